@@ -1,0 +1,97 @@
+#include "platform/Encoding.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#include <map>
+#include <utility>
+
+namespace platform {
+namespace {
+
+int gCodePage = 936;
+
+// iconv descriptors are costly to open; keep one per pair for the run.
+class DescriptorCache {
+ public:
+  ~DescriptorCache() {
+    for (auto& e : map_)
+      if (e.second != reinterpret_cast<iconv_t>(-1)) iconv_close(e.second);
+  }
+  iconv_t Get(const char* from, const char* to) {
+    auto key = std::make_pair(std::string(from), std::string(to));
+    auto it = map_.find(key);
+    if (it != map_.end()) return it->second;
+    iconv_t cd = iconv_open(to, from);
+    map_.emplace(key, cd);
+    return cd;
+  }
+
+ private:
+  std::map<std::pair<std::string, std::string>, iconv_t> map_;
+};
+
+iconv_t Descriptor(const char* from, const char* to) {
+  static DescriptorCache cache;
+  return cache.Get(from, to);
+}
+
+}  // namespace
+
+std::string ConvertEncoding(const std::string& text, const char* from, const char* to) {
+  if (text.empty()) return {};
+  iconv_t cd = Descriptor(from, to);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  std::string out;
+  out.resize(text.size() * 4 + 16);
+  char* in = const_cast<char*>(text.data());
+  size_t inLeft = text.size();
+  char* outPtr = out.data();
+  size_t outLeft = out.size();
+  while (inLeft > 0) {
+    size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    if (r != static_cast<size_t>(-1)) break;
+    if (errno == E2BIG) {
+      size_t used = static_cast<size_t>(outPtr - out.data());
+      out.resize(out.size() * 2);
+      outPtr = out.data() + used;
+      outLeft = out.size() - used;
+      continue;
+    }
+    // EILSEQ or EINVAL: one unconvertible or truncated character.
+    if (outLeft < 1) {
+      size_t used = static_cast<size_t>(outPtr - out.data());
+      out.resize(out.size() * 2);
+      outPtr = out.data() + used;
+      outLeft = out.size() - used;
+    }
+    *outPtr++ = '?';
+    --outLeft;
+    // Skip the whole offending character: a UTF-8 lead byte with its
+    // continuation bytes, or a double-byte pair.
+    size_t skip = 1;
+    unsigned char c = static_cast<unsigned char>(*in);
+    if (std::strcmp(from, "UTF-8") == 0) {
+      while (c >= 0xC0 && skip < inLeft && skip < 4 && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80) ++skip;
+    } else if (c >= 0x81 && inLeft >= 2) {
+      skip = 2;
+    }
+    if (skip > inLeft) skip = inLeft;
+    in += skip;
+    inLeft -= skip;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+  out.resize(static_cast<size_t>(outPtr - out.data()));
+  return out;
+}
+
+void SetTextCodePage(int codePage) { gCodePage = codePage == 950 ? 950 : 936; }
+int TextCodePage() { return gCodePage; }
+const char* TextEncodingName() { return gCodePage == 950 ? "CP950" : "CP936"; }
+
+std::string Utf8ToGame(const std::string& utf8) { return ConvertEncoding(utf8, "UTF-8", TextEncodingName()); }
+std::string GameToUtf8(const std::string& game) { return ConvertEncoding(game, TextEncodingName(), "UTF-8"); }
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Code-page conversion over iconv. Text inside the client is GBK (code page
+// 936) or BIG5 (code page 950) bytes; UTF-8 exists only at the edges (the
+// window system, message boxes, typed text).
+#include <string>
+
+namespace platform {
+
+// Converts `text` from one iconv encoding to another ("UTF-8", "CP936",
+// "CP950", ...). A character that cannot be converted becomes "?"; an
+// invalid input byte is skipped as one "?".
+std::string ConvertEncoding(const std::string& text, const char* from, const char* to);
+
+// The system code page, as Windows had it: 936 (simplified Chinese) or 950
+// (traditional Chinese). Typed characters arrive in it, and message boxes
+// and window captions are given in it.
+void SetTextCodePage(int codePage);
+int TextCodePage();
+const char* TextEncodingName();  // "CP936" or "CP950"
+
+std::string Utf8ToGame(const std::string& utf8);
+std::string GameToUtf8(const std::string& game);
+
+}  // namespace platform

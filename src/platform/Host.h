@@ -1,0 +1,92 @@
+#pragma once
+// The operating-system side of the client: a window with an 800 x 600 RGB565
+// back buffer, input events, message boxes and the audio device. Two
+// backends: SDL2 (a real window) and headless (memory only, for tests).
+// Nothing outside src/platform includes SDL or socket headers.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Input.h"
+
+namespace platform {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+// A locked 16-bit surface: RGB565 pixels, pitch in pixels.
+struct Surface16 {
+  uint16_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitch = 0;
+};
+
+enum class MsgButtons : uint8_t { Ok, OkCancel, YesNo };
+enum class MsgResult : uint8_t { Ok, Cancel, Yes, No };
+
+// Pulls `frames` stereo frames of 16-bit samples (interleaved) into `out`.
+// Runs on the audio thread of the SDL backend; the headless backend calls it
+// from PullAudio on the caller's thread.
+using AudioCallback = void (*)(void* user, int16_t* out, int frames);
+
+enum class BackendKind : uint8_t { Sdl, Headless };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual BackendKind Kind() const = 0;
+
+  // Display. OpenWindow creates the 800 x 600 window; the back buffer exists
+  // from construction, so drawing without a window is harmless.
+  virtual bool OpenWindow(const std::string& captionGbk, bool fullScreen) = 0;
+  virtual void CloseWindow() = 0;
+  virtual bool WindowOpen() const = 0;
+  virtual void SetCaption(const std::string& captionGbk) = 0;
+  virtual void SetFullScreen(bool on) = 0;
+  virtual bool FullScreen() const = 0;
+  // False while the window is minimised or gone; drawing is skipped then.
+  virtual bool CanDraw() const = 0;
+  // The 16-bit format is always 5-6-5.
+  bool Rgb555() const { return false; }
+  Surface16 BackBuffer() { return {back_.get(), kScreenWidth, kScreenHeight, kScreenWidth}; }
+  void FillBackBuffer(uint16_t colour);
+  // Shows the back buffer.
+  virtual void Flip() = 0;
+
+  // Input: the next pending event, if any. Never blocks.
+  virtual bool PollEvent(InputEvent& e) = 0;
+  // Text input is on while an editor has the focus.
+  virtual void SetTextInput(bool on) = 0;
+  // Current pointer position in game coordinates.
+  virtual void MousePosition(int& x, int& y) const = 0;
+  virtual void SetMousePosition(int x, int y) = 0;
+  virtual void ShowSystemCursor(bool on) = 0;
+
+  // Message box; works before a window exists. Texts are GBK (or BIG5, see
+  // SetTextCodePage) and converted to UTF-8 only here.
+  virtual MsgResult MessageBox(const std::string& text, const std::string& caption,
+                               MsgButtons buttons) = 0;
+
+  // Audio: 44100 Hz, stereo, 16-bit.
+  virtual bool OpenAudio(AudioCallback cb, void* user) = 0;
+  virtual void CloseAudio() = 0;
+  virtual void LockAudio() = 0;
+  virtual void UnlockAudio() = 0;
+
+ protected:
+  Host();
+  std::unique_ptr<uint16_t[]> back_;
+};
+
+// The host in use. InitHost picks the backend: `kind`, or, with
+// `fromEnvironment`, headless when QO_PLATFORM=headless and SDL otherwise.
+Host& host();
+bool HostReady();
+Host& InitHost(BackendKind kind);
+Host& InitHostFromEnvironment();
+void ShutdownHost();
+
+constexpr int kAudioRate = 44100;
+
+}  // namespace platform

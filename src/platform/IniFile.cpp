@@ -1,0 +1,167 @@
+#include "platform/IniFile.h"
+
+#include <cstdlib>
+#include <strings.h>
+
+#include "platform/Files.h"
+
+namespace platform {
+namespace {
+
+std::string Trim(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
+  return s.substr(b, e - b);
+}
+
+bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+}  // namespace
+
+IniFile::IniFile(const std::string& path) : path_(ResolvePath(path)) {
+  std::string content;
+  if (!ReadWholeFile(path_, content)) return;
+  size_t pos = 0;
+  while (pos < content.size()) {
+    size_t nl = content.find('\n', pos);
+    if (nl == std::string::npos) nl = content.size();
+    Line line;
+    line.text = content.substr(pos, nl - pos);
+    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    pos = nl + 1;
+    std::string t = Trim(line.text);
+    if (t.size() >= 2 && t.front() == '[') {
+      size_t close = t.find(']');
+      line.section = Trim(t.substr(1, (close == std::string::npos ? t.size() : close) - 1));
+      if (line.section.empty()) line.section = " ";  // keeps "[]" from looking like a key line
+    } else if (!t.empty() && t[0] != ';') {
+      size_t eq = t.find('=');
+      if (eq != std::string::npos) {
+        line.key = Trim(t.substr(0, eq));
+        line.value = Trim(t.substr(eq + 1));
+        if (line.value.size() >= 2 && ((line.value.front() == '"' && line.value.back() == '"') ||
+                                       (line.value.front() == '\'' && line.value.back() == '\'')))
+          line.value = line.value.substr(1, line.value.size() - 2);
+      }
+    }
+    lines_.push_back(std::move(line));
+  }
+}
+
+int IniFile::FindSection(const std::string& section) const {
+  for (size_t i = 0; i < lines_.size(); ++i)
+    if (!lines_[i].section.empty() && SameName(lines_[i].section, Trim(section))) return static_cast<int>(i);
+  return -1;
+}
+
+int IniFile::FindKey(const std::string& section, const std::string& key) const {
+  int s = FindSection(section);
+  if (s < 0) return -1;
+  for (size_t i = static_cast<size_t>(s) + 1; i < lines_.size() && lines_[i].section.empty(); ++i)
+    if (!lines_[i].key.empty() && SameName(lines_[i].key, Trim(key))) return static_cast<int>(i);
+  return -1;
+}
+
+bool IniFile::SectionExists(const std::string& section) const { return FindSection(section) >= 0; }
+
+bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
+  return FindKey(section, key) >= 0;
+}
+
+std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
+  int i = FindKey(section, key);
+  return i < 0 ? def : lines_[static_cast<size_t>(i)].value;
+}
+
+int IniFile::ReadInteger(const std::string& section, const std::string& key, int def) const {
+  std::string v = ReadString(section, key, "");
+  if (v.empty()) return def;
+  const char* p = v.c_str();
+  bool neg = false;
+  if (*p == '-' || *p == '+') neg = *p++ == '-';
+  int base = 10;
+  if (*p == '$') {
+    base = 16;
+    ++p;
+  } else if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+    base = 16;
+    p += 2;
+  }
+  if (!*p) return def;
+  char* end = nullptr;
+  long long n = std::strtoll(p, &end, base);
+  if (*end != '\0' || n > 0xFFFFFFFFLL) return def;
+  if (base == 10 && (neg ? -n < -2147483648LL : n > 2147483647LL)) return def;
+  return static_cast<int>(neg ? -n : n);
+}
+
+bool IniFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  int k = FindKey(section, key);
+  if (k >= 0) {
+    Line& l = lines_[static_cast<size_t>(k)];
+    l.value = value;
+    l.text = l.key + "=" + value;
+    return Save();
+  }
+  int s = FindSection(section);
+  Line nl;
+  nl.key = Trim(key);
+  nl.value = value;
+  nl.text = nl.key + "=" + value;
+  if (s < 0) {
+    if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(Line{});
+    Line sl;
+    sl.section = Trim(section);
+    sl.text = "[" + sl.section + "]";
+    lines_.push_back(sl);
+    lines_.push_back(nl);
+  } else {
+    // After the section's last key line.
+    size_t at = static_cast<size_t>(s) + 1;
+    size_t last = at;
+    for (size_t i = at; i < lines_.size() && lines_[i].section.empty(); ++i)
+      if (!Trim(lines_[i].text).empty()) last = i + 1;
+    lines_.insert(lines_.begin() + static_cast<long>(last), nl);
+  }
+  return Save();
+}
+
+bool IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+  return WriteString(section, key, std::to_string(value));
+}
+
+bool IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+  return WriteString(section, key, value ? "1" : "0");
+}
+
+bool IniFile::EraseSection(const std::string& section) {
+  int s = FindSection(section);
+  if (s < 0) return true;
+  size_t e = static_cast<size_t>(s) + 1;
+  while (e < lines_.size() && lines_[e].section.empty()) ++e;
+  lines_.erase(lines_.begin() + s, lines_.begin() + static_cast<long>(e));
+  return Save();
+}
+
+bool IniFile::DeleteKey(const std::string& section, const std::string& key) {
+  int k = FindKey(section, key);
+  if (k < 0) return true;
+  lines_.erase(lines_.begin() + k);
+  return Save();
+}
+
+bool IniFile::Save() const {
+  std::string out;
+  for (const Line& l : lines_) {
+    out += l.text;
+    out += "\r\n";
+  }
+  return WriteFileAtomic(path_, out);
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/SystemInfo.h"
+
+#include <arpa/inet.h>
+#include <cstdlib>
+#include <cstring>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include "BuildInfo.h"
+
+namespace platform {
+
+uint64_t TotalPhysicalMemoryBytes() {
+  long pages = ::sysconf(_SC_PHYS_PAGES);
+  long size = ::sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || size <= 0) return 0;
+  return static_cast<uint64_t>(pages) * static_cast<uint64_t>(size);
+}
+
+std::string ExecutableVersionText() { return QO_VERSION_TEXT; }
+
+std::string LocalIPv4Address() {
+  std::string result = "127.0.0.1";
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return result;
+  for (ifaddrs* a = list; a; a = a->ifa_next) {
+    if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
+    auto* sin = reinterpret_cast<sockaddr_in*>(a->ifa_addr);
+    if ((ntohl(sin->sin_addr.s_addr) >> 24) == 127) continue;
+    char text[INET_ADDRSTRLEN] = {};
+    if (::inet_ntop(AF_INET, &sin->sin_addr, text, sizeof text)) {
+      result = text;
+      break;
+    }
+  }
+  ::freeifaddrs(list);
+  return result;
+}
+
+std::string HostName() {
+  char buf[256] = {};
+  if (::gethostname(buf, sizeof buf - 1) != 0) return {};
+  return buf;
+}
+
+LocaleKind SystemLocale(LocaleKind whenUnset) {
+  const char* value = nullptr;
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) {
+      value = v;
+      break;
+    }
+  }
+  if (!value || std::strcmp(value, "C") == 0 || std::strcmp(value, "POSIX") == 0 ||
+      std::strncmp(value, "C.", 2) == 0)
+    return whenUnset;
+  if (std::strncmp(value, "zh_CN", 5) == 0 || std::strncmp(value, "zh_SG", 5) == 0)
+    return LocaleKind::SimplifiedChinese;
+  if (std::strncmp(value, "zh_TW", 5) == 0 || std::strncmp(value, "zh_HK", 5) == 0 ||
+      std::strncmp(value, "zh_MO", 5) == 0)
+    return LocaleKind::TraditionalChinese;
+  return LocaleKind::Other;
+}
+
+}  // namespace platform

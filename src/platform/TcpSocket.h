@@ -1,0 +1,104 @@
+#pragma once
+// Non-blocking TCP sockets whose events are delivered on the main thread:
+// PollSockets, called once per main-loop turn, reports connects, arrived
+// data, errors and disconnects to each socket's listener, the way the
+// original's socket components posted window messages.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class TcpSocket;
+class TcpServer;
+
+class SocketListener {
+ public:
+  virtual ~SocketListener() = default;
+  virtual void OnSocketConnect(TcpSocket&) {}
+  // Data has arrived; read it with Receive / ReceiveAll.
+  virtual void OnSocketRead(TcpSocket&) {}
+  // A connect or write failed; `code` is the errno value. The socket is
+  // closed afterwards unless the listener reopened it.
+  virtual void OnSocketError(TcpSocket&, int /*code*/) {}
+  // The peer closed the connection.
+  virtual void OnSocketDisconnect(TcpSocket&) {}
+};
+
+class TcpSocket {
+ public:
+  explicit TcpSocket(SocketListener* listener = nullptr);
+  ~TcpSocket();
+  TcpSocket(const TcpSocket&) = delete;
+  TcpSocket& operator=(const TcpSocket&) = delete;
+
+  void SetListener(SocketListener* listener) { listener_ = listener; }
+  // Starts connecting to an IPv4 dotted address. False when the address is
+  // not valid or no socket could be made (no event follows then).
+  bool Open(const std::string& address, int port);
+  void Close();
+  // Connecting or connected.
+  bool Active() const { return fd_ >= 0; }
+  bool Connected() const { return fd_ >= 0 && connected_; }
+  const std::string& Address() const { return address_; }
+  int Port() const { return port_; }
+
+  // Hands bytes to the system; returns how many it took (0 when it would
+  // block or the socket is not connected), -1 on an error.
+  int Send(const void* data, int n);
+  int Send(const std::string& data) { return Send(data.data(), static_cast<int>(data.size())); }
+  // Bytes that have arrived and not been read yet.
+  int ReceiveLength() const { return static_cast<int>(inbox_.size() - inboxPos_); }
+  int Receive(void* buf, int n);
+  std::string ReceiveAll();
+
+ private:
+  friend class TcpServer;
+  friend void PollSockets(int);
+  void Adopt(int fd, const std::string& address, int port);
+  // Delivers one poll result to the listener.
+  void Handle(short revents);
+
+  SocketListener* listener_;
+  int fd_ = -1;
+  bool connected_ = false;
+  int connectError_ = 0;  // a connect refused at once, reported on the next poll
+  std::string address_;
+  int port_ = 0;
+  std::string inbox_;
+  size_t inboxPos_ = 0;
+};
+
+class ServerListener {
+ public:
+  virtual ~ServerListener() = default;
+  // A client connected; the listener takes the socket.
+  virtual void OnAccept(TcpServer&, std::unique_ptr<TcpSocket> client) = 0;
+};
+
+// A listening socket on an IPv4 address (loopback in tests and tools).
+class TcpServer {
+ public:
+  explicit TcpServer(ServerListener* listener);
+  ~TcpServer();
+  TcpServer(const TcpServer&) = delete;
+  TcpServer& operator=(const TcpServer&) = delete;
+  // Port 0 picks a free port; returns the port, or -1.
+  int Listen(const std::string& address, int port);
+  void Close();
+  int Port() const { return port_; }
+
+ private:
+  friend void PollSockets(int);
+  void Handle();
+  ServerListener* listener_;
+  int fd_ = -1;
+  int port_ = -1;
+};
+
+// Delivers the pending events of every socket and server. `timeoutMs` > 0
+// waits up to that long for the first event (tools and tests); the game loop
+// passes 0.
+void PollSockets(int timeoutMs = 0);
+
+}  // namespace platform

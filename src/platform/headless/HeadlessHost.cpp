@@ -1,0 +1,92 @@
+#include "platform/headless/HeadlessHost.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+bool HeadlessHost::OpenWindow(const std::string& captionGbk, bool fullScreen) {
+  caption_ = captionGbk;
+  fullScreen_ = fullScreen;
+  open_ = true;
+  return true;
+}
+
+void HeadlessHost::Flip() {
+  presented_.assign(back_.get(), back_.get() + kScreenWidth * kScreenHeight);
+  ++flips_;
+}
+
+bool HeadlessHost::PollEvent(InputEvent& e) {
+  if (events_.empty()) return false;
+  e = std::move(events_.front());
+  events_.pop_front();
+  if (e.type == EventType::MouseMove || e.type == EventType::MouseDown || e.type == EventType::MouseUp) {
+    mouseX_ = e.x;
+    mouseY_ = e.y;
+  }
+  return true;
+}
+
+void HeadlessHost::PushKey(uint16_t key, uint8_t shift) {
+  InputEvent down;
+  down.type = EventType::KeyDown;
+  down.key = key;
+  down.shift = shift;
+  InputEvent up = down;
+  up.type = EventType::KeyUp;
+  events_.push_back(down);
+  events_.push_back(up);
+}
+
+void HeadlessHost::PushChar(const std::string& bytes) {
+  InputEvent e;
+  e.type = EventType::Char;
+  e.text = bytes;
+  events_.push_back(e);
+}
+
+void HeadlessHost::PushClick(int x, int y, uint8_t button) {
+  InputEvent e;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  e.type = EventType::MouseMove;
+  events_.push_back(e);
+  uint8_t held = button == mbLeft ? ssLeft : button == mbRight ? ssRight : ssMiddle;
+  e.type = EventType::MouseDown;
+  e.shift = held;
+  events_.push_back(e);
+  e.type = EventType::MouseUp;
+  e.shift = 0;
+  events_.push_back(e);
+}
+
+MsgResult HeadlessHost::MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons) {
+  MsgResult r = buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+  if (!answers_.empty()) {
+    r = answers_.front();
+    answers_.pop_front();
+  }
+  boxes_.push_back({text, caption, buttons, r});
+  return r;
+}
+
+bool HeadlessHost::OpenAudio(AudioCallback cb, void* user) {
+  audioCb_ = cb;
+  audioUser_ = user;
+  return cb != nullptr;
+}
+
+std::vector<int16_t> HeadlessHost::PullAudio(int frames) {
+  std::vector<int16_t> out(static_cast<size_t>(frames) * 2, 0);
+  if (audioCb_ && frames > 0) audioCb_(audioUser_, out.data(), frames);
+  return out;
+}
+
+HeadlessHost& headless() {
+  Host& h = host();
+  if (h.Kind() != BackendKind::Headless) std::abort();
+  return static_cast<HeadlessHost&>(h);
+}
+
+}  // namespace platform

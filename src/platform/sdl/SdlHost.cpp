@@ -1,0 +1,339 @@
+#include "platform/sdl/SdlHost.h"
+
+#include <SDL.h>
+#include <cstdio>
+
+#include "platform/Encoding.h"
+
+namespace platform {
+namespace {
+
+uint16_t ToVirtualKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<uint16_t>('A' + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<uint16_t>('0' + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<uint16_t>(VK_F1 + (k - SDLK_F1));
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<uint16_t>(VK_NUMPAD0 + 1 + (k - SDLK_KP_1));
+  switch (k) {
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_PAUSE: return VK_PAUSE;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_END: return VK_END;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_KP_0: return VK_NUMPAD0;
+    case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
+    case SDLK_KP_PLUS: return VK_ADD;
+    case SDLK_KP_MINUS: return VK_SUBTRACT;
+    case SDLK_KP_PERIOD: return VK_DECIMAL;
+    case SDLK_KP_DIVIDE: return VK_DIVIDE;
+    case SDLK_MINUS: return 189;
+    case SDLK_EQUALS: return 187;
+    case SDLK_COMMA: return 188;
+    case SDLK_PERIOD: return 190;
+    case SDLK_SLASH: return 191;
+    case SDLK_BACKQUOTE: return 192;
+    case SDLK_LEFTBRACKET: return 219;
+    case SDLK_BACKSLASH: return 220;
+    case SDLK_RIGHTBRACKET: return 221;
+    case SDLK_QUOTE: return 222;
+    case SDLK_SEMICOLON: return 186;
+    default: return 0;
+  }
+}
+
+void AudioTrampoline(void* user, Uint8* stream, int len) {
+  auto* self = static_cast<std::pair<AudioCallback, void*>*>(user);
+  SDL_memset(stream, 0, static_cast<size_t>(len));
+  if (self->first) self->first(self->second, reinterpret_cast<int16_t*>(stream), len / 4);
+}
+
+std::pair<AudioCallback, void*> gAudioTarget{nullptr, nullptr};
+
+}  // namespace
+
+SdlHost::SdlHost() = default;
+
+SdlHost::~SdlHost() {
+  CloseAudio();
+  CloseWindow();
+  if (videoReady_) SDL_Quit();
+}
+
+bool SdlHost::InitVideo() {
+  if (videoReady_) return true;
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+    return false;
+  }
+  videoReady_ = true;
+  return true;
+}
+
+bool SdlHost::OpenWindow(const std::string& captionGbk, bool fullScreen) {
+  if (window_) return true;
+  if (!InitVideo()) return false;
+  fullScreen_ = fullScreen;
+  Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  window_ = SDL_CreateWindow(GameToUtf8(captionGbk).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth, kScreenHeight, flags);
+  if (!window_) {
+    std::fprintf(stderr, "SDL_CreateWindow failed: %s\n", SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    CloseWindow();
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                               kScreenHeight);
+  if (!texture_) {
+    CloseWindow();
+    return false;
+  }
+  SDL_StopTextInput();
+  return true;
+}
+
+void SdlHost::CloseWindow() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+void SdlHost::SetCaption(const std::string& captionGbk) {
+  if (window_) SDL_SetWindowTitle(window_, GameToUtf8(captionGbk).c_str());
+}
+
+void SdlHost::SetFullScreen(bool on) {
+  fullScreen_ = on;
+  if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlHost::CanDraw() const {
+  return window_ && texture_ && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+void SdlHost::Flip() {
+  if (!texture_) return;
+  SDL_UpdateTexture(texture_, nullptr, back_.get(), kScreenWidth * 2);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+uint8_t SdlHost::ShiftState() const {
+  uint8_t s = 0;
+  SDL_Keymod m = SDL_GetModState();
+  if (m & KMOD_SHIFT) s |= ssShift;
+  if (m & KMOD_ALT) s |= ssAlt;
+  if (m & KMOD_CTRL) s |= ssCtrl;
+  Uint32 b = SDL_GetMouseState(nullptr, nullptr);
+  if (b & SDL_BUTTON(SDL_BUTTON_LEFT)) s |= ssLeft;
+  if (b & SDL_BUTTON(SDL_BUTTON_RIGHT)) s |= ssRight;
+  if (b & SDL_BUTTON(SDL_BUTTON_MIDDLE)) s |= ssMiddle;
+  return s;
+}
+
+bool SdlHost::PollEvent(InputEvent& out) {
+  if (!videoReady_) return false;
+  SDL_Event ev;
+  while (pending_.empty() && SDL_PollEvent(&ev)) Translate(&ev);
+  if (pending_.empty()) return false;
+  out = std::move(pending_.front());
+  pending_.pop_front();
+  return true;
+}
+
+void SdlHost::Translate(const void* raw) {
+  const SDL_Event& ev = *static_cast<const SDL_Event*>(raw);
+  InputEvent e;
+  switch (ev.type) {
+    case SDL_QUIT:
+      e.type = EventType::Quit;
+      pending_.push_back(e);
+      break;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        e.type = EventType::FocusLost;
+        pending_.push_back(e);
+      } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        e.type = EventType::FocusGained;
+        pending_.push_back(e);
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      e.key = ToVirtualKey(ev.key.keysym.sym);
+      if (!e.key) break;
+      e.type = ev.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
+      e.shift = ShiftState();
+      pending_.push_back(e);
+      // Windows also sends these keys as characters.
+      if (ev.type == SDL_KEYDOWN && !(e.shift & ssAlt) &&
+          (e.key == VK_BACK || e.key == VK_TAB || e.key == VK_RETURN || e.key == VK_ESCAPE)) {
+        InputEvent c;
+        c.type = EventType::Char;
+        c.text.assign(1, static_cast<char>(e.key));
+        pending_.push_back(c);
+      }
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      if (SDL_GetModState() & KMOD_ALT) break;  // Alt + character never reaches the game
+      std::string game = Utf8ToGame(ev.text.text);
+      for (size_t i = 0; i < game.size();) {
+        size_t n = (static_cast<unsigned char>(game[i]) >= 0x81 && i + 1 < game.size()) ? 2 : 1;
+        InputEvent c;
+        c.type = EventType::Char;
+        c.text = game.substr(i, n);
+        pending_.push_back(c);
+        i += n;
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      mouseX_ = ev.motion.x;
+      mouseY_ = ev.motion.y;
+      e.type = EventType::MouseMove;
+      e.x = mouseX_;
+      e.y = mouseY_;
+      e.shift = ShiftState();
+      pending_.push_back(e);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      mouseX_ = ev.button.x;
+      mouseY_ = ev.button.y;
+      e.x = mouseX_;
+      e.y = mouseY_;
+      e.button = ev.button.button == SDL_BUTTON_RIGHT ? mbRight
+                 : ev.button.button == SDL_BUTTON_MIDDLE ? mbMiddle
+                                                          : mbLeft;
+      e.shift = ShiftState();
+      if (ev.type == SDL_MOUSEBUTTONDOWN) {
+        e.type = EventType::MouseDown;
+        bool dbl = ev.button.clicks >= 2 && e.button == mbLeft;
+        if (dbl) e.shift |= ssDouble;
+        pending_.push_back(e);
+        if (dbl) {
+          InputEvent d = e;
+          d.type = EventType::DblClick;
+          pending_.push_back(d);
+        }
+      } else {
+        e.type = EventType::MouseUp;
+        pending_.push_back(e);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlHost::SetTextInput(bool on) {
+  if (!videoReady_) return;
+  if (on) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
+void SdlHost::SetMousePosition(int x, int y) {
+  mouseX_ = x;
+  mouseY_ = y;
+  if (window_) SDL_WarpMouseInWindow(window_, x, y);
+}
+
+void SdlHost::ShowSystemCursor(bool on) {
+  if (videoReady_) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+}
+
+MsgResult SdlHost::MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons) {
+  std::string t = GameToUtf8(text);
+  std::string c = GameToUtf8(caption);
+  SDL_MessageBoxButtonData okCancel[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
+  };
+  SDL_MessageBoxButtonData yesNo[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 3, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 4, "No"},
+  };
+  SDL_MessageBoxData data{};
+  data.flags = SDL_MESSAGEBOX_INFORMATION;
+  data.window = window_;
+  data.title = c.c_str();
+  data.message = t.c_str();
+  data.numbuttons = buttons == MsgButtons::Ok ? 1 : 2;
+  data.buttons = buttons == MsgButtons::YesNo ? yesNo : okCancel;
+  int pressed = -1;
+  if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    // No display to show it on: the text goes to the terminal.
+    std::fprintf(stderr, "%s%s%s\n", c.c_str(), c.empty() ? "" : ": ", t.c_str());
+    return buttons == MsgButtons::YesNo ? MsgResult::No : buttons == MsgButtons::OkCancel ? MsgResult::Cancel
+                                                                                          : MsgResult::Ok;
+  }
+  switch (pressed) {
+    case 1: return MsgResult::Ok;
+    case 3: return MsgResult::Yes;
+    case 4: return MsgResult::No;
+    case 2: return MsgResult::Cancel;
+    default: return buttons == MsgButtons::YesNo ? MsgResult::No : buttons == MsgButtons::Ok ? MsgResult::Ok
+                                                                                            : MsgResult::Cancel;
+  }
+}
+
+bool SdlHost::OpenAudio(AudioCallback cb, void* user) {
+  CloseAudio();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  gAudioTarget = {cb, user};
+  SDL_AudioSpec want{};
+  want.freq = kAudioRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = AudioTrampoline;
+  want.userdata = &gAudioTarget;
+  audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (!audioDevice_) return false;
+  audioCb_ = cb;
+  audioUser_ = user;
+  SDL_PauseAudioDevice(audioDevice_, 0);
+  return true;
+}
+
+void SdlHost::CloseAudio() {
+  if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);
+  audioDevice_ = 0;
+  audioCb_ = nullptr;
+}
+
+void SdlHost::LockAudio() {
+  if (audioDevice_) SDL_LockAudioDevice(audioDevice_);
+}
+
+void SdlHost::UnlockAudio() {
+  if (audioDevice_) SDL_UnlockAudioDevice(audioDevice_);
+}
+
+}  // namespace platform

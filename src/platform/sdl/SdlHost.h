@@ -1,0 +1,63 @@
+#pragma once
+// The SDL2 backend: a real 800 x 600 window whose RGB565 back buffer is
+// presented through a streaming texture, keyboard, mouse and text input,
+// message boxes and the audio device.
+#include <deque>
+
+#include "platform/Host.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlHost final : public Host {
+ public:
+  SdlHost();
+  ~SdlHost() override;
+  BackendKind Kind() const override { return BackendKind::Sdl; }
+
+  bool OpenWindow(const std::string& captionGbk, bool fullScreen) override;
+  void CloseWindow() override;
+  bool WindowOpen() const override { return window_ != nullptr; }
+  void SetCaption(const std::string& captionGbk) override;
+  void SetFullScreen(bool on) override;
+  bool FullScreen() const override { return fullScreen_; }
+  bool CanDraw() const override;
+  void Flip() override;
+
+  bool PollEvent(InputEvent& e) override;
+  void SetTextInput(bool on) override;
+  void MousePosition(int& x, int& y) const override {
+    x = mouseX_;
+    y = mouseY_;
+  }
+  void SetMousePosition(int x, int y) override;
+  void ShowSystemCursor(bool on) override;
+
+  MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons) override;
+
+  bool OpenAudio(AudioCallback cb, void* user) override;
+  void CloseAudio() override;
+  void LockAudio() override;
+  void UnlockAudio() override;
+
+ private:
+  bool InitVideo();
+  void Translate(const void* sdlEvent);
+  uint8_t ShiftState() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool videoReady_ = false;
+  bool fullScreen_ = false;
+  int mouseX_ = 0, mouseY_ = 0;
+  std::deque<InputEvent> pending_;
+  uint32_t audioDevice_ = 0;
+  AudioCallback audioCb_ = nullptr;
+  void* audioUser_ = nullptr;
+};
+
+}  // namespace platform

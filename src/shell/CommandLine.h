@@ -1,0 +1,31 @@
+#pragma once
+// The launcher's command line.
+#include <string>
+#include <vector>
+
+// The fixed four-letter word the launcher passes after "-r"; the client
+// refuses to start without it. Compared without regard to case.
+constexpr const char* kLauncherToken = "QVOL";
+
+struct LauncherArgs {
+  std::string serverAddress;  // "-gwsip"
+  int serverPort = 0;         // "-gwsport"
+  std::string loginServerName;  // "-lsname"
+  std::string gameServerName;   // "-gwsname"
+  std::string account;          // "-account"
+  std::string password;         // "-password"
+  bool showContract = false;    // "-showcontract"
+  bool tokenPresent = false;
+  bool addressPresent = false;
+  bool portPresent = false;
+  bool portValid = true;  // false when "-gwsport" was not a decimal integer
+  // The launcher's token and both server switches were given.
+  bool Complete() const { return tokenPresent && addressPresent && portPresent; }
+};
+
+// Walks the arguments (without the program name). Switch names ignore case;
+// a switch that takes a value takes the next argument whatever it is.
+LauncherArgs ParseLauncherArgs(const std::vector<std::string>& args);
+
+// The text shown when the client is started without the launcher.
+extern const char* const kStartWithoutLauncherText;

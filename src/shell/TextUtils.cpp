@@ -1,0 +1,136 @@
+#include "shell/TextUtils.h"
+
+#include <cstdio>
+
+#include "platform/Clock.h"
+#include "platform/Encoding.h"
+#include "platform/Host.h"
+#include "platform/SystemInfo.h"
+#include "text/TGBBIG5Convert.h"
+
+namespace {
+bool gSimplifiedLocale = true;
+
+bool IsBlankOrControl(unsigned char c) { return c <= ' '; }
+}  // namespace
+
+int32_t StrToIntOrZero(const std::string& text) {
+  size_t i = 0;
+  bool neg = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) neg = text[i++] == '-';
+  if (i >= text.size()) return 0;
+  int64_t v = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c < '0' || c > '9') return 0;
+    v = v * 10 + (c - '0');
+    if (v > 2147483648LL) return 0;
+  }
+  if (neg) v = -v;
+  if (v > 2147483647LL) return 0;
+  return static_cast<int32_t>(v);
+}
+
+std::string RemoveBlanksLower(const std::string& text) {
+  std::string noBlanks;
+  noBlanks.reserve(text.size());
+  for (char c : text)
+    if (c != ' ') noBlanks.push_back(c);
+  for (size_t i = 0; i < noBlanks.size(); ++i) {
+    auto c = static_cast<unsigned char>(noBlanks[i]);
+    if (IsLeadByte(c) && i + 1 < noBlanks.size()) {
+      ++i;  // the trail byte of a double-byte character stays as it is
+      continue;
+    }
+    if (c >= 'A' && c <= 'Z') noBlanks[i] = static_cast<char>(c + 32);
+  }
+  return noBlanks;
+}
+
+bool IsDigitsAfterTrim(const std::string& text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlankOrControl(static_cast<unsigned char>(text[b]))) ++b;
+  while (e > b && IsBlankOrControl(static_cast<unsigned char>(text[e - 1]))) --e;
+  for (size_t i = b; i < e; ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
+std::string ExtractField(const std::string& text, int n, char separator) {
+  if (text.empty() || n < 1) return {};
+  size_t start = 0;
+  for (int field = 1;; ++field) {
+    size_t end = text.find(separator, start);
+    if (field == n) return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (end == std::string::npos) return {};
+    start = end + 1;
+  }
+}
+
+std::string CopyText(const std::string& text) { return text; }
+
+void ZeroPad(std::string& result, const std::string& prefix, int64_t value, int width) {
+  int64_t limit = 1;
+  for (int i = 0; i < width + 1 && limit < (INT64_MAX / 10); ++i) limit *= 10;
+  if (width + 1 > 0 && value >= limit) return;
+  int digits = (width >= 5 && width <= 10) ? width : 8;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*lld", digits, static_cast<long long>(value));
+  result = prefix + buf;
+}
+
+std::string NormalizeAccountText(const std::string& account, const std::string& prefix) {
+  std::string result = account;
+  if (IsDigitsAfterTrim(account)) {
+    // The number of the trimmed text: blanks around the digits must not
+    // turn the account into 00000000.
+    size_t b = 0, e = account.size();
+    while (b < e && IsBlankOrControl(static_cast<unsigned char>(account[b]))) ++b;
+    while (e > b && IsBlankOrControl(static_cast<unsigned char>(account[e - 1]))) --e;
+    ZeroPad(result, prefix, StrToIntOrZero(account.substr(b, e - b)), 8);
+    return result;
+  }
+  std::string t = RemoveBlanksLower(account);
+  if (t.size() >= 10) return result;
+  size_t firstDigit = 0;
+  while (firstDigit < t.size() && !(t[firstDigit] >= '0' && t[firstDigit] <= '9')) ++firstDigit;
+  std::string head = t.substr(0, firstDigit);
+  std::string tail = t.substr(firstDigit);
+  if (tail.empty()) return result;
+  for (char c : tail)
+    if (c < '0' || c > '9') return result;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.8d", StrToIntOrZero(tail));
+  return head + buf;
+}
+
+std::string ReadFileVersion(const std::string& fileName) {
+  if (fileName.empty()) return {};
+  return platform::ExecutableVersionText();
+}
+
+void DetectChineseLocale() {
+  gSimplifiedLocale = platform::SystemLocale() != platform::LocaleKind::TraditionalChinese;
+  platform::SetTextCodePage(gSimplifiedLocale ? 936 : 950);
+}
+
+bool SimplifiedLocale() { return gSimplifiedLocale; }
+void SetSimplifiedLocale(bool on) {
+  gSimplifiedLocale = on;
+  platform::SetTextCodePage(on ? 936 : 950);
+}
+
+std::string LocalizeText(const std::string& text) {
+  return gSimplifiedLocale ? text : TGBBIG5Convert::GbToBig5(text);
+}
+
+std::string DateTimeToLocalText(double dateTime) {
+  platform::LocalTime t = platform::DecodeDateTime(dateTime);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%d-%d-%d %d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return buf;
+}
+
+void ShowLocalizedMessage(const std::string& text) {
+  platform::host().MessageBox(LocalizeText(text), "", platform::MsgButtons::Ok);
+}

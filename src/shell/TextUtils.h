@@ -1,0 +1,46 @@
+#pragma once
+// Small text helpers shared by windows and handlers, and the locale routines
+// for the texts the operating system shows.
+#include <cstdint>
+#include <string>
+
+// The integer written in the text (optional sign, decimal digits); 0 when
+// the text is not a valid 32-bit integer.
+int32_t StrToIntOrZero(const std::string& text);
+// Removes every blank, then lower-cases ASCII letters. Trail bytes of
+// double-byte characters are left alone (they can fall in A..Z).
+std::string RemoveBlanksLower(const std::string& text);
+// True when the trimmed text holds only the digits 0..9 (or is empty).
+bool IsDigitsAfterTrim(const std::string& text);
+// The n-th field (from 1) of the text split at `separator`; empty when absent.
+std::string ExtractField(const std::string& text, int n, char separator);
+std::string CopyText(const std::string& text);
+// `result` := prefix + value with at least `width` digits (5..10, else 8),
+// unless value >= 10^(width + 1), in which case `result` is left alone.
+void ZeroPad(std::string& result, const std::string& prefix, int64_t value, int width);
+// The account as the login sends it: all-digit accounts padded to 8 digits
+// after `prefix`; short "letters then digits" accounts lower-cased without
+// blanks and their number padded to 8 digits.
+std::string NormalizeAccountText(const std::string& account, const std::string& prefix);
+// The executable's version text (from the build; the file name is ignored
+// on this platform). Empty for an empty name.
+std::string ReadFileVersion(const std::string& fileName);
+inline bool HasAllBits(uint32_t value, uint32_t mask) { return (value & mask) == mask; }
+inline bool HasAllBits16(uint16_t value, uint16_t mask) { return (value & mask) == mask; }
+inline bool HasAllBits8(uint8_t value, uint8_t mask) { return (value & mask) == mask; }
+
+// True when the text is the lead byte of a double-byte GBK/BIG5 character.
+inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// Locale routines. The "system locale" is simplified Chinese unless the
+// environment names a traditional Chinese locale (texts reach the screen
+// through UTF-8, so any other locale shows GB text as well).
+void DetectChineseLocale();
+bool SimplifiedLocale();
+void SetSimplifiedLocale(bool on);  // tests
+// The text unchanged on a simplified locale, else converted to BIG5.
+std::string LocalizeText(const std::string& text);
+// The date and time as "yyyy-m-d h:nn:ss" in GB text.
+std::string DateTimeToLocalText(double dateTime);
+// Shows an OK message box with the localized text and waits for it.
+void ShowLocalizedMessage(const std::string& text);

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "platform/Encoding.h"
+#include "platform/headless/HeadlessHost.h"
+#include "support/TestSupport.h"
+
+using testing_support::Hex;
+
+// Typed text arrives as UTF-8 from the window system and reaches the game as
+// bytes of the system code page.
+TEST(Encoding, TypedUtf8BecomesGameBytes) {
+  struct Case {
+    const char* utf8;
+    int codePage;
+    std::string expected;
+  } cases[] = {
+      {"\xE5\x9B\xBD\xE5\xAE\xB6", 936, Hex("B9 FA BC D2")},  // 国家
+      {"\xE5\x9C\x8B\xE5\xAE\xB6", 950, Hex("B0 EA AE 61")},  // 國家
+      {"abc", 936, "abc"},
+      {"", 936, ""},
+      {"\xF0\x9F\x98\x80x", 936, "?x"},  // no GBK form: one "?"
+      {"\xE5\x9Bx", 936, "?x"},  // broken UTF-8
+  };
+  for (const Case& c : cases) {
+    platform::SetTextCodePage(c.codePage);
+    EXPECT_EQ(platform::Utf8ToGame(c.utf8), c.expected) << c.utf8;
+  }
+  platform::SetTextCodePage(936);
+  EXPECT_EQ(platform::GameToUtf8(Hex("B9 FA BC D2")), "\xE5\x9B\xBD\xE5\xAE\xB6");
+  // The literal in this source file is stored as GBK by the build.
+  EXPECT_EQ(std::string("国家"), Hex("B9 FA BC D2"));
+}
+
+TEST(HeadlessHost, RecordsMessageBoxesAndAnswersFromScript) {
+  testing_support::ResetHeadlessHost();
+  platform::HeadlessHost& h = platform::headless();
+  h.QueueAnswer(platform::MsgResult::Yes);
+  EXPECT_EQ(h.MessageBox("q", "c", platform::MsgButtons::YesNo), platform::MsgResult::Yes);
+  EXPECT_EQ(h.MessageBox("q2", "", platform::MsgButtons::YesNo), platform::MsgResult::No);
+  EXPECT_EQ(h.MessageBox("m", "", platform::MsgButtons::Ok), platform::MsgResult::Ok);
+  ASSERT_EQ(h.MessageBoxes().size(), 3u);
+  EXPECT_EQ(h.MessageBoxes()[0].caption, "c");
+  EXPECT_EQ(h.MessageBoxes()[2].text, "m");
+}
+
+TEST(HeadlessHost, BackBufferReachesThePresentedFrame) {
+  testing_support::ResetHeadlessHost();
+  platform::HeadlessHost& h = platform::headless();
+  ASSERT_TRUE(h.OpenWindow("t", false));
+  h.FillBackBuffer(0x1234);
+  h.BackBuffer().pixels[5] = 0xF800;
+  h.Flip();
+  EXPECT_EQ(h.FlipCount(), 1);
+  EXPECT_EQ(h.PresentedPixel(5, 0), 0xF800);
+  EXPECT_EQ(h.PresentedPixel(799, 599), 0x1234);
+}

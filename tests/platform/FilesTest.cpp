@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "support/TestSupport.h"
+
+using testing_support::TempDir;
+
+TEST(Files, ResolvesWindowsNamesRegardlessOfCase) {
+  TempDir dir;
+  dir.Write("Dat/DirtyWord.Dat", "a");
+  dir.Write("Dat/FontAr.dat", "b");
+  struct Case {
+    const char* asked;
+    const char* found;  // relative to the folder; nullptr: not found
+  } cases[] = {
+      {"Dat\\DirtyWord.Dat", "Dat/DirtyWord.Dat"},
+      {"dat\\dirtyword.dat", "Dat/DirtyWord.Dat"},
+      {"DAT\\FONTAR.DAT", "Dat/FontAr.dat"},
+      {"dat\\FontAr_BIG5.dat", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string p = platform::ResolvePath(dir.File(c.asked));
+    if (c.found) {
+      EXPECT_TRUE(platform::FileExists(p)) << c.asked;
+      std::string content;
+      ASSERT_TRUE(platform::ReadWholeFile(dir.File(c.asked), content)) << c.asked;
+    } else {
+      EXPECT_FALSE(platform::FileExists(dir.File(c.asked))) << c.asked;
+    }
+  }
+  EXPECT_EQ(platform::ResolvePath(dir.File("DAT\\FONTAR.DAT")), dir.File("Dat/FontAr.dat"));
+  // A missing file keeps the existing folder's spelling for creation.
+  EXPECT_EQ(platform::ResolvePath(dir.File("DAT/New.txt")).substr(dir.Path().size()), "Dat/New.txt");
+}
+
+TEST(Files, NormalizeAndJoin) {
+  EXPECT_EQ(platform::NormalizePath("log\\ErrorLog"), "log/ErrorLog");
+  EXPECT_EQ(platform::JoinPath("/a/b/", "pic\\menu.mrg"), "/a/b/pic/menu.mrg");
+  EXPECT_EQ(platform::JoinPath("/a/b", "x"), "/a/b/x");
+  EXPECT_EQ(platform::JoinPath("", "x\\y"), "x/y");
+}
+
+TEST(Files, AtomicWriteLeavesOldFileWhenAnyStepFails) {
+  TempDir dir;
+  std::string path = dir.File("prlfile/data.prl");
+  ASSERT_TRUE(platform::CreateDirectories(dir.File("prlfile")));
+  ASSERT_TRUE(platform::WriteFileAtomic(path, "old"));
+  for (const char* failing : {"open", "write", "flush", "rename"}) {
+    platform::SetFileFaultHook([&](const char* step, const std::string&) { return std::string(step) != failing; });
+    EXPECT_FALSE(platform::WriteFileAtomic(path, "new")) << failing;
+    platform::SetFileFaultHook(nullptr);
+    EXPECT_EQ(dir.Read("prlfile/data.prl"), "old") << failing;
+    EXPECT_FALSE(platform::FileExists(path + ".tmp")) << failing;
+  }
+  EXPECT_TRUE(platform::WriteFileAtomic(path, "new"));
+  EXPECT_EQ(dir.Read("prlfile/data.prl"), "new");
+}
+
+TEST(Files, AtomicFileSetCommitsAllOrNothing) {
+  TempDir dir;
+  platform::WriteFileAtomic(dir.File("a"), "a0");
+  platform::WriteFileAtomic(dir.File("b"), "b0");
+  {
+    platform::SetFileFaultHook(
+        [](const char* step, const std::string& p) { return !(std::string(step) == "write" && p.find("/b") != std::string::npos); });
+    platform::AtomicFileSet set;
+    set.Add(dir.File("a"), "a1");
+    set.Add(dir.File("b"), "b1");
+    EXPECT_FALSE(set.Commit());
+    platform::SetFileFaultHook(nullptr);
+  }
+  EXPECT_EQ(dir.Read("a"), "a0");
+  EXPECT_EQ(dir.Read("b"), "b0");
+  EXPECT_FALSE(platform::FileExists(dir.File("a.tmp")));
+  platform::AtomicFileSet set;
+  set.Add(dir.File("a"), "a1");
+  set.Add(dir.File("b"), "b1");
+  EXPECT_TRUE(set.Commit());
+  EXPECT_EQ(dir.Read("a"), "a1");
+  EXPECT_EQ(dir.Read("b"), "b1");
+}
+
+TEST(IniFile, RoundTripWithCaseInsensitiveNames) {
+  TempDir dir;
+  dir.Write("GameSetting.ini", "; comment\r\n[ChineseTranslate]\r\nChineseType = 1 \r\n\r\n[Other]\r\nName=\"abc\"\r\n");
+  platform::IniFile ini(dir.File("gamesetting.INI"));
+  EXPECT_EQ(ini.ReadInteger("chinesetranslate", "CHINESETYPE", 0), 1);
+  EXPECT_EQ(ini.ReadString("OTHER", "name", "x"), "abc");
+  EXPECT_EQ(ini.ReadInteger("Missing", "Key", 7), 7);
+  EXPECT_EQ(ini.ReadInteger("Other", "Name", 5), 5);  // not a number
+  EXPECT_TRUE(ini.WriteInteger("ChineseTranslate", "ChineseType", 0));
+  EXPECT_TRUE(ini.WriteString("ChineseTranslate", "Extra", "v"));
+  EXPECT_TRUE(ini.WriteInteger("New", "Hex", -3));
+
+  platform::IniFile again(dir.File("GameSetting.ini"));
+  EXPECT_EQ(again.ReadInteger("ChineseTranslate", "ChineseType", 9), 0);
+  EXPECT_EQ(again.ReadString("chinesetranslate", "extra", ""), "v");
+  EXPECT_EQ(again.ReadInteger("new", "hex", 0), -3);
+  EXPECT_EQ(again.ReadString("Other", "Name", ""), "abc");
+  // The comment survives a rewrite, and the section keeps one copy of the key.
+  std::string text = dir.Read("GameSetting.ini");
+  EXPECT_NE(text.find("; comment"), std::string::npos);
+  EXPECT_EQ(text.find("ChineseType"), text.rfind("ChineseType"));
+}
+
+TEST(IniFile, IntegerForms) {
+  TempDir dir;
+  dir.Write("s.ini", "[S]\na=$1F\nb=0x10\nc=-12\nd=12x\ne=\n");
+  platform::IniFile ini(dir.File("s.ini"));
+  EXPECT_EQ(ini.ReadInteger("S", "a", 0), 31);
+  EXPECT_EQ(ini.ReadInteger("S", "b", 0), 16);
+  EXPECT_EQ(ini.ReadInteger("S", "c", 0), -12);
+  EXPECT_EQ(ini.ReadInteger("S", "d", 4), 4);
+  EXPECT_EQ(ini.ReadInteger("S", "e", 4), 4);
+}

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/Files.h"
+#include "shell/FileLog.h"
+#include "support/TestSupport.h"
+
+using testing_support::ScopedFakeClock;
+using testing_support::TempDir;
+
+TEST(FileLog, DatedNamesTimePrefixAndErrorLines) {
+  TempDir dir;
+  ScopedFakeClock clock({2024, 3, 9, 8, 5, 7, 42});
+  TFileLog log;  // waits 100 ms
+  log.Open(dir.File("log\\Log"), true, "log");
+  platform::CreateDirectories(dir.File("log"));
+  log.OpenFile();
+  EXPECT_EQ(log.CurrentFileName(), dir.File("log\\Log") + "_2024_3_9_8_5_7_142.log");
+  log.Write("hello", true);
+  log.Write("plain", false);
+  log.WriteError("bad");
+  std::string content;
+  ASSERT_TRUE(platform::ReadWholeFile(log.CurrentFileName(), content));
+  EXPECT_EQ(content, "[2024/3/9 8:5:7.142] hello\r\nplain\r\n[2024/3/9 8:5:7.142] 【Error】bad\r\n");
+}
+
+TEST(FileLog, NewFileAtTheChangeOfDayAndAppendToExisting) {
+  TempDir dir;
+  ScopedFakeClock clock({2024, 3, 9, 23, 59, 59, 800});
+  TFileLog log;
+  log.Open(dir.File("ErrorLog"), true, "log");
+  log.OpenFile();
+  const std::string first = log.CurrentFileName();
+  log.Write("before", false);
+  clock->Advance(300);  // past midnight
+  log.Write("after", false);
+  const std::string second = log.CurrentFileName();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(second, dir.File("ErrorLog") + "_2024_3_10_0_0_0_200.log");
+  EXPECT_EQ(dir.Read("ErrorLog_2024_3_9_23_59_59_900.log"), "before\r\n");
+  EXPECT_EQ(dir.Read("ErrorLog_2024_3_10_0_0_0_200.log"), "after\r\n");
+
+  // Same day of another month: the old file goes on.
+  clock->SetWallTime({2024, 4, 10, 9, 0, 0, 0});
+  log.Write("month later", false);
+  EXPECT_EQ(log.CurrentFileName(), second);
+
+  // Opening an existing name appends.
+  TFileLog again;
+  again.Open(second, false, "log");
+  again.OpenFile();
+  again.Write("appended", false);
+  EXPECT_EQ(dir.Read("ErrorLog_2024_3_10_0_0_0_200.log"), "after\r\nmonth later\r\nappended\r\n");
+}
+
+TEST(FileLog, ProgramLogsAndAnUnwritableFolder) {
+  TempDir dir;
+  ScopedFakeClock clock;
+  OpenProgramLogs(dir.Path());
+  WriteErrorLog("e1");
+  WriteLog("m1");
+  CloseProgramLogs();
+  int files = 0;
+  for (const std::string& name : platform::ListDirectory(dir.File("log"))) {
+    ++files;
+    std::string c = dir.Read("log/" + name);
+    if (name.rfind("ErrorLog_", 0) == 0) {
+      EXPECT_NE(c.find("【Error】e1"), std::string::npos);
+    } else if (name.rfind("Log_", 0) == 0) {
+      EXPECT_NE(c.find("] m1"), std::string::npos);
+    } else {
+      EXPECT_EQ(name.rfind("WarningLog_", 0), 0u);
+      EXPECT_EQ(c, "");
+    }
+  }
+  EXPECT_EQ(files, 3);
+
+  // A log folder that cannot be made: nothing is written, nothing stops.
+  dir.Write("blocked", "a file where the folder should be");
+  OpenProgramLogs(dir.File("blocked"));
+  WriteErrorLog("lost");
+  WriteLog("lost");
+  CloseProgramLogs();
+  WriteErrorLog("after close");
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Shared test helpers: temporary folders, the injected clock, the headless
+// platform, and byte-string helpers.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "platform/Clock.h"
+
+namespace testing_support {
+
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return path_; }
+  // Path of a name inside the folder (Windows separators allowed).
+  std::string File(const std::string& name) const;
+  // Writes a file inside the folder, creating its sub-folders.
+  void Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// Installs a FakeClock for the object's lifetime.
+class ScopedFakeClock {
+ public:
+  explicit ScopedFakeClock(platform::LocalTime start = {2024, 3, 9, 8, 5, 7, 42});
+  ~ScopedFakeClock();
+  platform::FakeClock& operator*() { return clock_; }
+  platform::FakeClock* operator->() { return &clock_; }
+
+ private:
+  platform::FakeClock clock_;
+};
+
+// Makes the current directory `path` for the object's lifetime.
+class ScopedCurrentDir {
+ public:
+  explicit ScopedCurrentDir(const std::string& path);
+  ~ScopedCurrentDir();
+
+ private:
+  std::string old_;
+};
+
+// Bytes from a list of values: Bytes({0x01, 0x00}).
+std::string Bytes(std::initializer_list<int> values);
+// Bytes from hexadecimal text, blanks ignored: Hex("7E 00 64").
+std::string Hex(const std::string& text);
+// Hexadecimal text of bytes, "7E 00 64", for readable failure messages.
+std::string ToHex(const std::string& bytes);
+
+// A fresh headless platform host (events, message boxes and frame cleared).
+void ResetHeadlessHost();
+
+}  // namespace testing_support
