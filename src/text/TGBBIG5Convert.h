@@ -1,12 +1,16 @@
 #pragma once
-// Whole-text conversion between GB and BIG5 through the system code pages,
-// for texts the operating system shows.
+// Whole-text conversion between GB and BIG5 for texts the operating system
+// shows (message boxes, captions, formatted dates) on a traditional-Chinese
+// system. Independent of the font tables of GbBig5Order.h: characters are
+// mapped between their simplified and traditional forms inside GBK, and the
+// code pages are converted through iconv (CP936, CP950). A character the
+// target code page lacks becomes "?".
 #include <string>
 
 class TGBBIG5Convert {
  public:
-  // GB text to BIG5 text.
+  // GB text to BIG5 text in traditional characters.
   static std::string GbToBig5(const std::string& gb);
-  // BIG5 text to GB text.
+  // BIG5 text to GB text in simplified characters.
   static std::string Big5ToGb(const std::string& big5);
 };

@@ -1,0 +1,57 @@
+#pragma once
+// Constant texts shared by features of several subsystems: the names of the
+// basic kinds of the game, read by position. Position 0 is the first entry
+// (the game counts some of these lists from 1: its entry n is [n - 1]).
+// Arrays read by one feature only live with that feature.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The names of the two clans of the game world (FactionNames entries 18 and
+// 20). They are not the game's own texts; any name of up to eight bytes
+// serves (the map code keeps at most eight bytes of a faction name).
+inline constexpr const char* kFirstClanName = "第一世家";
+inline constexpr const char* kSecondClanName = "第二世家";
+
+template <std::size_t N>
+using TextArray = std::array<const char*, N>;
+
+// The entry at `index`, or the empty text outside the array (indices often
+// come from the server).
+template <std::size_t N>
+const char* TextAt(const TextArray<N>& texts, int64_t index) {
+  return index >= 0 && static_cast<uint64_t>(index) < N ? texts[static_cast<std::size_t>(index)] : "";
+}
+
+// Sects and factions by faction id - 1. Entries 18 and 20 (indices 17 and
+// 19) are the two clans of the game world; their names are ours.
+extern const TextArray<32> FactionNames;
+// The sect ranking board's labels, spaced for its columns; entry 14 is the
+// clan of FactionNames entry 18, unspaced.
+extern const TextArray<16> SectRankingNames;
+extern const TextArray<8> ChatChannelNames;
+extern const TextArray<12> EarthlyBranchNames;
+// 一 .. 十.
+extern const TextArray<10> NumeralTexts;
+extern const TextArray<22> PunctuationTexts;
+// Work skills 1..11.
+extern const TextArray<11> WorkSkillNames;
+// The same list with the seventh skill spelled "炼铁".
+extern const TextArray<11> WorkSkillNamesSmelting;
+// The player state's list: WorkSkillNamesSmelting, then "载重" and "出游".
+extern const TextArray<13> RoleWorkSkillNames;
+extern const TextArray<15> BasicSkillNames;
+// The basic skills (the 13th spelled "闪躲踪跃"), then the attributes.
+extern const TextArray<26> SkillAndStatNames;
+extern const TextArray<10> RankTitleNames;
+// Day, hour, minute, second, none.
+extern const TextArray<5> TimeUnitNames;
+// Status effects by number; status 0 is the empty text.
+extern const TextArray<28> StatusEffectNames;
+extern const TextArray<16> VillageNames;
+// "A".."Z" for the lower-case letters a..z: index c - 'a'.
+extern const TextArray<26> UpperLetterTexts;
+
+// UpperLetterTexts' entry for a lower-case letter; the empty text for any
+// other character.
+const char* UpperLetterText(char lower);
