@@ -324,6 +324,11 @@ GB_ETEN_RADICALS = {
     '彡': 0xC6D1, '攴': 0xC6D2, '攵': 0xC6D2, '疒': 0xC6D4,
 }
 
+# The kana follow the fonts' BIG5 kana block, position by position in BIG5
+# order: 83 hiragana from C6E7, 86 katakana from C77B.
+KANA = dict(zip(code_range('A4A1..A4F3'), big5_sequence(0xC6E7, 83)))
+KANA.update(zip(code_range('A5A1..A5F6'), big5_sequence(0xC77B, 86)))
+
 # ---------------------------------------------------------------------------
 # The BIG5-to-GB table: fixed rows.
 
@@ -405,12 +410,9 @@ def traditional_big5(ch, h2t, t2h_reverse, variants):
     return None
 
 
-KANA = dict(zip(code_range('A4A1..A4F3'), big5_sequence(0xC6E7, 83)))
-KANA.update(zip(code_range('A5A1..A5F6'), big5_sequence(0xC77B, 86)))
-
-
 def build_big5_order(t2h, variants):
-    # The two kana positions the font files keep are read back as kana.
+    # Of the fonts' kana block only C6E7 and C6F9 are not blank; they are read
+    # back as the GB kana that lead there.
     kana_back = {b: g for g, b in KANA.items()}
     table = []
     unresolved = []
