@@ -540,21 +540,22 @@ def hex_rows(values, per_line=16, indent='  '):
     return lines
 
 
+def table_by_lead(comment, declaration, values, row_length):
+    """A C++ array definition with one comment line per lead byte."""
+    out = [comment, declaration + ' = {']
+    for row in range(94):
+        out.append('  // lead %02X' % (0xA1 + row))
+        out += hex_rows(values[row * row_length:(row + 1) * row_length])
+    return out + ['};', '']
+
+
 def write_order_tables(gb, big5):
-    out = [HEADER, '#include "text/OrderTableData.h"', '',
-           '// GB grid position (lead - 0xA1) * 94 + (trail - 0xA1) -> BIG5 code.',
-           'extern constexpr uint16_t kBuiltInGbGrid[kGbGridSize] = {']
-    for row in range(94):
-        out.append('  // lead %02X' % (0xA1 + row))
-        out += hex_rows(gb[row * 94:(row + 1) * 94])
-    out += ['};', '',
-            '// BIG5 position (lead - 0xA1) * 157 + column -> GBK code.',
-            'extern constexpr uint16_t kBuiltInBig5Order[kBig5OrderSize] = {']
-    for row in range(94):
-        out.append('  // lead %02X' % (0xA1 + row))
-        out += hex_rows(big5[row * 157:(row + 1) * 157])
-    out += ['};', '',
-            '// The working tables hold the built-in contents from the start of the program.',
+    out = [HEADER, '#include "text/OrderTableData.h"', '']
+    out += table_by_lead('// GB grid position (lead - 0xA1) * 94 + (trail - 0xA1) -> BIG5 code.',
+                         'extern constexpr uint16_t kBuiltInGbGrid[kGbGridSize]', gb, 94)
+    out += table_by_lead('// BIG5 position (lead - 0xA1) * 157 + column -> GBK code.',
+                         'extern constexpr uint16_t kBuiltInBig5Order[kBig5OrderSize]', big5, 157)
+    out += ['// The working tables hold the built-in contents from the start of the program.',
             'constinit OrderTables gOrderTables = MakeOrderTables(kBuiltInGbGrid, kBuiltInBig5Order);',
             '']
     with open(os.path.join(ROOT, 'src/text/OrderTableData.cpp'), 'w', encoding='utf-8') as f:
