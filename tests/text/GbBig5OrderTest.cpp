@@ -18,7 +18,7 @@ constexpr uint16_t kBlank = 0x2020;
 constexpr uint16_t kWhiteSquare = 0xA1BC;
 
 // Restores the built-in tables after a test that changes them.
-class OrderTables : public ::testing::Test {
+class ChangedOrderTables : public ::testing::Test {
  protected:
   void TearDown() override { FillOrderTables(); }
 };
@@ -258,7 +258,7 @@ TEST(GbBig5Order, HexToInt) {
   for (const Case& c : cases) EXPECT_EQ(HexToInt(c.text), c.value) << c.text;
 }
 
-TEST_F(OrderTables, SettersAndTheSpareEntry) {
+TEST_F(ChangedOrderTables, SettersAndTheSpareEntry) {
   EXPECT_TRUE(SetGbOrderEntry(13000, 0xA440));
   EXPECT_EQ(GbToBig5Text(Hex("DE B9"), true), Hex("A4 40"));
   EXPECT_FALSE(SetGbOrderEntry(13000, 70000));
