@@ -18,6 +18,7 @@ namespace {
 // callback that destroys another socket never leaves a dangling entry.
 std::vector<TcpSocket*> gSockets;
 std::vector<TcpServer*> gServers;
+SocketSendHook gSendHook;
 
 bool Alive(TcpSocket* s) { return std::find(gSockets.begin(), gSockets.end(), s) != gSockets.end(); }
 bool Alive(TcpServer* s) { return std::find(gServers.begin(), gServers.end(), s) != gServers.end(); }
@@ -85,11 +86,29 @@ void TcpSocket::Close() {
 
 int TcpSocket::Send(const void* data, int n) {
   if (!Connected() || n <= 0) return 0;
+  if (gSendHook) {
+    int cap = gSendHook(*this, n);
+    if (cap < 0) {
+      lastError_ = EPIPE;
+      return -1;
+    }
+    if (cap == 0) return 0;
+    n = std::min(n, cap);
+  }
   ssize_t r = ::send(fd_, data, static_cast<size_t>(n), MSG_NOSIGNAL);
   if (r >= 0) return static_cast<int>(r);
   if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return 0;
+  lastError_ = errno;
   return -1;
 }
+
+bool TcpSocket::WaitWritable(int timeoutMs) {
+  if (!Connected()) return false;
+  pollfd p{fd_, POLLOUT, 0};
+  return ::poll(&p, 1, timeoutMs) > 0 && (p.revents & POLLOUT) && !(p.revents & (POLLERR | POLLHUP));
+}
+
+void SetSocketSendHook(SocketSendHook hook) { gSendHook = std::move(hook); }
 
 int TcpSocket::Receive(void* buf, int n) {
   int take = std::min(n, ReceiveLength());

@@ -4,6 +4,7 @@
 // data, errors and disconnects to each socket's listener, the way the
 // original's socket components posted window messages.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,9 +45,14 @@ class TcpSocket {
   int Port() const { return port_; }
 
   // Hands bytes to the system; returns how many it took (0 when it would
-  // block or the socket is not connected), -1 on an error.
+  // block or the socket is not connected), -1 on an error (LastError then
+  // holds the errno value).
   int Send(const void* data, int n);
   int Send(const std::string& data) { return Send(data.data(), static_cast<int>(data.size())); }
+  int LastError() const { return lastError_; }
+  // Waits up to `timeoutMs` for the connected socket to take more bytes;
+  // false when it still would not (or is not connected).
+  bool WaitWritable(int timeoutMs);
   // Bytes that have arrived and not been read yet.
   int ReceiveLength() const { return static_cast<int>(inbox_.size() - inboxPos_); }
   int Receive(void* buf, int n);
@@ -63,6 +69,7 @@ class TcpSocket {
   int fd_ = -1;
   bool connected_ = false;
   int connectError_ = 0;  // a connect refused at once, reported on the next poll
+  int lastError_ = 0;
   std::string address_;
   int port_ = 0;
   std::string inbox_;
@@ -95,6 +102,12 @@ class TcpServer {
   int fd_ = -1;
   int port_ = -1;
 };
+
+// Fault injection for tests: called by every Send on a connected socket with
+// the byte count offered; the result caps what the socket takes in that call
+// (0: it would block, a negative value: the write fails). nullptr removes it.
+using SocketSendHook = std::function<int(TcpSocket& socket, int offered)>;
+void SetSocketSendHook(SocketSendHook hook);
 
 // Delivers the pending events of every socket and server. `timeoutMs` > 0
 // waits up to that long for the first event (tools and tests); the game loop

@@ -1,0 +1,246 @@
+// The receive path: packets, reassembly, the login handshake and the seed.
+#include <gtest/gtest.h>
+
+#include "ProtocolTestSupport.h"
+#include "shell/NetCommon.h"
+
+using protocol_test::Drain;
+using protocol_test::Feed;
+using protocol_test::Message;
+using protocol_test::ScopedErrorLog;
+using protocol_test::ScopedMarkerPosition;
+using testing_support::Bytes;
+using testing_support::ToHex;
+using testkit::EncodeServerPacket;
+using testkit::ServerForm;
+using testkit::ServerFrame;
+using testkit::WrapPacket;
+
+namespace {
+
+std::string Payload(size_t n, int start = 1) {
+  std::string s;
+  for (size_t i = 0; i < n; ++i) s.push_back(static_cast<char>(start + i * 7));
+  return s;
+}
+
+std::string LoginAccepted() { return Bytes({0x01, 0x11, 0x22, 0x33, 0x44, 0x04}) + "name" + Payload(13); }
+
+// A session as a server plays it: refused login, disconnect reason, a
+// masked long login result, then ordinary frames of both forms, with empty,
+// short and long payloads and a seed.
+std::string SessionStream() {
+  return EncodeServerPacket(1, Bytes({0x00, 0x07}), ServerForm::Short) +
+         EncodeServerPacket(5, Payload(9), ServerForm::Short) +
+         EncodeServerPacket(1, LoginAccepted(), ServerForm::LongMasked) +
+         EncodeServerPacket(30, "", ServerForm::Short) + EncodeServerPacket(31, Payload(251), ServerForm::Short) +
+         EncodeServerPacket(0x99, Bytes({0x04, 0x01, 0x02, 0x03, 0x04}), ServerForm::Short) +
+         EncodeServerPacket(200, Payload(600), ServerForm::Long) + EncodeServerPacket(0, "", ServerForm::Long) +
+         EncodeServerPacket(0xFF, Payload(3), ServerForm::Short);
+}
+
+const std::vector<Message> kSessionMessages = {
+    {1, Bytes({0x00, 0x07})}, {5, Payload(9)},   {1, LoginAccepted()},
+    {30, ""},                 {31, Payload(251)}, {0x99, Bytes({0x04, 0x01, 0x02, 0x03, 0x04})},
+    {200, Payload(600)},      {0, ""},           {0xFF, Payload(3)},
+};
+
+}  // namespace
+
+TEST(ReceivePath, AStreamSplitAtEveryByteGivesTheSameMessages) {
+  ScopedMarkerPosition restore;
+  const std::string stream = SessionStream();
+  for (size_t k = 0; k <= stream.size(); ++k) {
+    Tqo_Commute c;
+    Feed(c, stream.substr(0, k));
+    Feed(c, stream.substr(k));
+    ASSERT_EQ(Drain(c), kSessionMessages) << "split at " << k;
+    ASSERT_FALSE(c.HandshakePending);
+    ASSERT_TRUE(c.RawReceiveBuffer.empty() && c.FrameBuffer.empty());
+  }
+  Tqo_Commute byByte;
+  for (char ch : stream) Feed(byByte, std::string(1, ch));
+  EXPECT_EQ(Drain(byByte), kSessionMessages);
+}
+
+TEST(ReceivePath, AFrameSplitAcrossTwoPacketsAtEveryByteIsReassembled) {
+  struct Case {
+    const char* what;
+    bool handshake;
+    uint8_t opcode;
+    std::string payload;
+    ServerForm form;
+  } cases[] = {
+      {"short", false, 40, Payload(30), ServerForm::Short},
+      {"long", false, 41, Payload(300), ServerForm::Long},
+      {"short during the handshake", true, 1, LoginAccepted(), ServerForm::Short},
+      {"masked long during the handshake", true, 1, LoginAccepted(), ServerForm::LongMasked},
+  };
+  for (const Case& c : cases) {
+    std::string frame = ServerFrame(c.opcode, c.payload, c.form);
+    for (size_t k = 1; k < frame.size(); ++k) {
+      Tqo_Commute commute;
+      commute.HandshakePending = c.handshake;
+      Feed(commute, WrapPacket(frame.substr(0, k)));
+      Feed(commute, WrapPacket(frame.substr(k)) + EncodeServerPacket(9, "after", ServerForm::Short));
+      std::vector<Message> expected = {{c.opcode, c.payload}, {9, "after"}};
+      ASSERT_EQ(Drain(commute), expected) << c.what << ", split at " << k;
+      ASSERT_FALSE(commute.HandshakePending) << c.what;
+      ASSERT_TRUE(commute.FrameBuffer.empty()) << c.what << ", split at " << k;
+    }
+  }
+}
+
+TEST(ReceivePath, HandshakeLongFramesAreUnmaskedAndOrdinaryOnesAreNot) {
+  Tqo_Commute c;
+  ASSERT_TRUE(c.HandshakePending);
+  Feed(c, EncodeServerPacket(0x42, Payload(20), ServerForm::LongMasked));
+  EXPECT_FALSE(c.HandshakePending);
+  Feed(c, EncodeServerPacket(0x43, Payload(20), ServerForm::Long));
+  std::vector<Message> expected = {{0x42, Payload(20)}, {0x43, Payload(20)}};
+  EXPECT_EQ(Drain(c), expected);
+
+  std::string frame = ServerFrame(0x42, "xy", ServerForm::LongMasked);
+  Tqo_Commute::UnmaskLongOpcode(frame);
+  // The length field keeps counting both mask bytes.
+  EXPECT_EQ(frame, ServerFrame(0x42, "xy", ServerForm::LongMasked).substr(0, 4) + "\x42xy");
+}
+
+TEST(ReceivePath, RefusedLoginsAndDisconnectReasonsKeepTheHandshakeGoing) {
+  Tqo_Commute c;
+  Feed(c, EncodeServerPacket(1, Bytes({0x00, 0x02}), ServerForm::Short));
+  EXPECT_TRUE(c.HandshakePending);
+  Feed(c, EncodeServerPacket(5, Payload(12), ServerForm::Short));
+  EXPECT_TRUE(c.HandshakePending);
+  // A six-byte frame is read by the ordinary rules and does not end it.
+  Feed(c, EncodeServerPacket(60, Bytes({0x01, 0x02}), ServerForm::Short));
+  EXPECT_TRUE(c.HandshakePending);
+  // The next login's reply is still read by the handshake rules.
+  Feed(c, EncodeServerPacket(1, LoginAccepted(), ServerForm::LongMasked));
+  EXPECT_FALSE(c.HandshakePending);
+  std::vector<Message> expected = {
+      {1, Bytes({0x00, 0x02})}, {5, Payload(12)}, {60, Bytes({0x01, 0x02})}, {1, LoginAccepted()}};
+  EXPECT_EQ(Drain(c), expected);
+}
+
+TEST(ReceivePath, PacketsInTheSameReadAsTheLoginResultAreNotHeldBack) {
+  Tqo_Commute c;
+  Feed(c, EncodeServerPacket(1, Bytes({0x00, 0x03}), ServerForm::Short) +
+              EncodeServerPacket(1, LoginAccepted(), ServerForm::Short) +
+              EncodeServerPacket(30, Payload(5), ServerForm::Short) +
+              EncodeServerPacket(31, Payload(300), ServerForm::Long));
+  std::vector<Message> expected = {
+      {1, Bytes({0x00, 0x03})}, {1, LoginAccepted()}, {30, Payload(5)}, {31, Payload(300)}};
+  EXPECT_EQ(Drain(c), expected);
+  EXPECT_TRUE(c.RawReceiveBuffer.empty());
+}
+
+TEST(ReceivePath, OnlyTheFirstFrameOfAPacketIsDelivered) {
+  ScopedErrorLog log;
+  Tqo_Commute c;
+  c.HandshakePending = false;
+  Feed(c, WrapPacket(ServerFrame(20, "a", ServerForm::Short) + ServerFrame(21, "b", ServerForm::Short)));
+  EXPECT_EQ(Drain(c), (std::vector<Message>{{20, "a"}}));
+  EXPECT_TRUE(c.FrameBuffer.empty());
+  EXPECT_NE(log.ErrorText().find("bytes after a frame (5 bytes dropped)"), std::string::npos);
+}
+
+TEST(ReceivePath, BytesThatCannotStartAFrameAreDroppedWithALogLine) {
+  ScopedErrorLog log;
+  struct Case {
+    const char* what;
+    bool handshake;
+    std::string junk;
+  } cases[] = {
+      {"no marker, none of 44 and B3", false, Payload(40, 0x10)},
+      {"no marker, with 44", false, Bytes({0x01, 0x44, 0x02, 0x03, 0x04})},
+      {"one byte that starts no marker", false, Bytes({0x00})},
+      {"a marker's first byte, then another", false, Bytes({0x8E, 0x64, 0x05})},
+      {"no marker during the handshake", true, Payload(40, 0x10)},
+      {"a short piece during the handshake", true, Bytes({0x12, 0x34})},
+  };
+  for (const Case& k : cases) {
+    Tqo_Commute c;
+    c.HandshakePending = k.handshake;
+    Feed(c, WrapPacket(k.junk));
+    EXPECT_TRUE(c.FrameBuffer.empty()) << k.what;
+    Feed(c, EncodeServerPacket(1, LoginAccepted(), ServerForm::Short) +
+                EncodeServerPacket(22, Payload(4), ServerForm::Short));
+    std::vector<Message> expected = {{1, LoginAccepted()}, {22, Payload(4)}};
+    EXPECT_EQ(Drain(c), expected) << k.what;
+  }
+  std::string text = log.ErrorText();
+  EXPECT_NE(text.find("网路资料接收错误！！ (40 bytes dropped)"), std::string::npos) << text;
+  EXPECT_NE(text.find("message receive error ! (40 bytes dropped)"), std::string::npos) << text;
+}
+
+TEST(ReceivePath, BuffersStayBoundedWhateverArrives) {
+  ScopedErrorLog log;
+  uint32_t state = 99;
+  for (bool handshake : {true, false}) {
+    Tqo_Commute c;
+    c.HandshakePending = handshake;
+    for (int chunk = 0; chunk < 64; ++chunk) {
+      std::string bytes;
+      for (int i = 0; i < 16384; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bytes.push_back(static_cast<char>(state >> 24));
+      }
+      Feed(c, bytes);
+      ASSERT_LE(c.RawReceiveBuffer.size(), 65536u);
+      ASSERT_LT(c.FrameBuffer.size(), 2u * 65536u);
+    }
+  }
+  // A long frame of the largest size arriving in small packets is held
+  // until whole, then delivered once.
+  Tqo_Commute c;
+  c.HandshakePending = false;
+  std::string frame = ServerFrame(77, Payload(65530), ServerForm::Long);
+  ASSERT_EQ(frame.size(), 65535u);
+  for (size_t pos = 0; pos < frame.size(); pos += 1000) Feed(c, WrapPacket(frame.substr(pos, 1000)));
+  EXPECT_EQ(Drain(c), (std::vector<Message>{{77, Payload(65530)}}));
+  EXPECT_TRUE(c.FrameBuffer.empty());
+}
+
+TEST(ReceivePath, ASeedMessageMovesTheMarkerAndIsDelivered) {
+  ScopedErrorLog log;
+  ScopedMarkerPosition restore;
+  Tqo_Commute c;
+  c.HandshakePending = false;
+  const std::string seed = Bytes({0xA1, 0xB2, 0xC3, 0xD4});
+  Feed(c, EncodeServerPacket(0x99, "\x04" + seed, ServerForm::Short));
+  TSessionValues v = SessionValuesFromSeed(reinterpret_cast<const uint8_t*>(seed.data()));
+  EXPECT_EQ(MarkerRow, v.markerRow);
+  EXPECT_EQ(MarkerColumn, v.markerColumn);
+  EXPECT_EQ(Drain(c), (std::vector<Message>{{0x99, "\x04" + seed}}));
+
+  // A seed message cut short delivers its frame and changes nothing.
+  ScopedMarkerPosition::Set(2, 3);
+  Feed(c, EncodeServerPacket(0x99, Bytes({0x04, 0x01, 0x02}), ServerForm::Short));
+  EXPECT_EQ(MarkerRow, 2);
+  EXPECT_EQ(MarkerColumn, 3);
+  EXPECT_EQ(Drain(c).size(), 1u);
+  EXPECT_NE(log.ErrorText().find("seed message is too short"), std::string::npos);
+}
+
+TEST(ParseFrames, IncompleteFramesWaitAndShortLengthFieldsGiveEmptyPayloads) {
+  Tqo_Commute c;
+  struct Case {
+    std::string buffer;
+    bool kept;
+    std::vector<Message> delivered;
+  } cases[] = {
+      {Bytes({0x8E, 0x63, 0x09, 0x10, 0x01}), true, {}},
+      {Bytes({0xFB, 0x93, 0x02, 0x00}), true, {}},  // the opcode byte has not come yet
+      {Bytes({0xFB, 0x93, 0x02, 0x00, 0x07}), false, {{7, ""}}},
+      {Bytes({0x8E, 0x63, 0x00, 0x08}), false, {{8, ""}}},
+      {Bytes({0x8E, 0x63, 0x06, 0x08, 0x01, 0x02}), false, {{8, Bytes({0x01, 0x02})}}},
+      {Bytes({0xFB}), true, {}},
+  };
+  for (const Case& k : cases) {
+    std::string buffer = k.buffer;
+    c.ParseFrames(buffer);
+    EXPECT_EQ(buffer.empty(), !k.kept) << ToHex(k.buffer);
+    EXPECT_EQ(Drain(c), k.delivered) << ToHex(k.buffer);
+  }
+}

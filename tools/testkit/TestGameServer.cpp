@@ -1,0 +1,158 @@
+#include "testkit/TestGameServer.h"
+
+#include "platform/TcpSocket.h"
+#include "shell/NetCommon.h"
+#include "shell/WireTables.h"
+
+namespace testkit {
+
+namespace {
+
+constexpr uint8_t kLoginOpcode = 1;
+constexpr uint8_t kSeedOpcode = 0x99;
+constexpr uint8_t kSeedSubcode = 4;
+constexpr size_t kShortPayloadMax = 251;
+
+std::string SeedBytes(uint32_t seed) { return Int32ToBytes(seed); }
+
+}  // namespace
+
+class TestGameServer::Listener : public platform::ServerListener, public platform::SocketListener {
+ public:
+  explicit Listener(TestGameServer& owner) : owner_(owner) {}
+  void OnAccept(platform::TcpServer&, std::unique_ptr<platform::TcpSocket> client) override {
+    owner_.Accept(std::move(client));
+  }
+  void OnSocketRead(platform::TcpSocket&) override { owner_.Read(); }
+  void OnSocketDisconnect(platform::TcpSocket&) override {}
+  void OnSocketError(platform::TcpSocket&, int) override {}
+
+ private:
+  TestGameServer& owner_;
+};
+
+struct TestGameServer::Impl {
+  explicit Impl(Listener* l) : server(l) {}
+  platform::TcpServer server;
+  std::unique_ptr<platform::TcpSocket> client;
+};
+
+TestGameServer::TestGameServer()
+    : listener_(std::make_unique<Listener>(*this)), impl_(std::make_unique<Impl>(listener_.get())) {}
+
+TestGameServer::~TestGameServer() { Stop(); }
+
+int TestGameServer::Start(int port) {
+  port_ = impl_->server.Listen("127.0.0.1", port);
+  return port_;
+}
+
+void TestGameServer::Stop() {
+  impl_->client.reset();
+  impl_->server.Close();
+  port_ = -1;
+}
+
+bool TestGameServer::HasClient() const { return impl_->client && impl_->client->Connected(); }
+
+void TestGameServer::DropClient() { impl_->client.reset(); }
+
+void TestGameServer::Accept(std::unique_ptr<platform::TcpSocket> client) {
+  client->SetListener(listener_.get());
+  impl_->client = std::move(client);
+  ++Connections;
+  raw_.clear();
+  MarkerRow = StartRow;
+  MarkerColumn = StartColumn;
+  previousRow_ = previousColumn_ = -1;
+  Handshake = true;
+}
+
+void TestGameServer::Read() {
+  if (!impl_->client) return;
+  std::string bytes = impl_->client->ReceiveAll();
+  BytesReceived += bytes.size();
+  raw_ += bytes;
+  size_t pos = 0;
+  while (raw_.size() - pos >= 2) {
+    size_t n = static_cast<uint8_t>(raw_[pos]) | static_cast<size_t>(static_cast<uint8_t>(raw_[pos + 1])) << 8;
+    if (raw_.size() - pos - 2 < n) break;
+    std::string body = raw_.substr(pos + 2, n);
+    pos += 2 + n;
+    Packet(body);
+  }
+  raw_.erase(0, pos);
+}
+
+void TestGameServer::Packet(const std::string& body) {
+  ClientRequest r = DecodeClientPacket(body, MarkerRow, MarkerColumn);
+  if (r.ok) {
+    previousRow_ = previousColumn_ = -1;
+  } else if (previousRow_ >= 0) {
+    ClientRequest old = DecodeClientPacket(body, previousRow_, previousColumn_);
+    if (old.ok) r = old;
+  }
+  if (!r.ok) {
+    Faults.push_back(r.error);
+    return;
+  }
+  Requests.push_back(r);
+  if (OnRequest && OnRequest(*this, r)) return;
+  if (AutoLogin && r.Opcode() == kLoginOpcode) SendLoginAccepted(LoginSeed);
+}
+
+void TestGameServer::SendRaw(const std::string& bytes) {
+  if (impl_->client) impl_->client->Send(bytes);
+}
+
+void TestGameServer::SendForm(uint8_t opcode, const std::string& payload, ServerForm form) {
+  if (form == ServerForm::Long && Handshake) form = ServerForm::LongMasked;
+  SendRaw(EncodeServerPacket(opcode, payload, form));
+  // The client leaves its handshake with the first frame that is neither a
+  // refused login nor a disconnect reason (and with any long frame).
+  bool refusal = opcode == kLoginOpcode && !payload.empty() && payload[0] == 0;
+  if (form != ServerForm::Short || !(refusal || opcode == 5)) Handshake = false;
+}
+
+void TestGameServer::SendFrame(uint8_t opcode, const std::string& payload) {
+  SendForm(opcode, payload, payload.size() <= kShortPayloadMax ? ServerForm::Short : ServerForm::Long);
+}
+
+void TestGameServer::MoveMarker(uint32_t seed) {
+  std::string s = SeedBytes(seed);
+  TSessionValues v = SessionValuesFromSeed(reinterpret_cast<const uint8_t*>(s.data()));
+  previousRow_ = MarkerRow;
+  previousColumn_ = MarkerColumn;
+  MarkerRow = v.markerRow;
+  MarkerColumn = v.markerColumn;
+}
+
+void TestGameServer::SendSeed(uint32_t seed) {
+  SendFrame(kSeedOpcode, std::string(1, static_cast<char>(kSeedSubcode)) + SeedBytes(seed));
+  MoveMarker(seed);
+}
+
+void TestGameServer::SendLoginAccepted(uint32_t seed) {
+  // result, seed, role text, login text, seven base values, own id, a byte
+  std::string p(1, '\x01');
+  p += SeedBytes(seed);
+  p.push_back(static_cast<char>(CharacterName.size()));
+  p += CharacterName;
+  p.push_back('\0');
+  p += std::string(7, '\0');
+  p += Int32ToBytes(CharacterId);
+  p.push_back('\0');
+  SendFrame(kLoginOpcode, p);
+  MoveMarker(seed);
+}
+
+void TestGameServer::SendLoginRefused(uint8_t code) {
+  SendFrame(kLoginOpcode, std::string(1, '\0') + std::string(1, static_cast<char>(code)));
+}
+
+bool PollUntil(const std::function<bool()>& done, int rounds) {
+  for (int i = 0; i < rounds && !done(); ++i) platform::PollSockets(2);
+  return done();
+}
+
+}  // namespace testkit
