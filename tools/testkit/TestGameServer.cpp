@@ -128,7 +128,9 @@ void TestGameServer::MoveMarker(uint32_t seed) {
 }
 
 void TestGameServer::SendSeed(uint32_t seed) {
-  SendFrame(kSeedOpcode, std::string(1, static_cast<char>(kSeedSubcode)) + SeedBytes(seed));
+  std::string payload(1, static_cast<char>(kSeedSubcode));
+  payload += SeedBytes(seed);
+  SendFrame(kSeedOpcode, payload);
   MoveMarker(seed);
 }
 

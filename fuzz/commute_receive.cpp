@@ -1,0 +1,77 @@
+// Feeds arbitrary bytes to the connection's receive path. The input is read
+// as a small script so the fuzzer reaches deep states quickly: besides raw
+// bytes it can wrap bytes it chooses in a correctly scrambled packet (so it
+// controls the descrambled frames directly) and choose where read events
+// end. The first byte chooses whether the handshake is pending.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "shell/NetCommon.h"
+#include "shell/Tqo_Commute.h"
+#include "shell/WireTables.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+void Deliver(Tqo_Commute& c, std::string& read) {
+  c.ReceiveData(read.data(), read.size());
+  read.clear();
+  // Bounds the receive side promises whatever arrives.
+  Check(c.RawReceiveBuffer.size() <= 65536);
+  Check(c.FrameBuffer.size() < 2 * 65536);
+  Check(c.ReceivedOpcodes.size() == c.ReceivedPayloads.size());
+  Check(MarkerRow >= 0 && MarkerRow < kMarkerRows && MarkerColumn >= 0 && MarkerColumn < kMarkerColumns);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  MarkerRow = MarkerColumn = 0;
+  if (size == 0) return 0;
+  Tqo_Commute c;
+  c.HandshakePending = data[0] & 1;
+  std::string read;
+  size_t pos = 1;
+  auto take = [&](size_t n) {
+    n = std::min(n, size - pos);
+    std::string s(reinterpret_cast<const char*>(data + pos), n);
+    pos += n;
+    return s;
+  };
+  while (pos < size) {
+    uint8_t op = data[pos++];
+    switch (op & 3) {
+      case 0: {  // raw bytes
+        size_t n = pos < size ? data[pos++] : 0;
+        read += take(n);
+        break;
+      }
+      case 1: {  // one packet holding the chosen (plain) frame bytes
+        size_t n = pos < size ? data[pos++] : 0;
+        if (op & 4) n = n * 256 + (pos < size ? data[pos++] : 0);
+        std::string body = take(n);
+        Tqo_Commute::ScrambleAndPrefix(body);
+        read += body;
+        break;
+      }
+      case 2:  // the end of a read event
+        Deliver(c, read);
+        break;
+      case 3: {  // the tick drains the received messages
+        uint8_t opcode;
+        std::string payload;
+        while (c.TakeReceived(opcode, payload)) {
+        }
+        break;
+      }
+    }
+  }
+  Deliver(c, read);
+  MarkerRow = MarkerColumn = 0;
+  return 0;
+}
