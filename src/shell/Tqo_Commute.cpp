@@ -53,10 +53,7 @@ class Tqo_Commute::Listener : public platform::SocketListener {
  public:
   explicit Listener(Tqo_Commute& owner) : owner_(owner) {}
   void OnSocketConnect(platform::TcpSocket& s) override { owner_.HandleConnect(s); }
-  void OnSocketRead(platform::TcpSocket& s) override {
-    std::string bytes = s.ReceiveAll();
-    owner_.ReceiveData(bytes.data(), bytes.size());
-  }
+  void OnSocketRead(platform::TcpSocket& s) override { owner_.ReadFrom(s); }
   void OnSocketError(platform::TcpSocket& s, int code) override { owner_.HandleError(s, code); }
   void OnSocketDisconnect(platform::TcpSocket& s) override { owner_.HandleDisconnect(s); }
 
@@ -159,8 +156,10 @@ void Tqo_Commute::HandleError(platform::TcpSocket& socket, int code) {
   if (onDisconnect) onDisconnect();
 }
 
-void Tqo_Commute::OnGameSocketRead() {
-  std::string bytes = ActiveSocket().ReceiveAll();
+void Tqo_Commute::OnGameSocketRead() { ReadFrom(ActiveSocket()); }
+
+void Tqo_Commute::ReadFrom(platform::TcpSocket& socket) {
+  std::string bytes = socket.ReceiveAll();
   ReceiveData(bytes.data(), bytes.size());
 }
 
@@ -233,7 +232,7 @@ bool Tqo_Commute::WriteStep() {
 void Tqo_Commute::FlushSendQueues(uint32_t gameClock) {
   // Requests are framed only for a live connection, so that they carry the
   // marker of the session they are written in.
-  if (!Connected) return;
+  if (!Connected || !ActiveSocket().Connected()) return;
 
   if (!PriorityQueue.empty()) {
     std::string request = std::move(PriorityQueue.front());

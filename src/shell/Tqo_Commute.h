@@ -163,6 +163,7 @@ class Tqo_Commute {
   void HandleConnect(platform::TcpSocket& socket);
   void HandleDisconnect(platform::TcpSocket& socket);
   void HandleError(platform::TcpSocket& socket, int code);
+  void ReadFrom(platform::TcpSocket& socket);
   // Closes the socket; fires the disconnect event when it had connected.
   void CloseSocket(int index);
 

@@ -65,3 +65,27 @@ TEST(TcpSocket, RefusedConnectIsAnErrorEvent) {
   EXPECT_FALSE(s.Open("not-an-address", 80));
   EXPECT_FALSE(s.Open("127.0.0.1", 0));
 }
+
+TEST(TcpSocket, SendHookCapsOrFailsWritesAndWaitWritable) {
+  Recorder serverSide, clientSide;
+  platform::TcpServer server(&serverSide);
+  int port = server.Listen("127.0.0.1", 0);
+  platform::TcpSocket client(&clientSide);
+  EXPECT_FALSE(client.WaitWritable(0)) << "not connected";
+  ASSERT_TRUE(client.Open("127.0.0.1", port));
+  ASSERT_TRUE(PollUntil([&] { return client.Connected() && !serverSide.accepted.empty(); }));
+  EXPECT_TRUE(client.WaitWritable(100));
+
+  int cap = 0;
+  platform::SetSocketSendHook([&cap](platform::TcpSocket&, int) { return cap; });
+  EXPECT_EQ(client.Send(std::string("hello")), 0);
+  cap = 3;
+  EXPECT_EQ(client.Send(std::string("hello")), 3);
+  cap = -1;
+  EXPECT_EQ(client.Send(std::string("lo")), -1);
+  EXPECT_NE(client.LastError(), 0);
+  platform::SetSocketSendHook(nullptr);
+  EXPECT_EQ(client.Send(std::string("lo")), 2);
+  ASSERT_TRUE(PollUntil([&] { return serverSide.received.size() == 5; }));
+  EXPECT_EQ(serverSide.received, "hello");
+}

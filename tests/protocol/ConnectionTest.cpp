@@ -3,24 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "ProtocolTestSupport.h"
-#include "platform/TcpSocket.h"
 #include "shell/NetCommon.h"
 #include "shell/TPing.h"
 
 using protocol_test::Drain;
 using protocol_test::LoopbackTest;
 using protocol_test::Message;
+using protocol_test::kStart;
+using protocol_test::ScopedSendHook;
 using testing_support::Bytes;
 
 namespace {
-
-constexpr uint32_t kStart = 432000;
-
-class ScopedSendHook {
- public:
-  explicit ScopedSendHook(platform::SocketSendHook hook) { platform::SetSocketSendHook(std::move(hook)); }
-  ~ScopedSendHook() { platform::SetSocketSendHook(nullptr); }
-};
 
 std::string Request(uint8_t opcode, size_t length) {
   std::string r(length, '\0');

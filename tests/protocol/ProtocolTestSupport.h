@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/TcpSocket.h"
 #include "shell/FileLog.h"
 #include "shell/Tqo_Commute.h"
 #include "shell/WireTables.h"
@@ -19,6 +20,15 @@
 namespace protocol_test {
 
 using Message = std::pair<int, std::string>;  // opcode, payload
+
+constexpr uint32_t kStart = 432000;  // the game clock at the first tick
+
+// Installs a socket send hook for the object's lifetime.
+class ScopedSendHook {
+ public:
+  explicit ScopedSendHook(platform::SocketSendHook hook) { platform::SetSocketSendHook(std::move(hook)); }
+  ~ScopedSendHook() { platform::SetSocketSendHook(nullptr); }
+};
 
 inline std::vector<Message> Drain(Tqo_Commute& c) {
   std::vector<Message> out;

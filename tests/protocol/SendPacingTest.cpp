@@ -3,27 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "ProtocolTestSupport.h"
-#include "platform/TcpSocket.h"
 
 using protocol_test::LoopbackTest;
+using protocol_test::kStart;
+using protocol_test::ScopedSendHook;
 using testing_support::Bytes;
 
 namespace {
-
-constexpr uint32_t kStart = 432000;  // the game clock at the first tick
 
 std::vector<int> Opcodes(const std::vector<testkit::ClientRequest>& requests) {
   std::vector<int> out;
   for (const auto& r : requests) out.push_back(r.Opcode());
   return out;
 }
-
-// Installs a send hook for the test's lifetime.
-class ScopedSendHook {
- public:
-  explicit ScopedSendHook(platform::SocketSendHook hook) { platform::SetSocketSendHook(std::move(hook)); }
-  ~ScopedSendHook() { platform::SetSocketSendHook(nullptr); }
-};
 
 }  // namespace
 
@@ -61,6 +53,10 @@ TEST(SendQueues, NothingIsFramedWhileNotConnected) {
   c.Send(Bytes({0x10}));
   c.FlushSendQueues(kStart);
   c.FlushPending();
+  EXPECT_TRUE(c.PendingBytes.empty());
+  EXPECT_EQ(c.PriorityQueue.size() + c.NormalQueue.size(), 2u);
+  c.Connected = true;  // the flag alone, the socket is not connected
+  c.FlushSendQueues(kStart + 20);
   EXPECT_TRUE(c.PendingBytes.empty());
   EXPECT_EQ(c.PriorityQueue.size() + c.NormalQueue.size(), 2u);
 }
