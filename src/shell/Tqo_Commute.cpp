@@ -224,8 +224,7 @@ bool Tqo_Commute::WriteStep() {
   if (PendingBytes.empty() || !Connected) return true;
   int taken = WriteActive(PendingBytes);
   if (taken < 0) return false;
-  if (static_cast<size_t>(taken) >= PendingBytes.size()) PendingBytes.clear();
-  else PendingBytes.erase(0, static_cast<size_t>(taken));
+  PendingBytes.erase(0, static_cast<size_t>(taken));
   return true;
 }
 
@@ -267,9 +266,7 @@ void Tqo_Commute::FlushSendQueues(uint32_t gameClock) {
 void Tqo_Commute::FlushPending() {
   if (PendingBytes.empty()) return;
   int taken = WriteActive(PendingBytes);
-  if (taken <= 0) return;
-  if (static_cast<size_t>(taken) >= PendingBytes.size()) PendingBytes.clear();
-  else PendingBytes.erase(0, static_cast<size_t>(taken));
+  if (taken > 0) PendingBytes.erase(0, static_cast<size_t>(taken));
 }
 
 void Tqo_Commute::FlushBeforeClose() {
