@@ -8,19 +8,12 @@
 #include <string>
 
 #include "platform/Input.h"
+#include "platform/Surface16.h"
 
 namespace platform {
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
-
-// A locked 16-bit surface: RGB565 pixels, pitch in pixels.
-struct Surface16 {
-  uint16_t* pixels = nullptr;
-  int width = 0;
-  int height = 0;
-  int pitch = 0;
-};
 
 enum class MsgButtons : uint8_t { Ok, OkCancel, YesNo };
 enum class MsgResult : uint8_t { Ok, Cancel, Yes, No };

@@ -1,0 +1,60 @@
+#include "media/DataFolders.h"
+
+#include "platform/Files.h"
+#include "shell/FileLog.h"
+
+namespace {
+
+std::string gDataFolder;
+std::string gProgramFolder;
+
+std::string WithSlash(const std::string& folder) { return platform::JoinPath(folder, ""); }
+
+std::string UnderFolder(const std::string& folder, const std::string& name) {
+  std::string n = platform::NormalizePath(name);
+  if (!n.empty() && n[0] == '/') return platform::ResolvePath(n);
+  if (n.size() >= folder.size() && n.compare(0, folder.size(), folder) == 0) return platform::ResolvePath(n);
+  return platform::ResolvePath(folder + n);
+}
+
+}  // namespace
+
+void InitDataFolders() {
+  std::string exe = WithSlash(platform::ExecutableFolder());
+  std::string upper = exe;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  size_t at = upper.find("ZEDIR");
+  if (at == std::string::npos) {
+    gDataFolder = gProgramFolder = exe;
+    return;
+  }
+  std::string before = exe.substr(0, at);
+  gDataFolder = before + "share/";
+  // The folder keeps the spelling it has on disk.
+  gProgramFolder = before + exe.substr(at, 5) + "/";
+}
+
+void MigrateZedirFolders() {
+  WriteLog("data folder " + DataFolder() + ", program folder " + ProgramFolder() +
+           "; no old zedir data folders to move on this platform");
+}
+
+const std::string& DataFolder() {
+  if (gDataFolder.empty()) InitDataFolders();
+  return gDataFolder;
+}
+
+const std::string& ProgramFolder() {
+  if (gProgramFolder.empty()) InitDataFolders();
+  return gProgramFolder;
+}
+
+void SetDataFolders(const std::string& dataFolder, const std::string& programFolder) {
+  gDataFolder = WithSlash(platform::NormalizePath(dataFolder));
+  gProgramFolder = programFolder.empty() ? gDataFolder : WithSlash(platform::NormalizePath(programFolder));
+}
+
+std::string DataPath(const std::string& name) { return UnderFolder(DataFolder(), name); }
+
+std::string ProgramPath(const std::string& name) { return UnderFolder(ProgramFolder(), name); }

@@ -1,0 +1,33 @@
+#pragma once
+// Where the game's files live. The installed layout keeps the program in a
+// "zedir" folder and the data (archives, "dat" tables, per-character files)
+// in a "share" folder beside it; otherwise both are the executable's folder.
+// Every data file name ("dat\Item.dat", "pic\menu.mrg") is opened through
+// DataPath, so this unit is the one place that says where they are.
+#include <string>
+
+// Sets the data folder and the program folder from the executable's folder:
+// when that folder, upper-cased, contains "ZEDIR", the data folder is the part
+// before it + "share/" and the program folder the part before it + the
+// "zedir" folder; otherwise both are the executable's folder. Runs before any
+// settings file is read; the accessors below run it on first use.
+void InitDataFolders();
+
+// Moves data from the old "zedir" folders into the "share" layout on the
+// original platform; here the data never lived there, so it only logs.
+void MigrateZedirFolders();
+
+// Both end in "/".
+const std::string& DataFolder();
+const std::string& ProgramFolder();
+
+// Sets both folders (tests and tools); an empty program folder takes the
+// data folder.
+void SetDataFolders(const std::string& dataFolder, const std::string& programFolder = "");
+
+// The path of a data file: `name` (Windows separators allowed) under the data
+// folder, unless it is absolute or already starts with the data folder;
+// resolved without regard to case.
+std::string DataPath(const std::string& name);
+// The same under the program folder.
+std::string ProgramPath(const std::string& name);

@@ -1,0 +1,68 @@
+#include "media/SharedPictures.h"
+
+#include "media/Blit16.h"
+#include "media/Tqo_MrgFile.h"
+#include "shell/FileLog.h"
+
+Tqo_PlainPic* WorkPicture = nullptr;
+Tqo_PlainPic* LightMap = nullptr;
+Tqo_PlainPic* LightMaskPictures[kLightMaskCount] = {};
+Tqo_PlainPic* BonePicture = nullptr;
+Tqo_Mem8bit* BoneSheet = nullptr;
+
+void CreateSharedPictures() {
+  FreeSharedPictures();
+  WorkPicture = new Tqo_PlainPic(kFrameWidth, kFrameHeight);
+  LightMap = new Tqo_PlainPic(kFrameWidth, kFrameHeight);
+}
+
+void FreeSharedPictures() {
+  delete WorkPicture;
+  delete LightMap;
+  WorkPicture = LightMap = nullptr;
+}
+
+const Tqo_PlainPic* LightMask(int kind, int frame) {
+  if (kind < 1 || kind > kLightMaskCount / 2 || frame < 0 || frame > 1) return nullptr;
+  return LightMaskPictures[2 * kind - 2 + frame];
+}
+
+bool LoadMaskAndBonePictures() {
+  FreeMaskAndBonePictures();
+  bool ok = true;
+  Tqo_MrgFile masks("pic\\mask.mrg");
+  for (int i = 0; i < kLightMaskCount; ++i) {
+    LightMaskPictures[i] = new Tqo_PlainPic();
+    if (i >= masks.Count()) {
+      WriteErrorLog("light mask " + std::to_string(i) + " missing from " + masks.Path());
+      ok = false;
+      continue;
+    }
+    masks.Seek(i, 0);
+    ok = LightMaskPictures[i]->LoadFromMrg(masks, i) && ok;
+  }
+
+  BonePicture = new Tqo_PlainPic();
+  BoneSheet = new Tqo_Mem8bit();
+  Tqo_MrgFile fight("FightPic\\FightPic.mrg");
+  const int32_t bone = fight.IndexOf("bone");
+  if (bone < 0) {
+    WriteErrorLog("entry bone missing from " + fight.Path());
+    return false;
+  }
+  fight.Seek(bone, 0);
+  ok = BonePicture->LoadFromMrg(fight, bone) && ok;
+  ok = BoneSheet->LoadFromMrg(fight, bone) && ok;
+  return ok;
+}
+
+void FreeMaskAndBonePictures() {
+  for (Tqo_PlainPic*& p : LightMaskPictures) {
+    delete p;
+    p = nullptr;
+  }
+  delete BonePicture;
+  delete BoneSheet;
+  BonePicture = nullptr;
+  BoneSheet = nullptr;
+}
