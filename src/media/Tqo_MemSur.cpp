@@ -2,6 +2,18 @@
 
 #include <cstddef>
 
+Tqo_MemSur& Tqo_MemSur::operator=(Tqo_MemSur&& other) noexcept {
+  if (this == &other) return *this;
+  owned_ = std::move(other.owned_);
+  pixels_ = std::exchange(other.pixels_, nullptr);
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  pitch_ = std::exchange(other.pitch_, 0);
+  keyBits_ = other.keyBits_;
+  key_ = other.key_;
+  return *this;
+}
+
 uint16_t Tqo_MemSur::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || !pixels_) return 0;
   return pixels_[static_cast<ptrdiff_t>(y) * pitch_ + x];

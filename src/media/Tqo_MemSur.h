@@ -6,6 +6,7 @@
 // were attached from elsewhere (the locked back buffer).
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/Surface16.h"
 
@@ -19,6 +20,9 @@ class Tqo_MemSur {
   virtual ~Tqo_MemSur() = default;
   Tqo_MemSur(const Tqo_MemSur&) = delete;
   Tqo_MemSur& operator=(const Tqo_MemSur&) = delete;
+  // Moving hands the pixels over and leaves the source empty.
+  Tqo_MemSur(Tqo_MemSur&& other) noexcept { *this = std::move(other); }
+  Tqo_MemSur& operator=(Tqo_MemSur&& other) noexcept;
 
   virtual void SetColorKeyEnabled(uint8_t bits) { keyBits_ = bits; }
   virtual void SetColorKey(uint16_t colour) { key_ = colour; }

@@ -1,0 +1,36 @@
+#include "MediaTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include "media/DataFolders.h"
+#include "platform/Files.h"
+#include "shell/FileLog.h"
+#include "testkit/MrgWriter.h"
+
+namespace media_test {
+
+DataFolderFixture::DataFolderFixture() {
+  SetDataFolders(dir_.Path());
+  OpenProgramLogs(dir_.Path());
+}
+
+DataFolderFixture::~DataFolderFixture() {
+  CloseProgramLogs();
+  SetDataFolders("");
+}
+
+std::string DataFolderFixture::ErrorLogText() const {
+  std::string all;
+  for (const std::string& name : platform::ListDirectory(dir_.File("log")))
+    if (name.rfind("ErrorLog_", 0) == 0) all += dir_.Read("log/" + name);
+  return all;
+}
+
+void WriteArchive(const DataFolderFixture& f, const std::string& path,
+                  const std::vector<std::pair<std::string, std::string>>& entries) {
+  testkit::MrgWriter writer;
+  for (const auto& e : entries) ASSERT_TRUE(writer.Add(e.first, e.second)) << e.first;
+  ASSERT_TRUE(writer.Write(f.File(path)));
+}
+
+}  // namespace media_test

@@ -1,0 +1,31 @@
+#pragma once
+// Helpers of the media tests: a temporary data folder, the program's error
+// log captured in it, and archive fixtures.
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+namespace media_test {
+
+// A temporary folder that is the data folder (and program folder) while the
+// object lives, with the program logs opened in it on the fake clock.
+class DataFolderFixture {
+ public:
+  DataFolderFixture();
+  ~DataFolderFixture();
+  const testing_support::TempDir& Dir() const { return dir_; }
+  std::string File(const std::string& name) const { return dir_.File(name); }
+  // The error log's text so far.
+  std::string ErrorLogText() const;
+
+ private:
+  testing_support::ScopedFakeClock clock_;
+  testing_support::TempDir dir_;
+};
+
+// Writes an archive of (name, data) entries into the data folder.
+void WriteArchive(const DataFolderFixture& f, const std::string& path,
+                  const std::vector<std::pair<std::string, std::string>>& entries);
+
+}  // namespace media_test
