@@ -6,6 +6,14 @@
 
 // The loops below are written lane by lane on 16-bit values so that the
 // compiler turns them into vector code; every channel result fits 16 bits.
+// On x86-64 the routines that hold them are built twice, for AVX2 and for
+// the baseline, and the loader picks the one the processor runs.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define QO_VECTOR_CLONES
+#endif
+
 namespace {
 
 inline uint16_t Red(uint16_t p) { return p >> 11; }
@@ -65,7 +73,7 @@ struct Block {
 };
 
 template <bool Keyed, class Op>
-void RunRows(const Block& b, uint16_t key, Op op) {
+[[gnu::always_inline]] inline void RunRows(const Block& b, uint16_t key, Op op) {
   uint16_t* dst = b.dst;
   const uint16_t* src = b.src;
   for (int y = 0; y < b.height; ++y, dst += b.dstPitch, src += b.srcPitch) {
@@ -81,7 +89,7 @@ void RunRows(const Block& b, uint16_t key, Op op) {
 }
 
 template <class Op>
-void Run(const Block& b, const BlitMode& m, Op op) {
+[[gnu::always_inline]] inline void Run(const Block& b, const BlitMode& m, Op op) {
   if (m.keyed) RunRows<true>(b, m.key, op);
   else RunRows<false>(b, m.key, op);
 }
@@ -133,7 +141,7 @@ bool ClipBlit(int targetWidth, int targetHeight, int sourceWidth, int sourceHeig
   return true;
 }
 
-TRect BlitRect(const Surface16& target, int x, int y, const Surface16& source, TRect src, const BlitMode& mode) {
+QO_VECTOR_CLONES TRect BlitRect(const Surface16& target, int x, int y, const Surface16& source, TRect src, const BlitMode& mode) {
   if (!target.pixels || !source.pixels) return {};
   if (!ClipBlit(target.width, target.height, source.width, source.height, src, x, y)) return {};
   Block b{target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + x, target.pitch,
@@ -198,7 +206,7 @@ inline uint16_t Lit(uint16_t channel, uint16_t light) {
 }
 
 template <bool Rgb555>
-void BlendLightRows(const uint16_t* source, uint16_t* dest, int destPitch, const uint16_t* lightMap,
+QO_VECTOR_CLONES void BlendLightRows(const uint16_t* source, uint16_t* dest, int destPitch, const uint16_t* lightMap,
                     uint16_t lightColour, int rows) {
   if (!source || !dest || !lightMap || rows <= 0) return;
   const uint16_t lr = Red(lightColour), lg = Green(lightColour), lb = Blue(lightColour);

@@ -1,0 +1,229 @@
+// Media routines beside memcpy of the same bytes (and LZSS beside zlib
+// inflate), so the ratio can be read. Meaningful only in a Release build.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "media/Blit16.h"
+#include "media/Lzss.h"
+#include "media/TIJL_JpgToBmp.h"
+#include "media/Tqo_PlainPic.h"
+#include "testkit/LzssEncoder.h"
+#include "testkit/PictureEncoders.h"
+
+namespace {
+
+constexpr size_t kFramePixels = size_t{kFrameWidth} * kFrameHeight;
+
+std::vector<uint16_t> NoisePixels(size_t n, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::vector<uint16_t> v(n);
+  for (auto& p : v) p = static_cast<uint16_t>(rng());
+  return v;
+}
+
+void Memcpy(benchmark::State& state, size_t bytes) {
+  std::vector<char> a(bytes, 1), b(bytes);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), bytes);
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+// --- the light blend of every frame: 800 x 600 ---
+
+void BM_BlendLightRows565(benchmark::State& state) {
+  const auto work = NoisePixels(kFramePixels, 1);
+  std::vector<uint16_t> light(kFramePixels), back(kFramePixels);
+  for (size_t i = 0; i < light.size(); ++i) light[i] = static_cast<uint16_t>(32 + i % 96);
+  for (auto _ : state) {
+    BlendLightRows565(work.data(), back.data(), kFrameWidth, light.data(), 0x0841, kFrameHeight);
+    benchmark::DoNotOptimize(back.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFramePixels * 2));
+}
+BENCHMARK(BM_BlendLightRows565);
+void BM_MemcpyFrame(benchmark::State& state) { Memcpy(state, kFramePixels * 2); }
+BENCHMARK(BM_MemcpyFrame);
+
+// --- a keyed 800 x 600 DrawRect ---
+
+void BM_DrawRectKeyedFrame(benchmark::State& state) {
+  Tqo_PlainPic source(kFrameWidth, kFrameHeight), target(kFrameWidth, kFrameHeight);
+  const auto noise = NoisePixels(kFramePixels, 2);
+  for (int y = 0; y < kFrameHeight; ++y)
+    for (int x = 0; x < kFrameWidth; ++x) {
+      uint16_t p = noise[static_cast<size_t>(y) * kFrameWidth + x];
+      source.SetPixel(x, y, (p & 3) == 0 ? 0 : p);  // a quarter transparent
+    }
+  source.SetColorKeyEnabled(1);
+  for (auto _ : state) {
+    target.DrawRect(0, 0, 1, WholeRect(source), source);
+    benchmark::DoNotOptimize(target.Pixels());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFramePixels * 2));
+}
+BENCHMARK(BM_DrawRectKeyedFrame);
+
+// --- saturating add of a 128 x 128 effect sheet ---
+
+void BM_DrawRectAdditive128(benchmark::State& state) {
+  Tqo_PlainPic sheet(128, 128), target(kFrameWidth, kFrameHeight);
+  const auto noise = NoisePixels(128 * 128, 3);
+  for (int i = 0; i < 128 * 128; ++i) sheet.SetPixel(i % 128, i / 128, noise[i]);
+  sheet.SetColorKeyEnabled(1);
+  for (auto _ : state) {
+    target.DrawRectAdditive(333, 222, 1, WholeRect(sheet), sheet);
+    benchmark::DoNotOptimize(target.Pixels());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 128 * 128 * 2));
+}
+BENCHMARK(BM_DrawRectAdditive128);
+void BM_Memcpy128Sheet(benchmark::State& state) { Memcpy(state, 128 * 128 * 2); }
+BENCHMARK(BM_Memcpy128Sheet);
+
+void BM_FillBufferDizzy(benchmark::State& state) {
+  std::vector<uint16_t> light(kFramePixels);
+  for (auto _ : state) {
+    FillBufferDizzy(light.data(), 48, kFrameHeight);
+    benchmark::DoNotOptimize(light.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFramePixels * 2));
+}
+BENCHMARK(BM_FillBufferDizzy);
+
+// --- LZSS decode of a map-record-like stream, beside zlib inflate ---
+
+std::string MapRecordLike() {
+  // Cells that repeat in patches, lists of small integers, a sparse bitmap.
+  std::mt19937 rng(4);
+  std::string data;
+  for (int i = 0; i < 200000; ++i) {
+    int patch = (i / 37) % 9;
+    data.push_back(static_cast<char>(patch * 4));
+    data.push_back(static_cast<char>(rng() % 3));
+    data.push_back(0);
+    data.push_back(static_cast<char>(rng() % 40 == 0 ? rng() % 46 : 0));
+    data.push_back(0);
+  }
+  data.append(347281, '\0');
+  for (int i = 0; i < 20000; ++i) data[1000000 + rng() % 347281] = static_cast<char>(1 << (rng() % 8));
+  return data;
+}
+
+const std::string& Plain() {
+  static const std::string data = MapRecordLike();
+  return data;
+}
+
+void BM_LzssDecode(benchmark::State& state) {
+  const std::string packed = testkit::LzssEncode(Plain());
+  std::string out(Plain().size(), '\0');
+  for (auto _ : state) {
+    int32_t n = LzssDecode(static_cast<int32_t>(packed.size()), packed.data(), out.data(),
+                           static_cast<int32_t>(out.size()));
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Plain().size()));
+  state.counters["ratio"] = static_cast<double>(Plain().size()) / static_cast<double>(packed.size());
+}
+BENCHMARK(BM_LzssDecode);
+
+void BM_ZlibInflate(benchmark::State& state) {
+  uLongf packedSize = compressBound(Plain().size());
+  std::string packed(packedSize, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(Plain().data()),
+            Plain().size(), 6);
+  packed.resize(packedSize);
+  std::string out(Plain().size(), '\0');
+  for (auto _ : state) {
+    uLongf n = out.size();
+    uncompress(reinterpret_cast<Bytef*>(out.data()), &n, reinterpret_cast<const Bytef*>(packed.data()), packed.size());
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Plain().size()));
+  state.counters["ratio"] = static_cast<double>(Plain().size()) / static_cast<double>(packed.size());
+}
+BENCHMARK(BM_ZlibInflate);
+
+// --- 64 x 64 tiles of a 1000 x 700 scene background ---
+
+const std::string& Background() {
+  static const std::string jpeg = [] {
+    const int w = 1000, h = 700;
+    std::mt19937 rng(5);
+    std::vector<uint8_t> bgr(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int c = 0; c < 3; ++c)
+          bgr[(static_cast<size_t>(y) * w + x) * 3 + c] =
+              static_cast<uint8_t>((x * (c + 1) + y * (3 - c)) / 8 + rng() % 24);
+    return testkit::EncodeJpeg(w, h, bgr, 85);
+  }();
+  return jpeg;
+}
+
+constexpr size_t kTileBytes = 64 * 64 * 3;
+
+// The worst single tile: a fresh picture and the bottom-right tile.
+void BM_JpegTileFreshBottomRight(benchmark::State& state) {
+  TIJL_JpgToBmp jpg;
+  std::vector<uint8_t> buf(kTileBytes + 10);
+  for (auto _ : state) {
+    state.PauseTiming();
+    jpg.OpenData(Background());
+    state.ResumeTiming();
+    jpg.DecodeRect(buf.data(), buf.size(), Rect(896, 640, 960, 704));
+    benchmark::DoNotOptimize(buf.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTileBytes));
+}
+BENCHMARK(BM_JpegTileFreshBottomRight)->Unit(benchmark::kMicrosecond);
+
+// The first frame after a background is loaded: every tile of the 14 x 10
+// view, column by column as the background draws them; time per tile.
+void BM_JpegTilesFirstFrame(benchmark::State& state) {
+  TIJL_JpgToBmp jpg;
+  std::vector<uint8_t> buf(kTileBytes + 10);
+  for (auto _ : state) {
+    state.PauseTiming();
+    jpg.OpenData(Background());
+    state.ResumeTiming();
+    for (int c = 0; c < 14; ++c)
+      for (int r = 0; r < 10; ++r) jpg.DecodeRect(buf.data(), buf.size(), Rect(c * 64, r * 64, c * 64 + 64, r * 64 + 64));
+    benchmark::DoNotOptimize(buf.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 140));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 140 * kTileBytes));
+}
+BENCHMARK(BM_JpegTilesFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// A scroll by one tile column: ten new tiles of bands already decoded.
+void BM_JpegTilesScrolledColumn(benchmark::State& state) {
+  TIJL_JpgToBmp jpg;
+  jpg.OpenData(Background());
+  std::vector<uint8_t> buf(kTileBytes + 10);
+  for (int r = 0; r < 10; ++r) jpg.DecodeRect(buf.data(), buf.size(), Rect(0, r * 64, 64, r * 64 + 64));
+  int c = 1;
+  for (auto _ : state) {
+    for (int r = 0; r < 10; ++r) jpg.DecodeRect(buf.data(), buf.size(), Rect(c * 64, r * 64, c * 64 + 64, r * 64 + 64));
+    c = c % 14 + 1;
+    benchmark::DoNotOptimize(buf.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 10));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 10 * kTileBytes));
+}
+BENCHMARK(BM_JpegTilesScrolledColumn);
+void BM_MemcpyTile(benchmark::State& state) { Memcpy(state, kTileBytes); }
+BENCHMARK(BM_MemcpyTile);
+
+}  // namespace
