@@ -13,6 +13,15 @@ constexpr int kWindowMask = kLzssWindowSize - 1;
 constexpr int kGroupInput = 1 + 8 * 2;
 constexpr int kGroupOutput = 8 * kLzssMaxLength;
 
+uint32_t Le32(const unsigned char* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+bool HasHeader(const void* entry, size_t entrySize) {
+  return entry && entrySize >= static_cast<size_t>(kLzssHeaderSize) &&
+         Le32(static_cast<const unsigned char*>(entry)) == kLzssMagic;
+}
+
 // Distance back in the output of the window position `pos` when the next
 // byte goes to output index `o`: 1..4096.
 inline int DistanceOf(int pos, int64_t o) {
@@ -24,12 +33,9 @@ inline int DistanceOf(int pos, int64_t o) {
 }  // namespace
 
 int32_t LzssDecodedSize(const void* entry, size_t entrySize) {
-  if (!entry || entrySize < static_cast<size_t>(kLzssHeaderSize)) return 0;
-  const unsigned char* p = static_cast<const unsigned char*>(entry);
-  uint32_t magic = p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-  uint32_t size = p[4] | p[5] << 8 | p[6] << 16 | static_cast<uint32_t>(p[7]) << 24;
-  if (magic != kLzssMagic || size > 0x7FFFFFFFu) return 0;
-  return static_cast<int32_t>(size);
+  if (!HasHeader(entry, entrySize)) return 0;
+  const uint32_t size = Le32(static_cast<const unsigned char*>(entry) + 4);
+  return size > 0x7FFFFFFFu ? 0 : static_cast<int32_t>(size);
 }
 
 int32_t LzssDecode(int32_t packedSize, const void* packed, void* dest, int32_t destSize) {
@@ -89,7 +95,7 @@ int32_t LzssDecode(int32_t packedSize, const void* packed, void* dest, int32_t d
 
 int32_t LzssDecodeEntry(const std::string& entry, std::string& out) {
   out.clear();
-  if (entry.size() < static_cast<size_t>(kLzssHeaderSize) || entry.compare(0, 4, "LZSS") != 0) {
+  if (!HasHeader(entry.data(), entry.size())) {
     if (!entry.empty()) WriteErrorLog("LZSS entry without its header");
     return 0;
   }

@@ -128,6 +128,7 @@ struct TIJL_JpgToBmp::Impl {
     height = h;
     const size_t bandBytes = static_cast<size_t>(width) * 3 * kBandRows;
     maxBands = std::clamp<size_t>(kBandBudgetBytes / bandBytes, 1, kMaxBands);
+    bands.reserve(maxBands);
     open = true;
     return true;
   }

@@ -23,14 +23,15 @@ bool Tqo_Mem8bit::Decode(const uint8_t* data, size_t size, size_t& consumed) {
     WriteErrorLog("paletted picture without its header");
     return false;
   }
-  const int width = Le16(data), height = Le16(data + 2);
+  const int width = Le16(data), claimedHeight = Le16(data + 2);
   originX_ = static_cast<int16_t>(Le16(data + 4));
   originY_ = static_cast<int16_t>(Le16(data + 6));
   const int colours = data[8] == 0 ? 256 : data[8];
   size_t at = kMem8bitHeaderSize;
-  if (static_cast<int64_t>(width) * height > kMaxPicturePixels) {
+  if (static_cast<int64_t>(width) * claimedHeight > kMaxPicturePixels) {
     consumed = at;
-    WriteErrorLog("paletted picture of " + std::to_string(width) + " x " + std::to_string(height) + " is too large");
+    WriteErrorLog("paletted picture of " + std::to_string(width) + " x " + std::to_string(claimedHeight) +
+                  " is too large");
     return false;
   }
   if (size - at < static_cast<size_t>(colours) * 2) {
@@ -42,11 +43,23 @@ bool Tqo_Mem8bit::Decode(const uint8_t* data, size_t size, size_t& consumed) {
   uint16_t palette[256] = {};
   for (int i = 0; i < colours; ++i, at += 2) palette[i] = Le16(data + at);
 
-  Allocate(width, height);
+  // Every row takes at least one two-byte run per 128 pixels: a header that
+  // claims more rows than the data could hold lies about its size, and the
+  // picture ends at the rows the data could hold.
+  int rows = claimedHeight;
+  bool lied = false;
+  if (const size_t leastRow = 2 * ((static_cast<size_t>(width) + kMem8bitMaxRepeat - 1) / kMem8bitMaxRepeat);
+      leastRow > 0 && (size - at) / leastRow < static_cast<size_t>(claimedHeight)) {
+    rows = static_cast<int>((size - at) / leastRow);
+    lied = true;
+  }
+  Allocate(width, rows);
   if (Empty()) {
     consumed = at;
-    return true;
+    if (lied) WriteErrorLog("paletted picture claims more rows than it holds");
+    return !lied;
   }
+  const int height = rows;
   uint16_t* row = Pixels();
   for (int y = 0; y < height; ++y, row += Pitch()) {
     int x = 0;
@@ -78,7 +91,8 @@ bool Tqo_Mem8bit::Decode(const uint8_t* data, size_t size, size_t& consumed) {
     }
   }
   consumed = at;
-  return true;
+  if (lied) WriteErrorLog("paletted picture claims more rows than it holds");
+  return !lied;
 }
 
 bool Tqo_Mem8bit::LoadFromMrg(Tqo_MrgFile& archive, int32_t index) {

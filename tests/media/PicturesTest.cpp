@@ -137,8 +137,12 @@ TEST(Mem8bit, DamagedPicturesEndAsFarAsTheyGot) {
     uint16_t lastRowPixel;  // pixel (0, 2)
   } cases[] = {
       {"cut in the last row", good.substr(0, good.size() - 1), 4, 3, 0},
-      {"cut in a literal", good.substr(0, 16), 4, 3, 0},
-      {"run past the row's end", Hex("04 00 03 00 00 00 00 00 02 11 11 22 22  84 00"), 4, 3, 0},
+      // Too few bytes left for the rows claimed: the picture ends at the
+      // rows the data could hold.
+      {"cut in a literal", good.substr(0, 16), 4, 1, 0},
+      {"claims 9 rows, holds 3", Hex("04 00 09 00 00 00 00 00 02 11 11 22 22  03 00 01 00 01  83 01  83 00"), 4, 4,
+       0x1111},
+      {"run past the row's end", Hex("04 00 03 00 00 00 00 00 02 11 11 22 22  84 00 83 00 83 00"), 4, 3, 0},
       {"literal past the row's end", Hex("04 00 01 00 00 00 00 00 01 11 11  04 00 00 00 00 00"), 4, 1, 0},
       {"cut palette", Hex("04 00 03 00 00 00 00 00 02 11 11 22"), 0, 0, 0},
       {"cut header", Hex("04 00 03 00 00"), 0, 0, 0},
