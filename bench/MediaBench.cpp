@@ -174,36 +174,34 @@ const std::string& Background() {
 
 constexpr size_t kTileBytes = 64 * 64 * 3;
 
-// The worst single tile: a fresh picture and the bottom-right tile.
-void BM_JpegTileFreshBottomRight(benchmark::State& state) {
+// Opens the background afresh (not timed), then decodes the tiles.
+void DecodeFresh(benchmark::State& state, const std::vector<TRect>& tiles) {
   TIJL_JpgToBmp jpg;
   std::vector<uint8_t> buf(kTileBytes + 10);
   for (auto _ : state) {
     state.PauseTiming();
     jpg.OpenData(Background());
     state.ResumeTiming();
-    jpg.DecodeRect(buf.data(), buf.size(), Rect(896, 640, 960, 704));
+    for (const TRect& t : tiles) jpg.DecodeRect(buf.data(), buf.size(), t);
     benchmark::DoNotOptimize(buf.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTileBytes));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * tiles.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * tiles.size() * kTileBytes));
 }
+
+TRect Tile(int column, int row) { return Rect(column * 64, row * 64, column * 64 + 64, row * 64 + 64); }
+
+// The worst single tile: a fresh picture and the bottom-right tile.
+void BM_JpegTileFreshBottomRight(benchmark::State& state) { DecodeFresh(state, {Tile(14, 10)}); }
 BENCHMARK(BM_JpegTileFreshBottomRight)->Unit(benchmark::kMicrosecond);
 
 // The first frame after a background is loaded: every tile of the 14 x 10
 // view, column by column as the background draws them; time per tile.
 void BM_JpegTilesFirstFrame(benchmark::State& state) {
-  TIJL_JpgToBmp jpg;
-  std::vector<uint8_t> buf(kTileBytes + 10);
-  for (auto _ : state) {
-    state.PauseTiming();
-    jpg.OpenData(Background());
-    state.ResumeTiming();
-    for (int c = 0; c < 14; ++c)
-      for (int r = 0; r < 10; ++r) jpg.DecodeRect(buf.data(), buf.size(), Rect(c * 64, r * 64, c * 64 + 64, r * 64 + 64));
-    benchmark::DoNotOptimize(buf.data());
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 140));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 140 * kTileBytes));
+  std::vector<TRect> tiles;
+  for (int c = 0; c < 14; ++c)
+    for (int r = 0; r < 10; ++r) tiles.push_back(Tile(c, r));
+  DecodeFresh(state, tiles);
 }
 BENCHMARK(BM_JpegTilesFirstFrame)->Unit(benchmark::kMicrosecond);
 
@@ -212,10 +210,10 @@ void BM_JpegTilesScrolledColumn(benchmark::State& state) {
   TIJL_JpgToBmp jpg;
   jpg.OpenData(Background());
   std::vector<uint8_t> buf(kTileBytes + 10);
-  for (int r = 0; r < 10; ++r) jpg.DecodeRect(buf.data(), buf.size(), Rect(0, r * 64, 64, r * 64 + 64));
+  for (int r = 0; r < 10; ++r) jpg.DecodeRect(buf.data(), buf.size(), Tile(0, r));
   int c = 1;
   for (auto _ : state) {
-    for (int r = 0; r < 10; ++r) jpg.DecodeRect(buf.data(), buf.size(), Rect(c * 64, r * 64, c * 64 + 64, r * 64 + 64));
+    for (int r = 0; r < 10; ++r) jpg.DecodeRect(buf.data(), buf.size(), Tile(c, r));
     c = c % 14 + 1;
     benchmark::DoNotOptimize(buf.data());
   }

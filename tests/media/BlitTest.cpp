@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "MediaTestSupport.h"
 #include "media/Blit16.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Host.h"
 #include "support/TestSupport.h"
+
+using media_test::PixelsOf;
 
 namespace {
 
@@ -21,13 +24,6 @@ Tqo_PlainPic Numbered(int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) p.SetPixel(x, y, static_cast<uint16_t>(100 + y * w + x));
   return p;
-}
-
-std::vector<uint16_t> PixelsOf(const Tqo_MemSur& p) {
-  std::vector<uint16_t> out;
-  for (int y = 0; y < p.Height(); ++y)
-    for (int x = 0; x < p.Width(); ++x) out.push_back(p.Pixel(x, y));
-  return out;
 }
 
 }  // namespace

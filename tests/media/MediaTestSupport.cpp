@@ -26,6 +26,13 @@ std::string DataFolderFixture::ErrorLogText() const {
   return all;
 }
 
+std::vector<uint16_t> PixelsOf(const Tqo_MemSur& picture) {
+  std::vector<uint16_t> out;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) out.push_back(picture.Pixel(x, y));
+  return out;
+}
+
 void WriteArchive(const DataFolderFixture& f, const std::string& path,
                   const std::vector<std::pair<std::string, std::string>>& entries) {
   testkit::MrgWriter writer;

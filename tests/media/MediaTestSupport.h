@@ -1,8 +1,11 @@
 #pragma once
 // Helpers of the media tests: a temporary data folder, the program's error
 // log captured in it, and archive fixtures.
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "media/Tqo_MemSur.h"
 
 #include "support/TestSupport.h"
 
@@ -23,6 +26,9 @@ class DataFolderFixture {
   testing_support::ScopedFakeClock clock_;
   testing_support::TempDir dir_;
 };
+
+// The pixels of a picture row by row.
+std::vector<uint16_t> PixelsOf(const Tqo_MemSur& picture);
 
 // Writes an archive of (name, data) entries into the data folder.
 void WriteArchive(const DataFolderFixture& f, const std::string& path,

@@ -11,6 +11,8 @@ using media_test::DataFolderFixture;
 using media_test::WriteArchive;
 using testing_support::Hex;
 
+using media_test::PixelsOf;
+
 namespace {
 
 // A picture with runs, lone pixels and the key colour 0.
@@ -20,13 +22,6 @@ std::vector<uint16_t> Sample(int w, int h) {
     for (int x = 0; x < w; ++x)
       px[static_cast<size_t>(y) * w + x] = x < 3 ? 0 : x % 7 == 0 ? 0xF800 : static_cast<uint16_t>(0x0841 * (y % 4));
   return px;
-}
-
-std::vector<uint16_t> PixelsOf(const Tqo_MemSur& p) {
-  std::vector<uint16_t> out;
-  for (int y = 0; y < p.Height(); ++y)
-    for (int x = 0; x < p.Width(); ++x) out.push_back(p.Pixel(x, y));
-  return out;
 }
 
 }  // namespace
