@@ -8,8 +8,19 @@
 
 #include "media/Tqo_MrgFile.h"
 
+namespace {
+
+// The archive file of this process, removed when the fuzzer ends.
+struct ScratchFile {
+  std::string path = "/tmp/qo_fuzz_mrg_" + std::to_string(::getpid()) + ".mrg";
+  ~ScratchFile() { ::unlink(path.c_str()); }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/qo_fuzz_mrg_" + std::to_string(::getpid()) + ".mrg";
+  static ScratchFile scratch;
+  const std::string& path = scratch.path;
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;
   std::fwrite(data, 1, size, f);

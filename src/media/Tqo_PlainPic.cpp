@@ -123,16 +123,17 @@ void Tqo_PlainPic::DrawStretched(const TRect& dest, uint8_t keyFlag, const TRect
   if (dest.IsEmpty() || srcRect.IsEmpty() || Empty() || source.Empty()) return;
   const bool keyed = source.KeyedFor(keyFlag);
   const uint16_t key = source.ColorKey();
-  const int64_t dw = dest.Width(), dh = dest.Height(), sw = srcRect.Width(), sh = srcRect.Height();
+  const int64_t dw = int64_t{dest.Right} - dest.Left, dh = int64_t{dest.Bottom} - dest.Top;
+  const int64_t sw = int64_t{srcRect.Right} - srcRect.Left, sh = int64_t{srcRect.Bottom} - srcRect.Top;
   const int top = std::max(dest.Top, 0), bottom = std::min(dest.Bottom, Height());
   const int left = std::max(dest.Left, 0), right = std::min(dest.Right, Width());
   for (int y = top; y < bottom; ++y) {
-    const int64_t sy = srcRect.Top + (y - dest.Top) * sh / dh;
+    const int64_t sy = srcRect.Top + (y - int64_t{dest.Top}) * sh / dh;
     if (sy < 0 || sy >= source.Height()) continue;
     const uint16_t* s = source.Pixels() + sy * source.Pitch();
     uint16_t* d = Pixels() + static_cast<ptrdiff_t>(y) * Pitch();
     for (int x = left; x < right; ++x) {
-      const int64_t sx = srcRect.Left + (x - dest.Left) * sw / dw;
+      const int64_t sx = srcRect.Left + (x - int64_t{dest.Left}) * sw / dw;
       if (sx < 0 || sx >= source.Width()) continue;
       if (!keyed || s[sx] != key) d[x] = s[sx];
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "MediaTestSupport.h"
@@ -224,6 +225,8 @@ TEST(Blit, CheckerboardAndStretch) {
   big.DrawStretched(Rect(0, 0, 4, 4), 0, Rect(1, 1, 3, 3), small);  // half outside the source
   EXPECT_EQ(big.Pixel(0, 0), 103);
   EXPECT_EQ(big.Pixel(3, 3), 0);  // left as it was: the source has nothing there
+  big.DrawStretched(Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX), 0, Rect(0, 0, 2, 2), small);
+  EXPECT_EQ(big.Pixel(0, 0), 103);  // the middle of a huge stretch
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -108,6 +109,7 @@ TEST(Jpeg, BuffersAndNothingOpened) {
   EXPECT_TRUE(jpg.DecodeRect(buf.data(), 64, Rect(0, 0, 5, 4)));
   for (int y = 0; y < 4; ++y) EXPECT_EQ(buf[y * 16 + 15], 0) << "padding of row " << y;
   EXPECT_TRUE(jpg.DecodeRect(buf.data(), 0, Rect(3, 3, 3, 9)));  // empty: nothing to write
+  EXPECT_FALSE(jpg.DecodeRect(buf.data(), buf.size(), Rect(INT32_MIN, 0, INT32_MAX, 1)));
   jpg.Close();
   EXPECT_FALSE(jpg.DecodeRect(buf.data(), buf.size(), Rect(0, 0, 2, 2)));
 }
