@@ -1,5 +1,5 @@
 // The archive reader on arbitrary files: the directory check, lookups by
-// every name, and reads of every entry, whole and in pieces.
+// every name, and reads of every entry, whole and in parts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,14 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Tqo_MrgFile archive(path);
   std::string out;
-  char piece[7];
+  char chunk[7];
   for (int32_t i = 0; i < archive.Count(); ++i) {
     if (archive.IndexOf(archive.EntryName(i)) != i) __builtin_trap();
     if (!archive.ReadEntry(i, out) || static_cast<int32_t>(out.size()) != archive.EntrySize(i)) __builtin_trap();
     archive.Seek(i, 3);
-    while (archive.ReadNext(i, piece, sizeof piece) > 0) {
+    while (archive.ReadNext(i, chunk, sizeof chunk) > 0) {
     }
-    archive.ReadAt(i, piece, sizeof piece, archive.EntrySize(i) - 2);
+    archive.ReadAt(i, chunk, sizeof chunk, archive.EntrySize(i) - 2);
   }
   archive.IndexOf("bone");
   return 0;
