@@ -18,7 +18,8 @@ int RunClient(const std::vector<std::string>& args) {
   DetectChineseLocale();
   OpenProgramLogs();
 
-  LauncherArgs launcher = ParseLauncherArgs(args);
+  Launcher = ParseLauncherArgs(args);
+  const LauncherArgs& launcher = Launcher;
   if (!launcher.Complete()) {
     ShowLocalizedMessage(kStartWithoutLauncherText);
     CloseProgramLogs();

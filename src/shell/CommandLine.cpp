@@ -4,6 +4,8 @@
 
 #include "shell/TextUtils.h"
 
+LauncherArgs Launcher;
+
 const char* const kStartWithoutLauncherText = "无法单独启动客户端，需要通过登陆器启动！";
 
 namespace {

@@ -27,5 +27,8 @@ struct LauncherArgs {
 // a switch that takes a value takes the next argument whatever it is.
 LauncherArgs ParseLauncherArgs(const std::vector<std::string>& args);
 
+// The launcher's values of this run, set at start-up.
+extern LauncherArgs Launcher;
+
 // The text shown when the client is started without the launcher.
 extern const char* const kStartWithoutLauncherText;

@@ -1,0 +1,3 @@
+#include "battle/TVH.h"
+
+TVH* VH = nullptr;

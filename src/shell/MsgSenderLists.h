@@ -1,0 +1,199 @@
+#pragma once
+// The requests that only pass their bytes through, as compile-time lists
+// X(name, fixed bytes...): Tqo_MsgSender declares one method per entry and
+// MsgSender_PassThrough.cpp defines them all from these lists.
+
+// [fixed bytes] alone.
+#define QO_FIXED_REQUESTS(X)                       \
+  X(SendQuit, 0x05)                                \
+  X(SendLeaveAuction, 0x24, 0x02)                  \
+  X(SendDisbandTeam, 0x27)                         \
+  X(SendLeaveTeam, 0x29)                           \
+  X(SendShopListDone, 0x2B)                        \
+  X(SendEnterAuction, 0x34)                        \
+  X(SendFetchMail, 0x38)                           \
+  X(SendPostOfficeOpen, 0x3B)                      \
+  X(SendAskReceivable, 0x3E)                       \
+  X(SendOrgCommand7, 0x4F, 0x07)                   \
+  X(SendOrgMailAll, 0x54)                          \
+  X(SendBoardRequest01, 0x56, 0x01)                \
+  X(SendHunterLicenceRequest, 0x65)                \
+  X(SendSceneArrived, 0x72)                        \
+  X(SendCommand77, 0x77)                           \
+  X(SendWorldMapOpened, 0x7A)                      \
+  X(SendLotteryTicketPlay, 0x85)                   \
+  X(SendOrgInfoRequest, 0x8C)                      \
+  X(SendMercenaryCommand, 0x97, 0x02)              \
+  X(SendMercenaryListRequest, 0x97, 0x03)          \
+  X(SendQPetClaim, 0x97, 0x09)                     \
+  X(SendQPetFoster, 0x97, 0x0A)                    \
+  X(SendQPetUseItem0E, 0x97, 0x0E)                 \
+  X(SendQPetPunish, 0x97, 0x10)                    \
+  X(SendQPetScold, 0x97, 0x11)                     \
+  X(SendQPetHeal, 0x97, 0x13)                      \
+  X(SendQPetRest, 0x97, 0x14)                      \
+  X(SendQPetInfoRequest, 0x97, 0x19)               \
+  X(SendMercenaryRequest, 0x97, 0x1A)              \
+  X(SendCommand9721, 0x97, 0x21)                   \
+  X(SendQPetErrandOver, 0x97, 0x22)                \
+  X(SendQPetSendOut, 0x97, 0x23)                   \
+  X(SendQuickStudyStart, 0x98, 0xAA)               \
+  X(SendBecomeMaster, 0x99, 0x0F)                  \
+  X(SendSellHouse, 0x9E, 0x03)                     \
+  X(SendHouseRevokeAll, 0x9E, 0x06)                \
+  X(SendHouseAuthorisationList, 0x9E, 0x07)        \
+  X(SendHouseAuthoriseOrganisation, 0x9E, 0x08, 0x01) \
+  X(SendHouseRevokeOrganisation, 0x9E, 0x08, 0x02) \
+  X(SendPayLoan, 0x9E, 0x0D)                       \
+  X(SendFurnishing10, 0x9E, 0x10)                  \
+  X(SendFurnishing14, 0x9E, 0x14)                  \
+  X(SendHomeCommand, 0x9E, 0x18)                   \
+  X(SendCloseVendingStall, 0x9E, 0x1C)             \
+  X(SendClosePurchaseStall, 0x9E, 0x1D)            \
+  X(SendFurnishing21, 0x9E, 0x21)                  \
+  X(SendFurnishing22, 0x9E, 0x22)                  \
+  X(SendFurnishingRest, 0x9E, 0x23)                \
+  X(SendFurnishing24, 0x9E, 0x24)                  \
+  X(SendCommand9E25, 0x9E, 0x25)                   \
+  X(SendExpress28, 0x9E, 0x28)                     \
+  X(SendExpress2A, 0x9E, 0x2A)                     \
+  X(SendExpress2C, 0x9E, 0x2C)                     \
+  X(SendExpress2F, 0x9E, 0x2F)                     \
+  X(SendOwlGet, 0x9E, 0x32)                        \
+  X(SendCommand9E34, 0x9E, 0x34)                   \
+  X(SendServantDismiss, 0x9E, 0x35)                \
+  X(SendMeridianRelax, 0x9E, 0x38)                 \
+  X(SendCraftAid, 0x9E, 0x39)                      \
+  X(SendSectSupportReached, 0x9E, 0x3D)            \
+  X(Send9E40, 0x9E, 0x40)                          \
+  X(SendCommand9E48, 0x9E, 0x48)                   \
+  X(SendCrystalStart, 0x9E, 0x4D)                  \
+  X(SendHorseTake, 0x9F, 0x03)                     \
+  X(SendHorseStable, 0x9F, 0x04)                   \
+  X(SendHorseRelease, 0x9F, 0x05)                  \
+  X(SendGoldStoveTick, 0xA0, 0x1E)                 \
+  X(SendGoldStoveStop, 0xA0, 0x1F)                 \
+  X(SendColorBallClaim, 0xA2, 0x01)
+
+// [fixed bytes] + seq + chk.
+#define QO_SEQ_CHECK_REQUESTS(X)        \
+  X(SendRestAccept, 0x57, 0x01)         \
+  X(SendRestDone, 0x57, 0x02)           \
+  X(SendRestRequest, 0x57, 0x03)        \
+  X(SendOvernightRest, 0x57, 0x04)      \
+  X(Send5705, 0x57, 0x05)               \
+  X(Send5706, 0x57, 0x06)
+
+// [fixed bytes] + text payload, the caller's bytes unchanged.
+#define QO_TEXT_REQUESTS(X)                         \
+  X(SendDropItems, 0x0D)                            \
+  X(SendNickname, 0x13)                             \
+  X(SendCreateTeam, 0x26)                           \
+  X(SendListChoice, 0x3A)                           \
+  X(SendCreateOrg, 0x45)                            \
+  X(SendOrgRules, 0x46)                             \
+  X(SendOrgDissolve, 0x4F, 0x02)                    \
+  X(SendOrgMail, 0x55)                              \
+  X(SendCallForHelp, 0x6D)                          \
+  X(SendMarriage, 0x8A)                             \
+  X(SendQPetRename, 0x97, 0x08)                     \
+  X(SendQPetGrowthPoints, 0x97, 0x12)               \
+  X(SendPetSkillRequest, 0x97, 0x1B)                \
+  X(SendChessRequest3C, 0x98, 0x3C)                 \
+  X(SendChessRequest3D, 0x98, 0x3D)                 \
+  X(SendChessRequest3E, 0x98, 0x3E)                 \
+  X(SendChessRequest3F, 0x98, 0x3F)                 \
+  X(SendChessRequest41, 0x98, 0x41)                 \
+  X(SendChessRequest42, 0x98, 0x42)                 \
+  X(SendShortcutAction96, 0x98, 0x96)               \
+  X(SendChildAction, 0x98, 0xB0)                    \
+  X(SendFamily99, 0x99)                             \
+  X(SendWarningLetter, 0x99, 0x0A)                  \
+  X(SendCancelWarning, 0x99, 0x0B)                  \
+  X(SendTeachingList, 0x99, 0x0C)                   \
+  X(SendTeachingIntro, 0x99, 0x0D)                  \
+  X(SendLearnConditions, 0x99, 0x0E)                \
+  X(SendMentorAnswer, 0x99, 0x10)                   \
+  X(SendTeachingOfferAnswer, 0x99, 0x11)            \
+  X(SendMentorQuery, 0x99, 0x14)                    \
+  X(SendPorterStore, 0x99, 0x25)                    \
+  X(SendStrongBoxWithdraw, 0x99, 0x26)              \
+  X(SendStrongBoxRenew, 0x99, 0x28)                 \
+  X(SendFurnishingAuthoriseOrganisation, 0x9D)      \
+  X(SendFurnishingRevokeOrganisation, 0x9D)         \
+  X(SendFurnishingAuthorisationList, 0x9D)          \
+  X(SendFurnishingAuthoriseNames, 0x9D)             \
+  X(SendFurnishingRevokeNames, 0x9D)                \
+  X(SendFurnishingRevokeAll, 0x9D)                  \
+  X(SendBuyPlot, 0x9E, 0x01)                        \
+  X(SendBuildHouse, 0x9E, 0x02)                     \
+  X(SendHouseAuthoriseName, 0x9E, 0x04)             \
+  X(SendHouseRevokeName, 0x9E, 0x05)                \
+  X(SendHouseName, 0x9E, 0x09)                      \
+  X(SendHouseAttribute0A, 0x9E, 0x0A)               \
+  X(SendHouseOffer, 0x9E, 0x0B)                     \
+  X(SendHouseOfferAnswer, 0x9E, 0x0C)               \
+  X(SendPayHouseTax, 0x9E, 0x0F)                    \
+  X(SendPurchaseStallEntry, 0x9E, 0x11)             \
+  X(SendPurchaseStallCancel, 0x9E, 0x12)            \
+  X(SendPurchaseStallSell, 0x9E, 0x13)              \
+  X(SendVendingStallPut, 0x9E, 0x15)                \
+  X(SendVendingStallCancel, 0x9E, 0x16)             \
+  X(SendVendingStallOrder, 0x9E, 0x17)              \
+  X(SendSellPlot, 0x9E, 0x19)                       \
+  X(SendSellPlotToPlayer, 0x9E, 0x1A)               \
+  X(SendPlotOfferAnswer, 0x9E, 0x1B)                \
+  X(SendPayTax, 0x9E, 0x1E)                         \
+  X(SendGameBoardUsePrice, 0x9E, 0x1F)              \
+  X(SendRestFurnishingUsePrice, 0x9E, 0x20)         \
+  X(SendPracticeStart, 0x9E, 0x29)                  \
+  X(SendListChoice2D, 0x9E, 0x2D)                   \
+  X(SendPracticeFor, 0x9E, 0x2E)                    \
+  X(SendWorkTick, 0x9E, 0x30)                       \
+  X(SendSkillPractice, 0x9E, 0x31)                  \
+  X(SendSectMergeInvite, 0x9E, 0x3A)                \
+  X(SendSectMergeAnswer, 0x9E, 0x3B)                \
+  X(SendFactionAnswer3C, 0x9E, 0x3C)                \
+  X(SendWishText, 0x9E, 0x3E)                       \
+  X(SendWishLantern, 0x9E, 0x3F)                    \
+  X(SendJewelBoxPut, 0x9E, 0x41)                    \
+  X(SendJewelBoxTake, 0x9E, 0x42)                   \
+  X(SendSeaZoneEquipment, 0x9E, 0x43)               \
+  X(SendBoatCommand44, 0x9E, 0x44)                  \
+  X(SendBoat45, 0x9E, 0x45)                         \
+  X(SendListChoice49, 0x9E, 0x49)                   \
+  X(SendShortcutAction4A, 0x9E, 0x4A)               \
+  X(SendListChoice4B, 0x9E, 0x4B)                   \
+  X(SendCrystalRefine, 0x9E, 0x4E)                  \
+  X(SendListChoice4F, 0x9E, 0x4F)                   \
+  X(SendShortcutAction50, 0x9E, 0x50)               \
+  X(SendListChoice51, 0x9E, 0x51)                   \
+  X(SendCommand9E52, 0x9E, 0x52)                    \
+  X(SendManualCompose, 0x9E, 0x53)                  \
+  X(SendListChoice54, 0x9E, 0x54)                   \
+  X(SendEffectChoice55, 0x9E, 0x55)                 \
+  X(SendWorkStep58, 0x9E, 0x58)                     \
+  X(SendBookPractice, 0x9E, 0x59)                   \
+  X(SendFamily9F, 0x9F)                             \
+  X(SendHorseRename, 0x9F, 0x01)                    \
+  X(SendChoiceA001, 0xA0, 0x01)                     \
+  X(SendRadar, 0xA0, 0x02)                          \
+  X(SendWorkZoneCommand, 0xA0, 0x03)                \
+  X(SendWorkA006, 0xA0, 0x06)                       \
+  X(SendWorldObjectWork, 0xA0, 0x07)                \
+  X(SendChoiceA008, 0xA0, 0x08)                     \
+  X(SendWorkA00B, 0xA0, 0x0B)                       \
+  X(SendRepairItem, 0xA0, 0x0C)                     \
+  X(SendRepairA00D, 0xA0, 0x0D)                     \
+  X(SendRepairNeedItems, 0xA0, 0x0E)                \
+  X(SendRepairGiven, 0xA0, 0x0F)                    \
+  X(SendRepairMoney, 0xA0, 0x10)                    \
+  X(SendRepairState, 0xA0, 0x11)                    \
+  X(SendGiftExchange, 0xA2, 0x02)                   \
+  X(SendWordList, 0xA2, 0x06)                       \
+  X(SendLotto15, 0xA2, 0x15)                        \
+  X(SendLotto17, 0xA2, 0x17)                        \
+  X(SendLotto18, 0xA2, 0x18)                        \
+  X(SendLotto19, 0xA2, 0x19)                        \
+  X(SendMailText, 0xC7, 0x03)                       \
+  X(SendCustomerServiceChat, 0xC7, 0x04)

@@ -1,0 +1,16 @@
+#pragma once
+// The program's random-number source: seeded once at start-up, shared by
+// every routine that draws (request sequence numbers, figure actions, ...).
+#include <cstdint>
+#include <functional>
+
+// Seeds the source from the clock (start-up).
+void RandomizeProgramRandom();
+void SeedProgramRandom(uint32_t seed);
+// A number drawn uniformly from 0..range-1; 0 when range <= 0.
+int32_t ProgramRandom(int32_t range);
+
+// Tests: while set, ProgramRandom returns hook(range) instead of drawing.
+// nullptr removes the hook.
+using ProgramRandomHook = std::function<int32_t(int32_t range)>;
+void SetProgramRandomHook(ProgramRandomHook hook);

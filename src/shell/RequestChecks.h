@@ -1,0 +1,37 @@
+#pragma once
+// What the client and the game server agree on beyond the request layouts:
+// the check byte that some requests carry, the marker bytes, the fixed
+// values of the client check, and the player ids reserved for game-master
+// characters. The loopback test server uses the same values; the formulas
+// are described in docs/formats.md.
+#include <cstdint>
+#include <string_view>
+
+// Marker kinds: each kind has one fixed byte, the same on every request
+// that carries it.
+enum class TRequestMark : uint8_t {
+  WalkPath,     // every fourth walk-path request [06]
+  SceneChange,  // a change-scene request [08] after 30 minutes
+};
+uint8_t RequestMarkValue(TRequestMark kind);
+
+// The check byte (chk) of a request whose bytes before the check field are
+// `head`: folded over those bytes from the connection's session check byte.
+// The byte-summed requests [6B] and [6F] pass their body only.
+uint8_t RequestCheck(std::string_view head);
+
+// The client check [18]: three fixed numbers of the client and one byte
+// derived from the connection's session values.
+constexpr uint32_t kClientCheckValue1 = 0x5156434Cu;
+constexpr uint32_t kClientCheckValue2 = 0x0002A3E1u;
+constexpr uint32_t kClientCheckValue3 = 0x7F3A1C05u;
+uint8_t ClientCheckByte();
+
+// The catching game's result [98 A3]: the count travels masked with the
+// request's check byte.
+uint16_t MaskCatchCount(uint16_t count, uint8_t check);
+
+// Player ids 1..400 belong to game-master characters.
+constexpr int32_t kFirstGmPlayerId = 1;
+constexpr int32_t kLastGmPlayerId = 400;
+inline bool IsReservedGmPlayerId(int32_t id) { return id >= kFirstGmPlayerId && id <= kLastGmPlayerId; }

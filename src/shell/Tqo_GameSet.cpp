@@ -1,0 +1,3 @@
+#include "shell/Tqo_GameSet.h"
+
+Tqo_GameSet* GameSet = nullptr;

@@ -1,0 +1,3 @@
+#include "shell/Tqo_StageCtrl.h"
+
+Tqo_StageCtrl* StageCtrl = nullptr;

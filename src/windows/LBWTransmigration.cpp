@@ -1,0 +1,3 @@
+#include "windows/LBWTransmigration.h"
+
+LBWTransmigration* Transmigration = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/TDru_DrillWugon.h"
+
+TDru_DrillWugon* Dru_DrillWugon = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/TDru_StudyWugon.h"
+
+TDru_StudyWugon* Dru_StudyWugon = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/Tqo_CommandForm.h"
+
+Tqo_CommandForm* CommandForm = nullptr;

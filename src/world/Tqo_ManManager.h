@@ -1,0 +1,26 @@
+#pragma once
+// The registry of the characters on the current map, with the own character.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Tqo_Man;
+
+class Tqo_ManManager {
+ public:
+  Tqo_ManManager();
+  ~Tqo_ManManager();
+  Tqo_ManManager(const Tqo_ManManager&) = delete;
+  Tqo_ManManager& operator=(const Tqo_ManManager&) = delete;
+
+  // Adds a character with this id to the table and returns it.
+  Tqo_Man* AddMan(int32_t id);
+
+  // The own character (one of the table's), nil until it is on a map.
+  Tqo_Man* MyRole = nullptr;
+
+ private:
+  std::vector<std::unique_ptr<Tqo_Man>> mans_;
+};
+
+extern Tqo_ManManager* qo_Mans;

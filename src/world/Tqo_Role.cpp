@@ -1,0 +1,3 @@
+#include "world/Tqo_Role.h"
+
+Tqo_Role* Role = nullptr;

@@ -1,0 +1,26 @@
+#pragma once
+// The local player's own character as the client knows it.
+#include <cstdint>
+
+class Tqo_Role {
+ public:
+  // An item the player has just used: it counts as in use until the
+  // server answers.
+  void MarkItemPending(uint16_t item) { PendingItem = item; }
+
+  int32_t RoleId = 0;  // the own character id
+  // Horse race on map 6457: track (1-4) and next point (1-75), and the
+  // race-under-way flag.
+  uint8_t RouteRegion = 0;
+  uint8_t RoutePoint = 0;
+  bool Map6457FlagB = false;
+  // Destination byte of the teleport items, carried once by the [99] travel
+  // requests; 0 = none.
+  uint8_t FamilyValue = 0;
+  // The money is locked: opening the bank is refused.
+  bool MoneyLocked = false;
+  // The item last marked in use by MarkItemPending; 0 = none.
+  uint16_t PendingItem = 0;
+};
+
+extern Tqo_Role* Role;
