@@ -32,6 +32,20 @@ TEST(RequestCatalogue, ChatMovementAndItems) {
          GameSet->FriendNames = {"Ann"};
          GameSet->FriendTags = {"“"};
        }},
+      {"[04 FF] 300 marked friends: exactly 255 ids", [](S& s) { s.SendSpecialChat("t"); },
+       [] {
+         std::string n = "[04 FF] + uint8 255";
+         for (int i = 0; i < 255; ++i) n += " + uint32 " + std::to_string(1000 + i);
+         return n + " + links + text \"t\"";
+       }(),
+       [](SenderWorld&) {
+         for (int i = 0; i < 300; ++i) {
+           std::string name = "f" + std::to_string(i);
+           GameSet->FriendNames.push_back(name);
+           GameSet->FriendTags.push_back("“");
+           PlayerManager->PlayerAt(PlayerManager->AddPlayer(1000 + i))->Name = name;
+         }
+       }},
       {"[05] quit", [](S& s) { s.SendQuit(); }, "[05]"},
       {"[06] first walk measures from (0, 0)", [](S& s) { s.SendWalkPath(1000, 800, 1200, 900); },
        "[06] + uint16 1000 + uint16 800 + uint16 1200 + uint16 900 + uint16 1280 + chk"},

@@ -185,6 +185,17 @@ TEST(MessageSender, CreationStartsTheMarkerAtTheGameClock) {
   world.Sender().ResetWalkTarget();
   EXPECT_EQ(world.Sender().LastWalkX, -1);
   EXPECT_EQ(world.Sender().LastWalkY, -1);
+
+  // A reconnect clears the counter, the server value and the own position
+  // at the last walk, not the walk target.
+  world.Sender().SetSequenceNumber(77);
+  world.Sender().SetServerValue(9);
+  world.Sender().WalkOwnX = 5;
+  world.Sender().ClearForReconnect();
+  EXPECT_EQ(world.Sender().GetSequenceNumber(), 0);
+  EXPECT_EQ(world.Sender().ServerValue, 0);
+  EXPECT_EQ(world.Sender().WalkOwnX, 0);
+  EXPECT_EQ(world.Sender().LastWalkX, -1);
 }
 
 TEST(RequestNotation, CatalogueExamples) {
