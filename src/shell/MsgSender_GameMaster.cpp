@@ -2,6 +2,7 @@
 // with their jail log, checksums, referrer, the world map, dice, lottery,
 // flowers and the roaming monsters.
 #include <limits>
+#include <optional>
 
 #include "platform/Files.h"
 #include "platform/TcpSocket.h"
@@ -40,72 +41,60 @@ void Tqo_MsgSender::SendBankStoreItem(int32_t item, int32_t count, int32_t kindB
 
 // --- Game-master commands -------------------------------------------------------
 
-TGmCommandRecord* Tqo_MsgSender::RecordGmCommand(int32_t player, int32_t command) {
-  if (!MenuHandler) return nullptr;
-  TGmCommandRecord& r = MenuHandler->LastGmCommand;
-  r.PlayerId = static_cast<uint32_t>(player);
-  r.Command = static_cast<uint8_t>(command);
-  return &r;
+namespace {
+
+// The fields of a [73] request that the window manager keeps for Alt+Z.
+struct TGmFields {
+  int32_t player = 0;
+  int32_t command = 0;
+  std::optional<int32_t> number;
+  std::optional<int32_t> count;
+  std::optional<std::string> text;
+};
+
+// Queues a [73] request; once it is known to fit, the fields it carries
+// become the last game-master command. True when it was queued.
+bool SendGmRequest(const TRequestWriter& request, const TGmFields& f) {
+  if (request.Ok() && MenuHandler) {
+    TGmCommandRecord& r = MenuHandler->LastGmCommand;
+    r.PlayerId = static_cast<uint32_t>(f.player);
+    r.Command = static_cast<uint8_t>(f.command);
+    if (f.number) r.Number = *f.number;
+    if (f.count) r.Count = static_cast<uint8_t>(*f.count);
+    if (f.text) r.Text = *f.text;
+  }
+  return request.Send();
 }
 
-void Tqo_MsgSender::SendGmJail(int32_t player, int32_t command, int32_t days) {
+TRequestWriter GmRequest(int32_t player, int32_t command) {
   TRequestWriter w{0x73};
-  w.UInt32(player).UInt8(command).UInt8(days);
-  if (!w.Ok()) {
-    w.Send();
-    return;
-  }
-  if (TGmCommandRecord* r = RecordGmCommand(player, command)) r->Count = static_cast<uint8_t>(days);
-  w.Send();
-  WriteJailLog(player, days);
+  w.UInt32(player).UInt8(command);
+  return w;
+}
+
+}  // namespace
+
+void Tqo_MsgSender::SendGmJail(int32_t player, int32_t command, int32_t days) {
+  if (SendGmRequest(GmRequest(player, command).UInt8(days), {player, command, std::nullopt, days, std::nullopt}))
+    WriteJailLog(player, days);
 }
 
 void Tqo_MsgSender::SendGmGiveItem(int32_t player, int32_t command, int32_t item, int32_t count) {
-  TRequestWriter w{0x73};
-  w.UInt32(player).UInt8(command).UInt16(item).UInt8(count);
-  if (!w.Ok()) {
-    w.Send();
-    return;
-  }
-  if (TGmCommandRecord* r = RecordGmCommand(player, command)) {
-    r->Number = item;
-    r->Count = static_cast<uint8_t>(count);
-  }
-  w.Send();
+  SendGmRequest(GmRequest(player, command).UInt16(item).UInt8(count), {player, command, item, count, std::nullopt});
 }
 
 void Tqo_MsgSender::SendGmCommand(int32_t player, int32_t command) {
   std::string text = GMForm ? GMForm->RememberedText : std::string();
-  TRequestWriter w{0x73};
-  w.UInt32(player).UInt8(command).Text(text);
-  if (!w.Ok()) {
-    w.Send();
-    return;
-  }
-  if (TGmCommandRecord* r = RecordGmCommand(player, command)) r->Text = text;
-  w.Send();
+  SendGmRequest(GmRequest(player, command).Text(text), {player, command, std::nullopt, std::nullopt, text});
 }
 
 void Tqo_MsgSender::SendGmTextCommand(int32_t player, int32_t command, const std::string& text) {
-  TRequestWriter w{0x73};
-  w.UInt32(player).UInt8(command).Text(text);
-  if (!w.Ok()) {
-    w.Send();
-    return;
-  }
-  if (TGmCommandRecord* r = RecordGmCommand(player, command)) r->Text = text;
-  w.Send();
+  SendGmRequest(GmRequest(player, command).Text(text), {player, command, std::nullopt, std::nullopt, text});
 }
 
 void Tqo_MsgSender::SendGmItemCommand(int32_t player, int32_t command, int32_t number) {
-  TRequestWriter w{0x73};
-  w.UInt32(player).UInt8(command).UInt16(number).Fixed({0x01});
-  if (!w.Ok()) {
-    w.Send();
-    return;
-  }
-  if (TGmCommandRecord* r = RecordGmCommand(player, command)) r->Number = number;
-  w.Send();
+  SendGmRequest(GmRequest(player, command).UInt16(number).Fixed({0x01}),
+                {player, command, number, std::nullopt, std::nullopt});
 }
 
 // --- Jail log -------------------------------------------------------------------

@@ -15,8 +15,6 @@
 
 #include "shell/MsgSenderLists.h"
 
-class TRequestWriter;
-struct TGmCommandRecord;
 
 // One goods entry chosen from an NPC shop's stock [0A].
 struct TShopPick {
@@ -373,9 +371,6 @@ class Tqo_MsgSender {
  private:
   // [opcode] + uint8 sub + payload, when first <= sub <= last.
   void SendFamilyInRange(int opcode, int32_t sub, const std::string& payload, int first, int last);
-  // Writes the [73] fields into the window manager's last-command record.
-  // Null when there is no window manager.
-  TGmCommandRecord* RecordGmCommand(int32_t player, int32_t command);
   void WriteJailLog(int32_t player, int32_t days);
   std::string ServerNameOf(const std::string& address) const;
 };

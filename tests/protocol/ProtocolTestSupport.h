@@ -63,17 +63,11 @@ class ScopedMarkerPosition {
 // log back.
 class ScopedErrorLog {
  public:
-  ScopedErrorLog() { OpenProgramLogs(dir_.Path()); }
-  ~ScopedErrorLog() { CloseProgramLogs(); }
-  std::string ErrorText() const {
-    std::string text;
-    if (ErrorLog) platform::ReadWholeFile(ErrorLog->CurrentFileName(), text);
-    return text;
-  }
+  std::string ErrorText() const { return logs_.ErrorText(); }
 
  private:
   testing_support::ScopedFakeClock clock_;
-  testing_support::TempDir dir_;
+  testing_support::ScopedProgramLogs logs_;
 };
 
 // A client connected to the loopback server (handshake not yet played).

@@ -17,6 +17,14 @@ void OpenStudyWindow(SenderWorld&) {
 }
 void CloseStudyWindow(SenderWorld&) { Dru_StudyWugon = nullptr; }
 
+// The attribute window open with the values 10, 20, ... 70.
+void OpenAttributeWindow(SenderWorld&) {
+  static LBWTransmigration window;
+  for (int i = 0; i < 7; ++i) window.Values[i] = 10 * (i + 1);
+  Transmigration = &window;
+}
+void CloseAttributeWindow(SenderWorld&) { Transmigration = nullptr; }
+
 TEST(RequestCatalogue, RestWorkLearningAndMapEvents) {
   RunRows({
       {"[57 01] rest accepted", [](S& s) { s.SendRestAccept(); }, "[57 01] + seq + chk"},
@@ -155,24 +163,17 @@ TEST(RequestCatalogue, OrganisationsMarriageAndHeadquarters) {
       {"[8B 03] arrest", [](S& s) { s.SendArrestEnemy(5005); }, "[8B 03] + uint32 5005"},
       {"[8C] organisation news", [](S& s) { s.SendOrgInfoRequest(); }, "[8C]"},
       {"[8D] kind 1: the seven values alone", [](S& s) { s.SendReincarnation(1); }, "[8D 0A 14 1E 28 32 3C 46]",
-       [](SenderWorld&) {
-         static LBWTransmigration window;
-         for (int i = 0; i < 7; ++i) window.Values[i] = 10 * (i + 1);
-         Transmigration = &window;
+       OpenAttributeWindow, CloseAttributeWindow},
+      {"[8D] kind 6 ends with 05", [](S& s) { s.SendReincarnation(6); }, "[8D 0A 14 1E 28 32 3C 46 05]",
+       OpenAttributeWindow, CloseAttributeWindow},
+      {"[8D] kind 13 ends with 0D", [](S& s) { s.SendReincarnation(13); }, "[8D 0A 14 1E 28 32 3C 46 0D]",
+       OpenAttributeWindow, CloseAttributeWindow},
+      {"[8D] value beyond a byte: nothing", [](S& s) { s.SendReincarnation(1); }, "",
+       [](SenderWorld& w) {
+         OpenAttributeWindow(w);
+         Transmigration->Values[3] = 256;
        },
-       [](SenderWorld&) { Transmigration = nullptr; }},
-      {"[8D] kind 6 ends with 05", [](S& s) { s.SendReincarnation(6); }, "[8D 00 00 00 00 00 00 00 05]",
-       [](SenderWorld&) {
-         static LBWTransmigration window;
-         Transmigration = &window;
-       },
-       [](SenderWorld&) { Transmigration = nullptr; }},
-      {"[8D] kind 13 ends with 0D", [](S& s) { s.SendReincarnation(13); }, "[8D 00 00 00 00 00 00 00 0D]",
-       [](SenderWorld&) {
-         static LBWTransmigration window;
-         Transmigration = &window;
-       },
-       [](SenderWorld&) { Transmigration = nullptr; }},
+       CloseAttributeWindow},
       {"[8D] no attribute window: nothing", [](S& s) { s.SendReincarnation(2); }, ""},
       {"[8E] firework with nobody in reach", [](S& s) { s.SendFirework(5, 37013, 1, 0, 1000, 800, 3, 1, {}, ""); },
        "[8E] + uint8 5 + uint16 37013 + uint16 1 + uint8 0 + uint32 1000 + uint32 800 + uint8 3 + uint8 1 + chk + "

@@ -5,10 +5,8 @@
 #include <set>
 
 #include "RequestTestSupport.h"
-#include "platform/Files.h"
 #include "platform/SystemInfo.h"
 #include "shell/CommandLine.h"
-#include "shell/FileLog.h"
 #include "shell/TextUtils.h"
 
 namespace request_test {
@@ -16,21 +14,6 @@ namespace {
 
 using testing_support::Hex;
 using testing_support::ToHex;
-
-// The program's logs under a temporary folder.
-class ScopedLogs {
- public:
-  ScopedLogs() { OpenProgramLogs(dir_.Path()); }
-  ~ScopedLogs() { CloseProgramLogs(); }
-  std::string ErrorText() const {
-    std::string text;
-    if (ErrorLog) platform::ReadWholeFile(ErrorLog->CurrentFileName(), text);
-    return text;
-  }
-
- private:
-  testing_support::TempDir dir_;
-};
 
 // The 32-bit sequence number at `offset` of a request.
 int32_t SeqAt(const std::string& request, size_t offset) {
@@ -81,7 +64,7 @@ TEST(MessageSender, AlternateConnectionNumbersEveryRequestOne) {
 
 TEST(MessageSender, SequenceOverflowRefusesTheRequest) {
   SenderWorld world;
-  ScopedLogs logs;
+  testing_support::ScopedProgramLogs logs;
   SetProgramRandomHook([](int32_t) { return 4; });  // step 5
   world.Sender().SetSequenceNumber(std::numeric_limits<int32_t>::max() - 4);
   world.Sender().SendBuyFromNpc(1);
@@ -165,7 +148,7 @@ TEST(MessageSender, SceneChangeMarkerAfterThirtyMinutes) {
 
 TEST(MessageSender, RefusalIsLoggedWithoutTheValues) {
   SenderWorld world;
-  ScopedLogs logs;
+  testing_support::ScopedProgramLogs logs;
   const std::string password(300, 'P');  // too long for its str8 field
   world.Sender().SendDeleteRole(password, "PIN12345");
   world.Sender().SendSelfCastration("SECRETPW", std::string(256, 'C'));

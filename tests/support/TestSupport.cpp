@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "shell/FileLog.h"
 
 namespace testing_support {
 
@@ -46,6 +47,15 @@ ScopedCurrentDir::ScopedCurrentDir(const std::string& path) : old_(platform::Cur
 }
 ScopedCurrentDir::~ScopedCurrentDir() {
   if (::chdir(old_.c_str()) != 0) std::abort();
+}
+
+ScopedProgramLogs::ScopedProgramLogs() { OpenProgramLogs(dir_.Path()); }
+ScopedProgramLogs::~ScopedProgramLogs() { CloseProgramLogs(); }
+
+std::string ScopedProgramLogs::ErrorText() const {
+  std::string text;
+  if (ErrorLog) platform::ReadWholeFile(ErrorLog->CurrentFileName(), text);
+  return text;
 }
 
 std::string Bytes(std::initializer_list<int> values) {

@@ -50,6 +50,19 @@ class ScopedCurrentDir {
   std::string old_;
 };
 
+// The program's logs opened under a fresh temporary folder for the object's
+// lifetime (install the fake clock first: opening a log waits 100 ms).
+class ScopedProgramLogs {
+ public:
+  ScopedProgramLogs();
+  ~ScopedProgramLogs();
+  // The error log's contents so far.
+  std::string ErrorText() const;
+
+ private:
+  TempDir dir_;
+};
+
 // Bytes from a list of values: Bytes({0x01, 0x00}).
 std::string Bytes(std::initializer_list<int> values);
 // Bytes from hexadecimal text, blanks ignored: Hex("7E 00 64").
