@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Input.h"
 #include "platform/Surface16.h"
@@ -60,6 +61,16 @@ class Host {
   // SetTextCodePage) and converted to UTF-8 only here.
   virtual MsgResult MessageBox(const std::string& text, const std::string& caption,
                                MsgButtons buttons) = 0;
+
+  // The user-agreement window, shown before the game window exists: the
+  // text lines (system code page) and an agree and a refuse button. True only
+  // when the user agreed; closing the window refuses.
+  virtual bool AgreementDialog(const std::string& caption, const std::vector<std::string>& lines,
+                               const std::string& agreeText, const std::string& refuseText) = 0;
+
+  // The description of the active input method, in the system code page;
+  // empty when the system names none.
+  virtual std::string InputMethodDescription() const = 0;
 
   // Audio: 44100 Hz, stereo, 16-bit.
   virtual bool OpenAudio(AudioCallback cb, void* user) = 0;

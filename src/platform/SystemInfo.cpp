@@ -18,6 +18,8 @@ uint64_t TotalPhysicalMemoryBytes() {
   return static_cast<uint64_t>(pages) * static_cast<uint64_t>(size);
 }
 
+OsVersionRecord OsVersion() { return {}; }
+
 std::string ExecutableVersionText() { return QO_VERSION_TEXT; }
 
 std::string LocalIPv4Address() {

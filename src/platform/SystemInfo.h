@@ -6,6 +6,28 @@
 namespace platform {
 
 uint64_t TotalPhysicalMemoryBytes();
+
+// Free video memory in KiB, which sizes the glyph and picture caches. Our
+// surfaces live in system memory and the renderer uploads only the finished
+// frame, so there is no video-memory budget to respect: this reports a
+// fixed ample amount (64 MiB), which selects the largest caches.
+constexpr uint32_t kFreeVideoMemoryKiB = 65536;
+inline uint32_t FreeVideoMemoryKiB() { return kFreeVideoMemoryKiB; }
+
+// The operating system's version record as Windows reports it (major and
+// minor version, product type 1 = workstation, suite mask, processor
+// architecture 9 = AMD64, the Server 2003 R2 metric). `valid` is false when
+// the system reports none, which is always the case on this platform.
+struct OsVersionRecord {
+  bool valid = false;
+  uint32_t major = 0;
+  uint32_t minor = 0;
+  uint8_t productType = 0;
+  uint16_t suiteMask = 0;
+  uint16_t processorArchitecture = 0;
+  bool serverR2 = false;
+};
+OsVersionRecord OsVersion();
 // The executable's version text, from the build; never empty.
 std::string ExecutableVersionText();
 // The first non-loopback IPv4 address in dotted form, else "127.0.0.1".

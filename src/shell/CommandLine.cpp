@@ -2,31 +2,20 @@
 
 #include <strings.h>
 
+#include "platform/ProcessArguments.h"
+#include "shell/TForm1.h"
 #include "shell/TextUtils.h"
 
-LauncherArgs Launcher;
 
 const char* const kStartWithoutLauncherText = "无法单独启动客户端，需要通过登陆器启动！";
+
+LauncherArgs LauncherValues;
+
+void ClearLauncherValues() { LauncherValues = LauncherArgs(); }
 
 namespace {
 
 bool Is(const std::string& a, const char* b) { return ::strcasecmp(a.c_str(), b) == 0; }
-
-bool ParseDecimal(const std::string& s, int& out) {
-  if (s.empty()) return false;
-  size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
-  if (i == s.size()) return false;
-  long long v = 0;
-  for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    v = v * 10 + (s[i] - '0');
-    if (v > 2147483648LL) return false;
-  }
-  if (s[0] == '-') v = -v;
-  if (v > 2147483647LL) return false;
-  out = static_cast<int>(v);
-  return true;
-}
 
 }  // namespace
 
@@ -43,10 +32,11 @@ LauncherArgs ParseLauncherArgs(const std::vector<std::string>& args) {
       r.serverAddress = next();
       r.addressPresent = true;
     } else if (Is(a, "-gwsport")) {
-      std::string v = next();
+      r.portText = next();
       r.portPresent = true;
-      r.portValid = ParseDecimal(v, r.serverPort);
-      if (!r.portValid) r.serverPort = 0;
+      int32_t port = 0;
+      r.portValid = TryStrToInt(r.portText, port);
+      r.serverPort = port;
     } else if (Is(a, "-lsname")) {
       r.loginServerName = next();
     } else if (Is(a, "-gwsname")) {
@@ -54,8 +44,31 @@ LauncherArgs ParseLauncherArgs(const std::vector<std::string>& args) {
     } else if (Is(a, "-account")) {
       r.account = next();
     } else if (Is(a, "-password")) {
+      int at = static_cast<int>(i);
       r.password = next();
+      r.passwordSpans.push_back({at, i < args.size() ? 2 : 1});
     }
   }
   return r;
+}
+
+StartupStep TForm1::ParseCommandLine(const std::vector<std::string>& args) {
+  LauncherValues = ParseLauncherArgs(args);
+  // The password must not stay readable in the process list: the last
+  // switch goes first, so the earlier positions stay valid.
+  for (auto it = LauncherValues.passwordSpans.rbegin(); it != LauncherValues.passwordSpans.rend(); ++it)
+    platform::RemoveProcessArguments(it->index + 1, it->count);  // + 1: argv[0] is the program
+  // The port is converted where the walk meets it, so a bad port ends the
+  // start before the completeness check.
+  if (!LauncherValues.portValid) {
+    ShowLocalizedMessage("登陆器传入的游戏服务器端口不是数字：" + LauncherValues.portText);
+    StartupStopped = 1;
+    return StartupStep::Stop(1);
+  }
+  if (!LauncherValues.Complete()) {
+    ShowLocalizedMessage(kStartWithoutLauncherText);
+    StartupStopped = 1;
+    return StartupStep::Stop(0);
+  }
+  return StartupStep::GoOn();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The launcher's command line.
+// The launcher's command line: the switches the launcher passes and the
+// values they set (TForm1::ParseCommandLine reads them at start-up).
 #include <string>
 #include <vector>
 
@@ -8,8 +9,8 @@
 constexpr const char* kLauncherToken = "QVOL";
 
 struct LauncherArgs {
-  std::string serverAddress;  // "-gwsip"
-  int serverPort = 0;         // "-gwsport"
+  std::string serverAddress;    // "-gwsip"
+  int serverPort = 0;           // "-gwsport"
   std::string loginServerName;  // "-lsname"
   std::string gameServerName;   // "-gwsname"
   std::string account;          // "-account"
@@ -18,7 +19,15 @@ struct LauncherArgs {
   bool tokenPresent = false;
   bool addressPresent = false;
   bool portPresent = false;
-  bool portValid = true;  // false when "-gwsport" was not a decimal integer
+  bool portValid = true;     // false when "-gwsport" was not a decimal integer
+  std::string portText;      // the text after "-gwsport"
+  // Where each "-password" switch stands in the arguments, and how many
+  // arguments it took with its value (1 when it was the last argument).
+  struct Span {
+    int index;
+    int count;
+  };
+  std::vector<Span> passwordSpans;
   // The launcher's token and both server switches were given.
   bool Complete() const { return tokenPresent && addressPresent && portPresent; }
 };
@@ -27,8 +36,11 @@ struct LauncherArgs {
 // a switch that takes a value takes the next argument whatever it is.
 LauncherArgs ParseLauncherArgs(const std::vector<std::string>& args);
 
-// The launcher's values of this run, set at start-up.
-extern LauncherArgs Launcher;
+// The launcher values of this run (cleared at program start, set by
+// TForm1::ParseCommandLine). The password is removed from the process's
+// visible arguments as soon as it has been read.
+extern LauncherArgs LauncherValues;
+void ClearLauncherValues();
 
 // The text shown when the client is started without the launcher.
 extern const char* const kStartWithoutLauncherText;

@@ -69,7 +69,7 @@ void Tqo_MsgSender::SendRaw(const std::string& message) { TRequestWriter().Text(
 void Tqo_MsgSender::SendLogin(const std::string& account, const std::string& password) {
   std::string version = RemoveBlanksLower(platform::ExecutableVersionText());
   TRequestWriter{0x01, 0x00}
-      .Str(RemoveBlanksLower(NormalizeAccountText(account, Launcher.account)))
+      .Str(RemoveBlanksLower(NormalizeAccountText(account, LauncherValues.account)))
       .Str(RemoveBlanksLower(password))
       .Str(version)
       .Send();

@@ -15,20 +15,26 @@ bool IsBlankOrControl(unsigned char c) { return c <= ' '; }
 }  // namespace
 
 int32_t StrToIntOrZero(const std::string& text) {
+  int32_t value = 0;
+  return TryStrToInt(text, value) ? value : 0;
+}
+
+bool TryStrToInt(const std::string& text, int32_t& value) {
   size_t i = 0;
   bool neg = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) neg = text[i++] == '-';
-  if (i >= text.size()) return 0;
+  if (i >= text.size()) return false;
   int64_t v = 0;
   for (; i < text.size(); ++i) {
     char c = text[i];
-    if (c < '0' || c > '9') return 0;
+    if (c < '0' || c > '9') return false;
     v = v * 10 + (c - '0');
-    if (v > 2147483648LL) return 0;
+    if (v > 2147483648LL) return false;
   }
   if (neg) v = -v;
-  if (v > 2147483647LL) return 0;
-  return static_cast<int32_t>(v);
+  if (v > 2147483647LL) return false;
+  value = static_cast<int32_t>(v);
+  return true;
 }
 
 std::string RemoveBlanksLower(const std::string& text) {
@@ -68,6 +74,19 @@ std::string ExtractField(const std::string& text, int n, char separator) {
 }
 
 std::string CopyText(const std::string& text) { return text; }
+
+std::vector<std::string> SplitTextLines(const std::string& content) {
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < content.size()) {
+    size_t newline = content.find('\n', pos);
+    size_t end = newline == std::string::npos ? content.size() : newline;
+    lines.push_back(content.substr(pos, end - pos));
+    if (!lines.back().empty() && lines.back().back() == '\r') lines.back().pop_back();
+    pos = end + 1;
+  }
+  return lines;
+}
 
 void ZeroPad(std::string& result, const std::string& prefix, int64_t value, int width) {
   int64_t limit = 1;

@@ -3,10 +3,14 @@
 // for the texts the operating system shows.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The integer written in the text (optional sign, decimal digits); 0 when
 // the text is not a valid 32-bit integer.
 int32_t StrToIntOrZero(const std::string& text);
+// The same, telling a text that is no such integer apart: false then, and
+// `value` is left alone.
+bool TryStrToInt(const std::string& text, int32_t& value);
 // Removes every blank, then lower-cases ASCII letters. Trail bytes of
 // double-byte characters are left alone (they can fall in A..Z).
 std::string RemoveBlanksLower(const std::string& text);
@@ -15,6 +19,9 @@ bool IsDigitsAfterTrim(const std::string& text);
 // The n-th field (from 1) of the text split at `separator`; empty when absent.
 std::string ExtractField(const std::string& text, int n, char separator);
 std::string CopyText(const std::string& text);
+// The lines of a text file's content, as a line-by-line read gives them: CR
+// LF or LF ends, no line after a final line end.
+std::vector<std::string> SplitTextLines(const std::string& content);
 // `result` := prefix + value with at least `width` digits (5..10, else 8),
 // unless value >= 10^(width + 1), in which case `result` is left alone.
 void ZeroPad(std::string& result, const std::string& prefix, int64_t value, int width);

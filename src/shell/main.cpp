@@ -1,9 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProcessArguments.h"
 #include "shell/ClientMain.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  // The start-up removes the password from the arguments others can see.
+  platform::SetProcessArguments(argc, argv);
   return RunClient(args);
 }

@@ -91,7 +91,7 @@ TEST(MessageSender, LoginRequest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.account);
-    Launcher.account = c.launcherAccount;
+    LauncherValues.account = c.launcherAccount;
     world.Sender().SendLogin(c.account, c.password);
     std::vector<std::string> q = world.TakeQueued();
     ASSERT_EQ(q.size(), 1u);
@@ -100,7 +100,7 @@ TEST(MessageSender, LoginRequest) {
                                           "\" + str \"" + version + "\"")[0]));
     EXPECT_EQ(q[0].size(), 8 + c.wantAccount.size() + c.wantPassword.size() + version.size());
   }
-  Launcher.account.clear();
+  LauncherValues.account.clear();
 }
 
 TEST(MessageSender, ByteHelpers) {

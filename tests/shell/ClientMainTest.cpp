@@ -1,52 +1,66 @@
 #include <gtest/gtest.h>
 
+#include "platform/Files.h"
 #include "platform/headless/HeadlessHost.h"
 #include "shell/ClientMain.h"
-#include "shell/CommandLine.h"
+#include "shell/Scramble.h"
 #include "support/TestSupport.h"
 
-TEST(ClientMain, WithoutTheLauncherShowsTheMessageAndExitsZero) {
+using testing_support::Bytes;
+
+namespace {
+
+// A run of the client in a temporary folder that is its current directory,
+// its executable's folder and its data folder.
+struct ClientRun : ::testing::Test {
+  ClientRun() : cd(dir.Path()), exe(dir.Path()) { testing_support::ResetHeadlessHost(); }
   testing_support::TempDir dir;
-  testing_support::ScopedCurrentDir cd(dir.Path());
+  testing_support::ScopedCurrentDir cd;
+  testing_support::ScopedExecutableFolder exe;
   testing_support::ScopedFakeClock clock;
-  testing_support::ResetHeadlessHost();
+};
+
+const std::vector<std::string> kLauncherArgs = {"-r", "qvol", "-gwsip", "127.0.0.1", "-gwsport", "7000",
+                                                "-lsname", "A", "-gwsname", "B"};
+
+void PushQuit() {
+  platform::InputEvent quit;
+  quit.type = platform::EventType::Quit;
+  platform::headless().PushEvent(quit);
+}
+
+}  // namespace
+
+TEST_F(ClientRun, WithoutTheLauncherShowsTheMessageAndExitsZero) {
   EXPECT_EQ(RunClient({}), 0);
   auto& boxes = platform::headless().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "无法单独启动客户端，需要通过登陆器启动！");
   EXPECT_FALSE(platform::headless().WindowOpen());
+  EXPECT_EQ(dir.Read("Other.dat"), Bytes({0, 0}));
 }
 
-TEST(ClientMain, WithTheLauncherOpensTheWindowAndClosesOnQuit) {
-  testing_support::TempDir dir;
-  testing_support::ScopedCurrentDir cd(dir.Path());
-  testing_support::ScopedFakeClock clock;
-  testing_support::ResetHeadlessHost();
-  platform::InputEvent quit;
-  quit.type = platform::EventType::Quit;
-  platform::headless().PushEvent(quit);
-  EXPECT_EQ(RunClient({"-r", "qvol", "-gwsip", "127.0.0.1", "-gwsport", "7000", "-lsname", "A", "-gwsname", "B"}), 0);
+TEST_F(ClientRun, WithTheLauncherOpensTheWindowAndClosesOnQuit) {
+  dir.Write("Other.dat", Bytes({1, 1}));
+  dir.Write("GameSetting.ini", "[ChineseTranslate]\r\nChineseType=1\r\n");
+  PushQuit();
+  EXPECT_EQ(RunClient(kLauncherArgs), 0);
   EXPECT_EQ(platform::headless().Caption(), "A B");
-  EXPECT_GE(platform::headless().FlipCount(), 0);
+  EXPECT_TRUE(platform::headless().FullScreen());
+  EXPECT_GE(platform::headless().FlipCount(), 1);
   EXPECT_TRUE(platform::headless().MessageBoxes().empty());
+  EXPECT_EQ(dir.Read("Other.dat"), Bytes({1, 1}));
+  EXPECT_NE(dir.Read("GameSetting.ini").find("ChineseType=1"), std::string::npos);
 }
 
-TEST(CommandLine, SwitchTable) {
-  struct Case {
-    std::vector<std::string> args;
-    bool complete;
-  } cases[] = {
-      {{"-gwsport", "1", "-gwsip", "h", "-r", "QVOL"}, true},
-      {{"-R", "QVOL", "-GWSIP", "h", "-GwsPort", "1"}, true},
-      {{"-r", "qvol", "-gwsip", "h"}, false},                       // port missing
-      {{"-r", "xxxx", "-gwsip", "h", "-gwsport", "1"}, false},      // wrong token
-      {{"-r", "qvol", "-gwsip", "-gwsport", "1"}, false},           // the port switch is taken as the address
-      {{"-r", "qvol", "junk", "-gwsport", "1", "-gwsip"}, true},    // last switch with no value still counts
-  };
-  for (const Case& c : cases) EXPECT_EQ(ParseLauncherArgs(c.args).Complete(), c.complete);
-  LauncherArgs a = ParseLauncherArgs({"-gwsport", "12x", "-account", "me", "-password", "pw", "-showcontract"});
-  EXPECT_FALSE(a.portValid);
-  EXPECT_EQ(a.account, "me");
-  EXPECT_EQ(a.password, "pw");
-  EXPECT_TRUE(a.showContract);
+TEST_F(ClientRun, RefusedAgreementEndsTheStartWithoutAWindow) {
+  dir.Write("agrees.dat", ScrambleText("条款") + "\r\n");
+  std::vector<std::string> args = kLauncherArgs;
+  args.push_back("-showcontract");
+  platform::headless().QueueAgreementAnswer(false);
+  EXPECT_EQ(RunClient(args), 0);
+  ASSERT_EQ(platform::headless().Agreements().size(), 1u);
+  EXPECT_FALSE(platform::headless().WindowOpen());
+  EXPECT_EQ(platform::headless().FlipCount(), 0);
+  EXPECT_EQ(dir.Read("Other.dat"), Bytes({0, 0}));
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "shell/FileLog.h"
@@ -91,6 +92,16 @@ std::string ToHex(const std::string& bytes) {
     out += digits[c & 15];
   }
   return out;
+}
+
+ScopedExecutableFolder::ScopedExecutableFolder(const std::string& folder) {
+  platform::SetExecutableFolder(folder);
+  InitDataFolders();
+}
+
+ScopedExecutableFolder::~ScopedExecutableFolder() {
+  platform::SetExecutableFolder("");
+  InitDataFolders();
 }
 
 void ResetHeadlessHost() { platform::InitHost(platform::BackendKind::Headless); }

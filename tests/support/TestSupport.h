@@ -63,6 +63,14 @@ class ScopedProgramLogs {
   TempDir dir_;
 };
 
+// Makes `folder` the executable's folder (where "Other.dat" lies) and the
+// data and program folders for the object's lifetime.
+class ScopedExecutableFolder {
+ public:
+  explicit ScopedExecutableFolder(const std::string& folder);
+  ~ScopedExecutableFolder();
+};
+
 // Bytes from a list of values: Bytes({0x01, 0x00}).
 std::string Bytes(std::initializer_list<int> values);
 // Bytes from hexadecimal text, blanks ignored: Hex("7E 00 64").

@@ -71,6 +71,17 @@ MsgResult HeadlessHost::MessageBox(const std::string& text, const std::string& c
   return r;
 }
 
+bool HeadlessHost::AgreementDialog(const std::string& caption, const std::vector<std::string>& lines,
+                                   const std::string& agreeText, const std::string& refuseText) {
+  bool agreed = false;
+  if (!agreementAnswers_.empty()) {
+    agreed = agreementAnswers_.front();
+    agreementAnswers_.pop_front();
+  }
+  agreements_.push_back({caption, lines, agreeText, refuseText, agreed});
+  return agreed;
+}
+
 bool HeadlessHost::OpenAudio(AudioCallback cb, void* user) {
   audioCb_ = cb;
   audioUser_ = user;

@@ -9,6 +9,14 @@
 
 namespace platform {
 
+struct RecordedAgreement {
+  std::string caption;
+  std::vector<std::string> lines;
+  std::string agreeText;
+  std::string refuseText;
+  bool agreed;
+};
+
 struct RecordedMessageBox {
   std::string text;     // as the client passed it (GBK)
   std::string caption;
@@ -43,6 +51,10 @@ class HeadlessHost final : public Host {
 
   MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons) override;
 
+  bool AgreementDialog(const std::string& caption, const std::vector<std::string>& lines,
+                       const std::string& agreeText, const std::string& refuseText) override;
+  std::string InputMethodDescription() const override { return imeDescription_; }
+
   bool OpenAudio(AudioCallback cb, void* user) override;
   void CloseAudio() override { audioCb_ = nullptr; }
   void LockAudio() override {}
@@ -58,6 +70,11 @@ class HeadlessHost final : public Host {
   // Ok, or No for Yes/No boxes.
   void QueueAnswer(MsgResult r) { answers_.push_back(r); }
   const std::vector<RecordedMessageBox>& MessageBoxes() const { return boxes_; }
+  // Answers for the next agreement windows, in order; without one the user
+  // refuses.
+  void QueueAgreementAnswer(bool agree) { agreementAnswers_.push_back(agree); }
+  const std::vector<RecordedAgreement>& Agreements() const { return agreements_; }
+  void SetInputMethodDescription(const std::string& text) { imeDescription_ = text; }
   void ClearMessageBoxes() { boxes_.clear(); }
   // The last flipped frame (800 x 600 RGB565) and the number of flips.
   const std::vector<uint16_t>& Presented() const { return presented_; }
@@ -82,6 +99,9 @@ class HeadlessHost final : public Host {
   std::deque<InputEvent> events_;
   std::deque<MsgResult> answers_;
   std::vector<RecordedMessageBox> boxes_;
+  std::deque<bool> agreementAnswers_;
+  std::vector<RecordedAgreement> agreements_;
+  std::string imeDescription_;
   std::vector<uint16_t> presented_;
   int flips_ = 0;
   AudioCallback audioCb_ = nullptr;

@@ -1,7 +1,10 @@
 #include "platform/sdl/SdlHost.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/Encoding.h"
 
@@ -62,7 +65,78 @@ void AudioTrampoline(void* user, Uint8* stream, int len) {
 
 std::pair<AudioCallback, void*> gAudioTarget{nullptr, nullptr};
 
+// Agreement pages: lines wrapped to this many columns (a CJK character takes
+// two) and this many lines a page, so each page fits an 800 x 600 screen.
+constexpr int kAgreementColumns = 76;
+constexpr size_t kAgreementPageLines = 24;
+
+size_t Utf8SequenceLength(unsigned char lead) {
+  return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// Splits one UTF-8 line into pieces of at most kAgreementColumns columns.
+void WrapUtf8Line(const std::string& line, std::vector<std::string>& out) {
+  std::string piece;
+  int columns = 0;
+  for (size_t i = 0; i < line.size();) {
+    size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
+    int width = n >= 3 ? 2 : 1;
+    if (columns + width > kAgreementColumns) {
+      out.push_back(piece);
+      piece.clear();
+      columns = 0;
+    }
+    piece.append(line, i, n);
+    columns += width;
+    i += n;
+  }
+  out.push_back(piece);
+}
+
 }  // namespace
+
+bool SdlHost::AgreementDialog(const std::string& caption, const std::vector<std::string>& lines,
+                              const std::string& agreeText, const std::string& refuseText) {
+  // SDL's message box is the one window SDL draws text in, so the agreement
+  // is shown in pages of it, with buttons to turn the pages.
+  std::vector<std::string> wrapped;
+  for (const std::string& line : lines) WrapUtf8Line(GameToUtf8(line), wrapped);
+  size_t pages = wrapped.empty() ? 1 : (wrapped.size() + kAgreementPageLines - 1) / kAgreementPageLines;
+  std::string agree = GameToUtf8(agreeText);
+  std::string refuse = GameToUtf8(refuseText);
+  std::string title = GameToUtf8(caption);
+  enum { kAgree = 1, kRefuse, kPrevious, kNext };
+  size_t page = 0;
+  for (;;) {
+    std::string text;
+    for (size_t i = page * kAgreementPageLines; i < wrapped.size() && i < (page + 1) * kAgreementPageLines; ++i)
+      text += wrapped[i] + "\n";
+    std::string pageTitle = title;
+    if (pages > 1) pageTitle += " (" + std::to_string(page + 1) + "/" + std::to_string(pages) + ")";
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    if (page > 0) buttons.push_back({0, kPrevious, "<"});
+    if (page + 1 < pages) buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kNext, ">"});
+    Uint32 agreeFlags = page + 1 < pages ? 0 : static_cast<Uint32>(SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
+    buttons.push_back({agreeFlags, kAgree, agree.c_str()});
+    buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kRefuse, refuse.c_str()});
+    SDL_MessageBoxData data{};
+    data.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    data.title = pageTitle.c_str();
+    data.message = text.c_str();
+    data.numbuttons = static_cast<int>(buttons.size());
+    data.buttons = buttons.data();
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+      // Nothing to show it on: nobody can agree.
+      std::fprintf(stderr, "%s: the agreement cannot be shown: %s\n", title.c_str(), SDL_GetError());
+      return false;
+    }
+    if (pressed == kAgree) return true;
+    if (pressed == kPrevious && page > 0) --page;
+    else if (pressed == kNext && page + 1 < pages) ++page;
+    else return false;  // refused, or the window was closed
+  }
+}
 
 SdlHost::SdlHost() = default;
 

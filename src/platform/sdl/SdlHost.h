@@ -38,6 +38,11 @@ class SdlHost final : public Host {
 
   MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons) override;
 
+  bool AgreementDialog(const std::string& caption, const std::vector<std::string>& lines,
+                       const std::string& agreeText, const std::string& refuseText) override;
+  // SDL has no query for the active input method's name.
+  std::string InputMethodDescription() const override { return {}; }
+
   bool OpenAudio(AudioCallback cb, void* user) override;
   void CloseAudio() override;
   void LockAudio() override;

@@ -1,0 +1,46 @@
+#include "shell/Contract.h"
+
+#include "media/DataFolders.h"
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "shell/Scramble.h"
+#include "shell/SettingFiles.h"
+#include "shell/TextUtils.h"
+
+TForm2* Form2 = nullptr;
+
+bool TForm2::LoadAgreementText(const std::string& fileName) {
+  std::string content;
+  if (!platform::ReadWholeFile(fileName, content)) return true;
+  for (const std::string& line : SplitTextLines(content)) Memo1Lines.push_back(LocalizeText(UnscrambleText(line)));
+  return true;
+}
+
+TForm2::ModalResultCode TForm2::ShowModal() {
+  ModalResult = mrNone;
+  if (platform::host().AgreementDialog(Caption, Memo1Lines, Button1Caption, Button2Caption)) Button1Click();
+  else Button2Click();
+  return ModalResult;
+}
+
+std::string AgreementFilePath() { return ProgramPath(LanguageType == 2 ? "agrees_gat.dat" : "agrees.dat"); }
+
+StartupStep ShowContract() {
+  std::string path = AgreementFilePath();
+  if (!platform::FileExists(path)) return StartupStep::GoOn();
+  TForm2 form;
+  Form2 = &form;
+  form.FormCreate();
+  form.Button1Caption = LocalizeText("同意");
+  form.Button2Caption = LocalizeText("不同意");
+  form.LoadAgreementText(path);
+  Form1->AgreementShowing = 1;
+  TForm2::ModalResultCode answer = form.ShowModal();
+  Form2 = nullptr;
+  if (answer != TForm2::mrOk) {
+    Form1->StartupStopped = 1;
+    return StartupStep::Stop(0);
+  }
+  Form1->AgreementShowing = 0;
+  return StartupStep::GoOn();
+}

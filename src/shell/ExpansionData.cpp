@@ -1,0 +1,21 @@
+#include "shell/ExpansionData.h"
+
+#include "media/CharacterSet.h"
+#include "media/DataFolders.h"
+#include "platform/Files.h"
+#include "shell/TextUtils.h"
+
+bool CheckExpansionData() {
+  return platform::FileSize(DataPath("role\\npc31.mrg")) >= kNpc31MinimumBytes &&
+         platform::FileSize(DataPath("role\\npc32.mrg")) >= kNpc32MinimumBytes;
+}
+
+StartupStep RequireExpansionData() {
+  if (CheckExpansionData()) return StartupStep::GoOn();
+  // Each character set names its own edition of the expansion; the text is
+  // shown as the player's system reads it.
+  ShowLocalizedMessage(IsSimplifiedChinese(false) ? "版本错误，请安装「Quillfen」资料片再进行游戏！"
+                                                  : "版本错误，请安装「Harrowmere」资料片再进行游戏！");
+  Form1->StartupStopped = 1;
+  return StartupStep::Stop(0);
+}

@@ -1,0 +1,45 @@
+#include "shell/StartupTables.h"
+
+#include "media/DataFolders.h"
+#include "platform/Host.h"
+#include "shell/TForm1.h"
+#include "world/ItemTable.h"
+#include "world/NpcTable.h"
+#include "world/TDayLoginItemTBManager.h"
+#include "world/TEffectTBManager.h"
+
+namespace {
+
+constexpr int kMissingTableExitCode = 1;
+
+StartupStep StopForMissingTable(TForm1& form, const char* name) {
+  platform::host().MessageBox(std::string("do not find <") + name + ">", "", platform::MsgButtons::Ok);
+  form.StartupStopped = 1;
+  return StartupStep::Stop(kMissingTableExitCode);
+}
+
+}  // namespace
+
+StartupStep TForm1::LoadStartupTables() {
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  LoadNpcTable(0);
+  BuildNpcIdIndex();
+  delete EffectTBManager;
+  EffectTBManager = new TEffectTBManager();
+  if (!EffectTBManager->Load(DataPath("dat\\Effect.dat"))) return StopForMissingTable(*this, "dat\\Effect.dat");
+  delete DayLoginItemTBManager;
+  DayLoginItemTBManager = new TDayLoginItemTBManager();
+  if (!DayLoginItemTBManager->Load(DataPath("dat\\DayLoginItem.dat")))
+    return StopForMissingTable(*this, "dat\\DayLoginItem.dat");
+  return StartupStep::GoOn();
+}
+
+void FreeStartupTables() {
+  FreeItemTable();
+  FreeNpcTable();
+  delete EffectTBManager;
+  EffectTBManager = nullptr;
+  delete DayLoginItemTBManager;
+  DayLoginItemTBManager = nullptr;
+}

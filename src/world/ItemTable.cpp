@@ -1,0 +1,163 @@
+#include "world/ItemTable.h"
+
+#include <cstring>
+
+#include "media/DataFolders.h"
+#include "platform/Files.h"
+#include "shell/FileLog.h"
+#include "world/RecordFields.h"
+
+TItemRecord* ItemTable = nullptr;
+uint16_t ItemCount = 0;
+uint16_t* ItemIdIndex = nullptr;
+uint8_t SuitStoneTable[kMaxSuitStones][kSuitStoneRecordSize];
+uint16_t SuitStoneCount = 0;
+uint8_t SuitTable[kMaxSuits][kSuitRecordSize];
+uint16_t SuitCount = 0;
+
+namespace {
+
+constexpr int kBuiltInItems = 3;
+// The files may fill the table up to the room the built-in items leave.
+constexpr int kMaxFileRecords = kMaxItemRecords + 1 - kBuiltInItems;
+constexpr uint16_t kItemGivenTransferClass4 = 50042;
+
+// Masks of the scrambled fields, each of its field's width.
+constexpr uint16_t kIdMask = 0x5A3C;
+constexpr uint8_t kKindMask = 0x6B;
+constexpr uint32_t kEffectMasks[6] = {0x3F1D2C4B, 0x71E2A3C5, 0x2B6D8F1A, 0x4C9E0B37, 0x1A5F3E6C, 0x6E2D9A41};
+constexpr uint8_t kEquipPlaceMask = 0x2D;
+constexpr uint8_t kBattleRangeMask = 0x47;
+constexpr uint8_t kMaxDurabilityMask = 0x39;
+constexpr uint32_t kPriceMask = 0x5C3A1E7F;
+constexpr uint8_t kWeightMask = 0x1E;
+constexpr uint16_t kIconMask = 0x3B6A;
+
+struct BuiltInItem {
+  const char* name;
+  uint16_t id;
+  uint8_t kind, equipPlace, byte172, maxDurability, transferClass;
+  int32_t price;
+  uint8_t weight;
+  uint16_t icon;
+  const char* description;  // nullptr: the name
+  const char* figureName;
+};
+
+const BuiltInItem kBuiltInItemList[kBuiltInItems] = {
+    {"江湖追杀令", 48036, 38, 0, 0, 30, 10, 1, 1, 40006, "使用後可以直接飞到所欲追杀对象之身边(限定场景)", "gd071"},
+    {"幸运宝戒", 23052, 13, 8, 200, 200, 1, 1, 1, 23018, "装备後进行打宝，得到的宝物会得到2倍", "g1743"},
+    {"Veskar代币", 63057, 46, 0, 200, 200, 4, 0, 1, 36003, nullptr, ""},
+};
+
+void FillBuiltIn(TItemRecord& r, const BuiltInItem& b) {
+  std::memset(r.Bytes, 0, sizeof r.Bytes);
+  PutShortString(r.Bytes + TItemRecord::kName, 130, b.name);
+  PutU16(r.Bytes + TItemRecord::kId, b.id);
+  r.Bytes[TItemRecord::kKind] = b.kind;
+  r.Bytes[TItemRecord::kEquipPlace] = b.equipPlace;
+  r.Bytes[TItemRecord::kByte172] = b.byte172;
+  r.Bytes[TItemRecord::kMaxDurability] = b.maxDurability;
+  r.Bytes[TItemRecord::kTransferClass] = b.transferClass;
+  PutU32(r.Bytes + TItemRecord::kPrice, static_cast<uint32_t>(b.price));
+  r.Bytes[TItemRecord::kWeight] = b.weight;
+  PutU16(r.Bytes + TItemRecord::kIcon, b.icon);
+  PutShortString(r.Bytes + TItemRecord::kDescription, 255, b.description ? b.description : b.name);
+  PutShortString(r.Bytes + TItemRecord::kFigureName, 6, b.figureName);
+}
+
+// Appends the records of one file at ItemTable[count]; returns the new count.
+int ReadItemFile(const char* name, int count) {
+  std::string data;
+  if (!platform::ReadWholeFile(DataPath(name), data)) return count;
+  size_t records = data.size() / kItemRecordSize;
+  if (data.size() % kItemRecordSize != 0)
+    WriteErrorLog(std::string(name) + ": ends in a partial item record, which is skipped");
+  if (count + records > static_cast<size_t>(kMaxFileRecords)) {
+    WriteErrorLog(std::string(name) + ": more item records than the table holds; the rest is skipped");
+    records = static_cast<size_t>(kMaxFileRecords - count);
+  }
+  std::memcpy(ItemTable[count].Bytes, data.data(), records * kItemRecordSize);
+  return count + static_cast<int>(records);
+}
+
+}  // namespace
+
+std::string TItemRecord::Name() const { return GetShortString(Bytes + kName, 130); }
+uint16_t TItemRecord::Id() const { return GetU16(Bytes + kId); }
+
+void UnscrambleItemRecord(uint8_t* r) {
+  ReverseBytes(r + 1, 20);
+  ReverseBytes(r + 194, 254);
+  XorU16(r + TItemRecord::kId, kIdMask);
+  r[TItemRecord::kKind] ^= kKindMask;
+  for (int i = 0; i < 6; ++i) XorU32(r + TItemRecord::kEffect1Type + 4 * i, kEffectMasks[i]);
+  r[TItemRecord::kEquipPlace] ^= kEquipPlaceMask;
+  r[TItemRecord::kBattleRange] ^= kBattleRangeMask;
+  r[TItemRecord::kMaxDurability] ^= kMaxDurabilityMask;
+  XorU32(r + TItemRecord::kPrice, kPriceMask);
+  r[TItemRecord::kWeight] ^= kWeightMask;
+  XorU16(r + TItemRecord::kIcon, kIconMask);
+}
+
+void LoadItemTable(uint8_t /*mode*/) {
+  if (!ItemTable) ItemTable = new TItemRecord[kMaxItemRecords + 1];
+  if (!ItemIdIndex) ItemIdIndex = new uint16_t[65536];
+  std::memset(ItemTable, 0, sizeof(TItemRecord) * (kMaxItemRecords + 1));
+  std::memset(ItemIdIndex, 0, sizeof(uint16_t) * 65536);
+  int count = ReadItemFile("Dat\\Item3.dat", 0);
+  count = ReadItemFile("Dat\\Item4.dat", count);
+  // Record 0 is the first file's first record, which is no item.
+  for (int i = 1; i < count; ++i) {
+    UnscrambleItemRecord(ItemTable[i].Bytes);
+    if (ItemTable[i].Id() == kItemGivenTransferClass4) ItemTable[i].Bytes[TItemRecord::kTransferClass] = 4;
+  }
+  // With no file at all record 0 stays empty and the built-in items start at 1.
+  int first = count > 0 ? count : 1;
+  for (int i = 0; i < kBuiltInItems; ++i) FillBuiltIn(ItemTable[first + i], kBuiltInItemList[i]);
+  ItemCount = static_cast<uint16_t>(first + kBuiltInItems - 1);
+  LoadSuitStoneTable();
+}
+
+void BuildItemIdIndex() {
+  if (!ItemTable || !ItemIdIndex) return;
+  for (int i = 1; i <= ItemCount; ++i) {
+    const TItemRecord& r = ItemTable[i];
+    uint16_t id = r.Id();
+    if (ItemIdIndex[id] == 0 || r.Bytes[TItemRecord::kName] != 0) ItemIdIndex[id] = static_cast<uint16_t>(i);
+  }
+}
+
+void FreeItemTable() {
+  delete[] ItemTable;
+  delete[] ItemIdIndex;
+  ItemTable = nullptr;
+  ItemIdIndex = nullptr;
+  ItemCount = 0;
+}
+
+uint16_t ItemIndexOf(uint16_t id) { return ItemIdIndex ? ItemIdIndex[id] : 0; }
+
+const TItemRecord& ItemRecord(uint16_t id, uint16_t* index) {
+  static const TItemRecord kNoItem{};
+  uint16_t i = ItemIndexOf(id);
+  if (index) *index = i;
+  return ItemTable ? ItemTable[i] : kNoItem;
+}
+
+void LoadSuitStoneTable() {
+  std::memset(SuitStoneTable, 0, sizeof SuitStoneTable);
+  std::memset(SuitTable, 0, sizeof SuitTable);
+  SuitStoneCount = 0;
+  SuitCount = 0;
+  std::string data;
+  if (!platform::ReadWholeFile(DataPath("Dat\\SuitStone.dat"), data)) return;
+  size_t records = data.size() / kSuitStoneRecordSize;
+  for (size_t i = 0; i < records && i < static_cast<size_t>(kMaxSuitStones); ++i) {
+    const auto* record = reinterpret_cast<const uint8_t*>(data.data()) + i * kSuitStoneRecordSize;
+    if (GetU16(record) == 0) return;
+    std::memcpy(SuitStoneTable[SuitStoneCount++], record, kSuitStoneRecordSize);
+  }
+  if (SuitStoneCount < kMaxSuitStones)
+    WriteErrorLog("Dat\\SuitStone.dat: ends without its closing record; the stones read so far are kept");
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Little-endian fields of the fixed-size records of the data tables (items,
+// NPCs, effects), read and written in place.
+#include <cstdint>
+#include <string>
+
+inline uint16_t GetU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+inline uint32_t GetU32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+inline int32_t GetI32(const uint8_t* p) { return static_cast<int32_t>(GetU32(p)); }
+inline void PutU16(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+inline void PutU32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// A short string of a field `size` bytes wide: a length byte, then the text.
+// A length past the field reads as the whole field.
+inline std::string GetShortString(const uint8_t* p, size_t size) {
+  size_t n = p[0] < size ? p[0] : size - 1;
+  return std::string(reinterpret_cast<const char*>(p + 1), n);
+}
+// Stores the text cut to the field.
+inline void PutShortString(uint8_t* p, size_t size, const std::string& text) {
+  size_t n = text.size() < size - 1 ? text.size() : size - 1;
+  if (n > 255) n = 255;
+  p[0] = static_cast<uint8_t>(n);
+  for (size_t i = 0; i < n; ++i) p[1 + i] = static_cast<uint8_t>(text[i]);
+}
+
+// Exclusive-or masks of the scrambled record fields, of the field's width.
+inline void XorU16(uint8_t* p, uint16_t mask) { PutU16(p, GetU16(p) ^ mask); }
+inline void XorU32(uint8_t* p, uint32_t mask) { PutU32(p, GetU32(p) ^ mask); }
+// Reverses the `n` bytes at p.
+inline void ReverseBytes(uint8_t* p, size_t n) {
+  for (size_t i = 0, j = n - 1; i < j; ++i, --j) {
+    uint8_t t = p[i];
+    p[i] = p[j];
+    p[j] = t;
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Writers of the start-up data tables in the layout the client reads
+// (docs/formats.md): item and NPC records scrambled as the files store them,
+// the effect table and the daily-login table.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+// The first record of an item or NPC file, which is no item or NPC: zeros,
+// not scrambled (so record 0 reads as an empty record).
+inline std::string ItemFileHeader() { return std::string(566, '\0'); }
+inline std::string NpcFileHeader() { return std::string(237, '\0'); }
+
+// One scrambled 566-byte item record with the given fields (all others 0).
+std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind = 0, int32_t price = 0);
+
+// One scrambled 237-byte NPC record. A supplement record's name carries one
+// extra leading character that the loader drops: pass it in `name`.
+std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite = 0);
+
+struct EffectEntry {
+  int32_t id = 0;
+  int32_t type = 0;
+  std::string name;
+  std::string condText;  // "name:value;name:value"
+  std::string text2, text3, text4;
+};
+// "dat\Effect.dat": the count, then the records. `declaredCount` < 0 writes
+// the real count.
+std::string EffectFile(const std::vector<EffectEntry>& records, int32_t declaredCount = -1);
+
+struct DayLoginEntry {
+  int32_t day;
+  uint16_t item1, count1, item2, count2, item3, count3;
+};
+// "dat\DayLoginItem.dat": the count, then the 16-byte records.
+std::string DayLoginItemFile(const std::vector<DayLoginEntry>& records);
+
+// Writes a small valid set of the start-up tables into a data folder:
+// "Dat\Item3.dat" (a header and two items), "Dat\Npc3.Dat" (a header and
+// one NPC), "Dat\Npc4.Dat" (a header only), "dat\Effect.dat" (one effect)
+// and "dat\DayLoginItem.dat" (one day). False when a file could not be
+// written.
+bool WriteStartupTables(const std::string& dataFolder);
+
+}  // namespace testkit
