@@ -74,21 +74,35 @@ size_t Utf8SequenceLength(unsigned char lead) {
   return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
 }
 
-// Splits one UTF-8 line into pieces of at most kAgreementColumns columns.
+int Utf8Columns(const std::string& text) {
+  int columns = 0;
+  for (size_t i = 0; i < text.size();) {
+    size_t n = Utf8SequenceLength(static_cast<unsigned char>(text[i]));
+    columns += n >= 3 ? 2 : 1;
+    i += n;
+  }
+  return columns;
+}
+
+// Splits one UTF-8 line into pieces of at most kAgreementColumns columns,
+// after the last blank of a piece when it has one.
 void WrapUtf8Line(const std::string& line, std::vector<std::string>& out) {
   std::string piece;
-  int columns = 0;
   for (size_t i = 0; i < line.size();) {
     size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
-    int width = n >= 3 ? 2 : 1;
-    if (columns + width > kAgreementColumns) {
-      out.push_back(piece);
-      piece.clear();
-      columns = 0;
-    }
-    piece.append(line, i, n);
-    columns += width;
+    std::string ch = line.substr(i, n);
     i += n;
+    if (Utf8Columns(piece) + Utf8Columns(ch) > kAgreementColumns) {
+      size_t blank = piece.rfind(' ');
+      std::string rest;
+      if (blank != std::string::npos && blank > 0) {
+        rest = piece.substr(blank + 1);
+        piece.resize(blank);
+      }
+      out.push_back(piece);
+      piece = rest;
+    }
+    piece += ch;
   }
   out.push_back(piece);
 }
