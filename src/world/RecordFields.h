@@ -43,3 +43,9 @@ inline void ReverseBytes(uint8_t* p, size_t n) {
     p[j] = t;
   }
 }
+
+// Reads a counted table file: a 32-bit record count, then the records.
+// `records` receives the bytes of the whole records the count asks for and
+// the file holds; a file too short for its count (or for the count itself)
+// and a negative count are logged. The number of records.
+size_t ReadCountedRecords(const std::string& fileName, size_t recordSize, std::string& records);

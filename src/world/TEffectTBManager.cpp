@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 #include "shell/TextUtils.h"
 #include "world/RecordFields.h"
 
@@ -63,23 +62,12 @@ int32_t TEffectRecord::ListValue(int list, int entry) const {
 
 bool TEffectTBManager::Load(const std::string& fileName) {
   records_.clear();
-  std::string data;
   if (!platform::FileExists(fileName)) return false;
-  if (!platform::ReadWholeFile(fileName, data) || data.size() < 4) {
-    WriteErrorLog(fileName + ": the effect table cannot be read");
-    return true;
-  }
-  int32_t declared = GetI32(reinterpret_cast<const uint8_t*>(data.data()));
-  size_t held = (data.size() - 4) / kEffectRecordSize;
-  size_t count = declared < 0 ? 0 : static_cast<size_t>(declared);
-  if (count > held) {
-    WriteErrorLog(fileName + ": the count says " + std::to_string(declared) + " effect records, the file holds " +
-                  std::to_string(held));
-    count = held;
-  }
+  std::string data;
+  size_t count = ReadCountedRecords(fileName, kEffectRecordSize, data);
   records_.resize(count);
   for (size_t i = 0; i < count; ++i) {
-    std::memcpy(records_[i].Bytes, data.data() + 4 + i * kEffectRecordSize, kEffectRecordSize);
+    std::memcpy(records_[i].Bytes, data.data() + i * kEffectRecordSize, kEffectRecordSize);
     ParseTexts(records_[i]);
   }
   return true;
