@@ -10,8 +10,6 @@ uint8_t SilentDisplaySwitch = 0;
 uint8_t DisplayModeChanged = 0;
 uint8_t WatchDisplayChanges = 1;
 uint8_t Rgb555Display = 0;
-double ProgramStartTime = 0;
-int64_t ProgramStartTick = 0;
 
 TForm1::TForm1() = default;
 
@@ -25,11 +23,6 @@ void CreateForm1() {
 void DestroyForm1() {
   delete Form1;
   Form1 = nullptr;
-}
-
-void SetProgramStartTime() {
-  ProgramStartTime = NowDateTime() - 0.005;
-  ProgramStartTick = platform::clock().MonotonicMs() - kGameClockHeadStartMs;
 }
 
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/GameTickMs.h"
+
 class ROVTime;
 
 // How a start-up step ended: the program goes on, or it stops with an exit
@@ -73,14 +75,8 @@ extern uint8_t DisplayModeChanged;   // start-up changed the display's colour de
 extern uint8_t WatchDisplayChanges;  // 1 until shut-down restores the display
 extern uint8_t Rgb555Display;        // the display's 16-bit format is 5-5-5
 
-// The instant the game clock counts from: the start minus 0.005 days, so the
-// first tick reads about 432,000 ms. ProgramStartTime is the date-time (days
-// since 30 Dec 1899); ProgramStartTick the same instant on the monotonic
-// clock, which is what the game clock subtracts.
-extern double ProgramStartTime;
-extern int64_t ProgramStartTick;
-constexpr int64_t kGameClockHeadStartMs = 432000;  // 0.005 days
-void SetProgramStartTime();
+// ProgramStartTime, ProgramStartTick and SetProgramStartTime live with the
+// game clock.
 
 // The program-wide values above as the program starts with them.
 void ResetProgramValues();

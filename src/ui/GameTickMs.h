@@ -1,14 +1,17 @@
 #pragma once
-// The game clock: milliseconds since ProgramStartTime. Every game timer and
-// time-out compares against it.
+// The game clock: milliseconds since the program's start instant. Every game
+// timer and time-out compares against it; shell and widgets share it.
 #include <cstdint>
 
-// The monotonic tick of the program's start minus 0.005 days (432,000 ms),
-// so the game clock already reads about 432,000 at the first tick.
-extern int64_t ProgramStartTime;
-// Sets ProgramStartTime from the current monotonic tick (start-up).
+// The instant the game clock counts from: the start minus 0.005 days, so the
+// first tick reads about 432,000 ms. ProgramStartTime is the date-time (days
+// since 30 Dec 1899); ProgramStartTick the same instant on the monotonic
+// clock, which is what the game clock subtracts.
+extern double ProgramStartTime;
+extern int64_t ProgramStartTick;
+constexpr int64_t kGameClockHeadStartMs = 432000;  // 0.005 days
 void SetProgramStartTime();
 
-// Milliseconds since ProgramStartTime as a signed 32-bit value; 1000 when
-// the clock is not after ProgramStartTime.
+// Milliseconds since the start instant as a signed 32-bit value; 1000 when
+// the clock is not after it.
 int32_t GameTickMs();
