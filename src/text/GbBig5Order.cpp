@@ -135,6 +135,12 @@ std::string GbToBig5Text(std::string_view text, bool enable) {
   return ScanText(text, GbStep);
 }
 
+uint16_t GbPairToBig5(uint8_t lead, uint8_t trail) {
+  uint16_t code = 0;
+  if (lead != 0 && GbStep(lead, trail, true, code) == Step::Convert) return code;
+  return static_cast<uint16_t>(lead << 8 | trail);
+}
+
 std::string Big5ToGbText(std::string_view text) { return ScanText(text, Big5Step); }
 
 bool IsBig5Char(std::string_view text) {

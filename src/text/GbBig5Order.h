@@ -38,6 +38,11 @@ bool SetBig5OrderEntry(int index, int32_t value);
 // bytes after it (an item link) are copied as they are, and the result always
 // has the length of the input.
 std::string GbToBig5Text(std::string_view text, bool enable);
+// What GbToBig5Text(text, true) makes of the two-byte text lead, trail, as
+// one code (lead in the high byte): the GBOrder entry of a GB character, the
+// pair unchanged otherwise. No allocation: the font renderer calls it for
+// every character it draws.
+uint16_t GbPairToBig5(uint8_t lead, uint8_t trail);
 // The text with every BIG5 character replaced by its Big5Order code; the
 // same scan as GbToBig5Text.
 std::string Big5ToGbText(std::string_view text);

@@ -286,3 +286,13 @@ TEST(GbBig5Order, WordToChars) {
   EXPECT_EQ(WordToChars(0x2020), "  ");
   EXPECT_EQ(WordToChars(0x0041), Hex("00 41"));
 }
+
+TEST(GbBig5Order, PairConversionMatchesTheTextScan) {
+  for (int lead = 0; lead <= 0xFF; ++lead)
+    for (int trail = 0; trail <= 0xFF; ++trail) {
+      const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      const std::string big5 = GbToBig5Text(pair, true);
+      const auto code = static_cast<uint16_t>(static_cast<uint8_t>(big5[0]) << 8 | static_cast<uint8_t>(big5[1]));
+      ASSERT_EQ(GbPairToBig5(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail)), code) << ToHex(pair);
+    }
+}

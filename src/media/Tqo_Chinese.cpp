@@ -1,0 +1,311 @@
+#include "media/Tqo_Chinese.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+#include "media/Blit16.h"
+#include "media/CharacterSet.h"
+#include "media/DataFolders.h"
+#include "media/Tqo_PlainPic.h"
+#include "platform/Files.h"
+#include "shell/FileLog.h"
+#include "text/GbBig5Order.h"
+
+Tqo_Chinese* ChineseText = nullptr;
+
+namespace {
+
+// The fonts of the run. Blank until loaded; a load bumps the generation so
+// that every renderer drops the glyphs it prepared from the old ones.
+uint8_t gSmallFont[kSmallFontSize];
+uint8_t gLargeFont[kLargeFontSize];
+uint32_t gFontGeneration = 0;
+
+constexpr int kBig5Columns = 157;  // trail 40-7E (63 columns), then A1-FE (94)
+constexpr int kLowColumns = 63;
+
+// Slots of the second block, in glyph numbers.
+constexpr int kA1Row = kSecondGlyphBlock;                    // A140-A3FE: 3 x 157
+constexpr int kC6UpperRow = kA1Row + 3 * kBig5Columns;       // C6A1-C6FE: 94
+constexpr int kC7Row = kC6UpperRow + 94;                     // C740-C7FE: 157
+constexpr int kC8UpperRow = kC7Row + kBig5Columns;           // C8A1-C8FE: 94
+static_assert(kC8UpperRow + 94 == kDoubleGlyphCount);
+// First block: A440-C5FE, C640-C67E, then C940-F9FE.
+constexpr int kC6LowerStart = (0xC6 - 0xA4) * kBig5Columns;  // 5338
+constexpr int kC9Start = kC6LowerStart + kLowColumns;        // 5401
+static_assert(kC9Start + (0xF9 - 0xC9 + 1) * kBig5Columns == kSecondGlyphBlock);
+
+// Codes outside BIG5 that the GB table gives for radicals and a few
+// characters BIG5 lacks; their glyphs take the slots from C8A1 on, which no
+// BIG5 character uses.
+constexpr uint16_t kExtraGlyphCodes[] = {0xC87D, 0x8BC7, 0x8BE7, 0x8BFB, 0xFBFD, 0x994A, 0x8BCD, 0x8BD5,
+                                         0x8BC1, 0x8BF2, 0x8BCB, 0x8BD4, 0x8BD0, 0x8BD2, 0x8BD8, 0x8BE9,
+                                         0xFEC0, 0x8BE4, 0x916D, 0x9657, 0x9658, 0x9659, 0x965A, 0x965B};
+static_assert(std::size(kExtraGlyphCodes) <= 94);
+
+int Big5Column(uint8_t trail) {
+  if (trail >= 0x40 && trail <= 0x7E) return trail - 0x40;
+  if (trail >= 0xA1 && trail <= 0xFE) return kLowColumns + (trail - 0xA1);
+  return -1;
+}
+
+// The four glyph kinds, in the order of the cache numbers 1..4.
+struct GlyphKind {
+  const uint8_t* font;
+  int width;
+  int height;
+  int bytesPerRow;
+  int bytesPerGlyph;
+  int start;
+};
+enum : int { kSmallSingle, kLargeSingle, kSmallDouble, kLargeDouble, kKindCount };
+const GlyphKind kKinds[kKindCount] = {
+    {gSmallFont, 8, 15, 1, kSmallSingleBytes, 0},
+    {gLargeFont, 12, 24, 2, kLargeSingleBytes, 0},
+    {gSmallFont, 16, 15, 2, kSmallDoubleBytes, kSmallDoubleStart},
+    {gLargeFont, 24, 24, 3, kLargeDoubleBytes, kLargeDoubleStart},
+};
+
+// A glyph ready to draw: one mask per row of its cell, which is the glyph
+// with one pixel all round (bit c + 1 is column c, row r + 1 is row r), and
+// the outline ring in the same layout.
+constexpr int kCellRows = 24 + 2;
+struct PreparedGlyph {
+  int32_t number = -1;
+  uint32_t rows[kCellRows];
+  uint32_t ring[kCellRows];
+};
+
+void Prepare(const GlyphKind& kind, int number, PreparedGlyph& g) {
+  g.number = number;
+  std::fill(std::begin(g.rows), std::end(g.rows), 0u);
+  const uint8_t* bits = kind.font + kind.start + static_cast<ptrdiff_t>(number) * kind.bytesPerGlyph;
+  const int rowBits = 8 * kind.bytesPerRow;
+  for (int r = 0; r < kind.height; ++r, bits += kind.bytesPerRow) {
+    uint32_t row = 0;
+    for (int m = 0; m < kind.bytesPerRow; ++m) row = row << 8 | bits[m];
+    uint32_t mask = 0;
+    for (int c = 0; c < kind.width; ++c)
+      if (row >> (rowBits - 1 - c) & 1) mask |= 1u << (c + 1);
+    g.rows[r + 1] = mask;
+  }
+  const int cellRows = kind.height + 2;
+  for (int r = 0; r < cellRows; ++r) {
+    uint32_t near = g.rows[r];
+    if (r > 0) near |= g.rows[r - 1];
+    if (r + 1 < cellRows) near |= g.rows[r + 1];
+    g.ring[r] = (near | near << 1 | near >> 1) & ~g.rows[r];
+  }
+}
+
+// Sets the pixels of `target` where the masks have bits, the cell's
+// top-left corner at (left, top), clipped to the target.
+void PaintMasks(const platform::Surface16& t, int64_t left, int64_t top, const uint32_t* masks, int rows,
+                uint16_t colour) {
+  const int64_t from = std::max<int64_t>(0, -left), to = std::min<int64_t>(32, t.width - left);
+  if (from >= to) return;
+  const uint32_t clip = (to == 32 ? ~0u : (1u << to) - 1) & ~((1u << from) - 1);
+  const int64_t firstRow = std::max<int64_t>(0, -top), lastRow = std::min<int64_t>(rows, t.height - top);
+  for (int64_t r = firstRow; r < lastRow; ++r) {
+    uint32_t bits = masks[r] & clip;
+    if (!bits) continue;
+    uint16_t* line = t.pixels + (top + r) * t.pitch;
+    do {
+      line[left + std::countr_zero(bits)] = colour;
+      bits &= bits - 1;
+    } while (bits);
+  }
+}
+
+int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+uint16_t Darker(uint16_t c) {
+  return static_cast<uint16_t>((c >> 13) << 11 | ((c >> 5 & 63) >> 2) << 5 | (c & 31) >> 2);
+}
+
+bool LoadFont(const std::string& path, uint8_t* font, int size) {
+  std::string bytes;
+  const bool found = platform::ReadWholeFile(path, bytes);
+  const size_t n = std::min(bytes.size(), static_cast<size_t>(size));
+  std::memcpy(font, bytes.data(), n);
+  std::memset(font + n, 0, static_cast<size_t>(size) - n);
+  if (!found) {
+    WriteErrorLog("font file " + path + " not found");
+    return false;
+  }
+  if (bytes.size() != static_cast<size_t>(size)) {
+    WriteErrorLog("font file " + path + " has " + std::to_string(bytes.size()) + " bytes, not " +
+                  std::to_string(size));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* SmallFontFile(int32_t chineseType) { return chineseType == 0 ? "font\\ChsSmall.fnt" : "font\\ChtSmall.fnt"; }
+const char* LargeFontFile(int32_t chineseType) { return chineseType == 0 ? "font\\ChsLarge.fnt" : "font\\ChtLarge.fnt"; }
+
+bool LoadChineseFonts(const std::string& smallPath, const std::string& largePath) {
+  const bool small = LoadFont(smallPath, gSmallFont, kSmallFontSize);
+  const bool large = LoadFont(largePath, gLargeFont, kLargeFontSize);
+  ++gFontGeneration;
+  return small && large;
+}
+
+void LoadChineseFontFiles() {
+  LoadChineseFonts(DataPath(SmallFontFile(ChineseType)), DataPath(LargeFontFile(ChineseType)));
+}
+
+void InstallChineseFontLoader() { SetFontFilesLoader(&LoadChineseFontFiles); }
+
+GlyphCacheCapacities GlyphCacheCapacitiesForVideoClass(int videoClass) {
+  static constexpr GlyphCacheCapacities kTable[] = {{100, 40, 360, 40}, {100, 60, 500, 60}, {100, 100, 800, 240}};
+  return kTable[std::clamp(videoClass, 0, 2)];
+}
+
+struct Tqo_Chinese::Impl {
+  std::vector<PreparedGlyph> caches[kKindCount];
+  uint32_t generation = 0;
+
+  const PreparedGlyph& Glyph(int kind, int number) {
+    if (generation != gFontGeneration) {
+      for (auto& cache : caches)
+        for (PreparedGlyph& g : cache) g.number = -1;
+      generation = gFontGeneration;
+    }
+    std::vector<PreparedGlyph>& cache = caches[kind];
+    PreparedGlyph& g = cache[static_cast<size_t>(number) % cache.size()];
+    if (g.number != number) Prepare(kKinds[kind], number, g);
+    return g;
+  }
+
+  int Draw(bool large, const platform::Surface16& t, int x, int y, uint8_t keyFlag, std::string_view text,
+           int lineHeight, int wrapWidth, uint16_t secondColour, uint16_t textColour, int style);
+};
+
+Tqo_Chinese::Tqo_Chinese(int capacity1, int capacity2, int capacity3, int capacity4) : impl_(new Impl) {
+  const int capacities[kKindCount] = {capacity1, capacity2, capacity3, capacity4};
+  for (int k = 0; k < kKindCount; ++k) impl_->caches[k].resize(static_cast<size_t>(std::max(1, capacities[k])));
+  impl_->generation = gFontGeneration;
+}
+
+Tqo_Chinese::~Tqo_Chinese() = default;
+
+int Tqo_Chinese::CacheCapacity(int cacheNumber) const {
+  if (cacheNumber < 1 || cacheNumber > kKindCount) return 0;
+  return static_cast<int>(impl_->caches[cacheNumber - 1].size());
+}
+
+uint16_t Tqo_Chinese::BIG5ToGlyphIndex(uint8_t lead, uint8_t trail) {
+  if (lead < 0x80) return kSingleByteLead;
+  const int column = Big5Column(trail);
+  if (column >= 0) {
+    if (lead >= 0xA4 && lead <= 0xC5) return static_cast<uint16_t>((lead - 0xA4) * kBig5Columns + column);
+    if (lead >= 0xC9 && lead <= 0xF9) return static_cast<uint16_t>(kC9Start + (lead - 0xC9) * kBig5Columns + column);
+    if (lead >= 0xA1 && lead <= 0xA3) return static_cast<uint16_t>(kA1Row + (lead - 0xA1) * kBig5Columns + column);
+    if (lead == 0xC6)
+      return static_cast<uint16_t>(column < kLowColumns ? kC6LowerStart + column : kC6UpperRow + column - kLowColumns);
+    if (lead == 0xC7) return static_cast<uint16_t>(kC7Row + column);
+    if (lead == 0xC8 && column >= kLowColumns) return static_cast<uint16_t>(kC8UpperRow + column - kLowColumns);
+  }
+  const uint16_t code = static_cast<uint16_t>(lead << 8 | trail);
+  for (size_t i = 0; i < std::size(kExtraGlyphCodes); ++i)
+    if (kExtraGlyphCodes[i] == code) return static_cast<uint16_t>(kC8UpperRow + i);
+  return kNoGlyph;
+}
+
+int Tqo_Chinese::GlyphPosition(int kind, int number) {
+  switch (kind) {
+    case 1: return kSmallDoubleStart + number * kSmallDoubleBytes;
+    case 2: return number * kSmallSingleBytes;
+    case 3: return kLargeDoubleStart + number * kLargeDoubleBytes;
+    case 4: return number * kLargeSingleBytes;
+    default: return -1;
+  }
+}
+
+bool Tqo_Chinese::GetGlyphBits(uint8_t* dest, int kind, int position) {
+  static constexpr int kSizes[] = {kSmallDoubleBytes, kSmallSingleBytes, kLargeDoubleBytes, kLargeSingleBytes};
+  if (!dest || kind < 1 || kind > 4) return false;
+  const int size = kSizes[kind - 1];
+  const uint8_t* font = kind <= 2 ? gSmallFont : gLargeFont;
+  const int64_t fontSize = kind <= 2 ? kSmallFontSize : kLargeFontSize;
+  std::memset(dest, 0, static_cast<size_t>(size));
+  const int64_t from = std::max<int64_t>(position, 0), to = std::min<int64_t>(int64_t{position} + size, fontSize);
+  if (from < to) std::memcpy(dest + (from - position), font + from, static_cast<size_t>(to - from));
+  return position >= 0 && int64_t{position} + size <= fontSize;
+}
+
+int Tqo_Chinese::Impl::Draw(bool large, const platform::Surface16& t, int x, int y, uint8_t keyFlag,
+                            std::string_view text, int lineHeight, int wrapWidth, uint16_t secondColour,
+                            uint16_t textColour, int style) {
+  if (text.empty()) return y;
+  const int half = (large ? 12 : 8) + (style == 1 ? 1 : 0);
+  const int height = large ? 24 : 15;
+  const int singleKind = large ? kLargeSingle : kSmallSingle;
+  const int doubleKind = large ? kLargeDouble : kSmallDouble;
+  const bool background = keyFlag == 0 && secondColour != 0;
+  const uint16_t edgeColour = secondColour != 0 ? secondColour : Darker(textColour);
+  const bool canDraw = t.pixels && t.width > 0 && t.height > 0;
+  const int64_t limit = int64_t{x} + wrapWidth;
+  int64_t penX = x, lineY = y;
+
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    uint16_t glyph = kNoGlyph;
+    if (i + 1 < n) {
+      const uint16_t code = GbPairToBig5(bytes[i], bytes[i + 1]);
+      glyph = BIG5ToGlyphIndex(static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code));
+    }
+    const bool wide = glyph <= kHighestGlyph;
+    const int advance = wide ? 2 * half : half;
+    if (penX + advance > limit && penX > x) {
+      penX = x;
+      lineY += lineHeight;
+    }
+    if (canDraw) {
+      if (background)
+        FillRect16(t, TRect{Clamp32(penX), Clamp32(lineY), Clamp32(penX + advance), Clamp32(lineY + height)},
+                   secondColour);
+      const PreparedGlyph& g = wide ? Glyph(doubleKind, glyph) : Glyph(singleKind, bytes[i]);
+      const int rows = height + 2;
+      if (style == 1) PaintMasks(t, penX - 1, lineY - 1, g.ring, rows, edgeColour);
+      else if (style == 2) PaintMasks(t, penX, lineY, g.rows, rows, edgeColour);
+      PaintMasks(t, penX - 1, lineY - 1, g.rows, rows, textColour);
+    }
+    penX += advance;
+    i += wide ? 2 : 1;
+  }
+  return Clamp32(lineY + lineHeight);
+}
+
+int Tqo_Chinese::DrawText(int x, int y, uint8_t keyFlag, const platform::Surface16& target, std::string_view text,
+                          int lineHeight, int wrapWidth, uint16_t secondColour, uint16_t textColour, int style) {
+  return impl_->Draw(false, target, x, y, keyFlag, text, lineHeight, wrapWidth, secondColour, textColour, style);
+}
+
+int Tqo_Chinese::DrawTextLarge(int x, int y, uint8_t keyFlag, const platform::Surface16& target,
+                               std::string_view text, int lineHeight, int wrapWidth, uint16_t secondColour,
+                               uint16_t textColour, int style) {
+  return impl_->Draw(true, target, x, y, keyFlag, text, lineHeight, wrapWidth, secondColour, textColour, style);
+}
+
+int Tqo_Chinese::DrawTextToPic(int x, int y, uint8_t keyFlag, Tqo_PlainPic& target, std::string_view text,
+                               int lineHeight, int wrapWidth, uint16_t secondColour, uint16_t textColour,
+                               int style) {
+  return impl_->Draw(false, target.View(), x, y, keyFlag, text, lineHeight, wrapWidth, secondColour, textColour,
+                     style);
+}
+
+int Tqo_Chinese::DrawTextLargeToPic(int x, int y, uint8_t keyFlag, Tqo_PlainPic& target, std::string_view text,
+                                    int lineHeight, int wrapWidth, uint16_t secondColour, uint16_t textColour,
+                                    int style) {
+  return impl_->Draw(true, target.View(), x, y, keyFlag, text, lineHeight, wrapWidth, secondColour, textColour,
+                     style);
+}
