@@ -80,20 +80,29 @@ struct PreparedGlyph {
   uint32_t ring[kCellRows];
 };
 
+// Each byte with its bits in the opposite order: the fonts keep the
+// leftmost dot in the most significant bit, the masks in the least.
+struct ReversedBytes {
+  uint8_t byte[256];
+  constexpr ReversedBytes() : byte{} {
+    for (int b = 0; b < 256; ++b)
+      for (int i = 0; i < 8; ++i)
+        if (b >> i & 1) byte[b] |= static_cast<uint8_t>(0x80 >> i);
+  }
+};
+constexpr ReversedBytes kReversed;
+
 void Prepare(const GlyphKind& kind, int number, PreparedGlyph& g) {
   g.number = number;
-  std::fill(std::begin(g.rows), std::end(g.rows), 0u);
   const uint8_t* bits = kind.font + kind.start + static_cast<ptrdiff_t>(number) * kind.bytesPerGlyph;
-  const int rowBits = 8 * kind.bytesPerRow;
-  for (int r = 0; r < kind.height; ++r, bits += kind.bytesPerRow) {
-    uint32_t row = 0;
-    for (int m = 0; m < kind.bytesPerRow; ++m) row = row << 8 | bits[m];
-    uint32_t mask = 0;
-    for (int c = 0; c < kind.width; ++c)
-      if (row >> (rowBits - 1 - c) & 1) mask |= 1u << (c + 1);
-    g.rows[r + 1] = mask;
-  }
+  const uint32_t widthMask = (1u << kind.width) - 1;
   const int cellRows = kind.height + 2;
+  g.rows[0] = g.rows[cellRows - 1] = 0;
+  for (int r = 0; r < kind.height; ++r, bits += kind.bytesPerRow) {
+    uint32_t mask = 0;
+    for (int m = 0; m < kind.bytesPerRow; ++m) mask |= uint32_t{kReversed.byte[bits[m]]} << (8 * m);
+    g.rows[r + 1] = (mask & widthMask) << 1;
+  }
   for (int r = 0; r < cellRows; ++r) {
     uint32_t near = g.rows[r];
     if (r > 0) near |= g.rows[r - 1];
@@ -102,14 +111,48 @@ void Prepare(const GlyphKind& kind, int number, PreparedGlyph& g) {
   }
 }
 
+// Eight pixels at a time where the whole 32-pixel span of a cell row lies
+// inside the target: a mask per bit pattern of eight columns selects the
+// text colour. GCC and Clang turn the vector type into SSE2 (or whatever
+// the machine has); elsewhere it is plain code.
+using Pixels8 = uint16_t __attribute__((vector_size(16)));
+
+struct ByteMasks {
+  alignas(16) uint16_t mask[256][8];
+  constexpr ByteMasks() : mask{} {
+    for (int b = 0; b < 256; ++b)
+      for (int i = 0; i < 8; ++i) mask[b][i] = (b >> i & 1) ? 0xFFFF : 0;
+  }
+};
+constexpr ByteMasks kByteMasks;
+
+void PaintRowFast(uint16_t* p, uint32_t bits, const Pixels8& colour) {
+  for (int group = 0; group < 4; ++group, bits >>= 8, p += 8) {
+    const uint32_t byte = bits & 0xFF;
+    if (!byte) continue;
+    Pixels8 m, d;
+    std::memcpy(&m, kByteMasks.mask[byte], sizeof m);
+    std::memcpy(&d, p, sizeof d);
+    d = (d & ~m) | (colour & m);
+    std::memcpy(p, &d, sizeof d);
+  }
+}
+
 // Sets the pixels of `target` where the masks have bits, the cell's
 // top-left corner at (left, top), clipped to the target.
 void PaintMasks(const platform::Surface16& t, int64_t left, int64_t top, const uint32_t* masks, int rows,
                 uint16_t colour) {
+  const int64_t firstRow = std::max<int64_t>(0, -top), lastRow = std::min<int64_t>(rows, t.height - top);
+  if (left >= 0 && left + 32 <= t.width) {
+    Pixels8 fill;
+    for (int i = 0; i < 8; ++i) fill[i] = colour;
+    for (int64_t r = firstRow; r < lastRow; ++r)
+      if (masks[r]) PaintRowFast(t.pixels + (top + r) * t.pitch + left, masks[r], fill);
+    return;
+  }
   const int64_t from = std::max<int64_t>(0, -left), to = std::min<int64_t>(32, t.width - left);
   if (from >= to) return;
   const uint32_t clip = (to == 32 ? ~0u : (1u << to) - 1) & ~((1u << from) - 1);
-  const int64_t firstRow = std::max<int64_t>(0, -top), lastRow = std::min<int64_t>(rows, t.height - top);
   for (int64_t r = firstRow; r < lastRow; ++r) {
     uint32_t bits = masks[r] & clip;
     if (!bits) continue;
@@ -145,6 +188,42 @@ bool LoadFont(const std::string& path, uint8_t* font, int size) {
   return true;
 }
 
+// A glyph cache: two ways a set, so two glyphs whose numbers hash alike do
+// not push each other out frame after frame; the way used less recently
+// takes a new glyph. One glyph of capacity is left unused when it is odd.
+struct GlyphCache {
+  std::vector<PreparedGlyph> glyphs;
+  std::vector<uint8_t> lastWay;  // per set
+  size_t ways = 1;
+  size_t sets = 1;
+
+  void Resize(int capacity) {
+    ways = capacity >= 2 ? 2 : 1;
+    sets = static_cast<size_t>(std::max(1, capacity)) / ways;
+    glyphs.assign(sets * ways, PreparedGlyph{});
+    lastWay.assign(sets, 0);
+  }
+  void Clear() {
+    for (PreparedGlyph& g : glyphs) g.number = -1;
+  }
+  const PreparedGlyph& Get(const GlyphKind& kind, int number) {
+    // A multiplicative hash scaled to the set count: no division, and
+    // glyph numbers close together spread over the sets.
+    const uint64_t hash = static_cast<uint32_t>(number) * 0x9E3779B1u;
+    const size_t set = static_cast<size_t>(hash * sets >> 32);
+    PreparedGlyph* way = &glyphs[set * ways];
+    for (size_t w = 0; w < ways; ++w)
+      if (way[w].number == number) {
+        lastWay[set] = static_cast<uint8_t>(w);
+        return way[w];
+      }
+    const size_t victim = ways == 2 ? 1u - lastWay[set] : 0;
+    lastWay[set] = static_cast<uint8_t>(victim);
+    Prepare(kind, number, way[victim]);
+    return way[victim];
+  }
+};
+
 }  // namespace
 
 const char* SmallFontFile(int32_t chineseType) { return chineseType == 0 ? "font\\ChsSmall.fnt" : "font\\ChtSmall.fnt"; }
@@ -169,19 +248,16 @@ GlyphCacheCapacities GlyphCacheCapacitiesForVideoClass(int videoClass) {
 }
 
 struct Tqo_Chinese::Impl {
-  std::vector<PreparedGlyph> caches[kKindCount];
+  GlyphCache caches[kKindCount];
+  int capacities[kKindCount] = {};
   uint32_t generation = 0;
 
   const PreparedGlyph& Glyph(int kind, int number) {
     if (generation != gFontGeneration) {
-      for (auto& cache : caches)
-        for (PreparedGlyph& g : cache) g.number = -1;
+      for (GlyphCache& cache : caches) cache.Clear();
       generation = gFontGeneration;
     }
-    std::vector<PreparedGlyph>& cache = caches[kind];
-    PreparedGlyph& g = cache[static_cast<size_t>(number) % cache.size()];
-    if (g.number != number) Prepare(kKinds[kind], number, g);
-    return g;
+    return caches[kind].Get(kKinds[kind], number);
   }
 
   int Draw(bool large, const platform::Surface16& t, int x, int y, uint8_t keyFlag, std::string_view text,
@@ -190,7 +266,10 @@ struct Tqo_Chinese::Impl {
 
 Tqo_Chinese::Tqo_Chinese(int capacity1, int capacity2, int capacity3, int capacity4) : impl_(new Impl) {
   const int capacities[kKindCount] = {capacity1, capacity2, capacity3, capacity4};
-  for (int k = 0; k < kKindCount; ++k) impl_->caches[k].resize(static_cast<size_t>(std::max(1, capacities[k])));
+  for (int k = 0; k < kKindCount; ++k) {
+    impl_->capacities[k] = std::max(1, capacities[k]);
+    impl_->caches[k].Resize(impl_->capacities[k]);
+  }
   impl_->generation = gFontGeneration;
 }
 
@@ -198,7 +277,7 @@ Tqo_Chinese::~Tqo_Chinese() = default;
 
 int Tqo_Chinese::CacheCapacity(int cacheNumber) const {
   if (cacheNumber < 1 || cacheNumber > kKindCount) return 0;
-  return static_cast<int>(impl_->caches[cacheNumber - 1].size());
+  return impl_->capacities[cacheNumber - 1];
 }
 
 uint16_t Tqo_Chinese::BIG5ToGlyphIndex(uint8_t lead, uint8_t trail) {

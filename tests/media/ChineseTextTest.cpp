@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -266,6 +266,30 @@ TEST_F(ChineseTextTest, TinyCachesAndReloadedFontsStillDrawTheRightGlyphs) {
   pic.Fill(kPaper);
   Draw(false, pic, 0, 0, "B", 0);
   EXPECT_EQ(Ink(pic), (Dots{{5, 5}}));
+}
+
+TEST_F(ChineseTextTest, EveryCacheCapacityDrawsTheSamePicture) {
+  BitmapFontWriter noise;
+  std::mt19937 rng(3);
+  for (int g = 0; g < kDoubleGlyphCount; g += 7)
+    for (int d = 0; d < 12; ++d) noise.SetDot(GlyphKind::SmallDouble, g, static_cast<int>(rng() % 16), static_cast<int>(rng() % 15));
+  for (int c = 0; c < 256; ++c) noise.SetDot(GlyphKind::SmallSingle, c, c % 8, c % 15);
+  ASSERT_TRUE(Load(noise));
+  std::string text;
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 150; ++i) {
+      text += static_cast<char>(0xB0 + (i * 37 % 500) / 94);
+      text += static_cast<char>(0xA1 + (i * 37 % 500) % 94);
+      if (i % 5 == 0) text += static_cast<char>('a' + i % 26);
+    }
+  auto render = [&](int capacity) {
+    Tqo_Chinese renderer(capacity, capacity, capacity, capacity);
+    Tqo_PlainPic pic = Paper(400, 400);
+    renderer.DrawTextToPic(0, 0, 1, pic, text, 16, 400, 0, kInk, 1);
+    return media_test::PixelsOf(pic);
+  };
+  const std::vector<uint16_t> reference = render(2000);
+  for (int capacity : {1, 2, 3, 7, 360}) EXPECT_EQ(render(capacity), reference) << capacity;
 }
 
 TEST_F(ChineseTextTest, GlyphBitsByKindAndPosition) {

@@ -1,0 +1,93 @@
+// Bitmap-font text, as every window draws it every frame: 40 lines of 30
+// mixed characters (20 double-byte, 10 single-byte) onto the 800 x 600 work
+// picture, beside memcpy of the bytes the characters' cells cover.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "media/Tqo_Chinese.h"
+#include "media/Tqo_PlainPic.h"
+#include "support/TestSupport.h"
+#include "testkit/FontWriter.h"
+
+namespace {
+
+constexpr int kLines = 40;
+constexpr int kWide = 20;
+constexpr int kNarrow = 10;
+// Bytes of the cells one frame's text covers: each line 20 x 16 + 10 x 8
+// pixels wide and 15 high.
+constexpr size_t kCellBytes = size_t{kLines} * (kWide * 16 + kNarrow * 8) * 15 * 2;
+
+// Fonts whose glyphs are about 40% dots, loaded once.
+void LoadDenseFonts() {
+  static bool loaded = false;
+  if (loaded) return;
+  testkit::BitmapFontWriter w;
+  std::mt19937 rng(7);
+  const testkit::GlyphKind kinds[] = {testkit::GlyphKind::SmallSingle, testkit::GlyphKind::SmallDouble,
+                                      testkit::GlyphKind::LargeSingle, testkit::GlyphKind::LargeDouble};
+  for (testkit::GlyphKind kind : kinds) {
+    const bool wide = kind == testkit::GlyphKind::SmallDouble || kind == testkit::GlyphKind::LargeDouble;
+    for (int g = 0; g < (wide ? kDoubleGlyphCount : 256); ++g)
+      for (int y = 0; y < testkit::GlyphHeight(kind); ++y)
+        for (int x = 0; x < testkit::GlyphWidth(kind); ++x)
+          if (rng() % 5 < 2) w.SetDot(kind, g, x, y);
+  }
+  testing_support::TempDir dir;
+  w.Write(dir.File("s.fnt"), dir.File("l.fnt"));
+  LoadChineseFonts(dir.File("s.fnt"), dir.File("l.fnt"));
+  loaded = true;
+}
+
+// Lines of GB2312 characters from a pool of 300 with ASCII between them.
+std::vector<std::string> Lines() {
+  std::mt19937 rng(11);
+  std::vector<std::string> lines;
+  for (int l = 0; l < kLines; ++l) {
+    std::string line;
+    for (int i = 0; i < kWide; ++i) {
+      const int c = static_cast<int>(rng() % 300);
+      line += static_cast<char>(0xB0 + c / 94);
+      line += static_cast<char>(0xA1 + c % 94);
+      if (i % 2 == 1) line += static_cast<char>('a' + rng() % 26);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void DrawFrameOfText(benchmark::State& state, int style) {
+  LoadDenseFonts();
+  const std::vector<std::string> lines = Lines();
+  Tqo_Chinese text(GlyphCacheCapacitiesForVideoClass(2));
+  Tqo_PlainPic work(800, 600);
+  for (auto _ : state) {
+    int y = 0;
+    for (const std::string& line : lines) y = text.DrawTextToPic(4, y, 1, work, line, 15, 792, 0, 0xFFFF, style);
+    benchmark::DoNotOptimize(work.Pixels());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCellBytes));
+}
+
+void BM_TextFramePlain(benchmark::State& state) { DrawFrameOfText(state, 0); }
+BENCHMARK(BM_TextFramePlain)->Unit(benchmark::kMicrosecond);
+void BM_TextFrameOutlined(benchmark::State& state) { DrawFrameOfText(state, 1); }
+BENCHMARK(BM_TextFrameOutlined)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpyTextCells(benchmark::State& state) {
+  std::vector<char> a(kCellBytes, 1), b(kCellBytes);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), kCellBytes);
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCellBytes));
+}
+BENCHMARK(BM_MemcpyTextCells)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
