@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "media/Blit16.h"
 #include "media/Lzss.h"
 #include "media/TIJL_JpgToBmp.h"
@@ -25,16 +26,6 @@ std::vector<uint16_t> NoisePixels(size_t n, uint32_t seed) {
   return v;
 }
 
-void Memcpy(benchmark::State& state, size_t bytes) {
-  std::vector<char> a(bytes, 1), b(bytes);
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), bytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
-
 // --- the light blend of every frame: 800 x 600 ---
 
 void BM_BlendLightRows565(benchmark::State& state) {
@@ -49,7 +40,7 @@ void BM_BlendLightRows565(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFramePixels * 2));
 }
 BENCHMARK(BM_BlendLightRows565);
-void BM_MemcpyFrame(benchmark::State& state) { Memcpy(state, kFramePixels * 2); }
+void BM_MemcpyFrame(benchmark::State& state) { MemcpyBench(state, kFramePixels * 2); }
 BENCHMARK(BM_MemcpyFrame);
 
 // --- a keyed 800 x 600 DrawRect ---
@@ -87,7 +78,7 @@ void BM_DrawRectAdditive128(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 128 * 128 * 2));
 }
 BENCHMARK(BM_DrawRectAdditive128);
-void BM_Memcpy128Sheet(benchmark::State& state) { Memcpy(state, 128 * 128 * 2); }
+void BM_Memcpy128Sheet(benchmark::State& state) { MemcpyBench(state, 128 * 128 * 2); }
 BENCHMARK(BM_Memcpy128Sheet);
 
 void BM_FillBufferDizzy(benchmark::State& state) {
@@ -221,7 +212,7 @@ void BM_JpegTilesScrolledColumn(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 10 * kTileBytes));
 }
 BENCHMARK(BM_JpegTilesScrolledColumn);
-void BM_MemcpyTile(benchmark::State& state) { Memcpy(state, kTileBytes); }
+void BM_MemcpyTile(benchmark::State& state) { MemcpyBench(state, kTileBytes); }
 BENCHMARK(BM_MemcpyTile);
 
 }  // namespace

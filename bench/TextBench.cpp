@@ -3,11 +3,11 @@
 // picture, beside memcpy of the bytes the characters' cells cover.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "support/TestSupport.h"
@@ -28,15 +28,7 @@ void LoadDenseFonts() {
   if (loaded) return;
   testkit::BitmapFontWriter w;
   std::mt19937 rng(7);
-  const testkit::GlyphKind kinds[] = {testkit::GlyphKind::SmallSingle, testkit::GlyphKind::SmallDouble,
-                                      testkit::GlyphKind::LargeSingle, testkit::GlyphKind::LargeDouble};
-  for (testkit::GlyphKind kind : kinds) {
-    const bool wide = kind == testkit::GlyphKind::SmallDouble || kind == testkit::GlyphKind::LargeDouble;
-    for (int g = 0; g < (wide ? kDoubleGlyphCount : 256); ++g)
-      for (int y = 0; y < testkit::GlyphHeight(kind); ++y)
-        for (int x = 0; x < testkit::GlyphWidth(kind); ++x)
-          if (rng() % 5 < 2) w.SetDot(kind, g, x, y);
-  }
+  w.SetDots([&](testkit::GlyphKind, int, int, int) { return rng() % 5 < 2; });
   testing_support::TempDir dir;
   w.Write(dir.File("s.fnt"), dir.File("l.fnt"));
   LoadChineseFonts(dir.File("s.fnt"), dir.File("l.fnt"));
@@ -79,15 +71,7 @@ BENCHMARK(BM_TextFramePlain)->Unit(benchmark::kMicrosecond);
 void BM_TextFrameOutlined(benchmark::State& state) { DrawFrameOfText(state, 1); }
 BENCHMARK(BM_TextFrameOutlined)->Unit(benchmark::kMicrosecond);
 
-void BM_MemcpyTextCells(benchmark::State& state) {
-  std::vector<char> a(kCellBytes, 1), b(kCellBytes);
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), kCellBytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCellBytes));
-}
+void BM_MemcpyTextCells(benchmark::State& state) { MemcpyBench(state, kCellBytes); }
 BENCHMARK(BM_MemcpyTextCells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

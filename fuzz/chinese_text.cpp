@@ -1,10 +1,11 @@
 // The font renderer's character walk on arbitrary text (server chat, names,
 // typed text): six bytes choose the size, style, key flag, position, wrap and
 // line height, the rest is the text, drawn clipped onto a small picture with
-// fonts whose every dot is set.
+// fonts of dense striped glyphs.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <unistd.h>
 #include <string>
 #include <string_view>
@@ -17,15 +18,9 @@ namespace {
 
 void LoadSolidFonts() {
   testkit::BitmapFontWriter w;
-  const testkit::GlyphKind kinds[] = {testkit::GlyphKind::SmallSingle, testkit::GlyphKind::SmallDouble,
-                                      testkit::GlyphKind::LargeSingle, testkit::GlyphKind::LargeDouble};
-  for (testkit::GlyphKind kind : kinds) {
-    const bool wide = kind == testkit::GlyphKind::SmallDouble || kind == testkit::GlyphKind::LargeDouble;
-    for (int g = 0; g < (wide ? kDoubleGlyphCount : 256); ++g)
-      for (int y = 0; y < testkit::GlyphHeight(kind); ++y)
-        for (int x = 0; x < testkit::GlyphWidth(kind); x += 1 + g % 3) w.SetDot(kind, g, x, y);
-  }
-  const std::string base = "/tmp/qo_fuzz_font_" + std::to_string(static_cast<long>(getpid()));
+  w.SetDots([](testkit::GlyphKind, int number, int x, int) { return x % (1 + number % 3) == 0; });
+  const std::string base = (std::filesystem::temp_directory_path() / "qo_fuzz_font_").string() +
+                           std::to_string(static_cast<long>(getpid()));
   w.Write(base + "_s.fnt", base + "_l.fnt");
   LoadChineseFonts(base + "_s.fnt", base + "_l.fnt");
   std::remove((base + "_s.fnt").c_str());

@@ -43,6 +43,16 @@ void BitmapFontWriter::SetDot(GlyphKind kind, int number, int x, int y) {
   font[at] = static_cast<char>(static_cast<uint8_t>(font[at]) | 0x80 >> (x % 8));
 }
 
+void BitmapFontWriter::SetDots(const std::function<bool(GlyphKind kind, int number, int x, int y)>& lit) {
+  for (GlyphKind kind : {GlyphKind::SmallSingle, GlyphKind::SmallDouble, GlyphKind::LargeSingle, GlyphKind::LargeDouble}) {
+    const Layout l = LayoutOf(kind);
+    for (int number = 0; number < l.count; ++number)
+      for (int y = 0; y < l.height; ++y)
+        for (int x = 0; x < l.width; ++x)
+          if (lit(kind, number, x, y)) SetDot(kind, number, x, y);
+  }
+}
+
 void BitmapFontWriter::SetGlyph(GlyphKind kind, int number, const std::vector<std::string>& rows) {
   for (size_t y = 0; y < rows.size(); ++y)
     for (size_t x = 0; x < rows[y].size(); ++x)

@@ -3,6 +3,7 @@
 // glyph: used by the tests (tiny fonts with a few distinctive glyphs) and by
 // the font builder.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class BitmapFontWriter {
   // glyph number for the double-byte ones); dots outside the glyph, or an
   // unknown number, are ignored.
   void SetDot(GlyphKind kind, int number, int x, int y);
+  // Walks every dot of every glyph of both fonts and sets those `lit`
+  // answers true for (number as in SetDot).
+  void SetDots(const std::function<bool(GlyphKind kind, int number, int x, int y)>& lit);
   // Sets the glyph from rows drawn with '#' (a dot) and anything else
   // (none), top row first; missing rows and columns stay blank.
   void SetGlyph(GlyphKind kind, int number, const std::vector<std::string>& rows);
