@@ -10,6 +10,7 @@
 #include "BenchSupport.h"
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
+#include "shell/MachineClass.h"
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"
 
@@ -55,7 +56,8 @@ std::vector<std::string> Lines() {
 void DrawFrameOfText(benchmark::State& state, int style) {
   LoadDenseFonts();
   const std::vector<std::string> lines = Lines();
-  Tqo_Chinese text(GlyphCacheCapacitiesForVideoClass(2));
+  const uint16_t* capacity = VideoSettingsOf(2).glyphCacheEntries;
+  Tqo_Chinese text(capacity[0], capacity[1], capacity[2], capacity[3]);
   Tqo_PlainPic work(800, 600);
   for (auto _ : state) {
     int y = 0;

@@ -15,5 +15,5 @@ void FreeDragIconPicture() {
 void SetDragIconPicture(const Tqo_MemSur& icon) {
   if (!DragIconPicture) return;
   DragIconPicture->Fill(0);
-  DragIconPicture->DrawRect(0, 0, 0, TRect{0, 0, kIconSize, kIconSize}, icon);
+  DragIconPicture->DrawRect(0, 0, 0, TRect{0, 0, kItemIconSize, kItemIconSize}, icon);
 }

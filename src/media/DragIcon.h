@@ -4,10 +4,9 @@
 // left 36 x 36; the rest stays 0 (the key colour). Created and freed with the
 // drawing surface.
 #include "media/Tqo_PlainPic.h"
+#include "shell/MachineClass.h"  // kDragIconWidth, kDragIconHeight
 
-constexpr int kDragIconWidth = 72;
-constexpr int kDragIconHeight = 36;
-constexpr int kIconSize = 36;
+constexpr int kItemIconSize = 36;
 
 extern Tqo_PlainPic* DragIconPicture;
 

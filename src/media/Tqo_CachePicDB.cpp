@@ -32,11 +32,6 @@ constexpr int kGaugeParts = 16;
 void SetCachePicPixelBudget(int64_t pixels) { gPixelBudget = pixels; }
 int64_t CachePicPixelBudget() { return gPixelBudget; }
 
-int64_t CachePicPixelBudgetForMemoryClass(int memoryClass) {
-  static constexpr int64_t kTable[] = {1'000'000, 2'000'000, 4'000'000, 4'000'000};
-  return kTable[std::clamp(memoryClass, 0, 3)];
-}
-
 std::unique_ptr<Tqo_PlainPic> LoadUiPicture(Tqo_MrgFile& archive, int32_t index) {
   auto picture = std::make_unique<Tqo_PlainPic>();
   archive.Seek(index, 0);

@@ -28,13 +28,11 @@ class Tqo_PlainPic;
 constexpr int kMaxUiPictures = 4500;
 
 // The pixel budget the next cache is created with (16-bit pixels; 4,000,000
-// until set). The main form sets it from the memory class before creating
-// the cache.
+// until set). The main form sets it from the memory class
+// (MemoryBudgetsOf(class).uiPicturePixels, shell/MachineClass.h) before
+// creating the cache.
 void SetCachePicPixelBudget(int64_t pixels);
 int64_t CachePicPixelBudget();
-// 1,000,000, 2,000,000, then 4,000,000 pixels for memory classes 0, 1, 2
-// and 3 (other values are held to 0..3).
-int64_t CachePicPixelBudgetForMemoryClass(int memoryClass);
 
 // Reads a UI or item picture from the start of an archive entry: a raw
 // 16-bit picture with its colour key 0 enabled for key flag 1. nullptr for a

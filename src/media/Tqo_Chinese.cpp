@@ -242,11 +242,6 @@ void LoadChineseFontFiles() {
 
 void InstallChineseFontLoader() { SetFontFilesLoader(&LoadChineseFontFiles); }
 
-GlyphCacheCapacities GlyphCacheCapacitiesForVideoClass(int videoClass) {
-  static constexpr GlyphCacheCapacities kTable[] = {{100, 40, 360, 40}, {100, 60, 500, 60}, {100, 100, 800, 240}};
-  return kTable[std::clamp(videoClass, 0, 2)];
-}
-
 struct Tqo_Chinese::Impl {
   GlyphCache caches[kKindCount];
   int capacities[kKindCount] = {};

@@ -75,24 +75,14 @@ void LoadChineseFontFiles();
 // program does this once at start-up, before the character set is set.
 void InstallChineseFontLoader();
 
-// The capacities of the four glyph caches for a video-memory class (0..2;
-// other values are held to that range).
-struct GlyphCacheCapacities {
-  int smallSingle;
-  int largeSingle;
-  int smallDouble;
-  int largeDouble;
-};
-GlyphCacheCapacities GlyphCacheCapacitiesForVideoClass(int videoClass);
-
 class Tqo_Chinese {
  public:
   // The four glyph-cache capacities, in the order of the cache numbers 1..4:
   // small single-byte, large single-byte, small double-byte, large
-  // double-byte glyphs (a capacity below 1 counts as 1).
+  // double-byte glyphs (a capacity below 1 counts as 1); the main form
+  // takes them from the video class (VideoSettingsOf(class).glyphCacheEntries,
+  // shell/MachineClass.h).
   Tqo_Chinese(int capacity1, int capacity2, int capacity3, int capacity4);
-  explicit Tqo_Chinese(const GlyphCacheCapacities& c)
-      : Tqo_Chinese(c.smallSingle, c.largeSingle, c.smallDouble, c.largeDouble) {}
   ~Tqo_Chinese();
   Tqo_Chinese(const Tqo_Chinese&) = delete;
   Tqo_Chinese& operator=(const Tqo_Chinese&) = delete;

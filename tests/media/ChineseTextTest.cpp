@@ -317,15 +317,12 @@ TEST_F(ChineseTextTest, GlyphBitsByKindAndPosition) {
 }
 
 TEST_F(ChineseTextTest, CachesTakeTheirCapacities) {
-  const GlyphCacheCapacities c = GlyphCacheCapacitiesForVideoClass(2);
-  Tqo_Chinese sized(c);
+  Tqo_Chinese sized(100, 60, 500, 60);
   EXPECT_EQ(sized.CacheCapacity(1), 100);
-  EXPECT_EQ(sized.CacheCapacity(2), 100);
-  EXPECT_EQ(sized.CacheCapacity(3), 800);
-  EXPECT_EQ(sized.CacheCapacity(4), 240);
+  EXPECT_EQ(sized.CacheCapacity(2), 60);
+  EXPECT_EQ(sized.CacheCapacity(3), 500);
+  EXPECT_EQ(sized.CacheCapacity(4), 60);
   EXPECT_EQ(sized.CacheCapacity(5), 0);
-  EXPECT_EQ(GlyphCacheCapacitiesForVideoClass(0).smallDouble, 360);
-  EXPECT_EQ(GlyphCacheCapacitiesForVideoClass(9).largeDouble, 240);
   EXPECT_EQ(Tqo_Chinese(0, -1, 0, 0).CacheCapacity(2), 1);
 }
 

@@ -154,7 +154,7 @@ TEST_F(PictureCacheTest, UpkeepEvictsPastTheBudgetAndDrawsReloadTransparently) {
   WriteArchive(f, "pic/budget.mrg", {{"a", Picture(8, 8, 0xA000)}, {"b", Picture(8, 8, 0xB000)}, {"c", Picture(8, 8, 0xC000)}});
   SetCachePicPixelBudget(100);
   Tqo_CachePicDB cache("pic\\budget.mrg");
-  SetCachePicPixelBudget(CachePicPixelBudgetForMemoryClass(3));
+  SetCachePicPixelBudget(4'000'000);
   EXPECT_EQ(cache.PixelBudget(), 100);
   const int32_t a = cache.FindPicture("a"), b = cache.FindPicture("b"), c = cache.FindPicture("c");
   Tqo_PlainPic screen = Paper(20, 20);
@@ -195,14 +195,6 @@ TEST_F(PictureCacheTest, UpkeepEvictsPastTheBudgetAndDrawsReloadTransparently) {
   cache.Upkeep();
   EXPECT_TRUE(cache.IsLoaded(a));
   EXPECT_EQ(cache.LoadedPixels(), 64);
-}
-
-TEST(PictureCacheBudget, ByMemoryClass) {
-  EXPECT_EQ(CachePicPixelBudgetForMemoryClass(0), 1'000'000);
-  EXPECT_EQ(CachePicPixelBudgetForMemoryClass(1), 2'000'000);
-  EXPECT_EQ(CachePicPixelBudgetForMemoryClass(2), 4'000'000);
-  EXPECT_EQ(CachePicPixelBudgetForMemoryClass(3), 4'000'000);
-  EXPECT_EQ(CachePicPixelBudgetForMemoryClass(-2), 1'000'000);
 }
 
 TEST_F(PictureCacheTest, DamagedEntriesAreLoggedOnceAndDrawNothing) {
