@@ -2,6 +2,7 @@
 
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
+#include "media/Tqo_Chinese.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/TcpSocket.h"
@@ -22,6 +23,7 @@ StartupStep StartUp(const std::vector<std::string>& args) {
   ReadLanguageType();
   StartupStep step = Form1->ParseCommandLine(args);
   if (step.stop) return step;
+  InstallChineseFontLoader();
   SetChineseType(ChineseType);
   LoadFontOrderTables(DataFolder());
   LoadOtherDat();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "media/Tqo_Chinese.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessHost.h"
 #include "shell/ClientMain.h"
 #include "shell/Scramble.h"
 #include "support/TestSupport.h"
+#include "testkit/FontWriter.h"
 
 using testing_support::Bytes;
 
@@ -43,6 +45,9 @@ TEST_F(ClientRun, WithoutTheLauncherShowsTheMessageAndExitsZero) {
 TEST_F(ClientRun, WithTheLauncherOpensTheWindowAndClosesOnQuit) {
   dir.Write("Other.dat", Bytes({1, 1}));
   dir.Write("GameSetting.ini", "[ChineseTranslate]\r\nChineseType=1\r\n");
+  testkit::BitmapFontWriter traditional;
+  traditional.SetDot(testkit::GlyphKind::SmallSingle, 'B', 0, 0);
+  ASSERT_TRUE(traditional.Write(dir.File("font/ChtSmall.fnt"), dir.File("font/ChtLarge.fnt")));
   PushQuit();
   EXPECT_EQ(RunClient(kLauncherArgs), 0);
   EXPECT_EQ(platform::headless().Caption(), "A B");
@@ -51,6 +56,10 @@ TEST_F(ClientRun, WithTheLauncherOpensTheWindowAndClosesOnQuit) {
   EXPECT_TRUE(platform::headless().MessageBoxes().empty());
   EXPECT_EQ(dir.Read("Other.dat"), Bytes({1, 1}));
   EXPECT_NE(dir.Read("GameSetting.ini").find("ChineseType=1"), std::string::npos);
+  // The character set's fonts were loaded at start-up.
+  uint8_t bits[kSmallSingleBytes];
+  Tqo_Chinese::GetGlyphBits(bits, 2, Tqo_Chinese::GlyphPosition(2, 'B'));
+  EXPECT_EQ(bits[0], 0x80);
 }
 
 TEST_F(ClientRun, RefusedAgreementEndsTheStartWithoutAWindow) {
