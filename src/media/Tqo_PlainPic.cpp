@@ -26,6 +26,10 @@ BlitMode Mode(BlitOp op, const Tqo_MemSur& source, uint8_t keyFlag, int32_t para
 
 void SetPictureHoverHandler(PictureHoverHandler handler) { gHoverHandler = handler; }
 
+void NotifyPictureHover(void* object) {
+  if (gHoverHandler) gHoverHandler(object);
+}
+
 void Tqo_PlainPic::SetSize(int width, int height) { Allocate(width, height); }
 
 void Tqo_PlainPic::Attach(const platform::Surface16& view) { Borrow(view); }
@@ -162,6 +166,6 @@ bool Tqo_PlainPic::DrawHitTested(int x, int y, const TRect& srcRect, const Tqo_M
   TRect src = srcRect;
   ClipBlit(Width(), Height(), source.Width(), source.Height(), src, x, y);
   if (mode.keyed && source.Pixel(src.Left + (mouseX - x), src.Top + (mouseY - y)) == mode.key) return false;
-  if (gHoverHandler) gHoverHandler(object);
+  NotifyPictureHover(object);
   return true;
 }

@@ -81,6 +81,9 @@ class Tqo_PlainPic : public Tqo_MemSur {
 // one; nullptr removes it.
 using PictureHoverHandler = void (*)(void* object);
 void SetPictureHoverHandler(PictureHoverHandler handler);
+// Makes `object` the hovered one through the installed handler (the draws
+// of other units that hit-test, such as the sprite compositor).
+void NotifyPictureHover(void* object);
 
 // The whole of a picture as a source rectangle.
 inline TRect WholeRect(const Tqo_MemSur& picture) { return TRect{0, 0, picture.Width(), picture.Height()}; }

@@ -1,0 +1,88 @@
+#pragma once
+// One direction of a character sprite sheet: its frames as 8-bit run-length
+// rows, the sheet's palettes and each frame's foot point. The sheet layout
+// ("QSPR", docs/formats.md) is read one direction at a time, so a figure that
+// only ever faces one way costs one eighth of its sheet. Frames stay packed
+// in memory and are drawn straight from their runs, so the transparent parts
+// cost nothing to skip.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "media/TRect.h"
+#include "platform/Surface16.h"
+
+class Tqo_MrgFile;
+
+// Layout constants, shared with the sheet writer of the tools.
+constexpr char kSpriteMagic[4] = {'Q', 'S', 'P', 'R'};
+constexpr int kSpriteHeaderSize = 8;   // magic, directions, frames, palettes, colours
+constexpr int kSpriteRecordSize = 16;  // origin x, origin y, width, height, data offset, data size
+constexpr int kSpriteMaxLiteral = 128;  // control byte 0..127: that + 1 indexes follow
+constexpr int kSpriteMaxSkip = 128;     // control byte 128..255: that - 127 transparent pixels
+constexpr int kSpriteMaxSide = 1024;    // the largest frame width or height
+
+// How the opaque pixels of a frame reach the target.
+enum class SpriteOp : uint8_t {
+  Copy,     // the palette colour
+  Checker,  // the palette colour where the target's x + y is even (see-through look)
+  Blend,    // target + (colour - target) x opacity / 256
+  Shadow,   // the target at half brightness; the colours are not used
+};
+
+struct SpriteFrameInfo {
+  int16_t originX = 0;  // the foot point inside the frame
+  int16_t originY = 0;
+  uint16_t width = 0;
+  uint16_t height = 0;
+  uint32_t data = 0;  // first byte of the rows in the strip's data
+  uint32_t rows = 0;  // first row start in the strip's row table
+};
+
+class SpriteStrip {
+ public:
+  // Reads direction `direction` of the sheet in entry `index` (taken as 0
+  // when the sheet has one direction, as 4 when it is outside 0..7). False
+  // when the entry is not a sprite sheet or the direction's frames are
+  // damaged; the fault is logged and the strip stays empty.
+  bool Load(Tqo_MrgFile& archive, int32_t index, int direction);
+  // The same from a whole sheet in memory (tools and fuzzing).
+  bool Decode(const uint8_t* sheet, size_t size, int direction);
+
+  bool Empty() const { return frames_.empty(); }
+  int FrameCount() const { return static_cast<int>(frames_.size()); }
+  int PaletteCount() const { return paletteCount_; }
+  // The frame for a running counter: counter modulo the frame count.
+  const SpriteFrameInfo& Frame(int counter) const;
+  // Palette `variant` modulo the palette count as 256 colours (entries past
+  // the sheet's colours are 0); index 0 is transparent in every palette.
+  const uint16_t* Palette(int variant) const;
+  // Bytes held, for the caches' limits.
+  size_t Bytes() const;
+
+  // The palette index of frame pixel (x, y); 0 (transparent) outside.
+  uint8_t IndexAt(const SpriteFrameInfo& frame, int x, int y) const;
+
+  // Draws `frame` with its foot point at (x, y) of `target`, inside `clip`
+  // (already within the target), through the 256-colour `palette`.
+  // `opacity` (0..256) is used by the blend. Returns the target rectangle
+  // the frame covered after clipping.
+  TRect Draw(const platform::Surface16& target, int x, int y, const TRect& clip, const SpriteFrameInfo& frame,
+             const uint16_t* palette, SpriteOp op, int opacity) const;
+  // True when target point (px, py) lies on an opaque pixel of `frame`
+  // drawn with its foot point at (x, y) and inside `clip`.
+  bool Hit(int x, int y, const TRect& clip, const SpriteFrameInfo& frame, int px, int py) const;
+
+ private:
+  bool Parse(const uint8_t* header, size_t headerSize, int direction, int& first, uint32_t& dataStart,
+             uint32_t& dataEnd);
+  bool BuildRows(const std::string& where);
+  void Clear();
+
+  int paletteCount_ = 0;
+  std::vector<uint16_t> palettes_;  // paletteCount_ x 256
+  std::vector<SpriteFrameInfo> frames_;
+  std::vector<uint8_t> data_;
+  std::vector<uint32_t> rowStarts_;
+};
