@@ -21,6 +21,8 @@ class DataFolderFixture {
   std::string File(const std::string& name) const { return dir_.File(name); }
   // The error log's text so far.
   std::string ErrorLogText() const;
+  // The injected clock.
+  platform::FakeClock& Clock() { return *clock_; }
 
  private:
   testing_support::ScopedFakeClock clock_;

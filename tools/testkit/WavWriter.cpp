@@ -1,0 +1,41 @@
+#include "testkit/WavWriter.h"
+
+namespace testkit {
+namespace {
+
+void Put16(std::string& out, uint32_t v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>((v >> 8) & 0xFF);
+}
+void Put32(std::string& out, uint32_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
+}
+
+}  // namespace
+
+std::string EncodeWav(int rate, int channels, const std::vector<int16_t>& samples, int extraChunk) {
+  std::string body = "WAVE";
+  body += "fmt ";
+  Put32(body, 16);
+  Put16(body, 1);
+  Put16(body, static_cast<uint32_t>(channels));
+  Put32(body, static_cast<uint32_t>(rate));
+  Put32(body, static_cast<uint32_t>(rate * channels * 2));
+  Put16(body, static_cast<uint32_t>(channels * 2));
+  Put16(body, 16);
+  if (extraChunk > 0) {
+    body += "LIST";
+    Put32(body, static_cast<uint32_t>(extraChunk));
+    body.append(static_cast<size_t>(extraChunk), 'x');
+    if (extraChunk & 1) body += '\0';
+  }
+  body += "data";
+  Put32(body, static_cast<uint32_t>(samples.size() * 2));
+  for (int16_t s : samples) Put16(body, static_cast<uint16_t>(s));
+  std::string out = "RIFF";
+  Put32(out, static_cast<uint32_t>(body.size()));
+  return out + body;
+}
+
+}  // namespace testkit
