@@ -13,6 +13,8 @@
 
 namespace platform {
 
+struct CursorAnimation;
+
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
@@ -56,6 +58,9 @@ class Host {
   virtual void MousePosition(int& x, int& y) const = 0;
   virtual void SetMousePosition(int x, int y) = 0;
   virtual void ShowSystemCursor(bool on) = 0;
+  // The system cursor's picture: the host plays the animation's steps in a
+  // loop from now on; an empty animation brings back the standard arrow.
+  virtual void SetCursorAnimation(const CursorAnimation& cursor) = 0;
 
   // Message box; works before a window exists. Texts are GBK (or BIG5, see
   // SetTextCodePage) and converted to UTF-8 only here.

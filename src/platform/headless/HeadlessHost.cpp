@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/Clock.h"
+
 namespace platform {
 
 bool HeadlessHost::OpenWindow(const std::string& captionGbk, bool fullScreen) {
@@ -81,6 +83,14 @@ bool HeadlessHost::AgreementDialog(const std::string& caption, const std::vector
   agreements_.push_back({caption, lines, agreeText, refuseText, agreed});
   return agreed;
 }
+
+void HeadlessHost::SetCursorAnimation(const CursorAnimation& cursor) {
+  cursor_ = cursor;
+  ++cursorChanges_;
+  cursorSince_ = clock().MonotonicMs();
+}
+
+size_t HeadlessHost::CursorStepNow() const { return cursor_.StepAt(clock().MonotonicMs() - cursorSince_); }
 
 bool HeadlessHost::OpenAudio(AudioCallback cb, void* user) {
   audioCb_ = cb;

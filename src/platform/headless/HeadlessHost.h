@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/Cursor.h"
 #include "platform/Host.h"
 
 namespace platform {
@@ -48,6 +49,7 @@ class HeadlessHost final : public Host {
     mouseY_ = y;
   }
   void ShowSystemCursor(bool on) override { cursorShown_ = on; }
+  void SetCursorAnimation(const CursorAnimation& cursor) override;
 
   MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons) override;
 
@@ -83,6 +85,11 @@ class HeadlessHost final : public Host {
   const std::string& Caption() const { return caption_; }
   bool TextInputOn() const { return textInput_; }
   bool SystemCursorShown() const { return cursorShown_; }
+  // The cursor last set, how often one was set, and the step it shows now
+  // (by the clock, as a real host would).
+  const CursorAnimation& Cursor() const { return cursor_; }
+  int CursorChanges() const { return cursorChanges_; }
+  size_t CursorStepNow() const;
   void SetCanDraw(bool on) { canDraw_ = on; }
   // Pulls `frames` stereo frames from the open audio stream (silence if none).
   std::vector<int16_t> PullAudio(int frames);
@@ -94,6 +101,9 @@ class HeadlessHost final : public Host {
   bool canDraw_ = true;
   bool textInput_ = false;
   bool cursorShown_ = true;
+  CursorAnimation cursor_;
+  int cursorChanges_ = 0;
+  int64_t cursorSince_ = 0;
   std::string caption_;
   int mouseX_ = 0, mouseY_ = 0;
   std::deque<InputEvent> events_;

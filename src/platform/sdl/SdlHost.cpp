@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Encoding.h"
 
 namespace platform {
@@ -155,6 +157,7 @@ bool SdlHost::AgreementDialog(const std::string& caption, const std::vector<std:
 SdlHost::SdlHost() = default;
 
 SdlHost::~SdlHost() {
+  FreeCursors();
   CloseAudio();
   CloseWindow();
   if (videoReady_) SDL_Quit();
@@ -245,6 +248,7 @@ uint8_t SdlHost::ShiftState() const {
 
 bool SdlHost::PollEvent(InputEvent& out) {
   if (!videoReady_) return false;
+  AnimateCursor();
   SDL_Event ev;
   while (pending_.empty() && SDL_PollEvent(&ev)) Translate(&ev);
   if (pending_.empty()) return false;
@@ -354,6 +358,42 @@ void SdlHost::SetMousePosition(int x, int y) {
 
 void SdlHost::ShowSystemCursor(bool on) {
   if (videoReady_) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlHost::SetCursorAnimation(const CursorAnimation& cursor) {
+  cursor_ = cursor;
+  cursorDirty_ = true;
+  cursorSince_ = clock().MonotonicMs();
+  AnimateCursor();
+}
+
+void SdlHost::FreeCursors() {
+  if (cursorFrames_.empty()) return;
+  SDL_SetCursor(SDL_GetDefaultCursor());
+  for (SDL_Cursor* c : cursorFrames_)
+    if (c) SDL_FreeCursor(c);
+  cursorFrames_.clear();
+}
+
+void SdlHost::AnimateCursor() {
+  if (!videoReady_) return;
+  if (cursorDirty_) {
+    cursorDirty_ = false;
+    FreeCursors();
+    if (cursor_.Empty()) return;
+    for (const CursorFrame& f : cursor_.frames) {
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(f.argb.data()), f.width,
+                                                                f.height, 32, f.width * 4, SDL_PIXELFORMAT_ARGB8888);
+      cursorFrames_.push_back(surface ? SDL_CreateColorCursor(surface, f.hotX, f.hotY) : nullptr);
+      if (surface) SDL_FreeSurface(surface);
+    }
+    cursorStep_ = SIZE_MAX;
+  }
+  if (cursorFrames_.empty()) return;
+  const size_t step = cursor_.StepAt(clock().MonotonicMs() - cursorSince_);
+  if (step == cursorStep_) return;
+  cursorStep_ = step;
+  if (SDL_Cursor* c = cursorFrames_[cursor_.steps[step].frame]) SDL_SetCursor(c);
 }
 
 MsgResult SdlHost::MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons) {

@@ -3,12 +3,15 @@
 // presented through a streaming texture, keyboard, mouse and text input,
 // message boxes and the audio device.
 #include <deque>
+#include <vector>
 
+#include "platform/Cursor.h"
 #include "platform/Host.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 
 namespace platform {
 
@@ -35,6 +38,7 @@ class SdlHost final : public Host {
   }
   void SetMousePosition(int x, int y) override;
   void ShowSystemCursor(bool on) override;
+  void SetCursorAnimation(const CursorAnimation& cursor) override;
 
   MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons) override;
 
@@ -52,6 +56,10 @@ class SdlHost final : public Host {
   bool InitVideo();
   void Translate(const void* sdlEvent);
   uint8_t ShiftState() const;
+  // Builds the cursor's frames once video is up and shows the step the
+  // clock has reached; runs on every event poll (each main-loop turn).
+  void AnimateCursor();
+  void FreeCursors();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -60,6 +68,11 @@ class SdlHost final : public Host {
   bool fullScreen_ = false;
   int mouseX_ = 0, mouseY_ = 0;
   std::deque<InputEvent> pending_;
+  CursorAnimation cursor_;
+  std::vector<SDL_Cursor*> cursorFrames_;
+  bool cursorDirty_ = false;
+  int64_t cursorSince_ = 0;
+  size_t cursorStep_ = 0;
   uint32_t audioDevice_ = 0;
   AudioCallback audioCb_ = nullptr;
   void* audioUser_ = nullptr;
