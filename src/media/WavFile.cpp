@@ -20,7 +20,7 @@ constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
 
 int16_t Lerp(int16_t a, int16_t b, uint32_t frac16) {
-  return static_cast<int16_t>(a + ((static_cast<int32_t>(b) - a) * static_cast<int32_t>(frac16) >> 16));
+  return static_cast<int16_t>(a + ((static_cast<int64_t>(b) - a) * frac16 >> 16));
 }
 
 }  // namespace
