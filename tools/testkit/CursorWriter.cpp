@@ -1,16 +1,10 @@
 #include "testkit/CursorWriter.h"
 
+#include "testkit/LittleEndian.h"
+
 namespace testkit {
 namespace {
 
-void Put16(std::string& out, uint32_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
 std::string Chunk(const char* id, const std::string& body) {
   std::string out(id, 4);
   Put32(out, static_cast<uint32_t>(body.size()));

@@ -4,21 +4,9 @@
 
 #include "media/Tqo_MrgFile.h"
 #include "platform/Files.h"
+#include "testkit/LittleEndian.h"
 
 namespace testkit {
-namespace {
-
-void Put16(std::string& out, uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>(v >> 8 & 0xFF));
-}
-
-void Put32(std::string& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
-}  // namespace
 
 bool MrgWriter::Add(const std::string& name, const std::string& data) {
   if (name.empty() || name.size() > static_cast<size_t>(kMrgMaxNameLength)) return false;

@@ -1,17 +1,10 @@
 #include "testkit/SpriteWriter.h"
 
 #include "media/SpriteStrip.h"
+#include "testkit/LittleEndian.h"
 
 namespace testkit {
 namespace {
-
-void Put16(std::string& out, int v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
 
 // Runs of one row: transparent stretches become skips, the rest literals.
 void EncodeRow(const uint8_t* row, int width, std::string& out) {

@@ -1,18 +1,8 @@
 #include "testkit/WavWriter.h"
 
+#include "testkit/LittleEndian.h"
+
 namespace testkit {
-namespace {
-
-void Put16(std::string& out, uint32_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::string EncodeWav(int rate, int channels, const std::vector<int16_t>& samples, int extraChunk) {
   std::string body = "WAVE";

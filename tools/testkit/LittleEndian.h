@@ -1,0 +1,19 @@
+#pragma once
+// Little-endian integers appended to a byte string, for the writers of the
+// client's formats.
+#include <cstdint>
+#include <string>
+
+namespace testkit {
+
+inline void Put16(std::string& out, uint32_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>(v >> 8 & 0xFF));
+}
+
+inline void Put32(std::string& out, uint32_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
+}
+
+}  // namespace testkit
