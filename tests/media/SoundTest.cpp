@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MediaTestSupport.h"
+#include "media/SoundMixer.h"
 #include "media/TsoundForm.h"
 #include "media/WavFile.h"
 #include "platform/headless/HeadlessHost.h"
@@ -102,6 +103,28 @@ TEST_F(SoundTest, EffectsEndAndTheSwitchStopsThem) {
   EXPECT_EQ(SoundForm->SoundEffectsOn(), 1);
   PlaySoundEffect("b", false);
   EXPECT_EQ(Next(), 7);
+}
+
+TEST(SoundMixerTest, VoicesSaturateAndTheOldestGivesWay) {
+  SoundMixer mixer;
+  std::vector<int16_t> loud(200, 30000), quiet(200, -1);
+  mixer.Start(loud.data(), 100, &loud);
+  mixer.Start(loud.data(), 100, &loud);
+  int16_t out[4];
+  mixer.Mix(out, 2);
+  EXPECT_EQ(out[0], 32767);  // held to the 16-bit range
+  mixer.StopAll();
+  mixer.Start(loud.data(), 100, &loud);
+  for (int i = 1; i < SoundMixer::kVoices; ++i) mixer.Start(quiet.data(), 100, &quiet);
+  EXPECT_EQ(mixer.Playing(), SoundMixer::kVoices);
+  mixer.Start(quiet.data(), 100, &quiet);  // every voice busy: the loud one, started first, goes
+  EXPECT_FALSE(mixer.Uses(&loud));
+  mixer.Mix(out, 1);
+  EXPECT_EQ(out[0], -SoundMixer::kVoices);
+  // Music queues only into the room left.
+  std::vector<int16_t> music(static_cast<size_t>(SoundMixer::kMusicFrames + 10) * 2, 5);
+  EXPECT_EQ(mixer.QueueMusic(music.data(), SoundMixer::kMusicFrames + 10), SoundMixer::kMusicFrames);
+  EXPECT_EQ(mixer.MusicSpace(), 0);
 }
 
 TEST_F(SoundTest, MusicFlowsAcrossTicksAndLoops) {
