@@ -274,8 +274,8 @@ bool Tmainrole::Player(Tqo_PlainPic& target, int32_t x, int32_t y, const TRect& 
   direction = SpriteDirection(direction);
   body_->NextDraw();
   equipment_->NextDraw();
-  const uint32_t kind = static_cast<uint8_t>(look.BodyKind);
-  const uint32_t sex = kind >> 7;
+  const uint32_t kind = static_cast<uint32_t>(look.BodyKind);
+  const uint32_t sex = kind >> 7 & 1;
   const SpriteStrip* body = body_->Find(Key(kind, 0, pose, direction), direction, [&] {
     return "b" + std::to_string(kind) + "_" + std::to_string(static_cast<uint8_t>(pose));
   });

@@ -33,8 +33,8 @@ class SpriteCache;
 class SpriteStrip;
 struct SpriteFrameInfo;
 
-// A player's look: the body kind byte (bit 7 set for a female body; it
-// chooses the equipment sheets) and the item ids of the three drawn pieces
+// A player's look: the body kind (a byte in the players' records; bit 7 set
+// for a female body, which chooses the equipment sheets) and the item ids of the three drawn pieces
 // (clothes, second piece, weapon); 0 or below (-2 in the game's records)
 // draws no layer.
 struct TPlayerLook {
