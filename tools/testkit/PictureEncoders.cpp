@@ -7,14 +7,10 @@
 #include <map>
 
 #include "media/Tqo_Mem8bit.h"
+#include "testkit/LittleEndian.h"
 
 namespace testkit {
 namespace {
-
-void Put16(std::string& out, uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>(v >> 8 & 0xFF));
-}
 
 // One row of palette indexes as runs: repeats of 3 or more, literals between.
 void EncodeRow(std::string& out, const std::vector<uint8_t>& row) {
