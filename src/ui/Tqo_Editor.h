@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
-class Tqo_Editor {
+#include "ui/Tqo_GrBasic.h"
+
+class Tqo_Editor : public Tqo_GrBasic {
  public:
+  explicit Tqo_Editor(Tqo_GrBasic* parent = nullptr) : Tqo_GrBasic(parent) {}
+
   std::string Text;
   // The item links embedded in the text, in the order they were inserted;
   // each record begins with the link's 5 stored bytes.

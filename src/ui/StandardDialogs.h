@@ -1,0 +1,8 @@
+#pragma once
+// The objects of the widget framework that live for the whole run: the
+// cursor and the window manager, created once when the drawing surface is
+// ready and before the stage controller. The standard dialogs of the chat
+// log's subsystem join them here.
+void CreateStandardDialogs();
+// Frees what CreateStandardDialogs made and clears the globals.
+void FreeStandardDialogs();
