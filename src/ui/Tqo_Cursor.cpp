@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "media/DataFolders.h"
+#include "media/CursorFile.h"
 #include "media/DragIcon.h"
-#include "platform/Files.h"
 #include "platform/Host.h"
-#include "shell/FileLog.h"
 #include "ui/GameTickMs.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_GrBasic.h"
@@ -42,27 +40,34 @@ void Tqo_Cursor::ShowKind(int32_t kind) {
   int32_t index = kDefaultCursor;
   if (kind < 0) index = kind;
   else if (screenCursors_.count(kind)) index = kind;
-  ApplyCursor(index);
+  // Setting the same cursor again would restart its animation.
+  if (index != shownCursor_ || shownCursorChanged_) ApplyCursor(index);
 }
 
 void Tqo_Cursor::ApplyCursor(int32_t index) {
   shownCursor_ = index;
-  // The host shows the system cursor; a loaded cursor file is remembered
-  // under its number for the host to show once it draws cursor files.
-  if (platform::HostReady()) platform::host().ShowSystemCursor(index != kHiddenCursor);
+  shownCursorChanged_ = false;
+  if (!platform::HostReady()) return;
+  platform::Host& host = platform::host();
+  host.ShowSystemCursor(index != kHiddenCursor);
+  if (index == kHiddenCursor) return;
+  // Any built-in shape and a number without a loaded cursor show the arrow
+  // (the host's empty animation).
+  static const platform::CursorAnimation kArrow;
+  const platform::CursorAnimation* cursor = index > 0 ? ScreenCursor(index) : nullptr;
+  host.SetCursorAnimation(cursor ? *cursor : kArrow);
 }
 
 bool Tqo_Cursor::RegisterCursorFile(int32_t number, const std::string& file) {
-  const std::string path = ProgramPath(file);
-  if (!platform::FileExists(path)) {
-    WriteErrorLog("Cursor file missing: " + file);
-    return false;
-  }
-  screenCursors_[number] = path;
-  return true;
+  platform::CursorAnimation cursor;
+  const bool loaded = ::LoadCursorFile(file, cursor) && !cursor.Empty();
+  if (loaded) screenCursors_[number] = std::move(cursor);
+  else screenCursors_.erase(number);
+  if (number == shownCursor_) shownCursorChanged_ = true;
+  return loaded;
 }
 
-const std::string* Tqo_Cursor::CursorFileOf(int32_t number) const {
+const platform::CursorAnimation* Tqo_Cursor::ScreenCursor(int32_t number) const {
   auto it = screenCursors_.find(number);
   return it == screenCursors_.end() ? nullptr : &it->second;
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Cursor.h"
 #include "platform/Surface16.h"
 #include "ui/THookList.h"
 #include "ui/TPoint.h"
@@ -79,8 +80,9 @@ class Tqo_Cursor {
   int32_t ShownCursor() const { return shownCursor_; }
   // Loads a cursor file of the program folder under screen cursor `number`,
   // makes `number` the kind and turns the action mode on; mode 2 also
-  // starts a timed work action from now. False when the file is missing
-  // (logged); the kind and mode are set all the same.
+  // starts a timed work action from now. False when the file is missing or
+  // damaged (logged; the number then shows the arrow); the kind and mode
+  // are set all the same.
   bool LoadCursorFile(int mode, int32_t number, const std::string& file);
   // The training picture of training kind 0..10, "cursor\curNN_02.ani", as
   // screen cursor 15. False for another kind or a missing file.
@@ -89,8 +91,8 @@ class Tqo_Cursor {
   // names them through ToolCursorResolver.
   void LoadToolCursors(int32_t itemId);
   void LoadWorkToolCursors(int32_t itemId);
-  // The file loaded under a screen cursor number; nullptr when none.
-  const std::string* CursorFileOf(int32_t number) const;
+  // The cursor loaded under a screen cursor number; nullptr when none.
+  const platform::CursorAnimation* ScreenCursor(int32_t number) const;
 
   // --- Modes ------------------------------------------------------------------
   // The special-action flag; clearing it returns the kind to 0.
@@ -218,7 +220,8 @@ class Tqo_Cursor {
   const TCursorKindActions* ActionsOf(int32_t kind) const;
   bool RegisterCursorFile(int32_t number, const std::string& file);
 
-  std::map<int32_t, std::string> screenCursors_;  // number -> resolved path
+  std::map<int32_t, platform::CursorAnimation> screenCursors_;
+  bool shownCursorChanged_ = false;  // the cursor under the shown number was reloaded
   std::map<int32_t, TCursorKindActions> kindActions_;
   THookList<std::function<void()>> endDragHooks_;
   int32_t shownCursor_ = kDefaultCursor;

@@ -8,6 +8,7 @@
 #include "media/DragIcon.h"
 #include "platform/headless/HeadlessHost.h"
 #include "ui/Tqo_Cursor.h"
+#include "testkit/CursorWriter.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm.h"
 
@@ -23,6 +24,13 @@ class CursorTest : public ui_test::UiFixture {
     NoteForm = &notes_;
   }
   ~CursorTest() override { NoteForm = nullptr; }
+  // A cursor file of `frames` 4 x 4 frames under the program folder.
+  void WriteCursor(const std::string& name, size_t frames = 1) {
+    std::vector<testkit::CursorImage> images;
+    for (size_t i = 0; i < frames; ++i)
+      images.push_back({4, 4, 1, 1, std::vector<uint32_t>(16, 0xFF000000u + static_cast<uint32_t>(i))});
+    dir_.Write(name, frames == 1 ? testkit::EncodeCur(images[0]) : testkit::EncodeAni(images, 6));
+  }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
     for (const TSystemMessage& m : notes_.SystemMessages) out.push_back(m.Text);
@@ -33,25 +41,35 @@ class CursorTest : public ui_test::UiFixture {
 };
 
 TEST_F(CursorTest, KindsShowTheirLoadedCursorElseTheArrow) {
+  platform::HeadlessHost& host = platform::headless();
   Cursor->SetKind(11);
   EXPECT_EQ(Cursor->Kind, 11);
   EXPECT_EQ(Cursor->ShownCursor(), Tqo_Cursor::kDefaultCursor);
-  EXPECT_TRUE(platform::headless().SystemCursorShown());
+  EXPECT_TRUE(host.SystemCursorShown());
+  EXPECT_TRUE(host.Cursor().Empty());  // the arrow
 
-  dir_.Write("cursor/cur40_02.ani", "RIFF");
+  WriteCursor("cursor/cur40_02.ani", 3);
   EXPECT_TRUE(Cursor->LoadCursorFile(1, 15, "cursor\\cur40_02.ani"));
   EXPECT_EQ(Cursor->Kind, 15);
   EXPECT_EQ(Cursor->ShownCursor(), 15);
   EXPECT_TRUE(Cursor->ActionMode);
   EXPECT_FALSE(Cursor->TimedWorkRunning);
-  ASSERT_NE(Cursor->CursorFileOf(15), nullptr);
+  ASSERT_NE(Cursor->ScreenCursor(15), nullptr);
+  EXPECT_EQ(host.Cursor().frames.size(), 3u);
+  const int changes = host.CursorChanges();
+  Cursor->SetKind(15);  // the same cursor again keeps its animation running
+  EXPECT_EQ(host.CursorChanges(), changes);
 
   Cursor->SetKind(-1);
-  EXPECT_FALSE(platform::headless().SystemCursorShown());
+  EXPECT_FALSE(host.SystemCursorShown());
   Cursor->SetKind(-7);  // a built-in shape: the arrow here
-  EXPECT_TRUE(platform::headless().SystemCursorShown());
+  EXPECT_TRUE(host.SystemCursorShown());
+  EXPECT_TRUE(host.Cursor().Empty());
+  Cursor->ApplyCursor(15);
+  EXPECT_EQ(host.Cursor().frames.size(), 3u);
   Cursor->SetActionMode(false);
   EXPECT_EQ(Cursor->Kind, 0);
+  EXPECT_TRUE(host.Cursor().Empty());
 }
 
 TEST_F(CursorTest, MissingCursorFilesAreLoggedAndTheKindStillSet) {
@@ -59,27 +77,36 @@ TEST_F(CursorTest, MissingCursorFilesAreLoggedAndTheKindStillSet) {
   EXPECT_FALSE(Cursor->LoadCursorFile(1, 55, "cursor\\none.ani"));
   EXPECT_EQ(Cursor->Kind, 55);
   EXPECT_EQ(Cursor->ShownCursor(), Tqo_Cursor::kDefaultCursor);
-  EXPECT_NE(logs.ErrorText().find("cursor\\none.ani"), std::string::npos);
+  EXPECT_NE(logs.ErrorText().find("none.ani"), std::string::npos);
   EXPECT_FALSE(Cursor->LoadTrainingCursor(11));
+
+  // A damaged file takes the number's cursor away.
+  WriteCursor("cursor/cur24_02.ani");
+  EXPECT_TRUE(Cursor->LoadCursorFile(1, 101, "cursor\\cur24_02.ani"));
+  dir_.Write("cursor/cur24_02.ani", "RIFF\x04");
+  EXPECT_FALSE(Cursor->LoadCursorFile(1, 101, "cursor\\cur24_02.ani"));
+  EXPECT_EQ(Cursor->ScreenCursor(101), nullptr);
+  EXPECT_EQ(Cursor->ShownCursor(), Tqo_Cursor::kDefaultCursor);
+  EXPECT_NE(logs.ErrorText().find("cur24_02.ani"), std::string::npos);
 }
 
 TEST_F(CursorTest, TrainingAndToolCursorsLoadUnderTheirNumbers) {
-  dir_.Write("cursor/cur07_02.ani", "RIFF");
+  WriteCursor("cursor/cur07_02.ani", 2);
   EXPECT_TRUE(Cursor->LoadTrainingCursor(7));
-  ASSERT_NE(Cursor->CursorFileOf(Tqo_Cursor::kTrainingCursor), nullptr);
-  EXPECT_NE(Cursor->CursorFileOf(15)->find("cur07_02.ani"), std::string::npos);
+  ASSERT_NE(Cursor->ScreenCursor(Tqo_Cursor::kTrainingCursor), nullptr);
+  EXPECT_EQ(Cursor->ScreenCursor(15)->frames.size(), 2u);
 
-  dir_.Write("cursor/tool.cur", "x");
-  dir_.Write("cursor/work.cur", "x");
+  WriteCursor("cursor/tool.cur");
+  WriteCursor("cursor/work.cur", 4);
   Cursor->ToolCursorResolver = [](int32_t itemId, bool workTool) {
     return std::vector<TCursorFile>{{itemId == 45010 ? (workTool ? 23 : 20) : 0,
                                      workTool ? "cursor\\work.cur" : "cursor\\tool.cur"}};
   };
   Cursor->LoadToolCursors(45010);
   Cursor->LoadWorkToolCursors(45010);
-  ASSERT_NE(Cursor->CursorFileOf(20), nullptr);
-  ASSERT_NE(Cursor->CursorFileOf(23), nullptr);
-  EXPECT_NE(Cursor->CursorFileOf(23)->find("work.cur"), std::string::npos);
+  ASSERT_NE(Cursor->ScreenCursor(20), nullptr);
+  ASSERT_NE(Cursor->ScreenCursor(23), nullptr);
+  EXPECT_EQ(Cursor->ScreenCursor(23)->frames.size(), 4u);
 }
 
 TEST_F(CursorTest, TheClickHandlerFiresOnceAndDiesWithItsOwner) {
@@ -126,7 +153,7 @@ TEST_F(CursorTest, ResetEndsDragsActionsAndTimedWork) {
   const int32_t hook = Cursor->AddEndDragHook([&] { events.push_back("ground item dropped"); });
   struct GroundItem : Tqo_HoverObject {} item;
   Window source("S", 0, 0, 10, 10, 0);
-  dir_.Write("cursor/cur08_03.ani", "RIFF");
+  WriteCursor("cursor/cur08_03.ani");
   Cursor->LoadCursorFile(2, 22, "cursor\\cur08_03.ani");
   EXPECT_TRUE(Cursor->TimedWorkRunning);
   Cursor->CarriedObject = &item;
@@ -163,7 +190,7 @@ TEST_F(CursorTest, ACarriedObjectIsForgottenWhenItGoes) {
 TEST_F(CursorTest, FinishTimedActionRunsTheKindsFinishElseResets) {
   std::vector<std::string> events;
   Cursor->TimedWorkHook = [&](bool running, uint32_t) { events.push_back(running ? "on" : "off"); };
-  dir_.Write("cursor/c.ani", "RIFF");
+  WriteCursor("cursor/c.ani");
   Cursor->SetKindActions(48, {nullptr, [&] { events.push_back("next unit"); }, [&] { events.push_back("tick"); },
                               [&] { events.push_back("complete"); }});
   Cursor->LoadCursorFile(2, 48, "cursor\\c.ani");
@@ -193,7 +220,7 @@ TEST_F(CursorTest, RefuseActionByReasonAndKind) {
       {22, 1, false, nullptr, true},                {22, 2, false, "条件不符，使用失败", true},
       {48, 2, false, "条件不符，使用失败", false},  {67, 1, true, "黄金PK时间不能使用", false},
   };
-  dir_.Write("cursor/c.ani", "RIFF");
+  WriteCursor("cursor/c.ani");
   for (const Case& c : cases) {
     notes_.SystemMessages.clear();
     Cursor->Reset();
