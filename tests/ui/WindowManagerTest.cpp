@@ -14,6 +14,13 @@ using ui_test::Window;
 
 class Manager : public ui_test::UiFixture {
  protected:
+  // A registered window of its own that counts its destruction.
+  Window* CountedWindow(const std::string& name, int& destroyed) {
+    auto* w = new Window(name, 0, 0, 10, 10, 1);
+    w->DestroyCount = &destroyed;
+    MenuHandler->AddWindow(w);
+    return w;
+  }
   // Points every reference the manager keeps into `w` (through its child).
   void PointEverythingInto(Window* w, Box* child) {
     MenuHandler->AddWindow(w);
@@ -137,10 +144,9 @@ TEST_F(Manager, ANewModalWindowCancelsTheDialogItReplaces) {
 
 TEST_F(Manager, DeferredListsChangeNothingBeforeProcessDeferred) {
   Window shown("S", 0, 0, 10, 10, 1), hidden("H", 0, 0, 10, 10, 2), kept("K", 0, 0, 10, 10, 3);
-  auto* freed = new Window("F", 0, 0, 10, 10, 4);
+  for (Window* w : {&shown, &hidden, &kept}) MenuHandler->AddWindow(w);
   int destroyed = 0;
-  freed->DestroyCount = &destroyed;
-  for (Window* w : {&shown, &hidden, &kept, freed}) MenuHandler->AddWindow(w);
+  Window* freed = CountedWindow("F", destroyed);
   MenuHandler->SetWindowVisible(&shown, true);
   MenuHandler->SetWindowVisible(&kept, true);
 
@@ -196,10 +202,8 @@ TEST_F(Manager, AFreedWindowIsDestroyedOnceAndForgottenEverywhere) {
 }
 
 TEST_F(Manager, AWindowDeletedWhileQueuedLeavesTheQueues) {
-  auto* w = new Window("W", 0, 0, 10, 10, 1);
   int destroyed = 0;
-  w->DestroyCount = &destroyed;
-  MenuHandler->AddWindow(w);
+  Window* w = CountedWindow("W", destroyed);
   MenuHandler->ShowLater(w);
   MenuHandler->HideLater(w);
   MenuHandler->FreeLater(w);
@@ -265,11 +269,8 @@ TEST_F(Manager, OnePopupAtATime) {
 }
 
 TEST_F(Manager, TheManagerFreesWindowsStillQueuedWhenItGoes) {
-  auto* w = new Window("W", 0, 0, 10, 10, 1);
   int destroyed = 0;
-  w->DestroyCount = &destroyed;
-  MenuHandler->AddWindow(w);
-  MenuHandler->FreeLater(w);
+  MenuHandler->FreeLater(CountedWindow("W", destroyed));
   delete MenuHandler;
   MenuHandler = nullptr;
   EXPECT_EQ(destroyed, 1);
