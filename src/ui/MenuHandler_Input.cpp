@@ -111,12 +111,18 @@ bool Tqo_MenuHandler::PopupMouseDown(uint8_t button, uint8_t shift, int32_t x, i
   }
   ClosePopup();
   if (target != popup) return false;
-  DeliverPress(popup, button, shift, x, y);
+  // Closed (so hidden) now, it still takes the press that closed it.
+  if (popup->Enabled) PressWidget(popup, button, shift, x, y);
   return true;
 }
 
 void Tqo_MenuHandler::DeliverPress(Tqo_GrBasic* target, uint8_t button, uint8_t shift, int32_t x, int32_t y) {
-  if (!target->Enabled) return;  // a disabled widget swallows the press
+  // A disabled widget, or one hidden since the paint found it, swallows the
+  // press.
+  if (target->Enabled && target->Visible) PressWidget(target, button, shift, x, y);
+}
+
+void Tqo_MenuHandler::PressWidget(Tqo_GrBasic* target, uint8_t button, uint8_t shift, int32_t x, int32_t y) {
   if (button == platform::mbRight) target->RightMouseDown(button, shift, x, y);
   else target->MouseDown(button, shift, x, y);
 }
@@ -166,7 +172,7 @@ void Tqo_MenuHandler::MouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t 
     return;
   }
   if (Tqo_GrBasic* target = HoveredWidget()) {
-    if (target->Enabled && PassesModalGate(target)) DeliverRelease(target, button, shift, x, y);
+    if (target->Enabled && target->Visible && PassesModalGate(target)) DeliverRelease(target, button, shift, x, y);
     return;
   }
   if (ModalOn || !mapInput_ || !OnScreen(x, y)) return;
@@ -183,7 +189,7 @@ void Tqo_MenuHandler::MouseMove(uint8_t shift, int32_t x, int32_t y) {
 void Tqo_MenuHandler::DblClick() {
   if (RunFilters([](TInputFilter& f) { return f.FilterDblClick(); })) return;
   if (Tqo_GrBasic* target = HoveredWidget()) {
-    if (target->Enabled && PassesModalGate(target)) target->DblClick();
+    if (target->Enabled && target->Visible && PassesModalGate(target)) target->DblClick();
     return;
   }
   if (ModalOn || !mapInput_ || !OnScreen(MouseX, MouseY)) return;

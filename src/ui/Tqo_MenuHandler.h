@@ -232,6 +232,7 @@ class Tqo_MenuHandler {
   bool RunFilters(const std::function<bool(TInputFilter&)>& offer);
   bool PassesModalGate(Tqo_GrBasic* target) const;
   void DeliverPress(Tqo_GrBasic* target, uint8_t button, uint8_t shift, int32_t x, int32_t y);
+  void PressWidget(Tqo_GrBasic* target, uint8_t button, uint8_t shift, int32_t x, int32_t y);
   void DeliverRelease(Tqo_GrBasic* target, uint8_t button, uint8_t shift, int32_t x, int32_t y);
   void MapPress(uint8_t button, uint8_t shift, int32_t x, int32_t y);
   void ClosePopup();

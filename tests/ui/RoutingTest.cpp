@@ -173,10 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST_F(Routing, DisabledWidgetsSwallowPresses) {
+TEST_F(Routing, DisabledOrJustHiddenWidgetsSwallowPresses) {
   aChild->SetEnabled(false);
   Click(110, 110);
   EXPECT_TRUE(Log.empty());
+  aChild->SetEnabled(true);
+  MoveTo(110, 110);
+  Log.clear();
+  aChild->SetVisible(false);  // after the paint found it
+  MenuHandler->MouseDown(0, 0, 110, 110);
+  MenuHandler->DblClick();
+  EXPECT_TRUE(Log.empty());
+  Frame();
+  MenuHandler->MouseDown(0, 0, 110, 110);
+  EXPECT_EQ(Log, (Strings{"A down 110,110"}));
 }
 
 TEST_F(Routing, KeysGoToTheFocusedWidgetUnlessAFilterOrTheModalGateTakesThem) {
