@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ifaddrs.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
@@ -38,6 +39,22 @@ std::string LocalIPv4Address() {
   }
   ::freeifaddrs(list);
   return result;
+}
+
+std::vector<std::string> HostIPv4Addresses(const std::string& name) {
+  std::vector<std::string> out;
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* list = nullptr;
+  if (name.empty() || ::getaddrinfo(name.c_str(), nullptr, &hints, &list) != 0) return out;
+  for (addrinfo* a = list; a; a = a->ai_next) {
+    auto* sin = reinterpret_cast<sockaddr_in*>(a->ai_addr);
+    char text[INET_ADDRSTRLEN] = {};
+    if (::inet_ntop(AF_INET, &sin->sin_addr, text, sizeof text)) out.emplace_back(text);
+  }
+  ::freeaddrinfo(list);
+  return out;
 }
 
 std::string HostName() {

@@ -2,6 +2,7 @@
 // Facts about the machine that start-up and the login ask for.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -33,6 +34,9 @@ std::string ExecutableVersionText();
 // The first non-loopback IPv4 address in dotted form, else "127.0.0.1".
 std::string LocalIPv4Address();
 std::string HostName();
+// The IPv4 addresses a host name resolves to, in the resolver's order,
+// dotted; empty when it does not resolve.
+std::vector<std::string> HostIPv4Addresses(const std::string& name);
 // The system locale's language, from LC_ALL, LC_CTYPE or LANG (first one
 // set). Simplified Chinese: zh_CN or zh_SG. Traditional Chinese: zh_TW,
 // zh_HK, zh_MO. Unset or "C"/"POSIX": `whenUnset`.

@@ -1,11 +1,34 @@
 #include "scene/Tqo_SceneCtrl.h"
 
 #include "scene/TZil_Effect.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
 
 Tqo_SceneCtrl* SceneCtrl = nullptr;
 
 Tqo_SceneCtrl::Tqo_SceneCtrl() = default;
 Tqo_SceneCtrl::~Tqo_SceneCtrl() = default;
+
+void Tqo_SceneCtrl::CreateWorld() {
+  int32_t ownId = StageCtrl ? StageCtrl->OwnId : 0;
+  PlayerManager = new Tqo_PlayerManager();
+  qo_Mans = new Tqo_ManManager();
+  qo_Mans->AddMan(ownId);
+  qo_Mans->MyRole = qo_Mans->ManAt(0);
+  Role = new Tqo_Role();
+  Role->RoleId = ownId;
+}
+
+void Tqo_SceneCtrl::FreeWorld() {
+  delete Role;
+  Role = nullptr;
+  delete qo_Mans;
+  qo_Mans = nullptr;
+  delete PlayerManager;
+  PlayerManager = nullptr;
+}
 
 TZil_Effect* Tqo_SceneCtrl::AddEffect(void* source) {
   EffectSources.push_back(source);

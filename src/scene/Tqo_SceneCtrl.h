@@ -1,17 +1,46 @@
 #pragma once
-// The in-game scene controller: scene mode and the queue of scene effects.
+// The in-game scene controller: the current map, the scene mode, the game
+// clock the server sets, the light colour of the frame, the mini-game it
+// hosts, the view, and the queue of scene effects. One exists while the game
+// stage lasts; it creates and frees the world managers.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 struct TZil_Effect;
+class TPlayerJump;
+class TDru_Jigsaw;
 
 class Tqo_SceneCtrl {
  public:
+  // Scene modes read outside the scene.
+  static constexpr uint8_t kBattleMode = 2;
+  static constexpr uint8_t kMiniGameMode = 3;
+
   Tqo_SceneCtrl();
   ~Tqo_SceneCtrl();
   Tqo_SceneCtrl(const Tqo_SceneCtrl&) = delete;
   Tqo_SceneCtrl& operator=(const Tqo_SceneCtrl&) = delete;
+
+  // Creates the world managers into their globals: the player directory,
+  // the character table with the own character (the stage controller's own
+  // id) in slot 0, and the own character's state. FreeWorld frees them.
+  void CreateWorld();
+  void FreeWorld();
+
+  // Per tick and per frame: the scene's work, its drawing into the work
+  // picture, and the overlays after the light blend.
+  void Update() {}
+  void Draw() {}
+  void DrawOverlays() {}
+
+  void SetGameClock(int32_t value) { GameClock = value; }
+  // Enters a map.
+  void ChangeScene(uint16_t map) { MapNumber = map; }
+  void CenterView(int32_t x, int32_t y) {
+    ViewX = x;
+    ViewY = y;
+  }
 
   // Appends an empty effect caused by `source` (may be nil) and returns it.
   TZil_Effect* AddEffect(void* source);
@@ -19,8 +48,20 @@ class Tqo_SceneCtrl {
   // effect. Safe on an empty queue.
   void PopEffect();
 
-  uint8_t SceneMode = 0;              // 2 = battle
+  uint8_t SceneMode = 0;              // 2 = battle, 3 = mini-game
   bool HeadquartersCheckOff = false;  // skips the headquarters membership test
+  int32_t GameClock = 0;
+  uint16_t MapNumber = 0;
+  uint16_t LightColour = 0;
+  // The mini-game of scene mode 3 and its objects (nil when absent).
+  int32_t MiniGame = 0;
+  TPlayerJump* PlayerJump = nullptr;
+  TDru_Jigsaw* Jigsaw = nullptr;
+  bool VehicleFlag = false;  // the view is inside a vehicle
+  int32_t MapWidth = 0;      // pixels
+  int32_t MapHeight = 0;
+  int32_t ViewX = 0;
+  int32_t ViewY = 0;
 
   // The effect queue, front first; both lists have EffectCount entries.
   std::vector<void*> EffectSources;

@@ -27,6 +27,19 @@ constexpr uint32_t kClientCheckValue2 = 0x0002A3E1u;
 constexpr uint32_t kClientCheckValue3 = 0x7F3A1C05u;
 uint8_t ClientCheckByte();
 
+// The fixed values by which the server knows the assistant's requests
+// [C1 03 02] (move-map travel) and [C1 03 03] (synthesis) as the client's own.
+constexpr int32_t kPlugInReportCheck = 0x4D4D5051;
+constexpr int32_t kSynthesisCheck = 0x4E595351;
+
+// The role texts of a login result that are not a character's name: a new
+// account must set its first password, the account has no character yet, a
+// password must be set before entering. Each is 12 bytes and holds "#",
+// which a character name cannot.
+constexpr std::string_view kLoginMarkerFirstPassword = "#FIRSTPASSW#";
+constexpr std::string_view kLoginMarkerNoCharacter = "#NOCHARACTER";
+constexpr std::string_view kLoginMarkerSetPassword = "#SETPASSWORD";
+
 // The catching game's result [98 A3]: the count travels masked with the
 // request's check byte.
 uint16_t MaskCatchCount(uint16_t count, uint8_t check);

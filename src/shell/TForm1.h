@@ -58,6 +58,9 @@ class TForm1 {
   uint8_t LoggingOut = 0;         // shut-down is closing the connection
   // kNoTransferPending, 0 during shut-down, else the key of a server transfer.
   int32_t TransferKey = kNoTransferPending;
+  // The session ends: the main loop stops after the current tick.
+  void Close() { CloseRequested = 1; }
+  uint8_t CloseRequested = 0;
 
   static constexpr int32_t kNoTransferPending = 384679;
 };

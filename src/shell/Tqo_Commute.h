@@ -52,6 +52,9 @@ class Tqo_Commute {
   // Writes what is queued and pending when connected, then closes the active
   // socket; the disconnect event follows when it was connected.
   void Disconnect();
+  // Closes the primary game socket at once, without writing what is queued
+  // (a server transfer); the disconnect event follows when it was connected.
+  void ClosePrimarySocket() { CloseSocket(0); }
   // Replace the handlers of the active game socket.
   void SetOnConnect(TSocketNotifyEvent handler);
   void SetOnDisconnect(TSocketNotifyEvent handler);

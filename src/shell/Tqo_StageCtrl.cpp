@@ -1,3 +1,413 @@
+// The stage machine, the tick and the frame of the stage controller.
 #include "shell/Tqo_StageCtrl.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+#include "games/TDru_Jigsaw.h"
+#include "games/TPlayerJump.h"
+#include "media/Blit16.h"
+#include "media/CharacterSet.h"
+#include "media/DataFolders.h"
+#include "media/SharedPictures.h"
+#include "media/TIJL_JpgToBmp.h"
+#include "media/Tqo_DXSurItemDB.h"
+#include "media/Tqo_MrgFile.h"
+#include "media/Tqo_PlainPic.h"
+#include "media/TsoundForm.h"
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/FileLog.h"
+#include "shell/SettingFiles.h"
+#include "shell/ProgramRandom.h"
+#include "shell/SecureText.h"
+#include "shell/StageWindows.h"
+#include "shell/TForm1.h"
+#include "shell/Tqo_Commute.h"
+#include "shell/Tqo_DarkCodeForm.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_LoginForm.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_NewRoleForm.h"
+#include "ui/GameTickMs.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/TInputFilter.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "ui/Tqo_DragButton.h"
+#include "windows/TDru_CartButton.h"
+#include "windows/TForm3.h"
+#include "windows/Tqo_SysButton.h"
+#include "windows/Tqo_DatePop.h"
+#include "windows/Tqo_MonthPop.h"
+#include "windows/Tqo_NoteForm.h"
+
 Tqo_StageCtrl* StageCtrl = nullptr;
+
+namespace {
+
+constexpr uint32_t kAddressReportDelayMs = 100000;
+constexpr int32_t kAddressReportSpreadMs = 100000;
+constexpr uint32_t kFirstNoticeMs = 3000000;  // 50 minutes
+constexpr uint32_t kNoticeIntervalMs = 3600000;
+constexpr uint32_t kTimeUnitMs = 5000;
+constexpr int kPlayNoticeKind = 12;
+constexpr uint8_t kColourKeyed = 1;
+
+const char* const kPlayTimeNotices[] = {
+    "系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！",
+    "系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧",
+    "系统讯息: 已经玩了三个小时，肚子有点饿，好想吃东西喔.....",
+    "系统讯息: 暂停一下，不跟你玩了，盯著电脑已四个小时了",
+    "系统讯息: 厉害厉害，已经玩五个小时没休息了，玩游戏不用这么拼吧",
+    "系统讯息: 明天再继续玩吧，我好想睡觉喔.....",
+};
+
+uint32_t GameClock() { return static_cast<uint32_t>(GameTickMs()); }
+
+// Runs one step of a stage change; a failure is logged and the change goes on.
+template <typename Step>
+void Guarded(const char* what, Step&& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    WriteErrorLog(std::string(what) + " failed: " + e.what());
+  } catch (...) {
+    WriteErrorLog(std::string(what) + " failed");
+  }
+}
+
+// Decodes an opened JPEG picture whole into `picture`.
+bool DecodeJpeg(TIJL_JpgToBmp& jpeg, Tqo_PlainPic& picture) {
+  int w = jpeg.Width(), h = jpeg.Height();
+  if (w <= 0 || h <= 0) return false;
+  std::vector<uint8_t> rows(TIJL_JpgToBmp::RowBytes(w) * static_cast<size_t>(h));
+  if (!jpeg.DecodeRect(rows.data(), rows.size(), TRect{0, 0, w, h})) return false;
+  picture.SetSize(w, h);
+  picture.LoadFromBGR24(rows.data(), rows.size());
+  picture.SetColorKey(0);
+  picture.SetColorKeyEnabled(kColourKeyed);
+  return true;
+}
+
+}  // namespace
+
+class TStageInputFilter : public TInputFilter {
+ public:
+  explicit TStageInputFilter(Tqo_StageCtrl& stage) : stage_(stage) {}
+  bool FilterKeyDown(uint16_t& /*key*/, uint8_t /*shift*/) override { return PressTaken(); }
+  bool FilterMouseDown(uint8_t /*button*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) override {
+    return PressTaken();
+  }
+
+ private:
+  bool PressTaken() {
+    if (stage_.TransferPending) return true;
+    if (stage_.CurrentStage != Tqo_StageCtrl::kNewsStage) return false;
+    stage_.LeaveStage();
+    return true;
+  }
+  Tqo_StageCtrl& stage_;
+};
+
+void TReloginRecord::SetAddress(const std::string& address) {
+  AddressLength = static_cast<uint8_t>(std::min(address.size(), Address.size()));
+  Address.fill(0);
+  address.copy(Address.data(), AddressLength);
+}
+
+void TReloginRecord::ForgetCredentials() {
+  AccountLength = 0;
+  Account.fill(0);
+  PasswordLength = 0;
+  Password.fill(0);
+}
+
+// --- Creation ------------------------------------------------------------------
+
+Tqo_StageCtrl::Tqo_StageCtrl() : commute_(std::make_unique<Tqo_Commute>()) {
+  if (Tqo_MenuHandler* m = MenuHandler) {
+    KeyDownEvent = [m](uint16_t& key, uint8_t shift) { m->KeyDown(key, shift); };
+    KeyUpEvent = [m](uint16_t& key, uint8_t shift) { m->KeyUp(key, shift); };
+    MouseDownEvent = [m](uint8_t button, uint8_t shift, int x, int y) { m->MouseDown(button, shift, x, y); };
+    MouseUpEvent = [m](uint8_t button, uint8_t shift, int x, int y) { m->MouseUp(button, shift, x, y); };
+    MouseMoveEvent = [m](uint8_t shift, int x, int y) { m->MouseMove(shift, x, y); };
+    CharEvent = [m](const std::string& character) { m->KeyPress(character); };
+    DblClickEvent = [m] { m->DblClick(); };
+    inputFilter_ = std::make_unique<TStageInputFilter>(*this);
+    m->AddInputFilter(inputFilter_.get(), kFilterStage, true);
+  }
+  Commute = commute_.get();
+  NextStage = kNewsStage;
+  EnterStage();
+  TransferPending = false;
+}
+
+Tqo_StageCtrl::~Tqo_StageCtrl() {
+  if (CurrentStage != kQuitStage) Guarded("freeing the stage", [this] { TearDownStage(); });
+  WipeText(Account);
+  WipeText(Password);
+  WipeText(NewPassword);
+  WipeText(NewSecondPassword);
+  if (Commute == commute_.get()) Commute = nullptr;
+}
+
+// --- Stages ----------------------------------------------------------------------
+
+void Tqo_StageCtrl::EnterStage() {
+  CurrentStage = NextStage;
+  if (MenuHandler) MenuHandler->PrevHoverObject = nullptr;
+  switch (CurrentStage) {
+    case kNewsStage:
+      NextStage = kLoginStage;
+      LoadNewsPicture();
+      break;
+    case kLoginStage:
+      NextStage = kNewRoleStage;
+      if (!MsgSender) MsgSender = new Tqo_MsgSender();
+      EnterLoginStage();
+      break;
+    case kNewRoleStage:
+      NextStage = kGameStage;
+      EnterNewRoleStage();
+      break;
+    case kGameStage:
+      EnterGameStage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqo_StageCtrl::LeaveStage() {
+  Guarded("leaving the stage", [this] { TearDownStage(); });
+  DrawReady = false;
+  Guarded("entering the stage", [this] { EnterStage(); });
+}
+
+void Tqo_StageCtrl::TearDownStage() {
+  switch (CurrentStage) {
+    case kNewsStage:
+      Background.reset();
+      break;
+    case kLoginStage:
+      FreeGlobalWindow(LoginForm);
+      FreeGlobalWindow(DarkCodeForm);
+      if (EnteringGame) Background.reset();
+      break;
+    case kNewRoleStage:
+      FreeGlobalWindow(NewRoleForm);
+      FreeGlobalWindow(MonthPop);
+      FreeGlobalWindow(DatePop);
+      Background.reset();
+      break;
+    case kGameStage:
+      LeaveGameStage();
+      break;
+    default:
+      CloseMainForm();
+      break;
+  }
+}
+
+bool Tqo_StageCtrl::LoadBackgroundPicture() {
+  std::string name = LanguageType == 2 ? "backpic_gat.jpg" : "backpic.jpg";
+  auto picture = std::make_unique<Tqo_PlainPic>();
+  TIJL_JpgToBmp jpeg;
+  if (!jpeg.OpenFile(platform::ResolvePath(ProgramPath(name))) || !DecodeJpeg(jpeg, *picture)) return false;
+  Background = std::move(picture);
+  return true;
+}
+
+void Tqo_StageCtrl::LoadNewsPicture() {
+  // A news picture that cannot be read leaves the stage without a picture:
+  // a key or mouse press still moves on to the login.
+  Background.reset();
+  Tqo_MrgFile archive("pic\\newinfo.mrg");
+  const char* entry = IsSimplifiedChinese(false) ? "ver001s" : "ver001";
+  int32_t index = archive.IndexOf(entry);
+  TIJL_JpgToBmp jpeg;
+  auto picture = std::make_unique<Tqo_PlainPic>();
+  if (index < 0 || !jpeg.OpenEntry(index, archive) || !DecodeJpeg(jpeg, *picture)) {
+    WriteErrorLog(std::string("the news picture ") + entry + " of pic\\newinfo.mrg cannot be read");
+    return;
+  }
+  Background = std::move(picture);
+}
+
+void Tqo_StageCtrl::RestoreStageSurface() {
+  if (CurrentStage == kLoginStage || CurrentStage == kNewRoleStage) LoadBackgroundPicture();
+}
+
+void Tqo_StageCtrl::EnterLoginStage() {
+  LoadBackgroundPicture();  // without it the stage has no background
+  CreateGlobalWindow(LoginForm, true);
+  CreateGlobalWindow(DarkCodeForm, false);
+}
+
+void Tqo_StageCtrl::EnterNewRoleStage() {
+  CreateGlobalWindow(NewRoleForm, false);
+  CreateGlobalWindow(MonthPop, false);
+  CreateGlobalWindow(DatePop, false);
+  if (MenuHandler) MenuHandler->SetFocus(NewRoleForm->NameEditor);
+}
+
+void Tqo_StageCtrl::EnterGameStage() {
+  uint32_t now = GameClock();
+  GameEntryTime = now;
+  AddressReportTime = now + kAddressReportDelayMs + static_cast<uint32_t>(ProgramRandom(kAddressReportSpreadMs));
+  GameEntryTime2 = now;
+  CreateItemPictureDB();
+  NextStage = kQuitStage;
+  CreateGameWindows();
+  SceneCtrl = new Tqo_SceneCtrl();
+  SceneCtrl->CreateWorld();
+  if (GameSet) {
+    char id[16];
+    std::snprintf(id, sizeof id, "%.10d", OwnId);
+    std::string name = std::string("gn3") + id + ".prl";
+    GameSet->Load(platform::DirectoryExists(platform::ResolvePath(DataPath("prlfile"))) ? DataPath("prlfile\\" + name)
+                                                                                       : name);
+  }
+}
+
+void Tqo_StageCtrl::LeaveGameStage() {
+  Guarded("freeing the game windows", [this] {
+    StopMusic();
+    FreeGameWindows();
+  });
+  if (SceneCtrl) {
+    SceneCtrl->FreeWorld();
+    delete SceneCtrl;
+    SceneCtrl = nullptr;
+  }
+  delete MsgSender;
+  MsgSender = nullptr;
+  delete ItemPictureDB;
+  ItemPictureDB = nullptr;
+}
+
+void Tqo_StageCtrl::CreateItemPictureDB() {
+  uint8_t videoClass = GameSet ? GameSet->VideoClass : 0;
+  delete ItemPictureDB;
+  ItemPictureDB = videoClass >= 2 ? new Tqo_DXSurItemDB(80, 200, true) : new Tqo_DXSurItemDB(40, 100, videoClass == 1);
+  ItemPictureDB->OpenArchives("pic\\items.mrg");
+}
+
+void Tqo_StageCtrl::CloseMainForm() {
+  if (Form1) Form1->Close();
+}
+
+// --- Tick -------------------------------------------------------------------------
+
+void Tqo_StageCtrl::CountPlayTime() {
+  if (!TimeCounting) return;
+  uint32_t difference = GameClock() - TimeCounterMark;
+  if (difference < kTimeUnitMs) return;
+  TimeCounterUnits += difference / kTimeUnitMs;
+  TimeCounterMark = GameClock() - difference % kTimeUnitMs;
+}
+
+void Tqo_StageCtrl::PlayTimeNotice() {
+  uint32_t elapsed = GameClock() - GameEntryTime;
+  uint64_t due = static_cast<uint64_t>(PlayNoticeCount) * kNoticeIntervalMs + kFirstNoticeMs;
+  if (elapsed <= due) return;
+  ++PlayNoticeCount;
+  size_t last = std::size(kPlayTimeNotices) - 1;
+  size_t i = std::min(static_cast<size_t>(PlayNoticeCount - 1), last);
+  if (NoteForm) NoteForm->AddChatLine(kPlayTimeNotices[i], kPlayNoticeKind, true, -1);
+}
+
+void Tqo_StageCtrl::Tick() {
+  DrawReady = true;
+  CountPlayTime();
+
+  // Everything received since the last tick, in arrival order, before the
+  // send queues are flushed, so that requests of the handlers leave now.
+  uint8_t opcode = 0;
+  std::string payload;
+  while (Commute && Commute->TakeReceived(opcode, payload)) DispatchMessage(opcode, payload);
+
+  uint32_t now = GameClock();
+  if (Commute) {
+    Commute->FlushSendQueues(now);
+    Commute->FlushPending();
+  }
+  if (MenuHandler) MenuHandler->ProcessDeferred();
+
+  switch (CurrentStage) {
+    case kLoginStage:
+      if (Connecting && now - ConnectStartTime > kConnectTimeoutMs) CloseOnTimeout();
+      break;
+    case kGameStage:
+      PlayTimeNotice();
+      if (!AddressReported && AddressReportTime < now) {
+        AddressReported = true;
+        if (MsgSender) MsgSender->SendServerAddress();
+      }
+      FlushPendingWalk();
+      if (SoundForm) SoundForm->UpdateMusic();
+      if (SceneCtrl) SceneCtrl->Update();
+      if (Form3) Form3->Tick();
+      break;
+    case kQuitStage:
+      LeaveStage();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Frame -------------------------------------------------------------------------
+
+void Tqo_StageCtrl::Draw() {
+  if (MenuHandler) {
+    try {
+      MenuHandler->DispatchHoverChange();
+    } catch (...) {
+      // A widget's hover reaction never stops the frame.
+    }
+  }
+  if (WorkPicture && WorkPicture->Width() == platform::kScreenWidth && WorkPicture->Height() >= platform::kScreenHeight)
+    FillBuffer16(WorkPicture->Pixels(), 0, platform::kScreenHeight);
+  if (MenuHandler) MenuHandler->BeginHoverPass();
+  if (!platform::HostReady()) return;
+  platform::Host& host = platform::host();
+
+  switch (CurrentStage) {
+    case kNewsStage:
+    case kLoginStage:
+    case kNewRoleStage:
+      if (Background && !Background->Empty()) {
+        Tqo_PlainPic screen;
+        screen.Attach(host.BackBuffer());
+        screen.Draw(0, 0, kColourKeyed, *Background);
+      }
+      break;
+    case kGameStage: {
+      if (!SceneCtrl) break;
+      SceneCtrl->Draw();
+      if (WorkPicture && LightMap && WorkPicture->Width() == platform::kScreenWidth &&
+          LightMap->Width() == platform::kScreenWidth) {
+        platform::Surface16 back = host.BackBuffer();
+        auto blend = host.Rgb555() ? BlendLightRows555 : BlendLightRows565;
+        blend(WorkPicture->Pixels(), back.pixels, back.pitch, LightMap->Pixels(), SceneCtrl->LightColour,
+              platform::kScreenHeight);
+      }
+      if (SceneCtrl->SceneMode == Tqo_SceneCtrl::kMiniGameMode) {
+        int32_t game = SceneCtrl->MiniGame;
+        if (game == 4) {
+          if (SceneCtrl->PlayerJump) SceneCtrl->PlayerJump->DrawPowerBar();
+        } else if ((game == 24 || game == 33 || game == 34 || game == 35 || game == 50) && SceneCtrl->Jigsaw) {
+          SceneCtrl->Jigsaw->DrawGrid();
+        }
+      }
+      SceneCtrl->DrawOverlays();
+      break;
+    }
+    default:
+      break;
+  }
+}

@@ -1,15 +1,251 @@
 #pragma once
-// The stage controller: the walk pacing and the texts it keeps for the
-// handlers of the pet replies.
+// The client session. One instance per run runs one stage at a time (news
+// picture, login, new character, in game, quit), creating what a stage needs
+// when it is entered and freeing it when it is left. Once per tick it hands
+// every received message to its handler, lets the connection send, runs the
+// window manager's deferred work and the stage's own work; once per frame it
+// draws the stage. It holds the session state that the connection, login and
+// quit routines, the chat and walk senders and the message handlers share.
+//
+// Handlers of received messages are methods of this class (listed in
+// StageMessageTable.h); a handler reads its payload only through
+// TPayloadReader, so a short or malformed message raises TProtocolError,
+// which DispatchMessage catches: that message is dropped with a log line and
+// the next one is handled.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "shell/StageMessageTable.h"
+
+class Tqo_Commute;
+class Tqo_PlainPic;
+class TStageInputFilter;
+class Tqo_SysButton;
+class Tqo_DragButton;
+class TDru_CartButton;
+
+// What an automatic re-login would start from; all zero at creation. The
+// texts are length-prefixed fields of fixed size.
+struct TReloginRecord {
+  uint8_t AccountLength = 0;
+  std::array<char, 16> Account{};
+  uint8_t PasswordLength = 0;  // the password masked by the options window
+  std::array<char, 16> Password{};
+  uint8_t AddressLength = 0;
+  std::array<char, 15> Address{};
+  uint8_t AutoRelogin = 0;
+
+  // Keeps the game server address, cut to 15 characters.
+  void SetAddress(const std::string& address);
+  std::string AddressText() const { return std::string(Address.data(), AddressLength); }
+  // Forgets the account name and the masked password: lengths and bytes.
+  void ForgetCredentials();
+};
+
+// Where a received message goes (see Tqo_StageCtrl::RouteOf).
+enum class TMessageScope : uint8_t {
+  Session,  // login to in game: the session's own messages
+  World,    // in game only: the messages that change the world
+};
+
+class Tqo_StageCtrl;
+using TStageHandler = void (Tqo_StageCtrl::*)(const std::string& payload);
+using TMessageRoutine = void (*)(const std::string& payload);
+
+struct TMessageRoute {
+  enum class Kind : uint8_t { None, Method, Routine, SceneReady, Battle };
+  Kind kind = Kind::None;
+  TMessageScope scope = TMessageScope::World;
+  TStageHandler method = nullptr;
+  TMessageRoutine routine = nullptr;
+  const char* name = "";
+};
 
 class Tqo_StageCtrl {
  public:
+  enum Stage : uint8_t { kNewsStage = 0, kLoginStage = 1, kNewRoleStage = 2, kGameStage = 3, kQuitStage = 4 };
+  // The login stage gives up on a connection that has not answered after
+  // this long (game-clock ms, exclusive).
+  static constexpr uint32_t kConnectTimeoutMs = 50000;
+  static constexpr uint32_t kWalkIntervalMs = 600;
+  static constexpr int32_t kSocketErrorLimit = 50;
+
+  // Create: binds the input method pointers to the window manager, creates
+  // the connection into its global, and enters the news picture stage.
+  Tqo_StageCtrl();
+  // Frees the connection (when it is still the global one) and the stage's
+  // objects.
+  ~Tqo_StageCtrl();
+  Tqo_StageCtrl(const Tqo_StageCtrl&) = delete;
+  Tqo_StageCtrl& operator=(const Tqo_StageCtrl&) = delete;
+
+  // --- Stages -----------------------------------------------------------------
+  // Current := next, then the entry steps of the new stage.
+  void EnterStage();
+  // Tears the current stage down (each part guarded, so a failure still lets
+  // the stage change), clears DrawReady, then enters the next stage.
+  void LeaveStage();
+  // Per timer tick: drain and dispatch, send, deferred window work, stage
+  // work. Also per tick: CountPlayTime.
+  void Tick();
+  // Per frame, between clearing the screen and painting the windows.
+  void Draw();
+  // After the drawing surface came back (stages 1 and 2).
+  void RestoreStageSurface();
+  void LoadNewsPicture();
+  void EnterLoginStage();
+  void EnterNewRoleStage();
+  void CreateGameWindows();
+  void FreeGameWindows();
+  void CreateItemPictureDB();
+  void PlayTimeNotice();
+  void CountPlayTime();
+
+  // --- Receive dispatcher -----------------------------------------------------
+  // Hands one received message to its handler. Messages of unknown opcodes,
+  // and messages whose handler's objects do not exist in the current stage,
+  // are dropped and counted; a handler's error drops its message only.
+  void DispatchMessage(uint8_t opcode, const std::string& payload);
+  // The handler a message reaches (opcode 151 is split by its first payload
+  // byte; TProtocolError for an empty 151).
+  static TMessageRoute RouteOf(uint8_t opcode, const std::string& payload);
+  // Whether a message of this scope is handled in the current stage.
+  bool ScopeAvailable(TMessageScope scope) const;
+
+  uint32_t UnknownMessages = 0;   // opcodes without a handler
+  uint32_t StageDropped = 0;      // handler's objects absent in this stage
+  uint32_t FailedMessages = 0;    // a handler raised an error
+
+  // --- Session: connect, login and quit -----------------------------------------
+  void ConnectAndLogin(const std::string& account, const std::string& password);
+  void Relogin(const std::string& account, const std::string& password);
+  void OnConnected();
+  void OnDisconnected();
+  void OnSocketError(int errorKind, int errorCode);
+  void CloseGame();
+  void CloseOnTimeout();
+  void QuitGame();
+  // Overwrites the kept account, password and new password (their old
+  // bytes zeroed) with fixed filler texts.
+  void WipeCredentials();
+  void RequestQuit();
+  void KeepNewPassword(const std::string& password);
+  void KeepSecondPassword(const std::string& password);
+  void SendNameCheck(const std::string& name);
+  void SendEnterGame(int32_t slot, const std::string& data);
+  void OnReferrerEntered(bool ok, const std::string& text);
+  // The running automatic activity is stored in the re-login record; true
+  // when there was one.
+  bool SaveResumeState();
+  // Shows a message that ends the game when it is closed.
+  void ShowQuitMessage(const std::string& text);
+
+  // --- Chat and walk requests -----------------------------------------------------
+  void SendWorldChat(const std::string& text);
+  void SendShoutChat(const std::string& text);
+  void SendSectChat(const std::string& text);
+  void SendOrgChat(const std::string& text);
+  void SendTeamChat(const std::string& text);
+  void SendLoveChat(const std::string& text);
+  void SendLanternChat(const std::string& text);
+  void SendWhisperChat(int32_t target, const std::string& text);
+  void SendNearChatWithItems(const std::vector<int32_t>& listeners, const std::string& text);
+  void SendServiceChat(const std::string& text);
+  void SendCallForHelp(const std::vector<int32_t>& ids);
+  void RequestNickname(const std::string& text);
+  void SendMoveStep(int32_t x, int32_t y, int32_t direction);
+  void RequestSceneChange(int32_t map, int32_t x, int32_t y, int32_t direction);
+  void RequestWalk(int32_t x, int32_t y);
+  void FlushPendingWalk();
   // Drops the pending walk target (the last walk time is kept).
   void ClearPendingWalk() { PendingWalk = false; }
+  void LeaveVehicle();
+  void OnGetOffClicked();
 
-  // The walk target kept while walk requests are paced.
+  // --- Message handlers --------------------------------------------------------------
+#define QO_DECLARE_HANDLER(opcode, name, scope) void name(const std::string& payload);
+  QO_STAGE_MESSAGE_HANDLERS(QO_DECLARE_HANDLER)
+#undef QO_DECLARE_HANDLER
+  // Opcode 49 (no payload); the scene update also runs it itself.
+  void OnSceneReady();
+  // Opcodes 198, 210..251 and 253: handed on to the battle protocol.
+  void OnBattleMessage(uint8_t opcode, const std::string& payload);
+  // Opcode 151, first byte 1..10.
+  void OnShortMessageResult(const std::string& payload);
+  // What opcodes 50 and 169 pass on.
+  void OnFightStateMessage(const std::string& payload);
+  void OnContestMessage(const std::string& payload);
+
+  // --- Input method pointers -------------------------------------------------------
+  std::function<void(uint16_t& key, uint8_t shift)> KeyDownEvent;
+  std::function<void(uint16_t& key, uint8_t shift)> KeyUpEvent;
+  std::function<void(uint8_t button, uint8_t shift, int x, int y)> MouseDownEvent;
+  std::function<void(uint8_t button, uint8_t shift, int x, int y)> MouseUpEvent;
+  std::function<void(uint8_t shift, int x, int y)> MouseMoveEvent;
+  std::function<void(const std::string& character)> CharEvent;
+  std::function<void()> DblClickEvent;
+
+  // --- Stage state -------------------------------------------------------------------
+  uint8_t CurrentStage = kNewsStage;
+  uint8_t NextStage = kNewsStage;
+  std::unique_ptr<Tqo_PlainPic> Background;  // nil when the stage has none
+  bool DrawReady = false;
+
+  uint32_t GameEntryTime = 0;      // play-time notices
+  uint32_t AddressReportTime = 0;  // when the server address is reported
+  uint32_t GameEntryTime2 = 0;
+  bool AddressReported = false;
+  int32_t PlayNoticeCount = 0;
+  // Time counter of message 137: one unit per full 5000 ms.
+  bool TimeCounting = false;
+  uint32_t TimeCounterMark = 0;
+  uint32_t TimeCounterUnits = 0;
+
+  // The game windows without a global of their own.
+  std::vector<std::unique_ptr<Tqo_SysButton>> SysButtons;
+  std::vector<std::unique_ptr<Tqo_DragButton>> MoneyButtons;
+  std::array<std::unique_ptr<TDru_CartButton>, 2> CartButtons;
+  // Picture ids of the stall signs "vendor03" and "vendor04".
+  int32_t VendorSignPicture1 = -1;
+  int32_t VendorSignPicture2 = -1;
+
+  // --- Session state -------------------------------------------------------------------
+  int32_t OwnId = 0;  // the own character id, from the login result
+  std::string ServerHost;
+  int32_t ServerPort = 0;
+  std::string Account;
+  std::string Password;
+  std::string NewPassword;
+  std::string NewSecondPassword;
+  bool Connecting = false;
+  uint32_t ConnectStartTime = 0;
+  int32_t SocketErrorCount = 0;
+  bool ServerEnded = false;  // the server ended the session and said why
+  bool Quitting = false;     // the automatic quit has run
+  bool UserQuit = false;     // the player quit through the system menu
+  bool TransferPending = false;
+  bool ErrorMessageShown = false;  // too many socket errors: handled once
+  uint32_t PendingSlot = 0;
+  uint32_t RoleCount = 0;
+  std::string RoleName1;
+  std::string RoleName2;
+  int32_t ReferrerValue = 0;
+  bool ReferrerDone = false;
+  TReloginRecord ReloginRecord;
+  bool FirstPasswordPending = false;
+  bool PasswordBeforeEntry = false;
+  bool EnteringGame = false;  // the login background goes when the stage is left
+  std::string LoginText;
+  std::array<uint8_t, 7> SessionBytes{};
+  std::array<uint8_t, 7> BaseAttributes{};  // character-creation base values
+  bool AutoReloginTried = false;
+
+  // --- Walk pacing ----------------------------------------------------------------------
+  uint32_t LastWalkTime = 0;
   bool PendingWalk = false;
   int32_t PendingWalkX = 0;
   int32_t PendingWalkY = 0;
@@ -19,6 +255,29 @@ class Tqo_StageCtrl {
   std::string PetBankPutText;
   std::string PetBankTakeText;
   std::string PetErrandText;
+
+ private:
+  void TearDownStage();
+  void EnterGameStage();
+  void LeaveGameStage();
+  bool LoadBackgroundPicture();
+  void LoginRefused(uint8_t code);
+  void StoreAttributeClass(bool hasClass, uint8_t value, bool newAccount);
+  void SendWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  bool TryAutomaticQuit();
+  void CloseMainForm();
+
+  std::unique_ptr<Tqo_Commute> commute_;
+  // Key and mouse presses: ignored during a server transfer, and in the news
+  // picture stage they move on to the login.
+  std::unique_ptr<TStageInputFilter> inputFilter_;
 };
 
 extern Tqo_StageCtrl* StageCtrl;
+
+// The item-mall button's file "prlfile\MoneyBtn" + own id + ".prl": one
+// 8-byte record (int32 left, int32 top) per money button, in button order.
+// Loading moves the buttons (an unreadable rest is ignored); a missing file
+// is written at once from the buttons' places.
+void LoadMoneyButtons();
+void SaveMoneyButtons();

@@ -2,14 +2,24 @@
 
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_TextInputForm.h"
 
 void CreateStandardDialogs() {
   FreeStandardDialogs();
   Cursor = new Tqo_Cursor();
   MenuHandler = new Tqo_MenuHandler();
+  MessageForm = new Tqo_MessageForm();
+  MenuHandler->AddWindow(MessageForm);
+  TextInputForm = new Tqo_TextInputForm();
+  MenuHandler->AddWindow(TextInputForm);
 }
 
 void FreeStandardDialogs() {
+  delete TextInputForm;
+  TextInputForm = nullptr;
+  delete MessageForm;
+  MessageForm = nullptr;
   // The manager first: windows it still frees may reach the cursor.
   Tqo_MenuHandler* menus = MenuHandler;
   delete menus;

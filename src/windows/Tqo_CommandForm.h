@@ -2,8 +2,14 @@
 // The command panel.
 #include <cstdint>
 
-class Tqo_CommandForm {
+#include "ui/Tqo_Form.h"
+
+class Tqo_CommandForm : public Tqo_Form {
  public:
+  // The close action of "删除角色成功，游戏即将结束": closes the connection
+  // and quits.
+  void QuitAfterRoleDeleted();
+
   // The item whose use opened a prompt or list: number, second value and
   // quality byte.
   uint16_t UsedItemNumber = 0;

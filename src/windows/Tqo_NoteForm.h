@@ -1,19 +1,32 @@
 #pragma once
 // The chat and system-message log.
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "ui/Tqo_Form.h"
 
 struct TSystemMessage {
   std::string Text;
   int Colour = 0;  // 0 notice, 1 warning, 2 loss
 };
 
-class Tqo_NoteForm {
+// One line of the chat log.
+struct TChatLine {
+  std::string Text;
+  int Kind = 0;  // selects the colour and the channel
+  bool ParseLinks = false;
+  int32_t Sender = -1;
+};
+
+class Tqo_NoteForm : public Tqo_Form {
  public:
+  void AddChatLine(const std::string& text, int kind, bool parseLinks, int32_t sender);
   // Queues a system notice on the scrolling notice line.
   void AddSystemMessage(const std::string& text, int colour);
 
-  std::vector<TSystemMessage> SystemMessages;  // queued notices, oldest first
+  std::vector<TSystemMessage> SystemMessages;
+  std::vector<TChatLine> ChatLines;  // queued notices, oldest first
 };
 
 extern Tqo_NoteForm* NoteForm;

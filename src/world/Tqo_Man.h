@@ -1,9 +1,13 @@
 #pragma once
 // One character on the current map.
 #include <cstdint>
+#include <string>
 
 class Tqo_Man {
  public:
+  // The identity block of the server's character data.
+  static constexpr size_t kIdentityBlockSize = 50;
+
   explicit Tqo_Man(int32_t id = 0) : Id(id) {}
 
   // Position in map pixels.
@@ -11,9 +15,22 @@ class Tqo_Man {
   int32_t Y() const { return FY; }
   void SetX(int32_t x) { FX = x; }
   void SetY(int32_t y) { FY = y; }
+  // Stops at the current position and forgets the walk target.
+  void StopWalking() { Walking = false; }
+
+  // Reads a 50-byte identity block: the name (length at offset 4, text from
+  // 5), the nickname (length at 21, text from 22), the map number (16-bit
+  // at 38) and two look values (16-bit at 42 and 46). Each text is held to
+  // its 16-byte field. A shorter block is ignored.
+  void ReadIdentityBlock(const std::string& block);
 
   int32_t Id = 0;      // character id (the own character's is that of Tqo_Role)
   uint16_t MapNo = 0;  // map the character is on
+  std::string Name;
+  std::string Nickname;
+  uint16_t Look1 = 0;
+  uint16_t Look2 = 0;
+  bool Walking = false;
 
  private:
   int32_t FX = 0;

@@ -15,6 +15,13 @@ class Tqo_ManManager {
 
   // Adds a character with this id to the table and returns it.
   Tqo_Man* AddMan(int32_t id);
+  // The slot of the character with this id, -1 when it is not on the map.
+  int32_t IndexOfId(int32_t id) const;
+  // The character in a slot, nil for a bad slot.
+  Tqo_Man* ManAt(int32_t index) const;
+  // Removes the character in a slot (the own character stays).
+  void RemoveMan(int32_t index);
+  int32_t Count() const { return static_cast<int32_t>(mans_.size()); }
 
   // The own character (one of the table's), nil until it is on a map.
   Tqo_Man* MyRole = nullptr;

@@ -46,3 +46,16 @@ Tqo_Player* Tqo_PlayerManager::PlayerAt(int32_t index) const {
   if (index < 0 || index >= Top) return nullptr;
   return players_[static_cast<size_t>(index)].get();
 }
+
+int32_t Tqo_PlayerManager::IndexOfId(int32_t id) const {
+  for (int32_t i = 0; i < Top; ++i)
+    if (players_[static_cast<size_t>(i)] && players_[static_cast<size_t>(i)]->Id == id) return i;
+  return -1;
+}
+
+void Tqo_PlayerManager::RemovePlayer(int32_t index) {
+  if (index < 0 || index >= Top || !players_[static_cast<size_t>(index)]) return;
+  players_[static_cast<size_t>(index)].reset();
+  --Count;
+  while (Top > 0 && !players_[static_cast<size_t>(Top - 1)]) --Top;
+}

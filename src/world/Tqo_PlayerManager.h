@@ -23,6 +23,11 @@ class Tqo_PlayerManager {
   // The lowest slot whose name equals `name` with ASCII letters compared
   // regardless of case (double-byte characters byte for byte), or -1.
   int32_t IndexOfName(const std::string& name) const;
+  // The lowest slot holding the player with this id, or -1.
+  int32_t IndexOfId(int32_t id) const;
+  // Frees the record in a slot (the friend list hears the player went
+  // offline).
+  void RemovePlayer(int32_t index);
   // The record in that slot, or nil.
   Tqo_Player* PlayerAt(int32_t index) const;
 

@@ -1,9 +1,13 @@
 #pragma once
 // The local player's own character as the client knows it.
 #include <cstdint>
+#include <string>
 
 class Tqo_Role {
  public:
+  // Takes the own character's data record of the world entry: a 16-bit
+  // count, that many 5-byte entries, then the attribute and state fields.
+  void ReadRoleData(const std::string& data) { RoleData = data; }
   // An item the player has just used: it counts as in use until the
   // server answers.
   void MarkItemPending(uint16_t item) { PendingItem = item; }
@@ -21,6 +25,8 @@ class Tqo_Role {
   bool MoneyLocked = false;
   // The item last marked in use by MarkItemPending; 0 = none.
   uint16_t PendingItem = 0;
+  // The data record as the world entry delivered it.
+  std::string RoleData;
 };
 
 extern Tqo_Role* Role;

@@ -1,0 +1,50 @@
+// The activity message (opcode 50, sub-codes 12 and above): the connection
+// sub-codes that move the client to another game server.
+#include <algorithm>
+
+#include "handlers/MessageRoutines.h"
+#include "handlers/TPayloadReader.h"
+#include "shell/TForm1.h"
+#include "shell/Tqo_Commute.h"
+#include "shell/Tqo_StageCtrl.h"
+
+namespace {
+
+constexpr uint8_t kCrossServer = 66;
+constexpr uint8_t kMoveToServer = 67;
+constexpr uint8_t kTransferAnswered = 69;
+constexpr size_t kAddressCapacity = 15;
+
+}  // namespace
+
+void HandleActivityMessage(const std::string& payload) {
+  TPayloadReader p(payload);
+  switch (p.Byte(0)) {
+    case kCrossServer:
+      if (Commute) Commute->UseAlternate = true;
+      break;
+    case kMoveToServer: {
+      // long ticket, then text[15]: a length byte and up to 15 characters
+      // (as many as the message holds).
+      int32_t ticket = p.Int32(1);
+      size_t length = std::min<size_t>(p.Byte(5), kAddressCapacity);
+      std::string address = p.Rest(6).substr(0, length);
+      if (Form1) Form1->TransferKey = ticket;
+      if (StageCtrl) {
+        StageCtrl->ServerHost = address;
+        StageCtrl->TransferPending = true;
+      }
+      if (Commute) {
+        Commute->SwitchToAlternate = false;
+        Commute->ClosePrimarySocket();
+      }
+      break;
+    }
+    case kTransferAnswered:
+      if (StageCtrl) StageCtrl->TransferPending = false;
+      break;
+    default:
+      // The event, quiz and cross-server sub-codes belong to their features.
+      break;
+  }
+}

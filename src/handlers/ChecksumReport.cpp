@@ -1,0 +1,11 @@
+#include "handlers/ChecksumReport.h"
+
+#include "shell/DataChecksums.h"
+#include "shell/FileLog.h"
+#include "shell/Tqo_MsgSender.h"
+
+void ReportDataChecksums(uint8_t mode) {
+  ChecksumSet set = DataFilesChecksum(mode);
+  for (const std::string& fault : set.faults) WriteErrorLog(fault);
+  if (MsgSender) MsgSender->SendDataChecksum(mode, set.bytes);
+}

@@ -1,0 +1,403 @@
+// The handlers of the session's own messages: the login result, the
+// password results, the server's reasons for ending the session, the name
+// check, the character deletion, the entry into the world, the referrer
+// question, the play-time counter and the two small opcodes 3 and 255.
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "handlers/ChecksumReport.h"
+#include "handlers/TPayloadReader.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/ProtocolError.h"
+#include "shell/RequestChecks.h"
+#include "shell/TForm1.h"
+#include "shell/TPing.h"
+#include "shell/Tqo_Commute.h"
+#include "shell/Tqo_DarkCodeForm.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_LoginForm.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_NewRoleForm.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "shell/WireTables.h"
+#include "ui/GameTickMs.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TRov_HappyPoke.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_MonthCardForm3.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr size_t kSeedSize = 4;
+constexpr size_t kSessionByteCount = 7;
+constexpr uint8_t kLoginWaitAnswerLength = 3;
+constexpr uint8_t kChecksumFirstMode = 2;
+constexpr uint8_t kChecksumSecondMode = 1;
+constexpr uint32_t kOwnRoleSlot = 1;
+constexpr const char* kReferrerQuestion = "请输入给你正式版游戏光碟的玩家ID";
+
+// What follows the OK of a refused login.
+enum class AfterRefusal { BackToLogin, Quit, QuitAndDisconnect, RetryRegistration };
+
+struct TLoginRefusal {
+  uint8_t code;
+  const char* text;
+  AfterRefusal after;
+};
+
+constexpr TLoginRefusal kLoginRefusals[] = {
+    {1, "账号登录错误", AfterRefusal::BackToLogin},
+    {2, "用户名不存在", AfterRefusal::BackToLogin},
+    {3, "账号或密码太简单,请重新输入", AfterRefusal::BackToLogin},
+    {8, "密码错误", AfterRefusal::BackToLogin},
+    {11, "帐号密码错误", AfterRefusal::Quit},
+    {15, "帐号已有人使用", AfterRefusal::BackToLogin},
+    {16, "账号封停,不能登录", AfterRefusal::BackToLogin},
+    {17, "同一ip登陆帐号数超过阀值", AfterRefusal::BackToLogin},
+    {20, "客户端版本与服务器版本不匹配！", AfterRefusal::Quit},
+    {25, "连接不到服务器", AfterRefusal::Quit},
+    {30, "连接不到服务器", AfterRefusal::BackToLogin},
+    {51, "您所提供的认证资讯不规范", AfterRefusal::RetryRegistration},
+    {52, "很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。",
+     AfterRefusal::QuitAndDisconnect},
+    {53, "账号信息错误", AfterRefusal::QuitAndDisconnect},
+    {54, "您已有身份证信息", AfterRefusal::QuitAndDisconnect},
+    {55, "您所提供的认证资讯不规范", AfterRefusal::RetryRegistration},
+    {56, "身份证信息已被注册", AfterRefusal::RetryRegistration},
+};
+constexpr uint8_t kOpenRegistration = 7;
+constexpr uint8_t kRegistrationAccepted = 50;
+
+// The reasons for which the server ends the own session, shown before the
+// game quits.
+struct TEndReason {
+  uint8_t code;
+  const char* text;
+};
+constexpr TEndReason kEndReasons[] = {
+    {2, "游戏版本不对，请更新最新游戏"},
+    {4, "密码错误，游戏即将结束"},
+    {10, "帐号已有人使用，游戏即将结束"},
+    {214, "在安全区停留过久,请重新进入"},
+    {215, "离开竞技场"},
+};
+constexpr uint8_t kAccountLocked = 5;
+
+// Password results with their message (quit after OK) for codes 3..5.
+constexpr const char* kPasswordQuitTexts[] = {
+    "设定暗码失败，游戏即将结束",
+    "设定暗密码与原先暗密码相同,请重新设定",
+    "设定密码与原先密码相同,请重新设定",
+};
+
+void ShowMessage(const std::string& text, std::function<void()> onClose = nullptr) {
+  if (MessageForm) MessageForm->ShowMessageThen(text, std::move(onClose));
+}
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+void CloseRegistrationWindow() {
+  if (MonthCardForm3) MonthCardForm3->Close();
+}
+
+// Hides the login window and gives the password-setting window's first
+// editor the focus (which shows that window).
+void AskForPasswords() {
+  if (!MenuHandler) return;
+  if (LoginForm) MenuHandler->SetWindowVisible(LoginForm, false);
+  if (DarkCodeForm) MenuHandler->SetFocus(DarkCodeForm->FirstEditor());
+}
+
+}  // namespace
+
+// --- Login result (1) -------------------------------------------------------------
+
+void Tqo_StageCtrl::StoreAttributeClass(bool hasClass, uint8_t value, bool newAccount) {
+  if (!hasClass || !Form1) return;
+  uint8_t* flags[] = {&Form1->EditionFlag, &Form1->EditionFlag2, &Form1->EditionFlag3, &Form1->EditionFlag4};
+  if (newAccount) {
+    *flags[value >= 2 && value <= 4 ? value - 1 : 0] = 1;
+  } else if (value >= 1 && value <= 4) {
+    *flags[value - 1] = 1;
+  }
+}
+
+void Tqo_StageCtrl::LoginRefused(uint8_t code) {
+  if (code == kOpenRegistration) {
+    ShowRealNameRegistration();
+    return;
+  }
+  if (code == kRegistrationAccepted) {
+    Connecting = true;
+    CloseRegistrationWindow();
+    return;
+  }
+  for (const TLoginRefusal& r : kLoginRefusals) {
+    if (r.code != code) continue;
+    switch (r.after) {
+      case AfterRefusal::BackToLogin:
+        ShowMessage(r.text, [] {
+          if (LoginForm) LoginForm->OnMessageClosed();
+        });
+        break;
+      case AfterRefusal::QuitAndDisconnect:
+        ServerEnded = true;
+        if (Commute) Commute->Disconnect();
+        ShowQuitMessage(r.text);
+        break;
+      case AfterRefusal::Quit:
+        ServerEnded = true;
+        ShowQuitMessage(r.text);
+        break;
+      case AfterRefusal::RetryRegistration:
+        ShowMessage(r.text, [] {
+          if (MonthCardForm3) MonthCardForm3->Reset();
+        });
+        break;
+    }
+    return;
+  }
+}
+
+void Tqo_StageCtrl::OnLoginResult(const std::string& payload) {
+  TPayloadReader p(payload);
+  if (Cursor) Cursor->SetKind(0);
+  if (p.Byte(0) == 0) {
+    uint8_t code = p.Byte(1);
+    Connecting = false;
+    if (LoginForm) LoginForm->LastLoginResult = code;
+    LoginRefused(code);
+    return;
+  }
+  if (p.Size() == kLoginWaitAnswerLength) return;
+
+  // Every field is read before anything changes.
+  std::string seed = p.Bytes(1, kSeedSize);
+  size_t roleLength = p.Byte(5);
+  std::string role = p.Bytes(6, roleLength);
+  size_t textLength = p.Byte(6 + roleLength);
+  std::string loginText = p.Bytes(7 + roleLength, textLength);
+  std::string seven = p.Bytes(7 + roleLength + textLength, kSessionByteCount);
+  int32_t ownId = p.Int32(14 + roleLength + textLength);
+  if (ownId < 0) throw TProtocolError("negative own character id");
+  size_t classAt = 19 + roleLength + textLength;
+  bool hasClass = p.Has(classAt, 1);
+  uint8_t attributeClass = hasClass ? p.Byte(classAt) : 0;
+
+  CloseRegistrationWindow();
+  DeriveSessionValues(reinterpret_cast<const uint8_t*>(seed.data()));
+  Connecting = false;
+  if (Ping) {
+    Ping->Enabled = true;
+    Ping->Reset();
+  }
+  std::array<uint8_t, 7> values{};
+  std::copy(seven.begin(), seven.end(), values.begin());
+
+  if (role == kLoginMarkerFirstPassword || role == kLoginMarkerNoCharacter) {
+    BaseAttributes = values;
+    OwnId = ownId;
+    StoreAttributeClass(hasClass, attributeClass, true);
+    if (role == kLoginMarkerNoCharacter) {
+      LeaveStage();
+      return;
+    }
+    FirstPasswordPending = true;
+    AskForPasswords();
+    return;
+  }
+  if (role == kLoginMarkerSetPassword) {
+    LoginText = loginText;
+    SessionBytes = values;
+    OwnId = ownId;
+    StoreAttributeClass(hasClass, attributeClass, false);
+    PasswordBeforeEntry = true;
+    AskForPasswords();
+    return;
+  }
+  // The role text is the character's name: report the data files, then ask
+  // to enter the game with it; message 30 changes the stage.
+  ReportDataChecksums(kChecksumFirstMode);
+  ReportDataChecksums(kChecksumSecondMode);
+  SendEnterGame(kOwnRoleSlot, "");
+  NextStage = kGameStage;
+  EnteringGame = true;
+  RoleName1 = role;
+  RoleCount = 1;
+  LoginText = loginText;
+  SessionBytes = values;
+  OwnId = ownId;
+  StoreAttributeClass(hasClass, attributeClass, false);
+}
+
+// --- Small session messages ------------------------------------------------------------
+
+void Tqo_StageCtrl::OnIgnoredMessage(const std::string& /*payload*/) {}
+
+void Tqo_StageCtrl::OnShowPayloadLength(const std::string& payload) { ShowMessage(std::to_string(payload.size())); }
+
+// --- Disconnect reason (5) ----------------------------------------------------------------
+
+void Tqo_StageCtrl::OnDisconnectReason(const std::string& payload) {
+  TPayloadReader p(payload);
+  int32_t id = p.Int32(0);
+  uint8_t code = p.Byte(4);
+  if (id == 0) return;
+  if (id != OwnId) {
+    // Another character has left the game.
+    if (qo_Mans) qo_Mans->RemoveMan(qo_Mans->IndexOfId(id));
+    if (PlayerManager) PlayerManager->RemovePlayer(PlayerManager->IndexOfId(id));
+    return;
+  }
+  std::string text;
+  if (code == kAccountLocked) {
+    text = std::string("帐号被锁，请等待约") + std::to_string(p.Word(5)) + "分钟再执行游戏";
+  } else {
+    for (const TEndReason& r : kEndReasons)
+      if (r.code == code) text = r.text;
+  }
+  // The flag goes first, so the disconnect event knows the server has said
+  // why.
+  ServerEnded = true;
+  if (Commute) Commute->Disconnect();
+  if (Rov_HappyPoke) Rov_HappyPoke->Close();
+  if (text.empty()) {
+    if (GameSet && GameSet->AutoReloginOn() && !AutoReloginTried && SaveResumeState()) {
+      AutoReloginTried = true;
+      QuitGame();
+      return;
+    }
+    text = "server connected broken. type: " + std::to_string(code);
+  }
+  ShowQuitMessage(text);
+}
+
+// --- Password result (22) ---------------------------------------------------------------------
+
+void Tqo_StageCtrl::OnPasswordResult(const std::string& payload) {
+  uint8_t code = TPayloadReader(payload).Byte(0);
+  switch (code) {
+    case 0:
+      if (FirstPasswordPending || PasswordBeforeEntry) ShowQuitMessage("第一次设定密码失败，游戏即将结束");
+      else Notice("更改密码失败");
+      break;
+    case 1:
+      if (FirstPasswordPending) {
+        LeaveStage();
+      } else if (PasswordBeforeEntry) {
+        SendEnterGame(kOwnRoleSlot, "");
+        NextStage = kGameStage;
+        EnteringGame = true;
+      } else {
+        Notice("更改密码成功");
+      }
+      break;
+    case 2:
+      if (MsgSender) MsgSender->SendChangePassword(Account, Password, NewPassword);
+      break;
+    case 3:
+    case 4:
+    case 5:
+      ShowQuitMessage(kPasswordQuitTexts[code - 3]);
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Name check (37) and character deletion (54) -----------------------------------------
+
+void Tqo_StageCtrl::OnRoleNameResult(const std::string& payload) {
+  uint8_t taken = TPayloadReader(payload).Byte(0);
+  if (MenuHandler) MenuHandler->SetModal(false, nullptr);
+  if (taken) {
+    ShowMessage("此名字已有人使用");
+    if (NewRoleForm) NewRoleForm->Busy = false;
+    return;
+  }
+  std::string creation = PendingSlot == 2 ? RoleName2 : RoleName1;
+  if (NewRoleForm) NewRoleForm->BuildCreatePayload(creation);
+  SendEnterGame(static_cast<int32_t>(PendingSlot), creation);
+}
+
+void Tqo_StageCtrl::OnDeleteRoleResult(const std::string& payload) {
+  switch (TPayloadReader(payload).Byte(0)) {
+    case 1:
+      ShowMessage("删除角色成功，游戏即将结束", [] {
+        if (CommandForm) CommandForm->QuitAfterRoleDeleted();
+        else if (StageCtrl) StageCtrl->QuitGame();
+      });
+      break;
+    case 2:
+      Notice("删除角色失败");
+      break;
+    default:
+      break;
+  }
+}
+
+// --- World entry (30) -----------------------------------------------------------------------
+
+void Tqo_StageCtrl::OnEnterWorld(const std::string& payload) {
+  // The whole message is checked first: a short one leaves the stage as it
+  // is rather than entering a game without the own character.
+  TPayloadReader p(payload);
+  int32_t clock = p.Int32(0);
+  std::string data = p.Rest(4);
+  TPayloadReader d(data);
+  size_t blockAt = 47 + 5 * static_cast<size_t>(d.Word(0));
+  std::string identity = d.Bytes(blockAt, Tqo_Man::kIdentityBlockSize);
+  std::string roleData = data.substr(0, blockAt) + data.substr(blockAt + Tqo_Man::kIdentityBlockSize);
+
+  LeaveStage();
+  if (!SceneCtrl) return;
+  SceneCtrl->SetGameClock(clock);
+  Tqo_Man* own = qo_Mans ? qo_Mans->MyRole : nullptr;
+  if (own) own->ReadIdentityBlock(identity);
+  if (Role) Role->ReadRoleData(roleData);
+  SceneCtrl->ChangeScene(own ? own->MapNo : 0);
+  if (MenuHandler) MenuHandler->HoverObject = nullptr;
+}
+
+// --- Referrer question (148) and play-time counter (137) ----------------------------------
+
+void Tqo_StageCtrl::OnReferrerPrompt(const std::string& payload) {
+  TPayloadReader p(payload);
+  int32_t value = p.Int32(0);
+  uint8_t ask = p.Byte(4);
+  ReferrerValue = value;
+  if (!ask) {
+    ReferrerDone = true;
+    return;
+  }
+  if (TextInputForm)
+    TextInputForm->AskText(kReferrerQuestion, [this](bool ok, const std::string& text) { OnReferrerEntered(ok, text); });
+}
+
+void Tqo_StageCtrl::OnPlayTimeCount(const std::string& payload) {
+  TPayloadReader p(payload);
+  switch (p.Byte(0)) {
+    case 1:
+      TimeCounterUnits = static_cast<uint32_t>(p.Int32(1));
+      TimeCounterMark = static_cast<uint32_t>(GameTickMs());
+      TimeCounting = true;
+      break;
+    case 2:
+      if (MsgSender) MsgSender->SendEchoValue(static_cast<int32_t>(TimeCounterUnits));
+      break;
+    default:
+      break;
+  }
+}

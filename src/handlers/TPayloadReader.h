@@ -1,0 +1,46 @@
+#pragma once
+// The one way a message handler reads its payload. Fields are taken at
+// fixed offsets (from 0 at the first payload byte) or in order from a read
+// position; a field the payload does not hold raises TProtocolError, so a
+// short or malformed message stops its handler before it changes anything
+// further. Integers are little-endian.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class TPayloadReader {
+ public:
+  explicit TPayloadReader(const std::string& payload) : data_(payload) {}
+
+  size_t Size() const { return data_.size(); }
+  bool Has(size_t offset, size_t width) const { return offset <= data_.size() && width <= data_.size() - offset; }
+
+  // --- At a fixed offset ------------------------------------------------------
+  uint8_t Byte(size_t offset) const;
+  uint16_t Word(size_t offset) const;  // unsigned 16-bit
+  int32_t Int32(size_t offset) const;  // signed 32-bit
+  int64_t Int64(size_t offset) const;
+  // Exactly `count` bytes.
+  std::string Bytes(size_t offset, size_t count) const;
+  // Everything from the offset to the end (the offset may be the end).
+  std::string Rest(size_t offset) const;
+
+  // --- In order from the read position --------------------------------------
+  size_t Position() const { return position_; }
+  void Seek(size_t offset);
+  uint8_t ReadByte();
+  uint16_t ReadWord();
+  int32_t ReadInt32();
+  std::string ReadBytes(size_t count);
+  // A length byte, then that many bytes.
+  std::string ReadShortText();
+  // A 16-bit length, then that many bytes.
+  std::string ReadLongText();
+  std::string ReadRest();
+
+ private:
+  void Need(size_t offset, size_t width) const;
+
+  const std::string& data_;
+  size_t position_ = 0;
+};

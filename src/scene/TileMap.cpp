@@ -1,0 +1,5 @@
+#include "scene/TileMap.h"
+
+TTileMapSize TileMapSize;
+
+void LoadTileMap(const std::string& /*mapNumber*/) {}

@@ -1,0 +1,3 @@
+#include "sea/TDru_BoatManager.h"
+
+TDru_BoatManager* Dru_BoatManager = nullptr;

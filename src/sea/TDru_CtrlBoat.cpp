@@ -1,0 +1,3 @@
+#include "sea/TDru_CtrlBoat.h"
+
+TDru_CtrlBoat* Dru_CtrlBoat = nullptr;

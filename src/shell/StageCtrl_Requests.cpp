@@ -1,0 +1,162 @@
+// The chat senders, the walk request with its pacing, the other request
+// forwarders of the game windows, and the two carriage buttons' actions.
+#include "scene/TN_WeatherManager.h"
+#include "scene/TileMap.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
+#include "sea/TDru_CtrlBoat.h"
+#include "shell/TRequestWriter.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/GameTickMs.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_CartButton.h"
+#include "windows/TDru_CartManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+
+namespace {
+
+// Chat channels of the [02] requests.
+constexpr int32_t kWorldChannel = 0x01;
+constexpr int32_t kShoutChannel = 0x02;
+constexpr int32_t kSectChannel = 0x04;
+constexpr int32_t kOrgChannel = 0x05;
+constexpr int32_t kTeamChannel = 0x06;
+constexpr int32_t kLoveChannel = 0x0B;
+constexpr int32_t kLanternChannel = 0x0D;
+// Carriages above this id keep a map view of their own while inside.
+constexpr int32_t kOwnViewCartId = 500;
+constexpr int32_t kRestoreCartView = 2;
+
+uint32_t GameClock() { return static_cast<uint32_t>(GameTickMs()); }
+
+bool FitsWord(int32_t v) { return v >= 0 && v <= 0xFFFF; }
+
+Tqo_Man* OwnMan() { return qo_Mans ? qo_Mans->MyRole : nullptr; }
+
+}  // namespace
+
+// --- Chat --------------------------------------------------------------------------
+
+void Tqo_StageCtrl::SendWorldChat(const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kWorldChannel, text);
+}
+void Tqo_StageCtrl::SendShoutChat(const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kShoutChannel, text);
+}
+void Tqo_StageCtrl::SendSectChat(const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kSectChannel, text);
+}
+void Tqo_StageCtrl::SendOrgChat(const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kOrgChannel, text);
+}
+void Tqo_StageCtrl::SendTeamChat(const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kTeamChannel, text);
+}
+void Tqo_StageCtrl::SendLoveChat(const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kLoveChannel, text);
+}
+void Tqo_StageCtrl::SendLanternChat(const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kLanternChannel, text);
+}
+void Tqo_StageCtrl::SendWhisperChat(int32_t target, const std::string& text) {
+  if (MsgSender) MsgSender->SendWhisper(target, text);
+}
+
+void Tqo_StageCtrl::SendNearChatWithItems(const std::vector<int32_t>& listeners, const std::string& text) {
+  TRequestWriter w{0x04};
+  w.UInt8(static_cast<int64_t>(listeners.size()));
+  for (int32_t id : listeners) w.UInt32(id);
+  w.Links().Text(text).Send();
+}
+
+void Tqo_StageCtrl::SendServiceChat(const std::string& text) {
+  if (MsgSender) MsgSender->SendCustomerServiceChat(text);
+}
+
+// --- Other forwarders ----------------------------------------------------------------
+
+void Tqo_StageCtrl::SendCallForHelp(const std::vector<int32_t>& ids) {
+  TRequestWriter list;
+  list.UInt8(static_cast<int64_t>(ids.size()));
+  for (int32_t id : ids) list.UInt32(id);
+  if (list.Ok() && MsgSender) MsgSender->SendCallForHelp(list.Bytes());
+}
+
+void Tqo_StageCtrl::RequestNickname(const std::string& text) {
+  if (MsgSender) MsgSender->SendNickname(text);
+}
+
+void Tqo_StageCtrl::SendMoveStep(int32_t x, int32_t y, int32_t direction) {
+  if (MsgSender) MsgSender->SendMove(x, y, direction);
+}
+
+void Tqo_StageCtrl::RequestSceneChange(int32_t map, int32_t x, int32_t y, int32_t direction) {
+  if (MsgSender) MsgSender->SendChangeScene(map, x, y, direction);
+}
+
+// --- Walk pacing -------------------------------------------------------------------------
+
+void Tqo_StageCtrl::SendWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+  // A coordinate outside 16 bits drops the walk before anything changes.
+  if (!FitsWord(fromX) || !FitsWord(fromY) || !FitsWord(toX) || !FitsWord(toY)) return;
+  if (MsgSender) MsgSender->SendWalkPath(fromX, fromY, toX, toY);
+  PendingWalk = false;
+  LastWalkTime = GameClock();
+}
+
+void Tqo_StageCtrl::RequestWalk(int32_t x, int32_t y) {
+  Tqo_Man* own = OwnMan();
+  if (!own) return;
+  if (GameClock() - LastWalkTime <= kWalkIntervalMs) {
+    PendingWalk = true;
+    PendingWalkX = x;
+    PendingWalkY = y;
+    return;
+  }
+  if (PendingWalk) SendWalk(PendingWalkX, PendingWalkY, x, y);
+  else SendWalk(own->X(), own->Y(), x, y);
+}
+
+void Tqo_StageCtrl::FlushPendingWalk() {
+  Tqo_Man* own = OwnMan();
+  if (!PendingWalk || !own || GameClock() - LastWalkTime <= kWalkIntervalMs) return;
+  SendWalk(own->X(), own->Y(), PendingWalkX, PendingWalkY);
+}
+
+// --- Carriage buttons -----------------------------------------------------------------------
+
+void Tqo_StageCtrl::LeaveVehicle() {
+  Tqo_Man* own = OwnMan();
+  if (Dru_CartManager && Dru_CartManager->InsideView) {
+    Dru_CartManager->InsideView = false;
+    Dru_CartManager->CenterOnOwnCart();
+    if (Dru_CartManager->RiddenCartId > kOwnViewCartId) Dru_CartManager->SetCartView(kRestoreCartView);
+  } else if (Dru_BoatManager && Dru_BoatManager->Inside) {
+    if (own) own->StopWalking();
+    if (SceneCtrl) SceneCtrl->VehicleFlag = false;
+    if (own) LoadTileMap(std::to_string(own->MapNo));
+    if (SceneCtrl) {
+      SceneCtrl->MapWidth = TileMapSize.Width * kTileCellPixels;
+      SceneCtrl->MapHeight = TileMapSize.Height * kTileCellPixels;
+      SceneCtrl->CenterView(Dru_BoatManager->OwnBoatX, Dru_BoatManager->OwnBoatY);
+    }
+    Dru_BoatManager->Inside = false;
+    if (Cursor) Cursor->Reset();
+    if (Dru_CtrlBoat) Dru_CtrlBoat->Inside = false;
+  }
+  if (MenuHandler)
+    for (auto& button : CartButtons)
+      if (button) MenuHandler->HideLater(button.get());
+  uint16_t map = own ? own->MapNo : 0;
+  UpdateWeatherForMap(map);
+  if (WeatherManager) WeatherManager->MapFlag = MapHasWeather(map);
+}
+
+void Tqo_StageCtrl::OnGetOffClicked() {
+  if (!Dru_CartManager || !Dru_CartManager->InsideView) return;
+  int32_t cart = Dru_CartManager->RiddenCartId;
+  if (Dru_CartManager->HasCart(cart)) Dru_CartManager->AskGetOff(cart);
+}

@@ -1,0 +1,3 @@
+#include "windows/LBW_BackHandle.h"
+
+LBW_BackHandle* BackHandle = nullptr;

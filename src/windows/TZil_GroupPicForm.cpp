@@ -1,0 +1,3 @@
+#include "windows/TZil_GroupPicForm.h"
+
+TZil_GroupPicForm* Zil_GroupPicForm = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/TZil_MapForm.h"
+
+TZil_MapForm* Zil_MapForm = nullptr;

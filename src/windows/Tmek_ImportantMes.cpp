@@ -1,0 +1,3 @@
+#include "windows/Tmek_ImportantMes.h"
+
+Tmek_ImportantMes* mek_ImportantMes = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/Tqo_ChannelPop.h"
+
+Tqo_ChannelPop* ChannelPop = nullptr;

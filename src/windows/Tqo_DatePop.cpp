@@ -1,0 +1,3 @@
+#include "windows/Tqo_DatePop.h"
+
+Tqo_DatePop* DatePop = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/Tqo_InfoForm.h"
+
+Tqo_InfoForm* InfoForm = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/Tqo_ItemForm.h"
+
+Tqo_ItemForm* ItemForm = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/Tqo_ItemInfoForm.h"
+
+Tqo_ItemInfoForm* ItemInfoForm = nullptr;

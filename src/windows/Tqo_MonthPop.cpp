@@ -1,0 +1,3 @@
+#include "windows/Tqo_MonthPop.h"
+
+Tqo_MonthPop* MonthPop = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/Tqo_SelectTalkerForm.h"
+
+Tqo_SelectTalkerForm* SelectTalkerForm = nullptr;

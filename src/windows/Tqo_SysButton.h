@@ -1,0 +1,15 @@
+#pragma once
+// A sliding system button on the right screen edge: a tag 0..5 names its
+// menu, and it shows one picture (two for the last button).
+#include <cstdint>
+
+#include "ui/Tqo_Form.h"
+
+class Tqo_SysButton : public Tqo_Form {
+ public:
+  Tqo_SysButton(int32_t tag, int32_t picture, int32_t secondPicture = -1) : SecondPictureId(secondPicture) {
+    Tag = tag;
+    PictureId = picture;
+  }
+  int32_t SecondPictureId = -1;
+};

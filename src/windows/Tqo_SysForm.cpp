@@ -1,0 +1,3 @@
+#include "windows/Tqo_SysForm.h"
+
+Tqo_SysForm* SysForm = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/Tqo_TalkForm.h"
+
+Tqo_TalkForm* TalkForm = nullptr;

@@ -1,0 +1,3 @@
+#include "windows/Tqo_TalkerPop.h"
+
+Tqo_TalkerPop* TalkerPop = nullptr;

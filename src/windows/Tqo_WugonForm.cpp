@@ -1,0 +1,3 @@
+#include "windows/Tqo_WugonForm.h"
+
+Tqo_WugonForm* WugonForm = nullptr;
