@@ -31,7 +31,7 @@
   X(27, OnShopOpen, World) \
   X(28, OnLeaderWalk, World) \
   X(29, OnCharacterDied, World) \
-  X(30, OnEnterWorld, World) \
+  X(30, OnEnterWorld, Session) \
   X(31, OnTradeRequest, World) \
   X(32, OnTradeItem, World) \
   X(33, OnTradeMoney, World) \
@@ -139,7 +139,7 @@
   X(139, OnInnRestPrice, World) \
   X(140, OnModeration, World) \
   X(141, OnPlayerAddress, World) \
-  X(142, OnChecksumRequest, World) \
+  X(142, OnChecksumRequest, Session) \
   X(143, OnSkillUseResult, World) \
   X(144, OnBountyList, World) \
   X(145, OnMentorRecommended, World) \

@@ -1,6 +1,6 @@
 // A loopback game server for trying the client by hand: it accepts the
-// client on 127.0.0.1, answers the login with a session seed and prints
-// every request it reads.
+// client on 127.0.0.1, answers the login with a session seed, lets the
+// character enter the world and prints every request it reads.
 //
 //   testgameserver [--port N] [--seed HEX] [--name TEXT]
 #include <csignal>
@@ -38,6 +38,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   testkit::TestGameServer server;
+  server.AutoEnterWorld = true;
   int port = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];

@@ -12,6 +12,12 @@ constexpr uint8_t kLoginOpcode = 1;
 constexpr uint8_t kSeedOpcode = 0x99;
 constexpr uint8_t kSeedSubcode = 4;
 constexpr size_t kShortPayloadMax = 251;
+constexpr uint8_t kEnterGameOpcode = 0x19;
+constexpr uint8_t kEnterWorldOpcode = 30;
+constexpr uint8_t kActivityOpcode = 50;
+constexpr uint8_t kTransferSubCode = 67;
+constexpr size_t kRoleValuesAfterEntries = 45;
+constexpr size_t kIdentityBlockSize = 50;
 
 std::string SeedBytes(uint32_t seed) { return Int32ToBytes(seed); }
 
@@ -42,8 +48,8 @@ TestGameServer::TestGameServer()
 
 TestGameServer::~TestGameServer() { Stop(); }
 
-int TestGameServer::Start(int port) {
-  port_ = impl_->server.Listen("127.0.0.1", port);
+int TestGameServer::Start(int port, const std::string& address) {
+  port_ = impl_->server.Listen(address, port);
   return port_;
 }
 
@@ -99,6 +105,7 @@ void TestGameServer::Packet(const std::string& body) {
   Requests.push_back(r);
   if (OnRequest && OnRequest(*this, r)) return;
   if (AutoLogin && r.Opcode() == kLoginOpcode) SendLoginAccepted(LoginSeed);
+  if (AutoEnterWorld && r.Opcode() == kEnterGameOpcode) SendEnterWorld(WorldClock);
 }
 
 void TestGameServer::SendRaw(const std::string& bytes) {
@@ -138,14 +145,40 @@ void TestGameServer::SendLoginAccepted(uint32_t seed) {
   // result, seed, role text, login text, seven base values, own id, a byte
   std::string p(1, '\x01');
   p += SeedBytes(seed);
-  p.push_back(static_cast<char>(CharacterName.size()));
-  p += CharacterName;
+  const std::string& role = RoleText.empty() ? CharacterName : RoleText;
+  p.push_back(static_cast<char>(role.size()));
+  p += role;
   p.push_back('\0');
   p += std::string(7, '\0');
   p += Int32ToBytes(CharacterId);
   p.push_back('\0');
   SendFrame(kLoginOpcode, p);
   MoveMarker(seed);
+}
+
+void TestGameServer::SendEnterWorld(int32_t gameClock) {
+  // identity block: id, name (length at 4), nickname (length at 21), map
+  // number at 38, two look values at 42 and 46
+  std::string identity(kIdentityBlockSize, '\0');
+  identity.replace(0, 4, Int32ToBytes(CharacterId));
+  std::string name = CharacterName.substr(0, 16);
+  identity[4] = static_cast<char>(name.size());
+  identity.replace(5, name.size(), name);
+  identity.replace(38, 2, Int16ToBytes(MapNumber));
+  std::string p = Int32ToBytes(static_cast<uint32_t>(gameClock));
+  p += Int16ToBytes(0);  // no 5-byte entries
+  p += std::string(kRoleValuesAfterEntries, '\x07');
+  p += identity;
+  p += "tail";
+  SendFrame(kEnterWorldOpcode, p);
+}
+
+void TestGameServer::SendTransfer(int32_t ticket, const std::string& address) {
+  std::string p(1, static_cast<char>(kTransferSubCode));
+  p += Int32ToBytes(static_cast<uint32_t>(ticket));
+  p.push_back(static_cast<char>(address.size()));
+  p += address;
+  SendFrame(kActivityOpcode, p);
 }
 
 void TestGameServer::SendLoginRefused(uint8_t code) {

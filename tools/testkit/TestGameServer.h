@@ -26,8 +26,9 @@ class TestGameServer {
   TestGameServer(const TestGameServer&) = delete;
   TestGameServer& operator=(const TestGameServer&) = delete;
 
-  // Listens on 127.0.0.1 (port 0 picks one); returns the port or -1.
-  int Start(int port = 0);
+  // Listens on a loopback address (port 0 picks one); returns the port or
+  // -1.
+  int Start(int port = 0, const std::string& address = "127.0.0.1");
   void Stop();
   int Port() const { return port_; }
   bool HasClient() const;
@@ -64,17 +65,31 @@ class TestGameServer {
   // The successful login result carrying `seed`; moves the marker too.
   void SendLoginAccepted(uint32_t seed);
   void SendLoginRefused(uint8_t code);
+  // The world entry [30]: game clock, the own character's data (no 5-byte
+  // entries) with its identity block: CharacterId, CharacterName, MapNumber.
+  void SendEnterWorld(int32_t gameClock);
+  // Activity sub-code 67: move to the server at `address` with `ticket`.
+  void SendTransfer(int32_t ticket, const std::string& address);
+  // The scene change is complete [49].
+  void SendSceneReady() { SendFrame(49, std::string()); }
 
   // --- Script -------------------------------------------------------------
   // Called for every well-formed request; returns true when it handled it
   // (the default handling is skipped then).
   std::function<bool(TestGameServer&, const ClientRequest&)> OnRequest;
   // Default handling: a login request ([01]) is answered with
-  // SendLoginAccepted(LoginSeed) when AutoLogin is set.
+  // SendLoginAccepted(LoginSeed) when AutoLogin is set (RoleText in place of
+  // the character's name when it is not empty: one of the marker words);
+  // the request that enters the game ([19]) with SendEnterWorld when
+  // AutoEnterWorld is set.
   bool AutoLogin = true;
+  bool AutoEnterWorld = false;
   uint32_t LoginSeed = 0x5EED1234;
   std::string CharacterName = "demo";
+  std::string RoleText;
   uint32_t CharacterId = 10001;
+  uint16_t MapNumber = 1001;
+  int32_t WorldClock = 36000;
 
  private:
   class Listener;

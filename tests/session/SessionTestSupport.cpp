@@ -1,0 +1,135 @@
+#include "SessionTestSupport.h"
+
+#include "media/DataFolders.h"
+#include "media/SharedPictures.h"
+#include "platform/Host.h"
+#include "shell/NetCommon.h"
+#include "shell/ProgramRandom.h"
+#include "shell/TForm1.h"
+#include "shell/TPing.h"
+#include "shell/Tqo_Commute.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "shell/TransferReconnect.h"
+#include "shell/WireTables.h"
+#include "ui/GameTickMs.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_TextInputForm.h"
+
+namespace session_test {
+
+const std::vector<std::string>& ChecksumFileNames() {
+  static const std::vector<std::string> names = {
+      "pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg", "Dat\\NPc3.Dat",  "Dat\\Item3.Dat",   "Dat\\Cmpnent.Dat",
+      "FightDat\\RandomTab.Dat", "rol\\beh.mrg", "rol\\Lim.mrg", "rol\\Rol.mrg", "rol\\Sce.mrg",
+      "rol\\Tlk.mrg",     "Dat\\NPc4.Dat",   "Dat\\Item4.Dat",  "pic\\EvtMrg3.Mrg", "pic\\NpcMrg3.Mrg",
+      "Dat\\Effect.dat",  "Dat\\PlugIn_MoveMap.dat"};
+  return names;
+}
+
+struct SessionWorld::Globals {
+  TForm1 form;
+  Tqo_MenuHandler menus;
+  Tqo_MessageForm messages;
+  Tqo_TextInputForm textInput;
+  Tqo_Cursor cursor;
+  Tqo_GameSet gameSet;
+  TPing ping;
+};
+
+SessionWorld::SessionWorld(bool checksumFiles) : globals_(std::make_unique<Globals>()) {
+  testing_support::ResetHeadlessHost();
+  SetDataFolders(data_.Path());
+  if (checksumFiles) {
+    int i = 0;
+    for (const std::string& name : ChecksumFileNames()) data_.Write(name, std::string(10 + i++, 'a'));
+  }
+  SetProgramStartTime();
+  SetProgramRandomHook([](int32_t) { return 0; });
+  MarkerRow = MarkerColumn = 0;
+  SessionCheckByte = 0;
+  CreateSharedPictures();
+  Form1 = &globals_->form;
+  MenuHandler = &globals_->menus;
+  MessageForm = &globals_->messages;
+  TextInputForm = &globals_->textInput;
+  Cursor = &globals_->cursor;
+  GameSet = &globals_->gameSet;
+  Ping = &globals_->ping;
+  stage_ = std::make_unique<Tqo_StageCtrl>();
+  StageCtrl = stage_.get();
+}
+
+SessionWorld::~SessionWorld() {
+  stage_.reset();
+  StageCtrl = nullptr;
+  delete MsgSender;
+  MsgSender = nullptr;
+  Form1 = nullptr;
+  MenuHandler = nullptr;
+  MessageForm = nullptr;
+  TextInputForm = nullptr;
+  Cursor = nullptr;
+  GameSet = nullptr;
+  Ping = nullptr;
+  FreeSharedPictures();
+  MarkerRow = MarkerColumn = 0;
+  SessionCheckByte = 0;
+  SetProgramRandomHook(nullptr);
+}
+
+uint32_t SessionWorld::GameClock() const { return static_cast<uint32_t>(GameTickMs()); }
+
+void SessionWorld::Tick() {
+  TransferReconnectTick();
+  stage_->Tick();
+}
+
+void SessionWorld::TickAfter(int64_t ms) {
+  Advance(ms);
+  Tick();
+}
+
+void SessionWorld::EnterGame() {
+  Tqo_StageCtrl& s = *stage_;
+  if (s.CurrentStage == Tqo_StageCtrl::kNewsStage) s.LeaveStage();
+  s.OwnId = 5000;
+  s.NextStage = Tqo_StageCtrl::kGameStage;
+  s.EnteringGame = true;
+  s.DispatchMessage(30, EnterWorldPayload(36000, 5000, "own", 1001));
+}
+
+std::vector<std::string> SessionWorld::TakeQueued() {
+  std::vector<std::string> out(Commute->PriorityQueue.begin(), Commute->PriorityQueue.end());
+  out.insert(out.end(), Commute->NormalQueue.begin(), Commute->NormalQueue.end());
+  Commute->PriorityQueue.clear();
+  Commute->NormalQueue.clear();
+  return out;
+}
+
+std::string EnterWorldPayload(int32_t clock, int32_t id, const std::string& name, uint16_t map) {
+  std::string identity(50, '\0');
+  identity.replace(0, 4, Int32ToBytes(static_cast<uint32_t>(id)));
+  identity[4] = static_cast<char>(name.size());
+  identity.replace(5, name.size(), name);
+  identity.replace(38, 2, Int16ToBytes(map));
+  return Int32ToBytes(static_cast<uint32_t>(clock)) + Int16ToBytes(0) + std::string(45, 'r') + identity + "tail";
+}
+
+std::string LoginAcceptedPayload(uint32_t seed, const std::string& role, int32_t ownId, int classByte) {
+  std::string p(1, '\x01');
+  p += Int32ToBytes(seed);
+  p.push_back(static_cast<char>(role.size()));
+  p += role;
+  p += std::string(1, '\x03') + "abc";                  // login text
+  p += testing_support::Bytes({1, 2, 3, 4, 5, 6, 7});  // seven bytes
+  p += Int32ToBytes(static_cast<uint32_t>(ownId));
+  p.push_back('\0');
+  if (classByte >= 0) p.push_back(static_cast<char>(classByte));
+  return p;
+}
+
+}  // namespace session_test

@@ -1,0 +1,65 @@
+#pragma once
+// The world of the session tests: the injected clock and the program logs,
+// the headless host, a data folder holding the files whose checksums the
+// login reports, the objects start-up creates before the stage controller
+// (main form, window manager, standard dialogs, cursor, options, keep-alive,
+// work pictures), and the stage controller itself in its first stage.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+class Tqo_StageCtrl;
+
+namespace session_test {
+
+// The game clock at the first tick.
+constexpr uint32_t kStartClock = 432000;
+
+// The data-file names of the login's checksum report.
+const std::vector<std::string>& ChecksumFileNames();
+
+class SessionWorld {
+ public:
+  // With `checksumFiles` false the data folder lacks the checksummed files.
+  explicit SessionWorld(bool checksumFiles = true);
+  ~SessionWorld();
+  SessionWorld(const SessionWorld&) = delete;
+  SessionWorld& operator=(const SessionWorld&) = delete;
+
+  Tqo_StageCtrl& Stage() { return *stage_; }
+  // One main-loop tick: the transfer step, then the stage controller's tick.
+  void Tick();
+  // Advances the clock by `ms`, then ticks.
+  void TickAfter(int64_t ms);
+  void Advance(int64_t ms) { clock_->Advance(ms); }
+  uint32_t GameClock() const;
+  std::string ErrorLog() const { return logs_.ErrorText(); }
+  const testing_support::TempDir& Data() const { return data_; }
+
+  // Moves the stage controller into the game stage as the world entry does
+  // (login windows gone, game windows, scene and world created), own id 5000.
+  void EnterGame();
+
+  // Requests the connection queued (priority first), taken from the queues.
+  std::vector<std::string> TakeQueued();
+
+ private:
+  testing_support::ScopedFakeClock clock_;
+  testing_support::ScopedProgramLogs logs_;
+  testing_support::TempDir data_;
+  struct Globals;
+  std::unique_ptr<Globals> globals_;
+  std::unique_ptr<Tqo_StageCtrl> stage_;
+};
+
+// The game world's payload of message 30: clock, no 5-byte entries, the
+// 45 bytes after them, the identity block (id, name, map) and a tail.
+std::string EnterWorldPayload(int32_t clock, int32_t id, const std::string& name, uint16_t map);
+// A login result accepting the login.
+std::string LoginAcceptedPayload(uint32_t seed, const std::string& role, int32_t ownId, int classByte = -1);
+
+}  // namespace session_test
