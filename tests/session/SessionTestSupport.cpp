@@ -3,6 +3,7 @@
 #include "media/DataFolders.h"
 #include "media/SharedPictures.h"
 #include "platform/Host.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "shell/NetCommon.h"
 #include "shell/ProgramRandom.h"
 #include "shell/TForm1.h"
@@ -16,7 +17,10 @@
 #include "ui/GameTickMs.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TFal_store.h"
+#include "windows/TRov_HappyPoke.h"
 #include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_MonthCardForm3.h"
 #include "windows/Tqo_TextInputForm.h"
 
 namespace session_test {
@@ -65,6 +69,14 @@ SessionWorld::SessionWorld(bool checksumFiles) : globals_(std::make_unique<Globa
 
 SessionWorld::~SessionWorld() {
   stage_.reset();
+  // Windows the handlers opened on their own.
+  if (MonthCardForm3) MonthCardForm3->Close();
+  if (Rov_HappyPoke) Rov_HappyPoke->Close();
+  if (Fal_store) {
+    MenuHandler->RemoveWindow(Fal_store);
+    delete Fal_store;
+    Fal_store = nullptr;
+  }
   StageCtrl = nullptr;
   delete MsgSender;
   MsgSender = nullptr;
@@ -100,6 +112,14 @@ void SessionWorld::EnterGame() {
   s.NextStage = Tqo_StageCtrl::kGameStage;
   s.EnteringGame = true;
   s.DispatchMessage(30, EnterWorldPayload(36000, 5000, "own", 1001));
+}
+
+void SessionWorld::EnsureInGame() {
+  Tqo_StageCtrl& s = *stage_;
+  if (s.CurrentStage == Tqo_StageCtrl::kGameStage && SceneCtrl) return;
+  s.NextStage = Tqo_StageCtrl::kGameStage;
+  s.LeaveStage();
+  if (!MsgSender) MsgSender = new Tqo_MsgSender();
 }
 
 std::vector<std::string> SessionWorld::TakeQueued() {

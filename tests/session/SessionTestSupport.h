@@ -43,6 +43,9 @@ class SessionWorld {
   // Moves the stage controller into the game stage as the world entry does
   // (login windows gone, game windows, scene and world created), own id 5000.
   void EnterGame();
+  // Back into the game stage (with a message sender) after a message moved
+  // the stage elsewhere.
+  void EnsureInGame();
 
   // Requests the connection queued (priority first), taken from the queues.
   std::vector<std::string> TakeQueued();

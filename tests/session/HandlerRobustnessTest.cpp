@@ -1,0 +1,105 @@
+// Every handler registered so far, reached through the dispatcher in the
+// game stage, with every prefix of a valid payload and with random payloads:
+// nothing crashes or reads out of bounds (the tests run under
+// AddressSanitizer), and a cut message is counted as failed, not applied.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "SessionTestSupport.h"
+#include "shell/NetCommon.h"
+#include "shell/RequestChecks.h"
+#include "shell/Tqo_StageCtrl.h"
+
+using session_test::EnterWorldPayload;
+using session_test::LoginAcceptedPayload;
+using session_test::SessionWorld;
+using testing_support::Bytes;
+
+namespace {
+
+struct Sample {
+  uint8_t opcode;
+  std::string payload;
+};
+
+std::vector<Sample> ValidSamples() {
+  std::string own = Int32ToBytes(5000);
+  return {
+      {1, LoginAcceptedPayload(0x12345678, "hero", 5000, 2)},
+      {1, LoginAcceptedPayload(0x12345678, std::string(kLoginMarkerFirstPassword), 5000)},
+      {1, LoginAcceptedPayload(0x12345678, std::string(kLoginMarkerNoCharacter), 5000, 3)},
+      {1, LoginAcceptedPayload(0x12345678, std::string(kLoginMarkerSetPassword), 5000)},
+      {1, Bytes({0, 8})},
+      {1, Bytes({0, 7})},
+      {1, Bytes({0, 50})},
+      {1, Bytes({0, 52})},
+      {3, "ignored"},
+      {5, Int32ToBytes(4000) + Bytes({3})},
+      {5, own + Bytes({5, 90, 0})},
+      {5, own + Bytes({99})},
+      {22, Bytes({0})},
+      {22, Bytes({1})},
+      {22, Bytes({2})},
+      {22, Bytes({4})},
+      {30, EnterWorldPayload(1234, 5000, "hero", 1001)},
+      {37, Bytes({0})},
+      {37, Bytes({1})},
+      {49, ""},
+      {50, Bytes({67}) + Int32ToBytes(99) + Bytes({9}) + "127.0.0.2"},
+      {50, Bytes({66})},
+      {50, Bytes({69})},
+      {50, Bytes({0}) + Int32ToBytes(4000)},
+      {50, Bytes({10, 1})},
+      {54, Bytes({1})},
+      {54, Bytes({2})},
+      {137, Bytes({1}) + Int32ToBytes(40)},
+      {137, Bytes({2})},
+      {142, Bytes({2})},
+      {148, Int32ToBytes(7) + Bytes({1})},
+      {148, Int32ToBytes(7) + Bytes({0})},
+      {151, Bytes({5, 1, 2})},
+      {169, Bytes({2})},
+      {169, Bytes({9, 1, 2, 3})},
+      {255, "abc"},
+  };
+}
+
+}  // namespace
+
+TEST(HandlerRobustness, EveryPrefixOfAValidPayload) {
+  SessionWorld world;
+  world.EnterGame();
+  Tqo_StageCtrl& stage = world.Stage();
+  for (const Sample& s : ValidSamples()) {
+    for (size_t n = 0; n <= s.payload.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << "opcode " << int(s.opcode) << ", " << n << " of " << s.payload.size());
+      world.EnsureInGame();
+      stage.OwnId = 5000;
+      uint32_t failedBefore = stage.FailedMessages;
+      stage.DispatchMessage(s.opcode, s.payload.substr(0, n));
+      if (n == s.payload.size()) {
+        EXPECT_EQ(stage.FailedMessages, failedBefore) << "the whole payload must be read";
+      }
+    }
+  }
+  EXPECT_GT(stage.FailedMessages, 0u);
+}
+
+TEST(HandlerRobustness, RandomPayloadsForEveryOpcode) {
+  SessionWorld world;
+  world.EnterGame();
+  Tqo_StageCtrl& stage = world.Stage();
+  std::mt19937 random(20240309);
+  std::uniform_int_distribution<int> length(0, 80), byte(0, 255);
+  for (int opcode = 0; opcode <= 255; ++opcode) {
+    for (int round = 0; round < 40; ++round) {
+      std::string payload(static_cast<size_t>(length(random)), '\0');
+      for (char& c : payload) c = static_cast<char>(byte(random));
+      world.EnsureInGame();
+      stage.OwnId = 5000;
+      stage.DispatchMessage(static_cast<uint8_t>(opcode), payload);
+    }
+  }
+  EXPECT_GE(stage.UnknownMessages, 26u * 40u);
+}
