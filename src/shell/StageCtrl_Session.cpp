@@ -106,6 +106,11 @@ bool Tqo_StageCtrl::SaveResumeState() {
 
 void Tqo_StageCtrl::OnDisconnected() {
   if (!Commute) return;
+  if (ClosingGame) {
+    // The client closes the connection itself on its way out.
+    Commute->Connected = false;
+    return;
+  }
   int32_t ticket = Form1 ? Form1->TransferKey : TForm1::kNoTransferPending;
   if (ticket != 0 && ticket != TForm1::kNoTransferPending && !Commute->AlternateAnswered) {
     // A server transfer: the main loop connects to the new server.
@@ -156,6 +161,7 @@ void Tqo_StageCtrl::WipeCredentials() {
 }
 
 void Tqo_StageCtrl::CloseGame() {
+  ClosingGame = true;
   WipeCredentials();
   if (Commute && Commute->Connected) Commute->Disconnect();
   CloseMainForm();
@@ -167,6 +173,7 @@ void Tqo_StageCtrl::CloseOnTimeout() {
 }
 
 void Tqo_StageCtrl::QuitGame() {
+  ClosingGame = true;
   if (Commute && Commute->Connected) Commute->Disconnect();
   ReloginRecord.ForgetCredentials();
   WipeCredentials();

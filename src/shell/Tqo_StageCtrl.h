@@ -228,6 +228,7 @@ class Tqo_StageCtrl {
   bool Quitting = false;     // the automatic quit has run
   bool UserQuit = false;     // the player quit through the system menu
   bool TransferPending = false;
+  bool ClosingGame = false;  // the client is closing the main form itself
   bool ErrorMessageShown = false;  // too many socket errors: handled once
   uint32_t PendingSlot = 0;
   uint32_t RoleCount = 0;
