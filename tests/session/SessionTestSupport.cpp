@@ -18,6 +18,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TFal_store.h"
+#include "windows/TForm3.h"
 #include "windows/TRov_HappyPoke.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_MonthCardForm3.h"
@@ -42,6 +43,7 @@ struct SessionWorld::Globals {
   Tqo_Cursor cursor;
   Tqo_GameSet gameSet;
   TPing ping;
+  TForm3 assistant;
 };
 
 SessionWorld::SessionWorld(bool checksumFiles) : globals_(std::make_unique<Globals>()) {
@@ -63,6 +65,7 @@ SessionWorld::SessionWorld(bool checksumFiles) : globals_(std::make_unique<Globa
   Cursor = &globals_->cursor;
   GameSet = &globals_->gameSet;
   Ping = &globals_->ping;
+  Form3 = &globals_->assistant;
   stage_ = std::make_unique<Tqo_StageCtrl>();
   StageCtrl = stage_.get();
 }
@@ -87,6 +90,7 @@ SessionWorld::~SessionWorld() {
   Cursor = nullptr;
   GameSet = nullptr;
   Ping = nullptr;
+  Form3 = nullptr;
   FreeSharedPictures();
   MarkerRow = MarkerColumn = 0;
   SessionCheckByte = 0;

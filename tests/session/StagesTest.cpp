@@ -1,0 +1,285 @@
+// The stage machine: the news picture, the login and new-character
+// backgrounds, the game stage's windows, world and timers, leaving the game,
+// and the frame with its hover step.
+#include <gtest/gtest.h>
+
+#include "SessionTestSupport.h"
+#include "media/SharedPictures.h"
+#include "media/Tqo_DXSurItemDB.h"
+#include "media/Tqo_PlainPic.h"
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/LanguageType.h"
+#include "shell/NetCommon.h"
+#include "shell/SecureText.h"
+#include "shell/TForm1.h"
+#include "shell/Tqo_Commute.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
+#include "ui/Tqo_DragButton.h"
+#include "ui/Tqo_GrBasic.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_CartButton.h"
+#include "windows/TFal_store.h"
+#include "windows/TForm3.h"
+#include "windows/Tmek_ImportantMes.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_SysButton.h"
+#include "windows/Trov_ShowMap.h"
+
+using session_test::SessionWorld;
+
+namespace {
+
+std::string RedJpeg(int w, int h) {
+  std::vector<uint8_t> bgr(static_cast<size_t>(w * h * 3), 0);
+  for (size_t i = 2; i < bgr.size(); i += 3) bgr[i] = 255;
+  return testkit::EncodeJpeg(w, h, bgr);
+}
+
+uint16_t BackPixel(int x, int y) { return platform::host().BackBuffer().pixels[y * platform::kScreenWidth + x]; }
+
+class HoverProbe : public Tqo_GrBasic {
+ public:
+  void MouseEnter() override { ++entered; }
+  void MouseLeave() override { ++left; }
+  int entered = 0;
+  int left = 0;
+};
+
+}  // namespace
+
+TEST(NewsStage, AMissingPictureLeavesAnEmptyBackgroundAndAPressStillMovesOn) {
+  SessionWorld world;
+  Tqo_StageCtrl& stage = world.Stage();
+  EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kNewsStage);
+  EXPECT_EQ(stage.Background, nullptr);
+  EXPECT_NE(world.ErrorLog().find("ver001s"), std::string::npos) << world.ErrorLog();
+  platform::host().FillBackBuffer(0x1234);
+  stage.Draw();
+  EXPECT_EQ(BackPixel(10, 10), 0x1234);  // nothing drawn over the cleared frame
+  stage.MouseDownEvent(platform::mbLeft, 0, 5, 5);
+  EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kLoginStage);
+}
+
+TEST(NewsStage, ThePictureIsDrawnAndAPressDuringATransferIsIgnored) {
+  SessionWorld world;
+  testkit::MrgWriter archive;
+  archive.Add("ver001s", RedJpeg(32, 16));
+  ASSERT_TRUE(archive.Write(world.Data().File("pic\\newinfo.mrg")));
+  Tqo_StageCtrl& stage = world.Stage();
+  stage.LoadNewsPicture();
+  ASSERT_NE(stage.Background, nullptr);
+  EXPECT_EQ(stage.Background->Width(), 32);
+  platform::host().FillBackBuffer(0);
+  stage.Draw();
+  EXPECT_GT(BackPixel(10, 10) >> 11, 25);  // red
+  EXPECT_EQ(BackPixel(40, 10), 0);
+
+  stage.TransferPending = true;
+  uint16_t key = platform::VK_RETURN;
+  stage.KeyDownEvent(key, 0);
+  EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kNewsStage);
+  stage.TransferPending = false;
+  stage.KeyDownEvent(key, 0);
+  EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kLoginStage);
+  EXPECT_EQ(stage.Background, nullptr);  // the news picture went with its stage
+}
+
+TEST(LoginStage, TheBackgroundPictureByLanguageType) {
+  SessionWorld world;
+  world.Data().Write("backpic.jpg", RedJpeg(8, 8));
+  world.Data().Write("backpic_gat.jpg", RedJpeg(16, 8));
+  Tqo_StageCtrl& stage = world.Stage();
+  stage.LeaveStage();
+  ASSERT_NE(stage.Background, nullptr);
+  EXPECT_EQ(stage.Background->Width(), 8);
+  LanguageType = 2;
+  stage.RestoreStageSurface();
+  LanguageType = 0;
+  EXPECT_EQ(stage.Background->Width(), 16);
+  // The new-character stage keeps the login's background.
+  stage.LeaveStage();
+  EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kNewRoleStage);
+  EXPECT_NE(stage.Background, nullptr);
+}
+
+TEST(GameStage, EnteringCreatesTheWindowsTheWorldAndTheItemCache) {
+  SessionWorld world;
+  GameSet->VideoClass = 2;
+  world.Data().Write("prlfile\\keep", "");
+  world.EnterGame();
+  Tqo_StageCtrl& stage = world.Stage();
+  ASSERT_EQ(stage.CurrentStage, Tqo_StageCtrl::kGameStage);
+  EXPECT_EQ(stage.NextStage, Tqo_StageCtrl::kQuitStage);
+  ASSERT_NE(DXSurItemDB, nullptr);
+  EXPECT_EQ(DXSurItemDB->SmallSlots, 80);
+  EXPECT_EQ(DXSurItemDB->LargeSlots, 200);
+  EXPECT_TRUE(DXSurItemDB->UseSheet);
+  EXPECT_EQ(stage.SysButtons.size(), 6u);
+  EXPECT_EQ(stage.SysButtons[4]->Top, 244);
+  EXPECT_EQ(stage.SysButtons[5]->Left, 767);
+  ASSERT_EQ(stage.MoneyButtons.size(), 1u);
+  EXPECT_TRUE(NoteForm->Visible);
+  EXPECT_EQ(ControlForm->SelectedChannel, 2);
+  EXPECT_FALSE(stage.CartButtons[0]->Visible);
+  ASSERT_NE(mek_ImportantMes, nullptr);
+  EXPECT_TRUE(mek_ImportantMes->Visible);
+  EXPECT_NE(rov_ShowMap, nullptr);
+  EXPECT_EQ(GameSet->LoadedPath, platform::ResolvePath(world.Data().File("prlfile\\gn30000005000.prl")));
+  EXPECT_EQ(platform::FileSize(world.Data().File("prlfile\\MoneyBtn5000.prl")), 8);
+
+  // The item-mall button opens the mall.
+  stage.MoneyButtons[0]->Click();
+  ASSERT_NE(Fal_store, nullptr);
+  EXPECT_TRUE(Fal_store->Visible);
+}
+
+TEST(GameStage, OnATransferServerTheEdgeButtonsAndMazeWindowsAreNotMade) {
+  SessionWorld world;
+  Commute->UseAlternate = true;
+  world.EnterGame();
+  Tqo_StageCtrl& stage = world.Stage();
+  EXPECT_TRUE(stage.SysButtons.empty());
+  EXPECT_TRUE(stage.MoneyButtons.empty());
+  EXPECT_EQ(rov_ShowMap, nullptr);
+  EXPECT_EQ(mek_ImportantMes, nullptr);
+  EXPECT_EQ(GameSet->LoadedPath, "gn30000005000.prl");
+}
+
+TEST(GameStage, TheItemCacheByVideoClass) {
+  for (int videoClass : {0, 1}) {
+    SessionWorld world;
+    GameSet->VideoClass = static_cast<uint8_t>(videoClass);
+    world.EnterGame();
+    EXPECT_EQ(DXSurItemDB->SmallSlots, 40);
+    EXPECT_EQ(DXSurItemDB->LargeSlots, 100);
+    EXPECT_EQ(DXSurItemDB->UseSheet, videoClass == 1);
+  }
+}
+
+TEST(GameStage, TheMoneyButtonTakesItsSavedPlaceAndSavesItsNewOne) {
+  SessionWorld world;
+  world.Data().Write("prlfile\\MoneyBtn5000.prl", Int32ToBytes(100) + Int32ToBytes(200) + "xyz");
+  world.EnterGame();
+  Tqo_DragButton& button = *world.Stage().MoneyButtons[0];
+  EXPECT_EQ(button.Left, 100);
+  EXPECT_EQ(button.Top, 200);
+  button.EndDrag(300, 7);
+  EXPECT_EQ(world.Data().Read("prlfile\\MoneyBtn5000.prl"), Int32ToBytes(300) + Int32ToBytes(7));
+}
+
+TEST(GameStage, TimersOfTheGameStage) {
+  SessionWorld world;
+  world.EnterGame();
+  Tqo_StageCtrl& stage = world.Stage();
+  world.TakeQueued();
+  // The server address is reported once, 100,000 ms (plus the random part,
+  // 0 here) after entering.
+  world.TickAfter(100000);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  world.TickAfter(1);
+  std::vector<std::string> sent = world.TakeQueued();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 2), "\x02\xFF");
+  world.TickAfter(200000);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  EXPECT_GT(Form3->Ticks, 0);
+
+  // Play-time notices: at 50 minutes, then every hour; the sixth and later
+  // ones repeat the last text.
+  uint32_t entered = stage.GameEntryTime;
+  world.Advance(3000000 - (world.GameClock() - entered));
+  world.Tick();
+  EXPECT_TRUE(NoteForm->ChatLines.empty());
+  world.TickAfter(1);
+  ASSERT_EQ(NoteForm->ChatLines.size(), 1u);
+  EXPECT_EQ(NoteForm->ChatLines[0].Text, "系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
+  EXPECT_EQ(NoteForm->ChatLines[0].Kind, 12);
+  EXPECT_EQ(NoteForm->ChatLines[0].Sender, -1);
+  world.Advance((5 * 3600 + 55 * 60) * 1000 - (world.GameClock() - entered));
+  for (int i = 0; i < 8; ++i) world.Tick();
+  ASSERT_EQ(NoteForm->ChatLines.size(), 6u);
+  EXPECT_EQ(NoteForm->ChatLines[5].Text, "系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
+  world.TickAfter(3600000);
+  ASSERT_EQ(NoteForm->ChatLines.size(), 7u);
+  EXPECT_EQ(NoteForm->ChatLines[6].Text, NoteForm->ChatLines[5].Text);
+}
+
+TEST(GameStage, LeavingTheGameFreesEveryWindowAndTheNextTickCloses) {
+  SessionWorld world;
+  world.EnterGame();
+  Tqo_StageCtrl& stage = world.Stage();
+  EXPECT_FALSE(MenuHandler->Windows.empty());
+  // A second world entry while in the game ends it.
+  stage.DispatchMessage(30, session_test::EnterWorldPayload(1, 5000, "own", 1001));
+  EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kQuitStage);
+  EXPECT_TRUE(MenuHandler->Windows.empty());
+  EXPECT_EQ(SceneCtrl, nullptr);
+  EXPECT_EQ(DXSurItemDB, nullptr);
+  EXPECT_FALSE(stage.DrawReady);
+  EXPECT_FALSE(Form1->CloseRequested);
+  world.Tick();
+  EXPECT_TRUE(Form1->CloseRequested);
+}
+
+TEST(Frame, TheHoverStepAndTheLitScene) {
+  SessionWorld world;
+  world.EnterGame();
+  Tqo_StageCtrl& stage = world.Stage();
+  HoverProbe a, b;
+  MenuHandler->PrevHoverWidget = &a;
+  MenuHandler->HoverWidget = &b;
+  stage.Draw();
+  EXPECT_EQ(a.left, 1);
+  EXPECT_EQ(b.entered, 1);
+  EXPECT_EQ(MenuHandler->PrevHoverWidget, &b);
+  EXPECT_EQ(MenuHandler->HoverWidget, nullptr);
+
+  // Frozen: no enter or leave.
+  MenuHandler->HoverWidget = &a;
+  MenuHandler->HoverFlags = Tqo_MenuHandler::kHoverFrozen;
+  stage.Draw();
+  EXPECT_EQ(a.entered, 0);
+  EXPECT_EQ(b.left, 0);
+  MenuHandler->HoverFlags = 0;
+
+  // The work picture, cleared first, covers the back buffer through the
+  // light map and the light colour.
+  WorkPicture->SetPixel(3, 4, 0xFFFF);
+  LightMap->Fill(64);
+  SceneCtrl->LightColour = 0x0841;  // one step of each channel
+  platform::host().FillBackBuffer(0xFFFF);
+  stage.Draw();
+  EXPECT_EQ(BackPixel(3, 4), 0x0841);
+  EXPECT_EQ(BackPixel(799, 599), 0x0841);
+}
+
+TEST(Credentials, ForgottenSecretsAreZeroedWhereTheyLay) {
+  std::string secret(64, 'S');
+  const char* buffer = secret.data();
+  size_t size = secret.size();
+  ReplaceSecret(secret, "NOPASSWORD");
+  ASSERT_EQ(secret.data(), buffer);  // the buffer was reused for the filler
+  for (size_t i = secret.size() + 1; i < size; ++i) ASSERT_EQ(buffer[i], 0) << i;
+  EXPECT_EQ(secret, "NOPASSWORD");
+
+  SessionWorld world;
+  Tqo_StageCtrl& stage = world.Stage();
+  stage.KeepSecondPassword("SECOND99");
+  stage.ReloginRecord.AccountLength = 3;
+  stage.ReloginRecord.Account = {'a', 'b', 'c'};
+  stage.ReloginRecord.PasswordLength = 2;
+  stage.ReloginRecord.Password = {'x', 'y'};
+  stage.ReloginRecord.SetAddress("192.168.100.200.99");
+  stage.QuitGame();
+  EXPECT_EQ(stage.NewSecondPassword, "");
+  EXPECT_EQ(stage.ReloginRecord.AccountLength, 0);
+  EXPECT_EQ(stage.ReloginRecord.Account[0], 0);
+  EXPECT_EQ(stage.ReloginRecord.Password[1], 0);
+  EXPECT_EQ(stage.ReloginRecord.AddressText(), "192.168.100.200");
+}

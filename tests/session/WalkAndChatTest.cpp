@@ -1,0 +1,210 @@
+// The chat senders, the paced walk request and the other forwarders of the
+// game windows, and the two carriage buttons.
+#include <gtest/gtest.h>
+
+#include "SessionTestSupport.h"
+#include "scene/TN_WeatherManager.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
+#include "sea/TDru_CtrlBoat.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "testkit/RequestNotation.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_CartButton.h"
+#include "windows/TDru_CartManager.h"
+#include "windows/Tqo_ControlForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+
+using session_test::SessionWorld;
+using testing_support::ToHex;
+
+namespace {
+
+const std::string kLink = testing_support::Hex("0A 0B 0C 0D 0E 0F");
+const std::string kLinksBlock = testing_support::Hex("01 0A 0B 0C 0D 0E");
+
+// A session in the game: the own character at (1000, 800), one item link in
+// the control bar's chat editor.
+struct GameSession {
+  GameSession() {
+    world.EnterGame();
+    own().SetX(1000);
+    own().SetY(800);
+    ControlForm->ChatEditor->ItemLinks.push_back(kLink);
+    world.TakeQueued();
+  }
+  Tqo_StageCtrl& Stage() { return world.Stage(); }
+  Tqo_Man& own() { return *qo_Mans->MyRole; }
+  std::vector<std::string> Queued() {
+    std::vector<std::string> hex;
+    for (const std::string& r : world.TakeQueued()) hex.push_back(ToHex(r));
+    return hex;
+  }
+  SessionWorld world;
+};
+
+std::vector<std::string> Expected(const std::string& notation) {
+  testkit::NotationContext context;
+  context.links = kLinksBlock;
+  std::vector<std::string> hex;
+  for (const std::string& r : testkit::EncodeRequests(notation, context)) hex.push_back(ToHex(r));
+  return hex;
+}
+
+struct WalkRequest {
+  int fromX, fromY, toX, toY;
+  bool operator==(const WalkRequest&) const = default;
+};
+
+int Word(const std::string& r, size_t at) {
+  return static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8;
+}
+
+// The walk requests [06] among the queued ones.
+std::vector<WalkRequest> Walks(SessionWorld& world) {
+  std::vector<WalkRequest> out;
+  for (const std::string& r : world.TakeQueued())
+    if (r[0] == 0x06) out.push_back({Word(r, 1), Word(r, 3), Word(r, 5), Word(r, 7)});
+  return out;
+}
+
+}  // namespace
+
+TEST(ChatRequests, EachChannelCarriesTheEditorsLinksBeforeTheText) {
+  GameSession s;
+  Tqo_StageCtrl& stage = s.Stage();
+  stage.SendWorldChat("a");
+  stage.SendShoutChat("b");
+  stage.SendSectChat("c");
+  stage.SendOrgChat("d");
+  stage.SendTeamChat("e");
+  stage.SendLoveChat("f");
+  stage.SendLanternChat("g");
+  stage.SendWhisperChat(77, "h");
+  stage.SendNearChatWithItems({5, 6}, "i");
+  stage.SendNearChatWithItems({}, "j");
+  stage.SendServiceChat("k");
+  EXPECT_EQ(s.Queued(), Expected("[02 01] + links + text \"a\"; [02 02] + links + text \"b\"; "
+                                 "[02 04] + links + text \"c\"; [02 05] + links + text \"d\"; "
+                                 "[02 06] + links + text \"e\"; [02 0B] + links + text \"f\"; "
+                                 "[02 0D] + links + text \"g\"; [03] + uint32 77 + links + text \"h\"; "
+                                 "[04] + uint8 2 + uint32 5 + uint32 6 + links + text \"i\"; "
+                                 "[04 00] + links + text \"j\"; [C7 04] + text \"k\""));
+}
+
+TEST(ChatRequests, TheOtherForwarders) {
+  GameSession s;
+  s.Stage().SendCallForHelp({9, 10});
+  s.Stage().RequestNickname("nick");
+  EXPECT_EQ(s.Queued(), Expected("[6D] + uint8 2 + uint32 9 + uint32 10; [13] + text \"nick\""));
+  s.Stage().SendNearChatWithItems(std::vector<int32_t>(256, 1), "too many");
+  EXPECT_TRUE(s.Queued().empty());
+}
+
+TEST(WalkPacing, ClicksWithin600MsSendOnlyTheLastTargetFromTheCurrentPosition) {
+  GameSession s;
+  Tqo_StageCtrl& stage = s.Stage();
+  stage.RequestWalk(1100, 800);  // long after any walk: sent at once
+  EXPECT_EQ(Walks(s.world), (std::vector<WalkRequest>{{1000, 800, 1100, 800}}));
+
+  stage.RequestWalk(1200, 810);
+  s.world.Advance(100);
+  stage.RequestWalk(1300, 820);
+  s.world.Advance(200);
+  stage.RequestWalk(1400, 830);
+  s.world.TickAfter(300);  // 600 ms after the walk message: not yet
+  EXPECT_TRUE(Walks(s.world).empty());
+  s.own().SetX(1050);
+  s.own().SetY(805);
+  s.world.TickAfter(1);
+  EXPECT_EQ(Walks(s.world), (std::vector<WalkRequest>{{1050, 805, 1400, 830}}));
+  EXPECT_FALSE(stage.PendingWalk);
+  s.world.TickAfter(1000);
+  EXPECT_TRUE(Walks(s.world).empty());
+}
+
+TEST(WalkPacing, ALateClickWithATargetPendingWalksOnFromThatTarget) {
+  GameSession s;
+  Tqo_StageCtrl& stage = s.Stage();
+  stage.RequestWalk(1100, 800);
+  stage.RequestWalk(1200, 900);
+  Walks(s.world);
+  s.world.Advance(601);
+  stage.RequestWalk(1300, 950);  // before any tick flushed the pending one
+  EXPECT_EQ(Walks(s.world), (std::vector<WalkRequest>{{1200, 900, 1300, 950}}));
+}
+
+TEST(WalkPacing, AStepDropsThePendingWalkAndAnOutOfRangeWalkIsDropped) {
+  GameSession s;
+  Tqo_StageCtrl& stage = s.Stage();
+  stage.RequestWalk(1100, 800);
+  stage.RequestWalk(1200, 900);
+  ASSERT_TRUE(stage.PendingWalk);
+  ASSERT_EQ(Walks(s.world).size(), 1u);
+  stage.SendMoveStep(1010, 800, 2);
+  EXPECT_FALSE(stage.PendingWalk);
+  s.world.TickAfter(700);
+  EXPECT_TRUE(Walks(s.world).empty());
+
+  uint32_t last = stage.LastWalkTime;
+  stage.RequestWalk(70000, 5);
+  EXPECT_TRUE(Walks(s.world).empty());
+  EXPECT_EQ(stage.LastWalkTime, last);
+}
+
+TEST(CarriageButtons, LeavingOutsideAnyVehicleOnlyHidesTheButtonsAndRefreshesTheWeather) {
+  GameSession s;
+  TN_WeatherManager weather;
+  weather.MapFlag = true;
+  WeatherManager = &weather;
+  for (auto& b : s.Stage().CartButtons) b->Visible = true;
+  s.Stage().CartButtons[0]->Click();  // "切换内外"
+  MenuHandler->ProcessDeferred();
+  EXPECT_FALSE(s.Stage().CartButtons[0]->Visible);
+  EXPECT_FALSE(s.Stage().CartButtons[1]->Visible);
+  EXPECT_FALSE(weather.MapFlag);
+  EXPECT_EQ(s.Stage().CartButtons[0]->Caption, "切换内外");
+  EXPECT_EQ(s.Stage().CartButtons[1]->Hint, "下车");
+  WeatherManager = nullptr;
+}
+
+TEST(CarriageButtons, LeavingACarriageOrABoat) {
+  GameSession s;
+  TDru_CartManager carts;
+  carts.InsideView = true;
+  carts.RiddenCartId = 600;
+  Dru_CartManager = &carts;
+  s.Stage().LeaveVehicle();
+  EXPECT_FALSE(carts.InsideView);
+  EXPECT_EQ(carts.LastCartView, 2);
+
+  carts.InsideView = true;
+  s.Stage().OnGetOffClicked();  // "下车"
+  EXPECT_EQ(carts.AskedGetOff, 600);
+  Dru_CartManager = nullptr;
+
+  TDru_BoatManager boats;
+  boats.Inside = true;
+  boats.OwnBoatX = 480;
+  boats.OwnBoatY = 960;
+  TDru_CtrlBoat panel;
+  panel.Inside = true;
+  Dru_BoatManager = &boats;
+  Dru_CtrlBoat = &panel;
+  SceneCtrl->VehicleFlag = true;
+  Cursor->SetKind(22);
+  s.own().Walking = true;
+  s.Stage().LeaveVehicle();
+  EXPECT_FALSE(boats.Inside);
+  EXPECT_FALSE(panel.Inside);
+  EXPECT_FALSE(SceneCtrl->VehicleFlag);
+  EXPECT_FALSE(s.own().Walking);
+  EXPECT_EQ(Cursor->Kind, 0);
+  EXPECT_EQ(SceneCtrl->ViewX, 480);
+  EXPECT_EQ(SceneCtrl->ViewY, 960);
+  Dru_BoatManager = nullptr;
+  Dru_CtrlBoat = nullptr;
+}
