@@ -11,13 +11,13 @@
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_MessageForm.h"
-#include "world/Tqo_PlayerManager.h"
 
 namespace {
 
 constexpr uint8_t kFirstActivitySubCode = 12;
 constexpr uint8_t kFirstFightStateSubCode = 3;
 constexpr uint8_t kAlwaysFightStateSubCode = 10;
+constexpr uint8_t kContestAccepted = 1;
 constexpr uint8_t kContestRefused = 2;
 
 }  // namespace
@@ -35,18 +35,22 @@ void Tqo_StageCtrl::OnChallengeMessage(const std::string& payload) {
     return;
   }
   // A challenge from another player (sub-codes 0..2; 3..9 outside a battle
-  // ask nothing). The question itself belongs to the players' feature.
+  // ask nothing). The challenger is checked here; the question to the
+  // player belongs to the players' feature, which is not built yet.
   int32_t challenger = p.Size() >= 3 ? p.Int32(1) : 0;
   if (challenger < 0) throw TProtocolError("negative challenger id");
-  if (!PlayerManager || PlayerManager->IndexOfId(challenger) < 0) return;
 }
 
 void Tqo_StageCtrl::OnContest(const std::string& payload) {
-  uint8_t sub = TPayloadReader(payload).Byte(0);
-  if (sub == kContestRefused) {
-    if (MessageForm) MessageForm->ShowMessage("报名失败！");
-  } else if (sub != 1) {
-    OnContestMessage(payload);
+  switch (TPayloadReader(payload).Byte(0)) {
+    case kContestAccepted:
+      break;  // the sign-up window belongs to the contest feature
+    case kContestRefused:
+      if (MessageForm) MessageForm->ShowMessage("报名失败！");
+      break;
+    default:
+      OnContestMessage(payload);
+      break;
   }
 }
 

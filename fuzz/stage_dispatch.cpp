@@ -1,0 +1,126 @@
+// Feeds (opcode, payload) pairs to the stage controller's receive
+// dispatcher. The first byte chooses the stage the input starts in (login or
+// game); then each message is an opcode byte, a length byte and that many
+// payload bytes (as many as remain). Every handler must survive whatever it
+// is given: a malformed message is dropped, never read out of bounds.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "media/DataFolders.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/ProgramRandom.h"
+#include "shell/TForm1.h"
+#include "shell/TPing.h"
+#include "shell/Tqo_Commute.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "shell/WireTables.h"
+#include "ui/GameTickMs.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TFal_store.h"
+#include "windows/TForm3.h"
+#include "windows/TRov_HappyPoke.h"
+#include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_MonthCardForm3.h"
+#include "windows/Tqo_TextInputForm.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+constexpr int32_t kOwnId = 5000;
+
+// The objects start-up creates before the stage controller, made once.
+void MakeWorld() {
+  static platform::FakeClock clock;
+  platform::SetClock(&clock);
+  platform::InitHost(platform::BackendKind::Headless);
+  static char folder[] = "/tmp/qo_fuzz_stage_XXXXXX";
+  if (!mkdtemp(folder)) std::abort();
+  std::atexit([] { std::filesystem::remove_all(folder); });
+  SetDataFolders(folder);
+  // The files whose checksums a login reports, so a login gets that far.
+  for (const char* name : {"pic/EvtMrg2.Mrg", "pic/NpcMrg2.Mrg", "Dat/NPc3.Dat", "Dat/Item3.Dat", "Dat/Cmpnent.Dat",
+                           "FightDat/RandomTab.Dat", "rol/beh.mrg", "rol/Lim.mrg", "rol/Rol.mrg", "rol/Sce.mrg",
+                           "rol/Tlk.mrg", "Dat/NPc4.Dat", "Dat/Item4.Dat", "pic/EvtMrg3.Mrg", "pic/NpcMrg3.Mrg",
+                           "Dat/Effect.dat", "Dat/PlugIn_MoveMap.dat"}) {
+    std::string path = DataPath(name);
+    platform::CreateDirectories(path.substr(0, path.rfind('/')));
+    platform::WriteFileAtomic(path, name);
+  }
+  SetProgramStartTime();
+  SetProgramRandomHook([](int32_t) { return 0; });
+  Form1 = new TForm1();
+  MenuHandler = new Tqo_MenuHandler();
+  MessageForm = new Tqo_MessageForm();
+  TextInputForm = new Tqo_TextInputForm();
+  Cursor = new Tqo_Cursor();
+  GameSet = new Tqo_GameSet();
+  Ping = new TPing();
+  Form3 = new TForm3();
+  StageCtrl = new Tqo_StageCtrl();
+  StageCtrl->LeaveStage();  // login
+}
+
+// Puts the stage controller into `stage` (login or game) with a sender.
+void Enter(uint8_t stage) {
+  Tqo_StageCtrl& s = *StageCtrl;
+  if (s.CurrentStage != stage || (stage == Tqo_StageCtrl::kGameStage && !SceneCtrl)) {
+    s.NextStage = stage;
+    s.LeaveStage();
+  }
+  if (!MsgSender) MsgSender = new Tqo_MsgSender();
+  s.OwnId = kOwnId;
+}
+
+// What the handlers may have opened on their own goes after each input.
+void CloseExtras() {
+  if (MonthCardForm3) MonthCardForm3->Close();
+  if (Rov_HappyPoke) Rov_HappyPoke->Close();
+  if (Fal_store) {
+    MenuHandler->RemoveWindow(Fal_store);
+    delete Fal_store;
+    Fal_store = nullptr;
+  }
+  Commute->NormalQueue.clear();
+  Commute->PriorityQueue.clear();
+  MarkerRow = MarkerColumn = 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool made = (MakeWorld(), true);
+  (void)made;
+  if (size == 0) return 0;
+  uint8_t stage = data[0] & 1 ? Tqo_StageCtrl::kGameStage : Tqo_StageCtrl::kLoginStage;
+  Enter(stage);
+  size_t pos = 1;
+  while (pos < size) {
+    uint8_t opcode = data[pos++];
+    size_t n = pos < size ? data[pos++] : 0;
+    if (n > size - pos) n = size - pos;
+    std::string payload(reinterpret_cast<const char*>(data + pos), n);
+    pos += n;
+    uint32_t failed = StageCtrl->FailedMessages;
+    StageCtrl->DispatchMessage(opcode, payload);
+    Check(StageCtrl->CurrentStage <= Tqo_StageCtrl::kQuitStage);
+    Check(StageCtrl->FailedMessages >= failed);
+    if (StageCtrl->CurrentStage == Tqo_StageCtrl::kQuitStage || StageCtrl->CurrentStage == Tqo_StageCtrl::kNewsStage)
+      Enter(stage);
+  }
+  CloseExtras();
+  return 0;
+}
