@@ -24,14 +24,12 @@
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/WireTables.h"
+#include "testkit/HandlerWindows.h"
 #include "ui/GameTickMs.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TFal_store.h"
 #include "windows/TForm3.h"
-#include "windows/TRov_HappyPoke.h"
 #include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_MonthCardForm3.h"
 #include "windows/Tqo_TextInputForm.h"
 
 namespace {
@@ -87,13 +85,7 @@ void Enter(uint8_t stage) {
 
 // What the handlers may have opened on their own goes after each input.
 void CloseExtras() {
-  if (MonthCardForm3) MonthCardForm3->Close();
-  if (Rov_HappyPoke) Rov_HappyPoke->Close();
-  if (Fal_store) {
-    MenuHandler->RemoveWindow(Fal_store);
-    delete Fal_store;
-    Fal_store = nullptr;
-  }
+  testkit::CloseHandlerWindows();
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
   MarkerRow = MarkerColumn = 0;

@@ -76,18 +76,25 @@ TEST(SessionEvents, TheLoginStageClosesSilently50001MsAfterTheConnectStarted) {
 }
 
 TEST(SessionEvents, AResentLoginTimesOutUnlessTheStageWasLeft) {
-  SessionWorld world;
-  testkit::TestGameServer server;
-  server.AutoLogin = false;
-  server.Start();
-  ASSERT_NO_FATAL_FAILURE(ConnectTo(world, server));
-  Tqo_StageCtrl& stage = world.Stage();
-  stage.Relogin("PLAYERONE", "AGAIN");
-  world.TickAfter(50000);
-  EXPECT_FALSE(Form1->CloseRequested);
-  world.TickAfter(1);
-  EXPECT_TRUE(Form1->CloseRequested);
-  EXPECT_EQ(MessageForm->ShownCount, 0);
+  for (bool leave : {false, true}) {
+    SCOPED_TRACE(leave);
+    SessionWorld world;
+    testkit::TestGameServer server;
+    server.AutoLogin = false;
+    server.Start();
+    ASSERT_NO_FATAL_FAILURE(ConnectTo(world, server));
+    Tqo_StageCtrl& stage = world.Stage();
+    stage.Relogin("PLAYERONE", "AGAIN");
+    if (leave) {
+      stage.NextStage = Tqo_StageCtrl::kGameStage;
+      stage.DispatchMessage(30, session_test::EnterWorldPayload(1, 0, "own", 1001));
+    }
+    world.TickAfter(50000);
+    EXPECT_FALSE(Form1->CloseRequested);
+    world.TickAfter(1);
+    EXPECT_EQ(Form1->CloseRequested, !leave);
+    EXPECT_EQ(MessageForm->ShownCount, 0);
+  }
 }
 
 TEST(SessionEvents, ADroppedConnectionEndsTheGameWithItsMessage) {

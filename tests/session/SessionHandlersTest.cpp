@@ -32,20 +32,11 @@ namespace {
 struct LoginSession {
   LoginSession() { world.Stage().LeaveStage(); }
   Tqo_StageCtrl& Stage() { return world.Stage(); }
-  std::vector<std::string> Queued() {
-    std::vector<std::string> hex;
-    for (const std::string& r : world.TakeQueued()) hex.push_back(ToHex(r));
-    return hex;
-  }
+  std::vector<std::string> Queued() { return world.TakeQueuedHex(); }
   SessionWorld world;
 };
 
-std::vector<std::string> Expected(const std::string& notation) {
-  testkit::NotationContext context;
-  std::vector<std::string> hex;
-  for (const std::string& r : testkit::EncodeRequests(notation, context)) hex.push_back(ToHex(r));
-  return hex;
-}
+std::vector<std::string> Expected(const std::string& notation) { return session_test::ExpectedHex(notation); }
 
 // The opcodes (first byte) of the queued requests.
 std::vector<int> Opcodes(const std::vector<std::string>& hex) {
@@ -95,7 +86,9 @@ TEST(LoginResult, RefusalsShowTheirTextAndWhatFollowsTheirOk) {
       EXPECT_EQ(LoginForm->PasswordEditor->Text, "");
       EXPECT_EQ(MenuHandler->FocusWidget, LoginForm->AccountEditor.get());
     }
-    if (c.after == Retry) EXPECT_EQ(MenuHandler->ModalWindow, MonthCardForm3);
+    if (c.after == Retry) {
+      EXPECT_EQ(MenuHandler->ModalWindow, MonthCardForm3);
+    }
   }
 }
 

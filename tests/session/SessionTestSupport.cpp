@@ -14,14 +14,13 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/TransferReconnect.h"
 #include "shell/WireTables.h"
+#include "testkit/HandlerWindows.h"
+#include "testkit/RequestNotation.h"
 #include "ui/GameTickMs.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TFal_store.h"
 #include "windows/TForm3.h"
-#include "windows/TRov_HappyPoke.h"
 #include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_MonthCardForm3.h"
 #include "windows/Tqo_TextInputForm.h"
 
 namespace session_test {
@@ -72,14 +71,7 @@ SessionWorld::SessionWorld(bool checksumFiles) : globals_(std::make_unique<Globa
 
 SessionWorld::~SessionWorld() {
   stage_.reset();
-  // Windows the handlers opened on their own.
-  if (MonthCardForm3) MonthCardForm3->Close();
-  if (Rov_HappyPoke) Rov_HappyPoke->Close();
-  if (Fal_store) {
-    MenuHandler->RemoveWindow(Fal_store);
-    delete Fal_store;
-    Fal_store = nullptr;
-  }
+  testkit::CloseHandlerWindows();
   StageCtrl = nullptr;
   delete MsgSender;
   MsgSender = nullptr;
@@ -132,6 +124,20 @@ std::vector<std::string> SessionWorld::TakeQueued() {
   Commute->PriorityQueue.clear();
   Commute->NormalQueue.clear();
   return out;
+}
+
+std::vector<std::string> SessionWorld::TakeQueuedHex() {
+  std::vector<std::string> hex;
+  for (const std::string& r : TakeQueued()) hex.push_back(testing_support::ToHex(r));
+  return hex;
+}
+
+std::vector<std::string> ExpectedHex(const std::string& notation, const std::string& links) {
+  testkit::NotationContext context;
+  context.links = links;
+  std::vector<std::string> hex;
+  for (const std::string& r : testkit::EncodeRequests(notation, context)) hex.push_back(testing_support::ToHex(r));
+  return hex;
 }
 
 std::string EnterWorldPayload(int32_t clock, int32_t id, const std::string& name, uint16_t map) {

@@ -49,6 +49,8 @@ class SessionWorld {
 
   // Requests the connection queued (priority first), taken from the queues.
   std::vector<std::string> TakeQueued();
+  // The same as hexadecimal texts, for readable failures.
+  std::vector<std::string> TakeQueuedHex();
 
  private:
   testing_support::ScopedFakeClock clock_;
@@ -58,6 +60,10 @@ class SessionWorld {
   std::unique_ptr<Globals> globals_;
   std::unique_ptr<Tqo_StageCtrl> stage_;
 };
+
+// The requests `notation` stands for (links: the chat editor's block), as
+// hexadecimal texts.
+std::vector<std::string> ExpectedHex(const std::string& notation, const std::string& links = std::string(1, '\0'));
 
 // The game world's payload of message 30: clock, no 5-byte entries, the
 // 45 bytes after them, the identity block (id, name, map) and a tail.

@@ -8,7 +8,6 @@
 #include "sea/TDru_BoatManager.h"
 #include "sea/TDru_CtrlBoat.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "testkit/RequestNotation.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -19,7 +18,6 @@
 #include "world/Tqo_ManManager.h"
 
 using session_test::SessionWorld;
-using testing_support::ToHex;
 
 namespace {
 
@@ -38,20 +36,12 @@ struct GameSession {
   }
   Tqo_StageCtrl& Stage() { return world.Stage(); }
   Tqo_Man& own() { return *qo_Mans->MyRole; }
-  std::vector<std::string> Queued() {
-    std::vector<std::string> hex;
-    for (const std::string& r : world.TakeQueued()) hex.push_back(ToHex(r));
-    return hex;
-  }
+  std::vector<std::string> Queued() { return world.TakeQueuedHex(); }
   SessionWorld world;
 };
 
 std::vector<std::string> Expected(const std::string& notation) {
-  testkit::NotationContext context;
-  context.links = kLinksBlock;
-  std::vector<std::string> hex;
-  for (const std::string& r : testkit::EncodeRequests(notation, context)) hex.push_back(ToHex(r));
-  return hex;
+  return session_test::ExpectedHex(notation, kLinksBlock);
 }
 
 struct WalkRequest {
