@@ -159,13 +159,14 @@ TEST(LoginResult, ACharactersNameReportsTheDataFilesAndAsksToEnter) {
   EXPECT_EQ(Form1->EditionFlag4, 1);
 }
 
-TEST(LoginResult, AMissingDataFileStopsTheLoginHandling) {
+TEST(LoginResult, AMissingDataFileCountsZeroAndTheLoginGoesOn) {
   SessionWorld world(false);
   world.Stage().LeaveStage();
   world.Stage().DispatchMessage(1, LoginAcceptedPayload(0x01020304, "hero", 7000));
-  EXPECT_TRUE(world.TakeQueued().empty());
-  EXPECT_EQ(world.Stage().NextStage, Tqo_StageCtrl::kNewRoleStage);
-  EXPECT_EQ(world.Stage().FailedMessages, 1u);
+  std::vector<std::string> sent = world.TakeQueued();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[0], "\x74\x02" + std::string(68, '\0'));
+  EXPECT_EQ(world.Stage().NextStage, Tqo_StageCtrl::kGameStage);
   EXPECT_NE(world.ErrorLog().find("EvtMrg2"), std::string::npos);
 }
 

@@ -10,7 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/LanguageType.h"
+#include "shell/SettingFiles.h"
 #include "shell/NetCommon.h"
 #include "shell/SecureText.h"
 #include "shell/TForm1.h"
@@ -116,10 +116,10 @@ TEST(GameStage, EnteringCreatesTheWindowsTheWorldAndTheItemCache) {
   Tqo_StageCtrl& stage = world.Stage();
   ASSERT_EQ(stage.CurrentStage, Tqo_StageCtrl::kGameStage);
   EXPECT_EQ(stage.NextStage, Tqo_StageCtrl::kQuitStage);
-  ASSERT_NE(DXSurItemDB, nullptr);
-  EXPECT_EQ(DXSurItemDB->SmallSlots, 80);
-  EXPECT_EQ(DXSurItemDB->LargeSlots, 200);
-  EXPECT_TRUE(DXSurItemDB->UseSheet);
+  ASSERT_NE(ItemPictureDB, nullptr);
+  EXPECT_EQ(ItemPictureDB->SheetSlots(), 80);
+  EXPECT_EQ(ItemPictureDB->IconSlots(), 200);
+  EXPECT_TRUE(ItemPictureDB->SurfaceSheet());
   EXPECT_EQ(stage.SysButtons.size(), 6u);
   EXPECT_EQ(stage.SysButtons[4]->Top, 244);
   EXPECT_EQ(stage.SysButtons[5]->Left, 767);
@@ -156,9 +156,9 @@ TEST(GameStage, TheItemCacheByVideoClass) {
     SessionWorld world;
     GameSet->VideoClass = static_cast<uint8_t>(videoClass);
     world.EnterGame();
-    EXPECT_EQ(DXSurItemDB->SmallSlots, 40);
-    EXPECT_EQ(DXSurItemDB->LargeSlots, 100);
-    EXPECT_EQ(DXSurItemDB->UseSheet, videoClass == 1);
+    EXPECT_EQ(ItemPictureDB->SheetSlots(), 40);
+    EXPECT_EQ(ItemPictureDB->IconSlots(), 100);
+    EXPECT_EQ(ItemPictureDB->SurfaceSheet(), videoClass == 1);
   }
 }
 
@@ -220,7 +220,7 @@ TEST(GameStage, LeavingTheGameFreesEveryWindowAndTheNextTickCloses) {
   EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kQuitStage);
   EXPECT_TRUE(MenuHandler->Windows.empty());
   EXPECT_EQ(SceneCtrl, nullptr);
-  EXPECT_EQ(DXSurItemDB, nullptr);
+  EXPECT_EQ(ItemPictureDB, nullptr);
   EXPECT_FALSE(stage.DrawReady);
   EXPECT_FALSE(Form1->CloseRequested);
   world.Tick();
