@@ -26,11 +26,9 @@
 #include "shell/WireTables.h"
 #include "testkit/HandlerWindows.h"
 #include "ui/GameTickMs.h"
-#include "ui/Tqo_Cursor.h"
+#include "ui/StandardDialogs.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TForm3.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_TextInputForm.h"
 
 namespace {
 
@@ -61,10 +59,7 @@ void MakeWorld() {
   SetProgramStartTime();
   SetProgramRandomHook([](int32_t) { return 0; });
   Form1 = new TForm1();
-  MenuHandler = new Tqo_MenuHandler();
-  MessageForm = new Tqo_MessageForm();
-  TextInputForm = new Tqo_TextInputForm();
-  Cursor = new Tqo_Cursor();
+  CreateStandardDialogs();
   GameSet = new Tqo_GameSet();
   Ping = new TPing();
   Form3 = new TForm3();

@@ -9,10 +9,9 @@ void CreateStandardDialogs() {
   FreeStandardDialogs();
   Cursor = new Tqo_Cursor();
   MenuHandler = new Tqo_MenuHandler();
+  // The dialogs join the window manager's list when first shown.
   MessageForm = new Tqo_MessageForm();
-  MenuHandler->AddWindow(MessageForm);
   TextInputForm = new Tqo_TextInputForm();
-  MenuHandler->AddWindow(TextInputForm);
 }
 
 void FreeStandardDialogs() {

@@ -2,7 +2,8 @@
 // The objects of the widget framework that live for the whole run: the
 // cursor and the window manager, created once when the drawing surface is
 // ready and before the stage controller. The standard dialogs of the chat
-// log's subsystem join them here.
+// log's subsystem join them here: the message box and the text-input
+// dialog.
 void CreateStandardDialogs();
 // Frees what CreateStandardDialogs made and clears the globals.
 void FreeStandardDialogs();

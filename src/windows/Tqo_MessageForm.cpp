@@ -8,13 +8,20 @@ void Tqo_MessageForm::ShowMessageThen(const std::string& text, std::function<voi
   Text = text;
   OnClose = std::move(onClose);
   ++ShownCount;
+  if (MenuHandler) {
+    if (!MenuHandler->HasWindow(this)) MenuHandler->AddWindow(this);
+    MenuHandler->SetFocus(this);
+    MenuHandler->SetModal(true, this);
+  }
   Visible = true;
-  if (MenuHandler) MenuHandler->SetModal(true, this);
 }
 
 void Tqo_MessageForm::Close() {
+  if (MenuHandler) {
+    if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
+    MenuHandler->SetWindowVisible(this, false);
+  }
   Visible = false;
-  if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
   std::function<void()> action = std::move(OnClose);
   OnClose = nullptr;
   if (action) action();

@@ -7,8 +7,12 @@ Tqo_TextInputForm* TextInputForm = nullptr;
 void Tqo_TextInputForm::AskText(const std::string& question, TTextAnswer answer) {
   Question = question;
   OnAnswer = std::move(answer);
+  if (MenuHandler) {
+    if (!MenuHandler->HasWindow(this)) MenuHandler->AddWindow(this);
+    MenuHandler->SetFocus(this);
+    MenuHandler->SetModal(true, this);
+  }
   Visible = true;
-  if (MenuHandler) MenuHandler->SetModal(true, this);
 }
 
 void Tqo_TextInputForm::Answer(bool ok, const std::string& text) {

@@ -84,7 +84,7 @@ TEST(LoginResult, RefusalsShowTheirTextAndWhatFollowsTheirOk) {
     if (c.after == Back) {
       EXPECT_FALSE(LoginForm->Busy);
       EXPECT_EQ(LoginForm->PasswordEditor->Text, "");
-      EXPECT_EQ(MenuHandler->FocusWidget, LoginForm->AccountEditor.get());
+      EXPECT_EQ(MenuHandler->FocusWidget, LoginForm->AccountEditor);
     }
     if (c.after == Retry) {
       EXPECT_EQ(MenuHandler->ModalWindow, MonthCardForm3);
@@ -134,7 +134,7 @@ TEST(LoginResult, AnAccountWithoutCharacterGoesToTheNewCharacterStage) {
   EXPECT_EQ(s.Stage().CurrentStage, Tqo_StageCtrl::kNewRoleStage);
   EXPECT_EQ(LoginForm, nullptr);
   ASSERT_NE(NewRoleForm, nullptr);
-  EXPECT_EQ(MenuHandler->FocusWidget, NewRoleForm->NameEditor.get());
+  EXPECT_EQ(MenuHandler->FocusWidget, NewRoleForm->NameEditor);
   EXPECT_EQ(Form1->EditionFlag, 1);  // any other class selects the first flag for a new account
 }
 

@@ -17,6 +17,7 @@
 #include "testkit/HandlerWindows.h"
 #include "testkit/RequestNotation.h"
 #include "ui/GameTickMs.h"
+#include "ui/StandardDialogs.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TForm3.h"
@@ -36,10 +37,6 @@ const std::vector<std::string>& ChecksumFileNames() {
 
 struct SessionWorld::Globals {
   TForm1 form;
-  Tqo_MenuHandler menus;
-  Tqo_MessageForm messages;
-  Tqo_TextInputForm textInput;
-  Tqo_Cursor cursor;
   Tqo_GameSet gameSet;
   TPing ping;
   TForm3 assistant;
@@ -58,10 +55,7 @@ SessionWorld::SessionWorld(bool checksumFiles) : globals_(std::make_unique<Globa
   SessionCheckByte = 0;
   CreateSharedPictures();
   Form1 = &globals_->form;
-  MenuHandler = &globals_->menus;
-  MessageForm = &globals_->messages;
-  TextInputForm = &globals_->textInput;
-  Cursor = &globals_->cursor;
+  CreateStandardDialogs();
   GameSet = &globals_->gameSet;
   Ping = &globals_->ping;
   Form3 = &globals_->assistant;
@@ -76,10 +70,7 @@ SessionWorld::~SessionWorld() {
   delete MsgSender;
   MsgSender = nullptr;
   Form1 = nullptr;
-  MenuHandler = nullptr;
-  MessageForm = nullptr;
-  TextInputForm = nullptr;
-  Cursor = nullptr;
+  FreeStandardDialogs();
   GameSet = nullptr;
   Ping = nullptr;
   Form3 = nullptr;

@@ -214,11 +214,11 @@ TEST(GameStage, LeavingTheGameFreesEveryWindowAndTheNextTickCloses) {
   SessionWorld world;
   world.EnterGame();
   Tqo_StageCtrl& stage = world.Stage();
-  EXPECT_FALSE(MenuHandler->Windows.empty());
+  EXPECT_GT(MenuHandler->Windows.Count(), 20);
   // A second world entry while in the game ends it.
   stage.DispatchMessage(30, session_test::EnterWorldPayload(1, 5000, "own", 1001));
   EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kQuitStage);
-  EXPECT_TRUE(MenuHandler->Windows.empty());
+  EXPECT_EQ(MenuHandler->Windows.Count(), 0);
   EXPECT_EQ(SceneCtrl, nullptr);
   EXPECT_EQ(ItemPictureDB, nullptr);
   EXPECT_FALSE(stage.DrawReady);
@@ -232,16 +232,16 @@ TEST(Frame, TheHoverStepAndTheLitScene) {
   world.EnterGame();
   Tqo_StageCtrl& stage = world.Stage();
   HoverProbe a, b;
-  MenuHandler->PrevHoverWidget = &a;
-  MenuHandler->HoverWidget = &b;
+  MenuHandler->PrevHoverObject = &a;
+  MenuHandler->HoverObject = &b;
   stage.Draw();
   EXPECT_EQ(a.left, 1);
   EXPECT_EQ(b.entered, 1);
-  EXPECT_EQ(MenuHandler->PrevHoverWidget, &b);
-  EXPECT_EQ(MenuHandler->HoverWidget, nullptr);
+  EXPECT_EQ(MenuHandler->PrevHoverObject, &b);
+  EXPECT_EQ(MenuHandler->HoverObject, nullptr);
 
   // Frozen: no enter or leave.
-  MenuHandler->HoverWidget = &a;
+  MenuHandler->HoverObject = &a;
   MenuHandler->HoverFlags = Tqo_MenuHandler::kHoverFrozen;
   stage.Draw();
   EXPECT_EQ(a.entered, 0);
