@@ -3,6 +3,8 @@
 #include "scene/TZil_Effect.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_NPCManager.h"
+#include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -14,18 +16,24 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() = default;
 void Tqo_SceneCtrl::CreateWorld() {
   int32_t ownId = StageCtrl ? StageCtrl->OwnId : 0;
   PlayerManager = new Tqo_PlayerManager();
+  OrgManager = new Tqo_OrgManager();
   qo_Mans = new Tqo_ManManager();
   qo_Mans->AddMan(ownId);
   qo_Mans->MyRole = qo_Mans->ManAt(0);
   Role = new Tqo_Role();
   Role->RoleId = ownId;
+  NPCManager = new Tqo_NPCManager();
 }
 
 void Tqo_SceneCtrl::FreeWorld() {
+  delete NPCManager;
+  NPCManager = nullptr;
   delete Role;
   Role = nullptr;
   delete qo_Mans;
   qo_Mans = nullptr;
+  delete OrgManager;
+  OrgManager = nullptr;
   delete PlayerManager;
   PlayerManager = nullptr;
 }

@@ -42,6 +42,9 @@ class Tqo_SceneCtrl {
     ViewY = y;
   }
 
+  // The music kind of the own map (1..4; 0 while no map has given one).
+  uint8_t MusicKind() const { return MapMusicKind; }
+
   // Appends an empty effect caused by `source` (may be nil) and returns it.
   TZil_Effect* AddEffect(void* source);
   // Ends the running effect: clears the running flag and removes the front
@@ -52,6 +55,8 @@ class Tqo_SceneCtrl {
   bool HeadquartersCheckOff = false;  // skips the headquarters membership test
   int32_t GameClock = 0;
   uint16_t MapNumber = 0;
+  uint8_t MapMusicKind = 0;      // the own map's music kind
+  uint8_t CurrentMusicKind = 0;  // the kind whose music was last chosen
   uint16_t LightColour = 0;
   // The mini-game of scene mode 3 and its objects (nil when absent).
   int32_t MiniGame = 0;

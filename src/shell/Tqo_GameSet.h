@@ -1,30 +1,161 @@
 #pragma once
-// The per-character options.
+// The per-character options: music and sound effects, the chat-channel
+// switches, 32 game option switches, the chat colours, the nine pages of
+// control-bar commands, the resource-keep flags of the gathering work, the
+// ignore and friend lists and the death notes. Loaded from the character's
+// options file each time the game stage starts (which also tells the server
+// the channel and option switches and restores the side files), saved at
+// shut-down. Many windows read and edit the fields directly.
+//
+// Files (id = the own character's id; "data" = the data folder):
+//   the options file      at the caller's path: a 492-byte record, then
+//                         the 200-byte and the 400-byte keep-flag blocks
+//   "prlfile\Die" / "prlfile\Killer" + %.10d + ".note" (data): uint16
+//                         count (at most 50), then per note, newest first,
+//                         a length byte and 255 bytes
+//   "prlfile\music" + id + ".set" (data): the sound player's own track
+//   "prlfile\Menu" + id + ".set" (data): 4 bytes of control-bar layout
+//   "bk" + %.10d + ".txt" (where the contact files lie): a text list
+//                         carried over unchanged
+// Saving writes every file to a temporary name and renames it into place
+// only once all are written, so an interrupted save leaves the old files
+// or the new ones, never a torn or missing one.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+// One group of the keep page: the items of the 200-byte keep block from
+// position First, and those of the 400-byte block from position Second.
+struct TResourceKeepGroup {
+  size_t First;
+  std::span<const uint16_t> FirstIds;
+  size_t Second;
+  std::span<const uint16_t> SecondIds;
+};
+
 class Tqo_GameSet {
  public:
-  // Option switch 21 (1-based): log in again by itself after a dropped
-  // connection.
-  static constexpr int kAutoReloginSwitch = 21;
+  static constexpr int kChannels = 13;         // server chat channels 1..13
+  static constexpr int kCycleChannels = 30;    // control-bar channels 0..29
+  static constexpr int kOptionSwitches = 32;
+  static constexpr int kCommandPages = 9;
+  static constexpr int kCommandsPerPage = 8;
+  static constexpr int kChatColours = 30;
+  static constexpr size_t kShortcutSlotBytes = 4000;  // 50 pages x 8 slots x 10 bytes
+  static constexpr size_t kRecordSize = 492;
+  static constexpr size_t kFirstKeepBlock = 200;
+  static constexpr size_t kSecondKeepBlock = 400;
+  static constexpr size_t kFileSize = kRecordSize + kFirstKeepBlock + kSecondKeepBlock;  // 1,092
+  static constexpr size_t kMaxNotes = 50;
+  static constexpr size_t kNoteRecordSize = 256;
+  static constexpr size_t kMenuFileSize = 4;
+  static constexpr int16_t kNoCommand = -1;
 
-  // Reads the options file of the own character (called at each entry into
-  // the game stage); remembers the path.
-  void Load(const std::string& path) { LoadedPath = path; }
+  // Option switches (1-based numbers of the special-settings window).
+  static constexpr int kAutoReloginSwitch = 21;  // log in again by itself
+  static constexpr int kDrawResultSwitch = 23;   // show the draw results
+  static constexpr int kResourceFilterSwitch = 27;  // "原料筛选"
+
+  struct ResourceKeepBlocks {
+    std::array<uint8_t, kFirstKeepBlock> First{};
+    std::array<uint8_t, kSecondKeepBlock> Second{};
+  };
+
+  // The creation values: both current pages 1, every command -1, the
+  // shortcut slots, flags and lists empty.
+  Tqo_GameSet();
+
+  // Reads the lists and the options file at `path`, applies it, tells the
+  // server, and restores the side files. A missing file gives the defaults
+  // (sent); a file too short for its record or blocks changes nothing and
+  // sends nothing; a stored command code outside 16 bits, or a command page
+  // outside 1..9, gives the defaults (sent). A damaged side file is logged
+  // and gives what it holds. Lists are appended to, not cleared.
+  void Load(const std::string& path);
+  // Writes the options file at `path` (1,092 bytes) and the side files;
+  // false (logged) when they could not be written, the old files then stay.
+  bool Save(const std::string& path);
+  void SetDefaults();
+  // The channel switches and the option states, to the server.
+  void SendOptions();
+  void LoadIgnoreList();
+  void LoadFriendList();
+  // UnkeptResources := the ids whose keep flag is 0, in table order.
+  void BuildUnkeptResourceList();
+  // Set and apply: the sound player follows, and the music of the map (or
+  // the player's own track) is chosen again.
+  void SetMusicOn(uint8_t on);
+  void SetSoundEffectsOn(uint8_t on);
+  // Whether an item may not be stored: class rule 0 for the bank and the
+  // strong box, 1 for the shared item window and the child's storage.
+  bool IsUnstorableItem(uint8_t classRule, uint16_t id);
+  // Appends the ids of the items the child window offers to buy.
+  void ListChildPurchaseItems(std::vector<uint16_t>& list) const;
+
   bool AutoReloginOn() const { return OptionSwitches[kAutoReloginSwitch - 1] != 0; }
+  // The option switch by its 1-based number.
+  uint8_t Option(int number) const { return OptionSwitches[number - 1]; }
 
+  // The record of an options file for the current values (the first 492
+  // bytes of what Save writes).
+  std::string BuildRecord() const;
+
+  uint8_t MusicOn = 0;
+  uint8_t SoundEffectsOn = 0;
+  // Channels 1..13 as the server numbers them; 1 = on. Loading sends this
+  // copy; the chat channel window shows, edits and sends the other, which
+  // saving writes.
+  std::array<uint8_t, kChannels> ChannelSwitches{};
   // Set at start-up from the machine; size the picture caches.
-  uint8_t VideoClass = 0;
-  uint8_t MemoryClass = 0;
-  std::array<uint8_t, 32> OptionSwitches{};
-  std::string LoadedPath;
-  // The friend list: two parallel lists of names and tags (at most 2
-  // characters; "“" marks a chat partner).
+  uint8_t VideoClass = 0;   // 0..2
+  uint8_t MemoryClass = 0;  // 0..3
+  std::array<uint8_t, kChannels> ChannelWindowSwitches{};
+  // 1 = the next-channel command visits that control-bar channel.
+  std::array<uint8_t, kCycleChannels> ChannelCycleFlags{};
+  uint8_t ScreenDialogueOn = 0;  // never stored
+  std::array<uint8_t, kOptionSwitches> OptionSwitches{};
+  // group * 1000 + index; -1 = empty.
+  std::array<std::array<int16_t, kCommandsPerPage>, kCommandPages> CommandPages{};
+  // 50 pages of 8 shortcut slots of 10 bytes, owned by the control bar.
+  std::array<uint8_t, kShortcutSlotBytes> ShortcutSlots{};
+  // RGB565 text colours of the chat channels.
+  std::array<uint16_t, kChatColours> ChatColours{};
+  uint16_t CommandPage = 1;   // 1..9
+  uint16_t ShortcutPage = 1;  // 1..50, not stored
+  // Oldest first; other parts append.
+  std::vector<std::string> DeathNotes;
+  std::vector<std::string> KillerNotes;
+  // 1 = keep the resource item of that position.
+  ResourceKeepBlocks ResourceKeepFlags;
+  std::vector<uint16_t> UnkeptResources;
+  std::vector<std::string> IgnoreIds;  // player ids in decimal
+  // The friend list: parallel lists of names, tags (at most 2 characters;
+  // "__" for a newly added friend, "“" marks a chat partner) and player ids
+  // in decimal ("0" when not known).
   std::vector<std::string> FriendNames;
   std::vector<std::string> FriendTags;
+  std::vector<std::string> FriendIds;
+  // The "bk" text list: made by each load (from its file when there is
+  // one) and written back by saving.
+  std::optional<std::vector<std::string>> CarriedList;
+  std::string LoadedPath;  // the options file last loaded
+
+  // The four groups of the keep page, in the order UnkeptResources lists
+  // them (the 200-byte block's groups, then the 400-byte block's).
+  static const std::array<TResourceKeepGroup, 4>& ResourceKeepGroups();
+
+ private:
+  bool ApplyRecord(const std::string& record);
+  void ShowCommandPage(const std::array<int16_t, kCommandsPerPage>& page);
+  void SetChannelButton(uint8_t channel);
+  void LoadCarriedList();
+  void LoadNotes(const std::string& path, std::vector<std::string>& notes);
+  void LoadMusicFile();
+  void LoadMenuFile();
+  std::string BuildMenuFile() const;
 };
 
 extern Tqo_GameSet* GameSet;

@@ -1,14 +1,19 @@
 #pragma once
 // The bottom control bar.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/Tqo_Form.h"
 
 class Tqo_Editor;
+class Tqo_TagButton;
 
 class Tqo_ControlForm : public Tqo_Form {
  public:
+  static constexpr int kCommandButtons = 8;
+
   Tqo_ControlForm();
   ~Tqo_ControlForm();
   Tqo_ControlForm(const Tqo_ControlForm&) = delete;
@@ -16,12 +21,31 @@ class Tqo_ControlForm : public Tqo_Form {
 
   // Selects a chat channel by index (0..8) and shows its caption.
   void SelectChannel(int32_t channel) { SelectedChannel = channel; }
+  // The channel button as the options restore it: a channel and the
+  // caption it shows.
+  void SetChannelButton(int32_t channel, const std::string& caption) {
+    SelectedChannel = channel;
+    ChannelCaption = caption;
+  }
+
+  // Flip the status panel and the second button row in or out.
+  void ToggleStatusPanel() { StatusPanelFlag = StatusPanelFlag ? 0 : 1; }
+  void ToggleButtonRows() { ButtonRowsFlag = ButtonRowsFlag ? 0 : 1; }
+  // The small log's three-step cycle: step 2 shows the log and goes to
+  // step 0; steps 0 and 1 hide it and go to the next step.
+  void CycleSmallLog();
 
   // The chat editor: every chat request carries its item links.
   std::unique_ptr<Tqo_Editor> ChatEditor;
+  // The command buttons, children of the bar (the bar frees them).
+  std::array<Tqo_TagButton*, kCommandButtons> CommandButtons{};
   // The lotto issue last asked for.
   uint16_t LottoIssue = 0;
   int32_t SelectedChannel = 0;
+  std::string ChannelCaption;
+  uint8_t StatusPanelFlag = 0;
+  uint8_t ButtonRowsFlag = 0;
+  uint8_t SmallLogStep = 0;
 };
 
 extern Tqo_ControlForm* ControlForm;

@@ -24,6 +24,11 @@ class Tqo_NoteForm : public Tqo_Form {
   void AddChatLine(const std::string& text, int kind, bool parseLinks, int32_t sender);
   // Queues a system notice on the scrolling notice line.
   void AddSystemMessage(const std::string& text, int colour);
+  // Add a player to the own character's ignore or friend list: the options'
+  // lists take the entry and the contact file is written anew (atomically).
+  // False (logged) when the file could not be written.
+  bool AddIgnoredPlayer(int32_t id, const std::string& name);
+  bool AddFriend(const std::string& tag, const std::string& name, int32_t id);
 
   std::vector<TSystemMessage> SystemMessages;
   std::vector<TChatLine> ChatLines;  // queued notices, oldest first

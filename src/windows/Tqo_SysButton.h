@@ -11,5 +11,9 @@ class Tqo_SysButton : public Tqo_Form {
     Tag = tag;
     PictureId = picture;
   }
+  // Slides the button out of the screen edge or back.
+  void ToggleSlide() { SlideFlag = SlideFlag ? 0 : 1; }
+
   int32_t SecondPictureId = -1;
+  uint8_t SlideFlag = 0;  // 1 = slid away
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The local player's own character as the client knows it.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,12 @@ class Tqo_Role {
   // An item the player has just used: it counts as in use until the
   // server answers.
   void MarkItemPending(uint16_t item) { PendingItem = item; }
+  // Whether any of the storage-box slots holds an item.
+  bool HasBoxItem() const {
+    for (uint16_t item : BoxItems)
+      if (item != 0) return true;
+    return false;
+  }
 
   int32_t RoleId = 0;  // the own character id
   // Horse race on map 6457: track (1-4) and next point (1-75), and the
@@ -25,6 +32,8 @@ class Tqo_Role {
   bool MoneyLocked = false;
   // The item last marked in use by MarkItemPending; 0 = none.
   uint16_t PendingItem = 0;
+  // The items in the storage box's 7 slots; 0 = empty.
+  std::array<uint16_t, 7> BoxItems{};
   // The data record as the world entry delivered it.
   std::string RoleData;
 };
