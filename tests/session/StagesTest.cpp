@@ -28,10 +28,12 @@
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Trov_ShowMap.h"
 
 using session_test::SessionWorld;
+using testing_support::Bytes;
 
 namespace {
 
@@ -137,6 +139,23 @@ TEST(GameStage, EnteringCreatesTheWindowsTheWorldAndTheItemCache) {
   stage.MoneyButtons[0]->Click();
   ASSERT_NE(Fal_store, nullptr);
   EXPECT_TRUE(Fal_store->Visible);
+}
+
+TEST(GameStage, EnteringLoadsTheCharactersOptionsAndTellsTheServer) {
+  SessionWorld world;
+  world.Data().Write("prlfile\\keep", "");
+  world.Data().Write("prlfile\\Menu5000.set", Bytes({0, 0, 0, 1}));
+  world.EnterGame();
+  // No options file: the default channel and state switches go out.
+  EXPECT_EQ(world.TakeQueuedHex(),
+            (std::vector<std::string>{"2A 01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 00 09 02 0A 00 0B 01 0C 01 0D 01",
+                                      "24 07 01 06 01 03 01 04 01 08 01 0A 01 0B 01 0C 02 0D 01 0E 02 0F 02 10 01"}));
+  EXPECT_EQ(ControlForm->ChannelCaption, "轻声细语");
+  EXPECT_EQ(GameSet->CommandPages[0][0], 1000);
+  // The side files found are restored onto the game windows just made.
+  EXPECT_EQ(ControlForm->SmallLogStep, 1);
+  EXPECT_FALSE(NoteForm2->Visible);
+  for (auto& button : world.Stage().SysButtons) EXPECT_EQ(button->SlideFlag, 0);
 }
 
 TEST(GameStage, OnATransferServerTheEdgeButtonsAndMazeWindowsAreNotMade) {

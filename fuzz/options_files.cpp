@@ -1,0 +1,78 @@
+// The per-character options on arbitrary files: the input is cut into the
+// options file and its side files (each part a 16-bit little-endian length,
+// then that many bytes, as many as remain), which are loaded and saved
+// twice. Nothing may be read out of bounds, every save must succeed, and
+// once saved the options must come back as they were.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "media/DataFolders.h"
+#include "media/TsoundForm.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "shell/Tqo_GameSet.h"
+#include "windows/Tqo_ControlForm.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+// The files of character 0, in the order the input fills them.
+constexpr const char* kFiles[] = {
+    "prlfile/gn30000000000.prl", "prlfile/qv0000000000.stp",    "prlfile/qv00000000000.frd",
+    "prlfile/qv0000000000.txt",  "prlfile/qv00000000000.txt",   "prlfile/Die0000000000.note",
+    "prlfile/Killer0000000000.note", "prlfile/music0.set", "prlfile/Menu0.set", "prlfile/bk0000000000.txt"};
+
+void MakeWorld() {
+  static platform::FakeClock clock;
+  platform::SetClock(&clock);
+  platform::InitHost(platform::BackendKind::Headless);
+  static char folder[] = "/tmp/qo_fuzz_options_XXXXXX";
+  if (!mkdtemp(folder)) std::abort();
+  std::atexit([] { std::filesystem::remove_all(folder); });
+  SetDataFolders(folder);
+  platform::CreateDirectories(DataPath("prlfile"));
+  ControlForm = new Tqo_ControlForm();
+  SoundForm = new TsoundForm(std::vector<std::string>{});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool made = (MakeWorld(), true);
+  (void)made;
+  size_t pos = 0;
+  for (const char* name : kFiles) {
+    std::string path = DataPath(name);
+    if (pos + 2 > size) {
+      platform::RemoveFile(path);
+      continue;
+    }
+    size_t n = data[pos] | data[pos + 1] << 8;
+    pos += 2;
+    if (n > size - pos) n = size - pos;
+    platform::WriteFileAtomic(path, std::string(reinterpret_cast<const char*>(data + pos), n));
+    pos += n;
+  }
+
+  std::string optionsPath = DataPath(kFiles[0]);
+  Tqo_GameSet first;
+  first.Load(optionsPath);
+  Check(first.FriendNames.size() == first.FriendTags.size() && first.FriendNames.size() == first.FriendIds.size());
+  Check(first.Save(optionsPath));
+  Tqo_GameSet second;
+  second.Load(optionsPath);
+  Check(second.DeathNotes.size() <= Tqo_GameSet::kMaxNotes);
+  Check(second.Save(optionsPath));
+  Tqo_GameSet third;
+  third.Load(optionsPath);
+  Check(third.BuildRecord() == second.BuildRecord());
+  Check(third.DeathNotes == second.DeathNotes);
+  return 0;
+}
