@@ -53,12 +53,16 @@ std::string RemoveBlanksLower(const std::string& text) {
   return noBlanks;
 }
 
-bool IsDigitsAfterTrim(const std::string& text) {
+std::string TrimText(const std::string& text) {
   size_t b = 0, e = text.size();
   while (b < e && IsBlankOrControl(static_cast<unsigned char>(text[b]))) ++b;
   while (e > b && IsBlankOrControl(static_cast<unsigned char>(text[e - 1]))) --e;
-  for (size_t i = b; i < e; ++i)
-    if (text[i] < '0' || text[i] > '9') return false;
+  return text.substr(b, e - b);
+}
+
+bool IsDigitsAfterTrim(const std::string& text) {
+  for (char c : TrimText(text))
+    if (c < '0' || c > '9') return false;
   return true;
 }
 

@@ -14,6 +14,8 @@ bool TryStrToInt(const std::string& text, int32_t& value);
 // Removes every blank, then lower-cases ASCII letters. Trail bytes of
 // double-byte characters are left alone (they can fall in A..Z).
 std::string RemoveBlanksLower(const std::string& text);
+// The text without the blanks and control characters at either end.
+std::string TrimText(const std::string& text);
 // True when the trimmed text holds only the digits 0..9 (or is empty).
 bool IsDigitsAfterTrim(const std::string& text);
 // The n-th field (from 1) of the text split at `separator`; empty when absent.

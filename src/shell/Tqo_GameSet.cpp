@@ -204,15 +204,6 @@ IdSet MakeIdSet(const IdRun (&runs)[R]) {
 }
 
 // --- Helpers ---------------------------------------------------------------------------
-// The text without the blanks and control characters at either end.
-std::string TrimBlanks(const std::string& text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && static_cast<uint8_t>(text[begin]) <= ' ') ++begin;
-  while (end > begin && static_cast<uint8_t>(text[end - 1]) <= ' ') --end;
-  return text.substr(begin, end - begin);
-}
-
 // The id of the known player of that name, or -1 when none is known.
 int32_t KnownPlayerId(const std::string& name) {
   if (!PlayerManager) return -1;
@@ -450,7 +441,7 @@ void Tqo_GameSet::LoadIgnoreList() {
   path = ContactFilePath(OldIgnoreFileName(id));
   if (!platform::FileExists(path) || !platform::ReadWholeFile(path, data)) return;
   for (const std::string& line : SplitTextLines(data)) {
-    std::string text = TrimBlanks(line);
+    std::string text = TrimText(line);
     size_t star = text.find('*');
     if (!text.empty() && star != std::string::npos) IgnoreIds.push_back(text.substr(0, star));
   }
@@ -465,7 +456,7 @@ void Tqo_GameSet::LoadFriendList() {
     std::vector<TFriendRecord> records;
     if (!DecodeFriendFile(data, records)) WriteErrorLog("the friend list " + path + " is cut short");
     for (const TFriendRecord& record : records) {
-      if (TrimBlanks(record.Name).empty() || record.NameLength > kMaxContactName) continue;
+      if (TrimText(record.Name).empty() || record.NameLength > kMaxContactName) continue;
       int32_t known = KnownPlayerId(record.Name);
       if (known >= 0 && known <= kLastReservedPlayerId) continue;
       FriendTags.push_back(record.Tag);
@@ -478,7 +469,7 @@ void Tqo_GameSet::LoadFriendList() {
   path = ContactFilePath(OldFriendFileName(id));
   if (!platform::FileExists(path) || !ReadSideFile(path, data)) return;
   for (const std::string& line : SplitTextLines(data)) {
-    std::string name = TrimBlanks(line);
+    std::string name = TrimText(line);
     if (name.empty() || name.size() > kMaxContactName) continue;
     int32_t known = KnownPlayerId(name);
     if (known >= 0 && known <= kLastReservedPlayerId) continue;

@@ -13,12 +13,11 @@ constexpr uint16_t kSecondRankSprite = 41390;  // look byte 2
 Tqo_NPCManager::Tqo_NPCManager() = default;
 Tqo_NPCManager::~Tqo_NPCManager() = default;
 
-int32_t Tqo_NPCManager::AddNpc(uint16_t number, uint16_t kind, const std::string& name) {
+int32_t Tqo_NPCManager::AddNpc(uint16_t number, uint16_t kind, const std::string& /*name*/) {
   items_.push_back(std::make_unique<Tqo_NPC>());
   Tqo_NPC& npc = *items_.back();
   npc.Number = number;
   npc.KindId = kind;
-  npc.Name = name;
   ++Count;
   return Top++;
 }

@@ -25,7 +25,8 @@ class Tqo_NPCManager {
   Tqo_NPCManager(const Tqo_NPCManager&) = delete;
   Tqo_NPCManager& operator=(const Tqo_NPCManager&) = delete;
 
-  // Takes a new slot for an NPC of this number and kind and returns it.
+  // Takes a new slot for an NPC of this number and kind and returns it
+  // (the callers copy the name).
   int32_t AddNpc(uint16_t number, uint16_t kind, const std::string& name);
   // The NPC in a slot, or nil.
   Tqo_NPC* NpcAt(int32_t index) const;
