@@ -2,6 +2,7 @@
 // shops, trade, bank, organisations and the other features of the map)
 // whose features are not built yet: until a feature exists, its messages
 // reach their handler and change nothing.
+#include "shell/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
 
 void Tqo_StageCtrl::OnCharactersAppear(const std::string& /*payload*/) {}
@@ -156,7 +157,6 @@ void Tqo_StageCtrl::OnFireEffect(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnBegging(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnPartnerBond(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnHeadquartersMessage(const std::string& /*payload*/) {}
-void Tqo_StageCtrl::OnServiceMessage(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnSkillCreation(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnCartAndMentor(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnBoat(const std::string& /*payload*/) {}
@@ -164,3 +164,12 @@ void Tqo_StageCtrl::OnCoupleMessage(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnSect(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnBattleStart(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnShortMessageResult(const std::string& /*payload*/) {}
+
+// Message 181 carries a sub-code byte and its body. Only the organisation
+// rank record (sub-code 35) is kept so far; the other services come with
+// their features.
+void Tqo_StageCtrl::OnServiceMessage(const std::string& payload) {
+  if (payload.empty()) return;
+  constexpr uint8_t kRankData = 35;
+  if (static_cast<uint8_t>(payload[0]) == kRankData && RankUnion) RankUnion->ReadFrom(payload.substr(1));
+}

@@ -16,6 +16,7 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_Commute.h"
 #include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -301,4 +302,24 @@ TEST(Credentials, ForgottenSecretsAreZeroedWhereTheyLay) {
   EXPECT_EQ(stage.ReloginRecord.Account[0], 0);
   EXPECT_EQ(stage.ReloginRecord.Password[1], 0);
   EXPECT_EQ(stage.ReloginRecord.AddressText(), "192.168.100.200");
+}
+
+// Sub-code 35 of message 181 fills the organisation rank record.
+TEST(GameStage, RankDataOfTheServiceMessageFillsTheRankRecord) {
+  SessionWorld world;
+  world.EnterGame();
+  Tqo_RankUnion record;
+  RankUnion = &record;
+  std::string name = "Hero";
+  std::string body = testing_support::Bytes({35, 7, 0, 0, 0, 0x39, 0x30, 0, 0, 1, 4, 0}) + name;
+  world.Stage().DispatchMessage(181, body);
+  EXPECT_EQ(record.OrgId, 7);
+  EXPECT_EQ(record.ChampionId, 12345);
+  EXPECT_EQ(record.ChampionName, "Hero");
+  world.Stage().DispatchMessage(181, testing_support::Bytes({35, 0, 0, 0, 0}));
+  EXPECT_EQ(record.OrgId, 0);
+  EXPECT_EQ(record.ChampionId, 0);
+  world.Stage().DispatchMessage(181, testing_support::Bytes({34}));  // another service: the record stays
+  EXPECT_EQ(record.OrgId, 0);
+  RankUnion = nullptr;
 }
