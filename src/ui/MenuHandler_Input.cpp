@@ -167,7 +167,9 @@ void Tqo_MenuHandler::MouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t 
     // The dragged widget gets the release wherever it happens.
     DragSource = nullptr;
     DropTarget = HoveredWidget();
+    ReleasingSource = source;
     DeliverRelease(source, button, shift, x, y);
+    ReleasingSource = nullptr;
     DropTarget = nullptr;
     return;
   }

@@ -5,6 +5,7 @@
 #include "media/Tqo_Chinese.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "ui/WidgetRoutines.h"
 
 namespace {
 
@@ -14,18 +15,6 @@ constexpr int32_t kHintBoxHeight = 19;
 constexpr int32_t kHintCharWidth = 8;
 
 int32_t NotNegative(int32_t v) { return v < 0 ? 0 : v; }
-
-// Fills a rectangle of the surface, clipped to it.
-void FillClipped(const platform::Surface16& s, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
-  const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
-  const int64_t x1 = std::min<int64_t>(static_cast<int64_t>(x) + w, s.width);
-  const int64_t y1 = std::min<int64_t>(static_cast<int64_t>(y) + h, s.height);
-  if (!s.pixels || x0 >= x1 || y0 >= y1) return;
-  for (int64_t row = y0; row < y1; ++row) {
-    uint16_t* p = s.pixels + row * s.pitch;
-    std::fill(p + x0, p + x1, colour);
-  }
-}
 
 }  // namespace
 
@@ -76,7 +65,7 @@ void Tqo_GrBasic::ShowHint(const TPaintContext& ctx) {
   if (Hint.empty()) return;
   const TPoint at = ScreenPos();
   const int32_t width = static_cast<int32_t>(Hint.size()) * kHintCharWidth + 4;
-  FillClipped(ctx.Target, at.X, at.Y, width, kHintBoxHeight, kHintBoxColour);
+  FillSurfaceRect(ctx.Target, at.X, at.Y, width, kHintBoxHeight, kHintBoxColour);
   if (ChineseText)
     ChineseText->DrawText(at.X + 2, at.Y + 2, 1, ctx.Target, Hint, kHintBoxHeight, width, 0, kHintTextColour, 0);
 }

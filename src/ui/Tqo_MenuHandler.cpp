@@ -264,6 +264,7 @@ void Tqo_MenuHandler::ClearReferencesInside(Tqo_GrBasic* widget) {
   if (Inside(pendingPopup_, widget)) pendingPopup_ = nullptr;
   if (Inside(DragSource, widget)) DragSource = nullptr;
   if (Inside(DropTarget, widget)) DropTarget = nullptr;
+  if (Inside(ReleasingSource, widget)) ReleasingSource = nullptr;
 }
 
 void Tqo_MenuHandler::ForgetWidget(Tqo_GrBasic* widget) {

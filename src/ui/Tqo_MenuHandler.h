@@ -202,6 +202,9 @@ class Tqo_MenuHandler {
   uint32_t LastMoveTime = 0;  // game clock of the last mouse movement
   Tqo_GrBasic* DragSource = nullptr;
   Tqo_GrBasic* DropTarget = nullptr;
+  // The drag source while its release is delivered (DropTarget is then
+  // meaningful); nullptr otherwise.
+  Tqo_GrBasic* ReleasingSource = nullptr;
   uint16_t DragItemNumber = 0;  // item icon drawn at the mouse this frame; 0 none
   uint8_t InputLock = 0;
   uint8_t HideInterface = 0;  // nothing is painted while set

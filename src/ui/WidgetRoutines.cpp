@@ -1,7 +1,10 @@
 #include "ui/WidgetRoutines.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_MrgFile.h"
 #include "ui/Tqo_GrBasic.h"
@@ -50,4 +53,48 @@ std::unique_ptr<Tqo_Mem8bit> LoadMrgPicture(const std::string& archivePath, cons
     picture->SetColorKeyEnabled(1);
   }
   return picture;
+}
+
+int32_t UiPicture(const std::string& name) {
+  if (!CachePicDB || name.empty()) return -1;
+  return CachePicDB->FindPicture(name);
+}
+
+void FillSurfaceRect(const platform::Surface16& target, int32_t x, int32_t y, int32_t width, int32_t height,
+                     uint16_t colour) {
+  const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
+  const int64_t x1 = std::min<int64_t>(static_cast<int64_t>(x) + width, target.width);
+  const int64_t y1 = std::min<int64_t>(static_cast<int64_t>(y) + height, target.height);
+  if (!target.pixels || x0 >= x1 || y0 >= y1) return;
+  for (int64_t row = y0; row < y1; ++row) {
+    uint16_t* p = target.pixels + row * target.pitch;
+    std::fill(p + x0, p + x1, colour);
+  }
+}
+
+void DrawPictureFrame(int32_t pictureId, const platform::Surface16& target, int32_t x, int32_t y, int32_t frame,
+                      int32_t width, int32_t height, uint8_t keyFlag) {
+  if (!CachePicDB || pictureId < 0 || width <= 0 || height <= 0 || frame < 0) return;
+  const int64_t left = static_cast<int64_t>(frame) * width;
+  if (left + width > INT32_MAX) return;
+  const TRect source{static_cast<int32_t>(left), 0, static_cast<int32_t>(left + width), height};
+  CachePicDB->DrawPictureRect(pictureId, target, x, y, source, keyFlag);
+}
+
+int32_t FontAdvance(int32_t fontSize) { return fontSize == 2 ? 12 : 8; }
+
+int32_t TextPixelWidth(std::string_view text, int32_t fontSize) {
+  const int64_t w = static_cast<int64_t>(text.size()) * FontAdvance(fontSize);
+  return w > INT32_MAX ? INT32_MAX : static_cast<int32_t>(w);
+}
+
+int32_t DrawWidgetText(const platform::Surface16& target, int32_t fontSize, int32_t x, int32_t y,
+                       std::string_view text, uint16_t colour, uint16_t back, bool keyed, int32_t wrapWidth,
+                       int32_t lineHeight) {
+  if (!ChineseText || text.empty()) return y;
+  if (lineHeight <= 0) lineHeight = FontCellSize(fontSize).Height;
+  const uint8_t key = keyed ? 1 : 0;
+  if (fontSize == 2)
+    return ChineseText->DrawTextLarge(x, y, key, target, text, lineHeight, wrapWidth, back, colour, 0);
+  return ChineseText->DrawText(x, y, key, target, text, lineHeight, wrapWidth, back, colour, 0);
 }

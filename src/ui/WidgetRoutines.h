@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/Surface16.h"
 
 class Tqo_GrBasic;
 class Tqo_Mem8bit;
@@ -34,3 +37,30 @@ TFontCell FontCellSize(int32_t fontSize);
 // its colour key 0 enabled for key flag 1, and closes the archive; nullptr
 // when the archive has no such entry.
 std::unique_ptr<Tqo_Mem8bit> LoadMrgPicture(const std::string& archivePath, const std::string& entryName);
+
+// --- Drawing helpers of the controls ---------------------------------------
+
+// The UI picture cache's id of a picture name; -1 without a cache, for an
+// empty name or for a name no archive has.
+int32_t UiPicture(const std::string& name);
+
+// Fills a rectangle of the surface, clipped to it.
+void FillSurfaceRect(const platform::Surface16& target, int32_t x, int32_t y, int32_t width, int32_t height,
+                     uint16_t colour);
+
+// Frame `frame` of a picture strip whose frames lie side by side, each
+// `width` pixels wide: the source rectangle (frame x width, 0) to
+// ((frame + 1) x width, height), drawn with its corner at (x, y).
+void DrawPictureFrame(int32_t pictureId, const platform::Surface16& target, int32_t x, int32_t y, int32_t frame,
+                      int32_t width, int32_t height, uint8_t keyFlag);
+
+// Widget text. Font sizes 0 and 1 draw the small font (8 pixels a byte),
+// 2 the large one (12 pixels a byte); the line height defaults to the
+// size's cell height (FontCellSize). A keyed draw leaves the cells'
+// background out; otherwise `back` fills them when it is not 0. Returns the
+// y below the last line.
+int32_t FontAdvance(int32_t fontSize);
+int32_t TextPixelWidth(std::string_view text, int32_t fontSize);
+int32_t DrawWidgetText(const platform::Surface16& target, int32_t fontSize, int32_t x, int32_t y,
+                       std::string_view text, uint16_t colour, uint16_t back, bool keyed, int32_t wrapWidth = 4096,
+                       int32_t lineHeight = 0);

@@ -1,0 +1,68 @@
+#include "ui/DoubleByteText.h"
+
+#include "media/CharacterSet.h"
+#include "shell/TextUtils.h"
+#include "text/GbBig5Order.h"
+
+size_t TextCharLength(std::string_view text, size_t pos) {
+  if (pos >= text.size()) return 0;
+  const size_t left = text.size() - pos;
+  const unsigned char c = static_cast<unsigned char>(text[pos]);
+  if (c == 0) return left < kItemLinkBytes ? left : kItemLinkBytes;
+  if (IsLeadByte(c) && left >= 2) return 2;
+  return 1;
+}
+
+size_t PrevCharStart(std::string_view text, size_t pos) {
+  size_t start = 0;
+  for (size_t i = 0; i < pos && i < text.size();) {
+    start = i;
+    i += TextCharLength(text, i);
+  }
+  return start;
+}
+
+size_t CharStartAt(std::string_view text, size_t pos) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t next = i + TextCharLength(text, i);
+    if (next > pos) return i;
+    i = next;
+  }
+  return text.size();
+}
+
+size_t FitBytes(std::string_view text, size_t maxBytes) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t next = i + TextCharLength(text, i);
+    if (next > maxBytes) break;
+    i = next;
+  }
+  return i;
+}
+
+std::string CutText(std::string_view text, size_t maxBytes) {
+  return std::string(text.substr(0, FitBytes(text, maxBytes)));
+}
+
+size_t CharCount(std::string_view text) {
+  size_t n = 0;
+  for (size_t i = 0; i < text.size(); i += TextCharLength(text, i)) ++n;
+  return n;
+}
+
+std::string AcceptTypedCharacter(std::string_view character) {
+  if (character.size() == 1) {
+    const unsigned char c = static_cast<unsigned char>(character[0]);
+    if (c < 0x20 || c >= 0x7F) return {};
+    return std::string(character);
+  }
+  // A trail byte lies in 0x40..0xFE in both code pages.
+  const unsigned char trail = character.size() == 2 ? static_cast<unsigned char>(character[1]) : 0;
+  if (character.size() != 2 || !IsLeadByte(static_cast<unsigned char>(character[0])) || trail < 0x40 ||
+      trail == 0x7F || trail == 0xFF)
+    return {};
+  if (!IsSimplifiedChinese(true)) return Big5ToGbText(character);
+  return std::string(character);
+}
