@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "media/DataFolders.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "testkit/FontWriter.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
 #include "ui/StandardDialogs.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -79,6 +85,37 @@ void TestMap::MapMouseDown(uint8_t button, uint8_t, TPoint p, int32_t, int32_t) 
 }
 void TestMap::MapMouseUp(uint8_t, uint8_t, TPoint p, int32_t, int32_t) { Log.push_back("map up " + Point(p.X, p.Y)); }
 void TestMap::MapDblClick(TPoint p, int32_t, int32_t) { Log.push_back("map dbl " + Point(p.X, p.Y)); }
+
+TestPicture Strip(const std::string& name, int32_t frameWidth, int32_t height, const std::vector<uint16_t>& colours) {
+  TestPicture p{name, frameWidth * static_cast<int32_t>(colours.size()), height, {}};
+  for (int32_t y = 0; y < height; ++y)
+    for (uint16_t c : colours) p.Pixels.insert(p.Pixels.end(), static_cast<size_t>(frameWidth), c);
+  return p;
+}
+
+MediaScope::MediaScope(const std::vector<TestPicture>& pictures) {
+  SetDataFolders(dir_.Path());
+  testkit::MrgWriter archive;
+  for (const TestPicture& p : pictures)
+    EXPECT_TRUE(archive.Add(p.Name, testkit::EncodePlainPic(p.Width, p.Height, p.Pixels))) << p.Name;
+  EXPECT_TRUE(archive.Write(dir_.File("pic/menu.mrg")));
+  CachePicDB = new Tqo_CachePicDB("pic\\menu.mrg");
+  // Every glyph lights its own pattern, so different texts draw different
+  // pixels.
+  testkit::BitmapFontWriter fonts;
+  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 7 + y * 3 + number) % 5 == 0; });
+  EXPECT_TRUE(fonts.Write(dir_.File("font/s.fnt"), dir_.File("font/l.fnt")));
+  EXPECT_TRUE(LoadChineseFonts(dir_.File("font/s.fnt"), dir_.File("font/l.fnt")));
+  ChineseText = new Tqo_Chinese(64, 64, 64, 64);
+}
+
+MediaScope::~MediaScope() {
+  delete ChineseText;
+  ChineseText = nullptr;
+  delete CachePicDB;
+  CachePicDB = nullptr;
+  SetDataFolders("");
+}
 
 UiFixture::UiFixture() {
   testing_support::ResetHeadlessHost();

@@ -72,6 +72,31 @@ class TestMap : public TMapInput {
   bool Refused = false;
 };
 
+// A picture for the UI picture cache of a MediaScope.
+struct TestPicture {
+  std::string Name;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint16_t> Pixels;
+};
+// A strip of frames side by side, each `frameWidth` x `height` filled with
+// its colour.
+TestPicture Strip(const std::string& name, int32_t frameWidth, int32_t height, const std::vector<uint16_t>& colours);
+
+// While it lives: a temporary data folder whose "pic\menu.mrg" holds the
+// pictures, the UI picture cache over it, and the two bitmap fonts with a
+// distinct pattern in every glyph, drawn by the text renderer.
+class MediaScope {
+ public:
+  explicit MediaScope(const std::vector<TestPicture>& pictures = {});
+  ~MediaScope();
+  MediaScope(const MediaScope&) = delete;
+  MediaScope& operator=(const MediaScope&) = delete;
+
+ private:
+  testing_support::TempDir dir_;
+};
+
 // The fixture: fresh host and fake clock, the cursor and window manager
 // made by CreateStandardDialogs, a map registered, a memory frame.
 class UiFixture : public ::testing::Test {
