@@ -89,6 +89,7 @@ class Tqo_Editor : public Tqo_GrBasic {
   void KeyDown(uint16_t& key, uint8_t shift) override;
   void KeyPress(const std::string& character) override;
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  bool TakesText() const override { return true; }
 
   std::string Text;
   // The data bytes of each link, in the order the links were inserted.

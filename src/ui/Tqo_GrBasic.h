@@ -88,6 +88,9 @@ class Tqo_GrBasic : public Tqo_HoverObject {
   // The screen point the children are placed from: the widget's screen
   // position moved down by TitleHeight (windows add their border).
   virtual TPoint GetClientOrigin() const;
+  // Whether the widget takes typed text while focused (the window manager
+  // then turns the platform's text input on): editors and memos.
+  virtual bool TakesText() const { return false; }
 
   // --- Setters ------------------------------------------------------------
   void SetLeft(int32_t left);

@@ -8,7 +8,6 @@
 #include "ui/GameTickMs.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
-#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_GrBasic.h"
 
@@ -104,7 +103,7 @@ void Tqo_MenuHandler::SetFocusWidget(Tqo_GrBasic* widget) {
   FocusWidget = widget;
   if (widget) widget->Focused = true;
   // Typed characters are wanted only while an editor has the focus.
-  if (platform::HostReady()) platform::host().SetTextInput(dynamic_cast<Tqo_Editor*>(widget) != nullptr);
+  if (platform::HostReady()) platform::host().SetTextInput(widget && widget->TakesText());
 }
 
 void Tqo_MenuHandler::ResetFocus() {
