@@ -61,7 +61,7 @@ void CheckNothingStale() {
   for (const void* p : {static_cast<const void*>(m.FocusWidget), static_cast<const void*>(m.ModalWindow),
                         static_cast<const void*>(m.Popup), static_cast<const void*>(m.DragSource),
                         static_cast<const void*>(m.DropTarget), static_cast<const void*>(m.HoverObject),
-                        static_cast<const void*>(m.PrevHoverObject)})
+                        static_cast<const void*>(m.PrevHoverObject), static_cast<const void*>(m.ReleasingSource)})
     if (p && !Alive(p)) __builtin_trap();
   for (Tqo_GrBasic* w : m.Windows.Items())
     if (!Alive(w)) __builtin_trap();

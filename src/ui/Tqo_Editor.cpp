@@ -159,19 +159,22 @@ void Tqo_Editor::MoveCaret(size_t to, bool extend) {
   Relayout();
 }
 
-void Tqo_Editor::ClampNumber() {
-  if (!IsAllDigits(Text)) return;
+bool Tqo_Editor::ClampNumber() {
+  if (!IsAllDigits(Text)) return true;
   // Saturates long digit strings instead of overflowing.
   int64_t value = 0;
   for (char c : Text) value = std::min<int64_t>(value * 10 + (c - '0'), INT64_C(1) << 40);
   std::string limited;
   if (MinValue != 0 && value < MinValue) limited = std::to_string(MinValue);
   else if (MaxValue != 0 && value > MaxValue) limited = std::to_string(MaxValue);
-  if (limited.empty()) return;
+  if (limited.empty()) return true;
+  // A limit longer than the editor takes cannot stand in for the number.
+  if (MaxLength > 0 && limited.size() > static_cast<size_t>(MaxLength)) return false;
   Text = limited;
   CaretPos = SelAnchor = Text.size();
   Relayout();
   TextChanged();
+  return true;
 }
 
 // --- Keys -----------------------------------------------------------------------------
@@ -210,7 +213,16 @@ void Tqo_Editor::KeyPress(const std::string& character) {
   if (accepted.empty()) return;
   if (InputFilter == kDigitsOnly) {
     if (accepted.size() != 1 || accepted[0] < '0' || accepted[0] > '9') return;
-    if (Insert(accepted, true)) ClampNumber();
+    const std::string text = Text;
+    const size_t caret = CaretPos, anchor = SelAnchor;
+    if (Insert(accepted, true) && !ClampNumber()) {
+      // The digit is refused: the text is as it was.
+      Text = text;
+      CaretPos = caret;
+      SelAnchor = anchor;
+      Relayout();
+      TextChanged();
+    }
     return;
   }
   Insert(accepted, true);

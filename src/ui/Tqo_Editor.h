@@ -20,7 +20,8 @@
 //
 // Digits filter (SetInputFilter(1)): only '0'..'9' are typed; after each
 // typed digit a number below MinValue or above MaxValue (each when not 0)
-// is replaced by that limit.
+// is replaced by that limit (a limit with more digits than MaxLength allows
+// refuses the digit instead).
 //
 // Keys while focused and Editable (else keys and characters are ignored):
 // Backspace and Delete remove the selection or one character; Left, Right,
@@ -130,8 +131,9 @@ class Tqo_Editor : public Tqo_GrBasic {
   void DeleteForward();
   void DeleteRange(size_t from, size_t to);
   void MoveCaret(size_t to, bool extend);
-  // The digits filter's limits, after a digit was typed.
-  void ClampNumber();
+  // The digits filter's limits, after a digit was typed; false when the
+  // limit's digits would pass the length limit.
+  bool ClampNumber();
 
   struct Cell {
     size_t Pos;

@@ -74,6 +74,7 @@ TEST_F(EditorTest, EditingTable) {
       {"digits clamp to the maximum", 0, 1, 0, 500, {T("9"), T("9"), T("9")}, "500", 3},
       {"digits clamp to the minimum", 0, 1, 10, 0, {T("5")}, "10", 2},
       {"digits respect the byte limit", 2, 1, 0, 0, {T("1"), T("2"), T("3")}, "12", 2},
+      {"a minimum longer than the limit refuses the digit", 2, 1, 1000, 0, {T("5")}, "", 0},
       {"shift selects and typing replaces the selection", 0, 0, 0, 0,
        {T("a"), T(kZhong), T("b"), K(VK_LEFT), K(VK_LEFT, ssShift), T("c")}, "acb", 2},
       {"backspace removes the selection", 0, 0, 0, 0,
