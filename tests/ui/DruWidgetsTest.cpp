@@ -21,17 +21,9 @@
 
 namespace {
 
-using ui_test::Window;
 using namespace platform;
 
-class DruWidgets : public ui_test::UiFixture {
- protected:
-  DruWidgets() {
-    MenuHandler->AddWindow(&window);
-    MenuHandler->SetWindowVisible(&window, true);
-  }
-  Window window{"W", 100, 100, 500, 400, 10};
-};
+using DruWidgets = ui_test::WindowFixture;
 
 TEST_F(DruWidgets, ScrollBarRangesAndRepeatTimes) {
   auto* bar = new TDru_ScrollBar(&window);

@@ -25,17 +25,9 @@
 namespace {
 
 using testing_support::ToHex;
-using ui_test::Window;
 using namespace platform;
 
-class TnWidgets : public ui_test::UiFixture {
- protected:
-  TnWidgets() {
-    MenuHandler->AddWindow(&window);
-    MenuHandler->SetWindowVisible(&window, true);
-  }
-  Window window{"W", 100, 100, 500, 400, 10};
-};
+using TnWidgets = ui_test::WindowFixture;
 
 TEST_F(TnWidgets, ListRowsAreCutTo30BytesOnACharacterBoundary) {
   TN_ListBox list(&window);

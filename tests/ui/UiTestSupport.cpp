@@ -130,6 +130,11 @@ UiFixture::~UiFixture() {
   Log.clear();
 }
 
+WindowFixture::WindowFixture() {
+  MenuHandler->AddWindow(&window);
+  MenuHandler->SetWindowVisible(&window, true);
+}
+
 void UiFixture::Frame() {
   MenuHandler->DispatchHoverChange();
   MenuHandler->BeginHoverPass();

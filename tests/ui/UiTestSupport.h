@@ -120,4 +120,12 @@ class UiFixture : public ::testing::Test {
   TestMap map_;
 };
 
+// The fixture with one shown window "W" at (100, 100), 500 x 400, for the
+// controls to be placed in.
+class WindowFixture : public UiFixture {
+ protected:
+  WindowFixture();
+  Window window{"W", 100, 100, 500, 400, 10};
+};
+
 }  // namespace ui_test
