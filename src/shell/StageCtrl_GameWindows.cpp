@@ -91,8 +91,8 @@ void Tqo_StageCtrl::CreateGameWindows() {
     auto mall = std::make_unique<Tqo_DragButton>();
     mall->PictureId = FindPicture("Btn21" + std::to_string(1));
     mall->Tag = 0;
-    mall->OnClick = OpenItemMall;
-    mall->OnDragEnd = SaveMoneyButtons;
+    mall->OnClick = [](Tqo_GrBasic*) { OpenItemMall(); };
+    mall->OnDragEnd = [](Tqo_GrBasic*) { SaveMoneyButtons(); };
     Register(mall.get(), 660, 5, 44, 44, true);
     MoneyButtons.push_back(std::move(mall));
     LoadMoneyButtons();
