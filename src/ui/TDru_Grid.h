@@ -35,11 +35,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/TBounds.h"
 #include "ui/Tqo_GrBasic.h"
 
 class TDru_ScrollBar;
 class Tqo_TabButton;
-struct TBounds;
 
 // One cell; nine bytes in the game's records.
 struct TDru_GridCell {

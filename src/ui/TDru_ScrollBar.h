@@ -22,18 +22,11 @@
 #include <functional>
 #include <string>
 
+#include "ui/TBounds.h"
 #include "ui/Tqo_Button.h"
 
 class Tqo_ScrollButton;
 class TDru_ScrollBar;
-
-// A rectangle as the owners give part places: left, top, width, height.
-struct TBounds {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Width = 0;
-  int32_t Height = 0;
-};
 
 // An arrow of the bar: each press moves one row, and the held arrow repeats.
 class TDru_ScrollArrow : public Tqo_Button {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/TDru_ScrollBar.h"  // TBounds
+#include "ui/TBounds.h"
 #include "ui/Tqo_GrBasic.h"
 
 struct TN_ItemRecord {

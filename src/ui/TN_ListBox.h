@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/TDru_ScrollBar.h"  // TBounds
+#include "ui/TBounds.h"
 #include "ui/Tqo_GrBasic.h"
 
 class Tqo_Button;
