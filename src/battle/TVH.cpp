@@ -1,3 +1,44 @@
 #include "battle/TVH.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "battle/TMyImage.h"
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "shell/FileLog.h"
+
 TVH* VH = nullptr;
+
+namespace {
+constexpr size_t kRandomRowBytes = 256;
+constexpr const char* kRandomTableFile = "FightDat\\RandomTab.Dat";
+}  // namespace
+
+void TVH::LoadRandomTable() {
+  std::string path = platform::JoinPath(dataFolder, kRandomTableFile);
+  if (!platform::FileExists(path)) return;
+  std::string bytes;
+  bool read = platform::ReadWholeFile(path, bytes);
+  size_t rows = std::min(bytes.size() / kRandomRowBytes, randomTable.size() / kRandomRowBytes);
+  std::memcpy(randomTable.data(), bytes.data(), rows * kRandomRowBytes);
+  if (!read || bytes.size() % kRandomRowBytes != 0) {
+    WriteErrorLog(std::string(kRandomTableFile) + " is damaged: " + std::to_string(bytes.size()) + " bytes");
+    platform::host().MessageBox("RandomTab.Dat Error", "", platform::MsgButtons::Ok);
+  }
+}
+
+TVH::TVH() = default;
+TVH::~TVH() = default;
+
+// The battle screen's other layers join the panel layer as that screen is
+// built.
+void TVH::LoadBattlePictures() {
+  if (!panelLayer_) panelLayer_ = std::make_unique<TMyImage>();
+}
+void TVH::FreeBattlePictures() { panelLayer_.reset(); }
+
+// The running skill effects live with the fighters of the battle model.
+void TVH::UpdateBattleEffects() {}
+
+void BattleTalkFrame(TVH& /*vh*/) {}

@@ -1,12 +1,53 @@
 #pragma once
-// The battle controller: what about battles outlives a single battle.
+// The battle controller: what about battles outlives a single battle. One
+// instance exists from start-up to the end of the run.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+
+class TMyImage;
 
 class TVH {
  public:
+  TVH();
+  ~TVH();
+  TVH(const TVH&) = delete;
+  TVH& operator=(const TVH&) = delete;
+
+  static constexpr int kRandomTableBytes = 65536;  // 256 rows of 256 bytes
+  static constexpr uint8_t kWarKindNoPacing = 11;
+
+  // Reads "FightDat\RandomTab.Dat" of the data folder into the random
+  // table, row after row (at most 256 rows). A missing file leaves the table
+  // as it is; a file that ends inside a row, or cannot be read, shows
+  // "RandomTab.Dat Error" and keeps the whole rows read.
+  void LoadRandomTable();
+  // Creates the battle screen's picture layers (with the drawing surface)
+  // and frees them again (when the surface goes).
+  void LoadBattlePictures();
+  void FreeBattlePictures();
+  // The command-bar layer ("Table2"); nil while the pictures are freed.
+  TMyImage* PanelLayer() const { return panelLayer_.get(); }
+  // Advances the fighters' running skill effects of a battle that is not
+  // drawn this tick.
+  void UpdateBattleEffects();
+
+  // The data folder, set by the main form before the loaders run.
+  std::string dataFolder;
+  std::array<uint8_t, kRandomTableBytes> randomTable{};
+  // The war kind of the battle in progress (message 209).
+  uint8_t warKind = 0;
   // Game-master watch slots, indexed by the sub-code of the watch request
   // [96 00]..[96 03].
   int32_t WatchSlots[4] = {};
+
+ private:
+  std::unique_ptr<TMyImage> panelLayer_;
 };
 
 extern TVH* VH;
+
+// The battle screen's talk window, drawn over everything once per frame in
+// a battle.
+void BattleTalkFrame(TVH& vh);

@@ -1,6 +1,23 @@
 #pragma once
 // The battle model of the battle in progress; the global is nil outside a
 // battle.
-class TVH_Fight {};
+#include <array>
+#include <cstdint>
+
+// One fighter record.
+struct Human {
+  uint8_t inUse = 0;  // the slot holds a fighter
+  uint8_t cellX = 0;  // the fighter's cell: column and row
+  uint8_t cellY = 0;
+};
+
+class TVH_Fight {
+ public:
+  static constexpr int kSideSlots = 250;
+  // Side A: slot 0 is the local player's own fighter.
+  std::array<Human, kSideSlots> sideA{};
+  uint8_t isThinker = 0;        // this client decides for the computer's fighters
+  uint8_t reanchorCounter = 0;  // 1 after the application was activated again
+};
 
 extern TVH_Fight* VH_Fight;

@@ -28,13 +28,22 @@ using AudioCallback = void (*)(void* user, int16_t* out, int frames);
 
 enum class BackendKind : uint8_t { Sdl, Headless };
 
+// A desktop display mode.
+struct DisplayMode {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 16;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
   virtual BackendKind Kind() const = 0;
 
-  // Display. OpenWindow creates the 800 x 600 window; the back buffer exists
-  // from construction, so drawing without a window is harmless.
+  // Display. OpenWindow creates the 800 x 600 window, which comes up with the
+  // input focus (a FocusGained event), as a newly started program's window
+  // does; the back buffer exists from construction, so drawing without a
+  // window is harmless.
   virtual bool OpenWindow(const std::string& captionGbk, bool fullScreen) = 0;
   virtual void CloseWindow() = 0;
   virtual bool WindowOpen() const = 0;
@@ -49,6 +58,12 @@ class Host {
   void FillBackBuffer(uint16_t colour);
   // Shows the back buffer.
   virtual void Flip() = 0;
+  // The desktop's display mode, and a change of it. The game draws 16-bit
+  // pictures that the window converts to whatever the desktop shows, so the
+  // hosts report a 16-bit desktop and start-up never needs to switch it;
+  // the headless host lets tests report another depth (SetDesktopMode).
+  DisplayMode DesktopMode() const { return desktop_; }
+  void ChangeDesktopMode(const DisplayMode& mode) { desktop_ = mode; }
 
   // Input: the next pending event, if any. Never blocks.
   virtual bool PollEvent(InputEvent& e) = 0;
@@ -86,6 +101,7 @@ class Host {
  protected:
   Host();
   std::unique_ptr<uint16_t[]> back_;
+  DisplayMode desktop_{1024, 768, 16};
 };
 
 // The host in use. InitHost picks the backend: `kind`, or, with

@@ -104,6 +104,7 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
   int k = FindKey(section, key);
   if (k >= 0) {
     Line& l = lines_[static_cast<size_t>(k)];
+    if (l.value == value) return true;  // the file already says so
     l.value = value;
     l.text = l.key + "=" + value;
     return Save();

@@ -1,8 +1,9 @@
 #pragma once
 // Ini files as Windows reads and writes them: "[section]" lines and
 // "key=value" lines, section and key names compared without regard to case,
-// blanks around names and values ignored. Writes go to disk at once (through
-// an atomic replace), so a crash never leaves a torn settings file.
+// blanks around names and values ignored. A write that changes a value goes
+// to disk at once (through an atomic replace), so a crash never leaves a torn
+// settings file; writing the value a key already has writes nothing.
 #include <string>
 #include <vector>
 

@@ -55,7 +55,8 @@ enum VirtualKey : uint16_t {
 enum class EventType : uint8_t {
   KeyDown,
   KeyUp,
-  Char,       // one typed character: `text` holds its 1 or 2 bytes
+  Char,       // one typed character: `text` holds its 1 or 2 bytes; with ssAlt
+              // in `shift` it was typed with Alt held (a system character)
   MouseDown,
   MouseUp,
   MouseMove,
@@ -63,6 +64,8 @@ enum class EventType : uint8_t {
   FocusLost,  // the window lost the input focus (application deactivated)
   FocusGained,
   Quit,       // the window's close button
+  InputLanguageChanged,  // the keyboard layout changed (the input method's name may differ)
+  DisplayChanged,        // the desktop's display mode changed: `bitsPerPixel` holds its colour depth
 };
 
 struct InputEvent {
@@ -72,6 +75,7 @@ struct InputEvent {
   uint8_t button = 0;  // MouseButton
   int x = 0, y = 0;    // mouse events: 800 x 600 game coordinates
   std::string text;    // Char: GBK or BIG5 bytes
+  int bitsPerPixel = 0;  // DisplayChanged
 };
 
 }  // namespace platform

@@ -1,97 +1,116 @@
 #include "shell/ClientMain.h"
 
+#include <exception>
+
+#include "battle/TVH.h"
+#include "battle/TVH_Handle.h"
+#include "battle/TVH_Menu.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
+#include "media/SharedPictures.h"
+#include "media/Tmainrole.h"
 #include "media/Tqo_Chinese.h"
+#include "media/TsoundForm.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
-#include "platform/TcpSocket.h"
 #include "shell/CommandLine.h"
-#include "shell/Contract.h"
+#include "shell/DGL_DirtyWord.h"
 #include "shell/FileLog.h"
 #include "shell/SettingFiles.h"
+#include "shell/StartupTables.h"
+#include "shell/TApplication.h"
+#include "shell/TFal_ForTeststr.h"
 #include "shell/TForm1.h"
+#include "shell/TPing.h"
 #include "shell/TextUtils.h"
-#include "text/FontOrderFiles.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_RankUnion.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/StandardDialogs.h"
+#include "windows/LBW_KFManager.h"
+#include "windows/TForm3.h"
+#include "windows/Tqo_CachePictures.h"
+#include "world/TEffectManager.h"
 
 namespace {
 
-constexpr int kTickMs = 20;
-
-// The start-up steps that need neither the game's data nor the window.
-StartupStep StartUp(const std::vector<std::string>& args) {
-  ReadLanguageType();
-  StartupStep step = Form1->ParseCommandLine(args);
-  if (step.stop) return step;
-  InstallChineseFontLoader();
-  SetChineseType(ChineseType);
-  LoadFontOrderTables(DataFolder());
-  LoadOtherDat();
-  if (LauncherValues.showContract) {
-    step = ShowContract();
-    if (step.stop) return step;
-  }
-  SetProgramStartTime();
-  Form1->UpdateImeName(0);
-  return StartupStep::GoOn();
+template <typename T>
+void Free(T*& global) {
+  delete global;
+  global = nullptr;
 }
 
-// Shut-down: "Other.dat" always; the settings only after a normal run.
-void ShutDown() {
-  Form1->TransferKey = 0;
-  SaveOtherDat();
-  if (Form1->StartupStopped) return;
-  SaveGameSettingIni();
-}
-
-void RunMainLoop(platform::Host& host) {
-  // The 20 ms loop: events, then one frame.
-  platform::Clock& clock = platform::clock();
-  int64_t next = clock.MonotonicMs();
-  bool running = true;
-  while (running) {
-    platform::InputEvent e;
-    while (host.PollEvent(e))
-      if (e.type == platform::EventType::Quit) running = false;
-    platform::PollSockets(0);
-    if (host.CanDraw()) {
-      host.FillBackBuffer(0);
-      host.Flip();
-    }
-    next += kTickMs;
-    int64_t now = clock.MonotonicMs();
-    if (next > now) clock.SleepMs(static_cast<int>(next - now));
-    else next = now;  // fell behind: do not try to catch up
-  }
+// Start-up's objects that the original left to the end of the process.
+void FreeStartupObjects() {
+  Free(StageCtrl);
+  if (Form1) Form1->DXDraw1.Finalize();
+  FreeStandardDialogs();
+  Free(RankUnion);
+  Free(CachePictures);
+  Free(KFManager);
+  Free(SoundForm);
+  Free(Mainrole);
+  Free(Fal_ForTeststr);
+  Free(GameSet);
+  Free(EffectManager);
+  FreeStartupTables();
+  Free(VH);
 }
 
 }  // namespace
 
-int RunClient(const std::vector<std::string>& args) {
-  platform::Host& host = platform::host();
+void InitializeProgramUnits() {
+  platform::host();
   DetectChineseLocale();
-  // What runs before the main form exists.
   ResetProgramValues();
   InitDataFolders();
+  MigrateZedirFolders();
   InitSettingFiles();
   ClearLauncherValues();
+  DirtyWords = new DGL_DirtyWord();
   OpenProgramLogs();
-  CreateForm1();
+  Ping = new TPing();
+  InstallChineseFontLoader();
+  CreateSharedPictures();
+  Application = new TApplication();
+}
 
-  StartupStep step = StartUp(args);
-  if (!step.stop) {
-    std::string caption = LauncherValues.loginServerName + " " + LauncherValues.gameServerName;
-    if (host.OpenWindow(caption, FullScreen != 0)) {
-      RunMainLoop(host);
-      host.CloseWindow();
-    } else {
-      WriteErrorLog("the window could not be opened");
-      step = StartupStep::Stop(1);
-    }
-  }
-  ShutDown();
-  DestroyForm1();
+void FinalizeProgramUnits() {
+  FreeStartupObjects();
+  Free(Application);
+  FreeSharedPictures();
+  Free(Ping);
+  Free(DirtyWords);
   SetChineseTypeSaver(nullptr);
   CloseProgramLogs();
+}
+
+int RunClient(const std::vector<std::string>& args) {
+  InitializeProgramUnits();
+  CreateForm1();
+  Form3 = new TForm3();
+
+  StartupStep step;
+  try {
+    step = Form1->FormCreate(args);
+  } catch (const std::exception& e) {
+    WriteErrorLog(std::string("start-up failed: ") + e.what());
+    Form1->StartupStopped = 1;
+    step = StartupStep::Stop(1);
+  }
+  if (!step.stop) {
+    platform::Clock& clock = platform::clock();
+    int64_t start = clock.MonotonicMs();
+    int64_t ticksBefore = Form1->DXTimer1.TickCount();
+    Application->Run();
+    WriteLog("main loop: " + std::to_string(Form1->DXTimer1.TickCount() - ticksBefore) + " ticks in " +
+             std::to_string(clock.MonotonicMs() - start) + " ms");
+  }
+  Application->Guarded([] { Form1->FormDestroy(); });
+
+  FreeStartupObjects();
+  Free(Form3);
+  DestroyForm1();
+  FinalizeProgramUnits();
   return step.exitCode;
 }

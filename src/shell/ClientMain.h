@@ -1,9 +1,19 @@
 #pragma once
-// The program: start-up, main loop and shut-down. main() only calls this;
-// tests call it with the headless platform.
+// The program: the units' start and end around the main form, the form's
+// start-up, the message loop and the shut-down. main() only calls RunClient;
+// tests call it, or its pieces in RunClient's order, with the headless
+// platform.
 #include <string>
 #include <vector>
 
 // Runs the client with the launcher's arguments (without the program name);
 // returns the process exit code.
 int RunClient(const std::vector<std::string>& args);
+
+// What runs before the main form exists: the data and program folders, the
+// settings files, the launcher values cleared, the bad-word list, the logs,
+// the keep-alive (disabled), the shared pictures and the application object.
+void InitializeProgramUnits();
+// Frees what start-up created that shut-down leaves (the end of the
+// process), then what InitializeProgramUnits created.
+void FinalizeProgramUnits();

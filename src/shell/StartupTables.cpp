@@ -27,9 +27,11 @@ StartupStep TForm1::LoadStartupTables() {
   BuildNpcIdIndex();
   delete EffectTBManager;
   EffectTBManager = new TEffectTBManager();
+  NoteCreated("TEffectTBManager");
   if (!EffectTBManager->Load(DataPath("dat\\Effect.dat"))) return StopForMissingTable(*this, "dat\\Effect.dat");
   delete DayLoginItemTBManager;
   DayLoginItemTBManager = new TDayLoginItemTBManager();
+  NoteCreated("TDayLoginItemTBManager");
   if (!DayLoginItemTBManager->Load(DataPath("dat\\DayLoginItem.dat")))
     return StopForMissingTable(*this, "dat\\DayLoginItem.dat");
   return StartupStep::GoOn();

@@ -1,5 +1,7 @@
 #include "shell/TForm1.h"
 
+#include <utility>
+
 #include "platform/Clock.h"
 #include "shell/Timers.h"
 
@@ -10,10 +12,26 @@ uint8_t SilentDisplaySwitch = 0;
 uint8_t DisplayModeChanged = 0;
 uint8_t WatchDisplayChanges = 1;
 uint8_t Rgb555Display = 0;
+platform::DisplayMode SavedDisplayMode;
 
-TForm1::TForm1() = default;
+namespace {
+TCreationObserver creationObserver;
+}  // namespace
 
-TForm1::~TForm1() { delete GmTimer; }
+TForm1::TForm1() {
+  DXDraw1.Caption = Caption;
+  DXDraw1.OnInitialize = [this] { DXDraw1Initialize(); };
+  DXDraw1.OnInitializeSurface = [this] { DXDraw1InitializeSurface(); };
+  DXDraw1.OnFinalize = [this] { DXDraw1Finalize(); };
+  DXDraw1.OnFinalizeSurface = [this] { DXDraw1FinalizeSurface(); };
+  DXTimer1.OnTimer = [this](int lagCount) { DXTimer1Timer(lagCount); };
+}
+
+TForm1::~TForm1() {
+  delete GmTimer;
+  // The window is the form's.
+  if (platform::HostReady() && platform::host().WindowOpen()) platform::host().CloseWindow();
+}
 
 void CreateForm1() {
   DestroyForm1();
@@ -25,6 +43,11 @@ void DestroyForm1() {
   Form1 = nullptr;
 }
 
+void SetCreationObserver(TCreationObserver observer) { creationObserver = std::move(observer); }
+
+void NoteCreated(const char* name) {
+  if (creationObserver) creationObserver(name);
+}
 
 void ResetProgramValues() {
   FullScreen = 0;
@@ -32,6 +55,7 @@ void ResetProgramValues() {
   DisplayModeChanged = 0;
   WatchDisplayChanges = 1;
   Rgb555Display = 0;
+  SavedDisplayMode = platform::DisplayMode();
   ProgramStartTime = 0;
   ProgramStartTick = 0;
 }

@@ -2,9 +2,13 @@
 // The main form: the program's state between start-up and shut-down, and the
 // values the whole program reads from it.
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/Host.h"
+#include "shell/DXComponents.h"
 #include "ui/GameTickMs.h"
 
 class ROVTime;
@@ -20,11 +24,77 @@ struct StartupStep {
 
 class TForm1 {
  public:
-  // Sets the values the form has at creation; everything else is cleared.
+  // Sets the values the form has at creation and binds the drawing and
+  // timer components' events to the form's handlers; everything else is
+  // cleared.
   TForm1();
   ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
+
+  // --- Start-up (Form1_Startup.cpp) ----------------------------------------
+  // The start-up sequence: environment checks, the settings files, the
+  // display, the start-up tables and objects, then the drawing component,
+  // whose initialisation creates the machine-sized objects, the dialogs and
+  // the stage controller. A failed check shows its message, sets
+  // StartupStopped and returns the stop with its exit code.
+  StartupStep FormCreate(const std::vector<std::string>& args);
+  // The drawing component was initialised: the timer runs from now on; the
+  // first time also the options object, the memory class and the objects it
+  // sizes.
+  void DXDraw1Initialize();
+  // The surfaces exist (again): the surface-bound objects are created; the
+  // first time also the standard dialogs and the stage controller; then what
+  // the current stage keeps on surfaces is restored.
+  void DXDraw1InitializeSurface();
+  // The surfaces go away: the surface-bound objects are freed.
+  void DXDraw1FinalizeSurface();
+  void DXDraw1Finalize() {}
+
+  // --- Main loop (Form1_Tick.cpp) --------------------------------------------
+  // One 20 ms tick: game clock, keep-alive, server clock, transfer
+  // reconnect, GM repeat, the stage's tick, the surface check, the frame,
+  // and the pacing of a battle the own client commands.
+  void DXTimer1Timer(int lagCount);
+  // The game master's counters drawn over the frame.
+  void DrawGmOverlay();
+  // The tick's start time (game clock of its first step).
+  uint32_t TickStartTime = 0;
+
+  // --- Input and window messages (Form1_Events.cpp) -------------------------
+  // The form's window procedure: every platform event but the focus changes
+  // and the close button (those are the application's).
+  void WndProc(const platform::InputEvent& e);
+  // Each calls the stage controller's matching method pointer when it is
+  // assigned; the keys by reference, so the window manager may change them.
+  void FormKeyDown(uint16_t& key, uint8_t shift);
+  void FormKeyUp(uint16_t& key, uint8_t shift);
+  void DXDraw1MouseDown(uint8_t button, uint8_t shift, int x, int y);
+  void DXDraw1MouseUp(uint8_t button, uint8_t shift, int x, int y);
+  void DXDraw1MouseMove(uint8_t shift, int x, int y);
+  void DXDraw1DblClick();
+  void WMChar(const std::string& character);
+  // A character typed with Alt held: consumed, so nothing else sees it.
+  void WMSysChar() {}
+  void WMInputLangChange(uint32_t layout) { UpdateImeName(layout); }
+  // The desktop changed its display mode (DisplayChangeNeedsQuestion).
+  void WMDisplayChange(int bitsPerPixel);
+  // The application gained or lost the focus.
+  void OnAppActivate();
+  void OnAppDeactivate();
+  // An exception escaped an event handler: logged, and the program goes on.
+  void OnAppException(const std::exception* e);
+
+  // --- Shut-down (Form1_Shutdown.cpp) ------------------------------------------
+  // "Other.dat", the display, then (unless a start-up check stopped the
+  // program) the settings, the per-character options, the logout, the stage
+  // controller and the drawing component.
+  void FormDestroy();
+
+  TDXDraw DXDraw1;
+  TDXTimer DXTimer1;
+  std::string Caption = "QVOnline";
+  uint8_t OsVersionCode = 0;  // GetOSVersionCode at start-up
 
   // Reads the launcher's switches into LauncherValues (CommandLine.h).
   // Without the launcher's token and both server switches: the message, and
@@ -70,6 +140,12 @@ extern TForm1* Form1;
 void CreateForm1();
 void DestroyForm1();
 
+// Start-up and the surface events name every object they create, in order,
+// to this observer when one is set (tests record the order).
+using TCreationObserver = std::function<void(const char* name)>;
+void SetCreationObserver(TCreationObserver observer);
+void NoteCreated(const char* name);
+
 // Program-wide display values (ResetProgramValues gives them their values
 // at program start).
 extern uint8_t FullScreen;           // byte 0 of "Other.dat"
@@ -77,6 +153,7 @@ extern uint8_t SilentDisplaySwitch;  // byte 1 of "Other.dat": 1 = change the co
 extern uint8_t DisplayModeChanged;   // start-up changed the display's colour depth
 extern uint8_t WatchDisplayChanges;  // 1 until shut-down restores the display
 extern uint8_t Rgb555Display;        // the display's 16-bit format is 5-5-5
+extern platform::DisplayMode SavedDisplayMode;  // the desktop's mode before start-up
 
 // ProgramStartTime, ProgramStartTick and SetProgramStartTime live with the
 // game clock.

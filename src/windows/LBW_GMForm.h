@@ -10,6 +10,10 @@ class LBW_GMForm {
 
   // The name typed for the commands that ask a name.
   std::string RememberedText;
+  // The repeat command: every RepeatInterval minutes (0 = never) the GM
+  // command 15 goes to RepeatTarget while the main form's GmRepeatOn is 1.
+  int32_t RepeatInterval = 0;
+  int32_t RepeatTarget = 0;
 };
 
 extern LBW_GMForm* GMForm;

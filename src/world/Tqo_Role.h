@@ -20,6 +20,10 @@ class Tqo_Role {
   }
 
   int32_t RoleId = 0;  // the own character id
+  uint8_t GmFlag = 0;  // a game master's character (the role data sets it)
+  // The own character commands its battle (set by the scene switch into a
+  // battle of some war kinds).
+  uint8_t BattleFlag = 0;
   // Horse race on map 6457: track (1-4) and next point (1-75), and the
   // race-under-way flag.
   uint8_t RouteRegion = 0;

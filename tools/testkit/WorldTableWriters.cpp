@@ -1,6 +1,11 @@
 #include "testkit/WorldTableWriters.h"
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
 #include "platform/Files.h"
+#include "shell/ExpansionData.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "world/RecordFields.h"
@@ -83,6 +88,23 @@ bool WriteStartupTables(const std::string& dataFolder) {
          write("Dat\\Npc4.Dat", NpcFileHeader()) &&
          write("dat\\Effect.dat", EffectFile({effect})) &&
          write("dat\\DayLoginItem.dat", DayLoginItemFile({day}));
+}
+
+bool WriteExpansionArchives(const std::string& dataFolder) {
+  std::string folder = platform::JoinPath(dataFolder, "role");
+  if (!platform::CreateDirectories(folder)) return false;
+  std::error_code error;
+  for (auto [name, size] : {std::pair{"npc31.mrg", kNpc31MinimumBytes}, std::pair{"npc32.mrg", kNpc32MinimumBytes}}) {
+    std::string path = platform::JoinPath(folder, name);
+    if (!platform::WriteFileAtomic(path, "")) return false;
+    std::filesystem::resize_file(path, static_cast<uintmax_t>(size), error);
+    if (error) return false;
+  }
+  return true;
+}
+
+bool WriteStartupData(const std::string& dataFolder) {
+  return WriteStartupTables(dataFolder) && WriteExpansionArchives(dataFolder);
 }
 
 }  // namespace testkit

@@ -45,4 +45,12 @@ std::string DayLoginItemFile(const std::vector<DayLoginEntry>& records);
 // written.
 bool WriteStartupTables(const std::string& dataFolder);
 
+// The expansion archives "role\npc31.mrg" and "role\npc32.mrg" at their
+// minimum sizes, as sparse files (only the length is written).
+bool WriteExpansionArchives(const std::string& dataFolder);
+
+// A data folder the client starts from: the start-up tables and the
+// expansion archives.
+bool WriteStartupData(const std::string& dataFolder);
+
 }  // namespace testkit

@@ -9,6 +9,12 @@ namespace platform {
 bool HeadlessHost::OpenWindow(const std::string& captionGbk, bool fullScreen) {
   caption_ = captionGbk;
   fullScreen_ = fullScreen;
+  if (!open_) {
+    // A newly opened window has the input focus, ahead of any scripted input.
+    InputEvent focus;
+    focus.type = EventType::FocusGained;
+    events_.push_front({kImmediately, focus});
+  }
   open_ = true;
   return true;
 }
@@ -19,8 +25,8 @@ void HeadlessHost::Flip() {
 }
 
 bool HeadlessHost::PollEvent(InputEvent& e) {
-  if (events_.empty()) return false;
-  e = std::move(events_.front());
+  if (events_.empty() || events_.front().due > clock().MonotonicMs()) return false;
+  e = std::move(events_.front().event);
   events_.pop_front();
   if (e.type == EventType::MouseMove || e.type == EventType::MouseDown || e.type == EventType::MouseUp) {
     mouseX_ = e.x;
@@ -36,15 +42,15 @@ void HeadlessHost::PushKey(uint16_t key, uint8_t shift) {
   down.shift = shift;
   InputEvent up = down;
   up.type = EventType::KeyUp;
-  events_.push_back(down);
-  events_.push_back(up);
+  PushEvent(down);
+  PushEvent(up);
 }
 
 void HeadlessHost::PushChar(const std::string& bytes) {
   InputEvent e;
   e.type = EventType::Char;
   e.text = bytes;
-  events_.push_back(e);
+  PushEvent(e);
 }
 
 void HeadlessHost::PushClick(int x, int y, uint8_t button) {
@@ -53,14 +59,14 @@ void HeadlessHost::PushClick(int x, int y, uint8_t button) {
   e.y = y;
   e.button = button;
   e.type = EventType::MouseMove;
-  events_.push_back(e);
+  PushEvent(e);
   uint8_t held = button == mbLeft ? ssLeft : button == mbRight ? ssRight : ssMiddle;
   e.type = EventType::MouseDown;
   e.shift = held;
-  events_.push_back(e);
+  PushEvent(e);
   e.type = EventType::MouseUp;
   e.shift = 0;
-  events_.push_back(e);
+  PushEvent(e);
 }
 
 MsgResult HeadlessHost::MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons) {

@@ -2,6 +2,7 @@
 // The headless backend: an in-memory frame, scripted input, recorded
 // message boxes with scripted answers and no audio device. Tests reach it
 // through headless().
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -63,7 +64,11 @@ class HeadlessHost final : public Host {
   void UnlockAudio() override {}
 
   // --- test controls ---
-  void PushEvent(const InputEvent& e) { events_.push_back(e); }
+  // Events are delivered in the order pushed; one pushed with a time waits
+  // until the clock's monotonic milliseconds reach it (and holds back the
+  // events pushed after it).
+  void PushEvent(const InputEvent& e) { events_.push_back({kImmediately, e}); }
+  void PushEventAt(int64_t monotonicMs, const InputEvent& e) { events_.push_back({monotonicMs, e}); }
   void PushKey(uint16_t key, uint8_t shift = 0);  // down then up
   void PushChar(const std::string& bytes);
   void PushClick(int x, int y, uint8_t button = mbLeft);  // move, down, up
@@ -91,6 +96,8 @@ class HeadlessHost final : public Host {
   int CursorChanges() const { return cursorChanges_; }
   size_t CursorStepNow() const;
   void SetCanDraw(bool on) { canDraw_ = on; }
+  // The desktop mode the host reports (start-up's colour-depth questions).
+  void SetDesktopMode(const DisplayMode& mode) { desktop_ = mode; }
   // Pulls `frames` stereo frames from the open audio stream (silence if none).
   std::vector<int16_t> PullAudio(int frames);
   bool AudioOpen() const { return audioCb_ != nullptr; }
@@ -106,7 +113,12 @@ class HeadlessHost final : public Host {
   int64_t cursorSince_ = 0;
   std::string caption_;
   int mouseX_ = 0, mouseY_ = 0;
-  std::deque<InputEvent> events_;
+  static constexpr int64_t kImmediately = INT64_MIN;
+  struct TimedEvent {
+    int64_t due;
+    InputEvent event;
+  };
+  std::deque<TimedEvent> events_;
   std::deque<MsgResult> answers_;
   std::vector<RecordedMessageBox> boxes_;
   std::deque<bool> agreementAnswers_;

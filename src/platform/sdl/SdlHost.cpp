@@ -200,6 +200,12 @@ bool SdlHost::OpenWindow(const std::string& captionGbk, bool fullScreen) {
     return false;
   }
   SDL_StopTextInput();
+  // The new window is the foreground window; a window manager that gives
+  // the focus later only repeats the event.
+  SDL_RaiseWindow(window_);
+  InputEvent focus;
+  focus.type = EventType::FocusGained;
+  pending_.push_front(focus);
   return true;
 }
 
@@ -273,6 +279,10 @@ void SdlHost::Translate(const void* raw) {
         e.type = EventType::FocusGained;
         pending_.push_back(e);
       }
+      break;
+    case SDL_KEYMAPCHANGED:
+      e.type = EventType::InputLanguageChanged;
+      pending_.push_back(e);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

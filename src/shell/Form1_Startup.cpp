@@ -1,0 +1,254 @@
+// The main form's start-up, FormCreate, and the drawing component's
+// surface events.
+#include <string>
+#include <utility>
+
+#include "battle/TVH.h"
+#include "battle/TVH_Handle.h"
+#include "battle/TVH_Menu.h"
+#include "handlers/ChatPermission.h"
+#include "media/CharacterSet.h"
+#include "media/CpuFeatures.h"
+#include "media/DataFolders.h"
+#include "media/DragIcon.h"
+#include "media/Tmainrole.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "media/Tqo_DXSurItemDB.h"
+#include "media/TsoundForm.h"
+#include "platform/Clock.h"
+#include "platform/Host.h"
+#include "shell/CommandLine.h"
+#include "shell/Contract.h"
+#include "shell/DGL_DirtyWord.h"
+#include "shell/DisplaySetup.h"
+#include "shell/ExpansionData.h"
+#include "shell/FileLog.h"
+#include "shell/MachineClass.h"
+#include "shell/ProgramRandom.h"
+#include "shell/SettingFiles.h"
+#include "shell/SystemQueries.h"
+#include "shell/TApplication.h"
+#include "shell/TFal_ForTeststr.h"
+#include "shell/TForm1.h"
+#include "shell/TextUtils.h"
+#include "shell/Timers.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_RankUnion.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "text/FontOrderFiles.h"
+#include "ui/StandardDialogs.h"
+#include "windows/LBW_KFManager.h"
+#include "windows/Tqo_CachePictures.h"
+#include "world/TEffectManager.h"
+
+namespace {
+
+constexpr const char* kExecutableName = "client";
+constexpr const char* kMenuArchive = "pic\\menu.mrg";
+
+// Replaces a global instance by a new one and names it to the observer.
+template <typename T, typename... Args>
+void CreateInstance(T*& global, const char* name, Args&&... args) {
+  delete global;
+  global = new T(std::forward<Args>(args)...);
+  NoteCreated(name);
+}
+
+StartupStep Stopped(TForm1& form, int exitCode) {
+  form.StartupStopped = 1;
+  return StartupStep::Stop(exitCode);
+}
+
+// Display set-up: the desktop's colour depth, asked for where the player
+// must agree, and the drawing component's full-screen options.
+StartupStep SetUpDisplay(TForm1& form) {
+  platform::Host& host = platform::host();
+  SavedDisplayMode = host.DesktopMode();
+  platform::DisplayMode mode = SavedDisplayMode;
+  TDisplaySetupPlan plan = PlanDisplaySetup(FullScreen, SilentDisplaySwitch, form.OsVersionCode, mode.bitsPerPixel);
+  if (plan.switchTo16Bits) {
+    if (plan.ask) {
+      platform::MsgResult answer =
+          plan.localizedQuestion
+              ? host.MessageBox(LocalizeText(kDisplaySwitchQuestion), LocalizeText(kDisplaySwitchCaption),
+                                platform::MsgButtons::OkCancel)
+              : host.MessageBox(kDisplaySwitchQuestion, kDisplaySwitchCaption, platform::MsgButtons::OkCancel);
+      if (answer != platform::MsgResult::Ok) return Stopped(form, 0);
+    }
+    mode.bitsPerPixel = 16;
+    host.ChangeDesktopMode(mode);
+    DisplayModeChanged = 1;
+  }
+  if (plan.waitMs > 0) platform::clock().SleepMs(plan.waitMs);
+  if (plan.fullScreen) form.DXDraw1.Options |= doFullScreen;
+  else form.DXDraw1.Options &= ~static_cast<uint32_t>(doFullScreen);
+  if (plan.allowReboot) form.DXDraw1.Options |= doAllowReboot;
+  return StartupStep::GoOn();
+}
+
+}  // namespace
+
+StartupStep TForm1::FormCreate(const std::vector<std::string>& args) {
+  TransferKey = kNoTransferPending;
+  ReconnectDone = 0;
+  EditionFlag = 0;
+  FeatureSwitch1 = 1;
+  FeatureSwitch2 = 1;
+  FeatureSwitch3 = 0;
+  FeatureSwitch4 = 0;
+
+  if (ReadFileVersion(kExecutableName).empty()) {
+    ShowLocalizedMessage("请仔细查验执行文件的版本信息！");
+    return Stopped(*this, 0);
+  }
+  ReadLanguageType();
+  StartupStep step = ParseCommandLine(args);
+  if (step.stop) return step;
+  SetChineseType(ChineseType);
+  LoadFontOrderTables(DataFolder());
+  if (!HasMmx()) {
+    platform::host().MessageBox("Playing the game needs MMX CPU !", "", platform::MsgButtons::Ok);
+    return Stopped(*this, 0);
+  }
+  step = RequireExpansionData();
+  if (step.stop) return step;
+  OsVersionCode = GetOSVersionCode();
+  LoadOtherDat();
+  step = SetUpDisplay(*this);
+  if (step.stop) return step;
+
+  delete GmTimer;
+  GmTimer = new ROVTime();
+  if (Application) {
+    Application->OnException = [this](const std::exception* e) { OnAppException(e); };
+    Application->OnDeactivate = [this] { OnAppDeactivate(); };
+    Application->OnActivate = [this] { OnAppActivate(); };
+  }
+  Caption = LauncherValues.loginServerName + " " + LauncherValues.gameServerName;
+  DXDraw1.Caption = Caption;
+  platform::host().SetCaption(Caption);
+  FirstSurface = 1;
+  RandomizeProgramRandom();
+  if (LauncherValues.showContract) {
+    step = ShowContract();
+    if (step.stop) return step;
+  }
+  SetProgramStartTime();
+  UpdateImeName(0);
+
+  CreateInstance(VH, "TVH");
+  step = LoadStartupTables();
+  if (step.stop) return step;
+  LoggingOut = 0;
+  if (DirtyWords) DirtyWords->LoadFromFile(DataPath("Dat\\DirtyWord.Dat"));
+  CreateInstance(EffectManager, "TEffectManager");
+
+  TDrawingStartPlan start = PlanDrawingStart(OsVersionCode, FullScreen);
+  if (start.waitMs > 0) platform::clock().SleepMs(start.waitMs);
+  if (start.initializeNow && !DXDraw1.Initialize() && DXDraw1.WindowFailed) {
+    WriteErrorLog("the game window could not be opened");
+    return Stopped(*this, 1);
+  }
+  CreateInstance(RankUnion, "Tqo_RankUnion");
+  return StartupStep::GoOn();
+}
+
+void TForm1::DXDraw1Initialize() {
+  // The original swapped in a downloaded updater here without any check;
+  // updates come from the installer instead.
+  NoteCreated("DXDraw1");
+  DXTimer1.SetEnabled(true, platform::clock().MonotonicMs());
+  NoteCreated("DXTimer1");
+  if (!FirstSurface) return;
+
+  Rgb555Display = platform::host().Rgb555() ? 1 : 0;
+  CreateInstance(GameSet, "Tqo_GameSet");
+  GameSet->MemoryClass = MachineMemoryClass();
+  CreateInstance(Fal_ForTeststr, "TFal_ForTeststr");
+  CreateInstance(Mainrole, "Tmainrole");
+  CreateInstance(SoundForm, "TsoundForm", SoundArchives());
+  CreateInstance(KFManager, "LBW_KFManager");
+  CreateInstance(CachePictures, "Tqo_CachePictures");
+  const MemoryBudgets& budgets = MemoryBudgetsOf(GameSet->MemoryClass);
+  Mainrole->SetBodyCacheLimit(budgets.bodyLayerCacheBytes);
+  Mainrole->SetEquipmentCacheLimit(budgets.equipmentLayerCacheBytes);
+  Mainrole->SetFigureCacheLimit(budgets.figureCacheBytes);
+  CachePictures->SetBudget(budgets.skillEffectCacheBytes);
+  ChatPermission1 = 1;
+  ChatPermission2 = 1;
+}
+
+void TForm1::DXDraw1InitializeSurface() {
+  uint8_t videoClass = MachineVideoClass();
+  uint8_t memoryClass = 0;
+  if (GameSet) {
+    GameSet->VideoClass = videoClass;
+    memoryClass = GameSet->MemoryClass;
+  }
+  const VideoSettings& video = VideoSettingsOf(videoClass);
+  // The renderer keeps its glyph caches itself (prepared from the font
+  // bits), so the capacities are all the cache surfaces come to here.
+  CreateInstance(ChineseText, "Tqo_Chinese", video.glyphCacheEntries[0], video.glyphCacheEntries[1],
+                 video.glyphCacheEntries[2], video.glyphCacheEntries[3]);
+  CreateDragIconPicture();
+  NoteCreated("drag icon");
+  SetCachePicPixelBudget(MemoryBudgetsOf(memoryClass).uiPicturePixels);
+  CreateInstance(CachePicDB, "Tqo_CachePicDB", kMenuArchive);
+  if (VH) {
+    VH->dataFolder = DataFolder();
+    VH->LoadRandomTable();
+    VH->LoadBattlePictures();
+    NoteCreated("battle pictures");
+  }
+  CreateInstance(VH_Handle, "TVH_Handle");
+  CreateInstance(VH_Menu, "TVH_Menu");
+  CachePicDB->SetSurfaceBudget(video.uiSurfaceBudgetBytes);
+  CachePicDB->SetDrawFromMemory(video.drawFromMemoryOverBudget);
+
+  if (FirstSurface) {
+    CreateStandardDialogs();
+    NoteCreated("standard dialogs");
+    CreateInstance(StageCtrl, "Tqo_StageCtrl");
+    FirstSurface = 0;
+  }
+  if (!StageCtrl) return;
+  switch (StageCtrl->CurrentStage) {
+    case Tqo_StageCtrl::kLoginStage:
+    case Tqo_StageCtrl::kNewRoleStage:
+      StageCtrl->RestoreStageSurface();
+      break;
+    case Tqo_StageCtrl::kGameStage:
+      StageCtrl->CreateItemPictureDB();
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::DXDraw1FinalizeSurface() {
+  if (StageCtrl) {
+    switch (StageCtrl->CurrentStage) {
+      case Tqo_StageCtrl::kLoginStage:
+      case Tqo_StageCtrl::kNewRoleStage:
+        StageCtrl->Background.reset();
+        break;
+      case Tqo_StageCtrl::kGameStage:
+        delete ItemPictureDB;
+        ItemPictureDB = nullptr;
+        break;
+      default:
+        break;
+    }
+  }
+  delete CachePicDB;
+  CachePicDB = nullptr;
+  if (VH) VH->FreeBattlePictures();
+  delete VH_Menu;
+  VH_Menu = nullptr;
+  delete VH_Handle;
+  VH_Handle = nullptr;
+  delete ChineseText;
+  ChineseText = nullptr;
+  FreeDragIconPicture();
+}

@@ -1,0 +1,3 @@
+#include "windows/LBW_KFManager.h"
+
+LBW_KFManager* KFManager = nullptr;

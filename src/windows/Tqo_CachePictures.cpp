@@ -1,0 +1,3 @@
+#include "windows/Tqo_CachePictures.h"
+
+Tqo_CachePictures* CachePictures = nullptr;

@@ -1,0 +1,3 @@
+#include "world/Tqo_GdItemManager.h"
+
+Tqo_GdItemManager* GdItemManager = nullptr;
