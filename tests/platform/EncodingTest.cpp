@@ -54,3 +54,28 @@ TEST(HeadlessHost, BackBufferReachesThePresentedFrame) {
   EXPECT_EQ(h.PresentedPixel(5, 0), 0xF800);
   EXPECT_EQ(h.PresentedPixel(799, 599), 0x1234);
 }
+
+TEST(HeadlessHost, TimedEventsWaitForTheClockAndANewWindowHasTheFocus) {
+  testing_support::ResetHeadlessHost();
+  testing_support::ScopedFakeClock clock;
+  platform::HeadlessHost& h = platform::headless();
+  platform::InputEvent e;
+  e.type = platform::EventType::Quit;
+  h.PushEventAt(clock->MonotonicMs() + 50, e);
+  h.PushKey(65);  // queued behind the timed event
+  ASSERT_TRUE(h.OpenWindow("t", false));
+  ASSERT_TRUE(h.PollEvent(e));
+  EXPECT_EQ(e.type, platform::EventType::FocusGained);
+  EXPECT_FALSE(h.PollEvent(e));
+  clock->Advance(49);
+  EXPECT_FALSE(h.PollEvent(e));
+  clock->Advance(1);
+  ASSERT_TRUE(h.PollEvent(e));
+  EXPECT_EQ(e.type, platform::EventType::Quit);
+  ASSERT_TRUE(h.PollEvent(e));
+  EXPECT_EQ(e.type, platform::EventType::KeyDown);
+  // Opening it again brings no second focus event.
+  ASSERT_TRUE(h.PollEvent(e));
+  ASSERT_TRUE(h.OpenWindow("t", false));
+  EXPECT_FALSE(h.PollEvent(e));
+}

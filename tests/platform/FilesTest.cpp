@@ -114,3 +114,21 @@ TEST(IniFile, IntegerForms) {
   EXPECT_EQ(ini.ReadInteger("S", "d", 4), 4);
   EXPECT_EQ(ini.ReadInteger("S", "e", 4), 4);
 }
+
+TEST(IniFile, WritingTheValueAKeyHasWritesNothing) {
+  TempDir dir;
+  dir.Write("s.ini", "[S]\r\nKey = 1\r\n");
+  int writes = 0;
+  platform::SetFileFaultHook([&](const char* step, const std::string&) {
+    writes += std::string(step) == "rename";
+    return true;
+  });
+  platform::IniFile ini(dir.File("s.ini"));
+  EXPECT_TRUE(ini.WriteInteger("s", "key", 1));
+  EXPECT_EQ(writes, 0);
+  EXPECT_TRUE(ini.WriteInteger("S", "Key", 2));
+  EXPECT_TRUE(ini.WriteInteger("S", "Other", 2));
+  EXPECT_EQ(writes, 2);
+  platform::SetFileFaultHook(nullptr);
+  EXPECT_EQ(dir.Read("s.ini"), "[S]\r\nKey=2\r\nOther=2\r\n");
+}

@@ -1,0 +1,399 @@
+// The main form after a successful start-up, stepped tick by tick: the game
+// clock, the keep-alive, the server clock, the GM repeat, the surface
+// objects across focus changes, input forwarding, battle pacing, display
+// changes and shut-down.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/TVH.h"
+#include "battle/TVH_Menu.h"
+#include "media/DataFolders.h"
+#include "media/DragIcon.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "media/Tqo_DXSurItemDB.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/headless/HeadlessHost.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/ClientMain.h"
+#include "shell/DisplaySetup.h"
+#include "shell/ServerClock.h"
+#include "shell/TApplication.h"
+#include "shell/TForm1.h"
+#include "shell/TPing.h"
+#include "shell/Tqo_Commute.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "support/TestSupport.h"
+#include "testkit/PictureEncoders.h"
+#include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/LBW_GMForm.h"
+#include "windows/Tqo_MessageForm.h"
+#include "world/Tqo_Role.h"
+
+using platform::EventType;
+
+namespace {
+
+const std::vector<std::string> kLauncherArgs = {"-r", "QVOL", "-gwsip", "127.0.0.1", "-gwsport", "7000"};
+
+// The program started as RunClient starts it, with the window's focus
+// taken; the test steps the loop itself.
+struct StartedClient : ::testing::Test {
+  explicit StartedClient(const std::string& otherDat = "") : cd(dir.Path()), exe(dir.Path()) {
+    testing_support::ResetHeadlessHost();
+    dir.Write("GameSetting.ini", "[ChineseTranslate]\r\nChineseType=0\r\n");
+    if (!otherDat.empty()) dir.Write("Other.dat", otherDat);
+    testkit::WriteStartupData(dir.Path());
+    InitializeProgramUnits();
+    CreateForm1();
+    step = Form1->FormCreate(kLauncherArgs);
+    Application->ProcessMessages();
+  }
+  ~StartedClient() override {
+    Form1->FormDestroy();
+    FinalizeProgramUnits();
+    DestroyForm1();
+    delete GMForm;
+    GMForm = nullptr;
+  }
+
+  // Lets `ms` pass, then handles the events and runs the tick when due.
+  void Step(int64_t ms = 20) {
+    clock->Advance(ms);
+    Application->ProcessMessages();
+    Application->RunTimer();
+  }
+  void Push(EventType type) {
+    platform::InputEvent e;
+    e.type = type;
+    platform::headless().PushEvent(e);
+  }
+  std::vector<std::string> Queued() const {
+    std::vector<std::string> out(Commute->PriorityQueue.begin(), Commute->PriorityQueue.end());
+    out.insert(out.end(), Commute->NormalQueue.begin(), Commute->NormalQueue.end());
+    return out;
+  }
+  // From the news picture through the login (which makes the message
+  // sender) into the game.
+  void EnterGame(int32_t ownId) {
+    if (StageCtrl->CurrentStage == Tqo_StageCtrl::kNewsStage) StageCtrl->LeaveStage();
+    StageCtrl->OwnId = ownId;
+    StageCtrl->NextStage = Tqo_StageCtrl::kGameStage;
+    StageCtrl->LeaveStage();
+  }
+
+  testing_support::TempDir dir;
+  testing_support::ScopedCurrentDir cd;
+  testing_support::ScopedExecutableFolder exe;
+  testing_support::ScopedFakeClock clock;
+  StartupStep step;
+};
+
+struct FullScreenClient : StartedClient {
+  FullScreenClient() : StartedClient(std::string(1, '\1')) {}
+};
+
+}  // namespace
+
+TEST_F(StartedClient, NoTickRunsBeforeTheLoopAndTheFirstReadsTheHeadStart) {
+  ASSERT_FALSE(step.stop);
+  EXPECT_TRUE(Form1->DXTimer1.Enabled());
+  EXPECT_EQ(Form1->DXTimer1.TickCount(), 0);
+  EXPECT_EQ(Form1->AppActive, 1);
+  Step();
+  ASSERT_EQ(Form1->DXTimer1.TickCount(), 1);
+  EXPECT_GE(Form1->TickStartTime, 432000u);
+  EXPECT_LE(Form1->TickStartTime, 432100u);
+  EXPECT_EQ(platform::headless().FlipCount(), 1);
+  // A tick is due once per 20 ms; a late tick does not catch up.
+  Step(10);
+  EXPECT_EQ(Form1->DXTimer1.TickCount(), 1);
+  Step(75);
+  Step(0);
+  EXPECT_EQ(Form1->DXTimer1.TickCount(), 2);
+}
+
+TEST_F(StartedClient, TheKeepAliveLeavesEvery30SecondsOnceTheLoginEnabledIt) {
+  Step(40000);
+  EXPECT_TRUE(Queued().empty());
+  Ping->Enabled = true;
+  Ping->Reset();
+  Step(29999);
+  EXPECT_TRUE(Queued().empty());
+  Step(1);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"\xAA"});
+}
+
+TEST(ServerClock, AdvancesByWholeSecondsOnceSet) {
+  ServerDateTime = 0;
+  ServerDateTimeMark = 1000;
+  AdvanceServerClock(50000);
+  EXPECT_EQ(ServerDateTime, 0);
+  EXPECT_EQ(ServerDateTimeMark, 1000u);
+  ServerDateTime = 45000.5;
+  AdvanceServerClock(1999);
+  EXPECT_EQ(ServerDateTime, 45000.5);
+  AdvanceServerClock(3999);  // 2,999 ms: two seconds, the 999 ms are lost
+  EXPECT_DOUBLE_EQ(ServerDateTime, 45000.5 + 2.0 / 86400);
+  EXPECT_EQ(ServerDateTimeMark, 3999u);
+  ServerDateTime = 0;
+  ServerDateTimeMark = 0;
+}
+
+TEST_F(StartedClient, TheTickAdvancesTheServerClockAndSwitchesToTheTransferSocket) {
+  ServerDateTime = 45000;
+  ServerDateTimeMark = static_cast<uint32_t>(GameTickMs());
+  Commute->SwitchToAlternate = true;
+  Step(5000);
+  EXPECT_DOUBLE_EQ(ServerDateTime, 45000 + 5.0 / 86400);
+  EXPECT_TRUE(Commute->UseAlternate);
+  EXPECT_FALSE(Commute->SwitchToAlternate);
+  ServerDateTime = 0;
+  ServerDateTimeMark = 0;
+}
+
+TEST_F(StartedClient, TheGmRepeatCommandLeavesOncePerIntervalForAGameMaster) {
+  EnterGame(5000);
+  ASSERT_TRUE(Role && MsgSender);
+  GMForm = new LBW_GMForm();
+  GMForm->RepeatTarget = 77;
+  Form1->GmRepeatOn = 1;
+  auto gmRequests = [&] {
+    int n = 0;
+    for (const std::string& r : Queued()) n += !r.empty() && static_cast<uint8_t>(r[0]) == 0x73;
+    return n;
+  };
+  for (int32_t interval : {0, -3}) {
+    GMForm->RepeatInterval = interval;
+    Role->GmFlag = 1;
+    Step(600000);
+    Step(600000);
+    EXPECT_EQ(gmRequests(), 0) << interval;
+  }
+  GMForm->RepeatInterval = 1;
+  Role->GmFlag = 0;
+  Step(120000);
+  EXPECT_EQ(gmRequests(), 0);
+  Role->GmFlag = 1;
+  Step(60000);
+  EXPECT_EQ(gmRequests(), 1);
+  // The stopwatch takes its new mark on the tick after a send.
+  Step(20);
+  Step(59980);
+  EXPECT_EQ(gmRequests(), 1);
+  Step(20);
+  EXPECT_EQ(gmRequests(), 2);
+}
+
+TEST_F(StartedClient, ALostFocusFreesTheSurfaceObjectsAndTheNextTickMakesThemAgain) {
+  Step();
+  Tqo_StageCtrl* stage = StageCtrl;
+  Tqo_MenuHandler* menus = MenuHandler;
+  Tqo_MessageForm* dialog = MessageForm;
+  Tqo_GameSet* options = GameSet;
+  int flips = platform::headless().FlipCount();
+  Push(EventType::FocusLost);
+  Application->ProcessMessages();
+  EXPECT_EQ(Form1->AppActive, 0);
+  EXPECT_EQ(ChineseText, nullptr);
+  EXPECT_EQ(CachePicDB, nullptr);
+  EXPECT_EQ(VH_Menu, nullptr);
+  EXPECT_EQ(DragIconPicture, nullptr);
+  EXPECT_EQ(VH->PanelLayer(), nullptr);
+  // Windowed: the next tick brings the surface back; nothing is drawn
+  // until the application is active again.
+  Step();
+  EXPECT_NE(ChineseText, nullptr);
+  EXPECT_NE(CachePicDB, nullptr);
+  EXPECT_NE(VH_Menu, nullptr);
+  EXPECT_NE(DragIconPicture, nullptr);
+  Step();
+  EXPECT_EQ(platform::headless().FlipCount(), flips);
+  Push(EventType::FocusGained);
+  Step();
+  EXPECT_EQ(platform::headless().FlipCount(), flips + 1);
+  EXPECT_EQ(StageCtrl, stage);
+  EXPECT_EQ(MenuHandler, menus);
+  EXPECT_EQ(MessageForm, dialog);
+  EXPECT_EQ(GameSet, options);
+}
+
+TEST_F(FullScreenClient, InFullScreenOnlyTheActivationBringsTheSurfaceBack) {
+  ASSERT_TRUE(Form1->DXDraw1.Options & doFullScreen);
+  Push(EventType::FocusLost);
+  Step();
+  Step();
+  EXPECT_EQ(ChineseText, nullptr);
+  Push(EventType::FocusGained);
+  Application->ProcessMessages();
+  EXPECT_NE(ChineseText, nullptr);
+}
+
+TEST_F(StartedClient, AMinimisedWindowGetsItsSurfaceBackWhenItCanDrawAgain) {
+  Step();
+  platform::headless().SetCanDraw(false);
+  Step();  // the surface is gone
+  EXPECT_EQ(ChineseText, nullptr);
+  Step();
+  EXPECT_EQ(ChineseText, nullptr);
+  int flips = platform::headless().FlipCount();
+  platform::headless().SetCanDraw(true);
+  Step();
+  EXPECT_NE(ChineseText, nullptr);
+  Step();
+  EXPECT_EQ(platform::headless().FlipCount(), flips + 1);
+}
+
+TEST_F(StartedClient, ASurfaceLossRestoresWhatTheStageKeepsOnSurfaces) {
+  // The login stage's background.
+  std::vector<uint8_t> bgr(4 * 4 * 3, 0x80);
+  dir.Write("backpic.jpg", testkit::EncodeJpeg(4, 4, bgr));
+  StageCtrl->LeaveStage();
+  ASSERT_EQ(StageCtrl->CurrentStage, Tqo_StageCtrl::kLoginStage);
+  ASSERT_TRUE(StageCtrl->Background);
+  Push(EventType::FocusLost);
+  Application->ProcessMessages();
+  EXPECT_FALSE(StageCtrl->Background);
+  Step();
+  EXPECT_TRUE(StageCtrl->Background);
+  // The game stage's item pictures.
+  EnterGame(5000);
+  ASSERT_NE(ItemPictureDB, nullptr);
+  Push(EventType::FocusLost);
+  Application->ProcessMessages();
+  EXPECT_EQ(ItemPictureDB, nullptr);
+  Step();
+  EXPECT_NE(ItemPictureDB, nullptr);
+}
+
+TEST_F(StartedClient, InputReachesTheStageControllersMethodPointers) {
+  std::vector<std::string> seen;
+  StageCtrl->KeyDownEvent = [&](uint16_t& key, uint8_t shift) {
+    seen.push_back("down " + std::to_string(key) + " " + std::to_string(shift));
+  };
+  StageCtrl->KeyUpEvent = [&](uint16_t& key, uint8_t) { seen.push_back("up " + std::to_string(key)); };
+  StageCtrl->CharEvent = [&](const std::string& c) { seen.push_back("char " + c); };
+  StageCtrl->MouseDownEvent = [&](uint8_t b, uint8_t, int x, int y) {
+    seen.push_back("press " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  StageCtrl->MouseUpEvent = [&](uint8_t b, uint8_t, int, int) { seen.push_back("release " + std::to_string(b)); };
+  StageCtrl->MouseMoveEvent = [&](uint8_t, int x, int y) {
+    seen.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+  };
+  StageCtrl->DblClickEvent = [&] { seen.push_back("double"); };
+
+  platform::headless().PushKey(platform::VK_TAB, platform::ssShift);
+  platform::headless().PushChar("a");
+  platform::InputEvent alt;
+  alt.type = EventType::Char;
+  alt.text = "x";
+  alt.shift = platform::ssAlt;
+  platform::headless().PushEvent(alt);
+  platform::headless().PushClick(30, 40, platform::mbRight);
+  Push(EventType::DblClick);
+  Application->ProcessMessages();
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 9 1", "up 9", "char a", "move 30,40", "press 1 30,40",
+                                            "release 1", "double"}));
+
+  // The key goes by reference: the window manager may change it.
+  StageCtrl->KeyDownEvent = [](uint16_t& key, uint8_t) { key = 0; };
+  uint16_t key = platform::VK_RETURN;
+  Form1->FormKeyDown(key, 0);
+  EXPECT_EQ(key, 0);
+}
+
+TEST(MainFormInput, EventsBeforeTheStageControllerExistAreIgnored) {
+  testing_support::ResetHeadlessHost();
+  TForm1 form;
+  ASSERT_EQ(StageCtrl, nullptr);
+  platform::InputEvent e;
+  for (EventType type : {EventType::KeyDown, EventType::KeyUp, EventType::Char, EventType::MouseDown,
+                         EventType::MouseUp, EventType::MouseMove, EventType::DblClick}) {
+    e.type = type;
+    form.WndProc(e);
+  }
+  uint16_t key = 65;
+  form.FormKeyDown(key, 0);
+  EXPECT_EQ(key, 65);
+}
+
+TEST_F(StartedClient, ABattleTheOwnClientCommandsTakesAtLeast25MsAFrame) {
+  EnterGame(5000);
+  ASSERT_TRUE(SceneCtrl && Role);
+  Step();
+  auto tickLength = [&] {
+    int64_t before = platform::clock().MonotonicMs();
+    Application->RunTimer();
+    int64_t length = platform::clock().MonotonicMs() - before;
+    clock->Advance(20);
+    return length;
+  };
+  clock->Advance(20);
+  EXPECT_EQ(tickLength(), 0);
+  SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
+  EXPECT_EQ(tickLength(), 0);  // the own character does not command it
+  Role->BattleFlag = 1;
+  EXPECT_EQ(tickLength(), 25);
+  VH->warKind = TVH::kWarKindNoPacing;
+  EXPECT_EQ(tickLength(), 0);
+  VH->warKind = 0;
+  SceneCtrl->SceneMode = 0;
+}
+
+TEST_F(StartedClient, ADisplayChangeInTheGameAsksToRestoreSixteenBits) {
+  platform::InputEvent change;
+  change.type = EventType::DisplayChanged;
+  change.bitsPerPixel = 32;
+  platform::headless().PushEvent(change);
+  Application->ProcessMessages();
+  EXPECT_TRUE(platform::headless().MessageBoxes().empty());  // not in the game
+
+  EnterGame(5000);
+  platform::headless().ChangeDesktopMode({1280, 1024, 32});
+  platform::headless().QueueAnswer(platform::MsgResult::Yes);
+  platform::headless().PushEvent(change);
+  Application->ProcessMessages();
+  ASSERT_EQ(platform::headless().MessageBoxes().size(), 1u);
+  EXPECT_EQ(platform::headless().MessageBoxes()[0].text, kDisplayChangeQuestion);
+  EXPECT_EQ(platform::headless().MessageBoxes()[0].buttons, platform::MsgButtons::YesNo);
+  EXPECT_EQ(platform::headless().DesktopMode().bitsPerPixel, 16);
+  EXPECT_FALSE(Application->Terminated());
+
+  platform::headless().PushEvent(change);
+  Application->ProcessMessages();  // the default answer: No
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_EQ(Form1->StartupStopped, 1);
+}
+
+TEST_F(StartedClient, ShutDownMovesTheOldContactFilesIntoTheNewCharacterFolder) {
+  EnterGame(12345);
+  dir.Write("qv0000012345.stp", "ignore list");
+  dir.Write("qv00000012345.frd", "friends");
+  ASSERT_FALSE(platform::DirectoryExists(dir.File("prlfile")));
+  Tqo_GameSet* options = GameSet;
+  Form1->FormDestroy();
+  EXPECT_EQ(dir.Read("prlfile/qv0000012345.stp"), "ignore list");
+  EXPECT_EQ(dir.Read("prlfile/qv00000012345.frd"), "friends");
+  EXPECT_FALSE(platform::FileExists(dir.File("qv0000012345.stp")));
+  EXPECT_EQ(options->SavedPath, DataPath("prlfile\\gn30000012345.prl"));
+  EXPECT_EQ(StageCtrl, nullptr);
+  EXPECT_FALSE(Form1->DXDraw1.Initialized());
+  EXPECT_EQ(ChineseText, nullptr);
+  EXPECT_EQ(Form1->TransferKey, 0);
+}
+
+TEST_F(StartedClient, ShutDownWithTheCharacterFolderOnlySavesTheOptions) {
+  dir.Write("prlfile/keep", "");
+  EnterGame(77);
+  dir.Write("qv0000000077.stp", "stays");
+  Tqo_GameSet* options = GameSet;
+  Form1->FormDestroy();
+  EXPECT_EQ(options->SavedPath, DataPath("prlfile\\gn30000000077.prl"));
+  EXPECT_EQ(dir.Read("qv0000000077.stp"), "stays");
+}
