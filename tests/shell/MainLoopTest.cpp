@@ -4,6 +4,7 @@
 // changes and shut-down.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_GMForm.h"
@@ -396,4 +398,37 @@ TEST_F(StartedClient, ShutDownWithTheCharacterFolderOnlySavesTheOptions) {
   Form1->FormDestroy();
   EXPECT_EQ(options->SavedPath, DataPath("prlfile\\gn30000000077.prl"));
   EXPECT_EQ(dir.Read("qv0000000077.stp"), "stays");
+}
+
+TEST_F(StartedClient, AnExceptionOfAHandlerIsLoggedAndTheNextEventStillArrives) {
+  std::vector<std::string> typed;
+  StageCtrl->KeyDownEvent = [](uint16_t&, uint8_t) { throw std::runtime_error("handler broke"); };
+  StageCtrl->CharEvent = [&](const std::string& c) { typed.push_back(c); };
+  platform::headless().PushKey(65);
+  platform::headless().PushChar("a");
+  Application->ProcessMessages();
+  EXPECT_EQ(typed, std::vector<std::string>{"a"});
+  std::string errors;
+  for (const std::string& name : platform::ListDirectory(dir.File("log")))
+    if (name.rfind("ErrorLog", 0) == 0) errors += dir.Read("log/" + name);
+  EXPECT_NE(errors.find("handler broke"), std::string::npos);
+}
+
+TEST_F(StartedClient, ShutDownLogsOutAndFlushesWhatIsQueued) {
+  testkit::TestGameServer server;
+  int port = server.Start();
+  ASSERT_GT(port, 0);
+  StageCtrl->LeaveStage();
+  StageCtrl->ServerHost = "127.0.0.1";
+  StageCtrl->ServerPort = port;
+  StageCtrl->ConnectAndLogin("PLAYERONE", "SECRET");
+  ASSERT_TRUE(testkit::PollUntil([&] { return Commute->Connected && server.HasClient(); }));
+  ASSERT_TRUE(server.Requests.empty());
+  Form1->FormDestroy();
+  EXPECT_EQ(Form1->LoggingOut, 1);
+  EXPECT_EQ(Commute, nullptr);
+  // The login request still queued went out before the socket closed.
+  ASSERT_TRUE(testkit::PollUntil([&] { return !server.HasClient(); }));
+  ASSERT_EQ(server.Requests.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(server.Requests[0].request[0]), 0x01);
 }
