@@ -80,6 +80,13 @@ struct ClientRun : ::testing::Test {
     return RunClient(args);
   }
   void At(int64_t offset, platform::EventType type) { script.push_back({offset, type}); }
+  // A run in which the application is inactive from 300 to 600 ms.
+  int RunLosingTheFocus() {
+    At(300, platform::EventType::FocusLost);
+    At(600, platform::EventType::FocusGained);
+    At(900, platform::EventType::Quit);
+    return Run(kLauncherArgs);
+  }
 
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -199,10 +206,7 @@ TEST_F(ClientRun, RefusedAgreementEndsTheStartWithoutAWindow) {
 
 TEST_F(ClientRun, LostFocusInAWindowRecreatesTheSurfaceObjectsOnTheNextTick) {
   ASSERT_TRUE(testkit::WriteStartupData(dir.Path()));
-  At(300, platform::EventType::FocusLost);
-  At(600, platform::EventType::FocusGained);
-  At(900, platform::EventType::Quit);
-  EXPECT_EQ(Run(kLauncherArgs), 0);
+  EXPECT_EQ(RunLosingTheFocus(), 0);
   for (const std::string& name : kSurfaceObjects) {
     EXPECT_EQ(CountOf(name), 2u) << name;
     int64_t again = TimeOf(name, 1);
@@ -221,10 +225,7 @@ TEST_F(ClientRun, LostFocusInAWindowRecreatesTheSurfaceObjectsOnTheNextTick) {
 TEST_F(ClientRun, LostFocusInFullScreenWaitsForTheActivation) {
   ASSERT_TRUE(testkit::WriteStartupData(dir.Path()));
   dir.Write("Other.dat", Bytes({1, 0}));
-  At(300, platform::EventType::FocusLost);
-  At(600, platform::EventType::FocusGained);
-  At(900, platform::EventType::Quit);
-  EXPECT_EQ(Run(kLauncherArgs), 0);
+  EXPECT_EQ(RunLosingTheFocus(), 0);
   for (const std::string& name : kSurfaceObjects) {
     EXPECT_EQ(CountOf(name), 2u) << name;
     EXPECT_EQ(TimeOf(name, 1), 600) << name;
