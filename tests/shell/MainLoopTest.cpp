@@ -378,12 +378,11 @@ TEST_F(StartedClient, ShutDownMovesTheOldContactFilesIntoTheNewCharacterFolder) 
   dir.Write("qv0000012345.stp", "ignore list");
   dir.Write("qv00000012345.frd", "friends");
   ASSERT_FALSE(platform::DirectoryExists(dir.File("prlfile")));
-  Tqo_GameSet* options = GameSet;
   Form1->FormDestroy();
   EXPECT_EQ(dir.Read("prlfile/qv0000012345.stp"), "ignore list");
   EXPECT_EQ(dir.Read("prlfile/qv00000012345.frd"), "friends");
   EXPECT_FALSE(platform::FileExists(dir.File("qv0000012345.stp")));
-  EXPECT_EQ(options->SavedPath, DataPath("prlfile\\gn30000012345.prl"));
+  EXPECT_EQ(platform::FileSize(dir.File("prlfile/gn30000012345.prl")), 1092);
   EXPECT_EQ(StageCtrl, nullptr);
   EXPECT_FALSE(Form1->DXDraw1.Initialized());
   EXPECT_EQ(ChineseText, nullptr);
@@ -394,9 +393,8 @@ TEST_F(StartedClient, ShutDownWithTheCharacterFolderOnlySavesTheOptions) {
   dir.Write("prlfile/keep", "");
   EnterGame(77);
   dir.Write("qv0000000077.stp", "stays");
-  Tqo_GameSet* options = GameSet;
   Form1->FormDestroy();
-  EXPECT_EQ(options->SavedPath, DataPath("prlfile\\gn30000000077.prl"));
+  EXPECT_EQ(platform::FileSize(dir.File("prlfile/gn30000000077.prl")), 1092);
   EXPECT_EQ(dir.Read("qv0000000077.stp"), "stays");
 }
 
