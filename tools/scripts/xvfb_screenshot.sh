@@ -62,7 +62,8 @@ kill -TERM "$client"
 status=0
 wait "$client" || status=$?
 client=
-line=$(grep -h "main loop:" log/Log_*.log | tail -n 1)
+# The newest log is this run's (the names do not sort by time).
+line=$(grep -h "main loop:" "$(ls -t log/Log_*.log | head -n 1)" | tail -n 1)
 ticks=$(sed -n 's/.*main loop: \([0-9]*\) ticks in \([0-9]*\) ms.*/\1/p' <<< "$line")
 ms=$(sed -n 's/.*main loop: \([0-9]*\) ticks in \([0-9]*\) ms.*/\2/p' <<< "$line")
 echo "window: ${width} x ${height}"
