@@ -44,6 +44,7 @@ constexpr uint8_t kLoginWaitAnswerLength = 3;
 constexpr uint8_t kChecksumFirstMode = 2;
 constexpr uint8_t kChecksumSecondMode = 1;
 constexpr uint32_t kOwnRoleSlot = 1;
+constexpr uint8_t kNewBaseValues = 3;
 constexpr const char* kReferrerQuestion = "请输入给你正式版游戏光碟的玩家ID";
 
 // What follows the OK of a refused login.
@@ -324,12 +325,26 @@ void Tqo_StageCtrl::OnRoleNameResult(const std::string& payload) {
   if (MenuHandler) MenuHandler->SetModal(false, nullptr);
   if (taken) {
     ShowMessage("此名字已有人使用");
-    if (NewRoleForm) NewRoleForm->Busy = false;
+    if (NewRoleForm) NewRoleForm->Submitted = false;
     return;
   }
   std::string creation = PendingSlot == 2 ? RoleName2 : RoleName1;
   if (NewRoleForm) NewRoleForm->BuildCreatePayload(creation);
   SendEnterGame(static_cast<int32_t>(PendingSlot), creation);
+}
+
+// --- New base values (90, first byte 3) ------------------------------------------------------
+
+void Tqo_StageCtrl::OnOrgRecallVote(const std::string& payload) {
+  // In the game the message carries the organisations' recall votes (not
+  // built yet); while a character is being created, first byte 3 brings
+  // seven new base attribute values.
+  if (!NewRoleForm) return;
+  TPayloadReader p(payload);
+  if (p.Byte(0) != kNewBaseValues) return;
+  const std::string values = p.Bytes(1, BaseAttributes.size());
+  std::copy(values.begin(), values.end(), BaseAttributes.begin());
+  NewRoleForm->ResetAttributes();
 }
 
 void Tqo_StageCtrl::OnDeleteRoleResult(const std::string& payload) {

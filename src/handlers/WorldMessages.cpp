@@ -78,7 +78,6 @@ void Tqo_StageCtrl::OnOrgExpel(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnOrgLeave(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnOrgRankList(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnOrgRules(const std::string& /*payload*/) {}
-void Tqo_StageCtrl::OnOrgRecallVote(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnOrgRecallResult(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnOrgMembersOnline(const std::string& /*payload*/) {}
 void Tqo_StageCtrl::OnTalkText(const std::string& /*payload*/) {}

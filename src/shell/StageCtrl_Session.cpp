@@ -3,6 +3,7 @@
 // and new-character stages.
 #include <limits>
 
+#include "shell/DGL_DirtyWord.h"
 #include "shell/FileLog.h"
 #include "shell/SecureText.h"
 #include "shell/TForm1.h"
@@ -10,6 +11,7 @@
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "text/GameCodeTables.h"
 #include "ui/GameTickMs.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TRov_HappyPoke.h"
@@ -196,6 +198,12 @@ void Tqo_StageCtrl::SendNameCheck(const std::string& name) {
   else if (n == 1) RoleName2 = name;
   PendingSlot = n + 1;
   if (MsgSender) MsgSender->SendNameCheck(static_cast<int32_t>(n + 1), name);
+}
+
+bool Tqo_StageCtrl::ContainsDirtyWord(const std::string& text) const {
+  const int group = ServerGroup(ServerNumber);
+  if (group == 3 || group == 4) return false;
+  return DirtyWords && DirtyWords->HasDirtyWord(text);
 }
 
 void Tqo_StageCtrl::SendEnterGame(int32_t slot, const std::string& data) {

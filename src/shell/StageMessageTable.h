@@ -88,7 +88,7 @@
   X(87, OnOrgLeave, World) \
   X(88, OnOrgRankList, World) \
   X(89, OnOrgRules, World) \
-  X(90, OnOrgRecallVote, World) \
+  X(90, OnOrgRecallVote, Session) /* also new base values in the new-character stage */ \
   X(91, OnOrgRecallResult, World) \
   X(92, OnOrgMembersOnline, World) \
   X(94, OnTalkText, World) \

@@ -8,6 +8,8 @@
 class TFal_ForTeststr {
  public:
   static constexpr const char* kFileName = "prlfile\\login.dat";
+  static constexpr uint8_t kTouch = 1;  // open the file for reading, if it exists
+  static constexpr uint8_t kEmpty = 2;  // make the file empty (created when missing)
 
   // Mode 1: the file is opened and closed again when it exists; mode 2: the
   // file is created anew, empty; other modes: nothing. The account and the

@@ -1,14 +1,102 @@
 #include "shell/Tqo_DarkCodeForm.h"
 
+#include "media/Tqo_CachePicDB.h"
 #include "shell/SecureText.h"
+#include "shell/SmallHelpers.h"
+#include "shell/StageWindows.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/GameTickMs.h"
+#include "ui/TPaintContext.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
 
 Tqo_DarkCodeForm* DarkCodeForm = nullptr;
 
-Tqo_DarkCodeForm::Tqo_DarkCodeForm() {
-  for (auto& e : Editors) e = new Tqo_Editor(this);
+namespace {
+
+uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
+
+bool WellFormedPassword(const std::string& text) {
+  return text.size() >= Tqo_DarkCodeForm::kMinPasswordBytes && text.size() <= Tqo_DarkCodeForm::kMaxPasswordBytes &&
+         HasNoBlanks(text);
 }
 
-Tqo_DarkCodeForm::~Tqo_DarkCodeForm() {
-  for (auto& e : Editors) WipeText(e->Text);
+}  // namespace
+
+Tqo_DarkCodeForm::Tqo_DarkCodeForm() {
+  SetBounds(100, 5, 591, 588);
+  PictureId = CharacterSetPicture("xchgpss", "xchgps");
+  for (size_t i = 0; i < Editors.size(); ++i) {
+    Editors[i] = new Tqo_PasswdEditor(this);
+    SetUpCredentialEditor(Editors[i], 260, 95 + 60 * static_cast<int32_t>(i), 146, 26);
+  }
+  // Enter and Tab walk down the editors; Tab in the last goes back to the
+  // first, Enter there is OK.
+  for (size_t i = 0; i + 1 < Editors.size(); ++i) {
+    Tqo_Editor* next = Editors[i + 1];
+    Editors[i]->OnEnter = Editors[i]->OnTab = [next](Tqo_GrBasic*) {
+      if (MenuHandler) MenuHandler->SetFocus(next);
+    };
+  }
+  Editors[3]->OnEnter = [this](Tqo_GrBasic*) { Submit(); };
+  Editors[3]->OnTab = [this](Tqo_GrBasic*) {
+    if (MenuHandler) MenuHandler->SetFocus(Editors[0]);
+  };
+  OkButton = new Tqo_Button(this);
+  OkButton->SetBounds(482, 507, 48, 20);
+  OkButton->PictureId = CharacterSetPicture("log011s", "log011");
+  OkButton->OnClick = [this](Tqo_GrBasic*) { Submit(); };
+}
+
+Tqo_DarkCodeForm::~Tqo_DarkCodeForm() = default;  // the editors wipe themselves
+
+Tqo_Editor* Tqo_DarkCodeForm::FirstEditor() const { return Editors[0]; }
+
+void Tqo_DarkCodeForm::ShowError(const char* simplifiedName, const char* otherName) {
+  ErrorShown = true;
+  ErrorPicture = CharacterSetPicture(simplifiedName, otherName);
+  ErrorTime = Now();
+}
+
+void Tqo_DarkCodeForm::Submit() {
+  if (Sent) return;
+  std::array<std::string, 4> p;
+  for (size_t i = 0; i < p.size(); ++i) p[i] = UpperCaseAscii(Editors[i]->Text);
+  if (p[0] != p[1]) ShowError("pserrs", "pserr");
+  else if (p[2] != p[3]) ShowError("dpserrs", "dpserr");
+  else if (!WellFormedPassword(p[0])) ShowError("psscopes", "psscope");
+  else if (!WellFormedPassword(p[2])) ShowError("dpsscops", "dpsscope");
+  else {
+    Sent = true;
+    if (StageCtrl) {
+      StageCtrl->KeepNewPassword(p[0]);
+      StageCtrl->KeepSecondPassword(p[2]);
+    }
+    if (MsgSender) MsgSender->SendSecondPassword(p[0], p[2]);
+    for (Tqo_PasswdEditor* editor : Editors) editor->Wipe();
+  }
+  for (std::string& text : p) WipeText(text);
+}
+
+void Tqo_DarkCodeForm::Draw(const TPaintContext& ctx) {
+  if (ErrorShown && Now() - ErrorTime > kErrorShownMs) ErrorShown = false;
+  if (!CachePicDB) return;
+  if (ErrorShown) CachePicDB->DrawPicture(ErrorPicture, ctx.Target, ErrorLeft(), ErrorTop(), 1);
+  else CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
+}
+
+void Tqo_DarkCodeForm::Paint(const TPaintContext& ctx) {
+  if (!Visible) return;
+  Draw(ctx);
+  if (ErrorShown) {
+    // The error picture stands for the whole window: the children are
+    // neither drawn nor reachable while it shows.
+    if (CachePicDB && CachePicDB->IsOpaqueAt(ErrorPicture, ctx.MouseX - ErrorLeft(), ctx.MouseY - ErrorTop()))
+      ctx.Claim(this);
+    return;
+  }
+  if (CachePicDB && CachePicDB->IsOpaqueAt(PictureId, ctx.MouseX - Left, ctx.MouseY - Top)) ctx.Claim(this);
+  Tqo_Form::Paint(ctx);
 }

@@ -1,41 +1,147 @@
 #include "shell/Tqo_LoginForm.h"
 
+#include "media/Tqo_CachePicDB.h"
 #include "shell/CommandLine.h"
 #include "shell/SecureText.h"
+#include "shell/SmallHelpers.h"
+#include "shell/StageWindows.h"
+#include "shell/TFal_ForTeststr.h"
+#include "shell/Tqo_Commute.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/TPaintContext.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_MessageForm.h"
 
 Tqo_LoginForm* LoginForm = nullptr;
 
 namespace {
-constexpr int kRefusedUnknownAccount = 2;
+
+constexpr const char* kNoAccountText = "账号未填写";
+constexpr const char* kNoPasswordText = "密码未填写";
+constexpr const char* kTooSimpleText = "账号或密码太简单,请重新输入";
+
+void Focus(Tqo_GrBasic* widget) {
+  if (MenuHandler) MenuHandler->SetFocus(widget);
+}
+
+void RememberLogin(uint8_t mode) {
+  if (!Fal_ForTeststr) return;
+  std::string account, password;
+  Fal_ForTeststr->RememberLogin(mode, account, password);
+}
+
 }  // namespace
 
 Tqo_LoginForm::Tqo_LoginForm()
-    : AccountEditor(new Tqo_Editor(this)), PasswordEditor(new Tqo_Editor(this)) {
+    : OkButton(new Tqo_Button(this)),
+      ClearButton(new Tqo_Button(this)),
+      QuitButton(new Tqo_DoCloseButton(this)),
+      AccountEditor(new Tqo_Editor(this)),
+      PasswordEditor(new Tqo_PasswdEditor(this)) {
   SetBounds(105, 170, 591, 284);
-  AccountEditor->SetBounds(274, 92, 130, 26);
-  PasswordEditor->SetBounds(274, 152, 130, 26);
+  PictureId = CharacterSetPicture("log010s", "log010");
+
+  SetUpCredentialEditor(AccountEditor, 274, 92, 130, 26);
+  AccountEditor->OnEnter = AccountEditor->OnTab = [this](Tqo_GrBasic*) { Focus(PasswordEditor); };
+  SetUpCredentialEditor(PasswordEditor, 274, 152, 130, 26);
+  PasswordEditor->OnEnter = [this](Tqo_GrBasic*) { Submit(); };
+  PasswordEditor->OnTab = [this](Tqo_GrBasic*) { Focus(AccountEditor); };
+
+  OkButton->SetBounds(159, 215, 48, 20);
+  OkButton->PictureId = CharacterSetPicture("log011s", "log011");
+  OkButton->OnClick = [this](Tqo_GrBasic*) { Submit(); };
+  ClearButton->SetBounds(285, 215, 48, 20);
+  ClearButton->PictureId = CharacterSetPicture("log012s", "log012");
+  ClearButton->OnClick = [this](Tqo_GrBasic*) { Clear(); };
+  QuitButton->SetBounds(409, 215, 48, 20);
+  QuitButton->PictureId = CharacterSetPicture("log013s", "log013");
+  QuitButton->OnClick = [this](Tqo_GrBasic*) { Quit(); };
+
+  SetAccount("");
+  RememberLogin(TFal_ForTeststr::kTouch);
   SetAccount(LauncherValues.account);
-  if (!LauncherValues.password.empty()) PasswordEditor->Text = LauncherValues.password;
+  if (!LauncherValues.password.empty()) {
+    PasswordEditor->SetText(LauncherValues.password);
+    // The editor holds it now; the launcher's copy is not needed again.
+    WipeText(LauncherValues.password);
+  }
 }
 
-Tqo_LoginForm::~Tqo_LoginForm() { WipeText(PasswordEditor->Text); }
+Tqo_LoginForm::~Tqo_LoginForm() = default;  // the password editor wipes itself
 
 void Tqo_LoginForm::SetCredentials(const std::string& account, const std::string& password) {
-  AccountEditor->Text = account;
-  PasswordEditor->Text = password;
+  AccountEditor->SetText(account);
+  PasswordEditor->SetText(password);
 }
 
-void Tqo_LoginForm::SetAccount(const std::string& account) { AccountEditor->Text = account; }
+void Tqo_LoginForm::SetAccount(const std::string& account) { AccountEditor->SetText(account); }
+
+void Tqo_LoginForm::Refuse(const char* text) {
+  if (MessageForm) MessageForm->ShowMessageThen(text, [] {
+      if (LoginForm) LoginForm->OnMessageClosed();
+    });
+}
+
+void Tqo_LoginForm::Submit() {
+  if (Busy) return;
+  Busy = true;
+  std::string account = UpperCaseAscii(AccountEditor->Text);
+  std::string password = UpperCaseAscii(PasswordEditor->Text);
+  const char* refusal = nullptr;
+  if (account.empty()) refusal = kNoAccountText;
+  else if (account.size() < kMinAccountBytes) refusal = kTooSimpleText;
+  else if (password.empty()) refusal = kNoPasswordText;
+  else if (password.size() < kMinPasswordBytes) refusal = kTooSimpleText;
+  if (refusal) {
+    WipeText(password);
+    Refuse(refusal);
+    return;
+  }
+
+  ++AttemptCount;
+  if (Cursor) Cursor->SetKind(kWaitCursorKind);
+  if (StageCtrl) {
+    if (AttemptCount == 1) {
+      StageCtrl->ServerHost = LauncherValues.serverAddress;
+      StageCtrl->ServerPort = LauncherValues.serverPort;
+      StageCtrl->ConnectAndLogin(account, password);
+    } else {
+      StageCtrl->Relogin(account, password);
+    }
+    StageCtrl->ReloginRecord.SetAddress(LauncherValues.serverAddress);
+  }
+  // The stage controller keeps what it needs; no other copy stays.
+  WipeText(password);
+  PasswordEditor->Wipe();
+  RememberLogin(TFal_ForTeststr::kEmpty);
+}
 
 void Tqo_LoginForm::Clear() {
   if (LastLoginResult == kRefusedUnknownAccount) SetAccount(LauncherValues.account);
-  WipeText(PasswordEditor->Text);
-  if (MenuHandler) MenuHandler->SetFocus(AccountEditor);
+  PasswordEditor->Wipe();
+  Focus(AccountEditor);
 }
 
 void Tqo_LoginForm::OnMessageClosed() {
   Clear();
   Busy = false;
+}
+
+void Tqo_LoginForm::Quit() {
+  if (Commute) Commute->Disconnect();
+  if (StageCtrl) StageCtrl->CloseGame();
+}
+
+void Tqo_LoginForm::Draw(const TPaintContext& ctx) {
+  if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
+}
+
+void Tqo_LoginForm::Paint(const TPaintContext& ctx) {
+  if (!Visible) return;
+  Draw(ctx);
+  if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
+  Tqo_Form::Paint(ctx);
 }

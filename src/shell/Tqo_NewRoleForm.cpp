@@ -1,7 +1,493 @@
 #include "shell/Tqo_NewRoleForm.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "media/Tmainrole.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "media/Tqo_PlainPic.h"
+#include "platform/Input.h"
+#include "shell/NetCommon.h"
+#include "shell/ProgramRandom.h"
+#include "shell/SmallHelpers.h"
+#include "shell/StageWindows.h"
+#include "shell/TForm1.h"
+#include "shell/TextUtils.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "text/GbBig5Order.h"
+#include "ui/GameTickMs.h"
+#include "ui/TPaintContext.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "ui/Tqo_ScrollButton.h"
+#include "ui/WidgetRoutines.h"
+#include "windows/Tqo_DatePop.h"
+#include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_MonthPop.h"
+#include "world/NameCharRules.h"
 
 Tqo_NewRoleForm* NewRoleForm = nullptr;
 
-Tqo_NewRoleForm::Tqo_NewRoleForm() : NameEditor(new Tqo_Editor(this)) {}
+const std::array<TBirthplace, 4> Birthplaces = {{
+    {125, 121, 30, 1305, "map008", 94, 100},
+    {120, 522, 30, 3304, "map009", 86, 502},
+    {742, 87, 50, 2802, "map007", 679, 44},
+    {747, 457, 50, 8105, "home18", 685, 428},
+}};
+
+namespace {
+
+constexpr const char* kBadNameText = "请输入正确玩家姓名及外号";
+constexpr const char* kPointsLeftText = "创建角色前,需要把属性点全部分配！";
+constexpr const char* kReservedName = "系统";
+constexpr int32_t kNewAttributesSwitch = 3;
+
+// The single-byte characters a name may not hold besides blanks:
+// ! # $ % & ( ) + / < = ? [ \ ] { }
+constexpr std::string_view kRefusedNameBytes = "!#$%&()+/<=?[\\]{}";
+
+// Portrait and figure ranges of the two body kinds.
+constexpr int32_t kPortraitRange[2][2] = {{1, 4}, {128, 132}};
+constexpr int32_t kFigureRange[2][2] = {{1, 8}, {128, 134}};
+// Figure values no sprite exists for: the steps go over them.
+constexpr uint8_t kMissingFigure1 = 5;
+constexpr uint8_t kMissingFigure2 = 131;
+
+// Texts the window draws itself.
+constexpr int32_t kDateLineHeight = 15;
+constexpr int32_t kDateWidth = 20;
+constexpr int32_t kValueLineHeight = 20;
+constexpr int32_t kValueWidth = 48;
+constexpr int32_t kFigureX = 580;  // screen pixels
+constexpr int32_t kFigureY = 310;
+constexpr int32_t kFigureDirection = 4;
+
+uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
+
+void ShowMessage(const char* text) {
+  if (MessageForm) MessageForm->ShowMessage(text);
+}
+
+void Focus(Tqo_GrBasic* widget) {
+  if (MenuHandler) MenuHandler->SetFocus(widget);
+}
+
+// A button of the window's picture strips.
+template <typename Button>
+Button* MakeButton(Tqo_GrBasic* parent, int32_t left, int32_t top, int32_t width, int32_t height, int32_t picture) {
+  auto* b = new Button(parent);
+  b->SetBounds(left, top, width, height);
+  b->PictureId = picture;
+  return b;
+}
+
+// Two characters: a blank before a one-digit number.
+std::string TwoDigits(int32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%2d", value);
+  return text;
+}
+
+void DrawWindowText(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, int32_t lineHeight,
+                    int32_t width) {
+  if (ChineseText)
+    ChineseText->DrawText(x, y, 1, ctx.Target, text, lineHeight, width, 0, Tqo_NewRoleForm::kTextColour, 0);
+}
+
+}  // namespace
+
+int BirthplaceAt(int32_t x, int32_t y) {
+  for (size_t i = 0; i < Birthplaces.size(); ++i) {
+    const TBirthplace& b = Birthplaces[i];
+    const float dx = static_cast<float>(x - b.X), dy = static_cast<float>(y - b.Y);
+    if (std::sqrt(dx * dx + dy * dy) < static_cast<float>(b.Radius)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// --- Creation ------------------------------------------------------------------
+
+Tqo_NewRoleForm::Tqo_NewRoleForm() {
+  FreePoints = InitialFreePoints();
+  SetBounds(46, 10, 707, 579);
+  PictureId = CharacterSetPicture("frm016s", "frm016");
+  MapPicture = CharacterSetPicture("map006s", "map006");
+  for (size_t i = 0; i < Birthplaces.size(); ++i) BirthplacePictures[i] = UiPicture(Birthplaces[i].Picture);
+  CreateChildren();
+  ResetAttributes();
+}
+
+void Tqo_NewRoleForm::CreateChildren() {
+  NameEditor = new Tqo_Editor(this);
+  NicknameEditor = new Tqo_Editor(this);
+  for (Tqo_Editor* e : {NameEditor, NicknameEditor}) {
+    e->SetCaretPicture("crt007");
+    e->SetMaxLength(kMaxNameBytes);
+    e->SetTextColor(0xFFE0);
+  }
+  NameEditor->SetBounds(177, 85, 150, 20);
+  NameEditor->OnEnter = NameEditor->OnTab = [this](Tqo_GrBasic*) { Focus(NicknameEditor); };
+  NicknameEditor->SetBounds(177, 119, 150, 20);
+  NicknameEditor->OnEnter = NicknameEditor->OnTab = [this](Tqo_GrBasic*) { Focus(NameEditor); };
+
+  const int32_t dateButton = UiPicture("new010");
+  MonthButton = MakeButton<Tqo_Button>(this, 190, 157, 18, 20, dateButton);
+  MonthButton->OnClick = [](Tqo_GrBasic*) { ShowPopupAt(MonthPop, 0, 0); };
+  DayButton = MakeButton<Tqo_Button>(this, 309, 157, 18, 20, dateButton);
+  DayButton->OnClick = [](Tqo_GrBasic*) { ShowPopupAt(DatePop, 0, 0); };
+
+  const int32_t plus = UiPicture("new005"), minus = UiPicture("new006");
+  for (int i = 0; i < kAttributeCount; ++i) {
+    const int32_t top = 191 + 34 * i;
+    PlusButtons[i] = MakeButton<Tqo_AddButton>(this, 234, top, 15, 15, plus);
+    PlusButtons[i]->Tag = i;
+    PlusButtons[i]->OnAdd = [this](int32_t tag) { AddPoint(tag); };
+    MinusButtons[i] = MakeButton<Tqo_AddButton>(this, 265, top, 15, 15, minus);
+    MinusButtons[i]->Tag = i;
+    MinusButtons[i]->OnAdd = [this](int32_t tag) { RemovePoint(tag); };
+  }
+
+  const int32_t previous = UiPicture("new007"), next = UiPicture("new008"), thumb = UiPicture("new009");
+  PortraitPrevButton = MakeButton<Tqo_Button>(this, 313, 343, 20, 18, previous);
+  PortraitPrevButton->SetEnabled(false);
+  PortraitPrevButton->OnClick = [this](Tqo_GrBasic*) { PrevPortrait(); };
+  PortraitThumb = MakeButton<Tqo_ScrollButton>(this, kPortraitThumbMin, 342, 24, 20, thumb);
+  PortraitThumb->SetAxis(Tqo_ScrollButton::kHorizontal);
+  PortraitThumb->SetMin(kPortraitThumbMin);
+  PortraitThumb->SetMax(kPortraitThumbMin + kThumbTravel);
+  PortraitThumb->OnMove = [this](Tqo_GrBasic*) { PortraitThumbMoved(); };
+  PortraitThumb->OnRelease = [this](Tqo_GrBasic*) { PlacePortraitThumb(); };
+  PortraitNextButton = MakeButton<Tqo_Button>(this, 416, 343, 20, 18, next);
+  PortraitNextButton->OnClick = [this](Tqo_GrBasic*) { NextPortrait(); };
+
+  BodyKind1Button = MakeButton<Tqo_Button>(this, 313, 378, 40, 40, CharacterSetPicture("new001s", "add021"));
+  BodyKind1Button->OnClick = [this](Tqo_GrBasic*) { ChooseBodyKind1(); };
+  BodyKind2Button = MakeButton<Tqo_Button>(this, 400, 378, 40, 40, CharacterSetPicture("new002s", "add022"));
+  BodyKind2Button->OnClick = [this](Tqo_GrBasic*) { ChooseBodyKind2(); };
+
+  FigurePrevButton = MakeButton<Tqo_Button>(this, 474, 374, 20, 18, previous);
+  FigurePrevButton->SetEnabled(false);
+  FigurePrevButton->OnClick = [this](Tqo_GrBasic*) { PrevFigure(); };
+  FigureThumb = MakeButton<Tqo_ScrollButton>(this, kFigureThumbMin, 373, 24, 20, thumb);
+  FigureThumb->SetAxis(Tqo_ScrollButton::kHorizontal);
+  FigureThumb->SetMin(kFigureThumbMin);
+  FigureThumb->SetMax(kFigureThumbMin + kThumbTravel);
+  FigureThumb->OnMove = [this](Tqo_GrBasic*) { FigureThumbMoved(); };
+  FigureThumb->OnRelease = [this](Tqo_GrBasic*) { PlaceFigureThumb(); };
+  FigureNextButton = MakeButton<Tqo_Button>(this, 577, 374, 20, 16, next);
+  FigureNextButton->OnClick = [this](Tqo_GrBasic*) { NextFigure(); };
+
+  NewAttributesButton = MakeButton<Tqo_Button>(this, 154, 468, 52, 28, CharacterSetPicture("new003s", "add023"));
+  NewAttributesButton->OnClick = [this](Tqo_GrBasic*) { RequestNewAttributes(); };
+  OkButton = MakeButton<Tqo_Button>(this, 522, 457, 80, 28, CharacterSetPicture("new004s", "add024"));
+  OkButton->OnClick = [this](Tqo_GrBasic*) { Submit(); };
+}
+
+// --- Attributes ----------------------------------------------------------------
+
+int32_t Tqo_NewRoleForm::InitialFreePoints() {
+  if (!Form1) return 5;
+  int32_t points = Form1->EditionFlag ? 12 : 5;
+  if (Form1->EditionFlag2) points = 12;
+  else if (Form1->EditionFlag3) points = 32;
+  else if (Form1->EditionFlag4) points = 15;
+  return points;
+}
+
+void Tqo_NewRoleForm::SetAttributeText(int index) {
+  AttributeTexts[index] = std::to_string(CurrentAttributes[index]);
+}
+
+void Tqo_NewRoleForm::SetFreePoints(int32_t points) {
+  FreePoints = points;
+  FreePointsText = std::to_string(points);
+}
+
+void Tqo_NewRoleForm::ResetAttributes() {
+  SetFreePoints(InitialFreePoints());
+  for (int i = 0; i < kAttributeCount; ++i) {
+    BaseAttributes[i] = StageCtrl ? StageCtrl->BaseAttributes[i] : 0;
+    CurrentAttributes[i] = BaseAttributes[i];
+    SetAddButtonEnabled(MinusButtons[i], false);
+    SetAddButtonEnabled(PlusButtons[i], true);
+    SetAttributeText(i);
+  }
+  NewAttributesRequested = false;
+}
+
+void Tqo_NewRoleForm::AddPoint(int32_t index) {
+  if (index < 0 || index >= kAttributeCount) return;
+  ++CurrentAttributes[index];
+  SetAttributeText(index);
+  SetFreePoints(FreePoints - 1);
+  SetAddButtonEnabled(MinusButtons[index], true);
+  UpdatePlusButtons();
+}
+
+void Tqo_NewRoleForm::RemovePoint(int32_t index) {
+  if (index < 0 || index >= kAttributeCount) return;
+  --CurrentAttributes[index];
+  SetAttributeText(index);
+  SetFreePoints(FreePoints + 1);
+  SetAddButtonEnabled(PlusButtons[index], true);
+  UpdateMinusButtons();
+}
+
+void Tqo_NewRoleForm::UpdatePlusButtons() {
+  for (int i = 0; i < kAttributeCount; ++i)
+    if (CurrentAttributes[i] == AttributeMaximum || FreePoints == 0) SetAddButtonEnabled(PlusButtons[i], false);
+}
+
+void Tqo_NewRoleForm::UpdateMinusButtons() {
+  for (int i = 0; i < kAttributeCount; ++i) {
+    if (CurrentAttributes[i] == BaseAttributes[i]) SetAddButtonEnabled(MinusButtons[i], false);
+    if (CurrentAttributes[i] < AttributeMaximum) SetAddButtonEnabled(PlusButtons[i], true);
+  }
+}
+
+void Tqo_NewRoleForm::RequestNewAttributes() {
+  if (NewAttributesRequested) return;
+  if (MsgSender) MsgSender->SendCommandSwitch(kNewAttributesSwitch);
+  NewAttributesRequested = true;
+}
+
+// --- Appearance ------------------------------------------------------------------
+
+int32_t Tqo_NewRoleForm::PortraitLow() const { return kPortraitRange[BodyKind() - 1][0]; }
+int32_t Tqo_NewRoleForm::PortraitHigh() const { return kPortraitRange[BodyKind() - 1][1]; }
+int32_t Tqo_NewRoleForm::FigureLow() const { return kFigureRange[BodyKind() - 1][0]; }
+int32_t Tqo_NewRoleForm::FigureHigh() const { return kFigureRange[BodyKind() - 1][1]; }
+
+void Tqo_NewRoleForm::PrevPortrait() {
+  --Portrait;
+  if (Portrait == PortraitLow()) PortraitPrevButton->SetEnabled(false);
+  PortraitNextButton->SetEnabled(true);
+  PlacePortraitThumb();
+}
+
+void Tqo_NewRoleForm::NextPortrait() {
+  ++Portrait;
+  if (Portrait == PortraitHigh()) PortraitNextButton->SetEnabled(false);
+  PortraitPrevButton->SetEnabled(true);
+  PlacePortraitThumb();
+}
+
+void Tqo_NewRoleForm::PrevFigure() {
+  Figure = Figure == kMissingFigure1 + 1 ? kMissingFigure1 - 1
+           : Figure == kMissingFigure2 + 1 ? kMissingFigure2 - 1
+                                            : Figure - 1;
+  if (Figure == FigureLow()) FigurePrevButton->SetEnabled(false);
+  FigureNextButton->SetEnabled(true);
+  PlaceFigureThumb();
+}
+
+void Tqo_NewRoleForm::NextFigure() {
+  Figure = Figure == kMissingFigure1 - 1 ? kMissingFigure1 + 1
+           : Figure == kMissingFigure2 - 1 ? kMissingFigure2 + 1
+                                            : Figure + 1;
+  if (Figure == FigureHigh()) FigureNextButton->SetEnabled(false);
+  FigurePrevButton->SetEnabled(true);
+  PlaceFigureThumb();
+}
+
+void Tqo_NewRoleForm::UpdateAppearanceButtons() {
+  PortraitPrevButton->SetEnabled(Portrait != PortraitLow());
+  PortraitNextButton->SetEnabled(Portrait != PortraitHigh());
+  FigurePrevButton->SetEnabled(Figure != FigureLow());
+  FigureNextButton->SetEnabled(Figure != FigureHigh());
+}
+
+void Tqo_NewRoleForm::PortraitThumbMoved() {
+  const int32_t low = PortraitLow(), high = PortraitHigh();
+  Portrait = static_cast<uint8_t>(low + (PortraitThumb->Left - kPortraitThumbMin) * (high - low) / kThumbTravel);
+  PortraitPrevButton->SetEnabled(Portrait != low);
+  PortraitNextButton->SetEnabled(Portrait != high);
+}
+
+void Tqo_NewRoleForm::FigureThumbMoved() {
+  const int32_t low = FigureLow(), high = FigureHigh();
+  Figure = static_cast<uint8_t>(low + (FigureThumb->Left - kFigureThumbMin) * (high - low) / kThumbTravel);
+  if (Figure == kMissingFigure1) Figure = kMissingFigure1 - 1;
+  if (Figure == kMissingFigure2) Figure = kMissingFigure2 - 1;
+  FigurePrevButton->SetEnabled(Figure != low);
+  FigureNextButton->SetEnabled(Figure != high);
+}
+
+void Tqo_NewRoleForm::PlacePortraitThumb() {
+  const int32_t low = PortraitLow(), high = PortraitHigh();
+  PortraitThumb->SetLeft(kPortraitThumbMin + kThumbTravel * (Portrait - low) / (high - low));
+}
+
+void Tqo_NewRoleForm::PlaceFigureThumb() {
+  const int32_t low = FigureLow(), high = FigureHigh();
+  FigureThumb->SetLeft(kFigureThumbMin + kThumbTravel * (Figure - low) / (high - low));
+}
+
+void Tqo_NewRoleForm::SwapBodyKind() {
+  std::swap(Portrait, KeptPortrait);
+  std::swap(Figure, KeptFigure);
+  UpdateAppearanceButtons();
+  PlacePortraitThumb();
+  PlaceFigureThumb();
+}
+
+void Tqo_NewRoleForm::ChooseBodyKind1() {
+  if (BodyKind() == 2) SwapBodyKind();
+}
+
+void Tqo_NewRoleForm::ChooseBodyKind2() {
+  if (BodyKind() == 1) SwapBodyKind();
+}
+
+// --- OK ------------------------------------------------------------------------------
+
+bool Tqo_NewRoleForm::IsValidName(const std::string& name) {
+  const size_t n = name.size();
+  for (size_t i = 0; i < n;) {
+    const auto lead = static_cast<uint8_t>(name[i]);
+    if (lead < 0x80) {
+      if (IsAllowedNameChar(1, lead, 0) || kRefusedNameBytes.find(static_cast<char>(lead)) != std::string_view::npos)
+        return false;
+      ++i;
+      continue;
+    }
+    // A lead byte at the end is half a character: the name was cut.
+    if (i + 1 >= n) return false;
+    const auto trail = static_cast<uint8_t>(name[i + 1]);
+    if (IsAllowedNameChar(2, lead, trail)) return false;
+    if (!IsBig5Char(std::string_view(name).substr(i, 2))) return false;
+    if (lead == 0xC7 && trail >= 0x89) return false;
+    if (lead == 0xC8 && trail >= 0x2B && trail <= 0xD3) return false;
+    if (lead == 0xA1 || lead == 0xFA) return false;
+    i += 2;
+  }
+  return true;
+}
+
+void Tqo_NewRoleForm::Submit() {
+  if (Submitted) return;
+  const std::string name = NameEditor->Text;
+  const std::string nickname = NicknameEditor->Text;
+  auto dirty = [](const std::string& text) { return StageCtrl && StageCtrl->ContainsDirtyWord(text); };
+  if (!HasNoBlanks(name) || !HasNoBlanks(nickname) || TrimText(name) == kReservedName || !IsValidName(name) ||
+      dirty(name) || dirty(nickname)) {
+    ShowMessage(kBadNameText);
+    return;
+  }
+  if (FreePoints != 0) {
+    ShowMessage(kPointsLeftText);
+    return;
+  }
+  Submitted = true;
+  if (StageCtrl) StageCtrl->SendNameCheck(name);
+  if (MenuHandler) MenuHandler->SetModal(true, nullptr);
+}
+
+int32_t Tqo_NewRoleForm::BirthMonth() const { return MonthPop ? MonthPop->Tag : 1; }
+int32_t Tqo_NewRoleForm::BirthDay() const { return DatePop ? DatePop->Tag : 1; }
+
+void Tqo_NewRoleForm::BuildCreatePayload(std::string& payload) const {
+  // The editors take at most 16 bytes; the length bytes hold no more.
+  const std::string name = NameEditor->Text.substr(0, kMaxNameBytes);
+  const std::string nickname = NicknameEditor->Text.substr(0, kMaxNameBytes);
+  std::string p = Int16ToBytes(static_cast<uint16_t>(Birthplace));
+  p.push_back(static_cast<char>(name.size()));
+  p += name;
+  p.push_back(static_cast<char>(nickname.size()));
+  p += nickname;
+  for (int32_t value : CurrentAttributes) p.push_back(static_cast<char>(value));
+  p.push_back(static_cast<char>(Portrait));
+  p.push_back(static_cast<char>(Figure));
+  p.push_back(static_cast<char>(BirthMonth()));
+  p.push_back(static_cast<char>(BirthDay()));
+  payload = std::move(p);
+}
+
+// --- Pages, drawing and the mouse ------------------------------------------------------
+
+int32_t Tqo_NewRoleForm::GetCursorKind() {
+  if (!BirthplacePageShown || !MenuHandler) return 0;
+  return BirthplaceAt(MenuHandler->MouseX, MenuHandler->MouseY) >= 0 ? kBirthplaceCursorKind : 0;
+}
+
+void Tqo_NewRoleForm::DrawBirthplacePage(const TPaintContext& ctx) {
+  if (!CachePicDB) return;
+  CachePicDB->DrawPicture(MapPicture, ctx.Target, 0, 0, 0);
+  const int i = MenuHandler ? BirthplaceAt(MenuHandler->MouseX, MenuHandler->MouseY) : -1;
+  if (i >= 0)
+    CachePicDB->DrawPicture(BirthplacePictures[i], ctx.Target, Birthplaces[i].PictureX, Birthplaces[i].PictureY, 0);
+}
+
+void Tqo_NewRoleForm::StepAnimation() {
+  const uint32_t now = Now();
+  if (now - LastAnimationStep <= kAnimationStepMs) return;
+  ++FrameCounter;
+  uint8_t action = Action;
+  if (Figure == 1 || Figure == 2 || Figure == 128) {
+    if (Action == 2 && FrameCounter == 12) action = static_cast<uint8_t>(4 + ProgramRandom(3));
+    else if (Action == 3 && FrameCounter == 12) action = 2;
+    else if (Action >= 4 && Action <= 6 && FrameCounter == 15) action = 3;
+  } else if (FrameCounter >= 7) {
+    if (Action == 2) action = 4;
+    else if (Action == 3) action = 2;
+    else if (Action >= 4 && Action <= 6) action = 3;
+  }
+  if (action != Action) {
+    Action = action;
+    FrameCounter = 0;
+  }
+  LastAnimationStep = now;
+}
+
+void Tqo_NewRoleForm::DrawAttributePage(const TPaintContext& ctx) {
+  if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 0);
+  StepAnimation();
+  if (Mainrole) {
+    Tqo_PlainPic screen;
+    screen.Attach(ctx.Target);
+    TPlayerLook look;
+    look.BodyKind = Figure;
+    Mainrole->DrawPlayerOnScreen(screen, kFigureX, kFigureY, TRect{}, look, Action, kFigureDirection, FrameCounter);
+  }
+  if (CachePicDB) {
+    const int32_t portrait =
+        BodyKind() == 1 ? CachePicDB->GaugePicture(0, 0, Portrait) : CachePicDB->GaugePicture(1, 0, Portrait - 127);
+    CachePicDB->DrawPicture(portrait, ctx.Target, Left + 315, Top + 198, 1);
+  }
+  DrawWindowText(ctx, Left + 159, Top + 158, TwoDigits(BirthMonth()), kDateLineHeight, kDateWidth);
+  DrawWindowText(ctx, Left + 278, Top + 158, TwoDigits(BirthDay()), kDateLineHeight, kDateWidth);
+  for (int i = 0; i < kAttributeCount; ++i)
+    DrawWindowText(ctx, Left + 188, Top + 190 + 34 * i, AttributeTexts[i], kValueLineHeight, kValueWidth);
+  DrawWindowText(ctx, Left + 196, Top + 428, FreePointsText, kValueLineHeight, kValueWidth);
+}
+
+void Tqo_NewRoleForm::Draw(const TPaintContext& ctx) {
+  if (BirthplacePageShown) DrawBirthplacePage(ctx);
+  else DrawAttributePage(ctx);
+}
+
+void Tqo_NewRoleForm::Paint(const TPaintContext& ctx) {
+  if (!Visible) return;
+  Draw(ctx);
+  if (BirthplacePageShown) {
+    // The whole screen belongs to the map: no child is drawn or reached.
+    ctx.Claim(this);
+    return;
+  }
+  if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
+  Tqo_Form::Paint(ctx);
+}
+
+void Tqo_NewRoleForm::MouseDown(uint8_t /*button*/, uint8_t /*shift*/, int32_t x, int32_t y) {
+  if (!BirthplacePageShown) return;
+  BirthplacePageShown = false;
+  const int i = BirthplaceAt(x, y);
+  if (i < 0) return;
+  Birthplace = Birthplaces[i].Map;
+  if (Cursor) Cursor->SetKind(0);
+}

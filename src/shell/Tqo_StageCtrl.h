@@ -136,6 +136,9 @@ class Tqo_StageCtrl {
   void KeepNewPassword(const std::string& password);
   void KeepSecondPassword(const std::string& password);
   void SendNameCheck(const std::string& name);
+  // Whether the text holds a forbidden word; the servers of groups 3 and 4
+  // allow every word.
+  bool ContainsDirtyWord(const std::string& text) const;
   void SendEnterGame(int32_t slot, const std::string& data);
   void OnReferrerEntered(bool ok, const std::string& text);
   // The running automatic activity is stored in the re-login record; true
@@ -215,6 +218,9 @@ class Tqo_StageCtrl {
 
   // --- Session state -------------------------------------------------------------------
   int32_t OwnId = 0;  // the own character id, from the login result
+  // The game server's number; it arrives with the own character's data
+  // (0, no group, until then).
+  int32_t ServerNumber = 0;
   std::string ServerHost;
   int32_t ServerPort = 0;
   std::string Account;

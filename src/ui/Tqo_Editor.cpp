@@ -4,6 +4,7 @@
 
 #include "media/Tqo_CachePicDB.h"
 #include "platform/Input.h"
+#include "shell/SecureText.h"
 #include "ui/DoubleByteText.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -333,6 +334,16 @@ void Tqo_Editor::MouseDrag(uint8_t, int32_t x, int32_t) {
 void Tqo_Editor::MouseUp(uint8_t, uint8_t, int32_t, int32_t) { selecting_ = false; }
 
 // --- Password editor and free routines ----------------------------------------------------------
+
+Tqo_PasswdEditor::Tqo_PasswdEditor(Tqo_GrBasic* parent) : Tqo_Editor(parent) { Text.reserve(kReservedBytes); }
+
+Tqo_PasswdEditor::~Tqo_PasswdEditor() { WipeText(Text); }
+
+void Tqo_PasswdEditor::Wipe() {
+  WipeText(Text);
+  Text.reserve(kReservedBytes);
+  Clear();
+}
 
 std::string Tqo_PasswdEditor::DisplayOf(std::string_view) const { return "*"; }
 

@@ -153,10 +153,18 @@ class Tqo_Editor : public Tqo_GrBasic {
   int32_t TextStartX() const;
 };
 
-// A Tqo_Editor that shows one '*' for every character.
+// A Tqo_Editor that shows one '*' for every character. Its text is a
+// secret: the buffer is reserved once, so typing never leaves copies behind
+// in freed memory, and Wipe (also run when the editor goes) zeroes it.
 class Tqo_PasswdEditor : public Tqo_Editor {
  public:
-  using Tqo_Editor::Tqo_Editor;
+  static constexpr size_t kReservedBytes = 64;
+
+  explicit Tqo_PasswdEditor(Tqo_GrBasic* parent = nullptr);
+  ~Tqo_PasswdEditor() override;
+
+  // Zeroes the text where it lies and empties the editor.
+  void Wipe();
 
  protected:
   std::string DisplayOf(std::string_view character) const override;

@@ -1,13 +1,11 @@
 #pragma once
-// The day pop-up of the character-creation window; its selection (1..30)
-// starts at 1.
-#include <cstdint>
+// The day pop-up of the character-creation window: 1..30 in five columns;
+// the chosen day (the tag) starts at 1.
+#include "windows/TNumberPickerPop.h"
 
-#include "ui/Tqo_Form.h"
-
-class Tqo_DatePop : public Tqo_Form {
+class Tqo_DatePop : public TNumberPickerPop {
  public:
-  int32_t Selection = 1;
+  Tqo_DatePop();
 };
 
 extern Tqo_DatePop* DatePop;

@@ -1,8 +1,32 @@
 #include "windows/Tqo_MessageForm.h"
 
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "ui/TPaintContext.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "ui/WidgetRoutines.h"
 
 Tqo_MessageForm* MessageForm = nullptr;
+
+namespace {
+constexpr int32_t kPromptTop = 24;
+constexpr int32_t kPromptLeft = 18;
+constexpr int32_t kPromptWidth = 160;
+constexpr int32_t kPromptLineHeight = 18;
+constexpr uint16_t kPromptColour = 0x0841;
+}  // namespace
+
+Tqo_MessageForm::Tqo_MessageForm() {
+  SetBounds(300, 200, 196, 144);
+  SetBorderWidth(8);
+  UseBorderSet3();
+  PictureId = UiPicture("add004");
+  OkButton = new Tqo_DoCloseButton(this);
+  OkButton->SetBounds(64, 98, 48, 20);
+  OkButton->PictureId = UiPicture("yes001");
+  OkButton->OnClick = [this](Tqo_GrBasic*) { Close(); };
+}
 
 void Tqo_MessageForm::ShowMessageThen(const std::string& text, std::function<void()> onClose) {
   Text = text;
@@ -10,6 +34,7 @@ void Tqo_MessageForm::ShowMessageThen(const std::string& text, std::function<voi
   ++ShownCount;
   if (MenuHandler) {
     if (!MenuHandler->HasWindow(this)) MenuHandler->AddWindow(this);
+    MenuHandler->CancelHideLater(this);
     MenuHandler->SetFocus(this);
     MenuHandler->SetModal(true, this);
   }
@@ -20,9 +45,27 @@ void Tqo_MessageForm::Close() {
   if (MenuHandler) {
     if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
     MenuHandler->SetWindowVisible(this, false);
+    // Hidden now: a message the close action shows must stay.
+    MenuHandler->CancelHideLater(this);
   }
   Visible = false;
   std::function<void()> action = std::move(OnClose);
   OnClose = nullptr;
   if (action) action();
+}
+
+void Tqo_MessageForm::Draw(const TPaintContext& ctx) {
+  if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
+  if (!ChineseText) return;
+  const int32_t length = static_cast<int32_t>(Text.size());
+  const int32_t x = length < kPromptChars ? kPromptLeft + (kPromptChars - length) * 4 : kPromptLeft;
+  ChineseText->DrawText(Left + x, Top + kPromptTop, 1, ctx.Target, Text, kPromptLineHeight, kPromptWidth, 0,
+                        kPromptColour, 0);
+}
+
+void Tqo_MessageForm::Paint(const TPaintContext& ctx) {
+  if (!Visible) return;
+  Draw(ctx);
+  if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
+  Tqo_Form::Paint(ctx);
 }

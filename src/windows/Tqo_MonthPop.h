@@ -1,13 +1,11 @@
 #pragma once
-// The month pop-up of the character-creation window; its selection (1..12)
-// starts at 1.
-#include <cstdint>
+// The month pop-up of the character-creation window: 1..12 in one column;
+// the chosen month (the tag) starts at 1.
+#include "windows/TNumberPickerPop.h"
 
-#include "ui/Tqo_Form.h"
-
-class Tqo_MonthPop : public Tqo_Form {
+class Tqo_MonthPop : public TNumberPickerPop {
  public:
-  int32_t Selection = 1;
+  Tqo_MonthPop();
 };
 
 extern Tqo_MonthPop* MonthPop;

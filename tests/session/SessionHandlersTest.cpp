@@ -223,18 +223,22 @@ TEST(NameCheck, TheCheckedNameIsSentForItsSlot) {
   EXPECT_EQ(s.Queued(), Expected("[20 01] + text \"hero\""));
   EXPECT_EQ(s.Stage().RoleName1, "hero");
 
-  NewRoleForm->Busy = true;
+  NewRoleForm->Submitted = true;
+  NewRoleForm->NameEditor->SetText("hero");
   MenuHandler->SetModal(true, nullptr);
   s.Stage().DispatchMessage(37, Bytes({1}));
   EXPECT_EQ(MessageForm->Text, "此名字已有人使用");
-  EXPECT_FALSE(NewRoleForm->Busy);
+  EXPECT_FALSE(NewRoleForm->Submitted);
   EXPECT_EQ(MenuHandler->ModalWindow, MessageForm);  // the name window's modal state ended
 
   s.Stage().DispatchMessage(37, Bytes({0}));
   std::vector<std::string> sent = s.Queued();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].substr(0, 2), "18");
-  EXPECT_EQ(sent[1], ToHex("\x19\x01hero"));
+  // The creation payload: birthplace 1305, name, no nickname, the base
+  // values of the login result, portrait, figure, month and day.
+  EXPECT_EQ(sent[1], ToHex(std::string("\x19\x01\x19\x05\x04hero\x00", 10) +
+                           Bytes({1, 2, 3, 4, 5, 6, 7, 1, 1, 1, 1})));
 }
 
 TEST(DeleteRoleResult, SuccessQuitsAfterOkAndFailureNotices) {
