@@ -1,0 +1,145 @@
+#include "StageWindowsSupport.h"
+
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/headless/HeadlessHost.h"
+#include "shell/CommandLine.h"
+#include "shell/TFal_ForTeststr.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "testkit/FontWriter.h"
+#include "testkit/StagePictures.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_MessageForm.h"
+
+namespace session_test {
+
+namespace {
+
+const std::vector<testkit::UiPicture>& Pictures() {
+  static const std::vector<testkit::UiPicture> pictures = testkit::StageWindowPictures();
+  return pictures;
+}
+
+}  // namespace
+
+uint16_t PicturePixel(const std::string& name, int32_t x, int32_t y) {
+  for (const testkit::UiPicture& p : Pictures())
+    if (p.Name == name) return p.At(x, y);
+  ADD_FAILURE() << "no picture " << name;
+  return 0;
+}
+
+WindowsWorld::WindowsWorld(const LauncherSetup& launcher) {
+  EXPECT_TRUE(testkit::WriteUiArchive(world.Data().File("pic/menu.mrg"), Pictures()));
+  CachePicDB = new Tqo_CachePicDB("pic\\menu.mrg");
+  testkit::BitmapFontWriter fonts;
+  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 7 + y * 3 + number) % 5 == 0; });
+  EXPECT_TRUE(fonts.Write(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
+  EXPECT_TRUE(LoadChineseFonts(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
+  ChineseText = new Tqo_Chinese(64, 64, 64, 64);
+  platform::CreateDirectories(world.Data().File("prlfile"));
+  Fal_ForTeststr = new TFal_ForTeststr();
+  ClearLauncherValues();
+  LauncherValues.account = launcher.account;
+  LauncherValues.password = launcher.password;
+  LauncherValues.serverAddress = launcher.address;
+  LauncherValues.serverPort = launcher.port;
+}
+
+WindowsWorld::~WindowsWorld() {
+  ClearLauncherValues();
+  delete Fal_ForTeststr;
+  Fal_ForTeststr = nullptr;
+  delete ChineseText;
+  ChineseText = nullptr;
+  delete CachePicDB;
+  CachePicDB = nullptr;
+}
+
+void WindowsWorld::OpenLoginStage() {
+  Key(platform::VK_SPACE);
+  Frame();
+}
+
+void WindowsWorld::Pump() {
+  Tqo_StageCtrl& s = Stage();
+  platform::InputEvent e;
+  while (platform::host().PollEvent(e)) {
+    switch (e.type) {
+      case platform::EventType::KeyDown:
+        if (s.KeyDownEvent) s.KeyDownEvent(e.key, e.shift);
+        break;
+      case platform::EventType::KeyUp:
+        if (s.KeyUpEvent) s.KeyUpEvent(e.key, e.shift);
+        break;
+      case platform::EventType::Char:
+        if (s.CharEvent) s.CharEvent(e.text);
+        break;
+      case platform::EventType::MouseDown:
+        if (s.MouseDownEvent) s.MouseDownEvent(e.button, e.shift, e.x, e.y);
+        break;
+      case platform::EventType::MouseUp:
+        if (s.MouseUpEvent) s.MouseUpEvent(e.button, e.shift, e.x, e.y);
+        break;
+      case platform::EventType::MouseMove:
+        if (s.MouseMoveEvent) s.MouseMoveEvent(e.shift, e.x, e.y);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void WindowsWorld::Frame() {
+  Stage().Draw();
+  frame_.Fill(0);
+  MenuHandler->PaintWindowsOn(frame_.View());
+  if (CachePicDB) CachePicDB->Upkeep();
+  if (Cursor) Cursor->Tick();
+}
+
+void WindowsWorld::MoveTo(int32_t x, int32_t y) {
+  platform::InputEvent e;
+  e.type = platform::EventType::MouseMove;
+  e.x = x;
+  e.y = y;
+  platform::headless().PushEvent(e);
+  Pump();
+  Frame();
+}
+
+void WindowsWorld::Click(int32_t x, int32_t y) {
+  MoveTo(x, y);
+  platform::headless().PushClick(x, y);
+  Pump();
+  Frame();
+}
+
+void WindowsWorld::Type(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+    platform::headless().PushChar(text.substr(i, n));
+    i += n;
+  }
+  Pump();
+}
+
+void WindowsWorld::Key(uint16_t key) {
+  platform::headless().PushKey(key);
+  Pump();
+}
+
+void WindowsWorld::CloseMessage() {
+  ASSERT_TRUE(MessageForm->Visible);
+  const TPoint ok = MessageForm->OkButton->ScreenPos();
+  Click(ok.X + 5, ok.Y + 5);
+  Wait(300);
+  Frame();  // the press ends: the box hides and runs its close action
+  world.Tick();
+}
+
+}  // namespace session_test

@@ -1,0 +1,254 @@
+#include "testkit/StagePictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
+
+namespace testkit {
+
+namespace {
+
+constexpr uint16_t kPanel = Rgb565(96, 64, 40);
+constexpr uint16_t kPanelLight = Rgb565(200, 160, 96);
+constexpr uint16_t kField = Rgb565(16, 16, 24);
+constexpr uint16_t kLabel = Rgb565(248, 232, 176);
+constexpr uint16_t kButton = Rgb565(150, 40, 30);
+constexpr uint16_t kButtonPressed = Rgb565(90, 20, 16);
+constexpr uint16_t kButtonDisabled = Rgb565(110, 110, 110);
+constexpr uint16_t kParchment = Rgb565(232, 216, 168);
+constexpr uint16_t kInk = Rgb565(40, 32, 24);
+constexpr uint16_t kError = Rgb565(160, 24, 24);
+constexpr uint16_t kLand = Rgb565(112, 152, 88);
+constexpr uint16_t kSea = Rgb565(56, 96, 160);
+constexpr uint16_t kMark = Rgb565(248, 216, 64);
+constexpr int32_t kCorner = 6;
+
+class Builder {
+ public:
+  explicit Builder(const TLabelPainter& label) : label_(label) {}
+
+  void Label(UiPicture& p, int32_t x, int32_t y, const std::string& text, uint16_t colour = kLabel) const {
+    if (label_) label_(p, x, y, text, colour);
+  }
+
+  // A window: panel, light frame, transparent corners.
+  UiPicture Window(const std::string& name, int32_t w, int32_t h, uint16_t colour = kPanel) const {
+    UiPicture p(name, w, h, colour);
+    p.Frame(2, 2, w - 4, h - 4, kPanelLight);
+    for (int32_t cx : {0, w - kCorner})
+      for (int32_t cy : {0, h - kCorner}) p.Fill(cx, cy, kCorner, kCorner, 0);
+    return p;
+  }
+
+  // A field where an editor lies: dark, framed.
+  void Field(UiPicture& p, int32_t x, int32_t y, int32_t w, int32_t h) const {
+    p.Fill(x - 2, y - 2, w + 4, h + 4, kPanelLight);
+    p.Fill(x, y, w, h, kField);
+  }
+
+  // Three frames: normal, pressed, disabled.
+  UiPicture Strip(const std::string& name, int32_t w, int32_t h, const std::string& caption) const {
+    UiPicture p(name, w * 3, h, 0);
+    const uint16_t colours[3] = {kButton, kButtonPressed, kButtonDisabled};
+    for (int f = 0; f < 3; ++f) {
+      p.Fill(f * w, 0, w, h, colours[f]);
+      p.Frame(f * w, 0, w, h, kPanelLight);
+      const int32_t textWidth = static_cast<int32_t>(caption.size()) * 8;
+      Label(p, f * w + std::max(1, (w - textWidth) / 2) + (f == 1), std::max(0, (h - 15) / 2) + (f == 1), caption);
+    }
+    return p;
+  }
+
+  // The small plus or minus strip: a sign on a square, transparent margin.
+  UiPicture Sign(const std::string& name, bool plus) const {
+    constexpr int32_t s = 15;
+    UiPicture p(name, s * 3, s, 0);
+    const uint16_t colours[3] = {kButton, kButtonPressed, kButtonDisabled};
+    for (int f = 0; f < 3; ++f) {
+      p.Fill(f * s + 2, 2, s - 4, s - 4, colours[f]);
+      p.Fill(f * s + 4, 7, 7, 1, kLabel);
+      if (plus) p.Fill(f * s + 7, 4, 1, 7, kLabel);
+    }
+    return p;
+  }
+
+  std::vector<UiPicture> Pairs(const char* simplified, const char* other, const UiPicture& picture) const {
+    UiPicture a = picture, b = picture;
+    a.Name = simplified;
+    b.Name = other;
+    return {a, b};
+  }
+
+  const TLabelPainter& label_;
+};
+
+void Ring(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t colour, double width) {
+  for (int32_t y = 0; y < p.Height; ++y)
+    for (int32_t x = 0; x < p.Width; ++x) {
+      const double d = std::hypot(x - cx, y - cy);
+      if (std::abs(d - r) < width) p.Pixels[static_cast<size_t>(y) * p.Width + x] = colour;
+    }
+}
+
+void Disc(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t colour) {
+  for (int32_t y = 0; y < p.Height; ++y)
+    for (int32_t x = 0; x < p.Width; ++x)
+      if (std::hypot(x - cx, y - cy) < r) p.Pixels[static_cast<size_t>(y) * p.Width + x] = colour;
+}
+
+void Add(std::vector<UiPicture>& out, std::vector<UiPicture> more) {
+  for (UiPicture& p : more) out.push_back(std::move(p));
+}
+
+}  // namespace
+
+UiPicture::UiPicture(std::string name, int32_t width, int32_t height, uint16_t colour)
+    : Name(std::move(name)), Width(width), Height(height),
+      Pixels(static_cast<size_t>(width) * static_cast<size_t>(height), colour) {}
+
+void UiPicture::Fill(int32_t x, int32_t y, int32_t width, int32_t height, uint16_t colour) {
+  for (int32_t row = std::max(y, 0); row < std::min(y + height, Height); ++row)
+    for (int32_t col = std::max(x, 0); col < std::min(x + width, Width); ++col)
+      Pixels[static_cast<size_t>(row) * Width + col] = colour;
+}
+
+void UiPicture::Frame(int32_t x, int32_t y, int32_t width, int32_t height, uint16_t colour) {
+  Fill(x, y, width, 1, colour);
+  Fill(x, y + height - 1, width, 1, colour);
+  Fill(x, y, 1, height, colour);
+  Fill(x + width - 1, y, 1, height, colour);
+}
+
+std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
+  Builder b(label);
+  std::vector<UiPicture> out;
+
+  // --- Login window -------------------------------------------------------------
+  UiPicture login = b.Window("", 591, 284);
+  b.Label(login, 230, 30, "登入游戏");
+  b.Field(login, 274, 92, 130, 26);
+  b.Label(login, 214, 97, "账号");
+  b.Field(login, 274, 152, 130, 26);
+  b.Label(login, 214, 157, "密码");
+  Add(out, b.Pairs("log010s", "log010", login));
+  Add(out, b.Pairs("log011s", "log011", b.Strip("", 48, 20, "确定")));
+  Add(out, b.Pairs("log012s", "log012", b.Strip("", 48, 20, "清除")));
+  Add(out, b.Pairs("log013s", "log013", b.Strip("", 48, 20, "离开")));
+  out.emplace_back("crt007", 2, 22, kLabel);
+
+  // --- Password-setting window and its error pictures -----------------------------
+  UiPicture passwords = b.Window("", 591, 588);
+  b.Label(passwords, 230, 40, "设定新密码");
+  const char* fields[4] = {"新密码", "再输入一次", "二级密码", "再输入一次"};
+  for (int i = 0; i < 4; ++i) {
+    b.Field(passwords, 260, 95 + 60 * i, 146, 26);
+    b.Label(passwords, 160, 100 + 60 * i, fields[i]);
+  }
+  Add(out, b.Pairs("xchgpss", "xchgps", passwords));
+  const char* errors[4][3] = {{"pserrs", "pserr", "两次输入的新密码不同"},
+                              {"dpserrs", "dpserr", "两次输入的二级密码不同"},
+                              {"psscopes", "psscope", "新密码须为6到10个字,不可有空白"},
+                              {"dpsscops", "dpsscope", "二级密码须为6到10个字,不可有空白"}};
+  for (const auto& e : errors) {
+    UiPicture p("", 400, 110, 0);
+    p.Fill(10, 10, 380, 90, kError);
+    p.Frame(12, 12, 376, 86, kLabel);
+    b.Label(p, 30, 47, e[2]);
+    Add(out, b.Pairs(e[0], e[1], p));
+  }
+
+  // --- Birthplace map -------------------------------------------------------------
+  struct Place {
+    int32_t x, y, r;
+    const char* picture;
+    int32_t px, py, pw, ph;
+    const char* name;
+  };
+  const Place places[4] = {{125, 121, 30, "map008", 94, 100, 62, 42, "1305"},
+                           {120, 522, 30, "map009", 86, 502, 68, 40, "3304"},
+                           {742, 87, 50, "map007", 679, 44, 121, 86, "2802"},
+                           {747, 457, 50, "home18", 685, 428, 115, 58, "8105"}};
+  UiPicture map("", 800, 600, kSea);
+  Disc(map, 400, 300, 380, kLand);
+  for (const Place& p : places) {
+    Disc(map, p.x, p.y, p.r, kLand);
+    Ring(map, p.x, p.y, p.r - 2, kMark, 1.0);
+  }
+  UiPicture highlighted = map;
+  for (const Place& p : places) {
+    Disc(highlighted, p.x, p.y, p.r - 2, kMark);
+    b.Label(highlighted, p.x - 16, p.y - 7, p.name, kInk);
+  }
+  b.Label(map, 330, 280, "请选择出生地", kInk);
+  for (const Place& p : places) {
+    UiPicture h(p.picture, p.pw, p.ph);
+    for (int32_t y = 0; y < p.ph; ++y)
+      for (int32_t x = 0; x < p.pw; ++x) h.Pixels[static_cast<size_t>(y) * p.pw + x] = highlighted.At(p.px + x, p.py + y);
+    out.push_back(std::move(h));
+  }
+  Add(out, b.Pairs("map006s", "map006", map));
+
+  // --- Character-creation window ------------------------------------------------------
+  UiPicture role = b.Window("", 707, 579, kParchment);
+  b.Label(role, 300, 30, "创造新角色", kInk);
+  b.Field(role, 177, 85, 150, 20);
+  b.Label(role, 130, 88, "姓名", kInk);
+  b.Field(role, 177, 119, 150, 20);
+  b.Label(role, 130, 122, "外号", kInk);
+  b.Label(role, 110, 158, "生日", kInk);
+  b.Label(role, 215, 158, "月", kInk);
+  b.Label(role, 334, 158, "日", kInk);
+  const char* attributes[7] = {"属性一", "属性二", "属性三", "属性四", "属性五", "属性六", "属性七"};
+  for (int i = 0; i < 7; ++i) b.Label(role, 130, 190 + 34 * i, attributes[i], kInk);
+  b.Label(role, 110, 428, "剩余点数", kInk);
+  b.Label(role, 340, 320, "头像", kInk);
+  b.Label(role, 520, 350, "造型", kInk);
+  role.Frame(313, 196, 104, 134, kInk);
+  Add(out, b.Pairs("frm016s", "frm016", role));
+  out.push_back(b.Strip("new010", 18, 20, "v"));
+  out.push_back(b.Sign("new005", true));
+  out.push_back(b.Sign("new006", false));
+  out.push_back(b.Strip("new007", 20, 18, "<"));
+  out.push_back(b.Strip("new008", 20, 18, ">"));
+  UiPicture thumb("new009", 24, 20, kButton);
+  thumb.Frame(0, 0, 24, 20, kPanelLight);
+  out.push_back(thumb);
+  Add(out, b.Pairs("new001s", "add021", b.Strip("", 40, 40, "男")));
+  Add(out, b.Pairs("new002s", "add022", b.Strip("", 40, 40, "女")));
+  Add(out, b.Pairs("new003s", "add023", b.Strip("", 52, 28, "重选")));
+  Add(out, b.Pairs("new004s", "add024", b.Strip("", 80, 28, "创建角色")));
+  // Portraits: "hbd0" + part (body kind 1), "hgd0" + part (body kind 2).
+  for (int kind = 0; kind < 2; ++kind)
+    for (int part = 1; part <= (kind == 0 ? 4 : 5); ++part) {
+      char name[8];
+      std::snprintf(name, sizeof name, "%s0%02d", kind == 0 ? "hbd" : "hgd", part);
+      UiPicture face(name, 100, 130, Rgb565(60 + 30 * part, 90, kind == 0 ? 160 : 60));
+      face.Frame(0, 0, 100, 130, kLabel);
+      Disc(face, 50, 55, 30, Rgb565(240, 200, 160));
+      b.Label(face, 42, 100, std::to_string(part), kLabel);
+      out.push_back(std::move(face));
+    }
+
+  // --- Month and day pop-ups, message box -------------------------------------------------
+  UiPicture months("new011", 40, 220, kParchment);
+  months.Frame(0, 0, 40, 220, kInk);
+  out.push_back(months);
+  UiPicture days("new012", 130, 150, kParchment);
+  days.Frame(0, 0, 130, 150, kInk);
+  out.push_back(days);
+  out.push_back(b.Window("add004", 196, 144));
+  out.push_back(b.Strip("yes001", 48, 20, "确定"));
+  return out;
+}
+
+bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures) {
+  MrgWriter archive;
+  for (const UiPicture& p : pictures)
+    if (!archive.Add(p.Name, EncodePlainPic(p.Width, p.Height, p.Pixels))) return false;
+  return archive.Write(path);
+}
+
+}  // namespace testkit

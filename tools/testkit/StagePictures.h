@@ -1,0 +1,53 @@
+#pragma once
+// The UI pictures of the login stage and of character creation, drawn
+// plainly so each window is recognisable: the login, password-setting and
+// character-creation windows with their buttons, the four error pictures,
+// the birthplace map with its highlights, the portraits, the month and day
+// pop-ups and the message box. Tests build their fixtures from them; the
+// sample-data tool labels them with the bitmap font first.
+//
+// Shapes tests rely on:
+// - Windows: opaque, except a transparent 6 x 6 square in each corner.
+// - Error pictures (400 x 110): transparent 10-pixel margin all round.
+// - Button strips: three frames side by side (normal, pressed, disabled),
+//   opaque; the plus and minus strips ("new005", "new006", 15 x 15 frames)
+//   are transparent on a 2-pixel margin of each frame.
+// - The birthplace map (800 x 600) and its highlights are opaque.
+// Both names of every picture pair (simplified and traditional) are given.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+struct UiPicture {
+  std::string Name;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint16_t> Pixels;  // RGB565, row by row
+
+  UiPicture() = default;
+  UiPicture(std::string name, int32_t width, int32_t height, uint16_t colour = 0);
+  // Fills a rectangle, clipped to the picture.
+  void Fill(int32_t x, int32_t y, int32_t width, int32_t height, uint16_t colour);
+  // A one-pixel frame just inside the rectangle.
+  void Frame(int32_t x, int32_t y, int32_t width, int32_t height, uint16_t colour);
+  uint16_t At(int32_t x, int32_t y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+};
+
+constexpr uint16_t Rgb565(int r, int g, int b) {
+  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+// Writes a GBK caption into a picture at (x, y); the sample-data tool draws
+// with the bitmap font. Without one the pictures carry no text.
+using TLabelPainter =
+    std::function<void(UiPicture& picture, int32_t x, int32_t y, const std::string& text, uint16_t colour)>;
+
+std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label = nullptr);
+
+// Writes the pictures as the entries of a UI archive (raw 16-bit pictures).
+bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures);
+
+}  // namespace testkit
