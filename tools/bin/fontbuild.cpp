@@ -1,155 +1,18 @@
-// Renders the client's two bitmap-font files of both character sets from a
-// TrueType or OpenType font (for example the WenQuanYi Micro Hei font of the
-// Debian package fonts-wqy-microhei) through FreeType, for sample data. The
-// client never runs this; it reads the files it writes.
+// Renders the client's bitmap-font files of both character sets from a
+// TrueType or OpenType font through FreeType (testkit/SampleFonts.h), for
+// sample data.
 //
 //   fontbuild FONT DATAFOLDER [--face N] [--set simplified|traditional|both]
 //
 // writes font/ChsSmall.fnt and font/ChsLarge.fnt (simplified) and
 // font/ChtSmall.fnt and font/ChtLarge.fnt (traditional) under DATAFOLDER.
-//
-// Both sets keep their glyphs in BIG5 order, because the client turns GB
-// text into BIG5 codes before it draws. The traditional set draws at each
-// BIG5 code the character of that code; the simplified set draws the GB
-// character that converts to it (the common one where several do), so GB
-// text shows its own characters. Codes outside BIG5 that the GB table uses
-// (radicals, kana) take their character from the GB side in both sets.
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <vector>
 
-#include "media/Tqo_Chinese.h"
-#include "platform/Encoding.h"
-#include "testkit/FontWriter.h"
-#include "text/GbBig5Order.h"
-
-using testkit::BitmapFontWriter;
-using testkit::GlyphKind;
+#include "testkit/SampleFonts.h"
 
 namespace {
-
-// The Unicode character of one double-byte code in a code page; 0 when the
-// code page has none (or only a private-use one, which no font draws).
-char32_t Decode(uint16_t code, const char* codePage) {
-  const std::string bytes{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-  const std::string utf32 = platform::ConvertEncoding(bytes, codePage, "UTF-32LE");
-  if (utf32.size() != 4) return 0;
-  char32_t c = 0;
-  for (int i = 3; i >= 0; --i) c = c << 8 | static_cast<uint8_t>(utf32[static_cast<size_t>(i)]);
-  const bool privateUse = (c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000;
-  return c < 0x80 || privateUse ? 0 : c;
-}
-
-// Which characters go where.
-class CharacterMap {
- public:
-  CharacterMap() : gbOf_(0x10000, 0), codesOf_(kDoubleGlyphCount) {
-    // The GB character each BIG5 code comes from, the first in GB order
-    // (the common characters come first there).
-    for (int lead = 0xA1; lead <= 0xFE; ++lead)
-      for (int trail = 0xA1; trail <= 0xFE; ++trail) {
-        const uint16_t big5 = GbPairToBig5(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail));
-        if (big5 != 0x2020 && gbOf_[big5] == 0) gbOf_[big5] = static_cast<uint16_t>(lead << 8 | trail);
-      }
-    for (int lead = 0x80; lead <= 0xFF; ++lead)
-      for (int trail = 0x40; trail <= 0xFE; ++trail) {
-        const uint16_t glyph = Tqo_Chinese::BIG5ToGlyphIndex(static_cast<uint8_t>(lead), static_cast<uint8_t>(trail));
-        if (glyph <= kHighestGlyph) codesOf_[glyph].push_back(static_cast<uint16_t>(lead << 8 | trail));
-      }
-  }
-
-  // The character of glyph `glyph` in a set; 0 for none.
-  char32_t Character(int glyph, bool simplified) const {
-    for (uint16_t code : codesOf_[static_cast<size_t>(glyph)]) {
-      const char32_t c = simplified ? Simplified(code) : Traditional(code);
-      if (c) return c;
-    }
-    return 0;
-  }
-
- private:
-  char32_t FromGb(uint16_t big5) const { return gbOf_[big5] ? Decode(gbOf_[big5], "CP936") : 0; }
-  char32_t Simplified(uint16_t code) const {
-    if (char32_t c = FromGb(code)) return c;
-    const std::string pair{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-    const uint16_t gb = Big5OrderEntry(Big5CharIndex(pair));
-    if (gb != 0x2020)
-      if (char32_t c = Decode(gb, "CP936")) return c;
-    return Decode(code, "CP950");
-  }
-  char32_t Traditional(uint16_t code) const {
-    if (char32_t c = Decode(code, "CP950")) return c;
-    return FromGb(code);
-  }
-
-  std::vector<uint16_t> gbOf_;
-  std::vector<std::vector<uint16_t>> codesOf_;
-};
-
-class Renderer {
- public:
-  Renderer(FT_Face face, int height) : face_(face) {
-    FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(height));
-    const double ascender = face_->size->metrics.ascender / 64.0;
-    const double descender = -face_->size->metrics.descender / 64.0;
-    baseline_ = static_cast<int>(height * ascender / (ascender + descender) + 0.5);
-  }
-
-  // Draws character `c` into glyph `number` of `kind`, centred across the
-  // cell and on the font's baseline; a character the font lacks stays blank.
-  void Render(BitmapFontWriter& font, GlyphKind kind, int number, char32_t c) {
-    if (!c || FT_Get_Char_Index(face_, c) == 0) return;
-    if (FT_Load_Char(face_, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return;
-    const FT_GlyphSlot slot = face_->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return;
-    const int advance = static_cast<int>(slot->advance.x >> 6);
-    const int left = slot->bitmap_left + (testkit::GlyphWidth(kind) - advance) / 2;
-    const int top = baseline_ - slot->bitmap_top;
-    for (unsigned y = 0; y < bitmap.rows; ++y) {
-      const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
-      for (unsigned x = 0; x < bitmap.width; ++x)
-        if (row[x / 8] & (0x80 >> (x % 8))) font.SetDot(kind, number, left + static_cast<int>(x), top + static_cast<int>(y));
-    }
-  }
-
- private:
-  FT_Face face_;
-  int baseline_ = 0;
-};
-
-std::string UnderFolder(const std::string& folder, const char* name) {
-  std::string path = folder + "/" + name;
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  return path;
-}
-
-bool BuildSet(FT_Face face, const CharacterMap& map, bool simplified, const std::string& folder) {
-  BitmapFontWriter font;
-  for (bool large : {false, true}) {
-    Renderer renderer(face, large ? 24 : 15);
-    const GlyphKind single = large ? GlyphKind::LargeSingle : GlyphKind::SmallSingle;
-    const GlyphKind wide = large ? GlyphKind::LargeDouble : GlyphKind::SmallDouble;
-    for (int c = 0x21; c < 0x7F; ++c) renderer.Render(font, single, c, static_cast<char32_t>(c));
-    for (int g = 0; g < kDoubleGlyphCount; ++g) renderer.Render(font, wide, g, map.Character(g, simplified));
-  }
-  const int type = simplified ? 0 : 1;
-  const std::string small = UnderFolder(folder, SmallFontFile(type));
-  const std::string large = UnderFolder(folder, LargeFontFile(type));
-  if (!font.Write(small, large)) {
-    std::fprintf(stderr, "fontbuild: cannot write %s or %s\n", small.c_str(), large.c_str());
-    return false;
-  }
-  std::printf("wrote %s and %s\n", small.c_str(), large.c_str());
-  return true;
-}
 
 int Usage() {
   std::fprintf(stderr, "usage: fontbuild FONT DATAFOLDER [--face N] [--set simplified|traditional|both]\n");
@@ -160,33 +23,24 @@ int Usage() {
 
 int main(int argc, char** argv) {
   if (argc < 3) return Usage();
-  const std::string fontPath = argv[1], folder = argv[2];
-  long faceIndex = 0;
+  testkit::FontBuildRequest request;
+  request.fontPath = argv[1];
+  request.dataFolder = argv[2];
   std::string set = "both";
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--face" && i + 1 < argc) faceIndex = std::strtol(argv[++i], nullptr, 10);
+    if (arg == "--face" && i + 1 < argc) request.faceIndex = std::strtol(argv[++i], nullptr, 10);
     else if (arg == "--set" && i + 1 < argc) set = argv[++i];
     else return Usage();
   }
   if (set != "simplified" && set != "traditional" && set != "both") return Usage();
-
-  FT_Library library;
-  if (FT_Init_FreeType(&library) != 0) {
-    std::fprintf(stderr, "fontbuild: FreeType does not start\n");
+  request.simplified = set != "traditional";
+  request.traditional = set != "simplified";
+  std::string error;
+  if (!testkit::BuildBitmapFonts(request, error)) {
+    std::fprintf(stderr, "fontbuild: %s\n", error.c_str());
     return 1;
   }
-  FT_Face face;
-  if (FT_New_Face(library, fontPath.c_str(), faceIndex, &face) != 0) {
-    std::fprintf(stderr, "fontbuild: cannot open face %ld of %s\n", faceIndex, fontPath.c_str());
-    FT_Done_FreeType(library);
-    return 1;
-  }
-  const CharacterMap map;
-  bool ok = true;
-  if (set != "traditional") ok = BuildSet(face, map, true, folder) && ok;
-  if (set != "simplified") ok = BuildSet(face, map, false, folder) && ok;
-  FT_Done_Face(face);
-  FT_Done_FreeType(library);
-  return ok ? 0 : 1;
+  std::printf("wrote the %s font files under %s\n", set.c_str(), request.dataFolder.c_str());
+  return 0;
 }

@@ -149,7 +149,7 @@ void TestGameServer::SendLoginAccepted(uint32_t seed) {
   p.push_back(static_cast<char>(role.size()));
   p += role;
   p.push_back('\0');
-  p += std::string(7, '\0');
+  p.append(LoginBaseValues.begin(), LoginBaseValues.end());
   p += Int32ToBytes(CharacterId);
   p.push_back('\0');
   SendFrame(kLoginOpcode, p);

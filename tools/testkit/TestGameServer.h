@@ -5,6 +5,7 @@
 // and sends server frames, one per packet. It plays the login handshake and
 // the session seed. Nothing runs by itself: events come from
 // platform::PollSockets, so tests step client and server in turn.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,6 +87,7 @@ class TestGameServer {
   bool AutoEnterWorld = false;
   uint32_t LoginSeed = 0x5EED1234;
   std::string CharacterName = "demo";
+  std::array<uint8_t, 7> LoginBaseValues{};  // the seven base values of a login result
   std::string RoleText;
   uint32_t CharacterId = 10001;
   uint16_t MapNumber = 1001;

@@ -1,0 +1,165 @@
+#include "testkit/AccountScript.h"
+
+#include "shell/RequestChecks.h"
+#include "testkit/ServerWire.h"
+#include "testkit/TestGameServer.h"
+
+namespace testkit {
+
+namespace {
+
+constexpr uint8_t kLoginRequest = 0x01;
+constexpr uint8_t kEnterGameRequest = 0x19;
+constexpr uint8_t kNameCheckRequest = 0x20;
+constexpr uint8_t kPasswordRequest = 0x58;
+constexpr uint8_t kCommandSwitchRequest = 0x76;
+constexpr uint8_t kNewBaseValuesSwitch = 3;
+
+constexpr uint8_t kPasswordResult = 22;
+constexpr uint8_t kNameCheckResult = 37;
+constexpr uint8_t kNewBaseValuesMessage = 90;
+constexpr uint8_t kWrongPassword = 8;
+
+
+// Reads the uint16-counted texts of a request from `at` on; false when the
+// request ends early.
+bool ReadTexts(const std::string& request, size_t at, std::vector<std::string>& texts, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    if (request.size() < at + 2) return false;
+    const size_t n = static_cast<uint8_t>(request[at]) | static_cast<size_t>(static_cast<uint8_t>(request[at + 1])) << 8;
+    at += 2;
+    if (request.size() < at + n) return false;
+    texts.push_back(request.substr(at, n));
+    at += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+AccountScript::AccountScript(TestGameServer& server) {
+  server.OnRequest = [this](TestGameServer& s, const ClientRequest& r) { return Handle(s, r); };
+}
+
+bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  const std::string& r = request.request;
+  switch (request.Opcode()) {
+    case kLoginRequest:
+      Login(server, r);
+      return true;
+    case kPasswordRequest:
+      SetPasswords(server, r);
+      return true;
+    case kNameCheckRequest:
+      CheckName(server, r);
+      return true;
+    case kEnterGameRequest:
+      EnterGame(server, r);
+      return true;
+    case kCommandSwitchRequest:
+      if (r.size() < 2 || static_cast<uint8_t>(r[1]) != kNewBaseValuesSwitch) return false;
+      DealBaseValues(server);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void AccountScript::Login(TestGameServer& server, const std::string& request) {
+  // [01 00] + str account + str password + str version
+  std::vector<std::string> texts;
+  if (!ReadTexts(request, 2, texts, 3)) {
+    server.Faults.push_back("login request cut short");
+    return;
+  }
+  const std::string& name = texts[0];
+  const std::string& password = texts[1];
+  auto known = Accounts.find(name);
+  if (known != Accounts.end() && known->second.password != password) {
+    server.SendLoginRefused(kWrongPassword);
+    return;
+  }
+  current_ = name;
+  server.LoginBaseValues = BaseValues;
+  if (known == Accounts.end()) {
+    // Kept only once the first passwords are set.
+    server.RoleText = kLoginMarkerFirstPassword;
+  } else if (known->second.character.empty()) {
+    server.RoleText = kLoginMarkerNoCharacter;
+  } else {
+    server.RoleText.clear();
+    server.CharacterName = known->second.character;
+  }
+  server.SendLoginAccepted(Seed);
+}
+
+void AccountScript::SetPasswords(TestGameServer& server, const std::string& request) {
+  // [58] + str new password + str second password
+  std::vector<std::string> texts;
+  if (current_.empty() || !ReadTexts(request, 1, texts, 2)) {
+    server.SendFrame(kPasswordResult, std::string(1, '\0'));
+    return;
+  }
+  Account& account = Accounts[current_];
+  account.password = texts[0];
+  server.SendFrame(kPasswordResult, std::string(1, '\x01'));
+}
+
+bool AccountScript::NameTaken(const std::string& name) const {
+  for (const std::string& reserved : ReservedNames)
+    if (reserved == name) return true;
+  for (const auto& [account, data] : Accounts)
+    if (data.character == name) return true;
+  return false;
+}
+
+void AccountScript::CheckName(TestGameServer& server, const std::string& request) {
+  // [20] + uint8 slot + text name
+  if (request.size() < 3) {
+    server.Faults.push_back("name check without a name");
+    return;
+  }
+  const std::string name = request.substr(2);
+  const bool taken = NameTaken(name);
+  if (!taken) pendingName_ = name;
+  server.SendFrame(kNameCheckResult, std::string(1, taken ? '\x01' : '\0'));
+}
+
+void AccountScript::EnterGame(TestGameServer& server, const std::string& request) {
+  // [19] + uint8 slot + text payload: empty to enter with the account's
+  // character, else the creation payload (uint16 birthplace, uint8 N, name,
+  // uint8 M, nickname, seven values, portrait, figure, month, day).
+  if (current_.empty()) return;
+  const std::string payload = request.size() > 2 ? request.substr(2) : std::string();
+  if (!payload.empty()) {
+    const size_t n = payload.size() > 2 ? static_cast<uint8_t>(payload[2]) : 0;
+    if (payload.size() < 3 + n || n == 0) {
+      server.Faults.push_back("creation payload cut short");
+      return;
+    }
+    const std::string name = payload.substr(3, n);
+    if (name != pendingName_ || NameTaken(name)) {
+      server.Faults.push_back("creation of a name that was not checked");
+      return;
+    }
+    Accounts[current_].character = name;
+    server.MapNumber = static_cast<uint16_t>(static_cast<uint8_t>(payload[0]) | static_cast<uint8_t>(payload[1]) << 8);
+  }
+  const Account& account = Accounts[current_];
+  if (account.character.empty()) {
+    server.Faults.push_back("entering the game without a character");
+    return;
+  }
+  server.CharacterName = account.character;
+  server.SendEnterWorld(server.WorldClock);
+}
+
+void AccountScript::DealBaseValues(TestGameServer& server) {
+  // A new deal each time: the values turn round by one place.
+  ++deals_;
+  std::string p(1, static_cast<char>(kNewBaseValuesSwitch));
+  for (size_t i = 0; i < BaseValues.size(); ++i) p.push_back(static_cast<char>(BaseValues[(i + deals_) % BaseValues.size()]));
+  server.SendFrame(kNewBaseValuesMessage, p);
+}
+
+}  // namespace testkit

@@ -1,0 +1,69 @@
+#pragma once
+// The test game server's scripted accounts: the answers a real server gives
+// to a login, to the first passwords of a new account and to the creation
+// of a character, kept in memory for the server's run.
+//
+// - An unknown account is a new account: the login is accepted with the
+//   marker that asks for the first passwords; the password request [58]
+//   is answered with success [22] 01, the account keeps the new password
+//   and has no character yet, so the client goes on to character creation.
+// - A known account with the wrong password is refused with code 8.
+// - A known account without a character is accepted with the marker for
+//   "no character yet": character creation again.
+// - A known account with a character is accepted with the character's
+//   name; the request to enter the game [19] is answered with the world
+//   entry [30].
+// - The name check [20] answers [37] 01 (taken) for a name of another
+//   character or a reserved name, else [37] 00; the creation request [19]
+//   with a payload stores the character and enters the world with it.
+// - The request for new base values [76 03] is answered with [90] 03 and
+//   seven new values.
+// Accounts and passwords are compared in the lower case the requests carry.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+class TestGameServer;
+struct ClientRequest;
+
+class AccountScript {
+ public:
+  struct Account {
+    std::string password;
+    std::string character;  // empty: none yet
+  };
+
+  // Installs itself as the server's request script (the server must
+  // outlive neither: both live for the run).
+  explicit AccountScript(TestGameServer& server);
+
+  // Handles the requests of the script; false for any other request.
+  bool Handle(TestGameServer& server, const ClientRequest& request);
+
+  std::map<std::string, Account> Accounts;
+  std::vector<std::string> ReservedNames;
+  // The seven base values of a new character, and what [76 03] deals next.
+  std::array<uint8_t, 7> BaseValues{{8, 7, 6, 5, 6, 7, 8}};
+  uint32_t Seed = 0x5EED1234;
+
+  // The account of the last accepted login; empty before one.
+  const std::string& CurrentAccount() const { return current_; }
+
+ private:
+  void Login(TestGameServer& server, const std::string& request);
+  void SetPasswords(TestGameServer& server, const std::string& request);
+  void CheckName(TestGameServer& server, const std::string& request);
+  void EnterGame(TestGameServer& server, const std::string& request);
+  void DealBaseValues(TestGameServer& server);
+  bool NameTaken(const std::string& name) const;
+
+  std::string current_;
+  std::string pendingName_;
+  uint32_t deals_ = 0;
+};
+
+}  // namespace testkit

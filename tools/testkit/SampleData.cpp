@@ -1,0 +1,168 @@
+#include "testkit/SampleData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "media/Tqo_Chinese.h"
+#include "platform/Files.h"
+#include "platform/Surface16.h"
+#include "shell/Scramble.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
+#include "testkit/SampleFonts.h"
+#include "testkit/StagePictures.h"
+#include "testkit/WorldTableWriters.h"
+
+namespace testkit {
+
+namespace {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+constexpr int kSmallLine = 15;
+constexpr int kLargeLine = 24;
+constexpr int kNoWrap = 10000;
+constexpr int kShadowed = 2;
+
+platform::Surface16 SurfaceOf(UiPicture& picture) {
+  return platform::Surface16{picture.Pixels.data(), picture.Width, picture.Height, picture.Width};
+}
+
+// Text drawn into the pictures with the bitmap fonts just built, keyed so
+// the picture shows through, with a shadow for legibility.
+class Captions {
+ public:
+  Captions() : renderer_(8, 8, 64, 64) {}
+
+  void Small(UiPicture& picture, int32_t x, int32_t y, const std::string& text, uint16_t colour) {
+    renderer_.DrawText(x, y, 1, SurfaceOf(picture), text, kSmallLine, kNoWrap, 0, colour, kShadowed);
+  }
+  void Large(UiPicture& picture, int32_t x, int32_t y, const std::string& text, uint16_t colour) {
+    renderer_.DrawTextLarge(x, y, 1, SurfaceOf(picture), text, kLargeLine, kNoWrap, 0, colour, kShadowed);
+  }
+
+ private:
+  Tqo_Chinese renderer_;
+};
+
+// A full-screen scene: sky fading into the horizon, two ranges of hills.
+UiPicture Landscape(uint16_t (*sky)(int y)) {
+  UiPicture p("", kScreenWidth, kScreenHeight);
+  for (int y = 0; y < kScreenHeight; ++y) p.Fill(0, y, kScreenWidth, 1, sky(y));
+  const struct {
+    int base;
+    double height, wave;
+    uint16_t colour;
+  } ranges[] = {{380, 90, 0.011, Rgb565(70, 88, 110)}, {470, 60, 0.019, Rgb565(40, 60, 52)}};
+  for (const auto& r : ranges)
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const double top = r.base - r.height * (0.6 + 0.4 * std::sin(x * r.wave) * std::cos(x * r.wave * 0.37));
+      p.Fill(x, static_cast<int32_t>(top), 1, kScreenHeight, r.colour);
+    }
+  return p;
+}
+
+uint16_t DawnSky(int y) {
+  const int t = y * 255 / kScreenHeight;
+  return Rgb565(40 + t * 3 / 4, 60 + t / 2, 120 - t / 4);
+}
+
+uint16_t DuskSky(int y) {
+  const int t = y * 255 / kScreenHeight;
+  return Rgb565(20 + t / 2, 24 + t / 3, 60 + t / 5);
+}
+
+std::string Jpeg(const UiPicture& p) {
+  std::vector<uint8_t> bgr;
+  bgr.reserve(p.Pixels.size() * 3);
+  for (uint16_t c : p.Pixels) {
+    const uint8_t r = static_cast<uint8_t>((c >> 11) << 3), g = static_cast<uint8_t>(((c >> 5) & 63) << 2),
+                  b = static_cast<uint8_t>((c & 31) << 3);
+    bgr.insert(bgr.end(), {b, g, r});
+  }
+  return EncodeJpeg(p.Width, p.Height, bgr, 88);
+}
+
+std::string Under(const std::string& folder, const std::string& name) {
+  return platform::JoinPath(folder, platform::NormalizePath(name));
+}
+
+bool WriteFile(const std::string& path, const std::string& data, std::string& error) {
+  platform::CreateDirectories(path.substr(0, path.rfind('/')));
+  if (platform::WriteFileAtomic(path, data)) return true;
+  error = "cannot write " + path;
+  return false;
+}
+
+// The news picture, shown until a key or a click.
+std::string NewsPicture(Captions& captions) {
+  UiPicture p = Landscape(&DawnSky);
+  p.Fill(150, 200, 500, 130, Rgb565(24, 20, 16));
+  p.Frame(154, 204, 492, 122, Rgb565(200, 160, 96));
+  captions.Large(p, 346, 222, "QV Online", Rgb565(248, 224, 160));
+  captions.Small(p, 320, 258, "示例数据 · 本机测试", Rgb565(232, 216, 184));
+  captions.Small(p, 296, 290, "按任意键或点击进入登入画面", Rgb565(248, 248, 248));
+  return Jpeg(p);
+}
+
+std::string StageBackground() { return Jpeg(Landscape(&DuskSky)); }
+
+// The bad-word list: scrambled lines.
+std::string BadWordList() { return ScrambleText(kSampleBadWord) + "\r\n"; }
+
+}  // namespace
+
+bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
+  const std::string& data = request.dataFolder;
+  FontBuildRequest fonts;
+  fonts.fontPath = request.fontPath;
+  fonts.dataFolder = data;
+  fonts.traditional = request.traditionalFonts;
+  if (!BuildBitmapFonts(fonts, error)) return false;
+  // The captions are drawn with the simplified fonts just written.
+  if (!LoadChineseFonts(Under(data, SmallFontFile(0)), Under(data, LargeFontFile(0)))) {
+    error = "the fonts just written do not load";
+    return false;
+  }
+  Captions captions;
+  const TLabelPainter label = [&captions](UiPicture& p, int32_t x, int32_t y, const std::string& text,
+                                          uint16_t colour) { captions.Small(p, x, y, text, colour); };
+  if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), StageWindowPictures(label))) {
+    error = "cannot write pic/menu.mrg";
+    return false;
+  }
+
+  MrgWriter news;
+  const std::string newsPicture = NewsPicture(captions);
+  news.Add("ver001s", newsPicture);
+  news.Add("ver001", newsPicture);
+  if (!news.Write(Under(data, "pic\\newinfo.mrg"))) {
+    error = "cannot write pic/newinfo.mrg";
+    return false;
+  }
+  const std::string background = StageBackground();
+  if (!WriteFile(Under(request.programFolder, "backpic.jpg"), background, error) ||
+      !WriteFile(Under(request.programFolder, "backpic_gat.jpg"), background, error))
+    return false;
+
+  if (!WriteStartupData(data)) {
+    error = "cannot write the start-up tables or the expansion archives under " + data;
+    return false;
+  }
+  // No corrections of the built-in code-point tables; the files are there
+  // so start-up finds them.
+  if (!WriteFile(Under(data, "dat\\FontAr.dat"), "", error) ||
+      !WriteFile(Under(data, "dat\\FontAr_BIG5.dat"), "", error) ||
+      !WriteFile(Under(data, "Dat\\DirtyWord.Dat"), BadWordList(), error))
+    return false;
+  // The remembered-login file is emptied at every login into this folder.
+  if (!platform::CreateDirectories(Under(data, "prlfile"))) {
+    error = "cannot create " + Under(data, "prlfile");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace testkit
