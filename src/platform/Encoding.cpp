@@ -94,4 +94,17 @@ const char* TextEncodingName() { return gCodePage == 950 ? "CP950" : "CP936"; }
 std::string Utf8ToGame(const std::string& utf8) { return ConvertEncoding(utf8, "UTF-8", TextEncodingName()); }
 std::string GameToUtf8(const std::string& game) { return ConvertEncoding(game, TextEncodingName(), "UTF-8"); }
 
+std::vector<std::string> TypedCharacters(const std::string& utf8) {
+  const std::string game = Utf8ToGame(utf8);
+  std::vector<std::string> out;
+  for (size_t i = 0; i < game.size();) {
+    // Lead bytes of both code pages lie in 0x81..0xFE; a lead byte without
+    // its trail byte stays alone.
+    const size_t n = static_cast<unsigned char>(game[i]) >= 0x81 && i + 1 < game.size() ? 2 : 1;
+    out.push_back(game.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 // 936) or BIG5 (code page 950) bytes; UTF-8 exists only at the edges (the
 // window system, message boxes, typed text).
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -20,5 +21,11 @@ const char* TextEncodingName();  // "CP936" or "CP950"
 
 std::string Utf8ToGame(const std::string& utf8);
 std::string GameToUtf8(const std::string& game);
+
+// Text typed on the keyboard, as the window system reports it in UTF-8, in
+// the system code page and cut into characters: one byte for ASCII, two for
+// a double-byte character (a character the code page lacks becomes "?").
+// Each is one typed-character event.
+std::vector<std::string> TypedCharacters(const std::string& utf8);
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Encoding.h"
 #include "platform/headless/HeadlessHost.h"
 #include "support/TestSupport.h"
@@ -29,6 +32,27 @@ TEST(Encoding, TypedUtf8BecomesGameBytes) {
   EXPECT_EQ(platform::GameToUtf8(Hex("B9 FA BC D2")), "\xE5\x9B\xBD\xE5\xAE\xB6");
   // The literal in this source file is stored as GBK by the build.
   EXPECT_EQ(std::string("国家"), Hex("B9 FA BC D2"));
+}
+
+// One typed-character event per character: ASCII alone, a double-byte
+// character as its two bytes in the system code page.
+TEST(Encoding, TypedTextIsCutIntoCharactersOfTheSystemCodePage) {
+  struct Case {
+    const char* utf8;
+    int codePage;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"a\xE5\x9B\xBD" "1", 936, {"a", Hex("B9 FA"), "1"}},              // a国1
+      {"\xE5\x9C\x8B\xE5\xAE\xB6", 950, {Hex("B0 EA"), Hex("AE 61")}},  // 國家, trail byte 0x61
+      {"\xE4\xB8\x80x", 950, {Hex("A4 40"), "x"}},                       // 一, trail byte 0x40
+      {"\xF0\x9F\x98\x80", 936, {"?"}},
+      {"", 936, {}},
+  };
+  for (const Case& c : cases) {
+    platform::SetTextCodePage(c.codePage);
+    EXPECT_EQ(platform::TypedCharacters(c.utf8), c.expected) << c.utf8;
+  }
+  platform::SetTextCodePage(936);
 }
 
 TEST(HeadlessHost, RecordsMessageBoxesAndAnswersFromScript) {

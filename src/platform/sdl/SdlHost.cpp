@@ -303,14 +303,11 @@ void SdlHost::Translate(const void* raw) {
     }
     case SDL_TEXTINPUT: {
       if (SDL_GetModState() & KMOD_ALT) break;  // Alt + character never reaches the game
-      std::string game = Utf8ToGame(ev.text.text);
-      for (size_t i = 0; i < game.size();) {
-        size_t n = (static_cast<unsigned char>(game[i]) >= 0x81 && i + 1 < game.size()) ? 2 : 1;
+      for (std::string& character : TypedCharacters(ev.text.text)) {
         InputEvent c;
         c.type = EventType::Char;
-        c.text = game.substr(i, n);
+        c.text = std::move(character);
         pending_.push_back(c);
-        i += n;
       }
       break;
     }

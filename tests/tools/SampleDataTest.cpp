@@ -1,0 +1,333 @@
+// The sample data generator's folder starts the client: fonts, pictures,
+// backgrounds and start-up tables are found where the client looks, and the
+// client, typed at like a player, goes through the scripted accounts of the
+// test server from the login into the world.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/DataFolders.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "media/Tqo_MrgFile.h"
+#include "media/Tqo_PlainPic.h"
+#include "platform/Files.h"
+#include "platform/TcpSocket.h"
+#include "platform/headless/HeadlessHost.h"
+#include "shell/ClientMain.h"
+#include "shell/DGL_DirtyWord.h"
+#include "shell/TApplication.h"
+#include "shell/TForm1.h"
+#include "shell/Tqo_DarkCodeForm.h"
+#include "shell/Tqo_LoginForm.h"
+#include "shell/Tqo_NewRoleForm.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "shell/WireTables.h"
+#include "support/TestSupport.h"
+#include "testkit/AccountScript.h"
+#include "testkit/SampleData.h"
+#include "testkit/SampleFonts.h"
+#include "testkit/TestGameServer.h"
+#include "text/GbBig5Order.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_MessageForm.h"
+#include "world/ItemTable.h"
+#include "world/NpcTable.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+
+using platform::EventType;
+
+namespace {
+
+constexpr uint16_t kReturn = 13;
+constexpr uint16_t kTab = 9;
+
+// Every picture the login-stage and creation windows and the message box
+// look up, in the simplified names the default character set uses.
+const char* const kStagePictureNames[] = {
+    "log010s", "log011s", "log012s", "log013s", "crt007",  "xchgpss", "pserrs",  "dpserrs", "psscopes",
+    "dpsscops", "map006s", "map007", "map008",  "map009",  "home18",  "frm016s", "new001s", "new002s",
+    "new003s", "new004s", "new005",  "new006",  "new007",  "new008",  "new009",  "new010",  "new011",
+    "new012",  "hbd001",  "hgd005",  "add004",  "yes001"};
+
+// One generated folder for every test: "share" (data) and "zedir" (the
+// program's folder) under it.
+class GeneratedFolder {
+ public:
+  GeneratedFolder() {
+    const std::string command = std::string("\"") + QO_SAMPLEDATA_PATH + "\" \"" + dir_.File("share") + "\" \"" +
+                                dir_.File("zedir") + "\" --simplified-only > /dev/null";
+    ok_ = std::system(command.c_str()) == 0;
+  }
+  bool Ok() const { return ok_; }
+  const testing_support::TempDir& Dir() const { return dir_; }
+
+ private:
+  testing_support::TempDir dir_;
+  bool ok_ = false;
+};
+
+struct SampleDataClient : ::testing::Test {
+  static void SetUpTestSuite() {
+    if (platform::FileExists(testkit::kSampleSystemFont)) folder = std::make_unique<GeneratedFolder>();
+  }
+  static void TearDownTestSuite() { folder.reset(); }
+
+  void SetUp() override {
+    if (!folder) GTEST_SKIP() << testkit::kSampleSystemFont << " is not installed";
+    ASSERT_TRUE(folder->Ok());
+    // The current directory keeps the logs and settings of each test apart.
+    cd = std::make_unique<testing_support::ScopedCurrentDir>(work.Path());
+    exe = std::make_unique<testing_support::ScopedExecutableFolder>(folder->Dir().File("zedir"));
+    testing_support::ResetHeadlessHost();
+    // Each test is a fresh run of the program: no session values yet.
+    MarkerRow = MarkerColumn = 0;
+    SessionCheckByte = 0;
+    port = server.Start();
+    ASSERT_GT(port, 0);
+    InitializeProgramUnits();
+    CreateForm1();
+    step = Form1->FormCreate({"-r", "QVOL", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(port)});
+    Application->ProcessMessages();
+    started = true;
+  }
+  void TearDown() override {
+    if (!started) return;
+    Form1->FormDestroy();
+    FinalizeProgramUnits();
+    DestroyForm1();
+  }
+
+  void Step() {
+    clock->Advance(20);
+    Application->ProcessMessages();
+    Application->RunTimer();
+  }
+  // Steps the client (the server answers in the same socket polls) until
+  // `done` holds.
+  bool StepUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      Step();
+      platform::PollSockets(2);
+    }
+    return done();
+  }
+  void Push(EventType type, int x = 0, int y = 0) {
+    platform::InputEvent e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    e.button = platform::mbLeft;
+    platform::headless().PushEvent(e);
+  }
+  // The pointer moves first and a frame is drawn, so the press finds the
+  // widget under it, as with a player's mouse.
+  void Click(int x, int y) {
+    Push(EventType::MouseMove, x, y);
+    Step();
+    Push(EventType::MouseDown, x, y);
+    Push(EventType::MouseUp, x, y);
+    Step();
+  }
+  void Type(const std::string& text) {
+    for (char c : text) platform::headless().PushChar(std::string(1, c));
+    Step();
+  }
+  void Key(uint16_t key) {
+    platform::headless().PushKey(key);
+    Step();
+  }
+  // The message box's OK button lies at (64, 98) in the box at (300, 200).
+  void CloseMessage() { Click(300 + 64 + 24, 200 + 98 + 10); }
+  void ToLoginStage() {
+    Step();
+    Key(kReturn);  // any key leaves the news picture
+    ASSERT_EQ(StageCtrl->CurrentStage, Tqo_StageCtrl::kLoginStage);
+  }
+  void LogIn(const std::string& account, const std::string& password) {
+    // The account editor lies at (274, 92) in the window at (105, 170).
+    Click(105 + 274 + 10, 170 + 92 + 10);
+    Type(account);
+    Key(kTab);
+    Type(password);
+    Key(kReturn);
+  }
+
+  std::string Trace() const {
+    std::string t;
+    for (const auto& r : server.Requests) t += testing_support::ToHex(r.request.substr(0, 24)) + "\n";
+    for (const auto& f : server.Faults) t += "fault: " + f + "\n";
+    return t + "stage " + std::to_string(StageCtrl->CurrentStage);
+  }
+
+  static std::unique_ptr<GeneratedFolder> folder;
+  testing_support::TempDir work;
+  std::unique_ptr<testing_support::ScopedCurrentDir> cd;
+  std::unique_ptr<testing_support::ScopedExecutableFolder> exe;
+  testing_support::ScopedFakeClock clock;
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts{server};
+  int port = 0;
+  bool started = false;
+  StartupStep step;
+};
+
+std::unique_ptr<GeneratedFolder> SampleDataClient::folder;
+
+int GlyphDots(const char* gb) {
+  const uint16_t big5 = GbPairToBig5(static_cast<uint8_t>(gb[0]), static_cast<uint8_t>(gb[1]));
+  const int glyph = Tqo_Chinese::BIG5ToGlyphIndex(static_cast<uint8_t>(big5 >> 8), static_cast<uint8_t>(big5));
+  uint8_t bits[72] = {};
+  Tqo_Chinese::GetGlyphBits(bits, 3, Tqo_Chinese::GlyphPosition(3, glyph));
+  int dots = 0;
+  for (uint8_t b : bits) dots += std::popcount(b);
+  return dots;
+}
+
+std::string ErrorLogText(const std::string& folder) {
+  std::string all;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder + "/log")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name.find("rror") != std::string::npos) {
+      std::string text;
+      platform::ReadWholeFile(entry.path().string(), text);
+      all += text;
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
+TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
+  ASSERT_FALSE(step.stop);
+  EXPECT_EQ(DataFolder(), folder->Dir().File("share") + "/");
+  // Fonts, font-order tables, tables and archives were all found: start-up
+  // logged no fault.
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+  EXPECT_GT(GlyphDots("账"), 30);
+  EXPECT_GT(GlyphDots("号"), 20);
+  EXPECT_NE(ItemIndexOf(1001), 0);
+  EXPECT_NE(NpcIndexOf(12), 0);
+  ASSERT_NE(DirtyWords, nullptr);
+  EXPECT_TRUE(DirtyWords->HasDirtyWord(std::string("大") + testkit::kSampleBadWord));
+
+  ASSERT_NE(CachePicDB, nullptr);
+  Tqo_MrgFile menu("pic\\menu.mrg");
+  for (const char* name : kStagePictureNames) {
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+    const std::unique_ptr<Tqo_PlainPic> picture = LoadUiPicture(menu, menu.IndexOf(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_GT(picture->Width(), 0) << name;
+  }
+  const std::unique_ptr<Tqo_PlainPic> login = LoadUiPicture(menu, menu.IndexOf("log010s"));
+  EXPECT_EQ(login->Width(), 591);
+  EXPECT_EQ(login->Height(), 284);
+
+  // The news picture, then the login stage's background and window.
+  Step();
+  ASSERT_EQ(StageCtrl->CurrentStage, Tqo_StageCtrl::kNewsStage);
+  ASSERT_NE(StageCtrl->Background, nullptr);
+  EXPECT_EQ(StageCtrl->Background->Width(), 800);
+  Key(kReturn);
+  ASSERT_EQ(StageCtrl->CurrentStage, Tqo_StageCtrl::kLoginStage);
+  ASSERT_NE(StageCtrl->Background, nullptr);
+  EXPECT_EQ(StageCtrl->Background->Height(), 600);
+  ASSERT_NE(LoginForm, nullptr);
+  EXPECT_TRUE(LoginForm->Visible);
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+}
+
+TEST_F(SampleDataClient, ANewAccountSetsItsPasswordsCreatesACharacterAndEntersTheWorld) {
+  ASSERT_FALSE(step.stop);
+  ToLoginStage();
+  LogIn("newbie", "abcde");
+  ASSERT_TRUE(StepUntil([] { return DarkCodeForm && DarkCodeForm->Visible; }));
+  EXPECT_FALSE(LoginForm->Visible);
+
+  // Editor 0 has the focus; Enter moves on, Enter in the last one submits.
+  for (const char* text : {"secret2", "secret2", "second2", "second2"}) {
+    Type(text);
+    Key(kReturn);
+  }
+  ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kNewRoleStage; }));
+  ASSERT_EQ(accounts.Accounts.count("newbie"), 1u);
+  EXPECT_EQ(accounts.Accounts["newbie"].password, "secret2");
+
+  // Birthplace 3304, then the attribute page: name, nickname, every point
+  // on the first attribute (plus button 0 at (234, 191) in the window at
+  // (46, 10)), OK.
+  ASSERT_NE(NewRoleForm, nullptr);
+  Click(120, 522);
+  EXPECT_EQ(NewRoleForm->Birthplace, 3304);
+  Type("Hero");
+  Key(kTab);
+  Type("Nick");
+  for (int points = NewRoleForm->FreePoints; points > 0; --points) Click(46 + 234 + 7, 10 + 191 + 7);
+  ASSERT_EQ(NewRoleForm->FreePoints, 0);
+  Click(46 + 522 + 40, 10 + 457 + 14);
+  ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; }));
+  EXPECT_EQ(accounts.Accounts["newbie"].character, "Hero");
+  EXPECT_EQ(server.MapNumber, 3304);
+  ASSERT_NE(qo_Mans, nullptr);
+  ASSERT_NE(qo_Mans->MyRole, nullptr);
+  EXPECT_EQ(qo_Mans->MyRole->Name, "Hero");
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST_F(SampleDataClient, AWrongPasswordIsRefusedAndTheRightOneEntersWithTheCharacter) {
+  ASSERT_FALSE(step.stop);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  accounts.ReservedNames = {"gm"};
+  ToLoginStage();
+  LogIn("Player", "wrong11");
+  ASSERT_TRUE(StepUntil([] { return MessageForm && MessageForm->Visible; })) << Trace();
+  EXPECT_EQ(MessageForm->Text, "密码错误");
+  EXPECT_EQ(LoginForm->LastLoginResult, 8);
+  EXPECT_EQ(StageCtrl->CurrentStage, Tqo_StageCtrl::kLoginStage);
+
+  // OK closes the message and empties the password; the account stays.
+  CloseMessage();
+  ASSERT_TRUE(StepUntil([] { return !MessageForm->Visible; }));
+  Key(kTab);
+  Type("secret1");
+  Key(kReturn);
+  ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; }));
+  EXPECT_EQ(qo_Mans->MyRole->Name, "侠客");
+  EXPECT_EQ(accounts.CurrentAccount(), "player");
+}
+
+TEST_F(SampleDataClient, ATakenNameIsRefusedAndAnotherOneIsCreated) {
+  ASSERT_FALSE(step.stop);
+  accounts.Accounts["maker"] = {"maker1", ""};
+  accounts.ReservedNames = {"Taken"};
+  ToLoginStage();
+  LogIn("maker", "maker1");
+  ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kNewRoleStage; }));
+  Click(400, 300);  // outside every birthplace: the first one
+  for (int points = NewRoleForm->FreePoints; points > 0; --points) Click(46 + 234 + 7, 10 + 191 + 7 + 34);
+  Type("Taken");
+  Key(kTab);
+  Type("Nick");
+  Click(46 + 522 + 40, 10 + 457 + 14);
+  ASSERT_TRUE(StepUntil([] { return MessageForm && MessageForm->Visible; }));
+  EXPECT_EQ(MessageForm->Text, "此名字已有人使用");
+  EXPECT_FALSE(NewRoleForm->Submitted);
+  CloseMessage();
+  ASSERT_TRUE(StepUntil([] { return !MessageForm->Visible; }));
+
+  // The name editor gets the focus back by a click (at (177, 85)).
+  Click(46 + 177 + 60, 10 + 85 + 8);
+  Type("2");
+  Click(46 + 522 + 40, 10 + 457 + 14);
+  ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; }));
+  EXPECT_EQ(accounts.Accounts["maker"].character, "Taken2");
+  EXPECT_EQ(server.MapNumber, 1305);
+}
