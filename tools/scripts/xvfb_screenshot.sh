@@ -1,38 +1,24 @@
 #!/usr/bin/env bash
-# Runs the client in a virtual X display: checks that its window is
-# 800 x 600, takes a screenshot of the display, closes the client (SIGTERM
-# reaches it as the window's close) and reports how many ticks a second its
-# main loop ran, from the line the client logs at shut-down.
+# Runs the client through the README's run command (scripts/run-client:
+# sample data, loopback test server) in a virtual X display: checks that its
+# window is 800 x 600, takes a screenshot of the display, closes the client
+# (SIGTERM reaches it as the window's close) and reports how many ticks a
+# second its main loop ran, from the line the client logs at shut-down.
 #
-#   tools/scripts/xvfb_screenshot.sh [SCREENSHOT.png] [SECONDS]
+#   tools/scripts/xvfb_screenshot.sh [SCREENSHOT.png] [SECONDS] [ACCOUNT]
 #
-# The first stage shows a generated news picture, so the screenshot shows a
-# drawn frame. Needs nothing but Debian packages (installed when missing).
+# Without ACCOUNT the screenshot shows the first stage, the news picture.
+# With ACCOUNT a key press leaves the news picture, a click puts the focus
+# in the login window's account editor and the account is typed on the
+# (virtual) keyboard; the screenshot then shows it in the editor, drawn
+# with the bitmap font. Needs nothing but Debian packages (installed when
+# missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 shot=${1:-build/client-xvfb.png}
 seconds=${2:-5}
-scripts/install-deps xvfb imagemagick x11-utils python3
-
-# The news picture "ver001s" in "pic\newinfo.mrg" of the data folder (the
-# executable's folder, build/release).
-mkdir -p build/release/pic
-if [ ! -e build/release/pic/newinfo.mrg ]; then
-  jpg=$(mktemp --suffix=.jpg)
-  convert -size 800x600 gradient:'#1c3c78-#d8a848' \
-          -fill '#f0e0c0' -draw 'rectangle 120,250 680,350' \
-          -fill '#1c3c78' -draw 'circle 400,300 400,330' -quality 90 "$jpg"
-  python3 - "$jpg" build/release/pic/newinfo.mrg <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-name = b'ver001s'
-header = b'QMRG' + struct.pack('<II', 1, len(name))
-offset = len(header) + 16 + len(name)
-record = struct.pack('<IHHII', 0, len(name), 0, offset, len(data))
-open(sys.argv[2], 'wb').write(header + record + name + data)
-PY
-  rm -f "$jpg"
-fi
+account=${3:-}
+scripts/install-deps xvfb imagemagick x11-utils xdotool
 
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1024x768x16 -nolisten tcp > build/xvfb.log 2>&1 &
@@ -54,6 +40,19 @@ for _ in $(seq 6000); do
   sleep 0.2
 done
 sleep "$seconds"
+if [ -n "$account" ]; then
+  export DISPLAY=$display
+  window=$(xdotool search --name "Local Test" | head -n 1)
+  # Without a window manager the keyboard follows the pointer: it stays in
+  # the window. Any key leaves the news picture.
+  xdotool mousemove --window "$window" 400 100 key Return
+  sleep 1
+  # The account editor: (274, 92) in the login window at (105, 170).
+  xdotool mousemove --window "$window" 399 275 click 1
+  sleep 0.5
+  xdotool type --delay 120 "$account"
+  sleep 1
+fi
 info=$(xwininfo -display "$display" -name "Local Test")
 width=$(sed -n 's/^ *Width: //p' <<< "$info")
 height=$(sed -n 's/^ *Height: //p' <<< "$info")
