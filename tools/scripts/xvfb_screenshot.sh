@@ -47,8 +47,12 @@ if [ -n "$account" ]; then
   # the window. Any key leaves the news picture.
   xdotool mousemove --window "$window" 400 100 key Return
   sleep 1
-  # The account editor: (274, 92) in the login window at (105, 170).
-  xdotool mousemove --window "$window" 399 275 click 1
+  # The account editor: (274, 92) in the login window at (105, 170). The
+  # client finds the widget under the pointer when it draws a frame, so
+  # the pointer rests there before the click, as a hand's would.
+  xdotool mousemove --window "$window" 399 275
+  sleep 0.3
+  xdotool click 1
   sleep 0.5
   xdotool type --delay 120 "$account"
   sleep 1
