@@ -6,12 +6,15 @@
 #include "platform/Input.h"
 #include "platform/headless/HeadlessHost.h"
 #include "shell/CommandLine.h"
+#include "shell/FileLog.h"
+#include "shell/RequestChecks.h"
 #include "shell/TFal_ForTeststr.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/FontWriter.h"
 #include "testkit/StagePictures.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_MessageForm.h"
 
@@ -117,6 +120,50 @@ void WindowsWorld::Click(int32_t x, int32_t y) {
   platform::headless().PushClick(x, y);
   Pump();
   Frame();
+}
+
+void WindowsWorld::Press(const Tqo_GrBasic* widget, int32_t dx, int32_t dy) {
+  ASSERT_NE(widget, nullptr);
+  const TPoint at = widget->ScreenPos();
+  Click(at.X + (dx < 0 ? widget->Width / 2 : dx), at.Y + (dy < 0 ? widget->Height / 2 : dy));
+  Wait(300);
+  Frame();
+}
+
+void WindowsWorld::Drag(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+  MoveTo(fromX, fromY);
+  platform::InputEvent e;
+  e.type = platform::EventType::MouseDown;
+  e.button = platform::mbLeft;
+  e.x = fromX;
+  e.y = fromY;
+  platform::headless().PushEvent(e);
+  e.type = platform::EventType::MouseMove;
+  e.shift = platform::ssLeft;
+  e.x = toX;
+  e.y = toY;
+  platform::headless().PushEvent(e);
+  e.type = platform::EventType::MouseUp;
+  e.shift = 0;
+  platform::headless().PushEvent(e);
+  Pump();
+  Frame();
+}
+
+void WindowsWorld::OpenNewRoleStage() {
+  Tqo_StageCtrl& s = Stage();
+  if (s.CurrentStage == Tqo_StageCtrl::kNewsStage) OpenLoginStage();
+  s.DispatchMessage(1, LoginAcceptedPayload(0x01020304, std::string(kLoginMarkerNoCharacter), 7000));
+  Frame();
+}
+
+std::string WindowsWorld::AllLogs() const {
+  std::string all;
+  for (TFileLog* log : {ErrorLog, WarningLog, MainLog}) {
+    std::string text;
+    if (log && platform::ReadWholeFile(log->CurrentFileName(), text)) all += text;
+  }
+  return all;
 }
 
 void WindowsWorld::Type(const std::string& text) {

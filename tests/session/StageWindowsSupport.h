@@ -12,6 +12,8 @@
 #include "SessionTestSupport.h"
 #include "media/Tqo_PlainPic.h"
 
+class Tqo_GrBasic;
+
 namespace session_test {
 
 struct LauncherSetup {
@@ -38,6 +40,12 @@ class WindowsWorld {
   // left press and release; a frame follows.
   void Click(int32_t x, int32_t y);
   void MoveTo(int32_t x, int32_t y);
+  // Clicks the widget (at its corner plus (dx, dy), the middle by default),
+  // then lets 300 ms pass with a frame, so a button's press has ended.
+  void Press(const Tqo_GrBasic* widget, int32_t dx = -1, int32_t dy = -1);
+  // Left press at one point, the mouse moved with the button held, release
+  // at the other; a frame follows.
+  void Drag(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
   // Types the text one character (one or two bytes) at a time.
   void Type(const std::string& text);
   void Key(uint16_t key);
@@ -46,6 +54,11 @@ class WindowsWorld {
   uint16_t Pixel(int32_t x, int32_t y) const { return frame_.Pixel(x, y); }
   // Game-clock steps with ticks.
   void Wait(int64_t ms) { world.TickAfter(ms); }
+  // The login result of a new account without a character: the stage
+  // controller moves on to character creation.
+  void OpenNewRoleStage();
+  // Everything the program's three logs hold.
+  std::string AllLogs() const;
 
   SessionWorld world;
 
