@@ -27,6 +27,17 @@ const std::vector<testkit::UiPicture>& Pictures() {
   return pictures;
 }
 
+// Every glyph different from its neighbours, so texts can be told apart on
+// screen; made once, the files written for every world.
+const testkit::BitmapFontWriter& Fonts() {
+  static const testkit::BitmapFontWriter fonts = [] {
+    testkit::BitmapFontWriter f;
+    f.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 7 + y * 3 + number) % 5 == 0; });
+    return f;
+  }();
+  return fonts;
+}
+
 }  // namespace
 
 uint16_t PicturePixel(const std::string& name, int32_t x, int32_t y) {
@@ -39,9 +50,7 @@ uint16_t PicturePixel(const std::string& name, int32_t x, int32_t y) {
 WindowsWorld::WindowsWorld(const LauncherSetup& launcher) {
   EXPECT_TRUE(testkit::WriteUiArchive(world.Data().File("pic/menu.mrg"), Pictures()));
   CachePicDB = new Tqo_CachePicDB("pic\\menu.mrg");
-  testkit::BitmapFontWriter fonts;
-  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 7 + y * 3 + number) % 5 == 0; });
-  EXPECT_TRUE(fonts.Write(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
+  EXPECT_TRUE(Fonts().Write(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
   EXPECT_TRUE(LoadChineseFonts(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
   ChineseText = new Tqo_Chinese(64, 64, 64, 64);
   platform::CreateDirectories(world.Data().File("prlfile"));
