@@ -80,6 +80,11 @@ std::vector<uint16_t> Pixels(const WindowsWorld& w, const Tqo_GrBasic* widget) {
   return out;
 }
 
+// A text as the requests carry it: a 16-bit length, then the bytes.
+std::string Str16(const std::string& text) {
+  return std::string{static_cast<char>(text.size()), '\0'} + text;
+}
+
 std::string FileText(const std::string& path) {
   std::string text;
   platform::ReadWholeFile(path, text);
@@ -186,14 +191,17 @@ TEST(LoginWindow, LengthLimitsCountBytes) {
 
 TEST(LoginWindow, TheStageControllerGetsUpperCaseTextsAndDoubleByteCharactersWhole) {
   struct Case {
-    std::string account, password, account_sent, password_sent;
+    std::string account, password, account_sent, password_sent, account_wire, password_wire;
   } cases[] = {
-      {"player1", "secret", "PLAYER1", "SECRET"},
-      {"MiXeD", "pAsS5", "MIXED", "PASS5"},
+      {"player", "secret1", "PLAYER", "SECRET1", "player", "secret1"},
+      {"MiXeD", "pAsS5", "MIXED", "PASS5", "mixed", "pass5"},
       // Double-byte characters whose trail bytes are ASCII letters (a..z and
-      // A..Z) stay as they are; the letters around them change.
-      {"\x81\x61\x81\x7A" "ab", "\x8F\x6Dxyz", "\x81\x61\x81\x7A" "AB", "\x8F\x6DXYZ"},
-      {"\x81\x41\xFE\x5A" "cd", "\xA4\x61" "abc", "\x81\x41\xFE\x5A" "CD", "\xA4\x61" "ABC"},
+      // A..Z) stay as they are, on the way up and on the way down; the
+      // letters around them change.
+      {"\x81\x61\x81\x7A" "ab", "\x8F\x6Dxyz", "\x81\x61\x81\x7A" "AB", "\x8F\x6DXYZ",
+       "\x81\x61\x81\x7A" "ab", "\x8F\x6Dxyz"},
+      {"\x81\x41\xFE\x5A" "cd", "\xA4\x61" "abc", "\x81\x41\xFE\x5A" "CD", "\xA4\x61" "ABC",
+       "\x81\x41\xFE\x5A" "cd", "\xA4\x61" "abc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.account_sent);
@@ -206,6 +214,11 @@ TEST(LoginWindow, TheStageControllerGetsUpperCaseTextsAndDoubleByteCharactersWho
     EXPECT_EQ(s.w.Stage().ServerHost, "127.0.0.1");
     EXPECT_EQ(s.w.Stage().ServerPort, s.server.Port());
     EXPECT_EQ(Cursor->Kind, Tqo_LoginForm::kWaitCursorKind);
+    // The login request carries both in lower case.
+    ASSERT_TRUE(s.Requests(1));
+    const std::string& login = s.server.Requests[0].request;
+    EXPECT_NE(login.find(Str16(c.account_wire) + Str16(c.password_wire)), std::string::npos)
+        << testing_support::ToHex(login);
   }
 }
 
