@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "shell/DGL_DirtyWord.h"
 #include "shell/NetCommon.h"
+#include "shell/ProgramRandom.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_NewRoleForm.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -133,6 +134,7 @@ TEST(NewRoleWindow, TheBirthplaceMapChoosesByCircle) {
     ASSERT_TRUE(NewRoleForm->BirthplacePageShown);
     s.w.MoveTo(c.x, c.y);
     EXPECT_EQ(NewRoleForm->GetCursorKind(), c.place >= 0 ? 4 : 0);
+    EXPECT_EQ(Cursor->Kind, c.place >= 0 ? 4 : 0);
     // The map, with the highlight of the circle under the mouse.
     for (int i = 0; i < 4; ++i) {
       const TBirthplace& b = Birthplaces[i];
@@ -144,6 +146,7 @@ TEST(NewRoleWindow, TheBirthplaceMapChoosesByCircle) {
     EXPECT_FALSE(NewRoleForm->BirthplacePageShown);
     EXPECT_EQ(NewRoleForm->Birthplace, c.map);
     EXPECT_EQ(NewRoleForm->GetCursorKind(), 0);
+    EXPECT_EQ(Cursor->Kind, 0);
     // The window itself now; a second press on the map's places changes nothing.
     EXPECT_EQ(s.w.Pixel(46 + 20, 10 + 20), session_test::PicturePixel("frm016s", 20, 20));
     s.w.Click(120, 522);
@@ -282,6 +285,49 @@ TEST(NewRoleWindow, PortraitAndFigureChoices) {
                              NewRoleForm->BodyKind1Button,    NewRoleForm->BodyKind2Button};
     s.w.Press(buttons[step.action]);
     EXPECT_EQ(Looks(), step.after);
+  }
+}
+
+TEST(NewRoleWindow, TheFigureChangesItsActionAsItsFramesRunOut) {
+  struct Case {
+    bool kind2;
+    int figureSteps;  // presses on "next figure"
+    std::vector<std::pair<int, int>> phases;  // steps, then the action reached
+  } cases[] = {
+      // Figures 1, 2 and 128: 12 frames of action 2, then 4 + r (r = 2
+      // here), 15 frames of it, then action 3 for 12, then 2 again.
+      {false, 0, {{11, 2}, {1, 6}, {14, 6}, {1, 3}, {11, 3}, {1, 2}}},
+      {false, 1, {{11, 2}, {1, 6}, {15, 3}, {12, 2}}},
+      {true, 0, {{11, 2}, {1, 6}, {15, 3}, {12, 2}}},
+      // Every other figure: 7 frames each, 2 -> 4 -> 3 -> 2.
+      {false, 2, {{6, 2}, {1, 4}, {6, 4}, {1, 3}, {7, 2}, {7, 4}}},
+      {true, 2, {{7, 4}, {7, 3}, {7, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind2 << " " << c.figureSteps);
+    NewRoleScreen s;
+    SetProgramRandomHook([](int32_t range) { return range - 1; });
+    s.OnAttributePage();
+    if (c.kind2) s.w.Press(NewRoleForm->BodyKind2Button);
+    for (int i = 0; i < c.figureSteps; ++i) s.w.Press(NewRoleForm->FigureNextButton);
+    NewRoleForm->Action = 2;
+    NewRoleForm->FrameCounter = 0;
+    NewRoleForm->LastAnimationStep = s.w.world.GameClock();
+    // 100 ms are not enough for a step.
+    s.w.world.Advance(100);
+    s.w.Frame();
+    EXPECT_EQ(NewRoleForm->FrameCounter, 0);
+    s.w.world.Advance(1);
+    int steps = 1;
+    s.w.Frame();
+    for (const auto& [count, action] : c.phases) {
+      for (int i = steps; i < count; ++i) {
+        s.w.world.Advance(101);
+        s.w.Frame();
+      }
+      steps = 0;
+      EXPECT_EQ(NewRoleForm->Action, action) << count;
+    }
   }
 }
 
