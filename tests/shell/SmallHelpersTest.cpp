@@ -4,6 +4,7 @@
 
 #include "shell/ProtocolError.h"
 #include "shell/SmallHelpers.h"
+#include "shell/TextUtils.h"
 #include "support/TestSupport.h"
 
 using testing_support::Bytes;
@@ -31,6 +32,20 @@ TEST(SmallHelpers, SetBits16StoresUnderTheShiftedMask) {
   SetBits16(more, 3, 7, 3);
   EXPECT_EQ(more[0], 0x80);
   EXPECT_EQ(more[1], 0x01);
+}
+
+TEST(SmallHelpers, CaseChangesLeaveDoubleByteCharactersWhole) {
+  // Every trail byte that is an ASCII letter, behind lead bytes of both code
+  // pages; the letters around the character change.
+  for (int lead : {0x81, 0xA4, 0xFE})
+    for (int trail = 'A'; trail <= 'z'; ++trail) {
+      if (trail > 'Z' && trail < 'a') continue;
+      const std::string character{static_cast<char>(lead), static_cast<char>(trail)};
+      SCOPED_TRACE(testing_support::ToHex(character));
+      EXPECT_EQ(UpperCaseAscii("a" + character + "b"), "A" + character + "B");
+      EXPECT_EQ(RemoveBlanksLower("A" + character + "B"), "a" + character + "b");
+    }
+  EXPECT_EQ(UpperCaseAscii("ab\x81"), "AB\x81");  // a lone lead byte at the end
 }
 
 TEST(SmallHelpers, Texts) {
