@@ -243,6 +243,8 @@ TEST(PasswordWindow, ANewAccountSetsItsPasswordsOverTheConnection) {
   }
   EXPECT_EQ(passwordRequests(), 1u);
   EXPECT_EQ(server.Connections, 1);
+  for (const char* secret : {"first1", "FIRST1", "better1", "BETTER1", "second1", "SECOND1"})
+    EXPECT_EQ(w.AllLogs().find(secret), std::string::npos) << secret;
 }
 
 TEST(PasswordWindow, TheTraditionalCharacterSetUsesThePlainPictureNames) {
