@@ -1,5 +1,7 @@
 #include "shell/TFal_ForTeststr.h"
 
+#include <cstdio>
+
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "shell/FileLog.h"
@@ -9,10 +11,9 @@ TFal_ForTeststr* Fal_ForTeststr = nullptr;
 bool TFal_ForTeststr::RememberLogin(uint8_t mode, std::string& /*account*/, std::string& /*password*/) {
   std::string path = DataPath(kFileName);
   if (mode == kTouch) {
-    // Reading it proves nothing and keeps nothing: the file only has to be
-    // readable when it is there.
-    std::string ignored;
-    if (platform::FileExists(path)) platform::ReadWholeFile(path, ignored);
+    // Opened and closed, never read: whatever an older client kept there
+    // is not copied into memory.
+    if (std::FILE* f = std::fopen(platform::ResolvePath(path).c_str(), "rb")) std::fclose(f);
     return true;
   }
   if (mode != kEmpty) return true;
