@@ -204,7 +204,7 @@ std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
   const char* attributes[7] = {"属性一", "属性二", "属性三", "属性四", "属性五", "属性六", "属性七"};
   for (int i = 0; i < 7; ++i) b.Label(role, 130, 190 + 34 * i, attributes[i], kInk);
   b.Label(role, 110, 428, "剩余点数", kInk);
-  b.Label(role, 340, 320, "头像", kInk);
+  b.Label(role, 349, 178, "头像", kInk);
   b.Label(role, 520, 350, "造型", kInk);
   role.Frame(313, 196, 104, 134, kInk);
   Add(out, b.Pairs("frm016s", "frm016", role));
