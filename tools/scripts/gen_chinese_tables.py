@@ -191,9 +191,10 @@ def code_range(text):
     return codes
 
 
-def code_set(spec):
+def code_set(listing):
+    """The codes of a listing of codes and ranges separated by commas or blanks."""
     codes = set()
-    for item in spec.replace(',', ' ').split():
+    for item in listing.replace(',', ' ').split():
         codes.update(code_range(item))
     return codes
 
