@@ -24,7 +24,6 @@ constexpr uint32_t kSceneMarkInterval = 1800000;  // 30 minutes of game clock
 constexpr int32_t kWalkMarkCadence = 4;
 constexpr int32_t kFarJump = 20000;  // the distance sent after a jump too far to measure
 constexpr uint16_t kRaceMap = 6457;
-constexpr size_t kMaxMembers = 6;
 constexpr size_t kMaxListedIds = 255;
 
 const char kChatPartnerTag[] = "“";
@@ -57,10 +56,6 @@ int32_t WalkDistance(int32_t px, int32_t py, int32_t cx, int32_t cy) {
   int64_t r = 0;
   while ((r + 1) * (r + 1) <= sum) ++r;
   return static_cast<int32_t>(r);
-}
-
-void Members(TRequestWriter& w, std::span<const TMemberPlace> members) {
-  for (const TMemberPlace& m : members) w.UInt32(m.Id).UInt16(m.X).UInt16(m.Y);
 }
 
 void PostNotice(const char* text) {
@@ -167,8 +162,7 @@ void Tqo_MsgSender::SendMove(int32_t x, int32_t y, int32_t direction) {
 void Tqo_MsgSender::SendMoveSpecial(int32_t x, int32_t y, int32_t direction, std::span<const TMemberPlace> members) {
   TRequestWriter w{0x07, 0x02};
   w.UInt16(x).UInt16(y).UInt8(direction);
-  if (members.size() > kMaxMembers) w.Refuse("more than 6 group members");
-  Members(w, members);
+  PutMembers(w, members);
   w.Send();
 }
 

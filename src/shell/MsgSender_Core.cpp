@@ -18,6 +18,7 @@ Tqo_MsgSender* MsgSender = nullptr;
 namespace {
 constexpr size_t kPadLength = 8;
 constexpr int32_t kSequenceSteps = 5;  // a number rises by 1..5
+constexpr size_t kMaxMembers = 6;
 }  // namespace
 
 std::optional<std::string> PadText8(const std::string& text) {
@@ -73,6 +74,11 @@ void Tqo_MsgSender::SendLogin(const std::string& account, const std::string& pas
       .Str(RemoveBlanksLower(password))
       .Str(version)
       .Send();
+}
+
+void Tqo_MsgSender::PutMembers(TRequestWriter& w, std::span<const TMemberPlace> members, size_t least) {
+  if (members.size() < least || members.size() > kMaxMembers) w.Refuse("group member count out of range");
+  for (const TMemberPlace& m : members) w.UInt32(m.Id).UInt16(m.X).UInt16(m.Y);
 }
 
 // --- Family senders -----------------------------------------------------------

@@ -11,27 +11,14 @@
 
 namespace {
 
-constexpr size_t kMaxMembers = 6;
 constexpr int32_t kStateSceneBusy = 5;  // the state the [24] helpers report
 constexpr int32_t kUnrestrictedFightKind = 6;
 
 const char kMoneyLockedText[] = "钱装上锁，请开通手机锁";
 
-void Members(TRequestWriter& w, std::span<const TMemberPlace> members) {
-  for (const TMemberPlace& m : members) w.UInt32(m.Id).UInt16(m.X).UInt16(m.Y);
-}
-
 void SendByteSettings(int opcode, std::span<const TByteSetting> list) {
   TRequestWriter w{opcode};
   for (const TByteSetting& s : list) w.UInt8(s.Id).UInt8(s.Value);
-  w.Send();
-}
-
-void SendGroupChange(int32_t map, int32_t direction, std::span<const TMemberPlace> members) {
-  TRequestWriter w{0x2F};
-  w.Seq().UInt16(map).UInt8(direction).Chk();
-  if (members.size() > kMaxMembers) w.Refuse("more than 6 group members");
-  Members(w, members);
   w.Send();
 }
 
@@ -79,17 +66,20 @@ void Tqo_MsgSender::SendTeamRequest(int32_t answer, int32_t player) {
 
 void Tqo_MsgSender::SendGroupPositions(std::span<const TMemberPlace> members) {
   TRequestWriter w{0x2E};
-  if (members.empty() || members.size() > kMaxMembers) w.Refuse("group of 1..6 members expected");
-  Members(w, members);
+  PutMembers(w, members, 1);
   w.Send();
 }
 
 void Tqo_MsgSender::SendGroupSceneChange(int32_t map, int32_t direction, std::span<const TMemberPlace> members) {
-  SendGroupChange(map, direction, members);
+  TRequestWriter w{0x2F};
+  w.Seq().UInt16(map).UInt8(direction).Chk();
+  PutMembers(w, members);
+  w.Send();
 }
 
+// The same request, sent after a change within the same area group [5D].
 void Tqo_MsgSender::SendGroupSceneChange2(int32_t map, int32_t direction, std::span<const TMemberPlace> members) {
-  SendGroupChange(map, direction, members);
+  SendGroupSceneChange(map, direction, members);
 }
 
 void Tqo_MsgSender::SendFightRequest(int32_t opponent, int32_t setUp1, int32_t setUp2, int32_t setUp3,

@@ -15,6 +15,7 @@
 
 #include "shell/MsgSenderLists.h"
 
+class TRequestWriter;
 
 // One goods entry chosen from an NPC shop's stock [0A].
 struct TShopPick {
@@ -369,6 +370,9 @@ class Tqo_MsgSender {
   int32_t ServerListCount = 0;
 
  private:
+  // Each member as uint32 id + uint16 x + uint16 y; a group of fewer than
+  // `least` or more than 6 members refuses the request.
+  static void PutMembers(TRequestWriter& w, std::span<const TMemberPlace> members, size_t least = 0);
   // [opcode] + uint8 sub + payload, when first <= sub <= last.
   void SendFamilyInRange(int opcode, int32_t sub, const std::string& payload, int first, int last);
   void WriteJailLog(int32_t player, int32_t days);
