@@ -149,13 +149,11 @@ void Tqo_MsgSender::SendMove(int32_t x, int32_t y, int32_t direction) {
   if (x == LastWalkX && y == LastWalkY) return;
   TRequestWriter w{0x07, 0x01};
   w.UInt16(x).UInt16(y).UInt8(direction).Chk();
-  if (!w.Ok()) {
-    w.Send();
-    return;
+  if (w.Ok()) {
+    if (StageCtrl) StageCtrl->ClearPendingWalk();
+    LastWalkX = WalkOwnX = x;
+    LastWalkY = WalkOwnY = y;
   }
-  if (StageCtrl) StageCtrl->ClearPendingWalk();
-  LastWalkX = WalkOwnX = x;
-  LastWalkY = WalkOwnY = y;
   w.Send();
 }
 

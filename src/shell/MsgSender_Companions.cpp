@@ -87,11 +87,7 @@ void Tqo_MsgSender::SendPetErrand(int32_t kind, int32_t player, const std::strin
   w.UInt8(kind);
   if (kind >= 5) w.UInt32(player);
   if (kind <= 5) w.Text(entries);
-  if (!w.Ok()) {
-    w.Send();
-    return;
-  }
-  if (kind <= 5 && StageCtrl) StageCtrl->PetErrandText = entries;
+  if (w.Ok() && kind <= 5 && StageCtrl) StageCtrl->PetErrandText = entries;
   w.Send();
 }
 
