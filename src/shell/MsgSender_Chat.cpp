@@ -1,5 +1,6 @@
 // Requests 0x02-0x1C: chat, walking and scene changes, the first item
 // requests, and the player trade.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -53,9 +54,8 @@ int32_t WalkDistance(int32_t px, int32_t py, int32_t cx, int32_t cy) {
   int64_t dy = static_cast<int64_t>(py) - cy;
   int64_t sum = dx * dx + dy * dy;
   if (dx * dx > kMax || dy * dy > kMax || sum > kMax) return kFarJump;
-  int64_t r = 0;
-  while ((r + 1) * (r + 1) <= sum) ++r;
-  return static_cast<int32_t>(r);
+  // Exact below 2^52: the square root of a double is correctly rounded.
+  return static_cast<int32_t>(std::sqrt(static_cast<double>(sum)));
 }
 
 void PostNotice(const char* text) {
