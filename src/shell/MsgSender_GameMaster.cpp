@@ -108,18 +108,11 @@ bool Tqo_MsgSender::LoadServerList() {
     WriteErrorLog(std::string("cannot read ") + kServerListName);
     return false;
   }
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (ServerList.size() == kMaxServerLines) {
-      WriteErrorLog(std::string(kServerListName) + " holds more than 10001 lines");
-      return false;
-    }
-    ServerList.push_back(std::move(line));
-    start = end + 1;
+  ServerList = SplitTextLines(text);
+  if (ServerList.size() > kMaxServerLines) {
+    ServerList.clear();
+    WriteErrorLog(std::string(kServerListName) + " holds more than 10001 lines");
+    return false;
   }
   ServerListCount = static_cast<int32_t>(ServerList.size());
   return true;
@@ -129,10 +122,10 @@ bool Tqo_MsgSender::LoadServerList() {
 // text before the address, without the separator just before it.
 std::string Tqo_MsgSender::ServerNameOf(const std::string& address) const {
   if (address.empty()) return {};
-  for (int32_t i = 0; i < ServerListCount; ++i) {
-    size_t at = ServerList[static_cast<size_t>(i)].find(address);
+  for (const std::string& line : ServerList) {
+    size_t at = line.find(address);
     if (at == std::string::npos) continue;
-    return at == 0 ? std::string() : ServerList[static_cast<size_t>(i)].substr(0, at - 1);
+    return at == 0 ? std::string() : line.substr(0, at - 1);
   }
   return {};
 }
