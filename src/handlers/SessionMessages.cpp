@@ -379,7 +379,7 @@ void Tqo_StageCtrl::OnEnterWorld(const std::string& payload) {
   LeaveStage();
   if (!SceneCtrl) return;
   SceneCtrl->SetGameClock(clock);
-  Tqo_Man* own = qo_Mans ? qo_Mans->MyRole : nullptr;
+  Tqo_Man* own = OwnMan();
   if (own) own->ReadIdentityBlock(identity);
   if (Role) Role->ReadRoleData(roleData);
   SceneCtrl->ChangeScene(own ? own->MapNo : 0);

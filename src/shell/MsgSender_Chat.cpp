@@ -38,8 +38,6 @@ struct TArea {
 constexpr TArea kFinishArea = {-80, -60, 242, 155};
 constexpr TArea kCheckpointArea = {-80, -60, 182, 128};
 
-Tqo_Man* OwnCharacter() { return qo_Mans ? qo_Mans->MyRole : nullptr; }
-
 int32_t OwnPlayerId() { return Role ? Role->RoleId : 0; }
 
 bool InArea(const TArea& a, const TRoutePoint& p, int32_t x, int32_t y) {
@@ -101,7 +99,7 @@ void Tqo_MsgSender::SendSpecialChat(const std::string& text) {
 
 void Tqo_MsgSender::SendWalkPath(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   if (toX == LastWalkX && toY == LastWalkY) return;
-  Tqo_Man* own = OwnCharacter();
+  Tqo_Man* own = OwnMan();
   if (!own) return;
   if (!InU16(fromX) || !InU16(fromY) || !InU16(toX) || !InU16(toY)) {
     TRequestWriter{0x06}.Refuse("walk point out of range").Send();

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int32_t kStopWork = 3;
-constexpr uint8_t kBattleSceneMode = 2;
 
 // The two practice skills whose ids are exchanged on the wire.
 constexpr int32_t kSwappedSkillA = 8014;
@@ -22,7 +21,7 @@ constexpr int32_t kSwappedSkillB = 8015;
 // The body of the map-event reports: map + seq + event + chk.
 TRequestWriter EventBody(int32_t event) {
   TRequestWriter body;
-  Tqo_Man* own = qo_Mans ? qo_Mans->MyRole : nullptr;
+  Tqo_Man* own = OwnMan();
   if (!own) return body.Refuse("no own character on a map");
   body.UInt16(own->MapNo).Seq().UInt16(event).Chk();
   return body;
@@ -127,7 +126,7 @@ void Tqo_MsgSender::SendEventHappened(int32_t event, std::span<const int32_t> co
 }
 
 void Tqo_MsgSender::SendMiniGameResult(int32_t game, int32_t result) {
-  if (VH_Fight || (SceneCtrl && SceneCtrl->SceneMode == kBattleSceneMode)) return;
+  if (VH_Fight || (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode)) return;
   TRequestWriter{0x6E}.Seq().UInt8(game).UInt8(result).Chk().Send();
 }
 

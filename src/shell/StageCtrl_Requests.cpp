@@ -34,8 +34,6 @@ uint32_t GameClock() { return static_cast<uint32_t>(GameTickMs()); }
 
 bool FitsWord(int32_t v) { return v >= 0 && v <= 0xFFFF; }
 
-Tqo_Man* OwnMan() { return qo_Mans ? qo_Mans->MyRole : nullptr; }
-
 }  // namespace
 
 // --- Chat --------------------------------------------------------------------------

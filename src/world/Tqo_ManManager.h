@@ -31,3 +31,7 @@ class Tqo_ManManager {
 };
 
 extern Tqo_ManManager* qo_Mans;
+
+// The own character, nil while there is no character table or no own
+// character on a map.
+inline Tqo_Man* OwnMan() { return qo_Mans ? qo_Mans->MyRole : nullptr; }
