@@ -1,6 +1,7 @@
 #pragma once
 // Little-endian fields of the fixed-size records of the data tables (items,
 // NPCs, effects), read and written in place.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -36,13 +37,7 @@ inline void PutShortString(uint8_t* p, size_t size, const std::string& text) {
 inline void XorU16(uint8_t* p, uint16_t mask) { PutU16(p, GetU16(p) ^ mask); }
 inline void XorU32(uint8_t* p, uint32_t mask) { PutU32(p, GetU32(p) ^ mask); }
 // Reverses the `n` bytes at p.
-inline void ReverseBytes(uint8_t* p, size_t n) {
-  for (size_t i = 0, j = n - 1; i < j; ++i, --j) {
-    uint8_t t = p[i];
-    p[i] = p[j];
-    p[j] = t;
-  }
-}
+inline void ReverseBytes(uint8_t* p, size_t n) { std::reverse(p, p + n); }
 
 // Reads a counted table file: a 32-bit record count, then the records.
 // `records` receives the bytes of the whole records the count asks for and
