@@ -20,18 +20,14 @@ constexpr int32_t kPetMoneyTake = 32;
 // Sub-opcodes the 98 family sender refuses, and those it sends without
 // their payload.
 bool Family98Refused(int32_t sub) {
-  return sub < 0 || sub > 255 || sub == 0 || sub == 1 || sub == 7 || sub == 13 || (sub >= 30 && sub <= 89) ||
-         (sub >= 164 && sub <= 170) || sub == 176 || sub >= 194;
+  return sub < 2 || sub == 7 || sub == 13 || (sub >= 30 && sub <= 89) || (sub >= 164 && sub <= 170) || sub == 176 ||
+         sub >= 194;
 }
 bool Family98Bare(int32_t sub) { return sub >= 4 && sub <= 6; }
 
-// The Go and five-in-a-row sub-opcodes, by request.
-enum TGoRequest { kGoPass, kGoTimeOut, kGoStone, kGoAnswer, kGoBangAnswer, kGoBangTimeOut, kGoBangStone, kGoBangFive };
-constexpr uint32_t kGoSubOpcodes[8] = {0x51, 0x52, 0x50, 0x53, 0x70, 0x6F, 0x6E, 0x71};
-
-// [98] + the request's sub-opcode + one byte per field.
-TRequestWriter GoRequest(TGoRequest request, std::initializer_list<int32_t> fields) {
-  TRequestWriter w{0x98, static_cast<int>(kGoSubOpcodes[request] & 0xFF)};
+// A Go or five-in-a-row request: [98] + its sub-opcode + one byte per field.
+TRequestWriter GoRequest(int sub, std::initializer_list<int32_t> fields) {
+  TRequestWriter w{0x98, sub};
   for (int32_t f : fields) w.UInt8(f);
   return w;
 }
@@ -144,32 +140,32 @@ void Tqo_MsgSender::SendCatchManResult(int32_t count) {
 }
 
 void Tqo_MsgSender::SendGoStone(int32_t table, int32_t seat, int32_t stone, int32_t first, int32_t second) {
-  GoRequest(kGoStone, {table, seat, stone, first, second}).Send();
+  GoRequest(0x50, {table, seat, stone, first, second}).Send();
 }
 
-void Tqo_MsgSender::SendGoPass(int32_t table, int32_t seat) { GoRequest(kGoPass, {table, seat}).Send(); }
+void Tqo_MsgSender::SendGoPass(int32_t table, int32_t seat) { GoRequest(0x51, {table, seat}).Send(); }
 
 void Tqo_MsgSender::SendGoTimeOut(int32_t table, int32_t seat) {
-  GoRequest(kGoTimeOut, {table, seat}).Fixed({0x04, 0x00}).Send();
+  GoRequest(0x52, {table, seat}).Fixed({0x04, 0x00}).Send();
 }
 
-void Tqo_MsgSender::SendGoAnswer(int32_t table, int32_t answer) { GoRequest(kGoAnswer, {table, answer}).Send(); }
+void Tqo_MsgSender::SendGoAnswer(int32_t table, int32_t answer) { GoRequest(0x53, {table, answer}).Send(); }
 
 void Tqo_MsgSender::SendGoBangAnswer(int32_t table, int32_t answer) {
-  GoRequest(kGoBangAnswer, {table, answer}).Send();
+  GoRequest(0x70, {table, answer}).Send();
 }
 
 void Tqo_MsgSender::SendGoBangTimeOut(int32_t table, int32_t seat) {
-  GoRequest(kGoBangTimeOut, {table, seat}).Fixed({0x03, 0x00}).Send();
+  GoRequest(0x6F, {table, seat}).Fixed({0x03, 0x00}).Send();
 }
 
 void Tqo_MsgSender::SendGoBangStone(int32_t table, int32_t seat, int32_t stone, int32_t first, int32_t second) {
-  GoRequest(kGoBangStone, {table, seat, stone, first, second}).Send();
+  GoRequest(0x6E, {table, seat, stone, first, second}).Send();
 }
 
 void Tqo_MsgSender::SendGoBangFive(int32_t table, int32_t seat, int32_t stone, int32_t first, int32_t second,
                                    int32_t line) {
-  GoRequest(kGoBangFive, {table, seat, stone, first, second, line}).Send();
+  GoRequest(0x71, {table, seat, stone, first, second, line}).Send();
 }
 
 // --- 0x99 -----------------------------------------------------------------------
