@@ -247,12 +247,16 @@ void Tqo_MsgSender::SendTradeRequest(int32_t target) {
 void Tqo_MsgSender::SendTradeButton(int32_t button) { TRequestWriter{0x1C, 0x01, 0x02}.UInt8(button).Send(); }
 
 void Tqo_MsgSender::SendTradeItem(int32_t action, int32_t item, int32_t count, int32_t kindByte) {
-  TRequestWriter entry;
-  entry.UInt16(item).UInt16(count);
-  TRequestWriter w{0x1C, 0x01, 0x03};
-  w.UInt8(action);
-  if (!entry.Ok()) w.Append(entry);
-  w.Str(entry.Bytes()).UInt8(kindByte).Fixed({0x01}).Send();
+  // The entry travels as a str of its 4 bytes: uint16 item + uint16 count.
+  constexpr int kEntryBytes = 4;
+  TRequestWriter{0x1C, 0x01, 0x03}
+      .UInt8(action)
+      .UInt16(kEntryBytes)
+      .UInt16(item)
+      .UInt16(count)
+      .UInt8(kindByte)
+      .Fixed({0x01})
+      .Send();
 }
 
 void Tqo_MsgSender::SendTradeMoney(int32_t money) { TRequestWriter{0x1C, 0x01, 0x04}.UInt32(money).Send(); }
