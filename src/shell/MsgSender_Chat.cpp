@@ -60,8 +60,6 @@ void PostNotice(const char* text) {
   if (NoteForm) NoteForm->AddSystemMessage(text, 0);
 }
 
-bool InU16(int32_t v) { return v >= 0 && v <= 0xFFFF; }
-
 }  // namespace
 
 // --- Chat -------------------------------------------------------------------
@@ -101,7 +99,7 @@ void Tqo_MsgSender::SendWalkPath(int32_t fromX, int32_t fromY, int32_t toX, int3
   if (toX == LastWalkX && toY == LastWalkY) return;
   Tqo_Man* own = OwnMan();
   if (!own) return;
-  if (!InU16(fromX) || !InU16(fromY) || !InU16(toX) || !InU16(toY)) {
+  if (!FitsWalkPoint(fromX, fromY, toX, toY)) {
     TRequestWriter{0x06}.Refuse("walk point out of range").Send();
     return;
   }

@@ -131,7 +131,7 @@ void Tqo_MsgSender::SendFamily98Value(int32_t sub, int32_t value, const std::str
 
 void Tqo_MsgSender::SendCatchManResult(int32_t count) {
   TRequestWriter w{0x98, 0xA3};
-  if (count < 0 || count > 0xFFFF) {
+  if (!TRequestWriter::FitsUInt16(count)) {
     w.Refuse("caught count out of range").Send();
     return;
   }

@@ -57,6 +57,11 @@ void Tqo_MsgSender::ClearForReconnect() {
 std::string Tqo_MsgSender::Word2Str(uint16_t value) { return Int16ToBytes(value); }
 std::string Tqo_MsgSender::DWord2Str(uint32_t value) { return Int32ToBytes(value); }
 
+bool Tqo_MsgSender::FitsWalkPoint(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+  return TRequestWriter::FitsUInt16(fromX) && TRequestWriter::FitsUInt16(fromY) && TRequestWriter::FitsUInt16(toX) &&
+         TRequestWriter::FitsUInt16(toY);
+}
+
 bool Tqo_MsgSender::IsPointInRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x, int32_t y) {
   return left <= x && x <= right && top <= y && y <= bottom;
 }

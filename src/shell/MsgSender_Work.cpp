@@ -82,7 +82,7 @@ void Tqo_MsgSender::SendUseSpecialItem(int32_t item, int32_t count, int32_t kind
 
 void Tqo_MsgSender::SendSelectSkill(int32_t slot, int32_t skill) {
   TRequestWriter w{0x61};
-  if (slot < 0 || slot > 0xFF || skill < 0 || skill > 0xFFFF) {
+  if (!TRequestWriter::FitsUInt8(slot) || !TRequestWriter::FitsUInt16(skill)) {
     w.Refuse("art slot or skill out of range").Send();
     return;
   }

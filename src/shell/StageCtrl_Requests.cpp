@@ -32,8 +32,6 @@ constexpr int32_t kRestoreCartView = 2;
 
 uint32_t GameClock() { return static_cast<uint32_t>(GameTickMs()); }
 
-bool FitsWord(int32_t v) { return v >= 0 && v <= 0xFFFF; }
-
 }  // namespace
 
 // --- Chat --------------------------------------------------------------------------
@@ -99,7 +97,7 @@ void Tqo_StageCtrl::RequestSceneChange(int32_t map, int32_t x, int32_t y, int32_
 
 void Tqo_StageCtrl::SendWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   // A coordinate outside 16 bits drops the walk before anything changes.
-  if (!FitsWord(fromX) || !FitsWord(fromY) || !FitsWord(toX) || !FitsWord(toY)) return;
+  if (!Tqo_MsgSender::FitsWalkPoint(fromX, fromY, toX, toY)) return;
   if (MsgSender) MsgSender->SendWalkPath(fromX, fromY, toX, toY);
   PendingWalk = false;
   LastWalkTime = GameClock();

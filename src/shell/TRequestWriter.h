@@ -20,6 +20,10 @@ class TRequestWriter {
   TRequestWriter(std::initializer_list<int> fixed) { Fixed(fixed); }
 
   TRequestWriter& Fixed(std::initializer_list<int> bytes);
+  // Whether a value fits a uint8 or a uint16 field, for a builder that must
+  // know before it changes anything.
+  static constexpr bool FitsUInt8(int64_t value) { return value >= 0 && value <= 0xFF; }
+  static constexpr bool FitsUInt16(int64_t value) { return value >= 0 && value <= 0xFFFF; }
   // Unsigned fields: 0..255, 0..65535, and 0..2147483647 for uint32 (whose
   // sources are signed 32-bit values).
   TRequestWriter& UInt8(int64_t value);

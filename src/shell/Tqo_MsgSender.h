@@ -72,6 +72,8 @@ class Tqo_MsgSender {
 
   static std::string Word2Str(uint16_t value);
   static std::string DWord2Str(uint32_t value);
+  // Both points of a walk request fit its uint16 fields.
+  static bool FitsWalkPoint(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
   // left <= x <= right and top <= y <= bottom.
   static bool IsPointInRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x, int32_t y);
 
