@@ -1,7 +1,6 @@
 #include "media/SpriteStrip.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "media/Tqo_MrgFile.h"
 #include "shell/FileLog.h"
@@ -15,31 +14,6 @@ uint32_t Le32(const uint8_t* p) {
 
 // A direction's frames may span at most this many bytes.
 constexpr uint32_t kMaxDirectionBytes = 16u << 20;
-
-// Reads `count` bytes at `offset` of the sheet into `out`; false when the
-// sheet holds fewer.
-using SheetReader = std::function<bool(uint64_t offset, uint32_t count, std::vector<uint8_t>& out)>;
-
-struct Header {
-  int directions = 0;
-  int frames = 0;
-  int palettes = 0;
-  int colours = 0;
-  uint32_t size = 0;  // header, palettes and records
-};
-
-bool ReadHeader(const SheetReader& read, Header& h, std::vector<uint8_t>& bytes) {
-  if (!read(0, kSpriteHeaderSize, bytes) || !std::equal(kSpriteMagic, kSpriteMagic + 4, bytes.begin()))
-    return false;
-  h.directions = bytes[4];
-  h.frames = bytes[5];
-  h.palettes = bytes[6];
-  h.colours = bytes[7] == 0 ? 256 : bytes[7];
-  if ((h.directions != 1 && h.directions != 8) || h.frames == 0 || h.palettes == 0) return false;
-  h.size = kSpriteHeaderSize + static_cast<uint32_t>(h.palettes * h.colours * 2) +
-           static_cast<uint32_t>(h.directions * h.frames * kSpriteRecordSize);
-  return read(0, h.size, bytes);
-}
 
 inline uint16_t Red(uint16_t p) { return p >> 11; }
 inline uint16_t Green(uint16_t p) { return (p >> 5) & 63; }
@@ -101,7 +75,6 @@ void DrawRuns(const platform::Surface16& target, int left, int top, const TRect&
 }  // namespace
 
 void SpriteStrip::Clear() {
-  paletteCount_ = 0;
   palettes_.clear();
   frames_.clear();
   data_.clear();
@@ -116,8 +89,9 @@ const SpriteFrameInfo& SpriteStrip::Frame(int counter) const {
 }
 
 const uint16_t* SpriteStrip::Palette(int variant) const {
-  int v = variant % paletteCount_;
-  if (v < 0) v += paletteCount_;
+  const int count = static_cast<int>(palettes_.size() / 256);
+  int v = variant % count;
+  if (v < 0) v += count;
   return palettes_.data() + static_cast<size_t>(v) * 256;
 }
 
@@ -128,23 +102,57 @@ size_t SpriteStrip::Bytes() const {
 
 bool SpriteStrip::Load(Tqo_MrgFile& archive, int32_t index, int direction) {
   const int32_t size = archive.EntrySize(index);
-  SheetReader read = [&](uint64_t offset, uint32_t count, std::vector<uint8_t>& out) {
-    if (size < 0 || offset + count > static_cast<uint64_t>(size)) return false;
-    out.resize(count);
-    return archive.ReadAt(index, out.data(), static_cast<int32_t>(count), static_cast<int32_t>(offset)) ==
-           static_cast<int32_t>(count);
-  };
+  return Read(
+      [&](uint64_t offset, uint32_t count, std::vector<uint8_t>& out) {
+        if (size < 0 || offset + count > static_cast<uint64_t>(size)) return false;
+        out.resize(count);
+        return archive.ReadAt(index, out.data(), static_cast<int32_t>(count), static_cast<int32_t>(offset)) ==
+               static_cast<int32_t>(count);
+      },
+      "sprite sheet " + archive.EntryName(index) + " of " + archive.Path(), direction);
+}
+
+bool SpriteStrip::Decode(const uint8_t* sheet, size_t size, int direction) {
+  return Read(
+      [&](uint64_t offset, uint32_t count, std::vector<uint8_t>& out) {
+        if (!sheet || offset + count > size) return false;
+        out.assign(sheet + offset, sheet + offset + count);
+        return true;
+      },
+      "sprite sheet", direction);
+}
+
+struct SpriteStrip::SheetHeader {
+  int directions = 0;
+  int frames = 0;
+  int palettes = 0;
+  int colours = 0;
+  uint32_t size = 0;  // header, palettes and records
+};
+
+bool SpriteStrip::ReadHeader(const SheetReader& read, SheetHeader& h, std::vector<uint8_t>& bytes) {
+  if (!read(0, kSpriteHeaderSize, bytes) || !std::equal(kSpriteMagic, kSpriteMagic + 4, bytes.begin()))
+    return false;
+  h.directions = bytes[4];
+  h.frames = bytes[5];
+  h.palettes = bytes[6];
+  h.colours = bytes[7] == 0 ? 256 : bytes[7];
+  if ((h.directions != 1 && h.directions != 8) || h.frames == 0 || h.palettes == 0) return false;
+  h.size = kSpriteHeaderSize + static_cast<uint32_t>(h.palettes * h.colours * 2) +
+           static_cast<uint32_t>(h.directions * h.frames * kSpriteRecordSize);
+  return read(0, h.size, bytes);
+}
+
+bool SpriteStrip::Read(const SheetReader& read, const std::string& where, int direction) {
   Clear();
   std::vector<uint8_t> header;
-  Header h;
-  const std::string where = "sprite sheet " + archive.EntryName(index) + " of " + archive.Path();
+  SheetHeader h;
   if (!ReadHeader(read, h, header)) {
     WriteErrorLog(where + " has a bad header");
     return false;
   }
-  int first = 0;
   uint32_t from = 0, to = 0;
-  if (!Parse(header.data(), header.size(), direction, first, from, to)) {
+  if (!Parse(h, header.data(), header.size(), direction, from, to)) {
     WriteErrorLog(where + " has a bad frame table");
     Clear();
     return false;
@@ -157,45 +165,19 @@ bool SpriteStrip::Load(Tqo_MrgFile& archive, int32_t index, int direction) {
   return BuildRows(where);
 }
 
-bool SpriteStrip::Decode(const uint8_t* sheet, size_t size, int direction) {
-  SheetReader read = [&](uint64_t offset, uint32_t count, std::vector<uint8_t>& out) {
-    if (offset + count > size) return false;
-    out.assign(sheet + offset, sheet + offset + count);
-    return true;
-  };
-  Clear();
-  std::vector<uint8_t> header;
-  Header h;
-  if (!sheet || !ReadHeader(read, h, header)) {
-    WriteErrorLog("sprite sheet with a bad header");
-    return false;
-  }
-  int first = 0;
-  uint32_t from = 0, to = 0;
-  if (!Parse(header.data(), header.size(), direction, first, from, to) || !read(uint64_t{h.size} + from, to - from, data_)) {
-    WriteErrorLog("sprite sheet with a bad frame table");
-    Clear();
-    return false;
-  }
-  return BuildRows("sprite sheet");
-}
-
 // Takes the palettes and the direction's frame records from the header;
 // [dataStart, dataEnd) is the span of the frame data they use.
-bool SpriteStrip::Parse(const uint8_t* header, size_t headerSize, int direction, int& first, uint32_t& dataStart,
-                        uint32_t& dataEnd) {
-  const int directions = header[4], frames = header[5], palettes = header[6];
-  const int colours = header[7] == 0 ? 256 : header[7];
-  if (directions == 1) direction = 0;
+bool SpriteStrip::Parse(const SheetHeader& h, const uint8_t* header, size_t headerSize, int direction,
+                        uint32_t& dataStart, uint32_t& dataEnd) {
+  const int frames = h.frames, palettes = h.palettes, colours = h.colours;
+  if (h.directions == 1) direction = 0;
   else if (direction < 0 || direction > 7) direction = 4;
-  paletteCount_ = palettes;
   palettes_.assign(static_cast<size_t>(palettes) * 256, 0);
   const uint8_t* p = header + kSpriteHeaderSize;
   for (int v = 0; v < palettes; ++v)
     for (int c = 0; c < colours; ++c, p += 2) palettes_[static_cast<size_t>(v) * 256 + c] = Le16(p);
 
-  first = direction * frames;
-  const uint8_t* records = p + static_cast<size_t>(first) * kSpriteRecordSize;
+  const uint8_t* records = p + static_cast<size_t>(direction) * frames * kSpriteRecordSize;
   if (static_cast<size_t>(records - header) + static_cast<size_t>(frames) * kSpriteRecordSize > headerSize)
     return false;
   dataStart = UINT32_MAX;

@@ -7,6 +7,7 @@
 // cost nothing to skip.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,6 @@ class SpriteStrip {
 
   bool Empty() const { return frames_.empty(); }
   int FrameCount() const { return static_cast<int>(frames_.size()); }
-  int PaletteCount() const { return paletteCount_; }
   // The frame for a running counter: counter modulo the frame count.
   const SpriteFrameInfo& Frame(int counter) const;
   // Palette `variant` modulo the palette count as 256 colours (entries past
@@ -75,13 +75,20 @@ class SpriteStrip {
   bool Hit(int x, int y, const TRect& clip, const SpriteFrameInfo& frame, int px, int py) const;
 
  private:
-  bool Parse(const uint8_t* header, size_t headerSize, int direction, int& first, uint32_t& dataStart,
+  // Reads `count` bytes at `offset` of the sheet into `out`; false when the
+  // sheet holds fewer.
+  using SheetReader = std::function<bool(uint64_t offset, uint32_t count, std::vector<uint8_t>& out)>;
+  struct SheetHeader;
+  static bool ReadHeader(const SheetReader& read, SheetHeader& h, std::vector<uint8_t>& bytes);
+
+  // Load and Decode: `where` names the sheet in the error log.
+  bool Read(const SheetReader& read, const std::string& where, int direction);
+  bool Parse(const SheetHeader& h, const uint8_t* header, size_t headerSize, int direction, uint32_t& dataStart,
              uint32_t& dataEnd);
   bool BuildRows(const std::string& where);
   void Clear();
 
-  int paletteCount_ = 0;
-  std::vector<uint16_t> palettes_;  // paletteCount_ x 256
+  std::vector<uint16_t> palettes_;  // 256 colours a palette
   std::vector<SpriteFrameInfo> frames_;
   std::vector<uint8_t> data_;
   std::vector<uint32_t> rowStarts_;
