@@ -38,20 +38,11 @@ struct OpTint {
 };
 struct OpBlend {
   uint16_t a;  // 0..256
-  uint16_t operator()(uint16_t s, uint16_t d) const {
-    const uint16_t b = static_cast<uint16_t>(256 - a);
-    return Pack(static_cast<uint16_t>((Red(s) * a + Red(d) * b) >> 8),
-                static_cast<uint16_t>((Green(s) * a + Green(d) * b) >> 8),
-                static_cast<uint16_t>((Blue(s) * a + Blue(d) * b) >> 8));
-  }
+  uint16_t operator()(uint16_t s, uint16_t d) const { return Blend565(s, d, a); }
 };
 struct OpScale {
   uint16_t level;  // 0..256
-  uint16_t operator()(uint16_t s, uint16_t) const {
-    return Pack(Min16(static_cast<uint16_t>((Red(s) * level) >> 6), 31),
-                Min16(static_cast<uint16_t>((Green(s) * level) >> 6), 63),
-                Min16(static_cast<uint16_t>((Blue(s) * level) >> 6), 31));
-  }
+  uint16_t operator()(uint16_t s, uint16_t) const { return Scale565(s, level); }
 };
 struct OpMax {
   uint16_t operator()(uint16_t s, uint16_t d) const { return s > d ? s : d; }

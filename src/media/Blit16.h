@@ -78,6 +78,24 @@ void MaxRect16Doubled(const Surface16& source, const Surface16& dest, const TRec
 
 // One pixel's saturating RGB565 sum.
 uint16_t AddSaturate565(uint16_t a, uint16_t b);
+// One pixel of BlitOp::Blend: d + (s - d) x opacity / 256 per channel,
+// opacity 0..256. One pixel of BlitOp::Scale: s x level / 64 per channel,
+// saturating, level 0..256. Both stay on 16-bit lanes so that the blit loops
+// built on them vectorise.
+inline uint16_t Blend565(uint16_t s, uint16_t d, uint16_t opacity) {
+  const uint16_t rest = static_cast<uint16_t>(256 - opacity);
+  const auto mix = [&](int shift, int mask) {
+    return static_cast<uint16_t>((((s >> shift) & mask) * opacity + ((d >> shift) & mask) * rest) >> 8);
+  };
+  return static_cast<uint16_t>(mix(11, 31) << 11 | mix(5, 63) << 5 | mix(0, 31));
+}
+inline uint16_t Scale565(uint16_t s, uint16_t level) {
+  const auto scale = [&](int shift, int mask) {
+    const uint16_t c = static_cast<uint16_t>((((s >> shift) & mask) * level) >> 6);
+    return c < mask ? c : static_cast<uint16_t>(mask);
+  };
+  return static_cast<uint16_t>(scale(11, 31) << 11 | scale(5, 63) << 5 | scale(0, 31));
+}
 // 24-bit blue-green-red to RGB565 (each channel's high bits).
 constexpr uint16_t Bgr24To565(uint8_t b, uint8_t g, uint8_t r) {
   return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);

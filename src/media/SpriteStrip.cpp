@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "media/Blit16.h"
 #include "media/Tqo_MrgFile.h"
 #include "shell/FileLog.h"
 
@@ -15,10 +16,6 @@ uint32_t Le32(const uint8_t* p) {
 // A direction's frames may span at most this many bytes.
 constexpr uint32_t kMaxDirectionBytes = 16u << 20;
 
-inline uint16_t Red(uint16_t p) { return p >> 11; }
-inline uint16_t Green(uint16_t p) { return (p >> 5) & 63; }
-inline uint16_t Blue(uint16_t p) { return p & 31; }
-
 struct PutCopy {
   const uint16_t* pal;
   void operator()(uint16_t& d, uint8_t i, int) const { d = pal[i]; }
@@ -31,13 +28,8 @@ struct PutChecker {
 };
 struct PutBlend {
   const uint16_t* pal;
-  int a;  // 0..256
-  void operator()(uint16_t& d, uint8_t i, int) const {
-    const uint16_t s = pal[i];
-    const int b = 256 - a;
-    d = static_cast<uint16_t>(((Red(s) * a + Red(d) * b) >> 8) << 11 | ((Green(s) * a + Green(d) * b) >> 8) << 5 |
-                              ((Blue(s) * a + Blue(d) * b) >> 8));
-  }
+  uint16_t a;  // 0..256
+  void operator()(uint16_t& d, uint8_t i, int) const { d = Blend565(pal[i], d, a); }
 };
 struct PutShadow {
   void operator()(uint16_t& d, uint8_t, int) const { d = static_cast<uint16_t>((d >> 1) & 0x7BEF); }
@@ -277,7 +269,7 @@ TRect SpriteStrip::Draw(const platform::Surface16& target, int x, int y, const T
     case SpriteOp::Copy: DrawRuns(target, left, top, covered, f, data, rows, PutCopy{palette}); break;
     case SpriteOp::Checker: DrawRuns(target, left, top, covered, f, data, rows, PutChecker{palette}); break;
     case SpriteOp::Blend:
-      DrawRuns(target, left, top, covered, f, data, rows, PutBlend{palette, std::clamp(opacity, 0, 256)});
+      DrawRuns(target, left, top, covered, f, data, rows, PutBlend{palette, static_cast<uint16_t>(std::clamp(opacity, 0, 256))});
       break;
     case SpriteOp::Shadow: DrawRuns(target, left, top, covered, f, data, rows, PutShadow{}); break;
   }

@@ -128,12 +128,6 @@ EffectTone ToneOf(int32_t effect) {
   }
 }
 
-uint16_t ScaleColour(uint16_t c, int level) {
-  const int r = std::min(((c >> 11) * level) >> 6, 31), g = std::min((((c >> 5) & 63) * level) >> 6, 63),
-            b = std::min(((c & 31) * level) >> 6, 31);
-  return static_cast<uint16_t>(r << 11 | g << 5 | b);
-}
-
 uint16_t GreyColour(uint16_t c) {
   // Luminance on a 0..63 scale from the 5-6-5 channels.
   const int y = ((c >> 11) * 2 * 77 + ((c >> 5) & 63) * 150 + (c & 31) * 2 * 29) >> 8;
@@ -147,7 +141,7 @@ const uint16_t* TonedPalette(const uint16_t* palette, const EffectTone& t, uint1
     const uint16_t c = palette[i];
     switch (t.tone) {
       case Tone::Tint: scratch[i] = AddSaturate565(c, t.value); break;
-      case Tone::Scale: scratch[i] = ScaleColour(c, t.value); break;
+      case Tone::Scale: scratch[i] = Scale565(c, t.value); break;
       case Tone::Grey: scratch[i] = GreyColour(c); break;
       case Tone::GreyTint: scratch[i] = AddSaturate565(GreyColour(c), t.value); break;
       case Tone::None: break;
