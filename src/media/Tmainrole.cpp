@@ -223,7 +223,7 @@ bool Tmainrole::DrawPlayer(Tqo_PlainPic& target, int32_t x, int32_t y, const TPl
 bool Tmainrole::DrawPlayerLayers(Tqo_PlainPic& target, int32_t x, int32_t y, const TPlayerLook& look,
                                  int32_t pose, int32_t direction, int32_t frame, const TSpriteStyle& style,
                                  void* object) {
-  return Player(target, x, y, TRect{}, look, pose, direction, frame, style, style.HitTest, object);
+  return DrawPlayer(target, x, y, look, pose, direction, frame, style, object);
 }
 
 bool Tmainrole::DrawFigure(Tqo_PlainPic& target, int32_t x, int32_t y, int32_t look, int32_t action,
@@ -235,8 +235,7 @@ bool Tmainrole::DrawFigure(Tqo_PlainPic& target, int32_t x, int32_t y, int32_t l
 bool Tmainrole::DrawMappedFigure(Tqo_PlainPic& target, int32_t x, int32_t y, int32_t look, int32_t action,
                                  int32_t direction, int32_t frame, const TSpriteStyle& style, int32_t extra,
                                  void* object) {
-  return Figure(target, x, y, TRect{}, MappedLook(look), action, direction, frame, style, extra, style.HitTest,
-                object);
+  return DrawFigure(target, x, y, MappedLook(look), action, direction, frame, style, extra, object);
 }
 
 bool Tmainrole::DrawCartFigure(Tqo_PlainPic& target, int32_t x, int32_t y, int32_t look, int32_t action,
