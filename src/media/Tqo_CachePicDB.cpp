@@ -200,10 +200,9 @@ void Tqo_CachePicDB::DrawFullScreenPicture(int32_t index, const platform::Surfac
       WriteErrorLog("full-screen picture " + std::to_string(index) + " is not a JPEG entry");
       return;
     }
-    std::vector<uint8_t> rows(TIJL_JpgToBmp::RowBytes(kFullScreenWidth) * kFullScreenHeight);
-    if (!jpeg.DecodeRect(rows.data(), rows.size(), TRect{0, 0, kFullScreenWidth, kFullScreenHeight})) return;
-    d.fullPicture = std::make_unique<Tqo_PlainPic>(kFullScreenWidth, kFullScreenHeight);
-    d.fullPicture->LoadFromBGR24(rows.data(), rows.size());
+    auto picture = std::make_unique<Tqo_PlainPic>();
+    if (!picture->LoadFromJpeg(jpeg, TRect{0, 0, kFullScreenWidth, kFullScreenHeight})) return;
+    d.fullPicture = std::move(picture);
   }
   if (d.fullPicture) BlitRect(target, 0, 0, d.fullPicture->View(), WholeRect(*d.fullPicture), BlitMode{});
 }

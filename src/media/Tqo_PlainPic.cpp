@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "media/Blit16.h"
+#include "media/TIJL_JpgToBmp.h"
 #include "media/Tqo_MrgFile.h"
 #include "shell/FileLog.h"
 
@@ -69,6 +71,15 @@ bool Tqo_PlainPic::LoadFromMrg(Tqo_MrgFile& archive, int32_t index) {
     WriteErrorLog("picture " + archive.EntryName(index) + " of " + archive.Path() + " is cut short");
     return false;
   }
+  return true;
+}
+
+bool Tqo_PlainPic::LoadFromJpeg(TIJL_JpgToBmp& jpeg, const TRect& rect) {
+  if (rect.IsEmpty()) return false;
+  std::vector<uint8_t> rows(TIJL_JpgToBmp::RowBytes(rect.Width()) * static_cast<size_t>(rect.Height()));
+  if (!jpeg.DecodeRect(rows.data(), rows.size(), rect)) return false;
+  SetSize(rect.Width(), rect.Height());
+  LoadFromBGR24(rows.data(), rows.size());
   return true;
 }
 

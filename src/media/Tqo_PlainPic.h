@@ -13,6 +13,7 @@
 #include "media/TRect.h"
 #include "media/Tqo_MemSur.h"
 
+class TIJL_JpgToBmp;
 class Tqo_MrgFile;
 struct BlitMode;
 
@@ -35,6 +36,9 @@ class Tqo_PlainPic : public Tqo_MemSur {
   // width x height RGB565 pixels, all little-endian. A damaged entry leaves
   // the picture as far as it got, logs the fault and gives false.
   bool LoadFromMrg(Tqo_MrgFile& archive, int32_t index);
+  // Becomes `rect` of the opened JPEG picture (parts outside the picture
+  // are 0); unchanged and false when it does not decode.
+  bool LoadFromJpeg(TIJL_JpgToBmp& jpeg, const TRect& rect);
 
   void Fill(uint16_t colour);
   void FillRect(const TRect& rect, uint16_t colour);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <vector>
 
 #include "games/TDru_Jigsaw.h"
 #include "games/TPlayerJump.h"
@@ -81,12 +80,7 @@ void Guarded(const char* what, Step&& step) {
 
 // Decodes an opened JPEG picture whole into `picture`.
 bool DecodeJpeg(TIJL_JpgToBmp& jpeg, Tqo_PlainPic& picture) {
-  int w = jpeg.Width(), h = jpeg.Height();
-  if (w <= 0 || h <= 0) return false;
-  std::vector<uint8_t> rows(TIJL_JpgToBmp::RowBytes(w) * static_cast<size_t>(h));
-  if (!jpeg.DecodeRect(rows.data(), rows.size(), TRect{0, 0, w, h})) return false;
-  picture.SetSize(w, h);
-  picture.LoadFromBGR24(rows.data(), rows.size());
+  if (!picture.LoadFromJpeg(jpeg, TRect{0, 0, jpeg.Width(), jpeg.Height()})) return false;
   picture.SetColorKey(0);
   picture.SetColorKeyEnabled(kColourKeyed);
   return true;
