@@ -31,8 +31,12 @@ std::string PictureName(int32_t number) {
   return name;
 }
 
-// The back buffer, or nothing before the platform is up.
-platform::Surface16 Screen() { return platform::HostReady() ? platform::host().BackBuffer() : platform::Surface16{}; }
+// The back buffer as a picture to draw on; empty before the platform is up.
+Tqo_PlainPic Screen() {
+  Tqo_PlainPic screen;
+  if (platform::HostReady()) screen.Attach(platform::host().BackBuffer());
+  return screen;
+}
 
 }  // namespace
 
@@ -133,18 +137,12 @@ const Tqo_PlainPic* Tqo_DXSurItemDB::LargePicture(int32_t itemId) {
 
 void Tqo_DXSurItemDB::DrawIcon(int x, int y, uint8_t keyFlag, int32_t /*extra*/, int32_t itemId) {
   const Tqo_PlainPic* icon = Icon(itemId);
-  if (!icon) return;
-  Tqo_PlainPic screen;
-  screen.Attach(Screen());
-  screen.Draw(x, y, keyFlag, *icon);
+  if (icon) Screen().Draw(x, y, keyFlag, *icon);
 }
 
 void Tqo_DXSurItemDB::DrawItemPicture(int x, int y, int32_t itemId) {
   const Tqo_PlainPic* picture = LargePicture(itemId);
-  if (!picture) return;
-  Tqo_PlainPic screen;
-  screen.Attach(Screen());
-  screen.Draw(x, y, 1, *picture);
+  if (picture) Screen().Draw(x, y, 1, *picture);
 }
 
 bool Tqo_DXSurItemDB::LoadItemPicture(int32_t itemId, Tqo_PlainPic& picture) {
@@ -156,16 +154,12 @@ bool Tqo_DXSurItemDB::LoadItemPicture(int32_t itemId, Tqo_PlainPic& picture) {
   ++loadCount_;
   std::unique_ptr<Tqo_PlainPic> loaded = LoadUiPicture(archive, entry);
   if (!loaded) return false;
-  picture = std::move(*loaded);
-  picture.SetColorKeyEnabled(1);
-  picture.SetColorKey(0);
+  picture = std::move(*loaded);  // keyed on 0, as LoadUiPicture leaves it
   return true;
 }
 
 void Tqo_DXSurItemDB::DrawPicturePart(int x, int y, const TRect& srcRect, const Tqo_PlainPic& picture) {
-  Tqo_PlainPic screen;
-  screen.Attach(Screen());
-  screen.DrawRect(x, y, 1, srcRect, picture);
+  Screen().DrawRect(x, y, 1, srcRect, picture);
 }
 
 void Tqo_DXSurItemDB::SetDragIcon(int32_t itemId, int32_t /*extra*/) {

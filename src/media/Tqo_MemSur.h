@@ -24,9 +24,8 @@ class Tqo_MemSur {
   Tqo_MemSur(Tqo_MemSur&& other) noexcept { *this = std::move(other); }
   Tqo_MemSur& operator=(Tqo_MemSur&& other) noexcept;
 
-  virtual void SetColorKeyEnabled(uint8_t bits) { keyBits_ = bits; }
-  virtual void SetColorKey(uint16_t colour) { key_ = colour; }
-  uint8_t ColorKeyBits() const { return keyBits_; }
+  void SetColorKeyEnabled(uint8_t bits) { keyBits_ = bits; }
+  void SetColorKey(uint16_t colour) { key_ = colour; }
   uint16_t ColorKey() const { return key_; }
   // Whether a draw with `keyFlag` leaves out this picture's key colour.
   bool KeyedFor(uint8_t keyFlag) const { return (keyFlag & keyBits_) != 0; }
