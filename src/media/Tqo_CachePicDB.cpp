@@ -30,7 +30,6 @@ constexpr int kGaugeParts = 16;
 }  // namespace
 
 void SetCachePicPixelBudget(int64_t pixels) { gPixelBudget = pixels; }
-int64_t CachePicPixelBudget() { return gPixelBudget; }
 
 std::unique_ptr<Tqo_PlainPic> LoadUiPicture(Tqo_MrgFile& archive, int32_t index) {
   auto picture = std::make_unique<Tqo_PlainPic>();

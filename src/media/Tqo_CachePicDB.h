@@ -32,7 +32,6 @@ constexpr int kMaxUiPictures = 4500;
 // (MemoryBudgetsOf(class).uiPicturePixels, shell/MachineClass.h) before
 // creating the cache.
 void SetCachePicPixelBudget(int64_t pixels);
-int64_t CachePicPixelBudget();
 
 // Reads a UI or item picture from the start of an archive entry: a raw
 // 16-bit picture with its colour key 0 enabled for key flag 1. nullptr for a

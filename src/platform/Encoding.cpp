@@ -88,7 +88,6 @@ std::string ConvertEncoding(const std::string& text, const char* from, const cha
 }
 
 void SetTextCodePage(int codePage) { gCodePage = codePage == 950 ? 950 : 936; }
-int TextCodePage() { return gCodePage; }
 const char* TextEncodingName() { return gCodePage == 950 ? "CP950" : "CP936"; }
 
 std::string Utf8ToGame(const std::string& utf8) { return ConvertEncoding(utf8, "UTF-8", TextEncodingName()); }

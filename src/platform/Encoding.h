@@ -16,7 +16,6 @@ std::string ConvertEncoding(const std::string& text, const char* from, const cha
 // (traditional Chinese). Typed characters arrive in it, and message boxes
 // and window captions are given in it.
 void SetTextCodePage(int codePage);
-int TextCodePage();
 const char* TextEncodingName();  // "CP936" or "CP950"
 
 std::string Utf8ToGame(const std::string& utf8);

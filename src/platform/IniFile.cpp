@@ -63,12 +63,6 @@ int IniFile::FindKey(const std::string& section, const std::string& key) const {
   return -1;
 }
 
-bool IniFile::SectionExists(const std::string& section) const { return FindSection(section) >= 0; }
-
-bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
-  return FindKey(section, key) >= 0;
-}
-
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
   int i = FindKey(section, key);
   return i < 0 ? def : lines_[static_cast<size_t>(i)].value;
@@ -94,10 +88,6 @@ int IniFile::ReadInteger(const std::string& section, const std::string& key, int
   if (*end != '\0' || n > 0xFFFFFFFFLL) return def;
   if (base == 10 && (neg ? -n < -2147483648LL : n > 2147483647LL)) return def;
   return static_cast<int>(neg ? -n : n);
-}
-
-bool IniFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
-  return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
 bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
@@ -134,26 +124,6 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
 
 bool IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
   return WriteString(section, key, std::to_string(value));
-}
-
-bool IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
-  return WriteString(section, key, value ? "1" : "0");
-}
-
-bool IniFile::EraseSection(const std::string& section) {
-  int s = FindSection(section);
-  if (s < 0) return true;
-  size_t e = static_cast<size_t>(s) + 1;
-  while (e < lines_.size() && lines_[e].section.empty()) ++e;
-  lines_.erase(lines_.begin() + s, lines_.begin() + static_cast<long>(e));
-  return Save();
-}
-
-bool IniFile::DeleteKey(const std::string& section, const std::string& key) {
-  int k = FindKey(section, key);
-  if (k < 0) return true;
-  lines_.erase(lines_.begin() + k);
-  return Save();
 }
 
 bool IniFile::Save() const {

@@ -15,18 +15,12 @@ class IniFile {
   explicit IniFile(const std::string& path);
 
   const std::string& Path() const { return path_; }
-  bool SectionExists(const std::string& section) const;
-  bool ValueExists(const std::string& section, const std::string& key) const;
   std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
   // Decimal, or hexadecimal after "$" or "0x"; `def` when absent or not a number.
   int ReadInteger(const std::string& section, const std::string& key, int def) const;
-  bool ReadBool(const std::string& section, const std::string& key, bool def) const;
   // Each write updates the file on disk; false when the file could not be written.
   bool WriteString(const std::string& section, const std::string& key, const std::string& value);
   bool WriteInteger(const std::string& section, const std::string& key, int value);
-  bool WriteBool(const std::string& section, const std::string& key, bool value);
-  bool EraseSection(const std::string& section);
-  bool DeleteKey(const std::string& section, const std::string& key);
 
  private:
   struct Line {

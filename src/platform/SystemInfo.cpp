@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <cstring>
-#include <ifaddrs.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <unistd.h>
@@ -22,24 +21,6 @@ uint64_t TotalPhysicalMemoryBytes() {
 OsVersionRecord OsVersion() { return {}; }
 
 std::string ExecutableVersionText() { return QO_VERSION_TEXT; }
-
-std::string LocalIPv4Address() {
-  std::string result = "127.0.0.1";
-  ifaddrs* list = nullptr;
-  if (::getifaddrs(&list) != 0) return result;
-  for (ifaddrs* a = list; a; a = a->ifa_next) {
-    if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
-    auto* sin = reinterpret_cast<sockaddr_in*>(a->ifa_addr);
-    if ((ntohl(sin->sin_addr.s_addr) >> 24) == 127) continue;
-    char text[INET_ADDRSTRLEN] = {};
-    if (::inet_ntop(AF_INET, &sin->sin_addr, text, sizeof text)) {
-      result = text;
-      break;
-    }
-  }
-  ::freeifaddrs(list);
-  return result;
-}
 
 std::vector<std::string> HostIPv4Addresses(const std::string& name) {
   std::vector<std::string> out;

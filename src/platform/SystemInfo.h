@@ -31,8 +31,6 @@ struct OsVersionRecord {
 OsVersionRecord OsVersion();
 // The executable's version text, from the build; never empty.
 std::string ExecutableVersionText();
-// The first non-loopback IPv4 address in dotted form, else "127.0.0.1".
-std::string LocalIPv4Address();
 std::string HostName();
 // The IPv4 addresses a host name resolves to, in the resolver's order,
 // dotted; empty when it does not resolve.

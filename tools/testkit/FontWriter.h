@@ -30,8 +30,6 @@ class BitmapFontWriter {
   // (none), top row first; missing rows and columns stay blank.
   void SetGlyph(GlyphKind kind, int number, const std::vector<std::string>& rows);
 
-  const std::string& SmallFont() const { return small_; }
-  const std::string& LargeFont() const { return large_; }
   // Writes both files (creating their folders); false on failure.
   bool Write(const std::string& smallPath, const std::string& largePath) const;
 
