@@ -49,23 +49,21 @@ std::string ConvertEncoding(const std::string& text, const char* from, const cha
   size_t inLeft = text.size();
   char* outPtr = out.data();
   size_t outLeft = out.size();
+  const auto grow = [&] {
+    const size_t used = static_cast<size_t>(outPtr - out.data());
+    out.resize(out.size() * 2);
+    outPtr = out.data() + used;
+    outLeft = out.size() - used;
+  };
   while (inLeft > 0) {
     size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
     if (r != static_cast<size_t>(-1)) break;
     if (errno == E2BIG) {
-      size_t used = static_cast<size_t>(outPtr - out.data());
-      out.resize(out.size() * 2);
-      outPtr = out.data() + used;
-      outLeft = out.size() - used;
+      grow();
       continue;
     }
     // EILSEQ or EINVAL: one unconvertible or truncated character.
-    if (outLeft < 1) {
-      size_t used = static_cast<size_t>(outPtr - out.data());
-      out.resize(out.size() * 2);
-      outPtr = out.data() + used;
-      outLeft = out.size() - used;
-    }
+    if (outLeft < 1) grow();
     *outPtr++ = '?';
     --outLeft;
     // Skip the whole offending character: a UTF-8 lead byte with its
