@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "media/DataFolders.h"
+#include "media/LittleEndian.h"
 #include "platform/Files.h"
 #include "shell/FileLog.h"
 
@@ -13,11 +14,6 @@ namespace {
 using platform::CursorAnimation;
 using platform::CursorFrame;
 using platform::CursorStep;
-
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16) | static_cast<uint32_t>(p[3]) << 24;
-}
 
 constexpr uint8_t kPngSignature[4] = {0x89, 'P', 'N', 'G'};
 constexpr uint32_t kAniIconFrames = 1;  // anih flag: the frames are icon or cursor files

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "media/LittleEndian.h"
 #include "shell/FileLog.h"
 
 namespace {
@@ -12,10 +13,6 @@ constexpr int kWindowMask = kLzssWindowSize - 1;
 // The most one flag byte and its eight items can take and give.
 constexpr int kGroupInput = 1 + 8 * 2;
 constexpr int kGroupOutput = 8 * kLzssMaxLength;
-
-uint32_t Le32(const unsigned char* p) {
-  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 bool HasHeader(const void* entry, size_t entrySize) {
   return entry && entrySize >= static_cast<size_t>(kLzssHeaderSize) &&

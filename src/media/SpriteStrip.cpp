@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "media/Blit16.h"
+#include "media/LittleEndian.h"
 #include "media/Tqo_MrgFile.h"
 #include "shell/FileLog.h"
 
 namespace {
-
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16) | static_cast<uint32_t>(p[3]) << 24;
-}
 
 // A direction's frames may span at most this many bytes.
 constexpr uint32_t kMaxDirectionBytes = 16u << 20;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media/Blit16.h"
+#include "media/LittleEndian.h"
 #include "media/SpriteStrip.h"
 #include "media/Tqo_MrgFile.h"
 #include "media/Tqo_PlainPic.h"
@@ -174,9 +175,7 @@ Tmainrole::Tmainrole()
   std::string map;
   if (!figures_->Archive().ReadEntry(kLookMapEntry, map)) return;
   const auto le32 = [&](size_t at) {
-    const auto* p = reinterpret_cast<const uint8_t*>(map.data()) + at;
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16) |
-                                static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<int32_t>(Le32(reinterpret_cast<const uint8_t*>(map.data()) + at));
   };
   const uint32_t count = map.size() >= 4 ? static_cast<uint32_t>(le32(0)) : 0;
   if (map.size() < 4 || (map.size() - 4) / 8 < count) {

@@ -2,14 +2,9 @@
 
 #include <cstring>
 
+#include "media/LittleEndian.h"
 #include "media/Tqo_MrgFile.h"
 #include "shell/FileLog.h"
-
-namespace {
-
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-}  // namespace
 
 void Tqo_Mem8bit::Clear() {
   Release();

@@ -9,15 +9,11 @@
 #include <unistd.h>
 
 #include "media/DataFolders.h"
+#include "media/LittleEndian.h"
 #include "platform/Files.h"
 #include "shell/FileLog.h"
 
 namespace {
-
-uint32_t Le32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
 
 unsigned char Upper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
 
@@ -105,7 +101,7 @@ bool Tqo_MrgFile::Load() {
     const unsigned char* r = reinterpret_cast<const unsigned char*>(directory.data()) + i * kMrgRecordSize;
     Entry& e = entries_[i];
     e.nameOffset = Le32(r);
-    e.nameLength = static_cast<uint32_t>(r[4]) | static_cast<uint32_t>(r[5]) << 8;
+    e.nameLength = Le16(r + 4);
     e.dataOffset = Le32(r + 8);
     e.dataSize = Le32(r + 12);
     if (e.nameLength == 0 || e.nameLength > kMrgMaxNameLength ||

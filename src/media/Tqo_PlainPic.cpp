@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "media/Blit16.h"
+#include "media/LittleEndian.h"
 #include "media/TIJL_JpgToBmp.h"
 #include "media/Tqo_MrgFile.h"
 #include "shell/FileLog.h"
@@ -53,10 +54,7 @@ bool Tqo_PlainPic::LoadFromMrg(Tqo_MrgFile& archive, int32_t index) {
     WriteErrorLog("picture " + archive.EntryName(index) + " of " + archive.Path() + " has no header");
     return false;
   }
-  auto le32 = [](const unsigned char* p) {
-    return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
-  };
-  const int32_t width = le32(header), height = le32(header + 4);
+  const int32_t width = static_cast<int32_t>(Le32(header)), height = static_cast<int32_t>(Le32(header + 4));
   if (width < 0 || height < 0 || static_cast<int64_t>(width) * height > kMaxPicturePixels) {
     WriteErrorLog("picture " + archive.EntryName(index) + " of " + archive.Path() + " has a bad size");
     return false;

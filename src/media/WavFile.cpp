@@ -4,17 +4,13 @@
 #include <bit>
 #include <cstring>
 
+#include "media/LittleEndian.h"
 #include "platform/Host.h"
 
 // Samples are copied straight from the file.
 static_assert(std::endian::native == std::endian::little, "sound samples are stored little-endian");
 
 namespace {
-
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16) | static_cast<uint32_t>(p[3]) << 24;
-}
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
