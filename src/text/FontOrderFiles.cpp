@@ -7,6 +7,8 @@
 #include "platform/Files.h"
 #include "shell/FileLog.h"
 #include "shell/Scramble.h"
+#include "shell/SmallHelpers.h"
+#include "shell/TextUtils.h"
 #include "text/GbBig5Order.h"
 
 namespace {
@@ -32,56 +34,24 @@ std::vector<std::string_view> SplitAtCommas(std::string_view line) {
   }
 }
 
-// A decimal number with an optional sign that fits 32 bits.
-bool ParseDecimal(std::string_view text, int& value) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  if (i == text.size()) return false;
-  int64_t v = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    v = v * 10 + (text[i] - '0');
-    if (v > 2147483648LL) return false;
-  }
-  v = negative ? -v : v;
-  if (v > INT32_MAX) return false;
-  value = static_cast<int>(v);
-  return true;
-}
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 using Setter = bool (*)(int index, int32_t value);
 
 void ApplyFile(const std::string& content, const char* fileName, Setter set, const char* refusedFormat) {
   int lineNumber = 0;
-  size_t pos = 0;
-  while (pos < content.size()) {
-    size_t newline = content.find('\n', pos);
-    size_t end = newline == std::string::npos ? content.size() : newline;
-    std::string raw = content.substr(pos, end - pos);
-    pos = end + 1;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+  for (const std::string& raw : SplitTextLines(content)) {
     ++lineNumber;
-
     std::string line = DescrambleLine(raw);
     std::vector<std::string_view> fields = SplitAtCommas(line);
     if (fields.size() < 2) {
       WriteErrorLog(Format("VH_Read(%s) SpitCount > 2", fileName));
       continue;
     }
-    int index = 0;
-    if (!ParseDecimal(fields[0], index)) {
+    int32_t index = 0;
+    if (!TryStrToInt(std::string(fields[0]), index)) {
       WriteErrorLog(Format("VH_Read(%s) Index is Error!(fileindex=%d)", fileName, lineNumber));
       continue;
     }
-    int32_t code = HexToInt(UpperCase(fields[1]));
+    int32_t code = HexToInt(UpperCaseAscii(std::string(fields[1])));
     if (!set(index, code)) WriteErrorLog(Format(refusedFormat, fileName, lineNumber, index, code));
   }
 }
