@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "shell/ExpansionData.h"
+#include "testkit/LittleEndian.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "world/RecordFields.h"
@@ -13,15 +14,6 @@
 #include "world/TEffectTBManager.h"
 
 namespace testkit {
-namespace {
-
-std::string Le32(int32_t v) {
-  uint8_t b[4];
-  PutU32(b, static_cast<uint32_t>(v));
-  return std::string(reinterpret_cast<char*>(b), 4);
-}
-
-}  // namespace
 
 std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, int32_t price) {
   uint8_t r[kItemRecordSize] = {};
@@ -43,7 +35,8 @@ std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite)
 }
 
 std::string EffectFile(const std::vector<EffectEntry>& records, int32_t declaredCount) {
-  std::string out = Le32(declaredCount < 0 ? static_cast<int32_t>(records.size()) : declaredCount);
+  std::string out;
+  Put32(out, static_cast<uint32_t>(declaredCount < 0 ? static_cast<int32_t>(records.size()) : declaredCount));
   for (const EffectEntry& e : records) {
     uint8_t r[kEffectRecordSize] = {};
     PutU32(r + TEffectRecord::kEffectId, static_cast<uint32_t>(e.id));
@@ -59,7 +52,8 @@ std::string EffectFile(const std::vector<EffectEntry>& records, int32_t declared
 }
 
 std::string DayLoginItemFile(const std::vector<DayLoginEntry>& records) {
-  std::string out = Le32(static_cast<int32_t>(records.size()));
+  std::string out;
+  Put32(out, static_cast<uint32_t>(records.size()));
   for (const DayLoginEntry& e : records) {
     uint8_t r[kDayLoginItemRecordSize];
     PutU32(r, static_cast<uint32_t>(e.day));
