@@ -25,6 +25,8 @@ constexpr uint16_t kLand = Rgb565(112, 152, 88);
 constexpr uint16_t kSea = Rgb565(56, 96, 160);
 constexpr uint16_t kMark = Rgb565(248, 216, 64);
 constexpr int32_t kCorner = 6;
+// The frames of a button strip: normal, pressed, disabled.
+constexpr uint16_t kStripFrames[3] = {kButton, kButtonPressed, kButtonDisabled};
 
 class Builder {
  public:
@@ -52,9 +54,8 @@ class Builder {
   // Three frames: normal, pressed, disabled.
   UiPicture Strip(const std::string& name, int32_t w, int32_t h, const std::string& caption) const {
     UiPicture p(name, w * 3, h, 0);
-    const uint16_t colours[3] = {kButton, kButtonPressed, kButtonDisabled};
     for (int f = 0; f < 3; ++f) {
-      p.Fill(f * w, 0, w, h, colours[f]);
+      p.Fill(f * w, 0, w, h, kStripFrames[f]);
       p.Frame(f * w, 0, w, h, kPanelLight);
       const int32_t textWidth = static_cast<int32_t>(caption.size()) * 8;
       Label(p, f * w + std::max(1, (w - textWidth) / 2) + (f == 1), std::max(0, (h - 15) / 2) + (f == 1), caption);
@@ -66,9 +67,8 @@ class Builder {
   UiPicture Sign(const std::string& name, bool plus) const {
     constexpr int32_t s = 15;
     UiPicture p(name, s * 3, s, 0);
-    const uint16_t colours[3] = {kButton, kButtonPressed, kButtonDisabled};
     for (int f = 0; f < 3; ++f) {
-      p.Fill(f * s + 2, 2, s - 4, s - 4, colours[f]);
+      p.Fill(f * s + 2, 2, s - 4, s - 4, kStripFrames[f]);
       p.Fill(f * s + 4, 7, 7, 1, kLabel);
       if (plus) p.Fill(f * s + 7, 4, 1, 7, kLabel);
     }
@@ -85,18 +85,20 @@ class Builder {
   const TLabelPainter& label_;
 };
 
-void Ring(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t colour, double width) {
+// Sets the pixels whose distance from (cx, cy) `near` accepts.
+template <class Near>
+void PaintAround(UiPicture& p, int32_t cx, int32_t cy, uint16_t colour, Near near) {
   for (int32_t y = 0; y < p.Height; ++y)
-    for (int32_t x = 0; x < p.Width; ++x) {
-      const double d = std::hypot(x - cx, y - cy);
-      if (std::abs(d - r) < width) p.Pixels[static_cast<size_t>(y) * p.Width + x] = colour;
-    }
+    for (int32_t x = 0; x < p.Width; ++x)
+      if (near(std::hypot(x - cx, y - cy))) p.Pixels[static_cast<size_t>(y) * p.Width + x] = colour;
+}
+
+void Ring(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t colour, double width) {
+  PaintAround(p, cx, cy, colour, [&](double d) { return std::abs(d - r) < width; });
 }
 
 void Disc(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t colour) {
-  for (int32_t y = 0; y < p.Height; ++y)
-    for (int32_t x = 0; x < p.Width; ++x)
-      if (std::hypot(x - cx, y - cy) < r) p.Pixels[static_cast<size_t>(y) * p.Width + x] = colour;
+  PaintAround(p, cx, cy, colour, [&](double d) { return d < r; });
 }
 
 void Add(std::vector<UiPicture>& out, std::vector<UiPicture> more) {
