@@ -8,8 +8,6 @@ namespace testkit {
 
 namespace {
 
-constexpr uint8_t kLoginRequest = 0x01;
-constexpr uint8_t kEnterGameRequest = 0x19;
 constexpr uint8_t kNameCheckRequest = 0x20;
 constexpr uint8_t kPasswordRequest = 0x58;
 constexpr uint8_t kCommandSwitchRequest = 0x76;
@@ -44,7 +42,7 @@ AccountScript::AccountScript(TestGameServer& server) {
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   switch (request.Opcode()) {
-    case kLoginRequest:
+    case kLoginOpcode:
       Login(server, r);
       return true;
     case kPasswordRequest:
@@ -53,7 +51,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
     case kNameCheckRequest:
       CheckName(server, r);
       return true;
-    case kEnterGameRequest:
+    case kEnterGameOpcode:
       EnterGame(server, r);
       return true;
     case kCommandSwitchRequest:

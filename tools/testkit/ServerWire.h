@@ -21,6 +21,11 @@ std::string WrapPacket(const std::string& frameBytes);
 // A mask value whose draw gives `opcode` (the smallest such value).
 uint16_t MaskValueFor(uint8_t opcode);
 
+// Request opcodes the loopback server and its account script answer; the
+// login's opcode is also that of the server's login answer.
+constexpr uint8_t kLoginOpcode = 0x01;
+constexpr uint8_t kEnterGameOpcode = 0x19;
+
 // One request as the server reads it.
 struct ClientRequest {
   bool ok = false;

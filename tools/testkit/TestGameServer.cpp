@@ -8,11 +8,9 @@ namespace testkit {
 
 namespace {
 
-constexpr uint8_t kLoginOpcode = 1;
 constexpr uint8_t kSeedOpcode = 0x99;
 constexpr uint8_t kSeedSubcode = 4;
 constexpr size_t kShortPayloadMax = 251;
-constexpr uint8_t kEnterGameOpcode = 0x19;
 constexpr uint8_t kEnterWorldOpcode = 30;
 constexpr uint8_t kActivityOpcode = 50;
 constexpr uint8_t kTransferSubCode = 67;
