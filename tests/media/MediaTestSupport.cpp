@@ -3,28 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "media/DataFolders.h"
-#include "platform/Files.h"
-#include "shell/FileLog.h"
 #include "testkit/MrgWriter.h"
 
 namespace media_test {
 
-DataFolderFixture::DataFolderFixture() {
-  SetDataFolders(dir_.Path());
-  OpenProgramLogs(dir_.Path());
-}
+DataFolderFixture::DataFolderFixture() { SetDataFolders(dir_.Path()); }
 
-DataFolderFixture::~DataFolderFixture() {
-  CloseProgramLogs();
-  SetDataFolders("");
-}
-
-std::string DataFolderFixture::ErrorLogText() const {
-  std::string all;
-  for (const std::string& name : platform::ListDirectory(dir_.File("log")))
-    if (name.rfind("ErrorLog_", 0) == 0) all += dir_.Read("log/" + name);
-  return all;
-}
+DataFolderFixture::~DataFolderFixture() { SetDataFolders(""); }
 
 std::vector<uint16_t> PixelsOf(const Tqo_MemSur& picture) {
   std::vector<uint16_t> out;

@@ -12,7 +12,7 @@
 namespace media_test {
 
 // A temporary folder that is the data folder (and program folder) while the
-// object lives, with the program logs opened in it on the fake clock.
+// object lives, with the program logs open on the fake clock.
 class DataFolderFixture {
  public:
   DataFolderFixture();
@@ -20,13 +20,14 @@ class DataFolderFixture {
   const testing_support::TempDir& Dir() const { return dir_; }
   std::string File(const std::string& name) const { return dir_.File(name); }
   // The error log's text so far.
-  std::string ErrorLogText() const;
+  std::string ErrorLogText() const { return logs_.ErrorText(); }
   // The injected clock.
   platform::FakeClock& Clock() { return *clock_; }
 
  private:
   testing_support::ScopedFakeClock clock_;
   testing_support::TempDir dir_;
+  testing_support::ScopedProgramLogs logs_;
 };
 
 // The pixels of a picture row by row.
