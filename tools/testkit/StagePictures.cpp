@@ -225,7 +225,7 @@ std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
   // Portraits: "hbd0" + part (body kind 1), "hgd0" + part (body kind 2).
   for (int kind = 0; kind < 2; ++kind)
     for (int part = 1; part <= (kind == 0 ? 4 : 5); ++part) {
-      char name[8];
+      char name[16];
       std::snprintf(name, sizeof name, "%s0%02d", kind == 0 ? "hbd" : "hgd", part);
       UiPicture face(name, 100, 130, Rgb565(60 + 30 * part, 90, kind == 0 ? 160 : 60));
       face.Frame(0, 0, 100, 130, kLabel);
