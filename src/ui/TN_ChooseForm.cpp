@@ -96,9 +96,4 @@ void TN_ChooseForm::Draw(const TPaintContext& ctx) {
   DrawWidgetText(ctx.Target, 0, Left + 20, Top + 14, Title, kTitleColour, 0, true, Width - 40);
 }
 
-void TN_ChooseForm::Paint(const TPaintContext& ctx) {
-  if (!Visible) return;
-  Draw(ctx);
-  if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
-  Tqo_Form::Paint(ctx);
-}
+void TN_ChooseForm::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }

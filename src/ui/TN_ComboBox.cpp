@@ -39,9 +39,7 @@ void TN_ComboList::Draw(const TPaintContext& ctx) {
 void TN_ComboList::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
   HoverItem = ItemAt(ctx.MouseX, ctx.MouseY);
-  Draw(ctx);
-  if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
-  Tqo_Form::Paint(ctx);
+  PaintWindow(ctx);
 }
 
 void TN_ComboList::MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) {

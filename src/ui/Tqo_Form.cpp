@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "media/Tqo_CachePicDB.h"
+#include "ui/TPaintContext.h"
 
 Tqo_Form::Tqo_Form() {
   Visible = false;
@@ -32,6 +33,13 @@ void Tqo_Form::Draw(const TPaintContext&) {}
 
 void Tqo_Form::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
+  PaintChildren(ctx);
+}
+
+void Tqo_Form::PaintWindow(const TPaintContext& ctx) {
+  if (!Visible) return;
+  Draw(ctx);
+  if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
   PaintChildren(ctx);
 }
 

@@ -2,9 +2,9 @@
 // The base window: a top-level widget, created hidden, with a picture
 // border. Its children are placed from the client origin, inside the border
 // and below the title. Draw draws nothing; Paint paints the children, the
-// last added first. A game window overrides both: its Paint draws the
-// window, claims the hover where the mouse is over it and calls
-// Tqo_Form::Paint last.
+// last added first. A game window overrides both: its Draw draws the window
+// and its Paint is PaintWindow (Draw, the hover claimed where the mouse is
+// over the window, the children last) or a variant of it.
 //
 // Border picture sets (UI picture names, looked up once in the UI picture
 // cache when one exists): set 1 "brd001".."brd008" (the default), set 2
@@ -43,6 +43,11 @@ class Tqo_Form : public Tqo_GrBasic {
   // Picture ids of the current set in name order; -1 where a set has no
   // such picture or it was not found.
   std::array<int32_t, kBorderPictureSlots> BorderPictures{};
+
+ protected:
+  // The Paint of a window that draws itself: Draw, the hover claimed where
+  // the mouse lies in the window's rectangle, then the children.
+  void PaintWindow(const TPaintContext& ctx);
 
  private:
   void LoadBorderSet(int set);

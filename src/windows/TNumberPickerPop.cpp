@@ -46,12 +46,7 @@ void TNumberPickerPop::Draw(const TPaintContext& ctx) {
   }
 }
 
-void TNumberPickerPop::Paint(const TPaintContext& ctx) {
-  if (!Visible) return;
-  Draw(ctx);
-  if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
-  Tqo_PopForm::Paint(ctx);
-}
+void TNumberPickerPop::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }
 
 void TNumberPickerPop::MouseDown(uint8_t, uint8_t, int32_t x, int32_t y) {
   if (const int32_t n = NumberAt(x, y)) Tag = n;

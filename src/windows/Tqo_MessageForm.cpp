@@ -63,9 +63,4 @@ void Tqo_MessageForm::Draw(const TPaintContext& ctx) {
                         kPromptColour, 0);
 }
 
-void Tqo_MessageForm::Paint(const TPaintContext& ctx) {
-  if (!Visible) return;
-  Draw(ctx);
-  if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
-  Tqo_Form::Paint(ctx);
-}
+void Tqo_MessageForm::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }

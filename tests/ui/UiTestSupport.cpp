@@ -69,12 +69,7 @@ Window::~Window() {
 
 void Window::Draw(const TPaintContext& ctx) { Fill(ctx, *this, Colour); }
 
-void Window::Paint(const TPaintContext& ctx) {
-  if (!Visible) return;
-  Draw(ctx);
-  if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
-  Tqo_Form::Paint(ctx);
-}
+void Window::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }
 
 void Window::MouseDown(uint8_t, uint8_t, int32_t x, int32_t y) { Log.push_back(Name + " down " + Point(x, y)); }
 void Window::RightMouseDown(uint8_t, uint8_t, int32_t, int32_t) { Log.push_back(Name + " right"); }
