@@ -33,7 +33,7 @@ void Tqo_MessageForm::ShowMessageThen(const std::string& text, std::function<voi
   OnClose = std::move(onClose);
   ++ShownCount;
   if (MenuHandler) {
-    if (!MenuHandler->HasWindow(this)) MenuHandler->AddWindow(this);
+    MenuHandler->AddWindow(this);  // once: a listed window keeps its place
     MenuHandler->CancelHideLater(this);
     MenuHandler->SetFocus(this);
     MenuHandler->SetModal(true, this);

@@ -8,7 +8,7 @@ void Tqo_TextInputForm::AskText(const std::string& question, TTextAnswer answer)
   Question = question;
   OnAnswer = std::move(answer);
   if (MenuHandler) {
-    if (!MenuHandler->HasWindow(this)) MenuHandler->AddWindow(this);
+    MenuHandler->AddWindow(this);  // once: a listed window keeps its place
     MenuHandler->SetFocus(this);
     MenuHandler->SetModal(true, this);
   }
