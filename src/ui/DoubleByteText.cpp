@@ -32,15 +32,9 @@ size_t CharStartAt(std::string_view text, size_t pos) {
   return text.size();
 }
 
-size_t FitBytes(std::string_view text, size_t maxBytes) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t next = i + TextCharLength(text, i);
-    if (next > maxBytes) break;
-    i = next;
-  }
-  return i;
-}
+// The character boundary at or before `maxBytes` is the start of the
+// character `maxBytes` falls in.
+size_t FitBytes(std::string_view text, size_t maxBytes) { return CharStartAt(text, maxBytes); }
 
 std::string CutText(std::string_view text, size_t maxBytes) {
   return std::string(text.substr(0, FitBytes(text, maxBytes)));
