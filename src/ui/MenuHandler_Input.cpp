@@ -1,6 +1,9 @@
 // The window manager's input routing: filters, the modal gate, the pop-up,
 // the hovered or focused widget, then the map.
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "platform/Host.h"
 #include "platform/Input.h"
@@ -22,27 +25,38 @@ bool OnScreen(int32_t x, int32_t y) {
 
 void Tqo_MenuHandler::AddInputFilter(TInputFilter* filter, int32_t order, bool runsWhileModal) {
   if (!filter) return;
-  RemoveInputFilter(filter);
-  auto at = std::upper_bound(filters_.begin(), filters_.end(), order,
+  auto list = std::make_shared<std::vector<FilterEntry>>();
+  if (filters_)
+    std::copy_if(filters_->begin(), filters_->end(), std::back_inserter(*list),
+                 [filter](const FilterEntry& e) { return e.filter != filter; });
+  auto at = std::upper_bound(list->begin(), list->end(), order,
                              [](int32_t o, const FilterEntry& e) { return o < e.order; });
-  filters_.insert(at, FilterEntry{filter, order, runsWhileModal});
+  list->insert(at, FilterEntry{filter, order, runsWhileModal});
+  filters_ = std::move(list);
 }
 
 void Tqo_MenuHandler::RemoveInputFilter(TInputFilter* filter) {
-  filters_.erase(std::remove_if(filters_.begin(), filters_.end(),
-                                [filter](const FilterEntry& e) { return e.filter == filter; }),
-                 filters_.end());
+  if (!HasFilter(filter)) return;
+  auto list = std::make_shared<std::vector<FilterEntry>>(*filters_);
+  list->erase(std::remove_if(list->begin(), list->end(), [filter](const FilterEntry& e) { return e.filter == filter; }),
+              list->end());
+  filters_ = std::move(list);
 }
 
-bool Tqo_MenuHandler::RunFilters(const std::function<bool(TInputFilter&)>& offer) {
-  if (filters_.empty()) return false;
-  // A filter may add or remove filters (itself included) while it runs:
-  // walk a copy and skip the entries that have gone meanwhile.
-  const std::vector<FilterEntry> snapshot = filters_;
-  for (const FilterEntry& entry : snapshot) {
-    const bool present = std::any_of(filters_.begin(), filters_.end(),
-                                     [&](const FilterEntry& e) { return e.filter == entry.filter; });
-    if (!present) continue;
+bool Tqo_MenuHandler::HasFilter(const TInputFilter* filter) const {
+  return filter && filters_ &&
+         std::any_of(filters_->begin(), filters_->end(), [filter](const FilterEntry& e) { return e.filter == filter; });
+}
+
+template <typename Offer>
+bool Tqo_MenuHandler::RunFilters(const Offer& offer) {
+  // A filter may add or remove filters (itself included) while it runs: the
+  // pass walks the list it began with and skips the entries that have gone
+  // meanwhile.
+  const std::shared_ptr<const std::vector<FilterEntry>> pass = filters_;
+  if (!pass) return false;
+  for (const FilterEntry& entry : *pass) {
+    if (pass != filters_ && !HasFilter(entry.filter)) continue;
     if (ModalOn && !entry.runsWhileModal) continue;
     if (offer(*entry.filter)) return true;
   }

@@ -13,6 +13,7 @@
 // forget it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -232,7 +233,10 @@ class Tqo_MenuHandler {
     int32_t order;
     bool runsWhileModal;
   };
-  bool RunFilters(const std::function<bool(TInputFilter&)>& offer);
+  // Offers the event to the filters (offer(filter) true: taken).
+  template <typename Offer>
+  bool RunFilters(const Offer& offer);
+  bool HasFilter(const TInputFilter* filter) const;
   bool PassesModalGate(Tqo_GrBasic* target) const;
   void DeliverPress(Tqo_GrBasic* target, uint8_t button, uint8_t shift, int32_t x, int32_t y);
   void PressWidget(Tqo_GrBasic* target, uint8_t button, uint8_t shift, int32_t x, int32_t y);
@@ -244,7 +248,9 @@ class Tqo_MenuHandler {
   void PaintHint(const TPaintContext& ctx);
   void PaintDraggedIcon(const TPaintContext& ctx);
 
-  std::vector<FilterEntry> filters_;
+  // In order. A change replaces the list and never alters it in place, so a
+  // routing pass keeps walking the list it began with, without a copy.
+  std::shared_ptr<const std::vector<FilterEntry>> filters_;
   TMapInput* mapInput_ = nullptr;
   THookList<TModalHook> modalHooks_;
   THookList<TCancelHandler> cancelHandlers_;

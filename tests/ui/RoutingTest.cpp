@@ -1,5 +1,7 @@
 // Input routing: filters, the modal gate, the pop-up, the hovered and the
 // focused widget, the map.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
@@ -279,6 +281,34 @@ TEST_F(Routing, AFilterMayRemoveAnotherWhileRunning) {
   MenuHandler->AddInputFilter(remover.victim, kFilterHotKeys);
   MenuHandler->MouseMove(0, 3, 3);
   EXPECT_TRUE(Log.empty());
+}
+
+// A filter added, or moved, while an event is offered first sees the next
+// event; the filters of the running pass keep their turn.
+TEST_F(Routing, AFilterAddedWhileRunningWaitsForTheNextEvent) {
+  struct Named : TInputFilter {
+    explicit Named(std::string n) : name(std::move(n)) {}
+    bool FilterMouseMove(uint8_t, int32_t, int32_t) override {
+      Log.push_back(name);
+      if (onMove) onMove();
+      return false;
+    }
+    std::string name;
+    std::function<void()> onMove;
+  };
+  Named adder("adder"), late("late"), hot("hot");
+  MenuHandler->AddInputFilter(&adder, kFilterStage);
+  MenuHandler->AddInputFilter(&hot, kFilterHotKeys);
+  adder.onMove = [&] {
+    MenuHandler->AddInputFilter(&late, kFilterWorldMap);
+    MenuHandler->AddInputFilter(&hot, kFilterStage);
+  };
+  MenuHandler->MouseMove(0, 4, 4);
+  EXPECT_EQ(Log, (Strings{"adder", "hot"}));
+  Log.clear();
+  adder.onMove = nullptr;
+  MenuHandler->MouseMove(0, 5, 5);
+  EXPECT_EQ(Log, (Strings{"adder", "hot", "late"}));
 }
 
 TEST_F(Routing, TheDragSourceGetsMovesAndTheReleaseWherever) {
