@@ -1,6 +1,7 @@
 #include "ui/Tqo_Cursor.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "media/CursorFile.h"
 #include "media/DragIcon.h"
@@ -20,6 +21,16 @@ uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
 
 void Notice(const std::string& text) {
   if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+// Takes an armed callback out of its slot; the slot and its owner are
+// cleared, so the callback can run (or be dropped) disarmed.
+template <typename Fn>
+Fn Disarm(Fn& slot, const void*& owner) {
+  Fn taken = std::move(slot);
+  slot = nullptr;
+  owner = nullptr;
+  return taken;
 }
 
 constexpr int32_t kMaxTrainingKind = 10;
@@ -118,12 +129,10 @@ void Tqo_Cursor::Reset() {
   Dragging = false;
   IconDragging = 0;
   if (MenuHandler) MenuHandler->CancelDrag();
-  clickHandler_ = nullptr;
-  clickOwner_ = nullptr;
+  Disarm(clickHandler_, clickOwner_);
   ActionFlag = 0;
   ActionMode = false;
-  timedCallback_ = nullptr;
-  timedOwner_ = nullptr;
+  Disarm(timedCallback_, timedOwner_);
   EndTimedWork();
   SetKind(0);
 }
@@ -137,9 +146,7 @@ bool Tqo_Cursor::ActionArmed() const {
 
 bool Tqo_Cursor::FireClick(TPoint mapPoint) {
   if (clickHandler_) {
-    TClickHandler handler = std::move(clickHandler_);
-    clickHandler_ = nullptr;
-    clickOwner_ = nullptr;
+    const TClickHandler handler = Disarm(clickHandler_, clickOwner_);
     handler(mapPoint);
     return true;
   }
@@ -273,9 +280,7 @@ void Tqo_Cursor::Tick() {
   drawnThisFrame_ = false;
 
   if (timedCallback_ && Now() - timedStart_ >= timedDuration_) {
-    std::function<void()> callback = std::move(timedCallback_);
-    timedCallback_ = nullptr;
-    timedOwner_ = nullptr;
+    const std::function<void()> callback = Disarm(timedCallback_, timedOwner_);
     if (Kind == kTimedActionKind) SetKind(0);
     callback();
   }
@@ -305,13 +310,7 @@ void Tqo_Cursor::ForgetObject(const void* object) {
     CarriedObject = nullptr;
     Carrying = 0;
   }
-  if (clickOwner_ == object) {
-    clickHandler_ = nullptr;
-    clickOwner_ = nullptr;
-  }
-  if (timedOwner_ == object) {
-    timedCallback_ = nullptr;
-    timedOwner_ = nullptr;
-  }
+  if (clickOwner_ == object) Disarm(clickHandler_, clickOwner_);
+  if (timedOwner_ == object) Disarm(timedCallback_, timedOwner_);
   if (followedWidget_ == object) followedWidget_ = nullptr;
 }
