@@ -265,6 +265,12 @@ void TDru_Grid::SelectTab(int32_t index) {
   UpdateScrollBar();
 }
 
+const TDru_GridCell* TDru_Grid::CurrentCell(int32_t index) {
+  const std::vector<TDru_GridCell>* cells = Tab(CurrentTab + 1);
+  if (!cells || index < 0 || static_cast<size_t>(index) >= cells->size()) return nullptr;
+  return &(*cells)[static_cast<size_t>(index)];
+}
+
 int32_t TDru_Grid::FirstRow() const { return ScrollBar ? ScrollBar->Position : 0; }
 
 int32_t TDru_Grid::CellAt(int32_t x, int32_t y) {
@@ -331,9 +337,8 @@ bool TDru_Grid::DropFrom(TDru_Grid* source, int32_t sourceTab, int32_t sourceCel
 void TDru_Grid::MouseDown(uint8_t button, uint8_t, int32_t x, int32_t y) {
   if (button != platform::mbLeft || Locked || NoPickUp) return;
   const int32_t cell = CellAt(x, y);
-  const std::vector<TDru_GridCell>* cells = Tab(CurrentTab + 1);
-  if (!cells || cell < 0 || static_cast<size_t>(cell) >= cells->size() || !(*cells)[static_cast<size_t>(cell)].Occupied)
-    return;
+  const TDru_GridCell* picked = CurrentCell(cell);
+  if (!picked || !picked->Occupied) return;
   dragTab_ = CurrentTab;
   dragCell_ = cell;
   if (MenuHandler) MenuHandler->SetDragSource(this);
@@ -352,18 +357,17 @@ void TDru_Grid::MouseUp(uint8_t button, uint8_t, int32_t x, int32_t y) {
     }
   }
   const int32_t at = CellAt(x, y);
-  const std::vector<TDru_GridCell>* cells = Tab(CurrentTab + 1);
-  if (!cells || at < 0 || static_cast<size_t>(at) >= cells->size() || !(*cells)[static_cast<size_t>(at)].Occupied)
-    return;
-  const TDru_GridCell clicked = (*cells)[static_cast<size_t>(at)];
+  const TDru_GridCell* released = CurrentCell(at);
+  if (!released || !released->Occupied) return;
+  const TDru_GridCell clicked = *released;
   if (const TGridCellEvent onCellClick = OnCellClick) onCellClick(clicked, at);
 }
 
 void TDru_Grid::RightMouseDown(uint8_t, uint8_t, int32_t x, int32_t y) {
   const int32_t at = CellAt(x, y);
-  const std::vector<TDru_GridCell>* cells = Tab(CurrentTab + 1);
-  if (!cells || at < 0 || static_cast<size_t>(at) >= cells->size()) return;
-  const TDru_GridCell clicked = (*cells)[static_cast<size_t>(at)];
+  const TDru_GridCell* cell = CurrentCell(at);
+  if (!cell) return;
+  const TDru_GridCell clicked = *cell;
   if (const TGridCellEvent onRightClick = OnRightClick) onRightClick(clicked, at);
 }
 

@@ -164,6 +164,8 @@ class TDru_Grid : public Tqo_GrBasic {
   int32_t CellTop() const { return TabCount() > 1 ? kTabHeight : 0; }
   int32_t TabOfKind(uint16_t itemId) const;
   bool Dragging() const;
+  // Cell `index` of the current tab; nullptr when the tab has no such cell.
+  const TDru_GridCell* CurrentCell(int32_t index);
   int32_t dragTab_ = -1;
   int32_t dragCell_ = -1;
 };
