@@ -35,6 +35,10 @@ void Tqo_Button::UpdatePress() {
 
 void Tqo_Button::Draw(const TPaintContext& ctx) {
   UpdatePress();
+  DrawFrame(ctx);
+}
+
+void Tqo_Button::DrawFrame(const TPaintContext& ctx) {
   const TPoint at = ScreenPos();
   DrawPictureFrame(PictureId, ctx.Target, at.X, at.Y, CurrentFrame(), Width, Height, 1);
   if (!Caption.empty())
@@ -118,11 +122,7 @@ void Tqo_AddButton::Draw(const TPaintContext& ctx) {
     FrameIndex = kNormalFrame;
     DrawCount = 0;
   }
-  const TPoint at = ScreenPos();
-  DrawPictureFrame(PictureId, ctx.Target, at.X, at.Y, FrameIndex, Width, Height, 1);
-  if (!Caption.empty())
-    DrawWidgetText(ctx.Target, FontSize, at.X + CaptionX, at.Y + CaptionY, Caption, TextColor, BackColor,
-                   Transparent, Width);
+  DrawFrame(ctx);
 }
 
 void Tqo_AddButton::Paint(const TPaintContext& ctx) {

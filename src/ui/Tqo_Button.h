@@ -62,6 +62,8 @@ class Tqo_Button : public Tqo_GrBasic {
   void FireClick();
   // Ends the press when it has lasted long enough.
   void UpdatePress();
+  // Draws CurrentFrame of the picture strip and the caption over it.
+  void DrawFrame(const TPaintContext& ctx);
 };
 
 class Tqo_ModalButton : public Tqo_Button {
