@@ -242,7 +242,7 @@ void Tqo_Editor::Relayout() {
   const int32_t advance = FontAdvance(FontSize);
   for (size_t i = 0; i < Text.size();) {
     const size_t n = TextCharLength(Text, i);
-    Cell cell{i, n, static_cast<int32_t>(std::min<int64_t>(x, INT32_MAX)), 0,
+    Cell cell{i, static_cast<int32_t>(std::min<int64_t>(x, INT32_MAX)), 0,
               DisplayOf(std::string_view(Text).substr(i, n))};
     cell.Width = static_cast<int32_t>(cell.Shown.size()) * advance;
     x += cell.Width;

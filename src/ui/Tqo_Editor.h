@@ -137,7 +137,6 @@ class Tqo_Editor : public Tqo_GrBasic {
 
   struct Cell {
     size_t Pos;
-    size_t Len;
     int32_t X;      // from the start of the text
     int32_t Width;
     std::string Shown;
