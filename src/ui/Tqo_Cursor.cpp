@@ -246,7 +246,7 @@ void Tqo_Cursor::StartTimedAction(uint32_t durationMs, std::function<void()> cal
   // The chat line stays usable while the action runs: its editor belongs to
   // the control bar, so it shows exactly when the bar does.
   if (ControlForm && ControlForm->ChatEditor && MenuHandler) {
-    Tqo_GrBasic* editor = ControlForm->ChatEditor.get();
+    Tqo_GrBasic* editor = ControlForm->ChatEditor;
     if (editor->TopWindow()->Visible) MenuHandler->SetFocus(editor);
   }
 }

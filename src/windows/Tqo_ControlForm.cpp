@@ -7,11 +7,9 @@
 
 Tqo_ControlForm* ControlForm = nullptr;
 
-Tqo_ControlForm::Tqo_ControlForm() : ChatEditor(std::make_unique<Tqo_Editor>()) {
+Tqo_ControlForm::Tqo_ControlForm() : ChatEditor(new Tqo_Editor(this)) {
   for (Tqo_TagButton*& button : CommandButtons) button = new Tqo_TagButton(this);
 }
-
-Tqo_ControlForm::~Tqo_ControlForm() = default;
 
 void Tqo_ControlForm::CycleSmallLog() {
   bool shown = SmallLogStep == 2;

@@ -2,7 +2,6 @@
 // The bottom control bar.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "ui/Tqo_Form.h"
@@ -15,9 +14,6 @@ class Tqo_ControlForm : public Tqo_Form {
   static constexpr int kCommandButtons = 8;
 
   Tqo_ControlForm();
-  ~Tqo_ControlForm();
-  Tqo_ControlForm(const Tqo_ControlForm&) = delete;
-  Tqo_ControlForm& operator=(const Tqo_ControlForm&) = delete;
 
   // Selects a chat channel by index (0..8) and shows its caption.
   void SelectChannel(int32_t channel) { SelectedChannel = channel; }
@@ -35,8 +31,9 @@ class Tqo_ControlForm : public Tqo_Form {
   // step 0; steps 0 and 1 hide it and go to the next step.
   void CycleSmallLog();
 
-  // The chat editor: every chat request carries its item links.
-  std::unique_ptr<Tqo_Editor> ChatEditor;
+  // The chat editor, a child of the bar (shown and freed with it): every
+  // chat request carries its item links.
+  Tqo_Editor* ChatEditor = nullptr;
   // The command buttons, children of the bar (the bar frees them).
   std::array<Tqo_TagButton*, kCommandButtons> CommandButtons{};
   // The lotto issue last asked for.

@@ -9,7 +9,9 @@
 #include "platform/headless/HeadlessHost.h"
 #include "ui/Tqo_Cursor.h"
 #include "testkit/CursorWriter.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 
 namespace {
@@ -268,6 +270,26 @@ TEST_F(CursorTest, ATimedActionFinishesAfterItsDuration) {
   Wait(5000);
   Cursor->Tick();
   EXPECT_EQ(done, 1);
+}
+
+// The chat line stays usable during a timed action: its editor takes the
+// focus, but only while the control bar shows.
+TEST_F(CursorTest, ATimedActionFocusesTheChatEditorOnlyWhileTheBarShows) {
+  Tqo_ControlForm bar;
+  ControlForm = &bar;
+  MenuHandler->AddWindow(&bar);
+  Cursor->StartTimedAction(1000, [] {}, nullptr);
+  EXPECT_EQ(MenuHandler->FocusWidget, nullptr);
+  EXPECT_FALSE(bar.Visible);
+
+  Window other("O", 0, 0, 10, 10, 0);
+  MenuHandler->AddWindow(&other);
+  MenuHandler->SetWindowVisible(&bar, true);
+  MenuHandler->SetFocus(&other);
+  Cursor->StartTimedAction(1000, [] {}, nullptr);
+  EXPECT_EQ(MenuHandler->FocusWidget, bar.ChatEditor);
+  EXPECT_EQ(MenuHandler->Windows.Items().back(), &bar);  // the bar came to the front
+  ControlForm = nullptr;
 }
 
 TEST_F(CursorTest, TheDraggedIconIsDrawnOnceAFrameAboveLeftOfTheMouse) {
