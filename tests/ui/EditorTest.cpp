@@ -95,7 +95,9 @@ TEST_F(EditorTest, EditingTable) {
     }
     EXPECT_EQ(ToHex(editor->Text), ToHex(c.text));
     EXPECT_EQ(editor->CaretPos, c.caret);
-    if (c.maxLength > 0) EXPECT_LE(editor->Text.size(), static_cast<size_t>(c.maxLength));
+    if (c.maxLength > 0) {
+      EXPECT_LE(editor->Text.size(), static_cast<size_t>(c.maxLength));
+    }
   }
 }
 
