@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "SessionTestSupport.h"
-#include "platform/Host.h"
 #include "platform/SystemInfo.h"
 #include "platform/TcpSocket.h"
 #include "platform/headless/HeadlessHost.h"
@@ -26,27 +25,6 @@ using session_test::SessionWorld;
 using testing_support::ToHex;
 
 namespace {
-
-// What the main form does with the window's input: each event goes to the
-// stage controller's method pointer.
-void ForwardInput(Tqo_StageCtrl& stage) {
-  platform::InputEvent e;
-  while (platform::host().PollEvent(e)) {
-    switch (e.type) {
-      case platform::EventType::KeyDown:
-        if (stage.KeyDownEvent) stage.KeyDownEvent(e.key, e.shift);
-        break;
-      case platform::EventType::KeyUp:
-        if (stage.KeyUpEvent) stage.KeyUpEvent(e.key, e.shift);
-        break;
-      case platform::EventType::MouseDown:
-        if (stage.MouseDownEvent) stage.MouseDownEvent(e.button, e.shift, e.x, e.y);
-        break;
-      default:
-        break;
-    }
-  }
-}
 
 // The checksum of one file's bytes as the data-file report defines it,
 // written here independently of the client.
@@ -92,7 +70,7 @@ TEST(LoginFlow, FromTheNewsPictureIntoTheGame) {
 
   // A key press in the news stage opens the login stage.
   platform::headless().PushKey(platform::VK_SPACE);
-  ForwardInput(stage);
+  world.PumpInput();
   ASSERT_EQ(stage.CurrentStage, Tqo_StageCtrl::kLoginStage);
   ASSERT_NE(MsgSender, nullptr);
   ASSERT_NE(LoginForm, nullptr);

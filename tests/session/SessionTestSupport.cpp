@@ -87,6 +87,11 @@ void SessionWorld::Tick() {
   stage_->Tick();
 }
 
+void SessionWorld::PumpInput() {
+  platform::InputEvent e;
+  while (platform::host().PollEvent(e)) Form1->WndProc(e);
+}
+
 void SessionWorld::TickAfter(int64_t ms) {
   Advance(ms);
   Tick();

@@ -36,6 +36,10 @@ class SessionWorld {
   // Advances the clock by `ms`, then ticks.
   void TickAfter(int64_t ms);
   void Advance(int64_t ms) { clock_->Advance(ms); }
+  // Hands every pending host event to the main form's window procedure, as
+  // the application's loop does (the stage controller's method pointers
+  // take them from there).
+  void PumpInput();
   uint32_t GameClock() const;
   std::string ErrorLog() const { return logs_.ErrorText(); }
   const testing_support::TempDir& Data() const { return data_; }

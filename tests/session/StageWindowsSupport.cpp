@@ -77,35 +77,6 @@ void WindowsWorld::OpenLoginStage() {
   Frame();
 }
 
-void WindowsWorld::Pump() {
-  Tqo_StageCtrl& s = Stage();
-  platform::InputEvent e;
-  while (platform::host().PollEvent(e)) {
-    switch (e.type) {
-      case platform::EventType::KeyDown:
-        if (s.KeyDownEvent) s.KeyDownEvent(e.key, e.shift);
-        break;
-      case platform::EventType::KeyUp:
-        if (s.KeyUpEvent) s.KeyUpEvent(e.key, e.shift);
-        break;
-      case platform::EventType::Char:
-        if (s.CharEvent) s.CharEvent(e.text);
-        break;
-      case platform::EventType::MouseDown:
-        if (s.MouseDownEvent) s.MouseDownEvent(e.button, e.shift, e.x, e.y);
-        break;
-      case platform::EventType::MouseUp:
-        if (s.MouseUpEvent) s.MouseUpEvent(e.button, e.shift, e.x, e.y);
-        break;
-      case platform::EventType::MouseMove:
-        if (s.MouseMoveEvent) s.MouseMoveEvent(e.shift, e.x, e.y);
-        break;
-      default:
-        break;
-    }
-  }
-}
-
 void WindowsWorld::Frame() {
   Stage().Draw();
   frame_.Fill(0);
@@ -120,14 +91,14 @@ void WindowsWorld::MoveTo(int32_t x, int32_t y) {
   e.x = x;
   e.y = y;
   platform::headless().PushEvent(e);
-  Pump();
+  world.PumpInput();
   Frame();
 }
 
 void WindowsWorld::Click(int32_t x, int32_t y) {
   MoveTo(x, y);
   platform::headless().PushClick(x, y);
-  Pump();
+  world.PumpInput();
   Frame();
 }
 
@@ -155,7 +126,7 @@ void WindowsWorld::Drag(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) 
   e.type = platform::EventType::MouseUp;
   e.shift = 0;
   platform::headless().PushEvent(e);
-  Pump();
+  world.PumpInput();
   Frame();
 }
 
@@ -181,12 +152,12 @@ void WindowsWorld::Type(const std::string& text) {
     platform::headless().PushChar(text.substr(i, n));
     i += n;
   }
-  Pump();
+  world.PumpInput();
 }
 
 void WindowsWorld::Key(uint16_t key) {
   platform::headless().PushKey(key);
-  Pump();
+  world.PumpInput();
 }
 
 void WindowsWorld::CloseMessage() {

@@ -2,9 +2,8 @@
 // The world of the login-stage and character-creation window tests: a
 // session world with the UI pictures of testkit/StagePictures, the bitmap
 // fonts, the remembered-login object and the launcher's values; input goes
-// through the headless host and the stage controller's method pointers as
-// the main form hands it on, and frames are painted as the main loop paints
-// them.
+// through the headless host and the main form's window procedure, and
+// frames are painted as the main loop paints them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +31,6 @@ class WindowsWorld {
   // A key press in the news picture opens the login stage.
   void OpenLoginStage();
 
-  // Hands every pending host event to the stage controller.
-  void Pump();
   // One drawn frame: the stage's frame steps and the windows.
   void Frame();
   // Moves the mouse there (a frame follows, so the hover is found), then a
