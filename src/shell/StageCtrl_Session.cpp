@@ -1,12 +1,12 @@
 // The session: connecting, logging in, the socket events, the server
 // transfer's part in them, quitting, and the small requests of the login
 // and new-character stages.
-#include <limits>
-
 #include "shell/DGL_DirtyWord.h"
 #include "shell/FileLog.h"
 #include "shell/SecureText.h"
+#include "shell/SmallHelpers.h"
 #include "shell/TForm1.h"
+#include "shell/TextUtils.h"
 #include "shell/Tqo_Commute.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
@@ -32,27 +32,6 @@ constexpr const char* kReferrerQuestion = "请输入给你正式版游戏光碟�
 constexpr const char* kReferrerPrefixes[] = {"QV", "GN", "HK", "TD", "JF", "SH", "SC"};
 
 uint32_t GameClock() { return static_cast<uint32_t>(GameTickMs()); }
-
-// A whole decimal integer of 32 bits (an optional sign, then digits).
-bool ParseDecimal(const std::string& text, int32_t& value) {
-  size_t i = text.empty() ? 0 : (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (i >= text.size()) return false;
-  int64_t v = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    v = v * 10 + (text[i] - '0');
-    if (v > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;
-  }
-  if (text[0] == '-') v = -v;
-  if (v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min()) return false;
-  value = static_cast<int32_t>(v);
-  return true;
-}
-
-bool SameLetters(char a, char b) {
-  auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  return up(a) == up(b);
-}
 
 }  // namespace
 
@@ -217,7 +196,7 @@ void Tqo_StageCtrl::OnReferrerEntered(bool ok, const std::string& text) {
   ReferrerDone = false;
   int32_t id = 0;
   if (!ok) {
-    if (ParseDecimal(Account, id)) {
+    if (TryStrToInt(Account, id)) {
       if (MsgSender) MsgSender->SendReferrer(id, ReferrerValue);
     } else {
       WriteErrorLog("the referrer question was cancelled and the account is not a number: nothing sent");
@@ -225,13 +204,14 @@ void Tqo_StageCtrl::OnReferrerEntered(bool ok, const std::string& text) {
     return;
   }
   std::string number = text;
+  const std::string head = UpperCaseAscii(number.substr(0, 2));
   for (const char* prefix : kReferrerPrefixes) {
-    if (number.size() >= 2 && SameLetters(number[0], prefix[0]) && SameLetters(number[1], prefix[1])) {
+    if (head == prefix) {
       number.erase(0, 2);
       break;
     }
   }
-  if (ParseDecimal(number, id) && id > 0) {
+  if (TryStrToInt(number, id) && id > 0) {
     if (MsgSender) MsgSender->SendReferrer(id, ReferrerValue);
     return;
   }
