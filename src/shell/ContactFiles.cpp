@@ -64,6 +64,7 @@ std::string IgnoreFileName(int32_t id) { return PerCharacterFileName("qv", id, 1
 std::string OldIgnoreFileName(int32_t id) { return PerCharacterFileName("qv", id, 10, ".txt"); }
 std::string FriendFileName(int32_t id) { return PerCharacterFileName("qv", id, 11, ".frd"); }
 std::string OldFriendFileName(int32_t id) { return PerCharacterFileName("qv", id, 11, ".txt"); }
+std::string OptionsFileName(int32_t id) { return PerCharacterFileName("gn3", id, 10, ".prl"); }
 
 bool DecodeIgnoreFile(const std::string& bytes, std::vector<TIgnoreRecord>& out) {
   bool complete = false;

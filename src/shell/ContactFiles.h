@@ -47,6 +47,8 @@ std::string IgnoreFileName(int32_t id);     // "qv" + %.10d + ".stp"
 std::string OldIgnoreFileName(int32_t id);  // "qv" + %.10d + ".txt"
 std::string FriendFileName(int32_t id);     // "qv" + %.11d + ".frd"
 std::string OldFriendFileName(int32_t id);  // "qv" + %.11d + ".txt"
+// The per-character options file of Tqo_GameSet, named the same way.
+std::string OptionsFileName(int32_t id);    // "gn3" + %.10d + ".prl"
 
 // Decoders: the whole records the bytes hold are appended to `out`; false
 // when the file is shorter than its count says. Stored lengths are bounded

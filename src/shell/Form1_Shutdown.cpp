@@ -1,10 +1,10 @@
 // The main form's shut-down.
-#include <cstdio>
 #include <string>
 
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "shell/ContactFiles.h"
 #include "shell/FileLog.h"
 #include "shell/SettingFiles.h"
 #include "shell/TForm1.h"
@@ -18,14 +18,8 @@
 
 namespace {
 
-std::string FormatId(const char* format, int32_t id) {
-  char text[16];
-  std::snprintf(text, sizeof text, format, id);
-  return text;
-}
-
 void SaveOptions(int32_t ownId) {
-  if (Role && GameSet) GameSet->Save(DataPath("prlfile\\gn3" + FormatId("%.10d", ownId) + ".prl"));
+  if (Role && GameSet) GameSet->Save(DataPath("prlfile\\" + OptionsFileName(ownId)));
 }
 
 // The options file of the own character into "prlfile"; a client that had
@@ -44,8 +38,8 @@ void SavePerCharacterFiles() {
   }
   if (qo_Mans) {
     // A file that is not there, or cannot be moved, stays where it is.
-    std::string contacts = "qv" + FormatId("%.10d", ownId) + ".stp";
-    std::string friends = "qv" + FormatId("%.11d", ownId) + ".frd";
+    std::string contacts = IgnoreFileName(ownId);
+    std::string friends = FriendFileName(ownId);
     platform::MoveFile(contacts, DataPath("prlfile\\" + contacts));
     platform::MoveFile(friends, DataPath("prlfile\\" + friends));
   }

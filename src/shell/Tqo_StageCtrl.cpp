@@ -2,7 +2,6 @@
 #include "shell/Tqo_StageCtrl.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 #include "games/TDru_Jigsaw.h"
@@ -19,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/ContactFiles.h"
 #include "shell/FileLog.h"
 #include "shell/SettingFiles.h"
 #include "shell/ProgramRandom.h"
@@ -259,9 +259,7 @@ void Tqo_StageCtrl::EnterGameStage() {
   SceneCtrl = new Tqo_SceneCtrl();
   SceneCtrl->CreateWorld();
   if (GameSet) {
-    char id[16];
-    std::snprintf(id, sizeof id, "%.10d", OwnId);
-    std::string name = std::string("gn3") + id + ".prl";
+    std::string name = OptionsFileName(OwnId);
     GameSet->Load(platform::DirectoryExists(platform::ResolvePath(DataPath("prlfile"))) ? DataPath("prlfile\\" + name)
                                                                                        : name);
   }
