@@ -107,10 +107,7 @@ std::string NormalizeAccountText(const std::string& account, const std::string& 
   if (IsDigitsAfterTrim(account)) {
     // The number of the trimmed text: blanks around the digits must not
     // turn the account into 00000000.
-    size_t b = 0, e = account.size();
-    while (b < e && IsBlankOrControl(static_cast<unsigned char>(account[b]))) ++b;
-    while (e > b && IsBlankOrControl(static_cast<unsigned char>(account[e - 1]))) --e;
-    ZeroPad(result, prefix, StrToIntOrZero(account.substr(b, e - b)), 8);
+    ZeroPad(result, prefix, StrToIntOrZero(TrimText(account)), 8);
     return result;
   }
   std::string t = RemoveBlanksLower(account);
