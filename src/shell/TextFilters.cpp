@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "shell/TextUtils.h"
 #include "text/GbBig5Order.h"
 #include "world/NameCharRules.h"
 
@@ -59,10 +60,7 @@ std::string FilterForbiddenChars(const std::string& text) {
       ++i;
     }
   }
-  size_t b = 0, e = out.size();
-  while (b < e && static_cast<unsigned char>(out[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(out[e - 1]) <= ' ') --e;
-  return out.substr(b, e - b);
+  return TrimText(out);
 }
 
 SubstitutePair MapUnsupportedChar(uint8_t lead, uint8_t trail) {
