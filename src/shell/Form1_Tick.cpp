@@ -60,7 +60,7 @@ std::string ClassNameOf(const Tqo_GrBasic& widget) {
 }  // namespace
 
 void TForm1::DXTimer1Timer(int /*lagCount*/) {
-  TickStartTime = static_cast<uint32_t>(GameTickMs());
+  TickStartTime = GameClockMs();
   if (Ping) Ping->Tick();
   AdvanceServerClock(TickStartTime);
   TransferReconnectTick();

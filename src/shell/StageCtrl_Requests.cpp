@@ -30,8 +30,6 @@ constexpr int32_t kLanternChannel = 0x0D;
 constexpr int32_t kOwnViewCartId = 500;
 constexpr int32_t kRestoreCartView = 2;
 
-uint32_t GameClock() { return static_cast<uint32_t>(GameTickMs()); }
-
 }  // namespace
 
 // --- Chat --------------------------------------------------------------------------
@@ -100,13 +98,13 @@ void Tqo_StageCtrl::SendWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t 
   if (!Tqo_MsgSender::FitsWalkPoint(fromX, fromY, toX, toY)) return;
   if (MsgSender) MsgSender->SendWalkPath(fromX, fromY, toX, toY);
   PendingWalk = false;
-  LastWalkTime = GameClock();
+  LastWalkTime = GameClockMs();
 }
 
 void Tqo_StageCtrl::RequestWalk(int32_t x, int32_t y) {
   Tqo_Man* own = OwnMan();
   if (!own) return;
-  if (GameClock() - LastWalkTime <= kWalkIntervalMs) {
+  if (GameClockMs() - LastWalkTime <= kWalkIntervalMs) {
     PendingWalk = true;
     PendingWalkX = x;
     PendingWalkY = y;
@@ -118,7 +116,7 @@ void Tqo_StageCtrl::RequestWalk(int32_t x, int32_t y) {
 
 void Tqo_StageCtrl::FlushPendingWalk() {
   Tqo_Man* own = OwnMan();
-  if (!PendingWalk || !own || GameClock() - LastWalkTime <= kWalkIntervalMs) return;
+  if (!PendingWalk || !own || GameClockMs() - LastWalkTime <= kWalkIntervalMs) return;
   SendWalk(own->X(), own->Y(), PendingWalkX, PendingWalkY);
 }
 

@@ -31,8 +31,6 @@ constexpr const char* kTransferErrorText = "网路传输错误，游戏即将结
 constexpr const char* kReferrerQuestion = "请输入给你正式版游戏光碟的玩家ID";
 constexpr const char* kReferrerPrefixes[] = {"QV", "GN", "HK", "TD", "JF", "SH", "SC"};
 
-uint32_t GameClock() { return static_cast<uint32_t>(GameTickMs()); }
-
 }  // namespace
 
 // --- Connect and log in ------------------------------------------------------------
@@ -46,7 +44,7 @@ void Tqo_StageCtrl::ConnectAndLogin(const std::string& account, const std::strin
   Commute->SetOnDisconnect([this] { OnDisconnected(); });
   Commute->SetOnError([this](int kind, int code) { OnSocketError(kind, code); });
   Connecting = true;
-  ConnectStartTime = GameClock();
+  ConnectStartTime = GameClockMs();
 }
 
 void Tqo_StageCtrl::Relogin(const std::string& account, const std::string& password) {
@@ -54,7 +52,7 @@ void Tqo_StageCtrl::Relogin(const std::string& account, const std::string& passw
   ReplaceSecret(Password, password);
   if (MsgSender) MsgSender->SendLogin(Account, Password);
   Connecting = true;
-  ConnectStartTime = GameClock();
+  ConnectStartTime = GameClockMs();
 }
 
 void Tqo_StageCtrl::OnConnected() {

@@ -16,8 +16,6 @@ Tqo_DarkCodeForm* DarkCodeForm = nullptr;
 
 namespace {
 
-uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
-
 bool WellFormedPassword(const std::string& text) {
   return text.size() >= Tqo_DarkCodeForm::kMinPasswordBytes && text.size() <= Tqo_DarkCodeForm::kMaxPasswordBytes &&
          HasNoBlanks(text);
@@ -57,7 +55,7 @@ Tqo_Editor* Tqo_DarkCodeForm::FirstEditor() const { return Editors[0]; }
 void Tqo_DarkCodeForm::ShowError(const char* simplifiedName, const char* otherName) {
   ErrorShown = true;
   ErrorPicture = CharacterSetPicture(simplifiedName, otherName);
-  ErrorTime = Now();
+  ErrorTime = GameClockMs();
 }
 
 void Tqo_DarkCodeForm::Submit() {
@@ -81,7 +79,7 @@ void Tqo_DarkCodeForm::Submit() {
 }
 
 void Tqo_DarkCodeForm::Draw(const TPaintContext& ctx) {
-  if (ErrorShown && Now() - ErrorTime > kErrorShownMs) ErrorShown = false;
+  if (ErrorShown && GameClockMs() - ErrorTime > kErrorShownMs) ErrorShown = false;
   if (!CachePicDB) return;
   if (ErrorShown) CachePicDB->DrawPicture(ErrorPicture, ctx.Target, ErrorLeft(), ErrorTop(), 1);
   else CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);

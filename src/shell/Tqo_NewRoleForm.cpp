@@ -67,8 +67,6 @@ constexpr int32_t kFigureX = 580;  // screen pixels
 constexpr int32_t kFigureY = 310;
 constexpr int32_t kFigureDirection = 4;
 
-uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
-
 void ShowMessage(const char* text) {
   if (MessageForm) MessageForm->ShowMessage(text);
 }
@@ -424,7 +422,7 @@ void Tqo_NewRoleForm::DrawBirthplacePage(const TPaintContext& ctx) {
 }
 
 void Tqo_NewRoleForm::StepAnimation() {
-  const uint32_t now = Now();
+  const uint32_t now = GameClockMs();
   if (now - LastAnimationStep <= kAnimationStepMs) return;
   ++FrameCounter;
   uint8_t action = Action;

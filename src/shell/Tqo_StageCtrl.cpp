@@ -64,8 +64,6 @@ const char* const kPlayTimeNotices[] = {
     "系统讯息: 明天再继续玩吧，我好想睡觉喔.....",
 };
 
-uint32_t GameClock() { return static_cast<uint32_t>(GameTickMs()); }
-
 // Runs one step of a stage change; a failure is logged and the change goes on.
 template <typename Step>
 void Guarded(const char* what, Step&& step) {
@@ -249,7 +247,7 @@ void Tqo_StageCtrl::EnterNewRoleStage() {
 }
 
 void Tqo_StageCtrl::EnterGameStage() {
-  uint32_t now = GameClock();
+  uint32_t now = GameClockMs();
   GameEntryTime = now;
   AddressReportTime = now + kAddressReportDelayMs + static_cast<uint32_t>(ProgramRandom(kAddressReportSpreadMs));
   GameEntryTime2 = now;
@@ -296,14 +294,15 @@ void Tqo_StageCtrl::CloseMainForm() {
 
 void Tqo_StageCtrl::CountPlayTime() {
   if (!TimeCounting) return;
-  uint32_t difference = GameClock() - TimeCounterMark;
+  uint32_t now = GameClockMs();
+  uint32_t difference = now - TimeCounterMark;
   if (difference < kTimeUnitMs) return;
   TimeCounterUnits += difference / kTimeUnitMs;
-  TimeCounterMark = GameClock() - difference % kTimeUnitMs;
+  TimeCounterMark = now - difference % kTimeUnitMs;
 }
 
 void Tqo_StageCtrl::PlayTimeNotice() {
-  uint32_t elapsed = GameClock() - GameEntryTime;
+  uint32_t elapsed = GameClockMs() - GameEntryTime;
   uint64_t due = static_cast<uint64_t>(PlayNoticeCount) * kNoticeIntervalMs + kFirstNoticeMs;
   if (elapsed <= due) return;
   ++PlayNoticeCount;
@@ -322,7 +321,7 @@ void Tqo_StageCtrl::Tick() {
   std::string payload;
   while (Commute && Commute->TakeReceived(opcode, payload)) DispatchMessage(opcode, payload);
 
-  uint32_t now = GameClock();
+  uint32_t now = GameClockMs();
   if (Commute) {
     Commute->FlushSendQueues(now);
     Commute->FlushPending();

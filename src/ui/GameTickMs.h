@@ -15,3 +15,6 @@ void SetProgramStartTime();
 // Milliseconds since the start instant as a signed 32-bit value; 1000 when
 // the clock is not after it.
 int32_t GameTickMs();
+// The same as unsigned milliseconds, for time-outs that subtract across the
+// 32-bit wrap.
+inline uint32_t GameClockMs() { return static_cast<uint32_t>(GameTickMs()); }
