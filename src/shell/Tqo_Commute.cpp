@@ -32,15 +32,19 @@ constexpr uint64_t kPaceWindowMs = 1000;
 constexpr int kCloseWaitMs = 200;
 constexpr int kCloseWaitRounds = 25;
 
-bool IsMarkerPrefix(const uint8_t* b, size_t size) {
-  if (size == 0) return true;
-  if (b[0] == 0x8E) return size < 2 || b[1] == 0x63;
-  if (b[0] == 0xFB) return size < 2 || b[1] == 0x93;
-  return false;
-}
-
 bool StartsWith(const uint8_t* b, size_t size, const uint8_t (&marker)[2]) {
   return size >= 2 && b[0] == marker[0] && b[1] == marker[1];
+}
+
+// The first `size` bytes (one or more) agree with the marker's.
+bool BeginsMarker(const uint8_t* b, size_t size, const uint8_t (&marker)[2]) {
+  return b[0] == marker[0] && (size < 2 || b[1] == marker[1]);
+}
+
+// The bytes (fewer than two allowed) can begin a server frame.
+bool IsMarkerPrefix(const uint8_t* b, size_t size) {
+  return size == 0 || BeginsMarker(b, size, Tqo_Commute::kShortServerMarker) ||
+         BeginsMarker(b, size, Tqo_Commute::kLongServerMarker);
 }
 
 void LogDropped(const char* text, size_t count) {
