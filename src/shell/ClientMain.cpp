@@ -95,8 +95,7 @@ int RunClient(const std::vector<std::string>& args) {
     step = Form1->FormCreate(args);
   } catch (const std::exception& e) {
     WriteErrorLog(std::string("start-up failed: ") + e.what());
-    Form1->StartupStopped = 1;
-    step = StartupStep::Stop(1);
+    step = Form1->StopStartup(1);
   }
   if (!step.stop) {
     platform::Clock& clock = platform::clock();

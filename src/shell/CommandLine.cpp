@@ -62,13 +62,11 @@ StartupStep TForm1::ParseCommandLine(const std::vector<std::string>& args) {
   // start before the completeness check.
   if (!LauncherValues.portValid) {
     ShowLocalizedMessage("登陆器传入的游戏服务器端口不是数字：" + LauncherValues.portText);
-    StartupStopped = 1;
-    return StartupStep::Stop(1);
+    return StopStartup(1);
   }
   if (!LauncherValues.Complete()) {
     ShowLocalizedMessage(kStartWithoutLauncherText);
-    StartupStopped = 1;
-    return StartupStep::Stop(0);
+    return StopStartup(0);
   }
   return StartupStep::GoOn();
 }

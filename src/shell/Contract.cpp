@@ -38,8 +38,7 @@ StartupStep ShowContract() {
   TForm2::ModalResultCode answer = form.ShowModal();
   Form2 = nullptr;
   if (answer != TForm2::mrOk) {
-    Form1->StartupStopped = 1;
-    return StartupStep::Stop(0);
+    return Form1->StopStartup(0);
   }
   Form1->AgreementShowing = 0;
   return StartupStep::GoOn();

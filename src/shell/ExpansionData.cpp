@@ -16,6 +16,5 @@ StartupStep RequireExpansionData() {
   // shown as the player's system reads it.
   ShowLocalizedMessage(IsSimplifiedChinese(false) ? "版本错误，请安装「Quillfen」资料片再进行游戏！"
                                                   : "版本错误，请安装「Harrowmere」资料片再进行游戏！");
-  Form1->StartupStopped = 1;
-  return StartupStep::Stop(0);
+  return Form1->StopStartup(0);
 }

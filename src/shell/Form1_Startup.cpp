@@ -55,11 +55,6 @@ void CreateInstance(T*& global, const char* name, Args&&... args) {
   NoteCreated(name);
 }
 
-StartupStep Stopped(TForm1& form, int exitCode) {
-  form.StartupStopped = 1;
-  return StartupStep::Stop(exitCode);
-}
-
 // Display set-up: the desktop's colour depth, asked for where the player
 // must agree, and the drawing component's full-screen options.
 StartupStep SetUpDisplay(TForm1& form) {
@@ -74,7 +69,7 @@ StartupStep SetUpDisplay(TForm1& form) {
               ? host.MessageBox(LocalizeText(kDisplaySwitchQuestion), LocalizeText(kDisplaySwitchCaption),
                                 platform::MsgButtons::OkCancel)
               : host.MessageBox(kDisplaySwitchQuestion, kDisplaySwitchCaption, platform::MsgButtons::OkCancel);
-      if (answer != platform::MsgResult::Ok) return Stopped(form, 0);
+      if (answer != platform::MsgResult::Ok) return form.StopStartup(0);
     }
     mode.bitsPerPixel = 16;
     host.ChangeDesktopMode(mode);
@@ -100,7 +95,7 @@ StartupStep TForm1::FormCreate(const std::vector<std::string>& args) {
 
   if (ReadFileVersion(kExecutableName).empty()) {
     ShowLocalizedMessage("请仔细查验执行文件的版本信息！");
-    return Stopped(*this, 0);
+    return StopStartup(0);
   }
   ReadLanguageType();
   StartupStep step = ParseCommandLine(args);
@@ -109,7 +104,7 @@ StartupStep TForm1::FormCreate(const std::vector<std::string>& args) {
   LoadFontOrderTables(DataFolder());
   if (!HasMmx()) {
     platform::host().MessageBox("Playing the game needs MMX CPU !", "", platform::MsgButtons::Ok);
-    return Stopped(*this, 0);
+    return StopStartup(0);
   }
   step = RequireExpansionData();
   if (step.stop) return step;
@@ -148,7 +143,7 @@ StartupStep TForm1::FormCreate(const std::vector<std::string>& args) {
   if (start.waitMs > 0) platform::clock().SleepMs(start.waitMs);
   if (start.initializeNow && !DXDraw1.Initialize() && DXDraw1.WindowFailed) {
     WriteErrorLog("the game window could not be opened");
-    return Stopped(*this, 1);
+    return StopStartup(1);
   }
   CreateInstance(RankUnion, "Tqo_RankUnion");
   return StartupStep::GoOn();

@@ -14,8 +14,7 @@ constexpr int kMissingTableExitCode = 1;
 
 StartupStep StopForMissingTable(TForm1& form, const char* name) {
   platform::host().MessageBox(std::string("do not find <") + name + ">", "", platform::MsgButtons::Ok);
-  form.StartupStopped = 1;
-  return StartupStep::Stop(kMissingTableExitCode);
+  return form.StopStartup(kMissingTableExitCode);
 }
 
 }  // namespace

@@ -116,6 +116,12 @@ class TForm1 {
   uint8_t FirstSurface = 0;      // the first surface is still to be set up
   uint8_t AppActive = 0;         // the application has the focus; drawing only then
   uint8_t StartupStopped = 0;    // a start-up check ends the program: shut-down saves nothing
+  // A start-up check ends the program: StartupStopped is set and the stop
+  // carries the exit code.
+  StartupStep StopStartup(int exitCode) {
+    StartupStopped = 1;
+    return StartupStep::Stop(exitCode);
+  }
   uint8_t ReconnectDone = 0;     // the transfer reconnect has been started
   ROVTime* GmTimer = nullptr;    // drives the GM repeat command
   // Set by the login result from the server's edition byte.
