@@ -1,6 +1,7 @@
 // The organisation rank record and the statue it dresses.
 #include <gtest/gtest.h>
 
+#include "shell/NetCommon.h"
 #include "shell/Tqo_RankUnion.h"
 #include "support/TestSupport.h"
 #include "world/Tqo_NPCManager.h"
@@ -10,13 +11,8 @@ using testing_support::Bytes;
 
 namespace {
 
-std::string Int32(int32_t v) {
-  auto u = static_cast<uint32_t>(v);
-  return Bytes({int(u & 0xFF), int(u >> 8 & 0xFF), int(u >> 16 & 0xFF), int(u >> 24)});
-}
-
 std::string Payload(int32_t org, int32_t champion, uint8_t look, const std::string& name) {
-  return Int32(org) + Int32(champion) + std::string(1, static_cast<char>(look)) +
+  return Int32ToBytes(org) + Int32ToBytes(champion) + std::string(1, static_cast<char>(look)) +
          Bytes({static_cast<int>(name.size()), 0}) + name;
 }
 
@@ -77,7 +73,7 @@ TEST_F(RankUnionTest, AnOrganisationIdOfZeroOrLessClearsTheRecord) {
     SCOPED_TRACE(id);
     ASSERT_TRUE(record.ReadFrom(Payload(20, 4711, 2, "Champion")));
     record.SetFlag = 1;
-    ASSERT_TRUE(record.ReadFrom(Int32(id)));  // nothing more is read
+    ASSERT_TRUE(record.ReadFrom(Int32ToBytes(id)));  // nothing more is read
     EXPECT_EQ(record.OrgId, id);
     EXPECT_EQ(record.SetFlag, 0);
     EXPECT_EQ(record.ChampionId, 0);

@@ -2,6 +2,7 @@
 // music and control-bar layout files.
 #include "OptionsTestSupport.h"
 #include "shell/ContactFiles.h"
+#include "shell/NetCommon.h"
 #include "shell/TextFilters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm2.h"
@@ -23,14 +24,9 @@ std::string LengthPrefixed(const std::string& text, size_t width) {
 
 std::string Count16(size_t n) { return Bytes({static_cast<int>(n & 0xFF), static_cast<int>(n >> 8)}); }
 
-std::string Int32(int32_t v) {
-  auto u = static_cast<uint32_t>(v);
-  return Bytes({int(u & 0xFF), int(u >> 8 & 0xFF), int(u >> 16 & 0xFF), int(u >> 24)});
-}
-
 // A friend record as the ".frd" layout has it; `nameLength` may lie.
 std::string FriendRecord(const std::string& tag, const std::string& name, int32_t id, int nameLength = -1) {
-  std::string record = LengthPrefixed(tag, 2) + LengthPrefixed(name, 16) + Int32(id) + std::string(21, '\0');
+  std::string record = LengthPrefixed(tag, 2) + LengthPrefixed(name, 16) + Int32ToBytes(id) + std::string(21, '\0');
   if (nameLength >= 0) record[3] = static_cast<char>(nameLength);
   return record;
 }
@@ -94,7 +90,7 @@ TEST(OptionsContacts, AddedIgnoredPlayersAndFriendsComeBackFromTheirFiles) {
     std::string prefix = prlfile ? "" : "prlfile\\";
     std::string stp = folder.Read(kIgnoreFile.substr(prefix.size()));
     std::string frd = folder.Read(kFriendFile.substr(prefix.size()));
-    EXPECT_EQ(ToHex(stp), ToHex(Count16(2) + Int32(123) + LengthPrefixed("Ann", 16) + Int32(-7) +
+    EXPECT_EQ(ToHex(stp), ToHex(Count16(2) + Int32ToBytes(123) + LengthPrefixed("Ann", 16) + Int32ToBytes(-7) +
                                  LengthPrefixed("a name longer than sixteen", 16)));
     EXPECT_EQ(ToHex(frd), ToHex(Count16(2) + FriendRecord("__", "Bob", 777) + FriendRecord("“", "Cid", 0)));
 
@@ -148,7 +144,7 @@ TEST(OptionsContacts, TheOlderTextListsAreRead) {
 
 TEST(OptionsContacts, ACutShortIgnoreListGivesItsWholeRecordsAndLoadingGoesOn) {
   OptionsWorld world;
-  world.Data().Write(kIgnoreFile, Count16(3) + Int32(1) + LengthPrefixed("a", 16) + "short");
+  world.Data().Write(kIgnoreFile, Count16(3) + Int32ToBytes(1) + LengthPrefixed("a", 16) + "short");
   world.Options().Load(world.OptionsPath());
   EXPECT_EQ(world.Options().IgnoreIds, (std::vector<std::string>{"1"}));
   EXPECT_NE(world.ErrorLog().find("is cut short"), std::string::npos);
