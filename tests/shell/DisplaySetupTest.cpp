@@ -39,7 +39,9 @@ TEST(DisplaySetup, PlansTheColourDepthAndTheFullScreenOptions) {
                                     << " " << c.desktopBits);
     EXPECT_EQ(plan.switchTo16Bits, c.switchTo16);
     EXPECT_EQ(plan.ask, c.ask);
-    if (plan.ask) EXPECT_EQ(plan.localizedQuestion, c.localized);
+    if (plan.ask) {
+      EXPECT_EQ(plan.localizedQuestion, c.localized);
+    }
     EXPECT_EQ(plan.fullScreen, c.fullScreenOption);
     EXPECT_EQ(plan.sizeableBorder, !c.fullScreenOption);
     EXPECT_EQ(plan.allowReboot, c.allowReboot);
