@@ -149,6 +149,7 @@ void Tqo_StageCtrl::FreeGameWindows() {
   FreeGlobalWindow(NoteForm2);
   FreeGlobalWindow(ChannelPop);
   FreeGlobalWindow(mek_ImportantMes);
+  FreeGlobalWindow(Fal_store);  // made by the item-mall button's first click
   for (auto& button : SysButtons) FreeOwnedWindow(button);
   SysButtons.clear();
   for (auto& button : MoneyButtons) FreeOwnedWindow(button);

@@ -235,10 +235,13 @@ TEST(GameStage, LeavingTheGameFreesEveryWindowAndTheNextTickCloses) {
   world.EnterGame();
   Tqo_StageCtrl& stage = world.Stage();
   EXPECT_GT(MenuHandler->Windows.Count(), 20);
+  stage.MoneyButtons[0]->Click();  // the item mall, made on demand
+  ASSERT_NE(Fal_store, nullptr);
   // A second world entry while in the game ends it.
   stage.DispatchMessage(30, session_test::EnterWorldPayload(1, 5000, "own", 1001));
   EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kQuitStage);
   EXPECT_EQ(MenuHandler->Windows.Count(), 0);
+  EXPECT_EQ(Fal_store, nullptr);
   EXPECT_EQ(SceneCtrl, nullptr);
   EXPECT_EQ(ItemPictureDB, nullptr);
   EXPECT_FALSE(stage.DrawReady);
