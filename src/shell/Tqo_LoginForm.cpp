@@ -139,9 +139,4 @@ void Tqo_LoginForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
 }
 
-void Tqo_LoginForm::Paint(const TPaintContext& ctx) {
-  if (!Visible) return;
-  Draw(ctx);
-  if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
-  Tqo_Form::Paint(ctx);
-}
+void Tqo_LoginForm::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }

@@ -470,15 +470,13 @@ void Tqo_NewRoleForm::Draw(const TPaintContext& ctx) {
 }
 
 void Tqo_NewRoleForm::Paint(const TPaintContext& ctx) {
-  if (!Visible) return;
-  Draw(ctx);
-  if (BirthplacePageShown) {
+  if (!BirthplacePageShown) {
+    PaintWindow(ctx);
+  } else if (Visible) {
     // The whole screen belongs to the map: no child is drawn or reached.
+    Draw(ctx);
     ctx.Claim(this);
-    return;
   }
-  if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
-  Tqo_Form::Paint(ctx);
 }
 
 void Tqo_NewRoleForm::MouseDown(uint8_t /*button*/, uint8_t /*shift*/, int32_t x, int32_t y) {
