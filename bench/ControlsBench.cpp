@@ -7,7 +7,7 @@
 
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
-#include "ui/StandardDialogs.h"
+#include "shell/StandardDialogs.h"
 #include "ui/TDru_Grid.h"
 #include "ui/TN_ListBox.h"
 #include "ui/Tqo_Button.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Tqo_Commute.h"
+#include "net/Tqo_Commute.h"
 #include "testkit/ServerWire.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "core/MachineClass.h"
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
-#include "shell/MachineClass.h"
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"
 

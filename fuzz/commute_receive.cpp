@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/NetCommon.h"
-#include "shell/Tqo_Commute.h"
-#include "shell/WireTables.h"
+#include "core/NetCommon.h"
+#include "net/Tqo_Commute.h"
+#include "net/WireTables.h"
 
 namespace {
 

@@ -14,11 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "core/TextUtils.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
-#include "shell/TextUtils.h"
+#include "shell/StandardDialogs.h"
+#include "text/SystemLocale.h"
 #include "ui/DoubleByteText.h"
-#include "ui/StandardDialogs.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Form.h"

@@ -11,22 +11,22 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/GameTickMs.h"
+#include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
+#include "net/TPing.h"
+#include "net/Tqo_Commute.h"
+#include "net/WireTables.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/ProgramRandom.h"
+#include "shell/StandardDialogs.h"
 #include "shell/TForm1.h"
-#include "shell/TPing.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "shell/WireTables.h"
 #include "testkit/HandlerWindows.h"
-#include "ui/GameTickMs.h"
-#include "ui/StandardDialogs.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TForm3.h"
 

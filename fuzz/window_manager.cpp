@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "media/Tqo_PlainPic.h"
-#include "ui/StandardDialogs.h"
+#include "shell/StandardDialogs.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Form.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "battle/TMyImage.h"
+#include "core/FileLog.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
-#include "shell/FileLog.h"
 
 TVH* VH = nullptr;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "handlers/MessageRoutines.h"
-#include "handlers/TPayloadReader.h"
+#include "net/TPayloadReader.h"
+#include "net/Tqo_Commute.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_StageCtrl.h"
 
 namespace {

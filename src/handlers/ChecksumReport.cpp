@@ -1,7 +1,7 @@
 #include "handlers/ChecksumReport.h"
 
+#include "core/FileLog.h"
 #include "shell/DataChecksums.h"
-#include "shell/FileLog.h"
 #include "shell/Tqo_MsgSender.h"
 
 void ReportDataChecksums(uint8_t mode) {

@@ -3,11 +3,11 @@
 // complete; it also answers a server transfer) and 142 (the server asks for
 // the data-file checksums).
 #include "battle/TVH_Fight.h"
+#include "core/ProtocolError.h"
 #include "handlers/ChecksumReport.h"
 #include "handlers/MessageRoutines.h"
-#include "handlers/TPayloadReader.h"
-#include "shell/ProtocolError.h"
-#include "shell/Tqo_Commute.h"
+#include "net/TPayloadReader.h"
+#include "net/Tqo_Commute.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_MessageForm.h"

@@ -1,6 +1,7 @@
 #include "media/CharacterSet.h"
 
-#include "shell/TextUtils.h"
+#include "core/TextUtils.h"
+#include "text/SystemLocale.h"
 
 int32_t ChineseType = 0;
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "media/LittleEndian.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 
 namespace {
 

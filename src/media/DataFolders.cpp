@@ -1,7 +1,7 @@
 #include "media/DataFolders.h"
 
+#include "core/FileLog.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // while a button picture or an item is dragged. The icon itself fills its
 // left 36 x 36; the rest stays 0 (the key colour). Created and freed with the
 // drawing surface.
+#include "core/MachineClass.h"  // kDragIconWidth, kDragIconHeight
 #include "media/Tqo_PlainPic.h"
-#include "shell/MachineClass.h"  // kDragIconWidth, kDragIconHeight
 
 constexpr int kItemIconSize = 36;
 

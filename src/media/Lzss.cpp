@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstring>
 
+#include "core/FileLog.h"
 #include "media/LittleEndian.h"
-#include "shell/FileLog.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "media/SharedPictures.h"
 
+#include "core/FileLog.h"
 #include "media/Blit16.h"
 #include "media/Tqo_MrgFile.h"
-#include "shell/FileLog.h"
 
 Tqo_PlainPic* WorkPicture = nullptr;
 Tqo_PlainPic* LightMap = nullptr;

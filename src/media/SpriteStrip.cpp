@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/FileLog.h"
 #include "media/Blit16.h"
 #include "media/LittleEndian.h"
 #include "media/Tqo_MrgFile.h"
-#include "shell/FileLog.h"
 
 namespace {
 

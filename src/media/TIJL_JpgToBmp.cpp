@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/FileLog.h"
 #include "media/Tqo_MemSur.h"
 #include "media/Tqo_MrgFile.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
-#include "shell/FileLog.h"
 
 namespace {
 

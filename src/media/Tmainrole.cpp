@@ -5,12 +5,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/FileLog.h"
 #include "media/Blit16.h"
 #include "media/LittleEndian.h"
 #include "media/SpriteStrip.h"
 #include "media/Tqo_MrgFile.h"
 #include "media/Tqo_PlainPic.h"
-#include "shell/FileLog.h"
 
 Tmainrole* Mainrole = nullptr;
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/FileLog.h"
 #include "media/Blit16.h"
 #include "media/DragIcon.h"
 #include "media/TIJL_JpgToBmp.h"
 #include "media/Tqo_MrgFile.h"
 #include "media/Tqo_PlainPic.h"
-#include "shell/FileLog.h"
 
 Tqo_CachePicDB* CachePicDB = nullptr;
 

@@ -7,12 +7,12 @@
 #include <iterator>
 #include <vector>
 
+#include "core/FileLog.h"
 #include "media/Blit16.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 #include "text/GbBig5Order.h"
 
 Tqo_Chinese* ChineseText = nullptr;

@@ -6,13 +6,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/FileLog.h"
 #include "media/DragIcon.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_MrgFile.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Host.h"
-#include "shell/FileLog.h"
 
 Tqo_DXSurItemDB* ItemPictureDB = nullptr;
 

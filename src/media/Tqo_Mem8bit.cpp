@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "core/FileLog.h"
 #include "media/LittleEndian.h"
 #include "media/Tqo_MrgFile.h"
-#include "shell/FileLog.h"
 
 void Tqo_Mem8bit::Clear() {
   Release();

@@ -8,10 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "media/LittleEndian.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 
 namespace {
 

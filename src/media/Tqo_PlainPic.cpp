@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/FileLog.h"
 #include "media/Blit16.h"
 #include "media/LittleEndian.h"
 #include "media/TIJL_JpgToBmp.h"
 #include "media/Tqo_MrgFile.h"
-#include "shell/FileLog.h"
 
 // Raw pictures are read straight into the pixels.
 static_assert(std::endian::native == std::endian::little, "pictures are stored little-endian");

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/FileLog.h"
 #include "media/Tqo_MrgFile.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
-#include "shell/FileLog.h"
 
 TsoundForm* SoundForm = nullptr;
 

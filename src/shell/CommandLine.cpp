@@ -2,9 +2,10 @@
 
 #include <strings.h>
 
+#include "core/TextUtils.h"
 #include "platform/ProcessArguments.h"
 #include "shell/TForm1.h"
-#include "shell/TextUtils.h"
+#include "text/SystemLocale.h"
 
 
 const char* const kStartWithoutLauncherText = "无法单独启动客户端，需要通过登陆器启动！";

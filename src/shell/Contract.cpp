@@ -1,11 +1,12 @@
 #include "shell/Contract.h"
 
+#include "core/Scramble.h"
+#include "core/TextUtils.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
-#include "shell/Scramble.h"
 #include "shell/SettingFiles.h"
-#include "shell/TextUtils.h"
+#include "text/SystemLocale.h"
 
 TForm2* Form2 = nullptr;
 

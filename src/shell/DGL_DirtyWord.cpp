@@ -1,8 +1,8 @@
 #include "shell/DGL_DirtyWord.h"
 
+#include "core/Scramble.h"
+#include "core/TextUtils.h"
 #include "platform/Files.h"
-#include "shell/Scramble.h"
-#include "shell/TextUtils.h"
 
 DGL_DirtyWord* DirtyWords = nullptr;
 

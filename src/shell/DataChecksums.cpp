@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/NetCommon.h"
 #include "media/DataFolders.h"
-#include "shell/NetCommon.h"
 
 const char* const kChecksumFiles[17] = {
     "pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg", "Dat\\NPc3.Dat",   "Dat\\Item3.Dat",      "Dat\\Cmpnent.Dat",

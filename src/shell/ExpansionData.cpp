@@ -1,9 +1,10 @@
 #include "shell/ExpansionData.h"
 
+#include "core/TextUtils.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
-#include "shell/TextUtils.h"
+#include "text/SystemLocale.h"
 
 bool CheckExpansionData() {
   return platform::FileSize(DataPath("role\\npc31.mrg")) >= kNpc31MinimumBytes &&

@@ -1,12 +1,13 @@
 // The main form's input events, window messages and activation.
 #include "battle/TVH_Fight.h"
+#include "core/FileLog.h"
+#include "core/TextUtils.h"
 #include "platform/Host.h"
 #include "shell/DisplaySetup.h"
-#include "shell/FileLog.h"
 #include "shell/TApplication.h"
 #include "shell/TForm1.h"
-#include "shell/TextUtils.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "text/SystemLocale.h"
 
 void TForm1::WndProc(const platform::InputEvent& e) {
   using platform::EventType;

@@ -1,15 +1,15 @@
 // The main form's shut-down.
 #include <string>
 
+#include "core/FileLog.h"
+#include "core/Timers.h"
 #include "media/DataFolders.h"
+#include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "shell/ContactFiles.h"
-#include "shell/FileLog.h"
 #include "shell/SettingFiles.h"
 #include "shell/TForm1.h"
-#include "shell/Timers.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/Tqo_Man.h"

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <limits>
 
-#include "shell/RequestChecks.h"
+#include "core/GameTickMs.h"
+#include "core/TextUtils.h"
+#include "net/RequestChecks.h"
+#include "net/Tqo_Commute.h"
 #include "shell/TRequestWriter.h"
-#include "shell/TextUtils.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "ui/GameTickMs.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/RouteTable.h"
 #include "world/Tqo_Man.h"

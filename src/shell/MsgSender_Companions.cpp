@@ -1,7 +1,7 @@
 // The request families 0x97 (mercenaries, Q-pets, the little devil), 0x98
 // (table games, mini-games and item actions) and 0x99 (mentorship, strong
 // box, storage and remembered places).
-#include "shell/RequestChecks.h"
+#include "net/RequestChecks.h"
 #include "shell/TRequestWriter.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"

@@ -1,17 +1,17 @@
 // The message sender's state, its helpers, the login and the family senders.
 #include <limits>
 
+#include "core/FileLog.h"
+#include "core/GameTickMs.h"
+#include "core/NetCommon.h"
+#include "core/ProgramRandom.h"
+#include "core/TextUtils.h"
+#include "net/Tqo_Commute.h"
 #include "platform/SystemInfo.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/CommandLine.h"
-#include "shell/FileLog.h"
-#include "shell/NetCommon.h"
-#include "shell/ProgramRandom.h"
 #include "shell/TRequestWriter.h"
-#include "shell/TextUtils.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_MsgSender.h"
-#include "ui/GameTickMs.h"
 
 Tqo_MsgSender* MsgSender = nullptr;
 

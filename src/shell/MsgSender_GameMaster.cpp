@@ -4,13 +4,13 @@
 #include <limits>
 #include <optional>
 
+#include "core/FileLog.h"
+#include "core/TextUtils.h"
+#include "core/Timers.h"
+#include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "platform/TcpSocket.h"
-#include "shell/FileLog.h"
 #include "shell/TRequestWriter.h"
-#include "shell/TextUtils.h"
-#include "shell/Timers.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_MsgSender.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_GMForm.h"

@@ -1,8 +1,8 @@
 // Requests 0x20-0x63: states, teams, fights, bank, auction, mail, escort
 // agency, organisations and boards.
-#include "shell/RequestChecks.h"
+#include "core/TextUtils.h"
+#include "net/RequestChecks.h"
 #include "shell/TRequestWriter.h"
-#include "shell/TextUtils.h"
 #include "shell/Tqo_MsgSender.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_DrillWugon.h"

@@ -1,6 +1,6 @@
 #include "shell/SmallRequests.h"
 
-#include "shell/RequestChecks.h"
+#include "net/RequestChecks.h"
 #include "shell/TRequestWriter.h"
 
 void SendPlugInReport(int32_t index, int32_t value1, int32_t value2, int32_t value3) {

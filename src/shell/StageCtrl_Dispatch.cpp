@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "battle/BattleMessages.h"
+#include "core/FileLog.h"
 #include "handlers/MessageRoutines.h"
-#include "handlers/TPayloadReader.h"
+#include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/FileLog.h"
 #include "shell/Tqo_StageCtrl.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The windows of the game stage: created when the stage is entered, freed
 // when it is left; and the item-mall button's remembered place.
+#include "core/FileLog.h"
+#include "core/NetCommon.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_CachePicDB.h"
+#include "net/Tqo_Commute.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
-#include "shell/NetCommon.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/StageWindows.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_DragButton.h"

@@ -1,5 +1,6 @@
 // The chat senders, the walk request with its pacing, the other request
 // forwarders of the game windows, and the two carriage buttons' actions.
+#include "core/GameTickMs.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TileMap.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -8,7 +9,6 @@
 #include "shell/TRequestWriter.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "ui/GameTickMs.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_CartButton.h"

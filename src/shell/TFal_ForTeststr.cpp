@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 
 TFal_ForTeststr* Fal_ForTeststr = nullptr;
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/Timers.h"
 #include "platform/Clock.h"
-#include "shell/Timers.h"
 
 TForm1* Form1 = nullptr;
 

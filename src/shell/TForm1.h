@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GameTickMs.h"
 #include "platform/Host.h"
 #include "shell/DXComponents.h"
-#include "ui/GameTickMs.h"
 
 class ROVTime;
 

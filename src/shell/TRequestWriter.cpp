@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "shell/FileLog.h"
-#include "shell/RequestChecks.h"
-#include "shell/Tqo_Commute.h"
+#include "core/FileLog.h"
+#include "net/RequestChecks.h"
+#include "net/Tqo_Commute.h"
 #include "shell/Tqo_MsgSender.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/Tqo_ControlForm.h"

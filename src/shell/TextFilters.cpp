@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/TextUtils.h"
+#include "core/TextUtils.h"
 #include "text/GbBig5Order.h"
 #include "world/NameCharRules.h"
 

@@ -4,15 +4,15 @@
 #include <bitset>
 #include <limits>
 
+#include "core/FileLog.h"
+#include "core/TextUtils.h"
 #include "media/DataFolders.h"
 #include "media/TsoundForm.h"
+#include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/ContactFiles.h"
-#include "shell/FileLog.h"
 #include "shell/TextFilters.h"
-#include "shell/TextUtils.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/StringConstants.h"

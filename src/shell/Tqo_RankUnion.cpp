@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "shell/FileLog.h"
-#include "shell/NetCommon.h"
+#include "core/FileLog.h"
+#include "core/NetCommon.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"
 

@@ -1,10 +1,10 @@
 #include "shell/TransferReconnect.h"
 
 #include "media/DataFolders.h"
+#include "net/Tqo_Commute.h"
 #include "platform/IniFile.h"
 #include "platform/TcpSocket.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FileLog.h"
+#include "core/Scramble.h"
+#include "core/SmallHelpers.h"
+#include "core/TextUtils.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
-#include "shell/Scramble.h"
-#include "shell/SmallHelpers.h"
-#include "shell/TextUtils.h"
 #include "text/GbBig5Order.h"
 
 namespace {

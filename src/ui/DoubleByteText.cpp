@@ -1,7 +1,7 @@
 #include "ui/DoubleByteText.h"
 
+#include "core/TextUtils.h"
 #include "media/CharacterSet.h"
-#include "shell/TextUtils.h"
 #include "text/GbBig5Order.h"
 
 size_t TextCharLength(std::string_view text, size_t pos) {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameTickMs.h"
 #include "platform/Host.h"
 #include "platform/Input.h"
-#include "ui/GameTickMs.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_GrBasic.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/GameTickMs.h"
 #include "media/Tqo_CachePicDB.h"
 #include "platform/Input.h"
-#include "ui/GameTickMs.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/GameTickMs.h"
 #include "media/Tqo_CachePicDB.h"
-#include "ui/GameTickMs.h"
 #include "ui/TPaintContext.h"
 
 namespace {

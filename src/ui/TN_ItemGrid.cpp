@@ -1,8 +1,8 @@
 #include "ui/TN_ItemGrid.h"
 
+#include "core/GameTickMs.h"
 #include "media/Tqo_DXSurItemDB.h"
 #include "platform/Input.h"
-#include "ui/GameTickMs.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 

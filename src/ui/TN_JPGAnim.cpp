@@ -1,8 +1,8 @@
 #include "ui/TN_JPGAnim.h"
 
+#include "core/GameTickMs.h"
 #include "media/Tqo_CachePicDB.h"
 #include "platform/Host.h"
-#include "ui/GameTickMs.h"
 #include "ui/TPaintContext.h"
 
 TN_JPGAnim* N_JPGAnim = nullptr;

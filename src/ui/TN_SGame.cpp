@@ -1,10 +1,10 @@
 #include "ui/TN_SGame.h"
 
+#include "core/GameTickMs.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
-#include "ui/GameTickMs.h"
 #include "ui/TPaintContext.h"
 #include "ui/WidgetRoutines.h"
 

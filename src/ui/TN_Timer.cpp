@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/GameTickMs.h"
+#include "core/GameTickMs.h"
 
 void TN_Timer::SetTime(int32_t hours, int32_t minutes, int32_t seconds, int32_t hundredths) {
   const int64_t total = ((static_cast<int64_t>(hours) * 60 + minutes) * 60 + seconds) * 100 + hundredths;

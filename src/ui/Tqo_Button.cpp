@@ -1,8 +1,8 @@
 #include "ui/Tqo_Button.h"
 
+#include "core/GameTickMs.h"
 #include "media/Tqo_CachePicDB.h"
 #include "platform/Input.h"
-#include "ui/GameTickMs.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"

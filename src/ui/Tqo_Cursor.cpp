@@ -3,15 +3,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/GameTickMs.h"
 #include "media/CursorFile.h"
 #include "media/DragIcon.h"
 #include "platform/Host.h"
-#include "ui/GameTickMs.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 
 Tqo_Cursor* Cursor = nullptr;
 
@@ -20,7 +18,7 @@ namespace {
 uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (Cursor && Cursor->NoticeHook) Cursor->NoticeHook(text);
 }
 
 // Takes an armed callback out of its slot; the slot and its owner are
@@ -245,10 +243,8 @@ void Tqo_Cursor::StartTimedAction(uint32_t durationMs, std::function<void()> cal
   SetKind(kTimedActionKind);
   // The chat line stays usable while the action runs: its editor belongs to
   // the control bar, so it shows exactly when the bar does.
-  if (ControlForm && ControlForm->ChatEditor && MenuHandler) {
-    Tqo_GrBasic* editor = ControlForm->ChatEditor;
-    if (editor->TopWindow()->Visible) MenuHandler->SetFocus(editor);
-  }
+  Tqo_GrBasic* editor = ChatEditorHook ? ChatEditorHook() : nullptr;
+  if (editor && MenuHandler && editor->TopWindow()->Visible) MenuHandler->SetFocus(editor);
 }
 
 void Tqo_Cursor::SetPendingItem(uint16_t item, uint16_t serial, uint8_t key) {

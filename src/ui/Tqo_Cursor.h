@@ -27,6 +27,7 @@
 #include "ui/THookList.h"
 #include "ui/TPoint.h"
 
+class Tqo_GrBasic;
 class Tqo_HoverObject;
 
 // A handler armed for the next map click; it gets the clicked map point.
@@ -147,6 +148,12 @@ class Tqo_Cursor {
   std::function<TWorkResume()> WorkResumer;
   // The cursor files of a tool item (advanced tool, or work tool).
   std::function<std::vector<TCursorFile>(int32_t itemId, bool workTool)> ToolCursorResolver;
+  // Where the cursor's refusals are told to the player (the chat log's
+  // notice line); nothing is told while unset.
+  std::function<void(const std::string& text)> NoticeHook;
+  // The chat line's editor (the control bar's), focused while a timed action
+  // runs; none while unset or when it returns nullptr.
+  std::function<Tqo_GrBasic*()> ChatEditorHook;
 
   // --- Timed action ------------------------------------------------------------
   // Shows kind 103 and runs `callback` once, from Tick, when `durationMs`

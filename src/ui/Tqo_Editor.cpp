@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/SecureText.h"
 #include "media/Tqo_CachePicDB.h"
 #include "platform/Input.h"
-#include "shell/SecureText.h"
 #include "ui/DoubleByteText.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"

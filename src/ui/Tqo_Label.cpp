@@ -1,6 +1,6 @@
 #include "ui/Tqo_Label.h"
 
-#include "ui/GameTickMs.h"
+#include "core/GameTickMs.h"
 #include "ui/TPaintContext.h"
 #include "ui/WidgetRoutines.h"
 

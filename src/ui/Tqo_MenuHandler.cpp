@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/GameTickMs.h"
 #include "media/Tqo_DXSurItemDB.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Host.h"
-#include "ui/GameTickMs.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Form.h"

@@ -1,6 +1,6 @@
 #include "windows/Tqo_CommandForm.h"
 
-#include "shell/Tqo_Commute.h"
+#include "net/Tqo_Commute.h"
 #include "shell/Tqo_StageCtrl.h"
 
 Tqo_CommandForm* CommandForm = nullptr;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/FileLog.h"
+#include "core/TextUtils.h"
 #include "platform/Files.h"
 #include "shell/ContactFiles.h"
-#include "shell/FileLog.h"
-#include "shell/TextUtils.h"
 #include "shell/Tqo_GameSet.h"
 
 Tqo_NoteForm* NoteForm = nullptr;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 #include "world/RecordFields.h"
 
 TItemRecord* ItemTable = nullptr;

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
-#include "shell/FileLog.h"
 #include "world/RecordFields.h"
 
 TNpcRecord* NpcTable = nullptr;

@@ -1,7 +1,7 @@
 #include "world/RecordFields.h"
 
+#include "core/FileLog.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 
 size_t ReadCountedRecords(const std::string& fileName, size_t recordSize, std::string& records) {
   records.clear();

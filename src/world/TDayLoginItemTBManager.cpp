@@ -1,7 +1,8 @@
 #include "world/TDayLoginItemTBManager.h"
 
+#include "core/TextUtils.h"
 #include "platform/Files.h"
-#include "shell/TextUtils.h"
+#include "text/SystemLocale.h"
 #include "world/RecordFields.h"
 
 TDayLoginItemTBManager* DayLoginItemTBManager = nullptr;

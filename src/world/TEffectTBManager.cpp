@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "core/TextUtils.h"
 #include "platform/Files.h"
-#include "shell/TextUtils.h"
 #include "world/RecordFields.h"
 
 TEffectTBManager* EffectTBManager = nullptr;

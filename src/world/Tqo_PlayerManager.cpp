@@ -1,6 +1,6 @@
 #include "world/Tqo_PlayerManager.h"
 
-#include "shell/TextUtils.h"
+#include "core/TextUtils.h"
 
 Tqo_PlayerManager* PlayerManager = nullptr;
 

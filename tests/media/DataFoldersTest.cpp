@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "MediaTestSupport.h"
+#include "core/TextUtils.h"
 #include "media/CharacterSet.h"
 #include "media/CpuFeatures.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
-#include "shell/TextUtils.h"
+#include "text/SystemLocale.h"
 
 using media_test::DataFolderFixture;
 

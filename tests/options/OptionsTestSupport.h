@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "media/DataFolders.h"
-#include "platform/Files.h"
 #include "media/TsoundForm.h"
+#include "net/Tqo_Commute.h"
+#include "platform/Files.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"

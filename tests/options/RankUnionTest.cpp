@@ -1,7 +1,7 @@
 // The organisation rank record and the statue it dresses.
 #include <gtest/gtest.h>
 
-#include "shell/NetCommon.h"
+#include "core/NetCommon.h"
 #include "shell/Tqo_RankUnion.h"
 #include "support/TestSupport.h"
 #include "world/Tqo_NPCManager.h"

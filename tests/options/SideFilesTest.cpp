@@ -1,8 +1,8 @@
 // The options' side files: notes, contact lists, the carried list, the
 // music and control-bar layout files.
 #include "OptionsTestSupport.h"
+#include "core/NetCommon.h"
 #include "shell/ContactFiles.h"
-#include "shell/NetCommon.h"
 #include "shell/TextFilters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm2.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ProtocolTestSupport.h"
-#include "shell/NetCommon.h"
-#include "shell/TPing.h"
+#include "core/NetCommon.h"
+#include "net/TPing.h"
 
 using protocol_test::Drain;
 using protocol_test::LoopbackTest;

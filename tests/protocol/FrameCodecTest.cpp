@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ProtocolTestSupport.h"
-#include "shell/NetCommon.h"
+#include "core/NetCommon.h"
 
 using protocol_test::ScopedMarkerPosition;
 using testing_support::Bytes;

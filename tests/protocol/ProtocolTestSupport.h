@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/FileLog.h"
+#include "net/Tqo_Commute.h"
+#include "net/WireTables.h"
 #include "platform/Files.h"
 #include "platform/TcpSocket.h"
-#include "shell/FileLog.h"
-#include "shell/Tqo_Commute.h"
-#include "shell/WireTables.h"
 #include "support/TestSupport.h"
 #include "testkit/TestGameServer.h"
 

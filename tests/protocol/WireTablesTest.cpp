@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "shell/WireTables.h"
+#include "net/WireTables.h"
 #include "testkit/ServerWire.h"
 
 TEST(WireTables, OpcodeMapIsAPermutationOf1To255) {

@@ -2,11 +2,11 @@
 // master, in "ROV_GM_Prison.txt" of the program folder, with the server
 // name taken from "SERVER.INI".
 #include "RequestTestSupport.h"
+#include "core/FileLog.h"
+#include "core/TextUtils.h"
+#include "core/Timers.h"
 #include "platform/Files.h"
 #include "platform/TcpSocket.h"
-#include "shell/FileLog.h"
-#include "shell/TextUtils.h"
-#include "shell/Timers.h"
 
 namespace request_test {
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "RequestTestSupport.h"
+#include "core/TextUtils.h"
 #include "platform/SystemInfo.h"
 #include "shell/CommandLine.h"
-#include "shell/TextUtils.h"
 
 namespace request_test {
 namespace {

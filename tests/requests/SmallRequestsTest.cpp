@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RequestTestSupport.h"
-#include "shell/RequestChecks.h"
+#include "net/RequestChecks.h"
 #include "shell/SmallRequests.h"
 
 using request_test::Row;

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "SessionTestSupport.h"
+#include "core/ProtocolError.h"
 #include "handlers/MessageRoutines.h"
-#include "shell/ProtocolError.h"
-#include "shell/Tqo_Commute.h"
+#include "net/Tqo_Commute.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_MessageForm.h"
 

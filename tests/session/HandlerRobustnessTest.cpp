@@ -7,8 +7,8 @@
 #include <random>
 
 #include "SessionTestSupport.h"
-#include "shell/NetCommon.h"
-#include "shell/RequestChecks.h"
+#include "core/NetCommon.h"
+#include "net/RequestChecks.h"
 #include "shell/Tqo_StageCtrl.h"
 
 using session_test::EnterWorldPayload;

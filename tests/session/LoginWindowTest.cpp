@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "StageWindowsSupport.h"
+#include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "shell/CommandLine.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_LoginForm.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/TestGameServer.h"

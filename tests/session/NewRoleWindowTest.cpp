@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "StageWindowsSupport.h"
+#include "core/NetCommon.h"
+#include "core/ProgramRandom.h"
 #include "platform/Input.h"
 #include "shell/DGL_DirtyWord.h"
-#include "shell/NetCommon.h"
-#include "shell/ProgramRandom.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_NewRoleForm.h"
 #include "shell/Tqo_StageCtrl.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "SessionTestSupport.h"
-#include "shell/NetCommon.h"
-#include "shell/RequestChecks.h"
+#include "core/NetCommon.h"
+#include "net/RequestChecks.h"
+#include "net/Tqo_Commute.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_Commute.h"
 #include "shell/Tqo_DarkCodeForm.h"
 #include "shell/Tqo_LoginForm.h"
 #include "shell/Tqo_NewRoleForm.h"

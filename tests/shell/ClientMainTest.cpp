@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Scramble.h"
 #include "media/Tqo_Chinese.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessHost.h"
 #include "shell/ClientMain.h"
 #include "shell/DisplaySetup.h"
-#include "shell/Scramble.h"
 #include "shell/TForm1.h"
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/Scramble.h"
+#include "core/TextUtils.h"
 #include "platform/headless/HeadlessHost.h"
 #include "shell/Contract.h"
-#include "shell/Scramble.h"
 #include "shell/SettingFiles.h"
-#include "shell/TextUtils.h"
 #include "support/TestSupport.h"
+#include "text/SystemLocale.h"
 #include "text/TGBBIG5Convert.h"
 
 using testing_support::ScopedExecutableFolder;

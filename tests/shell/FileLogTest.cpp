@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/FileLog.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 #include "support/TestSupport.h"
 
 using testing_support::ScopedFakeClock;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/NetCommon.h"
+#include "core/NetCommon.h"
 #include "support/TestSupport.h"
 
 using testing_support::Bytes;

@@ -2,9 +2,9 @@
 // helpers, durations and the resident identity number.
 #include <gtest/gtest.h>
 
-#include "shell/ProtocolError.h"
-#include "shell/SmallHelpers.h"
-#include "shell/TextUtils.h"
+#include "core/ProtocolError.h"
+#include "core/SmallHelpers.h"
+#include "core/TextUtils.h"
 #include "support/TestSupport.h"
 
 using testing_support::Bytes;

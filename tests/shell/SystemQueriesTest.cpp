@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/MachineClass.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/MachineClass.h"
 #include "shell/SystemQueries.h"
 #include "shell/TForm1.h"
 #include "support/TestSupport.h"

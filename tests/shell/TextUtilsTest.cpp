@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/TextUtils.h"
+#include "core/TextUtils.h"
 #include "support/TestSupport.h"
 
 using testing_support::Hex;

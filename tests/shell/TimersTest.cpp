@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/Timers.h"
+#include "core/Timers.h"
 #include "support/TestSupport.h"
 
 using testing_support::ScopedFakeClock;

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
-#include "shell/FileLog.h"
 
 namespace testing_support {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FileLog.h"
+#include "core/Scramble.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
-#include "shell/Scramble.h"
 #include "support/TestSupport.h"
 #include "text/FontOrderFiles.h"
 #include "text/GbBig5Order.h"

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "core/TextUtils.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/TextUtils.h"
 #include "support/TestSupport.h"
+#include "text/SystemLocale.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "core/GameTickMs.h"
 #include "media/Tqo_PlainPic.h"
-#include "ui/GameTickMs.h"
 #include "ui/Tqo_MenuHandler.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "core/GameTickMs.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessHost.h"
-#include "ui/GameTickMs.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"

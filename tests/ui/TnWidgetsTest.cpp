@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "core/GameTickMs.h"
 #include "platform/Input.h"
 #include "support/TestSupport.h"
-#include "ui/GameTickMs.h"
 #include "ui/TN_Animation.h"
 #include "ui/TN_ChooseForm.h"
 #include "ui/TN_ComboBox.h"

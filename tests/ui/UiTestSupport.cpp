@@ -5,10 +5,10 @@
 #include "media/DataFolders.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
+#include "shell/StandardDialogs.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "ui/StandardDialogs.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 

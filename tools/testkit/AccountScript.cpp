@@ -1,6 +1,6 @@
 #include "testkit/AccountScript.h"
 
-#include "shell/RequestChecks.h"
+#include "net/RequestChecks.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
 

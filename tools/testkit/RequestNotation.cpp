@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "shell/RequestChecks.h"
+#include "net/RequestChecks.h"
 
 namespace testkit {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Scramble.h"
 #include "media/Tqo_Chinese.h"
 #include "platform/Files.h"
 #include "platform/Surface16.h"
-#include "shell/Scramble.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SampleFonts.h"

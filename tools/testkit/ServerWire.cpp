@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "shell/NetCommon.h"
-#include "shell/Tqo_Commute.h"
-#include "shell/WireTables.h"
+#include "core/NetCommon.h"
+#include "net/Tqo_Commute.h"
+#include "net/WireTables.h"
 
 namespace testkit {
 

@@ -1,8 +1,8 @@
 #include "testkit/TestGameServer.h"
 
+#include "core/NetCommon.h"
+#include "net/WireTables.h"
 #include "platform/TcpSocket.h"
-#include "shell/NetCommon.h"
-#include "shell/WireTables.h"
 
 namespace testkit {
 

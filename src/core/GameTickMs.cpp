@@ -1,7 +1,7 @@
-#include "ui/GameTickMs.h"
+#include "core/GameTickMs.h"
 
+#include "core/Timers.h"
 #include "platform/Clock.h"
-#include "shell/Timers.h"
 
 double ProgramStartTime = 0;
 int64_t ProgramStartTick = 0;

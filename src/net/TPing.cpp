@@ -1,9 +1,9 @@
-#include "shell/TPing.h"
+#include "net/TPing.h"
 
 #include <string>
 
+#include "net/Tqo_Commute.h"
 #include "platform/Clock.h"
-#include "shell/Tqo_Commute.h"
 
 TPing* Ping = nullptr;
 

@@ -1,6 +1,5 @@
 #pragma once
-// Small text helpers shared by windows and handlers, and the locale routines
-// for the texts the operating system shows.
+// Small text helpers shared by every layer above the platform.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,15 +40,5 @@ inline bool HasAllBits8(uint8_t value, uint8_t mask) { return (value & mask) == 
 // True when the text is the lead byte of a double-byte GBK/BIG5 character.
 inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
-// Locale routines. The "system locale" is simplified Chinese unless the
-// environment names a traditional Chinese locale (texts reach the screen
-// through UTF-8, so any other locale shows GB text as well).
-void DetectChineseLocale();
-bool SimplifiedLocale();
-void SetSimplifiedLocale(bool on);  // tests
-// The text unchanged on a simplified locale, else converted to BIG5.
-std::string LocalizeText(const std::string& text);
 // The date and time as "yyyy-m-d h:nn:ss" in GB text.
 std::string DateTimeToLocalText(double dateTime);
-// Shows an OK message box with the localized text and waits for it.
-void ShowLocalizedMessage(const std::string& text);

@@ -1,4 +1,4 @@
-#include "shell/Scramble.h"
+#include "core/Scramble.h"
 
 std::string UnscrambleText(const std::string& line) {
   std::string out = line;

@@ -1,4 +1,4 @@
-#include "shell/MachineClass.h"
+#include "core/MachineClass.h"
 
 #include "platform/SystemInfo.h"
 

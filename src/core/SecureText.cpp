@@ -1,4 +1,4 @@
-#include "shell/SecureText.h"
+#include "core/SecureText.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "handlers/TPayloadReader.h"
+#include "net/TPayloadReader.h"
 
-#include "shell/ProtocolError.h"
+#include "core/ProtocolError.h"
 
 void TPayloadReader::Need(size_t offset, size_t width) const {
   if (!Has(offset, width))

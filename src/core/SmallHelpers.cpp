@@ -1,12 +1,12 @@
-#include "shell/SmallHelpers.h"
+#include "core/SmallHelpers.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "core/ProtocolError.h"
+#include "core/TextUtils.h"
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
-#include "shell/ProtocolError.h"
-#include "shell/TextUtils.h"
 
 const std::array<const char*, 4> MaterialNames = {"木材", "石头", "钢铁", "炭火"};
 

@@ -1,11 +1,11 @@
-#include "shell/Tqo_Commute.h"
+#include "net/Tqo_Commute.h"
 
 #include <algorithm>
 
+#include "core/FileLog.h"
+#include "core/NetCommon.h"
+#include "net/WireTables.h"
 #include "platform/TcpSocket.h"
-#include "shell/FileLog.h"
-#include "shell/NetCommon.h"
-#include "shell/WireTables.h"
 
 Tqo_Commute* Commute = nullptr;
 

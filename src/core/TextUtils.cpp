@@ -1,15 +1,12 @@
-#include "shell/TextUtils.h"
+#include "core/TextUtils.h"
 
 #include <cstdio>
 
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
-#include "platform/Host.h"
 #include "platform/SystemInfo.h"
-#include "text/TGBBIG5Convert.h"
 
 namespace {
-bool gSimplifiedLocale = true;
 
 bool IsBlankOrControl(unsigned char c) { return c <= ' '; }
 }  // namespace
@@ -129,21 +126,6 @@ std::string ReadFileVersion(const std::string& fileName) {
   return platform::ExecutableVersionText();
 }
 
-void DetectChineseLocale() {
-  gSimplifiedLocale = platform::SystemLocale() != platform::LocaleKind::TraditionalChinese;
-  platform::SetTextCodePage(gSimplifiedLocale ? 936 : 950);
-}
-
-bool SimplifiedLocale() { return gSimplifiedLocale; }
-void SetSimplifiedLocale(bool on) {
-  gSimplifiedLocale = on;
-  platform::SetTextCodePage(on ? 936 : 950);
-}
-
-std::string LocalizeText(const std::string& text) {
-  return gSimplifiedLocale ? text : TGBBIG5Convert::GbToBig5(text);
-}
-
 std::string DateTimeToLocalText(double dateTime) {
   platform::LocalTime t = platform::DecodeDateTime(dateTime);
   char buf[64];
@@ -151,6 +133,3 @@ std::string DateTimeToLocalText(double dateTime) {
   return buf;
 }
 
-void ShowLocalizedMessage(const std::string& text) {
-  platform::host().MessageBox(LocalizeText(text), "", platform::MsgButtons::Ok);
-}

@@ -1,4 +1,4 @@
-#include "shell/Timers.h"
+#include "core/Timers.h"
 
 #include <cmath>
 #include <cstdio>

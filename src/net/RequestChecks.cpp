@@ -1,6 +1,6 @@
-#include "shell/RequestChecks.h"
+#include "net/RequestChecks.h"
 
-#include "shell/WireTables.h"
+#include "net/WireTables.h"
 
 namespace {
 constexpr uint8_t kWalkPathMark = 0xA7;

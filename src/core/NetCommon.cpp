@@ -1,4 +1,4 @@
-#include "shell/NetCommon.h"
+#include "core/NetCommon.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "shell/FileLog.h"
+#include "core/FileLog.h"
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
