@@ -2,7 +2,7 @@
 // sub-codes that move the client to another game server are handled; the
 // event, quiz and cross-server sub-codes take their message and change
 // nothing.
-// Least version: the activity message's event, quiz and cross-server sub-codes change nothing until their features exist.
+// Least version: the event, quiz and cross-server sub-codes change nothing until their features exist.
 #include <algorithm>
 
 #include "handlers/MessageRoutines.h"

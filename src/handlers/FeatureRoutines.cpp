@@ -1,7 +1,7 @@
 // The routine handlers of features that read their messages themselves:
 // the reward bag, the coloured-ball cards, the number lotto and the war
 // mode. Each takes its message and changes nothing.
-// Least version: the reward bag, ball card, number lotto and war mode handlers take their message and change nothing until their features exist.
+// Least version: reward bag, ball cards, number lotto and war mode change nothing until their features exist.
 #include "handlers/MessageRoutines.h"
 
 #include "shell/MessageTable.h"

@@ -3,7 +3,7 @@
 // (12 and above) or the fight states (3..11 in a battle, 10 and 11 always),
 // its challenge sub-codes checked here; opcode 169 to the contest messages,
 // a refused sign-up shown here.
-// Least version: the challenge question and the contest sign-up window change nothing until the players' and contest features exist.
+// Least version: no challenge question and no contest sign-up window until those features exist.
 #include "handlers/RoutedMessages.h"
 
 #include "battle/TVH_Fight.h"

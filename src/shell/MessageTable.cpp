@@ -64,8 +64,10 @@ void TMessageTable::Place(const TEntry& entry) {
                              " refused, it belongs to " + Describe(held));
   }
   entries_.push_back(entry);
-  if (entry.byFirstByte) split_[entry.opcode] = true;
-  else whole_[entry.opcode] = static_cast<uint16_t>(entries_.size());
+  if (entry.byFirstByte)
+    split_[entry.opcode] = true;
+  else
+    whole_[entry.opcode] = static_cast<uint16_t>(entries_.size());
 }
 
 TMessageRoute TMessageTable::Find(uint8_t opcode, const std::string& payload) const {

@@ -7,10 +7,11 @@
 // registration in the dispatcher's table, with the data-file checksum
 // request.
 //
-// A handler that reads more than one field first decodes its payload into a
-// plain record (a Decode routine, which raises TProtocolError through
-// TPayloadReader for a field the payload does not hold), then applies the
-// record: a cut message stops in the decoding and changes nothing.
+// Every handler reads what it needs before it changes anything; the
+// handlers of several fields first decode their payload into a plain record
+// (a Decode routine, which raises TProtocolError through TPayloadReader for
+// a field the payload does not hold), then apply the record: a cut message
+// stops in the decoding and changes nothing.
 #include <algorithm>
 #include <array>
 #include <functional>

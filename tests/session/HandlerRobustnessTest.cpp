@@ -84,14 +84,30 @@ struct SessionState {
 };
 
 SessionState StateOf(const Tqo_StageCtrl& s) {
-  return {s.CurrentStage,     s.NextStage,        s.OwnId,
-          s.Connecting,       s.ServerEnded,      s.EnteringGame,
-          s.FirstPasswordPending, s.PasswordBeforeEntry, s.ReferrerDone,
-          s.TimeCounting,     s.TransferPending,  Commute->UseAlternate,
-          s.LoginText,        s.RoleName1,        s.ServerHost,
-          s.RoleCount,        s.TimeCounterUnits, s.ReferrerValue,
-          Form1->TransferKey, s.SessionBytes,     s.BaseAttributes,
-          MessageForm->ShownCount};
+  SessionState state{};
+  state.currentStage = s.CurrentStage;
+  state.nextStage = s.NextStage;
+  state.ownId = s.OwnId;
+  state.connecting = s.Connecting;
+  state.serverEnded = s.ServerEnded;
+  state.enteringGame = s.EnteringGame;
+  state.firstPasswordPending = s.FirstPasswordPending;
+  state.passwordBeforeEntry = s.PasswordBeforeEntry;
+  state.referrerDone = s.ReferrerDone;
+  state.timeCounting = s.TimeCounting;
+  state.transferPending = s.TransferPending;
+  state.useAlternate = Commute->UseAlternate;
+  state.loginText = s.LoginText;
+  state.roleName1 = s.RoleName1;
+  state.serverHost = s.ServerHost;
+  state.roleCount = s.RoleCount;
+  state.timeCounterUnits = s.TimeCounterUnits;
+  state.referrerValue = s.ReferrerValue;
+  state.transferKey = Form1->TransferKey;
+  state.sessionBytes = s.SessionBytes;
+  state.baseAttributes = s.BaseAttributes;
+  state.shownMessages = MessageForm->ShownCount;
+  return state;
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ TEST(MessageTable, FirstByteRangesOfOneOpcodeMayNotOverlap) {
     int low, high;
     bool taken;
   } cases[] = {
-      {1, 1, false},    {10, 10, false},  {5, 20, false}, {0, 255, false}, {11, 11, false},
-      {0, 0, true},     {31, 255, true},  {10, 9, false},  // an empty range is refused as well
+      {1, 1, false},   {10, 10, false}, {5, 20, false}, {0, 255, false}, {11, 11, false},
+      {0, 0, true},    {31, 255, true},
+      {10, 9, false},  // an empty range is refused as well
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
