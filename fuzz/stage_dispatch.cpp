@@ -1,8 +1,13 @@
 // Feeds (opcode, payload) pairs to the stage controller's receive
-// dispatcher. The first byte chooses the stage the input starts in (login or
-// game); then each message is an opcode byte, a length byte and that many
-// payload bytes (as many as remain). Every handler must survive whatever it
-// is given: a malformed message is dropped, never read out of bounds.
+// dispatcher. Bit 0 of the first byte chooses the stage the input starts in
+// (login or game), bit 1 how the messages name their handler: by a raw
+// opcode byte, or by a selector byte that picks an entry of the
+// dispatcher's table (modulo its size), so every registered handler is one
+// byte away whatever the table holds; a payload's first byte is moved into
+// the range of a split opcode's entry. Then each message is that byte, a
+// length byte and that many payload bytes (as many as remain). Every
+// handler must survive whatever it is given: a malformed message is
+// dropped, never read out of bounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +15,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
@@ -21,6 +27,7 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/MessageTable.h"
 #include "shell/StandardDialogs.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_GameSet.h"
@@ -91,16 +98,28 @@ void CloseExtras() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool made = (MakeWorld(), true);
   (void)made;
+  static const std::vector<TMessageTable::TEntry>& entries = ReceivedMessageTable().Entries();
+  Check(!entries.empty() && entries.size() <= 256);  // more would need a wider selector
   if (size == 0) return 0;
   uint8_t stage = data[0] & 1 ? Tqo_StageCtrl::kGameStage : Tqo_StageCtrl::kLoginStage;
+  bool byTable = data[0] & 2;
   Enter(stage);
   size_t pos = 1;
   while (pos < size) {
-    uint8_t opcode = data[pos++];
+    uint8_t selector = data[pos++];
     size_t n = pos < size ? data[pos++] : 0;
     if (n > size - pos) n = size - pos;
     std::string payload(reinterpret_cast<const char*>(data + pos), n);
     pos += n;
+    uint8_t opcode = selector;
+    if (byTable) {
+      const TMessageTable::TEntry& entry = entries[selector % entries.size()];
+      opcode = entry.opcode;
+      if (entry.byFirstByte && !payload.empty()) {
+        unsigned span = entry.firstHigh - entry.firstLow + 1u;
+        payload[0] = static_cast<char>(entry.firstLow + static_cast<uint8_t>(payload[0]) % span);
+      }
+    }
     uint32_t failed = StageCtrl->FailedMessages;
     StageCtrl->DispatchMessage(opcode, payload);
     Check(StageCtrl->CurrentStage <= Tqo_StageCtrl::kQuitStage);

@@ -1,5 +1,18 @@
+// The battle protocol's entry. The battle messages reach it with their
+// opcode and change nothing.
+// Least version: the battle messages change nothing until the battle protocol exists.
 #include "battle/BattleMessages.h"
 
-// The battle messages are read by the battle protocol; until it exists a
-// battle message changes nothing.
+#include "shell/MessageTable.h"
+
+void RegisterBattleMessages(TMessageTable& table) {
+  // Every battle opcode reaches the one entry, under the battle messages'
+  // handler name.
+  constexpr TMessageScope kWorld = TMessageScope::World;
+  table.Add(198, kWorld, HandleBattleMessage, "OnBattleMessage");
+  for (int opcode = 210; opcode <= 251; ++opcode)
+    table.Add(static_cast<uint8_t>(opcode), kWorld, HandleBattleMessage, "OnBattleMessage");
+  table.Add(253, kWorld, HandleBattleMessage, "OnBattleMessage");
+}
+
 void HandleBattleMessage(uint8_t /*opcode*/, const std::string& /*payload*/) {}

@@ -1,5 +1,8 @@
 // The activity message (opcode 50, sub-codes 12 and above): the connection
-// sub-codes that move the client to another game server.
+// sub-codes that move the client to another game server are handled; the
+// event, quiz and cross-server sub-codes take their message and change
+// nothing.
+// Least version: the event, quiz and cross-server sub-codes change nothing until their features exist.
 #include <algorithm>
 
 #include "handlers/MessageRoutines.h"
@@ -15,6 +18,22 @@ constexpr uint8_t kMoveToServer = 67;
 constexpr uint8_t kTransferAnswered = 69;
 constexpr size_t kAddressCapacity = 15;
 
+// Sub-code 67: the ticket for the other server and its address.
+struct TServerMove {
+  int32_t ticket = 0;
+  std::string address;
+};
+
+TServerMove DecodeServerMove(const TPayloadReader& p) {
+  // long ticket, then text[15]: a length byte and up to 15 characters (as
+  // many as the message holds).
+  TServerMove move;
+  move.ticket = p.Int32(1);
+  size_t length = std::min<size_t>(p.Byte(5), kAddressCapacity);
+  move.address = p.Rest(6).substr(0, length);
+  return move;
+}
+
 }  // namespace
 
 void HandleActivityMessage(const std::string& payload) {
@@ -24,14 +43,10 @@ void HandleActivityMessage(const std::string& payload) {
       if (Commute) Commute->UseAlternate = true;
       break;
     case kMoveToServer: {
-      // long ticket, then text[15]: a length byte and up to 15 characters
-      // (as many as the message holds).
-      int32_t ticket = p.Int32(1);
-      size_t length = std::min<size_t>(p.Byte(5), kAddressCapacity);
-      std::string address = p.Rest(6).substr(0, length);
-      if (Form1) Form1->TransferKey = ticket;
+      const TServerMove move = DecodeServerMove(p);
+      if (Form1) Form1->TransferKey = move.ticket;
       if (StageCtrl) {
-        StageCtrl->ServerHost = address;
+        StageCtrl->ServerHost = move.address;
         StageCtrl->TransferPending = true;
       }
       if (Commute) {
@@ -44,7 +59,6 @@ void HandleActivityMessage(const std::string& payload) {
       if (StageCtrl) StageCtrl->TransferPending = false;
       break;
     default:
-      // The event, quiz and cross-server sub-codes belong to their features.
       break;
   }
 }

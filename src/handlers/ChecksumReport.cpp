@@ -1,6 +1,7 @@
 #include "handlers/ChecksumReport.h"
 
 #include "core/FileLog.h"
+#include "net/TPayloadReader.h"
 #include "shell/DataChecksums.h"
 #include "shell/Tqo_MsgSender.h"
 
@@ -9,3 +10,5 @@ void ReportDataChecksums(uint8_t mode) {
   for (const std::string& fault : set.faults) WriteErrorLog(fault);
   if (MsgSender) MsgSender->SendDataChecksum(mode, set.bytes);
 }
+
+void OnChecksumRequest(const std::string& payload) { ReportDataChecksums(TPayloadReader(payload).Byte(0)); }

@@ -1,15 +1,17 @@
-// Messages that are mostly handed on: opcode 50 (challenges, fight states
-// and the activity message), 169 (contests), 49 (the scene change is
-// complete; it also answers a server transfer) and 142 (the server asks for
-// the data-file checksums).
+// Messages that are mostly handed on by their sub-code (the first payload
+// byte, the whole payload passed on): opcode 50 to the activity message
+// (12 and above) or the fight states (3..11 in a battle, 10 and 11 always),
+// its challenge sub-codes checked here; opcode 169 to the contest messages,
+// a refused sign-up shown here.
+// Least version: no challenge question and no contest sign-up window until those features exist.
+#include "handlers/RoutedMessages.h"
+
 #include "battle/TVH_Fight.h"
 #include "core/ProtocolError.h"
-#include "handlers/ChecksumReport.h"
+#include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "net/TPayloadReader.h"
-#include "net/Tqo_Commute.h"
-#include "shell/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "shell/MessageTable.h"
 #include "windows/Tqo_MessageForm.h"
 
 namespace {
@@ -22,7 +24,13 @@ constexpr uint8_t kContestRefused = 2;
 
 }  // namespace
 
-void Tqo_StageCtrl::OnChallengeMessage(const std::string& payload) {
+void RegisterRoutedMessages(TMessageTable& table) {
+  constexpr TMessageScope kWorld = TMessageScope::World;
+  table.Add(50, kWorld, OnChallengeMessage, "OnChallengeMessage");
+  table.Add(169, kWorld, OnContest, "OnContest");
+}
+
+void OnChallengeMessage(const std::string& payload) {
   TPayloadReader p(payload);
   uint8_t sub = p.Byte(0);
   if (sub >= kFirstActivitySubCode) {
@@ -35,16 +43,16 @@ void Tqo_StageCtrl::OnChallengeMessage(const std::string& payload) {
     return;
   }
   // A challenge from another player (sub-codes 0..2; 3..9 outside a battle
-  // ask nothing). The challenger is checked here; the question to the
-  // player belongs to the players' feature, which is not built yet.
+  // ask nothing). The challenger is checked here; nothing asks the player
+  // yet.
   int32_t challenger = p.Size() >= 3 ? p.Int32(1) : 0;
   if (challenger < 0) throw TProtocolError("negative challenger id");
 }
 
-void Tqo_StageCtrl::OnContest(const std::string& payload) {
+void OnContest(const std::string& payload) {
   switch (TPayloadReader(payload).Byte(0)) {
     case kContestAccepted:
-      break;  // the sign-up window belongs to the contest feature
+      break;  // nothing shows the sign-up yet
     case kContestRefused:
       if (MessageForm) MessageForm->ShowMessage("报名失败！");
       break;
@@ -52,16 +60,4 @@ void Tqo_StageCtrl::OnContest(const std::string& payload) {
       OnContestMessage(payload);
       break;
   }
-}
-
-void Tqo_StageCtrl::OnSceneReady() {
-  if (Commute && Commute->UseAlternate) {
-    // The transfer server has answered.
-    Commute->AlternateAnswered = true;
-    TransferPending = false;
-  }
-}
-
-void Tqo_StageCtrl::OnChecksumRequest(const std::string& payload) {
-  ReportDataChecksums(TPayloadReader(payload).Byte(0));
 }

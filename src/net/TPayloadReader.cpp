@@ -34,12 +34,12 @@ int64_t TPayloadReader::Int64(size_t offset) const {
 
 std::string TPayloadReader::Bytes(size_t offset, size_t count) const {
   Need(offset, count);
-  return data_.substr(offset, count);
+  return std::string(data_.substr(offset, count));
 }
 
 std::string TPayloadReader::Rest(size_t offset) const {
   Need(offset, 0);
-  return data_.substr(offset);
+  return std::string(data_.substr(offset));
 }
 
 void TPayloadReader::Seek(size_t offset) {

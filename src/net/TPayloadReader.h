@@ -4,13 +4,18 @@
 // position; a field the payload does not hold raises TProtocolError, so a
 // short or malformed message stops its handler before it changes anything
 // further. Integers are little-endian.
+//
+// The reader only looks at the payload, which must outlive it: it is made
+// from a named string, never from a temporary (that constructor is deleted).
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TPayloadReader {
  public:
   explicit TPayloadReader(const std::string& payload) : data_(payload) {}
+  TPayloadReader(const std::string&& payload) = delete;
 
   size_t Size() const { return data_.size(); }
   bool Has(size_t offset, size_t width) const { return offset <= data_.size() && width <= data_.size() - offset; }
@@ -41,6 +46,6 @@ class TPayloadReader {
  private:
   void Need(size_t offset, size_t width) const;
 
-  const std::string& data_;
+  std::string_view data_;
   size_t position_ = 0;
 };

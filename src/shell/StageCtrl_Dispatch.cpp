@@ -1,56 +1,35 @@
-// The receive dispatcher: which handler each received message reaches, and
-// the guard around it.
-#include <array>
+// The receive dispatcher: the table of which handler each received message
+// reaches, built from the subsystems' registrations, and the guard around
+// the handler.
 #include <exception>
 
 #include "battle/BattleMessages.h"
 #include "core/FileLog.h"
+#include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
-#include "net/TPayloadReader.h"
+#include "handlers/RoutedMessages.h"
+#include "handlers/WorldMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 
-namespace {
-
-using Kind = TMessageRoute::Kind;
-
-constexpr uint8_t kSplitOpcode = 151;
-constexpr uint8_t kSceneReadyOpcode = 49;
-
-std::array<TMessageRoute, 256> BuildRoutes() {
-  std::array<TMessageRoute, 256> routes{};
-#define QO_ROUTE(opcode, name, scope) \
-  routes[opcode] = {Kind::Method, TMessageScope::scope, &Tqo_StageCtrl::name, nullptr, #name};
-  QO_STAGE_MESSAGE_HANDLERS(QO_ROUTE)
-#undef QO_ROUTE
-  routes[kSceneReadyOpcode] = {Kind::SceneReady, TMessageScope::World, nullptr, nullptr, "OnSceneReady"};
-  routes[93] = {Kind::Routine, TMessageScope::World, nullptr, HandleRewardBagMessage, "HandleRewardBagMessage"};
-  routes[252] = {Kind::Routine, TMessageScope::World, nullptr, HandleWarModeMessage, "HandleWarModeMessage"};
-  const TMessageRoute battle{Kind::Battle, TMessageScope::World, nullptr, nullptr, "OnBattleMessage"};
-  routes[198] = battle;
-  for (int opcode = 210; opcode <= 251; ++opcode) routes[static_cast<size_t>(opcode)] = battle;
-  routes[253] = battle;
-  return routes;
+const TMessageTable& ReceivedMessageTable() {
+  // Built once, on first use: each subsystem enters its own opcodes.
+  static const TMessageTable table = [] {
+    TMessageTable t;
+    RegisterSessionMessages(t);
+    RegisterWorldMessages(t);
+    RegisterRoutedMessages(t);
+    RegisterFeatureMessages(t);
+    RegisterFeatureRoutines(t);
+    RegisterBattleMessages(t);
+    return t;
+  }();
+  return table;
 }
-
-const std::array<TMessageRoute, 256>& Routes() {
-  static const std::array<TMessageRoute, 256> routes = BuildRoutes();
-  return routes;
-}
-
-}  // namespace
 
 TMessageRoute Tqo_StageCtrl::RouteOf(uint8_t opcode, const std::string& payload) {
-  if (opcode != kSplitOpcode) return Routes()[opcode];
-  // One opcode, three families: the first payload byte chooses.
-  uint8_t first = TPayloadReader(payload).Byte(0);
-  if (first >= 1 && first <= 10)
-    return {Kind::Method, TMessageScope::World, &Tqo_StageCtrl::OnShortMessageResult, nullptr, "OnShortMessageResult"};
-  if (first >= 11 && first <= 30)
-    return {Kind::Routine, TMessageScope::World, nullptr, HandleBallCardMessage, "HandleBallCardMessage"};
-  if (first >= 31 && first <= 50)
-    return {Kind::Routine, TMessageScope::World, nullptr, HandleNumberLottoMessage, "HandleNumberLottoMessage"};
-  return {};
+  return ReceivedMessageTable().Find(opcode, payload);
 }
 
 bool Tqo_StageCtrl::ScopeAvailable(TMessageScope scope) const {
@@ -66,6 +45,7 @@ bool Tqo_StageCtrl::ScopeAvailable(TMessageScope scope) const {
 }
 
 void Tqo_StageCtrl::DispatchMessage(uint8_t opcode, const std::string& payload) {
+  using Kind = TMessageRoute::Kind;
   try {
     TMessageRoute route = RouteOf(opcode, payload);
     if (route.kind == Kind::None) {
@@ -84,10 +64,10 @@ void Tqo_StageCtrl::DispatchMessage(uint8_t opcode, const std::string& payload) 
         route.routine(payload);
         break;
       case Kind::SceneReady:
-        OnSceneReady();
+        (this->*route.signal)();
         break;
       case Kind::Battle:
-        OnBattleMessage(opcode, payload);
+        route.opcodeRoutine(opcode, payload);
         break;
       case Kind::None:
         break;
@@ -101,5 +81,3 @@ void Tqo_StageCtrl::DispatchMessage(uint8_t opcode, const std::string& payload) 
     WriteErrorLog("message " + std::to_string(opcode) + " (" + std::to_string(payload.size()) + " bytes) dropped");
   }
 }
-
-void Tqo_StageCtrl::OnBattleMessage(uint8_t opcode, const std::string& payload) { HandleBattleMessage(opcode, payload); }

@@ -7,11 +7,13 @@
 // draws the stage. It holds the session state that the connection, login and
 // quit routines, the chat and walk senders and the message handlers share.
 //
-// Handlers of received messages are methods of this class (listed in
-// StageMessageTable.h); a handler reads its payload only through
-// TPayloadReader, so a short or malformed message raises TProtocolError,
-// which DispatchMessage catches: that message is dropped with a log line and
-// the next one is handled.
+// The receive dispatcher is here (StageCtrl_Dispatch.cpp); the handlers
+// belong to their subsystems, which register them in the dispatcher's table
+// (shell/MessageTable.h). Only the session's own handlers are methods of
+// this class (StageCtrl_SessionMessages.cpp). A handler reads its payload
+// only through TPayloadReader, so a short or malformed message raises
+// TProtocolError, which DispatchMessage catches: that message is dropped
+// with a log line and the next one is handled.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -19,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/StageMessageTable.h"
+#include "shell/MessageRoute.h"
 
 class Tqo_Commute;
 class Tqo_PlainPic;
@@ -27,6 +29,7 @@ class TStageInputFilter;
 class Tqo_SysButton;
 class Tqo_DragButton;
 class TDru_CartButton;
+class TMessageTable;
 
 // What an automatic re-login would start from; all zero at creation. The
 // texts are length-prefixed fields of fixed size.
@@ -44,25 +47,6 @@ struct TReloginRecord {
   std::string AddressText() const { return std::string(Address.data(), AddressLength); }
   // Forgets the account name and the masked password: lengths and bytes.
   void ForgetCredentials();
-};
-
-// Where a received message goes (see Tqo_StageCtrl::RouteOf).
-enum class TMessageScope : uint8_t {
-  Session,  // login to in game: the session's own messages
-  World,    // in game only: the messages that change the world
-};
-
-class Tqo_StageCtrl;
-using TStageHandler = void (Tqo_StageCtrl::*)(const std::string& payload);
-using TMessageRoutine = void (*)(const std::string& payload);
-
-struct TMessageRoute {
-  enum class Kind : uint8_t { None, Method, Routine, SceneReady, Battle };
-  Kind kind = Kind::None;
-  TMessageScope scope = TMessageScope::World;
-  TStageHandler method = nullptr;
-  TMessageRoutine routine = nullptr;
-  const char* name = "";
 };
 
 class Tqo_StageCtrl {
@@ -110,8 +94,8 @@ class Tqo_StageCtrl {
   // and messages whose handler's objects do not exist in the current stage,
   // are dropped and counted; a handler's error drops its message only.
   void DispatchMessage(uint8_t opcode, const std::string& payload);
-  // The handler a message reaches (opcode 151 is split by its first payload
-  // byte; TProtocolError for an empty 151).
+  // The handler a message reaches, from ReceivedMessageTable() (opcode 151
+  // is split by its first payload byte; TProtocolError for an empty 151).
   static TMessageRoute RouteOf(uint8_t opcode, const std::string& payload);
   // Whether a message of this scope is handled in the current stage.
   bool ScopeAvailable(TMessageScope scope) const;
@@ -169,19 +153,21 @@ class Tqo_StageCtrl {
   void LeaveVehicle();
   void OnGetOffClicked();
 
-  // --- Message handlers --------------------------------------------------------------
-#define QO_DECLARE_HANDLER(opcode, name, scope) void name(const std::string& payload);
-  QO_STAGE_MESSAGE_HANDLERS(QO_DECLARE_HANDLER)
-#undef QO_DECLARE_HANDLER
-  // Opcode 49 (no payload); the scene update also runs it itself.
+  // --- Session message handlers (RegisterSessionMessages) ---------------------------
+  void OnLoginResult(const std::string& payload);        // 1
+  void OnIgnoredMessage(const std::string& payload);     // 3
+  void OnDisconnectReason(const std::string& payload);   // 5
+  void OnPasswordResult(const std::string& payload);     // 22
+  void OnEnterWorld(const std::string& payload);         // 30
+  void OnRoleNameResult(const std::string& payload);     // 37
+  void OnDeleteRoleResult(const std::string& payload);   // 54
+  void OnOrgRecallVote(const std::string& payload);      // 90
+  void OnPlayTimeCount(const std::string& payload);      // 137
+  void OnReferrerPrompt(const std::string& payload);     // 148
+  void OnShowPayloadLength(const std::string& payload);  // 255
+  // Opcode 49 (no payload): the scene change is complete; it also answers a
+  // server transfer.
   void OnSceneReady();
-  // Opcodes 198, 210..251 and 253: handed on to the battle protocol.
-  void OnBattleMessage(uint8_t opcode, const std::string& payload);
-  // Opcode 151, first byte 1..10.
-  void OnShortMessageResult(const std::string& payload);
-  // What opcodes 50 and 169 pass on.
-  void OnFightStateMessage(const std::string& payload);
-  void OnContestMessage(const std::string& payload);
 
   // --- Input method pointers -------------------------------------------------------
   std::function<void(uint16_t& key, uint8_t shift)> KeyDownEvent;
@@ -281,6 +267,10 @@ class Tqo_StageCtrl {
 };
 
 extern Tqo_StageCtrl* StageCtrl;
+
+// Enters the session's messages in the dispatcher's table: the handlers
+// above, the data-file checksum request (142) and the scene-ready message.
+void RegisterSessionMessages(TMessageTable& table);
 
 // The item-mall button's file "prlfile\MoneyBtn" + own id + ".prl": one
 // 8-byte record (int32 left, int32 top) per money button, in button order.

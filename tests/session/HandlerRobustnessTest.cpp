@@ -9,7 +9,10 @@
 #include "SessionTestSupport.h"
 #include "core/NetCommon.h"
 #include "net/RequestChecks.h"
+#include "net/Tqo_Commute.h"
+#include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "windows/Tqo_MessageForm.h"
 
 using session_test::EnterWorldPayload;
 using session_test::LoginAcceptedPayload;
@@ -65,6 +68,48 @@ std::vector<Sample> ValidSamples() {
   };
 }
 
+// What the session handlers change: the stage, the session state, the
+// server transfer, the message box.
+struct SessionState {
+  uint8_t currentStage, nextStage;
+  int32_t ownId;
+  bool connecting, serverEnded, enteringGame, firstPasswordPending, passwordBeforeEntry, referrerDone;
+  bool timeCounting, transferPending, useAlternate;
+  std::string loginText, roleName1, serverHost;
+  uint32_t roleCount, timeCounterUnits;
+  int32_t referrerValue, transferKey;
+  std::array<uint8_t, 7> sessionBytes, baseAttributes;
+  int shownMessages;
+  bool operator==(const SessionState&) const = default;
+};
+
+SessionState StateOf(const Tqo_StageCtrl& s) {
+  SessionState state{};
+  state.currentStage = s.CurrentStage;
+  state.nextStage = s.NextStage;
+  state.ownId = s.OwnId;
+  state.connecting = s.Connecting;
+  state.serverEnded = s.ServerEnded;
+  state.enteringGame = s.EnteringGame;
+  state.firstPasswordPending = s.FirstPasswordPending;
+  state.passwordBeforeEntry = s.PasswordBeforeEntry;
+  state.referrerDone = s.ReferrerDone;
+  state.timeCounting = s.TimeCounting;
+  state.transferPending = s.TransferPending;
+  state.useAlternate = Commute->UseAlternate;
+  state.loginText = s.LoginText;
+  state.roleName1 = s.RoleName1;
+  state.serverHost = s.ServerHost;
+  state.roleCount = s.RoleCount;
+  state.timeCounterUnits = s.TimeCounterUnits;
+  state.referrerValue = s.ReferrerValue;
+  state.transferKey = Form1->TransferKey;
+  state.sessionBytes = s.SessionBytes;
+  state.baseAttributes = s.BaseAttributes;
+  state.shownMessages = MessageForm->ShownCount;
+  return state;
+}
+
 }  // namespace
 
 TEST(HandlerRobustness, EveryPrefixOfAValidPayload) {
@@ -102,4 +147,29 @@ TEST(HandlerRobustness, RandomPayloadsForEveryOpcode) {
     }
   }
   EXPECT_GE(stage.UnknownMessages, 26u * 40u);
+}
+
+// A handler decodes its whole payload before it applies any of it: a cut
+// message is dropped without changing the session or sending anything.
+TEST(HandlerRobustness, ACutMessageChangesNothing) {
+  SessionWorld world;
+  world.EnterGame();
+  Tqo_StageCtrl& stage = world.Stage();
+  uint32_t cut = 0;
+  for (const Sample& s : ValidSamples()) {
+    for (size_t n = 0; n < s.payload.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << "opcode " << int(s.opcode) << ", " << n << " of " << s.payload.size());
+      world.EnsureInGame();
+      stage.OwnId = 5000;
+      world.TakeQueued();
+      SessionState before = StateOf(stage);
+      uint32_t failedBefore = stage.FailedMessages;
+      stage.DispatchMessage(s.opcode, s.payload.substr(0, n));
+      if (stage.FailedMessages == failedBefore) continue;
+      ++cut;
+      EXPECT_TRUE(StateOf(stage) == before);
+      EXPECT_EQ(world.TakeQueued().size(), 0u);
+    }
+  }
+  EXPECT_GT(cut, 100u);
 }

@@ -1,10 +1,21 @@
-// The handlers of the session's own messages: the login result, the
+// The handlers of the session's own messages, methods of the stage
+// controller because they change the session state: the login result, the
 // password results, the server's reasons for ending the session, the name
 // check, the character deletion, the entry into the world, the referrer
-// question, the play-time counter and the two small opcodes 3 and 255.
+// question, the play-time counter, the two small opcodes 3 and 255 and the
+// scene-ready message (which also answers a server transfer); and their
+// registration in the dispatcher's table, with the data-file checksum
+// request.
+//
+// Every handler reads what it needs before it changes anything; the
+// handlers of several fields first decode their payload into a plain record
+// (a Decode routine, which raises TProtocolError through TPayloadReader for
+// a field the payload does not hold), then apply the record: a cut message
+// stops in the decoding and changes nothing.
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
@@ -15,6 +26,7 @@
 #include "net/Tqo_Commute.h"
 #include "net/WireTables.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/MessageTable.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_DarkCodeForm.h"
 #include "shell/Tqo_GameSet.h"
@@ -45,6 +57,8 @@ constexpr uint8_t kChecksumFirstMode = 2;
 constexpr uint8_t kChecksumSecondMode = 1;
 constexpr uint32_t kOwnRoleSlot = 1;
 constexpr uint8_t kNewBaseValues = 3;
+constexpr uint8_t kStartCounting = 1;
+constexpr uint8_t kReportCount = 2;
 constexpr const char* kReferrerQuestion = "请输入给你正式版游戏光碟的玩家ID";
 
 // What follows the OK of a refused login.
@@ -121,7 +135,142 @@ void AskForPasswords() {
   if (DarkCodeForm) MenuHandler->SetFocus(DarkCodeForm->FirstEditor());
 }
 
+// --- Decoded payloads -------------------------------------------------------------
+
+// Message 1: refused with a code, accepted while the server still asks for
+// an answer (3 bytes), or accepted with the session's values.
+struct TLoginResult {
+  bool accepted = false;
+  uint8_t refusalCode = 0;
+  bool waiting = false;
+  std::array<uint8_t, kSeedSize> seed{};
+  std::string role;  // a marker word or the character's name
+  std::string loginText;
+  std::array<uint8_t, kSessionByteCount> values{};
+  int32_t ownId = 0;
+  bool hasClass = false;  // the attribute-point class is optional
+  uint8_t attributeClass = 0;
+};
+
+template <size_t N>
+std::array<uint8_t, N> ToByteArray(const std::string& bytes) {
+  std::array<uint8_t, N> out{};
+  std::copy(bytes.begin(), bytes.end(), out.begin());
+  return out;
+}
+
+TLoginResult DecodeLoginResult(const std::string& payload) {
+  TPayloadReader p(payload);
+  TLoginResult r;
+  r.accepted = p.Byte(0) != 0;
+  if (!r.accepted) {
+    r.refusalCode = p.Byte(1);
+    return r;
+  }
+  if (p.Size() == kLoginWaitAnswerLength) {
+    r.waiting = true;
+    return r;
+  }
+  r.seed = ToByteArray<kSeedSize>(p.Bytes(1, kSeedSize));
+  size_t roleLength = p.Byte(5);
+  r.role = p.Bytes(6, roleLength);
+  size_t textLength = p.Byte(6 + roleLength);
+  r.loginText = p.Bytes(7 + roleLength, textLength);
+  r.values = ToByteArray<kSessionByteCount>(p.Bytes(7 + roleLength + textLength, kSessionByteCount));
+  r.ownId = p.Int32(14 + roleLength + textLength);
+  if (r.ownId < 0) throw TProtocolError("negative own character id");
+  size_t classAt = 19 + roleLength + textLength;
+  r.hasClass = p.Has(classAt, 1);
+  r.attributeClass = r.hasClass ? p.Byte(classAt) : 0;
+  return r;
+}
+
+// Message 5: whose session ended, why, and for a locked account how long
+// the lock lasts (present only in that case).
+struct TDisconnectReason {
+  int32_t id = 0;
+  uint8_t code = 0;
+  std::optional<uint16_t> lockMinutes;
+};
+
+TDisconnectReason DecodeDisconnectReason(const std::string& payload) {
+  TPayloadReader p(payload);
+  TDisconnectReason r;
+  r.id = p.Int32(0);
+  r.code = p.Byte(4);
+  if (p.Has(5, 2)) r.lockMinutes = p.Word(5);
+  return r;
+}
+
+// Message 30: the game clock, the own character's identity block and the
+// rest of its data.
+struct TWorldEntry {
+  int32_t clock = 0;
+  std::string identity;
+  std::string roleData;
+};
+
+TWorldEntry DecodeWorldEntry(const std::string& payload) {
+  TPayloadReader p(payload);
+  TWorldEntry r;
+  r.clock = p.Int32(0);
+  const std::string data = p.Rest(4);
+  TPayloadReader d(data);
+  size_t blockAt = 47 + 5 * static_cast<size_t>(d.Word(0));
+  r.identity = d.Bytes(blockAt, Tqo_Man::kIdentityBlockSize);
+  r.roleData = data.substr(0, blockAt) + data.substr(blockAt + Tqo_Man::kIdentityBlockSize);
+  return r;
+}
+
+// Message 148: the referrer value, and whether to ask for the referrer.
+struct TReferrerPrompt {
+  int32_t value = 0;
+  bool ask = false;
+};
+
+TReferrerPrompt DecodeReferrerPrompt(const std::string& payload) {
+  TPayloadReader p(payload);
+  return {p.Int32(0), p.Byte(4) != 0};
+}
+
+// Message 137: start counting from a number of units (sub-code 1), or
+// report the count (2); other sub-codes do nothing.
+struct TPlayTimeCount {
+  uint8_t sub = 0;
+  uint32_t units = 0;  // sub-code 1 only
+};
+
+TPlayTimeCount DecodePlayTimeCount(const std::string& payload) {
+  TPayloadReader p(payload);
+  TPlayTimeCount r;
+  r.sub = p.Byte(0);
+  if (r.sub == kStartCounting) r.units = static_cast<uint32_t>(p.Int32(1));
+  return r;
+}
+
 }  // namespace
+
+// --- Registration -------------------------------------------------------------------
+
+void RegisterSessionMessages(TMessageTable& table) {
+  using S = Tqo_StageCtrl;
+  constexpr TMessageScope kSession = TMessageScope::Session;
+  table.Add(1, kSession, &S::OnLoginResult, "OnLoginResult");
+  table.Add(3, kSession, &S::OnIgnoredMessage, "OnIgnoredMessage");
+  table.Add(5, kSession, &S::OnDisconnectReason, "OnDisconnectReason");
+  table.Add(22, kSession, &S::OnPasswordResult, "OnPasswordResult");
+  table.Add(30, kSession, &S::OnEnterWorld, "OnEnterWorld");
+  table.Add(37, kSession, &S::OnRoleNameResult, "OnRoleNameResult");
+  // The scene change belongs to the game stage.
+  table.Add(49, TMessageScope::World, &S::OnSceneReady, "OnSceneReady");
+  table.Add(54, kSession, &S::OnDeleteRoleResult, "OnDeleteRoleResult");
+  // Also new base values while a character is being created.
+  table.Add(90, kSession, &S::OnOrgRecallVote, "OnOrgRecallVote");
+  table.Add(137, kSession, &S::OnPlayTimeCount, "OnPlayTimeCount");
+  table.Add(142, kSession, OnChecksumRequest, "OnChecksumRequest");
+  table.Add(148, kSession, &S::OnReferrerPrompt, "OnReferrerPrompt");
+  table.Add(255, kSession, &S::OnShowPayloadLength, "OnShowPayloadLength");
+}
 
 // --- Login result (1) -------------------------------------------------------------
 
@@ -173,45 +322,30 @@ void Tqo_StageCtrl::LoginRefused(uint8_t code) {
 }
 
 void Tqo_StageCtrl::OnLoginResult(const std::string& payload) {
-  TPayloadReader p(payload);
+  // Any answer ends the login's wait cursor, even one that cannot be read.
   if (Cursor) Cursor->SetKind(0);
-  if (p.Byte(0) == 0) {
-    uint8_t code = p.Byte(1);
+  const TLoginResult r = DecodeLoginResult(payload);
+  if (!r.accepted) {
     Connecting = false;
-    if (LoginForm) LoginForm->LastLoginResult = code;
-    LoginRefused(code);
+    if (LoginForm) LoginForm->LastLoginResult = r.refusalCode;
+    LoginRefused(r.refusalCode);
     return;
   }
-  if (p.Size() == kLoginWaitAnswerLength) return;
-
-  // Every field is read before anything changes.
-  std::string seed = p.Bytes(1, kSeedSize);
-  size_t roleLength = p.Byte(5);
-  std::string role = p.Bytes(6, roleLength);
-  size_t textLength = p.Byte(6 + roleLength);
-  std::string loginText = p.Bytes(7 + roleLength, textLength);
-  std::string seven = p.Bytes(7 + roleLength + textLength, kSessionByteCount);
-  int32_t ownId = p.Int32(14 + roleLength + textLength);
-  if (ownId < 0) throw TProtocolError("negative own character id");
-  size_t classAt = 19 + roleLength + textLength;
-  bool hasClass = p.Has(classAt, 1);
-  uint8_t attributeClass = hasClass ? p.Byte(classAt) : 0;
+  if (r.waiting) return;
 
   CloseRegistrationWindow();
-  DeriveSessionValues(reinterpret_cast<const uint8_t*>(seed.data()));
+  DeriveSessionValues(r.seed.data());
   Connecting = false;
   if (Ping) {
     Ping->Enabled = true;
     Ping->Reset();
   }
-  std::array<uint8_t, 7> values{};
-  std::copy(seven.begin(), seven.end(), values.begin());
 
-  if (role == kLoginMarkerFirstPassword || role == kLoginMarkerNoCharacter) {
-    BaseAttributes = values;
-    OwnId = ownId;
-    StoreAttributeClass(hasClass, attributeClass, true);
-    if (role == kLoginMarkerNoCharacter) {
+  if (r.role == kLoginMarkerFirstPassword || r.role == kLoginMarkerNoCharacter) {
+    BaseAttributes = r.values;
+    OwnId = r.ownId;
+    StoreAttributeClass(r.hasClass, r.attributeClass, true);
+    if (r.role == kLoginMarkerNoCharacter) {
       LeaveStage();
       return;
     }
@@ -219,11 +353,11 @@ void Tqo_StageCtrl::OnLoginResult(const std::string& payload) {
     AskForPasswords();
     return;
   }
-  if (role == kLoginMarkerSetPassword) {
-    LoginText = loginText;
-    SessionBytes = values;
-    OwnId = ownId;
-    StoreAttributeClass(hasClass, attributeClass, false);
+  if (r.role == kLoginMarkerSetPassword) {
+    LoginText = r.loginText;
+    SessionBytes = r.values;
+    OwnId = r.ownId;
+    StoreAttributeClass(r.hasClass, r.attributeClass, false);
     PasswordBeforeEntry = true;
     AskForPasswords();
     return;
@@ -235,12 +369,12 @@ void Tqo_StageCtrl::OnLoginResult(const std::string& payload) {
   SendEnterGame(kOwnRoleSlot, "");
   NextStage = kGameStage;
   EnteringGame = true;
-  RoleName1 = role;
+  RoleName1 = r.role;
   RoleCount = 1;
-  LoginText = loginText;
-  SessionBytes = values;
-  OwnId = ownId;
-  StoreAttributeClass(hasClass, attributeClass, false);
+  LoginText = r.loginText;
+  SessionBytes = r.values;
+  OwnId = r.ownId;
+  StoreAttributeClass(r.hasClass, r.attributeClass, false);
 }
 
 // --- Small session messages ------------------------------------------------------------
@@ -252,22 +386,21 @@ void Tqo_StageCtrl::OnShowPayloadLength(const std::string& payload) { ShowMessag
 // --- Disconnect reason (5) ----------------------------------------------------------------
 
 void Tqo_StageCtrl::OnDisconnectReason(const std::string& payload) {
-  TPayloadReader p(payload);
-  int32_t id = p.Int32(0);
-  uint8_t code = p.Byte(4);
-  if (id == 0) return;
-  if (id != OwnId) {
+  const TDisconnectReason r = DecodeDisconnectReason(payload);
+  if (r.id == 0) return;
+  if (r.id != OwnId) {
     // Another character has left the game.
-    if (qo_Mans) qo_Mans->RemoveMan(qo_Mans->IndexOfId(id));
-    if (PlayerManager) PlayerManager->RemovePlayer(PlayerManager->IndexOfId(id));
+    if (qo_Mans) qo_Mans->RemoveMan(qo_Mans->IndexOfId(r.id));
+    if (PlayerManager) PlayerManager->RemovePlayer(PlayerManager->IndexOfId(r.id));
     return;
   }
   std::string text;
-  if (code == kAccountLocked) {
-    text = std::string("帐号被锁，请等待约") + std::to_string(p.Word(5)) + "分钟再执行游戏";
+  if (r.code == kAccountLocked) {
+    if (!r.lockMinutes) throw TProtocolError("account lock without its minutes");
+    text = std::string("帐号被锁，请等待约") + std::to_string(*r.lockMinutes) + "分钟再执行游戏";
   } else {
-    for (const TEndReason& r : kEndReasons)
-      if (r.code == code) text = r.text;
+    for (const TEndReason& reason : kEndReasons)
+      if (reason.code == r.code) text = reason.text;
   }
   // The flag goes first, so the disconnect event knows the server has said
   // why.
@@ -280,7 +413,7 @@ void Tqo_StageCtrl::OnDisconnectReason(const std::string& payload) {
       QuitGame();
       return;
     }
-    text = "server connected broken. type: " + std::to_string(code);
+    text = "server connected broken. type: " + std::to_string(r.code);
   }
   ShowQuitMessage(text);
 }
@@ -336,9 +469,10 @@ void Tqo_StageCtrl::OnRoleNameResult(const std::string& payload) {
 // --- New base values (90, first byte 3) ------------------------------------------------------
 
 void Tqo_StageCtrl::OnOrgRecallVote(const std::string& payload) {
-  // In the game the message carries the organisations' recall votes (not
-  // built yet); while a character is being created, first byte 3 brings
-  // seven new base attribute values.
+  // While a character is being created, first byte 3 brings seven new base
+  // attribute values; in the game the message carries the organisations'
+  // recall votes.
+  // Least version: in the game, message 90 changes nothing until the organisations' recall vote exists.
   if (!NewRoleForm) return;
   TPayloadReader p(payload);
   if (p.Byte(0) != kNewBaseValues) return;
@@ -366,22 +500,16 @@ void Tqo_StageCtrl::OnDeleteRoleResult(const std::string& payload) {
 // --- World entry (30) -----------------------------------------------------------------------
 
 void Tqo_StageCtrl::OnEnterWorld(const std::string& payload) {
-  // The whole message is checked first: a short one leaves the stage as it
+  // The whole message is decoded first: a short one leaves the stage as it
   // is rather than entering a game without the own character.
-  TPayloadReader p(payload);
-  int32_t clock = p.Int32(0);
-  std::string data = p.Rest(4);
-  TPayloadReader d(data);
-  size_t blockAt = 47 + 5 * static_cast<size_t>(d.Word(0));
-  std::string identity = d.Bytes(blockAt, Tqo_Man::kIdentityBlockSize);
-  std::string roleData = data.substr(0, blockAt) + data.substr(blockAt + Tqo_Man::kIdentityBlockSize);
+  const TWorldEntry entry = DecodeWorldEntry(payload);
 
   LeaveStage();
   if (!SceneCtrl) return;
-  SceneCtrl->SetGameClock(clock);
+  SceneCtrl->SetGameClock(entry.clock);
   Tqo_Man* own = OwnMan();
-  if (own) own->ReadIdentityBlock(identity);
-  if (Role) Role->ReadRoleData(roleData);
+  if (own) own->ReadIdentityBlock(entry.identity);
+  if (Role) Role->ReadRoleData(entry.roleData);
   SceneCtrl->ChangeScene(own ? own->MapNo : 0);
   if (MenuHandler) MenuHandler->HoverObject = nullptr;
 }
@@ -389,11 +517,9 @@ void Tqo_StageCtrl::OnEnterWorld(const std::string& payload) {
 // --- Referrer question (148) and play-time counter (137) ----------------------------------
 
 void Tqo_StageCtrl::OnReferrerPrompt(const std::string& payload) {
-  TPayloadReader p(payload);
-  int32_t value = p.Int32(0);
-  uint8_t ask = p.Byte(4);
-  ReferrerValue = value;
-  if (!ask) {
+  const TReferrerPrompt prompt = DecodeReferrerPrompt(payload);
+  ReferrerValue = prompt.value;
+  if (!prompt.ask) {
     ReferrerDone = true;
     return;
   }
@@ -402,17 +528,27 @@ void Tqo_StageCtrl::OnReferrerPrompt(const std::string& payload) {
 }
 
 void Tqo_StageCtrl::OnPlayTimeCount(const std::string& payload) {
-  TPayloadReader p(payload);
-  switch (p.Byte(0)) {
-    case 1:
-      TimeCounterUnits = static_cast<uint32_t>(p.Int32(1));
+  const TPlayTimeCount count = DecodePlayTimeCount(payload);
+  switch (count.sub) {
+    case kStartCounting:
+      TimeCounterUnits = count.units;
       TimeCounterMark = static_cast<uint32_t>(GameTickMs());
       TimeCounting = true;
       break;
-    case 2:
+    case kReportCount:
       if (MsgSender) MsgSender->SendEchoValue(static_cast<int32_t>(TimeCounterUnits));
       break;
     default:
       break;
+  }
+}
+
+// --- Scene ready (49) ----------------------------------------------------------------------
+
+void Tqo_StageCtrl::OnSceneReady() {
+  if (Commute && Commute->UseAlternate) {
+    // The transfer server has answered.
+    Commute->AlternateAnswered = true;
+    TransferPending = false;
   }
 }
