@@ -113,7 +113,8 @@ struct PixelWorld {
     fonts.SetDots([](testkit::GlyphKind kind, int number, int x, int y) {
       return Mix((static_cast<uint64_t>(kind) << 40) ^ (static_cast<uint64_t>(number) << 16) ^ (x << 8) ^ y) % 3 == 0;
     });
-    const std::string small = w.world.Data().File("font/pixels_s.fnt"), large = w.world.Data().File("font/pixels_l.fnt");
+    const std::string small = w.world.Data().File("font/pixels_s.fnt");
+    const std::string large = w.world.Data().File("font/pixels_l.fnt");
     EXPECT_TRUE(fonts.Write(small, large));
     EXPECT_TRUE(LoadChineseFonts(small, large));
     delete ChineseText;
