@@ -24,6 +24,8 @@
 //     and Release to a thumb's OnRelease or a drag button's OnDragEnd.
 //     An editor's Tab focuses the child of row Next; Enter does Event, or
 //     without one moves on to row Next as Tab does.
+// The members and methods a table names must be reachable from it (public,
+// or the table a static member of the window).
 //
 //     {.Kind = TChildKind::Button, .Picture = {"log011s", "log011"}, .Bounds = {159, 215, 48, 20},
 //      .Slot = ChildSlot<&Tqo_LoginForm::OkButton>, .Event = Call<&Tqo_LoginForm::Submit>},
