@@ -1,24 +1,11 @@
 #include "shell/StageWindows.h"
 
 #include "media/CharacterSet.h"
-#include "ui/Tqo_Editor.h"
+#include "ui/TWindowLayout.h"
 #include "ui/WidgetRoutines.h"
-
-namespace {
-constexpr int32_t kCredentialMaxBytes = 10;
-constexpr uint8_t kLargeFont = 2;
-constexpr uint16_t kCredentialTextColour = 0xFFE0;
-}  // namespace
 
 int32_t CharacterSetPicture(const char* simplifiedName, const char* otherName) {
   return UiPicture(IsSimplifiedChinese(false) ? simplifiedName : otherName);
 }
 
-void SetUpCredentialEditor(Tqo_Editor* editor, int32_t left, int32_t top, int32_t width, int32_t height) {
-  editor->SetBounds(left, top, width, height);
-  editor->SetCaretPicture("crt007");
-  editor->SetMaxLength(kCredentialMaxBytes);
-  editor->SetFontSize(kLargeFont);
-  editor->SetTextColor(kCredentialTextColour);
-  editor->SetBackColor(0);
-}
+const TTextStyle CredentialEditorStyle{.Caret = "crt007", .MaxBytes = 10, .FontSize = 2, .TextColour = 0xFFE0};

@@ -7,7 +7,7 @@
 
 #include "ui/Tqo_MenuHandler.h"
 
-class Tqo_Editor;
+struct TTextStyle;
 
 // The picture id of the first name with the simplified character set, of
 // the second otherwise (the login-stage windows choose their pictures so).
@@ -15,7 +15,7 @@ int32_t CharacterSetPicture(const char* simplifiedName, const char* otherName);
 
 // The editors of the login and password windows: caret "crt007", at most
 // 10 bytes, the large font, yellow text on black.
-void SetUpCredentialEditor(Tqo_Editor* editor, int32_t left, int32_t top, int32_t width, int32_t height);
+extern const TTextStyle CredentialEditorStyle;
 
 template <typename T, typename... Args>
 T* CreateGlobalWindow(T*& global, bool shown, Args&&... args) {

@@ -8,9 +8,9 @@
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"
+#include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
-#include "ui/Tqo_MenuHandler.h"
 
 Tqo_DarkCodeForm* DarkCodeForm = nullptr;
 
@@ -21,31 +21,29 @@ bool WellFormedPassword(const std::string& text) {
          HasNoBlanks(text);
 }
 
+using W = Tqo_DarkCodeForm;
+
+// Enter and Tab walk down the editors; Tab in the last goes back to the
+// first, Enter there is OK.
+const TChildDecl kChildren[] = {
+    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 95, 146, 26}, .Slot = ChildSlotAt<&W::Editors, 0>, .Next = 1,
+     .Style = &CredentialEditorStyle},
+    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 155, 146, 26}, .Slot = ChildSlotAt<&W::Editors, 1>, .Next = 2,
+     .Style = &CredentialEditorStyle},
+    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 215, 146, 26}, .Slot = ChildSlotAt<&W::Editors, 2>, .Next = 3,
+     .Style = &CredentialEditorStyle},
+    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 275, 146, 26}, .Slot = ChildSlotAt<&W::Editors, 3>,
+     .Event = Call<&W::Submit>, .Next = 0, .Style = &CredentialEditorStyle},
+    {.Kind = TChildKind::Button, .Picture = {"log011s", "log011"}, .Bounds = {482, 507, 48, 20},
+     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Submit>},
+};
+
 }  // namespace
 
 Tqo_DarkCodeForm::Tqo_DarkCodeForm() {
   SetBounds(100, 5, 591, 588);
   PictureId = CharacterSetPicture("xchgpss", "xchgps");
-  for (size_t i = 0; i < Editors.size(); ++i) {
-    Editors[i] = new Tqo_PasswdEditor(this);
-    SetUpCredentialEditor(Editors[i], 260, 95 + 60 * static_cast<int32_t>(i), 146, 26);
-  }
-  // Enter and Tab walk down the editors; Tab in the last goes back to the
-  // first, Enter there is OK.
-  for (size_t i = 0; i + 1 < Editors.size(); ++i) {
-    Tqo_Editor* next = Editors[i + 1];
-    Editors[i]->OnEnter = Editors[i]->OnTab = [next](Tqo_GrBasic*) {
-      if (MenuHandler) MenuHandler->SetFocus(next);
-    };
-  }
-  Editors[3]->OnEnter = [this](Tqo_GrBasic*) { Submit(); };
-  Editors[3]->OnTab = [this](Tqo_GrBasic*) {
-    if (MenuHandler) MenuHandler->SetFocus(Editors[0]);
-  };
-  OkButton = new Tqo_Button(this);
-  OkButton->SetBounds(482, 507, 48, 20);
-  OkButton->PictureId = CharacterSetPicture("log011s", "log011");
-  OkButton->OnClick = [this](Tqo_GrBasic*) { Submit(); };
+  BuildChildren(this, kChildren);
 }
 
 Tqo_DarkCodeForm::~Tqo_DarkCodeForm() = default;  // the editors wipe themselves

@@ -9,6 +9,7 @@
 #include "shell/TFal_ForTeststr.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"
+#include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -27,6 +28,26 @@ void Focus(Tqo_GrBasic* widget) {
   if (MenuHandler) MenuHandler->SetFocus(widget);
 }
 
+using W = Tqo_LoginForm;
+
+// Rows named for the editors' Tab order.
+enum : int32_t { kOkRow, kClearRow, kQuitRow, kAccountRow, kPasswordRow };
+
+// Enter in the account editor moves on to the password; Enter in the
+// password editor is OK.
+const TChildDecl kChildren[] = {
+    {.Kind = TChildKind::Button, .Picture = {"log011s", "log011"}, .Bounds = {159, 215, 48, 20},
+     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Submit>},
+    {.Kind = TChildKind::Button, .Picture = {"log012s", "log012"}, .Bounds = {285, 215, 48, 20},
+     .Slot = ChildSlot<&W::ClearButton>, .Event = Call<&W::Clear>},
+    {.Kind = TChildKind::DoCloseButton, .Picture = {"log013s", "log013"}, .Bounds = {409, 215, 48, 20},
+     .Slot = ChildSlot<&W::QuitButton>, .Event = Call<&W::Quit>},
+    {.Kind = TChildKind::Editor, .Bounds = {274, 92, 130, 26}, .Slot = ChildSlot<&W::AccountEditor>,
+     .Next = kPasswordRow, .Style = &CredentialEditorStyle},
+    {.Kind = TChildKind::PasswdEditor, .Bounds = {274, 152, 130, 26}, .Slot = ChildSlot<&W::PasswordEditor>,
+     .Event = Call<&W::Submit>, .Next = kAccountRow, .Style = &CredentialEditorStyle},
+};
+
 void RememberLogin(uint8_t mode) {
   if (!Fal_ForTeststr) return;
   std::string account, password;
@@ -35,30 +56,10 @@ void RememberLogin(uint8_t mode) {
 
 }  // namespace
 
-Tqo_LoginForm::Tqo_LoginForm()
-    : OkButton(new Tqo_Button(this)),
-      ClearButton(new Tqo_Button(this)),
-      QuitButton(new Tqo_DoCloseButton(this)),
-      AccountEditor(new Tqo_Editor(this)),
-      PasswordEditor(new Tqo_PasswdEditor(this)) {
+Tqo_LoginForm::Tqo_LoginForm() {
   SetBounds(105, 170, 591, 284);
   PictureId = CharacterSetPicture("log010s", "log010");
-
-  SetUpCredentialEditor(AccountEditor, 274, 92, 130, 26);
-  AccountEditor->OnEnter = AccountEditor->OnTab = [this](Tqo_GrBasic*) { Focus(PasswordEditor); };
-  SetUpCredentialEditor(PasswordEditor, 274, 152, 130, 26);
-  PasswordEditor->OnEnter = [this](Tqo_GrBasic*) { Submit(); };
-  PasswordEditor->OnTab = [this](Tqo_GrBasic*) { Focus(AccountEditor); };
-
-  OkButton->SetBounds(159, 215, 48, 20);
-  OkButton->PictureId = CharacterSetPicture("log011s", "log011");
-  OkButton->OnClick = [this](Tqo_GrBasic*) { Submit(); };
-  ClearButton->SetBounds(285, 215, 48, 20);
-  ClearButton->PictureId = CharacterSetPicture("log012s", "log012");
-  ClearButton->OnClick = [this](Tqo_GrBasic*) { Clear(); };
-  QuitButton->SetBounds(409, 215, 48, 20);
-  QuitButton->PictureId = CharacterSetPicture("log013s", "log013");
-  QuitButton->OnClick = [this](Tqo_GrBasic*) { Quit(); };
+  BuildChildren(this, kChildren);
 
   SetAccount("");
   RememberLogin(TFal_ForTeststr::kTouch);

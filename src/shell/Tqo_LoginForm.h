@@ -57,13 +57,13 @@ class Tqo_LoginForm : public Tqo_Form {
   void Paint(const TPaintContext& ctx) override;
 
   bool Busy = false;
-  Tqo_Button* OkButton;  // children of the window
-  Tqo_Button* ClearButton;
-  Tqo_DoCloseButton* QuitButton;
+  Tqo_Button* OkButton = nullptr;  // children of the window
+  Tqo_Button* ClearButton = nullptr;
+  Tqo_DoCloseButton* QuitButton = nullptr;
   // The server's last refusal code; written by the login result.
   uint8_t LastLoginResult = 0;
-  Tqo_Editor* AccountEditor;
-  Tqo_PasswdEditor* PasswordEditor;
+  Tqo_Editor* AccountEditor = nullptr;
+  Tqo_PasswdEditor* PasswordEditor = nullptr;
   // The presses that passed the local checks.
   int32_t AttemptCount = 0;
 

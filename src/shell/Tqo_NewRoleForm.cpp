@@ -20,6 +20,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GbBig5Order.h"
 #include "ui/TPaintContext.h"
+#include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -71,18 +72,79 @@ void ShowMessage(const char* text) {
   if (MessageForm) MessageForm->ShowMessage(text);
 }
 
-void Focus(Tqo_GrBasic* widget) {
-  if (MenuHandler) MenuHandler->SetFocus(widget);
-}
+using W = Tqo_NewRoleForm;
 
-// A button of the window's picture strips.
-template <typename Button>
-Button* MakeButton(Tqo_GrBasic* parent, int32_t left, int32_t top, int32_t width, int32_t height, int32_t picture) {
-  auto* b = new Button(parent);
-  b->SetBounds(left, top, width, height);
-  b->PictureId = picture;
-  return b;
-}
+void ShowMonthPicker() { ShowPopupAt(MonthPop, 0, 0); }
+void ShowDayPicker() { ShowPopupAt(DatePop, 0, 0); }
+
+const TTextStyle kNameStyle{.Caret = "crt007", .MaxBytes = Tqo_NewRoleForm::kMaxNameBytes, .TextColour = 0xFFE0};
+enum : int32_t { kNameRow, kNicknameRow };
+
+// The name and nickname editors (Enter and Tab go from one to the other),
+// the birth month and day buttons, a plus and a minus button for each of
+// the seven attributes (tagged with its index), the portrait choice, the
+// body kinds, the figure choice, new base values and OK.
+const TChildDecl kChildren[] = {
+    {.Kind = TChildKind::Editor, .Bounds = {177, 85, 150, 20}, .Slot = ChildSlot<&W::NameEditor>, .Next = kNicknameRow,
+     .Style = &kNameStyle},
+    {.Kind = TChildKind::Editor, .Bounds = {177, 119, 150, 20}, .Slot = ChildSlot<&W::NicknameEditor>,
+     .Next = kNameRow, .Style = &kNameStyle},
+    {.Kind = TChildKind::Button, .Picture = {"new010"}, .Bounds = {190, 157, 18, 20},
+     .Slot = ChildSlot<&W::MonthButton>, .Event = Call<&ShowMonthPicker>},
+    {.Kind = TChildKind::Button, .Picture = {"new010"}, .Bounds = {309, 157, 18, 20},
+     .Slot = ChildSlot<&W::DayButton>, .Event = Call<&ShowDayPicker>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 191, 15, 15}, .Tag = 0,
+     .Slot = ChildSlotAt<&W::PlusButtons, 0>, .Event = Call<&W::AddPoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 191, 15, 15}, .Tag = 0,
+     .Slot = ChildSlotAt<&W::MinusButtons, 0>, .Event = Call<&W::RemovePoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 225, 15, 15}, .Tag = 1,
+     .Slot = ChildSlotAt<&W::PlusButtons, 1>, .Event = Call<&W::AddPoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 225, 15, 15}, .Tag = 1,
+     .Slot = ChildSlotAt<&W::MinusButtons, 1>, .Event = Call<&W::RemovePoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 259, 15, 15}, .Tag = 2,
+     .Slot = ChildSlotAt<&W::PlusButtons, 2>, .Event = Call<&W::AddPoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 259, 15, 15}, .Tag = 2,
+     .Slot = ChildSlotAt<&W::MinusButtons, 2>, .Event = Call<&W::RemovePoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 293, 15, 15}, .Tag = 3,
+     .Slot = ChildSlotAt<&W::PlusButtons, 3>, .Event = Call<&W::AddPoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 293, 15, 15}, .Tag = 3,
+     .Slot = ChildSlotAt<&W::MinusButtons, 3>, .Event = Call<&W::RemovePoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 327, 15, 15}, .Tag = 4,
+     .Slot = ChildSlotAt<&W::PlusButtons, 4>, .Event = Call<&W::AddPoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 327, 15, 15}, .Tag = 4,
+     .Slot = ChildSlotAt<&W::MinusButtons, 4>, .Event = Call<&W::RemovePoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 361, 15, 15}, .Tag = 5,
+     .Slot = ChildSlotAt<&W::PlusButtons, 5>, .Event = Call<&W::AddPoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 361, 15, 15}, .Tag = 5,
+     .Slot = ChildSlotAt<&W::MinusButtons, 5>, .Event = Call<&W::RemovePoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 395, 15, 15}, .Tag = 6,
+     .Slot = ChildSlotAt<&W::PlusButtons, 6>, .Event = Call<&W::AddPoint>},
+    {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 395, 15, 15}, .Tag = 6,
+     .Slot = ChildSlotAt<&W::MinusButtons, 6>, .Event = Call<&W::RemovePoint>},
+    {.Kind = TChildKind::Button, .Picture = {"new007"}, .Bounds = {313, 343, 20, 18},
+     .Slot = ChildSlot<&W::PortraitPrevButton>, .Event = Call<&W::PrevPortrait>, .Enabled = false},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"new009"}, .Bounds = {W::kPortraitThumbMin, 342, 24, 20},
+     .Slot = ChildSlot<&W::PortraitThumb>, .Event = Call<&W::PortraitThumbMoved>,
+     .Release = Call<&W::PlacePortraitThumb>, .ThumbMin = W::kPortraitThumbMin,
+     .ThumbMax = W::kPortraitThumbMin + W::kThumbTravel},
+    {.Kind = TChildKind::Button, .Picture = {"new008"}, .Bounds = {416, 343, 20, 18},
+     .Slot = ChildSlot<&W::PortraitNextButton>, .Event = Call<&W::NextPortrait>},
+    {.Kind = TChildKind::Button, .Picture = {"new001s", "add021"}, .Bounds = {313, 378, 40, 40},
+     .Slot = ChildSlot<&W::BodyKind1Button>, .Event = Call<&W::ChooseBodyKind1>},
+    {.Kind = TChildKind::Button, .Picture = {"new002s", "add022"}, .Bounds = {400, 378, 40, 40},
+     .Slot = ChildSlot<&W::BodyKind2Button>, .Event = Call<&W::ChooseBodyKind2>},
+    {.Kind = TChildKind::Button, .Picture = {"new007"}, .Bounds = {474, 374, 20, 18},
+     .Slot = ChildSlot<&W::FigurePrevButton>, .Event = Call<&W::PrevFigure>, .Enabled = false},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"new009"}, .Bounds = {W::kFigureThumbMin, 373, 24, 20},
+     .Slot = ChildSlot<&W::FigureThumb>, .Event = Call<&W::FigureThumbMoved>, .Release = Call<&W::PlaceFigureThumb>,
+     .ThumbMin = W::kFigureThumbMin, .ThumbMax = W::kFigureThumbMin + W::kThumbTravel},
+    {.Kind = TChildKind::Button, .Picture = {"new008"}, .Bounds = {577, 374, 20, 16},
+     .Slot = ChildSlot<&W::FigureNextButton>, .Event = Call<&W::NextFigure>},
+    {.Kind = TChildKind::Button, .Picture = {"new003s", "add023"}, .Bounds = {154, 468, 52, 28},
+     .Slot = ChildSlot<&W::NewAttributesButton>, .Event = Call<&W::RequestNewAttributes>},
+    {.Kind = TChildKind::Button, .Picture = {"new004s", "add024"}, .Bounds = {522, 457, 80, 28},
+     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Submit>},
+};
 
 // Two characters: a blank before a one-digit number.
 std::string TwoDigits(int32_t value) {
@@ -116,74 +178,8 @@ Tqo_NewRoleForm::Tqo_NewRoleForm() {
   PictureId = CharacterSetPicture("frm016s", "frm016");
   MapPicture = CharacterSetPicture("map006s", "map006");
   for (size_t i = 0; i < Birthplaces.size(); ++i) BirthplacePictures[i] = UiPicture(Birthplaces[i].Picture);
-  CreateChildren();
+  BuildChildren(this, kChildren);
   ResetAttributes();
-}
-
-void Tqo_NewRoleForm::CreateChildren() {
-  NameEditor = new Tqo_Editor(this);
-  NicknameEditor = new Tqo_Editor(this);
-  for (Tqo_Editor* e : {NameEditor, NicknameEditor}) {
-    e->SetCaretPicture("crt007");
-    e->SetMaxLength(kMaxNameBytes);
-    e->SetTextColor(0xFFE0);
-  }
-  NameEditor->SetBounds(177, 85, 150, 20);
-  NameEditor->OnEnter = NameEditor->OnTab = [this](Tqo_GrBasic*) { Focus(NicknameEditor); };
-  NicknameEditor->SetBounds(177, 119, 150, 20);
-  NicknameEditor->OnEnter = NicknameEditor->OnTab = [this](Tqo_GrBasic*) { Focus(NameEditor); };
-
-  const int32_t dateButton = UiPicture("new010");
-  MonthButton = MakeButton<Tqo_Button>(this, 190, 157, 18, 20, dateButton);
-  MonthButton->OnClick = [](Tqo_GrBasic*) { ShowPopupAt(MonthPop, 0, 0); };
-  DayButton = MakeButton<Tqo_Button>(this, 309, 157, 18, 20, dateButton);
-  DayButton->OnClick = [](Tqo_GrBasic*) { ShowPopupAt(DatePop, 0, 0); };
-
-  const int32_t plus = UiPicture("new005"), minus = UiPicture("new006");
-  for (int i = 0; i < kAttributeCount; ++i) {
-    const int32_t top = 191 + 34 * i;
-    PlusButtons[i] = MakeButton<Tqo_AddButton>(this, 234, top, 15, 15, plus);
-    PlusButtons[i]->Tag = i;
-    PlusButtons[i]->OnAdd = [this](int32_t tag) { AddPoint(tag); };
-    MinusButtons[i] = MakeButton<Tqo_AddButton>(this, 265, top, 15, 15, minus);
-    MinusButtons[i]->Tag = i;
-    MinusButtons[i]->OnAdd = [this](int32_t tag) { RemovePoint(tag); };
-  }
-
-  const int32_t previous = UiPicture("new007"), next = UiPicture("new008"), thumb = UiPicture("new009");
-  PortraitPrevButton = MakeButton<Tqo_Button>(this, 313, 343, 20, 18, previous);
-  PortraitPrevButton->SetEnabled(false);
-  PortraitPrevButton->OnClick = [this](Tqo_GrBasic*) { PrevPortrait(); };
-  PortraitThumb = MakeButton<Tqo_ScrollButton>(this, kPortraitThumbMin, 342, 24, 20, thumb);
-  PortraitThumb->SetAxis(Tqo_ScrollButton::kHorizontal);
-  PortraitThumb->SetMin(kPortraitThumbMin);
-  PortraitThumb->SetMax(kPortraitThumbMin + kThumbTravel);
-  PortraitThumb->OnMove = [this](Tqo_GrBasic*) { PortraitThumbMoved(); };
-  PortraitThumb->OnRelease = [this](Tqo_GrBasic*) { PlacePortraitThumb(); };
-  PortraitNextButton = MakeButton<Tqo_Button>(this, 416, 343, 20, 18, next);
-  PortraitNextButton->OnClick = [this](Tqo_GrBasic*) { NextPortrait(); };
-
-  BodyKind1Button = MakeButton<Tqo_Button>(this, 313, 378, 40, 40, CharacterSetPicture("new001s", "add021"));
-  BodyKind1Button->OnClick = [this](Tqo_GrBasic*) { ChooseBodyKind1(); };
-  BodyKind2Button = MakeButton<Tqo_Button>(this, 400, 378, 40, 40, CharacterSetPicture("new002s", "add022"));
-  BodyKind2Button->OnClick = [this](Tqo_GrBasic*) { ChooseBodyKind2(); };
-
-  FigurePrevButton = MakeButton<Tqo_Button>(this, 474, 374, 20, 18, previous);
-  FigurePrevButton->SetEnabled(false);
-  FigurePrevButton->OnClick = [this](Tqo_GrBasic*) { PrevFigure(); };
-  FigureThumb = MakeButton<Tqo_ScrollButton>(this, kFigureThumbMin, 373, 24, 20, thumb);
-  FigureThumb->SetAxis(Tqo_ScrollButton::kHorizontal);
-  FigureThumb->SetMin(kFigureThumbMin);
-  FigureThumb->SetMax(kFigureThumbMin + kThumbTravel);
-  FigureThumb->OnMove = [this](Tqo_GrBasic*) { FigureThumbMoved(); };
-  FigureThumb->OnRelease = [this](Tqo_GrBasic*) { PlaceFigureThumb(); };
-  FigureNextButton = MakeButton<Tqo_Button>(this, 577, 374, 20, 16, next);
-  FigureNextButton->OnClick = [this](Tqo_GrBasic*) { NextFigure(); };
-
-  NewAttributesButton = MakeButton<Tqo_Button>(this, 154, 468, 52, 28, CharacterSetPicture("new003s", "add023"));
-  NewAttributesButton->OnClick = [this](Tqo_GrBasic*) { RequestNewAttributes(); };
-  OkButton = MakeButton<Tqo_Button>(this, 522, 457, 80, 28, CharacterSetPicture("new004s", "add024"));
-  OkButton->OnClick = [this](Tqo_GrBasic*) { Submit(); };
 }
 
 // --- Attributes ----------------------------------------------------------------

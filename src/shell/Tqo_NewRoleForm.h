@@ -140,7 +140,6 @@ class Tqo_NewRoleForm : public Tqo_Form {
   uint8_t KeptFigure = 128;
 
  private:
-  void CreateChildren();
   void SetAttributeText(int index);
   void SetFreePoints(int32_t points);
   // Low and high portrait or figure of the current body kind.

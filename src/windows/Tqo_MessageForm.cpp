@@ -3,6 +3,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "ui/TPaintContext.h"
+#include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
@@ -15,6 +16,11 @@ constexpr int32_t kPromptLeft = 18;
 constexpr int32_t kPromptWidth = 160;
 constexpr int32_t kPromptLineHeight = 18;
 constexpr uint16_t kPromptColour = 0x0841;
+
+const TChildDecl kChildren[] = {
+    {.Kind = TChildKind::DoCloseButton, .Picture = {"yes001"}, .Bounds = {64, 98, 48, 20},
+     .Slot = ChildSlot<&Tqo_MessageForm::OkButton>, .Event = Call<&Tqo_MessageForm::Close>},
+};
 }  // namespace
 
 Tqo_MessageForm::Tqo_MessageForm() {
@@ -22,10 +28,7 @@ Tqo_MessageForm::Tqo_MessageForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add004");
-  OkButton = new Tqo_DoCloseButton(this);
-  OkButton->SetBounds(64, 98, 48, 20);
-  OkButton->PictureId = UiPicture("yes001");
-  OkButton->OnClick = [this](Tqo_GrBasic*) { Close(); };
+  BuildChildren(this, kChildren);
 }
 
 void Tqo_MessageForm::ShowMessageThen(const std::string& text, std::function<void()> onClose) {
