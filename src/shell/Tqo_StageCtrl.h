@@ -21,7 +21,6 @@
 
 #include "shell/StageMessageTable.h"
 
-class Tqo_Commute;
 class Tqo_PlainPic;
 class TStageInputFilter;
 class Tqo_SysButton;
@@ -100,7 +99,6 @@ class Tqo_StageCtrl {
   void EnterLoginStage();
   void EnterNewRoleStage();
   void CreateGameWindows();
-  void FreeGameWindows();
   void CreateItemPictureDB();
   void PlayTimeNotice();
   void CountPlayTime();
@@ -274,7 +272,6 @@ class Tqo_StageCtrl {
   bool TryAutomaticQuit();
   void CloseMainForm();
 
-  std::unique_ptr<Tqo_Commute> commute_;
   // Key and mouse presses: ignored during a server transfer, and in the news
   // picture stage they move on to the login.
   std::unique_ptr<TStageInputFilter> inputFilter_;
