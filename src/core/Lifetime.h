@@ -14,7 +14,6 @@
 // ending the lifetime frees what it holds, the last created first, and
 // clears the globals; freeing one object early removes its record. Tests
 // start and end lifetimes through the same calls as the program.
-#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,20 +76,6 @@ T* CreateGlobal(TLifetime& lifetime, T*& global, const char* name, Args&&... arg
   lifetime.Record(name, &global, [](void* slot) {
     T*& held = *static_cast<T**>(slot);
     delete held;
-    held = nullptr;
-  });
-  return global;
-}
-
-// Creates an array of `count` value-initialised T into `global` through
-// `lifetime`, as CreateGlobal does.
-template <typename T>
-T* CreateGlobalArray(TLifetime& lifetime, T*& global, const char* name, size_t count) {
-  FreeGlobal(&global);
-  global = new T[count]();
-  lifetime.Record(name, &global, [](void* slot) {
-    T*& held = *static_cast<T**>(slot);
-    delete[] held;
     held = nullptr;
   });
   return global;

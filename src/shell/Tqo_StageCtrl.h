@@ -76,8 +76,7 @@ class Tqo_StageCtrl {
   // Create: binds the input method pointers to the window manager, creates
   // the connection into its global, and enters the news picture stage.
   Tqo_StageCtrl();
-  // Frees the connection (when it is still the global one) and the stage's
-  // objects.
+  // Ends the stage (its lifetime with it), then frees the connection.
   ~Tqo_StageCtrl();
   Tqo_StageCtrl(const Tqo_StageCtrl&) = delete;
   Tqo_StageCtrl& operator=(const Tqo_StageCtrl&) = delete;

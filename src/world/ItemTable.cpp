@@ -110,7 +110,13 @@ void LoadItemTable(uint8_t /*mode*/) {
       ItemCount = 0;
     });
   }
-  if (!ItemIdIndex) CreateGlobalArray(ProgramLifetime(), ItemIdIndex, "ItemIdIndex", 65536);
+  if (!ItemIdIndex) {
+    ItemIdIndex = new uint16_t[65536];
+    ProgramLifetime().Record("ItemIdIndex", &ItemIdIndex, [](void*) {
+      delete[] ItemIdIndex;
+      ItemIdIndex = nullptr;
+    });
+  }
   std::memset(ItemTable, 0, sizeof(TItemRecord) * (kMaxItemRecords + 1));
   std::memset(ItemIdIndex, 0, sizeof(uint16_t) * 65536);
   int count = ReadItemFile("Dat\\Item3.dat", 0);

@@ -60,7 +60,13 @@ void EnsureTables() {
       NpcSupplementCount = 0;
     });
   }
-  if (!NpcIdIndex) CreateGlobalArray(ProgramLifetime(), NpcIdIndex, "NpcIdIndex", 65536);
+  if (!NpcIdIndex) {
+    NpcIdIndex = new uint16_t[65536]();
+    ProgramLifetime().Record("NpcIdIndex", &NpcIdIndex, [](void*) {
+      delete[] NpcIdIndex;
+      NpcIdIndex = nullptr;
+    });
+  }
 }
 
 void ShowPlainMessage(const std::string& text) { platform::host().MessageBox(text, "", platform::MsgButtons::Ok); }
