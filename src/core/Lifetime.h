@@ -66,9 +66,9 @@ void EndAllLifetimes();
 // recorded it; false when none did (the global is left as it is).
 bool FreeGlobal(const void* global);
 
-// Creates a T into `global` through `lifetime`; an object the global held
-// before is freed first. The record frees the object with delete and
-// clears the global.
+// Creates a T into `global` through `lifetime`; the object a lifetime
+// recorded in the global before is freed first. The record frees the object
+// with delete and clears the global.
 template <typename T, typename... Args>
 T* CreateGlobal(TLifetime& lifetime, T*& global, const char* name, Args&&... args) {
   FreeGlobal(&global);

@@ -47,7 +47,8 @@ class TForm1 {
   // first time also the standard dialogs and the stage controller; then what
   // the current stage keeps on surfaces is restored.
   void DXDraw1InitializeSurface();
-  // The surfaces go away: the surface-bound objects are freed.
+  // The surfaces go away: the surface lifetime ends, freeing the
+  // surface-bound objects.
   void DXDraw1FinalizeSurface();
   void DXDraw1Finalize() {}
 
