@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/Lifetime.h"
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "shell/StandardDialogs.h"
@@ -35,13 +36,13 @@ void BM_EditorTyping(benchmark::State& state) {
     editor.Clear();
   }
   state.SetItemsProcessed(typed);
-  FreeStandardDialogs();
+  EndAllLifetimes();
 }
 BENCHMARK(BM_EditorTyping);
 
 void BM_PaintControls(benchmark::State& state) {
   CreateStandardDialogs();
-  ChineseText = new Tqo_Chinese(256, 256, 1024, 256);
+  CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 256, 256, 1024, 256);
   Tqo_PlainPic frame(800, 600);
   auto* window = new Tqo_Form();
   window->SetBounds(100, 50, 600, 500);
@@ -73,9 +74,7 @@ void BM_PaintControls(benchmark::State& state) {
   }
   MenuHandler->RemoveWindow(window);
   delete window;
-  delete ChineseText;
-  ChineseText = nullptr;
-  FreeStandardDialogs();
+  EndAllLifetimes();
 }
 BENCHMARK(BM_PaintControls);
 

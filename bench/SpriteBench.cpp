@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Lifetime.h"
 #include "media/Blit16.h"
 #include "media/DataFolders.h"
 #include "media/Tmainrole.h"
@@ -62,7 +63,7 @@ struct Scene {
     body.Write(dir.File("rol/body.mrg"));
     equipment.Write(dir.File("rol/equip.mrg"));
     SetDataFolders(dir.Path());
-    Mainrole = new Tmainrole();
+    CreateGlobal(ProgramLifetime(), Mainrole, "Mainrole");
     Mainrole->SetBodyCacheLimit(size_t{10} << 20);
     Mainrole->SetEquipmentCacheLimit(size_t{10} << 20);
     std::mt19937 rng(7);
@@ -75,8 +76,7 @@ struct Scene {
     }
   }
   ~Scene() {
-    delete Mainrole;
-    Mainrole = nullptr;
+    FreeGlobal(&Mainrole);
     SetDataFolders("");
   }
 };

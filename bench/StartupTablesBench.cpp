@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "shell/DataChecksums.h"
@@ -49,7 +50,8 @@ void BM_LoadItemTable(benchmark::State& state) {
     LoadItemTable(0);
     BuildItemIdIndex();
   }
-  FreeItemTable();
+  FreeGlobal(&ItemIdIndex);
+  FreeGlobal(&ItemTable);
 }
 BENCHMARK(BM_LoadItemTable)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Lifetime.h"
 #include "media/Tqo_PlainPic.h"
 #include "ui/TInputFilter.h"
 #include "ui/TPaintContext.h"
@@ -60,7 +61,7 @@ struct Stack {
     icon.Fill(0x7BEF);
     for (int y = 0; y < 36; y += 3) icon.SetPixel(y, y, 0);
     icon.SetColorKeyEnabled(1);
-    MenuHandler = new Tqo_MenuHandler();
+    CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
     for (int w = 0; w < kWindows; ++w) {
       auto panel = std::make_unique<Panel>(background);
       panel->SetBounds(40 + (w % 4) * 170, 40 + (w / 4) * 150, 240, 180);
@@ -75,8 +76,7 @@ struct Stack {
   }
   ~Stack() {
     panels.clear();
-    delete MenuHandler;
-    MenuHandler = nullptr;
+    FreeGlobal(&MenuHandler);
   }
   Tqo_PlainPic background, icon, frame;
   std::vector<std::unique_ptr<Panel>> panels;

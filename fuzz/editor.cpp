@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Lifetime.h"
 #include "core/TextUtils.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
@@ -131,6 +132,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   SetSimplifiedLocale(true);
   delete window;
-  FreeStandardDialogs();
+  EndAllLifetimes();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "media/TsoundForm.h"
 #include "platform/Clock.h"
@@ -38,8 +39,8 @@ void MakeWorld() {
   std::atexit([] { std::filesystem::remove_all(folder); });
   SetDataFolders(folder);
   platform::CreateDirectories(DataPath("prlfile"));
-  ControlForm = new Tqo_ControlForm();
-  SoundForm = new TsoundForm(std::vector<std::string>{});
+  CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
+  CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
 }
 
 }  // namespace

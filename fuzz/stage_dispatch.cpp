@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/GameTickMs.h"
+#include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
 #include "net/TPing.h"
@@ -33,7 +34,6 @@
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "testkit/HandlerWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TForm3.h"
 
@@ -65,29 +65,28 @@ void MakeWorld() {
   }
   SetProgramStartTime();
   SetProgramRandomHook([](int32_t) { return 0; });
-  Form1 = new TForm1();
+  CreateForm1();
   CreateStandardDialogs();
-  GameSet = new Tqo_GameSet();
-  Ping = new TPing();
-  Form3 = new TForm3();
-  StageCtrl = new Tqo_StageCtrl();
+  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  CreateGlobal(ProgramLifetime(), Ping, "Ping");
+  CreateGlobal(ProgramLifetime(), Form3, "Form3");
+  CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
   StageCtrl->LeaveStage();  // login
 }
 
-// Puts the stage controller into `stage` (login or game) with a sender.
+// Puts the stage controller into a fresh `stage` (login or game) with a
+// sender: the stage before ends, and with it every window the handlers
+// opened on their own.
 void Enter(uint8_t stage) {
   Tqo_StageCtrl& s = *StageCtrl;
-  if (s.CurrentStage != stage || (stage == Tqo_StageCtrl::kGameStage && !SceneCtrl)) {
-    s.NextStage = stage;
-    s.LeaveStage();
-  }
-  if (!MsgSender) MsgSender = new Tqo_MsgSender();
+  s.NextStage = stage;
+  s.LeaveStage();
+  if (!MsgSender) CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
   s.OwnId = kOwnId;
 }
 
-// What the handlers may have opened on their own goes after each input.
+// The connection's queues and the session's marker after each input.
 void CloseExtras() {
-  testkit::CloseHandlerWindows();
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
   MarkerRow = MarkerColumn = 0;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Lifetime.h"
 #include "media/Tqo_PlainPic.h"
 #include "shell/StandardDialogs.h"
 #include "ui/TPaintContext.h"
@@ -135,6 +136,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (w->Parent) w = w->Parent;
     delete w;
   }
-  FreeStandardDialogs();
+  EndAllLifetimes();
   return 0;
 }

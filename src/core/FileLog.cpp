@@ -1,5 +1,6 @@
 #include "core/FileLog.h"
 
+#include "core/Lifetime.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -65,12 +66,13 @@ void TFileLog::WriteLine(const std::string& line) {
 
 namespace {
 
-TFileLog* OpenOne(const std::string& folder, const char* base) {
-  auto* log = new TFileLog();
-  log->Open(platform::JoinPath(folder, base), true, "log");
-  log->OpenFile();
-  return log;
-}
+struct TProgramLog {
+  TFileLog** global;
+  const char* name;
+  const char* base;
+};
+const TProgramLog kProgramLogs[] = {
+    {&ErrorLog, "ErrorLog", "ErrorLog"}, {&WarningLog, "WarningLog", "WarningLog"}, {&MainLog, "MainLog", "Log"}};
 
 }  // namespace
 
@@ -78,16 +80,15 @@ void OpenProgramLogs(const std::string& folder) {
   CloseProgramLogs();
   std::string logFolder = platform::JoinPath(folder.empty() ? platform::CurrentDirectory() : folder, "log");
   if (!platform::DirectoryExists(logFolder)) platform::CreateDirectories(logFolder);
-  ErrorLog = OpenOne(logFolder, "ErrorLog");
-  WarningLog = OpenOne(logFolder, "WarningLog");
-  MainLog = OpenOne(logFolder, "Log");
+  for (const TProgramLog& log : kProgramLogs) {
+    TFileLog* file = CreateGlobal(ProgramLifetime(), *log.global, log.name);
+    file->Open(platform::JoinPath(logFolder, log.base), true, "log");
+    file->OpenFile();
+  }
 }
 
 void CloseProgramLogs() {
-  delete ErrorLog;
-  delete WarningLog;
-  delete MainLog;
-  ErrorLog = WarningLog = MainLog = nullptr;
+  for (const TProgramLog& log : kProgramLogs) FreeGlobal(log.global);
 }
 
 void WriteErrorLog(const std::string& text) {

@@ -40,9 +40,11 @@ extern TFileLog* ErrorLog;
 extern TFileLog* WarningLog;
 extern TFileLog* MainLog;
 
-// Creates the "log" folder and opens the three logs; `folder` is the folder
-// that holds "log" (the current directory when empty).
+// Creates the "log" folder and opens the three logs, objects of the program
+// lifetime; `folder` is the folder that holds "log" (the current directory
+// when empty).
 void OpenProgramLogs(const std::string& folder = "");
+// Closes the three logs before the program lifetime ends.
 void CloseProgramLogs();
 
 // An error line on the error log; safe to call when the logs are closed.

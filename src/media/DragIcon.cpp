@@ -1,15 +1,11 @@
 #include "media/DragIcon.h"
 
+#include "core/Lifetime.h"
+
 Tqo_PlainPic* DragIconPicture = nullptr;
 
 void CreateDragIconPicture() {
-  FreeDragIconPicture();
-  DragIconPicture = new Tqo_PlainPic(kDragIconWidth, kDragIconHeight);
-}
-
-void FreeDragIconPicture() {
-  delete DragIconPicture;
-  DragIconPicture = nullptr;
+  CreateGlobal(SurfaceLifetime(), DragIconPicture, "DragIconPicture", kDragIconWidth, kDragIconHeight);
 }
 
 void SetDragIconPicture(const Tqo_MemSur& icon) {

@@ -10,9 +10,9 @@ constexpr int kItemIconSize = 36;
 
 extern Tqo_PlainPic* DragIconPicture;
 
-// Creates the picture (all 0), again after FreeDragIconPicture.
+// Creates the picture (all 0), an object of the surface lifetime; again, the
+// old one freed, when called again.
 void CreateDragIconPicture();
-void FreeDragIconPicture();
 
 // Clears the picture and copies the top-left 36 x 36 of `icon` into it
 // (opaque; the cursor draws the result with its key). Nothing without the

@@ -1,6 +1,7 @@
 #include "media/SharedPictures.h"
 
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "media/Blit16.h"
 #include "media/Tqo_MrgFile.h"
 
@@ -11,15 +12,8 @@ Tqo_PlainPic* BonePicture = nullptr;
 Tqo_Mem8bit* BoneSheet = nullptr;
 
 void CreateSharedPictures() {
-  FreeSharedPictures();
-  WorkPicture = new Tqo_PlainPic(kFrameWidth, kFrameHeight);
-  LightMap = new Tqo_PlainPic(kFrameWidth, kFrameHeight);
-}
-
-void FreeSharedPictures() {
-  delete WorkPicture;
-  delete LightMap;
-  WorkPicture = LightMap = nullptr;
+  CreateGlobal(ProgramLifetime(), WorkPicture, "WorkPicture", kFrameWidth, kFrameHeight);
+  CreateGlobal(ProgramLifetime(), LightMap, "LightMap", kFrameWidth, kFrameHeight);
 }
 
 const Tqo_PlainPic* LightMask(int kind, int frame) {
@@ -28,11 +22,10 @@ const Tqo_PlainPic* LightMask(int kind, int frame) {
 }
 
 bool LoadMaskAndBonePictures() {
-  FreeMaskAndBonePictures();
   bool ok = true;
   Tqo_MrgFile masks("pic\\mask.mrg");
   for (int i = 0; i < kLightMaskCount; ++i) {
-    LightMaskPictures[i] = new Tqo_PlainPic();
+    CreateGlobal(ProgramLifetime(), LightMaskPictures[i], "LightMaskPictures");
     if (i >= masks.Count()) {
       WriteErrorLog("light mask " + std::to_string(i) + " missing from " + masks.Path());
       ok = false;
@@ -42,8 +35,8 @@ bool LoadMaskAndBonePictures() {
     ok = LightMaskPictures[i]->LoadFromMrg(masks, i) && ok;
   }
 
-  BonePicture = new Tqo_PlainPic();
-  BoneSheet = new Tqo_Mem8bit();
+  CreateGlobal(ProgramLifetime(), BonePicture, "BonePicture");
+  CreateGlobal(ProgramLifetime(), BoneSheet, "BoneSheet");
   Tqo_MrgFile fight("FightPic\\FightPic.mrg");
   const int32_t bone = fight.IndexOf("bone");
   if (bone < 0) {
@@ -54,15 +47,4 @@ bool LoadMaskAndBonePictures() {
   ok = BonePicture->LoadFromMrg(fight, bone) && ok;
   ok = BoneSheet->LoadFromMrg(fight, bone) && ok;
   return ok;
-}
-
-void FreeMaskAndBonePictures() {
-  for (Tqo_PlainPic*& p : LightMaskPictures) {
-    delete p;
-    p = nullptr;
-  }
-  delete BonePicture;
-  delete BoneSheet;
-  BonePicture = nullptr;
-  BoneSheet = nullptr;
 }

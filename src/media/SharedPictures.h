@@ -13,10 +13,9 @@ inline Tqo_PlainPic*& FramePicture = WorkPicture;
 inline Tqo_PlainPic*& MapDrawPicture = WorkPicture;
 inline Tqo_PlainPic*& SecondDrawPicture = LightMap;
 
-// Creates the work picture and the light map (800 x 600, zero); again after
-// a FreeSharedPictures.
+// Creates the work picture and the light map (800 x 600, zero), objects of
+// the program lifetime; again, the old ones freed, when called again.
 void CreateSharedPictures();
-void FreeSharedPictures();
 
 // Light masks: entries 0..7 of "pic\mask.mrg", kind k (1..4) being entries
 // 2k - 2 and 2k - 1 (halos, glows and light spots).
@@ -33,7 +32,7 @@ const Tqo_PlainPic* LightMask(int kind, int frame);
 extern Tqo_PlainPic* BonePicture;
 extern Tqo_Mem8bit* BoneSheet;
 
-// Loads the light masks and the bones pictures. Missing or damaged entries
-// leave empty pictures (logged); false then.
+// Loads the light masks and the bones pictures, objects of the program
+// lifetime (a second load replaces them). Missing or damaged entries leave
+// empty pictures (logged); false then.
 bool LoadMaskAndBonePictures();
-void FreeMaskAndBonePictures();

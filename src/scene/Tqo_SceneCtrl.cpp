@@ -1,5 +1,6 @@
 #include "scene/Tqo_SceneCtrl.h"
 
+#include "core/Lifetime.h"
 #include "scene/TZil_Effect.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/Tqo_ManManager.h"
@@ -15,27 +16,14 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() = default;
 
 void Tqo_SceneCtrl::CreateWorld() {
   int32_t ownId = StageCtrl ? StageCtrl->OwnId : 0;
-  PlayerManager = new Tqo_PlayerManager();
-  OrgManager = new Tqo_OrgManager();
-  qo_Mans = new Tqo_ManManager();
+  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+  CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
+  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
   qo_Mans->AddMan(ownId);
   qo_Mans->MyRole = qo_Mans->ManAt(0);
-  Role = new Tqo_Role();
+  CreateGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = ownId;
-  NPCManager = new Tqo_NPCManager();
-}
-
-void Tqo_SceneCtrl::FreeWorld() {
-  delete NPCManager;
-  NPCManager = nullptr;
-  delete Role;
-  Role = nullptr;
-  delete qo_Mans;
-  qo_Mans = nullptr;
-  delete OrgManager;
-  OrgManager = nullptr;
-  delete PlayerManager;
-  PlayerManager = nullptr;
+  CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
 }
 
 TZil_Effect* Tqo_SceneCtrl::AddEffect(void* source) {

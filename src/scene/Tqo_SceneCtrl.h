@@ -22,11 +22,12 @@ class Tqo_SceneCtrl {
   Tqo_SceneCtrl(const Tqo_SceneCtrl&) = delete;
   Tqo_SceneCtrl& operator=(const Tqo_SceneCtrl&) = delete;
 
-  // Creates the world managers into their globals: the player directory,
-  // the character table with the own character (the stage controller's own
-  // id) in slot 0, and the own character's state. FreeWorld frees them.
+  // Creates the world managers into their globals as objects of the stage
+  // lifetime (the end of the game stage frees them): the player directory,
+  // the organisations, the character table with the own character (the
+  // stage controller's own id) in slot 0, the own character's state and the
+  // NPCs.
   void CreateWorld();
-  void FreeWorld();
 
   // Per tick and per frame: the scene's work, its drawing into the work
   // picture, and the overlays after the light blend.

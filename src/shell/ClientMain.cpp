@@ -2,63 +2,24 @@
 
 #include <exception>
 
-#include "battle/TVH.h"
-#include "battle/TVH_Handle.h"
-#include "battle/TVH_Menu.h"
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "core/TextUtils.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
 #include "media/SharedPictures.h"
-#include "media/Tmainrole.h"
 #include "media/Tqo_Chinese.h"
-#include "media/TsoundForm.h"
 #include "net/TPing.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "shell/CommandLine.h"
 #include "shell/DGL_DirtyWord.h"
 #include "shell/SettingFiles.h"
-#include "shell/StandardDialogs.h"
-#include "shell/StartupTables.h"
 #include "shell/TApplication.h"
-#include "shell/TFal_ForTeststr.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_GameSet.h"
-#include "shell/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/SystemLocale.h"
-#include "windows/LBW_KFManager.h"
 #include "windows/TForm3.h"
-#include "windows/Tqo_CachePictures.h"
-#include "world/TEffectManager.h"
-
-namespace {
-
-template <typename T>
-void Free(T*& global) {
-  delete global;
-  global = nullptr;
-}
-
-// Start-up's objects that the original left to the end of the process.
-void FreeStartupObjects() {
-  Free(StageCtrl);
-  if (Form1) Form1->DXDraw1.Finalize();
-  FreeStandardDialogs();
-  Free(RankUnion);
-  Free(CachePictures);
-  Free(KFManager);
-  Free(SoundForm);
-  Free(Mainrole);
-  Free(Fal_ForTeststr);
-  Free(GameSet);
-  Free(EffectManager);
-  FreeStartupTables();
-  Free(VH);
-}
-
-}  // namespace
 
 void InitializeProgramUnits() {
   platform::host();
@@ -68,28 +29,28 @@ void InitializeProgramUnits() {
   MigrateZedirFolders();
   InitSettingFiles();
   ClearLauncherValues();
-  DirtyWords = new DGL_DirtyWord();
+  CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
   OpenProgramLogs();
-  Ping = new TPing();
+  CreateGlobal(ProgramLifetime(), Ping, "Ping");
   InstallChineseFontLoader();
   CreateSharedPictures();
-  Application = new TApplication();
+  CreateGlobal(ProgramLifetime(), Application, "Application");
 }
 
 void FinalizeProgramUnits() {
-  FreeStartupObjects();
-  Free(Application);
-  FreeSharedPictures();
-  Free(Ping);
-  Free(DirtyWords);
+  // As shut-down does: the stage controller (which ends the stage) first,
+  // then the surface while the main form that draws it exists, then
+  // everything else, the last created first.
+  FreeGlobal(&StageCtrl);
+  if (Form1) Form1->DXDraw1.Finalize();
+  EndAllLifetimes();
   SetChineseTypeSaver(nullptr);
-  CloseProgramLogs();
 }
 
 int RunClient(const std::vector<std::string>& args) {
   InitializeProgramUnits();
   CreateForm1();
-  Form3 = new TForm3();
+  CreateGlobal(ProgramLifetime(), Form3, "Form3");
 
   StartupStep step;
   try {
@@ -107,10 +68,6 @@ int RunClient(const std::vector<std::string>& args) {
              std::to_string(clock.MonotonicMs() - start) + " ms");
   }
   Application->Guarded([] { Form1->FormDestroy(); });
-
-  FreeStartupObjects();
-  Free(Form3);
-  DestroyForm1();
   FinalizeProgramUnits();
   return step.exitCode;
 }

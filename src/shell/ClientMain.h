@@ -12,8 +12,10 @@ int RunClient(const std::vector<std::string>& args);
 
 // What runs before the main form exists: the data and program folders, the
 // settings files, the launcher values cleared, the bad-word list, the logs,
-// the keep-alive (disabled), the shared pictures and the application object.
+// the keep-alive (disabled), the shared pictures and the application object
+// (these objects begin the program lifetime).
 void InitializeProgramUnits();
-// Frees what start-up created that shut-down leaves (the end of the
-// process), then what InitializeProgramUnits created.
+// Ends the lifetimes: the stage controller with its stage, the drawing
+// surface, then every object of the program lifetime, the last created
+// first.
 void FinalizeProgramUnits();

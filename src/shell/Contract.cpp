@@ -1,5 +1,6 @@
 #include "shell/Contract.h"
 
+#include "core/Lifetime.h"
 #include "core/Scramble.h"
 #include "core/TextUtils.h"
 #include "media/DataFolders.h"
@@ -29,15 +30,15 @@ std::string AgreementFilePath() { return ProgramPath(LanguageType == 2 ? "agrees
 StartupStep ShowContract() {
   std::string path = AgreementFilePath();
   if (!platform::FileExists(path)) return StartupStep::GoOn();
-  TForm2 form;
-  Form2 = &form;
+  // The agreement window lives while it is shown.
+  TForm2& form = *CreateGlobal(ProgramLifetime(), Form2, "Form2");
   form.FormCreate();
   form.Button1Caption = LocalizeText("同意");
   form.Button2Caption = LocalizeText("不同意");
   form.LoadAgreementText(path);
   Form1->AgreementShowing = 1;
   TForm2::ModalResultCode answer = form.ShowModal();
-  Form2 = nullptr;
+  FreeGlobal(&Form2);
   if (answer != TForm2::mrOk) {
     return Form1->StopStartup(0);
   }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "core/Timers.h"
 #include "media/DataFolders.h"
 #include "net/Tqo_Commute.h"
@@ -63,10 +64,7 @@ void TForm1::FormDestroy() {
     LoggingOut = 1;
     Commute->Disconnect();
   }
-  if (StageCtrl) {
-    delete StageCtrl;
-    StageCtrl = nullptr;
-  }
+  FreeGlobal(&StageCtrl);  // which ends the stage
   DXDraw1.Finalize();
   delete GmTimer;
   GmTimer = nullptr;

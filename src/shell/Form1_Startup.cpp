@@ -1,5 +1,7 @@
 // The main form's start-up, FormCreate, and the drawing component's
-// surface events.
+// surface events: start-up's objects belong to the program lifetime, the
+// surface-bound ones to the surface lifetime, which the surface's
+// finalisation ends.
 #include <string>
 #include <utility>
 
@@ -7,6 +9,7 @@
 #include "battle/TVH_Handle.h"
 #include "battle/TVH_Menu.h"
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "core/MachineClass.h"
 #include "core/ProgramRandom.h"
 #include "core/TextUtils.h"
@@ -19,7 +22,6 @@
 #include "media/Tmainrole.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
-#include "media/Tqo_DXSurItemDB.h"
 #include "media/TsoundForm.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
@@ -48,12 +50,12 @@ namespace {
 constexpr const char* kExecutableName = "client";
 constexpr const char* kMenuArchive = "pic\\menu.mrg";
 
-// Replaces a global instance by a new one and names it to the observer.
+// Creates a global instance through its lifetime (an old one freed first)
+// and names it to the observer.
 template <typename T, typename... Args>
-void CreateInstance(T*& global, const char* name, Args&&... args) {
-  delete global;
-  global = new T(std::forward<Args>(args)...);
-  NoteCreated(name);
+void CreateInstance(TLifetime& lifetime, T*& global, const char* globalName, const char* observed, Args&&... args) {
+  CreateGlobal(lifetime, global, globalName, std::forward<Args>(args)...);
+  NoteCreated(observed);
 }
 
 // Display set-up: the desktop's colour depth, asked for where the player
@@ -133,12 +135,12 @@ StartupStep TForm1::FormCreate(const std::vector<std::string>& args) {
   SetProgramStartTime();
   UpdateImeName(0);
 
-  CreateInstance(VH, "TVH");
+  CreateInstance(ProgramLifetime(), VH, "VH", "TVH");
   step = LoadStartupTables();
   if (step.stop) return step;
   LoggingOut = 0;
   if (DirtyWords) DirtyWords->LoadFromFile(DataPath("Dat\\DirtyWord.Dat"));
-  CreateInstance(EffectManager, "TEffectManager");
+  CreateInstance(ProgramLifetime(), EffectManager, "EffectManager", "TEffectManager");
 
   TDrawingStartPlan start = PlanDrawingStart(OsVersionCode, FullScreen);
   if (start.waitMs > 0) platform::clock().SleepMs(start.waitMs);
@@ -146,7 +148,7 @@ StartupStep TForm1::FormCreate(const std::vector<std::string>& args) {
     WriteErrorLog("the game window could not be opened");
     return StopStartup(1);
   }
-  CreateInstance(RankUnion, "Tqo_RankUnion");
+  CreateInstance(ProgramLifetime(), RankUnion, "RankUnion", "Tqo_RankUnion");
   return StartupStep::GoOn();
 }
 
@@ -159,13 +161,13 @@ void TForm1::DXDraw1Initialize() {
   if (!FirstSurface) return;
 
   Rgb555Display = platform::host().Rgb555() ? 1 : 0;
-  CreateInstance(GameSet, "Tqo_GameSet");
+  CreateInstance(ProgramLifetime(), GameSet, "GameSet", "Tqo_GameSet");
   GameSet->MemoryClass = MachineMemoryClass();
-  CreateInstance(Fal_ForTeststr, "TFal_ForTeststr");
-  CreateInstance(Mainrole, "Tmainrole");
-  CreateInstance(SoundForm, "TsoundForm", SoundArchives());
-  CreateInstance(KFManager, "LBW_KFManager");
-  CreateInstance(CachePictures, "Tqo_CachePictures");
+  CreateInstance(ProgramLifetime(), Fal_ForTeststr, "Fal_ForTeststr", "TFal_ForTeststr");
+  CreateInstance(ProgramLifetime(), Mainrole, "Mainrole", "Tmainrole");
+  CreateInstance(ProgramLifetime(), SoundForm, "SoundForm", "TsoundForm", SoundArchives());
+  CreateInstance(ProgramLifetime(), KFManager, "KFManager", "LBW_KFManager");
+  CreateInstance(ProgramLifetime(), CachePictures, "CachePictures", "Tqo_CachePictures");
   const MemoryBudgets& budgets = MemoryBudgetsOf(GameSet->MemoryClass);
   Mainrole->SetBodyCacheLimit(budgets.bodyLayerCacheBytes);
   Mainrole->SetEquipmentCacheLimit(budgets.equipmentLayerCacheBytes);
@@ -185,27 +187,30 @@ void TForm1::DXDraw1InitializeSurface() {
   const VideoSettings& video = VideoSettingsOf(videoClass);
   // The renderer keeps its glyph caches itself (prepared from the font
   // bits), so the capacities are all the cache surfaces come to here.
-  CreateInstance(ChineseText, "Tqo_Chinese", video.glyphCacheEntries[0], video.glyphCacheEntries[1],
-                 video.glyphCacheEntries[2], video.glyphCacheEntries[3]);
+  CreateInstance(SurfaceLifetime(), ChineseText, "ChineseText", "Tqo_Chinese", video.glyphCacheEntries[0],
+                 video.glyphCacheEntries[1], video.glyphCacheEntries[2], video.glyphCacheEntries[3]);
   CreateDragIconPicture();
   NoteCreated("drag icon");
   SetCachePicPixelBudget(MemoryBudgetsOf(memoryClass).uiPicturePixels);
-  CreateInstance(CachePicDB, "Tqo_CachePicDB", kMenuArchive);
+  CreateInstance(SurfaceLifetime(), CachePicDB, "CachePicDB", "Tqo_CachePicDB", kMenuArchive);
   if (VH) {
     VH->dataFolder = DataFolder();
     VH->LoadRandomTable();
     VH->LoadBattlePictures();
+    SurfaceLifetime().Record("battle pictures", nullptr, [](void*) {
+      if (VH) VH->FreeBattlePictures();
+    });
     NoteCreated("battle pictures");
   }
-  CreateInstance(VH_Handle, "TVH_Handle");
-  CreateInstance(VH_Menu, "TVH_Menu");
+  CreateInstance(SurfaceLifetime(), VH_Handle, "VH_Handle", "TVH_Handle");
+  CreateInstance(SurfaceLifetime(), VH_Menu, "VH_Menu", "TVH_Menu");
   CachePicDB->SetSurfaceBudget(video.uiSurfaceBudgetBytes);
   CachePicDB->SetDrawFromMemory(video.drawFromMemoryOverBudget);
 
   if (FirstSurface) {
     CreateStandardDialogs();
     NoteCreated("standard dialogs");
-    CreateInstance(StageCtrl, "Tqo_StageCtrl");
+    CreateInstance(ProgramLifetime(), StageCtrl, "StageCtrl", "Tqo_StageCtrl");
     FirstSurface = 0;
   }
   if (!StageCtrl) return;
@@ -222,29 +227,4 @@ void TForm1::DXDraw1InitializeSurface() {
   }
 }
 
-void TForm1::DXDraw1FinalizeSurface() {
-  if (StageCtrl) {
-    switch (StageCtrl->CurrentStage) {
-      case Tqo_StageCtrl::kLoginStage:
-      case Tqo_StageCtrl::kNewRoleStage:
-        StageCtrl->Background.reset();
-        break;
-      case Tqo_StageCtrl::kGameStage:
-        delete ItemPictureDB;
-        ItemPictureDB = nullptr;
-        break;
-      default:
-        break;
-    }
-  }
-  delete CachePicDB;
-  CachePicDB = nullptr;
-  if (VH) VH->FreeBattlePictures();
-  delete VH_Menu;
-  VH_Menu = nullptr;
-  delete VH_Handle;
-  VH_Handle = nullptr;
-  delete ChineseText;
-  ChineseText = nullptr;
-  FreeDragIconPicture();
-}
+void TForm1::DXDraw1FinalizeSurface() { SurfaceLifetime().End(); }

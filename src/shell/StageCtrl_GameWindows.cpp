@@ -1,6 +1,8 @@
-// The windows of the game stage: created when the stage is entered, freed
-// when it is left; and the item-mall button's remembered place.
+// The windows of the game stage: created when the stage is entered as
+// objects of the stage lifetime, whose end frees them when the stage is
+// left; and the item-mall button's remembered place.
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
@@ -39,10 +41,19 @@ namespace {
 constexpr int32_t kNearChannel = 2;
 constexpr size_t kMoneyRecordSize = 8;
 
-template <typename T>
-void FreeOwnedWindow(std::unique_ptr<T>& window) {
-  if (window && MenuHandler) MenuHandler->RemoveWindow(window.get());
-  window.reset();
+// The buttons the stage controller keeps itself (a vector or an array of
+// them) are objects of the game stage too: one record per list removes them
+// from the window manager and frees them.
+template <typename List>
+void RecordButtons(List& list, const char* name) {
+  StageLifetime().Record(name, &list, [](void* slot) {
+    List& buttons = *static_cast<List*>(slot);
+    for (auto& button : buttons) {
+      if (button && MenuHandler) MenuHandler->RemoveWindow(button.get());
+      button.reset();
+    }
+    if constexpr (requires { buttons.clear(); }) buttons.clear();
+  });
 }
 
 // A window the stage controller owns, registered and placed.
@@ -63,7 +74,7 @@ std::string MoneyButtonFile() {
 }
 
 void OpenItemMall() {
-  if (!Fal_store) CreateGlobalWindow(Fal_store, false);
+  if (!Fal_store) CreateGlobalWindow(Fal_store, "Fal_store", false);
   Fal_store->Open();
 }
 
@@ -71,10 +82,10 @@ void OpenItemMall() {
 
 void Tqo_StageCtrl::CreateGameWindows() {
   bool primary = !Commute || !Commute->UseAlternate;
-  BackHandle = new LBW_BackHandle();
-  CreateGlobalWindow(NoteForm, true);
-  CreateGlobalWindow(NoteForm2, true);
-  CreateGlobalWindow(ControlForm, true);
+  CreateGlobal(StageLifetime(), BackHandle, "BackHandle");
+  CreateGlobalWindow(NoteForm, "NoteForm", true);
+  CreateGlobalWindow(NoteForm2, "NoteForm2", true);
+  CreateGlobalWindow(ControlForm, "ControlForm", true);
 
   if (primary) {
     bool simplified = IsSimplifiedChinese(false);
@@ -87,6 +98,7 @@ void Tqo_StageCtrl::CreateGameWindows() {
     auto last = std::make_unique<Tqo_SysButton>(5, FindPicture("yu013"), FindPicture("yu012"));
     Register(last.get(), 767, 315, 24, 24, true);
     SysButtons.push_back(std::move(last));
+    RecordButtons(SysButtons, "SysButtons");
 
     auto mall = std::make_unique<Tqo_DragButton>();
     mall->PictureId = FindPicture("Btn21" + std::to_string(1));
@@ -95,6 +107,7 @@ void Tqo_StageCtrl::CreateGameWindows() {
     mall->OnDragEnd = [](Tqo_GrBasic*) { SaveMoneyButtons(); };
     Register(mall.get(), 660, 5, 44, 44, true);
     MoneyButtons.push_back(std::move(mall));
+    RecordButtons(MoneyButtons, "MoneyButtons");
     LoadMoneyButtons();
   }
 
@@ -102,61 +115,30 @@ void Tqo_StageCtrl::CreateGameWindows() {
   Register(CartButtons[0].get(), 345, 20, 36, 36, false);
   CartButtons[1] = std::make_unique<TDru_CartButton>(FindPicture("ctg007"), "下车", [this] { OnGetOffClicked(); });
   Register(CartButtons[1].get(), 390, 20, 36, 36, false);
+  RecordButtons(CartButtons, "CartButtons");
 
-  CreateGlobalWindow(CommandForm, false);
-  CreateGlobalWindow(InfoForm, false);
-  CreateGlobalWindow(InfoForm2, false);
-  CreateGlobalWindow(SysForm, false);
-  CreateGlobalWindow(WugonForm, false);
-  CreateGlobalWindow(ItemForm, false);
-  CreateGlobalWindow(ItemInfoForm, false);
-  CreateGlobalWindow(TalkForm, false);
-  CreateGlobalWindow(ChannelPop, false);
-  CreateGlobalWindow(SelectTalkerForm, false);
-  CreateGlobalWindow(TalkerPop, false);
-  CreateGlobalWindow(Zil_MapForm, false);
-  CreateGlobalWindow(Zil_GroupPicForm, false);
+  CreateGlobalWindow(CommandForm, "CommandForm", false);
+  CreateGlobalWindow(InfoForm, "InfoForm", false);
+  CreateGlobalWindow(InfoForm2, "InfoForm2", false);
+  CreateGlobalWindow(SysForm, "SysForm", false);
+  CreateGlobalWindow(WugonForm, "WugonForm", false);
+  CreateGlobalWindow(ItemForm, "ItemForm", false);
+  CreateGlobalWindow(ItemInfoForm, "ItemInfoForm", false);
+  CreateGlobalWindow(TalkForm, "TalkForm", false);
+  CreateGlobalWindow(ChannelPop, "ChannelPop", false);
+  CreateGlobalWindow(SelectTalkerForm, "SelectTalkerForm", false);
+  CreateGlobalWindow(TalkerPop, "TalkerPop", false);
+  CreateGlobalWindow(Zil_MapForm, "Zil_MapForm", false);
+  CreateGlobalWindow(Zil_GroupPicForm, "Zil_GroupPicForm", false);
 
   ControlForm->SelectChannel(kNearChannel);
   VendorSignPicture1 = FindPicture("vendor03");
   VendorSignPicture2 = FindPicture("vendor04");
 
   if (primary) {
-    CreateGlobalWindow(rov_ShowMap, false);
-    CreateGlobalWindow(mek_ImportantMes, true, 0);
+    CreateGlobalWindow(rov_ShowMap, "rov_ShowMap", false);
+    CreateGlobalWindow(mek_ImportantMes, "mek_ImportantMes", true, 0);
   }
-}
-
-void Tqo_StageCtrl::FreeGameWindows() {
-  FreeGlobalWindow(TalkerPop);
-  FreeGlobalWindow(SelectTalkerForm);
-  FreeGlobalWindow(Zil_GroupPicForm);
-  FreeGlobalWindow(Zil_MapForm);
-  FreeGlobalWindow(ItemInfoForm);
-  FreeGlobalWindow(TalkForm);
-  FreeGlobalWindow(InfoForm);
-  FreeGlobalWindow(InfoForm2);
-  FreeGlobalWindow(CommandForm);
-  FreeGlobalWindow(SysForm);
-  FreeGlobalWindow(WugonForm);
-  FreeGlobalWindow(ItemForm);
-  FreeGlobalWindow(NoteForm);
-  FreeGlobalWindow(rov_ShowMap);
-  FreeGlobalWindow(ControlForm);
-  // The rest of what CreateGameWindows made goes too, so that no window of
-  // an ended game stays with the window manager and a second entry into the
-  // game does not show them twice.
-  FreeGlobalWindow(NoteForm2);
-  FreeGlobalWindow(ChannelPop);
-  FreeGlobalWindow(mek_ImportantMes);
-  FreeGlobalWindow(Fal_store);  // made by the item-mall button's first click
-  for (auto& button : SysButtons) FreeOwnedWindow(button);
-  SysButtons.clear();
-  for (auto& button : MoneyButtons) FreeOwnedWindow(button);
-  MoneyButtons.clear();
-  for (auto& button : CartButtons) FreeOwnedWindow(button);
-  delete BackHandle;
-  BackHandle = nullptr;
 }
 
 void LoadMoneyButtons() {

@@ -1,13 +1,15 @@
 #pragma once
-// How the stage controller makes and frees the windows that live in a
-// global: created into the global and registered with the window manager;
-// removed from it and freed, the global cleared.
+// How the stage controller makes the windows that live in a global: created
+// into the global through the stage lifetime and registered with the window
+// manager; the lifetime removes them from it and frees them.
 #include <cstdint>
 #include <utility>
 
+#include "core/Lifetime.h"
 #include "ui/Tqo_MenuHandler.h"
 
 struct TTextStyle;
+class Tqo_GrBasic;
 
 // The picture id of the first name with the simplified character set, of
 // the second otherwise (the login-stage windows choose their pictures so).
@@ -17,20 +19,25 @@ int32_t CharacterSetPicture(const char* simplifiedName, const char* otherName);
 // 10 bytes, the large font, yellow text on black.
 extern const TTextStyle CredentialEditorStyle;
 
-template <typename T, typename... Args>
-T* CreateGlobalWindow(T*& global, bool shown, Args&&... args) {
-  global = new T(std::forward<Args>(args)...);
-  if (MenuHandler) {
-    MenuHandler->AddWindow(global);
-    if (shown) MenuHandler->SetWindowVisible(global, true);
-  }
-  return global;
-}
+// Removes a window from the window manager and frees it.
+void FreeWindowObject(Tqo_GrBasic* window);
+// Adds a new window to the window manager's list, shown or hidden.
+void RegisterWindow(Tqo_GrBasic* window, bool shown);
 
-template <typename T>
-void FreeGlobalWindow(T*& global) {
-  if (!global) return;
-  if (MenuHandler) MenuHandler->RemoveWindow(global);
-  delete global;
-  global = nullptr;
+// Creates a window into its global as an object of the stage lifetime (a
+// window the global held is freed first) and registers it with the window
+// manager. The end of the stage, or an early FreeGlobal(&global) (a
+// window's close), removes it from the manager, frees it and clears the
+// global.
+template <typename T, typename... Args>
+T* CreateGlobalWindow(T*& global, const char* name, bool shown, Args&&... args) {
+  FreeGlobal(&global);
+  global = new T(std::forward<Args>(args)...);
+  StageLifetime().Record(name, &global, [](void* slot) {
+    T*& window = *static_cast<T**>(slot);
+    FreeWindowObject(window);
+    window = nullptr;
+  });
+  RegisterWindow(global, shown);
+  return global;
 }

@@ -1,5 +1,6 @@
 #include "shell/StandardDialogs.h"
 
+#include "core/Lifetime.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -9,27 +10,16 @@
 #include "windows/Tqo_TextInputForm.h"
 
 void CreateStandardDialogs() {
-  FreeStandardDialogs();
-  Cursor = new Tqo_Cursor();
+  // The end of the program lifetime frees them in the reverse order: the
+  // window manager before the cursor, since windows it still frees may reach
+  // the cursor.
+  CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
   Cursor->NoticeHook = [](const std::string& text) {
     if (NoteForm) NoteForm->AddSystemMessage(text, 0);
   };
   Cursor->ChatEditorHook = []() -> Tqo_GrBasic* { return ControlForm ? ControlForm->ChatEditor : nullptr; };
-  MenuHandler = new Tqo_MenuHandler();
+  CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
   // The dialogs join the window manager's list when first shown.
-  MessageForm = new Tqo_MessageForm();
-  TextInputForm = new Tqo_TextInputForm();
-}
-
-void FreeStandardDialogs() {
-  delete TextInputForm;
-  TextInputForm = nullptr;
-  delete MessageForm;
-  MessageForm = nullptr;
-  // The manager first: windows it still frees may reach the cursor.
-  Tqo_MenuHandler* menus = MenuHandler;
-  delete menus;
-  MenuHandler = nullptr;
-  delete Cursor;
-  Cursor = nullptr;
+  CreateGlobal(ProgramLifetime(), MessageForm, "MessageForm");
+  CreateGlobal(ProgramLifetime(), TextInputForm, "TextInputForm");
 }

@@ -4,7 +4,6 @@
 // control bar) and the window manager, created once when the drawing surface
 // is ready and before the stage controller. The standard dialogs of the chat
 // log's subsystem join them here: the message box and the text-input
-// dialog.
+// dialog. All four are objects of the program lifetime (created again, the
+// old ones freed first, when called again).
 void CreateStandardDialogs();
-// Frees what CreateStandardDialogs made and clears the globals.
-void FreeStandardDialogs();

@@ -1,5 +1,6 @@
-#include "shell/StartupTables.h"
-
+// The data tables start-up loads before the window opens, objects of the
+// program lifetime.
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Host.h"
 #include "shell/TForm1.h"
@@ -24,23 +25,12 @@ StartupStep TForm1::LoadStartupTables() {
   BuildItemIdIndex();
   LoadNpcTable(0);
   BuildNpcIdIndex();
-  delete EffectTBManager;
-  EffectTBManager = new TEffectTBManager();
+  CreateGlobal(ProgramLifetime(), EffectTBManager, "EffectTBManager");
   NoteCreated("TEffectTBManager");
   if (!EffectTBManager->Load(DataPath("dat\\Effect.dat"))) return StopForMissingTable(*this, "dat\\Effect.dat");
-  delete DayLoginItemTBManager;
-  DayLoginItemTBManager = new TDayLoginItemTBManager();
+  CreateGlobal(ProgramLifetime(), DayLoginItemTBManager, "DayLoginItemTBManager");
   NoteCreated("TDayLoginItemTBManager");
   if (!DayLoginItemTBManager->Load(DataPath("dat\\DayLoginItem.dat")))
     return StopForMissingTable(*this, "dat\\DayLoginItem.dat");
   return StartupStep::GoOn();
-}
-
-void FreeStartupTables() {
-  FreeItemTable();
-  FreeNpcTable();
-  delete EffectTBManager;
-  EffectTBManager = nullptr;
-  delete DayLoginItemTBManager;
-  DayLoginItemTBManager = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Lifetime.h"
 #include "core/Timers.h"
 #include "platform/Clock.h"
 
@@ -33,15 +34,7 @@ TForm1::~TForm1() {
   if (platform::HostReady() && platform::host().WindowOpen()) platform::host().CloseWindow();
 }
 
-void CreateForm1() {
-  DestroyForm1();
-  Form1 = new TForm1();
-}
-
-void DestroyForm1() {
-  delete Form1;
-  Form1 = nullptr;
-}
+void CreateForm1() { CreateGlobal(ProgramLifetime(), Form1, "Form1"); }
 
 void SetCreationObserver(TCreationObserver observer) { creationObserver = std::move(observer); }
 

@@ -47,7 +47,8 @@ class TForm1 {
   // first time also the standard dialogs and the stage controller; then what
   // the current stage keeps on surfaces is restored.
   void DXDraw1InitializeSurface();
-  // The surfaces go away: the surface-bound objects are freed.
+  // The surfaces go away: the surface lifetime ends, freeing the
+  // surface-bound objects.
   void DXDraw1FinalizeSurface();
   void DXDraw1Finalize() {}
 
@@ -141,10 +142,10 @@ class TForm1 {
   static constexpr int32_t kNoTransferPending = 384679;
 };
 
-// The main form; created and destroyed by the program (and by tests).
+// The main form, an object of the program lifetime; created by the program
+// (and by tests).
 extern TForm1* Form1;
 void CreateForm1();
-void DestroyForm1();
 
 // Start-up and the surface events name every object they create, in order,
 // to this observer when one is set (tests record the order).

@@ -6,6 +6,7 @@
 
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
+#include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "core/SecureText.h"
 #include "games/TDru_Jigsaw.h"
@@ -76,6 +77,21 @@ void Guarded(const char* what, Step&& step) {
   }
 }
 
+// The login and new-character stages' background is a surface picture: it
+// is recorded in the surface lifetime, whose end drops it while one of those
+// stages runs (the news picture is no surface picture).
+void DropSurfaceBackground(void* background) {
+  if (!StageCtrl || StageCtrl->CurrentStage == Tqo_StageCtrl::kLoginStage ||
+      StageCtrl->CurrentStage == Tqo_StageCtrl::kNewRoleStage)
+    static_cast<std::unique_ptr<Tqo_PlainPic>*>(background)->reset();
+}
+
+// Drops the stage's background picture and its record.
+void DropBackground(std::unique_ptr<Tqo_PlainPic>& background) {
+  SurfaceLifetime().Free(&background);
+  background.reset();
+}
+
 // Decodes an opened JPEG picture whole into `picture`.
 bool DecodeJpeg(TIJL_JpgToBmp& jpeg, Tqo_PlainPic& picture) {
   if (!picture.LoadFromJpeg(jpeg, TRect{0, 0, jpeg.Width(), jpeg.Height()})) return false;
@@ -119,7 +135,10 @@ void TReloginRecord::ForgetCredentials() {
 
 // --- Creation ------------------------------------------------------------------
 
-Tqo_StageCtrl::Tqo_StageCtrl() : commute_(std::make_unique<Tqo_Commute>()) {
+Tqo_StageCtrl::Tqo_StageCtrl() {
+  // The connection is the stage controller's: created with it and freed
+  // with it.
+  CreateGlobal(ProgramLifetime(), Commute, "Commute");
   if (Tqo_MenuHandler* m = MenuHandler) {
     KeyDownEvent = [m](uint16_t& key, uint8_t shift) { m->KeyDown(key, shift); };
     KeyUpEvent = [m](uint16_t& key, uint8_t shift) { m->KeyUp(key, shift); };
@@ -131,7 +150,6 @@ Tqo_StageCtrl::Tqo_StageCtrl() : commute_(std::make_unique<Tqo_Commute>()) {
     inputFilter_ = std::make_unique<TStageInputFilter>(*this);
     m->AddInputFilter(inputFilter_.get(), kFilterStage, true);
   }
-  Commute = commute_.get();
   NextStage = kNewsStage;
   EnterStage();
   TransferPending = false;
@@ -139,11 +157,14 @@ Tqo_StageCtrl::Tqo_StageCtrl() : commute_(std::make_unique<Tqo_Commute>()) {
 
 Tqo_StageCtrl::~Tqo_StageCtrl() {
   if (CurrentStage != kQuitStage) Guarded("freeing the stage", [this] { TearDownStage(); });
+  // Whatever the stage still holds ends with the stage controller.
+  Guarded("ending the stage", [] { StageLifetime().End(); });
+  DropBackground(Background);
   WipeText(Account);
   WipeText(Password);
   WipeText(NewPassword);
   WipeText(NewSecondPassword);
-  if (Commute == commute_.get()) Commute = nullptr;
+  FreeGlobal(&Commute);
 }
 
 // --- Stages ----------------------------------------------------------------------
@@ -158,7 +179,9 @@ void Tqo_StageCtrl::EnterStage() {
       break;
     case kLoginStage:
       NextStage = kNewRoleStage;
-      if (!MsgSender) MsgSender = new Tqo_MsgSender();
+      // The message sender lives from the first login to the end of the
+      // game stage.
+      if (!MsgSender) CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
       EnterLoginStage();
       break;
     case kNewRoleStage:
@@ -182,18 +205,15 @@ void Tqo_StageCtrl::LeaveStage() {
 void Tqo_StageCtrl::TearDownStage() {
   switch (CurrentStage) {
     case kNewsStage:
-      Background.reset();
+      DropBackground(Background);
       break;
     case kLoginStage:
-      FreeGlobalWindow(LoginForm);
-      FreeGlobalWindow(DarkCodeForm);
-      if (EnteringGame) Background.reset();
+      StageLifetime().End();
+      if (EnteringGame) DropBackground(Background);
       break;
     case kNewRoleStage:
-      FreeGlobalWindow(NewRoleForm);
-      FreeGlobalWindow(MonthPop);
-      FreeGlobalWindow(DatePop);
-      Background.reset();
+      StageLifetime().End();
+      DropBackground(Background);
       break;
     case kGameStage:
       LeaveGameStage();
@@ -209,14 +229,16 @@ bool Tqo_StageCtrl::LoadBackgroundPicture() {
   auto picture = std::make_unique<Tqo_PlainPic>();
   TIJL_JpgToBmp jpeg;
   if (!jpeg.OpenFile(platform::ResolvePath(ProgramPath(name))) || !DecodeJpeg(jpeg, *picture)) return false;
+  DropBackground(Background);
   Background = std::move(picture);
+  SurfaceLifetime().Record("stage background", &Background, DropSurfaceBackground);
   return true;
 }
 
 void Tqo_StageCtrl::LoadNewsPicture() {
   // A news picture that cannot be read leaves the stage without a picture:
   // a key or mouse press still moves on to the login.
-  Background.reset();
+  DropBackground(Background);
   Tqo_MrgFile archive("pic\\newinfo.mrg");
   const char* entry = IsSimplifiedChinese(false) ? "ver001s" : "ver001";
   int32_t index = archive.IndexOf(entry);
@@ -235,14 +257,14 @@ void Tqo_StageCtrl::RestoreStageSurface() {
 
 void Tqo_StageCtrl::EnterLoginStage() {
   LoadBackgroundPicture();  // without it the stage has no background
-  CreateGlobalWindow(LoginForm, true);
-  CreateGlobalWindow(DarkCodeForm, false);
+  CreateGlobalWindow(LoginForm, "LoginForm", true);
+  CreateGlobalWindow(DarkCodeForm, "DarkCodeForm", false);
 }
 
 void Tqo_StageCtrl::EnterNewRoleStage() {
-  CreateGlobalWindow(NewRoleForm, false);
-  CreateGlobalWindow(MonthPop, false);
-  CreateGlobalWindow(DatePop, false);
+  CreateGlobalWindow(NewRoleForm, "NewRoleForm", false);
+  CreateGlobalWindow(MonthPop, "MonthPop", false);
+  CreateGlobalWindow(DatePop, "DatePop", false);
   if (MenuHandler) MenuHandler->SetFocus(NewRoleForm->NameEditor);
 }
 
@@ -254,7 +276,7 @@ void Tqo_StageCtrl::EnterGameStage() {
   CreateItemPictureDB();
   NextStage = kQuitStage;
   CreateGameWindows();
-  SceneCtrl = new Tqo_SceneCtrl();
+  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->CreateWorld();
   if (GameSet) {
     std::string name = OptionsFileName(OwnId);
@@ -264,25 +286,22 @@ void Tqo_StageCtrl::EnterGameStage() {
 }
 
 void Tqo_StageCtrl::LeaveGameStage() {
-  Guarded("freeing the game windows", [this] {
+  // The game stage's windows (those made on first use too), the scene and
+  // its world.
+  Guarded("freeing the game stage", [] {
     StopMusic();
-    FreeGameWindows();
+    StageLifetime().End();
   });
-  if (SceneCtrl) {
-    SceneCtrl->FreeWorld();
-    delete SceneCtrl;
-    SceneCtrl = nullptr;
-  }
-  delete MsgSender;
-  MsgSender = nullptr;
-  delete ItemPictureDB;
-  ItemPictureDB = nullptr;
+  FreeGlobal(&MsgSender);
+  FreeGlobal(&ItemPictureDB);
 }
 
 void Tqo_StageCtrl::CreateItemPictureDB() {
+  // A surface object while the game stage runs: the end of the surface or
+  // of the game stage frees it.
   uint8_t videoClass = GameSet ? GameSet->VideoClass : 0;
-  delete ItemPictureDB;
-  ItemPictureDB = videoClass >= 2 ? new Tqo_DXSurItemDB(80, 200, true) : new Tqo_DXSurItemDB(40, 100, videoClass == 1);
+  if (videoClass >= 2) CreateGlobal(SurfaceLifetime(), ItemPictureDB, "ItemPictureDB", 80, 200, true);
+  else CreateGlobal(SurfaceLifetime(), ItemPictureDB, "ItemPictureDB", 40, 100, videoClass == 1);
   ItemPictureDB->OpenArchives("pic\\items.mrg");
 }
 

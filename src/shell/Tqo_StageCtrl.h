@@ -23,7 +23,6 @@
 
 #include "shell/MessageRoute.h"
 
-class Tqo_Commute;
 class Tqo_PlainPic;
 class TStageInputFilter;
 class Tqo_SysButton;
@@ -61,8 +60,7 @@ class Tqo_StageCtrl {
   // Create: binds the input method pointers to the window manager, creates
   // the connection into its global, and enters the news picture stage.
   Tqo_StageCtrl();
-  // Frees the connection (when it is still the global one) and the stage's
-  // objects.
+  // Ends the stage (its lifetime with it), then frees the connection.
   ~Tqo_StageCtrl();
   Tqo_StageCtrl(const Tqo_StageCtrl&) = delete;
   Tqo_StageCtrl& operator=(const Tqo_StageCtrl&) = delete;
@@ -84,7 +82,6 @@ class Tqo_StageCtrl {
   void EnterLoginStage();
   void EnterNewRoleStage();
   void CreateGameWindows();
-  void FreeGameWindows();
   void CreateItemPictureDB();
   void PlayTimeNotice();
   void CountPlayTime();
@@ -260,7 +257,6 @@ class Tqo_StageCtrl {
   bool TryAutomaticQuit();
   void CloseMainForm();
 
-  std::unique_ptr<Tqo_Commute> commute_;
   // Key and mouse presses: ignored during a server transfer, and in the news
   // picture stage they move on to the login.
   std::unique_ptr<TStageInputFilter> inputFilter_;

@@ -1,5 +1,6 @@
 #include "ui/TN_ChooseForm.h"
 
+#include "core/Lifetime.h"
 #include "media/Tqo_CachePicDB.h"
 #include "ui/TN_ListBox.h"
 #include "ui/TPaintContext.h"
@@ -18,17 +19,14 @@ constexpr uint16_t kNameColour = 0xFFE0;
 
 TN_ChooseForm* TN_ChooseForm::OpenInstance() {
   if (!N_ChooseForm) {
-    N_ChooseForm = new TN_ChooseForm();
+    // Made on first use, it belongs to the current stage.
+    CreateGlobal(StageLifetime(), N_ChooseForm, "N_ChooseForm");
     if (MenuHandler) MenuHandler->AddWindow(N_ChooseForm);
   }
   return N_ChooseForm;
 }
 
-void TN_ChooseForm::FreeInstance() {
-  TN_ChooseForm* form = N_ChooseForm;
-  N_ChooseForm = nullptr;
-  delete form;
-}
+void TN_ChooseForm::FreeInstance() { FreeGlobal(&N_ChooseForm); }
 
 TN_ChooseForm::TN_ChooseForm() {
   SetBounds(273, 170, 254, 240);

@@ -25,10 +25,10 @@ class TN_ChooseForm : public Tqo_Form {
   static constexpr uint8_t kSaveMode = 1;
   static constexpr uint8_t kLoadMode = 2;
 
-  // Creates the global instance and registers it with the window manager,
-  // once; later calls return it.
+  // Creates the global instance (an object of the stage lifetime) and
+  // registers it with the window manager, once; later calls return it.
   static TN_ChooseForm* OpenInstance();
-  // Frees the global instance.
+  // Frees the global instance before its stage ends.
   static void FreeInstance();
 
   TN_ChooseForm();

@@ -1,11 +1,9 @@
 #include "windows/TRov_HappyPoke.h"
 
-#include "ui/Tqo_MenuHandler.h"
+#include "core/Lifetime.h"
 
 TRov_HappyPoke* Rov_HappyPoke = nullptr;
 
 void TRov_HappyPoke::Close() {
-  if (MenuHandler) MenuHandler->RemoveWindow(this);
-  if (Rov_HappyPoke == this) Rov_HappyPoke = nullptr;
-  delete this;
+  if (Rov_HappyPoke == this) FreeGlobal(&Rov_HappyPoke);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The poke-lottery window.
+// The poke-lottery window, made on first use (CreateGlobalWindow) as an
+// object of the current stage.
 #include "ui/Tqo_Form.h"
 
 class TRov_HappyPoke : public Tqo_Form {
  public:
   // Ends the modal state, removes the window and frees it (the global is
-  // cleared).
+  // cleared) before its stage ends.
   void Close();
 };
 

@@ -1,5 +1,6 @@
 #include "windows/Tqo_MonthCardForm3.h"
 
+#include "shell/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 
 Tqo_MonthCardForm3* MonthCardForm3 = nullptr;
@@ -11,15 +12,10 @@ void Tqo_MonthCardForm3::Reset() {
 }
 
 void Tqo_MonthCardForm3::Close() {
-  if (MenuHandler) MenuHandler->RemoveWindow(this);
-  if (MonthCardForm3 == this) MonthCardForm3 = nullptr;
-  delete this;
+  if (MonthCardForm3 == this) FreeGlobal(&MonthCardForm3);
 }
 
 void ShowRealNameRegistration() {
-  if (!MonthCardForm3) {
-    MonthCardForm3 = new Tqo_MonthCardForm3();
-    if (MenuHandler) MenuHandler->AddWindow(MonthCardForm3);
-  }
+  if (!MonthCardForm3) CreateGlobalWindow(MonthCardForm3, "MonthCardForm3", false);
   MonthCardForm3->Reset();
 }

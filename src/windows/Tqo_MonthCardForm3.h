@@ -9,11 +9,12 @@ class Tqo_MonthCardForm3 : public Tqo_Form {
   // Clears both editors and makes the window focused and modal again.
   void Reset();
   // Ends the modal state, removes the window from the window manager and
-  // frees it (the global is cleared).
+  // frees it (the global is cleared) before its stage ends.
   void Close();
 };
 
 extern Tqo_MonthCardForm3* MonthCardForm3;
 
-// Creates the window on first use, registers it and resets it.
+// Creates the window on first use (an object of the current stage),
+// registers it and resets it.
 void ShowRealNameRegistration();

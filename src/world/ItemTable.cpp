@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "world/RecordFields.h"
@@ -101,8 +102,21 @@ void UnscrambleItemRecord(uint8_t* r) {
 }
 
 void LoadItemTable(uint8_t /*mode*/) {
-  if (!ItemTable) ItemTable = new TItemRecord[kMaxItemRecords + 1];
-  if (!ItemIdIndex) ItemIdIndex = new uint16_t[65536];
+  if (!ItemTable) {
+    ItemTable = new TItemRecord[kMaxItemRecords + 1];
+    ProgramLifetime().Record("ItemTable", &ItemTable, [](void*) {
+      delete[] ItemTable;
+      ItemTable = nullptr;
+      ItemCount = 0;
+    });
+  }
+  if (!ItemIdIndex) {
+    ItemIdIndex = new uint16_t[65536];
+    ProgramLifetime().Record("ItemIdIndex", &ItemIdIndex, [](void*) {
+      delete[] ItemIdIndex;
+      ItemIdIndex = nullptr;
+    });
+  }
   std::memset(ItemTable, 0, sizeof(TItemRecord) * (kMaxItemRecords + 1));
   std::memset(ItemIdIndex, 0, sizeof(uint16_t) * 65536);
   int count = ReadItemFile("Dat\\Item3.dat", 0);
@@ -126,14 +140,6 @@ void BuildItemIdIndex() {
     uint16_t id = r.Id();
     if (ItemIdIndex[id] == 0 || r.Bytes[TItemRecord::kName] != 0) ItemIdIndex[id] = static_cast<uint16_t>(i);
   }
-}
-
-void FreeItemTable() {
-  delete[] ItemTable;
-  delete[] ItemIdIndex;
-  ItemTable = nullptr;
-  ItemIdIndex = nullptr;
-  ItemCount = 0;
 }
 
 uint16_t ItemIndexOf(uint16_t id) { return ItemIdIndex ? ItemIdIndex[id] : 0; }

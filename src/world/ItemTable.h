@@ -39,7 +39,8 @@ struct TItemRecord {
 
 // Records 0..kMaxItemRecords (nullptr before LoadItemTable), their count
 // (the index of the last loaded record) and the id index (65,536 entries;
-// 0 for an id without a record).
+// 0 for an id without a record). The table and the index are objects of the
+// program lifetime; the count goes back to 0 with the table.
 extern TItemRecord* ItemTable;
 extern uint16_t ItemCount;
 extern uint16_t* ItemIdIndex;
@@ -52,8 +53,6 @@ void LoadItemTable(uint8_t mode = 0);
 // the record when it is still 0 or the record's name is not empty, so the
 // last named record of a duplicated id wins.
 void BuildItemIdIndex();
-// Frees the table and its index.
-void FreeItemTable();
 
 // The record number of an item id, 0 when none.
 uint16_t ItemIndexOf(uint16_t id);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
@@ -43,9 +44,29 @@ TNpcRecord* TableOf(uint8_t version) { return version == 2 ? NpcSupplementTable 
 uint16_t& CountOf(uint8_t version) { return version == 2 ? NpcSupplementCount : NpcCount; }
 
 void EnsureTables() {
-  if (!NpcTable) NpcTable = new TNpcRecord[kRows]();
-  if (!NpcSupplementTable) NpcSupplementTable = new TNpcRecord[kRows]();
-  if (!NpcIdIndex) NpcIdIndex = new uint16_t[65536]();
+  if (!NpcTable) {
+    NpcTable = new TNpcRecord[kRows]();
+    ProgramLifetime().Record("NpcTable", &NpcTable, [](void*) {
+      delete[] NpcTable;
+      NpcTable = nullptr;
+      NpcCount = 0;
+    });
+  }
+  if (!NpcSupplementTable) {
+    NpcSupplementTable = new TNpcRecord[kRows]();
+    ProgramLifetime().Record("NpcSupplementTable", &NpcSupplementTable, [](void*) {
+      delete[] NpcSupplementTable;
+      NpcSupplementTable = nullptr;
+      NpcSupplementCount = 0;
+    });
+  }
+  if (!NpcIdIndex) {
+    NpcIdIndex = new uint16_t[65536]();
+    ProgramLifetime().Record("NpcIdIndex", &NpcIdIndex, [](void*) {
+      delete[] NpcIdIndex;
+      NpcIdIndex = nullptr;
+    });
+  }
 }
 
 void ShowPlainMessage(const std::string& text) { platform::host().MessageBox(text, "", platform::MsgButtons::Ok); }
@@ -142,15 +163,6 @@ void LoadNpcTable(uint8_t version) {
 void BuildNpcIdIndex() {
   if (!NpcTable || !NpcIdIndex) return;
   for (int r = 1; r <= NpcCount; ++r) NpcIdIndex[NpcTable[r].Id()] = static_cast<uint16_t>(r);
-}
-
-void FreeNpcTable() {
-  delete[] NpcTable;
-  delete[] NpcSupplementTable;
-  delete[] NpcIdIndex;
-  NpcTable = NpcSupplementTable = nullptr;
-  NpcIdIndex = nullptr;
-  NpcCount = NpcSupplementCount = 0;
 }
 
 uint16_t NpcIndexOf(uint16_t id) {

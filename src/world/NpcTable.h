@@ -24,7 +24,8 @@ struct TNpcRecord {
 
 // Rows 0..kMaxNpcRows of the main table and its count; the supplement
 // table, read while loading; the id index (65,536 entries, 0 = no row).
-// nullptr before LoadNpcTable.
+// nullptr before LoadNpcTable; the tables and the index are objects of the
+// program lifetime, and each count goes back to 0 with its table.
 extern TNpcRecord* NpcTable;
 extern uint16_t NpcCount;
 extern TNpcRecord* NpcSupplementTable;
@@ -41,7 +42,6 @@ void LoadNpcTable(uint8_t version);
 // For rows 1..NpcCount in order: the entry of the row's id becomes the row
 // (later rows replace earlier ones).
 void BuildNpcIdIndex();
-void FreeNpcTable();
 
 // The main-table row whose id is `id`, 0 when none.
 uint16_t NpcIndexOf(uint16_t id);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MediaTestSupport.h"
+#include "core/Lifetime.h"
 #include "media/DragIcon.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_CachePicDB.h"
@@ -278,7 +279,7 @@ TEST_F(PictureCacheTest, DraggedIconFromAPicture) {
   EXPECT_EQ(DragIconPicture->Pixel(36, 0), 0);
   cache.DrawIcon36(-1);
   EXPECT_EQ(DragIconPicture->Pixel(0, 0), 0);
-  FreeDragIconPicture();
+  SurfaceLifetime().End();
   cache.DrawIcon36(cache.FindPicture("big"));  // no picture: nothing to do
 }
 
@@ -408,7 +409,8 @@ TEST_F(ItemPictureTest, GroundPicturesAnswerTheMouse) {
   EXPECT_EQ(WorkPicture->Pixel(401, 300), 0x0012);
   EXPECT_EQ(WorkPicture->Pixel(435, 335), 0x0012);
   EXPECT_EQ(WorkPicture->Pixel(436, 335), kPaper);
-  FreeSharedPictures();
+  FreeGlobal(&WorkPicture);
+  FreeGlobal(&LightMap);
 }
 
 TEST_F(ItemPictureTest, DraggedItemIcon) {
@@ -421,5 +423,5 @@ TEST_F(ItemPictureTest, DraggedItemIcon) {
   EXPECT_EQ(DragIconPicture->Pixel(36, 35), 0);
   items.SetDragIcon(7, 0);
   EXPECT_EQ(DragIconPicture->Pixel(35, 35), 0);
-  FreeDragIconPicture();
+  SurfaceLifetime().End();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MediaTestSupport.h"
+#include "core/Lifetime.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_MrgFile.h"
@@ -102,7 +103,7 @@ TEST(Mem8bit, PicturesFollowEachOtherInOneEntry) {
   EXPECT_EQ(LightMask(0, 0), nullptr);
   EXPECT_EQ(LightMask(5, 0), nullptr);
   EXPECT_EQ(LightMask(2, 2), nullptr);
-  FreeMaskAndBonePictures();
+  ProgramLifetime().End();
   EXPECT_EQ(BonePicture, nullptr);
 }
 
@@ -114,7 +115,7 @@ TEST(Mem8bit, MissingLightMasksAndBonesLeaveEmptyPictures) {
   ASSERT_NE(BoneSheet, nullptr);
   EXPECT_TRUE(BoneSheet->Empty());
   EXPECT_NE(f.ErrorLogText().find("light mask"), std::string::npos);
-  FreeMaskAndBonePictures();
+  ProgramLifetime().End();
 }
 
 TEST(Mem8bit, DamagedPicturesEndAsFarAsTheyGot) {
@@ -220,6 +221,6 @@ TEST(PlainPic, PixelAccessAndSharedPictures) {
   EXPECT_EQ(FramePicture, WorkPicture);
   EXPECT_EQ(MapDrawPicture, WorkPicture);
   EXPECT_EQ(SecondDrawPicture, LightMap);
-  FreeSharedPictures();
+  ProgramLifetime().End();
   EXPECT_EQ(FramePicture, nullptr);
 }

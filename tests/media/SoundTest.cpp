@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MediaTestSupport.h"
+#include "core/Lifetime.h"
 #include "media/SoundMixer.h"
 #include "media/TsoundForm.h"
 #include "media/WavFile.h"
@@ -38,11 +39,8 @@ std::string Ramp(int base, int frames) {
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override { testing_support::ResetHeadlessHost(); }
-  void TearDown() override {
-    delete SoundForm;
-    SoundForm = nullptr;
-  }
-  void Start() { SoundForm = new TsoundForm(); }
+  void TearDown() override { FreeGlobal(&SoundForm); }
+  void Start() { CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm"); }
   // The left sample of the next pulled frame.
   int16_t Next(int frames = 1) { return platform::headless().PullAudio(frames)[0]; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MediaTestSupport.h"
+#include "core/Lifetime.h"
 #include "media/Blit16.h"
 #include "media/SpriteStrip.h"
 #include "media/Tmainrole.h"
@@ -63,15 +64,14 @@ class SpriteTest : public ::testing::Test {
   }
   void TearDown() override {
     SetPictureHoverHandler(nullptr);
-    delete Mainrole;
-    Mainrole = nullptr;
+    FreeGlobal(&Mainrole);
   }
   void Write(const std::string& archive, const std::vector<std::pair<std::string, SpriteSheet>>& sheets) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [name, sheet] : sheets) entries.emplace_back(name, EncodeSpriteSheet(sheet));
     media_test::WriteArchive(f_, archive, entries);
   }
-  void Start() { Mainrole = new Tmainrole(); }
+  void Start() { CreateGlobal(ProgramLifetime(), Mainrole, "Mainrole"); }
 
   DataFolderFixture f_;
   Tqo_PlainPic target_;
@@ -296,8 +296,7 @@ TEST_F(SpriteTest, MappedCartAndScreenDraws) {
 
   // A mount beneath, the rider 20 px above it.
   Write("rol/body.mrg", {{"b1_8", Picture({"44", "44"}, 0, 1, 0x4000)}});
-  delete Mainrole;
-  Start();
+  Start();  // a new compositor: the old one and its caches go
   target_.Fill(kGround);
   TPlayerLook rider;
   rider.BodyKind = 1;

@@ -3,13 +3,15 @@
 // with a "prlfile" folder, a working folder, the session (own id 5000, its
 // re-login record and six system buttons), the connection's queues, the
 // message sender, the control bar, the chat log, the sound player (no
-// archives), the scene with its world, and the options object itself.
+// archives), the scene with its world, and the options object itself; all
+// created through their lifetimes, which the world's end ends.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "media/TsoundForm.h"
 #include "net/Tqo_Commute.h"
@@ -46,34 +48,23 @@ class OptionsWorld {
     testing_support::ResetHeadlessHost();
     SetDataFolders(data_.Path());
     if (prlfile) platform::CreateDirectories(data_.File("prlfile"));
-    sound_ = std::make_unique<TsoundForm>(std::vector<std::string>{});
-    stage_ = std::make_unique<Tqo_StageCtrl>();
-    StageCtrl = stage_.get();
+    CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
+    CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
+    CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
+    CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+    CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+    CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
+    CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
     StageCtrl->OwnId = kOwnId;
     for (int32_t tag = 0; tag < 6; ++tag) StageCtrl->SysButtons.push_back(std::make_unique<Tqo_SysButton>(tag, -1));
-    MsgSender = &sender_;
-    ControlForm = &control_;
-    NoteForm = &notes_;
-    SoundForm = sound_.get();
-    SceneCtrl = &scene_;
-    scene_.CreateWorld();
-    GameSet = &gameSet_;
+    SceneCtrl->CreateWorld();
   }
-  ~OptionsWorld() {
-    GameSet = nullptr;
-    scene_.FreeWorld();
-    SceneCtrl = nullptr;
-    SoundForm = nullptr;
-    NoteForm = nullptr;
-    ControlForm = nullptr;
-    MsgSender = nullptr;
-    StageCtrl = nullptr;
-  }
+  ~OptionsWorld() { EndAllLifetimes(); }
   OptionsWorld(const OptionsWorld&) = delete;
   OptionsWorld& operator=(const OptionsWorld&) = delete;
 
-  Tqo_GameSet& Options() { return gameSet_; }
-  Tqo_StageCtrl& Stage() { return *stage_; }
+  Tqo_GameSet& Options() { return *GameSet; }
+  Tqo_StageCtrl& Stage() { return *StageCtrl; }
   const testing_support::TempDir& Data() const { return data_; }
   const testing_support::TempDir& Work() const { return work_; }
   std::string OptionsPath() const { return data_.File(kOptionsFile); }
@@ -91,7 +82,7 @@ class OptionsWorld {
   // The eight command codes the control bar shows.
   std::vector<int32_t> BarCommands() const {
     std::vector<int32_t> out;
-    for (Tqo_TagButton* button : control_.CommandButtons) out.push_back(button->Command);
+    for (Tqo_TagButton* button : ControlForm->CommandButtons) out.push_back(button->Command);
     return out;
   }
 
@@ -101,13 +92,6 @@ class OptionsWorld {
   testing_support::TempDir data_;
   testing_support::TempDir work_;
   testing_support::ScopedCurrentDir cwd_;
-  std::unique_ptr<Tqo_StageCtrl> stage_;
-  Tqo_MsgSender sender_;
-  Tqo_ControlForm control_;
-  Tqo_NoteForm notes_;
-  std::unique_ptr<TsoundForm> sound_;
-  Tqo_SceneCtrl scene_;
-  Tqo_GameSet gameSet_;
 };
 
 // The requests [2A] and [24] that the default switches give.

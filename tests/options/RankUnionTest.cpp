@@ -1,6 +1,7 @@
 // The organisation rank record and the statue it dresses.
 #include <gtest/gtest.h>
 
+#include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "shell/Tqo_RankUnion.h"
 #include "support/TestSupport.h"
@@ -19,9 +20,6 @@ std::string Payload(int32_t org, int32_t champion, uint8_t look, const std::stri
 class RankUnionTest : public testing::Test {
  protected:
   void SetUp() override {
-    RankUnion = &record;
-    OrgManager = &orgs;
-    NPCManager = &npcs;
     orgs.OrgAt(orgs.AddOrg(10))->Name = "First";
     orgs.OrgAt(orgs.AddOrg(20))->Name = "Second";
     npcs.AddNpc(37, 41000, "not a statue");
@@ -29,17 +27,13 @@ class RankUnionTest : public testing::Test {
     statue = npcs.NpcAt(npcs.AddNpc(37, Tqo_NPCManager::kStatueKind, "guild statue"));
     statue->Sprite = Tqo_NPCManager::kPlainStatueSprite;
   }
-  void TearDown() override {
-    RankUnion = nullptr;
-    OrgManager = nullptr;
-    NPCManager = nullptr;
-  }
+  void TearDown() override { EndAllLifetimes(); }
 
   testing_support::ScopedFakeClock clock;
   testing_support::ScopedProgramLogs logs;
-  Tqo_RankUnion record;
-  Tqo_OrgManager orgs;
-  Tqo_NPCManager npcs;
+  Tqo_RankUnion& record = *CreateGlobal(ProgramLifetime(), RankUnion, "RankUnion");
+  Tqo_OrgManager& orgs = *CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
+  Tqo_NPCManager& npcs = *CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
   Tqo_NPC* statue = nullptr;
 };
 
@@ -111,7 +105,7 @@ TEST_F(RankUnionTest, AShortPayloadChangesNothing) {
 
 TEST_F(RankUnionTest, WithoutTheStatueOnTheMapTheRankLookStays) {
   ASSERT_TRUE(record.ReadFrom(Payload(20, 4711, 2, "Champion")));
-  NPCManager = nullptr;
+  FreeGlobal(&NPCManager);
   ASSERT_TRUE(record.ReadFrom(Payload(20, 4711, 1, "Champion")));
   EXPECT_EQ(record.RankLook, 41390);
   EXPECT_EQ(record.LookByte, 1);

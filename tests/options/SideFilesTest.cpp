@@ -3,6 +3,7 @@
 #include "OptionsTestSupport.h"
 #include "core/NetCommon.h"
 #include "shell/ContactFiles.h"
+#include "shell/StageWindows.h"
 #include "shell/TextFilters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm2.h"
@@ -202,11 +203,8 @@ TEST(OptionsSideFiles, TheControlBarLayoutIsSavedAndRestored) {
   ASSERT_TRUE(world.Options().Save(world.OptionsPath()));
   EXPECT_EQ(ToHex(world.Data().Read(kMenuFile)), "01 00 01 01");
 
-  Tqo_MenuHandler menus;
-  MenuHandler = &menus;
-  Tqo_NoteForm2 smallLog;
-  NoteForm2 = &smallLog;
-  menus.AddWindow(&smallLog);
+  Tqo_MenuHandler& menus = *CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
+  Tqo_NoteForm2& smallLog = *CreateGlobalWindow(NoteForm2, "NoteForm2", false);
   struct Case {
     std::string file;
     uint8_t step;
@@ -224,7 +222,4 @@ TEST(OptionsSideFiles, TheControlBarLayoutIsSavedAndRestored) {
     EXPECT_EQ(ControlForm->SmallLogStep, c.step);
     EXPECT_EQ(smallLog.Visible, c.logShown);
   }
-  menus.RemoveWindow(&smallLog);
-  NoteForm2 = nullptr;
-  MenuHandler = nullptr;
 }

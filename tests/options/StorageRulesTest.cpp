@@ -21,7 +21,10 @@ class ItemTableScope {
     }
     BuildItemIdIndex();
   }
-  ~ItemTableScope() { FreeItemTable(); }
+  ~ItemTableScope() {
+    FreeGlobal(&ItemIdIndex);
+    FreeGlobal(&ItemTable);
+  }
 };
 
 }  // namespace

@@ -178,8 +178,7 @@ TEST(Connection, AFailedConnectIsAConnectErrorWithoutDisconnect) {
 
 TEST(Ping, SendsOnlyWhenEnabledAndExactlyEvery30000Ms) {
   testing_support::ScopedFakeClock clock;
-  Tqo_Commute c;
-  Commute = &c;
+  Tqo_Commute& c = *CreateGlobal(ProgramLifetime(), Commute, "Commute");
   TPing ping;
   clock->Advance(100000);
   EXPECT_FALSE(ping.Tick());
@@ -195,7 +194,7 @@ TEST(Ping, SendsOnlyWhenEnabledAndExactlyEvery30000Ms) {
   clock->Advance(1);
   EXPECT_TRUE(ping.Tick());
   EXPECT_EQ(c.NormalQueue.size(), 2u);
-  Commute = nullptr;
+  FreeGlobal(&Commute);
 }
 
 TEST_F(LoopbackTest, TheKeepAliveReachesTheServer) {

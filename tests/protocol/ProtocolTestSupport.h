@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "net/Tqo_Commute.h"
 #include "net/WireTables.h"
 #include "platform/Files.h"
@@ -74,14 +75,13 @@ class ScopedErrorLog {
 class LoopbackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    commute = std::make_unique<Tqo_Commute>();
-    Commute = commute.get();
+    commute = CreateGlobal(ProgramLifetime(), Commute, "Commute");
     port = server.Start();
     ASSERT_GT(port, 0);
     commute->Connect("127.0.0.1", port);
     ASSERT_TRUE(testkit::PollUntil([&] { return commute->Connected && server.HasClient(); }));
   }
-  void TearDown() override { Commute = nullptr; }
+  void TearDown() override { FreeGlobal(&Commute); }
 
   // One tick of the send side.
   void Tick(uint32_t gameClock) {
@@ -111,7 +111,7 @@ class LoopbackTest : public ::testing::Test {
   ScopedMarkerPosition marker;
   testing_support::ScopedFakeClock clock;
   testkit::TestGameServer server;
-  std::unique_ptr<Tqo_Commute> commute;
+  Tqo_Commute* commute = nullptr;  // the global connection
   int port = -1;
 };
 

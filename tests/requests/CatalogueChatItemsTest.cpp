@@ -1,6 +1,7 @@
 // Catalogue rows of the requests 0x02-0x63: chat, movement, items, states,
 // teams, fights, bank, auction, mail, escort agency and organisations.
 #include "RequestTestSupport.h"
+#include "shell/StageWindows.h"
 #include "windows/TDru_DrillWugon.h"
 
 namespace request_test {
@@ -238,15 +239,10 @@ TEST(RequestCatalogue, EscortAgencyAndOrganisations) {
        "[63] + uint16 120 + uint8 5 + seq + chk + uint16 0"},
       {"[63] practice value sent, then the window closes", [](S& s) { s.SendSelfPractice(120, 5); },
        "[63] + uint16 120 + uint8 5 + seq + chk + uint16 7",
-       [](SenderWorld&) {
-         static TDru_DrillWugon window;
-         window.PracticeValue = 7;
-         Dru_DrillWugon = &window;
-         MenuHandler->AddWindow(&window);
-       },
+       [](SenderWorld&) { CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false)->PracticeValue = 7; },
        [](SenderWorld&) {
          EXPECT_FALSE(MenuHandler->HasWindow(Dru_DrillWugon));
-         Dru_DrillWugon = nullptr;
+         FreeGlobal(&Dru_DrillWugon);
        }},
   });
 }

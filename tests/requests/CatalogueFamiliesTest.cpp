@@ -140,11 +140,8 @@ TEST(RequestCatalogue, Family99) {
       {"[99 11] offer answer", [](S& s) { s.SendTeachingOfferAnswer(Hex("89 13 00 00 02")); }, "[99 11 89 13 00 00 02]"},
       {"[99 12] learn from the teacher", [](S& s) { s.SendLearnFromTeacher(88, 1201, 1); },
        "[99 12] + uint32 88 + uint16 1201 + uint16 1 + seq + chk",
-       [](SenderWorld&) {
-         static TDru_StudyWugon window;
-         Dru_StudyWugon = &window;
-       },
-       [](SenderWorld&) { Dru_StudyWugon = nullptr; }},
+       [](SenderWorld&) { CreateGlobal(StageLifetime(), Dru_StudyWugon, "Dru_StudyWugon"); },
+       [](SenderWorld&) { FreeGlobal(&Dru_StudyWugon); }},
       {"[99 12] learn window closed: nothing", [](S& s) { s.SendLearnFromTeacher(88, 1201, 1); }, ""},
       {"[99 13] betray master", [](S& s) { s.SendBetrayMaster("PW", "CODE"); }, "[99 13] + str8 \"PW\" + str8 \"CODE\""},
       {"[99 14] mentor query", [](S& s) { s.SendMentorQuery(Hex("88 13 00 00")); }, "[99 14 88 13 00 00]"},

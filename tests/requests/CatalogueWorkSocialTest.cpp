@@ -11,19 +11,15 @@ namespace {
 
 using S = Tqo_MsgSender;
 
-void OpenStudyWindow(SenderWorld&) {
-  static TDru_StudyWugon window;
-  Dru_StudyWugon = &window;
-}
-void CloseStudyWindow(SenderWorld&) { Dru_StudyWugon = nullptr; }
+void OpenStudyWindow(SenderWorld&) { CreateGlobal(StageLifetime(), Dru_StudyWugon, "Dru_StudyWugon"); }
+void CloseStudyWindow(SenderWorld&) { FreeGlobal(&Dru_StudyWugon); }
 
 // The attribute window open with the values 10, 20, ... 70.
 void OpenAttributeWindow(SenderWorld&) {
-  static LBWTransmigration window;
+  LBWTransmigration& window = *CreateGlobal(StageLifetime(), Transmigration, "Transmigration");
   for (int i = 0; i < 7; ++i) window.Values[i] = 10 * (i + 1);
-  Transmigration = &window;
 }
-void CloseAttributeWindow(SenderWorld&) { Transmigration = nullptr; }
+void CloseAttributeWindow(SenderWorld&) { FreeGlobal(&Transmigration); }
 
 TEST(RequestCatalogue, RestWorkLearningAndMapEvents) {
   RunRows({
@@ -80,11 +76,8 @@ TEST(RequestCatalogue, RestWorkLearningAndMapEvents) {
       {"[6D] call for help with nobody in view", [](S& s) { s.SendCallForHelp(std::string(1, '\0')); }, "[6D 00]"},
       {"[6E] mini-game result", [](S& s) { s.SendMiniGameResult(2, 5); }, "[6E] + seq + uint8 2 + uint8 5 + chk"},
       {"[6E] during a battle: nothing", [](S& s) { s.SendMiniGameResult(2, 5); }, "",
-       [](SenderWorld&) {
-         static TVH_Fight fight;
-         VH_Fight = &fight;
-       },
-       [](SenderWorld&) { VH_Fight = nullptr; }},
+       [](SenderWorld&) { CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight"); },
+       [](SenderWorld&) { FreeGlobal(&VH_Fight); }},
       {"[6E] in the battle scene mode: nothing", [](S& s) { s.SendMiniGameResult(2, 5); }, "",
        [](SenderWorld&) { SceneCtrl->SceneMode = 2; }},
       {"[6F] event effect", [](S& s) { s.SendEventEffect(7, 3); }, "[6F] + sum + uint16 1001 + seq + uint16 7 + chk + uint16 3"},

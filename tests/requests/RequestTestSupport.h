@@ -13,6 +13,7 @@
 
 #include "battle/TVH.h"
 #include "core/GameTickMs.h"
+#include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "net/WireTables.h"
@@ -45,67 +46,54 @@ constexpr uint8_t kSessionCheck = 0x5D;
 inline const std::string kLinkRecord = testing_support::Hex("01 02 03 04 05 99");
 inline const std::string kLinksBlock = testing_support::Hex("01 01 02 03 04 05");
 
-// Owns one instance of each global the builders read and clears the
-// globals again at the end.
+// Creates one instance of each global the builders read through their
+// lifetimes, and ends the lifetimes at the end.
 class SenderWorld {
  public:
   SenderWorld() {
     SetProgramStartTime();
     SetProgramRandomHook([](int32_t) { return 0; });
     SessionCheckByte = kSessionCheck;
-    Commute = commute_.get();
-    Role = role_.get();
+    CreateGlobal(StageLifetime(), Role, "Role");
     Role->RoleId = kOwnId;
-    qo_Mans = mans_.get();
+    CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
     Tqo_Man* own = qo_Mans->AddMan(kOwnId);
     own->SetX(kOwnX);
     own->SetY(kOwnY);
     own->MapNo = kOwnMap;
     qo_Mans->MyRole = own;
-    PlayerManager = players_.get();
-    GameSet = gameSet_.get();
-    SceneCtrl = scene_.get();
-    StageCtrl = stage_.get();
-    MenuHandler = menus_.get();
-    NoteForm = notes_.get();
-    CommandForm = command_.get();
-    ControlForm = control_.get();
+    CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+    CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+    CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+    // The stage controller comes before the window manager (so it binds no
+    // input) and makes the connection, queues only.
+    CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
+    CreateGlobal(StageLifetime(), CommandForm, "CommandForm");
+    CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
     ControlForm->ChatEditor->ItemLinks.push_back(kLinkRecord);
-    GMForm = gm_.get();
-    VH = vh_.get();
-    sender_ = std::make_unique<Tqo_MsgSender>();
-    MsgSender = sender_.get();
+    CreateGlobal(StageLifetime(), GMForm, "GMForm");
+    CreateGlobal(ProgramLifetime(), VH, "VH");
+    CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
+    CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
   }
   ~SenderWorld() {
-    MsgSender = nullptr;
-    Commute = nullptr;
-    Role = nullptr;
-    qo_Mans = nullptr;
-    PlayerManager = nullptr;
-    GameSet = nullptr;
-    SceneCtrl = nullptr;
-    StageCtrl = nullptr;
-    MenuHandler = nullptr;
-    NoteForm = nullptr;
-    CommandForm = nullptr;
-    ControlForm = nullptr;
-    GMForm = nullptr;
-    VH = nullptr;
+    EndAllLifetimes();
     SessionCheckByte = 0;
     SetProgramRandomHook(nullptr);
   }
   SenderWorld(const SenderWorld&) = delete;
   SenderWorld& operator=(const SenderWorld&) = delete;
 
-  Tqo_MsgSender& Sender() { return *sender_; }
+  Tqo_MsgSender& Sender() { return *MsgSender; }
   platform::FakeClock& Clock() { return *clock_; }
 
   // Takes every queued request, priority queue first.
   std::vector<std::string> TakeQueued() {
-    std::vector<std::string> out(commute_->PriorityQueue.begin(), commute_->PriorityQueue.end());
-    out.insert(out.end(), commute_->NormalQueue.begin(), commute_->NormalQueue.end());
-    commute_->PriorityQueue.clear();
-    commute_->NormalQueue.clear();
+    std::vector<std::string> out(Commute->PriorityQueue.begin(), Commute->PriorityQueue.end());
+    out.insert(out.end(), Commute->NormalQueue.begin(), Commute->NormalQueue.end());
+    Commute->PriorityQueue.clear();
+    Commute->NormalQueue.clear();
     return out;
   }
 
@@ -126,20 +114,6 @@ class SenderWorld {
 
  private:
   testing_support::ScopedFakeClock clock_;
-  std::unique_ptr<Tqo_Commute> commute_ = std::make_unique<Tqo_Commute>();
-  std::unique_ptr<Tqo_Role> role_ = std::make_unique<Tqo_Role>();
-  std::unique_ptr<Tqo_ManManager> mans_ = std::make_unique<Tqo_ManManager>();
-  std::unique_ptr<Tqo_PlayerManager> players_ = std::make_unique<Tqo_PlayerManager>();
-  std::unique_ptr<Tqo_GameSet> gameSet_ = std::make_unique<Tqo_GameSet>();
-  std::unique_ptr<Tqo_SceneCtrl> scene_ = std::make_unique<Tqo_SceneCtrl>();
-  std::unique_ptr<Tqo_StageCtrl> stage_ = std::make_unique<Tqo_StageCtrl>();
-  std::unique_ptr<Tqo_MenuHandler> menus_ = std::make_unique<Tqo_MenuHandler>();
-  std::unique_ptr<Tqo_NoteForm> notes_ = std::make_unique<Tqo_NoteForm>();
-  std::unique_ptr<Tqo_CommandForm> command_ = std::make_unique<Tqo_CommandForm>();
-  std::unique_ptr<Tqo_ControlForm> control_ = std::make_unique<Tqo_ControlForm>();
-  std::unique_ptr<LBW_GMForm> gm_ = std::make_unique<LBW_GMForm>();
-  std::unique_ptr<TVH> vh_ = std::make_unique<TVH>();
-  std::unique_ptr<Tqo_MsgSender> sender_;
 };
 
 inline std::vector<std::string> HexList(const std::vector<std::string>& messages) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StageWindowsSupport.h"
+#include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
 #include "platform/Input.h"
@@ -106,11 +107,10 @@ std::string Looks() {
 // Installs a bad-word list for the object's lifetime.
 struct ScopedBadWords {
   explicit ScopedBadWords(std::initializer_list<const char*> words) {
-    for (const char* word : words) list.Add(word);
-    DirtyWords = &list;
+    CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
+    for (const char* word : words) DirtyWords->Add(word);
   }
-  ~ScopedBadWords() { DirtyWords = nullptr; }
-  DGL_DirtyWord list;
+  ~ScopedBadWords() { FreeGlobal(&DirtyWords); }
 };
 
 }  // namespace
@@ -418,7 +418,6 @@ TEST(NewRoleWindow, NameRules) {
 }
 
 TEST(NewRoleWindow, OkChecksTheTextsAndThePointsBeforeTheNameCheck) {
-  ScopedBadWords badWords({"坏蛋"});
   struct Case {
     std::string name, nickname;
     const char* message;  // nullptr: the name check goes out
@@ -442,6 +441,7 @@ TEST(NewRoleWindow, OkChecksTheTextsAndThePointsBeforeTheNameCheck) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing_support::ToHex(c.name) + " / " + testing_support::ToHex(c.nickname));
     NewRoleScreen s;
+    ScopedBadWords badWords({"坏蛋"});  // within the world, whose end ends the program's objects
     s.OnAttributePage();
     s.Plus(0, 5);
     if (c.typed) {

@@ -1,6 +1,7 @@
 #include "SessionTestSupport.h"
 
 #include "core/GameTickMs.h"
+#include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
@@ -10,13 +11,13 @@
 #include "net/WireTables.h"
 #include "platform/Host.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/ClientMain.h"
 #include "shell/StandardDialogs.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/TransferReconnect.h"
-#include "testkit/HandlerWindows.h"
 #include "testkit/RequestNotation.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -35,14 +36,7 @@ const std::vector<std::string>& ChecksumFileNames() {
   return names;
 }
 
-struct SessionWorld::Globals {
-  TForm1 form;
-  Tqo_GameSet gameSet;
-  TPing ping;
-  TForm3 assistant;
-};
-
-SessionWorld::SessionWorld(bool checksumFiles) : globals_(std::make_unique<Globals>()) {
+SessionWorld::SessionWorld(bool checksumFiles) {
   testing_support::ResetHeadlessHost();
   SetDataFolders(data_.Path());
   if (checksumFiles) {
@@ -54,37 +48,29 @@ SessionWorld::SessionWorld(bool checksumFiles) : globals_(std::make_unique<Globa
   MarkerRow = MarkerColumn = 0;
   SessionCheckByte = 0;
   CreateSharedPictures();
-  Form1 = &globals_->form;
+  CreateForm1();
   CreateStandardDialogs();
-  GameSet = &globals_->gameSet;
-  Ping = &globals_->ping;
-  Form3 = &globals_->assistant;
-  stage_ = std::make_unique<Tqo_StageCtrl>();
-  StageCtrl = stage_.get();
+  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  CreateGlobal(ProgramLifetime(), Ping, "Ping");
+  CreateGlobal(ProgramLifetime(), Form3, "Form3");
+  CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
 }
 
 SessionWorld::~SessionWorld() {
-  stage_.reset();
-  testkit::CloseHandlerWindows();
-  StageCtrl = nullptr;
-  delete MsgSender;
-  MsgSender = nullptr;
-  Form1 = nullptr;
-  FreeStandardDialogs();
-  GameSet = nullptr;
-  Ping = nullptr;
-  Form3 = nullptr;
-  FreeSharedPictures();
+  // The program's end: the stage controller with its stage, then the rest.
+  FinalizeProgramUnits();
   MarkerRow = MarkerColumn = 0;
   SessionCheckByte = 0;
   SetProgramRandomHook(nullptr);
 }
 
+Tqo_StageCtrl& SessionWorld::Stage() { return *StageCtrl; }
+
 uint32_t SessionWorld::GameClock() const { return static_cast<uint32_t>(GameTickMs()); }
 
 void SessionWorld::Tick() {
   TransferReconnectTick();
-  stage_->Tick();
+  StageCtrl->Tick();
 }
 
 void SessionWorld::PumpInput() {
@@ -98,7 +84,7 @@ void SessionWorld::TickAfter(int64_t ms) {
 }
 
 void SessionWorld::EnterGame() {
-  Tqo_StageCtrl& s = *stage_;
+  Tqo_StageCtrl& s = *StageCtrl;
   if (s.CurrentStage == Tqo_StageCtrl::kNewsStage) s.LeaveStage();
   s.OwnId = 5000;
   s.NextStage = Tqo_StageCtrl::kGameStage;
@@ -107,11 +93,11 @@ void SessionWorld::EnterGame() {
 }
 
 void SessionWorld::EnsureInGame() {
-  Tqo_StageCtrl& s = *stage_;
+  Tqo_StageCtrl& s = *StageCtrl;
   if (s.CurrentStage == Tqo_StageCtrl::kGameStage && SceneCtrl) return;
   s.NextStage = Tqo_StageCtrl::kGameStage;
   s.LeaveStage();
-  if (!MsgSender) MsgSender = new Tqo_MsgSender();
+  if (!MsgSender) CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
 }
 
 std::vector<std::string> SessionWorld::TakeQueued() {

@@ -3,7 +3,9 @@
 // the headless host, a data folder holding the files whose checksums the
 // login reports, the objects start-up creates before the stage controller
 // (main form, window manager, standard dialogs, cursor, options, keep-alive,
-// work pictures), and the stage controller itself in its first stage.
+// work pictures), and the stage controller itself in its first stage; all
+// created through the program lifetime, which the world's end ends as the
+// program does.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,7 +32,7 @@ class SessionWorld {
   SessionWorld(const SessionWorld&) = delete;
   SessionWorld& operator=(const SessionWorld&) = delete;
 
-  Tqo_StageCtrl& Stage() { return *stage_; }
+  Tqo_StageCtrl& Stage();
   // One main-loop tick: the transfer step, then the stage controller's tick.
   void Tick();
   // Advances the clock by `ms`, then ticks.
@@ -60,9 +62,6 @@ class SessionWorld {
   testing_support::ScopedFakeClock clock_;
   testing_support::ScopedProgramLogs logs_;
   testing_support::TempDir data_;
-  struct Globals;
-  std::unique_ptr<Globals> globals_;
-  std::unique_ptr<Tqo_StageCtrl> stage_;
 };
 
 // The requests `notation` stands for (links: the chat editor's block), as

@@ -1,6 +1,7 @@
 #include "StageWindowsSupport.h"
 
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "net/RequestChecks.h"
@@ -49,12 +50,12 @@ uint16_t PicturePixel(const std::string& name, int32_t x, int32_t y) {
 
 WindowsWorld::WindowsWorld(const LauncherSetup& launcher) {
   EXPECT_TRUE(testkit::WriteUiArchive(world.Data().File("pic/menu.mrg"), Pictures()));
-  CachePicDB = new Tqo_CachePicDB("pic\\menu.mrg");
+  CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
   EXPECT_TRUE(Fonts().Write(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
   EXPECT_TRUE(LoadChineseFonts(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
-  ChineseText = new Tqo_Chinese(64, 64, 64, 64);
+  CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);
   platform::CreateDirectories(world.Data().File("prlfile"));
-  Fal_ForTeststr = new TFal_ForTeststr();
+  CreateGlobal(ProgramLifetime(), Fal_ForTeststr, "Fal_ForTeststr");
   ClearLauncherValues();
   LauncherValues.account = launcher.account;
   LauncherValues.password = launcher.password;
@@ -62,15 +63,8 @@ WindowsWorld::WindowsWorld(const LauncherSetup& launcher) {
   LauncherValues.serverPort = launcher.port;
 }
 
-WindowsWorld::~WindowsWorld() {
-  ClearLauncherValues();
-  delete Fal_ForTeststr;
-  Fal_ForTeststr = nullptr;
-  delete ChineseText;
-  ChineseText = nullptr;
-  delete CachePicDB;
-  CachePicDB = nullptr;
-}
+// The session world's end ends the lifetimes.
+WindowsWorld::~WindowsWorld() { ClearLauncherValues(); }
 
 void WindowsWorld::OpenLoginStage() {
   Key(platform::VK_SPACE);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionTestSupport.h"
+#include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "core/SecureText.h"
 #include "media/SharedPictures.h"
@@ -311,8 +312,7 @@ TEST(Credentials, ForgottenSecretsAreZeroedWhereTheyLay) {
 TEST(GameStage, RankDataOfTheServiceMessageFillsTheRankRecord) {
   SessionWorld world;
   world.EnterGame();
-  Tqo_RankUnion record;
-  RankUnion = &record;
+  Tqo_RankUnion& record = *CreateGlobal(ProgramLifetime(), RankUnion, "RankUnion");
   std::string name = "Hero";
   std::string body = testing_support::Bytes({35, 7, 0, 0, 0, 0x39, 0x30, 0, 0, 1, 4, 0}) + name;
   world.Stage().DispatchMessage(181, body);
@@ -324,5 +324,4 @@ TEST(GameStage, RankDataOfTheServiceMessageFillsTheRankRecord) {
   EXPECT_EQ(record.ChampionId, 0);
   world.Stage().DispatchMessage(181, testing_support::Bytes({34}));  // another service: the record stays
   EXPECT_EQ(record.OrgId, 0);
-  RankUnion = nullptr;
 }

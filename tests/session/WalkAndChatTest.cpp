@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionTestSupport.h"
+#include "core/Lifetime.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
@@ -147,9 +148,8 @@ TEST(WalkPacing, AStepDropsThePendingWalkAndAnOutOfRangeWalkIsDropped) {
 
 TEST(CarriageButtons, LeavingOutsideAnyVehicleOnlyHidesTheButtonsAndRefreshesTheWeather) {
   GameSession s;
-  TN_WeatherManager weather;
+  TN_WeatherManager& weather = *CreateGlobal(StageLifetime(), WeatherManager, "WeatherManager");
   weather.MapFlag = true;
-  WeatherManager = &weather;
   for (auto& b : s.Stage().CartButtons) b->Visible = true;
   s.Stage().CartButtons[0]->Click();  // "切换内外"
   MenuHandler->ProcessDeferred();
@@ -158,15 +158,13 @@ TEST(CarriageButtons, LeavingOutsideAnyVehicleOnlyHidesTheButtonsAndRefreshesThe
   EXPECT_FALSE(weather.MapFlag);
   EXPECT_EQ(s.Stage().CartButtons[0]->Caption, "切换内外");
   EXPECT_EQ(s.Stage().CartButtons[1]->Hint, "下车");
-  WeatherManager = nullptr;
 }
 
 TEST(CarriageButtons, LeavingACarriageOrABoat) {
   GameSession s;
-  TDru_CartManager carts;
+  TDru_CartManager& carts = *CreateGlobal(StageLifetime(), Dru_CartManager, "Dru_CartManager");
   carts.InsideView = true;
   carts.RiddenCartId = 600;
-  Dru_CartManager = &carts;
   s.Stage().LeaveVehicle();
   EXPECT_FALSE(carts.InsideView);
   EXPECT_EQ(carts.LastCartView, 2);
@@ -174,16 +172,14 @@ TEST(CarriageButtons, LeavingACarriageOrABoat) {
   carts.InsideView = true;
   s.Stage().OnGetOffClicked();  // "下车"
   EXPECT_EQ(carts.AskedGetOff, 600);
-  Dru_CartManager = nullptr;
+  FreeGlobal(&Dru_CartManager);
 
-  TDru_BoatManager boats;
+  TDru_BoatManager& boats = *CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
   boats.Inside = true;
   boats.OwnBoatX = 480;
   boats.OwnBoatY = 960;
-  TDru_CtrlBoat panel;
+  TDru_CtrlBoat& panel = *CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
   panel.Inside = true;
-  Dru_BoatManager = &boats;
-  Dru_CtrlBoat = &panel;
   SceneCtrl->VehicleFlag = true;
   Cursor->SetKind(22);
   s.own().Walking = true;
@@ -195,6 +191,4 @@ TEST(CarriageButtons, LeavingACarriageOrABoat) {
   EXPECT_EQ(Cursor->Kind, 0);
   EXPECT_EQ(SceneCtrl->ViewX, 480);
   EXPECT_EQ(SceneCtrl->ViewY, 960);
-  Dru_BoatManager = nullptr;
-  Dru_CtrlBoat = nullptr;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Lifetime.h"
 #include "core/Scramble.h"
 #include "core/TextUtils.h"
 #include "platform/headless/HeadlessHost.h"
@@ -20,7 +21,7 @@ struct ContractFixture : ::testing::Test {
     CreateForm1();
   }
   ~ContractFixture() override {
-    DestroyForm1();
+    EndAllLifetimes();
     LanguageType = 0;
     SetSimplifiedLocale(true);
   }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/Lifetime.h"
 #include "media/CharacterSet.h"
 #include "platform/headless/HeadlessHost.h"
 #include "shell/ExpansionData.h"
@@ -51,7 +52,7 @@ TEST(ExpansionData, TheStopNamesTheExpansionOfTheCharacterSet) {
     ASSERT_EQ(platform::headless().MessageBoxes().size(), 1u);
     EXPECT_EQ(platform::headless().MessageBoxes()[0].text,
               type == 0 ? "版本错误，请安装「Quillfen」资料片再进行游戏！" : "版本错误，请安装「Harrowmere」资料片再进行游戏！");
-    DestroyForm1();
+    FreeGlobal(&Form1);
   }
   ChineseType = 0;
   SizedFile(dir, "role\\npc31.mrg", kNpc31MinimumBytes);
@@ -59,5 +60,5 @@ TEST(ExpansionData, TheStopNamesTheExpansionOfTheCharacterSet) {
   CreateForm1();
   EXPECT_FALSE(RequireExpansionData().stop);
   EXPECT_TRUE(platform::headless().MessageBoxes().empty());
-  DestroyForm1();
+  FreeGlobal(&Form1);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/TVH.h"
+#include "core/Lifetime.h"
 #include "battle/TVH_Menu.h"
 #include "media/DataFolders.h"
 #include "media/DragIcon.h"
@@ -60,9 +61,6 @@ struct StartedClient : ::testing::Test {
   ~StartedClient() override {
     Form1->FormDestroy();
     FinalizeProgramUnits();
-    DestroyForm1();
-    delete GMForm;
-    GMForm = nullptr;
   }
 
   // Lets `ms` pass, then handles the events and runs the tick when due.
@@ -163,7 +161,7 @@ TEST_F(StartedClient, TheTickAdvancesTheServerClockAndSwitchesToTheTransferSocke
 TEST_F(StartedClient, TheGmRepeatCommandLeavesOncePerIntervalForAGameMaster) {
   EnterGame(5000);
   ASSERT_TRUE(Role && MsgSender);
-  GMForm = new LBW_GMForm();
+  CreateGlobal(StageLifetime(), GMForm, "GMForm");  // an object of the game stage
   GMForm->RepeatTarget = 77;
   Form1->GmRepeatOn = 1;
   auto gmRequests = [&] {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/StartupTables.h"
 #include "shell/TForm1.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
@@ -23,10 +23,7 @@ struct StartupTablesFixture : ::testing::Test {
     CreateForm1();
     EXPECT_TRUE(testkit::WriteStartupTables(dir.Path()));
   }
-  ~StartupTablesFixture() override {
-    FreeStartupTables();
-    DestroyForm1();
-  }
+  ~StartupTablesFixture() override { EndAllLifetimes(); }
   TempDir dir;
   ScopedExecutableFolder exe;
 };

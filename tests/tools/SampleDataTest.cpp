@@ -102,7 +102,6 @@ struct SampleDataClient : ::testing::Test {
     if (!started) return;
     Form1->FormDestroy();
     FinalizeProgramUnits();
-    DestroyForm1();
   }
 
   void Step() {

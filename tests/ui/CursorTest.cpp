@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "media/DragIcon.h"
 #include "platform/headless/HeadlessHost.h"
+#include "shell/StageWindows.h"
 #include "testkit/CursorWriter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -23,9 +25,7 @@ class CursorTest : public ui_test::UiFixture {
  protected:
   CursorTest() {
     SetDataFolders(dir_.Path() + "/");
-    NoteForm = &notes_;
   }
-  ~CursorTest() override { NoteForm = nullptr; }
   // A cursor file of `frames` 4 x 4 frames under the program folder.
   void WriteCursor(const std::string& name, size_t frames = 1) {
     std::vector<testkit::CursorImage> images;
@@ -39,7 +39,7 @@ class CursorTest : public ui_test::UiFixture {
     return out;
   }
   testing_support::TempDir dir_;
-  Tqo_NoteForm notes_;
+  Tqo_NoteForm& notes_ = *CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
 };
 
 TEST_F(CursorTest, KindsShowTheirLoadedCursorElseTheArrow) {
@@ -275,9 +275,7 @@ TEST_F(CursorTest, ATimedActionFinishesAfterItsDuration) {
 // The chat line stays usable during a timed action: its editor takes the
 // focus, but only while the control bar shows.
 TEST_F(CursorTest, ATimedActionFocusesTheChatEditorOnlyWhileTheBarShows) {
-  Tqo_ControlForm bar;
-  ControlForm = &bar;
-  MenuHandler->AddWindow(&bar);
+  Tqo_ControlForm& bar = *CreateGlobalWindow(ControlForm, "ControlForm", false);
   Cursor->StartTimedAction(1000, [] {}, nullptr);
   EXPECT_EQ(MenuHandler->FocusWidget, nullptr);
   EXPECT_FALSE(bar.Visible);
@@ -289,7 +287,6 @@ TEST_F(CursorTest, ATimedActionFocusesTheChatEditorOnlyWhileTheBarShows) {
   Cursor->StartTimedAction(1000, [] {}, nullptr);
   EXPECT_EQ(MenuHandler->FocusWidget, bar.ChatEditor);
   EXPECT_EQ(MenuHandler->Windows.Items().back(), &bar);  // the bar came to the front
-  ControlForm = nullptr;
 }
 
 TEST_F(CursorTest, TheDraggedIconIsDrawnOnceAFrameAboveLeftOfTheMouse) {
@@ -320,7 +317,7 @@ TEST_F(CursorTest, TheDraggedIconIsDrawnOnceAFrameAboveLeftOfTheMouse) {
   Cursor->SetDragging(false);
   Frame();
   EXPECT_EQ(Pixel(90, 90), 0);
-  FreeDragIconPicture();
+  SurfaceLifetime().End();
 }
 
 TEST_F(CursorTest, TheShapeFollowsTheHoveredWidgetOnlyInTheNormalState) {

@@ -7,6 +7,7 @@
 
 #include "UiTestSupport.h"
 #include "core/GameTickMs.h"
+#include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "support/TestSupport.h"
 #include "ui/TN_Animation.h"
@@ -352,7 +353,7 @@ TEST_F(TnWidgets, BoardGameButtonsAndMessageBox) {
   label.SetBlinking(true);
   EXPECT_TRUE(label.Blinking);
 
-  N_SGameMsgForm = new TN_SGameMsgForm();
+  CreateGlobal(StageLifetime(), N_SGameMsgForm, "N_SGameMsgForm");
   std::vector<std::string> answers;
   auto answer = [&](int32_t a, int32_t tag) { answers.push_back(std::to_string(a) + "/" + std::to_string(tag)); };
   N_SGameMsgForm->ShowMessage("?", 0, 5, answer);
@@ -366,7 +367,7 @@ TEST_F(TnWidgets, BoardGameButtonsAndMessageBox) {
   N_SGameMsgForm->YesButton->MouseDown(mbLeft, 0, 0, 0);
   EXPECT_EQ(answers, (std::vector<std::string>{"1/5", "0/6", "1/7"}));
   EXPECT_FALSE(N_SGameMsgForm->Visible);
-  delete N_SGameMsgForm;
+  FreeGlobal(&N_SGameMsgForm);
   EXPECT_EQ(N_SGameMsgForm, nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
@@ -94,21 +95,18 @@ MediaScope::MediaScope(const std::vector<TestPicture>& pictures) {
   for (const TestPicture& p : pictures)
     EXPECT_TRUE(archive.Add(p.Name, testkit::EncodePlainPic(p.Width, p.Height, p.Pixels))) << p.Name;
   EXPECT_TRUE(archive.Write(dir_.File("pic/menu.mrg")));
-  CachePicDB = new Tqo_CachePicDB("pic\\menu.mrg");
+  CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
   // Every glyph lights its own pattern, so different texts draw different
   // pixels.
   testkit::BitmapFontWriter fonts;
   fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 7 + y * 3 + number) % 5 == 0; });
   EXPECT_TRUE(fonts.Write(dir_.File("font/s.fnt"), dir_.File("font/l.fnt")));
   EXPECT_TRUE(LoadChineseFonts(dir_.File("font/s.fnt"), dir_.File("font/l.fnt")));
-  ChineseText = new Tqo_Chinese(64, 64, 64, 64);
+  CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);
 }
 
 MediaScope::~MediaScope() {
-  delete ChineseText;
-  ChineseText = nullptr;
-  delete CachePicDB;
-  CachePicDB = nullptr;
+  SurfaceLifetime().End();
   SetDataFolders("");
 }
 
@@ -121,7 +119,7 @@ UiFixture::UiFixture() {
 
 UiFixture::~UiFixture() {
   MenuHandler->SetMapInput(nullptr);
-  FreeStandardDialogs();
+  EndAllLifetimes();
   Log.clear();
 }
 

@@ -85,7 +85,8 @@ TestPicture Strip(const std::string& name, int32_t frameWidth, int32_t height, c
 
 // While it lives: a temporary data folder whose "pic\menu.mrg" holds the
 // pictures, the UI picture cache over it, and the two bitmap fonts with a
-// distinct pattern in every glyph, drawn by the text renderer.
+// distinct pattern in every glyph, drawn by the text renderer (the cache and
+// the renderer are surface objects: its end ends the surface lifetime).
 class MediaScope {
  public:
   explicit MediaScope(const std::vector<TestPicture>& pictures = {});
@@ -98,7 +99,8 @@ class MediaScope {
 };
 
 // The fixture: fresh host and fake clock, the cursor and window manager
-// made by CreateStandardDialogs, a map registered, a memory frame.
+// made by CreateStandardDialogs, a map registered, a memory frame; its end
+// ends every lifetime.
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture();

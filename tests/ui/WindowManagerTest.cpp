@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "core/Lifetime.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_PopForm.h"
 
@@ -271,10 +272,9 @@ TEST_F(Manager, OnePopupAtATime) {
 TEST_F(Manager, TheManagerFreesWindowsStillQueuedWhenItGoes) {
   int destroyed = 0;
   MenuHandler->FreeLater(CountedWindow("W", destroyed));
-  delete MenuHandler;
-  MenuHandler = nullptr;
+  FreeGlobal(&MenuHandler);
   EXPECT_EQ(destroyed, 1);
-  MenuHandler = new Tqo_MenuHandler();  // for the fixture to free
+  CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");  // for the fixture to end
   MenuHandler->SetMapInput(&map_);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
@@ -14,7 +15,7 @@ namespace {
 
 struct ItemTableFixture : ::testing::Test {
   ItemTableFixture() { SetDataFolders(dir.Path()); }
-  ~ItemTableFixture() override { FreeItemTable(); }
+  ~ItemTableFixture() override { EndAllLifetimes(); }
   void Load() {
     LoadItemTable(0);
     BuildItemIdIndex();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/headless/HeadlessHost.h"
 #include "support/TestSupport.h"
@@ -18,7 +19,7 @@ struct NpcTableFixture : ::testing::Test {
     SetDataFolders(dir.Path());
     testing_support::ResetHeadlessHost();
   }
-  ~NpcTableFixture() override { FreeNpcTable(); }
+  ~NpcTableFixture() override { EndAllLifetimes(); }
   void Load() {
     LoadNpcTable(0);
     BuildNpcIdIndex();

@@ -1,0 +1,82 @@
+#pragma once
+// The lifetimes of the program's global objects. Every manager and window
+// lives in a global pointer and belongs to exactly one of three lifetimes:
+//
+//   program   from start-up to the end of the run (the main form, the
+//             settings, the window manager, the stage controller, ...);
+//   surface   while the drawing surface exists (the text renderer, the UI
+//             picture cache, ...), freed on a lost focus and made again;
+//   stage     the objects of the current stage (its windows, the world),
+//             freed when the stage is left.
+//
+// A lifetime is one list. Creating an object into a global through it
+// records the object (a name, the global's address, how to free it);
+// ending the lifetime frees what it holds, the last created first, and
+// clears the globals; freeing one object early removes its record. Tests
+// start and end lifetimes through the same calls as the program.
+#include <string>
+#include <utility>
+#include <vector>
+
+// Frees the object a record stands for and clears its global; `global` is
+// the address the record was made with.
+using TFreeRoutine = void (*)(void* global);
+
+class TLifetime {
+ public:
+  explicit TLifetime(const char* name) : name_(name) {}
+  TLifetime(const TLifetime&) = delete;
+  TLifetime& operator=(const TLifetime&) = delete;
+
+  // Records an object just placed in the global at `global`. A record may
+  // stand for something without a global of its own (`global` nullptr),
+  // such as pictures loaded into an object of another lifetime.
+  void Record(const char* name, void* global, TFreeRoutine free);
+  // Frees the object recorded for the global at `global` and forgets its
+  // record; false when this lifetime holds none there.
+  bool Free(const void* global);
+  bool Holds(const void* global) const;
+  // Frees everything held, the last created first. A free routine may free
+  // other records or create new ones; those are handled too.
+  void End();
+
+  bool Empty() const { return records_.empty(); }
+  // The names of the objects held, in the order of creation.
+  std::vector<std::string> Names() const;
+  const char* Name() const { return name_; }
+
+ private:
+  struct TRecord {
+    const char* name;
+    void* global;
+    TFreeRoutine free;
+  };
+  const char* name_;
+  std::vector<TRecord> records_;
+};
+
+TLifetime& ProgramLifetime();
+TLifetime& SurfaceLifetime();
+TLifetime& StageLifetime();
+
+// Ends the stage, then the surface, then the program lifetime.
+void EndAllLifetimes();
+
+// Frees the object held in the global at `global` through the lifetime that
+// recorded it; false when none did (the global is left as it is).
+bool FreeGlobal(const void* global);
+
+// Creates a T into `global` through `lifetime`; the object a lifetime
+// recorded in the global before is freed first. The record frees the object
+// with delete and clears the global.
+template <typename T, typename... Args>
+T* CreateGlobal(TLifetime& lifetime, T*& global, const char* name, Args&&... args) {
+  FreeGlobal(&global);
+  global = new T(std::forward<Args>(args)...);
+  lifetime.Record(name, &global, [](void* slot) {
+    T*& held = *static_cast<T**>(slot);
+    delete held;
+    held = nullptr;
+  });
+  return global;
+}

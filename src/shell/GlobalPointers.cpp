@@ -1,0 +1,197 @@
+#include "shell/GlobalPointers.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "battle/TVH.h"
+#include "battle/TVH_Fight.h"
+#include "battle/TVH_Handle.h"
+#include "battle/TVH_Menu.h"
+#include "core/FileLog.h"
+#include "media/DragIcon.h"
+#include "media/SharedPictures.h"
+#include "media/Tmainrole.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "media/Tqo_DXSurItemDB.h"
+#include "media/TsoundForm.h"
+#include "net/TPing.h"
+#include "net/Tqo_Commute.h"
+#include "scene/TN_WeatherManager.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
+#include "sea/TDru_CtrlBoat.h"
+#include "shell/Contract.h"
+#include "shell/DGL_DirtyWord.h"
+#include "shell/TApplication.h"
+#include "shell/TFal_ForTeststr.h"
+#include "shell/TForm1.h"
+#include "shell/Tqo_DarkCodeForm.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_LoginForm.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_NewRoleForm.h"
+#include "shell/Tqo_RankUnion.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/TN_ChooseForm.h"
+#include "ui/TN_JPGAnim.h"
+#include "ui/TN_SGame.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/LBWTransmigration.h"
+#include "windows/LBW_BackHandle.h"
+#include "windows/LBW_GMForm.h"
+#include "windows/LBW_KFManager.h"
+#include "windows/TDru_CartManager.h"
+#include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_StudyWugon.h"
+#include "windows/TFal_store.h"
+#include "windows/TForm3.h"
+#include "windows/TRov_HappyPoke.h"
+#include "windows/TZil_GroupPicForm.h"
+#include "windows/TZil_MapForm.h"
+#include "windows/Tmek_ImportantMes.h"
+#include "windows/Tqo_CachePictures.h"
+#include "windows/Tqo_ChannelPop.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_DatePop.h"
+#include "windows/Tqo_InfoForm.h"
+#include "windows/Tqo_InfoForm2.h"
+#include "windows/Tqo_ItemForm.h"
+#include "windows/Tqo_ItemInfoForm.h"
+#include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_MonthCardForm3.h"
+#include "windows/Tqo_MonthPop.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_NoteForm2.h"
+#include "windows/Tqo_SelectTalkerForm.h"
+#include "windows/Tqo_SysForm.h"
+#include "windows/Tqo_TalkForm.h"
+#include "windows/Tqo_TalkerPop.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "windows/Tqo_WugonForm.h"
+#include "windows/Trov_ShowMap.h"
+#include "world/ItemTable.h"
+#include "world/NpcTable.h"
+#include "world/TDayLoginItemTBManager.h"
+#include "world/TEffectManager.h"
+#include "world/TEffectTBManager.h"
+#include "world/Tqo_GdItemManager.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_NPCManager.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+#define QO_GLOBAL(global) \
+  TGlobalPointer { #global, [] { return global != nullptr; }, [] { global = nullptr; } }
+
+const TGlobalPointer kGlobalPointers[] = {
+    QO_GLOBAL(Application),
+    QO_GLOBAL(BackHandle),
+    QO_GLOBAL(BonePicture),
+    QO_GLOBAL(BoneSheet),
+    QO_GLOBAL(CachePicDB),
+    QO_GLOBAL(CachePictures),
+    QO_GLOBAL(ChannelPop),
+    QO_GLOBAL(ChineseText),
+    QO_GLOBAL(CommandForm),
+    QO_GLOBAL(Commute),
+    QO_GLOBAL(ControlForm),
+    QO_GLOBAL(Cursor),
+    QO_GLOBAL(DarkCodeForm),
+    QO_GLOBAL(DatePop),
+    QO_GLOBAL(DayLoginItemTBManager),
+    QO_GLOBAL(DirtyWords),
+    QO_GLOBAL(DragIconPicture),
+    QO_GLOBAL(Dru_BoatManager),
+    QO_GLOBAL(Dru_CartManager),
+    QO_GLOBAL(Dru_CtrlBoat),
+    QO_GLOBAL(Dru_DrillWugon),
+    QO_GLOBAL(Dru_StudyWugon),
+    QO_GLOBAL(EffectManager),
+    QO_GLOBAL(EffectTBManager),
+    QO_GLOBAL(ErrorLog),
+    QO_GLOBAL(Fal_ForTeststr),
+    QO_GLOBAL(Fal_store),
+    QO_GLOBAL(Form1),
+    QO_GLOBAL(Form2),
+    QO_GLOBAL(Form3),
+    QO_GLOBAL(GameSet),
+    QO_GLOBAL(GdItemManager),
+    QO_GLOBAL(GMForm),
+    QO_GLOBAL(InfoForm),
+    QO_GLOBAL(InfoForm2),
+    QO_GLOBAL(ItemForm),
+    QO_GLOBAL(ItemIdIndex),
+    QO_GLOBAL(ItemInfoForm),
+    QO_GLOBAL(ItemPictureDB),
+    QO_GLOBAL(ItemTable),
+    QO_GLOBAL(KFManager),
+    QO_GLOBAL(LightMap),
+    {"LightMaskPictures",
+     [] { return std::any_of(std::begin(LightMaskPictures), std::end(LightMaskPictures), [](const auto* p) { return p != nullptr; }); },
+     [] { std::fill(std::begin(LightMaskPictures), std::end(LightMaskPictures), nullptr); }},
+    QO_GLOBAL(LoginForm),
+    QO_GLOBAL(MainLog),
+    QO_GLOBAL(Mainrole),
+    QO_GLOBAL(mek_ImportantMes),
+    QO_GLOBAL(MenuHandler),
+    QO_GLOBAL(MessageForm),
+    QO_GLOBAL(MonthCardForm3),
+    QO_GLOBAL(MonthPop),
+    QO_GLOBAL(MsgSender),
+    QO_GLOBAL(N_ChooseForm),
+    QO_GLOBAL(N_JPGAnim),
+    QO_GLOBAL(N_SGameMsgForm),
+    QO_GLOBAL(NewRoleForm),
+    QO_GLOBAL(NoteForm),
+    QO_GLOBAL(NoteForm2),
+    QO_GLOBAL(NpcIdIndex),
+    QO_GLOBAL(NPCManager),
+    QO_GLOBAL(NpcSupplementTable),
+    QO_GLOBAL(NpcTable),
+    QO_GLOBAL(OrgManager),
+    QO_GLOBAL(Ping),
+    QO_GLOBAL(PlayerManager),
+    QO_GLOBAL(qo_Mans),
+    QO_GLOBAL(RankUnion),
+    QO_GLOBAL(Role),
+    QO_GLOBAL(Rov_HappyPoke),
+    QO_GLOBAL(rov_ShowMap),
+    QO_GLOBAL(SceneCtrl),
+    QO_GLOBAL(SelectTalkerForm),
+    QO_GLOBAL(SoundForm),
+    QO_GLOBAL(StageCtrl),
+    QO_GLOBAL(SysForm),
+    QO_GLOBAL(TalkerPop),
+    QO_GLOBAL(TalkForm),
+    QO_GLOBAL(TextInputForm),
+    QO_GLOBAL(Transmigration),
+    QO_GLOBAL(VH),
+    QO_GLOBAL(VH_Fight),
+    QO_GLOBAL(VH_Handle),
+    QO_GLOBAL(VH_Menu),
+    QO_GLOBAL(WarningLog),
+    QO_GLOBAL(WeatherManager),
+    QO_GLOBAL(WorkPicture),
+    QO_GLOBAL(WugonForm),
+    QO_GLOBAL(Zil_GroupPicForm),
+    QO_GLOBAL(Zil_MapForm),
+};
+
+#undef QO_GLOBAL
+
+}  // namespace
+
+std::span<const TGlobalPointer> GlobalPointers() { return kGlobalPointers; }
+
+std::vector<std::string> HeldGlobalPointers() {
+  std::vector<std::string> names;
+  for (const TGlobalPointer& g : kGlobalPointers)
+    if (g.held()) names.emplace_back(g.name);
+  return names;
+}

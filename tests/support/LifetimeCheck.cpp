@@ -1,0 +1,49 @@
+#include "support/LifetimeCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Lifetime.h"
+#include "shell/GlobalPointers.h"
+
+namespace testing_support {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+class LifetimeListener : public ::testing::EmptyTestEventListener {
+  // Runs after the fixture's destructor and while the test is still the
+  // current one, so the failure is the test's own.
+  void OnTestEnd(const ::testing::TestInfo&) override { CheckNothingLeftAlive(); }
+};
+
+}  // namespace
+
+bool CheckNothingLeftAlive() {
+  std::string report;
+  for (TLifetime* lifetime : {&ProgramLifetime(), &SurfaceLifetime(), &StageLifetime()})
+    if (!lifetime->Empty()) report += std::string("\n  the ") + lifetime->Name() + " lifetime holds " + Joined(lifetime->Names());
+  EndAllLifetimes();
+  // What is still set now no lifetime recorded: it is not ours to free, so
+  // the globals are only cleared.
+  const std::vector<std::string> held = HeldGlobalPointers();
+  if (!held.empty()) report += "\n  global pointers set outside any lifetime: " + Joined(held);
+  for (const TGlobalPointer& global : GlobalPointers())
+    if (global.held()) global.clear();
+  if (report.empty()) return true;
+  ADD_FAILURE() << "the test left objects alive:" << report;
+  return false;
+}
+
+void InstallLifetimeListener() {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new LifetimeListener());
+}
+
+}  // namespace testing_support
