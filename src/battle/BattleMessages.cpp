@@ -1,5 +1,4 @@
 #include "battle/BattleMessages.h"
 
-// The battle messages are read by the battle protocol; until it exists a
-// battle message changes nothing.
+// A battle message changes nothing yet.
 void HandleBattleMessage(uint8_t /*opcode*/, const std::string& /*payload*/) {}
