@@ -36,7 +36,6 @@ class TFileLog {
   std::string extension_ = "log";
   uint16_t day_ = 0;
   bool rotate_ = true;
-  bool longNames_ = true;
 };
 
 // The three logs of the run, under "log" in the current directory.
