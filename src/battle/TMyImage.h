@@ -1,9 +1,9 @@
 #pragma once
-// A picture layer of the battle screen with its panel: the command bar
-// ("Table2") is the one the main loop drives once per battle frame.
+// The command-bar layer ("Table2") of the battle screen, created and freed
+// with the battle pictures. It holds no pictures and draws nothing.
+// Least version: no pictures or panels; PanelsFrame does nothing
 class TMyImage {
  public:
-  // Per battle frame: reopens the bar when the own fighter may act again
-  // and draws the panels.
+  // Called once per battle frame by the main loop; does nothing yet.
   void PanelsFrame();
 };

@@ -31,14 +31,11 @@ void TVH::LoadRandomTable() {
 TVH::TVH() = default;
 TVH::~TVH() = default;
 
-// The battle screen's other layers join the panel layer as that screen is
-// built.
 void TVH::LoadBattlePictures() {
   if (!panelLayer_) panelLayer_ = std::make_unique<TMyImage>();
 }
 void TVH::FreeBattlePictures() { panelLayer_.reset(); }
 
-// The running skill effects live with the fighters of the battle model.
 void TVH::UpdateBattleEffects() {}
 
 void BattleTalkFrame(TVH& /*vh*/) {}

@@ -1,6 +1,9 @@
 #pragma once
 // The battle controller: what about battles outlives a single battle. One
-// instance exists from start-up to the end of the run.
+// instance exists from start-up to the end of the run. Today it loads the
+// random table, creates and frees the command-bar layer with the drawing
+// surface and holds the war kind and the game-master watch slots; it runs no
+// skill effects and shows no battle talk.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -8,6 +11,7 @@
 
 class TMyImage;
 
+// Least version: of the battle pictures only the command-bar layer; no skill effects, no battle talk
 class TVH {
  public:
   TVH();
@@ -23,14 +27,13 @@ class TVH {
   // as it is; a file that ends inside a row, or cannot be read, shows
   // "RandomTab.Dat Error" and keeps the whole rows read.
   void LoadRandomTable();
-  // Creates the battle screen's picture layers (with the drawing surface)
-  // and frees them again (when the surface goes).
+  // Creates the command-bar layer (with the drawing surface) and frees it
+  // again (when the surface goes).
   void LoadBattlePictures();
   void FreeBattlePictures();
   // The command-bar layer ("Table2"); nil while the pictures are freed.
   TMyImage* PanelLayer() const { return panelLayer_.get(); }
-  // Advances the fighters' running skill effects of a battle that is not
-  // drawn this tick.
+  // Called on a tick whose battle is not drawn; does nothing yet.
   void UpdateBattleEffects();
 
   // The data folder, set by the main form before the loaders run.
@@ -48,6 +51,6 @@ class TVH {
 
 extern TVH* VH;
 
-// The battle screen's talk window, drawn over everything once per frame in
-// a battle.
+// Called once per frame in a battle, after everything else is drawn; draws
+// nothing yet.
 void BattleTalkFrame(TVH& vh);

@@ -1,6 +1,7 @@
 #pragma once
-// The battle model of the battle in progress; the global is nil outside a
-// battle.
+// The battle model of the battle in progress, as far as other units read it
+// today: the own side's fighter slots with their cells, and two flags. The
+// global is nil outside a battle.
 #include <array>
 #include <cstdint>
 
@@ -11,6 +12,7 @@ struct Human {
   uint8_t cellY = 0;
 };
 
+// Least version: fighter slots hold only their cell; no battle state, turns or commands
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;

@@ -1,9 +1,10 @@
 #pragma once
-// The battle widget owner: the widgets of the battle screen. Created with
-// the drawing surface and freed with it; drawn once per frame.
+// The owner of the battle screen's widgets, created with the drawing surface
+// and freed with it. It owns no widgets.
+// Least version: no battle widgets; Draw does nothing
 class TVH_Menu {
  public:
-  // Draws the battle widgets; nothing outside a battle.
+  // Called once per frame; draws nothing yet.
   void Draw();
 };
 

@@ -1,5 +1,7 @@
 #include "core/FileLog.h"
 
+#include <cstdio>
+
 #include "core/Lifetime.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -8,7 +10,7 @@ TFileLog* ErrorLog = nullptr;
 TFileLog* WarningLog = nullptr;
 TFileLog* MainLog = nullptr;
 
-TFileLog::TFileLog() { platform::clock().SleepMs(100); }
+TFileLog::TFileLog() : file_(std::make_unique<platform::AppendFile>()) { platform::clock().SleepMs(100); }
 
 TFileLog::~TFileLog() { CloseFile(); }
 
@@ -31,12 +33,11 @@ void TFileLog::Open(const std::string& baseName, bool rotate, const std::string&
 
 void TFileLog::OpenFile() {
   CloseFile();
-  file_ = std::fopen(platform::ResolvePath(fileName_).c_str(), "ab");
+  file_->Open(fileName_);
 }
 
 void TFileLog::CloseFile() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
+  file_->Close();
 }
 
 std::string TFileLog::TimePrefix() {
@@ -58,10 +59,7 @@ void TFileLog::WriteLine(const std::string& line) {
     Open(baseName_, true, "log");
     OpenFile();
   }
-  if (!file_) return;
-  std::fwrite(line.data(), 1, line.size(), file_);
-  std::fwrite("\r\n", 1, 2, file_);
-  std::fflush(file_);
+  file_->WriteLine(line);
 }
 
 namespace {

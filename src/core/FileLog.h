@@ -2,8 +2,12 @@
 // Text logs: one line per entry with the local time to the millisecond,
 // flushed at once, a new dated file when the day of the month changes.
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
+
+namespace platform {
+class AppendFile;
+}
 
 class TFileLog {
  public:
@@ -26,13 +30,12 @@ class TFileLog {
   const std::string& CurrentFileName() const { return fileName_; }
 
  private:
-  FILE* file_ = nullptr;
+  std::unique_ptr<platform::AppendFile> file_;
   std::string fileName_;
   std::string baseName_;
   std::string extension_ = "log";
   uint16_t day_ = 0;
   bool rotate_ = true;
-  bool longNames_ = true;
 };
 
 // The three logs of the run, under "log" in the current directory.

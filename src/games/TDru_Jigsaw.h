@@ -1,7 +1,9 @@
 #pragma once
-// The jigsaw mini-games (24, 33, 34, 35 and 50).
+// The object of the jigsaw mini-games (24, 33, 34, 35 and 50) that the scene
+// controller holds. No jigsaw is played or drawn.
+// Least version: no jigsaw game; DrawGrid does nothing
 class TDru_Jigsaw {
  public:
-  // Draws the jigsaw grid.
+  // Called while a jigsaw is the scene's mini-game; draws nothing yet.
   void DrawGrid() {}
 };

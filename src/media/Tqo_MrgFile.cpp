@@ -1,12 +1,8 @@
 #include "media/Tqo_MrgFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/FileLog.h"
 #include "media/DataFolders.h"
@@ -16,19 +12,6 @@
 namespace {
 
 unsigned char Upper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
-
-// Reads exactly `n` bytes at `offset` unless the file ends first; returns the
-// count read.
-size_t ReadFully(int fd, void* buf, size_t n, uint64_t offset) {
-  size_t done = 0;
-  while (done < n) {
-    ssize_t r = ::pread(fd, static_cast<char*>(buf) + done, n - done, static_cast<off_t>(offset + done));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
-    done += static_cast<size_t>(r);
-  }
-  return done;
-}
 
 std::string EmptyArchive() {
   std::string bytes(kMrgMagic, sizeof kMrgMagic);
@@ -49,41 +32,38 @@ int CompareMrgNames(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-Tqo_MrgFile::Tqo_MrgFile(const std::string& path) : path_(DataPath(path)) {
-  fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) {
+Tqo_MrgFile::Tqo_MrgFile(const std::string& path)
+    : path_(DataPath(path)), file_(std::make_unique<platform::ReadOnlyFile>()) {
+  if (!file_->Open(path_)) {
     // Created empty where the folder allows it; never an error when not.
-    if (errno == ENOENT) {
+    if (file_->Missing()) {
       size_t slash = path_.rfind('/');
       std::string folder = slash == std::string::npos ? std::string(".") : path_.substr(0, slash + 1);
-      if (platform::DirectoryExists(folder) && ::access(folder.c_str(), W_OK) == 0)
-        platform::WriteFileAtomic(path_, EmptyArchive());
+      if (platform::DirectoryWritable(folder)) platform::WriteFileAtomic(path_, EmptyArchive());
     }
     return;
   }
-  if (!Load()) {
-    ::close(fd_);
-    fd_ = -1;
+  open_ = Load();
+  if (!open_) {
+    file_->Close();
     entries_.clear();
     positions_.clear();
     names_.clear();
   }
 }
 
-Tqo_MrgFile::~Tqo_MrgFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+Tqo_MrgFile::~Tqo_MrgFile() = default;
 
 bool Tqo_MrgFile::Load() {
   auto damaged = [this](const char* why) {
     WriteErrorLog("archive " + path_ + " is damaged (" + why + "); it is read as empty");
     return false;
   };
-  struct stat st{};
-  if (::fstat(fd_, &st) != 0) return damaged("cannot be examined");
-  const uint64_t fileSize = static_cast<uint64_t>(st.st_size);
+  const int64_t size = file_->Size();
+  if (size < 0) return damaged("cannot be examined");
+  const uint64_t fileSize = static_cast<uint64_t>(size);
   unsigned char header[kMrgHeaderSize];
-  if (ReadFully(fd_, header, sizeof header, 0) != sizeof header) return damaged("short header");
+  if (file_->ReadAt(0, header, sizeof header) != sizeof header) return damaged("short header");
   if (std::memcmp(header, kMrgMagic, sizeof kMrgMagic) != 0) return damaged("not an archive");
   const uint64_t count = Le32(header + 4);
   const uint64_t nameBlock = Le32(header + 8);
@@ -92,8 +72,8 @@ bool Tqo_MrgFile::Load() {
 
   std::string directory(count * kMrgRecordSize, '\0');
   names_.assign(nameBlock, '\0');
-  if (ReadFully(fd_, directory.data(), directory.size(), kMrgHeaderSize) != directory.size() ||
-      ReadFully(fd_, names_.data(), names_.size(), directoryEnd) != names_.size())
+  if (file_->ReadAt(kMrgHeaderSize, directory.data(), directory.size()) != directory.size() ||
+      file_->ReadAt(directoryEnd, names_.data(), names_.size()) != names_.size())
     return damaged("short directory");
 
   entries_.resize(count);
@@ -149,7 +129,7 @@ int32_t Tqo_MrgFile::ReadAt(int32_t i, void* buffer, int32_t count, int32_t offs
   const Entry& e = entries_[i];
   int32_t start = std::min(offset, static_cast<int32_t>(e.dataSize));
   int32_t n = std::min(count, static_cast<int32_t>(e.dataSize) - start);
-  size_t got = n > 0 ? ReadFully(fd_, buffer, static_cast<size_t>(n), static_cast<uint64_t>(e.dataOffset) + start) : 0;
+  size_t got = n > 0 ? file_->ReadAt(static_cast<uint64_t>(e.dataOffset) + start, buffer, static_cast<size_t>(n)) : 0;
   positions_[i] = start + static_cast<int32_t>(got);
   return static_cast<int32_t>(got);
 }

@@ -5,9 +5,14 @@
 // index is its position in that sorted order. Each entry keeps its own read
 // position. A missing or damaged archive behaves as one without entries.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform {
+class ReadOnlyFile;
+}
 
 // Layout constants, shared with the archive writer of the tools.
 constexpr char kMrgMagic[4] = {'Q', 'M', 'R', 'G'};
@@ -32,7 +37,7 @@ class Tqo_MrgFile {
 
   const std::string& Path() const { return path_; }
   // The file was found and its directory is sound.
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return open_; }
   int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
 
   // Index of the entry named `name` (case ignored), -1 when absent.
@@ -74,7 +79,8 @@ class Tqo_MrgFile {
   bool Valid(int32_t i) const { return i >= 0 && i < Count(); }
 
   std::string path_;
-  int fd_ = -1;
+  std::unique_ptr<platform::ReadOnlyFile> file_;
+  bool open_ = false;
   std::vector<Entry> entries_;
   std::vector<int32_t> positions_;
   std::string names_;

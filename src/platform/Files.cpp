@@ -193,6 +193,78 @@ bool AtomicFileSet::Commit() {
   return ok;
 }
 
+ReadOnlyFile::~ReadOnlyFile() { Close(); }
+
+bool ReadOnlyFile::Open(const std::string& path) {
+  Close();
+  missing_ = false;
+  std::string resolved = ResolvePath(path);
+  if (!Step("open", resolved)) return false;
+  fd_ = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) missing_ = errno == ENOENT;
+  return fd_ >= 0;
+}
+
+int64_t ReadOnlyFile::Size() const {
+  struct stat st{};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+size_t ReadOnlyFile::ReadAt(uint64_t offset, void* buffer, size_t n) const {
+  if (fd_ < 0) return 0;
+  size_t done = 0;
+  while (done < n) {
+    ssize_t r = ::pread(fd_, static_cast<char*>(buffer) + done, n - done, static_cast<off_t>(offset + done));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    done += static_cast<size_t>(r);
+  }
+  return done;
+}
+
+void ReadOnlyFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+AppendFile::~AppendFile() { Close(); }
+
+bool AppendFile::Open(const std::string& path) {
+  Close();
+  std::string resolved = ResolvePath(path);
+  if (!Step("open", resolved)) return false;
+  fd_ = ::open(resolved.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ >= 0) path_ = resolved;
+  return fd_ >= 0;
+}
+
+bool AppendFile::WriteLine(const std::string& line) {
+  if (fd_ < 0 || !Step("append", path_)) return false;
+  std::string bytes;
+  bytes.reserve(line.size() + 2);
+  bytes.append(line).append("\r\n");
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void AppendFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  path_.clear();
+}
+
+bool DirectoryWritable(const std::string& path) {
+  std::string resolved = ResolvePath(path);
+  return DirectoryExists(resolved) && ::access(resolved.c_str(), W_OK) == 0;
+}
+
 void SetFileFaultHook(FileFaultHook hook) { gFaultHook = std::move(hook); }
 
 std::string ExecutableFolder() {

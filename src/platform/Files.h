@@ -51,9 +51,65 @@ class AtomicFileSet {
   bool failed_ = false;
 };
 
-// Fault injection for tests: called before every step of the file-writing
-// layer (open, write, flush, rename) with a short step name; returning false
-// makes that step fail. nullptr removes the hook.
+// A file read in place at any offset, never loaded whole: archives read
+// their entries straight from the file.
+class ReadOnlyFile {
+ public:
+  ReadOnlyFile() = default;
+  ~ReadOnlyFile();
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  // Opens `path` (looked up regardless of case) for reading, closing what was
+  // open before. False when it cannot be opened; Missing() then tells whether
+  // nothing exists there.
+  bool Open(const std::string& path);
+  bool IsOpen() const { return fd_ >= 0; }
+  bool Missing() const { return missing_; }
+  // Size in bytes, or -1 when closed or the file cannot be examined.
+  int64_t Size() const;
+  // Reads `n` bytes from `offset` unless the file ends first or a read
+  // fails; returns the count read. Reads at different offsets do not move
+  // any shared position.
+  size_t ReadAt(uint64_t offset, void* buffer, size_t n) const;
+  void Close();
+
+ private:
+  int fd_ = -1;
+  bool missing_ = false;
+};
+
+// A file written one line at a time at its end: the logs. Each line reaches
+// the system in one write, so nothing waits in a buffer.
+class AppendFile {
+ public:
+  AppendFile() = default;
+  ~AppendFile();
+  AppendFile(const AppendFile&) = delete;
+  AppendFile& operator=(const AppendFile&) = delete;
+
+  // Opens `path` (looked up regardless of case) for appending, created when
+  // missing; false when it cannot be opened.
+  bool Open(const std::string& path);
+  bool IsOpen() const { return fd_ >= 0; }
+  // Appends `line` and "\r\n"; false when closed or the write failed.
+  bool WriteLine(const std::string& line);
+  void Close();
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+// The folder exists and files can be created in it.
+bool DirectoryWritable(const std::string& path);
+
+// Fault injection for tests: called before every step of the file layer with
+// a short step name and the path; returning false makes that step fail. The
+// steps: "open", "write", "flush" and "rename" of WriteFileAtomic and
+// AtomicFileSet; "open" of ReadOnlyFile and AppendFile; "append" of
+// AppendFile::WriteLine (a name of its own, so a test that fails every save
+// still finds the failure in the log). nullptr removes the hook.
 using FileFaultHook = std::function<bool(const char* step, const std::string& path)>;
 void SetFileFaultHook(FileFaultHook hook);
 

@@ -1,8 +1,10 @@
 #pragma once
-// The map weather: whether the current map shows weather, and the routines
-// that start or stop it on a map change.
+// The map-weather flag and the routines a map change calls. No map shows
+// weather yet: UpdateWeatherForMap does nothing and MapHasWeather answers
+// false.
 #include <cstdint>
 
+// Least version: no weather is shown; UpdateWeatherForMap does nothing, MapHasWeather is always false
 class TN_WeatherManager {
  public:
   bool MapFlag = false;  // the current map has weather
@@ -10,7 +12,7 @@ class TN_WeatherManager {
 
 extern TN_WeatherManager* WeatherManager;
 
-// Starts or stops the map weather for a map.
+// Called on a map change; does nothing yet.
 void UpdateWeatherForMap(uint16_t map);
-// Whether the map shows weather.
+// Whether the map shows weather: false for every map.
 bool MapHasWeather(uint16_t map);

@@ -1,10 +1,12 @@
 #pragma once
-// The tile map of the current map and its size in cells of 48 pixels.
+// The size of the current map in tile cells of 48 pixels. No tile map is
+// read yet: LoadTileMap leaves the size as it is (0 x 0 from start-up).
 #include <cstdint>
 #include <string>
 
 constexpr int32_t kTileCellPixels = 48;
 
+// Least version: no tile map is read; LoadTileMap does nothing
 struct TTileMapSize {
   int32_t Width = 0;
   int32_t Height = 0;
@@ -12,5 +14,5 @@ struct TTileMapSize {
 
 extern TTileMapSize TileMapSize;
 
-// Loads the tile map of a map (its number in decimal).
+// Called with the number (in decimal) of the map entered; does nothing yet.
 void LoadTileMap(const std::string& mapNumber);

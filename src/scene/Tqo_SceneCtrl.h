@@ -1,8 +1,9 @@
 #pragma once
-// The in-game scene controller: the current map, the scene mode, the game
-// clock the server sets, the light colour of the frame, the mini-game it
-// hosts, the view, and the queue of scene effects. One exists while the game
-// stage lasts; it creates and frees the world managers.
+// The in-game scene controller as far as it goes today: it holds the current
+// map number, the scene mode, the game clock the server sets, the light
+// colour, the mini-game objects, the view origin and the queue of scene
+// effects, and it creates and frees the world managers. One exists while the
+// game stage lasts. It loads no map, runs no scene work and draws nothing.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@ struct TZil_Effect;
 class TPlayerJump;
 class TDru_Jigsaw;
 
+// Least version: no map loading, scene work or drawing (Update, Draw and DrawOverlays do nothing)
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
@@ -29,14 +31,14 @@ class Tqo_SceneCtrl {
   // NPCs.
   void CreateWorld();
 
-  // Per tick and per frame: the scene's work, its drawing into the work
-  // picture, and the overlays after the light blend.
+  // Called per tick, per frame and after the light blend; they do nothing
+  // yet.
   void Update() {}
   void Draw() {}
   void DrawOverlays() {}
 
   void SetGameClock(int32_t value) { GameClock = value; }
-  // Enters a map.
+  // Records the map entered; nothing is loaded.
   void ChangeScene(uint16_t map) { MapNumber = map; }
   void CenterView(int32_t x, int32_t y) {
     ViewX = x;

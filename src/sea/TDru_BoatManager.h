@@ -1,6 +1,8 @@
 #pragma once
-// The ships on the map: whether the own character is inside its boat and
-// where the own boat lies.
+// The ship values other units read: the sea area of the own ship, whether
+// the own character is inside its boat and where the own boat lies. There
+// are no ships on the map and no voyages; the values keep what they are
+// given.
 #include <cstdint>
 #include <string>
 
@@ -11,6 +13,7 @@ struct TSeaArea {
   int32_t Y = 0;
 };
 
+// Least version: values only; no ships on the map, no voyages
 class TDru_BoatManager {
  public:
   // The sea area the own ship is in; nil on land.

@@ -1,5 +1,7 @@
 #pragma once
-// The boat control panel of a voyage.
+// The boat control panel's object: only whether the own character is inside
+// the boat. No panel is shown.
+// Least version: no boat control panel; only the inside flag
 class TDru_CtrlBoat {
  public:
   bool Inside = false;

@@ -1,10 +1,8 @@
 #include "shell/DataChecksums.h"
 
-#include <cstdio>
-#include <memory>
-
 #include "core/NetCommon.h"
 #include "media/DataFolders.h"
+#include "platform/Files.h"
 
 const char* const kChecksumFiles[17] = {
     "pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg", "Dat\\NPc3.Dat",   "Dat\\Item3.Dat",      "Dat\\Cmpnent.Dat",
@@ -52,32 +50,35 @@ bool AddBlock(const unsigned char* data, size_t n, uint8_t mode, int64_t& s) {
   return true;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 bool FileChecksum(const std::string& path, uint8_t mode, uint32_t& sum, std::string& fault) {
   sum = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
+  platform::ReadOnlyFile file;
+  if (!file.Open(path)) {
     fault = "checksum of " + path + ": the file cannot be opened";
+    return false;
+  }
+  const int64_t size = file.Size();
+  if (size < 0) {
+    fault = "checksum of " + path + ": read error";
     return false;
   }
   unsigned char block[kBlockBytes];
   int64_t s = 0;
-  for (;;) {
-    size_t n = std::fread(block, 1, kBlockBytes, file.get());
+  for (uint64_t offset = 0;; offset += kBlockBytes) {
+    size_t n = file.ReadAt(offset, block, kBlockBytes);
     if (!AddBlock(block, n, mode, s)) {
       fault = "checksum of " + path + ": the sum leaves the 32-bit range";
       return false;
     }
-    if (n < kBlockBytes) break;
-  }
-  if (std::ferror(file.get())) {
-    fault = "checksum of " + path + ": read error";
-    return false;
+    if (n < kBlockBytes) {
+      if (offset + n < static_cast<uint64_t>(size)) {  // the file ended early or a read failed
+        fault = "checksum of " + path + ": read error";
+        return false;
+      }
+      break;
+    }
   }
   if (s == INT32_MIN) {  // its absolute value has no 32-bit form
     fault = "checksum of " + path + ": the sum leaves the 32-bit range";

@@ -1,7 +1,5 @@
 #include "shell/TFal_ForTeststr.h"
 
-#include <cstdio>
-
 #include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
@@ -13,7 +11,8 @@ bool TFal_ForTeststr::RememberLogin(uint8_t mode, std::string& /*account*/, std:
   if (mode == kTouch) {
     // Opened and closed, never read: whatever an older client kept there
     // is not copied into memory.
-    if (std::FILE* f = std::fopen(platform::ResolvePath(path).c_str(), "rb")) std::fclose(f);
+    platform::ReadOnlyFile file;
+    file.Open(path);
     return true;
   }
   if (mode != kEmpty) return true;

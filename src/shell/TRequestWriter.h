@@ -1,8 +1,7 @@
 #pragma once
-// Builds one request field by field in the notation of the request
-// catalogue: fixed bytes, little-endian integers, str (uint16 count), str8
-// (uint8 count), text (no count), the chat editor's item links, seq, chk and
-// mark. A value that does not fit its field refuses the request: nothing is
+// Builds one request field by field: fixed bytes, little-endian integers,
+// str (uint16 count), str8 (uint8 count), text (no count), the chat editor's
+// item links, seq, chk and mark. A value that does not fit its field refuses the request: nothing is
 // queued and the refusal goes to the error log. The log line names the
 // request and the field kind, never a value, so passwords and PINs stay out
 // of the logs.

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-// The 1-based position of the profession whose code this is (17 rows);
-// 0 for code 0 or a code no row has.
+// The 1-based position of the profession whose code this is (17 of them);
+// 0 for code 0 or a code no profession has.
 int ProfessionIndex(int32_t code);
 // The name of that profession; empty when ProfessionIndex gives 0.
 std::string ProfessionName(int32_t code);

@@ -21,7 +21,7 @@ void Tqo_Form::LoadBorderSet(int set) {
     if (i < numbered) number = set == 1 ? i + 1 : set * 100 + i + 1;
     else if (set == 2) number = 211;
     else continue;
-    char name[8];
+    char name[16];  // "brd" and any int
     std::snprintf(name, sizeof name, "brd%03d", number);
     BorderPictures[i] = CachePicDB ? CachePicDB->FindPicture(name) : -1;
   }

@@ -1,8 +1,10 @@
 #pragma once
-// The game master's panel.
+// The game master's values other units read: the ids whose jail commands
+// are logged, the remembered name and the repeat command. No panel is shown.
 #include <cstdint>
 #include <string>
 
+// Least version: no panel window; only the values the GM requests and the main loop read
 class LBW_GMForm {
  public:
   // The game masters whose jail commands are written to the jail log.

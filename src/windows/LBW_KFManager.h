@@ -1,6 +1,7 @@
 #pragma once
-// The martial-arts skill catalogue: name, index, kind and power of every
-// skill id. One instance exists from the first drawing surface on.
+// The martial-arts skill list's object, created with the first drawing
+// surface and kept to the end of the run. It holds no skills yet.
+// Least version: an empty object; no skill names, kinds or powers
 class LBW_KFManager {};
 
 extern LBW_KFManager* KFManager;

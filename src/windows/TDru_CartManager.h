@@ -1,17 +1,21 @@
 #pragma once
-// The coach and boat lines: the carriages on the map, the one the own
-// character rides and its inside view.
+// The coach and boat lines as far as they go today: the carriage the own
+// character rides, whether its inside view is open, and the last view kind
+// and get-off question asked. There are no carriages on the map: HasCart
+// knows only the ridden one, and the view and the question are recorded,
+// not shown.
 #include <cstdint>
 
+// Least version: no carriages on the map; view changes and the get-off question are only recorded
 class TDru_CartManager {
  public:
   // Whether a carriage with this id is on the map.
   bool HasCart(int32_t id) const { return id != 0 && id == RiddenCartId; }
-  // Centres the view on the own carriage and places the own character there.
+  // Called to centre the view on the own carriage; does nothing yet.
   void CenterOnOwnCart() {}
-  // Kind 2 restores the map size and view kept when the inside view opened.
+  // Records the view kind asked for (2: back from the inside view).
   void SetCartView(int32_t kind) { LastCartView = kind; }
-  // Asks whether to get off at the station (or says it is not at one).
+  // Records the carriage whose get-off question was asked; nothing is shown.
   void AskGetOff(int32_t id) { AskedGetOff = id; }
 
   bool InsideView = false;

@@ -1,7 +1,9 @@
 #pragma once
-// The item-mall window, opened by the item-mall button.
+// The item-mall window, opened by the item-mall button: an empty modal
+// window that draws nothing and takes no input.
 #include "ui/Tqo_Form.h"
 
+// Least version: an empty window; no goods, drawing or input
 class TFal_store : public Tqo_Form {
  public:
   // Shows the window and makes it modal.

@@ -1,5 +1,7 @@
 #pragma once
-// The play assistant window; its per-tick automation runs in the game stage.
+// The play assistant's object: the game stage ticks it, and it counts the
+// ticks. No automation runs and no window is shown.
+// Least version: counts ticks only; no automation, no window
 class TForm3 {
  public:
   void Tick() { ++Ticks; }

@@ -1,7 +1,10 @@
 #pragma once
-// The group picture window. The stage controller creates it with the game windows.
+// The group picture window: the stage controller creates it with the game
+// windows, shown or hidden as they are, but it is an empty window that draws
+// nothing and takes no input.
 #include "ui/Tqo_Form.h"
 
+// Least version: an empty window; no content, drawing or input
 class TZil_GroupPicForm : public Tqo_Form {};
 
 extern TZil_GroupPicForm* Zil_GroupPicForm;

@@ -1,9 +1,11 @@
 #pragma once
-// The important-news window shown with the game windows.
+// The important-news window shown with the game windows: it keeps its kind
+// but is an empty window that draws nothing and takes no input.
 #include <cstdint>
 
 #include "ui/Tqo_Form.h"
 
+// Least version: an empty window; no news, drawing or input
 class Tmek_ImportantMes : public Tqo_Form {
  public:
   explicit Tmek_ImportantMes(int32_t kind) : Kind(kind) {}

@@ -1,11 +1,12 @@
 #pragma once
-// The skill-effect picture cache: the pictures of the martial arts' effects,
-// held up to a byte budget that start-up sets from the memory class.
+// The skill-effect picture cache's object: today only the byte budget that
+// start-up sets from the memory class. It holds no pictures.
 #include <cstdint>
 
+// Least version: only the budget; no skill-effect pictures are held
 class Tqo_CachePictures {
  public:
-  // The cache's byte limit, applied at once.
+  // The cache's byte limit.
   void SetBudget(int64_t bytes) { budget_ = bytes; }
   int64_t Budget() const { return budget_; }
 

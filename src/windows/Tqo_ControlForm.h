@@ -1,5 +1,7 @@
 #pragma once
-// The bottom control bar.
+// The bottom control bar as far as it goes today: the chat editor and the
+// eight command buttons as children, the chosen channel and its caption,
+// the panel flags and the small log's cycle. The bar itself draws nothing.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,13 +11,14 @@
 class Tqo_Editor;
 class Tqo_TagButton;
 
+// Least version: the bar is not drawn; channel, panel and button-row changes are only recorded
 class Tqo_ControlForm : public Tqo_Form {
  public:
   static constexpr int kCommandButtons = 8;
 
   Tqo_ControlForm();
 
-  // Selects a chat channel by index (0..8) and shows its caption.
+  // Records the chat channel chosen (0..8).
   void SelectChannel(int32_t channel) { SelectedChannel = channel; }
   // The channel button as the options restore it: a channel and the
   // caption it shows.
@@ -24,7 +27,7 @@ class Tqo_ControlForm : public Tqo_Form {
     ChannelCaption = caption;
   }
 
-  // Flip the status panel and the second button row in or out.
+  // Flip the flags of the status panel and of the second button row.
   void ToggleStatusPanel() { StatusPanelFlag = StatusPanelFlag ? 0 : 1; }
   void ToggleButtonRows() { ButtonRowsFlag = ButtonRowsFlag ? 0 : 1; }
   // The small log's three-step cycle: step 2 shows the log and goes to

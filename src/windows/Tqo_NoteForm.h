@@ -1,5 +1,7 @@
 #pragma once
-// The chat and system-message log.
+// The chat and system-message log as far as it goes today: it queues the
+// chat lines and system notices it is given and keeps the contact lists
+// (ignore and friend files). It draws nothing.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,10 +21,11 @@ struct TChatLine {
   int32_t Sender = -1;
 };
 
+// Least version: lines are queued, never shown
 class Tqo_NoteForm : public Tqo_Form {
  public:
   void AddChatLine(const std::string& text, int kind, bool parseLinks, int32_t sender);
-  // Queues a system notice on the scrolling notice line.
+  // Queues a system notice.
   void AddSystemMessage(const std::string& text, int colour);
   // Add a player to the own character's ignore or friend list: the options'
   // lists take the entry and the contact file is written anew (atomically).

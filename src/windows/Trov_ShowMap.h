@@ -1,7 +1,10 @@
 #pragma once
-// The maze map window. The stage controller creates it with the game windows.
+// The maze map window: the stage controller creates it with the game windows,
+// shown or hidden as they are, but it is an empty window that draws nothing
+// and takes no input.
 #include "ui/Tqo_Form.h"
 
+// Least version: an empty window; no content, drawing or input
 class Trov_ShowMap : public Tqo_Form {};
 
 extern Trov_ShowMap* rov_ShowMap;

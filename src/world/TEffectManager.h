@@ -1,8 +1,8 @@
 #pragma once
-// The table of timed effects on the own character: 50 slots, each holding
-// one effect (an effect record of the effect table and its remaining time)
-// while it lasts. The timed-effect messages fill the slots; the scene
-// counts them down.
+// The table of timed effects on the own character: 50 slots, each able to
+// hold one effect (an effect record of the effect table and its remaining
+// time). The slots are created, read and cleared; nothing adds an effect or
+// counts one down.
 #include <array>
 #include <cstdint>
 
@@ -25,6 +25,7 @@ class TEffectOperator {
   bool Active = false;
 };
 
+// Least version: empty slots only; effects are never added, counted down or removed
 class TEffectManager {
  public:
   static constexpr int kSlotCount = 50;

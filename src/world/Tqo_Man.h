@@ -1,8 +1,10 @@
 #pragma once
-// One character on the current map.
+// One character on the current map: its id, identity (name, nickname, map,
+// looks), position and a walking flag. It does not walk, draw or act.
 #include <cstdint>
 #include <string>
 
+// Least version: identity and position only; no walking, drawing or actions
 class Tqo_Man {
  public:
   // The identity block of the server's character data.

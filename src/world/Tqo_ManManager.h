@@ -1,11 +1,13 @@
 #pragma once
-// The registry of the characters on the current map, with the own character.
+// The table of the characters on the current map, with the own character:
+// adding, finding by id and removing. It neither updates nor draws them.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class Tqo_Man;
 
+// Least version: a table of characters; no per-frame update, drawing or searches by place
 class Tqo_ManManager {
  public:
   Tqo_ManManager();

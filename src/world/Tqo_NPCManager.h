@@ -1,6 +1,6 @@
 #pragma once
-// The NPCs standing on the current map, in slots, and the statue routines
-// the server's messages drive.
+// A table of the NPCs of the current map, in slots, and the statue look
+// routine. The map's own NPCs are not loaded and no NPC is drawn.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@ class Tqo_NPC {
   std::string Name;
 };
 
+// Least version: a table of NPCs and the statue looks; no map NPCs, updates or drawing
 class Tqo_NPCManager {
  public:
   // The statues' NPC kind and the look of an unclaimed statue.

@@ -1,5 +1,7 @@
 #pragma once
-// The organisations (guilds) the server has told the client about, in slots.
+// A table of organisations (guilds) in slots: adding, finding and reading
+// them. No organisation action (joining, ranks, money, sites) is handled
+// here.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@ class Tqo_Organization {
   std::string Name;  // at most 20 bytes
 };
 
+// Least version: the organisation table only; no organisation actions, ranks or sites
 class Tqo_OrgManager {
  public:
   Tqo_OrgManager();

@@ -1,5 +1,6 @@
 #pragma once
-// The directory of the players the client knows, by id and name.
+// A directory of players by id and name: adding, finding and removing
+// records. Nothing but the id and the name is kept.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@ class Tqo_Player {
   std::string Name;  // GBK or BIG5 text
 };
 
+// Least version: ids and names only; no titles or other player data, no friend-list notice
 class Tqo_PlayerManager {
  public:
   Tqo_PlayerManager();
@@ -25,8 +27,7 @@ class Tqo_PlayerManager {
   int32_t IndexOfName(const std::string& name) const;
   // The lowest slot holding the player with this id, or -1.
   int32_t IndexOfId(int32_t id) const;
-  // Frees the record in a slot (the friend list hears the player went
-  // offline).
+  // Frees the record in a slot.
   void RemovePlayer(int32_t index);
   // The record in that slot, or nil.
   Tqo_Player* PlayerAt(int32_t index) const;

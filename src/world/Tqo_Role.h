@@ -1,13 +1,17 @@
 #pragma once
-// The local player's own character as the client knows it.
+// The local player's own character: its id, the flags and values other units
+// read, and the storage-box slots. The data record of the world entry is
+// kept as it came, unread.
 #include <array>
 #include <cstdint>
 #include <string>
 
+// Least version: the world entry's data record is kept unread; no attributes, states or items
 class Tqo_Role {
  public:
-  // Takes the own character's data record of the world entry: a 16-bit
-  // count, that many 5-byte entries, then the attribute and state fields.
+  // Keeps the own character's data record of the world entry as it came (a
+  // 16-bit count, that many 5-byte entries, then the attribute and state
+  // fields); nothing is read from it.
   void ReadRoleData(const std::string& data) { RoleData = data; }
   // An item the player has just used: it counts as in use until the
   // server answers.
@@ -20,7 +24,7 @@ class Tqo_Role {
   }
 
   int32_t RoleId = 0;  // the own character id
-  uint8_t GmFlag = 0;  // a game master's character (the role data sets it)
+  uint8_t GmFlag = 0;  // a game master's character (nothing sets it yet)
   // The own character commands its battle (set by the scene switch into a
   // battle of some war kinds).
   uint8_t BattleFlag = 0;

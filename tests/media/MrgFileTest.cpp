@@ -172,3 +172,30 @@ TEST(MrgFile, DamagedArchivesReadAsEmptyWithALogLine) {
   EXPECT_EQ(a.Count(), 2);
   EXPECT_EQ(f.ErrorLogText(), "");
 }
+
+TEST(MrgFile, AFaultAtOpenReadsAsEmptyAndLeavesTheFileAlone) {
+  DataFolderFixture f;
+  WriteArchive(f, "pic/a.mrg", {{"x", "1"}});
+  platform::CreateDirectories(f.File("pic"));
+  struct HookReset {
+    ~HookReset() { platform::SetFileFaultHook(nullptr); }
+  } reset;
+  std::vector<std::string> opened;
+  platform::SetFileFaultHook([&](const char* step, const std::string& path) {
+    if (std::string(step) == "open") opened.push_back(path.substr(path.rfind('/') + 1));
+    return std::string(step) != "open";
+  });
+  Tqo_MrgFile present("pic\\A.mrg");
+  Tqo_MrgFile missing("pic\\b.mrg");
+  platform::SetFileFaultHook(nullptr);
+  EXPECT_EQ(opened, (std::vector<std::string>{"a.mrg", "b.mrg"}));
+  for (const Tqo_MrgFile* a : {&present, &missing}) {
+    EXPECT_FALSE(a->IsOpen()) << a->Path();
+    EXPECT_EQ(a->Count(), 0) << a->Path();
+  }
+  // Not taken for missing: nothing is created, the archive is untouched.
+  EXPECT_FALSE(platform::FileExists(f.File("pic/b.mrg")));
+  Tqo_MrgFile again("pic\\a.mrg");
+  EXPECT_EQ(again.Count(), 1);
+  EXPECT_EQ(f.ErrorLogText(), "");
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "support/TestSupport.h"
@@ -79,6 +82,89 @@ TEST(Files, AtomicFileSetCommitsAllOrNothing) {
   EXPECT_TRUE(set.Commit());
   EXPECT_EQ(dir.Read("a"), "a1");
   EXPECT_EQ(dir.Read("b"), "b1");
+}
+
+namespace {
+
+// Removes the file fault hook however the test ends.
+struct FaultHookReset {
+  ~FaultHookReset() { platform::SetFileFaultHook(nullptr); }
+};
+
+}  // namespace
+
+TEST(Files, ReadOnlyFileReadsAtAnyOffset) {
+  TempDir dir;
+  dir.Write("Pic/Data.bin", "0123456789");
+  platform::ReadOnlyFile file;
+  ASSERT_TRUE(file.Open(dir.File("pic\\DATA.BIN")));  // found regardless of case
+  EXPECT_EQ(file.Size(), 10);
+  struct Case {
+    uint64_t offset;
+    size_t asked;
+    std::string got;
+  } cases[] = {
+      {0, 3, "012"}, {7, 3, "789"}, {2, 4, "2345"}, {8, 5, "89"}, {10, 1, ""}, {99, 4, ""}, {0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    char buf[16] = {};
+    size_t n = file.ReadAt(c.offset, buf, c.asked);
+    EXPECT_EQ(std::string(buf, n), c.got) << c.offset << "+" << c.asked;
+  }
+  file.Close();
+  char buf[4];
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(file.Size(), -1);
+  EXPECT_EQ(file.ReadAt(0, buf, 4), 0u);
+
+  EXPECT_FALSE(file.Open(dir.File("absent.bin")));
+  EXPECT_TRUE(file.Missing());
+  // A fault at the open: not open, and not taken for a missing file.
+  FaultHookReset reset;
+  platform::SetFileFaultHook([](const char* step, const std::string&) { return std::string(step) != "open"; });
+  EXPECT_FALSE(file.Open(dir.File("Pic/Data.bin")));
+  EXPECT_FALSE(file.Missing());
+  EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(Files, AppendFileAddsLinesAndFailsAtInjectedSteps) {
+  TempDir dir;
+  dir.Write("Log/old.log", "kept\r\n");
+  FaultHookReset reset;
+  std::vector<std::string> steps;
+  platform::SetFileFaultHook([&](const char* step, const std::string& path) {
+    steps.push_back(std::string(step) + " " + path.substr(dir.Path().size()));
+    return true;
+  });
+  platform::AppendFile file;
+  ASSERT_TRUE(file.Open(dir.File("log\\OLD.log")));
+  EXPECT_TRUE(file.WriteLine("one"));
+  EXPECT_TRUE(file.WriteLine(""));
+  EXPECT_EQ(dir.Read("Log/old.log"), "kept\r\none\r\n\r\n");
+  EXPECT_EQ(steps, (std::vector<std::string>{"open Log/old.log", "append Log/old.log", "append Log/old.log"}));
+
+  for (const char* failing : {"open", "append"}) {
+    platform::SetFileFaultHook([&](const char* step, const std::string&) { return std::string(step) != failing; });
+    platform::AppendFile other;
+    bool opened = other.Open(dir.File("new.log"));
+    EXPECT_EQ(opened, std::string(failing) != "open") << failing;
+    EXPECT_FALSE(other.WriteLine("lost")) << failing;
+    EXPECT_EQ(dir.Read("new.log"), "") << failing;
+  }
+  platform::SetFileFaultHook(nullptr);
+  file.Close();
+  EXPECT_FALSE(file.WriteLine("closed"));
+  EXPECT_EQ(dir.Read("Log/old.log"), "kept\r\none\r\n\r\n");
+  // A folder where the file should be cannot be opened.
+  EXPECT_FALSE(file.Open(dir.File("Log")));
+}
+
+TEST(Files, DirectoryWritable) {
+  TempDir dir;
+  dir.Write("Sub/file", "x");
+  EXPECT_TRUE(platform::DirectoryWritable(dir.File("sub")));
+  EXPECT_FALSE(platform::DirectoryWritable(dir.File("sub/file")));
+  EXPECT_FALSE(platform::DirectoryWritable(dir.File("none")));
 }
 
 TEST(IniFile, RoundTripWithCaseInsensitiveNames) {

@@ -66,7 +66,7 @@ TEST(FamilySenders, AcceptExactlyTheirSubOpcodeRanges) {
   }
 }
 
-// The catalogue's own examples at the ends of the 98 ranges.
+// Requests at the ends of the 98 ranges.
 TEST(FamilySenders, Family98Examples) {
   SenderWorld world;
   for (int32_t sub : {13, 30, 89, 164, 170, 176, 200}) {

@@ -181,7 +181,7 @@ TEST(MessageSender, CreationStartsTheMarkerAtTheGameClock) {
   EXPECT_EQ(world.Sender().LastWalkX, -1);
 }
 
-TEST(RequestNotation, CatalogueExamples) {
+TEST(RequestNotation, WrittenExamples) {
   testkit::NotationContext c;
   EXPECT_EQ(ToHex(testkit::EncodeRequest("[7E] + uint8 0 + uint16 100 + uint8 25 + uint16 7", c)), "7E 00 64 00 19 07 00");
   EXPECT_EQ(ToHex(testkit::EncodeRequest("[9D 07] + uint8 3 + uint16 40001 + uint16 2 + uint8 0", c)),

@@ -1,7 +1,7 @@
 #pragma once
 // The world the request builders read, built fresh for each case: the
 // connection (queues only, no socket), the message sender and the objects
-// of the other subsystems that the catalogue rows consult. Sequence numbers
+// of the other subsystems that the request builders consult. Sequence numbers
 // rise by exactly 1 (the random source is pinned), so the first `seq` of a
 // case is 1.
 #include <gtest/gtest.h>
@@ -122,10 +122,10 @@ inline std::vector<std::string> HexList(const std::vector<std::string>& messages
   return out;
 }
 
-// One catalogue row: the call, the requests it must queue in the catalogue
-// notation (empty: nothing), and optionally a set-up before the call and a
-// check of its side effects after it.
-struct Row {
+// One request case: the call, the requests it must queue in the request
+// notation (testkit/RequestNotation.h; empty: nothing), and optionally a
+// set-up before the call and a check of its side effects after it.
+struct RequestCase {
   std::string label;
   std::function<void(Tqo_MsgSender&)> call;
   std::string expected;
@@ -133,14 +133,15 @@ struct Row {
   std::function<void(SenderWorld&)> check = nullptr;
 };
 
-inline void RunRows(const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.label);
+// Runs each case in a fresh world.
+inline void RunRequestCases(const std::vector<RequestCase>& cases) {
+  for (const RequestCase& c : cases) {
+    SCOPED_TRACE(c.label);
     SenderWorld world;
-    if (row.setup) row.setup(world);
-    row.call(world.Sender());
-    EXPECT_EQ(HexList(world.TakeQueued()), HexList(SenderWorld::Expected(row.expected)));
-    if (row.check) row.check(world);
+    if (c.setup) c.setup(world);
+    c.call(world.Sender());
+    EXPECT_EQ(HexList(world.TakeQueued()), HexList(SenderWorld::Expected(c.expected)));
+    if (c.check) c.check(world);
   }
 }
 

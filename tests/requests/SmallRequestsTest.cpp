@@ -5,13 +5,13 @@
 #include "net/RequestChecks.h"
 #include "shell/SmallRequests.h"
 
-using request_test::Row;
-using request_test::RunRows;
+using request_test::RequestCase;
+using request_test::RunRequestCases;
 
 TEST(SmallRequests, Layouts) {
   std::string plugIn = std::to_string(kPlugInReportCheck);
   std::string synthesis = std::to_string(kSynthesisCheck);
-  RunRows({
+  RunRequestCases({
       {"travel", [](Tqo_MsgSender&) { SendPlugInReport(3, 1001, -5, 70000); },
        "[C1 03 02] + int32 " + plugIn + " + int32 3 + uint16 1001 + int32 -5 + int32 70000"},
       {"travel out of range", [](Tqo_MsgSender&) { SendPlugInReport(3, 65536, 0, 0); }, ""},

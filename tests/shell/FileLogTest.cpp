@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/FileLog.h"
 #include "platform/Files.h"
 #include "support/TestSupport.h"
@@ -81,4 +84,52 @@ TEST(FileLog, ProgramLogsAndAnUnwritableFolder) {
   WriteLog("lost");
   CloseProgramLogs();
   WriteErrorLog("after close");
+}
+
+namespace {
+
+// Removes the file fault hook however the test ends.
+struct FaultHookReset {
+  ~FaultHookReset() { platform::SetFileFaultHook(nullptr); }
+};
+
+}  // namespace
+
+TEST(FileLog, FaultsAtOpenAndAppendLeaveTheLogSilent) {
+  TempDir dir;
+  ScopedFakeClock clock;
+  FaultHookReset reset;
+
+  // The error log cannot be opened: it writes nothing, the others go on.
+  std::vector<std::string> steps;
+  platform::SetFileFaultHook([&](const char* step, const std::string& path) {
+    steps.push_back(std::string(step) + " " + path.substr(path.rfind('/') + 1, 3));
+    return !(std::string(step) == "open" && path.find("ErrorLog_") != std::string::npos);
+  });
+  OpenProgramLogs(dir.Path());
+  WriteErrorLog("lost");
+  WriteLog("kept");
+  platform::SetFileFaultHook(nullptr);
+  WriteErrorLog("still lost");  // the log stays closed until it is opened again
+  CloseProgramLogs();
+  EXPECT_EQ(steps, (std::vector<std::string>{"open Err", "open War", "open Log", "append Log"}));
+  std::vector<std::string> names = platform::ListDirectory(dir.File("log"));
+  ASSERT_EQ(names.size(), 2u);
+  for (const std::string& name : names) {
+    EXPECT_EQ(name.rfind("ErrorLog_", 0), std::string::npos) << name;
+    if (name.rfind("Log_", 0) == 0) {
+      EXPECT_NE(dir.Read("log/" + name).find("] kept\r\n"), std::string::npos);
+    }
+  }
+
+  // A failed append loses that line only.
+  TFileLog log;
+  log.Open(dir.File("plain.txt"), false, "log");
+  log.OpenFile();
+  log.Write("first", false);
+  platform::SetFileFaultHook([](const char* step, const std::string&) { return std::string(step) != "append"; });
+  log.Write("dropped", false);
+  platform::SetFileFaultHook(nullptr);
+  log.Write("third", false);
+  EXPECT_EQ(dir.Read("plain.txt"), "first\r\nthird\r\n");
 }

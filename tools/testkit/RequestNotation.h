@@ -1,7 +1,7 @@
 #pragma once
-// Writes the bytes of client requests from the notation of the request
-// catalogue, with code of its own (not the client's request writer), so
-// tests can state what a request must be the way the catalogue states it:
+// Writes the bytes of client requests from a compact notation, with code of
+// its own (not the client's request writer), so tests can state what a
+// request must be independently of the code that builds it:
 //
 //   "[9D 07] + uint8 3 + uint16 40001 + uint16 2 + uint8 0"
 //

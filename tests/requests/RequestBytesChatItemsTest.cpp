@@ -1,4 +1,4 @@
-// Catalogue rows of the requests 0x02-0x63: chat, movement, items, states,
+// The bytes of the requests 0x02-0x63: chat, movement, items, states,
 // teams, fights, bank, auction, mail, escort agency and organisations.
 #include "RequestTestSupport.h"
 #include "shell/StageWindows.h"
@@ -9,10 +9,10 @@ namespace {
 
 using S = Tqo_MsgSender;
 
-TEST(RequestCatalogue, ChatMovementAndItems) {
+TEST(RequestBytes, ChatMovementAndItems) {
   const std::vector<TMemberPlace> two = {{7, 30, 40}, {8, 50, 60}};
   const std::vector<TMemberPlace> seven(7, TMemberPlace{7, 30, 40});
-  RunRows({
+  RunRequestCases({
       {"[02] channel chat carries the editor's links", [](S& s) { s.SendChannelChat(1, "hi"); },
        "[02] + uint8 1 + links + text \"hi\""},
       {"[02 FF] server address, empty while not connected", [](S& s) { s.SendServerAddress(); }, "[02 FF]"},
@@ -114,7 +114,7 @@ TEST(RequestCatalogue, ChatMovementAndItems) {
   });
 }
 
-TEST(RequestCatalogue, StatesTeamsBankAndMail) {
+TEST(RequestBytes, StatesTeamsBankAndMail) {
   auto members = [](int n) {
     std::vector<TMemberPlace> m;
     for (int i = 0; i < n; ++i) m.push_back({100 + i, 10 * i, 20 * i});
@@ -124,7 +124,7 @@ TEST(RequestCatalogue, StatesTeamsBankAndMail) {
   for (int i = 0; i < 6; ++i)
     six += " + uint32 " + std::to_string(100 + i) + " + uint16 " + std::to_string(10 * i) + " + uint16 " +
            std::to_string(20 * i);
-  RunRows({
+  RunRequestCases({
       {"[20] name check", [](S& s) { s.SendNameCheck(2, "name"); }, "[20] + uint8 2 + text \"name\""},
       {"[21] deposit", [](S& s) { s.SendBankMoney(1, 5000); }, "[21] + uint8 1 + uint32 5000 + seq + chk"},
       {"[21] negative amount refused", [](S& s) { s.SendBankMoney(0, -5); }, ""},
@@ -194,8 +194,8 @@ TEST(RequestCatalogue, StatesTeamsBankAndMail) {
   });
 }
 
-TEST(RequestCatalogue, EscortAgencyAndOrganisations) {
-  RunRows({
+TEST(RequestBytes, EscortAgencyAndOrganisations) {
+  RunRequestCases({
       {"[3D] consign", [](S& s) { s.SendConsignItem("bob", 40001, 7, 3, 2); },
        "[3D] + str8 \"bob\" + uint16 40001 + uint16 7 + uint8 3 + uint8 2"},
       {"[3E] receivable", [](S& s) { s.SendAskReceivable(); }, "[3E]"},

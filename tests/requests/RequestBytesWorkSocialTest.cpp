@@ -1,4 +1,4 @@
-// Catalogue rows of the requests 0x57-0x96: rest, gathering work, learning,
+// The bytes of the requests 0x57-0x96: rest, gathering work, learning,
 // map events, game-master commands, table games, marriage, jail,
 // headquarters and the families 0x93, 0x94 and 0x96.
 #include "RequestTestSupport.h"
@@ -21,8 +21,8 @@ void OpenAttributeWindow(SenderWorld&) {
 }
 void CloseAttributeWindow(SenderWorld&) { FreeGlobal(&Transmigration); }
 
-TEST(RequestCatalogue, RestWorkLearningAndMapEvents) {
-  RunRows({
+TEST(RequestBytes, RestWorkLearningAndMapEvents) {
+  RunRequestCases({
       {"[57 01] rest accepted", [](S& s) { s.SendRestAccept(); }, "[57 01] + seq + chk"},
       {"[57 02] rest done", [](S& s) { s.SendRestDone(); }, "[57 02] + seq + chk"},
       {"[57 03] rest request", [](S& s) { s.SendRestRequest(); }, "[57 03] + seq + chk"},
@@ -86,11 +86,11 @@ TEST(RequestCatalogue, RestWorkLearningAndMapEvents) {
   });
 }
 
-TEST(RequestCatalogue, GameMasterAndTableGames) {
+TEST(RequestBytes, GameMasterAndTableGames) {
   std::vector<int32_t> stakes(26, 0);
   stakes[0] = 100;
   stakes[25] = 7;
-  RunRows({
+  RunRequestCases({
       {"[70] training state", [](S& s) { s.SendTrainingState(1); }, "[70] + uint8 1 + seq"},
       {"[71] bank storage", [](S& s) { s.SendBankStoreItem(40001, 2, 3); }, "[71] + uint16 40001 + uint16 2 + uint8 3"},
       {"[72] scene arrived", [](S& s) { s.SendSceneArrived(); }, "[72]"},
@@ -138,8 +138,8 @@ TEST(RequestCatalogue, GameMasterAndTableGames) {
   });
 }
 
-TEST(RequestCatalogue, OrganisationsMarriageAndHeadquarters) {
-  RunRows({
+TEST(RequestBytes, OrganisationsMarriageAndHeadquarters) {
+  RunRequestCases({
       {"[88] diplomacy", [](S& s) { s.SendOrgDiplomacy(1, "org"); }, "[88] + uint8 1 + text \"org\""},
       {"[89] diplomacy answer", [](S& s) { s.SendOrgDiplomacyAnswer(2, 1, "org"); }, "[89 02 01] + text \"org\""},
       {"[8A] marriage payload", [](S& s) { s.SendMarriage(testing_support::Hex("01")); }, "[8A 01]"},

@@ -1,4 +1,4 @@
-// Catalogue rows of the request families 0x97 to 0xC7 and the raw sender.
+// The bytes of the request families 0x97 to 0xC7 and the raw sender.
 #include "RequestTestSupport.h"
 #include "scene/TZil_Effect.h"
 #include "windows/TDru_StudyWugon.h"
@@ -11,8 +11,8 @@ using testing_support::Hex;
 
 const std::string kEntries = Hex("41 9C 02 00 03");  // item 40001, count 2, kind 3
 
-TEST(RequestCatalogue, Family97) {
-  RunRows({
+TEST(RequestBytes, Family97) {
+  RunRequestCases({
       {"[97 01] hire", [](S& s) { s.SendMercenaryHire(3, "name"); }, "[97 01 03] + text \"name\""},
       {"[97 01] kind not in the list: nothing", [](S& s) { s.SendMercenaryHire(0, "name"); }, ""},
       {"[97 02]", [](S& s) { s.SendMercenaryCommand(); }, "[97 02]"},
@@ -80,8 +80,8 @@ TEST(RequestCatalogue, Family97) {
   });
 }
 
-TEST(RequestCatalogue, Family98) {
-  RunRows({
+TEST(RequestBytes, Family98) {
+  RunRequestCases({
       {"[98 05] drops the payload", [](S& s) { s.SendFamily98(5, "abc"); }, "[98 05]"},
       {"[98 16] closing a table game", [](S& s) { s.SendFamily98(22, Hex("05 00")); }, "[98 16 05 00]"},
       {"[98 02] payload", [](S& s) { s.SendFamily98(2, "abc"); }, "[98 02] + text \"abc\""},
@@ -120,10 +120,10 @@ TEST(RequestCatalogue, Family98) {
   });
 }
 
-TEST(RequestCatalogue, Family99) {
+TEST(RequestBytes, Family99) {
   auto pending = [](uint8_t slot) { return [slot](SenderWorld&) { Role->FamilyValue = slot; }; };
   auto slotIs = [](uint8_t slot) { return [slot](SenderWorld&) { EXPECT_EQ(Role->FamilyValue, slot); }; };
-  RunRows({
+  RunRequestCases({
       {"[99] payload", [](S& s) { s.SendFamily99(Hex("2A 01 00 00 00")); }, "[99 2A 01 00 00 00]"},
       {"[99 06] look-up", [](S& s) { s.SendMentorLookup(5001); }, "[99 06] + uint32 5001"},
       {"[99 07] apprentice request", [](S& s) { s.SendApprenticeRequest(5001); }, "[99 07] + uint32 5001"},
@@ -169,9 +169,9 @@ TEST(RequestCatalogue, Family99) {
 }
 
 // The housing family: each builder with its own leading bytes.
-TEST(RequestCatalogue, Family9EHousingAndPorter) {
+TEST(RequestBytes, Family9EHousingAndPorter) {
   const std::string p = "\x05\x06";
-  RunRows({
+  RunRequestCases({
       {"[9E 01]", [p](S& s) { s.SendBuyPlot(p); }, "[9E 01 05 06]"},
       {"[9E 02]", [p](S& s) { s.SendBuildHouse(p); }, "[9E 02 05 06]"},
       {"[9E 03]", [](S& s) { s.SendSellHouse(); }, "[9E 03]"},
@@ -231,9 +231,9 @@ TEST(RequestCatalogue, Family9EHousingAndPorter) {
   });
 }
 
-TEST(RequestCatalogue, Family9EServantsSiegesAnd9D) {
+TEST(RequestBytes, Family9EServantsSiegesAnd9D) {
   const std::string p = "\x05\x06";
-  RunRows({
+  RunRequestCases({
       {"[9E 33] owl", [](S& s) { s.SendOwlCommand(4); }, "[9E 33 04]"},
       {"[9E 34]", [](S& s) { s.SendCommand9E34(); }, "[9E 34]"},
       {"[9E 35]", [](S& s) { s.SendServantDismiss(); }, "[9E 35]"},
@@ -300,9 +300,9 @@ TEST(RequestCatalogue, Family9EServantsSiegesAnd9D) {
   });
 }
 
-TEST(RequestCatalogue, Families9FA0A2) {
+TEST(RequestBytes, Families9FA0A2) {
   const std::string p = "\x05\x06";
-  RunRows({
+  RunRequestCases({
       {"[9F] shark", [](S& s) { s.SendFamily9F(Hex("08")); }, "[9F 08]"},
       {"[9F 01] horse name", [](S& s) { s.SendHorseRename("dobbin"); }, "[9F 01] + text \"dobbin\""},
       {"[9F 02] dismount", [](S& s) { s.SendRideHorse(2); }, "[9F 02 02]"},
@@ -358,13 +358,13 @@ TEST(RequestCatalogue, Families9FA0A2) {
   });
 }
 
-TEST(RequestCatalogue, FamilySendersAndRaw) {
+TEST(RequestBytes, FamilySendersAndRaw) {
   auto twoEffects = [](SenderWorld&) {
     SceneCtrl->AddEffect(nullptr)->EffType = 19;
     SceneCtrl->AddEffect(nullptr)->EffType = 25;
     SceneCtrl->EffectRunning = 1;
   };
-  RunRows({
+  RunRequestCases({
       {"[9A] NPC 300", [](S& s) { s.SendNpcNumber(300); }, "[9A 2C 01 00 00]"},
       {"[9B 14] family sender", [](S& s) { s.SendFamily9B(0x14, "x"); }, "[9B 14] + text \"x\""},
       {"[9C 46] sub 70, then the front effect is removed", [](S& s) { s.SendFamily9C(70, "p"); }, "[9C 46] + text \"p\"",
