@@ -37,7 +37,7 @@ void TNumberPickerPop::Draw(const TPaintContext& ctx) {
   if (!ChineseText) return;
   const int32_t hovered = MenuHandler ? NumberAt(MenuHandler->MouseX, MenuHandler->MouseY) : 0;
   for (int32_t n = 1; n <= Grid.Count; ++n) {
-    char text[8];
+    char text[12];  // any int32_t
     std::snprintf(text, sizeof text, "%2d", n);
     if (n == hovered)
       ChineseText->DrawText(CellX(n), CellY(n), 0, ctx.Target, text, kLineHeight, kWrapWidth, kHoverBack, kHoverText, 0);
