@@ -12,7 +12,6 @@
 // (a Decode routine, which raises TProtocolError through TPayloadReader for
 // a field the payload does not hold), then apply the record: a cut message
 // stops in the decoding and changes nothing.
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -152,10 +151,11 @@ struct TLoginResult {
   uint8_t attributeClass = 0;
 };
 
+// The first N bytes (the readers hand over exactly N; never more is copied).
 template <size_t N>
 std::array<uint8_t, N> ToByteArray(const std::string& bytes) {
   std::array<uint8_t, N> out{};
-  std::copy(bytes.begin(), bytes.end(), out.begin());
+  for (size_t i = 0; i < N && i < bytes.size(); ++i) out[i] = static_cast<uint8_t>(bytes[i]);
   return out;
 }
 
