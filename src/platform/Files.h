@@ -49,9 +49,10 @@ bool WriteFileAtomic(const std::string& path, const std::string& data);
 // the folder flushes and the journal's removal follow; whatever a crash
 // leaves undone, RecoverInterruptedSaves completes at the next start.
 //
-// Commit returns true when the new set is in place and on disk. False
-// before the journal is in place: every file is old and the temporary
-// files are gone. False after it: the set is completed when
+// Commit returns true when the new set is in place and on disk. When it
+// returns false, either every file is old and the temporary files are gone
+// (a step failed before the journal was on disk), or a step after that
+// failed and the journal stays: the set is completed when
 // RecoverInterruptedSaves next runs on the journal's folder. The format of
 // the journal is in docs/formats.md.
 class AtomicFileSet {
