@@ -34,9 +34,14 @@ void TFileLog::Open(const std::string& baseName, bool rotate, const std::string&
 void TFileLog::OpenFile() {
   CloseFile();
   file_->Open(fileName_);
+  int64_t size = platform::FileSize(fileName_);
+  fileBytes_ = size > 0 ? size : 0;
+  full_ = false;
 }
 
 void TFileLog::CloseFile() {
+  WriteRepeatCount();
+  haveLast_ = false;
   file_->Close();
 }
 
@@ -48,18 +53,69 @@ std::string TFileLog::TimePrefix() {
   return buf;
 }
 
-void TFileLog::Write(const std::string& text, bool withTime) { WriteLine(withTime ? TimePrefix() + text : text); }
+void TFileLog::Write(const std::string& text, bool withTime) { Log(withTime ? Kind::Timed : Kind::Plain, text); }
 
-void TFileLog::WriteError(const std::string& text) { WriteLine(TimePrefix() + "【Error】" + text); }
+void TFileLog::WriteError(const std::string& text) { Log(Kind::Error, text); }
 
-void TFileLog::WriteLine(const std::string& line) {
-  platform::LocalTime t = platform::clock().Now();
-  if (rotate_ && t.day != day_) {
+void TFileLog::WriteLine(const std::string& line) { Log(Kind::Plain, line); }
+
+void TFileLog::Log(Kind kind, const std::string& text) {
+  platform::Clock& clock = platform::clock();
+  if (rotate_ && clock.Now().day != day_) {
+    // The old file gets its pending count; the new one starts with the
+    // line itself, repeated or not.
     CloseFile();
     Open(baseName_, true, "log");
     OpenFile();
   }
-  file_->WriteLine(line);
+  int64_t now = clock.MonotonicMs();
+  if (haveLast_ && kind == lastKind_ && text == lastText_) {
+    ++repeats_;
+    if (now - repeatsSinceMs_ >= kLogRepeatReportMs) WriteRepeatCount();
+    return;
+  }
+  WriteRepeatCount();
+  std::string line;
+  switch (kind) {
+    case Kind::Plain: line = text; break;
+    case Kind::Timed: line = TimePrefix() + text; break;
+    case Kind::Error: line = TimePrefix() + "【Error】" + text; break;
+  }
+  // A line that did not reach the file is not the one later repeats count
+  // against.
+  haveLast_ = Append(line);
+  if (!haveLast_) return;
+  lastKind_ = kind;
+  lastText_ = text;
+  repeatsSinceMs_ = now;
+}
+
+void TFileLog::WriteRepeatCount() {
+  if (repeats_ == 0) return;
+  std::string line =
+      TimePrefix() + "last line repeated " + std::to_string(repeats_) + (repeats_ == 1 ? " more time" : " more times");
+  repeats_ = 0;
+  repeatsSinceMs_ = platform::clock().MonotonicMs();
+  Append(line);
+}
+
+bool TFileLog::Append(const std::string& line) {
+  if (full_ || !file_->IsOpen()) return false;
+  // Room is kept for the notice, so the file ends with it and never passes
+  // the cap.
+  constexpr int64_t kNoticeRoom = 160;
+  int64_t bytes = static_cast<int64_t>(line.size()) + 2;
+  if (fileBytes_ + bytes + kNoticeRoom > sizeCap_) {
+    full_ = true;
+    std::string notice = TimePrefix() + "this log file reached its size cap of " + std::to_string(sizeCap_) +
+                         " bytes; later lines are dropped";
+    int64_t noticeBytes = static_cast<int64_t>(notice.size()) + 2;
+    if (fileBytes_ + noticeBytes <= sizeCap_ && file_->WriteLine(notice)) fileBytes_ += noticeBytes;
+    return false;
+  }
+  if (!file_->WriteLine(line)) return false;
+  fileBytes_ += bytes;
+  return true;
 }
 
 namespace {

@@ -58,3 +58,13 @@ void SetDataFolders(const std::string& dataFolder, const std::string& programFol
 std::string DataPath(const std::string& name) { return UnderFolder(DataFolder(), name); }
 
 std::string ProgramPath(const std::string& name) { return UnderFolder(ProgramFolder(), name); }
+
+void RecoverSavedFiles() {
+  platform::SaveRecovery r = platform::RecoverInterruptedSaves(
+      {platform::ExecutableFolder(), ProgramFolder(), DataFolder(), DataPath("prlfile")});
+  if (r.completed + r.removed > 0)
+    WriteLog("interrupted saves: " + std::to_string(r.completed) + " file sets completed, " +
+             std::to_string(r.removed) + " temporary files removed");
+  if (r.unfinished > 0) WriteErrorLog(std::to_string(r.unfinished) + " interrupted file sets could not be completed");
+  if (r.damaged > 0) WriteErrorLog(std::to_string(r.damaged) + " damaged file set journals were removed");
+}

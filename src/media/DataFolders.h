@@ -31,3 +31,10 @@ void SetDataFolders(const std::string& dataFolder, const std::string& programFol
 std::string DataPath(const std::string& name);
 // The same under the program folder.
 std::string ProgramPath(const std::string& name);
+
+// Completes the saves a crash or a kill interrupted and removes their stale
+// temporary files (platform::RecoverInterruptedSaves) in every folder the
+// client saves into: the executable's, the program and data folders and the
+// data folder's "prlfile". Runs at start-up once the logs are open; what it
+// did is logged.
+void RecoverSavedFiles();

@@ -1,10 +1,13 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,15 +17,112 @@ namespace {
 
 FileFaultHook gFaultHook;
 std::string gExeFolderOverride;
+// Numbers this process's temporary files and journals.
+uint64_t gNameCounter = 0;
+
+constexpr char kTempMark[] = ".~";
+constexpr char kTempEnd[] = ".tmp";
+constexpr char kJournalStart[] = "~qoset.";
+constexpr char kJournalEnd[] = ".journal";
+constexpr char kJournalHeader[] = "qo file set 1";
 
 bool Step(const char* step, const std::string& path) { return !gFaultHook || gFaultHook(step, path); }
 
-// Writes `data` to a fresh temporary file beside `path`; returns its name, or
-// empty on failure.
+bool Exists(const std::string& path) {
+  struct stat st{};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A path the journal can name whatever the current directory is later.
+std::string Absolute(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  return JoinPath(CurrentDirectory(), path);
+}
+
+// Reads "<digits>" (no sign, no leading zero, at most 18 digits) at `pos`
+// up to `end`; -1 when anything else is there.
+int64_t Number(const std::string& s, size_t pos, size_t end) {
+  if (end <= pos || end - pos > 18 || (s[pos] == '0' && end - pos > 1)) return -1;
+  int64_t v = 0;
+  for (size_t i = pos; i < end; ++i) {
+    if (s[i] < '0' || s[i] > '9') return -1;
+    v = v * 10 + (s[i] - '0');
+  }
+  return v;
+}
+
+bool EndsWith(const std::string& s, const char* end) {
+  size_t n = std::strlen(end);
+  return s.size() >= n && s.compare(s.size() - n, n, end) == 0;
+}
+
+// "<pid>.<n>" exactly; the pid, or -1.
+int64_t PidAndCounter(const std::string& s, size_t pos, size_t end, int64_t* counter = nullptr) {
+  size_t dot = s.find('.', pos);
+  if (dot == std::string::npos || dot >= end) return -1;
+  int64_t pid = Number(s, pos, dot);
+  int64_t n = Number(s, dot + 1, end);
+  if (pid <= 0 || n < 0) return -1;
+  if (counter) *counter = n;
+  return pid;
+}
+
+// The process that made a temporary file "<name>.~<pid>.<n>.tmp", or -1
+// when `name` is not of that form.
+int64_t TempOwner(const std::string& name) {
+  if (!EndsWith(name, kTempEnd)) return -1;
+  size_t end = name.size() - std::strlen(kTempEnd);
+  size_t mark = name.rfind(kTempMark, end);
+  if (mark == std::string::npos || mark == 0) return -1;
+  return PidAndCounter(name, mark + std::strlen(kTempMark), end);
+}
+
+// The process that wrote a journal "~qoset.<pid>.<n>.journal", or -1.
+int64_t JournalOwner(const std::string& name, int64_t* counter = nullptr) {
+  size_t start = std::strlen(kJournalStart);
+  if (name.compare(0, start, kJournalStart) != 0 || !EndsWith(name, kJournalEnd)) return -1;
+  size_t end = name.size() - std::strlen(kJournalEnd);
+  if (end < start) return -1;
+  return PidAndCounter(name, start, end, counter);
+}
+
+std::string NextNumber() { return std::to_string(::getpid()) + "." + std::to_string(gNameCounter++); }
+
+std::string TempNameFor(const std::string& path) { return path + kTempMark + NextNumber() + kTempEnd; }
+
+// A process that no longer runs left the file. This process counts as
+// gone: recovery runs before it saves anything, so a file with its id is
+// from an earlier process that had the same one.
+bool ProcessGone(int64_t pid) {
+  if (pid == ::getpid()) return true;
+  if (pid > INT32_MAX) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Writes `data` to a fresh temporary file beside `path`, flushed to disk;
+// returns its name, or empty on failure.
 std::string WriteTemporary(const std::string& path, const std::string& data) {
-  std::string tmp = path + ".tmp";
+  std::string tmp = TempNameFor(path);
   if (!Step("open", tmp)) return {};
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = -1;
+  // A name already taken (left by an earlier process with this id) is
+  // never written over: the next number is tried.
+  for (int tries = 0; tries < 1000; ++tries) {
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) break;
+    tmp = TempNameFor(path);
+  }
   if (fd < 0) return {};
   bool ok = Step("write", tmp);
   size_t done = 0;
@@ -46,6 +146,141 @@ bool RenameInto(const std::string& tmp, const std::string& path) {
     ::unlink(tmp.c_str());
     return false;
   }
+  return true;
+}
+
+// Flushes a folder's entries (the names created, renamed and removed in it)
+// to disk. A file system that cannot flush folders counts as done.
+bool SyncFolder(const std::string& folder) {
+  if (!Step("sync", folder)) return false;
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return ok;
+}
+
+bool SyncFolders(const std::vector<AtomicFileSet::Entry>& entries) {
+  std::vector<std::string> folders;
+  for (const AtomicFileSet::Entry& e : entries) {
+    std::string f = FolderOf(e.target);
+    if (std::find(folders.begin(), folders.end(), f) == folders.end()) folders.push_back(f);
+  }
+  for (const std::string& f : folders)
+    if (!SyncFolder(f)) return false;
+  return true;
+}
+
+bool RemoveStep(const std::string& path) { return Step("remove", path) && (::unlink(path.c_str()) == 0 || errno == ENOENT); }
+
+// --- Journal text ----------------------------------------------------------------------------------
+
+// "%", tab, CR and LF as "%25", "%09", "%0D", "%0A": the journal's fields
+// are tab-separated lines.
+std::string Escape(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '%') out += "%25";
+    else if (c == '\t') out += "%09";
+    else if (c == '\r') out += "%0D";
+    else if (c == '\n') out += "%0A";
+    else out += c;
+  }
+  return out;
+}
+
+bool Unescape(const std::string& s, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '%') {
+      out += s[i];
+      continue;
+    }
+    std::string code = s.substr(i + 1, 2);
+    if (code == "25") out += '%';
+    else if (code == "09") out += '\t';
+    else if (code == "0D") out += '\r';
+    else if (code == "0A") out += '\n';
+    else return false;
+    i += 2;
+  }
+  return true;
+}
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> parts;
+  size_t pos = 0;
+  for (;;) {
+    size_t next = s.find(sep, pos);
+    parts.push_back(s.substr(pos, next - pos));
+    if (next == std::string::npos) return parts;
+    pos = next + 1;
+  }
+}
+
+std::string JournalText(const std::string& folder, const std::vector<AtomicFileSet::Entry>& entries) {
+  std::string text = std::string(kJournalHeader) + "\n";
+  for (const AtomicFileSet::Entry& e : entries) {
+    // Files of the journal's folder by name alone, so a folder moved
+    // as a whole keeps its journal good; others by their full path.
+    std::string target = FolderOf(e.target) == folder ? NameOf(e.target) : e.target;
+    text += std::string(e.remove ? "remove" : "rename") + "\t" + Escape(NameOf(e.temp)) + "\t" + Escape(target) + "\n";
+  }
+  return text + "end\t" + std::to_string(entries.size()) + "\n";
+}
+
+bool ParseJournal(const std::string& folder, const std::string& text, std::vector<AtomicFileSet::Entry>& entries) {
+  entries.clear();
+  std::vector<std::string> lines = Split(text, '\n');
+  if (lines.size() < 3 || lines[0] != kJournalHeader || !lines.back().empty()) return false;
+  lines.pop_back();
+  std::vector<std::string> end = Split(lines.back(), '\t');
+  if (end.size() != 2 || end[0] != "end" || Number(end[1], 0, end[1].size()) != static_cast<int64_t>(lines.size() - 2))
+    return false;
+  for (size_t i = 1; i + 1 < lines.size(); ++i) {
+    std::vector<std::string> f = Split(lines[i], '\t');
+    AtomicFileSet::Entry e;
+    std::string temp, target;
+    if (f.size() != 3 || (f[0] != "rename" && f[0] != "remove") || !Unescape(f[1], temp) || !Unescape(f[2], target))
+      return false;
+    // The temporary name is one of ours, beside its target; a target is a
+    // plain name in this folder or a full path.
+    if (temp.find('/') != std::string::npos || TempOwner(temp) < 0 || target.empty() || target == "." ||
+        target == "..")
+      return false;
+    if (target[0] != '/') {
+      if (target.find('/') != std::string::npos) return false;
+      target = JoinPath(folder, target);
+    }
+    e.remove = f[0] == "remove";
+    e.target = target;
+    e.temp = JoinPath(FolderOf(target), temp);
+    entries.push_back(e);
+  }
+  return true;
+}
+
+// Carries a set whose journal is in place to its end: every file renamed
+// into place (one whose temporary file is gone already is), every file
+// that goes moved to its temporary name (one whose temporary name exists
+// already is), the folders flushed, the journal removed, and last the
+// moved files deleted. Each step may be repeated after a crash: the
+// temporary names say what is done, as they are never reused. False at the
+// first step that fails before the journal is gone; the journal stays.
+bool ApplyJournal(const std::string& journal, const std::vector<AtomicFileSet::Entry>& entries) {
+  for (const AtomicFileSet::Entry& e : entries) {
+    if (e.remove) {
+      if (Exists(e.temp) || !Exists(e.target)) continue;
+      if (!Step("remove", e.target) || ::rename(e.target.c_str(), e.temp.c_str()) != 0) return false;
+    } else {
+      if (!Exists(e.temp)) continue;
+      if (!Step("rename", e.target) || ::rename(e.temp.c_str(), e.target.c_str()) != 0) return false;
+    }
+  }
+  if (!SyncFolders(entries) || !RemoveStep(journal) || !SyncFolder(FolderOf(journal))) return false;
+  // Tidying only: a moved file that stays is removed at the next start.
+  for (const AtomicFileSet::Entry& e : entries)
+    if (e.remove) RemoveStep(e.temp);
   return true;
 }
 
@@ -171,26 +406,114 @@ bool WriteFileAtomic(const std::string& path, const std::string& data) {
   return !tmp.empty() && RenameInto(tmp, target);
 }
 
-AtomicFileSet::~AtomicFileSet() {
-  for (auto& s : staged_) ::unlink(s.second.c_str());
+AtomicFileSet::~AtomicFileSet() { Discard(); }
+
+void AtomicFileSet::Discard() {
+  for (const Entry& e : entries_)
+    if (!e.remove) ::unlink(e.temp.c_str());
+  entries_.clear();
 }
 
 void AtomicFileSet::Add(const std::string& path, const std::string& data) {
   if (failed_) return;
-  std::string target = ResolvePath(path);
+  std::string target = Absolute(ResolvePath(path));
   std::string tmp = WriteTemporary(target, data);
   if (tmp.empty()) failed_ = true;
-  else staged_.emplace_back(target, tmp);
+  else entries_.push_back({target, tmp, false});
+}
+
+void AtomicFileSet::Remove(const std::string& path) {
+  if (failed_) return;
+  std::string target = Absolute(ResolvePath(path));
+  entries_.push_back({target, TempNameFor(target), true});
 }
 
 bool AtomicFileSet::Commit() {
-  if (failed_) return false;
-  bool ok = true;
-  for (auto& s : staged_) {
-    if (!RenameInto(s.second, s.first)) ok = false;
+  if (failed_) {
+    Discard();
+    return false;
   }
-  staged_.clear();
-  return ok;
+  if (entries_.empty()) return true;
+  // The temporary files' names reach the disk before a journal names them.
+  if (!SyncFolders(entries_)) {
+    Discard();
+    return false;
+  }
+  std::string folder = FolderOf(entries_.front().target);
+  std::string journal;
+  do journal = JoinPath(folder, kJournalStart + NextNumber() + kJournalEnd);
+  while (Exists(journal));
+  std::string tmp = WriteTemporary(journal, JournalText(folder, entries_));
+  if (tmp.empty() || !RenameInto(tmp, journal)) {
+    Discard();
+    return false;
+  }
+  if (!SyncFolder(folder)) {
+    // The journal may not be on disk, so the renames may not begin: the
+    // set is taken back. A journal that cannot be removed stays, and the
+    // set is completed at the next start.
+    if (RemoveStep(journal)) Discard();
+    entries_.clear();
+    return false;
+  }
+  // From here the journal owns the temporary files.
+  std::vector<Entry> entries = std::move(entries_);
+  entries_.clear();
+  return ApplyJournal(journal, entries);
+}
+
+SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folderPaths) {
+  SaveRecovery report;
+  std::vector<std::string> folders;
+  for (const std::string& path : folderPaths) {
+    std::string folder = ResolvePath(path);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folder.empty() || !DirectoryExists(folder)) continue;
+    folder = Absolute(folder);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+
+  // Every journal first, the oldest of a process first: a journal may name
+  // temporary files in any of the folders.
+  struct Journal {
+    int64_t pid, counter;
+    std::string folder, name;
+  };
+  std::vector<Journal> journals;
+  for (const std::string& folder : folders) {
+    for (const std::string& name : ListDirectory(folder)) {
+      int64_t counter = 0;
+      int64_t pid = JournalOwner(name, &counter);
+      if (pid > 0 && ProcessGone(pid)) journals.push_back({pid, counter, folder, name});
+    }
+  }
+  std::sort(journals.begin(), journals.end(), [](const Journal& a, const Journal& b) {
+    return a.pid != b.pid ? a.pid < b.pid : a.counter < b.counter;
+  });
+  std::vector<int64_t> keep;  // processes whose journal still needs its files
+  for (const Journal& j : journals) {
+    std::string path = JoinPath(j.folder, j.name);
+    std::string text;
+    std::vector<AtomicFileSet::Entry> entries;
+    if (!ReadWholeFile(path, text) || !ParseJournal(j.folder, text, entries)) {
+      ++report.damaged;
+      if (!RemoveStep(path)) keep.push_back(j.pid);
+    } else if (ApplyJournal(path, entries)) {
+      ++report.completed;
+    } else {
+      ++report.unfinished;
+      keep.push_back(j.pid);
+    }
+  }
+
+  for (const std::string& folder : folders) {
+    for (const std::string& name : ListDirectory(folder)) {
+      int64_t pid = TempOwner(name);
+      if (pid <= 0 || !ProcessGone(pid) || std::find(keep.begin(), keep.end(), pid) != keep.end()) continue;
+      if (RemoveStep(JoinPath(folder, name))) ++report.removed;
+    }
+  }
+  return report;
 }
 
 ReadOnlyFile::~ReadOnlyFile() { Close(); }

@@ -34,22 +34,71 @@ std::vector<std::string> ListDirectory(const std::string& path);
 
 // Writes a whole file by writing a temporary file beside it, flushing it and
 // renaming it over the target, so a crash leaves the old or the new file,
-// never a torn one. Every file the client saves goes through this.
+// never a torn one. Every file the client saves goes through this or
+// AtomicFileSet. Temporary files are named "<target>.~<pid>.<n>.tmp" (this
+// process's id and a counter), so two clients sharing a folder never write
+// the same one.
 bool WriteFileAtomic(const std::string& path, const std::string& data);
 
-// Several files saved as one set: each is written to a temporary name first;
-// only when all are written are they renamed into place. Commit returns false
-// (and leaves the old files) when any write failed.
+// Several files saved as one set: after a failure, a crash or a kill at any
+// moment the set is all old or all new. Add writes each file to a temporary
+// name (flushed); Remove marks a file that is to go with the set. Commit
+// flushes the folders, then puts a journal naming every step into the
+// folder of the set's first file: from then on the set counts as saved.
+// The renames (a file that goes is renamed to a temporary name first),
+// the folder flushes and the journal's removal follow; whatever a crash
+// leaves undone, RecoverInterruptedSaves completes at the next start.
+//
+// Commit returns true when the new set is in place and on disk. When it
+// returns false, either every file is old and the temporary files are gone
+// (a step failed before the journal was on disk), or a step after that
+// failed and the journal stays: the set is completed when
+// RecoverInterruptedSaves next runs on the journal's folder. The format of
+// the journal is in docs/formats.md.
 class AtomicFileSet {
  public:
+  AtomicFileSet() = default;
   ~AtomicFileSet();
+  AtomicFileSet(const AtomicFileSet&) = delete;
+  AtomicFileSet& operator=(const AtomicFileSet&) = delete;
+
   void Add(const std::string& path, const std::string& data);
+  // `path` is removed with the set (nothing happens when it does not
+  // exist). A path is added or removed, not both.
+  void Remove(const std::string& path);
   bool Commit();
 
+  // One step of a set: `temp` is the written file for an added path, the
+  // name a removed file is moved to before it is deleted.
+  struct Entry {
+    std::string target;
+    std::string temp;
+    bool remove = false;
+  };
+
  private:
-  std::vector<std::pair<std::string, std::string>> staged_;  // target, temp
+  void Discard();
+  std::vector<Entry> entries_;
   bool failed_ = false;
 };
+
+// What RecoverInterruptedSaves found.
+struct SaveRecovery {
+  int completed = 0;   // journals of interrupted sets replayed to the end
+  int unfinished = 0;  // journals a failing step left for the next time
+  int damaged = 0;     // journals that could not be read (removed)
+  int removed = 0;     // stale temporary files removed
+};
+
+// Finishes what interrupted saves left in `folders`, at start-up (before
+// this process saves anything there). Every set journal in them of a
+// process that no longer runs is replayed to the end and removed; then the
+// temporary files of our naming whose process no longer runs are removed,
+// except those of a journal that could not be finished. Pass every folder
+// the program saves into in one call: a journal may name files of another
+// folder. Files of a client running now are left alone, and nothing but
+// names of our pattern is ever removed.
+SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folders);
 
 // A file read in place at any offset, never loaded whole: archives read
 // their entries straight from the file.
@@ -106,10 +155,13 @@ bool DirectoryWritable(const std::string& path);
 
 // Fault injection for tests: called before every step of the file layer with
 // a short step name and the path; returning false makes that step fail. The
-// steps: "open", "write", "flush" and "rename" of WriteFileAtomic and
-// AtomicFileSet; "open" of ReadOnlyFile and AppendFile; "append" of
-// AppendFile::WriteLine (a name of its own, so a test that fails every save
-// still finds the failure in the log). nullptr removes the hook.
+// steps: "open", "write", "flush" and "rename" of WriteFileAtomic and of
+// AtomicFileSet's files and journal; of AtomicFileSet and
+// RecoverInterruptedSaves also "sync" (a folder flushed, the folder's path),
+// "remove" (a removed file of the set, the journal, a temporary file) and
+// "rename" (a file put in place); "open" of ReadOnlyFile and AppendFile;
+// "append" of AppendFile::WriteLine (a name of its own, so a test that fails
+// every save still finds the failure in the log). nullptr removes the hook.
 using FileFaultHook = std::function<bool(const char* step, const std::string& path)>;
 void SetFileFaultHook(FileFaultHook hook);
 

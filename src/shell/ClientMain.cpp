@@ -31,6 +31,7 @@ void InitializeProgramUnits() {
   ClearLauncherValues();
   CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
   OpenProgramLogs();
+  RecoverSavedFiles();
   CreateGlobal(ProgramLifetime(), Ping, "Ping");
   InstallChineseFontLoader();
   CreateSharedPictures();

@@ -579,9 +579,8 @@ std::string Tqo_GameSet::BuildMenuFile() const {
 
 bool Tqo_GameSet::Save(const std::string& path) {
   int32_t id = OwnCharacterId();
-  // Every file goes to a temporary name first; the set is renamed into
-  // place only when all are written. Files that are to go are removed
-  // after that, so a failed save loses nothing.
+  // One set: the files written and the files that are to go are all old
+  // or all new after a failure or a crash, whenever it comes.
   platform::AtomicFileSet files;
   std::vector<std::string> written;
   auto write = [&](const std::string& target, const std::string& bytes) {
@@ -604,14 +603,14 @@ bool Tqo_GameSet::Save(const std::string& path) {
   if (SoundForm) write(DataFile("music", id, ".set"), SoundForm->MusicSettings());
   if (ControlForm) write(DataFile("Menu", id, ".set"), BuildMenuFile());
 
-  if (!files.Commit()) {
-    WriteErrorLog("the options of character " + std::to_string(id) + " could not be saved to " + path);
-    return false;
-  }
   for (const std::string& file : obsolete) {
     std::string resolved = platform::ResolvePath(file);
     bool rewritten = std::find(written.begin(), written.end(), resolved) != written.end();
-    if (!rewritten && platform::FileExists(resolved)) platform::RemoveFile(resolved);
+    if (!rewritten && platform::FileExists(resolved)) files.Remove(resolved);
+  }
+  if (!files.Commit()) {
+    WriteErrorLog("the options of character " + std::to_string(id) + " could not be saved to " + path);
+    return false;
   }
   return true;
 }

@@ -75,8 +75,10 @@ class Tqo_GameSet {
   // outside 1..9, gives the defaults (sent). A damaged side file is logged
   // and gives what it holds. Lists are appended to, not cleared.
   void Load(const std::string& path);
-  // Writes the options file at `path` (1,092 bytes) and the side files;
-  // false (logged) when they could not be written, the old files then stay.
+  // Writes the options file at `path` (1,092 bytes) and the side files as
+  // one platform::AtomicFileSet, removing the files that are to go with it;
+  // false (logged) when the set could not be put in place now: the files
+  // are then all old, or all new once start-up has completed the set.
   bool Save(const std::string& path);
   void SetDefaults();
   // The channel switches and the option states, to the server.

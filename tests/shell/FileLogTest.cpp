@@ -133,3 +133,108 @@ TEST(FileLog, FaultsAtOpenAndAppendLeaveTheLogSilent) {
   log.Write("third", false);
   EXPECT_EQ(dir.Read("plain.txt"), "first\r\nthird\r\n");
 }
+
+TEST(FileLog, RepeatedLinesAreCountedNotWritten) {
+  TempDir dir;
+  ScopedFakeClock clock({2024, 3, 9, 8, 5, 7, 42});
+  {
+    TFileLog log;
+    log.Open(dir.File("plain.txt"), false, "log");
+    log.OpenFile();
+    clock->Advance(1);                                    // 8:5:7.143
+    for (int i = 0; i < 5; ++i) log.WriteError("same");  // once, then counted
+    log.Write("same", true);                              // another kind of line
+    log.Write("same", false);
+    log.Write("same", false);
+    log.WriteLine("same");                                // the same plain line
+    log.Write("other", false);
+    // A repetition that goes on is counted out once a second.
+    for (int i = 0; i < 25; ++i) {
+      clock->Advance(100);
+      log.Write("tick", false);
+    }
+    log.Write("tock", false);
+    log.Write("last", false);
+    log.Write("last", false);
+  }  // the count still pending goes out at the close
+  EXPECT_EQ(dir.Read("plain.txt"),
+            "[2024/3/9 8:5:7.143] 【Error】same\r\n"
+            "[2024/3/9 8:5:7.143] last line repeated 4 more times\r\n"
+            "[2024/3/9 8:5:7.143] same\r\n"
+            "same\r\n"
+            "[2024/3/9 8:5:7.143] last line repeated 2 more times\r\n"
+            "other\r\n"
+            "tick\r\n"
+            "[2024/3/9 8:5:8.243] last line repeated 10 more times\r\n"
+            "[2024/3/9 8:5:9.243] last line repeated 10 more times\r\n"
+            "[2024/3/9 8:5:9.643] last line repeated 4 more times\r\n"
+            "tock\r\n"
+            "last\r\n"
+            "[2024/3/9 8:5:9.643] last line repeated 1 more time\r\n");
+}
+
+TEST(FileLog, TheCountOfADayGoesIntoItsFile) {
+  TempDir dir;
+  ScopedFakeClock clock({2024, 3, 9, 23, 59, 59, 800});
+  TFileLog log;
+  log.Open(dir.File("ErrorLog"), true, "log");
+  log.OpenFile();
+  log.Write("same", false);
+  log.Write("same", false);
+  clock->Advance(300);  // past midnight: the new file starts with the line
+  log.Write("same", false);
+  log.Write("same", false);
+  log.CloseFile();
+  EXPECT_EQ(dir.Read("ErrorLog_2024_3_9_23_59_59_900.log"),
+            "same\r\n[2024/3/10 0:0:0.200] last line repeated 1 more time\r\n");
+  EXPECT_EQ(dir.Read("ErrorLog_2024_3_10_0_0_0_200.log"),
+            "same\r\n[2024/3/10 0:0:0.200] last line repeated 1 more time\r\n");
+}
+
+TEST(FileLog, AFileStopsAtItsSizeCapWithOneLineSayingSo) {
+  TempDir dir;
+  ScopedFakeClock clock({2024, 3, 9, 23, 0, 0, 0});
+  EXPECT_EQ(kLogFileSizeCap, 16 * 1024 * 1024);
+  const int64_t cap = 4096;
+  dir.Write("Log_2024_3_9_23_0_0_100.log", std::string(1000, 'x'));  // a file that has lines already
+  TFileLog log;
+  log.SetSizeCap(cap);
+  log.Open(dir.File("Log"), true, "log");
+  log.OpenFile();
+  for (int i = 0; i < 500; ++i) log.Write("line " + std::to_string(i), true);
+  const std::string first = log.CurrentFileName();
+  std::string text;
+  ASSERT_TRUE(platform::ReadWholeFile(first, text));
+  EXPECT_LE(static_cast<int64_t>(text.size()), cap);
+  EXPECT_GT(static_cast<int64_t>(text.size()), cap - 200);
+  const std::string notice = "this log file reached its size cap of 4096 bytes; later lines are dropped\r\n";
+  ASSERT_GE(text.size(), notice.size());
+  EXPECT_EQ(text.substr(text.size() - notice.size()), notice);
+  EXPECT_EQ(text.find("size cap"), text.rfind("size cap"));  // said once
+  EXPECT_EQ(text.compare(0, 1000, std::string(1000, 'x')), 0);
+  // The lines up to the cap are there in order, none after it.
+  size_t lastLine = text.rfind("] line ");
+  ASSERT_NE(lastLine, std::string::npos);
+  int written = std::stoi(text.substr(lastLine + 7)) + 1;
+  for (int i = 0; i < written; ++i) EXPECT_NE(text.find("] line " + std::to_string(i) + "\r\n"), std::string::npos);
+
+  // The next day's file starts afresh.
+  clock->Advance(3600 * 1000);
+  log.Write("next day", false);
+  EXPECT_NE(log.CurrentFileName(), first);
+  std::string next;
+  ASSERT_TRUE(platform::ReadWholeFile(log.CurrentFileName(), next));
+  EXPECT_EQ(next, "next day\r\n");
+  std::string again;
+  ASSERT_TRUE(platform::ReadWholeFile(first, again));
+  EXPECT_EQ(again, text);
+
+  // A file already at its cap takes nothing, not even the notice.
+  dir.Write("full.txt", std::string(cap, 'y'));
+  TFileLog full;
+  full.SetSizeCap(cap);
+  full.Open(dir.File("full.txt"), false, "log");
+  full.OpenFile();
+  full.Write("more", false);
+  EXPECT_EQ(dir.Read("full.txt"), std::string(cap, 'y'));
+}
