@@ -59,7 +59,7 @@ void Tqo_Player::ApplyInfo(const TPlayerInfo& info) {
 void SetPlayerName(Tqo_Player& player, const std::string& name) {
   std::string cut = Cut(name, Tqo_Player::kNameBytes);
   if (player.owner_) {
-    player.owner_->UnindexName(player.name_, player.slot_);
+    player.owner_->UnindexName(player.slot_);
     player.owner_->IndexName(cut, player.slot_);
   }
   player.name_ = std::move(cut);
@@ -109,7 +109,7 @@ void Tqo_PlayerManager::IndexName(const std::string& name, int32_t slot) {
   upper_[static_cast<size_t>(slot)] = std::move(upper);
 }
 
-void Tqo_PlayerManager::UnindexName(const std::string& /*name*/, int32_t slot) {
+void Tqo_PlayerManager::UnindexName(int32_t slot) {
   const std::string& upper = upper_[static_cast<size_t>(slot)];
   auto it = names_.find(upper);
   if (it == names_.end()) return;
@@ -122,7 +122,7 @@ void Tqo_PlayerManager::UnindexName(const std::string& /*name*/, int32_t slot) {
   // The lowest of several records of that name goes: the next one takes
   // its place.
   for (int32_t i = slot + 1; i < Top; ++i)
-    if (i != slot && players_[static_cast<size_t>(i)] && upper_[static_cast<size_t>(i)] == upper) {
+    if (players_[static_cast<size_t>(i)] && upper_[static_cast<size_t>(i)] == upper) {
       k.lowest = i;
       return;
     }
@@ -198,7 +198,7 @@ void Tqo_PlayerManager::RemovePlayer(int32_t id) {
   // The holders let go while the record is whole; it is freed after.
   Links.ReleaseRecord.Call(false, static_cast<const Tqo_Player&>(*record));
   UnindexId(id, slot);
-  UnindexName(record->Name(), slot);
+  UnindexName(slot);
   upper_[static_cast<size_t>(slot)].clear();
   record.reset();
   --Count;

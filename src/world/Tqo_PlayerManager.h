@@ -236,7 +236,7 @@ class Tqo_PlayerManager {
     int32_t count = 0;
   };
   void IndexName(const std::string& name, int32_t slot);
-  void UnindexName(const std::string& name, int32_t slot);
+  void UnindexName(int32_t slot);
   void UnindexId(int32_t id, int32_t slot);
 
   std::vector<std::unique_ptr<Tqo_Player>> players_;  // kCapacity slots
