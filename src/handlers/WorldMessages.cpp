@@ -48,7 +48,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(44, kWorld, OnKickedFromTeam, "OnKickedFromTeam");
   table.Add(45, kWorld, OnLeftTeam, "OnLeftTeam");
   table.Add(46, kWorld, OnTeamInvitation, "OnTeamInvitation");
-  table.Add(47, kWorld, OnTeamJoin, "OnTeamJoin");
   table.Add(48, kWorld, OnCharactersUpdate, "OnCharactersUpdate");
   table.Add(51, kWorld, OnOnlineTime, "OnOnlineTime");
   table.Add(52, kWorld, OnShopSellResult, "OnShopSellResult");
@@ -61,10 +60,7 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(61, kWorld, OnGroundItemList, "OnGroundItemList");
   table.Add(62, kWorld, OnMailList, "OnMailList");
   table.Add(63, kWorld, OnMailNotice, "OnMailNotice");
-  table.Add(64, kWorld, OnPlayerList, "OnPlayerList");
   table.Add(66, kWorld, OnCorpseList, "OnCorpseList");
-  table.Add(67, kWorld, OnFactionList, "OnFactionList");
-  table.Add(68, kWorld, OnOrganisationList, "OnOrganisationList");
   table.Add(69, kWorld, OnPartyList, "OnPartyList");
   table.Add(70, kWorld, OnMailRead, "OnMailRead");
   table.Add(71, kWorld, OnWorkItem, "OnWorkItem");
@@ -90,7 +86,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(92, kWorld, OnOrgMembersOnline, "OnOrgMembersOnline");
   table.Add(94, kWorld, OnTalkText, "OnTalkText");
   table.Add(95, kWorld, OnRest, "OnRest");
-  table.Add(96, kWorld, OnFriendsOnline, "OnFriendsOnline");
   table.Add(97, kWorld, OnPlayersAppear, "OnPlayersAppear");
   table.Add(98, kWorld, OnCharacterLeft, "OnCharacterLeft");
   table.Add(99, kWorld, OnEnergyMaxima, "OnEnergyMaxima");
@@ -145,7 +140,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(154, kWorld, OnDiceGame, "OnDiceGame");
   table.Add(155, kWorld, OnDiceResult, "OnDiceResult");
   table.Add(156, kWorld, OnLockedAccounts, "OnLockedAccounts");
-  table.Add(157, kWorld, OnRoleFlags, "OnRoleFlags");
   table.Add(159, kWorld, OnMainValues, "OnMainValues");
   table.Add(161, kWorld, OnHunterTargets, "OnHunterTargets");
   table.Add(162, kWorld, OnHuntersTargetSelf, "OnHuntersTargetSelf");
@@ -169,7 +163,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(185, kWorld, OnCartAndMentor, "OnCartAndMentor");
   table.Add(186, kWorld, OnBoat, "OnBoat");
   table.Add(190, kWorld, OnCoupleMessage, "OnCoupleMessage");
-  table.Add(191, kWorld, OnSect, "OnSect");
   table.Add(209, kWorld, OnBattleStart, "OnBattleStart");
   table.AddByFirstByte(151, 1, 10, kWorld, OnShortMessageResult, "OnShortMessageResult");
 }
@@ -209,7 +202,6 @@ void OnPartyDissolved(const std::string& /*payload*/) {}
 void OnKickedFromTeam(const std::string& /*payload*/) {}
 void OnLeftTeam(const std::string& /*payload*/) {}
 void OnTeamInvitation(const std::string& /*payload*/) {}
-void OnTeamJoin(const std::string& /*payload*/) {}
 void OnCharactersUpdate(const std::string& /*payload*/) {}
 void OnOnlineTime(const std::string& /*payload*/) {}
 void OnShopSellResult(const std::string& /*payload*/) {}
@@ -222,10 +214,7 @@ void OnAuctionState(const std::string& /*payload*/) {}
 void OnGroundItemList(const std::string& /*payload*/) {}
 void OnMailList(const std::string& /*payload*/) {}
 void OnMailNotice(const std::string& /*payload*/) {}
-void OnPlayerList(const std::string& /*payload*/) {}
 void OnCorpseList(const std::string& /*payload*/) {}
-void OnFactionList(const std::string& /*payload*/) {}
-void OnOrganisationList(const std::string& /*payload*/) {}
 void OnPartyList(const std::string& /*payload*/) {}
 void OnMailRead(const std::string& /*payload*/) {}
 void OnWorkItem(const std::string& /*payload*/) {}
@@ -251,7 +240,6 @@ void OnOrgRecallResult(const std::string& /*payload*/) {}
 void OnOrgMembersOnline(const std::string& /*payload*/) {}
 void OnTalkText(const std::string& /*payload*/) {}
 void OnRest(const std::string& /*payload*/) {}
-void OnFriendsOnline(const std::string& /*payload*/) {}
 void OnPlayersAppear(const std::string& /*payload*/) {}
 void OnCharacterLeft(const std::string& /*payload*/) {}
 void OnEnergyMaxima(const std::string& /*payload*/) {}
@@ -306,7 +294,6 @@ void OnSpeedState(const std::string& /*payload*/) {}
 void OnDiceGame(const std::string& /*payload*/) {}
 void OnDiceResult(const std::string& /*payload*/) {}
 void OnLockedAccounts(const std::string& /*payload*/) {}
-void OnRoleFlags(const std::string& /*payload*/) {}
 void OnMainValues(const std::string& /*payload*/) {}
 void OnHunterTargets(const std::string& /*payload*/) {}
 void OnHuntersTargetSelf(const std::string& /*payload*/) {}
@@ -329,7 +316,6 @@ void OnSkillCreation(const std::string& /*payload*/) {}
 void OnCartAndMentor(const std::string& /*payload*/) {}
 void OnBoat(const std::string& /*payload*/) {}
 void OnCoupleMessage(const std::string& /*payload*/) {}
-void OnSect(const std::string& /*payload*/) {}
 void OnBattleStart(const std::string& /*payload*/) {}
 void OnShortMessageResult(const std::string& /*payload*/) {}
 

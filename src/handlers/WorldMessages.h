@@ -44,7 +44,6 @@ void OnPartyDissolved(const std::string& payload);        // 43
 void OnKickedFromTeam(const std::string& payload);        // 44
 void OnLeftTeam(const std::string& payload);              // 45
 void OnTeamInvitation(const std::string& payload);        // 46
-void OnTeamJoin(const std::string& payload);              // 47
 void OnCharactersUpdate(const std::string& payload);      // 48
 void OnOnlineTime(const std::string& payload);            // 51
 void OnShopSellResult(const std::string& payload);        // 52
@@ -57,10 +56,7 @@ void OnAuctionState(const std::string& payload);          // 60
 void OnGroundItemList(const std::string& payload);        // 61
 void OnMailList(const std::string& payload);              // 62
 void OnMailNotice(const std::string& payload);            // 63
-void OnPlayerList(const std::string& payload);            // 64
 void OnCorpseList(const std::string& payload);            // 66
-void OnFactionList(const std::string& payload);           // 67
-void OnOrganisationList(const std::string& payload);      // 68
 void OnPartyList(const std::string& payload);             // 69
 void OnMailRead(const std::string& payload);              // 70
 void OnWorkItem(const std::string& payload);              // 71
@@ -86,7 +82,6 @@ void OnOrgRecallResult(const std::string& payload);       // 91
 void OnOrgMembersOnline(const std::string& payload);      // 92
 void OnTalkText(const std::string& payload);              // 94
 void OnRest(const std::string& payload);                  // 95
-void OnFriendsOnline(const std::string& payload);         // 96
 void OnPlayersAppear(const std::string& payload);         // 97
 void OnCharacterLeft(const std::string& payload);         // 98
 void OnEnergyMaxima(const std::string& payload);          // 99
@@ -141,7 +136,6 @@ void OnSpeedState(const std::string& payload);            // 153
 void OnDiceGame(const std::string& payload);              // 154
 void OnDiceResult(const std::string& payload);            // 155
 void OnLockedAccounts(const std::string& payload);        // 156
-void OnRoleFlags(const std::string& payload);             // 157
 void OnMainValues(const std::string& payload);            // 159
 void OnHunterTargets(const std::string& payload);         // 161
 void OnHuntersTargetSelf(const std::string& payload);     // 162
@@ -165,7 +159,6 @@ void OnSkillCreation(const std::string& payload);         // 182
 void OnCartAndMentor(const std::string& payload);         // 185
 void OnBoat(const std::string& payload);                  // 186
 void OnCoupleMessage(const std::string& payload);         // 190
-void OnSect(const std::string& payload);                  // 191
 void OnBattleStart(const std::string& payload);           // 209
 // Opcode 151 with first byte 1..10 (first byte included).
 void OnShortMessageResult(const std::string& payload);

@@ -3,6 +3,7 @@
 #include "core/Lifetime.h"
 #include "scene/TZil_Effect.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "world/Tqo_FactionManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"
@@ -17,6 +18,7 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() = default;
 void Tqo_SceneCtrl::CreateWorld() {
   int32_t ownId = StageCtrl ? StageCtrl->OwnId : 0;
   CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+  CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
   CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
   CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
   qo_Mans->AddMan(ownId);

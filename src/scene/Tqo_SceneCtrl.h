@@ -6,6 +6,7 @@
 // game stage lasts. It loads no map, runs no scene work and draws nothing.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct TZil_Effect;
@@ -26,7 +27,7 @@ class Tqo_SceneCtrl {
 
   // Creates the world managers into their globals as objects of the stage
   // lifetime (the end of the game stage frees them): the player directory,
-  // the organisations, the character table with the own character (the
+  // the sects, the guilds, the character table with the own character (the
   // stage controller's own id) in slot 0, the own character's state and the
   // NPCs.
   void CreateWorld();
@@ -61,6 +62,9 @@ class Tqo_SceneCtrl {
   uint8_t MapMusicKind = 0;      // the own map's music kind
   uint8_t CurrentMusicKind = 0;  // the kind whose music was last chosen
   uint16_t LightColour = 0;
+  // The member name of a rank change the players directory did not list
+  // (the server's answer names it).
+  std::string PendingName;
   // The mini-game of scene mode 3 and its objects (nil when absent).
   int32_t MiniGame = 0;
   TPlayerJump* PlayerJump = nullptr;

@@ -65,6 +65,7 @@
 #include "windows/Tqo_MonthPop.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
+#include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_SelectTalkerForm.h"
 #include "windows/Tqo_SysForm.h"
 #include "windows/Tqo_TalkForm.h"
@@ -80,6 +81,7 @@
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
+#include "world/Tqo_FactionManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -115,6 +117,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(EffectManager),
     QO_GLOBAL(EffectTBManager),
     QO_GLOBAL(ErrorLog),
+    QO_GLOBAL(FactionManager),
     QO_GLOBAL(Fal_ForTeststr),
     QO_GLOBAL(Fal_store),
     QO_GLOBAL(Form1),
@@ -155,6 +158,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(NpcSupplementTable),
     QO_GLOBAL(NpcTable),
     QO_GLOBAL(OrgManager),
+    QO_GLOBAL(OrgRankForm),
     QO_GLOBAL(Ping),
     QO_GLOBAL(PlayerManager),
     QO_GLOBAL(qo_Mans),

@@ -8,6 +8,7 @@
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/RoutedMessages.h"
+#include "handlers/SocialMessages.h"
 #include "handlers/WorldMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
@@ -19,6 +20,7 @@ const TMessageTable& ReceivedMessageTable() {
     TMessageTable t;
     RegisterSessionMessages(t);
     RegisterWorldMessages(t);
+    RegisterSocialMessages(t);
     RegisterRoutedMessages(t);
     RegisterFeatureMessages(t);
     RegisterFeatureRoutines(t);

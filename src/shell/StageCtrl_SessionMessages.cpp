@@ -391,7 +391,7 @@ void Tqo_StageCtrl::OnDisconnectReason(const std::string& payload) {
   if (r.id != OwnId) {
     // Another character has left the game.
     if (qo_Mans) qo_Mans->RemoveMan(qo_Mans->IndexOfId(r.id));
-    if (PlayerManager) PlayerManager->RemovePlayer(PlayerManager->IndexOfId(r.id));
+    if (PlayerManager) PlayerManager->RemovePlayer(r.id);
     return;
   }
   std::string text;

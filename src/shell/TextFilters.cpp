@@ -38,7 +38,7 @@ bool IsRefusedSingleByte(unsigned char c) {
 
 bool IsRefusedPair(unsigned char lead, unsigned char trail) {
   char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-  if (IsAllowedNameChar(2, lead, trail) || !IsBig5Char(std::string_view(pair, 2))) return true;
+  if (IsRefusedNameChar(2, lead, trail) || !IsBig5Char(std::string_view(pair, 2))) return true;
   if (lead == 0xC7 && trail >= 0x89) return true;
   if (lead == 0xC8 && trail >= 0x2B && trail <= 0xD3) return true;
   return lead == 0xA1 || lead == 0xFA;
@@ -76,14 +76,14 @@ std::string MapUnsupportedChars(const std::string& text) {
     if (IsLead(c)) {
       if (i + 1 >= out.size()) return {};
       auto trail = static_cast<unsigned char>(out[i + 1]);
-      if (IsAllowedNameChar(2, c, trail) || !IsBig5Char(std::string_view(out).substr(i, 2))) {
+      if (IsRefusedNameChar(2, c, trail) || !IsBig5Char(std::string_view(out).substr(i, 2))) {
         SubstitutePair p = MapUnsupportedChar(c, trail);
         out[i] = p.first;
         out[i + 1] = p.second;
       }
       i += 2;
     } else {
-      if (IsAllowedNameChar(1, c, 0)) out[i] = MapUnsupportedChar(0, c).second;
+      if (IsRefusedNameChar(1, c, 0)) out[i] = MapUnsupportedChar(0, c).second;
       ++i;
     }
   }

@@ -345,7 +345,7 @@ bool Tqo_NewRoleForm::IsValidName(const std::string& name) {
   for (size_t i = 0; i < n;) {
     const auto lead = static_cast<uint8_t>(name[i]);
     if (lead < 0x80) {
-      if (IsAllowedNameChar(1, lead, 0) || kRefusedNameBytes.find(static_cast<char>(lead)) != std::string_view::npos)
+      if (IsRefusedNameChar(1, lead, 0) || kRefusedNameBytes.find(static_cast<char>(lead)) != std::string_view::npos)
         return false;
       ++i;
       continue;
@@ -353,7 +353,7 @@ bool Tqo_NewRoleForm::IsValidName(const std::string& name) {
     // A lead byte at the end is half a character: the name was cut.
     if (i + 1 >= n) return false;
     const auto trail = static_cast<uint8_t>(name[i + 1]);
-    if (IsAllowedNameChar(2, lead, trail)) return false;
+    if (IsRefusedNameChar(2, lead, trail)) return false;
     if (!IsBig5Char(std::string_view(name).substr(i, 2))) return false;
     if (lead == 0xC7 && trail >= 0x89) return false;
     if (lead == 0xC8 && trail >= 0x2B && trail <= 0xD3) return false;

@@ -226,6 +226,8 @@ class Tqo_StageCtrl {
   int32_t ReferrerValue = 0;
   bool ReferrerDone = false;
   TReloginRecord ReloginRecord;
+  // Players over whom no sect officer title is shown (at most 200).
+  std::vector<int32_t> HiddenTitleIds;
   bool FirstPasswordPending = false;
   bool PasswordBeforeEntry = false;
   bool EnteringGame = false;  // the login background goes when the stage is left

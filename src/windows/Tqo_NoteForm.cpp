@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "shell/ContactFiles.h"
 #include "shell/Tqo_GameSet.h"
+#include "world/Tqo_PlayerManager.h"
 
 Tqo_NoteForm* NoteForm = nullptr;
 
@@ -57,4 +58,14 @@ bool Tqo_NoteForm::AddFriend(const std::string& tag, const std::string& name, in
     records.push_back(std::move(r));
   }
   return WriteContactFile(ContactFilePath(FriendFileName(OwnCharacterId())), EncodeFriendFile(records));
+}
+
+void Tqo_NoteForm::NotifyFriendOnline(int32_t id, int32_t state) {
+  constexpr int32_t kFirstGameId = 100, kLastGameId = 300;  // the game's own characters
+  if ((id >= kFirstGameId && id <= kLastGameId) || !PlayerManager || !GameSet) return;
+  const Tqo_Player* player = PlayerManager->PlayerAt(PlayerManager->IndexOfId(id));
+  if (!player) return;
+  if (std::find(GameSet->FriendNames.begin(), GameSet->FriendNames.end(), player->Name()) == GameSet->FriendNames.end())
+    return;
+  AddSystemMessage("好友：" + player->Name() + (state == 1 ? "  上线罗！" : "  下线罗！"), 0);
 }

@@ -32,6 +32,10 @@ class Tqo_NoteForm : public Tqo_Form {
   // False (logged) when the file could not be written.
   bool AddIgnoredPlayer(int32_t id, const std::string& name);
   bool AddFriend(const std::string& tag, const std::string& name, int32_t id);
+  // The friend-list notice of a known player coming online (state 1) or
+  // going (any other state): posted when the players directory knows the
+  // id and its name is on the friend list; ids 100..300 never.
+  void NotifyFriendOnline(int32_t id, int32_t state);
 
   std::vector<TSystemMessage> SystemMessages;
   std::vector<TChatLine> ChatLines;  // queued notices, oldest first

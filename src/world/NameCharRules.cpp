@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+
+#include "shell/TextFilters.h"
+#include "text/GbBig5Order.h"
 
 namespace {
 
@@ -20,11 +24,33 @@ constexpr std::array<uint16_t, 60> kBlankLookingCodes = [] {
 
 }  // namespace
 
-bool IsAllowedNameChar(uint8_t kind, uint8_t first, uint8_t second) {
+bool IsRefusedNameChar(uint8_t kind, uint8_t first, uint8_t second) {
   if (kind == 1) return first == 0 || first == ' ';
   if (kind == 2) {
     uint16_t code = static_cast<uint16_t>(first << 8 | second);
     return std::binary_search(kBlankLookingCodes.begin(), kBlankLookingCodes.end(), code);
   }
   return false;
+}
+
+std::string FixNameChars(const std::string& text) {
+  std::string out = text;
+  for (size_t i = 0; i < out.size();) {
+    const auto c = static_cast<uint8_t>(out[i]);
+    if (c < 128) {
+      if (IsRefusedNameChar(1, c, 0)) out[i] = MapUnsupportedChar(0, c).second;
+      ++i;
+      continue;
+    }
+    if (i + 1 >= out.size()) return {};  // a lead byte without its trail
+    const auto trail = static_cast<uint8_t>(out[i + 1]);
+    if (IsRefusedNameChar(2, c, trail) || !IsBig5Char(std::string_view(out).substr(i, 2)) ||
+        (c == 0xFA && trail > 29)) {
+      const SubstitutePair p = MapUnsupportedChar(c, trail);
+      out[i] = p.first;
+      out[i + 1] = p.second;
+    }
+    i += 2;
+  }
+  return out;
 }

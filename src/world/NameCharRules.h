@@ -2,8 +2,16 @@
 // Characters that may not stand in a name: blanks and the double-byte codes
 // that look blank or cannot be told apart on screen.
 #include <cstdint>
+#include <string>
 
-// True when the character may NOT appear in a name. Kind 1: the single byte
+// True when the character is refused in a name. Kind 1: the single byte
 // `first` is 0 or a blank. Kind 2: the double-byte code (first, second) is
 // one of the 60 blank-looking codes. Any other kind: false.
-bool IsAllowedNameChar(uint8_t kind, uint8_t first, uint8_t second);
+bool IsRefusedNameChar(uint8_t kind, uint8_t first, uint8_t second);
+
+// A name the server sent, made displayable: every refused single byte
+// becomes the second symbol of its substitute pair, every refused
+// double-byte character, every pair that is no BIG5 character and every
+// pair led by FA with a trail above 29 becomes its two substitute symbols (shell/TextFilters.h).
+// The length stays; a lead byte in the last place empties the name.
+std::string FixNameChars(const std::string& text);

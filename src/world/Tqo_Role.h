@@ -16,6 +16,10 @@ class Tqo_Role {
   // An item the player has just used: it counts as in use until the
   // server answers.
   void MarkItemPending(uint16_t item) { PendingItem = item; }
+  // The rate limit of repeated requests: at most five pass in a window that
+  // starts with the first request more than 1000 ms of the game clock after
+  // the window before began.
+  bool AllowAction();
   // Whether any of the storage-box slots holds an item.
   bool HasBoxItem() const {
     for (uint16_t item : BoxItems)
@@ -42,6 +46,9 @@ class Tqo_Role {
   uint16_t PendingItem = 0;
   // The items in the storage box's 7 slots; 0 = empty.
   std::array<uint16_t, 7> BoxItems{};
+  // The window and the count of AllowAction.
+  uint32_t ActionTime = 0;
+  int32_t ActionCount = 0;
   // The data record as the world entry delivered it.
   std::string RoleData;
 };

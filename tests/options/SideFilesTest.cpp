@@ -33,7 +33,7 @@ std::string FriendRecord(const std::string& tag, const std::string& name, int32_
 }
 
 void AddKnownPlayer(int32_t id, const std::string& name) {
-  PlayerManager->PlayerAt(PlayerManager->AddPlayer(id))->Name = name;
+  SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(id)), name);
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ TEST(RequestBytes, ChatMovementAndItems) {
        [](SenderWorld&) {
          GameSet->FriendNames = {"Ann", "Bob", "Cid", "dee"};
          GameSet->FriendTags = {"“", "__", "“", "“"};
-         PlayerManager->PlayerAt(PlayerManager->AddPlayer(11))->Name = "ann";
-         PlayerManager->PlayerAt(PlayerManager->AddPlayer(22))->Name = "Bob";
-         PlayerManager->PlayerAt(PlayerManager->AddPlayer(44))->Name = "DEE";
+         SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(11)), "ann");
+         SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(22)), "Bob");
+         SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(44)), "DEE");
        }},
       {"[04 FF] no marked friend found: nothing", [](S& s) { s.SendSpecialChat("t"); }, "",
        [](SenderWorld&) {
@@ -44,7 +44,7 @@ TEST(RequestBytes, ChatMovementAndItems) {
            std::string name = "f" + std::to_string(i);
            GameSet->FriendNames.push_back(name);
            GameSet->FriendTags.push_back("“");
-           PlayerManager->PlayerAt(PlayerManager->AddPlayer(1000 + i))->Name = name;
+           SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(1000 + i)), name);
          }
        }},
       {"[05] quit", [](S& s) { s.SendQuit(); }, "[05]"},

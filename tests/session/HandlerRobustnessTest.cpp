@@ -12,6 +12,7 @@
 #include "net/Tqo_Commute.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "testkit/SocialLists.h"
 #include "windows/Tqo_MessageForm.h"
 
 using session_test::EnterWorldPayload;
@@ -65,6 +66,13 @@ std::vector<Sample> ValidSamples() {
       {169, Bytes({2})},
       {169, Bytes({9, 1, 2, 3})},
       {255, "abc"},
+      {64, testkit::PlayerListPayload(testkit::ScriptedPlayers())},
+      {96, testkit::PlayerListPayload(testkit::ScriptedPlayers())},
+      {67, testkit::SectListPayload({testkit::ScriptedFoundedSect()})},
+      {68, testkit::GuildListPayload({testkit::ScriptedOwnGuild(5000)})},
+      {47, testkit::CodeOfficersPayload(19, {10003})},
+      {157, Bytes({6, 2, 7, 0, 9, 0})},
+      {191, testkit::SectTitlesPayload({{10004, "title"}})},
   };
 }
 

@@ -84,12 +84,12 @@ TEST(TextFilters, IsValidText) {
 }
 
 TEST(TextFilters, NameCharRules) {
-  EXPECT_TRUE(IsAllowedNameChar(1, 0, 0));
-  EXPECT_TRUE(IsAllowedNameChar(1, ' ', 0));
-  EXPECT_FALSE(IsAllowedNameChar(1, 'a', 0));
+  EXPECT_TRUE(IsRefusedNameChar(1, 0, 0));
+  EXPECT_TRUE(IsRefusedNameChar(1, ' ', 0));
+  EXPECT_FALSE(IsRefusedNameChar(1, 'a', 0));
   for (uint16_t code : {0xA0FF, 0xA3F8, 0xC858, 0xFC61, 0xFFFF, 0xFD74})
-    EXPECT_TRUE(IsAllowedNameChar(2, code >> 8, code & 0xFF)) << std::hex << code;
+    EXPECT_TRUE(IsRefusedNameChar(2, code >> 8, code & 0xFF)) << std::hex << code;
   for (uint16_t code : {0xA0FE, 0xB0A1, 0xFC62})
-    EXPECT_FALSE(IsAllowedNameChar(2, code >> 8, code & 0xFF)) << std::hex << code;
-  EXPECT_FALSE(IsAllowedNameChar(3, 0, 0));
+    EXPECT_FALSE(IsRefusedNameChar(2, code >> 8, code & 0xFF)) << std::hex << code;
+  EXPECT_FALSE(IsRefusedNameChar(3, 0, 0));
 }

@@ -41,6 +41,8 @@
 #include "world/NpcTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PlayerManager.h"
 
 using platform::EventType;
 
@@ -329,4 +331,21 @@ TEST_F(SampleDataClient, ATakenNameIsRefusedAndAnotherOneIsCreated) {
   ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; }));
   EXPECT_EQ(accounts.Accounts["maker"].character, "Taken2");
   EXPECT_EQ(server.MapNumber, 1305);
+}
+
+TEST_F(SampleDataClient, TheScriptedWorldsPlayersSectsAndGuildsArriveAfterTheWorldEntry) {
+  ASSERT_FALSE(step.stop);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  ToLoginStage();
+  LogIn("player", "secret1");
+  ASSERT_TRUE(StepUntil([] { return PlayerManager && PlayerManager->Count == 4 && OrgManager && OrgManager->Count == 1; }))
+      << Trace();
+  ASSERT_TRUE(StepUntil([] { return PlayerManager->PlayerOfId(10004)->SectTitle == "护法"; }));
+  const Tqo_Player* own = OwnPlayer();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->Name(), "侠客");
+  EXPECT_EQ(own->OrgName, "长风镖局");
+  EXPECT_EQ(PlayerManager->PlayerOfId(10004)->SectName, "天音门");
+  EXPECT_EQ(StageCtrl->FailedMessages, 0u);
+  EXPECT_EQ(ErrorLogText(work.Path()).find("dropped"), std::string::npos);
 }

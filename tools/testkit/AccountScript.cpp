@@ -2,6 +2,7 @@
 
 #include "net/RequestChecks.h"
 #include "testkit/ServerWire.h"
+#include "testkit/SocialLists.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
@@ -150,6 +151,9 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   }
   server.CharacterName = account.character;
   server.SendEnterWorld(server.WorldClock);
+
+  // The players, sects and guilds of the scripted world.
+  SendSocialLists(server);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

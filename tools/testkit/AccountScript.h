@@ -13,6 +13,8 @@
 // - A known account with a character is accepted with the character's
 //   name; the request to enter the game [19] is answered with the world
 //   entry [30].
+// - After the world entry the scripted world's players, sects and guilds
+//   follow (testkit/SocialLists.h).
 // - The name check [20] answers [37] 01 (taken) for a name of another
 //   character or a reserved name, else [37] 00; the creation request [19]
 //   with a payload stores the character and enters the world with it.

@@ -1,0 +1,109 @@
+// The messages that fill the players directory, the sects and the guilds,
+// and the rank-setting window's text, on arbitrary bytes. Each input starts
+// with fresh tables and is a sequence of messages: a selector byte, a length
+// byte and that many payload bytes (as many as remain). The selector picks
+// the player list (64), the players coming online (96), the sect list (67),
+// the guild list (68), the site holders (157 sub-code 6), the code officers
+// (47 sub-code 5), the sect titles (191 sub-code 50), the set-rank and the
+// bestow-title answers, or a removal of the player whose id the payload
+// starts with. A malformed message may raise the protocol error; nothing
+// may be read or written out of bounds, and the tables keep their
+// invariants: counts match the held slots, Top stays within the table,
+// names within their fields, and every name is found at its slot or a
+// lower one holding the same name.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/Lifetime.h"
+#include "core/ProtocolError.h"
+#include "core/SmallHelpers.h"
+#include "handlers/SocialMessages.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+void CheckTables() {
+  const Tqo_PlayerManager& players = *PlayerManager;
+  Check(players.Top >= 0 && players.Top <= Tqo_PlayerManager::kCapacity);
+  int32_t held = 0;
+  for (int32_t i = 0; i < players.Top; ++i) {
+    const Tqo_Player* p = players.PlayerAt(i);
+    if (!p) continue;
+    ++held;
+    Check(p->Name().size() <= Tqo_Player::kNameBytes);
+    Check(p->SecondName.size() <= Tqo_Player::kSecondNameBytes);
+    Check(p->SectName.size() <= Tqo_Player::kSectNameBytes);
+    Check(p->SectTitle.size() <= Tqo_Player::kSectTitleBytes);
+    Check(p->OrgName.size() <= Tqo_Player::kOrgNameBytes);
+    const int32_t byName = players.IndexOfName(p->Name());
+    Check(byName >= 0 && byName <= i);
+    Check(UpperCaseAscii(players.PlayerAt(byName)->Name()) == UpperCaseAscii(p->Name()));
+    const int32_t byId = players.IndexOfId(p->Id);
+    Check(byId >= 0 && byId <= i && players.PlayerAt(byId)->Id == p->Id);
+    Check(PlayerDisplayName(*p).size() == p->Name().size());
+  }
+  Check(held == players.Count);
+  Check(players.Top == 0 || players.PlayerAt(players.Top - 1) != nullptr);
+
+  Check(FactionManager->Top >= 0 && FactionManager->Top <= Tqo_FactionManager::kCapacity);
+  Check(FactionManager->Count <= FactionManager->Top);
+  for (int32_t i = 0; i < FactionManager->Top; ++i)
+    if (const Tqo_Faction* f = FactionManager->FactionAt(i)) Check(f->Name.size() <= Tqo_Faction::kNameBytes);
+  Check(OrgManager->Top >= 0 && OrgManager->Top <= Tqo_OrgManager::kCapacity);
+  Check(OrgManager->Count <= OrgManager->Top);
+  for (int32_t i = 0; i < OrgManager->Top; ++i)
+    if (const Tqo_Organization* o = OrgManager->OrgAt(i)) Check(o->Name.size() <= Tqo_Organization::kNameBytes);
+}
+
+void Dispatch(uint8_t selector, const std::string& payload) {
+  switch (selector % 10) {
+    case 0: OnPlayerList(payload); break;
+    case 1: OnFriendsOnline(payload); break;
+    case 2: OnFactionList(payload); break;
+    case 3: OnOrganisationList(payload); break;
+    case 4: OnRoleFlags(std::string(1, '\x06') + payload); break;
+    case 5: OnTeamJoin(std::string(1, '\x05') + payload); break;
+    case 6: OnSect(std::string(1, '\x32') + payload); break;
+    case 7: OrgManager->OnSetRank(true, payload); break;
+    case 8: OrgManager->OnBestowTitle(true, payload); break;
+    default:
+      if (payload.size() >= 4) PlayerManager->RemovePlayer(PeekInt32(payload));
+      break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CreateGlobal(StageLifetime(), Role, "Role");
+  Role->RoleId = 5000;
+  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+  CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
+  CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
+  size_t pos = 0;
+  while (pos < size) {
+    const uint8_t selector = data[pos++];
+    size_t n = pos < size ? data[pos++] : 0;
+    if (n > size - pos) n = size - pos;
+    const std::string payload(reinterpret_cast<const char*>(data + pos), n);
+    pos += n;
+    try {
+      Dispatch(selector, payload);
+    } catch (const TProtocolError&) {
+      // a malformed message is dropped
+    }
+    CheckTables();
+  }
+  StageLifetime().End();
+  return 0;
+}

@@ -1,0 +1,80 @@
+// The player, sect and guild lists, and the sub-codes of messages 47, 157
+// and 191 that fill those tables. The other sub-codes of 47 (parties and
+// marked players), 157 (role flags) and 191 (sect events, children) take
+// their message and change nothing.
+// Least version: of messages 47, 157 and 191 only the code officers, the site holders and the sect titles are handled
+#include "handlers/SocialMessages.h"
+
+#include "net/TPayloadReader.h"
+#include "shell/MessageTable.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PlayerManager.h"
+
+namespace {
+
+constexpr uint8_t kCodeOfficers = 5;    // 47
+constexpr uint8_t kSiteHolders = 6;     // 157
+constexpr uint8_t kSectTitles = 50;     // 191
+constexpr int32_t kFriendOnline = 1;
+
+// The entries of a player list: a 32-bit id and an info block each, to the
+// end. Each entry is read whole before its record is made; a full directory
+// leaves the entry out.
+void ReadPlayerList(const std::string& payload, bool friendsNotice) {
+  TPayloadReader reader(payload);
+  while (reader.Position() < reader.Size()) {
+    const int32_t id = reader.ReadInt32();
+    const TPlayerInfo info = ReadPlayerInfo(reader);
+    if (!PlayerManager) continue;
+    if (Tqo_Player* player = PlayerManager->PlayerAt(PlayerManager->AddPlayer(id))) player->ApplyInfo(info);
+    if (friendsNotice && NoteForm) NoteForm->NotifyFriendOnline(id, kFriendOnline);
+  }
+}
+
+}  // namespace
+
+void RegisterSocialMessages(TMessageTable& table) {
+  constexpr TMessageScope kWorld = TMessageScope::World;
+  table.Add(47, kWorld, OnTeamJoin, "OnTeamJoin");
+  table.Add(64, kWorld, OnPlayerList, "OnPlayerList");
+  table.Add(67, kWorld, OnFactionList, "OnFactionList");
+  table.Add(68, kWorld, OnOrganisationList, "OnOrganisationList");
+  table.Add(96, kWorld, OnFriendsOnline, "OnFriendsOnline");
+  table.Add(157, kWorld, OnRoleFlags, "OnRoleFlags");
+  table.Add(191, kWorld, OnSect, "OnSect");
+}
+
+void OnPlayerList(const std::string& payload) { ReadPlayerList(payload, false); }
+
+void OnFriendsOnline(const std::string& payload) { ReadPlayerList(payload, true); }
+
+void OnFactionList(const std::string& payload) {
+  TPayloadReader reader(payload);
+  const uint16_t count = reader.ReadWord();
+  if (FactionManager) FactionManager->LoadSectList(count, reader);
+}
+
+void OnOrganisationList(const std::string& payload) {
+  TPayloadReader reader(payload);
+  if (OrgManager) OrgManager->LoadOrgList(reader);
+}
+
+void OnTeamJoin(const std::string& payload) {
+  TPayloadReader reader(payload);
+  if (reader.ReadByte() != kCodeOfficers) return;
+  if (FactionManager) FactionManager->LoadCodeOfficers(reader);
+}
+
+void OnRoleFlags(const std::string& payload) {
+  TPayloadReader reader(payload);
+  if (reader.ReadByte() != kSiteHolders) return;
+  if (OrgManager) OrgManager->LoadSiteHolders(reader);
+}
+
+void OnSect(const std::string& payload) {
+  TPayloadReader reader(payload);
+  if (reader.ReadByte() != kSectTitles) return;
+  if (PlayerManager) PlayerManager->SetSectTitles(reader.Rest(1));
+}
