@@ -330,3 +330,23 @@ TEST_F(SampleDataClient, ATakenNameIsRefusedAndAnotherOneIsCreated) {
   EXPECT_EQ(accounts.Accounts["maker"].character, "Taken2");
   EXPECT_EQ(server.MapNumber, 1305);
 }
+
+// The README's login: "player" with "secret1" enters the world of the test
+// server at once, and nothing of it goes to the error log (every file whose
+// checksum the login reports is in the sample data).
+TEST_F(SampleDataClient, TheReadmesLoginEntersTheWorldWithAnEmptyErrorLog) {
+  ASSERT_FALSE(step.stop);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  ToLoginStage();
+  LogIn("player", "secret1");
+  ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; })) << Trace();
+  // The checksum sets go out after the world entry.
+  ASSERT_TRUE(StepUntil([this] {
+    size_t sets = 0;
+    for (const auto& r : server.Requests) sets += r.Opcode() == 0x74;
+    return sets >= 2;
+  })) << Trace();
+  for (int i = 0; i < 50; ++i) Step();
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+  EXPECT_TRUE(server.Faults.empty());
+}
