@@ -33,6 +33,7 @@
 #include "shell/Tqo_NewRoleForm.h"
 #include "shell/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "text/StringTables.h"
 #include "ui/TN_ChooseForm.h"
 #include "ui/TN_JPGAnim.h"
 #include "ui/TN_SGame.h"
@@ -166,6 +167,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(SelectTalkerForm),
     QO_GLOBAL(SoundForm),
     QO_GLOBAL(StageCtrl),
+    QO_GLOBAL(StringTables),
     QO_GLOBAL(SysForm),
     QO_GLOBAL(TalkerPop),
     QO_GLOBAL(TalkForm),

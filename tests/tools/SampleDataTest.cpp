@@ -35,6 +35,7 @@
 #include "testkit/SampleFonts.h"
 #include "testkit/TestGameServer.h"
 #include "text/GbBig5Order.h"
+#include "text/StringTables.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_MessageForm.h"
 #include "world/ItemTable.h"
@@ -217,6 +218,13 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   EXPECT_NE(NpcIndexOf(12), 0);
   ASSERT_NE(DirtyWords, nullptr);
   EXPECT_TRUE(DirtyWords->HasDirtyWord(std::string("大") + testkit::kSampleBadWord));
+  // The string tables, with the game's given entries at their places.
+  EXPECT_EQ(SceneName(0), "高昌");
+  EXPECT_EQ(SceneName(kSceneNameCount - 1), "五毒城寨");
+  EXPECT_EQ(SceneName(kSceneNameCount), "");
+  EXPECT_EQ(RegionName(3), "绝情谷");
+  EXPECT_EQ(PlaceLabelName(1), "扬州码头");
+  EXPECT_FALSE(RovNpcMartial(kRovNpcMartialCount - 1).Name.empty());
 
   ASSERT_NE(CachePicDB, nullptr);
   Tqo_MrgFile menu("pic\\menu.mrg");
