@@ -39,6 +39,7 @@
 #include "ui/TN_SGame.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/GameMasterKeys.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_GMForm.h"
@@ -123,6 +124,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Form3),
     QO_GLOBAL(GameSet),
     QO_GLOBAL(GdItemManager),
+    QO_GLOBAL(GameMasterKeys),
     QO_GLOBAL(GMForm),
     QO_GLOBAL(InfoForm),
     QO_GLOBAL(InfoForm2),
