@@ -10,6 +10,7 @@
 
 #include "media/Tqo_Chinese.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "testkit/FontWriter.h"
 #include "text/GbBig5Order.h"
 
@@ -156,7 +157,7 @@ bool BuildSet(FT_Face face, const CharacterMap& map, bool simplified, const std:
   const std::string small = UnderFolder(folder, SmallFontFile(type));
   const std::string large = UnderFolder(folder, LargeFontFile(type));
   if (font.Write(small, large)) return true;
-  error = "cannot write " + small + " or " + large;
+  error = "cannot write " + small + " and " + large + " (can the folder be written?)";
   return false;
 }
 
@@ -165,12 +166,20 @@ bool BuildSet(FT_Face face, const CharacterMap& map, bool simplified, const std:
 bool BuildBitmapFonts(const FontBuildRequest& request, std::string& error) {
   FT_Library library;
   if (FT_Init_FreeType(&library) != 0) {
-    error = "FreeType does not start";
+    error = "the FreeType library cannot be started";
     return false;
   }
   FT_Face face;
+  if (!platform::FileExists(request.fontPath)) {
+    error = "the font file " + request.fontPath + " does not exist";
+    FT_Done_FreeType(library);
+    return false;
+  }
   if (FT_New_Face(library, request.fontPath.c_str(), request.faceIndex, &face) != 0) {
-    error = "cannot open face " + std::to_string(request.faceIndex) + " of " + request.fontPath;
+    error = request.faceIndex == 0
+                ? "cannot read " + request.fontPath + " as a TrueType or OpenType font"
+                : "cannot read font number " + std::to_string(request.faceIndex) + " of " + request.fontPath +
+                      " (is it a TrueType or OpenType font holding that many?)";
     FT_Done_FreeType(library);
     return false;
   }
