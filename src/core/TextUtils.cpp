@@ -9,6 +9,17 @@
 namespace {
 
 bool IsBlankOrControl(unsigned char c) { return c <= ' '; }
+
+std::string WithoutBlanks(const std::string& text) {
+  std::string noBlanks;
+  noBlanks.reserve(text.size());
+  for (char c : text)
+    if (c != ' ') noBlanks.push_back(c);
+  return noBlanks;
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
 }  // namespace
 
 int32_t StrToIntOrZero(const std::string& text) {
@@ -35,19 +46,21 @@ bool TryStrToInt(const std::string& text, int32_t& value) {
 }
 
 std::string RemoveBlanksLower(const std::string& text) {
-  std::string noBlanks;
-  noBlanks.reserve(text.size());
-  for (char c : text)
-    if (c != ' ') noBlanks.push_back(c);
-  for (size_t i = 0; i < noBlanks.size(); ++i) {
-    auto c = static_cast<unsigned char>(noBlanks[i]);
-    if (IsLeadByte(c) && i + 1 < noBlanks.size()) {
+  std::string t = WithoutBlanks(text);
+  for (char& c : t) c = LowerAscii(c);
+  return t;
+}
+
+std::string RemoveBlanksLowerText(const std::string& text) {
+  std::string t = WithoutBlanks(text);
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (IsLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size()) {
       ++i;  // the trail byte of a double-byte character stays as it is
       continue;
     }
-    if (c >= 'A' && c <= 'Z') noBlanks[i] = static_cast<char>(c + 32);
+    t[i] = LowerAscii(t[i]);
   }
-  return noBlanks;
+  return t;
 }
 
 std::string TrimText(const std::string& text) {

@@ -10,9 +10,15 @@ int32_t StrToIntOrZero(const std::string& text);
 // The same, telling a text that is no such integer apart: false then, and
 // `value` is left alone.
 bool TryStrToInt(const std::string& text, int32_t& value);
-// Removes every blank, then lower-cases ASCII letters. Trail bytes of
-// double-byte characters are left alone (they can fall in A..Z).
+// Removes every blank, then lower-cases every byte A..Z wherever it stands,
+// the trail bytes of double-byte characters included (B5 41 becomes B5 61).
+// This is the form the server compares accounts and passwords in: the
+// login, password-change and second-password requests send it.
 std::string RemoveBlanksLower(const std::string& text);
+// The same for text that is shown or kept for display: the trail bytes of
+// double-byte characters are left alone (they can fall in A..Z), so the
+// characters stay what they were.
+std::string RemoveBlanksLowerText(const std::string& text);
 // The text without the blanks and control characters at either end.
 std::string TrimText(const std::string& text);
 // True when the trimmed text holds only the digits 0..9 (or is empty).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -95,6 +97,19 @@ struct Tmainrole::LookMap {
 };
 
 namespace {
+
+// A sheet's entry name: the prefix, then the numbers separated by "_"
+// ("e1001_0_7"). Appended piece by piece.
+std::string SheetName(char prefix, std::initializer_list<int64_t> numbers) {
+  std::string name(1, prefix);
+  bool first = true;
+  for (int64_t n : numbers) {
+    if (!first) name += '_';
+    first = false;
+    name += std::to_string(n);
+  }
+  return name;
+}
 
 // The equipment layers of a direction: the weapon (third piece) goes
 // behind the body while the figure faces up or left, in front otherwise.
@@ -269,7 +284,7 @@ bool Tmainrole::Player(Tqo_PlainPic& target, int32_t x, int32_t y, const TRect& 
   const uint32_t kind = static_cast<uint32_t>(look.BodyKind);
   const uint32_t sex = kind >> 7 & 1;
   const SpriteStrip* body = body_->Find(Key(kind, 0, pose, direction), direction, [&] {
-    return "b" + std::to_string(kind) + "_" + std::to_string(static_cast<uint8_t>(pose));
+    return SheetName('b', {kind, static_cast<uint8_t>(pose)});
   });
   const SpriteStrip* pieces[3] = {};
   if (style.Equipment)
@@ -277,8 +292,7 @@ bool Tmainrole::Player(Tqo_PlainPic& target, int32_t x, int32_t y, const TRect& 
       const int32_t item = look.Pieces[i];
       if (item <= 0) continue;
       pieces[i] = equipment_->Find(Key(static_cast<uint32_t>(item), sex, pose, direction), direction, [&] {
-        return "e" + std::to_string(item) + "_" + std::to_string(sex) + "_" +
-               std::to_string(static_cast<uint8_t>(pose));
+        return SheetName('e', {item, sex, static_cast<uint8_t>(pose)});
       });
     }
 
@@ -306,7 +320,7 @@ bool Tmainrole::Figure(Tqo_PlainPic& target, int32_t x, int32_t y, const TRect& 
   direction = SpriteDirection(direction);
   figures_->NextDraw();
   const SpriteStrip* strip = figures_->Find(Key(static_cast<uint32_t>(look), 0, action, direction), direction, [&] {
-    return "f" + std::to_string(look) + "_" + std::to_string(static_cast<uint8_t>(action));
+    return SheetName('f', {look, static_cast<uint8_t>(action)});
   });
   if (!strip) return false;
   const Layer layer{strip, &strip->Frame(frame)};

@@ -36,14 +36,17 @@ iconv_t Descriptor(const char* from, const char* to) {
   return cache.Get(from, to);
 }
 
-}  // namespace
-
-std::string ConvertEncoding(const std::string& text, const char* from, const char* to) {
-  if (text.empty()) return {};
+// Converts `text`; with `strict` the first unconvertible character ends the
+// conversion with false, otherwise it becomes "?".
+bool Convert(const std::string& text, const char* from, const char* to, bool strict, std::string& out) {
+  out.clear();
+  if (text.empty()) return true;
   iconv_t cd = Descriptor(from, to);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    out = text;
+    return !strict;
+  }
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  std::string out;
   out.resize(text.size() * 4 + 16);
   char* in = const_cast<char*>(text.data());
   size_t inLeft = text.size();
@@ -63,6 +66,10 @@ std::string ConvertEncoding(const std::string& text, const char* from, const cha
       continue;
     }
     // EILSEQ or EINVAL: one unconvertible or truncated character.
+    if (strict) {
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      return false;
+    }
     if (outLeft < 1) grow();
     *outPtr++ = '?';
     --outLeft;
@@ -82,7 +89,19 @@ std::string ConvertEncoding(const std::string& text, const char* from, const cha
   }
   iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
   out.resize(static_cast<size_t>(outPtr - out.data()));
+  return true;
+}
+
+}  // namespace
+
+std::string ConvertEncoding(const std::string& text, const char* from, const char* to) {
+  std::string out;
+  Convert(text, from, to, false, out);
   return out;
+}
+
+bool TryConvertEncoding(const std::string& text, const char* from, const char* to, std::string& out) {
+  return Convert(text, from, to, true, out);
 }
 
 void SetTextCodePage(int codePage) { gCodePage = codePage == 950 ? 950 : 936; }

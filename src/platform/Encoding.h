@@ -11,6 +11,9 @@ namespace platform {
 // "CP950", ...). A character that cannot be converted becomes "?"; an
 // invalid input byte is skipped as one "?".
 std::string ConvertEncoding(const std::string& text, const char* from, const char* to);
+// The same without replacements: false (and `out` unspecified) when any
+// character cannot be converted.
+bool TryConvertEncoding(const std::string& text, const char* from, const char* to, std::string& out);
 
 // The system code page, as Windows had it: 936 (simplified Chinese) or 950
 // (traditional Chinese). Typed characters arrive in it, and message boxes

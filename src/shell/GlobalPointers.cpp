@@ -33,11 +33,13 @@
 #include "shell/Tqo_NewRoleForm.h"
 #include "shell/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "text/StringTables.h"
 #include "ui/TN_ChooseForm.h"
 #include "ui/TN_JPGAnim.h"
 #include "ui/TN_SGame.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/GameMasterKeys.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_GMForm.h"
@@ -125,6 +127,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Form3),
     QO_GLOBAL(GameSet),
     QO_GLOBAL(GdItemManager),
+    QO_GLOBAL(GameMasterKeys),
     QO_GLOBAL(GMForm),
     QO_GLOBAL(InfoForm),
     QO_GLOBAL(InfoForm2),
@@ -170,6 +173,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(SelectTalkerForm),
     QO_GLOBAL(SoundForm),
     QO_GLOBAL(StageCtrl),
+    QO_GLOBAL(StringTables),
     QO_GLOBAL(SysForm),
     QO_GLOBAL(TalkerPop),
     QO_GLOBAL(TalkForm),

@@ -13,6 +13,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_DragButton.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/GameMasterKeys.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/TDru_CartButton.h"
 #include "windows/TFal_store.h"
@@ -83,6 +84,7 @@ void OpenItemMall() {
 void Tqo_StageCtrl::CreateGameWindows() {
   bool primary = !Commute || !Commute->UseAlternate;
   CreateGlobal(StageLifetime(), BackHandle, "BackHandle");
+  CreateGlobal(StageLifetime(), GameMasterKeys, "GameMasterKeys");
   CreateGlobalWindow(NoteForm, "NoteForm", true);
   CreateGlobalWindow(NoteForm2, "NoteForm2", true);
   CreateGlobalWindow(ControlForm, "ControlForm", true);

@@ -4,6 +4,7 @@
 #include "media/DataFolders.h"
 #include "platform/Host.h"
 #include "shell/TForm1.h"
+#include "text/StringTables.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "world/TDayLoginItemTBManager.h"
@@ -32,5 +33,9 @@ StartupStep TForm1::LoadStartupTables() {
   NoteCreated("TDayLoginItemTBManager");
   if (!DayLoginItemTBManager->Load(DataPath("dat\\DayLoginItem.dat")))
     return StopForMissingTable(*this, "dat\\DayLoginItem.dat");
+  // Place names and master records: a missing or damaged file leaves their
+  // entries empty (logged) and start-up goes on.
+  CreateGlobal(ProgramLifetime(), StringTables, "StringTables");
+  StringTables->Load(DataPath("dat\\StringTables.dat"));
   return StartupStep::GoOn();
 }

@@ -3,8 +3,9 @@
 // shows (message boxes, captions, formatted dates) on a traditional-Chinese
 // system. Independent of the font tables of GbBig5Order.h: characters are
 // mapped between their simplified and traditional forms inside GBK, and the
-// code pages are converted through iconv (CP936, CP950). A character the
-// target code page lacks becomes "?".
+// code pages are converted through iconv (CP936, CP950). A traditional form
+// that CP950 lacks (启 maps to 啓) takes the standard BIG5 character the font
+// table gives the GB character (啟); a character with neither becomes "?".
 #include <string>
 
 class TGBBIG5Convert {

@@ -1,6 +1,8 @@
 #pragma once
 // The game master's values other units read: the ids whose jail commands
-// are logged, the remembered name and the repeat command. No panel is shown.
+// are logged, the ids that may open the panel and toggle the battle debug
+// switch, the remembered name, the last jump target and the repeat
+// command. No panel is shown.
 #include <cstdint>
 #include <string>
 
@@ -9,9 +11,16 @@ class LBW_GMForm {
  public:
   // The game masters whose jail commands are written to the jail log.
   static bool IsJailLogId(int32_t playerId);
+  // The administrator band: game masters whose F9 opens the panel.
+  static bool IsAdministratorId(int32_t playerId);
+  // The two game masters whose F9 also toggles the battle debug switch.
+  static bool IsBattleDebugId(int32_t playerId);
 
   // The name typed for the commands that ask a name.
   std::string RememberedText;
+  // The last player id confirmed for the jump command (3); Alt+T sends the
+  // jump to it again. 0: none yet.
+  int32_t JumpTarget = 0;
   // The repeat command: every RepeatInterval minutes (0 = never) the GM
   // command 15 goes to RepeatTarget while the main form's GmRepeatOn is 1.
   int32_t RepeatInterval = 0;

@@ -53,3 +53,28 @@ TEST(Encoding, TypedTextIsCutIntoCharactersOfTheSystemCodePage) {
   }
   platform::SetTextCodePage(936);
 }
+
+// The strict conversion tells a character the target lacks from a "?" of
+// the text itself.
+TEST(Encoding, StrictConversionRefusesWhatTheTargetLacks) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool converts;
+    std::string expected;
+  } cases[] = {
+      {"empty", "", true, ""},
+      {"a question mark of the text", "a?b", true, "a?b"},
+      {"a character BIG5 has", Hex("D6 D0"), true, Hex("A4 A4")},  // 中
+      {"a character BIG5 lacks", Hex("86 99"), false, ""},  // 啓
+      {"a broken pair", Hex("41 B9"), false, ""},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    EXPECT_EQ(platform::TryConvertEncoding(c.text, "CP936", "CP950", out), c.converts) << c.name;
+    if (c.converts) {
+      EXPECT_EQ(out, c.expected) << c.name;
+    }
+  }
+  EXPECT_EQ(platform::ConvertEncoding(Hex("61 86 99"), "CP936", "CP950"), "a?");
+}

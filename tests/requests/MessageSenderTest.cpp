@@ -1,6 +1,7 @@
 // The message sender's own rules: sequence numbers, the login request, the
 // byte helpers, the scene-change marker and the refusal of values that do
 // not fit their fields.
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -101,6 +102,35 @@ TEST(MessageSender, LoginRequest) {
     EXPECT_EQ(q[0].size(), 8 + c.wantAccount.size() + c.wantPassword.size() + version.size());
   }
   LauncherValues.account.clear();
+}
+
+// The server compares accounts and passwords with every byte A..Z lowered,
+// trail bytes of double-byte characters included: B5 41 goes out as B5 61.
+TEST(MessageSender, AccountsAndPasswordsCarryEveryByteLowered) {
+  SenderWorld world;
+  const std::string version = RemoveBlanksLower(platform::ExecutableVersionText());
+  const std::string text = Hex("B5 41 41");
+  struct Case {
+    const char* name;
+    std::function<void(Tqo_MsgSender&)> send;
+    std::string expected;
+  } cases[] = {
+      {"[01] login", [&](Tqo_MsgSender& s) { s.SendLogin(text, text); },
+       "[01 00] + [03 00 B5 61 61] + [03 00 B5 61 61] + str \"" + version + "\""},
+      {"[14] password change", [&](Tqo_MsgSender& s) { s.SendChangePassword(text, text, text); },
+       "[14] + [03 00 B5 61 61] + [03 00 B5 61 61] + [03 00 B5 61 61]"},
+      {"[58] second password", [&](Tqo_MsgSender& s) { s.SendSecondPassword(text, text); },
+       "[58] + [03 00 B5 61 61] + [03 00 B5 61 61]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.send(world.Sender());
+    std::vector<std::string> q = world.TakeQueued();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(ToHex(q[0]), ToHex(SenderWorld::Expected(c.expected)[0]));
+  }
+  // The caller's text is left as it was.
+  EXPECT_EQ(ToHex(text), "B5 41 41");
 }
 
 TEST(MessageSender, ByteHelpers) {

@@ -189,19 +189,21 @@ TEST(LoginWindow, LengthLimitsCountBytes) {
   }
 }
 
-TEST(LoginWindow, TheStageControllerGetsUpperCaseTextsAndDoubleByteCharactersWhole) {
+TEST(LoginWindow, TheStageControllerGetsUpperCaseTextsAndTheWireEveryByteLowered) {
   struct Case {
     std::string account, password, account_sent, password_sent, account_wire, password_wire;
   } cases[] = {
       {"player", "secret1", "PLAYER", "SECRET1", "player", "secret1"},
       {"MiXeD", "pAsS5", "MIXED", "PASS5", "mixed", "pass5"},
       // Double-byte characters whose trail bytes are ASCII letters (a..z and
-      // A..Z) stay as they are, on the way up and on the way down; the
-      // letters around them change.
+      // A..Z) stay as they are on the way up, and in the editor; the login
+      // request lowers every byte A..Z, as the server compares them.
       {"\x81\x61\x81\x7A" "ab", "\x8F\x6Dxyz", "\x81\x61\x81\x7A" "AB", "\x8F\x6DXYZ",
        "\x81\x61\x81\x7A" "ab", "\x8F\x6Dxyz"},
       {"\x81\x41\xFE\x5A" "cd", "\xA4\x61" "abc", "\x81\x41\xFE\x5A" "CD", "\xA4\x61" "ABC",
-       "\x81\x41\xFE\x5A" "cd", "\xA4\x61" "abc"},
+       "\x81\x61\xFE\x7A" "cd", "\xA4\x61" "abc"},
+      {"\xB5\x41\x41" "b", "\xB5\x41" "pass", "\xB5\x41\x41" "B", "\xB5\x41" "PASS",
+       "\xB5\x61\x61" "b", "\xB5\x61" "pass"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.account_sent);
@@ -214,11 +216,13 @@ TEST(LoginWindow, TheStageControllerGetsUpperCaseTextsAndDoubleByteCharactersWho
     EXPECT_EQ(s.w.Stage().ServerHost, "127.0.0.1");
     EXPECT_EQ(s.w.Stage().ServerPort, s.server.Port());
     EXPECT_EQ(Cursor->Kind, Tqo_LoginForm::kWaitCursorKind);
-    // The login request carries both in lower case.
+    // The login request carries both in lower case; the editor still shows
+    // the account as typed.
     ASSERT_TRUE(s.Requests(1));
     const std::string& login = s.server.Requests[0].request;
     EXPECT_NE(login.find(Str16(c.account_wire) + Str16(c.password_wire)), std::string::npos)
         << testing_support::ToHex(login);
+    EXPECT_EQ(LoginForm->AccountEditor->Text, c.account);
   }
 }
 

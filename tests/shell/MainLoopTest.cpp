@@ -1,15 +1,17 @@
 // The main form after a successful start-up, stepped tick by tick: the game
 // clock, the keep-alive, the server clock, the GM repeat, the surface
-// objects across focus changes, input forwarding, battle pacing, display
-// changes and shut-down.
+// objects across focus changes, input forwarding, the game master's keys,
+// battle pacing, display changes and shut-down.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "battle/TVH.h"
 #include "core/Lifetime.h"
+#include "battle/TVH_Fight.h"
 #include "battle/TVH_Menu.h"
 #include "media/DataFolders.h"
 #include "media/DragIcon.h"
@@ -37,6 +39,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_GMForm.h"
 #include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Role.h"
 
 using platform::EventType;
@@ -189,6 +192,157 @@ TEST_F(StartedClient, TheGmRepeatCommandLeavesOncePerIntervalForAGameMaster) {
   EXPECT_EQ(gmRequests(), 1);
   Step(20);
   EXPECT_EQ(gmRequests(), 2);
+}
+
+// The game master's keys of the game stage, pressed as a player presses
+// them.
+struct GameMasterClient : StartedClient {
+  GameMasterClient() {
+    EnterGame(kGameMaster);
+    Role->RoleId = kGameMaster;
+    Role->GmFlag = 1;
+  }
+  void Key(uint16_t key, uint8_t shift = 0) {
+    platform::headless().PushKey(key, shift);
+    Step();
+  }
+  // The queued requests of one opcode, in hexadecimal; the queues are
+  // emptied.
+  std::vector<std::string> Take(uint8_t opcode) {
+    std::vector<std::string> out;
+    for (const std::string& r : Queued())
+      if (!r.empty() && static_cast<uint8_t>(r[0]) == opcode) out.push_back(testing_support::ToHex(r));
+    Commute->PriorityQueue.clear();
+    Commute->NormalQueue.clear();
+    return out;
+  }
+
+  static constexpr int32_t kGameMaster = 101;  // in the administrator band, one of the two battle debug ids
+  static constexpr uint16_t kF9 = 120;
+};
+
+TEST_F(GameMasterClient, F9OpensThePanelStopsTheRepeatAndTogglesTheBattleDebugSwitch) {
+  struct Case {
+    const char* name;
+    int32_t id;
+    uint8_t gmFlag;
+    bool panel;
+    uint8_t debugAfterTwo[2];  // BattleDebugSwitch after the first and the second press
+  } cases[] = {
+      {"a battle debug id", 101, 1, true, {1, 0}},
+      {"the other battle debug id", 102, 1, true, {1, 0}},
+      {"another administrator", 50, 1, true, {0, 0}},
+      {"a game master outside the administrator band", 5000, 1, false, {0, 0}},
+      {"no game master", 101, 0, false, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreeGlobal(&GMForm);
+    Role->RoleId = c.id;
+    Role->GmFlag = c.gmFlag;
+    Form1->BattleDebugSwitch = 0;
+    Form1->GmRepeatOn = 1;
+    Key(kF9);
+    EXPECT_EQ(GMForm != nullptr, c.panel);
+    EXPECT_EQ(Form1->GmRepeatOn, c.panel ? 0 : 1);
+    EXPECT_EQ(Form1->BattleDebugSwitch, c.debugAfterTwo[0]);
+    // The second press keeps the panel (with what it remembers).
+    if (GMForm) GMForm->RememberedText = "bob";
+    Key(kF9);
+    EXPECT_EQ(Form1->BattleDebugSwitch, c.debugAfterTwo[1]);
+    if (c.panel) {
+      EXPECT_EQ(GMForm->RememberedText, "bob");
+    }
+  }
+  // With Ctrl or Alt held F9 is no GM key.
+  FreeGlobal(&GMForm);
+  Role->RoleId = 101;
+  Role->GmFlag = 1;
+  Key(kF9, platform::ssCtrl);
+  Key(kF9, platform::ssAlt);
+  EXPECT_EQ(GMForm, nullptr);
+  EXPECT_EQ(Form1->BattleDebugSwitch, 0);
+}
+
+TEST_F(GameMasterClient, AltZSendsTheLastCommandAgainInItsLayout) {
+  Take(0x73);
+  Key('Z', platform::ssAlt);
+  EXPECT_TRUE(Take(0x73).empty());  // nothing sent yet: nothing to repeat
+
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+    std::string again;  // empty: the same bytes as the first request
+  } cases[] = {
+      {"give item", [] { MsgSender->SendGmGiveItem(5001, 12, 40001, 5); }, ""},
+      {"lock with minutes", [] { MsgSender->SendGmItemCommand(5001, 5, 60); }, ""},
+      {"organisation text", [] { MsgSender->SendGmTextCommand(5001, 13, "org"); }, ""},
+      {"command with the remembered name", [] { MsgSender->SendGmCommand(5001, 8); }, ""},
+      // The jail goes out as a command with a value, its days in the first
+      // byte where the jail request has them.
+      {"jail", [] { MsgSender->SendGmJail(5001, 10, 7); }, "73 89 13 00 00 0A 07 00 01"},
+  };
+  CreateGlobal(StageLifetime(), GMForm, "GMForm");
+  GMForm->RememberedText = "bob";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.send();
+    const std::vector<std::string> first = Take(0x73);
+    ASSERT_EQ(first.size(), 1u);
+    GMForm->RememberedText = "other";  // the record, not the panel, is sent again
+    Key('Z', platform::ssAlt);
+    EXPECT_EQ(Take(0x73), std::vector<std::string>{c.again.empty() ? first[0] : c.again});
+    GMForm->RememberedText = "bob";
+  }
+  // Z without Alt is no key of the game master.
+  Key('Z');
+  EXPECT_TRUE(Take(0x73).empty());
+}
+
+TEST_F(GameMasterClient, AltTSendsTheJumpToThePanelsLastJumpTargetAgain) {
+  Take(0x73);
+  Key('T', platform::ssAlt);  // no panel yet
+  CreateGlobal(StageLifetime(), GMForm, "GMForm");
+  Key('T', platform::ssAlt);  // no jump confirmed yet
+  EXPECT_TRUE(Take(0x73).empty());
+  GMForm->JumpTarget = 77;
+  Key('T', platform::ssAlt);
+  EXPECT_EQ(Take(0x73), std::vector<std::string>{"73 4D 00 00 00 03"});
+  Role->GmFlag = 0;
+  Key('T', platform::ssAlt);
+  EXPECT_TRUE(Take(0x73).empty());
+}
+
+TEST_F(GameMasterClient, HomeSendsTheHeadquartersSceneThatTheHashPromptSets) {
+  Take(0x95);
+  // The defaults: scene 9602, 300 seconds.
+  Key(36);
+  EXPECT_EQ(Take(0x95), std::vector<std::string>{"95 02 2C 01"});
+  // "#" (key code 35, the End key's) asks for scene-seconds.
+  ASSERT_NE(TextInputForm, nullptr);
+  Key('#');
+  EXPECT_EQ(TextInputForm->Question, "总坛场景-秒数");
+  TextInputForm->Answer(true, "9605-120");
+  EXPECT_EQ(MenuHandler->HqSceneNumber, 9605);
+  EXPECT_EQ(MenuHandler->HqSceneSeconds, 120);
+  Key(36);
+  EXPECT_EQ(Take(0x95), std::vector<std::string>{"95 05 78 00"});
+  // A cancelled prompt changes nothing.
+  Key('#');
+  TextInputForm->Answer(false, "9601-5");
+  EXPECT_EQ(MenuHandler->HqSceneNumber, 9605);
+
+  // Not in a battle, and not for a player who is no game master.
+  CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  Key(36);
+  EXPECT_TRUE(Take(0x95).empty());
+  FreeGlobal(&VH_Fight);
+  Role->GmFlag = 0;
+  TextInputForm->Question.clear();
+  Key(36);
+  Key('#');
+  EXPECT_TRUE(Take(0x95).empty());
+  EXPECT_EQ(TextInputForm->Question, "");
 }
 
 TEST_F(StartedClient, ALostFocusFreesTheSurfaceObjectsAndTheNextTickMakesThemAgain) {

@@ -43,7 +43,7 @@ TEST(SmallHelpers, CaseChangesLeaveDoubleByteCharactersWhole) {
       const std::string character{static_cast<char>(lead), static_cast<char>(trail)};
       SCOPED_TRACE(testing_support::ToHex(character));
       EXPECT_EQ(UpperCaseAscii("a" + character + "b"), "A" + character + "B");
-      EXPECT_EQ(RemoveBlanksLower("A" + character + "B"), "a" + character + "b");
+      EXPECT_EQ(RemoveBlanksLowerText("A" + character + "B"), "a" + character + "b");
     }
   EXPECT_EQ(UpperCaseAscii("ab\x81"), "AB\x81");  // a lone lead byte at the end
 }

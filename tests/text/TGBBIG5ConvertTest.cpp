@@ -34,3 +34,17 @@ TEST(TGBBIG5Convert, CharactersTheOtherCodePageLacksBecomeQuestionMarks) {
   // A traditional character GB keeps from the GBK extension.
   EXPECT_EQ(ToHex(TGBBIG5Convert::Big5ToGb(Hex("B0 EA"))), ToHex("国"));
 }
+
+TEST(TGBBIG5Convert, TraditionalFormsBig5LacksTakeTheFontTablesStandardVariant) {
+  struct Case {
+    const char* name;
+    std::string gb;
+    std::string big5;
+  } cases[] = {
+      {"启动: 啓 is not in BIG5, the font table gives 啟", "启动", Hex("B1 D2 B0 CA")},
+      {"钩: 鈎 is not in BIG5, the font table gives 鉤", "钩", Hex("B9 5F")},
+      {"among text that converts", "a启b", Hex("61 B1 D2 62")},
+      {"the start-up message", "无法单独启动客户端", Hex("B5 4C AA 6B B3 E6 BF 57 B1 D2 B0 CA AB C8 A4 E1 BA DD")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToHex(TGBBIG5Convert::GbToBig5(c.gb)), ToHex(c.big5)) << c.name;
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <string>
@@ -57,4 +58,34 @@ TEST(FontBuild, RendersBothCharacterSetsFromASystemFont) {
   const std::string traditionalGuo = Bits(1, guo);
   EXPECT_GT(Dots(traditionalGuo), Dots(simplifiedGuo));  // 國 has more strokes than 国
   EXPECT_EQ(Bits(3, ren), simplifiedRen);
+}
+
+// Wide Latin letters are scaled into their cell: every letter of the login
+// editors' test text keeps a blank column to its right (so neighbours never
+// touch), is not cut on its left, and keeps most of the cell's width.
+TEST(FontBuild, WideLatinLettersFitTheirCells) {
+  if (!platform::FileExists(kSystemFont)) GTEST_SKIP() << kSystemFont << " is not installed";
+  testing_support::TempDir dir;
+  const std::string command = std::string("\"") + QO_FONTBUILD_PATH + "\" \"" + kSystemFont + "\" \"" + dir.Path() +
+                              "\" > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_TRUE(LoadChineseFonts(dir.File("font/ChsSmall.fnt"), dir.File("font/ChsLarge.fnt")));
+  struct Cell {
+    int kind, width, height, bytesPerRow;
+  } cells[] = {{2, 8, 15, 1}, {4, 12, 24, 2}};
+  for (const Cell& cell : cells)
+    for (char letter : std::string("QOGDMWqo")) {
+      SCOPED_TRACE(std::string(1, letter) + " in kind " + std::to_string(cell.kind));
+      const std::string bits = Bits(cell.kind, static_cast<unsigned char>(letter));
+      int first = cell.width, last = -1;
+      for (int y = 0; y < cell.height; ++y)
+        for (int x = 0; x < cell.width; ++x)
+          if (static_cast<uint8_t>(bits[static_cast<size_t>(y * cell.bytesPerRow + x / 8)]) & (0x80 >> (x % 8))) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+          }
+      ASSERT_GE(last, 0);
+      EXPECT_LT(last, cell.width - 1);               // the last column stays blank
+      EXPECT_GE(last - first + 1, cell.width / 2);   // not squeezed away
+    }
 }

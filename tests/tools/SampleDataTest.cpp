@@ -35,6 +35,7 @@
 #include "testkit/SampleFonts.h"
 #include "testkit/TestGameServer.h"
 #include "text/GbBig5Order.h"
+#include "text/StringTables.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_MessageForm.h"
 #include "world/ItemTable.h"
@@ -219,6 +220,13 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   EXPECT_NE(NpcIndexOf(12), 0);
   ASSERT_NE(DirtyWords, nullptr);
   EXPECT_TRUE(DirtyWords->HasDirtyWord(std::string("大") + testkit::kSampleBadWord));
+  // The string tables, with the game's given entries at their places.
+  EXPECT_EQ(SceneName(0), "高昌");
+  EXPECT_EQ(SceneName(kSceneNameCount - 1), "五毒城寨");
+  EXPECT_EQ(SceneName(kSceneNameCount), "");
+  EXPECT_EQ(RegionName(3), "绝情谷");
+  EXPECT_EQ(PlaceLabelName(1), "扬州码头");
+  EXPECT_FALSE(RovNpcMartial(kRovNpcMartialCount - 1).Name.empty());
 
   ASSERT_NE(CachePicDB, nullptr);
   Tqo_MrgFile menu("pic\\menu.mrg");
@@ -331,6 +339,26 @@ TEST_F(SampleDataClient, ATakenNameIsRefusedAndAnotherOneIsCreated) {
   ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; }));
   EXPECT_EQ(accounts.Accounts["maker"].character, "Taken2");
   EXPECT_EQ(server.MapNumber, 1305);
+}
+
+// The README's login: "player" with "secret1" enters the world of the test
+// server at once, and nothing of it goes to the error log (every file whose
+// checksum the login reports is in the sample data).
+TEST_F(SampleDataClient, TheReadmesLoginEntersTheWorldWithAnEmptyErrorLog) {
+  ASSERT_FALSE(step.stop);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  ToLoginStage();
+  LogIn("player", "secret1");
+  ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; })) << Trace();
+  // The checksum sets go out after the world entry.
+  ASSERT_TRUE(StepUntil([this] {
+    size_t sets = 0;
+    for (const auto& r : server.Requests) sets += r.Opcode() == 0x74;
+    return sets >= 2;
+  })) << Trace();
+  for (int i = 0; i < 50; ++i) Step();
+  EXPECT_EQ(ErrorLogText(work.Path()), "");
+  EXPECT_TRUE(server.Faults.empty());
 }
 
 TEST_F(SampleDataClient, TheScriptedWorldsPlayersSectsAndGuildsArriveAfterTheWorldEntry) {

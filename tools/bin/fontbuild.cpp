@@ -29,11 +29,30 @@ int main(int argc, char** argv) {
   std::string set = "both";
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--face" && i + 1 < argc) request.faceIndex = std::strtol(argv[++i], nullptr, 10);
-    else if (arg == "--set" && i + 1 < argc) set = argv[++i];
-    else return Usage();
+    if ((arg == "--face" || arg == "--set") && i + 1 >= argc) {
+      std::fprintf(stderr, "fontbuild: %s needs a value\n", arg.c_str());
+      return Usage();
+    }
+    if (arg == "--face") {
+      const std::string value = argv[++i];
+      char* end = nullptr;
+      request.faceIndex = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || request.faceIndex < 0) {
+        std::fprintf(stderr, "fontbuild: --face needs the number of a face in the font file (0, 1, ...), not \"%s\"\n",
+                     value.c_str());
+        return Usage();
+      }
+    } else if (arg == "--set") {
+      set = argv[++i];
+    } else {
+      std::fprintf(stderr, "fontbuild: unknown argument \"%s\"\n", arg.c_str());
+      return Usage();
+    }
   }
-  if (set != "simplified" && set != "traditional" && set != "both") return Usage();
+  if (set != "simplified" && set != "traditional" && set != "both") {
+    std::fprintf(stderr, "fontbuild: --set takes simplified, traditional or both, not \"%s\"\n", set.c_str());
+    return Usage();
+  }
   request.simplified = set != "traditional";
   request.traditional = set != "simplified";
   std::string error;
@@ -41,6 +60,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fontbuild: %s\n", error.c_str());
     return 1;
   }
-  std::printf("wrote the %s font files under %s\n", set.c_str(), request.dataFolder.c_str());
+  const char* which = set == "both" ? "simplified and traditional" : set.c_str();
+  std::printf("fontbuild: wrote the %s font files under %s\n", which, request.dataFolder.c_str());
   return 0;
 }

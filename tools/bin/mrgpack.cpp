@@ -30,7 +30,7 @@ int List(const std::string& path) {
   }
   Tqo_MrgFile archive(full);
   if (!archive.IsOpen()) {
-    std::fprintf(stderr, "mrgpack: %s is missing or damaged\n", path.c_str());
+    std::fprintf(stderr, "mrgpack: %s is no archive or a damaged one\n", path.c_str());
     return 1;
   }
   for (int32_t i = 0; i < archive.Count(); ++i)
@@ -44,6 +44,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 2 && args[0] == "-l") return List(args[1]);
   if (args.size() < 2) return Usage();
+  if (args[0].empty() || args[0][0] == '-') {
+    std::fprintf(stderr, "mrgpack: the first argument must be the archive to write (or -l ARCHIVE alone), not \"%s\"\n",
+                 args[0].c_str());
+    return Usage();
+  }
 
   testkit::MrgWriter writer;
   bool pack = false;
@@ -61,15 +66,25 @@ int main(int argc, char** argv) {
       name = file.substr(slash == std::string::npos ? 0 : slash + 1);
       if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
     }
+    if (file.empty()) {
+      std::fprintf(stderr, "mrgpack: no file after \"%s=\"\n", name.c_str());
+      return 1;
+    }
     std::string data;
     if (!platform::ReadWholeFile(file, data)) {
-      std::fprintf(stderr, "mrgpack: cannot read %s\n", file.c_str());
+      std::fprintf(stderr, "mrgpack: cannot read %s (%s)\n", file.c_str(),
+                   platform::FileExists(file) || platform::DirectoryExists(file) ? "not a readable file"
+                                                                                 : "no such file");
       return 1;
     }
     if (!writer.Add(name, pack ? testkit::LzssPack(data) : data)) {
       std::fprintf(stderr, "mrgpack: bad or repeated entry name \"%s\"\n", name.c_str());
       return 1;
     }
+  }
+  if (writer.Count() == 0) {
+    std::fprintf(stderr, "mrgpack: no files to store in %s\n", args[0].c_str());
+    return Usage();
   }
   if (!writer.Write(args[0])) {
     std::fprintf(stderr, "mrgpack: cannot write %s\n", args[0].c_str());

@@ -1,7 +1,8 @@
 // A loopback game server for trying the client by hand: it accepts the
 // client on 127.0.0.1, plays the scripted accounts (testkit/AccountScript.h)
 // and prints every request it reads (the bodies of the requests that carry
-// passwords are left out).
+// passwords are left out) and every client that connects or leaves. A bad
+// argument is an error (exit code 2).
 //
 //   testgameserver [--port N] [--seed HEX] [--name TEXT]
 //
@@ -9,6 +10,7 @@
 // by --name) and enters the world at once; any other account is new: it
 // sets its passwords and creates a character first. A wrong password for a
 // known account is refused.
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,23 @@ int Usage() {
   return 2;
 }
 
+int BadValue(const char* option, const char* wanted, const std::string& value) {
+  std::fprintf(stderr, "testgameserver: %s needs %s, not \"%s\"\n", option, wanted, value.c_str());
+  return Usage();
+}
+
+// The whole text as a number of `base` within [0, max] (hexadecimal with
+// or without "0x").
+bool ParseNumber(std::string text, int base, unsigned long max, unsigned long& value) {
+  if (base == 16 && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.erase(0, 2);
+  if (text.empty() || text.size() > 16) return false;
+  for (char c : text)
+    if (!(base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c))))
+      return false;
+  value = std::strtoul(text.c_str(), nullptr, base);
+  return value <= max;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,12 +74,25 @@ int main(int argc, char** argv) {
   int port = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (i + 1 >= argc) return Usage();
+    if (a != "--port" && a != "--seed" && a != "--name") {
+      std::fprintf(stderr, "testgameserver: unknown argument \"%s\"\n", a.c_str());
+      return Usage();
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "testgameserver: %s needs a value\n", a.c_str());
+      return Usage();
+    }
     std::string v = argv[++i];
-    if (a == "--port") port = std::atoi(v.c_str());
-    else if (a == "--seed") accounts.Seed = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 16));
-    else if (a == "--name") characterName = v;
-    else return Usage();
+    unsigned long number = 0;
+    if (a == "--port") {
+      if (!ParseNumber(v, 10, 65535, number)) return BadValue("--port", "a port number from 0 to 65535", v);
+      port = static_cast<int>(number);
+    } else if (a == "--seed") {
+      if (!ParseNumber(v, 16, 0xFFFFFFFFul, number)) return BadValue("--seed", "a hexadecimal number of 32 bits", v);
+      accounts.Seed = static_cast<uint32_t>(number);
+    } else {
+      characterName = v;
+    }
   }
   accounts.Accounts["player"] = {"secret1", characterName};
   accounts.ReservedNames = {"gm", "admin"};
@@ -74,12 +106,16 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   size_t shownRequests = 0, shownFaults = 0;
-  int connections = 0;
+  int connections = 0, disconnections = 0;
   while (!gStop) {
     platform::PollSockets(50);
-    if (server.Connections != connections) {
-      connections = server.Connections;
-      std::printf("client connected (%d)\n", connections);
+    // In the order they happened: a client that left is reported before
+    // the next one connects.
+    while (connections < server.Connections || disconnections < server.Disconnections) {
+      if (disconnections < connections && disconnections < server.Disconnections)
+        std::printf("client disconnected (%d)\n", ++disconnections);
+      else
+        std::printf("client connected (%d)\n", ++connections);
     }
     for (; shownRequests < server.Requests.size(); ++shownRequests) {
       const testkit::ClientRequest& r = server.Requests[shownRequests];

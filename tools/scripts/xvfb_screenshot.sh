@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the client through the README's run command (scripts/run-client:
-# sample data, loopback test server) in a virtual X display: checks that its
-# window is 800 x 600, takes a screenshot of the display, closes the client
-# (SIGTERM reaches it as the window's close) and reports how many ticks a
-# second its main loop ran, from the line the client logs at shut-down.
+# sample data, loopback test server), first without a display (it must stop
+# with its message and a non-zero exit code), then in a virtual X display:
+# checks that its window is 800 x 600, takes a screenshot of the display,
+# closes the client (SIGTERM reaches it as the window's close) and reports
+# how many ticks a second its main loop ran, from the line the client logs
+# at shut-down.
 #
 #   tools/scripts/xvfb_screenshot.sh [SCREENSHOT.png] [SECONDS] [ACCOUNT]
 #
@@ -19,6 +21,18 @@ shot=${1:-build/client-xvfb.png}
 seconds=${2:-5}
 account=${3:-}
 scripts/install-deps xvfb imagemagick x11-utils xdotool
+
+# Without a display the client must say why and stop with a non-zero code
+# instead of running unseen (this first run also builds everything).
+nodisplay=build/client-nodisplay.log
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy scripts/run-client > "$nodisplay" 2>&1 || status=$?
+if [ "$status" = 0 ] || ! grep -q "The game window cannot be opened" "$nodisplay"; then
+  echo "without a display the client did not stop with its message (exit code $status):"
+  tail -n 20 "$nodisplay"
+  exit 1
+fi
+echo "without a display: exit code $status, \"$(grep -m 1 "The game window cannot be opened" "$nodisplay")\""
 
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1024x768x16 -nolisten tcp > build/xvfb.log 2>&1 &

@@ -112,6 +112,32 @@ std::string StageBackground() { return Jpeg(Landscape(&DuskSky)); }
 // The bad-word list: scrambled lines.
 std::string BadWordList() { return ScrambleText(kSampleBadWord) + "\r\n"; }
 
+// The battle's random table: 256 rows of 256 bytes from a fixed seed.
+std::string RandomTable() {
+  std::string table(65536, '\0');
+  uint32_t x = 0x51564F4C;
+  for (char& c : table) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = static_cast<char>(x >> 24);
+  }
+  return table;
+}
+
+// The checksummed files the start-up tables do not already write: the
+// login reports the checksum of each (docs/formats.md, "Sample data"), so
+// each must be there for a login without error-log lines. The archives hold
+// no entries; the tables no records.
+bool WriteChecksummedFiles(const std::string& data, std::string& error) {
+  for (const char* archive : {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg", "pic\\EvtMrg3.Mrg", "pic\\NpcMrg3.Mrg",
+                              "rol\\beh.mrg", "rol\\Lim.mrg", "rol\\Rol.mrg", "rol\\Sce.mrg", "rol\\Tlk.mrg"})
+    if (!WriteFile(Under(data, archive), MrgWriter().Build(), error)) return false;
+  for (const char* table : {"Dat\\Cmpnent.Dat", "Dat\\Item4.Dat", "Dat\\PlugIn_MoveMap.dat"})
+    if (!WriteFile(Under(data, table), "", error)) return false;
+  return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
+}
+
 }  // namespace
 
 bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
@@ -155,7 +181,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   // so start-up finds them.
   if (!WriteFile(Under(data, "dat\\FontAr.dat"), "", error) ||
       !WriteFile(Under(data, "dat\\FontAr_BIG5.dat"), "", error) ||
-      !WriteFile(Under(data, "Dat\\DirtyWord.Dat"), BadWordList(), error))
+      !WriteFile(Under(data, "Dat\\DirtyWord.Dat"), BadWordList(), error) || !WriteChecksummedFiles(data, error))
     return false;
   // The remembered-login file is emptied at every login into this folder.
   if (!platform::CreateDirectories(Under(data, "prlfile"))) {

@@ -3,12 +3,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "media/Tqo_Chinese.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "testkit/FontWriter.h"
 #include "text/GbBig5Order.h"
 
@@ -83,25 +85,54 @@ class Renderer {
     baseline_ = static_cast<int>(height * ascender / (ascender + descender) + 0.5);
   }
 
-  // Draws character `c` into glyph `number` of `kind`, centred across the
-  // cell and on the font's baseline; a character the font lacks stays blank.
+  // Draws character `c` into glyph `number` of `kind` on the font's
+  // baseline, centred across the cell, with the cell's last column left
+  // blank so neighbouring glyphs never touch. A glyph wider than that (M
+  // and W of a Latin font in the narrow single-byte cells) is narrowed to
+  // fit instead of being cut. A character the font lacks stays blank.
   void Render(BitmapFontWriter& font, GlyphKind kind, int number, char32_t c) {
     if (!c || FT_Get_Char_Index(face_, c) == 0) return;
-    if (FT_Load_Char(face_, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return;
+    const int room = GlyphWidth(kind) - 1;
+    if (!Load(c, 1.0)) return;
+    // Narrower until it fits (the rasteriser may round a pixel up).
+    for (double scale = 1.0; static_cast<int>(face_->glyph->bitmap.width) > room && scale > 0.3;) {
+      scale *= 0.97 * room / face_->glyph->bitmap.width;
+      if (!Load(c, scale)) return;
+    }
     const FT_GlyphSlot slot = face_->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return;
+    const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+    if (!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
+    const int width = static_cast<int>(bitmap.width);
     const int advance = static_cast<int>(slot->advance.x >> 6);
-    const int left = slot->bitmap_left + (GlyphWidth(kind) - advance) / 2;
+    const int centred = slot->bitmap_left + (GlyphWidth(kind) - advance) / 2;
+    const int left = std::clamp(centred, 0, std::max(0, room - width));
     const int top = baseline_ - slot->bitmap_top;
     for (unsigned y = 0; y < bitmap.rows; ++y) {
       const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
       for (unsigned x = 0; x < bitmap.width; ++x)
-        if (row[x / 8] & (0x80 >> (x % 8))) font.SetDot(kind, number, left + static_cast<int>(x), top + static_cast<int>(y));
+        if (mono ? (row[x / 8] & (0x80 >> (x % 8))) != 0 : row[x] >= kGreyDot)
+          font.SetDot(kind, number, left + static_cast<int>(x), top + static_cast<int>(y));
     }
   }
 
  private:
+  // Grey levels from this one become dots.
+  static constexpr unsigned char kGreyDot = 88;
+
+  // Renders `c`, its width scaled by `scale`: at full width as a hinted
+  // one-bit bitmap; narrowed in grey levels (thresholded when drawn), which
+  // keep the strokes of a squeezed letter even.
+  bool Load(char32_t c, double scale) {
+    FT_Matrix narrow{static_cast<FT_Fixed>(scale * 0x10000), 0, 0, 0x10000};
+    const bool narrowed = scale < 1.0;
+    FT_Set_Transform(face_, narrowed ? &narrow : nullptr, nullptr);
+    const FT_Int32 target = narrowed ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+    const bool loaded = FT_Load_Char(face_, c, FT_LOAD_RENDER | target) == 0;
+    FT_Set_Transform(face_, nullptr, nullptr);
+    return loaded;
+  }
+
   FT_Face face_;
   int baseline_ = 0;
 };
@@ -126,7 +157,7 @@ bool BuildSet(FT_Face face, const CharacterMap& map, bool simplified, const std:
   const std::string small = UnderFolder(folder, SmallFontFile(type));
   const std::string large = UnderFolder(folder, LargeFontFile(type));
   if (font.Write(small, large)) return true;
-  error = "cannot write " + small + " or " + large;
+  error = "cannot write " + small + " and " + large + " (can the folder be written?)";
   return false;
 }
 
@@ -135,12 +166,20 @@ bool BuildSet(FT_Face face, const CharacterMap& map, bool simplified, const std:
 bool BuildBitmapFonts(const FontBuildRequest& request, std::string& error) {
   FT_Library library;
   if (FT_Init_FreeType(&library) != 0) {
-    error = "FreeType does not start";
+    error = "the FreeType library cannot be started";
     return false;
   }
   FT_Face face;
+  if (!platform::FileExists(request.fontPath)) {
+    error = "the font file " + request.fontPath + " does not exist";
+    FT_Done_FreeType(library);
+    return false;
+  }
   if (FT_New_Face(library, request.fontPath.c_str(), request.faceIndex, &face) != 0) {
-    error = "cannot open face " + std::to_string(request.faceIndex) + " of " + request.fontPath;
+    error = request.faceIndex == 0
+                ? "cannot read " + request.fontPath + " as a TrueType or OpenType font"
+                : "cannot read font number " + std::to_string(request.faceIndex) + " of " + request.fontPath +
+                      " (is it a TrueType or OpenType font holding that many?)";
     FT_Done_FreeType(library);
     return false;
   }

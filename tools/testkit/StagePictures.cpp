@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -36,12 +38,29 @@ class Builder {
     if (label_) label_(p, x, y, text, colour);
   }
 
-  // A window: panel, light frame, transparent corners.
-  UiPicture Window(const std::string& name, int32_t w, int32_t h, uint16_t colour = kPanel) const {
+  // A window: panel, a frame two pixels inside its edge and, when given, an
+  // outline on the edge itself. Each corner is cut along the diagonal
+  // (transparent outside it); frame and outline follow the cut, so both
+  // run round the window without a gap.
+  UiPicture Window(const std::string& name, int32_t w, int32_t h, uint16_t colour = kPanel,
+                   uint16_t frame = kPanelLight, std::optional<uint16_t> outline = std::nullopt) const {
     UiPicture p(name, w, h, colour);
-    p.Frame(2, 2, w - 4, h - 4, kPanelLight);
-    for (int32_t cx : {0, w - kCorner})
-      for (int32_t cy : {0, h - kCorner}) p.Fill(cx, cy, kCorner, kCorner, 0);
+    p.Frame(2, 2, w - 4, h - 4, frame);
+    if (outline) p.Frame(0, 0, w, h, *outline);
+    constexpr int32_t box = kCorner + 2;
+    for (int32_t i = 0; i < box; ++i)
+      for (int32_t j = 0; j < box; ++j) {
+        // i and j count from the corner along the two edges.
+        const int32_t d = i + j;
+        uint16_t pixel;
+        if (d < kCorner) pixel = 0;
+        else if (d < box) pixel = outline && (d == kCorner || i == 0 || j == 0) ? *outline : colour;
+        else if (d == box && i >= 2 && j >= 2) pixel = frame;
+        else continue;
+        for (const auto& [x, y] : {std::pair{i, j}, std::pair{w - 1 - i, j}, std::pair{i, h - 1 - j},
+                                  std::pair{w - 1 - i, h - 1 - j}})
+          p.Fill(x, y, 1, 1, pixel);
+      }
     return p;
   }
 
@@ -241,7 +260,9 @@ std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
   UiPicture days("new012", 130, 150, kParchment);
   days.Frame(0, 0, 130, 150, kInk);
   out.push_back(days);
-  out.push_back(b.Window("add004", 196, 144));
+  // The message box: dark text (the client draws it in near-black) on
+  // parchment, well apart from the brown windows it opens over.
+  out.push_back(b.Window("add004", 196, 144, kParchment, kInk, kInk));
   out.push_back(b.Strip("yes001", 48, 20, "确定"));
   return out;
 }

@@ -7,7 +7,11 @@
 // sample-data tool labels them with the bitmap font first.
 //
 // Shapes tests rely on:
-// - Windows: opaque, except a transparent 6 x 6 square in each corner.
+// - Windows: opaque, except a transparent triangle at each corner (the
+//   pixels whose distances from the corner along the two edges add up to
+//   less than 6); their frame, two pixels inside the edge, runs round the
+//   cut corners without a gap. The message box ("add004") is parchment
+//   with dark frames, for dark text.
 // - Error pictures (400 x 110): transparent 10-pixel margin all round.
 // - Button strips: three frames side by side (normal, pressed, disabled),
 //   opaque; the plus and minus strips ("new005", "new006", 15 x 15 frames)

@@ -28,8 +28,8 @@ class TestGameServer::Listener : public platform::ServerListener, public platfor
     owner_.Accept(std::move(client));
   }
   void OnSocketRead(platform::TcpSocket&) override { owner_.Read(); }
-  void OnSocketDisconnect(platform::TcpSocket&) override {}
-  void OnSocketError(platform::TcpSocket&, int) override {}
+  void OnSocketDisconnect(platform::TcpSocket& socket) override { owner_.ClientGone(&socket); }
+  void OnSocketError(platform::TcpSocket& socket, int) override { owner_.ClientGone(&socket); }
 
  private:
   TestGameServer& owner_;
@@ -52,6 +52,7 @@ int TestGameServer::Start(int port, const std::string& address) {
 }
 
 void TestGameServer::Stop() {
+  if (impl_->client) ClientGone(impl_->client.get());
   impl_->client.reset();
   impl_->server.Close();
   port_ = -1;
@@ -59,9 +60,22 @@ void TestGameServer::Stop() {
 
 bool TestGameServer::HasClient() const { return impl_->client && impl_->client->Connected(); }
 
-void TestGameServer::DropClient() { impl_->client.reset(); }
+void TestGameServer::DropClient() {
+  if (impl_->client) ClientGone(impl_->client.get());
+  impl_->client.reset();
+}
+
+// Once per connection, whichever way it ends.
+void TestGameServer::ClientGone(const platform::TcpSocket* client) {
+  if (client != impl_->client.get() || clientGoneCounted_) return;
+  clientGoneCounted_ = true;
+  ++Disconnections;
+}
 
 void TestGameServer::Accept(std::unique_ptr<platform::TcpSocket> client) {
+  // A client still connected gives way to the new one.
+  if (impl_->client) ClientGone(impl_->client.get());
+  clientGoneCounted_ = false;
   client->SetListener(listener_.get());
   impl_->client = std::move(client);
   ++Connections;

@@ -41,6 +41,7 @@ class TestGameServer {
   std::vector<std::string> Faults;      // why malformed packets were refused
   size_t BytesReceived = 0;
   int Connections = 0;                  // clients accepted so far
+  int Disconnections = 0;               // accepted clients whose connection ended, either side
 
   // --- Session state ------------------------------------------------------
   // The marker position the server expects next. Each connection starts at
@@ -96,6 +97,7 @@ class TestGameServer {
  private:
   class Listener;
   void Accept(std::unique_ptr<platform::TcpSocket> client);
+  void ClientGone(const platform::TcpSocket* client);
   void Read();
   void Packet(const std::string& body);
   void MoveMarker(uint32_t seed);
@@ -107,6 +109,7 @@ class TestGameServer {
   std::string raw_;
   int previousRow_ = -1;
   int previousColumn_ = -1;
+  bool clientGoneCounted_ = false;
 };
 
 // Polls the sockets (a few milliseconds at a time) until `done` holds;

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "shell/ExpansionData.h"
 #include "testkit/LittleEndian.h"
+#include "testkit/StringTableWriter.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "world/RecordFields.h"
@@ -98,7 +99,7 @@ bool WriteExpansionArchives(const std::string& dataFolder) {
 }
 
 bool WriteStartupData(const std::string& dataFolder) {
-  return WriteStartupTables(dataFolder) && WriteExpansionArchives(dataFolder);
+  return WriteStartupTables(dataFolder) && WriteExpansionArchives(dataFolder) && WriteSampleStringTables(dataFolder);
 }
 
 }  // namespace testkit

@@ -49,8 +49,8 @@ bool WriteStartupTables(const std::string& dataFolder);
 // minimum sizes, as sparse files (only the length is written).
 bool WriteExpansionArchives(const std::string& dataFolder);
 
-// A data folder the client starts from: the start-up tables and the
-// expansion archives.
+// A data folder the client starts from: the start-up tables, the
+// expansion archives and the string tables (testkit/StringTableWriter.h).
 bool WriteStartupData(const std::string& dataFolder);
 
 }  // namespace testkit

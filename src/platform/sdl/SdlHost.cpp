@@ -109,7 +109,30 @@ void WrapUtf8Line(const std::string& line, std::vector<std::string>& out) {
   out.push_back(piece);
 }
 
+constexpr const char* kNoDisplayHint =
+    "Start the client in a desktop session (DISPLAY or WAYLAND_DISPLAY set), or set SDL_VIDEODRIVER=offscreen "
+    "to run it without a visible window.\n";
+
 }  // namespace
+
+bool IsInvisibleVideoDriver(const char* driver) {
+  return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+bool VideoDriverAskedFor(const char* driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!driver || !asked) return false;
+  // The variable may name several drivers, separated by commas.
+  const std::string list = asked;
+  const size_t n = SDL_strlen(driver);
+  for (size_t at = 0; at <= list.size();) {
+    size_t end = list.find(',', at);
+    if (end == std::string::npos) end = list.size();
+    if (end - at == n && SDL_strncasecmp(list.c_str() + at, driver, n) == 0) return true;
+    at = end + 1;
+  }
+  return false;
+}
 
 bool SdlHost::AgreementDialog(const std::string& caption, const std::vector<std::string>& lines,
                               const std::string& agreeText, const std::string& refuseText) {
@@ -168,7 +191,19 @@ bool SdlHost::InitVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+    std::fprintf(stderr, "The game window cannot be opened: no usable display (%s).\n%s", SDL_GetError(),
+                 kNoDisplayHint);
+    return false;
+  }
+  // Without a display SDL falls back to video drivers that show nothing;
+  // the client would then run unseen. Only a user who asks for one gets it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (IsInvisibleVideoDriver(driver) && !VideoDriverAskedFor(driver)) {
+    std::fprintf(stderr,
+                 "The game window cannot be opened: there is no display (SDL offers only its invisible \"%s\" "
+                 "video driver).\n%s",
+                 driver, kNoDisplayHint);
+    SDL_Quit();
     return false;
   }
   videoReady_ = true;

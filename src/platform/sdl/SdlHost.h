@@ -15,6 +15,12 @@ struct SDL_Cursor;
 
 namespace platform {
 
+// SDL's video drivers that show nothing ("offscreen", "dummy"). SDL picks
+// one when there is no display; the window opens on it only when the user
+// asked for it by name in SDL_VIDEODRIVER (one of a comma-separated list).
+bool IsInvisibleVideoDriver(const char* driver);
+bool VideoDriverAskedFor(const char* driver);
+
 class SdlHost final : public Host {
  public:
   SdlHost();
