@@ -77,6 +77,7 @@ class ReadOnlyFile {
  private:
   int fd_ = -1;
   bool missing_ = false;
+  std::string path_;  // as opened, for the fault hook
 };
 
 // A file written one line at a time at its end: the logs. Each line reaches
@@ -107,7 +108,8 @@ bool DirectoryWritable(const std::string& path);
 // Fault injection for tests: called before every step of the file layer with
 // a short step name and the path; returning false makes that step fail. The
 // steps: "open", "write", "flush" and "rename" of WriteFileAtomic and
-// AtomicFileSet; "open" of ReadOnlyFile and AppendFile; "append" of
+// AtomicFileSet; "open" and "read" (each ReadAt, which then reads nothing)
+// of ReadOnlyFile; "open" of AppendFile; "append" of
 // AppendFile::WriteLine (a name of its own, so a test that fails every save
 // still finds the failure in the log). nullptr removes the hook.
 using FileFaultHook = std::function<bool(const char* step, const std::string& path)>;

@@ -5,6 +5,7 @@
 
 #include "battle/BattleMessages.h"
 #include "core/FileLog.h"
+#include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/RoutedMessages.h"
@@ -19,6 +20,7 @@ const TMessageTable& ReceivedMessageTable() {
     TMessageTable t;
     RegisterSessionMessages(t);
     RegisterWorldMessages(t);
+    RegisterChatMessages(t);
     RegisterRoutedMessages(t);
     RegisterFeatureMessages(t);
     RegisterFeatureRoutines(t);

@@ -1,6 +1,7 @@
 #include "world/Tqo_PlayerManager.h"
 
 #include "core/TextUtils.h"
+#include "windows/Tqo_NoteForm.h"
 
 Tqo_PlayerManager* PlayerManager = nullptr;
 
@@ -55,6 +56,9 @@ int32_t Tqo_PlayerManager::IndexOfId(int32_t id) const {
 
 void Tqo_PlayerManager::RemovePlayer(int32_t index) {
   if (index < 0 || index >= Top || !players_[static_cast<size_t>(index)]) return;
+  // A friend who leaves is announced while the record still names him.
+  if (NoteForm) NoteForm->NotifyFriendOnline(players_[static_cast<size_t>(index)]->Id, 2);
+  if (index >= Top || !players_[static_cast<size_t>(index)]) return;
   players_[static_cast<size_t>(index)].reset();
   --Count;
   while (Top > 0 && !players_[static_cast<size_t>(Top - 1)]) --Top;

@@ -12,7 +12,7 @@ class Tqo_Player {
   std::string Name;  // GBK or BIG5 text
 };
 
-// Least version: ids and names only; no titles or other player data, no friend-list notice
+// Least version: ids and names only; no titles or other player data
 class Tqo_PlayerManager {
  public:
   Tqo_PlayerManager();
@@ -27,7 +27,8 @@ class Tqo_PlayerManager {
   int32_t IndexOfName(const std::string& name) const;
   // The lowest slot holding the player with this id, or -1.
   int32_t IndexOfId(int32_t id) const;
-  // Frees the record in a slot.
+  // Frees the record in a slot, after the chat log announced a friend's
+  // leaving (NotifyFriendOnline with state 2).
   void RemovePlayer(int32_t index);
   // The record in that slot, or nil.
   Tqo_Player* PlayerAt(int32_t index) const;

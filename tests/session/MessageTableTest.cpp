@@ -10,6 +10,7 @@
 
 #include "battle/BattleMessages.h"
 #include "core/ProtocolError.h"
+#include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/RoutedMessages.h"
@@ -118,6 +119,7 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
   } cases[] = {
       {"session", RegisterSessionMessages, {1, 3, 5, 22, 30, 37, 49, 54, 90, 137, 142, 148, 255}},
       {"routed", RegisterRoutedMessages, {50, 169}},
+      {"chat", RegisterChatMessages, {4, 20, 26, 120}},
       {"features", RegisterFeatureMessages, {133, 158, 175, 183, 184, 187, 188, 189, 194, 199}},
       {"feature routines", RegisterFeatureRoutines, {93, 151, 252}},
       {"battle", RegisterBattleMessages, battle},
@@ -133,7 +135,7 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
   }
   TMessageTable world;
   RegisterWorldMessages(world);
-  EXPECT_EQ(world.Entries().size(), 159u);  // 158 opcodes and the short messages of 151
+  EXPECT_EQ(world.Entries().size(), 155u);  // 154 opcodes and the short messages of 151
   entries += world.Entries().size();
   for (const Case& c : cases) {
     for (int opcode : c.opcodes) {
