@@ -79,12 +79,14 @@ const TChildDecl kChildren[] = {
 };
 
 // The length of the character (or item link) at `i` of a text: a zero
-// byte with five bytes after it is a link of 6; a byte of 0x80 or above
-// with a byte after it a double-byte character of 2; anything else 1.
+// byte starts a link of 6 (one the text cuts short goes to its end, whole);
+// a byte of 0x80 or above with a byte other than 0 after it (no character
+// ends in 0: a zero byte starts a link) is a double-byte character of 2;
+// anything else 1.
 size_t UnitAt(std::string_view text, size_t i) {
   const auto b = static_cast<uint8_t>(text[i]);
-  if (b == 0 && text.size() - i >= Tqo_NoteForm::kLinkBytes) return Tqo_NoteForm::kLinkBytes;
-  if (b >= 0x80 && i + 1 < text.size()) return 2;
+  if (b == 0) return std::min(Tqo_NoteForm::kLinkBytes, text.size() - i);
+  if (b >= 0x80 && i + 1 < text.size() && text[i + 1] != '\0') return 2;
   return 1;
 }
 
@@ -107,7 +109,14 @@ size_t CutAt(std::string_view text, size_t width) {
   return WholeUnits(text, width);
 }
 
-std::string LinkName(uint16_t item) { return "【" + ItemRecord(item).Name() + "】"; }
+// The brackets of a link's name, "【" and "】", as the GBK bytes the fonts
+// and the wrapping count whatever the compiler makes of literals.
+constexpr char kOpenBracket[] = "\xA1\xBE";
+constexpr char kCloseBracket[] = "\xA1\xBF";
+
+std::string Bracketed(const std::string& name) { return kOpenBracket + name + kCloseBracket; }
+
+std::string LinkName(uint16_t item) { return Bracketed(ItemRecord(item).Name()); }
 
 uint16_t LinkItem(std::string_view key) {
   return static_cast<uint16_t>(static_cast<uint8_t>(key[0]) | static_cast<uint8_t>(key[1]) << 8);
@@ -346,7 +355,7 @@ std::string Tqo_NoteForm::ParseLineLinks(std::string_view text, bool onlyListed,
         break;
       }
       rItemFocus& link = links[static_cast<size_t>(index++)];
-      link.Name = "【" + item + "】";
+      link.Name = Bracketed(item);
       link.Key = static_cast<uint32_t>(static_cast<uint8_t>(key[0])) |
                  static_cast<uint32_t>(static_cast<uint8_t>(key[1])) << 8 |
                  static_cast<uint32_t>(static_cast<uint8_t>(key[2])) << 16 |
