@@ -7,7 +7,6 @@
 
 #include "core/GameTickMs.h"
 #include "media/CharacterSet.h"
-#include "media/Tqo_Chinese.h"
 #include "platform/Encoding.h"
 #include "platform/Host.h"
 #include "platform/Input.h"
