@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+namespace {
+TObjectFreedHook gFreedHook = nullptr;
+}  // namespace
+
+void SetObjectFreedHook(TObjectFreedHook hook) { gFreedHook = hook; }
+
+void NotifyObjectFreed(const void* object) {
+  if (gFreedHook && object) gFreedHook(object);
+}
+
 void TLifetime::Record(const char* name, void* global, TFreeRoutine free) {
   records_.push_back({name, global, free});
 }

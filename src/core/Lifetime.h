@@ -15,6 +15,7 @@
 // clears the globals; freeing one object early removes its record. Tests
 // start and end lifetimes through the same calls as the program.
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -66,15 +67,31 @@ void EndAllLifetimes();
 // recorded it; false when none did (the global is left as it is).
 bool FreeGlobal(const void* global);
 
+// The address that names an object to the freed-object hook: the start of
+// the whole object, whatever base class pointer it is seen through.
+template <typename T>
+const void* ObjectAddress(const T* object) {
+  if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<const void*>(object);
+  else return object;
+}
+
+// Told of every object a lifetime record frees, just before it goes, with
+// its ObjectAddress (the standard dialogs drop a question whose owner
+// goes). One hook; nullptr removes it.
+using TObjectFreedHook = void (*)(const void* object);
+void SetObjectFreedHook(TObjectFreedHook hook);
+void NotifyObjectFreed(const void* object);
+
 // Creates a T into `global` through `lifetime`; the object a lifetime
 // recorded in the global before is freed first. The record frees the object
-// with delete and clears the global.
+// with delete (after telling the freed-object hook) and clears the global.
 template <typename T, typename... Args>
 T* CreateGlobal(TLifetime& lifetime, T*& global, const char* name, Args&&... args) {
   FreeGlobal(&global);
   global = new T(std::forward<Args>(args)...);
   lifetime.Record(name, &global, [](void* slot) {
     T*& held = *static_cast<T**>(slot);
+    if (held) NotifyObjectFreed(ObjectAddress(held));
     delete held;
     held = nullptr;
   });

@@ -14,7 +14,6 @@
 void RegisterWorldMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;
   table.Add(2, kWorld, OnCharactersAppear, "OnCharactersAppear");
-  table.Add(4, kWorld, OnChatMessage, "OnChatMessage");
   table.Add(6, kWorld, OnCharactersWalk, "OnCharactersWalk");
   table.Add(7, kWorld, OnCharacterMove, "OnCharacterMove");
   table.Add(8, kWorld, OnSceneEnter, "OnSceneEnter");
@@ -25,11 +24,9 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(16, kWorld, OnPickupConfirmed, "OnPickupConfirmed");
   table.Add(17, kWorld, OnGroundItemTaken, "OnGroundItemTaken");
   table.Add(19, kWorld, OnEmote, "OnEmote");
-  table.Add(20, kWorld, OnServerNotice, "OnServerNotice");
   table.Add(21, kWorld, OnNicknameChanged, "OnNicknameChanged");
   table.Add(23, kWorld, OnEquipPieces, "OnEquipPieces");
   table.Add(24, kWorld, OnEquipPiecesCleared, "OnEquipPiecesCleared");
-  table.Add(26, kWorld, OnStatusNotice, "OnStatusNotice");
   table.Add(27, kWorld, OnShopOpen, "OnShopOpen");
   table.Add(28, kWorld, OnLeaderWalk, "OnLeaderWalk");
   table.Add(29, kWorld, OnCharacterDied, "OnCharacterDied");
@@ -109,7 +106,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(117, kWorld, OnFightAssessment, "OnFightAssessment");
   table.Add(118, kWorld, OnTableValues, "OnTableValues");
   table.Add(119, kWorld, OnItemsReceived, "OnItemsReceived");
-  table.Add(120, kWorld, OnSellChat, "OnSellChat");
   table.Add(121, kWorld, OnListKind121, "OnListKind121");
   table.Add(122, kWorld, OnSkillsDeleted, "OnSkillsDeleted");
   table.Add(123, kWorld, OnAttributes, "OnAttributes");
@@ -168,7 +164,6 @@ void RegisterWorldMessages(TMessageTable& table) {
 }
 
 void OnCharactersAppear(const std::string& /*payload*/) {}
-void OnChatMessage(const std::string& /*payload*/) {}
 void OnCharactersWalk(const std::string& /*payload*/) {}
 void OnCharacterMove(const std::string& /*payload*/) {}
 void OnSceneEnter(const std::string& /*payload*/) {}
@@ -179,11 +174,9 @@ void OnItemsDropped(const std::string& /*payload*/) {}
 void OnPickupConfirmed(const std::string& /*payload*/) {}
 void OnGroundItemTaken(const std::string& /*payload*/) {}
 void OnEmote(const std::string& /*payload*/) {}
-void OnServerNotice(const std::string& /*payload*/) {}
 void OnNicknameChanged(const std::string& /*payload*/) {}
 void OnEquipPieces(const std::string& /*payload*/) {}
 void OnEquipPiecesCleared(const std::string& /*payload*/) {}
-void OnStatusNotice(const std::string& /*payload*/) {}
 void OnShopOpen(const std::string& /*payload*/) {}
 void OnLeaderWalk(const std::string& /*payload*/) {}
 void OnCharacterDied(const std::string& /*payload*/) {}
@@ -263,7 +256,6 @@ void OnBountyLicence(const std::string& /*payload*/) {}
 void OnFightAssessment(const std::string& /*payload*/) {}
 void OnTableValues(const std::string& /*payload*/) {}
 void OnItemsReceived(const std::string& /*payload*/) {}
-void OnSellChat(const std::string& /*payload*/) {}
 void OnListKind121(const std::string& /*payload*/) {}
 void OnSkillsDeleted(const std::string& /*payload*/) {}
 void OnAttributes(const std::string& /*payload*/) {}

@@ -10,7 +10,6 @@ class TMessageTable;
 void RegisterWorldMessages(TMessageTable& table);
 
 void OnCharactersAppear(const std::string& payload);      // 2
-void OnChatMessage(const std::string& payload);           // 4
 void OnCharactersWalk(const std::string& payload);        // 6
 void OnCharacterMove(const std::string& payload);         // 7
 void OnSceneEnter(const std::string& payload);            // 8
@@ -21,11 +20,9 @@ void OnItemsDropped(const std::string& payload);          // 13
 void OnPickupConfirmed(const std::string& payload);       // 16
 void OnGroundItemTaken(const std::string& payload);       // 17
 void OnEmote(const std::string& payload);                 // 19
-void OnServerNotice(const std::string& payload);          // 20
 void OnNicknameChanged(const std::string& payload);       // 21
 void OnEquipPieces(const std::string& payload);           // 23
 void OnEquipPiecesCleared(const std::string& payload);    // 24
-void OnStatusNotice(const std::string& payload);          // 26
 void OnShopOpen(const std::string& payload);              // 27
 void OnLeaderWalk(const std::string& payload);            // 28
 void OnCharacterDied(const std::string& payload);         // 29
@@ -105,7 +102,6 @@ void OnBountyLicence(const std::string& payload);         // 116
 void OnFightAssessment(const std::string& payload);       // 117
 void OnTableValues(const std::string& payload);           // 118
 void OnItemsReceived(const std::string& payload);         // 119
-void OnSellChat(const std::string& payload);              // 120
 void OnListKind121(const std::string& payload);           // 121
 void OnSkillsDeleted(const std::string& payload);         // 122
 void OnAttributes(const std::string& payload);            // 123

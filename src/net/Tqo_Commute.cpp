@@ -130,6 +130,8 @@ void Tqo_Commute::ResetSession() {
   Connected = false;
   HandshakePending = true;
   AlternateAnswered = false;
+  ContestMode = 0;
+  WcgMode = 0;
 }
 
 void Tqo_Commute::HandleConnect(platform::TcpSocket& socket) {

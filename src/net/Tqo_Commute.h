@@ -122,6 +122,10 @@ class Tqo_Commute {
   std::unique_ptr<platform::TcpSocket> PrimarySocket;
   std::unique_ptr<platform::TcpSocket> AlternateSocket;
 
+  // The chat modes the contest and the WCG messages switch on; a new or
+  // reset connection has both off.
+  uint8_t ContestMode = 0;
+  uint8_t WcgMode = 0;
   bool UseAlternate = false;
   bool SwitchToAlternate = false;
   bool AlternateAnswered = false;

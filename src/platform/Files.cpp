@@ -525,6 +525,7 @@ bool ReadOnlyFile::Open(const std::string& path) {
   if (!Step("open", resolved)) return false;
   fd_ = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) missing_ = errno == ENOENT;
+  path_ = resolved;
   return fd_ >= 0;
 }
 
@@ -535,7 +536,7 @@ int64_t ReadOnlyFile::Size() const {
 }
 
 size_t ReadOnlyFile::ReadAt(uint64_t offset, void* buffer, size_t n) const {
-  if (fd_ < 0) return 0;
+  if (fd_ < 0 || !Step("read", path_)) return 0;
   size_t done = 0;
   while (done < n) {
     ssize_t r = ::pread(fd_, static_cast<char*>(buffer) + done, n - done, static_cast<off_t>(offset + done));

@@ -126,6 +126,7 @@ class ReadOnlyFile {
  private:
   int fd_ = -1;
   bool missing_ = false;
+  std::string path_;  // as opened, for the fault hook
 };
 
 // A file written one line at a time at its end: the logs. Each line reaches
@@ -159,9 +160,10 @@ bool DirectoryWritable(const std::string& path);
 // AtomicFileSet's files and journal; of AtomicFileSet and
 // RecoverInterruptedSaves also "sync" (a folder flushed, the folder's path),
 // "remove" (a removed file of the set, the journal, a temporary file) and
-// "rename" (a file put in place); "open" of ReadOnlyFile and AppendFile;
-// "append" of AppendFile::WriteLine (a name of its own, so a test that fails
-// every save still finds the failure in the log). nullptr removes the hook.
+// "rename" (a file put in place); "open" and "read" (each ReadAt, which then
+// reads nothing) of ReadOnlyFile; "open" of AppendFile; "append" of
+// AppendFile::WriteLine (a name of its own, so a test that fails every save
+// still finds the failure in the log). nullptr removes the hook.
 using FileFaultHook = std::function<bool(const char* step, const std::string& path)>;
 void SetFileFaultHook(FileFaultHook hook);
 

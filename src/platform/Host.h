@@ -92,6 +92,11 @@ class Host {
   // empty when the system names none.
   virtual std::string InputMethodDescription() const = 0;
 
+  // Puts a text on the system clipboard. The text is UTF-8: the caller
+  // converts from the game's code page (the window system's clipboard
+  // speaks UTF-8).
+  virtual void SetClipboardText(const std::string& utf8) = 0;
+
   // Audio: 44100 Hz, stereo, 16-bit.
   virtual bool OpenAudio(AudioCallback cb, void* user) = 0;
   virtual void CloseAudio() = 0;

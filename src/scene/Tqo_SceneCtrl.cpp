@@ -3,6 +3,7 @@
 #include "core/Lifetime.h"
 #include "scene/TZil_Effect.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
@@ -26,6 +27,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = ownId;
   CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
+  CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
 }
 
 TZil_Effect* Tqo_SceneCtrl::AddEffect(void* source) {

@@ -3,7 +3,8 @@
 // map number, the scene mode, the game clock the server sets, the light
 // colour, the mini-game objects, the view origin and the queue of scene
 // effects, and it creates and frees the world managers. One exists while the
-// game stage lasts. It loads no map, runs no scene work and draws nothing.
+// game stage lasts. It loads no map, runs no scene work and draws nothing,
+// and no map forbids an action.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,8 +29,8 @@ class Tqo_SceneCtrl {
   // Creates the world managers into their globals as objects of the stage
   // lifetime (the end of the game stage frees them): the player directory,
   // the sects, the guilds, the character table with the own character (the
-  // stage controller's own id) in slot 0, the own character's state and the
-  // NPCs.
+  // stage controller's own id) in slot 0, the own character's state, the
+  // NPCs and the advanced-skill object.
   void CreateWorld();
 
   // Called per tick, per frame and after the light blend; they do nothing
@@ -48,6 +49,9 @@ class Tqo_SceneCtrl {
 
   // The music kind of the own map (1..4; 0 while no map has given one).
   uint8_t MusicKind() const { return MapMusicKind; }
+  // Whether the own map forbids an action (0-9: team, PK, sparring, ...),
+  // after telling the player; no map forbids anything yet.
+  bool MapForbidsAction(int32_t /*action*/) const { return false; }
 
   // Appends an empty effect caused by `source` (may be nil) and returns it.
   TZil_Effect* AddEffect(void* source);

@@ -46,6 +46,8 @@
 #include "windows/LBW_KFManager.h"
 #include "windows/TDru_CartManager.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_OKCancelForm.h"
+#include "windows/TDru_SetNoteColor.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
@@ -67,6 +69,7 @@
 #include "windows/Tqo_MonthPop.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
+#include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_SelectTalkerForm.h"
 #include "windows/Tqo_SysForm.h"
@@ -75,11 +78,13 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Trov_ShowMap.h"
+#include "windows/Trov_Warkind_19_Form.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "world/TDayLoginItemTBManager.h"
 #include "world/TEffectManager.h"
 #include "world/TEffectTBManager.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
@@ -114,6 +119,8 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Dru_BoatManager),
     QO_GLOBAL(Dru_CartManager),
     QO_GLOBAL(Dru_CtrlBoat),
+    QO_GLOBAL(Dru_OKCancelForm),
+    QO_GLOBAL(Dru_SetNoteColor),
     QO_GLOBAL(Dru_DrillWugon),
     QO_GLOBAL(Dru_StudyWugon),
     QO_GLOBAL(EffectManager),
@@ -129,6 +136,9 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(GdItemManager),
     QO_GLOBAL(GameMasterKeys),
     QO_GLOBAL(GMForm),
+    QO_GLOBAL(GmTextInputForm1),
+    QO_GLOBAL(GmTextInputForm2),
+    QO_GLOBAL(GmTextInputForm3),
     QO_GLOBAL(InfoForm),
     QO_GLOBAL(InfoForm2),
     QO_GLOBAL(ItemForm),
@@ -145,6 +155,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(MainLog),
     QO_GLOBAL(Mainrole),
     QO_GLOBAL(mek_ImportantMes),
+    QO_GLOBAL(mek_HighLevelSkill),
     QO_GLOBAL(MenuHandler),
     QO_GLOBAL(MessageForm),
     QO_GLOBAL(MonthCardForm3),
@@ -160,6 +171,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(NPCManager),
     QO_GLOBAL(NpcSupplementTable),
     QO_GLOBAL(NpcTable),
+    QO_GLOBAL(OKCancelForm),
     QO_GLOBAL(OrgManager),
     QO_GLOBAL(OrgRankForm),
     QO_GLOBAL(Ping),
@@ -169,6 +181,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Role),
     QO_GLOBAL(Rov_HappyPoke),
     QO_GLOBAL(rov_ShowMap),
+    QO_GLOBAL(rov_Warkind_19_Form),
     QO_GLOBAL(SceneCtrl),
     QO_GLOBAL(SelectTalkerForm),
     QO_GLOBAL(SoundForm),

@@ -5,6 +5,7 @@
 
 #include "battle/BattleMessages.h"
 #include "core/FileLog.h"
+#include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/RoutedMessages.h"
@@ -21,6 +22,7 @@ const TMessageTable& ReceivedMessageTable() {
     RegisterSessionMessages(t);
     RegisterWorldMessages(t);
     RegisterSocialMessages(t);
+    RegisterChatMessages(t);
     RegisterRoutedMessages(t);
     RegisterFeatureMessages(t);
     RegisterFeatureRoutines(t);

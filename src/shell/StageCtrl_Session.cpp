@@ -214,8 +214,6 @@ void Tqo_StageCtrl::OnReferrerEntered(bool ok, const std::string& text) {
     return;
   }
   if (!TextInputForm) return;
-  if (MenuHandler) MenuHandler->CancelHideLater(TextInputForm);
-  TextInputForm->AskText(kReferrerQuestion, [this](bool again, const std::string& answer) {
-    OnReferrerEntered(again, answer);
-  });
+  TextInputForm->AskText(
+      kReferrerQuestion, [this](bool again, const std::string& answer) { OnReferrerEntered(again, answer); }, this);
 }

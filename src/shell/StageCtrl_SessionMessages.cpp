@@ -524,7 +524,8 @@ void Tqo_StageCtrl::OnReferrerPrompt(const std::string& payload) {
     return;
   }
   if (TextInputForm)
-    TextInputForm->AskText(kReferrerQuestion, [this](bool ok, const std::string& text) { OnReferrerEntered(ok, text); });
+    TextInputForm->AskText(
+        kReferrerQuestion, [this](bool ok, const std::string& text) { OnReferrerEntered(ok, text); }, this);
 }
 
 void Tqo_StageCtrl::OnPlayTimeCount(const std::string& payload) {

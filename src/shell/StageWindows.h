@@ -35,6 +35,7 @@ T* CreateGlobalWindow(T*& global, const char* name, bool shown, Args&&... args) 
   global = new T(std::forward<Args>(args)...);
   StageLifetime().Record(name, &global, [](void* slot) {
     T*& window = *static_cast<T**>(slot);
+    if (window) NotifyObjectFreed(ObjectAddress(window));
     FreeWindowObject(window);
     window = nullptr;
   });

@@ -2,8 +2,21 @@
 // The objects of the widget framework that live for the whole run: the
 // cursor (with the hooks through which it reaches the chat log and the
 // control bar) and the window manager, created once when the drawing surface
-// is ready and before the stage controller. The standard dialogs of the chat
-// log's subsystem join them here: the message box and the text-input
-// dialog. All four are objects of the program lifetime (created again, the
-// old ones freed first, when called again).
+// is ready and before the stage controller, and the standard dialogs of the
+// chat log's subsystem: the message box, the text-input dialog (three more
+// on a game master's client, GmMode), the yes/no dialog and the countdown
+// dialog. All are objects of the program lifetime (created again, the old
+// ones freed first, when called again). The dialogs join the window
+// manager's list when first shown.
+//
+// It also installs what the dialogs rely on: the window manager's modal
+// hook (a newer modal window hides the message box, and hides and cancels a
+// question dialog, at the end of the frame; its callback gets ok 0) and the
+// hooks that drop a question whose owner is freed (a lifetime's free, or a
+// widget's destruction) before it is answered.
+#include <cstdint>
+
+// The game-master flag the standard dialogs are made with.
+extern uint8_t GmMode;
+
 void CreateStandardDialogs();

@@ -58,6 +58,8 @@ class Tqo_GameSet {
   static constexpr int kAutoReloginSwitch = 21;  // log in again by itself
   static constexpr int kDrawResultSwitch = 23;   // show the draw results
   static constexpr int kResourceFilterSwitch = 27;  // "原料筛选"
+  static constexpr int kNoticeLineSwitch = 24;      // "讯息开关": the notice line and kind-12 chat lines
+  static constexpr int kChatLogColours = 8;         // ChatColours the chat log's kinds use
 
   struct ResourceKeepBlocks {
     std::array<uint8_t, kFirstKeepBlock> First{};
@@ -98,6 +100,7 @@ class Tqo_GameSet {
   void ListChildPurchaseItems(std::vector<uint16_t>& list) const;
 
   bool AutoReloginOn() const { return OptionSwitches[kAutoReloginSwitch - 1] != 0; }
+  bool NoticeLineOn() const { return Option(kNoticeLineSwitch) != 0; }
   // The option switch by its 1-based number.
   uint8_t Option(int number) const { return OptionSwitches[number - 1]; }
 

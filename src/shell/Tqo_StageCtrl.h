@@ -235,6 +235,9 @@ class Tqo_StageCtrl {
   std::array<uint8_t, 7> SessionBytes{};
   std::array<uint8_t, 7> BaseAttributes{};  // character-creation base values
   bool AutoReloginTried = false;
+  // A sparring invitation waits for the other player's answer (its answer
+  // or the battle presses the countdown dialog's Cancel and clears it).
+  uint8_t WaitingForAnswer = 0;
 
   // --- Walk pacing ----------------------------------------------------------------------
   uint32_t LastWalkTime = 0;

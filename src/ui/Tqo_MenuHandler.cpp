@@ -275,6 +275,7 @@ void Tqo_MenuHandler::ForgetWidget(Tqo_GrBasic* widget) {
   // The children went first, so a reference inside is the widget itself.
   ClearReferencesInside(widget);
   ForgetObject(widget);
+  if (!forgetHooks_.Empty()) forgetHooks_.Call(false, widget);
 }
 
 void Tqo_MenuHandler::ForgetObject(Tqo_HoverObject* object) {

@@ -53,6 +53,9 @@ using TModalHook = std::function<void(Tqo_GrBasic* previous, Tqo_GrBasic* next)>
 // A right press that no widget took: true when the handler cancelled
 // something (then the press ends there).
 using TCancelHandler = std::function<bool(uint8_t button, int32_t x, int32_t y, uint8_t shift)>;
+// A widget is being destroyed (its own parts already gone). The standard
+// dialogs register one that drops a question the widget asked.
+using TForgetHook = std::function<void(Tqo_GrBasic* widget)>;
 
 class Tqo_MenuHandler {
  public:
@@ -177,8 +180,11 @@ class Tqo_MenuHandler {
   void CancelDrag();
 
   // --- References -----------------------------------------------------------
-  // A widget is being destroyed: every reference to it goes.
+  // A widget is being destroyed: every reference to it goes, then the
+  // forget hooks hear of it.
   void ForgetWidget(Tqo_GrBasic* widget);
+  int32_t AddForgetHook(TForgetHook hook) { return forgetHooks_.Add(std::move(hook)); }
+  void RemoveForgetHook(int32_t id) { forgetHooks_.Remove(id); }
   // A hovered object is being destroyed.
   void ForgetObject(Tqo_HoverObject* object);
   // Clears the focus when the focused widget lies inside `widget`.
@@ -254,6 +260,7 @@ class Tqo_MenuHandler {
   TMapInput* mapInput_ = nullptr;
   THookList<TModalHook> modalHooks_;
   THookList<TCancelHandler> cancelHandlers_;
+  THookList<TForgetHook> forgetHooks_;
   std::vector<Tqo_GrBasic*> hideLater_;
   std::vector<Tqo_GrBasic*> showLater_;
   std::vector<Tqo_GrBasic*> freeLater_;

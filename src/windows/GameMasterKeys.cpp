@@ -92,6 +92,6 @@ bool TGameMasterKeys::AskHqScene() {
     // Values out of range are corrected when the request is built.
     MenuHandler->HqSceneNumber = StrToIntOrZero(TrimText(ExtractField(text, 1, '-')));
     MenuHandler->HqSceneSeconds = StrToIntOrZero(TrimText(ExtractField(text, 2, '-')));
-  });
+  }, MenuHandler);
   return true;
 }

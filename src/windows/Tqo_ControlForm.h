@@ -27,6 +27,9 @@ class Tqo_ControlForm : public Tqo_Form {
     ChannelCaption = caption;
   }
 
+  // The whisper target chosen from the chat log: only recorded.
+  void SetWhisperTarget(int32_t playerId) { WhisperTargetId = playerId; }
+
   // Flip the flags of the status panel and of the second button row.
   void ToggleStatusPanel() { StatusPanelFlag = StatusPanelFlag ? 0 : 1; }
   void ToggleButtonRows() { ButtonRowsFlag = ButtonRowsFlag ? 0 : 1; }
@@ -43,7 +46,8 @@ class Tqo_ControlForm : public Tqo_Form {
   uint16_t LottoIssue = 0;
   int32_t SelectedChannel = 0;
   std::string ChannelCaption;
-  uint8_t StatusPanelFlag = 0;
+  uint8_t StatusPanelFlag = 0;  // 1: the compact status panel
+  int32_t WhisperTargetId = 0;
   uint8_t ButtonRowsFlag = 0;
   uint8_t SmallLogStep = 0;
 };

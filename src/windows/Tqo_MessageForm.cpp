@@ -11,10 +11,6 @@
 Tqo_MessageForm* MessageForm = nullptr;
 
 namespace {
-constexpr int32_t kPromptTop = 24;
-constexpr int32_t kPromptLeft = 18;
-constexpr int32_t kPromptWidth = 160;
-constexpr int32_t kPromptLineHeight = 18;
 constexpr uint16_t kPromptColour = 0x0841;
 
 const TChildDecl kChildren[] = {
@@ -29,11 +25,15 @@ Tqo_MessageForm::Tqo_MessageForm() {
   UseBorderSet3();
   PictureId = UiPicture("add004");
   BuildChildren(this, kChildren);
+  AddLiveStandardDialog(this);
 }
 
-void Tqo_MessageForm::ShowMessageThen(const std::string& text, std::function<void()> onClose) {
+Tqo_MessageForm::~Tqo_MessageForm() { RemoveLiveStandardDialog(this); }
+
+void Tqo_MessageForm::ShowMessageThen(const std::string& text, std::function<void()> onClose, TDialogOwner owner) {
   Text = text;
   OnClose = std::move(onClose);
+  Owner = OnClose ? owner : TDialogOwner();
   ++ShownCount;
   if (MenuHandler) {
     MenuHandler->AddWindow(this);  // once: a listed window keeps its place
@@ -54,16 +54,15 @@ void Tqo_MessageForm::Close() {
   Visible = false;
   std::function<void()> action = std::move(OnClose);
   OnClose = nullptr;
+  Owner = {};
   if (action) action();
 }
 
 void Tqo_MessageForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
   if (!ChineseText) return;
-  const int32_t length = static_cast<int32_t>(Text.size());
-  const int32_t x = length < kPromptChars ? kPromptLeft + (kPromptChars - length) * 4 : kPromptLeft;
-  ChineseText->DrawText(Left + x, Top + kPromptTop, 1, ctx.Target, Text, kPromptLineHeight, kPromptWidth, 0,
-                        kPromptColour, 0);
+  ChineseText->DrawText(Left + PromptLeft(Text), Top + TQuestionForm::kPromptTop, 1, ctx.Target, Text,
+                        TQuestionForm::kPromptLineHeight, TQuestionForm::kPromptWrap, 0, kPromptColour, 0);
 }
 
 void Tqo_MessageForm::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }

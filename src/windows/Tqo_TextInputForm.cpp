@@ -1,25 +1,172 @@
 #include "windows/Tqo_TextInputForm.h"
 
+#include "core/TextUtils.h"
+#include "platform/Input.h"
+#include "ui/TWindowLayout.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "ui/WidgetRoutines.h"
 
 Tqo_TextInputForm* TextInputForm = nullptr;
+Tqo_TextInputForm* GmTextInputForm1 = nullptr;
+Tqo_TextInputForm* GmTextInputForm2 = nullptr;
+Tqo_TextInputForm* GmTextInputForm3 = nullptr;
 
-void Tqo_TextInputForm::AskText(const std::string& question, TTextAnswer answer) {
-  Question = question;
-  OnAnswer = std::move(answer);
-  if (MenuHandler) {
-    MenuHandler->AddWindow(this);  // once: a listed window keeps its place
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(true, this);
+namespace {
+
+constexpr uint16_t kYellow = 0xFFE0;
+constexpr uint8_t kLeftAligned = 0;
+constexpr uint8_t kRightAligned = 2;
+
+const TTextStyle kEditorStyle{.Caret = "crt007", .MaxBytes = Tqo_TextInputForm::kEditorBytes, .TextColour = kYellow};
+const TTextStyle kMaskedStyle{
+    .Caret = "crt007", .MaxBytes = Tqo_TextInputForm::kMaskedEditorBytes, .FontSize = 2, .TextColour = kYellow};
+
+const TChildDecl kChildren[] = {
+    {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {30, 149, 48, 20},
+     .Slot = ChildSlot<&Tqo_TextInputForm::OkButton>, .Event = Call<&Tqo_TextInputForm::Confirm>},
+    {.Kind = TChildKind::Editor, .Picture = {"yes003"}, .Bounds = {20, 107, 140, 32},
+     .Slot = ChildSlot<&Tqo_TextInputForm::Editor>, .Event = Call<&Tqo_TextInputForm::PressOk>,
+     .Style = &kEditorStyle},
+    {.Kind = TChildKind::PasswdEditor, .Picture = {"yes003"}, .Bounds = {20, 107, 140, 26},
+     .Slot = ChildSlot<&Tqo_TextInputForm::MaskedEditor>, .Event = Call<&Tqo_TextInputForm::PressOk>,
+     .Style = &kMaskedStyle},
+    {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {112, 149, 48, 20},
+     .Slot = ChildSlot<&Tqo_TextInputForm::CancelButton>, .Event = Call<&Tqo_TextInputForm::Cancel>},
+};
+
+// The typed number; -1 for an empty editor, a text that is no number or
+// one past 32 bits.
+int32_t NumberOf(const std::string& text) {
+  int32_t value = 0;
+  return TryStrToInt(text, value) ? value : -1;
+}
+
+}  // namespace
+
+Tqo_TextInputForm::Tqo_TextInputForm() {
+  SetBounds(300, 200, 194, 195);
+  SetBorderWidth(8);
+  UseBorderSet3();
+  PictureId = UiPicture("add001");
+  BuildChildren(this, kChildren);
+  OkButton->SetTextColor(kYellow);
+  CancelButton->SetTextColor(kYellow);
+}
+
+bool Tqo_TextInputForm::NumberMode() const { return Editor && Editor->InputFilter == Tqo_Editor::kDigitsOnly; }
+
+void Tqo_TextInputForm::Prepare(bool digits, int32_t minimum, int32_t maximum) {
+  for (Tqo_Editor* editor : {static_cast<Tqo_Editor*>(Editor), static_cast<Tqo_Editor*>(MaskedEditor)}) {
+    editor->Clear();
+    editor->SetInputFilter(digits ? Tqo_Editor::kDigitsOnly : Tqo_Editor::kAnyText);
+    editor->SetAlignment(digits ? kRightAligned : kLeftAligned);
+    editor->MinValue = digits ? minimum : 0;
+    editor->MaxValue = digits ? maximum : 0;
   }
-  Visible = true;
+  if (MenuHandler) {
+    MenuHandler->SetFocus(Editor);  // shows the dialog in front
+    MenuHandler->SetModal(true, this);
+  } else {
+    SetVisible(true);
+  }
+  MaskedEditor->SetVisible(false);
+  OkButton->ClearPressed();
+  CancelButton->ClearPressed();
+}
+
+void Tqo_TextInputForm::AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer callback,
+                                  TDialogOwner owner) {
+  BeginAsking(prompt);
+  Prepare(true, 0, maximum);
+  ClearCallbacks();
+  NumberCallback = std::move(callback);
+  Owner = owner;
+}
+
+void Tqo_TextInputForm::AskText(const std::string& prompt, TTextAnswer callback, TDialogOwner owner) {
+  BeginAsking(prompt);
+  Prepare(false, 0, 0);
+  ClearCallbacks();
+  TextCallback = std::move(callback);
+  Owner = owner;
+}
+
+void Tqo_TextInputForm::AskNumberInRange(int32_t tag, const std::string& prompt, int32_t minimum, int32_t maximum,
+                                         TTaggedNumberAnswer callback, TDialogOwner owner) {
+  BeginAsking(prompt);
+  Tag = tag;
+  Prepare(true, minimum, maximum);
+  ClearCallbacks();
+  TaggedNumberCallback = std::move(callback);
+  Owner = owner;
+}
+
+void Tqo_TextInputForm::AskTextWithTag(int32_t tag, const std::string& prompt, TTaggedTextAnswer callback,
+                                       TDialogOwner owner) {
+  BeginAsking(prompt);
+  Tag = tag;
+  Prepare(false, 0, 0);
+  ClearCallbacks();
+  TaggedTextCallback = std::move(callback);
+  Owner = owner;
+}
+
+void Tqo_TextInputForm::ClearCallbacks() {
+  NumberCallback = nullptr;
+  TextCallback = nullptr;
+  TaggedNumberCallback = nullptr;
+  TaggedTextCallback = nullptr;
+}
+
+void Tqo_TextInputForm::Confirm() {
+  EndModal();
+  const Tqo_Editor* editor = Editor->Visible || !MaskedEditor->Visible ? static_cast<Tqo_Editor*>(Editor)
+                                                                        : static_cast<Tqo_Editor*>(MaskedEditor);
+  const bool digits = editor->InputFilter == Tqo_Editor::kDigitsOnly;
+  const int32_t tag = Tag;
+  // The question ends here: a callback may ask again.
+  TNumberAnswer onNumber = std::move(NumberCallback);
+  TTextAnswer onText = std::move(TextCallback);
+  TTaggedNumberAnswer onTaggedNumber = std::move(TaggedNumberCallback);
+  TTaggedTextAnswer onTaggedText = std::move(TaggedTextCallback);
+  ClearCallbacks();
+  Owner = {};
+  if (digits) {
+    const int32_t number = NumberOf(editor->Text);
+    if (onNumber) onNumber(true, number);
+    if (onTaggedNumber) onTaggedNumber(true, number, tag);
+  } else {
+    // The text goes on as typed: the GB-to-BIG5 scan with its switch off,
+    // as every caller but the font renderer uses it, changes nothing.
+    const std::string& text = editor->Text;
+    if (onText) onText(true, text);
+    if (onTaggedText) onTaggedText(true, text, tag);
+  }
+}
+
+void Tqo_TextInputForm::Cancel() {
+  EndModal();
+  const bool digits = NumberMode();
+  TNumberAnswer onNumber = std::move(NumberCallback);
+  TTextAnswer onText = std::move(TextCallback);
+  ClearCallbacks();
+  Owner = {};
+  if (digits) {
+    if (onNumber) onNumber(false, -1);
+  } else if (onText) {
+    onText(false, std::string());
+  }
+}
+
+void Tqo_TextInputForm::PressOk() {
+  if (OkButton) OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
 }
 
 void Tqo_TextInputForm::Answer(bool ok, const std::string& text) {
-  if (MenuHandler) {
-    MenuHandler->HideLater(this);
-    if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
-  }
-  TTextAnswer callback = OnAnswer;
-  if (callback) callback(ok, text);
+  Editor->Clear();
+  Editor->SetText(text);
+  Tqo_ModalButton* button = ok ? OkButton : CancelButton;
+  button->MouseDown(platform::mbLeft, 0, 0, 0);
 }

@@ -2,12 +2,10 @@
 // the answers before the guild requests go out.
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
-#include "media/CharacterSet.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/StageWindows.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "text/GbBig5Order.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OrgRankForm.h"
@@ -44,17 +42,19 @@ uint16_t OwnOrgId() {
   return own ? own->OrgId : 0;
 }
 
-// Names and titles typed into the rank window go out in BIG5 codes when the
-// client shows simplified characters.
-std::string TypedForServer(const std::string& text) {
-  return IsSimplifiedChinese(false) ? GbToBig5Text(text, true) : text;
-}
+// Names and titles typed into the rank window go out as typed: the
+// GB-to-BIG5 scan these steps name runs with its switch off, as for every
+// caller but the font renderer, and changes nothing.
+std::string TypedForServer(const std::string& text) { return text; }
 
 void Ask(const char* question, void (Tqo_OrgManager::*callback)(bool, const std::string&)) {
   if (!TextInputForm) return;
-  TextInputForm->AskText(question, [callback](bool ok, const std::string& text) {
-    if (OrgManager) (OrgManager->*callback)(ok, text);
-  });
+  TextInputForm->AskText(
+      question,
+      [callback](bool ok, const std::string& text) {
+        if (OrgManager) (OrgManager->*callback)(ok, text);
+      },
+      OrgManager);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ class Tqo_Man {
   std::string Nickname;
   uint16_t Look1 = 0;
   uint16_t Look2 = 0;
+  // The first status byte of the character's data: 11-18 and 138-145 mark
+  // a merchant (nothing fills it yet).
+  uint8_t PlayerByte88 = 0;
   bool Walking = false;
 
  private:

@@ -3,6 +3,7 @@
 #include "core/FileLog.h"
 #include "core/ProtocolError.h"
 #include "core/SmallHelpers.h"
+#include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_NoteForm.h"

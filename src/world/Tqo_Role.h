@@ -3,12 +3,30 @@
 // read, and the storage-box slots. The data record of the world entry is
 // kept as it came, unread.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+// A skill entry of the craft tables: its level and experience.
+struct TCraftSkill {
+  uint16_t Level = 0;
+  uint32_t Experience = 0;
+};
+
+// The own team: whether the character is in one, its leader and how many
+// members it has.
+struct TOwnTeam {
+  bool InTeam = false;
+  int32_t LeaderId = 0;
+  int32_t MemberCount = 0;
+};
 
 // Least version: the world entry's data record is kept unread; no attributes, states or items
 class Tqo_Role {
  public:
+  static constexpr size_t kLifeSkills = 11;        // the first-tier life skills
+  static constexpr size_t kSecondTierSkills = 16;  // the second-tier (advanced) skills
+
   // Keeps the own character's data record of the world entry as it came (a
   // 16-bit count, that many 5-byte entries, then the attribute and state
   // fields); nothing is read from it.
@@ -51,6 +69,18 @@ class Tqo_Role {
   int32_t ActionCount = 0;
   // The data record as the world entry delivered it.
   std::string RoleData;
+  // The craft-skill status line's data (nothing fills them yet): the
+  // selector (0 none, 1-11 a first-tier life skill, 100-115 a second-tier
+  // skill, 201-211 a second life-skill level), the three tables and the
+  // refining level and experience.
+  uint8_t CraftSkillSelector = 0;
+  std::array<TCraftSkill, kLifeSkills> LifeSkills{};
+  std::array<TCraftSkill, kSecondTierSkills> SecondTierSkills{};
+  std::array<TCraftSkill, kLifeSkills> SecondLifeSkills{};
+  uint8_t RefiningLevel = 0;
+  uint32_t RefiningExperience = 0;
+  // The own team (nothing fills it yet).
+  TOwnTeam Team;
 };
 
 extern Tqo_Role* Role;

@@ -7,7 +7,6 @@
 #include "core/NetCommon.h"
 #include "media/CharacterSet.h"
 #include "shell/DGL_DirtyWord.h"
-#include "text/GbBig5Order.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -162,22 +161,19 @@ TEST(GuildDialogs, BestowingATitle) {
   });
 }
 
-TEST(GuildDialogs, OnTheSimplifiedSetTypedNamesAndTitlesGoInBig5Codes) {
+// Typed names and titles go out as typed with either character set: the
+// GB-to-BIG5 scan runs with its switch on only for the font renderer.
+TEST(GuildDialogs, TypedNamesAndTitlesGoOutAsTypedWithEitherCharacterSet) {
   GuildWorld world;
   const std::string typed = "林";
-  const std::string big5 = GbToBig5Text(typed, true);
-  ASSERT_NE(big5, typed);
-  GuildWorld::Player(105, big5, kOwnGuild);
+  GuildWorld::Player(105, typed, kOwnGuild);
   OrgManager->OrgAt(OrgManager->IndexOfId(kOwnGuild))->Places[10].PlayerId = 105;
-  ChineseType = 0;
-  OrgManager->OnBestowTitle(true, Rank(typed, "长老"));
-  // Compared as bytes: BIG5 trail bytes may be quotes or backslashes.
-  EXPECT_EQ(HexList(world.TakeQueued()),
-            HexList({std::string("\x4D") + Int32ToBytes(105) + GbToBig5Text("长老", true)}));
-  ChineseType = 1;  // the traditional set sends what was typed
-  OrgManager->OnSetRank(true, Rank(typed, "3"));
-  EXPECT_EQ(HexList(world.TakeQueued()),
-            HexList({std::string("\x48") + Int32ToBytes(0) + std::string(1, '\x03') + typed}));
+  for (int32_t type : {0, 1}) {
+    SCOPED_TRACE(type);
+    ChineseType = type;
+    OrgManager->OnBestowTitle(true, Rank(typed, "长老"));
+    EXPECT_EQ(HexList(world.TakeQueued()), HexList({std::string("\x4D") + Int32ToBytes(105) + "长老"}));
+  }
 }
 
 TEST(GuildDialogs, MoneyBidsInvitationsAndListButtons) {

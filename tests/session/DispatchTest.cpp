@@ -198,7 +198,7 @@ TEST(Dispatch, WorldMessagesWaitForTheGameStage) {
   stage.NextStage = Tqo_StageCtrl::kGameStage;
   Receive(30, session_test::EnterWorldPayload(1, 5000, "own", 1001));
   Receive(211, "battle");
-  Receive(4, "chat");
+  Receive(4, std::string("\x02\x0F\x27\x00\x00\x00" "chat", 10));  // channel 2 from id 9999, no links
   world.Tick();
   EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kGameStage);
   EXPECT_EQ(stage.StageDropped, 7u);

@@ -76,7 +76,7 @@ TEST(SocialMessages, PlayersComingOnlineAreAnnouncedToTheirFriends) {
   SessionWorld world;
   world.EnterGame();
   GameSet->FriendNames = {"林月如", "Nobody"};
-  NoteForm->SystemMessages.clear();
+  NoteForm->Notices.clear();
   const std::vector<ScriptedPlayer> players = testkit::ScriptedPlayers();
   world.Stage().DispatchMessage(96, testkit::PlayerListPayload(players));
   EXPECT_EQ(PlayerManager->Count, 3);
@@ -215,7 +215,7 @@ TEST(SocialMessages, EndToEndTheScriptedWorldListsItsPlayersAndTheRecruitDialogC
 
   // The recruit dialog: an unknown name, a listed player without a guild,
   // the scripted member of the own guild.
-  NoteForm->SystemMessages.clear();
+  NoteForm->Notices.clear();
   const size_t before = w.server.Requests.size();
   for (const char* name : {"无名氏", "李逍遥", "林月如"}) {
     OrgManager->AskRecruit();

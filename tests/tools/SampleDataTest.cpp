@@ -38,6 +38,7 @@
 #include "text/StringTables.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "world/Tqo_Man.h"
@@ -376,4 +377,28 @@ TEST_F(SampleDataClient, TheScriptedWorldsPlayersSectsAndGuildsArriveAfterTheWor
   EXPECT_EQ(PlayerManager->PlayerOfId(10004)->SectName, "天音门");
   EXPECT_EQ(StageCtrl->FailedMessages, 0u);
   EXPECT_EQ(ErrorLogText(work.Path()).find("dropped"), std::string::npos);
+}
+
+TEST_F(SampleDataClient, TheServersGreetingShowsOnTheNoticeLineAndInTheLog) {
+  ASSERT_FALSE(step.stop);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  ToLoginStage();
+  LogIn("player", "secret1");
+  ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; })) << Trace();
+  ASSERT_TRUE(StepUntil([] { return NoteForm && NoteForm->ChatLines.size() >= 2; })) << Trace();
+  const std::string greeting = testkit::kGreetingText;
+  bool noticed = false;
+  for (const TSystemMessage& m : NoteForm->SystemMessages) noticed |= m.Text == greeting;
+  EXPECT_TRUE(noticed);
+  EXPECT_EQ(NoteForm->ChatLines[0].Text, "每日公告: " + greeting);
+  EXPECT_EQ(NoteForm->ChatLines[0].Kind, 10);
+  EXPECT_EQ(NoteForm->ChatLines[1].Text, "<全>GM200: 看看这把【木剑】！");
+  EXPECT_EQ(NoteForm->ChatLines[1].Sender, testkit::kGreetingSender);
+  ASSERT_EQ(NoteForm->LineCount, 3);  // the notice takes two lines of 27 bytes
+  EXPECT_EQ(NoteForm->LineTexts[2], "<全>GM200: 看看这把【木剑】！");
+  EXPECT_EQ(NoteForm->LineLinks[2][0].Name, "【木剑】");
+  // The log's and the dialogs' pictures are in the sample data.
+  for (const char* name : {"add015", "scr004", "scr005", "scr007", "scr008", "scr009", "org009", "add001", "add009",
+                           "yes002", "yes003"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
 }

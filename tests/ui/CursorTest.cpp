@@ -224,7 +224,7 @@ TEST_F(CursorTest, RefuseActionByReasonAndKind) {
   };
   WriteCursor("cursor/c.ani");
   for (const Case& c : cases) {
-    notes_.SystemMessages.clear();
+    notes_.Notices.clear();
     Cursor->Reset();
     Cursor->LoadCursorFile(2, c.kind, "cursor\\c.ani");
     Cursor->ActionTime = 1234;

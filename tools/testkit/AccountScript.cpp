@@ -154,6 +154,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
 
   // The players, sects and guilds of the scripted world.
   SendSocialLists(server);
+  SendWorldGreeting(server);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {
@@ -162,6 +163,29 @@ void AccountScript::DealBaseValues(TestGameServer& server) {
   std::string p(1, static_cast<char>(kNewBaseValuesSwitch));
   for (size_t i = 0; i < BaseValues.size(); ++i) p.push_back(static_cast<char>(BaseValues[(i + deals_) % BaseValues.size()]));
   server.SendFrame(kNewBaseValuesMessage, p);
+}
+
+// --- The greeting after the world entry -----------------------------------------
+
+const char* const kGreetingText = "欢迎来到示例伺服器！";
+
+void SendWorldGreeting(TestGameServer& server) {
+  constexpr uint8_t kStatusNotice = 26;
+  constexpr uint8_t kTextNoticeCode = 100;
+  constexpr uint8_t kServerNotice = 20;
+  constexpr uint8_t kDailyNotice = 1;
+  constexpr uint8_t kChatLine = 4;
+  constexpr uint8_t kWorldChannel = 1;
+  server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + kGreetingText);
+  server.SendFrame(kServerNotice, std::string(1, static_cast<char>(kDailyNotice)) + kGreetingText);
+  // The link: a zero byte, the item number, a value of 0 and a byte of 0;
+  // the table before the text lists it, so the client shows it.
+  const std::string key{static_cast<char>(kGreetingItem & 0xFF), static_cast<char>(kGreetingItem >> 8), 0, 0, 0};
+  std::string chat(1, static_cast<char>(kWorldChannel));
+  for (int shift = 0; shift < 32; shift += 8) chat += static_cast<char>((kGreetingSender >> shift) & 0xFF);
+  chat += std::string(1, '\x01') + key;
+  chat += "看看这把" + std::string(1, '\0') + key + "！";
+  server.SendFrame(kChatLine, chat);
 }
 
 }  // namespace testkit

@@ -20,6 +20,7 @@
 //   with a payload stores the character and enters the world with it.
 // - The request for new base values [76 03] is answered with [90] 03 and
 //   seven new values.
+// - After every world entry the greeting follows (SendWorldGreeting).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -31,6 +32,15 @@ namespace testkit {
 
 class TestGameServer;
 struct ClientRequest;
+
+// The greeting after a world entry: a status notice with a text for the
+// notice line ([26] 100), the day's server notice for the chat log ([20]
+// 01) and a world chat line from the staff id 200 holding a link to item
+// 1001 of the sample item table ([04] 01).
+constexpr uint16_t kGreetingItem = 1001;
+constexpr int32_t kGreetingSender = 200;
+extern const char* const kGreetingText;
+void SendWorldGreeting(TestGameServer& server);
 
 class AccountScript {
  public:

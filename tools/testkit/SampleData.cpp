@@ -155,7 +155,9 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   Captions captions;
   const TLabelPainter label = [&captions](UiPicture& p, int32_t x, int32_t y, const std::string& text,
                                           uint16_t colour) { captions.Small(p, x, y, text, colour); };
-  if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), StageWindowPictures(label))) {
+  std::vector<UiPicture> pictures = StageWindowPictures(label);
+  for (UiPicture& p : GameWindowPictures(label)) pictures.push_back(std::move(p));
+  if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
   }

@@ -267,6 +267,54 @@ std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
   return out;
 }
 
+std::vector<UiPicture> GameWindowPictures(const TLabelPainter& label) {
+  Builder b(label);
+  std::vector<UiPicture> out;
+
+  // --- The chat log: its background, scroll track, thumb and small buttons ------
+  UiPicture log("add015", 280, 368, Rgb565(20, 24, 36));
+  log.Frame(0, 0, 280, 368, kPanelLight);
+  log.Frame(2, 2, 276, 364, kPanel);
+  log.Fill(16, 6, 252, 19, Rgb565(36, 32, 48));  // the notice line
+  out.push_back(log);
+  UiPicture track("scr004", 10, 296, kField);
+  track.Fill(0, 0, 1, 296, kPanelLight);
+  track.Fill(9, 0, 1, 296, kPanelLight);
+  track.Fill(0, 288, 10, 8, kPanel);
+  out.push_back(track);
+  UiPicture thumb("scr005", 10, 10, kPanelLight);
+  thumb.Frame(0, 0, 10, 10, kPanel);
+  out.push_back(thumb);
+  for (const char* name : {"scr007", "scr008", "scr009"}) {
+    const std::string n = name;
+    UiPicture strip(n, 36, 12, 0);
+    for (int f = 0; f < 3; ++f) {
+      strip.Fill(f * 12, 0, 12, 12, kStripFrames[f]);
+      strip.Frame(f * 12, 0, 12, 12, kPanelLight);
+      if (n == "scr007") for (int i = 0; i < 4; ++i) strip.Fill(f * 12 + 5 - i, 4 + i, 2 + 2 * i, 1, kLabel);
+      if (n == "scr008") for (int i = 0; i < 4; ++i) strip.Fill(f * 12 + 5 - i, 7 - i, 2 + 2 * i, 1, kLabel);
+      if (n == "scr009") strip.Fill(f * 12 + 4, 4, 4, 4, kLabel);
+    }
+    out.push_back(strip);
+  }
+
+  // --- The sender pop-up -----------------------------------------------------------
+  UiPicture pop("org009", 105, 109, kParchment);
+  pop.Frame(0, 0, 105, 109, kInk);
+  out.push_back(pop);
+
+  // --- The standard dialogs: text input, yes/no, Cancel, the editor's field -------
+  UiPicture input = b.Window("add001", 194, 195);
+  b.Field(input, 30, 117, 138, 30);
+  out.push_back(input);
+  out.push_back(b.Window("add009", 194, 133));
+  out.push_back(b.Strip("yes002", 48, 20, "取消"));
+  UiPicture field("yes003", 140, 32, kField);
+  field.Frame(0, 0, 140, 32, kPanelLight);
+  out.push_back(field);
+  return out;
+}
+
 bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures) {
   MrgWriter archive;
   for (const UiPicture& p : pictures)

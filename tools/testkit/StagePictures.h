@@ -50,6 +50,11 @@ using TLabelPainter =
     std::function<void(UiPicture& picture, int32_t x, int32_t y, const std::string& text, uint16_t colour)>;
 
 std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label = nullptr);
+// The pictures of the game stage's chat log (background "add015", scroll
+// track "scr004", thumb "scr005", the small buttons "scr007"-"scr009"),
+// its sender pop-up "org009" and the standard dialogs ("add001", "add009",
+// "yes002", "yes003").
+std::vector<UiPicture> GameWindowPictures(const TLabelPainter& label = nullptr);
 
 // Writes the pictures as the entries of a UI archive (raw 16-bit pictures).
 bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures);

@@ -57,6 +57,10 @@ class HeadlessHost final : public Host {
   bool AgreementDialog(const std::string& caption, const std::vector<std::string>& lines,
                        const std::string& agreeText, const std::string& refuseText) override;
   std::string InputMethodDescription() const override { return imeDescription_; }
+  void SetClipboardText(const std::string& utf8) override {
+    clipboard_ = utf8;
+    ++clipboardWrites_;
+  }
 
   bool OpenAudio(AudioCallback cb, void* user) override;
   void CloseAudio() override { audioCb_ = nullptr; }
@@ -83,6 +87,9 @@ class HeadlessHost final : public Host {
   const std::vector<RecordedAgreement>& Agreements() const { return agreements_; }
   void SetInputMethodDescription(const std::string& text) { imeDescription_ = text; }
   void ClearMessageBoxes() { boxes_.clear(); }
+  // The bytes last put on the clipboard (UTF-8) and how often it was set.
+  const std::string& ClipboardText() const { return clipboard_; }
+  int ClipboardWrites() const { return clipboardWrites_; }
   // The last flipped frame (800 x 600 RGB565) and the number of flips.
   const std::vector<uint16_t>& Presented() const { return presented_; }
   uint16_t PresentedPixel(int x, int y) const { return presented_[static_cast<size_t>(y) * kScreenWidth + x]; }
@@ -124,6 +131,8 @@ class HeadlessHost final : public Host {
   std::deque<bool> agreementAnswers_;
   std::vector<RecordedAgreement> agreements_;
   std::string imeDescription_;
+  std::string clipboard_;
+  int clipboardWrites_ = 0;
   std::vector<uint16_t> presented_;
   int flips_ = 0;
   AudioCallback audioCb_ = nullptr;

@@ -506,4 +506,10 @@ void SdlHost::UnlockAudio() {
   if (audioDevice_) SDL_UnlockAudioDevice(audioDevice_);
 }
 
+void SdlHost::SetClipboardText(const std::string& utf8) {
+  // The clipboard belongs to the video subsystem: without it there is none.
+  if (!videoReady_) return;
+  if (SDL_SetClipboardText(utf8.c_str()) != 0) std::fprintf(stderr, "clipboard: %s\n", SDL_GetError());
+}
+
 }  // namespace platform

@@ -52,6 +52,7 @@ class SdlHost final : public Host {
                        const std::string& agreeText, const std::string& refuseText) override;
   // SDL has no query for the active input method's name.
   std::string InputMethodDescription() const override { return {}; }
+  void SetClipboardText(const std::string& utf8) override;
 
   bool OpenAudio(AudioCallback cb, void* user) override;
   void CloseAudio() override;

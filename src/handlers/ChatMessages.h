@@ -1,0 +1,35 @@
+#pragma once
+// The handlers of the chat lines and the server's notices, and their
+// registration in the receive dispatcher's table. They run only in the game
+// stage.
+//
+//   4   chat line: channel kind (1), sender id (4), the item-link table
+//       (a count byte and 5-byte keys), the text to the end
+//   20  server notice: kind (1), then the text to the end, or for kind 4
+//       two or three 32-bit values
+//   26  status notice: code (1), the text to the end
+//   120 sale announcement: the text to the end
+//
+// A sender id of the staff band (100-300) is shown as "GM" and the id; any
+// other sender must be in the players directory (except on channel 2) and
+// not on the ignore list, or the line is dropped.
+// Least version: no forbidden-word filter, whisper partners, speech bubbles, contest or war-map lines, second log or server values
+#include <cstdint>
+#include <string>
+
+class TMessageTable;
+
+// The staff band of the chat's senders.
+constexpr int32_t kFirstStaffId = 100;
+constexpr int32_t kLastStaffId = 300;
+
+void RegisterChatMessages(TMessageTable& table);
+
+void OnChatMessage(const std::string& payload);   // 4
+void OnServerNotice(const std::string& payload);  // 20
+void OnStatusNotice(const std::string& payload);  // 26
+void OnSellChat(const std::string& payload);      // 120
+
+// Shows a server notice by its kind: 1 "每日公告: " + text (kind 10), 3
+// "系统讯息: " + text (kind 12) and 13 the text (kind 14) in the chat log.
+void ShowServerNotice(uint8_t kind, const std::string& text, int32_t first, int32_t second, int32_t third);

@@ -1,0 +1,268 @@
+// The chat log's contact lists and the sender pop-up's actions: the ignore
+// and friend lists with their files (shell/ContactFiles.h), the friends'
+// online notices and the sparring invitation.
+//
+// The ignore list is read from its ".stp" file, or while none exists from
+// the older ".txt" form ("id*name" per line). The ".txt" goes only once the
+// ".stp" holding its entries is in place, and only after it was read to its
+// end: one read in part (the player is told "读档不完整") is renamed aside
+// to ".txt.unread", so the entries it still holds can be recovered by hand.
+// A ".txt" line without "*", or whose id is no number, gives no entry.
+#include <algorithm>
+#include <array>
+
+#include "core/FileLog.h"
+#include "core/NetCommon.h"
+#include "core/TextUtils.h"
+#include "platform/Files.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/ContactFiles.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Button.h"
+#include "windows/TDru_OKCancelForm.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr int32_t kLastReservedId = 300;  // friends need a higher id
+constexpr int32_t kFirstQuietId = 100;    // 100-300: no online notices
+constexpr size_t kTextReadChunk = 1024;
+const char kAlreadySet[] = "已经设定过";
+const char kReadIncomplete[] = "读档不完整";
+const char kAsideSuffix[] = ".unread";
+
+constexpr int32_t kSparAction = 2;
+constexpr int32_t kSparSubCode = 20;
+constexpr int32_t kSparSeconds = 60;
+constexpr int32_t kSparCancelLeft = 70;
+constexpr uint16_t kTicketMap = 2807;
+constexpr std::array<uint16_t, 4> kSpecialMaps = {1741, 1742, 1743, 6457};
+constexpr std::array<uint16_t, 15> kNoSparMaps = {1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306,
+                                                  4385, 5102, 5202, 6460, 6461, 6462, 17108};
+
+const Tqo_Player* KnownPlayer(int32_t id) {
+  if (!PlayerManager) return nullptr;
+  return PlayerManager->PlayerAt(PlayerManager->IndexOfId(id));
+}
+
+bool IsMerchant(uint8_t statusByte) {
+  return (statusByte >= 11 && statusByte <= 18) || (statusByte >= 138 && statusByte <= 145);
+}
+
+// Reads a text file in pieces; false when a read failed before its end (the
+// bytes read so far are kept).
+bool ReadTextFile(const std::string& path, std::string& data) {
+  data.clear();
+  platform::ReadOnlyFile file;
+  if (!file.Open(path)) return false;
+  const int64_t size = file.Size();
+  if (size < 0) return false;
+  char chunk[kTextReadChunk];
+  for (uint64_t at = 0; at < static_cast<uint64_t>(size);) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(kTextReadChunk, static_cast<uint64_t>(size) - at));
+    const size_t got = file.ReadAt(at, chunk, want);
+    data.append(chunk, got);
+    if (got < want) return false;
+    at += got;
+  }
+  return true;
+}
+
+}  // namespace
+
+// --- Ignore list --------------------------------------------------------------------
+
+void Tqo_NoteForm::ReadIgnoreList(std::vector<int32_t>& ids, std::vector<std::string>& names, bool& complete,
+                                  const std::string& stp, const std::string& txt) {
+  complete = true;
+  if (platform::FileExists(stp)) {
+    std::string data;
+    std::vector<TIgnoreRecord> records;
+    if (!platform::ReadWholeFile(stp, data)) {
+      complete = false;
+      return;
+    }
+    if (!DecodeIgnoreFile(data, records)) WriteErrorLog("the ignore list " + stp + " is cut short");
+    for (const TIgnoreRecord& r : records) {
+      ids.push_back(r.Id);
+      names.push_back(r.Name);
+    }
+    return;
+  }
+  if (!platform::FileExists(txt)) return;
+  std::string data;
+  if (!ReadTextFile(txt, data)) {
+    complete = false;
+    AddSystemMessage(kReadIncomplete, 0);
+    // Only the lines read to their end count.
+    const size_t end = data.rfind('\n');
+    data.resize(end == std::string::npos ? 0 : end + 1);
+  }
+  for (const std::string& line : SplitTextLines(data)) {
+    const std::string text = TrimText(line);
+    if (text.empty()) continue;
+    const size_t star = text.find('*');
+    int32_t id = 0;
+    if (star == std::string::npos || !TryStrToInt(TrimText(text.substr(0, star)), id)) {
+      WriteErrorLog("the old ignore list " + txt + " has a line without an id: left out");
+      continue;
+    }
+    ids.push_back(id);
+    names.push_back(text.substr(star + 1));
+  }
+}
+
+bool Tqo_NoteForm::AddIgnoredPlayer(int32_t id, const std::string& name) {
+  const int32_t own = OwnCharacterId();
+  const std::string stp = ContactFilePath(IgnoreFileName(own));
+  const std::string txt = ContactFilePath(OldIgnoreFileName(own));
+  std::vector<int32_t> ids;
+  std::vector<std::string> names;
+  bool complete = true;
+  ReadIgnoreList(ids, names, complete, stp, txt);
+  if (!complete && platform::FileExists(stp)) {
+    // The list cannot be read: writing it anew would lose it.
+    WriteErrorLog("the ignore list " + stp + " cannot be read; nobody was added");
+    return false;
+  }
+  if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+    AddSystemMessage(kAlreadySet, 0);
+    return false;
+  }
+  ids.push_back(id);
+  names.push_back(name);
+  std::vector<TIgnoreRecord> records;
+  records.reserve(ids.size());
+  if (GameSet) GameSet->IgnoreIds.clear();
+  for (size_t i = 0; i < ids.size(); ++i) {
+    records.push_back({ids[i], names[i]});
+    if (GameSet) GameSet->IgnoreIds.push_back(std::to_string(ids[i]));
+  }
+  if (!platform::WriteFileAtomic(stp, EncodeIgnoreFile(records))) {
+    WriteErrorLog("the contact file " + stp + " could not be written");
+    return false;
+  }
+  // The ".stp" holds the entries now; the older form goes, or moves aside
+  // when part of it could not be read.
+  if (platform::FileExists(txt)) {
+    if (complete) {
+      platform::RemoveFile(txt);
+    } else if (platform::MoveFile(txt, txt + kAsideSuffix)) {
+      WriteErrorLog("the old ignore list " + txt + " was read in part; kept as " + txt + kAsideSuffix);
+    } else {
+      WriteErrorLog("the old ignore list " + txt + " was read in part and could not be moved aside");
+    }
+  }
+  return true;
+}
+
+void Tqo_NoteForm::AddIgnoredPlayer() {
+  const Tqo_Player* player = KnownPlayer(SelectedSender);
+  if (player) AddIgnoredPlayer(player->Id, player->Name());
+}
+
+// --- Friend list --------------------------------------------------------------------
+
+bool Tqo_NoteForm::AddFriend(const std::string& tag, const std::string& name, int32_t id) {
+  if (!GameSet) return false;
+  if (std::find(GameSet->FriendNames.begin(), GameSet->FriendNames.end(), name) != GameSet->FriendNames.end()) {
+    AddSystemMessage(kAlreadySet, 0);
+    return false;
+  }
+  GameSet->FriendNames.push_back(name);
+  GameSet->FriendTags.push_back(tag);
+  GameSet->FriendIds.push_back(std::to_string(id));
+  std::vector<TFriendRecord> records;
+  const size_t n = std::min({GameSet->FriendTags.size(), GameSet->FriendNames.size(), GameSet->FriendIds.size()});
+  records.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    TFriendRecord r;
+    r.Tag = GameSet->FriendTags[i];
+    r.Name = GameSet->FriendNames[i];
+    r.Id = StrToIntOrZero(GameSet->FriendIds[i]);
+    records.push_back(std::move(r));
+  }
+  const int32_t own = OwnCharacterId();
+  const std::string frd = ContactFilePath(FriendFileName(own));
+  if (!platform::WriteFileAtomic(frd, EncodeFriendFile(records))) {
+    WriteErrorLog("the contact file " + frd + " could not be written");
+    return false;
+  }
+  // The options read the older text form at the game's start; the record
+  // file holds its names now.
+  const std::string txt = ContactFilePath(OldFriendFileName(own));
+  if (platform::FileExists(txt)) platform::RemoveFile(txt);
+  return true;
+}
+
+void Tqo_NoteForm::AddFriend() {
+  const Tqo_Player* player = KnownPlayer(SelectedSender);
+  if (!player || player->Id <= kLastReservedId) return;
+  AddFriend("__", player->Name(), player->Id);
+}
+
+void Tqo_NoteForm::NotifyFriendOnline(int32_t playerId, int32_t state) {
+  if (playerId >= kFirstQuietId && playerId <= kLastReservedId) return;
+  const Tqo_Player* player = KnownPlayer(playerId);
+  if (!player || !GameSet) return;
+  const auto& friends = GameSet->FriendNames;
+  if (std::find(friends.begin(), friends.end(), player->Name()) == friends.end()) return;
+  AddSystemMessage("好友：" + player->Name() + (state == 1 ? "  上线罗！" : "  下线罗！"), 0);
+}
+
+// --- Sparring -----------------------------------------------------------------------
+
+void Tqo_NoteForm::InviteSelectedToSpar() {
+  const uint16_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
+  if (std::find(kSpecialMaps.begin(), kSpecialMaps.end(), map) != kSpecialMaps.end()) {
+    AddSystemMessage("特殊场景不能使用此指令", 0);
+    return;
+  }
+  if (std::find(kNoSparMaps.begin(), kNoSparMaps.end(), map) != kNoSparMaps.end()) {
+    AddSystemMessage("此场景不能使用此指令", 0);
+    return;
+  }
+  if (SceneCtrl && SceneCtrl->MapForbidsAction(kSparAction)) return;
+  const int32_t target = SelectedSender;
+  if (target <= 0) return;
+  const bool inTeam = Role && Role->Team.InTeam;
+  if (inTeam) {
+    if (Role->Team.LeaderId != OwnCharacterId()) {
+      AddSystemMessage("你不是队长", 0);
+      return;
+    }
+    const Tqo_Man* man = qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(target)) : nullptr;
+    if (man && IsMerchant(man->PlayerByte88)) {
+      AddSystemMessage("无法与商人进行切磋", 0);
+      return;
+    }
+    if (Role->Team.MemberCount > 0) {
+      const Tqo_Player* player = KnownPlayer(target);
+      if (CommandForm) CommandForm->InviteToSparByName(player ? player->Name() : std::string());
+      return;
+    }
+  }
+  if (CommandForm) CommandForm->TagByte = 0;
+  if (Dru_OKCancelForm) {
+    std::string text = "等待对方回应中";
+    if (map == kTicketMap && !inTeam) text += "，需扣除一张生死帖";
+    Dru_OKCancelForm->Counting = 1;
+    Dru_OKCancelForm->AskWithCountdown(
+        CommandForm ? CommandForm->TagByte : 0, text, kSparSeconds,
+        [](bool ok, int32_t tag) {
+          if (CommandForm) CommandForm->SparWaitAnswer(ok, tag);
+        },
+        CommandForm);
+    Dru_OKCancelForm->OkButton->SetVisible(false);
+    Dru_OKCancelForm->CancelButton->SetLeft(kSparCancelLeft);
+  }
+  if (MsgSender) MsgSender->SendFamily9B(kSparSubCode, Int32ToBytes(static_cast<uint32_t>(target)));
+  if (StageCtrl) StageCtrl->WaitingForAnswer = 1;
+}

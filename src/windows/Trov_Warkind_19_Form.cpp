@@ -1,0 +1,3 @@
+#include "windows/Trov_Warkind_19_Form.h"
+
+Trov_Warkind_19_Form* rov_Warkind_19_Form = nullptr;

@@ -1,0 +1,3 @@
+#include "world/Tmek_HighLevelSkill.h"
+
+Tmek_HighLevelSkill* mek_HighLevelSkill = nullptr;

@@ -1,0 +1,22 @@
+#pragma once
+// The advanced-skill object of the own character, as far as the chat log's
+// craft-skill status line reads it: the second-tier slot raised last and
+// when, the work running (its target, kind, skill, resource code and skill
+// byte) and the double-proficiency value. Nothing fills the values yet; the
+// scene controller's CreateWorld makes it with the world.
+#include <cstdint>
+
+// Least version: values only; no advanced work, no per-tick step
+class Tmek_HighLevelSkill {
+ public:
+  uint8_t RaisedSlot = 0;   // 1-16: the second-tier slot raised last; 0 none
+  uint32_t RaisedTime = 0;  // game clock of that raise
+  int32_t WorkTarget = 0;   // not 0 while working
+  uint8_t WorkKind = 0;     // 0 second-tier skill, 1 refining, 2 gathering
+  uint8_t WorkSkill = 0;    // kind 0: the second-tier slot + 1
+  int16_t ResourceCode = 0;  // kind 2: the resource worked, 0 none
+  uint8_t SkillByte = 0;     // kind 2 without a resource: the first-tier skill (0-10)
+  uint8_t DoubleProficiency = 0;  // 1-4 while proficiency counts double
+};
+
+extern Tmek_HighLevelSkill* mek_HighLevelSkill;

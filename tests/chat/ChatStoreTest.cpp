@@ -1,0 +1,202 @@
+// The chat store: links, both wrap rules, senders, the 200 lines and the
+// 200 kept messages, the listed links and the view that follows the end.
+#include "ChatTestSupport.h"
+#include "ui/Tqo_ScrollButton.h"
+#include "windows/Tqo_NoteForm.h"
+
+using namespace chat_test;
+
+namespace {
+
+std::string X(size_t n) { return std::string(n, 'x'); }
+std::string Name(const std::string& item) { return "【" + item + "】"; }
+
+struct StoredLine {
+  std::string Text;
+  std::vector<std::string> Links;  // the names the line shows
+  int32_t Sender;
+};
+
+std::vector<StoredLine> Lines(const Tqo_NoteForm& log) {
+  std::vector<StoredLine> out;
+  for (int32_t i = 0; i < log.LineCount; ++i) {
+    StoredLine line{log.LineTexts[static_cast<size_t>(i)], {}, log.Lines[static_cast<size_t>(i)].Sender};
+    for (const rItemFocus& link : log.LineLinks[static_cast<size_t>(i)])
+      if (!link.Name.empty()) line.Links.push_back(link.Name);
+    out.push_back(line);
+  }
+  return out;
+}
+
+std::string Describe(const std::vector<StoredLine>& lines) {
+  std::string out;
+  for (const StoredLine& l : lines) {
+    out += "[" + testing_support::ToHex(l.Text) + "] sender " + std::to_string(l.Sender) + " links";
+    for (const std::string& n : l.Links) out += " " + testing_support::ToHex(n);
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(ChatWorld, MessagesWrapIntoLinesWithTheirLinksAndSenders) {
+  const std::string sword = Name("木剑");
+  const std::string longName = Name(kLongItemName);
+  const std::string a = Link(kShortItem);
+  struct Case {
+    const char* what;
+    std::string text;
+    int kind;
+    bool onlyListed;
+    std::vector<StoredLine> lines;
+  } cases[] = {
+      {"31 display bytes fit", X(31), 1, false, {{X(31), {}, 7}}},
+      {"32 wrap", X(32), 1, false, {{X(31), {}, 7}, {"    x", {}, -1}}},
+      {"friends wrap as chat", X(32), 13, false, {{X(31), {}, 7}, {"    x", {}, -1}}},
+      {"27 plain bytes fit", X(27), 10, false, {{X(27), {}, 7}}},
+      {"28 plain bytes wrap", X(28), 16, false, {{X(27), {}, 7}, {"    x", {}, -1}}},
+      {"a kind past 16 wraps plainly", X(28), 200, false, {{X(27), {}, 7}, {"    x", {}, -1}}},
+      {"a double-byte character across the limit moves", X(30) + "中", 1, false, {{X(30), {}, 7}, {"    中", {}, -1}}},
+      {"a plain double-byte character moves", X(26) + "中", 11, false, {{X(26), {}, 7}, {"    中", {}, -1}}},
+      {"a link name across the wrap moves whole", X(27) + Link(kSword), 1, false,
+       {{X(27), {}, 7}, {"    " + sword, {sword}, -1}}},
+      {"a rumour keeps no sender", X(5), 9, false, {{X(5), {}, -1}}},
+      {"an unlisted link goes", "ab" + Link(kSword) + "cd", 1, true, {{"abcd", {}, 7}}},
+      {"a sixth link stays raw, a fifth in a line too", a + a + a + a + a + a, 1, false,
+       {{Name("A") + Name("A") + Name("A") + Name("A") + a + a, {Name("A"), Name("A"), Name("A"), Name("A")}, 7}}},
+      {"a nameless item ends the line's links", Link(kNamelessItem) + "z" + Link(kSword), 1, false,
+       {{Link(kNamelessItem) + "z" + Link(kSword), {}, 7}}},
+      {"a name longer than a line after the blanks goes on a line of its own", X(10) + Link(kLongItem) + "yz", 1, false,
+       {{X(10), {}, 7}, {"    " + longName, {longName}, -1}, {"    yz", {}, -1}}},
+      {"a name longer than a line at the start too", Link(kLongItem) + "abc", 1, false,
+       {{longName, {longName}, 7}, {"    abc", {}, -1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tqo_NoteForm& log = Log();
+    log.ClearChat();
+    log.AddChatLine(c.text, c.kind, c.onlyListed, 7);
+    EXPECT_EQ(Describe(Lines(log)), Describe(c.lines));
+    ASSERT_EQ(log.HistoryCount, 1);
+    EXPECT_EQ(log.ChatLines[0].Kind, c.kind & 0xFF);
+  }
+}
+
+TEST_F(ChatWorld, TheFifthLinkOfAMessageIsTheLastOneNamed) {
+  Tqo_NoteForm& log = Log();
+  const std::string a = Link(kShortItem);
+  log.AddChatLine(a + a + a + a + a + a, 1, false, 7);
+  EXPECT_EQ(log.LinkCount, 5);
+  EXPECT_EQ(log.MessageLinks[4].Name, Name("A"));
+  EXPECT_EQ(log.MessageLinks[4].DisplayPosition, 20);
+  EXPECT_EQ(log.MessageLinks[4].RawPosition, 24);
+  // The history keeps the message as it was shown: five names, one raw link.
+  EXPECT_EQ(log.History[0], Name("A") + Name("A") + Name("A") + Name("A") + Name("A") + a);
+}
+
+TEST_F(ChatWorld, LinkNamesKeepTheirPlaceAndKeys) {
+  Tqo_NoteForm& log = Log();
+  log.AddChatLine("ab" + Link(kSword, 0x0203, 9) + "c" + Link(kShortItem, 1, 2), 1, false, 7);
+  const rItemFocus& first = log.LineLinks[0][0];
+  const rItemFocus& second = log.LineLinks[0][1];
+  EXPECT_EQ(first.Name, Name("木剑"));
+  EXPECT_EQ(first.PixelOffset, 2 * 8);
+  EXPECT_EQ(first.Key, kSword | 0x0203u << 16);
+  EXPECT_EQ(first.Flags, 9);
+  EXPECT_EQ(second.Name, Name("A"));
+  EXPECT_EQ(second.PixelOffset, (2 + 8 + 1) * 8);
+}
+
+TEST_F(ChatWorld, ListedLinksComeOffTheTextAndDecideWhichLinksShow) {
+  Tqo_NoteForm& log = Log();
+  std::string text = LinkTable({Link(kSword)}) + "<全>GM: " + Link(kSword) + Link(kShortItem);
+  EXPECT_TRUE(log.ReadItemLinkTable(text));
+  EXPECT_EQ(log.ListedLinkCount, 1);
+  EXPECT_EQ(text, "<全>GM: " + Link(kSword) + Link(kShortItem));
+  log.AddChatLine(text, 1, true, 7);
+  EXPECT_EQ(log.LineTexts[0], "<全>GM: " + Name("木剑"));
+
+  // A table longer than its text keeps the keys that are whole.
+  std::string cut = std::string("\x03", 1) + Link(kSword).substr(1) + "ab";
+  EXPECT_FALSE(log.ReadItemLinkTable(cut));
+  EXPECT_EQ(log.ListedLinkCount, 1);
+  // The count byte's most: 255 keys, all held.
+  std::string full(1, '\xFF');
+  for (int i = 0; i < 255; ++i) full += Link(static_cast<uint16_t>(i)).substr(1);
+  EXPECT_TRUE(log.ReadItemLinkTable(full));
+  EXPECT_EQ(log.ListedLinkCount, 255);
+  EXPECT_TRUE(log.IsListedItemLink(Link(254).substr(1)));
+  EXPECT_FALSE(log.IsListedItemLink(Link(255).substr(1)));
+  std::string empty;
+  EXPECT_FALSE(log.ReadItemLinkTable(empty));
+  EXPECT_EQ(log.ListedLinkCount, 0);
+}
+
+TEST_F(ChatWorld, TheStoreKeepsTheLast200LinesAndMessages) {
+  Tqo_NoteForm& log = Log();
+  log.AddChatLine("", 1, false, 7);  // a message without a line
+  EXPECT_EQ(log.HistoryCount, 1);
+  EXPECT_EQ(log.LineCount, 0);
+  for (int i = 1; i <= 200; ++i) log.AddChatLine("line " + std::to_string(i), i % 2 ? 1 : 10, false, i);
+  ASSERT_EQ(log.LineCount, 200);
+  ASSERT_EQ(log.HistoryCount, 200);
+  EXPECT_EQ(log.History[0], "line 1");  // the empty message went first
+  EXPECT_EQ(log.LineTexts[0], "line 1");
+  EXPECT_EQ(log.Lines[0].HistoryIndex, 0);
+  log.AddChatLine("line 201", 1, false, 201);
+  EXPECT_EQ(log.LineCount, 200);
+  EXPECT_EQ(log.LineTexts.front(), "line 2");
+  EXPECT_EQ(log.LineTexts.back(), "line 201");
+  EXPECT_EQ(log.History.front(), "line 2");
+  EXPECT_EQ(log.Lines[0].HistoryIndex, 0);
+  EXPECT_EQ(log.Lines[199].HistoryIndex, 199);
+  EXPECT_EQ(log.ChatLines[199].Text, "line 201");
+  EXPECT_EQ(log.ChatLines[199].Sender, 201);
+  EXPECT_EQ(log.ChatLines[0].Kind, 10);
+
+  log.ClearChat();
+  EXPECT_EQ(log.LineCount, 0);
+  EXPECT_TRUE(log.ChatLines.empty());
+  EXPECT_TRUE(log.LineTexts.empty());
+}
+
+TEST_F(ChatWorld, KeptMessagesAreCutTo90BytesOnACharacterBoundary) {
+  Tqo_NoteForm& log = Log();
+  log.AddChatLine(X(89) + "中文", 1, false, 7);
+  EXPECT_EQ(log.History[0], X(89));
+  log.AddChatLine(X(88) + "中文", 1, false, 7);
+  EXPECT_EQ(log.History[1], X(88) + "中");
+}
+
+TEST_F(ChatWorld, TheViewFollowsTheEndOnlyWhileTheEndIsShown) {
+  Tqo_NoteForm& log = Log();
+  for (int i = 0; i < 30; ++i) log.AddChatLine("l", 1, false, 1);
+  EXPECT_EQ(log.TopLine, 10);
+  log.ScrollUp();
+  EXPECT_EQ(log.TopLine, 9);
+  log.AddChatLine("l", 1, false, 1);
+  EXPECT_EQ(log.TopLine, 9);  // scrolled up: the view stays
+  log.ScrollDown();
+  log.ScrollDown();
+  EXPECT_EQ(log.TopLine, 11);
+  log.ScrollDown();
+  EXPECT_EQ(log.TopLine, 11);  // at the end already
+  log.AddChatLine("l", 1, false, 1);
+  EXPECT_EQ(log.TopLine, 12);
+}
+
+TEST_F(ChatWorld, TheThumbShowsThePlaceAndMovesIt) {
+  Tqo_NoteForm& log = Log();
+  for (int i = 0; i < 60; ++i) log.AddChatLine("l", 1, false, 1);
+  EXPECT_EQ(log.Thumb->Top, log.Thumb->MaxPos);  // at the end
+  log.TopLine = 20;
+  log.UpdateThumb();
+  EXPECT_EQ(log.Thumb->Top, 36 + (322 - 36) * 20 / 40);
+  log.Thumb->SetPosition(36);
+  log.ThumbMoved();
+  EXPECT_EQ(log.TopLine, 0);
+  log.Thumb->SetPosition(322);
+  log.ThumbMoved();
+  EXPECT_EQ(log.TopLine, 40);
+}
