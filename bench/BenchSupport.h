@@ -9,8 +9,25 @@
 #include <time.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include "core/VectorPaths.h"
+
+// QO_BENCH_PATH=plain, portable or avx2 runs the benchmarks on that vector
+// path (core/VectorPaths.h) instead of the best one the processor runs; the
+// path in use heads the output.
+inline const bool kBenchPathChosen = [] {
+  const char* name = std::getenv("QO_BENCH_PATH");
+  if (name) {
+    const std::string s = name;
+    SetVectorPath(s == "plain" ? VectorPath::Plain : s == "portable" ? VectorPath::Portable : VectorPath::Avx2);
+  }
+  benchmark::AddCustomContext("vector_path", VectorPathName(ActiveVectorPath()));
+  return true;
+}();
 
 // Monotonic seconds (<chrono> does not build with the GBK execution
 // character set of the project).
@@ -83,3 +100,4 @@ void RunWithShare(benchmark::State& state, const char* name, Routine&& routine, 
   if (state.iterations() > 0)
     state.counters[name] = seconds / static_cast<double>(state.iterations()) / budgetSeconds;
 }
+

@@ -203,7 +203,8 @@ inline void Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n, con
 }
 
 template <bool Keyed, bool Checker, class Op>
-void Rows(const BlitRowsJob& j, const Op& op) {
+void Rows(const BlitRowsJob& job, const Op& op) {
+  const BlitRowsJob j = job;  // the stores below cannot change it
   for (int y = 0; y < j.height; ++y)
     Row<Keyed, Checker>(j.dst + static_cast<ptrdiff_t>(y) * j.dstPitch, j.src + static_cast<ptrdiff_t>(y) * j.srcPitch,
                         j.width, op, j.key, j.parity + y);
@@ -253,7 +254,8 @@ inline V Lit(V p, V light, V lr, V lg, V lb) {
 }
 
 template <bool Rgb555>
-void LightRows(const LightRowsJob& j) {
+void LightRows(const LightRowsJob& job) {
+  const LightRowsJob j = job;  // the stores below cannot change it
   const VFull lr = Splat<VFull>(j.lightColour >> 11), lg = Splat<VFull>((j.lightColour >> 5) & 63),
               lb = Splat<VFull>(j.lightColour & 31);
   static_assert(kFrameRow % kLanes<VFull> == 0);
@@ -273,12 +275,23 @@ void VectorLightRows(const LightRowsJob& j) {
 
 // --- sprite spans ---
 
+// Keeps the compiler from seeing a loop of plain copies, which it would
+// turn into a call of memmove: for the short runs of sprite rows the call
+// costs more than the copy.
+template <class V>
+inline V Opaque(V v) {
+#if defined(__x86_64__) || defined(__i386__)
+  __asm__("" : "+x"(v));
+#endif
+  return v;
+}
+
 // n pixels from s to d (separate memory): whole vectors and one last vector
 // that may overlap the one before; short runs in 8- and 2-byte pieces.
 inline void CopyPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
   if (n >= kLanes<VFull>) {
     int i = 0;
-    for (; i + kLanes<VFull> <= n; i += kLanes<VFull>) Store(d + i, Load<VFull>(s + i));
+    for (; i + kLanes<VFull> <= n; i += kLanes<VFull>) Store(d + i, Opaque(Load<VFull>(s + i)));
     if (i < n) Store(d + n - kLanes<VFull>, Load<VFull>(s + n - kLanes<VFull>));
     return;
   }
@@ -322,39 +335,62 @@ inline void LookUp(uint16_t* __restrict d, const uint8_t* __restrict indexes, in
 
 constexpr int kMaxSpan = 1024;  // the widest frame
 
-void VectorSpanRows(const SpanRowsJob& j) {
+// The rows of a frame for one operation: the spans clipped, their colours
+// (kept per pixel, or looked up) copied or combined with the target.
+template <uint8_t Op, bool Kept>
+void SpanLoop(const SpanRowsJob& j) {
   uint16_t looked[kMaxSpan];
-  for (int r = 0; r < j.rows; ++r) {
-    uint16_t* row = j.target + static_cast<ptrdiff_t>(r) * j.pitch;
-    for (uint32_t k = j.rowSpans[r]; k < j.rowSpans[r + 1]; ++k) {
-      const SpriteSpan& span = j.spans[k];
-      const int x0 = j.left + span.x;
-      const int from = x0 > j.clipLeft ? x0 : j.clipLeft;
-      const int to = x0 + span.count < j.clipRight ? x0 + span.count : j.clipRight;
+  const uint32_t* rowSpans = j.rowSpans;
+  const SpriteSpan* spans = j.spans;
+  const int left = j.left, clipLeft = j.clipLeft, clipRight = j.clipRight;
+  uint16_t* row = j.target;
+  for (int r = 0; r < j.rows; ++r, row += j.pitch) {
+    // The target rows lie far apart: ask for a row four on early.
+    if (r + 4 < j.rows) __builtin_prefetch(row + 4 * static_cast<ptrdiff_t>(j.pitch) + clipLeft, 1);
+    const uint32_t last = rowSpans[r + 1];
+    for (uint32_t k = rowSpans[r]; k < last; ++k) {
+      const SpriteSpan span = spans[k];
+      const int x0 = left + span.x;
+      const int from = x0 > clipLeft ? x0 : clipLeft;
+      const int to = x0 + span.count < clipRight ? x0 + span.count : clipRight;
       if (from >= to) continue;
       const int n = to - from;
       uint16_t* d = row + from;
-      if (j.op == kSpanShadow) {
+      if constexpr (Op == kSpanShadow) {
         ShadowPixels(d, n);
         continue;
       }
       const uint32_t p = span.pixel + static_cast<uint32_t>(from - x0);
       const uint16_t* colours = looked;
-      if (j.colours) {
+      if constexpr (Kept) {
         colours = j.colours + p;
-      } else if (j.op == kSpanCopy) {
+      } else if constexpr (Op == kSpanCopy) {
         LookUp(d, j.indexes + p, n, j.palette);
         continue;
       } else {
         LookUp(looked, j.indexes + p, n, j.palette);
       }
-      switch (j.op) {
-        case kSpanCopy: CopyPixels(d, colours, n); break;
-        case kSpanChecker: Row<false, true>(d, colours, n, OpCopy{}, 0, from + j.parity + r); break;
-        case kSpanBlend: Row<false, false>(d, colours, n, OpBlend{j.opacity}, 0, 0); break;
-        default: break;
-      }
+      if constexpr (Op == kSpanCopy) CopyPixels(d, colours, n);
+      else if constexpr (Op == kSpanChecker) Row<false, true>(d, colours, n, OpCopy{}, 0, from + j.parity + r);
+      else Row<false, false>(d, colours, n, OpBlend{j.opacity}, 0, 0);
     }
+  }
+}
+
+template <uint8_t Op>
+void SpanLoopOf(const SpanRowsJob& j) {
+  if (j.colours) SpanLoop<Op, true>(j);
+  else SpanLoop<Op, false>(j);
+}
+
+void VectorSpanRows(const SpanRowsJob& job) {
+  const SpanRowsJob j = job;  // the stores cannot change it
+  switch (j.op) {
+    case kSpanCopy: return SpanLoopOf<kSpanCopy>(j);
+    case kSpanChecker: return SpanLoopOf<kSpanChecker>(j);
+    case kSpanBlend: return SpanLoopOf<kSpanBlend>(j);
+    case kSpanShadow: return SpanLoop<kSpanShadow, true>(j);
+    default: return;
   }
 }
 
