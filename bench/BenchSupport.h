@@ -29,11 +29,12 @@ inline const bool kBenchPathChosen = [] {
   return true;
 }();
 
-// Monotonic seconds (<chrono> does not build with the GBK execution
-// character set of the project).
+// Seconds of processor time of this thread, so that a machine busy with
+// other work does not count against a routine or its reference (<chrono>
+// does not build with the GBK execution character set of the project).
 inline double NowSeconds() {
   timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
