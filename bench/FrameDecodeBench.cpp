@@ -1,13 +1,14 @@
 // Receive-path throughput: a stream of server packets of typical sizes,
 // handed over in socket-sized reads, descrambled, parsed and drained as
 // (opcode, payload) pairs; beside a plain memcpy of the same bytes in the
-// same reads, so the ratio of the two can be read.
+// same reads (counter x_memcpy, measured in the same run).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "net/Tqo_Commute.h"
 #include "testkit/ServerWire.h"
 
@@ -34,6 +35,21 @@ const std::string& Stream() {
   return stream;
 }
 
+// The memcpy of the same bytes in the same reads.
+class SameReadsCopy {
+ public:
+  void operator()() {
+    const std::string& stream = Stream();
+    for (size_t pos = 0; pos < stream.size(); pos += kReadSize) {
+      std::memcpy(buffer_.data(), stream.data() + pos, std::min(kReadSize, stream.size() - pos));
+      benchmark::ClobberMemory();
+    }
+  }
+
+ private:
+  std::vector<char> buffer_ = std::vector<char>(kReadSize);
+};
+
 void BM_FrameDecode(benchmark::State& state) {
   const std::string& stream = Stream();
   Tqo_Commute commute;
@@ -41,15 +57,18 @@ void BM_FrameDecode(benchmark::State& state) {
   uint8_t opcode;
   std::string payload;
   size_t messages = 0;
-  for (auto _ : state) {
-    for (size_t pos = 0; pos < stream.size(); pos += kReadSize) {
-      commute.ReceiveData(stream.data() + pos, std::min(kReadSize, stream.size() - pos));
-      while (commute.TakeReceived(opcode, payload)) {
-        benchmark::DoNotOptimize(payload.data());
-        ++messages;
-      }
-    }
-  }
+  RunWithRatio(
+      state, "x_memcpy",
+      [&] {
+        for (size_t pos = 0; pos < stream.size(); pos += kReadSize) {
+          commute.ReceiveData(stream.data() + pos, std::min(kReadSize, stream.size() - pos));
+          while (commute.TakeReceived(opcode, payload)) {
+            benchmark::DoNotOptimize(payload.data());
+            ++messages;
+          }
+        }
+      },
+      SameReadsCopy());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
   state.counters["messages"] = benchmark::Counter(static_cast<double>(messages), benchmark::Counter::kIsRate);
 }

@@ -1,10 +1,14 @@
 // Media routines beside memcpy of the same bytes (and LZSS beside zlib
-// inflate), so the ratio can be read. Meaningful only in a Release build.
+// inflate); the frame routines report their ratio to a memcpy of the same
+// bytes measured in the same run (counter x_memcpy). Meaningful only in a
+// Release build.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -28,40 +32,85 @@ std::vector<uint16_t> NoisePixels(size_t n, uint32_t seed) {
 
 // --- the light blend of every frame: 800 x 600 ---
 
-void BM_BlendLightRows565(benchmark::State& state) {
+constexpr size_t kFrameBytes = kFramePixels * 2;
+
+template <bool Rgb555>
+void BlendLightBench(benchmark::State& state) {
   const auto work = NoisePixels(kFramePixels, 1);
   std::vector<uint16_t> light(kFramePixels), back(kFramePixels);
   for (size_t i = 0; i < light.size(); ++i) light[i] = static_cast<uint16_t>(32 + i % 96);
-  for (auto _ : state) {
-    BlendLightRows565(work.data(), back.data(), kFrameWidth, light.data(), 0x0841, kFrameHeight);
-    benchmark::DoNotOptimize(back.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFramePixels * 2));
+  MemcpyReference copy(kFrameBytes);
+  RunWithRatio(
+      state, "x_memcpy",
+      [&] {
+        if (Rgb555) BlendLightRows555(work.data(), back.data(), kFrameWidth, light.data(), 0x0841, kFrameHeight);
+        else BlendLightRows565(work.data(), back.data(), kFrameWidth, light.data(), 0x0841, kFrameHeight);
+        benchmark::DoNotOptimize(back.data());
+        benchmark::ClobberMemory();
+      },
+      copy);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFrameBytes));
 }
+void BM_BlendLightRows565(benchmark::State& state) { BlendLightBench<false>(state); }
 BENCHMARK(BM_BlendLightRows565);
-void BM_MemcpyFrame(benchmark::State& state) { MemcpyBench(state, kFramePixels * 2); }
+void BM_BlendLightRows555(benchmark::State& state) { BlendLightBench<true>(state); }
+BENCHMARK(BM_BlendLightRows555);
+void BM_MemcpyFrame(benchmark::State& state) { MemcpyBench(state, kFrameBytes); }
 BENCHMARK(BM_MemcpyFrame);
 
 // --- a keyed 800 x 600 DrawRect ---
 
-void BM_DrawRectKeyedFrame(benchmark::State& state) {
-  Tqo_PlainPic source(kFrameWidth, kFrameHeight), target(kFrameWidth, kFrameHeight);
-  const auto noise = NoisePixels(kFramePixels, 2);
+// A frame of noise with a quarter of it the key colour 0.
+void FillKeyedNoise(Tqo_PlainPic& source, uint32_t seed) {
+  const auto noise = NoisePixels(kFramePixels, seed);
   for (int y = 0; y < kFrameHeight; ++y)
     for (int x = 0; x < kFrameWidth; ++x) {
       uint16_t p = noise[static_cast<size_t>(y) * kFrameWidth + x];
       source.SetPixel(x, y, (p & 3) == 0 ? 0 : p);  // a quarter transparent
     }
   source.SetColorKeyEnabled(1);
-  for (auto _ : state) {
-    target.DrawRect(0, 0, 1, WholeRect(source), source);
-    benchmark::DoNotOptimize(target.Pixels());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFramePixels * 2));
+}
+
+void BM_DrawRectKeyedFrame(benchmark::State& state) {
+  Tqo_PlainPic source(kFrameWidth, kFrameHeight), target(kFrameWidth, kFrameHeight);
+  FillKeyedNoise(source, 2);
+  MemcpyReference copy(kFrameBytes);
+  RunWithRatio(
+      state, "x_memcpy",
+      [&] {
+        target.DrawRect(0, 0, 1, WholeRect(source), source);
+        benchmark::DoNotOptimize(target.Pixels());
+        benchmark::ClobberMemory();
+      },
+      copy);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFrameBytes));
 }
 BENCHMARK(BM_DrawRectKeyedFrame);
+
+// Every blit operation over a whole frame, keyed (argument 1) or not.
+void BM_FrameBlit(benchmark::State& state) {
+  const auto op = static_cast<BlitOp>(state.range(0));
+  const bool keyed = state.range(1) != 0;
+  Tqo_PlainPic source(kFrameWidth, kFrameHeight), target(kFrameWidth, kFrameHeight);
+  FillKeyedNoise(source, 6);
+  const auto back = NoisePixels(kFramePixels, 7);
+  std::copy(back.begin(), back.end(), target.Pixels());
+  const int32_t params[] = {0, 0, 0x2104, 100, 80, 0, 0, 0};
+  const BlitMode mode{op, keyed, 0, params[state.range(0)]};
+  MemcpyReference copy(kFrameBytes);
+  RunWithRatio(
+      state, "x_memcpy",
+      [&] {
+        BlitRect(target.View(), 0, 0, source.View(), WholeRect(source), mode);
+        benchmark::DoNotOptimize(target.Pixels());
+        benchmark::ClobberMemory();
+      },
+      copy);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFrameBytes));
+  static const char* const kNames[] = {"copy", "add", "tint", "blend", "scale", "max", "max2", "checker"};
+  state.SetLabel(std::string(kNames[state.range(0)]) + (keyed ? " keyed" : ""));
+}
+BENCHMARK(BM_FrameBlit)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}});
 
 // --- saturating add of a 128 x 128 effect sheet ---
 
@@ -70,11 +119,15 @@ void BM_DrawRectAdditive128(benchmark::State& state) {
   const auto noise = NoisePixels(128 * 128, 3);
   for (int i = 0; i < 128 * 128; ++i) sheet.SetPixel(i % 128, i / 128, noise[i]);
   sheet.SetColorKeyEnabled(1);
-  for (auto _ : state) {
-    target.DrawRectAdditive(333, 222, 1, WholeRect(sheet), sheet);
-    benchmark::DoNotOptimize(target.Pixels());
-    benchmark::ClobberMemory();
-  }
+  MemcpyReference copy(128 * 128 * 2);
+  RunWithRatio(
+      state, "x_memcpy",
+      [&] {
+        target.DrawRectAdditive(333, 222, 1, WholeRect(sheet), sheet);
+        benchmark::DoNotOptimize(target.Pixels());
+        benchmark::ClobberMemory();
+      },
+      copy);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 128 * 128 * 2));
 }
 BENCHMARK(BM_DrawRectAdditive128);
@@ -83,14 +136,33 @@ BENCHMARK(BM_Memcpy128Sheet);
 
 void BM_FillBufferDizzy(benchmark::State& state) {
   std::vector<uint16_t> light(kFramePixels);
-  for (auto _ : state) {
-    FillBufferDizzy(light.data(), 48, kFrameHeight);
-    benchmark::DoNotOptimize(light.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFramePixels * 2));
+  MemcpyReference copy(kFrameBytes);
+  RunWithRatio(
+      state, "x_memcpy",
+      [&] {
+        FillBufferDizzy(light.data(), 48, kFrameHeight);
+        benchmark::DoNotOptimize(light.data());
+        benchmark::ClobberMemory();
+      },
+      copy);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFrameBytes));
 }
 BENCHMARK(BM_FillBufferDizzy);
+
+void BM_FillBuffer16(benchmark::State& state) {
+  std::vector<uint16_t> frame(kFramePixels);
+  MemcpyReference copy(kFrameBytes);
+  RunWithRatio(
+      state, "x_memcpy",
+      [&] {
+        FillBuffer16(frame.data(), 0x1234, kFrameHeight);
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+      },
+      copy);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFrameBytes));
+}
+BENCHMARK(BM_FillBuffer16);
 
 // --- LZSS decode of a map-record-like stream, beside zlib inflate ---
 

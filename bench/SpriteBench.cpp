@@ -1,95 +1,48 @@
 // The sprite compositor's frame: 300 characters of three layers (body and
 // two equipment pieces) composed into the 800 x 600 work picture, beside the
-// same number of keyed 16-bit blits of pictures of the same size, so the
-// ratio can be read. Meaningful only in a Release build.
+// same layers drawn as unkeyed copies of 16-bit pictures of the same size
+// (counter x_unkeyed_copy, measured in the same run) and as keyed ones.
+// Meaningful only in a Release build.
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <string>
-#include <vector>
 
-#include "core/Lifetime.h"
-#include "media/Blit16.h"
-#include "media/DataFolders.h"
-#include "media/Tmainrole.h"
-#include "media/Tqo_PlainPic.h"
-#include "support/TestSupport.h"
-#include "testkit/MrgWriter.h"
-#include "testkit/SpriteWriter.h"
+#include "BenchSupport.h"
+#include "SpriteScene.h"
 
 namespace {
 
-constexpr int kCharacters = 300;
-constexpr int kWidth = 64, kHeight = 96, kFrames = 8;
+using namespace bench_scene;
 
-// A figure-like frame: an ellipse of varied indexes, clear around it; `inset`
-// narrows it so each layer covers part of the one below.
-testkit::SpriteSheet FigureSheet(int inset, uint32_t seed) {
-  std::mt19937 rng(seed);
-  testkit::SpriteSheet sheet;
-  sheet.framesPerDirection = kFrames;
-  std::vector<uint16_t> palette(256);
-  for (auto& c : palette) c = static_cast<uint16_t>(rng() | 1);
-  sheet.palettes.push_back(palette);
-  for (int d = 0; d < 8; ++d)
-    for (int f = 0; f < kFrames; ++f) {
-      testkit::SpriteFrame frame;
-      frame.width = kWidth;
-      frame.height = kHeight;
-      frame.originX = kWidth / 2;
-      frame.originY = kHeight - 4;
-      const double rx = kWidth / 2.0 - inset - f % 3, ry = kHeight / 2.0 - inset;
-      for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-          const double dx = (x - kWidth / 2.0) / rx, dy = (y - kHeight / 2.0) / ry;
-          frame.indexes.push_back(dx * dx + dy * dy <= 1.0 ? static_cast<uint8_t>(1 + rng() % 255) : 0);
-        }
-      sheet.frames.push_back(frame);
-    }
-  return sheet;
+// A 64 x 96 picture, a third of it the key colour 0.
+Tqo_PlainPic LayerPicture() {
+  Tqo_PlainPic layer(kWidth, kHeight);
+  std::mt19937 rng(3);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) layer.SetPixel(x, y, (x + y) % 3 ? static_cast<uint16_t>(rng() | 1) : 0);
+  layer.SetColorKeyEnabled(1);
+  return layer;
 }
 
-struct Scene {
-  testing_support::TempDir dir;
-  Tqo_PlainPic work{kFrameWidth, kFrameHeight};
-  std::vector<int> xs, ys, directions, frames, bodies;
-
-  Scene() {
-    testkit::MrgWriter body, equipment;
-    for (int kind = 1; kind <= 3; ++kind)
-      body.Add("b" + std::to_string(kind) + "_1", testkit::EncodeSpriteSheet(FigureSheet(0, kind)));
-    equipment.Add("e500_0_1", testkit::EncodeSpriteSheet(FigureSheet(8, 500)));
-    equipment.Add("e600_0_1", testkit::EncodeSpriteSheet(FigureSheet(16, 600)));
-    body.Write(dir.File("rol/body.mrg"));
-    equipment.Write(dir.File("rol/equip.mrg"));
-    SetDataFolders(dir.Path());
-    CreateGlobal(ProgramLifetime(), Mainrole, "Mainrole");
-    Mainrole->SetBodyCacheLimit(size_t{10} << 20);
-    Mainrole->SetEquipmentCacheLimit(size_t{10} << 20);
-    std::mt19937 rng(7);
-    for (int i = 0; i < kCharacters; ++i) {
-      xs.push_back(static_cast<int>(rng() % (kFrameWidth + 40)) - 20);
-      ys.push_back(static_cast<int>(rng() % (kFrameHeight + 60)));
-      directions.push_back(static_cast<int>(rng() % 8));
-      frames.push_back(static_cast<int>(rng() % kFrames));
-      bodies.push_back(1 + static_cast<int>(rng() % 3));
-    }
-  }
-  ~Scene() {
-    FreeGlobal(&Mainrole);
-    SetDataFolders("");
-  }
-};
+// The same places as the characters' layers, each as a 16-bit picture.
+void DrawLayerPictures(Scene& scene, const Tqo_PlainPic& layer, uint8_t keyFlag) {
+  for (int i = 0; i < kCharacters; ++i)
+    for (int l = 0; l < 3; ++l) scene.work.Draw(scene.xs[i] - kWidth / 2, scene.ys[i] - kHeight + 4, keyFlag, layer);
+}
 
 void BM_Compose300Characters(benchmark::State& state) {
   Scene scene;
-  for (auto _ : state) {
-    for (int i = 0; i < kCharacters; ++i) {
-      const TPlayerLook look{scene.bodies[i], {500, 600, 0}};
-      Mainrole->DrawPlayer(scene.work, scene.xs[i], scene.ys[i], look, 1, scene.directions[i], scene.frames[i]);
-    }
-    benchmark::ClobberMemory();
-  }
+  const Tqo_PlainPic layer = LayerPicture();
+  RunWithRatio(
+      state, "x_unkeyed_copy",
+      [&] {
+        ComposeCharacters(scene);
+        benchmark::ClobberMemory();
+      },
+      [&] {
+        DrawLayerPictures(scene, layer, 0);
+        benchmark::ClobberMemory();
+      });
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kCharacters);
 }
 BENCHMARK(BM_Compose300Characters)->Unit(benchmark::kMicrosecond);
@@ -97,18 +50,25 @@ BENCHMARK(BM_Compose300Characters)->Unit(benchmark::kMicrosecond);
 // The same pixels as 900 keyed copies of 16-bit pictures.
 void BM_Keyed16BitBlits900(benchmark::State& state) {
   Scene scene;
-  Tqo_PlainPic layer(kWidth, kHeight);
-  std::mt19937 rng(3);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) layer.SetPixel(x, y, (x + y) % 3 ? static_cast<uint16_t>(rng() | 1) : 0);
-  layer.SetColorKeyEnabled(1);
+  const Tqo_PlainPic layer = LayerPicture();
   for (auto _ : state) {
-    for (int i = 0; i < kCharacters; ++i)
-      for (int l = 0; l < 3; ++l) scene.work.Draw(scene.xs[i] - kWidth / 2, scene.ys[i] - kHeight, 1, layer);
+    DrawLayerPictures(scene, layer, 1);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kCharacters);
 }
 BENCHMARK(BM_Keyed16BitBlits900)->Unit(benchmark::kMicrosecond);
+
+// And as unkeyed copies.
+void BM_Unkeyed16BitBlits900(benchmark::State& state) {
+  Scene scene;
+  const Tqo_PlainPic layer = LayerPicture();
+  for (auto _ : state) {
+    DrawLayerPictures(scene, layer, 0);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kCharacters);
+}
+BENCHMARK(BM_Unkeyed16BitBlits900)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Bitmap-font text, as every window draws it every frame: 40 lines of 30
 // mixed characters (20 double-byte, 10 single-byte) onto the 800 x 600 work
-// picture, beside memcpy of the bytes the characters' cells cover.
+// picture, beside memcpy of the bytes the characters' cells cover (counter
+// x_memcpy, measured in the same run).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -59,12 +60,16 @@ void DrawFrameOfText(benchmark::State& state, int style) {
   const uint16_t* capacity = VideoSettingsOf(2).glyphCacheEntries;
   Tqo_Chinese text(capacity[0], capacity[1], capacity[2], capacity[3]);
   Tqo_PlainPic work(800, 600);
-  for (auto _ : state) {
-    int y = 0;
-    for (const std::string& line : lines) y = text.DrawTextToPic(4, y, 1, work, line, 15, 792, 0, 0xFFFF, style);
-    benchmark::DoNotOptimize(work.Pixels());
-    benchmark::ClobberMemory();
-  }
+  MemcpyReference copy(kCellBytes);
+  RunWithRatio(
+      state, "x_memcpy",
+      [&] {
+        int y = 0;
+        for (const std::string& line : lines) y = text.DrawTextToPic(4, y, 1, work, line, 15, 792, 0, 0xFFFF, style);
+        benchmark::DoNotOptimize(work.Pixels());
+        benchmark::ClobberMemory();
+      },
+      copy);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCellBytes));
 }
 

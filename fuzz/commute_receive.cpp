@@ -3,10 +3,17 @@
 // bytes it can wrap bytes it chooses in a correctly scrambled packet (so it
 // controls the descrambled frames directly) and choose where read events
 // end. The first byte chooses whether the handshake is pending.
+//
+// Inputs may be a few hundred kilobytes long (LLVMFuzzerInitialize raises
+// libFuzzer's limit), enough for several packets of the largest size, which
+// it takes to fill the frame buffer during the handshake (seed
+// handshake_flood: three packets of refused-login frames).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
@@ -23,12 +30,26 @@ void Deliver(Tqo_Commute& c, std::string& read) {
   read.clear();
   // Bounds the receive side promises whatever arrives.
   Check(c.RawReceiveBuffer.size() <= 65536);
-  Check(c.FrameBuffer.size() < 2 * 65536);
+  Check(c.FrameBuffer.size() <= Tqo_Commute::kMaxFrameBuffer);
   Check(c.ReceivedOpcodes.size() == c.ReceivedPayloads.size());
   Check(MarkerRow >= 0 && MarkerRow < kMarkerRows && MarkerColumn >= 0 && MarkerColumn < kMarkerColumns);
 }
 
 }  // namespace
+
+// The longest input: 384 KiB, unless the command line names a limit.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> args;
+  static char maxLength[] = "-max_len=393216";
+  for (int i = 0; i < *argc; ++i)
+    if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return 0;
+  args.assign(*argv, *argv + *argc);
+  args.push_back(maxLength);
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MarkerRow = MarkerColumn = 0;

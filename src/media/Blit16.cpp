@@ -4,15 +4,10 @@
 #include <cstddef>
 #include <cstring>
 
-// The loops below are written lane by lane on 16-bit values so that the
-// compiler turns them into vector code; every channel result fits 16 bits.
-// On x86-64 the routines that hold them are built twice, for AVX2 and for
-// the baseline, and the loader picks the one the processor runs.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define QO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define QO_VECTOR_CLONES
-#endif
+#include "media/PixelKernels.h"
+
+// The loops themselves are in the pixel kernels (media/PixelKernels.h): the
+// routines here clip and check, then hand the rows to the path in use.
 
 namespace {
 
@@ -26,73 +21,11 @@ inline uint16_t AddSat(uint16_t a, uint16_t b) {
   return Pack(Min16(Red(a) + Red(b), 31), Min16(Green(a) + Green(b), 63), Min16(Blue(a) + Blue(b), 31));
 }
 
-struct OpCopy {
-  uint16_t operator()(uint16_t s, uint16_t) const { return s; }
-};
-struct OpAdd {
-  uint16_t operator()(uint16_t s, uint16_t d) const { return AddSat(s, d); }
-};
-struct OpTint {
-  uint16_t colour;
-  uint16_t operator()(uint16_t s, uint16_t) const { return AddSat(s, colour); }
-};
-struct OpBlend {
-  uint16_t a;  // 0..256
-  uint16_t operator()(uint16_t s, uint16_t d) const { return Blend565(s, d, a); }
-};
-struct OpScale {
-  uint16_t level;  // 0..256
-  uint16_t operator()(uint16_t s, uint16_t) const { return Scale565(s, level); }
-};
-struct OpMax {
-  uint16_t operator()(uint16_t s, uint16_t d) const { return s > d ? s : d; }
-};
-struct OpMaxDoubled {
-  uint16_t operator()(uint16_t s, uint16_t d) const {
-    uint16_t twice = s > 0x7FFF ? uint16_t(0xFFFF) : static_cast<uint16_t>(s << 1);
-    return twice > d ? twice : d;
-  }
-};
-
-struct Block {
-  uint16_t* dst;
-  int dstPitch;
-  const uint16_t* src;
-  int srcPitch;
-  int width;
-  int height;
-};
-
-template <bool Keyed, class Op>
-[[gnu::always_inline]] inline void RunRows(const Block& b, uint16_t key, Op op) {
-  uint16_t* dst = b.dst;
-  const uint16_t* src = b.src;
-  for (int y = 0; y < b.height; ++y, dst += b.dstPitch, src += b.srcPitch) {
-    uint16_t* __restrict d = dst;
-    const uint16_t* __restrict s = src;
-    for (int x = 0; x < b.width; ++x) {
-      const uint16_t sv = s[x];
-      const uint16_t dv = d[x];
-      const uint16_t r = op(sv, dv);
-      d[x] = Keyed && sv == key ? dv : r;
-    }
-  }
-}
-
-template <class Op>
-[[gnu::always_inline]] inline void Run(const Block& b, const BlitMode& m, Op op) {
-  if (m.keyed) RunRows<true>(b, m.key, op);
-  else RunRows<false>(b, m.key, op);
-}
-
-void RunChecker(const Block& b, const BlitMode& m, int x0, int y0) {
-  for (int y = 0; y < b.height; ++y) {
-    uint16_t* d = b.dst + static_cast<ptrdiff_t>(y) * b.dstPitch;
-    const uint16_t* s = b.src + static_cast<ptrdiff_t>(y) * b.srcPitch;
-    for (int x = (x0 + y0 + y) & 1; x < b.width; x += 2)
-      if (!m.keyed || s[x] != m.key) d[x] = s[x];
-  }
-}
+static_assert(static_cast<uint8_t>(BlitOp::Copy) == kRowCopy && static_cast<uint8_t>(BlitOp::Add) == kRowAdd &&
+              static_cast<uint8_t>(BlitOp::Tint) == kRowTint && static_cast<uint8_t>(BlitOp::Blend) == kRowBlend &&
+              static_cast<uint8_t>(BlitOp::Scale) == kRowScale && static_cast<uint8_t>(BlitOp::Max) == kRowMax &&
+              static_cast<uint8_t>(BlitOp::MaxDoubled) == kRowMaxDoubled &&
+              static_cast<uint8_t>(BlitOp::Checker) == kRowChecker);
 
 }  // namespace
 
@@ -132,34 +65,25 @@ bool ClipBlit(int targetWidth, int targetHeight, int sourceWidth, int sourceHeig
   return true;
 }
 
-QO_VECTOR_CLONES TRect BlitRect(const Surface16& target, int x, int y, const Surface16& source, TRect src, const BlitMode& mode) {
+TRect BlitRect(const Surface16& target, int x, int y, const Surface16& source, TRect src, const BlitMode& mode) {
   if (!target.pixels || !source.pixels) return {};
   if (!ClipBlit(target.width, target.height, source.width, source.height, src, x, y)) return {};
-  Block b{target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + x, target.pitch,
-          source.pixels + static_cast<ptrdiff_t>(src.Top) * source.pitch + src.Left, source.pitch,
-          src.Width(), src.Height()};
-  switch (mode.op) {
-    case BlitOp::Copy:
-      if (mode.keyed) {
-        RunRows<true>(b, mode.key, OpCopy{});
-      } else {
-        for (int r = 0; r < b.height; ++r)
-          std::memmove(b.dst + static_cast<ptrdiff_t>(r) * b.dstPitch, b.src + static_cast<ptrdiff_t>(r) * b.srcPitch,
-                       static_cast<size_t>(b.width) * 2);
-      }
-      break;
-    case BlitOp::Add: Run(b, mode, OpAdd{}); break;
-    case BlitOp::Tint: Run(b, mode, OpTint{static_cast<uint16_t>(mode.param)}); break;
-    case BlitOp::Blend:
-      Run(b, mode, OpBlend{static_cast<uint16_t>(std::clamp(mode.param, 0, 256))});
-      break;
-    case BlitOp::Scale:
-      Run(b, mode, OpScale{static_cast<uint16_t>(std::clamp(mode.param, 0, 256))});
-      break;
-    case BlitOp::Max: Run(b, mode, OpMax{}); break;
-    case BlitOp::MaxDoubled: Run(b, mode, OpMaxDoubled{}); break;
-    case BlitOp::Checker: RunChecker(b, mode, x, y); break;
-  }
+  if (static_cast<uint8_t>(mode.op) > kRowChecker) return TRect{x, y, x + src.Width(), y + src.Height()};
+  uint16_t param = static_cast<uint16_t>(mode.param);
+  if (mode.op == BlitOp::Blend || mode.op == BlitOp::Scale) param = static_cast<uint16_t>(std::clamp(mode.param, 0, 256));
+  BlitRowsJob job;
+  job.dst = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + x;
+  job.src = source.pixels + static_cast<ptrdiff_t>(src.Top) * source.pitch + src.Left;
+  job.dstPitch = target.pitch;
+  job.srcPitch = source.pitch;
+  job.width = src.Width();
+  job.height = src.Height();
+  job.parity = x + y;
+  job.key = mode.key;
+  job.param = param;
+  job.op = static_cast<uint8_t>(mode.op);
+  job.keyed = mode.keyed;
+  PixelKernels().blitRows(job);
   return TRect{x, y, x + src.Width(), y + src.Height()};
 }
 
@@ -190,41 +114,30 @@ void FillBufferDizzy(uint16_t* buffer, uint16_t level, int rows) {
 
 namespace {
 
-// channel x light / 64 as (channel << 10) x light >> 16, a high-half product
-// of two 16-bit values; exact for every light level.
-inline uint16_t Lit(uint16_t channel, uint16_t light) {
-  return static_cast<uint16_t>((static_cast<uint32_t>(static_cast<uint16_t>(channel << 10)) * light) >> 16);
-}
-
-template <bool Rgb555>
-QO_VECTOR_CLONES void BlendLightRows(const uint16_t* source, uint16_t* dest, int destPitch, const uint16_t* lightMap,
-                    uint16_t lightColour, int rows) {
+void BlendLightRows(const uint16_t* source, uint16_t* dest, int destPitch, const uint16_t* lightMap,
+                    uint16_t lightColour, int rows, bool rgb555) {
   if (!source || !dest || !lightMap || rows <= 0) return;
-  const uint16_t lr = Red(lightColour), lg = Green(lightColour), lb = Blue(lightColour);
-  for (int y = 0; y < rows; ++y) {
-    const uint16_t* __restrict s = source + static_cast<ptrdiff_t>(y) * kFrameWidth;
-    const uint16_t* __restrict l = lightMap + static_cast<ptrdiff_t>(y) * kFrameWidth;
-    uint16_t* __restrict d = dest + static_cast<ptrdiff_t>(y) * destPitch;
-    for (int x = 0; x < kFrameWidth; ++x) {
-      const uint16_t p = s[x], light = l[x];
-      const uint16_t r = Min16(static_cast<uint16_t>(Lit(Red(p), light) + lr), 31);
-      const uint16_t g = Min16(static_cast<uint16_t>(Lit(Green(p), light) + lg), 63);
-      const uint16_t b = Min16(static_cast<uint16_t>(Lit(Blue(p), light) + lb), 31);
-      d[x] = Rgb555 ? static_cast<uint16_t>(r << 10 | (g >> 1) << 5 | b) : Pack(r, g, b);
-    }
-  }
+  LightRowsJob job;
+  job.source = source;
+  job.dest = dest;
+  job.light = lightMap;
+  job.destPitch = destPitch;
+  job.rows = rows;
+  job.lightColour = lightColour;
+  job.rgb555 = rgb555;
+  PixelKernels().lightRows(job);
 }
 
 }  // namespace
 
 void BlendLightRows565(const uint16_t* source, uint16_t* dest, int destPitch, const uint16_t* lightMap,
                        uint16_t lightColour, int rows) {
-  BlendLightRows<false>(source, dest, destPitch, lightMap, lightColour, rows);
+  BlendLightRows(source, dest, destPitch, lightMap, lightColour, rows, false);
 }
 
 void BlendLightRows555(const uint16_t* source, uint16_t* dest, int destPitch, const uint16_t* lightMap,
                        uint16_t lightColour, int rows) {
-  BlendLightRows<true>(source, dest, destPitch, lightMap, lightColour, rows);
+  BlendLightRows(source, dest, destPitch, lightMap, lightColour, rows, true);
 }
 
 void AddRect16Keyed(const Surface16& source, const Surface16& dest, const TRect& rect, int x, int y, uint16_t key) {

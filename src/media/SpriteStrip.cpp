@@ -12,61 +12,26 @@ namespace {
 // A direction's frames may span at most this many bytes.
 constexpr uint32_t kMaxDirectionBytes = 16u << 20;
 
-struct PutCopy {
-  const uint16_t* pal;
-  void operator()(uint16_t& d, uint8_t i, int) const { d = pal[i]; }
-};
-struct PutChecker {
-  const uint16_t* pal;
-  void operator()(uint16_t& d, uint8_t i, int parity) const {
-    if ((parity & 1) == 0) d = pal[i];
-  }
-};
-struct PutBlend {
-  const uint16_t* pal;
-  uint16_t a;  // 0..256
-  void operator()(uint16_t& d, uint8_t i, int) const { d = Blend565(pal[i], d, a); }
-};
-struct PutShadow {
-  void operator()(uint16_t& d, uint8_t, int) const { d = static_cast<uint16_t>((d >> 1) & 0x7BEF); }
-};
-
-// Walks the visible rows of a frame whose top-left lands on (left, top),
-// handing every opaque pixel inside `clip` to `put`.
-template <class Put>
-void DrawRuns(const platform::Surface16& target, int left, int top, const TRect& clip, const SpriteFrameInfo& f,
-              const uint8_t* data, const uint32_t* rowStarts, Put put) {
-  const int y0 = std::max(clip.Top, top), y1 = std::min(clip.Bottom, top + static_cast<int>(f.height));
-  for (int ty = y0; ty < y1; ++ty) {
-    const uint8_t* p = data + rowStarts[ty - top];
-    uint16_t* row = target.pixels + static_cast<ptrdiff_t>(ty) * target.pitch;
-    int tx = left;
-    const int end = left + f.width;
-    while (tx < end && tx < clip.Right) {
-      const uint8_t c = *p++;
-      if (c >= kSpriteMaxLiteral) {
-        tx += c - (kSpriteMaxLiteral - 1);
-        continue;
-      }
-      const int n = c + 1;
-      const int from = std::max(tx, clip.Left), to = std::min(tx + n, clip.Right);
-      for (int x = from; x < to; ++x) {
-        const uint8_t i = p[x - tx];
-        if (i) put(row[x], i, x + ty);
-      }
-      p += n;
-      tx += n;
-    }
-  }
-}
+static_assert(static_cast<uint8_t>(SpriteOp::Copy) == kSpanCopy &&
+              static_cast<uint8_t>(SpriteOp::Checker) == kSpanChecker &&
+              static_cast<uint8_t>(SpriteOp::Blend) == kSpanBlend &&
+              static_cast<uint8_t>(SpriteOp::Shadow) == kSpanShadow);
 
 }  // namespace
+
+// Where a frame's rows lie in the direction's data.
+struct SpriteStrip::FrameBytes {
+  uint32_t offset = 0;
+  uint32_t size = 0;
+};
 
 void SpriteStrip::Clear() {
   palettes_.clear();
   frames_.clear();
-  data_.clear();
-  rowStarts_.clear();
+  rowSpans_.clear();
+  spans_.clear();
+  indexes_.clear();
+  colours_.clear();
 }
 
 const SpriteFrameInfo& SpriteStrip::Frame(int counter) const {
@@ -85,7 +50,8 @@ const uint16_t* SpriteStrip::Palette(int variant) const {
 
 size_t SpriteStrip::Bytes() const {
   return sizeof(*this) + palettes_.capacity() * sizeof(uint16_t) + frames_.capacity() * sizeof(SpriteFrameInfo) +
-         data_.capacity() + rowStarts_.capacity() * sizeof(uint32_t);
+         rowSpans_.capacity() * sizeof(uint32_t) + spans_.capacity() * sizeof(SpriteSpan) + indexes_.capacity() +
+         colours_.capacity() * sizeof(uint16_t);
 }
 
 bool SpriteStrip::Load(Tqo_MrgFile& archive, int32_t index, int direction) {
@@ -140,23 +106,25 @@ bool SpriteStrip::Read(const SheetReader& read, const std::string& where, int di
     return false;
   }
   uint32_t from = 0, to = 0;
-  if (!Parse(h, header.data(), header.size(), direction, from, to)) {
+  std::vector<FrameBytes> frameBytes;
+  if (!Parse(h, header.data(), header.size(), direction, frameBytes, from, to)) {
     WriteErrorLog(where + " has a bad frame table");
     Clear();
     return false;
   }
-  if (!read(uint64_t{h.size} + from, to - from, data_)) {
+  std::vector<uint8_t> data;
+  if (!read(uint64_t{h.size} + from, to - from, data)) {
     WriteErrorLog(where + " is cut short");
     Clear();
     return false;
   }
-  return BuildRows(where);
+  return BuildSpans(data, frameBytes, from, where);
 }
 
 // Takes the palettes and the direction's frame records from the header;
 // [dataStart, dataEnd) is the span of the frame data they use.
 bool SpriteStrip::Parse(const SheetHeader& h, const uint8_t* header, size_t headerSize, int direction,
-                        uint32_t& dataStart, uint32_t& dataEnd) {
+                        std::vector<FrameBytes>& bytes, uint32_t& dataStart, uint32_t& dataEnd) {
   const int frames = h.frames, palettes = h.palettes, colours = h.colours;
   if (h.directions == 1) direction = 0;
   else if (direction < 0 || direction > 7) direction = 4;
@@ -171,6 +139,7 @@ bool SpriteStrip::Parse(const SheetHeader& h, const uint8_t* header, size_t head
   dataStart = UINT32_MAX;
   dataEnd = 0;
   frames_.resize(static_cast<size_t>(frames));
+  bytes.assign(static_cast<size_t>(frames), FrameBytes{});
   for (int f = 0; f < frames; ++f) {
     const uint8_t* r = records + static_cast<size_t>(f) * kSpriteRecordSize;
     SpriteFrameInfo& info = frames_[static_cast<size_t>(f)];
@@ -180,36 +149,32 @@ bool SpriteStrip::Parse(const SheetHeader& h, const uint8_t* header, size_t head
     info.height = Le16(r + 6);
     const uint32_t offset = Le32(r + 8), size = Le32(r + 12);
     if (info.width > kSpriteMaxSide || info.height > kSpriteMaxSide || size > UINT32_MAX - offset) return false;
-    info.data = offset;
     if (size == 0) continue;
+    bytes[static_cast<size_t>(f)] = FrameBytes{offset, size};
     dataStart = std::min(dataStart, offset);
     dataEnd = std::max(dataEnd, offset + size);
-    // The frame's own end, checked when its rows are walked.
-    info.rows = offset + size;
   }
   if (dataStart == UINT32_MAX) dataStart = dataEnd = 0;
   return dataEnd - dataStart <= kMaxDirectionBytes;
 }
 
 // Checks that every row of every frame covers exactly its width with runs
-// inside the frame's bytes, and records where each row starts.
-bool SpriteStrip::BuildRows(const std::string& where) {
+// inside the frame's bytes, and turns the opaque pixels of each row into
+// spans (an index 0 inside a literal run is transparent too).
+bool SpriteStrip::BuildSpans(const std::vector<uint8_t>& data, const std::vector<FrameBytes>& bytes,
+                             uint32_t dataStart, const std::string& where) {
   size_t rowCount = 0;
   for (const SpriteFrameInfo& f : frames_) rowCount += f.height;
-  rowStarts_.assign(rowCount, 0);
-  uint32_t base = UINT32_MAX;
-  for (const SpriteFrameInfo& f : frames_)
-    if (f.rows > f.data) base = std::min(base, f.data);
-  uint32_t nextRow = 0;
+  rowSpans_.reserve(rowCount + 1);
   for (size_t i = 0; i < frames_.size(); ++i) {
     SpriteFrameInfo& f = frames_[i];
-    const uint32_t begin = f.rows > f.data ? f.data - base : 0;
-    const uint32_t end = f.rows > f.data ? f.rows - base : 0;
-    f.data = begin;
-    f.rows = nextRow;
+    const uint32_t begin = bytes[i].size ? bytes[i].offset - dataStart : 0;
+    const uint32_t end = bytes[i].size ? begin + bytes[i].size : 0;
+    f.rows = static_cast<uint32_t>(rowSpans_.size());
     uint32_t at = begin;
     for (int y = 0; y < f.height; ++y) {
-      rowStarts_[nextRow++] = at;
+      rowSpans_.push_back(static_cast<uint32_t>(spans_.size()));
+      const size_t rowFirstSpan = spans_.size();
       int x = 0;
       while (x < f.width) {
         if (at >= end) {
@@ -217,7 +182,7 @@ bool SpriteStrip::BuildRows(const std::string& where) {
           Clear();
           return false;
         }
-        const uint8_t c = data_[at++];
+        const uint8_t c = data[at++];
         const bool literal = c < kSpriteMaxLiteral;
         const int n = literal ? c + 1 : c - (kSpriteMaxLiteral - 1);
         if (n > f.width - x || (literal && end - at < static_cast<uint32_t>(n))) {
@@ -225,31 +190,41 @@ bool SpriteStrip::BuildRows(const std::string& where) {
           Clear();
           return false;
         }
-        if (literal) at += static_cast<uint32_t>(n);
+        if (literal) {
+          for (int k = 0; k < n; ++k) {
+            const uint8_t index = data[at + static_cast<uint32_t>(k)];
+            if (!index) continue;
+            const int px = x + k;
+            if (spans_.size() > rowFirstSpan && spans_.back().x + spans_.back().count == px) {
+              ++spans_.back().count;
+            } else {
+              spans_.push_back(SpriteSpan{static_cast<uint16_t>(px), 1, static_cast<uint32_t>(indexes_.size())});
+            }
+            indexes_.push_back(index);
+          }
+          at += static_cast<uint32_t>(n);
+        }
         x += n;
       }
     }
   }
-  data_.shrink_to_fit();
+  rowSpans_.push_back(static_cast<uint32_t>(spans_.size()));
+  spans_.shrink_to_fit();
+  indexes_.shrink_to_fit();
+  colours_.resize(indexes_.size());
+  for (size_t k = 0; k < indexes_.size(); ++k) colours_[k] = palettes_[indexes_[k]];
   return true;
 }
 
 uint8_t SpriteStrip::IndexAt(const SpriteFrameInfo& f, int x, int y) const {
   if (x < 0 || y < 0 || x >= f.width || y >= f.height) return 0;
-  const uint8_t* p = data_.data() + rowStarts_[f.rows + static_cast<uint32_t>(y)];
-  int at = 0;
-  for (;;) {
-    const uint8_t c = *p++;
-    if (c >= kSpriteMaxLiteral) {
-      at += c - (kSpriteMaxLiteral - 1);
-      if (x < at) return 0;
-      continue;
-    }
-    const int n = c + 1;
-    if (x < at + n) return p[x - at];
-    p += n;
-    at += n;
+  const uint32_t row = f.rows + static_cast<uint32_t>(y);
+  for (uint32_t k = rowSpans_[row]; k < rowSpans_[row + 1]; ++k) {
+    const SpriteSpan& span = spans_[k];
+    if (x < span.x) return 0;
+    if (x < span.x + span.count) return indexes_[span.pixel + static_cast<uint32_t>(x - span.x)];
   }
+  return 0;
 }
 
 TRect SpriteStrip::Draw(const platform::Surface16& target, int x, int y, const TRect& clip, const SpriteFrameInfo& f,
@@ -259,16 +234,23 @@ TRect SpriteStrip::Draw(const platform::Surface16& target, int x, int y, const T
                       std::min(clip.Right, left + static_cast<int>(f.width)),
                       std::min(clip.Bottom, top + static_cast<int>(f.height))};
   if (covered.IsEmpty() || !target.pixels) return TRect{};
-  const uint8_t* data = data_.data();
-  const uint32_t* rows = rowStarts_.data() + f.rows;
-  switch (op) {
-    case SpriteOp::Copy: DrawRuns(target, left, top, covered, f, data, rows, PutCopy{palette}); break;
-    case SpriteOp::Checker: DrawRuns(target, left, top, covered, f, data, rows, PutChecker{palette}); break;
-    case SpriteOp::Blend:
-      DrawRuns(target, left, top, covered, f, data, rows, PutBlend{palette, static_cast<uint16_t>(std::clamp(opacity, 0, 256))});
-      break;
-    case SpriteOp::Shadow: DrawRuns(target, left, top, covered, f, data, rows, PutShadow{}); break;
-  }
+  SpanRowsJob job;
+  job.target = target.pixels + static_cast<ptrdiff_t>(covered.Top) * target.pitch;
+  job.rowSpans = rowSpans_.data() + f.rows + (covered.Top - top);
+  job.spans = spans_.data();
+  // The sheet's first palette is the one its colours were taken from.
+  job.colours = palette == palettes_.data() ? colours_.data() : nullptr;
+  job.indexes = indexes_.data();
+  job.palette = palette;
+  job.pitch = target.pitch;
+  job.rows = covered.Height();
+  job.left = left;
+  job.clipLeft = covered.Left;
+  job.clipRight = covered.Right;
+  job.parity = covered.Top;
+  job.opacity = static_cast<uint16_t>(std::clamp(opacity, 0, 256));
+  job.op = static_cast<uint8_t>(op);
+  PixelKernels().spanRows(job);
   return covered;
 }
 

@@ -2,15 +2,18 @@
 // One direction of a character sprite sheet: its frames as 8-bit run-length
 // rows, the sheet's palettes and each frame's foot point. The sheet layout
 // ("QSPR", docs/formats.md) is read one direction at a time, so a figure that
-// only ever faces one way costs one eighth of its sheet. Frames stay packed
-// in memory and are drawn straight from their runs, so the transparent parts
-// cost nothing to skip.
+// only ever faces one way costs one eighth of its sheet. On reading, every
+// row becomes a list of opaque spans, and each opaque pixel keeps its palette
+// index and its colour in the sheet's first palette: a draw through that
+// palette copies whole spans of colours, other palettes look the indexes up,
+// and the transparent parts cost nothing to skip.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "media/PixelKernels.h"
 #include "media/TRect.h"
 #include "platform/Surface16.h"
 
@@ -37,8 +40,7 @@ struct SpriteFrameInfo {
   int16_t originY = 0;
   uint16_t width = 0;
   uint16_t height = 0;
-  uint32_t data = 0;  // first byte of the rows in the strip's data
-  uint32_t rows = 0;  // first row start in the strip's row table
+  uint32_t rows = 0;  // the frame's first row in the strip's row table
 };
 
 class SpriteStrip {
@@ -65,9 +67,9 @@ class SpriteStrip {
   uint8_t IndexAt(const SpriteFrameInfo& frame, int x, int y) const;
 
   // Draws `frame` with its foot point at (x, y) of `target`, inside `clip`
-  // (already within the target), through the 256-colour `palette`.
-  // `opacity` (0..256) is used by the blend. Returns the target rectangle
-  // the frame covered after clipping.
+  // (already within the target), through the 256-colour `palette` (not
+  // used by the shadow). `opacity` (0..256) is used by the blend. Returns
+  // the target rectangle the frame covered after clipping.
   TRect Draw(const platform::Surface16& target, int x, int y, const TRect& clip, const SpriteFrameInfo& frame,
              const uint16_t* palette, SpriteOp op, int opacity) const;
   // True when target point (px, py) lies on an opaque pixel of `frame`
@@ -79,17 +81,23 @@ class SpriteStrip {
   // sheet holds fewer.
   using SheetReader = std::function<bool(uint64_t offset, uint32_t count, std::vector<uint8_t>& out)>;
   struct SheetHeader;
+  struct FrameBytes;
   static bool ReadHeader(const SheetReader& read, SheetHeader& h, std::vector<uint8_t>& bytes);
 
   // Load and Decode: `where` names the sheet in the error log.
   bool Read(const SheetReader& read, const std::string& where, int direction);
-  bool Parse(const SheetHeader& h, const uint8_t* header, size_t headerSize, int direction, uint32_t& dataStart,
-             uint32_t& dataEnd);
-  bool BuildRows(const std::string& where);
+  bool Parse(const SheetHeader& h, const uint8_t* header, size_t headerSize, int direction,
+             std::vector<FrameBytes>& bytes, uint32_t& dataStart, uint32_t& dataEnd);
+  bool BuildSpans(const std::vector<uint8_t>& data, const std::vector<FrameBytes>& bytes, uint32_t dataStart,
+                  const std::string& where);
   void Clear();
 
   std::vector<uint16_t> palettes_;  // 256 colours a palette
   std::vector<SpriteFrameInfo> frames_;
-  std::vector<uint8_t> data_;
-  std::vector<uint32_t> rowStarts_;
+  // Every frame's rows in order, then one more entry: row r's spans are
+  // spans_[rowSpans_[r]] up to spans_[rowSpans_[r + 1]].
+  std::vector<uint32_t> rowSpans_;
+  std::vector<SpriteSpan> spans_;
+  std::vector<uint8_t> indexes_;   // of the opaque pixels, span by span
+  std::vector<uint16_t> colours_;  // the same pixels in the first palette
 };

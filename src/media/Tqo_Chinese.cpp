@@ -11,6 +11,7 @@
 #include "media/Blit16.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
+#include "media/PixelKernels.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Files.h"
 #include "text/GbBig5Order.h"
@@ -71,13 +72,18 @@ const GlyphKind kKinds[kKindCount] = {
 };
 
 // A glyph ready to draw: one mask per row of its cell, which is the glyph
-// with one pixel all round (bit c + 1 is column c, row r + 1 is row r), and
-// the outline ring in the same layout.
+// with one pixel all round (bit c + 1 is column c, row r + 1 is row r), the
+// outline ring and the shadow (the glyph one pixel down and right) in the
+// same layout, and the rows once more without the left border column (bit
+// c is column c), from where a 16-pixel glyph row is one piece for the
+// kernels.
 constexpr int kCellRows = 24 + 2;
 struct PreparedGlyph {
   int32_t number = -1;
   uint32_t rows[kCellRows];
   uint32_t ring[kCellRows];
+  uint32_t glyph[kCellRows];
+  uint32_t shadow[kCellRows];
 };
 
 // Each byte with its bits in the opposite order: the fonts keep the
@@ -108,60 +114,34 @@ void Prepare(const GlyphKind& kind, int number, PreparedGlyph& g) {
     if (r > 0) near |= g.rows[r - 1];
     if (r + 1 < cellRows) near |= g.rows[r + 1];
     g.ring[r] = (near | near << 1 | near >> 1) & ~g.rows[r];
+    g.glyph[r] = g.rows[r] >> 1;
+    g.shadow[r] = r > 0 ? g.rows[r - 1] << 1 : 0;
   }
 }
 
-// Eight pixels at a time where the whole 32-pixel span of a cell row lies
-// inside the target: a mask per bit pattern of eight columns selects the
-// text colour. GCC and Clang turn the vector type into SSE2 (or whatever
-// the machine has); elsewhere it is plain code.
-using Pixels8 = uint16_t __attribute__((vector_size(16)));
-
-struct ByteMasks {
-  alignas(16) uint16_t mask[256][8];
-  constexpr ByteMasks() : mask{} {
-    for (int b = 0; b < 256; ++b)
-      for (int i = 0; i < 8; ++i) mask[b][i] = (b >> i & 1) ? 0xFFFF : 0;
-  }
-};
-constexpr ByteMasks kByteMasks;
-
-void PaintRowFast(uint16_t* p, uint32_t bits, const Pixels8& colour) {
-  for (int group = 0; group < 4; ++group, bits >>= 8, p += 8) {
-    const uint32_t byte = bits & 0xFF;
-    if (!byte) continue;
-    Pixels8 m, d;
-    std::memcpy(&m, kByteMasks.mask[byte], sizeof m);
-    std::memcpy(&d, p, sizeof d);
-    d = (d & ~m) | (colour & m);
-    std::memcpy(p, &d, sizeof d);
-  }
-}
-
-// Sets the pixels of `target` where the masks have bits, the cell's
-// top-left corner at (left, top), clipped to the target.
-void PaintMasks(const platform::Surface16& t, int64_t left, int64_t top, const uint32_t* masks, int rows,
-                uint16_t colour) {
+// Sets the pixels of `target` where the masks have bits, mask bit c being
+// column c of a cell whose top-left corner lands on (left, top), clipped to
+// the target: first those of `edge` (when given) to the edge colour, then
+// those of `masks` to the colour. The rows go to the pixel kernels, which
+// paint the columns of a row many at a time.
+inline void PaintMasks(const PixelKernelTable& kernels, const platform::Surface16& t, int64_t left, int64_t top,
+                       const uint32_t* masks, int rows, int columns, uint16_t colour, const uint32_t* edge = nullptr,
+                       uint16_t edgeColour = 0) {
   const int64_t firstRow = std::max<int64_t>(0, -top), lastRow = std::min<int64_t>(rows, t.height - top);
-  if (left >= 0 && left + 32 <= t.width) {
-    Pixels8 fill;
-    for (int i = 0; i < 8; ++i) fill[i] = colour;
-    for (int64_t r = firstRow; r < lastRow; ++r)
-      if (masks[r]) PaintRowFast(t.pixels + (top + r) * t.pitch + left, masks[r], fill);
-    return;
-  }
   const int64_t from = std::max<int64_t>(0, -left), to = std::min<int64_t>(32, t.width - left);
-  if (from >= to) return;
-  const uint32_t clip = (to == 32 ? ~0u : (1u << to) - 1) & ~((1u << from) - 1);
-  for (int64_t r = firstRow; r < lastRow; ++r) {
-    uint32_t bits = masks[r] & clip;
-    if (!bits) continue;
-    uint16_t* line = t.pixels + (top + r) * t.pitch;
-    do {
-      line[left + std::countr_zero(bits)] = colour;
-      bits &= bits - 1;
-    } while (bits);
-  }
+  if (firstRow >= lastRow || from >= to) return;
+  GlyphRowsJob job;
+  job.row = t.pixels + (top + firstRow) * t.pitch;
+  job.masks = masks + firstRow;
+  job.edge = edge ? edge + firstRow : nullptr;
+  job.pitch = t.pitch;
+  job.rows = static_cast<int32_t>(lastRow - firstRow);
+  job.left = static_cast<int32_t>(left);
+  job.columns = columns;
+  job.inside = (to == 32 ? ~0u : (1u << to) - 1) & ~((1u << from) - 1);
+  job.colour = colour;
+  job.edgeColour = edgeColour;
+  kernels.glyphRows(job);
 }
 
 int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
@@ -191,7 +171,10 @@ bool LoadFont(const std::string& path, uint8_t* font, int size) {
 // A glyph cache: two ways a set, so two glyphs whose numbers hash alike do
 // not push each other out frame after frame; the way used less recently
 // takes a new glyph. One glyph of capacity is left unused when it is odd.
+// The glyph numbers lie in an array of their own, so a look-up reads one
+// small line instead of a glyph's masks.
 struct GlyphCache {
+  std::vector<int32_t> numbers;  // per way; -1 empty
   std::vector<PreparedGlyph> glyphs;
   std::vector<uint8_t> lastWay;  // per set
   size_t ways = 1;
@@ -200,29 +183,64 @@ struct GlyphCache {
   void Resize(int capacity) {
     ways = capacity >= 2 ? 2 : 1;
     sets = static_cast<size_t>(std::max(1, capacity)) / ways;
+    numbers.assign(sets * ways, -1);
     glyphs.assign(sets * ways, PreparedGlyph{});
     lastWay.assign(sets, 0);
   }
   void Clear() {
     for (PreparedGlyph& g : glyphs) g.number = -1;
+    std::fill(numbers.begin(), numbers.end(), -1);
   }
   const PreparedGlyph& Get(const GlyphKind& kind, int number) {
     // A multiplicative hash scaled to the set count: no division, and
     // glyph numbers close together spread over the sets.
     const uint64_t hash = static_cast<uint32_t>(number) * 0x9E3779B1u;
     const size_t set = static_cast<size_t>(hash * sets >> 32);
-    PreparedGlyph* way = &glyphs[set * ways];
+    const size_t first = set * ways;
     for (size_t w = 0; w < ways; ++w)
-      if (way[w].number == number) {
+      if (numbers[first + w] == number) {
         lastWay[set] = static_cast<uint8_t>(w);
-        return way[w];
+        return glyphs[first + w];
       }
     const size_t victim = ways == 2 ? 1u - lastWay[set] : 0;
     lastWay[set] = static_cast<uint8_t>(victim);
-    Prepare(kind, number, way[victim]);
-    return way[victim];
+    numbers[first + victim] = number;
+    Prepare(kind, number, glyphs[first + victim]);
+    return glyphs[first + victim];
   }
 };
+
+// A text's characters resolved to their glyphs, kept while the same text is
+// drawn again. A glyph of the cache may since have given its place to
+// another: each draw checks the glyph number it finds and looks the glyph
+// up again when it changed.
+struct RunGlyph {
+  const PreparedGlyph* glyph;
+  int32_t number;  // the glyph number, or the byte of a single-byte character
+  bool wide;       // a double-byte character
+};
+struct TextRun {
+  std::string text;
+  bool large = false;
+  bool used = false;
+  std::vector<RunGlyph> glyphs;
+};
+constexpr size_t kTextRuns = 256;  // direct-mapped by a hash of the text
+
+uint64_t HashText(std::string_view text, bool large) {
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ (large ? 1 : 0) ^ text.size();
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, text.data() + i, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  uint64_t last = 0;
+  std::memcpy(&last, text.data() + i, text.size() - i);
+  h = (h ^ last) * 0xC4CEB9FE1A85EC53ull;
+  return h ^ h >> 29;
+}
 
 }  // namespace
 
@@ -246,14 +264,17 @@ struct Tqo_Chinese::Impl {
   GlyphCache caches[kKindCount];
   int capacities[kKindCount] = {};
   uint32_t generation = 0;
+  std::unique_ptr<TextRun[]> runs{new TextRun[kTextRuns]};
 
-  const PreparedGlyph& Glyph(int kind, int number) {
-    if (generation != gFontGeneration) {
-      for (GlyphCache& cache : caches) cache.Clear();
-      generation = gFontGeneration;
-    }
-    return caches[kind].Get(kKinds[kind], number);
+  void CheckFonts() {
+    if (generation == gFontGeneration) return;
+    for (GlyphCache& cache : caches) cache.Clear();
+    generation = gFontGeneration;
   }
+  const PreparedGlyph& Glyph(int kind, int number) { return caches[kind].Get(kKinds[kind], number); }
+
+  // The run of `text`, made anew when it is not kept.
+  TextRun& Run(bool large, std::string_view text);
 
   int Draw(bool large, const platform::Surface16& t, int x, int y, uint8_t keyFlag, std::string_view text,
            int lineHeight, int wrapWidth, uint16_t secondColour, uint16_t textColour, int style);
@@ -315,22 +336,15 @@ bool Tqo_Chinese::GetGlyphBits(uint8_t* dest, int kind, int position) {
   return position >= 0 && int64_t{position} + size <= fontSize;
 }
 
-int Tqo_Chinese::Impl::Draw(bool large, const platform::Surface16& t, int x, int y, uint8_t keyFlag,
-                            std::string_view text, int lineHeight, int wrapWidth, uint16_t secondColour,
-                            uint16_t textColour, int style) {
-  if (text.empty()) return y;
-  const int half = (large ? 12 : 8) + (style == 1 ? 1 : 0);
-  const int height = large ? 24 : 15;
-  const int singleKind = large ? kLargeSingle : kSmallSingle;
-  const int doubleKind = large ? kLargeDouble : kSmallDouble;
-  const bool background = keyFlag == 0 && secondColour != 0;
-  const uint16_t edgeColour = secondColour != 0 ? secondColour : Darker(textColour);
-  const bool canDraw = t.pixels && t.width > 0 && t.height > 0;
-  const int64_t limit = int64_t{x} + wrapWidth;
-  int64_t penX = x, lineY = y;
-
+TextRun& Tqo_Chinese::Impl::Run(bool large, std::string_view text) {
+  TextRun& run = runs[HashText(text, large) % kTextRuns];
+  if (run.used && run.large == large && run.text == text) return run;
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
   const size_t n = text.size();
+  run.text.assign(text);
+  run.large = large;
+  run.used = true;
+  run.glyphs.clear();
   for (size_t i = 0; i < n;) {
     uint16_t glyph = kNoGlyph;
     if (i + 1 < n) {
@@ -338,7 +352,33 @@ int Tqo_Chinese::Impl::Draw(bool large, const platform::Surface16& t, int x, int
       glyph = BIG5ToGlyphIndex(static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code));
     }
     const bool wide = glyph <= kHighestGlyph;
-    const int advance = wide ? 2 * half : half;
+    // The glyph itself is looked up as the character is drawn.
+    run.glyphs.push_back(RunGlyph{nullptr, wide ? glyph : bytes[i], wide});
+    i += wide ? 2 : 1;
+  }
+  return run;
+}
+
+int Tqo_Chinese::Impl::Draw(bool large, const platform::Surface16& t, int x, int y, uint8_t keyFlag,
+                            std::string_view text, int lineHeight, int wrapWidth, uint16_t secondColour,
+                            uint16_t textColour, int style) {
+  if (text.empty()) return y;
+  CheckFonts();
+  const int half = (large ? 12 : 8) + (style == 1 ? 1 : 0);
+  const int height = large ? 24 : 15;
+  const bool background = keyFlag == 0 && secondColour != 0;
+  const uint16_t edgeColour = secondColour != 0 ? secondColour : Darker(textColour);
+  const bool canDraw = t.pixels && t.width > 0 && t.height > 0;
+  const int64_t limit = int64_t{x} + wrapWidth;
+  int64_t penX = x, lineY = y;
+  const int rows = height + 2;
+
+  TextRun& run = Run(large, text);
+  const PixelKernelTable& kernels = PixelKernels();
+  const int singleKind = large ? kLargeSingle : kSmallSingle;
+  const int doubleKind = large ? kLargeDouble : kSmallDouble;
+  for (RunGlyph& c : run.glyphs) {
+    const int advance = c.wide ? 2 * half : half;
     if (penX + advance > limit && penX > x) {
       penX = x;
       lineY += lineHeight;
@@ -347,14 +387,20 @@ int Tqo_Chinese::Impl::Draw(bool large, const platform::Surface16& t, int x, int
       if (background)
         FillRect16(t, TRect{Clamp32(penX), Clamp32(lineY), Clamp32(penX + advance), Clamp32(lineY + height)},
                    secondColour);
-      const PreparedGlyph& g = wide ? Glyph(doubleKind, glyph) : Glyph(singleKind, bytes[i]);
-      const int rows = height + 2;
-      if (style == 1) PaintMasks(t, penX - 1, lineY - 1, g.ring, rows, edgeColour);
-      else if (style == 2) PaintMasks(t, penX, lineY, g.rows, rows, edgeColour);
-      PaintMasks(t, penX - 1, lineY - 1, g.rows, rows, textColour);
+      // Looked up only when the cache place the run knows holds another glyph.
+      if (!c.glyph || c.glyph->number != c.number) c.glyph = &Glyph(c.wide ? doubleKind : singleKind, c.number);
+      const PreparedGlyph& g = *c.glyph;
+      // The outline or shadow goes under the glyph in the same pass; a plain
+      // glyph is painted from its first column, so that a 16-pixel glyph
+      // row is one piece.
+      const int width = (c.wide ? 2 : 1) * (large ? 12 : 8);
+      if (style == 1)
+        PaintMasks(kernels, t, penX - 1, lineY - 1, g.rows, rows, width + 2, textColour, g.ring, edgeColour);
+      else if (style == 2)
+        PaintMasks(kernels, t, penX - 1, lineY - 1, g.rows, rows, width + 2, textColour, g.shadow, edgeColour);
+      else PaintMasks(kernels, t, penX, lineY - 1, g.glyph, rows, width, textColour);
     }
     penX += advance;
-    i += wide ? 2 : 1;
   }
   return Clamp32(lineY + lineHeight);
 }

@@ -31,8 +31,12 @@
 // for an empty text.
 //
 // Glyph bits are read from the fonts loaded process-wide (LoadChineseFonts);
-// each renderer keeps four caches of glyphs prepared for drawing (row masks
-// and the outline ring), sized by the four capacities it is created with.
+// each renderer keeps four caches of glyphs prepared for drawing (row masks,
+// the outline ring and the shadow), sized by the four capacities it is
+// created with, and the characters of the last texts it drew with their
+// glyphs, so that a text drawn again unchanged is neither converted nor
+// looked up again. The rows are painted by the pixel kernels
+// (media/PixelKernels.h), many pixels at a time.
 #include <cstdint>
 #include <memory>
 #include <string>

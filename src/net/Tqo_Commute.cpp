@@ -5,6 +5,7 @@
 #include "core/FileLog.h"
 #include "core/NetCommon.h"
 #include "net/WireTables.h"
+#include "net/XorChain.h"
 #include "platform/TcpSocket.h"
 
 Tqo_Commute* Commute = nullptr;
@@ -92,7 +93,7 @@ int Tqo_Commute::IndexOf(const platform::TcpSocket& socket) const {
 
 void Tqo_Commute::Connect(const std::string& address, int port) {
   RawReceiveBuffer.clear();
-  FrameBuffer.clear();
+  ClearFrameBuffer();
   PendingBytes.clear();
   HandshakePending = true;
   events_[ActiveIndex()].open = false;
@@ -125,7 +126,7 @@ std::string Tqo_Commute::GetRemoteAddress() const { return Connected ? ActiveSoc
 
 void Tqo_Commute::ResetSession() {
   RawReceiveBuffer.clear();
-  FrameBuffer.clear();
+  ClearFrameBuffer();
   PendingBytes.clear();
   Connected = false;
   HandshakePending = true;
@@ -356,16 +357,7 @@ void Tqo_Commute::XorChainEncode(uint8_t* x, size_t n) {
   x[n - 1] ^= kFrameKey2;
 }
 
-void Tqo_Commute::XorChainDecode(uint8_t* x, size_t n) {
-  if (n == 0) return;
-  if (n == 1) {
-    x[0] ^= kFrameKey1;
-    return;
-  }
-  x[n - 2] ^= kFrameKey1;
-  x[n - 1] ^= kFrameKey2;
-  for (size_t i = n - 2; i-- > 0;) x[i] ^= x[i + 2];
-}
+void Tqo_Commute::XorChainDecode(uint8_t* x, size_t n) { XorChainDecodeTo(x, x, n); }
 
 void Tqo_Commute::UnmaskLongOpcode(std::string& frame) {
   if (frame.size() < 6) return;
@@ -378,30 +370,64 @@ void Tqo_Commute::SetSessionSeed(const uint8_t seed[4]) { DeriveSessionValues(se
 // --- Receiving --------------------------------------------------------------
 
 void Tqo_Commute::ReceiveData(const char* data, size_t size) {
-  RawReceiveBuffer.append(data, size);
   // Every complete packet is taken now, handshake or not: a packet left
   // behind would wait for the server's next one, which may never come.
-  auto* raw = reinterpret_cast<uint8_t*>(RawReceiveBuffer.data());
-  size_t end = RawReceiveBuffer.size();
+  const auto* in = reinterpret_cast<const uint8_t*>(data);
   size_t pos = 0;
-  while (end - pos >= 2) {
-    size_t n = raw[pos] | static_cast<size_t>(raw[pos + 1]) << 8;
-    if (end - pos - 2 < n) break;
-    uint8_t* body = raw + pos + 2;
-    pos += 2 + n;
-    if (HandshakePending) HandshakePacket(body, n);
-    else TakePacket(body, n);
+  decode_ = ActiveXorChainDecoder();
+  // First the packet an earlier read began.
+  if (!RawReceiveBuffer.empty()) {
+    if (RawReceiveBuffer.size() < 2) {
+      const size_t take = std::min<size_t>(2 - RawReceiveBuffer.size(), size);
+      RawReceiveBuffer.append(data, take);
+      pos += take;
+      if (RawReceiveBuffer.size() < 2) return;
+    }
+    const auto* raw = reinterpret_cast<const uint8_t*>(RawReceiveBuffer.data());
+    const size_t whole = 2 + (raw[0] | static_cast<size_t>(raw[1]) << 8);
+    const size_t take = std::min(whole - RawReceiveBuffer.size(), size - pos);
+    RawReceiveBuffer.append(data + pos, take);
+    pos += take;
+    if (RawReceiveBuffer.size() < whole) return;
+    // The packet's handler may not touch the raw buffer; it is emptied after.
+    Packet(reinterpret_cast<const uint8_t*>(RawReceiveBuffer.data()) + 2, whole - 2);
+    RawReceiveBuffer.clear();
   }
-  RawReceiveBuffer.erase(0, pos);
+  // Then whole packets straight from the read.
+  while (size - pos >= 2) {
+    const size_t n = in[pos] | static_cast<size_t>(in[pos + 1]) << 8;
+    if (size - pos - 2 < n) break;
+    Packet(in + pos + 2, n);
+    pos += 2 + n;
+  }
+  RawReceiveBuffer.assign(data + pos, size - pos);
 }
 
-void Tqo_Commute::TakePacket(uint8_t* body, size_t size) {
-  XorChainDecode(body, size);
+void Tqo_Commute::Packet(const uint8_t* body, size_t size) {
+  if (HandshakePending) HandshakePacket(body, size);
+  else TakePacket(body, size);
+}
+
+void Tqo_Commute::ClearFrameBuffer() {
+  FrameBuffer.clear();
+  frameHead_ = 0;
+}
+
+void Tqo_Commute::TakePacket(const uint8_t* body, size_t size) {
   if (FrameBuffer.empty()) {
-    if (ParseHead(body, size)) FrameBuffer.assign(reinterpret_cast<const char*>(body), size);
+    // The usual case: the packet holds one whole frame, descrambled into
+    // the payload list, where its payload stays.
+    uint8_t* room = ReceivedPayloads.Reserve(size);
+    decode_(room, body, size, kFrameKey1, kFrameKey2);
+    room_ = room;
+    const bool keep = ParseHead(room, size);
+    room_ = nullptr;
+    if (keep) FrameBuffer.assign(reinterpret_cast<const char*>(room), size);
     return;
   }
-  FrameBuffer.append(reinterpret_cast<const char*>(body), size);
+  const size_t old = FrameBuffer.size();
+  FrameBuffer.resize(old + size);
+  XorChainDecodeTo(reinterpret_cast<uint8_t*>(FrameBuffer.data()) + old, body, size);
   ParseFrames(FrameBuffer);
 }
 
@@ -441,62 +467,86 @@ bool Tqo_Commute::ParseHead(const uint8_t* b, size_t size) {
   return false;
 }
 
+void Tqo_Commute::AppendHandshakeBytes(const uint8_t* bytes, size_t size) {
+  // The frames already taken go once they are half the buffer, so that a
+  // frame taken costs no move of the ones after it.
+  if (frameHead_ > 0 && frameHead_ * 2 >= FrameBuffer.size()) {
+    FrameBuffer.erase(0, frameHead_);
+    frameHead_ = 0;
+  }
+  const size_t room = kMaxFrameBuffer - FrameBuffer.size();
+  if (size > room) {
+    LogDropped("the handshake's frame buffer is full", size - room);
+    size = room;
+  }
+  FrameBuffer.append(reinterpret_cast<const char*>(bytes), size);
+}
+
 // During the handshake the head frame of the (descrambled) frame buffer is
 // read by special rules: a long frame's opcode is masked, and the handshake
 // ends with the first frame that is neither a refused login nor the server's
-// disconnect reason.
-void Tqo_Commute::HandshakePacket(uint8_t* body, size_t size) {
-  XorChainDecode(body, size);
-  FrameBuffer.append(reinterpret_cast<const char*>(body), size);
-  const auto* b = reinterpret_cast<const uint8_t*>(FrameBuffer.data());
-  size_t have = FrameBuffer.size();
+// disconnect reason. One frame is taken per packet; the frames after it
+// wait for the next packet.
+void Tqo_Commute::HandshakePacket(const uint8_t* body, size_t size) {
+  scratch_.resize(size);
+  XorChainDecodeTo(scratch_.data(), body, size);
+  AppendHandshakeBytes(scratch_.data(), size);
+  const auto* b = reinterpret_cast<const uint8_t*>(FrameBuffer.data()) + frameHead_;
+  size_t have = FrameBuffer.size() - frameHead_;
   if (!IsMarkerPrefix(b, std::min<size_t>(have, 2))) {
     LogDropped(kHandshakeErrorText, have);
-    FrameBuffer.clear();
+    ClearFrameBuffer();
     return;
   }
   bool isShort = have >= 1 && b[0] == kShortServerMarker[0];
   if (have < (isShort ? 3u : 4u)) return;
   size_t a = isShort ? b[2] : (b[2] | static_cast<size_t>(b[3]) << 8);
   if (a == kPlainHandshakeFrameLength) {
-    ParseFrames(FrameBuffer);
+    if (!ParseHead(b, have)) ClearFrameBuffer();
     return;
   }
   uint8_t opcode;
-  std::string payload;
+  std::string_view payload;
   size_t frameEnd;
   if (isShort) {
     frameEnd = std::max<size_t>(a, 4);
     if (have < frameEnd) return;
     opcode = b[3];
-    payload.assign(reinterpret_cast<const char*>(b) + 4, frameEnd - 4);
+    payload = std::string_view(reinterpret_cast<const char*>(b) + 4, frameEnd - 4);
   } else {
     frameEnd = std::max<size_t>(a, 6);
     if (have < frameEnd) return;
-    std::string frame = FrameBuffer.substr(0, frameEnd);
-    UnmaskLongOpcode(frame);
-    opcode = static_cast<uint8_t>(frame[4]);
-    payload = frame.substr(5);
+    // The mask bytes stand for the opcode; the payload follows them.
+    std::string head(reinterpret_cast<const char*>(b), 6);
+    UnmaskLongOpcode(head);
+    opcode = static_cast<uint8_t>(head[4]);
+    payload = std::string_view(reinterpret_cast<const char*>(b) + 6, frameEnd - 6);
   }
   bool refusedLogin = opcode == kLoginResultOpcode && !payload.empty() && payload[0] == 0;
   bool goesOn = isShort && (refusedLogin || opcode == kDisconnectReasonOpcode);
   ReceivedOpcodes.push_back(opcode);
-  ReceivedPayloads.push_back(std::move(payload));
-  FrameBuffer.erase(0, frameEnd);
+  ReceivedPayloads.push_back(payload);
+  frameHead_ += frameEnd;
+  have -= frameEnd;
+  if (have == 0) ClearFrameBuffer();
   if (goesOn) return;
   HandshakePending = false;
-  if (!FrameBuffer.empty()) ParseFrames(FrameBuffer);
+  if (have == 0) return;
+  FrameBuffer.erase(0, frameHead_);
+  frameHead_ = 0;
+  ParseFrames(FrameBuffer);
 }
 
 void Tqo_Commute::Deliver(uint8_t opcode, const uint8_t* payload, size_t size) {
   ReceivedOpcodes.push_back(opcode);
-  ReceivedPayloads.emplace_back(reinterpret_cast<const char*>(payload), size);
+  if (room_) ReceivedPayloads.Commit(static_cast<size_t>(payload - room_), size);
+  else ReceivedPayloads.push_back(std::string_view(reinterpret_cast<const char*>(payload), size));
 }
 
 bool Tqo_Commute::TakeReceived(uint8_t& opcode, std::string& payload) {
   if (ReceivedOpcodes.empty() || ReceivedPayloads.empty()) return false;
   opcode = ReceivedOpcodes.front();
-  payload = std::move(ReceivedPayloads.front());
+  payload.assign(ReceivedPayloads.front());
   ReceivedOpcodes.pop_front();
   ReceivedPayloads.pop_front();
   return true;

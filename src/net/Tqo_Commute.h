@@ -12,6 +12,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "net/ReceivedQueues.h"
 
 namespace platform {
 class TcpSocket;
@@ -38,6 +41,11 @@ class Tqo_Commute {
   static constexpr uint8_t kLongServerMarker[2] = {0xFB, 0x93};
   // The largest frame a packet can carry (its length prefix is 16 bits).
   static constexpr size_t kMaxPacketBody = 65535;
+  // The frame buffer never holds more: after the handshake it holds at most
+  // one incomplete frame and the packet that did not complete it; during the
+  // handshake, where one frame is taken per packet, what arrives beyond it
+  // is dropped with a log line.
+  static constexpr size_t kMaxFrameBuffer = 2 * 65536 - 1;
 
   Tqo_Commute();
   ~Tqo_Commute();
@@ -101,6 +109,7 @@ class Tqo_Commute {
   static bool ScrambleAndPrefix(std::string& frame);
   static void Descramble(std::string& bytes);
   static void XorChainEncode(uint8_t* x, size_t n);
+  // In place; the vector paths of net/XorChain.h.
   static void XorChainDecode(uint8_t* x, size_t n);
   // Replaces the two mask bytes (offsets 4 and 5) of a handshake long frame
   // by the opcode they stand for; the frame shrinks by one byte.
@@ -109,13 +118,16 @@ class Tqo_Commute {
   static void SetSessionSeed(const uint8_t seed[4]);
 
   // --- Receiving ------------------------------------------------------------
-  // The read path: appends bytes to the raw buffer and takes every complete
-  // packet out of it.
+  // The read path: takes every complete packet of the bytes, completing the
+  // one the raw buffer holds first; what is left of an incomplete packet
+  // waits in the raw buffer. A packet's frame is descrambled straight into
+  // the payload list, so a message costs no allocation of its own.
   void ReceiveData(const char* data, size_t size);
   // Takes the frame at the head of a buffer of descrambled bytes: the buffer
   // is either left as it is (frame incomplete) or emptied.
   void ParseFrames(std::string& buffer);
-  // Takes the oldest received message; false when there is none.
+  // Takes the oldest received message (the payload is copied into the
+  // caller's string, which keeps its memory); false when there is none.
   bool TakeReceived(uint8_t& opcode, std::string& payload);
 
   // --- State ----------------------------------------------------------------
@@ -135,11 +147,12 @@ class Tqo_Commute {
 
   // Received bytes not yet forming a whole packet (below 65537 bytes
   // between read events), and descrambled bytes of an incomplete frame
-  // (below twice the largest frame).
+  // (at most kMaxFrameBuffer; during the handshake the frames not yet taken,
+  // after those already taken).
   std::string RawReceiveBuffer;
   std::string FrameBuffer;
-  std::deque<uint8_t> ReceivedOpcodes;
-  std::deque<std::string> ReceivedPayloads;
+  TReceivedOpcodes ReceivedOpcodes;
+  TReceivedPayloads ReceivedPayloads;
 
   std::deque<std::string> PriorityQueue;
   std::deque<std::string> NormalQueue;
@@ -183,8 +196,14 @@ class Tqo_Commute {
   bool WriteStep();
   bool Unpaced() const;
 
-  void TakePacket(uint8_t* body, size_t size);
-  void HandshakePacket(uint8_t* body, size_t size);
+  void Packet(const uint8_t* body, size_t size);
+  void TakePacket(const uint8_t* body, size_t size);
+  void HandshakePacket(const uint8_t* body, size_t size);
+  // Appends descrambled bytes to the handshake's frame buffer within its
+  // bound.
+  void AppendHandshakeBytes(const uint8_t* bytes, size_t size);
+  // Empties the frame buffer.
+  void ClearFrameBuffer();
   // Parses the frame at the head of `b`; true when the bytes must be kept
   // (incomplete frame), false when they have been used up or dropped.
   bool ParseHead(const uint8_t* b, size_t size);
@@ -192,6 +211,15 @@ class Tqo_Commute {
 
   std::unique_ptr<Listener> listener_;
   SocketEvents events_[2];
+  // During the handshake: FrameBuffer's bytes before this have been taken.
+  size_t frameHead_ = 0;
+  // A handshake packet descrambled.
+  std::vector<uint8_t> scratch_;
+  // The descrambler of the path in use, taken at each read (net/XorChain.h).
+  void (*decode_)(uint8_t* out, const uint8_t* in, size_t n, uint8_t key1, uint8_t key2) = nullptr;
+  // While a frame is parsed where the payload list reserved room for it:
+  // that room (Deliver then keeps the payload where it lies).
+  const uint8_t* room_ = nullptr;
 };
 
 // The program's connection; created and freed by the stage controller.

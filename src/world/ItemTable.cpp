@@ -1,5 +1,6 @@
 #include "world/ItemTable.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "core/FileLog.h"
@@ -102,23 +103,27 @@ void UnscrambleItemRecord(uint8_t* r) {
 }
 
 void LoadItemTable(uint8_t /*mode*/) {
+  const bool fresh = !ItemTable;
   if (!ItemTable) {
-    ItemTable = new TItemRecord[kMaxItemRecords + 1];
+    ItemTable = static_cast<TItemRecord*>(ZeroedRecords(kMaxItemRecords + 1, sizeof(TItemRecord)));
     ProgramLifetime().Record("ItemTable", &ItemTable, [](void*) {
-      delete[] ItemTable;
+      std::free(ItemTable);
       ItemTable = nullptr;
       ItemCount = 0;
     });
   }
   if (!ItemIdIndex) {
-    ItemIdIndex = new uint16_t[65536];
+    ItemIdIndex = static_cast<uint16_t*>(ZeroedRecords(65536, sizeof(uint16_t)));
     ProgramLifetime().Record("ItemIdIndex", &ItemIdIndex, [](void*) {
-      delete[] ItemIdIndex;
+      std::free(ItemIdIndex);
       ItemIdIndex = nullptr;
     });
+  } else {
+    std::memset(ItemIdIndex, 0, sizeof(uint16_t) * 65536);
   }
-  std::memset(ItemTable, 0, sizeof(TItemRecord) * (kMaxItemRecords + 1));
-  std::memset(ItemIdIndex, 0, sizeof(uint16_t) * 65536);
+  // A table loaded again starts empty too: the rows the last load wrote are
+  // cleared (the others were never written).
+  if (!fresh) std::memset(ItemTable, 0, sizeof(TItemRecord) * (static_cast<size_t>(ItemCount) + 1));
   int count = ReadItemFile("Dat\\Item3.dat", 0);
   count = ReadItemFile("Dat\\Item4.dat", count);
   // Record 0 is the first file's first record, which is no item.

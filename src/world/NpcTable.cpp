@@ -1,5 +1,6 @@
 #include "world/NpcTable.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "core/FileLog.h"
@@ -45,25 +46,25 @@ uint16_t& CountOf(uint8_t version) { return version == 2 ? NpcSupplementCount : 
 
 void EnsureTables() {
   if (!NpcTable) {
-    NpcTable = new TNpcRecord[kRows]();
+    NpcTable = static_cast<TNpcRecord*>(ZeroedRecords(kRows, sizeof(TNpcRecord)));
     ProgramLifetime().Record("NpcTable", &NpcTable, [](void*) {
-      delete[] NpcTable;
+      std::free(NpcTable);
       NpcTable = nullptr;
       NpcCount = 0;
     });
   }
   if (!NpcSupplementTable) {
-    NpcSupplementTable = new TNpcRecord[kRows]();
+    NpcSupplementTable = static_cast<TNpcRecord*>(ZeroedRecords(kRows, sizeof(TNpcRecord)));
     ProgramLifetime().Record("NpcSupplementTable", &NpcSupplementTable, [](void*) {
-      delete[] NpcSupplementTable;
+      std::free(NpcSupplementTable);
       NpcSupplementTable = nullptr;
       NpcSupplementCount = 0;
     });
   }
   if (!NpcIdIndex) {
-    NpcIdIndex = new uint16_t[65536]();
+    NpcIdIndex = static_cast<uint16_t*>(ZeroedRecords(65536, sizeof(uint16_t)));
     ProgramLifetime().Record("NpcIdIndex", &NpcIdIndex, [](void*) {
-      delete[] NpcIdIndex;
+      std::free(NpcIdIndex);
       NpcIdIndex = nullptr;
     });
   }

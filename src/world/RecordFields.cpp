@@ -1,5 +1,8 @@
 #include "world/RecordFields.h"
 
+#include <cstdlib>
+#include <new>
+
 #include "core/FileLog.h"
 #include "platform/Files.h"
 
@@ -20,4 +23,10 @@ size_t ReadCountedRecords(const std::string& fileName, size_t recordSize, std::s
   }
   records = data.substr(4, count * recordSize);
   return count;
+}
+
+void* ZeroedRecords(size_t count, size_t size) {
+  void* p = std::calloc(count, size);
+  if (!p) throw std::bad_alloc();
+  return p;
 }

@@ -44,3 +44,9 @@ inline void ReverseBytes(uint8_t* p, size_t n) { std::reverse(p, p + n); }
 // the file holds; a file too short for its count (or for the count itself)
 // and a negative count are logged. The number of records.
 size_t ReadCountedRecords(const std::string& fileName, size_t recordSize, std::string& records);
+
+// Memory for `count` records of `size` bytes, all zero, straight from the
+// system: a block as large as the tables comes as fresh pages that cost
+// nothing until written, so rows no file fills never take memory. Freed
+// with std::free; std::bad_alloc when there is none.
+void* ZeroedRecords(size_t count, size_t size);

@@ -209,3 +209,29 @@ TEST_F(LoopbackTest, TheKeepAliveReachesTheServer) {
   EXPECT_EQ(server.Requests[1].request, Bytes({0xAA}));
   EXPECT_TRUE(server.Faults.empty());
 }
+
+TEST_F(LoopbackTest, AServerFloodingTheHandshakeLeavesTheReceiveBuffersWithinTheirBound) {
+  protocol_test::ScopedErrorLog log;
+  // A thousand packets, each of two thousand refused-login frames of seven
+  // bytes: the client takes one frame a packet and keeps at most its bound.
+  std::string frames;
+  for (int i = 0; i < 2000; ++i)
+    frames += testkit::ServerFrame(1, Bytes({0x00, 0x07, static_cast<uint8_t>(i)}), testkit::ServerForm::Short);
+  const std::string packet = testkit::WrapPacket(frames);
+  size_t largestFrameBuffer = 0;
+  for (int i = 0; i < 1000; ++i) {
+    server.SendRaw(packet);
+    ASSERT_TRUE(WaitForMessages(static_cast<size_t>(i) + 1)) << "packet " << i;
+    largestFrameBuffer = std::max(largestFrameBuffer, commute->FrameBuffer.size());
+    ASSERT_LE(commute->FrameBuffer.size(), Tqo_Commute::kMaxFrameBuffer);
+    ASSERT_LE(commute->RawReceiveBuffer.size(), 65536u);
+  }
+  EXPECT_TRUE(commute->HandshakePending);
+  EXPECT_GT(largestFrameBuffer, Tqo_Commute::kMaxFrameBuffer - frames.size()) << "the bound was reached";
+  const std::vector<Message> got = Drain(*commute);
+  ASSERT_EQ(got.size(), 1000u);
+  for (size_t i = 0; i < got.size(); ++i) {
+    ASSERT_EQ(got[i].second, Bytes({0x00, 0x07, static_cast<uint8_t>(i)}));
+  }
+  EXPECT_NE(log.ErrorText().find("the handshake's frame buffer is full"), std::string::npos);
+}

@@ -1,8 +1,13 @@
 // The receive path: packets, reassembly, the login handshake and the seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "ProtocolTestSupport.h"
 #include "core/NetCommon.h"
+#include "core/VectorPaths.h"
+#include "net/XorChain.h"
 
 using protocol_test::Drain;
 using protocol_test::Feed;
@@ -243,4 +248,96 @@ TEST(ParseFrames, IncompleteFramesWaitAndShortLengthFieldsGiveEmptyPayloads) {
     EXPECT_EQ(buffer.empty(), !k.kept) << ToHex(k.buffer);
     EXPECT_EQ(Drain(c), k.delivered) << ToHex(k.buffer);
   }
+}
+
+namespace {
+
+// A packet of `count` refused-login frames of seven bytes: neither the plain
+// six-byte handshake frame nor one that ends the handshake, so during the
+// handshake each packet takes one of them and the rest wait.
+std::string RefusalsPacket(int count, uint8_t code) {
+  std::string frames;
+  for (int i = 0; i < count; ++i)
+    frames += ServerFrame(1, Bytes({0x00, code, static_cast<uint8_t>(i)}), ServerForm::Short);
+  return WrapPacket(frames);
+}
+
+}  // namespace
+
+TEST(ReceivePath, HandshakeFramesBeyondTheBufferBoundAreDroppedWithALogLine) {
+  ScopedErrorLog log;
+  Tqo_Commute c;
+  const std::string packet = RefusalsPacket(9362, 0x05);  // 65,534 bytes of frames
+  ASSERT_EQ(packet.size(), 2u + 65534u);
+  for (int i = 0; i < 40; ++i) {
+    Feed(c, packet);
+    ASSERT_LE(c.FrameBuffer.size(), Tqo_Commute::kMaxFrameBuffer) << "packet " << i;
+    ASSERT_TRUE(c.HandshakePending);
+    ASSERT_EQ(c.ReceivedOpcodes.size(), static_cast<size_t>(i + 1)) << "one frame a packet";
+  }
+  // The frames come out in their order: the first packet's, one a packet.
+  const std::vector<Message> got = Drain(c);
+  for (size_t i = 0; i < got.size(); ++i) {
+    ASSERT_EQ(got[i], Message(1, Bytes({0x00, 0x05, static_cast<uint8_t>(i)})));
+  }
+  EXPECT_NE(log.ErrorText().find("the handshake's frame buffer is full"), std::string::npos);
+  EXPECT_TRUE(c.RawReceiveBuffer.empty());
+}
+
+TEST(ReceivePath, DescramblingOnEveryPathEqualsTheByteLoop) {
+  std::mt19937 rng(31);
+  std::vector<size_t> lengths;
+  for (size_t n = 0; n <= 300; ++n) lengths.push_back(n);
+  for (size_t n : {1023u, 4096u, 65535u}) lengths.push_back(n);
+  for (VectorPath path : AvailableVectorPaths()) {
+    ScopedVectorPath use(path);
+    for (size_t n : lengths) {
+      std::vector<uint8_t> scrambled(n);
+      for (auto& b : scrambled) b = static_cast<uint8_t>(rng());
+      // The byte loop of the frame scrambler, decoding.
+      std::vector<uint8_t> expected = scrambled;
+      if (n == 1) expected[0] ^= kFrameKey1;
+      if (n >= 2) {
+        expected[n - 2] ^= kFrameKey1;
+        expected[n - 1] ^= kFrameKey2;
+        for (size_t i = n - 2; i-- > 0;) expected[i] ^= expected[i + 2];
+      }
+      std::vector<uint8_t> inPlace = scrambled, apart(n + 1, 0xEE);
+      Tqo_Commute::XorChainDecode(inPlace.data(), n);
+      XorChainDecodeTo(apart.data(), scrambled.data(), n);
+      ASSERT_EQ(inPlace, expected) << VectorPathName(path) << " " << n << " bytes";
+      ASSERT_TRUE(std::equal(expected.begin(), expected.end(), apart.begin())) << VectorPathName(path) << " " << n;
+      ASSERT_EQ(apart[n], 0xEE) << "nothing written past the end";
+      // Encoding gives the bytes back.
+      Tqo_Commute::XorChainEncode(inPlace.data(), n);
+      ASSERT_EQ(inPlace, scrambled);
+    }
+  }
+}
+
+TEST(ReceivePath, TheMessageListsKeepTheirMemoryFromTickToTick) {
+  ScopedMarkerPosition restore;
+  Tqo_Commute c;
+  c.HandshakePending = false;
+  std::string stream;
+  for (int i = 0; i < 300; ++i)
+    stream += EncodeServerPacket(static_cast<uint8_t>(i), Payload(40 + i % 200, i), ServerForm::Short);
+  std::string payload;
+  uint8_t opcode;
+  size_t capacity = 0;
+  for (int tick = 0; tick < 4; ++tick) {
+    Feed(c, stream);
+    if (tick == 1) capacity = c.ReceivedPayloads.Capacity();
+    if (tick > 1) {
+      EXPECT_EQ(c.ReceivedPayloads.Capacity(), capacity) << "tick " << tick;
+    }
+    int i = 0;
+    while (c.TakeReceived(opcode, payload)) {
+      ASSERT_EQ(opcode, static_cast<uint8_t>(i));
+      ASSERT_EQ(payload, Payload(40 + i % 200, i));
+      ++i;
+    }
+    ASSERT_EQ(i, 300);
+  }
+  EXPECT_GT(capacity, 0u);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,7 @@ bool SdlHost::OpenWindow(const std::string& captionGbk, bool fullScreen) {
 }
 
 void SdlHost::CloseWindow() {
+  presentDue_ = true;
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -259,6 +261,7 @@ void SdlHost::SetCaption(const std::string& captionGbk) {
 
 void SdlHost::SetFullScreen(bool on) {
   fullScreen_ = on;
+  presentDue_ = true;
   if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
@@ -268,6 +271,13 @@ bool SdlHost::CanDraw() const {
 
 void SdlHost::Flip() {
   if (!texture_) return;
+  constexpr size_t kFrameBytes = size_t{kScreenWidth} * kScreenHeight * 2;
+  // Comparing a frame costs a small part of uploading and presenting it.
+  if (!presentDue_ && shown_ && std::memcmp(shown_.get(), back_.get(), kFrameBytes) == 0) return;
+  if (!shown_) shown_.reset(new uint16_t[size_t{kScreenWidth} * kScreenHeight]);
+  std::memcpy(shown_.get(), back_.get(), kFrameBytes);
+  presentDue_ = false;
+  ++presented_;
   SDL_UpdateTexture(texture_, nullptr, back_.get(), kScreenWidth * 2);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -313,7 +323,14 @@ void SdlHost::Translate(const void* raw) {
       } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         e.type = EventType::FocusGained;
         pending_.push_back(e);
+      } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        presentDue_ = true;  // the window shows the frame again at the next flip
       }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      presentDue_ = true;
       break;
     case SDL_KEYMAPCHANGED:
       e.type = EventType::InputLanguageChanged;

@@ -1,8 +1,11 @@
 #pragma once
 // The SDL2 backend: a real 800 x 600 window whose RGB565 back buffer is
 // presented through a streaming texture, keyboard, mouse and text input,
-// message boxes and the audio device.
+// message boxes and the audio device. A frame equal to the one presented
+// last is neither uploaded nor presented again (the window keeps showing
+// it), unless the window system asked for its contents meanwhile.
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/Cursor.h"
@@ -35,6 +38,8 @@ class SdlHost final : public Host {
   bool FullScreen() const override { return fullScreen_; }
   bool CanDraw() const override;
   void Flip() override;
+  // Frames uploaded and presented so far (the unchanged ones not counted).
+  size_t PresentedFrames() const { return presented_; }
 
   bool PollEvent(InputEvent& e) override;
   void SetTextInput(bool on) override;
@@ -71,6 +76,12 @@ class SdlHost final : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  // The frame presented last (none before the first), and whether the
+  // window must be presented again whatever the frame (exposed, resized,
+  // its renderer's textures lost).
+  std::unique_ptr<uint16_t[]> shown_;
+  bool presentDue_ = true;
+  size_t presented_ = 0;
   bool videoReady_ = false;
   bool fullScreen_ = false;
   int mouseX_ = 0, mouseY_ = 0;

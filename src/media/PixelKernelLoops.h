@@ -1,0 +1,468 @@
+// The vector loops of the pixel routines, written once in the compiler's
+// vector types and compiled once per vector width: PixelKernelsPortable.cpp
+// includes this file with QO_VECTOR_BYTES 16, PixelKernelsAvx2.cpp with 32
+// (built with -mavx2). It is not a header of its own: everything lands in
+// the including unit's anonymous namespace, and the unit names the table
+// (QO_KERNEL_TABLE). Nothing here calls an inline function of another
+// header, so no copy built for AVX2 can stand in for the other units' one.
+//
+// Every result equals the plain loops' (PixelKernelsPlain.cpp) for every
+// input: each pixel goes through the same 16-bit arithmetic, only many at a
+// time; the pixels past the last whole vector of a row go through the same
+// vector code on a copy. Tests compare the paths on random pictures.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+#include "media/PixelKernels.h"
+
+#if !defined(QO_VECTOR_BYTES) || !defined(QO_KERNEL_TABLE)
+#error "define QO_VECTOR_BYTES and QO_KERNEL_TABLE before including PixelKernelLoops.h"
+#endif
+
+namespace {
+
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
+typedef uint32_t U32x8 __attribute__((vector_size(32)));
+#if QO_VECTOR_BYTES == 32
+typedef uint16_t U16x16 __attribute__((vector_size(32)));
+typedef uint32_t U32x16 __attribute__((vector_size(64)));
+typedef U16x16 VFull;
+#else
+typedef U16x8 VFull;
+#endif
+
+template <class V>
+constexpr int kLanes = static_cast<int>(sizeof(V) / 2);
+
+constexpr int kFrameRow = 800;  // the pitch of the work picture and the light map
+
+template <class V>
+inline V Load(const uint16_t* p) {
+  V v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+template <class V>
+inline void Store(uint16_t* p, V v) {
+  std::memcpy(p, &v, sizeof v);
+}
+template <class V>
+inline V Splat(uint16_t x) {
+  return V{} + x;
+}
+// Lane i holds `start + i`.
+template <class V>
+inline V Ramp(uint16_t start) {
+  V v;
+  for (int i = 0; i < kLanes<V>; ++i) v[i] = static_cast<uint16_t>(start + i);
+  return v;
+}
+// Lanes where `mask` is set take a, the others b.
+template <class V, class M>
+inline V Select(M mask, V a, V b) {
+  return mask ? a : b;
+}
+// Unsigned minimum and maximum per lane (one instruction from SSE4.1 on; on
+// plain SSE2 through the saturating subtraction).
+template <class V>
+inline V Min(V a, V b) {
+#if defined(__SSE2__) && !defined(__SSE4_1__)
+  if constexpr (sizeof(V) == 16) return a - (V)_mm_subs_epu16((__m128i)a, (__m128i)b);
+#endif
+  return a < b ? a : b;
+}
+template <class V>
+inline V Max(V a, V b) {
+#if defined(__SSE2__) && !defined(__SSE4_1__)
+  if constexpr (sizeof(V) == 16) return b + (V)_mm_subs_epu16((__m128i)a, (__m128i)b);
+#endif
+  return a > b ? a : b;
+}
+
+// The high half of the 32-bit product of each pair of lanes.
+inline U16x8 MulHigh(U16x8 a, U16x8 b) {
+#if defined(__SSE2__)
+  return (U16x8)_mm_mulhi_epu16((__m128i)a, (__m128i)b);
+#else
+  return __builtin_convertvector((__builtin_convertvector(a, U32x8) * __builtin_convertvector(b, U32x8)) >> 16, U16x8);
+#endif
+}
+#if QO_VECTOR_BYTES == 32
+inline U16x16 MulHigh(U16x16 a, U16x16 b) { return (U16x16)_mm256_mulhi_epu16((__m256i)a, (__m256i)b); }
+#endif
+
+// --- per-pixel operations (the same results as Blit16.h's) ---
+
+template <class V>
+inline V AddSaturate(V a, V b) {
+  const V r = Min<V>((a >> 11) + (b >> 11), Splat<V>(31));
+  const V g = Min<V>(((a >> 5) & 63) + ((b >> 5) & 63), Splat<V>(63));
+  const V bl = Min<V>((a & 31) + (b & 31), Splat<V>(31));
+  return (r << 11) | (g << 5) | bl;
+}
+
+struct OpCopy {
+  template <class V>
+  V operator()(V s, V) const {
+    return s;
+  }
+};
+struct OpAdd {
+  template <class V>
+  V operator()(V s, V d) const {
+    return AddSaturate(s, d);
+  }
+};
+struct OpTint {
+  uint16_t colour;
+  template <class V>
+  V operator()(V s, V) const {
+    return AddSaturate(s, Splat<V>(colour));
+  }
+};
+struct OpBlend {
+  uint16_t opacity;  // 0..256
+  template <class V>
+  V operator()(V s, V d) const {
+    const V a = Splat<V>(opacity), rest = Splat<V>(static_cast<uint16_t>(256 - opacity));
+    const V r = ((s >> 11) * a + (d >> 11) * rest) >> 8;
+    const V g = (((s >> 5) & 63) * a + ((d >> 5) & 63) * rest) >> 8;
+    const V b = ((s & 31) * a + (d & 31) * rest) >> 8;
+    return (r << 11) | (g << 5) | b;
+  }
+};
+struct OpScale {
+  uint16_t level;  // 0..256
+  template <class V>
+  V operator()(V s, V) const {
+    const V l = Splat<V>(level);
+    const V r = Min<V>(((s >> 11) * l) >> 6, Splat<V>(31));
+    const V g = Min<V>((((s >> 5) & 63) * l) >> 6, Splat<V>(63));
+    const V b = Min<V>(((s & 31) * l) >> 6, Splat<V>(31));
+    return (r << 11) | (g << 5) | b;
+  }
+};
+struct OpMax {
+  template <class V>
+  V operator()(V s, V d) const {
+    return Max(s, d);
+  }
+};
+struct OpMaxDoubled {
+  template <class V>
+  V operator()(V s, V d) const {
+    const V twice = Select(s > Splat<V>(0x7FFF), Splat<V>(0xFFFF), V(s << 1));
+    return Max(twice, d);
+  }
+};
+
+// The lanes whose target x + y is even, `parity` being x + y of lane 0.
+template <class V>
+inline auto EvenLanes(int parity) {
+  return (Ramp<V>(0) & 1) == Splat<V>(static_cast<uint16_t>(parity & 1));
+}
+
+// One vector of a row: the operation, the key test and the checker pattern.
+template <bool Keyed, bool Checker, class V, class Op, class M>
+inline V Apply(const Op& op, V s, V d, uint16_t key, M even) {
+  V r = op(s, d);
+  if (Keyed) r = Select(s == Splat<V>(key), d, r);
+  if (Checker) r = Select(even, r, d);
+  return r;
+}
+
+// A row of n pixels: whole vectors, (with AVX2) one half vector, then the
+// rest through the half vector on a copy. Every vector starts at an even
+// offset, so one pattern of even lanes serves the row.
+template <bool Keyed, bool Checker, class Op>
+inline void Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n, const Op& op, uint16_t key,
+                int parity) {
+  int i = 0;
+  const auto even = EvenLanes<VFull>(parity);
+  for (; i + kLanes<VFull> <= n; i += kLanes<VFull>)
+    Store(d + i, Apply<Keyed, Checker>(op, Load<VFull>(s + i), Load<VFull>(d + i), key, even));
+  const auto even8 = EvenLanes<U16x8>(parity);
+#if QO_VECTOR_BYTES == 32
+  if (i + 8 <= n) {
+    Store(d + i, Apply<Keyed, Checker>(op, Load<U16x8>(s + i), Load<U16x8>(d + i), key, even8));
+    i += 8;
+  }
+#endif
+  if (i < n) {
+    const size_t bytes = static_cast<size_t>(n - i) * 2;
+    uint16_t sb[8] = {}, db[8] = {};
+    std::memcpy(sb, s + i, bytes);
+    std::memcpy(db, d + i, bytes);
+    Store(db, Apply<Keyed, Checker>(op, Load<U16x8>(sb), Load<U16x8>(db), key, even8));
+    std::memcpy(d + i, db, bytes);
+  }
+}
+
+template <bool Keyed, bool Checker, class Op>
+void Rows(const BlitRowsJob& job, const Op& op) {
+  const BlitRowsJob j = job;  // the stores below cannot change it
+  for (int y = 0; y < j.height; ++y)
+    Row<Keyed, Checker>(j.dst + static_cast<ptrdiff_t>(y) * j.dstPitch, j.src + static_cast<ptrdiff_t>(y) * j.srcPitch,
+                        j.width, op, j.key, j.parity + y);
+}
+
+template <class Op>
+void KeyedOrNot(const BlitRowsJob& j, const Op& op) {
+  if (j.keyed) Rows<true, false>(j, op);
+  else Rows<false, false>(j, op);
+}
+
+void VectorBlitRows(const BlitRowsJob& j) {
+  switch (j.op) {
+    case kRowCopy:
+      if (!j.keyed) {
+        // Rows of one picture may overlap: memmove copies as if through a
+        // buffer, as the plain loop does.
+        for (int y = 0; y < j.height; ++y)
+          std::memmove(j.dst + static_cast<ptrdiff_t>(y) * j.dstPitch, j.src + static_cast<ptrdiff_t>(y) * j.srcPitch,
+                       static_cast<size_t>(j.width) * 2);
+        return;
+      }
+      return Rows<true, false>(j, OpCopy{});
+    case kRowAdd: return KeyedOrNot(j, OpAdd{});
+    case kRowTint: return KeyedOrNot(j, OpTint{j.param});
+    case kRowBlend: return KeyedOrNot(j, OpBlend{j.param});
+    case kRowScale: return KeyedOrNot(j, OpScale{j.param});
+    case kRowMax: return KeyedOrNot(j, OpMax{});
+    case kRowMaxDoubled: return KeyedOrNot(j, OpMaxDoubled{});
+    case kRowChecker:
+      if (j.keyed) Rows<true, true>(j, OpCopy{});
+      else Rows<false, true>(j, OpCopy{});
+      return;
+    default: return;
+  }
+}
+
+// --- the light blend ---
+
+template <bool Rgb555, class V>
+inline V Lit(V p, V light, V lr, V lg, V lb) {
+  const V r = Min<V>(MulHigh(V((p >> 1) & 0x7C00), light) + lr, Splat<V>(31));
+  const V g = Min<V>(MulHigh(V((p << 5) & 0xFC00), light) + lg, Splat<V>(63));
+  const V b = Min<V>(MulHigh(V((p << 10) & 0x7C00), light) + lb, Splat<V>(31));
+  if (Rgb555) return (r << 10) | ((g >> 1) << 5) | b;
+  return (r << 11) | (g << 5) | b;
+}
+
+template <bool Rgb555>
+void LightRows(const LightRowsJob& job) {
+  const LightRowsJob j = job;  // the stores below cannot change it
+  const VFull lr = Splat<VFull>(j.lightColour >> 11), lg = Splat<VFull>((j.lightColour >> 5) & 63),
+              lb = Splat<VFull>(j.lightColour & 31);
+  static_assert(kFrameRow % kLanes<VFull> == 0);
+  for (int y = 0; y < j.rows; ++y) {
+    const uint16_t* s = j.source + static_cast<ptrdiff_t>(y) * kFrameRow;
+    const uint16_t* l = j.light + static_cast<ptrdiff_t>(y) * kFrameRow;
+    uint16_t* d = j.dest + static_cast<ptrdiff_t>(y) * j.destPitch;
+    for (int x = 0; x < kFrameRow; x += kLanes<VFull>)
+      Store(d + x, Lit<Rgb555>(Load<VFull>(s + x), Load<VFull>(l + x), lr, lg, lb));
+  }
+}
+
+void VectorLightRows(const LightRowsJob& j) {
+  if (j.rgb555) LightRows<true>(j);
+  else LightRows<false>(j);
+}
+
+// --- sprite spans ---
+
+// Keeps the compiler from seeing a loop of plain copies, which it would
+// turn into a call of memmove: for the short runs of sprite rows the call
+// costs more than the copy.
+template <class V>
+inline V Opaque(V v) {
+#if defined(__x86_64__) || defined(__i386__)
+  __asm__("" : "+x"(v));
+#endif
+  return v;
+}
+
+// n pixels from s to d (separate memory): whole vectors and one last vector
+// that may overlap the one before; short runs in 8- and 2-byte pieces.
+inline void CopyPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
+  if (n >= kLanes<VFull>) {
+    int i = 0;
+    for (; i + kLanes<VFull> <= n; i += kLanes<VFull>) Store(d + i, Opaque(Load<VFull>(s + i)));
+    if (i < n) Store(d + n - kLanes<VFull>, Load<VFull>(s + n - kLanes<VFull>));
+    return;
+  }
+#if QO_VECTOR_BYTES == 32
+  if (n >= 8) {
+    Store(d, Load<U16x8>(s));
+    Store(d + n - 8, Load<U16x8>(s + n - 8));
+    return;
+  }
+#endif
+  if (n >= 4) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 4, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 4, &b, 8);
+    return;
+  }
+  for (int i = 0; i < n; ++i) d[i] = s[i];
+}
+
+// The half-brightness shadow of n target pixels.
+inline void ShadowPixels(uint16_t* d, int n) {
+  int i = 0;
+  for (; i + kLanes<VFull> <= n; i += kLanes<VFull>) Store(d + i, VFull((Load<VFull>(d + i) >> 1) & 0x7BEF));
+  for (; i < n; ++i) d[i] = static_cast<uint16_t>((d[i] >> 1) & 0x7BEF);
+}
+
+// Palette colours of n indexes, four at a time.
+inline void LookUp(uint16_t* __restrict d, const uint8_t* __restrict indexes, int n, const uint16_t* palette) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint32_t w;
+    std::memcpy(&w, indexes + i, 4);
+    const uint64_t four = uint64_t{palette[w & 0xFF]} | uint64_t{palette[w >> 8 & 0xFF]} << 16 |
+                          uint64_t{palette[w >> 16 & 0xFF]} << 32 | uint64_t{palette[w >> 24]} << 48;
+    std::memcpy(d + i, &four, 8);
+  }
+  for (; i < n; ++i) d[i] = palette[indexes[i]];
+}
+
+constexpr int kMaxSpan = 1024;  // the widest frame
+
+// The rows of a frame for one operation: the spans clipped, their colours
+// (kept per pixel, or looked up) copied or combined with the target.
+template <uint8_t Op, bool Kept>
+void SpanLoop(const SpanRowsJob& j) {
+  uint16_t looked[kMaxSpan];
+  const uint32_t* rowSpans = j.rowSpans;
+  const SpriteSpan* spans = j.spans;
+  const int left = j.left, clipLeft = j.clipLeft, clipRight = j.clipRight;
+  uint16_t* row = j.target;
+  for (int r = 0; r < j.rows; ++r, row += j.pitch) {
+    // The target rows lie far apart: ask for a row four on early.
+    if (r + 4 < j.rows) __builtin_prefetch(row + 4 * static_cast<ptrdiff_t>(j.pitch) + clipLeft, 1);
+    const uint32_t last = rowSpans[r + 1];
+    for (uint32_t k = rowSpans[r]; k < last; ++k) {
+      const SpriteSpan span = spans[k];
+      const int x0 = left + span.x;
+      const int from = x0 > clipLeft ? x0 : clipLeft;
+      const int to = x0 + span.count < clipRight ? x0 + span.count : clipRight;
+      if (from >= to) continue;
+      const int n = to - from;
+      uint16_t* d = row + from;
+      if constexpr (Op == kSpanShadow) {
+        ShadowPixels(d, n);
+        continue;
+      }
+      const uint32_t p = span.pixel + static_cast<uint32_t>(from - x0);
+      const uint16_t* colours = looked;
+      if constexpr (Kept) {
+        colours = j.colours + p;
+      } else if constexpr (Op == kSpanCopy) {
+        LookUp(d, j.indexes + p, n, j.palette);
+        continue;
+      } else {
+        LookUp(looked, j.indexes + p, n, j.palette);
+      }
+      if constexpr (Op == kSpanCopy) CopyPixels(d, colours, n);
+      else if constexpr (Op == kSpanChecker) Row<false, true>(d, colours, n, OpCopy{}, 0, from + j.parity + r);
+      else Row<false, false>(d, colours, n, OpBlend{j.opacity}, 0, 0);
+    }
+  }
+}
+
+template <uint8_t Op>
+void SpanLoopOf(const SpanRowsJob& j) {
+  if (j.colours) SpanLoop<Op, true>(j);
+  else SpanLoop<Op, false>(j);
+}
+
+void VectorSpanRows(const SpanRowsJob& job) {
+  const SpanRowsJob j = job;  // the stores cannot change it
+  switch (j.op) {
+    case kSpanCopy: return SpanLoopOf<kSpanCopy>(j);
+    case kSpanChecker: return SpanLoopOf<kSpanChecker>(j);
+    case kSpanBlend: return SpanLoopOf<kSpanBlend>(j);
+    case kSpanShadow: return SpanLoop<kSpanShadow, true>(j);
+    default: return;
+  }
+}
+
+// --- glyph rows ---
+
+// The lanes of one piece of a glyph row: lane i set where bit i is.
+template <class V>
+inline auto LitLanes(uint32_t bits) {
+  V select;
+  for (int i = 0; i < kLanes<V>; ++i) select[i] = static_cast<uint16_t>(1u << i);
+  return (Splat<V>(static_cast<uint16_t>(bits)) & select) == select;
+}
+
+// One piece of a row: the edge's colour, then the glyph's, in one load and
+// one store (painting them one after the other would load what the store
+// before has not yet written, which stalls).
+template <class V>
+inline void PaintPiece(uint16_t* d, uint32_t edge, uint32_t glyph, uint16_t edgeColour, uint16_t colour) {
+  const V v = Select(LitLanes<V>(edge), Splat<V>(edgeColour), Load<V>(d));
+  Store(d, Select(LitLanes<V>(glyph), Splat<V>(colour), v));
+}
+
+// The rows of a cell whose columns 0..span - 1 lie inside the target:
+// `whole` full pieces, then a half piece (8 lanes) or none; every row is
+// painted piece by piece without looking at its bits.
+template <bool Edge, bool Half>
+void InsideRows(const GlyphRowsJob& j, int whole) {
+  constexpr int kPiece = kLanes<VFull>;
+  constexpr uint32_t kPieceMask = (1u << kPiece) - 1;
+  for (int r = 0; r < j.rows; ++r) {
+    const uint32_t glyph = j.masks[r], edge = Edge ? j.edge[r] : 0;
+    uint16_t* d = j.row + static_cast<ptrdiff_t>(r) * j.pitch + j.left;
+    int c = 0;
+    for (int p = 0; p < whole; ++p, c += kPiece)
+      PaintPiece<VFull>(d + c, edge >> c & kPieceMask, glyph >> c & kPieceMask, j.edgeColour, j.colour);
+    if (Half) PaintPiece<U16x8>(d + c, edge >> c & 0xFF, glyph >> c & 0xFF, j.edgeColour, j.colour);
+  }
+}
+
+void VectorGlyphRows(const GlyphRowsJob& job) {
+  const GlyphRowsJob j = job;  // the stores below cannot change it
+  constexpr int kPiece = kLanes<VFull>;
+  constexpr uint32_t kPieceMask = (1u << kPiece) - 1;
+  const int columns = j.columns < 1 ? 1 : j.columns > 32 ? 32 : j.columns;
+  int whole = columns / kPiece;
+  const int rest = columns % kPiece;
+  const bool half = QO_VECTOR_BYTES == 32 && rest > 0 && rest <= 8;
+  if (rest && !half) ++whole;
+  const int span = whole * kPiece + (half ? 8 : 0);
+  const uint32_t spanMask = span >= 32 ? ~0u : (1u << span) - 1;
+  if ((j.inside & spanMask) == spanMask) {
+    // The usual case: the cell inside the target.
+    if (j.edge) half ? InsideRows<true, true>(j, whole) : InsideRows<true, false>(j, whole);
+    else half ? InsideRows<false, true>(j, whole) : InsideRows<false, false>(j, whole);
+    return;
+  }
+  for (int r = 0; r < j.rows; ++r) {
+    const uint32_t glyph = j.masks[r] & j.inside, edge = j.edge ? j.edge[r] & j.inside : 0;
+    uint16_t* line = j.row + static_cast<ptrdiff_t>(r) * j.pitch;
+    for (int c = 0; c < 32; c += kPiece) {
+      const uint32_t g = glyph >> c & kPieceMask, e = edge >> c & kPieceMask;
+      if (!(g | e)) continue;
+      if ((j.inside >> c & kPieceMask) == kPieceMask) {
+        PaintPiece<VFull>(line + j.left + c, e, g, j.edgeColour, j.colour);
+        continue;
+      }
+      for (uint32_t b = e & ~g; b; b &= b - 1) line[j.left + c + __builtin_ctz(b)] = j.edgeColour;
+      for (uint32_t b = g; b; b &= b - 1) line[j.left + c + __builtin_ctz(b)] = j.colour;
+    }
+  }
+}
+
+}  // namespace
+
+extern const PixelKernelTable QO_KERNEL_TABLE = {VectorBlitRows, VectorLightRows, VectorSpanRows, VectorGlyphRows};
