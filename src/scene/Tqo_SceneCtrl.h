@@ -26,10 +26,11 @@ class Tqo_SceneCtrl {
   Tqo_SceneCtrl& operator=(const Tqo_SceneCtrl&) = delete;
 
   // Creates the world managers into their globals as objects of the stage
-  // lifetime (the end of the game stage frees them): the player directory,
-  // the sects, the guilds, the character table with the own character (the
-  // stage controller's own id) in slot 0, the own character's state and the
-  // NPCs.
+  // lifetime (the end of the game stage frees them), in this order: the
+  // tile-map and scene-map renderers, the player directory, the sects, the
+  // guilds, the character table with the own character (the stage
+  // controller's own id) in slot 0, the own character's state, the NPCs and
+  // the walking groups.
   void CreateWorld();
 
   // Called per tick, per frame and after the light blend; they do nothing

@@ -17,6 +17,8 @@
 #include "media/TsoundForm.h"
 #include "net/TPing.h"
 #include "net/Tqo_Commute.h"
+#include "scene/LBW_SceneHandle.h"
+#include "scene/TZil_Draw.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
@@ -79,6 +81,7 @@
 #include "world/TEffectManager.h"
 #include "world/TEffectTBManager.h"
 #include "world/Tqo_GdItemManager.h"
+#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_FactionManager.h"
@@ -126,6 +129,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(GameSet),
     QO_GLOBAL(GdItemManager),
     QO_GLOBAL(GMForm),
+    QO_GLOBAL(GroupManager),
     QO_GLOBAL(InfoForm),
     QO_GLOBAL(InfoForm2),
     QO_GLOBAL(ItemForm),
@@ -167,6 +171,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Rov_HappyPoke),
     QO_GLOBAL(rov_ShowMap),
     QO_GLOBAL(SceneCtrl),
+    QO_GLOBAL(SceneHandle),
     QO_GLOBAL(SelectTalkerForm),
     QO_GLOBAL(SoundForm),
     QO_GLOBAL(StageCtrl),
@@ -184,6 +189,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(WorkPicture),
     QO_GLOBAL(WugonForm),
     QO_GLOBAL(Zil_GroupPicForm),
+    QO_GLOBAL(Zil_Draw),
     QO_GLOBAL(Zil_MapForm),
 };
 

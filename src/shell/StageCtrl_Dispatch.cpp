@@ -5,6 +5,7 @@
 
 #include "battle/BattleMessages.h"
 #include "core/FileLog.h"
+#include "handlers/CharacterMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/RoutedMessages.h"
@@ -20,6 +21,7 @@ const TMessageTable& ReceivedMessageTable() {
     TMessageTable t;
     RegisterSessionMessages(t);
     RegisterWorldMessages(t);
+    RegisterCharacterMessages(t);
     RegisterSocialMessages(t);
     RegisterRoutedMessages(t);
     RegisterFeatureMessages(t);

@@ -10,6 +10,7 @@
 
 #include "battle/BattleMessages.h"
 #include "core/ProtocolError.h"
+#include "handlers/CharacterMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "handlers/RoutedMessages.h"
@@ -120,6 +121,7 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
       {"session", RegisterSessionMessages, {1, 3, 5, 22, 30, 37, 49, 54, 90, 137, 142, 148, 255}},
       {"routed", RegisterRoutedMessages, {50, 169}},
       {"social", RegisterSocialMessages, {47, 64, 67, 68, 96, 157, 191}},
+      {"characters", RegisterCharacterMessages, {2, 6, 7, 8, 48, 97, 98}},
       {"features", RegisterFeatureMessages, {133, 158, 175, 183, 184, 187, 188, 189, 194, 199}},
       {"feature routines", RegisterFeatureRoutines, {93, 151, 252}},
       {"battle", RegisterBattleMessages, battle},
@@ -135,7 +137,7 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
   }
   TMessageTable world;
   RegisterWorldMessages(world);
-  EXPECT_EQ(world.Entries().size(), 152u);  // 151 opcodes and the short messages of 151
+  EXPECT_EQ(world.Entries().size(), 145u);  // 144 opcodes and the short messages of 151
   entries += world.Entries().size();
   for (const Case& c : cases) {
     for (int opcode : c.opcodes) {
