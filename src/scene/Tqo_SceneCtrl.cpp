@@ -33,6 +33,10 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
 }
 
+void Tqo_SceneCtrl::Update() {
+  if (qo_Mans) qo_Mans->Update();
+}
+
 TZil_Effect* Tqo_SceneCtrl::AddEffect(void* source) {
   EffectSources.push_back(source);
   Effects.push_back(std::make_unique<TZil_Effect>());

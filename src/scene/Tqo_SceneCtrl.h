@@ -3,7 +3,8 @@
 // map number, the scene mode, the game clock the server sets, the light
 // colour, the mini-game objects, the view origin and the queue of scene
 // effects, and it creates and frees the world managers. One exists while the
-// game stage lasts. It loads no map, runs no scene work and draws nothing.
+// game stage lasts. It loads no map and draws nothing; its tick moves the
+// map characters.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ struct TZil_Effect;
 class TPlayerJump;
 class TDru_Jigsaw;
 
-// Least version: no map loading, scene work or drawing (Update, Draw and DrawOverlays do nothing)
+// Least version: no map loading, scene work or drawing (Update only moves the map characters; Draw and DrawOverlays do nothing)
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
@@ -33,9 +34,10 @@ class Tqo_SceneCtrl {
   // the walking groups.
   void CreateWorld();
 
-  // Called per tick, per frame and after the light blend; they do nothing
-  // yet.
-  void Update() {}
+  // Called per tick: the map characters take their step (the character
+  // registry's update).
+  void Update();
+  // Called per frame and after the light blend; they do nothing yet.
   void Draw() {}
   void DrawOverlays() {}
 

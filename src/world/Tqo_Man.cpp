@@ -14,7 +14,6 @@
 #include "world/NameCharRules.h"
 #include "world/PlacementRoutines.h"
 #include "world/Tqo_Car.h"
-#include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Horse.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -369,9 +368,12 @@ int32_t FindUiPicture(const std::string& name) { return CachePicDB ? CachePicDB-
 
 }  // namespace
 
+std::string Tqo_Man::EmotePictureName(int32_t kind) {
+  return (kind >= 0 && kind <= 8 ? "fce00" : "fce0") + std::to_string(kind + 1);
+}
+
 void Tqo_Man::ShowEmote(int32_t kind, int32_t targetId) {
-  const std::string picture = (kind >= 0 && kind <= 8 ? "fce00" : "fce0") + std::to_string(kind + 1);
-  EmotePicture = FindUiPicture(picture);
+  EmotePicture = FindUiPicture(EmotePictureName(kind));
   EmoteFrames = (kind >= 0 && kind <= 15) || kind == 22 || kind == 25 ? 4 : 5;
   EmoteOn = 1;
   EmoteStart = GameClockMs();

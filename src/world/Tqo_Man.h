@@ -185,7 +185,12 @@ class Tqo_Man : public Tqo_HoverObject {
   void FreeChildren();
 
   // --- Expressions, marks, speech, effects, training --------------------------
+  // The expression picture over the character and, for kinds 0..27, its
+  // chat line (with the actor's and the target's names).
   void ShowEmote(int32_t kind, int32_t targetId);
+  // The UI picture of an expression: "fce00" + kind + 1 for kinds 0..8,
+  // "fce0" + kind + 1 from 9 on.
+  static std::string EmotePictureName(int32_t kind);
   void ShowBattleMark();
   // Shown for 2000 ms; item links become bracketed item names (with
   // checkLinks only the links the chat log lists).
