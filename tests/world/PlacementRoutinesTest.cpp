@@ -16,6 +16,7 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/TextFilters.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"
@@ -117,6 +118,43 @@ TEST(Names, TheHomeServerIsCutToSixCharacters) {
   EXPECT_FALSE(IsBlankLookingNameChar(0xC8, 0x58));
   EXPECT_TRUE(IsRefusedNameChar(2, 0xC8, 0x58));
   EXPECT_FALSE(IsBlankLookingNameChar(0xB0, 0xA1));
+}
+
+TEST(Names, TheServersNamesAreMadeDisplayableInPlace) {
+  // Each case: the name and the positions (0-based) of the characters that
+  // take their substitute symbols: a single byte its second symbol, a pair
+  // both of them.
+  struct Case {
+    const char* what;
+    std::string name;
+    std::vector<size_t> singles, pairs;
+  } cases[] = {
+      {"plain letters and a BIG5 pair stay", "ab\xA4\x40" "c", {}, {}},
+      {"a blank and a NUL byte", std::string("a b\0c", 5), {1, 3}, {}},
+      {"a blank-looking pair", "x\xA1\x40y", {}, {1}},
+      {"one of the four refused pairs that are not blank-looking", "\xC8\x58", {}, {0}},
+      {"a pair that is no BIG5 character", "\x81\x30\xA4\x40", {}, {0}},
+      {"a trail byte below 128 is read with its lead", "\xB0\x20z", {}, {0}},
+      {"an FA lead with a trail above 29", "\xFA\xA1", {}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string expected = c.name;
+    for (size_t i : c.singles) expected[i] = MapUnsupportedChar(0, static_cast<uint8_t>(c.name[i])).second;
+    for (size_t i : c.pairs) {
+      const SubstitutePair p = MapUnsupportedChar(static_cast<uint8_t>(c.name[i]), static_cast<uint8_t>(c.name[i + 1]));
+      expected[i] = p.first;
+      expected[i + 1] = p.second;
+    }
+    EXPECT_EQ(FixNameChars(c.name), expected);
+  }
+  // The substitutes differ from what they replace, so the cases above see a
+  // change.
+  EXPECT_NE(MapUnsupportedChar(0, ' ').second, ' ');
+  EXPECT_NE(MapUnsupportedChar(0x81, 0x30).first, '\x81');
+  // A lead byte in the last place empties the name, however it began.
+  EXPECT_EQ(FixNameChars("\xA4\x40\xB0"), "");
+  EXPECT_EQ(FixNameChars(""), "");
 }
 
 namespace {
