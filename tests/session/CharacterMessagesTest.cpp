@@ -137,6 +137,35 @@ TEST_F(InGame, CutRecordsAreDroppedAfterTheWholeOnes) {
   EXPECT_EQ(qo_Mans->MyRole->MapNo, 1001);
 }
 
+TEST_F(InGame, AFullTablePassesNewCharactersOverAndStillUpdatesHeldOnes) {
+  Tqo_StageCtrl& stage = Stage();
+  for (int32_t id = 1; qo_Mans->Count < Tqo_ManManager::kCapacity; ++id) ASSERT_GE(qo_Mans->AddMan(id), 0);
+  // One new character and one held one in each message: the new one's
+  // record is passed over, the held one's after it is still applied.
+  struct Case {
+    uint8_t op;
+    bool shortRecords;
+  } cases[] = {{2, false}, {48, false}, {97, true}};
+  uint16_t x = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.op));
+    x += 10;
+    stage.DispatchMessage(c.op, testkit::AppearPayload({Character(900000, 1001, x, 1, "新"),
+                                                        Character(7, 1001, x, 2, "旧")},
+                                                       c.shortRecords));
+    EXPECT_EQ(stage.FailedMessages, 0u);
+    EXPECT_EQ(qo_Mans->IndexOfId(900000), -1);
+    EXPECT_EQ(qo_Mans->Count, Tqo_ManManager::kCapacity);
+    EXPECT_EQ(std::make_pair(ManOf(7)->X(), ManOf(7)->Y()), std::make_pair(int32_t{x}, 2));
+  }
+  // A character that leaves makes room for the next one.
+  stage.DispatchMessage(98, testkit::LeavePayload(7));
+  stage.DispatchMessage(97, testkit::AppearPayload({Character(900000, 1001, 5, 6, "")}, true));
+  ASSERT_NE(ManOf(900000), nullptr);
+  EXPECT_EQ(ManOf(900000)->X(), 5);
+  EXPECT_EQ(stage.FailedMessages, 0u);
+}
+
 TEST_F(InGame, ACharacterLeavesAndALeaderTakesItsGroup) {
   Tqo_StageCtrl& stage = Stage();
   stage.DispatchMessage(2, testkit::AppearPayload({Character(10002, 1001, 300, 400, "甲"),
