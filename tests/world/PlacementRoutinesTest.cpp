@@ -63,6 +63,13 @@ TEST(Projection, SixtyDegreesAboutTheXAxisAndBackOnTheGround) {
   EXPECT_FLOAT_EQ(g.Y, 14);
 }
 
+TEST(Projection, MapCoordinatesForSixteenBitFieldsAreClampedNotWrapped) {
+  const std::pair<int64_t, int32_t> cases[] = {{0, 0},         {1234, 1234},   {65535, 65535}, {65536, 65535},
+                                               {70000, 65535}, {-1, 0},        {-70000, 0},    {int64_t{1} << 40, 65535},
+                                               {-(int64_t{1} << 40), 0}};
+  for (const auto& [v, clamped] : cases) EXPECT_EQ(ClampToWord(v), clamped) << v;
+}
+
 TEST(ItemKinds, TheFirstBagThatTakesTheKind) {
   struct Case {
     uint8_t kind;
