@@ -93,3 +93,10 @@ TColRow IndexToColRow(int32_t columns, int32_t index) {
   const int64_t i = int64_t{index} - 1;
   return {static_cast<int32_t>(i % columns), static_cast<int32_t>(i / columns)};
 }
+
+int32_t BytesToInt32(const std::string& bytes, size_t position) {
+  if (position < 1 || position > bytes.size() || bytes.size() - (position - 1) < 4)
+    throw TProtocolError("BytesToInt32 " + std::to_string(position) + " of a " + std::to_string(bytes.size()) +
+                         "-byte string");
+  return static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(bytes, position - 1, 4)));
+}

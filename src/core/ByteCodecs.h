@@ -64,3 +64,7 @@ struct TColRow {
   bool operator==(const TColRow&) const = default;
 };
 TColRow IndexToColRow(int32_t columns, int32_t index);
+
+// The signed 32-bit value of the four bytes from `position` (from 1), least
+// significant first; TProtocolError when the string ends before them.
+int32_t BytesToInt32(const std::string& bytes, size_t position);

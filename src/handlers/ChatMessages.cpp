@@ -64,7 +64,7 @@ int32_t OwnId() { return StageCtrl ? StageCtrl->OwnId : 0; }
 
 std::string OwnName() {
   const Tqo_Man* own = OwnMan();
-  return own ? own->Name : std::string();
+  return own ? own->PlayerName() : std::string();
 }
 
 // The love line: false when its target is unknown (the message is dropped).

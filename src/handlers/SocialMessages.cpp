@@ -9,6 +9,8 @@
 #include "shell/MessageTable.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_FactionManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 
@@ -21,14 +23,21 @@ constexpr int32_t kFriendOnline = 1;
 
 // The entries of a player list: a 32-bit id and an info block each, to the
 // end. Each entry is read whole before its record is made; a full directory
-// leaves the entry out.
+// leaves the entry out. A listed id gets a record of its own (a known id a
+// second one), unless its character is on the map.
 void ReadPlayerList(const std::string& payload, bool friendsNotice) {
   TPayloadReader reader(payload);
   while (reader.Position() < reader.Size()) {
     const int32_t id = reader.ReadInt32();
     const TPlayerInfo info = ReadPlayerInfo(reader);
     if (!PlayerManager) continue;
-    if (Tqo_Player* player = PlayerManager->PlayerAt(PlayerManager->AddPlayer(id))) player->ApplyInfo(info);
+    // A player whose character already stands on the map: the entry fills
+    // the record that character shows (a second record would never be
+    // found by id and the character would keep an empty name).
+    Tqo_Player* player = nullptr;
+    if (const Tqo_Man* man = qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr) player = man->Player;
+    if (!player) player = PlayerManager->PlayerAt(PlayerManager->AddPlayer(id));
+    if (player) player->ApplyInfo(info);
     if (friendsNotice && NoteForm) NoteForm->NotifyFriendOnline(id, kFriendOnline);
   }
 }

@@ -13,10 +13,6 @@
 
 void RegisterWorldMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;
-  table.Add(2, kWorld, OnCharactersAppear, "OnCharactersAppear");
-  table.Add(6, kWorld, OnCharactersWalk, "OnCharactersWalk");
-  table.Add(7, kWorld, OnCharacterMove, "OnCharacterMove");
-  table.Add(8, kWorld, OnSceneEnter, "OnSceneEnter");
   table.Add(9, kWorld, OnShopPrices, "OnShopPrices");
   table.Add(10, kWorld, OnShopBuyResult, "OnShopBuyResult");
   table.Add(11, kWorld, OnItemUsed, "OnItemUsed");
@@ -45,7 +41,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(44, kWorld, OnKickedFromTeam, "OnKickedFromTeam");
   table.Add(45, kWorld, OnLeftTeam, "OnLeftTeam");
   table.Add(46, kWorld, OnTeamInvitation, "OnTeamInvitation");
-  table.Add(48, kWorld, OnCharactersUpdate, "OnCharactersUpdate");
   table.Add(51, kWorld, OnOnlineTime, "OnOnlineTime");
   table.Add(52, kWorld, OnShopSellResult, "OnShopSellResult");
   table.Add(53, kWorld, OnGroundItemsGone, "OnGroundItemsGone");
@@ -83,8 +78,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(92, kWorld, OnOrgMembersOnline, "OnOrgMembersOnline");
   table.Add(94, kWorld, OnTalkText, "OnTalkText");
   table.Add(95, kWorld, OnRest, "OnRest");
-  table.Add(97, kWorld, OnPlayersAppear, "OnPlayersAppear");
-  table.Add(98, kWorld, OnCharacterLeft, "OnCharacterLeft");
   table.Add(99, kWorld, OnEnergyMaxima, "OnEnergyMaxima");
   table.Add(100, kWorld, OnWorkResult, "OnWorkResult");
   table.Add(101, kWorld, OnWorkSpots, "OnWorkSpots");
@@ -163,10 +156,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.AddByFirstByte(151, 1, 10, kWorld, OnShortMessageResult, "OnShortMessageResult");
 }
 
-void OnCharactersAppear(const std::string& /*payload*/) {}
-void OnCharactersWalk(const std::string& /*payload*/) {}
-void OnCharacterMove(const std::string& /*payload*/) {}
-void OnSceneEnter(const std::string& /*payload*/) {}
 void OnShopPrices(const std::string& /*payload*/) {}
 void OnShopBuyResult(const std::string& /*payload*/) {}
 void OnItemUsed(const std::string& /*payload*/) {}
@@ -195,7 +184,6 @@ void OnPartyDissolved(const std::string& /*payload*/) {}
 void OnKickedFromTeam(const std::string& /*payload*/) {}
 void OnLeftTeam(const std::string& /*payload*/) {}
 void OnTeamInvitation(const std::string& /*payload*/) {}
-void OnCharactersUpdate(const std::string& /*payload*/) {}
 void OnOnlineTime(const std::string& /*payload*/) {}
 void OnShopSellResult(const std::string& /*payload*/) {}
 void OnGroundItemsGone(const std::string& /*payload*/) {}
@@ -233,8 +221,6 @@ void OnOrgRecallResult(const std::string& /*payload*/) {}
 void OnOrgMembersOnline(const std::string& /*payload*/) {}
 void OnTalkText(const std::string& /*payload*/) {}
 void OnRest(const std::string& /*payload*/) {}
-void OnPlayersAppear(const std::string& /*payload*/) {}
-void OnCharacterLeft(const std::string& /*payload*/) {}
 void OnEnergyMaxima(const std::string& /*payload*/) {}
 void OnWorkResult(const std::string& /*payload*/) {}
 void OnWorkSpots(const std::string& /*payload*/) {}

@@ -9,10 +9,6 @@ class TMessageTable;
 
 void RegisterWorldMessages(TMessageTable& table);
 
-void OnCharactersAppear(const std::string& payload);      // 2
-void OnCharactersWalk(const std::string& payload);        // 6
-void OnCharacterMove(const std::string& payload);         // 7
-void OnSceneEnter(const std::string& payload);            // 8
 void OnShopPrices(const std::string& payload);            // 9
 void OnShopBuyResult(const std::string& payload);         // 10
 void OnItemUsed(const std::string& payload);              // 11
@@ -41,7 +37,6 @@ void OnPartyDissolved(const std::string& payload);        // 43
 void OnKickedFromTeam(const std::string& payload);        // 44
 void OnLeftTeam(const std::string& payload);              // 45
 void OnTeamInvitation(const std::string& payload);        // 46
-void OnCharactersUpdate(const std::string& payload);      // 48
 void OnOnlineTime(const std::string& payload);            // 51
 void OnShopSellResult(const std::string& payload);        // 52
 void OnGroundItemsGone(const std::string& payload);       // 53
@@ -79,8 +74,6 @@ void OnOrgRecallResult(const std::string& payload);       // 91
 void OnOrgMembersOnline(const std::string& payload);      // 92
 void OnTalkText(const std::string& payload);              // 94
 void OnRest(const std::string& payload);                  // 95
-void OnPlayersAppear(const std::string& payload);         // 97
-void OnCharacterLeft(const std::string& payload);         // 98
 void OnEnergyMaxima(const std::string& payload);          // 99
 void OnWorkResult(const std::string& payload);            // 100
 void OnWorkSpots(const std::string& payload);             // 101

@@ -1,10 +1,13 @@
 #include "scene/Tqo_SceneCtrl.h"
 
 #include "core/Lifetime.h"
+#include "scene/LBW_SceneHandle.h"
+#include "scene/TZil_Draw.h"
 #include "scene/TZil_Effect.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_FactionManager.h"
+#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"
@@ -18,16 +21,22 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() = default;
 
 void Tqo_SceneCtrl::CreateWorld() {
   int32_t ownId = StageCtrl ? StageCtrl->OwnId : 0;
+  CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
+  CreateGlobal(StageLifetime(), SceneHandle, "SceneHandle");
   CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
   CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
   CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
   CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
-  qo_Mans->AddMan(ownId);
-  qo_Mans->MyRole = qo_Mans->ManAt(0);
+  qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(ownId));
   CreateGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = ownId;
   CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
   CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
+  CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
+}
+
+void Tqo_SceneCtrl::Update() {
+  if (qo_Mans) qo_Mans->Update();
 }
 
 TZil_Effect* Tqo_SceneCtrl::AddEffect(void* source) {

@@ -3,8 +3,8 @@
 // map number, the scene mode, the game clock the server sets, the light
 // colour, the mini-game objects, the view origin and the queue of scene
 // effects, and it creates and frees the world managers. One exists while the
-// game stage lasts. It loads no map, runs no scene work and draws nothing,
-// and no map forbids an action.
+// game stage lasts. It loads no map and draws nothing; its tick moves the
+// map characters.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@ struct TZil_Effect;
 class TPlayerJump;
 class TDru_Jigsaw;
 
-// Least version: no map loading, scene work or drawing (Update, Draw and DrawOverlays do nothing)
+// Least version: no map loading, scene work or drawing (Update only moves the map characters; Draw and DrawOverlays do nothing)
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
@@ -27,15 +27,17 @@ class Tqo_SceneCtrl {
   Tqo_SceneCtrl& operator=(const Tqo_SceneCtrl&) = delete;
 
   // Creates the world managers into their globals as objects of the stage
-  // lifetime (the end of the game stage frees them): the player directory,
-  // the sects, the guilds, the character table with the own character (the
-  // stage controller's own id) in slot 0, the own character's state, the
-  // NPCs and the advanced-skill object.
+  // lifetime (the end of the game stage frees them), in this order: the
+  // tile-map and scene-map renderers, the player directory, the sects, the
+  // guilds, the character table with the own character (the stage
+  // controller's own id) in slot 0, the own character's state, the NPCs, the
+  // advanced-skill object and the walking groups.
   void CreateWorld();
 
-  // Called per tick, per frame and after the light blend; they do nothing
-  // yet.
-  void Update() {}
+  // Called per tick: the map characters take their step (the character
+  // registry's update).
+  void Update();
+  // Called per frame and after the light blend; they do nothing yet.
   void Draw() {}
   void DrawOverlays() {}
 

@@ -24,3 +24,7 @@ class TDru_BoatManager {
 };
 
 extern TDru_BoatManager* Dru_BoatManager;
+
+// The boat view (the deck of the own boat in place of the map) is active:
+// the characters then move on their deck points.
+inline bool BoatViewActive() { return Dru_BoatManager && Dru_BoatManager->Inside; }

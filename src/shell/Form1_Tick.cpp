@@ -124,11 +124,11 @@ void TForm1::DrawGmOverlay() {
   text(20, 20, std::to_string(DXTimer1.FrameRate()));
   if (Tqo_Man* own = qo_Mans ? qo_Mans->MyRole : nullptr) {
     text(36, 20,
-         LocalizeText("人数:" + std::to_string(qo_Mans->Count()) + "/" +
+         LocalizeText("人数:" + std::to_string(qo_Mans->Count) + "/" +
                       std::to_string(PlayerManager ? PlayerManager->Count : 0) + "   地上物:" +
                       std::to_string(GdItemManager ? GdItemManager->Count : 0)));
     text(20, 40,
-         "(" + std::to_string(own->Look1) + "  " + std::to_string(own->X()) + "," + std::to_string(own->Y()) + ")");
+         "(" + std::to_string(own->PlayerLook()) + "  " + std::to_string(own->X()) + "," + std::to_string(own->Y()) + ")");
   }
   if (VH_Fight) {
     const Human& first = VH_Fight->sideA[0];

@@ -17,6 +17,8 @@
 #include "media/TsoundForm.h"
 #include "net/TPing.h"
 #include "net/Tqo_Commute.h"
+#include "scene/LBW_SceneHandle.h"
+#include "scene/TZil_Draw.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
@@ -86,6 +88,7 @@
 #include "world/TEffectTBManager.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_GdItemManager.h"
+#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_FactionManager.h"
@@ -139,6 +142,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(GmTextInputForm1),
     QO_GLOBAL(GmTextInputForm2),
     QO_GLOBAL(GmTextInputForm3),
+    QO_GLOBAL(GroupManager),
     QO_GLOBAL(InfoForm),
     QO_GLOBAL(InfoForm2),
     QO_GLOBAL(ItemForm),
@@ -183,6 +187,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(rov_ShowMap),
     QO_GLOBAL(rov_Warkind_19_Form),
     QO_GLOBAL(SceneCtrl),
+    QO_GLOBAL(SceneHandle),
     QO_GLOBAL(SelectTalkerForm),
     QO_GLOBAL(SoundForm),
     QO_GLOBAL(StageCtrl),
@@ -201,6 +206,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(WorkPicture),
     QO_GLOBAL(WugonForm),
     QO_GLOBAL(Zil_GroupPicForm),
+    QO_GLOBAL(Zil_Draw),
     QO_GLOBAL(Zil_MapForm),
 };
 

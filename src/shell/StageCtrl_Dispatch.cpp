@@ -5,6 +5,7 @@
 
 #include "battle/BattleMessages.h"
 #include "core/FileLog.h"
+#include "handlers/CharacterMessages.h"
 #include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
@@ -21,6 +22,7 @@ const TMessageTable& ReceivedMessageTable() {
     TMessageTable t;
     RegisterSessionMessages(t);
     RegisterWorldMessages(t);
+    RegisterCharacterMessages(t);
     RegisterSocialMessages(t);
     RegisterChatMessages(t);
     RegisterRoutedMessages(t);

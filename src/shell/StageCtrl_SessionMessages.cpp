@@ -217,8 +217,8 @@ TWorldEntry DecodeWorldEntry(const std::string& payload) {
   const std::string data = p.Rest(4);
   TPayloadReader d(data);
   size_t blockAt = 47 + 5 * static_cast<size_t>(d.Word(0));
-  r.identity = d.Bytes(blockAt, Tqo_Man::kIdentityBlockSize);
-  r.roleData = data.substr(0, blockAt) + data.substr(blockAt + Tqo_Man::kIdentityBlockSize);
+  r.identity = d.Bytes(blockAt, Tqo_Man::kEnterRecordBytes);
+  r.roleData = data.substr(0, blockAt) + data.substr(blockAt + Tqo_Man::kEnterRecordBytes);
   return r;
 }
 
@@ -390,7 +390,7 @@ void Tqo_StageCtrl::OnDisconnectReason(const std::string& payload) {
   if (r.id == 0) return;
   if (r.id != OwnId) {
     // Another character has left the game.
-    if (qo_Mans) qo_Mans->RemoveMan(qo_Mans->IndexOfId(r.id));
+    if (qo_Mans) qo_Mans->RemoveMan(r.id);
     if (PlayerManager) PlayerManager->RemovePlayer(r.id);
     return;
   }
@@ -508,7 +508,7 @@ void Tqo_StageCtrl::OnEnterWorld(const std::string& payload) {
   if (!SceneCtrl) return;
   SceneCtrl->SetGameClock(entry.clock);
   Tqo_Man* own = OwnMan();
-  if (own) own->ReadIdentityBlock(entry.identity);
+  if (own) own->ReadEnterRecord(entry.identity);
   if (Role) Role->ReadRoleData(entry.roleData);
   SceneCtrl->ChangeScene(own ? own->MapNo : 0);
   if (MenuHandler) MenuHandler->HoverObject = nullptr;

@@ -201,6 +201,11 @@ class Tqo_StageCtrl {
 
   // --- Session state -------------------------------------------------------------------
   int32_t OwnId = 0;  // the own character id, from the login result
+  // Connected to a cross-server area: names carry their home server.
+  bool CrossServerArea = false;
+  // The game master's switch: ids over the names; other characters walk
+  // through blocked cells.
+  bool GmSwitch = false;
   // The game server's number; it arrives with the own character's data
   // (0, no group, until then).
   int32_t ServerNumber = 0;

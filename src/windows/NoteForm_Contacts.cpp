@@ -239,7 +239,7 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
       return;
     }
     const Tqo_Man* man = qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(target)) : nullptr;
-    if (man && IsMerchant(man->PlayerByte88)) {
+    if (man && IsMerchant(man->PlayerLook())) {
       AddSystemMessage("无法与商人进行切磋", 0);
       return;
     }

@@ -1,43 +1,389 @@
 #pragma once
-// One character on the current map: its id, identity (name, nickname, map,
-// looks), position and a walking flag. It does not walk, draw or act.
+// One character on the current map: the own character and every other
+// player the server reports. It holds the position and the walk leg, the
+// animation counters, the look the server sent (three worn pieces, status
+// and shape bytes, the values that colour the name), the link to its record
+// in the players directory (names, sect, guild), and the objects that
+// travel with it: up to four carts, a horse, a pet; its children belong to
+// the children's tables. The character registry (world/Tqo_ManManager.h)
+// creates, updates and frees every character.
+//
+// Positions are map pixels; every time field is a game-clock reading in ms
+// ("now" is GameClockMs()). Walking (Update, the walk routines, leaps and
+// the flying circle) is in ManMovement.cpp, the server's character records
+// in ManRecords.cpp, the expression texts in EmoteTexts.cpp.
+//
+// Directions are 0..7: 0 up, then counter-clockwise (2 left, 4 down, 6
+// right; core/MapGeometry.h).
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
-// Least version: identity and position only; no walking, drawing or actions
-class Tqo_Man {
+#include "ui/Tqo_HoverObject.h"
+
+class Tqo_Car;
+class Tqo_Group;
+class Tqo_Horse;
+class Tqo_Mem8bit;
+class Tqo_MrgFile;
+class Tqo_Player;
+class TSingleFlashPicDraw;
+class Tux_Pet;
+
+// One worn piece: the item instance in equipment place 1, 3 or 6 (the
+// weapon); item id 0 for none.
+struct TCharacterPiece {
+  int16_t ItemId = 0;
+  int16_t Extra = 0;
+  uint8_t Key = 0;
+};
+
+// One badge effect over the character, stepped by the registry.
+struct TBadge {
+  uint8_t On = 0;
+  int16_t Frame = 0;
+  uint8_t Mode = 0;  // 1: plays once, then switches off
+  uint32_t Clock = 0;
+};
+
+// One of the three sheets of the kung-fu sequence: the archive is held
+// only while the sheet is read.
+struct TKongFuSheet {
+  std::unique_ptr<Tqo_MrgFile> Archive;
+  std::unique_ptr<Tqo_Mem8bit> Picture;
+  uint32_t Clock = 0;
+};
+
+// Told of every piece put on or taken off through SetCharacterPiece and
+// ClearCharacterPiece (item id, extra, key, 0 put on / 1 taken off).
+using TPieceChangedHook = std::function<void(int16_t itemId, int16_t extra, uint8_t key, uint8_t mode)>;
+
+// Least version: not drawn (figure, glows, names, marks); the teleport effect and the kung-fu sequence are not played
+class Tqo_Man : public Tqo_HoverObject {
  public:
-  // The identity block of the server's character data.
-  static constexpr size_t kIdentityBlockSize = 50;
+  static constexpr int32_t kDefaultSpeed = 260;
+  static constexpr uint8_t kStanding = 0;
+  static constexpr uint8_t kWalking = 1;
+  static constexpr uint8_t kLeaping = 4;
+  static constexpr uint8_t kTeleporting = 5;
+  static constexpr uint8_t kFlying = 6;
+  // A child's id is its owner's player id plus this.
+  static constexpr int32_t kChildIdOffset = 30000000;
+  // Bits of EffectMarks.
+  static constexpr uint8_t kItemNpcHitMark = 1;
+  static constexpr uint8_t kFlyingCircle = 2;
+  static constexpr uint8_t kGroundGlow = 4;
+  static constexpr uint8_t kStallSign = 8;
+  static constexpr uint8_t kKongFuHitMark = 16;
+  // The server's character records.
+  static constexpr size_t kFullRecordBytes = 90;
+  static constexpr size_t kShortRecordBytes = 48;
+  // The world entry's block of the own character.
+  static constexpr size_t kEnterRecordBytes = 50;
 
-  explicit Tqo_Man(int32_t id = 0) : Id(id) {}
+  // The defaults: frame time 100 walking and standing, speed 260, eight
+  // frames, shown, the frame clock at now, badge 1 plays once, the sign
+  // colour red; three flashing pictures.
+  Tqo_Man();
+  // Frees the horse, the carts, the pet and the flashing pictures.
+  ~Tqo_Man() override;
 
-  // Position in map pixels.
+  // --- State and speed -----------------------------------------------------
+  // Nothing when the state is already `state`; else the four fields.
+  void SetState(uint8_t state, uint8_t frame, uint16_t interval, uint8_t frameCount);
+  // Speed := level x 14 - 20 (20 below level 3); the walking frame time
+  // 26000 div speed, at most 100; the children take the new speed.
+  void SetSpeed(uint8_t level);
+
+  // --- Identity, look and names ---------------------------------------------
+  // The id, and the players directory's record of it (added when the
+  // directory has none).
+  void SetId(int32_t id);
+  std::string PlayerName() const;
+  // The name as shown: a blank-looking double-byte character (the first 56
+  // of the refused name characters) at the very start or end becomes the
+  // middle dot, a single NUL or blank at the very start or end a line
+  // break; in a cross-server area the home server's short name and a blank
+  // come first. Empty without a record.
+  std::string DisplayName() const;
+  std::string SecondName() const;
+  // At most 16 bytes into the record's name.
+  void SetPlayerName(const std::string& text);
+  uint8_t PlayerLook() const;
+  uint8_t PlayerBattleLook() const;
+  void SetPlayerLook(uint8_t look);
+  void SetPlayerBattleLook(uint8_t look);
+  // The record's battle value; the own character's is the role's.
+  uint32_t BattleValue() const;
+  void SetMapNo(uint16_t mapNo) { MapNo = mapNo; }
+  void SetShown(uint8_t value) { Shown = value; }
+  bool IsOwn() const;
+  // Low six bits of StatusByte.
+  uint8_t MapState() const { return StatusByte & 0x3F; }
+
+  // --- The server's records (ManRecords.cpp) -----------------------------------
+  // A 90-byte (48-byte) character record from the front of `message`, applied
+  // field by field in the record's order of application and then removed
+  // from it. TProtocolError when the message ends inside the record: the
+  // fields read before it stay, the message is left as it was.
+  void ReadFullRecord(std::string& message);
+  void ReadShortRecord(std::string& message);
+  // The own character's 50-byte block of the world entry: names (into the
+  // record), map number, position; facing down, standing. TProtocolError
+  // for a shorter block, with nothing changed.
+  void ReadEnterRecord(const std::string& block);
+
+  // --- Worn pieces ------------------------------------------------------------
+  // Place 1, 3 or 6 selects piece 1, 2 or 3 (other places change nothing):
+  // the piece hook is told (put on) first, then the piece is stored.
+  void SetCharacterPiece(uint8_t place, int16_t itemId, int16_t extra, uint8_t key);
+  // The hook is told of the place's piece (taken off), then it is zeroed.
+  void ClearCharacterPiece(uint8_t place);
+  // All three zeroed; nobody is told.
+  void ClearCharacterPieces();
+  bool HasGlowPiece() const;
+  bool HasActivityBanner() const;
+  static TPieceChangedHook PieceChangedHook;
+
+  // --- Target ids -------------------------------------------------------------
+  int32_t ClickTargetId() const;
+  int32_t TargetIdOfMan() const;
+  int32_t StallTargetId() const;
+  int32_t IdUnlessStall() const;
+  bool CanActAlone() const;
+
+  // --- Convoy places (carts and horse lay out their followers with them) ------
+  struct TConvoy {
+    int32_t Count = 0;
+    int32_t Place = 0;
+  };
+  TConvoy ConvoyCount() const;
+  TConvoy ConvoyCountNoPlace() const;
+  TConvoy ConvoyPlaceFirst() const;
+  TConvoy ConvoyPlacePair() const;
+  TConvoy ConvoyPlaceFull() const;
+
+  // --- What travels with the character ---------------------------------------
+  void AttachCar(int32_t kind);
+  void AttachSecondCar(int32_t kind, const std::string& name);
+  void AttachThirdCar(int32_t kind);
+  void AttachFourthCar(int32_t kind);
+  void DetachCar();
+  void DetachSecondCar();
+  void DetachThirdCar();
+  void DetachFourthCar();
+  // Creates the pet when there is none; the kind, the name and the place.
+  void AttachPet(int32_t kind, const std::string& name);
+  void DetachPet();
+  void Mount(int32_t kind);
+  void Dismount();
+  void StartRiding();
+  void StopRiding();
+  // Another character's children leave with it.
+  void FreeChildren();
+
+  // --- Expressions, marks, speech, effects, training --------------------------
+  // The expression picture over the character and, for kinds 0..27, its
+  // chat line (with the actor's and the target's names).
+  void ShowEmote(int32_t kind, int32_t targetId);
+  // The UI picture of an expression: "fce00" + kind + 1 for kinds 0..8,
+  // "fce0" + kind + 1 from 9 on.
+  static std::string EmotePictureName(int32_t kind);
+  void ShowBattleMark();
+  // Shown for 2000 ms; item links become bracketed item names (with
+  // checkLinks only the links the chat log lists).
+  void SetSpeech(const std::string& text, bool checkLinks);
+  void SetSkillEffect(int32_t dx, int32_t dy, uint8_t mode, int32_t skillId, uint32_t start, uint32_t duration);
+  void SetItemSkillEffect(int32_t itemId);
+  void StartTraining(int32_t level);
+  void StartTrainingByItem(int32_t itemId);
+  void StopTraining() { TrainingKind = 0; }
+  // Whether a screen point lies within the reach of the own character's art,
+  // second art or an item.
+  bool InSkillRange(int32_t sx, int32_t sy) const;
+  bool InSecondSkillRange(int32_t sx, int32_t sy) const;
+  bool InItemRange(int32_t itemId, int32_t sx, int32_t sy) const;
+
+  // --- Walking (ManMovement.cpp) -------------------------------------------------
   int32_t X() const { return FX; }
   int32_t Y() const { return FY; }
   void SetX(int32_t x) { FX = x; }
   void SetY(int32_t y) { FY = y; }
-  // Stops at the current position and forgets the walk target.
-  void StopWalking() { Walking = false; }
+  void PlaceAt(int32_t x, int32_t y, uint8_t direction);
+  void PlaceAtAndFace(int32_t x, int32_t y);
+  void StopWalking();
+  void WalkTo(int32_t x, int32_t y);
+  void MoveHalfwayTo(int32_t reportedX, int32_t reportedY, int32_t x, int32_t y);
+  void WalkToFrom(int32_t x, int32_t y);
+  void SetDeckTarget(int32_t x, int32_t y);
+  void FaceTowards(int32_t x, int32_t y);
+  void LeapTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  void UpdateWalkTiming();
+  // The smallest speed of the character, its group's leader and members.
+  int32_t GroupPace();
+  void Update();
+  void UpdateOnDeck();
+  static uint8_t DirectionTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
 
-  // Reads a 50-byte identity block: the name (length at offset 4, text from
-  // 5), the nickname (length at 21, text from 22), the map number (16-bit
-  // at 38) and two look values (16-bit at 42 and 46). Each text is held to
-  // its 16-byte field. A shorter block is ignored.
-  void ReadIdentityBlock(const std::string& block);
-
-  int32_t Id = 0;      // character id (the own character's is that of Tqo_Role)
-  uint16_t MapNo = 0;  // map the character is on
-  std::string Name;
-  std::string Nickname;
-  uint16_t Look1 = 0;
-  uint16_t Look2 = 0;
-  // The first status byte of the character's data: 11-18 and 138-145 mark
-  // a merchant (nothing fills it yet).
-  uint8_t PlayerByte88 = 0;
-  bool Walking = false;
+  // --- Fields, in the game's order -------------------------------------------------
+  uint8_t CurrentShape = 0;
+  uint32_t ShapeSince = 0;
+  uint32_t FrameTimeWalking = 100;
+  uint8_t Shown = 1;
+  int32_t SpeechOffsetX = 0;
+  int32_t SpeechOffsetY = 0;
+  uint8_t SpeechOn = 0;
+  uint32_t MarkFrameClock = 0;
+  int32_t MarkFrame = 0;
+  uint32_t SpeechTime = 0;
+  std::string SpeechText;
+  int32_t Id = 0;
+  uint16_t MapNo = 0;
+  int32_t TargetY = 0;
+  int32_t Speed = kDefaultSpeed;
+  int32_t GroupSpeed = 0;  // the last pace handed to the children
+  uint32_t StepStart = 0;
+  uint32_t FrameClock = 0;
+  int32_t StartY = 0;
+  uint8_t State = kStanding;  // 2 and 3 (set elsewhere) make it untargetable
+  uint8_t Direction = 0;
+  uint8_t Frame = 0;
+  uint8_t FrameCount = 8;
+  uint16_t FrameInterval = 100;
+  Tqo_Group* Group = nullptr;
+  int32_t GroupId = 0;
+  uint8_t GroupLeader = 0;
+  int32_t GoodEvil = 0;
+  int32_t PkValue = 0;
+  int32_t TargetX = 0;
+  int32_t EmotePicture = 0;
+  uint8_t EmoteOn = 0;
+  uint32_t EmoteStart = 0;
+  int32_t EmoteFrames = 0;
+  uint8_t BattleMarkOn = 0;
+  uint32_t BattleMarkStart = 0;
+  int32_t BattleMarkPicture = 0;
+  uint32_t TrainingStart = 0;
+  uint32_t TrainingDuration = 0;
+  int32_t TrainingKind = 0;  // 0 none, 1..4 the training light
+  int32_t StartX = 0;
+  int32_t DeckX = 0;
+  int32_t DeckY = 0;
+  float LeapOriginX = 0, LeapOriginY = 0, LeapOriginZ = 0;
+  float LeapVelX = 0, LeapVelY = 0, LeapVelZ = 0;  // per 5 ms
+  int32_t LeapDuration = 0;
+  uint8_t ActOnce = 0;
+  uint8_t TeleportSound = 0;
+  std::unique_ptr<Tqo_MrgFile> TeleportArchive;
+  std::unique_ptr<Tqo_Mem8bit> TeleportPicture1;
+  std::unique_ptr<Tqo_Mem8bit> TeleportPicture2;
+  uint8_t TeleportFrame1 = 0;
+  uint8_t TeleportFrame2 = 0;
+  int32_t AnchorA = 0;
+  int32_t AnchorB = 0;
+  uint32_t TeleportStart = 0;
+  uint32_t TeleportElapsed = 0;
+  uint8_t TeleportOn = 0;
+  uint8_t TeleportKind = 0;
+  int32_t EffectFrameCount = 0;
+  std::array<TKongFuSheet, 3> KongFuSheets;
+  std::array<uint8_t, 3> KongFuFrames{};
+  uint8_t Vanished = 0;
+  uint32_t VanishTime = 0;
+  Tqo_Player* Player = nullptr;  // the directory's record; not owned
+  std::array<TCharacterPiece, 3> Pieces{};
+  uint8_t StatusByte = 0;
+  uint8_t ShapeFlags = 0;
+  uint8_t Uniform = 0;
+  uint8_t RankTitle = 0;
+  uint8_t SkillEffectOn = 0;
+  int32_t SkillEffectDX = 0;
+  int32_t SkillEffectDY = 0;
+  uint8_t SkillEffectMode = 0;
+  int32_t SkillEffectId = 0;
+  uint32_t SkillEffectStart = 0;
+  uint32_t SkillEffectDuration = 0;
+  std::unique_ptr<Tqo_Car> Car;
+  std::unique_ptr<Tqo_Car> SecondCar;
+  int32_t ShipId = 0;
+  int32_t BoatOwnerId = 0;
+  uint8_t AboardBoat = 0;
+  std::unique_ptr<Tux_Pet> Pet;
+  std::unique_ptr<Tqo_Horse> Horse;
+  uint8_t Riding = 0;
+  uint8_t FaceTrigger = 0;
+  uint8_t FaceOn = 0;
+  uint32_t FaceStart = 0;
+  uint8_t Transformed = 0;
+  uint16_t TransformLook = 0;
+  uint32_t TransformClock = 0;
+  std::array<uint8_t, 7> ExtraShapes{};
+  uint8_t ShapeOverride1 = 0;
+  uint8_t ShapeOverride2 = 0;
+  uint8_t BodyHidden = 0;
+  uint8_t CompanionOn = 0;
+  uint8_t EffectMarks = 0;
+  uint8_t EffectFrame = 0;
+  uint8_t EffectKind = 0;
+  uint8_t EffectHeight = 0;
+  uint8_t EffectFrameTime = 0;
+  uint32_t EffectStart = 0;
+  struct TFlightPoint {
+    uint16_t X = 0;
+    uint16_t Y = 0;
+  };
+  std::array<TFlightPoint, 8> FlightPoints{};
+  uint8_t FlightFrame = 0;
+  uint8_t FlightPoint = 0;
+  uint8_t FlightFrameTime = 0;
+  uint8_t FlightHeight = 0;
+  uint8_t FlightSpeedFactor = 0;
+  uint8_t FlightVisible = 0;
+  uint32_t FlightClock = 0;
+  int32_t FlightSeconds = 0;
+  uint32_t FlightStart = 0;
+  uint8_t FlightLanding = 0;
+  uint8_t FlightOn = 0;
+  uint8_t Aura1 = 0, Aura2 = 0, Aura3 = 0;
+  uint8_t HasChildren = 0;
+  std::array<std::string, 5> TitleLines;  // 20 bytes each
+  uint8_t TitleLineCount = 0;
+  uint8_t SignLine = 0;
+  uint32_t SignClock = 0;
+  uint16_t SignColour = 0xF800;
+  int32_t SignX = 0;
+  int32_t SignY = 0;
+  uint32_t GlowClock = 0;
+  int16_t GlowFrame1 = 0;
+  int16_t GlowFrame2 = 0;
+  uint32_t BannerClock = 0;
+  std::array<int16_t, 7> BannerFrames{};  // ActivityMark 4..10
+  std::unique_ptr<Tqo_Car> FourthCar;
+  std::array<int32_t, 3> CrossServerValue{};
+  uint16_t ServerIndex = 0;
+  std::string ServerName;
+  std::unique_ptr<Tqo_Car> ThirdCar;
+  uint8_t KongFuOn = 0;
+  std::array<TBadge, 7> Badges{};
+  std::array<std::unique_ptr<TSingleFlashPicDraw>, 3> FlashPictures;
 
  private:
+  // The leg restarts at the present position now.
+  void RestartLeg();
+  // One step of the walk leg on (x, y) (the position, or the deck point);
+  // false when the update stops here for this frame.
+  bool StepLeg(int32_t& x, int32_t& y, int32_t pace, uint32_t t, bool deck);
+  void StepFlight(uint32_t t);
+  void StartNextFlightPoint(bool firstStep);
+  void Animate(uint32_t now);
+  void EndSpeechWhenDue(uint32_t now);
+  void WalkFollowers(int32_t x, int32_t y, bool petAlways);
+
   int32_t FX = 0;
   int32_t FY = 0;
 };
+
+// The expression texts: 28 rows (by expression kind) of nine texts.
+const std::array<const char*, 9>& EmoteTextRow(int32_t kind);

@@ -1,35 +1,215 @@
 #pragma once
-// The table of the characters on the current map, with the own character:
-// adding, finding by id and removing. It neither updates nor draws them.
+// The registry of every character on the current map: the own character
+// and all other players the server reports, in a table of 2800 slots (Count
+// characters held, Top one past the highest slot that may hold one; an add
+// fills the first free slot below Top before Top grows, a removal frees its
+// slot and Top drops only past trailing free slots). It owns the characters.
+//
+// Besides the table it holds the own character (MyRole), the own click
+// path's state, the values of the own character kept over a map change, a
+// kept horse, the light-foot jump state, and the shared pictures and frame
+// counters of the character drawing.
+//
+// A character leaves the map through RemoveMan, which first takes it out of
+// its walking group (a leaving leader removes its group) and its children,
+// so nothing keeps a freed character; its record in the players directory
+// stays. The directory's links for the map characters (the glow mark, the
+// release of a record a character holds) are installed by the registry while
+// it exists.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Tqo_Man;
+class Tqo_Mem8bit;
+class Tqo_PlainPic;
+class Tqo_PlayerManager;
 
-// Least version: a table of characters; no per-frame update, drawing or searches by place
+// One badge effect's sheet and frames.
+struct TGenFlash {
+  std::unique_ptr<Tqo_Mem8bit> Sheet;
+  uint8_t FrameCount = 0;
+  uint8_t Layout = 0;  // 1 frames side by side, 2 stacked
+  int32_t FrameWidth = 0;
+  int32_t FrameHeight = 0;
+  int32_t FrameTime = 0;  // ms per frame
+};
+
+// The own character's skill effect, kept over a map change.
+struct TKeptSkillEffect {
+  int32_t Id = 0;
+  int32_t DX = 0;
+  int32_t DY = 0;
+  uint8_t Mode = 0;
+  uint32_t Start = 0;
+  uint32_t Duration = 0;
+};
+
+// What the characters ask of subsystems that know more: the children that
+// follow their owners, the free-spot snap of the own character's stop and
+// the own character's click path.
+// Least version: nothing installs these yet; the children, the click walk and the free-cell searches fill them
+struct TCharacterLinks {
+  // The child with that id leaves the map with its owner.
+  std::function<void(int32_t childId)> RemoveChild;
+  // The owner's children walk (leap) to (x, y); they take a new speed.
+  std::function<void(const Tqo_Man& owner, int32_t x, int32_t y, uint8_t direction)> WalkChildren;
+  std::function<void(const Tqo_Man& owner, int32_t x, int32_t y)> LeapChildren;
+  std::function<void(const Tqo_Man& owner, int32_t speed)> SetChildrenSpeed;
+  // The own child, when it walks with its owner, takes the speed kept over
+  // a map change.
+  std::function<void(int32_t speed)> SetOwnChildSpeed;
+  // The own character, stopped, moves to the nearest free spot of the
+  // scene mode's grid.
+  std::function<void(Tqo_Man& own, uint8_t sceneMode)> SnapToFreeSpot;
+  // One step of the own character's click path, once per frame.
+  std::function<void()> StepClickPath;
+};
+
+// Least version: no draw-list passes (visible characters, coach riders, boat crews); ListNearbyIds outside scene modes 2, 3 and 5 takes the view's pass rectangle in slot order
 class Tqo_ManManager {
  public:
+  static constexpr int32_t kCapacity = 2800;
+  static constexpr int32_t kNearbyListMax = 256;
+
+  // Loads the shared pictures (a missing entry leaves an empty picture);
+  // the table starts empty. Installs the players directory's links.
   Tqo_ManManager();
+  // Frees the pictures and every character still held.
   ~Tqo_ManManager();
   Tqo_ManManager(const Tqo_ManManager&) = delete;
   Tqo_ManManager& operator=(const Tqo_ManManager&) = delete;
 
-  // Adds a character with this id to the table and returns it.
-  Tqo_Man* AddMan(int32_t id);
-  // The slot of the character with this id, -1 when it is not on the map.
+  // --- The table ---------------------------------------------------------------
+  // The first slot below Top holding the id, else -1.
   int32_t IndexOfId(int32_t id) const;
-  // The character in a slot, nil for a bad slot.
+  // The character of a slot; nil for a free slot or an index outside
+  // 0..Top - 1.
   Tqo_Man* ManAt(int32_t index) const;
-  // Removes the character in a slot (the own character stays).
-  void RemoveMan(int32_t index);
-  int32_t Count() const { return static_cast<int32_t>(mans_.size()); }
+  // False with the held slot of the id; else true with the first free slot
+  // (below the table's end), -1 when the table is full.
+  bool FindSlot(int32_t id, int32_t& index) const;
+  // The slot of the id's character, created when the id is not held; -1
+  // when the table is full (nothing is created).
+  int32_t AddMan(int32_t id);
+  // Frees the id's character (nothing when it is not held).
+  void RemoveMan(int32_t id);
+  // Keeps the own character's values and frees every character (before the
+  // own character moves to another map).
+  void SaveMyRoleAndClear();
+  // Re-creates the own character at (x, y) with its kept values.
+  void RestoreMyRole(uint16_t x, uint16_t y);
+  // The own character's direction while it walks, else -1.
+  int32_t MyWalkDirection() const;
+  // Before a map change to or from map 8119: the own character's horse and
+  // its values are kept and come back with RestoreMyRole.
+  void KeepHorse();
 
-  // The own character (one of the table's), nil until it is on a map.
+  // --- Per frame -----------------------------------------------------------------
+  // The shared counters, every character's step (each in its own guard:
+  // one that fails is skipped for the frame) and its glow, banner and badge
+  // frames, then the own click path.
+  void Update();
+
+  // --- Lookups -------------------------------------------------------------------
+  // The ids of the other characters around the own one (not on a sea ship),
+  // at most 250 in scene modes 2, 3 and 5 and 251 otherwise; the count.
+  uint8_t ListNearbyIds(std::array<int32_t, kNearbyListMax>& ids) const;
+  static std::string FactionName(int32_t factionId);
+  static std::string GuildName(int32_t orgId);
+  // Every record of the characters and of the players directory takes its
+  // sect (guild) name again.
+  void RefreshFactionNames();
+  void RefreshGuildNames();
+  // The name conversion of every character name the server sends.
+  static std::string FixNameChars(const std::string& text);
+  // Whether a world object of a farm kind covers the 16-pixel cell; no world
+  // objects exist yet, so never.
+  bool ItemNpcAt(int32_t column, int32_t row) const;
+
+  // --- Marks -----------------------------------------------------------------------
+  // The ground glow of the id's character (the glow sheet is loaded even
+  // when the id is not on the map); its removal by slot.
+  void SetEffectMark(int32_t id);
+  void ClearEffectMark(int32_t index);
+  // The hit marks of a projectile (by slot).
+  void SetItemNpcHitMark(int32_t index);
+  void SetKongFuHitMark(int32_t index);
+  // Ends the flying state of the character in the slot at once.
+  void ClearFlight(int32_t index);
+
+  // --- Fields, in the game's order -----------------------------------------------------
+  int32_t KeptSpeed = 0;
+  int32_t PathStep = 0;  // -1 or 0 none, else the next waypoint
+  int32_t PathTargetX = 0;
+  int32_t PathTargetY = 0;
+  int32_t PathOriginCol = 0;
+  int32_t PathOriginRow = 0;
+  int32_t KeptTrainingKind = 0;
+  uint32_t KeptTrainingStart = 0;
+  uint32_t KeptTrainingDuration = 0;
+  int32_t KeptCarKind = 0;
+  TKeptSkillEffect KeptSkillEffect;
+  int32_t KeptSecondCarKind = 0;
+  int32_t KeptPetKind = 0;
+  int32_t Count = 0;
+  std::array<int32_t, 14> StatusPictures{};  // 1..13
+  std::unique_ptr<Tqo_Mem8bit> KingSheet;
+  std::unique_ptr<Tqo_Mem8bit> KingsSheet;
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 7> RankSheets;  // 1..6
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 7> MarkSheets;  // 0..6
+  std::unique_ptr<Tqo_Mem8bit> HeartSheet2;
+  std::unique_ptr<Tqo_Mem8bit> HeartSheet1;
+  std::unique_ptr<Tqo_Mem8bit> GlowSheet;
+  int32_t ShapeCounter = 0;
+  std::array<int32_t, 4> RankCounters{};  // 1..3
+  int32_t LeaderCounter = 0;
+  uint32_t ShapeCounterClock = 0;
+  std::array<uint32_t, 4> RankCounterClocks{};  // 1..3
+  uint32_t LeaderCounterClock = 0;
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 7> GodSheets;  // 1..6
+  uint32_t GodCounterClock = 0;
+  int32_t GodCounter = 0;
+  std::array<TGenFlash, 8> GenFlash;  // 1..7
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 25> FlashSheets;  // 1..24
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 3> PieceGlowSheets;  // 1..2
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 4> FighterSheets;  // 1..3
+  int32_t OrgFirstPicture = -1;
+  uint8_t KeptHorseKind = 0;
+  std::string KeptHorseName;  // 10 bytes
+  uint32_t KeptHorseValueA = 0;
+  uint16_t KeptHorseValueB = 0;
+  uint8_t KeptHorseRoleByte = 0;
+  uint8_t HorseKept = 0;
+  uint8_t KeptRiding = 0;
+  std::unique_ptr<Tqo_PlainPic> RangeMarker;  // 16 x 16 of colour 520
+  uint8_t LightFootMode = 0;
+  uint8_t LightFootRange = 0;
   Tqo_Man* MyRole = nullptr;
+  int32_t Top = 0;
+  int32_t ProjectileKind = 0;
+
+  TCharacterLinks Links;
 
  private:
-  std::vector<std::unique_ptr<Tqo_Man>> mans_;
+  void LoadSharedPictures();
+  void LoadGlowSheet();
+  void LoadHitMarkSheets(bool kongFu);
+  // Frees the character of a slot (its children first); Count falls.
+  void FreeSlot(int32_t index);
+  void LeaveGroup(Tqo_Man& man);
+  void StepCounters(Tqo_Man& man, uint32_t now);
+  void StartMark(Tqo_Man& man, uint8_t bit);
+
+  std::vector<std::unique_ptr<Tqo_Man>> mans_;  // kCapacity slots
+  bool glowLoaded_ = false;
+  bool itemNpcMarksLoaded_ = false;
+  bool kongFuMarksLoaded_ = false;
+  Tqo_PlayerManager* linkedDirectory_ = nullptr;
+  int32_t releaseHook_ = 0;
 };
 
 extern Tqo_ManManager* qo_Mans;

@@ -1,7 +1,9 @@
 #pragma once
 // The local player's own character: its id, the flags and values other units
 // read, and the storage-box slots. The data record of the world entry is
-// kept as it came, unread.
+// kept as it came, unread, so the look, values and equipment that the map
+// character takes back after a map change stay as they are set here (0
+// until the role's data is read).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +23,19 @@ struct TOwnTeam {
   int32_t MemberCount = 0;
 };
 
+// One equipment place: the worn item instance (item id 0 for none).
+struct TRoleEquipment {
+  uint16_t ItemId = 0;
+  uint16_t Extra = 0;
+  uint8_t Key = 0;
+};
+
 // Least version: the world entry's data record is kept unread; no attributes, states or items
 class Tqo_Role {
  public:
   static constexpr size_t kLifeSkills = 11;        // the first-tier life skills
   static constexpr size_t kSecondTierSkills = 16;  // the second-tier (advanced) skills
+  static constexpr int32_t kEquipmentPlaces = 9;
 
   // Keeps the own character's data record of the world entry as it came (a
   // 16-bit count, that many 5-byte entries, then the attribute and state
@@ -81,6 +91,34 @@ class Tqo_Role {
   uint32_t RefiningExperience = 0;
   // The own team (nothing fills it yet).
   TOwnTeam Team;
+
+  // --- What the own map character reads and takes back after a map change ---
+  uint8_t Look = 0;
+  uint8_t BattleLook = 0;
+  int32_t GoodEvil = 0;
+  int32_t PkValue = 0;
+  uint8_t Uniform = 0;     // the uniform the own character wears (by its sect)
+  uint8_t WorkTitle = 0;   // the work-rank title, 0 none
+  uint32_t BattleValue = 0;
+  // The arts in use: the reach of a click on a target depends on them.
+  int32_t CurrentArt = 0;
+  int32_t SecondArt = 0;
+  // The current mercenary, which walks with the own character as its second
+  // cart.
+  int32_t MercenaryKind = 0;
+  std::string MercenaryName;
+  // Equipment places 1..9 (index 0 unused).
+  std::array<TRoleEquipment, kEquipmentPlaces + 1> Equipment{};
+  // The glow mark of the own character: not 0 brings the glow back after a
+  // map change.
+  uint8_t MarkValue = 0;
+  // A value kept with the own horse over a change to or from map 8119.
+  uint8_t HorseByte = 0;
+  // Pixels the own character has walked.
+  double WalkedDistance = 0;
+  // Whether the training item is held: a running training period then
+  // starts again. The role holds no items yet.
+  bool HasTrainingItem() const { return false; }
 };
 
 extern Tqo_Role* Role;

@@ -213,11 +213,11 @@ TEST_F(Contacts, InATeamOnlyTheLeaderInvitesAndNeverAMerchant) {
   EXPECT_EQ(Notices(Log()), (std::vector<std::string>{"你不是队长"}));
   Role->Team = {true, kOwnId, 0};
   qo_Mans->AddMan(777);
-  qo_Mans->ManAt(qo_Mans->IndexOfId(777))->PlayerByte88 = 140;
+  qo_Mans->ManAt(qo_Mans->IndexOfId(777))->SetPlayerLook(140);
   Choose(777, 4);
   EXPECT_EQ(Notices(Log()).back(), "无法与商人进行切磋");
   EXPECT_TRUE(TakeQueuedHex().empty());
-  qo_Mans->ManAt(qo_Mans->IndexOfId(777))->PlayerByte88 = 0;
+  qo_Mans->ManAt(qo_Mans->IndexOfId(777))->SetPlayerLook(0);
   Role->Team = {true, kOwnId, 2};
   Choose(777, 4);
   EXPECT_EQ(CommandForm->SparInvitedName, "Ann");

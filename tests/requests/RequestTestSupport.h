@@ -57,7 +57,7 @@ class SenderWorld {
     CreateGlobal(StageLifetime(), Role, "Role");
     Role->RoleId = kOwnId;
     CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
-    Tqo_Man* own = qo_Mans->AddMan(kOwnId);
+    Tqo_Man* own = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
     own->SetX(kOwnX);
     own->SetY(kOwnY);
     own->MapNo = kOwnMap;

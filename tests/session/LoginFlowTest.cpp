@@ -122,7 +122,7 @@ TEST(LoginFlow, FromTheNewsPictureIntoTheGame) {
   EXPECT_EQ(SceneCtrl->GameClock, 36000);
   EXPECT_EQ(SceneCtrl->MapNumber, server.MapNumber);
   ASSERT_NE(qo_Mans, nullptr);
-  EXPECT_EQ(qo_Mans->MyRole->Name, "demo");
+  EXPECT_EQ(qo_Mans->MyRole->PlayerName(), "demo");
   EXPECT_EQ(stage.NextStage, Tqo_StageCtrl::kQuitStage);
 }
 

@@ -10,6 +10,7 @@
 
 #include "battle/BattleMessages.h"
 #include "core/ProtocolError.h"
+#include "handlers/CharacterMessages.h"
 #include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
@@ -122,6 +123,7 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
       {"routed", RegisterRoutedMessages, {50, 169}},
       {"social", RegisterSocialMessages, {47, 64, 67, 68, 96, 157, 191}},
       {"chat", RegisterChatMessages, {4, 20, 26, 120}},
+      {"characters", RegisterCharacterMessages, {2, 6, 7, 8, 48, 97, 98}},
       {"features", RegisterFeatureMessages, {133, 158, 175, 183, 184, 187, 188, 189, 194, 199}},
       {"feature routines", RegisterFeatureRoutines, {93, 151, 252}},
       {"battle", RegisterBattleMessages, battle},
@@ -137,7 +139,7 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
   }
   TMessageTable world;
   RegisterWorldMessages(world);
-  EXPECT_EQ(world.Entries().size(), 148u);  // 147 opcodes and the short messages of 151
+  EXPECT_EQ(world.Entries().size(), 141u);  // 140 opcodes and the short messages of 151
   entries += world.Entries().size();
   for (const Case& c : cases) {
     for (int opcode : c.opcodes) {

@@ -28,6 +28,10 @@ using testkit::ScriptedPlayer;
 
 namespace {
 
+// The own character's record leaves the directory, so that it holds only
+// what the lists bring.
+void LeaveOnlyListedPlayers(SessionWorld& world) { PlayerManager->RemovePlayer(world.Stage().OwnId); }
+
 std::vector<std::string> Notices() {
   std::vector<std::string> out;
   for (const TSystemMessage& m : NoteForm->SystemMessages) out.push_back(m.Text);
@@ -50,6 +54,7 @@ TEST(SocialMessages, TheWorldCreatesTheSectsBetweenThePlayersAndTheGuilds) {
 TEST(SocialMessages, PlayerListsStopAtACutEntryAndKeepTheEntriesBefore) {
   SessionWorld world;
   world.EnterGame();
+  LeaveOnlyListedPlayers(world);
   Tqo_StageCtrl& stage = world.Stage();
   const std::vector<ScriptedPlayer> players = testkit::ScriptedPlayers();
   const std::string whole = testkit::PlayerListPayload(players);
@@ -75,6 +80,7 @@ TEST(SocialMessages, PlayerListsStopAtACutEntryAndKeepTheEntriesBefore) {
 TEST(SocialMessages, PlayersComingOnlineAreAnnouncedToTheirFriends) {
   SessionWorld world;
   world.EnterGame();
+  LeaveOnlyListedPlayers(world);
   GameSet->FriendNames = {"林月如", "Nobody"};
   NoteForm->Notices.clear();
   const std::vector<ScriptedPlayer> players = testkit::ScriptedPlayers();

@@ -182,12 +182,12 @@ TEST(CarriageButtons, LeavingACarriageOrABoat) {
   panel.Inside = true;
   SceneCtrl->VehicleFlag = true;
   Cursor->SetKind(22);
-  s.own().Walking = true;
+  s.own().SetState(Tqo_Man::kWalking, 0, 100, 8);
   s.Stage().LeaveVehicle();
   EXPECT_FALSE(boats.Inside);
   EXPECT_FALSE(panel.Inside);
   EXPECT_FALSE(SceneCtrl->VehicleFlag);
-  EXPECT_FALSE(s.own().Walking);
+  EXPECT_FALSE(s.own().State == Tqo_Man::kWalking);
   EXPECT_EQ(Cursor->Kind, 0);
   EXPECT_EQ(SceneCtrl->ViewX, 480);
   EXPECT_EQ(SceneCtrl->ViewY, 960);

@@ -288,7 +288,7 @@ TEST_F(SampleDataClient, ANewAccountSetsItsPasswordsCreatesACharacterAndEntersTh
   EXPECT_EQ(server.MapNumber, 3304);
   ASSERT_NE(qo_Mans, nullptr);
   ASSERT_NE(qo_Mans->MyRole, nullptr);
-  EXPECT_EQ(qo_Mans->MyRole->Name, "Hero");
+  EXPECT_EQ(qo_Mans->MyRole->PlayerName(), "Hero");
   EXPECT_TRUE(server.Faults.empty());
 }
 
@@ -310,7 +310,7 @@ TEST_F(SampleDataClient, AWrongPasswordIsRefusedAndTheRightOneEntersWithTheChara
   Type("secret1");
   Key(kReturn);
   ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; }));
-  EXPECT_EQ(qo_Mans->MyRole->Name, "侠客");
+  EXPECT_EQ(qo_Mans->MyRole->PlayerName(), "侠客");
   EXPECT_EQ(accounts.CurrentAccount(), "player");
 }
 

@@ -9,13 +9,15 @@
 // The account "player" with the password "secret1" has a character (named
 // by --name) and enters the world at once; any other account is new: it
 // sets its passwords and creates a character first. A wrong password for a
-// known account is refused.
+// known account is refused. In the world three players stand near the own
+// character; one walks to and fro and now and then leaves and comes back.
 #include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "testkit/AccountScript.h"
 #include "testkit/ServerWire.h"
@@ -96,6 +98,9 @@ int main(int argc, char** argv) {
   }
   accounts.Accounts["player"] = {"secret1", characterName};
   accounts.ReservedNames = {"gm", "admin"};
+  // The own character enters the world beside the scripted characters.
+  server.EnterX = 1100;
+  server.EnterY = 1000;
   if (server.Start(port) < 0) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
     return 1;
@@ -109,6 +114,7 @@ int main(int argc, char** argv) {
   int connections = 0, disconnections = 0;
   while (!gStop) {
     platform::PollSockets(50);
+    accounts.Characters.Step(server, platform::clock().MonotonicMs());
     // In the order they happened: a client that left is reported before
     // the next one connects.
     while (connections < server.Connections || disconnections < server.Disconnections) {

@@ -152,9 +152,11 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   server.CharacterName = account.character;
   server.SendEnterWorld(server.WorldClock);
 
-  // The players, sects and guilds of the scripted world.
+  // The players, sects and guilds of the scripted world, then its
+  // characters on the own map.
   SendSocialLists(server);
   SendWorldGreeting(server);
+  Characters.Start(server);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -14,7 +14,9 @@
 //   name; the request to enter the game [19] is answered with the world
 //   entry [30].
 // - After the world entry the scripted world's players, sects and guilds
-//   follow (testkit/SocialLists.h).
+//   follow (testkit/SocialLists.h), then its characters come into view on
+//   the own map and one of them starts walking (testkit/MapCharacters.h:
+//   Characters.Step moves it on).
 // - The name check [20] answers [37] 01 (taken) for a name of another
 //   character or a reserved name, else [37] 00; the creation request [19]
 //   with a payload stores the character and enters the world with it.
@@ -27,6 +29,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "testkit/MapCharacters.h"
 
 namespace testkit {
 
@@ -61,6 +65,9 @@ class AccountScript {
   // The seven base values of a new character, and what [76 03] deals next.
   std::array<uint8_t, 7> BaseValues{{8, 7, 6, 5, 6, 7, 8}};
   uint32_t Seed = 0x5EED1234;
+  // The scripted map's characters; the server's owner steps them with its
+  // clock.
+  CharacterScript Characters;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

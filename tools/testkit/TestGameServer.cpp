@@ -170,13 +170,15 @@ void TestGameServer::SendLoginAccepted(uint32_t seed) {
 
 void TestGameServer::SendEnterWorld(int32_t gameClock) {
   // identity block: id, name (length at 4), nickname (length at 21), map
-  // number at 38, two look values at 42 and 46
+  // number at 38, the place at 42 and 46
   std::string identity(kIdentityBlockSize, '\0');
   identity.replace(0, 4, Int32ToBytes(CharacterId));
   std::string name = CharacterName.substr(0, 16);
   identity[4] = static_cast<char>(name.size());
   identity.replace(5, name.size(), name);
   identity.replace(38, 2, Int16ToBytes(MapNumber));
+  identity.replace(42, 2, Int16ToBytes(EnterX));
+  identity.replace(46, 2, Int16ToBytes(EnterY));
   std::string p = Int32ToBytes(static_cast<uint32_t>(gameClock));
   p += Int16ToBytes(0);  // no 5-byte entries
   p += std::string(kRoleValuesAfterEntries, '\x07');

@@ -68,7 +68,8 @@ class TestGameServer {
   void SendLoginAccepted(uint32_t seed);
   void SendLoginRefused(uint8_t code);
   // The world entry [30]: game clock, the own character's data (no 5-byte
-  // entries) with its identity block: CharacterId, CharacterName, MapNumber.
+  // entries) with its identity block: CharacterId, CharacterName, MapNumber,
+  // EnterX, EnterY.
   void SendEnterWorld(int32_t gameClock);
   // Activity sub-code 67: move to the server at `address` with `ticket`.
   void SendTransfer(int32_t ticket, const std::string& address);
@@ -92,6 +93,9 @@ class TestGameServer {
   std::string RoleText;
   uint32_t CharacterId = 10001;
   uint16_t MapNumber = 1001;
+  // Where the own character stands at the world entry.
+  uint16_t EnterX = 0;
+  uint16_t EnterY = 0;
   int32_t WorldClock = 36000;
 
  private:

@@ -1,0 +1,167 @@
+// The character messages and the name and link routines on arbitrary bytes.
+// Each input starts with a fresh world (players directory, sects, guilds,
+// the character registry with the own character, the walking groups) on an
+// injected clock and is a sequence of steps: a selector byte, a length byte
+// (counting two bytes each) and that many payload bytes (as many as
+// remain). The selector picks the characters coming into view (2, 48, 97),
+// leaving (98), walking (6), placed (7), the own character entering a map
+// (8), a clock step with the registry's frame update, a walking group made
+// of the ids the payload names, a removal from the registry or the
+// directory, or the name conversion and the item-link expansion of the
+// payload as text. A malformed message may raise the protocol error;
+// nothing may be read or written out of bounds, and the tables keep their
+// invariants: counts match the held slots, Top stays within the table and
+// its last slot is held, every id is held once, every character's record
+// and group are alive and its group holds it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/GameTickMs.h"
+#include "core/Lifetime.h"
+#include "core/ProtocolError.h"
+#include "core/SmallHelpers.h"
+#include "handlers/CharacterMessages.h"
+#include "platform/Clock.h"
+#include "scene/LBW_SceneHandle.h"
+#include "scene/TZil_Draw.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "world/NameCharRules.h"
+#include "world/PlacementRoutines.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr int32_t kOwnId = 5000;
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+bool GroupHolds(const Tqo_Group& g, const Tqo_Man* man) {
+  if (g.Leader == man) return true;
+  for (int32_t i = 0; i < g.Count; ++i)
+    if (g.Members[static_cast<size_t>(i)] == man) return true;
+  return false;
+}
+
+void CheckTables() {
+  const Tqo_ManManager& mans = *qo_Mans;
+  Check(mans.Top >= 0 && mans.Top <= Tqo_ManManager::kCapacity);
+  Check(mans.Top == 0 || mans.ManAt(mans.Top - 1) != nullptr);
+  int32_t held = 0;
+  bool ownFound = mans.MyRole == nullptr;
+  for (int32_t i = 0; i < mans.Top; ++i) {
+    const Tqo_Man* man = mans.ManAt(i);
+    if (!man) continue;
+    ++held;
+    ownFound = ownFound || man == mans.MyRole;
+    Check(mans.IndexOfId(man->Id) == i);
+    if (man->Player) Check(man->Player->Id == man->Id && man->Player->Name().size() <= Tqo_Player::kNameBytes);
+    if (man->Group) {
+      bool alive = false;
+      for (int32_t g = 0; g < GroupManager->Top; ++g)
+        if (GroupManager->GroupAt(g) == man->Group) alive = true;
+      Check(alive && GroupHolds(*man->Group, man));
+    }
+  }
+  Check(held == mans.Count);
+  Check(ownFound);
+  for (int32_t g = 0; g < GroupManager->Top; ++g) {
+    const Tqo_Group* group = GroupManager->GroupAt(g);
+    if (!group) continue;
+    Check(group->Count >= 0 && group->Count <= Tqo_Group::kMaxMembers);
+    for (int32_t i = 0; i < group->Count; ++i) {
+      const Tqo_Man* m = group->Members[static_cast<size_t>(i)];
+      Check(m != nullptr && mans.IndexOfId(m->Id) >= 0 && mans.ManAt(mans.IndexOfId(m->Id)) == m);
+    }
+    if (group->Leader) Check(mans.ManAt(mans.IndexOfId(group->Leader->Id)) == group->Leader);
+  }
+}
+
+void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clock) {
+  switch (selector % 12) {
+    case 0: OnCharactersAppear(payload); break;
+    case 1: OnCharactersUpdate(payload); break;
+    case 2: OnPlayersAppear(payload); break;
+    case 3: OnCharacterLeft(payload); break;
+    case 4: OnCharactersWalk(payload); break;
+    case 5: OnCharacterMove(payload); break;
+    case 6: OnSceneEnter(payload); break;
+    case 7:
+      clock.Advance(20 * (payload.empty() ? 1 : static_cast<uint8_t>(payload[0])));
+      SceneCtrl->SceneMode = payload.size() > 1 ? static_cast<uint8_t>(payload[1]) % 4 : 0;
+      qo_Mans->Update();
+      break;
+    case 8: {
+      // A leader and its members: the first id leads, the others join.
+      if (payload.size() < 4) break;
+      const int32_t leader = PeekInt32(payload);
+      if (GroupManager->IndexOfLeader(leader) < 0) GroupManager->AddGroup(leader, "g");
+      for (size_t at = 4; at + 4 <= payload.size(); at += 4) {
+        const int32_t id = PeekInt32(payload.substr(at));
+        if (Tqo_Man* m = qo_Mans->ManAt(qo_Mans->IndexOfId(id))) GroupManager->AddToGroup(leader, m);
+      }
+      break;
+    }
+    case 9:
+      if (payload.size() >= 4) qo_Mans->RemoveMan(PeekInt32(payload));
+      break;
+    case 10:
+      if (payload.size() >= 4) PlayerManager->RemovePlayer(PeekInt32(payload));
+      break;
+    default: {
+      const std::string fixed = FixNameChars(payload);
+      Check(fixed.empty() || fixed.size() == payload.size());
+      const std::string all = ExpandItemLinks(payload, false);
+      const std::string listed = ExpandItemLinks(payload, true);
+      Check(listed.size() <= payload.size());
+      Check(all.size() >= listed.size());
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  platform::FakeClock clock;
+  platform::SetClock(&clock);
+  SetProgramStartTime();
+  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
+  CreateGlobal(StageLifetime(), SceneHandle, "SceneHandle");
+  Zil_Draw->SetWalkGrid(64, 64, std::vector<uint8_t>(64 * 64 / 2, 1));
+  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+  CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
+  CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
+  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
+  CreateGlobal(StageLifetime(), Role, "Role");
+  Role->RoleId = kOwnId;
+  CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
+  size_t pos = 0;
+  while (pos < size) {
+    const uint8_t selector = data[pos++];
+    size_t n = pos < size ? 2 * static_cast<size_t>(data[pos++]) : 0;
+    if (n > size - pos) n = size - pos;
+    const std::string payload(reinterpret_cast<const char*>(data + pos), n);
+    pos += n;
+    try {
+      Step(selector, payload, clock);
+    } catch (const TProtocolError&) {
+      // a malformed message is dropped
+    }
+    CheckTables();
+  }
+  StageLifetime().End();
+  platform::SetClock(nullptr);
+  return 0;
+}

@@ -1,0 +1,49 @@
+#include "core/MapGeometry.h"
+
+namespace {
+
+constexpr double kTan22_5 = 0.41421;
+
+// 30000 for a positive value, -30000 for a negative one, 0 for 0.
+int32_t Sign(double v) { return v > 0 ? 30000 : v < 0 ? -30000 : 0; }
+
+// The rows of the view rotation.
+constexpr float kM00 = 1, kM01 = 0, kM02 = 0;
+constexpr float kM10 = 0, kM11 = 0.5f, kM12 = 0.866f;
+constexpr float kM20 = 0, kM21 = -0.866f, kM22 = 0.5f;
+
+}  // namespace
+
+int32_t CompassOctant(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY) {
+  const double p = static_cast<double>(fromX - toX);
+  const double q = static_cast<double>(toY - fromY);
+  const int32_t s1 = Sign(p * kTan22_5 - q);
+  const int32_t s2 = Sign(p - q * kTan22_5);
+  const int32_t s3 = Sign(p + q * kTan22_5);
+  const int32_t s4 = Sign(p * kTan22_5 + q);
+  // Each test that holds replaces the octant, in this order.
+  int32_t octant = 0;
+  if (s4 >= 0 && s3 < 0) octant = 1;
+  if (s1 <= 0 && s4 < 0) octant = 2;
+  if (s2 <= 0 && s1 > 0) octant = 3;
+  if (s3 <= 0 && s2 > 0) octant = 4;
+  if (s4 <= 0 && s3 > 0) octant = 5;
+  if (s1 >= 0 && s4 > 0) octant = 6;
+  if (s2 >= 0 && s1 < 0) octant = 7;
+  return octant;
+}
+
+uint8_t DirectionBetween(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY) {
+  const int32_t o = CompassOctant(fromX, fromY, toX, toY);
+  return static_cast<uint8_t>(o < 4 ? o + 4 : o - 4);
+}
+
+TPoint3f Project3D(TPoint3f g) {
+  return {kM00 * g.X + kM01 * g.Y + kM02 * g.Z, kM10 * g.X + kM11 * g.Y + kM12 * g.Z,
+          kM20 * g.X + kM21 * g.Y + kM22 * g.Z};
+}
+
+TPoint3f Unproject2D(float viewX, float viewY) {
+  constexpr float det = kM00 * kM11 - kM01 * kM10;
+  return {(viewX * kM11 - viewY * kM10) / det, (viewY * kM00 - viewX * kM01) / det, 0};
+}

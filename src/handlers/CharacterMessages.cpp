@@ -1,0 +1,185 @@
+// The character messages: appearing, leaving, walking and placed
+// characters, and the own character entering a map.
+// Least version: of the scene entry only the character table, the walking groups, the glow mark and the scene change run; the war-mode, child, ship and stall steps wait for their features, and appearing players do not join their party's walking group
+#include "handlers/CharacterMessages.h"
+
+#include "core/GameTickMs.h"
+#include "core/ProtocolError.h"
+#include "net/TPayloadReader.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/MessageTable.h"
+#include "shell/Tqo_MsgSender.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "world/Tqo_Car.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr size_t kRecordHead = 6;  // id and map number
+constexpr size_t kWalkRecord = 12;
+constexpr uint16_t kSubstituteMap = 3345;
+constexpr uint16_t kSubstituteFigure = 10102;
+constexpr uint16_t kHorseMap = 8119;
+
+// Carts whose arrival on the map is marked (they come in running).
+constexpr uint16_t kRunningCarts[][2] = {{43001, 43010}, {47037, 47072}, {47085, 47090}, {47115, 47138},
+                                         {47147, 47160}, {51019, 51054}, {51204, 51209}, {51283, 51320}};
+
+bool RunningCart(int32_t kind) {
+  for (const auto& r : kRunningCarts)
+    if (kind >= r[0] && kind <= r[1]) return true;
+  return false;
+}
+
+void ShowSubstituteFigure(Tqo_Man& man) {
+  if (man.MapNo != kSubstituteMap) return;
+  man.Transformed = 1;
+  man.TransformLook = kSubstituteFigure;
+}
+
+// The next record's id and map; TProtocolError unless the whole record
+// (head and body) is there, so a cut record adds nothing.
+struct TRecordHead {
+  int32_t Id = 0;
+  uint16_t Map = 0;
+};
+
+TRecordHead TakeRecordHead(std::string& rest, size_t bodyBytes) {
+  TPayloadReader r(rest);
+  if (!r.Has(0, kRecordHead + bodyBytes))
+    throw TProtocolError("character record cut short: " + std::to_string(rest.size()) + " bytes left");
+  TRecordHead head{r.Int32(0), r.Word(4)};
+  rest.erase(0, kRecordHead);
+  return head;
+}
+
+Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
+Tqo_Man* AddedMan(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->AddMan(id)) : nullptr; }
+
+bool IsOwnId(int32_t id) {
+  const Tqo_Man* own = OwnMan();
+  return own && own->Id == id;
+}
+
+}  // namespace
+
+void RegisterCharacterMessages(TMessageTable& table) {
+  constexpr TMessageScope kWorld = TMessageScope::World;
+  table.Add(2, kWorld, OnCharactersAppear, "OnCharactersAppear");
+  table.Add(6, kWorld, OnCharactersWalk, "OnCharactersWalk");
+  table.Add(7, kWorld, OnCharacterMove, "OnCharacterMove");
+  table.Add(8, kWorld, OnSceneEnter, "OnSceneEnter");
+  table.Add(48, kWorld, OnCharactersUpdate, "OnCharactersUpdate");
+  table.Add(97, kWorld, OnPlayersAppear, "OnPlayersAppear");
+  table.Add(98, kWorld, OnCharacterLeft, "OnCharacterLeft");
+}
+
+void OnCharactersAppear(const std::string& payload) {
+  std::string rest = payload;
+  while (!rest.empty()) {
+    const TRecordHead head = TakeRecordHead(rest, Tqo_Man::kFullRecordBytes);
+    Tqo_Man* man = AddedMan(head.Id);
+    if (!man) {
+      // A full table: the record is passed over.
+      rest.erase(0, Tqo_Man::kFullRecordBytes);
+      continue;
+    }
+    man->SetMapNo(head.Map);
+    man->ReadFullRecord(rest);
+    ShowSubstituteFigure(*man);
+  }
+}
+
+void OnCharactersUpdate(const std::string& payload) {
+  std::string rest = payload;
+  while (!rest.empty()) {
+    const TRecordHead head = TakeRecordHead(rest, Tqo_Man::kFullRecordBytes);
+    Tqo_Man* man = ManOfId(head.Id);
+    if (!man) man = AddedMan(head.Id);
+    if (!man) {
+      rest.erase(0, Tqo_Man::kFullRecordBytes);
+      continue;
+    }
+    man->ReadFullRecord(rest);
+    man->SetMapNo(head.Map);
+  }
+}
+
+void OnPlayersAppear(const std::string& payload) {
+  std::string rest = payload;
+  while (!rest.empty()) {
+    const TRecordHead head = TakeRecordHead(rest, Tqo_Man::kShortRecordBytes);
+    Tqo_Man* man = ManOfId(head.Id);
+    const bool arrived = man == nullptr;
+    if (!man) man = AddedMan(head.Id);
+    if (!man) {
+      rest.erase(0, Tqo_Man::kShortRecordBytes);
+      continue;
+    }
+    man->ReadShortRecord(rest);
+    man->SetMapNo(head.Map);
+    if (arrived && man->Car && RunningCart(man->Car->Kind)) man->Car->ArrivalTime = GameClockMs();
+    ShowSubstituteFigure(*man);
+  }
+}
+
+void OnCharacterLeft(const std::string& payload) {
+  TPayloadReader r(payload);
+  const int32_t id = r.Int32(0);
+  Tqo_Man* man = ManOfId(id);
+  if (!man) return;
+  if (man->GroupLeader && GroupManager) GroupManager->RemoveGroup(id);
+  qo_Mans->RemoveMan(id);
+}
+
+void OnCharactersWalk(const std::string& payload) {
+  TPayloadReader r(payload);
+  for (size_t at = 0; at < payload.size(); at += kWalkRecord) {
+    if (!r.Has(at, kWalkRecord)) throw TProtocolError("walk record cut short at " + std::to_string(at));
+    const int32_t id = r.Int32(at);
+    if (IsOwnId(id)) continue;
+    if (Tqo_Man* man = ManOfId(id))
+      man->MoveHalfwayTo(r.Word(at + 4), r.Word(at + 6), r.Word(at + 8), r.Word(at + 10));
+  }
+}
+
+void OnCharacterMove(const std::string& payload) {
+  TPayloadReader r(payload);
+  const int32_t id = r.Int32(0);
+  const uint16_t x = r.Word(4), y = r.Word(6);
+  const uint8_t facing = r.Byte(8);
+  if (Tqo_Man* man = ManOfId(id)) man->PlaceAt(x, y, facing);
+  if (!IsOwnId(id) && !(Role && Role->RoleId == id)) return;
+  if (MsgSender) MsgSender->ResetWalkTarget();
+  if (SceneCtrl) SceneCtrl->CenterView(x, y);
+}
+
+void OnSceneEnter(const std::string& payload) {
+  TPayloadReader r(payload);
+  const uint16_t map = r.Word(0), x = r.Word(2), y = r.Word(4);
+  const uint8_t facing = r.Byte(6);
+  if (!qo_Mans) return;
+
+  const uint16_t oldMap = SceneCtrl ? SceneCtrl->MapNumber : 0;
+  if ((oldMap == kHorseMap || map == kHorseMap) && qo_Mans->MyRole && qo_Mans->MyRole->Horse) qo_Mans->KeepHorse();
+  if (GroupManager) GroupManager->Clear();
+  qo_Mans->SaveMyRoleAndClear();
+  qo_Mans->RestoreMyRole(x, y);
+  Tqo_Man* own = qo_Mans->MyRole;
+  if (own) {
+    own->PlaceAt(x, y, facing);
+    own->SetMapNo(map);
+  }
+  qo_Mans->PathStep = -1;
+  if (MsgSender) MsgSender->ResetWalkTarget();
+  if (own && Role && Role->MarkValue != 0) qo_Mans->SetEffectMark(own->Id);
+  if (SceneCtrl) SceneCtrl->ChangeScene(map);
+  if (MenuHandler) {
+    MenuHandler->HoverObject = nullptr;
+    MenuHandler->SceneChangeTime = GameClockMs();
+  }
+  if (own) ShowSubstituteFigure(*own);
+}

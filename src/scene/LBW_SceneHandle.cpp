@@ -1,0 +1,24 @@
+#include "scene/LBW_SceneHandle.h"
+
+#include <cstddef>
+#include <utility>
+
+LBW_SceneHandle* SceneHandle = nullptr;
+
+void LBW_SceneHandle::SetBlockGrid(int32_t columns, int32_t rows, std::vector<uint8_t> cells) {
+  columns_ = columns < 0 ? 0 : columns;
+  rows_ = rows < 0 ? 0 : rows;
+  cells_ = std::move(cells);
+  known_ = true;
+}
+
+bool LBW_SceneHandle::IsBlocked(int32_t row, int32_t column) const {
+  if (!known_) return false;
+  if (row < 0 || column < 0 || row >= rows_ || column >= columns_) return true;
+  const size_t i = static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
+  return i < cells_.size() && cells_[i] != 0;
+}
+
+bool SceneCellBlockedAt(int32_t x, int32_t y) {
+  return SceneHandle && SceneHandle->IsBlocked(y / LBW_SceneHandle::kSceneCell, x / LBW_SceneHandle::kSceneCell);
+}

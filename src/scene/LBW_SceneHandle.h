@@ -1,0 +1,32 @@
+#pragma once
+// The scene-map renderer as far as walking needs it: the blocking grid of
+// the 20-pixel scene cells, which whoever knows the scene sets
+// (SetBlockGrid). Until a grid is set nothing is known of the scene and
+// nothing counts as blocked; once it is, a cell outside it counts as
+// blocked.
+#include <cstdint>
+#include <vector>
+
+// Least version: no scene map is read or drawn; the blocking grid holds what it is given
+class LBW_SceneHandle {
+ public:
+  static constexpr int32_t kSceneCell = 20;
+
+  // A grid of columns x rows cells, row after row; a non-zero byte blocks
+  // its cell. `cells` shorter than the grid leaves the rest open.
+  void SetBlockGrid(int32_t columns, int32_t rows, std::vector<uint8_t> cells);
+  // Whether the 20-pixel cell (row, column) is blocked.
+  bool IsBlocked(int32_t row, int32_t column) const;
+
+ private:
+  int32_t columns_ = 0;
+  int32_t rows_ = 0;
+  bool known_ = false;
+  std::vector<uint8_t> cells_;
+};
+
+extern LBW_SceneHandle* SceneHandle;
+
+// The walk test of a map point on a scene map: its 20-pixel cell (row y div
+// 20, column x div 20); false while there is no renderer.
+bool SceneCellBlockedAt(int32_t x, int32_t y);

@@ -1,0 +1,63 @@
+#pragma once
+// The world the map-character tests stand in: the injected clock (the game
+// clock starts at 432000 ms), the program's logs, an empty data folder, the
+// players directory with the sect and guild tables, the character registry
+// with the own character in slot 0, the own role, the scene controller, the
+// walking groups and the chat log. Everything is ended with the fixture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameTickMs.h"
+#include "core/Lifetime.h"
+#include "media/DataFolders.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "support/TestSupport.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace character_test {
+
+constexpr int32_t kOwnId = 5000;
+
+class CharacterWorld : public ::testing::Test {
+ protected:
+  CharacterWorld() {
+    SetProgramStartTime();
+    SetDataFolders(dir.Path());
+    CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+    CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+    CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
+    CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
+    CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+    qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
+    CreateGlobal(StageLifetime(), Role, "Role");
+    Role->RoleId = kOwnId;
+    CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
+    CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
+  }
+  ~CharacterWorld() override {
+    // Hooks the tests install may hold their locals.
+    Tqo_Man::PieceChangedHook = nullptr;
+    if (qo_Mans) qo_Mans->Links = {};
+    EndAllLifetimes();
+  }
+
+  Tqo_Man& Own() { return *qo_Mans->MyRole; }
+  // The character of the id, added when it is not on the map.
+  Tqo_Man& Man(int32_t id) { return *qo_Mans->ManAt(qo_Mans->AddMan(id)); }
+  uint32_t Now() const { return GameClockMs(); }
+  void Advance(int64_t ms) { clock->Advance(ms); }
+
+  testing_support::ScopedFakeClock clock;
+  testing_support::ScopedProgramLogs logs;
+  testing_support::TempDir dir;
+};
+
+}  // namespace character_test
