@@ -12,6 +12,7 @@
 #include "sea/TDru_CtrlBoat.h"
 #include "shell/DGL_DirtyWord.h"
 #include "shell/TForm1.h"
+#include "text/GameCodeTables.h"
 #include "shell/TRequestWriter.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
@@ -152,15 +153,26 @@ void SendWcgChat(int32_t channel, const std::string& text) {
 // --- Forbidden words ----------------------------------------------------------------------
 
 std::string Tqo_ControlForm::FilterDirtyWords(std::string text, std::string upper) {
-  // The result is the input unless the test finds a word in it, so the
-  // removals need not run otherwise.
-  if (!StageCtrl || !StageCtrl->ContainsDirtyWord(text) || !DirtyWords) return text;
+  // The result is the reduced text only when the forbidden-word test finds
+  // a word in the input. The test is run alongside the removals: while
+  // `upper` is still the input itself, each word's first search answers
+  // both, so the common call (text, text) walks the text once per word.
+  if (!StageCtrl || !DirtyWords) return text;
+  const int group = ServerGroup(StageCtrl->ServerNumber);
+  if (group == 3 || group == 4) return text;
+  const std::string input = text;
+  bool upperIsInput = upper == input;
+  bool inputHasWord = false;
+  bool removed = false;
   for (const std::string& word : DirtyWords->Words()) {
     if (word.empty()) continue;
     int removals = 0;
     size_t from = 0;
+    bool first = true;
     while (removals < kMaxRemovalsPerWord) {
       const size_t at = upper.find(word, from);
+      if (first && upperIsInput && at != std::string::npos) inputHasWord = true;
+      first = false;
       if (at == std::string::npos || at + word.size() > text.size()) break;
       // A match that starts or ends inside a character would cut it.
       if (!OnCharacterBoundary(text, at) || !OnCharacterBoundary(text, at + word.size())) {
@@ -169,11 +181,15 @@ std::string Tqo_ControlForm::FilterDirtyWords(std::string text, std::string uppe
       }
       upper.erase(at, word.size());
       text.erase(at, word.size());
+      upperIsInput = false;
+      removed = true;
       ++removals;
       from = 0;
     }
   }
-  return text;
+  if (!removed) return input;
+  if (!inputHasWord) inputHasWord = DirtyWords->HasDirtyWord(input);
+  return inputHasWord ? text : input;
 }
 
 // --- Sending ---------------------------------------------------------------------------------

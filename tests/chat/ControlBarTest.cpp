@@ -15,7 +15,12 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "ui/Tqo_Label.h"
 #include "windows/CommandTables.h"
+#include "windows/TDru_CartButton.h"
+#include "windows/Tqo_CardButton.h"
+#include "windows/Tqo_JoinRaceForm.h"
+#include "windows/Tqo_WugonLabel.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ChannelForm.h"
 #include "windows/Tqo_ChannelPop.h"
@@ -448,4 +453,45 @@ TEST_F(ControlBar, TheScoreboardBoundsTheServersIndexes) {
   Bar().VerseNumber = 1;
   Frame();
   EXPECT_NE(Hash(150, 150, 400, 50), outside);
+}
+
+TEST_F(ControlBar, TheSmallWidgetsCallBackWithTheirValues) {
+  // The card button: one call per press, with the tag and the x; a second
+  // press while pressed does nothing.
+  Tqo_CardButton card(nullptr);
+  card.Tag = 7;
+  std::vector<std::pair<int32_t, int32_t>> cards;
+  card.OnValueClick = [&](int32_t tag, int32_t x) { cards.push_back({tag, x}); };
+  card.MouseDown(platform::mbLeft, 0, 33, 4);
+  card.MouseDown(platform::mbLeft, 0, 34, 4);
+  EXPECT_EQ(cards, (std::vector<std::pair<int32_t, int32_t>>{{7, 33}}));
+  // The cart button without a picture: the action, then the value call.
+  std::vector<std::string> calls;
+  TDru_CartButton cart(-1, "上车", [&] { calls.push_back("action"); }, nullptr);
+  cart.Tag = 3;
+  cart.OnValueClick = [&](int32_t tag) { calls.push_back("value " + std::to_string(tag)); };
+  cart.SetBounds(10, 10, 40, 20);
+  cart.MouseDown(platform::mbLeft, 0, 12, 12);
+  EXPECT_EQ(calls, (std::vector<std::string>{"action", "value 3"}));
+  EXPECT_EQ(cart.Caption, "上车");
+  // The martial-art label: its colours and its height by the caption.
+  Tqo_WugonLabel label(nullptr);
+  label.WidthChars = 4;
+  label.NormalColour = 0x1111;
+  label.SelectedColour = 0x2222;
+  label.SetSelected(true);
+  EXPECT_EQ(label.TextColor, 0x2222);
+  label.SetSelected(false);
+  EXPECT_EQ(label.TextColor, 0x1111);
+  label.SetCaption("abcd");
+  EXPECT_EQ(label.AreaHeight(), 15);
+  label.SetCaption("abcde");
+  EXPECT_EQ(label.AreaHeight(), 30);
+  // The contest sign-up window shows the account and password, modal.
+  CreateGlobalWindow(JoinRaceForm, "JoinRaceForm", false);
+  JoinRaceForm->ShowSignUp("acc01", "pw99");
+  Frame();
+  EXPECT_EQ(JoinRaceForm->AccountLabel->Caption, "acc01");
+  EXPECT_EQ(JoinRaceForm->PasswordLabel->Caption, "pw99");
+  EXPECT_TRUE(JoinRaceForm->Visible);
 }
