@@ -61,12 +61,16 @@ constexpr const char* kVerses[20] = {
     "持以春夏行以秋冬", "此剑直之无前举之", "无上案之无下运之", "无旁上决浮云下绝", "地纪此剑一用匡诸",
     "侯天下服此天子剑", "诸侯之剑以知勇士", "为锋以清廉士为锷", "以贤良士为脊以忠", "圣士为镡此诸侯剑"};
 constexpr size_t kVerseCharacters = 8;
+// Every verse is eight characters of one width (two bytes in the GBK
+// build); the drawing takes each character's bytes as that width.
 constexpr bool AllVersesWhole() {
+  const size_t width = std::string_view(kVerses[0]).size() / kVerseCharacters;
   for (const char* verse : kVerses)
-    if (std::string_view(verse).size() != 2 * kVerseCharacters) return false;
+    if (width == 0 || std::string_view(verse).size() != width * kVerseCharacters) return false;
   return true;
 }
-static_assert(AllVersesWhole(), "every verse holds eight double-byte characters");
+static_assert(AllVersesWhole(), "every verse holds eight characters of one width");
+constexpr size_t kVerseCharBytes = std::string_view(kVerses[0]).size() / kVerseCharacters;
 
 int32_t Text(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour,
              int32_t wrap = kWide) {
@@ -260,7 +264,7 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
             for (size_t n = 1; n <= kVerseCharacters; ++n) {
               const TVerseEntry& e = VerseEntries[n - 1];
               if (e.Shown == 1 && e.Value1 != 0 && e.Value2 != 0)
-                LargeText(ctx, 160 + 40 * static_cast<int32_t>(n), 160, verse.substr(2 * (n - 1), 2), kOrange);
+                LargeText(ctx, 160 + 40 * static_cast<int32_t>(n), 160, verse.substr(kVerseCharBytes * (n - 1), kVerseCharBytes), kOrange);
             }
           }
           if (SecondCountFlag == 0) {
