@@ -495,3 +495,34 @@ TEST_F(ControlBar, TheSmallWidgetsCallBackWithTheirValues) {
   EXPECT_EQ(JoinRaceForm->PasswordLabel->Caption, "pw99");
   EXPECT_TRUE(JoinRaceForm->Visible);
 }
+
+TEST_F(ControlBar, CtrlKeysTurnThePagesAndEscFoldsEverything) {
+  GameSet->CommandPage = 1;
+  GameSet->ShortcutPage = 1;
+  struct Case {
+    uint16_t key;
+    int command, shortcut;
+  } cases[] = {{platform::VK_DOWN, 2, 1},  {platform::VK_UP, 1, 1},   {platform::VK_RIGHT, 1, 2},
+               {platform::VK_LEFT, 1, 1},  {platform::VK_NEXT, 1, 50}, {platform::VK_PRIOR, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    uint16_t key = c.key;
+    MenuHandler->KeyDown(key, platform::ssCtrl);
+    EXPECT_EQ(GameSet->CommandPage, c.command);
+    EXPECT_EQ(GameSet->ShortcutPage, c.shortcut);
+  }
+  // Without Ctrl the arrows leave the pages alone.
+  uint16_t down = platform::VK_DOWN;
+  MenuHandler->KeyDown(down, 0);
+  EXPECT_EQ(GameSet->CommandPage, 1);
+  uint16_t esc = platform::VK_ESCAPE;
+  MenuHandler->KeyDown(esc, 0);
+  EXPECT_EQ(Bar().StatusPanelCollapsed, 1);
+  EXPECT_EQ(Bar().ButtonRowsHidden, 1);
+  EXPECT_EQ(Bar().SmallLogStep, 1);
+  esc = platform::VK_ESCAPE;
+  MenuHandler->KeyDown(esc, 0);
+  EXPECT_EQ(Bar().StatusPanelCollapsed, 0);
+  EXPECT_EQ(Bar().ButtonRowsHidden, 0);
+  EXPECT_EQ(Bar().SmallLogStep, 0);
+}
