@@ -9,6 +9,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "shell/StageWindows.h"
+#include "shell/TForm1.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "ui/Tqo_Button.h"
@@ -525,4 +526,31 @@ TEST_F(ControlBar, CtrlKeysTurnThePagesAndEscFoldsEverything) {
   EXPECT_EQ(Bar().StatusPanelCollapsed, 0);
   EXPECT_EQ(Bar().ButtonRowsHidden, 0);
   EXPECT_EQ(Bar().SmallLogStep, 0);
+}
+
+TEST_F(ControlBar, TheMainFormsEditionSwitchesCloseTheLastChannels) {
+  testing_support::TempDir exeDir;
+  testing_support::ScopedExecutableFolder exe(exeDir.Path());
+  CreateForm1();
+  ASSERT_EQ(Form1->FeatureSwitch1, 1);
+  ASSERT_EQ(Form1->FeatureSwitch2, 1);
+  ASSERT_EQ(Form1->FeatureSwitch3, 0);
+  Tqo_DlgButton& button = *Bar().ChannelButton;
+  button.ShowChannel(0);
+  std::vector<int32_t> seen;
+  for (int i = 0; i < 8; ++i) {
+    button.MouseDown(platform::mbLeft, 0, 0, 0);
+    seen.push_back(button.ChannelIndex);
+  }
+  EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 0, 1}));
+  for (int32_t channel : {7, 8}) {
+    Bar().SetChannel(channel);
+    EXPECT_EQ(Bar().SelectedChannel(), 0) << channel;
+  }
+  // The first switch is set: the pop-up's choice stands.
+  Bar().SelectChannel(7);
+  EXPECT_EQ(Bar().SelectedChannel(), 7);
+  Form1->FeatureSwitch1 = 0;
+  Bar().SelectChannel(7);
+  EXPECT_EQ(Bar().SelectedChannel(), 0);
 }
