@@ -554,3 +554,20 @@ TEST_F(ControlBar, TheMainFormsEditionSwitchesCloseTheLastChannels) {
   Bar().SelectChannel(7);
   EXPECT_EQ(Bar().SelectedChannel(), 0);
 }
+
+TEST_F(ControlBar, ARightDragWithTheMouseExchangesTwoCommands) {
+  GameSet->CommandPage = 1;
+  GameSet->CommandPages[0] = {1000, 1001, -1, -1, -1, -1, -1, -1};
+  Bar().ShowCommandPage();
+  const TPoint from = Bar().CommandButtons[0]->ScreenPos();
+  const TPoint to = Bar().CommandButtons[1]->ScreenPos();
+  MoveTo(from.X + 10, from.Y + 10);
+  MenuHandler->MouseDown(platform::mbRight, 0, from.X + 10, from.Y + 10);
+  EXPECT_EQ(Bar().CommandButtons[0]->Dragging, 1);
+  MoveTo(to.X + 10, to.Y + 10);
+  MenuHandler->MouseUp(platform::mbRight, 0, to.X + 10, to.Y + 10);
+  EXPECT_EQ(Bar().CommandButtons[0]->Dragging, 0);
+  EXPECT_EQ(GameSet->CommandPages[0][0], 1001);
+  EXPECT_EQ(GameSet->CommandPages[0][1], 1000);
+  EXPECT_EQ(Bar().CommandButtons[1]->Code, 1000);
+}
