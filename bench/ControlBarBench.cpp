@@ -3,7 +3,7 @@
 // BM_ControlBarPaint paints the whole bar (full status panel with its
 // gauges and icons, both button rows, the clock, place and date line, the
 // mail bird in flight and the scoreboard of battle 211400 with its verse);
-// it should stay within 5 % of the 20 ms tick (the "tick_share" counter).
+// it should stay within 5 % of the 20 ms tick, 1,000 us.
 // BM_FilterDirtyWords filters an 84-byte text against 2,000 words, beside
 // BM_HasDirtyWord testing the same text against the same list: the filter
 // should stay within 1.5 times the test. Meaningful only in a Release build.
@@ -33,8 +33,6 @@
 #include "world/Tqo_Role.h"
 
 namespace {
-
-constexpr double kTickSeconds = 0.020;
 
 class ControlBarWorld {
  public:
@@ -91,10 +89,6 @@ void BM_ControlBarPaint(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.Pixels());
     benchmark::ClobberMemory();
   }
-  // The share of the tick one paint takes (time per iteration / 20 ms).
-  state.counters["tick_share"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kTickSeconds,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ControlBarPaint)->Unit(benchmark::kMicrosecond);
 
