@@ -1,9 +1,12 @@
 #pragma once
 // The battle model of the battle in progress, as far as other units read it
-// today: the own side's fighter slots with their cells, and two flags. The
-// global is nil outside a battle.
+// today: the own side's fighter slots with their cells, two flags, and what
+// the bottom bar shows of the battle (its kind and id, the own fighter's
+// 气 and 内力, the 内力 maximum by level, the counters of the special
+// battles). The global is nil outside a battle.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // One fighter record.
 struct Human {
@@ -12,7 +15,7 @@ struct Human {
   uint8_t cellY = 0;
 };
 
-// Least version: fighter slots hold only their cell; no battle state, turns or commands
+// Least version: fighter slots hold only their cell; the bar's values are only stored; no battle state, turns or commands
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -20,6 +23,23 @@ class TVH_Fight {
   std::array<Human, kSideSlots> sideA{};
   uint8_t isThinker = 0;        // this client decides for the computer's fighters
   uint8_t reanchorCounter = 0;  // 1 after the application was activated again
+
+  // What the bottom bar reads (nothing fills them yet).
+  uint8_t BattleKind = 0;
+  int32_t BattleId = 0;
+  uint32_t OwnQi = 0, OwnQiMax = 0;  // the own fighter's 气
+  uint32_t OwnInnerForce = 0;        // and its 内力
+  uint16_t OwnLevel = 0;
+  // The 内力 maximum by level (index = level); a level past its end has 0.
+  std::vector<uint32_t> InnerForceMaxByLevel;
+  uint32_t InnerForceMaxOfLevel(uint16_t level) const {
+    return level < InnerForceMaxByLevel.size() ? InnerForceMaxByLevel[level] : 0;
+  }
+  uint8_t VillagersRescued = 0;
+  uint8_t VillagersKilled = 0;
+  uint16_t KillCount = 0;
+  uint32_t SpecialCount = 0;  // enemies killed, torches picked up or trees left
+  std::array<uint32_t, 3> CampScores{};
 };
 
 extern TVH_Fight* VH_Fight;

@@ -4,11 +4,15 @@
 
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
+#include "handlers/ChatPermission.h"
+#include "net/Tqo_Commute.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
 #include "shell/TextFilters.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "windows/Tqo_BirdButton.h"
+#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -194,4 +198,76 @@ void OnSellChat(const std::string& payload) {
   TPayloadReader in(payload);
   const std::string text = in.ReadRest();
   if (NoteForm) NoteForm->AddChatLine("<卖>: " + text, 15, true, -1);
+}
+
+// --- Mail notice and mute ------------------------------------------------------
+
+namespace {
+
+constexpr uint8_t kMailProbe = 250;
+constexpr uint8_t kMailboxFull = 255;
+constexpr int32_t kSystemMailSender = 100000000;
+
+struct TMailNotice {
+  int32_t Sender = 0;
+  uint8_t State = 0;
+};
+
+TMailNotice DecodeMailNotice(const std::string& payload) {
+  TPayloadReader in(payload);
+  TMailNotice m;
+  m.Sender = in.ReadInt32();
+  m.State = in.ReadByte();
+  return m;
+}
+
+Tqo_BirdButton* MailBird() { return ControlForm ? ControlForm->MailBird : nullptr; }
+
+void PostNotice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+}  // namespace
+
+void OnMailNotice(const std::string& payload) {
+  const TMailNotice m = DecodeMailNotice(payload);
+  if (m.State == kMailProbe) {
+    if (Commute) Commute->Send(std::string("\x24\x15", 2));
+    return;
+  }
+  if (m.Sender == kSystemMailSender) PostNotice("系统寄信给你");
+  else if (m.Sender > kSystemMailSender) PostNotice("客服中心 GM" + std::to_string(m.Sender - kSystemMailSender) + "寄信给你");
+  if (m.Sender == 0) {
+    if (Tqo_BirdButton* bird = MailBird()) bird->SetMailWaiting(m.State != 0);
+    return;
+  }
+  if (m.State == kMailboxFull) {
+    if (const Tqo_Player* sender = KnownPlayer(m.Sender)) PostNotice(sender->Name() + "想寄信给你，但信箱已满");
+    return;
+  }
+  if (Tqo_BirdButton* bird = MailBird()) {
+    bird->SetMailWaiting(true);
+    bird->LetterFlag = 0;
+  }
+}
+
+void OnModeration(const std::string& payload) {
+  TPayloadReader in(payload);
+  switch (in.ReadByte()) {
+    case 1:
+      ChatAllowed = 0;
+      PostNotice("您已经被禁言了");
+      break;
+    case 2:
+      PublicChatAllowed = 1;
+      ChatAllowed = 1;
+      PostNotice("您已经被解言了");
+      break;
+    case 3:
+      PublicChatAllowed = 0;
+      PostNotice("您已经被禁言了");
+      break;
+    default:
+      break;
+  }
 }

@@ -8,12 +8,22 @@
 //   20  server notice: kind (1), then the text to the end, or for kind 4
 //       two or three 32-bit values
 //   26  status notice: code (1), the text to the end
+//   63  mail notice: sender id (4), state (1): 250 is the server's probe
+//       (answered [24 15]); from sender 0 it says whether mail waits; 255
+//       tells that the own mailbox is full; anything else announces mail
+//       (senders 100000000 and above are the system and the service
+//       accounts)
 //   120 sale announcement: the text to the end
+//   140 mute: sub-code 1 mutes every channel (ChatAllowed), 3 the public
+//       ones (PublicChatAllowed), 2 lifts both
+//
+// The world handlers' table registers 63 and 140 (their opcodes belong to
+// the world range); the routines live here with the chat.
 //
 // A sender id of the staff band (100-300) is shown as "GM" and the id; any
 // other sender must be in the players directory (except on channel 2) and
 // not on the ignore list, or the line is dropped.
-// Least version: no forbidden-word filter, whisper partners, speech bubbles, contest or war-map lines, second log or server values
+// Least version: no forbidden-word filter, whisper partners, speech bubbles, contest or war-map lines, second log, server values or sub-code 5 of the mute message
 #include <cstdint>
 #include <string>
 
@@ -28,7 +38,9 @@ void RegisterChatMessages(TMessageTable& table);
 void OnChatMessage(const std::string& payload);   // 4
 void OnServerNotice(const std::string& payload);  // 20
 void OnStatusNotice(const std::string& payload);  // 26
+void OnMailNotice(const std::string& payload);    // 63
 void OnSellChat(const std::string& payload);      // 120
+void OnModeration(const std::string& payload);    // 140
 
 // Shows a server notice by its kind: 1 "每日公告: " + text (kind 10), 3
 // "系统讯息: " + text (kind 12) and 13 the text (kind 14) in the chat log.

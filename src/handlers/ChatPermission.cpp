@@ -1,4 +1,4 @@
 #include "handlers/ChatPermission.h"
 
-uint8_t ChatPermission1 = 0;
-uint8_t ChatPermission2 = 0;
+uint8_t PublicChatAllowed = 0;
+uint8_t ChatAllowed = 0;

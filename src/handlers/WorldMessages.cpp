@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "handlers/ChatMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_RankUnion.h"
@@ -194,7 +195,6 @@ void OnAuctionBid(const std::string& /*payload*/) {}
 void OnAuctionState(const std::string& /*payload*/) {}
 void OnGroundItemList(const std::string& /*payload*/) {}
 void OnMailList(const std::string& /*payload*/) {}
-void OnMailNotice(const std::string& /*payload*/) {}
 void OnCorpseList(const std::string& /*payload*/) {}
 void OnPartyList(const std::string& /*payload*/) {}
 void OnMailRead(const std::string& /*payload*/) {}
@@ -259,7 +259,6 @@ void OnEffectMark(const std::string& /*payload*/) {}
 void OnStorageFee(const std::string& /*payload*/) {}
 void OnPlayerValues(const std::string& /*payload*/) {}
 void OnInnRestPrice(const std::string& /*payload*/) {}
-void OnModeration(const std::string& /*payload*/) {}
 void OnPlayerAddress(const std::string& /*payload*/) {}
 void OnSkillUseResult(const std::string& /*payload*/) {}
 void OnBountyList(const std::string& /*payload*/) {}

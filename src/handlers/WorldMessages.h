@@ -47,7 +47,6 @@ void OnAuctionBid(const std::string& payload);            // 58
 void OnAuctionState(const std::string& payload);          // 60
 void OnGroundItemList(const std::string& payload);        // 61
 void OnMailList(const std::string& payload);              // 62
-void OnMailNotice(const std::string& payload);            // 63
 void OnCorpseList(const std::string& payload);            // 66
 void OnPartyList(const std::string& payload);             // 69
 void OnMailRead(const std::string& payload);              // 70
@@ -112,7 +111,6 @@ void OnEffectMark(const std::string& payload);            // 135
 void OnStorageFee(const std::string& payload);            // 136
 void OnPlayerValues(const std::string& payload);          // 138
 void OnInnRestPrice(const std::string& payload);          // 139
-void OnModeration(const std::string& payload);            // 140
 void OnPlayerAddress(const std::string& payload);         // 141
 void OnSkillUseResult(const std::string& payload);        // 143
 void OnBountyList(const std::string& payload);            // 144

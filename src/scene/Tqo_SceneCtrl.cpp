@@ -53,3 +53,19 @@ void Tqo_SceneCtrl::PopEffect() {
   EffectSources.erase(EffectSources.begin());
   EffectCount = static_cast<int32_t>(Effects.size());
 }
+
+void Tqo_SceneCtrl::SetGameClock(int32_t value) {
+  GameClock = value;
+  // The two low bits are steps that already passed; a negative count shows
+  // the calendar's origin.
+  const int64_t steps = value < 0 ? 0 : static_cast<int64_t>(value) - (value & 3);
+  constexpr int64_t kYear = 34560, kMonth = 2880, kDay = 96, kShichen = 8;
+  Year = static_cast<uint16_t>(steps / kYear);
+  int64_t rest = steps % kYear;
+  Month = static_cast<uint8_t>(rest / kMonth);
+  rest %= kMonth;
+  Day = static_cast<uint8_t>(rest / kDay);
+  rest %= kDay;
+  Shichen = static_cast<uint8_t>(rest / kShichen);
+  Ke = static_cast<uint8_t>(rest % kShichen);
+}

@@ -41,7 +41,9 @@ class Tqo_SceneCtrl {
   void Draw() {}
   void DrawOverlays() {}
 
-  void SetGameClock(int32_t value) { GameClock = value; }
+  // Keeps the server's count of 75-second steps and the calendar date it
+  // gives (34,560 steps a year, 2,880 a month, 96 a day, 8 a shichen).
+  void SetGameClock(int32_t value);
   // Records the map entered; nothing is loaded.
   void ChangeScene(uint16_t map) { MapNumber = map; }
   void CenterView(int32_t x, int32_t y) {
@@ -64,6 +66,16 @@ class Tqo_SceneCtrl {
   uint8_t SceneMode = 0;              // 2 = battle, 3 = mini-game
   bool HeadquartersCheckOff = false;  // skips the headquarters membership test
   int32_t GameClock = 0;
+  // The calendar of GameClock: year from 0, month 0-11, day 0-29, shichen
+  // 0-11, ke 0-7.
+  uint16_t Year = 0;
+  uint8_t Month = 0;
+  uint8_t Day = 0;
+  uint8_t Shichen = 0;
+  uint8_t Ke = 0;
+  // The map point of the region's origin the bar adds to the own position.
+  int32_t RegionOriginX = 0;
+  int32_t RegionOriginY = 0;
   uint16_t MapNumber = 0;
   uint8_t MapMusicKind = 0;      // the own map's music kind
   uint8_t CurrentMusicKind = 0;  // the kind whose music was last chosen

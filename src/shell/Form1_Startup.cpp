@@ -173,8 +173,8 @@ void TForm1::DXDraw1Initialize() {
   Mainrole->SetEquipmentCacheLimit(budgets.equipmentLayerCacheBytes);
   Mainrole->SetFigureCacheLimit(budgets.figureCacheBytes);
   CachePictures->SetBudget(budgets.skillEffectCacheBytes);
-  ChatPermission1 = 1;
-  ChatPermission2 = 1;
+  PublicChatAllowed = 1;
+  ChatAllowed = 1;
 }
 
 void TForm1::DXDraw1InitializeSurface() {

@@ -54,10 +54,12 @@
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
 #include "windows/TRov_HappyPoke.h"
+#include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_GroupPicForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_CachePictures.h"
+#include "windows/Tqo_ChannelForm.h"
 #include "windows/Tqo_ChannelPop.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -66,9 +68,11 @@
 #include "windows/Tqo_InfoForm2.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
+#include "windows/Tqo_JoinRaceForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_MonthCardForm3.h"
 #include "windows/Tqo_MonthPop.h"
+#include "windows/Tqo_NewInfoForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -108,6 +112,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(BoneSheet),
     QO_GLOBAL(CachePicDB),
     QO_GLOBAL(CachePictures),
+    QO_GLOBAL(ChannelForm),
     QO_GLOBAL(ChannelPop),
     QO_GLOBAL(ChineseText),
     QO_GLOBAL(CommandForm),
@@ -150,6 +155,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(ItemInfoForm),
     QO_GLOBAL(ItemPictureDB),
     QO_GLOBAL(ItemTable),
+    QO_GLOBAL(JoinRaceForm),
     QO_GLOBAL(KFManager),
     QO_GLOBAL(LightMap),
     {"LightMaskPictures",
@@ -168,6 +174,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(N_ChooseForm),
     QO_GLOBAL(N_JPGAnim),
     QO_GLOBAL(N_SGameMsgForm),
+    QO_GLOBAL(NewInfoForm),
     QO_GLOBAL(NewRoleForm),
     QO_GLOBAL(NoteForm),
     QO_GLOBAL(NoteForm2),
@@ -205,6 +212,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(WeatherManager),
     QO_GLOBAL(WorkPicture),
     QO_GLOBAL(WugonForm),
+    QO_GLOBAL(Zil_EditMailForm),
     QO_GLOBAL(Zil_GroupPicForm),
     QO_GLOBAL(Zil_Draw),
     QO_GLOBAL(Zil_MapForm),

@@ -523,8 +523,8 @@ void Tqo_GameSet::LoadMenuFile() {
   // Each flag is preset to the inverse of its stored value and toggled, so
   // the toggle both restores the value and moves the controls.
   const auto* m = reinterpret_cast<const uint8_t*>(data.data());
-  ControlForm->StatusPanelFlag = m[0] ? 0 : 1;
-  ControlForm->ButtonRowsFlag = m[1] ? 0 : 1;
+  ControlForm->StatusPanelCollapsed = m[0] ? 0 : 1;
+  ControlForm->ButtonRowsHidden = m[1] ? 0 : 1;
   if (StageCtrl)
     for (auto& button : StageCtrl->SysButtons) button->SlideFlag = m[2] ? 0 : 1;
   if (m[3] == 0) ControlForm->SmallLogStep = 2;
@@ -543,7 +543,7 @@ std::string Tqo_GameSet::BuildRecord() const {
   auto* r = reinterpret_cast<uint8_t*>(record.data());
   r[kMusicByte] = MusicOn;
   r[kSoundByte] = SoundEffectsOn;
-  r[kChannelButtonByte] = static_cast<uint8_t>(ControlForm ? ControlForm->SelectedChannel : kDefaultChannel);
+  r[kChannelButtonByte] = static_cast<uint8_t>(ControlForm ? ControlForm->SelectedChannel() : kDefaultChannel);
   std::copy(ChannelWindowSwitches.begin(), ChannelWindowSwitches.end(), r + kChannelsAt);
   std::fill_n(r + kFirstOnesAt, kFirstOnes, 1);
   for (int i = 0; i < kOptionSwitches; ++i) {
@@ -570,8 +570,8 @@ std::string Tqo_GameSet::BuildRecord() const {
 
 std::string Tqo_GameSet::BuildMenuFile() const {
   std::string menu(kMenuFileSize, '\0');
-  menu[0] = static_cast<char>(ControlForm->StatusPanelFlag);
-  menu[1] = static_cast<char>(ControlForm->ButtonRowsFlag);
+  menu[0] = static_cast<char>(ControlForm->StatusPanelCollapsed);
+  menu[1] = static_cast<char>(ControlForm->ButtonRowsHidden);
   if (StageCtrl && !StageCtrl->SysButtons.empty()) menu[2] = static_cast<char>(StageCtrl->SysButtons[0]->SlideFlag);
   menu[3] = static_cast<char>(ControlForm->SmallLogStep);
   return menu;

@@ -60,6 +60,7 @@ class Tqo_GameSet {
   static constexpr int kResourceFilterSwitch = 27;  // "原料筛选"
   static constexpr int kNoticeLineSwitch = 24;      // "讯息开关": the notice line and kind-12 chat lines
   static constexpr int kChatLogColours = 8;         // ChatColours the chat log's kinds use
+  static constexpr int kWhisperChannel = 3;
 
   struct ResourceKeepBlocks {
     std::array<uint8_t, kFirstKeepBlock> First{};
@@ -101,6 +102,8 @@ class Tqo_GameSet {
 
   bool AutoReloginOn() const { return OptionSwitches[kAutoReloginSwitch - 1] != 0; }
   bool NoticeLineOn() const { return Option(kNoticeLineSwitch) != 0; }
+  // The whisper switch: channel 3 of the channel window's copy.
+  uint8_t WhisperOpen() const { return ChannelWindowSwitches[kWhisperChannel - 1]; }
   // The option switch by its 1-based number.
   uint8_t Option(int number) const { return OptionSwitches[number - 1]; }
 
@@ -147,6 +150,10 @@ class Tqo_GameSet {
   // one) and written back by saving.
   std::optional<std::vector<std::string>> CarriedList;
   std::string LoadedPath;  // the options file last loaded
+  // The world chat's repeat memory: the last world text and how often it
+  // was sent again in a row. In memory only.
+  std::string LastWorldText;
+  uint8_t WorldRepeatCount = 0;
 
   // The four groups of the keep page, in the order UnkeptResources lists
   // them (the 200-byte block's groups, then the 400-byte block's).

@@ -48,6 +48,19 @@ struct TReloginRecord {
   void ForgetCredentials();
 };
 
+// The ranking of the scoreboard of battle kind 28: three places, each a set
+// flag (0 = vacant), a name of up to 16 bytes and a value, and the own
+// value. The contest messages fill it.
+struct TPlaceRanking {
+  struct TPlace {
+    int32_t Set = 0;
+    std::string Name;
+    uint16_t Value = 0;
+  };
+  std::array<TPlace, 3> Places{};
+  uint16_t OwnValue = 0;
+};
+
 class Tqo_StageCtrl {
  public:
   enum Stage : uint8_t { kNewsStage = 0, kLoginStage = 1, kNewRoleStage = 2, kGameStage = 3, kQuitStage = 4 };
@@ -206,6 +219,7 @@ class Tqo_StageCtrl {
   // The game master's switch: ids over the names; other characters walk
   // through blocked cells.
   bool GmSwitch = false;
+  TPlaceRanking PlaceRanking;
   // The game server's number; it arrives with the own character's data
   // (0, no group, until then).
   int32_t ServerNumber = 0;

@@ -1,6 +1,17 @@
 #include "windows/GameRules.h"
 
 #include "battle/TVH.h"
+#include "shell/StandardDialogs.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "world/Tqo_Role.h"
 
 bool IsRoleBattleFlagSet() { return Role && Role->BattleFlag && !(VH && VH->warKind == TVH::kWarKindNoPacing); }
+
+bool IsReservedGmCharacter(int32_t id) {
+  static constexpr int32_t kReservedIds[] = {1, 2, 3, 4};
+  if (!GmMode) return false;
+  if (id == 0) id = StageCtrl ? StageCtrl->OwnId : 0;
+  for (int32_t reserved : kReservedIds)
+    if (id == reserved) return true;
+  return false;
+}

@@ -338,7 +338,7 @@ void Tqo_NoteForm::DrawCraftStatus(const TPaintContext& ctx) {
   const bool active = (Role && Role->CraftSkillSelector != 0) ||
                       (mek_HighLevelSkill && (mek_HighLevelSkill->RaisedSlot != 0 || mek_HighLevelSkill->WorkTarget != 0));
   if (!active || !ChineseText) return;
-  const int32_t y = ControlForm && ControlForm->StatusPanelFlag ? kStatusTopCompact : kStatusTop;
+  const int32_t y = ControlForm && ControlForm->StatusPanelCollapsed ? kStatusTopCompact : kStatusTop;
   for (const TCraftStatus& status : CraftStatusTexts()) {
     ChineseText->DrawText(Left + kStatusLabelLeft, y, kKeyed, ctx.Target, "Lv   /", kStatusLineHeight, 100, kStatusBack,
                           0xFFFF, kPlain);

@@ -3,8 +3,10 @@
 // character rides, whether its inside view is open, and the last view kind
 // and get-off question asked. There are no carriages on the map: HasCart
 // knows only the ridden one, and the view and the question are recorded,
-// not shown.
+// not shown. The near chat reads the cabin flag and the fellow passengers.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Least version: no carriages on the map; view changes and the get-off question are only recorded
 class TDru_CartManager {
@@ -18,7 +20,14 @@ class TDru_CartManager {
   // Records the carriage whose get-off question was asked; nothing is shown.
   void AskGetOff(int32_t id) { AskedGetOff = id; }
 
+  // The count byte and the 4-byte ids (little-endian) of the other
+  // passengers of the ridden cart, at most 255 of them.
+  std::string FellowPassengers() const;
+
   bool InsideView = false;
+  // Set while the player sits in the cabin of a coach or boat line cart.
+  bool CabinFlag = false;
+  std::vector<int32_t> PassengerIds;  // the other passengers known on the map
   int32_t RiddenCartId = 0;
   int32_t LastCartView = 0;
   int32_t AskedGetOff = 0;

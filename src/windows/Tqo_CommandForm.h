@@ -3,16 +3,27 @@
 // use opened a prompt, the headquarters entry block, the fast-point mode
 // and the reminder timer of the chat log, the countdown dialog's tag), the
 // quit after a deleted character and the answer to a single sparring
-// invitation's wait. No panel is drawn and it takes no input.
+// invitation's wait; the icon strip of a command (CommandPicture), the
+// jail maps (IsJailScene) and the commands the control bar runs, which are
+// only recorded (ExecuteCommand). No panel is drawn and it takes no input.
 #include <cstdint>
 #include <string>
 
 #include "core/Timers.h"
 #include "ui/Tqo_Form.h"
 
-// Least version: no panel; only the values other units read, QuitAfterRoleDeleted and the sparring wait
+// Least version: no panel; ExecuteCommand only records the code; the values other units read, the sparring wait
 class Tqo_CommandForm : public Tqo_Form {
  public:
+  // The picture id of a command's icon strip by tab (1..6, group 8 is tab
+  // 6) and position; -1 for a tab, a position or a picture that is not
+  // there.
+  int32_t CommandPicture(int32_t tab, int32_t position) const;
+  // Runs a command code; today only LastCommand records it.
+  void ExecuteCommand(int32_t code) { LastCommand = code; }
+  // The seventeen jail maps.
+  static bool IsJailScene(int32_t map);
+
   // The countdown dialog's answer to a sparring invitation: Cancel (no)
   // withdraws a single invitation (tag 0, [9B 16]) or a team invitation
   // (tag 1, [9B 19]).
@@ -39,6 +50,7 @@ class Tqo_CommandForm : public Tqo_Form {
   // Handed to the countdown dialog as its tag.
   uint8_t TagByte = 0;
   std::string SparInvitedName;  // the last named sparring invitation
+  int32_t LastCommand = -1;     // the code ExecuteCommand was given last
 };
 
 extern Tqo_CommandForm* CommandForm;

@@ -1,55 +1,264 @@
 #pragma once
-// The bottom control bar as far as it goes today: the chat editor and the
-// eight command buttons as children, the chosen channel and its caption,
-// the panel flags and the small log's cycle. The bar itself draws nothing.
+// The bar along the bottom of the in-game screen: the status panel with the
+// gauges 精, 气, 神 and 内力 and seven status icons, the rows of eight
+// command buttons (nine pages of command codes) and eight shortcut slots
+// (fifty pages), the clock, the place, coordinates and game date, the event
+// countdown and the battle scoreboard, the chat editor with its channel
+// button, the mail bird and the buttons that fold the parts away.
+//
+// Geometry: Left 0, Top 600 (the screen's bottom edge), 800 x 170; the
+// children stand above that edge, so their Tops are negative and the bar
+// covers the screen rows 430..599. The bar takes the mouse only over the
+// command row (190, 537)-(518, 569) while the rows are shown; elsewhere
+// presses reach its children or the map.
+//
+// Keys (its input filter, while the bar is visible): Ctrl+PageUp/PageDown
+// the first and last shortcut page, Ctrl+Left/Right the previous and next
+// shortcut page, Ctrl+Up/Down the previous and next command page; the Ctrl
+// key itself sets CtrlHeld until released. Esc folds everything away (the
+// system buttons slide, the status panel and the rows fold, the small log
+// hides) and brings it back the next time.
+//
+// The chat input (ControlForm_Chat.cpp): the editor's Enter runs
+// SendChatInput, which checks the input against the rate limit, the coma,
+// the mute flags, the jail and the rules of the channel shown on the
+// channel button in the connection's mode (normal, contest, WCG), filters
+// forbidden words, sends the channel's request, writes the echo line into
+// the chat log and keeps the input in a ring of 20 (Up and Down recall).
+//
+// Edition switches: the channel rules read the main form's three fixed
+// switches FeatureSwitch1..3 (1, 1, 0 from creation), not the login's
+// edition flags.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "ui/Tqo_Form.h"
 
+class Tqo_Button;
 class Tqo_Editor;
 class Tqo_TagButton;
+class Tqo_DlgButton;
+class Tqo_BirdButton;
+class Tqo_ShortCutImage;
+class TControlBarKeys;
 
-// Least version: the bar is not drawn; channel, panel and button-row changes are only recorded
+// One gauge of the status panel: its value, its maximum and the picture it
+// is drawn with.
+struct TBarGauge {
+  int64_t Value = 0;
+  int64_t Maximum = 0;
+  int32_t Picture = -1;
+};
+
+// An entry of the verse display of battle 211400: two values and the shown
+// flag.
+struct TVerseEntry {
+  uint8_t Value1 = 0;
+  uint8_t Value2 = 0;
+  uint8_t Shown = 0;
+};
+
+// A fighter entry of the scoreboard of battle kind 26.
+struct TFighterEntry {
+  int32_t Count = 0;
+  uint16_t Level = 0;
+  int32_t Proficiency = 0;
+  std::string Name;
+};
+
 class Tqo_ControlForm : public Tqo_Form {
  public:
   static constexpr int kCommandButtons = 8;
+  static constexpr int kShortcutSlots = 8;
+  static constexpr int kCommandPages = 9;
+  static constexpr int kShortcutPages = 50;
+  static constexpr int kInputRing = 20;
+  static constexpr int kSwitchFlags = 22;
+  static constexpr int kVerseEntries = 15;
+  static constexpr int kCountdownBytes = 45;
+  static constexpr int32_t kChatBytes = 84;
+  static constexpr uint32_t kChatIntervalMs = 2000;
+  static constexpr uint16_t kStartMartialArtSlots = 16;
+  static constexpr int32_t kLongGaugeWidth = 136;
+  static constexpr int32_t kShortGaugeWidth = 31;
+  // Channels of the normal mode (the channel button's index).
+  enum Channel : int32_t {
+    kWorld = 0,
+    kWhisper = 1,
+    kNear = 2,
+    kSect = 3,
+    kOrganisation = 4,
+    kTeam = 5,
+    kFriends = 6,
+    kService = 7,
+    kShout = 8,
+  };
+  // The gauges in their order.
+  enum Gauge : int { kJing = 0, kQi = 1, kShen = 2, kInnerForce = 3 };
 
   Tqo_ControlForm();
+  ~Tqo_ControlForm() override;
 
-  // Records the chat channel chosen (0..8).
-  void SelectChannel(int32_t channel) { SelectedChannel = channel; }
-  // The channel button as the options restore it: a channel and the
-  // caption it shows.
-  void SetChannelButton(int32_t channel, const std::string& caption) {
-    SelectedChannel = channel;
-    ChannelCaption = caption;
-  }
+  // --- Command pages ----------------------------------------------------------
+  void PrevCommandPage();
+  void NextCommandPage();
+  // Shows the codes of the current command page on the buttons.
+  void ShowCommandPage();
+  // Puts a code into the first free slot from the current page on (turning
+  // pages as it goes); a full bar adds nothing.
+  void AddCommandToBar(int32_t code);
+  void OnCommandClick(int32_t code);
+  // The end of a command button's drag: off the bar the button empties, on
+  // another command button the two exchange.
+  void OnCommandDrop(Tqo_TagButton* dragged, Tqo_GrBasic* target);
 
-  // The whisper target chosen from the chat log: only recorded.
-  void SetWhisperTarget(int32_t playerId) { WhisperTargetId = playerId; }
+  // --- Shortcut pages -----------------------------------------------------------
+  void SaveShortcutPage();
+  void LoadShortcutPage();
+  void PrevShortcutPage();
+  void NextShortcutPage();
+  void FirstShortcutPage();
+  void LastShortcutPage();
+  void OnShortcutDrop(Tqo_ShortCutImage* dragged, Tqo_GrBasic* target);
+  // The first (direction 1) or last (direction 2) page holding a filled
+  // slot; 1 when none does.
+  static int32_t FindShortcutPage(int32_t direction);
 
-  // Flip the flags of the status panel and of the second button row.
-  void ToggleStatusPanel() { StatusPanelFlag = StatusPanelFlag ? 0 : 1; }
-  void ToggleButtonRows() { ButtonRowsFlag = ButtonRowsFlag ? 0 : 1; }
-  // The small log's three-step cycle: step 2 shows the log and goes to
-  // step 0; steps 0 and 1 hide it and go to the next step.
+  // --- Folding ----------------------------------------------------------------------
+  void ToggleStatusPanel();
+  void ToggleButtonRows();
+  // The small log's three steps: 0 shown, 1 and 2 hidden.
   void CycleSmallLog();
+  void ToggleMailBird();
+  void OpenChannelPopup();
+  // Esc in the game: everything folds away, or comes back.
+  void FoldAll();
 
-  // The chat editor, a child of the bar (shown and freed with it): every
-  // chat request carries its item links.
+  // --- Status ---------------------------------------------------------------------
+  // The names of the own character's conditions, the character sheet's
+  // extra texts and the pregnancy; "无" when there is none.
+  std::string ConditionText() const;
+  bool HasAnyCondition() const;
+  // The table-event scene: event kind 4 on the maps 3301..3305 and 3307.
+  bool IsEventTableScene() const;
+  // The gauges as drawn now (battle kinds decide in a battle).
+  std::array<TBarGauge, 4> Gauges() const;
+  // The pixels of a gauge's width that are filled.
+  static int32_t GaugeFill(int64_t value, int64_t maximum, int32_t width);
+  // "X,Y" with each number after 4..0 blanks for values below 10, 100,
+  // 1000, 10000 or above.
+  static std::string CoordinateText(int64_t x, int64_t y);
+  // The game date line: month, day, shichen and ke.
+  static std::string GameDateText(int32_t month, int32_t day, int32_t shichen, int32_t ke);
+
+  // --- Chat (ControlForm_Chat.cpp) -------------------------------------------------------
+  void SendChatInput();
+  void RecallPrevInput();
+  void RecallNextInput();
+  // The text with the listed forbidden words that `upper` holds removed
+  // from both (each word in list order, at most 101 times, only where a
+  // match starts and ends on a character boundary of the text); the text
+  // unchanged unless the forbidden-word test finds a word in it.
+  static std::string FilterDirtyWords(std::string text, std::string upper);
+  void SelectChannel(int32_t channel);
+  void SetChannel(int32_t channel);
+  void SetWhisperTarget(int32_t playerId);
+  void SetWhisperTargetByName(bool accepted, const std::string& name);
+  // The channel shown on the channel button, and the options' restore.
+  int32_t SelectedChannel() const;
+  void SetChannelButton(int32_t channel, const std::string& caption);
+
+  // --- Drawing (ControlForm_Draw.cpp) ----------------------------------------------------
+  void Draw(const TPaintContext& ctx) override;
+  void Paint(const TPaintContext& ctx) override;
+  void DrawBattleScoreboard(const TPaintContext& ctx);
+
+  // --- Children, in the order they are added -------------------------------------------
+  Tqo_Button* StatusToggle = nullptr;
+  Tqo_Button* RowsToggle = nullptr;
+  Tqo_Button* SmallLogButton = nullptr;
+  Tqo_Button* MailBirdButton = nullptr;
   Tqo_Editor* ChatEditor = nullptr;
-  // The command buttons, children of the bar (the bar frees them).
+  Tqo_Button* ChannelListButton = nullptr;
+  Tqo_Button* CommandPageUp = nullptr;
+  Tqo_Button* CommandPageDown = nullptr;
+  Tqo_Button* ShortcutPageBack = nullptr;
+  Tqo_Button* ShortcutPageOn = nullptr;
+  Tqo_DlgButton* ChannelButton = nullptr;
   std::array<Tqo_TagButton*, kCommandButtons> CommandButtons{};
-  // The lotto issue last asked for.
-  uint16_t LottoIssue = 0;
-  int32_t SelectedChannel = 0;
-  std::string ChannelCaption;
-  uint8_t StatusPanelFlag = 0;  // 1: the compact status panel
-  int32_t WhisperTargetId = 0;
-  uint8_t ButtonRowsFlag = 0;
+  std::array<Tqo_ShortCutImage*, kShortcutSlots> ShortcutSlots{};
+  Tqo_BirdButton* MailBird = nullptr;
+
+  // --- State ----------------------------------------------------------------------------
+  uint8_t StatusPanelCollapsed = 0;
+  uint8_t ButtonRowsHidden = 0;
   uint8_t SmallLogStep = 0;
+  uint8_t CtrlHeld = 0;
+  std::string PlaceName;  // the scene writes it
+  // The invasion event's countdown (kinds 1..4) and the GM's second number.
+  uint8_t EventShown = 0;
+  uint8_t EventKind = 0;
+  uint16_t EventCount = 0;
+  uint16_t EventGmCount = 0;
+  // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
+  std::array<uint8_t, kSwitchFlags> SwitchFlags{};
+  // The contest and battle display data of the scoreboard.
+  uint8_t KillCount = 0;
+  uint16_t Score = 0;
+  uint8_t TargetIndex = 0;  // 0..3
+  uint8_t VerseFlag = 0;
+  uint8_t VerseNumber = 0;  // 1..20
+  std::array<TVerseEntry, kVerseEntries> VerseEntries{};
+  uint8_t SecondCountFlag = 0;
+  uint32_t SecondCountStart = 0;
+  std::string BannerText;
+  int32_t BannerDuration = 0;  // seconds
+  uint32_t BannerStart = 0;
+  uint8_t CountdownState = 0;
+  uint32_t CountdownStart = 0;
+  std::array<uint8_t, kCountdownBytes> CountdownData{};
+  std::array<TFighterEntry, 3> Fighters{};
+  uint16_t MartialArtSlots = kStartMartialArtSlots;
+  // The stall: the cash box, the remaining term (seconds), the expired and
+  // the frozen-term flags.
+  int32_t StallCash = 0;
+  int32_t StallTermSeconds = 0;
+  uint8_t StallTermExpired = 0;
+  uint8_t StallTimeFrozen = 0;
+  uint16_t LottoIssue = 0;  // the lotto issue last asked for
+  // Chat.
+  uint32_t LastChatTime = 0;
+  int32_t WhisperTargetId = 0;
+  std::array<std::string, kInputRing> InputRing{};
+  int32_t RingIndex = 0;
+  // The pictures the bar draws itself.
+  struct TPictures {
+    int32_t PanelFull = -1, PanelCompact = -1;
+    std::array<int32_t, 7> Icons{};
+    int32_t LongFrame = -1, ShortFrame = -1;
+    std::array<int32_t, 4> LongGauges{}, ShortGauges{};
+    int32_t GraveWoundGauge = -1, ColdPoisonGauge = -1;
+    int32_t RowsTop = -1, RowsMiddle = -1, RowsBottom = -1;
+    int32_t Clock = -1;
+  } Pictures;
+
+ private:
+  void PlaceChild(Tqo_GrBasic* child, int32_t left, int32_t top);
+  void ApplyRowVisibility();
+  int32_t SmallLogTop() const;
+  // The channel rules of the three modes; false for a stop (the editor
+  // keeps its text).
+  bool RunNormalChannel(const std::string& text, const std::string& upper);
+  bool RunContestChannel(const std::string& text, const std::string& upper);
+  bool RunWcgChannel(const std::string& text, const std::string& upper);
+  bool WhisperRule(const std::string& text, const std::string& upper, bool wcg);
+  bool RepeatRuleAllows(const std::string& text);
+  void Echo(const std::string& line, uint8_t kind, bool onlyListedLinks);
+
+  std::unique_ptr<TControlBarKeys> keys_;
 };
 
 extern Tqo_ControlForm* ControlForm;

@@ -2,7 +2,8 @@
 // The advanced-skill object of the own character, as far as the chat log's
 // craft-skill status line reads it: the second-tier slot raised last and
 // when, the work running (its target, kind, skill, resource code and skill
-// byte) and the double-proficiency value. Nothing fills the values yet; the
+// byte), the double-proficiency value and the day-long food and drink
+// flags the chat's drink cost reads. Nothing fills the values yet; the
 // scene controller's CreateWorld makes it with the world.
 #include <cstdint>
 
@@ -17,6 +18,8 @@ class Tmek_HighLevelSkill {
   int16_t ResourceCode = 0;  // kind 2: the resource worked, 0 none
   uint8_t SkillByte = 0;     // kind 2 without a resource: the first-tier skill (0-10)
   uint8_t DoubleProficiency = 0;  // 1-4 while proficiency counts double
+  uint8_t FoodKept = 0;   // the bread that keeps food for a day
+  uint8_t DrinkKept = 0;  // the water that keeps drink for a day
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

@@ -15,6 +15,41 @@ struct TCraftSkill {
   uint32_t Experience = 0;
 };
 
+// A shortcut slot: the item it holds (0 = empty), its second value and key,
+// the count (1 when filled), the bag slot it was placed from, whether that
+// bag slot releases the item directly, and the page (1-50) it was placed
+// on. Ten bytes in the options' shortcut pages, little-endian, in this
+// order.
+struct TShortcutRecord {
+  static constexpr size_t kBytes = 10;
+  uint16_t ItemId = 0;
+  uint16_t Extra = 0;
+  uint8_t Key = 0;
+  uint8_t Count = 0;
+  uint16_t BagSlot = 0;
+  uint8_t InUse = 0;
+  uint8_t Page = 0;
+  bool operator==(const TShortcutRecord&) const = default;
+};
+
+// One entry of a ranking the battle scoreboard shows: a name and a value.
+struct TRankingEntry {
+  std::string Name;
+  uint16_t Value = 0;
+};
+
+// A ranking of the own character: its own value and five entries.
+struct TRoleRanking {
+  uint16_t OwnValue = 0;
+  std::array<TRankingEntry, 5> Entries{};
+};
+
+// A sect's entry of the second ranking: the sect code and its value.
+struct TSectRankingEntry {
+  uint8_t SectCode = 0;
+  uint16_t Value = 0;
+};
+
 // The own team: whether the character is in one, its leader and how many
 // members it has.
 struct TOwnTeam {
@@ -30,12 +65,17 @@ struct TRoleEquipment {
   uint8_t Key = 0;
 };
 
-// Least version: the world entry's data record is kept unread; no attributes, states or items
+// Least version: the world entry's data record is kept unread; the status values and shortcut slots are only stored
 class Tqo_Role {
  public:
   static constexpr size_t kLifeSkills = 11;        // the first-tier life skills
   static constexpr size_t kSecondTierSkills = 16;  // the second-tier (advanced) skills
   static constexpr int32_t kEquipmentPlaces = 9;
+  static constexpr size_t kConditions = 27;        // condition values, numbered 1..27
+  static constexpr int kComaCondition = 9;         // 昏迷
+  static constexpr int kGraveWoundCondition = 23;  // 重创
+  static constexpr int kColdPoisonCondition = 27;  // 寒毒
+  static constexpr size_t kShortcuts = 8;
 
   // Keeps the own character's data record of the world entry as it came (a
   // 16-bit count, that many 5-byte entries, then the attribute and state
@@ -48,6 +88,20 @@ class Tqo_Role {
   // starts with the first request more than 1000 ms of the game clock after
   // the window before began.
   bool AllowAction();
+  // A condition value by its number 1..27; 0 outside.
+  uint16_t Condition(int number) const {
+    return number >= 1 && number <= static_cast<int>(kConditions) ? Conditions[static_cast<size_t>(number - 1)] : 0;
+  }
+  // The combat experience with the units of 2,000,000,000 counted apart.
+  int64_t TotalCombatExp() const {
+    return static_cast<int64_t>(CombatExpUnits) * 2000000000LL + static_cast<int64_t>(CombatExp);
+  }
+  // Empties a shortcut slot (0..7); nothing for another number.
+  void ClearShortcut(int32_t slot);
+  // Exchanges two shortcut slots; the cursor forgets a pending slot that is
+  // one of them first.
+  void SwapShortcuts(int32_t a, int32_t b);
+
   // Whether any of the storage-box slots holds an item.
   bool HasBoxItem() const {
     for (uint16_t item : BoxItems)
@@ -119,6 +173,28 @@ class Tqo_Role {
   // Whether the training item is held: a running training period then
   // starts again. The role holds no items yet.
   bool HasTrainingItem() const { return false; }
+  // The status values the bottom bar shows and the chat rules read
+  // (nothing fills them yet).
+  std::array<uint16_t, kConditions> Conditions{};  // numbers 1..27
+  uint32_t CombatExp = 0;       // 实战
+  uint32_t CombatExpUnits = 0;  // units of 2,000,000,000 above CombatExp
+  uint8_t Food = 0;             // 0..100
+  uint8_t Drink = 0;            // 0..100
+  uint8_t FoodDrinkExempt = 0;  // food and drink are kept at 100
+  uint16_t CartId = 0;          // not 0 while riding a coach or boat line
+  uint32_t Money = 0;
+  uint16_t StudyPoints = 0;
+  uint16_t Jing = 0, JingMax = 0;  // 精
+  uint16_t Shen = 0, ShenMax = 0;  // 神
+  uint32_t Qi = 0, QiMax = 0;      // 气
+  uint32_t InnerForce = 0, InnerForceMax = 0;  // 内力
+  float Pregnancy = 0;  // 0: not pregnant
+  // The rankings of the battle scoreboards (kinds 5 and 25) and the sect
+  // entries of the second.
+  std::array<TRoleRanking, 2> Rankings{};
+  std::array<TSectRankingEntry, 5> SectRanking{};
+  // The eight live shortcut slots of the bar's page.
+  std::array<TShortcutRecord, kShortcuts> Shortcuts{};
 };
 
 extern Tqo_Role* Role;

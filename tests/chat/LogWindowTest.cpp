@@ -264,6 +264,8 @@ TEST_F(ChatWorld, TheEdgesResizeTheWindowWithinTheirBands) {
 
 TEST_F(ChatWorld, ADoubleClickMakesTheLinesSenderTheWhisperTarget) {
   Tqo_NoteForm& log = Log();
+  AddPlayer(42, "Ann");  // the whisper target must be a known player
+  AddPlayer(44, "Bob");
   log.AddChatLine("from 42", 1, false, 42);
   log.AddChatLine("rumour", 9, false, 43);
   log.AddChatLine(std::string(40, 'z'), 1, false, 44);  // its second line has no sender

@@ -17,7 +17,7 @@ void PutLE(std::string& bytes, size_t at, uint32_t value, int width) {
 void SetDistinctValues(Tqo_GameSet& options) {
   options.SetMusicOn(1);
   options.SetSoundEffectsOn(0);
-  ControlForm->SelectedChannel = 5;
+  ControlForm->ChannelButton->ChannelIndex = 5;
   for (int i = 0; i < 13; ++i) {
     options.ChannelWindowSwitches[i] = i % 2 == 0 ? 1 : 0;
     options.ChannelSwitches[i] = 1;  // the sent copy is not what is saved
@@ -84,8 +84,8 @@ TEST(OptionsFile, WithoutAFileTheDefaultsApplyAndAreSent) {
   EXPECT_EQ(options.CommandPages[1][2], 2007);
   EXPECT_EQ(options.CommandPages[1][3], -1);
   EXPECT_EQ(options.CommandPages[8][7], -1);
-  EXPECT_EQ(ControlForm->SelectedChannel, 2);
-  EXPECT_EQ(ControlForm->ChannelCaption, "轻声细语");
+  EXPECT_EQ(ControlForm->ChannelButton->ChannelIndex, 2);
+  EXPECT_EQ(ControlForm->ChannelButton->Caption, "轻声细语");
   EXPECT_EQ(options.ChatColours[0], 2046);
   EXPECT_EQ(options.ChatColours[8], 63510);
   EXPECT_EQ(options.ChatColours[9], 0);
@@ -118,8 +118,8 @@ TEST(OptionsFile, LoadingTheSavedFileRestoresAndSendsIt) {
     EXPECT_EQ(SoundForm->MusicOn(), 1);
     EXPECT_EQ(options.SoundEffectsOn, 0);
     EXPECT_EQ(SoundForm->SoundEffectsOn(), 0);
-    EXPECT_EQ(ControlForm->SelectedChannel, 5);
-    EXPECT_EQ(ControlForm->ChannelCaption, "队伍交谈");
+    EXPECT_EQ(ControlForm->ChannelButton->ChannelIndex, 5);
+    EXPECT_EQ(ControlForm->ChannelButton->Caption, "队伍交谈");
     for (int i = 0; i < 13; ++i) EXPECT_EQ(options.ChannelSwitches[i], i % 2 == 0 ? 1 : 0);
     EXPECT_EQ(options.ChannelWindowSwitches, options.ChannelSwitches);
     for (int i = 0; i < 32; ++i) {
@@ -263,8 +263,8 @@ TEST(OptionsFile, ChannelButtonAndNinthColourAsStored) {
     Commute->AlternateFullPlay = c.fullPlay;
     world.Data().Write(kOptionsFile, file);
     world.Options().Load(world.OptionsPath());
-    EXPECT_EQ(ControlForm->SelectedChannel, c.shown);
-    EXPECT_EQ(ControlForm->ChannelCaption, c.caption);
+    EXPECT_EQ(ControlForm->ChannelButton->ChannelIndex, c.shown);
+    EXPECT_EQ(ControlForm->ChannelButton->Caption, c.caption);
     EXPECT_EQ(world.Options().ChatColours[8], 63510);
   }
 }

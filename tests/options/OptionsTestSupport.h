@@ -22,6 +22,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_DlgButton.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Tqo_TagButton.h"
@@ -82,7 +83,7 @@ class OptionsWorld {
   // The eight command codes the control bar shows.
   std::vector<int32_t> BarCommands() const {
     std::vector<int32_t> out;
-    for (Tqo_TagButton* button : ControlForm->CommandButtons) out.push_back(button->Command);
+    for (Tqo_TagButton* button : ControlForm->CommandButtons) out.push_back(button->Code);
     return out;
   }
 

@@ -196,8 +196,8 @@ TEST(OptionsSideFiles, TheMusicSettingsRoundTripAndChooseTheTrack) {
 
 TEST(OptionsSideFiles, TheControlBarLayoutIsSavedAndRestored) {
   OptionsWorld world;
-  ControlForm->StatusPanelFlag = 1;
-  ControlForm->ButtonRowsFlag = 0;
+  ControlForm->StatusPanelCollapsed = 1;
+  ControlForm->ButtonRowsHidden = 0;
   world.Stage().SysButtons[0]->SlideFlag = 1;
   ControlForm->SmallLogStep = 1;
   ASSERT_TRUE(world.Options().Save(world.OptionsPath()));
@@ -216,8 +216,8 @@ TEST(OptionsSideFiles, TheControlBarLayoutIsSavedAndRestored) {
     world.Data().Write(kMenuFile, c.file);
     menus.SetWindowVisible(&smallLog, !c.logShown);
     world.Options().Load(world.OptionsPath());
-    EXPECT_EQ(ControlForm->StatusPanelFlag, c.file[0]);
-    EXPECT_EQ(ControlForm->ButtonRowsFlag, c.file[1]);
+    EXPECT_EQ(ControlForm->StatusPanelCollapsed, c.file[0]);
+    EXPECT_EQ(ControlForm->ButtonRowsHidden, c.file[1]);
     for (auto& button : world.Stage().SysButtons) EXPECT_EQ(button->SlideFlag, c.file[2]);
     EXPECT_EQ(ControlForm->SmallLogStep, c.step);
     EXPECT_EQ(smallLog.Visible, c.logShown);

@@ -29,6 +29,7 @@
 #include "windows/TForm3.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_DlgButton.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_SysButton.h"
@@ -129,7 +130,7 @@ TEST(GameStage, EnteringCreatesTheWindowsTheWorldAndTheItemCache) {
   EXPECT_EQ(stage.SysButtons[5]->Left, 767);
   ASSERT_EQ(stage.MoneyButtons.size(), 1u);
   EXPECT_TRUE(NoteForm->Visible);
-  EXPECT_EQ(ControlForm->SelectedChannel, 2);
+  EXPECT_EQ(ControlForm->ChannelButton->ChannelIndex, 2);
   EXPECT_FALSE(stage.CartButtons[0]->Visible);
   ASSERT_NE(mek_ImportantMes, nullptr);
   EXPECT_TRUE(mek_ImportantMes->Visible);
@@ -152,7 +153,7 @@ TEST(GameStage, EnteringLoadsTheCharactersOptionsAndTellsTheServer) {
   EXPECT_EQ(world.TakeQueuedHex(),
             (std::vector<std::string>{"2A 01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 00 09 02 0A 00 0B 01 0C 01 0D 01",
                                       "24 07 01 06 01 03 01 04 01 08 01 0A 01 0B 01 0C 02 0D 01 0E 02 0F 02 10 01"}));
-  EXPECT_EQ(ControlForm->ChannelCaption, "轻声细语");
+  EXPECT_EQ(ControlForm->ChannelButton->Caption, "轻声细语");
   EXPECT_EQ(GameSet->CommandPages[0][0], 1000);
   // The side files found are restored onto the game windows just made.
   EXPECT_EQ(ControlForm->SmallLogStep, 1);

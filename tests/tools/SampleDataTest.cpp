@@ -36,8 +36,12 @@
 #include "testkit/TestGameServer.h"
 #include "text/GbBig5Order.h"
 #include "text/StringTables.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_BirdButton.h"
+#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
@@ -401,4 +405,37 @@ TEST_F(SampleDataClient, TheServersGreetingShowsOnTheNoticeLineAndInTheLog) {
   for (const char* name : {"add015", "scr004", "scr005", "scr007", "scr008", "scr009", "org009", "add001", "add009",
                            "yes002", "yes003"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+}
+
+TEST_F(SampleDataClient, ATypedWorldLineReachesTheServerAndBothLinesShowAndTheMailBirdFliesIn) {
+  ASSERT_FALSE(step.stop);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  ToLoginStage();
+  LogIn("player", "secret1");
+  ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; })) << Trace();
+  ASSERT_TRUE(StepUntil([] { return ControlForm && ControlForm->MailBird->MailWaiting == 1; })) << Trace();
+  ASSERT_TRUE(StepUntil([] { return ControlForm->MailBird->Frame == Tqo_BirdButton::kLastFrame; }));
+  ASSERT_TRUE(StepUntil([] { return PlayerManager && PlayerManager->Count == 4; }));
+  // The game windows leave the chat editor focused on the near channel.
+  EXPECT_EQ(MenuHandler->FocusWidget, static_cast<Tqo_GrBasic*>(ControlForm->ChatEditor));
+  ControlForm->SelectChannel(Tqo_ControlForm::kWorld);
+  for (int i = 0; i < 110; ++i) Step();  // past the interval since the bar was made
+  Type("hello all");
+  Key(kReturn);
+  ASSERT_TRUE(StepUntil([this] { return !accounts.WorldChat.empty(); })) << Trace();
+  EXPECT_EQ(accounts.WorldChat, (std::vector<std::string>{"hello all"}));
+  ASSERT_TRUE(StepUntil([] { return NoteForm->ChatLines.size() >= 4; }));
+  const size_t n = NoteForm->ChatLines.size();
+  EXPECT_EQ(NoteForm->ChatLines[n - 2].Text, "<全>侠客: hello all");  // the echo
+  EXPECT_EQ(NoteForm->ChatLines[n - 1].Text, "<全>侠客: hello all");  // the server's line
+  EXPECT_EQ(ControlForm->ChatEditor->Text, "");
+  // The bird takes the mail request.
+  const int32_t s = NoteForm2->Top;
+  Click(680 + 20, s - 75 + 10);
+  ASSERT_TRUE(StepUntil([this] { return accounts.MailRequests == 1; })) << Trace();
+  EXPECT_TRUE(server.Faults.empty());
+  for (const char* name : {"yu001", "yu009", "yu017", "yu029", "yu048", "yu058", "add016", "add005", "btn003"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  for (const char* name : {"n003_1s", "n003_3", "n201s", "n013_1"})
+    EXPECT_GE(CachePicDB->FindFullScreenPicture(name), 0) << name;
 }

@@ -7,19 +7,26 @@
 # how many ticks a second its main loop ran, from the line the client logs
 # at shut-down.
 #
-#   tools/scripts/xvfb_screenshot.sh [SCREENSHOT.png] [SECONDS] [ACCOUNT]
+#   tools/scripts/xvfb_screenshot.sh [SCREENSHOT.png] [SECONDS] [ACCOUNT] [PASSWORD] [CHAT]
 #
 # Without ACCOUNT the screenshot shows the first stage, the news picture.
 # With ACCOUNT a key press leaves the news picture, a click puts the focus
 # in the login window's account editor and the account is typed on the
 # (virtual) keyboard; the screenshot then shows it in the editor, drawn
-# with the bitmap font. Needs nothing but Debian packages (installed when
+# with the bitmap font. With PASSWORD too, Tab moves to the password
+# editor, the password is typed and Enter logs in; the screenshot then
+# shows the game stage with the bottom bar (the test server's account
+# "player" has the password "secret1"). With CHAT too, after the world
+# entry the line is typed into the bar's chat editor and sent with Enter.
+# Needs nothing but Debian packages (installed when
 # missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 shot=${1:-build/client-xvfb.png}
 seconds=${2:-5}
 account=${3:-}
+password=${4:-}
+chat=${5:-}
 scripts/install-deps xvfb imagemagick x11-utils xdotool
 
 # Without a display the client must say why and stop with a non-zero code
@@ -70,6 +77,20 @@ if [ -n "$account" ]; then
   sleep 0.5
   xdotool type --delay 120 "$account"
   sleep 1
+  if [ -n "$password" ]; then
+    xdotool key Tab
+    xdotool type --delay 120 "$password"
+    xdotool key Return
+    sleep 4
+    if [ -n "$chat" ]; then
+      # The bar's chat editor has the focus after the world entry; the
+      # pointer rests away from the bar's buttons.
+      xdotool mousemove --window "$window" 400 300
+      xdotool type --delay 120 "$chat"
+      xdotool key Return
+      sleep 2
+    fi
+  fi
 fi
 info=$(xwininfo -display "$display" -name "Local Test")
 width=$(sed -n 's/^ *Width: //p' <<< "$info")

@@ -19,6 +19,12 @@ constexpr uint8_t kNameCheckResult = 37;
 constexpr uint8_t kNewBaseValuesMessage = 90;
 constexpr uint8_t kWrongPassword = 8;
 
+constexpr uint8_t kChannelChatRequest = 0x02;
+constexpr uint8_t kWorldChannel = 1;
+constexpr uint8_t kChatLine = 4;
+constexpr uint8_t kMailNotice = 63;
+constexpr size_t kLinkKeyBytes = 5;
+
 
 // Reads the uint16-counted texts of a request from `at` on; false when the
 // request ends early.
@@ -54,6 +60,11 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
       return true;
     case kEnterGameOpcode:
       EnterGame(server, r);
+      return true;
+    case kChannelChatRequest:
+      return EchoWorldChat(server, r);
+    case kMailRequest:
+      ++MailRequests;
       return true;
     case kCommandSwitchRequest:
       if (r.size() < 2 || static_cast<uint8_t>(r[1]) != kNewBaseValuesSwitch) return false;
@@ -157,6 +168,25 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   SendSocialLists(server);
   SendWorldGreeting(server);
   Characters.Start(server);
+  SendMailNotice(server, true);
+}
+
+bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& request) {
+  // [02 01] + link block (a count, 5 bytes each) + text: the line goes back
+  // to the speaker as the world's chat line [04] 01 + sender + block + text.
+  if (request.size() < 3 || static_cast<uint8_t>(request[1]) != kWorldChannel) return false;
+  const size_t links = static_cast<uint8_t>(request[2]);
+  const size_t textAt = 3 + links * kLinkKeyBytes;
+  if (request.size() < textAt) {
+    server.Faults.push_back("world chat cut short");
+    return true;
+  }
+  WorldChat.push_back(request.substr(textAt));
+  std::string line(1, static_cast<char>(kWorldChannel));
+  for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
+  line += request.substr(2);
+  server.SendFrame(kChatLine, line);
+  return true;
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {
@@ -171,13 +201,17 @@ void AccountScript::DealBaseValues(TestGameServer& server) {
 
 const char* const kGreetingText = "欢迎来到示例伺服器！";
 
+void SendMailNotice(TestGameServer& server, bool waiting) {
+  std::string p(4, '\0');  // sender 0: the mailbox's state
+  p.push_back(waiting ? '\x01' : '\0');
+  server.SendFrame(kMailNotice, p);
+}
+
 void SendWorldGreeting(TestGameServer& server) {
   constexpr uint8_t kStatusNotice = 26;
   constexpr uint8_t kTextNoticeCode = 100;
   constexpr uint8_t kServerNotice = 20;
   constexpr uint8_t kDailyNotice = 1;
-  constexpr uint8_t kChatLine = 4;
-  constexpr uint8_t kWorldChannel = 1;
   server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + kGreetingText);
   server.SendFrame(kServerNotice, std::string(1, static_cast<char>(kDailyNotice)) + kGreetingText);
   // The link: a zero byte, the item number, a value of 0 and a byte of 0;

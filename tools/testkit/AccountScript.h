@@ -22,7 +22,13 @@
 //   with a payload stores the character and enters the world with it.
 // - The request for new base values [76 03] is answered with [90] 03 and
 //   seven new values.
-// - After every world entry the greeting follows (SendWorldGreeting).
+// - After every world entry the greeting follows (SendWorldGreeting), then
+//   the mail notice that mail waits (SendMailNotice).
+// - A world chat request [02 01] is answered with the world chat line a
+//   real server sends to everyone, the speaker included: [04] 01, the own
+//   character's id, the request's link block and text; the texts are kept
+//   in WorldChat.
+// - A mail request [26] is counted (MailRequests); no mail follows.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -45,6 +51,11 @@ constexpr uint16_t kGreetingItem = 1001;
 constexpr int32_t kGreetingSender = 200;
 extern const char* const kGreetingText;
 void SendWorldGreeting(TestGameServer& server);
+// The mail notice [63] from sender 0: whether mail waits (the mail bird
+// flies in). Sent after every world entry with mail waiting.
+void SendMailNotice(TestGameServer& server, bool waiting);
+// The request for the waiting mail.
+constexpr uint8_t kMailRequest = 0x26;
 
 class AccountScript {
  public:
@@ -68,11 +79,14 @@ class AccountScript {
   // The scripted map's characters; the server's owner steps them with its
   // clock.
   CharacterScript Characters;
+  std::vector<std::string> WorldChat;  // the texts of the world chat heard
+  int MailRequests = 0;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
 
  private:
+  bool EchoWorldChat(TestGameServer& server, const std::string& request);
   void Login(TestGameServer& server, const std::string& request);
   void SetPasswords(TestGameServer& server, const std::string& request);
   void CheckName(TestGameServer& server, const std::string& request);

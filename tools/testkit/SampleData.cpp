@@ -107,6 +107,39 @@ std::string NewsPicture(Captions& captions) {
   return Jpeg(p);
 }
 
+// The help window's pages: one per topic, three for the sect introduction.
+struct HelpPage {
+  std::string name;
+  std::string title;
+  int page = 1;
+  int pages = 1;
+};
+
+std::vector<HelpPage> HelpPages() {
+  const char* const kTopics[13] = {"注意事项", "新手说明", "门派介绍", "武功介面", "装备介面", "指令介面", "系统介面",
+                                   "学习武功", "生活技能", "安全交易", "商店买卖", "物品拍卖", "组织说明"};
+  std::vector<HelpPage> pages;
+  for (int topic = 0; topic < 13; ++topic) {
+    const std::string number = std::to_string(topic + 1);
+    if (topic == 1) pages.push_back({"n201", kTopics[topic]});
+    else if (topic == 2)
+      for (int page = 1; page <= 3; ++page) pages.push_back({"n003_" + std::to_string(page), kTopics[topic], page, 3});
+    else pages.push_back({(topic < 9 ? "n00" : "n0") + number + "_1", kTopics[topic]});
+  }
+  return pages;
+}
+
+std::string HelpPagePicture(Captions& captions, const HelpPage& page) {
+  UiPicture p = Landscape(&DawnSky);
+  p.Fill(100, 80, 600, 300, Rgb565(24, 20, 16));
+  p.Frame(104, 84, 592, 292, Rgb565(200, 160, 96));
+  captions.Large(p, 130, 110, page.title, Rgb565(248, 224, 160));
+  captions.Small(p, 130, 160, "示例数据的说明页 " + std::to_string(page.page) + "/" + std::to_string(page.pages),
+                 Rgb565(232, 216, 184));
+  captions.Small(p, 130, 340, page.page < page.pages ? "点击看下一页" : "点击关闭", Rgb565(248, 248, 248));
+  return Jpeg(p);
+}
+
 std::string StageBackground() { return Jpeg(Landscape(&DuskSky)); }
 
 // The bad-word list: scrambled lines.
@@ -157,6 +190,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
                                           uint16_t colour) { captions.Small(p, x, y, text, colour); };
   std::vector<UiPicture> pictures = StageWindowPictures(label);
   for (UiPicture& p : GameWindowPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : ControlBarPictures(label)) pictures.push_back(std::move(p));
   if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
@@ -166,6 +200,11 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   const std::string newsPicture = NewsPicture(captions);
   news.Add("ver001s", newsPicture);
   news.Add("ver001", newsPicture);
+  for (const HelpPage& page : HelpPages()) {
+    const std::string picture = HelpPagePicture(captions, page);
+    news.Add(page.name + "s", picture);
+    news.Add(page.name, picture);
+  }
   if (!news.Write(Under(data, "pic\\newinfo.mrg"))) {
     error = "cannot write pic/newinfo.mrg";
     return false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -312,6 +311,137 @@ std::vector<UiPicture> GameWindowPictures(const TLabelPainter& label) {
   UiPicture field("yes003", 140, 32, kField);
   field.Frame(0, 0, 140, 32, kPanelLight);
   out.push_back(field);
+  return out;
+}
+
+std::vector<UiPicture> ControlBarPictures(const TLabelPainter& label) {
+  Builder b(label);
+  std::vector<UiPicture> out;
+  const uint16_t kBar = Rgb565(48, 36, 28);
+  const uint16_t kGaugeFrame = Rgb565(24, 20, 16);
+
+  // --- The status panel: its two backgrounds, icons, gauge frames and gauges ----
+  UiPicture full("yu009", 160, 108, kBar);
+  full.Frame(0, 0, 160, 108, kPanelLight);
+  out.push_back(full);
+  UiPicture top("yu010", 160, 66, kBar);
+  top.Frame(0, 0, 160, 66, kPanelLight);
+  b.Label(top, 8, 8, "状态", kLabel);
+  out.push_back(top);
+  const char* const kIconLabels[7] = {"食", "水", "钱", "状", "善", "学", "战"};
+  for (int i = 0; i < 7; ++i) {
+    UiPicture icon("yu0" + std::to_string(41 + i), 18, 18, Rgb565(80 + 20 * i, 60, 40));
+    icon.Frame(0, 0, 18, 18, kPanelLight);
+    b.Label(icon, 1, 1, kIconLabels[i]);
+    out.push_back(icon);
+  }
+  UiPicture longFrame("yu022", 146, 21, kGaugeFrame);
+  longFrame.Frame(0, 0, 146, 21, kPanelLight);
+  out.push_back(longFrame);
+  UiPicture shortFrame("yu023", 37, 24, kGaugeFrame);
+  shortFrame.Frame(0, 0, 37, 24, kPanelLight);
+  out.push_back(shortFrame);
+  // 精 green, 气 red, 神 yellow, 内力 blue: long yu016, yu017, yu014, yu015;
+  // short yu020, yu021, yu018, yu019.
+  const struct {
+    const char* longName;
+    const char* shortName;
+    uint16_t colour;
+  } gauges[] = {{"yu016", "yu020", Rgb565(40, 176, 64)},
+                {"yu017", "yu021", Rgb565(200, 40, 32)},
+                {"yu014", "yu018", Rgb565(216, 184, 48)},
+                {"yu015", "yu019", Rgb565(48, 96, 216)}};
+  for (const auto& g : gauges) {
+    UiPicture l(g.longName, 136, 15, g.colour);
+    l.Fill(0, 0, 136, 3, Rgb565(248, 240, 220));
+    out.push_back(l);
+    UiPicture s(g.shortName, 31, 18, g.colour);
+    s.Fill(0, 0, 31, 3, Rgb565(248, 240, 220));
+    out.push_back(s);
+  }
+  // yu048..yu057: the 气 gauge's other colours (grave wound, cold poison).
+  for (int i = 1; i <= 10; ++i) {
+    out.push_back(UiPicture("yu0" + std::to_string(47 + i), 136, 15, i == 1 ? Rgb565(120, 0, 64) : Rgb565(80, 160, 232)));
+  }
+
+  // --- The button rows and the clock ------------------------------------------------
+  UiPicture rowsTop("yu002", 380, 31, kBar);
+  rowsTop.Frame(0, 0, 380, 31, kPanelLight);
+  out.push_back(rowsTop);
+  UiPicture rowsMiddle("yu003", 380, 86, kBar);
+  rowsMiddle.Fill(0, 0, 1, 86, kPanelLight);
+  rowsMiddle.Fill(379, 0, 1, 86, kPanelLight);
+  for (int i = 0; i < 8; ++i) {
+    rowsMiddle.Frame(27 + 42 * i, 5, 38, 38, kGaugeFrame);
+    rowsMiddle.Frame(27 + 42 * i, 45, 38, 38, kGaugeFrame);
+  }
+  out.push_back(rowsMiddle);
+  UiPicture rowsBottom("yu001", 380, 22, kBar);
+  rowsBottom.Frame(0, 0, 380, 22, kPanelLight);
+  out.push_back(rowsBottom);
+  UiPicture clock("yu008", 250, 66, kBar);
+  clock.Frame(0, 0, 250, 66, kPanelLight);
+  clock.Fill(136, 20, 60, 22, kField);
+  out.push_back(clock);
+
+  // --- The bar's small buttons --------------------------------------------------------
+  const struct {
+    const char* name;
+    int32_t w, h;
+    const char* caption;
+  } buttons[] = {{"yu011", 19, 19, "-"}, {"yu004", 21, 31, "="}, {"yu007", 19, 19, "#"}, {"yu006", 18, 19, "@"},
+                 {"yu026", 18, 18, "v"}, {"yu024", 17, 18, "^"}, {"yu025", 17, 18, "v"}, {"yu027", 13, 11, ""},
+                 {"yu028", 13, 11, ""}};
+  for (const auto& button : buttons) out.push_back(b.Strip(button.name, button.w, button.h, button.caption));
+
+  // --- The command icons of the default pages ------------------------------------------
+  const struct {
+    const char* name;
+    const char* caption;
+  } icons[] = {{"btn003", "全"}, {"btn021", "组"}, {"btn022", "招"}, {"btn017", "救"}, {"btn028", "参"},
+               {"btn114", "易"}, {"btn168", "死"}, {"btn032", "内"}, {"btn015", "PK"}, {"btn131", "观"}};
+  for (const auto& icon : icons) {
+    UiPicture p(icon.name, 36 * 3, 36, 0);
+    for (int f = 0; f < 3; ++f) {
+      p.Fill(f * 36 + 2, 2, 32, 32, kStripFrames[f]);
+      p.Frame(f * 36 + 2, 2, 32, 32, kPanelLight);
+      b.Label(p, f * 36 + (icon.caption[0] & 0x80 ? 10 : 10) + (f == 1), 10 + (f == 1), icon.caption);
+    }
+    out.push_back(p);
+  }
+
+  // --- The mail bird: flying in (13 frames), away (8) and the player's letter -----
+  const uint16_t kBird = Rgb565(240, 240, 248), kWing = Rgb565(168, 184, 216), kLetter = Rgb565(248, 224, 160);
+  const auto birdFrame = [&](UiPicture& strip, int frame, int32_t cx, int32_t cy, bool letter) {
+    UiPicture f("", 132, 158, 0);
+    Disc(f, cx, cy, 12, kBird);
+    Disc(f, cx + 12, cy - 6, 6, kBird);
+    f.Fill(cx + 17, cy - 7, 5, 2, kLetter);
+    const int32_t flap = frame % 2 == 0 ? -12 : 4;
+    for (int i = 0; i < 16; ++i) f.Fill(cx - 4 - i, cy + flap * i / 16, 3, 3, kWing);
+    if (letter) {
+      f.Fill(cx - 8, cy + 10, 18, 12, kLetter);
+      f.Frame(cx - 8, cy + 10, 18, 12, kInk);
+    }
+    for (int32_t y = 0; y < 158; ++y)
+      for (int32_t x = 0; x < 132; ++x) strip.Pixels[static_cast<size_t>(y) * strip.Width + frame * 132 + x] = f.At(x, y);
+  };
+  UiPicture arrive("yu029", 132 * 13, 158, 0);
+  for (int n = 0; n < 13; ++n) birdFrame(arrive, n, 120 - 6 * n, 20 + 8 * n, true);
+  out.push_back(arrive);
+  UiPicture away("yu030", 132 * 8, 158, 0);
+  for (int n = 0; n < 8; ++n) birdFrame(away, n, 48 + 10 * n, 116 - 14 * n, false);
+  out.push_back(away);
+  UiPicture letter("yu058", 132, 158, 0);
+  birdFrame(letter, 0, 48, 116, true);
+  b.Label(letter, 30, 134, "来信", kLetter);
+  out.push_back(letter);
+
+  // --- The channel pop-up, the help and channel windows ---------------------------------
+  UiPicture pop("add016", 90, 170, kParchment);
+  pop.Frame(0, 0, 90, 170, kInk);
+  out.push_back(pop);
+  out.push_back(b.Window("add005", 238, 210));
   return out;
 }
 

@@ -56,6 +56,13 @@ std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label = nullptr)
 // "yes002", "yes003").
 std::vector<UiPicture> GameWindowPictures(const TLabelPainter& label = nullptr);
 
+// The bottom bar's pictures ("yu001"-"yu058": the status panel, its icons,
+// gauges and frames, the button rows, the clock, the small buttons, the
+// mail bird's strips and letter), the command icons of the default command
+// pages, the channel pop-up "add016" and the window "add005" of the help
+// and channel settings windows.
+std::vector<UiPicture> ControlBarPictures(const TLabelPainter& label = nullptr);
+
 // Writes the pictures as the entries of a UI archive (raw 16-bit pictures).
 bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures);
 

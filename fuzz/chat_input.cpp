@@ -1,0 +1,206 @@
+// The bar's chat input under arbitrary editor texts (ASCII, double-byte
+// characters, item links, cut-short ends), server modes, channels, flags,
+// drink and experience values, whisper targets, friends and forbidden-word
+// lists. Checked after every Enter: the filter never leaves half a
+// character (every request's text, and the editor, end on whole
+// characters), every queued request starts with a chat opcode and carries
+// a link block that fits it, and the input ring and the editor agree (an
+// Enter either keeps the editor's text and the ring, or stores the text in
+// the ring slot before the ring index and clears the editor).
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Lifetime.h"
+#include "handlers/ChatPermission.h"
+#include "net/Tqo_Commute.h"
+#include "platform/Clock.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/DGL_DirtyWord.h"
+#include "shell/StageWindows.h"
+#include "shell/StandardDialogs.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/DoubleByteText.h"
+#include "ui/Tqo_Editor.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_DlgButton.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+platform::FakeClock fakeClock;
+
+std::string Piece(FuzzedDataProvider& in) {
+  switch (in.ConsumeIntegralInRange<int>(0, 4)) {
+    case 0: return std::string(1, static_cast<char>(in.ConsumeIntegralInRange<int>(1, 127)));
+    case 1: {
+      std::string c(1, static_cast<char>(in.ConsumeIntegralInRange<int>(0x81, 0xFE)));
+      c += static_cast<char>(in.ConsumeIntegralInRange<int>(0x40, 0xFE));
+      return c;
+    }
+    case 2: {
+      std::string link(1, '\0');
+      for (int b = 0; b < 5; ++b) link += static_cast<char>(in.ConsumeIntegral<uint8_t>());
+      return link;
+    }
+    case 3: return "A";
+    default: return std::string(1, static_cast<char>(in.ConsumeIntegralInRange<int>(0x81, 0xFE)));  // a lone lead
+  }
+}
+
+std::string Text(FuzzedDataProvider& in, int maxPieces) {
+  std::string text;
+  const int pieces = in.ConsumeIntegralInRange<int>(0, maxPieces);
+  for (int i = 0; i < pieces && in.remaining_bytes() > 0; ++i) text += Piece(in);
+  return text;
+}
+
+std::vector<std::string> Tokens(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at < text.size();) {
+    const size_t n = TextCharLength(text, at);
+    out.push_back(text.substr(at, n));
+    at += n;
+  }
+  return out;
+}
+
+// The filtered text is the input with whole characters (and links) taken
+// out: its characters are a subsequence of the input's.
+void CheckWholeRemovals(const std::string& input, const std::string& output) {
+  const std::vector<std::string> in = Tokens(input), out = Tokens(output);
+  size_t i = 0;
+  for (const std::string& token : out) {
+    while (i < in.size() && in[i] != token) ++i;
+    if (i == in.size()) __builtin_trap();  // half a character left behind
+    ++i;
+  }
+}
+
+// A chat request: a known opcode and, where it has one, a link block that
+// fits the request.
+void CheckRequest(const std::string& r) {
+  if (r.empty()) __builtin_trap();
+  const auto at = [&](size_t i) { return static_cast<uint8_t>(r[i]); };
+  const auto linkBlockFits = [&](size_t from) {
+    if (r.size() <= from || at(from) > 5 || r.size() < from + 1 + 5u * at(from)) __builtin_trap();
+  };
+  switch (at(0)) {
+    case 0x02:
+      if (r.size() < 2) __builtin_trap();
+      linkBlockFits(2);
+      break;
+    case 0x03: linkBlockFits(5); break;
+    case 0x04:
+      if (r.size() < 2) __builtin_trap();
+      if (at(1) == 0xFF) linkBlockFits(3 + 4u * (r.size() > 2 ? at(2) : 0));
+      break;
+    case 0xC7:
+      if (r.size() < 2 || at(1) != 0x04) __builtin_trap();
+      break;
+    case 0x31:
+      if (r.size() < 2 || (at(1) != 0x2E && at(1) != 0x2F)) __builtin_trap();
+      if (at(1) == 0x2E && (r.size() < 3 || at(2) < 1 || at(2) > 3)) __builtin_trap();
+      if (at(1) == 0x2F && r.size() < 6) __builtin_trap();
+      break;
+    default: __builtin_trap();
+  }
+}
+
+void SetUpOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  platform::SetClock(&fakeClock);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  SetUpOnce();
+  FuzzedDataProvider in(data, size);
+  CreateStandardDialogs();
+  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  GameSet->SetDefaults();
+  CreateGlobal(ProgramLifetime(), Commute, "Commute");
+  CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
+  CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
+  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  SceneCtrl->CreateWorld();
+  Role->RoleId = 5000;
+  OwnMan()->Name = "Me";
+  PlayerManager->AddPlayer(5000);
+  PlayerManager->AddPlayer(77);
+  Tqo_ControlForm& bar = *CreateGlobalWindow(ControlForm, "ControlForm", true);
+  CreateGlobalWindow(NoteForm, "NoteForm", true);
+  const int words = in.ConsumeIntegralInRange<int>(0, 6);
+  for (int i = 0; i < words; ++i) DirtyWords->Add(Text(in, 3));
+  while (in.remaining_bytes() > 0) {
+    switch (in.ConsumeIntegralInRange<int>(0, 7)) {
+      case 0: {
+        const std::string text = Text(in, 50);
+        const std::string out = Tqo_ControlForm::FilterDirtyWords(text, in.ConsumeBool() ? text : std::string());
+        CheckWholeRemovals(text, out);
+        break;
+      }
+      case 1:
+        Commute->ContestMode = in.ConsumeBool();
+        Commute->WcgMode = in.ConsumeBool();
+        break;
+      case 2:
+        PublicChatAllowed = in.ConsumeBool();
+        ChatAllowed = in.ConsumeBool();
+        Role->Drink = in.ConsumeIntegralInRange<uint8_t>(0, 100);
+        Role->CombatExp = in.ConsumeIntegralInRange<uint32_t>(95, 105);
+        Role->FoodDrinkExempt = in.ConsumeBool();
+        mek_HighLevelSkill->DrinkKept = in.ConsumeBool();
+        Role->Team.InTeam = in.ConsumeBool();
+        break;
+      case 3:
+        bar.WhisperTargetId = in.ConsumeBool() ? 77 : in.ConsumeIntegral<int32_t>();
+        GameSet->FriendNames = {in.ConsumeBool() ? "Me" : "x"};
+        GameSet->FriendTags = {in.ConsumeBool() ? "\xA1\xB0" : ""};
+        OwnMan()->MapNo = in.ConsumeBool() ? 98 : in.ConsumeIntegral<uint16_t>();
+        break;
+      case 4: bar.ChannelButton->ChannelIndex = in.ConsumeIntegralInRange<int32_t>(-2, 10); break;
+      case 5: fakeClock.Advance(in.ConsumeIntegralInRange<int>(0, 4000)); break;
+      case 6:
+        if (in.ConsumeBool()) bar.RecallPrevInput();
+        else bar.RecallNextInput();
+        break;
+      default: {
+        const std::string typed = Text(in, 40);
+        bar.ChatEditor->SetText(typed);
+        const int32_t ring = bar.RingIndex;
+        const auto before = bar.InputRing;
+        Commute->PriorityQueue.clear();
+        Commute->NormalQueue.clear();
+        bar.SendChatInput();
+        for (auto* queue : {&Commute->PriorityQueue, &Commute->NormalQueue})
+          for (const std::string& request : *queue) CheckRequest(request);
+        CheckWholeRemovals(typed, bar.ChatEditor->Text);
+        if (bar.RingIndex == ring) {
+          if (bar.InputRing != before) __builtin_trap();
+        } else {
+          if (bar.RingIndex != (ring + 1) % Tqo_ControlForm::kInputRing || !bar.ChatEditor->Text.empty()) __builtin_trap();
+          CheckWholeRemovals(typed, bar.InputRing[static_cast<size_t>(ring)]);
+        }
+        break;
+      }
+    }
+  }
+  PublicChatAllowed = 0;
+  ChatAllowed = 0;
+  EndAllLifetimes();
+  return 0;
+}

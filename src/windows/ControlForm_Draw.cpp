@@ -1,0 +1,439 @@
+// The bar's drawing: the status panel and its gauges, the button rows, the
+// clock, the place and date line, the GM lines, the event countdown and the
+// battle scoreboard; its Paint adds the hints and tooltips.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "battle/TVH_Fight.h"
+#include "core/GameTickMs.h"
+#include "media/TRect.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "platform/Clock.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/StandardDialogs.h"
+#include "shell/TForm1.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "text/GameCodeTables.h"
+#include "ui/TPaintContext.h"
+#include "windows/GameRules.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm2.h"
+#include "windows/Tqo_TagButton.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr int32_t kLine = 15;
+constexpr int32_t kLargeLine = 24;
+constexpr int32_t kWide = 400;
+constexpr uint16_t kWhite = 0xFFFF;
+constexpr uint16_t kBlue = 0x001F;
+constexpr uint16_t kRed = 0xF800;
+constexpr uint16_t kOrange = 0xFC00;
+constexpr uint16_t kYellow = 0xFFE0;
+constexpr uint16_t kCyan = 0x07FF;
+constexpr int32_t kHintWidth = 120;
+constexpr int32_t kConditionHintWidth = 450;
+constexpr uint16_t kGaugeColours[4] = {0x0540, 0xA800, 0xAD60, 0x0015};
+const char* const kGaugeNames[4] = {"精 ", "气 ", "神 ", "内力 "};
+constexpr int32_t kLongGaugeHeight = 15;
+constexpr int32_t kShortGaugeHeight = 18;
+constexpr int32_t kIconX[7] = {5, 28, 50, 71, 94, 115, 138};
+// The icons' hover columns (left, right) and the row they share.
+constexpr int32_t kIconAreas[7][2] = {{7, 22}, {28, 45}, {50, 66}, {72, 88}, {94, 110}, {117, 132}, {138, 155}};
+constexpr int32_t kShortGaugeX[4] = {6, 46, 85, 124};
+constexpr int32_t kShortGaugeAreas[4][2] = {{6, 37}, {44, 76}, {83, 116}, {123, 156}};
+constexpr uint32_t kMsPerSecond = 1000;
+constexpr uint32_t kVerseSeconds = 12;
+constexpr uint32_t kCountdownSeconds = 10;
+constexpr int32_t kFullBattleValue = 1000;
+
+// The verses of battle 211400: 20 of 8 characters, shown one character per
+// entry. The first is the game's; the rest are ours.
+constexpr const char* kVerses[20] = {
+    "夫为剑者示之以虚", "开之以利后之以发", "先之以至愿得试之", "天子之剑以燕溪石", "城为锋以齐岱为锷",
+    "晋魏为脊周宋为镡", "韩魏为夹包以四夷", "裹以四时绕以渤海", "带以常山制以五行", "论以刑德开以阴阳",
+    "持以春夏行以秋冬", "此剑直之无前举之", "无上案之无下运之", "无旁上决浮云下绝", "地纪此剑一用匡诸",
+    "侯天下服此天子剑", "诸侯之剑以知勇士", "为锋以清廉士为锷", "以贤良士为脊以忠", "圣士为镡此诸侯剑"};
+constexpr size_t kVerseCharacters = 8;
+// Every verse is eight characters of one width (two bytes in the GBK
+// build); the drawing takes each character's bytes as that width.
+constexpr bool AllVersesWhole() {
+  const size_t width = std::string_view(kVerses[0]).size() / kVerseCharacters;
+  for (const char* verse : kVerses)
+    if (width == 0 || std::string_view(verse).size() != width * kVerseCharacters) return false;
+  return true;
+}
+static_assert(AllVersesWhole(), "every verse holds eight characters of one width");
+constexpr size_t kVerseCharBytes = std::string_view(kVerses[0]).size() / kVerseCharacters;
+
+int32_t Text(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour,
+             int32_t wrap = kWide) {
+  return ChineseText ? ChineseText->DrawText(x, y, 1, ctx.Target, text, kLine, wrap, 0, colour, 0) : y;
+}
+
+void LargeText(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour,
+               int32_t wrap = kWide) {
+  if (ChineseText) ChineseText->DrawTextLarge(x, y, 1, ctx.Target, text, kLargeLine, wrap, 0, colour, 0);
+}
+
+// White on a colour, the cells filled: the hints and value boxes.
+void BoxText(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t back, int32_t wrap) {
+  if (ChineseText) ChineseText->DrawText(x, y, 0, ctx.Target, text, kLine, wrap, back, kWhite, 0);
+}
+
+void Picture(const TPaintContext& ctx, int32_t id, int32_t x, int32_t y) {
+  if (CachePicDB) CachePicDB->DrawPicture(id, ctx.Target, x, y, 1);
+}
+
+// The right-hand `fill` pixels of a gauge picture `width` wide.
+void GaugePicture(const TPaintContext& ctx, int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
+                  int32_t fill) {
+  if (CachePicDB && fill > 0) CachePicDB->DrawPictureRect(id, ctx.Target, x, y, Rect(width - fill, 0, width, height), 1);
+}
+
+std::string Decimal(int64_t value) { return std::to_string(value); }
+
+std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + Decimal(value); }
+
+// Format "%d. %s: %d".
+std::string RankLine(int n, const std::string& name, int64_t value) {
+  return Decimal(n) + ". " + name + ": " + Decimal(value);
+}
+
+bool MouseIn(const TPaintContext& ctx, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  return ctx.MouseX >= left && ctx.MouseX <= right && ctx.MouseY >= top && ctx.MouseY <= bottom;
+}
+
+// Whole seconds from a start on the game clock, the difference taken in
+// 32 bits so a clock that wrapped still counts forwards.
+uint32_t SecondsSince(uint32_t start) { return (GameClockMs() - start) / kMsPerSecond; }
+
+}  // namespace
+
+// --- Gauges -------------------------------------------------------------------------------
+
+std::array<TBarGauge, 4> Tqo_ControlForm::Gauges() const {
+  std::array<TBarGauge, 4> g{};
+  if (Role) {
+    g[kJing] = {Role->Jing, Role->JingMax};
+    g[kQi] = {Role->Qi, Role->QiMax};
+    g[kShen] = {Role->Shen, Role->ShenMax};
+    g[kInnerForce] = {Role->InnerForce, Role->InnerForceMax};
+  }
+  if (VH_Fight) {
+    const uint8_t kind = VH_Fight->BattleKind;
+    const TBarGauge full{kFullBattleValue, kFullBattleValue};
+    if (kind == 11 || kind == 13) {
+      g[kJing] = full;
+      g[kShen] = full;
+      g[kQi] = {VH_Fight->OwnQi, VH_Fight->OwnQiMax};
+      g[kInnerForce] = {VH_Fight->OwnInnerForce,
+                        kind == 11 ? kFullBattleValue : VH_Fight->InnerForceMaxOfLevel(VH_Fight->OwnLevel)};
+    } else if (kind == 15) {
+      g[kJing] = full;
+      g[kShen] = full;
+      g[kInnerForce] = full;
+      g[kQi] = {VH_Fight->OwnQi, kFullBattleValue};
+    }
+  }
+  for (int i = 0; i < 4; ++i) g[static_cast<size_t>(i)].Picture = Pictures.LongGauges[static_cast<size_t>(i)];
+  if (Role && Role->Condition(Tqo_Role::kGraveWoundCondition) > 0) g[kQi].Picture = Pictures.GraveWoundGauge;
+  else if (Role && Role->Condition(Tqo_Role::kColdPoisonCondition) > 0) g[kQi].Picture = Pictures.ColdPoisonGauge;
+  return g;
+}
+
+// --- Draw ------------------------------------------------------------------------------------
+
+void Tqo_ControlForm::Draw(const TPaintContext& ctx) {
+  const int32_t L = Left, T = Top;
+  const int32_t S = NoteForm2 ? NoteForm2->Top : 0;
+  const bool logShown = SmallLogStep != 1 && SmallLogStep != 2;
+
+  // 1, 2: the status panel and its gauges.
+  const std::array<TBarGauge, 4> gauges = Gauges();
+  if (!StatusPanelCollapsed) {
+    Picture(ctx, Pictures.PanelFull, L, T - 108);
+    Picture(ctx, Pictures.PanelCompact, L, T - 174);
+    for (int i = 0; i < 7; ++i) Picture(ctx, Pictures.Icons[static_cast<size_t>(i)], L + kIconX[i], T - 131);
+    for (int j = 0; j < 4; ++j) Picture(ctx, Pictures.LongFrame, L + 8, T - 100 + 23 * j);
+    for (int j = 0; j < 4; ++j) {
+      const TBarGauge& gauge = gauges[static_cast<size_t>(j)];
+      GaugePicture(ctx, gauge.Picture, L + 13, T - 97 + 23 * j, kLongGaugeWidth, kLongGaugeHeight,
+                   GaugeFill(gauge.Value, gauge.Maximum, kLongGaugeWidth));
+    }
+  } else {
+    Picture(ctx, Pictures.PanelCompact, L, T - 66);
+    for (int j = 0; j < 4; ++j) Picture(ctx, Pictures.ShortFrame, L + 2 + 39 * j, T - 27);
+    for (int j = 0; j < 4; ++j) {
+      const TBarGauge& gauge = gauges[static_cast<size_t>(j)];
+      const int32_t picture =
+          gauge.Picture == Pictures.LongGauges[static_cast<size_t>(j)] ? Pictures.ShortGauges[static_cast<size_t>(j)]
+                                                                       : gauge.Picture;
+      GaugePicture(ctx, picture, L + kShortGaugeX[j], T - 24, kShortGaugeWidth, kShortGaugeHeight,
+                   GaugeFill(gauge.Value, gauge.Maximum, kShortGaugeWidth));
+    }
+  }
+
+  // 3: the button rows.
+  if (ButtonRowsHidden) {
+    Picture(ctx, Pictures.RowsTop, L + 162, T - 53);
+    Picture(ctx, Pictures.RowsBottom, L + 162, T - 22);
+  } else {
+    Picture(ctx, Pictures.RowsTop, L + 162, T - 139);
+    Picture(ctx, Pictures.RowsMiddle, L + 162, T - 108);
+    Picture(ctx, Pictures.RowsBottom, L + 162, T - 22);
+    Text(ctx, L + 169, T - 96, Decimal(GameSet ? GameSet->CommandPage : 1), kWhite);
+  }
+
+  // 4: the clock.
+  const int32_t clockBase = logShown ? S : T;
+  Picture(ctx, Pictures.Clock, L + 548, clockBase - 66);
+  const platform::LocalTime now = platform::clock().Now();
+  Text(ctx, L + 690, clockBase - 42, TwoDigits(now.hour) + ":" + TwoDigits(now.minute), kWhite);
+
+  // 5: the place, the own coordinates and the game date.
+  const int32_t lineY = ButtonRowsHidden ? T - 44 : T - 130;
+  Text(ctx, L + 174, lineY, PlaceName, kWhite);
+  if (const Tqo_Man* own = OwnMan()) {
+    const int64_t x = static_cast<int64_t>(own->X()) + (SceneCtrl ? SceneCtrl->RegionOriginX : 0);
+    const int64_t y = static_cast<int64_t>(own->Y()) + (SceneCtrl ? SceneCtrl->RegionOriginY : 0);
+    Text(ctx, L + 234, lineY, CoordinateText(x, y), kWhite);
+  }
+  if (SceneCtrl)
+    Text(ctx, L + 386, lineY, GameDateText(SceneCtrl->Month, SceneCtrl->Day, SceneCtrl->Shichen, SceneCtrl->Ke), kWhite);
+
+  // 6: the GM lines. The scene map's name comes with the scene maps.
+  if (GmMode && !ButtonRowsHidden && IsReservedGmCharacter(0)) {
+    Text(ctx, L + 192, T - 90, Decimal(SceneCtrl ? SceneCtrl->MapNumber : 0), kRed);
+    Text(ctx, L + 192, T - 70, "战:", kRed);
+  }
+
+  // 7: the rows follow their flag.
+  ApplyRowVisibility();
+
+  // 8: the event countdown.
+  static const char* const kEventNames[] = {"", "盗贼", "妖物", "黄金猪", "鬼怪"};
+  if (EventShown && EventKind >= 1 && EventKind <= 4) {
+    const std::string text = std::string("剩余") + kEventNames[EventKind] + "：" + Decimal(EventCount);
+    if (EventKind == 4) {
+      LargeText(ctx, L + 570, T - 60, text, kOrange);
+      if (GmMode) LargeText(ctx, L + 570, T - 40, Decimal(EventGmCount), kOrange);
+    } else {
+      LargeText(ctx, L + 570, SmallLogStep == 0 ? T - 100 : T - 60, text, kOrange);
+    }
+  }
+
+  // 9: the battle scoreboard.
+  if (VH_Fight) DrawBattleScoreboard(ctx);
+}
+
+void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
+  if (!VH_Fight) return;
+  const TVH_Fight& fight = *VH_Fight;
+  const int32_t id = fight.BattleId;
+  switch (fight.BattleKind) {
+    case 5:
+      if (id < 9606 || id > 9613 || !Role) return;
+      Text(ctx, 700, 14, "人斩值:" + Decimal(Role->Rankings[0].OwnValue), kYellow);
+      for (int n = 1; n <= 5; ++n) {
+        const TRankingEntry& e = Role->Rankings[0].Entries[static_cast<size_t>(n - 1)];
+        if (e.Value != 0) Text(ctx, 600, 200 + 14 * n, RankLine(n, e.Name, e.Value), kYellow);
+      }
+      return;
+    case 14:
+      if (id == 211200) {
+        LargeText(ctx, 460, 14, "累积击杀的NPC数量:" + Decimal(KillCount), kOrange);
+      } else if (id == 211400) {
+        static const char* const kTargets[] = {"0", "1260", "900", "540"};
+        std::string text = "累积分数:" + Decimal(Score);
+        // The target index comes from the server: one outside 0..3 shows
+        // the score alone.
+        if (TargetIndex <= 3) text += std::string(" ") + "≥" + kTargets[TargetIndex];
+        LargeText(ctx, 460, 14, text, kOrange);
+        if (VerseFlag == 1) {
+          // The verse number comes from the server too: outside 1..20 no
+          // verse is shown.
+          if (VerseNumber >= 1 && VerseNumber <= 20) {
+            const std::string verse = kVerses[VerseNumber - 1];
+            for (size_t n = 1; n <= kVerseCharacters; ++n) {
+              const TVerseEntry& e = VerseEntries[n - 1];
+              if (e.Shown == 1 && e.Value1 != 0 && e.Value2 != 0)
+                LargeText(ctx, 160 + 40 * static_cast<int32_t>(n), 160, verse.substr(kVerseCharBytes * (n - 1), kVerseCharBytes), kOrange);
+            }
+          }
+          if (SecondCountFlag == 0) {
+            const uint32_t seconds = SecondsSince(SecondCountStart);
+            if (seconds <= kVerseSeconds) LargeText(ctx, 430, 240, Decimal(seconds), kRed, 200);
+          }
+        }
+      } else if (id == 1713300) {
+        const bool running = BannerDuration > 0 &&
+                             GameClockMs() - BannerStart < static_cast<uint32_t>(BannerDuration) * kMsPerSecond;
+        if (running) {
+          LargeText(ctx, 255, 14, BannerText, kOrange);
+        } else {
+          BannerText.clear();
+          BannerDuration = 0;
+          BannerStart = 0;
+        }
+        if (CountdownState == 2 && CountdownStart != 0) {
+          const uint32_t seconds = SecondsSince(CountdownStart);
+          if (seconds <= kCountdownSeconds) {
+            LargeText(ctx, 430, 240, Decimal(seconds), kRed, 200);
+          } else {
+            CountdownStart = 0;
+            CountdownData.fill(0);
+            CountdownState = 0;
+          }
+        }
+      } else if (id == 1713400) {
+        LargeText(ctx, 260, 14, "成功护送:" + Decimal(fight.VillagersRescued) + "位村民逃离", kOrange);
+        Text(ctx, 580, 14, "「被杀死村民数量」:" + Decimal(fight.VillagersKilled), kRed);
+      } else if (id == 251200 || id == 251301) {
+        Text(ctx, 580, 14, "击杀数量:" + Decimal(fight.KillCount), kRed);
+      } else if (id == 1736404) {
+        Text(ctx, 700, 14, "歼敌数:" + Decimal(fight.SpecialCount), kYellow);
+      } else if (id == 1736603) {
+        Text(ctx, 634, 14, "目前捡取火把:" + Decimal(fight.SpecialCount) + "/30", kYellow);
+      }
+      return;
+    case 23:
+    case 31:
+      Text(ctx, 120, 14, "Harrowmere:" + Decimal(fight.CampScores[0]), kYellow);
+      Text(ctx, 350, 14, "日月神教:" + Decimal(fight.CampScores[1]), kOrange);
+      Text(ctx, 580, 14, "五毒教:" + Decimal(fight.CampScores[2]), kCyan);
+      return;
+    case 25:
+      if (!Role) return;
+      Text(ctx, 700, 14, "人斩值:" + Decimal(Role->Rankings[1].OwnValue), kYellow);
+      for (int n = 1; n <= 5; ++n) {
+        const TRankingEntry& e = Role->Rankings[1].Entries[static_cast<size_t>(n - 1)];
+        if (e.Value != 0) Text(ctx, 650, 200 + 14 * n, RankLine(n, e.Name, e.Value), kYellow);
+      }
+      for (int n = 1; n <= 5; ++n) {
+        const TSectRankingEntry& e = Role->SectRanking[static_cast<size_t>(n - 1)];
+        const std::string sect = ProfessionName(e.SectCode);
+        if (e.Value != 0 && !sect.empty()) Text(ctx, 650, 350 + 14 * n, RankLine(n, sect, e.Value), kYellow);
+      }
+      return;
+    case 26: {
+      static constexpr int32_t kPlaces[3][3][2] = {{{10, 6}, {156, 6}, {246, 6}},
+                                                   {{420, 6}, {566, 6}, {656, 6}},
+                                                   {{10, 22}, {156, 22}, {246, 22}}};
+      for (size_t i = 0; i < Fighters.size(); ++i) {
+        const TFighterEntry& f = Fighters[i];
+        if (f.Count <= 0) continue;
+        Text(ctx, kPlaces[i][0][0], kPlaces[i][0][1], f.Name, kYellow);
+        Text(ctx, kPlaces[i][1][0], kPlaces[i][1][1], "等级:" + Decimal(f.Level), kYellow);
+        Text(ctx, kPlaces[i][2][0], kPlaces[i][2][1], "熟练度:" + Decimal(f.Proficiency), kYellow);
+      }
+      return;
+    }
+    case 28: {
+      if (id < 1739000 || id > 1739600 || !StageCtrl) return;
+      const TPlaceRanking& ranking = StageCtrl->PlaceRanking;
+      for (int n = 1; n <= 3; ++n) {
+        const TPlaceRanking::TPlace& place = ranking.Places[static_cast<size_t>(n - 1)];
+        std::string text = "第" + Decimal(n) + "名:";
+        text += place.Set != 0 ? place.Name + "(" + Decimal(place.Value) + ")" : std::string("从缺");
+        Text(ctx, 10, 16 * n - 11, text, kYellow);
+      }
+      Text(ctx, 10, 53, "自 己:" + Decimal(ranking.OwnValue), kYellow);
+      return;
+    }
+    case 29:
+      LargeText(ctx, 596, (MailBirdButton ? MailBirdButton->Top : 0) + 550,
+                "剩余圣诞树:" + Decimal(fight.SpecialCount), kOrange);
+      return;
+    default:
+      return;
+  }
+}
+
+// --- Paint -------------------------------------------------------------------------------------
+
+void Tqo_ControlForm::Paint(const TPaintContext& ctx) {
+  if (!Visible) return;
+  Draw(ctx);
+  if (!ButtonRowsHidden && MouseIn(ctx, 190, 537, 518, 569)) ctx.Claim(this);
+  PaintChildren(ctx);
+
+  const int32_t L = Left, T = Top;
+  const int32_t S = NoteForm2 ? NoteForm2->Top : 0;
+  const bool logShown = SmallLogStep != 1 && SmallLogStep != 2;
+
+  // 1: the shortcut page and the Ctrl hints.
+  if (!ButtonRowsHidden) {
+    Text(ctx, L + 166, T - 50, TwoDigits(GameSet ? GameSet->ShortcutPage : 1), kWhite);
+    if (MouseIn(ctx, 528, T - 63, 545, T - 42)) BoxText(ctx, 548, T - 62, "Ctrl+←", kBlue, kHintWidth);
+    else if (MouseIn(ctx, 528, T - 46, 570, T - 26)) BoxText(ctx, 548, T - 41, "Ctrl+→", kBlue, kHintWidth);
+    else if (MouseIn(ctx, 528, T - 105, 545, T - 88)) BoxText(ctx, 548, T - 102, "Ctrl+↑", kBlue, kHintWidth);
+    else if (MouseIn(ctx, 528, T - 88, 570, T - 68)) BoxText(ctx, 548, T - 85, "Ctrl+↓", kBlue, kHintWidth);
+  }
+
+  // 2: the date over the clock.
+  const int32_t clockY = (logShown ? S : T) - 42;
+  if (MouseIn(ctx, L + 690, clockY, L + 730, clockY + kLine)) {
+    const platform::LocalTime now = platform::clock().Now();
+    const std::string date = Decimal(now.year) + "年" + Decimal(now.month) + "月" + Decimal(now.day) + "日" +
+                             "Veskar" + Decimal((SceneCtrl ? SceneCtrl->Year : 0) + 1) + "年";
+    BoxText(ctx, L + 580, clockY, date, kBlue, kWide);
+  }
+
+  // 3: the input method beside the small log.
+  if (logShown) Text(ctx, L + 765, S - 42, Form1 && !Form1->ImeName.empty() ? Form1->ImeName : "英数", kWhite);
+
+  // 4: the status icons' texts.
+  if (!StatusPanelCollapsed && Role) {
+    for (int i = 0; i < 7; ++i) {
+      if (!MouseIn(ctx, L + kIconAreas[i][0], T - 133, L + kIconAreas[i][1], T - 115)) continue;
+      std::string text;
+      int32_t wrap = kHintWidth;
+      switch (i) {
+        case 0: text = "饮食 " + Decimal(Role->Food); break;
+        case 1: text = "饮水 " + Decimal(Role->Drink); break;
+        case 2: text = "金钱 " + Decimal(Role->Money); break;
+        case 3:
+          text = "状态 " + ConditionText();
+          wrap = kConditionHintWidth;
+          break;
+        case 4: text = "善恶 " + Decimal(Role->GoodEvil); break;
+        case 5: text = "学点 " + Decimal(Role->StudyPoints); break;
+        default: text = "实战 " + Decimal(Role->TotalCombatExp()); break;
+      }
+      BoxText(ctx, L + kIconAreas[i][0], T - 149, text, kBlue, wrap);
+      break;
+    }
+  }
+
+  // 5: the gauges' values.
+  const std::array<TBarGauge, 4> gauges = Gauges();
+  const bool battle = VH_Fight && (VH_Fight->BattleKind == 11 || VH_Fight->BattleKind == 13 || VH_Fight->BattleKind == 15);
+  const auto valueText = [&](int i) {
+    const TBarGauge& g = gauges[static_cast<size_t>(i)];
+    if (battle && i == kQi) return kGaugeNames[i] + Decimal(VH_Fight->OwnQi) + "/" + Decimal(VH_Fight->OwnQiMax);
+    if (battle && i == kInnerForce && VH_Fight->BattleKind == 15)
+      return kGaugeNames[i] + Decimal(VH_Fight->OwnInnerForce) + "/" + Decimal(kFullBattleValue);
+    return kGaugeNames[i] + Decimal(g.Value) + "/" + Decimal(g.Maximum);
+  };
+  if (CtrlHeld) {
+    if (!StatusPanelCollapsed)
+      for (int i = 0; i < 4; ++i) BoxText(ctx, 13, T - 97 + 23 * i, valueText(i), kGaugeColours[i], kWide);
+    return;
+  }
+  for (int i = 0; i < 4; ++i) {
+    const bool over = StatusPanelCollapsed
+                          ? MouseIn(ctx, L + kShortGaugeAreas[i][0], T - 25, L + kShortGaugeAreas[i][1], T - 4)
+                          : ctx.MouseIn(L + 13, T - 97 + 23 * i, kLongGaugeWidth, kLongGaugeHeight);
+    if (over) {
+      BoxText(ctx, ctx.MouseX, ctx.MouseY - 15, valueText(i), kGaugeColours[i], kWide);
+      break;
+    }
+  }
+}

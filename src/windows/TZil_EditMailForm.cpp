@@ -1,0 +1,20 @@
+#include "windows/TZil_EditMailForm.h"
+
+#include "ui/TWindowLayout.h"
+#include "ui/Tqo_Editor.h"
+
+TZil_EditMailForm* Zil_EditMailForm = nullptr;
+
+namespace {
+
+const TTextStyle kRecipientStyle{.MaxBytes = TZil_EditMailForm::kRecipientBytes};
+
+const TChildDecl kChildren[] = {
+    {.Kind = TChildKind::Editor, .Slot = ChildSlot<&TZil_EditMailForm::RecipientEditor>, .Next = 1,
+     .Style = &kRecipientStyle},
+    {.Kind = TChildKind::Editor, .Slot = ChildSlot<&TZil_EditMailForm::TitleEditor>, .Next = 0},
+};
+
+}  // namespace
+
+TZil_EditMailForm::TZil_EditMailForm() { BuildChildren(this, kChildren); }
