@@ -20,6 +20,8 @@ class TVH_Fight {
   std::array<Human, kSideSlots> sideA{};
   uint8_t isThinker = 0;        // this client decides for the computer's fighters
   uint8_t reanchorCounter = 0;  // 1 after the application was activated again
+  uint8_t Kind = 0;            // the battle's kind (6 and 18 assembly, 10 sect competition, ...)
+  uint8_t OwnDataChanged = 0;  // the own fighter's values changed: the battle takes them again
 };
 
 extern TVH_Fight* VH_Fight;

@@ -28,7 +28,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(26, kWorld, OnStatusNotice, "OnStatusNotice");
   table.Add(27, kWorld, OnShopOpen, "OnShopOpen");
   table.Add(28, kWorld, OnLeaderWalk, "OnLeaderWalk");
-  table.Add(29, kWorld, OnCharacterDied, "OnCharacterDied");
   table.Add(31, kWorld, OnTradeRequest, "OnTradeRequest");
   table.Add(32, kWorld, OnTradeItem, "OnTradeItem");
   table.Add(33, kWorld, OnTradeMoney, "OnTradeMoney");
@@ -86,7 +85,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(101, kWorld, OnWorkSpots, "OnWorkSpots");
   table.Add(102, kWorld, OnSowResult, "OnSowResult");
   table.Add(103, kWorld, OnFarmPlotUse, "OnFarmPlotUse");
-  table.Add(104, kWorld, OnStudyResult, "OnStudyResult");
   table.Add(105, kWorld, OnAdvancedSkillWork, "OnAdvancedSkillWork");
   table.Add(106, kWorld, OnToolUse, "OnToolUse");
   table.Add(107, kWorld, OnJobFailed, "OnJobFailed");
@@ -96,21 +94,16 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(111, kWorld, OnInnerPower, "OnInnerPower");
   table.Add(112, kWorld, OnTrainingResult, "OnTrainingResult");
   table.Add(113, kWorld, OnCharacterPlaced, "OnCharacterPlaced");
-  table.Add(114, kWorld, OnIndexedValues, "OnIndexedValues");
   table.Add(115, kWorld, OnListKind115, "OnListKind115");
   table.Add(116, kWorld, OnBountyLicence, "OnBountyLicence");
   table.Add(117, kWorld, OnFightAssessment, "OnFightAssessment");
-  table.Add(118, kWorld, OnTableValues, "OnTableValues");
   table.Add(119, kWorld, OnItemsReceived, "OnItemsReceived");
   table.Add(120, kWorld, OnSellChat, "OnSellChat");
   table.Add(121, kWorld, OnListKind121, "OnListKind121");
   table.Add(122, kWorld, OnSkillsDeleted, "OnSkillsDeleted");
-  table.Add(123, kWorld, OnAttributes, "OnAttributes");
-  table.Add(124, kWorld, OnLeaveSect, "OnLeaveSect");
   table.Add(125, kWorld, OnEventDecision, "OnEventDecision");
   table.Add(126, kWorld, OnFightMark, "OnFightMark");
   table.Add(127, kWorld, OnIntimidate, "OnIntimidate");
-  table.Add(128, kWorld, OnSkillRecord, "OnSkillRecord");
   table.Add(129, kWorld, OnEventResult, "OnEventResult");
   table.Add(130, kWorld, OnWorkState, "OnWorkState");
   table.Add(131, kWorld, OnCorpsesAdded, "OnCorpsesAdded");
@@ -133,7 +126,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(154, kWorld, OnDiceGame, "OnDiceGame");
   table.Add(155, kWorld, OnDiceResult, "OnDiceResult");
   table.Add(156, kWorld, OnLockedAccounts, "OnLockedAccounts");
-  table.Add(159, kWorld, OnMainValues, "OnMainValues");
   table.Add(161, kWorld, OnHunterTargets, "OnHunterTargets");
   table.Add(162, kWorld, OnHuntersTargetSelf, "OnHuntersTargetSelf");
   table.Add(164, kWorld, OnLotteryBought, "OnLotteryBought");
@@ -152,10 +144,14 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(179, kWorld, OnPartnerBond, "OnPartnerBond");
   table.Add(180, kWorld, OnHeadquartersMessage, "OnHeadquartersMessage");
   table.Add(181, kWorld, OnServiceMessage, "OnServiceMessage");
-  table.Add(182, kWorld, OnSkillCreation, "OnSkillCreation");
+  // Sub-code 15 (an art learned) belongs to the role.
+  table.AddByFirstByte(182, 0, 14, kWorld, OnSkillCreation, "OnSkillCreation");
+  table.AddByFirstByte(182, 16, 255, kWorld, OnSkillCreation, "OnSkillCreation");
   table.Add(185, kWorld, OnCartAndMentor, "OnCartAndMentor");
   table.Add(186, kWorld, OnBoat, "OnBoat");
-  table.Add(190, kWorld, OnCoupleMessage, "OnCoupleMessage");
+  // Sub-code 3 (the arts scaled) belongs to the role.
+  table.AddByFirstByte(190, 0, 2, kWorld, OnCoupleMessage, "OnCoupleMessage");
+  table.AddByFirstByte(190, 4, 255, kWorld, OnCoupleMessage, "OnCoupleMessage");
   table.Add(209, kWorld, OnBattleStart, "OnBattleStart");
   table.AddByFirstByte(151, 1, 10, kWorld, OnShortMessageResult, "OnShortMessageResult");
 }
@@ -175,7 +171,6 @@ void OnEquipPiecesCleared(const std::string& /*payload*/) {}
 void OnStatusNotice(const std::string& /*payload*/) {}
 void OnShopOpen(const std::string& /*payload*/) {}
 void OnLeaderWalk(const std::string& /*payload*/) {}
-void OnCharacterDied(const std::string& /*payload*/) {}
 void OnTradeRequest(const std::string& /*payload*/) {}
 void OnTradeItem(const std::string& /*payload*/) {}
 void OnTradeMoney(const std::string& /*payload*/) {}
@@ -233,7 +228,6 @@ void OnWorkResult(const std::string& /*payload*/) {}
 void OnWorkSpots(const std::string& /*payload*/) {}
 void OnSowResult(const std::string& /*payload*/) {}
 void OnFarmPlotUse(const std::string& /*payload*/) {}
-void OnStudyResult(const std::string& /*payload*/) {}
 void OnAdvancedSkillWork(const std::string& /*payload*/) {}
 void OnToolUse(const std::string& /*payload*/) {}
 void OnJobFailed(const std::string& /*payload*/) {}
@@ -243,21 +237,16 @@ void OnSkillSwitched(const std::string& /*payload*/) {}
 void OnInnerPower(const std::string& /*payload*/) {}
 void OnTrainingResult(const std::string& /*payload*/) {}
 void OnCharacterPlaced(const std::string& /*payload*/) {}
-void OnIndexedValues(const std::string& /*payload*/) {}
 void OnListKind115(const std::string& /*payload*/) {}
 void OnBountyLicence(const std::string& /*payload*/) {}
 void OnFightAssessment(const std::string& /*payload*/) {}
-void OnTableValues(const std::string& /*payload*/) {}
 void OnItemsReceived(const std::string& /*payload*/) {}
 void OnSellChat(const std::string& /*payload*/) {}
 void OnListKind121(const std::string& /*payload*/) {}
 void OnSkillsDeleted(const std::string& /*payload*/) {}
-void OnAttributes(const std::string& /*payload*/) {}
-void OnLeaveSect(const std::string& /*payload*/) {}
 void OnEventDecision(const std::string& /*payload*/) {}
 void OnFightMark(const std::string& /*payload*/) {}
 void OnIntimidate(const std::string& /*payload*/) {}
-void OnSkillRecord(const std::string& /*payload*/) {}
 void OnEventResult(const std::string& /*payload*/) {}
 void OnWorkState(const std::string& /*payload*/) {}
 void OnCorpsesAdded(const std::string& /*payload*/) {}
@@ -280,7 +269,6 @@ void OnSpeedState(const std::string& /*payload*/) {}
 void OnDiceGame(const std::string& /*payload*/) {}
 void OnDiceResult(const std::string& /*payload*/) {}
 void OnLockedAccounts(const std::string& /*payload*/) {}
-void OnMainValues(const std::string& /*payload*/) {}
 void OnHunterTargets(const std::string& /*payload*/) {}
 void OnHuntersTargetSelf(const std::string& /*payload*/) {}
 void OnLotteryBought(const std::string& /*payload*/) {}

@@ -8,6 +8,7 @@
 #include "handlers/CharacterMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/RoleMessages.h"
 #include "handlers/RoutedMessages.h"
 #include "handlers/SocialMessages.h"
 #include "handlers/WorldMessages.h"
@@ -22,6 +23,7 @@ const TMessageTable& ReceivedMessageTable() {
     RegisterSessionMessages(t);
     RegisterWorldMessages(t);
     RegisterCharacterMessages(t);
+    RegisterRoleMessages(t);
     RegisterSocialMessages(t);
     RegisterRoutedMessages(t);
     RegisterFeatureMessages(t);

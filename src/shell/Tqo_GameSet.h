@@ -58,6 +58,7 @@ class Tqo_GameSet {
   static constexpr int kAutoReloginSwitch = 21;  // log in again by itself
   static constexpr int kDrawResultSwitch = 23;   // show the draw results
   static constexpr int kResourceFilterSwitch = 27;  // "原料筛选"
+  static constexpr int kAutoBookSwitch = 25;        // "自动天书": learning points go into the book items by themselves
 
   struct ResourceKeepBlocks {
     std::array<uint8_t, kFirstKeepBlock> First{};
