@@ -5,8 +5,9 @@
 // log line (what was stored before stays, as the server's order has it).
 #include "handlers/RoleMessages.h"
 
+#include "handlers/WorldMessages.h"
+
 #include "net/TPayloadReader.h"
-#include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_StudyWugon.h"
@@ -14,20 +15,6 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
-
-void RegisterRoleMessages(TMessageTable& table) {
-  constexpr TMessageScope kWorld = TMessageScope::World;
-  table.Add(29, kWorld, OnCharacterDied, "OnCharacterDied");
-  table.Add(104, kWorld, OnStudyResult, "OnStudyResult");
-  table.Add(114, kWorld, OnIndexedValues, "OnIndexedValues");
-  table.Add(118, kWorld, OnTableValues, "OnTableValues");
-  table.Add(123, kWorld, OnAttributes, "OnAttributes");
-  table.Add(124, kWorld, OnLeaveSect, "OnLeaveSect");
-  table.Add(128, kWorld, OnSkillRecord, "OnSkillRecord");
-  table.Add(159, kWorld, OnMainValues, "OnMainValues");
-  table.AddByFirstByte(182, 15, 15, kWorld, OnArtLearned, "OnArtLearned");
-  table.AddByFirstByte(190, 3, 3, kWorld, OnArtsScaled, "OnArtsScaled");
-}
 
 int64_t WideValue(const std::string& payload, size_t offset) {
   TPayloadReader r(payload);

@@ -1,12 +1,14 @@
 // The handlers of the world's messages (characters, movement, chat, items,
 // shops, trade, bank, organisations and the other features of the map).
-// Each takes its message; only the organisation rank record of message 181
-// is kept so far, the others change nothing.
+// Each takes its message; the organisation rank record of message 181 is
+// kept, the own role's messages are handled in RoleMessages.cpp, the others
+// change nothing.
 // Least version: the world handlers take their message and change nothing until their features exist.
 #include "handlers/WorldMessages.h"
 
 #include <string>
 
+#include "handlers/RoleMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_RankUnion.h"
@@ -28,6 +30,7 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(26, kWorld, OnStatusNotice, "OnStatusNotice");
   table.Add(27, kWorld, OnShopOpen, "OnShopOpen");
   table.Add(28, kWorld, OnLeaderWalk, "OnLeaderWalk");
+  table.Add(29, kWorld, OnCharacterDied, "OnCharacterDied");
   table.Add(31, kWorld, OnTradeRequest, "OnTradeRequest");
   table.Add(32, kWorld, OnTradeItem, "OnTradeItem");
   table.Add(33, kWorld, OnTradeMoney, "OnTradeMoney");
@@ -85,6 +88,7 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(101, kWorld, OnWorkSpots, "OnWorkSpots");
   table.Add(102, kWorld, OnSowResult, "OnSowResult");
   table.Add(103, kWorld, OnFarmPlotUse, "OnFarmPlotUse");
+  table.Add(104, kWorld, OnStudyResult, "OnStudyResult");
   table.Add(105, kWorld, OnAdvancedSkillWork, "OnAdvancedSkillWork");
   table.Add(106, kWorld, OnToolUse, "OnToolUse");
   table.Add(107, kWorld, OnJobFailed, "OnJobFailed");
@@ -94,16 +98,21 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(111, kWorld, OnInnerPower, "OnInnerPower");
   table.Add(112, kWorld, OnTrainingResult, "OnTrainingResult");
   table.Add(113, kWorld, OnCharacterPlaced, "OnCharacterPlaced");
+  table.Add(114, kWorld, OnIndexedValues, "OnIndexedValues");
   table.Add(115, kWorld, OnListKind115, "OnListKind115");
   table.Add(116, kWorld, OnBountyLicence, "OnBountyLicence");
   table.Add(117, kWorld, OnFightAssessment, "OnFightAssessment");
+  table.Add(118, kWorld, OnTableValues, "OnTableValues");
   table.Add(119, kWorld, OnItemsReceived, "OnItemsReceived");
   table.Add(120, kWorld, OnSellChat, "OnSellChat");
   table.Add(121, kWorld, OnListKind121, "OnListKind121");
   table.Add(122, kWorld, OnSkillsDeleted, "OnSkillsDeleted");
+  table.Add(123, kWorld, OnAttributes, "OnAttributes");
+  table.Add(124, kWorld, OnLeaveSect, "OnLeaveSect");
   table.Add(125, kWorld, OnEventDecision, "OnEventDecision");
   table.Add(126, kWorld, OnFightMark, "OnFightMark");
   table.Add(127, kWorld, OnIntimidate, "OnIntimidate");
+  table.Add(128, kWorld, OnSkillRecord, "OnSkillRecord");
   table.Add(129, kWorld, OnEventResult, "OnEventResult");
   table.Add(130, kWorld, OnWorkState, "OnWorkState");
   table.Add(131, kWorld, OnCorpsesAdded, "OnCorpsesAdded");
@@ -126,6 +135,7 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(154, kWorld, OnDiceGame, "OnDiceGame");
   table.Add(155, kWorld, OnDiceResult, "OnDiceResult");
   table.Add(156, kWorld, OnLockedAccounts, "OnLockedAccounts");
+  table.Add(159, kWorld, OnMainValues, "OnMainValues");
   table.Add(161, kWorld, OnHunterTargets, "OnHunterTargets");
   table.Add(162, kWorld, OnHuntersTargetSelf, "OnHuntersTargetSelf");
   table.Add(164, kWorld, OnLotteryBought, "OnLotteryBought");
@@ -144,14 +154,10 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(179, kWorld, OnPartnerBond, "OnPartnerBond");
   table.Add(180, kWorld, OnHeadquartersMessage, "OnHeadquartersMessage");
   table.Add(181, kWorld, OnServiceMessage, "OnServiceMessage");
-  // Sub-code 15 (an art learned) belongs to the role.
-  table.AddByFirstByte(182, 0, 14, kWorld, OnSkillCreation, "OnSkillCreation");
-  table.AddByFirstByte(182, 16, 255, kWorld, OnSkillCreation, "OnSkillCreation");
+  table.Add(182, kWorld, OnSkillCreation, "OnSkillCreation");
   table.Add(185, kWorld, OnCartAndMentor, "OnCartAndMentor");
   table.Add(186, kWorld, OnBoat, "OnBoat");
-  // Sub-code 3 (the arts scaled) belongs to the role.
-  table.AddByFirstByte(190, 0, 2, kWorld, OnCoupleMessage, "OnCoupleMessage");
-  table.AddByFirstByte(190, 4, 255, kWorld, OnCoupleMessage, "OnCoupleMessage");
+  table.Add(190, kWorld, OnCoupleMessage, "OnCoupleMessage");
   table.Add(209, kWorld, OnBattleStart, "OnBattleStart");
   table.AddByFirstByte(151, 1, 10, kWorld, OnShortMessageResult, "OnShortMessageResult");
 }
@@ -286,10 +292,16 @@ void OnFireEffect(const std::string& /*payload*/) {}
 void OnBegging(const std::string& /*payload*/) {}
 void OnPartnerBond(const std::string& /*payload*/) {}
 void OnHeadquartersMessage(const std::string& /*payload*/) {}
-void OnSkillCreation(const std::string& /*payload*/) {}
+void OnSkillCreation(const std::string& payload) {
+  // Sub-code 15 (an art learned) belongs to the own role.
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtLearnedSubCode) OnArtLearned(payload);
+}
 void OnCartAndMentor(const std::string& /*payload*/) {}
 void OnBoat(const std::string& /*payload*/) {}
-void OnCoupleMessage(const std::string& /*payload*/) {}
+void OnCoupleMessage(const std::string& payload) {
+  // Sub-code 3 (every art scaled) belongs to the own role.
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtsScaledSubCode) OnArtsScaled(payload);
+}
 void OnBattleStart(const std::string& /*payload*/) {}
 void OnShortMessageResult(const std::string& /*payload*/) {}
 

@@ -24,6 +24,7 @@ void OnEquipPiecesCleared(const std::string& payload);    // 24
 void OnStatusNotice(const std::string& payload);          // 26
 void OnShopOpen(const std::string& payload);              // 27
 void OnLeaderWalk(const std::string& payload);            // 28
+void OnCharacterDied(const std::string& payload);         // 29
 void OnTradeRequest(const std::string& payload);          // 31
 void OnTradeItem(const std::string& payload);             // 32
 void OnTradeMoney(const std::string& payload);            // 33
@@ -81,6 +82,7 @@ void OnWorkResult(const std::string& payload);            // 100
 void OnWorkSpots(const std::string& payload);             // 101
 void OnSowResult(const std::string& payload);             // 102
 void OnFarmPlotUse(const std::string& payload);           // 103
+void OnStudyResult(const std::string& payload);           // 104
 void OnAdvancedSkillWork(const std::string& payload);     // 105
 void OnToolUse(const std::string& payload);               // 106
 void OnJobFailed(const std::string& payload);             // 107
@@ -90,16 +92,21 @@ void OnSkillSwitched(const std::string& payload);         // 110
 void OnInnerPower(const std::string& payload);            // 111
 void OnTrainingResult(const std::string& payload);        // 112
 void OnCharacterPlaced(const std::string& payload);       // 113
+void OnIndexedValues(const std::string& payload);         // 114
 void OnListKind115(const std::string& payload);           // 115
 void OnBountyLicence(const std::string& payload);         // 116
 void OnFightAssessment(const std::string& payload);       // 117
+void OnTableValues(const std::string& payload);           // 118
 void OnItemsReceived(const std::string& payload);         // 119
 void OnSellChat(const std::string& payload);              // 120
 void OnListKind121(const std::string& payload);           // 121
 void OnSkillsDeleted(const std::string& payload);         // 122
+void OnAttributes(const std::string& payload);            // 123
+void OnLeaveSect(const std::string& payload);             // 124
 void OnEventDecision(const std::string& payload);         // 125
 void OnFightMark(const std::string& payload);             // 126
 void OnIntimidate(const std::string& payload);            // 127
+void OnSkillRecord(const std::string& payload);           // 128
 void OnEventResult(const std::string& payload);           // 129
 void OnWorkState(const std::string& payload);             // 130
 void OnCorpsesAdded(const std::string& payload);          // 131
@@ -122,6 +129,7 @@ void OnSpeedState(const std::string& payload);            // 153
 void OnDiceGame(const std::string& payload);              // 154
 void OnDiceResult(const std::string& payload);            // 155
 void OnLockedAccounts(const std::string& payload);        // 156
+void OnMainValues(const std::string& payload);            // 159
 void OnHunterTargets(const std::string& payload);         // 161
 void OnHuntersTargetSelf(const std::string& payload);     // 162
 void OnLotteryBought(const std::string& payload);         // 164

@@ -8,7 +8,6 @@
 #include "handlers/CharacterMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
-#include "handlers/RoleMessages.h"
 #include "handlers/RoutedMessages.h"
 #include "handlers/SocialMessages.h"
 #include "handlers/WorldMessages.h"
@@ -23,7 +22,6 @@ const TMessageTable& ReceivedMessageTable() {
     RegisterSessionMessages(t);
     RegisterWorldMessages(t);
     RegisterCharacterMessages(t);
-    RegisterRoleMessages(t);
     RegisterSocialMessages(t);
     RegisterRoutedMessages(t);
     RegisterFeatureMessages(t);

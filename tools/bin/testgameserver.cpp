@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
   while (!gStop) {
     platform::PollSockets(50);
     accounts.Characters.Step(server, platform::clock().MonotonicMs());
+    accounts.Role.Step(server, platform::clock().MonotonicMs());
     if (server.Connections != connections) {
       connections = server.Connections;
       std::printf("client connected (%d)\n", connections);

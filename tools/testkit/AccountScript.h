@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "testkit/MapCharacters.h"
+#include "testkit/RoleScript.h"
 
 namespace testkit {
 
@@ -58,6 +59,9 @@ class AccountScript {
   // The scripted map's characters; the server's owner steps them with its
   // clock.
   CharacterScript Characters;
+  // The own role every scripted character enters with (its essence
+  // changes by Role.Step).
+  RoleScript Role;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
