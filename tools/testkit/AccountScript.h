@@ -13,6 +13,8 @@
 // - A known account with a character is accepted with the character's
 //   name; the request to enter the game [19] is answered with the world
 //   entry [30].
+// - The world entry carries the scripted own role (testkit/RoleScript.h:
+//   bags, equipment, role block; Role.Step changes its essence).
 // - After the world entry the scripted world's players, sects and guilds
 //   follow (testkit/SocialLists.h), then its characters come into view on
 //   the own map and one of them starts walking (testkit/MapCharacters.h:
