@@ -150,7 +150,9 @@ int32_t Tqo_Role::BagOfKind(uint8_t kind) {
 }
 
 int32_t Tqo_Role::BagOfItem(uint16_t itemId) {
-  if (!ItemTable || !ItemIdIndex) return 0;
+  // An id the table does not know (and the empty id 0) belongs to no bag,
+  // whatever kind byte record 0 holds.
+  if (!ItemTable || !ItemIdIndex || itemId == 0 || ItemIndexOf(itemId) == 0) return 0;
   return BagOfKind(ItemRecord(itemId).Kind());
 }
 
