@@ -208,6 +208,7 @@ TEST_F(RoleWorld, BagEntriesGoToTheBagOfTheirKind) {
   EXPECT_EQ(R().Bags[5].Slots[0].ItemId, 50060);
   EXPECT_EQ(R().Bags[3].Length, 0);
   EXPECT_EQ(R().TotalItemCount, 5) << "the item of kind 48 belongs to no bag";
+  EXPECT_EQ(R().Uniform, 1) << "the uniform carried in bag 5";
   // Neither the empty id nor an id the table does not know lands in a bag
   // (record 0, which such ids reach, may hold any kind byte).
   ItemTable[0].Bytes[TItemRecord::kKind] = 3;
@@ -216,7 +217,6 @@ TEST_F(RoleWorld, BagEntriesGoToTheBagOfTheirKind) {
   EXPECT_EQ(R().Bags[1].Length, 1);
   EXPECT_EQ(R().Bags[1].Slots[0].ItemId, 12020);
   EXPECT_EQ(R().TotalItemCount, 1);
-  EXPECT_EQ(R().Uniform, 1) << "the uniform carried in bag 5";
 
   // A bag holds 515 slots: the 516th entry stops the message.
   std::vector<BagEntry> many(516, BagEntry{12020, 1, 200});
