@@ -500,8 +500,13 @@ TEST_F(RoleWorld, ShowEscortPutsTheOwnCharacterOnItsHorse) {
 }
 
 TEST_F(RoleWorld, ShortcutAndToolKeysFollowTheInstance) {
-  R().RefreshShortcut(255);
   R().LoadRoleData(Entries({{47040, 5, 9}, {47040, 5, 9}, {47040, 5, 9}}) + GoldenBlock());
+  // Slot 255 (none) changes nothing, not even a slot in use.
+  for (TShortcut& s : R().Shortcuts) s = {0, 0, 0, 0, 1, 1, 0};
+  R().RefreshShortcut(255);
+  for (const TShortcut& s : R().Shortcuts) EXPECT_EQ(s.ItemId, 0);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(R().Bags[3].Slots[i].State, 0);
+  R().Shortcuts = {};
   // RefreshShortcut copies the bag-3 slot and marks it as on the shortcut.
   R().Shortcuts[2] = {0, 0, 0, 0, 1, 1, 0};
   R().RefreshShortcut(2);
