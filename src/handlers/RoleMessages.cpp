@@ -9,6 +9,7 @@
 
 #include "net/TPayloadReader.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_NoteForm.h"
@@ -65,6 +66,11 @@ void OnStudyResult(const std::string& payload) {
     return;
   }
   if (Role) Role->ApplyStudyResult(text, false);
+  // The busy cursor of a study: the inner-force manual has its own.
+  constexpr int32_t kStudyCursor = 15;
+  constexpr uint16_t kInnerForceManual = 1007;
+  if (Cursor)
+    Cursor->LoadCursorFile(1, kStudyCursor, r.Word(0) == kInnerForceManual ? "cursor\\cur36_02.ani" : "cursor\\cur29_02.ani");
 }
 
 void OnIndexedValues(const std::string& payload) {

@@ -11,6 +11,7 @@
 #include "net/Tqo_Commute.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -356,14 +357,15 @@ void Tqo_Role::UpdateToolKey(uint16_t itemId, int16_t extra, uint8_t newKey, uin
 }
 
 void Tqo_Role::UpdateShortcutKey(uint16_t itemId, int16_t extra, uint8_t newKey, uint8_t oldKey) {
-  if (SelectedShortcut >= kShortcuts) return;
-  TShortcut& s = Shortcuts[SelectedShortcut];
+  const uint8_t selected = Cursor ? Cursor->PendingShortcut : Tqo_Cursor::kNoShortcut;
+  if (selected >= kShortcuts) return;
+  TShortcut& s = Shortcuts[selected];
   if (!s.InUse || s.ItemId != itemId || s.Extra != extra || s.Key != oldKey) return;
   s.Key = newKey;
   if (!GameSet || GameSet->ShortcutPage < 1 || GameSet->ShortcutPage > 50) return;
   constexpr size_t kRecordBytes = 10;
   constexpr size_t kKeyOffset = 4;
-  const size_t at = ((GameSet->ShortcutPage - 1) * kShortcuts + SelectedShortcut) * kRecordBytes + kKeyOffset;
+  const size_t at = ((GameSet->ShortcutPage - 1) * kShortcuts + selected) * kRecordBytes + kKeyOffset;
   GameSet->ShortcutSlots[at] = newKey;
 }
 

@@ -219,6 +219,7 @@ class Tqo_Role {
   // Op 118: basic skills (100), arts (181), work skills (190).
   void SetSkillValue(uint8_t code, uint8_t index, int64_t value, uint8_t kind);
   void UpdateToolKey(uint16_t itemId, int16_t extra, uint8_t newKey, uint8_t oldKey);
+  // The shortcut slot the cursor has selected (Cursor->PendingShortcut).
   void UpdateShortcutKey(uint16_t itemId, int16_t extra, uint8_t newKey, uint8_t oldKey);
   void SetItemExtra(uint16_t itemId, int16_t extra, int16_t newExtra, uint8_t key);
   void DecrementShortcut(uint16_t itemId, int16_t extra, uint8_t key);
@@ -354,8 +355,6 @@ class Tqo_Role {
   uint8_t FamilyValue = 0;
   uint8_t HawkStringCount = 0;
   uint8_t ShortcutMode = 0;
-  // The shortcut slot (0..7) the cursor has selected; 255 none.
-  uint8_t SelectedShortcut = 255;
   uint8_t UseLimitA = 0, UseLimitB = 0;
   uint8_t LotteryFlag = 0;
   // The money is locked: opening the bank is refused.

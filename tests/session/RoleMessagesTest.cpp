@@ -17,6 +17,7 @@
 #include "testkit/RoleScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Cursor.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
@@ -127,10 +128,15 @@ TEST_F(InGameRole, MainValuesStudyResultsAndArts) {
   EXPECT_EQ(Role->Essence, 60);
   ASSERT_FALSE(NoteForm->SystemMessages.empty());
   EXPECT_EQ(NoteForm->SystemMessages.back().Text, "研读后，目前的精：60");
+  ASSERT_NE(Cursor, nullptr);
+  EXPECT_EQ(Cursor->Kind, 15) << "the busy cursor of a study";
+  EXPECT_TRUE(Cursor->ActionMode);
+  Cursor->Kind = 0;
   // With the window open it gets the text instead.
   CreateGlobal(StageLifetime(), Dru_StudyWugon, "Dru_StudyWugon");
   Stage().DispatchMessage(104, Le16(1300) + Le16(5) + Le32(6) + Le16(7) + Le16(8));
   EXPECT_EQ(Dru_StudyWugon->ListText, "1300@5@6@7@8@");
+  EXPECT_EQ(Cursor->Kind, 0) << "the window's study shows no busy cursor";
   EXPECT_FALSE(Role->HasArt(1300));
 
   // 182 sub-code 15: an art learned for 65200 learning points; 190 sub-code

@@ -9,6 +9,7 @@
 
 #include "RoleWorld.h"
 #include "core/ProtocolError.h"
+#include "ui/Tqo_Cursor.h"
 #include "world/Tqo_Horse.h"
 
 using role_test::BagEntry;
@@ -518,7 +519,8 @@ TEST_F(RoleWorld, ShortcutAndToolKeysFollowTheInstance) {
   R().UpdateToolKey(47040, 5, 8, 9);
   EXPECT_EQ(R().Bags[3].Slots[2].Key, 8);
   EXPECT_EQ(R().Bags[3].Slots[2].State, 0x80);
-  R().SelectedShortcut = 2;
+  CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
+  Cursor->PendingShortcut = 2;
   R().Shortcuts[2].Key = 9;
   R().UpdateToolKey(47040, 5, 7, 9);
   EXPECT_EQ(R().Bags[3].Slots[1].Key, 7);
