@@ -160,9 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 2:
         PublicChatAllowed = in.ConsumeBool();
         ChatAllowed = in.ConsumeBool();
-        Role->Drink = in.ConsumeIntegralInRange<uint8_t>(0, 100);
+        Role->Hydration = in.ConsumeIntegralInRange<uint8_t>(0, 100);
         Role->CombatExp = in.ConsumeIntegralInRange<uint32_t>(95, 105);
-        Role->FoodDrinkExempt = in.ConsumeBool();
+        Role->NoThirst = in.ConsumeBool();
         mek_HighLevelSkill->DrinkKept = in.ConsumeBool();
         Role->Team.InTeam = in.ConsumeBool();
         break;

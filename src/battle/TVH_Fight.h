@@ -40,6 +40,8 @@ class TVH_Fight {
   uint16_t KillCount = 0;
   uint32_t SpecialCount = 0;  // enemies killed, torches picked up or trees left
   std::array<uint32_t, 3> CampScores{};
+  uint8_t Kind = 0;            // the battle's kind (6 and 18 assembly, 10 sect competition, ...)
+  uint8_t OwnDataChanged = 0;  // the own fighter's values changed: the battle takes them again
 };
 
 extern TVH_Fight* VH_Fight;

@@ -1,13 +1,15 @@
 // The handlers of the world's messages (characters, movement, chat, items,
 // shops, trade, bank, organisations and the other features of the map).
-// Each takes its message; only the organisation rank record of message 181
-// is kept so far, the others change nothing.
+// Each takes its message; the organisation rank record of message 181 is
+// kept, the own role's messages are handled in RoleMessages.cpp, the others
+// change nothing.
 // Least version: the world handlers take their message and change nothing until their features exist.
 #include "handlers/WorldMessages.h"
 
 #include <string>
 
 #include "handlers/ChatMessages.h"
+#include "handlers/RoleMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_RankUnion.h"
@@ -169,7 +171,6 @@ void OnEquipPieces(const std::string& /*payload*/) {}
 void OnEquipPiecesCleared(const std::string& /*payload*/) {}
 void OnShopOpen(const std::string& /*payload*/) {}
 void OnLeaderWalk(const std::string& /*payload*/) {}
-void OnCharacterDied(const std::string& /*payload*/) {}
 void OnTradeRequest(const std::string& /*payload*/) {}
 void OnTradeItem(const std::string& /*payload*/) {}
 void OnTradeMoney(const std::string& /*payload*/) {}
@@ -226,7 +227,6 @@ void OnWorkResult(const std::string& /*payload*/) {}
 void OnWorkSpots(const std::string& /*payload*/) {}
 void OnSowResult(const std::string& /*payload*/) {}
 void OnFarmPlotUse(const std::string& /*payload*/) {}
-void OnStudyResult(const std::string& /*payload*/) {}
 void OnAdvancedSkillWork(const std::string& /*payload*/) {}
 void OnToolUse(const std::string& /*payload*/) {}
 void OnJobFailed(const std::string& /*payload*/) {}
@@ -236,20 +236,15 @@ void OnSkillSwitched(const std::string& /*payload*/) {}
 void OnInnerPower(const std::string& /*payload*/) {}
 void OnTrainingResult(const std::string& /*payload*/) {}
 void OnCharacterPlaced(const std::string& /*payload*/) {}
-void OnIndexedValues(const std::string& /*payload*/) {}
 void OnListKind115(const std::string& /*payload*/) {}
 void OnBountyLicence(const std::string& /*payload*/) {}
 void OnFightAssessment(const std::string& /*payload*/) {}
-void OnTableValues(const std::string& /*payload*/) {}
 void OnItemsReceived(const std::string& /*payload*/) {}
 void OnListKind121(const std::string& /*payload*/) {}
 void OnSkillsDeleted(const std::string& /*payload*/) {}
-void OnAttributes(const std::string& /*payload*/) {}
-void OnLeaveSect(const std::string& /*payload*/) {}
 void OnEventDecision(const std::string& /*payload*/) {}
 void OnFightMark(const std::string& /*payload*/) {}
 void OnIntimidate(const std::string& /*payload*/) {}
-void OnSkillRecord(const std::string& /*payload*/) {}
 void OnEventResult(const std::string& /*payload*/) {}
 void OnWorkState(const std::string& /*payload*/) {}
 void OnCorpsesAdded(const std::string& /*payload*/) {}
@@ -271,7 +266,6 @@ void OnSpeedState(const std::string& /*payload*/) {}
 void OnDiceGame(const std::string& /*payload*/) {}
 void OnDiceResult(const std::string& /*payload*/) {}
 void OnLockedAccounts(const std::string& /*payload*/) {}
-void OnMainValues(const std::string& /*payload*/) {}
 void OnHunterTargets(const std::string& /*payload*/) {}
 void OnHuntersTargetSelf(const std::string& /*payload*/) {}
 void OnLotteryBought(const std::string& /*payload*/) {}
@@ -289,10 +283,16 @@ void OnFireEffect(const std::string& /*payload*/) {}
 void OnBegging(const std::string& /*payload*/) {}
 void OnPartnerBond(const std::string& /*payload*/) {}
 void OnHeadquartersMessage(const std::string& /*payload*/) {}
-void OnSkillCreation(const std::string& /*payload*/) {}
+void OnSkillCreation(const std::string& payload) {
+  // Sub-code 15 (an art learned) belongs to the own role.
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtLearnedSubCode) OnArtLearned(payload);
+}
 void OnCartAndMentor(const std::string& /*payload*/) {}
 void OnBoat(const std::string& /*payload*/) {}
-void OnCoupleMessage(const std::string& /*payload*/) {}
+void OnCoupleMessage(const std::string& payload) {
+  // Sub-code 3 (every art scaled) belongs to the own role.
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtsScaledSubCode) OnArtsScaled(payload);
+}
 void OnBattleStart(const std::string& /*payload*/) {}
 void OnShortMessageResult(const std::string& /*payload*/) {}
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
 #include "handlers/ChecksumReport.h"
@@ -509,7 +510,15 @@ void Tqo_StageCtrl::OnEnterWorld(const std::string& payload) {
   SceneCtrl->SetGameClock(entry.clock);
   Tqo_Man* own = OwnMan();
   if (own) own->ReadEnterRecord(entry.identity);
-  if (Role) Role->ReadRoleData(entry.roleData);
+  if (Role) {
+    // A role block the role cannot read is logged; the world is entered
+    // with what was read before it.
+    try {
+      Role->LoadFullRoleData(entry.roleData);
+    } catch (const TProtocolError& e) {
+      WriteErrorLog(std::string("world entry: own role data dropped: ") + e.what());
+    }
+  }
   SceneCtrl->ChangeScene(own ? own->MapNo : 0);
   if (MenuHandler) MenuHandler->HoverObject = nullptr;
 }

@@ -61,6 +61,7 @@ class Tqo_GameSet {
   static constexpr int kNoticeLineSwitch = 24;      // "讯息开关": the notice line and kind-12 chat lines
   static constexpr int kChatLogColours = 8;         // ChatColours the chat log's kinds use
   static constexpr int kWhisperChannel = 3;
+  static constexpr int kAutoBookSwitch = 25;        // "自动天书": learning points go into the book items by themselves
 
   struct ResourceKeepBlocks {
     std::array<uint8_t, kFirstKeepBlock> First{};

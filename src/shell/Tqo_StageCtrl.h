@@ -214,6 +214,10 @@ class Tqo_StageCtrl {
 
   // --- Session state -------------------------------------------------------------------
   int32_t OwnId = 0;  // the own character id, from the login result
+  // From the own role block of the world entry: the online time (steps of
+  // 75 s) the item-use conditions test, and the combat-experience overflow units.
+  int32_t OnlineCounter = 0;
+  uint8_t CombatExpOverflow = 0;
   // Connected to a cross-server area: names carry their home server.
   bool CrossServerArea = false;
   // The game master's switch: ids over the names; other characters walk

@@ -94,16 +94,16 @@ bool AnyEditionSwitch() {
 }
 
 // The drink rules.
-bool DrinkExempt() { return Role && Role->FoodDrinkExempt; }
+bool DrinkExempt() { return Role && (Role->NoThirst || Role->NoHungerNoThirst); }
 bool CostsNoDrink() {
   // A companion expert would make it free too; the own map character has no
   // companion yet.
   return DrinkExempt() || (mek_HighLevelSkill && mek_HighLevelSkill->DrinkKept);
 }
-bool TooLittleDrink(uint8_t needed) { return !DrinkExempt() && (!Role || Role->Drink < needed); }
+bool TooLittleDrink(uint8_t needed) { return !DrinkExempt() && (!Role || Role->Hydration < needed); }
 void PayDrink(uint8_t cost) {
   if (!Role || CostsNoDrink()) return;
-  Role->Drink = Role->Drink > cost ? static_cast<uint8_t>(Role->Drink - cost) : 0;
+  Role->Hydration = Role->Hydration > cost ? static_cast<uint8_t>(Role->Hydration - cost) : 0;
 }
 
 // Whether byte `pos` of the text starts a character (or is its end).
@@ -137,7 +137,7 @@ std::vector<int32_t> ListenersInView() {
 // the characters in view. The speech bubble over the own character waits
 // for the map characters to show speech.
 void SendNearChat(const std::string& text) {
-  if (Role && Role->CartId != 0 && Dru_CartManager && Dru_CartManager->CabinFlag) {
+  if (Role && Role->CoachId != 0 && Dru_CartManager && Dru_CartManager->CabinFlag) {
     if (MsgSender) MsgSender->SendNearChat(Dru_CartManager->FellowPassengers() + text);
   } else if (StageCtrl) {
     StageCtrl->SendNearChatWithItems(ListenersInView(), text);

@@ -121,10 +121,10 @@ uint32_t SecondsSince(uint32_t start) { return (GameClockMs() - start) / kMsPerS
 std::array<TBarGauge, 4> Tqo_ControlForm::Gauges() const {
   std::array<TBarGauge, 4> g{};
   if (Role) {
-    g[kJing] = {Role->Jing, Role->JingMax};
-    g[kQi] = {Role->Qi, Role->QiMax};
-    g[kShen] = {Role->Shen, Role->ShenMax};
-    g[kInnerForce] = {Role->InnerForce, Role->InnerForceMax};
+    g[kJing] = {Role->Essence, Role->MaxEssence};
+    g[kQi] = {Role->Qi, Role->MaxQi};
+    g[kShen] = {Role->Spirit, Role->MaxSpirit};
+    g[kInnerForce] = {Role->InnerForce, Role->MaxInnerForce};
   }
   if (VH_Fight) {
     const uint8_t kind = VH_Fight->BattleKind;
@@ -396,15 +396,15 @@ void Tqo_ControlForm::Paint(const TPaintContext& ctx) {
       std::string text;
       int32_t wrap = kHintWidth;
       switch (i) {
-        case 0: text = "饮食 " + Decimal(Role->Food); break;
-        case 1: text = "饮水 " + Decimal(Role->Drink); break;
+        case 0: text = "饮食 " + Decimal(Role->Satiety); break;
+        case 1: text = "饮水 " + Decimal(Role->Hydration); break;
         case 2: text = "金钱 " + Decimal(Role->Money); break;
         case 3:
           text = "状态 " + ConditionText();
           wrap = kConditionHintWidth;
           break;
         case 4: text = "善恶 " + Decimal(Role->GoodEvil); break;
-        case 5: text = "学点 " + Decimal(Role->StudyPoints); break;
+        case 5: text = "学点 " + Decimal(Role->LearningPoints); break;
         default: text = "实战 " + Decimal(Role->TotalCombatExp()); break;
       }
       BoxText(ctx, L + kIconAreas[i][0], T - 149, text, kBlue, wrap);

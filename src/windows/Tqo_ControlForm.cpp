@@ -144,11 +144,11 @@ const char* const kConditionNames[Tqo_Role::kConditions] = {
 // The options' shortcut page (1..50) and slot (0..7) as bytes.
 uint8_t* ShortcutBytes(int32_t page, int32_t slot) {
   const size_t at = (static_cast<size_t>(page - 1) * Tqo_ControlForm::kShortcutSlots + static_cast<size_t>(slot)) *
-                    TShortcutRecord::kBytes;
+                    TShortcut::kBytes;
   return GameSet->ShortcutSlots.data() + at;
 }
 
-void PutShortcut(uint8_t* b, const TShortcutRecord& r) {
+void PutShortcut(uint8_t* b, const TShortcut& r) {
   b[0] = static_cast<uint8_t>(r.ItemId);
   b[1] = static_cast<uint8_t>(r.ItemId >> 8);
   b[2] = static_cast<uint8_t>(r.Extra);
@@ -161,8 +161,8 @@ void PutShortcut(uint8_t* b, const TShortcutRecord& r) {
   b[9] = r.Page;
 }
 
-TShortcutRecord GetShortcut(const uint8_t* b) {
-  TShortcutRecord r;
+TShortcut GetShortcut(const uint8_t* b) {
+  TShortcut r;
   r.ItemId = static_cast<uint16_t>(b[0] | b[1] << 8);
   r.Extra = static_cast<uint16_t>(b[2] | b[3] << 8);
   r.Key = b[4];
@@ -460,21 +460,21 @@ void Tqo_ControlForm::FoldAll() {
 std::string Tqo_ControlForm::ConditionText() const {
   std::string text;
   if (Role) {
-    for (int i = 1; i <= static_cast<int>(Tqo_Role::kConditions); ++i)
+    for (int i = 1; i < Tqo_Role::kConditions; ++i)
       if (Role->Condition(i) != 0) text += std::string(kConditionNames[i - 1]) + " ";
   }
   // The character sheet's two extra status texts: the sheet has none yet,
   // which leaves the blank between them.
   const std::string sheetFirst, sheetSecond;
   if (!sheetFirst.empty() || !sheetSecond.empty()) text += sheetFirst + " " + sheetSecond;
-  if (Role && Role->Pregnancy != 0) text += "怀孕中";
+  if (Role && Role->PregnancyStart != 0) text += "怀孕中";
   return text.empty() ? "无" : text;
 }
 
 bool Tqo_ControlForm::HasAnyCondition() const {
   if (!Role) return false;
-  for (uint16_t value : Role->Conditions)
-    if (value != 0) return true;
+  for (int i = 1; i < Tqo_Role::kConditions; ++i)
+    if (Role->Condition(i) != 0) return true;
   return false;
 }
 

@@ -172,3 +172,126 @@ void LoadSuitStoneTable() {
   if (SuitStoneCount < kMaxSuitStones)
     WriteErrorLog("Dat\\SuitStone.dat: ends without its closing record; the stones read so far are kept");
 }
+
+// --- Fields of a record ----------------------------------------------------------------------
+
+int32_t TItemRecord::EffectType(int n) const {
+  return n >= 1 && n <= 3 ? GetI32(Bytes + kEffect1Type + 8 * (n - 1)) : 0;
+}
+int32_t TItemRecord::EffectValue(int n) const {
+  return n >= 1 && n <= 3 ? GetI32(Bytes + kEffect1Type + 8 * (n - 1) + 4) : 0;
+}
+uint16_t TItemRecord::RequiredArt() const { return GetU16(Bytes + kRequiredArt); }
+uint16_t TItemRecord::RequiredArtLevel() const { return GetU16(Bytes + kRequiredArtLevel); }
+int32_t TItemRecord::RequirementCode() const { return GetI32(Bytes + kRequirementCode); }
+uint16_t TItemRecord::RequirementValue() const { return GetU16(Bytes + kRequirementValue); }
+uint16_t TItemRecord::AntidoteMode() const { return GetU16(Bytes + kAntidoteMode); }
+int32_t TItemRecord::Price() const { return GetI32(Bytes + kPrice); }
+uint16_t TItemRecord::Icon() const { return GetU16(Bytes + kIcon); }
+std::string TItemRecord::Description() const { return GetShortString(Bytes + kDescription, 255); }
+std::string TItemRecord::FigureName() const { return GetShortString(Bytes + kFigureName, 6); }
+int32_t TItemRecord::PoisonGrade() const { return GetI32(Bytes + kPoisonGrade); }
+int32_t TItemRecord::UseValue() const { return GetI32(Bytes + kUseValue); }
+uint16_t TItemRecord::LotteryValue() const { return GetU16(Bytes + kLotteryValue); }
+
+// --- Lookups ---------------------------------------------------------------------------------
+
+uint16_t ItemIndexByName(const std::string& name) {
+  if (!ItemTable) return 0;
+  for (int i = ItemCount; i >= 1; --i)
+    if (ItemTable[i].Name() == name) return static_cast<uint16_t>(i);
+  return 0;
+}
+
+namespace {
+struct TIdSpan {
+  uint16_t low, high;
+};
+
+template <size_t N>
+bool InSpans(uint16_t id, const TIdSpan (&spans)[N]) {
+  for (const TIdSpan& s : spans)
+    if (id >= s.low && id <= s.high) return true;
+  return false;
+}
+
+constexpr TIdSpan kClass1[] = {{11178, 11178}, {12179, 12179}, {13103, 13103}, {14093, 14093},
+                               {15117, 15117}, {18118, 18118}, {23053, 23053}, {24045, 24045},
+                               {24086, 24086}, {26098, 26099}};
+constexpr TIdSpan kClass2[] = {{11186, 11186}, {12187, 12187}, {13111, 13111},
+                               {14101, 14101}, {15125, 15125}, {18126, 18126}};
+constexpr TIdSpan kClass3[] = {{11180, 11184}, {12181, 12185}, {13105, 13109},
+                               {14095, 14099}, {15119, 15123}, {18120, 18124}};
+constexpr TIdSpan kClass4[] = {{61811, 61812}, {61831, 61832}, {61851, 61855}};
+constexpr TIdSpan kClass5[] = {{44119, 44121}};
+constexpr TIdSpan kClass6[] = {{22097, 22097}, {25086, 25086}, {26103, 26103}, {27176, 27176}};
+
+// The graded ids: three (or six) runs of ids per grade.
+struct TGradeRow {
+  int32_t grade, kind;
+  TIdSpan spans[6];
+  int count;
+};
+constexpr TGradeRow kGrades[] = {
+    {8, 3, {{34361, 34363}, {34381, 34383}, {34401, 34403}, {34421, 34423}, {34441, 34443}, {34461, 34463}}, 6},
+    {1, 1, {{34481, 34488}, {34501, 34508}, {34521, 34528}}, 3},
+    {2, 1, {{34541, 34548}, {34561, 34568}, {34581, 34588}}, 3},
+    {3, 1, {{34601, 34608}, {34621, 34628}, {34641, 34648}}, 3},
+    {4, 2, {{34661, 34668}, {34681, 34688}, {34701, 34708}}, 3},
+    {5, 2, {{34721, 34728}, {34741, 34748}, {34761, 34768}}, 3},
+    {6, 2, {{34781, 34788}, {34801, 34808}, {34821, 34828}}, 3},
+    {7, 3, {{34841, 34848}, {34861, 34868}, {34881, 34888}}, 3},
+};
+}  // namespace
+
+int32_t SpecialItemClass(uint16_t id) {
+  if (InSpans(id, kClass1)) return 1;
+  if (InSpans(id, kClass2)) return 2;
+  if (InSpans(id, kClass3)) return 3;
+  if (InSpans(id, kClass4)) return 4;
+  if (InSpans(id, kClass5)) return 5;
+  if (InSpans(id, kClass6)) return 6;
+  return -1;
+}
+
+int32_t SpecialItemSubclass(uint16_t id) {
+  switch (id) {
+    case 22097: return 3;
+    case 25086: return 1;
+    case 26103: return 2;
+    case 27176: return 4;
+    default: return 0;
+  }
+}
+
+int32_t ItemGradeOfId(uint16_t id, int32_t* kind) {
+  for (const TGradeRow& row : kGrades)
+    for (int i = 0; i < row.count; ++i)
+      if (id >= row.spans[i].low && id <= row.spans[i].high) {
+        if (kind) *kind = row.kind;
+        return row.grade;
+      }
+  if (kind) *kind = 0;
+  return 0;
+}
+
+// The game answers no for every item; the trade window therefore refuses
+// every item ("此物品不可交易"). Kept as the game has it, in this one place.
+bool QueryItemFlag(uint16_t /*id*/, int32_t* value) {
+  if (value) *value = 0;
+  return false;
+}
+
+bool QueryItemFlagOnly(uint16_t id) { return QueryItemFlag(id, nullptr); }
+
+int32_t SuitStoneIndexOf(uint16_t key) {
+  for (int i = 0; i < SuitStoneCount; ++i)
+    if (GetU16(SuitStoneTable[i]) == key) return i + 1;
+  return -1;
+}
+
+int32_t SuitIndexOf(uint16_t itemId) {
+  for (int i = 0; i < SuitCount && i < kMaxSuits; ++i)
+    if (GetU16(SuitTable[i]) == itemId) return i + 1;
+  return -1;
+}

@@ -18,23 +18,55 @@ struct TItemRecord {
     kSubKind = 132,        // byte
     kKind = 133,           // byte
     kEffect1Type = 134,    // six int32: type and value of three effects
+    kRequiredArt = 158,       // uint16
+    kRequiredArtLevel = 160,  // uint16
     kEquipPlace = 162,     // byte
     kBattleRange = 163,    // byte
+    kRequiredSex = 165,       // byte
+    kRequirementCode = 166,   // int32
+    kRequirementValue = 170,  // uint16
     kByte172 = 172,        // byte
     kMaxDurability = 173,  // byte
+    kAntidoteMode = 174,      // uint16
     kTransferClass = 176,  // byte
     kPrice = 179,          // int32
     kWeight = 183,         // byte
     kIcon = 184,           // uint16
     kDescription = 193,    // short string, 255 bytes
     kFigureName = 450,     // short string, 6 bytes
+    kPoisonGrade = 456,       // int32
+    kUseClass = 467,          // byte
+    kUseValue = 468,          // int32
+    kLotteryValue = 490,      // uint16
   };
   uint8_t Bytes[kItemRecordSize];
 
   std::string Name() const;
   uint16_t Id() const;
+  uint8_t SubKind() const { return Bytes[kSubKind]; }
   uint8_t Kind() const { return Bytes[kKind]; }
+  // The three effects, n = 1..3 (any other n: 0).
+  int32_t EffectType(int n) const;
+  int32_t EffectValue(int n) const;
+  uint16_t RequiredArt() const;
+  uint16_t RequiredArtLevel() const;
+  uint8_t EquipPlace() const { return Bytes[kEquipPlace]; }
+  uint8_t BattleRange() const { return Bytes[kBattleRange]; }
+  uint8_t RequiredSex() const { return Bytes[kRequiredSex]; }
+  int32_t RequirementCode() const;
+  uint16_t RequirementValue() const;
+  uint8_t MaxDurability() const { return Bytes[kMaxDurability]; }
+  uint16_t AntidoteMode() const;
   uint8_t TransferClass() const { return Bytes[kTransferClass]; }
+  int32_t Price() const;
+  uint8_t Weight() const { return Bytes[kWeight]; }
+  uint16_t Icon() const;
+  std::string Description() const;
+  std::string FigureName() const;
+  int32_t PoisonGrade() const;
+  uint8_t UseClass() const { return Bytes[kUseClass]; }
+  int32_t UseValue() const;
+  uint16_t LotteryValue() const;
 };
 
 // Records 0..kMaxItemRecords (nullptr before LoadItemTable), their count
@@ -60,6 +92,20 @@ uint16_t ItemIndexOf(uint16_t id);
 // receives its number when given.
 const TItemRecord& ItemRecord(uint16_t id, uint16_t* index = nullptr);
 
+// The highest record number (1..ItemCount) whose name is the text, byte
+// for byte; 0 when none.
+uint16_t ItemIndexByName(const std::string& name);
+// The fixed classes of listed item ids: SpecialItemClass 1..6 (-1 for any
+// other id), SpecialItemSubclass 1..4 (0 otherwise), and the grade and kind
+// of the listed ids (0 and 0 otherwise).
+int32_t SpecialItemClass(uint16_t id);
+int32_t SpecialItemSubclass(uint16_t id);
+int32_t ItemGradeOfId(uint16_t id, int32_t* kind);
+// The per-item permission the trade and other windows ask: the game answers
+// false for every item (value 0), and callers refuse the item.
+bool QueryItemFlag(uint16_t id, int32_t* value);
+bool QueryItemFlagOnly(uint16_t id);
+
 // Undoes the scrambling of a record as the files store it; the scrambling
 // is its own inverse, so this also scrambles a record for writing.
 void UnscrambleItemRecord(uint8_t* record);
@@ -78,3 +124,7 @@ extern uint16_t SuitCount;
 // Empties both suit tables and reads the suit stones up to the first record
 // whose key is 0 (or 100 records).
 void LoadSuitStoneTable();
+// The 1-based position of the first suit stone with the key (the first
+// suit record with the item id), -1 when none.
+int32_t SuitStoneIndexOf(uint16_t key);
+int32_t SuitIndexOf(uint16_t itemId);

@@ -1,35 +1,167 @@
 #pragma once
-// The local player's own character: its id, the flags and values other units
-// read, and the storage-box slots. The data record of the world entry is
-// kept as it came, unread, so the look, values and equipment that the map
-// character takes back after a map change stay as they are set here (0
-// until the role's data is read).
+// The local player's own character as the server sees it: pools, base
+// attributes, experience, money, the five bags, the equipment places, the
+// belt bag, the shortcut slots, conditions, skills and arts, timers and the
+// values single features keep on the character. The server fills it through
+// the role-data messages (a fixed role block) and the attribute messages
+// (code and value); map events, crafting and item rules set and test any
+// attribute by the same code (RoleData.cpp, RoleArts.cpp).
+//
+// The name, sect, guild and team are not kept here: they live in the own
+// map character's player record, and the role forwards to it.
+//
+// Reading a role block or an attribute message raises TProtocolError at the
+// first field that starts beyond the data or ends inside it, a value its
+// field cannot take, a bad index or a bag that would overflow: what was
+// stored before stays, and the finishing steps do not run.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+
+class FTime;
+class TRole_SyncInfo;
+
+// One bag slot (the layout every copy of a slot uses).
+struct TBagSlot {
+  uint16_t ItemId = 0;  // 0 = empty
+  int16_t Extra = 0;    // serial, durability or amount, by item
+  uint8_t Key = 0;      // durability or days left; 200 for items that do not wear
+  uint8_t Count = 0;    // 1 for a filled slot
+  uint8_t State = 0;    // low 7 bits the state code; bit 7: Value holds a value
+  int32_t Value = 0;
+};
+
+// One equipment place: the worn item instance (item id 0 for none).
+struct TRoleEquipment {
+  uint16_t ItemId = 0;
+  uint16_t Extra = 0;
+  uint8_t Key = 0;
+  uint8_t State = 0;  // 0 normal
+};
+
+// One place of the belt bag.
+struct TStorageSlot {
+  uint16_t ItemId = 0;
+  int16_t Extra = 0;
+  uint8_t Key = 0;
+  uint8_t State1 = 0;
+  uint8_t State2 = 0;
+};
+
+// One slot of the current shortcut page (the saved pages use the same
+// 10-byte record).
+struct TShortcut {
+  static constexpr size_t kBytes = 10;
+  uint16_t ItemId = 0;
+  int16_t Extra = 0;
+  uint8_t Key = 0;
+  uint8_t Count = 0;
+  uint16_t BagSlot = 0;  // a slot of bag 3
+  uint8_t InUse = 0;
+  uint8_t Page = 0;
+  bool operator==(const TShortcut&) const = default;
+};
+
+struct TBasicSkill {
+  uint16_t Level = 0;
+  int32_t Exp = 0;
+};
+
+struct TArt {
+  uint8_t Flag = 0;
+  uint16_t Level = 0;
+  int32_t Exp = 0;
+  uint16_t SkillId = 0;  // 0 = free entry
+};
+
+struct TWorkSkill {
+  uint8_t Level = 0;
+  int32_t Exp = 0;
+};
+
+struct TPractice {
+  uint8_t Kind = 0;
+  uint8_t Index = 0;  // 0 = free entry
+  uint16_t Value = 0;
+  int32_t Value2 = 0;
+};
+
+struct TExchangeEntry {
+  uint16_t ItemId = 0;  // 0 = free entry
+  uint16_t Amount = 0;
+};
+
+struct TMercenaryRecord {
+  std::string Name;  // at most 10 bytes
+  int32_t Kind = 0;
+  int32_t Spare = 0;
+  uint16_t Level = 0;
+  uint16_t ValueA = 0;
+  uint16_t ValueB = 0;
+  int32_t Exp = 0;
+  int32_t Hp = 0;
+  int32_t MaxHp = 0;
+  uint8_t State = 0;
+  uint8_t Used = 0;
+};
+
+struct TPetRecord {
+  std::string Name;  // at most 10 bytes
+  int32_t Kind = 0;
+  uint8_t Learning = 0, Stamina = 0, Strength = 0, Speed = 0, Tameness = 0;
+  int32_t Growth = 0;
+  uint8_t Fullness = 0, Fatigue = 0, MoodValue = 0, Mood = 0, Sick = 0, GrowthPoints = 0, Carried = 0;
+  int32_t Money = 0;
+  std::array<int32_t, 7> Skills{};
+};
+
+struct TApprentice {
+  int32_t PlayerId = 0;  // 0 = free entry
+  std::string Name;      // at most 16 bytes
+};
+
+struct TFightRankEntry {
+  int32_t PlayerId = 0;  // 0 = free entry
+  uint16_t Kills = 0;
+  std::string Name;  // at most 30 bytes
+};
+
+struct TBattleCellMark {
+  uint8_t Mark = 0;
+  uint8_t ItemMark = 0;
+};
+
+struct TRouteFigure {
+  int32_t RacerId = 0;
+  uint8_t RacerSpeed = 0;
+  uint8_t RacerHorse = 0;
+};
+
+struct TOnlineSlotCell {
+  uint8_t A = 0;
+  uint16_t ItemId = 0;
+  uint8_t B = 0;
+};
+
+struct TTreasureEntry {
+  uint16_t ItemId = 0;  // 0 = free entry
+  uint8_t Count = 0;
+  std::string Name;
+  int32_t Weight = 0;
+};
+
+struct TBattleNumbers {
+  int32_t A = 0, B = 0, C = 0;
+  uint8_t D = 0;
+};
 
 // A skill entry of the craft tables: its level and experience.
 struct TCraftSkill {
   uint16_t Level = 0;
   uint32_t Experience = 0;
-};
-
-// A shortcut slot: the item it holds (0 = empty), its second value and key,
-// the count (1 when filled), the bag slot it was placed from, whether that
-// bag slot releases the item directly, and the page (1-50) it was placed
-// on. Ten bytes in the options' shortcut pages, little-endian, in this
-// order.
-struct TShortcutRecord {
-  static constexpr size_t kBytes = 10;
-  uint16_t ItemId = 0;
-  uint16_t Extra = 0;
-  uint8_t Key = 0;
-  uint8_t Count = 0;
-  uint16_t BagSlot = 0;
-  uint8_t InUse = 0;
-  uint8_t Page = 0;
-  bool operator==(const TShortcutRecord&) const = default;
 };
 
 // One entry of a ranking the battle scoreboard shows: a name and a value.
@@ -58,29 +190,129 @@ struct TOwnTeam {
   int32_t MemberCount = 0;
 };
 
-// One equipment place: the worn item instance (item id 0 for none).
-struct TRoleEquipment {
-  uint16_t ItemId = 0;
-  uint16_t Extra = 0;
-  uint8_t Key = 0;
-};
-
-// Least version: the world entry's data record is kept unread; the status values and shortcut slots are only stored
 class Tqo_Role {
  public:
   static constexpr size_t kLifeSkills = 11;        // the first-tier life skills
   static constexpr size_t kSecondTierSkills = 16;  // the second-tier (advanced) skills
   static constexpr int32_t kEquipmentPlaces = 9;
-  static constexpr size_t kConditions = 27;        // condition values, numbered 1..27
+  static constexpr int32_t kBags = 5;
+  static constexpr int32_t kBagSlots = 515;
+  static constexpr int32_t kConditions = 28;       // Conditions[0..27]; 1..27 are named
   static constexpr int kComaCondition = 9;         // 昏迷
   static constexpr int kGraveWoundCondition = 23;  // 重创
   static constexpr int kColdPoisonCondition = 27;  // 寒毒
-  static constexpr size_t kShortcuts = 8;
+  static constexpr int32_t kEquippedArts = 15;
+  static constexpr int32_t kBasicSkills = 15;
+  static constexpr int32_t kArts = 50;
+  static constexpr int32_t kWorkSkills = 11;
+  static constexpr int32_t kShortcuts = 8;
+  static constexpr size_t kRoleBlockSize = 879;
+  static constexpr size_t kRoleTailSize = 22;  // the tail of the world entry's block
 
-  // Keeps the own character's data record of the world entry as it came (a
-  // 16-bit count, that many 5-byte entries, then the attribute and state
-  // fields); nothing is read from it.
-  void ReadRoleData(const std::string& data) { RoleData = data; }
+  // Creates the four pill timers and the sync record; PopChoice 1.
+  Tqo_Role();
+  // FreeTimers, then the rest.
+  ~Tqo_Role();
+  Tqo_Role(const Tqo_Role&) = delete;
+  Tqo_Role& operator=(const Tqo_Role&) = delete;
+
+  void SetRoleId(int32_t id) { RoleId = id; }
+  // Frees PillTimerD, A and B; freeing B clears PillFlagA.
+  void FreeTimers();
+  // A tournament bout restores the fighters: the pools are full again and
+  // every condition but 17 is cleared.
+  void Restore();
+
+  // --- Forwarded to the own map character's player record ---------------------
+  std::string Name() const;
+  uint16_t Profession() const;
+  void SetProfession(uint16_t sect);
+  int16_t OrgId() const;
+  void SetOrgId(int16_t org);
+  int16_t TeamId() const;
+  void SetTeamId(int16_t team);
+  // The own map character's look bytes from the conditions.
+  void PushLookToAvatar();
+  // The own map character's position, each coordinate moved by -10..+9.
+  void RandomSpotNearAvatar(int16_t& x, int16_t& y) const;
+  // The own horse: EscortKind 1..6 puts the own map character on a horse of
+  // kind EscortKind - 1 with the escort's name and values; otherwise (0 or
+  // a kind outside the horse kinds) no horse.
+  void ShowEscort();
+
+  // --- Role data (RoleData.cpp) -------------------------------------------------
+  // Op 29 for the own character, after the handler's cut (count, bag
+  // entries, role block). The caller has cleared the bags.
+  void LoadRoleData(const std::string& data);
+  // The world entry's data: count, bag entries, nine equipment entries,
+  // the role block and its tail.
+  void LoadFullRoleData(const std::string& data);
+  // Op 159: the 50-byte name block, then the role block.
+  void LoadRoleAttributes(const std::string& data);
+  void ClearBags();
+  void ClearBagMarks();
+  // Op 123: one (code, value) pair. An unknown code changes nothing; a value
+  // outside the field's range is a TProtocolError.
+  void SetAttribute(uint8_t code, int64_t value);
+  // Op 114: code 62 sets a condition (and pushes the look), 85 an art place.
+  void SetIndexed(uint8_t code, uint8_t index, int64_t value);
+  // Op 118: basic skills (100), arts (181), work skills (190).
+  void SetSkillValue(uint8_t code, uint8_t index, int64_t value, uint8_t kind);
+  void UpdateToolKey(uint16_t itemId, int16_t extra, uint8_t newKey, uint8_t oldKey);
+  // The shortcut slot the cursor has selected (Cursor->PendingShortcut).
+  void UpdateShortcutKey(uint16_t itemId, int16_t extra, uint8_t newKey, uint8_t oldKey);
+  void SetItemExtra(uint16_t itemId, int16_t extra, int16_t newExtra, uint8_t key);
+  void DecrementShortcut(uint16_t itemId, int16_t extra, uint8_t key);
+  void RefreshShortcut(uint8_t slot);
+
+  // --- Bags --------------------------------------------------------------------
+  // The bag (1..5) an item's kind belongs to, 0 for none.
+  static int32_t BagOfKind(uint8_t kind);
+  static int32_t BagOfItem(uint16_t itemId);
+  // Clears the first slot of the item's bag that holds (item, extra, key)
+  // in the state; false when none does.
+  bool RemoveItem(uint16_t itemId, int16_t extra, uint8_t state, uint8_t key);
+  // The first slot of the item's own bag (3 or 4) holding it; nullptr when
+  // none. `bag` receives the bag.
+  TBagSlot* FindToolSlot(uint16_t itemId, int32_t* bag = nullptr);
+  // The carried cart, mercenary and pet items and the uniform, as the bags
+  // tell them (0 when none).
+  uint16_t CartItem() const;
+  uint16_t MercenaryItem() const;
+  uint16_t PetItem() const;
+  uint8_t UniformKind() const;
+  uint8_t WorkTitleOf() const;
+
+  // --- Attribute codes, arts and skill tests (RoleArts.cpp) ----------------------
+  static uint8_t FoldAttributeCode(uint8_t code);
+  // Stores the value in the code's field without the side rules of
+  // SetAttribute; false (logged, nothing stored) for an unknown code or a
+  // value outside the field's range.
+  bool SetAttributeByCode(uint8_t code, int64_t value);
+  void SetLoadBonus(uint16_t value) { SetAttributeByCode(53, value); }
+  // Modes: 0 field >= value, 1 field < value, 2 equal, 3 not equal.
+  bool TestAttribute(uint8_t code, uint8_t mode, int64_t value) const;
+  bool TestSkill(uint16_t skillId, uint8_t mode, int64_t value) const;
+  bool SkillLevelIs(uint16_t skillId, uint16_t level, uint8_t mode) const;
+  uint8_t CountArtsAtLevel(uint16_t level) const;
+  bool HasArt(uint16_t skillId) const;
+  void SetArt(uint16_t skillId, uint16_t level, int32_t exp);
+  void RemoveArt(uint16_t skillId);
+  void AddToArt(uint16_t skillId, int32_t levelChange, int32_t expChange);
+  // Five "@"-terminated numbers: skill id, level, exp, learning points,
+  // essence. False (logged, nothing changed) for any other text.
+  bool ApplyStudyResult(const std::string& text, bool quiet);
+  void ScaleArts(uint8_t numerator, uint8_t denominator);
+  void DropForeignEquippedArts();
+  bool CanPlaceArt(uint16_t skillId) const;
+  uint8_t PracticeCount() const;
+  void DeletePractice(uint8_t kind, uint8_t index);
+  uint16_t UniquePointsUsed() const;
+  // The item test behind the equipment requirement check (filled by the
+  // equipment rules); until then every worn item meets it.
+  bool MeetsEquipRequirement(int32_t place) const;
+
+  // --- Kept from before -----------------------------------------------------------
   // An item the player has just used: it counts as in use until the
   // server answers.
   void MarkItemPending(uint16_t item) { PendingItem = item; }
@@ -88,51 +320,260 @@ class Tqo_Role {
   // starts with the first request more than 1000 ms of the game clock after
   // the window before began.
   bool AllowAction();
-  // A condition value by its number 1..27; 0 outside.
-  uint16_t Condition(int number) const {
-    return number >= 1 && number <= static_cast<int>(kConditions) ? Conditions[static_cast<size_t>(number - 1)] : 0;
+  // A condition value by its number 0..27; 0 outside.
+  int16_t Condition(int number) const {
+    return number >= 0 && number < kConditions ? Conditions[static_cast<size_t>(number)] : 0;
   }
-  // The combat experience with the units of 2,000,000,000 counted apart.
-  int64_t TotalCombatExp() const {
-    return static_cast<int64_t>(CombatExpUnits) * 2000000000LL + static_cast<int64_t>(CombatExp);
-  }
+  // The combat experience as a 64-bit value: the stage controller's count of
+  // 2,000,000,000 units plus CombatExp.
+  int64_t TotalCombatExp() const;
   // Empties a shortcut slot (0..7); nothing for another number.
   void ClearShortcut(int32_t slot);
   // Exchanges two shortcut slots; the cursor forgets a pending slot that is
   // one of them first.
   void SwapShortcuts(int32_t a, int32_t b);
+  // Whether any place of the belt bag holds an item.
+  bool HasBoxItem() const;
+  // Whether the training item is held: a running training period then
+  // starts again. The role does not tell it yet.
+  bool HasTrainingItem() const { return false; }
 
-  // Whether any of the storage-box slots holds an item.
-  bool HasBoxItem() const {
-    for (uint16_t item : BoxItems)
-      if (item != 0) return true;
-    return false;
-  }
+  // --- Hooks of later subsystems (empty: nothing happens) ------------------------
+  // Automatic healing after a new essence while AutoMode is 1 or 2.
+  static std::function<void(uint16_t essence)> AutoHealHook;
+  // The children's inner-force rule, in a battle of a fitting kind.
+  static std::function<void(int32_t innerForce)> ChildInnerForceHook;
+  // Closing the gaps of the bags after the world entry's equipment.
+  static std::function<void()> CompactBagsHook;
+  // The advanced-equipment bonus sums after the world entry.
+  static std::function<void()> BonusSumsHook;
+  // Whether the item of an equipment place still meets its requirement, and
+  // taking it off when not.
+  static std::function<bool(int32_t place)> EquipRequirementHook;
+  static std::function<void(int32_t place)> UnequipHook;
+  // The skill window rebuilds its lists.
+  static std::function<void()> RefreshSkillsHook;
+  // The carrying capacity, which the test of code 53 compares (the bag
+  // counts fill it); without it that test is false.
+  static std::function<int32_t()> MaxLoadHook;
 
-  int32_t RoleId = 0;  // the own character id
-  uint8_t GmFlag = 0;  // a game master's character (nothing sets it yet)
-  // The own character commands its battle (set by the scene switch into a
-  // battle of some war kinds).
-  uint8_t BattleFlag = 0;
-  // Horse race on map 6457: track (1-4) and next point (1-75), and the
-  // race-under-way flag.
+  // ===== Fields =====
+  uint8_t AutoUsePage = 0;
+  uint16_t LoadBonus = 0;
+  uint32_t EquipActionTime = 0;
+  uint32_t PointStoreTime = 0;
+  uint8_t AdvancedToolKey = 0;
+  uint8_t WorkToolKey = 0;
+  uint8_t EventFlag = 0;
+  uint8_t Agility = 0;
+  uint8_t ArmStrength = 0;
+  uint8_t Courage = 0;
+  uint8_t Comprehension = 0;
+  uint8_t Fortune = 0;
+  uint8_t Concentration = 0;
+  uint8_t Constitution = 0;
+  uint8_t Castrated = 0;
+  uint8_t Satiety = 0;
+  uint8_t Hydration = 0;
+  uint8_t PkValue = 0;
+  uint8_t Sex = 0;
+  uint8_t SectSkillLevel = 0;
+  int32_t EntertainmentCoins = 0;
+  int32_t GamePoints = 0;
+  uint8_t Attr82 = 0;
+  uint8_t Attr84 = 0;
+  uint8_t InnerForceSetting = 0;
+  uint8_t ArtCount = 0;
+  uint8_t Look = 0;
+  uint8_t BattleLook = 0;
+  uint8_t Attr250 = 0, Attr251 = 0, Attr238 = 0, Attr239 = 0, Attr245 = 0;
+  uint8_t AutoMode = 0;
+  uint8_t AutoSkillMode = 0;
+  uint8_t AutoSkillKind = 0;
+  uint8_t AddItemMark = 0;
+  uint8_t FoundingValue = 0;
+  uint8_t AvatarDrawValue = 0;
+  uint8_t PendingHealReplies = 0;
+  uint8_t CraftTool = 0;
+  uint8_t PopChoice = 0;
+  uint8_t AspectFrame = 0, AspectFrame2 = 0;
+  uint8_t RouteFigureOffset = 0;
+  uint8_t RaceSpeed = 0;
+  // Horse race on map 6457: track (1-4) and next point (1-75).
   uint8_t RouteRegion = 0;
   uint8_t RoutePoint = 0;
-  bool Map6457FlagB = false;
   // Destination byte of the teleport items, carried once by the [99] travel
   // requests; 0 = none.
   uint8_t FamilyValue = 0;
+  uint8_t HawkStringCount = 0;
+  uint8_t ShortcutMode = 0;
+  uint8_t UseLimitA = 0, UseLimitB = 0;
+  uint8_t LotteryFlag = 0;
   // The money is locked: opening the bank is refused.
   bool MoneyLocked = false;
-  // The item last marked in use by MarkItemPending; 0 = none.
-  uint16_t PendingItem = 0;
-  // The items in the storage box's 7 slots; 0 = empty.
-  std::array<uint16_t, 7> BoxItems{};
+  int16_t AdvancedToolExtra = 0;
+  int16_t WorkToolExtra = 0;
+  uint16_t Essence = 0;
+  uint16_t MaxSpirit = 0;
+  uint16_t Spirit = 0;
+  uint16_t MaxEssence = 0;
+  uint16_t LearningPoints = 0;
+  int32_t Attr47 = 0, Attr48 = 0;
+  uint16_t Load = 0;
+  uint16_t HealItemCount = 0;
+  uint16_t UniqueSkillPoints = 0;
+  uint16_t LiteracyLevel = 0;
+  uint16_t TradeLevel = 0;
+  uint16_t CoachId = 0;
+  int16_t AutoSkillA = 0, AutoSkillB = 0, AutoSkillC = 0, AutoSkillD = 0;
+  int16_t ShortcutCursorValue = 0;
+  uint16_t WorkZoneId = 0;
+  uint16_t KillCountA = 0, KillCountB = 0, KillCountC = 0;
+  int16_t ActivityValue = 0;
+  uint16_t ExchangePoints = 0;
+  int16_t ShortcutItemA = 0, ShortcutItemB = 0;
+  uint16_t LotteryTicketItem = 0;
+  uint16_t KillValue = 0;
+  std::array<std::string, 6> NamedTexts;  // [1..5]
+  std::array<uint16_t, 6> NamedValues{};  // [1..5]
+  std::array<uint8_t, 6> IndexedBytes{};  // [1..5]
+  std::array<uint16_t, 6> IndexedValues{};
+  uint32_t CombatExp = 0;
+  uint32_t Money = 0;
+  uint32_t Fame = 0;
+  uint32_t Worldliness = 0;
+  uint32_t Attr252 = 0, Attr253 = 0, Attr254 = 0, Attr255 = 0, Attr247 = 0, Attr248 = 0, Attr249 = 0;
   // The window and the count of AllowAction.
   uint32_t ActionTime = 0;
+  uint32_t AspectTime = 0;
+  int32_t ResourceValue = 0;
+  int16_t GoodEvil = 0;
+  int16_t ArtTendency = 0;
+  int32_t RoleId = 0;  // the own character id
+  int32_t AdvancedToolId = 0;
+  int32_t WorkToolId = 0;
+  int32_t Attack = 0;
+  int32_t MaxQi = 0;
+  int32_t Qi = 0;
+  int32_t InnerForce = 0;
+  int32_t MaxInnerForce = 0;
+  int32_t Defence = 0;
+  int32_t Attr44 = 0, Attr45 = 0, Attr46 = 0;
+  int32_t KillingSpirit = 0;
+  int32_t Attr57 = 0, Attr58 = 0;
+  int32_t MasterNpcId = 0;
+  int32_t SpouseId = 0;
+  int32_t Attr74 = 0;
+  int32_t Attr81 = 0, Attr83 = 0;
+  int32_t LiteracyExp = 0;
+  int32_t TradeExp = 0;
+  int32_t Attr246 = 0;
+  int32_t RoleBlockValue = 0;
+  int32_t BoatId = 0;
   int32_t ActionCount = 0;
-  // The data record as the world entry delivered it.
-  std::string RoleData;
+  int32_t AutoSkillSpot = 0;
+  int32_t MasterId = 0;
+  int32_t SpoilsMoney = 0;
+  int32_t InfoIndex = 0, EnhancePoints = 0;
+  int32_t BattleEventValue = 0;
+  double PregnancyPossibleAt = 0, PregnancyStart = 0;
+  uint8_t LookFlag = 0;
+  uint8_t NoThirst = 0;
+  uint8_t NoHungerNoThirst = 0;
+  uint8_t AwaitingAnswer = 0;
+  uint8_t ItemWindowFlag = 0;
+  uint8_t KongFuEffectShown = 0;
+  uint8_t ActivityFlag = 0;
+  uint8_t Map6457FlagA = 0;
+  bool Map6457FlagB = false;  // the race is under way
+  uint8_t Map6457FlagC = 0;
+  uint8_t PillFlagA = 0, PillFlagB = 0, PillFlagC = 0, PillFlagD = 0;
+  // The own character commands its battle (set by the scene switch into a
+  // battle of some war kinds).
+  uint8_t BattleFlag = 0;
+  uint8_t BattleFlag2 = 0;
+  uint8_t QuizActive = 0;
+  uint8_t LifetimeDisciple = 0;
+  uint8_t BeltBagOpen = 0;
+  uint8_t SceneFlagA = 0, SceneFlagB = 0;
+  uint8_t FaceChangeA = 0, FaceChangeB = 0;
+  uint8_t OwnSectFlag = 0;
+  uint8_t ActivityFlag2 = 0;
+  uint8_t WarModeFlag = 0;
+  int32_t OnlineCounter = 0;
+  int32_t OnlineValue2 = 0;
+  uint8_t EscortKind = 0;  // 0 none, else the horse kind + 1
+  std::string EscortName;  // at most 10 bytes
+  int32_t EscortValueA = 0;
+  uint16_t EscortValueB = 0, EscortValueC = 0;
+  uint8_t EscortFlag = 0;
+  uint8_t TailByte = 0;
+  double TailDate = 0;
+  uint8_t DayLoginFlag = 0;
+  uint16_t LoginDays = 0;
+  int32_t LastLoginClaim = 0;
+  uint32_t StateFlags = 0;
+  uint8_t WorkActivity = 0;
+  uint8_t WorkActivity2 = 0;
+
+  // The values of the world entry's tail that belong to other features,
+  // kept here until those exist.
+  uint8_t HeadquartersLevel = 0;  // below 1 the headquarters features answer "尚未开放"
+  uint8_t FeatureSwitch = 0;
+  int32_t TailBattleValue = 0;
+  int32_t TailStageValue = 0;
+  uint16_t TailShellValue = 0;
+
+  // Bags 1..5 (index 0 unused) and their counters.
+  struct TBag {
+    std::array<TBagSlot, kBagSlots> Slots{};
+    int32_t ItemCount = 0;
+    int32_t Length = 0;  // slots 0..Length-1 may be in use
+  };
+  std::array<TBag, kBags + 1> Bags{};
+  int32_t TotalItemCount = 0;
+  // Equipment places 1..9 (index 0 unused; place 6 the weapon).
+  std::array<TRoleEquipment, kEquipmentPlaces + 1> Equipment{};
+  // The belt bag's places 1..7 (index 0 unused).
+  std::array<TStorageSlot, 8> Storage{};
+  std::array<TShortcut, kShortcuts> Shortcuts{};
+
+  uint16_t StallRank = 0;
+  int32_t StallValue = 0;
+  uint8_t AlchemyKind = 0, AlchemyLevel = 0;
+  int32_t AlchemyExp = 0;
+  uint8_t TallyFlag = 0;
+  int32_t TallyValue = 0;
+  std::unique_ptr<FTime> PillTimerA, PillTimerB, PillTimerC, PillTimerD;
+  int32_t BeltBagItemId = 0;
+  uint8_t BeltBagState = 0;
+  std::array<int16_t, kConditions> Conditions{};
+  std::array<uint8_t, 6> UniquePoints{};  // [1..5]
+  std::array<int16_t, kEquippedArts> EquippedArts{};
+  std::array<int16_t, 23> SlotMachinePrizes{};  // [1..22]
+  std::array<int16_t, 8> UseCounts{};           // [1..7]
+  std::string SpouseName;
+  std::string MasterName;
+  std::array<TBasicSkill, kBasicSkills> BasicSkills{};
+  std::array<TArt, kArts> Arts{};
+  std::array<TWorkSkill, kWorkSkills> WorkSkills{};
+  std::array<TPractice, 16> Practice{};
+  std::array<TWorkSkill, 11> AdvancedSkills{};
+  std::array<TExchangeEntry, 65> ExchangeList{};
+  std::array<TMercenaryRecord, 5> Mercenaries;  // [1..4]
+  std::array<TPetRecord, 6> Pets;               // [1..5]
+  uint8_t CurrentMercenary = 0;                 // 0 none, 1..4
+  uint8_t CurrentPet = 0;                       // 0 none, 1..5
+  std::unique_ptr<TRole_SyncInfo> SyncInfo;
+  std::array<TApprentice, 100> Apprentices;
+  TBattleNumbers BattleNumbers;
+  std::array<TFightRankEntry, 9> FightRanking;  // [1..8]
+  std::array<std::array<TBattleCellMark, 151>, 151> BattleCellMarks{};
+  std::array<TRouteFigure, 8> RouteFigures{};       // [1..7]
+  std::array<TOnlineSlotCell, 23> OnlineSlotCells{};  // [1..22]
+  std::array<std::string, 5> HawkStrings;
+  std::array<TTreasureEntry, 30> TreasureBox;
+
   // The craft-skill status line's data (nothing fills them yet): the
   // selector (0 none, 1-11 a first-tier life skill, 100-115 a second-tier
   // skill, 201-211 a second life-skill level), the three tables and the
@@ -145,24 +586,23 @@ class Tqo_Role {
   uint32_t RefiningExperience = 0;
   // The own team (nothing fills it yet).
   TOwnTeam Team;
+  // The rankings of the battle scoreboards (kinds 5 and 25) and the sect
+  // entries of the second (nothing fills them yet).
+  std::array<TRoleRanking, 2> Rankings{};
+  std::array<TSectRankingEntry, 5> SectRanking{};
 
   // --- What the own map character reads and takes back after a map change ---
-  uint8_t Look = 0;
-  uint8_t BattleLook = 0;
-  int32_t GoodEvil = 0;
-  int32_t PkValue = 0;
-  uint8_t Uniform = 0;     // the uniform the own character wears (by its sect)
-  uint8_t WorkTitle = 0;   // the work-rank title, 0 none
+  uint8_t Uniform = 0;    // the uniform carried (UniformKind at the last role data)
+  uint8_t WorkTitle = 0;  // the work-rank title (WorkTitleOf at the last role data), 0 none
   uint32_t BattleValue = 0;
   // The arts in use: the reach of a click on a target depends on them.
   int32_t CurrentArt = 0;
   int32_t SecondArt = 0;
   // The current mercenary, which walks with the own character as its second
-  // cart.
+  // cart, and the current pet's kind.
   int32_t MercenaryKind = 0;
   std::string MercenaryName;
-  // Equipment places 1..9 (index 0 unused).
-  std::array<TRoleEquipment, kEquipmentPlaces + 1> Equipment{};
+  int32_t PetKind = 0;
   // The glow mark of the own character: not 0 brings the glow back after a
   // map change.
   uint8_t MarkValue = 0;
@@ -170,31 +610,16 @@ class Tqo_Role {
   uint8_t HorseByte = 0;
   // Pixels the own character has walked.
   double WalkedDistance = 0;
-  // Whether the training item is held: a running training period then
-  // starts again. The role holds no items yet.
-  bool HasTrainingItem() const { return false; }
-  // The status values the bottom bar shows and the chat rules read
-  // (nothing fills them yet).
-  std::array<uint16_t, kConditions> Conditions{};  // numbers 1..27
-  uint32_t CombatExp = 0;       // 实战
-  uint32_t CombatExpUnits = 0;  // units of 2,000,000,000 above CombatExp
-  uint8_t Food = 0;             // 0..100
-  uint8_t Drink = 0;            // 0..100
-  uint8_t FoodDrinkExempt = 0;  // food and drink are kept at 100
-  uint16_t CartId = 0;          // not 0 while riding a coach or boat line
-  uint32_t Money = 0;
-  uint16_t StudyPoints = 0;
-  uint16_t Jing = 0, JingMax = 0;  // 精
-  uint16_t Shen = 0, ShenMax = 0;  // 神
-  uint32_t Qi = 0, QiMax = 0;      // 气
-  uint32_t InnerForce = 0, InnerForceMax = 0;  // 内力
-  float Pregnancy = 0;  // 0: not pregnant
-  // The rankings of the battle scoreboards (kinds 5 and 25) and the sect
-  // entries of the second.
-  std::array<TRoleRanking, 2> Rankings{};
-  std::array<TSectRankingEntry, 5> SectRanking{};
-  // The eight live shortcut slots of the bar's page.
-  std::array<TShortcutRecord, kShortcuts> Shortcuts{};
+  uint8_t GmFlag = 0;  // a game master's character (nothing sets it yet)
+  // The item last marked in use by MarkItemPending; 0 = none.
+  uint16_t PendingItem = 0;
+
+ private:
+  void ReadRoleBlock(class TPayloadReader& r, size_t start);
+  void StoreBagEntries(class TPayloadReader& r, uint16_t count, int32_t* letters58137, int32_t* letters58119);
+  void FinishRoleData(bool full);
+  void TakeOffFailingEquipment();
+  void StoreLearningPoints();
 };
 
 extern Tqo_Role* Role;

@@ -35,7 +35,7 @@ class ChatInput : public ChatWorld {
     ChatAllowed = 1;
     OwnMan()->SetPlayerName("Me");
     OwnMan()->MapNo = 100;
-    Role->Drink = 100;
+    Role->Hydration = 100;
     Wait(5000);
   }
   ~ChatInput() override {
@@ -171,11 +171,11 @@ TEST_F(ChatInput, ContestWorldChatCostsDrinkAboveOneHundredCombatExp) {
     SCOPED_TRACE(c.exp * 1000 + c.drink * 10 + c.kept);
     const size_t notices = NoticeCount();
     Role->CombatExp = c.exp;
-    Role->Drink = c.drink;
+    Role->Hydration = c.drink;
     mek_HighLevelSkill->DrinkKept = c.kept;
     const std::string text = "line" + std::to_string(n++);
     EXPECT_EQ(Say(Tqo_ControlForm::kWorld, text).size(), c.sent);
-    EXPECT_EQ(Role->Drink, c.drinkAfter);
+    EXPECT_EQ(Role->Hydration, c.drinkAfter);
     EXPECT_EQ(NoticeCount() - notices, std::string(c.notice).empty() ? 0u : 1u);
     if (NoticeCount() > notices) {
       EXPECT_EQ(LastNotice(), c.notice);
@@ -191,15 +191,15 @@ TEST_F(ChatInput, ContestWorldChatCostsDrinkAboveOneHundredCombatExp) {
 TEST_F(ChatInput, NormalSectChatNeedsAndCostsTwoDrink) {
   AddPlayer(kOwnId, "Me");
   PlayerManager->PlayerOfId(kOwnId)->SectId = 12;
-  Role->Drink = 1;
+  Role->Hydration = 1;
   EXPECT_TRUE(Say(Tqo_ControlForm::kSect, "a").empty());
   EXPECT_EQ(LastNotice(), "饮水度不足");
-  Role->Drink = 3;
+  Role->Hydration = 3;
   EXPECT_EQ(Say(Tqo_ControlForm::kSect, "b").size(), 1u);
-  EXPECT_EQ(Role->Drink, 1);
-  Role->Drink = 0;
+  EXPECT_EQ(Role->Hydration, 1);
+  Role->Hydration = 0;
   Say(Tqo_ControlForm::kWorld, "c");
-  EXPECT_EQ(Role->Drink, 0);
+  EXPECT_EQ(Role->Hydration, 0);
 }
 
 TEST_F(ChatInput, InAJailOnlyWhisperNearAndFriendsWork) {
@@ -267,7 +267,7 @@ TEST_F(ChatInput, RefusalsThatStopKeepTheTextInTheEditor) {
   EXPECT_EQ(LastStored(), "psst");
   EXPECT_EQ(Editor().Text, "");
   // A coma above 70: a notice before anything counts.
-  Role->Conditions[Tqo_Role::kComaCondition - 1] = 71;
+  Role->Conditions[Tqo_Role::kComaCondition] = 71;
   EXPECT_TRUE(Say(Tqo_ControlForm::kNear, "zzz").empty());
   EXPECT_EQ(LastNotice(), "昏迷中......");
   EXPECT_EQ(Editor().Text, "zzz");

@@ -63,8 +63,8 @@ class ControlBar : public ChatWorld {
   }
 };
 
-TShortcutRecord Item(uint16_t id) {
-  TShortcutRecord r;
+TShortcut Item(uint16_t id) {
+  TShortcut r;
   r.ItemId = id;
   r.Count = 1;
   return r;
@@ -185,11 +185,11 @@ TEST(ControlBarGauges, FillRule) {
 
 TEST_F(ControlBar, TheQiGaugeShowsGraveWoundAndColdPoison) {
   Role->Qi = 10;
-  Role->QiMax = 20;
+  Role->MaxQi = 20;
   EXPECT_EQ(Bar().Gauges()[Tqo_ControlForm::kQi].Picture, Bar().Pictures.LongGauges[1]);
-  Role->Conditions[Tqo_Role::kColdPoisonCondition - 1] = 1;
+  Role->Conditions[Tqo_Role::kColdPoisonCondition] = 1;
   EXPECT_EQ(Bar().Gauges()[Tqo_ControlForm::kQi].Picture, UiPicture("yu055"));
-  Role->Conditions[Tqo_Role::kGraveWoundCondition - 1] = 1;
+  Role->Conditions[Tqo_Role::kGraveWoundCondition] = 1;
   EXPECT_EQ(Bar().Gauges()[Tqo_ControlForm::kQi].Picture, UiPicture("yu048"));
   EXPECT_NE(UiPicture("yu048"), Bar().Pictures.LongGauges[1]);
   EXPECT_EQ(Bar().Gauges()[Tqo_ControlForm::kQi].Value, 10);
@@ -199,8 +199,8 @@ TEST_F(ControlBar, TheQiGaugeShowsGraveWoundAndColdPoison) {
 TEST_F(ControlBar, StatusTextsAndPlaces) {
   EXPECT_EQ(Bar().ConditionText(), "无");
   EXPECT_FALSE(Bar().HasAnyCondition());
-  Role->Conditions[0] = 1;
-  Role->Conditions[22] = 3;
+  Role->Conditions[1] = 1;
+  Role->Conditions[23] = 3;
   EXPECT_EQ(Bar().ConditionText(), "醉 重创 ");
   EXPECT_TRUE(Bar().HasAnyCondition());
   EXPECT_EQ(Tqo_ControlForm::CoordinateText(5, 12345), "    5,12345");

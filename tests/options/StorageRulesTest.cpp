@@ -47,7 +47,7 @@ TEST(OptionsStorageRules, FixedItemsClassesAndTheBeltBag) {
   EXPECT_TRUE(NoteForm->SystemMessages.empty());
 
   // The belt bag holds something: never stored, and the player is told.
-  Role->BoxItems[6] = 123;
+  Role->Storage[7].ItemId = 123;
   EXPECT_TRUE(options.IsUnstorableItem(0, 40943));
   ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
   EXPECT_EQ(NoteForm->SystemMessages[0].Text, "请先卸下霹雳腰包上的东西");

@@ -117,3 +117,63 @@ TEST_F(ItemTableFixture, SuitStonesUpToTheClosingRecord) {
   EXPECT_EQ(SuitStoneTable[1][0], 6);
   EXPECT_EQ(SuitCount, 0);
 }
+
+TEST_F(ItemTableFixture, LookupsByNameAndTheFixedClasses) {
+  std::string file = ItemFileHeader();
+  for (int i = 1; i <= 10; ++i) file += ItemFileRecord(static_cast<uint16_t>(100 + i), i == 5 || i == 9 ? "同名" : "item");
+  dir.Write("Dat\\Item3.dat", file);
+  Load();
+  EXPECT_EQ(ItemIndexByName("同名"), 9);
+  EXPECT_EQ(ItemIndexByName("没有"), 0);
+  EXPECT_EQ(ItemIndexByName("幸运宝戒"), ItemIndexOf(23052)) << "the built-in items are found too";
+
+  struct ClassCase {
+    uint16_t id;
+    int32_t cls, sub;
+  } classes[] = {{12183, 3, 0}, {12186, -1, 0}, {11178, 1, 0}, {26099, 1, 0}, {18126, 2, 0}, {61853, 4, 0},
+                 {61856, -1, 0}, {44120, 5, 0}, {22097, 6, 3}, {25086, 6, 1}, {26103, 6, 2}, {27176, 6, 4}};
+  for (const ClassCase& c : classes) {
+    EXPECT_EQ(SpecialItemClass(c.id), c.cls) << c.id;
+    EXPECT_EQ(SpecialItemSubclass(c.id), c.sub) << c.id;
+  }
+  struct GradeCase {
+    uint16_t id;
+    int32_t grade, kind;
+  } grades[] = {{34605, 3, 1}, {34609, 0, 0}, {34361, 8, 3}, {34463, 8, 3}, {34464, 0, 0}, {34888, 7, 3},
+                {34701, 4, 2}, {34528, 1, 1}};
+  for (const GradeCase& g : grades) {
+    int32_t kind = -1;
+    EXPECT_EQ(ItemGradeOfId(g.id, &kind), g.grade) << g.id;
+    EXPECT_EQ(kind, g.kind) << g.id;
+  }
+  int32_t value = 7;
+  EXPECT_FALSE(QueryItemFlag(101, &value));
+  EXPECT_EQ(value, 0);
+  EXPECT_FALSE(QueryItemFlagOnly(48036));
+}
+
+TEST_F(ItemTableFixture, RecordFieldsAndSuitLookups) {
+  dir.Write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(4321, "剑", 12, 999));
+  std::string stones(3 * kSuitStoneRecordSize, '\0');
+  PutU16(reinterpret_cast<uint8_t*>(stones.data()), 71);
+  PutU16(reinterpret_cast<uint8_t*>(stones.data()) + kSuitStoneRecordSize, 72);
+  dir.Write("Dat\\SuitStone.dat", stones);
+  Load();
+  const TItemRecord& r = ItemRecord(4321);
+  EXPECT_EQ(r.Price(), 999);
+  const TItemRecord& ring = ItemRecord(23052);
+  EXPECT_EQ(ring.EquipPlace(), 8);
+  EXPECT_EQ(ring.MaxDurability(), 200);
+  EXPECT_EQ(ring.Icon(), 23018);
+  EXPECT_EQ(ring.Weight(), 1);
+  EXPECT_EQ(ring.FigureName(), "g1743");
+  EXPECT_EQ(ring.Description(), "装备後进行打宝，得到的宝物会得到2倍");
+  EXPECT_EQ(ring.EffectType(0), 0);
+
+  EXPECT_EQ(SuitStoneIndexOf(72), 2);
+  EXPECT_EQ(SuitStoneIndexOf(73), -1);
+  EXPECT_EQ(SuitIndexOf(5), -1);
+  PutU16(SuitTable[1], 5);
+  SuitCount = 2;
+  EXPECT_EQ(SuitIndexOf(5), 2);
+}

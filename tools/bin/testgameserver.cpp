@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
   while (!gStop) {
     platform::PollSockets(50);
     accounts.Characters.Step(server, platform::clock().MonotonicMs());
+    accounts.Role.Step(server, platform::clock().MonotonicMs());
     // In the order they happened: a client that left is reported before
     // the next one connects.
     while (connections < server.Connections || disconnections < server.Disconnections) {

@@ -161,6 +161,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
     return;
   }
   server.CharacterName = account.character;
+  Role.Start(server);
   server.SendEnterWorld(server.WorldClock);
 
   // The players, sects and guilds of the scripted world, then its

@@ -13,6 +13,8 @@
 // - A known account with a character is accepted with the character's
 //   name; the request to enter the game [19] is answered with the world
 //   entry [30].
+// - The world entry carries the scripted own role (testkit/RoleScript.h:
+//   bags, equipment, role block; Role.Step changes its essence).
 // - After the world entry the scripted world's players, sects and guilds
 //   follow (testkit/SocialLists.h), then its characters come into view on
 //   the own map and one of them starts walking (testkit/MapCharacters.h:
@@ -37,6 +39,7 @@
 #include <vector>
 
 #include "testkit/MapCharacters.h"
+#include "testkit/RoleScript.h"
 
 namespace testkit {
 
@@ -81,6 +84,9 @@ class AccountScript {
   CharacterScript Characters;
   std::vector<std::string> WorldChat;  // the texts of the world chat heard
   int MailRequests = 0;
+  // The own role every scripted character enters with (its essence
+  // changes by Role.Step).
+  RoleScript Role;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -14,7 +14,6 @@ constexpr size_t kShortPayloadMax = 251;
 constexpr uint8_t kEnterWorldOpcode = 30;
 constexpr uint8_t kActivityOpcode = 50;
 constexpr uint8_t kTransferSubCode = 67;
-constexpr size_t kRoleValuesAfterEntries = 45;
 constexpr size_t kIdentityBlockSize = 50;
 
 std::string SeedBytes(uint32_t seed) { return Int32ToBytes(seed); }
@@ -180,11 +179,12 @@ void TestGameServer::SendEnterWorld(int32_t gameClock) {
   identity.replace(42, 2, Int16ToBytes(EnterX));
   identity.replace(46, 2, Int16ToBytes(EnterY));
   std::string p = Int32ToBytes(static_cast<uint32_t>(gameClock));
-  p += Int16ToBytes(0);  // no 5-byte entries
-  p += std::string(kRoleValuesAfterEntries, '\x07');
+  p += RoleDataBeforeIdentity(RoleBags, RoleEquipment);
   p += identity;
-  p += "tail";
+  p += RoleBlock;
+  p += RoleTail;
   SendFrame(kEnterWorldOpcode, p);
+  InWorld = true;
 }
 
 void TestGameServer::SendTransfer(int32_t ticket, const std::string& address) {

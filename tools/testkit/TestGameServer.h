@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/RoleScript.h"
 #include "testkit/ServerWire.h"
 
 namespace platform {
@@ -67,8 +68,9 @@ class TestGameServer {
   // The successful login result carrying `seed`; moves the marker too.
   void SendLoginAccepted(uint32_t seed);
   void SendLoginRefused(uint8_t code);
-  // The world entry [30]: game clock, the own character's data (no 5-byte
-  // entries) with its identity block: CharacterId, CharacterName, MapNumber,
+  // The world entry [30]: game clock, the own role data (RoleBags,
+  // RoleEquipment, RoleBlock, RoleTail) with the identity block between the
+  // equipment and the role block: CharacterId, CharacterName, MapNumber,
   // EnterX, EnterY.
   void SendEnterWorld(int32_t gameClock);
   // Activity sub-code 67: move to the server at `address` with `ticket`.
@@ -97,6 +99,15 @@ class TestGameServer {
   uint16_t EnterX = 0;
   uint16_t EnterY = 0;
   int32_t WorldClock = 36000;
+  // The own role data of the world entry: bag entries and the nine
+  // equipment places before the identity block, the role block and its
+  // tail after it (testkit/RoleScript.h; a zero role by default).
+  std::vector<RoleItem> RoleBags;
+  std::array<RoleItem, 9> RoleEquipment{};
+  std::string RoleBlock = testkit::RoleBlock(RoleValues{});
+  std::string RoleTail = testkit::RoleTail();
+  // Set once the world entry has been sent.
+  bool InWorld = false;
 
  private:
   class Listener;

@@ -1,0 +1,158 @@
+// The handlers of the own character's state messages. Each reads its
+// payload through TPayloadReader; the role's operations raise
+// TProtocolError at the first field the data does not hold or a value its
+// field cannot take, and the dispatcher drops the rest of the message with a
+// log line (what was stored before stays, as the server's order has it).
+#include "handlers/RoleMessages.h"
+
+#include "handlers/WorldMessages.h"
+
+#include "net/TPayloadReader.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_StudyWugon.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
+
+int64_t WideValue(const std::string& payload, size_t offset) {
+  TPayloadReader r(payload);
+  const uint8_t flag = r.Byte(offset);
+  const int32_t bits = r.Int32(offset + 1);
+  return flag != 0 ? static_cast<int64_t>(static_cast<uint32_t>(bits)) : static_cast<int64_t>(bits);
+}
+
+namespace {
+constexpr size_t kDeathHeaderBytes = 12;  // id, item id, extra, x, y
+constexpr size_t kCutBlockBytes = 50;
+constexpr size_t kBagEntryBytes = 5;
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+}  // namespace
+
+void OnCharacterDied(const std::string& payload) {
+  TPayloadReader r(payload);
+  const int32_t id = r.Int32(0);
+  if (!Role || id != Role->RoleId) {
+    // Another character: it leaves the map. Corpses come with the ground
+    // items.
+    if (qo_Mans) qo_Mans->RemoveMan(id);
+    return;
+  }
+  // The own character: the bag record with the 50-byte block after its
+  // entries cut out is the role data.
+  const uint16_t count = r.Word(kDeathHeaderBytes);
+  const size_t entriesEnd = kDeathHeaderBytes + 2 + kBagEntryBytes * count;
+  const std::string entries = r.Bytes(kDeathHeaderBytes, entriesEnd - kDeathHeaderBytes);
+  r.Bytes(entriesEnd, kCutBlockBytes);  // removed unread; a message without it is dropped
+  const std::string data = entries + r.Rest(entriesEnd + kCutBlockBytes);
+  Role->ClearBags();
+  Role->LoadRoleData(data);
+  if (Tqo_Man* own = OwnMan()) own->StopWalking();
+  if (MenuHandler) MenuHandler->HoverObject = nullptr;
+}
+
+void OnStudyResult(const std::string& payload) {
+  TPayloadReader r(payload);
+  const std::string text = std::to_string(r.Word(0)) + "@" + std::to_string(r.Word(2)) + "@" +
+                           std::to_string(r.Int32(4)) + "@" + std::to_string(r.Word(8)) + "@" +
+                           std::to_string(r.Word(10)) + "@";
+  if (Dru_StudyWugon) {
+    Dru_StudyWugon->SetListText(text);
+    return;
+  }
+  if (Role) Role->ApplyStudyResult(text, false);
+  // The busy cursor of a study: the inner-force manual has its own.
+  constexpr int32_t kStudyCursor = 15;
+  constexpr uint16_t kInnerForceManual = 1007;
+  if (Cursor)
+    Cursor->LoadCursorFile(1, kStudyCursor, r.Word(0) == kInnerForceManual ? "cursor\\cur36_02.ani" : "cursor\\cur29_02.ani");
+}
+
+void OnIndexedValues(const std::string& payload) {
+  TPayloadReader r(payload);
+  for (size_t at = 0; at < payload.size(); at += 7) {
+    const uint8_t code = r.Byte(at);
+    const uint8_t index = r.Byte(at + 1);
+    const int64_t value = WideValue(payload, at + 2);
+    if (Role) Role->SetIndexed(code, index, value);
+  }
+}
+
+void OnTableValues(const std::string& payload) {
+  TPayloadReader r(payload);
+  for (size_t at = 0; at < payload.size(); at += 8) {
+    const uint8_t table = r.Byte(at);
+    const uint8_t entry = r.Byte(at + 1);
+    const uint8_t field = r.Byte(at + 2);
+    const int64_t value = WideValue(payload, at + 3);
+    if (Role) Role->SetSkillValue(table, entry, value, field);
+  }
+}
+
+void OnAttributes(const std::string& payload) {
+  TPayloadReader r(payload);
+  for (size_t at = 0; at < payload.size(); at += 6) {
+    const uint8_t code = r.Byte(at);
+    const int64_t value = WideValue(payload, at + 1);
+    if (Role) Role->SetAttribute(code, value);
+  }
+}
+
+void OnLeaveSect(const std::string& payload) {
+  // The sect items and the faction membership leave with the sect's own
+  // messages; the role keeps the notices and the scaled arts.
+  switch (TPayloadReader(payload).Byte(0)) {
+    case 1:
+      Notice("你已经脱离门派");
+      if (Role) Role->ScaleArts(1, 2);
+      break;
+    case 2:
+      Notice("无法背叛门派");
+      break;
+    case 3:
+      if (Role) Role->ScaleArts(4, 5);
+      break;
+    case 4:
+      if (Role) Role->ScaleArts(1, 2);
+      Notice("你已经脱离门派");
+      break;
+    case 5:
+      Notice("你已经脱离门派");
+      break;
+    default:
+      break;
+  }
+}
+
+void OnSkillRecord(const std::string& payload) {
+  TPayloadReader r(payload);
+  const uint16_t id = r.Word(0);
+  const uint16_t level = r.Word(2);
+  const int32_t exp = r.Int32(4);
+  if (Role) Role->SetArt(id, level, exp);
+}
+
+void OnMainValues(const std::string& payload) {
+  if (Role) Role->LoadRoleAttributes(payload);
+}
+
+void OnArtLearned(const std::string& payload) {
+  constexpr uint16_t kPointsOfALearnedArt = 65200;
+  TPayloadReader r(payload);
+  const uint16_t art = r.Word(1);
+  const uint16_t value = r.Word(3);
+  if (!Role) return;
+  Role->AddToArt(art, value, 0);
+  Role->LearningPoints = Role->LearningPoints > kPointsOfALearnedArt
+                             ? static_cast<uint16_t>(Role->LearningPoints - kPointsOfALearnedArt)
+                             : 0;
+}
+
+void OnArtsScaled(const std::string& /*payload*/) {
+  if (Role) Role->ScaleArts(4, 5);
+}

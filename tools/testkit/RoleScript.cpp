@@ -1,0 +1,124 @@
+#include "testkit/RoleScript.h"
+
+#include "testkit/LittleEndian.h"
+#include "testkit/TestGameServer.h"
+
+namespace testkit {
+
+namespace {
+constexpr size_t kRoleBlockBytes = 879;
+constexpr size_t kRoleTailBytes = 22;
+constexpr uint8_t kAttributesOpcode = 123;
+constexpr uint8_t kEssenceCode = 22;
+
+void At16(std::string& block, size_t at, uint32_t v) {
+  block[at] = static_cast<char>(v & 0xFF);
+  block[at + 1] = static_cast<char>(v >> 8 & 0xFF);
+}
+void At32(std::string& block, size_t at, uint32_t v) {
+  At16(block, at, v & 0xFFFF);
+  At16(block, at + 2, v >> 16);
+}
+void Item(std::string& out, const RoleItem& item) {
+  Put16(out, item.id);
+  Put16(out, item.extra);
+  out.push_back(static_cast<char>(item.key));
+}
+}  // namespace
+
+std::string RoleBlock(const RoleValues& v) {
+  std::string b(kRoleBlockBytes, '\0');
+  At16(b, 0, v.maxEssence);
+  At16(b, 2, v.essence);
+  At32(b, 4, static_cast<uint32_t>(v.maxQi));
+  At32(b, 8, static_cast<uint32_t>(v.qi));
+  At16(b, 12, v.maxSpirit);
+  At16(b, 14, v.spirit);
+  At32(b, 16, static_cast<uint32_t>(v.innerForce));
+  At32(b, 20, static_cast<uint32_t>(v.maxInnerForce));
+  for (size_t i = 0; i < v.attributes.size(); ++i) b[24 + i] = static_cast<char>(v.attributes[i]);
+  At16(b, 32, v.learningPoints);
+  At32(b, 87, v.money);
+  At32(b, 91, v.fame);
+  b[145] = static_cast<char>(v.sex);
+  At16(b, 160, static_cast<uint16_t>(v.goodEvil + 2000));
+  At16(b, 171, 2000);  // art tendency 0
+  b[316] = static_cast<char>(v.arts.size());
+  for (size_t i = 0; i < v.arts.size() && i < 16; ++i) {
+    const size_t at = 317 + 9 * i;
+    At16(b, at + 1, v.arts[i].second);
+    At16(b, at + 7, v.arts[i].first);
+  }
+  b[516] = static_cast<char>(v.look);
+  b[517] = static_cast<char>(v.battleLook);
+  return b;
+}
+
+std::string RoleTail() { return std::string(kRoleTailBytes, '\0'); }
+
+std::string RoleDataBeforeIdentity(const std::vector<RoleItem>& bags, const std::array<RoleItem, 9>& equipment) {
+  std::string out;
+  Put16(out, static_cast<uint32_t>(bags.size()));
+  for (const RoleItem& item : bags) Item(out, item);
+  for (const RoleItem& item : equipment) Item(out, item);
+  return out;
+}
+
+std::string AttributePayload(const std::vector<std::pair<uint8_t, int64_t>>& pairs) {
+  std::string out;
+  for (const auto& [code, value] : pairs) {
+    out.push_back(static_cast<char>(code));
+    out.push_back(value < 0 ? '\0' : '\x01');
+    Put32(out, static_cast<uint32_t>(value));
+  }
+  return out;
+}
+
+RoleScript::RoleScript() {
+  // Clothes and a sword worn, a second sword, the lucky ring and a token in
+  // the bags (items of the sample data and the built-in items).
+  Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}};
+  Equipment[0] = {1002, 1, 200};  // place 1: the clothes
+  Equipment[5] = {1001, 1, 180};  // place 6: the weapon
+  Values.maxEssence = 120;
+  Values.essence = 100;
+  Values.maxQi = 300;
+  Values.qi = 280;
+  Values.maxSpirit = 90;
+  Values.spirit = 90;
+  Values.innerForce = 50;
+  Values.maxInnerForce = 200;
+  Values.attributes = {21, 22, 23, 24, 25, 26, 27};
+  Values.learningPoints = 1500;
+  Values.money = 12345;
+  Values.fame = 88;
+  Values.sex = 1;
+  Values.goodEvil = 15;
+  Values.arts = {{1201, 30}, {1202, 12}};
+}
+
+void RoleScript::Start(TestGameServer& server) {
+  server.RoleBags = Bags;
+  server.RoleEquipment = Equipment;
+  server.RoleBlock = RoleBlock(Values);
+  server.RoleTail = RoleTail();
+  Started = true;
+  NextStepMs = -1;
+  Steps = 0;
+}
+
+void RoleScript::Step(TestGameServer& server, int64_t nowMs) {
+  if (!Started || !server.InWorld) return;
+  if (NextStepMs < 0) {
+    NextStepMs = nowMs + kEssenceStepMs;
+    return;
+  }
+  if (nowMs < NextStepMs) return;
+  NextStepMs = nowMs + kEssenceStepMs;
+  ++Steps;
+  // Down by 5 and back up, in turn.
+  const int64_t essence = Values.essence - (Steps % 2 == 1 ? 5 : 0);
+  server.SendFrame(kAttributesOpcode, AttributePayload({{kEssenceCode, essence}}));
+}
+
+}  // namespace testkit

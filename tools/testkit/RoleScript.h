@@ -1,0 +1,71 @@
+#pragma once
+// The own character's role data the loopback server sends: the bag entries,
+// the nine equipment places, the 879-byte role block and its 22-byte tail of
+// the world entry [30], and the attribute message [123] by which the
+// scripted role's essence changes every few seconds (docs/formats.md
+// "The scripted own role").
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testkit {
+
+class TestGameServer;
+
+struct RoleItem {
+  uint16_t id = 0;
+  uint16_t extra = 0;
+  uint8_t key = 0;
+};
+
+// The values of a role block that the scripts set; every other field is 0
+// (good-evil and art tendency 0, sent raised by 2000).
+struct RoleValues {
+  uint16_t maxEssence = 0, essence = 0;
+  int32_t maxQi = 0, qi = 0;
+  uint16_t maxSpirit = 0, spirit = 0;
+  int32_t innerForce = 0, maxInnerForce = 0;
+  std::array<uint8_t, 7> attributes{};  // arm strength, courage, comprehension, fortune, concentration, agility, constitution
+  uint16_t learningPoints = 0;
+  uint32_t money = 0, fame = 0;
+  uint8_t sex = 0;
+  int16_t goodEvil = 0;
+  uint8_t look = 0, battleLook = 0;
+  // Learned arts (id, level), at most 16.
+  std::vector<std::pair<uint16_t, uint16_t>> arts;
+};
+
+std::string RoleBlock(const RoleValues& values);
+// The tail: headquarters level, a feature switch, a byte, a date, two
+// values, a 16-bit value and the combat-experience overflow units; all 0.
+std::string RoleTail();
+// The own role data of the world entry around the identity block: count and
+// entries, the nine equipment entries (before the block), then the role
+// block and the tail (after it).
+std::string RoleDataBeforeIdentity(const std::vector<RoleItem>& bags, const std::array<RoleItem, 9>& equipment);
+// [123] records: code, then the 5-byte wide value.
+std::string AttributePayload(const std::vector<std::pair<uint8_t, int64_t>>& pairs);
+
+// The scripted own role: the bags, equipment and values every scripted
+// character enters with, and the essence that goes down and up by 5 every
+// kEssenceStepMs once the world is entered.
+class RoleScript {
+ public:
+  static constexpr int64_t kEssenceStepMs = 3000;
+  RoleScript();
+  // Puts the role data into the server's world entry; the essence changes
+  // start at the next Step.
+  void Start(TestGameServer& server);
+  void Step(TestGameServer& server, int64_t nowMs);
+
+  std::vector<RoleItem> Bags;
+  std::array<RoleItem, 9> Equipment{};
+  RoleValues Values;
+  bool Started = false;
+  int64_t NextStepMs = -1;
+  int32_t Steps = 0;
+};
+
+}  // namespace testkit
