@@ -46,6 +46,9 @@ class Tqo_ControlForm : public Tqo_Form {
   uint8_t StatusPanelFlag = 0;
   uint8_t ButtonRowsFlag = 0;
   uint8_t SmallLogStep = 0;
+  // The Ctrl key is held: the map draws ground items on top and shows
+  // every NPC's name (the key handler sets it).
+  uint8_t CtrlHeld = 0;
 };
 
 extern Tqo_ControlForm* ControlForm;

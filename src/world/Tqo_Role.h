@@ -87,6 +87,25 @@ class Tqo_Role {
   uint8_t HorseByte = 0;
   // Pixels the own character has walked.
   double WalkedDistance = 0;
+  // Timed effects the own character's body pass watches: armed, started
+  // at (local time in ms, NowMs64) and lasting (seconds). When the first
+  // runs out the body pass queues [31 07] once; the killing-spirit pill's
+  // end is noticed.
+  struct TTimedEffect {
+    bool Armed = false;
+    int64_t StartMs = 0;
+    int32_t Seconds = 0;
+  };
+  TTimedEffect FirstTimedEffect;
+  TTimedEffect KillingSpiritPill;
+  // The special battle scene the own character is in (0 none).
+  int32_t SpecialSceneNumber = 0;
+  // The horse race of map 6457: seven entries of player id and horse index.
+  struct TRaceEntry {
+    int32_t Id = 0;
+    int32_t Horse = 0;
+  };
+  std::array<TRaceEntry, 7> RaceTable{};
   // Whether the training item is held: a running training period then
   // starts again. The role holds no items yet.
   bool HasTrainingItem() const { return false; }
