@@ -5,19 +5,25 @@
 # (SIGTERM reaches it as the window's close) and reports how many ticks a
 # second its main loop ran, from the line the client logs at shut-down.
 #
-#   tools/scripts/xvfb_screenshot.sh [SCREENSHOT.png] [SECONDS] [ACCOUNT]
+#   tools/scripts/xvfb_screenshot.sh [SCREENSHOT.png] [SECONDS] [ACCOUNT] [PASSWORD]
 #
 # Without ACCOUNT the screenshot shows the first stage, the news picture.
 # With ACCOUNT a key press leaves the news picture, a click puts the focus
 # in the login window's account editor and the account is typed on the
 # (virtual) keyboard; the screenshot then shows it in the editor, drawn
-# with the bitmap font. Needs nothing but Debian packages (installed when
+# with the bitmap font. With a password (the test server's "player" account
+# takes "secret1" when none is given) Enter moves to the password editor,
+# the password is typed and Enter logs in; the screenshot is taken SECONDS
+# after that, and with SECOND_SHOT=FILE a second one 4 seconds later (the
+# scripted walker has moved on). Needs nothing but Debian packages (installed when
 # missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 shot=${1:-build/client-xvfb.png}
 seconds=${2:-5}
 account=${3:-}
+password=${4:-}
+[ -z "$password" ] && [ "$account" = player ] && password=secret1
 scripts/install-deps xvfb imagemagick x11-utils xdotool
 
 display=:$((90 + RANDOM % 9))
@@ -56,11 +62,23 @@ if [ -n "$account" ]; then
   sleep 0.5
   xdotool type --delay 120 "$account"
   sleep 1
+  if [ -n "$password" ]; then
+    xdotool key Return
+    sleep 0.5
+    xdotool type --delay 120 "$password"
+    sleep 0.3
+    xdotool key Return
+    sleep "$seconds"
+  fi
 fi
 info=$(xwininfo -display "$display" -name "Local Test")
 width=$(sed -n 's/^ *Width: //p' <<< "$info")
 height=$(sed -n 's/^ *Height: //p' <<< "$info")
 import -display "$display" -window root "$shot"
+if [ -n "${SECOND_SHOT:-}" ]; then
+  sleep 4
+  import -display "$display" -window root "$SECOND_SHOT"
+fi
 kill -TERM "$client"
 status=0
 wait "$client" || status=$?

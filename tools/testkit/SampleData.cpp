@@ -9,6 +9,7 @@
 #include "media/Tqo_Chinese.h"
 #include "platform/Files.h"
 #include "platform/Surface16.h"
+#include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SampleFonts.h"
@@ -129,10 +130,13 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   Captions captions;
   const TLabelPainter label = [&captions](UiPicture& p, int32_t x, int32_t y, const std::string& text,
                                           uint16_t colour) { captions.Small(p, x, y, text, colour); };
-  if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), StageWindowPictures(label))) {
+  std::vector<UiPicture> menu = StageWindowPictures(label);
+  for (UiPicture& picture : MapOverlayPictures()) menu.push_back(std::move(picture));
+  if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), menu)) {
     error = "cannot write pic/menu.mrg";
     return false;
   }
+  if (!WriteMapSprites(data, error)) return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);
