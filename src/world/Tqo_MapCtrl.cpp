@@ -10,9 +10,11 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_CartManager.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/TMapDrawSink.h"
 #include "world/TMapObject.h"
@@ -264,7 +266,51 @@ void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, i
   if (corpsesOnTop) again(TMapObjectClass::Body);
 }
 
+void Tqo_MapCtrl::DrawCoachView() {
+  const int32_t coach = Dru_CartManager ? Dru_CartManager->RiddenCartId : 0;
+  // The coach lines' own interiors (ids 500..699) scroll with the view;
+  // the others are drawn at the screen's origin.
+  const bool scrolled = coach / 100 == 5 || coach / 100 == 6;
+  const int32_t ox = scrolled ? ViewLeft : 0, oy = scrolled ? ViewTop : 0;
+  const bool inside = Dru_CartManager && Dru_CartManager->InsideView;
+  const std::vector<TSceneElement>& elements = SceneHandle ? SceneHandle->DrawLowerLayers(ox, oy) : kNoSceneElements;
+  if (qo_Mans) qo_Mans->AddCartRidersToDrawList(*this, ox, oy);
+  for (const TSceneElement& e : elements) AddToDrawList(nullptr, e.Index, kElementKeyX, e.DepthKey);
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawEntry& e = DrawList[static_cast<size_t>(i)];
+    if (Removed(e)) continue;
+    if (!e.Object) {
+      if (inside && SceneHandle) SceneHandle->DrawMiddleElement(ox, oy, 0, 0, e.SceneIndex);
+    } else if (e.Object->ClassTag() == TMapObjectClass::Man || e.Object->ClassTag() == TMapObjectClass::Child) {
+      e.Object->DrawOnMap(ox, oy);
+    }
+  }
+  if (inside && SceneHandle) SceneHandle->DrawUpperLayers(ox, oy);
+}
+
+void Tqo_MapCtrl::DrawDeckView() {
+  const std::vector<TSceneElement>& elements =
+      SceneHandle ? SceneHandle->DrawLowerLayers(ViewLeft, ViewTop) : kNoSceneElements;
+  if (qo_Mans) qo_Mans->AddBoatCrewToDrawList(*this, ViewLeft, ViewTop);
+  for (const TSceneElement& e : elements) AddToDrawList(nullptr, e.Index, kElementKeyX, e.DepthKey);
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawEntry& e = DrawList[static_cast<size_t>(i)];
+    if (Removed(e) || !e.Object) continue;  // the deck's elements are not read yet
+    if (e.Object->ClassTag() == TMapObjectClass::Man || e.Object->ClassTag() == TMapObjectClass::Child)
+      e.Object->DrawOnMap(ViewLeft, ViewTop);
+  }
+  if (SceneHandle) SceneHandle->DrawUpperLayers(ViewLeft, ViewTop);
+}
+
 void Tqo_MapCtrl::DrawTileFrame() {
+  if (Dru_CartManager && Dru_CartManager->RiddenCartId != 0) {
+    DrawCoachView();
+    return;
+  }
+  if (BoatViewActive()) {
+    DrawDeckView();
+    return;
+  }
   const std::vector<TTileObject>& objects = Zil_Draw ? Zil_Draw->DrawGround(ViewLeft, ViewTop) : kNoTileObjects;
   AddVisibleObjects();
   for (const TTileObject& o : objects)

@@ -36,7 +36,7 @@ struct TDrawEntry {
   int32_t SceneIndex = 0;
 };
 
-// Least version: the free-cell searches, fireworks and the wedding flight are not kept; the coach and ship-deck views draw no scene elements
+// Least version: the free-cell searches, fireworks and the wedding flight are not kept; the ship-deck view draws no deck elements and no ship extras
 class Tqo_MapCtrl {
  public:
   static constexpr int32_t kDrawListSize = 2000;
@@ -106,6 +106,10 @@ class Tqo_MapCtrl {
 
  private:
   void DrawTileFrame();
+  // The coach-ride view (the coach's riders and interior) and the ship-deck
+  // view (the crew on the deck) in place of the tile map.
+  void DrawCoachView();
+  void DrawDeckView();
   void DrawSceneFrame();
   void DrawHomeFrame();
   void DrawSeaZoneEditorFrame();
