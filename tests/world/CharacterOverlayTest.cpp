@@ -108,6 +108,12 @@ TEST_F(CharacterOverlayTest, TheExpressionAndBattleMarkPlayTheirFrames) {
     Advance(120);
   }
   EXPECT_EQ(frames, (std::vector<int32_t>{0, 1, 2, 0}));
+  // An expression without a frame count shows its first frame.
+  man->EmoteFrames = 0;
+  sink.Clear();
+  man->DrawEmoteAndMarks(ViewLeft(), ViewTop());
+  ASSERT_EQ(sink.Of("pictureRect").size(), 1u);
+  EXPECT_EQ(sink.Of("pictureRect")[0].Source.Left, 0);
 }
 
 TEST_F(CharacterOverlayTest, AStallCharacterShowsFgt001InSixFramesOf80By60) {
