@@ -13,6 +13,7 @@
 #include "sea/TDru_BoatManager.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/TInputFilter.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_CartManager.h"
 #include "windows/Tqo_ControlForm.h"
@@ -64,7 +65,32 @@ TMapObject::~TMapObject() {
   if (MapCtrl) MapCtrl->Forget(this);
 }
 
-Tqo_MapCtrl::Tqo_MapCtrl() = default;
+class Tqo_MapCtrl::ScrollKeys : public TInputFilter {
+ public:
+  explicit ScrollKeys(Tqo_MapCtrl& map) : map_(map) {}
+  bool FilterKeyDown(uint16_t& key, uint8_t) override {
+    if (key >= kLeftArrow && key <= kDownArrow && OptionOn(kFreeViewOption)) {
+      static constexpr uint32_t kScroll[4] = {kScrollLeft, kScrollUp, kScrollRight, kScrollDown};
+      map_.KeyScroll = kScroll[key - kLeftArrow];
+    }
+    return false;
+  }
+  bool FilterKeyUp(uint16_t& key, uint8_t) override {
+    if (key >= kLeftArrow && key <= kDownArrow) map_.KeyScroll = 0;
+    return false;
+  }
+
+ private:
+  static constexpr uint16_t kLeftArrow = 37, kDownArrow = 40;
+  Tqo_MapCtrl& map_;
+};
+
+Tqo_MapCtrl::Tqo_MapCtrl() {
+  if (MenuHandler) {
+    scrollKeys_ = std::make_unique<ScrollKeys>(*this);
+    MenuHandler->AddInputFilter(scrollKeys_.get(), kFilterHotKeys);
+  }
+}
 
 Tqo_MapCtrl::~Tqo_MapCtrl() = default;
 

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class TMapObject;
 enum class TMapObjectClass : uint8_t;
@@ -44,7 +45,9 @@ class Tqo_MapCtrl {
   static constexpr int32_t kScreenHeight = 600;
   // Scene elements sort after every object of their row.
   static constexpr int32_t kElementKeyX = 65535;
-  // KeyScroll values.
+  // KeyScroll values: an arrow key pressed while the free-view option is on
+  // sets its value (the viewport's key filter in the window manager);
+  // releasing any arrow key sets 0.
   static constexpr uint32_t kScrollDown = 1, kScrollRight = 2, kScrollUp = 3, kScrollLeft = 4;
   static constexpr int32_t kScrollStep = 32;
 
@@ -119,6 +122,9 @@ class Tqo_MapCtrl {
                     void (*drawElement)(int32_t viewLeft, int32_t viewTop, int32_t index, int32_t entry));
   void AddVisibleObjects();
   bool dropLogged_ = false;
+  // The arrow keys of the free view (set KeyScroll; never take the key).
+  class ScrollKeys;
+  std::unique_ptr<ScrollKeys> scrollKeys_;
 };
 
 extern Tqo_MapCtrl* MapCtrl;

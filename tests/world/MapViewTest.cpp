@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MapDrawWorld.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "world/TMapObject.h"
 
 namespace character_test {
@@ -323,6 +324,34 @@ TEST_F(MapPassTest, TheStallSignShowsItsLinesInTurnAndNothingWhenAllAreEmpty) {
   seller.TitleLines[2] = "only";
   EXPECT_EQ(NextSignLine(seller, 2), 2);
   EXPECT_EQ(NextSignLine(seller, 4), 2);
+}
+
+}  // namespace
+}  // namespace character_test
+
+namespace character_test {
+namespace {
+
+TEST(MapScrollKeys, ArrowKeysSetTheScrollWithFreeViewAndAnyReleaseClearsIt) {
+  testing_support::ScopedFakeClock clock;
+  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
+  CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+  auto press = [](uint16_t key) { MenuHandler->KeyDown(key, 0); };
+  auto release = [](uint16_t key) { MenuHandler->KeyUp(key, 0); };
+  press(37);
+  EXPECT_EQ(MapCtrl->KeyScroll, 0u);  // free view off
+  GameSet->OptionSwitches[29] = 1;
+  const std::pair<uint16_t, uint32_t> keys[] = {{37, 4}, {38, 3}, {39, 2}, {40, 1}};
+  for (const auto& [key, scroll] : keys) {
+    press(key);
+    EXPECT_EQ(MapCtrl->KeyScroll, scroll);
+  }
+  release(38);
+  EXPECT_EQ(MapCtrl->KeyScroll, 0u);
+  press(65);
+  EXPECT_EQ(MapCtrl->KeyScroll, 0u);
+  EndAllLifetimes();
 }
 
 }  // namespace
