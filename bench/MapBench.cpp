@@ -64,7 +64,7 @@ void BM_DrawList2000InsertsDescending(benchmark::State& state) {
   for (auto _ : state) {
     map->ClearDrawList();
     for (int32_t i = Tqo_MapCtrl::kDrawListSize; i > 0; --i) map->AddToDrawList(nullptr, i, i & 63, i);
-    benchmark::DoNotOptimize(map->DrawList.data());
+    benchmark::DoNotOptimize(map->Entry(0));
   }
   state.counters["tick%"] = TickShare(state);
 }

@@ -167,6 +167,7 @@ void Tqo_MapCtrl::FollowPointWith(int32_t x, int32_t y, bool freeView, int32_t d
 
 void Tqo_MapCtrl::ClearDrawList() {
   DrawCount = 0;
+  first_ = kDrawListSize;
   DroppedThisFrame = 0;
 }
 
@@ -184,32 +185,38 @@ void Tqo_MapCtrl::AddToDrawList(TMapObject* object, int32_t sceneIndex, int32_t 
   int32_t at = 0;
   if (DrawCount == 0) {
     at = 0;
-  } else if (DrawsBefore(entry, DrawList[0])) {
+  } else if (DrawsBefore(entry, At(0))) {
     at = 0;
-  } else if (DrawsBefore(DrawList[static_cast<size_t>(DrawCount - 1)], entry)) {
+  } else if (DrawsBefore(At(DrawCount - 1), entry)) {
     at = DrawCount;
   } else {
     int32_t lo = 0, hi = DrawCount - 1;
     while (lo < hi - 1) {
       const int32_t mid = (lo + hi) / 2;
-      if (DrawsBefore(DrawList[static_cast<size_t>(mid)], entry))
+      if (DrawsBefore(At(mid), entry))
         lo = mid;
       else
         hi = mid;
     }
     at = lo + 1;
   }
-  if (at < DrawCount)
-    std::memmove(&DrawList[static_cast<size_t>(at) + 1], &DrawList[static_cast<size_t>(at)],
-                 static_cast<size_t>(DrawCount - at) * sizeof(TDrawEntry));
-  DrawList[static_cast<size_t>(at)] = entry;
+  // Move the shorter side: the entries before `at` one down, or those from
+  // `at` one up. The list starts in the middle of twice its size, so
+  // either side always has room.
+  if (at < DrawCount - at && first_ > 0) {
+    if (at > 0) std::memmove(&At(-1), &At(0), static_cast<size_t>(at) * sizeof(TDrawEntry));
+    --first_;
+  } else if (at < DrawCount) {
+    std::memmove(&At(at + 1), &At(at), static_cast<size_t>(DrawCount - at) * sizeof(TDrawEntry));
+  }
+  At(at) = entry;
   ++DrawCount;
 }
 
 void Tqo_MapCtrl::Forget(const TMapObject* object) {
   if (!object) return;
   for (int32_t i = 0; i < DrawCount; ++i) {
-    TDrawEntry& e = DrawList[static_cast<size_t>(i)];
+    TDrawEntry& e = At(i);
     if (e.Object == object) {
       e.Object = nullptr;
       e.SceneIndex = -1;
@@ -271,7 +278,7 @@ void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, i
   const bool corpsesOnTop = OptionOn(kCorpsesOnTopOption);
   // Index loop: an entry whose object is destroyed meanwhile is passed over.
   for (int32_t i = 0; i < DrawCount; ++i) {
-    const TDrawEntry& e = DrawList[static_cast<size_t>(i)];
+    const TDrawEntry& e = At(i);
     if (Removed(e)) continue;
     if (!e.Object) {
       drawElement(ViewLeft, ViewTop, e.SceneIndex, i);
@@ -284,7 +291,7 @@ void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, i
   }
   auto again = [this](TMapObjectClass tag) {
     for (int32_t i = 0; i < DrawCount; ++i) {
-      const TDrawEntry& e = DrawList[static_cast<size_t>(i)];
+      const TDrawEntry& e = At(i);
       if (e.Object && e.Object->ClassTag() == tag) e.Object->DrawOnMap(ViewLeft, ViewTop);
     }
   };
@@ -303,7 +310,7 @@ void Tqo_MapCtrl::DrawCoachView() {
   if (qo_Mans) qo_Mans->AddCartRidersToDrawList(*this, ox, oy);
   for (const TSceneElement& e : elements) AddToDrawList(nullptr, e.Index, kElementKeyX, e.DepthKey);
   for (int32_t i = 0; i < DrawCount; ++i) {
-    const TDrawEntry& e = DrawList[static_cast<size_t>(i)];
+    const TDrawEntry& e = At(i);
     if (Removed(e)) continue;
     if (!e.Object) {
       if (inside && SceneHandle) SceneHandle->DrawMiddleElement(ox, oy, 0, 0, e.SceneIndex);
@@ -320,7 +327,7 @@ void Tqo_MapCtrl::DrawDeckView() {
   if (qo_Mans) qo_Mans->AddBoatCrewToDrawList(*this, ViewLeft, ViewTop);
   for (const TSceneElement& e : elements) AddToDrawList(nullptr, e.Index, kElementKeyX, e.DepthKey);
   for (int32_t i = 0; i < DrawCount; ++i) {
-    const TDrawEntry& e = DrawList[static_cast<size_t>(i)];
+    const TDrawEntry& e = At(i);
     if (Removed(e) || !e.Object) continue;  // the deck's elements are not read yet
     if (e.Object->ClassTag() == TMapObjectClass::Man || e.Object->ClassTag() == TMapObjectClass::Child)
       e.Object->DrawOnMap(ViewLeft, ViewTop);
@@ -370,7 +377,7 @@ void Tqo_MapCtrl::DrawSeaZoneEditorFrame() {
   for (const TTileObject& o : objects)
     AddToDrawList(nullptr, o.Index, o.Column * TZil_Draw::kTile, (o.Row + 1) * TZil_Draw::kTile);
   for (int32_t i = 0; i < DrawCount; ++i) {
-    const TDrawEntry& e = DrawList[static_cast<size_t>(i)];
+    const TDrawEntry& e = At(i);
     if (!e.Object && e.SceneIndex >= 0) DrawTileObject(ViewLeft, ViewTop, e.SceneIndex, i);
   }
 }
@@ -397,17 +404,17 @@ void Tqo_MapCtrl::DrawMap() {
 void Tqo_MapCtrl::DrawOverlays() {
   for (int32_t step = 1; step <= 3; ++step)
     for (int32_t i = 0; i < DrawCount; ++i) {
-      TMapObject* object = DrawList[static_cast<size_t>(i)].Object;
+      TMapObject* object = At(i).Object;
       if (object) object->DrawOverlayStep(step, ViewLeft, ViewTop);
     }
   if (OptionOn(kNamesOption))
     for (int32_t i = 0; i < DrawCount; ++i) {
-      TMapObject* object = DrawList[static_cast<size_t>(i)].Object;
+      TMapObject* object = At(i).Object;
       if (object) object->DrawName(ViewLeft, ViewTop);
     }
   if (CtrlHeld())
     for (int32_t i = 0; i < DrawCount; ++i) {
-      TMapObject* object = DrawList[static_cast<size_t>(i)].Object;
+      TMapObject* object = At(i).Object;
       if (!object) continue;
       if (object->ClassTag() == TMapObjectClass::Npc) object->DrawName(ViewLeft, ViewTop);
       if (object->ClassTag() == TMapObjectClass::GroundItem) object->DrawOnMap(ViewLeft, ViewTop);
@@ -418,7 +425,7 @@ void Tqo_MapCtrl::DrawOverlays() {
 
 void Tqo_MapCtrl::DrawBattleMarks() {
   for (int32_t i = 0; i < DrawCount; ++i) {
-    TMapObject* object = DrawList[static_cast<size_t>(i)].Object;
+    TMapObject* object = At(i).Object;
     if (object && object->ClassTag() == TMapObjectClass::Man)
       static_cast<Tqo_Man*>(object)->DrawBattleMark(ViewLeft, ViewTop);
   }

@@ -11,7 +11,7 @@
 // at once (world/TMapObject.h).
 //
 // The draw list is a fixed array of 2000 entries kept sorted by (KeyY,
-// KeyX) through bisection inserts; an entry equal to others goes before the
+// KeyX) through bisection inserts and one block move each; an entry equal to others goes before the
 // first equal one, except that it never goes in front of an equal entry 0.
 // An insert into a full list is dropped and counted (DroppedThisFrame),
 // and the first drop of a run is logged.
@@ -75,7 +75,7 @@ class Tqo_MapCtrl {
   // --- The draw list -----------------------------------------------------------
   void AddToDrawList(TMapObject* object, int32_t sceneIndex, int32_t keyX, int32_t keyY);
   void ClearDrawList();
-  const TDrawEntry& Entry(int32_t index) const { return DrawList[static_cast<size_t>(index)]; }
+  const TDrawEntry& Entry(int32_t index) const { return slots_[static_cast<size_t>(first_ + index)]; }
   // An object being destroyed: its entries are passed over from now on, and
   // it is no longer the carried ground item.
   void Forget(const TMapObject* object);
@@ -97,8 +97,7 @@ class Tqo_MapCtrl {
   int32_t MapHeight = 0;
   int32_t ViewMaxLeft = 0;
   int32_t ViewMaxTop = 0;
-  int32_t DrawCount = 0;
-  std::array<TDrawEntry, kDrawListSize> DrawList{};
+  int32_t DrawCount = 0;  // entries 0 .. DrawCount - 1 of the draw list (Entry)
   TMapObject* HoverGroundItem = nullptr;
   uint32_t KeyScroll = 0;
 
@@ -121,6 +120,12 @@ class Tqo_MapCtrl {
   void DrawMainPass(uint8_t sceneMode,
                     void (*drawElement)(int32_t viewLeft, int32_t viewTop, int32_t index, int32_t entry));
   void AddVisibleObjects();
+  TDrawEntry& At(int32_t index) { return slots_[static_cast<size_t>(first_ + index)]; }
+  // The draw list lives in the middle of twice its size: an insert moves
+  // the shorter side of the list by one (an insert at the front moves
+  // nothing), so a frame's inserts in descending order cost no block moves.
+  std::array<TDrawEntry, 2 * kDrawListSize> slots_{};
+  int32_t first_ = kDrawListSize;
   bool dropLogged_ = false;
   // The arrow keys of the free view (set KeyScroll; never take the key).
   class ScrollKeys;

@@ -91,6 +91,39 @@ TEST_F(DrawListTest, InsertsKeepTheTableOrder) {
   MapCtrl->ClearDrawList();
 }
 
+// The insert rule on a plain vector, the way the rule reads: before the
+// first entry that does not come before the new one, but never in front of
+// an equal entry 0.
+void ReferenceInsert(std::vector<TDrawEntry>& list, const TDrawEntry& entry) {
+  size_t at = 0;
+  while (at < list.size() && DrawsBefore(list[at], entry)) ++at;
+  if (at == 0 && !list.empty() && !DrawsBefore(entry, list[0])) at = 1;
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), entry);
+}
+
+TEST_F(DrawListTest, MixedInsertsAgreeWithTheRuleAtEveryStep) {
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  for (int round = 0; round < 3; ++round) {
+    MapCtrl->ClearDrawList();
+    std::vector<TDrawEntry> reference;
+    for (int32_t i = 0; i < Tqo_MapCtrl::kDrawListSize; ++i) {
+      // Few distinct keys, so equal keys are common; rounds lean to the
+      // front, the back and the middle.
+      const int32_t y = round == 0 ? 40 - i / 50 + static_cast<int32_t>(next() % 3)
+                        : round == 1 ? i / 50 + static_cast<int32_t>(next() % 3)
+                                     : static_cast<int32_t>(next() % 40);
+      const TDrawEntry entry{static_cast<int32_t>(next() % 4), y, nullptr, i};
+      MapCtrl->AddToDrawList(nullptr, entry.SceneIndex, entry.KeyX, entry.KeyY);
+      ReferenceInsert(reference, entry);
+    }
+    ASSERT_EQ(MapCtrl->DrawCount, static_cast<int32_t>(reference.size()));
+    for (int32_t i = 0; i < MapCtrl->DrawCount; ++i)
+      ASSERT_EQ(MapCtrl->Entry(i).SceneIndex, reference[static_cast<size_t>(i)].SceneIndex) << "round " << round << " at " << i;
+  }
+  MapCtrl->ClearDrawList();
+}
+
 TEST_F(DrawListTest, TheInsertPastTheCapacityIsDroppedAndCounted) {
   FakeObject last(TMapObjectClass::Man, "last");
   // Descending keys: every insert goes to the front and moves the rest.
