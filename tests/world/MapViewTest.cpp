@@ -265,6 +265,35 @@ TEST_F(MapPassTest, TheFrameDrawsTheGroundAndTheCharactersInDepthOrder) {
   EXPECT_EQ(sink.calls[0].Dest, (TRect{0, 0, 800, 600}));
 }
 
+TEST_F(MapPassTest, FlyingCharactersSortByTheirHeightAndOthersBoatsAreLeftToTheCrew) {
+  Tqo_Man& low = Placed(10002, 1000, 1000);
+  low.EffectMarks = Tqo_Man::kFlyingCircle;
+  low.FlightVisible = 1;
+  low.FlightHeight = 5;
+  Tqo_Man& high = Placed(10003, 1010, 1000);
+  high.EffectMarks = Tqo_Man::kFlyingCircle;
+  high.FlightHeight = 40;
+  Tqo_Man& aboard = Placed(10004, 1020, 1000);
+  aboard.AboardBoat = 1;
+  aboard.BoatOwnerId = 10002;
+  Tqo_Man& hidden = Placed(10005, 1030, 1000);
+  hidden.Shown = 0;
+  MapCtrl->DrawMap();
+  ASSERT_EQ(MapCtrl->DrawCount, 3);
+  EXPECT_EQ(MapCtrl->Entry(0).Object, &low);
+  EXPECT_EQ(MapCtrl->Entry(0).KeyY, 970);
+  EXPECT_EQ(MapCtrl->Entry(1).Object, &Own());
+  EXPECT_EQ(MapCtrl->Entry(2).Object, &high);
+  EXPECT_EQ(MapCtrl->Entry(2).KeyY, 1040);
+  // The pass rectangle of tile maps: 45 pixels beyond the left edge, none
+  // above the top.
+  Placed(10006, ViewLeft() - 45, 1000);
+  Placed(10007, ViewLeft() - 46, 1000);
+  Placed(10008, 1000, ViewTop() - 1);
+  MapCtrl->DrawMap();
+  EXPECT_EQ(MapCtrl->DrawCount, 4);
+}
+
 TEST_F(MapPassTest, AnObjectRemovedDuringTheFrameIsNeverDrawnAfterwards) {
   auto first = std::make_unique<FakeObject>(TMapObjectClass::Npc, "first");
   auto second = std::make_unique<FakeObject>(TMapObjectClass::Npc, "second");
