@@ -418,7 +418,27 @@ void Tqo_Man::DrawNames(int32_t viewLeft, int32_t viewTop) {
   ly += kLine;
   const uint16_t edge = Player && Player->PurpleNameFlag ? kPurpleEdge : Player && Player->BlueNameFlag ? kBlueEdge : 0;
   Text(lx, ly, DisplayName(), colour, false, edge);
-  (void)secondLine;  // the horse race's lines hang below it once the race table is filled
+  DrawRaceLines(lx, secondLine);
+}
+
+void Tqo_Man::DrawRaceLines(int32_t x, int32_t secondLine) {
+  constexpr uint16_t kRaceMap = 6457;
+  if (!Role || MapNo != kRaceMap || !Role->Map6457FlagB) return;
+  const Tqo_Role::TRaceEntry* entry = nullptr;
+  for (const auto& e : Role->RaceTable)
+    if (e.Id != 0 && e.Id == Id) {
+      entry = &e;
+      break;
+    }
+  if (!entry) return;
+  std::string line = entry->HorseName;
+  if (IsOwn() && Role->RaceSprinting) line += " (状态:冲刺)";
+  Text(x, secondLine + 38, line, kYellow, false, 0, kLineHeight, 300);
+  if (!IsOwn()) return;
+  const int32_t speed = Role->RaceSpeed;
+  const uint16_t bar = speed < 6 ? kRed : speed < 10 ? kYellow : kGreen;
+  if (speed > 0) DrawSink().Fill(TRect{x, secondLine + 56, x + speed * 10, secondLine + 59}, bar);
+  Text(x, secondLine + 60, "Speed:" + std::to_string(speed) + "/10", kCyan, false, 0, kLineHeight, 300);
 }
 
 void Tqo_Man::DrawNamesOnCoach(int32_t viewLeft, int32_t viewTop) {

@@ -288,6 +288,10 @@ class Tqo_Man : public TMapObject {
   void DrawBattleMark(int32_t viewLeft, int32_t viewTop);
   void DrawNames(int32_t viewLeft, int32_t viewTop);
   void DrawNamesOnCoach(int32_t viewLeft, int32_t viewTop);
+  // The horse race's lines below the second-name line at (x, secondLine):
+  // the horse's name, and for the own character its sprint, speed bar and
+  // speed.
+  void DrawRaceLines(int32_t x, int32_t secondLine);
   // The game-master watch of a stall character, from the GM name stack:
   // the watched id changes and the watch request goes out once.
   void WatchStallForGm();

@@ -100,12 +100,16 @@ class Tqo_Role {
   TTimedEffect KillingSpiritPill;
   // The special battle scene the own character is in (0 none).
   int32_t SpecialSceneNumber = 0;
-  // The horse race of map 6457: seven entries of player id and horse index.
+  // The horse race of map 6457: seven entries of player id, horse index
+  // and horse name; the own horse's speed (0..10) and its sprint.
   struct TRaceEntry {
     int32_t Id = 0;
     int32_t Horse = 0;
+    std::string HorseName;
   };
   std::array<TRaceEntry, 7> RaceTable{};
+  int32_t RaceSpeed = 0;
+  bool RaceSprinting = false;
   // Whether the training item is held: a running training period then
   // starts again. The role holds no items yet.
   bool HasTrainingItem() const { return false; }

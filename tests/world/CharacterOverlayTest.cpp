@@ -291,3 +291,40 @@ TEST_F(CharacterOverlayTest, TitleTablesAndTheSpeechPlace) {
 
 }  // namespace
 }  // namespace character_test
+
+namespace character_test {
+namespace {
+
+TEST_F(CharacterOverlayTest, TheHorseRaceShowsTheHorseAndTheOwnSpeed) {
+  Role->Map6457FlagB = true;
+  Role->RaceTable[3] = {kOwnId, 2, "赤兔"};
+  Role->RaceTable[4] = {10002, 1, "白马"};
+  Role->RaceSpeed = 7;
+  Role->RaceSprinting = true;
+  Own().MapNo = 6457;
+  man->MapNo = 6457;
+  man->DrawNames(ViewLeft(), ViewTop());
+  auto texts = sink.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[2], "白马");
+  sink.Clear();
+  Own().DrawNames(ViewLeft(), ViewTop());
+  const auto lines = sink.Of("text");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2].Text, "赤兔 (状态:冲刺)");
+  EXPECT_EQ(lines[2].Y, lines[0].Y + 38);
+  EXPECT_EQ(lines[3].Text, "Speed:7/10");
+  const auto bars = sink.Of("fill");
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].Dest.Width(), 70);
+  EXPECT_EQ(bars[0].Dest.Height(), 3);
+  EXPECT_EQ(bars[0].Colour, 0xFFE0);
+  // No race: no lines.
+  Role->Map6457FlagB = false;
+  sink.Clear();
+  Own().DrawNames(ViewLeft(), ViewTop());
+  EXPECT_EQ(sink.Texts().size(), 2u);
+}
+
+}  // namespace
+}  // namespace character_test
