@@ -295,6 +295,35 @@ TEST_F(CharacterOverlayTest, TitleTablesAndTheSpeechPlace) {
 namespace character_test {
 namespace {
 
+TEST_F(CharacterOverlayTest, HitMarksStayInThePlayAreaAndInsideTheirSheets) {
+  qo_Mans->MarkSheets[3] = SolidSheet(230, 230 * 16);
+  man->EffectMarks = Tqo_Man::kKongFuHitMark;
+  man->EffectKind = 3;
+  man->EffectStart = Now();
+  man->EffectFrameTime = 50;
+  man->EffectFrameCount = 1;
+  std::vector<int32_t> frames;
+  for (int i = 0; i < 20; ++i) {
+    sink.Clear();
+    man->DrawEmoteAndMarks(ViewLeft(), ViewTop());
+    const auto drawn = sink.Of("additive");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].Clip, (TRect{0, 0, 800, 490}));
+    EXPECT_EQ(drawn[0].X, SX() - 130);
+    EXPECT_EQ(drawn[0].Y, SY() - 140);
+    frames.push_back(drawn[0].Source.Top / 230);
+    Advance(51);
+  }
+  // Sixteen frames, then the first again.
+  EXPECT_EQ(frames[15], 15);
+  EXPECT_EQ(frames[16], 0);
+  // A kind without a sheet draws nothing.
+  man->EffectKind = 4;
+  sink.Clear();
+  man->DrawEmoteAndMarks(ViewLeft(), ViewTop());
+  EXPECT_TRUE(sink.Of("additive").empty());
+}
+
 TEST_F(CharacterOverlayTest, TheHorseRaceShowsTheHorseAndTheOwnSpeed) {
   Role->Map6457FlagB = true;
   Role->RaceTable[3] = {kOwnId, 2, "赤兔"};

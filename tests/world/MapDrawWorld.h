@@ -2,6 +2,7 @@
 // The character world with the map viewport, the connection (queues only),
 // the options, the battle module's watch fields and the message sender, and
 // a recording draw sink installed for the test.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,21 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "CharacterWorld.h"
 #include "RecordingSink.h"
+#include "media/Tqo_Mem8bit.h"
+#include "testkit/PictureEncoders.h"
 #include "world/Tqo_MapCtrl.h"
 
 namespace character_test {
+
+// A paletted sheet of that size, every pixel lit.
+inline std::unique_ptr<Tqo_Mem8bit> SolidSheet(int width, int height) {
+  const std::string bytes =
+      testkit::EncodeMem8bit(width, height, 0, 0, std::vector<uint16_t>(static_cast<size_t>(width * height), 0x1234));
+  auto sheet = std::make_unique<Tqo_Mem8bit>();
+  size_t used = 0;
+  sheet->Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), used);
+  return sheet;
+}
 
 class MapDrawWorld : public CharacterWorld {
  protected:
