@@ -44,6 +44,10 @@ class TVH {
   // Game-master watch slots, indexed by the sub-code of the watch request
   // [96 00]..[96 03].
   int32_t WatchSlots[4] = {};
+  // The character the game master watches, and its battle value once the
+  // battle module knows it (0 unknown).
+  int32_t WatchedId = 0;
+  uint32_t WatchedBattleValue = 0;
 
  private:
   std::unique_ptr<TMyImage> panelLayer_;

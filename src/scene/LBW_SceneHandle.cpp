@@ -1,5 +1,7 @@
 #include "scene/LBW_SceneHandle.h"
 
+#include "scene/TZil_Draw.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -21,4 +23,10 @@ bool LBW_SceneHandle::IsBlocked(int32_t row, int32_t column) const {
 
 bool SceneCellBlockedAt(int32_t x, int32_t y) {
   return SceneHandle && SceneHandle->IsBlocked(y / LBW_SceneHandle::kSceneCell, x / LBW_SceneHandle::kSceneCell);
+}
+
+const std::vector<TSceneElement>& LBW_SceneHandle::DrawLowerLayers(int32_t viewLeft, int32_t viewTop) {
+  constexpr uint16_t kSceneGround = 0x6B4D, kSceneGridLines = 0x7BCF;
+  DrawFlatGround(viewLeft, viewTop, kSceneGround, kSceneGridLines);
+  return elements_;
 }

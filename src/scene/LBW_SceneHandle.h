@@ -7,10 +7,23 @@
 #include <cstdint>
 #include <vector>
 
-// Least version: no scene map is read or drawn; the blocking grid holds what it is given
+// A layer-3 element in view and its depth key.
+struct TSceneElement {
+  int32_t Index = 0;
+  int32_t DepthKey = 0;
+};
+
+// Least version: no scene map is read; the ground is a flat field with a 48-pixel grid and no elements; the blocking grid holds what it is given
 class LBW_SceneHandle {
  public:
   static constexpr int32_t kSceneCell = 20;
+
+  // The ground and layer 2 of the view through the draw sink, and the
+  // visible layer-3 elements with their depth keys (none yet).
+  const std::vector<TSceneElement>& DrawLowerLayers(int32_t viewLeft, int32_t viewTop);
+  void DrawMiddleElement(int32_t /*viewLeft*/, int32_t /*viewTop*/, uint8_t /*light1*/, uint8_t /*light2*/,
+                         int32_t /*index*/) {}
+  void DrawUpperLayers(int32_t /*viewLeft*/, int32_t /*viewTop*/) {}
 
   // A grid of columns x rows cells, row after row; a non-zero byte blocks
   // its cell. `cells` shorter than the grid leaves the rest open.
@@ -23,6 +36,7 @@ class LBW_SceneHandle {
   int32_t rows_ = 0;
   bool known_ = false;
   std::vector<uint8_t> cells_;
+  std::vector<TSceneElement> elements_;
 };
 
 extern LBW_SceneHandle* SceneHandle;

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "media/TRect.h"
+#include "world/TMapDrawSink.h"
+
 TZil_Draw* Zil_Draw = nullptr;
 
 namespace {
@@ -39,4 +42,28 @@ bool TZil_Draw::IsShipBlockedAt(int32_t x, int32_t y) const {
 
 bool TileCellBlockedAt(int32_t x, int32_t y) {
   return Zil_Draw && Zil_Draw->IsCellBlocked(x / TZil_Draw::kWalkCell, y / TZil_Draw::kWalkCell);
+}
+
+namespace {
+constexpr uint16_t kTileGround = 0x4A67;      // a dusty green-brown
+constexpr uint16_t kTileGridLines = 0x5AE9;
+}  // namespace
+
+void DrawFlatGround(int32_t viewLeft, int32_t viewTop, uint16_t ground, uint16_t lines) {
+  constexpr int32_t kWidth = 800, kHeight = 600, kTile = TZil_Draw::kTile;
+  TMapDrawSink& sink = DrawSink();
+  sink.Fill(TRect{0, 0, kWidth, kHeight}, ground);
+  // The first grid line at or right of (below) the screen's edge.
+  const auto first = [](int32_t view) {
+    int32_t r = view % kTile;
+    if (r < 0) r += kTile;
+    return r == 0 ? 0 : kTile - r;
+  };
+  for (int32_t x = first(viewLeft); x < kWidth; x += kTile) sink.Fill(TRect{x, 0, x + 1, kHeight}, lines);
+  for (int32_t y = first(viewTop); y < kHeight; y += kTile) sink.Fill(TRect{0, y, kWidth, y + 1}, lines);
+}
+
+const std::vector<TTileObject>& TZil_Draw::DrawGround(int32_t viewLeft, int32_t viewTop) {
+  DrawFlatGround(viewLeft, viewTop, kTileGround, kTileGridLines);
+  return objects_;
 }

@@ -7,10 +7,33 @@
 #include <cstdint>
 #include <vector>
 
-// Least version: no tile map is read or drawn; the walk and ship grids hold what they are given
+class Tqo_PlainPic;
+
+// One map object of the tile map to depth-sort: its index in the renderer's
+// object table and its tile (48-pixel) column and row.
+struct TTileObject {
+  int32_t Index = 0;
+  int32_t Column = 0;
+  int32_t Row = 0;
+};
+
+// Least version: no tile map is read; the ground is a flat field with a 48-pixel grid and no map objects; the walk and ship grids hold what they are given
 class TZil_Draw {
  public:
   static constexpr int32_t kWalkCell = 16;
+  static constexpr int32_t kTile = 48;
+
+  // The ground of the view through the draw sink, and the map objects in
+  // view to depth-sort (none yet).
+  const std::vector<TTileObject>& DrawGround(int32_t viewLeft, int32_t viewTop);
+  // One map object of the last DrawGround (entry: its draw-list index).
+  void DrawSortedObject(int32_t /*viewLeft*/, int32_t /*viewTop*/, int32_t /*index*/, int32_t /*entry*/) {}
+  // The object layers over the characters.
+  void DrawUpperLayer(int32_t /*viewLeft*/, int32_t /*viewTop*/) {}
+  void DrawTopLayer(int32_t /*viewLeft*/, int32_t /*viewTop*/) {}
+  // The map decorations' training light of kind 1..4 (two frames stacked);
+  // none are loaded yet.
+  const Tqo_PlainPic* TrainingLight(int32_t /*kind*/) const { return nullptr; }
 
   // A grid of columns x rows cells, row after row; a non-zero byte blocks
   // its cell. `cells` shorter than the grid leaves the rest open.
@@ -32,9 +55,14 @@ class TZil_Draw {
   int32_t shipHeight_ = 0;
   bool shipKnown_ = false;
   std::vector<uint8_t> ship_;
+  std::vector<TTileObject> objects_;
 };
 
 extern TZil_Draw* Zil_Draw;
+
+// The flat ground the least renderers paint: one colour over the screen
+// and lines every 48 map pixels, so the view's movement shows.
+void DrawFlatGround(int32_t viewLeft, int32_t viewTop, uint16_t ground, uint16_t lines);
 
 // The walk test of a map point on a tile map: its 16-pixel cell (x div 16,
 // y div 16); false while there is no renderer.

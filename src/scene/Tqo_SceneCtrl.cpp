@@ -1,6 +1,16 @@
 #include "scene/Tqo_SceneCtrl.h"
 
 #include "core/Lifetime.h"
+#include "media/Blit16.h"
+#include "media/SharedPictures.h"
+#include "media/Tmainrole.h"
+#include "media/Tqo_PlainPic.h"
+#include "platform/Host.h"
+#include "sea/TDru_BoatManager.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "world/TMapDrawSink.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_Man.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Effect.h"
@@ -33,10 +43,63 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
   CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
   CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
+  CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
 }
 
 void Tqo_SceneCtrl::Update() {
   if (qo_Mans) qo_Mans->Update();
+  Tqo_Man* own = OwnMan();
+  if (MapCtrl && own) {
+    if (BoatViewActive())
+      MapCtrl->FollowPoint(own->DeckX, own->DeckY);
+    else
+      MapCtrl->FollowPoint(own->X(), own->Y());
+  }
+}
+
+void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
+  MapNumber = map;
+  if (!MapCtrl) return;
+  MapCtrl->SetMapSize(MapWidth > 0 ? MapWidth : kDefaultMapWidth, MapHeight > 0 ? MapHeight : kDefaultMapHeight);
+  Tqo_Man* own = OwnMan();
+  MapCtrl->CenterOn(own ? own->X() : 0, own ? own->Y() : 0);
+}
+
+void Tqo_SceneCtrl::CenterView(int32_t x, int32_t y) {
+  ViewX = x;
+  ViewY = y;
+  if (MapCtrl) MapCtrl->CenterOn(x, y);
+}
+
+namespace {
+
+bool DrawsMap(uint8_t mode) { return mode == 0 || mode == 1 || mode == 6 || mode == 8 || mode == 12; }
+bool DrawsOverlays(uint8_t mode) { return mode == 0 || mode == 1 || mode == 6 || mode == 8; }
+// The light map's full light (each channel x 64 / 64).
+constexpr uint16_t kFullLight = 64;
+
+}  // namespace
+
+void Tqo_SceneCtrl::Draw() {
+  if (!MapCtrl || !DrawsMap(SceneMode)) return;
+  if (LightMap && LightMap->Width() == platform::kScreenWidth && LightMap->Height() >= platform::kScreenHeight)
+    FillBuffer16(LightMap->Pixels(), kFullLight, platform::kScreenHeight);
+  if (Mainrole && MenuHandler) Mainrole->SetMousePoint(MenuHandler->MouseX, MenuHandler->MouseY);
+  TTargetDrawSink& sink = ProductionDrawSink();
+  sink.SetTarget(WorkPicture);
+  MapCtrl->DrawMap();
+  sink.SetTarget(nullptr);
+}
+
+void Tqo_SceneCtrl::DrawOverlays() {
+  if (!MapCtrl || !DrawsOverlays(SceneMode) || !platform::HostReady()) return;
+  Tqo_PlainPic screen;
+  screen.Attach(platform::host().BackBuffer());
+  TTargetDrawSink& sink = ProductionDrawSink();
+  sink.SetTarget(&screen);
+  MapCtrl->DrawOverlays();
+  MapCtrl->DrawBattleMarks();
+  sink.SetTarget(nullptr);
 }
 
 TZil_Effect* Tqo_SceneCtrl::AddEffect(void* source) {

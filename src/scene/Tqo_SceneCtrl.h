@@ -14,7 +14,7 @@ struct TZil_Effect;
 class TPlayerJump;
 class TDru_Jigsaw;
 
-// Least version: no map loading, scene work or drawing (Update only moves the map characters; Draw and DrawOverlays do nothing)
+// Least version: no map loading or scene work; every map is 4800 x 3600 pixels of flat ground and full light
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
@@ -34,22 +34,27 @@ class Tqo_SceneCtrl {
   // advanced-skill object and the walking groups.
   void CreateWorld();
 
+  // The size of a map while no map is read.
+  static constexpr int32_t kDefaultMapWidth = 4800;
+  static constexpr int32_t kDefaultMapHeight = 3600;
+
   // Called per tick: the map characters take their step (the character
-  // registry's update).
+  // registry's update), then the view follows the own character (its deck
+  // point in the boat view).
   void Update();
-  // Called per frame and after the light blend; they do nothing yet.
-  void Draw() {}
-  void DrawOverlays() {}
+  // The map frame onto the work picture (scene modes 0, 1, 6, 8 and 12),
+  // under full light; after the light blend the overlays and battle marks
+  // onto the back buffer (modes 0, 1, 6 and 8).
+  void Draw();
+  void DrawOverlays();
 
   // Keeps the server's count of 75-second steps and the calendar date it
   // gives (34,560 steps a year, 2,880 a month, 96 a day, 8 a shichen).
   void SetGameClock(int32_t value);
-  // Records the map entered; nothing is loaded.
-  void ChangeScene(uint16_t map) { MapNumber = map; }
-  void CenterView(int32_t x, int32_t y) {
-    ViewX = x;
-    ViewY = y;
-  }
+  // Records the map entered; the viewport takes the map's size and centres
+  // on the own character. Nothing is loaded.
+  void ChangeScene(uint16_t map);
+  void CenterView(int32_t x, int32_t y);
 
   // The music kind of the own map (1..4; 0 while no map has given one).
   uint8_t MusicKind() const { return MapMusicKind; }
@@ -80,6 +85,10 @@ class Tqo_SceneCtrl {
   uint8_t MapMusicKind = 0;      // the own map's music kind
   uint8_t CurrentMusicKind = 0;  // the kind whose music was last chosen
   uint16_t LightColour = 0;
+  // The time of day (below 3 the piece 27068 shows as shape 10) and the
+  // layered drawing of scene maps; kept as set until the scene sets them.
+  uint8_t TimeOfDay = 6;
+  uint8_t LayeredDrawing = 0;
   // The member name of a rank change the players directory did not list
   // (the server's answer names it).
   std::string PendingName;

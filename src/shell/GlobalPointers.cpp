@@ -96,6 +96,7 @@
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_FactionManager.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -164,6 +165,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(LoginForm),
     QO_GLOBAL(MainLog),
     QO_GLOBAL(Mainrole),
+    QO_GLOBAL(MapCtrl),
     QO_GLOBAL(mek_ImportantMes),
     QO_GLOBAL(mek_HighLevelSkill),
     QO_GLOBAL(MenuHandler),

@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/Tqo_HoverObject.h"
+#include "world/TMapObject.h"
 
 class Tqo_Car;
 class Tqo_Group;
@@ -60,8 +60,10 @@ struct TKongFuSheet {
 // ClearCharacterPiece (item id, extra, key, 0 put on / 1 taken off).
 using TPieceChangedHook = std::function<void(int16_t itemId, int16_t extra, uint8_t key, uint8_t mode)>;
 
-// Least version: not drawn (figure, glows, names, marks); the teleport effect and the kung-fu sequence are not played
-class Tqo_Man : public Tqo_HoverObject {
+struct TPlayerLook;
+
+// Least version: the teleport effect and the kung-fu sequence are not played (their drawing hooks draw nothing)
+class Tqo_Man : public TMapObject {
  public:
   static constexpr int32_t kDefaultSpeed = 260;
   static constexpr uint8_t kStanding = 0;
@@ -226,6 +228,79 @@ class Tqo_Man : public Tqo_HoverObject {
   void Update();
   void UpdateOnDeck();
   static uint8_t DirectionTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+
+  // --- Drawing (ManDrawing.cpp: the body pass; ManOverlays.cpp: names and
+  // overhead marks). Every draw goes through the current draw sink
+  // (world/TMapDrawSink.h) at the map point minus the view origin. --------
+  TMapObjectClass ClassTag() const override { return TMapObjectClass::Man; }
+  void DrawOnMap(int32_t viewLeft, int32_t viewTop) override { Draw(viewLeft, viewTop); }
+  // Step 1 the status icon, 2 the speech, 3 the expression and hit marks
+  // and then the stall sign.
+  void DrawOverlayStep(int32_t step, int32_t viewLeft, int32_t viewTop) override;
+  // The coach view's name stack while the player rides a coach, else the
+  // name stack unless the character is on a ship, aboard a boat or in
+  // status 14.
+  void DrawName(int32_t viewLeft, int32_t viewTop) override;
+  // The body pass: the body (or the figure on the deck), then the skill
+  // effect.
+  void Draw(int32_t viewLeft, int32_t viewTop);
+  void DrawBody(int32_t viewLeft, int32_t viewTop);
+  void DrawOnDeck(int32_t viewLeft, int32_t viewTop);
+  // The status shape this frame (the candidates take turns every 2000 ms;
+  // CurrentShape and ShapeSince follow), with the overrides; the deck
+  // leaves out the extra shapes.
+  uint8_t StatusShape(bool withExtraShapes);
+  // The pose of the body pass (ActOnce is cleared at frame 7).
+  int32_t BodyPose();
+  // The compositor's look: body kind and the three pieces, piece 1 left out
+  // (-2) when the sect's uniform is not worn.
+  TPlayerLook LookRecord() const;
+  // The body-kind overrides drawn before anything else.
+  void ApplyBodyKindOverrides();
+  // The own character's timed effects (queues [31 07] once when the first
+  // has run out). Called by the body pass.
+  void CheckOwnTimedEffects();
+  // The figure chain: transformed, special, teleport, raised, plain.
+  void DrawFigureChain(int32_t x, int32_t y, int32_t pose, uint8_t shape, bool layered, int32_t raiseMode);
+  void DrawTransformed(int32_t x, int32_t y, int32_t pose, uint8_t shape, bool layered);
+  void DrawSpecialFigure(int32_t x, int32_t y, int32_t place, int32_t pose);
+  // Hooks of the effects: nothing is drawn until the effects exist.
+  void DrawTeleport(int32_t /*x*/, int32_t /*y*/) {}
+  void DrawKongFu(int32_t /*x*/, int32_t /*y*/) {}
+  void DrawGlows(int32_t x, int32_t y, bool tileMap);
+  void DrawRankedMarks(int32_t x, int32_t y, bool tileMap);
+  void DrawLeaderSheet(int32_t x, int32_t y);
+  void DrawFlight(int32_t viewLeft, int32_t viewTop);
+  void DrawGroundGlow(int32_t x, int32_t y);
+  void DrawTrainingLight(int32_t x, int32_t y);
+  void DrawAura1(int32_t x, int32_t y, int32_t kind);
+  void DrawAura2(int32_t x, int32_t y, int32_t kind);
+  void DrawAura3(int32_t x, int32_t y, int32_t index);
+  // Also called by the battle screen with a fighter's point.
+  void DrawBadges(int32_t x, int32_t y, bool tileMap);
+  // Overlays (ManOverlays.cpp).
+  void DrawStatusIcon(int32_t viewLeft, int32_t viewTop);
+  void DrawSpeech(int32_t viewLeft, int32_t viewTop);
+  void DrawFace(int32_t x, int32_t y);
+  void DrawEmoteAndMarks(int32_t viewLeft, int32_t viewTop);
+  void DrawItemNpcHitMark(int32_t x, int32_t y);
+  void DrawKongFuHitMark(int32_t x, int32_t y);
+  void DrawBattleMark(int32_t viewLeft, int32_t viewTop);
+  void DrawNames(int32_t viewLeft, int32_t viewTop);
+  void DrawNamesOnCoach(int32_t viewLeft, int32_t viewTop);
+  // The horse race's lines below the second-name line at (x, secondLine):
+  // the horse's name, and for the own character its sprint, speed bar and
+  // speed.
+  void DrawRaceLines(int32_t x, int32_t secondLine);
+  // The game-master watch of a stall character, from the GM name stack:
+  // the watched id changes and the watch request goes out once.
+  void WatchStallForGm();
+  // Red with a PK value; else white, cyan or yellow by GoodEvil against
+  // +-350 (the speech: against 0).
+  uint16_t NameColour() const;
+  uint16_t SpeechNameColour() const;
+  // The pose of the last body pass; the companions and auras follow it.
+  int32_t LastPose = 7;
 
   // --- Fields, in the game's order -------------------------------------------------
   uint8_t CurrentShape = 0;

@@ -410,3 +410,5 @@ void Tqo_ManManager::ClearFlight(int32_t index) {
   man->FlightClock = 0;
   man->FlightVisible = 0;
 }
+
+bool IsGameMasterId(int32_t id) { return IsGameMaster(id); }

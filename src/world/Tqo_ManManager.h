@@ -69,7 +69,9 @@ struct TCharacterLinks {
   std::function<void()> StepClickPath;
 };
 
-// Least version: no draw-list passes (visible characters, coach riders, boat crews); ListNearbyIds outside scene modes 2, 3 and 5 takes the view's pass rectangle in slot order
+class Tqo_MapCtrl;
+
+// Least version: the coach-rider and boat-crew draw-list passes add nobody and the arrival emote is not run; ListNearbyIds outside scene modes 2, 3 and 5 takes the view's pass rectangle in slot order
 class Tqo_ManManager {
  public:
   static constexpr int32_t kCapacity = 2800;
@@ -113,6 +115,16 @@ class Tqo_ManManager {
   // one that fails is skipped for the frame) and its glow, banner and badge
   // frames, then the own click path.
   void Update();
+
+  // --- Draw list (ManDrawList.cpp) ---------------------------------------------------
+  // The characters on the own map inside the pass rectangle of the scene
+  // mode (tile maps x viewLeft - 45 .. viewLeft + 845, y viewTop ..
+  // viewTop + 630; modes 1, 6 and 8 60 px wider each side and y to + 660)
+  // that are shown, keyed by their foot point (a flying one by its flight
+  // height); characters aboard another's boat are left to the crew pass.
+  void AddVisibleToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_t viewTop);
+  void AddCartRidersToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_t viewTop);
+  void AddBoatCrewToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_t viewTop);
 
   // --- Lookups -------------------------------------------------------------------
   // The ids of the other characters around the own one (not on a sea ship),
@@ -213,6 +225,9 @@ class Tqo_ManManager {
 };
 
 extern Tqo_ManManager* qo_Mans;
+
+// Whether the id is one of the game masters' characters.
+bool IsGameMasterId(int32_t id);
 
 // The own character, nil while there is no character table or no own
 // character on a map.

@@ -614,6 +614,29 @@ class Tqo_Role {
   // The item last marked in use by MarkItemPending; 0 = none.
   uint16_t PendingItem = 0;
 
+  // Timed effects the own character's body pass watches: armed, started
+  // at (local time in ms, NowMs64) and lasting (seconds). When the first
+  // runs out the body pass queues [31 07] once; the killing-spirit pill's
+  // end is noticed.
+  struct TTimedEffect {
+    bool Armed = false;
+    int64_t StartMs = 0;
+    int32_t Seconds = 0;
+  };
+  TTimedEffect FirstTimedEffect;
+  TTimedEffect KillingSpiritPill;
+  // The special battle scene the own character is in (0 none).
+  int32_t SpecialSceneNumber = 0;
+  // The horse race of map 6457: seven entries of player id, horse index
+  // and horse name; the own horse's sprint (its speed, 0..10, is RaceSpeed).
+  struct TRaceEntry {
+    int32_t Id = 0;
+    int32_t Horse = 0;
+    std::string HorseName;
+  };
+  std::array<TRaceEntry, 7> RaceTable{};
+  bool RaceSprinting = false;
+
  private:
   void ReadRoleBlock(class TPayloadReader& r, size_t start);
   void StoreBagEntries(class TPayloadReader& r, uint16_t count, int32_t* letters58137, int32_t* letters58119);

@@ -34,6 +34,7 @@
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Trov_ShowMap.h"
+#include "world/Tqo_MapCtrl.h"
 
 using session_test::SessionWorld;
 using testing_support::Bytes;
@@ -274,7 +275,9 @@ TEST(Frame, TheHoverStepAndTheLitScene) {
   MenuHandler->HoverFlags = 0;
 
   // The work picture, cleared first, covers the back buffer through the
-  // light map and the light colour.
+  // light map and the light colour (without the map viewport, which would
+  // draw the map onto it).
+  FreeGlobal(&MapCtrl);
   WorkPicture->SetPixel(3, 4, 0xFFFF);
   LightMap->Fill(64);
   SceneCtrl->LightColour = 0x0841;  // one step of each channel

@@ -13,12 +13,13 @@
 # With ACCOUNT a key press leaves the news picture, a click puts the focus
 # in the login window's account editor and the account is typed on the
 # (virtual) keyboard; the screenshot then shows it in the editor, drawn
-# with the bitmap font. With PASSWORD too, Tab moves to the password
-# editor, the password is typed and Enter logs in; the screenshot then
-# shows the game stage with the bottom bar (the test server's account
-# "player" has the password "secret1"). With CHAT too, after the world
-# entry the line is typed into the bar's chat editor and sent with Enter.
-# Needs nothing but Debian packages (installed when
+# with the bitmap font. With a password (the test server's account "player"
+# takes "secret1" when none is given) Tab moves to the password editor, the
+# password is typed and Enter logs in; the screenshot then shows the game
+# stage, SECONDS after the login. With CHAT too, after the world entry the
+# line is typed into the bar's chat editor and sent with Enter. With
+# SECOND_SHOT=FILE a second screenshot is taken 4 seconds later (the
+# scripted walker has moved on). Needs nothing but Debian packages (installed when
 # missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -27,6 +28,7 @@ seconds=${2:-5}
 account=${3:-}
 password=${4:-}
 chat=${5:-}
+[ -z "$password" ] && [ "$account" = player ] && password=secret1
 scripts/install-deps xvfb imagemagick x11-utils xdotool
 
 # Without a display the client must say why and stop with a non-zero code
@@ -90,12 +92,17 @@ if [ -n "$account" ]; then
       xdotool key Return
       sleep 2
     fi
+    sleep "$seconds"
   fi
 fi
 info=$(xwininfo -display "$display" -name "Local Test")
 width=$(sed -n 's/^ *Width: //p' <<< "$info")
 height=$(sed -n 's/^ *Height: //p' <<< "$info")
 import -display "$display" -window root "$shot"
+if [ -n "${SECOND_SHOT:-}" ]; then
+  sleep 4
+  import -display "$display" -window root "$SECOND_SHOT"
+fi
 kill -TERM "$client"
 status=0
 wait "$client" || status=$?

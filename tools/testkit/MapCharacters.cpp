@@ -1,6 +1,7 @@
 #include "testkit/MapCharacters.h"
 
 #include "testkit/LittleEndian.h"
+#include "testkit/MapSprites.h"
 #include "testkit/SocialLists.h"
 #include "testkit/TestGameServer.h"
 
@@ -150,6 +151,9 @@ std::vector<ScriptedCharacter> ScriptedCharacters(uint16_t map) {
     ++i;
     out.push_back(c);
   }
+  // The worn pieces the sample sprites draw.
+  out[0].pieces = {kSampleRobe, 0, kSampleSword};
+  out[2].pieces = {kSampleRobe, 0, 0};
   out[1].pet = 52001;
   out[1].petName = "小白";
   out[2].car = 43001;

@@ -9,6 +9,9 @@
 #include "media/Tqo_Chinese.h"
 #include "platform/Files.h"
 #include "platform/Surface16.h"
+#include "shell/ContactFiles.h"
+#include "shell/Tqo_GameSet.h"
+#include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SampleFonts.h"
@@ -142,6 +145,19 @@ std::string HelpPagePicture(Captions& captions, const HelpPage& page) {
 
 std::string StageBackground() { return Jpeg(Landscape(&DuskSky)); }
 
+// The options file of the test server's character (id 10001): the
+// defaults with the names over the map objects shown.
+std::string DemoOptionsFile() {
+  Tqo_GameSet options;
+  options.SetDefaults();
+  constexpr int kNamesSwitch = 5;
+  options.OptionSwitches[kNamesSwitch - 1] = 1;
+  std::string file = options.BuildRecord();
+  file.append(options.ResourceKeepFlags.First.begin(), options.ResourceKeepFlags.First.end());
+  file.append(options.ResourceKeepFlags.Second.begin(), options.ResourceKeepFlags.Second.end());
+  return file;
+}
+
 // The bad-word list: scrambled lines.
 std::string BadWordList() { return ScrambleText(kSampleBadWord) + "\r\n"; }
 
@@ -191,10 +207,12 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   std::vector<UiPicture> pictures = StageWindowPictures(label);
   for (UiPicture& p : GameWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ControlBarPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : MapOverlayPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
   }
+  if (!WriteMapSprites(data, error)) return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);
@@ -229,7 +247,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
     error = "cannot create " + Under(data, "prlfile");
     return false;
   }
-  return true;
+  constexpr int32_t kTestServerCharacter = 10001;
+  return WriteFile(Under(data, "prlfile\\" + OptionsFileName(kTestServerCharacter)), DemoOptionsFile(), error);
 }
 
 }  // namespace testkit

@@ -1,0 +1,49 @@
+// The character registry's passes that fill the map viewport's draw list.
+#include "scene/Tqo_SceneCtrl.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+
+namespace {
+
+struct TPassRect {
+  int32_t Left, Top, Right, Bottom;
+  bool Contains(int32_t x, int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+};
+
+// The pass rectangle of the scene mode; empty outside modes 0, 1, 6 and 8.
+TPassRect PassRect(uint8_t mode, int32_t viewLeft, int32_t viewTop) {
+  if (mode == 0) return {viewLeft - 45, viewTop, viewLeft + 845, viewTop + 630};
+  if (mode == 1 || mode == 6 || mode == 8) return {viewLeft - 60, viewTop, viewLeft + 860, viewTop + 660};
+  return {0, 0, 0, 0};
+}
+
+// A flying character sorts by its height over the ground.
+int32_t DepthKey(const Tqo_Man& man, int32_t y) {
+  if (!(man.EffectMarks & Tqo_Man::kFlyingCircle)) return y;
+  if (man.FlightVisible == 1 && man.FlightHeight < 10) return y - 30;
+  return y + man.FlightHeight;
+}
+
+}  // namespace
+
+void Tqo_ManManager::AddVisibleToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_t viewTop) {
+  if (!MyRole) return;
+  const TPassRect rect = PassRect(SceneCtrl ? SceneCtrl->SceneMode : 0, viewLeft, viewTop);
+  for (int32_t i = 0; i < Top; ++i) {
+    Tqo_Man* man = mans_[static_cast<size_t>(i)].get();
+    if (!man || man->MapNo != MyRole->MapNo || man->Shown != 1) continue;
+    if (!rect.Contains(man->X(), man->Y())) continue;
+    if (man->AboardBoat && man->BoatOwnerId != man->Id) continue;
+    map.AddToDrawList(man, 0, man->X(), DepthKey(*man, man->Y()));
+    // Carts, the pet and the horse join here as they become map objects.
+  }
+}
+
+void Tqo_ManManager::AddCartRidersToDrawList(Tqo_MapCtrl& /*map*/, int32_t /*viewLeft*/, int32_t /*viewTop*/) {
+  // No coach seats are known yet: nobody rides.
+}
+
+void Tqo_ManManager::AddBoatCrewToDrawList(Tqo_MapCtrl& /*map*/, int32_t /*viewLeft*/, int32_t /*viewTop*/) {
+  // No ship crews are known yet.
+}

@@ -1,0 +1,114 @@
+#include "world/TMapDrawSink.h"
+
+#include <algorithm>
+
+#include "media/Blit16.h"
+#include "media/Tmainrole.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "media/Tqo_PlainPic.h"
+#include "ui/Tqo_HoverObject.h"
+
+namespace {
+
+TMapDrawSink* installedSink = nullptr;
+
+constexpr uint8_t kKeyed = 1;
+
+// The source rectangle and target point cut so the draw stays inside
+// `clip`; false when nothing is left.
+bool ClipToRect(int32_t& x, int32_t& y, TRect& source, const TRect& clip) {
+  if (clip.IsEmpty()) return true;
+  if (x < clip.Left) {
+    source.Left += clip.Left - x;
+    x = clip.Left;
+  }
+  if (y < clip.Top) {
+    source.Top += clip.Top - y;
+    y = clip.Top;
+  }
+  source.Right = std::min(source.Right, source.Left + (clip.Right - x));
+  source.Bottom = std::min(source.Bottom, source.Top + (clip.Bottom - y));
+  return !source.IsEmpty();
+}
+
+// The compositor's hit tests hand the object on as a hover-object pointer.
+void* HoverPointer(Tqo_HoverObject* object) { return object; }
+
+}  // namespace
+
+TMapDrawSink::~TMapDrawSink() = default;
+
+bool TTargetDrawSink::Player(TFigureRoutine routine, int32_t x, int32_t y, const TPlayerLook& look, int32_t pose,
+                             int32_t direction, int32_t frame, const TSpriteStyle& style,
+                             Tqo_HoverObject* object) {
+  if (!target_ || !Mainrole) return false;
+  if (routine == TFigureRoutine::PlayerLayers)
+    return Mainrole->DrawPlayerLayers(*target_, x, y, look, pose, direction, frame, style, HoverPointer(object));
+  return Mainrole->DrawPlayer(*target_, x, y, look, pose, direction, frame, style, HoverPointer(object));
+}
+
+bool TTargetDrawSink::Figure(TFigureRoutine routine, int32_t x, int32_t y, int32_t look, int32_t action,
+                             int32_t direction, int32_t frame, const TSpriteStyle& style,
+                             Tqo_HoverObject* object) {
+  if (!target_ || !Mainrole) return false;
+  if (routine == TFigureRoutine::MappedFigure)
+    return Mainrole->DrawMappedFigure(*target_, x, y, look, action, direction, frame, style, 0,
+                                      HoverPointer(object));
+  return Mainrole->DrawFigure(*target_, x, y, look, action, direction, frame, style, 0, HoverPointer(object));
+}
+
+void TTargetDrawSink::SheetAdditive(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
+                                    const TRect& clip) {
+  if (!target_) return;
+  TRect src = source;
+  if (!ClipToRect(x, y, src, clip)) return;
+  target_->DrawRectAdditive(x, y, kKeyed, src, sheet);
+}
+
+void TTargetDrawSink::SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) {
+  if (target_) target_->DrawRect(x, y, kKeyed, source, sheet);
+}
+
+void TTargetDrawSink::SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) {
+  if (target_) MaxRect16(sheet.View(), target_->View(), source, x, y);
+}
+
+void TTargetDrawSink::Picture(int32_t id, int32_t x, int32_t y, bool keyed) {
+  if (target_ && CachePicDB && id >= 0) CachePicDB->DrawPicture(id, target_->View(), x, y, keyed ? kKeyed : 0);
+}
+
+void TTargetDrawSink::PictureRect(int32_t id, int32_t x, int32_t y, const TRect& source, bool keyed) {
+  if (target_ && CachePicDB && id >= 0)
+    CachePicDB->DrawPictureRect(id, target_->View(), x, y, source, keyed ? kKeyed : 0);
+}
+
+void TTargetDrawSink::PictureStretched(int32_t id, const TRect& source, const TRect& dest, bool keyed) {
+  if (target_ && CachePicDB && id >= 0)
+    CachePicDB->DrawPictureOnSurface(id, target_->View(), source, dest, keyed ? kKeyed : 0);
+}
+
+int32_t TTargetDrawSink::Text(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
+                              uint16_t secondColour, uint16_t colour, bool bold) {
+  if (!target_ || !ChineseText) return y;
+  // Bold widens each character (the outlined style); a plain line keeps a
+  // shadow, in its edge colour when it has one, so it reads on any ground.
+  constexpr int kOutlined = 1, kShadowed = 2;
+  const int style = bold ? kOutlined : kShadowed;
+  return ChineseText->DrawText(x, y, kKeyed, target_->View(), text, lineHeight, wrapWidth, secondColour, colour,
+                               style);
+}
+
+void TTargetDrawSink::Fill(const TRect& rect, uint16_t colour) {
+  if (target_) FillRect16(target_->View(), rect, colour);
+}
+
+TMapDrawSink& DrawSink() { return installedSink ? *installedSink : ProductionDrawSink(); }
+
+TTargetDrawSink& ProductionDrawSink() {
+  static TTargetDrawSink sink;
+  return sink;
+}
+
+TScopedDrawSink::TScopedDrawSink(TMapDrawSink& sink) : previous_(installedSink) { installedSink = &sink; }
+TScopedDrawSink::~TScopedDrawSink() { installedSink = previous_; }

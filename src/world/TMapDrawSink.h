@@ -1,0 +1,100 @@
+#pragma once
+// The one way the map's draw routines reach the compositor, the picture
+// caches and the text renderer. Production (the current sink unless one is
+// installed) forwards to the sprite compositor (Mainrole), the UI picture
+// cache (CachePicDB) and the text renderer (ChineseText) on the sink's
+// target picture: the work picture while the map is drawn, the back buffer
+// while the overlays are. Tests install a recording sink
+// (TScopedDrawSink) and read what was drawn, where, with which look, frame
+// and colour.
+//
+// Positions are screen positions of the target. Every draw clips to the
+// target; a sheet frame outside its sheet draws nothing.
+#include <cstdint>
+#include <string_view>
+
+class Tqo_HoverObject;
+class Tqo_MemSur;
+class Tqo_PlainPic;
+struct TPlayerLook;
+struct TRect;
+struct TSpriteStyle;
+
+// Which compositor routine a figure draw stands for.
+enum class TFigureRoutine : uint8_t {
+  Player,         // Tmainrole.DrawPlayer
+  PlayerLayers,   // Tmainrole.DrawPlayerLayers (tile maps, layered scenes)
+  Figure,         // Tmainrole.DrawFigure
+  MappedFigure,   // Tmainrole.DrawMappedFigure
+};
+
+class TMapDrawSink {
+ public:
+  virtual ~TMapDrawSink();
+
+  // A player figure (look below 10000: a body kind with its pieces) or an
+  // NPC-like figure by look id; true when the mouse point lies on it (the
+  // object then became the hovered one).
+  virtual bool Player(TFigureRoutine routine, int32_t x, int32_t y, const TPlayerLook& look, int32_t pose,
+                      int32_t direction, int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) = 0;
+  virtual bool Figure(TFigureRoutine routine, int32_t x, int32_t y, int32_t look, int32_t action,
+                      int32_t direction, int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) = 0;
+  // A rectangle (frame) of a loaded sheet: added with saturation, or copied
+  // with its colour key; `clip` (not empty) further limits the target area.
+  virtual void SheetAdditive(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
+                             const TRect& clip) = 0;
+  virtual void SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) = 0;
+  // A per-pixel maximum of a rectangle of a picture (training lights).
+  virtual void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) = 0;
+  // UI pictures by id (a negative id draws nothing): whole, a rectangle,
+  // or a rectangle stretched into `dest`.
+  virtual void Picture(int32_t id, int32_t x, int32_t y, bool keyed) = 0;
+  virtual void PictureRect(int32_t id, int32_t x, int32_t y, const TRect& source, bool keyed) = 0;
+  virtual void PictureStretched(int32_t id, const TRect& source, const TRect& dest, bool keyed) = 0;
+  // Small-font text; the y below it.
+  virtual int32_t Text(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
+                       uint16_t secondColour, uint16_t colour, bool bold) = 0;
+  virtual void Fill(const TRect& rect, uint16_t colour) = 0;
+};
+
+// The production sink on `target` (nothing is drawn while it is nil).
+class TTargetDrawSink : public TMapDrawSink {
+ public:
+  void SetTarget(Tqo_PlainPic* target) { target_ = target; }
+  Tqo_PlainPic* Target() const { return target_; }
+
+  bool Player(TFigureRoutine routine, int32_t x, int32_t y, const TPlayerLook& look, int32_t pose,
+              int32_t direction, int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) override;
+  bool Figure(TFigureRoutine routine, int32_t x, int32_t y, int32_t look, int32_t action, int32_t direction,
+              int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) override;
+  void SheetAdditive(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
+                     const TRect& clip) override;
+  void SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
+  void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
+  void Picture(int32_t id, int32_t x, int32_t y, bool keyed) override;
+  void PictureRect(int32_t id, int32_t x, int32_t y, const TRect& source, bool keyed) override;
+  void PictureStretched(int32_t id, const TRect& source, const TRect& dest, bool keyed) override;
+  int32_t Text(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
+               uint16_t secondColour, uint16_t colour, bool bold) override;
+  void Fill(const TRect& rect, uint16_t colour) override;
+
+ private:
+  Tqo_PlainPic* target_ = nullptr;
+};
+
+// The sink the map draws go to: the installed one, else the production
+// sink (whose target the scene sets for each pass).
+TMapDrawSink& DrawSink();
+TTargetDrawSink& ProductionDrawSink();
+
+// Installs a sink for its lifetime (tests, benchmarks).
+class TScopedDrawSink {
+ public:
+  explicit TScopedDrawSink(TMapDrawSink& sink);
+  ~TScopedDrawSink();
+  TScopedDrawSink(const TScopedDrawSink&) = delete;
+  TScopedDrawSink& operator=(const TScopedDrawSink&) = delete;
+
+ private:
+  TMapDrawSink* previous_;
+};

@@ -1,0 +1,473 @@
+#include "world/Tqo_MapCtrl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/FileLog.h"
+#include "core/GameTickMs.h"
+#include "media/TRect.h"
+#include "scene/LBW_SceneHandle.h"
+#include "scene/TZil_Draw.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/TInputFilter.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_CartManager.h"
+#include "windows/Tqo_ControlForm.h"
+#include "world/TMapDrawSink.h"
+#include "world/TMapObject.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+
+Tqo_MapCtrl* MapCtrl = nullptr;
+
+namespace {
+
+// Option switches of the options object (the option bytes 64, 65, 72 and
+// 89 of the game's record).
+constexpr int kNamesOption = 5;
+constexpr int kCorpsesOnTopOption = 6;
+constexpr int kFreeViewOption = 30;
+
+constexpr uint8_t kTileMode = 0;
+constexpr uint8_t kSceneMode = 1;
+constexpr uint8_t kHeadquartersMode = 6;
+constexpr uint8_t kHomeMode = 8;
+constexpr uint8_t kSeaZoneEditorMode = 12;
+constexpr uint16_t kSeaZoneMap = 9857;
+
+bool OptionOn(int number) { return GameSet && GameSet->Option(number) != 0; }
+bool CtrlHeld() { return ControlForm && ControlForm->CtrlHeld != 0; }
+uint8_t CurrentSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kTileMode; }
+
+const std::vector<TTileObject> kNoTileObjects;
+const std::vector<TSceneElement> kNoSceneElements;
+
+// A destroyed object's entry: passed over by every pass.
+bool Removed(const TDrawEntry& e) { return !e.Object && e.SceneIndex < 0; }
+
+void DrawTileObject(int32_t viewLeft, int32_t viewTop, int32_t index, int32_t entry) {
+  if (Zil_Draw) Zil_Draw->DrawSortedObject(viewLeft, viewTop, index, entry);
+}
+void DrawSceneElement(int32_t viewLeft, int32_t viewTop, int32_t index, int32_t /*entry*/) {
+  if (SceneHandle) SceneHandle->DrawMiddleElement(viewLeft, viewTop, 0, 0, index);
+}
+// The home and headquarters renderers are not built: their items are not
+// drawn.
+void DrawNoElement(int32_t, int32_t, int32_t, int32_t) {}
+
+}  // namespace
+
+TMapObject::~TMapObject() {
+  if (MapCtrl) MapCtrl->Forget(this);
+}
+
+class Tqo_MapCtrl::ScrollKeys : public TInputFilter {
+ public:
+  explicit ScrollKeys(Tqo_MapCtrl& map) : map_(map) {}
+  bool FilterKeyDown(uint16_t& key, uint8_t) override {
+    if (key >= kLeftArrow && key <= kDownArrow && OptionOn(kFreeViewOption)) {
+      static constexpr uint32_t kScroll[4] = {kScrollLeft, kScrollUp, kScrollRight, kScrollDown};
+      map_.KeyScroll = kScroll[key - kLeftArrow];
+    }
+    return false;
+  }
+  bool FilterKeyUp(uint16_t& key, uint8_t) override {
+    if (key >= kLeftArrow && key <= kDownArrow) map_.KeyScroll = 0;
+    return false;
+  }
+
+ private:
+  static constexpr uint16_t kLeftArrow = 37, kDownArrow = 40;
+  Tqo_MapCtrl& map_;
+};
+
+Tqo_MapCtrl::Tqo_MapCtrl() {
+  if (MenuHandler) {
+    scrollKeys_ = std::make_unique<ScrollKeys>(*this);
+    MenuHandler->AddInputFilter(scrollKeys_.get(), kFilterHotKeys);
+  }
+}
+
+Tqo_MapCtrl::~Tqo_MapCtrl() = default;
+
+// --- The view ---------------------------------------------------------------------------
+
+void Tqo_MapCtrl::CenterOn(int32_t x, int32_t y) {
+  if (MapWidth >= kScreenWidth) {
+    ViewMinLeft = 0;
+    ViewMaxLeft = MapWidth - kScreenWidth;
+    ViewLeft = x - kScreenWidth / 2;
+    if (ViewLeft < 0)
+      ViewLeft = 0;
+    else if (x + kScreenWidth / 2 > MapWidth)
+      ViewLeft = MapWidth - kScreenWidth;
+  } else {
+    ViewMinLeft = ViewMaxLeft = ViewLeft = -((kScreenWidth - MapWidth) / 2);
+  }
+  if (MapHeight >= kScreenHeight) {
+    ViewMinTop = 0;
+    ViewMaxTop = MapHeight - kScreenHeight;
+    ViewTop = y - kScreenHeight / 2;
+    if (ViewTop < 0)
+      ViewTop = 0;
+    else if (y + kScreenHeight / 2 > MapHeight)
+      ViewTop = MapHeight - kScreenHeight;
+  } else {
+    ViewMinTop = ViewMaxTop = ViewTop = -((kScreenHeight - MapHeight) / 2);
+  }
+}
+
+void Tqo_MapCtrl::FollowPoint(int32_t x, int32_t y) {
+  const int32_t direction = qo_Mans ? qo_Mans->MyWalkDirection() : -1;
+  const int32_t mouseX = MenuHandler ? MenuHandler->MouseX : kScreenWidth / 2;
+  const int32_t mouseY = MenuHandler ? MenuHandler->MouseY : kScreenHeight / 2;
+  FollowPointWith(x, y, OptionOn(kFreeViewOption), direction, mouseX, mouseY);
+}
+
+void Tqo_MapCtrl::FollowPointWith(int32_t x, int32_t y, bool freeView, int32_t direction, int32_t mouseX,
+                                  int32_t mouseY) {
+  if (MapWidth > kScreenWidth) {
+    int32_t d = x - ViewLeft;
+    if (d < 40)
+      d = (direction == 5 || direction == 6 || direction == 7 || direction < 0) ? 40 : 100;
+    else if (d > 760)
+      d = (direction == 1 || direction == 2 || direction == 3 || direction < 0) ? 760 : 700;
+    ViewLeft = freeView ? x - d : x - kScreenWidth / 2;
+    if (freeView) {
+      if ((mouseX <= 5 || KeyScroll == kScrollLeft) && d < 720)
+        ViewLeft -= kScrollStep;
+      else if ((mouseX >= 795 || KeyScroll == kScrollRight) && d > 80)
+        ViewLeft += kScrollStep;
+    }
+    ViewLeft = std::clamp(ViewLeft, ViewMinLeft, std::max(ViewMinLeft, ViewMaxLeft));
+  }
+  if (MapHeight > kScreenHeight) {
+    int32_t d = y - ViewTop;
+    if (d < 100)
+      d = (direction == 0 || direction == 1 || direction == 2 || direction == 6 || direction == 7) ? 160 : 100;
+    else if (d > 440)
+      d = (direction >= 2 && direction <= 6) ? 380 : 440;
+    ViewTop = freeView ? y - d : y - kScreenHeight / 2;
+    if (freeView) {
+      if ((mouseY <= 5 || KeyScroll == kScrollUp) && d < 400)
+        ViewTop -= kScrollStep;
+      else if ((mouseY >= 595 || KeyScroll == kScrollDown) && d > 140)
+        ViewTop += kScrollStep;
+    }
+    ViewTop = std::clamp(ViewTop, ViewMinTop, std::max(ViewMinTop, ViewMaxTop));
+  }
+  // The map fireworks advance here once they exist.
+}
+
+// --- The draw list -------------------------------------------------------------------------
+
+void Tqo_MapCtrl::ClearDrawList() {
+  DrawCount = 0;
+  first_ = kDrawListSize;
+  DroppedThisFrame = 0;
+}
+
+void Tqo_MapCtrl::AddToDrawList(TMapObject* object, int32_t sceneIndex, int32_t keyX, int32_t keyY) {
+  if (DrawCount >= kDrawListSize) {
+    ++DroppedThisFrame;
+    ++DroppedTotal;
+    if (!dropLogged_) {
+      dropLogged_ = true;
+      WriteLog("draw list full: " + std::to_string(kDrawListSize) + " entries, further map objects not drawn");
+    }
+    return;
+  }
+  const TDrawEntry entry{keyX, keyY, object, sceneIndex};
+  int32_t at = 0;
+  if (DrawCount == 0) {
+    at = 0;
+  } else if (DrawsBefore(entry, At(0))) {
+    at = 0;
+  } else if (DrawsBefore(At(DrawCount - 1), entry)) {
+    at = DrawCount;
+  } else {
+    int32_t lo = 0, hi = DrawCount - 1;
+    while (lo < hi - 1) {
+      const int32_t mid = (lo + hi) / 2;
+      if (DrawsBefore(At(mid), entry))
+        lo = mid;
+      else
+        hi = mid;
+    }
+    at = lo + 1;
+  }
+  // Move the shorter side: the entries before `at` one down, or those from
+  // `at` one up. The list starts in the middle of twice its size, so
+  // either side always has room.
+  if (at < DrawCount - at && first_ > 0) {
+    if (at > 0) std::memmove(&At(-1), &At(0), static_cast<size_t>(at) * sizeof(TDrawEntry));
+    --first_;
+  } else if (at < DrawCount) {
+    std::memmove(&At(at + 1), &At(at), static_cast<size_t>(DrawCount - at) * sizeof(TDrawEntry));
+  }
+  At(at) = entry;
+  ++DrawCount;
+}
+
+void Tqo_MapCtrl::Forget(const TMapObject* object) {
+  if (!object) return;
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    TDrawEntry& e = At(i);
+    if (e.Object == object) {
+      e.Object = nullptr;
+      e.SceneIndex = -1;
+    }
+  }
+  if (HoverGroundItem == object) HoverGroundItem = nullptr;
+}
+
+bool Tqo_MapCtrl::ClassDrawnInMode(TMapObjectClass tag, uint8_t sceneMode) {
+  using C = TMapObjectClass;
+  switch (sceneMode) {
+    case kTileMode:
+      switch (tag) {
+        case C::GuessLight:
+        case C::WishLight: return false;
+        case C::SeaZoneEqu: return SceneCtrl && SceneCtrl->MapNumber == kSeaZoneMap;
+        default: return true;
+      }
+    case kSceneMode:
+      switch (tag) {
+        case C::Man:
+        case C::Child:
+        case C::Npc:
+        case C::Hunter:
+        case C::Car:
+        case C::Pet:
+        case C::GroundItem:
+        case C::GushItem:
+        case C::Body:
+        case C::ItemNpc: return true;
+        // The lantern handlers are not built: their lanterns are not drawn.
+        default: return false;
+      }
+    case kHeadquartersMode:
+    case kHomeMode:
+      switch (tag) {
+        case C::Man:
+        case C::Child:
+        case C::Car:
+        case C::Pet:
+        case C::GroundItem:
+        case C::GushItem:
+        case C::Body: return true;
+        default: return false;
+      }
+    default: return false;
+  }
+}
+
+// --- The frame -----------------------------------------------------------------------------
+
+void Tqo_MapCtrl::AddVisibleObjects() {
+  if (qo_Mans) qo_Mans->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
+  // The children, NPCs, monsters, ground items, corpses, coaches, ships and
+  // world objects add theirs here as they join the map.
+}
+
+void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, int32_t, int32_t, int32_t)) {
+  const bool corpsesOnTop = OptionOn(kCorpsesOnTopOption);
+  // Index loop: an entry whose object is destroyed meanwhile is passed over.
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawEntry& e = At(i);
+    if (Removed(e)) continue;
+    if (!e.Object) {
+      drawElement(ViewLeft, ViewTop, e.SceneIndex, i);
+      continue;
+    }
+    const TMapObjectClass tag = e.Object->ClassTag();
+    if (!ClassDrawnInMode(tag, sceneMode)) continue;
+    if (tag == TMapObjectClass::Body && corpsesOnTop) continue;
+    e.Object->DrawOnMap(ViewLeft, ViewTop);
+  }
+  auto again = [this](TMapObjectClass tag) {
+    for (int32_t i = 0; i < DrawCount; ++i) {
+      const TDrawEntry& e = At(i);
+      if (e.Object && e.Object->ClassTag() == tag) e.Object->DrawOnMap(ViewLeft, ViewTop);
+    }
+  };
+  if (sceneMode != kHeadquartersMode && sceneMode != kHomeMode && CtrlHeld()) again(TMapObjectClass::GroundItem);
+  if (corpsesOnTop) again(TMapObjectClass::Body);
+}
+
+void Tqo_MapCtrl::DrawCoachView() {
+  const int32_t coach = Dru_CartManager ? Dru_CartManager->RiddenCartId : 0;
+  // The coach lines' own interiors (ids 500..699) scroll with the view;
+  // the others are drawn at the screen's origin.
+  const bool scrolled = coach / 100 == 5 || coach / 100 == 6;
+  const int32_t ox = scrolled ? ViewLeft : 0, oy = scrolled ? ViewTop : 0;
+  const bool inside = Dru_CartManager && Dru_CartManager->InsideView;
+  const std::vector<TSceneElement>& elements = SceneHandle ? SceneHandle->DrawLowerLayers(ox, oy) : kNoSceneElements;
+  if (qo_Mans) qo_Mans->AddCartRidersToDrawList(*this, ox, oy);
+  for (const TSceneElement& e : elements) AddToDrawList(nullptr, e.Index, kElementKeyX, e.DepthKey);
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawEntry& e = At(i);
+    if (Removed(e)) continue;
+    if (!e.Object) {
+      if (inside && SceneHandle) SceneHandle->DrawMiddleElement(ox, oy, 0, 0, e.SceneIndex);
+    } else if (e.Object->ClassTag() == TMapObjectClass::Man || e.Object->ClassTag() == TMapObjectClass::Child) {
+      e.Object->DrawOnMap(ox, oy);
+    }
+  }
+  if (inside && SceneHandle) SceneHandle->DrawUpperLayers(ox, oy);
+}
+
+void Tqo_MapCtrl::DrawDeckView() {
+  const std::vector<TSceneElement>& elements =
+      SceneHandle ? SceneHandle->DrawLowerLayers(ViewLeft, ViewTop) : kNoSceneElements;
+  if (qo_Mans) qo_Mans->AddBoatCrewToDrawList(*this, ViewLeft, ViewTop);
+  for (const TSceneElement& e : elements) AddToDrawList(nullptr, e.Index, kElementKeyX, e.DepthKey);
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawEntry& e = At(i);
+    if (Removed(e) || !e.Object) continue;  // the deck's elements are not read yet
+    if (e.Object->ClassTag() == TMapObjectClass::Man || e.Object->ClassTag() == TMapObjectClass::Child)
+      e.Object->DrawOnMap(ViewLeft, ViewTop);
+  }
+  if (SceneHandle) SceneHandle->DrawUpperLayers(ViewLeft, ViewTop);
+}
+
+void Tqo_MapCtrl::DrawTileFrame() {
+  if (Dru_CartManager && Dru_CartManager->RiddenCartId != 0) {
+    DrawCoachView();
+    return;
+  }
+  if (BoatViewActive()) {
+    DrawDeckView();
+    return;
+  }
+  const std::vector<TTileObject>& objects = Zil_Draw ? Zil_Draw->DrawGround(ViewLeft, ViewTop) : kNoTileObjects;
+  AddVisibleObjects();
+  for (const TTileObject& o : objects)
+    AddToDrawList(nullptr, o.Index, o.Column * TZil_Draw::kTile, (o.Row + 1) * TZil_Draw::kTile);
+  DrawMainPass(kTileMode, &DrawTileObject);
+  if (Zil_Draw) {
+    Zil_Draw->DrawUpperLayer(ViewLeft, ViewTop);
+    Zil_Draw->DrawTopLayer(ViewLeft, ViewTop);
+  }
+}
+
+void Tqo_MapCtrl::DrawSceneFrame() {
+  const std::vector<TSceneElement>& elements =
+      SceneHandle ? SceneHandle->DrawLowerLayers(ViewLeft, ViewTop) : kNoSceneElements;
+  AddVisibleObjects();
+  for (const TSceneElement& e : elements) AddToDrawList(nullptr, e.Index, kElementKeyX, e.DepthKey);
+  DrawMainPass(kSceneMode, &DrawSceneElement);
+  if (SceneHandle) SceneHandle->DrawUpperLayers(ViewLeft, ViewTop);
+}
+
+void Tqo_MapCtrl::DrawHomeFrame() {
+  // Until the home and headquarters renderers exist, their ground is the
+  // flat field of the other renderers.
+  DrawFlatGround(ViewLeft, ViewTop, 0x5A89, 0x6B0B);
+  AddVisibleObjects();
+  DrawMainPass(CurrentSceneMode(), &DrawNoElement);
+}
+
+void Tqo_MapCtrl::DrawSeaZoneEditorFrame() {
+  const std::vector<TTileObject>& objects = Zil_Draw ? Zil_Draw->DrawGround(ViewLeft, ViewTop) : kNoTileObjects;
+  for (const TTileObject& o : objects)
+    AddToDrawList(nullptr, o.Index, o.Column * TZil_Draw::kTile, (o.Row + 1) * TZil_Draw::kTile);
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawEntry& e = At(i);
+    if (!e.Object && e.SceneIndex >= 0) DrawTileObject(ViewLeft, ViewTop, e.SceneIndex, i);
+  }
+}
+
+void Tqo_MapCtrl::DrawMap() {
+  ClearDrawList();
+  switch (CurrentSceneMode()) {
+    case kTileMode: DrawTileFrame(); break;
+    case kSceneMode: DrawSceneFrame(); break;
+    case kHeadquartersMode:
+    case kHomeMode: DrawHomeFrame(); break;
+    case kSeaZoneEditorMode: DrawSeaZoneEditorFrame(); break;
+    default: break;
+  }
+  // The carried ground item once more over everything, then forgotten.
+  if (HoverGroundItem) {
+    TMapObject* item = HoverGroundItem;
+    HoverGroundItem = nullptr;
+    if (item->ClassTag() == TMapObjectClass::GroundItem) item->DrawOnMap(ViewLeft, ViewTop);
+  }
+  HoverGroundItem = nullptr;
+}
+
+void Tqo_MapCtrl::DrawOverlays() {
+  for (int32_t step = 1; step <= 3; ++step)
+    for (int32_t i = 0; i < DrawCount; ++i) {
+      TMapObject* object = At(i).Object;
+      if (object) object->DrawOverlayStep(step, ViewLeft, ViewTop);
+    }
+  if (OptionOn(kNamesOption))
+    for (int32_t i = 0; i < DrawCount; ++i) {
+      TMapObject* object = At(i).Object;
+      if (object) object->DrawName(ViewLeft, ViewTop);
+    }
+  if (CtrlHeld())
+    for (int32_t i = 0; i < DrawCount; ++i) {
+      TMapObject* object = At(i).Object;
+      if (!object) continue;
+      if (object->ClassTag() == TMapObjectClass::Npc) object->DrawName(ViewLeft, ViewTop);
+      if (object->ClassTag() == TMapObjectClass::GroundItem) object->DrawOnMap(ViewLeft, ViewTop);
+    }
+  // The map fireworks, the sky lanterns' overlay, the cash-gift scatter and
+  // the wedding flight follow here once they exist.
+}
+
+void Tqo_MapCtrl::DrawBattleMarks() {
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    TMapObject* object = At(i).Object;
+    if (object && object->ClassTag() == TMapObjectClass::Man)
+      static_cast<Tqo_Man*>(object)->DrawBattleMark(ViewLeft, ViewTop);
+  }
+}
+
+// --- The stall sign -----------------------------------------------------------------------
+
+int32_t NextSignLine(const Tqo_Man& man, int32_t line) {
+  constexpr int32_t kLines = 5;
+  auto filled = [&man](int32_t n) { return !man.TitleLines[static_cast<size_t>(n)].empty(); };
+  for (int32_t n = line + 1; n < kLines; ++n)
+    if (filled(n)) return n;
+  for (int32_t n = 0; n < kLines; ++n)
+    if (filled(n)) return n;
+  return -1;
+}
+
+void DrawStallSign(Tqo_Man& man, int32_t viewLeft, int32_t viewTop) {
+  if (!(man.EffectMarks & Tqo_Man::kStallSign) || man.TitleLineCount == 0) return;
+  const int32_t sx = man.SignX - viewLeft, sy = man.SignY - viewTop;
+  if (sx < -200 || sx > 1000 || sy < -120 || sy > 720) return;
+  const uint8_t mode = CurrentSceneMode();
+  const int32_t top = mode == kTileMode ? sy - 140 : mode == kSceneMode ? sy - 155 : sy;
+  int32_t textX = 0;
+  TMapDrawSink& sink = DrawSink();
+  if (sx >= 400) {
+    sink.Picture(StageCtrl ? StageCtrl->VendorSignPicture1 : -1, sx - 135, top, true);
+    textX = sx - 125;
+  } else {
+    sink.Picture(StageCtrl ? StageCtrl->VendorSignPicture2 : -1, sx + 15, top, true);
+    textX = sx + 37;
+  }
+  const uint32_t now = GameClockMs();
+  if (now - man.SignClock > 3000) {
+    man.SignClock = now;
+    const int32_t advanced = man.SignLine >= 4 ? 0 : man.SignLine + 1;
+    int32_t line = advanced;
+    if (man.TitleLines[static_cast<size_t>(advanced)].empty()) line = NextSignLine(man, advanced);
+    if (line < 0) return;  // every line empty: nothing to show
+    man.SignLine = static_cast<uint8_t>(line);
+  }
+  const std::string& text = man.TitleLines[std::min<size_t>(man.SignLine, 4)];
+  if (text.empty()) return;
+  sink.Text(textX, top + 15, text, 25, 100, 0, man.SignColour, false);
+}

@@ -1,0 +1,164 @@
+#pragma once
+// A draw sink that records every call of the map's draw routines: which
+// routine, where, with which look, pose, frame, rectangles, colours and
+// text. Tests install it with TScopedDrawSink.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "media/TRect.h"
+#include "media/Tmainrole.h"
+#include "world/TMapDrawSink.h"
+
+namespace character_test {
+
+struct TDrawCall {
+  std::string Routine;  // "player", "layers", "figure", "mapped", "additive", "keyed", "maximum",
+                        // "picture", "pictureRect", "stretched", "text", "fill"
+  int32_t X = 0, Y = 0;
+  int32_t Look = 0;  // figure look, or the player's body kind
+  std::array<int32_t, 3> Pieces{};
+  int32_t Pose = 0;
+  int32_t Direction = 0;
+  int32_t Frame = 0;
+  TSpriteStyle Style;
+  const void* Sheet = nullptr;
+  int32_t Picture = -1;
+  TRect Source, Dest, Clip;
+  std::string Text;
+  uint16_t Colour = 0, Second = 0;
+  bool Bold = false;
+  int32_t LineHeight = 0, Wrap = 0;
+  const void* Object = nullptr;
+};
+
+class RecordingSink : public TMapDrawSink {
+ public:
+  bool Player(TFigureRoutine routine, int32_t x, int32_t y, const TPlayerLook& look, int32_t pose, int32_t direction,
+              int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) override {
+    TDrawCall c;
+    c.Routine = routine == TFigureRoutine::PlayerLayers ? "layers" : "player";
+    c.X = x;
+    c.Y = y;
+    c.Look = look.BodyKind;
+    c.Pieces = {look.Pieces[0], look.Pieces[1], look.Pieces[2]};
+    c.Pose = pose;
+    c.Direction = direction;
+    c.Frame = frame;
+    c.Style = style;
+    c.Object = object;
+    calls.push_back(c);
+    return false;
+  }
+  bool Figure(TFigureRoutine routine, int32_t x, int32_t y, int32_t look, int32_t action, int32_t direction,
+              int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) override {
+    TDrawCall c;
+    c.Routine = routine == TFigureRoutine::MappedFigure ? "mapped" : "figure";
+    c.X = x;
+    c.Y = y;
+    c.Look = look;
+    c.Pose = action;
+    c.Direction = direction;
+    c.Frame = frame;
+    c.Style = style;
+    c.Object = object;
+    calls.push_back(c);
+    return false;
+  }
+  void SheetAdditive(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source, const TRect& clip) override {
+    Sheet("additive", sheet, x, y, source).Clip = clip;
+  }
+  void SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override {
+    Sheet("keyed", sheet, x, y, source);
+  }
+  void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override {
+    Sheet("maximum", sheet, x, y, source);
+  }
+  void Picture(int32_t id, int32_t x, int32_t y, bool) override {
+    TDrawCall c;
+    c.Routine = "picture";
+    c.Picture = id;
+    c.X = x;
+    c.Y = y;
+    calls.push_back(c);
+  }
+  void PictureRect(int32_t id, int32_t x, int32_t y, const TRect& source, bool) override {
+    TDrawCall c;
+    c.Routine = "pictureRect";
+    c.Picture = id;
+    c.X = x;
+    c.Y = y;
+    c.Source = source;
+    calls.push_back(c);
+  }
+  void PictureStretched(int32_t id, const TRect& source, const TRect& dest, bool) override {
+    TDrawCall c;
+    c.Routine = "stretched";
+    c.Picture = id;
+    c.Source = source;
+    c.Dest = dest;
+    c.X = dest.Left;
+    c.Y = dest.Top;
+    calls.push_back(c);
+  }
+  int32_t Text(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
+               uint16_t secondColour, uint16_t colour, bool bold) override {
+    TDrawCall c;
+    c.Routine = "text";
+    c.X = x;
+    c.Y = y;
+    c.Text = std::string(text);
+    c.LineHeight = lineHeight;
+    c.Wrap = wrapWidth;
+    c.Second = secondColour;
+    c.Colour = colour;
+    c.Bold = bold;
+    calls.push_back(c);
+    return y + lineHeight;
+  }
+  void Fill(const TRect& rect, uint16_t colour) override {
+    TDrawCall c;
+    c.Routine = "fill";
+    c.Dest = rect;
+    c.Colour = colour;
+    calls.push_back(c);
+  }
+
+  // The calls of one routine, in order.
+  std::vector<TDrawCall> Of(const std::string& routine) const {
+    std::vector<TDrawCall> out;
+    for (const TDrawCall& c : calls)
+      if (c.Routine == routine) out.push_back(c);
+    return out;
+  }
+  // The texts drawn, in order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const TDrawCall& c : calls)
+      if (c.Routine == "text") out.push_back(c.Text);
+    return out;
+  }
+  // Calls other than the ground's fills.
+  size_t Drawn() const {
+    size_t n = 0;
+    for (const TDrawCall& c : calls) n += c.Routine != "fill";
+    return n;
+  }
+  void Clear() { calls.clear(); }
+
+  std::vector<TDrawCall> calls;
+
+ private:
+  TDrawCall& Sheet(const char* routine, const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) {
+    TDrawCall c;
+    c.Routine = routine;
+    c.Sheet = &sheet;
+    c.X = x;
+    c.Y = y;
+    c.Source = source;
+    calls.push_back(c);
+    return calls.back();
+  }
+};
+
+}  // namespace character_test

@@ -1,0 +1,28 @@
+#pragma once
+// The sample data of the map: the character sprite archives (body kinds 1,
+// 129, 130 and 131 in the walk and stand poses, two worn pieces, an empty
+// look map), the UI pictures the map's overlays use (status icons, the
+// leading-guild title, the stall boards, the face animation, the guild
+// marks) and the paletted sheets of the crowns and the piece glows. Every
+// picture is drawn here (docs/formats.md, "Sample data").
+#include <string>
+#include <vector>
+
+#include "testkit/StagePictures.h"
+
+namespace testkit {
+
+// The worn pieces the sample sprites have layers for: a robe (piece 1) and
+// a sword (piece 3).
+constexpr int16_t kSampleRobe = 1201;
+constexpr int16_t kSampleSword = 1401;
+
+// The UI pictures of the map, to join "pic\menu.mrg".
+std::vector<UiPicture> MapOverlayPictures();
+
+// Writes "rol\body.mrg", "rol\equip.mrg", "rol\figure.mrg", "pic\king.mrg",
+// "pic\KongFu.mrg" and "pic\KongFu3.mrg" under the data folder; false with
+// `error` set at the first that fails.
+bool WriteMapSprites(const std::string& dataFolder, std::string& error);
+
+}  // namespace testkit
