@@ -7,9 +7,11 @@
 // header, so no copy built for AVX2 can stand in for the other units' one.
 //
 // Every result equals the plain loops' (PixelKernelsPlain.cpp) for every
-// input: each pixel goes through the same 16-bit arithmetic, only many at a
-// time; the pixels past the last whole vector of a row go through the same
-// vector code on a copy. Tests compare the paths on random pictures.
+// input: each pixel goes through 16-bit arithmetic with the same result
+// (for some operations arranged differently, as their comments show), only
+// many at a time; the pixels past the last whole vector of a row go through
+// the same vector code on a copy. Tests compare the paths on random
+// pictures.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
