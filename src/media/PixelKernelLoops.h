@@ -332,27 +332,33 @@ void VectorBlitRows(const BlitRowsJob& j) {
 
 // --- the light blend ---
 
+// Each channel x light / 64 plus the light colour's channel, clamped. Red
+// is taken in place: the high half of (red << 11) x light is red x light /
+// 32, twice the result with one bit below, so it is clamped with twice the
+// colour's red and 63 and moved to its place with that bit dropped (one
+// lane shift fewer; lane shifts are the slowest vector operation on some
+// processors).
 template <bool Rgb555, class V>
-inline V Lit(V p, V light, V lr, V lg, V lb) {
-  const V r = Min<V>(MulHigh(V((p >> 1) & 0x7C00), light) + lr, Splat<V>(31));
+inline V Lit(V p, V light, V lr2, V lg, V lb) {
+  const V r2 = Min<V>(MulHigh(V(p & 0xF800), light) + lr2, Splat<V>(63));
   const V g = Min<V>(MulHigh(V((p << 5) & 0xFC00), light) + lg, Splat<V>(63));
   const V b = Min<V>(MulHigh(V((p << 10) & 0x7C00), light) + lb, Splat<V>(31));
-  if (Rgb555) return (r << 10) | ((g >> 1) << 5) | b;
-  return (r << 11) | (g << 5) | b;
+  if (Rgb555) return ((r2 << 9) & 0x7C00) | ((g << 4) & 0x03E0) | b;
+  return ((r2 << 10) & 0xF800) | (g << 5) | b;
 }
 
 template <bool Rgb555>
 void LightRows(const LightRowsJob& job) {
   const LightRowsJob j = job;  // the stores below cannot change it
-  const VFull lr = Splat<VFull>(j.lightColour >> 11), lg = Splat<VFull>((j.lightColour >> 5) & 63),
-              lb = Splat<VFull>(j.lightColour & 31);
+  const VFull lr2 = Splat<VFull>(static_cast<uint16_t>((j.lightColour >> 11) * 2)),
+              lg = Splat<VFull>((j.lightColour >> 5) & 63), lb = Splat<VFull>(j.lightColour & 31);
   static_assert(kFrameRow % kLanes<VFull> == 0);
   for (int y = 0; y < j.rows; ++y) {
     const uint16_t* s = j.source + static_cast<ptrdiff_t>(y) * kFrameRow;
     const uint16_t* l = j.light + static_cast<ptrdiff_t>(y) * kFrameRow;
     uint16_t* d = j.dest + static_cast<ptrdiff_t>(y) * j.destPitch;
     for (int x = 0; x < kFrameRow; x += kLanes<VFull>)
-      Store(d + x, Lit<Rgb555>(Load<VFull>(s + x), Load<VFull>(l + x), lr, lg, lb));
+      Store(d + x, Lit<Rgb555>(Load<VFull>(s + x), Load<VFull>(l + x), lr2, lg, lb));
   }
 }
 

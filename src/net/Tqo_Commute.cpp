@@ -399,7 +399,7 @@ void Tqo_Commute::ReceiveData(const char* data, size_t size) {
     if (size - pos - 2 < n) break;
     // The descrambling starts at a packet's end: ask early for the bytes of
     // the packets after this one.
-    __builtin_prefetch(in + pos + n + 256);
+    if (size - pos > n + 258) __builtin_prefetch(in + pos + n + 258);
     Packet(in + pos + 2, n);
     pos += 2 + n;
   }
