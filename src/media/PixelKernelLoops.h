@@ -219,6 +219,25 @@ struct OpBlend {
     return d + red + green + blue;
   }
 };
+// The same with a weight below 128 (any opacity but 128, one of the two
+// pixels taken as the base): from + (to - from) x weight / 256, rounded
+// down, is the blend of `to` over `from` at that weight, and of `from` over
+// `to` at 256 minus it. A weight below 128 times 256 fits a signed lane, so
+// green's and blue's differences need no scaling first.
+template <bool SourceIsBase>
+struct OpBlendNarrow {
+  uint16_t weight;  // 0..127
+  template <class V>
+  V operator()(V s, V d) const {
+    const V to = SourceIsBase ? d : s, from = SourceIsBase ? s : d;
+    const V w2 = Splat<V>(static_cast<uint16_t>(weight * 2)), w256 = Splat<V>(static_cast<uint16_t>(weight * 256));
+    const V redDiff = Average<V>(to & 0xF800, ~from & 0xF800) - 0x7C00;
+    const V red = ByteUp<V>(MulHighSigned(redDiff, w2) & 0xF8);
+    const V green = MulHighSigned(V((to & 0x07E0) - (from & 0x07E0)), w256) & 0xFFE0;
+    const V blue = MulHighSigned(V((to & 31) - (from & 31)), w256);
+    return from + red + green + blue;
+  }
+};
 // s x level / 64 per channel, saturating: red as red x 8 in the low byte,
 // moved up a byte; green in its own units, moved to its place; blue from a
 // byte up, in its own units.
@@ -318,7 +337,10 @@ void VectorBlitRows(const BlitRowsJob& j) {
       return Rows<true, false>(j, OpCopy{});
     case kRowAdd: return KeyedOrNot(j, OpAdd{});
     case kRowTint: return KeyedOrNot(j, OpTint{j.param});
-    case kRowBlend: return KeyedOrNot(j, OpBlend{j.param});
+    case kRowBlend:
+      if (j.param < 128) return KeyedOrNot(j, OpBlendNarrow<false>{j.param});
+      if (j.param > 128) return KeyedOrNot(j, OpBlendNarrow<true>{static_cast<uint16_t>(256 - j.param)});
+      return KeyedOrNot(j, OpBlend{j.param});
     case kRowScale: return KeyedOrNot(j, OpScale{j.param});
     case kRowMax: return KeyedOrNot(j, OpMax{});
     case kRowMaxDoubled: return KeyedOrNot(j, OpMaxDoubled{});
