@@ -160,15 +160,17 @@ inline U16x16 MulHighSigned(U16x16 a, U16x16 b) { return (U16x16)_mm256_mulhi_ep
 // take the high half of a product whose factors put the result's unit
 // where it is needed.
 
-// The saturating sum of two pixels: red saturates at the top of the lane
-// (the low bits of b filled with ones make a carry out of red overflow the
-// lane), green and blue are clamped in place.
+// The saturating sum of two pixels, each channel by a saturating lane
+// addition: a with every bit outside the channel set, plus b's channel,
+// leaves the other bits set and saturates the lane (all ones, the
+// channel's largest value) exactly when the channel overflows. The three
+// sums, and-ed, are the pixel.
 template <class V>
 inline V AddSaturate(V a, V b) {
-  const V r = AddSaturating<V>(a | 0x07FF, b & 0xF800) & 0xF800;
-  const V g = Min<V>((a & 0x07E0) + (b & 0x07E0), Splat<V>(0x07E0));
-  const V bl = Min<V>((a & 31) + (b & 31), Splat<V>(31));
-  return r | g | bl;
+  const V r = AddSaturating<V>(a | 0x07FF, b & 0xF800);
+  const V g = AddSaturating<V>(a | 0xF81F, b & 0x07E0);
+  const V bl = AddSaturating<V>(a | 0xFFE0, b & 0x001F);
+  return r & g & bl;
 }
 
 struct OpCopy {
