@@ -325,6 +325,15 @@ void KeyedOrNot(const BlitRowsJob& j, const Op& op) {
   else Rows<false, false>(j, op);
 }
 
+// The same for an operation that leaves the target as it is where the
+// source is 0 (a sum or a maximum): with the key 0 the key test changes
+// nothing and is left out.
+template <class Op>
+void KeyedUnlessZero(const BlitRowsJob& j, const Op& op) {
+  if (j.keyed && j.key != 0) Rows<true, false>(j, op);
+  else Rows<false, false>(j, op);
+}
+
 void VectorBlitRows(const BlitRowsJob& j) {
   switch (j.op) {
     case kRowCopy:
@@ -337,15 +346,15 @@ void VectorBlitRows(const BlitRowsJob& j) {
         return;
       }
       return Rows<true, false>(j, OpCopy{});
-    case kRowAdd: return KeyedOrNot(j, OpAdd{});
+    case kRowAdd: return KeyedUnlessZero(j, OpAdd{});
     case kRowTint: return KeyedOrNot(j, OpTint{j.param});
     case kRowBlend:
       if (j.param < 128) return KeyedOrNot(j, OpBlendNarrow<false>{j.param});
       if (j.param > 128) return KeyedOrNot(j, OpBlendNarrow<true>{static_cast<uint16_t>(256 - j.param)});
       return KeyedOrNot(j, OpBlend{j.param});
     case kRowScale: return KeyedOrNot(j, OpScale{j.param});
-    case kRowMax: return KeyedOrNot(j, OpMax{});
-    case kRowMaxDoubled: return KeyedOrNot(j, OpMaxDoubled{});
+    case kRowMax: return KeyedUnlessZero(j, OpMax{});
+    case kRowMaxDoubled: return KeyedUnlessZero(j, OpMaxDoubled{});
     case kRowChecker:
       if (j.keyed) Rows<true, true>(j, OpCopy{});
       else Rows<false, true>(j, OpCopy{});
