@@ -7,9 +7,11 @@
 // header, so no copy built for AVX2 can stand in for the other units' one.
 //
 // Every result equals the plain loops' (PixelKernelsPlain.cpp) for every
-// input: each pixel goes through the same 16-bit arithmetic, only many at a
-// time; the pixels past the last whole vector of a row go through the same
-// vector code on a copy. Tests compare the paths on random pictures.
+// input: each pixel goes through 16-bit arithmetic with the same result
+// (for some operations arranged differently, as their comments show), only
+// many at a time; the pixels past the last whole vector of a row go through
+// the same vector code on a copy. Tests compare the paths on random
+// pictures.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -95,14 +97,80 @@ inline U16x8 MulHigh(U16x8 a, U16x8 b) {
 inline U16x16 MulHigh(U16x16 a, U16x16 b) { return (U16x16)_mm256_mulhi_epu16((__m256i)a, (__m256i)b); }
 #endif
 
-// --- per-pixel operations (the same results as Blit16.h's) ---
+// Saturating unsigned addition per lane.
+template <class V>
+inline V AddSaturating(V a, V b) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(V) == 16) return (V)_mm_adds_epu16((__m128i)a, (__m128i)b);
+#endif
+#if QO_VECTOR_BYTES == 32
+  if constexpr (sizeof(V) == 32) return (V)_mm256_adds_epu16((__m256i)a, (__m256i)b);
+#endif
+  const V sum = a + b;
+  return Select(sum < a, Splat<V>(0xFFFF), sum);
+}
 
+// Each lane's low byte moved to its high byte; the high bytes must be 0.
+// (A byte move of the whole register, which the processor does on its
+// shuffle units instead of the one that shifts lanes.)
+template <class V>
+inline V ByteUp(V v) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(V) == 16) return (V)_mm_slli_si128((__m128i)v, 1);
+#endif
+#if QO_VECTOR_BYTES == 32
+  if constexpr (sizeof(V) == 32) return (V)_mm256_slli_si256((__m256i)v, 1);
+#endif
+  return v << 8;
+}
+
+// floor((a + b + 1) / 2) per lane, unsigned.
+template <class V>
+inline V Average(V a, V b) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(V) == 16) return (V)_mm_avg_epu16((__m128i)a, (__m128i)b);
+#endif
+#if QO_VECTOR_BYTES == 32
+  if constexpr (sizeof(V) == 32) return (V)_mm256_avg_epu16((__m256i)a, (__m256i)b);
+#endif
+  return (a >> 1) + (b >> 1) + ((a | b) & 1);
+}
+
+// The high half of the signed 32-bit product of each pair of lanes (the
+// product divided by 65536, rounded down).
+typedef int16_t S16x8 __attribute__((vector_size(16)));
+typedef int32_t S32x8 __attribute__((vector_size(32)));
+inline U16x8 MulHighSigned(U16x8 a, U16x8 b) {
+#if defined(__SSE2__)
+  return (U16x8)_mm_mulhi_epi16((__m128i)a, (__m128i)b);
+#else
+  const S32x8 p = __builtin_convertvector((S16x8)a, S32x8) * __builtin_convertvector((S16x8)b, S32x8);
+  return (U16x8)__builtin_convertvector(p >> 16, S16x8);
+#endif
+}
+#if QO_VECTOR_BYTES == 32
+inline U16x16 MulHighSigned(U16x16 a, U16x16 b) { return (U16x16)_mm256_mulhi_epi16((__m256i)a, (__m256i)b); }
+#endif
+
+// --- per-pixel operations (the same results as Blit16.h's) ---
+//
+// The channels stay where they are in the pixel wherever the arithmetic
+// allows, since shifting lanes is the slowest kind of vector operation on
+// some processors (one unit does it): sums saturate in place, and products
+// take the high half of a product whose factors put the result's unit
+// where it is needed.
+
+// The saturating sum of two pixels, each channel by a saturating lane
+// addition: a with every bit outside the channel set, plus b's channel,
+// leaves the other bits set and saturates the lane (all ones, the
+// channel's largest value) exactly when the channel overflows. The three
+// sums, and-ed, are the pixel.
 template <class V>
 inline V AddSaturate(V a, V b) {
-  const V r = Min<V>((a >> 11) + (b >> 11), Splat<V>(31));
-  const V g = Min<V>(((a >> 5) & 63) + ((b >> 5) & 63), Splat<V>(63));
-  const V bl = Min<V>((a & 31) + (b & 31), Splat<V>(31));
-  return (r << 11) | (g << 5) | bl;
+  const V r = AddSaturating<V>(a | 0x07FF, b & 0xF800);
+  const V g = AddSaturating<V>(a | 0xF81F, b & 0x07E0);
+  const V bl = AddSaturating<V>(a | 0xFFE0, b & 0x001F);
+  return r & g & bl;
 }
 
 struct OpCopy {
@@ -124,26 +192,66 @@ struct OpTint {
     return AddSaturate(s, Splat<V>(colour));
   }
 };
+// d + (s - d) x opacity / 256 per channel, rounded down: each channel's
+// difference times the opacity as the high half of a signed product, its
+// change put in the channel's place. Every channel's result lies in its
+// range, so d plus the three placed changes is the result with no carry
+// or borrow between the channels.
+//   red:   the difference x 1024 from the average of s's red and d's
+//          inverted red, times 2 x opacity: the change x 8 (low bits
+//          dropped), moved up a byte;
+//   green: the difference x 128 (green's place x 4) times 64 x opacity:
+//          the change x 32 (low bits dropped);
+//   blue:  the difference x 4 times 64 x opacity: the change.
 struct OpBlend {
   uint16_t opacity;  // 0..256
   template <class V>
   V operator()(V s, V d) const {
-    const V a = Splat<V>(opacity), rest = Splat<V>(static_cast<uint16_t>(256 - opacity));
-    const V r = ((s >> 11) * a + (d >> 11) * rest) >> 8;
-    const V g = (((s >> 5) & 63) * a + ((d >> 5) & 63) * rest) >> 8;
-    const V b = ((s & 31) * a + (d & 31) * rest) >> 8;
-    return (r << 11) | (g << 5) | b;
+    const V a2 = Splat<V>(static_cast<uint16_t>(opacity * 2)), a64 = Splat<V>(static_cast<uint16_t>(opacity * 64));
+    const V redDiff = Average<V>(s & 0xF800, ~d & 0xF800) - 0x7C00;
+    const V red = ByteUp<V>(MulHighSigned(redDiff, a2) & 0xF8);
+    V greenDiff = (s & 0x07E0) - (d & 0x07E0);
+    greenDiff += greenDiff;
+    greenDiff += greenDiff;
+    const V green = MulHighSigned(greenDiff, a64) & 0xFFE0;
+    V blueDiff = (s & 31) - (d & 31);
+    blueDiff += blueDiff;
+    blueDiff += blueDiff;
+    const V blue = MulHighSigned(blueDiff, a64);
+    return d + red + green + blue;
   }
 };
+// The same with a weight below 128 (any opacity but 128, one of the two
+// pixels taken as the base): from + (to - from) x weight / 256, rounded
+// down, is the blend of `to` over `from` at that weight, and of `from` over
+// `to` at 256 minus it. A weight below 128 times 256 fits a signed lane, so
+// green's and blue's differences need no scaling first.
+template <bool SourceIsBase>
+struct OpBlendNarrow {
+  uint16_t weight;  // 0..127
+  template <class V>
+  V operator()(V s, V d) const {
+    const V to = SourceIsBase ? d : s, from = SourceIsBase ? s : d;
+    const V w2 = Splat<V>(static_cast<uint16_t>(weight * 2)), w256 = Splat<V>(static_cast<uint16_t>(weight * 256));
+    const V redDiff = Average<V>(to & 0xF800, ~from & 0xF800) - 0x7C00;
+    const V red = ByteUp<V>(MulHighSigned(redDiff, w2) & 0xF8);
+    const V green = MulHighSigned(V((to & 0x07E0) - (from & 0x07E0)), w256) & 0xFFE0;
+    const V blue = MulHighSigned(V((to & 31) - (from & 31)), w256);
+    return from + red + green + blue;
+  }
+};
+// s x level / 64 per channel, saturating: red as red x 8 in the low byte,
+// moved up a byte; green in its own units, moved to its place; blue from a
+// byte up, in its own units.
 struct OpScale {
   uint16_t level;  // 0..256
   template <class V>
   V operator()(V s, V) const {
-    const V l = Splat<V>(level);
-    const V r = Min<V>(((s >> 11) * l) >> 6, Splat<V>(31));
-    const V g = Min<V>((((s >> 5) & 63) * l) >> 6, Splat<V>(63));
-    const V b = Min<V>(((s & 31) * l) >> 6, Splat<V>(31));
-    return (r << 11) | (g << 5) | b;
+    const V l4 = Splat<V>(static_cast<uint16_t>(level * 4)), l32 = Splat<V>(static_cast<uint16_t>(level * 32));
+    const V r = ByteUp<V>(Min<V>(MulHigh(V(s & 0xF800), l4), Splat<V>(255)) & 0xF8);
+    const V g = Min<V>(MulHigh(V(s & 0x07E0), l32), Splat<V>(63)) << 5;
+    const V b = Min<V>(MulHigh(ByteUp<V>(s & 31), l4), Splat<V>(31));
+    return r | g | b;
   }
 };
 struct OpMax {
@@ -177,9 +285,10 @@ inline V Apply(const Op& op, V s, V d, uint16_t key, M even) {
 
 // A row of n pixels: whole vectors, (with AVX2) one half vector, then the
 // rest through the half vector on a copy. Every vector starts at an even
-// offset, so one pattern of even lanes serves the row.
+// offset, so one pattern of even lanes serves the row. The operation comes
+// by value: a copy no store can reach, so its values stay in registers.
 template <bool Keyed, bool Checker, class Op>
-inline void Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n, const Op& op, uint16_t key,
+inline void Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n, const Op op, uint16_t key,
                 int parity) {
   int i = 0;
   const auto even = EvenLanes<VFull>(parity);
@@ -203,7 +312,7 @@ inline void Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n, con
 }
 
 template <bool Keyed, bool Checker, class Op>
-void Rows(const BlitRowsJob& job, const Op& op) {
+void Rows(const BlitRowsJob& job, const Op op) {
   const BlitRowsJob j = job;  // the stores below cannot change it
   for (int y = 0; y < j.height; ++y)
     Row<Keyed, Checker>(j.dst + static_cast<ptrdiff_t>(y) * j.dstPitch, j.src + static_cast<ptrdiff_t>(y) * j.srcPitch,
@@ -213,6 +322,15 @@ void Rows(const BlitRowsJob& job, const Op& op) {
 template <class Op>
 void KeyedOrNot(const BlitRowsJob& j, const Op& op) {
   if (j.keyed) Rows<true, false>(j, op);
+  else Rows<false, false>(j, op);
+}
+
+// The same for an operation that leaves the target as it is where the
+// source is 0 (a sum or a maximum): with the key 0 the key test changes
+// nothing and is left out.
+template <class Op>
+void KeyedUnlessZero(const BlitRowsJob& j, const Op& op) {
+  if (j.keyed && j.key != 0) Rows<true, false>(j, op);
   else Rows<false, false>(j, op);
 }
 
@@ -228,12 +346,15 @@ void VectorBlitRows(const BlitRowsJob& j) {
         return;
       }
       return Rows<true, false>(j, OpCopy{});
-    case kRowAdd: return KeyedOrNot(j, OpAdd{});
+    case kRowAdd: return KeyedUnlessZero(j, OpAdd{});
     case kRowTint: return KeyedOrNot(j, OpTint{j.param});
-    case kRowBlend: return KeyedOrNot(j, OpBlend{j.param});
+    case kRowBlend:
+      if (j.param < 128) return KeyedOrNot(j, OpBlendNarrow<false>{j.param});
+      if (j.param > 128) return KeyedOrNot(j, OpBlendNarrow<true>{static_cast<uint16_t>(256 - j.param)});
+      return KeyedOrNot(j, OpBlend{j.param});
     case kRowScale: return KeyedOrNot(j, OpScale{j.param});
-    case kRowMax: return KeyedOrNot(j, OpMax{});
-    case kRowMaxDoubled: return KeyedOrNot(j, OpMaxDoubled{});
+    case kRowMax: return KeyedUnlessZero(j, OpMax{});
+    case kRowMaxDoubled: return KeyedUnlessZero(j, OpMaxDoubled{});
     case kRowChecker:
       if (j.keyed) Rows<true, true>(j, OpCopy{});
       else Rows<false, true>(j, OpCopy{});
@@ -244,27 +365,33 @@ void VectorBlitRows(const BlitRowsJob& j) {
 
 // --- the light blend ---
 
+// Each channel x light / 64 plus the light colour's channel, clamped. Red
+// is taken in place: the high half of (red << 11) x light is red x light /
+// 32, twice the result with one bit below, so it is clamped with twice the
+// colour's red and 63 and moved to its place with that bit dropped (one
+// lane shift fewer; lane shifts are the slowest vector operation on some
+// processors).
 template <bool Rgb555, class V>
-inline V Lit(V p, V light, V lr, V lg, V lb) {
-  const V r = Min<V>(MulHigh(V((p >> 1) & 0x7C00), light) + lr, Splat<V>(31));
+inline V Lit(V p, V light, V lr2, V lg, V lb) {
+  const V r2 = Min<V>(MulHigh(V(p & 0xF800), light) + lr2, Splat<V>(63));
   const V g = Min<V>(MulHigh(V((p << 5) & 0xFC00), light) + lg, Splat<V>(63));
   const V b = Min<V>(MulHigh(V((p << 10) & 0x7C00), light) + lb, Splat<V>(31));
-  if (Rgb555) return (r << 10) | ((g >> 1) << 5) | b;
-  return (r << 11) | (g << 5) | b;
+  if (Rgb555) return ((r2 << 9) & 0x7C00) | ((g << 4) & 0x03E0) | b;
+  return ((r2 << 10) & 0xF800) | (g << 5) | b;
 }
 
 template <bool Rgb555>
 void LightRows(const LightRowsJob& job) {
   const LightRowsJob j = job;  // the stores below cannot change it
-  const VFull lr = Splat<VFull>(j.lightColour >> 11), lg = Splat<VFull>((j.lightColour >> 5) & 63),
-              lb = Splat<VFull>(j.lightColour & 31);
+  const VFull lr2 = Splat<VFull>(static_cast<uint16_t>((j.lightColour >> 11) * 2)),
+              lg = Splat<VFull>((j.lightColour >> 5) & 63), lb = Splat<VFull>(j.lightColour & 31);
   static_assert(kFrameRow % kLanes<VFull> == 0);
   for (int y = 0; y < j.rows; ++y) {
     const uint16_t* s = j.source + static_cast<ptrdiff_t>(y) * kFrameRow;
     const uint16_t* l = j.light + static_cast<ptrdiff_t>(y) * kFrameRow;
     uint16_t* d = j.dest + static_cast<ptrdiff_t>(y) * j.destPitch;
     for (int x = 0; x < kFrameRow; x += kLanes<VFull>)
-      Store(d + x, Lit<Rgb555>(Load<VFull>(s + x), Load<VFull>(l + x), lr, lg, lb));
+      Store(d + x, Lit<Rgb555>(Load<VFull>(s + x), Load<VFull>(l + x), lr2, lg, lb));
   }
 }
 

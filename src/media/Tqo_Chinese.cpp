@@ -398,7 +398,8 @@ int Tqo_Chinese::Impl::Draw(bool large, const platform::Surface16& t, int x, int
         PaintMasks(kernels, t, penX - 1, lineY - 1, g.rows, rows, width + 2, textColour, g.ring, edgeColour);
       else if (style == 2)
         PaintMasks(kernels, t, penX - 1, lineY - 1, g.rows, rows, width + 2, textColour, g.shadow, edgeColour);
-      else PaintMasks(kernels, t, penX, lineY - 1, g.glyph, rows, width, textColour);
+      // A plain glyph's first and last cell rows (the outline's) are empty.
+      else PaintMasks(kernels, t, penX, lineY, g.glyph + 1, rows - 2, width, textColour);
     }
     penX += advance;
   }

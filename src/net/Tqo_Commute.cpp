@@ -397,6 +397,9 @@ void Tqo_Commute::ReceiveData(const char* data, size_t size) {
   while (size - pos >= 2) {
     const size_t n = in[pos] | static_cast<size_t>(in[pos + 1]) << 8;
     if (size - pos - 2 < n) break;
+    // The descrambling starts at a packet's end: ask early for the bytes of
+    // the packets after this one.
+    if (size - pos > n + 258) __builtin_prefetch(in + pos + n + 258);
     Packet(in + pos + 2, n);
     pos += 2 + n;
   }

@@ -4,10 +4,11 @@
 // to the front each byte is unmasked with the plain byte two places on, so
 // byte i ends as the exclusive or of every scrambled byte i, i + 2, i + 4,
 // ... and a key. That is a running exclusive or over each of the two byte
-// lanes, which the vector paths (core/VectorPaths.h) take 8, 16 or 32
-// bytes at a time: within a block by shifts, the block's own end carried in
-// from the block after it. The plain loop is the reference; every path
-// gives its bytes exactly.
+// lanes, which the vector paths (core/VectorPaths.h) take 16 bytes (8
+// without SSE2) at a time: within a block by shifts, the block's own end
+// carried in from the block after it, and the packet's front, shorter than
+// a block, as its first whole block once more (XorChainBlocks.h). The
+// plain loop is the reference; every path gives its bytes exactly.
 #include <cstddef>
 #include <cstdint>
 

@@ -104,6 +104,38 @@ TEST(VectorPaths, BlitsOfEveryOperationEqualThePlainLoops) {
   }
 }
 
+// Keyed with the colour 0, a sum or a maximum leaves the key test out (a
+// source pixel 0 leaves the target as it is anyway); every operation keyed
+// with 0, over sources with many 0 pixels, still equals the plain loops.
+TEST(VectorPaths, BlitsKeyedWithZeroEqualThePlainLoops) {
+  std::mt19937 rng(22);
+  const BlitOp ops[] = {BlitOp::Copy, BlitOp::Add,        BlitOp::Tint,   BlitOp::Blend,
+                        BlitOp::Scale, BlitOp::Max,       BlitOp::MaxDoubled, BlitOp::Checker};
+  for (VectorPath path : FastPaths()) {
+    for (BlitOp op : ops) {
+      for (int round = 0; round < 12; ++round) {
+        const int sw = Pick(rng, 1, 70), sh = Pick(rng, 1, 9), tw = Pick(rng, 1, 90), th = Pick(rng, 1, 12);
+        const Tqo_PlainPic source = Noise(sw, sh, rng, 0, 40);
+        const Tqo_PlainPic start = Noise(tw, th, rng, 0, 10);
+        const int x = Pick(rng, -sw, tw), y = Pick(rng, -sh, th);
+        const BlitMode mode{op, true, 0, static_cast<int32_t>(rng() % 257)};
+        Tqo_PlainPic plain = Same(start), fast = Same(start);
+        {
+          ScopedVectorPath use(VectorPath::Plain);
+          BlitRect(plain.View(), x, y, source.View(), TRect{0, 0, sw, sh}, mode);
+        }
+        {
+          ScopedVectorPath use(path);
+          BlitRect(fast.View(), x, y, source.View(), TRect{0, 0, sw, sh}, mode);
+        }
+        ASSERT_EQ(PixelsOf(fast), PixelsOf(plain))
+            << VectorPathName(path) << " op " << int(op) << " param " << mode.param << " source " << sw << "x" << sh
+            << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(VectorPaths, TheLightBlendEqualsThePlainLoop) {
   std::mt19937 rng(21);
   constexpr int kRows = 7, kPitch = kFrameWidth + 24;
