@@ -1,10 +1,11 @@
 // The player, sect and guild lists, and the sub-codes of messages 47, 157
 // and 191 that fill those tables. The other sub-codes of 47 (parties and
-// marked players), 157 (role flags) and 191 (sect events, children) take
+// marked players; the join answers go to the party handlers), 157 (role flags) and 191 (sect events, children) take
 // their message and change nothing.
-// Least version: of messages 47, 157 and 191 only the code officers, the site holders and the sect titles are handled
+// Least version: of messages 47, 157 and 191 only the join answers, the code officers, the site holders and the sect titles are handled
 #include "handlers/SocialMessages.h"
 
+#include "handlers/PartyMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
 #include "windows/Tqo_NoteForm.h"
@@ -16,6 +17,8 @@
 
 namespace {
 
+constexpr uint8_t kJoined = 1;          // 47
+constexpr uint8_t kRefused = 2;         // 47
 constexpr uint8_t kCodeOfficers = 5;    // 47
 constexpr uint8_t kSiteHolders = 6;     // 157
 constexpr uint8_t kSectTitles = 50;     // 191
@@ -72,7 +75,12 @@ void OnOrganisationList(const std::string& payload) {
 
 void OnTeamJoin(const std::string& payload) {
   TPayloadReader reader(payload);
-  if (reader.ReadByte() != kCodeOfficers) return;
+  const uint8_t subCode = reader.ReadByte();
+  if (subCode == kJoined || subCode == kRefused) {
+    OnPartyJoinAnswer(subCode, reader);
+    return;
+  }
+  if (subCode != kCodeOfficers) return;
   if (FactionManager) FactionManager->LoadCodeOfficers(reader);
 }
 

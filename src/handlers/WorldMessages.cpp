@@ -27,7 +27,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(23, kWorld, OnEquipPieces, "OnEquipPieces");
   table.Add(24, kWorld, OnEquipPiecesCleared, "OnEquipPiecesCleared");
   table.Add(27, kWorld, OnShopOpen, "OnShopOpen");
-  table.Add(28, kWorld, OnLeaderWalk, "OnLeaderWalk");
   table.Add(29, kWorld, OnCharacterDied, "OnCharacterDied");
   table.Add(31, kWorld, OnTradeRequest, "OnTradeRequest");
   table.Add(32, kWorld, OnTradeItem, "OnTradeItem");
@@ -39,11 +38,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(39, kWorld, OnBankItem, "OnBankItem");
   table.Add(40, kWorld, OnBankList, "OnBankList");
   table.Add(41, kWorld, OnLootPermission, "OnLootPermission");
-  table.Add(42, kWorld, OnPartyFounded, "OnPartyFounded");
-  table.Add(43, kWorld, OnPartyDissolved, "OnPartyDissolved");
-  table.Add(44, kWorld, OnKickedFromTeam, "OnKickedFromTeam");
-  table.Add(45, kWorld, OnLeftTeam, "OnLeftTeam");
-  table.Add(46, kWorld, OnTeamInvitation, "OnTeamInvitation");
   table.Add(51, kWorld, OnOnlineTime, "OnOnlineTime");
   table.Add(52, kWorld, OnShopSellResult, "OnShopSellResult");
   table.Add(53, kWorld, OnGroundItemsGone, "OnGroundItemsGone");
@@ -56,7 +50,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(62, kWorld, OnMailList, "OnMailList");
   table.Add(63, kWorld, OnMailNotice, "OnMailNotice");
   table.Add(66, kWorld, OnCorpseList, "OnCorpseList");
-  table.Add(69, kWorld, OnPartyList, "OnPartyList");
   table.Add(70, kWorld, OnMailRead, "OnMailRead");
   table.Add(71, kWorld, OnWorkItem, "OnWorkItem");
   table.Add(72, kWorld, OnJobReward, "OnJobReward");
@@ -170,7 +163,6 @@ void OnNicknameChanged(const std::string& /*payload*/) {}
 void OnEquipPieces(const std::string& /*payload*/) {}
 void OnEquipPiecesCleared(const std::string& /*payload*/) {}
 void OnShopOpen(const std::string& /*payload*/) {}
-void OnLeaderWalk(const std::string& /*payload*/) {}
 void OnTradeRequest(const std::string& /*payload*/) {}
 void OnTradeItem(const std::string& /*payload*/) {}
 void OnTradeMoney(const std::string& /*payload*/) {}
@@ -181,11 +173,6 @@ void OnBankMoney(const std::string& /*payload*/) {}
 void OnBankItem(const std::string& /*payload*/) {}
 void OnBankList(const std::string& /*payload*/) {}
 void OnLootPermission(const std::string& /*payload*/) {}
-void OnPartyFounded(const std::string& /*payload*/) {}
-void OnPartyDissolved(const std::string& /*payload*/) {}
-void OnKickedFromTeam(const std::string& /*payload*/) {}
-void OnLeftTeam(const std::string& /*payload*/) {}
-void OnTeamInvitation(const std::string& /*payload*/) {}
 void OnOnlineTime(const std::string& /*payload*/) {}
 void OnShopSellResult(const std::string& /*payload*/) {}
 void OnGroundItemsGone(const std::string& /*payload*/) {}
@@ -197,7 +184,6 @@ void OnAuctionState(const std::string& /*payload*/) {}
 void OnGroundItemList(const std::string& /*payload*/) {}
 void OnMailList(const std::string& /*payload*/) {}
 void OnCorpseList(const std::string& /*payload*/) {}
-void OnPartyList(const std::string& /*payload*/) {}
 void OnMailRead(const std::string& /*payload*/) {}
 void OnWorkItem(const std::string& /*payload*/) {}
 void OnJobReward(const std::string& /*payload*/) {}

@@ -20,7 +20,6 @@ void OnNicknameChanged(const std::string& payload);       // 21
 void OnEquipPieces(const std::string& payload);           // 23
 void OnEquipPiecesCleared(const std::string& payload);    // 24
 void OnShopOpen(const std::string& payload);              // 27
-void OnLeaderWalk(const std::string& payload);            // 28
 void OnCharacterDied(const std::string& payload);         // 29
 void OnTradeRequest(const std::string& payload);          // 31
 void OnTradeItem(const std::string& payload);             // 32
@@ -32,11 +31,6 @@ void OnBankMoney(const std::string& payload);             // 38
 void OnBankItem(const std::string& payload);              // 39
 void OnBankList(const std::string& payload);              // 40
 void OnLootPermission(const std::string& payload);        // 41
-void OnPartyFounded(const std::string& payload);          // 42
-void OnPartyDissolved(const std::string& payload);        // 43
-void OnKickedFromTeam(const std::string& payload);        // 44
-void OnLeftTeam(const std::string& payload);              // 45
-void OnTeamInvitation(const std::string& payload);        // 46
 void OnOnlineTime(const std::string& payload);            // 51
 void OnShopSellResult(const std::string& payload);        // 52
 void OnGroundItemsGone(const std::string& payload);       // 53
@@ -48,7 +42,6 @@ void OnAuctionState(const std::string& payload);          // 60
 void OnGroundItemList(const std::string& payload);        // 61
 void OnMailList(const std::string& payload);              // 62
 void OnCorpseList(const std::string& payload);            // 66
-void OnPartyList(const std::string& payload);             // 69
 void OnMailRead(const std::string& payload);              // 70
 void OnWorkItem(const std::string& payload);              // 71
 void OnJobReward(const std::string& payload);             // 72

@@ -1,5 +1,7 @@
 #include "scene/LBW_SceneHandle.h"
 
+#include <algorithm>
+
 #include "scene/TZil_Draw.h"
 
 #include <cstddef>
@@ -29,4 +31,17 @@ const std::vector<TSceneElement>& LBW_SceneHandle::DrawLowerLayers(int32_t viewL
   constexpr uint16_t kSceneGround = 0x6B4D, kSceneGridLines = 0x7BCF;
   DrawFlatGround(viewLeft, viewTop, kSceneGround, kSceneGridLines);
   return elements_;
+}
+
+void LBW_SceneHandle::NearestFreePos(int32_t& x, int32_t& y) const {
+  const int32_t column = x / kSceneCell, row = y / kSceneCell;
+  if (!IsBlocked(row, column)) return;
+  for (int32_t r = 1; r <= 10; ++r)
+    for (int32_t dr = -r; dr <= r; ++dr)
+      for (int32_t dc = -r; dc <= r; ++dc) {
+        if (std::max(dr < 0 ? -dr : dr, dc < 0 ? -dc : dc) != r || IsBlocked(row + dr, column + dc)) continue;
+        x = (column + dc) * kSceneCell + kSceneCell / 2;
+        y = (row + dr) * kSceneCell + kSceneCell / 2;
+        return;
+      }
 }

@@ -30,6 +30,9 @@ class LBW_SceneHandle {
   void SetBlockGrid(int32_t columns, int32_t rows, std::vector<uint8_t> cells);
   // Whether the 20-pixel cell (row, column) is blocked.
   bool IsBlocked(int32_t row, int32_t column) const;
+  // A position on a blocked cell moves to the centre of the nearest free
+  // cell (ring by ring, up to 10 cells away); a free one stays.
+  void NearestFreePos(int32_t& x, int32_t& y) const;
 
  private:
   int32_t columns_ = 0;

@@ -13,6 +13,7 @@
 #include "world/Tqo_Man.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
+#include "scene/TZil_KDraw.h"
 #include "scene/TZil_Effect.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -23,6 +24,9 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+#include "world/TMapClick.h"
+#include "world/Tqo_FindPath.h"
+#include "world/Tqo_PartyManager.h"
 
 Tqo_SceneCtrl* SceneCtrl = nullptr;
 
@@ -31,11 +35,15 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() = default;
 
 void Tqo_SceneCtrl::CreateWorld() {
   int32_t ownId = StageCtrl ? StageCtrl->OwnId : 0;
+  CreateGlobal(StageLifetime(), PathFinders, "PathFinders");
   CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
   CreateGlobal(StageLifetime(), SceneHandle, "SceneHandle");
+  CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
+  CreateGlobal(StageLifetime(), ROV_KDraw, "ROV_KDraw");
   CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
   CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
   CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
+  CreateGlobal(StageLifetime(), PartyManager, "PartyManager");
   CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(ownId));
   CreateGlobal(StageLifetime(), Role, "Role");
@@ -44,6 +52,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
   CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
   CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+  CreateGlobal(StageLifetime(), MapClick, "MapClick");
 }
 
 void Tqo_SceneCtrl::Update() {

@@ -19,6 +19,7 @@
 #include "net/Tqo_Commute.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
+#include "scene/TZil_KDraw.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
@@ -100,6 +101,9 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+#include "world/TMapClick.h"
+#include "world/Tqo_FindPath.h"
+#include "world/Tqo_PartyManager.h"
 
 namespace {
 
@@ -165,6 +169,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(LoginForm),
     QO_GLOBAL(MainLog),
     QO_GLOBAL(Mainrole),
+    QO_GLOBAL(MapClick),
     QO_GLOBAL(MapCtrl),
     QO_GLOBAL(mek_ImportantMes),
     QO_GLOBAL(mek_HighLevelSkill),
@@ -188,10 +193,13 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(OrgManager),
     QO_GLOBAL(OrgRankForm),
     QO_GLOBAL(Ping),
+    QO_GLOBAL(PartyManager),
+    QO_GLOBAL(PathFinders),
     QO_GLOBAL(PlayerManager),
     QO_GLOBAL(qo_Mans),
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),
+    QO_GLOBAL(ROV_KDraw),
     QO_GLOBAL(Rov_HappyPoke),
     QO_GLOBAL(rov_ShowMap),
     QO_GLOBAL(rov_Warkind_19_Form),
@@ -217,6 +225,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_EditMailForm),
     QO_GLOBAL(Zil_GroupPicForm),
     QO_GLOBAL(Zil_Draw),
+    QO_GLOBAL(Zil_KDraw),
     QO_GLOBAL(Zil_MapForm),
 };
 

@@ -9,6 +9,7 @@
 #include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/PartyMessages.h"
 #include "handlers/RoutedMessages.h"
 #include "handlers/SocialMessages.h"
 #include "handlers/WorldMessages.h"
@@ -24,6 +25,7 @@ const TMessageTable& ReceivedMessageTable() {
     RegisterWorldMessages(t);
     RegisterCharacterMessages(t);
     RegisterSocialMessages(t);
+    RegisterPartyMessages(t);
     RegisterChatMessages(t);
     RegisterRoutedMessages(t);
     RegisterFeatureMessages(t);

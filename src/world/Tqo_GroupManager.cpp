@@ -6,6 +6,11 @@
 #include "shell/Tqo_MsgSender.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_PartyManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "scene/TZil_KDraw.h"
+#include "scene/Tqo_SceneCtrl.h"
 
 Tqo_GroupManager* GroupManager = nullptr;
 
@@ -14,6 +19,61 @@ namespace {
 // Where the members stand around the leader's stop or arrival, by place.
 constexpr std::array<std::array<int32_t, 2>, Tqo_Group::kMaxMembers> kStopPlaces{
     {{8, 0}, {-8, 0}, {4, 6}, {-4, -6}, {-4, 6}, {4, -6}}};
+
+// The walking offsets (dx, dy) by group size n (1..6), member place p
+// (1..n) and the leader's direction 0..7; row n (n - 1) / 2 + p - 1.
+using TFormationRow = std::array<std::array<int32_t, 2>, 8>;
+constexpr std::array<TFormationRow, 21> kSceneFormation{{
+    {{{0, 60}, {45, 45}, {60, 0}, {45, -45}, {0, -60}, {-45, -45}, {-60, 0}, {-45, 45}}},  // 1 members, place 1
+    {{{-30, 50}, {20, 46}, {50, 30}, {56, -20}, {30, -50}, {-20, -46}, {-40, -24}, {-56, 20}}},  // 2 members, place 1
+    {{{30, 50}, {56, 20}, {40, -24}, {20, -46}, {-30, -50}, {-56, -20}, {-50, 30}, {-20, 46}}},  // 2 members, place 2
+    {{{-50, 50}, {10, 60}, {55, 33}, {60, -10}, {50, -50}, {-10, -60}, {-44, -26}, {-60, 10}}},  // 3 members, place 1
+    {{{0, 50}, {40, 40}, {50, -4}, {40, -40}, {0, -50}, {-40, -40}, {-50, -4}, {-40, 40}}},  // 3 members, place 2
+    {{{50, 50}, {60, 10}, {44, -26}, {10, -60}, {-50, -50}, {-60, -10}, {-55, 33}, {-10, 60}}},  // 3 members, place 3
+    {{{-30, 50}, {20, 46}, {50, 30}, {56, -20}, {-30, -50}, {-56, -20}, {-50, 30}, {-56, 20}}},  // 4 members, place 1
+    {{{30, 50}, {56, 20}, {40, -24}, {20, -46}, {30, -50}, {-20, -46}, {-40, -24}, {-20, 46}}},  // 4 members, place 2
+    {{{-30, 100}, {58, 80}, {95, 33}, {94, -54}, {-30, -100}, {-94, -54}, {-95, 33}, {-94, 54}}},  // 4 members, place 3
+    {{{30, 100}, {94, 54}, {85, -21}, {58, -80}, {30, -100}, {-58, -80}, {-85, -21}, {-58, 80}}},  // 4 members, place 4
+    {{{-30, 50}, {20, 46}, {50, 30}, {56, -20}, {30, -50}, {-20, -46}, {-40, -24}, {-56, 20}}},  // 5 members, place 1
+    {{{30, 50}, {56, 20}, {40, -24}, {20, -46}, {-30, -50}, {-56, -20}, {-50, 30}, {-20, 46}}},  // 5 members, place 2
+    {{{-50, 100}, {48, 94}, {100, 36}, {98, -44}, {50, -100}, {-48, -94}, {-89, -23}, {-98, 44}}},  // 5 members, place 3
+    {{{0, 100}, {78, 74}, {95, -1}, {78, -74}, {0, -100}, {-78, -74}, {-95, -1}, {-78, 74}}},  // 5 members, place 4
+    {{{50, 100}, {98, 44}, {89, -23}, {48, -94}, {-50, -100}, {-98, -44}, {-100, 36}, {-48, 94}}},  // 5 members, place 5
+    {{{-50, 50}, {10, 60}, {55, 33}, {60, -10}, {50, -50}, {-10, -60}, {-44, -26}, {-60, 10}}},  // 6 members, place 1
+    {{{0, 50}, {40, 40}, {50, -4}, {40, -40}, {0, -50}, {-40, -40}, {-50, -4}, {-40, 40}}},  // 6 members, place 2
+    {{{50, 50}, {60, 10}, {44, -26}, {10, -60}, {-50, -50}, {-60, -10}, {-55, 33}, {-10, 60}}},  // 6 members, place 3
+    {{{-50, 100}, {50, 100}, {105, 29}, {100, -50}, {50, -100}, {-50, -100}, {-94, -30}, {-100, 50}}},  // 6 members, place 4
+    {{{0, 100}, {80, 80}, {100, -8}, {80, -80}, {0, -100}, {-80, -80}, {-100, -8}, {-80, 80}}},  // 6 members, place 5
+    {{{50, 100}, {100, 50}, {94, -30}, {50, -100}, {-50, -100}, {-100, -50}, {-105, 29}, {-50, 100}}},  // 6 members, place 6
+}};
+constexpr std::array<TFormationRow, 21> kTileFormation{{
+    {{{0, 45}, {34, 34}, {45, 0}, {34, -34}, {0, -45}, {-34, -34}, {-45, 0}, {-34, 34}}},  // 1 members, place 1
+    {{{-22, 38}, {15, 35}, {37, 23}, {42, -15}, {22, -38}, {-15, -35}, {-30, -18}, {-42, 15}}},  // 2 members, place 1
+    {{{22, 38}, {42, 15}, {30, -18}, {15, -23}, {-22, -38}, {-42, -15}, {-38, 22}, {-15, 35}}},  // 2 members, place 2
+    {{{-38, 38}, {7, 45}, {44, 24}, {45, -7}, {38, -38}, {-7, -45}, {-33, -19}, {-45, 7}}},  // 3 members, place 1
+    {{{0, 38}, {30, 30}, {38, -3}, {30, -30}, {0, -38}, {-30, -30}, {-38, -3}, {-30, 30}}},  // 3 members, place 2
+    {{{38, 38}, {45, 7}, {33, -19}, {7, -45}, {-38, -38}, {-45, -7}, {-38, 24}, {-7, 45}}},  // 3 members, place 3
+    {{{-22, 38}, {15, 35}, {38, 22}, {42, -15}, {-22, -38}, {-42, -15}, {-38, 22}, {-42, 15}}},  // 4 members, place 1
+    {{{22, 38}, {42, 15}, {30, -18}, {15, -35}, {22, -38}, {-15, -35}, {-30, -18}, {-15, 35}}},  // 4 members, place 2
+    {{{-22, 75}, {44, 60}, {73, 25}, {70, -40}, {-22, -75}, {-70, -40}, {-71, 25}, {-70, 40}}},  // 4 members, place 3
+    {{{22, 75}, {70, 40}, {64, -16}, {44, -60}, {22, -75}, {-44, -60}, {-71, -15}, {-44, 60}}},  // 4 members, place 4
+    {{{-22, 38}, {15, 35}, {38, 22}, {42, -16}, {22, -38}, {-15, -35}, {-30, -18}, {-42, 15}}},  // 5 members, place 1
+    {{{22, 38}, {42, 15}, {30, -18}, {15, -35}, {-22, -38}, {-42, -15}, {-38, 22}, {-15, 35}}},  // 5 members, place 2
+    {{{-38, 75}, {36, 74}, {75, 27}, {75, -33}, {38, -75}, {-36, -74}, {-67, -17}, {-75, 33}}},  // 5 members, place 3
+    {{{0, 75}, {58, 56}, {74, 0}, {59, -55}, {0, -75}, {-59, -55}, {-74, 0}, {-59, 55}}},  // 5 members, place 4
+    {{{38, 75}, {75, 33}, {68, -16}, {36, -74}, {-38, -75}, {-75, -33}, {-75, 27}, {-36, 74}}},  // 5 members, place 5
+    {{{-38, 38}, {7, 45}, {41, 25}, {45, -7}, {38, -38}, {-7, -45}, {-33, -23}, {-45, 7}}},  // 6 members, place 1
+    {{{0, 38}, {30, 30}, {38, -3}, {30, -30}, {0, -38}, {-30, -30}, {-38, -3}, {-30, 30}}},  // 6 members, place 2
+    {{{38, 38}, {45, 7}, {33, -19}, {7, -45}, {-38, -38}, {-45, -7}, {-41, 25}, {-7, 45}}},  // 6 members, place 3
+    {{{-38, 75}, {37, 75}, {76, 21}, {75, -38}, {38, -75}, {-38, -75}, {-74, -22}, {-75, 38}}},  // 6 members, place 4
+    {{{0, 75}, {60, 60}, {74, -6}, {60, -60}, {0, -78}, {-60, -60}, {-74, -6}, {-60, 60}}},  // 6 members, place 5
+    {{{38, 75}, {74, 38}, {74, -22}, {38, -75}, {-38, -75}, {-75, -38}, {-76, 22}, {-38, 75}}},  // 6 members, place 6
+}};
+
+// The rings a member's place may move to find a free cell.
+constexpr int32_t kFormationRings = 50;
+
+uint8_t Mode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 
 bool IsOwn(const Tqo_Man* man) { return man && qo_Mans && man == qo_Mans->MyRole; }
 
@@ -87,6 +147,62 @@ void Tqo_Group::SendStopTargets(int32_t x, int32_t y, int32_t direction) const {
   MsgSender->SendMoveSpecial(ClampToWord(x), ClampToWord(y), direction, places);
 }
 
+std::array<int32_t, 2> Tqo_Group::FormationOffset(uint8_t sceneMode, int32_t count, int32_t place,
+                                                  int32_t direction) {
+  if (count < 1 || count > kMaxMembers || place < 1 || place > count || direction < 0 || direction > 7) return {0, 0};
+  const size_t row = static_cast<size_t>(count * (count - 1) / 2 + place - 1);
+  const size_t d = static_cast<size_t>(direction);
+  if (sceneMode == 0) return kTileFormation[row][d];
+  if (sceneMode == 1 || sceneMode == 6 || sceneMode == 8) return kSceneFormation[row][d];
+  return {0, 0};
+}
+
+void Tqo_Group::WalkTo(int32_t x, int32_t y) {
+  if (!Leader) return;
+  Leader->WalkTo(x, y);
+  if (MapCtrl) MapCtrl->BuildOccupancyAroundMe();
+  if (Count == 0) return;
+  const uint8_t mode = Mode();
+  std::vector<TMemberPlace> places;
+  for (int32_t p = 1; p <= Count; ++p) {
+    const auto o = FormationOffset(mode, Count, p, Leader->Direction);
+    uint16_t px = static_cast<uint16_t>(ClampToWord(static_cast<int64_t>(Leader->TargetX) + o[0]));
+    uint16_t py = static_cast<uint16_t>(ClampToWord(static_cast<int64_t>(Leader->TargetY) + o[1]));
+    if (MapCtrl) MapCtrl->ReserveFreeCellNear(px, py, kFormationRings);
+    const Tqo_Man* m = Members[static_cast<size_t>(p - 1)];
+    places.push_back({m ? m->Id : 0, px, py});
+  }
+  if (MsgSender) MsgSender->SendGroupPositions(places);
+}
+
+void Tqo_Group::WalkToDiamond(int32_t x, int32_t y) {
+  if (!Leader) return;
+  Leader->WalkTo(x, y);
+  if (Count == 0) return;
+  const uint8_t mode = Mode();
+  std::vector<TMemberPlace> places;
+  for (int32_t p = 1; p <= Count; ++p) {
+    const auto o = FormationOffset(mode, Count, p, Leader->Direction);
+    uint16_t px = static_cast<uint16_t>(ClampToWord(static_cast<int64_t>(Leader->TargetX) + o[0]));
+    uint16_t py = static_cast<uint16_t>(ClampToWord(static_cast<int64_t>(Leader->TargetY) + o[1]));
+    if (MapCtrl) MapCtrl->AdjustToReachableCell(px, py, Leader->TargetX, Leader->TargetY);
+    const Tqo_Man* m = Members[static_cast<size_t>(p - 1)];
+    places.push_back({m ? m->Id : 0, px, py});
+  }
+  if (MsgSender) MsgSender->SendGroupPositions(places);
+}
+
+void Tqo_Group::SendChangeSceneTargets(int32_t map, int32_t x, int32_t y, int32_t direction) const {
+  if (Count == 0 || !MsgSender) return;
+  std::vector<TMemberPlace> places;
+  for (int32_t i = 0; i < Count; ++i) {
+    const Tqo_Man* m = Members[static_cast<size_t>(i)];
+    const auto& d = kStopPlaces[static_cast<size_t>(i)];
+    places.push_back({m ? m->Id : 0, ClampToWord(static_cast<int64_t>(x) + d[0]), ClampToWord(static_cast<int64_t>(y) + d[1])});
+  }
+  MsgSender->SendGroupSceneChange(map, direction, places);
+}
+
 // --- The manager ------------------------------------------------------------------
 
 Tqo_GroupManager::Tqo_GroupManager() : groups_(kCapacity) {}
@@ -149,6 +265,30 @@ int32_t Tqo_GroupManager::IndexOfLeader(int32_t leaderId) const {
   for (int32_t i = 0; i < Top; ++i)
     if (const Tqo_Group* g = groups_[static_cast<size_t>(i)].get(); g && g->Id == leaderId) return i;
   return -1;
+}
+
+void Tqo_GroupManager::Rebuild() {
+  if (!qo_Mans || !PartyManager) return;
+  std::vector<bool> seen(Tqo_PartyManager::kCapacity, false);
+  for (int32_t i = 0; i < qo_Mans->Top; ++i) {
+    Tqo_Man* man = qo_Mans->ManAt(i);
+    if (!man || !man->Player || man->Player->PartyId == 0) continue;
+    const int32_t slot = PartyManager->IndexOfId(man->Player->PartyId);
+    const Tqo_Party* party = PartyManager->PartyAt(slot);
+    if (!party || !party->Leader) continue;
+    const int32_t leaderId = party->Leader->Id;
+    const bool isLeader = man->Id == leaderId;
+    if (!seen[static_cast<size_t>(slot)]) {
+      seen[static_cast<size_t>(slot)] = true;
+      const int32_t g = AddGroup(leaderId, party->Name);
+      if (!isLeader)
+        if (Tqo_Group* group = GroupAt(g)) group->AddMember(man);
+    } else if (!isLeader) {
+      AddToGroup(leaderId, man);
+    }
+  }
+  const Tqo_Man* own = OwnMan();
+  OwnGroup = own ? own->Group : nullptr;
 }
 
 void Tqo_GroupManager::Clear() {

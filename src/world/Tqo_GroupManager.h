@@ -17,7 +17,13 @@
 
 class Tqo_Man;
 
-// Least version: no formation moves (walks and map changes of the members' places) and no rebuild from the party list
+// The formation: when the own character leads a group, its walks go through
+// the group (WalkTo, WalkToDiamond): the leader walks at once and one
+// request carries every member's place around the leader's target, taken
+// from the offset tables by the number of members, the member's place and
+// the leader's direction (scene maps and diamond maps share one table, tile
+// maps have a closer one). Places are clamped to 0..65535 on both axes, the
+// range of a request's coordinates.
 class Tqo_Group {
  public:
   static constexpr int32_t kMaxMembers = 6;
@@ -45,6 +51,20 @@ class Tqo_Group {
   // Sends the members' places around (x, y) when the leader stops there:
   // request [07 02] with the places of the stop table.
   void SendStopTargets(int32_t x, int32_t y, int32_t direction) const;
+  // The leader walks to (x, y); each member's place (the leader's target
+  // plus its offset) is moved to a free cell no other member took, and the
+  // places go out as the group move [2E] (tile and scene maps). A group
+  // without members sends nothing.
+  void WalkTo(int32_t x, int32_t y);
+  // The same on the diamond maps: each place moves to a cell the leader's
+  // target reaches within a few steps.
+  void WalkToDiamond(int32_t x, int32_t y);
+  // The members' places at the destination of a map change [2F].
+  void SendChangeSceneTargets(int32_t map, int32_t x, int32_t y, int32_t direction) const;
+  // The walking offset (dx, dy) of member place 1..count of a group of
+  // `count` members whose leader faces `direction`: the tile-map table in
+  // scene mode 0, the scene-map table in modes 1, 6 and 8, else (0, 0).
+  static std::array<int32_t, 2> FormationOffset(uint8_t sceneMode, int32_t count, int32_t place, int32_t direction);
 
   std::string Name;
   int32_t Id = 0;  // the leader's character id
@@ -81,6 +101,11 @@ class Tqo_GroupManager {
   Tqo_Group* GroupOfLeader(int32_t leaderId) const { return GroupAt(IndexOfLeader(leaderId)); }
   // Frees every group (a scene entry).
   void Clear();
+  // After a party list: every map character of a held party with a known
+  // leader joins a group keyed by the leader's id (made on its first
+  // character); then OwnGroup is the own character's group. Groups that
+  // existed before stay.
+  void Rebuild();
 
   int32_t Count = 0;
   int32_t Top = 0;

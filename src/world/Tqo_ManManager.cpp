@@ -44,6 +44,7 @@ int32_t OwnRoleId() { return Role ? Role->RoleId : StageCtrl ? StageCtrl->OwnId 
 
 Tqo_ManManager::Tqo_ManManager() : mans_(kCapacity) {
   LoadSharedPictures();
+  InstallWalkLinks();
   if (!PlayerManager) return;
   linkedDirectory_ = PlayerManager;
   TPlayerDirectoryLinks& links = PlayerManager->Links;

@@ -51,7 +51,9 @@ struct TKeptSkillEffect {
 // What the characters ask of subsystems that know more: the children that
 // follow their owners, the free-spot snap of the own character's stop and
 // the own character's click path.
-// Least version: nothing installs these yet; the children, the click walk and the free-cell searches fill them
+// The registry installs the click path step and the free-spot snap itself
+// (ClickWalk.cpp); a test may replace them.
+// Least version: nothing installs the children's hooks yet
 struct TCharacterLinks {
   // The child with that id leaves the map with its owner.
   std::function<void(int32_t childId)> RemoveChild;
@@ -153,6 +155,40 @@ class Tqo_ManManager {
   // Ends the flying state of the character in the slot at once.
   void ClearFlight(int32_t index);
 
+  // --- Click walks, path steps, reach tests, light-foot jumps (ClickWalk.cpp) ---
+  // A map point becomes a walk of the own character: straight when the
+  // cell line is open, else along a searched path leg by leg (the path step
+  // starts the next leg whenever the character stands). Every leg is
+  // reported (Tqo_StageCtrl::RequestWalk); a deck walk sends the ship
+  // position instead. While the own character leads a group, the click
+  // walks go through the group. A leg to a point beyond 0..65535, which no
+  // request can carry, is not walked.
+  void WalkClickTile(int32_t x, int32_t y);
+  void WalkClickScene(int32_t x, int32_t y);
+  void WalkClickDeck(int32_t x, int32_t y);
+  void WalkClickDiamond(int32_t x, int32_t y);
+  // The leader's orders to a member (op 28): always the own character's
+  // own walk.
+  void WalkOrderTile(int32_t x, int32_t y);
+  void WalkOrderScene(int32_t x, int32_t y);
+  void WalkOrderDiamond(int32_t x, int32_t y) { WalkDiamond(x, y, true); }
+  // The path step: the next leg once the own character stands.
+  void StepClickPath();
+  // Whether the own character can walk to the character (on this map,
+  // inside a window around both).
+  bool CanReach(int32_t id);
+  bool CanReachMan(const Tqo_Man* man);
+  // The Alt hotkey: switches the light-foot mode on (tile maps, no horse,
+  // coach or boat; the jump items, or inner force 5) or tells why not.
+  void SwitchLightFootOn();
+  // The cells the jump reaches, marked around the own character.
+  void DrawLightFootRange(int32_t viewLeft, int32_t viewTop);
+  // The range of the equipped lightness art (0 with the notice when none).
+  int32_t JumpRangeOfArt();
+  // The range of a lightness class at a level; 0 outside the table.
+  static int32_t JumpRange(int32_t lightClass, int32_t level);
+  void LightFootJumpTo(int32_t x, int32_t y);
+
   // --- Fields, in the game's order -----------------------------------------------------
   int32_t KeptSpeed = 0;
   int32_t PathStep = 0;  // -1 or 0 none, else the next waypoint
@@ -215,6 +251,11 @@ class Tqo_ManManager {
   void LeaveGroup(Tqo_Man& man);
   void StepCounters(Tqo_Man& man, uint32_t now);
   void StartMark(Tqo_Man& man, uint8_t bit);
+  // ClickWalk.cpp
+  void InstallWalkLinks();
+  void WalkDiamond(int32_t x, int32_t y, bool order);
+  bool ReachSquare(const Tqo_Man& other, int32_t shrink);
+  bool deckPath_ = false;  // the path was made by a deck click
 
   std::vector<std::unique_ptr<Tqo_Man>> mans_;  // kCapacity slots
   bool glowLoaded_ = false;

@@ -37,7 +37,7 @@ struct TDrawEntry {
   int32_t SceneIndex = 0;
 };
 
-// Least version: the free-cell searches, fireworks and the wedding flight are not kept; the ship-deck view draws no deck elements and no ship extras
+// Least version: fireworks and the wedding flight are not kept; the ship-deck view draws no deck elements and no ship extras
 class Tqo_MapCtrl {
  public:
   static constexpr int32_t kDrawListSize = 2000;
@@ -88,9 +88,53 @@ class Tqo_MapCtrl {
   // scene mode.
   static bool ClassDrawnInMode(TMapObjectClass tag, uint8_t sceneMode);
 
+  // --- Free cells and short reach tests (FreeCells.cpp) ---------------------------
+  // Walk cells are 16 pixels in scene mode 0 and 20 in mode 1. The
+  // occupancy grid covers the absolute cells GridLeft .. GridLeft + 100 and
+  // GridTop .. GridTop + 100: 0 free, -1 blocked by the map, -2 a
+  // character's walk target, -3 reserved during this frame.
+  static constexpr int32_t kGridSide = 101;
+  static constexpr int16_t kMapBlocked = -1, kTargetHere = -2, kReserved = -3;
+  // The grid from the absolute cell (left, top) (scene modes 0 and 1): the
+  // walk targets of the characters on the own map, then the blocked cells.
+  void BuildOccupancyGrid(int32_t left, int32_t top);
+  // The grid around the own character, whose target is left out.
+  void BuildOccupancyAroundMe();
+  // The first cell of the ring of radius r around the absolute cell that
+  // the grid has free: FoundCount 1 and FoundCells[0] (grid-relative).
+  void SearchRing(int32_t cx, int32_t cy, int32_t r);
+  // Moves the point to the first free cell of the rings 1..rings around its
+  // cell (the offset inside the cell stays); false, unchanged, when none.
+  // Outside scene modes 0 and 1 true without change.
+  bool FindFreeCellNear(uint16_t& x, uint16_t& y, int32_t rings);
+  // The same, undoing a move longer than 1000 pixels on both axes.
+  bool FindFreeCellNearBounded(uint16_t& x, uint16_t& y, int32_t rings);
+  // On the grid of the last BuildOccupancyAroundMe: keeps the point when its
+  // cell is free, else moves it to the first free ring cell, and reserves
+  // the cell. A point outside the grid, or a scene mode other than 0 and 1,
+  // keeps the point and reserves nothing. Always true.
+  bool ReserveFreeCellNear(uint16_t& x, uint16_t& y, int32_t rings);
+  // Diamond maps: true when the target is reachable from the start within
+  // six steps, or after it moved to the nearest reachable cell.
+  bool AdjustToReachableCell(uint16_t& x, uint16_t& y, int32_t startX, int32_t startY);
+  // Diamond maps: whether the end cell can be walked to from the start
+  // cell inside a 28 x 28 window (cells outside the window are walls).
+  bool CanReachDiamond(int32_t startRow, int32_t startColumn, int32_t endRow, int32_t endColumn);
+  // A point on a blocked 16-pixel cell moves to the centre of the first
+  // free cell of a fixed list around it.
+  void NearestOpenTileCell(int32_t& x, int32_t& y);
+  // A point on a blocked diamond cell moves to its nearest free neighbour.
+  void NearestOpenDiamondCell(int32_t& x, int32_t& y);
+  int16_t OccupancyAt(int32_t i, int32_t j) const { return Occupancy[static_cast<size_t>(i)][static_cast<size_t>(j)]; }
+
   // --- Fields, in the game's order -------------------------------------------------
   int32_t ViewMinLeft = 0;
   int32_t ViewMinTop = 0;
+  std::array<std::array<int32_t, 2>, 400> FoundCells{};  // only the first is filled
+  int32_t FoundCount = 0;
+  int32_t GridLeft = 0;
+  int32_t GridTop = 0;
+  std::array<std::array<int16_t, kGridSide>, kGridSide> Occupancy{};  // [x][y]
   int32_t ViewLeft = 0;
   int32_t ViewTop = 0;
   int32_t MapWidth = 0;

@@ -127,8 +127,9 @@ struct TPlacedNpcRecord {
 // What the directory asks of the map characters, the parties and the
 // children, which it may not know. Each holder installs its part when it
 // is created with the directory: the character registry installs the glow
-// marks and lets its characters go of a released record.
-// Least version: the parties and the children do not install their parts yet
+// marks and lets its characters go of a released record; the parties let
+// go of a released record too.
+// Least version: the children do not install their part yet
 struct TPlayerDirectoryLinks {
   // The glow on the map character with that id (nothing when it is not on
   // the map); its removal.

@@ -14,6 +14,7 @@
 #include "handlers/ChatMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
+#include "handlers/PartyMessages.h"
 #include "handlers/RoutedMessages.h"
 #include "handlers/SocialMessages.h"
 #include "handlers/WorldMessages.h"
@@ -122,6 +123,7 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
       {"session", RegisterSessionMessages, {1, 3, 5, 22, 30, 37, 49, 54, 90, 137, 142, 148, 255}},
       {"routed", RegisterRoutedMessages, {50, 169}},
       {"social", RegisterSocialMessages, {47, 64, 67, 68, 96, 157, 191}},
+      {"parties", RegisterPartyMessages, {28, 42, 43, 44, 45, 46, 69}},
       {"chat", RegisterChatMessages, {4, 20, 26, 120}},
       {"characters", RegisterCharacterMessages, {2, 6, 7, 8, 48, 97, 98}},
       {"features", RegisterFeatureMessages, {133, 158, 175, 183, 184, 187, 188, 189, 194, 199}},
@@ -139,7 +141,7 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
   }
   TMessageTable world;
   RegisterWorldMessages(world);
-  EXPECT_EQ(world.Entries().size(), 141u);  // 140 opcodes and the short messages of 151
+  EXPECT_EQ(world.Entries().size(), 134u);  // 133 opcodes and the short messages of 151
   entries += world.Entries().size();
   for (const Case& c : cases) {
     for (int opcode : c.opcodes) {

@@ -1,0 +1,52 @@
+#pragma once
+// The diamond-cell renderers of the guild headquarters (TZil_KDraw, scene
+// mode 6) and the home (TROV_KDraw, scene mode 8) as far as walking needs
+// them: the conversions between map points and diamond cells and the
+// blocked tests.
+//
+// A cell is (row, column); its centre is the map point
+//   x = 48 row + 16 column,  y = kOriginY - 48 row + 16 column,
+// so one row further moves a point by (48, -48) and one column by (16, 16)
+// (the geometry the free-cell searches move points by). The area is
+// kSide x kSide cells; cells outside it are blocked, and inside it the
+// cells whoever knows the layout blocks (SetBlocked).
+#include <cstdint>
+#include <vector>
+
+#include "world/Tqo_FindPath.h"
+
+// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave
+class TZil_KDraw {
+ public:
+  static constexpr int32_t kSide = 64;
+  static constexpr int32_t kOriginY = 48 * kSide;
+
+  TZil_KDraw();
+  virtual ~TZil_KDraw() = default;
+
+  // The cell of a map point (the nearest centre).
+  TDiamondCell PointToCell(int32_t x, int32_t y) const;
+  TPathPoint CellToPoint(TDiamondCell cell) const;
+  // The centre of the point's cell.
+  TPathPoint SnapToCell(int32_t x, int32_t y) const { return CellToPoint(PointToCell(x, y)); }
+  bool IsCellBlocked(int32_t column, int32_t row) const;
+  bool IsBlockedAt(int32_t x, int32_t y) const {
+    const TDiamondCell c = PointToCell(x, y);
+    return IsCellBlocked(c.Column, c.Row);
+  }
+  void SetBlocked(int32_t row, int32_t column, bool blocked);
+  void ClearBlocked();
+
+ private:
+  std::vector<uint8_t> blocked_;
+};
+
+// Least version: the home renderer has the headquarters renderer's area and geometry
+class TROV_KDraw : public TZil_KDraw {};
+
+extern TZil_KDraw* Zil_KDraw;
+extern TROV_KDraw* ROV_KDraw;
+
+// The diamond renderer the walks and searches of a scene mode use: the
+// home's in mode 8, the headquarters' otherwise; nil when it does not exist.
+TZil_KDraw* DiamondRenderer(uint8_t sceneMode);

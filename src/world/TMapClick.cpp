@@ -1,0 +1,102 @@
+#include "world/TMapClick.h"
+
+#include "platform/Input.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_CartManager.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_Role.h"
+
+TMapClick* MapClick = nullptr;
+
+namespace {
+
+constexpr int kParalysed = 3;
+constexpr int kSealed = 6;
+constexpr int kUnconscious = 9;
+constexpr uint8_t kWorkingAtSpot = 5;
+
+void Notice(const char* text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+// Whether the role's state refuses the walk; the notice says why.
+bool RefusedByState() {
+  if (!Role) return false;
+  if (Role->Conditions[kParalysed] != 0) {
+    Notice("麻痹中......");
+    return true;
+  }
+  if (Role->Conditions[kSealed] != 0) {
+    Notice("封穴中......");
+    return true;
+  }
+  if (Role->Conditions[kUnconscious] != 0) {
+    Notice("昏迷中......");
+    return true;
+  }
+  if (Role->AwaitingAnswer != 0) {
+    Notice("稍待对方回应");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+class TMapClick::HotKey : public TInputFilter {
+ public:
+  bool FilterKeyDown(uint16_t& key, uint8_t shift) override {
+    if (key != kLightFootKey || (shift & platform::ssAlt) == 0 || !qo_Mans) return false;
+    qo_Mans->SwitchLightFootOn();
+    return true;
+  }
+};
+
+TMapClick::TMapClick() : hotKey_(std::make_unique<HotKey>()) {
+  if (!MenuHandler) return;
+  MenuHandler->SetMapInput(this);
+  MenuHandler->AddInputFilter(hotKey_.get(), kFilterHotKeys);
+}
+
+TMapClick::~TMapClick() {
+  if (MenuHandler) MenuHandler->RemoveInputFilter(hotKey_.get());
+}
+
+TPoint TMapClick::ViewOrigin() const { return MapCtrl ? TPoint{MapCtrl->ViewLeft, MapCtrl->ViewTop} : TPoint{}; }
+
+bool TMapClick::MapClickRefused() const {
+  if (!StageCtrl || StageCtrl->CurrentStage != Tqo_StageCtrl::kGameStage) return true;
+  return Dru_CartManager && Dru_CartManager->CabinFlag;
+}
+
+void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int32_t /*x*/, int32_t /*y*/) {
+  if (ObjectClick && ObjectClick(button, shift, mapPoint)) return;
+  if (button != platform::mbLeft || !qo_Mans || !qo_Mans->MyRole) return;
+  if (RefusedByState()) return;
+  const Tqo_Man& own = *qo_Mans->MyRole;
+  const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : 0;
+  const bool walkingMap = mode == 0 || mode == 1 || mode == 6 || mode == 8;
+  if (!walkingMap) return;
+  // Members walk only by their leader's orders.
+  if (own.Group && !own.GroupLeader) return;
+  switch (mode) {
+    case 0:
+      if (Role && Role->WorkActivity == kWorkingAtSpot) return;
+      if (qo_Mans->LightFootMode) qo_Mans->LightFootJumpTo(mapPoint.X, mapPoint.Y);
+      else if (own.AboardBoat && BoatViewActive()) qo_Mans->WalkClickDeck(mapPoint.X, mapPoint.Y);
+      else qo_Mans->WalkClickTile(mapPoint.X, mapPoint.Y);
+      return;
+    case 1:
+      qo_Mans->WalkClickScene(mapPoint.X, mapPoint.Y);
+      return;
+    default:
+      qo_Mans->WalkClickDiamond(mapPoint.X, mapPoint.Y);
+      return;
+  }
+}
