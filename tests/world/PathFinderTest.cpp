@@ -1,0 +1,196 @@
+// The two grid path finders: the straight line, the wave search with its
+// neighbour order and wave limit, the turn list, the best-first diamond
+// search with its tie rule and turn cost, and the refusal of cells outside
+// the grid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "world/Tqo_FindPath.h"
+
+namespace {
+
+// A square finder from rows of text: '#' blocked, anything else free.
+Tqo_FindPath Square(const std::vector<std::string>& rows, int32_t maxSteps = 360) {
+  Tqo_FindPath f;
+  f.SetGridSize(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
+  f.SetMaxSteps(maxSteps);
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < rows[r].size(); ++c)
+      f.SetCell(static_cast<int32_t>(c), static_cast<int32_t>(r), rows[r][c] == '#' ? -1 : 0);
+  return f;
+}
+
+std::vector<TGridCell> PathOf(const Tqo_FindPath& f) { return {f.Path.begin(), f.Path.begin() + f.PathCount}; }
+
+Tqo_FindDiamondPath Diamond(const std::vector<std::string>& rows, int32_t maxSteps = 224) {
+  Tqo_FindDiamondPath f;
+  f.SetGridSize(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
+  f.SetMaxSteps(maxSteps);
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < rows[r].size(); ++c)
+      f.SetCell(static_cast<int32_t>(r), static_cast<int32_t>(c), rows[r][c] == '#' ? 1 : 0);
+  f.Clear();
+  return f;
+}
+
+}  // namespace
+
+TEST(SquareFinder, LinePathStopsBeforeTheFirstBlockedCell) {
+  struct Case {
+    const char* what;
+    TGridCell from, to;
+    std::vector<TGridCell> path;
+  } cases[] = {
+      {"into the wall", {0, 1}, {7, 1}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}}},
+      {"open along a column", {5, 0}, {5, 2}, {{5, 0}, {5, 1}, {5, 2}}},
+      {"the start alone", {2, 2}, {2, 2}, {{2, 2}}},
+      {"shallow slope", {0, 0}, {3, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 2}}},
+      {"steep slope", {6, 0}, {7, 2}, {{6, 0}, {6, 1}, {7, 2}}},
+      {"start blocked", {4, 1}, {7, 1}, {}},
+      {"outside the grid", {0, 0}, {8, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tqo_FindPath f = Square({"........", "....#...", "........"});
+    f.LinePath(c.from, c.to);
+    EXPECT_EQ(PathOf(f), c.path);
+  }
+  Tqo_FindPath wall = Square({"........", "....#...", "........"});
+  wall.LinePath({0, 1}, {7, 1});
+  EXPECT_NE(wall.Path[wall.PathCount - 1], (TGridCell{7, 1})) << "a walker can tell the line is not open";
+}
+
+TEST(SquareFinder, WaveSearchResults) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> grid;
+    TGridCell from, to;
+    int32_t maxSteps;
+    bool found;
+    std::vector<TGridCell> path;
+  } cases[] = {
+      {"walker's cell blocked", {"#..."}, {0, 0}, {3, 0}, 360, true, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+      {"destination blocked", {"...#"}, {0, 0}, {3, 0}, 360, false, {}},
+      {"walker on the destination", {"...."}, {2, 0}, {2, 0}, 360, true, {{2, 0}}},
+      {"sides before corners", {"...", "...", "..."}, {0, 0}, {2, 0}, 360, true, {{0, 0}, {1, 0}, {2, 0}}},
+      {"around a wall", {".#.", ".#.", "..."}, {0, 0}, {2, 0}, 360, true,
+       {{0, 0}, {0, 1}, {1, 2}, {2, 1}, {2, 0}}},
+      {"walled off", {".#.", ".#.", ".#."}, {0, 0}, {2, 0}, 360, false, {}},
+      {"within the wave limit", {"......"}, {0, 0}, {4, 0}, 5, true, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+      {"beyond the wave limit", {"......"}, {0, 0}, {5, 0}, 5, false, {}},
+      {"walker outside", {"...."}, {-1, 0}, {3, 0}, 360, false, {}},
+      {"destination outside", {"...."}, {0, 0}, {0, 1}, 360, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tqo_FindPath f = Square(c.grid, c.maxSteps);
+    EXPECT_EQ(f.FindPath(c.from, c.to), c.found);
+    EXPECT_EQ(PathOf(f), c.path);
+  }
+}
+
+TEST(SquareFinder, BlockedDestinationAnswersBeforeAnyWave) {
+  Tqo_FindPath f = Square({"...#"});
+  EXPECT_FALSE(f.FindPath({0, 0}, {3, 0}));
+  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(f.GetCell(c, 0), 0) << c;
+  EXPECT_EQ(f.GetCell(9, 9), -1) << "outside reads as blocked";
+}
+
+TEST(SquareFinder, TurnsListWhereEachStraightRunBegins) {
+  Tqo_FindPath corridor = Square({"........"});
+  ASSERT_TRUE(corridor.FindPath({0, 0}, {7, 0}));
+  corridor.FindTurns();
+  ASSERT_EQ(corridor.TurnCount, 1);
+  EXPECT_EQ(corridor.Turns[0], 0);
+
+  Tqo_FindPath bend = Square({".#.", ".#.", "..."});
+  ASSERT_TRUE(bend.FindPath({0, 0}, {2, 0}));
+  bend.FindTurns();
+  EXPECT_EQ(std::vector<uint16_t>(bend.Turns.begin(), bend.Turns.begin() + bend.TurnCount),
+            (std::vector<uint16_t>{0, 1, 2, 3}));
+}
+
+TEST(SquareFinder, TurnIndexesBeyond255AreKept) {
+  // A 300-cell run, then one step down: the turn lies at path index 298.
+  std::string top(300, '.'), bottom(299, '#');
+  bottom += '.';
+  Tqo_FindPath f = Square({top, bottom});
+  ASSERT_TRUE(f.FindPath({0, 0}, {299, 1}));
+  f.FindTurns();
+  ASSERT_EQ(f.TurnCount, 2);
+  EXPECT_EQ(f.Turns[1], 298);
+  EXPECT_EQ(f.Path[f.Turns[1]], (TGridCell{298, 0}));
+}
+
+TEST(DiamondFinder, TurnsRunFromTheTargetBack) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> grid;
+    TDiamondCell start, target;
+    int32_t maxSteps;
+    bool found;
+    uint32_t steps;
+    std::vector<TDiamondCell> turns;
+  } cases[] = {
+      {"start is the target", {"..."}, {0, 1}, {0, 1}, 224, true, 0, {}},
+      {"one turn", {".....", "####.", "#####"}, {0, 0}, {1, 4}, 224, true, 4, {{1, 4}, {0, 3}}},
+      {"straight", {"....."}, {0, 0}, {0, 4}, 224, true, 4, {{0, 4}}},
+      {"more turning points than the list holds", {".....", "####.", "#####"}, {0, 0}, {1, 4}, 1, false, 0, {}},
+      {"walled off", {"..#..", "..#..", "..#.."}, {0, 0}, {0, 4}, 224, false, 0, {}},
+      {"target outside", {"..."}, {0, 0}, {0, 3}, 224, false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tqo_FindDiamondPath f = Diamond(c.grid, c.maxSteps);
+    EXPECT_EQ(f.FindPath(c.start, c.target), c.found);
+    EXPECT_EQ(f.StepCount, c.steps);
+    EXPECT_EQ(std::vector<TDiamondCell>(f.Turns.begin(), f.Turns.begin() + f.TurnCount), c.turns);
+  }
+}
+
+TEST(DiamondFinder, EquallyGoodNodesExpandInTheOrderTheyWereAdded) {
+  // From (1, 0) towards (1, 4): the start adds (0, 0), (0, 1), (1, 1),
+  // (2, 1), (2, 0); the three of column 1 share the best F, and (0, 1) was
+  // added first.
+  Tqo_FindDiamondPath f = Diamond({".....", ".....", "....."});
+  std::vector<TDiamondCell> trace;
+  f.ExpansionTrace = &trace;
+  ASSERT_TRUE(f.FindPath({1, 0}, {1, 4}));
+  ASSERT_GE(trace.size(), 2u);
+  EXPECT_EQ(trace[0], (TDiamondCell{1, 0}));
+  EXPECT_EQ(trace[1], (TDiamondCell{0, 1}));
+}
+
+TEST(DiamondFinder, TurnCostJudgesOnlyALaterRoute) {
+  // (1, 2) is first reached from (0, 1), which came straight east, by a
+  // turning step: it costs 10 like any first step.
+  Tqo_FindDiamondPath f = Diamond({"...#", "##..", "####"});
+  ASSERT_TRUE(f.FindPath({0, 0}, {1, 3}));
+  EXPECT_EQ(f.Node(0, 1).G, 10);
+  EXPECT_EQ(f.Node(1, 2).G, 20);
+  EXPECT_EQ(f.Node(0, 2).G, 20);
+  // (1, 2) is then offered from (0, 2) by a turn (20 + 11 = 31), which is
+  // not cheaper, so its parent stays (0, 1).
+  EXPECT_EQ(f.Node(1, 2).ParentRow, 0);
+  EXPECT_EQ(f.Node(1, 2).ParentColumn, 1);
+}
+
+TEST(PathFinders, TheWorldsFindersHaveTheirSizes) {
+  TPathFinders finders;
+  for (const Tqo_FindPath& f : finders.Tile) {
+    EXPECT_EQ(f.Width, 51);
+    EXPECT_EQ(f.Height, 39);
+    EXPECT_EQ(f.MaxSteps, 360);
+  }
+  for (const Tqo_FindPath& f : finders.Scene) {
+    EXPECT_EQ(f.Width, 41);
+    EXPECT_EQ(f.Height, 31);
+    EXPECT_EQ(f.MaxSteps, 288);
+  }
+  for (const Tqo_FindDiamondPath& f : finders.Diamond) {
+    EXPECT_EQ(f.Width, 28);
+    EXPECT_EQ(f.MaxSteps, 224u);
+  }
+}
