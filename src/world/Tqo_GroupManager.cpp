@@ -280,7 +280,10 @@ void Tqo_GroupManager::Rebuild() {
     const bool isLeader = man->Id == leaderId;
     if (!seen[static_cast<size_t>(slot)]) {
       seen[static_cast<size_t>(slot)] = true;
-      const int32_t g = AddGroup(leaderId, party->Name);
+      // A leader keeps the group it has: a second group of one leader would
+      // leave the first with a leader that no longer points at it.
+      int32_t g = IndexOfLeader(leaderId);
+      if (g < 0) g = AddGroup(leaderId, party->Name);
       if (!isLeader)
         if (Tqo_Group* group = GroupAt(g)) group->AddMember(man);
     } else if (!isLeader) {

@@ -103,8 +103,8 @@ class Tqo_GroupManager {
   void Clear();
   // After a party list: every map character of a held party with a known
   // leader joins a group keyed by the leader's id (made on its first
-  // character); then OwnGroup is the own character's group. Groups that
-  // existed before stay.
+  // character, or the leader's group when it has one); then OwnGroup is
+  // the own character's group. Groups that existed before stay.
   void Rebuild();
 
   int32_t Count = 0;

@@ -1,0 +1,562 @@
+// Walking in the game world: the click walks and the path step with the
+// walk requests they queue (on the injected clock), the free cells, the
+// reach tests, the light-foot jump, the formation moves of a walking group,
+// the parties and their messages, and the map click registered with the
+// window manager.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "core/Lifetime.h"
+#include "scene/TZil_Draw.h"
+#include "scene/TZil_KDraw.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "support/TestSupport.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/LBW_KFManager.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/TMapClick.h"
+#include "world/Tqo_FindPath.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_PartyManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+using session_test::SessionWorld;
+
+namespace {
+
+constexpr int32_t kOwnId = 5000;
+constexpr int32_t kGrid = 80;  // walk grid side in cells
+
+int Word(const std::string& r, size_t at) {
+  return static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8;
+}
+int32_t Int32(const std::string& r, size_t at) {
+  return static_cast<int32_t>(static_cast<uint32_t>(Word(r, at)) | static_cast<uint32_t>(Word(r, at + 2)) << 16);
+}
+
+struct Point {
+  int32_t x, y;
+  bool operator==(const Point&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Point& p) { return os << "(" << p.x << ", " << p.y << ")"; }
+
+struct MemberPlace {
+  int32_t id, x, y;
+  bool operator==(const MemberPlace&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const MemberPlace& p) {
+  return os << "{" << p.id << ": " << p.x << ", " << p.y << "}";
+}
+
+std::string LE32(int32_t v) {
+  std::string s(4, '\0');
+  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+  return s;
+}
+std::string LE16(int32_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
+
+// The game world with the own character at (100, 100) on a tile map whose
+// view starts at (0, 0), and a walk grid of kGrid x kGrid cells.
+class Walking : public ::testing::Test {
+ protected:
+  Walking() {
+    world.EnterGame();
+    SceneCtrl->SceneMode = 0;
+    Place(Own(), 100, 100);
+    MapCtrl->ViewLeft = 0;
+    MapCtrl->ViewTop = 0;
+    SetWalls({});
+    world.Advance(1000);
+    world.TakeQueued();
+  }
+
+  Tqo_Man& Own() { return *qo_Mans->MyRole; }
+  Tqo_Man& Man(int32_t id) { return *qo_Mans->ManAt(qo_Mans->AddMan(id)); }
+  static void Place(Tqo_Man& m, int32_t x, int32_t y) { m.PlaceAt(x, y, 4); }
+  // The cells (column, row) blocked on the tile map.
+  void SetWalls(const std::vector<Point>& cells) {
+    std::vector<uint8_t> grid(kGrid * kGrid, 0);
+    for (const Point& p : cells) grid[static_cast<size_t>(p.y * kGrid + p.x)] = 1;
+    Zil_Draw->SetWalkGrid(kGrid, kGrid, grid);
+  }
+  // The targets of the walk requests [06] queued since the last call, and
+  // the other requests' first bytes.
+  std::vector<Point> Walks() {
+    std::vector<Point> out;
+    for (const std::string& r : TakeRequests())
+      if (r[0] == 0x06) out.push_back({Word(r, 5), Word(r, 7)});
+    return out;
+  }
+  std::vector<std::string> TakeRequests() {
+    std::vector<std::string> all = world.TakeQueued();
+    for (const std::string& r : all) others.push_back(r);
+    return all;
+  }
+  // The character stands at its target; 700 ms pass; the frame update runs
+  // the path step.
+  void ArriveAndStep() {
+    Place(Own(), Own().TargetX, Own().TargetY);
+    world.Advance(700);
+    qo_Mans->StepClickPath();
+  }
+  static Point Centre(TGridCell c) { return {c.Column * 16 + 8, c.Row * 16 + 8}; }
+
+  SessionWorld world;
+  std::vector<std::string> others;
+};
+
+std::vector<MemberPlace> GroupMoves(const std::vector<std::string>& requests, uint8_t opcode, size_t header) {
+  std::vector<MemberPlace> out;
+  for (const std::string& r : requests) {
+    if (static_cast<uint8_t>(r[0]) != opcode) continue;
+    for (size_t at = header; at + 8 <= r.size(); at += 8) out.push_back({Int32(r, at), Word(r, at + 4), Word(r, at + 6)});
+  }
+  return out;
+}
+
+size_t CountOpcode(const std::vector<std::string>& requests, uint8_t opcode) {
+  return static_cast<size_t>(std::count_if(requests.begin(), requests.end(),
+                                           [&](const std::string& r) { return static_cast<uint8_t>(r[0]) == opcode; }));
+}
+
+}  // namespace
+
+// --- Click walks --------------------------------------------------------------------------
+
+TEST_F(Walking, ClickOnTheOwnCellWalksToThePointItself) {
+  qo_Mans->WalkClickTile(104, 102);
+  EXPECT_EQ(Walks(), (std::vector<Point>{{104, 102}}));
+  EXPECT_EQ(Own().TargetX, 104);
+  EXPECT_EQ(qo_Mans->PathStep, -1);
+}
+
+TEST_F(Walking, AnOpenStraightLineNeverSearches) {
+  qo_Mans->PathStep = 5;
+  qo_Mans->WalkClickTile(300, 100);
+  EXPECT_EQ(Walks(), (std::vector<Point>{{300, 100}}));
+  EXPECT_EQ(qo_Mans->PathStep, -1);
+  const Tqo_FindPath& f = PathFinders->Tile[TPathFinders::kOwn];
+  EXPECT_TRUE(std::all_of(f.Cells.begin(), f.Cells.end(), [](int16_t v) { return v <= 0; })) << "no wave ran";
+}
+
+TEST_F(Walking, ABlockedCellBesideTheCharacterDoesNothing) {
+  SetWalls({{7, 6}});
+  qo_Mans->WalkClickTile(120, 100);
+  EXPECT_TRUE(Walks().empty());
+  EXPECT_EQ(Own().State, 0);
+  EXPECT_EQ(Own().TargetX, 100);
+}
+
+TEST_F(Walking, ABlockedTargetWalksAsFarAsTheLineIsOpen) {
+  SetWalls({{12, 6}});
+  qo_Mans->WalkClickTile(200, 100);  // cell (12, 6)
+  EXPECT_EQ(Walks(), (std::vector<Point>{{11 * 16 + 8, 6 * 16 + 8}}));
+  EXPECT_EQ(qo_Mans->PathStep, -1);
+}
+
+// A wall across the line: column 10, rows 0..12.
+std::vector<Point> Wall() {
+  std::vector<Point> w;
+  for (int32_t r = 0; r <= 12; ++r) w.push_back({10, r});
+  return w;
+}
+
+TEST_F(Walking, APathIsWalkedTurnByTurnAsTheCharacterStands) {
+  SetWalls(Wall());
+  qo_Mans->WalkClickTile(16 * 14 + 4, 100);
+  const Tqo_FindPath& f = PathFinders->Tile[TPathFinders::kOwn];
+  ASSERT_GE(f.TurnCount, 3);
+  std::vector<Point> expected{Centre(f.Path[f.Turns[1]])};
+  EXPECT_EQ(qo_Mans->PathStep, 1);
+  EXPECT_EQ(qo_Mans->PathTargetX, 16 * 14 + 4);
+  for (int32_t t = 2; t < f.TurnCount; ++t) {
+    ArriveAndStep();
+    expected.push_back(Centre(f.Path[f.Turns[static_cast<size_t>(t)]]));
+    EXPECT_EQ(qo_Mans->PathStep, t);
+  }
+  ArriveAndStep();
+  expected.push_back({16 * 14 + 4, 100});
+  EXPECT_EQ(qo_Mans->PathStep, -1);
+  EXPECT_EQ(Walks(), expected) << "every leg is reported";
+  ArriveAndStep();
+  EXPECT_TRUE(Walks().empty()) << "the path is done";
+}
+
+TEST_F(Walking, NoPathStepWhileTheCharacterStillWalks) {
+  SetWalls(Wall());
+  qo_Mans->WalkClickTile(16 * 14 + 4, 100);
+  Walks();
+  world.Advance(700);
+  qo_Mans->StepClickPath();
+  EXPECT_TRUE(Walks().empty());
+  EXPECT_EQ(qo_Mans->PathStep, 1);
+}
+
+TEST_F(Walking, ALeadersPathSendsAGroupMoveAtEveryLeg) {
+  Place(Man(6000), 2000, 2000);
+  GroupManager->AddGroup(kOwnId, "g");
+  GroupManager->AddToGroup(kOwnId, &Man(6000));
+  ASSERT_TRUE(Own().GroupLeader);
+  SetWalls(Wall());
+  qo_Mans->WalkClickTile(16 * 14 + 4, 100);
+  const int32_t legs = PathFinders->Tile[TPathFinders::kOwn].TurnCount;
+  for (int32_t t = 1; t < legs; ++t) ArriveAndStep();
+  const std::vector<std::string> sent = TakeRequests();
+  EXPECT_EQ(CountOpcode(sent, 0x06), static_cast<size_t>(legs));
+  EXPECT_EQ(CountOpcode(sent, 0x2E), static_cast<size_t>(legs));
+}
+
+TEST_F(Walking, AMemberIgnoresClicksAndFollowsOrders) {
+  Place(Man(6000), 400, 400);
+  GroupManager->AddGroup(6000, "g");
+  GroupManager->AddToGroup(6000, &Own());
+  ASSERT_EQ(GroupManager->OwnGroup, Own().Group);
+  MapClick->MapMouseDown(0, 0, {300, 100}, 300, 100);
+  EXPECT_TRUE(Walks().empty());
+  world.Stage().DispatchMessage(28, LE16(301) + LE16(100));
+  EXPECT_EQ(Walks(), (std::vector<Point>{{302, 100}})) << "an odd sum moves x right";
+}
+
+TEST_F(Walking, OrdersToANonMemberOrALeaderDoNothing) {
+  world.Stage().DispatchMessage(28, LE16(300) + LE16(100));
+  GroupManager->AddGroup(kOwnId, "g");
+  world.Stage().DispatchMessage(28, LE16(300) + LE16(100));
+  EXPECT_TRUE(Walks().empty());
+}
+
+// --- The map click -------------------------------------------------------------------------
+
+TEST_F(Walking, TheMapClickIsTheWorldsAndRefusesWithNotices) {
+  EXPECT_EQ(MenuHandler->MapInput(), MapClick);
+  struct Case {
+    const char* what;
+    int condition;
+    uint8_t awaiting;
+    const char* notice;
+  } cases[] = {
+      {"paralysed", 3, 0, "麻痹中......"},
+      {"sealed", 6, 0, "封穴中......"},
+      {"unconscious", 9, 0, "昏迷中......"},
+      {"awaiting an answer", -1, 1, "稍待对方回应"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Role->Conditions.fill(0);
+    if (c.condition >= 0) Role->Conditions[static_cast<size_t>(c.condition)] = 1;
+    Role->AwaitingAnswer = c.awaiting;
+    const size_t before = NoteForm->SystemMessages.size();
+    MapClick->MapMouseDown(0, 0, {300, 100}, 300, 100);
+    EXPECT_TRUE(Walks().empty());
+    ASSERT_EQ(NoteForm->SystemMessages.size(), before + 1);
+    EXPECT_EQ(NoteForm->SystemMessages.back().Text, c.notice);
+  }
+  Role->Conditions.fill(0);
+  Role->AwaitingAnswer = 0;
+  Role->WorkActivity = 5;
+  MapClick->MapMouseDown(0, 0, {300, 100}, 300, 100);
+  EXPECT_TRUE(Walks().empty()) << "working at a work spot";
+  Role->WorkActivity = 0;
+  MapClick->MapMouseDown(0, 0, {300, 100}, 300, 100);
+  EXPECT_EQ(Walks(), (std::vector<Point>{{300, 100}}));
+}
+
+// --- Free cells --------------------------------------------------------------------------
+
+TEST_F(Walking, FreeCellSearches) {
+  uint16_t x = 100, y = 100;  // cell (6, 6), offset (4, 4)
+  ASSERT_TRUE(MapCtrl->FindFreeCellNear(x, y, 50));
+  EXPECT_EQ((Point{x, y}), (Point{84, 84})) << "the west end of ring 1's top edge";
+
+  SetWalls({{6, 6}});
+  MapCtrl->BuildOccupancyAroundMe();
+  uint16_t x1 = 100, y1 = 100, x2 = 100, y2 = 100;
+  EXPECT_TRUE(MapCtrl->ReserveFreeCellNear(x1, y1, 50));
+  EXPECT_TRUE(MapCtrl->ReserveFreeCellNear(x2, y2, 50));
+  EXPECT_EQ((Point{x1, y1}), (Point{84, 84}));
+  EXPECT_EQ((Point{x2, y2}), (Point{100, 84}));
+
+  uint16_t far = 65000, farY = 100;
+  EXPECT_TRUE(MapCtrl->ReserveFreeCellNear(far, farY, 50)) << "outside the grid: kept";
+  EXPECT_EQ(far, 65000);
+}
+
+TEST_F(Walking, FreeCellGridsSeeCharactersAboveTheCount) {
+  // A hole below a character: the grid still marks its walk target.
+  Place(Man(6001), 500, 500);
+  Place(Man(6002), 200, 200);
+  Man(6002).SetMapNo(Own().MapNo);
+  qo_Mans->RemoveMan(6001);
+  ASSERT_LT(qo_Mans->Count, qo_Mans->Top);
+  MapCtrl->BuildOccupancyGrid(0, 0);
+  EXPECT_EQ(MapCtrl->OccupancyAt(200 / 16, 200 / 16), Tqo_MapCtrl::kTargetHere);
+}
+
+TEST_F(Walking, DiamondAdjustment) {
+  SceneCtrl->SceneMode = 6;
+  const TPathPoint start = Zil_KDraw->CellToPoint({10, 10});
+  struct Case {
+    const char* what;
+    TDiamondCell target;
+    bool result;
+    TDiamondCell after;
+  } cases[] = {
+      {"six rows away", {16, 10}, false, {16, 10}},
+      {"six columns away", {10, 4}, false, {10, 4}},
+      {"within reach", {12, 13}, true, {12, 13}},
+      {"the same cell", {10, 10}, true, {10, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TPathPoint t = Zil_KDraw->CellToPoint(c.target);
+    uint16_t x = static_cast<uint16_t>(t.X), y = static_cast<uint16_t>(t.Y);
+    EXPECT_EQ(MapCtrl->AdjustToReachableCell(x, y, start.X, start.Y), c.result);
+    EXPECT_EQ(Zil_KDraw->PointToCell(x, y), c.after);
+  }
+  // A walled-off target moves to the visited cell nearest to it.
+  for (int32_t r = 0; r < TZil_KDraw::kSide; ++r) Zil_KDraw->SetBlocked(r, 12, true);
+  const TPathPoint t = Zil_KDraw->CellToPoint({11, 13});
+  uint16_t x = static_cast<uint16_t>(t.X), y = static_cast<uint16_t>(t.Y);
+  EXPECT_TRUE(MapCtrl->AdjustToReachableCell(x, y, start.X, start.Y));
+  EXPECT_EQ(Zil_KDraw->PointToCell(x, y), (TDiamondCell{11, 11}));
+  EXPECT_FALSE(MapCtrl->CanReachDiamond(10, 10, 11, 13));
+  EXPECT_TRUE(MapCtrl->CanReachDiamond(10, 10, 10, 11));
+}
+
+// --- Reach tests ---------------------------------------------------------------------------
+
+TEST_F(Walking, ReachTests) {
+  struct Case {
+    const char* what;
+    uint8_t mode;
+    Point other;
+    uint16_t otherMap;
+    bool wall;
+    bool reachable;
+  } cases[] = {
+      {"the same cell", 0, {102, 104}, 1001, false, true},
+      {"open ground", 0, {500, 300}, 1001, false, true},
+      {"44 columns apart", 0, {100 + 44 * 16, 100}, 1001, false, false},
+      {"43 columns apart", 0, {100 + 43 * 16, 100}, 1001, false, true},
+      {"walled off", 0, {300, 100}, 1001, true, false},
+      {"another map", 0, {120, 100}, 1002, false, false},
+      {"battle", 2, {120, 100}, 1001, false, false},
+      {"mini-game", 3, {120, 100}, 1001, false, false},
+      {"scene map", 1, {300, 100}, 1001, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneCtrl->SceneMode = c.mode;
+    std::vector<Point> walls;
+    if (c.wall)
+      for (int32_t r = 0; r < kGrid; ++r) walls.push_back({12, r});
+    SetWalls(walls);
+    Own().SetMapNo(1001);
+    Tqo_Man& other = Man(7000);
+    Place(other, c.other.x, c.other.y);
+    other.SetMapNo(c.otherMap);
+    EXPECT_EQ(qo_Mans->CanReach(7000), c.reachable);
+    EXPECT_EQ(qo_Mans->CanReachMan(&other), c.reachable);
+  }
+  EXPECT_FALSE(qo_Mans->CanReach(7777)) << "not on the map";
+}
+
+TEST_F(Walking, AnUnreachableInviterIsRefused) {
+  Own().SetMapNo(1001);
+  Place(Man(7000), 100 + 44 * 16, 100);
+  Man(7000).SetMapNo(1001);
+  world.Stage().DispatchMessage(46, LE32(7000));
+  const std::vector<std::string> sent = TakeRequests();
+  ASSERT_EQ(CountOpcode(sent, 0x2D), 1u);
+}
+
+// --- Light-foot jumps --------------------------------------------------------------------------
+
+TEST(LightFoot, JumpRangeTable) {
+  struct Case {
+    int32_t lightClass, level, range;
+  } cases[] = {{3, 100, 8}, {3, 101, 10}, {0, 30, 0}, {0, 31, 2}, {1, 600, 10}, {2, 601, 0},
+               {4, 181, 20}, {5, 99, 13}, {5, 100, 15}, {6, 100, 0}, {-1, 100, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Tqo_ManManager::JumpRange(c.lightClass, c.level), c.range) << c.lightClass << " " << c.level;
+}
+
+TEST_F(Walking, LightFootRangeAndJump) {
+  if (!KFManager) CreateGlobal(StageLifetime(), KFManager, "KFManager");
+  KFManager->SetLightnessClass(300, 3);
+  Role->EquippedArts[7] = 300;
+  Role->Arts[0].SkillId = 300;
+  Role->Arts[0].Level = 100;
+  Role->InnerForce = 10;
+  qo_Mans->SwitchLightFootOn();
+  ASSERT_EQ(qo_Mans->LightFootMode, 1);
+  qo_Mans->DrawLightFootRange(0, 0);
+  EXPECT_EQ(qo_Mans->LightFootRange, 16) << "range 8 doubled";
+  qo_Mans->LightFootJumpTo(100 + 17 * 16, 100);
+  EXPECT_EQ(qo_Mans->LightFootMode, 0);
+  EXPECT_EQ(qo_Mans->LightFootRange, 0);
+  EXPECT_EQ(CountOpcode(TakeRequests(), 0x9F), 0u) << "one cell too far";
+
+  qo_Mans->LightFootMode = 1;
+  qo_Mans->DrawLightFootRange(0, 0);
+  qo_Mans->LightFootJumpTo(100 + 16 * 16, 100);
+  const std::vector<std::string> sent = TakeRequests();
+  ASSERT_EQ(CountOpcode(sent, 0x9F), 1u);
+  const auto jump = *std::find_if(sent.begin(), sent.end(), [](const std::string& r) { return static_cast<uint8_t>(r[0]) == 0x9F; });
+  EXPECT_EQ(testing_support::ToHex(jump), testing_support::ToHex(testing_support::Hex("9F 07 64 00 64 00 64 01 64 00")));
+
+  Role->InnerForce = 4;
+  Role->EquippedArts[7] = 0;
+  qo_Mans->LightFootMode = 0;
+  const size_t before = NoteForm->SystemMessages.size();
+  qo_Mans->SwitchLightFootOn();
+  EXPECT_EQ(qo_Mans->LightFootMode, 0);
+  ASSERT_EQ(NoteForm->SystemMessages.size(), before + 1);
+  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "内力不足");
+}
+
+// --- Walking groups ------------------------------------------------------------------------------
+
+TEST_F(Walking, FormationPlacesOfThreeMembersFacingLeftOnASceneMap) {
+  SceneCtrl->SceneMode = 1;
+  Place(Own(), 1000, 800);
+  GroupManager->AddGroup(kOwnId, "g");
+  for (int32_t id : {6001, 6002, 6003}) {
+    Place(Man(id), 3000, 3000 + id);
+    GroupManager->AddToGroup(kOwnId, &Man(id));
+  }
+  GroupManager->OwnGroup->WalkTo(900, 800);
+  EXPECT_EQ(Own().Direction, 2);
+  EXPECT_EQ(GroupMoves(TakeRequests(), 0x2E, 1),
+            (std::vector<MemberPlace>{{6001, 955, 833}, {6002, 950, 796}, {6003, 944, 774}}));
+}
+
+TEST_F(Walking, FormationPlacesClampAndTakeFreeCells) {
+  SceneCtrl->SceneMode = 0;
+  Place(Own(), 10, 100);
+  GroupManager->AddGroup(kOwnId, "g");
+  for (int32_t id : {6001, 6002}) {
+    Place(Man(id), 3000, 3000 + id);
+    GroupManager->AddToGroup(kOwnId, &Man(id));
+  }
+  // Facing up from (10, 2): the places are (-12, 40) and (32, 40); the
+  // first is raised to 0 and both are free.
+  GroupManager->OwnGroup->WalkTo(10, 2);
+  EXPECT_EQ(GroupMoves(TakeRequests(), 0x2E, 1), (std::vector<MemberPlace>{{6001, 0, 40}, {6002, 32, 40}}));
+}
+
+TEST_F(Walking, GroupsWithoutMembersOrFullSendNothingMore) {
+  GroupManager->AddGroup(kOwnId, "g");
+  Tqo_Group& g = *GroupManager->OwnGroup;
+  g.WalkTo(300, 100);
+  EXPECT_EQ(Own().TargetX, 300);
+  EXPECT_EQ(CountOpcode(TakeRequests(), 0x2E), 0u);
+  g.SendChangeSceneTargets(1002, 100, 100, 4);
+  g.SendStopTargets(100, 100, 4);
+  EXPECT_TRUE(TakeRequests().empty());
+  for (int32_t id = 6001; id <= 6007; ++id) g.AddMember(&Man(id));
+  EXPECT_EQ(g.Count, 6);
+  EXPECT_EQ(Man(6007).Group, nullptr);
+  g.SendChangeSceneTargets(1002, 100, 100, 4);
+  const std::vector<MemberPlace> places = GroupMoves(TakeRequests(), 0x2F, 1 + 4 + 2 + 1 + 1);
+  ASSERT_EQ(places.size(), 6u);
+  EXPECT_EQ(places[0], (MemberPlace{6001, 108, 100}));
+  EXPECT_EQ(places[5], (MemberPlace{6006, 104, 94}));
+}
+
+// --- Parties ----------------------------------------------------------------------------------------
+
+TEST_F(Walking, PartyMembersAndIds) {
+  for (int32_t id : {6001, 6002, 6003, 6004}) PlayerManager->AddPlayer(id);
+  Tqo_Party& p = *PartyManager->PartyAt(PartyManager->AddParty(7));
+  Tqo_PartyManager::SetPartyLeader(p, PlayerManager->PlayerOfId(6004), "party name longer than twenty");
+  EXPECT_EQ(p.Name, "party name longer th");
+  for (int32_t id : {6001, 6002, 6003}) {
+    PlayerManager->PlayerOfId(id)->PartyId = 7;
+    Tqo_PartyManager::AddPartyMember(p, PlayerManager->PlayerOfId(id));
+  }
+  Tqo_PartyManager::RemovePartyMember(p, 6002);
+  ASSERT_EQ(p.MemberCount, 2);
+  EXPECT_EQ(p.Members[0]->Id, 6001);
+  EXPECT_EQ(p.Members[1]->Id, 6003);
+  EXPECT_EQ(p.Members[2], nullptr);
+  EXPECT_EQ(PlayerManager->PlayerOfId(6002)->PartyId, 0);
+
+  // The directory frees a member's record: the party lets go of it.
+  PlayerManager->RemovePlayer(6001);
+  ASSERT_EQ(p.MemberCount, 1);
+  EXPECT_EQ(p.Members[0]->Id, 6003);
+  PlayerManager->RemovePlayer(6004);
+  EXPECT_EQ(p.Leader, nullptr);
+
+  // A new party with the id replaces the old one and clears its ids.
+  PartyManager->AddParty(7);
+  EXPECT_EQ(PlayerManager->PlayerOfId(6003)->PartyId, 0);
+  EXPECT_EQ(PartyManager->Count, 1);
+}
+
+TEST_F(Walking, PartyListRebuildsOneGroupPerParty) {
+  for (int32_t id : {6001, 6002, 6003}) {
+    PlayerManager->AddPlayer(id);
+    Place(Man(id), 400, 400);
+    Man(id).Player = PlayerManager->PlayerOfId(id);
+    Man(id).Player->PartyId = 3;
+  }
+  PlayerManager->PlayerOfId(6003)->PartyId = 0;
+  // Party 3 led by 6001, then a record cut before its length byte.
+  world.Stage().DispatchMessage(69, LE16(3) + LE32(6001) + std::string("\x02gg", 3) + LE16(4) + LE32(9));
+  ASSERT_NE(PartyManager->PartyOfId(3), nullptr);
+  EXPECT_EQ(PartyManager->PartyOfId(4), nullptr);
+  EXPECT_EQ(GroupManager->Count, 1);
+  Tqo_Group* g = GroupManager->GroupOfLeader(6001);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->Name, "gg");
+  ASSERT_EQ(g->Count, 1);
+  EXPECT_EQ(g->Members[0]->Id, 6002);
+  // A second list does not make a second group for the same leader.
+  world.Stage().DispatchMessage(69, LE16(3) + LE32(6001) + std::string("\x02gg", 3));
+  EXPECT_EQ(GroupManager->Count, 1);
+}
+
+TEST_F(Walking, PartyMessagesWithTheirNotices) {
+  PlayerManager->AddPlayer(6001);
+  Man(6001).Player = PlayerManager->PlayerOfId(6001);
+  Place(Man(6001), 400, 400);
+  Tqo_Player* own = PlayerManager->PlayerOfId(kOwnId);
+  if (!own) own = PlayerManager->PlayerAt(PlayerManager->AddPlayer(kOwnId));
+  Own().Player = own;
+  world.Stage().DispatchMessage(42, LE32(6001) + LE16(9) + "band");
+  ASSERT_NE(PartyManager->PartyOfId(9), nullptr);
+  EXPECT_EQ(PlayerManager->PlayerOfId(6001)->PartyId, 9);
+  ASSERT_NE(GroupManager->GroupOfLeader(6001), nullptr);
+
+  // The own character joins.
+  world.Stage().DispatchMessage(47, std::string(1, '\x01') + LE32(kOwnId) + LE32(6001));
+  EXPECT_EQ(own->PartyId, 9);
+  EXPECT_EQ(Own().Group, GroupManager->GroupOfLeader(6001));
+  EXPECT_EQ(GroupManager->OwnGroup, Own().Group);
+  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "你已经加入队伍");
+
+  // A cut message changes nothing.
+  world.Stage().DispatchMessage(44, LE16(1));
+  EXPECT_EQ(own->PartyId, 9);
+
+  world.Stage().DispatchMessage(44, LE32(kOwnId));
+  EXPECT_EQ(own->PartyId, 0);
+  EXPECT_EQ(Own().Group, nullptr);
+  EXPECT_EQ(GroupManager->OwnGroup, nullptr);
+  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "你已被踢出队伍");
+
+  // The leader leaves: the whole party and its group go.
+  world.Stage().DispatchMessage(45, LE32(6001));
+  EXPECT_EQ(PartyManager->PartyOfId(9), nullptr);
+  EXPECT_EQ(GroupManager->GroupOfLeader(6001), nullptr);
+  EXPECT_EQ(PlayerManager->PlayerOfId(6001)->PartyId, 0);
+}
