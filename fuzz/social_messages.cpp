@@ -6,11 +6,18 @@
 // the guild list (68), the site holders (157 sub-code 6), the code officers
 // (47 sub-code 5), the sect titles (191 sub-code 50), the set-rank and the
 // bestow-title answers, or a removal of the player whose id the payload
-// starts with. A malformed message may raise the protocol error; nothing
+// starts with. Selectors from 200 on pick the party and walking-group
+// messages: the leader's walk order (28), a party formed (42), dissolved
+// (43), a member put out (44) or leaving (45), a team invitation (46), the
+// party list (69) and the join answers (47 sub-codes 1 and 2), with the
+// own character and two other characters on the map, one of them a
+// party leader. A malformed message may raise the protocol error; nothing
 // may be read or written out of bounds, and the tables keep their
 // invariants: counts match the held slots, Top stays within the table,
 // names within their fields, and every name is found at its slot or a
-// lower one holding the same name.
+// lower one holding the same name; the parties hold at most six members
+// and count their slots, and every group's leader and members point back
+// at it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,9 +25,16 @@
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "core/SmallHelpers.h"
+#include "handlers/PartyMessages.h"
 #include "handlers/SocialMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "world/Tqo_FactionManager.h"
+#include "world/Tqo_FindPath.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_PartyManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -62,9 +76,47 @@ void CheckTables() {
   Check(OrgManager->Count <= OrgManager->Top);
   for (int32_t i = 0; i < OrgManager->Top; ++i)
     if (const Tqo_Organization* o = OrgManager->OrgAt(i)) Check(o->Name.size() <= Tqo_Organization::kNameBytes);
+
+  int32_t parties = 0;
+  Check(PartyManager->Top >= 0 && PartyManager->Top <= Tqo_PartyManager::kCapacity);
+  for (int32_t i = 0; i < PartyManager->Top; ++i) {
+    const Tqo_Party* p = PartyManager->PartyAt(i);
+    if (!p) continue;
+    ++parties;
+    Check(p->MemberCount <= Tqo_Party::kMaxMembers && p->Name.size() <= Tqo_Party::kNameMax);
+    for (uint8_t m = 0; m < p->MemberCount; ++m) Check(p->Members[m] != nullptr);
+  }
+  Check(parties == PartyManager->Count);
+  int32_t groups = 0;
+  for (int32_t i = 0; i < GroupManager->Top; ++i) {
+    const Tqo_Group* g = GroupManager->GroupAt(i);
+    if (!g) continue;
+    ++groups;
+    Check(g->Count >= 0 && g->Count <= Tqo_Group::kMaxMembers);
+    for (int32_t m = 0; m < g->Count; ++m) Check(g->Members[static_cast<size_t>(m)] != nullptr);
+  }
+  Check(groups == GroupManager->Count);
+}
+
+void DispatchParty(uint8_t selector, const std::string& payload) {
+  switch (selector % 9) {
+    case 0: OnLeaderWalk(payload); break;
+    case 1: OnPartyFounded(payload); break;
+    case 2: OnPartyDissolved(payload); break;
+    case 3: OnKickedFromTeam(payload); break;
+    case 4: OnLeftTeam(payload); break;
+    case 5: OnTeamInvitation(payload); break;
+    case 6: OnPartyList(payload); break;
+    case 7: OnTeamJoin(std::string(1, '\x01') + payload); break;
+    default: OnTeamJoin(std::string(1, '\x02') + payload); break;
+  }
 }
 
 void Dispatch(uint8_t selector, const std::string& payload) {
+  if (selector >= 200) {
+    DispatchParty(static_cast<uint8_t>(selector - 200), payload);
+    return;
+  }
   switch (selector % 10) {
     case 0: OnPlayerList(payload); break;
     case 1: OnFriendsOnline(payload); break;
@@ -90,6 +142,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
   CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
   CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
+  CreateGlobal(StageLifetime(), PathFinders, "PathFinders");
+  CreateGlobal(StageLifetime(), PartyManager, "PartyManager");
+  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(5000));
+  for (int32_t id : {1, 2}) {
+    Tqo_Man* m = qo_Mans->ManAt(qo_Mans->AddMan(id));
+    m->PlaceAt(100 * id, 100, 4);
+    m->Player = PlayerManager->PlayerAt(PlayerManager->AddPlayer(id));
+  }
+  CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
+  CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+  GroupManager->AddGroup(1, "seed");
   size_t pos = 0;
   while (pos < size) {
     const uint8_t selector = data[pos++];

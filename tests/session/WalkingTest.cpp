@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
+#include "platform/Clock.h"
+#include "platform/TcpSocket.h"
+#include "testkit/AccountScript.h"
+#include "testkit/TestGameServer.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -559,4 +564,51 @@ TEST_F(Walking, PartyMessagesWithTheirNotices) {
   EXPECT_EQ(PartyManager->PartyOfId(9), nullptr);
   EXPECT_EQ(GroupManager->GroupOfLeader(6001), nullptr);
   EXPECT_EQ(PlayerManager->PlayerOfId(6001)->PartyId, 0);
+}
+
+// --- End to end ----------------------------------------------------------------------------------
+
+TEST(WalkingEndToEnd, AClickWalksTheOwnCharacterAndTheScriptedMemberFollows) {
+  SessionWorld world;
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  server.EnterX = 1000;
+  server.EnterY = 1000;
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  auto step = [&] {
+    world.TickAfter(100);
+    platform::PollSockets(2);
+    platform::PollSockets(2);
+    world.Tick();
+  };
+  auto stepUntil = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 400 && !done(); ++i) step();
+    return done();
+  };
+  Tqo_StageCtrl& stage = world.Stage();
+  stage.LeaveStage();
+  stage.ServerHost = "127.0.0.1";
+  stage.ServerPort = port;
+  stage.ConnectAndLogin("player", "secret1");
+  ASSERT_TRUE(stepUntil([] { return GroupManager && GroupManager->OwnGroup && GroupManager->OwnGroup->Count == 1; }));
+  EXPECT_TRUE(qo_Mans->MyRole->GroupLeader);
+  const Tqo_Man* member = qo_Mans->ManAt(qo_Mans->IndexOfId(testkit::AccountScript::kPartyMemberId));
+  ASSERT_NE(member, nullptr);
+
+  // A click to the left: the own character walks there, the walk request
+  // and the group move go out, and the member walks to its place.
+  const size_t before = server.Requests.size();
+  MapClick->MapMouseDown(0, 0, {800, 1000}, 0, 0);
+  EXPECT_EQ(qo_Mans->MyRole->TargetX, 800);
+  ASSERT_TRUE(stepUntil([&] { return accounts.GroupMoves == 1 && member->State == Tqo_Man::kStanding &&
+                                     member->X() == accounts.MemberX && member->Y() == accounts.MemberY; }));
+  EXPECT_EQ(accounts.MemberX, 800 + 45);  // one member, the leader facing left on a tile map
+  EXPECT_EQ(accounts.MemberY, 1000);
+  size_t walks = 0;
+  for (size_t i = before; i < server.Requests.size(); ++i) walks += server.Requests[i].Opcode() == 0x06;
+  EXPECT_EQ(walks, 1u);
+  EXPECT_TRUE(server.Faults.empty());
+  EXPECT_EQ(stage.FailedMessages, 0u);
 }

@@ -25,6 +25,26 @@ constexpr uint8_t kChatLine = 4;
 constexpr uint8_t kMailNotice = 63;
 constexpr size_t kLinkKeyBytes = 5;
 
+constexpr uint8_t kWalkRequest = 0x06;
+constexpr uint8_t kGroupMoveRequest = 0x2E;
+constexpr uint8_t kMemberWalk = 6;
+constexpr uint8_t kPartyFounded = 42;
+constexpr uint8_t kPartyJoinAnswer = 47;
+
+void AppendInt32(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void AppendInt16(std::string& out, uint16_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>(v >> 8));
+}
+uint16_t ReadInt16At(const std::string& s, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
+}
+uint32_t ReadInt32At(const std::string& s, size_t at) {
+  return ReadInt16At(s, at) | static_cast<uint32_t>(ReadInt16At(s, at + 2)) << 16;
+}
+
 
 // Reads the uint16-counted texts of a request from `at` on; false when the
 // request ends early.
@@ -65,6 +85,11 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
       return EchoWorldChat(server, r);
     case kMailRequest:
       ++MailRequests;
+      return true;
+    case kWalkRequest:
+      return true;
+    case kGroupMoveRequest:
+      MoveMembers(server, r);
       return true;
     case kCommandSwitchRequest:
       if (r.size() < 2 || static_cast<uint8_t>(r[1]) != kNewBaseValuesSwitch) return false;
@@ -169,7 +194,35 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   SendSocialLists(server);
   SendWorldGreeting(server);
   Characters.Start(server);
+  StartParty(server);
   SendMailNotice(server, true);
+}
+
+void AccountScript::StartParty(TestGameServer& server) {
+  MemberX = 1100;
+  MemberY = 1060;
+  std::string founded;
+  AppendInt32(founded, server.CharacterId);
+  AppendInt16(founded, static_cast<uint16_t>(kPartyId));
+  founded += "同行小队";
+  server.SendFrame(kPartyFounded, founded);
+  std::string joined(1, '\x01');
+  AppendInt32(joined, kPartyMemberId);
+  AppendInt32(joined, server.CharacterId);
+  server.SendFrame(kPartyJoinAnswer, joined);
+}
+
+void AccountScript::MoveMembers(TestGameServer& server, const std::string& request) {
+  // [2E] + per member: id (4), x (2), y (2)
+  ++GroupMoves;
+  for (size_t at = 1; at + 8 <= request.size(); at += 8) {
+    const uint32_t id = ReadInt32At(request, at);
+    const uint16_t x = ReadInt16At(request, at + 4), y = ReadInt16At(request, at + 6);
+    if (id != kPartyMemberId) continue;
+    server.SendFrame(kMemberWalk, WalkPayload({{id, MemberX, MemberY, x, y}}));
+    MemberX = x;
+    MemberY = y;
+  }
 }
 
 bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& request) {

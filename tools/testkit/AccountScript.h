@@ -31,6 +31,12 @@
 //   character's id, the request's link block and text; the texts are kept
 //   in WorldChat.
 // - A mail request [26] is counted (MailRequests); no mail follows.
+// - The walk requests [06] are accepted (the server's log lists them).
+// - After the characters the own character founds a party ([42]: party 1,
+//   "同行小队", led by the own id) and the scripted player 10004 joins it
+//   ([47] 01), so the own character leads a walking group with one member.
+//   The group move [2E] is answered by walking each listed member from
+//   where it stands to its place ([06]); GroupMoves counts them.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -84,6 +90,12 @@ class AccountScript {
   CharacterScript Characters;
   std::vector<std::string> WorldChat;  // the texts of the world chat heard
   int MailRequests = 0;
+  // The scripted party member and where it stands.
+  static constexpr uint32_t kPartyMemberId = 10004;
+  static constexpr int16_t kPartyId = 1;
+  uint16_t MemberX = 1100;
+  uint16_t MemberY = 1060;
+  int GroupMoves = 0;
   // The own role every scripted character enters with (its essence
   // changes by Role.Step).
   RoleScript Role;
@@ -98,6 +110,8 @@ class AccountScript {
   void CheckName(TestGameServer& server, const std::string& request);
   void EnterGame(TestGameServer& server, const std::string& request);
   void DealBaseValues(TestGameServer& server);
+  void StartParty(TestGameServer& server);
+  void MoveMembers(TestGameServer& server, const std::string& request);
   bool NameTaken(const std::string& name) const;
 
   std::string current_;
