@@ -121,6 +121,7 @@ void OnPlayersAppear(const std::string& payload) {
     }
     man->ReadShortRecord(rest);
     man->SetMapNo(head.Map);
+    if (GroupManager) GroupManager->JoinPartyGroup(*man);
     if (arrived && man->Car && RunningCart(man->Car->Kind)) man->Car->ArrivalTime = GameClockMs();
     ShowSubstituteFigure(*man);
   }

@@ -294,6 +294,15 @@ void Tqo_GroupManager::Rebuild() {
   OwnGroup = own ? own->Group : nullptr;
 }
 
+void Tqo_GroupManager::JoinPartyGroup(Tqo_Man& man) {
+  if (!PartyManager || !man.Player || man.Player->PartyId == 0) return;
+  const Tqo_Party* party = PartyManager->PartyOfId(man.Player->PartyId);
+  if (!party || !party->Leader) return;
+  const int32_t leaderId = party->Leader->Id;
+  if (IndexOfLeader(leaderId) < 0) AddGroup(leaderId, party->Name);
+  if (man.Id != leaderId) AddToGroup(leaderId, &man);
+}
+
 void Tqo_GroupManager::Clear() {
   for (auto& g : groups_) g.reset();
   Count = 0;

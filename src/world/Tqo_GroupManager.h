@@ -106,6 +106,11 @@ class Tqo_GroupManager {
   // character, or the leader's group when it has one); then OwnGroup is
   // the own character's group. Groups that existed before stay.
   void Rebuild();
+  // A character that came into view: when its player is in a held party
+  // with a known leader, a member joins the leader's group (made with the
+  // party's name when missing) and the leader gets a group when it has
+  // none.
+  void JoinPartyGroup(Tqo_Man& man);
 
   int32_t Count = 0;
   int32_t Top = 0;

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "testkit/AccountScript.h"
+#include "testkit/MapCharacters.h"
 #include "testkit/TestGameServer.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
@@ -528,6 +529,27 @@ TEST_F(Walking, PartyListRebuildsOneGroupPerParty) {
   // A second list does not make a second group for the same leader.
   world.Stage().DispatchMessage(69, LE16(3) + LE32(6001) + std::string("\x02gg", 3));
   EXPECT_EQ(GroupManager->Count, 1);
+}
+
+TEST_F(Walking, ArrivingPartyMembersJoinTheirLeadersGroup) {
+  for (int32_t id : {6001, 6002}) PlayerManager->AddPlayer(id);
+  Tqo_Party& p = *PartyManager->PartyAt(PartyManager->AddParty(5));
+  Tqo_PartyManager::SetPartyLeader(p, PlayerManager->PlayerOfId(6001), "five");
+  PlayerManager->PlayerOfId(6002)->PartyId = 5;  // from the player list
+  testkit::ScriptedCharacter member;
+  member.id = 6002;
+  member.map = 1001;
+  member.x = 300;
+  member.y = 300;
+  world.Stage().DispatchMessage(97, testkit::AppearPayload({member}, true));
+  Tqo_Man& arrived = Man(6002);
+  ASSERT_NE(arrived.Player, nullptr);
+  ASSERT_EQ(arrived.Player->PartyId, 5);
+  Tqo_Group* g = GroupManager->GroupOfLeader(6001);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->Name, "five");
+  EXPECT_EQ(arrived.Group, g);
+  EXPECT_EQ(arrived.GroupLeader, 0);
 }
 
 TEST_F(Walking, PartyMessagesWithTheirNotices) {
