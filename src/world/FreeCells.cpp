@@ -54,17 +54,16 @@ void BuildGrid(Tqo_MapCtrl& map, int32_t left, int32_t top, const Tqo_Man* skip)
   if (qo_Mans)
     for (int32_t i = 0; i < qo_Mans->Top; ++i) {
       const Tqo_Man* m = qo_Mans->ManAt(i);
-      if (!m || m == skip || (own && m->MapNo != own->MapNo)) continue;
-      if (m->TargetX < x0 || m->TargetX >= x1 || m->TargetY < y0 || m->TargetY >= y1) continue;
+      if (!m || m->TargetY < y0 || m->TargetY >= y1 || m->TargetX < x0 || m->TargetX >= x1) continue;
+      if (m == skip || (own && m->MapNo != own->MapNo)) continue;
       const int32_t gx = FloorDiv(m->TargetX, c) - left, gy = FloorDiv(m->TargetY, c) - top;
       if (gx >= 0 && gy >= 0 && gx < Tqo_MapCtrl::kGridSide && gy < Tqo_MapCtrl::kGridSide)
         map.Occupancy[static_cast<size_t>(gx)][static_cast<size_t>(gy)] = Tqo_MapCtrl::kTargetHere;
     }
-  if (mode != 0 && mode != 1) return;
-  for (int32_t i = 0; i < Tqo_MapCtrl::kGridSide; ++i)
-    for (int32_t j = 0; j < Tqo_MapCtrl::kGridSide; ++j)
-      if (SquareCellBlocked(mode, left + i, top + j))
-        map.Occupancy[static_cast<size_t>(i)][static_cast<size_t>(j)] = Tqo_MapCtrl::kMapBlocked;
+  // The blocked cells (scene modes 0 and 1 only) are tested when first read.
+  map.OccupancyMode = mode;
+  const uint8_t tested = mode == 0 || mode == 1 ? 0 : 1;
+  for (auto& column : map.OccupancyTested) column.fill(tested);
 }
 
 // The point moved into the found cell, keeping its offset inside the cell.
@@ -76,6 +75,16 @@ void MoveToFound(const Tqo_MapCtrl& map, int32_t c, uint16_t& x, uint16_t& y) {
 }  // namespace
 
 void Tqo_MapCtrl::BuildOccupancyGrid(int32_t left, int32_t top) { BuildGrid(*this, left, top, nullptr); }
+
+int16_t Tqo_MapCtrl::OccupancyAt(int32_t i, int32_t j) {
+  int16_t& v = Occupancy[static_cast<size_t>(i)][static_cast<size_t>(j)];
+  uint8_t& tested = OccupancyTested[static_cast<size_t>(i)][static_cast<size_t>(j)];
+  if (tested == 0) {
+    tested = 1;
+    if (SquareCellBlocked(OccupancyMode, GridLeft + i, GridTop + j)) v = kMapBlocked;
+  }
+  return v;
+}
 
 void Tqo_MapCtrl::BuildOccupancyAroundMe() {
   const Tqo_Man* own = OwnMan();
@@ -90,7 +99,7 @@ void Tqo_MapCtrl::SearchRing(int32_t cx, int32_t cy, int32_t r) {
   auto test = [&](int32_t ax, int32_t ay) {
     const int32_t gx = ax - GridLeft, gy = ay - GridTop;
     if (gx < 0 || gy < 0 || gx >= kGridSide || gy >= kGridSide) return false;
-    if (Occupancy[static_cast<size_t>(gx)][static_cast<size_t>(gy)] < 0) return false;
+    if (OccupancyAt(gx, gy) < 0) return false;
     FoundCells[0] = {gx, gy};
     FoundCount = 1;
     return true;
@@ -137,9 +146,8 @@ bool Tqo_MapCtrl::ReserveFreeCellNear(uint16_t& x, uint16_t& y, int32_t rings) {
   const int32_t cx = x / c, cy = y / c;
   const int32_t gx = cx - GridLeft, gy = cy - GridTop;
   if (gx < 0 || gy < 0 || gx >= kGridSide || gy >= kGridSide) return true;
-  int16_t& here = Occupancy[static_cast<size_t>(gx)][static_cast<size_t>(gy)];
-  if (here >= 0) {
-    here = kReserved;
+  if (OccupancyAt(gx, gy) >= 0) {
+    Occupancy[static_cast<size_t>(gx)][static_cast<size_t>(gy)] = kReserved;
     return true;
   }
   for (int32_t r = 1; r <= rings; ++r) {

@@ -25,6 +25,7 @@
 #include "world/Tqo_Horse.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -272,7 +273,8 @@ void Tqo_Man::DrawBody(int32_t viewLeft, int32_t viewTop) {
 void Tqo_Man::DrawFigureChain(int32_t x, int32_t y, int32_t pose, uint8_t shape, bool layered, int32_t raiseMode) {
   TMapDrawSink& sink = DrawSink();
   if (IsOwn() && qo_Mans && qo_Mans->LightFootMode && SceneMode() == kTileMode) {
-    // The light-foot jump range is drawn here by the click-walk routines.
+    // The cells the light-foot jump reaches, under the figure.
+    qo_Mans->DrawLightFootRange(MapCtrl ? MapCtrl->ViewLeft : 0, MapCtrl ? MapCtrl->ViewTop : 0);
   }
   const int32_t special = SpecialIdPlace(Id);
   if (Transformed) {

@@ -200,8 +200,29 @@ bool Tqo_FindDiamondPath::FindPath(TDiamondCell start, TDiamondCell target) {
     if (!PickBest(row, column)) return false;
     if (row == TargetRow && column == TargetColumn) return BuildPath();
     Expand(row, column);
-    NodeAt(row, column).Open = 0;
+    Close(row, column);
   }
+}
+
+void Tqo_FindDiamondPath::Close(int32_t row, int32_t column) {
+  // A closed node is never picked again, so it leaves the chain the pick
+  // walks; the open nodes keep the order they were added in.
+  TDiamondNode& n = NodeAt(row, column);
+  n.Open = 0;
+  if (n.PrevRow >= 0) {
+    TDiamondNode& prev = NodeAt(n.PrevRow, n.PrevColumn);
+    prev.NextRow = n.NextRow;
+    prev.NextColumn = n.NextColumn;
+  }
+  if (n.NextRow >= 0) {
+    TDiamondNode& next = NodeAt(n.NextRow, n.NextColumn);
+    next.PrevRow = n.PrevRow;
+    next.PrevColumn = n.PrevColumn;
+  } else if (n.PrevRow >= 0) {
+    TailRow = n.PrevRow;
+    TailColumn = n.PrevColumn;
+  }
+  n.PrevRow = n.PrevColumn = n.NextRow = n.NextColumn = -1;
 }
 
 void Tqo_FindDiamondPath::Expand(int32_t row, int32_t column) {

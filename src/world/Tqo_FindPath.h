@@ -137,6 +137,7 @@ class Tqo_FindDiamondPath {
     return nodes_[static_cast<size_t>(row) * static_cast<size_t>(Width) + static_cast<size_t>(column)];
   }
   void Expand(int32_t row, int32_t column);
+  void Close(int32_t row, int32_t column);
   bool PickBest(int32_t& row, int32_t& column) const;
   bool BuildPath();
   std::vector<TDiamondNode> nodes_;

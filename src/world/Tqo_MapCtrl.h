@@ -125,7 +125,11 @@ class Tqo_MapCtrl {
   void NearestOpenTileCell(int32_t& x, int32_t& y);
   // A point on a blocked diamond cell moves to its nearest free neighbour.
   void NearestOpenDiamondCell(int32_t& x, int32_t& y);
-  int16_t OccupancyAt(int32_t i, int32_t j) const { return Occupancy[static_cast<size_t>(i)][static_cast<size_t>(j)]; }
+  // The grid's value at (i, j). The map's blocked test of a cell is made
+  // when the cell is first read after a build (most searches end on one of
+  // the first rings), so a map-blocked cell shows -1 in Occupancy once it
+  // was read through here or a search.
+  int16_t OccupancyAt(int32_t i, int32_t j);
 
   // --- Fields, in the game's order -------------------------------------------------
   int32_t ViewMinLeft = 0;
@@ -135,6 +139,10 @@ class Tqo_MapCtrl {
   int32_t GridLeft = 0;
   int32_t GridTop = 0;
   std::array<std::array<int16_t, kGridSide>, kGridSide> Occupancy{};  // [x][y]
+  // Whether the map's blocked test of a grid cell was made since the build,
+  // and the scene mode of the build.
+  std::array<std::array<uint8_t, kGridSide>, kGridSide> OccupancyTested{};
+  uint8_t OccupancyMode = 0;
   int32_t ViewLeft = 0;
   int32_t ViewTop = 0;
   int32_t MapWidth = 0;
