@@ -19,7 +19,8 @@
 # stage, SECONDS after the login. With CHAT too, after the world entry the
 # line is typed into the bar's chat editor and sent with Enter. With
 # SECOND_SHOT=FILE a second screenshot is taken 4 seconds later (the
-# scripted walker has moved on). Needs nothing but Debian packages (installed when
+# scripted walker has moved on); with MAP_CLICK="X Y" as well, the map is
+# clicked at that window point first (the own character walks there). Needs nothing but Debian packages (installed when
 # missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -100,6 +101,14 @@ width=$(sed -n 's/^ *Width: //p' <<< "$info")
 height=$(sed -n 's/^ *Height: //p' <<< "$info")
 import -display "$display" -window root "$shot"
 if [ -n "${SECOND_SHOT:-}" ]; then
+  if [ -n "${MAP_CLICK:-}" ]; then
+    # A left click on the map at the window point "X Y": the own character
+    # walks there (and its party member follows).
+    window=$(DISPLAY=$display xdotool search --name "Local Test" | head -n 1)
+    DISPLAY=$display xdotool mousemove --window "$window" ${MAP_CLICK}
+    sleep 0.3
+    DISPLAY=$display xdotool click 1
+  fi
   sleep 4
   import -display "$display" -window root "$SECOND_SHOT"
 fi
