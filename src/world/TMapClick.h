@@ -17,6 +17,7 @@
 
 #include "ui/TInputFilter.h"
 
+// Least version: no map object installs ObjectClick yet (NPCs, carts, horses, corpses and ground items take no clicks)
 class TMapClick : public TMapInput {
  public:
   static constexpr uint16_t kLightFootKey = 'Q';
