@@ -458,6 +458,24 @@ TEST_F(Walking, FormationPlacesClampAndTakeFreeCells) {
   EXPECT_EQ(GroupMoves(TakeRequests(), 0x2E, 1), (std::vector<MemberPlace>{{6001, 0, 40}, {6002, 32, 40}}));
 }
 
+TEST_F(Walking, PointsBeyondTheRequestsRangeAreNotWalked) {
+  qo_Mans->WalkClickTile(70000, 100);
+  EXPECT_TRUE(Walks().empty());
+  EXPECT_EQ(Own().TargetX, 100);
+  // Formation places above 65535 are held at 65535.
+  Place(Own(), 65535, 100);
+  GroupManager->AddGroup(kOwnId, "g");
+  Place(Man(6001), 3000, 3000);
+  GroupManager->AddToGroup(kOwnId, &Man(6001));
+  GroupManager->OwnGroup->WalkTo(65531, 100);  // facing left: the member's offset is (45, 0)
+  GroupManager->OwnGroup->SendStopTargets(65534, 100, 6);
+  const std::vector<std::string> sent = TakeRequests();
+  EXPECT_EQ(GroupMoves(sent, 0x2E, 1), (std::vector<MemberPlace>{{6001, 65535, 100}}));
+  const std::vector<MemberPlace> stop = GroupMoves(sent, 0x07, 7);
+  ASSERT_EQ(stop.size(), 1u);
+  EXPECT_EQ(stop[0], (MemberPlace{6001, 65535, 100}));
+}
+
 TEST_F(Walking, GroupsWithoutMembersOrFullSendNothingMore) {
   GroupManager->AddGroup(kOwnId, "g");
   Tqo_Group& g = *GroupManager->OwnGroup;
