@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->CreateWorld();
   Role->RoleId = 5000;
-  OwnMan()->Name = "Me";
+  OwnMan()->SetPlayerName("Me");
   PlayerManager->AddPlayer(5000);
   PlayerManager->AddPlayer(77);
   Tqo_ControlForm& bar = *CreateGlobalWindow(ControlForm, "ControlForm", true);
