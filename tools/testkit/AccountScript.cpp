@@ -48,6 +48,7 @@ AccountScript::AccountScript(TestGameServer& server) {
 
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
+  if (World.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -169,6 +170,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   SendWorldGreeting(server);
   Characters.Start(server);
   SendMailNotice(server, true);
+  World.Entered(server);
 }
 
 bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& request) {
@@ -181,6 +183,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
     server.Faults.push_back("world chat cut short");
     return true;
   }
+  if (World.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
