@@ -42,6 +42,7 @@
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
 
 using session_test::SessionWorld;
 using testing_support::Bytes;
@@ -584,4 +585,61 @@ TEST(SceneEndToEnd, TheServersSceneReadyEndsTheChangeAndGotoMovesThePlaceName) {
   stage.SendWorldChat("#clock 34560");
   ASSERT_TRUE(stepUntil([] { return ClockSteps == 34560; }));
   EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST(DayLight, ALightningFlashOnlyAfterMoreThanTheDrawnThreshold) {
+  SceneWorld w;
+  SceneCtrl->MapNumber = 1000;
+  SceneCtrl->SceneMode = 0;
+  SceneCtrl->SetGameClockBase(3);
+  SceneCtrl->UpdateGameClock();
+  SceneCtrl->LightningOn = 1;
+  // Within 1 ms no threshold (1-300) is passed: a counted flicker, the
+  // normal light.
+  SceneCtrl->LastFlashTime = w.world.GameClock() - 1;
+  SceneCtrl->FlashCount = 0;
+  SceneCtrl->UpdateDayLight();
+  EXPECT_EQ(SceneCtrl->LightLevel, 22u);
+  EXPECT_EQ(SceneCtrl->FlashCount, 1);
+  // Past every threshold: the flash, and its time kept from 301 ms on.
+  SceneCtrl->LastFlashTime = w.world.GameClock() - 301;
+  SceneCtrl->UpdateDayLight();
+  EXPECT_EQ(SceneCtrl->LightLevel, 78u);
+  EXPECT_EQ(SceneCtrl->LastFlashTime, w.world.GameClock());
+  // A burst of 30 rests for 38 s.
+  SceneCtrl->FlashCount = 30;
+  SceneCtrl->LastFlashTime = w.world.GameClock() - 38000;
+  SceneCtrl->UpdateDayLight();
+  EXPECT_EQ(SceneCtrl->FlashCount, 30);
+  SceneCtrl->LastFlashTime = w.world.GameClock() - 38001;
+  SceneCtrl->UpdateDayLight();
+  EXPECT_EQ(SceneCtrl->FlashCount, 0);
+  EXPECT_EQ(SceneCtrl->LastFlashTime, w.world.GameClock());
+  // No lightning time: no flashes at all.
+  SceneCtrl->LastFlashTime = 0;
+  SceneCtrl->UpdateDayLight();
+  EXPECT_EQ(SceneCtrl->LightLevel, 22u);
+}
+
+TEST(SceneTick, RestRecoveryRaisesTheValuesOverFifteenSecondsThenReportsTheEnd) {
+  SceneWorld w;
+  Role->JingMax = 1000;
+  Role->Jing = 0;
+  Role->QiMax = 4000000000u;  // a product past 32 bits
+  Role->Qi = 0;
+  Resting = 1;
+  RestRecovering = 1;
+  SceneCtrl->RestStartTime = w.world.GameClock();
+  w.world.TickAfter(1500);  // a tenth of the time: a tenth of the maximum
+  EXPECT_EQ(Role->Jing, 100);
+  EXPECT_EQ(Role->Qi, 400000000u);
+  EXPECT_TRUE(w.world.TakeQueued().empty());
+  w.world.TickAfter(13501);
+  EXPECT_EQ(Role->Jing, 1000);
+  EXPECT_EQ(Role->Qi, 4000000000u);
+  EXPECT_EQ(RestRecovering, 0);
+  const std::vector<std::string> sent = w.world.TakeQueued();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 2), std::string("\x57\x02", 2));
+  Resting = 0;
 }
