@@ -643,3 +643,34 @@ TEST(SceneTick, RestRecoveryRaisesTheValuesOverFifteenSecondsThenReportsTheEnd) 
   EXPECT_EQ(sent[0].substr(0, 2), std::string("\x57\x02", 2));
   Resting = 0;
 }
+
+TEST(SceneEndToEnd, TheDemoCommandsAlsoComeAsNearChat) {
+  SessionWorld world;
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  auto stepUntil = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      world.TickAfter(100);
+      platform::PollSockets(2);
+      platform::PollSockets(2);
+      world.Tick();
+    }
+    return done();
+  };
+  Tqo_StageCtrl& stage = world.Stage();
+  stage.LeaveStage();
+  stage.ServerHost = "127.0.0.1";
+  stage.ServerPort = port;
+  stage.ConnectAndLogin("player", "secret1");
+  ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && OwnMan(); }));
+  stage.SendNearChatWithItems({10002, 10003}, "#goto 1300 10 20");
+  ASSERT_TRUE(stepUntil([] { return SceneCtrl->MapNumber == 1300; }));
+  EXPECT_EQ(SceneCtrl->RegionOriginY, 0);  // no map tables loaded here
+  stage.SendNearChatWithItems({}, "hello");  // plain near chat: not a command
+  stepUntil([] { return false; });
+  EXPECT_EQ(accounts.World.SceneEntries, 1);
+  EXPECT_TRUE(server.Faults.empty());
+}

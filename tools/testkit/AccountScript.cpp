@@ -21,6 +21,8 @@ constexpr uint8_t kWrongPassword = 8;
 
 constexpr uint8_t kChannelChatRequest = 0x02;
 constexpr uint8_t kWorldChannel = 1;
+constexpr uint8_t kNearChatRequest = 0x04;
+constexpr size_t kListenerIdBytes = 4;
 constexpr uint8_t kChatLine = 4;
 constexpr uint8_t kMailNotice = 63;
 constexpr size_t kLinkKeyBytes = 5;
@@ -64,6 +66,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
       return true;
     case kChannelChatRequest:
       return EchoWorldChat(server, r);
+    case kNearChatRequest:
+      return NearChatCommand(server, r);
     case kMailRequest:
       ++MailRequests;
       return true;
@@ -190,6 +194,17 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   line += request.substr(2);
   server.SendFrame(kChatLine, line);
   return true;
+}
+
+bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& request) {
+  // [04] + listener count + ids + link block + text: only a demo command is
+  // handled (the bar's default channel is the near chat).
+  if (request.size() < 2) return false;
+  const size_t linksAt = 2 + static_cast<uint8_t>(request[1]) * kListenerIdBytes;
+  if (request.size() < linksAt + 1) return false;
+  const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
+  if (request.size() < textAt) return false;
+  return World.Command(server, request.substr(textAt));
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -30,7 +30,8 @@
 //   in WorldChat.
 // - The map changes of testkit/WorldScript.h: [49] after the world entry,
 //   the change requests answered with [8] and [49], and the world chat
-//   commands "#goto MAP X Y" and "#clock VALUE" (not echoed).
+//   commands "#goto MAP X Y" and "#clock VALUE" (not echoed), typed as
+//   world chat or as near chat [04] (the bar's default channel).
 // - A mail request [26] is counted (MailRequests); no mail follows.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
@@ -94,6 +95,7 @@ class AccountScript {
 
  private:
   bool EchoWorldChat(TestGameServer& server, const std::string& request);
+  bool NearChatCommand(TestGameServer& server, const std::string& request);
   void Login(TestGameServer& server, const std::string& request);
   void SetPasswords(TestGameServer& server, const std::string& request);
   void CheckName(TestGameServer& server, const std::string& request);

@@ -9,7 +9,8 @@
 //   [08] + seq + map + x + y + facing + chk, the change inside an area
 //   [5D] + map + x + y + facing + seq + chk, and the GM goto [9B 39] + map +
 //   x + y (facing 4).
-// - Demo commands typed as world chat (the text of a [02 01] request):
+// - Demo commands typed as chat (AccountScript hands over the text of a
+//   world chat [02 01] or near chat [04] request):
 //   "#goto MAP X Y" enters that map as above; "#clock VALUE" sends the
 //   clock message [51] (the value as the clock base, 0 online seconds).
 //   Commands are not echoed as chat.
