@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 
 #include "core/FileLog.h"
@@ -476,6 +477,25 @@ void Tqo_SceneCtrl::OnGotoInput(bool ok, const std::string& text) {
   ChangeRequestTime = GameClockMs();
   if (MsgSender) MsgSender->SendGotoMap(PendingMap, static_cast<uint16_t>(PendingX), PendingY);
   ChangeRequestPending = 1;
+}
+
+void Tqo_SceneCtrl::OnWarTestInput(bool ok, const std::string& text) {
+  if (!ok || SceneMode == kBattleSceneMode || !MenuHandler) return;
+  std::vector<int64_t> numbers;
+  if (!SplitNumbers(text, numbers) || numbers.size() != 2) return;
+  for (int64_t n : numbers)
+    if (n < INT32_MIN || n > INT32_MAX) return;
+  MenuHandler->WarTestMap = static_cast<int32_t>(numbers[0]);
+  MenuHandler->WarTestValue = static_cast<int32_t>(numbers[1]);
+}
+
+void Tqo_SceneCtrl::OnAskHoveredPlayer() {
+  if (!MenuHandler || !MsgSender) return;
+  const auto* man = dynamic_cast<const Tqo_Man*>(MenuHandler->HoverObject);
+  if (!man || man == OwnMan() || man->MapNo != MapNumber) return;
+  std::string id;
+  for (int shift = 0; shift < 32; shift += 8) id += static_cast<char>((static_cast<uint32_t>(man->Id) >> shift) & 0xFF);
+  MsgSender->SendOpcodeText(0x31, std::string("\xB3\x01", 2) + id);
 }
 
 int32_t Tqo_SceneCtrl::GameMinuteOfDay() const {

@@ -37,6 +37,7 @@ extern int32_t ClockSteps;
 extern uint8_t Resting;
 extern uint8_t RestRecovering;
 
+// Least version: no battle frame, mini-game key routing, event-pack callbacks (talk, decisions, confirmations), firework texts, text request, group members of a re-sent change, or the per-map role and aspect flags and home furnishing of a map change
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
@@ -108,6 +109,12 @@ class Tqo_SceneCtrl {
   // --- Callbacks -----------------------------------------------------------------
   // "map-x-y" of the GM goto key: the change request [9B 39].
   void OnGotoInput(bool ok, const std::string& text);
+  // "map-value" of the GM war-test key: the war-test map and value
+  // (outside a battle; anything else is ignored).
+  void OnWarTestInput(bool ok, const std::string& text);
+  // Asks the server about the hovered map character [31 B3 01] + id, unless
+  // it is the own avatar or off the map.
+  void OnAskHoveredPlayer();
   int32_t GameMinuteOfDay() const;
 
   // --- Calendar and light ----------------------------------------------------------

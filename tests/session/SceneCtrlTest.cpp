@@ -674,3 +674,29 @@ TEST(SceneEndToEnd, TheDemoCommandsAlsoComeAsNearChat) {
   EXPECT_EQ(accounts.World.SceneEntries, 1);
   EXPECT_TRUE(server.Faults.empty());
 }
+
+TEST(SceneCallbacks, WarTestNumbersAndTheHoveredPlayerQuestion) {
+  SceneWorld w;
+  SceneCtrl->OnWarTestInput(true, "9601-30");
+  EXPECT_EQ(MenuHandler->WarTestMap, 9601);
+  EXPECT_EQ(MenuHandler->WarTestValue, 30);
+  for (const char* bad : {"9602", "9602-x", "99999999999-1"}) SceneCtrl->OnWarTestInput(true, bad);
+  SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
+  SceneCtrl->OnWarTestInput(true, "9603-1");
+  EXPECT_EQ(MenuHandler->WarTestMap, 9601);
+  SceneCtrl->SceneMode = 0;
+
+  SceneCtrl->MapNumber = OwnMan()->MapNo;
+  Tqo_Man* other = qo_Mans->ManAt(qo_Mans->AddMan(0x01020304));
+  other->SetMapNo(SceneCtrl->MapNumber);
+  MenuHandler->HoverObject = OwnMan();
+  SceneCtrl->OnAskHoveredPlayer();
+  EXPECT_TRUE(w.world.TakeQueued().empty());
+  MenuHandler->HoverObject = other;
+  SceneCtrl->OnAskHoveredPlayer();
+  EXPECT_EQ(w.world.TakeQueuedHex(), std::vector<std::string>{"31 B3 01 04 03 02 01"});
+  other->SetMapNo(static_cast<uint16_t>(SceneCtrl->MapNumber + 1));
+  SceneCtrl->OnAskHoveredPlayer();
+  EXPECT_TRUE(w.world.TakeQueued().empty());
+  MenuHandler->HoverObject = nullptr;
+}
