@@ -11,7 +11,9 @@
 #include "handlers/ChatMessages.h"
 #include "handlers/RoleMessages.h"
 #include "net/TPayloadReader.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "shell/Tqo_RankUnion.h"
 
 void RegisterWorldMessages(TMessageTable& table) {
@@ -186,7 +188,15 @@ void OnPartyDissolved(const std::string& /*payload*/) {}
 void OnKickedFromTeam(const std::string& /*payload*/) {}
 void OnLeftTeam(const std::string& /*payload*/) {}
 void OnTeamInvitation(const std::string& /*payload*/) {}
-void OnOnlineTime(const std::string& /*payload*/) {}
+void OnOnlineTime(const std::string& payload) {
+  // The clock base (4) and the online seconds (4), both read before either
+  // is applied.
+  TPayloadReader r(payload);
+  const int32_t clock = r.Int32(0);
+  const int32_t seconds = r.Int32(4);
+  if (SceneCtrl) SceneCtrl->SetGameClockBase(clock);
+  if (StageCtrl) StageCtrl->OnlineSeconds = seconds;
+}
 void OnShopSellResult(const std::string& /*payload*/) {}
 void OnGroundItemsGone(const std::string& /*payload*/) {}
 void OnAuctionOffer(const std::string& /*payload*/) {}

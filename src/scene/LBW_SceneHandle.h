@@ -30,6 +30,10 @@ class LBW_SceneHandle {
   void SetBlockGrid(int32_t columns, int32_t rows, std::vector<uint8_t> cells);
   // Whether the 20-pixel cell (row, column) is blocked.
   bool IsBlocked(int32_t row, int32_t column) const;
+  // Records the scene map a map change loads (its records are not read
+  // yet).
+  void LoadScene(uint16_t map) { LoadedMap = map; }
+  uint16_t LoadedMap = 0;  // the scene map last loaded, 0 none
 
  private:
   int32_t columns_ = 0;

@@ -18,8 +18,13 @@
 #include "net/TPing.h"
 #include "net/Tqo_Commute.h"
 #include "scene/LBW_SceneHandle.h"
-#include "scene/TZil_Draw.h"
+#include "scene/MapTables.h"
+#include "scene/TFlashPicManager.h"
 #include "scene/TN_WeatherManager.h"
+#include "scene/TParticleSystem.h"
+#include "scene/TZil_Draw.h"
+#include "scene/TZil_Work.h"
+#include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
 #include "sea/TDru_CtrlBoat.h"
@@ -87,17 +92,30 @@
 #include "windows/Trov_Warkind_19_Form.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
+#include "world/TChild_Route.h"
 #include "world/TDayLoginItemTBManager.h"
+#include "world/TDru_ChildManager.h"
+#include "world/TDru_KidManager.h"
+#include "world/TDru_SkyLanternManager.h"
 #include "world/TEffectManager.h"
 #include "world/TEffectTBManager.h"
+#include "world/TROV_KDraw.h"
+#include "world/TZil_KDraw.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tmek_homeHandle.h"
+#include "world/Tqo_CorpseManager.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_FindDiamondPath.h"
+#include "world/Tqo_FindPath.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_GroupManager.h"
+#include "world/Tqo_HunterManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PartyManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -115,10 +133,12 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(CachePictures),
     QO_GLOBAL(ChannelForm),
     QO_GLOBAL(ChannelPop),
+    QO_GLOBAL(Child_Route),
     QO_GLOBAL(ChineseText),
     QO_GLOBAL(CommandForm),
     QO_GLOBAL(Commute),
     QO_GLOBAL(ControlForm),
+    QO_GLOBAL(CorpseManager),
     QO_GLOBAL(Cursor),
     QO_GLOBAL(DarkCodeForm),
     QO_GLOBAL(DatePop),
@@ -127,10 +147,13 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(DragIconPicture),
     QO_GLOBAL(Dru_BoatManager),
     QO_GLOBAL(Dru_CartManager),
+    QO_GLOBAL(Dru_ChildManager),
     QO_GLOBAL(Dru_CtrlBoat),
+    QO_GLOBAL(Dru_KidManager),
     QO_GLOBAL(Dru_OKCancelForm),
     QO_GLOBAL(Dru_SetNoteColor),
     QO_GLOBAL(Dru_DrillWugon),
+    QO_GLOBAL(Dru_SkyLanternManager),
     QO_GLOBAL(Dru_StudyWugon),
     QO_GLOBAL(EffectManager),
     QO_GLOBAL(EffectTBManager),
@@ -138,6 +161,15 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(FactionManager),
     QO_GLOBAL(Fal_ForTeststr),
     QO_GLOBAL(Fal_store),
+    QO_GLOBAL(FindDiamondPath1),
+    QO_GLOBAL(FindDiamondPath2),
+    QO_GLOBAL(FindPath1),
+    QO_GLOBAL(FindPath2),
+    QO_GLOBAL(FindPath3),
+    QO_GLOBAL(FindPath4),
+    QO_GLOBAL(FindPath5),
+    QO_GLOBAL(FindPath6),
+    QO_GLOBAL(FlashPicManager),
     QO_GLOBAL(Form1),
     QO_GLOBAL(Form2),
     QO_GLOBAL(Form3),
@@ -149,6 +181,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(GmTextInputForm2),
     QO_GLOBAL(GmTextInputForm3),
     QO_GLOBAL(GroupManager),
+    QO_GLOBAL(HunterManager),
     QO_GLOBAL(InfoForm),
     QO_GLOBAL(InfoForm2),
     QO_GLOBAL(ItemForm),
@@ -166,6 +199,8 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(MainLog),
     QO_GLOBAL(Mainrole),
     QO_GLOBAL(MapCtrl),
+    QO_GLOBAL(MapTables),
+    QO_GLOBAL(mek_homeHandle),
     QO_GLOBAL(mek_ImportantMes),
     QO_GLOBAL(mek_HighLevelSkill),
     QO_GLOBAL(MenuHandler),
@@ -187,12 +222,15 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(OKCancelForm),
     QO_GLOBAL(OrgManager),
     QO_GLOBAL(OrgRankForm),
+    QO_GLOBAL(ParticleSystem),
+    QO_GLOBAL(PartyManager),
     QO_GLOBAL(Ping),
     QO_GLOBAL(PlayerManager),
     QO_GLOBAL(qo_Mans),
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),
     QO_GLOBAL(Rov_HappyPoke),
+    QO_GLOBAL(ROV_KDraw),
     QO_GLOBAL(rov_ShowMap),
     QO_GLOBAL(rov_Warkind_19_Form),
     QO_GLOBAL(SceneCtrl),
@@ -217,7 +255,10 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_EditMailForm),
     QO_GLOBAL(Zil_GroupPicForm),
     QO_GLOBAL(Zil_Draw),
+    QO_GLOBAL(Zil_KDraw),
     QO_GLOBAL(Zil_MapForm),
+    QO_GLOBAL(Zil_objArray),
+    QO_GLOBAL(Zil_Work),
 };
 
 #undef QO_GLOBAL

@@ -561,4 +561,9 @@ void Tqo_StageCtrl::OnSceneReady() {
     Commute->AlternateAnswered = true;
     TransferPending = false;
   }
+  // The map change is complete (also run by the scene tick when the server
+  // has not said so within its wait).
+  if (!SceneCtrl || !SceneCtrl->SceneChanging) return;
+  SceneCtrl->EndSceneChange();
+  if (MsgSender) MsgSender->SendSceneState(1);
 }

@@ -252,6 +252,7 @@ class Tqo_StageCtrl {
   // Players over whom no sect officer title is shown (at most 200).
   std::vector<int32_t> HiddenTitleIds;
   bool FirstPasswordPending = false;
+  int32_t OnlineSeconds = 0;  // the online time of message 51
   bool PasswordBeforeEntry = false;
   bool EnteringGame = false;  // the login background goes when the stage is left
   std::string LoginText;

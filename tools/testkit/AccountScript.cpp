@@ -21,6 +21,8 @@ constexpr uint8_t kWrongPassword = 8;
 
 constexpr uint8_t kChannelChatRequest = 0x02;
 constexpr uint8_t kWorldChannel = 1;
+constexpr uint8_t kNearChatRequest = 0x04;
+constexpr size_t kListenerIdBytes = 4;
 constexpr uint8_t kChatLine = 4;
 constexpr uint8_t kMailNotice = 63;
 constexpr size_t kLinkKeyBytes = 5;
@@ -48,6 +50,7 @@ AccountScript::AccountScript(TestGameServer& server) {
 
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
+  if (World.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -63,6 +66,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
       return true;
     case kChannelChatRequest:
       return EchoWorldChat(server, r);
+    case kNearChatRequest:
+      return NearChatCommand(server, r);
     case kMailRequest:
       ++MailRequests;
       return true;
@@ -170,6 +175,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   SendWorldGreeting(server);
   Characters.Start(server);
   SendMailNotice(server, true);
+  World.Entered(server);
 }
 
 bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& request) {
@@ -182,12 +188,24 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
     server.Faults.push_back("world chat cut short");
     return true;
   }
+  if (World.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
   line += request.substr(2);
   server.SendFrame(kChatLine, line);
   return true;
+}
+
+bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& request) {
+  // [04] + listener count + ids + link block + text: only a demo command is
+  // handled (the bar's default channel is the near chat).
+  if (request.size() < 2) return false;
+  const size_t linksAt = 2 + static_cast<uint8_t>(request[1]) * kListenerIdBytes;
+  if (request.size() < linksAt + 1) return false;
+  const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
+  if (request.size() < textAt) return false;
+  return World.Command(server, request.substr(textAt));
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

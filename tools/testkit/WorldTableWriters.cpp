@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "shell/ExpansionData.h"
 #include "testkit/LittleEndian.h"
+#include "testkit/MapTableWriter.h"
 #include "testkit/StringTableWriter.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
@@ -99,7 +100,8 @@ bool WriteExpansionArchives(const std::string& dataFolder) {
 }
 
 bool WriteStartupData(const std::string& dataFolder) {
-  return WriteStartupTables(dataFolder) && WriteExpansionArchives(dataFolder) && WriteSampleStringTables(dataFolder);
+  return WriteStartupTables(dataFolder) && WriteExpansionArchives(dataFolder) && WriteSampleStringTables(dataFolder) &&
+         WriteSampleMapTables(dataFolder);
 }
 
 }  // namespace testkit

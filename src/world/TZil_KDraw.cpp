@@ -1,0 +1,3 @@
+#include "world/TZil_KDraw.h"
+
+TZil_KDraw* Zil_KDraw = nullptr;

@@ -1,0 +1,3 @@
+#include "world/Tqo_PartyManager.h"
+
+Tqo_PartyManager* PartyManager = nullptr;
