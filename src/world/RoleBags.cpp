@@ -188,8 +188,14 @@ void Tqo_Role::SetBagSlot(int32_t bag, uint16_t itemId, int32_t slot, uint8_t ke
     return;
   }
   s.State = kExchanged;
-  // A slot written beyond the bag's end widens the bag, so that it is seen.
+  // A slot written beyond the bag's end widens the bag, so that it is seen;
+  // an item written into an empty slot is counted, so that the counts stay
+  // equal to the slots in use.
   if (slot >= b.Length) b.Length = slot + 1;
+  if (!held) {
+    ++b.ItemCount;
+    ++TotalItemCount;
+  }
 }
 
 void Tqo_Role::ConfirmPendingItem(uint16_t itemId, int16_t extra, uint8_t key) {

@@ -424,3 +424,21 @@ TEST_F(BagsTest, TruncatedEquipmentMessagesChangeNothing) {
   OnJobFailed(Bytes({0xD4, 0x30, 1, 0, 100, 1}));
   EXPECT_EQ(R().Equipment[2].ItemId, 0);
 }
+
+TEST_F(BagsTest, SlotWritesKeepTheCountsEqualToTheSlots) {
+  struct Row {
+    int32_t bag, slot;
+    uint16_t id;
+    int32_t count;
+  } rows[] = {{3, 0, kHerb, 1}, {3, 0, 0, 0}, {3, 0, 0, 0}, {3, 9, kHerb, 1}, {3, 9, kTool, 1}, {5, 0, kHerb, 1},
+              {3, 515, kHerb, 1}};
+  Hold(kHerb, 1);
+  for (const Row& row : rows) {
+    R().SetBagSlot(row.bag, row.id, row.slot, 100, 1);
+    EXPECT_EQ(R().TotalItemCount, row.count) << row.bag << "/" << row.slot << "/" << row.id;
+    EXPECT_TRUE(BagsConsistent(R())) << row.bag << "/" << row.slot << "/" << row.id;
+  }
+  EXPECT_EQ(R().Bags[3].Slots[9].State, 5);
+  R().ConfirmPendingItem(kTool, 1, 100);
+  EXPECT_EQ(R().Bags[3].Slots[9].State, 0);
+}
