@@ -561,4 +561,6 @@ void Tqo_StageCtrl::OnSceneReady() {
     Commute->AlternateAnswered = true;
     TransferPending = false;
   }
+  // Every scene entry: the sect equipment is asked for or handed back.
+  if (Role) Role->CheckSectEquipment();
 }
