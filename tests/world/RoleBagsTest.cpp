@@ -442,3 +442,72 @@ TEST_F(BagsTest, SlotWritesKeepTheCountsEqualToTheSlots) {
   R().ConfirmPendingItem(kTool, 1, 100);
   EXPECT_EQ(R().Bags[3].Slots[9].State, 0);
 }
+
+TEST_F(BagsTest, ServerOrderedRemovalsGiveTheItemsBack) {
+  struct Row {
+    uint8_t code;
+    std::vector<int> emptied;  // places left empty
+  } rows[] = {{10, {1, 2, 3, 4, 7, 8, 9}}, {13, {6}}, {21, {1}}, {25, {5}}, {29, {9}}, {30, {}}, {9, {}}};
+  for (const Row& row : rows) {
+    R().ClearBags();
+    for (int place = 1; place <= 9; ++place) R().Equipment[place] = {kHerb, static_cast<uint16_t>(place), 100, 0};
+    R().ServerUnequip(row.code);
+    int empty = 0;
+    for (int place = 1; place <= 9; ++place) empty += R().Equipment[place].ItemId == 0;
+    EXPECT_EQ(empty, static_cast<int>(row.emptied.size())) << int(row.code);
+    for (int place : row.emptied) EXPECT_EQ(R().Equipment[place].ItemId, 0) << int(row.code) << "/" << place;
+    EXPECT_EQ(R().TotalItemCount, static_cast<int>(row.emptied.size())) << int(row.code);
+    EXPECT_TRUE(BagsConsistent(R())) << int(row.code);
+  }
+}
+
+TEST(RoleQueries, PetIconsToolsAndCompares) {
+  struct Pet {
+    int32_t kind, icon;
+  } pets[] = {{52001, 20504}, {52003, 20500}, {52008, 20511}, {52019, 20518}, {52000, -1}, {52020, -1}};
+  for (const Pet& p : pets) EXPECT_EQ(Tqo_Role::PetIconOfKind(p.kind), p.icon) << p.kind;
+  struct Compare {
+    int32_t value;
+    uint8_t mode;
+    int64_t reference;
+    bool result;
+  } compares[] = {{5, 0, 5, true}, {5, 1, 5, false}, {5, 2, 5, true}, {5, 3, 5, false}, {5, 4, 5, false},
+                  {-1, 1, 4294967295LL, true}};
+  for (const Compare& c : compares)
+    EXPECT_EQ(Tqo_Role::CompareSigned(c.value, c.mode, c.reference), c.result) << c.value << "/" << int(c.mode);
+  EXPECT_FALSE(Tqo_Role::CompareUnsigned(4294967295u, 1, 4294967295ull));
+  EXPECT_TRUE(Tqo_Role::IsSectEquipment(27123));
+  EXPECT_FALSE(Tqo_Role::IsSectEquipment(27124));
+  EXPECT_TRUE(Tqo_Role::IsHeadquartersEquipment(24064));
+  EXPECT_TRUE(Tqo_Role::IsRestrictedEquipment(12020));
+  EXPECT_FALSE(Tqo_Role::IsRestrictedEquipment(24064));
+}
+
+TEST_F(BagsTest, ToolsFitTheirNpcsAndHorsesTheirMaps) {
+  struct Row {
+    int32_t tool, npc;
+    bool fits;
+  } rows[] = {{45013, 41001, true}, {45025, 41026, true}, {45003, 41055, true}, {45022, 41029, true},
+              {45012, 41037, true}, {45012, 41001, false}, {45013, 40000, false}};
+  for (const Row& row : rows) {
+    R().WorkToolId = row.tool;
+    EXPECT_EQ(R().ToolFitsNpc(row.npc), row.fits) << row.tool << "/" << row.npc;
+  }
+  EXPECT_FALSE(R().HorseBarredOnMap(1234)) << "no horse";
+}
+
+TEST_F(BagsTest, RemovingTheShortcutOfAnItemOnAnotherPageSwitchesToIt) {
+  Item({16013, 5});
+  Hold(16013, 1);
+  GameSet->ShortcutPage = 5;
+  R().PlaceShortcut(2, 1, 0);
+  GameSet->ShortcutPage = 1;
+  R().Shortcuts = {};
+  R().Shortcuts[0] = {kBook, 1, 1, 1, 0, 0, 1};
+  EXPECT_TRUE(R().RemoveItem(16013, 1, 20, 100));
+  EXPECT_EQ(GameSet->ShortcutPage, 5);
+  EXPECT_EQ(R().Shortcuts[2].ItemId, 0);
+  const uint8_t* page1 = GameSet->ShortcutSlots.data();
+  EXPECT_EQ(page1[0] | page1[1] << 8, kBook) << "the page shown before keeps its slot";
+  EXPECT_TRUE(BagsConsistent(R()));
+}
