@@ -138,8 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->CreateWorld();
   Role->RoleId = 5000;
-  OwnMan()->Name = "Me";
   PlayerManager->AddPlayer(5000);
+  OwnMan()->SetPlayerName("Me");
   PlayerManager->AddPlayer(77);
   Tqo_ControlForm& bar = *CreateGlobalWindow(ControlForm, "ControlForm", true);
   CreateGlobalWindow(NoteForm, "NoteForm", true);
