@@ -169,8 +169,6 @@ void OnPickupConfirmed(const std::string& /*payload*/) {}
 void OnGroundItemTaken(const std::string& /*payload*/) {}
 void OnEmote(const std::string& /*payload*/) {}
 void OnNicknameChanged(const std::string& /*payload*/) {}
-void OnEquipPieces(const std::string& /*payload*/) {}
-void OnEquipPiecesCleared(const std::string& /*payload*/) {}
 void OnShopOpen(const std::string& /*payload*/) {}
 void OnLeaderWalk(const std::string& /*payload*/) {}
 void OnTradeRequest(const std::string& /*payload*/) {}
@@ -239,7 +237,6 @@ void OnSowResult(const std::string& /*payload*/) {}
 void OnFarmPlotUse(const std::string& /*payload*/) {}
 void OnAdvancedSkillWork(const std::string& /*payload*/) {}
 void OnToolUse(const std::string& /*payload*/) {}
-void OnJobFailed(const std::string& /*payload*/) {}
 void OnFarmPlots(const std::string& /*payload*/) {}
 void OnWorkSpotGroups(const std::string& /*payload*/) {}
 void OnSkillSwitched(const std::string& /*payload*/) {}
@@ -302,6 +299,8 @@ void OnBoat(const std::string& /*payload*/) {}
 void OnCoupleMessage(const std::string& payload) {
   // Sub-code 3 (every art scaled) belongs to the own role.
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtsScaledSubCode) OnArtsScaled(payload);
+  // Sub-code 2: the sect kit is taken away.
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kSectKitRemovedSubCode) OnSectKitRemoved(payload);
 }
 void OnBattleStart(const std::string& /*payload*/) {}
 void OnShortMessageResult(const std::string& /*payload*/) {}

@@ -26,6 +26,10 @@ constexpr size_t kListenerIdBytes = 4;
 constexpr uint8_t kChatLine = 4;
 constexpr uint8_t kMailNotice = 63;
 constexpr size_t kLinkKeyBytes = 5;
+constexpr uint8_t kEquipRequest = 0x15;
+constexpr uint8_t kUnequipRequest = 0x16;
+constexpr uint8_t kEquipPieces = 23;
+constexpr uint8_t kEquipPiecesCleared = 24;
 
 
 // Reads the uint16-counted texts of a request from `at` on; false when the
@@ -40,6 +44,12 @@ bool ReadTexts(const std::string& request, size_t at, std::vector<std::string>& 
     at += n;
   }
   return true;
+}
+
+std::string OwnIdBytes(const TestGameServer& server) {
+  std::string out(4, '\0');
+  for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = static_cast<char>(server.CharacterId >> (8 * i));
+  return out;
 }
 
 }  // namespace
@@ -70,6 +80,16 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
       return NearChatCommand(server, r);
     case kMailRequest:
       ++MailRequests;
+      return true;
+    case kEquipRequest:
+      // [15] place, item id, extra, key: confirmed by the character's piece.
+      if (r.size() < 7) return false;
+      server.SendFrame(kEquipPieces, OwnIdBytes(server) + r.substr(1, 6));
+      return true;
+    case kUnequipRequest:
+      // [16] place: the place's piece is cleared.
+      if (r.size() < 2) return false;
+      server.SendFrame(kEquipPiecesCleared, OwnIdBytes(server) + r.substr(1, 1));
       return true;
     case kCommandSwitchRequest:
       if (r.size() < 2 || static_cast<uint8_t>(r[1]) != kNewBaseValuesSwitch) return false;
