@@ -579,6 +579,9 @@ TEST(SceneEndToEnd, TheServersSceneReadyEndsTheChangeAndGotoMovesThePlaceName) {
   ASSERT_TRUE(stepUntil([] { return SceneCtrl->MapNumber == 1101 && SceneCtrl->SceneChanging == 0; }));
   EXPECT_EQ(ControlForm->PlaceName, "高昌迷宫");
   EXPECT_EQ(OwnMan()->X(), 240);
+  // The own character made anew for the map keeps the body the server's
+  // role data gives it.
+  EXPECT_EQ(OwnMan()->PlayerBattleLook(), 1);
   EXPECT_EQ(accounts.World.SceneEntries, 1);
   EXPECT_TRUE(accounts.WorldChat.empty());  // the command is not chat
 
