@@ -12,7 +12,7 @@
 
 namespace bag_test {
 
-struct ItemSpec {
+struct TestItem {
   uint16_t id;
   uint8_t kind;
   uint8_t place = 0;
@@ -52,24 +52,24 @@ inline ::testing::AssertionResult BagsConsistent(const Tqo_Role& r) {
 class BagWorld : public role_test::RoleWorld {
  protected:
   // Appends a record to the loaded item table (or rewrites the item's).
-  TItemRecord& Item(const ItemSpec& spec) {
-    uint16_t index = ItemIndexOf(spec.id);
+  TItemRecord& Item(const TestItem& item) {
+    uint16_t index = ItemIndexOf(item.id);
     if (index == 0) {
       index = static_cast<uint16_t>(ItemCount + 1);
       ItemCount = index;
-      ItemIdIndex[spec.id] = index;
+      ItemIdIndex[item.id] = index;
     }
     TItemRecord& r = ItemTable[index];
     std::memset(r.Bytes, 0, sizeof r.Bytes);
-    std::memcpy(r.Bytes + TItemRecord::kId, &spec.id, 2);
-    r.Bytes[TItemRecord::kKind] = spec.kind;
-    r.Bytes[TItemRecord::kEquipPlace] = spec.place;
-    r.Bytes[TItemRecord::kMaxDurability] = spec.maxDurability;
-    r.Bytes[TItemRecord::kWeight] = spec.weight;
-    r.Bytes[TItemRecord::kRequiredSex] = spec.sex;
-    r.Bytes[TItemRecord::kTransferClass] = spec.transferClass;
-    std::memcpy(r.Bytes + TItemRecord::kRequirementCode, &spec.requirementCode, 4);
-    std::memcpy(r.Bytes + TItemRecord::kRequirementValue, &spec.requirementValue, 2);
+    std::memcpy(r.Bytes + TItemRecord::kId, &item.id, 2);
+    r.Bytes[TItemRecord::kKind] = item.kind;
+    r.Bytes[TItemRecord::kEquipPlace] = item.place;
+    r.Bytes[TItemRecord::kMaxDurability] = item.maxDurability;
+    r.Bytes[TItemRecord::kWeight] = item.weight;
+    r.Bytes[TItemRecord::kRequiredSex] = item.sex;
+    r.Bytes[TItemRecord::kTransferClass] = item.transferClass;
+    std::memcpy(r.Bytes + TItemRecord::kRequirementCode, &item.requirementCode, 4);
+    std::memcpy(r.Bytes + TItemRecord::kRequirementValue, &item.requirementValue, 2);
     return r;
   }
 

@@ -14,7 +14,7 @@
 
 using bag_test::BagsConsistent;
 using bag_test::BagWorld;
-using bag_test::ItemSpec;
+using bag_test::TestItem;
 
 namespace {
 
