@@ -1,9 +1,10 @@
 // The handlers of the world's messages (characters, movement, chat, items,
 // shops, trade, bank, organisations and the other features of the map).
 // Each takes its message; the organisation rank record of message 181 is
-// kept, the own role's messages are handled in RoleMessages.cpp, the others
-// change nothing.
-// Least version: the world handlers take their message and change nothing until their features exist.
+// kept, the online time (51) sets the calendar base and the online seconds,
+// the skill-creation (182) and couple (190) messages hand the own role's
+// sub-codes to RoleMessages.cpp, the others change nothing.
+// Least version: apart from 51, 181 and the role's sub-codes of 182 and 190, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>

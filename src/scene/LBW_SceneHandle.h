@@ -13,7 +13,7 @@ struct TSceneElement {
   int32_t DepthKey = 0;
 };
 
-// Least version: no scene map is read; the ground is a flat field with a 48-pixel grid and no elements; the blocking grid holds what it is given
+// Least version: no scene map is read (LoadScene only records the map number); the ground is a flat field with a 48-pixel grid and no elements; the blocking grid holds what it is given
 class LBW_SceneHandle {
  public:
   static constexpr int32_t kSceneCell = 20;
