@@ -58,18 +58,9 @@ void TMapTables::Clear() {
 }
 
 bool TMapTables::Load(const std::string& path) {
-  platform::ReadOnlyFile file;
   std::string fault;
   std::string bytes;
-  if (!file.Open(path)) {
-    fault = "cannot be read";
-  } else if (const int64_t size = file.Size(); size < 0 || size > kMapTablesMaxBytes) {
-    fault = "is larger than " + std::to_string(kMapTablesMaxBytes) + " bytes";
-  } else {
-    bytes.resize(static_cast<size_t>(size));
-    if (file.ReadAt(0, bytes.data(), bytes.size()) != bytes.size()) fault = "cannot be read";
-  }
-  if (fault.empty() && LoadBytes(bytes, fault)) return true;
+  if (platform::ReadBoundedFile(path, kMapTablesMaxBytes, bytes, fault) && LoadBytes(bytes, fault)) return true;
   Clear();
   WriteErrorLog("map tables " + path + " " + fault + "; maps have no place names or origins from it");
   return false;
