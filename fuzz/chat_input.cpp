@@ -138,9 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->CreateWorld();
   Role->RoleId = 5000;
-  OwnMan()->SetPlayerName("Me");
   PlayerManager->AddPlayer(5000);
+  OwnMan()->SetPlayerName("Me");
   PlayerManager->AddPlayer(77);
+  if (Tqo_Player* me = PlayerManager->PlayerOfId(5000)) SetPlayerName(*me, "Me");
   Tqo_ControlForm& bar = *CreateGlobalWindow(ControlForm, "ControlForm", true);
   CreateGlobalWindow(NoteForm, "NoteForm", true);
   const int words = in.ConsumeIntegralInRange<int>(0, 6);

@@ -1,8 +1,10 @@
 // The own role's messages on arbitrary bytes: the role data of op 29 (as
 // the role takes it and through the handler with its cut), of the world
 // entry and of op 159, the attribute pairs of op 123, the triples of ops 114
-// and 118, study-result texts, and the code-driven set and test and the art
-// operations. Each input starts with a fresh role and own character and is
+// and 118, study-result texts, the code-driven set and test and the art
+// operations, the equipment messages of ops 23 and 24 (for the own
+// character and another), the take-back of op 107, and the bag, equipment,
+// belt-bag and shortcut operations driven by the bytes. Each input starts with a fresh role and own character and is
 // a sequence of messages: a selector byte, a 16-bit length and that many
 // payload bytes (as many as remain). A malformed message may raise the
 // protocol error; nothing may be read or written out of bounds, and the
@@ -51,7 +53,7 @@ uint16_t Word(const std::string& p, size_t at) {
 }
 
 void Dispatch(uint8_t selector, const std::string& payload) {
-  switch (selector % 12) {
+  switch (selector % 16) {
     case 0:
       Role->ClearBags();
       Role->LoadRoleData(payload);
@@ -102,6 +104,47 @@ void Dispatch(uint8_t selector, const std::string& payload) {
       Role->RemoveItem(Word(payload, 0), static_cast<int16_t>(Word(payload, 2)), 0, static_cast<uint8_t>(Word(payload, 4)));
       break;
     }
+    case 12:
+    case 13: {
+      // The own character's id first on even lengths, the payload's own
+      // id otherwise.
+      std::string own(4, '\0');
+      own[0] = static_cast<char>(kOwnId & 0xFF);
+      own[1] = static_cast<char>(kOwnId >> 8);
+      const std::string message = payload.size() % 2 == 0 ? own + payload : payload;
+      if (selector % 16 == 12) OnEquipPieces(message);
+      else OnEquipPiecesCleared(message);
+      break;
+    }
+    case 14: OnJobFailed(payload); break;
+    case 15:
+      for (size_t at = 0; at + 5 < payload.size(); at += 6) {
+        const uint16_t id = Word(payload, at);
+        const int16_t extra = static_cast<int16_t>(static_cast<int8_t>(payload[at + 2]));
+        const uint8_t key = static_cast<uint8_t>(payload[at + 3]);
+        const int32_t a = static_cast<int8_t>(payload[at + 4]);
+        const int32_t b = static_cast<int16_t>(Word(payload, at + 4));
+        switch (static_cast<uint8_t>(payload[at + 5]) % 12) {
+          case 0: Role->AddItem(id, extra, key & 31, key); break;
+          case 1: Role->ChangeItemAmount(id, a, extra); break;
+          case 2: Role->EquipFromBag(a, key & 7, b); break;
+          case 3: Role->Unequip(a); break;
+          case 4: Role->SortBags(); break;
+          case 5: Role->CompactBags(); break;
+          case 6: Role->PutIntoStorage(a, key & 7, b); break;
+          case 7: Role->TakeFromStorage(a); break;
+          case 8: Role->ServerUnequip(key); break;
+          case 9: Role->RemoveAllSectItems(); break;
+          case 10: Role->SetBagSlot(key & 7, id, b, key, extra); break;
+          default:
+            Role->ClearMatchingSlots(id, extra, a, key & 31, key);
+            Role->ClearBagSlot(key & 7, b);
+            Role->MaxLoad();
+            Role->WearGrade(id);
+            break;
+        }
+      }
+      break;
     default:
       OnCoupleMessage(payload);
       OnSkillCreation(payload);

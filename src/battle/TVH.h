@@ -11,7 +11,7 @@
 
 class TMyImage;
 
-// Least version: of the battle pictures only the command-bar layer; no skill effects, no battle talk
+// Least version: of the battle pictures only the command-bar layer; the watched fighter of the GM watch is only stored; no skill effects, no battle talk
 class TVH {
  public:
   TVH();

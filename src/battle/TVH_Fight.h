@@ -15,7 +15,7 @@ struct Human {
   uint8_t cellY = 0;
 };
 
-// Least version: fighter slots hold only their cell; the bar's values are only stored; no battle state, turns or commands
+// Least version: fighter slots hold only their cell; the bar's values, the battle kind, the changed flag and the weapon flags are only stored; no battle state, turns or commands
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -42,6 +42,9 @@ class TVH_Fight {
   std::array<uint32_t, 3> CampScores{};
   uint8_t Kind = 0;            // the battle's kind (6 and 18 assembly, 10 sect competition, ...)
   uint8_t OwnDataChanged = 0;  // the own fighter's values changed: the battle takes them again
+  // An attribute weapon's effect runs (any flag set): equipment stays on.
+  std::array<uint8_t, 4> AttributeWeaponFlags{};
+  int32_t MudPuppetEffect = 0;  // not 0 while the mud-puppet art works
 };
 
 extern TVH_Fight* VH_Fight;

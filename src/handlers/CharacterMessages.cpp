@@ -1,6 +1,6 @@
 // The character messages: appearing, leaving, walking and placed
 // characters, and the own character entering a map.
-// Least version: of the scene entry only the character table, the walking groups, the glow mark and the scene change run; the war-mode, child, ship and stall steps wait for their features, and appearing players do not join their party's walking group
+// Least version: of the scene entry only the character table, the walking groups, the glow mark and the scene change run; the war-mode, child, ship and stall steps wait for their features
 #include "handlers/CharacterMessages.h"
 
 #include "core/GameTickMs.h"

@@ -12,6 +12,7 @@
 // those messages goes to their own features.
 constexpr uint8_t kArtLearnedSubCode = 15;
 constexpr uint8_t kArtsScaledSubCode = 3;
+constexpr uint8_t kSectKitRemovedSubCode = 2;
 
 // The 5-byte wide value: a flag byte, then 4 bytes little-endian; a flag
 // not 0 makes them an unsigned magnitude, 0 a signed 32-bit value.
@@ -24,3 +25,7 @@ int64_t WideValue(const std::string& payload, size_t offset);
 void OnArtLearned(const std::string& payload);  // 182, sub-code 15
 // Sub-code 3: every art level scaled by 4/5.
 void OnArtsScaled(const std::string& payload);  // 190, sub-code 3
+
+// Sub-code 2: the sect kit's items leave the bags, shortcuts and places
+// (EquipMessages.cpp, with the handlers of ops 23, 24 and 107).
+void OnSectKitRemoved(const std::string& payload);  // 190, sub-code 2

@@ -1,9 +1,10 @@
 // The handlers of the world's messages (characters, movement, chat, items,
 // shops, trade, bank, organisations and the other features of the map).
 // Each takes its message; the organisation rank record of message 181 is
-// kept, the own role's messages are handled in RoleMessages.cpp, the others
-// change nothing.
-// Least version: the world handlers take their message and change nothing until their features exist.
+// kept, the online time (51) sets the calendar base and the online seconds,
+// the skill-creation (182) and couple (190) messages hand the own role's
+// sub-codes to RoleMessages.cpp, the others change nothing.
+// Least version: apart from 51, 181 and the role's sub-codes of 182 and 190, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
@@ -11,7 +12,9 @@
 #include "handlers/ChatMessages.h"
 #include "handlers/RoleMessages.h"
 #include "net/TPayloadReader.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "shell/Tqo_RankUnion.h"
 
 void RegisterWorldMessages(TMessageTable& table) {
@@ -160,8 +163,6 @@ void OnPickupConfirmed(const std::string& /*payload*/) {}
 void OnGroundItemTaken(const std::string& /*payload*/) {}
 void OnEmote(const std::string& /*payload*/) {}
 void OnNicknameChanged(const std::string& /*payload*/) {}
-void OnEquipPieces(const std::string& /*payload*/) {}
-void OnEquipPiecesCleared(const std::string& /*payload*/) {}
 void OnShopOpen(const std::string& /*payload*/) {}
 void OnTradeRequest(const std::string& /*payload*/) {}
 void OnTradeItem(const std::string& /*payload*/) {}
@@ -173,7 +174,15 @@ void OnBankMoney(const std::string& /*payload*/) {}
 void OnBankItem(const std::string& /*payload*/) {}
 void OnBankList(const std::string& /*payload*/) {}
 void OnLootPermission(const std::string& /*payload*/) {}
-void OnOnlineTime(const std::string& /*payload*/) {}
+void OnOnlineTime(const std::string& payload) {
+  // The clock base (4) and the online seconds (4), both read before either
+  // is applied.
+  TPayloadReader r(payload);
+  const int32_t clock = r.Int32(0);
+  const int32_t seconds = r.Int32(4);
+  if (SceneCtrl) SceneCtrl->SetGameClockBase(clock);
+  if (StageCtrl) StageCtrl->OnlineSeconds = seconds;
+}
 void OnShopSellResult(const std::string& /*payload*/) {}
 void OnGroundItemsGone(const std::string& /*payload*/) {}
 void OnAuctionOffer(const std::string& /*payload*/) {}
@@ -215,7 +224,6 @@ void OnSowResult(const std::string& /*payload*/) {}
 void OnFarmPlotUse(const std::string& /*payload*/) {}
 void OnAdvancedSkillWork(const std::string& /*payload*/) {}
 void OnToolUse(const std::string& /*payload*/) {}
-void OnJobFailed(const std::string& /*payload*/) {}
 void OnFarmPlots(const std::string& /*payload*/) {}
 void OnWorkSpotGroups(const std::string& /*payload*/) {}
 void OnSkillSwitched(const std::string& /*payload*/) {}
@@ -278,6 +286,8 @@ void OnBoat(const std::string& /*payload*/) {}
 void OnCoupleMessage(const std::string& payload) {
   // Sub-code 3 (every art scaled) belongs to the own role.
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtsScaledSubCode) OnArtsScaled(payload);
+  // Sub-code 2: the sect kit is taken away.
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kSectKitRemovedSubCode) OnSectKitRemoved(payload);
 }
 void OnBattleStart(const std::string& /*payload*/) {}
 void OnShortMessageResult(const std::string& /*payload*/) {}

@@ -383,6 +383,27 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
   return ok;
 }
 
+bool ReadBoundedFile(const std::string& path, int64_t maxBytes, std::string& out, std::string& fault) {
+  out.clear();
+  ReadOnlyFile file;
+  if (!file.Open(path)) {
+    fault = "cannot be read";
+    return false;
+  }
+  const int64_t size = file.Size();
+  if (size < 0 || size > maxBytes) {
+    fault = "is larger than " + std::to_string(maxBytes) + " bytes";
+    return false;
+  }
+  out.resize(static_cast<size_t>(size));
+  if (file.ReadAt(0, out.data(), out.size()) != out.size()) {
+    out.clear();
+    fault = "cannot be read";
+    return false;
+  }
+  return true;
+}
+
 bool RemoveFile(const std::string& path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
 
 bool MoveFile(const std::string& from, const std::string& to) {

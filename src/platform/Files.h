@@ -26,6 +26,9 @@ bool CreateDirectories(const std::string& path);
 // Size in bytes, or -1.
 int64_t FileSize(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::string& out);
+// Reads a whole file of at most maxBytes into out; false with the reason in
+// fault ("cannot be read", "is larger than N bytes") otherwise.
+bool ReadBoundedFile(const std::string& path, int64_t maxBytes, std::string& out, std::string& fault);
 bool RemoveFile(const std::string& path);
 // Renames, replacing the target; false when it failed.
 bool MoveFile(const std::string& from, const std::string& to);

@@ -13,7 +13,7 @@ struct TSceneElement {
   int32_t DepthKey = 0;
 };
 
-// Least version: no scene map is read; the ground is a flat field with a 48-pixel grid and no elements; the blocking grid holds what it is given
+// Least version: no scene map is read (LoadScene only records the map number); the ground is a flat field with a 48-pixel grid and no elements; the blocking grid holds what it is given
 class LBW_SceneHandle {
  public:
   static constexpr int32_t kSceneCell = 20;
@@ -33,6 +33,10 @@ class LBW_SceneHandle {
   // A position on a blocked cell moves to the centre of the nearest free
   // cell (ring by ring, up to 10 cells away); a free one stays.
   void NearestFreePos(int32_t& x, int32_t& y) const;
+  // Records the scene map a map change loads (its records are not read
+  // yet).
+  void LoadScene(uint16_t map) { LoadedMap = map; }
+  uint16_t LoadedMap = 0;  // the scene map last loaded, 0 none
 
  private:
   int32_t columns_ = 0;

@@ -45,6 +45,11 @@ class TZil_Draw {
   bool IsCellBlocked(int32_t column, int32_t row) const;
   // Whether ships cannot pass at the map point (x, y).
   bool IsShipBlockedAt(int32_t x, int32_t y) const;
+  // Records the tile map a map change loads (its ground is not read yet)
+  // and frees the previous map's ground sheets.
+  void LoadTileMap(uint16_t map) { LoadedMap = map; }
+  void FreeGroundSheets() {}
+  uint16_t LoadedMap = 0;  // the tile map last loaded, 0 none
 
  private:
   int32_t columns_ = 0;

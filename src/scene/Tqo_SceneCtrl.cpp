@@ -1,77 +1,266 @@
 #include "scene/Tqo_SceneCtrl.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+
+#include "core/FileLog.h"
+#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
 #include "media/Blit16.h"
 #include "media/SharedPictures.h"
 #include "media/Tmainrole.h"
 #include "media/Tqo_PlainPic.h"
+#include "media/TsoundForm.h"
 #include "platform/Host.h"
-#include "sea/TDru_BoatManager.h"
-#include "ui/Tqo_MenuHandler.h"
-#include "world/TMapDrawSink.h"
-#include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Man.h"
 #include "scene/LBW_SceneHandle.h"
+#include "scene/MapRules.h"
+#include "scene/MapTables.h"
+#include "scene/TFlashPicManager.h"
+#include "scene/TN_WeatherManager.h"
+#include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
-#include "scene/TZil_KDraw.h"
 #include "scene/TZil_Effect.h"
+#include "scene/TZil_KDraw.h"
+#include "scene/TZil_Work.h"
+#include "scene/TZil_objArray.h"
+#include "sea/TDru_BoatManager.h"
+#include "shell/SettingFiles.h"
+#include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_CartManager.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/TChild_Route.h"
+#include "world/TDru_ChildManager.h"
+#include "world/TDru_KidManager.h"
+#include "world/TDru_SkyLanternManager.h"
+#include "world/TMapClick.h"
+#include "world/TMapDrawSink.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tmek_homeHandle.h"
+#include "world/Tqo_CorpseManager.h"
 #include "world/Tqo_FactionManager.h"
+#include "world/Tqo_FindPath.h"
+#include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_GroupManager.h"
+#include "world/Tqo_HunterManager.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PartyManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
-#include "world/TMapClick.h"
-#include "world/Tqo_FindPath.h"
-#include "world/Tqo_PartyManager.h"
 
 Tqo_SceneCtrl* SceneCtrl = nullptr;
+int32_t ClockSteps = 0;
+uint8_t Resting = 0;
+uint8_t RestRecovering = 0;
 
-Tqo_SceneCtrl::Tqo_SceneCtrl() = default;
-Tqo_SceneCtrl::~Tqo_SceneCtrl() = default;
+namespace {
 
-void Tqo_SceneCtrl::CreateWorld() {
-  int32_t ownId = StageCtrl ? StageCtrl->OwnId : 0;
-  CreateGlobal(StageLifetime(), PathFinders, "PathFinders");
-  CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
-  CreateGlobal(StageLifetime(), SceneHandle, "SceneHandle");
-  CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
-  CreateGlobal(StageLifetime(), ROV_KDraw, "ROV_KDraw");
-  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
-  CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
-  CreateGlobal(StageLifetime(), PartyManager, "PartyManager");
-  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
-  qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(ownId));
-  CreateGlobal(StageLifetime(), Role, "Role");
-  Role->RoleId = ownId;
-  CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
-  CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
-  CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
-  CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
-  CreateGlobal(StageLifetime(), MapClick, "MapClick");
+constexpr uint32_t kLightFlashLevel = 78;
+constexpr int32_t kFlashesPerBurst = 30;
+constexpr uint32_t kBurstQuietMs = 38000;
+constexpr uint32_t kRestRecoveryMs = 15000;
+constexpr uint32_t kSteps = Tqo_SceneCtrl::kClockStepMs;
+constexpr const char* kFallNotice = "咻~你哇的一声跌入洞内";
+
+bool IsGameMaster() { return Role && Role->GmFlag; }
+
+template <typename T>
+void Raise(T& value, T maximum, uint64_t elapsed, uint64_t span) {
+  if (span == 0) return;
+  const uint64_t raised = static_cast<uint64_t>(value) + static_cast<uint64_t>(maximum) * elapsed / span;
+  value = static_cast<T>(std::min<uint64_t>(raised, maximum));
 }
 
-void Tqo_SceneCtrl::Update() {
-  if (qo_Mans) qo_Mans->Update();
-  Tqo_Man* own = OwnMan();
-  if (MapCtrl && own) {
-    if (BoatViewActive())
-      MapCtrl->FollowPoint(own->DeckX, own->DeckY);
-    else
-      MapCtrl->FollowPoint(own->X(), own->Y());
+// Numbers joined by "-"; false on anything else or a number outside int32.
+bool SplitNumbers(const std::string& text, std::vector<int64_t>& out) {
+  out.clear();
+  size_t at = 0;
+  while (true) {
+    size_t end = text.find('-', at);
+    const std::string part = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    int64_t value = 0;
+    const char* first = part.data();
+    const char* last = first + part.size();
+    auto [p, ec] = std::from_chars(first, last, value);
+    if (part.empty() || ec != std::errc() || p != last) return false;
+    out.push_back(value);
+    if (end == std::string::npos) return true;
+    at = end + 1;
   }
 }
 
+}  // namespace
+
+Tqo_SceneCtrl::Tqo_SceneCtrl() {
+  CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");
+  CreateGlobal(StageLifetime(), ParticleSystem, "ParticleSystem");
+}
+
+Tqo_SceneCtrl::~Tqo_SceneCtrl() {
+  FreeGlobal(&ParticleSystem);
+  FreeGlobal(&Zil_Work);
+}
+
+// --- World ---------------------------------------------------------------------------
+
+void Tqo_SceneCtrl::CreateWorld() {
+  TLifetime& stage = StageLifetime();
+  const int32_t ownId = StageCtrl ? StageCtrl->OwnId : 0;
+  CreateGlobal(stage, PathFinders, "PathFinders");
+  CreateGlobal(stage, Zil_Draw, "Zil_Draw");
+  // The flashing pictures, the home renderer and the sky lanterns outlive
+  // FreeWorld: made again (the old ones freed first) when the world is,
+  // and freed with the game stage.
+  CreateGlobal(stage, FlashPicManager, "FlashPicManager");
+  FlashPicManager->Load();
+  CreateGlobal(stage, SceneHandle, "SceneHandle");
+  CreateGlobal(stage, ROV_KDraw, "ROV_KDraw");
+  CreateGlobal(stage, Zil_KDraw, "Zil_KDraw");
+  CreateGlobal(stage, PlayerManager, "PlayerManager");
+  CreateGlobal(stage, Dru_KidManager, "Dru_KidManager");
+  CreateGlobal(stage, FactionManager, "FactionManager");
+  CreateGlobal(stage, OrgManager, "OrgManager");
+  CreateGlobal(stage, PartyManager, "PartyManager");
+  CreateGlobal(stage, qo_Mans, "qo_Mans");
+  qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(ownId));
+  CreateGlobal(stage, Dru_ChildManager, "Dru_ChildManager");
+  CreateGlobal(stage, Child_Route, "Child_Route");
+  CreateGlobal(stage, Role, "Role");
+  Role->RoleId = ownId;
+  CreateGlobal(stage, NPCManager, "NPCManager");
+  CreateGlobal(stage, HunterManager, "HunterManager");
+  CreateGlobal(stage, GroupManager, "GroupManager");
+  CreateGlobal(stage, Dru_CartManager, "Dru_CartManager");
+  CreateGlobal(stage, Zil_objArray, "Zil_objArray");
+  CreateGlobal(stage, GdItemManager, "GdItemManager");
+  CreateGlobal(stage, CorpseManager, "CorpseManager");
+  CreateGlobal(stage, Dru_SkyLanternManager, "Dru_SkyLanternManager");
+  CreateGlobal(stage, mek_homeHandle, "mek_homeHandle");
+  CreateGlobal(stage, mek_HighLevelSkill, "mek_HighLevelSkill");
+  CreateGlobal(stage, MapCtrl, "MapCtrl");
+  CreateGlobal(stage, MapClick, "MapClick");
+}
+
+void Tqo_SceneCtrl::FreeWorld() {
+  // The viewport's draw list points at the map objects: it goes first.
+  FreeGlobal(&MapClick);
+  FreeGlobal(&MapCtrl);
+  FreeGlobal(&SceneHandle);
+  FreeGlobal(&PathFinders);
+  FreeGlobal(&Zil_Draw);
+  FreeGlobal(&Zil_KDraw);
+  FreeGlobal(&CorpseManager);
+  FreeGlobal(&GdItemManager);
+  FreeGlobal(&Role);
+  FreeGlobal(&GroupManager);
+  FreeGlobal(&PartyManager);
+  FreeGlobal(&qo_Mans);
+  FreeGlobal(&OrgManager);
+  FreeGlobal(&FactionManager);
+  FreeGlobal(&PlayerManager);
+  FreeGlobal(&NPCManager);
+  FreeGlobal(&HunterManager);
+  FreeGlobal(&Dru_CartManager);
+  FreeGlobal(&Zil_objArray);
+  FreeGlobal(&mek_homeHandle);
+  FreeGlobal(&mek_HighLevelSkill);
+  FreeGlobal(&Dru_ChildManager);
+  FreeGlobal(&Dru_KidManager);
+  FreeGlobal(&Child_Route);
+}
+
+// --- Map changes -----------------------------------------------------------------------
+
 void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
-  MapNumber = map;
-  if (!MapCtrl) return;
-  MapCtrl->SetMapSize(MapWidth > 0 ? MapWidth : kDefaultMapWidth, MapHeight > 0 ? MapHeight : kDefaultMapHeight);
+  const uint32_t now = GameClockMs();
   Tqo_Man* own = OwnMan();
-  MapCtrl->CenterOn(own ? own->X() : 0, own ? own->Y() : 0);
+  // 1. Maps kept for game masters: the end is only asked for, so the rest
+  // of the change (and the handler that called it) still runs on live
+  // objects.
+  if (!IsGameMaster() && (map == 1800 || map == 1801) && StageCtrl) StageCtrl->QuitGame();
+  // 2. Home plots.
+  const uint32_t thousands = map / 1000u;
+  HomeArea = thousands == 21 || thousands == 22;
+  if (mek_homeHandle) mek_homeHandle->PlotArea = HomeArea;
+  // 5. A fresh start of the map.
+  if (ParticleSystem) ParticleSystem->Clear();
+  if (StageCtrl) StageCtrl->ClearPendingWalk();
+  ChangeRequestPending = 0;
+  if (WorkPicture) FillBuffer16(WorkPicture->Pixels(), 0, std::min(WorkPicture->Height(), 600));
+  CancelPendingActions();
+  // 6-7.
+  SceneMode = SceneModeOfMap(map);
+  if (ControlForm) ControlForm->PlaceName = ::MapPlaceName(map);
+  // 8-9. Riding a coach line aboard a ship waits for nothing.
+  const bool coachOnShip = Role && Role->CoachId != 0 && own && own->ShipId != 0;
+  if (!coachOnShip) SceneChanging = 1;
+  SceneChangeTime = now;
+  if (Cursor) Cursor->SetKind(kWaitingCursor);
+  // 10.
+  if (MapNumber == 9000 && map == 9135 && NoteForm) NoteForm->AddSystemMessage(kFallNotice, 0);
+  // 11.
+  MapNumber = map;
+  if (SceneMode == kTileMapMode) LastTileMap = map;
+  LoadRegionOrigin();
+  // 12. Music: the player's own track, else the map's when its kind changed.
+  const int32_t kind = MusicKindOfMap(own ? own->MapNo : map, now);
+  MapMusicKind = static_cast<uint8_t>(kind);
+  if (SoundForm && SoundForm->CustomTrackOn()) {
+    PlayMusic(SoundForm->CustomTrackName());
+  } else if (kind != CurrentMusicKind) {
+    if (const char* track = MusicTrackOfKind(kind)) PlayMusic(track);
+  }
+  CurrentMusicKind = static_cast<uint8_t>(kind);
+  // 13-14.
+  if (Zil_Draw) Zil_Draw->FreeGroundSheets();
+  if (SceneMode == kTileMapMode && (map == 9902 || map == 9903)) {
+    LoadSpecialSceneMap(map);
+    return;
+  }
+  LoadAndPlace(false);
+  if (SceneMode == kHomeViewMode) return;
+  // 15. Map objects.
+  if (thousands == 21 || thousands == 22) HomeLoaded = 0;
+  if (thousands != 23 && thousands != 24 && Zil_objArray) Zil_objArray->LoadMapObjects(map);
+  // 16. NPCs and roaming monsters of the new map.
+  if (SceneMode != kHeadquartersViewMode && HunterManager) HunterManager->Refresh(map);
+  // 18. Weather, unless the scene map runs its own.
+  if (SceneWeather == 0 && WeatherManager) {
+    UpdateWeatherForMap(map);
+    WeatherManager->MapFlag = MapHasWeather(map);
+    if (!LightningOn) LastFlashTime = 0;
+  }
+}
+
+void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
+  Tqo_Man* own = OwnMan();
+  switch (SceneMode) {
+    case kTileMapMode:
+      if (Zil_Draw) Zil_Draw->LoadTileMap(MapNumber);
+      break;
+    case kSceneMapMode:
+      if (SceneHandle) SceneHandle->LoadScene(MapNumber);
+      break;
+    case kHomeViewMode:
+      if (!afterBattle) HomeLoaded = 1;
+      break;
+    default:
+      break;
+  }
+  if (MapCtrl)
+    MapCtrl->SetMapSize(MapWidth > 0 ? MapWidth : kDefaultMapWidth, MapHeight > 0 ? MapHeight : kDefaultMapHeight);
+  if (own) CenterView(own->X(), own->Y());
 }
 
 void Tqo_SceneCtrl::CenterView(int32_t x, int32_t y) {
@@ -80,19 +269,197 @@ void Tqo_SceneCtrl::CenterView(int32_t x, int32_t y) {
   if (MapCtrl) MapCtrl->CenterOn(x, y);
 }
 
-namespace {
+void Tqo_SceneCtrl::LoadSpecialSceneMap(uint16_t map) {
+  if (SceneHandle) SceneHandle->LoadScene(map);
+  if (Tqo_Man* own = OwnMan()) CenterView(own->X(), own->Y());
+}
 
-bool DrawsMap(uint8_t mode) { return mode == 0 || mode == 1 || mode == 6 || mode == 8 || mode == 12; }
-bool DrawsOverlays(uint8_t mode) { return mode == 0 || mode == 1 || mode == 6 || mode == 8; }
-// The light map's full light (each channel x 64 / 64).
-constexpr uint16_t kFullLight = 64;
+void Tqo_SceneCtrl::ReturnFromBattle() {
+  Tqo_Man* own = OwnMan();
+  BattleKind = 0;
+  SceneMode = SceneModeOfMap(own ? own->MapNo : MapNumber, true);
+  LoadAndPlace(true);
+  EndSceneChange();
+}
 
-}  // namespace
+void Tqo_SceneCtrl::EndSceneChange() {
+  SceneChanging = 0;
+  if (Cursor && Cursor->Kind == kWaitingCursor) Cursor->SetKind(0);
+}
+
+void Tqo_SceneCtrl::SendPendingChange(bool local) {
+  char line[160];
+  const std::string account = StageCtrl ? StageCtrl->Account : std::string();
+  std::snprintf(line, sizeof line, "Tqo_SceneCtrl.RechangeScene(%s)! map=%d, account=%s",
+                local ? "ChangeScene" : "Sd_ChangeScene", PendingMap, account.c_str());
+  WriteLog(line);
+  if (MsgSender) MsgSender->SendSceneState(2);
+  ChangeRequestTime = GameClockMs();
+  if (Tqo_Man* own = OwnMan()) own->StopWalking();
+  if (local) {
+    if (MsgSender) MsgSender->SendChangeSceneInArea(PendingMap, PendingX, PendingY, PendingDirection);
+  } else if (StageCtrl) {
+    StageCtrl->RequestSceneChange(PendingMap, PendingX, PendingY, PendingDirection);
+  }
+  // The members of the own walking group go along, to their places around
+  // the destination.
+  if (Tqo_Man* own = OwnMan(); own && own->GroupLeader && own->Group) {
+    own->Group->SendChangeSceneTargets(PendingMap, PendingX, PendingY, PendingDirection);
+  }
+}
+
+void Tqo_SceneCtrl::RechangeScene() {
+  Tqo_Man* own = OwnMan();
+  SendPendingChange(SameAreaGroup(PendingMap, own ? own->MapNo : MapNumber));
+}
+
+void Tqo_SceneCtrl::CancelPendingActions() {
+  Effects.clear();
+  EffectSources.clear();
+  EffectCount = 0;
+  EffectRunning = 0;
+}
+
+// --- Tick ------------------------------------------------------------------------------
+
+void Tqo_SceneCtrl::Update() {
+  const uint32_t now = GameClockMs();
+  if (ParticleSystem) ParticleSystem->Frame();
+  if (ChangeRequestPending && now - ChangeRequestTime > kServerWaitMs) RechangeScene();
+  if (SceneChanging && now - SceneChangeTime > kServerWaitMs) {
+    if (StageCtrl) StageCtrl->OnSceneReady();
+    else EndSceneChange();
+  }
+  if (SceneChanging || ChangeRequestPending) return;
+  if (FightRequestPending && BattleKind == 0 && now - FightRequestTime > kServerWaitMs) FightRequestPending = 0;
+  if (!IsGameMaster()) CheckHeadquartersAccess();
+  UpdateGameClock();
+  UpdateDayLight();
+  UpdateRest(now);
+  UpdateTimedAction(now);
+  switch (SceneMode) {
+    case kTileMapMode:
+    case kSceneMapMode:
+    case kHeadquartersViewMode:
+    case kHomeViewMode:
+      UpdateWorldModes();
+      break;
+    case kBattleSceneMode:
+      // The battle frame reports its end through ReturnFromBattle.
+      break;
+    default:
+      // Modes 4, 10 and 12 run nothing; the mini-game, shipyard, editors
+      // and the light chooser advance through their own objects.
+      break;
+  }
+}
+
+void Tqo_SceneCtrl::UpdateWorldModes() {
+  if (qo_Mans) qo_Mans->Update();
+  if (Dru_ChildManager) Dru_ChildManager->Update();
+  if (HunterManager) HunterManager->Update();
+  if (Tqo_Man* own = OwnMan()) {
+    // The view follows the own character (its deck point in the boat view).
+    if (!MapCtrl) CenterView(own->X(), own->Y());
+    else if (BoatViewActive()) MapCtrl->FollowPoint(own->DeckX, own->DeckY);
+    else MapCtrl->FollowPoint(own->X(), own->Y());
+    if (own->Group && !own->GroupLeader) return;
+  }
+  if (MapNumber / 100 == 95 && Zil_Work) Zil_Work->AreaStep();
+}
+
+void Tqo_SceneCtrl::UpdateRest(uint32_t now) {
+  if (!Resting || !RestRecovering || !Role) return;
+  const uint32_t e = now - RestStartTime;
+  Raise(Role->Essence, Role->MaxEssence, e, kRestRecoveryMs);
+  Raise(Role->Spirit, Role->MaxSpirit, e, kRestRecoveryMs);
+  Raise(Role->Qi, Role->MaxQi, e, kRestRecoveryMs);
+  Raise(Role->InnerForce, Role->MaxInnerForce, e, kRestRecoveryMs);
+  if (e <= kRestRecoveryMs) return;
+  RestRecovering = 0;
+  Tqo_Man* own = OwnMan();
+  if (MsgSender && (!own || !own->Group || own->GroupLeader)) MsgSender->SendRestDone();
+}
+
+uint32_t Tqo_SceneCtrl::TimedActionDuration() const {
+  const int32_t kind = Cursor ? Cursor->Kind : 0;
+  // A negative test duration is no duration: the table's own applies.
+  const bool test = Sp_Wugon_Open != 0 && Sp_Wugon_ProcessTime >= 0;
+  const uint32_t testMs = static_cast<uint32_t>(Sp_Wugon_ProcessTime);
+  switch (kind) {
+    case 22: return Cursor && Cursor->ActionSubKind == 2 ? 8000 : 5000;
+    case 47: return test ? testMs : FeatureFlag1 ? 180000 : 360000;
+    case 48: return 2500;
+    case 49: return 1500;
+    case 53: return Cursor ? Cursor->Kind53Duration : 5000;
+    case 55:
+    case 60: return 15000;
+    case 63:
+    case 78: return 8000;
+    case 65: return test ? testMs : FeatureFlag1 ? 600000 : 1200000;
+    case 66: return 18000;
+    case 67: return test ? testMs : FeatureFlag1 ? 450000 : 900000;
+    case 102: return 10000;
+    default: return 5000;
+  }
+}
+
+void Tqo_SceneCtrl::UpdateTimedAction(uint32_t now) {
+  if (!ActionRunning || !Cursor) return;
+  const uint32_t d = TimedActionDuration();
+  if (now - ActionStartTime > d) {
+    ActionRunning = 0;
+    Cursor->FinishTimedAction();
+    return;
+  }
+  Cursor->TimedActionTick();
+  if (ActionRunning && Cursor->Kind == 60) MeditationRegen(ActionStartTime, static_cast<uint16_t>(std::min<uint32_t>(d, 65535)));
+}
+
+void Tqo_SceneCtrl::MeditationRegen(uint32_t start, uint16_t duration) {
+  if (!Role) return;
+  const uint32_t e = GameClockMs() - start;
+  auto regen = [&](auto& value, auto maximum) {
+    if (value >= maximum) {
+      value = maximum;
+      return;
+    }
+    Raise(value, maximum, e, duration);
+  };
+  regen(Role->Essence, Role->MaxEssence);
+  regen(Role->Spirit, Role->MaxSpirit);
+  regen(Role->Qi, Role->MaxQi);
+  regen(Role->InnerForce, Role->MaxInnerForce);
+}
+
+// --- Frame -------------------------------------------------------------------------------
 
 void Tqo_SceneCtrl::Draw() {
-  if (!MapCtrl || !DrawsMap(SceneMode)) return;
-  if (LightMap && LightMap->Width() == platform::kScreenWidth && LightMap->Height() >= platform::kScreenHeight)
-    FillBuffer16(LightMap->Pixels(), kFullLight, platform::kScreenHeight);
+  if (LightMap && LightMap->Width() == 800 && LightMap->Height() >= 600) {
+    const bool neutral = SceneMode == kMiniGameSceneMode || SceneMode == kLightPreviewMode ||
+                         SceneMode == kLightChooserMode ||
+                         (SceneMode == kBattleSceneMode &&
+                          (BattleKind == 11 || BattleKind == 13 || BattleKind == 15 || BattleKind == 19 ||
+                           (BattleKind == 12 && MapNumber >= 9601 && MapNumber <= 9603)));
+    const auto level = static_cast<uint16_t>(neutral ? 64 : LightLevel);
+    if (!neutral && ComaValue != 0) FillBufferDizzy(LightMap->Pixels(), level, 600);
+    else FillBuffer16(LightMap->Pixels(), level, 600);
+  }
+  switch (SceneMode) {
+    case kTileMapMode:
+    case kSceneMapMode:
+    case kHeadquartersViewMode:
+    case kHomeViewMode:
+    case kSeaZoneEditorMode:
+      DrawMapView();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqo_SceneCtrl::DrawMapView() {
+  if (!MapCtrl) return;
   if (Mainrole && MenuHandler) Mainrole->SetMousePoint(MenuHandler->MouseX, MenuHandler->MouseY);
   TTargetDrawSink& sink = ProductionDrawSink();
   sink.SetTarget(WorkPicture);
@@ -101,15 +468,202 @@ void Tqo_SceneCtrl::Draw() {
 }
 
 void Tqo_SceneCtrl::DrawOverlays() {
-  if (!MapCtrl || !DrawsOverlays(SceneMode) || !platform::HostReady()) return;
-  Tqo_PlainPic screen;
-  screen.Attach(platform::host().BackBuffer());
-  TTargetDrawSink& sink = ProductionDrawSink();
-  sink.SetTarget(&screen);
-  MapCtrl->DrawOverlays();
-  MapCtrl->DrawBattleMarks();
-  sink.SetTarget(nullptr);
+  if (!IsWorldMode(SceneMode)) return;
+  if (MapCtrl && platform::HostReady()) {
+    Tqo_PlainPic screen;
+    screen.Attach(platform::host().BackBuffer());
+    TTargetDrawSink& sink = ProductionDrawSink();
+    sink.SetTarget(&screen);
+    MapCtrl->DrawOverlays();
+    MapCtrl->DrawBattleMarks();
+    sink.SetTarget(nullptr);
+  }
+  if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
 }
+
+void Tqo_SceneCtrl::KeyDownHook(uint16_t key, uint8_t shift) {
+  // The mini-games' own keys are routed by the running game; the editing
+  // keys always reach a focused editor.
+  if (key != 8 && key != 13 && key != 37 && key != 39) return;
+  if (!MenuHandler) return;
+  if (auto* editor = dynamic_cast<Tqo_Editor*>(MenuHandler->FocusWidget)) editor->KeyDown(key, shift);
+}
+
+void Tqo_SceneCtrl::KeyUpHook(uint16_t /*key*/, uint8_t /*shift*/) {}
+
+// --- Callbacks ------------------------------------------------------------------------------
+
+void Tqo_SceneCtrl::OnGotoInput(bool ok, const std::string& text) {
+  if (!ok) return;
+  std::vector<int64_t> numbers;
+  if (!SplitNumbers(text, numbers) || numbers.size() != 3) return;
+  // Numbers outside 16 bits are refused before anything is stored: a stored
+  // one would be re-sent every 20 s.
+  for (int64_t n : numbers)
+    if (n < 0 || n > 0xFFFF) return;
+  if (ChangeRequestPending) return;
+  PendingMap = static_cast<uint16_t>(numbers[0]);
+  PendingX = static_cast<int16_t>(static_cast<uint16_t>(numbers[1]));
+  PendingY = static_cast<uint16_t>(numbers[2]);
+  PendingDirection = 4;
+  ChangeRequestTime = GameClockMs();
+  if (MsgSender) MsgSender->SendGotoMap(PendingMap, static_cast<uint16_t>(PendingX), PendingY);
+  ChangeRequestPending = 1;
+}
+
+void Tqo_SceneCtrl::OnWarTestInput(bool ok, const std::string& text) {
+  if (!ok || SceneMode == kBattleSceneMode || !MenuHandler) return;
+  std::vector<int64_t> numbers;
+  if (!SplitNumbers(text, numbers) || numbers.size() != 2) return;
+  for (int64_t n : numbers)
+    if (n < INT32_MIN || n > INT32_MAX) return;
+  MenuHandler->WarTestMap = static_cast<int32_t>(numbers[0]);
+  MenuHandler->WarTestValue = static_cast<int32_t>(numbers[1]);
+}
+
+void Tqo_SceneCtrl::OnAskHoveredPlayer() {
+  if (!MenuHandler || !MsgSender) return;
+  const auto* man = dynamic_cast<const Tqo_Man*>(MenuHandler->HoverObject);
+  if (!man || man == OwnMan() || man->MapNo != MapNumber) return;
+  std::string id;
+  for (int shift = 0; shift < 32; shift += 8) id += static_cast<char>((static_cast<uint32_t>(man->Id) >> shift) & 0xFF);
+  MsgSender->SendOpcodeText(0x31, std::string("\xB3\x01", 2) + id);
+}
+
+int32_t Tqo_SceneCtrl::GameMinuteOfDay() const {
+  const int64_t steps = ClockSteps;
+  return static_cast<int32_t>(((steps % 96 + 96) % 96) * 15 + (GameClockMs() - ClockBaseTime) / 5000);
+}
+
+// --- Calendar and light ------------------------------------------------------------------------
+
+void Tqo_SceneCtrl::SetGameClock(int32_t value) {
+  const uint32_t passed = static_cast<uint32_t>(value) & 3;
+  ClockSteps = value - static_cast<int32_t>(passed);
+  ClockBaseTime = GameClockMs() - passed * kSteps;
+  clockStarted_ = true;
+  UpdateGameClock();
+}
+
+void Tqo_SceneCtrl::SetGameClockBase(int32_t value) {
+  ClockSteps = value;
+  ClockBaseTime = GameClockMs();
+  clockStarted_ = true;
+}
+
+void Tqo_SceneCtrl::UpdateGameClock() {
+  const uint32_t e = GameClockMs() - ClockBaseTime;
+  const uint32_t a = std::min<uint32_t>(e / kSteps, 3);
+  int64_t v = static_cast<int64_t>(ClockSteps) + a;
+  if (v < 0) v = 0;  // before the calendar's origin
+  const uint8_t oldShichen = Shichen, oldKe = Ke;
+  Year = static_cast<uint16_t>(v / 34560);
+  int64_t r = v % 34560;
+  Month = static_cast<uint8_t>(r / 2880);
+  r %= 2880;
+  Day = static_cast<uint8_t>(r / 96);
+  const int64_t s = r % 96;
+  Shichen = static_cast<uint8_t>(s / 8);
+  Ke = static_cast<uint8_t>(s % 8);
+  if (Ke == 0) LightEdgeTime = ClockBaseTime + a * kSteps;
+  if (Ke == 7) LightEdgeTime = ClockBaseTime + (a + 1) * kSteps;
+  if (Shichen != oldShichen) OnShichenChanged();
+  if (Ke != oldKe) OnKeChanged();
+}
+
+void Tqo_SceneCtrl::OnShichenChanged() {}
+
+void Tqo_SceneCtrl::OnKeChanged() {}
+
+void Tqo_SceneCtrl::UpdateDayLight() {
+  const uint32_t now = GameClockMs();
+  const bool cycle = MapHasDayCycle(MapNumber);
+  if (LightningOn && LastFlashTime != 0) {
+    if (FlashCount < kFlashesPerBurst) {
+      const uint32_t threshold = 1 + static_cast<uint32_t>(ProgramRandom(300));
+      const uint32_t since = now - LastFlashTime;
+      if (since > threshold) {
+        if (since >= 301) LastFlashTime = now;
+        SetLightLevel(kLightFlashLevel);
+        return;
+      }
+      LastFlashTime = now;
+      ++FlashCount;
+    } else if (now - LastFlashTime > kBurstQuietMs) {
+      PlaySoundEffect("lighten", true);
+      LastFlashTime = now;
+      FlashCount = 0;
+    }
+  }
+  const bool neutral = (!cycle && SceneMode != kTileMapMode) || (SceneMode == kBattleSceneMode && BattleKind == 5) ||
+                       (MapNumber >= 9601 && MapNumber <= 9613) || SceneMode == kDiceMode ||
+                       SceneMode == kHeadquartersEditorMode;
+  if (neutral) {
+    LightLevel = 64;
+    LightTint = 0;
+    return;
+  }
+  const uint32_t c = Shichen % 12;
+  const TShichenLight& cur = ShichenLight(c);
+  if (Ke >= 1 && Ke <= 6) {
+    LightLevel = cur.Level;
+    LightTint = cur.Red * 2048 + cur.Green * 32 + cur.Blue;
+    return;
+  }
+  // The first and the last step of a shichen blend with its neighbour.
+  uint32_t wCur, wOther;
+  const TShichenLight* other;
+  if (Ke == 0) {
+    const uint32_t e = std::min<uint32_t>(now - LightEdgeTime, kSteps);
+    other = &ShichenLight(c == 0 ? 11 : c - 1);
+    wCur = e + kSteps;
+    wOther = kSteps - e;
+  } else {
+    const uint32_t d = static_cast<int32_t>(LightEdgeTime - now) < 0 ? 0 : std::min<uint32_t>(LightEdgeTime - now, kSteps);
+    other = &ShichenLight(c == 11 ? 0 : c + 1);
+    wCur = d + kSteps;
+    wOther = kSteps - d;
+  }
+  auto mix = [&](uint32_t mine, uint32_t theirs) { return (mine * wCur + theirs * wOther) / (2 * kSteps); };
+  LightLevel = mix(cur.Level, other->Level);
+  LightTint = mix(cur.Red, other->Red) * 2048 + mix(cur.Green, other->Green) * 32 + mix(cur.Blue, other->Blue);
+}
+
+// --- Map rules ----------------------------------------------------------------------------------
+
+bool Tqo_SceneCtrl::SameAreaGroup(int32_t first, int32_t second) const {
+  return MapAreaGroup(first) == MapAreaGroup(second);
+}
+
+std::string Tqo_SceneCtrl::MapPlaceName(uint16_t map) const { return ::MapPlaceName(map); }
+
+std::string Tqo_SceneCtrl::FloorSuffix(uint16_t map) const { return ::FloorSuffix(map); }
+
+void Tqo_SceneCtrl::LoadRegionOrigin() {
+  RegionOriginX = 0;
+  RegionOriginY = 0;
+  if (MapTables) MapTables->Origin(MapNumber, RegionOriginX, RegionOriginY);
+}
+
+bool Tqo_SceneCtrl::MapForbidsAction(int32_t action) const {
+  const uint32_t bit = 1u << (static_cast<uint32_t>(action) % 32);
+  if ((MapForbiddenMask(MapNumber) & bit) == 0) return false;
+  if (NoteForm) NoteForm->AddSystemMessage(ForbiddenActionNotice(static_cast<uint8_t>(action)), 0);
+  return true;
+}
+
+void Tqo_SceneCtrl::CheckHeadquartersAccess() {
+  if (HeadquartersCheckOff) return;
+  const int32_t slot = HeadquartersSlot(MapNumber);
+  if (slot < 1 || slot > 8) return;
+  const uint16_t owner = OrgManager ? OrgManager->SiteHolders[static_cast<size_t>(slot)] : 0;
+  const Tqo_Player* me = OwnPlayer();
+  const uint16_t mine = me ? me->OrgId : 0;
+  // Asking for the end frees nothing this tick still uses.
+  if ((owner == 0 || owner != mine) && StageCtrl) StageCtrl->QuitGame();
+}
+
+// --- Effect queue ---------------------------------------------------------------------------------
 
 TZil_Effect* Tqo_SceneCtrl::AddEffect(void* source) {
   EffectSources.push_back(source);
@@ -124,20 +678,4 @@ void Tqo_SceneCtrl::PopEffect() {
   Effects.erase(Effects.begin());
   EffectSources.erase(EffectSources.begin());
   EffectCount = static_cast<int32_t>(Effects.size());
-}
-
-void Tqo_SceneCtrl::SetGameClock(int32_t value) {
-  GameClock = value;
-  // The two low bits are steps that already passed; a negative count shows
-  // the calendar's origin.
-  const int64_t steps = value < 0 ? 0 : static_cast<int64_t>(value) - (value & 3);
-  constexpr int64_t kYear = 34560, kMonth = 2880, kDay = 96, kShichen = 8;
-  Year = static_cast<uint16_t>(steps / kYear);
-  int64_t rest = steps % kYear;
-  Month = static_cast<uint8_t>(rest / kMonth);
-  rest %= kMonth;
-  Day = static_cast<uint8_t>(rest / kDay);
-  rest %= kDay;
-  Shichen = static_cast<uint8_t>(rest / kShichen);
-  Ke = static_cast<uint8_t>(rest % kShichen);
 }

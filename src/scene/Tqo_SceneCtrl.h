@@ -1,11 +1,28 @@
 #pragma once
-// The in-game scene controller as far as it goes today: it holds the current
-// map number, the scene mode, the game clock the server sets, the light
-// colour, the mini-game objects, the view origin and the queue of scene
-// effects, and it creates and frees the world managers. One exists while the
-// game stage lasts. It loads no map and draws nothing; its tick moves the
-// map characters.
+// The in-game scene controller: one exists while the game stage lasts. It
+// holds the current map number and the scene mode that decides who updates
+// and draws the world each frame, changes maps when the server orders it
+// (ChangeScene) and re-sends a change request the server left unanswered
+// (RechangeScene), returns from battles, makes and frees every world
+// manager of the game stage (CreateWorld, FreeWorld), runs the scene tick
+// (Update) and the light fill of the frame (Draw), keeps the game calendar
+// running between the server's clock messages and derives the light of the
+// hour from it, and answers the map rules (scene/MapRules.h) for the
+// current map.
+//
+// Waiting for the server: a change request sets ChangeRequestPending with
+// its time and is re-sent every 20,000 ms without an answer; a map change
+// sets SceneChanging until the server's scene-ready message, which the tick
+// takes as come after 20,000 ms. While either is set the tick does nothing
+// else (the calendar and light stand still). Every time-out is an unsigned
+// 32-bit difference of the game clock; a stored time of 0 means nothing has
+// started.
+//
+// The map view, its draw list and the other draw passes of the world modes
+// are drawn by their own classes; Draw and DrawOverlays are where the
+// scene's passes run (the map viewport's map, overlays and battle marks).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,77 +31,171 @@ struct TZil_Effect;
 class TPlayerJump;
 class TDru_Jigsaw;
 
-// Least version: no map loading or scene work; every map is 4800 x 3600 pixels of flat ground and full light
+// The server's calendar: 75,000 ms steps since the calendar's origin.
+extern int32_t ClockSteps;
+// Rest recovery flags of the server's rest replies.
+extern uint8_t Resting;
+extern uint8_t RestRecovering;
+
+// Least version: no map is read (every map is 4800 x 3600 pixels of flat ground); no battle frame, mini-game key routing, event-pack callbacks (talk, decisions, confirmations), firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
   static constexpr uint8_t kBattleMode = 2;
   static constexpr uint8_t kMiniGameMode = 3;
+  static constexpr uint32_t kServerWaitMs = 20000;
+  static constexpr uint32_t kClockStepMs = 75000;
+  // The cursor kind shown while a map change waits.
+  static constexpr int32_t kWaitingCursor = 11;
 
   Tqo_SceneCtrl();
   ~Tqo_SceneCtrl();
   Tqo_SceneCtrl(const Tqo_SceneCtrl&) = delete;
   Tqo_SceneCtrl& operator=(const Tqo_SceneCtrl&) = delete;
 
-  // Creates the world managers into their globals as objects of the stage
-  // lifetime (the end of the game stage frees them), in this order: the
-  // tile-map and scene-map renderers, the player directory, the sects, the
-  // guilds, the character table with the own character (the stage
-  // controller's own id) in slot 0, the own character's state, the NPCs, the
-  // advanced-skill object and the walking groups.
+  // --- World -----------------------------------------------------------------
+  // Creates every world object of the game stage into its global, as an
+  // object of the stage lifetime: the path finders (51 x 39, 51 x 39,
+  // 41 x 31, 41 x 31, the two 28 x 28 diamond finders, 51 x 39, 41 x 31),
+  // the tile-map renderer, the flashing pictures (loaded), the scene map,
+  // the home and headquarters renderers, the player directory, kids,
+  // sects, guilds and parties, the map characters with the own character in
+  // slot 0, children and their routes, the own character's state, NPCs,
+  // monsters, walking groups, coach lines, map objects, ground items,
+  // corpses, sky lanterns, housing and the advanced skill.
   void CreateWorld();
+  // Frees the world objects in the order of the world's rules. The flashing
+  // pictures, the home renderer and the sky lanterns stay until the end of
+  // the game stage.
+  void FreeWorld();
 
   // The size of a map while no map is read.
   static constexpr int32_t kDefaultMapWidth = 4800;
   static constexpr int32_t kDefaultMapHeight = 3600;
 
-  // Called per tick: the map characters take their step (the character
-  // registry's update), then the view follows the own character (its deck
-  // point in the boat view).
-  void Update();
-  // The map frame onto the work picture (scene modes 0, 1, 6, 8 and 12),
-  // under full light; after the light blend the overlays and battle marks
-  // onto the back buffer (modes 0, 1, 6 and 8).
-  void Draw();
-  void DrawOverlays();
-
-  // Keeps the server's count of 75-second steps and the calendar date it
-  // gives (34,560 steps a year, 2,880 a month, 96 a day, 8 a shichen).
-  void SetGameClock(int32_t value);
-  // Records the map entered; the viewport takes the map's size and centres
-  // on the own character. Nothing is loaded.
+  // --- Map changes -------------------------------------------------------------
+  // Enters a map the server sent the own character to.
   void ChangeScene(uint16_t map);
+  // Leaves a battle and re-enters the current map.
+  void ReturnFromBattle();
+  // Re-sends the pending change request (local or full by area group).
+  void RechangeScene();
+  // The scene-map load of maps 9902 and 9903.
+  void LoadSpecialSceneMap(uint16_t map);
+  // Clears the scene-change state (the scene-ready message and its
+  // time-out): SceneChanging off and the waiting cursor back to 0.
+  void EndSceneChange();
+  // Centres the view (and the map viewport) on a map point.
   void CenterView(int32_t x, int32_t y);
 
-  // The music kind of the own map (1..4; 0 while no map has given one).
-  uint8_t MusicKind() const { return MapMusicKind; }
-  // Whether the own map forbids an action (0-9: team, PK, sparring, ...),
-  // after telling the player; no map forbids anything yet.
-  bool MapForbidsAction(int32_t /*action*/) const { return false; }
+  // --- Tick and frame ------------------------------------------------------------
+  void Update();
+  // The light fill of the light map, then the scene of the mode.
+  void Draw();
+  // The map viewport's overlays and battle marks, then the particles, in
+  // the world modes.
+  void DrawOverlays();
+  // The map viewport's map onto the work picture.
+  void DrawMapView();
+  void MeditationRegen(uint32_t start, uint16_t duration);
+  void KeyDownHook(uint16_t key, uint8_t shift);
+  void KeyUpHook(uint16_t key, uint8_t shift);
+  // The duration of the running timed action by the cursor's kind.
+  uint32_t TimedActionDuration() const;
+  // The login reply's feature flag 1 (shorter timed actions).
+  bool FeatureFlag1 = false;
+  // The own character's coma value (the dizzy light fill while not 0).
+  uint8_t ComaValue = 0;
 
+  // --- Callbacks -----------------------------------------------------------------
+  // "map-x-y" of the GM goto key: the change request [9B 39].
+  void OnGotoInput(bool ok, const std::string& text);
+  // "map-value" of the GM war-test key: the war-test map and value
+  // (outside a battle; anything else is ignored).
+  void OnWarTestInput(bool ok, const std::string& text);
+  // Asks the server about the hovered map character [31 B3 01] + id, unless
+  // it is the own avatar or off the map.
+  void OnAskHoveredPlayer();
+  int32_t GameMinuteOfDay() const;
+
+  // --- Calendar and light ----------------------------------------------------------
+  void SetGameClock(int32_t value);
+  void SetGameClockBase(int32_t value);
+  void UpdateGameClock();
+  void UpdateDayLight();
+  void SetLightLevel(uint32_t level) { LightLevel = level; }
+  void OnShichenChanged();
+  void OnKeChanged();
+
+  // --- Map rules -------------------------------------------------------------------
+  bool SameAreaGroup(int32_t first, int32_t second) const;
+  std::string MapPlaceName(uint16_t map) const;
+  std::string FloorSuffix(uint16_t map) const;
+  void LoadRegionOrigin();
+  // The music kind chosen when the current map was entered (1..4; 0 before
+  // a map).
+  uint8_t MusicKind() const { return MapMusicKind; }
+  // Whether the current map forbids an action (0-9: team, PK, sparring,
+  // ...), after telling the player.
+  bool MapForbidsAction(int32_t action) const;
+  // Quits the game when the own character's guild does not own the
+  // headquarters of the current map.
+  void CheckHeadquartersAccess();
+
+  // --- Effect queue ----------------------------------------------------------------
   // Appends an empty effect caused by `source` (may be nil) and returns it.
   TZil_Effect* AddEffect(void* source);
   // Ends the running effect: clears the running flag and removes the front
   // effect. Safe on an empty queue.
   void PopEffect();
+  // Every scene entry empties the queue.
+  void CancelPendingActions();
 
-  uint8_t SceneMode = 0;              // 2 = battle, 3 = mini-game
-  bool HeadquartersCheckOff = false;  // skips the headquarters membership test
-  int32_t GameClock = 0;
-  // The calendar of GameClock: year from 0, month 0-11, day 0-29, shichen
-  // 0-11, ke 0-7.
+  // --- State -------------------------------------------------------------------------
+  uint8_t FightRequestPending = 0;
+  uint8_t ChangeRequestPending = 0;
+  uint32_t FightRequestTime = 0;
+  uint32_t LightEdgeTime = 0;
+  uint32_t ClockBaseTime = 0;
+  int32_t MiniGameId = 0;
+  uint16_t MapNumber = 0;
+  uint8_t SceneChanging = 0;
+  uint16_t PendingMap = 0;
+  int16_t PendingX = 0;
+  uint16_t PendingY = 0;
+  uint8_t PendingDirection = 0;
+  uint32_t ChangeRequestTime = 0;
+  uint32_t SceneChangeTime = 0;
+  uint32_t LastMiniGameEnd = 0;
+  uint8_t SceneMode = 0;
+  int32_t DiceKind = 0;
+  uint8_t CurrentMusicKind = 0;  // the kind whose music was last chosen
+  uint8_t MapMusicKind = 0;      // the own map's music kind
+  int32_t RegionOriginX = 0;
+  int32_t RegionOriginY = 0;
+  uint32_t LightLevel = 64;
+  uint8_t LightningOn = 0;
+  uint32_t LastFlashTime = 0;
+  int32_t FlashCount = 0;
+  uint32_t LightTint = 0;
   uint16_t Year = 0;
   uint8_t Month = 0;
   uint8_t Day = 0;
   uint8_t Shichen = 0;
   uint8_t Ke = 0;
-  // The map point of the region's origin the bar adds to the own position.
-  int32_t RegionOriginX = 0;
-  int32_t RegionOriginY = 0;
-  uint16_t MapNumber = 0;
-  uint8_t MapMusicKind = 0;      // the own map's music kind
-  uint8_t CurrentMusicKind = 0;  // the kind whose music was last chosen
-  uint16_t LightColour = 0;
+  uint32_t RestStartTime = 0;
+  uint32_t ActionStartTime = 0;
+  uint8_t ActionRunning = 0;
+  bool HeadquartersCheckOff = false;  // skips the headquarters membership test
+  uint8_t SceneWeather = 0;
+  uint8_t HomeArea = 0;
+  uint8_t HomeLoaded = 0;
+  uint8_t SavedSceneMode = 0;
+  int32_t LastTileMap = 0;
+  uint8_t WeatherOn = 0;
+  uint8_t RefreshEventsAfterBattle = 0;
+  // The battle kind of the battle running in mode 2 (0 none).
+  int32_t BattleKind = 0;
   // The time of day (below 3 the piece 27068 shows as shape 10) and the
   // layered drawing of scene maps; kept as set until the scene sets them.
   uint8_t TimeOfDay = 6;
@@ -92,8 +203,7 @@ class Tqo_SceneCtrl {
   // The member name of a rank change the players directory did not list
   // (the server's answer names it).
   std::string PendingName;
-  // The mini-game of scene mode 3 and its objects (nil when absent).
-  int32_t MiniGame = 0;
+  // The mini-game objects of scene mode 3 (nil when absent).
   TPlayerJump* PlayerJump = nullptr;
   TDru_Jigsaw* Jigsaw = nullptr;
   bool VehicleFlag = false;  // the view is inside a vehicle
@@ -107,6 +217,14 @@ class Tqo_SceneCtrl {
   std::vector<std::unique_ptr<TZil_Effect>> Effects;
   int32_t EffectCount = 0;
   uint8_t EffectRunning = 0;
+
+ private:
+  void UpdateWorldModes();
+  void UpdateRest(uint32_t now);
+  void UpdateTimedAction(uint32_t now);
+  void LoadAndPlace(bool afterBattle);
+  void SendPendingChange(bool local);
+  bool clockStarted_ = false;
 };
 
 extern Tqo_SceneCtrl* SceneCtrl;

@@ -18,9 +18,14 @@
 #include "net/TPing.h"
 #include "net/Tqo_Commute.h"
 #include "scene/LBW_SceneHandle.h"
+#include "scene/MapTables.h"
+#include "scene/TFlashPicManager.h"
+#include "scene/TN_WeatherManager.h"
+#include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
-#include "scene/TN_WeatherManager.h"
+#include "scene/TZil_Work.h"
+#include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
 #include "sea/TDru_CtrlBoat.h"
@@ -88,22 +93,29 @@
 #include "windows/Trov_Warkind_19_Form.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
+#include "world/TChild_Route.h"
 #include "world/TDayLoginItemTBManager.h"
+#include "world/TDru_ChildManager.h"
+#include "world/TDru_KidManager.h"
+#include "world/TDru_SkyLanternManager.h"
 #include "world/TEffectManager.h"
 #include "world/TEffectTBManager.h"
+#include "world/TMapClick.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tmek_homeHandle.h"
+#include "world/Tqo_CorpseManager.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_FindPath.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_GroupManager.h"
+#include "world/Tqo_HunterManager.h"
 #include "world/Tqo_ManManager.h"
-#include "world/Tqo_NPCManager.h"
-#include "world/Tqo_FactionManager.h"
 #include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PartyManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
-#include "world/TMapClick.h"
-#include "world/Tqo_FindPath.h"
-#include "world/Tqo_PartyManager.h"
 
 namespace {
 
@@ -119,10 +131,12 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(CachePictures),
     QO_GLOBAL(ChannelForm),
     QO_GLOBAL(ChannelPop),
+    QO_GLOBAL(Child_Route),
     QO_GLOBAL(ChineseText),
     QO_GLOBAL(CommandForm),
     QO_GLOBAL(Commute),
     QO_GLOBAL(ControlForm),
+    QO_GLOBAL(CorpseManager),
     QO_GLOBAL(Cursor),
     QO_GLOBAL(DarkCodeForm),
     QO_GLOBAL(DatePop),
@@ -131,10 +145,13 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(DragIconPicture),
     QO_GLOBAL(Dru_BoatManager),
     QO_GLOBAL(Dru_CartManager),
+    QO_GLOBAL(Dru_ChildManager),
     QO_GLOBAL(Dru_CtrlBoat),
+    QO_GLOBAL(Dru_KidManager),
     QO_GLOBAL(Dru_OKCancelForm),
     QO_GLOBAL(Dru_SetNoteColor),
     QO_GLOBAL(Dru_DrillWugon),
+    QO_GLOBAL(Dru_SkyLanternManager),
     QO_GLOBAL(Dru_StudyWugon),
     QO_GLOBAL(EffectManager),
     QO_GLOBAL(EffectTBManager),
@@ -142,6 +159,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(FactionManager),
     QO_GLOBAL(Fal_ForTeststr),
     QO_GLOBAL(Fal_store),
+    QO_GLOBAL(FlashPicManager),
     QO_GLOBAL(Form1),
     QO_GLOBAL(Form2),
     QO_GLOBAL(Form3),
@@ -153,6 +171,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(GmTextInputForm2),
     QO_GLOBAL(GmTextInputForm3),
     QO_GLOBAL(GroupManager),
+    QO_GLOBAL(HunterManager),
     QO_GLOBAL(InfoForm),
     QO_GLOBAL(InfoForm2),
     QO_GLOBAL(ItemForm),
@@ -171,6 +190,8 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Mainrole),
     QO_GLOBAL(MapClick),
     QO_GLOBAL(MapCtrl),
+    QO_GLOBAL(MapTables),
+    QO_GLOBAL(mek_homeHandle),
     QO_GLOBAL(mek_ImportantMes),
     QO_GLOBAL(mek_HighLevelSkill),
     QO_GLOBAL(MenuHandler),
@@ -192,8 +213,9 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(OKCancelForm),
     QO_GLOBAL(OrgManager),
     QO_GLOBAL(OrgRankForm),
-    QO_GLOBAL(Ping),
+    QO_GLOBAL(ParticleSystem),
     QO_GLOBAL(PartyManager),
+    QO_GLOBAL(Ping),
     QO_GLOBAL(PathFinders),
     QO_GLOBAL(PlayerManager),
     QO_GLOBAL(qo_Mans),
@@ -227,6 +249,8 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_Draw),
     QO_GLOBAL(Zil_KDraw),
     QO_GLOBAL(Zil_MapForm),
+    QO_GLOBAL(Zil_objArray),
+    QO_GLOBAL(Zil_Work),
 };
 
 #undef QO_GLOBAL

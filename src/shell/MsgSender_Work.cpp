@@ -62,6 +62,10 @@ void Tqo_MsgSender::SendChangeSceneInArea(int32_t map, int32_t x, int32_t y, int
   TRequestWriter{0x5D}.UInt16(map).UInt16(x).UInt16(y).UInt8(direction).Seq().Chk().Send();
 }
 
+void Tqo_MsgSender::SendGotoMap(uint16_t map, uint16_t x, uint16_t y) {
+  TRequestWriter{0x9B, 0x39}.UInt16(map).UInt16(x).UInt16(y).Send();
+}
+
 void Tqo_MsgSender::SendStudySkill(int32_t teacher, int32_t skill, int32_t amount) {
   if (!Dru_StudyWugon) return;
   if (skill == kSwappedSkillA) skill = kSwappedSkillB;

@@ -561,4 +561,11 @@ void Tqo_StageCtrl::OnSceneReady() {
     Commute->AlternateAnswered = true;
     TransferPending = false;
   }
+  // Every scene entry: the sect equipment is asked for or handed back.
+  if (Role) Role->CheckSectEquipment();
+  // The map change is complete (also run by the scene tick when the server
+  // has not said so within its wait).
+  if (!SceneCtrl || !SceneCtrl->SceneChanging) return;
+  SceneCtrl->EndSceneChange();
+  if (MsgSender) MsgSender->SendSceneState(1);
 }

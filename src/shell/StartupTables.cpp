@@ -4,6 +4,7 @@
 #include "media/DataFolders.h"
 #include "platform/Host.h"
 #include "shell/TForm1.h"
+#include "scene/MapTables.h"
 #include "text/StringTables.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
@@ -37,5 +38,8 @@ StartupStep TForm1::LoadStartupTables() {
   // entries empty (logged) and start-up goes on.
   CreateGlobal(ProgramLifetime(), StringTables, "StringTables");
   StringTables->Load(DataPath("dat\\StringTables.dat"));
+  // Place-name runs and region origins of the maps: the same.
+  CreateGlobal(ProgramLifetime(), MapTables, "MapTables");
+  MapTables->Load(DataPath("dat\\MapTables.dat"));
   return StartupStep::GoOn();
 }

@@ -188,6 +188,8 @@ class Tqo_MsgSender {
   void SendSowSeed(int32_t plot, int32_t item);
   void SendTillPlot(int32_t plot, int32_t item, int32_t count, int32_t kindByte);
   void SendChangeSceneInArea(int32_t map, int32_t x, int32_t y, int32_t direction);
+  // The GM goto request [9B 39]: map, x and y (16-bit each).
+  void SendGotoMap(uint16_t map, uint16_t x, uint16_t y);
   // Nothing while the study window is closed; skills 8014 and 8015 are
   // exchanged on the wire.
   void SendStudySkill(int32_t teacher, int32_t skill, int32_t amount);

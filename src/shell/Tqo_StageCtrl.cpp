@@ -403,11 +403,11 @@ void Tqo_StageCtrl::Draw() {
           LightMap->Width() == platform::kScreenWidth) {
         platform::Surface16 back = host.BackBuffer();
         auto blend = host.Rgb555() ? BlendLightRows555 : BlendLightRows565;
-        blend(WorkPicture->Pixels(), back.pixels, back.pitch, LightMap->Pixels(), SceneCtrl->LightColour,
+        blend(WorkPicture->Pixels(), back.pixels, back.pitch, LightMap->Pixels(), static_cast<uint16_t>(SceneCtrl->LightTint),
               platform::kScreenHeight);
       }
       if (SceneCtrl->SceneMode == Tqo_SceneCtrl::kMiniGameMode) {
-        int32_t game = SceneCtrl->MiniGame;
+        int32_t game = SceneCtrl->MiniGameId;
         if (game == 4) {
           if (SceneCtrl->PlayerJump) SceneCtrl->PlayerJump->DrawPowerBar();
         } else if ((game == 24 || game == 33 || game == 34 || game == 35 || game == 50) && SceneCtrl->Jigsaw) {

@@ -114,6 +114,19 @@ class Tqo_StageCtrl {
   uint32_t StageDropped = 0;      // handler's objects absent in this stage
   uint32_t FailedMessages = 0;    // a handler raised an error
 
+  // Dropping items is refused while either is set (the second with a notice).
+  uint8_t DropBlocked = 0;
+  uint8_t MatchRunning = 0;
+  // The equipment effects the server reported: item instance, two kind
+  // bytes and the remaining count.
+  struct TEquipEffect {
+    uint16_t ItemId = 0;
+    uint16_t Extra = 0;
+    uint8_t KindA = 0, KindB = 0;
+    uint16_t Count = 0;
+  };
+  std::array<TEquipEffect, 40> EquipEffects{};
+
   // --- Session: connect, login and quit -----------------------------------------
   void ConnectAndLogin(const std::string& account, const std::string& password);
   void Relogin(const std::string& account, const std::string& password);
@@ -252,6 +265,7 @@ class Tqo_StageCtrl {
   // Players over whom no sect officer title is shown (at most 200).
   std::vector<int32_t> HiddenTitleIds;
   bool FirstPasswordPending = false;
+  int32_t OnlineSeconds = 0;  // the online time of message 51
   bool PasswordBeforeEntry = false;
   bool EnteringGame = false;  // the login background goes when the stage is left
   std::string LoginText;

@@ -82,18 +82,9 @@ void TStringTables::Clear() {
 }
 
 bool TStringTables::Load(const std::string& path) {
-  platform::ReadOnlyFile file;
   std::string fault;
   std::string bytes;
-  if (!file.Open(path)) {
-    fault = "cannot be read";
-  } else if (const int64_t size = file.Size(); size < 0 || size > kStringTablesMaxBytes) {
-    fault = "is larger than " + std::to_string(kStringTablesMaxBytes) + " bytes";
-  } else {
-    bytes.resize(static_cast<size_t>(size));
-    if (file.ReadAt(0, bytes.data(), bytes.size()) != bytes.size()) fault = "cannot be read";
-  }
-  if (fault.empty() && LoadBytes(bytes, fault)) return true;
+  if (platform::ReadBoundedFile(path, kStringTablesMaxBytes, bytes, fault) && LoadBytes(bytes, fault)) return true;
   Clear();
   WriteErrorLog("string tables " + path + " " + fault + "; their entries are empty");
   return false;

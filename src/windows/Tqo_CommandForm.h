@@ -47,6 +47,9 @@ class Tqo_CommandForm : public Tqo_Form {
   // one-shot timer of those reminders.
   uint8_t FastPointMode = 0;
   LbwTime ReminderTimer;
+  // The weapon class (item id div 1000) chosen for a self-created art; 18
+  // allows taking the weapon off.
+  uint8_t SelfArtWeaponClass = 0;
   // Handed to the countdown dialog as its tag.
   uint8_t TagByte = 0;
   std::string SparInvitedName;  // the last named sparring invitation

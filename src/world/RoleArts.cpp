@@ -12,6 +12,7 @@
 #include "shell/Tqo_MsgSender.h"
 #include "windows/LBW_KFManager.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -84,12 +85,17 @@ bool ReadStudyNumber(const std::string& text, size_t& at, int64_t& out) {
 }  // namespace
 
 bool Tqo_Role::MeetsEquipRequirement(int32_t place) const {
-  return EquipRequirementHook ? EquipRequirementHook(place) : true;
+  if (EquipRequirementHook) return EquipRequirementHook(place);
+  if (place < 1 || place > kEquipmentPlaces || Equipment[place].ItemId == 0) return true;
+  return MeetsEquipRequirement(ItemRecord(Equipment[place].ItemId));
 }
 
 void Tqo_Role::TakeOffFailingEquipment() {
   for (int32_t place = 1; place <= kEquipmentPlaces; ++place)
-    if (Equipment[place].ItemId != 0 && !MeetsEquipRequirement(place) && UnequipHook) UnequipHook(place);
+    if (Equipment[place].ItemId != 0 && !MeetsEquipRequirement(place)) {
+      if (UnequipHook) UnequipHook(place);
+      else Unequip(place);
+    }
 }
 
 bool Tqo_Role::TestSkill(uint16_t skillId, uint8_t mode, int64_t value) const {

@@ -232,6 +232,7 @@ void Tqo_Role::LoadFullRoleData(const std::string& data) {
       own->SetCharacterPiece(static_cast<uint8_t>(place), static_cast<int16_t>(id), static_cast<int16_t>(extra), key);
   }
   if (CompactBagsHook) CompactBagsHook();
+  else CompactBags();
 
   ReadRoleBlock(r, r.Position());
   if (StageCtrl) StageCtrl->OnlineCounter = OnlineCounter;

@@ -383,6 +383,7 @@ void Tqo_MapCtrl::DrawSeaZoneEditorFrame() {
 }
 
 void Tqo_MapCtrl::DrawMap() {
+  ++FramesDrawn;
   ClearDrawList();
   switch (CurrentSceneMode()) {
     case kTileMode: DrawTileFrame(); break;

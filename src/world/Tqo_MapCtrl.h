@@ -150,6 +150,7 @@ class Tqo_MapCtrl {
   int32_t ViewMaxLeft = 0;
   int32_t ViewMaxTop = 0;
   int32_t DrawCount = 0;  // entries 0 .. DrawCount - 1 of the draw list (Entry)
+  int64_t FramesDrawn = 0;  // DrawMap calls over the run
   TMapObject* HoverGroundItem = nullptr;
   uint32_t KeyScroll = 0;
 

@@ -33,6 +33,7 @@ Tqo_Role::Tqo_Role()
       SyncInfo(std::make_unique<TRole_SyncInfo>()) {
   PopChoice = 1;
   SyncInfo->Reset();
+  if (!MaxLoadHook) MaxLoadHook = [] { return Role ? static_cast<int32_t>(Role->MaxLoad()) : 0; };
 }
 
 Tqo_Role::~Tqo_Role() { FreeTimers(); }
@@ -162,6 +163,12 @@ int32_t Tqo_Role::BagOfItem(uint16_t itemId) {
 bool Tqo_Role::RemoveItem(uint16_t itemId, int16_t extra, uint8_t state, uint8_t key) {
   const int32_t bag = BagOfItem(itemId);
   if (bag == 0) return false;
+  if (SpecialItemClass(itemId) == 1 && HoldsActivationValue(extra, key))
+    for (int32_t place = 1; place <= kEquipmentPlaces; ++place)
+      if (Equipment[place].State == kEquipPending) {
+        state = kEquipPending;
+        break;
+      }
   TBag& b = Bags[bag];
   for (int32_t i = 0; i < b.Length; ++i) {
     TBagSlot& s = b.Slots[i];
@@ -169,6 +176,7 @@ bool Tqo_Role::RemoveItem(uint16_t itemId, int16_t extra, uint8_t state, uint8_t
       s.ItemId = 0;
       --b.ItemCount;
       --TotalItemCount;
+      if (state == kOnShortcut && ShortcutLeavesWith(bag, itemId, true)) RemoveShortcutOfItem(itemId, extra, i, key);
       return true;
     }
   }
@@ -276,14 +284,4 @@ bool Tqo_Role::AllowAction() {
 int64_t Tqo_Role::TotalCombatExp() const {
   const int64_t units = StageCtrl ? StageCtrl->CombatExpOverflow : 0;
   return units * 2000000000LL + static_cast<int64_t>(CombatExp);
-}
-
-void Tqo_Role::ClearShortcut(int32_t slot) {
-  if (slot >= 0 && static_cast<size_t>(slot) < kShortcuts) Shortcuts[static_cast<size_t>(slot)] = TShortcut{};
-}
-
-void Tqo_Role::SwapShortcuts(int32_t a, int32_t b) {
-  if (a < 0 || b < 0 || static_cast<size_t>(a) >= kShortcuts || static_cast<size_t>(b) >= kShortcuts) return;
-  if (Cursor && (Cursor->PendingShortcut == a || Cursor->PendingShortcut == b)) Cursor->Reset();
-  std::swap(Shortcuts[static_cast<size_t>(a)], Shortcuts[static_cast<size_t>(b)]);
 }

@@ -283,6 +283,125 @@ class Tqo_Role {
   uint8_t UniformKind() const;
   uint8_t WorkTitleOf() const;
 
+  // --- Bag slots and item amounts (RoleBags.cpp) ----------------------------------
+  // Slot states (low 7 bits of State) the bag operations use.
+  enum ItemState : uint8_t {
+    kNormal = 0,
+    kTakenOff = 2,      // taken off a place, the server has not confirmed
+    kPickedUp = 3,      // picked up, waiting for the server
+    kUsableBag3 = 4,    // bag 3: usable, may be dropped
+    kExchanged = 5,     // a slot exchange waits for confirmation
+    kMarked = 16,
+    kInUse = 17,
+    kEquipPending = 18,  // equipment place: a put-on waits for the server
+    kDropped = 19,
+    kOnShortcut = 20,
+    kAuction = 21,
+    kStoragePending = 22,  // belt-bag place: the move in waits for the server
+  };
+  static constexpr int32_t kMaxItems = 515;
+  // Fills the lowest empty slot below Length (or the slot at Length) of the
+  // item's bag; false when 515 items are held, the item has no bag, or a
+  // special item would be added while a put-on waits.
+  bool AddItem(uint16_t itemId, int16_t extra, uint8_t state, uint8_t key);
+  void ClearMatchingSlots(uint16_t itemId, int16_t extra, int32_t count, uint8_t state, uint8_t key);
+  void RemoveItemsInState(uint16_t itemId, uint8_t state, int32_t count);
+  bool ReleaseItemState(uint16_t itemId, int16_t extra, uint8_t state, uint8_t key);
+  bool FindItemSlot(uint16_t itemId, int16_t extra, uint8_t key, int32_t& slot, int32_t& bag) const;
+  void ClearBagSlot(int32_t bag, int32_t slot);
+  void SetBagSlot(int32_t bag, uint16_t itemId, int32_t slot, uint8_t key, int16_t extra);
+  void ConfirmPendingItem(uint16_t itemId, int16_t extra, uint8_t key);
+  void SetItemValue(uint16_t itemId, int16_t extra, int32_t value, uint8_t key);
+  // Modes: 0 count >= n, 1 count < n, 2 equal, 3 not equal; worn items count.
+  bool CheckItemCount(uint16_t itemId, uint8_t mode, int32_t n) const;
+  bool CountItemSlots(uint16_t itemId, uint8_t mode, bool fresh, int32_t n) const;
+  uint16_t ShortcutItemCount(uint16_t itemId, int16_t extra, uint8_t key) const;
+  void ChangeItemAmount(uint16_t itemId, int32_t n, int16_t extra);
+  bool SlotUsable(int32_t bag, int32_t slot) const;
+  bool SlotHoldsValue(int32_t bag, int32_t slot) const;
+  bool AddPickedItem(uint16_t itemId, int16_t extra, uint8_t key);
+  bool RemovePickedItem(uint16_t itemId, int16_t extra, uint8_t key);
+  void ChangeBagItemKind3(uint16_t itemId, int16_t extra, bool ok, uint8_t key);
+  void ChangeBagItemKind19(uint16_t itemId, int16_t extra, bool ok, uint8_t key);
+  void RemoveItemsOfGroup(uint8_t places, uint8_t group, uint8_t flags);
+  bool HasQuestItem() const;
+  // The inventory window's drop; the ground side goes through DropGroundHook.
+  void DropItem(int32_t bag, int32_t slot);
+  // Sorts bags 1-4 by item id, empty and in-use slots last; the shortcuts
+  // follow their moved slots.
+  void SortBags();
+  int32_t ExchangeIndexOf(uint16_t itemId) const;
+  void ExchangeAdd(uint16_t itemId, uint16_t amount);
+  void ExchangeTake(uint16_t itemId, uint16_t amount);
+  bool ExchangeIsEmpty() const;
+  int32_t ExchangeAmount(uint16_t itemId) const;
+  void ExchangeClear();
+
+  // --- Bag counts, loads and skill queries (RoleBags.cpp) ------------------------------
+  // Saturates at 65535 (logged).
+  uint16_t MaxLoad() const;
+  uint32_t CurrentLoad() const;
+  int32_t AllBagsItemCount() const;
+  int32_t FourBagsItemCount() const;
+  int32_t ItemCount(bool withoutBag5) const;
+  int32_t SlotCountOfItem(uint16_t itemId) const;
+  int32_t FreeSlotCountOfItem(uint16_t itemId) const;
+  int32_t SlotCountOfItemKey(uint16_t itemId, int16_t extra, uint8_t key) const;
+  int32_t FreeSlotCountWithKey(uint16_t itemId, uint8_t key) const;
+  uint8_t Bag5ItemKey(uint16_t itemId) const;
+  uint16_t SkillLevel(uint16_t skillId) const;
+  void CompactArts();
+  // The item record's sex, art and basic-skill requirement; a negative code
+  // or a basic skill of 15 or more is bad item data: refused and logged.
+  bool MeetsEquipRequirement(const struct TItemRecord& record) const;
+  // 0 fresh, 1 worn, 2 worn out; -1 when bags 3 and 5 lack the item; 2 for
+  // an item whose maximum durability is 0.
+  int32_t WearGrade(uint16_t itemId) const;
+  static bool CompareSigned(int32_t value, uint8_t mode, int64_t reference);
+  static bool CompareUnsigned(uint32_t value, uint8_t mode, uint64_t reference);
+  static int32_t PetIconOfKind(int32_t kind);
+  // Closes the gaps of every bag; the shortcuts of moved slots follow on
+  // all fifty pages.
+  void CompactBags();
+  bool HorseBarredOnMap(int32_t map) const;
+  bool ToolFitsNpc(int32_t npcKind) const;
+  void UseHealingArt();
+  void SendWorkStep(uint8_t phase);
+
+  // --- Equipment, sect equipment and the belt bag (RoleEquipment.cpp) ---------------------
+  void EquipFromBag(int32_t place, int32_t bag, int32_t slot);
+  void Unequip(int32_t place);
+  void ConfirmEquip(int32_t place, uint16_t itemId, uint8_t key, int16_t extra);
+  void PutOnSectItem(uint16_t itemId, int16_t extra, uint8_t key, int32_t place);
+  void RemoveEquipRecord(uint16_t itemId, int16_t extra, uint8_t key);
+  void ConfirmUnequip(int32_t place);
+  void ServerUnequip(uint8_t code);
+  bool UnequipSpecial(uint16_t itemId, int16_t extra, uint8_t key);
+  static int32_t EquipPlaceOfItem(uint16_t itemId);
+  static bool IsSectEquipment(uint16_t itemId);
+  bool IsOutsideSectKit(uint16_t itemId) const;
+  static bool IsHeadquartersEquipment(uint16_t itemId);
+  static bool IsRestrictedEquipment(uint16_t itemId);
+  void RemoveSectItemsFromBag1();
+  void RemoveAllSectItems();
+  void CheckSectEquipment();
+  void ShowAttributeWeaponInfo();
+  // Belt-bag places 0..6 (Storage[1..7]).
+  void PutIntoStorage(int32_t place, int32_t bag, int32_t slot);
+  void TakeFromStorage(int32_t place);
+  void ConfirmStorage(uint16_t itemId, int16_t extra, uint8_t key);
+  void SetStoragePlace(uint16_t itemId, int16_t extra, int32_t place, uint8_t state, uint8_t key);
+  bool HasBeltBagItem() const { return HasBoxItem(); }
+
+  // --- Shortcut slots (RoleShortcuts.cpp) ------------------------------------------------------
+  void PlaceOnShortcut(int32_t bag, int32_t slot);
+  void PlaceShortcut(int32_t index, int32_t bag, int32_t slot);
+  void RemoveShortcutOfItem(uint16_t itemId, int16_t extra, int32_t bagSlot, uint8_t key);
+  int32_t RemovePageEntry(uint16_t itemId, int16_t extra, int32_t bagSlot, uint8_t key);
+  bool FindFreeShortcutPlace(int32_t& page, int32_t& slot) const;
+  void RemoveShortcutEntries(uint16_t itemId, int32_t count);
+  bool ShortcutsEmpty() const;
+
   // --- Attribute codes, arts and skill tests (RoleArts.cpp) ----------------------
   static uint8_t FoldAttributeCode(uint8_t code);
   // Stores the value in the code's field without the side rules of
@@ -327,16 +446,17 @@ class Tqo_Role {
   // The combat experience as a 64-bit value: the stage controller's count of
   // 2,000,000,000 units plus CombatExp.
   int64_t TotalCombatExp() const;
-  // Empties a shortcut slot (0..7); nothing for another number.
+  // Empties a shortcut slot (0..7; nothing for another number): its bag
+  // item leaves state 20; a bar left empty turns to the next page.
   void ClearShortcut(int32_t slot);
-  // Exchanges two shortcut slots; the cursor forgets a pending slot that is
-  // one of them first.
+  // Exchanges two shortcut slots (both take the current page); the cursor
+  // forgets a pending slot that is one of them first.
   void SwapShortcuts(int32_t a, int32_t b);
   // Whether any place of the belt bag holds an item.
   bool HasBoxItem() const;
-  // Whether the training item is held: a running training period then
-  // starts again. The role does not tell it yet.
-  bool HasTrainingItem() const { return false; }
+  // Whether bag 3 holds the training item (state 0, or 16 and above): a
+  // running training period then starts again.
+  bool HasTrainingItem() const;
 
   // --- Hooks of later subsystems (empty: nothing happens) ------------------------
   // Automatic healing after a new essence while AutoMode is 1 or 2.
@@ -353,6 +473,17 @@ class Tqo_Role {
   static std::function<void(int32_t place)> UnequipHook;
   // The skill window rebuilds its lists.
   static std::function<void()> RefreshSkillsHook;
+  // The ground side of DropItem: the item laid on the ground at (x, y) as
+  // the own pending drop.
+  static std::function<void(uint16_t itemId, int16_t extra, uint8_t key, int16_t x, int16_t y)> DropGroundHook;
+  // The battle's skill buttons are refilled after a weapon change.
+  static std::function<void()> AssignSkillsHook;
+  // Whether an item instance is an activated one (never dropped or stored).
+  static std::function<bool(uint16_t itemId, int16_t extra, uint8_t key)> ItemActivatedHook;
+  // The inventory window's selected instance (item id, extra, key).
+  static std::function<void(uint16_t& itemId, int16_t& extra, uint8_t& key)> SelectedItemHook;
+  // The shared feature list window (feature kind, text).
+  static std::function<void(int32_t kind, const std::string& text)> FeatureListHook;
   // The carrying capacity, which the test of code 53 compares (the bag
   // counts fill it); without it that test is false.
   static std::function<int32_t()> MaxLoadHook;
@@ -611,6 +742,8 @@ class Tqo_Role {
   // Pixels the own character has walked.
   double WalkedDistance = 0;
   uint8_t GmFlag = 0;  // a game master's character (nothing sets it yet)
+  // The bag-3 slot a portable-bank item last landed in (-1 none).
+  int32_t PortableBankSlot = -1;
   // The item last marked in use by MarkItemPending; 0 = none.
   uint16_t PendingItem = 0;
 
@@ -638,6 +771,16 @@ class Tqo_Role {
   bool RaceSprinting = false;
 
  private:
+  // For each slot of a bag, the slot its record came from.
+  using TSlotMoves = std::array<int16_t, kBagSlots>;
+  // A special item's activation value 1000 (in the extra, or in the low two
+  // bits of the extra and the key).
+  static bool HoldsActivationValue(int16_t extra, uint8_t key);
+  // The items whose shortcut leaves with their state-20 bag slot.
+  static bool ShortcutLeavesWith(int32_t bag, uint16_t id, bool with48036);
+  // The saved entries of all fifty pages and the visible slots that show a
+  // state-20 item of the bag at a slot that moved follow it.
+  void RepointBagSlots(int32_t bag, const TSlotMoves& cameFrom);
   void ReadRoleBlock(class TPayloadReader& r, size_t start);
   void StoreBagEntries(class TPayloadReader& r, uint16_t count, int32_t* letters58137, int32_t* letters58119);
   void FinishRoleData(bool full);

@@ -119,7 +119,7 @@ TEST(LoginFlow, FromTheNewsPictureIntoTheGame) {
   EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kGameStage);
   EXPECT_EQ(LoginForm, nullptr);
   ASSERT_NE(SceneCtrl, nullptr);
-  EXPECT_EQ(SceneCtrl->GameClock, 36000);
+  EXPECT_EQ(ClockSteps, 36000);
   EXPECT_EQ(SceneCtrl->MapNumber, server.MapNumber);
   ASSERT_NE(qo_Mans, nullptr);
   EXPECT_EQ(qo_Mans->MyRole->PlayerName(), "demo");

@@ -209,6 +209,17 @@ TEST(RoleMessages, EndToEndTheScriptedRoleHoldsItsBagsEquipmentAndValues) {
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->Pieces[0].ItemId, 1002);
   EXPECT_EQ(own->Pieces[2].ItemId, 1001);
+  // A put-on over the worn sword: the server answers the take-off [16]
+  // with op 24 and the put-on [15] with op 23; the figure shows the new one.
+  Role->EquipFromBag(6, 1, 0);
+  EXPECT_EQ(Role->Equipment[6].State, 18);
+  EXPECT_EQ(Role->Bags[1].Slots[0].State, 2);
+  ASSERT_TRUE(stepUntil([] { return Role->Equipment[6].State == 0; }));
+  EXPECT_EQ(Role->Equipment[6].Key, 150);
+  EXPECT_EQ(Role->Bags[1].Slots[0].Key, 180);
+  EXPECT_EQ(Role->Bags[1].Slots[0].State, 0);
+  EXPECT_EQ(own->Pieces[2].ItemId, 1001);
+  EXPECT_EQ(own->Pieces[2].Key, 150);
   // The attribute message changes the essence a few seconds later.
   ASSERT_TRUE(stepUntil([&] { return Role->Essence == script.Values.essence - 5; }));
   ASSERT_TRUE(stepUntil([&] { return Role->Essence == script.Values.essence; }));

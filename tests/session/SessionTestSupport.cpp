@@ -90,6 +90,9 @@ void SessionWorld::EnterGame() {
   s.NextStage = Tqo_StageCtrl::kGameStage;
   s.EnteringGame = true;
   s.DispatchMessage(30, EnterWorldPayload(36000, 5000, "own", 1001));
+  // The map counts as ready (the tests of the scene-ready message send it
+  // themselves).
+  if (SceneCtrl) SceneCtrl->EndSceneChange();
 }
 
 void SessionWorld::EnsureInGame() {

@@ -280,7 +280,7 @@ TEST(Frame, TheHoverStepAndTheLitScene) {
   FreeGlobal(&MapCtrl);
   WorkPicture->SetPixel(3, 4, 0xFFFF);
   LightMap->Fill(64);
-  SceneCtrl->LightColour = 0x0841;  // one step of each channel
+  SceneCtrl->LightTint = 0x0841;  // one step of each channel
   platform::host().FillBackBuffer(0xFFFF);
   stage.Draw();
   EXPECT_EQ(BackPixel(3, 4), 0x0841);

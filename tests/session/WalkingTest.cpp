@@ -495,6 +495,22 @@ TEST_F(Walking, GroupsWithoutMembersOrFullSendNothingMore) {
   EXPECT_EQ(places[5], (MemberPlace{6006, 104, 94}));
 }
 
+// A map change the own character asks for while leading a group takes the
+// members along: their places around the destination follow the request.
+TEST_F(Walking, AMapChangeOfTheLeaderSendsTheMembersPlaces) {
+  SceneCtrl->PendingMap = 1002;
+  SceneCtrl->PendingX = 200;
+  SceneCtrl->PendingY = 300;
+  SceneCtrl->PendingDirection = 4;
+  SceneCtrl->RechangeScene();
+  EXPECT_EQ(CountOpcode(TakeRequests(), 0x2F), 0u);  // no group: no places
+
+  GroupManager->AddGroup(kOwnId, "g");
+  GroupManager->AddToGroup(kOwnId, &Man(6001));
+  SceneCtrl->RechangeScene();
+  EXPECT_EQ(GroupMoves(TakeRequests(), 0x2F, 1 + 4 + 2 + 1 + 1), (std::vector<MemberPlace>{{6001, 208, 300}}));
+}
+
 // --- Parties ----------------------------------------------------------------------------------------
 
 TEST_F(Walking, PartyMembersAndIds) {
@@ -615,6 +631,7 @@ TEST(WalkingEndToEnd, AClickWalksTheOwnCharacterAndTheScriptedMemberFollows) {
   accounts.Accounts["player"] = {"secret1", "侠客"};
   server.EnterX = 1000;
   server.EnterY = 1000;
+  server.MapNumber = 1000;  // a tile map
   const int port = server.Start();
   ASSERT_GT(port, 0);
   auto step = [&] {

@@ -52,6 +52,8 @@ class RoleWorld : public character_test::CharacterWorld {
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
     CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
+    // The role installs its own capacity; the tests of code 53 start without one.
+    Tqo_Role::MaxLoadHook = nullptr;
   }
   ~RoleWorld() override {
     Tqo_Role::AutoHealHook = nullptr;

@@ -98,7 +98,9 @@ int main(int argc, char** argv) {
   }
   accounts.Accounts["player"] = {"secret1", characterName};
   accounts.ReservedNames = {"gm", "admin"};
-  // The own character enters the world beside the scripted characters.
+  // The own character enters the world beside the scripted characters, on
+  // a map with a place name and the day cycle.
+  server.MapNumber = 1303;
   server.EnterX = 1100;
   server.EnterY = 1000;
   if (server.Start(port) < 0) {

@@ -21,9 +21,15 @@ constexpr uint8_t kWrongPassword = 8;
 
 constexpr uint8_t kChannelChatRequest = 0x02;
 constexpr uint8_t kWorldChannel = 1;
+constexpr uint8_t kNearChatRequest = 0x04;
+constexpr size_t kListenerIdBytes = 4;
 constexpr uint8_t kChatLine = 4;
 constexpr uint8_t kMailNotice = 63;
 constexpr size_t kLinkKeyBytes = 5;
+constexpr uint8_t kEquipRequest = 0x15;
+constexpr uint8_t kUnequipRequest = 0x16;
+constexpr uint8_t kEquipPieces = 23;
+constexpr uint8_t kEquipPiecesCleared = 24;
 
 constexpr uint8_t kWalkRequest = 0x06;
 constexpr uint8_t kGroupMoveRequest = 0x2E;
@@ -60,6 +66,12 @@ bool ReadTexts(const std::string& request, size_t at, std::vector<std::string>& 
   return true;
 }
 
+std::string OwnIdBytes(const TestGameServer& server) {
+  std::string out(4, '\0');
+  for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = static_cast<char>(server.CharacterId >> (8 * i));
+  return out;
+}
+
 }  // namespace
 
 AccountScript::AccountScript(TestGameServer& server) {
@@ -68,6 +80,7 @@ AccountScript::AccountScript(TestGameServer& server) {
 
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
+  if (World.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -83,6 +96,8 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
       return true;
     case kChannelChatRequest:
       return EchoWorldChat(server, r);
+    case kNearChatRequest:
+      return NearChatCommand(server, r);
     case kMailRequest:
       ++MailRequests;
       return true;
@@ -90,6 +105,16 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
       return true;
     case kGroupMoveRequest:
       MoveMembers(server, r);
+      return true;
+    case kEquipRequest:
+      // [15] place, item id, extra, key: confirmed by the character's piece.
+      if (r.size() < 7) return false;
+      server.SendFrame(kEquipPieces, OwnIdBytes(server) + r.substr(1, 6));
+      return true;
+    case kUnequipRequest:
+      // [16] place: the place's piece is cleared.
+      if (r.size() < 2) return false;
+      server.SendFrame(kEquipPiecesCleared, OwnIdBytes(server) + r.substr(1, 1));
       return true;
     case kCommandSwitchRequest:
       if (r.size() < 2 || static_cast<uint8_t>(r[1]) != kNewBaseValuesSwitch) return false;
@@ -196,6 +221,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Characters.Start(server);
   StartParty(server);
   SendMailNotice(server, true);
+  World.Entered(server);
 }
 
 void AccountScript::StartParty(TestGameServer& server) {
@@ -235,12 +261,24 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
     server.Faults.push_back("world chat cut short");
     return true;
   }
+  if (World.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
   line += request.substr(2);
   server.SendFrame(kChatLine, line);
   return true;
+}
+
+bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& request) {
+  // [04] + listener count + ids + link block + text: only a demo command is
+  // handled (the bar's default channel is the near chat).
+  if (request.size() < 2) return false;
+  const size_t linksAt = 2 + static_cast<uint8_t>(request[1]) * kListenerIdBytes;
+  if (request.size() < linksAt + 1) return false;
+  const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
+  if (request.size() < textAt) return false;
+  return World.Command(server, request.substr(textAt));
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

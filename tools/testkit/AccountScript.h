@@ -30,6 +30,10 @@
 //   real server sends to everyone, the speaker included: [04] 01, the own
 //   character's id, the request's link block and text; the texts are kept
 //   in WorldChat.
+// - The map changes of testkit/WorldScript.h: [49] after the world entry,
+//   the change requests answered with [8] and [49], and the world chat
+//   commands "#goto MAP X Y" and "#clock VALUE" (not echoed), typed as
+//   world chat or as near chat [04] (the bar's default channel).
 // - A mail request [26] is counted (MailRequests); no mail follows.
 // - The walk requests [06] are accepted (the server's log lists them).
 // - After the characters the own character founds a party ([42]: party 1,
@@ -46,6 +50,7 @@
 
 #include "testkit/MapCharacters.h"
 #include "testkit/RoleScript.h"
+#include "testkit/WorldScript.h"
 
 namespace testkit {
 
@@ -88,6 +93,9 @@ class AccountScript {
   // The scripted map's characters; the server's owner steps them with its
   // clock.
   CharacterScript Characters;
+  // Map changes, the scene-ready message and the demo commands typed as
+  // world chat (testkit/WorldScript.h).
+  WorldScript World;
   std::vector<std::string> WorldChat;  // the texts of the world chat heard
   int MailRequests = 0;
   // The scripted party member and where it stands.
@@ -105,6 +113,7 @@ class AccountScript {
 
  private:
   bool EchoWorldChat(TestGameServer& server, const std::string& request);
+  bool NearChatCommand(TestGameServer& server, const std::string& request);
   void Login(TestGameServer& server, const std::string& request);
   void SetPasswords(TestGameServer& server, const std::string& request);
   void CheckName(TestGameServer& server, const std::string& request);

@@ -93,6 +93,10 @@ RoleScript::RoleScript() {
   Values.money = 12345;
   Values.fame = 88;
   Values.sex = 1;
+  // The look bytes the own player record carries (the players list): the
+  // own figure keeps its body when a map change restores it from the role.
+  Values.look = 1;
+  Values.battleLook = 1;
   Values.goodEvil = 15;
   Values.arts = {{1201, 30}, {1202, 12}};
 }

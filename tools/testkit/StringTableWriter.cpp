@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "testkit/MapTableWriter.h"
 
 namespace testkit {
 
@@ -100,6 +101,7 @@ std::string EncodeStringTables(const TStringTables& tables) {
 TStringTables SampleStringTables() {
   TStringTables t;
   FillNames(t.SceneNames, "场景", kGivenSceneNames);
+  SetGivenPlaceNames(t);
   FillNames(t.RegionNames, "地区", kGivenRegionNames);
   FillNames(t.PlaceLabelNames, "地点", kGivenPlaceLabelNames);
   for (size_t i = 0; i < t.EminentFights.size(); ++i) t.EminentFights[i] = {Numbered("名家", i), Numbered("绝技", i)};

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "shell/ExpansionData.h"
 #include "testkit/LittleEndian.h"
+#include "testkit/MapTableWriter.h"
 #include "testkit/StringTableWriter.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
@@ -16,11 +17,12 @@
 
 namespace testkit {
 
-std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, int32_t price) {
+std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, int32_t price, uint8_t equipPlace) {
   uint8_t r[kItemRecordSize] = {};
   PutShortString(r + TItemRecord::kName, 130, name);
   PutU16(r + TItemRecord::kId, id);
   r[TItemRecord::kKind] = kind;
+  r[TItemRecord::kEquipPlace] = equipPlace;
   PutU32(r + TItemRecord::kPrice, static_cast<uint32_t>(price));
   UnscrambleItemRecord(r);  // its own inverse: scrambles
   return std::string(reinterpret_cast<char*>(r), sizeof r);
@@ -77,8 +79,8 @@ bool WriteStartupTables(const std::string& dataFolder) {
   effect.name = "双倍经验";
   effect.condText = "CheckPlayTime:10";
   DayLoginEntry day{1, 1001, 1, 0, 0, 0, 0};
-  return write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(1001, "木剑", 6, 20) +
-                                      ItemFileRecord(1002, "布衣", 2, 15)) &&
+  return write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(1001, "木剑", 6, 20, 6) +
+                                      ItemFileRecord(1002, "布衣", 2, 15, 1)) &&
          write("Dat\\Npc3.Dat", NpcFileHeader() + NpcFileRecord(12, "店小二", 3)) &&
          write("Dat\\Npc4.Dat", NpcFileHeader()) &&
          write("dat\\Effect.dat", EffectFile({effect})) &&
@@ -99,7 +101,8 @@ bool WriteExpansionArchives(const std::string& dataFolder) {
 }
 
 bool WriteStartupData(const std::string& dataFolder) {
-  return WriteStartupTables(dataFolder) && WriteExpansionArchives(dataFolder) && WriteSampleStringTables(dataFolder);
+  return WriteStartupTables(dataFolder) && WriteExpansionArchives(dataFolder) && WriteSampleStringTables(dataFolder) &&
+         WriteSampleMapTables(dataFolder);
 }
 
 }  // namespace testkit

@@ -1,0 +1,3 @@
+#include "scene/TFlashPicManager.h"
+
+TFlashPicManager* FlashPicManager = nullptr;

@@ -1,0 +1,3 @@
+#include "scene/TParticleSystem.h"
+
+TParticleSystem* ParticleSystem = nullptr;

@@ -1,0 +1,3 @@
+#include "scene/TZil_objArray.h"
+
+TZil_objArray* Zil_objArray = nullptr;

@@ -1,0 +1,3 @@
+#include "world/TChild_Route.h"
+
+TChild_Route* Child_Route = nullptr;

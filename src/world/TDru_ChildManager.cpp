@@ -1,0 +1,3 @@
+#include "world/TDru_ChildManager.h"
+
+TDru_ChildManager* Dru_ChildManager = nullptr;

@@ -1,0 +1,3 @@
+#include "world/TDru_SkyLanternManager.h"
+
+TDru_SkyLanternManager* Dru_SkyLanternManager = nullptr;

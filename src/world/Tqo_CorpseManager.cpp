@@ -1,0 +1,3 @@
+#include "world/Tqo_CorpseManager.h"
+
+Tqo_CorpseManager* CorpseManager = nullptr;

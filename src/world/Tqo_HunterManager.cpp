@@ -1,0 +1,3 @@
+#include "world/Tqo_HunterManager.h"
+
+Tqo_HunterManager* HunterManager = nullptr;

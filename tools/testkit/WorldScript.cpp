@@ -1,0 +1,101 @@
+#include "testkit/WorldScript.h"
+
+#include <sstream>
+
+#include "testkit/ServerWire.h"
+#include "testkit/TestGameServer.h"
+
+namespace testkit {
+
+namespace {
+
+constexpr uint8_t kChangeSceneRequest = 0x08;
+constexpr uint8_t kAreaChangeRequest = 0x5D;
+constexpr uint8_t kGmRequest = 0x9B;
+constexpr uint8_t kGotoSub = 0x39;
+constexpr size_t kSeqBytes = 4;
+constexpr uint8_t kGotoFacing = 4;
+
+uint16_t Word(const std::string& r, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8);
+}
+
+std::string WordBytes(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+
+}  // namespace
+
+void WorldScript::Entered(TestGameServer& server) { server.SendFrame(kSceneReady, std::string()); }
+
+void WorldScript::EnterScene(TestGameServer& server, uint16_t map, uint16_t x, uint16_t y, uint8_t facing) {
+  server.MapNumber = map;
+  server.EnterX = x;
+  server.EnterY = y;
+  server.SendFrame(kSceneEnter, WordBytes(map) + WordBytes(x) + WordBytes(y) + std::string(1, static_cast<char>(facing)));
+  ++SceneEntries;
+  server.SendFrame(kSceneReady, std::string());
+}
+
+void WorldScript::SendClock(TestGameServer& server, int32_t value) {
+  std::string payload;
+  for (int shift = 0; shift < 32; shift += 8) payload += static_cast<char>((static_cast<uint32_t>(value) >> shift) & 0xFF);
+  payload.append(4, '\0');
+  server.SendFrame(kOnlineTime, payload);
+}
+
+bool WorldScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  const std::string& r = request.request;
+  size_t at = 0;
+  switch (request.Opcode()) {
+    case kChangeSceneRequest:
+      at = 1 + kSeqBytes;
+      break;
+    case kAreaChangeRequest:
+      at = 1;
+      break;
+    case kGmRequest:
+      if (r.size() < 2 || static_cast<uint8_t>(r[1]) != kGotoSub) return false;
+      at = 2;
+      break;
+    default:
+      return false;
+  }
+  const bool hasFacing = request.Opcode() != kGmRequest;
+  if (r.size() < at + 6 + (hasFacing ? 1 : 0)) {
+    server.Faults.push_back("change request cut short");
+    return true;
+  }
+  const uint16_t map = Word(r, at), x = Word(r, at + 2), y = Word(r, at + 4);
+  const uint8_t facing = hasFacing ? static_cast<uint8_t>(r[at + 6]) : kGotoFacing;
+  Requested.push_back(map);
+  EnterScene(server, map, x, y, facing);
+  return true;
+}
+
+bool WorldScript::Command(TestGameServer& server, const std::string& text) {
+  std::istringstream in(text);
+  std::string word;
+  in >> word;
+  if (word == "#goto") {
+    long map = -1, x = 0, y = 0;
+    in >> map >> x >> y;
+    if (!in || map < 0 || map > 0xFFFF || x < 0 || x > 0xFFFF || y < 0 || y > 0xFFFF) {
+      server.Faults.push_back("#goto needs MAP X Y");
+      return true;
+    }
+    EnterScene(server, static_cast<uint16_t>(map), static_cast<uint16_t>(x), static_cast<uint16_t>(y), kGotoFacing);
+    return true;
+  }
+  if (word == "#clock") {
+    long long value = 0;
+    in >> value;
+    if (!in) {
+      server.Faults.push_back("#clock needs VALUE");
+      return true;
+    }
+    SendClock(server, static_cast<int32_t>(value));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace testkit

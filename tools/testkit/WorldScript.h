@@ -1,0 +1,47 @@
+#pragma once
+// The test game server's scripted world after the entry: map changes and
+// the game clock.
+//
+// - After the world entry and after every scene entry the server says the
+//   map is ready: [49], no payload.
+// - A change request is answered with the scene entry [8] (map, x, y as
+//   uint16, facing byte) to the map it asks for, then [49]: the full change
+//   [08] + seq + map + x + y + facing + chk, the change inside an area
+//   [5D] + map + x + y + facing + seq + chk, and the GM goto [9B 39] + map +
+//   x + y (facing 4).
+// - Demo commands typed as chat (AccountScript hands over the text of a
+//   world chat [02 01] or near chat [04] request):
+//   "#goto MAP X Y" enters that map as above; "#clock VALUE" sends the
+//   clock message [51] (the value as the clock base, 0 online seconds).
+//   Commands are not echoed as chat.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+class TestGameServer;
+struct ClientRequest;
+
+class WorldScript {
+ public:
+  static constexpr uint8_t kSceneEnter = 8;
+  static constexpr uint8_t kSceneReady = 49;
+  static constexpr uint8_t kOnlineTime = 51;
+
+  // The world entry was sent: the map is ready.
+  void Entered(TestGameServer& server);
+  // Handles the change requests; false for any other request.
+  bool Handle(TestGameServer& server, const ClientRequest& request);
+  // Runs a demo command; false when the text is none.
+  bool Command(TestGameServer& server, const std::string& text);
+  // Enters `map` at (x, y): [8], then [49]; the server's map follows.
+  void EnterScene(TestGameServer& server, uint16_t map, uint16_t x, uint16_t y, uint8_t facing);
+  // [51]: the clock base `value`, 0 online seconds.
+  void SendClock(TestGameServer& server, int32_t value);
+
+  int SceneEntries = 0;            // [8] sent
+  std::vector<uint16_t> Requested;  // the maps of the change requests heard
+};
+
+}  // namespace testkit
