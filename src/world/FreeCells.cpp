@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "core/MapGeometry.h"
@@ -35,6 +36,12 @@ bool SquareCellBlocked(uint8_t mode, int32_t column, int32_t row) {
   return SceneHandle && SceneHandle->IsBlocked(row, column);
 }
 
+// The cell of a non-negative offset from the grid's origin.
+int32_t CellOffset(int32_t cell, int64_t offset) {
+  return static_cast<int32_t>(cell == TZil_Draw::kWalkCell ? offset / TZil_Draw::kWalkCell
+                                                           : offset / LBW_SceneHandle::kSceneCell);
+}
+
 // The diamond neighbour order of the short searches: (row, column).
 constexpr std::array<std::array<int32_t, 2>, 8> kDiamondRing{
     {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
@@ -51,15 +58,23 @@ void BuildGrid(Tqo_MapCtrl& map, int32_t left, int32_t top, const Tqo_Man* skip)
   const Tqo_Man* own = OwnMan();
   // Every slot below Top: a registry with holes keeps characters above its
   // count, and each of them has a walk target that must not be chosen.
-  if (qo_Mans)
-    for (int32_t i = 0; i < qo_Mans->Top; ++i) {
-      const Tqo_Man* m = qo_Mans->ManAt(i);
-      if (!m || m->TargetY < y0 || m->TargetY >= y1 || m->TargetX < x0 || m->TargetX >= x1) continue;
-      if (m == skip || (own && m->MapNo != own->MapNo)) continue;
-      const int32_t gx = FloorDiv(m->TargetX, c) - left, gy = FloorDiv(m->TargetY, c) - top;
-      if (gx >= 0 && gy >= 0 && gx < Tqo_MapCtrl::kGridSide && gy < Tqo_MapCtrl::kGridSide)
-        map.Occupancy[static_cast<size_t>(gx)][static_cast<size_t>(gy)] = Tqo_MapCtrl::kTargetHere;
-    }
+  // The characters lie scattered in memory: the scan asks for a few of them
+  // ahead so their cache lines arrive while it tests the current one.
+  constexpr int32_t kAhead = 8;
+  const int32_t count = qo_Mans ? qo_Mans->Top : 0;
+  const std::unique_ptr<Tqo_Man>* slots = qo_Mans ? qo_Mans->Slots() : nullptr;
+  for (int32_t i = 0; i < count; ++i) {
+    if (i + kAhead < count)
+      if (const Tqo_Man* ahead = slots[i + kAhead].get()) __builtin_prefetch(&ahead->TargetX);
+    const Tqo_Man* m = slots[i].get();
+    if (!m || m->TargetY < y0 || m->TargetY >= y1 || m->TargetX < x0 || m->TargetX >= x1) continue;
+    if (m == skip || (own && m->MapNo != own->MapNo)) continue;
+    // Inside the window the offsets are non-negative and below the grid
+    // side times the cell; dividing by a constant cell size spares the
+    // scan a hardware division per character.
+    const int32_t gx = CellOffset(c, m->TargetX - x0), gy = CellOffset(c, m->TargetY - y0);
+    map.Occupancy[static_cast<size_t>(gx)][static_cast<size_t>(gy)] = Tqo_MapCtrl::kTargetHere;
+  }
   // The blocked cells (scene modes 0 and 1 only) are tested when first read.
   map.OccupancyMode = mode;
   const uint8_t tested = mode == 0 || mode == 1 ? 0 : 1;

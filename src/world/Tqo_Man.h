@@ -315,7 +315,10 @@ class Tqo_Man : public TMapObject {
   uint32_t SpeechTime = 0;
   std::string SpeechText;
   int32_t Id = 0;
+  // Read together by the free-cell scan over every character: kept side by
+  // side so the scan touches one cache line per character.
   uint16_t MapNo = 0;
+  int32_t TargetX = 0;
   int32_t TargetY = 0;
   int32_t Speed = kDefaultSpeed;
   int32_t GroupSpeed = 0;  // the last pace handed to the children
@@ -332,7 +335,6 @@ class Tqo_Man : public TMapObject {
   uint8_t GroupLeader = 0;
   int32_t GoodEvil = 0;
   int32_t PkValue = 0;
-  int32_t TargetX = 0;
   int32_t EmotePicture = 0;
   uint8_t EmoteOn = 0;
   uint32_t EmoteStart = 0;

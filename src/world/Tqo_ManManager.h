@@ -93,6 +93,9 @@ class Tqo_ManManager {
   // The character of a slot; nil for a free slot or an index outside
   // 0..Top - 1.
   Tqo_Man* ManAt(int32_t index) const;
+  // The slots 0..Top - 1 as one array (a free slot holds nil), for the
+  // scans that visit every character.
+  const std::unique_ptr<Tqo_Man>* Slots() const { return mans_.data(); }
   // False with the held slot of the id; else true with the first free slot
   // (below the table's end), -1 when the table is full.
   bool FindSlot(int32_t id, int32_t& index) const;

@@ -305,6 +305,43 @@ TEST_F(Walking, FreeCellGridsSeeCharactersAboveTheCount) {
   EXPECT_EQ(MapCtrl->OccupancyAt(200 / 16, 200 / 16), Tqo_MapCtrl::kTargetHere);
 }
 
+// A walk target marks the cell that holds it, on both cell sizes and in a
+// window reaching left of and above the map's origin; targets just outside
+// the window mark nothing.
+TEST_F(Walking, FreeCellGridsMarkTheCellOfEveryTarget) {
+  for (uint8_t mode : {0, 1}) {
+    SCOPED_TRACE(int(mode));
+    SceneCtrl->SceneMode = mode;
+    const int32_t c = mode == 1 ? 20 : 16;
+    struct Case {
+      int32_t x, y;
+      int32_t gx, gy;  // -1: outside the window
+    } cases[] = {
+        {-50 * c, -50 * c, 0, 0},       {51 * c - 1, 51 * c - 1, 100, 100}, {-1, -1, 49, 49},
+        {c, 2 * c - 1, 51, 51},         {51 * c, 0, -1, -1},                {0, -50 * c - 1, -1, -1},
+    };
+    int32_t id = 6100;
+    for (const Case& k : cases) {
+      Tqo_Man& m = Man(id++);
+      m.SetMapNo(Own().MapNo);
+      Place(m, k.x, k.y);
+    }
+    MapCtrl->BuildOccupancyGrid(-50, -50);
+    int32_t marked = 0;
+    for (int32_t i = 0; i < Tqo_MapCtrl::kGridSide; ++i)
+      for (int32_t j = 0; j < Tqo_MapCtrl::kGridSide; ++j) marked += MapCtrl->Occupancy[i][j] == Tqo_MapCtrl::kTargetHere;
+    int32_t inside = 1;  // the own character's target, (100, 100)
+    EXPECT_EQ(MapCtrl->Occupancy[100 / c + 50][100 / c + 50], Tqo_MapCtrl::kTargetHere);
+    for (const Case& k : cases) {
+      if (k.gx < 0) continue;
+      ++inside;
+      EXPECT_EQ(MapCtrl->Occupancy[k.gx][k.gy], Tqo_MapCtrl::kTargetHere) << k.x << ", " << k.y;
+    }
+    EXPECT_EQ(marked, inside);
+    for (int32_t i = 6100; i < id; ++i) qo_Mans->RemoveMan(i);
+  }
+}
+
 TEST_F(Walking, DiamondAdjustment) {
   SceneCtrl->SceneMode = 6;
   const TPathPoint start = Zil_KDraw->CellToPoint({10, 10});
