@@ -47,7 +47,7 @@
 #include "world/TZil_KDraw.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
-#include "world/Tqo_CorpseManager.h"
+#include "world/Tqo_BodyManager.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_FindDiamondPath.h"
 #include "world/Tqo_FindPath.h"
@@ -154,7 +154,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(stage, Dru_CartManager, "Dru_CartManager");
   CreateGlobal(stage, Zil_objArray, "Zil_objArray");
   CreateGlobal(stage, GdItemManager, "GdItemManager");
-  CreateGlobal(stage, CorpseManager, "CorpseManager");
+  CreateGlobal(stage, BodyManager, "BodyManager");
   CreateGlobal(stage, Dru_SkyLanternManager, "Dru_SkyLanternManager");
   CreateGlobal(stage, mek_homeHandle, "mek_homeHandle");
   CreateGlobal(stage, mek_HighLevelSkill, "mek_HighLevelSkill");
@@ -170,7 +170,7 @@ void Tqo_SceneCtrl::FreeWorld() {
   FreeGlobal(&FindDiamondPath2);
   FreeGlobal(&Zil_Draw);
   FreeGlobal(&Zil_KDraw);
-  FreeGlobal(&CorpseManager);
+  FreeGlobal(&BodyManager);
   FreeGlobal(&GdItemManager);
   FreeGlobal(&Role);
   FreeGlobal(&GroupManager);

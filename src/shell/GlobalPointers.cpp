@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle/TFal_GushItemMrg.h"
 #include "battle/TVH.h"
 #include "battle/TVH_Fight.h"
 #include "battle/TVH_Handle.h"
@@ -94,6 +95,8 @@
 #include "world/NpcTable.h"
 #include "world/TChild_Route.h"
 #include "world/TDayLoginItemTBManager.h"
+#include "windows/TDru_ItemNpcManager.h"
+#include "windows/TF_StallInOutItemForm.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_KidManager.h"
 #include "world/TDru_SkyLanternManager.h"
@@ -103,7 +106,7 @@
 #include "world/TZil_KDraw.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
-#include "world/Tqo_CorpseManager.h"
+#include "world/Tqo_BodyManager.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_FindDiamondPath.h"
 #include "world/Tqo_FindPath.h"
@@ -138,7 +141,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(CommandForm),
     QO_GLOBAL(Commute),
     QO_GLOBAL(ControlForm),
-    QO_GLOBAL(CorpseManager),
+    QO_GLOBAL(BodyManager),
     QO_GLOBAL(Cursor),
     QO_GLOBAL(DarkCodeForm),
     QO_GLOBAL(DatePop),
@@ -147,6 +150,9 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(DragIconPicture),
     QO_GLOBAL(Dru_BoatManager),
     QO_GLOBAL(Dru_CartManager),
+    QO_GLOBAL(Dru_ItemNpcManager),
+    QO_GLOBAL(F_StallInOutItemForm),
+    QO_GLOBAL(Fal_GushItemMrg),
     QO_GLOBAL(Dru_ChildManager),
     QO_GLOBAL(Dru_CtrlBoat),
     QO_GLOBAL(Dru_KidManager),
