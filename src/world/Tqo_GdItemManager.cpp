@@ -85,9 +85,15 @@ class Tqo_GdItemManager::MouseRoutes : public TInputFilter {
   int32_t hook_ = -1;
 };
 
-Tqo_GdItemManager::Tqo_GdItemManager() : mouse_(std::make_unique<MouseRoutes>()) {}
+Tqo_GdItemManager::Tqo_GdItemManager() : mouse_(std::make_unique<MouseRoutes>()) {
+  // The own bags' drop lays the item here as the own pending drop.
+  Tqo_Role::DropGroundHook = [this](uint16_t itemId, int16_t extra, uint8_t key, int16_t x, int16_t y) {
+    AppendItem(itemId, extra, static_cast<uint16_t>(x), static_cast<uint16_t>(y), key, -1, 0);
+  };
+}
 
 Tqo_GdItemManager::~Tqo_GdItemManager() {
+  Tqo_Role::DropGroundHook = nullptr;
   mouse_.reset();
   for (auto& item : Items) item.reset();
 }
