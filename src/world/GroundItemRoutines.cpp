@@ -145,6 +145,12 @@ void Tqo_Body::Setup(int32_t ownerId, int16_t itemId, uint16_t y, uint16_t x, in
 }
 
 void Tqo_Body::DrawBones(int32_t viewLeft, int32_t viewTop) {
+  // The bones pictures are read when the first corpse is drawn.
+  static bool loadTried = false;
+  if (!BonePicture && !loadTried) {
+    loadTried = true;
+    LoadBonePictures();
+  }
   // The id is taken unsigned, so no frame is negative.
   const int32_t frame = static_cast<int32_t>(static_cast<uint16_t>(ItemId) % 4);
   const uint8_t mode = SceneMode();

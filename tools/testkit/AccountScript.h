@@ -35,6 +35,9 @@
 //   commands "#goto MAP X Y" and "#clock VALUE" (not echoed), typed as
 //   world chat or as near chat [04] (the bar's default channel).
 // - A mail request [26] is counted (MailRequests); no mail follows.
+// - The ground of testkit/GroundScript.h: items and a corpse near the
+//   arrival point after the world entry, the pick-up [0F] and drop [0D]
+//   answers, the upkeep [138] 02 every minute.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -42,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/RoleScript.h"
 #include "testkit/WorldScript.h"
@@ -95,6 +99,9 @@ class AccountScript {
   // The own role every scripted character enters with (its essence
   // changes by Role.Step).
   RoleScript Role;
+  // The items and the corpse near the arrival point, the pick-up and drop
+  // answers and the upkeep message (Ground.Step).
+  GroundScript Ground;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

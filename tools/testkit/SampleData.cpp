@@ -12,6 +12,7 @@
 #include "shell/ContactFiles.h"
 #include "shell/Tqo_GameSet.h"
 #include "testkit/MapSprites.h"
+#include "testkit/GroundPictures.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SampleFonts.h"
@@ -213,6 +214,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
     return false;
   }
   if (!WriteMapSprites(data, error)) return false;
+  if (!WriteGroundPictures(data, error)) return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);

@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "shell/ExpansionData.h"
+#include "testkit/GroundScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MapTableWriter.h"
 #include "testkit/StringTableWriter.h"
@@ -17,8 +18,11 @@
 
 namespace testkit {
 
-std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, int32_t price, uint8_t equipPlace) {
+std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, int32_t price, uint8_t equipPlace,
+                           uint16_t icon, uint8_t weight) {
   uint8_t r[kItemRecordSize] = {};
+  PutU16(r + TItemRecord::kIcon, icon);
+  r[TItemRecord::kWeight] = weight;
   PutShortString(r + TItemRecord::kName, 130, name);
   PutU16(r + TItemRecord::kId, id);
   r[TItemRecord::kKind] = kind;
@@ -79,8 +83,10 @@ bool WriteStartupTables(const std::string& dataFolder) {
   effect.name = "双倍经验";
   effect.condText = "CheckPlayTime:10";
   DayLoginEntry day{1, 1001, 1, 0, 0, 0, 0};
-  return write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(1001, "木剑", 6, 20, 6) +
-                                      ItemFileRecord(1002, "布衣", 2, 15, 1)) &&
+  std::string items = ItemFileHeader() + ItemFileRecord(1001, "木剑", 6, 20, 6) + ItemFileRecord(1002, "布衣", 2, 15, 1);
+  for (const GroundDemoItem& item : GroundDemoItems())
+    items += ItemFileRecord(item.id, item.name, item.kind, 0, 0, item.icon, item.weight);
+  return write("Dat\\Item3.dat", items) &&
          write("Dat\\Npc3.Dat", NpcFileHeader() + NpcFileRecord(12, "店小二", 3)) &&
          write("Dat\\Npc4.Dat", NpcFileHeader()) &&
          write("dat\\Effect.dat", EffectFile({effect})) &&
