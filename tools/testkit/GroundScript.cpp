@@ -36,7 +36,7 @@ const std::vector<GroundDemoItem>& GroundDemoItems() {
   static const std::vector<GroundDemoItem> items = {
       {30900, "草药", 21, 1, 1},
       {30901, "铜钱袋", 21, 2, 2},
-      {kHeavyGroundItem, "大石磨", 21, 3, 250},
+      {kHeavyGroundItem, "大石磨", 21, 3, 5},
       {kCorpseIconItem, "骸骨", 21, 4, 0},
   };
   return items;
