@@ -50,5 +50,10 @@ bool LoadBonePictures() {
   fight.Seek(bone, 0);
   bool ok = BonePicture->LoadFromMrg(fight, bone);
   ok = BoneSheet->LoadFromMrg(fight, bone) && ok;
+  // Both are drawn with colour key 0 (the ground shows round the heaps).
+  BonePicture->SetColorKeyEnabled(1);
+  BonePicture->SetColorKey(0);
+  BoneSheet->SetColorKeyEnabled(1);
+  BoneSheet->SetColorKey(0);
   return ok;
 }

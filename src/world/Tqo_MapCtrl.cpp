@@ -432,9 +432,11 @@ void Tqo_MapCtrl::DrawOverlays() {
       if (object->ClassTag() == TMapObjectClass::Npc) object->DrawName(ViewLeft, ViewTop);
       if (object->ClassTag() == TMapObjectClass::GroundItem) object->DrawOnMap(ViewLeft, ViewTop);
     }
-  // The name of the ground item or corpse under the mouse.
+  // The name of the ground item or corpse under the mouse (an item's is
+  // already drawn with the names).
   if (MenuHandler && MenuHandler->HoverObject && !MenuHandler->HoverObject->IsWidget()) {
-    if (auto* item = dynamic_cast<Tqo_GroundItem*>(MenuHandler->HoverObject)) item->DrawName();
+    auto* item = dynamic_cast<Tqo_GroundItem*>(MenuHandler->HoverObject);
+    if (item && !OptionOn(kNamesOption)) item->DrawName();
     else if (auto* body = dynamic_cast<Tqo_Body*>(MenuHandler->HoverObject)) body->DrawName();
   }
   // The map fireworks, the sky lanterns' overlay, the cash-gift scatter and
