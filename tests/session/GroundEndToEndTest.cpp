@@ -33,6 +33,8 @@ using session_test::SessionWorld;
 TEST(GroundEndToEnd, TheDemoItemsAreDrawnAndOneCarriedOntoTheOwnCharacterEndsInTheBag) {
   SessionWorld world;
   testkit::WriteStartupTables(world.Data().Path());
+  // The demo ground's items, as the sample data has them.
+  world.Data().Write("Dat\\Item4.dat", testkit::GroundDemoItemFile());
   LoadItemTable(0);
   BuildItemIdIndex();
   testkit::TestGameServer server;

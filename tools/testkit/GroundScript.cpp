@@ -4,6 +4,7 @@
 
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
 
 namespace testkit {
 
@@ -40,6 +41,13 @@ const std::vector<GroundDemoItem>& GroundDemoItems() {
       {kCorpseIconItem, "骸骨", 21, 4, 0},
   };
   return items;
+}
+
+std::string GroundDemoItemFile() {
+  std::string file;
+  for (const GroundDemoItem& item : GroundDemoItems())
+    file += ItemFileRecord(item.id, item.name, item.kind, 0, 0, item.icon, item.weight);
+  return file;
 }
 
 void GroundScript::Start(TestGameServer& server) {

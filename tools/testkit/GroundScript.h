@@ -30,9 +30,11 @@ struct GroundDemoItem {
   uint16_t icon;
   uint8_t weight;
 };
-// The ground items' records (also written into the sample item table), the
-// corpse icon item 40193 among them.
+// The ground items' records, the corpse icon item 40193 among them.
 const std::vector<GroundDemoItem>& GroundDemoItems();
+// Their item records as the supplement item file "Dat\Item4.dat" holds them
+// (scrambled, no header record).
+std::string GroundDemoItemFile();
 // The item the server refuses to let the player pick up (too heavy).
 constexpr uint16_t kHeavyGroundItem = 30902;
 constexpr uint16_t kCorpseIconItem = 40193;

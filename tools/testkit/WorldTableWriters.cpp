@@ -6,7 +6,6 @@
 
 #include "platform/Files.h"
 #include "shell/ExpansionData.h"
-#include "testkit/GroundScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MapTableWriter.h"
 #include "testkit/StringTableWriter.h"
@@ -83,10 +82,8 @@ bool WriteStartupTables(const std::string& dataFolder) {
   effect.name = "双倍经验";
   effect.condText = "CheckPlayTime:10";
   DayLoginEntry day{1, 1001, 1, 0, 0, 0, 0};
-  std::string items = ItemFileHeader() + ItemFileRecord(1001, "木剑", 6, 20, 6) + ItemFileRecord(1002, "布衣", 2, 15, 1);
-  for (const GroundDemoItem& item : GroundDemoItems())
-    items += ItemFileRecord(item.id, item.name, item.kind, 0, 0, item.icon, item.weight);
-  return write("Dat\\Item3.dat", items) &&
+  return write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(1001, "木剑", 6, 20, 6) +
+                                      ItemFileRecord(1002, "布衣", 2, 15, 1)) &&
          write("Dat\\Npc3.Dat", NpcFileHeader() + NpcFileRecord(12, "店小二", 3)) &&
          write("Dat\\Npc4.Dat", NpcFileHeader()) &&
          write("dat\\Effect.dat", EffectFile({effect})) &&
