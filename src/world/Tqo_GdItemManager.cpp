@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/FileLog.h"
+#include "core/GameTickMs.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_MsgSender.h"
@@ -33,7 +34,8 @@ void DropFromCursor(Tqo_HoverObject* object, bool quiet) {
 // The map's presses and releases on the hovered ground item or corpse, and
 // the cursor's reset while one is carried. A press goes to the object only
 // when no window, pop-up or modal state is in the way (the hovered object
-// is then a map object the draw found under the mouse).
+// is then a map object the draw found under the mouse) and not within
+// 250 ms of a scene change.
 class Tqo_GdItemManager::MouseRoutes : public TInputFilter {
  public:
   MouseRoutes() {
@@ -48,6 +50,9 @@ class Tqo_GdItemManager::MouseRoutes : public TInputFilter {
   bool FilterMouseDown(uint8_t button, uint8_t, int32_t, int32_t) override {
     if (button != platform::mbLeft || !MenuHandler || MenuHandler->ModalOn || MenuHandler->PopupShown()) return false;
     if (!SceneCtrl) return false;
+    // As every map press: none in the first moments after a scene change.
+    if (static_cast<uint32_t>(GameTickMs()) - MenuHandler->SceneChangeTime <= Tqo_MenuHandler::kSceneEntryClickMs)
+      return false;
     Tqo_HoverObject* hovered = MenuHandler->HoverObject;
     if (!hovered || hovered->IsWidget()) return false;
     if (auto* item = dynamic_cast<Tqo_GroundItem*>(hovered)) {

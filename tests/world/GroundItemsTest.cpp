@@ -311,6 +311,23 @@ TEST_F(GroundTest, AnItemReleasedAnywhereButOnTheOwnCharacterSendsNothingAndLies
   EXPECT_EQ(Sent().size(), 1u) << "released over the own character: picked up";
 }
 
+TEST_F(GroundTest, NoPressReachesAnItemJustAfterASceneChangeOrUnderAModalState) {
+  const int32_t slot = Add(kHerb);
+  MenuHandler->SceneChangeTime = Now() - 250;
+  HoverOn(&ItemIn(slot));
+  Press();
+  EXPECT_EQ(ItemIn(slot).Dragging, 0);
+  MenuHandler->SceneChangeTime = Now() - 251;
+  MenuHandler->ModalOn = true;
+  HoverOn(&ItemIn(slot));
+  Press();
+  EXPECT_EQ(ItemIn(slot).Dragging, 0);
+  MenuHandler->ModalOn = false;
+  HoverOn(&ItemIn(slot));
+  Press();
+  EXPECT_EQ(ItemIn(slot).Dragging, 1);
+}
+
 TEST_F(GroundTest, TheWeightTestLetsAnExactLoadThroughAndRefusesOneMore) {
   R().ArmStrength = 1;  // carrying capacity 5
   Hold(kBook, 1, 1);    // load 2
