@@ -54,9 +54,11 @@
 #include "windows/LBW_KFManager.h"
 #include "windows/TDru_CartManager.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_ItemNpcManager.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
 #include "windows/TDru_StudyWugon.h"
+#include "windows/TF_StallInOutItemForm.h"
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
 #include "windows/TRov_HappyPoke.h"
@@ -95,8 +97,6 @@
 #include "world/NpcTable.h"
 #include "world/TChild_Route.h"
 #include "world/TDayLoginItemTBManager.h"
-#include "windows/TDru_ItemNpcManager.h"
-#include "windows/TF_StallInOutItemForm.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_KidManager.h"
 #include "world/TDru_SkyLanternManager.h"
@@ -150,11 +150,9 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(DragIconPicture),
     QO_GLOBAL(Dru_BoatManager),
     QO_GLOBAL(Dru_CartManager),
-    QO_GLOBAL(Dru_ItemNpcManager),
-    QO_GLOBAL(F_StallInOutItemForm),
-    QO_GLOBAL(Fal_GushItemMrg),
     QO_GLOBAL(Dru_ChildManager),
     QO_GLOBAL(Dru_CtrlBoat),
+    QO_GLOBAL(Dru_ItemNpcManager),
     QO_GLOBAL(Dru_KidManager),
     QO_GLOBAL(Dru_OKCancelForm),
     QO_GLOBAL(Dru_SetNoteColor),
@@ -164,8 +162,10 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(EffectManager),
     QO_GLOBAL(EffectTBManager),
     QO_GLOBAL(ErrorLog),
+    QO_GLOBAL(F_StallInOutItemForm),
     QO_GLOBAL(FactionManager),
     QO_GLOBAL(Fal_ForTeststr),
+    QO_GLOBAL(Fal_GushItemMrg),
     QO_GLOBAL(Fal_store),
     QO_GLOBAL(FindDiamondPath1),
     QO_GLOBAL(FindDiamondPath2),
