@@ -1,8 +1,9 @@
 // The battle protocol's entry. The battle messages reach it with their
-// opcode and change nothing.
-// Least version: the battle messages change nothing until the battle protocol exists.
+// opcode; only the thrown items (211) are handled so far.
+// Least version: apart from the thrown items (211), the battle messages change nothing until the battle protocol exists.
 #include "battle/BattleMessages.h"
 
+#include "battle/TFal_GushItemMrg.h"
 #include "shell/MessageTable.h"
 
 void RegisterBattleMessages(TMessageTable& table) {
@@ -15,4 +16,8 @@ void RegisterBattleMessages(TMessageTable& table) {
   table.Add(253, kWorld, HandleBattleMessage, "OnBattleMessage");
 }
 
-void HandleBattleMessage(uint8_t /*opcode*/, const std::string& /*payload*/) {}
+void HandleBattleMessage(uint8_t opcode, const std::string& payload) {
+  constexpr uint8_t kThrownItems = 211;
+  constexpr uint8_t kThrownByServer = 2;
+  if (opcode == kThrownItems) TFal_GushItemMrg::Instance().AddFromMessage(kThrownByServer, payload);
+}

@@ -3,6 +3,7 @@
 // Least version: of the scene entry only the character table, the walking groups, the glow mark and the scene change run; the war-mode, child, ship and stall steps wait for their features
 #include "handlers/CharacterMessages.h"
 
+#include "battle/TFal_GushItemMrg.h"
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
@@ -167,6 +168,7 @@ void OnSceneEnter(const std::string& payload) {
   const uint16_t oldMap = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if ((oldMap == kHorseMap || map == kHorseMap) && qo_Mans->MyRole && qo_Mans->MyRole->Horse) qo_Mans->KeepHorse();
   if (GroupManager) GroupManager->Clear();
+  TFal_GushItemMrg::FreeInstance();  // the thrown icons belong to the old map
   qo_Mans->SaveMyRoleAndClear();
   qo_Mans->RestoreMyRole(x, y);
   Tqo_Man* own = qo_Mans->MyRole;

@@ -17,6 +17,7 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
 
 namespace {
 
@@ -171,6 +172,8 @@ void OnServerNotice(const std::string& payload) {
   const int32_t second = in.ReadInt32();
   const int32_t third = in.Has(in.Position(), 4) ? in.ReadInt32() : 0;
   if (second < 0 || third < 0) throw TProtocolError("a server value below 0");
+  // The second value is the amount the own food and job items spoil by.
+  if (Role) Role->SpoilItems(static_cast<uint32_t>(second));
   ShowServerNotice(kind, std::string(), first, second, third);
 }
 

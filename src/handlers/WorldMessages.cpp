@@ -3,8 +3,10 @@
 // Each takes its message; the organisation rank record of message 181 is
 // kept, the online time (51) sets the calendar base and the online seconds,
 // the skill-creation (182) and couple (190) messages hand the own role's
-// sub-codes to RoleMessages.cpp, the others change nothing.
-// Least version: apart from 51, 181 and the role's sub-codes of 182 and 190, the world handlers take their message and change nothing until their features exist
+// sub-codes to RoleMessages.cpp; the ground items, corpses and wear (13, 16,
+// 17, 53, 61, 66, 131, 132, 138, 147, 168) are in GroundMessages.cpp, the
+// others change nothing.
+// Least version: apart from 51, 181, the role's sub-codes of 182 and 190 and the ground, corpse and wear messages, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
@@ -158,9 +160,6 @@ void RegisterWorldMessages(TMessageTable& table) {
 void OnShopPrices(const std::string& /*payload*/) {}
 void OnShopBuyResult(const std::string& /*payload*/) {}
 void OnItemUsed(const std::string& /*payload*/) {}
-void OnItemsDropped(const std::string& /*payload*/) {}
-void OnPickupConfirmed(const std::string& /*payload*/) {}
-void OnGroundItemTaken(const std::string& /*payload*/) {}
 void OnEmote(const std::string& /*payload*/) {}
 void OnNicknameChanged(const std::string& /*payload*/) {}
 void OnShopOpen(const std::string& /*payload*/) {}
@@ -184,15 +183,12 @@ void OnOnlineTime(const std::string& payload) {
   if (StageCtrl) StageCtrl->OnlineSeconds = seconds;
 }
 void OnShopSellResult(const std::string& /*payload*/) {}
-void OnGroundItemsGone(const std::string& /*payload*/) {}
 void OnAuctionOffer(const std::string& /*payload*/) {}
 void OnSellList(const std::string& /*payload*/) {}
 void OnTopTenBoard(const std::string& /*payload*/) {}
 void OnAuctionBid(const std::string& /*payload*/) {}
 void OnAuctionState(const std::string& /*payload*/) {}
-void OnGroundItemList(const std::string& /*payload*/) {}
 void OnMailList(const std::string& /*payload*/) {}
-void OnCorpseList(const std::string& /*payload*/) {}
 void OnMailRead(const std::string& /*payload*/) {}
 void OnWorkItem(const std::string& /*payload*/) {}
 void OnJobReward(const std::string& /*payload*/) {}
@@ -241,18 +237,14 @@ void OnFightMark(const std::string& /*payload*/) {}
 void OnIntimidate(const std::string& /*payload*/) {}
 void OnEventResult(const std::string& /*payload*/) {}
 void OnWorkState(const std::string& /*payload*/) {}
-void OnCorpsesAdded(const std::string& /*payload*/) {}
-void OnCorpsePickupRefused(const std::string& /*payload*/) {}
 void OnCartChange(const std::string& /*payload*/) {}
 void OnEffectMark(const std::string& /*payload*/) {}
 void OnStorageFee(const std::string& /*payload*/) {}
-void OnPlayerValues(const std::string& /*payload*/) {}
 void OnInnRestPrice(const std::string& /*payload*/) {}
 void OnPlayerAddress(const std::string& /*payload*/) {}
 void OnSkillUseResult(const std::string& /*payload*/) {}
 void OnBountyList(const std::string& /*payload*/) {}
 void OnMentorRecommended(const std::string& /*payload*/) {}
-void OnEquipWear(const std::string& /*payload*/) {}
 void OnMapMarks(const std::string& /*payload*/) {}
 void OnFactionChanged(const std::string& /*payload*/) {}
 void OnOrgMassMail(const std::string& /*payload*/) {}
@@ -266,7 +258,6 @@ void OnLotteryBought(const std::string& /*payload*/) {}
 void OnLotteryDrawn(const std::string& /*payload*/) {}
 void OnLotteryBroadcast(const std::string& /*payload*/) {}
 void OnLookSwitch(const std::string& /*payload*/) {}
-void OnPickupRefused(const std::string& /*payload*/) {}
 void OnSkillTable(const std::string& /*payload*/) {}
 void OnGambleRound(const std::string& /*payload*/) {}
 void OnGmPlayerInfo(const std::string& /*payload*/) {}

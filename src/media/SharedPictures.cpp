@@ -35,6 +35,10 @@ bool LoadMaskAndBonePictures() {
     ok = LightMaskPictures[i]->LoadFromMrg(masks, i) && ok;
   }
 
+  return LoadBonePictures() && ok;
+}
+
+bool LoadBonePictures() {
   CreateGlobal(ProgramLifetime(), BonePicture, "BonePicture");
   CreateGlobal(ProgramLifetime(), BoneSheet, "BoneSheet");
   Tqo_MrgFile fight("FightPic\\FightPic.mrg");
@@ -44,7 +48,12 @@ bool LoadMaskAndBonePictures() {
     return false;
   }
   fight.Seek(bone, 0);
-  ok = BonePicture->LoadFromMrg(fight, bone) && ok;
+  bool ok = BonePicture->LoadFromMrg(fight, bone);
   ok = BoneSheet->LoadFromMrg(fight, bone) && ok;
+  // Both are drawn with colour key 0 (the ground shows round the heaps).
+  BonePicture->SetColorKeyEnabled(1);
+  BonePicture->SetColorKey(0);
+  BoneSheet->SetColorKeyEnabled(1);
+  BoneSheet->SetColorKey(0);
   return ok;
 }

@@ -36,3 +36,5 @@ extern Tqo_Mem8bit* BoneSheet;
 // lifetime (a second load replaces them). Missing or damaged entries leave
 // empty pictures (logged); false then.
 bool LoadMaskAndBonePictures();
+// The bones pictures alone (the same objects and faults).
+bool LoadBonePictures();

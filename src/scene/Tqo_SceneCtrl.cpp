@@ -44,7 +44,7 @@
 #include "world/TMapDrawSink.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
-#include "world/Tqo_CorpseManager.h"
+#include "world/Tqo_BodyManager.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GdItemManager.h"
@@ -144,7 +144,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(stage, Dru_CartManager, "Dru_CartManager");
   CreateGlobal(stage, Zil_objArray, "Zil_objArray");
   CreateGlobal(stage, GdItemManager, "GdItemManager");
-  CreateGlobal(stage, CorpseManager, "CorpseManager");
+  CreateGlobal(stage, BodyManager, "BodyManager");
   CreateGlobal(stage, Dru_SkyLanternManager, "Dru_SkyLanternManager");
   CreateGlobal(stage, mek_homeHandle, "mek_homeHandle");
   CreateGlobal(stage, mek_HighLevelSkill, "mek_HighLevelSkill");
@@ -160,7 +160,7 @@ void Tqo_SceneCtrl::FreeWorld() {
   FreeGlobal(&PathFinders);
   FreeGlobal(&Zil_Draw);
   FreeGlobal(&Zil_KDraw);
-  FreeGlobal(&CorpseManager);
+  FreeGlobal(&BodyManager);
   FreeGlobal(&GdItemManager);
   FreeGlobal(&Role);
   FreeGlobal(&GroupManager);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle/TFal_GushItemMrg.h"
 #include "battle/TVH.h"
 #include "battle/TVH_Fight.h"
 #include "battle/TVH_Handle.h"
@@ -54,9 +55,11 @@
 #include "windows/LBW_KFManager.h"
 #include "windows/TDru_CartManager.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_ItemNpcManager.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
 #include "windows/TDru_StudyWugon.h"
+#include "windows/TF_StallInOutItemForm.h"
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
 #include "windows/TRov_HappyPoke.h"
@@ -103,7 +106,7 @@
 #include "world/TMapClick.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
-#include "world/Tqo_CorpseManager.h"
+#include "world/Tqo_BodyManager.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GdItemManager.h"
@@ -136,7 +139,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(CommandForm),
     QO_GLOBAL(Commute),
     QO_GLOBAL(ControlForm),
-    QO_GLOBAL(CorpseManager),
+    QO_GLOBAL(BodyManager),
     QO_GLOBAL(Cursor),
     QO_GLOBAL(DarkCodeForm),
     QO_GLOBAL(DatePop),
@@ -147,6 +150,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Dru_CartManager),
     QO_GLOBAL(Dru_ChildManager),
     QO_GLOBAL(Dru_CtrlBoat),
+    QO_GLOBAL(Dru_ItemNpcManager),
     QO_GLOBAL(Dru_KidManager),
     QO_GLOBAL(Dru_OKCancelForm),
     QO_GLOBAL(Dru_SetNoteColor),
@@ -156,8 +160,10 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(EffectManager),
     QO_GLOBAL(EffectTBManager),
     QO_GLOBAL(ErrorLog),
+    QO_GLOBAL(F_StallInOutItemForm),
     QO_GLOBAL(FactionManager),
     QO_GLOBAL(Fal_ForTeststr),
+    QO_GLOBAL(Fal_GushItemMrg),
     QO_GLOBAL(Fal_store),
     QO_GLOBAL(FlashPicManager),
     QO_GLOBAL(Form1),

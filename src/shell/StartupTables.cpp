@@ -2,6 +2,7 @@
 // program lifetime.
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
+#include "media/Tqo_DXSurItemDB.h"
 #include "platform/Host.h"
 #include "shell/TForm1.h"
 #include "scene/MapTables.h"
@@ -25,6 +26,11 @@ StartupStep StopForMissingTable(TForm1& form, const char* name) {
 StartupStep TForm1::LoadStartupTables() {
   LoadItemTable(0);
   BuildItemIdIndex();
+  // An item's pictures are numbered by its record's icon number.
+  SetItemPictureResolver([](int32_t itemId) -> int32_t {
+    if (itemId <= 0 || itemId > 0xFFFF || ItemIndexOf(static_cast<uint16_t>(itemId)) == 0) return -1;
+    return ItemRecord(static_cast<uint16_t>(itemId)).Icon();
+  });
   LoadNpcTable(0);
   BuildNpcIdIndex();
   CreateGlobal(ProgramLifetime(), EffectTBManager, "EffectTBManager");

@@ -231,6 +231,9 @@ class Tqo_StageCtrl {
   // 75 s) the item-use conditions test, and the combat-experience overflow units.
   int32_t OnlineCounter = 0;
   uint8_t CombatExpOverflow = 0;
+  // The crafting lists: 20 records of 25 bytes, a record in use when its
+  // first 16-bit field is not 0.
+  std::array<std::array<uint8_t, 25>, 20> CraftingList{};
   // Connected to a cross-server area: names carry their home server.
   bool CrossServerArea = false;
   // The game master's switch: ids over the names; other characters walk

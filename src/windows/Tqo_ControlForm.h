@@ -197,6 +197,8 @@ class Tqo_ControlForm : public Tqo_Form {
   uint8_t ButtonRowsHidden = 0;
   uint8_t SmallLogStep = 0;
   uint8_t CtrlHeld = 0;
+  // The item-name switch: ground items show their names on the map.
+  uint8_t ItemNameSwitch = 0;
   std::string PlaceName;  // the scene writes it
   // The invasion event's countdown (kinds 1..4) and the GM's second number.
   uint8_t EventShown = 0;

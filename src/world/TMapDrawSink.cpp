@@ -6,6 +6,7 @@
 #include "media/Tmainrole.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
+#include "media/Tqo_DXSurItemDB.h"
 #include "media/Tqo_PlainPic.h"
 #include "ui/Tqo_HoverObject.h"
 
@@ -56,6 +57,23 @@ bool TTargetDrawSink::Figure(TFigureRoutine routine, int32_t x, int32_t y, int32
     return Mainrole->DrawMappedFigure(*target_, x, y, look, action, direction, frame, style, 0,
                                       HoverPointer(object));
   return Mainrole->DrawFigure(*target_, x, y, look, action, direction, frame, style, 0, HoverPointer(object));
+}
+
+bool TMapDrawSink::GroundPicture(bool, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return false; }
+void TMapDrawSink::GroundPictureAtMouse(int32_t, int32_t, int32_t, int32_t) {}
+
+bool TTargetDrawSink::GroundPicture(bool tiles, int32_t x, int32_t y, int32_t extra, int32_t itemId, int32_t mouseX,
+                                    int32_t mouseY) {
+  // The item cache draws on the work picture, the map pass's target; it
+  // answers false when the mouse lies on the picture.
+  if (!target_ || !ItemPictureDB) return false;
+  const bool off = tiles ? ItemPictureDB->DrawGroundPictureTiles(x, y, 1, extra, itemId, mouseX, mouseY)
+                         : ItemPictureDB->DrawGroundPicture(x, y, 1, extra, itemId, mouseX, mouseY);
+  return !off;
+}
+
+void TTargetDrawSink::GroundPictureAtMouse(int32_t mouseX, int32_t mouseY, int32_t extra, int32_t itemId) {
+  if (target_ && ItemPictureDB) ItemPictureDB->DrawGroundPictureAtMouse(mouseX, mouseY, extra, itemId);
 }
 
 void TTargetDrawSink::SheetAdditive(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,

@@ -55,6 +55,13 @@ class TMapDrawSink {
   virtual int32_t Text(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
                        uint16_t secondColour, uint16_t colour, bool bold) = 0;
   virtual void Fill(const TRect& rect, uint16_t colour) = 0;
+  // An item's ground picture through the item picture cache (`tiles`: the
+  // tile-map twin); true when the mouse point lies on a drawn pixel of it.
+  // Sinks that do not draw item pictures draw nothing and answer false.
+  virtual bool GroundPicture(bool tiles, int32_t x, int32_t y, int32_t extra, int32_t itemId, int32_t mouseX,
+                             int32_t mouseY);
+  // A carried item's ground picture 18 pixels up and left of the mouse.
+  virtual void GroundPictureAtMouse(int32_t mouseX, int32_t mouseY, int32_t extra, int32_t itemId);
 };
 
 // The production sink on `target` (nothing is drawn while it is nil).
@@ -77,6 +84,9 @@ class TTargetDrawSink : public TMapDrawSink {
   int32_t Text(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
                uint16_t secondColour, uint16_t colour, bool bold) override;
   void Fill(const TRect& rect, uint16_t colour) override;
+  bool GroundPicture(bool tiles, int32_t x, int32_t y, int32_t extra, int32_t itemId, int32_t mouseX,
+                     int32_t mouseY) override;
+  void GroundPictureAtMouse(int32_t mouseX, int32_t mouseY, int32_t extra, int32_t itemId) override;
 
  private:
   Tqo_PlainPic* target_ = nullptr;

@@ -5,6 +5,8 @@
 // byte), the double-proficiency value and the day-long food and drink
 // flags the chat's drink cost reads. Nothing fills the values yet; the
 // scene controller's CreateWorld makes it with the world.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Least version: values only; no advanced work, no per-tick step
@@ -20,6 +22,16 @@ class Tmek_HighLevelSkill {
   uint8_t DoubleProficiency = 0;  // 1-4 while proficiency counts double
   uint8_t FoodKept = 0;   // the bread that keeps food for a day
   uint8_t DrinkKept = 0;  // the water that keeps drink for a day
+  // The bonus totals of the bonus items 37147, 58396, 58397 and 58398: 100
+  // while the bags hold at least one unit.
+  static constexpr uint16_t kBonusItems[4] = {37147, 58396, 58397, 58398};
+  std::array<int32_t, 4> ItemBonuses{};
+  // The total of a bonus item; nullptr for any other item.
+  int32_t* BonusOfItem(uint16_t itemId) {
+    for (size_t i = 0; i < 4; ++i)
+      if (kBonusItems[i] == itemId) return &ItemBonuses[i];
+    return nullptr;
+  }
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

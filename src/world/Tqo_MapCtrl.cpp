@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "battle/TFal_GushItemMrg.h"
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "media/TRect.h"
@@ -19,6 +20,8 @@
 #include "windows/Tqo_ControlForm.h"
 #include "world/TMapDrawSink.h"
 #include "world/TMapObject.h"
+#include "world/Tqo_BodyManager.h"
+#include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
@@ -270,12 +273,21 @@ bool Tqo_MapCtrl::ClassDrawnInMode(TMapObjectClass tag, uint8_t sceneMode) {
 
 void Tqo_MapCtrl::AddVisibleObjects() {
   if (qo_Mans) qo_Mans->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
-  // The children, NPCs, monsters, ground items, corpses, coaches, ships and
-  // world objects add theirs here as they join the map.
+  if (GdItemManager) GdItemManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
+  if (Fal_GushItemMrg) Fal_GushItemMrg->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
+  if (BodyManager) BodyManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
+  // The children, NPCs, monsters, coaches, ships and world objects add
+  // theirs here as they join the map.
 }
 
 void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, int32_t, int32_t, int32_t)) {
   const bool corpsesOnTop = OptionOn(kCorpsesOnTopOption);
+  // The corpses' bones lie under everything.
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawEntry& e = At(i);
+    if (e.Object && e.Object->ClassTag() == TMapObjectClass::Body)
+      static_cast<Tqo_Body*>(e.Object)->DrawBones(ViewLeft, ViewTop);
+  }
   // Index loop: an entry whose object is destroyed meanwhile is passed over.
   for (int32_t i = 0; i < DrawCount; ++i) {
     const TDrawEntry& e = At(i);
@@ -420,6 +432,13 @@ void Tqo_MapCtrl::DrawOverlays() {
       if (object->ClassTag() == TMapObjectClass::Npc) object->DrawName(ViewLeft, ViewTop);
       if (object->ClassTag() == TMapObjectClass::GroundItem) object->DrawOnMap(ViewLeft, ViewTop);
     }
+  // The name of the ground item or corpse under the mouse (an item's is
+  // already drawn with the names).
+  if (MenuHandler && MenuHandler->HoverObject && !MenuHandler->HoverObject->IsWidget()) {
+    auto* item = dynamic_cast<Tqo_GroundItem*>(MenuHandler->HoverObject);
+    if (item && !OptionOn(kNamesOption)) item->DrawName();
+    else if (auto* body = dynamic_cast<Tqo_Body*>(MenuHandler->HoverObject)) body->DrawName();
+  }
   // The map fireworks, the sky lanterns' overlay, the cash-gift scatter and
   // the wedding flight follow here once they exist.
 }

@@ -89,6 +89,21 @@ struct TPractice {
   int32_t Value2 = 0;
 };
 
+// One place of the portable stall (15 bytes on the wire): a place is free
+// when its item id is 0. The entry carries selling terms when any of its
+// bytes 7 to 14 (TermA, TermB, TermC) is not 0.
+struct TStallEntry {
+  static constexpr size_t kBytes = 15;
+  uint16_t StallItemId = 0;
+  uint16_t StallExtra = 0;
+  uint8_t Carried = 0;  // carried with the entry
+  uint16_t StallAmount = 0;
+  uint16_t TermA = 0;
+  uint16_t TermB = 0;
+  uint32_t TermC = 0;
+  bool HasTerms() const { return TermA != 0 || TermB != 0 || TermC != 0; }
+};
+
 struct TExchangeEntry {
   uint16_t ItemId = 0;  // 0 = free entry
   uint16_t Amount = 0;
@@ -431,6 +446,40 @@ class Tqo_Role {
   // equipment rules); until then every worn item meets it.
   bool MeetsEquipRequirement(int32_t place) const;
 
+  // --- Wear, spoilage and recovery (RoleWear.cpp) ----------------------------------
+  // The server's periodic upkeep: hunger and thirst, natural recovery of the
+  // pools, damage from conditions; then the own look is pushed.
+  void UpkeepTick();
+  // One day passes for the items whose key counts days (bags 3, 4 and 5).
+  void DailyWear();
+  // Food and job items spoil by n.
+  void SpoilItems(uint32_t n);
+  // The wear report of one worn item: its key goes from `oldKey` to `newKey`.
+  void ApplyWear(uint16_t itemId, int16_t extra, uint8_t newKey, uint8_t oldKey);
+  // Items of bag 3 that never wear, by id or by their record's kind.
+  static bool NeverWears(uint16_t itemId);
+  // The failure notice of an escort job item of bag 3 (nullptr for others).
+  static const char* EscortFailureNotice(uint16_t itemId);
+
+  // --- Practice entries, stall places and totals (RoleStall.cpp) --------------------
+  static constexpr int32_t kStallPlaces = 50;
+  static constexpr uint16_t kMaxStallAmount = 1000;
+  uint16_t PracticeValue(uint8_t kind, uint8_t index) const;
+  // The entry number 0..15, 255 when none.
+  uint8_t PracticeSlot(uint8_t kind, uint8_t index) const;
+  // Slots of the item's bag (1..4) holding the id on a shortcut (state 20).
+  int32_t ShortcutSlotCount(uint16_t itemId) const;
+  int32_t StallItemIndex(uint16_t itemId, uint16_t extra) const;
+  int32_t FirstFreeStallPlace() const;
+  int32_t StallItemCount() const;
+  int32_t StallSpecialCount() const;
+  void AddStallItem(const TStallEntry& entry);
+  void TakeStallItem(uint16_t itemId, uint16_t extra, uint8_t refreshMode, uint16_t amount);
+  void SetStallItemTerms(const TStallEntry& entry);
+  void CopyStallListTerms(uint16_t itemId, uint16_t extra);
+  // The place's entry; nullptr for a place outside 0..49.
+  TStallEntry* StallPlace(int32_t place);
+
   // --- Kept from before -----------------------------------------------------------
   // An item the player has just used: it counts as in use until the
   // server answers.
@@ -671,6 +720,11 @@ class Tqo_Role {
 
   uint16_t StallRank = 0;
   int32_t StallValue = 0;
+  // The portable stall's 50 places.
+  std::array<TStallEntry, 50> StallItems{};
+  // The stall whose goods were last asked about, and the slot.
+  int32_t StallQueryOwner = 0;
+  uint8_t StallQuerySlot = 0;
   uint8_t AlchemyKind = 0, AlchemyLevel = 0;
   int32_t AlchemyExp = 0;
   uint8_t TallyFlag = 0;
@@ -789,3 +843,11 @@ class Tqo_Role {
 };
 
 extern Tqo_Role* Role;
+
+// The used records of the stage controller's crafting lists (first 16-bit
+// field not 0).
+int32_t SynthesisListCount();
+// The slot of the n-th NPC (n >= 1, slot order) of the kind; -1 when there
+// are fewer.
+class Tqo_NPCManager;
+int32_t NpcIndexOfKind(const Tqo_NPCManager& npcs, uint16_t kindId, int32_t n);

@@ -81,6 +81,7 @@ AccountScript::AccountScript(TestGameServer& server) {
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (World.Handle(server, request)) return true;
+  if (Ground.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -220,6 +221,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   SendWorldGreeting(server);
   Characters.Start(server);
   StartParty(server);
+  Ground.Start(server);
   SendMailNotice(server, true);
   World.Entered(server);
 }

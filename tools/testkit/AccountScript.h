@@ -41,6 +41,9 @@
 //   ([47] 01), so the own character leads a walking group with one member.
 //   The group move [2E] is answered by walking each listed member from
 //   where it stands to its place ([06]); GroupMoves counts them.
+// - The ground of testkit/GroundScript.h: items and a corpse near the
+//   arrival point after the world entry, the pick-up [0F] and drop [0D]
+//   answers, the upkeep [138] 02 every minute.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -48,6 +51,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/RoleScript.h"
 #include "testkit/WorldScript.h"
@@ -107,6 +111,9 @@ class AccountScript {
   // The own role every scripted character enters with (its essence
   // changes by Role.Step).
   RoleScript Role;
+  // The items and the corpse near the arrival point, the pick-up and drop
+  // answers and the upkeep message (Ground.Step).
+  GroundScript Ground;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

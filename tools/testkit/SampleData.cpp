@@ -12,6 +12,8 @@
 #include "shell/ContactFiles.h"
 #include "shell/Tqo_GameSet.h"
 #include "testkit/MapSprites.h"
+#include "testkit/GroundPictures.h"
+#include "testkit/GroundScript.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SampleFonts.h"
@@ -182,8 +184,10 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   for (const char* archive : {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg", "pic\\EvtMrg3.Mrg", "pic\\NpcMrg3.Mrg",
                               "rol\\beh.mrg", "rol\\Lim.mrg", "rol\\Rol.mrg", "rol\\Sce.mrg", "rol\\Tlk.mrg"})
     if (!WriteFile(Under(data, archive), MrgWriter().Build(), error)) return false;
-  for (const char* table : {"Dat\\Cmpnent.Dat", "Dat\\Item4.Dat", "Dat\\PlugIn_MoveMap.dat"})
+  for (const char* table : {"Dat\\Cmpnent.Dat", "Dat\\PlugIn_MoveMap.dat"})
     if (!WriteFile(Under(data, table), "", error)) return false;
+  // The supplement item file holds the demo ground's items.
+  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile(), error)) return false;
   return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
 }
 
@@ -213,6 +217,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
     return false;
   }
   if (!WriteMapSprites(data, error)) return false;
+  if (!WriteGroundPictures(data, error)) return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);

@@ -17,8 +17,11 @@
 
 namespace testkit {
 
-std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, int32_t price, uint8_t equipPlace) {
+std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, int32_t price, uint8_t equipPlace,
+                           uint16_t icon, uint8_t weight) {
   uint8_t r[kItemRecordSize] = {};
+  PutU16(r + TItemRecord::kIcon, icon);
+  r[TItemRecord::kWeight] = weight;
   PutShortString(r + TItemRecord::kName, 130, name);
   PutU16(r + TItemRecord::kId, id);
   r[TItemRecord::kKind] = kind;

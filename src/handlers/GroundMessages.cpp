@@ -1,0 +1,200 @@
+// The handlers of the ground items and corpses (ops 61, 66, 131, 132, 13,
+// 53, 16, 168, 17) and of the server's passing of time for the own
+// character (op 138 sub-codes 1 and 2: the daily wear and the upkeep; op
+// 147: the wear of worn items). Op 20's spoilage amount is read with the
+// server notices (ChatMessages.cpp).
+//
+// Each handler decodes its whole payload into plain records first, so a
+// truncated message raises TProtocolError before anything changes.
+//
+// Least version: op 138 sub-code 3 (players' values) changes nothing until the players directory keeps that value
+#include <string>
+#include <vector>
+
+#include "handlers/WorldMessages.h"
+#include "net/TPayloadReader.h"
+#include "net/Tqo_Commute.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_BodyManager.h"
+#include "world/Tqo_GdItemManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+// A position record the server uses as a probe (docs/formats.md): answered
+// at once with [06], the received x and y and two fixed values.
+constexpr uint16_t kProbeX = 0xFFFF, kProbeY = 0xFFFE;
+constexpr uint16_t kProbeReplyA = 0x1234, kProbeReplyB = 0x4321;
+constexpr uint8_t kProbeReplyOpcode = 6;
+
+struct TGroundRecord {
+  int32_t Owner = 0;
+  uint16_t ItemId = 0;
+  int16_t Extra = 0;
+  uint8_t Key = 0;
+  uint16_t X = 0, Y = 0;
+};
+
+TGroundRecord ReadGround(TPayloadReader& r, bool owned) {
+  TGroundRecord g;
+  if (owned) g.Owner = r.ReadInt32();
+  g.ItemId = r.ReadWord();
+  g.Extra = static_cast<int16_t>(r.ReadWord());
+  g.Key = r.ReadByte();
+  g.X = r.ReadWord();
+  g.Y = r.ReadWord();
+  return g;
+}
+
+std::vector<TGroundRecord> ReadGroundRecords(const std::string& payload, bool owned) {
+  TPayloadReader r(payload);
+  std::vector<TGroundRecord> records;
+  while (r.Position() < payload.size()) records.push_back(ReadGround(r, owned));
+  return records;
+}
+
+// Corpse record: owner id (4), item id (2), extra (2), x (2), y (2).
+std::vector<TGroundRecord> ReadCorpseRecords(const std::string& payload) {
+  TPayloadReader r(payload);
+  std::vector<TGroundRecord> records;
+  while (r.Position() < payload.size()) {
+    TGroundRecord g;
+    g.Owner = r.ReadInt32();
+    g.ItemId = r.ReadWord();
+    g.Extra = static_cast<int16_t>(r.ReadWord());
+    g.X = r.ReadWord();
+    g.Y = r.ReadWord();
+    records.push_back(g);
+  }
+  return records;
+}
+
+void Word(std::string& out, uint16_t v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>(v >> 8);
+}
+
+void AddCorpses(const std::vector<TGroundRecord>& records) {
+  if (!BodyManager) return;
+  for (const TGroundRecord& g : records)
+    if (g.ItemId != 0) BodyManager->AddBody(g.Owner, static_cast<int16_t>(g.ItemId), g.Extra, g.X, g.Y);
+}
+
+bool IsOwn(int32_t id) { return Role && id == Role->RoleId; }
+
+int32_t* BonusOf(uint16_t itemId) { return mek_HighLevelSkill ? mek_HighLevelSkill->BonusOfItem(itemId) : nullptr; }
+
+}  // namespace
+
+void OnGroundItemList(const std::string& payload) {
+  const std::vector<TGroundRecord> records = ReadGroundRecords(payload, false);
+  if (GdItemManager) GdItemManager->ClearForNewList();
+  for (const TGroundRecord& g : records) {
+    if (g.X == kProbeX && g.Y == kProbeY) {
+      std::string reply(1, static_cast<char>(kProbeReplyOpcode));
+      Word(reply, g.X);
+      Word(reply, g.Y);
+      Word(reply, kProbeReplyA);
+      Word(reply, kProbeReplyB);
+      if (Commute) Commute->Send(reply);
+      continue;
+    }
+    if (g.ItemId != 0 && GdItemManager) GdItemManager->AddItem(g.ItemId, g.Extra, g.X, g.Y, g.Key);
+  }
+}
+
+void OnCorpseList(const std::string& payload) {
+  const std::vector<TGroundRecord> records = ReadCorpseRecords(payload);
+  if (BodyManager) BodyManager->Clear();
+  AddCorpses(records);
+}
+
+void OnCorpsesAdded(const std::string& payload) { AddCorpses(ReadCorpseRecords(payload)); }
+
+void OnCorpsePickupRefused(const std::string& payload) {
+  TPayloadReader r(payload);
+  const int16_t itemId = static_cast<int16_t>(r.ReadWord());
+  const int16_t extra = static_cast<int16_t>(r.ReadWord());
+  if (BodyManager) BodyManager->PickUpRefused(itemId, extra);
+}
+
+void OnItemsDropped(const std::string& payload) {
+  for (const TGroundRecord& g : ReadGroundRecords(payload, true)) {
+    if (g.ItemId == 0) continue;
+    if (g.Extra == 1) {
+      if (BodyManager) BodyManager->AddBody(g.Owner, static_cast<int16_t>(g.ItemId), g.Extra, g.X, g.Y);
+      continue;
+    }
+    if (GdItemManager) GdItemManager->AddDropped(g.Owner, g.ItemId, g.Extra, g.X, g.Y, g.Key);
+    if (!IsOwn(g.Owner)) continue;
+    Role->ChangeBagItemKind19(g.ItemId, g.Extra, true, g.Key);
+    if (int32_t* bonus = BonusOf(g.ItemId); bonus && !Role->CheckItemCount(g.ItemId, 0, 1)) *bonus -= 100;
+  }
+}
+
+void OnGroundItemsGone(const std::string& payload) {
+  for (const TGroundRecord& g : ReadGroundRecords(payload, false)) {
+    if (g.ItemId == 0) continue;
+    if (g.Extra & 1) {
+      if (BodyManager) BodyManager->RemoveFromGround(static_cast<int16_t>(g.ItemId), g.Extra, g.X, g.Y);
+    } else if (GdItemManager) {
+      GdItemManager->RemoveFromGround(g.ItemId, g.Extra, g.X, g.Y, g.Key);
+    }
+  }
+}
+
+void OnPickupConfirmed(const std::string& payload) {
+  TPayloadReader r(payload);
+  const TGroundRecord g = ReadGround(r, false);
+  if (GdItemManager) GdItemManager->RemovePickedUp(g.ItemId, g.Extra, g.X, g.Y, g.Key);
+  if (!Role) return;
+  Role->ChangeBagItemKind3(g.ItemId, g.Extra, true, g.Key);
+  if (int32_t* bonus = BonusOf(g.ItemId); bonus && Role->CheckItemCount(g.ItemId, 1, 2)) *bonus += 100;
+}
+
+void OnPickupRefused(const std::string& payload) {
+  TPayloadReader r(payload);
+  const TGroundRecord g = ReadGround(r, false);
+  if (GdItemManager) GdItemManager->CancelPickUp(g.ItemId, g.Extra, g.X, g.Y, g.Key);
+  if (Role) Role->RemovePickedItem(g.ItemId, g.Extra, g.Key);
+}
+
+void OnGroundItemTaken(const std::string& payload) {
+  TPayloadReader r(payload);
+  const TGroundRecord g = ReadGround(r, true);
+  if (g.Extra == 1) {
+    if (BodyManager) BodyManager->RemoveTaken(static_cast<int16_t>(g.ItemId), g.Extra, g.X, g.Y);
+  } else if (GdItemManager) {
+    GdItemManager->RemoveTaken(g.ItemId, g.Extra, g.X, g.Y, g.Key);
+  }
+}
+
+void OnPlayerValues(const std::string& payload) {
+  constexpr uint8_t kDailyWear = 1, kUpkeep = 2;
+  TPayloadReader r(payload);
+  const uint8_t sub = r.ReadByte();
+  if (!Role) return;
+  if (sub == kDailyWear) Role->DailyWear();
+  else if (sub == kUpkeep) Role->UpkeepTick();
+}
+
+void OnEquipWear(const std::string& payload) {
+  // Entries of item id (2), extra (2), old key (1), new key (1).
+  struct TWear {
+    uint16_t ItemId;
+    int16_t Extra;
+    uint8_t OldKey, NewKey;
+  };
+  TPayloadReader r(payload);
+  std::vector<TWear> entries;
+  while (r.Position() < payload.size()) {
+    TWear w{};
+    w.ItemId = r.ReadWord();
+    w.Extra = static_cast<int16_t>(r.ReadWord());
+    w.OldKey = r.ReadByte();
+    w.NewKey = r.ReadByte();
+    entries.push_back(w);
+  }
+  if (!Role) return;
+  for (const TWear& w : entries) Role->ApplyWear(w.ItemId, w.Extra, w.NewKey, w.OldKey);
+}

@@ -1,0 +1,3 @@
+#include "windows/TDru_ItemNpcManager.h"
+
+TDru_ItemNpcManager* Dru_ItemNpcManager = nullptr;

@@ -1,0 +1,195 @@
+// One ground item's and one corpse's own routines: carrying it with the
+// cursor, dropping it on the own character (which asks the server for the
+// pick-up), drawing it in the map's draw list with its hover test, and its
+// name.
+//
+// The pick-up request [0F] is built by the message sender from five values
+// in order: an item writes its item id, extra, key, X and Y; a corpse writes
+// its item id, extra, a key of 0, then Y and X (docs/formats.md).
+#include <string>
+
+#include "media/SharedPictures.h"
+#include "media/TRect.h"
+#include "media/Tqo_DXSurItemDB.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/Tqo_MsgSender.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_ItemForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/ItemTable.h"
+#include "world/TMapDrawSink.h"
+#include "world/Tqo_BodyManager.h"
+#include "world/Tqo_GdItemManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr uint8_t kTileMode = 0;
+
+uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kTileMode; }
+bool SceneLike(uint8_t mode) { return mode == 1 || mode == 6 || mode == 8; }
+int32_t MouseX() { return MenuHandler ? MenuHandler->MouseX : -1; }
+int32_t MouseY() { return MenuHandler ? MenuHandler->MouseY : -1; }
+
+void Hover(Tqo_HoverObject* object) {
+  if (MenuHandler) MenuHandler->HoverObject = object;
+}
+
+bool IsOwnCharacter(const Tqo_HoverObject* target) {
+  return target && qo_Mans && qo_Mans->MyRole && target == static_cast<const Tqo_HoverObject*>(qo_Mans->MyRole);
+}
+
+void Carry(Tqo_HoverObject* object, uint16_t iconItem, int32_t extra) {
+  if (Cursor) {
+    Cursor->SetDragging(true);
+    Cursor->CarriedObject = object;
+    Cursor->Carrying = 1;
+  }
+  if (ItemPictureDB) ItemPictureDB->SetDragIcon(iconItem, extra);
+}
+
+void StopCarrying() {
+  if (!Cursor) return;
+  Cursor->SetDragging(false);
+  Cursor->CarriedObject = nullptr;
+  Cursor->Carrying = 0;
+}
+
+}  // namespace
+
+// --- Ground items ------------------------------------------------------------------------------
+
+bool Tqo_GroundItem::Disguised() {
+  return qo_Mans && qo_Mans->MyRole && qo_Mans->MyRole->MapNo == kDisguiseMap && SceneLike(SceneMode());
+}
+
+void Tqo_GroundItem::BeginDrag() {
+  if (State > kStallGoods) {
+    if (GdItemManager) GdItemManager->QueryStallItem(Owner, State - kStallGoods);
+    return;
+  }
+  if (State != kLying) return;
+  Dragging = 1;
+  Carry(this, Disguised() ? kDisguiseItem : ItemId, Extra);
+}
+
+void Tqo_GroundItem::EndDrag(int32_t, int32_t) {
+  Dragging = 0;
+  StopCarrying();
+  DropOnto(MenuHandler ? MenuHandler->HoverObject : nullptr);
+}
+
+void Tqo_GroundItem::DropOnto(Tqo_HoverObject* target) {
+  if (!IsOwnCharacter(target) || !Role) return;
+  if (ItemId == kBeltBagItem && ItemForm) {
+    ItemForm->LayoutPicture = "Nfrm004";
+    ItemForm->LayoutByte = 1;
+    ItemForm->ApplyBagLayout(1);
+  }
+  const uint32_t load = Role->CurrentLoad();
+  Role->Load = static_cast<uint16_t>(load > 0xFFFF ? 0xFFFF : load);
+  if (static_cast<uint64_t>(Role->MaxLoad()) < static_cast<uint64_t>(load) + ItemRecord(ItemId).Weight()) {
+    if (NoteForm) NoteForm->AddSystemMessage("负重不足", 0);
+    return;
+  }
+  if (MsgSender) MsgSender->SendPickUpItem(ItemId, static_cast<uint16_t>(Extra), Key, X, Y);
+  if (GdItemManager) GdItemManager->MarkPickUp(this);
+}
+
+void Tqo_GroundItem::Draw(int32_t viewLeft, int32_t viewTop) {
+  const uint8_t mode = SceneMode();
+  if (mode != kTileMode && !SceneLike(mode)) return;
+  const bool disguised = Disguised();
+  const uint16_t picture = disguised ? kDisguiseItem : ItemId;
+  const bool tiles = mode != kTileMode;
+  if (Dragging) {
+    if (mode == kTileMode && MapCtrl) MapCtrl->HoverGroundItem = this;
+    DrawSink().GroundPictureAtMouse(MouseX(), MouseY(), Extra, picture);
+  } else if (DrawSink().GroundPicture(tiles, X - viewLeft - 18, Y - viewTop - 18, Extra, picture, MouseX(),
+                                      MouseY())) {
+    Hover(this);
+  }
+  if (disguised || !ControlForm || !ControlForm->ItemNameSwitch) return;
+  const std::string name = ItemRecord(ItemId).Name();
+  const int32_t x = X - viewLeft - 12, y = Y - viewTop - 8;
+  DrawSink().Text(x, y, name, 15, 468, 0xFFFF, 0xF800, false);
+  const int32_t mx = MouseX(), my = MouseY();
+  if (mx >= x && mx < x + 8 * static_cast<int32_t>(name.size()) && my >= y && my < y + 15) Hover(this);
+}
+
+void Tqo_GroundItem::DrawName() {
+  if ((ControlForm && ControlForm->ItemNameSwitch) || !MapCtrl) return;
+  const std::string name = ItemRecord(ItemId).Name();
+  const int32_t x = X - MapCtrl->ViewLeft - 4 * static_cast<int32_t>(name.size());
+  const int32_t y = Y - 8 - MapCtrl->ViewTop;
+  DrawSink().Text(x, y, name, 18, 180, 0, State < 21 ? 2016 : 0xF800, false);
+}
+
+// --- Corpses -----------------------------------------------------------------------------------
+
+void Tqo_Body::Setup(int32_t ownerId, int16_t itemId, uint16_t y, uint16_t x, int16_t extra) {
+  Owner = ownerId;
+  ItemId = itemId;
+  Y = y;
+  X = x;
+  Extra = extra;
+  const Tqo_Player* player = PlayerManager && ownerId != 0 ? PlayerManager->PlayerOfId(ownerId) : nullptr;
+  if (player) Name = PlayerName(*player) + "的骸骨";
+  else Name = ownerId != 0 ? "某人的骸骨" : "无名骸骨";
+}
+
+void Tqo_Body::DrawBones(int32_t viewLeft, int32_t viewTop) {
+  // The bones pictures are read when the first corpse is drawn.
+  static bool loadTried = false;
+  if (!BonePicture && !loadTried) {
+    loadTried = true;
+    LoadBonePictures();
+  }
+  // The id is taken unsigned, so no frame is negative.
+  const int32_t frame = static_cast<int32_t>(static_cast<uint16_t>(ItemId) % 4);
+  const uint8_t mode = SceneMode();
+  if (mode == kTileMode) {
+    if (BonePicture) DrawSink().SheetKeyed(*BonePicture, X - viewLeft - 60, Y - viewTop - 28, TRect{frame * 120, 0, frame * 120 + 120, 54});
+  } else if (SceneLike(mode)) {
+    if (BoneSheet) DrawSink().SheetKeyed(*BoneSheet, X - viewLeft - 80, Y - viewTop - 36, TRect{frame * 160, 0, frame * 160 + 160, 72});
+  }
+}
+
+void Tqo_Body::DrawIcon(int32_t viewLeft, int32_t viewTop) {
+  if (Dragging || State == kPickUpPending) return;
+  const uint8_t mode = SceneMode();
+  if (mode != kTileMode && !SceneLike(mode)) return;
+  if (DrawSink().GroundPicture(mode == kTileMode, X - 18 - viewLeft, Y - 18 - viewTop, 0, kIconItem, MouseX(),
+                               MouseY()))
+    Hover(this);
+}
+
+void Tqo_Body::DrawName() {
+  if (!MapCtrl) return;
+  DrawSink().Text(X - MapCtrl->ViewLeft - 4 * static_cast<int32_t>(Name.size()), Y - MapCtrl->ViewTop - 8, Name, 18,
+                  180, 0, 2016, false);
+}
+
+void Tqo_Body::MouseDown() {
+  if (State != kLying) return;
+  Dragging = 1;
+  Carry(this, kIconItem, 0);
+}
+
+void Tqo_Body::MouseUp() {
+  Dragging = 0;
+  StopCarrying();
+  DropOn(MenuHandler ? MenuHandler->HoverObject : nullptr);
+}
+
+void Tqo_Body::DropOn(Tqo_HoverObject* target) {
+  if (!IsOwnCharacter(target)) return;
+  if (MsgSender) MsgSender->SendPickUpItem(static_cast<uint16_t>(ItemId), static_cast<uint16_t>(Extra), 0, Y, X);
+  if (BodyManager) BodyManager->MarkPickUp(this);
+}

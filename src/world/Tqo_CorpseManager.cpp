@@ -1,3 +1,0 @@
-#include "world/Tqo_CorpseManager.h"
-
-Tqo_CorpseManager* CorpseManager = nullptr;
