@@ -23,6 +23,7 @@
 #include "scene/TN_WeatherManager.h"
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
+#include "scene/TZil_EventPack.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
@@ -57,9 +58,11 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
 #include "windows/TDru_StudyWugon.h"
+#include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
 #include "windows/TRov_HappyPoke.h"
+#include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_GroupPicForm.h"
 #include "windows/TZil_MapForm.h"
@@ -158,6 +161,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(ErrorLog),
     QO_GLOBAL(FactionManager),
     QO_GLOBAL(Fal_ForTeststr),
+    QO_GLOBAL(Fal_NormalForm),
     QO_GLOBAL(Fal_store),
     QO_GLOBAL(FlashPicManager),
     QO_GLOBAL(Form1),
@@ -208,6 +212,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(NoteForm2),
     QO_GLOBAL(NpcIdIndex),
     QO_GLOBAL(NPCManager),
+    QO_GLOBAL(NPCRole),
     QO_GLOBAL(NpcSupplementTable),
     QO_GLOBAL(NpcTable),
     QO_GLOBAL(OKCancelForm),
@@ -244,7 +249,9 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(WeatherManager),
     QO_GLOBAL(WorkPicture),
     QO_GLOBAL(WugonForm),
+    QO_GLOBAL(Zil_ComChooseForm2),
     QO_GLOBAL(Zil_EditMailForm),
+    QO_GLOBAL(Zil_Event),
     QO_GLOBAL(Zil_GroupPicForm),
     QO_GLOBAL(Zil_Draw),
     QO_GLOBAL(Zil_KDraw),

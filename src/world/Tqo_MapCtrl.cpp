@@ -21,6 +21,7 @@
 #include "world/TMapObject.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_NPCManager.h"
 
 Tqo_MapCtrl* MapCtrl = nullptr;
 
@@ -270,6 +271,7 @@ bool Tqo_MapCtrl::ClassDrawnInMode(TMapObjectClass tag, uint8_t sceneMode) {
 
 void Tqo_MapCtrl::AddVisibleObjects() {
   if (qo_Mans) qo_Mans->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
+  if (NPCManager) NPCManager->AddToDrawList(*this, ViewLeft, ViewTop);
   // The children, NPCs, monsters, ground items, corpses, coaches, ships and
   // world objects add theirs here as they join the map.
 }
