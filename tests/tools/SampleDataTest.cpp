@@ -229,7 +229,7 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   for (uint16_t kind : {20002, 20003, 41264}) EXPECT_NE(NpcIndexOf(kind), 0) << kind;
   {
     TZil_EventPack pack;
-    for (uint16_t map : {1000, 1001}) {
+    for (uint16_t map : {1000, 1001, 1303}) {
       pack.LoadNpcDirectory(map);
       ASSERT_EQ(pack.NpcCount(), 3) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);

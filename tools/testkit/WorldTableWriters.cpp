@@ -119,8 +119,9 @@ std::string NpcPlacementFile(const std::vector<TNpcPlacement>& records,
 }
 
 bool WriteSampleMapNpcs(const std::string& dataFolder) {
-  // Cells of 48 pixels on the tile map 1000 and 20 on the scene map 1001,
-  // the NPCs around the arrival point (1100, 1000) on both.
+  // Cells of 48 pixels on the tile map 1000 and 20 on the scene maps 1001
+  // and 1303 (where testgameserver enters), the NPCs around the arrival
+  // point (1100, 1000) on each.
   struct TPoint {
     int32_t x, y;
   };
@@ -169,7 +170,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
     platform::CreateDirectories(path.substr(0, path.rfind('/')));
     return platform::WriteFileAtomic(path, NpcPlacementFile(records, texts));
   };
-  return write(1000, 48) && write(1001, 20);
+  return write(1000, 48) && write(1001, 20) && write(1303, 20);
 }
 
 bool WriteExpansionArchives(const std::string& dataFolder) {

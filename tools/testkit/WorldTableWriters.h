@@ -29,7 +29,7 @@ std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite 
 // records, then the event texts.
 std::string NpcPlacementFile(const std::vector<TNpcPlacement>& records,
                              const std::vector<std::pair<int32_t, std::string>>& texts);
-// The sample NPCs of the test server's arrival maps 1000 and 1001: a smith
+// The sample NPCs of the test server's arrival maps 1000, 1001 and 1303: a smith
 // at his workshop who chatters, a guard (sect 13) who patrols and a flower
 // girl who wanders: "Dat\Npc3.Dat" written again with their kinds after
 // the start-up table's one, and the two placement files. False when a file
