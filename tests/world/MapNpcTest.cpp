@@ -9,6 +9,7 @@
 #include "NpcWorld.h"
 #include "shell/Tqo_RankUnion.h"
 #include "testkit/WorldTableWriters.h"
+#include "world/NpcTable.h"
 
 using namespace character_test;
 
@@ -172,6 +173,11 @@ TEST_F(MapNpcTest, InstanceMapsHandOutTheEightSlots) {
 TEST_F(MapNpcTest, StatuesOnMap2800TakeTheChampionsLooks) {
   OnMap(2800, 1);
   SceneHandle->SetBlockGrid(100, 100, {});
+  // The statue kind's own sprite is the plain look.
+  dir.Write("Dat\\Npc3.Dat", testkit::NpcFileHeader() + testkit::NpcFileRecord(Tqo_NPCManager::kStatueKind, "雕像", 41378));
+  dir.Write("Dat\\Npc4.Dat", testkit::NpcFileHeader());
+  LoadNpcTable(0);
+  BuildNpcIdIndex();
   StageCtrl->Champions[0].Look = 2;  // statue 38
   StageCtrl->Champions[1].Look = 1;  // statue 39
   StageCtrl->Champions[2].Look = 0;  // statue 36 keeps its kind's sprite
@@ -181,11 +187,13 @@ TEST_F(MapNpcTest, StatuesOnMap2800TakeTheChampionsLooks) {
   Npcs().LoadMapNpcs();
   EXPECT_EQ(At(0).Sprite, 41388);
   EXPECT_EQ(At(1).Sprite, 41386);
-  EXPECT_EQ(At(2).Sprite, 0);  // no NPC table: the kind's sprite is 0
-  // The footprints of the rank looks are blocked, the plain one's not.
+  EXPECT_EQ(At(2).Sprite, 41378);  // look byte 0: the kind's sprite stays
+  EXPECT_EQ(At(2).Name, "npc");
+  // Every statue blocks its footprint; the rest of the grid stays open.
   EXPECT_TRUE(SceneHandle->IsBlocked(20, 10));
   EXPECT_TRUE(SceneHandle->IsBlocked(14, 12));
-  EXPECT_FALSE(SceneHandle->IsBlocked(20, 50));
+  EXPECT_TRUE(SceneHandle->IsBlocked(20, 50));  // the plain statue's too
+  EXPECT_FALSE(SceneHandle->IsBlocked(20, 80));
 
   StageCtrl->Champions[2].Look = 2;
   StageCtrl->Champions[0].Look = 0;
