@@ -45,3 +45,13 @@ void LBW_SceneHandle::NearestFreePos(int32_t& x, int32_t& y) const {
         return;
       }
 }
+
+void LBW_SceneHandle::BlockStatueFootprint(int32_t sprite, int32_t x, int32_t y) {
+  if (sprite < 41378 || sprite > 41390 || !known_ || x < 0 || y < 0) return;
+  const int32_t row = y / kSceneCell, column = x / kSceneCell;
+  const size_t cells = static_cast<size_t>(rows_) * static_cast<size_t>(columns_);
+  if (cells_.size() < cells) cells_.resize(cells, 0);
+  for (int32_t r = row - 6; r <= row + 1; ++r)
+    for (int32_t c = column - 2; c <= column + 2; ++c)
+      if (r >= 0 && r < rows_ && c >= 0 && c < columns_) cells_[static_cast<size_t>(r * columns_ + c)] = 1;
+}

@@ -33,6 +33,10 @@ class LBW_SceneHandle {
   // A position on a blocked cell moves to the centre of the nearest free
   // cell (ring by ring, up to 10 cells away); a free one stays.
   void NearestFreePos(int32_t& x, int32_t& y) const;
+  // A statue (sprites 41378-41390) standing at (x, y) blocks its
+  // footprint: the cells of the 8 rows from 6 above its cell to 1 below,
+  // 2 columns either side. Other sprites, or no grid, block nothing.
+  void BlockStatueFootprint(int32_t sprite, int32_t x, int32_t y);
   // Records the scene map a map change loads (its records are not read
   // yet).
   void LoadScene(uint16_t map) { LoadedMap = map; }

@@ -53,6 +53,7 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
+#include "scene/TZil_EventPack.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PartyManager.h"
@@ -143,6 +144,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(stage, GroupManager, "GroupManager");
   CreateGlobal(stage, Dru_CartManager, "Dru_CartManager");
   CreateGlobal(stage, Zil_objArray, "Zil_objArray");
+  CreateGlobal(stage, Zil_Event, "Zil_Event");
   CreateGlobal(stage, GdItemManager, "GdItemManager");
   CreateGlobal(stage, BodyManager, "BodyManager");
   CreateGlobal(stage, Dru_SkyLanternManager, "Dru_SkyLanternManager");
@@ -150,6 +152,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(stage, mek_HighLevelSkill, "mek_HighLevelSkill");
   CreateGlobal(stage, MapCtrl, "MapCtrl");
   CreateGlobal(stage, MapClick, "MapClick");
+  InstallNpcClick(*MapClick);
 }
 
 void Tqo_SceneCtrl::FreeWorld() {
@@ -173,6 +176,7 @@ void Tqo_SceneCtrl::FreeWorld() {
   FreeGlobal(&HunterManager);
   FreeGlobal(&Dru_CartManager);
   FreeGlobal(&Zil_objArray);
+  FreeGlobal(&Zil_Event);
   FreeGlobal(&mek_homeHandle);
   FreeGlobal(&mek_HighLevelSkill);
   FreeGlobal(&Dru_ChildManager);
@@ -234,6 +238,11 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   if (thousands == 21 || thousands == 22) HomeLoaded = 0;
   if (thousands != 23 && thousands != 24 && Zil_objArray) Zil_objArray->LoadMapObjects(map);
   // 16. NPCs and roaming monsters of the new map.
+  if (Zil_Event) Zil_Event->LoadNpcDirectory(map);
+  if (NPCManager) {
+    NPCManager->Clear();
+    NPCManager->LoadMapNpcs();
+  }
   if (SceneMode != kHeadquartersViewMode && HunterManager) HunterManager->Refresh(map);
   // 18. Weather, unless the scene map runs its own.
   if (SceneWeather == 0 && WeatherManager) {
@@ -357,6 +366,7 @@ void Tqo_SceneCtrl::Update() {
 void Tqo_SceneCtrl::UpdateWorldModes() {
   if (qo_Mans) qo_Mans->Update();
   if (Dru_ChildManager) Dru_ChildManager->Update();
+  if (NPCManager) NPCManager->UpdateAll();
   if (HunterManager) HunterManager->Update();
   if (Tqo_Man* own = OwnMan()) {
     // The view follows the own character (its deck point in the boat view).
@@ -571,9 +581,34 @@ void Tqo_SceneCtrl::UpdateGameClock() {
   if (Ke != oldKe) OnKeChanged();
 }
 
-void Tqo_SceneCtrl::OnShichenChanged() {}
+void Tqo_SceneCtrl::OnShichenChanged() {
+  if (NPCManager) NPCManager->OnShichenChanged(Shichen);
+}
 
-void Tqo_SceneCtrl::OnKeChanged() {}
+void Tqo_SceneCtrl::OnKeChanged() {
+  if (NPCManager) NPCManager->OnKeChanged();
+}
+
+void Tqo_SceneCtrl::PrepareBattleRequest(int32_t& opponent, uint8_t side, uint8_t flagB, uint8_t opponentKind,
+                                         uint8_t flagC, uint8_t purpose) {
+  BattleRequest.Side = side;
+  BattleRequest.FlagB = flagB;
+  BattleRequest.OpponentKind = opponentKind;
+  if (opponentKind == 0) opponent += 100000000;
+  switch (SceneMode) {
+    case kTileMapMode: BattleRequest.Field = 4; BattleRequest.Terrain = 0; break;
+    case kSceneMapMode: BattleRequest.Field = 1; BattleRequest.Terrain = MapNumber * 100; break;
+    case kHeadquartersViewMode: BattleRequest.Field = 5; BattleRequest.Terrain = MapNumber; break;
+    default: break;
+  }
+  if (MapNumber == 1801) {
+    BattleRequest.Field = 8;
+    BattleRequest.Terrain = 990200;
+  }
+  BattleRequest.FlagC = flagC;
+  BattleRequest.Purpose = purpose;
+  BattleRequest.Seed = ProgramRandom(113465536);
+}
 
 void Tqo_SceneCtrl::UpdateDayLight() {
   const uint32_t now = GameClockMs();

@@ -37,7 +37,7 @@ extern int32_t ClockSteps;
 extern uint8_t Resting;
 extern uint8_t RestRecovering;
 
-// Least version: no map is read (every map is 4800 x 3600 pixels of flat ground); no battle frame, mini-game key routing, event-pack callbacks (talk, decisions, confirmations), firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
+// Least version: no map is read (every map is 4800 x 3600 pixels of flat ground); no battle frame, mini-game key routing, battle terrain codes of a fight request, event-pack callbacks (talk, decisions, confirmations), firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
@@ -142,6 +142,24 @@ class Tqo_SceneCtrl {
   // headquarters of the current map.
   void CheckHeadquartersAccess();
 
+  // --- Fight requests ---------------------------------------------------------------
+  // The battle module's request fields a fight request carries.
+  struct TBattleRequest {
+    uint8_t Side = 0;
+    uint8_t Field = 0;  // 4 tile map, 1 scene map, 5 headquarters, 8 special
+    uint8_t OpponentKind = 0;
+    uint8_t FlagB = 0;
+    uint8_t FlagC = 0;
+    uint8_t Purpose = 0;
+    int32_t Terrain = 0;
+    int32_t Seed = 0;
+  };
+  // Fills BattleRequest before a fight request; an opponent kind of 0
+  // raises the opponent id by 100,000,000.
+  void PrepareBattleRequest(int32_t& opponent, uint8_t side, uint8_t flagB, uint8_t opponentKind, uint8_t flagC,
+                            uint8_t purpose);
+  TBattleRequest BattleRequest;
+
   // --- Effect queue ----------------------------------------------------------------
   // Appends an empty effect caused by `source` (may be nil) and returns it.
   TZil_Effect* AddEffect(void* source);
@@ -200,6 +218,9 @@ class Tqo_SceneCtrl {
   // layered drawing of scene maps; kept as set until the scene sets them.
   uint8_t TimeOfDay = 6;
   uint8_t LayeredDrawing = 0;
+  // The mapped-figure switch: NPCs on scene maps are drawn as mapped
+  // figures while it is set.
+  uint8_t MappedFigures = 0;
   // The member name of a rank change the players directory did not list
   // (the server's answer names it).
   std::string PendingName;

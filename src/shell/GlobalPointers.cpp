@@ -24,6 +24,7 @@
 #include "scene/TN_WeatherManager.h"
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
+#include "scene/TZil_EventPack.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
@@ -60,9 +61,11 @@
 #include "windows/TDru_SetNoteColor.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TF_StallInOutItemForm.h"
+#include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
 #include "windows/TRov_HappyPoke.h"
+#include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_GroupPicForm.h"
 #include "windows/TZil_MapForm.h"
@@ -164,6 +167,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(FactionManager),
     QO_GLOBAL(Fal_ForTeststr),
     QO_GLOBAL(Fal_GushItemMrg),
+    QO_GLOBAL(Fal_NormalForm),
     QO_GLOBAL(Fal_store),
     QO_GLOBAL(FlashPicManager),
     QO_GLOBAL(Form1),
@@ -214,6 +218,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(NoteForm2),
     QO_GLOBAL(NpcIdIndex),
     QO_GLOBAL(NPCManager),
+    QO_GLOBAL(NPCRole),
     QO_GLOBAL(NpcSupplementTable),
     QO_GLOBAL(NpcTable),
     QO_GLOBAL(OKCancelForm),
@@ -250,7 +255,9 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(WeatherManager),
     QO_GLOBAL(WorkPicture),
     QO_GLOBAL(WugonForm),
+    QO_GLOBAL(Zil_ComChooseForm2),
     QO_GLOBAL(Zil_EditMailForm),
+    QO_GLOBAL(Zil_Event),
     QO_GLOBAL(Zil_GroupPicForm),
     QO_GLOBAL(Zil_Draw),
     QO_GLOBAL(Zil_KDraw),

@@ -33,6 +33,7 @@ StartupStep TForm1::LoadStartupTables() {
   });
   LoadNpcTable(0);
   BuildNpcIdIndex();
+  CreateGlobal(ProgramLifetime(), NPCRole, "NPCRole");
   CreateGlobal(ProgramLifetime(), EffectTBManager, "EffectTBManager");
   NoteCreated("TEffectTBManager");
   if (!EffectTBManager->Load(DataPath("dat\\Effect.dat"))) return StopForMissingTable(*this, "dat\\Effect.dat");

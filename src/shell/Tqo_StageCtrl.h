@@ -239,6 +239,15 @@ class Tqo_StageCtrl {
   // The game master's switch: ids over the names; other characters walk
   // through blocked cells.
   bool GmSwitch = false;
+  // The three champion records of the tournament (places 1, 2, 3): the
+  // holder's name and the statue look byte (0-2); the appearance byte of
+  // the map-2885 figure (kind 56666). Written by the tournament handler.
+  struct TChampionRecord {
+    std::string Name;
+    uint8_t Look = 0;
+  };
+  std::array<TChampionRecord, 3> Champions{};
+  uint8_t AppearanceByte = 0;
   TPlaceRanking PlaceRanking;
   // The game server's number; it arrives with the own character's data
   // (0, no group, until then).

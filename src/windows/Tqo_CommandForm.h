@@ -6,6 +6,7 @@
 // invitation's wait; the icon strip of a command (CommandPicture), the
 // jail maps (IsJailScene) and the commands the control bar runs, which are
 // only recorded (ExecuteCommand). No panel is drawn and it takes no input.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +51,9 @@ class Tqo_CommandForm : public Tqo_Form {
   // The weapon class (item id div 1000) chosen for a self-created art; 18
   // allows taking the weapon off.
   uint8_t SelfArtWeaponClass = 0;
+  // The six server-set switches 462..467 that show the NPC kinds 60913,
+  // 60916, 60935, 60967, 60983 and 38414 (NpcSwitches[0] is switch 462).
+  std::array<uint8_t, 6> NpcSwitches{};
   // Handed to the countdown dialog as its tag.
   uint8_t TagByte = 0;
   std::string SparInvitedName;  // the last named sparring invitation

@@ -34,6 +34,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/Tqo_Form.h"
 
@@ -144,6 +145,15 @@ class Tqo_ControlForm : public Tqo_Form {
   bool HasAnyCondition() const;
   // The table-event scene: event kind 4 on the maps 3301..3305 and 3307.
   bool IsEventTableScene() const;
+  // Whether the own map lies in the event area the server set.
+  bool IsInEventArea() const;
+  // Builds the event window's list of event NPCs of kind 1 (41231) or 2
+  // (41073, 41074); today only the kind is kept.
+  void ListEventNpcs(int32_t kind) { ListedEventNpcKind = kind; }
+  // A fight against an event NPC; today only recorded.
+  void StartEventNpcFight(int32_t kind, int32_t homeX, int32_t mode, int32_t homeY) {
+    EventNpcFights.push_back({kind, homeX, mode, homeY});
+  }
   // The gauges as drawn now (battle kinds decide in a battle).
   std::array<TBarGauge, 4> Gauges() const;
   // The pixels of a gauge's width that are filled.
@@ -205,6 +215,28 @@ class Tqo_ControlForm : public Tqo_Form {
   uint8_t EventKind = 0;
   uint16_t EventCount = 0;
   uint16_t EventGmCount = 0;
+  // The server-set event fields the map NPCs follow: EventShown is the
+  // event switch and EventKind its kind (3: the golden-pig NPCs 60028-60063
+  // with item 64548); the event area (1 the 3300 maps, 2 the 1300 maps, 3
+  // the 2800 maps, 4 the 8100 maps), the event mode (2 hides NPC figures
+  // and names inside the area), the contest stage of map 2806, the event
+  // map, the eight instance flags, the 24 practice counters by practice
+  // position (PracticeCounters[0] is position 1), the request a costume
+  // NPC's click leaves pending and the warning time of map 2496.
+  uint8_t EventArea = 0;
+  uint8_t EventMode = 0;
+  uint8_t ContestStage = 0;
+  uint16_t EventMap = 0;
+  std::array<uint8_t, 8> InstanceFlags{};
+  std::array<uint16_t, 24> PracticeCounters{};
+  std::string PendingRequest;
+  uint32_t WarningTime = 0;
+  // The last event-NPC list built and the last event-NPC fight asked for.
+  int32_t ListedEventNpcKind = 0;
+  struct TEventNpcFight {
+    int32_t Kind = 0, HomeX = 0, Mode = 0, HomeY = 0;
+  };
+  std::vector<TEventNpcFight> EventNpcFights;
   // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
   std::array<uint8_t, kSwitchFlags> SwitchFlags{};
   // The contest and battle display data of the scoreboard.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/FileLog.h"
+#include "media/Tqo_Mem8bit.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
@@ -15,6 +16,7 @@ uint16_t NpcCount = 0;
 TNpcRecord* NpcSupplementTable = nullptr;
 uint16_t NpcSupplementCount = 0;
 uint16_t* NpcIdIndex = nullptr;
+Tqo_NPCRole* NPCRole = nullptr;
 
 namespace {
 
@@ -179,4 +181,26 @@ uint16_t NpcIndexOf(uint16_t id) {
   for (int r = lo; r <= hi; ++r)
     if (NpcTable[r].Id() == id) return static_cast<uint16_t>(r);
   return 0;
+}
+
+TNpcKindValues NpcKindValuesOf(uint16_t row) {
+  TNpcKindValues v;
+  if (!NpcTable) return v;
+  if (row > kMaxNpcRows) row = 0;
+  const uint8_t* r = NpcTable[row].Bytes;
+  std::memcpy(v.Bytes.data(), r + TNpcRecord::kKindValues, TNpcKindValues::kSize);
+  v.Portrait = GetU16(r + TNpcRecord::kPortrait);
+  v.Sprite = GetU16(r + TNpcRecord::kSprite);
+  v.Sect = r[TNpcRecord::kSect];
+  v.NameColourValue = static_cast<int16_t>(GetU16(r + TNpcRecord::kNameColour));
+  return v;
+}
+
+Tqo_NPCRole::Tqo_NPCRole() = default;
+Tqo_NPCRole::~Tqo_NPCRole() = default;
+
+bool Tqo_NPCRole::SetName(int index, const std::string& name) {
+  if (index < 0 || index >= kPictures) return false;
+  Pictures[static_cast<size_t>(index)].Name = name.substr(0, kNameSize);
+  return true;
 }

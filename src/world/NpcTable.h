@@ -2,9 +2,13 @@
 // The NPC table: one fixed 237-byte record per NPC kind, sorted by NPC id,
 // loaded once at start-up from "Dat\Npc3.Dat" and merged with the
 // supplement "Dat\Npc4.Dat", and the index from NPC id to row.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class Tqo_Mem8bit;
 
 constexpr size_t kNpcRecordSize = 237;
 constexpr int kMaxNpcRows = 10000;  // rows 1..10000; row 0 is the file's header record
@@ -15,6 +19,9 @@ struct TNpcRecord {
     kName = 2,      // short string, 21 bytes
     kPortrait = 23, // uint16
     kSprite = 25,   // uint16
+    kSect = 82,     // byte: the kind's sect, 0 = none
+    kNameColour = 83,  // int16: >= 351 white, <= -351 cyan, else yellow
+    kKindValues = 23,  // the values a map NPC copies: offsets 23..236
   };
   uint8_t Bytes[kNpcRecordSize];
 
@@ -48,3 +55,43 @@ uint16_t NpcIndexOf(uint16_t id);
 
 // Undoes the masking of a record as the files store it; its own inverse.
 void UnscrambleNpcRecord(uint8_t* record);
+
+// The values of a kind that a map NPC copies from its row (offsets 23..236
+// of the record): the portrait, the sprite, the sect, the name colour value
+// and the rest unchanged in Bytes (Bytes[0] is record byte 23).
+struct TNpcKindValues {
+  static constexpr size_t kSize = kNpcRecordSize - TNpcRecord::kKindValues;
+  uint16_t Portrait = 0;
+  uint16_t Sprite = 0;
+  uint8_t Sect = 0;
+  int16_t NameColourValue = 0;
+  std::array<uint8_t, kSize> Bytes{};
+};
+// The values of main-table row `row`; a row beyond the table (above
+// 10000) or no table gives the values of row 0.
+TNpcKindValues NpcKindValuesOf(uint16_t row);
+
+// Twenty named 8-bit pictures, a count and one owned object freed with the
+// holder. One instance lives from program start to its end.
+class Tqo_NPCRole {
+ public:
+  static constexpr int kPictures = 20;
+  static constexpr size_t kNameSize = 12;
+  Tqo_NPCRole();
+  ~Tqo_NPCRole();
+  Tqo_NPCRole(const Tqo_NPCRole&) = delete;
+  Tqo_NPCRole& operator=(const Tqo_NPCRole&) = delete;
+
+  struct TNamedPicture {
+    std::string Name;  // at most 12 characters
+    std::unique_ptr<Tqo_Mem8bit> Picture;
+  };
+  // Names a picture place (the name cut to 12 bytes); false for a place
+  // outside 0..19.
+  bool SetName(int index, const std::string& name);
+  std::array<TNamedPicture, kPictures> Pictures;
+  int32_t Count = 0;
+  std::shared_ptr<void> Owned;
+};
+
+extern Tqo_NPCRole* NPCRole;

@@ -3,7 +3,7 @@
 // character (the window manager's TMapInput, registered while the world
 // exists). Before walking, the hovered map object's click routine may take
 // the press (ObjectClick; the NPC, cart, horse and ground-item clicks fill
-// it); then the refusals: a paralysed, sealed or unconscious character, or
+// it, each chained in front of the one it found); then the refusals: a paralysed, sealed or unconscious character, or
 // one waiting for another player's answer, does not walk (a chat notice
 // says why); a group member walks only by its leader's orders; on tile maps
 // a character working at a work spot does not walk. Then by scene mode: the
@@ -17,7 +17,7 @@
 
 #include "ui/TInputFilter.h"
 
-// Least version: no map object installs ObjectClick yet (NPCs, carts, horses, corpses and ground items take no clicks)
+// Least version: of the map objects only the NPCs take clicks (InstallNpcClick); carts, horses, corpses and ground items take none
 class TMapClick : public TMapInput {
  public:
   static constexpr uint16_t kLightFootKey = 'Q';

@@ -24,6 +24,7 @@
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_NPCManager.h"
 
 Tqo_MapCtrl* MapCtrl = nullptr;
 
@@ -273,11 +274,12 @@ bool Tqo_MapCtrl::ClassDrawnInMode(TMapObjectClass tag, uint8_t sceneMode) {
 
 void Tqo_MapCtrl::AddVisibleObjects() {
   if (qo_Mans) qo_Mans->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
+  if (NPCManager) NPCManager->AddToDrawList(*this, ViewLeft, ViewTop);
   if (GdItemManager) GdItemManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (Fal_GushItemMrg) Fal_GushItemMrg->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (BodyManager) BodyManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
-  // The children, NPCs, monsters, coaches, ships and world objects add
-  // theirs here as they join the map.
+  // The children, monsters, coaches, ships and world objects add theirs here
+  // as they join the map.
 }
 
 void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, int32_t, int32_t, int32_t)) {

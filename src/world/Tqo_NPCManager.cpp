@@ -1,35 +1,300 @@
 #include "world/Tqo_NPCManager.h"
 
+#include <exception>
+
+#include "core/FileLog.h"
+#include "core/ProgramRandom.h"
+#include "scene/LBW_SceneHandle.h"
+#include "scene/TZil_EventPack.h"
 #include "shell/Tqo_RankUnion.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "windows/Tqo_ControlForm.h"
+#include "world/NpcRules.h"
+#include "world/Tqo_MapCtrl.h"
+
+using namespace npc_rules;
 
 Tqo_NPCManager* NPCManager = nullptr;
 
 namespace {
+
 constexpr uint16_t kGuildStatueNumber = 37;
 constexpr uint16_t kFirstRankSprite = 41387;   // look byte 1
 constexpr uint16_t kSecondRankSprite = 41390;  // look byte 2
+constexpr uint16_t kChampionMap = 2800;
+constexpr uint16_t kRankStatueMaps[] = {2800, 1300, 3300, 8100};
+constexpr uint16_t kRankStatueNumbers[] = {13, 14, 37};
+
+// The practice positions of map 2885 (row n is practice position n + 1).
+constexpr struct {
+  int32_t X, Y;
+} kPracticePositions[24] = {
+    {200, 1740}, {300, 1700}, {40, 1640},  {140, 1580}, {860, 1420}, {960, 1380}, {720, 1320}, {840, 1260},
+    {1600, 1160}, {1640, 1280}, {1860, 1420}, {2080, 1380}, {480, 940}, {700, 860}, {480, 780}, {260, 860},
+    {620, 260},  {380, 200},  {620, 120},  {800, 200},  {2020, 340}, {1980, 320}, {1940, 300}, {1900, 280},
+};
+
+// The champions' statues: number, the champion record (0-2) and the sprites
+// of look bytes 2 and 1.
+constexpr struct {
+  uint16_t Number;
+  int Record;
+  uint16_t Look2, Look1;
+} kChampionStatues[] = {{38, 0, 41388, 41385}, {39, 1, 41389, 41386}, {36, 2, 41390, 41387}};
+
+// The instance maps' eight slots: which slot a kind takes (the second
+// choice while slot 1 is held).
+constexpr struct {
+  uint16_t Kind;
+  uint8_t Free, Held;
+} kInstanceKinds[] = {{60777, 1, 2}, {60778, 3, 3}, {60779, 4, 4}, {60780, 5, 6}, {60781, 7, 8}};
+
+uint8_t ChampionLook(int record) {
+  return StageCtrl ? StageCtrl->Champions[static_cast<size_t>(record)].Look : 0;
+}
+
+template <typename T, size_t N>
+bool Listed(const T (&list)[N], int32_t value) {
+  for (const T& v : list)
+    if (v == value) return true;
+  return false;
+}
+
 }  // namespace
 
 Tqo_NPCManager::Tqo_NPCManager() = default;
-Tqo_NPCManager::~Tqo_NPCManager() = default;
+Tqo_NPCManager::~Tqo_NPCManager() { Clear(); }
 
-int32_t Tqo_NPCManager::AddNpc(uint16_t number, uint16_t kind, const std::string& /*name*/) {
-  items_.push_back(std::make_unique<Tqo_NPC>());
-  Tqo_NPC& npc = *items_.back();
-  npc.Number = number;
-  npc.KindId = kind;
-  ++Count;
-  return Top++;
+// --- Slots ---------------------------------------------------------------------------------
+
+bool Tqo_NPCManager::IsRefused(uint16_t kind) {
+  if (kind == 58021 && SceneMap() == 3501 && Shichen() != 0) return true;
+  return kind == 60441 && SceneMap() == 8206;
 }
 
-Tqo_NPC* Tqo_NPCManager::NpcAt(int32_t index) const {
-  return index >= 0 && index < Top ? items_[index].get() : nullptr;
+int32_t Tqo_NPCManager::AddNpc(uint16_t number, uint16_t kind, const std::string& /*name*/) {
+  if (IsRefused(kind)) return -1;
+  // Slots are dense (RemoveAt fills its hole), so the new NPC takes Top.
+  if (Top >= kCapacity) return -1;
+  const int32_t slot = Top;
+  auto npc = std::make_unique<Tqo_NPC>();
+  npc->Number = number;
+  npc->KindId = kind;
+  npc->LoadKind(NpcIdIndex ? NpcIdIndex[kind] : 0);
+  items_[static_cast<size_t>(slot)] = std::move(npc);
+  ++Top;
+  ++Count;
+  return slot;
+}
+
+Tqo_NPC* Tqo_NPCManager::NpcAt(int32_t slot) const {
+  return slot >= 0 && slot < Top ? items_[static_cast<size_t>(slot)].get() : nullptr;
+}
+
+int32_t Tqo_NPCManager::KindOfNumber(uint16_t number) const {
+  const Tqo_NPC* npc = NpcOfNumber(number);
+  return npc ? npc->KindId : -1;
+}
+
+Tqo_NPC* Tqo_NPCManager::NpcOfNumber(uint16_t number) const {
+  for (int32_t i = 0; i < Top; ++i)
+    if (Tqo_NPC* npc = items_[static_cast<size_t>(i)].get(); npc && npc->Number == number) return npc;
+  return nullptr;
+}
+
+int32_t Tqo_NPCManager::IndexOfKind(uint16_t kind, int32_t number) const {
+  for (int32_t i = 0; i < Top; ++i) {
+    const Tqo_NPC* npc = items_[static_cast<size_t>(i)].get();
+    if (npc && npc->KindId == kind && (number == -1 || npc->Number == number)) return i;
+  }
+  return -1;
+}
+
+int32_t Tqo_NPCManager::IndexOfKindAt(uint16_t kind, int32_t x, int32_t y) const {
+  for (int32_t i = 0; i < Top; ++i) {
+    const Tqo_NPC* npc = items_[static_cast<size_t>(i)].get();
+    if (npc && npc->KindId == kind && npc->HomeX == x && npc->HomeY == y) return i;
+  }
+  return -1;
+}
+
+void Tqo_NPCManager::RemoveAt(int32_t slot) {
+  if (slot < 0 || slot >= Top) return;
+  const int32_t last = Top - 1;
+  items_[static_cast<size_t>(slot)] = std::move(items_[static_cast<size_t>(last)]);
+  items_[static_cast<size_t>(last)].reset();
+  --Top;
+  --Count;
+}
+
+void Tqo_NPCManager::Clear() {
+  for (auto& npc : items_) npc.reset();
+  Top = Count = ServerAdded = 0;
 }
 
 Tqo_NPC* Tqo_NPCManager::StatueOfNumber(uint16_t number) const {
-  for (const auto& npc : items_)
-    if (npc && npc->KindId == kStatueKind && npc->Number == number) return npc.get();
+  for (int32_t i = 0; i < Top; ++i)
+    if (Tqo_NPC* npc = items_[static_cast<size_t>(i)].get();
+        npc && npc->KindId == kStatueKind && npc->Number == number)
+      return npc;
   return nullptr;
+}
+
+// --- Loading a map's NPCs ---------------------------------------------------------------------
+
+void Tqo_NPCManager::PlaceFromRecord(Tqo_NPC& npc, int32_t index, int32_t cell) {
+  const TNpcPlacement& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
+  npc.SetName(r.Name);
+  npc.X = npc.HomeX = npc.LegStartX = npc.TargetX = cell * r.X;
+  npc.Y = npc.HomeY = npc.LegStartY = npc.TargetY = cell * r.Y;
+  npc.Direction = r.Direction;
+  npc.WanderMode = r.WanderMode;
+  npc.SecondX = cell * r.SecondX;
+  npc.SecondY = cell * r.SecondY;
+  npc.ShowFrom = r.ShowFrom;
+  npc.ShowUntil = r.ShowUntil;
+}
+
+void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
+  const TNpcPlacement& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
+  const uint16_t map = OwnMap();
+  const uint32_t now = Now();
+  if (map == 8206 && npc.KindId == 39003) npc.SetName("对对碰特使");
+  if (map == 8206 && npc.KindId == 39007) npc.SetName("兑换商人");
+  if (map == 2885 && PracticeKind(npc.KindId)) {
+    for (size_t row = 0; row < std::size(kPracticePositions); ++row)
+      if (kPracticePositions[row].X == npc.X && kPracticePositions[row].Y == npc.Y) {
+        npc.PracticeSlot = static_cast<uint8_t>(row + 1);
+        break;
+      }
+  }
+  npc.EvaluateVisibility();
+  ChatterIndex = 0;
+  npc.ChatterId = r.ChatterId;
+  if (npc.ChatterId != 0) {
+    npc.Chatter = Zil_Event->EventText(npc.ChatterId);
+    npc.ChatterTime = now;
+    for (int j = 0; j < Tqo_NPC::kChatterTexts; ++j)
+      npc.ChatterTexts[static_cast<size_t>(j)] = Zil_Event->EventText(npc.ChatterId + j);
+  }
+  if (In(map, 17216, 17235)) {
+    for (const auto& k : kInstanceKinds) {
+      if (k.Kind != npc.KindId) continue;
+      const uint8_t slot = InstanceSlots[1] == 0 ? k.Free : k.Held;
+      InstanceSlots[slot] = npc.KindId;
+      if (ControlForm && ControlForm->InstanceFlags[slot - 1u] == 0) npc.SetVisible(0);
+    }
+  }
+  if (npc.KindId == kStatueKind && map == kChampionMap) {
+    for (const auto& c : kChampionStatues) {
+      if (c.Number != npc.Number) continue;
+      const uint8_t look = ChampionLook(c.Record);
+      if (look == 2) npc.Sprite = c.Look2;
+      if (look == 1) npc.Sprite = c.Look1;
+    }
+    if (SceneHandle) SceneHandle->BlockStatueFootprint(npc.Sprite, npc.X, npc.Y);
+  }
+  if (npc.KindId == kStatueKind && Listed(kRankStatueMaps, map)) {
+    if (Listed(kRankStatueNumbers, npc.Number) && RankUnion) {
+      if (RankUnion->LookByte == 2) npc.Sprite = kSecondRankSprite;
+      if (RankUnion->LookByte == 1) npc.Sprite = kFirstRankSprite;
+    }
+    if (RankUnion) {
+      RankUnion->StatueX = npc.X;
+      RankUnion->StatueY = npc.Y;
+      RankUnion->RankLook = npc.Sprite;
+    }
+    if (npc.Sprite != 0 && SceneHandle) SceneHandle->BlockStatueFootprint(npc.Sprite, npc.X, npc.Y);
+  }
+  if (ControlForm && ControlForm->IsEventTableScene() && !CostumeKind(npc.KindId) &&
+      !In(npc.AltSprite, 41000, 41999))
+    npc.AltSprite = static_cast<uint16_t>(10664 + ProgramRandom(4));
+}
+
+void Tqo_NPCManager::LoadMapNpcs() {
+  if (HousingView()) return;
+  const uint8_t mode = SceneMode();
+  const int32_t cell = mode == kTileMapMode ? 48 : mode == kSceneMapMode ? 20 : 0;
+  const uint16_t map = OwnMap();
+  if (In(map, 17216, 17235)) InstanceSlots.fill(0);
+  if (Zil_Event) {
+    const int32_t records = std::min(Zil_Event->NpcCount(), TZil_EventPack::kMaxNpcEntries);
+    for (int32_t i = 0; i < records; ++i) {
+      const TNpcPlacement& r = Zil_Event->NpcDirectory[static_cast<size_t>(i)];
+      Tqo_NPC* npc = NpcAt(AddNpc(r.Number, r.Kind, r.Name));
+      if (!npc) continue;
+      PlaceFromRecord(*npc, i, cell);
+      ApplyMapRules(*npc, i);
+    }
+  }
+  if (!ControlForm) return;
+  if (map == 15195) ControlForm->ListEventNpcs(2);
+  if (In(map, 15462, 15468)) ControlForm->ListEventNpcs(1);
+}
+
+void Tqo_NPCManager::AddFromPlacement(int32_t index) {
+  if (!Zil_Event || index < 0 || index >= Zil_Event->NpcCount() || index >= TZil_EventPack::kMaxNpcEntries) return;
+  const uint8_t mode = SceneMode();
+  if (mode == 6 || mode == 8) return;
+  const int32_t cell = mode == kTileMapMode ? 48 : mode == kSceneMapMode ? 20 : 0;
+  const TNpcPlacement& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
+  Tqo_NPC* npc = NpcAt(AddNpc(r.Number, r.Kind, r.Name));
+  if (!npc) return;
+  PlaceFromRecord(*npc, index, cell);
+  npc->EvaluateVisibility();
+}
+
+// --- The tick ------------------------------------------------------------------------------------
+
+void Tqo_NPCManager::UpdateAll() {
+  if (HousingView()) return;
+  for (int32_t i = 0; i < Top; ++i) {
+    Tqo_NPC* npc = items_[static_cast<size_t>(i)].get();
+    if (!npc) continue;
+    try {
+      npc->Update(ChatterIndex);
+    } catch (const std::exception& e) {
+      if (UpdateFaults++ == 0)
+        WriteErrorLog("Tqo_NPCManager.UpdateAll: NPC " + std::to_string(npc->KindId) + " number " +
+                      std::to_string(npc->Number) + " failed (" + e.what() + "); it is skipped");
+    }
+  }
+}
+
+// --- Server-driven changes --------------------------------------------------------------------------
+
+void Tqo_NPCManager::ServerAddOrRemove(uint16_t kind, int32_t x, int32_t mode, int32_t y) {
+  if (mode == 1) {
+    const Tqo_NPC* source = NpcAt(IndexOfKind(kind));
+    if (!source) return;
+    ++ServerAdded;
+    Tqo_NPC* npc = NpcAt(AddNpc(source->Number, kind, source->Name));
+    if (!npc) return;
+    npc->SetName(source->Name);
+    npc->X = npc->LegStartX = npc->TargetX = npc->HomeX = npc->SecondX = x;
+    npc->Y = npc->LegStartY = npc->TargetY = npc->HomeY = npc->SecondY = y;
+    npc->Direction = source->Direction;
+    npc->WanderMode = source->WanderMode;
+    npc->ShowFrom = source->ShowFrom;
+    npc->ShowUntil = source->ShowUntil;
+    npc->SetVisible(1);
+  } else if (mode == 2) {
+    RemoveAt(IndexOfKindAt(kind, x, y));
+    --ServerAdded;
+  }
+}
+
+void Tqo_NPCManager::SetStatueSprite(uint16_t number, uint16_t sprite) {
+  if (sprite == 0) return;
+  if (Tqo_NPC* statue = StatueOfNumber(number)) statue->Sprite = sprite;
+}
+
+void Tqo_NPCManager::RefreshChampionStatues() {
+  for (const auto& c : kChampionStatues) {
+    const uint8_t look = ChampionLook(c.Record);
+    if (Tqo_NPC* statue = StatueOfNumber(c.Number))
+      statue->Sprite = look == 2 ? c.Look2 : look == 1 ? c.Look1 : kPlainStatueSprite;
+  }
 }
 
 void RefreshGuildStatue() {

@@ -605,6 +605,7 @@ class Tqo_Role {
   uint16_t LiteracyLevel = 0;
   uint16_t TradeLevel = 0;
   uint16_t CoachId = 0;
+  uint8_t InBout = 0;  // a tournament bout of the own role is under way
   int16_t AutoSkillA = 0, AutoSkillB = 0, AutoSkillC = 0, AutoSkillD = 0;
   int16_t ShortcutCursorValue = 0;
   uint16_t WorkZoneId = 0;

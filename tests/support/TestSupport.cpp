@@ -59,6 +59,12 @@ std::string ScopedProgramLogs::ErrorText() const {
   return text;
 }
 
+std::string ScopedProgramLogs::LogText() const {
+  std::string text;
+  if (MainLog) platform::ReadWholeFile(MainLog->CurrentFileName(), text);
+  return text;
+}
+
 std::string Bytes(std::initializer_list<int> values) {
   std::string s;
   for (int v : values) s.push_back(static_cast<char>(v & 0xFF));

@@ -58,6 +58,8 @@ class ScopedProgramLogs {
   ~ScopedProgramLogs();
   // The error log's contents so far.
   std::string ErrorText() const;
+  // The general log's contents so far.
+  std::string LogText() const;
 
  private:
   TempDir dir_;

@@ -45,6 +45,8 @@
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
+#include "scene/TZil_EventPack.h"
+#include "testkit/MapSprites.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
@@ -223,6 +225,19 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   EXPECT_GT(GlyphDots("号"), 20);
   EXPECT_NE(ItemIndexOf(1001), 0);
   EXPECT_NE(NpcIndexOf(12), 0);
+  // The arrival maps' NPCs: their kinds, figures and placements.
+  for (uint16_t kind : {20002, 20003, 41264}) EXPECT_NE(NpcIndexOf(kind), 0) << kind;
+  {
+    TZil_EventPack pack;
+    for (uint16_t map : {1000, 1001, 1303}) {
+      pack.LoadNpcDirectory(map);
+      ASSERT_EQ(pack.NpcCount(), 3) << map;
+      EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
+      EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].ChatterId), "打铁咯！上好的刀剑！");
+    }
+    Tqo_MrgFile figures("rol\\figure.mrg");
+    for (int32_t look : testkit::kSampleNpcLooks) EXPECT_GE(figures.IndexOf("f" + std::to_string(look) + "_2"), 0);
+  }
   ASSERT_NE(DirtyWords, nullptr);
   EXPECT_TRUE(DirtyWords->HasDirtyWord(std::string("大") + testkit::kSampleBadWord));
   // The string tables, with the game's given entries at their places.

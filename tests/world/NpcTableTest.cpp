@@ -11,6 +11,7 @@
 using testing_support::TempDir;
 using testkit::NpcFileHeader;
 using testkit::NpcFileRecord;
+using namespace std::string_literals;
 
 namespace {
 
@@ -103,4 +104,32 @@ TEST_F(NpcTableFixture, NamesAreUnreversedOverAllTwentyBytes) {
   dir.Write("Dat\\Npc4.Dat", NpcFileHeader());
   Load();
   EXPECT_EQ(NpcTable[1].Name(), "abcde");
+}
+
+TEST_F(NpcTableFixture, ASupplementNameOfFourCharactersKeepsItsLastThree) {
+  dir.Write("Dat\\Npc3.Dat", Main({10, 20}));
+  dir.Write("Dat\\Npc4.Dat", NpcFileHeader() + NpcFileRecord(3, "X王小二") + NpcFileRecord(20, "abcd"));
+  Load();
+  EXPECT_EQ(Ids(), (std::vector<uint16_t>{3, 10, 20}));  // below every main id: row 1
+  EXPECT_EQ(NpcTable[1].Name(), "王小二");
+  EXPECT_EQ(NpcTable[3].Name(), "bcd");
+}
+
+TEST_F(NpcTableFixture, AKindsValuesAreCopiedWhole) {
+  dir.Write("Dat\\Npc3.Dat", NpcFileHeader() + NpcFileRecord(9, "n", 10501, 13, -400));
+  dir.Write("Dat\\Npc4.Dat", NpcFileHeader());
+  Load();
+  NpcTable[1].Bytes[236] = 0x5A;  // the last byte of the ten entries
+  const TNpcKindValues v = NpcKindValuesOf(1);
+  EXPECT_EQ(v.Sprite, 10501);
+  EXPECT_EQ(v.Sect, 13);
+  EXPECT_EQ(v.NameColourValue, -400);
+  EXPECT_EQ(v.Bytes.back(), 0x5A);
+  EXPECT_EQ(v.Bytes[0], NpcTable[1].Bytes[23]);
+  // A row beyond the table stands for row 0.
+  EXPECT_EQ(NpcKindValuesOf(10001).Sprite, 0);
+  Tqo_NPCRole role;
+  EXPECT_TRUE(role.SetName(19, "a name longer than twelve"));
+  EXPECT_EQ(role.Pictures[19].Name, "a name longer than twelve"s.substr(0, 12));
+  EXPECT_FALSE(role.SetName(20, "x"));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/Files.h"
 #include "testkit/MrgWriter.h"
@@ -253,6 +254,15 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
                       EncodeSpriteSheet(PieceSheet(item)));
   MrgWriter figures;
   figures.Add("lookmap", std::string(4, '\0'));  // no mapped looks
+  const TBodyColours npcColours[] = {
+      {Rgb565(110, 70, 40), Rgb565(50, 40, 30), Rgb565(30, 24, 20)},
+      {Rgb565(150, 150, 160), Rgb565(60, 60, 80), Rgb565(30, 24, 20)},
+      {Rgb565(240, 160, 60), Rgb565(200, 80, 80), Rgb565(40, 20, 10)},
+  };
+  for (size_t i = 0; i < std::size(kSampleNpcLooks); ++i)
+    for (int action : {1, 2})
+      figures.Add("f" + std::to_string(kSampleNpcLooks[i]) + "_" + std::to_string(action),
+                  EncodeSpriteSheet(BodySheet(npcColours[i], action == 1, i == 2)));
   MrgWriter king;
   king.Add("king", CrownSheet(160, 180));
   king.Add("kings", CrownSheet(120, 135));

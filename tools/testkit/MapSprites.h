@@ -16,6 +16,9 @@ namespace testkit {
 // a sword (piece 3).
 constexpr int16_t kSampleRobe = 1201;
 constexpr int16_t kSampleSword = 1401;
+// The figures of the sample NPC kinds (walk and stand actions, eight
+// directions): a smith, a guard and a flower girl.
+constexpr int32_t kSampleNpcLooks[] = {10501, 10502, 10503};
 
 // The UI pictures of the map, to join "pic\menu.mrg".
 std::vector<UiPicture> MapOverlayPictures();

@@ -237,7 +237,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
       !WriteFile(Under(request.programFolder, "backpic_gat.jpg"), background, error))
     return false;
 
-  if (!WriteStartupData(data)) {
+  if (!WriteStartupData(data) || !WriteSampleMapNpcs(data)) {
     error = "cannot write the start-up tables or the expansion archives under " + data;
     return false;
   }

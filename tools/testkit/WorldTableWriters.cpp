@@ -31,11 +31,13 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, i
   return std::string(reinterpret_cast<char*>(r), sizeof r);
 }
 
-std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite) {
+std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite, uint8_t sect, int16_t nameColour) {
   uint8_t r[kNpcRecordSize] = {};
   PutU16(r + TNpcRecord::kId, id);
   PutShortString(r + TNpcRecord::kName, 21, name);
   PutU16(r + TNpcRecord::kSprite, sprite);
+  r[TNpcRecord::kSect] = sect;
+  PutU16(r + TNpcRecord::kNameColour, static_cast<uint16_t>(nameColour));
   UnscrambleNpcRecord(r);
   return std::string(reinterpret_cast<char*>(r), sizeof r);
 }
@@ -88,6 +90,90 @@ bool WriteStartupTables(const std::string& dataFolder) {
          write("Dat\\Npc4.Dat", NpcFileHeader()) &&
          write("dat\\Effect.dat", EffectFile({effect})) &&
          write("dat\\DayLoginItem.dat", DayLoginItemFile({day}));
+}
+
+std::string NpcPlacementFile(const std::vector<TNpcPlacement>& records,
+                             const std::vector<std::pair<int32_t, std::string>>& texts) {
+  std::string out;
+  Put32(out, static_cast<uint32_t>(records.size()));
+  for (const TNpcPlacement& p : records) {
+    uint8_t r[TZil_EventPack::kPlacementRecordSize] = {};
+    PutU16(r + 0, p.Number);
+    PutU16(r + 2, p.Kind);
+    PutShortString(r + 4, 21, p.Name);
+    PutU32(r + 25, static_cast<uint32_t>(p.X));
+    PutU32(r + 29, static_cast<uint32_t>(p.Y));
+    r[33] = p.Direction;
+    r[34] = p.WanderMode;
+    PutU32(r + 35, static_cast<uint32_t>(p.SecondX));
+    PutU32(r + 39, static_cast<uint32_t>(p.SecondY));
+    std::copy(p.ShowFrom.begin(), p.ShowFrom.end(), r + 43);
+    std::copy(p.ShowUntil.begin(), p.ShowUntil.end(), r + 48);
+    PutU32(r + 53, static_cast<uint32_t>(p.ChatterId));
+    out.append(reinterpret_cast<const char*>(r), sizeof r);
+  }
+  Put32(out, static_cast<uint32_t>(texts.size()));
+  for (const auto& [id, text] : texts) {
+    Put32(out, static_cast<uint32_t>(id));
+    Put16(out, static_cast<uint16_t>(text.size()));
+    out += text;
+  }
+  return out;
+}
+
+bool WriteSampleMapNpcs(const std::string& dataFolder) {
+  // Cells of 48 pixels on the tile map 1000 and 20 on the scene maps 1001
+  // and 1303 (where testgameserver enters), the NPCs around the arrival
+  // point (1100, 1000) on each.
+  struct TPoint {
+    int32_t x, y;
+  };
+  struct TSampleNpc {
+    uint16_t number, kind;
+    const char* name;
+    uint8_t wander;
+    TPoint home, second;
+    int32_t chatter;
+  };
+  const TSampleNpc npcs[] = {
+      {1, 41264, "铁匠", 0, {1200, 940}, {1200, 940}, 100},
+      {2, 20002, "巡城卫兵", 1, {960, 1100}, {1280, 1100}, 0},
+      {3, 20003, "卖花姑娘", 2, {1240, 1060}, {1240, 1060}, 0},
+  };
+  const std::vector<std::pair<int32_t, std::string>> texts = {
+      {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
+      {103, "新到的精钢，削铁如泥。"}, {104, "磨刀不误砍柴工。"},   {105, "刀剑修好了，来取吧。"},
+      {106, "这把剑可是祖传手艺。"},   {107, "今天生意真好。"},     {108, "火候正好！"},
+      {109, "欢迎光临铁匠铺。"},
+  };
+  const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) +
+                            NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
+                            NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(41264, "铁匠", 10501);
+  const std::string kindsPath = platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\Npc3.Dat"));
+  platform::CreateDirectories(kindsPath.substr(0, kindsPath.rfind('/')));
+  if (!platform::WriteFileAtomic(kindsPath, kinds)) return false;
+  auto write = [&](uint16_t map, int32_t cell) {
+    std::vector<TNpcPlacement> records;
+    for (const TSampleNpc& n : npcs) {
+      TNpcPlacement p;
+      p.Number = n.number;
+      p.Kind = n.kind;
+      p.Name = n.name;
+      p.X = n.home.x / cell;
+      p.Y = n.home.y / cell;
+      p.Direction = 4;
+      p.WanderMode = n.wander;
+      p.SecondX = n.second.x / cell;
+      p.SecondY = n.second.y / cell;
+      p.ChatterId = n.chatter;
+      records.push_back(p);
+    }
+    const std::string path =
+        platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\MapNpc" + std::to_string(map) + ".dat"));
+    platform::CreateDirectories(path.substr(0, path.rfind('/')));
+    return platform::WriteFileAtomic(path, NpcPlacementFile(records, texts));
+  };
+  return write(1000, 48) && write(1001, 20) && write(1303, 20);
 }
 
 bool WriteExpansionArchives(const std::string& dataFolder) {

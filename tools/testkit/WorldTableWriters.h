@@ -4,7 +4,10 @@
 // the effect table and the daily-login table.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "scene/TZil_EventPack.h"
 
 namespace testkit {
 
@@ -19,7 +22,19 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind = 
 
 // One scrambled 237-byte NPC record. A supplement record's name carries one
 // extra leading character that the loader drops: pass it in `name`.
-std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite = 0);
+std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite = 0, uint8_t sect = 0,
+                          int16_t nameColour = 0);
+
+// A map's NPC placement file "Dat\MapNpc<map>.dat" (docs/formats.md): the
+// records, then the event texts.
+std::string NpcPlacementFile(const std::vector<TNpcPlacement>& records,
+                             const std::vector<std::pair<int32_t, std::string>>& texts);
+// The sample NPCs of the test server's arrival maps 1000, 1001 and 1303: a smith
+// at his workshop who chatters, a guard (sect 13) who patrols and a flower
+// girl who wanders: "Dat\Npc3.Dat" written again with their kinds after
+// the start-up table's one, and the two placement files. False when a file
+// could not be written.
+bool WriteSampleMapNpcs(const std::string& dataFolder);
 
 struct EffectEntry {
   int32_t id = 0;

@@ -1,0 +1,10 @@
+#include "windows/FeatureListWindow.h"
+
+TFeatureListFill FeatureListFill;
+
+void FillFeatureListWindow(int32_t mode, int32_t kind, const std::string& text) {
+  FeatureListFill.Mode = mode;
+  FeatureListFill.Kind = kind;
+  FeatureListFill.Text = text;
+  ++FeatureListFill.Fills;
+}

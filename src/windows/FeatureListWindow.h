@@ -1,0 +1,17 @@
+#pragma once
+// The shared feature list window, filled and shown by feature kind (22: the
+// workshop of NPC kind 41268; 23 with an item id: an attribute weapon's
+// information). Today only the last fill is kept.
+#include <cstdint>
+#include <string>
+
+// Least version: no window is drawn; the last kind and text are kept
+struct TFeatureListFill {
+  int32_t Mode = 0;
+  int32_t Kind = 0;
+  std::string Text;
+  int32_t Fills = 0;
+};
+extern TFeatureListFill FeatureListFill;
+
+void FillFeatureListWindow(int32_t mode, int32_t kind, const std::string& text);

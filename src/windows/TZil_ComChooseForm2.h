@@ -1,0 +1,20 @@
+#pragma once
+// The crafting-recipe window of a workshop NPC: created once, registered
+// with the window manager and shown at the end of the frame with the
+// workshop's NPC kind (SetKind). Today it only keeps the kind.
+#include <cstdint>
+
+#include "ui/Tqo_Form.h"
+
+// Least version: no recipe list and nothing drawn; SetKind keeps the workshop kind
+class TZil_ComChooseForm2 : public Tqo_Form {
+ public:
+  void SetKind(int32_t kind) { Kind = kind; }
+  int32_t Kind = 0;
+};
+
+extern TZil_ComChooseForm2* Zil_ComChooseForm2;
+
+// Opens the recipe window for the workshop kind: created hidden on first
+// use, the kind set, shown and focused at the end of the frame.
+void OpenRecipeWindow(int32_t kind);

@@ -1,0 +1,186 @@
+// A left press on a shown map NPC: talk, workshops, fights, event requests
+// and the statue view, with the refusals that only the logs see.
+#include "battle/TTalk.h"
+#include "core/FileLog.h"
+#include "core/NetCommon.h"
+#include "net/Tqo_Commute.h"
+#include "platform/Input.h"
+#include "scene/TZil_EventPack.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/FeatureListWindow.h"
+#include "windows/TFal_NormalForm.h"
+#include "windows/TZil_ComChooseForm2.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/NpcRules.h"
+#include "world/TMapClick.h"
+#include "world/Tqo_NPCManager.h"
+#include "world/Tqo_Role.h"
+
+using namespace npc_rules;
+
+namespace {
+
+constexpr const char* kTooFar = "距离太远，无法合成物品";
+
+// The login's account name for the log lines (never the password).
+std::string Account() { return StageCtrl ? StageCtrl->Account : std::string(); }
+
+void Send(const std::string& bytes) {
+  if (Commute) Commute->Send(bytes);
+}
+std::string Word(int32_t value) { return Int16ToBytes(static_cast<uint16_t>(value)); }
+std::string Bytes(std::initializer_list<uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+bool EventMap(uint16_t m) {
+  return In(m, 1301, 1306) || In(m, 2801, 2803) || In(m, 3301, 3305) || m == 3307 || In(m, 8101, 8106);
+}
+bool ArenaMap(uint16_t m) { return m == 17174 || m == 17175 || In(m, 17316, 17333); }
+
+bool InBout() { return Role && Role->InBout != 0; }
+
+// The workshop reach: the own character within 160 pixels of the pointer
+// (only the workshop kinds have one).
+bool WithinWorkshopReach(uint16_t kind) {
+  const Tqo_Man* own = OwnMan();
+  if (!own) return false;
+  const int32_t sx = MenuHandler ? MenuHandler->MouseX : 0, sy = MenuHandler ? MenuHandler->MouseY : 0;
+  return own->InItemRange(kind, sx, sy);
+}
+
+void Notice(const char* text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+// The arena NPCs' request bytes: kind 60797.. and the byte of map 17347.
+constexpr struct {
+  uint16_t Kind;
+  uint8_t FinalByte;
+} kArenaKinds[] = {{60797, 0x29}, {60799, 0x2A}, {60802, 0x2B}, {60803, 0x2C},
+                   {60804, 0x2D}, {60806, 0x2E}, {60820, 0x32}};
+constexpr uint8_t kRingBytes[] = {5, 4, 6, 3, 2, 7, 1};  // kinds 60251..60257 on map 17004
+
+}  // namespace
+
+void Tqo_NPC::DoSelect() {
+  const uint32_t now = Now();
+  const uint16_t map = OwnMap();
+  // 1-2: refusals only the error log sees.
+  if (Role && Role->CoachId != 0) {
+    WriteErrorLog("Tqo_NPC.DoSelect(qo_Role1.FGetOnCartID=" + std::to_string(Role->CoachId) + ")! account=" +
+                  Account());
+    return;
+  }
+  if (now - SelectTime < kClickGapMs) {
+    WriteErrorLog("Tqo_NPC.DoSelect(qo_NowTime=" + std::to_string(now) + ", FSelectTime=" + std::to_string(SelectTime) +
+                  ", qo_NPCGap=" + std::to_string(kClickGapMs) + ")! account=" + Account());
+    return;
+  }
+  SelectTime = now;
+  TTalk::OpenForNpc(KindId);
+  // 4: the golden-pig event.
+  if (ControlForm && ControlForm->EventShown && EventPigKind(KindId) && EventMap(map) && Role) {
+    if (ControlForm->EventKind == 3) {
+      if (Role->CheckItemCount(64548, 0, 1) && !InBattle)
+        Send(Bytes({0x31, 0x7B}) + Word(KindId) + Word(HomeX) + Word(HomeY));
+    } else if (Role->CheckItemCount(51955, 0, 1)) {
+      if (In(KindId, 60032, 60063)) Send(Bytes({0x31, 0x33}) + Word(map) + Word(HomeX) + Word(HomeY) + Word(KindId));
+      if (InBattle && In(KindId, 60028, 60031)) ControlForm->StartEventNpcFight(KindId, HomeX, 5, HomeY);
+      else if (!InBattle) ControlForm->StartEventNpcFight(KindId, HomeX, 0, HomeY);
+    }
+  }
+  // 5: the costume event's request waits in the control bar.
+  if (ControlForm && ControlForm->IsEventTableScene() && CostumeKind(KindId))
+    ControlForm->PendingRequest = Bytes({0x31, 0xBA}) + Word(KindId) + Word(HomeX) + Word(HomeY);
+  // 6.
+  if (ArenaMap(map) && Visible && !InBout() && KindId == 60265) Send(Bytes({0xD1, 0x02, 0x03, 0x00}));
+  // 7: by kind.
+  if ((KindId == 41073 || KindId == 41074) && map == 15195 && ControlForm) ControlForm->ListEventNpcs(2);
+  if (KindId == 41231 && In(map, 15462, 15468) && ControlForm) ControlForm->ListEventNpcs(1);
+  if (In(KindId, 41262, 41267)) {
+    if (WithinWorkshopReach(KindId)) {
+      if (Cursor) Cursor->SetKind(0);
+      OpenRecipeWindow(KindId);
+    } else {
+      Notice(kTooFar);
+    }
+    return;
+  }
+  if (KindId == 41268) {
+    if (WithinWorkshopReach(KindId)) {
+      if (Cursor) Cursor->SetKind(0);
+      FillFeatureListWindow(0, 22, std::string());
+    } else {
+      Notice(kTooFar);
+    }
+    return;
+  }
+  if (In(KindId, 60251, 60257) || KindId == 60265) {
+    if (map == 17004 && Visible && !InBout()) {
+      const uint8_t last = KindId == 60265 ? 0 : kRingBytes[KindId - 60251];
+      Send(Bytes({0xD1, 0x02, 0x01, last}));
+    }
+    if (map == 17347 && Visible && !InBout() && KindId == 60265) Send(Bytes({0xD1, 0x02, 0x04, 0x00}));
+  }
+  for (const auto& k : kArenaKinds) {
+    if (k.Kind != KindId) continue;
+    if (ArenaMap(map) && Visible && !InBout())
+      Send(Bytes({0xD1, 0x02, 0x03, static_cast<uint8_t>(KindId - 60781)}));
+    if (map == 17347 && Visible && !InBout()) Send(Bytes({0xD1, 0x02, 0x04, k.FinalByte}));
+  }
+  // 8: by the cursor kind.
+  const int32_t cursorKind = Cursor ? Cursor->Kind : 0;
+  if (cursorKind == 0) {
+    const Tqo_Man* own = OwnMan();
+    if (!own || own->GroupId == 0 || own->GroupLeader) {
+      if (Zil_Event) Zil_Event->Happen(Number, this);
+    } else {
+      WriteLog("Tqo_NPC.DoSelect(qo_Cursor.Kind = " + std::to_string(cursorKind) + ")! account=" + Account());
+    }
+  } else if ((cursorKind == 1 || cursorKind == 2) && Sect >= 10 && Sect <= 40) {
+    Cursor->Reset();
+    if (KindId < 10000) {
+      WriteErrorLog("Tqo_NPC.DoSelect(aid = " + std::to_string(KindId) + ")! account=" + Account());
+      return;
+    }
+    if (Tqo_Man* own = OwnMan()) own->StopWalking();
+    int32_t opponent = KindId;
+    if (SceneCtrl) {
+      SceneCtrl->PrepareBattleRequest(opponent, 1, 0, 0, 0, 1);
+      const Tqo_SceneCtrl::TBattleRequest& r = SceneCtrl->BattleRequest;
+      if (MsgSender)
+        MsgSender->SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, KindId,
+                                    Number, 0, 0);
+    }
+  } else if (cursorKind == 25) {
+    if (WithinWorkshopReach(KindId)) {
+      OpenRecipeWindow(KindId);
+    } else {
+      Notice(kTooFar);
+      WriteErrorLog("Tqo_NPC.DoSelect(qo_err0037 = " + std::to_string(KindId) + ")! account=" + Account());
+      return;
+    }
+  }
+  // 9: the champions' statues.
+  if (map == 2800 && KindId == Tqo_NPCManager::kStatueKind && Number != 37 && In(Sprite, 41379, 41390)) {
+    TFal_NormalForm::CloseInstance();
+    TFal_NormalForm::ShowNew(2, (Sprite - 41379) % 3 + 1);
+  }
+}
+
+void InstallNpcClick(TMapClick& click) {
+  auto previous = click.ObjectClick;
+  click.ObjectClick = [previous](uint8_t button, uint8_t shift, TPoint point) {
+    if (button == platform::mbLeft && MenuHandler && NPCManager && !(SceneCtrl && SceneCtrl->ComaValue > 70)) {
+      auto* npc = dynamic_cast<Tqo_NPC*>(MenuHandler->HoverObject);
+      if (npc && npc->Visible) {
+        npc->DoSelect();
+        return true;
+      }
+    }
+    return previous && previous(button, shift, point);
+  };
+}

@@ -1,0 +1,237 @@
+// When a map NPC is shown: the per-kind rules, the map and clock rules of
+// the visibility evaluation, and the clock's changes of shichen and ke.
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "world/NpcRules.h"
+#include "world/Tqo_NPCManager.h"
+#include "world/Tqo_PlayerManager.h"
+
+using namespace npc_rules;
+
+namespace {
+
+// Kinds shown by a server-set switch of the command panel (switches
+// 462..467).
+constexpr struct {
+  uint16_t Kind;
+  uint8_t Switch;  // index into NpcSwitches
+} kSwitchedKinds[] = {{38414, 5}, {60913, 0}, {60916, 1}, {60935, 2}, {60967, 3}, {60983, 4}};
+
+// Maps where the server places the kinds 59000-59004, 59011-59024, 60234
+// and 60235.
+constexpr uint16_t kPlacedNpcMaps[] = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 9151, 9350, 9351, 9352};
+
+// Kind 60007 is hidden on its fixed spots while the event switch is off.
+constexpr struct {
+  uint16_t Map;
+  int32_t X, Y;
+} kEventFixedSpots[] = {{1300, 320, 400}, {2800, 540, 1420}, {3300, 1000, 480}, {8100, 920, 400}};
+
+// Where kind 60375 stands on the event maps.
+constexpr struct {
+  uint16_t Map;
+  int32_t X, Y;
+} kEventMapPositions[] = {
+    {3301, 702, 808},   {3302, 171, 399},  {3303, 2234, 1250}, {3304, 1536, 594}, {3305, 1074, 410},
+    {3307, 1322, 682},  {1301, 1446, 450}, {1302, 2200, 604},  {1303, 2189, 731}, {1304, 1033, 795},
+    {1305, 2159, 639},  {1306, 268, 294},  {8101, 1396, 612},  {8102, 948, 930},  {8103, 1507, 889},
+    {8104, 1003, 513},  {8105, 719, 673},  {8106, 1293, 103},  {2801, 3455, 2003}, {2802, 1686, 610},
+    {2803, 834, 418},   {10702, 1536, 818}, {10703, 729, 455}, {10704, 1495, 765},
+};
+
+// The contest NPCs of map 2806: (kind, number) and the stage that shows it.
+constexpr struct {
+  uint16_t Kind, Number;
+  uint8_t Stage;
+} kContestNpcs[] = {{41269, 6, 1}, {41270, 9, 2}, {41271, 7, 3}, {41272, 10, 4},
+                    {41273, 11, 5}, {41274, 12, 6}, {41275, 8, 7}};
+
+// Kinds whose daily window the placement's time groups give, anywhere.
+constexpr uint16_t kDailyWindowKinds[] = {13009, 15013, 22026, 30024};
+
+template <typename T, size_t N>
+bool Listed(const T (&list)[N], int32_t value) {
+  for (const T& v : list)
+    if (v == value) return true;
+  return false;
+}
+
+bool NightKind(uint16_t kind) {
+  return In(kind, 39001, 39008) || In(kind, 39010, 39019) || kind == 39029 || kind == 39030;
+}
+
+bool EventSwitchOn() { return ControlForm && ControlForm->EventShown != 0; }
+
+bool DailyWindowNpc(const Tqo_NPC& npc, uint16_t map) {
+  if (map == 2402 && (npc.Number == 16 || npc.Number == 17 || npc.Number == 21)) return true;
+  if (map == 4000 && npc.Number == 124) return true;
+  return Listed(kDailyWindowKinds, npc.KindId);
+}
+
+// The shichen s lies in the window from f to u, over midnight when f >= u
+// (so f = u means always).
+bool InWindow(uint8_t s, uint8_t f, uint8_t u) { return f < u ? (f <= s && s <= u) : (s >= f || s <= u); }
+
+// The server's placed-NPC record of a kind, -1 for kinds it does not place.
+int PlacedRecordOf(uint16_t kind) {
+  if (In(kind, 59000, 59004)) return kind - 59000;
+  if (In(kind, 59011, 59024)) return kind - 59006;
+  if (kind == 60234) return 19;
+  if (kind == 60235) return 20;
+  return -1;
+}
+
+}  // namespace
+
+bool Tqo_NPC::ApplyKindRule() {
+  const uint16_t map = OwnMap();
+  if (map == 2807 && KindId == 38708) return true;
+  for (const auto& k : kSwitchedKinds)
+    if (k.Kind == KindId) {
+      Visible = CommandForm ? CommandForm->NpcSwitches[k.Switch] : 0;
+      return Visible == 0;
+    }
+  if (PracticeKind(KindId)) {
+    if (ApplyPracticeCounter() != 0) return false;
+    return true;
+  }
+  if (CostumeKind(KindId) || EventPigKind(KindId)) return true;
+  if (const int record = PlacedRecordOf(KindId); record >= 0) {
+    if (!Listed(kPlacedNpcMaps, map) || !PlayerManager) return true;
+    const TPlacedNpcRecord& r = PlayerManager->PlacedNpcs[static_cast<size_t>(record)];
+    if (r.Kind != KindId || r.Map != map) return true;
+    X = HomeX = r.X;
+    Y = HomeY = r.Y;
+    Visible = 1;
+    return false;
+  }
+  if (In(KindId, 59005, 59010)) {
+    // Byte 0 of the flag block is not a kind's.
+    Visible = PlayerManager ? PlayerManager->SpecialNpcFlags[static_cast<size_t>(KindId - 59004)] : 0;
+    return Visible == 0;
+  }
+  if (KindId == 60007) {
+    if (EventSwitchOn()) return false;
+    for (const auto& spot : kEventFixedSpots)
+      if (spot.Map == map && spot.X == HomeX && spot.Y == HomeY) return true;
+    return false;
+  }
+  if (KindId == 60375) {
+    if (!ControlForm || ControlForm->EventMap != map) return true;
+    for (const auto& p : kEventMapPositions)
+      if (p.Map == map) {
+        X = HomeX = p.X;
+        Y = HomeY = p.Y;
+        break;
+      }
+    Visible = 1;
+    return false;
+  }
+  if (KindId == 60862) {
+    if (!EventSwitchOn()) return true;
+    if (map == 3300 && ControlForm->EventArea == 1) Visible = 1;
+    return false;
+  }
+  return false;
+}
+
+uint16_t Tqo_NPC::ApplyPracticeCounter() {
+  if (!PracticeKind(KindId)) return 0;
+  const uint16_t counter = ControlForm && PracticeSlot >= 1 && PracticeSlot <= 24
+                               ? ControlForm->PracticeCounters[PracticeSlot - 1u]
+                               : 0;
+  Visible = counter != 0 ? 1 : 0;
+  return counter;
+}
+
+void Tqo_NPC::EvaluateVisibility() {
+  const uint16_t map = OwnMap();
+  const uint8_t s = Shichen(), ke = Ke();
+  Visible = 1;
+  if (ApplyKindRule()) Visible = 0;
+  auto onlyWhen = [this](bool shown) {
+    if (!shown) Visible = 0;
+  };
+  if ((map == 3000 || map == 5000 || map == 6000 || map == 8000) && KindId == 56483) {
+    Visible = s <= 1 ? 1 : 0;
+    return;
+  }
+  if (map == 8000 && (KindId == 39003 || KindId == 39007)) Visible = 0;
+  if ((map == 1304 || map == 3301 || map == 8101 || map == 10702) && KindId == 39035) Visible = 0;
+  if (map == 2801 && KindId == 39003) Visible = 0;
+  if (map == 2806 && In(KindId, 41269, 41275)) {
+    Visible = 0;
+    for (const auto& c : kContestNpcs)
+      if (c.Kind == KindId && c.Number == Number && ControlForm && ControlForm->ContestStage == c.Stage) Visible = 1;
+    return;
+  }
+  if (map == 3313 && KindId == 38536) return onlyWhen(s == 0 && In(ke, 1, 3));
+  if (map == 9113 && KindId == 22085) return onlyWhen(s == 0 && ke == 0);
+  if (map == 3324 && KindId == 23005) return onlyWhen(s == 8 && ke == 3);
+  if (map == 2822 && (Number == 5 || Number == 6)) return onlyWhen(s == 10 || s == 11);
+  if (map == 5000 && In(Number, 141, 144)) return onlyWhen(s == 0);
+  if (map == 5000 && Number == 145) return onlyWhen(s < 2 || s > 9);
+  if ((map == 6000 && Number == 144) || (map == 3000 && Number == 115)) onlyWhen(s < 2 || s > 9);
+  if (map == 15 && KindId == 26049) onlyWhen(s == 8);
+  if (DailyWindowNpc(*this, map)) onlyWhen(InWindow(s, ShowFrom[3], ShowUntil[3]));
+  if (NightKind(KindId) && s == 0) Visible = 0;
+}
+
+void Tqo_NPC::SetVisible(uint8_t visible) {
+  Visible = visible;
+  if (OwnMap() == 8000 && (KindId == 39003 || KindId == 39007)) Visible = 0;
+}
+
+void Tqo_NPCManager::RefreshVisibility() {
+  if (HousingView()) return;
+  for (int32_t i = 0; i < Top; ++i)
+    if (Tqo_NPC* npc = NpcAt(i)) npc->EvaluateVisibility();
+}
+
+void Tqo_NPCManager::OnShichenChanged(uint8_t s) {
+  const uint16_t map = OwnMap();
+  const uint32_t now = Now();
+  for (int32_t i = 0; i < Top; ++i) {
+    Tqo_NPC* npc = NpcAt(i);
+    if (!npc) continue;
+    const uint16_t kind = npc->KindId, number = npc->Number;
+    if (map == 2822 && (number == 5 || number == 6)) npc->Show(s == 10 || s == 11);
+    if (map == 5000 && In(number, 141, 144)) npc->Show(s == 0);
+    if (map == 5000 && number == 145) npc->Show(s < 2 || s > 9);
+    if ((map == 6000 && number == 144) || (map == 3000 && number == 115)) npc->Show(s < 2 || s > 9);
+    if (map == 15 && kind == 26049) npc->Show(s == 8);
+    if (DailyWindowNpc(*npc, map)) {
+      if (s == npc->ShowFrom[3]) {
+        npc->Visible = 1;
+        npc->FrameClock = npc->StopTime = now;
+      }
+      if (s == (npc->ShowUntil[3] + 1) % 12) {
+        npc->Halt();
+        npc->Visible = 0;
+      }
+    }
+    if (NightKind(kind)) {
+      if (s == 0) {
+        npc->SetVisible(0);
+        npc->Halt();
+      } else if (s == 1) {
+        npc->FrameClock = npc->StopTime = now;
+        npc->SetVisible(1);
+      }
+    }
+    if (kind == 56483) npc->Show(s == 0);
+  }
+}
+
+void Tqo_NPCManager::OnKeChanged() {
+  const uint16_t map = OwnMap();
+  const uint8_t s = Shichen(), ke = Ke();
+  for (int32_t i = 0; i < Top; ++i) {
+    Tqo_NPC* npc = NpcAt(i);
+    if (!npc) continue;
+    const uint16_t kind = npc->KindId;
+    if (map == 3313 && kind == 38536) npc->Show(s == 0 && In(ke, 1, 3));
+    if (map == 3324 && kind == 23005) npc->Show(s == 8 && ke == 3);
+    if ((map == 9113 && kind == 22085) || (map == 3501 && kind == 58021)) npc->Show(s == 0 && ke == 0);
+  }
+}

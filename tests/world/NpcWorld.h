@@ -1,0 +1,72 @@
+#pragma once
+// The map-NPC tests' world: the map-drawing world (viewport, recording
+// sink, connection queues) with the NPC table, the event pack's NPC
+// directory, the control bar, the command panel, the cursor and the window
+// manager; the own character on scene map 1001 (scene mode 1, 20-pixel
+// placement cells). The program random answers 0 unless a test sets it.
+#include <functional>
+#include <string>
+
+#include "MapDrawWorld.h"
+#include "core/ProgramRandom.h"
+#include "scene/TZil_EventPack.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "world/Tqo_NPCManager.h"
+
+namespace character_test {
+
+class NpcWorld : public MapDrawWorld {
+ protected:
+  NpcWorld() {
+    SetProgramRandomHook([](int32_t) { return 0; });
+    CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
+    CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
+    CreateGlobal(StageLifetime(), CommandForm, "CommandForm");
+    CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
+    CreateGlobal(StageLifetime(), Zil_Event, "Zil_Event");
+    CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
+    OnMap(1001, 1);
+  }
+  ~NpcWorld() override { SetProgramRandomHook(nullptr); }
+
+  // The own character and the scene on `map` in scene mode `mode`.
+  void OnMap(uint16_t map, uint8_t mode) {
+    Own().MapNo = map;
+    SceneCtrl->MapNumber = map;
+    SceneCtrl->SceneMode = mode;
+  }
+  // A placement record appended to the directory (cells), its index.
+  int32_t Place(uint16_t number, uint16_t kind, int32_t x, int32_t y, uint8_t wander = 0, int32_t secondX = 0,
+                int32_t secondY = 0, const std::string& name = "npc") {
+    TNpcPlacement p;
+    p.Number = number;
+    p.Kind = kind;
+    p.Name = name;
+    p.X = x;
+    p.Y = y;
+    p.WanderMode = wander;
+    p.SecondX = secondX;
+    p.SecondY = secondY;
+    Zil_Event->NpcDirectory.push_back(p);
+    return static_cast<int32_t>(Zil_Event->NpcDirectory.size()) - 1;
+  }
+  Tqo_NPCManager& Npcs() { return *NPCManager; }
+  Tqo_NPC& At(int32_t slot) { return *NPCManager->NpcAt(slot); }
+  // A shown NPC of the kind at a map point, added straight to the table.
+  Tqo_NPC& Standing(uint16_t number, uint16_t kind, int32_t x, int32_t y) {
+    Tqo_NPC& npc = At(Npcs().AddNpc(number, kind, ""));
+    npc.X = npc.HomeX = npc.LegStartX = npc.TargetX = x;
+    npc.Y = npc.HomeY = npc.LegStartY = npc.TargetY = y;
+    npc.Visible = 1;
+    return npc;
+  }
+  void Tick(int64_t ms) {
+    Advance(ms);
+    Npcs().UpdateAll();
+  }
+};
+
+}  // namespace character_test
