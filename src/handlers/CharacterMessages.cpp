@@ -1,15 +1,24 @@
 // The character messages: appearing, leaving, walking and placed
 // characters, and the own character entering a map.
-// Least version: of the scene entry only the character table, the walking groups, the glow mark and the scene change run; the war-mode, child, ship and stall steps wait for their features
+// Least version: of the scene entry the horse, map-timer, race, child, ship, kid, treasure-box and furnace steps wait for their features
 #include "handlers/CharacterMessages.h"
 
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
+#include "net/RequestChecks.h"
 #include "net/TPayloadReader.h"
+#include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "shell/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tmek_ImportantMes.h"
+#include "windows/Tqo_ChannelPop.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm2.h"
+#include "windows/Trov_Warkind_19_Form.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
@@ -62,6 +71,47 @@ Tqo_Man* AddedMan(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->AddMan(
 bool IsOwnId(int32_t id) {
   const Tqo_Man* own = OwnMan();
   return own && own->Id == id;
+}
+
+void AnswerProbe(std::string_view reply) {
+  if (Commute) Commute->Send(std::string(reply));
+}
+
+constexpr uint16_t kStallMap = 66;
+constexpr uint8_t kStallCloseSub = 25;
+
+// The maps of the war mode.
+constexpr uint16_t kWarMaps[][2] = {{17001, 17005}, {17011, 17090}, {17128, 17129}, {17164, 17172},
+                                    {17174, 17175}, {17316, 17333}, {17339, 17341}};
+
+bool IsWarMap(uint16_t map) {
+  for (const auto& r : kWarMaps)
+    if (map >= r[0] && map <= r[1]) return true;
+  return false;
+}
+
+void SetShown(Tqo_GrBasic* window, bool shown) {
+  if (window) window->SetVisible(shown);
+}
+
+// The windows of the war mode take the place of the bottom bar and the
+// second message log; leaving it brings them back.
+void ArrangeWarModeWindows(uint16_t map) {
+  constexpr int32_t kWarChannelLeft = 510, kChannelLeft = 160;
+  if (IsWarMap(map)) {
+    SetShown(ControlForm, false);
+    if (!rov_Warkind_19_Form) CreateGlobalWindow(rov_Warkind_19_Form, "rov_Warkind_19_Form", true);
+    SetShown(rov_Warkind_19_Form, true);
+    SetShown(mek_ImportantMes, false);
+    if (ChannelPop) ChannelPop->SetLeft(kWarChannelLeft);
+    SetShown(NoteForm2, false);
+    return;
+  }
+  SetShown(ControlForm, true);
+  FreeGlobal(&rov_Warkind_19_Form);
+  SetShown(mek_ImportantMes, true);
+  if (ChannelPop) ChannelPop->SetLeft(kChannelLeft);
+  SetShown(NoteForm2, true);
 }
 
 }  // namespace
@@ -141,6 +191,10 @@ void OnCharactersWalk(const std::string& payload) {
   for (size_t at = 0; at < payload.size(); at += kWalkRecord) {
     if (!r.Has(at, kWalkRecord)) throw TProtocolError("walk record cut short at " + std::to_string(at));
     const int32_t id = r.Int32(at);
+    if (r.Word(at + 4) == kWalkProbeX && r.Word(at + 6) == kWalkProbeY) {
+      AnswerProbe(kWalkProbeReply);
+      continue;
+    }
     if (IsOwnId(id)) continue;
     if (Tqo_Man* man = ManOfId(id))
       man->MoveHalfwayTo(r.Word(at + 4), r.Word(at + 6), r.Word(at + 8), r.Word(at + 10));
@@ -152,6 +206,10 @@ void OnCharacterMove(const std::string& payload) {
   const int32_t id = r.Int32(0);
   const uint16_t x = r.Word(4), y = r.Word(6);
   const uint8_t facing = r.Byte(8);
+  if (facing == kFacingProbe) {
+    AnswerProbe(kFacingProbeReply);
+    return;
+  }
   if (Tqo_Man* man = ManOfId(id)) man->PlaceAt(x, y, facing);
   if (!IsOwnId(id) && !(Role && Role->RoleId == id)) return;
   if (MsgSender) MsgSender->ResetWalkTarget();
@@ -166,7 +224,10 @@ void OnSceneEnter(const std::string& payload) {
 
   const uint16_t oldMap = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if ((oldMap == kHorseMap || map == kHorseMap) && qo_Mans->MyRole && qo_Mans->MyRole->Horse) qo_Mans->KeepHorse();
+  ArrangeWarModeWindows(map);
+  if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
   if (GroupManager) GroupManager->Clear();
+  if (StageCtrl) StageCtrl->GroupRebuildDue = true;
   qo_Mans->SaveMyRoleAndClear();
   qo_Mans->RestoreMyRole(x, y);
   Tqo_Man* own = qo_Mans->MyRole;
@@ -183,4 +244,6 @@ void OnSceneEnter(const std::string& payload) {
     MenuHandler->SceneChangeTime = GameClockMs();
   }
   if (own) ShowSubstituteFigure(*own);
+  // The stall market: a stall left open elsewhere is closed.
+  if (map == kStallMap && MsgSender) MsgSender->SendFamilyA0(kStallCloseSub, std::string());
 }

@@ -44,6 +44,7 @@
 #include "world/TMapDrawSink.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
+#include "scene/TZil_EventPack.h"
 #include "world/Tqo_CorpseManager.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_FindPath.h"
@@ -145,6 +146,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(stage, Zil_objArray, "Zil_objArray");
   CreateGlobal(stage, GdItemManager, "GdItemManager");
   CreateGlobal(stage, CorpseManager, "CorpseManager");
+  CreateGlobal(stage, Zil_EventPack, "Zil_EventPack");
   CreateGlobal(stage, Dru_SkyLanternManager, "Dru_SkyLanternManager");
   CreateGlobal(stage, mek_homeHandle, "mek_homeHandle");
   CreateGlobal(stage, mek_HighLevelSkill, "mek_HighLevelSkill");
@@ -160,6 +162,7 @@ void Tqo_SceneCtrl::FreeWorld() {
   FreeGlobal(&PathFinders);
   FreeGlobal(&Zil_Draw);
   FreeGlobal(&Zil_KDraw);
+  FreeGlobal(&Zil_EventPack);
   FreeGlobal(&CorpseManager);
   FreeGlobal(&GdItemManager);
   FreeGlobal(&Role);

@@ -20,6 +20,7 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/MapTables.h"
 #include "scene/TFlashPicManager.h"
+#include "scene/TZil_EventPack.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
@@ -245,6 +246,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(WorkPicture),
     QO_GLOBAL(WugonForm),
     QO_GLOBAL(Zil_EditMailForm),
+    QO_GLOBAL(Zil_EventPack),
     QO_GLOBAL(Zil_GroupPicForm),
     QO_GLOBAL(Zil_Draw),
     QO_GLOBAL(Zil_KDraw),

@@ -46,6 +46,7 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -568,4 +569,9 @@ void Tqo_StageCtrl::OnSceneReady() {
   if (!SceneCtrl || !SceneCtrl->SceneChanging) return;
   SceneCtrl->EndSceneChange();
   if (MsgSender) MsgSender->SendSceneState(1);
+  if (GroupRebuildDue && GroupManager) GroupManager->Rebuild();
+  GroupRebuildDue = false;
+  if (MsgSender) MsgSender->ResetWalkTarget();
+  // A running activity of the last session starts again.
+  ResumeActivity();
 }

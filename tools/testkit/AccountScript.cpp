@@ -81,6 +81,7 @@ AccountScript::AccountScript(TestGameServer& server) {
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (World.Handle(server, request)) return true;
+  if (Probes.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -222,6 +223,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   StartParty(server);
   SendMailNotice(server, true);
   World.Entered(server);
+  Probes.Start(server, server.CharacterId);
 }
 
 void AccountScript::StartParty(TestGameServer& server) {

@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "testkit/MapCharacters.h"
+#include "testkit/ProbeScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/WorldScript.h"
 
@@ -96,6 +97,9 @@ class AccountScript {
   // Map changes, the scene-ready message and the demo commands typed as
   // world chat (testkit/WorldScript.h).
   WorldScript World;
+  // The probe records after the world entry and their replies
+  // (testkit/ProbeScript.h).
+  ProbeScript Probes;
   std::vector<std::string> WorldChat;  // the texts of the world chat heard
   int MailRequests = 0;
   // The scripted party member and where it stands.

@@ -1,0 +1,3 @@
+#include "scene/TZil_EventPack.h"
+
+TZil_EventPack* Zil_EventPack = nullptr;
