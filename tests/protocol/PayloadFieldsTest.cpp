@@ -77,9 +77,12 @@ TEST(PayloadFields, TheByteCutNeverEndsInsideADoubleByteCharacter) {
     std::string cut;
   } cases[] = {{0, ""}, {2, "ab"}, {3, "ab"}, {4, "ab侠"}, {5, "ab侠"}, {6, "ab侠客"}, {7, text}, {50, text}};
   for (const Case& c : cases) EXPECT_EQ(CutTextAt(text, c.n), c.cut) << c.n;
-  // A lone lead byte at the very end counts as one byte.
+  // A lead byte with its trail byte is one character, even when the trail
+  // byte is a letter; a lone lead byte at the very end counts as one byte.
   const std::string lone = "a\xB0";
-  EXPECT_EQ(CutTextAt(lone + "b", 2), lone);
+  EXPECT_EQ(CutTextAt(lone + "b", 2), "a");
+  EXPECT_EQ(CutTextAt(lone, 2), lone);
+  EXPECT_EQ(CutTextAt(lone, 1), "a");
 }
 
 TEST(PayloadFields, ThePackersWriteLowByteFirst) {

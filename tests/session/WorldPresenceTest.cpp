@@ -137,6 +137,39 @@ TEST_F(World, CartMarkWorkAndLookChangesReachTheCharacter) {
   EXPECT_EQ(Stage().FailedMessages, 2u);
 }
 
+TEST_F(World, ALeaveOfAnIdNotOnTheMapChangesNothing) {
+  Add(7001);
+  const int32_t count = qo_Mans->Count;
+  Send(98, Le32(9999));
+  EXPECT_EQ(qo_Mans->Count, count);
+  Send(98, Le32(7001));
+  EXPECT_EQ(qo_Mans->Count, count - 1);
+  EXPECT_EQ(Stage().FailedMessages, 0u);
+}
+
+TEST_F(World, PieceKindsOfAnotherCharacterNamingNoPieceChangeNothing) {
+  Tqo_Man* man = Add(7001);
+  // Places 1, 3 and 6 are the three pieces; other places and the special
+  // record are ignored for another character.
+  Send(23, Le32(7001) + Byte(1) + Le16(12020) + Le16(0) + Byte(200) + Byte(2) + Le16(13000) + Le16(0) + Byte(1) +
+               Byte(6) + Le16(18000) + Le16(0) + Byte(2) + Byte(255) + Le16(14000) + Le16(0) + Byte(3));
+  EXPECT_EQ(man->Pieces[0].ItemId, 12020);
+  EXPECT_EQ(man->Pieces[2].ItemId, 18000);
+  EXPECT_EQ(man->Pieces[1].ItemId, 0);
+  struct Case {
+    uint8_t kind;
+    int16_t piece0, piece1, piece2;
+  } cases[] = {{7, 12020, 0, 18000},  {200, 12020, 0, 18000}, {255, 12020, 0, 18000},
+               {26, 12020, 0, 0},     {10, 0, 0, 0}};
+  for (const Case& c : cases) {
+    Send(24, Le32(7001) + Byte(c.kind));
+    EXPECT_EQ(man->Pieces[0].ItemId, c.piece0) << int(c.kind);
+    EXPECT_EQ(man->Pieces[1].ItemId, c.piece1) << int(c.kind);
+    EXPECT_EQ(man->Pieces[2].ItemId, c.piece2) << int(c.kind);
+  }
+  EXPECT_EQ(Stage().FailedMessages, 0u);
+}
+
 TEST_F(World, SpeedStatesNoticeTheOwnCharacterAndSetTheLevel) {
   Tqo_Man* other = Add(7001);
   Send(153, Byte(5) + Le32(kOwnId) + Byte(20));

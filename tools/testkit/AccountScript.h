@@ -34,6 +34,8 @@
 //   the change requests answered with [8] and [49], and the world chat
 //   commands "#goto MAP X Y" and "#clock VALUE" (not echoed), typed as
 //   world chat or as near chat [04] (the bar's default channel).
+// - After [49] the probe records of testkit/ProbeScript.h follow ([6] and
+//   [7] of the own id); their replies are counted in Probes.
 // - A mail request [26] is counted (MailRequests); no mail follows.
 // - The walk requests [06] are accepted (the server's log lists them).
 // - After the characters the own character founds a party ([42]: party 1,
