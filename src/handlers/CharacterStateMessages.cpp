@@ -1,15 +1,18 @@
 // The handlers of the messages that change a character already on the map:
 // its cart, its timed mark, its work state, its look switches, its speed,
-// and the targets of the roaming monsters. Each reads its whole payload
+// and the targets of the roaming monsters. The own character's work state
+// checks the supplies of a running advanced automatic work. Each reads its whole payload
 // into plain values first, so a message cut short changes nothing.
 #include <string>
 #include <vector>
 
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
+#include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -22,6 +25,48 @@ bool IsOwnId(int32_t id) { return Role && Role->RoleId == id; }
 
 void Notice(const std::string& text, int colour) {
   if (NoteForm) NoteForm->AddSystemMessage(text, colour);
+}
+
+// The advanced automatic work needs its consumable on the shortcut slots
+// and the tool of the work kind in the bags; what is missing is asked for
+// ([9E 27] + the kind of what is missing).
+void CheckWorkSupplies(uint8_t state) {
+  constexpr uint16_t kConsumable = 28007;
+  constexpr uint8_t kConsumableRequest = 4;
+  constexpr int32_t kMaxPlaced = 400;
+  constexpr uint8_t kToolRequestSub = 0x27;
+  struct TTool {
+    uint8_t State;
+    uint16_t Item;
+    uint8_t Request;
+  } constexpr kTools[] = {{3, 45010, 2}, {4, 45001, 3}, {5, 45007, 1}};
+  auto request = [](uint8_t kind) {
+    if (MsgSender) MsgSender->SendFamily9E(kToolRequestSub, std::string(1, static_cast<char>(kind)));
+  };
+  const int32_t bag = Tqo_Role::BagOfItem(kConsumable);
+  bool onShortcut = false;
+  if (bag >= 1 && bag <= Tqo_Role::kBags) {
+    const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
+    for (int32_t i = 0; i < b.Length && !onShortcut; ++i)
+      onShortcut = b.Slots[static_cast<size_t>(i)].ItemId == kConsumable &&
+                   (b.Slots[static_cast<size_t>(i)].State & 0x7F) == Tqo_Role::kOnShortcut;
+  }
+  if (!onShortcut) {
+    if (Role->CheckItemCount(kConsumable, 0, 2) && bag >= 1 && bag <= 4) {
+      const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
+      int32_t placed = 0;
+      for (int32_t i = 0; i < b.Length && placed < kMaxPlaced; ++i)
+        if (b.Slots[static_cast<size_t>(i)].ItemId == kConsumable &&
+            (b.Slots[static_cast<size_t>(i)].State & 0x7F) == Tqo_Role::kNormal) {
+          Role->PlaceOnShortcut(bag, i);
+          ++placed;
+        }
+    } else {
+      request(kConsumableRequest);
+    }
+  }
+  for (const TTool& t : kTools)
+    if (t.State == state && !Role->CheckItemCount(t.Item, 0, 2)) request(t.Request);
 }
 
 }  // namespace
@@ -56,10 +101,11 @@ void OnWorkState(const std::string& payload) {
   man->OldStatusByte = man->StatusByte;
   man->StatusByte = state;
   man->ShapeFlags = flags;
-  if (!IsOwnId(id) || !Cursor) return;
+  if (!IsOwnId(id)) return;
   // The cursor's armed work goes on to its next step once the server has
   // the character working.
-  if (state >= 3 && state <= 6 && Cursor->ActivityByte2 == 1) Cursor->ActivityByte2 = 2;
+  if (Cursor && state >= 3 && state <= 6 && Cursor->ActivityByte2 == 1) Cursor->ActivityByte2 = 2;
+  if (state >= 3 && state <= 5 && mek_HighLevelSkill && mek_HighLevelSkill->AutoOn) CheckWorkSupplies(state);
 }
 
 void OnLookSwitch(const std::string& payload) {

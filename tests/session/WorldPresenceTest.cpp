@@ -170,6 +170,16 @@ TEST_F(World, PieceKindsOfAnotherCharacterNamingNoPieceChangeNothing) {
   EXPECT_EQ(Stage().FailedMessages, 0u);
 }
 
+TEST_F(World, AnAutomaticWorkStateAsksForWhatIsMissing) {
+  mek_HighLevelSkill->AutoOn = 1;
+  Send(130, Le32(kOwnId) + Byte(4) + Byte(0));
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"9E 27 04", "9E 27 03"}));
+  Send(130, Le32(kOwnId) + Byte(6) + Byte(0));  // not a gathering state
+  mek_HighLevelSkill->AutoOn = 0;
+  Send(130, Le32(kOwnId) + Byte(3) + Byte(0));
+  EXPECT_TRUE(world.TakeQueued().empty());
+}
+
 TEST_F(World, SpeedStatesNoticeTheOwnCharacterAndSetTheLevel) {
   Tqo_Man* other = Add(7001);
   Send(153, Byte(5) + Le32(kOwnId) + Byte(20));
