@@ -572,6 +572,11 @@ void Tqo_StageCtrl::OnSceneReady() {
   if (GroupRebuildDue && GroupManager) GroupManager->Rebuild();
   GroupRebuildDue = false;
   if (MsgSender) MsgSender->ResetWalkTarget();
+  // A member of a walking group tells the server where it stands.
+  if (const Tqo_Man* own = OwnMan(); own && own->Group && !own->GroupLeader && MsgSender) {
+    MsgSender->SendTeamState(3);
+    MsgSender->SendMove(own->X(), own->Y(), own->Direction);
+  }
   // A running activity of the last session starts again.
   ResumeActivity();
 }

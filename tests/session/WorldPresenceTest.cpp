@@ -36,6 +36,7 @@
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_CorpseManager.h"
+#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -320,6 +321,21 @@ TEST_F(World, SceneReadyRestartsABookPractice) {
   world.TakeQueued();
   Send(49, "");
   EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "9E 31 0C 03"}));
+}
+
+TEST_F(World, SceneReadyTellsTheServerWhereAGroupMemberStands) {
+  Add(7001);
+  GroupManager->AddGroup(7001, "队");
+  GroupManager->AddToGroup(7001, qo_Mans->MyRole);
+  ASSERT_NE(qo_Mans->MyRole->Group, nullptr);
+  SceneCtrl->ChangeScene(1002);
+  world.TakeQueued();
+  Send(49, "");
+  const std::vector<std::string> sent = world.TakeQueuedHex();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0], "24 05 01");
+  EXPECT_EQ(sent[1], "12 03");
+  EXPECT_EQ(sent[2].substr(0, 5), "07 01");
 }
 
 TEST_F(World, SavingTheResumeRecordTakesTheOwnCharacterFromTheMapTable) {
