@@ -49,20 +49,24 @@ void ShowSubstituteFigure(Tqo_Man& man) {
   man.TransformLook = kSubstituteFigure;
 }
 
-// The next record's id and map; TProtocolError unless the whole record
-// (head and body) is there, so a cut record adds nothing.
-struct TRecordHead {
+// The record at `at`: its id, its map and a copy of its body, which the
+// character's reader takes from the front; `at` moves past it.
+// TProtocolError unless the whole record (head and body) is there, so a cut
+// record adds nothing. Each record is copied alone: a long message is never
+// moved as a whole.
+struct TRecord {
   int32_t Id = 0;
   uint16_t Map = 0;
+  std::string Body;
 };
 
-TRecordHead TakeRecordHead(std::string& rest, size_t bodyBytes) {
-  TPayloadReader r(rest);
-  if (!r.Has(0, kRecordHead + bodyBytes))
-    throw TProtocolError("character record cut short: " + std::to_string(rest.size()) + " bytes left");
-  TRecordHead head{r.Int32(0), r.Word(4)};
-  rest.erase(0, kRecordHead);
-  return head;
+TRecord TakeRecord(const std::string& payload, size_t& at, size_t bodyBytes) {
+  TPayloadReader r(payload);
+  if (!r.Has(at, kRecordHead + bodyBytes))
+    throw TProtocolError("character record cut short: " + std::to_string(payload.size() - at) + " bytes left");
+  TRecord record{r.Int32(at), r.Word(at + 4), r.Bytes(at + kRecordHead, bodyBytes)};
+  at += kRecordHead + bodyBytes;
+  return record;
 }
 
 Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
@@ -128,49 +132,36 @@ void RegisterCharacterMessages(TMessageTable& table) {
 }
 
 void OnCharactersAppear(const std::string& payload) {
-  std::string rest = payload;
-  while (!rest.empty()) {
-    const TRecordHead head = TakeRecordHead(rest, Tqo_Man::kFullRecordBytes);
-    Tqo_Man* man = AddedMan(head.Id);
-    if (!man) {
-      // A full table: the record is passed over.
-      rest.erase(0, Tqo_Man::kFullRecordBytes);
-      continue;
-    }
-    man->SetMapNo(head.Map);
-    man->ReadFullRecord(rest);
+  for (size_t at = 0; at < payload.size();) {
+    TRecord record = TakeRecord(payload, at, Tqo_Man::kFullRecordBytes);
+    Tqo_Man* man = AddedMan(record.Id);
+    if (!man) continue;  // a full table: the record is passed over
+    man->SetMapNo(record.Map);
+    man->ReadFullRecord(record.Body);
     ShowSubstituteFigure(*man);
   }
 }
 
 void OnCharactersUpdate(const std::string& payload) {
-  std::string rest = payload;
-  while (!rest.empty()) {
-    const TRecordHead head = TakeRecordHead(rest, Tqo_Man::kFullRecordBytes);
-    Tqo_Man* man = ManOfId(head.Id);
-    if (!man) man = AddedMan(head.Id);
-    if (!man) {
-      rest.erase(0, Tqo_Man::kFullRecordBytes);
-      continue;
-    }
-    man->ReadFullRecord(rest);
-    man->SetMapNo(head.Map);
+  for (size_t at = 0; at < payload.size();) {
+    TRecord record = TakeRecord(payload, at, Tqo_Man::kFullRecordBytes);
+    Tqo_Man* man = ManOfId(record.Id);
+    if (!man) man = AddedMan(record.Id);
+    if (!man) continue;
+    man->ReadFullRecord(record.Body);
+    man->SetMapNo(record.Map);
   }
 }
 
 void OnPlayersAppear(const std::string& payload) {
-  std::string rest = payload;
-  while (!rest.empty()) {
-    const TRecordHead head = TakeRecordHead(rest, Tqo_Man::kShortRecordBytes);
-    Tqo_Man* man = ManOfId(head.Id);
+  for (size_t at = 0; at < payload.size();) {
+    TRecord record = TakeRecord(payload, at, Tqo_Man::kShortRecordBytes);
+    Tqo_Man* man = ManOfId(record.Id);
     const bool arrived = man == nullptr;
-    if (!man) man = AddedMan(head.Id);
-    if (!man) {
-      rest.erase(0, Tqo_Man::kShortRecordBytes);
-      continue;
-    }
-    man->ReadShortRecord(rest);
-    man->SetMapNo(head.Map);
+    if (!man) man = AddedMan(record.Id);
+    if (!man) continue;
+    man->ReadShortRecord(record.Body);
+    man->SetMapNo(record.Map);
     if (GroupManager) GroupManager->JoinPartyGroup(*man);
     if (arrived && man->Car && RunningCart(man->Car->Kind)) man->Car->ArrivalTime = GameClockMs();
     ShowSubstituteFigure(*man);

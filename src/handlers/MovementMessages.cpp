@@ -12,6 +12,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -81,7 +82,7 @@ void OnRest(const std::string& payload) {
     }
     SetActionMode(true);
     if (ControlForm && ControlForm->Visible && ControlForm->ChatEditor && MenuHandler)
-      MenuHandler->SetFocus(reinterpret_cast<Tqo_GrBasic*>(ControlForm->ChatEditor));
+      MenuHandler->SetFocus(ControlForm->ChatEditor);
     return;
   }
   if (kind != kWake) return;
