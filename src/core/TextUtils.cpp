@@ -146,3 +146,14 @@ std::string DateTimeToLocalText(double dateTime) {
   return buf;
 }
 
+
+std::string CutTextAt(const std::string& text, size_t n) {
+  if (text.size() <= n) return text;
+  size_t at = 0;
+  while (at < n) {
+    const size_t width = IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+    if (at + width > n) break;
+    at += width;
+  }
+  return text.substr(0, at);
+}

@@ -45,6 +45,9 @@ inline bool HasAllBits8(uint8_t value, uint8_t mask) { return (value & mask) == 
 
 // True when the text is the lead byte of a double-byte GBK/BIG5 character.
 inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+// At most the first `n` bytes of the text, never ending inside a
+// double-byte character (its lead byte is dropped with it).
+std::string CutTextAt(const std::string& text, size_t n);
 
 // The date and time as "yyyy-m-d h:nn:ss" in GB text.
 std::string DateTimeToLocalText(double dateTime);

@@ -1,16 +1,25 @@
 // The character messages: appearing, leaving, walking and placed
 // characters, and the own character entering a map.
-// Least version: of the scene entry only the character table, the walking groups, the glow mark and the scene change run; the war-mode, child, ship and stall steps wait for their features
+// Least version: of the scene entry the horse, map-timer, race, child, ship, kid, treasure-box and furnace steps wait for their features
 #include "handlers/CharacterMessages.h"
 
 #include "battle/TFal_GushItemMrg.h"
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
+#include "net/RequestChecks.h"
 #include "net/TPayloadReader.h"
+#include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "shell/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tmek_ImportantMes.h"
+#include "windows/Tqo_ChannelPop.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm2.h"
+#include "windows/Trov_Warkind_19_Form.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
@@ -41,20 +50,24 @@ void ShowSubstituteFigure(Tqo_Man& man) {
   man.TransformLook = kSubstituteFigure;
 }
 
-// The next record's id and map; TProtocolError unless the whole record
-// (head and body) is there, so a cut record adds nothing.
-struct TRecordHead {
+// The record at `at`: its id, its map and a copy of its body, which the
+// character's reader takes from the front; `at` moves past it.
+// TProtocolError unless the whole record (head and body) is there, so a cut
+// record adds nothing. Each record is copied alone: a long message is never
+// moved as a whole.
+struct TRecord {
   int32_t Id = 0;
   uint16_t Map = 0;
+  std::string Body;
 };
 
-TRecordHead TakeRecordHead(std::string& rest, size_t bodyBytes) {
-  TPayloadReader r(rest);
-  if (!r.Has(0, kRecordHead + bodyBytes))
-    throw TProtocolError("character record cut short: " + std::to_string(rest.size()) + " bytes left");
-  TRecordHead head{r.Int32(0), r.Word(4)};
-  rest.erase(0, kRecordHead);
-  return head;
+TRecord TakeRecord(const std::string& payload, size_t& at, size_t bodyBytes) {
+  TPayloadReader r(payload);
+  if (!r.Has(at, kRecordHead + bodyBytes))
+    throw TProtocolError("character record cut short: " + std::to_string(payload.size() - at) + " bytes left");
+  TRecord record{r.Int32(at), r.Word(at + 4), r.Bytes(at + kRecordHead, bodyBytes)};
+  at += kRecordHead + bodyBytes;
+  return record;
 }
 
 Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
@@ -63,6 +76,47 @@ Tqo_Man* AddedMan(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->AddMan(
 bool IsOwnId(int32_t id) {
   const Tqo_Man* own = OwnMan();
   return own && own->Id == id;
+}
+
+void AnswerProbe(std::string_view reply) {
+  if (Commute) Commute->Send(std::string(reply));
+}
+
+constexpr uint16_t kStallMap = 66;
+constexpr uint8_t kStallCloseSub = 25;
+
+// The maps of the war mode.
+constexpr uint16_t kWarMaps[][2] = {{17001, 17005}, {17011, 17090}, {17128, 17129}, {17164, 17172},
+                                    {17174, 17175}, {17316, 17333}, {17339, 17341}};
+
+bool IsWarMap(uint16_t map) {
+  for (const auto& r : kWarMaps)
+    if (map >= r[0] && map <= r[1]) return true;
+  return false;
+}
+
+void SetShown(Tqo_GrBasic* window, bool shown) {
+  if (window) window->SetVisible(shown);
+}
+
+// The windows of the war mode take the place of the bottom bar and the
+// second message log; leaving it brings them back.
+void ArrangeWarModeWindows(uint16_t map) {
+  constexpr int32_t kWarChannelLeft = 510, kChannelLeft = 160;
+  if (IsWarMap(map)) {
+    SetShown(ControlForm, false);
+    if (!rov_Warkind_19_Form) CreateGlobalWindow(rov_Warkind_19_Form, "rov_Warkind_19_Form", true);
+    SetShown(rov_Warkind_19_Form, true);
+    SetShown(mek_ImportantMes, false);
+    if (ChannelPop) ChannelPop->SetLeft(kWarChannelLeft);
+    SetShown(NoteForm2, false);
+    return;
+  }
+  SetShown(ControlForm, true);
+  FreeGlobal(&rov_Warkind_19_Form);
+  SetShown(mek_ImportantMes, true);
+  if (ChannelPop) ChannelPop->SetLeft(kChannelLeft);
+  SetShown(NoteForm2, true);
 }
 
 }  // namespace
@@ -79,49 +133,36 @@ void RegisterCharacterMessages(TMessageTable& table) {
 }
 
 void OnCharactersAppear(const std::string& payload) {
-  std::string rest = payload;
-  while (!rest.empty()) {
-    const TRecordHead head = TakeRecordHead(rest, Tqo_Man::kFullRecordBytes);
-    Tqo_Man* man = AddedMan(head.Id);
-    if (!man) {
-      // A full table: the record is passed over.
-      rest.erase(0, Tqo_Man::kFullRecordBytes);
-      continue;
-    }
-    man->SetMapNo(head.Map);
-    man->ReadFullRecord(rest);
+  for (size_t at = 0; at < payload.size();) {
+    TRecord record = TakeRecord(payload, at, Tqo_Man::kFullRecordBytes);
+    Tqo_Man* man = AddedMan(record.Id);
+    if (!man) continue;  // a full table: the record is passed over
+    man->SetMapNo(record.Map);
+    man->ReadFullRecord(record.Body);
     ShowSubstituteFigure(*man);
   }
 }
 
 void OnCharactersUpdate(const std::string& payload) {
-  std::string rest = payload;
-  while (!rest.empty()) {
-    const TRecordHead head = TakeRecordHead(rest, Tqo_Man::kFullRecordBytes);
-    Tqo_Man* man = ManOfId(head.Id);
-    if (!man) man = AddedMan(head.Id);
-    if (!man) {
-      rest.erase(0, Tqo_Man::kFullRecordBytes);
-      continue;
-    }
-    man->ReadFullRecord(rest);
-    man->SetMapNo(head.Map);
+  for (size_t at = 0; at < payload.size();) {
+    TRecord record = TakeRecord(payload, at, Tqo_Man::kFullRecordBytes);
+    Tqo_Man* man = ManOfId(record.Id);
+    if (!man) man = AddedMan(record.Id);
+    if (!man) continue;
+    man->ReadFullRecord(record.Body);
+    man->SetMapNo(record.Map);
   }
 }
 
 void OnPlayersAppear(const std::string& payload) {
-  std::string rest = payload;
-  while (!rest.empty()) {
-    const TRecordHead head = TakeRecordHead(rest, Tqo_Man::kShortRecordBytes);
-    Tqo_Man* man = ManOfId(head.Id);
+  for (size_t at = 0; at < payload.size();) {
+    TRecord record = TakeRecord(payload, at, Tqo_Man::kShortRecordBytes);
+    Tqo_Man* man = ManOfId(record.Id);
     const bool arrived = man == nullptr;
-    if (!man) man = AddedMan(head.Id);
-    if (!man) {
-      rest.erase(0, Tqo_Man::kShortRecordBytes);
-      continue;
-    }
-    man->ReadShortRecord(rest);
-    man->SetMapNo(head.Map);
+    if (!man) man = AddedMan(record.Id);
+    if (!man) continue;
+    man->ReadShortRecord(record.Body);
+    man->SetMapNo(record.Map);
     if (GroupManager) GroupManager->JoinPartyGroup(*man);
     if (arrived && man->Car && RunningCart(man->Car->Kind)) man->Car->ArrivalTime = GameClockMs();
     ShowSubstituteFigure(*man);
@@ -142,6 +183,10 @@ void OnCharactersWalk(const std::string& payload) {
   for (size_t at = 0; at < payload.size(); at += kWalkRecord) {
     if (!r.Has(at, kWalkRecord)) throw TProtocolError("walk record cut short at " + std::to_string(at));
     const int32_t id = r.Int32(at);
+    if (r.Word(at + 4) == kWalkProbeX && r.Word(at + 6) == kWalkProbeY) {
+      AnswerProbe(kWalkProbeReply);
+      continue;
+    }
     if (IsOwnId(id)) continue;
     if (Tqo_Man* man = ManOfId(id))
       man->MoveHalfwayTo(r.Word(at + 4), r.Word(at + 6), r.Word(at + 8), r.Word(at + 10));
@@ -153,6 +198,10 @@ void OnCharacterMove(const std::string& payload) {
   const int32_t id = r.Int32(0);
   const uint16_t x = r.Word(4), y = r.Word(6);
   const uint8_t facing = r.Byte(8);
+  if (facing == kFacingProbe) {
+    AnswerProbe(kFacingProbeReply);
+    return;
+  }
   if (Tqo_Man* man = ManOfId(id)) man->PlaceAt(x, y, facing);
   if (!IsOwnId(id) && !(Role && Role->RoleId == id)) return;
   if (MsgSender) MsgSender->ResetWalkTarget();
@@ -167,8 +216,11 @@ void OnSceneEnter(const std::string& payload) {
 
   const uint16_t oldMap = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if ((oldMap == kHorseMap || map == kHorseMap) && qo_Mans->MyRole && qo_Mans->MyRole->Horse) qo_Mans->KeepHorse();
+  ArrangeWarModeWindows(map);
+  if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
   if (GroupManager) GroupManager->Clear();
   TFal_GushItemMrg::FreeInstance();  // the thrown icons belong to the old map
+  if (StageCtrl) StageCtrl->GroupRebuildDue = true;
   qo_Mans->SaveMyRoleAndClear();
   qo_Mans->RestoreMyRole(x, y);
   Tqo_Man* own = qo_Mans->MyRole;
@@ -185,4 +237,6 @@ void OnSceneEnter(const std::string& payload) {
     MenuHandler->SceneChangeTime = GameClockMs();
   }
   if (own) ShowSubstituteFigure(*own);
+  // The stall market: a stall left open elsewhere is closed.
+  if (map == kStallMap && MsgSender) MsgSender->SendFamilyA0(kStallCloseSub, std::string());
 }

@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "handlers/ChatPermission.h"
 #include "net/Tqo_Commute.h"
+#include "net/RequestChecks.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
 #include "shell/TextFilters.h"
@@ -207,7 +208,6 @@ void OnSellChat(const std::string& payload) {
 
 namespace {
 
-constexpr uint8_t kMailProbe = 250;
 constexpr uint8_t kMailboxFull = 255;
 constexpr int32_t kSystemMailSender = 100000000;
 
@@ -234,8 +234,8 @@ void PostNotice(const std::string& text) {
 
 void OnMailNotice(const std::string& payload) {
   const TMailNotice m = DecodeMailNotice(payload);
-  if (m.State == kMailProbe) {
-    if (Commute) Commute->Send(std::string("\x24\x15", 2));
+  if (m.State == kMailNoticeProbe) {
+    if (Commute) Commute->Send(std::string(kMailNoticeProbeReply));
     return;
   }
   if (m.Sender == kSystemMailSender) PostNotice("系统寄信给你");

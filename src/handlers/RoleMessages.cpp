@@ -13,15 +13,14 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_BodyManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
 int64_t WideValue(const std::string& payload, size_t offset) {
   TPayloadReader r(payload);
-  const uint8_t flag = r.Byte(offset);
-  const int32_t bits = r.Int32(offset + 1);
-  return flag != 0 ? static_cast<int64_t>(static_cast<uint32_t>(bits)) : static_cast<int64_t>(bits);
+  return r.WideInt(offset);
 }
 
 namespace {
@@ -35,21 +34,26 @@ void Notice(const std::string& text) {
 }  // namespace
 
 void OnCharacterDied(const std::string& payload) {
+  // The whole message is checked before anything changes: the death
+  // record, the bag record's count and entries, and the 50-byte block after
+  // them that is cut out unread.
   TPayloadReader r(payload);
   const int32_t id = r.Int32(0);
-  if (!Role || id != Role->RoleId) {
-    // Another character: it leaves the map. Corpses come with the ground
-    // items.
-    if (qo_Mans) qo_Mans->RemoveMan(id);
-    return;
-  }
-  // The own character: the bag record with the 50-byte block after its
-  // entries cut out is the role data.
+  const uint16_t item = r.Word(4);
+  const int16_t extra = static_cast<int16_t>(r.Word(6));
+  const uint16_t x = r.Word(8), y = r.Word(10);
   const uint16_t count = r.Word(kDeathHeaderBytes);
   const size_t entriesEnd = kDeathHeaderBytes + 2 + kBagEntryBytes * count;
   const std::string entries = r.Bytes(kDeathHeaderBytes, entriesEnd - kDeathHeaderBytes);
   r.Bytes(entriesEnd, kCutBlockBytes);  // removed unread; a message without it is dropped
   const std::string data = entries + r.Rest(entriesEnd + kCutBlockBytes);
+  if (item != 0 && BodyManager) BodyManager->AddBody(id, static_cast<int16_t>(item), extra, x, y);
+  if (!Role || id != Role->RoleId) {
+    // Another character leaves the map; its corpse stays.
+    if (qo_Mans) qo_Mans->RemoveMan(id);
+    return;
+  }
+  // The own character: the bag record without the cut block is the role data.
   Role->ClearBags();
   Role->LoadRoleData(data);
   if (Tqo_Man* own = OwnMan()) own->StopWalking();

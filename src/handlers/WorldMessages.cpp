@@ -18,6 +18,7 @@
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/Tqo_RankUnion.h"
+#include "world/Tqo_HunterManager.h"
 
 void RegisterWorldMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;
@@ -181,6 +182,7 @@ void OnOnlineTime(const std::string& payload) {
   const int32_t seconds = r.Int32(4);
   if (SceneCtrl) SceneCtrl->SetGameClockBase(clock);
   if (StageCtrl) StageCtrl->OnlineSeconds = seconds;
+  if (HunterManager) HunterManager->ResetAll();
 }
 void OnShopSellResult(const std::string& /*payload*/) {}
 void OnAuctionOffer(const std::string& /*payload*/) {}
@@ -212,7 +214,6 @@ void OnOrgRules(const std::string& /*payload*/) {}
 void OnOrgRecallResult(const std::string& /*payload*/) {}
 void OnOrgMembersOnline(const std::string& /*payload*/) {}
 void OnTalkText(const std::string& /*payload*/) {}
-void OnRest(const std::string& /*payload*/) {}
 void OnEnergyMaxima(const std::string& /*payload*/) {}
 void OnWorkResult(const std::string& /*payload*/) {}
 void OnWorkSpots(const std::string& /*payload*/) {}
@@ -225,39 +226,28 @@ void OnWorkSpotGroups(const std::string& /*payload*/) {}
 void OnSkillSwitched(const std::string& /*payload*/) {}
 void OnInnerPower(const std::string& /*payload*/) {}
 void OnTrainingResult(const std::string& /*payload*/) {}
-void OnCharacterPlaced(const std::string& /*payload*/) {}
 void OnListKind115(const std::string& /*payload*/) {}
 void OnBountyLicence(const std::string& /*payload*/) {}
 void OnFightAssessment(const std::string& /*payload*/) {}
 void OnItemsReceived(const std::string& /*payload*/) {}
 void OnListKind121(const std::string& /*payload*/) {}
 void OnSkillsDeleted(const std::string& /*payload*/) {}
-void OnEventDecision(const std::string& /*payload*/) {}
 void OnFightMark(const std::string& /*payload*/) {}
 void OnIntimidate(const std::string& /*payload*/) {}
-void OnEventResult(const std::string& /*payload*/) {}
-void OnWorkState(const std::string& /*payload*/) {}
-void OnCartChange(const std::string& /*payload*/) {}
-void OnEffectMark(const std::string& /*payload*/) {}
 void OnStorageFee(const std::string& /*payload*/) {}
 void OnInnRestPrice(const std::string& /*payload*/) {}
 void OnPlayerAddress(const std::string& /*payload*/) {}
 void OnSkillUseResult(const std::string& /*payload*/) {}
 void OnBountyList(const std::string& /*payload*/) {}
 void OnMentorRecommended(const std::string& /*payload*/) {}
-void OnMapMarks(const std::string& /*payload*/) {}
 void OnFactionChanged(const std::string& /*payload*/) {}
 void OnOrgMassMail(const std::string& /*payload*/) {}
-void OnSpeedState(const std::string& /*payload*/) {}
 void OnDiceGame(const std::string& /*payload*/) {}
 void OnDiceResult(const std::string& /*payload*/) {}
 void OnLockedAccounts(const std::string& /*payload*/) {}
-void OnHunterTargets(const std::string& /*payload*/) {}
-void OnHuntersTargetSelf(const std::string& /*payload*/) {}
 void OnLotteryBought(const std::string& /*payload*/) {}
 void OnLotteryDrawn(const std::string& /*payload*/) {}
 void OnLotteryBroadcast(const std::string& /*payload*/) {}
-void OnLookSwitch(const std::string& /*payload*/) {}
 void OnSkillTable(const std::string& /*payload*/) {}
 void OnGambleRound(const std::string& /*payload*/) {}
 void OnGmPlayerInfo(const std::string& /*payload*/) {}

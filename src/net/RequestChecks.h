@@ -48,3 +48,16 @@ uint16_t MaskCatchCount(uint16_t count, uint8_t check);
 constexpr int32_t kFirstGmPlayerId = 1;
 constexpr int32_t kLastGmPlayerId = 400;
 inline bool IsReservedGmPlayerId(int32_t id) { return id >= kFirstGmPlayerId && id <= kLastGmPlayerId; }
+
+// Probe values: a server message that carries one is answered at once with
+// a fixed short reply and is not otherwise used.
+// - A walk record [6] whose x and y are kWalkProbeX and kWalkProbeY.
+constexpr uint16_t kWalkProbeX = 0xFFF1;
+constexpr uint16_t kWalkProbeY = 0xFFF2;
+constexpr std::string_view kWalkProbeReply = "\x24\x31";
+// - A placement [7] whose facing byte is kFacingProbe.
+constexpr uint8_t kFacingProbe = 0xF7;
+constexpr std::string_view kFacingProbeReply = "\x24\x32";
+// - A mail notice [63] whose state byte is kMailNoticeProbe.
+constexpr uint8_t kMailNoticeProbe = 250;
+constexpr std::string_view kMailNoticeProbeReply = "\x24\x15";

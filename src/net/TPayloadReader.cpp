@@ -32,6 +32,20 @@ int64_t TPayloadReader::Int64(size_t offset) const {
   return static_cast<int64_t>(v);
 }
 
+int64_t TPayloadReader::WideInt(size_t offset) const {
+  Need(offset, 5);
+  const int32_t value = Int32(offset + 1);
+  return Byte(offset) != 0 ? static_cast<int64_t>(static_cast<uint32_t>(value)) : value;
+}
+
+uint32_t TPayloadReader::UIntLE(size_t offset, size_t width) const {
+  if (width < 1 || width > 4) throw TProtocolError("no " + std::to_string(width) + "-byte value");
+  Need(offset, width);
+  uint32_t v = 0;
+  for (size_t i = width; i-- > 0;) v = v << 8 | static_cast<uint8_t>(data_[offset + i]);
+  return v;
+}
+
 std::string TPayloadReader::Bytes(size_t offset, size_t count) const {
   Need(offset, count);
   return std::string(data_.substr(offset, count));

@@ -6,6 +6,9 @@
 // Today the directory and the texts come from the map's NPC placement file
 // "Dat\MapNpc<map>.dat" (docs/formats.md), read by LoadNpcDirectory; tests
 // fill NpcDirectory and Texts directly. Happen only records the call.
+// It also keeps the events of the current map that wait for the server
+// and the effects the server chose for them; running a pending event
+// records its id.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -30,7 +33,7 @@ struct TNpcPlacement {
   int32_t ChatterId = 0;
 };
 
-// Least version: the NPC directory and texts come from our placement file; no map objects, events, conditions or effects; Happen only records
+// Least version: the NPC directory and texts come from our placement file; no map objects, events, conditions or effects; Happen only records, running a pending event only records its id, and a waiting event resolves to nothing
 class TZil_EventPack {
  public:
   static constexpr int32_t kMaxNpcEntries = 801;
@@ -58,6 +61,22 @@ class TZil_EventPack {
     const void* Object = nullptr;
   };
   std::vector<THappening> Happenings;
+
+  // Runs the pending event at `index` for the current NPC.
+  void Happen1(int32_t index) { Happened.push_back(PendingEvents[static_cast<size_t>(index)]); }
+  // The server's result of the waiting event: 1 success, 2 failure.
+  void ResolveWait(uint8_t branch) { Resolved.push_back(branch); }
+
+  uint8_t FWaitResult = 0;  // an event waits for the server's decision
+  uint8_t SecondWait = 0;
+  uint8_t EventWait = 0;  // set by an event that has to wait
+  std::vector<int32_t> PendingEvents;
+  int32_t Current = 0;  // index into PendingEvents
+  int32_t CurrentNpc = 0;
+  std::vector<uint16_t> ServerEffects;  // indices into the map's effect table
+  int32_t EffectValue = 0;              // the value the server gave them
+  std::vector<int32_t> Happened;        // the events run, in order
+  std::vector<uint8_t> Resolved;        // the branches taken
 };
 
 extern TZil_EventPack* Zil_Event;

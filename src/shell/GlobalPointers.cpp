@@ -21,6 +21,7 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/MapTables.h"
 #include "scene/TFlashPicManager.h"
+#include "scene/TZil_EventPack.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"

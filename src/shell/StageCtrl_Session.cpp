@@ -76,13 +76,6 @@ bool Tqo_StageCtrl::TryAutomaticQuit() {
   return true;
 }
 
-bool Tqo_StageCtrl::SaveResumeState() {
-  // The automatic activities (training, gathering work, automatic fights)
-  // that a re-login resumes do not exist in this client yet: nothing runs,
-  // nothing is stored.
-  return false;
-}
-
 void Tqo_StageCtrl::OnDisconnected() {
   if (!Commute) return;
   if (ClosingGame) {

@@ -46,6 +46,7 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -568,4 +569,14 @@ void Tqo_StageCtrl::OnSceneReady() {
   if (!SceneCtrl || !SceneCtrl->SceneChanging) return;
   SceneCtrl->EndSceneChange();
   if (MsgSender) MsgSender->SendSceneState(1);
+  if (GroupRebuildDue && GroupManager) GroupManager->Rebuild();
+  GroupRebuildDue = false;
+  if (MsgSender) MsgSender->ResetWalkTarget();
+  // A member of a walking group tells the server where it stands.
+  if (const Tqo_Man* own = OwnMan(); own && own->Group && !own->GroupLeader && MsgSender) {
+    MsgSender->SendTeamState(3);
+    MsgSender->SendMove(own->X(), own->Y(), own->Direction);
+  }
+  // A running activity of the last session starts again.
+  ResumeActivity();
 }

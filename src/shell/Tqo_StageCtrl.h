@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "shell/MessageRoute.h"
+#include "shell/ResumeRecord.h"
 
 class Tqo_PlainPic;
 class TStageInputFilter;
@@ -148,9 +149,33 @@ class Tqo_StageCtrl {
   bool ContainsDirtyWord(const std::string& text) const;
   void SendEnterGame(int32_t slot, const std::string& data);
   void OnReferrerEntered(bool ok, const std::string& text);
-  // The running automatic activity is stored in the re-login record; true
-  // when there was one.
+  // --- Resume record, chat text check and dialog answers (StageCtrl_Resume.cpp) ---
+  // The running automatic activity is stored in the resume record; true
+  // when there was one (or the owl is out). The saved shortcut table takes
+  // the options' 50 shortcut pages.
   bool SaveResumeState();
+  // Forgets the activity (the in-place value, the no-cursor flag, the saved
+  // work entries and shortcuts stay).
+  void ClearResumeState();
+  void RestoreResumeWork();
+  void RestoreResumeShortcuts();
+  // The first bag slot of the item's bag holding (item, extra, key) in
+  // state 0 goes on the first free shortcut slot.
+  void ShortcutSavedItem(uint16_t itemId, int16_t extra, uint8_t key);
+  // Restarts the activity of the resume record (scene ready, after step 2).
+  void ResumeActivity();
+  // Whether a text the player typed may be sent.
+  bool CheckChatText(const std::string& text) const;
+  // The learn-from-teacher, NPC shop or crafting recipe window is open.
+  bool IsBusyWithWindow() const;
+  void OnAffectionAnswer(bool yes);
+  void OnChildAnswer(bool yes);
+  void OnRentAnswer(bool yes, int32_t fee);
+  // The combined-skill invitation of `inviter` answered (false also when
+  // its countdown ran out).
+  void AnswerComboSkillInvite(bool ok, int32_t inviter);
+  // One of each sect item (53818..53842) leaves the bags.
+  void RemoveSectItems();
   // Shows a message that ends the game when it is closed.
   void ShowQuitMessage(const std::string& text);
 
@@ -274,6 +299,10 @@ class Tqo_StageCtrl {
   int32_t ReferrerValue = 0;
   bool ReferrerDone = false;
   TReloginRecord ReloginRecord;
+  TResumeRecord Resume;
+  // A scene entry cleared the walking groups: the scene-ready message
+  // builds them again from the parties on the map.
+  bool GroupRebuildDue = false;
   // Players over whom no sect officer title is shown (at most 200).
   std::vector<int32_t> HiddenTitleIds;
   bool FirstPasswordPending = false;

@@ -58,6 +58,8 @@ class Tqo_CommandForm : public Tqo_Form {
   uint8_t TagByte = 0;
   std::string SparInvitedName;  // the last named sparring invitation
   int32_t LastCommand = -1;     // the code ExecuteCommand was given last
+  // A request of the panel waits for the other player's answer.
+  int32_t PendingRequest = 0;
 };
 
 extern Tqo_CommandForm* CommandForm;

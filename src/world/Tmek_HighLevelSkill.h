@@ -32,6 +32,24 @@ class Tmek_HighLevelSkill {
       if (kBonusItems[i] == itemId) return &ItemBonuses[i];
     return nullptr;
   }
+  // The automatic work the resume record keeps and restarts.
+  struct TAutoEntry {
+    uint16_t ItemId = 0;
+    uint16_t Extra = 0;
+    uint8_t Key = 0;
+  };
+  uint8_t AutoOn = 0;    // the automatic work runs
+  uint8_t AutoMode = 0;  // 1 or 2
+  TAutoEntry AutoEntries[3] = {};
+  uint8_t Step = 0;
+  uint32_t WorkStart = 0;  // game clock of the work's start; 0 while none runs
+  int32_t PracticeBook = 0;  // 63182..63511, 0 for none
+  int32_t PracticeSkill = 0;
+  int32_t PracticeLevel = 0;
+  int32_t FurnaceStep = 0;
+  int32_t FurnaceRecipe = 0;
+  uint8_t FurnaceOn = 0;
+  uint8_t Owl = 0;  // the value the owl was sent out with
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

@@ -372,6 +372,7 @@ class Tqo_Man : public TMapObject {
   Tqo_Player* Player = nullptr;  // the directory's record; not owned
   std::array<TCharacterPiece, 3> Pieces{};
   uint8_t StatusByte = 0;
+  uint8_t OldStatusByte = 0;  // the work state before the last change
   uint8_t ShapeFlags = 0;
   uint8_t Uniform = 0;
   uint8_t RankTitle = 0;

@@ -72,6 +72,12 @@ Tqo_ManManager::~Tqo_ManManager() {
 // --- The table ------------------------------------------------------------------------
 
 int32_t Tqo_ManManager::IndexOfId(int32_t id) const {
+  if (const auto it = slotOfId_.find(id); it != slotOfId_.end() && it->second < Top) {
+    // AddMan gives an id one slot; the table is walked only when the slot no
+    // longer holds it.
+    const Tqo_Man* man = mans_[static_cast<size_t>(it->second)].get();
+    if (man && man->Id == id) return it->second;
+  }
   for (int32_t i = 0; i < Top; ++i)
     if (const Tqo_Man* man = mans_[static_cast<size_t>(i)].get(); man && man->Id == id) return i;
   return -1;
@@ -112,6 +118,7 @@ int32_t Tqo_ManManager::AddMan(int32_t id) {
   auto& man = mans_[static_cast<size_t>(slot)];
   man = std::make_unique<Tqo_Man>();
   man->SetId(id);
+  slotOfId_[id] = slot;
   if (PlayerManager) {
     const Tqo_Player* record = PlayerManager->PlayerOfId(id);
     if (record && record->EffectMark) SetEffectMark(id);
@@ -132,6 +139,7 @@ void Tqo_ManManager::FreeSlot(int32_t index) {
   man->FreeChildren();
   LeaveGroup(*man);
   if (man.get() == MyRole) MyRole = nullptr;
+  if (const auto it = slotOfId_.find(man->Id); it != slotOfId_.end() && it->second == index) slotOfId_.erase(it);
   man.reset();
   --Count;
 }

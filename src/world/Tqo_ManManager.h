@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Tqo_Man;
@@ -261,6 +262,9 @@ class Tqo_ManManager {
   bool deckPath_ = false;  // the path was made by a deck click
 
   std::vector<std::unique_ptr<Tqo_Man>> mans_;  // kCapacity slots
+  // The slot each added id took, so that a lookup need not walk the table;
+  // IndexOfId checks the slot still holds the id before it trusts it.
+  std::unordered_map<int32_t, int32_t> slotOfId_;
   bool glowLoaded_ = false;
   bool itemNpcMarksLoaded_ = false;
   bool kongFuMarksLoaded_ = false;

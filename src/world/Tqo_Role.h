@@ -673,6 +673,7 @@ class Tqo_Role {
   // battle of some war kinds).
   uint8_t BattleFlag = 0;
   uint8_t BattleFlag2 = 0;
+  uint8_t GuardianSmoke = 0;  // the guardian's smoke hides the character
   uint8_t QuizActive = 0;
   uint8_t LifetimeDisciple = 0;
   uint8_t BeltBagOpen = 0;

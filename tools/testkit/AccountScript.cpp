@@ -82,6 +82,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   const std::string& r = request.request;
   if (World.Handle(server, request)) return true;
   if (Ground.Handle(server, request)) return true;
+  if (Probes.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -224,6 +225,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Ground.Start(server);
   SendMailNotice(server, true);
   World.Entered(server);
+  Probes.Start(server, server.CharacterId);
 }
 
 void AccountScript::StartParty(TestGameServer& server) {

@@ -34,6 +34,8 @@
 //   the change requests answered with [8] and [49], and the world chat
 //   commands "#goto MAP X Y" and "#clock VALUE" (not echoed), typed as
 //   world chat or as near chat [04] (the bar's default channel).
+// - After [49] the probe records of testkit/ProbeScript.h follow ([6] and
+//   [7] of the own id); their replies are counted in Probes.
 // - A mail request [26] is counted (MailRequests); no mail follows.
 // - The walk requests [06] are accepted (the server's log lists them).
 // - After the characters the own character founds a party ([42]: party 1,
@@ -53,6 +55,7 @@
 
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
+#include "testkit/ProbeScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/WorldScript.h"
 
@@ -100,6 +103,9 @@ class AccountScript {
   // Map changes, the scene-ready message and the demo commands typed as
   // world chat (testkit/WorldScript.h).
   WorldScript World;
+  // The probe records after the world entry and their replies
+  // (testkit/ProbeScript.h).
+  ProbeScript Probes;
   std::vector<std::string> WorldChat;  // the texts of the world chat heard
   int MailRequests = 0;
   // The scripted party member and where it stands.

@@ -1,0 +1,41 @@
+#include "core/GameCalendar.h"
+
+namespace {
+
+constexpr uint32_t kQuartersPerBranch = 8;
+constexpr uint32_t kQuartersPerDay = 96;
+constexpr uint32_t kQuartersPerMonth = 2880;
+constexpr uint32_t kQuartersPerYear = 34560;
+
+constexpr const char* kBranches[12] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+
+}  // namespace
+
+TGameDate DecodeGameDate(uint32_t time) {
+  TGameDate d;
+  d.Year = static_cast<uint8_t>(time / kQuartersPerYear);
+  d.Month = static_cast<uint8_t>(time % kQuartersPerYear / kQuartersPerMonth + 1);
+  d.Day = static_cast<uint8_t>(time % kQuartersPerMonth / kQuartersPerDay + 1);
+  return d;
+}
+
+std::string PadTwoDigits(uint32_t n) { return (n < 10 ? " " : "") + std::to_string(n); }
+
+std::string BranchName(uint32_t index) { return index < 12 ? kBranches[index] : std::string(); }
+
+std::string FormatGameTime(uint32_t time, int32_t kind) {
+  const TGameDate d = DecodeGameDate(time);
+  const uint32_t quarterOfDay = time % kQuartersPerDay;
+  const uint32_t branch = quarterOfDay / kQuartersPerBranch;
+  const uint32_t quarter = quarterOfDay % kQuartersPerBranch;
+  const std::string monthDay = PadTwoDigits(d.Month) + "月" + PadTwoDigits(d.Day) + "日";
+  switch (kind) {
+    case 1: return monthDay;
+    case 2: return std::to_string(d.Year);
+    case 3: return PadTwoDigits(d.Month);
+    case 4: return PadTwoDigits(d.Day);
+    case 5: return PadTwoDigits(branch);
+    case 6: return PadTwoDigits(quarter);
+    default: return monthDay + BranchName(branch) + "时" + std::to_string(quarter) + "刻";
+  }
+}

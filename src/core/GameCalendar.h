@@ -1,0 +1,23 @@
+#pragma once
+// The game calendar: a game time is an unsigned count of quarter-hours
+// (刻), 8 to a double-hour (时), 96 to a day, 30 days to a month and 12
+// months to a year, with no leap rules. The double-hours are named by the
+// twelve earthly branches.
+#include <cstdint>
+#include <string>
+
+struct TGameDate {
+  uint8_t Year = 0;  // time div one year; a year above 255 keeps its low 8 bits
+  uint8_t Month = 1;  // 1..12
+  uint8_t Day = 1;    // 1..30
+};
+
+TGameDate DecodeGameDate(uint32_t time);
+// n in decimal; 0..9 get one leading blank.
+std::string PadTwoDigits(uint32_t n);
+// Kind 1 "MM月DD日", 2 the year, 3 the month, 4 the day, 5 the branch index,
+// 6 the quarter of the branch; any other kind the whole text
+// "MM月DD日" + branch name + "时" + quarter + "刻".
+std::string FormatGameTime(uint32_t time, int32_t kind);
+// The branch name of index 0..11 ("子" .. "亥"); empty for another index.
+std::string BranchName(uint32_t index);

@@ -1,0 +1,345 @@
+// The resume record (what the own character did by itself when the
+// connection was lost, restarted once the next scene is complete), the
+// check of a text the player typed, and the answers of the yes/no
+// questions that other windows ask on the stage controller's behalf.
+#include <algorithm>
+#include <string>
+
+#include "core/GameTickMs.h"
+#include "core/NetCommon.h"
+#include "core/ProgramRandom.h"
+#include "media/CharacterSet.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/TextFilters.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "text/GbBig5Order.h"
+#include "ui/Tqo_Cursor.h"
+#include "windows/TDru_StudyWugon.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+using R = TResumeRecord;
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+bool IsBook(int32_t value) { return value >= R::kFirstBook && value <= R::kLastBook; }
+
+// The resume kind of the own character's map state: 5 tree, 3 mine, 4
+// fish, 6 skill work; 0 for any other state.
+uint8_t KindOfMapState(uint8_t state) {
+  switch (state) {
+    case 3: return R::kGatherMine;
+    case 4: return R::kGatherFish;
+    case 5: return R::kGatherTree;
+    case 6: return R::kSkillWork;
+    default: return R::kNone;
+  }
+}
+
+bool HasBookBoyBits(uint8_t options) { return (options & (R::kAutoMode2 | R::kFurnaceOn | R::kBookBoy)) != 0; }
+
+// The cursor's working picture of a gathering or skill-work kind.
+const char* WorkCursorPicture(uint8_t kind, uint16_t tool) {
+  switch (kind) {
+    case R::kGatherTree: return "cursor\\cur08_03.ani";
+    case R::kGatherMine: return "cursor\\cur01_03.ani";
+    case R::kGatherFish: return tool == 45002 || tool == 45405 || tool == 45425 ? "cursor\\cur14_02.ani" : "cursor\\cur43_01.ani";
+    default: return "cursor\\cur12_02.ani";
+  }
+}
+
+// Text at most one byte, and every blank or control byte that does not
+// start a double-byte character, refuse a text as a name or a line.
+bool IsValidNameText(const std::string& text) {
+  if (text.empty()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x81 && c <= 0xFE && i + 1 < text.size()) {
+      ++i;
+      continue;
+    }
+    if (c <= 32) return false;
+  }
+  return true;
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  const size_t last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+// --- Resume record -------------------------------------------------------------------------------
+
+bool Tqo_StageCtrl::SaveResumeState() {
+  bool stored = false;
+  Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
+  // The own character's work state comes from the map-character table
+  // itself: the players directory's index need not match it.
+  const Tqo_Man* own = OwnMan();
+  if (Cursor && Cursor->ToolMode != 0) {
+    const uint8_t kind = own ? KindOfMapState(own->MapState()) : R::kNone;
+    if (kind != R::kNone) {
+      Resume.Kind = kind;
+      if (kind == R::kGatherFish) Resume.NoCursor = Role && Role->WorkToolId == Role->RoleId ? 1 : 0;
+      Resume.CursorSubMode = Cursor->FarmingSubMode;
+      Resume.Step = Cursor->ActivityByte2;
+      Resume.InPlace = Cursor->ToolMode;
+      stored = true;
+    }
+  } else if (skill && skill->WorkStart != 0) {
+    if (skill->Step == 2) {
+      Resume.Kind = R::kPractice;
+      Resume.Step = 2;
+      Resume.Value = IsBook(skill->PracticeBook) ? skill->PracticeBook : skill->PracticeSkill;
+      Resume.InPlace = skill->PracticeLevel;
+    } else {
+      Resume.Kind = R::kAdvancedWork;
+      Resume.Step = skill->Step;
+      Resume.ToolItem = CommandForm ? CommandForm->UsedItemNumber : 0;
+    }
+    stored = true;
+  } else if (skill && skill->FurnaceStep != 0) {
+    Resume.Kind = R::kFurnace;
+    Resume.Value = skill->FurnaceRecipe;
+    Resume.InPlace = skill->FurnaceStep;
+    stored = true;
+  }
+  if (stored && skill && skill->AutoOn) {
+    if (skill->AutoMode == 1) Resume.Options |= R::kAutoMode1;
+    if (skill->AutoMode == 2) Resume.Options |= R::kAutoMode2;
+    for (size_t i = 0; i < Resume.SavedWork.size(); ++i)
+      if (skill->AutoEntries[i].ItemId != 0)
+        Resume.SavedWork[i] = {skill->AutoEntries[i].ItemId, skill->AutoEntries[i].Extra, skill->AutoEntries[i].Key};
+  }
+  if (skill && skill->FurnaceOn) Resume.Options |= R::kFurnaceOn;
+  if (skill && skill->Owl != 0) {
+    Resume.Options |= R::kOwlOut;
+    Resume.Owl = skill->Owl;
+    stored = true;
+  }
+  // The shortcut pages of the options travel with the record, so that a
+  // resumed activity finds its tools on the shortcut slots again.
+  if (stored && GameSet) {
+    for (int page = 0; page < R::kPages; ++page)
+      for (int slot = 0; slot < R::kSlots; ++slot) {
+        const size_t at = (static_cast<size_t>(page) * R::kSlots + static_cast<size_t>(slot)) * TShortcut::kBytes;
+        const uint8_t* b = &GameSet->ShortcutSlots[at];
+        TResumeWork& e = Resume.Shortcuts[static_cast<size_t>(page)][static_cast<size_t>(slot)];
+        e.ItemId = static_cast<uint16_t>(b[0] | b[1] << 8);
+        e.Extra = static_cast<uint16_t>(b[2] | b[3] << 8);
+        e.Key = b[4];
+      }
+  }
+  return stored;
+}
+
+void Tqo_StageCtrl::ClearResumeState() {
+  const TResumeRecord kept = Resume;
+  Resume = TResumeRecord{};
+  Resume.InPlace = kept.InPlace;
+  Resume.NoCursor = kept.NoCursor;
+  Resume.SavedWork = kept.SavedWork;
+  Resume.Shortcuts = kept.Shortcuts;
+}
+
+void Tqo_StageCtrl::RestoreResumeWork() {
+  if (!Role) return;
+  Role->AutoSkillMode = Resume.AutoWorkMode;
+  Role->AutoSkillA = static_cast<int16_t>(Resume.WorkValueA);
+  Role->AutoSkillB = static_cast<int16_t>(Resume.WorkValueB);
+  Role->AutoSkillKind = Resume.WorkByte;
+  Role->ResourceValue = Resume.WorkValue;
+  Role->AutoSkillD = Resume.AutoRefillMode;
+  Role->AutoSkillC = static_cast<int16_t>(Resume.WorkValueC);
+  Role->WorkToolId = Resume.ToolItem;
+}
+
+void Tqo_StageCtrl::RestoreResumeShortcuts() {
+  for (const auto& page : Resume.Shortcuts)
+    for (const TResumeWork& e : page)
+      if (e.ItemId != 0) ShortcutSavedItem(e.ItemId, static_cast<int16_t>(e.Extra), e.Key);
+}
+
+void Tqo_StageCtrl::ShortcutSavedItem(uint16_t itemId, int16_t extra, uint8_t key) {
+  if (!Role) return;
+  const int32_t bag = Tqo_Role::BagOfItem(itemId);
+  if (bag < 1 || bag > 4) return;
+  const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
+  const int32_t length = std::min<int32_t>(b.Length, Tqo_Role::kBagSlots);
+  for (int32_t i = 0; i < length; ++i) {
+    const TBagSlot& s = b.Slots[static_cast<size_t>(i)];
+    if (s.ItemId == itemId && s.Extra == extra && s.Key == key && (s.State & 0x7F) == Tqo_Role::kNormal) {
+      Role->PlaceOnShortcut(bag, i);
+      return;
+    }
+  }
+}
+
+void Tqo_StageCtrl::ResumeActivity() {
+  constexpr int32_t kWorkCursor = 22, kFurnaceCursor = 89, kPracticeCursor = 88;
+  constexpr int32_t kPageBoyFee = 1000;
+  if (Resume.Kind == R::kNone) return;
+  RestoreResumeShortcuts();
+  Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
+  const uint32_t now = static_cast<uint32_t>(GameClockMs());
+  auto hirePageBoy = [&] {
+    if (!HasBookBoyBits(Resume.Options)) return;
+    if (Role && Role->Money >= static_cast<uint32_t>(kPageBoyFee)) {
+      if (MsgSender) MsgSender->SendSkillCreation(1);
+    } else {
+      Notice("金钱不足 无法雇用书僮");
+    }
+  };
+  switch (Resume.Kind) {
+    case R::kGatherTree:
+    case R::kGatherMine:
+    case R::kGatherFish:
+    case R::kSkillWork: {
+      RestoreResumeWork();
+      const bool cursorWork = Resume.Kind != R::kGatherFish || Resume.NoCursor == 0;
+      if (Cursor && cursorWork) {
+        Cursor->LoadCursorFile(1, kWorkCursor, WorkCursorPicture(Resume.Kind, Resume.ToolItem));
+        Cursor->SetKind(kWorkCursor);
+        if (Resume.InPlace != 0) {
+          Cursor->WorkToolItem = Resume.ToolItem;
+          Cursor->ToolMode = static_cast<uint8_t>(Resume.InPlace);
+          Cursor->ActivityByte2 = 1;
+        }
+      }
+      break;
+    }
+    case R::kAdvancedWork:
+      if (skill) {
+        skill->WorkStart = now;
+        skill->Step = Resume.Step;
+      }
+      if (CommandForm) CommandForm->UsedItemNumber = Resume.ToolItem;
+      hirePageBoy();
+      break;
+    case R::kFurnace:
+      if (Resume.Options & R::kFurnaceOn && MsgSender) MsgSender->SendCommand9E34();
+      if (skill) {
+        skill->FurnaceStep = Resume.InPlace;
+        skill->FurnaceRecipe = Resume.Value;
+      }
+      if (MsgSender) MsgSender->SendGoldStoveCompose(Resume.Value);
+      if (Cursor) {
+        Cursor->LoadCursorFile(1, kFurnaceCursor, "cursor\\Cur64_02.ani");
+        Cursor->SetKind(kFurnaceCursor);
+        Cursor->SetActionMode(true);
+      }
+      break;
+    case R::kPractice: {
+      const bool book = IsBook(Resume.Value);
+      if (skill) {
+        skill->WorkStart = now;
+        skill->PracticeBook = book ? Resume.Value : 0;
+        skill->PracticeSkill = Resume.Value < 256 ? Resume.Value : 0;
+        skill->PracticeLevel = Resume.InPlace;
+        skill->Step = Resume.Step;
+      }
+      if (Cursor) {
+        Cursor->LoadCursorFile(1, kPracticeCursor, "cursor\\Cur29_02.ani");
+        Cursor->SetKind(kPracticeCursor);
+        Cursor->SetActionMode(true);
+      }
+      if (MsgSender) {
+        if (book) {
+          MsgSender->SendBookPractice(Int16ToBytes(static_cast<uint32_t>(Resume.Value)));
+          return;
+        }
+        const int32_t number = Resume.Value < 256 ? Resume.Value : 0;
+        std::string text;
+        text += static_cast<char>(number & 0xFF);
+        text += static_cast<char>(Resume.InPlace & 0xFF);
+        MsgSender->SendSkillPractice(text);
+      }
+      hirePageBoy();
+      break;
+    }
+    default:
+      break;
+  }
+  if (skill && Resume.Options & (R::kAutoMode1 | R::kAutoMode2)) {
+    skill->AutoOn = 1;
+    skill->AutoMode = Resume.Options & R::kAutoMode1 ? 1 : 2;
+    for (size_t i = 0; i < Resume.SavedWork.size(); ++i)
+      skill->AutoEntries[i] = {Resume.SavedWork[i].ItemId, Resume.SavedWork[i].Extra, Resume.SavedWork[i].Key};
+    if (MsgSender) MsgSender->SendCommand9E25();
+  }
+  if (Resume.Options & R::kOwlOut && Resume.Owl != 0 && Resume.Owl != 4) {
+    if (skill) skill->Owl = Resume.Owl;
+    if (MsgSender) MsgSender->SendOwlCommand(Resume.Owl);
+    Notice("枭出去罗");
+  }
+}
+
+// --- Chat text check -----------------------------------------------------------------------------
+
+bool Tqo_StageCtrl::CheckChatText(const std::string& text) const {
+  // A client in traditional characters tests the GB form of the text: the
+  // reserved name and the word list are GB.
+  std::string copy = text;
+  if (!IsSimplifiedChinese(false)) copy = Big5ToGbText(copy);
+  if (!IsValidNameText(text)) return false;
+  if (Trimmed(copy) == "系统") return false;
+  if (!IsValidText(text)) return false;
+  return !ContainsDirtyWord(copy);
+}
+
+bool Tqo_StageCtrl::IsBusyWithWindow() const { return Dru_StudyWugon != nullptr; }
+
+// --- Dialog answers ------------------------------------------------------------------------------
+
+void Tqo_StageCtrl::OnAffectionAnswer(bool yes) {
+  if (MsgSender) MsgSender->SendFamilyA3(10, std::string(1, yes ? '\x01' : '\x02'));
+}
+
+void Tqo_StageCtrl::OnChildAnswer(bool yes) {
+  if (MsgSender) MsgSender->SendFamilyA3(12, std::string(1, yes ? '\x01' : '\x02'));
+}
+
+void Tqo_StageCtrl::OnRentAnswer(bool yes, int32_t fee) {
+  if (!yes) return;
+  const uint32_t money = Role ? Role->Money : 0;
+  if (fee < 0 || money >= static_cast<uint32_t>(fee)) {
+    if (MsgSender) MsgSender->SendStrongBoxRenew(std::string(1, '\x01'));
+    return;
+  }
+  Notice("你的金钱不足 缴月租费失败");
+}
+
+void Tqo_StageCtrl::AnswerComboSkillInvite(bool ok, int32_t inviter) {
+  constexpr int32_t kAnswerKind = 6, kEndKind = 10;
+  if (!MsgSender) return;
+  if (ok) {
+    MsgSender->SendFightRequest(0, 1, 1, 0, 9, 1, 3, 11002, ProgramRandom(99999), 0, 0);
+    if (SceneCtrl) SceneCtrl->FightRequestPending = 1;
+    MsgSender->SendComboSkillRequest(kAnswerKind, Int32ToBytes(static_cast<uint32_t>(inviter)) + '\x01');
+    return;
+  }
+  MsgSender->SendComboSkillRequest(kAnswerKind, Int32ToBytes(static_cast<uint32_t>(inviter)) + '\x02');
+  MsgSender->SendComboSkillRequest(kEndKind, std::string());
+  if (CommandForm) CommandForm->PendingRequest = 0;
+}
+
+void Tqo_StageCtrl::RemoveSectItems() {
+  constexpr uint16_t kFirstSectItem = 53818, kLastSectItem = 53842;
+  if (!Role) return;
+  for (uint32_t id = kFirstSectItem; id <= kLastSectItem; ++id)
+    Role->RemoveItemsInState(static_cast<uint16_t>(id), Tqo_Role::kNormal, 1);
+}

@@ -1,0 +1,463 @@
+// The world's presence messages in the game stage: deaths and corpses,
+// cart, mark, work, look and speed changes, the monsters' targets, the
+// placement, rest and map-mark messages, the map entry's war-mode and stall
+// steps, the scene-ready message with the resume record, the event
+// decision, the chat text check and the answers of the stage controller's
+// questions; end to end, the loopback server's probes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "core/GameTickMs.h"
+#include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
+#include "net/RequestChecks.h"
+#include "platform/Clock.h"
+#include "platform/TcpSocket.h"
+#include "scene/TZil_EventPack.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/DGL_DirtyWord.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "testkit/AccountScript.h"
+#include "testkit/MapCharacters.h"
+#include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TZil_MapForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Trov_Warkind_19_Form.h"
+#include "world/ItemTable.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_BodyManager.h"
+#include "world/Tqo_Car.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_HunterManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
+
+using session_test::ExpectedHex;
+using session_test::SessionWorld;
+
+namespace {
+
+constexpr int32_t kOwnId = 5000;
+
+std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
+std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
+
+Tqo_Man* ManOf(int32_t id) { return qo_Mans->ManAt(qo_Mans->IndexOfId(id)); }
+
+std::vector<std::string> Notices() {
+  std::vector<std::string> out;
+  for (const TSystemMessage& m : NoteForm->SystemMessages) out.push_back(m.Text);
+  return out;
+}
+
+struct World : ::testing::Test {
+  World() {
+    world.EnterGame();
+    world.TakeQueued();
+  }
+  Tqo_StageCtrl& Stage() { return world.Stage(); }
+  void Send(uint8_t opcode, const std::string& payload) { Stage().DispatchMessage(opcode, payload); }
+  Tqo_Man* Add(int32_t id) {
+    testkit::ScriptedCharacter c;
+    c.id = static_cast<uint32_t>(id);
+    c.map = 1001;
+    c.x = 300;
+    c.y = 400;
+    c.name = "甲";
+    Send(2, testkit::AppearPayload({c}, false));
+    return ManOf(id);
+  }
+  SessionWorld world;
+};
+
+}  // namespace
+
+// --- Characters ------------------------------------------------------------------------------
+
+TEST_F(World, ADeathLeavesTheCorpseOnlyWhenTheWholeMessageIsThere) {
+  Add(7001);
+  const std::string head = Le32(7001) + Le16(30001) + Le16(5) + Le16(100) + Le16(200);
+  // Count 1 with its entry, but the cut block is short: nothing changes.
+  const std::string bag = Le16(1) + Le16(1002) + Le16(3) + Byte(9);
+  Send(29, head + bag + std::string(49, '\0'));
+  EXPECT_EQ(Stage().FailedMessages, 1u);
+  EXPECT_NE(ManOf(7001), nullptr);
+  EXPECT_EQ(BodyManager->Count, 0);
+  Send(29, head + bag + std::string(50, '\0'));
+  EXPECT_EQ(ManOf(7001), nullptr);
+  ASSERT_EQ(BodyManager->Count, 1);
+  const Tqo_Body& body = *BodyManager->BodyAt(0);
+  EXPECT_EQ(std::make_tuple(body.Owner, body.ItemId, body.Extra, body.X, body.Y),
+            std::make_tuple(7001, 30001, 5, 100, 200));
+  EXPECT_EQ(body.Name, "甲的骸骨");
+  // Item 0 leaves no corpse; owner 0 is nameless.
+  Send(29, Le32(7002) + Le16(0) + std::string(6, '\0') + Le16(0) + std::string(50, '\0'));
+  Send(29, Le32(0) + Le16(30002) + std::string(6, '\0') + Le16(0) + std::string(50, '\0'));
+  Send(29, Le32(7003) + Le16(30003) + std::string(6, '\0') + Le16(0) + std::string(50, '\0'));
+  ASSERT_EQ(BodyManager->Count, 3);
+  EXPECT_EQ(BodyManager->BodyAt(1)->Name, "无名骸骨");
+  EXPECT_EQ(BodyManager->BodyAt(2)->Name, "某人的骸骨");  // the directory does not know 7003
+}
+
+TEST_F(World, CartMarkWorkAndLookChangesReachTheCharacter) {
+  Tqo_Man* man = Add(7001);
+  Send(134, Le32(7001) + Le16(43002));
+  ASSERT_NE(man->Car, nullptr);
+  EXPECT_EQ(man->Car->Kind, 43002);
+  Send(134, Le32(7001) + Le16(0));
+  EXPECT_EQ(man->Car, nullptr);
+  Send(135, Le32(7001) + Byte(3));
+  EXPECT_EQ(man->TrainingKind, 4);
+  Send(135, Le32(7001) + Byte(0));
+  EXPECT_EQ(man->TrainingKind, 0);
+  man->StatusByte = 2;
+  Send(130, Le32(7001) + Byte(5) + Byte(0x21));
+  EXPECT_EQ(std::make_tuple(man->OldStatusByte, man->StatusByte, man->ShapeFlags), std::make_tuple(2, 5, 0x21));
+  Send(167, Le32(7001) + Byte(1) + Byte(7));
+  Send(167, Le32(7001) + Byte(2) + Byte(8));
+  Send(167, Le32(7001) + Byte(3) + Byte(9));
+  EXPECT_EQ(man->Uniform, 7);
+  EXPECT_EQ(man->RankTitle, 8);
+  // Unknown ids and cut messages change nothing.
+  Send(134, Le32(9999) + Le16(43002));
+  Send(130, Le32(7001) + Byte(6));
+  Send(167, Le32(7001) + Byte(1));
+  EXPECT_EQ(man->StatusByte, 5);
+  EXPECT_EQ(man->Uniform, 7);
+  EXPECT_EQ(Stage().FailedMessages, 2u);
+}
+
+TEST_F(World, ALeaveOfAnIdNotOnTheMapChangesNothing) {
+  Add(7001);
+  const int32_t count = qo_Mans->Count;
+  Send(98, Le32(9999));
+  EXPECT_EQ(qo_Mans->Count, count);
+  Send(98, Le32(7001));
+  EXPECT_EQ(qo_Mans->Count, count - 1);
+  EXPECT_EQ(Stage().FailedMessages, 0u);
+}
+
+TEST_F(World, PieceKindsOfAnotherCharacterNamingNoPieceChangeNothing) {
+  Tqo_Man* man = Add(7001);
+  // Places 1, 3 and 6 are the three pieces; other places and the special
+  // record are ignored for another character.
+  Send(23, Le32(7001) + Byte(1) + Le16(12020) + Le16(0) + Byte(200) + Byte(2) + Le16(13000) + Le16(0) + Byte(1) +
+               Byte(6) + Le16(18000) + Le16(0) + Byte(2) + Byte(255) + Le16(14000) + Le16(0) + Byte(3));
+  EXPECT_EQ(man->Pieces[0].ItemId, 12020);
+  EXPECT_EQ(man->Pieces[2].ItemId, 18000);
+  EXPECT_EQ(man->Pieces[1].ItemId, 0);
+  struct Case {
+    uint8_t kind;
+    int16_t piece0, piece1, piece2;
+  } cases[] = {{7, 12020, 0, 18000},  {200, 12020, 0, 18000}, {255, 12020, 0, 18000},
+               {26, 12020, 0, 0},     {10, 0, 0, 0}};
+  for (const Case& c : cases) {
+    Send(24, Le32(7001) + Byte(c.kind));
+    EXPECT_EQ(man->Pieces[0].ItemId, c.piece0) << int(c.kind);
+    EXPECT_EQ(man->Pieces[1].ItemId, c.piece1) << int(c.kind);
+    EXPECT_EQ(man->Pieces[2].ItemId, c.piece2) << int(c.kind);
+  }
+  EXPECT_EQ(Stage().FailedMessages, 0u);
+}
+
+TEST_F(World, AnAutomaticWorkStateAsksForWhatIsMissing) {
+  mek_HighLevelSkill->AutoOn = 1;
+  Send(130, Le32(kOwnId) + Byte(4) + Byte(0));
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"9E 27 04", "9E 27 03"}));
+  Send(130, Le32(kOwnId) + Byte(6) + Byte(0));  // not a gathering state
+  mek_HighLevelSkill->AutoOn = 0;
+  Send(130, Le32(kOwnId) + Byte(3) + Byte(0));
+  EXPECT_TRUE(world.TakeQueued().empty());
+}
+
+TEST_F(World, SpeedStatesNoticeTheOwnCharacterAndSetTheLevel) {
+  Tqo_Man* other = Add(7001);
+  Send(153, Byte(5) + Le32(kOwnId) + Byte(20));
+  EXPECT_EQ(Notices().back(), "轻功效果已结束");
+  EXPECT_EQ(NoteForm->SystemMessages.back().Colour, 1);
+  EXPECT_EQ(qo_Mans->MyRole->Speed, 20 * 14 - 20);
+  Send(153, Byte(5) + Le32(kOwnId) + Byte(21));
+  EXPECT_EQ(Notices().back(), "你感到身轻如燕...");
+  const size_t before = Notices().size();
+  Send(153, Byte(5) + Le32(7001) + Byte(30));  // another character: no notice
+  Send(153, Byte(6) + Le32(kOwnId) + Byte(25));
+  EXPECT_EQ(Notices().size(), before);
+  EXPECT_EQ(other->Speed, 30 * 14 - 20);
+  EXPECT_EQ(qo_Mans->MyRole->Speed, 25 * 14 - 20);
+  Send(153, Byte(1));
+  EXPECT_EQ(Role->GuardianSmoke, 1);
+  EXPECT_EQ(Notices().back(), "使用守护者之烟");
+  Send(153, Byte(2));
+  EXPECT_EQ(Role->GuardianSmoke, 0);
+  Send(153, Byte(3));
+  EXPECT_EQ(Stage().MatchRunning, 1);
+  Send(153, Byte(5) + Le32(kOwnId));  // cut: nothing
+  EXPECT_EQ(Stage().FailedMessages, 1u);
+}
+
+TEST_F(World, MonsterTargetsAreTakenRecordByRecord) {
+  Send(161, Le16(3) + Byte(1) + Le32(7001) + Le16(4) + Byte(4) + Le32(0) + Byte(9));  // a trailing byte
+  Send(162, Le16(8) + Le16(9));
+  ASSERT_EQ(HunterManager->Targets.size(), 4u);
+  EXPECT_EQ(HunterManager->Targets[0].Target, 7001);
+  EXPECT_EQ(HunterManager->Targets[1].Kind, 4);
+  EXPECT_EQ(std::make_tuple(HunterManager->Targets[3].Monster, HunterManager->Targets[3].Kind,
+                            HunterManager->Targets[3].Target),
+            std::make_tuple(9, 1, kOwnId));
+  Send(51, Le32(100) + Le32(1300));
+  EXPECT_EQ(HunterManager->Resets, 1);
+  EXPECT_EQ(Stage().OnlineSeconds, 1300);
+}
+
+// --- Movement and placement ------------------------------------------------------------------
+
+TEST_F(World, ProbeRecordsAreAnsweredAndMoveNobody) {
+  Tqo_Man* man = Add(7001);
+  Send(6, testkit::WalkPayload({{7001, kWalkProbeX, kWalkProbeY, 900, 900}}));
+  EXPECT_EQ(man->X(), 300);
+  EXPECT_EQ(man->State, Tqo_Man::kStanding);
+  Send(7, testkit::PlacePayload(7001, 10, 20, kFacingProbe));
+  EXPECT_EQ(man->X(), 300);
+  const std::vector<std::string> replies = world.TakeQueued();
+  EXPECT_EQ(replies, (std::vector<std::string>{std::string(kWalkProbeReply), std::string(kFacingProbeReply)}));
+  // A mail-notice probe is answered the same way.
+  Send(63, Le32(0) + Byte(kMailNoticeProbe));
+  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{std::string(kMailNoticeProbeReply)});
+}
+
+TEST_F(World, APlacementOfTheOwnCharacterChangesTheScene) {
+  Tqo_Man* man = Add(7001);
+  Send(113, Le32(7001) + Le16(1002) + Le16(50) + Le16(60) + Byte(3));
+  EXPECT_EQ(std::make_tuple(man->X(), man->Y(), man->MapNo), std::make_tuple(50, 60, 1002));
+  EXPECT_EQ(SceneCtrl->MapNumber, 1001);
+  world.Advance(40);
+  Send(113, Le32(kOwnId) + Le16(1003) + Le16(70) + Le16(80) + Byte(2));
+  EXPECT_EQ(SceneCtrl->MapNumber, 1003);
+  EXPECT_EQ(qo_Mans->MyRole->MapNo, 1003);
+  EXPECT_EQ(MenuHandler->SceneChangeTime, GameClockMs());
+}
+
+TEST_F(World, EnteringTheStallMapClosesTheStallOnce) {
+  Send(8, testkit::SceneEnterPayload(66, 100, 100, 4));
+  EXPECT_EQ(world.TakeQueuedHex(), ExpectedHex("[A0 19]"));
+  Send(8, testkit::SceneEnterPayload(1001, 100, 100, 4));
+  EXPECT_TRUE(world.TakeQueued().empty());
+}
+
+TEST_F(World, LeavingAWarModeMapFreesThePanelAndShowsTheBottomBar) {
+  Send(8, testkit::SceneEnterPayload(17050, 100, 100, 4));
+  ASSERT_NE(rov_Warkind_19_Form, nullptr);
+  EXPECT_TRUE(rov_Warkind_19_Form->Visible);
+  EXPECT_FALSE(ControlForm->Visible);
+  Send(8, testkit::SceneEnterPayload(17002, 100, 100, 4));  // war mode to war mode: the same panel
+  EXPECT_NE(rov_Warkind_19_Form, nullptr);
+  Send(8, testkit::SceneEnterPayload(1001, 100, 100, 4));
+  EXPECT_EQ(rov_Warkind_19_Form, nullptr);
+  EXPECT_TRUE(ControlForm->Visible);
+}
+
+TEST_F(World, TheRestMessagesNoticeAndSetTheMoney) {
+  Role->Money = 500;
+  Send(95, Byte(2) + Byte(1));  // no money field: none
+  EXPECT_EQ(Role->Money, 0u);
+  Role->MaxQi = 90;
+  Send(95, Byte(2) + Byte(1) + Le32(1234));
+  EXPECT_EQ(Role->Money, 1234u);
+  EXPECT_EQ(Role->Qi, 90);
+  EXPECT_EQ(Notices().back(), "结束休息,你感到精神饱满.");
+  Send(95, Byte(1) + Byte(2));
+  EXPECT_EQ(Notices().back(), "休息失败");
+  Send(95, Byte(1) + Byte(1));
+  EXPECT_EQ(Notices().back(), "过夜休息...");
+  EXPECT_EQ(Resting, 1);
+}
+
+TEST_F(World, MapMarksKeepAtMostTenWholeRecords) {
+  std::string seventy;
+  for (int i = 0; i < 11; ++i) seventy += Le16(static_cast<uint16_t>(i)) + Le16(2) + Le16(3);
+  seventy.resize(70);
+  Send(149, seventy);
+  EXPECT_EQ(Zil_MapForm->MarkCount, 10);
+  EXPECT_EQ(Zil_MapForm->Marks[9][0], 9);
+  Send(149, std::string(5, '\1'));
+  EXPECT_EQ(Zil_MapForm->MarkCount, 0);
+}
+
+// --- Scene ready and the resume record ---------------------------------------------------------
+
+TEST_F(World, SceneReadyWithoutAChangeInProgressOnlyAnswersTheTransfer) {
+  Stage().Resume.Kind = TResumeRecord::kPractice;
+  Stage().Resume.Value = 63200;
+  Send(49, "");
+  EXPECT_TRUE(world.TakeQueued().empty());
+  EXPECT_EQ(mek_HighLevelSkill->PracticeBook, 0);
+}
+
+TEST_F(World, SceneReadyRestartsABookPractice) {
+  Stage().Resume.Kind = TResumeRecord::kPractice;
+  Stage().Resume.Value = 63200;
+  Stage().Resume.InPlace = 3;
+  Stage().Resume.Step = 2;
+  SceneCtrl->ChangeScene(1002);
+  world.TakeQueued();
+  Send(49, "");
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "9E 59 E0 F6"}));
+  EXPECT_EQ(mek_HighLevelSkill->PracticeBook, 63200);
+  EXPECT_EQ(mek_HighLevelSkill->PracticeLevel, 3);
+  // A skill number practises by number and level.
+  Stage().Resume.Value = 12;
+  SceneCtrl->ChangeScene(1003);
+  world.TakeQueued();
+  Send(49, "");
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "9E 31 0C 03"}));
+}
+
+TEST_F(World, SceneReadyTellsTheServerWhereAGroupMemberStands) {
+  Add(7001);
+  GroupManager->AddGroup(7001, "队");
+  GroupManager->AddToGroup(7001, qo_Mans->MyRole);
+  ASSERT_NE(qo_Mans->MyRole->Group, nullptr);
+  SceneCtrl->ChangeScene(1002);
+  world.TakeQueued();
+  Send(49, "");
+  const std::vector<std::string> sent = world.TakeQueuedHex();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0], "24 05 01");
+  EXPECT_EQ(sent[1], "12 03");
+  EXPECT_EQ(sent[2].substr(0, 5), "07 01");
+}
+
+TEST_F(World, SavingTheResumeRecordTakesTheOwnCharacterFromTheMapTable) {
+  Cursor->ToolMode = 2;
+  qo_Mans->MyRole->StatusByte = 5;  // gathering
+  GameSet->ShortcutSlots[0] = 0x39;  // page 1 slot 0: item 12345
+  GameSet->ShortcutSlots[1] = 0x30;
+  EXPECT_TRUE(Stage().SaveResumeState());
+  EXPECT_EQ(Stage().Resume.Kind, TResumeRecord::kGatherTree);
+  EXPECT_EQ(Stage().Resume.InPlace, 2);
+  EXPECT_EQ(Stage().Resume.Shortcuts[0][0].ItemId, 12345);
+  // The owl alone reports true and keeps the kind; options stay over saves.
+  Stage().ClearResumeState();
+  EXPECT_EQ(Stage().Resume.Kind, 0);
+  EXPECT_EQ(Stage().Resume.InPlace, 2);  // kept by the clear
+  Cursor->ToolMode = 0;
+  mek_HighLevelSkill->Owl = 3;
+  EXPECT_TRUE(Stage().SaveResumeState());
+  EXPECT_EQ(Stage().Resume.Kind, 0);
+  EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kOwlOut);
+  mek_HighLevelSkill->Owl = 0;
+  EXPECT_FALSE(Stage().SaveResumeState());
+  EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kOwlOut);
+}
+
+// --- Event decision and skill record ------------------------------------------------------------
+
+TEST_F(World, TheEventDecisionClearsTheWaitAndRunsThePendingEvents) {
+  Zil_Event->FWaitResult = 1;
+  Send(125, Le32(65536));
+  EXPECT_EQ(Zil_Event->FWaitResult, 0);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  Zil_Event->PendingEvents = {11, 12, 13};
+  Zil_Event->Current = 0;
+  Send(125, "");
+  EXPECT_EQ(Zil_Event->Happened, (std::vector<int32_t>{12, 13}));
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "24 05 01"}));
+  Send(125, Le32(3) + Le16(4) + Le16(5) + Byte(1));
+  EXPECT_EQ(Zil_Event->ServerEffects, (std::vector<uint16_t>{4, 5}));
+  EXPECT_EQ(Zil_Event->EffectValue, 3);
+  EXPECT_EQ(world.TakeQueuedHex(), ExpectedHex("[24 05 01]"));
+}
+
+TEST_F(World, ASkillRecordOfLevelAndProficiencyZeroRemovesTheSkill) {
+  Send(128, Le16(2001) + Le16(5) + Le32(700));
+  EXPECT_EQ(Role->SkillLevel(2001), 5);
+  Send(128, Le16(2001) + Le16(0) + Le32(0));
+  EXPECT_EQ(Role->SkillLevel(2001), 0);
+}
+
+// --- Chat text check and answers -----------------------------------------------------------------
+
+TEST_F(World, TheChatTextCheck) {
+  if (!DirtyWords) CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
+  DirtyWords->Add("坏话");
+  struct Case {
+    const char* text;
+    bool ok;
+  } cases[] = {{"", false}, {" 系统 ", false}, {"系统", false}, {"系统公告", true}, {"你好", true},
+               {"说坏话了", false}, {"a\tb", false}};
+  for (const Case& c : cases) EXPECT_EQ(Stage().CheckChatText(c.text), c.ok) << c.text;
+  Stage().ServerNumber = 250;  // no word filter
+  EXPECT_TRUE(Stage().CheckChatText("说坏话了"));
+}
+
+TEST_F(World, TheRentAnswerSendsOnlyWhatTheMoneyCovers) {
+  Role->Money = 100;
+  Stage().OnRentAnswer(true, 101);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  EXPECT_EQ(Notices().back(), "你的金钱不足 缴月租费失败");
+  Stage().OnRentAnswer(false, 10);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  Stage().OnRentAnswer(true, 100);
+  EXPECT_EQ(world.TakeQueuedHex(), ExpectedHex("[99 28 01]"));
+}
+
+TEST_F(World, TheCombinedSkillAnswers) {
+  SetProgramRandomHook([](int32_t range) { return range - 1; });
+  Stage().AnswerComboSkillInvite(false, 7001);
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"96 06 59 1B 00 00 02", "96 0A"}));
+  Stage().AnswerComboSkillInvite(true, 7001);
+  const std::vector<std::string> sent = world.TakeQueuedHex();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1], ExpectedHex("[96 06] + uint32 7001 + [01]")[0]);
+  EXPECT_EQ(SceneCtrl->FightRequestPending, 1);
+  SetProgramRandomHook(nullptr);
+}
+
+TEST_F(World, LeavingASectRemovesOneOfEachSectItem) {
+  std::string items = testkit::ItemFileHeader();
+  for (uint16_t id : {53818, 53842}) items += testkit::ItemFileRecord(id, "item", 5);
+  world.Data().Write("Dat\\Item3.dat", items);
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  for (uint16_t id : {53818, 53818, 53842}) ASSERT_TRUE(Role->AddItem(id, 0, Tqo_Role::kNormal, 200));
+  EXPECT_EQ(Role->SlotCountOfItem(53818), 2);
+  Stage().RemoveSectItems();
+  EXPECT_EQ(Role->SlotCountOfItem(53818), 1);
+  EXPECT_EQ(Role->SlotCountOfItem(53842), 0);
+}
+
+// --- End to end ----------------------------------------------------------------------------------
+
+TEST(WorldPresence, EndToEndTheServersProbesAreAnswered) {
+  SessionWorld world;
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  Tqo_StageCtrl& stage = world.Stage();
+  stage.LeaveStage();
+  stage.ServerHost = "127.0.0.1";
+  stage.ServerPort = port;
+  stage.ConnectAndLogin("player", "secret1");
+  auto answered = [&] { return accounts.Probes.WalkReplies == 1 && accounts.Probes.FacingReplies == 1; };
+  for (int i = 0; i < 400 && !answered(); ++i) {
+    world.TickAfter(100);
+    platform::PollSockets(2);
+    world.Tick();
+  }
+  EXPECT_TRUE(answered());
+  EXPECT_EQ(stage.FailedMessages, 0u);
+  EXPECT_TRUE(server.Faults.empty());
+}
