@@ -16,6 +16,7 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/StagePictures.h"
+#include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 
 namespace testkit {
@@ -212,7 +213,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
     error = "cannot write pic/menu.mrg";
     return false;
   }
-  if (!WriteMapSprites(data, error)) return false;
+  if (!WriteMapSprites(data, error) || !WriteTileMapData(data, error)) return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);
