@@ -336,7 +336,8 @@ TEST_F(TileMapTest, TheCachePaintsATileOnceAndAScrollPaintsOnlyTheNewRowOrColumn
       {"one column right", 528, 500, 13},
       {"one row down", 528, 548, 18},
       {"onto the no-ground tile's column", 576, 548, 12},
-      {"left again", 528, 548, 13},
+      {"left again: the column the cache's margin kept", 528, 548, 0},
+      {"one more left", 480, 548, 13},
   };
   for (const auto& s : steps) {
     const int64_t before = d.TilesPainted;
