@@ -300,6 +300,21 @@ void TZil_Draw::LoadSpecialSeaMask() {
 void TZil_Draw::LoadTileMap(uint16_t map) { LoadTileMap(std::to_string(map)); }
 
 void TZil_Draw::LoadTileMap(const std::string& mapName) {
+  const std::string name = LoadMapRecord(mapName);
+  // 8-9.
+  LoadGroundSheets();
+  cache_.ResetKeep(ViewColumn - 1, ViewRow - 1);
+  // 10.
+  if (name == "2000") {
+    SetWalkCell(8501, 5572, false);
+    SetWalkCell(8836, 5751, false);
+  } else if (name == "1000") {
+    SetWalkCell(9624, 2011, false);
+    SetWalkCell(9305, 2200, false);
+  }
+}
+
+std::string TZil_Draw::LoadMapRecord(const std::string& mapName) {
   LoadedMap = static_cast<uint16_t>(std::atoi(mapName.c_str()));
   std::string name = mapName;
   // 1-2.
@@ -344,17 +359,7 @@ void TZil_Draw::LoadTileMap(const std::string& mapName) {
     if (got != expected) ShowMessage("express error");
     ReadRecord(record);
   }
-  // 8-9.
-  LoadGroundSheets();
-  cache_.ResetKeep(ViewColumn - 1, ViewRow - 1);
-  // 10.
-  if (name == "2000") {
-    SetWalkCell(8501, 5572, false);
-    SetWalkCell(8836, 5751, false);
-  } else if (name == "1000") {
-    SetWalkCell(9624, 2011, false);
-    SetWalkCell(9305, 2200, false);
-  }
+  return name;
 }
 
 bool TZil_Draw::ReadRecord(const std::string& data) {

@@ -104,6 +104,9 @@ class TZil_Draw {
   // Loads the map whose decimal number is `name` (aliases applied).
   void LoadTileMap(const std::string& name);
   void LoadTileMap(uint16_t map);
+  // The first steps of a load: aliases, sea mask, flags and the record
+  // (not the sheets); gives the name the record was looked up by.
+  std::string LoadMapRecord(const std::string& name);
   // Reads the sea mask of map 9857 from "dat\9857.sbk" (at most 38,400
   // bytes) and opens the passage of its harbour.
   void LoadSpecialSeaMask();
