@@ -14,6 +14,8 @@ namespace {
 
 constexpr int32_t kTile = TZil_Draw::kTile;
 constexpr uint32_t kSeaWaterStepMs = 1200;
+constexpr uint16_t kNoMapGround = 0x4A67;  // a dusty green-brown
+constexpr uint16_t kNoMapGridLines = 0x5AE9;
 
 int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int32_t PositiveMod(int32_t a, int32_t b) {
@@ -61,10 +63,10 @@ void TZil_Draw::GroundSourceOrigin(int32_t tx, int32_t ty, int32_t code, int32_t
 
 const std::vector<TTileObject>& TZil_Draw::DrawGround(int32_t viewX, int32_t viewY) {
   objects_.clear();
-  TMapDrawSink& sink = DrawSink();
   if (Width <= 0 || Height <= 0) {
-    // No map: nothing but black.
-    sink.Fill(TRect{0, 0, 800, 600}, 0);
+    // No map loaded (or none to load): a flat field with the tile grid, so
+    // the view's movement still shows.
+    DrawFlatGround(viewX, viewY, kNoMapGround, kNoMapGridLines);
     return objects_;
   }
   // 1.
@@ -89,6 +91,7 @@ const std::vector<TTileObject>& TZil_Draw::DrawGround(int32_t viewX, int32_t vie
   // 4.
   FillTileCache();
   // 5.
+  TMapDrawSink& sink = DrawSink();
   for (int32_t r = 1; r <= 13; ++r) {
     for (int32_t c = 1; c <= 18; ++c) {
       const auto* cell = static_cast<const TZil_CahPic*>(cache_.GetCell(c, r).Picture);

@@ -376,12 +376,14 @@ TEST_F(TileMapTest, MazeMapsRepaintEveryFrameAndScrollTheirGround) {
   EXPECT_EQ(y, 0);
 }
 
-TEST_F(TileMapTest, NoMapDrawsBlackAndReturnsNoObjects) {
+TEST_F(TileMapTest, NoMapDrawsTheFlatFieldAndReturnsNoObjects) {
   TZil_Draw& d = Create();
   d.LoadTileMap("4321");  // in no archive
   EXPECT_EQ(d.Width, 0);
   screen.Fill(0x1234);
-  EXPECT_EQ(Draw(0, 0).Pixel(400, 300), 0);
+  const Tqo_PlainPic& s = Draw(10, 10);
+  EXPECT_EQ(s.Pixel(400, 300), 0x4A67);
+  EXPECT_EQ(s.Pixel(38, 300), 0x5AE9);  // the grid line of map x 48
   EXPECT_TRUE(d.DrawGround(0, 0).empty());
   EXPECT_TRUE(d.IsCellBlocked(0, 0));
 }
