@@ -118,6 +118,15 @@ int Dither(int x, int y) {
   return kBayer[y & 3][x & 3];
 }
 
+// A 48 x 48 mark: a round plant or stone of its own shade.
+std::string WorkPicture(int shade) {
+  std::vector<uint16_t> px(48 * 48, 0);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x)
+      if ((x - 24) * (x - 24) + (y - 30) * (y - 30) < 240) px[static_cast<size_t>(y * 48 + x)] = Rgb565(60 + shade * 4, 150, 60);
+  return EncodeMem8bit(48, 48, 0, 0, px);
+}
+
 }  // namespace
 
 TileMapRecord::TileMapRecord(int32_t width, int32_t height)
@@ -179,8 +188,8 @@ std::string BlendMaskPicture() {
           const double ey = dy < 0 ? y : dy > 0 ? kTile - 1 - y : 1e9;
           double d = dx != 0 && dy != 0 ? std::hypot(ex, ey) : std::min(ex, ey);
           const double along = dx == 0 ? x : dy == 0 ? y : x + y;
-          const double reach = (dx != 0 && dy != 0 ? 14 : 16) + 5 * std::sin(along * (0.13 + col * 0.05) + col * 1.7);
-          const double t = (d - reach) / 10.0;  // below 0: fully the neighbour's; above 1: the tile's own
+          const double reach = (dx != 0 && dy != 0 ? 6 : 8) + 3 * std::sin(along * (0.13 + col * 0.05) + col * 1.7);
+          const double t = (d - reach) / 9.0;  // below 0: fully the neighbour's; above 1: the tile's own
           const bool white = t < 0 || (t < 1 && Dither(x, y) >= static_cast<int>(t * 16));
           if (white) px[static_cast<size_t>((row * kTile + y) * w + col * kTile + x)] = 0xFFFF;
         }
@@ -292,8 +301,8 @@ TileMapRecord SampleMap1000() {
     }
   }
   // Roads through the start.
-  for (int tx = 0; tx < m.Width; ++tx) m.Cell(tx, cy, 0) = 20;
-  for (int ty = 0; ty < m.Height; ++ty) m.Cell(cx, ty, 0) = 20;
+  for (int tx = 0; tx < m.Width; ++tx) m.Cell(tx, cy, 0) = m.Cell(tx, cy + 1, 0) = 20;
+  for (int ty = 0; ty < m.Height; ++ty) m.Cell(cx, ty, 0) = m.Cell(cx + 1, ty, 0) = 20;
   // A dirt yard south-west of the crossing.
   for (int tx = cx - 8; tx <= cx - 3; ++tx)
     for (int ty = cy + 3; ty <= cy + 7; ++ty)
@@ -307,7 +316,7 @@ TileMapRecord SampleMap1000() {
   for (int tx = lx - 8; tx <= lx + 8; ++tx)
     for (int ty = ly - 6; ty <= ly + 6; ++ty) {
       const double dx = (tx - lx) / 7.0, dy = (ty - ly) / 5.0;
-      if (dx * dx + dy * dy <= 1.0 && ty != cy) m.Cell(tx, ty, 0) = 38;
+      if (dx * dx + dy * dy <= 1.0 && ty != cy && ty != cy + 1) m.Cell(tx, ty, 0) = 38;
     }
   for (int tx = lx - 8; tx <= lx + 8; ++tx) {
     for (int ty = ly - 6; ty <= ly + 6; ++ty) {
@@ -324,7 +333,7 @@ TileMapRecord SampleMap1000() {
     }
   }
   // A cliff ridge south-east: kind 1 pieces along a row, 240 pixels tall.
-  const int ry = cy + 6;
+  const int ry = cy + 3;
   for (int tx = cx + 4; tx <= cx + 12; ++tx) {
     m.Cell(tx, ry, 3) = static_cast<uint8_t>(1 * 3 + 1 + tx % 3);
     for (int ty = ry; ty <= ry + 4; ++ty)
@@ -351,6 +360,16 @@ bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
   MrgWriter fallback;
   fallback.Add("Dirt1", SampleSheet("Dirt1"));
   MrgWriter com, com4, com5;
+  // The work overlay pictures: small crop and stone marks.
+  MrgWriter workPictures;
+  int shade = 0;
+  for (const char* n : {"DropStone", "farm1", "farm2", "farm3", "farm4", "farm5", "fruit", "Mayn", "My", "Rice",
+                        "Vigitable", "Ma", "KTree", "KSTree"})
+    com.Add(n, WorkPicture(shade++));
+  std::vector<std::string> crops = {"44218", "44219", "44220", "44221", "55001", "55002", "55003"};
+  for (int n = 55028; n <= 55048; ++n) crops.push_back(std::to_string(n));
+  for (const std::string& n : crops) workPictures.Add(n, WorkPicture(shade++));
+  if (!write(workPictures, "pic\\workpic2.mrg")) return false;
   com.Add("Mt1", CliffPicture());
   com.Add("Coast", CoastPicture(false));
   com4.Add("Coast2", CoastPicture(true));
