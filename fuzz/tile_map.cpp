@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "media/DataFolders.h"
 #include "media/Tqo_PlainPic.h"
@@ -22,22 +23,30 @@ namespace {
 
 std::string Folder() {
   static const std::string folder = [] {
-    char pattern[] = "/tmp/fuzz_tile_map_XXXXXX";
+    // In memory where there is such a folder: each input writes its files.
+    char pattern[] = "/dev/shm/fuzz_tile_map_XXXXXX";
+    char fallbackPattern[] = "/tmp/fuzz_tile_map_XXXXXX";
     const char* made = mkdtemp(pattern);
+    if (!made) made = mkdtemp(fallbackPattern);
     if (!made) std::abort();
     const std::string f = std::string(made) + "/";
     SetDataFolders(f);
     // Small sheets and overlays that stay; the map, masks and catalogue
     // come from each input.
+    // Small pictures: the draws clip to them, and the loads stay quick.
     testkit::MrgWriter sheets, fallback, com, com4, com5;
+    const std::vector<uint8_t> bgr(32 * 32 * 3, 90);
     for (const char* n : {"Dirt1", "Grass1", "Road1", "Water1", "Water2", "Water3", "water7", "Blood"})
-      sheets.Add(n, testkit::SolidSheet(10, 200, 30));
-    fallback.Add("Dirt1", testkit::SolidSheet(1, 2, 3));
-    com.Add("Mt1", testkit::CliffPicture());
-    com.Add("Coast", testkit::CoastPicture(false));
-    com4.Add("Coast2", testkit::CoastPicture(true));
-    com5.Add("Mask3", testkit::BlendMaskPicture());
-    com5.Add("MazRoad", testkit::MazeRoadPicture());
+      sheets.Add(n, testkit::EncodeJpeg(32, 32, bgr));
+    fallback.Add("Dirt1", testkit::EncodeJpeg(32, 32, bgr));
+    std::vector<uint16_t> pixels(96 * 96);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 3 ? 0xFFFF : 0x1234;
+    const std::string small = testkit::EncodeMem8bit(96, 96, 0, 0, pixels);
+    com.Add("Mt1", small);
+    com.Add("Coast", small);
+    com4.Add("Coast2", small);
+    com5.Add("Mask3", small);
+    com5.Add("MazRoad", small);
     if (!sheets.Write(f + "pic/Zil_J5.mrg") || !fallback.Write(f + "pic/Zil_J.mrg") || !com.Write(f + "pic/Zil_Com.mrg") ||
         !com4.Write(f + "pic/Zil_Com4.mrg") || !com5.Write(f + "pic/Zil_Com5.mrg"))
       std::abort();
@@ -93,16 +102,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       !platform::WriteFileAtomic(folder + "pic/S02.pak", pak))
     std::abort();
 
-  Tqo_PlainPic screen(800, 600);
+  static Tqo_PlainPic screen(800, 600);
   ProductionDrawSink().SetTarget(&screen);
+  // The catalogue is read at creation: a new renderer when the input asks.
+  static std::unique_ptr<TZil_Draw> draw;
+  if (!draw || (flags & 0x80)) draw = std::make_unique<TZil_Draw>();
   {
-    TZil_Draw d;
+    TZil_Draw& d = *draw;
     d.LoadTileMap(name);
     if (d.Width < 0 || d.Width > TZil_Draw::kMaxWidth || d.Height < 0 || d.Height > TZil_Draw::kMaxHeight) std::abort();
     for (const auto& l : d.Lists)
       if (l.size() > static_cast<size_t>(TZil_Draw::kMaxListEntries)) std::abort();
     for (int i = 0; i < 3; ++i) {
-      d.DrawGround(viewX + i * 48 * static_cast<int32_t>(flags >> 4), viewY + i * 17);
+      d.DrawGround(viewX + i * 48 * static_cast<int32_t>((flags >> 4) & 7), viewY + i * 17);
       d.DrawGround(viewX, viewY);
     }
     d.DrawGround(d.Width * 48 - 400, d.Height * 48 - 300);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t kTile = TZil_Draw::kTile;
-
 // The spots (tile x, tile y) of the six big cities, by row band i and
 // column band j.
 using SpotTable = std::array<std::array<std::array<int16_t, 2>, 6>, 5>;
