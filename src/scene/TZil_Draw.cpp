@@ -152,8 +152,8 @@ TZil_Draw::TZil_Draw() {
   // 1.
   LastWaterStep = GameClockMs();
   cache_.SetSize(kCacheColumns, kCacheRows);
-  cliff_ = std::make_unique<Tqo_Mem8bit>();
-  coast_ = std::make_unique<Tqo_Mem8bit>();
+  noCoast_ = std::make_unique<Tqo_Mem8bit>();
+  coast_ = noCoast_.get();
   mask_ = std::make_unique<Tqo_Mem8bit>();
   for (auto& w : work_) w = std::make_unique<Tqo_Mem8bit>();
   blend_ = std::make_unique<Tqo_PlainPic>(kTile, kTile);
@@ -176,7 +176,7 @@ TZil_Draw::TZil_Draw() {
   archives_->WorkPic2 = std::make_unique<Tqo_MrgFile>("pic\\workpic2.mrg");
   // 3.
   mask_ = KeyedPicture(archives_->ComNamed("5"), "Mask3", 0xFFFF);
-  cliff_ = KeyedPicture(archives_->ComNamed(""), "Mt1", 0);
+  cliff_ = &Overlay(0);
   LoadWorkPictures();
   // 4.
   sheets_.push_back(std::make_unique<Tqo_PlainPic>());
@@ -207,6 +207,14 @@ TZil_Draw::TZil_Draw() {
 }
 
 TZil_Draw::~TZil_Draw() = default;
+
+Tqo_Mem8bit& TZil_Draw::Overlay(int32_t which) {
+  static constexpr const char* kNames[4] = {"Mt1", "MazRoad", "Coast", "Coast2"};
+  static constexpr const char* kArchives[4] = {"", "5", "", "4"};
+  auto& p = overlays_[static_cast<size_t>(which)];
+  if (!p) p = KeyedPicture(archives_->ComNamed(kArchives[which]), kNames[which], 0);
+  return *p;
+}
 
 void TZil_Draw::LoadWorkPictures() {
   static constexpr const char* kCom[] = {"DropStone", "farm1", "farm2", "farm3", "farm4", "farm5", "fruit",
@@ -249,7 +257,12 @@ void TZil_Draw::SetCellByte(int32_t tx, int32_t ty, int32_t byte, uint8_t value)
   cells_[(static_cast<size_t>(tx) * kMaxHeight + static_cast<size_t>(ty)) * kCellBytes + static_cast<size_t>(byte)] = value;
 }
 
-void TZil_Draw::ClearCells() { std::fill(cells_.begin(), cells_.end(), uint8_t{0}); }
+// Only cells inside the map are ever written, so clearing the previous
+// map's columns clears the whole grid.
+void TZil_Draw::ClearCells() {
+  for (int32_t tx = 0; tx < Width; ++tx)
+    std::memset(&cells_[static_cast<size_t>(tx) * kMaxHeight * kCellBytes], 0, static_cast<size_t>(Height) * kCellBytes);
+}
 
 void TZil_Draw::ResetView() {
   VisibleColumns = (800 - SubX) / kTile + 2;
@@ -332,9 +345,9 @@ std::string TZil_Draw::LoadMapRecord(const std::string& mapName) {
   MapName = name;
   // 4-5.
   SeaMap = IsSeaMapName(name);
-  coast_ = SeaMap ? KeyedPicture(archives_->ComNamed("4"), "Coast2", 0) : KeyedPicture(archives_->ComNamed(""), "Coast", 0);
+  coast_ = &Overlay(SeaMap ? 3 : 2);
   MazeMap = IsMazeMapName(name);
-  cliff_ = MazeMap ? KeyedPicture(archives_->ComNamed("5"), "MazRoad", 0) : KeyedPicture(archives_->ComNamed(""), "Mt1", 0);
+  cliff_ = &Overlay(MazeMap ? 1 : 0);
   // 6.
   std::string packed, record;
   bool found = false;
@@ -348,8 +361,8 @@ std::string TZil_Draw::LoadMapRecord(const std::string& mapName) {
   // 7.
   ClearCells();
   for (auto& l : Lists) l.clear();
-  std::fill(walk_.begin(), walk_.end(), uint8_t{0});
   if (!found) {
+    std::fill(walk_.begin(), walk_.end(), uint8_t{0});
     WriteErrorLog("TZil_Draw: no map archive holds map " + name + "; the map is empty");
     Width = Height = 0;
     ResetView();
@@ -370,6 +383,7 @@ bool TZil_Draw::ReadRecord(const std::string& data) {
                   " tiles is larger than the grid; the map is empty");
     Width = Height = 0;
     ResetView();
+    std::fill(walk_.begin(), walk_.end(), uint8_t{0});
     return false;
   }
   Width = w;

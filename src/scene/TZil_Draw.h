@@ -229,8 +229,13 @@ class TZil_Draw {
   std::vector<uint8_t> walk_;
   std::vector<uint8_t> sea_;
   std::vector<std::unique_ptr<Tqo_PlainPic>> sheets_;
-  std::unique_ptr<Tqo_Mem8bit> cliff_;
-  std::unique_ptr<Tqo_Mem8bit> coast_;
+  // "Mt1", "MazRoad", "Coast", "Coast2": each read once, when first needed;
+  // the cliff and coast sheets of the map point at one of them.
+  Tqo_Mem8bit& Overlay(int32_t which);
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 4> overlays_;
+  std::unique_ptr<Tqo_Mem8bit> noCoast_;
+  Tqo_Mem8bit* cliff_ = nullptr;
+  Tqo_Mem8bit* coast_ = nullptr;
   std::unique_ptr<Tqo_Mem8bit> mask_;
   std::unique_ptr<Tqo_PlainPic> blend_;
   std::array<std::unique_ptr<Tqo_Mem8bit>, 47> work_;
