@@ -29,10 +29,14 @@ struct TileWorld {
     SetDataFolders(dir.Path());
     std::string error;
     if (!testkit::WriteTileMapData(dir.Path(), error)) std::abort();
+    // A maze: scrolling ground everywhere, its paths laid as road pieces
+    // every fourth row and column.
     testkit::TileMapRecord maze(60, 60);
-    for (auto& c : maze.Cells) c = 0;
     for (int x = 0; x < 60; ++x)
-      for (int y = 0; y < 60; ++y) maze.Cell(x, y, 0) = static_cast<uint8_t>((x + y) % 3 ? 2 : 20);
+      for (int y = 0; y < 60; ++y) {
+        maze.Cell(x, y, 0) = 2;
+        if (x % 4 == 0 || y % 4 == 0) maze.Cell(x, y, 3) = static_cast<uint8_t>(1 + (x + y) % 12);
+      }
     testkit::MrgWriter maps;
     maps.Add("9130", maze.Pack());
     if (!maps.Write(dir.File("pic\\MapMrg14.mrg"))) std::abort();

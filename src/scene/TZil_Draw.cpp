@@ -264,7 +264,7 @@ void TZil_Draw::ClearCells() {
     std::memset(&cells_[static_cast<size_t>(tx) * kMaxHeight * kCellBytes], 0, static_cast<size_t>(Height) * kCellBytes);
 }
 
-void TZil_Draw::ResetView() {
+void TZil_Draw::ResetView(bool clearCells) {
   VisibleColumns = (800 - SubX) / kTile + 2;
   VisibleRows = (512 - SubY) / kTile + 2;
   LastViewColumn = -1;
@@ -274,7 +274,7 @@ void TZil_Draw::ResetView() {
   ScrollStepX = 1;
   ScrollStepY = 1;
   FrameCounter = 0;
-  for (int32_t tx = 0; tx < Width; ++tx) {
+  for (int32_t tx = 0; clearCells && tx < Width; ++tx) {
     uint8_t* column = &cells_[static_cast<size_t>(tx) * kMaxHeight * kCellBytes];
     std::memset(column, 0, static_cast<size_t>(Height) * kCellBytes);
   }
@@ -349,7 +349,8 @@ std::string TZil_Draw::LoadMapRecord(const std::string& mapName) {
   MazeMap = IsMazeMapName(name);
   cliff_ = &Overlay(MazeMap ? 1 : 0);
   // 6.
-  std::string packed, record;
+  std::string& packed = packed_;
+  std::string& record = record_;
   bool found = false;
   for (auto& archive : archives_->Maps) {
     const int32_t i = archive->IndexOf(name);
@@ -388,7 +389,7 @@ bool TZil_Draw::ReadRecord(const std::string& data) {
   }
   Width = w;
   Height = h;
-  ResetView();
+  ResetView(false);  // the grid was cleared just before
   ScrollStepX = static_cast<int32_t>(in.U8()) - 128;
   ScrollStepY = static_cast<int32_t>(in.U8()) - 128;
   for (int32_t tx = 0; tx < w; ++tx)

@@ -140,15 +140,19 @@ class TZil_Draw {
   // Top-left of the 48 x 48 piece of tile (tx, ty) in the sheet of `code`.
   void GroundSourceOrigin(int32_t tx, int32_t ty, int32_t code, int32_t& x, int32_t& y) const;
   // Recomputes the visible counts from the sub-tile offsets and clears the
-  // view and the cells of the map.
-  void ResetView();
+  // view and (unless told not to) the cells of the map.
+  void ResetView(bool clearCells = true);
   // The cache cell (c, r) (tests).
   const TZil_CahPic* CacheCell(int32_t c, int32_t r) const;
 
   // --- Queries -----------------------------------------------------------
   bool IsCellBlocked(int32_t cx, int32_t cy) const {
-    if (cx < 0 || cy < 0 || cx >= Width * 3 || cy >= Height * 3) return true;
-    return (walk_[static_cast<size_t>(cx >> 3) * kWalkRows + static_cast<size_t>(cy)] >> (7 - (cx & 7))) & 1;
+    // Unsigned compares (a negative cell is outside too) and a select
+    // rather than a branch, so a scan over cells stays straight-line code.
+    const bool outside = (static_cast<uint32_t>(cx) >= static_cast<uint32_t>(Width * 3)) |
+                         (static_cast<uint32_t>(cy) >= static_cast<uint32_t>(Height * 3));
+    const size_t at = outside ? 0 : static_cast<size_t>(cx >> 3) * kWalkRows + static_cast<size_t>(cy);
+    return outside | ((walk_[at] >> (7 - (cx & 7))) & 1);
   }
   void SetWalkCell(int32_t x, int32_t y, bool blocked);
   int32_t IsShipBlockedAt(int32_t x, int32_t y) const;
@@ -216,6 +220,7 @@ class TZil_Draw {
   void FillTileCache();
   void PaintTile(int32_t tx, int32_t ty, TZil_CahPic& cell, int32_t frame);
   void BlendTileEdges(int32_t tx, int32_t ty, int32_t code, Tqo_PlainPic& target);
+  void BlendEdge(const Tqo_PlainPic& sheet, int32_t sx, int32_t sy, int32_t mx, int32_t my, Tqo_PlainPic& target);
   void DrawCoastLayer(int32_t viewX, int32_t viewY);
   void DrawCliffLayer(int32_t viewX, int32_t viewY);
   void DrawMazeCliffLayer(int32_t viewX, int32_t viewY);
@@ -245,6 +250,7 @@ class TZil_Draw {
   std::vector<std::unique_ptr<TZil_CahPic>> cachePics_;
   std::vector<TTileObject> objects_;
   int32_t blendFrame_ = 0;
+  std::string packed_, record_;  // the last record, packed and decoded (buffers kept)
 };
 
 extern TZil_Draw* Zil_Draw;

@@ -2,6 +2,7 @@
 // cliff pieces.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "core/GameTickMs.h"
 #include "media/TRect.h"
@@ -188,11 +189,19 @@ void TZil_Draw::BlendTileEdges(int32_t tx, int32_t ty, int32_t code, Tqo_PlainPi
     if (!sheet || sheet->Empty()) continue;
     int32_t x = 0, y = 0;
     GroundSourceOrigin(tx, ty, r.Code, x, y);
-    blend_->DrawRect(0, 0, 0, TRect{x, y, x + kTile, y + kTile}, *sheet);
-    blend_->DrawRect(0, 0, 1, TRect{r.MaskColumn * kTile, r.MaskRow * kTile, (r.MaskColumn + 1) * kTile, (r.MaskRow + 1) * kTile},
-                     *mask_);
-    target.DrawRect(0, 0, 1, WholeRect(*blend_), *blend_);
+    BlendEdge(*sheet, x, y, r.MaskColumn * kTile, r.MaskRow * kTile, target);
   }
+}
+
+// One edge: the neighbour's piece into the blend picture, the mask cell
+// over it with the mask's key (white is not copied), the blend picture onto
+// the tile with its key (black is not copied). The blits clip a mask cell
+// beyond "Mask3".
+void TZil_Draw::BlendEdge(const Tqo_PlainPic& sheet, int32_t sx, int32_t sy, int32_t mx, int32_t my,
+                          Tqo_PlainPic& target) {
+  blend_->DrawRect(0, 0, 0, TRect{sx, sy, sx + kTile, sy + kTile}, sheet);
+  blend_->DrawRect(0, 0, 1, TRect{mx, my, mx + kTile, my + kTile}, *mask_);
+  target.DrawRect(0, 0, 1, WholeRect(*blend_), *blend_);
 }
 
 // --- Coast and cliff pieces ------------------------------------------------------------
