@@ -1,12 +1,37 @@
 #pragma once
-// The tile-map renderer as far as walking needs it: the blocking grid of
-// the 16-pixel walk cells and the ship-obstacle bits, which whoever knows
-// the map sets (SetWalkGrid, SetShipGrid). Until a grid is set nothing is
-// known of the map and nothing counts as blocked; once it is, a cell or
-// point outside it counts as blocked.
+// The current tile map (scene mode 0): a grid of 48 x 48 pixel tiles whose
+// ground is painted from 480 x 384 JPEG texture sheets, cliff and coast
+// pieces over the ground, four lists of placed map objects, the walk bitmap
+// of 16-pixel cells and the ships' sea mask of 48-pixel tiles.
+//
+// Loading (LoadTileMap) reads the LZSS map record named by the map number
+// from "pic\MapMrg15.mrg" down to "pic\MapMrg5.mrg" after the map's aliases,
+// the sea mask from "dat\SeaBK1.mrg" / "dat\SeaBK.mrg" and the ground sheets
+// the map uses. Every read is bounded: a record shorter than it claims
+// leaves the rest zero, a map larger than the 640 x 480 grid is refused
+// (an empty map: nothing drawn, every cell blocked) and list counts above
+// 3600 keep 3600 entries. Cells outside the map read as zero.
+//
+// Drawing (DrawGround) paints each visible tile once per water frame into a
+// 20 x 15 tile cache that follows the view, blending the edges between
+// ground kinds through "Mask3", and copies the cache to the frame through
+// the map's draw sink, then lays the coast and cliff pieces over it. On maze
+// maps the scrolling ground is painted again every frame.
+//
+// Queries: walk cells (IsCellBlocked), ship tiles (IsShipBlockedAt), the
+// battle terrain code of a position (BattleTerrainAt) and the safe arrival
+// spots of the six big cities (SafeSpotFor).
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "core/Tqo_CacheArray.h"
+
+class TIJL_JpgToBmp;
+class Tqo_Mem8bit;
+class Tqo_MrgFile;
 class Tqo_PlainPic;
 
 // One map object of the tile map to depth-sort: its index in the renderer's
@@ -17,15 +42,90 @@ struct TTileObject {
   int32_t Row = 0;
 };
 
-// Least version: no tile map is read; the ground is a flat field with a 48-pixel grid and no map objects; the walk and ship grids hold what they are given
+// One entry of an object list of the map record.
+struct TZil_ListEntry {
+  int32_t Kind = 0;
+  int32_t Column = 0;
+  int32_t Row = 0;
+};
+
+// A map-object picture holder, filled from the object catalogue.
+struct TZil_Com {
+  int32_t Id = -1;  // the object kind; -1 empty
+  std::string Name;  // entry name, at most 20 characters
+  int32_t Width = 0;
+  int32_t Height = 0;
+  int32_t AnchorX = 0;
+  int32_t AnchorY = 0;
+  uint8_t FirstByte = 0;
+  uint8_t FrameCount = 0;  // 255: a still picture
+  int8_t FrameDelay = 0;
+  uint8_t FourthByte = 0;
+  int32_t Extra = 0;
+  std::array<int32_t, 4> SourceRect{};  // left, top, right, bottom
+  bool Covered = false;
+};
+
+// A tile cache cell: the tile painted once per water frame (0-2); the base's
+// Key is the frame shown, its layer flags say which pictures are painted.
+class TZil_CahPic : public Tqo_CahPic {
+ public:
+  TZil_CahPic();
+  ~TZil_CahPic() override;
+  std::array<std::unique_ptr<Tqo_PlainPic>, 3> Frames;
+};
+
+// Least version: the map objects of the four lists are not drawn (no object pictures, work overlays or hover); DrawGround returns no list-1 entries
 class TZil_Draw {
  public:
   static constexpr int32_t kWalkCell = 16;
   static constexpr int32_t kTile = 48;
+  static constexpr int32_t kMaxWidth = 640;   // tiles
+  static constexpr int32_t kMaxHeight = 480;
+  static constexpr int32_t kCellBytes = 5;
+  static constexpr int32_t kMaxListEntries = 3600;
+  static constexpr int32_t kWalkRows = 1441;
+  static constexpr int32_t kWalkByteColumns = 241;
+  static constexpr int32_t kWalkBytes = kWalkRows * kWalkByteColumns;  // 347,281
+  static constexpr int32_t kSeaMaskBytes = 38400;                        // 80 byte-columns x 480 rows
+  static constexpr int32_t kSheetWidth = 480;
+  static constexpr int32_t kSheetHeight = 384;
+  static constexpr int32_t kCacheColumns = 20;
+  static constexpr int32_t kCacheRows = 15;
+  static constexpr int32_t kHolderCount = 3600;
+  static constexpr int32_t kTextureCount = 35;
 
-  // The ground of the view through the draw sink, and the map objects in
-  // view to depth-sort (none yet).
-  const std::vector<TTileObject>& DrawGround(int32_t viewLeft, int32_t viewTop);
+  TZil_Draw();  // Create
+  ~TZil_Draw();
+  TZil_Draw(const TZil_Draw&) = delete;
+  TZil_Draw& operator=(const TZil_Draw&) = delete;
+
+  // --- Map data ----------------------------------------------------------
+  // Loads the map whose decimal number is `name` (aliases applied).
+  void LoadTileMap(const std::string& name);
+  void LoadTileMap(uint16_t map);
+  // The first steps of a load: aliases, sea mask, flags and the record
+  // (not the sheets); gives the name the record was looked up by.
+  std::string LoadMapRecord(const std::string& name);
+  // Reads the sea mask of map 9857 from "dat\9857.sbk" (at most 38,400
+  // bytes) and opens the passage of its harbour.
+  void LoadSpecialSeaMask();
+  void FreeGroundSheets();
+  void SetPictureBudget(int64_t bytes) { PictureBudget = bytes; }
+  // Object kind -> holder slot 0..3599, or -1.
+  static int32_t MapObjectSlot(int32_t kind);
+
+  // The five bytes of cell (tx, ty); zero outside the map.
+  uint8_t CellByte(int32_t tx, int32_t ty, int32_t byte) const;
+  void SetCellByte(int32_t tx, int32_t ty, int32_t byte, uint8_t value);  // inside the map only
+  // Row of a ground code in the ground code table (its kind index); -1 for
+  // a code not in the table.
+  static int32_t GroundKindIndex(int32_t code);
+
+  // --- Drawing -----------------------------------------------------------
+  // Paints the ground of the view whose top-left map pixel is (viewX, viewY)
+  // into the map's draw target; returns the list-1 objects to depth-sort.
+  const std::vector<TTileObject>& DrawGround(int32_t viewX, int32_t viewY);
   // One map object of the last DrawGround (entry: its draw-list index).
   void DrawSortedObject(int32_t /*viewLeft*/, int32_t /*viewTop*/, int32_t /*index*/, int32_t /*entry*/) {}
   // The object layers over the characters.
@@ -34,33 +134,123 @@ class TZil_Draw {
   // The map decorations' training light of kind 1..4 (two frames stacked);
   // none are loaded yet.
   const Tqo_PlainPic* TrainingLight(int32_t /*kind*/) const { return nullptr; }
+  // The sheet a ground code is painted from in water frame `frame` (the
+  // fallback sheet for a code or texture without one).
+  const Tqo_PlainPic* GroundSheetOf(int32_t code, int32_t frame) const;
+  // Top-left of the 48 x 48 piece of tile (tx, ty) in the sheet of `code`.
+  void GroundSourceOrigin(int32_t tx, int32_t ty, int32_t code, int32_t& x, int32_t& y) const;
+  // Recomputes the visible counts from the sub-tile offsets and clears the
+  // view and (unless told not to) the cells of the map.
+  void ResetView(bool clearCells = true);
+  // The cache cell (c, r) (tests).
+  const TZil_CahPic* CacheCell(int32_t c, int32_t r) const;
 
-  // A grid of columns x rows cells, row after row; a non-zero byte blocks
-  // its cell. `cells` shorter than the grid leaves the rest open.
-  void SetWalkGrid(int32_t columns, int32_t rows, std::vector<uint8_t> cells);
-  // The ship-obstacle bits at pixel resolution (width x height, row after
-  // row); a non-zero byte stops ships at that point.
-  void SetShipGrid(int32_t width, int32_t height, std::vector<uint8_t> points);
-  // Whether the 16-pixel walk cell (column, row) is blocked.
-  bool IsCellBlocked(int32_t column, int32_t row) const;
-  // Whether ships cannot pass at the map point (x, y).
-  bool IsShipBlockedAt(int32_t x, int32_t y) const;
-  // Records the tile map a map change loads (its ground is not read yet)
-  // and frees the previous map's ground sheets.
-  void LoadTileMap(uint16_t map) { LoadedMap = map; }
-  void FreeGroundSheets() {}
-  uint16_t LoadedMap = 0;  // the tile map last loaded, 0 none
+  // --- Queries -----------------------------------------------------------
+  bool IsCellBlocked(int32_t cx, int32_t cy) const {
+    // Unsigned compares (a negative cell is outside too) and a select
+    // rather than a branch, so a scan over cells stays straight-line code.
+    const bool outside = (static_cast<uint32_t>(cx) >= static_cast<uint32_t>(Width * 3)) |
+                         (static_cast<uint32_t>(cy) >= static_cast<uint32_t>(Height * 3));
+    const size_t at = outside ? 0 : static_cast<size_t>(cx >> 3) * kWalkRows + static_cast<size_t>(cy);
+    return outside | ((walk_[at] >> (7 - (cx & 7))) & 1);
+  }
+  void SetWalkCell(int32_t x, int32_t y, bool blocked);
+  int32_t IsShipBlockedAt(int32_t x, int32_t y) const;
+  // Computes and stores the battle terrain code (BattleTerrain).
+  void BattleTerrainAt(uint16_t x, uint16_t y, uint8_t facing);
+  // Moves (x, y) to the safe spot of its region on the big cities.
+  static void SafeSpotFor(int32_t map, int32_t& x, int32_t& y);
+
+  // Test and tool set-up: an open map just large enough for columns x rows
+  // walk cells (at most the grid) with the cells whose byte is non-zero
+  // blocked, row after row; cells `cells` does not reach stay open, cells
+  // of the last tiles beyond `columns` or `rows` are blocked.
+  void SetWalkGrid(int32_t columns, int32_t rows, const std::vector<uint8_t>& cells);
+
+  // --- State read by others ----------------------------------------------
+  int32_t Width = 0;   // tiles
+  int32_t Height = 0;
+  std::string MapName;    // the name of the record loaded
+  uint16_t LoadedMap = 0;  // the map last loaded, 0 none
+  bool SeaMap = false;
+  bool MazeMap = false;
+  int32_t ScrollStepX = 1;
+  int32_t ScrollStepY = 1;
+  int32_t ScrollOffsetX = 0;
+  int32_t ScrollOffsetY = 0;
+  std::array<std::vector<TZil_ListEntry>, 4> Lists;
+  std::vector<uint8_t>& WalkBitmap() { return walk_; }
+  std::vector<uint8_t>& SeaMask() { return sea_; }
+  std::array<TZil_Com, kHolderCount> Holders;
+  int64_t PictureBudget = 0;
+  std::array<int32_t, 50> CacheKinds{};
+  uint16_t BattleTerrain = 10000;
+  int32_t HoveredWorkKind = -1;
+  int32_t HoveredListEntry = -1;
+  bool WorkTargeting = false;
+
+  // View state.
+  int32_t ViewColumn = 0;
+  int32_t ViewRow = 0;
+  int32_t SubX = 0;
+  int32_t SubY = 0;
+  int32_t LastViewColumn = -1;
+  int32_t LastViewRow = -1;
+  int32_t VisibleColumns = 18;
+  int32_t VisibleRows = 12;
+  int32_t FrameCounter = 0;
+  int32_t WaterFrame = 0;
+  uint32_t LastWaterStep = 0;
+  std::array<std::array<uint8_t, 1024>, 2> Animation{};
+
+  // Sheets and textures.
+  int32_t SheetCount = 0;  // the fallback sheet's index
+  std::array<int32_t, kTextureCount> TextureSheet{};
+  int64_t TilesPainted = 0;  // tile paints into the cache over the run
+  int32_t SheetsDecoded = 0;  // JPEG sheets decoded by the last load
 
  private:
-  int32_t columns_ = 0;
-  int32_t rows_ = 0;
-  bool walkKnown_ = false;
-  std::vector<uint8_t> cells_;
-  int32_t shipWidth_ = 0;
-  int32_t shipHeight_ = 0;
-  bool shipKnown_ = false;
-  std::vector<uint8_t> ship_;
+  struct Archives;
+  void LoadSeaMask(const std::string& name);
+  bool ReadRecord(const std::string& data);
+  void LoadGroundSheets();
+  bool DecodeSheet(Tqo_MrgFile& archive, const std::string& name, Tqo_PlainPic& sheet);
+  void LoadObjectCatalogue();
+  void LoadWorkPictures();
+  void FillTileCache();
+  void PaintTile(int32_t tx, int32_t ty, TZil_CahPic& cell, int32_t frame);
+  void BlendTileEdges(int32_t tx, int32_t ty, int32_t code, Tqo_PlainPic& target);
+  void BlendEdge(const Tqo_PlainPic& sheet, int32_t sx, int32_t sy, int32_t mx, int32_t my, Tqo_PlainPic& target);
+  void DrawCoastLayer(int32_t viewX, int32_t viewY);
+  void DrawCliffLayer(int32_t viewX, int32_t viewY);
+  void DrawMazeCliffLayer(int32_t viewX, int32_t viewY);
+  void DrawFlatLayer(int32_t viewX, int32_t viewY);
+  void CollectSortedObjects(int32_t viewX, int32_t viewY);
+  uint32_t LandmarkTerrain(int32_t tx, int32_t ty) const;
+  void ClearCells();
+
+  std::unique_ptr<Archives> archives_;
+  std::vector<uint8_t> cells_;  // [tx][ty] x 5 bytes over the whole grid
+  std::vector<uint8_t> walk_;
+  std::vector<uint8_t> sea_;
+  std::vector<std::unique_ptr<Tqo_PlainPic>> sheets_;
+  // "Mt1", "MazRoad", "Coast", "Coast2": each read once, when first needed;
+  // the cliff and coast sheets of the map point at one of them.
+  Tqo_Mem8bit& Overlay(int32_t which);
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 4> overlays_;
+  std::unique_ptr<Tqo_Mem8bit> noCoast_;
+  Tqo_Mem8bit* cliff_ = nullptr;
+  Tqo_Mem8bit* coast_ = nullptr;
+  std::unique_ptr<Tqo_Mem8bit> mask_;
+  std::unique_ptr<Tqo_PlainPic> blend_;
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 47> work_;
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 50> cachePictures_;
+  int32_t nextCacheSlot_ = 0;
+  Tqo_CacheArray cache_;
+  std::vector<std::unique_ptr<TZil_CahPic>> cachePics_;
   std::vector<TTileObject> objects_;
+  int32_t blendFrame_ = 0;
+  std::string packed_, record_;  // the last record, packed and decoded (buffers kept)
 };
 
 extern TZil_Draw* Zil_Draw;

@@ -125,6 +125,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   // and freed with the game stage.
   CreateGlobal(stage, FlashPicManager, "FlashPicManager");
   FlashPicManager->Load();
+  Zil_Draw->SetPictureBudget(3145728);
   CreateGlobal(stage, SceneHandle, "SceneHandle");
   CreateGlobal(stage, ROV_KDraw, "ROV_KDraw");
   CreateGlobal(stage, Zil_KDraw, "Zil_KDraw");
@@ -256,7 +257,12 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
   Tqo_Man* own = OwnMan();
   switch (SceneMode) {
     case kTileMapMode:
-      if (Zil_Draw) Zil_Draw->LoadTileMap(MapNumber);
+      if (Zil_Draw) {
+        Zil_Draw->LoadTileMap(MapNumber);
+        MapWidth = Zil_Draw->Width * TZil_Draw::kTile;
+        MapHeight = Zil_Draw->Height * TZil_Draw::kTile;
+        PlaceOnTileMap();
+      }
       break;
     case kSceneMapMode:
       if (SceneHandle) SceneHandle->LoadScene(MapNumber);
@@ -270,6 +276,21 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
   if (MapCtrl)
     MapCtrl->SetMapSize(MapWidth > 0 ? MapWidth : kDefaultMapWidth, MapHeight > 0 ? MapHeight : kDefaultMapHeight);
   if (own) CenterView(own->X(), own->Y());
+}
+
+void Tqo_SceneCtrl::PlaceOnTileMap() {
+  Tqo_Man* own = OwnMan();
+  if (!own || !Zil_Draw) return;
+  const int32_t x = own->X(), y = own->Y();
+  if (!Zil_Draw->IsCellBlocked(x / TZil_Draw::kWalkCell, y / TZil_Draw::kWalkCell)) return;
+  int32_t nx = x, ny = y;
+  TZil_Draw::SafeSpotFor(MapNumber, nx, ny);
+  if (nx == x && ny == y) return;
+  own->PlaceAt(nx, ny, own->Direction);
+  if (MsgSender) {
+    MsgSender->SendTeamState(3);
+    MsgSender->SendMove(nx, ny, own->Direction);
+  }
 }
 
 void Tqo_SceneCtrl::CenterView(int32_t x, int32_t y) {

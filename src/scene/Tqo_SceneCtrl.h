@@ -82,6 +82,9 @@ class Tqo_SceneCtrl {
   void RechangeScene();
   // The scene-map load of maps 9902 and 9903.
   void LoadSpecialSceneMap(uint16_t map);
+  // Arrival on a tile map: an own character on a blocked walk cell moves to
+  // the map's safe spot, reported to the server (team state 3 and a move).
+  void PlaceOnTileMap();
   // Clears the scene-change state (the scene-ready message and its
   // time-out): SceneChanging off and the waiting cursor back to 0.
   void EndSceneChange();

@@ -2,7 +2,7 @@
 // forwarders of the game windows, and the two carriage buttons' actions.
 #include "core/GameTickMs.h"
 #include "scene/TN_WeatherManager.h"
-#include "scene/TileMap.h"
+#include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
 #include "sea/TDru_CtrlBoat.h"
@@ -131,10 +131,10 @@ void Tqo_StageCtrl::LeaveVehicle() {
   } else if (Dru_BoatManager && Dru_BoatManager->Inside) {
     if (own) own->StopWalking();
     if (SceneCtrl) SceneCtrl->VehicleFlag = false;
-    if (own) LoadTileMap(std::to_string(own->MapNo));
+    if (own && Zil_Draw) Zil_Draw->LoadTileMap(std::to_string(own->MapNo));
     if (SceneCtrl) {
-      SceneCtrl->MapWidth = TileMapSize.Width * kTileCellPixels;
-      SceneCtrl->MapHeight = TileMapSize.Height * kTileCellPixels;
+      SceneCtrl->MapWidth = Zil_Draw ? Zil_Draw->Width * TZil_Draw::kTile : 0;
+      SceneCtrl->MapHeight = Zil_Draw ? Zil_Draw->Height * TZil_Draw::kTile : 0;
       SceneCtrl->CenterView(Dru_BoatManager->OwnBoatX, Dru_BoatManager->OwnBoatY);
     }
     Dru_BoatManager->Inside = false;

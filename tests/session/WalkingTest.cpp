@@ -15,7 +15,9 @@
 #include "platform/TcpSocket.h"
 #include "testkit/AccountScript.h"
 #include "testkit/MapCharacters.h"
+#include "testkit/MrgWriter.h"
 #include "testkit/TestGameServer.h"
+#include "testkit/TileMapWriter.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -669,6 +671,12 @@ TEST(WalkingEndToEnd, AClickWalksTheOwnCharacterAndTheScriptedMemberFollows) {
   server.EnterX = 1000;
   server.EnterY = 1000;
   server.MapNumber = 1000;  // a tile map
+  {
+    // An open tile map 1000 of 60 x 60 tiles.
+    testkit::MrgWriter maps;
+    maps.Add("1000", testkit::TileMapRecord(60, 60).Pack());
+    ASSERT_TRUE(maps.Write(world.Data().File("pic\\MapMrg15.mrg")));
+  }
   const int port = server.Start();
   ASSERT_GT(port, 0);
   auto step = [&] {

@@ -234,7 +234,8 @@ TEST(FreeSpot, EachSceneModeHasItsOwnTest) {
   // Tile maps: the 16-pixel cells, within 1..12800 and 1..9600.
   SceneCtrl->SceneMode = 0;
   CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
-  EXPECT_TRUE(FindFreeSpotAround(800, 800, 60, 0, sx, sy));  // no grid: nothing blocked
+  Zil_Draw->SetWalkGrid(200, 200, {});  // an open map
+  EXPECT_TRUE(FindFreeSpotAround(800, 800, 60, 0, sx, sy));
   Zil_Draw->SetWalkGrid(200, 200, std::vector<uint8_t>(200 * 200, 1));
   EXPECT_FALSE(FindFreeSpotAround(800, 800, 60, 0, sx, sy));
   Zil_Draw->SetWalkGrid(200, 200, {});

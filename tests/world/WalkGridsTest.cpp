@@ -1,14 +1,13 @@
-// The walk grids the scene renderers hold for walking: the tile map's
-// 16-pixel cells and ship-obstacle points, the scene map's 20-pixel cells.
+// The walk grid the scene map holds for walking: its 20-pixel cells.
 // Nothing is blocked before a grid is set; once it is, a cell outside it is
-// blocked and a cell the given bytes do not reach is open.
+// blocked and a cell the given bytes do not reach is open. (The tile map's
+// walk cells are tested with the tile map.)
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/Lifetime.h"
 #include "scene/LBW_SceneHandle.h"
-#include "scene/TZil_Draw.h"
 
 namespace {
 
@@ -32,33 +31,6 @@ struct WalkGrids : ::testing::Test {
 };
 
 }  // namespace
-
-TEST_F(WalkGrids, TileCellsAndShipPoints) {
-  EXPECT_FALSE(TileCellBlockedAt(20, 5));  // no renderer
-  CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
-  TZil_Draw& draw = *Zil_Draw;
-  for (const Cell& c : kCells) EXPECT_FALSE(draw.IsCellBlocked(c.column, c.row)) << "no grid yet";
-  EXPECT_FALSE(draw.IsShipBlockedAt(-5, -5));
-
-  draw.SetWalkGrid(4, 3, Cells());
-  for (const Cell& c : kCells) {
-    SCOPED_TRACE(testing::Message() << c.column << "," << c.row);
-    EXPECT_EQ(draw.IsCellBlocked(c.column, c.row), c.blocked);
-    if (c.column >= 0 && c.row >= 0) {
-      EXPECT_EQ(TileCellBlockedAt(c.column * 16 + 15, c.row * 16), c.blocked);  // the cell of a map point
-    }
-  }
-  // The walk grid says nothing of ships, and the ship grid nothing of walking.
-  EXPECT_FALSE(draw.IsShipBlockedAt(1, 0));
-  draw.SetShipGrid(4, 3, Cells());
-  for (const Cell& c : kCells) {
-    SCOPED_TRACE(testing::Message() << "ship " << c.column << "," << c.row);
-    EXPECT_EQ(draw.IsShipBlockedAt(c.column, c.row), c.blocked);
-  }
-  draw.SetWalkGrid(2000, 2000, {});  // an open map
-  EXPECT_FALSE(draw.IsCellBlocked(1, 0));
-  EXPECT_TRUE(draw.IsCellBlocked(2000, 0));
-}
 
 TEST_F(WalkGrids, SceneCellsByRowAndColumn) {
   EXPECT_FALSE(SceneCellBlockedAt(20, 5));  // no renderer

@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "testkit/AccountScript.h"
+#include "testkit/TileMapWriter.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
 
@@ -99,10 +100,11 @@ int main(int argc, char** argv) {
   accounts.Accounts["player"] = {"secret1", characterName};
   accounts.ReservedNames = {"gm", "admin"};
   // The own character enters the world beside the scripted characters, on
-  // a map with a place name and the day cycle.
-  server.MapNumber = 1303;
-  server.EnterX = 1100;
-  server.EnterY = 1000;
+  // the sample tile map 1000 (a big city: place name and day cycle), at a
+  // free spot of its decorated start area.
+  server.MapNumber = 1000;
+  server.EnterX = static_cast<uint16_t>(testkit::kSampleStartX);
+  server.EnterY = static_cast<uint16_t>(testkit::kSampleStartY);
   if (server.Start(port) < 0) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
     return 1;

@@ -18,6 +18,7 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/StagePictures.h"
+#include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 
 namespace testkit {
@@ -218,6 +219,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   }
   if (!WriteMapSprites(data, error)) return false;
   if (!WriteGroundPictures(data, error)) return false;
+  if (!WriteTileMapData(data, error)) return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);

@@ -1,0 +1,131 @@
+// The tile map on arbitrary map records, object catalogues and sea masks:
+// created, loaded and drawn at views chosen by the input, then asked the
+// walk, ship and terrain questions. Nothing may read or write outside its
+// buffers, and the map never exceeds its grid.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/DataFolders.h"
+#include "media/Tqo_PlainPic.h"
+#include "platform/Files.h"
+#include "scene/TZil_Draw.h"
+#include "testkit/LzssEncoder.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
+#include "testkit/TileMapWriter.h"
+#include "world/TMapDrawSink.h"
+
+namespace {
+
+std::string Folder() {
+  static const std::string folder = [] {
+    // In memory where there is such a folder: each input writes its files.
+    char pattern[] = "/dev/shm/fuzz_tile_map_XXXXXX";
+    char fallbackPattern[] = "/tmp/fuzz_tile_map_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) made = mkdtemp(fallbackPattern);
+    if (!made) std::abort();
+    const std::string f = std::string(made) + "/";
+    SetDataFolders(f);
+    // Small sheets and overlays that stay; the map, masks and catalogue
+    // come from each input.
+    // Small pictures: the draws clip to them, and the loads stay quick.
+    testkit::MrgWriter sheets, fallback, com, com4, com5;
+    const std::vector<uint8_t> bgr(32 * 32 * 3, 90);
+    for (const char* n : {"Dirt1", "Grass1", "Road1", "Water1", "Water2", "Water3", "water7", "Blood"})
+      sheets.Add(n, testkit::EncodeJpeg(32, 32, bgr));
+    fallback.Add("Dirt1", testkit::EncodeJpeg(32, 32, bgr));
+    std::vector<uint16_t> pixels(96 * 96);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 3 ? 0xFFFF : 0x1234;
+    const std::string small = testkit::EncodeMem8bit(96, 96, 0, 0, pixels);
+    com.Add("Mt1", small);
+    com.Add("Coast", small);
+    com4.Add("Coast2", small);
+    com5.Add("Mask3", small);
+    com5.Add("MazRoad", small);
+    if (!sheets.Write(f + "pic/Zil_J5.mrg") || !fallback.Write(f + "pic/Zil_J.mrg") || !com.Write(f + "pic/Zil_Com.mrg") ||
+        !com4.Write(f + "pic/Zil_Com4.mrg") || !com5.Write(f + "pic/Zil_Com5.mrg"))
+      std::abort();
+    return f;
+  }();
+  return folder;
+}
+
+class Input {
+ public:
+  Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  uint32_t U8() { return pos_ < size_ ? data_[pos_++] : 0; }
+  uint32_t U16() {
+    const uint32_t a = U8();
+    return a | U8() << 8;
+  }
+  std::string Take(size_t n) {
+    n = std::min(n, size_ - pos_);
+    std::string s(reinterpret_cast<const char*>(data_ + pos_), n);
+    pos_ += n;
+    return s;
+  }
+  std::string Rest() { return Take(size_ - pos_); }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string folder = Folder();
+  Input in(data, size);
+  const uint32_t flags = in.U8();
+  static const char* const kNames[] = {"1000", "9805", "9130", "9857", "2000", "9512", "6457", "9115"};
+  const std::string name = kNames[flags & 7];
+  const std::string seaMask = in.Take(in.U16());
+  const std::string positions = in.Take(in.U16() & 0xFF);
+  const std::string pak = in.Take(in.U16());
+  const int32_t viewX = static_cast<int32_t>(in.U16()) * 8 - 2000, viewY = static_cast<int32_t>(in.U16()) * 8 - 2000;
+  const std::string record = in.Rest();
+
+  testkit::MrgWriter maps, sea;
+  // The record packed, or the input as the archive entry itself.
+  maps.Add(name == "9115" ? "9114" : name == "9512" ? "9501" : name == "6457" ? "1000" : name,
+           flags & 8 ? record : testkit::LzssPack(record));
+  sea.Add(name, seaMask);
+  if (!maps.Write(folder + "pic/MapMrg15.mrg") || !sea.Write(folder + "dat/SeaBK.mrg") ||
+      !platform::WriteFileAtomic(folder + "dat/9857.sbk", seaMask + seaMask) ||
+      !platform::WriteFileAtomic(folder + "pic/Comt2.Pos", positions) ||
+      !platform::WriteFileAtomic(folder + "pic/S02.pak", pak))
+    std::abort();
+
+  static Tqo_PlainPic screen(800, 600);
+  ProductionDrawSink().SetTarget(&screen);
+  // The catalogue is read at creation: a new renderer when the input asks.
+  static std::unique_ptr<TZil_Draw> draw;
+  if (!draw || (flags & 0x80)) draw = std::make_unique<TZil_Draw>();
+  {
+    TZil_Draw& d = *draw;
+    d.LoadTileMap(name);
+    if (d.Width < 0 || d.Width > TZil_Draw::kMaxWidth || d.Height < 0 || d.Height > TZil_Draw::kMaxHeight) std::abort();
+    for (const auto& l : d.Lists)
+      if (l.size() > static_cast<size_t>(TZil_Draw::kMaxListEntries)) std::abort();
+    for (int i = 0; i < 3; ++i) {
+      d.DrawGround(viewX + i * 48 * static_cast<int32_t>((flags >> 4) & 7), viewY + i * 17);
+      d.DrawGround(viewX, viewY);
+    }
+    d.DrawGround(d.Width * 48 - 400, d.Height * 48 - 300);
+    for (int32_t x : {-1, 0, viewX, d.Width * 48 - 1, d.Width * 48, 640 * 48})
+      for (int32_t y : {-1, 0, viewY, d.Height * 48 - 1, d.Height * 48, 480 * 48}) {
+        (void)d.IsShipBlockedAt(x, y);
+        (void)d.IsCellBlocked(x / 16, y / 16);
+        d.SetWalkCell(x, y, (x ^ y) & 1);
+        d.BattleTerrainAt(static_cast<uint16_t>(x), static_cast<uint16_t>(y), static_cast<uint8_t>(flags));
+      }
+  }
+  ProductionDrawSink().SetTarget(nullptr);
+  return 0;
+}

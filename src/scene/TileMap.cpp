@@ -1,5 +1,0 @@
-#include "scene/TileMap.h"
-
-TTileMapSize TileMapSize;
-
-void LoadTileMap(const std::string& /*mapNumber*/) {}

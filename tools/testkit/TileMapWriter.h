@@ -1,0 +1,78 @@
+#pragma once
+// Writers of the tile-map files (docs/formats.md "Tile maps"): the map
+// record, the ground sheets, the overlay sheets ("Mask3", "Mt1", "MazRoad",
+// "Coast", "Coast2"), the object catalogue and the sample maps.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+struct TileListEntry {
+  int32_t Kind = 0;
+  int32_t Column = 0;
+  int32_t Row = 0;
+};
+
+// A map record in memory.
+struct TileMapRecord {
+  TileMapRecord(int32_t width, int32_t height);
+
+  int32_t Width;
+  int32_t Height;
+  int32_t StepX = 1;
+  int32_t StepY = 1;
+  std::vector<uint8_t> Cells;  // column by column, 5 bytes a cell
+  std::array<std::vector<TileListEntry>, 4> Lists;
+  std::vector<uint8_t> Walk;  // 347,281 bytes
+
+  uint8_t& Cell(int32_t tx, int32_t ty, int32_t byte) {
+    return Cells[(static_cast<size_t>(tx) * static_cast<size_t>(Height) + static_cast<size_t>(ty)) * 5 +
+                 static_cast<size_t>(byte)];
+  }
+  // Blocks (or opens) the walk cell (cx, cy).
+  void SetWalk(int32_t cx, int32_t cy, bool blocked = true);
+  // Blocks the 3 x 3 walk cells of tile (tx, ty).
+  void BlockTile(int32_t tx, int32_t ty);
+  // The decoded record, and the archive entry (LZSS packed).
+  std::string Encode() const;
+  std::string Pack() const;
+};
+
+// A 480 x 384 sheet of one colour (blue, green, red) as JPEG.
+std::string SolidSheet(uint8_t blue, uint8_t green, uint8_t red);
+// The drawn sample texture of `name` (grass, road, dirt, sand, water
+// frames ...) as a 480 x 384 JPEG that repeats seamlessly.
+std::string SampleSheet(const std::string& name);
+
+// The overlay sheets as paletted pictures: the blend mask (white where the
+// neighbour's ground shows, 4 columns x 8 direction rows of 48 x 48), the
+// cliff sheet, the maze road sheet and the two coast sheets.
+std::string BlendMaskPicture();
+std::string CliffPicture();
+std::string MazeRoadPicture();
+std::string CoastPicture(bool sea);
+
+// The object catalogue: "pic\Comt2.Pos" and "Pic\S02.pak".
+struct CatalogueRecord {
+  int32_t Kind = 0;
+  std::string FileName;  // e.g. "tree1.bmp"
+  int32_t Width = 48, Height = 48, AnchorX = 0, AnchorY = 0;
+  uint8_t FrameCount = 255;
+  int8_t FrameDelay = 0;
+};
+void EncodeCatalogue(const std::vector<CatalogueRecord>& records, std::string& positions, std::string& pak);
+
+// The tile map of the sample data: map 1000 at full size (267 x 200 tiles)
+// with a decorated start area around tile (kSampleStartX, kSampleStartY) div
+// 48: grass, road, dirt and sand with blend columns, a lake of water with
+// shores, a cliff ridge, blocked water and cliff cells.
+constexpr int32_t kSampleStartX = 1100;  // a free spot of map 1000 (tile 22, 20), on the road crossing
+constexpr int32_t kSampleStartY = 1000;
+TileMapRecord SampleMap1000();
+
+// Writes every tile-map file of the sample data under `dataFolder`.
+bool WriteTileMapData(const std::string& dataFolder, std::string& error);
+
+}  // namespace testkit
