@@ -15,6 +15,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SampleFonts.h"
+#include "testkit/SceneMapWriter.h"
 #include "testkit/StagePictures.h"
 #include "testkit/WorldTableWriters.h"
 
@@ -213,6 +214,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
     return false;
   }
   if (!WriteMapSprites(data, error)) return false;
+  if (!WriteSampleSceneMap(data, error)) return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);
