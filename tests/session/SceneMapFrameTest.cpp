@@ -73,9 +73,9 @@ TEST(SceneMapFrame, GotoOntoTheSampleSceneMapDrawsItsBackgroundAndElements) {
 
   stage.Draw();
   const Tqo_PlainPic& frame = *WorkPicture;
-  // The sandy path at scene (600, 490), the tree's canopy at scene
+  // The sandy path at scene (500, 490), the tree's canopy at scene
   // (340, 270), a wall at scene (700, 250).
-  EXPECT_TRUE(Near(frame.Pixel(600, 490 - 70), 182, 160, 112)) << frame.Pixel(600, 420);
+  EXPECT_TRUE(Near(frame.Pixel(500, 490 - 70), 182, 160, 112)) << frame.Pixel(500, 420);
   EXPECT_TRUE(Near(frame.Pixel(340, 270 - 70), 44, 104, 44, 4)) << frame.Pixel(340, 200);
   EXPECT_TRUE(Near(frame.Pixel(700, 250 - 70), 84, 80, 88)) << frame.Pixel(700, 180);
   EXPECT_TRUE(SceneCellBlockedAt(700, 250));

@@ -1,7 +1,8 @@
 // The walk grids the scene renderers hold for walking: the tile map's
 // 16-pixel cells and ship-obstacle points, the scene map's 20-pixel cells.
-// Nothing is blocked before a grid is set; once it is, a cell outside it is
-// blocked and a cell the given bytes do not reach is open.
+// Nothing is blocked on a tile map before a grid is set, everything on a
+// scene map before a scene is read; once a grid is set, a cell outside it
+// is blocked and a cell the given bytes do not reach is open.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -64,7 +65,7 @@ TEST_F(WalkGrids, SceneCellsByRowAndColumn) {
   EXPECT_FALSE(SceneCellBlockedAt(20, 5));  // no renderer
   CreateGlobal(StageLifetime(), SceneHandle, "SceneHandle");
   LBW_SceneHandle& scene = *SceneHandle;
-  for (const Cell& c : kCells) EXPECT_FALSE(scene.IsBlocked(c.row, c.column)) << "no grid yet";
+  for (const Cell& c : kCells) EXPECT_TRUE(scene.IsBlocked(c.row, c.column)) << "no scene read yet";
 
   scene.SetBlockGrid(4, 3, Cells());
   for (const Cell& c : kCells) {
