@@ -4,7 +4,10 @@
 // view scrolls with it, and walls stop it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "SessionTestSupport.h"
 #include "media/SharedPictures.h"
@@ -15,6 +18,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
+#include "testkit/MrgWriter.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/TestGameServer.h"
 #include "world/Tqo_Man.h"
@@ -87,4 +91,59 @@ TEST(SceneMapFrame, GotoOntoTheSampleSceneMapDrawsItsBackgroundAndElements) {
   EXPECT_NE(OwnMan()->X() * 10000 + OwnMan()->Y(), 650 * 10000 + 250);
   EXPECT_FALSE(SceneCellBlockedAt(OwnMan()->X(), OwnMan()->Y()));
   EXPECT_TRUE(server.Faults.empty());
+}
+
+namespace {
+
+// The first two bytes of the queued requests.
+std::vector<std::string> Heads(SessionWorld& world) {
+  std::vector<std::string> heads;
+  for (const std::string& r : world.TakeQueued()) heads.push_back(r.substr(0, 2));
+  return heads;
+}
+
+bool Has(const std::vector<std::string>& heads, const std::string& head) {
+  return std::find(heads.begin(), heads.end(), head) != heads.end();
+}
+
+}  // namespace
+
+TEST(SceneMapFrame, EnteringASceneMapPlacesTheOwnCharacterOffAWallAndAppliesTheHomeStates) {
+  SessionWorld world;
+  // Map 1001 open; the home plot 21000 and map 9902 walled at column 10.
+  testkit::SceneMapEntry open = testkit::SampleSceneMap(), walled = open;
+  open.Blocked.assign(open.Blocked.size(), 0);
+  open.GroundName = walled.GroundName = "";
+  for (int r = 0; r < walled.Rows; ++r) walled.Blocked[static_cast<size_t>(r * walled.Cols + 10)] = 1;
+  testkit::MrgWriter maps;
+  maps.Add("1001", testkit::EncodeSceneMap(open));
+  maps.Add("21000", testkit::EncodeSceneMap(walled));
+  maps.Add("9902", testkit::EncodeSceneMap(walled));
+  world.Data().Write("dat/WSG.dat", maps.Build());
+  world.EnterGame();
+  ASSERT_EQ(SceneHandle->SceneName, "1001");
+  world.TakeQueued();
+
+  Tqo_Man* own = OwnMan();
+  own->PlaceAt(210, 300, 4);
+  world.Stage().HomeElementStates = {5, 2};
+  SceneCtrl->ChangeScene(21000);
+  EXPECT_EQ(SceneHandle->SceneName, "21000");
+  EXPECT_EQ(SceneHandle->Element(3, 0)->State, TElmHandle::kSwitchedOff);
+  EXPECT_EQ(SceneHandle->Element(3, 1)->State, TElmHandle::kSwitchedOn);
+  EXPECT_EQ(OwnMan()->X(), 190);  // the free cell to the left
+  EXPECT_EQ(OwnMan()->Y(), 300);
+  const std::vector<std::string> heads = Heads(world);
+  EXPECT_TRUE(Has(heads, std::string{0x12, 0x03}));  // team state 3
+  EXPECT_TRUE(Has(heads, std::string{0x07, 0x01}));  // the move
+
+  // Maps 9902 and 9903 place the character without telling the server.
+  SceneCtrl->EndSceneChange();
+  OwnMan()->PlaceAt(215, 300, 4);
+  SceneCtrl->ChangeScene(9902);
+  EXPECT_EQ(SceneCtrl->SceneMode, 0);
+  EXPECT_EQ(SceneHandle->SceneName, "9902");
+  EXPECT_EQ(OwnMan()->X(), 195);
+  EXPECT_FALSE(Has(Heads(world), std::string{0x07, 0x01}));
+  EXPECT_EQ(MapCtrl->MapWidth, 1600);
 }
