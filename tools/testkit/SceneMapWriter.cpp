@@ -394,6 +394,8 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   const SceneMapEntry map = SampleSceneMap();
   MrgWriter maps, backgrounds, pictures;
   maps.Add(std::to_string(kSampleSceneMap), EncodeSceneMap(map));
+  // The test server's first maps are scene maps too: the same scene.
+  for (const char* first : {"1001", "1303"}) maps.Add(first, EncodeSceneMap(map));
   backgrounds.Add(map.GroundName, SampleSceneBackground());
   pictures.Add("1101201", PondStrip());
   pictures.Add("1101202", FlowerBedPicture());

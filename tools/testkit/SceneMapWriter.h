@@ -63,7 +63,8 @@ SceneMapEntry SampleSceneMap();
 std::string SampleSceneBackground();
 
 // Writes the sample scene map into a data folder: "dat\WSG.dat" (the entry
-// "1101"), "Pic\SceneBG.mrg" (its background), "pic\Scene2.mrg" (its element
+// "1101", and the same scene as "1001" and "1303", the test server's first
+// maps), "Pic\SceneBG.mrg" (its background), "pic\Scene2.mrg" (its element
 // pictures) and "dat\SceneLayouts.dat" (the sample runs).
 bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error);
 
