@@ -45,6 +45,9 @@ class TVH_Fight {
   // An attribute weapon's effect runs (any flag set): equipment stays on.
   std::array<uint8_t, 4> AttributeWeaponFlags{};
   int32_t MudPuppetEffect = 0;  // not 0 while the mud-puppet art works
+  // The battle's war kind and map (3 and 5609..5708: a headquarters war).
+  uint8_t BattleWarByte = 0;
+  uint16_t BattleMap = 0;
 };
 
 extern TVH_Fight* VH_Fight;

@@ -4,10 +4,17 @@
 // false.
 #include <cstdint>
 
-// Least version: no weather is shown; UpdateWeatherForMap does nothing, MapHasWeather is always false
+// Least version: no weather is shown; Start only records the kind and intensity, UpdateWeatherForMap does nothing, MapHasWeather is always false
 class TN_WeatherManager {
  public:
   bool MapFlag = false;  // the current map has weather
+  // Records the weather asked for (kind, intensity).
+  void Start(uint8_t kind, uint8_t intensity) {
+    Kind = kind;
+    Intensity = intensity;
+  }
+  uint8_t Kind = 0;
+  uint8_t Intensity = 0;
 };
 
 extern TN_WeatherManager* WeatherManager;

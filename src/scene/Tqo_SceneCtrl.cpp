@@ -253,8 +253,24 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   }
 }
 
+// A character standing on a blocked cell of the scene map moves to the
+// nearest free position; told to the server (team state 3 and the move)
+// when `report`.
+static void PlaceOnFreeSceneCell(Tqo_Man& own, bool report) {
+  int32_t x = own.X(), y = own.Y();
+  if (!SceneHandle || !SceneCellBlockedAt(x, y)) return;
+  SceneHandle->NearestFreePos(x, y);
+  if (x == own.X() && y == own.Y()) return;
+  own.PlaceAt(x, y, own.Direction);
+  if (report && MsgSender) {
+    MsgSender->SendTeamState(3);
+    MsgSender->SendMove(x, y, own.Direction);
+  }
+}
+
 void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
   Tqo_Man* own = OwnMan();
+  MapWidth = MapHeight = 0;  // the load of the mode sets its map's size
   switch (SceneMode) {
     case kTileMapMode:
       if (Zil_Draw) {
@@ -265,7 +281,15 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
       }
       break;
     case kSceneMapMode:
-      if (SceneHandle) SceneHandle->LoadScene(MapNumber);
+      if (SceneHandle) {
+        SceneHandle->LoadScene(MapNumber);
+        const std::vector<uint32_t>* states = StageCtrl ? &StageCtrl->HomeElementStates : nullptr;
+        if ((MapNumber / 1000 == 21 || MapNumber / 1000 == 22) && states && !states->empty())
+          SceneHandle->ApplyElementStates(*states, static_cast<uint8_t>(states->size() - 1));
+        if (own) PlaceOnFreeSceneCell(*own, true);
+        MapWidth = SceneHandle->WidthPx;
+        MapHeight = SceneHandle->HeightPx;
+      }
       break;
     case kHomeViewMode:
       if (!afterBattle) HomeLoaded = 1;
@@ -300,8 +324,15 @@ void Tqo_SceneCtrl::CenterView(int32_t x, int32_t y) {
 }
 
 void Tqo_SceneCtrl::LoadSpecialSceneMap(uint16_t map) {
-  if (SceneHandle) SceneHandle->LoadScene(map);
-  if (Tqo_Man* own = OwnMan()) CenterView(own->X(), own->Y());
+  Tqo_Man* own = OwnMan();
+  if (SceneHandle) {
+    SceneHandle->LoadScene(map);
+    if (own) PlaceOnFreeSceneCell(*own, false);
+    if (MapCtrl)
+      MapCtrl->SetMapSize(SceneHandle->WidthPx > 0 ? SceneHandle->WidthPx : kDefaultMapWidth,
+                          SceneHandle->HeightPx > 0 ? SceneHandle->HeightPx : kDefaultMapHeight);
+  }
+  if (own) CenterView(own->X(), own->Y());
 }
 
 void Tqo_SceneCtrl::ReturnFromBattle() {

@@ -37,7 +37,7 @@ extern int32_t ClockSteps;
 extern uint8_t Resting;
 extern uint8_t RestRecovering;
 
-// Least version: no map is read (every map is 4800 x 3600 pixels of flat ground); no battle frame, mini-game key routing, battle terrain codes of a fight request, event-pack callbacks (talk, decisions, confirmations), firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
+// Least version: no battle frame, mini-game key routing, battle terrain codes of a fight request, event-pack callbacks (talk, decisions, confirmations), firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.

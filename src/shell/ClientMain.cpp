@@ -12,6 +12,7 @@
 #include "net/TPing.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "scene/TElmHandle.h"
 #include "shell/CommandLine.h"
 #include "shell/DGL_DirtyWord.h"
 #include "shell/SettingFiles.h"
@@ -35,6 +36,7 @@ void InitializeProgramUnits() {
   CreateGlobal(ProgramLifetime(), Ping, "Ping");
   InstallChineseFontLoader();
   CreateSharedPictures();
+  OpenScenePicArchive();
   CreateGlobal(ProgramLifetime(), Application, "Application");
 }
 

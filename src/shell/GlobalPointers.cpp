@@ -20,6 +20,7 @@
 #include "net/Tqo_Commute.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/MapTables.h"
+#include "scene/TElmHandle.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TN_WeatherManager.h"
@@ -239,6 +240,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(rov_Warkind_19_Form),
     QO_GLOBAL(SceneCtrl),
     QO_GLOBAL(SceneHandle),
+    QO_GLOBAL(ScenePicArchive),
     QO_GLOBAL(SelectTalkerForm),
     QO_GLOBAL(SoundForm),
     QO_GLOBAL(StageCtrl),

@@ -252,6 +252,10 @@ class Tqo_StageCtrl {
 
   // --- Session state -------------------------------------------------------------------
   int32_t OwnId = 0;  // the own character id, from the login result
+  // The server's states of the middle-layer elements of the home-plot
+  // scenes (21xxx, 22xxx), applied on entering such a map; empty until the
+  // server sends a list.
+  std::vector<uint32_t> HomeElementStates;
   // From the own role block of the world entry: the online time (steps of
   // 75 s) the item-use conditions test, and the combat-experience overflow units.
   int32_t OnlineCounter = 0;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/FileLog.h"
+#include "core/MapGeometry.h"
 #include "core/ProgramRandom.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_EventPack.h"
@@ -17,6 +18,13 @@ using namespace npc_rules;
 Tqo_NPCManager* NPCManager = nullptr;
 
 namespace {
+
+// A statue standing on a scene map blocks the cells of its shape.
+void BlockStatueShape(const Tqo_NPC& npc) {
+  if (!SceneHandle) return;
+  SceneHandle->MarkBlockShape(static_cast<uint16_t>(ClampToWord(npc.Sprite)), static_cast<uint16_t>(ClampToWord(npc.X)),
+                              static_cast<uint16_t>(ClampToWord(npc.Y)));
+}
 
 constexpr uint16_t kGuildStatueNumber = 37;
 constexpr uint16_t kFirstRankSprite = 41387;   // look byte 1
@@ -192,7 +200,7 @@ void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
       if (look == 2) npc.Sprite = c.Look2;
       if (look == 1) npc.Sprite = c.Look1;
     }
-    if (SceneHandle) SceneHandle->BlockStatueFootprint(npc.Sprite, npc.X, npc.Y);
+    BlockStatueShape(npc);
   }
   if (npc.KindId == kStatueKind && Listed(kRankStatueMaps, map)) {
     if (Listed(kRankStatueNumbers, npc.Number) && RankUnion) {
@@ -204,7 +212,7 @@ void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
       RankUnion->StatueY = npc.Y;
       RankUnion->RankLook = npc.Sprite;
     }
-    if (npc.Sprite != 0 && SceneHandle) SceneHandle->BlockStatueFootprint(npc.Sprite, npc.X, npc.Y);
+    if (npc.Sprite != 0) BlockStatueShape(npc);
   }
   if (ControlForm && ControlForm->IsEventTableScene() && !CostumeKind(npc.KindId) &&
       !In(npc.AltSprite, 41000, 41999))

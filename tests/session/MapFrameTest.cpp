@@ -1,5 +1,5 @@
 // The game stage's frame with the map: the viewport draws the flat ground
-// of the least renderers onto the work picture, which reaches the back
+// of the least tile renderer onto the work picture, which reaches the back
 // buffer under full light, and the view follows the own character.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,9 @@ int FirstLine(int32_t view) {
 TEST(MapFrame, TheGroundAndItsGridReachTheBackBufferAndTheViewFollowsTheOwnCharacter) {
   SessionWorld world;
   world.EnterGame();
+  // A tile map: the flat ground of the least tile renderer.
+  SceneCtrl->ChangeScene(1000);
+  SceneCtrl->EndSceneChange();
   ASSERT_NE(MapCtrl, nullptr);
   Tqo_Man* own = OwnMan();
   ASSERT_NE(own, nullptr);

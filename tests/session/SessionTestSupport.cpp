@@ -18,7 +18,9 @@
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/TransferReconnect.h"
+#include "testkit/MrgWriter.h"
 #include "testkit/RequestNotation.h"
+#include "testkit/SceneMapWriter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TForm3.h"
@@ -43,6 +45,16 @@ SessionWorld::SessionWorld(bool checksumFiles) {
     int i = 0;
     for (const std::string& name : ChecksumFileNames()) data_.Write(name, std::string(10 + i++, 'a'));
   }
+  // The scene map the world entry enters (1001) is an open field of
+  // 4800 x 3600 pixels.
+  testkit::SceneMapEntry open;
+  open.WidthPx = 4800;
+  open.HeightPx = 3600;
+  open.Cols = 240;
+  open.Rows = 180;
+  testkit::MrgWriter maps;
+  maps.Add("1001", testkit::EncodeSceneMap(open));
+  data_.Write("dat/WSG.dat", maps.Build());
   SetProgramStartTime();
   SetProgramRandomHook([](int32_t) { return 0; });
   MarkerRow = MarkerColumn = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The world of the session tests: the injected clock and the program logs,
 // the headless host, a data folder holding the files whose checksums the
-// login reports, the objects start-up creates before the stage controller
+// login reports and an open scene map 1001, the objects start-up creates before the stage controller
 // (main form, window manager, standard dialogs, cursor, options, keep-alive,
 // work pictures), and the stage controller itself in its first stage; all
 // created through the program lifetime, which the world's end ends as the

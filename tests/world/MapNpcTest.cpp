@@ -191,7 +191,8 @@ TEST_F(MapNpcTest, StatuesOnMap2800TakeTheChampionsLooks) {
   EXPECT_EQ(At(2).Name, "npc");
   // Every statue blocks its footprint; the rest of the grid stays open.
   EXPECT_TRUE(SceneHandle->IsBlocked(20, 10));
-  EXPECT_TRUE(SceneHandle->IsBlocked(14, 12));
+  EXPECT_TRUE(SceneHandle->IsBlocked(22, 3));    // the shape's wide rows below the statue's cell
+  EXPECT_FALSE(SceneHandle->IsBlocked(19, 10));  // nothing above it
   EXPECT_TRUE(SceneHandle->IsBlocked(20, 50));  // the plain statue's too
   EXPECT_FALSE(SceneHandle->IsBlocked(20, 80));
 

@@ -9,6 +9,7 @@
 
 #include "MapDrawWorld.h"
 #include "core/ProgramRandom.h"
+#include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_EventPack.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -29,6 +30,8 @@ class NpcWorld : public MapDrawWorld {
     CreateGlobal(StageLifetime(), Zil_Event, "Zil_Event");
     CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
     OnMap(1001, 1);
+    // An open scene: no scene map is read, and an unread one blocks every cell.
+    if (SceneHandle) SceneHandle->SetBlockGrid(LBW_SceneHandle::kGridSide, LBW_SceneHandle::kGridSide, {});
   }
   ~NpcWorld() override { SetProgramRandomHook(nullptr); }
 

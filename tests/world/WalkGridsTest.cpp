@@ -1,7 +1,7 @@
 // The walk grid the scene map holds for walking: its 20-pixel cells.
-// Nothing is blocked before a grid is set; once it is, a cell outside it is
-// blocked and a cell the given bytes do not reach is open. (The tile map's
-// walk cells are tested with the tile map.)
+// Every cell is blocked before a scene is read; once a grid is set, a cell
+// outside it is blocked and a cell the given bytes do not reach is open.
+// (The tile map's walk cells are tested with the tile map.)
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -36,7 +36,7 @@ TEST_F(WalkGrids, SceneCellsByRowAndColumn) {
   EXPECT_FALSE(SceneCellBlockedAt(20, 5));  // no renderer
   CreateGlobal(StageLifetime(), SceneHandle, "SceneHandle");
   LBW_SceneHandle& scene = *SceneHandle;
-  for (const Cell& c : kCells) EXPECT_FALSE(scene.IsBlocked(c.row, c.column)) << "no grid yet";
+  for (const Cell& c : kCells) EXPECT_TRUE(scene.IsBlocked(c.row, c.column)) << "no scene read yet";
 
   scene.SetBlockGrid(4, 3, Cells());
   for (const Cell& c : kCells) {

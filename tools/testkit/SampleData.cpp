@@ -17,6 +17,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SampleFonts.h"
+#include "testkit/SceneMapWriter.h"
 #include "testkit/StagePictures.h"
 #include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
@@ -220,6 +221,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteMapSprites(data, error)) return false;
   if (!WriteGroundPictures(data, error)) return false;
   if (!WriteTileMapData(data, error)) return false;
+  if (!WriteSampleSceneMap(data, error)) return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);

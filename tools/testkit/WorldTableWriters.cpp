@@ -123,7 +123,7 @@ std::string NpcPlacementFile(const std::vector<TNpcPlacement>& records,
 
 bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // Cells of 48 pixels on the tile map 1000 and 20 on the scene maps 1001
-  // and 1303 (where testgameserver enters), the NPCs around the arrival
+  // and 1303 (the scene maps of the tests' servers), the NPCs around the arrival
   // point (1100, 1000) on each.
   struct TPoint {
     int32_t x, y;
