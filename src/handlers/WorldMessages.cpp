@@ -16,9 +16,12 @@
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_RankUnion.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "world/Tqo_HunterManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 
 void RegisterWorldMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;
@@ -161,7 +164,16 @@ void RegisterWorldMessages(TMessageTable& table) {
 void OnShopPrices(const std::string& /*payload*/) {}
 void OnShopBuyResult(const std::string& /*payload*/) {}
 void OnItemUsed(const std::string& /*payload*/) {}
-void OnEmote(const std::string& /*payload*/) {}
+void OnEmote(const std::string& payload) {
+  // id (4), target id (4), expression (1); shown only while the player has
+  // the expressions switched on.
+  TPayloadReader r(payload);
+  const int32_t id = r.Int32(0);
+  const int32_t target = r.Int32(4);
+  const uint8_t expression = r.Byte(8);
+  if (!GameSet || GameSet->Option(Tqo_GameSet::kExpressionSwitch) == 0 || !qo_Mans) return;
+  if (Tqo_Man* man = qo_Mans->ManAt(qo_Mans->IndexOfId(id))) man->ShowEmote(expression, target);
+}
 void OnNicknameChanged(const std::string& /*payload*/) {}
 void OnShopOpen(const std::string& /*payload*/) {}
 void OnTradeRequest(const std::string& /*payload*/) {}

@@ -177,7 +177,7 @@ TEST(SceneWaits, AMissingSceneReadyMessageIsTakenAsComeAfterTwentySeconds) {
   w.world.TickAfter(1);
   EXPECT_EQ(SceneCtrl->SceneChanging, 0);
   EXPECT_EQ(Cursor->Kind, 0);
-  EXPECT_EQ(w.world.TakeQueuedHex(), std::vector<std::string>{"24 05 01"});
+  EXPECT_EQ(w.world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "72"}));
 }
 
 TEST(SceneWaits, TheServersSceneReadyEndsTheChangeOnce) {
@@ -185,7 +185,7 @@ TEST(SceneWaits, TheServersSceneReadyEndsTheChangeOnce) {
   SceneCtrl->ChangeScene(1301);
   w.world.Stage().DispatchMessage(49, "");
   EXPECT_EQ(SceneCtrl->SceneChanging, 0);
-  EXPECT_EQ(w.world.TakeQueuedHex(), std::vector<std::string>{"24 05 01"});
+  EXPECT_EQ(w.world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "72"}));
   w.world.Stage().DispatchMessage(49, "");  // no change waits: nothing
   EXPECT_TRUE(w.world.TakeQueued().empty());
 }
