@@ -166,6 +166,17 @@ TEST(SceneModes, TheFallNoticeOnlyFromMapNineThousand) {
 
 // --- Waiting for the server ----------------------------------------------------------------
 
+// A rest left running by an earlier game stage does not finish in a new one.
+TEST(SceneWaits, ANewSceneControllerStartsWithoutARest) {
+  Resting = 1;
+  RestRecovering = 1;
+  SceneWorld w;
+  EXPECT_EQ(Resting, 0);
+  EXPECT_EQ(RestRecovering, 0);
+  w.world.TickAfter(20001);
+  for (const std::string& r : w.world.TakeQueuedHex()) EXPECT_NE(r.substr(0, 5), "57 02");
+}
+
 TEST(SceneWaits, AMissingSceneReadyMessageIsTakenAsComeAfterTwentySeconds) {
   SceneWorld w;
   SceneCtrl->ChangeScene(1301);
