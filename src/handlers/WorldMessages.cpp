@@ -1,12 +1,13 @@
 // The handlers of the world's messages (characters, movement, chat, items,
 // shops, trade, bank, organisations and the other features of the map).
-// Each takes its message; the organisation rank record of message 181 is
-// kept, the online time (51) sets the calendar base and the online seconds,
-// the skill-creation (182) and couple (190) messages hand the own role's
-// sub-codes to RoleMessages.cpp; the ground items, corpses and wear (13, 16,
-// 17, 53, 61, 66, 131, 132, 138, 147, 168) are in GroundMessages.cpp, the
-// others change nothing.
-// Least version: apart from 51, 181, the role's sub-codes of 182 and 190 and the ground, corpse and wear messages, the world handlers take their message and change nothing until their features exist
+// Each takes its message; a character's expression (19) is shown, the
+// organisation rank record of message 181 is kept, the online time (51)
+// sets the calendar base and the online seconds and puts the roaming
+// monsters back to their start state, the skill-creation (182) and couple
+// (190) messages hand the own role's sub-codes to RoleMessages.cpp; the
+// ground items, corpses and wear (13, 16, 17, 53, 61, 66, 131, 132, 138,
+// 147, 168) are in GroundMessages.cpp, the others change nothing.
+// Least version: apart from 19, 51, sub-code 35 of 181, the role's sub-codes of 182 and 190 and the ground, corpse and wear messages, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
