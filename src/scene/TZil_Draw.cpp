@@ -161,6 +161,7 @@ TZil_Draw::TZil_Draw() {
   blend_->SetColorKey(0);
   cells_.assign(static_cast<size_t>(kMaxWidth) * kMaxHeight * kCellBytes, 0);
   walk_.assign(kWalkBytes, 0);
+  PadWalkBitmap();  // no map yet: every cell blocked
   sea_.assign(kSeaMaskBytes, 0);
   for (auto& l : Lists) l.reserve(kMaxListEntries);
   objects_.reserve(kMaxListEntries);
@@ -363,9 +364,9 @@ std::string TZil_Draw::LoadMapRecord(const std::string& mapName) {
   ClearCells();
   for (auto& l : Lists) l.clear();
   if (!found) {
-    std::fill(walk_.begin(), walk_.end(), uint8_t{0});
     WriteErrorLog("TZil_Draw: no map archive holds map " + name + "; the map is empty");
     Width = Height = 0;
+    PadWalkBitmap();
     ResetView();
   } else {
     const int32_t expected = LzssDecodedSize(packed.data(), packed.size());
@@ -384,7 +385,7 @@ bool TZil_Draw::ReadRecord(const std::string& data) {
                   " tiles is larger than the grid; the map is empty");
     Width = Height = 0;
     ResetView();
-    std::fill(walk_.begin(), walk_.end(), uint8_t{0});
+    PadWalkBitmap();
     return false;
   }
   Width = w;
@@ -411,8 +412,20 @@ bool TZil_Draw::ReadRecord(const std::string& data) {
   }
   in.Skip(8);
   in.Bytes(walk_.data(), walk_.size());
+  PadWalkBitmap();
   if (in.Short()) WriteErrorLog("TZil_Draw: map record " + MapName + " is shorter than its contents; the rest reads as zero");
   return true;
+}
+
+void TZil_Draw::PadWalkBitmap() {
+  const int32_t columns = Width * 3, rows = Height * 3;
+  for (int32_t bx = 0; bx < kWalkByteColumns; ++bx) {
+    uint8_t* column = &walk_[static_cast<size_t>(bx) * kWalkRows];
+    // Bit 7 is the byte's first cell; the bits of cells at or past `columns`.
+    const int32_t inside = std::clamp(columns - bx * 8, 0, 8);
+    const auto outside = static_cast<uint8_t>(0xFFu >> inside);
+    for (int32_t cy = 0; cy < kWalkRows; ++cy) column[cy] = cy < rows ? static_cast<uint8_t>(column[cy] | outside) : uint8_t{0xFF};
+  }
 }
 
 bool TZil_Draw::DecodeSheet(Tqo_MrgFile& archive, const std::string& name, Tqo_PlainPic& sheet) {
@@ -546,6 +559,7 @@ void TZil_Draw::SetWalkGrid(int32_t columns, int32_t rows, const std::vector<uin
   Width = (columns + 2) / 3;
   Height = (rows + 2) / 3;
   std::fill(walk_.begin(), walk_.end(), uint8_t{0});
+  PadWalkBitmap();
   for (int32_t cy = 0; cy < Height * 3; ++cy) {
     for (int32_t cx = 0; cx < Width * 3; ++cx) {
       const size_t i = static_cast<size_t>(cy) * static_cast<size_t>(columns) + static_cast<size_t>(cx);

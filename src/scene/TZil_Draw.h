@@ -146,13 +146,14 @@ class TZil_Draw {
   const TZil_CahPic* CacheCell(int32_t c, int32_t r) const;
 
   // --- Queries -----------------------------------------------------------
+  // Cells outside the map but inside the bitmap are kept blocked in the
+  // bitmap itself (PadWalkBitmap), so only the bitmap's own bounds need a
+  // test here. In a scan over a column those bounds fold away and the
+  // compiler turns the scan into straight vector code.
   bool IsCellBlocked(int32_t cx, int32_t cy) const {
-    // Unsigned compares (a negative cell is outside too) and a select
-    // rather than a branch, so a scan over cells stays straight-line code.
-    const bool outside = (static_cast<uint32_t>(cx) >= static_cast<uint32_t>(Width * 3)) |
-                         (static_cast<uint32_t>(cy) >= static_cast<uint32_t>(Height * 3));
-    const size_t at = outside ? 0 : static_cast<size_t>(cx >> 3) * kWalkRows + static_cast<size_t>(cy);
-    return outside | ((walk_[at] >> (7 - (cx & 7))) & 1);
+    const auto ux = static_cast<uint32_t>(cx), uy = static_cast<uint32_t>(cy);
+    if (ux >= static_cast<uint32_t>(kWalkByteColumns * 8) || uy >= static_cast<uint32_t>(kWalkRows)) return true;
+    return (walk_[static_cast<size_t>(ux >> 3) * kWalkRows + uy] >> (7u - (ux & 7u))) & 1u;
   }
   void SetWalkCell(int32_t x, int32_t y, bool blocked);
   int32_t IsShipBlockedAt(int32_t x, int32_t y) const;
@@ -179,7 +180,9 @@ class TZil_Draw {
   int32_t ScrollOffsetX = 0;
   int32_t ScrollOffsetY = 0;
   std::array<std::vector<TZil_ListEntry>, 4> Lists;
-  std::vector<uint8_t>& WalkBitmap() { return walk_; }
+  // The walk bitmap as stored: the map's own cells as the record gave them,
+  // every other cell set (blocked).
+  const std::vector<uint8_t>& WalkBitmap() const { return walk_; }
   std::vector<uint8_t>& SeaMask() { return sea_; }
   std::array<TZil_Com, kHolderCount> Holders;
   int64_t PictureBudget = 0;
@@ -210,6 +213,9 @@ class TZil_Draw {
   int32_t SheetsDecoded = 0;  // JPEG sheets decoded by the last load
 
  private:
+  // Sets the bits of every cell outside the current map's W x 3 by H x 3
+  // cells, whatever the record's bytes there said.
+  void PadWalkBitmap();
   struct Archives;
   void LoadSeaMask(const std::string& name);
   bool ReadRecord(const std::string& data);

@@ -405,13 +405,20 @@ TEST_F(TileMapTest, WalkCellsAndShipTilesReadTheirBits) {
   EXPECT_FALSE(d.IsCellBlocked(10, 0));
   EXPECT_TRUE(d.IsCellBlocked(29, 17));
   EXPECT_FALSE(d.IsCellBlocked(28, 17));
-  for (auto [x, y] : {std::pair{-1, 0}, {30, 0}, {0, 18}, {0, -1}}) EXPECT_TRUE(d.IsCellBlocked(x, y)) << x << "," << y;
+  for (auto [x, y] : {std::pair{-1, 0}, {30, 0}, {31, 5}, {0, 18}, {0, -1}, {1927, 0}, {1928, 0}, {0, 1440}, {0, 1441},
+                      {INT32_MAX, 0}, {0, INT32_MIN}})
+    EXPECT_TRUE(d.IsCellBlocked(x, y)) << x << "," << y;
   d.SetWalkCell(8 * 16 + 5, 15, true);
   EXPECT_TRUE(d.IsCellBlocked(8, 0));
   d.SetWalkCell(9 * 16, 0, false);
   EXPECT_FALSE(d.IsCellBlocked(9, 0));
+  const std::vector<uint8_t> before = d.WalkBitmap();
   d.SetWalkCell(30 * 16, 0, true);  // outside: left alone
-  EXPECT_EQ(d.WalkBitmap()[static_cast<size_t>(30 / 8) * 1441], 0);
+  d.SetWalkCell(31 * 16, 0, false);
+  d.SetWalkCell(0, 18 * 16, false);
+  EXPECT_EQ(d.WalkBitmap(), before);
+  EXPECT_TRUE(d.IsCellBlocked(31, 0));
+  EXPECT_TRUE(d.IsCellBlocked(0, 18));
 
   EXPECT_EQ(d.IsShipBlockedAt(9 * 48 + 47, 47), 1);
   EXPECT_EQ(d.IsShipBlockedAt(9 * 48 - 1, 0), 0);
