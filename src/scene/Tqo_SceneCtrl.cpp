@@ -40,6 +40,7 @@
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_KidManager.h"
 #include "world/TDru_SkyLanternManager.h"
+#include "world/TEffectManager.h"
 #include "world/TMapClick.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -518,6 +519,8 @@ void Tqo_SceneCtrl::Draw() {
     default:
       break;
   }
+  // The timed effects count down here, once a second at most.
+  if (EffectManager) EffectManager->Tick();
 }
 
 void Tqo_SceneCtrl::DrawMapView() {
