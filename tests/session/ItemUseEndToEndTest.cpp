@@ -3,11 +3,7 @@
 // ([123]), which the role takes.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "SessionTestSupport.h"
-#include "platform/TcpSocket.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/TestGameServer.h"
@@ -30,21 +26,8 @@ TEST(ItemUseEndToEnd, AUsedItemIsAnsweredWithTheEssenceItGives) {
   accounts.Accounts["player"] = {"secret1", "侠客"};
   const int port = server.Start();
   ASSERT_GT(port, 0);
-  auto stepUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 400 && !done(); ++i) {
-      world.TickAfter(100);
-      platform::PollSockets(2);
-      platform::PollSockets(2);
-      world.Tick();
-    }
-    return done();
-  };
-  Tqo_StageCtrl& stage = world.Stage();
-  stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
-  stage.ConnectAndLogin("player", "secret1");
-  ASSERT_TRUE(stepUntil([] { return Role && Role->MaxEssence == 120; })) << world.ErrorLog();
+  world.LoginAtLoopback(port);
+  ASSERT_TRUE(world.StepUntil([] { return Role && Role->MaxEssence == 120; }, 100)) << world.ErrorLog();
 
   // The herb of the demo ground, put into bag 3 and used from there.
   ASSERT_TRUE(Role->AddItem(30900, 1, 0, 200));
@@ -54,7 +37,7 @@ TEST(ItemUseEndToEnd, AUsedItemIsAnsweredWithTheEssenceItGives) {
   ASSERT_GE(slot, 0);
   Role->UseBagItem(3, slot, 0);
   // The server raises the essence by 20, to the maximum of 120.
-  ASSERT_TRUE(stepUntil([&] { return accounts.Role.ItemUses == 1 && Role->Essence == 120; })) << world.ErrorLog();
+  ASSERT_TRUE(world.StepUntil([&] { return accounts.Role.ItemUses == 1 && Role->Essence == 120; }, 100)) << world.ErrorLog();
   EXPECT_EQ(accounts.Role.Values.essence, 120);
   EXPECT_EQ(Role->Bags[3].Slots[slot].State, 0) << "kind 3 leaves the slot as it was";
 }
