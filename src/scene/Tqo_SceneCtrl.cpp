@@ -250,6 +250,8 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
     NPCManager->LoadMapNpcs();
   }
   if (SceneMode != kHeadquartersViewMode && HunterManager) HunterManager->Refresh(map);
+  // The race's route markers start again at the first point.
+  if (Role) Role->LoadRouteMarkers();
   // 18. Weather, unless the scene map runs its own.
   if (SceneWeather == 0 && WeatherManager) {
     UpdateWeatherForMap(map);

@@ -277,8 +277,9 @@ void Tqo_Role::RemoveShortcutEntries(uint16_t itemId, int32_t count) {
         SelectedItemHook(id, extra, key);
         if (e.ItemId != id || e.Extra != extra || e.Key != key) continue;
       }
-      std::fill_n(EntryBytes(p, i), TShortcut::kBytes, uint8_t{0});
-      Shortcuts[static_cast<size_t>(i)] = TShortcut{};
+      // The page is the current one: its visible slot is cleared and the
+      // bag instance leaves the shortcut state.
+      RemoveShortcutEntry(p, i);
       ++removed;
       // A count of 0 still removes the first entry found.
       if (removed >= count) {

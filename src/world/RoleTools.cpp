@@ -139,6 +139,8 @@ bool Tqo_Role::ReleaseWorkTool() {
 }
 
 void Tqo_Role::ToolClick(int32_t mapX, int32_t mapY) {
+  // A world object under the click takes it itself.
+  if (WorldObjectClickHook && WorldObjectClickHook(mapX, mapY)) return;
   // The own farm plot takes only the hoe of its stage.
   if (In(AdvancedToolId, kHoes) && Zil_Work && mek_HighLevelSkill) {
     const int32_t spot = Zil_Work->SpotAtPoint(mapX, mapY, 4);

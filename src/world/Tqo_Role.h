@@ -23,6 +23,7 @@
 
 class FTime;
 class TRole_SyncInfo;
+class Tqo_Mem8bit;
 struct TPoint;
 
 // One bag slot (the layout every copy of a slot uses).
@@ -595,8 +596,20 @@ class Tqo_Role {
   bool SuitComplete(int32_t suit) const;
   // Whether an item may be used in the current scene (listed towns only;
   // not on a coach or boat, not as a group member, not as leader in a
-  // battle); a refusal is noticed.
+  // battle); a refusal is noticed (RoleItemUse.cpp).
   bool CanUseItemInScene() const;
+
+  // --- Horse-race route markers (RoleRouteMarkers.cpp) ---------------------------
+  // Loads the marker pictures not loaded yet ("Aspect_0".."Aspect_12" of
+  // "pic\Aspect.mrg"; a missing entry stays an empty picture), restarts
+  // the frame counters and the route at point 1.
+  void LoadRouteMarkers();
+  // Draws the marker of the current route point when it lies in the view
+  // (800 x 540 from its left and top), stepping the frames every 100 ms.
+  void DrawRouteMarker(int32_t viewLeft, int32_t viewTop);
+  // Draws the riderless starting horses until the first point is passed:
+  // still before the start, spreading out while the race begins.
+  void DrawRouteFigures(int32_t viewLeft, int32_t viewTop);
 
   // --- Hooks of later subsystems (empty: nothing happens) ------------------------
   // Replaces the automatic healing after a new essence while AutoMode is 1
@@ -625,6 +638,9 @@ class Tqo_Role {
   static std::function<void(uint16_t& itemId, int16_t& extra, uint8_t& key)> SelectedItemHook;
   // The shared feature list window (feature kind, text).
   static std::function<void(int32_t kind, const std::string& text)> FeatureListHook;
+  // Whether a map click lies on a world object (resource zone, camp fire,
+  // stall), which then takes the click itself.
+  static std::function<bool(int32_t mapX, int32_t mapY)> WorldObjectClickHook;
   // The command panel's click on the marriage partner (cursor kind 6).
   static std::function<void(TPoint mapPoint)> PartnerClickHook;
   // The carrying capacity, which the test of code 53 compares (the bag
@@ -851,6 +867,8 @@ class Tqo_Role {
   std::array<TFightRankEntry, 9> FightRanking;  // [1..8]
   std::array<std::array<TBattleCellMark, 151>, 151> BattleCellMarks{};
   std::array<TRouteFigure, 8> RouteFigures{};       // [1..7]
+  // The route-marker pictures by marker kind; nil until loaded.
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 13> AspectPictures;
   std::array<TOnlineSlotCell, 23> OnlineSlotCells{};  // [1..22]
   std::array<std::string, 5> HawkStrings;
   std::array<TTreasureEntry, 30> TreasureBox;

@@ -3,6 +3,9 @@
 // work that repeats while its items last.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "BagWorld.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -110,6 +113,29 @@ TEST_F(ToolWork, AWorkStartTurnsIntoAutomaticWork) {
   R().ToolClick(1010, 1020);
   EXPECT_EQ(Zil_Work->WorkStarts, 1);
   EXPECT_EQ(LastNotice(), "");
+}
+
+TEST_F(ToolWork, AClickOnAWorldObjectIsLeftToTheObject) {
+  const int32_t slot = TakeUp(kAxe);
+  Cursor->SetKind(21);
+  std::vector<std::pair<int32_t, int32_t>> asked;
+  Tqo_Role::WorldObjectClickHook = [&](int32_t x, int32_t y) {
+    asked.emplace_back(x, y);
+    return x == 1010;
+  };
+  // On the object: no work, no release, even out of reach.
+  R().ToolClick(1010, 1020);
+  R().ToolClick(1010, 9000);
+  EXPECT_EQ(Zil_Work->WorkStarts, 0);
+  EXPECT_EQ(R().WorkActivity, 0);
+  EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kUsableBag3);
+  EXPECT_EQ(Cursor->Kind, 21);
+  EXPECT_EQ(LastNotice(), "");
+  // Beside it the click works the spot.
+  R().ToolClick(1000, 1020);
+  EXPECT_EQ(Zil_Work->WorkStarts, 1);
+  EXPECT_EQ((asked.back()), (std::pair<int32_t, int32_t>{1000, 1020}));
+  EXPECT_EQ(asked.size(), 3u);
 }
 
 TEST_F(ToolWork, AFailedStartOrTheTargetCursorReleaseTheTool) {

@@ -16,6 +16,7 @@
 #include "testkit/GroundScript.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/StagePictures.h"
@@ -223,6 +224,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   }
   if (!WriteMapSprites(data, error)) return false;
   if (!WriteGroundPictures(data, error)) return false;
+  if (!WriteRoutePictures(data, error)) return false;
   if (!WriteTileMapData(data, error)) return false;
   if (!WriteSampleSceneMap(data, error)) return false;
 
