@@ -1,6 +1,6 @@
 // The start-up table loaders on damaged files: the input is cut into the
-// item, NPC, effect and daily-login files of a scratch data folder. Nothing
-// may read or write past a record or a table.
+// item, NPC, effect, daily-login and move-map files of a scratch data
+// folder. Nothing may read or write past a record or a table.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,11 +15,12 @@
 #include "world/NpcTable.h"
 #include "world/TDayLoginItemTBManager.h"
 #include "world/TEffectTBManager.h"
+#include "world/TPlugIn_Common.h"
 
 namespace {
 std::string gFolder;
 const char* const kFiles[] = {"Dat/Item3.dat", "Dat/Npc3.Dat", "Dat/Npc4.Dat", "dat/Effect.dat",
-                              "dat/DayLoginItem.dat"};
+                              "dat/DayLoginItem.dat", "dat/PlugIn_MoveMap.dat"};
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -33,12 +34,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The first bytes give the lengths of the first four files; the rest is
+  // The first bytes give the lengths of the first five files; the rest is
   // the last file.
-  if (size < 8) return 0;
-  size_t at = 8;
-  for (int i = 0; i < 5; ++i) {
-    size_t n = i < 4 ? (data[2 * i] | data[2 * i + 1] << 8) * 8u : size;
+  if (size < 10) return 0;
+  size_t at = 10;
+  for (int i = 0; i < 6; ++i) {
+    size_t n = i < 5 ? (data[2 * i] | data[2 * i + 1] << 8) * 8u : size;
     if (n > size - at) n = size - at;
     platform::WriteFileAtomic(gFolder + kFiles[i], std::string(reinterpret_cast<const char*>(data + at), n));
     at += n;
@@ -57,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TDayLoginItemTBManager days;
   days.Load(gFolder + kFiles[4]);
   days.FindByKey(1);
+  TPlugIn_Common moveMap;
+  moveMap.Load(gFolder + kFiles[5]);
+  for (size_t i = 0; i < moveMap.Count(); ++i) moveMap.RecordAt(i)->Text();
   platform::headless().ClearMessageBoxes();
   return 0;
 }

@@ -40,6 +40,7 @@
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_KidManager.h"
 #include "world/TDru_SkyLanternManager.h"
+#include "world/TEffectManager.h"
 #include "world/TMapClick.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -249,6 +250,8 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
     NPCManager->LoadMapNpcs();
   }
   if (SceneMode != kHeadquartersViewMode && HunterManager) HunterManager->Refresh(map);
+  // The race's route markers start again at the first point.
+  if (Role) Role->LoadRouteMarkers();
   // 18. Weather, unless the scene map runs its own.
   if (SceneWeather == 0 && WeatherManager) {
     UpdateWeatherForMap(map);
@@ -522,6 +525,8 @@ void Tqo_SceneCtrl::Draw() {
     default:
       break;
   }
+  // The timed effects count down here, once a second at most.
+  if (EffectManager) EffectManager->Tick();
 }
 
 void Tqo_SceneCtrl::DrawMapView() {

@@ -67,6 +67,7 @@
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
 #include "windows/TRov_HappyPoke.h"
+#include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_GroupPicForm.h"
@@ -258,6 +259,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(WeatherManager),
     QO_GLOBAL(WorkPicture),
     QO_GLOBAL(WugonForm),
+    QO_GLOBAL(Zil_ComChooseForm1),
     QO_GLOBAL(Zil_ComChooseForm2),
     QO_GLOBAL(Zil_EditMailForm),
     QO_GLOBAL(Zil_Event),

@@ -260,6 +260,12 @@ class Tqo_StageCtrl {
   // 75 s) the item-use conditions test, and the combat-experience overflow units.
   int32_t OnlineCounter = 0;
   uint8_t CombatExpOverflow = 0;
+  // The pet storage of the pet window: 4 pages of 25 places of 15 bytes,
+  // the item id (16-bit) first; 0 = place free.
+  std::array<std::array<uint8_t, 15>, 100> PetStorage{};
+  // Which window the next colour-ball card list opens: 0 the gift window,
+  // 1 the card exchange.
+  uint8_t CardListMode = 0;
   // The crafting lists: 20 records of 25 bytes, a record in use when its
   // first 16-bit field is not 0.
   std::array<std::array<uint8_t, 25>, 20> CraftingList{};

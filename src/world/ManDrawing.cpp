@@ -195,6 +195,12 @@ void Tqo_Man::DrawBody(int32_t viewLeft, int32_t viewTop) {
 
   if (tileMap && !BodyHidden) {
     if (EffectMarks & kFlyingCircle) DrawFlight(viewLeft, viewTop);
+    // The own route's marks and the starting horses come first, under the
+    // own figure, from the race's start on.
+    if (IsOwn() && Role && MapNo == kRaceMap && (Role->Map6457FlagA == 1 || Role->Map6457FlagB)) {
+      Role->DrawRouteMarker(viewLeft, viewTop);
+      Role->DrawRouteFigures(viewLeft, viewTop);
+    }
     const bool race = Role && MapNo == kRaceMap && Role->Map6457FlagB;
     if (race) {
       TPlayerLook look = LookRecord();

@@ -204,7 +204,10 @@ void Tqo_Role::SetAttribute(uint8_t code, int64_t value) {
       case 22:
         // Healing items already asked for are owed an essence each.
         if (PendingHealReplies != 0) --PendingHealReplies;
-        else if ((AutoMode == 1 || AutoMode == 2) && AutoHealHook) AutoHealHook(Essence);
+        else if (AutoMode == 1 || AutoMode == 2) {
+          if (AutoHealHook) AutoHealHook(Essence);
+          else if (IsLowHealth(Essence)) AutoUseHealItems();
+        }
         break;
       case 27:
         if (VH_Fight && ChildRuleBattleKind(VH_Fight->Kind) && ChildInnerForceHook) ChildInnerForceHook(InnerForce);

@@ -3,10 +3,13 @@
 // the shortcut of an item that leaves the bags, swapping, and the searches
 // over all pages. The page turning itself is the control bar's; without the
 // bar (a role on its own) the visible slots and the current page are copied
-// directly.
+// directly. The automatic use of healing and spirit items walks the saved
+// pages too.
 #include <algorithm>
+#include <vector>
 
 #include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/ItemTable.h"
@@ -274,8 +277,9 @@ void Tqo_Role::RemoveShortcutEntries(uint16_t itemId, int32_t count) {
         SelectedItemHook(id, extra, key);
         if (e.ItemId != id || e.Extra != extra || e.Key != key) continue;
       }
-      std::fill_n(EntryBytes(p, i), TShortcut::kBytes, uint8_t{0});
-      Shortcuts[static_cast<size_t>(i)] = TShortcut{};
+      // The page is the current one: its visible slot is cleared and the
+      // bag instance leaves the shortcut state.
+      RemoveShortcutEntry(p, i);
       ++removed;
       // A count of 0 still removes the first entry found.
       if (removed >= count) {
@@ -311,3 +315,100 @@ void Tqo_Role::RepointBagSlots(int32_t bag, const TSlotMoves& cameFrom) {
     if (now >= 0) s.BagSlot = static_cast<uint16_t>(now);
   }
 }
+
+// --- Automatic healing -----------------------------------------------------------------------
+
+bool Tqo_Role::IsLowHealth(uint16_t essence) const {
+  if (MaxEssence >= 1 && MaxEssence <= 600) return essence < 80;
+  if (MaxEssence >= 601 && MaxEssence <= 1200) return essence < 300;
+  return essence < 600;
+}
+
+void Tqo_Role::ClearShortcutRecord(int32_t slot) {
+  if (slot < 0 || slot >= kSlots) return;
+  Shortcuts[static_cast<size_t>(slot)] = TShortcut{};
+}
+
+void Tqo_Role::RemoveShortcutEntry(int32_t page, int32_t entry) {
+  if (!GameSet || !ValidPage(page) || entry < 0 || entry >= kSlots) return;
+  uint8_t* b = EntryBytes(page, entry);
+  const TShortcut e = ReadEntry(page, entry);
+  std::fill_n(b, 8, uint8_t{0});  // item id, extra, key, count, bag slot
+  AutoUsePage = e.Page;
+  b[9] = 0;
+  if (page == CurrentPage()) ClearShortcut(entry);
+  else ReleaseItemState(e.ItemId, e.Extra, kOnShortcut, e.Key);
+}
+
+namespace {
+
+struct TChosenItem {
+  uint16_t ItemId;
+  int16_t Extra;
+  uint8_t Key;
+  int32_t Count;
+};
+
+// The amount an item restores: of the first of its first `effects` effects
+// of the type; 0 when it has none.
+int32_t AmountOfType(uint16_t itemId, int32_t type, int effects) {
+  const TItemRecord& r = ItemRecord(itemId);
+  for (int n = 1; n <= effects; ++n)
+    if (r.EffectType(n) == type) return r.EffectValue(n);
+  return -1;
+}
+
+}  // namespace
+
+// The walk over the saved pages both automatic uses share. `healing` adds
+// the limit of items under way and counts the replies owed.
+static bool AutoUseItems(Tqo_Role& role, bool healing) {
+  if (!GameSet) return false;
+  if (healing && role.HealItemCount >= 15) return false;
+  const int32_t type = healing ? 22 : 26;
+  const int effects = healing ? 2 : 3;
+  const int32_t pool = healing ? role.Essence : role.Spirit;
+  const int32_t maxPool = healing ? role.MaxEssence : role.MaxSpirit;
+  std::vector<TChosenItem> chosen;
+  int32_t sum = 0;
+  bool stop = false;
+  for (int32_t p = 1; p <= kPages && !stop; ++p)
+    for (int32_t i = 0; i < kSlots && !stop; ++i) {
+      const TShortcut e = ReadEntry(p, i);
+      if (e.ItemId == 0) continue;
+      const int32_t amount = AmountOfType(e.ItemId, type, effects);
+      if (amount < 0) continue;
+      const int32_t newSum = sum + amount;
+      const bool over = maxPool < newSum + pool ||
+                        (healing && role.HealItemCount + static_cast<int32_t>(chosen.size()) > 13);
+      if (over) {
+        if (chosen.empty()) {
+          chosen.push_back({e.ItemId, e.Extra, e.Key, 1});
+          role.RemoveShortcutEntry(p, i);
+          if (healing) role.PendingHealReplies = 1;
+        }
+        stop = true;
+        continue;
+      }
+      if (healing) ++role.PendingHealReplies;
+      auto same = std::find_if(chosen.begin(), chosen.end(),
+                               [&](const TChosenItem& c) { return c.ItemId == e.ItemId && c.Key == e.Key; });
+      if (same != chosen.end()) ++same->Count;
+      else chosen.push_back({e.ItemId, e.Extra, e.Key, e.Count});
+      role.RemoveShortcutEntry(p, i);
+      sum = newSum;
+    }
+  if (chosen.empty()) return false;
+  // The key goes as the 32-bit value and the key byte stays 0: the order
+  // the server has always been sent for these.
+  for (const TChosenItem& c : chosen)
+    if (MsgSender) MsgSender->SendUseItem(c.ItemId, c.Extra, 0, c.Count, c.Key);
+  if (ValidPage(role.AutoUsePage)) MakeCurrent(role.AutoUsePage);
+  LoadPage();
+  if (role.ShortcutsEmpty()) NextPage();
+  return true;
+}
+
+bool Tqo_Role::AutoUseHealItems() { return AutoUseItems(*this, true); }
+
+bool Tqo_Role::AutoUseSpiritItems() { return AutoUseItems(*this, false); }

@@ -12,6 +12,10 @@
 // Least version: values only; no advanced work, no per-tick step
 class Tmek_HighLevelSkill {
  public:
+  // The advanced-skill state: 1 idle; 2 and 3 decide which hoes fit the
+  // own farm plot.
+  uint8_t State = 1;
+  void SetState(uint8_t state) { State = state; }
   uint8_t RaisedSlot = 0;   // 1-16: the second-tier slot raised last; 0 none
   uint32_t RaisedTime = 0;  // game clock of that raise
   int32_t WorkTarget = 0;   // not 0 while working

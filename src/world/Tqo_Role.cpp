@@ -6,6 +6,7 @@
 #include "battle/FTime.h"
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
+#include "media/Tqo_Mem8bit.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/ItemTable.h"
@@ -24,6 +25,7 @@ std::function<void()> Tqo_Role::BonusSumsHook;
 std::function<bool(int32_t)> Tqo_Role::EquipRequirementHook;
 std::function<void(int32_t)> Tqo_Role::UnequipHook;
 std::function<void()> Tqo_Role::RefreshSkillsHook;
+std::function<bool(int32_t, int32_t)> Tqo_Role::WorldObjectClickHook;
 
 Tqo_Role::Tqo_Role()
     : PillTimerA(std::make_unique<FTime>()),

@@ -23,6 +23,8 @@
 
 class FTime;
 class TRole_SyncInfo;
+class Tqo_Mem8bit;
+struct TPoint;
 
 // One bag slot (the layout every copy of a slot uses).
 struct TBagSlot {
@@ -507,8 +509,111 @@ class Tqo_Role {
   // running training period then starts again.
   bool HasTrainingItem() const;
 
+  // --- Using items (RoleItemUse.cpp) -------------------------------------------------------
+  // The use request of a bag slot: kinds 1 and 5 bag 1, 3 and 7 bag 3, 4
+  // and 8 bag 4. Kinds 1 and 4 mark the slot in use (State | 0x11), 5 and 8
+  // consumed (255); kind 7 passes the value. Nothing for an unconscious
+  // character (noticed), another kind, a slot outside 0..514 or an empty slot.
+  void UseBagItem(uint8_t kind, int32_t slot, int32_t value);
+  // The study items: the reading book 35041, the killing-spirit item 35048,
+  // the skill trainer 35052 and the special manuals; a refusal is noticed.
+  void UseSpecialItem(uint16_t itemId, uint16_t extra, uint16_t key);
+  // The first slot holding the item: mode 1 bag 3, mode 2 bag 4, mode 3 bag
+  // 3 then 4; used with UseBagItem (kind 3 or 4, value 0).
+  void UseItemById(int32_t mode, uint16_t itemId);
+  // The teleport dialog's answer (kind 3 for item 48022, 1 for 58117).
+  void OnTeleportPlaceChosen(bool ok, const std::string& name, int32_t kind);
+  // The yes/no of remembering a place (tag 1) or going back to it (tag 2).
+  void OnRememberPlaceAnswer(bool ok, int32_t tag);
+  // The marriage confirmation: tag 0 asks the server, tag 1 lets the player
+  // click the partner.
+  void OnMarriageConfirm(bool ok, int32_t tag);
+  // The answer to another player's colour-ball card exchange.
+  void OnColorBallExchangeAnswer(bool ok, int32_t partnerId);
+
+  // --- Tools, item targeting and automatic work (RoleTools.cpp) -------------------------
+  // CraftTool := the tool's kind code (0 for other ids); ShortcutCursorValue
+  // := the tool id when the code is not 0, else 0.
+  void SetToolKind(int32_t toolId);
+  // Holds the item as the advanced tool, loads its tool cursors, cursor
+  // kind 20 and ToolClick armed; the work layer is shown.
+  void BeginItemTargeting(uint16_t itemId, int16_t extra, uint8_t key);
+  // The same without cursors or click handler (the automatic work).
+  void ArmTool(uint16_t itemId, int16_t extra, uint8_t key);
+  // Holds the work tool, loads its cursors, cursor kind 23 and
+  // SecondTargetClick armed.
+  void BeginSecondTargeting(uint16_t toolId, int16_t extra, uint8_t key);
+  // The next map click in cursor kind 20 or 21: starts a work at the point.
+  void ToolClick(int32_t mapX, int32_t mapY);
+  // The next map click in cursor kind 23/24: opens the crafting windows.
+  // `objectNumber` is the number of the object clicked (0 none).
+  void SecondTargetClick(int32_t mapX, int32_t mapY, int32_t objectNumber);
+  // The held tool's bag mark goes (state 17 for work items, 4 for other
+  // tools); CraftTool 0. ReleaseWorkTool: the work tool leaves state 4.
+  bool ReleaseAdvancedTool();
+  bool ReleaseWorkTool();
+  // Re-arms the automatic work (mode 1 or 2); false when it cannot go on.
+  bool StartAutoSkill(int32_t mode);
+  // Starts the next work at the automatic work's point.
+  void ContinueWork();
+  // After a finished step (continue true) restarts the work once while the
+  // items last; otherwise ends the automatic work.
+  void StopAutoSkill(bool continueWork);
+  // Bag 3 or 4 slot holding the item: its extra and key; a bag-4 slot is
+  // marked in use. False for items of other bags or when none holds it.
+  bool FindToolSlot(uint16_t itemId, int16_t& extra, uint8_t& key);
+
+  // --- Automatic healing, pet and suit tests (RoleShortcuts.cpp, RoleTests.cpp) ---------
+  // Whether the essence counts as low for MaxEssence: up to 600 below 80,
+  // up to 1200 below 300, else below 600.
+  bool IsLowHealth(uint16_t essence) const;
+  // Uses the healing items (an effect of type 22) of the saved shortcut
+  // pages that fit below MaxEssence, at most 14 under way; true when any was
+  // requested. The bar then shows the page the last one came from.
+  bool AutoUseHealItems();
+  // The same for spirit items (an effect of type 26) against MaxSpirit.
+  bool AutoUseSpiritItems();
+  // Takes an entry (page 1..50, entry 0..7) off the saved pages: on the
+  // current page its shortcut slot is cleared, otherwise the bag instance
+  // leaves the shortcut state. AutoUsePage becomes the entry's page byte.
+  void RemoveShortcutEntry(int32_t page, int32_t entry);
+  // Zeroes shortcut record 0..7.
+  void ClearShortcutRecord(int32_t slot);
+  // The first art with the skill id gets the level and experience.
+  void SetArtProgress(uint16_t skillId, uint16_t level, int32_t exp);
+  // The sum of the work-skill levels.
+  int32_t TotalSkillPoints() const;
+  // Pet records 1..5: all out, how many out, how many out of a kind.
+  bool AllPetsOut() const;
+  int32_t PetsOutCount() const;
+  int32_t PetsOutOfKind(int32_t kind) const;
+  // A test of the current pet's field 1..11 in mode 1 (>=), 2 (<), 3 (=) or
+  // 4 (!=); false for any other field or mode and without a current pet.
+  bool PetTest(int32_t field, int32_t mode, int32_t value) const;
+  // Whether any place of the pet storage holds an item.
+  bool PetHasItems() const;
+  // Whether at least seven equipment places hold pieces of suit 1 or 2.
+  bool SuitComplete(int32_t suit) const;
+  // Whether an item may be used in the current scene (listed towns only;
+  // not on a coach or boat, not as a group member, not as leader in a
+  // battle); a refusal is noticed (RoleItemUse.cpp).
+  bool CanUseItemInScene() const;
+
+  // --- Horse-race route markers (RoleRouteMarkers.cpp) ---------------------------
+  // Loads the marker pictures not loaded yet ("Aspect_0".."Aspect_12" of
+  // "pic\Aspect.mrg"; a missing entry stays an empty picture), restarts
+  // the frame counters and the route at point 1.
+  void LoadRouteMarkers();
+  // Draws the marker of the current route point when it lies in the view
+  // (800 x 540 from its left and top), stepping the frames every 100 ms.
+  void DrawRouteMarker(int32_t viewLeft, int32_t viewTop);
+  // Draws the riderless starting horses until the first point is passed:
+  // still before the start, spreading out while the race begins.
+  void DrawRouteFigures(int32_t viewLeft, int32_t viewTop);
+
   // --- Hooks of later subsystems (empty: nothing happens) ------------------------
-  // Automatic healing after a new essence while AutoMode is 1 or 2.
+  // Replaces the automatic healing after a new essence while AutoMode is 1
+  // or 2 (without it a low essence runs AutoUseHealItems).
   static std::function<void(uint16_t essence)> AutoHealHook;
   // The children's inner-force rule, in a battle of a fitting kind.
   static std::function<void(int32_t innerForce)> ChildInnerForceHook;
@@ -533,6 +638,11 @@ class Tqo_Role {
   static std::function<void(uint16_t& itemId, int16_t& extra, uint8_t& key)> SelectedItemHook;
   // The shared feature list window (feature kind, text).
   static std::function<void(int32_t kind, const std::string& text)> FeatureListHook;
+  // Whether a map click lies on a world object (resource zone, camp fire,
+  // stall), which then takes the click itself.
+  static std::function<bool(int32_t mapX, int32_t mapY)> WorldObjectClickHook;
+  // The command panel's click on the marriage partner (cursor kind 6).
+  static std::function<void(TPoint mapPoint)> PartnerClickHook;
   // The carrying capacity, which the test of code 53 compares (the bag
   // counts fill it); without it that test is false.
   static std::function<int32_t()> MaxLoadHook;
@@ -757,6 +867,8 @@ class Tqo_Role {
   std::array<TFightRankEntry, 9> FightRanking;  // [1..8]
   std::array<std::array<TBattleCellMark, 151>, 151> BattleCellMarks{};
   std::array<TRouteFigure, 8> RouteFigures{};       // [1..7]
+  // The route-marker pictures by marker kind; nil until loaded.
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 13> AspectPictures;
   std::array<TOnlineSlotCell, 23> OnlineSlotCells{};  // [1..22]
   std::array<std::string, 5> HawkStrings;
   std::array<TTreasureEntry, 30> TreasureBox;

@@ -412,6 +412,28 @@ TEST_F(BagsTest, RemovingEntriesWithCountZeroTakesTheFirst) {
   EXPECT_EQ(page7[0] | page7[1] << 8, kHerb) << "only one entry removed";
 }
 
+TEST_F(BagsTest, RemovingEntriesOnTwoPagesReleasesBothInstancesAndStaysOnTheLast) {
+  GameSet->ShortcutPage = 1;
+  Hold(kHerb, 1);
+  Hold(kHerb, 2);
+  R().PlaceShortcut(0, 3, 0);
+  GameSet->ShortcutPage = 7;
+  R().Shortcuts = {};
+  R().PlaceShortcut(4, 3, 1);
+  ASSERT_EQ(R().Bags[3].Slots[0].State, 20);
+  ASSERT_EQ(R().Bags[3].Slots[1].State, 20);
+  R().RemoveShortcutEntries(kHerb, 2);
+  EXPECT_EQ(GameSet->ShortcutPage, 7);
+  EXPECT_EQ(R().Shortcuts[4].ItemId, 0);
+  for (int page : {1, 7}) {
+    const uint8_t* entry = GameSet->ShortcutSlots.data() + ((page - 1) * 8 + (page == 1 ? 0 : 4)) * 10;
+    EXPECT_EQ(entry[0] | entry[1] << 8, 0) << page;
+  }
+  // Neither instance stays marked as shown on a shortcut.
+  EXPECT_EQ(R().Bags[3].Slots[0].State, 0);
+  EXPECT_EQ(R().Bags[3].Slots[1].State, 0);
+}
+
 // --- Messages -----------------------------------------------------------------------------------
 
 TEST_F(BagsTest, TruncatedEquipmentMessagesChangeNothing) {

@@ -63,6 +63,7 @@ class RoleWorld : public character_test::CharacterWorld {
     Tqo_Role::EquipRequirementHook = nullptr;
     Tqo_Role::UnequipHook = nullptr;
     Tqo_Role::RefreshSkillsHook = nullptr;
+    Tqo_Role::WorldObjectClickHook = nullptr;
     Tqo_Role::MaxLoadHook = nullptr;
     SetProgramRandomHook(nullptr);
   }

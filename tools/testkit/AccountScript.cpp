@@ -82,6 +82,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   const std::string& r = request.request;
   if (World.Handle(server, request)) return true;
   if (Ground.Handle(server, request)) return true;
+  if (Role.Handle(server, request)) return true;
   if (Probes.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:

@@ -1,6 +1,7 @@
 #include "testkit/RoleScript.h"
 
 #include "testkit/LittleEndian.h"
+#include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
@@ -10,6 +11,9 @@ constexpr size_t kRoleBlockBytes = 879;
 constexpr size_t kRoleTailBytes = 22;
 constexpr uint8_t kAttributesOpcode = 123;
 constexpr uint8_t kEssenceCode = 22;
+constexpr uint8_t kUseItemRequest = 0x0B;
+constexpr uint8_t kItemUsedOpcode = 11;
+constexpr uint16_t kUseHeal = 20;
 
 void At16(std::string& block, size_t at, uint32_t v) {
   block[at] = static_cast<char>(v & 0xFF);
@@ -123,6 +127,18 @@ void RoleScript::Step(TestGameServer& server, int64_t nowMs) {
   // Down by 5 and back up, in turn.
   const int64_t essence = Values.essence - (Steps % 2 == 1 ? 5 : 0);
   server.SendFrame(kAttributesOpcode, AttributePayload({{kEssenceCode, essence}}));
+}
+
+bool RoleScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  const std::string& r = request.request;
+  // [0B] item id, extra, key, count, sequence number, check byte, value.
+  if (request.Opcode() != kUseItemRequest || r.size() < 6) return false;
+  ++ItemUses;
+  server.SendFrame(kItemUsedOpcode, r.substr(1, 5));
+  const uint32_t raised = static_cast<uint32_t>(Values.essence) + kUseHeal;
+  Values.essence = static_cast<uint16_t>(raised > Values.maxEssence ? Values.maxEssence : raised);
+  server.SendFrame(kAttributesOpcode, AttributePayload({{kEssenceCode, Values.essence}}));
+  return true;
 }
 
 }  // namespace testkit

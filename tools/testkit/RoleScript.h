@@ -13,6 +13,7 @@
 namespace testkit {
 
 class TestGameServer;
+struct ClientRequest;
 
 struct RoleItem {
   uint16_t id = 0;
@@ -59,6 +60,9 @@ class RoleScript {
   // start at the next Step.
   void Start(TestGameServer& server);
   void Step(TestGameServer& server, int64_t nowMs);
+  // The use request [0B]: answered with [11] (item id, extra, key) and an
+  // essence 20 higher [123], up to the maximum. False for other requests.
+  bool Handle(TestGameServer& server, const ClientRequest& request);
 
   std::vector<RoleItem> Bags;
   std::array<RoleItem, 9> Equipment{};
@@ -66,6 +70,7 @@ class RoleScript {
   bool Started = false;
   int64_t NextStepMs = -1;
   int32_t Steps = 0;
+  int32_t ItemUses = 0;
 };
 
 }  // namespace testkit

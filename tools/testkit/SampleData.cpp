@@ -16,6 +16,7 @@
 #include "testkit/GroundScript.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/StagePictures.h"
@@ -181,13 +182,16 @@ std::string RandomTable() {
 // The checksummed files the start-up tables do not already write: the
 // login reports the checksum of each (docs/formats.md, "Sample data"), so
 // each must be there for a login without error-log lines. The archives hold
-// no entries; the tables no records.
+// no entries; the component table no records.
 bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   for (const char* archive : {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg", "pic\\EvtMrg3.Mrg", "pic\\NpcMrg3.Mrg",
                               "rol\\beh.mrg", "rol\\Lim.mrg", "rol\\Rol.mrg", "rol\\Sce.mrg", "rol\\Tlk.mrg"})
     if (!WriteFile(Under(data, archive), MrgWriter().Build(), error)) return false;
-  for (const char* table : {"Dat\\Cmpnent.Dat", "Dat\\PlugIn_MoveMap.dat"})
-    if (!WriteFile(Under(data, table), "", error)) return false;
+  if (!WriteFile(Under(data, "Dat\\Cmpnent.Dat"), "", error)) return false;
+  // The assistant's move-map table: the two arrival towns of the demo.
+  if (!WriteFile(Under(data, "Dat\\PlugIn_MoveMap.dat"),
+                 MoveMapFile({{1, 1000, "长安城", 1100, 1000, 0}, {1, 1001, "洛阳城", 1100, 1000, 0}}), error))
+    return false;
   // The supplement item file holds the demo ground's items.
   if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile(), error)) return false;
   return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -220,6 +224,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   }
   if (!WriteMapSprites(data, error)) return false;
   if (!WriteGroundPictures(data, error)) return false;
+  if (!WriteRoutePictures(data, error)) return false;
   if (!WriteTileMapData(data, error)) return false;
   if (!WriteSampleSceneMap(data, error)) return false;
 

@@ -14,6 +14,7 @@
 #include "world/RecordFields.h"
 #include "world/TDayLoginItemTBManager.h"
 #include "world/TEffectTBManager.h"
+#include "world/TPlugIn_Common.h"
 
 namespace testkit {
 
@@ -54,6 +55,22 @@ std::string EffectFile(const std::vector<EffectEntry>& records, int32_t declared
     PutShortString(r + TEffectRecord::kText2, 256, e.text2);
     PutShortString(r + TEffectRecord::kText3, 256, e.text3);
     PutShortString(r + TEffectRecord::kText4, 256, e.text4);
+    out.append(reinterpret_cast<char*>(r), sizeof r);
+  }
+  return out;
+}
+
+std::string MoveMapFile(const std::vector<MoveMapEntry>& records) {
+  std::string out;
+  Put32(out, static_cast<uint32_t>(records.size()));
+  for (const MoveMapEntry& e : records) {
+    uint8_t r[kMoveMapRecordSize] = {};
+    r[TMoveMapRecord::kKind] = e.kind;
+    PutU32(r + TMoveMapRecord::kValue, static_cast<uint32_t>(e.value));
+    PutShortString(r + TMoveMapRecord::kText, 256, e.text);
+    PutU32(r + TMoveMapRecord::kValues, static_cast<uint32_t>(e.a));
+    PutU32(r + TMoveMapRecord::kValues + 4, static_cast<uint32_t>(e.b));
+    PutU32(r + TMoveMapRecord::kValues + 8, static_cast<uint32_t>(e.c));
     out.append(reinterpret_cast<char*>(r), sizeof r);
   }
   return out;

@@ -54,6 +54,15 @@ struct DayLoginEntry {
 // "dat\DayLoginItem.dat": the count, then the 16-byte records.
 std::string DayLoginItemFile(const std::vector<DayLoginEntry>& records);
 
+struct MoveMapEntry {
+  uint8_t kind = 0;
+  int32_t value = 0;
+  std::string text;
+  int32_t a = 0, b = 0, c = 0;
+};
+// "dat\PlugIn_MoveMap.dat": the count, then the 414-byte records.
+std::string MoveMapFile(const std::vector<MoveMapEntry>& records);
+
 // Writes a small valid set of the start-up tables into a data folder:
 // "Dat\Item3.dat" (a header and two items), "Dat\Npc3.Dat" (a header and
 // one NPC), "Dat\Npc4.Dat" (a header only), "dat\Effect.dat" (one effect)

@@ -1,0 +1,45 @@
+// End to end with the loopback test server: a bag item used by the role
+// goes out as [0B], the server answers with [11] and a higher essence
+// ([123]), which the role takes.
+#include <gtest/gtest.h>
+
+#include "SessionTestSupport.h"
+#include "testkit/AccountScript.h"
+#include "testkit/GroundScript.h"
+#include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
+#include "world/ItemTable.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+using session_test::SessionWorld;
+
+TEST(ItemUseEndToEnd, AUsedItemIsAnsweredWithTheEssenceItGives) {
+  SessionWorld world;
+  testkit::WriteStartupTables(world.Data().Path());
+  world.Data().Write("Dat\\Item4.dat", testkit::GroundDemoItemFile());
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  world.LoginAtLoopback(port);
+  ASSERT_TRUE(world.StepUntil([] { return Role && Role->MaxEssence == 120; }, 100)) << world.ErrorLog();
+
+  // The herb of the demo ground, put into bag 3 and used from there.
+  ASSERT_TRUE(Role->AddItem(30900, 1, 0, 200));
+  int32_t slot = -1;
+  for (int32_t i = 0; i < Role->Bags[3].Length && slot < 0; ++i)
+    if (Role->Bags[3].Slots[i].ItemId == 30900) slot = i;
+  ASSERT_GE(slot, 0);
+  Role->UseBagItem(3, slot, 0);
+  // The server raises the essence by 20, to the maximum of 120.
+  ASSERT_TRUE(world.StepUntil([&] { return accounts.Role.ItemUses == 1 && Role->Essence == 120; }, 100)) << world.ErrorLog();
+  EXPECT_EQ(accounts.Role.Values.essence, 120);
+  EXPECT_EQ(Role->Bags[3].Slots[slot].State, 0) << "kind 3 leaves the slot as it was";
+}
+
+}  // namespace

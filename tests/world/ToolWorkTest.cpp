@@ -1,0 +1,273 @@
+// Tools and work items used on the map: the tool kind, the target modes
+// and their clicks, the release of the tool's bag mark, and the automatic
+// work that repeats while its items last.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "BagWorld.h"
+#include "scene/TZil_Work.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "windows/TZil_ComChooseForm1.h"
+#include "windows/TZil_ComChooseForm2.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tmek_HighLevelSkill.h"
+
+namespace {
+
+constexpr uint16_t kHoe = 45014;    // kind code 9, automatic mode 1
+constexpr uint16_t kAxe = 45001;    // kind code 10, automatic mode 2
+constexpr uint16_t kSeed = 58900;   // a work item (bag 4)
+constexpr uint16_t kBench = 45013;  // the workbench tool
+constexpr uint16_t kStove = 45012;
+
+class ToolWork : public bag_test::BagWorld {
+ protected:
+  ToolWork() {
+    Item({kHoe, 35});
+    Item({kAxe, 35});
+    Item({kSeed, 34});
+    CreateGlobal(StageLifetime(), Cursor, "Cursor");
+    CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");
+    CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
+    Zil_Work->WorkItems = {kSeed};
+    SceneCtrl->SceneMode = 0;
+    Own().PlaceAt(1000, 1000, 4);
+  }
+  std::string LastNotice() {
+    if (NoteForm->SystemMessages.size() == seen_) return "";
+    seen_ = NoteForm->SystemMessages.size();
+    return NoteForm->SystemMessages.back().Text;
+  }
+  // Holds the tool in bag 3 marked as usable (state 4), as the inventory
+  // leaves it, and takes it up in the first target mode.
+  int32_t TakeUp(uint16_t tool) {
+    Hold(tool, 5, 90, Tqo_Role::kUsableBag3);
+    R().CurrentArt = tool;
+    R().BeginItemTargeting(tool, 5, 90);
+    return SlotOf(3, tool);
+  }
+  size_t seen_ = 0;
+};
+
+TEST_F(ToolWork, ToolKinds) {
+  struct Row {
+    int32_t tool, code, value;
+  } rows[] = {{45014, 9, 45014}, {45016, 0, 0}, {45408, 209, 45408}, {45001, 10, 45001}, {45025, 7, 45025}, {1, 0, 0}};
+  for (const Row& row : rows) {
+    R().SetToolKind(row.tool);
+    EXPECT_EQ(R().CraftTool, row.code) << row.tool;
+    EXPECT_EQ(static_cast<uint16_t>(R().ShortcutCursorValue), static_cast<uint16_t>(row.value)) << row.tool;
+  }
+}
+
+TEST_F(ToolWork, TargetingArmsTheCursorAndTheWorkLayer) {
+  TakeUp(kHoe);
+  EXPECT_EQ(Cursor->Kind, 20);
+  EXPECT_EQ(R().AdvancedToolId, kHoe);
+  EXPECT_EQ(R().AdvancedToolExtra, 5);
+  EXPECT_EQ(R().AdvancedToolKey, 90);
+  EXPECT_TRUE(Zil_Work->ShowWorkSpots);
+  R().BeginSecondTargeting(kStove, 3, 200);
+  EXPECT_EQ(Cursor->Kind, 23);
+  EXPECT_EQ(R().WorkToolId, kStove);
+}
+
+TEST_F(ToolWork, AClickOutOfReachReleasesTheBagMark) {
+  const int32_t slot = TakeUp(kHoe);
+  Cursor->SetKind(21);
+  R().WorkActivity = 5;
+  R().ToolClick(3000, 3000);
+  EXPECT_EQ(LastNotice(), "距离太远，无法工作");
+  EXPECT_EQ(R().WorkActivity, 0);
+  EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kNormal);
+  EXPECT_EQ(R().CraftTool, 0);
+  EXPECT_EQ(Zil_Work->WorkStarts, 0);
+}
+
+TEST_F(ToolWork, AWorkStartTurnsIntoAutomaticWork) {
+  TakeUp(kAxe);
+  Cursor->SetKind(21);
+  Zil_Work->ChosenKind = 3;
+  Zil_Work->SpotValue = 77;
+  R().ToolClick(1010, 1020);
+  EXPECT_EQ(Zil_Work->WorkStarts, 1);
+  EXPECT_EQ(Zil_Work->LastWork.ToolId, kAxe);
+  EXPECT_EQ(Zil_Work->LastWork.Key, 90);
+  EXPECT_EQ(R().WorkActivity, 5);
+  EXPECT_EQ(Cursor->Kind, 22);
+  EXPECT_EQ(R().AutoSkillMode, 2);
+  EXPECT_EQ(R().AutoSkillA, 1010);
+  EXPECT_EQ(R().AutoSkillB, 1020);
+  EXPECT_EQ(R().AutoSkillKind, 3);
+  EXPECT_EQ(R().AutoSkillSpot, 77);
+  EXPECT_EQ(R().AutoMode, 2);
+  EXPECT_EQ(StageCtrl->Resume.AutoWorkMode, 2);
+  EXPECT_EQ(StageCtrl->Resume.ToolItem, kAxe);
+  EXPECT_EQ(StageCtrl->Resume.AutoRefillMode, 2);
+  EXPECT_EQ(LastNotice(), "自动做技能启动");
+  // A second click while working does nothing.
+  Cursor->SetKind(21);
+  R().ToolClick(1010, 1020);
+  EXPECT_EQ(Zil_Work->WorkStarts, 1);
+  EXPECT_EQ(LastNotice(), "");
+}
+
+TEST_F(ToolWork, AClickOnAWorldObjectIsLeftToTheObject) {
+  const int32_t slot = TakeUp(kAxe);
+  Cursor->SetKind(21);
+  std::vector<std::pair<int32_t, int32_t>> asked;
+  Tqo_Role::WorldObjectClickHook = [&](int32_t x, int32_t y) {
+    asked.emplace_back(x, y);
+    return x == 1010;
+  };
+  // On the object: no work, no release, even out of reach.
+  R().ToolClick(1010, 1020);
+  R().ToolClick(1010, 9000);
+  EXPECT_EQ(Zil_Work->WorkStarts, 0);
+  EXPECT_EQ(R().WorkActivity, 0);
+  EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kUsableBag3);
+  EXPECT_EQ(Cursor->Kind, 21);
+  EXPECT_EQ(LastNotice(), "");
+  // Beside it the click works the spot.
+  R().ToolClick(1000, 1020);
+  EXPECT_EQ(Zil_Work->WorkStarts, 1);
+  EXPECT_EQ((asked.back()), (std::pair<int32_t, int32_t>{1000, 1020}));
+  EXPECT_EQ(asked.size(), 3u);
+}
+
+TEST_F(ToolWork, AFailedStartOrTheTargetCursorReleaseTheTool) {
+  int32_t slot = TakeUp(kAxe);
+  Cursor->SetKind(21);
+  Zil_Work->StartsWork = false;
+  R().ToolClick(1000, 1000);
+  EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kNormal);
+  EXPECT_EQ(R().WorkActivity, 0);
+  R().Bags[3].Slots[slot].State = Tqo_Role::kUsableBag3;
+  Cursor->SetKind(20);
+  R().ToolClick(1000, 1000);
+  EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kNormal);
+  // Outside tile maps the tool is released too.
+  R().Bags[3].Slots[slot].State = Tqo_Role::kUsableBag3;
+  SceneCtrl->SceneMode = 1;
+  Cursor->SetKind(21);
+  R().ToolClick(1000, 1000);
+  EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kNormal);
+}
+
+TEST_F(ToolWork, AWorkItemIsRememberedForTheRelogin) {
+  Hold(kSeed, 1, 200, Tqo_Role::kInUse);
+  R().BeginItemTargeting(kSeed, 1, 200);
+  Cursor->SetKind(21);
+  R().CurrentArt = kHoe;
+  R().ToolClick(1000, 1000);
+  EXPECT_EQ(static_cast<uint16_t>(R().AutoSkillC), kSeed);
+  EXPECT_EQ(StageCtrl->Resume.WorkValueC, kSeed);
+  EXPECT_EQ(R().WorkActivity, 0);
+  // Releasing a work item takes its in-use mark.
+  EXPECT_TRUE(R().ReleaseAdvancedTool());
+  EXPECT_EQ(R().Bags[4].Slots[SlotOf(4, kSeed)].State, Tqo_Role::kNormal);
+}
+
+TEST_F(ToolWork, HoesMustFitTheFarmPlotsStage) {
+  TakeUp(kHoe);
+  Cursor->SetKind(21);
+  Zil_Work->OwnFarmSpot = 2;
+  Zil_Work->OwnFarmSpotInUse = true;
+  mek_HighLevelSkill->SetState(3);
+  R().ToolClick(1000, 1000);
+  EXPECT_EQ(LastNotice(), "锄头工具不符");
+  EXPECT_EQ(mek_HighLevelSkill->State, 3);
+  mek_HighLevelSkill->SetState(2);
+  R().ToolClick(1000, 1000);
+  EXPECT_EQ(LastNotice(), "锄头工具不符");
+  EXPECT_EQ(Zil_Work->WorkStarts, 0);
+  mek_HighLevelSkill->SetState(1);
+  R().ToolClick(1000, 1000);
+  EXPECT_EQ(Zil_Work->WorkStarts, 1);
+}
+
+TEST_F(ToolWork, AutomaticWorkOfModeOneStopsWhenAnItemRunsOut) {
+  // The tool is gone, the work item remains: a notice.
+  Hold(kSeed, 1, 200);
+  R().AutoSkillMode = 1;
+  R().AutoSkillC = static_cast<int16_t>(kSeed);
+  R().AutoSkillD = static_cast<int16_t>(kHoe);
+  R().AutoMode = 2;
+  R().StopAutoSkill(true);
+  EXPECT_EQ(LastNotice(), "取消自动");
+  EXPECT_EQ(R().AutoSkillMode, 0);
+  EXPECT_EQ(R().AutoMode, 0);
+  EXPECT_EQ(R().AutoSkillC, 0);
+  // The work item is gone: silently.
+  R().AutoSkillMode = 1;
+  R().AutoSkillC = 12345;
+  R().StopAutoSkill(true);
+  EXPECT_EQ(LastNotice(), "");
+  EXPECT_EQ(R().AutoSkillMode, 0);
+  // Interrupted: a notice whatever is held.
+  R().AutoSkillMode = 3;
+  R().StopAutoSkill(false);
+  EXPECT_EQ(LastNotice(), "取消自动");
+}
+
+TEST_F(ToolWork, AFinishedStepRestartsTheWorkOnce) {
+  TakeUp(kAxe);
+  Cursor->SetKind(21);
+  R().ToolClick(1010, 1020);
+  ASSERT_EQ(R().WorkActivity, 5);
+  // The server ends the step: the axe is still held, so the work goes on
+  // at the same point.
+  R().WorkActivity = 0;
+  R().StopAutoSkill(true);
+  EXPECT_EQ(Zil_Work->WorkStarts, 2);
+  EXPECT_EQ(Zil_Work->LastWork.X, 1010);
+  EXPECT_EQ(R().AutoSkillMode, 2);
+  EXPECT_EQ(static_cast<uint16_t>(R().AutoSkillD), kAxe);
+  EXPECT_EQ(Cursor->Kind, 22);
+  // The axe is gone: the work ends without a restart.
+  R().Bags[3] = Tqo_Role::TBag{};
+  R().TotalItemCount = 0;
+  R().WorkActivity = 0;
+  R().StopAutoSkill(true);
+  EXPECT_EQ(R().AutoSkillMode, 0);
+  EXPECT_EQ(Zil_Work->WorkStarts, 2);
+}
+
+TEST_F(ToolWork, StartAutoSkillNeedsAModeAndTheItem) {
+  EXPECT_FALSE(R().StartAutoSkill(1));
+  R().AutoSkillMode = 2;
+  EXPECT_FALSE(R().StartAutoSkill(3));
+  Hold(kSeed, 4, 150);
+  int16_t extra = 0;
+  uint8_t key = 0;
+  EXPECT_TRUE(R().FindToolSlot(kSeed, extra, key));
+  EXPECT_EQ(extra, 4);
+  EXPECT_EQ(key, 150);
+  EXPECT_EQ(R().Bags[4].Slots[SlotOf(4, kSeed)].State, Tqo_Role::kInUse);
+  EXPECT_FALSE(R().FindToolSlot(12020, extra, key));
+}
+
+TEST_F(ToolWork, SecondTargetClickOpensTheCraftingWindows) {
+  R().BeginSecondTargeting(kBench, 1, 200);
+  R().SecondArt = kBench;
+  R().SecondTargetClick(1000, 1000, 41008);
+  EXPECT_EQ(Zil_ComChooseForm1, nullptr) << "not over a target";
+  Cursor->SetKind(24);
+  R().SecondTargetClick(1000, 1000, 41008);
+  ASSERT_NE(Zil_ComChooseForm1, nullptr);
+  EXPECT_EQ(Zil_ComChooseForm1->Tool, 41002);
+  R().BeginSecondTargeting(kStove, 1, 200);
+  R().SecondArt = kStove;
+  Cursor->SetKind(24);
+  R().SecondTargetClick(1000, 1000, 0);
+  ASSERT_NE(Zil_ComChooseForm2, nullptr);
+  EXPECT_EQ(Zil_ComChooseForm2->Kind, 41037);
+  Cursor->SetKind(24);
+  R().SecondTargetClick(4000, 4000, 0);
+  EXPECT_EQ(LastNotice(), "距离太远，无法合成物品");
+}
+
+}  // namespace
