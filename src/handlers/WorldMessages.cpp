@@ -15,6 +15,7 @@
 #include "handlers/ChatMessages.h"
 #include "handlers/RoleMessages.h"
 #include "net/TPayloadReader.h"
+#include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_GameSet.h"
@@ -275,7 +276,14 @@ void OnSkillCreation(const std::string& payload) {
   // Sub-code 15 (an art learned) belongs to the own role.
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtLearnedSubCode) OnArtLearned(payload);
 }
-void OnCartAndMentor(const std::string& /*payload*/) {}
+// Message 185: of its sub-codes only the server-placed map object (41; 42-44
+// come to the event pack too and are ignored there) is handled so far.
+void OnCartAndMentor(const std::string& payload) {
+  TPayloadReader p(payload);
+  if (p.Size() == 0) return;
+  const uint8_t sub = p.Byte(0);
+  if (sub >= 41 && sub <= 44 && Zil_Event) Zil_Event->HandlePlacedObjectMessage(sub, p.Rest(1));
+}
 void OnBoat(const std::string& /*payload*/) {}
 void OnCoupleMessage(const std::string& payload) {
   // Sub-code 3 (every art scaled) belongs to the own role.

@@ -1,61 +1,127 @@
 #pragma once
-// The current map's event pack, as far as the map's NPCs need it: the NPC
-// directory (the placement records of the map's NPCs, at most 801), the
-// event texts by id and the trigger of a map object's events.
-//
-// Today the directory and the texts come from the map's NPC placement file
-// "Dat\MapNpc<map>.dat" (docs/formats.md), read by LoadNpcDirectory; tests
-// fill NpcDirectory and Texts directly. Happen only records the call.
-// It also keeps the events of the current map that wait for the server
-// and the effects the server chose for them; running a pending event
-// records its id.
+// The current map's event pack: its events, conditions and effects (loaded
+// from the map's entry in "pic\EvtMrg3.mrg", else "pic\EvtMrg2.mrg", after
+// the map's objects), the directories of NPC and roaming-monster objects the
+// NPC and monster tables are built from, the event texts of the two text
+// archives ("Text2" of "pic\TextMrg2.mrg" first, then "Text" of
+// "pic\TextMrg.mrg"), and the server-placed object. Formats in
+// docs/formats.md. Every read is bounded; a record or list that runs past
+// the data stops the parse and what was read stays (logged).
 #include <array>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-// One NPC placement record: positions in map cells (48 pixels on tile
-// maps, 20 on scene maps); the fourth bytes of the two time groups are
-// shichens.
-struct TNpcPlacement {
-  uint16_t Number = 0;
-  uint16_t Kind = 0;
-  std::string Name;  // at most 20 bytes
-  int32_t X = 0;
-  int32_t Y = 0;
-  uint8_t Direction = 0;
+#include "scene/EventRecords.h"
+#include "scene/TZil_Check.h"
+
+class Tqo_MrgFile;
+struct TZil_Object;
+
+// An NPC object of the map, as the NPC table creates it; cells as the
+// object's. NpcValues[0] is the text id of the NPC's idle speech.
+struct NpcEntry {
+  uint16_t ObjID = 0;
+  uint16_t PicId = 0;
+  std::string ObjName;  // at most 20 bytes
+  int32_t CellX = 0, CellY = 0;
+  uint8_t Facing = 0;
+  uint8_t ObjFlag = 0;
   uint8_t WanderMode = 0;
-  int32_t SecondX = 0;
-  int32_t SecondY = 0;
-  std::array<uint8_t, 5> ShowFrom{};
-  std::array<uint8_t, 5> ShowUntil{};
-  int32_t ChatterId = 0;
+  int32_t PatrolX = 0, PatrolY = 0;
+  std::array<uint8_t, 5> Bytes5A{};  // shown from (the fourth byte a shichen)
+  std::array<uint8_t, 5> Bytes5B{};  // shown until
+  std::array<int32_t, 9> NpcValues{};
 };
 
-// Least version: the NPC directory and texts come from our placement file; no map objects, events, conditions or effects; Happen only records, running a pending event only records its id, and a waiting event resolves to nothing
+// A roaming-monster object of the map.
+struct MonsterEntry {
+  uint16_t ObjID = 0;
+  uint16_t PicId = 0;
+  std::string ObjName;
+  int32_t CellX = 0, CellY = 0;
+  uint8_t Facing = 0;
+  uint8_t ObjFlag = 0;
+  std::array<uint8_t, 5> Bytes5A{};
+  std::array<uint8_t, 5> Bytes5B{};
+};
+
+struct TextIndexEntry {
+  uint32_t TextId = 0;
+  uint16_t TextLength = 0;
+  int32_t TextOffset = 0;
+};
+
+// The key byte of the stored event texts (shared with the archive writer).
+constexpr uint8_t kTextKey = 0x5A;
+
+// Least version: triggering only records (Happen), running a pending event only records its id, and a waiting event resolves to nothing
 class TZil_EventPack {
  public:
   static constexpr int32_t kMaxNpcEntries = 801;
-  static constexpr size_t kPlacementRecordSize = 94;
+  static constexpr int32_t kMaxMonsterEntries = 501;
 
-  // Reads the map's NPC placement file into the directory and the texts;
-  // a missing file leaves both empty, a damaged one keeps the records read
-  // before the fault (logged).
-  void LoadNpcDirectory(uint16_t map);
-  // Decodes a placement file's bytes (the same rules).
-  void ReadNpcDirectory(const std::string& bytes, const std::string& source);
-  void Clear();
+  // Opens the event and text archives under the data folder and loads the
+  // two text tables.
+  TZil_EventPack();
+  ~TZil_EventPack();
+  TZil_EventPack(const TZil_EventPack&) = delete;
+  TZil_EventPack& operator=(const TZil_EventPack&) = delete;
 
-  // The text of an id; empty for an id the map has no text for.
-  std::string EventText(int32_t id) const;
+  // Loads the event pack entry `name` and rebuilds the object directories.
+  void LoadEventPack(const std::string& name);
+  // Parses a decoded event pack into the three tables (bounded, logged).
+  void ReadEventPack(const std::string& decoded);
+  // Clears the scratch records and every loaded event, condition and effect.
+  void ClearAll();
+  void BuildObjectDirectories();
+  // The NPC directory entry of one object (the rule of BuildObjectDirectories).
+  void FillNpcEntry(NpcEntry& entry, const TZil_Object& object) const;
+
+  // Text table `table` (1 or 2) from a whole text-archive entry; a damaged
+  // entry keeps what could be read (logged).
+  void LoadTextTable(int table, const std::string& entry);
+  // Replaces `text` with event text `id` (table 2 first); an unknown or
+  // negative id leaves it unchanged.
+  void EventText(int32_t id, std::string& text) const;
+  // The same as a value: empty for an unknown id.
+  std::string EventText(int32_t id) const {
+    std::string text;
+    EventText(id, text);
+    return text;
+  }
+
+  // The server-placed object (message 185): sub-code 41 fills Placed and
+  // adds it; 42-44 are ignored.
+  void HandlePlacedObjectMessage(uint8_t subCode, const std::string& data);
+  void AddPlacedObject();
+  static uint16_t ReadWord(const std::string& text, size_t at = 0);
+  // Turns a stored event text back into the shown one (its own inverse).
+  static std::string UnscrambleText(const std::string& stored);
+
+  // Whether every condition of `event` holds, in order, stopping at the
+  // first that fails; PendingConditions := its condition ids, NeedDecision
+  // := 1 when it has any (else unchanged). An unknown event has none; an
+  // unknown condition id fails.
+  bool CheckEventConditions(int32_t event);
+
   // Triggers the events of map object `number` for `object`; recorded.
   void Happen(int32_t number, const void* object);
 
-  int32_t NpcCount() const { return static_cast<int32_t>(NpcDirectory.size()); }
+  uint8_t IsSceneMap = 0;  // 0 tile map (48-pixel object cells), 1 scene map (20)
+  int16_t SourceNpcId = 0;
+  int32_t NpcCount = 0, MonsterCount = 0;
+  std::vector<NpcEntry> NpcDirectory = std::vector<NpcEntry>(kMaxNpcEntries);
+  TZil_Condition ScratchCondition;
+  std::vector<MonsterEntry> MonsterDirectory = std::vector<MonsterEntry>(kMaxMonsterEntries);
+  TZil_Effect ScratchEffect, SpareEffect;
+  TZil_EventTable EventTable;
+  TZil_ConditionTable ConditionTable;
+  TZil_EffectTable EffectTable;
+  std::vector<TextIndexEntry> TextIndex1, TextIndex2;
+  std::string TextData1, TextData2;
 
-  std::vector<TNpcPlacement> NpcDirectory;
-  std::map<int32_t, std::string> Texts;
   struct THappening {
     int32_t Number = 0;
     const void* Object = nullptr;
@@ -77,6 +143,18 @@ class TZil_EventPack {
   int32_t EffectValue = 0;              // the value the server gave them
   std::vector<int32_t> Happened;        // the events run, in order
   std::vector<uint8_t> Resolved;        // the branches taken
+  std::vector<int32_t> PendingConditions;
+  uint8_t NeedDecision = 0;
+  TZil_Check Check;  // the condition evaluator
+
+ private:
+  std::unique_ptr<Tqo_MrgFile> evtArchive2_, evtArchive3_;
+  // A first-match index of each text table beside the index list: id ->
+  // position in the list.
+  struct TTextLookup;
+  std::unique_ptr<TTextLookup> lookup1_, lookup2_;
+  bool FindText(const std::vector<TextIndexEntry>& index, const std::string& data, const TTextLookup* lookup,
+                int32_t id, std::string& text) const;
 };
 
 extern TZil_EventPack* Zil_Event;

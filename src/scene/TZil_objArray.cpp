@@ -1,3 +1,162 @@
 #include "scene/TZil_objArray.h"
 
+#include "core/FileLog.h"
+#include "media/Lzss.h"
+#include "media/Tqo_MrgFile.h"
+#include "platform/Host.h"
+#include "scene/ByteCursor.h"
+#include "scene/TZil_EventPack.h"
+
 TZil_objArray* Zil_objArray = nullptr;
+
+namespace {
+
+constexpr size_t kRecordBytes = 73;   // the fixed part of an object record
+constexpr size_t kRequirementBytes = 12;
+
+void ShowMessage(const std::string& text) {
+  if (platform::HostReady()) platform::host().MessageBox(text, "", platform::MsgButtons::Ok);
+}
+
+bool EndsWithMap(const std::string& name) {
+  if (name.size() < 3) return false;
+  const std::string tail = name.substr(name.size() - 3);
+  return tail == "Map" || tail == "map";
+}
+
+}  // namespace
+
+void TZil_Object::Assign(const TZil_Object& s) {
+  CellX = s.CellX;
+  CellY = s.CellY;
+  Facing = s.Facing;
+  PicId = s.PicId;
+  objType = s.objType;
+  ObjID = s.ObjID;
+  Aux16 = s.Aux16;
+  Width = s.Width;
+  Height = s.Height;
+  WanderMode = s.WanderMode;
+  ObjFlag = s.ObjFlag;
+  EventIds = s.EventIds;
+  ObjName = s.ObjName;
+  Req1Code = s.Req1Code;
+  Req1Mode = s.Req1Mode;
+  Req1Value = s.Req1Value;
+  Req2Code = s.Req2Code;
+  Req2Mode = s.Req2Mode;
+  Req2Value = s.Req2Value;
+}
+
+TZil_objArray::TZil_objArray()
+    : archive2_(std::make_unique<Tqo_MrgFile>("pic\\NpcMrg2.mrg")),
+      archive3_(std::make_unique<Tqo_MrgFile>("pic\\NpcMrg3.mrg")) {}
+
+TZil_objArray::~TZil_objArray() = default;
+
+std::string TZil_objArray::EntryName(int32_t map) {
+  std::string name = std::to_string(map);
+  if (name.size() < 4) name.insert(0, 4 - name.size(), '0');
+  return name;
+}
+
+void TZil_objArray::ClearObject(int32_t slot) {
+  if (slot < 0 || slot >= kSlots) return;
+  TZil_Object& o = Items[static_cast<size_t>(slot)];
+  o.PicId = -1;
+  o.ObjName.clear();
+  o.CellX = o.CellY = 0;
+  o.Facing = 0;
+  o.objType = 0;
+  o.ObjID = 0;
+  o.Req1Code = o.Req1Mode = o.Req2Code = o.Req2Mode = 0;
+  o.Req1Value = o.Req2Value = 0;
+  o.EventIds.clear();
+  --ObjCount;
+}
+
+void TZil_objArray::ClearAll() {
+  for (int32_t i = 0; i < kSlots; ++i) ClearObject(i);
+  ObjCount = 0;
+}
+
+int32_t TZil_objArray::FindFreeSlot() const {
+  for (int32_t i = 0; i < kSlots; ++i)
+    if (Items[static_cast<size_t>(i)].PicId == -1) return i;
+  return -1;
+}
+
+void TZil_objArray::LoadMapObjects(uint16_t map) {
+  LoadedMap = map;
+  ++Loads;
+  const std::string name = EntryName(map);
+  ClearAll();
+  if (Zil_Event) Zil_Event->ClearAll();
+  Tqo_MrgFile* archive = archive3_->Contains(name) ? archive3_.get() : archive2_.get();
+  std::string entry;
+  if (!archive->ReadEntry(name, entry)) return;
+  std::string decoded;
+  const int32_t got = LzssDecodeEntry(entry, decoded);
+  if (got != LzssDecodedSize(entry.data(), entry.size())) ShowMessage("NpC express error");
+  ReadMapObjects(decoded);
+  if (Zil_Event) Zil_Event->LoadEventPack(name);
+}
+
+void TZil_objArray::ReadMapObjects(const std::string& decoded) {
+  TByteCursor in(decoded);
+  int32_t placed = 0, current = -1;
+  try {
+    const std::string source = in.ShortString(kNameBytes);
+    if (Zil_Event) Zil_Event->IsSceneMap = EndsWithMap(source) ? 0 : 1;
+    const int32_t count = in.I32();
+    for (int32_t i = 0; i < count; ++i) {
+      in.Need(kRecordBytes);
+      const uint16_t slot = in.U16();
+      current = slot < kSlots ? slot : -1;
+      TZil_Object read;
+      TZil_Object& o = slot < kSlots ? Items[slot] : read;
+      o.ObjID = slot;
+      o.CellX = in.I32();
+      o.CellY = in.I32();
+      o.Facing = in.U8();
+      o.PicId = in.U16();
+      o.ObjName = in.ShortString(20);
+      o.Aux16 = in.U16();
+      o.objType = in.U8();
+      o.Width = in.I32();
+      o.Height = in.I32();
+      o.WanderMode = in.U8();
+      o.PatrolX = in.I32();
+      o.PatrolY = in.I32();
+      o.EncounterRate = in.U8();
+      o.Aux32 = in.I32();
+      in.Copy(o.Bytes5A.data(), 5);
+      in.Copy(o.Bytes5B.data(), 5);
+      o.ObjFlag = in.U8() == 1 ? 1 : 0;
+      const size_t events = in.Count(4);
+      o.EventIds.resize(events);
+      for (size_t e = 0; e < events; ++e) o.EventIds[e] = in.I32();
+      if (o.objType == 3) {
+        in.Need(kRequirementBytes);
+        o.Req1Code = in.U8();
+        o.Req1Mode = in.U8();
+        o.Req1Value = in.I32();
+        o.Req2Code = in.U8();
+        o.Req2Mode = in.U8();
+        o.Req2Value = in.I32();
+      }
+      if (slot >= kSlots) {
+        WriteErrorLog("map objects: slot " + std::to_string(slot) + " is past the table; the record is skipped");
+        continue;
+      }
+      ++placed;
+      current = -1;
+    }
+  } catch (const TByteCursor::Overrun&) {
+    // A record that ran out may have been half written into its slot: the
+    // slot is emptied again.
+    if (current >= 0) ClearObject(current);
+    WriteErrorLog("map objects: the data ends inside a record; the records before it are kept");
+  }
+  ObjCount = placed;
+}

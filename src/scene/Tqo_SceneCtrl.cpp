@@ -240,11 +240,10 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   }
   LoadAndPlace(false);
   if (SceneMode == kHomeViewMode) return;
-  // 15. Map objects.
+  // 15. Map objects and the event pack, with the object directories.
   if (thousands == 21 || thousands == 22) HomeLoaded = 0;
   if (thousands != 23 && thousands != 24 && Zil_objArray) Zil_objArray->LoadMapObjects(map);
-  // 16. NPCs and roaming monsters of the new map.
-  if (Zil_Event) Zil_Event->LoadNpcDirectory(map);
+  // 16. NPCs and roaming monsters of the new map, from the directories.
   if (NPCManager) {
     NPCManager->Clear();
     NPCManager->LoadMapNpcs();

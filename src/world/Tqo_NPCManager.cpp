@@ -151,20 +151,20 @@ Tqo_NPC* Tqo_NPCManager::StatueOfNumber(uint16_t number) const {
 // --- Loading a map's NPCs ---------------------------------------------------------------------
 
 void Tqo_NPCManager::PlaceFromRecord(Tqo_NPC& npc, int32_t index, int32_t cell) {
-  const TNpcPlacement& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
-  npc.SetName(r.Name);
-  npc.X = npc.HomeX = npc.LegStartX = npc.TargetX = cell * r.X;
-  npc.Y = npc.HomeY = npc.LegStartY = npc.TargetY = cell * r.Y;
-  npc.Direction = r.Direction;
+  const NpcEntry& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
+  npc.SetName(r.ObjName);
+  npc.X = npc.HomeX = npc.LegStartX = npc.TargetX = cell * r.CellX;
+  npc.Y = npc.HomeY = npc.LegStartY = npc.TargetY = cell * r.CellY;
+  npc.Direction = r.Facing;
   npc.WanderMode = r.WanderMode;
-  npc.SecondX = cell * r.SecondX;
-  npc.SecondY = cell * r.SecondY;
-  npc.ShowFrom = r.ShowFrom;
-  npc.ShowUntil = r.ShowUntil;
+  npc.SecondX = cell * r.PatrolX;
+  npc.SecondY = cell * r.PatrolY;
+  npc.ShowFrom = r.Bytes5A;
+  npc.ShowUntil = r.Bytes5B;
 }
 
 void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
-  const TNpcPlacement& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
+  const NpcEntry& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
   const uint16_t map = OwnMap();
   const uint32_t now = Now();
   if (map == 8206 && npc.KindId == 39003) npc.SetName("对对碰特使");
@@ -178,7 +178,7 @@ void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
   }
   npc.EvaluateVisibility();
   ChatterIndex = 0;
-  npc.ChatterId = r.ChatterId;
+  npc.ChatterId = r.NpcValues[0];
   if (npc.ChatterId != 0) {
     npc.Chatter = Zil_Event->EventText(npc.ChatterId);
     npc.ChatterTime = now;
@@ -226,10 +226,10 @@ void Tqo_NPCManager::LoadMapNpcs() {
   const uint16_t map = OwnMap();
   if (In(map, 17216, 17235)) InstanceSlots.fill(0);
   if (Zil_Event) {
-    const int32_t records = std::min(Zil_Event->NpcCount(), TZil_EventPack::kMaxNpcEntries);
+    const int32_t records = std::clamp(Zil_Event->NpcCount, 0, TZil_EventPack::kMaxNpcEntries);
     for (int32_t i = 0; i < records; ++i) {
-      const TNpcPlacement& r = Zil_Event->NpcDirectory[static_cast<size_t>(i)];
-      Tqo_NPC* npc = NpcAt(AddNpc(r.Number, r.Kind, r.Name));
+      const NpcEntry& r = Zil_Event->NpcDirectory[static_cast<size_t>(i)];
+      Tqo_NPC* npc = NpcAt(AddNpc(r.ObjID, r.PicId, r.ObjName));
       if (!npc) continue;
       PlaceFromRecord(*npc, i, cell);
       ApplyMapRules(*npc, i);
@@ -241,12 +241,14 @@ void Tqo_NPCManager::LoadMapNpcs() {
 }
 
 void Tqo_NPCManager::AddFromPlacement(int32_t index) {
-  if (!Zil_Event || index < 0 || index >= Zil_Event->NpcCount() || index >= TZil_EventPack::kMaxNpcEntries) return;
+  if (!Zil_Event || index < 0 || index >= TZil_EventPack::kMaxNpcEntries) return;
+  // Past the map's own NPCs only an entry a placed object wrote counts.
+  if (index >= Zil_Event->NpcCount && Zil_Event->NpcDirectory[static_cast<size_t>(index)].PicId == 0) return;
   const uint8_t mode = SceneMode();
   if (mode == 6 || mode == 8) return;
   const int32_t cell = mode == kTileMapMode ? 48 : mode == kSceneMapMode ? 20 : 0;
-  const TNpcPlacement& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
-  Tqo_NPC* npc = NpcAt(AddNpc(r.Number, r.Kind, r.Name));
+  const NpcEntry& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
+  Tqo_NPC* npc = NpcAt(AddNpc(r.ObjID, r.PicId, r.ObjName));
   if (!npc) return;
   PlaceFromRecord(*npc, index, cell);
   npc->EvaluateVisibility();

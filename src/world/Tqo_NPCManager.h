@@ -58,8 +58,8 @@ class Tqo_NPCManager {
   // map's rules (names, practice positions, instance slots, statues, the
   // costume event, the event-NPC lists).
   void LoadMapNpcs();
-  // One placement record without the map's extras; nothing for an index
-  // outside the directory.
+  // One NPC directory entry without the map's extras (a placed object's);
+  // nothing for an index outside the directory.
   void AddFromPlacement(int32_t index);
   // Every NPC one tick, each on its own: a failing NPC is skipped (logged
   // once) and the others go on. Nothing in scene modes 6 and 8.

@@ -21,6 +21,8 @@
 #include "platform/Files.h"
 #include "platform/TcpSocket.h"
 #include "platform/headless/HeadlessHost.h"
+#include "scene/TZil_EventPack.h"
+#include "scene/TZil_objArray.h"
 #include "shell/ClientMain.h"
 #include "shell/DGL_DirtyWord.h"
 #include "shell/TApplication.h"
@@ -46,6 +48,7 @@
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TZil_objArray.h"
 #include "testkit/MapSprites.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -228,13 +231,17 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   // The arrival maps' NPCs: their kinds, figures and placements.
   for (uint16_t kind : {20002, 20003, 41264}) EXPECT_NE(NpcIndexOf(kind), 0) << kind;
   {
-    TZil_EventPack pack;
+    CreateGlobal(StageLifetime(), Zil_Event, "Zil_Event");
+    CreateGlobal(StageLifetime(), Zil_objArray, "Zil_objArray");
+    TZil_EventPack& pack = *Zil_Event;
     for (uint16_t map : {1000, 1001, 1303}) {
-      pack.LoadNpcDirectory(map);
-      ASSERT_EQ(pack.NpcCount(), 3) << map;
+      Zil_objArray->LoadMapObjects(map);
+      ASSERT_EQ(pack.NpcCount, 3) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
-      EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].ChatterId), "打铁咯！上好的刀剑！");
+      EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }
+    FreeGlobal(&Zil_objArray);
+    FreeGlobal(&Zil_Event);
     Tqo_MrgFile figures("rol\\figure.mrg");
     for (int32_t look : testkit::kSampleNpcLooks) EXPECT_GE(figures.IndexOf("f" + std::to_string(look) + "_2"), 0);
   }

@@ -8,6 +8,9 @@
 
 #include "NpcWorld.h"
 #include "shell/Tqo_RankUnion.h"
+#include "scene/TZil_objArray.h"
+#include "testkit/EventPackWriter.h"
+#include "testkit/MrgWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/NpcTable.h"
 
@@ -126,8 +129,10 @@ TEST_F(MapNpcTest, TheMapRulesOfLoading) {
   Place(1, 39003, 1, 1, 0, 0, 0, "placed name");
   Place(2, 39007, 2, 2);
   Place(3, 500, 3, 3, 0, 0, 0, std::string(30, 'n'));
-  Zil_Event->NpcDirectory[2].ChatterId = 700;
-  for (int j = 0; j < 9; ++j) Zil_Event->Texts[700 + j] = "text" + std::to_string(j);
+  Zil_Event->NpcDirectory[2].NpcValues[0] = 700;
+  std::vector<std::pair<int32_t, std::string>> texts;
+  for (int j = 0; j < 9; ++j) texts.emplace_back(700 + j, "text" + std::to_string(j));
+  Texts(texts);
   Npcs().LoadMapNpcs();
   ASSERT_EQ(Npcs().Count, 3);
   EXPECT_EQ(At(0).Name, "对对碰特使");
@@ -140,7 +145,7 @@ TEST_F(MapNpcTest, TheMapRulesOfLoading) {
 
   // Map 2885: practice NPCs on a practice position take its number.
   Npcs().Clear();
-  Zil_Event->Clear();
+  Zil_Event->ClearAll();
   OnMap(2885, 1);
   Place(1, 56661, 1600 / 20, 1160 / 20);  // position 9
   Place(2, 56662, 1601 / 20, 1300 / 20);  // no position
@@ -340,12 +345,14 @@ TEST_F(MapNpcTest, WanderTargetsAreNeverNegativeAndHaveAnEvenSum) {
 TEST_F(MapNpcTest, TwoChatteringNpcsShareOneCycle) {
   Place(1, 500, 10, 10);
   Place(2, 500, 20, 20);
-  Zil_Event->NpcDirectory[0].ChatterId = 100;
-  Zil_Event->NpcDirectory[1].ChatterId = 200;
+  Zil_Event->NpcDirectory[0].NpcValues[0] = 100;
+  Zil_Event->NpcDirectory[1].NpcValues[0] = 200;
+  std::vector<std::pair<int32_t, std::string>> texts;
   for (int j = 0; j < 10; ++j) {
-    Zil_Event->Texts[100 + j] = "a" + std::to_string(j);
-    Zil_Event->Texts[200 + j] = "b" + std::to_string(j);
+    texts.emplace_back(100 + j, "a" + std::to_string(j));
+    texts.emplace_back(200 + j, "b" + std::to_string(j));
   }
+  Texts(texts);
   Npcs().LoadMapNpcs();
   std::vector<std::string> seen;
   for (int round = 0; round < 6; ++round) {
@@ -388,14 +395,39 @@ TEST_F(MapNpcTest, AFailingNpcIsSkippedAndLoggedOnce) {
   EXPECT_EQ(log.find("no random"), log.rfind("no random"));
 }
 
-TEST_F(MapNpcTest, TheMapsPlacementFileFillsTheDirectory) {
-  Place(4, 500, 60, 50, 2, 0, 0, "店主");
-  Zil_Event->NpcDirectory[0].ShowFrom[3] = 10;
-  Zil_Event->NpcDirectory[0].ChatterId = 1;
-  const std::string file = testkit::NpcPlacementFile(Zil_Event->NpcDirectory, {{1, "买点什么？"}, {2, ""}});
-  dir.Write("Dat\\MapNpc1001.dat", file);
-  Zil_Event->LoadNpcDirectory(1001);
-  ASSERT_EQ(Zil_Event->NpcCount(), 1);
+TEST_F(MapNpcTest, TheMapsObjectFileFillsTheDirectory) {
+  TZil_Object shop;
+  shop.ObjID = 4;
+  shop.PicId = 500;
+  shop.ObjName = "店主";
+  shop.objType = 2;
+  shop.CellX = 60;
+  shop.CellY = 50;
+  shop.WanderMode = 2;
+  shop.Bytes5A = {0, 0, 0, 10, 0};
+  shop.Bytes5B = {0, 0, 0, 0, 0};
+  shop.EventIds = {0};
+  TZil_Object guard = shop;
+  guard.ObjID = 5;
+  guard.EventIds = {};
+  std::vector<TZil_Event> events(1);
+  events[0].Status = 0;
+  events[0].EffectIds = {0};
+  std::vector<TZil_Effect> effects(1);
+  effects[0].EffType = 1;
+  effects[0].IntListA = {1};
+  const std::string file = testkit::MapObjectFile("scene", {shop, guard});
+  testkit::MrgWriter objects, packs;
+  objects.Add("1001", testkit::PackedEntry(file));
+  packs.Add("1001", testkit::PackedEntry(testkit::EventPackFile(events, {}, effects)));
+  dir.Write("pic/NpcMrg3.mrg", objects.Build());
+  dir.Write("pic/EvtMrg3.mrg", packs.Build());
+  CreateGlobal(StageLifetime(), Zil_Event, "Zil_Event");  // opens the archives just written
+  Texts({{1, "买点什么？"}, {2, ""}});
+  CreateGlobal(StageLifetime(), Zil_objArray, "Zil_objArray");
+  Zil_objArray->LoadMapObjects(1001);
+  ASSERT_EQ(Zil_Event->NpcCount, 2);
+  Zil_Event->NpcCount = 1;  // the shop alone
   Npcs().LoadMapNpcs();
   ASSERT_EQ(Npcs().Count, 1);
   EXPECT_EQ(At(0).Number, 4);
@@ -406,15 +438,20 @@ TEST_F(MapNpcTest, TheMapsPlacementFileFillsTheDirectory) {
   EXPECT_EQ(At(0).Chatter, "买点什么？");
   // A damaged file keeps what was read before the fault; a missing one
   // leaves the directory empty.
-  Zil_Event->ReadNpcDirectory(file.substr(0, file.size() - 3), "cut");
-  EXPECT_EQ(Zil_Event->NpcCount(), 1);
+  Zil_objArray->ClearAll();
+  Zil_objArray->ReadMapObjects(file.substr(0, file.size() - 3));
+  Zil_Event->BuildObjectDirectories();
+  EXPECT_EQ(Zil_Event->NpcCount, 1);
   EXPECT_EQ(Zil_Event->EventText(1), "买点什么？");
-  EXPECT_NE(logs.ErrorText().find("cut"), std::string::npos);
-  Zil_Event->ReadNpcDirectory(file.substr(0, 50), "short");
-  EXPECT_EQ(Zil_Event->NpcCount(), 0);
-  Zil_Event->LoadNpcDirectory(1002);
-  EXPECT_EQ(Zil_Event->NpcCount(), 0);
+  EXPECT_NE(logs.ErrorText().find("ends inside a record"), std::string::npos);
+  Zil_objArray->ClearAll();
+  Zil_objArray->ReadMapObjects(file.substr(0, 50));
+  Zil_Event->BuildObjectDirectories();
+  EXPECT_EQ(Zil_Event->NpcCount, 0);
+  Zil_objArray->LoadMapObjects(1002);
+  EXPECT_EQ(Zil_Event->NpcCount, 0);
   // An index beyond the directory adds nothing.
   Npcs().AddFromPlacement(5);
   EXPECT_EQ(Npcs().Count, 1);
+  FreeGlobal(&Zil_objArray);
 }

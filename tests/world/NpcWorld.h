@@ -6,11 +6,14 @@
 // placement cells). The program random answers 0 unless a test sets it.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MapDrawWorld.h"
 #include "core/ProgramRandom.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_EventPack.h"
+#include "testkit/EventPackWriter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
@@ -41,20 +44,24 @@ class NpcWorld : public MapDrawWorld {
     SceneCtrl->MapNumber = map;
     SceneCtrl->SceneMode = mode;
   }
-  // A placement record appended to the directory (cells), its index.
+  // An NPC entry appended to the directory (cells), its index.
   int32_t Place(uint16_t number, uint16_t kind, int32_t x, int32_t y, uint8_t wander = 0, int32_t secondX = 0,
                 int32_t secondY = 0, const std::string& name = "npc") {
-    TNpcPlacement p;
-    p.Number = number;
-    p.Kind = kind;
-    p.Name = name;
-    p.X = x;
-    p.Y = y;
+    NpcEntry& p = Zil_Event->NpcDirectory[static_cast<size_t>(Zil_Event->NpcCount)];
+    p = NpcEntry{};
+    p.ObjID = number;
+    p.PicId = kind;
+    p.ObjName = name;
+    p.CellX = x;
+    p.CellY = y;
     p.WanderMode = wander;
-    p.SecondX = secondX;
-    p.SecondY = secondY;
-    Zil_Event->NpcDirectory.push_back(p);
-    return static_cast<int32_t>(Zil_Event->NpcDirectory.size()) - 1;
+    p.PatrolX = secondX;
+    p.PatrolY = secondY;
+    return Zil_Event->NpcCount++;
+  }
+  // The event texts of text table 2.
+  void Texts(const std::vector<std::pair<int32_t, std::string>>& texts) {
+    Zil_Event->LoadTextTable(2, testkit::TextArchiveEntry(texts));
   }
   Tqo_NPCManager& Npcs() { return *NPCManager; }
   Tqo_NPC& At(int32_t slot) { return *NPCManager->NpcAt(slot); }

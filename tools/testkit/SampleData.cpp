@@ -182,9 +182,11 @@ std::string RandomTable() {
 // The checksummed files the start-up tables do not already write: the
 // login reports the checksum of each (docs/formats.md, "Sample data"), so
 // each must be there for a login without error-log lines. The archives hold
-// no entries; the component table no records.
+// no entries (the sample maps' objects and events are in "pic\NpcMrg3.Mrg"
+// and "pic\EvtMrg3.Mrg", written with the sample NPCs); the component table
+// no records; the move-map table the demo's two arrival towns.
 bool WriteChecksummedFiles(const std::string& data, std::string& error) {
-  for (const char* archive : {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg", "pic\\EvtMrg3.Mrg", "pic\\NpcMrg3.Mrg",
+  for (const char* archive : {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg",
                               "rol\\beh.mrg", "rol\\Lim.mrg", "rol\\Rol.mrg", "rol\\Sce.mrg", "rol\\Tlk.mrg"})
     if (!WriteFile(Under(data, archive), MrgWriter().Build(), error)) return false;
   if (!WriteFile(Under(data, "Dat\\Cmpnent.Dat"), "", error)) return false;

@@ -6,7 +6,9 @@
 
 #include "platform/Files.h"
 #include "shell/ExpansionData.h"
+#include "testkit/EventPackWriter.h"
 #include "testkit/LittleEndian.h"
+#include "testkit/MrgWriter.h"
 #include "testkit/MapTableWriter.h"
 #include "testkit/StringTableWriter.h"
 #include "world/ItemTable.h"
@@ -109,39 +111,10 @@ bool WriteStartupTables(const std::string& dataFolder) {
          write("dat\\DayLoginItem.dat", DayLoginItemFile({day}));
 }
 
-std::string NpcPlacementFile(const std::vector<TNpcPlacement>& records,
-                             const std::vector<std::pair<int32_t, std::string>>& texts) {
-  std::string out;
-  Put32(out, static_cast<uint32_t>(records.size()));
-  for (const TNpcPlacement& p : records) {
-    uint8_t r[TZil_EventPack::kPlacementRecordSize] = {};
-    PutU16(r + 0, p.Number);
-    PutU16(r + 2, p.Kind);
-    PutShortString(r + 4, 21, p.Name);
-    PutU32(r + 25, static_cast<uint32_t>(p.X));
-    PutU32(r + 29, static_cast<uint32_t>(p.Y));
-    r[33] = p.Direction;
-    r[34] = p.WanderMode;
-    PutU32(r + 35, static_cast<uint32_t>(p.SecondX));
-    PutU32(r + 39, static_cast<uint32_t>(p.SecondY));
-    std::copy(p.ShowFrom.begin(), p.ShowFrom.end(), r + 43);
-    std::copy(p.ShowUntil.begin(), p.ShowUntil.end(), r + 48);
-    PutU32(r + 53, static_cast<uint32_t>(p.ChatterId));
-    out.append(reinterpret_cast<const char*>(r), sizeof r);
-  }
-  Put32(out, static_cast<uint32_t>(texts.size()));
-  for (const auto& [id, text] : texts) {
-    Put32(out, static_cast<uint32_t>(id));
-    Put16(out, static_cast<uint16_t>(text.size()));
-    out += text;
-  }
-  return out;
-}
-
 bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // Cells of 48 pixels on the tile map 1000 and 20 on the scene maps 1001
-  // and 1303 (the scene maps of the tests' servers), the NPCs around the arrival
-  // point (1100, 1000) on each.
+  // and 1303 (the scene maps of the tests' servers), the objects around the
+  // arrival point (1100, 1000) on each.
   struct TPoint {
     int32_t x, y;
   };
@@ -161,7 +134,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
       {103, "新到的精钢，削铁如泥。"}, {104, "磨刀不误砍柴工。"},   {105, "刀剑修好了，来取吧。"},
       {106, "这把剑可是祖传手艺。"},   {107, "今天生意真好。"},     {108, "火候正好！"},
-      {109, "欢迎光临铁匠铺。"},
+      {109, "欢迎光临铁匠铺。"},       {200, "城门已开，请进。"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -169,28 +142,94 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   const std::string kindsPath = platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\Npc3.Dat"));
   platform::CreateDirectories(kindsPath.substr(0, kindsPath.rfind('/')));
   if (!platform::WriteFileAtomic(kindsPath, kinds)) return false;
-  auto write = [&](uint16_t map, int32_t cell) {
-    std::vector<TNpcPlacement> records;
+
+  // The events: 0 the smith's idle speech (run by index only, one value
+  // list of text ids), 1 the door to the scene map 1001, 2 an encounter
+  // that needs a level of at least 1 (attribute 1), 3 the roaming
+  // monster's fight.
+  std::vector<TZil_Event> events(4);
+  events[0].Status = 0;
+  events[0].EffectIds = {0};
+  events[1].EffectIds = {1};
+  events[2].ConditionIds = {0};
+  events[2].EffectIds = {2};
+  events[3].EffectIds = {2};
+  std::vector<TZil_Condition> conditions(1);
+  conditions[0].CondType = 1;
+  conditions[0].AttrReqs = {{1, 1}};
+  std::vector<TZil_Effect> effects(3);
+  effects[0].EffType = 1;
+  effects[0].IntListA = {100, 101, 102, 103, 104, 105, 106, 107, 108};
+  effects[1].EffType = 3;
+  effects[1].DestMap = 1001;
+  effects[1].DestX = 1100;
+  effects[1].DestY = 1000;
+  effects[2].EffType = 2;
+  effects[2].War.FightId = 1;
+  effects[2].War.Enemies = {{20002, "山贼", {1, 1, 0}}};
+  const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
+
+  MrgWriter objectArchive, eventArchive;
+  auto add = [&](uint16_t map, int32_t cell, const std::string& source) {
+    std::vector<TZil_Object> objects;
     for (const TSampleNpc& n : npcs) {
-      TNpcPlacement p;
-      p.Number = n.number;
-      p.Kind = n.kind;
-      p.Name = n.name;
-      p.X = n.home.x / cell;
-      p.Y = n.home.y / cell;
-      p.Direction = 4;
-      p.WanderMode = n.wander;
-      p.SecondX = n.second.x / cell;
-      p.SecondY = n.second.y / cell;
-      p.ChatterId = n.chatter;
-      records.push_back(p);
+      TZil_Object o;
+      o.ObjID = n.number;
+      o.PicId = n.kind;
+      o.ObjName = n.name;
+      o.objType = 2;
+      o.CellX = n.home.x / cell;
+      o.CellY = n.home.y / cell;
+      o.Facing = 4;
+      o.WanderMode = n.wander;
+      o.PatrolX = n.second.x / cell;
+      o.PatrolY = n.second.y / cell;
+      o.Bytes5A.fill(0);
+      o.Bytes5B.fill(0);
+      if (n.chatter) o.EventIds = {0};
+      objects.push_back(o);
     }
-    const std::string path =
-        platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\MapNpc" + std::to_string(map) + ".dat"));
-    platform::CreateDirectories(path.substr(0, path.rfind('/')));
-    return platform::WriteFileAtomic(path, NpcPlacementFile(records, texts));
+    TZil_Object door;
+    door.ObjID = 10;
+    door.PicId = 0;
+    door.ObjName = "城门";
+    door.CellX = 1400 / cell;
+    door.CellY = 900 / cell;
+    door.Width = 2 * cell;
+    door.Height = 2 * cell;
+    door.EventIds = {1};
+    objects.push_back(door);
+    TZil_Object area = door;
+    area.ObjID = 11;
+    area.ObjName = "山林";
+    area.objType = 1;
+    area.CellX = 700 / cell;
+    area.CellY = 1300 / cell;
+    area.Width = area.Height = 6 * cell;
+    area.EncounterRate = 20;
+    area.EventIds = {2};
+    objects.push_back(area);
+    TZil_Object monster = area;
+    monster.ObjID = 12;
+    monster.PicId = 20002;
+    monster.ObjName = "山贼";
+    monster.objType = 3;
+    monster.CellX = 800 / cell;
+    monster.CellY = 1250 / cell;
+    monster.Width = monster.Height = cell;
+    monster.EventIds = {3};
+    monster.Req1Code = 1;
+    monster.Req1Value = 1;
+    objects.push_back(monster);
+    const std::string name = TZil_objArray::EntryName(map);
+    return objectArchive.Add(name, PackedEntry(MapObjectFile(source, objects))) && eventArchive.Add(name, pack);
   };
-  return write(1000, 48) && write(1001, 20) && write(1303, 20);
+  if (!add(1000, 48, "tileMap") || !add(1001, 20, "scene1001") || !add(1303, 20, "scene1303")) return false;
+  MrgWriter textArchive;
+  textArchive.Add("Text", TextArchiveEntry(texts));
+  auto under = [&dataFolder](const char* name) { return platform::JoinPath(dataFolder, platform::NormalizePath(name)); };
+  return objectArchive.Write(under("pic\\NpcMrg3.Mrg")) && eventArchive.Write(under("pic\\EvtMrg3.Mrg")) &&
+         textArchive.Write(under("pic\\TextMrg.mrg"));
 }
 
 bool WriteExpansionArchives(const std::string& dataFolder) {

@@ -25,15 +25,13 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind = 
 std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite = 0, uint8_t sect = 0,
                           int16_t nameColour = 0);
 
-// A map's NPC placement file "Dat\MapNpc<map>.dat" (docs/formats.md): the
-// records, then the event texts.
-std::string NpcPlacementFile(const std::vector<TNpcPlacement>& records,
-                             const std::vector<std::pair<int32_t, std::string>>& texts);
 // The sample NPCs of the test server's arrival maps 1000, 1001 and 1303: a smith
-// at his workshop who chatters, a guard (sect 13) who patrols and a flower
-// girl who wanders: "Dat\Npc3.Dat" written again with their kinds after
-// the start-up table's one, and the two placement files. False when a file
-// could not be written.
+// at his workshop who says idle lines, a guard (sect 13) who patrols and a
+// flower girl who wanders, with a door, an encounter area and a roaming
+// monster: "Dat\Npc3.Dat" written again with their kinds after the start-up
+// table's one, the object and event archives "pic\NpcMrg3.mrg" and
+// "pic\EvtMrg3.mrg" and the text archive "pic\TextMrg.mrg". False when a
+// file could not be written.
 bool WriteSampleMapNpcs(const std::string& dataFolder);
 
 struct EffectEntry {

@@ -1,0 +1,55 @@
+#pragma once
+// The records and tables of a map's event pack: events, the conditions they
+// test and the effects they run. Every table keeps its records from creation
+// and reuses them for each map; ids in the data index these tables, and an id
+// outside a table is kept as read and checked by every user (ValidId).
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "scene/TZil_Effect.h"
+
+struct TZil_Event {
+  std::vector<int32_t> ConditionIds;  // all must hold
+  uint8_t Status = 1;                 // 1 its objects may trigger it; 0 only run by index
+  std::array<uint8_t, 20> Label{};    // not kept from the file
+  std::vector<int32_t> EffectIds;     // run in order
+  void Clear();
+  bool operator==(const TZil_Event&) const = default;
+};
+
+struct TZil_Condition {
+  uint8_t CondByte = 0;
+  uint8_t CondType = 0;  // 1-32
+  std::array<uint8_t, 5> ClockFrom{255, 255, 255, 255, 255};
+  std::array<uint8_t, 5> ClockTo{255, 255, 255, 255, 255};
+  std::array<int16_t, 9> RoleMarks{};
+  int32_t Param1 = -1, Param2 = 0, Param3 = -1, Param4 = 0, Param5 = -1, Param6 = 0;
+  std::vector<TKeyValue> ItemReqs;    // item id, count
+  std::vector<TKeyValue> AttrReqs;    // attribute code, value
+  std::vector<TKeyValue2> SkillReqs;  // skill id, level, second value (not tested)
+  void Clear();
+  bool operator==(const TZil_Condition&) const = default;
+};
+
+// A table of `Slots` reused records; Count of them were loaded for the map.
+template <class Record, int32_t Slots>
+struct TZil_RecordTable {
+  static constexpr int32_t kSlots = Slots;
+  int32_t Count = 0;
+  std::vector<Record> Items = std::vector<Record>(Slots);
+  static bool ValidId(int32_t id) { return id >= 0 && id < Slots; }
+  // Clears the records 0 to Count - 1; the count stays for the loader.
+  void ClearLoaded() {
+    for (int32_t i = 0; i < Count && i < Slots; ++i) Items[static_cast<size_t>(i)].Clear();
+  }
+};
+
+using TZil_ConditionTable = TZil_RecordTable<TZil_Condition, 2049>;
+using TZil_EffectTable = TZil_RecordTable<TZil_Effect, 3200>;
+
+struct TZil_EventTable : TZil_RecordTable<TZil_Event, 2049> {
+  // The destination map of the event's first effect when it is a scene
+  // change (type 3), else 0; 0 for a negative or unknown event.
+  int32_t FirstEffectMap(int32_t event, const TZil_EffectTable& effects) const;
+};
