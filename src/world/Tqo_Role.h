@@ -279,6 +279,10 @@ class Tqo_Role {
   void SetItemExtra(uint16_t itemId, int16_t extra, int16_t newExtra, uint8_t key);
   void DecrementShortcut(uint16_t itemId, int16_t extra, uint8_t key);
   void RefreshShortcut(uint8_t slot);
+  // Ends the automatic work loop; `byUser` 1 tells the player "取消自动"
+  // when the loop was running.
+  // Least version: the loop is only the AutoSkillMode value; nothing else of it is stopped or resumed
+  void StopAutoSkill(uint8_t byUser);
 
   // --- Bags --------------------------------------------------------------------
   // The bag (1..5) an item's kind belongs to, 0 for none.
@@ -697,6 +701,10 @@ class Tqo_Role {
   uint32_t StateFlags = 0;
   uint8_t WorkActivity = 0;
   uint8_t WorkActivity2 = 0;
+  // The farm plot the own character tends (PlotWorkKind 1 while it does),
+  // which the gathering work takes as the plot pointed at.
+  uint8_t PlotWorkKind = 0;
+  int32_t WorkPlot = 0;
 
   // The values of the world entry's tail that belong to other features,
   // kept here until those exist.

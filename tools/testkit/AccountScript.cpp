@@ -83,6 +83,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (World.Handle(server, request)) return true;
   if (Ground.Handle(server, request)) return true;
   if (Probes.Handle(server, request)) return true;
+  if (Work.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -224,6 +225,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   StartParty(server);
   Ground.Start(server);
   SendMailNotice(server, true);
+  Work.SendSpotStates(server);
   World.Entered(server);
   Probes.Start(server, server.CharacterId);
 }
