@@ -22,7 +22,6 @@ namespace {
 constexpr int32_t kStartOp = 1;
 constexpr int32_t kStepOp = 2;
 constexpr int32_t kStopOp = 3;
-constexpr uint8_t kWorkingState = 5;
 constexpr int32_t kFarmKind = 4;
 constexpr uint8_t kInUseState = 17;
 constexpr uint8_t kMaxFarmStage = 5;
