@@ -71,7 +71,7 @@ void OnSowResult(const std::string& payload) {
   if (result == 1) {
     Zil_Work->SetFarmPlot(owner, plot, seed);
     Tqo_Man* own = OwnMan();
-    if (own && own->Id == owner) Notice("种下" + ItemName(seed));
+    if (own && own->Id == owner && owner >= 0) Notice(("种下" + ItemName(seed)).substr(0, 68));
   } else if (result == 3) {
     Zil_Work->SetFarmPlotRipe(plot);
   } else {

@@ -6,6 +6,7 @@
 #include "core/GameTickMs.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
@@ -200,11 +201,13 @@ bool TZil_Work::StartWork(int32_t x, int32_t y, int32_t item, int32_t value, uin
   if (tool <= 3) {
     if (tool != AreaKind) return false;
     if (!HasWorkEnergy()) {
-      if (Role) Role->StopAutoSkill(0);
+      if (Role) Role->StopAutoSkill(false);
       Notice(kTired);
       return false;
     }
-    Spot = SpotAtPoint(x, y, tool);
+    // Fishing from the own ship at sea works the sea itself, spot 0.
+    const bool atSea = tool == 2 && Dru_BoatManager && Dru_BoatManager->HasOwnShip && Dru_BoatManager->Sailing;
+    Spot = atSea ? 0 : SpotAtPoint(x, y, tool);
     if (Spot == -1) return false;
     const bool needsMaster = (tool == 1 && Spot == kLevelSpotTree) || (tool == 3 && Spot == kLevelSpotMine);
     if (needsMaster) {
@@ -221,7 +224,7 @@ bool TZil_Work::StartWork(int32_t x, int32_t y, int32_t item, int32_t value, uin
   if (AreaKind != kFarmKind) return false;
   if (tool == 4) {
     if (!HasWorkEnergy()) {
-      if (Role) Role->StopAutoSkill(0);
+      if (Role) Role->StopAutoSkill(false);
       Notice(kTired);
       return false;
     }
@@ -244,7 +247,7 @@ void TZil_Work::WorkTick(int32_t item, int32_t value, uint8_t workByte) {
     SetOwnWorkState(0);
     ClearTargeting();
     StopWork();
-    if (Role) Role->StopAutoSkill(1);
+    if (Role) Role->StopAutoSkill(true);
     return;
   }
   if (AreaKind == kFarmKind) {
@@ -256,7 +259,7 @@ void TZil_Work::WorkTick(int32_t item, int32_t value, uint8_t workByte) {
     Notice(kTired);
     if (Role) Role->RefreshShortcut(Cursor->WorkSlot);
     StopWork();
-    if (Role) Role->StopAutoSkill(0);
+    if (Role) Role->StopAutoSkill(false);
     return;
   }
   const uint32_t now = GameClockMs();

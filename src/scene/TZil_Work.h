@@ -32,7 +32,7 @@ struct TFarmPlot {
   uint32_t GrowthMs = 0;
 };
 
-// Least version: the energy need ignores the two attribute bytes that lower it; fishing from a ship at sea does not take spot 0
+// Least version: the energy need ignores the two attribute bytes that lower it
 class TZil_Work {
  public:
   static constexpr int32_t kTreeSpots = 57;

@@ -395,10 +395,10 @@ void Tqo_Role::DecrementShortcut(uint16_t itemId, int16_t extra, uint8_t key) {
   }
 }
 
-void Tqo_Role::StopAutoSkill(uint8_t byUser) {
+void Tqo_Role::StopAutoSkill(bool continueWork) {
   const bool running = AutoSkillMode != 0;
   AutoSkillMode = 0;
-  if (running && byUser == 1 && NoteForm) NoteForm->AddSystemMessage("取消自动", 0);
+  if (running && !continueWork && NoteForm) NoteForm->AddSystemMessage("取消自动", 0);
 }
 
 void Tqo_Role::RefreshShortcut(uint8_t slot) {

@@ -279,10 +279,10 @@ class Tqo_Role {
   void SetItemExtra(uint16_t itemId, int16_t extra, int16_t newExtra, uint8_t key);
   void DecrementShortcut(uint16_t itemId, int16_t extra, uint8_t key);
   void RefreshShortcut(uint8_t slot);
-  // Ends the automatic work loop; `byUser` 1 tells the player "取消自动"
-  // when the loop was running.
-  // Least version: the loop is only the AutoSkillMode value; nothing else of it is stopped or resumed
-  void StopAutoSkill(uint8_t byUser);
+  // Ends the automatic work loop; without `continueWork` it tells the
+  // player "取消自动" when the loop was running.
+  // Least version: the loop is only the AutoSkillMode value; nothing else of it is stopped, and a finished step does not restart it
+  void StopAutoSkill(bool continueWork);
 
   // --- Bags --------------------------------------------------------------------
   // The bag (1..5) an item's kind belongs to, 0 for none.

@@ -6,6 +6,7 @@
 #include "RoleWorld.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
+#include "sea/TDru_BoatManager.h"
 #include "ui/Tqo_Cursor.h"
 
 namespace {
@@ -107,6 +108,33 @@ TEST_F(GatheringWorkTest, StartWorkRefusalsAndStart) {
   EXPECT_FALSE(W().StartWork(5500, 8600, kAxe, 7, 2));
   EXPECT_EQ(Notices().back(), "(精力不足)好..累..喔....");
   EXPECT_TRUE(Sent(0x5A).empty());
+}
+
+TEST_F(GatheringWorkTest, FishingFromTheOwnShipAtSeaWorksSpotZero) {
+  constexpr int32_t kRod = 45001;
+  OnMap(1000);
+  Zil_Draw->HoveredWorkKind = 2;
+  CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  // Far from every fishing spot: on land nothing is sent.
+  const struct {
+    bool ship, sailing;
+    int32_t spot;
+  } cases[] = {{false, false, -1}, {true, false, -1}, {false, true, -1}, {true, true, 0}};
+  for (const auto& c : cases) {
+    Dru_BoatManager->HasOwnShip = c.ship;
+    Dru_BoatManager->Sailing = c.sailing;
+    EXPECT_EQ(W().StartWork(100, 100, kRod, 7, 2), c.spot == 0) << c.ship << c.sailing;
+    EXPECT_EQ(W().Spot, c.spot);
+    const auto sent = Sent(0x5A);
+    ASSERT_EQ(sent.size(), c.spot == 0 ? 1u : 0u);
+    if (!sent.empty()) {
+      EXPECT_EQ(Byte(sent[0], 7), 0);
+    }
+  }
+  // At sea the axe still wants its tree spot.
+  Zil_Draw->HoveredWorkKind = 1;
+  EXPECT_FALSE(W().StartWork(100, 100, kAxe, 7, 2));
+  FreeGlobal(&Dru_BoatManager);
 }
 
 TEST_F(GatheringWorkTest, WorkStepsEveryEightSecondsWithBoundedCarry) {

@@ -76,6 +76,7 @@ std::string OwnIdBytes(const TestGameServer& server) {
 
 AccountScript::AccountScript(TestGameServer& server) {
   server.OnRequest = [this](TestGameServer& s, const ClientRequest& r) { return Handle(s, r); };
+  World.OnSceneEntered = [this](TestGameServer& s) { Work.SendSpotStates(s); };
 }
 
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {

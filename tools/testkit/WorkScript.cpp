@@ -23,7 +23,8 @@ void WorkScript::SendSpotStates(TestGameServer& server) {
   std::string groups;
   for (uint8_t kind = 1; kind <= 3; ++kind) {
     groups += U8(kind) + U8(kSpotCounts[kind - 1]);
-    for (unsigned spot = 1; spot <= kSpotCounts[kind - 1]; ++spot) groups += U8(spot) + U8(1);
+    for (unsigned spot = 1; spot <= kSpotCounts[kind - 1]; ++spot)
+      groups += U8(spot) + U8(UsedUp[kind - 1][spot] ? 0 : 1);
   }
   server.SendFrame(kSpotGroups, groups);
 }
@@ -53,6 +54,7 @@ bool WorkScript::Handle(TestGameServer& server, const ClientRequest& request) {
       server.SendFrame(kWorkResult, U16(kWorkResultItem[kind - 1]) + U8(1) + U8(kind) + U8(1) + U8(0) + U32(10u * Steps));
       if (Steps >= kStepsPerSpot) {
         server.SendFrame(kWorkSpots, U8(kind) + U8(spot) + U32(0));
+        if (spot <= kSpotCounts[kind - 1]) UsedUp[kind - 1][spot] = true;
         Steps = 0;
       }
       return true;
