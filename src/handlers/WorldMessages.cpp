@@ -6,7 +6,8 @@
 // monsters back to their start state, the skill-creation (182) and couple
 // (190) messages hand the own role's sub-codes to RoleMessages.cpp; the
 // ground items, corpses and wear (13, 16, 17, 53, 61, 66, 131, 132, 138,
-// 147, 168) are in GroundMessages.cpp, the others change nothing.
+// 147, 168) are in GroundMessages.cpp, the gathering work's (100-103, 105,
+// 108, 109) in WorkMessages.cpp, the others change nothing.
 // Least version: apart from 19, 51, sub-code 35 of 181, the role's sub-codes of 182 and 190 and the ground, corpse and wear messages, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
@@ -229,14 +230,7 @@ void OnOrgRecallResult(const std::string& /*payload*/) {}
 void OnOrgMembersOnline(const std::string& /*payload*/) {}
 void OnTalkText(const std::string& /*payload*/) {}
 void OnEnergyMaxima(const std::string& /*payload*/) {}
-void OnWorkResult(const std::string& /*payload*/) {}
-void OnWorkSpots(const std::string& /*payload*/) {}
-void OnSowResult(const std::string& /*payload*/) {}
-void OnFarmPlotUse(const std::string& /*payload*/) {}
-void OnAdvancedSkillWork(const std::string& /*payload*/) {}
 void OnToolUse(const std::string& /*payload*/) {}
-void OnFarmPlots(const std::string& /*payload*/) {}
-void OnWorkSpotGroups(const std::string& /*payload*/) {}
 void OnSkillSwitched(const std::string& /*payload*/) {}
 void OnInnerPower(const std::string& /*payload*/) {}
 void OnTrainingResult(const std::string& /*payload*/) {}

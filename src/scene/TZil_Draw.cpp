@@ -217,6 +217,16 @@ Tqo_Mem8bit& TZil_Draw::Overlay(int32_t which) {
   return *p;
 }
 
+bool TZil_Draw::LoadObjectPicture(const std::string& name, Tqo_Mem8bit& picture) {
+  for (auto& archive : archives_->Com) {
+    const int32_t index = archive->IndexOf(name);
+    if (index < 0) continue;
+    archive->Seek(index, 0);
+    return picture.LoadFromMrg(*archive, index);
+  }
+  return false;
+}
+
 void TZil_Draw::LoadWorkPictures() {
   static constexpr const char* kCom[] = {"DropStone", "farm1", "farm2", "farm3", "farm4", "farm5", "fruit",
                                          "Mayn",      "My",    "Rice",  "Vigitable", "Ma", "KTree", "KSTree"};

@@ -75,7 +75,6 @@ class TZil_CahPic : public Tqo_CahPic {
   std::array<std::unique_ptr<Tqo_PlainPic>, 3> Frames;
 };
 
-// Least version: the map objects of the four lists are not drawn (no object pictures, work overlays or hover); DrawGround returns no list-1 entries
 class TZil_Draw {
  public:
   static constexpr int32_t kWalkCell = 16;
@@ -126,11 +125,29 @@ class TZil_Draw {
   // Paints the ground of the view whose top-left map pixel is (viewX, viewY)
   // into the map's draw target; returns the list-1 objects to depth-sort.
   const std::vector<TTileObject>& DrawGround(int32_t viewX, int32_t viewY);
-  // One map object of the last DrawGround (entry: its draw-list index).
-  void DrawSortedObject(int32_t /*viewLeft*/, int32_t /*viewTop*/, int32_t /*index*/, int32_t /*entry*/) {}
-  // The object layers over the characters.
-  void DrawUpperLayer(int32_t /*viewLeft*/, int32_t /*viewTop*/) {}
-  void DrawTopLayer(int32_t /*viewLeft*/, int32_t /*viewTop*/) {}
+  // One list-1 entry handed out by the last DrawGround, at its draw-list
+  // position (which keeps its own animation state).
+  void DrawSortedObject(int32_t viewX, int32_t viewY, int32_t index, int32_t position);
+  // The object layers over the characters (lists 2 and 3).
+  void DrawUpperLayer(int32_t viewX, int32_t viewY);
+  void DrawTopLayer(int32_t viewX, int32_t viewY);
+  // Draws one object at screen (x, y) through the picture cache, with its
+  // animation, work overlay and the mouse tests; true when the mouse hit it.
+  bool DrawObject(TZil_Com& holder, int32_t x, int32_t y, int32_t position);
+  // Advances the animation of draw position `position` and sets the frame
+  // shown into the holder's SourceRect (unchanged for a holder of 0 frames).
+  void Animate(TZil_Com& holder, int32_t position);
+  // Empties the oldest filled cache slots after `filled` while the cache
+  // holds more than PictureBudget bytes; never `filled` itself.
+  void EnforcePictureBudget(int32_t filled);
+  int64_t CacheBytes() const;
+  const Tqo_Mem8bit& CachePicture(int32_t slot) const { return *cachePictures_[static_cast<size_t>(slot)]; }
+  int32_t NextCacheSlot() const { return nextCacheSlot_; }
+  // The work kind of an object kind: 4 farm, 1 trees, 3 mining, 2 fishing, -1 none.
+  static int32_t WorkKindOf(int32_t kind);
+  void SetHoveredWorkKind(int32_t kind) { HoveredWorkKind = WorkKindOf(kind); }
+  // Work overlay picture 145..191 (nullptr outside).
+  const Tqo_Mem8bit* WorkPicture(int32_t number) const;
   // The map decorations' training light of kind 1..4 (two frames stacked);
   // none are loaded yet.
   const Tqo_PlainPic* TrainingLight(int32_t /*kind*/) const { return nullptr; }
@@ -191,6 +208,11 @@ class TZil_Draw {
   int32_t HoveredWorkKind = -1;
   int32_t HoveredListEntry = -1;
   bool WorkTargeting = false;
+  int32_t HoveredObjectKind = -1;
+  int32_t CurrentListEntry = 0;  // 1-based list-0 entry being drawn
+  bool ChildWork = false;
+  int32_t ChildIndex = -1;
+  bool ChildTargetChosen = false;
 
   // View state.
   int32_t ViewColumn = 0;
@@ -223,6 +245,11 @@ class TZil_Draw {
   bool DecodeSheet(Tqo_MrgFile& archive, const std::string& name, Tqo_PlainPic& sheet);
   void LoadObjectCatalogue();
   void LoadWorkPictures();
+  void DrawObjectList(int32_t list, int32_t viewX, int32_t viewY);
+  void DrawWorkOverlay(TZil_Com& holder, int32_t x, int32_t y);
+  bool TestMouse(const TZil_Com& holder, const Tqo_Mem8bit* picture, int32_t x, int32_t y);
+  // Loads the named object picture from the first object archive holding it.
+  bool LoadObjectPicture(const std::string& name, Tqo_Mem8bit& picture);
   void FillTileCache();
   void PaintTile(int32_t tx, int32_t ty, TZil_CahPic& cell, int32_t frame);
   void BlendTileEdges(int32_t tx, int32_t ty, int32_t code, Tqo_PlainPic& target);

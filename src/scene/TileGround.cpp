@@ -294,11 +294,6 @@ void TZil_Draw::DrawMazeCliffLayer(int32_t viewX, int32_t viewY) {
   }
 }
 
-// The map objects are not read yet: list 0 draws nothing and list 1 gives
-// no entries.
-void TZil_Draw::DrawFlatLayer(int32_t /*viewX*/, int32_t /*viewY*/) {}
-void TZil_Draw::CollectSortedObjects(int32_t /*viewX*/, int32_t /*viewY*/) { objects_.clear(); }
-
 void DrawFlatGround(int32_t viewLeft, int32_t viewTop, uint16_t ground, uint16_t lines) {
   constexpr int32_t kWidth = 800, kHeight = 600;
   TMapDrawSink& sink = DrawSink();

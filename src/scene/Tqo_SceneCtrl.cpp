@@ -426,14 +426,17 @@ void Tqo_SceneCtrl::UpdateWorldModes() {
   if (Dru_ChildManager) Dru_ChildManager->Update();
   if (NPCManager) NPCManager->UpdateAll();
   if (HunterManager) HunterManager->Update();
-  if (Tqo_Man* own = OwnMan()) {
+  Tqo_Man* own = OwnMan();
+  if (own) {
     // The view follows the own character (its deck point in the boat view).
     if (!MapCtrl) CenterView(own->X(), own->Y());
     else if (BoatViewActive()) MapCtrl->FollowPoint(own->DeckX, own->DeckY);
     else MapCtrl->FollowPoint(own->X(), own->Y());
     if (own->Group && !own->GroupLeader) return;
   }
-  if (MapNumber / 100 == 95 && Zil_Work) Zil_Work->AreaStep();
+  if (Zil_Work && Role && Role->WorkActivity == 5)
+    Zil_Work->WorkTick(Role->AdvancedToolId, Role->AdvancedToolExtra, Role->AdvancedToolKey);
+  if (MapNumber / 100 == 95 && Zil_Work) Zil_Work->GrowPlots();
 }
 
 void Tqo_SceneCtrl::UpdateRest(uint32_t now) {

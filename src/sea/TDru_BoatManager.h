@@ -18,6 +18,9 @@ class TDru_BoatManager {
  public:
   // The sea area the own ship is in; nil on land.
   const TSeaArea* CurrentSeaArea = nullptr;
+  // The own ship exists and sails: fishing then works the sea (spot 0).
+  bool HasOwnShip = false;
+  bool Sailing = false;
   bool Inside = false;
   int32_t OwnBoatX = 0;
   int32_t OwnBoatY = 0;

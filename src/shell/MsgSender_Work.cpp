@@ -54,8 +54,8 @@ void Tqo_MsgSender::SendGatherWork(int32_t kind, int32_t workType, int32_t spot,
 
 void Tqo_MsgSender::SendSowSeed(int32_t plot, int32_t item) { TRequestWriter{0x5B}.UInt8(plot).UInt16(item).Send(); }
 
-void Tqo_MsgSender::SendTillPlot(int32_t plot, int32_t item, int32_t count, int32_t kindByte) {
-  TRequestWriter{0x5C}.Seq().UInt8(plot).Fixed({0x01}).UInt16(item).UInt16(count).UInt8(kindByte).Chk().Send();
+void Tqo_MsgSender::SendTillPlot(int32_t plot, int32_t item, int32_t count, int32_t kindByte, int32_t operation) {
+  TRequestWriter{0x5C}.Seq().UInt8(plot).UInt8(operation).UInt16(item).UInt16(count).UInt8(kindByte).Chk().Send();
 }
 
 void Tqo_MsgSender::SendChangeSceneInArea(int32_t map, int32_t x, int32_t y, int32_t direction) {

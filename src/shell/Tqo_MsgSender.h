@@ -188,7 +188,8 @@ class Tqo_MsgSender {
   // --- 0x57-0x6F: rest, gathering, learning and map events ----------------
   void SendGatherWork(int32_t kind, int32_t workType, int32_t spot, int32_t item, int32_t count, int32_t kindByte);
   void SendSowSeed(int32_t plot, int32_t item);
-  void SendTillPlot(int32_t plot, int32_t item, int32_t count, int32_t kindByte);
+  // [5C] operation: 1 tending starts, 2 tending is done.
+  void SendTillPlot(int32_t plot, int32_t item, int32_t count, int32_t kindByte, int32_t operation = 1);
   void SendChangeSceneInArea(int32_t map, int32_t x, int32_t y, int32_t direction);
   // The GM goto request [9B 39]: map, x and y (16-bit each).
   void SendGotoMap(uint16_t map, uint16_t x, uint16_t y);

@@ -78,7 +78,7 @@ void Notice(const char* text) {
   if (NoteForm) NoteForm->AddSystemMessage(text, 0);
 }
 
-bool WorkItem(int32_t itemId) { return Zil_Work && Zil_Work->IsWorkItem(itemId); }
+bool WorkItem(int32_t itemId) { return IsWorkItem(itemId); }
 
 // Scene modes where a tool works: tile maps (0); ContinueWork also allows
 // the mini-game scene (3).
@@ -144,7 +144,8 @@ void Tqo_Role::ToolClick(int32_t mapX, int32_t mapY) {
   // The own farm plot takes only the hoe of its stage.
   if (In(AdvancedToolId, kHoes) && Zil_Work && mek_HighLevelSkill) {
     const int32_t spot = Zil_Work->SpotAtPoint(mapX, mapY, 4);
-    if (spot >= 0 && Zil_Work->SpotInUse(spot)) {
+    const TFarmPlot* plot = Zil_Work->Plot(spot);
+    if (plot && plot->Seed != 0) {
       const uint8_t state = mek_HighLevelSkill->State;
       if (state == 3 && !In(AdvancedToolId, kSecondTierHoes)) {
         Notice("锄头工具不符");
@@ -180,7 +181,7 @@ void Tqo_Role::ToolClick(int32_t mapX, int32_t mapY) {
     return;
   }
   if (WorkActivity == 5) return;
-  if (!Zil_Work || !Zil_Work->WorkAtPoint(mapX, mapY, AdvancedToolKey, AdvancedToolExtra, AdvancedToolId)) {
+  if (!Zil_Work || !Zil_Work->StartWork(mapX, mapY, AdvancedToolId, AdvancedToolExtra, AdvancedToolKey)) {
     ReleaseAdvancedTool();
     WorkActivity = 0;
     return;
@@ -196,8 +197,8 @@ void Tqo_Role::ToolClick(int32_t mapX, int32_t mapY) {
     if (In(AdvancedToolId, m.Tools)) AutoSkillMode = m.Mode;
   AutoSkillA = static_cast<int16_t>(mapX);
   AutoSkillB = static_cast<int16_t>(mapY);
-  AutoSkillKind = static_cast<uint8_t>(Zil_Work->ChosenKind);
-  AutoSkillSpot = Zil_Work->SpotValue;
+  AutoSkillKind = static_cast<uint8_t>(Zil_Work->AreaKind);
+  AutoSkillSpot = Zil_Work->Spot;
   AutoMode = 2;
   if (StageCtrl) {
     TResumeRecord& r = StageCtrl->Resume;
@@ -269,7 +270,7 @@ bool Tqo_Role::StartAutoSkill(int32_t mode) {
   }
   if (mode == 2) WorkActivity = 0;
   ArmTool(item, extra, key);
-  if (Zil_Work) Zil_Work->ChosenKind = AutoSkillKind;
+  if (Zil_Work) Zil_Work->AreaKind = AutoSkillKind;
   SetCursorKind(kWorkKind);
   ContinueWork();
   return true;
@@ -283,7 +284,7 @@ void Tqo_Role::ContinueWork() {
   const int32_t kind = CursorKind();
   if (kind == kWorkKind) {
     if (WorkActivity == 5) return;
-    if (Zil_Work && Zil_Work->WorkAtPoint(AutoSkillA, AutoSkillB, AdvancedToolKey, AdvancedToolExtra, AdvancedToolId)) {
+    if (Zil_Work && Zil_Work->StartWork(AutoSkillA, AutoSkillB, AdvancedToolId, AdvancedToolExtra, AdvancedToolKey)) {
       if (!WorkItem(AdvancedToolId)) {
         SetCursorKind(kWorkingKind);
         WorkActivity = 5;

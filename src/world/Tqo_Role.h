@@ -807,6 +807,10 @@ class Tqo_Role {
   uint32_t StateFlags = 0;
   uint8_t WorkActivity = 0;
   uint8_t WorkActivity2 = 0;
+  // The farm plot the own character tends (PlotWorkKind 1 while it does),
+  // which the gathering work takes as the plot pointed at.
+  uint8_t PlotWorkKind = 0;
+  int32_t WorkPlot = 0;
 
   // The values of the world entry's tail that belong to other features,
   // kept here until those exist.

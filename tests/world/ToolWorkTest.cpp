@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BagWorld.h"
+#include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_Cursor.h"
@@ -18,10 +19,12 @@
 namespace {
 
 constexpr uint16_t kHoe = 45014;    // kind code 9, automatic mode 1
-constexpr uint16_t kAxe = 45001;    // kind code 10, automatic mode 2
-constexpr uint16_t kSeed = 58900;   // a work item (bag 4)
+constexpr uint16_t kAxe = 45001;    // kind code 10, automatic mode 2 (a fishing tool)
+constexpr uint16_t kSeed = 44201;   // a work item (bag 4)
 constexpr uint16_t kBench = 45013;  // the workbench tool
 constexpr uint16_t kStove = 45012;
+// A point inside fishing spot 1, which map 1000 tests.
+constexpr int32_t kX = 6400, kY = 4200;
 
 class ToolWork : public bag_test::BagWorld {
  protected:
@@ -30,12 +33,30 @@ class ToolWork : public bag_test::BagWorld {
     Item({kAxe, 35});
     Item({kSeed, 34});
     CreateGlobal(StageLifetime(), Cursor, "Cursor");
+    CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
     CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");
     CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
-    Zil_Work->WorkItems = {kSeed};
     SceneCtrl->SceneMode = 0;
-    Own().PlaceAt(1000, 1000, 4);
+    // Standing in fishing spot 1 of map 1000, the mouse over fishing water.
+    Own().MapNo = 1000;
+    Own().PlaceAt(kX, kY, 4);
+    Zil_Draw->HoveredWorkKind = 2;
+    R().Essence = 100;
+    TakeQueued();
   }
+  // The work starts sent so far (gathering, sowing, tending), counted.
+  int32_t WorkStarts() {
+    for (const std::string& r : TakeQueued()) {
+      const auto op = static_cast<uint8_t>(r.at(0));
+      if ((op == 0x5A && static_cast<uint8_t>(r.at(5)) == 1) || op == 0x5B || op == 0x5C) {
+        ++starts_;
+        lastStart_ = r;
+      }
+    }
+    return starts_;
+  }
+  int32_t starts_ = 0;
+  std::string lastStart_;
   std::string LastNotice() {
     if (NoteForm->SystemMessages.size() == seen_) return "";
     seen_ = NoteForm->SystemMessages.size();
@@ -79,30 +100,28 @@ TEST_F(ToolWork, AClickOutOfReachReleasesTheBagMark) {
   const int32_t slot = TakeUp(kHoe);
   Cursor->SetKind(21);
   R().WorkActivity = 5;
-  R().ToolClick(3000, 3000);
+  R().ToolClick(kX + 2000, kY + 2000);
   EXPECT_EQ(LastNotice(), "距离太远，无法工作");
   EXPECT_EQ(R().WorkActivity, 0);
   EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kNormal);
   EXPECT_EQ(R().CraftTool, 0);
-  EXPECT_EQ(Zil_Work->WorkStarts, 0);
+  EXPECT_EQ(WorkStarts(), 0);
 }
 
 TEST_F(ToolWork, AWorkStartTurnsIntoAutomaticWork) {
   TakeUp(kAxe);
   Cursor->SetKind(21);
-  Zil_Work->ChosenKind = 3;
-  Zil_Work->SpotValue = 77;
-  R().ToolClick(1010, 1020);
-  EXPECT_EQ(Zil_Work->WorkStarts, 1);
-  EXPECT_EQ(Zil_Work->LastWork.ToolId, kAxe);
-  EXPECT_EQ(Zil_Work->LastWork.Key, 90);
+  R().ToolClick(kX + 10, kY + 20);
+  EXPECT_EQ(WorkStarts(), 1);
+  EXPECT_EQ(static_cast<uint8_t>(lastStart_.at(8)) | static_cast<uint8_t>(lastStart_.at(9)) << 8, kAxe);
+  EXPECT_EQ(static_cast<uint8_t>(lastStart_.at(12)), 90);
   EXPECT_EQ(R().WorkActivity, 5);
   EXPECT_EQ(Cursor->Kind, 22);
   EXPECT_EQ(R().AutoSkillMode, 2);
-  EXPECT_EQ(R().AutoSkillA, 1010);
-  EXPECT_EQ(R().AutoSkillB, 1020);
-  EXPECT_EQ(R().AutoSkillKind, 3);
-  EXPECT_EQ(R().AutoSkillSpot, 77);
+  EXPECT_EQ(R().AutoSkillA, kX + 10);
+  EXPECT_EQ(R().AutoSkillB, kY + 20);
+  EXPECT_EQ(R().AutoSkillKind, 2);  // fishing
+  EXPECT_EQ(R().AutoSkillSpot, 1);
   EXPECT_EQ(R().AutoMode, 2);
   EXPECT_EQ(StageCtrl->Resume.AutoWorkMode, 2);
   EXPECT_EQ(StageCtrl->Resume.ToolItem, kAxe);
@@ -110,8 +129,8 @@ TEST_F(ToolWork, AWorkStartTurnsIntoAutomaticWork) {
   EXPECT_EQ(LastNotice(), "自动做技能启动");
   // A second click while working does nothing.
   Cursor->SetKind(21);
-  R().ToolClick(1010, 1020);
-  EXPECT_EQ(Zil_Work->WorkStarts, 1);
+  R().ToolClick(kX + 10, kY + 20);
+  EXPECT_EQ(WorkStarts(), 1);
   EXPECT_EQ(LastNotice(), "");
 }
 
@@ -121,39 +140,39 @@ TEST_F(ToolWork, AClickOnAWorldObjectIsLeftToTheObject) {
   std::vector<std::pair<int32_t, int32_t>> asked;
   Tqo_Role::WorldObjectClickHook = [&](int32_t x, int32_t y) {
     asked.emplace_back(x, y);
-    return x == 1010;
+    return x == kX + 10;
   };
   // On the object: no work, no release, even out of reach.
-  R().ToolClick(1010, 1020);
-  R().ToolClick(1010, 9000);
-  EXPECT_EQ(Zil_Work->WorkStarts, 0);
+  R().ToolClick(kX + 10, kY + 20);
+  R().ToolClick(kX + 10, kY + 8000);
+  EXPECT_EQ(WorkStarts(), 0);
   EXPECT_EQ(R().WorkActivity, 0);
   EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kUsableBag3);
   EXPECT_EQ(Cursor->Kind, 21);
   EXPECT_EQ(LastNotice(), "");
   // Beside it the click works the spot.
-  R().ToolClick(1000, 1020);
-  EXPECT_EQ(Zil_Work->WorkStarts, 1);
-  EXPECT_EQ((asked.back()), (std::pair<int32_t, int32_t>{1000, 1020}));
+  R().ToolClick(kX, kY + 20);
+  EXPECT_EQ(WorkStarts(), 1);
+  EXPECT_EQ((asked.back()), (std::pair<int32_t, int32_t>{kX, kY + 20}));
   EXPECT_EQ(asked.size(), 3u);
 }
 
 TEST_F(ToolWork, AFailedStartOrTheTargetCursorReleaseTheTool) {
   int32_t slot = TakeUp(kAxe);
   Cursor->SetKind(21);
-  Zil_Work->StartsWork = false;
-  R().ToolClick(1000, 1000);
+  Zil_Draw->HoveredWorkKind = -1;  // no work area under the mouse: the start fails
+  R().ToolClick(kX, kY);
   EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kNormal);
   EXPECT_EQ(R().WorkActivity, 0);
   R().Bags[3].Slots[slot].State = Tqo_Role::kUsableBag3;
   Cursor->SetKind(20);
-  R().ToolClick(1000, 1000);
+  R().ToolClick(kX, kY);
   EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kNormal);
   // Outside tile maps the tool is released too.
   R().Bags[3].Slots[slot].State = Tqo_Role::kUsableBag3;
   SceneCtrl->SceneMode = 1;
   Cursor->SetKind(21);
-  R().ToolClick(1000, 1000);
+  R().ToolClick(kX, kY);
   EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kNormal);
 }
 
@@ -161,8 +180,10 @@ TEST_F(ToolWork, AWorkItemIsRememberedForTheRelogin) {
   Hold(kSeed, 1, 200, Tqo_Role::kInUse);
   R().BeginItemTargeting(kSeed, 1, 200);
   Cursor->SetKind(21);
+  Zil_Draw->HoveredWorkKind = 4;  // sowing into plot 3 of a farm
+  Zil_Draw->HoveredListEntry = 3;
   R().CurrentArt = kHoe;
-  R().ToolClick(1000, 1000);
+  R().ToolClick(kX, kY);
   EXPECT_EQ(static_cast<uint16_t>(R().AutoSkillC), kSeed);
   EXPECT_EQ(StageCtrl->Resume.WorkValueC, kSeed);
   EXPECT_EQ(R().WorkActivity, 0);
@@ -174,19 +195,20 @@ TEST_F(ToolWork, AWorkItemIsRememberedForTheRelogin) {
 TEST_F(ToolWork, HoesMustFitTheFarmPlotsStage) {
   TakeUp(kHoe);
   Cursor->SetKind(21);
-  Zil_Work->OwnFarmSpot = 2;
-  Zil_Work->OwnFarmSpotInUse = true;
+  Zil_Draw->HoveredWorkKind = 4;  // the own plot 2, sown
+  Zil_Draw->HoveredListEntry = 2;
+  Zil_Work->Plot(2)->Seed = 44203;
   mek_HighLevelSkill->SetState(3);
-  R().ToolClick(1000, 1000);
+  R().ToolClick(kX, kY);
   EXPECT_EQ(LastNotice(), "锄头工具不符");
   EXPECT_EQ(mek_HighLevelSkill->State, 3);
   mek_HighLevelSkill->SetState(2);
-  R().ToolClick(1000, 1000);
+  R().ToolClick(kX, kY);
   EXPECT_EQ(LastNotice(), "锄头工具不符");
-  EXPECT_EQ(Zil_Work->WorkStarts, 0);
+  EXPECT_EQ(WorkStarts(), 0);
   mek_HighLevelSkill->SetState(1);
-  R().ToolClick(1000, 1000);
-  EXPECT_EQ(Zil_Work->WorkStarts, 1);
+  R().ToolClick(kX, kY);
+  EXPECT_EQ(WorkStarts(), 1);
 }
 
 TEST_F(ToolWork, AutomaticWorkOfModeOneStopsWhenAnItemRunsOut) {
@@ -216,14 +238,14 @@ TEST_F(ToolWork, AutomaticWorkOfModeOneStopsWhenAnItemRunsOut) {
 TEST_F(ToolWork, AFinishedStepRestartsTheWorkOnce) {
   TakeUp(kAxe);
   Cursor->SetKind(21);
-  R().ToolClick(1010, 1020);
+  R().ToolClick(kX + 10, kY + 20);
   ASSERT_EQ(R().WorkActivity, 5);
   // The server ends the step: the axe is still held, so the work goes on
   // at the same point.
   R().WorkActivity = 0;
   R().StopAutoSkill(true);
-  EXPECT_EQ(Zil_Work->WorkStarts, 2);
-  EXPECT_EQ(Zil_Work->LastWork.X, 1010);
+  EXPECT_EQ(WorkStarts(), 2);
+  EXPECT_EQ(static_cast<uint8_t>(lastStart_.at(7)), 1) << "the same spot";
   EXPECT_EQ(R().AutoSkillMode, 2);
   EXPECT_EQ(static_cast<uint16_t>(R().AutoSkillD), kAxe);
   EXPECT_EQ(Cursor->Kind, 22);
@@ -233,7 +255,7 @@ TEST_F(ToolWork, AFinishedStepRestartsTheWorkOnce) {
   R().WorkActivity = 0;
   R().StopAutoSkill(true);
   EXPECT_EQ(R().AutoSkillMode, 0);
-  EXPECT_EQ(Zil_Work->WorkStarts, 2);
+  EXPECT_EQ(WorkStarts(), 2);
 }
 
 TEST_F(ToolWork, StartAutoSkillNeedsAModeAndTheItem) {
@@ -253,20 +275,20 @@ TEST_F(ToolWork, StartAutoSkillNeedsAModeAndTheItem) {
 TEST_F(ToolWork, SecondTargetClickOpensTheCraftingWindows) {
   R().BeginSecondTargeting(kBench, 1, 200);
   R().SecondArt = kBench;
-  R().SecondTargetClick(1000, 1000, 41008);
+  R().SecondTargetClick(kX, kY, 41008);
   EXPECT_EQ(Zil_ComChooseForm1, nullptr) << "not over a target";
   Cursor->SetKind(24);
-  R().SecondTargetClick(1000, 1000, 41008);
+  R().SecondTargetClick(kX, kY, 41008);
   ASSERT_NE(Zil_ComChooseForm1, nullptr);
   EXPECT_EQ(Zil_ComChooseForm1->Tool, 41002);
   R().BeginSecondTargeting(kStove, 1, 200);
   R().SecondArt = kStove;
   Cursor->SetKind(24);
-  R().SecondTargetClick(1000, 1000, 0);
+  R().SecondTargetClick(kX, kY, 0);
   ASSERT_NE(Zil_ComChooseForm2, nullptr);
   EXPECT_EQ(Zil_ComChooseForm2->Kind, 41037);
   Cursor->SetKind(24);
-  R().SecondTargetClick(4000, 4000, 0);
+  R().SecondTargetClick(kX + 3000, kY + 3000, 0);
   EXPECT_EQ(LastNotice(), "距离太远，无法合成物品");
 }
 

@@ -76,6 +76,7 @@ std::string OwnIdBytes(const TestGameServer& server) {
 
 AccountScript::AccountScript(TestGameServer& server) {
   server.OnRequest = [this](TestGameServer& s, const ClientRequest& r) { return Handle(s, r); };
+  World.OnSceneEntered = [this](TestGameServer& s) { Work.SendSpotStates(s); };
 }
 
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
@@ -84,6 +85,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Ground.Handle(server, request)) return true;
   if (Role.Handle(server, request)) return true;
   if (Probes.Handle(server, request)) return true;
+  if (Work.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -225,6 +227,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   StartParty(server);
   Ground.Start(server);
   SendMailNotice(server, true);
+  Work.SendSpotStates(server);
   World.Entered(server);
   Probes.Start(server, server.CharacterId);
 }

@@ -57,6 +57,7 @@
 #include "testkit/MapCharacters.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/RoleScript.h"
+#include "testkit/WorkScript.h"
 #include "testkit/WorldScript.h"
 
 namespace testkit {
@@ -120,6 +121,9 @@ class AccountScript {
   // The items and the corpse near the arrival point, the pick-up and drop
   // answers and the upkeep message (Ground.Step).
   GroundScript Ground;
+  // The work spots' states after each entry and the gathering-work answers
+  // (testkit/WorkScript.h).
+  WorkScript Work;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

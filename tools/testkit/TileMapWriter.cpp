@@ -127,6 +127,62 @@ std::string WorkPicture(int shade) {
   return EncodeMem8bit(48, 48, 0, 0, px);
 }
 
+// The gathering-work objects. A tree: a crown over a trunk whose foot fills
+// the 48 x 48 square at (48, 144), where its stump is drawn when the spot is
+// used up.
+std::string TreePicture(uint16_t crown) {
+  constexpr int w = 144, h = 192;
+  std::vector<uint16_t> px(static_cast<size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int dx = x - 72, dy = y - 70;
+      uint16_t& p = px[static_cast<size_t>(y * w + x)];
+      if (x >= 60 && x < 84 && y >= 110) p = kSampleTrunkColour;
+      else if (dx * dx + dy * dy * 2 < 66 * 66) p = (Dither(x, y) > 11) ? Rgb565(30, 110, 40) : crown;
+    }
+  return Paletted(w, h, px);
+}
+
+// A stump (a tree spot used up), 48 x 48 from its top-left.
+std::string StumpPicture() {
+  std::vector<uint16_t> px(48 * 48, 0);
+  for (int y = 20; y < 46; ++y)
+    for (int x = 10; x < 38; ++x) px[static_cast<size_t>(y * 48 + x)] = y < 26 ? Rgb565(200, 170, 110) : kSampleStumpColour;
+  return EncodeMem8bit(48, 48, 0, 0, px);
+}
+
+// Grey ore rocks, 96 x 72.
+std::string OrePicture() {
+  std::vector<uint16_t> px(96 * 72, 0);
+  for (int y = 0; y < 72; ++y)
+    for (int x = 0; x < 96; ++x) {
+      const int a = (x - 34) * (x - 34) + (y - 44) * (y - 44) * 2, b = (x - 66) * (x - 66) * 2 + (y - 50) * (y - 50) * 3;
+      if (a < 900 || b < 1100) px[static_cast<size_t>(y * 96 + x)] = (x + y) % 9 == 0 ? Rgb565(200, 190, 120) : Rgb565(120, 120, 128);
+    }
+  return EncodeMem8bit(96, 72, 0, 0, px);
+}
+
+// A fishing ripple: four 96 x 48 frames under one another, the rings widening.
+std::string RipplePicture() {
+  std::vector<uint16_t> px(96 * 192, 0);
+  for (int f = 0; f < 4; ++f)
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 96; ++x) {
+        const double d = std::sqrt((x - 48) * (x - 48) / 4.0 + (y - 24) * (y - 24));
+        for (int ring = 0; ring < 2; ++ring)
+          if (std::fabs(d - (6 + f * 4 + ring * 9)) < 1.0) px[static_cast<size_t>((f * 48 + y) * 96 + x)] = Rgb565(220, 240, 255);
+      }
+  return EncodeMem8bit(96, 192, 0, 0, px);
+}
+
+// A tilled farm plot, 96 x 96.
+std::string PlotPicture() {
+  std::vector<uint16_t> px(96 * 96, 0);
+  for (int y = 4; y < 92; ++y)
+    for (int x = 4; x < 92; ++x) px[static_cast<size_t>(y * 96 + x)] = (y / 6) % 2 ? Rgb565(110, 75, 40) : Rgb565(140, 100, 55);
+  return EncodeMem8bit(96, 96, 0, 0, px);
+}
+
 }  // namespace
 
 TileMapRecord::TileMapRecord(int32_t width, int32_t height)
@@ -341,6 +397,37 @@ TileMapRecord SampleMap1000() {
   }
   // Landmarks for the battle terrain: a signpost by the crossing.
   m.Lists[0].push_back({3300, cx + 2, cy - 2});
+  // The gathering work: trees on tree spot 4, ore rocks on mining spot 1 and
+  // a pond with fishing ripples on fishing spot 1 (spots of maps 1000-1999).
+  for (const TileListEntry& tree : kSampleTrees) {
+    m.Lists[1].push_back(tree);
+    m.BlockTile(tree.Column, tree.Row);  // the trunk
+  }
+  for (auto [tx, ty] : {std::pair{152, 25}, {155, 28}, {158, 26}}) {
+    m.Lists[1].push_back({3555, tx, ty});
+    m.BlockTile(tx, ty);
+  }
+  for (int tx = 132; tx <= 148; ++tx)
+    for (int ty = 87; ty <= 97; ++ty) {
+      const double dx = (tx - 140) / 8.5, dy = (ty - 92) / 5.5;
+      if (dx * dx + dy * dy > 1.0) continue;
+      m.Cell(tx, ty, 0) = 80;
+      m.BlockTile(tx, ty);
+    }
+  for (auto [tx, ty] : {std::pair{135, 90}, {140, 93}, {144, 89}}) m.Lists[0].push_back({3558, tx, ty});
+  return m;
+}
+
+TileMapRecord SampleFarm9501() {
+  TileMapRecord m(40, 30);
+  for (int tx = 0; tx < m.Width; ++tx)
+    for (int ty = 0; ty < m.Height; ++ty) {
+      m.Cell(tx, ty, 0) = 44;
+      m.Cell(tx, ty, 1) = static_cast<uint8_t>((tx * 7 + ty * 3) % 4);
+    }
+  for (int tx = 0; tx < m.Width; ++tx) m.Cell(tx, 14, 0) = m.Cell(tx, 15, 0) = 20;
+  // The 20 plots are the first 20 entries of list 0, five to a row.
+  for (int i = 0; i < 20; ++i) m.Lists[0].push_back({3544, 8 + (i % 5) * 3, 4 + (i / 5) * 3 + (i >= 10 ? 6 : 0)});
   return m;
 }
 
@@ -353,6 +440,7 @@ bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
   };
   MrgWriter maps;
   maps.Add("1000", SampleMap1000().Pack());
+  maps.Add("9501", SampleFarm9501().Pack());
   MrgWriter sheets;
   for (const char* n : {"Dirt1", "Dirt2", "Road1", "Grass1", "Grass2", "Desert1", "Water1", "Water2", "Water3", "Water4",
                         "Water5", "Water6", "water7", "water8", "water9", "water10", "water11", "water12"})
@@ -364,8 +452,16 @@ bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
   MrgWriter workPictures;
   int shade = 0;
   for (const char* n : {"DropStone", "farm1", "farm2", "farm3", "farm4", "farm5", "fruit", "Mayn", "My", "Rice",
-                        "Vigitable", "Ma", "KTree", "KSTree"})
+                        "Vigitable", "Ma"})
     com.Add(n, WorkPicture(shade++));
+  com.Add("KTree", StumpPicture());
+  com.Add("KSTree", StumpPicture());
+  shade += 2;
+  com.Add("Tree1", TreePicture(Rgb565(40, 140, 50)));
+  com.Add("Tree2", TreePicture(Rgb565(70, 150, 40)));
+  com.Add("Ore1", OrePicture());
+  com.Add("Ripple1", RipplePicture());
+  com.Add("Field1", PlotPicture());
   std::vector<std::string> crops = {"44218", "44219", "44220", "44221", "55001", "55002", "55003"};
   for (int n = 55028; n <= 55048; ++n) crops.push_back(std::to_string(n));
   for (const std::string& n : crops) workPictures.Add(n, WorkPicture(shade++));
@@ -379,7 +475,14 @@ bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
       !write(com, "pic\\Zil_Com.mrg") || !write(com4, "pic\\Zil_Com4.mrg") || !write(com5, "pic\\Zil_Com5.mrg"))
     return false;
   std::string positions, pak;
-  EncodeCatalogue({{3300, "Signpost.bmp", 48, 96, 0, 48}, {9990, "Well.bmp", 96, 96, 24, 48}}, positions, pak);
+  EncodeCatalogue({{3300, "Signpost.bmp", 48, 96, 0, 48},
+                   {9990, "Well.bmp", 96, 96, 24, 48},
+                   {3544, "Field1.bmp", 96, 96, 24, 24},
+                   {3545, "Tree1.bmp", 144, 192, 48, 144},
+                   {3548, "Tree2.bmp", 144, 192, 48, 144},
+                   {3555, "Ore1.bmp", 96, 72, 24, 24},
+                   {3558, "Ripple1.bmp", 96, 48, 24, 0, 4, 5}},
+                  positions, pak);
   if (!platform::WriteFileAtomic(under("pic\\Comt2.Pos"), positions) || !platform::WriteFileAtomic(under("pic\\S02.pak"), pak)) {
     error = "cannot write the object catalogue";
     return false;

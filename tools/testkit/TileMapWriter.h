@@ -71,6 +71,17 @@ void EncodeCatalogue(const std::vector<CatalogueRecord>& records, std::string& p
 constexpr int32_t kSampleStartX = 1100;  // a free spot of map 1000 (tile 22, 20), on the road crossing
 constexpr int32_t kSampleStartY = 1000;
 TileMapRecord SampleMap1000();
+// The trees of map 1000 (list 1), standing on tree spot 4: kind, column and
+// row of the trunk's tile; the tree's picture is anchored 48 pixels left of
+// and 144 above that tile, so its stump covers the tile.
+inline constexpr TileListEntry kSampleTrees[] = {{3545, 104, 33}, {3545, 106, 36}, {3548, 108, 33}, {3545, 110, 37},
+                                                 {3548, 112, 34}, {3545, 105, 39}, {3545, 109, 39}, {3548, 113, 38}};
+// The colours of a tree's trunk and of its stump.
+constexpr uint16_t kSampleTrunkColour = 0x6203;
+constexpr uint16_t kSampleStumpColour = 0x8A64;
+// The farm map 9501 (every map 9500-9599 draws it): 40 x 30 tiles, the 20
+// plots (kind 3544) as the first 20 entries of list 0.
+TileMapRecord SampleFarm9501();
 
 // Writes every tile-map file of the sample data under `dataFolder`.
 bool WriteTileMapData(const std::string& dataFolder, std::string& error);

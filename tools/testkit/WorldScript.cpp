@@ -32,6 +32,7 @@ void WorldScript::EnterScene(TestGameServer& server, uint16_t map, uint16_t x, u
   server.EnterY = y;
   server.SendFrame(kSceneEnter, WordBytes(map) + WordBytes(x) + WordBytes(y) + std::string(1, static_cast<char>(facing)));
   ++SceneEntries;
+  if (OnSceneEntered) OnSceneEntered(server);
   server.SendFrame(kSceneReady, std::string());
 }
 

@@ -3,7 +3,8 @@
 // the game clock.
 //
 // - After the world entry and after every scene entry the server says the
-//   map is ready: [49], no payload.
+//   map is ready: [49], no payload. A scene entry runs OnSceneEntered
+//   between [8] and [49].
 // - A change request is answered with the scene entry [8] (map, x, y as
 //   uint16, facing byte) to the map it asks for, then [49]: the full change
 //   [08] + seq + map + x + y + facing + chk, the change inside an area
@@ -15,6 +16,7 @@
 //   clock message [51] (the value as the clock base, 0 online seconds).
 //   Commands are not echoed as chat.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,9 @@ class WorldScript {
   void EnterScene(TestGameServer& server, uint16_t map, uint16_t x, uint16_t y, uint8_t facing);
   // [51]: the clock base `value`, 0 online seconds.
   void SendClock(TestGameServer& server, int32_t value);
+
+  // What the other scripts send on every scene entry, before [49].
+  std::function<void(TestGameServer&)> OnSceneEntered;
 
   int SceneEntries = 0;            // [8] sent
   std::vector<uint16_t> Requested;  // the maps of the change requests heard
