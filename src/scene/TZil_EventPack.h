@@ -33,6 +33,21 @@ struct TNpcPlacement {
   int32_t ChatterId = 0;
 };
 
+// One monster placement record: the map object whose events the monster
+// triggers, the NPC kind, the name, the home in map cells, the facing and
+// the daily appearance window (fourth bytes: shichens, 255 in the first
+// group: always).
+struct THunterPlacement {
+  uint16_t EventNumber = 0;
+  uint16_t Kind = 0;
+  std::string Name;  // at most 20 bytes
+  int32_t X = 0;
+  int32_t Y = 0;
+  uint8_t Direction = 0;
+  std::array<uint8_t, 5> ShowFrom{};
+  std::array<uint8_t, 5> ShowUntil{};
+};
+
 // Least version: the NPC directory and texts come from our placement file; no map objects, events, conditions or effects; Happen only records, running a pending event only records its id, and a waiting event resolves to nothing
 class TZil_EventPack {
  public:
@@ -53,8 +68,15 @@ class TZil_EventPack {
   void Happen(int32_t number, const void* object);
 
   int32_t NpcCount() const { return static_cast<int32_t>(NpcDirectory.size()); }
+  // Whether the requirements of map object `number` hold (no object has
+  // any yet: always).
+  bool MeetsRequirements(int32_t /*number*/) const { return true; }
 
   std::vector<TNpcPlacement> NpcDirectory;
+  // The monster placements (at most 501; nothing reads them from the map
+  // files yet).
+  static constexpr int32_t kMaxHunterEntries = 501;
+  std::vector<THunterPlacement> HunterDirectory;
   std::map<int32_t, std::string> Texts;
   struct THappening {
     int32_t Number = 0;

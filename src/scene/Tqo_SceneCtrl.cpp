@@ -49,6 +49,7 @@
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_GroupManager.h"
+#include "world/FollowerClick.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -154,6 +155,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(stage, MapCtrl, "MapCtrl");
   CreateGlobal(stage, MapClick, "MapClick");
   InstallNpcClick(*MapClick);
+  InstallFollowerClick(*MapClick);
 }
 
 void Tqo_SceneCtrl::FreeWorld() {
