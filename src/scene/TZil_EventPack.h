@@ -34,18 +34,18 @@ struct TNpcPlacement {
 };
 
 // One monster placement record: the map object whose events the monster
-// triggers, the NPC kind, the name, the home in map cells, the facing and
-// the daily appearance window (fourth bytes: shichens, 255 in the first
-// group: always).
-struct THunterPlacement {
-  uint16_t EventNumber = 0;
-  uint16_t Kind = 0;
-  std::string Name;  // at most 20 bytes
-  int32_t X = 0;
-  int32_t Y = 0;
-  uint8_t Direction = 0;
-  std::array<uint8_t, 5> ShowFrom{};
-  std::array<uint8_t, 5> ShowUntil{};
+// triggers (ObjID), the NPC kind (PicId), the name, the home in map cells,
+// the facing and the daily appearance window (fourth bytes: shichens, 255
+// in the first group: always).
+struct MonsterEntry {
+  uint16_t ObjID = 0;
+  uint16_t PicId = 0;
+  std::string ObjName;  // at most 20 bytes
+  int32_t CellX = 0, CellY = 0;
+  uint8_t Facing = 0;
+  uint8_t ObjFlag = 0;
+  std::array<uint8_t, 5> Bytes5A{};
+  std::array<uint8_t, 5> Bytes5B{};
 };
 
 // Least version: the NPC directory and texts come from our placement file; no map objects, events, conditions or effects; Happen only records, running a pending event only records its id, and a waiting event resolves to nothing
@@ -73,10 +73,11 @@ class TZil_EventPack {
   bool MeetsRequirements(int32_t /*number*/) const { return true; }
 
   std::vector<TNpcPlacement> NpcDirectory;
-  // The monster placements (at most 501; nothing reads them from the map
-  // files yet).
-  static constexpr int32_t kMaxHunterEntries = 501;
-  std::vector<THunterPlacement> HunterDirectory;
+  // The monster placements: the first MonsterCount records (at most 500;
+  // nothing reads them from the map files yet).
+  static constexpr int32_t kMaxMonsterEntries = 501;
+  int32_t MonsterCount = 0;
+  std::vector<MonsterEntry> MonsterDirectory = std::vector<MonsterEntry>(kMaxMonsterEntries);
   std::map<int32_t, std::string> Texts;
   struct THappening {
     int32_t Number = 0;

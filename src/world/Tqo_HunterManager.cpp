@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <span>
 
 #include "core/FileLog.h"
 #include "core/ProgramRandom.h"
@@ -41,6 +42,14 @@ bool SeaKind(uint16_t kind) { return kind == 50012 || In(kind, 50016, 50020); }
 bool QuickMode() {
   const uint16_t map = OwnMap();
   return In(map, 10611, 10643) && mek_HighLevelSkill && mek_HighLevelSkill->WorkMode;
+}
+
+// The map's monster placements: the one reader of the event pack's monster
+// directory (its first MonsterCount records, never past the directory).
+std::span<const MonsterEntry> MonsterPlacements() {
+  const auto& dir = Zil_Event->MonsterDirectory;
+  const size_t n = std::min(dir.size(), static_cast<size_t>(std::clamp(Zil_Event->MonsterCount, 0, 500)));
+  return {dir.data(), n};
 }
 
 bool CostumeEvent() { return ControlForm && ControlForm->IsEventTableScene(); }
@@ -458,18 +467,18 @@ void Tqo_HunterManager::LoadMapHunters() {
   const uint8_t mode = SceneMode();
   const int32_t cell = mode == 0 ? 48 : mode == 1 ? 20 : 0;
   const bool costume = CostumeEvent();
-  const size_t n = std::min<size_t>(Zil_Event->HunterDirectory.size(), TZil_EventPack::kMaxHunterEntries);
-  for (size_t i = 0; i < n; ++i) {
-    const THunterPlacement& p = Zil_Event->HunterDirectory[i];
-    const int32_t slot = AddHunter(static_cast<uint16_t>(i), p.EventNumber, p.Kind);
+  const std::span<const MonsterEntry> placements = MonsterPlacements();
+  for (size_t i = 0; i < placements.size(); ++i) {
+    const MonsterEntry& p = placements[i];
+    const int32_t slot = AddHunter(static_cast<uint16_t>(i), p.ObjID, p.PicId);
     Tqo_Hunter* h = HunterAt(slot);
     if (!h) break;
-    h->Name = p.Name;
-    h->X = h->LegStartX = h->HomeX = h->TargetX = cell * p.X;
-    h->Y = h->LegStartY = h->HomeY = h->TargetY = cell * p.Y;
-    h->Direction = p.Direction;
-    h->ShowFrom = p.ShowFrom;
-    h->ShowUntil = p.ShowUntil;
+    h->Name = p.ObjName;
+    h->X = h->LegStartX = h->HomeX = h->TargetX = cell * p.CellX;
+    h->Y = h->LegStartY = h->HomeY = h->TargetY = cell * p.CellY;
+    h->Direction = p.Facing;
+    h->ShowFrom = p.Bytes5A;
+    h->ShowUntil = p.Bytes5B;
     h->ApplyTimeWindow();
     if (costume && !CostumeKind(h->KindId) && !In(h->AltSprite, 41000, 41999))
       h->AltSprite = static_cast<uint16_t>(10664 + ProgramRandom(4));

@@ -214,15 +214,16 @@ TEST_F(Monsters, SlotsOrdersAndTheTimeWindow) {
 }
 
 TEST_F(Monsters, MapPlacementsBecomeMonsters) {
-  THunterPlacement p;
-  p.EventNumber = 12;
-  p.Kind = 50001;
-  p.Name = "野狼";
-  p.X = 20;
-  p.Y = 30;
-  p.Direction = 2;
-  p.ShowFrom[3] = 255;
-  Zil_Event->HunterDirectory = {p, p};
+  MonsterEntry p;
+  p.ObjID = 12;
+  p.PicId = 50001;
+  p.ObjName = "野狼";
+  p.CellX = 20;
+  p.CellY = 30;
+  p.Facing = 2;
+  p.Bytes5A[3] = 255;
+  Zil_Event->MonsterDirectory[0] = Zil_Event->MonsterDirectory[1] = p;
+  Zil_Event->MonsterCount = 2;
   HunterManager->Refresh(1001);
   ASSERT_EQ(HunterManager->Top, 2);
   const Tqo_Hunter& h = *HunterManager->HunterAt(1);
