@@ -83,6 +83,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (World.Handle(server, request)) return true;
   if (Ground.Handle(server, request)) return true;
   if (Probes.Handle(server, request)) return true;
+  if (Monsters.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

@@ -46,6 +46,8 @@
 // - The ground of testkit/GroundScript.h: items and a corpse near the
 //   arrival point after the world entry, the pick-up [0F] and drop [0D]
 //   answers, the upkeep [138] 02 every minute.
+// - The encounter request [82] is answered a second later with the reset
+//   order [161] (testkit/MonsterScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -55,6 +57,7 @@
 
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
+#include "testkit/MonsterScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/WorldScript.h"
@@ -120,6 +123,8 @@ class AccountScript {
   // The items and the corpse near the arrival point, the pick-up and drop
   // answers and the upkeep message (Ground.Step).
   GroundScript Ground;
+  // The reset answers to encounters (Monsters.Step).
+  MonsterScript Monsters;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
