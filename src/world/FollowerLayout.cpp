@@ -101,3 +101,16 @@ void PlaceFollower(const Tqo_Man& owner, int32_t count, int32_t place, int32_t& 
     y = c.Y;
   }
 }
+
+TLegStep::Outcome StepFollowerLeg(TFollowerLeg leg, int32_t targetX, int32_t targetY, int32_t pace, uint32_t now) {
+  const TLegStep step =
+      StepWalkLeg({leg.LegStartX, leg.LegStartY, targetX, targetY}, leg.X, leg.Y, pace, now - leg.LegClock, kHorseLeg);
+  leg.X = step.X;
+  leg.Y = step.Y;
+  if (step.Restart) {
+    leg.LegStartX = leg.X;
+    leg.LegStartY = leg.Y;
+    leg.LegClock = now;
+  }
+  return step.Result;
+}

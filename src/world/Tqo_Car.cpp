@@ -283,16 +283,8 @@ void Tqo_Car::Update() {
   const uint32_t now = GameClockMs();
   const int32_t pace = (Owner ? Owner->GroupPace() : Tqo_Man::kDefaultSpeed) + 20;
   if (State == 1) {
-    const TLegStep step =
-        StepWalkLeg({LegStartX, LegStartY, TargetX, TargetY}, X, Y, pace, now - LegClock, kCartLeg);
-    X = step.X;
-    Y = step.Y;
-    if (step.Restart) {
-      LegStartX = X;
-      LegStartY = Y;
-      LegClock = now;
-    }
-    if (step.Result != TLegStep::Moving) State = 0;
+    if (StepFollowerLeg({X, Y, LegStartX, LegStartY, LegClock}, TargetX, TargetY, pace, now) != TLegStep::Moving)
+      State = 0;
   }
   const uint32_t frameTime = State == 1 && pace > 0 ? static_cast<uint32_t>(26000 / pace) : FrameInterval;
   if (now - FrameClock > frameTime) {

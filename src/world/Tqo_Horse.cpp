@@ -145,17 +145,10 @@ void Tqo_Horse::Update() {
     if (X == TargetX && Y == TargetY) {
       if (State == kFollowing) State = kStanding;
     } else {
-      const TLegStep step =
-          StepWalkLeg({LegStartX, LegStartY, TargetX, TargetY}, X, Y, pace, now - LegClock, kHorseLeg);
-      X = step.X;
-      Y = step.Y;
-      if (step.Restart) {
-        LegStartX = X;
-        LegStartY = Y;
-        LegClock = now;
-      }
-      if (step.Result == TLegStep::LongLeg) State = kStanding;
-      else if (step.Result != TLegStep::Moving && State == kFollowing) State = kStanding;
+      const TLegStep::Outcome result =
+          StepFollowerLeg({X, Y, LegStartX, LegStartY, LegClock}, TargetX, TargetY, pace, now);
+      if (result == TLegStep::LongLeg) State = kStanding;
+      else if (result != TLegStep::Moving && State == kFollowing) State = kStanding;
     }
   }
   if (State == kApproaching && X == TargetX && Y == TargetY && Rider) {

@@ -340,6 +340,10 @@ void Tqo_Hunter::Touch() {
     Release();
     return;
   }
+  Touched();
+}
+
+void Tqo_Hunter::Touched() {
   Reset();
   State = kTouched;
   if (HunterManager) {
@@ -378,13 +382,7 @@ void Tqo_Hunter::ClickWithCursor(int32_t kind) {
   if (kind != 2 && kind != 10) return;
   if (State >= kTouched) return;
   if (Cursor) Cursor->Reset();
-  Reset();
-  State = kTouched;
-  if (HunterManager) {
-    HunterManager->LastTouched = Number;
-    HunterManager->StopOtherChasers(Number);
-  }
-  if (Zil_Event) Zil_Event->Happen(EventNumber, this);
+  Touched();
 }
 
 void Tqo_Hunter::Draw(int32_t viewLeft, int32_t viewTop) {

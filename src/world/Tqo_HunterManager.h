@@ -48,6 +48,9 @@ class Tqo_Hunter : public TMapObject {
   // True when an encounter started (reported unless the own body forbids).
   bool EncounterTest();
   void Touch();
+  // The touch itself: at rest in state touched, the other chasers called
+  // off and the map object's events triggered.
+  void Touched();
   void Release();
   void NewChasePath();
   // The chased character, nil when none or no longer on the map.
