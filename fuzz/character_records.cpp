@@ -5,7 +5,8 @@
 // (counting two bytes each) and that many payload bytes (as many as
 // remain). The selector picks the characters coming into view (2, 48, 97),
 // leaving (98), walking (6), placed (7), the own character entering a map
-// (8), a clock step with the registry's frame update, a walking group made
+// (8), a clock step with the registry's frame update, the monster orders
+// (161, 162) and the cart change (134) followed by a monster tick, a walking group made
 // of the ids the payload names, a removal from the registry or the
 // directory, or the name conversion and the item-link expansion of the
 // payload as text. A malformed message may raise the protocol error;
@@ -23,6 +24,7 @@
 #include "core/ProtocolError.h"
 #include "core/SmallHelpers.h"
 #include "handlers/CharacterMessages.h"
+#include "handlers/WorldMessages.h"
 #include "platform/Clock.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
@@ -30,7 +32,9 @@
 #include "world/NameCharRules.h"
 #include "world/PlacementRoutines.h"
 #include "world/Tqo_FactionManager.h"
+#include "world/Tqo_FindPath.h"
 #include "world/Tqo_GroupManager.h"
+#include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
@@ -87,7 +91,7 @@ void CheckTables() {
 }
 
 void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clock) {
-  switch (selector % 12) {
+  switch (selector % 15) {
     case 0: OnCharactersAppear(payload); break;
     case 1: OnCharactersUpdate(payload); break;
     case 2: OnPlayersAppear(payload); break;
@@ -116,6 +120,13 @@ void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clo
       break;
     case 10:
       if (payload.size() >= 4) PlayerManager->RemovePlayer(PeekInt32(payload));
+      break;
+    case 12: OnHunterTargets(payload); break;
+    case 13: OnHuntersTargetSelf(payload); break;
+    case 14:
+      OnCartChange(payload);
+      clock.Advance(20);
+      HunterManager->UpdateAll();
       break;
     default: {
       const std::string fixed = FixNameChars(payload);
@@ -147,6 +158,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;
   CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
+  CreateGlobal(StageLifetime(), PathFinders, "PathFinders");
+  CreateGlobal(StageLifetime(), HunterManager, "HunterManager");
+  // A few monsters near the start for the monster orders to steer.
+  for (uint16_t n = 0; n < 4; ++n) {
+    Tqo_Hunter* h = HunterManager->HunterAt(HunterManager->AddHunter(n, n, 50001));
+    h->X = h->HomeX = h->TargetX = h->LegStartX = 100 + 150 * n;
+    h->Y = h->HomeY = h->TargetY = h->LegStartY = 300;
+    h->ShowFrom[3] = 255;
+  }
   size_t pos = 0;
   while (pos < size) {
     const uint8_t selector = data[pos++];

@@ -7,6 +7,7 @@
 #include "core/FileLog.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "shell/Tqo_MsgSender.h"
 
 TVH* VH = nullptr;
 
@@ -39,3 +40,8 @@ void TVH::FreeBattlePictures() { panelLayer_.reset(); }
 void TVH::UpdateBattleEffects() {}
 
 void BattleTalkFrame(TVH& /*vh*/) {}
+
+void TVH::EnterBattle() {
+  InBattle = 1;
+  if (MsgSender) MsgSender->SendRideHorse(2);
+}

@@ -48,6 +48,12 @@ class TVH {
   // battle module knows it (0 unknown).
   int32_t WatchedId = 0;
   uint32_t WatchedBattleValue = 0;
+  // Set while the own character is in a battle (the mercenary menu shows
+  // the battle's list then).
+  uint8_t InBattle = 0;
+  // A battle begins: the flag is set and the dismount request is sent (a
+  // rider fights on foot).
+  void EnterBattle();
 
  private:
   std::unique_ptr<TMyImage> panelLayer_;

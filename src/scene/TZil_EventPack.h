@@ -35,11 +35,14 @@ struct NpcEntry {
   std::array<int32_t, 9> NpcValues{};
 };
 
-// A roaming-monster object of the map.
+// One monster placement record: the map object whose events the monster
+// triggers (ObjID), the NPC kind (PicId), the name, the home in map cells,
+// the facing and the daily appearance window (fourth bytes: shichens, 255
+// in the first group: always).
 struct MonsterEntry {
   uint16_t ObjID = 0;
   uint16_t PicId = 0;
-  std::string ObjName;
+  std::string ObjName;  // at most 20 bytes
   int32_t CellX = 0, CellY = 0;
   uint8_t Facing = 0;
   uint8_t ObjFlag = 0;
@@ -56,7 +59,7 @@ struct TextIndexEntry {
 // The key byte of the stored event texts (shared with the archive writer).
 constexpr uint8_t kTextKey = 0x5A;
 
-// Least version: triggering only records (Happen), running a pending event only records its id, and a waiting event resolves to nothing
+// Least version: triggering only records (Happen), MeetsRequirements always holds, running a pending event only records its id, and a waiting event resolves to nothing
 class TZil_EventPack {
  public:
   static constexpr int32_t kMaxNpcEntries = 801;
@@ -108,6 +111,10 @@ class TZil_EventPack {
 
   // Triggers the events of map object `number` for `object`; recorded.
   void Happen(int32_t number, const void* object);
+
+  // Whether the requirements of map object `number` hold (always, until
+  // event triggering lands).
+  bool MeetsRequirements(int32_t /*number*/) const { return true; }
 
   uint8_t IsSceneMap = 0;  // 0 tile map (48-pixel object cells), 1 scene map (20)
   int16_t SourceNpcId = 0;

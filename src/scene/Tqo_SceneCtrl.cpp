@@ -50,6 +50,7 @@
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_GroupManager.h"
+#include "world/FollowerClick.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -159,6 +160,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(stage, MapCtrl, "MapCtrl");
   CreateGlobal(stage, MapClick, "MapClick");
   InstallNpcClick(*MapClick);
+  InstallFollowerClick(*MapClick);
 }
 
 void Tqo_SceneCtrl::FreeWorld() {

@@ -24,6 +24,10 @@ class TDru_BoatManager {
   bool Inside = false;
   int32_t OwnBoatX = 0;
   int32_t OwnBoatY = 0;
+  // The own character is on a boat, and the boat's kind (kind 7 keeps the
+  // roaming monsters away).
+  bool OnBoat = false;
+  uint8_t BoatKind = 0;
 };
 
 extern TDru_BoatManager* Dru_BoatManager;

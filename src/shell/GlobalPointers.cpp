@@ -79,6 +79,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_DatePop.h"
+#include "windows/Tqo_HorseNameForm.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_InfoForm2.h"
 #include "windows/Tqo_ItemForm.h"
@@ -100,6 +101,7 @@
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Trov_ShowMap.h"
 #include "windows/Trov_Warkind_19_Form.h"
+#include "windows/Tux_MercenaryForm.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
 #include "world/TChild_Route.h"
@@ -184,6 +186,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(GmTextInputForm2),
     QO_GLOBAL(GmTextInputForm3),
     QO_GLOBAL(GroupManager),
+    QO_GLOBAL(HorseNameForm),
     QO_GLOBAL(HunterManager),
     QO_GLOBAL(InfoForm),
     QO_GLOBAL(InfoForm2),
@@ -251,6 +254,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(TalkForm),
     QO_GLOBAL(TextInputForm),
     QO_GLOBAL(Transmigration),
+    QO_GLOBAL(Tux_MercenaryFormWindow),
     QO_GLOBAL(VH),
     QO_GLOBAL(VH_Fight),
     QO_GLOBAL(VH_Handle),

@@ -1,6 +1,8 @@
 // The character registry's passes that fill the map viewport's draw list.
 #include "scene/Tqo_SceneCtrl.h"
 #include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_Car.h"
+#include "world/Tqo_Horse.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
@@ -36,7 +38,11 @@ void Tqo_ManManager::AddVisibleToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, in
     if (!rect.Contains(man->X(), man->Y())) continue;
     if (man->AboardBoat && man->BoatOwnerId != man->Id) continue;
     map.AddToDrawList(man, 0, man->X(), DepthKey(*man, man->Y()));
-    // Carts, the pet and the horse join here as they become map objects.
+    // The carts and the horse stand beside their owner; the pet joins here
+    // once it is a map object.
+    for (Tqo_Car* car : {man->Car.get(), man->SecondCar.get(), man->ThirdCar.get(), man->FourthCar.get()})
+      if (car) map.AddToDrawList(car, 0, car->X, car->Y);
+    if (man->Horse) map.AddToDrawList(man->Horse.get(), 0, man->Horse->X, man->Horse->Y);
   }
 }
 

@@ -17,7 +17,7 @@
 
 #include "ui/TInputFilter.h"
 
-// Least version: of the map objects only the NPCs take clicks (InstallNpcClick); carts, horses, corpses and ground items take none
+// Least version: of the map objects only the NPCs, carts and horses take clicks (InstallNpcClick, InstallFollowerClick); corpses and ground items take none
 class TMapClick : public TMapInput {
  public:
   static constexpr uint16_t kLightFootKey = 'Q';

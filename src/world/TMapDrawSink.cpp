@@ -53,6 +53,8 @@ bool TTargetDrawSink::Figure(TFigureRoutine routine, int32_t x, int32_t y, int32
                              int32_t direction, int32_t frame, const TSpriteStyle& style,
                              Tqo_HoverObject* object) {
   if (!target_ || !Mainrole) return false;
+  if (routine == TFigureRoutine::CartFigure)
+    return Mainrole->DrawCartFigure(*target_, x, y, look, action, direction, frame, HoverPointer(object));
   if (routine == TFigureRoutine::MappedFigure)
     return Mainrole->DrawMappedFigure(*target_, x, y, look, action, direction, frame, style, 0,
                                       HoverPointer(object));

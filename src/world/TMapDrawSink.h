@@ -26,6 +26,7 @@ enum class TFigureRoutine : uint8_t {
   PlayerLayers,   // Tmainrole.DrawPlayerLayers (tile maps, layered scenes)
   Figure,         // Tmainrole.DrawFigure
   MappedFigure,   // Tmainrole.DrawMappedFigure
+  CartFigure,     // Tmainrole.DrawCartFigure (no style)
 };
 
 class TMapDrawSink {

@@ -54,6 +54,7 @@ class Tmek_HighLevelSkill {
   int32_t FurnaceRecipe = 0;
   uint8_t FurnaceOn = 0;
   uint8_t Owl = 0;  // the value the owl was sent out with
+  uint8_t WorkMode = 0;  // the work-mode flag: the roaming monsters act sooner
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

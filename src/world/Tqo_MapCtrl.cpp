@@ -22,6 +22,7 @@
 #include "world/TMapObject.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_GdItemManager.h"
+#include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
@@ -275,6 +276,7 @@ bool Tqo_MapCtrl::ClassDrawnInMode(TMapObjectClass tag, uint8_t sceneMode) {
 void Tqo_MapCtrl::AddVisibleObjects() {
   if (qo_Mans) qo_Mans->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (NPCManager) NPCManager->AddToDrawList(*this, ViewLeft, ViewTop);
+  if (HunterManager) HunterManager->AddToDrawList(*this, ViewLeft, ViewTop);
   if (GdItemManager) GdItemManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (Fal_GushItemMrg) Fal_GushItemMrg->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (BodyManager) BodyManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);

@@ -53,7 +53,9 @@ class RecordingSink : public TMapDrawSink {
   bool Figure(TFigureRoutine routine, int32_t x, int32_t y, int32_t look, int32_t action, int32_t direction,
               int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) override {
     TDrawCall c;
-    c.Routine = routine == TFigureRoutine::MappedFigure ? "mapped" : "figure";
+    c.Routine = routine == TFigureRoutine::MappedFigure ? "mapped"
+                : routine == TFigureRoutine::CartFigure ? "cart"
+                                                        : "figure";
     c.X = x;
     c.Y = y;
     c.Look = look;

@@ -86,6 +86,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Role.Handle(server, request)) return true;
   if (Probes.Handle(server, request)) return true;
   if (Work.Handle(server, request)) return true;
+  if (Monsters.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

@@ -46,6 +46,8 @@
 // - The ground of testkit/GroundScript.h: items and a corpse near the
 //   arrival point after the world entry, the pick-up [0F] and drop [0D]
 //   answers, the upkeep [138] 02 every minute.
+// - The encounter request [82] is answered a second later with the reset
+//   order [161] (testkit/MonsterScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -55,6 +57,7 @@
 
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
+#include "testkit/MonsterScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/WorkScript.h"
@@ -124,6 +127,8 @@ class AccountScript {
   // The work spots' states after each entry and the gathering-work answers
   // (testkit/WorkScript.h).
   WorkScript Work;
+  // The reset answers to encounters (Monsters.Step).
+  MonsterScript Monsters;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

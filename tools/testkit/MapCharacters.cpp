@@ -157,6 +157,8 @@ std::vector<ScriptedCharacter> ScriptedCharacters(uint16_t map) {
   out[1].pet = 52001;
   out[1].petName = "小白";
   out[2].car = 43001;
+  // The walker leads an escort convoy to Dali, which follows it.
+  out[0].car = kWalkerCart;
   return out;
 }
 

@@ -67,8 +67,11 @@ std::string SceneEnterPayload(uint16_t map, uint16_t x, uint16_t y, uint8_t faci
 std::string EnterBlock(uint32_t id, const std::string& name, const std::string& secondName, uint16_t map, uint16_t x,
                        uint16_t y);
 
+// The cart kind of the walker: "到大理的镖车大队" (figure 42102).
+constexpr uint16_t kWalkerCart = 47061;
+
 // The three scripted players (testkit/SocialLists.h) standing on `map`:
-// the walker at its first point, the others beside it.
+// the walker at its first point (with its cart), the others beside it.
 std::vector<ScriptedCharacter> ScriptedCharacters(uint16_t map);
 
 // The walker of the scripted map: id 10002 between (1000, 1000) and (1200,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 
 #include "platform/Files.h"
@@ -98,7 +99,64 @@ TCanvas Body(int d, int f, bool walking, bool female) {
   return c;
 }
 
-SpriteSheet BodySheet(const TBodyColours& colours, bool walking, bool female) {
+// A four-legged beast seen from direction d: a horse (tall, with a mane),
+// or a low beast (a wolf, a boar). The side views face right for d 1-3 and
+// left for 5-7; 0 and 4 show it end on.
+TCanvas Beast(int d, int f, bool walking, bool horse) {
+  TCanvas c;
+  const int s = Stride(f, walking);
+  const int legTop = horse ? 62 : 74, bodyTop = horse ? 44 : 60, bodyH = horse ? 20 : 16;
+  if (d == 0 || d == 4) {
+    c.Rect(17, legTop, 5, 88 - legTop - std::abs(s) / 2, kLegs);
+    c.Rect(26, legTop, 5, 88 - legTop - std::abs(s) / 2, kLegs);
+    c.Rect(14, bodyTop, 20, bodyH + 4, kCloth);
+    c.Disc(24, bodyTop - (horse ? 10 : 2), horse ? 8 : 7, d == 4 ? kCloth : kHair);
+    if (horse) c.Rect(21, bodyTop - 22, 6, 12, kHair);
+  } else {
+    const int dir = d < 4 ? 1 : -1;  // +1 facing right
+    auto x = [dir](int fromCentre) { return 24 + dir * fromCentre; };
+    for (int leg : {-14, -9, 7, 12}) {
+      const int swing = (leg < 0 ? s : -s) * ((leg == -14 || leg == 7) ? 1 : -1);
+      c.Rect(x(leg) + swing - 2, legTop, 4, 88 - legTop, kLegs);
+    }
+    c.Rect(4, bodyTop, 40, bodyH, kCloth);
+    // Head and neck at the front, tail behind.
+    if (horse) {
+      c.Rect(std::min(x(14), x(20)), bodyTop - 18, 7, 22, kCloth);
+      c.Rect(std::min(x(16), x(26)), bodyTop - 22, 11, 8, kCloth);
+      c.Rect(std::min(x(12), x(15)), bodyTop - 20, 4, 22, kHair);  // mane
+      c.Rect(std::min(x(-22), x(-19)), bodyTop + 2, 4, 20, kHair);  // tail
+    } else {
+      c.Disc(x(18), bodyTop + 2, 8, kCloth);
+      c.Rect(std::min(x(22), x(25)), bodyTop + 4, 4, 4, kHair);   // snout
+      c.Rect(std::min(x(-22), x(-17)), bodyTop - 2, 6, 4, kHair);  // tail
+    }
+  }
+  c.Outline();
+  return c;
+}
+
+// A two-wheeled cart or a carriage seen from direction d, its wheels'
+// spokes turning while it rolls.
+TCanvas Cart(int d, int f, bool walking, bool covered) {
+  TCanvas c;
+  const bool side = d != 0 && d != 4;
+  const int turn = walking ? f % 2 : 0;
+  c.Rect(4, covered ? 40 : 56, 40, covered ? 34 : 18, kCloth);
+  if (covered) c.Rect(2, 34, 44, 8, kHair);  // the roof
+  else c.Rect(6, 50, 36, 8, kHair);           // the load
+  if (side) {
+    c.Disc(12, 80, 9, kLegs), c.Disc(36, 80, 9, kLegs);
+    c.Rect(turn ? 11 : 7, turn ? 73 : 79, turn ? 2 : 10, turn ? 14 : 2, kShoes);
+    c.Rect(turn ? 35 : 31, turn ? 73 : 79, turn ? 2 : 10, turn ? 14 : 2, kShoes);
+  } else {
+    c.Rect(6, 72, 6, 16, kLegs), c.Rect(36, 72, 6, 16, kLegs);
+  }
+  c.Outline();
+  return c;
+}
+
+SpriteSheet CanvasSheet(const TBodyColours& colours, const std::function<TCanvas(int d, int f)>& draw) {
   SpriteSheet sheet;
   sheet.framesPerDirection = kFrames;
   sheet.palettes.push_back(Palette(colours));
@@ -109,10 +167,14 @@ SpriteSheet BodySheet(const TBodyColours& colours, bool walking, bool female) {
       frame.height = kHeight;
       frame.originX = kOriginX;
       frame.originY = kOriginY;
-      frame.indexes = Body(d, f, walking, female).px;
+      frame.indexes = draw(d, f).px;
       sheet.frames.push_back(frame);
     }
   return sheet;
+}
+
+SpriteSheet BodySheet(const TBodyColours& colours, bool walking, bool female) {
+  return CanvasSheet(colours, [&](int d, int f) { return Body(d, f, walking, female); });
 }
 
 // A worn piece's layer: the robe's long skirt, or the sword at the side.
@@ -263,6 +325,45 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
     for (int action : {1, 2})
       figures.Add("f" + std::to_string(kSampleNpcLooks[i]) + "_" + std::to_string(action),
                   EncodeSpriteSheet(BodySheet(npcColours[i], action == 1, i == 2)));
+  // The followers' and monsters' figures: the horses of the six kinds, the
+  // escort cart and convoy, a carriage, the first bodyguard and two beasts.
+  const TBodyColours horseColours[] = {
+      {Rgb565(150, 60, 40), Rgb565(110, 40, 30), Rgb565(40, 20, 10)},
+      {Rgb565(230, 230, 225), Rgb565(200, 200, 195), Rgb565(150, 150, 150)},
+      {Rgb565(60, 50, 45), Rgb565(40, 35, 30), Rgb565(20, 20, 20)},
+      {Rgb565(180, 140, 80), Rgb565(150, 110, 60), Rgb565(80, 50, 20)},
+      {Rgb565(120, 120, 140), Rgb565(90, 90, 110), Rgb565(230, 230, 240)},
+      {Rgb565(200, 90, 40), Rgb565(170, 70, 30), Rgb565(250, 220, 120)},
+  };
+  for (int i = 0; i < kSampleHorseLooks; ++i)
+    for (int action : {1, 2})
+      figures.Add("f" + std::to_string(kFirstHorseLook + i) + "_" + std::to_string(action),
+                  EncodeSpriteSheet(CanvasSheet(horseColours[i], [&](int d, int f) {
+                    return Beast(d, f, action == 1, true);
+                  })));
+  struct TFollower {
+    int32_t look;
+    TBodyColours colours;
+    std::function<TCanvas(int d, int f, bool walking)> draw;
+  };
+  const TFollower followers[] = {
+      {kSampleCartLooks[0], {Rgb565(140, 100, 60), Rgb565(70, 50, 30), Rgb565(190, 60, 50)},
+       [](int d, int f, bool w) { return Cart(d, f, w, false); }},
+      {kSampleCartLooks[1], {Rgb565(120, 80, 50), Rgb565(60, 40, 25), Rgb565(200, 170, 60)},
+       [](int d, int f, bool w) { return Cart(d, f, w, false); }},
+      {kSampleCarriageLook, {Rgb565(150, 40, 40), Rgb565(70, 50, 30), Rgb565(60, 40, 90)},
+       [](int d, int f, bool w) { return Cart(d, f, w, true); }},
+      {kSampleBodyguardLook, {Rgb565(70, 70, 80), Rgb565(40, 40, 50), Rgb565(20, 20, 20)},
+       [](int d, int f, bool w) { return Body(d, f, w, false); }},
+      {kSampleMonsterLooks[0], {Rgb565(120, 120, 120), Rgb565(90, 90, 90), Rgb565(60, 60, 60)},
+       [](int d, int f, bool w) { return Beast(d, f, w, false); }},
+      {kSampleMonsterLooks[1], {Rgb565(110, 70, 40), Rgb565(80, 50, 30), Rgb565(240, 230, 210)},
+       [](int d, int f, bool w) { return Beast(d, f, w, false); }},
+  };
+  for (const TFollower& t : followers)
+    for (int action : {1, 2})
+      figures.Add("f" + std::to_string(t.look) + "_" + std::to_string(action),
+                  EncodeSpriteSheet(CanvasSheet(t.colours, [&](int d, int f) { return t.draw(d, f, action == 1); })));
   MrgWriter king;
   king.Add("king", CrownSheet(160, 180));
   king.Add("kings", CrownSheet(120, 135));

@@ -19,6 +19,14 @@ constexpr int16_t kSampleSword = 1401;
 // The figures of the sample NPC kinds (walk and stand actions, eight
 // directions): a smith, a guard and a flower girl.
 constexpr int32_t kSampleNpcLooks[] = {10501, 10502, 10503};
+// The followers' and monsters' figures (walk 1 and stand 2): the horses of
+// the six horse kinds, the escort cart and convoy, the officials' carriage,
+// the first bodyguard's look and the two sample monster kinds' beasts.
+constexpr int32_t kFirstHorseLook = 20581, kSampleHorseLooks = 6;
+constexpr int32_t kSampleCartLooks[] = {42101, 42102};
+constexpr int32_t kSampleCarriageLook = 10398;
+constexpr int32_t kSampleBodyguardLook = 10136;
+constexpr int32_t kSampleMonsterLooks[] = {10601, 10602};
 
 // The UI pictures of the map, to join "pic\menu.mrg".
 std::vector<UiPicture> MapOverlayPictures();

@@ -138,7 +138,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
-                            NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(41264, "铁匠", 10501);
+                            NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(41264, "铁匠", 10501) +
+                            NpcFileRecord(50001, "野狼", 10601) + NpcFileRecord(50002, "山猪", 10602);
   const std::string kindsPath = platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\Npc3.Dat"));
   platform::CreateDirectories(kindsPath.substr(0, kindsPath.rfind('/')));
   if (!platform::WriteFileAtomic(kindsPath, kinds)) return false;

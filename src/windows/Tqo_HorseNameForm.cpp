@@ -1,0 +1,10 @@
+#include "windows/Tqo_HorseNameForm.h"
+
+#include "shell/StageWindows.h"
+
+Tqo_HorseNameForm* HorseNameForm = nullptr;
+
+Tqo_HorseNameForm& Tqo_HorseNameForm::Open() {
+  if (!HorseNameForm) CreateGlobalWindow(HorseNameForm, "HorseNameForm", false);
+  return *HorseNameForm;
+}

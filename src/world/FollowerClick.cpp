@@ -1,0 +1,35 @@
+// The map clicks on the followers of map characters: a left click on a
+// cart makes it talk, a double click on the own bodyguard opens the
+// mercenary window; a left click on a horse asks to mount it (only the own
+// horse answers), the right button opens the own horse's name window.
+#include "world/FollowerClick.h"
+
+#include "platform/Input.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "world/TMapClick.h"
+#include "world/Tqo_Car.h"
+#include "world/Tqo_Horse.h"
+
+bool FollowerClick(Tqo_HoverObject* hovered, uint8_t button, uint8_t shift) {
+  if (auto* car = dynamic_cast<Tqo_Car*>(hovered)) {
+    if (button != platform::mbLeft) return false;
+    if (shift & platform::ssDouble) car->OpenMercenaryMenu();
+    else car->Click();
+    return true;
+  }
+  if (auto* horse = dynamic_cast<Tqo_Horse*>(hovered)) {
+    if (button == platform::mbLeft) horse->TryMount();
+    else if (button == platform::mbRight) horse->OpenNameWindow();
+    else return false;
+    return true;
+  }
+  return false;
+}
+
+void InstallFollowerClick(TMapClick& click) {
+  auto previous = click.ObjectClick;
+  click.ObjectClick = [previous](uint8_t button, uint8_t shift, TPoint point) {
+    if (MenuHandler && FollowerClick(MenuHandler->HoverObject, button, shift)) return true;
+    return previous && previous(button, shift, point);
+  };
+}
