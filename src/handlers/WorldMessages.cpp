@@ -6,7 +6,7 @@
 // sub-codes to RoleMessages.cpp; the ground items, corpses and wear (13, 16,
 // 17, 53, 61, 66, 131, 132, 138, 147, 168) are in GroundMessages.cpp, the
 // others change nothing.
-// Least version: apart from 51, 181, the role's sub-codes of 182 and 190 and the ground, corpse and wear messages, the world handlers take their message and change nothing until their features exist
+// Least version: apart from 51, 94, 117, 181, the role's sub-codes of 182 and 190 and the ground, corpse and wear messages, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
@@ -213,7 +213,6 @@ void OnOrgRankList(const std::string& /*payload*/) {}
 void OnOrgRules(const std::string& /*payload*/) {}
 void OnOrgRecallResult(const std::string& /*payload*/) {}
 void OnOrgMembersOnline(const std::string& /*payload*/) {}
-void OnTalkText(const std::string& /*payload*/) {}
 void OnEnergyMaxima(const std::string& /*payload*/) {}
 void OnWorkResult(const std::string& /*payload*/) {}
 void OnWorkSpots(const std::string& /*payload*/) {}
@@ -228,7 +227,6 @@ void OnInnerPower(const std::string& /*payload*/) {}
 void OnTrainingResult(const std::string& /*payload*/) {}
 void OnListKind115(const std::string& /*payload*/) {}
 void OnBountyLicence(const std::string& /*payload*/) {}
-void OnFightAssessment(const std::string& /*payload*/) {}
 void OnItemsReceived(const std::string& /*payload*/) {}
 void OnListKind121(const std::string& /*payload*/) {}
 void OnSkillsDeleted(const std::string& /*payload*/) {}

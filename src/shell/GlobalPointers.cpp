@@ -59,6 +59,7 @@
 #include "windows/TDru_CartManager.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_ItemNpcManager.h"
+#include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
 #include "windows/TDru_StudyWugon.h"
@@ -155,6 +156,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Dru_CartManager),
     QO_GLOBAL(Dru_ChildManager),
     QO_GLOBAL(Dru_CtrlBoat),
+    QO_GLOBAL(Dru_Form),
     QO_GLOBAL(Dru_ItemNpcManager),
     QO_GLOBAL(Dru_KidManager),
     QO_GLOBAL(Dru_OKCancelForm),

@@ -7,7 +7,16 @@
 #include "core/NetCommon.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "handlers/ChatMessages.h"
+#include "shell/Tqo_MsgSender.h"
+#include "text/SystemLocale.h"
+#include "windows/TForm3.h"
+#include "windows/Tqo_CommandForm.h"
+#include "world/Tqo_Role.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_NoteForm2.h"
+#include "windows/Tqo_TalkForm.h"
+#include "windows/Tqo_TalkerPop.h"
 #include "world/Tqo_PlayerManager.h"
 
 using session_test::SessionWorld;
@@ -144,8 +153,139 @@ TEST_F(ChatMessages, StatusNoticesWithATextAndSaleAnnouncements) {
   EXPECT_EQ(NoteForm->SystemMessages[0].Text, "greetings");
   Receive(26, "\x66" "to the log");
   EXPECT_EQ(Kept(), (std::vector<std::string>{"to the log|10|-1"}));
-  Receive(26, "\x03" "someone");  // a code whose feature is not here yet
+  Receive(26, "\x01" "someone");  // an unused code
   EXPECT_EQ(NoteForm->SystemMessages.size(), 1u);
   Receive(120, "cheap");
   EXPECT_EQ(Kept(), (std::vector<std::string>{"<卖>: cheap|15|-1"}));
+}
+
+TEST_F(ChatMessages, AWhisperRemembersItsPartnerAndAProbeIsAnsweredUnseen) {
+  Receive(4, Chat(3, 777, "psst"));
+  ASSERT_EQ(TalkerPop->TalkerCount, 1);
+  EXPECT_EQ(TalkerPop->TalkerIds[0], 777);
+  EXPECT_EQ(TalkerPop->TalkerNames[0], "Ann");
+  Kept();
+  world.TakeQueued();
+  Receive(4, std::string(1, '\x03') + Int32ToBytes(777) + kChatProbeWord);
+  EXPECT_TRUE(Kept().empty());
+  EXPECT_EQ(world.TakeQueued(), (std::vector<std::string>{std::string(kChatProbeReply, 2)}));
+  // The probe word on another channel is a plain line.
+  Receive(4, Chat(1, 777, kChatProbeWord));
+  EXPECT_EQ(Kept().size(), 1u);
+}
+
+TEST_F(ChatMessages, FightAndColouredNoticesGoToTheSecondLog) {
+  const size_t deaths = GameSet->DeathNotes.size(), kills = GameSet->KillerNotes.size();
+  Receive(20, "\x02你杀死了狼");
+  EXPECT_EQ(GameSet->KillerNotes.size(), kills + 1);
+  EXPECT_EQ(GameSet->DeathNotes.size(), deaths);
+  EXPECT_TRUE(GameSet->KillerNotes.back().ends_with(":你杀死了狼"));
+  Receive(20, "\x02你杀死狼，狼将你杀死");
+  EXPECT_EQ(GameSet->KillerNotes.size(), kills + 2);
+  EXPECT_EQ(GameSet->DeathNotes.size(), deaths + 1);
+  ASSERT_EQ(NoteForm2->LineCount, 2);
+  EXPECT_EQ(NoteForm2->Lines[0].Kind, 21);
+  for (uint8_t kind = 5; kind <= 12; ++kind) Receive(20, std::string(1, static_cast<char>(kind)) + "x");
+  ASSERT_EQ(NoteForm2->LineCount, 10);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(NoteForm2->Lines[static_cast<size_t>(2 + i)].Kind, 21 + i);
+  EXPECT_TRUE(Kept().empty());
+  // The logs keep the last 50 lines.
+  for (int i = 0; i < 60; ++i) Receive(20, "\x02你杀死" + std::to_string(i));
+  EXPECT_EQ(GameSet->KillerNotes.size(), 50u);
+  EXPECT_TRUE(GameSet->KillerNotes.back().ends_with(":你杀死59"));
+}
+
+TEST_F(ChatMessages, SystemNoticesSetTheServerTimeAndTheSavingFlag) {
+  ServerSaving = 0;
+  Receive(20, "\x03系统存档中");
+  EXPECT_EQ(ServerSaving, 1);
+  Receive(20, "\x03系统存档结束");
+  EXPECT_EQ(ServerSaving, 0);
+  Receive(20, "\x03系统存档中, 系统存档结束");
+  EXPECT_EQ(ServerSaving, 1);
+  // "目前伺服器的时间为" is 18 bytes; the first "/" at byte 22.
+  Receive(20, "\x03目前伺服器的时间为2026/12/14 08:00");
+  EXPECT_EQ(ServerTimeText, "2026/12/14 08:00");
+  Receive(20, "\x03目前伺服器的时间为26/12/14");
+  EXPECT_EQ(ServerTimeText, "2026/12/14 08:00");
+}
+
+TEST_F(ChatMessages, TheValuesNoticeTakesTheThirdValueOrZero) {
+  Receive(20, std::string("\x04", 1) + Int32ToBytes(1) + Int32ToBytes(2) + Int32ToBytes(33));
+  EXPECT_EQ(MsgSender->ServerValue, 33);
+  Receive(20, std::string("\x04", 1) + Int32ToBytes(1) + Int32ToBytes(2));
+  EXPECT_EQ(MsgSender->ServerValue, 0);
+}
+
+TEST_F(ChatMessages, TheFightAssessmentNamesTheAssessedCharacter) {
+  CommandForm->AssessedName = "Bob";
+  struct Case {
+    uint8_t n;
+    std::string notice;
+  } cases[] = {{1, "Bob 简直就是不堪一击!"}, {2, "你赤手空拳就可以打败 Bob 这种对手"},
+               {6, "Bob 看起来跟你旗鼓相当"}, {9, "你为什么不干脆先帮自己挖好坟墓呢?"},
+               {0, ""}, {10, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.n));
+    NoteForm->Notices.clear();
+    Receive(117, std::string(1, static_cast<char>(c.n)));
+    if (c.notice.empty()) {
+      EXPECT_TRUE(NoteForm->Notices.empty());
+    } else {
+      ASSERT_EQ(NoteForm->Notices.size(), 1u);
+      EXPECT_EQ(NoteForm->Notices[0].Text, c.notice);
+    }
+  }
+  Receive(94, "hello traveller");
+  EXPECT_EQ(TalkForm->Text, "hello traveller");
+}
+
+TEST_F(ChatMessages, StatusCodesShowTheirNoticeAndDoTheirEffect) {
+  const auto lastNotice = [] { return NoteForm->Notices.empty() ? std::string() : NoteForm->Notices.back().Text; };
+  Receive(26, "\x03" "Bob");
+  EXPECT_EQ(lastNotice(), "信件已成功寄给：Bob");
+  Receive(26, "\x2B");
+  EXPECT_EQ(lastNotice(), "无法学习");
+
+  // 58: every bag-3 slot holding a lottery ticket is emptied.
+  Role->SetBagSlot(3, 40322, 0, 200, 0);
+  Role->SetBagSlot(3, 40321, 1, 200, 0);
+  Role->SetBagSlot(3, 40322, 4, 200, 0);
+  for (int32_t slot : {0, 1, 4}) Role->Bags[3].Slots[static_cast<size_t>(slot)].State = Tqo_Role::kNormal;
+  Receive(26, "\x3A");
+  EXPECT_EQ(lastNotice(), "字花已过期");
+  EXPECT_EQ(Role->Bags[3].Slots[0].ItemId, 0);
+  EXPECT_EQ(Role->Bags[3].Slots[1].ItemId, 40321);
+  EXPECT_EQ(Role->Bags[3].Slots[4].ItemId, 0);
+
+  // 79: the wedding fee, never below 0.
+  for (const auto& [before, after] : {std::pair{150u, 0u}, std::pair{1000u, 800u}, std::pair{200u, 0u}}) {
+    Role->Money = before;
+    Receive(26, "\x4F");
+    EXPECT_EQ(Role->Money, after) << before;
+  }
+
+  // 11 and the escort failures close the dialogue window.
+  TalkForm->Visible = true;
+  Receive(26, "\x0B");
+  EXPECT_EQ(lastNotice(), "您送错地方了");
+  EXPECT_FALSE(TalkForm->Visible);
+}
+
+TEST_F(ChatMessages, SynthesisCodesTouchTheAssistantOnlyWhileItSynthesises) {
+  TForm3 assistant;
+  TForm3* const saved = Form3;
+  Form3 = &assistant;
+  Receive(26, "\x68" "made one");
+  EXPECT_EQ(NoteForm->Notices.back().Text, "made one");
+  EXPECT_EQ(assistant.SuccessCount, 0);
+  EXPECT_EQ(assistant.SuccessText, "");
+  assistant.SynthesisItem = 7;
+  assistant.SynthesisTicked = true;
+  Receive(26, "\x68" "made two");
+  EXPECT_EQ(assistant.SuccessCount, 1);
+  EXPECT_EQ(assistant.SuccessText, LocalizeText("成功：") + LocalizeText("1"));
+  Receive(26, "\x29");  // too low a level: synthesis stops
+  EXPECT_FALSE(assistant.SynthesisTicked);
+  Form3 = saved;
 }
