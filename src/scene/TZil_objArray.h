@@ -1,6 +1,6 @@
 #pragma once
 // The object slots of the current map, loaded with its objects on every map change.
-// Today it no objects are read; LoadMapObjects only records the map.
+// Today no objects are read; LoadMapObjects only records the map.
 #include <cstdint>
 
 // Least version: no objects are read; LoadMapObjects only records the map

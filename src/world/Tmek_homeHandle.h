@@ -1,6 +1,6 @@
 #pragma once
 // The housing controller: the home plots and interiors of the maps.
-// Today it no plots or houses; it only keeps the plot-area flag.
+// Today it holds no plots or houses; it only keeps the plot-area flag.
 #include <cstdint>
 
 // Least version: no plots or houses; it only keeps the plot-area flag
