@@ -39,6 +39,7 @@ constexpr uint8_t kFightNoticeKind = 21;
 constexpr size_t kChatHeader = 5;  // channel kind and sender id
 constexpr size_t kLinkKeyBytes = 5;
 constexpr int32_t kLastNamedRumourReader = 1099;  // higher own ids read rumours without a name
+constexpr int32_t kLastPrivilegedViewer = 1100;   // a privileged role up to this id sees sender ids
 
 constexpr uint8_t kAnyoneChannel = 2;
 constexpr uint8_t kWhisperChannel = 3;
@@ -185,6 +186,7 @@ void OnChatMessage(const std::string& payload) {
     if (Ignored(m.Sender)) return;
     name = sender ? MapUnsupportedChars(PlayerDisplayName(*sender)) : std::string();
   }
+  if (Role && Role->GmFlag != 0 && OwnId() <= kLastPrivilegedViewer) name = std::to_string(m.Sender) + " " + name;
   TChatMessage shown = m;
   shown.Text = Tqo_ControlForm::FilterDirtyWords(m.Text, UpperCaseAscii(m.Text));
 
@@ -199,6 +201,7 @@ void OnChatMessage(const std::string& payload) {
     if (!LoveLine(name, shown, line)) return;
     kind = 14;
   } else if (m.Kind == kFriendChannel) {
+    if (GameSet && !GameSet->FriendChatOn) return;
     line = "<友>" + name + ": " + shown.Text;
     kind = 13;
   } else if (m.Kind == kWishChannel) {

@@ -22,11 +22,13 @@
 //
 // A sender id of the staff band (100-300) is shown as "GM" and the id; any
 // other sender must be in the players directory (except on channel 2) and
-// not on the ignore list, or the line is dropped.
+// not on the ignore list, or the line is dropped. A game master's role
+// with an id up to 1100 sees every sender's id before the name. Friend
+// lines (channel 12) show as kind 13 while the friend-chat option is on.
 // A whisper whose whole text is kChatProbeWord is the server's probe: it is
 // answered with kChatProbeReply at once and shows nothing.
 //
-// Least version: no privileged view of sender ids, no friend-chat option (channel 12 always shows), no contest or war-map lines, perishable ageing by the first value, daily-login window or sub-code 5 of the mute message
+// Least version: no contest or war-map lines, perishable ageing by the first value, daily-login window or sub-code 5 of the mute message
 #include <cstdint>
 #include <string>
 

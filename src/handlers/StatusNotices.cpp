@@ -2,15 +2,19 @@
 // fields after it. Every code is one row of a table: the notice it shows
 // (colour 0) and the effect it has besides. Codes not in the table show
 // nothing.
-// Least version: no escort or post-office sessions (their codes only tell and close the dialogue window), no item state of code 14, no shop resend or work stop of 39, no battle item flag of 101, no recipe-window busy flag of 41
+// Least version: no shop resend or work stop of 39, no battle item flag of 101
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "core/Lifetime.h"
 #include "handlers/ChatMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/SystemLocale.h"
+#include "windows/LBW_EscortSessions.h"
 #include "windows/TForm3.h"
+#include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
@@ -26,6 +30,12 @@ enum class TStatusEffect : uint8_t {
   LogRest,         // the rest as a chat log line, kind 10
   MailNone,        // the mail button stops showing waiting mail
   HideTalk,        // the NPC dialogue window hides
+  WrongPlace,      // the window hides; the escort session ends, else the post-office one
+  EndEscort,       // the escort session ends
+  EscortFailure,   // the window hides and the escort session ends
+  EscortEmpty,     // the escort session's mode becomes 2, then as EscortFailure
+  EscortConsigned, // the consigned item leaves the bag
+  RecipeFailed,    // the recipe window is no longer busy; synthesis stops
   StopSynthesis,   // the assistant's automatic synthesis is unticked
   RestStopSynthesis,
   SynthesisDone,   // the rest, and one more synthesis success counted
@@ -42,8 +52,6 @@ struct TStatusCode {
 
 using E = TStatusEffect;
 
-// The escort and post-office sessions are not kept yet: their codes only
-// tell the player and close the dialogue window.
 constexpr TStatusCode kCodes[] = {
     {3, "信件已成功寄给：", E::NoticeAndRest},
     {4, "对方信箱已满,无法寄信给：", E::NoticeAndRest},
@@ -52,17 +60,17 @@ constexpr TStatusCode kCodes[] = {
     {8, "寄件失败,查无以下玩家：", E::NoticeAndRest},
     {9, "Server空间已满,寄件失败", E::None},
     {10, "已有驿站信件", E::None},
-    {11, "您送错地方了", E::HideTalk},
-    {12, "无法领取", E::None},
-    {14, "托镖成功", E::None},
-    {15, "托镖失败,对方镖物满", E::HideTalk},
-    {16, "您没有任何物品", E::HideTalk},
-    {17, "托镖失败,您的钱不够", E::HideTalk},
-    {18, "托镖失败,没有这个玩家", E::HideTalk},
-    {19, "托镖失败,Server储存槽已满", E::HideTalk},
-    {20, "您的身上已经有打工物品", E::None},
-    {21, "您送错镖局了", E::None},
-    {22, "您的押金不够喔", E::HideTalk},
+    {11, "您送错地方了", E::WrongPlace},
+    {12, "无法领取", E::EndEscort},
+    {14, "托镖成功", E::EscortConsigned},
+    {15, "托镖失败,对方镖物满", E::EscortFailure},
+    {16, "您没有任何物品", E::EscortEmpty},
+    {17, "托镖失败,您的钱不够", E::EscortFailure},
+    {18, "托镖失败,没有这个玩家", E::EscortFailure},
+    {19, "托镖失败,Server储存槽已满", E::EscortFailure},
+    {20, "您的身上已经有打工物品", E::EndEscort},
+    {21, "您送错镖局了", E::EndEscort},
+    {22, "您的押金不够喔", E::EscortFailure},
     {23, "没有举荐值", E::None},
     {24, "创立组织失败", E::None},
     {25, "非帮主", E::None},
@@ -80,7 +88,7 @@ constexpr TStatusCode kCodes[] = {
     {38, "7日内不能加入任何组织", E::None},
     {39, "空间或负重不足", E::None},
     {40, "对方未开启参战开关", E::None},
-    {41, "等级或原料不够,无法合成", E::StopSynthesis},
+    {41, "等级或原料不够,无法合成", E::RecipeFailed},
     {42, "可以学习的特殊武功已经满了", E::None},
     {43, "无法学习", E::None},
     {44, "此内功无特殊附属能力", E::None},
@@ -140,8 +148,18 @@ void StopSynthesis() {
 }
 
 void HideTalk() {
-  if (TalkForm) TalkForm->Visible = false;
+  if (TalkForm) TalkForm->Hide();
 }
+
+void EndEscort() { FreeGlobal(&BodyGaurdHandle); }
+
+// The fields of code 14 after the code byte.
+struct TConsigned {
+  uint8_t Key = 0;
+  uint16_t Item = 0;
+  int16_t Extra = 0;
+  uint8_t Count = 0;
+};
 
 void ClearLotteryTickets() {
   if (!Role) return;
@@ -155,9 +173,16 @@ void ClearLotteryTickets() {
 void OnStatusNotice(const std::string& payload) {
   TPayloadReader in(payload);
   const uint8_t code = in.ReadByte();
-  const std::string rest = in.ReadRest();
   const auto row = std::find_if(std::begin(kCodes), std::end(kCodes), [code](const TStatusCode& c) { return c.Code == code; });
   if (row == std::end(kCodes)) return;
+  TConsigned consigned;
+  if (row->Effect == E::EscortConsigned) {
+    consigned.Key = in.ReadByte();
+    consigned.Item = in.ReadWord();
+    consigned.Extra = static_cast<int16_t>(in.ReadWord());
+    consigned.Count = in.ReadByte();
+  }
+  const std::string rest = in.ReadRest();
   switch (row->Effect) {
     case E::NoticeRest:
       Notice(rest);
@@ -179,6 +204,9 @@ void OnStatusNotice(const std::string& payload) {
         Form3->SuccessText = LocalizeText("成功：") + LocalizeText(std::to_string(Form3->SuccessCount));
       }
       return;
+    case E::EscortEmpty:
+      if (BodyGaurdHandle) BodyGaurdHandle->Mode = LBW_BodyGaurdHandle::kReceive;
+      break;
     default:
       break;
   }
@@ -189,6 +217,26 @@ void OnStatusNotice(const std::string& payload) {
       break;
     case E::HideTalk:
       HideTalk();
+      break;
+    case E::WrongPlace:
+      HideTalk();
+      if (BodyGaurdHandle) EndEscort();
+      else FreeGlobal(&PostOfficeHandle);
+      break;
+    case E::EndEscort:
+      EndEscort();
+      break;
+    case E::EscortEmpty:
+    case E::EscortFailure:
+      HideTalk();
+      EndEscort();
+      break;
+    case E::EscortConsigned:
+      if (Role) Role->ClearMatchingSlots(consigned.Item, consigned.Extra, consigned.Count, Tqo_Role::kNormal, consigned.Key);
+      break;
+    case E::RecipeFailed:
+      if (Zil_ComChooseForm2 && Zil_ComChooseForm2->Busy) Zil_ComChooseForm2->Busy = false;
+      StopSynthesis();
       break;
     case E::StopSynthesis:
       StopSynthesis();

@@ -54,6 +54,7 @@
 #include "windows/GameMasterKeys.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
+#include "windows/LBW_EscortSessions.h"
 #include "windows/LBW_GMForm.h"
 #include "windows/LBW_KFManager.h"
 #include "windows/TDru_CartManager.h"
@@ -134,6 +135,7 @@ namespace {
 const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Application),
     QO_GLOBAL(BackHandle),
+    QO_GLOBAL(BodyGaurdHandle),
     QO_GLOBAL(BonePicture),
     QO_GLOBAL(BoneSheet),
     QO_GLOBAL(CachePicDB),
@@ -233,6 +235,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Ping),
     QO_GLOBAL(PathFinders),
     QO_GLOBAL(PlayerManager),
+    QO_GLOBAL(PostOfficeHandle),
     QO_GLOBAL(qo_Mans),
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),

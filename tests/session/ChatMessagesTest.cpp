@@ -10,7 +10,10 @@
 #include "handlers/ChatMessages.h"
 #include "shell/Tqo_MsgSender.h"
 #include "text/SystemLocale.h"
+#include "core/Lifetime.h"
+#include "windows/LBW_EscortSessions.h"
 #include "windows/TForm3.h"
+#include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_CommandForm.h"
 #include "world/Tqo_Role.h"
 #include "windows/Tqo_NoteForm.h"
@@ -237,7 +240,7 @@ TEST_F(ChatMessages, TheFightAssessmentNamesTheAssessedCharacter) {
     }
   }
   Receive(94, "hello traveller");
-  EXPECT_EQ(TalkForm->Text, "hello traveller");
+  EXPECT_EQ(TalkForm->Pages[0], "hello traveller");
 }
 
 TEST_F(ChatMessages, StatusCodesShowTheirNoticeAndDoTheirEffect) {
@@ -288,4 +291,85 @@ TEST_F(ChatMessages, SynthesisCodesTouchTheAssistantOnlyWhileItSynthesises) {
   Receive(26, "\x29");  // too low a level: synthesis stops
   EXPECT_FALSE(assistant.SynthesisTicked);
   Form3 = saved;
+}
+
+TEST_F(ChatMessages, EscortCodesEndTheirSessions) {
+  const auto lastNotice = [] { return NoteForm->Notices.empty() ? std::string() : NoteForm->Notices.back().Text; };
+  const auto open = [](bool escort, bool post) {
+    if (escort) CreateGlobal(StageLifetime(), BodyGaurdHandle, "BodyGaurdHandle");
+    else FreeGlobal(&BodyGaurdHandle);
+    if (post) CreateGlobal(StageLifetime(), PostOfficeHandle, "PostOfficeHandle");
+    else FreeGlobal(&PostOfficeHandle);
+  };
+  struct Case {
+    std::string payload;
+    bool escort, post;
+    std::string notice;
+    bool escortAfter, postAfter, talkShown;
+  } cases[] = {
+      {"\x0B", true, true, "您送错地方了", false, true, false},   // only the escort session ends
+      {"\x0B", false, true, "您送错地方了", false, false, false},  // without one, the post office's
+      {"\x0C", true, true, "无法领取", false, true, true},
+      {"\x10", false, false, "您没有任何物品", false, false, false},
+      {"\x11", true, false, "托镖失败,您的钱不够", false, false, false},
+      {"\x14", true, false, "您的身上已经有打工物品", false, false, true},
+      {"\x16", true, true, "您的押金不够喔", false, true, false},
+      {"\x0E\x01\x02\x03\x04\x05\x01", true, false, "托镖成功", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.payload));
+    open(c.escort, c.post);
+    TalkForm->Visible = true;
+    NoteForm->Notices.clear();
+    Receive(26, c.payload);
+    EXPECT_EQ(lastNotice(), c.notice);
+    EXPECT_EQ(BodyGaurdHandle != nullptr, c.escortAfter);
+    EXPECT_EQ(PostOfficeHandle != nullptr, c.postAfter);
+    EXPECT_EQ(TalkForm->Visible, c.talkShown);
+  }
+  // Code 14 cut short of its fields is dropped whole.
+  open(true, false);
+  NoteForm->Notices.clear();
+  const uint64_t failed = world.Stage().FailedMessages;
+  Receive(26, "\x0E\x01\x02");
+  EXPECT_TRUE(NoteForm->Notices.empty());
+  EXPECT_EQ(world.Stage().FailedMessages, failed + 1);
+  EXPECT_NE(BodyGaurdHandle, nullptr);
+  open(false, false);
+}
+
+TEST_F(ChatMessages, AFailedCraftingFreesTheRecipeWindow) {
+  TZil_ComChooseForm2 recipes;
+  TZil_ComChooseForm2* const saved = Zil_ComChooseForm2;
+  Zil_ComChooseForm2 = &recipes;
+  recipes.Busy = true;
+  Receive(26, "\x29");
+  EXPECT_FALSE(recipes.Busy);
+  EXPECT_EQ(NoteForm->Notices.back().Text, "等级或原料不够,无法合成");
+  Zil_ComChooseForm2 = saved;
+}
+
+TEST_F(ChatMessages, FriendOptionAndPrivilegedViewChangeTheLine) {
+  GameSet->FriendChatOn = 0;
+  Receive(4, Chat(12, 777, "hi"));
+  EXPECT_TRUE(Kept().empty());
+  GameSet->FriendChatOn = 1;
+  Receive(4, Chat(12, 777, "hi"));
+  EXPECT_EQ(Kept(), std::vector<std::string>{"<友>Ann: hi|13|777"});
+
+  struct Case {
+    uint8_t gm;
+    int32_t ownId;
+    std::string kept;
+  } cases[] = {{1, 1100, "<全>777 Ann: hi|1|777"}, {1, 1101, "<全>Ann: hi|1|777"}, {0, 1000, "<全>Ann: hi|1|777"}};
+  const int32_t ownId = world.Stage().OwnId;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    Role->GmFlag = c.gm;
+    world.Stage().OwnId = c.ownId;
+    Receive(4, Chat(1, 777, "hi"));
+    EXPECT_EQ(Kept(), std::vector<std::string>{c.kept});
+  }
+  Role->GmFlag = 0;
+  world.Stage().OwnId = ownId;
 }
