@@ -48,6 +48,8 @@ class TVH {
   // battle module knows it (0 unknown).
   int32_t WatchedId = 0;
   uint32_t WatchedBattleValue = 0;
+  // Item 51323 counts as usable in battle (the server's status code 101).
+  bool BattleItemEnabled = false;
 
  private:
   std::unique_ptr<TMyImage> panelLayer_;

@@ -2,12 +2,13 @@
 // fields after it. Every code is one row of a table: the notice it shows
 // (colour 0) and the effect it has besides. Codes not in the table show
 // nothing.
-// Least version: no shop resend or work stop of 39, no battle item flag of 101
+// Least version: no shop resend or work stop of 39
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "core/Lifetime.h"
+#include "battle/TVH.h"
 #include "handlers/ChatMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -36,6 +37,7 @@ enum class TStatusEffect : uint8_t {
   EscortEmpty,     // the escort session's mode becomes 2, then as EscortFailure
   EscortConsigned, // the consigned item leaves the bag
   RecipeFailed,    // the recipe window is no longer busy; synthesis stops
+  BattleItem,      // no notice: the battle item flag is set
   StopSynthesis,   // the assistant's automatic synthesis is unticked
   RestStopSynthesis,
   SynthesisDone,   // the rest, and one more synthesis success counted
@@ -128,6 +130,7 @@ constexpr TStatusCode kCodes[] = {
     {79, "进入结婚礼堂缴交礼金200元", E::WeddingFee},
     {80, "喔喔...我们大辽怕产品被人独占垄断，所以规定每个人能卖的限额只有十件，请等一段时间后再来此做生意", E::None},
     {100, "", E::NoticeRest},
+    {101, "", E::BattleItem},
     {102, "", E::LogRest},
     {103, "刊登失败", E::None},
     {104, "", E::SynthesisDone},
@@ -189,6 +192,9 @@ void OnStatusNotice(const std::string& payload) {
       return;
     case E::NoticeAndRest:
       Notice(row->Notice + rest);
+      return;
+    case E::BattleItem:
+      if (VH) VH->BattleItemEnabled = true;
       return;
     case E::LogRest:
       if (NoteForm) NoteForm->AddChatLine(rest, 10, true, -1);

@@ -10,6 +10,7 @@
 #include "handlers/ChatMessages.h"
 #include "shell/Tqo_MsgSender.h"
 #include "text/SystemLocale.h"
+#include "battle/TVH.h"
 #include "core/Lifetime.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/TForm3.h"
@@ -372,4 +373,13 @@ TEST_F(ChatMessages, FriendOptionAndPrivilegedViewChangeTheLine) {
   }
   Role->GmFlag = 0;
   world.Stage().OwnId = ownId;
+}
+
+TEST_F(ChatMessages, Code101SetsTheBattleItemFlagWithoutANotice) {
+  if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
+  VH->BattleItemEnabled = false;
+  NoteForm->Notices.clear();
+  Receive(26, "\x65");
+  EXPECT_TRUE(VH->BattleItemEnabled);
+  EXPECT_TRUE(NoteForm->Notices.empty());
 }
