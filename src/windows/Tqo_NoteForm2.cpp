@@ -15,6 +15,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/LogScroll.h"
 #include "windows/Tqo_ControlForm.h"
 
 Tqo_NoteForm2* NoteForm2 = nullptr;
@@ -289,13 +290,8 @@ void Tqo_NoteForm2::PlaceThumb() {
 
 void Tqo_NoteForm2::ThumbMoved() {
   if (!Thumb) return;
-  const int32_t min = Thumb->MinPos, max = Thumb->MaxPos;
-  if (Rows < LineCount && max > min) {
-    TopLine = static_cast<int32_t>(static_cast<int64_t>(Thumb->Top - min) * (LineCount - Rows) / (max - min));
-    TopLine = std::clamp(TopLine, 0, LineCount - Rows);
-  } else {
-    TopLine = 0;
-  }
+  TopLine = LogTopLineForThumb(Thumb->Top, Thumb->MinPos, Thumb->MaxPos, LineCount, Rows);
+  if (Rows < LineCount) TopLine = std::clamp(TopLine, 0, LineCount - Rows);
 }
 
 void Tqo_NoteForm2::LineUp() {
@@ -322,12 +318,9 @@ int32_t Tqo_NoteForm2::RowTop(int32_t row) const {
 
 int32_t Tqo_NoteForm2::RowAtMouse() const {
   if (!MenuHandler) return -1;
-  const int64_t x = static_cast<int64_t>(MenuHandler->MouseX) - (Left + TextMargin);
-  const int64_t y = static_cast<int64_t>(MenuHandler->MouseY) - (Top + kFirstRowTop);
-  if (x < 0 || y < 0 || x >= static_cast<int64_t>(CellWidth) * Columns ||
-      y >= static_cast<int64_t>(LineHeight + 1) * Rows)
-    return -1;
-  return static_cast<int32_t>(y / (LineHeight + 1));
+  return LogRowAt(static_cast<int64_t>(MenuHandler->MouseX) - (Left + TextMargin),
+                  static_cast<int64_t>(MenuHandler->MouseY) - (Top + kFirstRowTop),
+                  static_cast<int64_t>(CellWidth) * Columns, LineHeight, Rows);
 }
 
 // --- Drawing ------------------------------------------------------------------------
