@@ -43,7 +43,6 @@ constexpr int32_t kLastPrivilegedViewer = 1100;   // a privileged role up to thi
 
 constexpr uint8_t kAnyoneChannel = 2;
 constexpr uint8_t kWhisperChannel = 3;
-constexpr uint8_t kTeamChannel = 6;
 constexpr uint8_t kNearChannel = 7;
 constexpr uint8_t kRumourChannel = 9;
 constexpr uint8_t kLoveChannel = 11;
