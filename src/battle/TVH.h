@@ -54,6 +54,8 @@ class TVH {
   // A battle begins: the flag is set and the dismount request is sent (a
   // rider fights on foot).
   void EnterBattle();
+  // Item 51323 counts as usable in battle (the server's status code 101).
+  bool BattleItemEnabled = false;
 
  private:
   std::unique_ptr<TMyImage> panelLayer_;

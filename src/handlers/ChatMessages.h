@@ -22,8 +22,13 @@
 //
 // A sender id of the staff band (100-300) is shown as "GM" and the id; any
 // other sender must be in the players directory (except on channel 2) and
-// not on the ignore list, or the line is dropped.
-// Least version: no forbidden-word filter, whisper partners, speech bubbles, contest or war-map lines, second log, server values or sub-code 5 of the mute message
+// not on the ignore list, or the line is dropped. A game master's role
+// with an id up to 1100 sees every sender's id before the name. Friend
+// lines (channel 12) show as kind 13 while the friend-chat option is on.
+// A whisper whose whole text is kChatProbeWord is the server's probe: it is
+// answered with kChatProbeReply at once and shows nothing.
+//
+// Least version: no contest or war-map lines, perishable ageing by the first value, daily-login window or sub-code 5 of the mute message
 #include <cstdint>
 #include <string>
 
@@ -32,6 +37,14 @@ class TMessageTable;
 // The staff band of the chat's senders.
 constexpr int32_t kFirstStaffId = 100;
 constexpr int32_t kLastStaffId = 300;
+
+constexpr char kChatProbeWord[] = "QOCHATPING";
+constexpr char kChatProbeReply[] = {'\x04', '\x01'};
+
+// The server's time as its last time notice gave it, and whether the server
+// is saving (set by "系统存档中", cleared by "系统存档结束").
+extern std::string ServerTimeText;
+extern uint8_t ServerSaving;
 
 void RegisterChatMessages(TMessageTable& table);
 
@@ -43,5 +56,8 @@ void OnSellChat(const std::string& payload);      // 120
 void OnModeration(const std::string& payload);    // 140
 
 // Shows a server notice by its kind: 1 "每日公告: " + text (kind 10), 3
-// "系统讯息: " + text (kind 12) and 13 the text (kind 14) in the chat log.
+// "系统讯息: " + text (kind 12, and the server's time and saving state) and
+// 13 the text (kind 14) in the chat log; 2 (a fight: also the kill and death
+// logs) and 5-12 in the second log as kinds 21-28; 4 takes the server value
+// (the third value) and spoils the own food by the second.
 void ShowServerNotice(uint8_t kind, const std::string& text, int32_t first, int32_t second, int32_t third);

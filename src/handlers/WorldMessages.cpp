@@ -5,10 +5,11 @@
 // sets the calendar base and the online seconds and puts the roaming
 // monsters back to their start state, the skill-creation (182) and couple
 // (190) messages hand the own role's sub-codes to RoleMessages.cpp; the
+// talk text (94) and the fight assessment (117) are in ChatMessages.cpp; the
 // ground items, corpses and wear (13, 16, 17, 53, 61, 66, 131, 132, 138,
 // 147, 168) are in GroundMessages.cpp, the gathering work's (100-103, 105,
 // 108, 109) in WorkMessages.cpp, the others change nothing.
-// Least version: apart from 19, 51, sub-code 35 of 181, the role's sub-codes of 182 and 190 and the ground, corpse and wear messages, the world handlers take their message and change nothing until their features exist
+// Least version: apart from 19, 51, 94, 117, sub-code 35 of 181, the role's sub-codes of 182 and 190, the ground, corpse and wear messages and the gathering work's, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
@@ -228,7 +229,6 @@ void OnOrgRankList(const std::string& /*payload*/) {}
 void OnOrgRules(const std::string& /*payload*/) {}
 void OnOrgRecallResult(const std::string& /*payload*/) {}
 void OnOrgMembersOnline(const std::string& /*payload*/) {}
-void OnTalkText(const std::string& /*payload*/) {}
 void OnEnergyMaxima(const std::string& /*payload*/) {}
 void OnToolUse(const std::string& /*payload*/) {}
 void OnSkillSwitched(const std::string& /*payload*/) {}
@@ -236,7 +236,6 @@ void OnInnerPower(const std::string& /*payload*/) {}
 void OnTrainingResult(const std::string& /*payload*/) {}
 void OnListKind115(const std::string& /*payload*/) {}
 void OnBountyLicence(const std::string& /*payload*/) {}
-void OnFightAssessment(const std::string& /*payload*/) {}
 void OnItemsReceived(const std::string& /*payload*/) {}
 void OnListKind121(const std::string& /*payload*/) {}
 void OnSkillsDeleted(const std::string& /*payload*/) {}

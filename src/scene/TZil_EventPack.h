@@ -146,6 +146,7 @@ class TZil_EventPack {
   std::vector<int32_t> PendingEvents;
   int32_t Current = 0;  // index into PendingEvents
   int32_t CurrentNpc = 0;
+  uint8_t DialogueOpen = 0;  // the NPC dialogue window is open for an event
   std::vector<uint16_t> ServerEffects;  // indices into the map's effect table
   int32_t EffectValue = 0;              // the value the server gave them
   std::vector<int32_t> Happened;        // the events run, in order

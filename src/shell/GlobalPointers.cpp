@@ -54,11 +54,13 @@
 #include "windows/GameMasterKeys.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
+#include "windows/LBW_EscortSessions.h"
 #include "windows/LBW_GMForm.h"
 #include "windows/LBW_KFManager.h"
 #include "windows/TDru_CartManager.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_ItemNpcManager.h"
+#include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
 #include "windows/TDru_StudyWugon.h"
@@ -136,6 +138,7 @@ namespace {
 const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Application),
     QO_GLOBAL(BackHandle),
+    QO_GLOBAL(BodyGaurdHandle),
     QO_GLOBAL(BonePicture),
     QO_GLOBAL(BoneSheet),
     QO_GLOBAL(CachePicDB),
@@ -158,6 +161,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Dru_CartManager),
     QO_GLOBAL(Dru_ChildManager),
     QO_GLOBAL(Dru_CtrlBoat),
+    QO_GLOBAL(Dru_Form),
     QO_GLOBAL(Dru_ItemNpcManager),
     QO_GLOBAL(Dru_KidManager),
     QO_GLOBAL(Dru_OKCancelForm),
@@ -235,6 +239,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Ping),
     QO_GLOBAL(PathFinders),
     QO_GLOBAL(PlayerManager),
+    QO_GLOBAL(PostOfficeHandle),
     QO_GLOBAL(qo_Mans),
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),

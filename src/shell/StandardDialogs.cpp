@@ -6,6 +6,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_MessageForm.h"
@@ -79,4 +80,5 @@ void CreateStandardDialogs() {
   }
   CreateGlobal(ProgramLifetime(), OKCancelForm, "OKCancelForm");
   CreateGlobal(ProgramLifetime(), Dru_OKCancelForm, "Dru_OKCancelForm");
+  CreateGlobal(ProgramLifetime(), Dru_Form, "Dru_Form");
 }

@@ -36,6 +36,7 @@ constexpr size_t kChannelButtonByte = 2;
 constexpr size_t kChannelsAt = 3;
 constexpr size_t kFirstOnesAt = 16;  // 37 bytes of 1
 constexpr size_t kFirstOnes = 37;
+constexpr size_t kFriendChatByte = 27;  // inside the block of ones
 constexpr size_t kUnreadZeroByte = 76;
 constexpr size_t kUnreadOneByte = 80;
 constexpr size_t kSecondOnesAt = 87;  // 16 bytes of 1
@@ -268,6 +269,7 @@ const std::array<TResourceKeepGroup, 4>& Tqo_GameSet::ResourceKeepGroups() {
 void Tqo_GameSet::SetDefaults() {
   SetMusicOn(0);
   SetSoundEffectsOn(0);
+  FriendChatOn = 1;
   for (int channel = 1; channel <= kChannels; ++channel) {
     bool off = std::find(kChannelsOffByDefault.begin(), kChannelsOffByDefault.end(), channel) !=
                kChannelsOffByDefault.end();
@@ -387,6 +389,7 @@ bool Tqo_GameSet::ApplyRecord(const std::string& record) {
   SetSoundEffectsOn(r[kSoundByte]);
   for (int i = 0; i < kChannels; ++i) ChannelSwitches[i] = ChannelWindowSwitches[i] = r[kChannelsAt + i];
   std::copy_n(r + kCycleFlagsAt, kCycleChannels, ChannelCycleFlags.begin());
+  FriendChatOn = r[kFriendChatByte];
   bool maskedPassword = StageCtrl && StageCtrl->ReloginRecord.PasswordLength != 0;
   for (int i = 0; i < kOptionSwitches; ++i) {
     uint8_t stored = r[kOptionTable[i].recordByte];
@@ -546,6 +549,7 @@ std::string Tqo_GameSet::BuildRecord() const {
   r[kChannelButtonByte] = static_cast<uint8_t>(ControlForm ? ControlForm->SelectedChannel() : kDefaultChannel);
   std::copy(ChannelWindowSwitches.begin(), ChannelWindowSwitches.end(), r + kChannelsAt);
   std::fill_n(r + kFirstOnesAt, kFirstOnes, 1);
+  r[kFriendChatByte] = FriendChatOn;
   for (int i = 0; i < kOptionSwitches; ++i) {
     uint8_t& stored = r[kOptionTable[i].recordByte];
     switch (kOptionTable[i].stored) {

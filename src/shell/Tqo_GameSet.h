@@ -127,6 +127,7 @@ class Tqo_GameSet {
   std::array<uint8_t, kCycleChannels> ChannelCycleFlags{};
   uint8_t ScreenDialogueOn = 0;  // never stored
   std::array<uint8_t, kOptionSwitches> OptionSwitches{};
+  uint8_t FriendChatOn = 1;  // record byte 27: friend-channel chat lines are shown
   // group * 1000 + index; -1 = empty.
   std::array<std::array<int16_t, kCommandsPerPage>, kCommandPages> CommandPages{};
   // 50 pages of 8 shortcut slots of 10 bytes, owned by the control bar.

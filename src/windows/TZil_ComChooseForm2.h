@@ -1,16 +1,18 @@
 #pragma once
 // The crafting-recipe window of a workshop NPC: created once, registered
 // with the window manager and shown at the end of the frame with the
-// workshop's NPC kind (SetKind). Today it only keeps the kind.
+// workshop's NPC kind (SetKind). Today it only keeps the kind and the busy
+// flag a failed crafting clears.
 #include <cstdint>
 
 #include "ui/Tqo_Form.h"
 
-// Least version: no recipe list and nothing drawn; SetKind keeps the workshop kind
+// Least version: no recipe list and nothing drawn; SetKind keeps the workshop kind; nothing sets the busy flag
 class TZil_ComChooseForm2 : public Tqo_Form {
  public:
   void SetKind(int32_t kind) { Kind = kind; }
   int32_t Kind = 0;
+  bool Busy = false;  // a crafting request waits for the server
 };
 
 extern TZil_ComChooseForm2* Zil_ComChooseForm2;

@@ -32,6 +32,10 @@ class Tqo_CommandForm : public Tqo_Form {
   // The named sparring invitation of a team leader: only recorded.
   void InviteToSparByName(const std::string& name) { SparInvitedName = name; }
 
+  // The name of the character last assessed (the fight assessment's
+  // notice names it); nothing sets it until the panel exists.
+  std::string AssessedName;
+
   // The close action of "删除角色成功，游戏即将结束": closes the connection
   // and quits.
   void QuitAfterRoleDeleted();

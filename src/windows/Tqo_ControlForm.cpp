@@ -439,6 +439,11 @@ void Tqo_ControlForm::CycleSmallLog() {
   if (NoteForm2 && MenuHandler) MenuHandler->SetWindowVisible(NoteForm2, true);
 }
 
+void Tqo_ControlForm::FollowSmallLog(int32_t logTop) {
+  PlaceChild(SmallLogButton, kSmallLogButtonLeft, logTop - kSmallLogButtonAbove);
+  PlaceChild(MailBirdButton, kMailBirdButtonLeft, logTop - kBirdButtonAbove);
+}
+
 void Tqo_ControlForm::ToggleMailBird() { MailBird->Toggle(); }
 
 void Tqo_ControlForm::OpenChannelPopup() {

@@ -133,6 +133,9 @@ class Tqo_ControlForm : public Tqo_Form {
   void ToggleButtonRows();
   // The small log's three steps: 0 shown, 1 and 2 hidden.
   void CycleSmallLog();
+  // The two log buttons placed over the small log's top edge at `logTop`
+  // (it is being dragged).
+  void FollowSmallLog(int32_t logTop);
   void ToggleMailBird();
   void OpenChannelPopup();
   // Esc in the game: everything folds away, or comes back.

@@ -23,6 +23,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/LogScroll.h"
 #include "windows/TDru_NotePop.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_PlayerManager.h"
@@ -507,12 +508,7 @@ void Tqo_NoteForm::UpdateThumb() {
 
 void Tqo_NoteForm::ThumbMoved() {
   if (!Thumb) return;
-  const int32_t min = Thumb->MinPos, max = Thumb->MaxPos;
-  if (VisibleLines < LineCount && max > min) {
-    TopLine = static_cast<int32_t>(static_cast<int64_t>(LineCount - VisibleLines) * (Thumb->Top - min) / (max - min));
-  } else {
-    TopLine = 0;
-  }
+  TopLine = LogTopLineForThumb(Thumb->Top, Thumb->MinPos, Thumb->MaxPos, LineCount, VisibleLines);
 }
 
 void Tqo_NoteForm::ScrollUp() {
@@ -539,10 +535,7 @@ int32_t Tqo_NoteForm::LineTop(int32_t row) const {
 
 int32_t Tqo_NoteForm::LineAtMouse() const {
   if (!MenuHandler) return -1;
-  const int64_t x = static_cast<int64_t>(MenuHandler->MouseX) - (Left + TextLeft);
-  const int64_t y = static_cast<int64_t>(MenuHandler->MouseY) - (Top + kFirstRowTop);
-  if (x < 0 || y < 0 || x >= static_cast<int64_t>(CharWidth) * CharsPerLine ||
-      y >= static_cast<int64_t>(LineHeight + 1) * VisibleLines)
-    return -1;
-  return static_cast<int32_t>(y / (LineHeight + 1));
+  return LogRowAt(static_cast<int64_t>(MenuHandler->MouseX) - (Left + TextLeft),
+                  static_cast<int64_t>(MenuHandler->MouseY) - (Top + kFirstRowTop),
+                  static_cast<int64_t>(CharWidth) * CharsPerLine, LineHeight, VisibleLines);
 }

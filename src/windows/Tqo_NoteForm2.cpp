@@ -1,3 +1,430 @@
+// The second message log: its line store and wrapping, the notice line,
+// scrolling, drawing, the top-edge drag and the stored height.
 #include "windows/Tqo_NoteForm2.h"
 
+#include <algorithm>
+
+#include "core/GameTickMs.h"
+#include "core/NetCommon.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "ui/TPaintContext.h"
+#include "ui/TWindowLayout.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "ui/Tqo_ScrollButton.h"
+#include "ui/WidgetRoutines.h"
+#include "windows/LogScroll.h"
+#include "windows/Tqo_ControlForm.h"
+
 Tqo_NoteForm2* NoteForm2 = nullptr;
+
+namespace {
+
+constexpr uint16_t kTextColour = 31;
+constexpr int32_t kThumbMin = 36;
+constexpr int32_t kThumbBelowMax = 46;    // Height - 46: the thumb's lowest place
+constexpr int32_t kDownButtonAbove = 32;  // Height - 32: the down button's top
+constexpr int32_t kRowsAbove = 44;        // Height - 44 holds the rows
+constexpr int32_t kFirstRowTop = 32;
+constexpr int32_t kEdgeRows = 10;  // the top and bottom rows of the resize cursor
+constexpr int32_t kResizeCursor = -7;
+constexpr int32_t kIndent = 4;
+constexpr int32_t kNoticeLeadMin = 6;
+const char kContinuation[] = "    ";
+const char kClearedNotice[] = "荧幕对话清除";
+
+// The background's top rows drawn again above its fixed bottom part.
+constexpr int32_t kBackgroundTopRows = 98;
+constexpr int32_t kTrackLeft = 779;
+constexpr int32_t kTrackTop = 44;
+constexpr int32_t kTrackBelow = 80;  // track rows 0 .. Height - 80
+constexpr int32_t kTrackEndRow = 288;
+constexpr int32_t kTrackEndRows = 8;
+constexpr int32_t kTrackEndAbove = 36;
+constexpr int32_t kTrackWidth = 10;
+constexpr uint16_t kClearCaptionColour = 0x528A;
+
+constexpr uint8_t kKeyed = 1;
+constexpr uint8_t kOpaque = 0;
+constexpr int kPlain = 0;
+constexpr int kOutlined = 1;
+
+const TChildDecl kChildren[] = {
+    {.Kind = TChildKind::Button, .Picture = {"scr009"}, .Bounds = {230, 6, 12, 12},
+     .Slot = ChildSlot<&Tqo_NoteForm2::ClearButton>, .Event = Call<&Tqo_NoteForm2::ClearClick>},
+    {.Kind = TChildKind::Button, .Picture = {"scr007"}, .Bounds = {230, 20, 12, 12},
+     .Slot = ChildSlot<&Tqo_NoteForm2::UpButton>, .Event = Call<&Tqo_NoteForm2::LineUp>},
+    {.Kind = TChildKind::Button, .Picture = {"scr008"},
+     .Bounds = {230, Tqo_NoteForm2::kHomeHeight - kDownButtonAbove, 12, 12},
+     .Slot = ChildSlot<&Tqo_NoteForm2::DownButton>, .Event = Call<&Tqo_NoteForm2::LineDown>},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr005"}, .Bounds = {230, kThumbMin, 10, 10},
+     .Slot = ChildSlot<&Tqo_NoteForm2::Thumb>, .Event = Call<&Tqo_NoteForm2::ThumbMoved>, .ThumbMin = kThumbMin,
+     .ThumbMax = Tqo_NoteForm2::kHomeHeight - kThumbBelowMax, .Vertical = true},
+};
+
+// The colours of the line kinds: 0-16 from the two tables (normal, and
+// hovered), 21-28 fixed.
+constexpr int kTableKinds = 17;
+constexpr uint16_t kNormal[kTableKinds] = {0x07EB, 0x07FE, 0xFFE0, 0x07D2, 0x9FE0, 0xFE04, 0xF01F, 0x07E0, 0xF816,
+                                           0xF800, 0xFFE0, 0x07E0, 0x07FF, 0xFFE0, 0xFFE0, 0xFFFF, 0x07FE};
+constexpr uint16_t kHover[kTableKinds] = {0x07EB, 0x07FE, 0xFFE0, 0x07D2, 0x9FE0, 0xFE04, 0xF01F, 0x07E0, 0xF816,
+                                          0xF800, 0xF800, 0x001F, 0xF800, 0xFFE0, 0x001F, 0x07FE, 0x001F};
+struct TFixedKind {
+  uint16_t Text;
+  uint16_t Back;
+  int Style;
+};
+constexpr uint8_t kFirstFixedKind = 21;
+constexpr uint8_t kLastFixedKind = 28;
+constexpr TFixedKind kFixed[] = {{0x07E0, 0x001F, kOutlined}, {0xFFE0, 0, kPlain}, {0xFFFF, 0, kPlain},
+                                 {0xF800, 0, kPlain},         {0x0418, 0, kPlain}, {0x07E0, 0, kPlain},
+                                 {0xFC00, 0, kPlain},         {0x87FF, 0, kPlain}};
+constexpr uint8_t kFramedKind = 14;
+
+constexpr uint16_t kNoticeText[5] = {0xFFFF, 0xFFE0, 0x0841, 0x0000, 0x0000};
+constexpr uint16_t kNoticeBack[5] = {0x0000, 0xF800, 0x07FF, 0x0000, 0x0000};
+
+bool LeadByte(char c) { return static_cast<uint8_t>(c) > 127; }
+
+uint8_t StepDelayFor(size_t left) {
+  if (left < 5) return 100;
+  if (left < 10) return 50;
+  if (left < 15) return 20;
+  if (left <= 20) return 10;
+  return 0;
+}
+
+}  // namespace
+
+// --- Making -----------------------------------------------------------------------
+
+Tqo_NoteForm2::Tqo_NoteForm2() {
+  SetBounds(548, kHomeTop, 252, kHomeHeight);
+  SetBorderWidth(8);
+  UseBorderSet2();
+  TextColor = kTextColour;
+  PictureId = UiPicture("yu005");
+  TrackPicture = UiPicture("scr004");
+  SetFontKind(0);
+  Columns = (Width - 32) / CellWidth;
+  Rows = (Height - kRowsAbove) / (LineHeight + 1);
+  LineTexts.reserve(kCapacity);
+  BuildChildren(this, kChildren);
+}
+
+void Tqo_NoteForm2::SetFontKind(uint8_t kind) {
+  FontKind = kind;
+  switch (kind) {
+    case 1:
+      CellWidth = 10;
+      LineHeight = 19;
+      break;
+    case 2:
+      CellWidth = 12;
+      LineHeight = 24;
+      break;
+    default:
+      CellWidth = 8;
+      LineHeight = 15;
+      break;
+  }
+}
+
+// --- Lines ------------------------------------------------------------------------
+
+int32_t Tqo_NoteForm2::BreakLength(std::string_view text, int32_t width) {
+  // Below 6 bytes a continuation line (four blanks and a character) would
+  // not get shorter: the text is kept whole rather than wrapped forever.
+  if (width < kIndent + 2) return 0;
+  if (static_cast<int64_t>(text.size()) <= width) return 0;
+  int32_t at = 0;
+  int32_t last = 1;
+  while (at < static_cast<int32_t>(text.size())) {
+    last = LeadByte(text[static_cast<size_t>(at)]) ? 2 : 1;
+    at += last;
+    if (at >= width) break;
+  }
+  if (last == 1) return width;
+  return at == width ? width : width - 1;
+}
+
+void Tqo_NoteForm2::StoreLine(std::string text, uint8_t kind, int32_t sender) {
+  if (LineCount >= Capacity) {
+    LineTexts.erase(LineTexts.begin());
+    std::move(Lines.begin() + 1, Lines.end(), Lines.begin());
+    LineCount = Capacity;
+  } else {
+    ++LineCount;
+  }
+  LineTexts.push_back(std::move(text));
+  Lines[static_cast<size_t>(LineCount - 1)] = {kind, sender};
+}
+
+void Tqo_NoteForm2::AddLine(std::string_view text, uint8_t kind, int32_t sender) {
+  const int32_t before = LineCount;
+  if (kind == 9) sender = -1;
+  std::string rest(text);
+  while (!rest.empty()) {
+    const int32_t cut = kind < 10 ? BreakAt(rest) : BreakAtIndented(rest);
+    if (cut == 0) {
+      StoreLine(std::move(rest), kind, sender);
+      break;
+    }
+    StoreLine(rest.substr(0, static_cast<size_t>(cut)), kind, sender);
+    rest = kContinuation + rest.substr(static_cast<size_t>(cut));
+    sender = -1;
+  }
+  if (TopLine + Rows >= before) ScrollToEnd();
+}
+
+void Tqo_NoteForm2::ClearLines() {
+  LineTexts.clear();
+  LineCount = 0;
+  TopLine = 0;
+  if (Thumb) Thumb->SetPosition(Thumb->MinPos);
+}
+
+void Tqo_NoteForm2::ClearClick() {
+  ClearLines();
+  AddNotice(kClearedNotice, 0);
+}
+
+// --- Notice line ------------------------------------------------------------------
+
+void Tqo_NoteForm2::AddNotice(std::string_view text, uint8_t colour) {
+  int64_t total = 0;
+  for (const TNote2Notice& n : Notices) total += static_cast<int64_t>(n.Text.size()) + n.Lead;
+  if (Notices.empty()) {
+    NoticePos = 0;
+    LastStepTime = static_cast<uint32_t>(GameTickMs());
+  }
+  const int64_t remaining = total - NoticePos;
+  int64_t lead = remaining < Columns ? Columns - remaining : kNoticeLeadMin;
+  lead = std::clamp<int64_t>(lead, kNoticeLeadMin, 255);
+  Notices.push_back({std::string(text), static_cast<uint8_t>(lead), colour});
+}
+
+std::string_view Tqo_NoteForm2::ClipToBytes(std::string_view text, int32_t n) {
+  if (n <= 0) return {};
+  if (static_cast<size_t>(n) >= text.size()) return text;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t width = LeadByte(text[at]) ? 2 : 1;
+    if (at + width > static_cast<size_t>(n)) break;
+    at += width;
+  }
+  return text.substr(0, at);
+}
+
+void Tqo_NoteForm2::ScrollNotices(const TPaintContext* ctx) {
+  if (Notices.empty()) return;
+  const TNote2Notice& first = Notices.front();
+  const size_t length = first.Lead + first.Text.size();
+  const size_t pos = static_cast<size_t>(std::max(NoticePos, 0));
+  const uint8_t byte = pos < first.Lead ? ' ' : pos < length ? static_cast<uint8_t>(first.Text[pos - first.Lead]) : 0;
+  const uint32_t now = static_cast<uint32_t>(GameTickMs());
+  const uint32_t since = now - LastStepTime;
+  if (since > StepDelay && byte <= 127) {
+    NoticePos += 1;
+    LastStepTime = now;
+  } else if (since > 2u * StepDelay && byte > 127) {
+    NoticePos += 2;
+    LastStepTime = now;
+  }
+  if (static_cast<size_t>(NoticePos) >= length) {
+    Notices.pop_front();
+    NoticePos = 0;
+    StepDelay = StepDelayFor(Notices.size());
+  }
+  if (ctx) DrawNotices(*ctx);
+}
+
+void Tqo_NoteForm2::DrawNotices(const TPaintContext& ctx) {
+  if (!ChineseText) return;
+  int32_t room = Columns;
+  int32_t offset = 0;
+  int32_t rightEnd = 0;
+  bool first = true;
+  for (const TNote2Notice& notice : Notices) {
+    const int32_t lead = notice.Lead;
+    std::string_view piece;
+    if (first) {
+      const std::string_view cut = ClipToBytes(notice.Text, room + NoticePos - lead);
+      if (NoticePos < lead) {
+        piece = cut;
+        offset = (lead - NoticePos) * CellWidth;
+      } else {
+        piece = cut.substr(std::min(cut.size(), static_cast<size_t>(NoticePos - lead)));
+        offset = 0;
+      }
+      first = false;
+    } else {
+      offset = lead * CellWidth + rightEnd;
+      piece = ClipToBytes(notice.Text, room - lead);
+    }
+    const int colour = notice.Colour <= 4 ? notice.Colour : 0;
+    if (!piece.empty())
+      ChineseText->DrawText(Left + TextMargin + offset, Top + NoticeTop, kKeyed, ctx.Target, piece, 15, Width,
+                            kNoticeBack[colour], kNoticeText[colour], kPlain);
+    rightEnd = offset + static_cast<int32_t>(piece.size()) * CellWidth;
+    if (rightEnd >= Columns * CellWidth) break;
+    room -= rightEnd / CellWidth;
+  }
+}
+
+// --- Scrolling ----------------------------------------------------------------------
+
+void Tqo_NoteForm2::PlaceThumb() {
+  if (!Thumb) return;
+  const int32_t min = Thumb->MinPos, max = Thumb->MaxPos;
+  int32_t top = min;
+  if (Rows < LineCount) {
+    top = static_cast<int32_t>(min + static_cast<int64_t>(max - min) * TopLine / (LineCount - Rows));
+  } else {
+    TopLine = 0;
+  }
+  Thumb->SetPosition(std::min(top, max));
+}
+
+void Tqo_NoteForm2::ThumbMoved() {
+  if (!Thumb) return;
+  TopLine = LogTopLineForThumb(Thumb->Top, Thumb->MinPos, Thumb->MaxPos, LineCount, Rows);
+  if (Rows < LineCount) TopLine = std::clamp(TopLine, 0, LineCount - Rows);
+}
+
+void Tqo_NoteForm2::LineUp() {
+  if (TopLine < 1) return;
+  --TopLine;
+  PlaceThumb();
+}
+
+void Tqo_NoteForm2::LineDown() {
+  if (TopLine >= LineCount - Rows) return;
+  ++TopLine;
+  PlaceThumb();
+}
+
+void Tqo_NoteForm2::ScrollToEnd() {
+  TopLine = std::max(LineCount - Rows, 0);
+  PlaceThumb();
+}
+
+int32_t Tqo_NoteForm2::RowTop(int32_t row) const {
+  if (row < 0 || row >= Rows) return -1;
+  return row * (LineHeight + 1) + kFirstRowTop;
+}
+
+int32_t Tqo_NoteForm2::RowAtMouse() const {
+  if (!MenuHandler) return -1;
+  return LogRowAt(static_cast<int64_t>(MenuHandler->MouseX) - (Left + TextMargin),
+                  static_cast<int64_t>(MenuHandler->MouseY) - (Top + kFirstRowTop),
+                  static_cast<int64_t>(CellWidth) * Columns, LineHeight, Rows);
+}
+
+// --- Drawing ------------------------------------------------------------------------
+
+void Tqo_NoteForm2::DrawLines(const TPaintContext& ctx) {
+  const int32_t n = std::min(LineCount - TopLine, Rows);
+  if (n <= 0 || !ChineseText) return;
+  const int32_t hovered = RowAtMouse();
+  const int32_t x = Left + TextMargin;
+  for (int32_t i = 0; i < n; ++i) {
+    const size_t line = static_cast<size_t>(TopLine + i);
+    const std::string& text = LineTexts[line];
+    const int32_t y = Top + kFirstRowTop + i * (LineHeight + 1);
+    uint8_t kind = Lines[line].Kind;
+    if (kind >= kFirstFixedKind && kind <= kLastFixedKind) {
+      const TFixedKind& fixed = kFixed[kind - kFirstFixedKind];
+      ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight + 1, Width, fixed.Back, fixed.Text,
+                            fixed.Style);
+      continue;
+    }
+    if (kind >= kTableKinds) kind = 0;
+    const bool isHovered = i == hovered;
+    if (kind == kFramedKind) {
+      if (isHovered)
+        ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight + 1, Width, 0xFFE0, 0x001F, kPlain);
+      else
+        ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight + 1, Width, kHover[kind], kNormal[kind],
+                              kOutlined);
+    } else if (isHovered) {
+      ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight + 1, Width, BackColor, kHover[kind], kPlain);
+    } else {
+      ChineseText->DrawText(x, y, kKeyed, ctx.Target, text, LineHeight + 1, Width, 0, kNormal[kind], kPlain);
+    }
+  }
+}
+
+void Tqo_NoteForm2::Draw(const TPaintContext& ctx) {
+  if (CachePicDB) {
+    CachePicDB->DrawPicture(PictureId, ctx.Target, Left, kHomeTop, kKeyed);
+    CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top, Rect(0, 0, Width, kBackgroundTopRows), kKeyed);
+    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, kTrackLeft, Top + kTrackTop,
+                                Rect(0, 0, kTrackWidth, Height - kTrackBelow), kKeyed);
+    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, kTrackLeft, Top + Height - kTrackEndAbove,
+                                Rect(0, kTrackEndRow, kTrackWidth, kTrackEndRow + kTrackEndRows), kKeyed);
+  }
+  ScrollNotices(&ctx);
+  DrawLines(ctx);
+}
+
+void Tqo_NoteForm2::Paint(const TPaintContext& ctx) {
+  if (!Visible) return;
+  Draw(ctx);
+  if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
+  PaintChildren(ctx);
+  if (ChineseText)
+    ChineseText->DrawText(kTrackLeft, Top + 11, kKeyed, ctx.Target, "c", 16, 16, 0, kClearCaptionColour, kPlain);
+}
+
+// --- Size and mouse -----------------------------------------------------------------
+
+void Tqo_NoteForm2::SetLogHeight(int32_t height) {
+  Height = height;
+  Rows = std::max((Height - kRowsAbove) / (LineHeight + 1), 0);
+  if (DownButton) DownButton->SetTop(Height - kDownButtonAbove);
+  if (Thumb) Thumb->SetMax(Height - kThumbBelowMax);
+  PlaceThumb();
+}
+
+int32_t Tqo_NoteForm2::GetCursorKind() {
+  if (MenuHandler) {
+    const int32_t y = MenuHandler->MouseY;
+    if ((y >= Top && y < Top + kEdgeRows) || (y >= Top + Height - kEdgeRows && y < Top + Height)) return kResizeCursor;
+  }
+  return Tqo_Form::GetCursorKind();
+}
+
+void Tqo_NoteForm2::MouseDown(uint8_t, uint8_t, int32_t, int32_t y) {
+  if (y < Top || y >= Top + kEdgeRows) return;
+  Dragging = 1;
+  if (MenuHandler) MenuHandler->SetDragSource(this);
+}
+
+void Tqo_NoteForm2::MouseUp(uint8_t, uint8_t, int32_t, int32_t) {
+  if (!Dragging) return;
+  if (Cursor) Cursor->SetDragging(false);
+  Dragging = 0;
+}
+
+void Tqo_NoteForm2::MouseDrag(uint8_t, int32_t, int32_t y) {
+  if (!Dragging || y < kHighestTop || y > kHomeTop) return;
+  SetTop(y);
+  if (ControlForm) ControlForm->FollowSmallLog(y);
+  SetLogHeight(kScreenBottom - y);
+}
+
+void Tqo_NoteForm2::LoadFromStream(TNetCommon_Read& stream) {
+  if (!stream.HasBytes(4)) return;
+  // A stored height outside what a drag can give is not taken.
+  const int32_t height = stream.ReadInt32();
+  if (height < kHomeHeight || height > kScreenBottom - kHighestTop) return;
+  SetLogHeight(height);
+}
+
+void Tqo_NoteForm2::SaveToStream(TNetCommon_Write& stream) { stream.WriteInt32(Height); }
+
+// The children count from the window's own corner: no border is added.
+TPoint Tqo_NoteForm2::GetClientOrigin() const { return Tqo_GrBasic::GetClientOrigin(); }

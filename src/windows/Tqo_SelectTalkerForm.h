@@ -1,17 +1,42 @@
 #pragma once
-// The whisper-target dialog: the stage controller creates it with the game
-// windows, shown or hidden as they are, but it is an empty window that draws
-// nothing and takes no input. FocusName (the bar's whisper channel asks for
-// the name) is only counted.
+// The whisper-target dialog: the player types a partner's name (at most 16
+// bytes) or picks one of the recent partners from the pop-up beside the
+// editor. Whoever wants a target shows it and calls FocusName. OK (or Enter
+// in the editor) hands the name to the first receiver that applies: the
+// ship control panel while shown, the war-mode panel while shown without
+// the control bar, the control bar while shown; a name not in the players
+// directory is told (" 不在游戏中", after the name for the war panel and the
+// bar), a known one becomes the receiver's whisper target.
 #include <cstdint>
+#include <string>
 
 #include "ui/Tqo_Form.h"
 
-// Least version: an empty window; no name editor, drawing or input
+class Tqo_Button;
+class Tqo_Editor;
+class Tqo_ModalButton;
+
 class Tqo_SelectTalkerForm : public Tqo_Form {
  public:
-  void FocusName() { ++NameRequests; }
+  Tqo_SelectTalkerForm();
+
+  // Empties the name editor and gives it the focus.
+  void FocusName();
+  // The OK action.
+  void Confirm();
+  // Enter in the editor: a press of OK at the mouse point.
+  void PressOk();
+  // Opens the recent partners' pop-up at its own place.
+  void ShowRecent();
+
+  void Draw(const TPaintContext& ctx) override;
+  void Paint(const TPaintContext& ctx) override;
+
   int32_t NameRequests = 0;
+  Tqo_Editor* NameEditor = nullptr;
+  Tqo_ModalButton* OkButton = nullptr;
+  Tqo_ModalButton* CancelButton = nullptr;
+  Tqo_Button* RecentButton = nullptr;
 };
 
 extern Tqo_SelectTalkerForm* SelectTalkerForm;

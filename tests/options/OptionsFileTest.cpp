@@ -269,6 +269,19 @@ TEST(OptionsFile, ChannelButtonAndNinthColourAsStored) {
   }
 }
 
+TEST(OptionsFile, TheFriendChatByteIsLoadedAndSavedAgain) {
+  const std::string saved = SavedDefaults();
+  EXPECT_EQ(saved[27], 1);  // on for a new character
+  std::string file = saved;
+  file[27] = 0;
+  OptionsWorld world;
+  world.Data().Write(kOptionsFile, file);
+  world.Options().Load(world.OptionsPath());
+  EXPECT_EQ(world.Options().FriendChatOn, 0);
+  ASSERT_TRUE(world.Options().Save(world.OptionsPath()));
+  EXPECT_EQ(world.Data().Read(kOptionsFile)[27], 0);
+}
+
 TEST(OptionsFile, ASaveFailureIsReportedAndKeepsTheOldFile) {
   OptionsWorld world;
   world.Data().Write(kOptionsFile, "old");

@@ -7,7 +7,20 @@
 #include "core/NetCommon.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "handlers/ChatMessages.h"
+#include "shell/Tqo_MsgSender.h"
+#include "text/SystemLocale.h"
+#include "battle/TVH.h"
+#include "core/Lifetime.h"
+#include "windows/LBW_EscortSessions.h"
+#include "windows/TForm3.h"
+#include "windows/TZil_ComChooseForm2.h"
+#include "windows/Tqo_CommandForm.h"
+#include "world/Tqo_Role.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_NoteForm2.h"
+#include "windows/Tqo_TalkForm.h"
+#include "windows/Tqo_TalkerPop.h"
 #include "world/Tqo_PlayerManager.h"
 
 using session_test::SessionWorld;
@@ -144,8 +157,229 @@ TEST_F(ChatMessages, StatusNoticesWithATextAndSaleAnnouncements) {
   EXPECT_EQ(NoteForm->SystemMessages[0].Text, "greetings");
   Receive(26, "\x66" "to the log");
   EXPECT_EQ(Kept(), (std::vector<std::string>{"to the log|10|-1"}));
-  Receive(26, "\x03" "someone");  // a code whose feature is not here yet
+  Receive(26, "\x01" "someone");  // an unused code
   EXPECT_EQ(NoteForm->SystemMessages.size(), 1u);
   Receive(120, "cheap");
   EXPECT_EQ(Kept(), (std::vector<std::string>{"<卖>: cheap|15|-1"}));
+}
+
+TEST_F(ChatMessages, AWhisperRemembersItsPartnerAndAProbeIsAnsweredUnseen) {
+  Receive(4, Chat(3, 777, "psst"));
+  ASSERT_EQ(TalkerPop->TalkerCount, 1);
+  EXPECT_EQ(TalkerPop->TalkerIds[0], 777);
+  EXPECT_EQ(TalkerPop->TalkerNames[0], "Ann");
+  Kept();
+  world.TakeQueued();
+  Receive(4, std::string(1, '\x03') + Int32ToBytes(777) + kChatProbeWord);
+  EXPECT_TRUE(Kept().empty());
+  EXPECT_EQ(world.TakeQueued(), (std::vector<std::string>{std::string(kChatProbeReply, 2)}));
+  // The probe word on another channel is a plain line.
+  Receive(4, Chat(1, 777, kChatProbeWord));
+  EXPECT_EQ(Kept().size(), 1u);
+}
+
+TEST_F(ChatMessages, FightAndColouredNoticesGoToTheSecondLog) {
+  const size_t deaths = GameSet->DeathNotes.size(), kills = GameSet->KillerNotes.size();
+  Receive(20, "\x02你杀死了狼");
+  EXPECT_EQ(GameSet->KillerNotes.size(), kills + 1);
+  EXPECT_EQ(GameSet->DeathNotes.size(), deaths);
+  EXPECT_TRUE(GameSet->KillerNotes.back().ends_with(":你杀死了狼"));
+  Receive(20, "\x02你杀死狼，狼将你杀死");
+  EXPECT_EQ(GameSet->KillerNotes.size(), kills + 2);
+  EXPECT_EQ(GameSet->DeathNotes.size(), deaths + 1);
+  ASSERT_EQ(NoteForm2->LineCount, 2);
+  EXPECT_EQ(NoteForm2->Lines[0].Kind, 21);
+  for (uint8_t kind = 5; kind <= 12; ++kind) Receive(20, std::string(1, static_cast<char>(kind)) + "x");
+  ASSERT_EQ(NoteForm2->LineCount, 10);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(NoteForm2->Lines[static_cast<size_t>(2 + i)].Kind, 21 + i);
+  EXPECT_TRUE(Kept().empty());
+  // The logs keep the last 50 lines.
+  for (int i = 0; i < 60; ++i) Receive(20, "\x02你杀死" + std::to_string(i));
+  EXPECT_EQ(GameSet->KillerNotes.size(), 50u);
+  EXPECT_TRUE(GameSet->KillerNotes.back().ends_with(":你杀死59"));
+}
+
+TEST_F(ChatMessages, SystemNoticesSetTheServerTimeAndTheSavingFlag) {
+  ServerSaving = 0;
+  Receive(20, "\x03系统存档中");
+  EXPECT_EQ(ServerSaving, 1);
+  Receive(20, "\x03系统存档结束");
+  EXPECT_EQ(ServerSaving, 0);
+  Receive(20, "\x03系统存档中, 系统存档结束");
+  EXPECT_EQ(ServerSaving, 1);
+  // "目前伺服器的时间为" is 18 bytes; the first "/" at byte 22.
+  Receive(20, "\x03目前伺服器的时间为2026/12/14 08:00");
+  EXPECT_EQ(ServerTimeText, "2026/12/14 08:00");
+  Receive(20, "\x03目前伺服器的时间为26/12/14");
+  EXPECT_EQ(ServerTimeText, "2026/12/14 08:00");
+}
+
+TEST_F(ChatMessages, TheValuesNoticeTakesTheThirdValueOrZero) {
+  Receive(20, std::string("\x04", 1) + Int32ToBytes(1) + Int32ToBytes(2) + Int32ToBytes(33));
+  EXPECT_EQ(MsgSender->ServerValue, 33);
+  Receive(20, std::string("\x04", 1) + Int32ToBytes(1) + Int32ToBytes(2));
+  EXPECT_EQ(MsgSender->ServerValue, 0);
+}
+
+TEST_F(ChatMessages, TheFightAssessmentNamesTheAssessedCharacter) {
+  CommandForm->AssessedName = "Bob";
+  struct Case {
+    uint8_t n;
+    std::string notice;
+  } cases[] = {{1, "Bob 简直就是不堪一击!"}, {2, "你赤手空拳就可以打败 Bob 这种对手"},
+               {6, "Bob 看起来跟你旗鼓相当"}, {9, "你为什么不干脆先帮自己挖好坟墓呢?"},
+               {0, ""}, {10, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.n));
+    NoteForm->Notices.clear();
+    Receive(117, std::string(1, static_cast<char>(c.n)));
+    if (c.notice.empty()) {
+      EXPECT_TRUE(NoteForm->Notices.empty());
+    } else {
+      ASSERT_EQ(NoteForm->Notices.size(), 1u);
+      EXPECT_EQ(NoteForm->Notices[0].Text, c.notice);
+    }
+  }
+  Receive(94, "hello traveller");
+  EXPECT_EQ(TalkForm->Pages[0], "hello traveller");
+}
+
+TEST_F(ChatMessages, StatusCodesShowTheirNoticeAndDoTheirEffect) {
+  const auto lastNotice = [] { return NoteForm->Notices.empty() ? std::string() : NoteForm->Notices.back().Text; };
+  Receive(26, "\x03" "Bob");
+  EXPECT_EQ(lastNotice(), "信件已成功寄给：Bob");
+  Receive(26, "\x2B");
+  EXPECT_EQ(lastNotice(), "无法学习");
+
+  // 58: every bag-3 slot holding a lottery ticket is emptied.
+  Role->SetBagSlot(3, 40322, 0, 200, 0);
+  Role->SetBagSlot(3, 40321, 1, 200, 0);
+  Role->SetBagSlot(3, 40322, 4, 200, 0);
+  for (int32_t slot : {0, 1, 4}) Role->Bags[3].Slots[static_cast<size_t>(slot)].State = Tqo_Role::kNormal;
+  Receive(26, "\x3A");
+  EXPECT_EQ(lastNotice(), "字花已过期");
+  EXPECT_EQ(Role->Bags[3].Slots[0].ItemId, 0);
+  EXPECT_EQ(Role->Bags[3].Slots[1].ItemId, 40321);
+  EXPECT_EQ(Role->Bags[3].Slots[4].ItemId, 0);
+
+  // 79: the wedding fee, never below 0.
+  for (const auto& [before, after] : {std::pair{150u, 0u}, std::pair{1000u, 800u}, std::pair{200u, 0u}}) {
+    Role->Money = before;
+    Receive(26, "\x4F");
+    EXPECT_EQ(Role->Money, after) << before;
+  }
+
+  // 11 and the escort failures close the dialogue window.
+  TalkForm->Visible = true;
+  Receive(26, "\x0B");
+  EXPECT_EQ(lastNotice(), "您送错地方了");
+  EXPECT_FALSE(TalkForm->Visible);
+}
+
+TEST_F(ChatMessages, SynthesisCodesTouchTheAssistantOnlyWhileItSynthesises) {
+  TForm3 assistant;
+  TForm3* const saved = Form3;
+  Form3 = &assistant;
+  Receive(26, "\x68" "made one");
+  EXPECT_EQ(NoteForm->Notices.back().Text, "made one");
+  EXPECT_EQ(assistant.SuccessCount, 0);
+  EXPECT_EQ(assistant.SuccessText, "");
+  assistant.SynthesisItem = 7;
+  assistant.SynthesisTicked = true;
+  Receive(26, "\x68" "made two");
+  EXPECT_EQ(assistant.SuccessCount, 1);
+  EXPECT_EQ(assistant.SuccessText, LocalizeText("成功：") + LocalizeText("1"));
+  Receive(26, "\x29");  // too low a level: synthesis stops
+  EXPECT_FALSE(assistant.SynthesisTicked);
+  Form3 = saved;
+}
+
+TEST_F(ChatMessages, EscortCodesEndTheirSessions) {
+  const auto lastNotice = [] { return NoteForm->Notices.empty() ? std::string() : NoteForm->Notices.back().Text; };
+  const auto open = [](bool escort, bool post) {
+    if (escort) CreateGlobal(StageLifetime(), BodyGaurdHandle, "BodyGaurdHandle");
+    else FreeGlobal(&BodyGaurdHandle);
+    if (post) CreateGlobal(StageLifetime(), PostOfficeHandle, "PostOfficeHandle");
+    else FreeGlobal(&PostOfficeHandle);
+  };
+  struct Case {
+    std::string payload;
+    bool escort, post;
+    std::string notice;
+    bool escortAfter, postAfter, talkShown;
+  } cases[] = {
+      {"\x0B", true, true, "您送错地方了", false, true, false},   // only the escort session ends
+      {"\x0B", false, true, "您送错地方了", false, false, false},  // without one, the post office's
+      {"\x0C", true, true, "无法领取", false, true, true},
+      {"\x10", false, false, "您没有任何物品", false, false, false},
+      {"\x11", true, false, "托镖失败,您的钱不够", false, false, false},
+      {"\x14", true, false, "您的身上已经有打工物品", false, false, true},
+      {"\x16", true, true, "您的押金不够喔", false, true, false},
+      {"\x0E\x01\x02\x03\x04\x05\x01", true, false, "托镖成功", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.payload));
+    open(c.escort, c.post);
+    TalkForm->Visible = true;
+    NoteForm->Notices.clear();
+    Receive(26, c.payload);
+    EXPECT_EQ(lastNotice(), c.notice);
+    EXPECT_EQ(BodyGaurdHandle != nullptr, c.escortAfter);
+    EXPECT_EQ(PostOfficeHandle != nullptr, c.postAfter);
+    EXPECT_EQ(TalkForm->Visible, c.talkShown);
+  }
+  // Code 14 cut short of its fields is dropped whole.
+  open(true, false);
+  NoteForm->Notices.clear();
+  const uint64_t failed = world.Stage().FailedMessages;
+  Receive(26, "\x0E\x01\x02");
+  EXPECT_TRUE(NoteForm->Notices.empty());
+  EXPECT_EQ(world.Stage().FailedMessages, failed + 1);
+  EXPECT_NE(BodyGaurdHandle, nullptr);
+  open(false, false);
+}
+
+TEST_F(ChatMessages, AFailedCraftingFreesTheRecipeWindow) {
+  TZil_ComChooseForm2 recipes;
+  TZil_ComChooseForm2* const saved = Zil_ComChooseForm2;
+  Zil_ComChooseForm2 = &recipes;
+  recipes.Busy = true;
+  Receive(26, "\x29");
+  EXPECT_FALSE(recipes.Busy);
+  EXPECT_EQ(NoteForm->Notices.back().Text, "等级或原料不够,无法合成");
+  Zil_ComChooseForm2 = saved;
+}
+
+TEST_F(ChatMessages, FriendOptionAndPrivilegedViewChangeTheLine) {
+  GameSet->FriendChatOn = 0;
+  Receive(4, Chat(12, 777, "hi"));
+  EXPECT_TRUE(Kept().empty());
+  GameSet->FriendChatOn = 1;
+  Receive(4, Chat(12, 777, "hi"));
+  EXPECT_EQ(Kept(), std::vector<std::string>{"<友>Ann: hi|13|777"});
+
+  struct Case {
+    uint8_t gm;
+    int32_t ownId;
+    std::string kept;
+  } cases[] = {{1, 1100, "<全>777 Ann: hi|1|777"}, {1, 1101, "<全>Ann: hi|1|777"}, {0, 1000, "<全>Ann: hi|1|777"}};
+  const int32_t ownId = world.Stage().OwnId;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    Role->GmFlag = c.gm;
+    world.Stage().OwnId = c.ownId;
+    Receive(4, Chat(1, 777, "hi"));
+    EXPECT_EQ(Kept(), std::vector<std::string>{c.kept});
+  }
+  Role->GmFlag = 0;
+  world.Stage().OwnId = ownId;
+}
+
+TEST_F(ChatMessages, Code101SetsTheBattleItemFlagWithoutANotice) {
+  if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
+  VH->BattleItemEnabled = false;
+  NoteForm->Notices.clear();
+  Receive(26, "\x65");
+  EXPECT_TRUE(VH->BattleItemEnabled);
+  EXPECT_TRUE(NoteForm->Notices.empty());
 }

@@ -315,6 +315,13 @@ void SendWorldGreeting(TestGameServer& server) {
   constexpr uint8_t kDailyNotice = 1;
   server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + kGreetingText);
   server.SendFrame(kServerNotice, std::string(1, static_cast<char>(kDailyNotice)) + kGreetingText);
+  // The second log: a kill report and one line of each coloured kind.
+  constexpr uint8_t kFightNotice = 2;
+  server.SendFrame(kServerNotice, std::string(1, static_cast<char>(kFightNotice)) + "你杀死了山脚下的野狼");
+  const char* const kColouredLines[] = {"元宵灯会开始了", "比武大会报名中", "今日天气晴朗", "神秘商人出现在城东",
+                                        "门派战即将开始", "宝箱出现在后山", "活动奖励已发放", "系统维护预告"};
+  for (uint8_t kind = 5; kind <= 12; ++kind)
+    server.SendFrame(kServerNotice, std::string(1, static_cast<char>(kind)) + kColouredLines[kind - 5]);
   // The link: a zero byte, the item number, a value of 0 and a byte of 0;
   // the table before the text lists it, so the client shows it.
   const std::string key{static_cast<char>(kGreetingItem & 0xFF), static_cast<char>(kGreetingItem >> 8), 0, 0, 0};

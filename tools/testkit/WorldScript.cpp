@@ -72,6 +72,10 @@ bool WorldScript::Handle(TestGameServer& server, const ClientRequest& request) {
   return true;
 }
 
+namespace {
+constexpr int32_t kStaffSpeaker = 200;  // the greeting's sender, a staff id
+}  // namespace
+
 bool WorldScript::Command(TestGameServer& server, const std::string& text) {
   std::istringstream in(text);
   std::string word;
@@ -84,6 +88,27 @@ bool WorldScript::Command(TestGameServer& server, const std::string& text) {
       return true;
     }
     EnterScene(server, static_cast<uint16_t>(map), static_cast<uint16_t>(x), static_cast<uint16_t>(y), kGotoFacing);
+    return true;
+  }
+  if (word == "#whisper") {
+    // The greeting's staff character whispers and speaks nearby: [04]
+    // channel 3 and 7, sender 200, an empty link table and the text.
+    for (const auto& [channel, line] : {std::pair{'\x03', "今晚城东老槐树下见"}, std::pair{'\x07', "大家好，我在这里"}}) {
+      std::string chat(1, channel);
+      for (int shift = 0; shift < 32; shift += 8) chat += static_cast<char>((kStaffSpeaker >> shift) & 0xFF);
+      chat += std::string(1, '\0') + line;
+      server.SendFrame(4, chat);
+    }
+    return true;
+  }
+  if (word == "#status") {
+    long code = -1;
+    in >> code;
+    if (!in || code < 0 || code > 255) {
+      server.Faults.push_back("#status needs CODE");
+      return true;
+    }
+    server.SendFrame(26, std::string(1, static_cast<char>(code)));
     return true;
   }
   if (word == "#clock") {

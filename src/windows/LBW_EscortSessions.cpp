@@ -1,0 +1,4 @@
+#include "windows/LBW_EscortSessions.h"
+
+LBW_BodyGaurdHandle* BodyGaurdHandle = nullptr;
+LBW_PostOfficeHandle* PostOfficeHandle = nullptr;

@@ -1,0 +1,160 @@
+#pragma once
+// The generic list dialog: the one shared list and choice window of the
+// game, made with the standard dialogs and kept until shut-down. A feature
+// places it (SetBounds, which resets it while hidden), sets the texts,
+// colours and handlers, adds lines (and per-line tags or records), shows it
+// in mode 1 (message lines spread over the window) or 2 (a scrolling list
+// of 20-pixel rows), and its installed handler gets the 1-based number of
+// the line clicked; the dialog itself sends nothing.
+//
+// While shown it is modal, and SetBounds and ShowList do nothing. Lines,
+// tags and records survive Close and go with the next SetBounds. Line
+// geometry (drawing, the hover and both clicks share it): line i stands in
+// row i (mode 2: i - the scroll position, rows shown only), at the window's
+// left + LineLeft (0: the line's own centred offset) and top + TextTop +
+// row * LineHeight, 8 pixels a byte wide and 16 high.
+//
+// TitleLeft and LineHeight are wide signed fields, and the spacing of mode
+// 1 is (Height - 110) / lines computed signed, so long lists and wide
+// titles keep their true values. A handler reads the per-line lists only
+// through LineEntry, which gives nothing for a line the list does not hold.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Tqo_Form.h"
+
+class TDru_ScrollBar;
+class TValentNotePop;
+class Tqo_Button;
+class Tqo_CloseButton;
+
+// An item record of a line: item number, value and a flag (or quality) byte.
+struct TLineItem {
+  uint16_t Item = 0;
+  uint16_t Value = 0;
+  uint8_t Flags = 0;
+};
+
+// The box of a shown line, in screen pixels; Right and Bottom excluded.
+struct TLineBox {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool Holds(int32_t x, int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+};
+
+class TDru_Form : public Tqo_Form {
+ public:
+  using TLineHandler = std::function<void(int32_t line)>;
+
+  static constexpr int32_t kItemIds = 256;
+  static constexpr int32_t kChoiceRecords = 500;
+  static constexpr int32_t kLineItems = 800;
+  static constexpr int32_t kHintItemsFrom = 500;
+  static constexpr int32_t kServerEntries = 101;
+  static constexpr int32_t kDisabledLines = 10;
+  static constexpr uint32_t kHintDelayMs = 400;
+
+  TDru_Form();
+  ~TDru_Form() override;
+
+  // The entry of a per-line list for 1-based line `line`, nullptr when the
+  // list holds no such line.
+  template <typename List>
+  static auto* LineEntry(List& list, int32_t line) {
+    return line >= 1 && static_cast<size_t>(line) <= list.size() ? &list[static_cast<size_t>(line) - 1] : nullptr;
+  }
+
+  void ResetLayout();
+  void SetScrollUpButton(int32_t left, int32_t top, int32_t width, int32_t height, const std::string& picture);
+  void SetScrollDownButton(int32_t left, int32_t top, int32_t width, int32_t height, const std::string& picture);
+  void SetScrollThumb(int32_t left, int32_t top, int32_t width, int32_t height, const std::string& picture);
+  void MoveScrollBar(int16_t dx, int16_t dy);
+  void AddLine(const std::string& text);
+  void AddLineObject(const std::string& text, int32_t object);
+  void ClearLines();
+  void ShowList(uint8_t mode);
+  void CentreLines();
+  void SetLineHeight(int32_t pixels);
+  void SetTextTop(int32_t pixels);
+  void Close();
+
+  // Line geometry: the lines shown now ([first, end) of the indices), a
+  // line's box and the line at a point (-1 none).
+  int32_t FirstShownLine() const;
+  int32_t ShownLinesEnd() const;
+  TLineBox LineBoxOf(int32_t index) const;
+  int32_t LineAtPoint(int32_t x, int32_t y) const;
+
+  // Line handlers that make the player named on line `line` the whisper
+  // target: lines that are bare names, and lines that begin with a 16-byte
+  // name column (blanks, zero bytes and forbidden characters removed).
+  void WhisperLineName(int32_t line);
+  void WhisperLineFirst16(int32_t line);
+
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  void Draw(const TPaintContext& ctx) override;
+  void Paint(const TPaintContext& ctx) override;
+  void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
+  void RightMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
+
+  uint8_t Mode = 1;
+  int32_t LineHeight = 0;
+  uint8_t TitleTop = 30;
+  uint8_t SubTitleTop = 65;
+  int32_t TitleLeft = 0;
+  uint8_t SubTitleLeft = 0;
+  uint8_t FooterLeft = 0;
+  uint8_t LineLeft = 0;
+  uint16_t LineColor = 31;
+  uint16_t TitleColor = 31;
+  uint16_t SubTitleColor = 0;
+  uint16_t FooterColor = 0;
+  uint16_t FooterTop = 65;
+  int16_t TextTop = 0;
+  int16_t HoveredLine = -1;
+  int32_t ClickedLine = -1;
+  bool LargeTitle = false;
+  bool HoverHighlight = true;
+  bool Shown = false;
+  bool CloseOnClick = true;
+  bool CloseOnRightClick = true;
+  std::string Title, SubTitle, Footer;
+  std::string BackPicture;
+  std::vector<int32_t> LineOffsets;
+  TLineHandler OnLineClick;
+  TLineHandler OnLineRightClick;
+  TLineHandler OnLineHover;
+  std::vector<int32_t> Tags1, Tags2, Tags3;
+  std::vector<std::string> LineData;
+  std::vector<std::string> Lines;
+  std::vector<int32_t> LineObjects;
+  Tqo_Button* OkButton = nullptr;
+  Tqo_Button* CancelButton = nullptr;
+  Tqo_CloseButton* CloseBox = nullptr;
+  TDru_ScrollBar* ScrollBar = nullptr;
+  int32_t UserValue1 = 0, UserValue2 = 0, UserValue3 = 0, UserValue4 = 0;
+  std::array<uint16_t, kItemIds> ItemIds{};
+  std::array<TLineItem, kChoiceRecords> ChoiceRecords{};
+  std::array<TLineItem, kLineItems> LineItems{};
+  bool DisableLines = false;
+  std::array<bool, kDisabledLines> DisabledLines{};
+  uint8_t Layout = 0;
+  uint8_t SelectedTab = 0;
+  std::array<std::pair<std::string, std::string>, kServerEntries> ServerEntries{};
+  std::unique_ptr<TValentNotePop> ConfessionPop;
+  bool ItemHint = false;
+  bool HintPending = false;
+  uint32_t HintSince = 0;
+  int32_t HintSlot = -1;
+  // The tab chosen on the tab row (the exchange lists filter by it).
+  TLineHandler OnTabChosen;
+
+ private:
+  void DrawLine(const TPaintContext& ctx, int32_t index, uint16_t fore, uint16_t back, bool opaque);
+  int32_t ClickedLineAt(int32_t x, int32_t y, bool honourDisabled) const;
+};
+
+extern TDru_Form* Dru_Form;
