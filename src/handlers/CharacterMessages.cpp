@@ -1,6 +1,6 @@
 // The character messages: appearing, leaving, walking and placed
 // characters, and the own character entering a map.
-// Least version: of the scene entry the horse, map-timer, race, child, ship, kid, treasure-box and furnace steps wait for their features
+// Least version: of the scene entry the map-17347 flag, the war roster, the windows closed on maps 17011-17090, the race, child, ship, kid, treasure-box and furnace steps and the end of the automatic work wait for their features
 #include "handlers/CharacterMessages.h"
 
 #include "battle/TFal_GushItemMrg.h"
@@ -20,6 +20,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Trov_Warkind_19_Form.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
@@ -214,13 +215,19 @@ void OnSceneEnter(const std::string& payload) {
   const uint8_t facing = r.Byte(6);
   if (!qo_Mans) return;
 
+  constexpr uint16_t kWarningMap = 2496;
+  // A running advanced-skill work step does not go along to the new map.
+  if (mek_HighLevelSkill) mek_HighLevelSkill->Step = 0;
   const uint16_t oldMap = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if ((oldMap == kHorseMap || map == kHorseMap) && qo_Mans->MyRole && qo_Mans->MyRole->Horse) qo_Mans->KeepHorse();
+  // The bar's map timer runs from the entry into the warning map.
+  if (ControlForm) ControlForm->WarningTime = map == kWarningMap ? GameClockMs() : 0;
   ArrangeWarModeWindows(map);
   if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
   if (GroupManager) GroupManager->Clear();
   TFal_GushItemMrg::FreeInstance();  // the thrown icons belong to the old map
   if (StageCtrl) StageCtrl->GroupRebuildDue = true;
+  if (SceneCtrl) SceneCtrl->CancelPendingActions();
   qo_Mans->SaveMyRoleAndClear();
   qo_Mans->RestoreMyRole(x, y);
   Tqo_Man* own = qo_Mans->MyRole;

@@ -10,14 +10,21 @@
 #include "core/ProgramRandom.h"
 #include "media/CharacterSet.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
 #include "shell/TextFilters.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GbBig5Order.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_StudyWugon.h"
+#include "windows/TZil_EditMailForm.h"
+#include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
@@ -85,16 +92,30 @@ std::string Trimmed(const std::string& text) {
 // --- Resume record -------------------------------------------------------------------------------
 
 bool Tqo_StageCtrl::SaveResumeState() {
+  constexpr uint8_t kWorking = 5;  // the role's work state while its work runs
   bool stored = false;
   Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
+  const bool pageBoy = Role && Role->PageBoyHired != 0;
   // The own character's work state comes from the map-character table
   // itself: the players directory's index need not match it.
   const Tqo_Man* own = OwnMan();
-  if (Cursor && Cursor->ToolMode != 0) {
+  // The kind of the own character's map state; false when it names none.
+  auto storeMapStateKind = [&] {
     const uint8_t kind = own ? KindOfMapState(own->MapState()) : R::kNone;
-    if (kind != R::kNone) {
-      Resume.Kind = kind;
-      if (kind == R::kGatherFish) Resume.NoCursor = Role && Role->WorkToolId == Role->RoleId ? 1 : 0;
+    if (kind == R::kNone) return false;
+    Resume.Kind = kind;
+    if (kind == R::kGatherFish) Resume.NoCursor = Role && Role->WorkToolId == Role->RoleId ? 1 : 0;
+    return true;
+  };
+  if (Dru_DrillWugon && Dru_DrillWugon->AutoRefill != 0 && Dru_DrillWugon->Paused == 0) {
+    Resume.Kind = R::kTraining;
+    stored = true;
+  } else if (Role && Role->WorkActivity == kWorking) {
+    // Automatic work: it restarts from the held tool, not in place.
+    stored = storeMapStateKind();
+    if (own) Resume.InPlace = 0;
+  } else if (Cursor && Cursor->ToolMode != 0) {
+    if (storeMapStateKind()) {
       Resume.CursorSubMode = Cursor->FarmingSubMode;
       Resume.Step = Cursor->ActivityByte2;
       Resume.InPlace = Cursor->ToolMode;
@@ -111,11 +132,21 @@ bool Tqo_StageCtrl::SaveResumeState() {
       Resume.Step = skill->Step;
       Resume.ToolItem = CommandForm ? CommandForm->UsedItemNumber : 0;
     }
+    if (pageBoy && !HasBookBoyBits(Resume.Options)) Resume.Options |= R::kBookBoy;
     stored = true;
   } else if (skill && skill->FurnaceStep != 0) {
     Resume.Kind = R::kFurnace;
     Resume.Value = skill->FurnaceRecipe;
     Resume.InPlace = skill->FurnaceStep;
+    stored = true;
+  }
+  // Training with the page boy hired goes on with the refill switched on,
+  // whatever else ran.
+  if (Dru_DrillWugon && pageBoy && Dru_DrillWugon->Paused == 0) {
+    Resume.Kind = R::kTraining;
+    Dru_DrillWugon->AutoRefill = 1;
+    Resume.TrainingToggle = 1;
+    if (!HasBookBoyBits(Resume.Options)) Resume.Options |= R::kBookBoy;
     stored = true;
   }
   if (stored && skill && skill->AutoOn) {
@@ -200,6 +231,7 @@ void Tqo_StageCtrl::ResumeActivity() {
     if (!HasBookBoyBits(Resume.Options)) return;
     if (Role && Role->Money >= static_cast<uint32_t>(kPageBoyFee)) {
       if (MsgSender) MsgSender->SendSkillCreation(1);
+      Role->PageBoyHired = 1;
     } else {
       Notice("金钱不足 无法雇用书僮");
     }
@@ -304,6 +336,19 @@ bool Tqo_StageCtrl::CheckChatText(const std::string& text) const {
 bool Tqo_StageCtrl::IsBusyWithWindow() const { return Dru_StudyWugon != nullptr; }
 
 // --- Dialog answers ------------------------------------------------------------------------------
+
+void Tqo_StageCtrl::OnSectMailConfirm(bool yes) {
+  constexpr uint8_t kWholeSectMail = 3;
+  if (!yes) return;
+  if (!Zil_EditMailForm) CreateGlobalWindow(Zil_EditMailForm, "Zil_EditMailForm", false);
+  TZil_EditMailForm& form = *Zil_EditMailForm;
+  form.RecipientEditor->SetText("全门派人员");
+  form.RecipientEditor->SetEnabled(false);
+  form.TitleEditor->Clear();
+  form.TitleEditor->Relayout();
+  if (MenuHandler) MenuHandler->SetFocus(form.TitleEditor);
+  if (ControlForm && ControlForm->MailBird) ControlForm->MailBird->MailMode = kWholeSectMail;
+}
 
 void Tqo_StageCtrl::OnAffectionAnswer(bool yes) {
   if (MsgSender) MsgSender->SendFamilyA3(10, std::string(1, yes ? '\x01' : '\x02'));

@@ -12,6 +12,7 @@
 // (a Decode routine, which raises TProtocolError through TPayloadReader for
 // a field the payload does not hold), then apply the record: a cut message
 // stops in the decoding and changes nothing.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -562,8 +563,6 @@ void Tqo_StageCtrl::OnSceneReady() {
     Commute->AlternateAnswered = true;
     TransferPending = false;
   }
-  // Every scene entry: the sect equipment is asked for or handed back.
-  if (Role) Role->CheckSectEquipment();
   // The map change is complete (also run by the scene tick when the server
   // has not said so within its wait).
   if (!SceneCtrl || !SceneCtrl->SceneChanging) return;
@@ -571,6 +570,16 @@ void Tqo_StageCtrl::OnSceneReady() {
   if (MsgSender) MsgSender->SendSceneState(1);
   if (GroupRebuildDue && GroupManager) GroupManager->Rebuild();
   GroupRebuildDue = false;
+  if (Role) {
+    constexpr uint32_t kPeaceBattleValueCap = 750;
+    Role->SceneWaitValue = 0;
+    // Outside a commanded battle the battle value is capped; in one it
+    // starts again from nothing.
+    if (Role->BattleFlag == 0) Role->BattleValue = std::min(Role->BattleValue, kPeaceBattleValueCap);
+    else if (Role->BattleFlag == 1) Role->BattleValue = 0;
+    // The map's equipment rules; the sect kit is asked for or handed back.
+    Role->CheckSectEquipment();
+  }
   if (MsgSender) {
     MsgSender->ResetWalkTarget();
     MsgSender->SendReady();

@@ -168,6 +168,9 @@ class Tqo_StageCtrl {
   bool CheckChatText(const std::string& text) const;
   // The learn-from-teacher, NPC shop or crafting recipe window is open.
   bool IsBusyWithWindow() const;
+  // The question about mailing every sect member answered: on yes the
+  // mail compose window opens addressed to the whole sect.
+  void OnSectMailConfirm(bool yes);
   void OnAffectionAnswer(bool yes);
   void OnChildAnswer(bool yes);
   void OnRentAnswer(bool yes, int32_t fee);

@@ -1,14 +1,18 @@
 #pragma once
-// The martial-art practice window's object: only the practice chosen; the
-// global is nil while it is closed. It draws nothing and takes no input.
+// The martial-art practice window's object: the practice chosen, its
+// automatic-refill toggle ("自动补精") and its paused flag, which the resume
+// record reads; the global is nil while it is closed. It draws nothing and
+// takes no input.
 #include <cstdint>
 
 #include "ui/Tqo_Form.h"
 
-// Least version: no window content; only the practice value
+// Least version: no window content; only the practice value, the refill toggle and the paused flag
 class TDru_DrillWugon : public Tqo_Form {
  public:
   uint16_t PracticeValue = 0;  // the practice chosen; 0 when none
+  uint8_t AutoRefill = 0;      // "自动补精" is on
+  uint8_t Paused = 0;
 };
 
 extern TDru_DrillWugon* Dru_DrillWugon;

@@ -1,6 +1,7 @@
 #pragma once
-// The mail compose window as far as the mail bird opens it: a recipient
-// editor (16 bytes) and a title editor. It draws nothing and sends nothing.
+// The mail compose window as far as the mail bird and the sect-mail question
+// open it: a recipient editor (16 bytes) and a title editor. It draws
+// nothing and sends nothing.
 #include "ui/Tqo_Form.h"
 
 class Tqo_Editor;

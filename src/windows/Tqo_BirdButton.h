@@ -47,6 +47,7 @@ class Tqo_BirdButton : public Tqo_GrBasic {
   uint32_t LastStep = 0;
   uint8_t AnimMode = 0;
   uint8_t MailWindowState = 0;  // 0 none, 1 mail list, 2 reading, 3 composing
+  uint8_t MailMode = 0;         // 3 a mail to the whole sect or organisation, 0 none
   uint8_t LetterFlag = 1;
   int32_t LetterPicture = -1;   // "yu058"
   int32_t AwayPicture = -1;     // "yu030"

@@ -355,17 +355,21 @@ void Tqo_Role::RemoveAllSectItems() {
     if (IsSectEquipment(Equipment[place].ItemId)) Equipment[place] = TRoleEquipment{};
 }
 
-void Tqo_Role::CheckSectEquipment() {
+void Tqo_Role::ApplySceneEquipRules() {
   const uint16_t map = CurrentMap();
-  if (map == 64 || map == 1744) {
-    bool any = false;
-    for (int32_t place = 1; place <= kEquipmentPlaces; ++place)
-      if (Equipment[place].ItemId != 0 && IsHeadquartersEquipment(Equipment[place].ItemId)) {
-        Unequip(place);
-        any = true;
-      }
-    if (any) Notice("进入武林大会会场，卸下总坛装备");
-  }
+  if (map != 64 && map != 1744) return;
+  bool any = false;
+  for (int32_t place = 1; place <= kEquipmentPlaces; ++place)
+    if (Equipment[place].ItemId != 0 && IsHeadquartersEquipment(Equipment[place].ItemId)) {
+      Unequip(place);
+      any = true;
+    }
+  if (any) Notice("进入武林大会会场，卸下总坛装备");
+}
+
+void Tqo_Role::CheckSectEquipment() {
+  ApplySceneEquipRules();
+  const uint16_t map = CurrentMap();
   const uint16_t sect = Profession();
   auto bag1HasSectWeapon = [this] {
     for (int32_t i = 0; i < Bags[1].Length; ++i)

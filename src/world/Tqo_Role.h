@@ -401,6 +401,11 @@ class Tqo_Role {
   static bool IsRestrictedEquipment(uint16_t itemId);
   void RemoveSectItemsFromBag1();
   void RemoveAllSectItems();
+  // The equipment rules of the current map: at the tournament venue (maps
+  // 64 and 1744) headquarters equipment comes off.
+  void ApplySceneEquipRules();
+  // After a scene change: the map's equipment rules, then the sect kit is
+  // asked for or handed back.
   void CheckSectEquipment();
   void ShowAttributeWeaponInfo();
   // Belt-bag places 0..6 (Storage[1..7]).
@@ -898,6 +903,11 @@ class Tqo_Role {
   uint8_t Uniform = 0;    // the uniform carried (UniformKind at the last role data)
   uint8_t WorkTitle = 0;  // the work-rank title (WorkTitleOf at the last role data), 0 none
   uint32_t BattleValue = 0;
+  // Waited on by a scene change; cleared when the scene is complete (nothing
+  // sets it yet).
+  int32_t SceneWaitValue = 0;
+  // The page boy (书僮) is hired for the advanced work.
+  uint8_t PageBoyHired = 0;
   // The arts in use: the reach of a click on a target depends on them.
   int32_t CurrentArt = 0;
   int32_t SecondArt = 0;

@@ -20,6 +20,7 @@
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/DGL_DirtyWord.h"
+#include "shell/StageWindows.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
@@ -27,8 +28,12 @@
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_DrillWugon.h"
+#include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_MapForm.h"
+#include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
@@ -355,6 +360,58 @@ TEST_F(World, SceneReadyTellsTheServerWhereAGroupMemberStands) {
   EXPECT_EQ(sent[3].substr(0, 5), "07 01");
 }
 
+TEST_F(World, SceneReadyCapsTheBattleValueByTheBattleFlag) {
+  struct Case {
+    uint8_t flag;
+    uint32_t value, after;
+  } cases[] = {{0, 900, 750}, {0, 751, 750}, {0, 750, 750}, {0, 12, 12}, {1, 900, 0}, {1, 12, 0}, {2, 900, 900}};
+  for (const Case& c : cases) {
+    Role->BattleFlag = c.flag;
+    Role->BattleValue = c.value;
+    Role->SceneWaitValue = 7;
+    Send(49, "");  // no scene change: nothing
+    EXPECT_EQ(Role->BattleValue, c.value);
+    EXPECT_EQ(Role->SceneWaitValue, 7);
+    SceneCtrl->ChangeScene(1002);
+    Send(49, "");
+    EXPECT_EQ(Role->BattleValue, c.after) << int(c.flag) << " " << c.value;
+    EXPECT_EQ(Role->SceneWaitValue, 0);
+  }
+}
+
+TEST_F(World, SceneReadyAtTheTournamentVenueTakesOffHeadquartersEquipment) {
+  constexpr uint16_t kHeadquartersItem = 12020;
+  Role->Equipment[1].ItemId = kHeadquartersItem;
+  Role->Equipment[2].ItemId = 13000;  // not headquarters equipment
+  Send(8, testkit::SceneEnterPayload(64, 100, 100, 4));
+  world.TakeQueued();
+  // Only once the scene is complete.
+  EXPECT_EQ(Role->Equipment[1].ItemId, kHeadquartersItem);
+  Send(49, "");
+  EXPECT_EQ(Role->Equipment[1].ItemId, 0);
+  EXPECT_EQ(Role->Equipment[2].ItemId, 13000);
+  EXPECT_EQ(Notices().back(), "进入武林大会会场，卸下总坛装备");
+  const std::vector<std::string> sent = world.TakeQueuedHex();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[1], "16 01");  // after the scene state, before the ready request
+  // Elsewhere it stays on.
+  Role->Equipment[1].ItemId = kHeadquartersItem;
+  Send(8, testkit::SceneEnterPayload(1001, 100, 100, 4));
+  Send(49, "");
+  EXPECT_EQ(Role->Equipment[1].ItemId, kHeadquartersItem);
+}
+
+TEST_F(World, TheSceneEntryCancelsTheAdvancedStepAndSetsTheMapTimer) {
+  mek_HighLevelSkill->Step = 3;
+  world.Advance(500);
+  Send(8, testkit::SceneEnterPayload(2496, 100, 100, 4));
+  EXPECT_EQ(mek_HighLevelSkill->Step, 0);
+  EXPECT_EQ(ControlForm->WarningTime, GameClockMs());
+  ASSERT_NE(ControlForm->WarningTime, 0u);
+  Send(8, testkit::SceneEnterPayload(1001, 100, 100, 4));
+  EXPECT_EQ(ControlForm->WarningTime, 0u);
+}
+
 TEST_F(World, SavingTheResumeRecordTakesTheOwnCharacterFromTheMapTable) {
   Cursor->ToolMode = 2;
   qo_Mans->MyRole->StatusByte = 5;  // gathering
@@ -376,6 +433,87 @@ TEST_F(World, SavingTheResumeRecordTakesTheOwnCharacterFromTheMapTable) {
   mek_HighLevelSkill->Owl = 0;
   EXPECT_FALSE(Stage().SaveResumeState());
   EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kOwlOut);
+}
+
+TEST_F(World, SavingAutomaticWorkTakesTheKindFromTheMapState) {
+  constexpr uint8_t kWorking = 5;
+  Role->WorkActivity = kWorking;
+  Role->RoleId = kOwnId;
+  struct Case {
+    uint8_t mapState;
+    int32_t workTool;
+    bool stored;
+    uint8_t kind, noCursor;
+  } cases[] = {{3, 0, true, TResumeRecord::kGatherMine, 0},   {4, 0, true, TResumeRecord::kGatherFish, 0},
+               {4, kOwnId, true, TResumeRecord::kGatherFish, 1}, {5, 0, true, TResumeRecord::kGatherTree, 0},
+               {6, 0, true, TResumeRecord::kSkillWork, 0},   {2, 0, false, TResumeRecord::kNone, 0}};
+  for (const Case& c : cases) {
+    Stage().ClearResumeState();
+    Stage().Resume.InPlace = 9;
+    Stage().Resume.NoCursor = 0;
+    Cursor->ToolMode = 2;  // the automatic work comes first
+    qo_Mans->MyRole->StatusByte = c.mapState;
+    Role->WorkToolId = c.workTool;
+    EXPECT_EQ(Stage().SaveResumeState(), c.stored) << int(c.mapState);
+    EXPECT_EQ(Stage().Resume.Kind, c.kind) << int(c.mapState);
+    EXPECT_EQ(Stage().Resume.NoCursor, c.noCursor) << int(c.mapState);
+    EXPECT_EQ(Stage().Resume.InPlace, 0) << int(c.mapState);  // restarted from the tool
+  }
+}
+
+TEST_F(World, SavingTheTrainingWindowAndThePageBoy) {
+  CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false);
+  // The refill toggle on: training, unless paused.
+  Dru_DrillWugon->AutoRefill = 1;
+  EXPECT_TRUE(Stage().SaveResumeState());
+  EXPECT_EQ(Stage().Resume.Kind, TResumeRecord::kTraining);
+  EXPECT_EQ(Stage().Resume.Options, 0);
+  Stage().ClearResumeState();
+  Dru_DrillWugon->Paused = 1;
+  EXPECT_FALSE(Stage().SaveResumeState());
+  // With the page boy hired the training goes on with the refill on, over
+  // any other activity, and the book-boy bit is added.
+  Dru_DrillWugon->Paused = 0;
+  Dru_DrillWugon->AutoRefill = 0;
+  Role->PageBoyHired = 1;
+  mek_HighLevelSkill->WorkStart = 100;
+  mek_HighLevelSkill->Step = 4;
+  EXPECT_TRUE(Stage().SaveResumeState());
+  EXPECT_EQ(Stage().Resume.Kind, TResumeRecord::kTraining);
+  EXPECT_EQ(Stage().Resume.TrainingToggle, 1);
+  EXPECT_EQ(Dru_DrillWugon->AutoRefill, 1);
+  EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kBookBoy);
+  // A furnace switch bit already set keeps the book-boy bit out.
+  Stage().ClearResumeState();
+  FreeGlobal(&Dru_DrillWugon);
+  Stage().Resume.Options = TResumeRecord::kFurnaceOn;
+  EXPECT_TRUE(Stage().SaveResumeState());
+  EXPECT_EQ(Stage().Resume.Kind, TResumeRecord::kAdvancedWork);
+  EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kFurnaceOn);
+  Stage().ClearResumeState();
+  EXPECT_TRUE(Stage().SaveResumeState());
+  EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kBookBoy);
+}
+
+TEST_F(World, ResumingAdvancedWorkHiresThePageBoyWhenTheMoneyCovers) {
+  struct Case {
+    uint32_t money;
+    const char* sent;
+    uint8_t hired;
+  } cases[] = {{1000, "9E 37 01", 1}, {999, nullptr, 0}};
+  for (const Case& c : cases) {
+    Role->PageBoyHired = 0;
+    Role->Money = c.money;
+    Stage().Resume.Kind = TResumeRecord::kAdvancedWork;
+    Stage().Resume.Options = TResumeRecord::kBookBoy;
+    SceneCtrl->ChangeScene(1002);
+    world.TakeQueued();
+    Send(49, "");
+    const std::vector<std::string> sent = world.TakeQueuedHex();
+    if (c.sent) EXPECT_EQ(sent.back(), c.sent);
+    else EXPECT_EQ(Notices().back(), "金钱不足 无法雇用书僮");
+    EXPECT_EQ(Role->PageBoyHired, c.hired) << c.money;
+  }
 }
 
 // --- Event decision and skill record ------------------------------------------------------------
@@ -416,6 +554,25 @@ TEST_F(World, TheChatTextCheck) {
   for (const Case& c : cases) EXPECT_EQ(Stage().CheckChatText(c.text), c.ok) << c.text;
   Stage().ServerNumber = 250;  // no word filter
   EXPECT_TRUE(Stage().CheckChatText("说坏话了"));
+}
+
+TEST_F(World, TheSectMailAnswerAddressesTheWholeSect) {
+  Stage().OnSectMailConfirm(false);
+  EXPECT_EQ(Zil_EditMailForm, nullptr);
+  EXPECT_EQ(ControlForm->MailBird->MailMode, 0);
+  Stage().OnSectMailConfirm(true);
+  ASSERT_NE(Zil_EditMailForm, nullptr);
+  EXPECT_EQ(Zil_EditMailForm->RecipientEditor->Text, "全门派人员");
+  EXPECT_FALSE(Zil_EditMailForm->RecipientEditor->Enabled);
+  EXPECT_EQ(Zil_EditMailForm->TitleEditor->Text, "");
+  EXPECT_EQ(MenuHandler->FocusWidget, Zil_EditMailForm->TitleEditor);
+  EXPECT_EQ(ControlForm->MailBird->MailMode, 3);
+  // A second yes reuses the window and empties the title again.
+  TZil_EditMailForm* form = Zil_EditMailForm;
+  form->TitleEditor->SetText("旧标题");
+  Stage().OnSectMailConfirm(true);
+  EXPECT_EQ(Zil_EditMailForm, form);
+  EXPECT_EQ(form->TitleEditor->Text, "");
 }
 
 TEST_F(World, TheRentAnswerSendsOnlyWhatTheMoneyCovers) {
