@@ -15,7 +15,7 @@ struct Human {
   uint8_t cellY = 0;
 };
 
-// Least version: fighter slots hold only their cell; the bar's values, the battle kind, the changed flag and the weapon flags are only stored; no battle state, turns or commands
+// Least version: fighter slots hold only their cell; the bar's values, the battle kind, war byte and map, the changed flag, the weapon flags and the mud-puppet effect are only stored; no battle state, turns or commands
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;

@@ -1,12 +1,13 @@
 // The handlers of the world's messages (characters, movement, chat, items,
 // shops, trade, bank, organisations and the other features of the map).
-// Each takes its message; the organisation rank record of message 181 is
-// kept, the online time (51) sets the calendar base and the online seconds,
-// the skill-creation (182) and couple (190) messages hand the own role's
-// sub-codes to RoleMessages.cpp; the ground items, corpses and wear (13, 16,
-// 17, 53, 61, 66, 131, 132, 138, 147, 168) are in GroundMessages.cpp, the
-// others change nothing.
-// Least version: apart from 51, 181, the role's sub-codes of 182 and 190 and the ground, corpse and wear messages, the world handlers take their message and change nothing until their features exist
+// Each takes its message; a character's expression (19) is shown, the
+// organisation rank record of message 181 is kept, the online time (51)
+// sets the calendar base and the online seconds and puts the roaming
+// monsters back to their start state, the skill-creation (182) and couple
+// (190) messages hand the own role's sub-codes to RoleMessages.cpp; the
+// ground items, corpses and wear (13, 16, 17, 53, 61, 66, 131, 132, 138,
+// 147, 168) are in GroundMessages.cpp, the others change nothing.
+// Least version: apart from 19, 51, sub-code 35 of 181, the role's sub-codes of 182 and 190 and the ground, corpse and wear messages, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
@@ -17,9 +18,12 @@
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_RankUnion.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "world/Tqo_HunterManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 
 void RegisterWorldMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;
@@ -162,7 +166,16 @@ void RegisterWorldMessages(TMessageTable& table) {
 void OnShopPrices(const std::string& /*payload*/) {}
 void OnShopBuyResult(const std::string& /*payload*/) {}
 void OnItemUsed(const std::string& /*payload*/) {}
-void OnEmote(const std::string& /*payload*/) {}
+void OnEmote(const std::string& payload) {
+  // id (4), target id (4), expression (1); shown only while the player has
+  // the expressions switched on.
+  TPayloadReader r(payload);
+  const int32_t id = r.Int32(0);
+  const int32_t target = r.Int32(4);
+  const uint8_t expression = r.Byte(8);
+  if (!GameSet || GameSet->Option(Tqo_GameSet::kExpressionSwitch) == 0 || !qo_Mans) return;
+  if (Tqo_Man* man = qo_Mans->ManAt(qo_Mans->IndexOfId(id))) man->ShowEmote(expression, target);
+}
 void OnNicknameChanged(const std::string& /*payload*/) {}
 void OnShopOpen(const std::string& /*payload*/) {}
 void OnTradeRequest(const std::string& /*payload*/) {}

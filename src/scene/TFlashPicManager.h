@@ -1,6 +1,6 @@
 #pragma once
 // The table of flashing pictures of the maps, loaded once when the world is made.
-// Today it no definitions are read; Load only marks the table as loaded.
+// Today no definitions are read; Load only marks the table as loaded.
 #include <cstdint>
 
 // Least version: no definitions are read; Load only marks the table as loaded

@@ -1,7 +1,7 @@
 #pragma once
 // The map-weather flag and the routines a map change calls. No map shows
-// weather yet: UpdateWeatherForMap does nothing and MapHasWeather answers
-// false.
+// weather yet: Start only records the kind and intensity asked for,
+// UpdateWeatherForMap does nothing and MapHasWeather answers false.
 #include <cstdint>
 
 // Least version: no weather is shown; Start only records the kind and intensity, UpdateWeatherForMap does nothing, MapHasWeather is always false

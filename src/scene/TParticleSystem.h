@@ -1,9 +1,10 @@
 #pragma once
 // The firework particles drawn over the map.
-// Today it no particles; Clear, Frame and Draw only count their calls.
+// Today there are no particles: Clear and Frame only count their calls and
+// Draw draws nothing.
 #include <cstdint>
 
-// Least version: no particles; Clear, Frame and Draw only count their calls
+// Least version: no particles; Clear and Frame only count their calls, Draw draws nothing
 class TParticleSystem {
  public:
   void Clear() { ++Clears; }

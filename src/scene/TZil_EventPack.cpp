@@ -3,7 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <unordered_map>
+#include <vector>
 
 #include "core/FileLog.h"
 #include "media/Lzss.h"
@@ -15,8 +15,42 @@
 
 TZil_EventPack* Zil_Event = nullptr;
 
+// Id -> the first index entry with that id: an open-addressing table of
+// power-of-two size, at most half full, built once per text table.
 struct TZil_EventPack::TTextLookup {
-  std::unordered_map<uint32_t, size_t> First;  // id -> first index entry with it
+  struct TPlace {
+    uint32_t Id = 0;
+    uint32_t Entry = 0;  // index entry + 1; 0 marks a free place
+  };
+  std::vector<TPlace> Places;
+  int Shift = 60;
+
+  size_t Home(uint32_t id) const { return static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> Shift); }
+
+  void Build(const std::vector<TextIndexEntry>& index) {
+    int bits = 4;
+    while ((size_t{1} << bits) < index.size() * 2) ++bits;
+    Shift = 64 - bits;
+    Places.assign(size_t{1} << bits, TPlace{});
+    const size_t mask = Places.size() - 1;
+    // The index holds fewer than 2^32 entries: each takes 10 bytes of an entry.
+    for (size_t i = 0; i < index.size(); ++i) {
+      const uint32_t id = index[i].TextId;
+      size_t at = Home(id);
+      while (Places[at].Entry != 0 && Places[at].Id != id) at = (at + 1) & mask;
+      if (Places[at].Entry != 0) continue;  // a later entry of the same id never wins
+      Places[at] = {id, static_cast<uint32_t>(i + 1)};
+    }
+  }
+
+  // The index entry of `id`, or -1.
+  int64_t Find(uint32_t id) const {
+    if (Places.empty()) return -1;
+    const size_t mask = Places.size() - 1;
+    for (size_t at = Home(id); Places[at].Entry != 0; at = (at + 1) & mask)
+      if (Places[at].Id == id) return static_cast<int64_t>(Places[at].Entry) - 1;
+    return -1;
+  }
 };
 
 namespace {
@@ -462,16 +496,15 @@ void TZil_EventPack::LoadTextTable(int table, const std::string& entry) {
   });
   if (index.size() != before)
     WriteErrorLog(name + ": " + std::to_string(before - index.size()) + " texts lie past the text data");
-  lookup->First.reserve(index.size());
-  for (size_t i = 0; i < index.size(); ++i) lookup->First.emplace(index[i].TextId, i);
+  lookup->Build(index);
 }
 
 bool TZil_EventPack::FindText(const std::vector<TextIndexEntry>& index, const std::string& data,
                               const TTextLookup* lookup, int32_t id, std::string& text) const {
   if (!lookup) return false;
-  auto it = lookup->First.find(static_cast<uint32_t>(id));
-  if (it == lookup->First.end()) return false;
-  const TextIndexEntry& e = index[it->second];
+  const int64_t at = lookup->Find(static_cast<uint32_t>(id));
+  if (at < 0) return false;
+  const TextIndexEntry& e = index[static_cast<size_t>(at)];
   UnscrambleInto(data.data() + e.TextOffset, e.TextLength, text);
   return true;
 }

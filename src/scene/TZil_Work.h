@@ -1,6 +1,6 @@
 #pragma once
 // The gathering work of the own character on the map.
-// Today it no work is done; the work steps only count their calls.
+// Today no work is done; the work steps only count their calls.
 #include <cstdint>
 
 // Least version: no work is done; the work steps only count their calls

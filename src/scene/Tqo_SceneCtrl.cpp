@@ -106,6 +106,10 @@ bool SplitNumbers(const std::string& text, std::vector<int64_t>& out) {
 }  // namespace
 
 Tqo_SceneCtrl::Tqo_SceneCtrl() {
+  // A rest of an earlier game stage does not carry into this one (its start
+  // time was that controller's).
+  Resting = 0;
+  RestRecovering = 0;
   CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");
   CreateGlobal(StageLifetime(), ParticleSystem, "ParticleSystem");
 }

@@ -52,6 +52,7 @@ void Tqo_MsgSender::SendOpenBank() {
 
 void Tqo_MsgSender::SendStates(std::span<const TByteSetting> list) { SendByteSettings(0x24, list); }
 void Tqo_MsgSender::SendSceneState(int32_t value) { TRequestWriter{0x24, kStateSceneBusy}.UInt8(value).Send(); }
+void Tqo_MsgSender::SendReady() { TRequestWriter{0x72}.Send(); }
 void Tqo_MsgSender::SendStateClear(int32_t id) { TRequestWriter{0x24}.UInt8(id).Fixed({0x01}).Send(); }
 void Tqo_MsgSender::SendStateSet(int32_t id) { TRequestWriter{0x24}.UInt8(id).Fixed({0x02}).Send(); }
 void Tqo_MsgSender::SendStateValue(int32_t id, int32_t value) { TRequestWriter{0x24}.UInt8(id).UInt8(value).Send(); }

@@ -571,7 +571,10 @@ void Tqo_StageCtrl::OnSceneReady() {
   if (MsgSender) MsgSender->SendSceneState(1);
   if (GroupRebuildDue && GroupManager) GroupManager->Rebuild();
   GroupRebuildDue = false;
-  if (MsgSender) MsgSender->ResetWalkTarget();
+  if (MsgSender) {
+    MsgSender->ResetWalkTarget();
+    MsgSender->SendReady();
+  }
   // A member of a walking group tells the server where it stands.
   if (const Tqo_Man* own = OwnMan(); own && own->Group && !own->GroupLeader && MsgSender) {
     MsgSender->SendTeamState(3);

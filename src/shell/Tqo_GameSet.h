@@ -55,6 +55,7 @@ class Tqo_GameSet {
   static constexpr int16_t kNoCommand = -1;
 
   // Option switches (1-based numbers of the special-settings window).
+  static constexpr int kExpressionSwitch = 7;    // show the expressions characters make
   static constexpr int kAutoReloginSwitch = 21;  // log in again by itself
   static constexpr int kDrawResultSwitch = 23;   // show the draw results
   static constexpr int kResourceFilterSwitch = 27;  // "原料筛选"

@@ -132,6 +132,8 @@ class Tqo_MsgSender {
   void SendOpenBank();
   void SendStates(std::span<const TByteSetting> list);
   void SendSceneState(int32_t value);
+  // [72]: the own client has taken the scene the server announced.
+  void SendReady();
   void SendStateClear(int32_t id);
   void SendStateSet(int32_t id);
   void SendStateValue(int32_t id, int32_t value);

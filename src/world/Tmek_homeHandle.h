@@ -1,9 +1,8 @@
 #pragma once
 // The housing controller: the home plots and interiors of the maps.
-// Today it has no plots or houses; it keeps the plot-area flag, the door
+// Today it holds no plots or houses; it keeps the plot-area flag, the door
 // target a home door was last tested for, and which house maps are built.
 #include <cstdint>
-
 #include <vector>
 
 // Least version: no plots or houses; it only keeps the plot-area flag, the door target and the built house maps

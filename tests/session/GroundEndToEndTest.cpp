@@ -44,21 +44,10 @@ TEST(GroundEndToEnd, TheDemoItemsAreDrawnAndOneCarriedOntoTheOwnCharacterEndsInT
   accounts.Accounts["player"] = {"secret1", "侠客"};
   const int port = server.Start();
   ASSERT_GT(port, 0);
-  auto step = [&] {
-    world.TickAfter(100);
-    platform::PollSockets(2);
-    platform::PollSockets(2);
-    world.Tick();
-  };
-  auto stepUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 400 && !done(); ++i) step();
-    return done();
-  };
+  auto step = [&] { world.LoopbackStep(100); };
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
   Tqo_StageCtrl& stage = world.Stage();
-  stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
-  stage.ConnectAndLogin("player", "secret1");
+  world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return GdItemManager && GdItemManager->Count == 3 && BodyManager && BodyManager->Count == 1; }))
       << world.ErrorLog();
 

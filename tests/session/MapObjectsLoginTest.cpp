@@ -3,15 +3,12 @@
 // pixels, and the smith says the idle lines of the text archive.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "SessionTestSupport.h"
-#include "platform/TcpSocket.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
@@ -29,22 +26,9 @@ TEST(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
   server.MapNumber = 1000;
   const int port = server.Start();
   ASSERT_GT(port, 0);
-  auto step = [&] {
-    world.TickAfter(20);
-    platform::PollSockets(2);
-    platform::PollSockets(2);
-    world.Tick();
-  };
-  auto stepUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 400 && !done(); ++i) step();
-    return done();
-  };
-  Tqo_StageCtrl& stage = world.Stage();
-  stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
-  stage.ConnectAndLogin("player", "secret1");
-  ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }));
+  world.LoginAtLoopback(port);
+  ASSERT_TRUE(world.StepUntil(
+      [] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }, 20));
   ASSERT_NE(Zil_objArray, nullptr);
   EXPECT_EQ(Zil_Event->IsSceneMap, 0);
   EXPECT_EQ(Zil_objArray->ObjCount, 6);  // three NPCs, a door, an encounter area, a monster

@@ -167,22 +167,10 @@ TEST(RoleMessages, EndToEndTheScriptedRoleHoldsItsBagsEquipmentAndValues) {
   accounts.Accounts["player"] = {"secret1", "侠客"};
   const int port = server.Start();
   ASSERT_GT(port, 0);
-  auto step = [&] {
-    world.TickAfter(100);
-    platform::PollSockets(2);
-    accounts.Role.Step(server, platform::clock().MonotonicMs());
-    platform::PollSockets(2);
-    world.Tick();
-  };
-  auto stepUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 400 && !done(); ++i) step();
-    return done();
-  };
+  const auto roleStep = [&] { accounts.Role.Step(server, platform::clock().MonotonicMs()); };
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100, roleStep); };
   Tqo_StageCtrl& stage = world.Stage();
-  stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
-  stage.ConnectAndLogin("player", "secret1");
+  world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return Role && Role->MaxEssence != 0; })) << world.ErrorLog();
 
   const testkit::RoleScript& script = accounts.Role;

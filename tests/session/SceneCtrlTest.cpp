@@ -166,6 +166,17 @@ TEST(SceneModes, TheFallNoticeOnlyFromMapNineThousand) {
 
 // --- Waiting for the server ----------------------------------------------------------------
 
+// A rest left running by an earlier game stage does not finish in a new one.
+TEST(SceneWaits, ANewSceneControllerStartsWithoutARest) {
+  Resting = 1;
+  RestRecovering = 1;
+  SceneWorld w;
+  EXPECT_EQ(Resting, 0);
+  EXPECT_EQ(RestRecovering, 0);
+  w.world.TickAfter(20001);
+  for (const std::string& r : w.world.TakeQueuedHex()) EXPECT_NE(r.substr(0, 5), "57 02");
+}
+
 TEST(SceneWaits, AMissingSceneReadyMessageIsTakenAsComeAfterTwentySeconds) {
   SceneWorld w;
   SceneCtrl->ChangeScene(1301);
@@ -177,7 +188,7 @@ TEST(SceneWaits, AMissingSceneReadyMessageIsTakenAsComeAfterTwentySeconds) {
   w.world.TickAfter(1);
   EXPECT_EQ(SceneCtrl->SceneChanging, 0);
   EXPECT_EQ(Cursor->Kind, 0);
-  EXPECT_EQ(w.world.TakeQueuedHex(), std::vector<std::string>{"24 05 01"});
+  EXPECT_EQ(w.world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "72"}));
 }
 
 TEST(SceneWaits, TheServersSceneReadyEndsTheChangeOnce) {
@@ -185,7 +196,7 @@ TEST(SceneWaits, TheServersSceneReadyEndsTheChangeOnce) {
   SceneCtrl->ChangeScene(1301);
   w.world.Stage().DispatchMessage(49, "");
   EXPECT_EQ(SceneCtrl->SceneChanging, 0);
-  EXPECT_EQ(w.world.TakeQueuedHex(), std::vector<std::string>{"24 05 01"});
+  EXPECT_EQ(w.world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "72"}));
   w.world.Stage().DispatchMessage(49, "");  // no change waits: nothing
   EXPECT_TRUE(w.world.TakeQueued().empty());
 }
@@ -553,21 +564,9 @@ TEST(SceneEndToEnd, TheServersSceneReadyEndsTheChangeAndGotoMovesThePlaceName) {
   server.MapNumber = 1303;
   const int port = server.Start();
   ASSERT_GT(port, 0);
-  auto step = [&] {
-    world.TickAfter(100);
-    platform::PollSockets(2);
-    platform::PollSockets(2);
-    world.Tick();
-  };
-  auto stepUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 400 && !done(); ++i) step();
-    return done();
-  };
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
   Tqo_StageCtrl& stage = world.Stage();
-  stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
-  stage.ConnectAndLogin("player", "secret1");
+  world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->MapNumber == 1303; }));
   LoadSampleTables();
   // The server's 49 ends the change well before its 20 s.

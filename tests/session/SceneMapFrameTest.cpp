@@ -47,21 +47,9 @@ TEST(SceneMapFrame, GotoOntoTheSampleSceneMapDrawsItsBackgroundAndElements) {
   server.MapNumber = 1303;
   const int port = server.Start();
   ASSERT_GT(port, 0);
-  auto step = [&] {
-    world.TickAfter(20);
-    platform::PollSockets(2);
-    platform::PollSockets(2);
-    world.Tick();
-  };
-  auto stepUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 400 && !done(); ++i) step();
-    return done();
-  };
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 20); };
   Tqo_StageCtrl& stage = world.Stage();
-  stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
-  stage.ConnectAndLogin("player", "secret1");
+  world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->MapNumber == 1303 && SceneCtrl->SceneChanging == 0; }));
 
   stage.SendWorldChat("#goto 1101 290 370");

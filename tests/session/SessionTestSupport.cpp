@@ -10,6 +10,7 @@
 #include "net/Tqo_Commute.h"
 #include "net/WireTables.h"
 #include "platform/Host.h"
+#include "platform/TcpSocket.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/ClientMain.h"
 #include "shell/StandardDialogs.h"
@@ -93,6 +94,27 @@ void SessionWorld::PumpInput() {
 void SessionWorld::TickAfter(int64_t ms) {
   Advance(ms);
   Tick();
+}
+
+void SessionWorld::LoopbackStep(int64_t ms, const std::function<void()>& between) {
+  TickAfter(ms);
+  platform::PollSockets(2);
+  if (between) between();
+  platform::PollSockets(2);
+  Tick();
+}
+
+bool SessionWorld::StepUntil(const std::function<bool()>& done, int64_t ms, const std::function<void()>& between) {
+  for (int i = 0; i < 400 && !done(); ++i) LoopbackStep(ms, between);
+  return done();
+}
+
+void SessionWorld::LoginAtLoopback(int port) {
+  Tqo_StageCtrl& stage = Stage();
+  stage.LeaveStage();
+  stage.ServerHost = "127.0.0.1";
+  stage.ServerPort = port;
+  stage.ConnectAndLogin("player", "secret1");
 }
 
 void SessionWorld::EnterGame() {

@@ -8,6 +8,7 @@
 // program does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ class SessionWorld {
   void Tick();
   // Advances the clock by `ms`, then ticks.
   void TickAfter(int64_t ms);
+  // A loopback test server's round: the clock advances by `ms`, the sockets
+  // are polled twice (`between` runs after the first poll, where a test
+  // server's script steps), then a tick.
+  void LoopbackStep(int64_t ms, const std::function<void()>& between = {});
+  // Loopback rounds until `done` holds, at most 400; whether it holds.
+  bool StepUntil(const std::function<bool()>& done, int64_t ms, const std::function<void()>& between = {});
+  // Leaves the stage and logs "player" in at the loopback server on `port`.
+  void LoginAtLoopback(int port);
   void Advance(int64_t ms) { clock_->Advance(ms); }
   // Hands every pending host event to the main form's window procedure, as
   // the application's loop does (the stage controller's method pointers

@@ -679,21 +679,9 @@ TEST(WalkingEndToEnd, AClickWalksTheOwnCharacterAndTheScriptedMemberFollows) {
   }
   const int port = server.Start();
   ASSERT_GT(port, 0);
-  auto step = [&] {
-    world.TickAfter(100);
-    platform::PollSockets(2);
-    platform::PollSockets(2);
-    world.Tick();
-  };
-  auto stepUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 400 && !done(); ++i) step();
-    return done();
-  };
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
   Tqo_StageCtrl& stage = world.Stage();
-  stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
-  stage.ConnectAndLogin("player", "secret1");
+  world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return GroupManager && GroupManager->OwnGroup && GroupManager->OwnGroup->Count == 1; }));
   EXPECT_TRUE(qo_Mans->MyRole->GroupLeader);
   const Tqo_Man* member = qo_Mans->ManAt(qo_Mans->IndexOfId(testkit::AccountScript::kPartyMemberId));

@@ -110,6 +110,22 @@ TEST_F(World, ADeathLeavesTheCorpseOnlyWhenTheWholeMessageIsThere) {
   EXPECT_EQ(BodyManager->BodyAt(2)->Name, "某人的骸骨");  // the directory does not know 7003
 }
 
+TEST_F(World, AnExpressionShowsOnlyWhileTheOptionIsOn) {
+  Tqo_Man* man = Add(7001);
+  uint8_t& shown = GameSet->OptionSwitches[Tqo_GameSet::kExpressionSwitch - 1];
+  shown = 0;
+  Send(19, Le32(7001) + Le32(7002) + Byte(3));
+  EXPECT_EQ(man->EmoteOn, 0);
+  shown = 1;
+  Send(19, Le32(7001) + Le32(7002));  // cut: dropped, nothing shown
+  EXPECT_EQ(man->EmoteOn, 0);
+  EXPECT_EQ(Stage().FailedMessages, 1u);
+  Send(19, Le32(7999) + Le32(7002) + Byte(3));  // not on the map: nothing
+  Send(19, Le32(7001) + Le32(7002) + Byte(3));
+  EXPECT_EQ(man->EmoteOn, 1);
+  EXPECT_EQ(Stage().FailedMessages, 1u);
+}
+
 TEST_F(World, CartMarkWorkAndLookChangesReachTheCharacter) {
   Tqo_Man* man = Add(7001);
   Send(134, Le32(7001) + Le16(43002));
@@ -312,7 +328,7 @@ TEST_F(World, SceneReadyRestartsABookPractice) {
   SceneCtrl->ChangeScene(1002);
   world.TakeQueued();
   Send(49, "");
-  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "9E 59 E0 F6"}));
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "72", "9E 59 E0 F6"}));
   EXPECT_EQ(mek_HighLevelSkill->PracticeBook, 63200);
   EXPECT_EQ(mek_HighLevelSkill->PracticeLevel, 3);
   // A skill number practises by number and level.
@@ -320,7 +336,7 @@ TEST_F(World, SceneReadyRestartsABookPractice) {
   SceneCtrl->ChangeScene(1003);
   world.TakeQueued();
   Send(49, "");
-  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "9E 31 0C 03"}));
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "72", "9E 31 0C 03"}));
 }
 
 TEST_F(World, SceneReadyTellsTheServerWhereAGroupMemberStands) {
@@ -332,10 +348,11 @@ TEST_F(World, SceneReadyTellsTheServerWhereAGroupMemberStands) {
   world.TakeQueued();
   Send(49, "");
   const std::vector<std::string> sent = world.TakeQueuedHex();
-  ASSERT_EQ(sent.size(), 3u);
+  ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[0], "24 05 01");
-  EXPECT_EQ(sent[1], "12 03");
-  EXPECT_EQ(sent[2].substr(0, 5), "07 01");
+  EXPECT_EQ(sent[1], "72");  // the scene is taken
+  EXPECT_EQ(sent[2], "12 03");
+  EXPECT_EQ(sent[3].substr(0, 5), "07 01");
 }
 
 TEST_F(World, SavingTheResumeRecordTakesTheOwnCharacterFromTheMapTable) {
