@@ -11,7 +11,7 @@
 
 class TMyImage;
 
-// Least version: of the battle pictures only the command-bar layer; the watched fighter of the GM watch is only stored; no skill effects, no battle talk
+// Least version: of the battle pictures only the command-bar layer; the watched fighter of the GM watch, the fight limits and the sieges are only stored; no skill effects, no battle talk
 class TVH {
  public:
   TVH();
@@ -56,6 +56,17 @@ class TVH {
   void EnterBattle();
   // Item 51323 counts as usable in battle (the server's status code 101).
   bool BattleItemEnabled = false;
+
+  // Whether memory is too low to start a battle (MemoryLow, which nothing
+  // sets on this platform but the tests).
+  bool LowMemory() const { return MemoryLow != 0; }
+  uint8_t MemoryLow = 0;
+  // The two fight-limit records of the next event fight (the file's bytes).
+  std::array<std::array<uint8_t, 26>, 2> FightLimits{};
+  // The folder the fight-limit archive was read under.
+  std::string FolderText;
+  // Headquarters 1..9 under siege.
+  std::array<uint8_t, 10> SiegeOn{};
 
  private:
   std::unique_ptr<TMyImage> panelLayer_;

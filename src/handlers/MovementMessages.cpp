@@ -122,47 +122,16 @@ void OnMapMarks(const std::string& payload) {
 void OnEventResult(const std::string& payload) {
   TPayloadReader r(payload);
   const uint8_t result = r.Byte(0);
-  if (!Zil_Event) return;
-  if (result == 1) Zil_Event->ResolveWait(1);
-  else if (result == 2 || result == 3) Zil_Event->ResolveWait(2);
+  if (!SceneCtrl) return;
+  if (result == 1) SceneCtrl->RunDecisionResult(1);
+  else if (result == 2 || result == 3) SceneCtrl->RunDecisionResult(0);
 }
 
+// The server's decision on the event the client sent: a 32-bit event index,
+// then the chosen 16-bit effect ids (an odd last byte is ignored). Fewer
+// than four bytes is a malformed message and changes nothing.
 void OnEventDecision(const std::string& payload) {
-  constexpr int32_t kEventState = 5;
   TPayloadReader r(payload);
-  const uint32_t value = payload.empty() ? 0 : static_cast<uint32_t>(r.Int32(0));
-  TZil_EventPack* pack = Zil_Event;
-  auto clearState = [] {
-    if (MsgSender) MsgSender->SendStateClear(kEventState);
-  };
-  if (value > 0xFFFF) {
-    if (pack) pack->FWaitResult = 0;
-    return;
-  }
-  std::vector<uint16_t> effects;
-  if (!payload.empty()) {
-    if (pack) pack->SecondWait = 0;
-    r.ForEachRecord(4, 2, [&](const TPayloadReader& rec) { effects.push_back(rec.Word(0)); });
-  }
-  if (effects.empty()) {
-    if (pack) pack->FWaitResult = 0;
-    clearState();
-    if (pack) {
-      // The events after the current one run in order until one waits.
-      for (int32_t i = pack->Current + 1; i < static_cast<int32_t>(pack->PendingEvents.size()); ++i) {
-        pack->Current = i;
-        pack->EventWait = 0;
-        pack->Happen1(i);
-        if (pack->EventWait) return;
-      }
-    }
-  }
-  if (pack) pack->ServerEffects = effects;
-  // One scene effect per chosen index; the map's effect table that would
-  // give it its kind is not read yet, so it carries only its source.
-  if (SceneCtrl && pack)
-    for (size_t i = 0; i < effects.size(); ++i) SceneCtrl->AddEffect(pack);
-  if (pack) pack->EffectValue = static_cast<int32_t>(value);
-  if (pack) pack->FWaitResult = 0;
-  clearState();
+  const uint32_t event = static_cast<uint32_t>(r.Int32(0));
+  if (Zil_Event) Zil_Event->OnDecisionReply(event, payload.substr(4));
 }

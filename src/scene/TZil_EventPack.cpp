@@ -612,4 +612,3 @@ bool TZil_EventPack::CheckEventConditions(int32_t event) {
   return true;
 }
 
-void TZil_EventPack::Happen(int32_t number, const void* object) { Happenings.push_back({number, object}); }

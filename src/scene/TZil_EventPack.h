@@ -9,11 +9,13 @@
 // the data stops the parse and what was read stays (logged).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "scene/EventRecords.h"
+#include "scene/TEffectSource.h"
 #include "scene/TZil_Check.h"
 
 class Tqo_MrgFile;
@@ -59,7 +61,6 @@ struct TextIndexEntry {
 // The key byte of the stored event texts (shared with the archive writer).
 constexpr uint8_t kTextKey = 0x5A;
 
-// Least version: triggering only records (Happen), MeetsRequirements always holds, running a pending event only records its id, and a waiting event resolves to nothing
 class TZil_EventPack {
  public:
   static constexpr int32_t kMaxNpcEntries = 801;
@@ -109,15 +110,48 @@ class TZil_EventPack {
   // unknown condition id fails.
   bool CheckEventConditions(int32_t event);
 
-  // Triggers the events of map object `number` for `object`; recorded.
-  void Happen(int32_t number, const void* object);
-
-  // Whether the requirements of map object `number` hold (always, until
-  // event triggering lands).
-  bool MeetsRequirements(int32_t /*number*/) const { return true; }
+  // --- Triggering (EventTriggering.cpp) --------------------------------------
+  // Fills `slots` with every used slot whose hit test holds the own point,
+  // in slot order; 1 when a touch object lies under the mouse point (where
+  // the mouse cell is open), else -1. Map pixels.
+  int32_t ObjectsAt(int32_t ownX, int32_t ownY, int32_t mouseX, int32_t mouseY, std::vector<int32_t>& slots) const;
+  // Whether map pixel (x, y) hits `object` (48-pixel cells on a tile map,
+  // 20 on a scene map): a touch object from its cell corner, the other
+  // kinds centred on it.
+  bool HitTest(const TZil_Object& object, int32_t x, int32_t y) const;
+  // Tries the events of the object in `slot` for `source`: the refusals
+  // (each but the first logged), the four kinds, the encounter gate.
+  bool Happen(int32_t slot, const TEffectSource& source);
+  // Tries the object's events in order until one runs or is sent.
+  bool RunEvents(const TZil_Object& object, const TEffectSource& source);
+  // Runs one event of an object: its conditions are tested here; with
+  // conditions the server decides ([6B]), while a fight awaits its result
+  // the effects are reported one by one ([6F]), else they are queued.
+  bool Happen1(int32_t event, const TEffectSource& source);
+  // Happen1 without the Status test, silent refusals, EventStop untouched.
+  bool RunEvent(int32_t event, const TEffectSource& source);
+  // The success (1) or failure (0) event of a mini-game's effect.
+  void RunMiniGameResultEvent(int32_t result, const TZil_Effect& effect);
+  void SetNpc(const TEffectSource& source);
+  bool MeetsRequirements(const TZil_Object& object) const;
+  bool MeetsRequirementsOf(int32_t slot) const;
+  // PendingEffects := `count` 16-bit ids read from `data` (as far as it goes).
+  void SetPendingEffects(int32_t count, const std::string& data);
+  // The server's decision on the event sent: the event index, then 16-bit
+  // effect ids (an odd last byte is ignored); none means refused, and the
+  // object's next events are tried.
+  void OnDecisionReply(uint32_t event, const std::string& ids);
+  void ResetWait();
+  // The game master's "EvtNO:" answer: runs that event for the first NPC.
+  void RunTestEvent(bool ok, const std::string& text);
+  // The check value a decision request carries: lets the server see that
+  // the event's effects in this pack are the ones it knows.
+  int32_t DecisionCheckValue(int32_t event) const;
+  // Called at the start of every Happen (tools and tests watch triggers).
+  std::function<void(int32_t slot, const TEffectSource& source)> HappenWatch;
 
   uint8_t IsSceneMap = 0;  // 0 tile map (48-pixel object cells), 1 scene map (20)
-  int16_t SourceNpcId = 0;
+  int16_t SourceNpcId = 0;  // the NPC source's number (a map-object source: its slot)
   int32_t NpcCount = 0, MonsterCount = 0;
   std::vector<NpcEntry> NpcDirectory = std::vector<NpcEntry>(kMaxNpcEntries);
   TZil_Condition ScratchCondition;
@@ -129,33 +163,30 @@ class TZil_EventPack {
   std::vector<TextIndexEntry> TextIndex1, TextIndex2;
   std::string TextData1, TextData2;
 
-  struct THappening {
-    int32_t Number = 0;
-    const void* Object = nullptr;
-  };
-  std::vector<THappening> Happenings;
-
-  // Runs the pending event at `index` for the current NPC.
-  void Happen1(int32_t index) { Happened.push_back(PendingEvents[static_cast<size_t>(index)]); }
-  // The server's result of the waiting event: 1 success, 2 failure.
-  void ResolveWait(uint8_t branch) { Resolved.push_back(branch); }
-
-  uint8_t FWaitResult = 0;  // an event waits for the server's decision
-  uint8_t SecondWait = 0;
-  uint8_t EventWait = 0;  // set by an event that has to wait
-  std::vector<int32_t> PendingEvents;
-  int32_t Current = 0;  // index into PendingEvents
-  int32_t CurrentNpc = 0;
+  // --- Triggering state ---------------------------------------------------------
+  TEffectSource SourceObject;          // what triggered the current event
+  std::vector<int32_t> PendingObjEvents;  // the triggering object's events
+  int32_t PendingObjIndex = 0;            // the one being tried
   uint8_t DialogueOpen = 0;  // the NPC dialogue window is open for an event
-  std::vector<uint16_t> ServerEffects;  // indices into the map's effect table
-  int32_t EffectValue = 0;              // the value the server gave them
-  std::vector<int32_t> Happened;        // the events run, in order
-  std::vector<uint8_t> Resolved;        // the branches taken
   std::vector<int32_t> PendingConditions;
-  uint8_t NeedDecision = 0;
+  std::vector<int32_t> PendingEffects;    // the event's, or the server's choice
+  uint8_t WaitDecision = 0;    // a decision request or an effect waits for the server
+  int32_t PendingSuccessEvent = -1, PendingFailureEvent = -1;  // after an event's fight
+  uint8_t NeedDecision = 0;    // the current event has conditions
+  uint8_t EventStop = 0;       // an event of the current object ran or was sent
+  uint8_t FWaitResult = 0;     // an event's fight awaits its result
+  uint8_t EventStartLock = 0;  // map clicks are ignored (3,000 ms at most)
+  uint32_t EventStartTime = 0;
+  uint8_t FromMonster = 0;     // the last object that ran an event was a monster
+  uint8_t CloseFight = 0;      // a talk step or a server question is open
   TZil_Check Check;  // the condition evaluator
 
  private:
+  bool HitTestOf(const TZil_Object& object, int32_t x, int32_t y, bool untouchable) const;
+  bool HappenEncounter(int32_t slot, const TZil_Object& object, const TEffectSource& source);
+  // The three ways of step 5 of Happen1 (`logged`: write the refusal lines;
+  // `fromRunEvent`: the rules of RunEvent).
+  bool RunEventWays(int32_t event, const TEffectSource& source, bool logged, bool fromRunEvent);
   std::unique_ptr<Tqo_MrgFile> evtArchive2_, evtArchive3_;
   // A first-match index of each text table beside the index list: id ->
   // position in the list.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameTickMs.h"
+#include "scene/EventRules.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
@@ -90,17 +91,6 @@ const TWorkRect kMines[TZil_Work::kMineSpots] = {
 };
 // clang-format on
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-}  // namespace
-
-bool IsWorkItem(int32_t id) {
-  return In(id, 16121, 16125) || In(id, 44201, 44205) || id == 44211 || In(id, 44218, 44222) ||
-         In(id, 44226, 44229) || id == 44231 || In(id, 55001, 55003) || In(id, 55028, 55048) ||
-         In(id, 59601, 59630) || In(id, 59634, 59663) || In(id, 59667, 59696);
-}
-
-namespace {
 
 void Notice(const char* text) {
   if (NoteForm) NoteForm->AddSystemMessage(text, 0);

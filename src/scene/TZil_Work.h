@@ -100,8 +100,4 @@ class TZil_Work {
   void SendWork(int32_t operation, int32_t tool, int32_t item, int32_t value, uint8_t workByte);
 };
 
-// Whether the item belongs to the gathering work's item set (seeds and the
-// like, used on a spot rather than held as a tool).
-bool IsWorkItem(int32_t item);
-
 extern TZil_Work* Zil_Work;

@@ -56,6 +56,8 @@
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TZil_objArray.h"
+#include "ui/Tqo_HoverObject.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PartyManager.h"
@@ -210,7 +212,7 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   if (StageCtrl) StageCtrl->ClearPendingWalk();
   ChangeRequestPending = 0;
   if (WorkPicture) FillBuffer16(WorkPicture->Pixels(), 0, std::min(WorkPicture->Height(), 600));
-  CancelPendingActions();
+  ClearEffects();
   // 6-7.
   SceneMode = SceneModeOfMap(map);
   if (ControlForm) ControlForm->PlaceName = ::MapPlaceName(map);
@@ -382,13 +384,6 @@ void Tqo_SceneCtrl::RechangeScene() {
   SendPendingChange(SameAreaGroup(PendingMap, own ? own->MapNo : MapNumber));
 }
 
-void Tqo_SceneCtrl::CancelPendingActions() {
-  Effects.clear();
-  EffectSources.clear();
-  EffectCount = 0;
-  EffectRunning = 0;
-}
-
 // --- Tick ------------------------------------------------------------------------------
 
 void Tqo_SceneCtrl::Update() {
@@ -401,11 +396,14 @@ void Tqo_SceneCtrl::Update() {
   }
   if (SceneChanging || ChangeRequestPending) return;
   if (FightRequestPending && BattleKind == 0 && now - FightRequestTime > kServerWaitMs) FightRequestPending = 0;
+  if (Zil_Event && Zil_Event->EventStartLock && now - Zil_Event->EventStartTime >= kEventLockMs)
+    Zil_Event->EventStartLock = 0;
   if (!IsGameMaster()) CheckHeadquartersAccess();
   UpdateGameClock();
   UpdateDayLight();
   UpdateRest(now);
   UpdateTimedAction(now);
+  if (!EffectRunning && EffectCount > 0) RunEffect();
   switch (SceneMode) {
     case kTileMapMode:
     case kSceneMapMode:
@@ -435,6 +433,7 @@ void Tqo_SceneCtrl::UpdateWorldModes() {
     else if (BoatViewActive()) MapCtrl->FollowPoint(own->DeckX, own->DeckY);
     else MapCtrl->FollowPoint(own->X(), own->Y());
     if (own->Group && !own->GroupLeader) return;
+    TouchStep(*own);
   }
   if (Zil_Work && Role && Role->WorkActivity == 5)
     Zil_Work->WorkTick(Role->AdvancedToolId, Role->AdvancedToolExtra, Role->AdvancedToolKey);
@@ -660,9 +659,21 @@ void Tqo_SceneCtrl::PrepareBattleRequest(int32_t& opponent, uint8_t side, uint8_
   BattleRequest.FlagB = flagB;
   BattleRequest.OpponentKind = opponentKind;
   if (opponentKind == 0) opponent += 100000000;
+  const Tqo_Man* own = OwnMan();
   switch (SceneMode) {
-    case kTileMapMode: BattleRequest.Field = 4; BattleRequest.Terrain = 0; break;
-    case kSceneMapMode: BattleRequest.Field = 1; BattleRequest.Terrain = MapNumber * 100; break;
+    case kTileMapMode:
+      BattleRequest.Field = 4;
+      BattleRequest.Terrain = 0;
+      if (Zil_Draw && own) {
+        Zil_Draw->BattleTerrainAt(static_cast<uint16_t>(own->X()), static_cast<uint16_t>(own->Y()), own->Direction);
+        BattleRequest.Terrain = Zil_Draw->BattleTerrain;
+      }
+      break;
+    case kSceneMapMode:
+      BattleRequest.Field = 1;
+      BattleRequest.Terrain = (SceneHandle && own ? SceneHandle->NearestBattleArea(own->X(), own->Y()) : 0) +
+                              MapNumber * 100;
+      break;
     case kHeadquartersViewMode: BattleRequest.Field = 5; BattleRequest.Terrain = MapNumber; break;
     default: break;
   }
@@ -763,19 +774,25 @@ void Tqo_SceneCtrl::CheckHeadquartersAccess() {
   if ((owner == 0 || owner != mine) && StageCtrl) StageCtrl->QuitGame();
 }
 
-// --- Effect queue ---------------------------------------------------------------------------------
-
-TZil_Effect* Tqo_SceneCtrl::AddEffect(void* source) {
-  EffectSources.push_back(source);
-  Effects.push_back(std::make_unique<TZil_Effect>());
-  EffectCount = static_cast<int32_t>(Effects.size());
-  return Effects.back().get();
-}
-
-void Tqo_SceneCtrl::PopEffect() {
-  EffectRunning = 0;
-  if (EffectCount == 0) return;
-  Effects.erase(Effects.begin());
-  EffectSources.erase(EffectSources.begin());
-  EffectCount = static_cast<int32_t>(Effects.size());
+// The touch step of the tick: the objects under the own character are
+// offered to the event pack in slot order until one triggers; a touch
+// object under the mouse shows the touch cursor.
+void Tqo_SceneCtrl::TouchStep(Tqo_Man& own) {
+  if (!Zil_Event) return;
+  std::vector<int32_t>& slots = touchSlots_;
+  int32_t mouseX = 0, mouseY = 0;
+  if (MenuHandler) {
+    mouseX = MenuHandler->MouseX;
+    mouseY = MenuHandler->MouseY;
+  }
+  const int32_t viewLeft = MapCtrl ? MapCtrl->ViewLeft : 0, viewTop = MapCtrl ? MapCtrl->ViewTop : 0;
+  const int32_t under = Zil_Event->ObjectsAt(own.X(), own.Y(), mouseX + viewLeft, mouseY + viewTop, slots);
+  if (Cursor) {
+    const bool hovered = MenuHandler && MenuHandler->HoverObject && !MenuHandler->HoverObject->IsWidget();
+    if (under == 1 && !hovered && Cursor->Kind == 0) Cursor->SetKind(kTouchCursor);
+    else if (under != 1 && Cursor->Kind == kTouchCursor) Cursor->SetKind(0);
+  }
+  if (EffectRunning || (Role && Role->CoachId != 0)) return;
+  for (int32_t slot : slots)
+    if (slot < TZil_objArray::kSlots && Zil_Event->Happen(slot, TEffectSource::OfSlot(slot))) break;
 }

@@ -27,7 +27,10 @@
 #include <string>
 #include <vector>
 
+#include "scene/TEffectSource.h"
+
 struct TZil_Effect;
+class Tqo_Man;
 class TPlayerJump;
 class TDru_Jigsaw;
 
@@ -37,7 +40,7 @@ extern int32_t ClockSteps;
 extern uint8_t Resting;
 extern uint8_t RestRecovering;
 
-// Least version: no battle frame, mini-game key routing, battle terrain codes of a fight request, event-pack callbacks (talk, decisions, confirmations), firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
+// Least version: StartMiniGame only records the game (no mini-game host); no battle frame, mini-game key routing, event-pack callbacks ShowEffectTalk and OnEventConfirm, firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
@@ -47,6 +50,10 @@ class Tqo_SceneCtrl {
   static constexpr uint32_t kClockStepMs = 75000;
   // The cursor kind shown while a map change waits.
   static constexpr int32_t kWaitingCursor = 11;
+  // The cursor kind over a touch object.
+  static constexpr int32_t kTouchCursor = 4;
+  // How long map clicks wait for an event's decision at most.
+  static constexpr uint32_t kEventLockMs = 3000;
 
   Tqo_SceneCtrl();
   ~Tqo_SceneCtrl();
@@ -163,14 +170,43 @@ class Tqo_SceneCtrl {
                             uint8_t purpose);
   TBattleRequest BattleRequest;
 
-  // --- Effect queue ----------------------------------------------------------------
+  // --- Effect queue (EffectQueue.cpp) -------------------------------------------
   // Appends an empty effect caused by `source` (may be nil) and returns it.
-  TZil_Effect* AddEffect(void* source);
-  // Ends the running effect: clears the running flag and removes the front
-  // effect. Safe on an empty queue.
+  TZil_Effect* AddEffect(const TEffectSource& source);
+  // Ends the running effect: clears the running flag and the event pack's
+  // WaitDecision, and removes the front effect. Safe on an empty queue.
   void PopEffect();
-  // Every scene entry empties the queue.
+  // Pops only while the effect of `ticket` (RunningTicket when it started
+  // a window) is the running front effect: a window closed after the queue
+  // was cleared does not end a newer effect.
+  void PopEffect(uint32_t ticket);
+  // The ticket of the running front effect; 0 when none runs.
+  uint32_t RunningTicket() const;
+  // Frees every queued effect; the event pack's flags stay.
+  void ClearEffects();
+  // Every scene entry: an armed map-targeting click is cancelled, the
+  // cursor reset, the queue emptied and the window manager's focus dropped.
   void CancelPendingActions();
+  // Queues the event pack's PendingEffects (the server's choice) for
+  // `event`, with its SourceObject; ids outside the effect table are skipped.
+  void QueueEventEffects(int32_t event);
+  // Runs the front effect (the tick calls it while none runs).
+  void RunEffect();
+  // The server's answer on an event's fight or decision: the success (1) or
+  // failure (0) event, or the end of the wait.
+  void RunDecisionResult(uint8_t accepted);
+  // Starts mini-game `game` for the running effect (which its end pops).
+  void StartMiniGame(int32_t game);
+  uint8_t MiniGameResult = 0;  // 1 won, 0 lost (read by the game's effect)
+  // The talk window's choice `index` of the running question.
+  bool OnTalkChoice(int32_t index);
+
+  // --- Change-scene and fight effects (SceneEffects.cpp) ---------------------------
+  void RunChangeSceneEffect(const TZil_Effect& effect);
+  void RunFightEffect(const TZil_Effect& effect, const TEffectSource& source);
+  void RequestEventFight(int32_t effectIndex, int32_t x, int32_t y, uint8_t facing, int32_t objectIndex);
+  // The fight-request fields of a fight an effect starts (no opponent id).
+  void PrepareBattleField(uint8_t side, uint8_t flagB, uint8_t opponentKind, uint8_t flagC, uint8_t purpose);
 
   // --- State -------------------------------------------------------------------------
   uint8_t FightRequestPending = 0;
@@ -236,14 +272,21 @@ class Tqo_SceneCtrl {
   int32_t ViewX = 0;
   int32_t ViewY = 0;
 
-  // The effect queue, front first; both lists have EffectCount entries.
-  std::vector<void*> EffectSources;
+  // The effect queue, front first; the lists have EffectCount entries.
+  std::vector<TEffectSource> EffectSources;
   std::vector<std::unique_ptr<TZil_Effect>> Effects;
+  std::vector<uint32_t> EffectTickets;  // each effect's own number
   int32_t EffectCount = 0;
   uint8_t EffectRunning = 0;
 
  private:
   void UpdateWorldModes();
+  void TouchStep(Tqo_Man& own);
+  void RunQuestionEffect(const TZil_Effect& effect, const TEffectSource& source);
+  void RunStudyEffect(const TEffectSource& source);
+  void RunMiniGameEffect(const TZil_Effect& effect);
+  uint32_t nextTicket_ = 0;
+  std::vector<int32_t> touchSlots_;  // kept between ticks (no allocation per tick)
   void UpdateRest(uint32_t now);
   void UpdateTimedAction(uint32_t now);
   void LoadAndPlace(bool afterBattle);

@@ -13,14 +13,11 @@ struct TSeaArea {
   int32_t Y = 0;
 };
 
-// Least version: values only; no ships on the map, no voyages
+// Least version: values only; no ships on the map, no voyages (the own ship's sailing values are only stored)
 class TDru_BoatManager {
  public:
   // The sea area the own ship is in; nil on land.
   const TSeaArea* CurrentSeaArea = nullptr;
-  // The own ship exists and sails: fishing then works the sea (spot 0).
-  bool HasOwnShip = false;
-  bool Sailing = false;
   bool Inside = false;
   int32_t OwnBoatX = 0;
   int32_t OwnBoatY = 0;
@@ -28,6 +25,13 @@ class TDru_BoatManager {
   // roaming monsters away).
   bool OnBoat = false;
   uint8_t BoatKind = 0;
+  // The own ship: whether there is one, whether it sails, its captain, the
+  // distance sailed since the last sea encounter and its state byte.
+  bool HasOwnShip = false;
+  uint8_t Sailing = 0;
+  int32_t CaptainId = 0;
+  float SailedDistance = 0;
+  uint8_t OwnShipState = 0;
 };
 
 extern TDru_BoatManager* Dru_BoatManager;

@@ -233,10 +233,21 @@ void Tqo_TalkForm::Close() {
   } else {
     SetVisible(false);
   }
-  if (SceneCtrl) SceneCtrl->PopEffect();
-  if (Zil_Event) Zil_Event->DialogueOpen = 0;
+  EndEffect();
   // The alternating conversations that follow expect it clear.
   PageSpeakers = false;
+}
+
+void Tqo_TalkForm::EndEffect() {
+  if (Zil_Event) {
+    Zil_Event->DialogueOpen = 0;
+    Zil_Event->CloseFight = 0;
+  }
+  const uint32_t ticket = EffectTicket;
+  EffectTicket = 0;
+  if (!SceneCtrl) return;
+  if (ticket != 0) SceneCtrl->PopEffect(ticket);
+  else SceneCtrl->PopEffect();
 }
 
 void Tqo_TalkForm::Hide() {
@@ -357,7 +368,6 @@ void Tqo_TalkForm::MouseDown(uint8_t, uint8_t, int32_t x, int32_t y) {
   if (OnChoice) OnChoice(ChoiceOwner, ClickedChoice);
   if (MenuHandler) MenuHandler->HideLater(this);
   else SetVisible(false);
-  if (Zil_Event) Zil_Event->DialogueOpen = 0;
-  if (SceneCtrl) SceneCtrl->PopEffect();
+  EndEffect();
   PageSpeakers = false;
 }

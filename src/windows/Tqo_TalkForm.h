@@ -113,11 +113,18 @@ class Tqo_TalkForm : public Tqo_Form {
   int32_t ClickedChoice = -1;
   bool PageSpeakers = false;
   std::vector<int32_t> SpeakerIds;
+  // The scene effect this window ends (the queue's ticket of the effect
+  // that opened it; 0: the front effect). A queue cleared meanwhile is left
+  // alone.
+  uint32_t EffectTicket = 0;
 
  private:
   void CopyPages(int32_t count, const std::vector<std::string>& texts);
   void ShowModal();
   void Close();
+  // The modal state is over: the opening effect ends and the fight mark and
+  // the dialogue flag clear.
+  void EndEffect();
   void SetArrowsForPage();
   void SpeakerFromTable(int32_t number);
   void DrawOwnName(const TPaintContext& ctx) const;

@@ -57,7 +57,10 @@ int32_t TruncateToInt(float v) {
 }
 
 void AddWalked(double pixels) {
-  if (Role) Role->WalkedDistance += pixels;
+  if (Role) {
+    Role->WalkedDistance += pixels;
+    Role->EncounterDistance += static_cast<float>(pixels);
+  }
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void Tqo_NPC::DoSelect() {
   if (cursorKind == 0) {
     const Tqo_Man* own = OwnMan();
     if (!own || own->GroupId == 0 || own->GroupLeader) {
-      if (Zil_Event) Zil_Event->Happen(Number, this);
+      if (Zil_Event) Zil_Event->Happen(Number, TEffectSource::OfNpc(this));
     } else {
       WriteLog("Tqo_NPC.DoSelect(qo_Cursor.Kind = " + std::to_string(cursorKind) + ")! account=" + Account());
     }

@@ -3,6 +3,7 @@
 // automatic work that repeats a gathering work while its items last.
 #include <cstdint>
 
+#include "scene/EventRules.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"

@@ -110,6 +110,9 @@ class Tqo_FactionManager {
   // Entries 1..12 at [0..11].
   std::array<TSectGate, 12> SectGates{};
   std::array<uint8_t, 3> OwnSectState{};
+  // The sect-tournament sign-up period is open (sign-up fights and desks
+  // take part only then).
+  uint8_t SignUpOpen = 0;
 
  private:
   std::vector<std::unique_ptr<Tqo_Faction>> sects_;  // kCapacity slots

@@ -322,7 +322,7 @@ bool Tqo_Hunter::EncounterTest() {
   if (!InLeash(own->X(), own->Y())) return false;
   if (now - TriggerTime <= 2000) return false;
   TriggerTime = now;
-  if (Zil_Event && !Zil_Event->MeetsRequirements(EventNumber)) return false;
+  if (Zil_Event && !Zil_Event->MeetsRequirementsOf(EventNumber)) return false;
   StateTime = now;
   State = kEncounter;
   const uint8_t look = own->PlayerBattleLook();
@@ -335,7 +335,7 @@ bool Tqo_Hunter::EncounterTest() {
 }
 
 void Tqo_Hunter::Touch() {
-  if (Zil_Event && !Zil_Event->MeetsRequirements(EventNumber)) {
+  if (Zil_Event && !Zil_Event->MeetsRequirementsOf(EventNumber)) {
     Reset();
     Release();
     return;
@@ -350,7 +350,8 @@ void Tqo_Hunter::Touched() {
     HunterManager->LastTouched = Number;
     HunterManager->StopOtherChasers(Number);
   }
-  if (Zil_Event) Zil_Event->Happen(EventNumber, this);
+  // The monster triggers the events of its map object.
+  if (Zil_Event) Zil_Event->Happen(EventNumber, TEffectSource::OfSlot(EventNumber));
 }
 
 void Tqo_Hunter::Release() {

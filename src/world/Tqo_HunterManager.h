@@ -147,6 +147,8 @@ class Tqo_HunterManager {
   uint16_t RefreshedMap = 0;
   int32_t Refreshes = 0;
   int32_t Frames = 0;
+  // The monster whose reach or click triggered the current event.
+  int32_t CurrentMonsterId = 0;
 };
 
 extern Tqo_HunterManager* HunterManager;

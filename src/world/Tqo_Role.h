@@ -924,6 +924,20 @@ class Tqo_Role {
   // Pixels the own character has walked.
   double WalkedDistance = 0;
   uint8_t GmFlag = 0;  // a game master's character (nothing sets it yet)
+  // Random encounters of the map's encounter areas: 0 the next needs 800
+  // pixels of walking, 1 (after an avoided one) 50, other values no walk.
+  uint8_t EncounterState = 0;
+  float EncounterDistance = 0;  // walked since the last encounter
+  uint8_t EncounterMode = 0;    // 1 none on horseback; 2, 3 fewer
+  uint8_t TownEncounterFlag = 0;
+  uint16_t EncounterItem = 0;  // the held item that wards encounters off (0 none)
+  uint8_t BoatRide = 0;        // aboard a boat on a sea map
+  // The first value of each of the own character's state records (the
+  // server's timed states: 2 the night piece, 7 a form that touches nothing).
+  std::array<int32_t, 16> StateRecords{};
+  int32_t StateRecordFirst(int32_t n) const {
+    return n >= 0 && n < 16 ? StateRecords[static_cast<size_t>(n)] : 0;
+  }
   // The bag-3 slot a portable-bank item last landed in (-1 none).
   int32_t PortableBankSlot = -1;
   // The item last marked in use by MarkItemPending; 0 = none.

@@ -14,21 +14,35 @@
 #include "testkit/WorldTableWriters.h"
 #include "world/Tqo_NPC.h"
 #include "world/Tqo_NPCManager.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 
 using session_test::SessionWorld;
 
-TEST(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
+namespace {
+
+// The sample data, the loopback server and a login that ends on map 1000.
+struct MapObjectsLogin : ::testing::Test {
+  void LogIn() {
+    ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
+    accounts.Accounts["player"] = {"secret1", "侠客"};
+    server.MapNumber = 1000;
+    const int port = server.Start();
+    ASSERT_GT(port, 0);
+    world.LoginAtLoopback(port);
+    ASSERT_TRUE(world.StepUntil(
+        [] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }, 20));
+  }
   SessionWorld world;
-  ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
   testkit::TestGameServer server;
-  testkit::AccountScript accounts(server);
-  accounts.Accounts["player"] = {"secret1", "侠客"};
-  server.MapNumber = 1000;
-  const int port = server.Start();
-  ASSERT_GT(port, 0);
-  world.LoginAtLoopback(port);
-  ASSERT_TRUE(world.StepUntil(
-      [] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }, 20));
+  testkit::AccountScript accounts{server};
+};
+
+}  // namespace
+
+TEST_F(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
   ASSERT_NE(Zil_objArray, nullptr);
   EXPECT_EQ(Zil_Event->IsSceneMap, 0);
   EXPECT_EQ(Zil_objArray->ObjCount, 6);  // three NPCs, a door, an encounter area, a monster
@@ -46,5 +60,37 @@ TEST(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
     EXPECT_EQ(npc->HomeY, e.y);
   }
   EXPECT_EQ(NPCManager->NpcOfNumber(1)->Chatter, "打铁咯！上好的刀剑！");
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+// The door of map 1000 leads to the scene map 1001 and its door back; the
+// flower girl's greeting is decided by the server, and its notice shows.
+TEST_F(MapObjectsLogin, TheDoorsLeadToTheSceneMapAndBackAndTheServersDecisionShows) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  // Into the door (cells 29, 18 of 48 pixels).
+  qo_Mans->MyRole->PlaceAt(29 * 48 + 10, 18 * 48 + 10, 4);
+  ASSERT_TRUE(world.StepUntil([] { return SceneCtrl->MapNumber == 1001 && SceneCtrl->SceneChanging == 0; }, 200));
+  EXPECT_EQ(SceneCtrl->SceneMode, 1);
+  EXPECT_EQ(Zil_Event->IsSceneMap, 1);
+  EXPECT_EQ(qo_Mans->MyRole->X(), 55 * 20 + 10);
+  // Back through the door of the scene map (cells 70, 45 of 20 pixels).
+  qo_Mans->MyRole->PlaceAt(70 * 20 + 5, 45 * 20 + 5, 4);
+  ASSERT_TRUE(world.StepUntil([] { return SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }, 200));
+  EXPECT_EQ(Zil_Event->IsSceneMap, 0);
+  // The flower girl.
+  Tqo_NPC* girl = NPCManager->NpcOfNumber(3);
+  ASSERT_NE(girl, nullptr);
+  girl->DoSelect();
+  EXPECT_EQ(Zil_Event->WaitDecision, 1);
+  ASSERT_TRUE(world.StepUntil(
+      [] {
+        for (const TNoteNotice& n : NoteForm->Notices)
+          if (n.Text == "花儿开得正好，送你一朵。") return true;
+        return false;
+      },
+      200));
+  ASSERT_TRUE(world.StepUntil([&] { return !accounts.World.Reports.empty(); }, 100));
+  EXPECT_EQ(accounts.World.DecisionsAsked, (std::vector<uint16_t>{5}));
+  EXPECT_EQ(accounts.World.Reports[0], (std::pair<uint16_t, uint16_t>{5, 5}));
   EXPECT_TRUE(server.Faults.empty());
 }

@@ -518,19 +518,21 @@ TEST_F(World, ResumingAdvancedWorkHiresThePageBoyWhenTheMoneyCovers) {
 
 // --- Event decision and skill record ------------------------------------------------------------
 
-TEST_F(World, TheEventDecisionClearsTheWaitAndRunsThePendingEvents) {
-  Zil_Event->FWaitResult = 1;
+TEST_F(World, TheEventDecisionEndsTheWaitAndTakesTheChosenEffects) {
+  Zil_Event->WaitDecision = 1;
   Send(125, Le32(65536));
-  EXPECT_EQ(Zil_Event->FWaitResult, 0);
+  EXPECT_EQ(Zil_Event->WaitDecision, 0);
   EXPECT_TRUE(world.TakeQueued().empty());
-  Zil_Event->PendingEvents = {11, 12, 13};
-  Zil_Event->Current = 0;
+  // An empty payload is malformed: dropped, nothing sent.
+  Zil_Event->WaitDecision = 1;
   Send(125, "");
-  EXPECT_EQ(Zil_Event->Happened, (std::vector<int32_t>{12, 13}));
-  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"24 05 01", "24 05 01"}));
+  EXPECT_EQ(Zil_Event->WaitDecision, 1);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  Send(125, Le32(3));
+  EXPECT_EQ(Zil_Event->WaitDecision, 0);
+  EXPECT_EQ(world.TakeQueuedHex(), ExpectedHex("[24 05 01]"));
   Send(125, Le32(3) + Le16(4) + Le16(5) + Byte(1));
-  EXPECT_EQ(Zil_Event->ServerEffects, (std::vector<uint16_t>{4, 5}));
-  EXPECT_EQ(Zil_Event->EffectValue, 3);
+  EXPECT_EQ(Zil_Event->PendingEffects, (std::vector<int32_t>{4, 5}));
   EXPECT_EQ(world.TakeQueuedHex(), ExpectedHex("[24 05 01]"));
 }
 

@@ -24,7 +24,16 @@ class NpcClickTest : public NpcWorld {
   NpcClickTest() {
     StageCtrl->Account = "tester";
     StageCtrl->Password = "secret99";
+    // The clicks that reach the event pack's trigger.
+    Zil_Event->HappenWatch = [this](int32_t slot, const TEffectSource& source) {
+      Happenings.push_back({slot, source.Npc()});
+    };
   }
+  struct THappening {
+    int32_t Number = 0;
+    const void* Object = nullptr;
+  };
+  std::vector<THappening> Happenings;
   // The own character at (x, y) with the pointer `distance` pixels right of it.
   void PointerAway(int32_t distance) {
     SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
@@ -33,7 +42,7 @@ class NpcClickTest : public NpcWorld {
     MenuHandler->MouseX = 1000 + distance;
     MenuHandler->MouseY = 1000;
   }
-  size_t Happened() const { return Zil_Event->Happenings.size(); }
+  size_t Happened() const { return Happenings.size(); }
 };
 
 }  // namespace
@@ -54,8 +63,8 @@ TEST_F(NpcClickTest, ClicksLessThan800MsApartOnlyWriteTheErrorLog) {
   Advance(1);
   npc.DoSelect();
   EXPECT_EQ(Happened(), 2u);
-  EXPECT_EQ(Zil_Event->Happenings[1].Number, 3);
-  EXPECT_EQ(Zil_Event->Happenings[1].Object, &npc);
+  EXPECT_EQ(Happenings[1].Number, 3);
+  EXPECT_EQ(Happenings[1].Object, &npc);
 }
 
 TEST_F(NpcClickTest, ACarriageRiderIsRefusedSilently) {

@@ -11,6 +11,7 @@
 #include "net/Tqo_Commute.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TZil_objArray.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
@@ -29,6 +30,8 @@ struct Monsters : CharacterWorld {
     CreateGlobal(StageLifetime(), PathFinders, "PathFinders");
     CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
     CreateGlobal(StageLifetime(), Zil_Event, "Zil_Event");
+    // The monsters' map objects, without requirements.
+    CreateGlobal(StageLifetime(), Zil_objArray, "Zil_objArray");
     CreateGlobal(StageLifetime(), HunterManager, "HunterManager");
     Zil_Draw->SetWalkGrid(300, 300, std::vector<uint8_t>(300 * 300, 0));
     SetProgramRandomHook([](int32_t range) { return range / 2; });

@@ -12,6 +12,10 @@ namespace {
 constexpr uint8_t kChangeSceneRequest = 0x08;
 constexpr uint8_t kAreaChangeRequest = 0x5D;
 constexpr uint8_t kGmRequest = 0x9B;
+constexpr uint8_t kDecisionRequest = 0x6B;
+constexpr uint8_t kEffectReport = 0x6F;
+// Both: opcode, byte sum (4), map (2), seq (4), then the event index (2).
+constexpr size_t kEventAt = 11;
 constexpr uint8_t kGotoSub = 0x39;
 constexpr size_t kSeqBytes = 4;
 constexpr uint8_t kGotoFacing = 4;
@@ -47,6 +51,27 @@ bool WorldScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   size_t at = 0;
   switch (request.Opcode()) {
+    case kDecisionRequest: {
+      if (r.size() < kEventAt + 2) {
+        server.Faults.push_back("decision request cut short");
+        return true;
+      }
+      const uint16_t event = Word(r, kEventAt);
+      DecisionsAsked.push_back(event);
+      std::string reply = WordBytes(event) + WordBytes(0);
+      const auto chosen = Decisions.find(event);
+      if (chosen != Decisions.end())
+        for (uint16_t id : chosen->second) reply += WordBytes(id);
+      server.SendFrame(kEventDecision, reply);
+      return true;
+    }
+    case kEffectReport:
+      if (r.size() < kEventAt + 5) {
+        server.Faults.push_back("effect report cut short");
+        return true;
+      }
+      Reports.emplace_back(Word(r, kEventAt), Word(r, kEventAt + 3));
+      return true;
     case kChangeSceneRequest:
       at = 1 + kSeqBytes;
       break;

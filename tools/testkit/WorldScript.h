@@ -15,9 +15,14 @@
 //   "#goto MAP X Y" enters that map as above; "#clock VALUE" sends the
 //   clock message [51] (the value as the clock base, 0 online seconds).
 //   Commands are not echoed as chat.
+// - An event decision request [6B] is answered with the decision [125]:
+//   the event index (uint32) and the effect ids Decisions holds for that
+//   event (none: refused). Effect reports [6F] are recorded.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testkit {
@@ -30,6 +35,7 @@ class WorldScript {
   static constexpr uint8_t kSceneEnter = 8;
   static constexpr uint8_t kSceneReady = 49;
   static constexpr uint8_t kOnlineTime = 51;
+  static constexpr uint8_t kEventDecision = 125;
 
   // The world entry was sent: the map is ready.
   void Entered(TestGameServer& server);
@@ -45,6 +51,11 @@ class WorldScript {
   // What the other scripts send on every scene entry, before [49].
   std::function<void(TestGameServer&)> OnSceneEntered;
 
+  // The effect ids the server chooses for an event with conditions (the
+  // sample flower girl's event 5: its notice and its report).
+  std::map<uint16_t, std::vector<uint16_t>> Decisions{{5, {4, 5}}};
+  std::vector<uint16_t> DecisionsAsked;                 // events of the [6B] heard
+  std::vector<std::pair<uint16_t, uint16_t>> Reports;  // (event, effect) of the [6F] heard
   int SceneEntries = 0;            // [8] sent
   std::vector<uint16_t> Requested;  // the maps of the change requests heard
 };

@@ -134,7 +134,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
       {103, "新到的精钢，削铁如泥。"}, {104, "磨刀不误砍柴工。"},   {105, "刀剑修好了，来取吧。"},
       {106, "这把剑可是祖传手艺。"},   {107, "今天生意真好。"},     {108, "火候正好！"},
-      {109, "欢迎光临铁匠铺。"},       {200, "城门已开，请进。"},
+      {109, "欢迎光临铁匠铺。"},       {200, "城门已开，请进。"},       {201, "花儿开得正好，送你一朵。"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -147,27 +147,42 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // The events: 0 the smith's idle speech (run by index only, one value
   // list of text ids), 1 the door to the scene map 1001, 2 an encounter
   // that needs a level of at least 1 (attribute 1), 3 the roaming
-  // monster's fight.
-  std::vector<TZil_Event> events(4);
+  // monster's fight, 4 the door back to the tile map 1000, 5 the flower
+  // girl's greeting: it has a condition (an empty list of required items,
+  // which every character meets), so the server decides it (its notice and
+  // a report).
+  std::vector<TZil_Event> events(6);
   events[0].Status = 0;
   events[0].EffectIds = {0};
   events[1].EffectIds = {1};
   events[2].ConditionIds = {0};
   events[2].EffectIds = {2};
   events[3].EffectIds = {2};
-  std::vector<TZil_Condition> conditions(1);
+  events[4].EffectIds = {3};
+  events[5].ConditionIds = {1};
+  events[5].EffectIds = {4, 5};
+  std::vector<TZil_Condition> conditions(2);
   conditions[0].CondType = 1;
   conditions[0].AttrReqs = {{1, 1}};
-  std::vector<TZil_Effect> effects(3);
+  conditions[1].CondType = 1;
+  // The doors' targets are cells (48 pixels on 1000, 20 on 1001).
+  std::vector<TZil_Effect> effects(6);
   effects[0].EffType = 1;
   effects[0].IntListA = {100, 101, 102, 103, 104, 105, 106, 107, 108};
   effects[1].EffType = 3;
   effects[1].DestMap = 1001;
-  effects[1].DestX = 1100;
-  effects[1].DestY = 1000;
+  effects[1].DestX = 1100 / 20;
+  effects[1].DestY = 1000 / 20;
   effects[2].EffType = 2;
   effects[2].War.FightId = 1;
   effects[2].War.Enemies = {{20002, "山贼", {1, 1, 0}}};
+  effects[3].EffType = 3;
+  effects[3].DestMap = 1000;
+  effects[3].DestX = 1100 / 48;
+  effects[3].DestY = 1000 / 48;
+  effects[4].EffType = 14;
+  effects[4].CodeArg = 201;
+  effects[5].EffType = 22;
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -188,6 +203,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       o.Bytes5A.fill(0);
       o.Bytes5B.fill(0);
       if (n.chatter) o.EventIds = {0};
+      if (n.number == 3) o.EventIds = {5};
       objects.push_back(o);
     }
     TZil_Object door;
@@ -198,7 +214,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
     door.CellY = 900 / cell;
     door.Width = 2 * cell;
     door.Height = 2 * cell;
-    door.EventIds = {1};
+    door.EventIds = {map == 1000 ? 1 : 4};
     objects.push_back(door);
     TZil_Object area = door;
     area.ObjID = 11;

@@ -1,0 +1,63 @@
+// The touch step's object scan: ObjectsAt over 3,200 used slots of mixed
+// kinds beside a plain loop testing the same 3,200 rectangles (counter
+// x_plain_loop; budget 2). Meaningful only in a Release build.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "BenchSupport.h"
+#include "core/Lifetime.h"
+#include "scene/TZil_EventPack.h"
+#include "scene/TZil_objArray.h"
+
+namespace {
+
+struct FullMap {
+  FullMap() {
+    CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
+    CreateGlobal(ProgramLifetime(), Zil_objArray, "Zil_objArray");
+    Zil_Event->IsSceneMap = 1;
+    for (int i = 0; i < TZil_objArray::kSlots; ++i) {
+      TZil_Object& o = Zil_objArray->Items[static_cast<size_t>(i)];
+      o.PicId = 1;
+      o.objType = static_cast<uint8_t>(i % 4);
+      o.CellX = i % 80, o.CellY = i / 80;
+      o.Width = o.Height = 40;
+    }
+  }
+  ~FullMap() { ProgramLifetime().End(); }
+};
+
+// The same rectangles, tested as plainly as they can be.
+int32_t PlainScan(int32_t x, int32_t y, std::vector<int32_t>& slots) {
+  slots.clear();
+  const std::vector<TZil_Object>& items = Zil_objArray->Items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const TZil_Object& o = items[i];
+    const int32_t dx = x - o.CellX * 20, dy = y - o.CellY * 20;
+    const bool hit = o.objType == 0 ? dx >= 0 && dx < o.Width && dy >= 0 && dy < o.Height
+                                    : (dx < 0 ? -dx : dx) < o.Width / 2 && (dy < 0 ? -dy : dy) < o.Height / 2;
+    if (hit) slots.push_back(static_cast<int32_t>(i));
+  }
+  return static_cast<int32_t>(slots.size());
+}
+
+void BM_ObjectsAt(benchmark::State& state) {
+  FullMap map;
+  std::vector<int32_t> slots, plain;
+  slots.reserve(64), plain.reserve(64);
+  int32_t x = 0;
+  RunWithRatio(
+      state, "x_plain_loop",
+      [&] {
+        x = (x + 37) % 1600;
+        benchmark::DoNotOptimize(Zil_Event->ObjectsAt(x, 400, -100, -100, slots));
+      },
+      [&] {
+        x = (x + 37) % 1600;
+        benchmark::DoNotOptimize(PlainScan(x, 400, plain));
+      });
+}
+BENCHMARK(BM_ObjectsAt);
+
+}  // namespace
