@@ -1,6 +1,6 @@
 // The character messages: appearing, leaving, walking and placed
 // characters, and the own character entering a map.
-// Least version: of the scene entry the map-17347 flag, the war roster, the windows closed on maps 17011-17090, the race, child, ship, kid, treasure-box and furnace steps and the end of the automatic work wait for their features
+// Least version: of the scene entry the map-17347 flag, the war roster, the windows closed on maps 17011-17090, the race, child, ship, kid, treasure-box and furnace steps and the stall windows of map 66 wait for their features
 #include "handlers/CharacterMessages.h"
 
 #include "battle/TFal_GushItemMrg.h"
@@ -245,5 +245,9 @@ void OnSceneEnter(const std::string& payload) {
   }
   if (own) ShowSubstituteFigure(*own);
   // The stall market: a stall left open elsewhere is closed.
-  if (map == kStallMap && MsgSender) MsgSender->SendFamilyA0(kStallCloseSub, std::string());
+  if (map == kStallMap) {
+    // No automatic work goes on at the stalls.
+    if (Role) Role->StopAutoSkill(false);
+    if (MsgSender) MsgSender->SendFamilyA0(kStallCloseSub, std::string());
+  }
 }

@@ -2,7 +2,7 @@
 // fields after it. Every code is one row of a table: the notice it shows
 // (colour 0) and the effect it has besides. Codes not in the table show
 // nothing.
-// Least version: no shop resend or work stop of 39
+// Least version: no NPC shop stock yet, so 39 never sends the next trade request again
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -44,6 +44,7 @@ enum class TStatusEffect : uint8_t {
   LotteryExpired,  // bag 3's lottery tickets go
   DropEffect,      // the scene's front effect is dropped
   WeddingFee,      // 200 money paid
+  NoRoom,          // the automatic work of mode 1 stops
 };
 
 struct TStatusCode {
@@ -88,7 +89,7 @@ constexpr TStatusCode kCodes[] = {
     {36, "组织领导人不能对自己下脱离", E::None},
     {37, "已经撤销罢免权", E::None},
     {38, "7日内不能加入任何组织", E::None},
-    {39, "空间或负重不足", E::None},
+    {39, "空间或负重不足", E::NoRoom},
     {40, "对方未开启参战开关", E::None},
     {41, "等级或原料不够,无法合成", E::RecipeFailed},
     {42, "可以学习的特殊武功已经满了", E::None},
@@ -255,6 +256,9 @@ void OnStatusNotice(const std::string& payload) {
       break;
     case E::WeddingFee:
       if (Role) Role->Money = Role->Money <= kWeddingFee ? 0 : Role->Money - kWeddingFee;
+      break;
+    case E::NoRoom:
+      if (Role && Role->AutoSkillMode == 1) Role->StopAutoSkill(true);
       break;
     default:
       break;

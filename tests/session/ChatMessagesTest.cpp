@@ -294,6 +294,19 @@ TEST_F(ChatMessages, SynthesisCodesTouchTheAssistantOnlyWhileItSynthesises) {
   Form3 = saved;
 }
 
+TEST_F(ChatMessages, NoRoomStopsOnlyTheAutomaticWorkOfModeOne) {
+  // Mode 2 goes on; mode 1 stops (its tool is not carried, so it does not
+  // start again).
+  Role->AutoSkillMode = 2;
+  Receive(26, "\x27");
+  EXPECT_EQ(NoteForm->Notices.back().Text, "空间或负重不足");
+  EXPECT_EQ(Role->AutoSkillMode, 2);
+  Role->AutoSkillMode = 1;
+  Role->AutoSkillC = 12345;
+  Receive(26, "\x27");
+  EXPECT_EQ(Role->AutoSkillMode, 0);
+}
+
 TEST_F(ChatMessages, EscortCodesEndTheirSessions) {
   const auto lastNotice = [] { return NoteForm->Notices.empty() ? std::string() : NoteForm->Notices.back().Text; };
   const auto open = [](bool escort, bool post) {

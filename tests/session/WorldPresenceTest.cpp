@@ -270,8 +270,10 @@ TEST_F(World, APlacementOfTheOwnCharacterChangesTheScene) {
 }
 
 TEST_F(World, EnteringTheStallMapClosesTheStallOnce) {
+  Role->AutoSkillMode = 2;
   Send(8, testkit::SceneEnterPayload(66, 100, 100, 4));
   EXPECT_EQ(world.TakeQueuedHex(), ExpectedHex("[A0 19]"));
+  EXPECT_EQ(Role->AutoSkillMode, 0) << "the automatic work ends";
   Send(8, testkit::SceneEnterPayload(1001, 100, 100, 4));
   EXPECT_TRUE(world.TakeQueued().empty());
 }
