@@ -1,6 +1,6 @@
 // The character messages: appearing, leaving, walking and placed
 // characters, and the own character entering a map.
-// Least version: of the scene entry the map-17347 flag, the war roster, the windows closed on maps 17011-17090, the race, child, ship, kid, treasure-box and furnace steps and the stall windows of map 66 wait for their features
+// Least version: of the scene entry the bottom bar's war field, the race, child, kid, treasure-box and furnace steps and the stall windows of map 66 wait for their features; stopping the ongoing activities before a team war map ends only the cursor's pending action
 #include "handlers/CharacterMessages.h"
 
 #include "battle/TFal_GushItemMrg.h"
@@ -10,15 +10,24 @@
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
+#include "sea/TDru_CtrlBoat.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/StageWindows.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_ItemNpcManager.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_ChannelPop.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_InfoForm.h"
+#include "windows/Tqo_InfoForm2.h"
+#include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_NoteForm2.h"
+#include "windows/Tqo_SysForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Car.h"
@@ -84,6 +93,7 @@ void AnswerProbe(std::string_view reply) {
 }
 
 constexpr uint16_t kStallMap = 66;
+constexpr uint16_t kFirstSeaMap = 9800, kLastSeaMap = 9899;
 constexpr uint8_t kStallCloseSub = 25;
 
 // The maps of the war mode.
@@ -102,6 +112,13 @@ void SetShown(Tqo_GrBasic* window, bool shown) {
 
 // The windows of the war mode take the place of the bottom bar and the
 // second message log; leaving it brings them back.
+bool IsTeamWarMap(uint16_t map) { return map >= 17011 && map <= 17090; }
+
+// What the own character was doing with the cursor stops before a team war.
+void StopOngoingActivities() {
+  if (Cursor) Cursor->Reset();
+}
+
 void ArrangeWarModeWindows(uint16_t map) {
   constexpr int32_t kWarChannelLeft = 510, kChannelLeft = 160;
   if (IsWarMap(map)) {
@@ -111,8 +128,19 @@ void ArrangeWarModeWindows(uint16_t map) {
     SetShown(mek_ImportantMes, false);
     if (ChannelPop) ChannelPop->SetLeft(kWarChannelLeft);
     SetShown(NoteForm2, false);
+    if (Role) Role->HeroChosen = 0;
+    if (IsTeamWarMap(map)) {
+      // The team war takes the whole screen.
+      SetShown(InfoForm, false);
+      SetShown(InfoForm2, false);
+      SetShown(CommandForm, false);
+      SetShown(SysForm, false);
+      SetShown(ItemForm, false);
+      StopOngoingActivities();
+    }
     return;
   }
+  WarRoster.fill(TWarRosterEntry{});
   SetShown(ControlForm, true);
   FreeGlobal(&rov_Warkind_19_Form);
   SetShown(mek_ImportantMes, true);
@@ -215,17 +243,19 @@ void OnSceneEnter(const std::string& payload) {
   const uint8_t facing = r.Byte(6);
   if (!qo_Mans) return;
 
-  constexpr uint16_t kWarningMap = 2496;
+  constexpr uint16_t kWarningMap = 2496, kHeroChoiceMap = 17347;
   // A running advanced-skill work step does not go along to the new map.
   if (mek_HighLevelSkill) mek_HighLevelSkill->Step = 0;
   const uint16_t oldMap = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if ((oldMap == kHorseMap || map == kHorseMap) && qo_Mans->MyRole && qo_Mans->MyRole->Horse) qo_Mans->KeepHorse();
   // The bar's map timer runs from the entry into the warning map.
   if (ControlForm) ControlForm->WarningTime = map == kWarningMap ? GameClockMs() : 0;
+  if (map == kHeroChoiceMap && Role) Role->HeroChosen = 0;
   ArrangeWarModeWindows(map);
   if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
   if (GroupManager) GroupManager->Clear();
   TFal_GushItemMrg::FreeInstance();  // the thrown icons belong to the old map
+  FreeGlobal(&Dru_ItemNpcManager);   // and so do the server's world objects
   if (StageCtrl) StageCtrl->GroupRebuildDue = true;
   if (SceneCtrl) SceneCtrl->CancelPendingActions();
   qo_Mans->SaveMyRoleAndClear();
@@ -242,6 +272,12 @@ void OnSceneEnter(const std::string& payload) {
   if (MenuHandler) {
     MenuHandler->HoverObject = nullptr;
     MenuHandler->SceneChangeTime = GameClockMs();
+  }
+  // Ships belong to the sea maps: elsewhere the control panel closes and
+  // the ship table goes.
+  if (map < kFirstSeaMap || map > kLastSeaMap) {
+    FreeGlobal(&Dru_CtrlBoat);
+    FreeGlobal(&Dru_BoatManager);
   }
   if (own) ShowSubstituteFigure(*own);
   // The stall market: a stall left open elsewhere is closed.

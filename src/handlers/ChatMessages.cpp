@@ -127,6 +127,12 @@ bool Ignored(int32_t id) {
 
 int32_t OwnId() { return StageCtrl ? StageCtrl->OwnId : 0; }
 
+// The own character stands on a contest map (17334-17336).
+bool OnContestMap() {
+  const Tqo_Man* own = OwnMan();
+  return own && own->MapNo >= 17334 && own->MapNo <= 17336;
+}
+
 std::string OwnName() {
   const Tqo_Man* own = OwnMan();
   return own ? own->PlayerName() : std::string();
@@ -191,7 +197,11 @@ void OnChatMessage(const std::string& payload) {
 
   std::string line;
   uint8_t kind = m.Kind;
-  if (m.Kind >= 1 && m.Kind <= kRumourChannel) {
+  if (m.Kind == kNearChannel && OnContestMap()) {
+    // The contest hides who speaks nearby; the bubble still shows.
+    line = "<轻>蒙面人: " + shown.Text;
+    ShowSpeech(m.Sender, shown.Text);
+  } else if (m.Kind >= 1 && m.Kind <= kRumourChannel) {
     const bool nameless = m.Kind == kRumourChannel && OwnId() > kLastNamedRumourReader;
     line = nameless ? std::string("<谣>: ") + shown.Text : kChannelTags[m.Kind] + name + ": " + shown.Text;
     if (m.Kind == kWhisperChannel && TalkerPop) TalkerPop->AddTalker(m.Sender, name);

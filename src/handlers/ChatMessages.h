@@ -28,7 +28,9 @@
 // A whisper whose whole text is kChatProbeWord is the server's probe: it is
 // answered with kChatProbeReply at once and shows nothing.
 //
-// Least version: no contest or war-map lines, perishable ageing by the first value, daily-login window or sub-code 5 of the mute message
+// Nearby lines on the contest maps 17334-17336 hide the speaker's name.
+//
+// Least version: no contest team lines or war-map lines, perishable ageing by the first value, daily-login window or sub-code 5 of the mute message
 #include <cstdint>
 #include <string>
 

@@ -8,14 +8,17 @@
 // talk text (94) and the fight assessment (117) are in ChatMessages.cpp; the
 // ground items, corpses and wear (13, 16, 17, 53, 61, 66, 131, 132, 138,
 // 147, 168) are in GroundMessages.cpp, the gathering work's (100-103, 105,
-// 108, 109) in WorkMessages.cpp, the others change nothing.
-// Least version: apart from 19, 51, 94, 117, sub-code 35 of 181, the role's sub-codes of 182 and 190, the ground, corpse and wear messages and the gathering work's, the world handlers take their message and change nothing until their features exist
+// 108, 109) in WorkMessages.cpp; of the ship messages (186) the at-sea list
+// (sub-code 82) sets the characters' ship flags; the others change nothing.
+// Least version: apart from 19, 51, 94, 117, sub-code 35 of 181, the role's sub-codes of 182 and 190, the training resume after 182/3, the ground, corpse and wear messages, the gathering work's and the at-sea list of 186 (a child at sea does not follow yet), the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
+#include <vector>
 
 #include "handlers/ChatMessages.h"
 #include "handlers/RoleMessages.h"
+#include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -266,8 +269,12 @@ void OnBegging(const std::string& /*payload*/) {}
 void OnPartnerBond(const std::string& /*payload*/) {}
 void OnHeadquartersMessage(const std::string& /*payload*/) {}
 void OnSkillCreation(const std::string& payload) {
+  constexpr uint8_t kFirstArtListChunk = 3;
   // Sub-code 15 (an art learned) belongs to the own role.
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtLearnedSubCode) OnArtLearned(payload);
+  // The first chunk of the self-made art list comes with the world entry: a
+  // training that ran before the connection was lost starts again.
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kFirstArtListChunk && StageCtrl) StageCtrl->ResumeTraining();
 }
 // Message 185: of its sub-codes only the server-placed map object (41; 42-44
 // come to the event pack too and are ignored there) is handled so far.
@@ -277,7 +284,25 @@ void OnCartAndMentor(const std::string& payload) {
   const uint8_t sub = p.Byte(0);
   if (sub >= 41 && sub <= 44 && Zil_Event) Zil_Event->HandlePlacedObjectMessage(sub, p.Rest(1));
 }
-void OnBoat(const std::string& /*payload*/) {}
+void OnBoat(const std::string& payload) {
+  // Sub-code 82: 5-byte records of a player id and an at-sea flag (1 at
+  // sea). Read whole first, so a cut record changes nothing.
+  TPayloadReader p(payload);
+  if (payload.empty() || p.SubCode() != 82) return;
+  struct TAtSea {
+    int32_t Id;
+    uint8_t Flag;
+  };
+  std::vector<TAtSea> list;
+  const size_t body = payload.size() - 1;
+  if (body % 5 != 0) throw TProtocolError("opcode 186/82: a record is cut");
+  p.ForEachRecord(1, 5, [&](const TPayloadReader& r) { list.push_back({r.Int32(0), r.Byte(4)}); });
+  if (!qo_Mans) return;
+  for (const TAtSea& a : list) {
+    const int32_t index = qo_Mans->IndexOfId(a.Id);
+    if (Tqo_Man* man = index >= 0 ? qo_Mans->ManAt(index) : nullptr) man->ShipFlag = a.Flag == 1 ? 1 : 0;
+  }
+}
 void OnCoupleMessage(const std::string& payload) {
   // Sub-code 3 (every art scaled) belongs to the own role.
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtsScaledSubCode) OnArtsScaled(payload);

@@ -4,6 +4,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_FactionManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -60,6 +62,46 @@ bool ClockWindow(const TZil_Condition& c) {
          InWindow(SceneCtrl->Ke, c.ClockFrom[4], c.ClockTo[4], 0);
 }
 
+// The state record each of the nine marks of type 5 is compared with.
+constexpr int32_t kMarkRecords[9] = {0, 5, 4, 2, 3, 8, 1, 7, 6};
+
+// Every mark that is not 0 matches its state record: a mark of 1 asks for
+// the value 0 (the mark itself becomes 0 first), any other mark for itself.
+bool MarksMatch(TZil_Condition& c) {
+  for (size_t i = 0; i < c.RoleMarks.size(); ++i) {
+    int16_t& mark = c.RoleMarks[i];
+    if (mark == 0) continue;
+    if (mark == 1) mark = 0;
+    const auto value = static_cast<uint16_t>(Role->StateRecordFirst(kMarkRecords[i]));
+    if (value != static_cast<uint16_t>(mark)) return false;
+  }
+  return true;
+}
+
+// The number of pets out (state byte 1), of any kind (code 1) or of one.
+bool PetsOut(const TZil_Condition& c) {
+  const int32_t n = c.Param2 == 1 ? Role->PetsOutCount() : Role->PetsOutOfKind(c.Param2);
+  return Compare(c.Param1, n, c.Param4);
+}
+
+// Every attribute entry passes the current pet's test in `mode` (1-4).
+bool PetAttributes(const TZil_Condition& c, int32_t mode) {
+  for (const TKeyValue& a : c.AttrReqs)
+    if (!Role->PetTest(a.Key, mode, a.Value)) return false;
+  return true;
+}
+
+bool OwnShipFlag() {
+  const Tqo_Man* own = OwnMan();
+  return own && own->ShipFlag != 0;
+}
+
+bool OwnIsMerchant() {
+  const Tqo_Man* own = OwnMan();
+  const uint8_t b = own ? own->PlayerLook() : 0;
+  return (b >= 11 && b <= 18) || (b >= 138 && b <= 145);
+}
+
 bool InSkillRanges(uint16_t id) {
   return (id >= 5500 && id <= 5505) || (id >= 5507 && id <= 5510) || (id >= 5521 && id <= 5529);
 }
@@ -95,6 +137,7 @@ bool Type31(const TZil_Condition& c) {
       for (int flag = 0; flag < 18; ++flag)
         if (ControlForm->SwitchFlags[static_cast<size_t>(flag)] == 0) return false;
       return true;
+    case 16: return OwnIsMerchant();
     default: return true;
   }
 }
@@ -128,12 +171,17 @@ bool TZil_Check::Evaluate(TZil_Condition& c) const {
   if (!Role) return false;
   switch (c.CondType) {
     case 1: case 2: case 3: case 4: return AllPass(c, static_cast<uint8_t>(c.CondType - 1));
+    case 5: return MarksMatch(c);
     case 6: return ClockWindow(c);
     case 11: case 12: case 13: case 14: return AnyPasses(c, static_cast<uint8_t>(c.CondType - 11));
     case 20: return c.Param2 == 1 ? Role->PetKind != 0 : Role->PetKind == c.Param2;
     case 21:
       if (c.Param4 < 1 || c.Param4 > 20) return false;
       return c.Param6 == 0 ? Role->Condition(c.Param4) == 0 : Role->Condition(c.Param4) != 0;
+    case 22: return PetsOut(c);
+    case 23: case 24: case 25: case 26: return PetAttributes(c, c.CondType - 22);
+    case 29: return OwnShipFlag();
+    case 30: return !OwnShipFlag();
     case 31: return Type31(c);
     case 32: return Type32(c);
     default: return true;

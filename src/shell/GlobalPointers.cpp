@@ -63,6 +63,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
+#include "windows/TDru_TextInputForm.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/TFal_NormalForm.h"
@@ -169,6 +170,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Dru_DrillWugon),
     QO_GLOBAL(Dru_SkyLanternManager),
     QO_GLOBAL(Dru_StudyWugon),
+    QO_GLOBAL(Dru_TextInputForm),
     QO_GLOBAL(EffectManager),
     QO_GLOBAL(EffectTBManager),
     QO_GLOBAL(ErrorLog),

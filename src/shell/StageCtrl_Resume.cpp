@@ -9,6 +9,7 @@
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
 #include "media/CharacterSet.h"
+#include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/StageWindows.h"
 #include "shell/TextFilters.h"
@@ -220,47 +221,79 @@ void Tqo_StageCtrl::ShortcutSavedItem(uint16_t itemId, int16_t extra, uint8_t ke
   }
 }
 
+void Tqo_StageCtrl::HireResumedPageBoy() {
+  constexpr int32_t kPageBoyFee = 1000;
+  if (!HasBookBoyBits(Resume.Options)) return;
+  if (Role && Role->Money >= static_cast<uint32_t>(kPageBoyFee)) {
+    if (MsgSender) MsgSender->SendSkillCreation(1);
+    Role->PageBoyHired = 1;
+  } else {
+    Notice("金钱不足 无法雇用书僮");
+  }
+}
+
+void Tqo_StageCtrl::ResumeTraining() {
+  if (Resume.Kind != R::kTraining || Dru_DrillWugon) return;
+  CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false);
+  Dru_DrillWugon->Open(0);
+  Dru_DrillWugon->ResumeTraining(Resume.CursorSubMode, Resume.TrainingToggle);
+  if (Role) Role->WorkActivity2 = 1;
+  HireResumedPageBoy();
+}
+
 void Tqo_StageCtrl::ResumeActivity() {
   constexpr int32_t kWorkCursor = 22, kFurnaceCursor = 89, kPracticeCursor = 88;
-  constexpr int32_t kPageBoyFee = 1000;
+  constexpr uint8_t kWorkStepRunning = 2;
   if (Resume.Kind == R::kNone) return;
   RestoreResumeShortcuts();
   Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
   const uint32_t now = static_cast<uint32_t>(GameClockMs());
-  auto hirePageBoy = [&] {
-    if (!HasBookBoyBits(Resume.Options)) return;
-    if (Role && Role->Money >= static_cast<uint32_t>(kPageBoyFee)) {
-      if (MsgSender) MsgSender->SendSkillCreation(1);
-      Role->PageBoyHired = 1;
-    } else {
-      Notice("金钱不足 无法雇用书僮");
-    }
-  };
   switch (Resume.Kind) {
     case R::kGatherTree:
     case R::kGatherMine:
     case R::kGatherFish:
     case R::kSkillWork: {
+      const char* picture = WorkCursorPicture(Resume.Kind, Resume.ToolItem);
       RestoreResumeWork();
+      if (Role) Role->WorkActivity2 = kWorkStepRunning;
+      // Fishing from a boat without the rod cursor starts nothing here.
       const bool cursorWork = Resume.Kind != R::kGatherFish || Resume.NoCursor == 0;
-      if (Cursor && cursorWork) {
-        Cursor->LoadCursorFile(1, kWorkCursor, WorkCursorPicture(Resume.Kind, Resume.ToolItem));
-        Cursor->SetKind(kWorkCursor);
-        if (Resume.InPlace != 0) {
+      if (Resume.InPlace != 0) {
+        // The work action stood armed at its spot: the cursor takes it back
+        // and its timer runs from now.
+        if (!cursorWork) break;
+        if (Cursor) {
+          Cursor->LoadCursorFile(1, kWorkCursor, picture);
+          Cursor->SetKind(kWorkCursor);
           Cursor->WorkToolItem = Resume.ToolItem;
           Cursor->ToolMode = static_cast<uint8_t>(Resume.InPlace);
-          Cursor->ActivityByte2 = 1;
         }
+        if (SceneCtrl) {
+          SceneCtrl->ActionStartTime = now;
+          SceneCtrl->ActionRunning = 1;
+        }
+        if (Cursor) Cursor->ActivityByte2 = 1;
+        break;
+      }
+      if (Resume.Kind == R::kGatherTree && Zil_Work) Zil_Work->SpecialMiningAllowed = 1;
+      if (!cursorWork) break;
+      // The automatic work goes on: from the held tool, or for skill work
+      // from the chosen item.
+      if (Role) Role->StartAutoSkill(Resume.Kind == R::kSkillWork ? 1 : 2);
+      if (Cursor) {
+        Cursor->LoadCursorFile(1, kWorkCursor, picture);
+        Cursor->SetKind(kWorkCursor);
       }
       break;
     }
     case R::kAdvancedWork:
+      if (Role) Role->WorkActivity2 = kWorkStepRunning;
       if (skill) {
         skill->WorkStart = now;
         skill->Step = Resume.Step;
       }
       if (CommandForm) CommandForm->UsedItemNumber = Resume.ToolItem;
-      hirePageBoy();
+      HireResumedPageBoy();
       break;
     case R::kFurnace:
       if (Resume.Options & R::kFurnaceOn && MsgSender) MsgSender->SendCommand9E34();
@@ -277,6 +310,7 @@ void Tqo_StageCtrl::ResumeActivity() {
       break;
     case R::kPractice: {
       const bool book = IsBook(Resume.Value);
+      if (Role) Role->WorkActivity2 = kWorkStepRunning;
       if (skill) {
         skill->WorkStart = now;
         skill->PracticeBook = book ? Resume.Value : 0;
@@ -300,7 +334,7 @@ void Tqo_StageCtrl::ResumeActivity() {
         text += static_cast<char>(Resume.InPlace & 0xFF);
         MsgSender->SendSkillPractice(text);
       }
-      hirePageBoy();
+      HireResumedPageBoy();
       break;
     }
     default:

@@ -164,6 +164,12 @@ class Tqo_StageCtrl {
   void ShortcutSavedItem(uint16_t itemId, int16_t extra, uint8_t key);
   // Restarts the activity of the resume record (scene ready, after step 2).
   void ResumeActivity();
+  // Reopens the training window of a resume record of kind 1 when it is not
+  // open (after the first chunk of the self-made art list).
+  void ResumeTraining();
+  // With any of the option bits 0x02, 0x04, 0x10 the page boy is hired
+  // again (1000 money), or the player is told there is not enough.
+  void HireResumedPageBoy();
   // Whether a text the player typed may be sent.
   bool CheckChatText(const std::string& text) const;
   // The learn-from-teacher, NPC shop or crafting recipe window is open.

@@ -2,17 +2,24 @@
 // The martial-art practice window's object: the practice chosen, its
 // automatic-refill toggle ("自动补精") and its paused flag, which the resume
 // record reads; the global is nil while it is closed. It draws nothing and
-// takes no input.
+// takes no input. A resumed training opens it on a page and takes the saved
+// practice and refill toggle back.
 #include <cstdint>
 
 #include "ui/Tqo_Form.h"
 
-// Least version: no window content; only the practice value, the refill toggle and the paused flag
+// Least version: no window content; only the practice value, the refill toggle, the paused flag and the resumed training's page
 class TDru_DrillWugon : public Tqo_Form {
  public:
   uint16_t PracticeValue = 0;  // the practice chosen; 0 when none
   uint8_t AutoRefill = 0;      // "自动补精" is on
   uint8_t Paused = 0;
+  uint8_t Page = 0;
+
+  // Shows the window on `page`.
+  void Open(uint8_t page);
+  // Goes on with the saved practice; `option` 1 switches the refill on.
+  void ResumeTraining(uint16_t practice, uint8_t option);
 };
 
 extern TDru_DrillWugon* Dru_DrillWugon;

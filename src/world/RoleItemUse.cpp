@@ -7,10 +7,12 @@
 
 #include "battle/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
+#include "windows/TDru_TextInputForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
@@ -210,6 +212,22 @@ void UseItemOnCharacter(const Tqo_Man* target, int32_t cursorKind) {
   const auto id = static_cast<uint32_t>(target->Id);
   for (int i = 0; i < 4; ++i) payload += static_cast<char>(id >> (8 * i) & 0xFF);
   MsgSender->SendFamily98(0x96, payload);
+}
+
+bool Tqo_Role::AskTeleportPlace(uint16_t itemId) {
+  constexpr uint16_t kTownTeleport = 48022, kBattleTeleport = 58117;
+  constexpr int32_t kBattleTeleportMap = 1624;
+  if (itemId != kTownTeleport && itemId != kBattleTeleport) return false;
+  const int32_t kind = itemId == kTownTeleport ? 3 : 1;
+  const bool battleException =
+      itemId == kBattleTeleport && VH_Fight && SceneCtrl && SceneCtrl->MapNumber == kBattleTeleportMap;
+  if (!battleException && !CanUseItemHere(*this)) return false;
+  if (!Dru_TextInputForm)
+    CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", false, TDru_TextInputForm::kPlaces);
+  Dru_TextInputForm->AskText(
+      "请选择欲到达之地点", [this, kind](bool ok, const std::string& text) { OnTeleportPlaceChosen(ok, text, kind); },
+      this);
+  return true;
 }
 
 void Tqo_Role::OnTeleportPlaceChosen(bool ok, const std::string& name, int32_t kind) {

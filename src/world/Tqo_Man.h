@@ -388,6 +388,9 @@ class Tqo_Man : public TMapObject {
   int32_t ShipId = 0;
   int32_t BoatOwnerId = 0;
   uint8_t AboardBoat = 0;
+  // At sea aboard a ship: set and cleared per character by the ship
+  // message's at-sea list (opcode 186, sub-code 82).
+  uint8_t ShipFlag = 0;
   std::unique_ptr<Tux_Pet> Pet;
   std::unique_ptr<Tqo_Horse> Horse;
   uint8_t Riding = 0;

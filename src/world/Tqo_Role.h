@@ -526,6 +526,12 @@ class Tqo_Role {
   // The first slot holding the item: mode 1 bag 3, mode 2 bag 4, mode 3 bag
   // 3 then 4; used with UseBagItem (kind 3 or 4, value 0).
   void UseItemById(int32_t mode, uint16_t itemId);
+  // A teleport item (48022 or 58117) used where items may be used (58117
+  // also in a battle on map 1624): the place dialog (suggestion kind 5,
+  // made when there is none) asks where to go, answered by
+  // OnTeleportPlaceChosen. False, with nothing asked, for another item or a
+  // refused place.
+  bool AskTeleportPlace(uint16_t itemId);
   // The teleport dialog's answer (kind 3 for item 48022, 1 for 58117).
   void OnTeleportPlaceChosen(bool ok, const std::string& name, int32_t kind);
   // The yes/no of remembering a place (tag 1) or going back to it (tag 2).
@@ -811,6 +817,8 @@ class Tqo_Role {
   int32_t LastLoginClaim = 0;
   uint32_t StateFlags = 0;
   uint8_t WorkActivity = 0;
+  // The work step: 1 while a resumed training runs, 2 while a resumed work
+  // goes on (the scene update reads it).
   uint8_t WorkActivity2 = 0;
   // The farm plot the own character tends (PlotWorkKind 1 while it does),
   // which the gathering work takes as the plot pointed at.
@@ -908,6 +916,9 @@ class Tqo_Role {
   int32_t SceneWaitValue = 0;
   // The page boy (书僮) is hired for the advanced work.
   uint8_t PageBoyHired = 0;
+  // A hero of the war mode is chosen (cleared on the war maps and on
+  // entering map 17347; nothing sets it yet).
+  uint8_t HeroChosen = 0;
   // The arts in use: the reach of a click on a target depends on them.
   int32_t CurrentArt = 0;
   int32_t SecondArt = 0;

@@ -21,6 +21,8 @@
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TalkerPop.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
 
 using session_test::SessionWorld;
@@ -110,6 +112,27 @@ TEST_F(ChatMessages, LoveAndWishLinesNameTheirTarget) {
     Receive(4, Chat(c.kind, 777, Int32ToBytes(static_cast<uint32_t>(c.target)) + c.text));
     EXPECT_EQ(Kept(), c.kept);
   }
+}
+
+TEST_F(ChatMessages, NearbyLinesOnTheContestMapsHideTheSpeaker) {
+  struct Case {
+    uint16_t map;
+    std::string kept;
+  } cases[] = {
+      {17333, "<轻>Ann: hi|7|777"},
+      {17334, "<轻>蒙面人: hi|7|777"},
+      {17336, "<轻>蒙面人: hi|7|777"},
+      {17337, "<轻>Ann: hi|7|777"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    OwnMan()->MapNo = c.map;
+    Receive(4, Chat(7, 777, "hi"));
+    EXPECT_EQ(Kept(), std::vector<std::string>{c.kept});
+  }
+  // Other channels keep their names there.
+  Receive(4, Chat(1, 777, "hi"));
+  EXPECT_EQ(Kept(), std::vector<std::string>{"<全>Ann: hi|1|777"});
 }
 
 TEST_F(ChatMessages, TheLinkTableDecidesWhichLinksShowAndACutTableDropsTheMessage) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
+#include "sea/TDru_CtrlBoat.h"
 #include "shell/DGL_DirtyWord.h"
 #include "shell/StageWindows.h"
 #include "shell/Tqo_GameSet.h"
@@ -31,11 +35,17 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_ItemNpcManager.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_BirdButton.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_InfoForm.h"
+#include "windows/Tqo_InfoForm2.h"
+#include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_SysForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -290,6 +300,55 @@ TEST_F(World, LeavingAWarModeMapFreesThePanelAndShowsTheBottomBar) {
   EXPECT_TRUE(ControlForm->Visible);
 }
 
+TEST_F(World, TheTeamWarMapsHideTheSideWindows) {
+  ASSERT_NE(CommandForm, nullptr);
+  ASSERT_NE(SysForm, nullptr);
+  struct Case {
+    uint16_t map;
+    bool hidden;
+  } cases[] = {{17011, true}, {17090, true}, {17002, false}, {17128, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    for (Tqo_GrBasic* w : std::initializer_list<Tqo_GrBasic*>{InfoForm, InfoForm2, CommandForm, SysForm, ItemForm})
+      if (w) w->SetVisible(true);
+    Role->HeroChosen = 1;
+    Send(8, testkit::SceneEnterPayload(c.map, 100, 100, 4));
+    EXPECT_EQ(Role->HeroChosen, 0);
+    for (Tqo_GrBasic* w : std::initializer_list<Tqo_GrBasic*>{InfoForm, InfoForm2, CommandForm, SysForm, ItemForm})
+      if (w) {
+        EXPECT_EQ(w->Visible, !c.hidden);
+      }
+  }
+  // The roster outlasts the war maps and goes with the first other map.
+  WarRoster[14] = {7001, 3};
+  Send(8, testkit::SceneEnterPayload(17003, 100, 100, 4));
+  EXPECT_EQ(WarRoster[14].PlayerId, 7001);
+  Send(8, testkit::SceneEnterPayload(1001, 100, 100, 4));
+  EXPECT_EQ(WarRoster[14].PlayerId, 0);
+  EXPECT_EQ(WarRoster[14].Hero, 0);
+  // Map 17347 (not a war map) clears the hero flag too; others keep it.
+  Role->HeroChosen = 1;
+  Send(8, testkit::SceneEnterPayload(1002, 100, 100, 4));
+  EXPECT_EQ(Role->HeroChosen, 1);
+  Send(8, testkit::SceneEnterPayload(17347, 100, 100, 4));
+  EXPECT_EQ(Role->HeroChosen, 0);
+}
+
+TEST_F(World, TheShipObjectsStayOnlyOnTheSeaMaps) {
+  CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
+  CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
+  Send(8, testkit::SceneEnterPayload(9857, 100, 100, 4));
+  EXPECT_NE(Dru_BoatManager, nullptr);
+  EXPECT_NE(Dru_CtrlBoat, nullptr);
+  EXPECT_EQ(Dru_ItemNpcManager, nullptr) << "the world objects belong to the old map";
+  Send(8, testkit::SceneEnterPayload(9899, 100, 100, 4));
+  EXPECT_NE(Dru_BoatManager, nullptr);
+  Send(8, testkit::SceneEnterPayload(9900, 100, 100, 4));
+  EXPECT_EQ(Dru_BoatManager, nullptr);
+  EXPECT_EQ(Dru_CtrlBoat, nullptr);
+}
+
 TEST_F(World, TheRestMessagesNoticeAndSetTheMoney) {
   Role->Money = 500;
   Send(95, Byte(2) + Byte(1));  // no money field: none
@@ -516,6 +575,98 @@ TEST_F(World, ResumingAdvancedWorkHiresThePageBoyWhenTheMoneyCovers) {
     else EXPECT_EQ(Notices().back(), "金钱不足 无法雇用书僮");
     EXPECT_EQ(Role->PageBoyHired, c.hired) << c.money;
   }
+}
+
+TEST_F(World, ResumingGatheringWorkInPlaceArmsTheCursorAndTheTimer) {
+  struct Case {
+    uint8_t kind;
+    uint8_t noCursor;
+    bool armed;
+  } cases[] = {{TResumeRecord::kGatherTree, 0, true},  {TResumeRecord::kGatherMine, 1, true},
+               {TResumeRecord::kGatherFish, 0, true},  {TResumeRecord::kGatherFish, 1, false},
+               {TResumeRecord::kSkillWork, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.kind});
+    Cursor->SetKind(0);
+    Cursor->ActivityByte2 = 0;
+    SceneCtrl->ActionRunning = 0;
+    Role->WorkActivity2 = 0;
+    Stage().Resume.Kind = c.kind;
+    Stage().Resume.NoCursor = c.noCursor;
+    Stage().Resume.InPlace = 3;
+    Stage().Resume.ToolItem = 45002;
+    SceneCtrl->ChangeScene(1002);
+    world.Advance(40);
+    Send(49, "");
+    EXPECT_EQ(Role->WorkToolId, 45002) << "the work state comes back";
+    EXPECT_EQ(Role->WorkActivity2, 2);
+    EXPECT_EQ(Cursor->Kind, c.armed ? 22 : 0);
+    EXPECT_EQ(SceneCtrl->ActionRunning, c.armed ? 1 : 0);
+    if (!c.armed) continue;
+    EXPECT_EQ(SceneCtrl->ActionStartTime, static_cast<uint32_t>(GameClockMs()));
+    EXPECT_EQ(Cursor->WorkToolItem, 45002);
+    EXPECT_EQ(Cursor->ToolMode, 3);
+    EXPECT_EQ(Cursor->ActivityByte2, 1);
+  }
+}
+
+TEST_F(World, ResumingAutomaticWorkRestartsItFromTheHeldTool) {
+  // Trees: the gathering work's flag is set and the automatic work starts
+  // again; without the tool in the bags it ends at once ("取消自动").
+  Zil_Work->SpecialMiningAllowed = 0;
+  Stage().Resume.Kind = TResumeRecord::kGatherTree;
+  Stage().Resume.InPlace = 0;
+  Stage().Resume.AutoWorkMode = 2;
+  Stage().Resume.ToolItem = 45001;
+  SceneCtrl->ChangeScene(1002);
+  world.Advance(40);
+  Send(49, "");
+  EXPECT_EQ(Zil_Work->SpecialMiningAllowed, 1);
+  EXPECT_EQ(Notices().back(), "取消自动");
+  EXPECT_EQ(Role->AutoSkillMode, 0);
+  EXPECT_EQ(Stage().Resume.Kind, TResumeRecord::kNone) << "the stopped work forgets the record";
+  EXPECT_EQ(Cursor->Kind, 22);
+  // Fishing without the rod cursor neither restarts nor sets the flag.
+  Zil_Work->SpecialMiningAllowed = 0;
+  Cursor->SetKind(0);
+  Stage().Resume.Kind = TResumeRecord::kGatherFish;
+  Stage().Resume.NoCursor = 1;
+  Stage().Resume.AutoWorkMode = 2;
+  const size_t notices = Notices().size();
+  SceneCtrl->ChangeScene(1003);
+  world.Advance(40);
+  Send(49, "");
+  EXPECT_EQ(Notices().size(), notices);
+  EXPECT_EQ(Role->AutoSkillMode, 2);
+  EXPECT_EQ(Zil_Work->SpecialMiningAllowed, 0);
+  EXPECT_EQ(Cursor->Kind, 0);
+}
+
+TEST_F(World, TheFirstArtListChunkReopensAResumedTraining) {
+  Send(182, Byte(3));
+  EXPECT_EQ(Dru_DrillWugon, nullptr) << "no training to resume";
+  Stage().Resume.Kind = TResumeRecord::kTraining;
+  Stage().Resume.CursorSubMode = 77;
+  Stage().Resume.TrainingToggle = 1;
+  Stage().Resume.Options = TResumeRecord::kBookBoy;
+  Role->Money = 1000;
+  Send(182, Byte(4) + Byte(1));
+  EXPECT_EQ(Dru_DrillWugon, nullptr) << "another sub-code";
+  Send(182, Byte(3));
+  ASSERT_NE(Dru_DrillWugon, nullptr);
+  EXPECT_TRUE(Dru_DrillWugon->Visible);
+  EXPECT_EQ(Dru_DrillWugon->Page, 0);
+  EXPECT_EQ(Dru_DrillWugon->PracticeValue, 77);
+  EXPECT_EQ(Dru_DrillWugon->AutoRefill, 1);
+  EXPECT_EQ(Role->WorkActivity2, 1);
+  EXPECT_EQ(Role->PageBoyHired, 1);
+  EXPECT_EQ(world.TakeQueuedHex(), ExpectedHex("[9E 37 01]"));
+  // While the window is open a second chunk changes nothing.
+  Dru_DrillWugon->PracticeValue = 5;
+  Send(182, Byte(3));
+  EXPECT_EQ(Dru_DrillWugon->PracticeValue, 5);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  FreeGlobal(&Dru_DrillWugon);
 }
 
 // --- Event decision and skill record ------------------------------------------------------------

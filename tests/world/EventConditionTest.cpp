@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "NpcWorld.h"
+#include "handlers/WorldMessages.h"
+#include "core/ProtocolError.h"
+#include "testkit/LittleEndian.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -67,6 +70,114 @@ TEST_F(EventConditionTest, PetsConditionValuesAndOutOfRangeNumbers) {
     TZil_Condition c = Of(k.type);
     c.Param2 = k.param2, c.Param4 = k.param4, c.Param6 = k.param6;
     EXPECT_EQ(Holds(c), k.holds);
+  }
+}
+
+TEST_F(EventConditionTest, StateRecordMarksOfType5) {
+  // Mark i is compared with state record kRecord[i].
+  constexpr int32_t kRecord[9] = {0, 5, 4, 2, 3, 8, 1, 7, 6};
+  EXPECT_TRUE(Holds(Of(5)));  // every mark 0
+  for (size_t i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i);
+    const auto record = static_cast<size_t>(kRecord[i]);
+    Role->StateRecords.fill(0);
+    TZil_Condition c = Of(5);
+    c.RoleMarks[i] = 1;  // asks for the value 0
+    EXPECT_TRUE(Zil_Event->Check.Evaluate(c));
+    EXPECT_EQ(c.RoleMarks[i], 0);  // the mark of 1 becomes 0
+    Role->StateRecords[record] = 1;
+    c.RoleMarks[i] = 1;
+    EXPECT_FALSE(Holds(c));
+    c.RoleMarks[i] = 27068;
+    Role->StateRecords[record] = 27068;
+    EXPECT_TRUE(Holds(c));
+    Role->StateRecords[record] = 27069;
+    EXPECT_FALSE(Holds(c));
+    // Another record holding the value does not help.
+    Role->StateRecords.fill(27068);
+    Role->StateRecords[record] = 0;
+    EXPECT_FALSE(Holds(c));
+  }
+  // A negative mark compares with the record's 16-bit value.
+  Role->StateRecords.fill(0);
+  Role->StateRecords[0] = 0xFFFF;
+  TZil_Condition c = Of(5);
+  c.RoleMarks[0] = -1;
+  EXPECT_TRUE(Holds(c));
+}
+
+TEST_F(EventConditionTest, PetsOutAndPetAttributes) {
+  // Pets 1 and 3 out (state byte 1) of kind 7, pet 2 of kind 8 kept.
+  Role->Pets[1].Kind = 7, Role->Pets[1].Carried = 1;
+  Role->Pets[2].Kind = 8, Role->Pets[2].Carried = 0;
+  Role->Pets[3].Kind = 7, Role->Pets[3].Carried = 1;
+  struct Case {
+    int32_t code, kind, bound;
+    bool holds;
+  } cases[] = {
+      {1, 1, 2, true},  {1, 1, 3, false}, {2, 1, 3, true},  {2, 1, 2, false}, {3, 1, 2, true},
+      {4, 1, 2, false}, {3, 7, 2, true},  {3, 8, 0, true},  {3, 8, 1, false}, {0, 1, 0, false},
+      {5, 1, 0, false},
+  };
+  for (const Case& k : cases) {
+    TZil_Condition c = Of(22);
+    c.Param1 = k.code, c.Param2 = k.kind, c.Param4 = k.bound;
+    EXPECT_EQ(Holds(c), k.holds) << k.code << " " << k.kind << " " << k.bound;
+  }
+  // Types 23-26 test the current pet in modes 1-4 (at least, less, equal,
+  // not equal); empty lists hold, without a current pet nothing passes.
+  Role->CurrentPet = 3;
+  Role->Pets[3].Tameness = 50;
+  struct PetCase {
+    uint8_t type;
+    int32_t value;
+    bool holds;
+  } petCases[] = {
+      {23, 50, true}, {23, 51, false}, {24, 51, true}, {24, 50, false},
+      {25, 50, true}, {25, 49, false}, {26, 49, true}, {26, 50, false},
+  };
+  for (const PetCase& k : petCases) {
+    TZil_Condition c = Of(k.type);
+    EXPECT_TRUE(Holds(c)) << int{k.type};
+    c.AttrReqs = {{5, 0}, {1, k.value}};  // learning at least 0 ...
+    if (k.type == 23) {
+      EXPECT_EQ(Holds(c), k.holds) << int{k.type} << " " << k.value;
+    }
+    c.AttrReqs = {{1, k.value}};
+    EXPECT_EQ(Holds(c), k.holds) << int{k.type} << " " << k.value;
+  }
+  Role->CurrentPet = 0;
+  TZil_Condition c = Of(23);
+  c.AttrReqs = {{1, 0}};
+  EXPECT_FALSE(Holds(c));
+}
+
+TEST_F(EventConditionTest, TheShipFlagAndTheMerchantByte) {
+  EXPECT_FALSE(Holds(Of(29)));
+  EXPECT_TRUE(Holds(Of(30)));
+  // The at-sea list of the ship messages sets and clears the flag: a flag
+  // byte of 1 is at sea, any other value is not.
+  const auto atSea = [](int32_t id, uint8_t flag) {
+    std::string out(1, '\x52');
+    testkit::Put32(out, static_cast<uint32_t>(id));
+    out.push_back(static_cast<char>(flag));
+    return out;
+  };
+  OnBoat(atSea(kOwnId, 1));
+  EXPECT_TRUE(Holds(Of(29)));
+  EXPECT_FALSE(Holds(Of(30)));
+  OnBoat(atSea(4321, 0) + atSea(kOwnId, 2).substr(1));
+  EXPECT_FALSE(Holds(Of(29)));
+  EXPECT_TRUE(Holds(Of(30)));
+  // A cut record changes nothing.
+  EXPECT_THROW(OnBoat(atSea(kOwnId, 1) + "\x01"), TProtocolError);
+  EXPECT_EQ(Own().ShipFlag, 0);
+  // Type 31 code 16: a merchant's second status byte.
+  TZil_Condition c = Of(31);
+  c.Param2 = 16;
+  for (int look : {0, 10, 11, 18, 19, 137, 138, 145, 146, 255}) {
+    Own().SetPlayerLook(static_cast<uint8_t>(look));
+    EXPECT_EQ(Holds(c), (look >= 11 && look <= 18) || (look >= 138 && look <= 145)) << look;
   }
 }
 

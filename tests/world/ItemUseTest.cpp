@@ -6,8 +6,12 @@
 #include "BagWorld.h"
 #include "battle/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "testkit/RequestNotation.h"
+#include "windows/TDru_TextInputForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/TeleportPlaces.h"
 #include "world/Tqo_GroupManager.h"
@@ -217,6 +221,83 @@ TEST_F(ItemUse, TeleportPlaceNames) {
   auto sent = TakeQueued();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], std::string("\x99\x22\x03", 3));
+}
+
+TEST_F(ItemUse, TheTeleportItemsAskForThePlace) {
+  EXPECT_FALSE(R().AskTeleportPlace(kPotion));
+  EXPECT_EQ(Dru_TextInputForm, nullptr);
+  SceneCtrl->MapNumber = 10215;  // no items here
+  EXPECT_FALSE(R().AskTeleportPlace(48022));
+  EXPECT_EQ(LastNotice(), "此场景无法使用此物品");
+  EXPECT_EQ(Dru_TextInputForm, nullptr);
+  SceneCtrl->MapNumber = 1000;
+  ASSERT_TRUE(R().AskTeleportPlace(48022));
+  ASSERT_NE(Dru_TextInputForm, nullptr);
+  TDru_TextInputForm& dialog = *Dru_TextInputForm;
+  EXPECT_EQ(dialog.Kind, TDru_TextInputForm::kPlaces);
+  EXPECT_EQ(dialog.Prompt, "请选择欲到达之地点");
+  EXPECT_EQ(dialog.Suggestions, (std::vector<std::string>{"长安", "洛阳"}));
+  EXPECT_EQ(dialog.Editor->MaxLength, 16);
+  if (MenuHandler) {
+    EXPECT_EQ(MenuHandler->ModalWindow, &dialog);
+  }
+  // The drop button puts the first place into the editor; a picked line
+  // replaces it, a line past the list changes nothing.
+  dialog.Editor->SetText("x");
+  dialog.DropSuggestions();
+  EXPECT_EQ(dialog.Editor->Text, "长安");
+  dialog.SelectSuggestion(1);
+  EXPECT_EQ(dialog.Editor->Text, "洛阳");
+  dialog.SelectSuggestion(2);
+  dialog.SelectSuggestion(-1);
+  EXPECT_EQ(dialog.Editor->Text, "洛阳");
+  // OK frees the dialog, then the answer travels with kind 3.
+  dialog.PressOk();
+  EXPECT_EQ(Dru_TextInputForm, nullptr);
+  if (MenuHandler) {
+    EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
+  }
+  EXPECT_EQ(R().AvatarDrawValue, 2);
+  auto sent = TakeQueued();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], std::string("\x99\x22\x03", 3));
+  // Cancel sends nothing and frees the dialog too.
+  ASSERT_TRUE(R().AskTeleportPlace(58117));
+  Dru_TextInputForm->Editor->SetText("洛阳");
+  Dru_TextInputForm->Cancel();
+  EXPECT_EQ(Dru_TextInputForm, nullptr);
+  EXPECT_TRUE(TakeQueued().empty());
+  // The battle teleport works in a battle on map 1624; the other does not.
+  SceneCtrl->MapNumber = 1624;
+  StartBattle();
+  EXPECT_FALSE(R().AskTeleportPlace(48022));
+  EXPECT_EQ(Dru_TextInputForm, nullptr);
+  ASSERT_TRUE(R().AskTeleportPlace(58117));
+  ASSERT_NE(Dru_TextInputForm, nullptr);
+  Dru_TextInputForm->Editor->SetText("长安");
+  Dru_TextInputForm->Confirm();
+  sent = TakeQueued();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], std::string("\x99\x22\x01", 3));
+  FreeGlobal(&VH_Fight);
+}
+
+TEST_F(ItemUse, TheSuggestionDialogWithoutACallbackKeepsItsOk) {
+  CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", false, TDru_TextInputForm::kItemLookUp);
+  EXPECT_EQ(Dru_TextInputForm->Editor->MaxLength, 30);
+  EXPECT_TRUE(Dru_TextInputForm->Suggestions.empty());
+  Dru_TextInputForm->Confirm();
+  ASSERT_NE(Dru_TextInputForm, nullptr) << "OK does nothing without a callback";
+  Dru_TextInputForm->Close();
+  EXPECT_EQ(Dru_TextInputForm, nullptr);
+  // The opener's own suggestions (kind 0).
+  CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", false, TDru_TextInputForm::kOpenerFills);
+  Dru_TextInputForm->AddSuggestion("甲");
+  Dru_TextInputForm->SelectSuggestion(0);
+  EXPECT_EQ(Dru_TextInputForm->Editor->Text, "甲");
+  Dru_TextInputForm->DropSuggestions();  // only places refill
+  EXPECT_EQ(Dru_TextInputForm->Suggestions.size(), 1u);
+  FreeGlobal(&Dru_TextInputForm);
 }
 
 TEST_F(ItemUse, RememberedPlaceAndTravelRequests) {

@@ -1,0 +1,110 @@
+#include "windows/TDru_TextInputForm.h"
+
+#include <utility>
+
+#include "platform/Input.h"
+#include "shell/StageWindows.h"
+#include "ui/TWindowLayout.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "ui/WidgetRoutines.h"
+#include "world/TeleportPlaces.h"
+
+TDru_TextInputForm* Dru_TextInputForm = nullptr;
+
+namespace {
+
+constexpr uint16_t kYellow = 0xFFE0;
+constexpr uint8_t kLeftAligned = 0;
+
+using W = TDru_TextInputForm;
+
+const TTextStyle kEditorStyle{.Caret = "crt007", .MaxBytes = W::kEditorBytes, .TextColour = kYellow};
+
+const TChildDecl kChildren[] = {
+    {.Kind = TChildKind::Button, .Picture = {"ivt005"}, .Bounds = {182, 126, 17, 20},
+     .Slot = ChildSlot<&W::DropButton>, .Event = Call<&W::DropSuggestions>},
+    {.Kind = TChildKind::Editor, .Bounds = {43, 120, 150, 32}, .Slot = ChildSlot<&W::Editor>,
+     .Event = Call<&W::PressOk>, .Style = &kEditorStyle},
+    {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {55, 180, 48, 20},
+     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Confirm>},
+    {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {137, 180, 48, 20},
+     .Slot = ChildSlot<&W::CancelButton>, .Event = Call<&W::Cancel>},
+};
+
+}  // namespace
+
+TDru_TextInputForm::TDru_TextInputForm(uint8_t kind) : Kind(kind) {
+  SetBounds(300, 170, 254, 240);
+  SetBorderWidth(8);
+  UseBorderSet3();
+  PictureId = UiPicture("ash002");
+  BuildChildren(this, kChildren);
+  Editor->SetMaxLength(kind == kItemLookUp ? kLookUpEditorBytes : kEditorBytes);
+  OkButton->SetTextColor(kYellow);
+  CancelButton->SetTextColor(kYellow);
+  FillSuggestions();
+}
+
+void TDru_TextInputForm::AskText(const std::string& prompt, TSuggestedTextAnswer callback, TDialogOwner owner) {
+  BeginAsking(prompt);
+  Editor->Clear();
+  Editor->SetInputFilter(Tqo_Editor::kAnyText);
+  Editor->SetAlignment(kLeftAligned);
+  Callback = std::move(callback);
+  Owner = owner;
+  OkButton->ClearPressed();
+  CancelButton->ClearPressed();
+  if (MenuHandler) {
+    MenuHandler->SetFocus(Editor);  // shows the dialog in front
+    MenuHandler->SetModal(true, this);
+  } else {
+    SetVisible(true);
+  }
+}
+
+void TDru_TextInputForm::Confirm() {
+  if (!Callback) return;
+  // The dialog goes before the answer: the callback may open it again.
+  TSuggestedTextAnswer answer = std::move(Callback);
+  const std::string text = Editor->Text;
+  Close();
+  answer(true, text);
+}
+
+void TDru_TextInputForm::Cancel() {
+  TSuggestedTextAnswer answer = std::move(Callback);
+  Callback = nullptr;
+  if (answer) answer(false, std::string());
+  // The answer may have closed the dialog already.
+  if (Dru_TextInputForm == this) Close();
+}
+
+void TDru_TextInputForm::PressOk() {
+  if (OkButton) OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+}
+
+void TDru_TextInputForm::Close() {
+  if (Dru_TextInputForm != this) return;
+  ClearCallbacks();
+  Owner = {};
+  EndModal();
+  FreeGlobal(&Dru_TextInputForm);
+}
+
+void TDru_TextInputForm::FillSuggestions() {
+  Suggestions.clear();
+  if (Kind == kPlaces) Suggestions = TeleportPlaceNames();
+}
+
+void TDru_TextInputForm::DropSuggestions() {
+  if (Kind != kPlaces) return;
+  FillSuggestions();
+  SelectSuggestion(0);
+}
+
+void TDru_TextInputForm::SelectSuggestion(int32_t n) {
+  if (n < 0 || static_cast<size_t>(n) >= Suggestions.size()) return;
+  Editor->SetText(Suggestions[static_cast<size_t>(n)]);
+}
