@@ -700,10 +700,6 @@ void Tqo_SceneCtrl::EndMiniGame() {
       break;
     default: break;
   }
-  if (id == 17) {
-    // The timed quiz window is removed whether the result counted or not;
-    // it is built with the quiz itself.
-  }
   FreeMiniGameObjects(id);
 
   if (id == 57 || id == 58 || id == 59) {

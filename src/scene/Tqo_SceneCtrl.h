@@ -42,7 +42,7 @@ extern uint8_t RestRecovering;
 // result.
 extern uint8_t TesterFlag;
 
-// Least version: no battle frame, mini-game key routing, event-pack callbacks ShowEffectTalk and OnEventConfirm, firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
+// Least version: no battle frame, event-pack callbacks ShowEffectTalk and OnEventConfirm, firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
