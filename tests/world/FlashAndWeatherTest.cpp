@@ -9,6 +9,10 @@
 
 #include "MapDrawWorld.h"
 #include "core/ProgramRandom.h"
+#include "core/ProtocolError.h"
+#include "handlers/FeatureMessages.h"
+#include "handlers/MessageRoutines.h"
+#include "windows/Tqo_NoteForm.h"
 #include "media/Tqo_Mem8bit.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TN_WeatherManager.h"
@@ -191,6 +195,30 @@ TEST_F(FlashTest, RemainingTimeTexts) {
   }
 }
 
+TEST_F(FlashTest, TheActivityMessageStartsAndStopsFlashesOnACharacter) {
+  Standard();
+  auto le = [](uint32_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  const std::string own = le(kOwnId, 4);
+  HandleActivityMessage("\x82\x02" + own + le(5, 2) + le(60000, 4));
+  EXPECT_EQ(Own().FlashPictures[0]->PictureId(), 5);
+  EXPECT_EQ(Own().FlashPictures[0]->RemainingSeconds(), 60u);
+  ASSERT_FALSE(NoteForm->SystemMessages.empty());
+  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "恭喜你！获得光影[light5]");
+  HandleActivityMessage("\x82\x03" + own + le(5, 2));
+  EXPECT_EQ(Own().FlashPictures[0]->PictureId(), 0);
+  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "你已删除光影[light5]");
+  // Three pairs at once; a truncated message changes nothing.
+  HandleActivityMessage("\x82\x01" + own + le(1, 2) + le(0, 4) + le(0, 2) + le(0, 4) + le(3, 2) + le(1000, 4));
+  EXPECT_EQ(Own().FlashPictures[0]->PictureId(), 1);
+  EXPECT_EQ(Own().FlashPictures[1]->PictureId(), 3);
+  EXPECT_THROW(HandleActivityMessage("\x82\x01" + own + le(4, 2) + le(0, 4)), TProtocolError);
+  EXPECT_EQ(Own().FlashPictures[2]->PictureId(), 0);
+}
+
 // --- Weather -----------------------------------------------------------------------------------
 
 namespace {
@@ -272,6 +300,16 @@ TEST_F(WeatherTest, ServerWeatherShowsOnlyWhereTheMapAllowsIt) {
   HandleWeatherOrder(9, 2);  // only the intensity changes
   EXPECT_EQ(ServerWeather.Intensity, 2);
   EXPECT_EQ(WeatherManager->Kind, 3);
+}
+
+TEST_F(WeatherTest, TheWeatherOrderArrivesOnOpcode188) {
+  OnMap(1401, 3);
+  OnLandAndHouse(std::string{'\x40', '\x01', '\x02'});
+  ASSERT_NE(WeatherManager, nullptr);
+  EXPECT_EQ(WeatherManager->Kind, 2);
+  EXPECT_EQ(WeatherManager->Elements.size(), 400u);
+  EXPECT_THROW(OnLandAndHouse(std::string{'\x40', '\x02'}), TProtocolError);
+  EXPECT_EQ(WeatherManager->Kind, 2);
 }
 
 TEST_F(WeatherTest, AnIntensityOutsideItsRangeKeepsTheOldParticles) {
