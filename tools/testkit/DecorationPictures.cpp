@@ -132,13 +132,13 @@ bool WriteDecorationData(const std::string& data, std::string& error) {
   lights.Add("ring", Paletted(8 * 80, 80, 80, 80, [](int x, int y) {
                const int f = x / 80, cx = x % 80 - 40, cy = y - 40;
                const double d = std::sqrt(cx * cx + cy * cy);
-               const bool on = std::abs(d - (12 + 3 * f)) < 2.5;
-               return static_cast<uint16_t>(on ? Rgb565(80, 60 + 10 * f, 20) : 0);
+               const bool on = std::abs(d - (12 + 3 * f)) < 4.0;
+               return static_cast<uint16_t>(on ? Rgb565(250, 170 + 10 * f, 60) : 0);
              }));
   lights.Add("column", Paletted(60, 6 * 120, 60, 120, [](int x, int y) {
                const int f = y / 120, row = y % 120;
                const bool on = std::abs(x - 30) < 6 + f && (row + 20 * f) % 40 < 20;
-               return static_cast<uint16_t>(on ? Rgb565(20, 50, 90) : 0);
+               return static_cast<uint16_t>(on ? Rgb565(90, 200, 250) : 0);
              }));
   if (!Write(lights, data, "pic\\FlashLight.mrg", error)) return false;
   FlashPicDefinition ring;
