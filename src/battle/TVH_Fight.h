@@ -27,6 +27,8 @@ class TVH_Fight {
   // What the bottom bar reads (nothing fills them yet).
   uint8_t BattleKind = 0;
   int32_t BattleId = 0;
+  // The battle field's origin on the screen (where the battle view puts it).
+  int32_t FieldOriginX = 0, FieldOriginY = 0;
   uint32_t OwnQi = 0, OwnQiMax = 0;  // the own fighter's 气
   uint32_t OwnInnerForce = 0;        // and its 内力
   uint16_t OwnLevel = 0;

@@ -1,15 +1,21 @@
 // The activity message (opcode 50, sub-codes 12 and above): the connection
-// sub-codes that move the client to another game server are handled; the
-// event, quiz and cross-server sub-codes take their message and change
-// nothing.
+// sub-codes that move the client to another game server and the flashing
+// pictures of characters (130) are handled; the event, quiz and
+// cross-server sub-codes take their message and change nothing.
 // Least version: the event, quiz and cross-server sub-codes change nothing until their features exist.
 #include <algorithm>
+#include <vector>
 
 #include "handlers/MessageRoutines.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
 #include "shell/TForm1.h"
+#include "scene/TFlashPicManager.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/ManFlashSlots.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 
 namespace {
 
@@ -17,6 +23,45 @@ constexpr uint8_t kCrossServer = 66;
 constexpr uint8_t kMoveToServer = 67;
 constexpr uint8_t kTransferAnswered = 69;
 constexpr size_t kAddressCapacity = 15;
+constexpr uint8_t kFlashPictures = 130;
+
+// Sub-code 130: flashing pictures on a character. Decoded whole before
+// anything changes.
+void OnFlashPictures(const TPayloadReader& p) {
+  const uint8_t kind = p.Byte(1);
+  if (kind == 0 || kind > 4) return;
+  const int32_t id = p.Int32(2);
+  struct TPair {
+    uint16_t picture;
+    uint32_t durationMs;
+  };
+  std::vector<TPair> pairs;
+  if (kind == 3) {
+    pairs.push_back({p.Word(6), 0});
+  } else {
+    const int count = kind == 1 ? 3 : 1;
+    for (int i = 0; i < count; ++i)
+      pairs.push_back({p.Word(6 + 6 * static_cast<size_t>(i)), static_cast<uint32_t>(p.Int32(8 + 6 * static_cast<size_t>(i)))});
+  }
+  Tqo_Man* man = nullptr;
+  const Tqo_Man* own = OwnMan();
+  if (own && own->Id == id) man = OwnMan();
+  else if (qo_Mans) man = qo_Mans->ManAt(qo_Mans->IndexOfId(id));
+  if (!man) return;
+  const bool isOwn = man == own;
+  const TSingleFlashPicDef* def = FlashPicManager ? FlashPicManager->FindDefinition(pairs[0].picture) : nullptr;
+  if (kind == 3) {
+    const bool stopped = StopManFlash(*man, pairs[0].picture);
+    if (isOwn && stopped && def && NoteForm) NoteForm->AddSystemMessage("你已删除光影[" + def->Name + "]", 0);
+    return;
+  }
+  for (const TPair& pair : pairs) {
+    if (pair.picture == 0) continue;
+    const bool started = StartManFlash(*man, pair.picture, pair.durationMs);
+    if (kind == 2 && isOwn && started && def && NoteForm)
+      NoteForm->AddSystemMessage("恭喜你！获得光影[" + def->Name + "]", 0);
+  }
+}
 
 // Sub-code 67: the ticket for the other server and its address.
 struct TServerMove {
@@ -57,6 +102,9 @@ void HandleActivityMessage(const std::string& payload) {
     }
     case kTransferAnswered:
       if (StageCtrl) StageCtrl->TransferPending = false;
+      break;
+    case kFlashPictures:
+      OnFlashPictures(p);
       break;
     default:
       break;

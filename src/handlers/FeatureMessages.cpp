@@ -2,9 +2,14 @@
 // dissolution, item effects, jail, mercenaries, houses and land, resource
 // areas, the sea base, customer service, fight states and contests). Each
 // takes its message and changes nothing.
-// Least version: the second-level feature handlers take their message and change nothing until their features exist.
+// Opcode 188 handles the weather order (sub-code 64) and the wish lanterns
+// (74-77).
+// Least version: the second-level feature handlers take their message and change nothing until their features exist (opcode 188 only its weather and wish-lantern sub-codes).
 #include "handlers/FeatureMessages.h"
 
+#include "net/TPayloadReader.h"
+#include "scene/MapDecorations.h"
+#include "scene/TN_WeatherManager.h"
 #include "shell/MessageTable.h"
 
 void RegisterFeatureMessages(TMessageTable& table) {
@@ -27,7 +32,15 @@ void OnJail(const std::string& /*payload*/) {}
 void OnMercenary(const std::string& /*payload*/) {}
 void OnMiscFeatures(const std::string& /*payload*/) {}
 void OnHouseFurniture(const std::string& /*payload*/) {}
-void OnLandAndHouse(const std::string& /*payload*/) {}
+void OnLandAndHouse(const std::string& payload) {
+  TPayloadReader r(payload);
+  const uint8_t sub = r.SubCode();
+  if (sub == 64) {
+    HandleWeatherOrder(r.Byte(1), r.Byte(2));
+  } else if (sub >= 74 && sub <= 77) {
+    HandleWishLanternMessage(sub, r.Rest(1));
+  }
+}
 void OnResourceArea(const std::string& /*payload*/) {}
 void OnSeaZoneBase(const std::string& /*payload*/) {}
 void OnServiceChat(const std::string& /*payload*/) {}

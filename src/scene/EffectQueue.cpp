@@ -407,4 +407,3 @@ void Tqo_SceneCtrl::RunMiniGameEffect(const TZil_Effect& effect) {
   StartMiniGame(game);
 }
 
-void Tqo_SceneCtrl::StartMiniGame(int32_t game) { MiniGameId = game; }

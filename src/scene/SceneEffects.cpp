@@ -267,10 +267,7 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
       return;
     }
   }
-  if (WeatherManager) {
-    UpdateWeatherForMap(static_cast<uint16_t>(d));
-    WeatherManager->MapFlag = MapHasWeather(static_cast<uint16_t>(d));
-  }
+  ApplySceneWeather(static_cast<uint16_t>(d));
   if (d % 2 == 1 && InRange(d, 23000, 25000) && !(mek_homeHandle && mek_homeHandle->IsHouseMap(d))) {
     PopEffect();
     return;

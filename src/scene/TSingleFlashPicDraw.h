@@ -1,34 +1,47 @@
 #pragma once
-// A flashing picture over a map character: started with a picture and a
-// length, it runs until that many ms of the game clock have passed or it is
-// stopped. Three belong to every map character.
+// One flashing picture over a map character (three belong to every map
+// character): started with a definition id and a number of seconds (0 =
+// for ever), it plays the definition's frame strip additively over the
+// character. Frames advance and the seconds count down only while the
+// character is drawn; when the time has run out the player stops and tells
+// the server [9F 3A 03] + id (uint16), keeping its definition attached
+// until Stop.
 #include <cstdint>
+#include <string>
 
-// Least version: nothing is drawn; a flash only records its picture and how long it runs
-// What a flash plays: its picture (the flash-picture table's definition
-// once that is read).
-struct TFlashDefinition {
-  int32_t PictureId = 0;
-};
+struct TSingleFlashPicDef;
+struct TSingleFlashPicMem;
 
 class TSingleFlashPicDraw {
  public:
-  // Starts `pictureId` for `durationMs`; false (nothing changes) for a
-  // negative picture id.
-  bool Start(int32_t pictureId, uint32_t durationMs);
-  void Stop() { active_ = false; }
-  // The definition being played: from Start until Stop, also after the
-  // flash has run out; nullptr before a start and after a stop.
-  const TFlashDefinition* Definition() const { return active_ ? &definition_ : nullptr; }
-  // Started and not yet run out.
+  // Starts definition `id` for `seconds` (0 = permanent); refused (false)
+  // while another definition is attached, or when it has no frames. The
+  // same id again restarts with the new seconds.
+  bool Start(int32_t id, uint32_t seconds);
+  void Stop();
+  // Playing, with an enabled definition whose picture holds pixels.
   bool IsActive() const;
-  // The running picture, 0 when none runs.
-  int32_t PictureId() const { return IsActive() ? picture_ : 0; }
+  // The id of the attached definition; 0 when idle.
+  int32_t PictureId() const;
+  TSingleFlashPicMem* Frames() const { return frames_; }
+  bool IsEmpty() const { return frames_ == nullptr; }
+  // The playing definition; nullptr when idle or stopped by its countdown.
+  const TSingleFlashPicDef* Definition() const;
+  // Draws the current frame for a character at map point (x, y) with the
+  // view's top-left at (viewX, viewY), then steps the frame and the time.
+  void Draw(int32_t x, int32_t y, int32_t viewY, int32_t viewX);
+  // "(1天1时)", "(5分30秒)", "(永久)" for a permanent one, "失效" when idle.
+  std::string RemainingText() const;
+
+  int32_t CurrentFrame() const { return frame_; }
+  uint32_t RemainingSeconds() const { return remaining_; }
 
  private:
-  bool active_ = false;
-  int32_t picture_ = 0;
-  TFlashDefinition definition_;
-  uint32_t start_ = 0;
-  uint32_t duration_ = 0;
+  void NextFrame();
+  TSingleFlashPicMem* frames_ = nullptr;
+  int32_t frame_ = 0;
+  uint32_t lastStep_ = 0;
+  uint32_t remaining_ = 0;
+  uint32_t accumulator_ = 0;
+  bool playing_ = false;
 };

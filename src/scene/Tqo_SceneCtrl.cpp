@@ -55,7 +55,12 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
+#include "games/TMiniGame.h"
+#include "scene/MapDecorations.h"
+#include "scene/TN_WeatherManager.h"
 #include "scene/TZil_EventPack.h"
+#include "ui/TInputFilter.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "scene/TZil_objArray.h"
 #include "ui/Tqo_HoverObject.h"
 #include "world/Tqo_NPCManager.h"
@@ -79,6 +84,33 @@ constexpr uint32_t kSteps = Tqo_SceneCtrl::kClockStepMs;
 constexpr const char* kFallNotice = "咻~你哇的一声跌入洞内";
 
 bool IsGameMaster() { return Role && Role->GmFlag; }
+
+// The window manager hands the mouse to the mini-game in scene mode 3 and
+// to the dice in scene mode 4, and does nothing further with it.
+class TSceneGameInput : public TInputFilter {
+ public:
+  explicit TSceneGameInput(Tqo_SceneCtrl& scene) : scene_(scene) {}
+  bool FilterMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override {
+    if (scene_.SceneMode == Tqo_SceneCtrl::kMiniGameMode) scene_.MiniGameMouseDown(button, shift, x, y);
+    else if (scene_.SceneMode == kDiceMode) scene_.DiceMouseDown(button, shift, x, y);
+    else return false;
+    return true;
+  }
+  bool FilterMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) override {
+    if (scene_.SceneMode == Tqo_SceneCtrl::kMiniGameMode) scene_.MiniGameMouseUp(button, shift, x, y);
+    else if (scene_.SceneMode == kDiceMode) scene_.DiceMouseUp(button, shift, x, y);
+    else return false;
+    return true;
+  }
+  bool FilterMouseMove(uint8_t shift, int32_t x, int32_t y) override {
+    if (scene_.SceneMode == Tqo_SceneCtrl::kMiniGameMode) scene_.MiniGameMouseMove(shift, x, y);
+    else if (scene_.SceneMode == kDiceMode) scene_.DiceMouseMove(shift, x, y);
+    return false;  // the mouse point and hover stay the window manager's
+  }
+
+ private:
+  Tqo_SceneCtrl& scene_;
+};
 
 template <typename T>
 void Raise(T& value, T maximum, uint64_t elapsed, uint64_t span) {
@@ -114,9 +146,15 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
   RestRecovering = 0;
   CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");
   CreateGlobal(StageLifetime(), ParticleSystem, "ParticleSystem");
+  if (MenuHandler) {
+    gameInput_ = std::make_unique<TSceneGameInput>(*this);
+    MenuHandler->AddInputFilter(gameInput_.get(), kFilterSceneMode);
+  }
 }
 
 Tqo_SceneCtrl::~Tqo_SceneCtrl() {
+  gameInput_.reset();
+  FreeGlobal(&MiniGames);
   FreeGlobal(&ParticleSystem);
   FreeGlobal(&Zil_Work);
 }
@@ -163,6 +201,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   CreateGlobal(stage, MapClick, "MapClick");
   InstallNpcClick(*MapClick);
   InstallFollowerClick(*MapClick);
+  InstallWishLanternClick(*MapClick);
 }
 
 void Tqo_SceneCtrl::FreeWorld() {
@@ -256,11 +295,7 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   // The race's route markers start again at the first point.
   if (Role) Role->LoadRouteMarkers();
   // 18. Weather, unless the scene map runs its own.
-  if (SceneWeather == 0 && WeatherManager) {
-    UpdateWeatherForMap(map);
-    WeatherManager->MapFlag = MapHasWeather(map);
-    if (!LightningOn) LastFlashTime = 0;
-  }
+  if (SceneWeather == 0) ApplySceneWeather(map);
 }
 
 // A character standing on a blocked cell of the scene map moves to the
@@ -414,9 +449,12 @@ void Tqo_SceneCtrl::Update() {
     case kBattleSceneMode:
       // The battle frame reports its end through ReturnFromBattle.
       break;
+    case kMiniGameMode:
+      UpdateMiniGame();
+      break;
     default:
-      // Modes 4, 10 and 12 run nothing; the mini-game, shipyard, editors
-      // and the light chooser advance through their own objects.
+      // Modes 4, 10 and 12 run nothing; the shipyard, editors and the
+      // light chooser advance through their own objects.
       break;
   }
 }
@@ -524,6 +562,14 @@ void Tqo_SceneCtrl::Draw() {
     case kHomeViewMode:
     case kSeaZoneEditorMode:
       DrawMapView();
+      DrawWeather();
+      DrawSceneDecorations();
+      break;
+    case kMiniGameSceneMode:
+      DrawMiniGame();
+      break;
+    case kDiceMode:
+      DrawDice();
       break;
     default:
       break;
@@ -555,7 +601,13 @@ void Tqo_SceneCtrl::DrawOverlays() {
   if (ParticleSystem) ParticleSystem->Draw(ViewX, ViewY);
 }
 
+void Tqo_SceneCtrl::DrawWeather() {
+  if (WeatherManager) WeatherManager->DrawFrame();
+  if (ConfettiManager) ConfettiManager->DrawFrame();
+}
+
 void Tqo_SceneCtrl::KeyDownHook(uint16_t key, uint8_t shift) {
+  if (SceneMode == kMiniGameMode) MiniGameKeyDown(key, shift);
   // The mini-games' own keys are routed by the running game; the editing
   // keys always reach a focused editor.
   if (key != 8 && key != 13 && key != 37 && key != 39) return;
@@ -563,7 +615,9 @@ void Tqo_SceneCtrl::KeyDownHook(uint16_t key, uint8_t shift) {
   if (auto* editor = dynamic_cast<Tqo_Editor*>(MenuHandler->FocusWidget)) editor->KeyDown(key, shift);
 }
 
-void Tqo_SceneCtrl::KeyUpHook(uint16_t /*key*/, uint8_t /*shift*/) {}
+void Tqo_SceneCtrl::KeyUpHook(uint16_t key, uint8_t shift) {
+  if (SceneMode == kMiniGameMode) MiniGameKeyUp(key, shift);
+}
 
 // --- Callbacks ------------------------------------------------------------------------------
 

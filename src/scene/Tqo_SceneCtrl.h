@@ -31,16 +31,18 @@
 
 struct TZil_Effect;
 class Tqo_Man;
-class TPlayerJump;
-class TDru_Jigsaw;
+class TInputFilter;
 
 // The server's calendar: 75,000 ms steps since the calendar's origin.
 extern int32_t ClockSteps;
 // Rest recovery flags of the server's rest replies.
 extern uint8_t Resting;
 extern uint8_t RestRecovering;
+// The tester switch of the role data: the end of a mini-game forces its
+// result.
+extern uint8_t TesterFlag;
 
-// Least version: StartMiniGame only records the game (no mini-game host); no battle frame, mini-game key routing, event-pack callbacks ShowEffectTalk and OnEventConfirm, firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
+// Least version: no battle frame, event-pack callbacks ShowEffectTalk and OnEventConfirm, firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
@@ -107,6 +109,8 @@ class Tqo_SceneCtrl {
   void DrawOverlays();
   // The map viewport's map onto the work picture.
   void DrawMapView();
+  // The map weather and the confetti over the map view.
+  void DrawWeather();
   void MeditationRegen(uint32_t start, uint16_t duration);
   void KeyDownHook(uint16_t key, uint8_t shift);
   void KeyUpHook(uint16_t key, uint8_t shift);
@@ -195,9 +199,42 @@ class Tqo_SceneCtrl {
   // The server's answer on an event's fight or decision: the success (1) or
   // failure (0) event, or the end of the wait.
   void RunDecisionResult(uint8_t accepted);
-  // Starts mini-game `game` for the running effect (which its end pops).
-  void StartMiniGame(int32_t game);
-  uint8_t MiniGameResult = 0;  // 1 won, 0 lost (read by the game's effect)
+  // --- Mini-game host (MiniGameHost.cpp) ------------------------------------------
+  // A game point is the screen point minus this origin.
+  static constexpr int32_t kMiniGameOriginX = 74;
+  static constexpr int32_t kMiniGameOriginY = 4;
+  // Starts mini-game `id`: scene mode 3 (not for game 17), the side windows
+  // hidden, the chat editor focused, the game object of the id created.
+  void StartMiniGame(int32_t id);
+  // The end the game or the server's outcome handler calls: the result
+  // reported or run as the starting effect's event, the object freed (after
+  // the game's own running call has returned), the effect popped and the
+  // scene put back. A second end of the same game does nothing.
+  void EndMiniGame();
+  // The end of a game an item or the house game board started: no report.
+  void AbortMiniGame();
+  void UpdateMiniGame();
+  void DrawMiniGame();
+  // Drawn over the lit frame (the jump's power bar, the jigsaw's grid).
+  void DrawMiniGameOverlay();
+  void MiniGameMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+  void MiniGameMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+  void MiniGameMouseMove(uint8_t shift, int32_t x, int32_t y);
+  void MiniGameKeyDown(uint16_t key, uint8_t shift);
+  void MiniGameKeyUp(uint16_t key, uint8_t shift);
+  // The dice games of scene mode 4, by DiceKind (0 against the house, 1
+  // multi-player).
+  void DrawDice();
+  void DiceMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+  void DiceMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y);
+  void DiceMouseMove(uint8_t shift, int32_t x, int32_t y);
+  // The outcome of the running game (its meaning is the game's: 1 or 0, a
+  // level, a score); the effect runner clears it before a start.
+  int32_t MiniGameResult = 0;
+  bool MiniGameRunning = false;
+  // The bird game's release point (a game point).
+  int32_t BirdReleaseX = 0;
+  int32_t BirdReleaseY = 0;
   // The talk window's choice `index` of the running question.
   bool OnTalkChoice(int32_t index);
 
@@ -263,9 +300,6 @@ class Tqo_SceneCtrl {
   // The member name of a rank change the players directory did not list
   // (the server's answer names it).
   std::string PendingName;
-  // The mini-game objects of scene mode 3 (nil when absent).
-  TPlayerJump* PlayerJump = nullptr;
-  TDru_Jigsaw* Jigsaw = nullptr;
   bool VehicleFlag = false;  // the view is inside a vehicle
   int32_t MapWidth = 0;      // pixels
   int32_t MapHeight = 0;
@@ -285,6 +319,10 @@ class Tqo_SceneCtrl {
   void RunQuestionEffect(const TZil_Effect& effect, const TEffectSource& source);
   void RunStudyEffect(const TEffectSource& source);
   void RunMiniGameEffect(const TZil_Effect& effect);
+  void FreeMiniGameObjects(int32_t id);
+  void RestoreCursorAfterGame();
+  // Takes the mouse in scene modes 3 and 4 (the mini-game and the dice).
+  std::unique_ptr<TInputFilter> gameInput_;
   uint32_t nextTicket_ = 0;
   std::vector<int32_t> touchSlots_;  // kept between ticks (no allocation per tick)
   void UpdateRest(uint32_t now);

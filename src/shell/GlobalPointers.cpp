@@ -24,6 +24,9 @@
 #include "scene/TFlashPicManager.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TN_WeatherManager.h"
+#include "games/TMiniGame.h"
+#include "scene/MapDecorations.h"
+#include "windows/Tmek_WishWindows.h"
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
@@ -150,6 +153,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(ChineseText),
     QO_GLOBAL(CommandForm),
     QO_GLOBAL(Commute),
+    QO_GLOBAL(ConfettiManager),
     QO_GLOBAL(ControlForm),
     QO_GLOBAL(BodyManager),
     QO_GLOBAL(Cursor),
@@ -268,6 +272,13 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(VH_Menu),
     QO_GLOBAL(WarningLog),
     QO_GLOBAL(WeatherManager),
+    QO_GLOBAL(MiniGames),
+    QO_GLOBAL(mek_MovingPic),
+    QO_GLOBAL(mek_WhishLightHandler),
+    QO_GLOBAL(mek_MovingArrow),
+    QO_GLOBAL(mek_MovinGjiguan),
+    QO_GLOBAL(mek_ReadWishMsg),
+    QO_GLOBAL(mek_EditWishMsg),
     QO_GLOBAL(WorkPicture),
     QO_GLOBAL(WugonForm),
     QO_GLOBAL(Zil_ComChooseForm1),

@@ -9,8 +9,6 @@
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "core/SecureText.h"
-#include "games/TDru_Jigsaw.h"
-#include "games/TPlayerJump.h"
 #include "media/Blit16.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
@@ -406,14 +404,7 @@ void Tqo_StageCtrl::Draw() {
         blend(WorkPicture->Pixels(), back.pixels, back.pitch, LightMap->Pixels(), static_cast<uint16_t>(SceneCtrl->LightTint),
               platform::kScreenHeight);
       }
-      if (SceneCtrl->SceneMode == Tqo_SceneCtrl::kMiniGameMode) {
-        int32_t game = SceneCtrl->MiniGameId;
-        if (game == 4) {
-          if (SceneCtrl->PlayerJump) SceneCtrl->PlayerJump->DrawPowerBar();
-        } else if ((game == 24 || game == 33 || game == 34 || game == 35 || game == 50) && SceneCtrl->Jigsaw) {
-          SceneCtrl->Jigsaw->DrawGrid();
-        }
-      }
+      SceneCtrl->DrawMiniGameOverlay();
       SceneCtrl->DrawOverlays();
       break;
     }

@@ -48,6 +48,7 @@ class Tqo_CommandForm : public Tqo_Form {
   // Set by the server while the own organisation may not enter its
   // headquarters: the siege entry request is refused locally.
   bool HqEntryBlock = false;
+  bool ItemStartedGame = false;  // an item use started the running mini-game (game 50)
   // The fast-point mode (the chat log reminds of it every minute) and the
   // one-shot timer of those reminders.
   uint8_t FastPointMode = 0;

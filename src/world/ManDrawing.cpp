@@ -13,6 +13,7 @@
 #include "media/Tmainrole.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_PlainPic.h"
+#include "scene/TSingleFlashPicDraw.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
@@ -272,8 +273,8 @@ void Tqo_Man::DrawBody(int32_t viewLeft, int32_t viewTop) {
   if (Aura2) DrawAura2(x, y, Aura2);
   if (Aura3) DrawAura3(x, y, Aura3);
   DrawBadges(x, y, tileMap);
-  // The three flashing pictures are drawn here once the scene's flash
-  // definitions exist.
+  for (auto& flash : FlashPictures)
+    if (flash) flash->Draw(X(), Y(), viewTop, viewLeft);
 }
 
 void Tqo_Man::DrawFigureChain(int32_t x, int32_t y, int32_t pose, uint8_t shape, bool layered, int32_t raiseMode) {

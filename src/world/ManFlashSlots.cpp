@@ -4,9 +4,11 @@
 #include "world/Tqo_Man.h"
 
 bool StartManFlash(Tqo_Man& man, int32_t pictureId, uint32_t durationMs) {
+  // A flash counts whole seconds (0 = for ever): a part second counts as one.
+  const uint32_t seconds = durationMs / 1000 + (durationMs % 1000 != 0 ? 1 : 0);
   for (auto& slot : man.FlashPictures) {
     if (!slot) continue;
-    if (!slot->IsActive() || slot->PictureId() == pictureId) return slot->Start(pictureId, durationMs);
+    if (!slot->IsActive() || slot->PictureId() == pictureId) return slot->Start(pictureId, seconds);
   }
   return false;
 }

@@ -7,7 +7,7 @@
 class Tqo_Man;
 class TSingleFlashPicDraw;
 
-// Starts the picture on the first slot that plays nothing or plays the same
+// Starts the picture (for durationMs, counted in whole seconds) on the first slot that plays nothing or plays the same
 // picture (that one restarts); false when all three play other pictures or
 // the start is refused.
 bool StartManFlash(Tqo_Man& man, int32_t pictureId, uint32_t durationMs);

@@ -9,6 +9,7 @@
 class Tmek_homeHandle {
  public:
   bool PlotArea = false;  // the map is a home plot area
+  bool GameBoardOpen = false;  // the house game board started the running mini-game
   int32_t DoorTarget = 0;  // the house a home door on the plot leads to
   std::vector<int32_t> HouseMaps;  // ground floors of the owned built houses
   bool IsHouseMap(int32_t map) const {

@@ -8,6 +8,7 @@
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "media/TRect.h"
+#include "scene/MapDecorations.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -251,8 +252,9 @@ bool Tqo_MapCtrl::ClassDrawnInMode(TMapObjectClass tag, uint8_t sceneMode) {
         case C::GroundItem:
         case C::GushItem:
         case C::Body:
-        case C::ItemNpc: return true;
-        // The lantern handlers are not built: their lanterns are not drawn.
+        case C::ItemNpc:
+        case C::WishLight: return true;
+        // The riddle lanterns are not built: they are not drawn.
         default: return false;
       }
     case kHeadquartersMode:
@@ -280,6 +282,7 @@ void Tqo_MapCtrl::AddVisibleObjects() {
   if (GdItemManager) GdItemManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (Fal_GushItemMrg) Fal_GushItemMrg->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (BodyManager) BodyManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
+  if (mek_WhishLightHandler) mek_WhishLightHandler->AddVisible(ViewLeft, ViewTop);
   // The children, monsters, coaches, ships and world objects add theirs here
   // as they join the map.
 }
@@ -442,6 +445,7 @@ void Tqo_MapCtrl::DrawOverlays() {
     auto* item = dynamic_cast<Tqo_GroundItem*>(MenuHandler->HoverObject);
     if (item && !OptionOn(kNamesOption)) item->DrawName();
     else if (auto* body = dynamic_cast<Tqo_Body*>(MenuHandler->HoverObject)) body->DrawName();
+    else if (auto* lantern = dynamic_cast<Tmek_WishLight*>(MenuHandler->HoverObject)) lantern->DrawLabel();
   }
   // The map fireworks, the sky lanterns' overlay, the cash-gift scatter and
   // the wedding flight follow here once they exist.

@@ -6,7 +6,11 @@
 #include "BagWorld.h"
 #include "handlers/ChatMessages.h"
 #include "handlers/WorldMessages.h"
+#include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"
+#include "testkit/FlashPicWriter.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ManFlashSlots.h"
@@ -37,6 +41,30 @@ class WearTest : public BagWorld {
     Item({kParcel, 21, 0, 100, 1});
     CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
     PlayerManager->AddPlayer(character_test::kOwnId);
+    // Flashing pictures 1..14: a strip of four 20 x 20 frames each.
+    testkit::MrgWriter archive;
+    archive.Add("strip", testkit::EncodeMem8bit(80, 20, 20, 20, std::vector<uint16_t>(1600, 0x0841)));
+    EXPECT_TRUE(archive.Write(dir.File("pic/flash.mrg")));
+    std::vector<testkit::FlashPicDefinition> list;
+    for (int32_t id = 1; id <= 14; ++id) {
+      testkit::FlashPicDefinition d;
+      d.Id = id;
+      d.Archive = "pic\\flash.mrg";
+      d.PictureName = "strip";
+      d.FrameWidth = d.FrameHeight = 20;
+      list.push_back(d);
+    }
+    dir.Write("dat/SingleFlashPic.dat", testkit::EncodeFlashPicDefinitions(list));
+    CreateGlobal(StageLifetime(), FlashPicManager, "FlashPicManager");
+    FlashPicManager->Load();
+  }
+  // Flashing pictures count their time while they are drawn: the time
+  // passes in 20 ms frames, each drawing the own character's flashes.
+  void Advance(int64_t ms) {
+    for (; ms > 0; ms -= 20) {
+      BagWorld::Advance(std::min<int64_t>(ms, 20));
+      for (auto& flash : Own().FlashPictures) flash->Draw(0, 0, 0, 0);
+    }
   }
   std::vector<std::pair<std::string, int32_t>> Notices() const {
     std::vector<std::pair<std::string, int32_t>> out;

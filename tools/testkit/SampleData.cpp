@@ -11,6 +11,7 @@
 #include "platform/Surface16.h"
 #include "shell/ContactFiles.h"
 #include "shell/Tqo_GameSet.h"
+#include "testkit/DecorationPictures.h"
 #include "testkit/MapSprites.h"
 #include "testkit/GroundPictures.h"
 #include "testkit/GroundScript.h"
@@ -220,6 +221,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : GameWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ControlBarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : MapOverlayPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : LanternPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
@@ -229,6 +231,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteRoutePictures(data, error)) return false;
   if (!WriteTileMapData(data, error)) return false;
   if (!WriteSampleSceneMap(data, error)) return false;
+  if (!WriteDecorationData(data, error)) return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);

@@ -146,6 +146,50 @@ bool WorldScript::Command(TestGameServer& server, const std::string& text) {
     SendClock(server, static_cast<int32_t>(value));
     return true;
   }
+  if (word == "#weather") {
+    // [BC 40] + weather code + intensity code.
+    long code = -1, intensity = -1;
+    in >> code >> intensity;
+    if (!in || code < 0 || code > 255 || intensity < 0 || intensity > 255) {
+      server.Faults.push_back("#weather needs CODE INTENSITY");
+      return true;
+    }
+    server.SendFrame(188, std::string{'\x40', static_cast<char>(code), static_cast<char>(intensity)});
+    return true;
+  }
+  if (word == "#lanterns") {
+    // The wish lanterns of map 2808: [BC 4D 01] makes them, [BC 4B] hangs
+    // two wishes (one of the own character: no second wish today).
+    server.SendFrame(188, std::string{'\x4D', '\x01'});
+    std::string wishes(1, '\x4B');
+    auto wish = [&wishes](uint32_t player, uint8_t lantern, const std::string& text) {
+      for (int shift = 0; shift < 32; shift += 8) wishes += static_cast<char>((player >> shift) & 0xFF);
+      wishes += static_cast<char>(lantern);
+      wishes += static_cast<char>(text.size());
+      wishes += text;
+    };
+    wish(static_cast<uint32_t>(kStaffSpeaker), 3, "愿天下太平");
+    wish(static_cast<uint32_t>(kStaffSpeaker) + 1, 14, "愿家人平安");
+    server.SendFrame(188, wishes);
+    return true;
+  }
+  if (word == "#flash") {
+    // [32 82 02] + own id + picture (uint16) + duration in ms (int32).
+    long id = -1, seconds = -1;
+    in >> id >> seconds;
+    if (!in || id < 1 || id > 0xFFFF || seconds < 0 || seconds > 2000000) {
+      server.Faults.push_back("#flash needs ID SECONDS");
+      return true;
+    }
+    std::string p{'\x82', '\x02'};
+    for (int shift = 0; shift < 32; shift += 8) p += static_cast<char>((server.CharacterId >> shift) & 0xFF);
+    p += static_cast<char>(id & 0xFF);
+    p += static_cast<char>(id >> 8);
+    const uint32_t ms = static_cast<uint32_t>(seconds) * 1000;
+    for (int shift = 0; shift < 32; shift += 8) p += static_cast<char>((ms >> shift) & 0xFF);
+    server.SendFrame(50, p);
+    return true;
+  }
   return false;
 }
 
