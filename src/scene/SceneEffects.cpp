@@ -33,6 +33,7 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 
 namespace {
@@ -61,6 +62,31 @@ bool OwnIsMerchant() {
 uint16_t OwnOrg() {
   const Tqo_Player* me = OwnPlayer();
   return me ? me->OrgId : 0;
+}
+
+// The maps where no porter may be hired.
+bool BansPorters(int32_t d) {
+  return InRange(d, 9116, 9124) || d == 9134 || d == 9141 || InRange(d, 9801, 9825) || InRange(d, 10100, 10109) ||
+         d == 10200 || d == 10201 || InRange(d, 10300, 10311) || InRange(d, 10400, 10404);
+}
+
+// The weather of the destination: the map weather when the manager shows
+// it, else the weather the server ordered where it may show, else none.
+void ChangeWeatherFor(Tqo_SceneCtrl& scene, uint16_t d) {
+  constexpr uint8_t kMapWeather = 1;
+  if (WeatherManager->Kind == kMapWeather) {
+    UpdateWeatherForMap(d);
+    WeatherManager->MapFlag = MapHasWeather(d);
+    return;
+  }
+  const Tqo_SceneCtrl::TServerWeather& ordered = scene.ServerWeather;
+  if (ordered.Allows && ordered.Allows(ordered.Kind)) {
+    WeatherManager->Start(ordered.Kind, ordered.Intensity);
+    if (scene.LightningOn) scene.LastFlashTime = GameClockMs();
+  } else {
+    WeatherManager->Start(0, 2);
+    scene.LastFlashTime = 0;
+  }
 }
 
 }  // namespace
@@ -211,6 +237,12 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
     return;
   }
   if (StageCtrl) StageCtrl->ClearResumeState();
+  if (BansPorters(d) && mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) {
+    mek_HighLevelSkill->PorterValue = 0;
+    mek_HighLevelSkill->PorterHired = 0;
+    if (MsgSender) MsgSender->SendHirePorter();
+    Notice("此地不能雇用脚夫 脚夫功能已被取消");
+  }
   if (HomeLoaded) {
     const int32_t current = MapNumber;
     for (int32_t m : {23001, 23004, 23006, 23037, 24001, 24003, 24007, 24025})
@@ -267,10 +299,7 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
       return;
     }
   }
-  if (WeatherManager) {
-    UpdateWeatherForMap(static_cast<uint16_t>(d));
-    WeatherManager->MapFlag = MapHasWeather(static_cast<uint16_t>(d));
-  }
+  if (WeatherManager) ChangeWeatherFor(*this, static_cast<uint16_t>(d));
   if (d % 2 == 1 && InRange(d, 23000, 25000) && !(mek_homeHandle && mek_homeHandle->IsHouseMap(d))) {
     PopEffect();
     return;
@@ -296,9 +325,15 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
     return;
   }
   const bool local = SameAreaGroup(d, MapNumber);
-  if (!local && Role && Role->HorseBarredOnMap(d) && own->Horse) {
-    if (own->Riding && MsgSender) MsgSender->SendRideHorse(2);
-    Notice("马匹寄放至马厩");
+  if (!local && own->Horse) {
+    if (Role && Role->HorseBarredOnMap(d)) {
+      if (own->Riding && MsgSender) MsgSender->SendRideHorse(2);
+      Notice("马匹寄放至马厩");
+      if (MsgSender) MsgSender->SendHorseStable();
+    } else if (qo_Mans) {
+      // The horse comes along: the character table hands it to the new map.
+      qo_Mans->KeepHorse();
+    }
   }
   if (MsgSender) MsgSender->SendSceneState(2);
   ChangeRequestPending = 1;
@@ -316,5 +351,10 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
     StageCtrl->RequestSceneChange(d, x, y, facing);
   }
   if (leader) own->Group->SendChangeSceneTargets(d, x, y, facing);
+  // Boarding at the harbour of the organisation holding headquarters 9.
+  constexpr size_t kHarbourHeadquarters = 9;
+  if (!local && MapNumber == 66 && d == 2885 && OrgManager && OwnOrg() != 0 &&
+      OrgManager->SiteHolders[kHarbourHeadquarters] == OwnOrg() && MsgSender)
+    MsgSender->SendFamilyA6(4, std::string());
   PopEffect();
 }

@@ -73,6 +73,7 @@
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_GroupPicForm.h"
+#include "windows/TZil_Store.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_CachePictures.h"
@@ -277,6 +278,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_KDraw),
     QO_GLOBAL(Zil_MapForm),
     QO_GLOBAL(Zil_objArray),
+    QO_GLOBAL(Zil_Store),
     QO_GLOBAL(Zil_Work),
 };
 
