@@ -616,13 +616,11 @@ TEST_F(EventTriggerTest, TheStudyEffectListsWhatTheSourceNpcTeaches) {
 TEST_F(EventTriggerTest, TheShopEffectReplacesTheStockAndTheLearningEffectLoadsThePictures) {
   CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
   Zil_Store->ShopId = 9;
-  const TZil_Store* old = Zil_Store;
   SceneCtrl->AddEffect(nullptr)->EffType = 10;
   SceneCtrl->Effects[0]->CodeArg = 12;
   SceneCtrl->Update();
   ASSERT_NE(Zil_Store, nullptr);
   EXPECT_EQ(Zil_Store->ShopId, 0);  // a new, empty stock
-  (void)old;
   EXPECT_EQ(SceneCtrl->EffectRunning, 1);  // the shop window pops it
   ASSERT_EQ(TakeQueued().size(), 1u);
   SceneCtrl->PopEffect();
