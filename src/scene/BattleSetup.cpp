@@ -275,7 +275,9 @@ void Tqo_SceneCtrl::PrepareServerBattle(int32_t fightId, bool flag, uint8_t opti
   fight->EnemyTotal = 0;
   if (!NoLocalEnemyList(type) && (role == 0 || role == 2)) {
     TBattleEnemy enemy;
-    enemy.Id = 100000000 + fight->BattleFightId;
+    // The server's fight id may be any value: the sum wraps as the 32-bit
+    // field does.
+    enemy.Id = static_cast<int32_t>(100000000u + static_cast<uint32_t>(fight->BattleFightId));
     enemy.Kind = static_cast<uint16_t>(fight->BattleFightId % 100000);
     enemy.ObjectIndex = static_cast<uint16_t>(index);
     if (index != 0) {

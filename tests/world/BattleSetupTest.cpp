@@ -284,6 +284,11 @@ TEST_F(BattleSetupTest, HeadquartersWarsAndTheOneEnemyOfAServerBattle) {
   TVH_Fight& h = Fight();
   SceneCtrl->PrepareServerBattle(1, false, 0, 1, 1, 0, 1, 1, 0, 0);
   EXPECT_TRUE(h.Enemies.empty());
+  // The enemy id wraps as its 32-bit field does.
+  TVH_Fight& w = Fight();
+  SceneCtrl->PrepareServerBattle(2147483600, false, 0, 0, 1, 0, 1, 1, 0, 0);
+  ASSERT_EQ(w.Enemies.size(), 1u);
+  EXPECT_EQ(w.Enemies[0].Id, static_cast<int32_t>(2147483600u + 100000000u));
   // An object index outside the map objects names nobody.
   TVH_Fight& k = Fight();
   SceneCtrl->PrepareServerBattle(1, false, 0, 0, 1, 0, 1, 1, 0, 4000);
