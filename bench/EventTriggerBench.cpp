@@ -1,14 +1,19 @@
 // The touch step's object scan: ObjectsAt over 3,200 used slots of mixed
 // kinds beside a plain loop testing the same 3,200 rectangles (counter
-// x_plain_loop; budget 2). Meaningful only in a Release build.
+// x_plain_loop; budget 2). Meaningful only in a Release build. And the
+// refusals the touch step meets every tick (an event waiting for the
+// server's decision, an encounter area before the walk since the last
+// encounter): allocations per refused Happen (counter allocations; 0).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "AllocationCount.h"
 #include "BenchSupport.h"
 #include "core/Lifetime.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
+#include "world/Tqo_Role.h"
 
 namespace {
 
@@ -59,5 +64,38 @@ void BM_ObjectsAt(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_ObjectsAt);
+
+// Happen on slot `slot` refused by `refuse`, and the allocations per call.
+template <class Refuse>
+void RefusedHappen(benchmark::State& state, int32_t slot, Refuse&& refuse) {
+  FullMap map;
+  CreateGlobal(ProgramLifetime(), Role, "Role");
+  refuse();
+  const TEffectSource source = TEffectSource::OfSlot(slot);
+  bool ran = false;
+  const uint64_t before = AllocationCount();
+  for (auto _ : state) {
+    ran = ran || Zil_Event->Happen(slot, source);
+    benchmark::DoNotOptimize(ran);
+  }
+  const uint64_t allocations = AllocationCount() - before;
+  if (ran) state.SkipWithError("Happen was not refused");
+  if (state.iterations() > 0)
+    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_HappenRefusedWhileDeciding(benchmark::State& state) {
+  RefusedHappen(state, 0, [] { Zil_Event->WaitDecision = 1; });
+}
+BENCHMARK(BM_HappenRefusedWhileDeciding);
+
+void BM_HappenRefusedEncounterGate(benchmark::State& state) {
+  // Slot 1 is an encounter area; no walk since the last encounter.
+  RefusedHappen(state, 1, [] {
+    Role->EncounterState = 0;
+    Role->EncounterDistance = 0;
+  });
+}
+BENCHMARK(BM_HappenRefusedEncounterGate);
 
 }  // namespace

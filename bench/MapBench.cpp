@@ -42,7 +42,7 @@ class NullSink : public TMapDrawSink {
     return false;
   }
   bool Figure(TFigureRoutine, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const TSpriteStyle&,
-              Tqo_HoverObject*) override {
+              Tqo_HoverObject*, int32_t = 0) override {
     return false;
   }
   void SheetAdditive(const Tqo_MemSur&, int32_t, int32_t, const TRect&, const TRect&) override {}

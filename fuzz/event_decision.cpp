@@ -101,6 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CheckQueue();
   }
+  // The shop effect's stock belongs to the stage.
+  StageLifetime().End();
   ProgramLifetime().End();
   return 0;
 }

@@ -4,10 +4,14 @@
 #include <cstring>
 
 #include "battle/TMyImage.h"
+#include "battle/TVH_Fight.h"
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_MsgSender.h"
+#include "world/Tqo_Role.h"
 
 TVH* VH = nullptr;
 
@@ -42,6 +46,15 @@ void TVH::UpdateBattleEffects() {}
 void BattleTalkFrame(TVH& /*vh*/) {}
 
 void TVH::EnterBattle() {
+  constexpr uint8_t kSectCompetition = 10;
+  CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
   InBattle = 1;
   if (MsgSender) MsgSender->SendRideHorse(2);
+  if (warKind == kSectCompetition && Role) Role->DropForeignEquippedArts();
+}
+
+void TVH::LeaveBattle() {
+  FreeGlobal(&VH_Fight);
+  InBattle = 0;
+  if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
 }

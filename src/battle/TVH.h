@@ -11,7 +11,7 @@
 
 class TMyImage;
 
-// Least version: of the battle pictures only the command-bar layer; the watched fighter of the GM watch, the fight limits and the sieges are only stored; no skill effects, no battle talk
+// Least version: of the battle pictures only the command-bar layer; the watched fighter of the GM watch, the fight limits and the sieges are only stored; no skill effects, no battle talk; entering a battle makes a fresh battle model and leaving frees it, but no battle runs in between; no teleport effect is stopped on entering
 class TVH {
  public:
   TVH();
@@ -39,8 +39,10 @@ class TVH {
   // The data folder, set by the main form before the loaders run.
   std::string dataFolder;
   std::array<uint8_t, kRandomTableBytes> randomTable{};
-  // The war kind of the battle in progress (message 209).
+  // The war kind and the scene number of the battle in progress (message
+  // 209).
   uint8_t warKind = 0;
+  uint16_t battleNumber = 0;
   // Game-master watch slots, indexed by the sub-code of the watch request
   // [96 00]..[96 03].
   int32_t WatchSlots[4] = {};
@@ -51,9 +53,13 @@ class TVH {
   // Set while the own character is in a battle (the mercenary menu shows
   // the battle's list then).
   uint8_t InBattle = 0;
-  // A battle begins: the flag is set and the dismount request is sent (a
-  // rider fights on foot).
+  // A battle begins: a fresh battle model replaces any old one, the flag is
+  // set and the dismount request is sent (a rider fights on foot); in a
+  // battle of war kind 10 the own character's borrowed arts are dropped.
   void EnterBattle();
+  // The battle is over: the battle model is freed, the flag and the scene's
+  // fight request are cleared.
+  void LeaveBattle();
   // Item 51323 counts as usable in battle (the server's status code 101).
   bool BattleItemEnabled = false;
 

@@ -6,6 +6,7 @@
 // battles). The global is nil outside a battle.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // One fighter record.
@@ -15,7 +16,34 @@ struct Human {
   uint8_t cellY = 0;
 };
 
-// Least version: fighter slots hold only their cell; the bar's values, the battle kind, war byte and map, the changed flag, the weapon flags and the mud-puppet effect are only stored; no battle state, turns or commands
+// One side's record of the battle header (26 bytes in the battle
+// protocol): the side number, the presence byte, the values the war
+// effect's settings (side 0) or options (side 1) give, and the last byte.
+struct TBattleSideRecord {
+  uint8_t Side = 0;
+  uint8_t Present = 0;
+  uint16_t First = 0;      // tag 1
+  uint16_t Second = 0;     // settings tag 2
+  uint8_t OptionByte = 0;  // options tag 2
+  uint16_t OptionWord = 0;  // options tag 3
+  uint8_t PairA = 0, PairB = 0;  // options tag 4
+  uint16_t LinkWord = 0;   // options tag 5
+  int32_t LinkValue = 0;
+  uint8_t Last = 0;
+  bool operator==(const TBattleSideRecord&) const = default;
+};
+
+// An entry of the enemy list (31 bytes in the battle protocol).
+struct TBattleEnemy {
+  int32_t Id = 0;
+  uint16_t Kind = 0;
+  uint16_t ObjectIndex = 0;
+  std::string Name;  // at most 20 bytes
+  uint8_t Byte = 0;
+  uint8_t HeadCount = 0;
+};
+
+// Least version: fighter slots hold only their cell; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags and the mud-puppet effect are only stored; no battle state, turns or commands
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -49,7 +77,29 @@ class TVH_Fight {
   int32_t MudPuppetEffect = 0;  // not 0 while the mud-puppet art works
   // The battle's war kind and map (3 and 5609..5708: a headquarters war).
   uint8_t BattleWarByte = 0;
-  uint16_t BattleMap = 0;
+  int32_t BattleMap = 0;
+
+  // The header of the battle start, as the scene fills it.
+  uint8_t BattleFlag = 0;
+  uint8_t BattleOption = 0;
+  int32_t BattleFightId = 0;
+  uint8_t BattleRole = 0;
+  uint8_t BattleType = 0;
+  uint16_t BattleEffectIndex = 0;
+  int32_t BattleValue = 0;
+  std::array<TBattleSideRecord, 2> Sides{};
+  uint8_t BattleWarValue = 0;
+  // The enemy list: at most kEnemyCapacity entries (its count is a byte),
+  // and the head count of all of them.
+  static constexpr size_t kEnemyCapacity = 255;
+  std::vector<TBattleEnemy> Enemies;
+  uint8_t EnemyTotal = 0;
+
+  // The battle grid's cell values (row, column), and the mark that cells
+  // changed after the layout.
+  static constexpr int32_t kGridSide = 151;
+  std::array<std::array<int16_t, kGridSide>, kGridSide> Grid{};
+  uint8_t GridChanged = 0;
 };
 
 extern TVH_Fight* VH_Fight;

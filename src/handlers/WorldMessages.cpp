@@ -10,6 +10,7 @@
 // 147, 168) are in GroundMessages.cpp, the gathering work's (100-103, 105,
 // 108, 109) in WorkMessages.cpp; of the ship messages (186) the at-sea list
 // (sub-code 82) sets the characters' ship flags; the others change nothing.
+// The battle start (209) is in BattleStart.cpp.
 // Least version: apart from 19, 51, 94, 117, sub-code 35 of 181, the role's sub-codes of 182 and 190, the training resume after 182/3, the ground, corpse and wear messages, the gathering work's and the at-sea list of 186 (a child at sea does not follow yet), the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
@@ -309,7 +310,6 @@ void OnCoupleMessage(const std::string& payload) {
   // Sub-code 2: the sect kit is taken away.
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kSectKitRemovedSubCode) OnSectKitRemoved(payload);
 }
-void OnBattleStart(const std::string& /*payload*/) {}
 void OnShortMessageResult(const std::string& /*payload*/) {}
 
 // Message 181 carries a sub-code byte and its body. Only the organisation

@@ -7,18 +7,24 @@
 
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
+#include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "scene/EventRules.h"
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
 #include "shell/Tqo_MsgSender.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/LBW_KFManager.h"
+#include "windows/TDru_StudyWugon.h"
+#include "windows/TZil_Store.h"
 #include "windows/Tqo_TalkForm.h"
+#include "world/KongFuPictures.h"
+#include "world/NpcTable.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -209,6 +215,8 @@ void Tqo_SceneCtrl::RunEffect() {
         PopEffect();
         return;
       }
+      // The old shop's goods go; the server's list fills the new stock.
+      CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
       if (MsgSender) MsgSender->SendBuyFromNpc(effect.CodeArg);
       return;
     case 11:
@@ -268,9 +276,15 @@ void Tqo_SceneCtrl::RunEffect() {
       if (effect.EventArg == 680) {
         // The martial-art effect pictures are drawn from the character's
         // sheets once its effect shows.
-        if (Tqo_Man* own = OwnMan()) own->KongFuOn = 1;
+        if (Tqo_Man* own = OwnMan()) {
+          LoadKongFuPictures(*own);
+          own->KongFuOn = 1;
+        }
       }
       PopEffect();
+      return;
+    case 15:
+      RunStudyEffect(source);
       return;
     default:
       // Types 4, 5, 13, 17, 21 and 23 do nothing; the service codes of
@@ -394,6 +408,51 @@ int32_t MiniGameOf(uint8_t type, int32_t code) {
 }
 
 }  // namespace
+
+// Study with a teacher: the window lists what the source NPC teaches.
+void Tqo_SceneCtrl::RunStudyEffect(const TEffectSource& source) {
+  constexpr uint16_t kReadingTeacher = 39032;
+  constexpr size_t kFirstTeachingSlot = 3, kLastTeachingSlot = 15;
+  // The kind's martial arts: (id, level) pairs from offset 123 of its record.
+  constexpr size_t kArtsOffset = 123 - TNpcRecord::kKindValues;
+  if (OwnIsGameMaster() || OwnIsMerchant()) {
+    PopEffect();
+    return;
+  }
+  if (Tqo_Man* own = OwnMan()) own->StopWalking();
+  if (ComaValue != 0) {
+    Notice("昏迷中......");
+    PopEffect();
+    return;
+  }
+  if (Dru_StudyWugon || (Role && Role->Team.InTeam)) {
+    PopEffect();
+    return;
+  }
+  if (const Tqo_NPC* npc = source.Npc()) {
+    TDru_StudyWugon& window = *CreateGlobalWindow(Dru_StudyWugon, "Dru_StudyWugon", false);
+    if (npc->KindId == kReadingTeacher) {
+      window.AddSkill("读书识字", 55555, 100);
+    } else {
+      const auto word = [&](size_t at) {
+        return static_cast<int32_t>(npc->KindValues[at] | (npc->KindValues[at + 1] << 8));
+      };
+      for (size_t slot = kFirstTeachingSlot; slot <= kLastTeachingSlot; ++slot) {
+        const size_t at = kArtsOffset + slot * 4;
+        const int32_t skill = word(at);
+        if (skill != 0) window.AddSkill(SkillName(skill), skill, word(at + 2));
+      }
+    }
+    window.TeacherKind = npc->KindId;
+    const int32_t master = Role ? Role->MasterNpcId : 0;
+    if (master > 0 && master <= 0xFFFF && NpcTable)
+      if (const uint16_t row = NpcIndexOf(static_cast<uint16_t>(master)); row != 0)
+        window.MasterName = NpcTable[row].Name();
+    if (MsgSender) MsgSender->SendStateValue(5, 2);
+    window.Open(0);
+  }
+  PopEffect();
+}
 
 void Tqo_SceneCtrl::RunMiniGameEffect(const TZil_Effect& effect) {
   const int32_t game = MiniGameOf(effect.EffType, effect.CodeArg);

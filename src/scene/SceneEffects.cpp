@@ -33,6 +33,7 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 
 namespace {
@@ -61,6 +62,12 @@ bool OwnIsMerchant() {
 uint16_t OwnOrg() {
   const Tqo_Player* me = OwnPlayer();
   return me ? me->OrgId : 0;
+}
+
+// The maps where no porter may be hired.
+bool BansPorters(int32_t d) {
+  return InRange(d, 9116, 9124) || d == 9134 || d == 9141 || InRange(d, 9801, 9825) || InRange(d, 10100, 10109) ||
+         d == 10200 || d == 10201 || InRange(d, 10300, 10311) || InRange(d, 10400, 10404);
 }
 
 }  // namespace
@@ -211,6 +218,12 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
     return;
   }
   if (StageCtrl) StageCtrl->ClearResumeState();
+  if (BansPorters(d) && mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) {
+    mek_HighLevelSkill->PorterValue = 0;
+    mek_HighLevelSkill->PorterHired = 0;
+    if (MsgSender) MsgSender->SendHirePorter();
+    Notice("此地不能雇用脚夫 脚夫功能已被取消");
+  }
   if (HomeLoaded) {
     const int32_t current = MapNumber;
     for (int32_t m : {23001, 23004, 23006, 23037, 24001, 24003, 24007, 24025})
@@ -293,9 +306,15 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
     return;
   }
   const bool local = SameAreaGroup(d, MapNumber);
-  if (!local && Role && Role->HorseBarredOnMap(d) && own->Horse) {
-    if (own->Riding && MsgSender) MsgSender->SendRideHorse(2);
-    Notice("马匹寄放至马厩");
+  if (!local && own->Horse) {
+    if (Role && Role->HorseBarredOnMap(d)) {
+      if (own->Riding && MsgSender) MsgSender->SendRideHorse(2);
+      Notice("马匹寄放至马厩");
+      if (MsgSender) MsgSender->SendHorseStable();
+    } else if (qo_Mans) {
+      // The horse comes along: the character table hands it to the new map.
+      qo_Mans->KeepHorse();
+    }
   }
   if (MsgSender) MsgSender->SendSceneState(2);
   ChangeRequestPending = 1;
@@ -313,5 +332,10 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
     StageCtrl->RequestSceneChange(d, x, y, facing);
   }
   if (leader) own->Group->SendChangeSceneTargets(d, x, y, facing);
+  // Boarding at the harbour of the organisation holding headquarters 9.
+  constexpr size_t kHarbourHeadquarters = 9;
+  if (!local && MapNumber == 66 && d == 2885 && OrgManager && OwnOrg() != 0 &&
+      OrgManager->SiteHolders[kHarbourHeadquarters] == OwnOrg() && MsgSender)
+    MsgSender->SendFamilyA6(4, std::string());
   PopEffect();
 }

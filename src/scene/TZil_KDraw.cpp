@@ -33,6 +33,13 @@ void TZil_KDraw::SetBlocked(int32_t row, int32_t column, bool blocked) {
 
 void TZil_KDraw::ClearBlocked() { std::fill(blocked_.begin(), blocked_.end(), 0); }
 
+void TZil_KDraw::LoadZone(int32_t map) {
+  ZoneMap = map;
+  ZoneItems.clear();
+}
+
+void TZil_KDraw::PlaceZoneItem(uint8_t kind, uint8_t column, uint8_t row) { ZoneItems.push_back({kind, column, row}); }
+
 TZil_KDraw* DiamondRenderer(uint8_t sceneMode) {
   if (sceneMode == 8) return ROV_KDraw;
   return Zil_KDraw;

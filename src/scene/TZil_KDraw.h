@@ -15,7 +15,7 @@
 
 #include "world/Tqo_FindPath.h"
 
-// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave
+// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave; a battle zone only records its map and the items placed in it (no fixed items, no walk mask)
 class TZil_KDraw {
  public:
   static constexpr int32_t kSide = 64;
@@ -36,6 +36,23 @@ class TZil_KDraw {
   }
   void SetBlocked(int32_t row, int32_t column, bool blocked);
   void ClearBlocked();
+
+  // The zone of a headquarters, race or bomb battle: its battle map and the
+  // items a layout placed in it (kind, column, row).
+  struct TZoneItem {
+    uint8_t Kind = 0;
+    uint8_t Column = 0;
+    uint8_t Row = 0;
+    bool operator==(const TZoneItem&) const = default;
+  };
+  // Takes the zone of battle map `map`, without items.
+  void LoadZone(int32_t map);
+  void PlaceZoneItem(uint8_t kind, uint8_t column, uint8_t row);
+  // The zone's own items and the walk mask they leave.
+  void PlaceFixedItems() {}
+  void RebuildWalkMask() {}
+  int32_t ZoneMap = 0;
+  std::vector<TZoneItem> ZoneItems;
 
  private:
   std::vector<uint8_t> blocked_;

@@ -381,6 +381,7 @@ void Tqo_SceneCtrl::LoadSpecialSceneMap(uint16_t map) {
 }
 
 void Tqo_SceneCtrl::ReturnFromBattle() {
+  EndBattle();
   Tqo_Man* own = OwnMan();
   BattleKind = 0;
   SceneMode = SceneModeOfMap(own ? own->MapNo : MapNumber, true);

@@ -174,6 +174,19 @@ class Tqo_SceneCtrl {
                             uint8_t purpose);
   TBattleRequest BattleRequest;
 
+  // --- Battle start and end (BattleSetup.cpp) ----------------------------------------
+  // The battle header of a battle that a war effect (`index` in the event
+  // pack's effect table) started: its side records from the effect's
+  // settings and options, its enemies and the pack's result events.
+  void PrepareWarBattle(int32_t fightId, int32_t index, int32_t value, uint8_t option, uint8_t flag,
+                        int32_t battleMap, uint8_t kind, uint8_t sideByte, uint8_t type, uint8_t role);
+  // The battle header of any other battle: headquarters, race and bomb
+  // zones, the server's pending grid cells and the one enemy.
+  void PrepareServerBattle(int32_t fightId, bool flag, uint8_t option, uint8_t role, uint8_t kind, uint8_t sideByte,
+                           uint8_t type, int32_t battleMap, int32_t value, int32_t index);
+  // The battle controller leaves the battle.
+  void EndBattle();
+
   // --- Effect queue (EffectQueue.cpp) -------------------------------------------
   // Appends an empty effect caused by `source` (may be nil) and returns it.
   TZil_Effect* AddEffect(const TEffectSource& source);

@@ -77,6 +77,7 @@
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_GroupPicForm.h"
+#include "windows/TZil_Store.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_CachePictures.h"
@@ -290,6 +291,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_KDraw),
     QO_GLOBAL(Zil_MapForm),
     QO_GLOBAL(Zil_objArray),
+    QO_GLOBAL(Zil_Store),
     QO_GLOBAL(Zil_Work),
 };
 

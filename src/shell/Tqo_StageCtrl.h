@@ -62,6 +62,13 @@ struct TPlaceRanking {
   uint16_t OwnValue = 0;
 };
 
+// A battle-grid cell value the server sent ahead of a battle (0: none).
+struct TPendingBattleCell {
+  int16_t Value = 0;
+  int32_t Row = 0;
+  int32_t Column = 0;
+};
+
 class Tqo_StageCtrl {
  public:
   enum Stage : uint8_t { kNewsStage = 0, kLoginStage = 1, kNewRoleStage = 2, kGameStage = 3, kQuitStage = 4 };
@@ -319,6 +326,8 @@ class Tqo_StageCtrl {
   bool ReferrerDone = false;
   TReloginRecord ReloginRecord;
   TResumeRecord Resume;
+  // Twelve battle-grid cells the next race or bomb battle starts with.
+  std::array<TPendingBattleCell, 12> PendingBattleCells{};
   // A scene entry cleared the walking groups: the scene-ready message
   // builds them again from the parties on the map.
   bool GroupRebuildDue = false;

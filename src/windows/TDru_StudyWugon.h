@@ -1,16 +1,37 @@
 #pragma once
 // The learn-from-teacher window's object; the global is nil while it is
-// closed. It keeps the last study result the server handed it and draws
-// nothing.
+// closed. The study effect fills its teacher list (the skills' names, ids
+// and levels), the teacher's kind and the own master's name before it opens;
+// it keeps the last study result the server handed it and draws nothing.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/Tqo_Form.h"
 
-// Least version: keeps the study result text; no content, drawing or input
+// Least version: keeps the teacher list, the teacher and master, the open mode and the study result text; no content, drawing or input
 class TDru_StudyWugon : public Tqo_Form {
  public:
   void SetListText(const std::string& text) { ListText = text; }
   std::string ListText;
+
+  // One line of the teacher's list.
+  void AddSkill(const std::string& name, int32_t skillId, int32_t level) {
+    SkillNames.push_back(name);
+    SkillIds.push_back(skillId);
+    Levels.push_back(level);
+  }
+  std::vector<std::string> SkillNames;
+  std::vector<int32_t> SkillIds;
+  std::vector<int32_t> Levels;
+  uint16_t TeacherKind = 0;
+  std::string MasterName;
+  // Shows the window in `mode` (0: learning from the teacher).
+  void Open(int32_t mode) {
+    OpenMode = mode;
+    SetVisible(true);
+  }
+  int32_t OpenMode = -1;
 };
 
 extern TDru_StudyWugon* Dru_StudyWugon;

@@ -51,14 +51,14 @@ bool TTargetDrawSink::Player(TFigureRoutine routine, int32_t x, int32_t y, const
 
 bool TTargetDrawSink::Figure(TFigureRoutine routine, int32_t x, int32_t y, int32_t look, int32_t action,
                              int32_t direction, int32_t frame, const TSpriteStyle& style,
-                             Tqo_HoverObject* object) {
+                             Tqo_HoverObject* object, int32_t extra) {
   if (!target_ || !Mainrole) return false;
   if (routine == TFigureRoutine::CartFigure)
     return Mainrole->DrawCartFigure(*target_, x, y, look, action, direction, frame, HoverPointer(object));
   if (routine == TFigureRoutine::MappedFigure)
-    return Mainrole->DrawMappedFigure(*target_, x, y, look, action, direction, frame, style, 0,
+    return Mainrole->DrawMappedFigure(*target_, x, y, look, action, direction, frame, style, extra,
                                       HoverPointer(object));
-  return Mainrole->DrawFigure(*target_, x, y, look, action, direction, frame, style, 0, HoverPointer(object));
+  return Mainrole->DrawFigure(*target_, x, y, look, action, direction, frame, style, extra, HoverPointer(object));
 }
 
 bool TMapDrawSink::GroundPicture(bool, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return false; }

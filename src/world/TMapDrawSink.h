@@ -38,8 +38,10 @@ class TMapDrawSink {
   // object then became the hovered one).
   virtual bool Player(TFigureRoutine routine, int32_t x, int32_t y, const TPlayerLook& look, int32_t pose,
                       int32_t direction, int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) = 0;
+  // `extra` is the compositor's extra value (the sheet's palette pick).
   virtual bool Figure(TFigureRoutine routine, int32_t x, int32_t y, int32_t look, int32_t action,
-                      int32_t direction, int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) = 0;
+                      int32_t direction, int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object,
+                      int32_t extra = 0) = 0;
   // A rectangle (frame) of a loaded sheet: added with saturation, or copied
   // with its colour key; `clip` (not empty) further limits the target area.
   virtual void SheetAdditive(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
@@ -74,7 +76,7 @@ class TTargetDrawSink : public TMapDrawSink {
   bool Player(TFigureRoutine routine, int32_t x, int32_t y, const TPlayerLook& look, int32_t pose,
               int32_t direction, int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) override;
   bool Figure(TFigureRoutine routine, int32_t x, int32_t y, int32_t look, int32_t action, int32_t direction,
-              int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) override;
+              int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object, int32_t extra = 0) override;
   void SheetAdditive(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
                      const TRect& clip) override;
   void SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;

@@ -54,6 +54,10 @@ class Tmek_HighLevelSkill {
   int32_t FurnaceRecipe = 0;
   uint8_t FurnaceOn = 0;
   uint8_t Owl = 0;  // the value the owl was sent out with
+  // The porter hired to carry items, and its value; maps that ban porters
+  // dismiss it.
+  uint8_t PorterHired = 0;
+  int32_t PorterValue = 0;
   uint8_t WorkMode = 0;  // the work-mode flag: the roaming monsters act sooner
 };
 

@@ -398,6 +398,9 @@ void Tqo_Car::Draw(int32_t viewLeft, int32_t viewTop) {
   if (Class == kBodyguard && Owner->ShipId != 0) return;
   if (Class == kNpcFigureRange && (Owner->ShipId != 0 || Owner->BoatOwnerId != 0)) return;
   const int32_t action = State == 1 ? 1 : 2;
+  // Kind 56322 is drawn with the extra value 10 (another palette of its
+  // sheet).
+  const int32_t extra = Kind == 56322 ? 10 : 0;
   const int32_t x = X - viewLeft, y = Y - viewTop;
   TMapDrawSink& sink = DrawSink();
   const uint8_t mode = Mode();
@@ -406,12 +409,12 @@ void Tqo_Car::Draw(int32_t viewLeft, int32_t viewTop) {
     bool cart = Class == kEscortCart || Class == kEscortConvoy;
     if (Class == kPreciousConvoy || Class == kCarriageRichOfficial) cart = (now / 1000) % 2 == 0;
     sink.Figure(cart ? TFigureRoutine::CartFigure : TFigureRoutine::MappedFigure, x, y, Sprite, action, Direction,
-                Frame, TSpriteStyle{}, this);
+                Frame, TSpriteStyle{}, this, cart ? 0 : extra);
   } else if (mode == 1 || mode == 6 || mode == 8) {
     if (Class < kCarriageLady) return;
     const bool mapped = SceneCtrl && SceneCtrl->MappedFigures;
     sink.Figure(mapped ? TFigureRoutine::MappedFigure : TFigureRoutine::Figure, x, y, Sprite, action, Direction,
-                Frame, TSpriteStyle{}, this);
+                Frame, TSpriteStyle{}, this, extra);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "world/TMapDrawSink.h"
 #include "world/TMapObject.h"
+#include "world/Tqo_Car.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_HunterManager.h"
@@ -439,13 +440,14 @@ void Tqo_MapCtrl::DrawOverlays() {
       if (object->ClassTag() == TMapObjectClass::Npc) object->DrawName(ViewLeft, ViewTop);
       if (object->ClassTag() == TMapObjectClass::GroundItem) object->DrawOnMap(ViewLeft, ViewTop);
     }
-  // The name of the ground item or corpse under the mouse (an item's is
-  // already drawn with the names).
+  // The name of the ground item, corpse or cart under the mouse (an item's
+  // is already drawn with the names).
   if (MenuHandler && MenuHandler->HoverObject && !MenuHandler->HoverObject->IsWidget()) {
     auto* item = dynamic_cast<Tqo_GroundItem*>(MenuHandler->HoverObject);
     if (item && !OptionOn(kNamesOption)) item->DrawName();
     else if (auto* body = dynamic_cast<Tqo_Body*>(MenuHandler->HoverObject)) body->DrawName();
     else if (auto* lantern = dynamic_cast<Tmek_WishLight*>(MenuHandler->HoverObject)) lantern->DrawLabel();
+    else if (auto* cart = dynamic_cast<Tqo_Car*>(MenuHandler->HoverObject)) cart->DrawName(ViewLeft, ViewTop);
   }
   // The map fireworks, the sky lanterns' overlay, the cash-gift scatter and
   // the wedding flight follow here once they exist.

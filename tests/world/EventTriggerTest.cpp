@@ -3,6 +3,7 @@
 // effects, the change of map and the fight of an event war.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "NpcWorld.h"
@@ -10,11 +11,16 @@
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "scene/EventRules.h"
+#include "scene/TN_WeatherManager.h"
 #include "scene/TZil_objArray.h"
 #include "testkit/MrgWriter.h"
 #include "shell/StageWindows.h"
+#include "windows/TDru_StudyWugon.h"
+#include "windows/TZil_Store.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkForm.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_Horse.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -557,4 +563,182 @@ TEST_F(EventTriggerTest, FightLimitsAreReadWholeOrNotAtAll) {
   EXPECT_EQ(SceneCtrl->BattleRequest.FlagC, 1);
   EXPECT_EQ(SceneCtrl->BattleRequest.Purpose, 3);
   EXPECT_EQ(SceneCtrl->RefreshEventsAfterBattle, 1);
+}
+
+// --- Study, shop and learning effects ----------------------------------------------------------------
+
+TEST_F(EventTriggerTest, TheStudyEffectListsWhatTheSourceNpcTeaches) {
+  Tqo_NPC& teacher = Standing(5, 20000, 1000, 1000);
+  // Teaching slots (id, level) from offset 123 of the kind's record: slot
+  // 2 is before the listed ones, slot 4 is empty.
+  auto slot = [&](size_t i, uint16_t skill, uint16_t level) {
+    const size_t at = 100 + i * 4;
+    teacher.KindValues[at] = static_cast<uint8_t>(skill), teacher.KindValues[at + 1] = static_cast<uint8_t>(skill >> 8);
+    teacher.KindValues[at + 2] = static_cast<uint8_t>(level), teacher.KindValues[at + 3] = 0;
+  };
+  slot(2, 1101, 10);
+  slot(3, 1102, 20);
+  slot(5, 1105, 30);
+  slot(15, 1115, 99);
+  auto study = [&](const TEffectSource& source) {
+    SceneCtrl->AddEffect(source)->EffType = 15;
+    SceneCtrl->Update();
+    EXPECT_EQ(SceneCtrl->EffectCount, 0);  // popped on every path
+  };
+  study(TEffectSource::OfNpc(&teacher));
+  ASSERT_NE(Dru_StudyWugon, nullptr);
+  EXPECT_EQ(Dru_StudyWugon->SkillIds, (std::vector<int32_t>{1102, 1105, 1115}));
+  EXPECT_EQ(Dru_StudyWugon->Levels, (std::vector<int32_t>{20, 30, 99}));
+  EXPECT_EQ(Dru_StudyWugon->TeacherKind, 20000);
+  EXPECT_EQ(Dru_StudyWugon->OpenMode, 0);
+  // The own character stops, then the study state goes out.
+  EXPECT_EQ(TakeQueued().back(), "24 05 02");
+  // An open study window, a map object as the source, a coma: nothing opens.
+  study(TEffectSource::OfNpc(&teacher));
+  for (const std::string& sent : TakeQueued()) EXPECT_NE(sent, "24 05 02");
+  FreeGlobal(&Dru_StudyWugon);
+  study(TEffectSource::OfSlot(3));
+  EXPECT_EQ(Dru_StudyWugon, nullptr);
+  SceneCtrl->ComaValue = 1;
+  study(TEffectSource::OfNpc(&teacher));
+  EXPECT_EQ(Dru_StudyWugon, nullptr);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"昏迷中......"}));
+  SceneCtrl->ComaValue = 0;
+  // The reading teacher teaches reading.
+  Tqo_NPC& reader = Standing(6, 39032, 1000, 1000);
+  study(TEffectSource::OfNpc(&reader));
+  ASSERT_NE(Dru_StudyWugon, nullptr);
+  EXPECT_EQ(Dru_StudyWugon->SkillNames, (std::vector<std::string>{"读书识字"}));
+  EXPECT_EQ(Dru_StudyWugon->SkillIds, (std::vector<int32_t>{55555}));
+  EXPECT_EQ(Dru_StudyWugon->Levels, (std::vector<int32_t>{100}));
+}
+
+TEST_F(EventTriggerTest, TheShopEffectReplacesTheStockAndTheLearningEffectLoadsThePictures) {
+  CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
+  Zil_Store->ShopId = 9;
+  SceneCtrl->AddEffect(nullptr)->EffType = 10;
+  SceneCtrl->Effects[0]->CodeArg = 12;
+  SceneCtrl->Update();
+  ASSERT_NE(Zil_Store, nullptr);
+  EXPECT_EQ(Zil_Store->ShopId, 0);  // a new, empty stock
+  EXPECT_EQ(SceneCtrl->EffectRunning, 1);  // the shop window pops it
+  ASSERT_EQ(TakeQueued().size(), 1u);
+  SceneCtrl->PopEffect();
+
+  TZil_Effect* learn = SceneCtrl->AddEffect(nullptr);
+  learn->EffType = 35;
+  learn->EventArg = 680;
+  SceneCtrl->Update();
+  EXPECT_EQ(Own().KongFuOn, 1);
+  for (const TKongFuSheet& sheet : Own().KongFuSheets) EXPECT_NE(sheet.Picture, nullptr);
+  EXPECT_EQ(Own().KongFuSheets[2].Clock, Now());
+  EXPECT_EQ(SceneCtrl->EffectCount, 0);
+}
+
+// --- Change of map: porter, weather and horse ----------------------------------------------------------
+
+TEST_F(EventTriggerTest, AMapThatBansPortersDismissesTheHiredOneAndTheChangeGoesOn) {
+  CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
+  mek_HighLevelSkill->PorterHired = 1;
+  mek_HighLevelSkill->PorterValue = 40;
+  SceneCtrl->MapNumber = 1001;
+  TZil_Effect* e = SceneCtrl->AddEffect(nullptr);
+  e->EffType = 3;
+  e->DestMap = 9805;
+  SceneCtrl->Update();
+  EXPECT_EQ(mek_HighLevelSkill->PorterHired, 0);
+  EXPECT_EQ(mek_HighLevelSkill->PorterValue, 0);
+  const std::vector<std::string> notices = Notices();
+  EXPECT_NE(std::find(notices.begin(), notices.end(), "此地不能雇用脚夫 脚夫功能已被取消"), notices.end());
+  const std::vector<std::string> sent = TakeQueued();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0], "9E 26");
+  EXPECT_EQ(SceneCtrl->ChangeRequestPending, 1);
+}
+
+TEST_F(EventTriggerTest, TheDestinationsWeatherMapWeatherServerWeatherOrNone) {
+  CreateGlobal(StageLifetime(), WeatherManager, "WeatherManager");
+  auto door = [&](uint16_t map) {
+    TZil_Effect* e = SceneCtrl->AddEffect(nullptr);
+    e->EffType = 3;
+    e->DestMap = map;
+    SceneCtrl->MapNumber = map;
+    SceneCtrl->Update();
+  };
+  ServerWeather.Kind = 3;
+  ServerWeather.Intensity = 1;
+  SceneCtrl->LightningOn = 1;
+  SceneCtrl->LastFlashTime = 5;
+  // The server's weather where the map allows it (map 1000 shows every kind
+  // but snow), with the lightning's clock.
+  door(1000);
+  EXPECT_EQ(WeatherManager->Kind, 3);
+  EXPECT_EQ(WeatherManager->Intensity, 1);
+  EXPECT_EQ(SceneCtrl->LastFlashTime, Now());
+  // Not allowed: kind 0 at intensity 2 and no flash.
+  ServerWeather.Kind = 2;
+  door(1000);
+  EXPECT_EQ(WeatherManager->Kind, 0);
+  EXPECT_EQ(WeatherManager->Intensity, 2);
+  EXPECT_EQ(SceneCtrl->LastFlashTime, 0u);
+  ServerWeather = {};
+  // Map weather follows the destination's map rule: with the weather
+  // switch off it stops, and the manager notes whether the map has weather.
+  WeatherManager->Start(1, 3);
+  WeatherManager->MapFlag = false;
+  door(1000);
+  EXPECT_EQ(WeatherManager->Kind, 0);
+  EXPECT_TRUE(WeatherManager->MapFlag);
+}
+
+TEST_F(EventTriggerTest, AHorseGoesToTheStableOrComesAlongToAnotherAreaGroup) {
+  SceneCtrl->MapNumber = 1001;
+  Own().Mount(2);
+  Own().Horse->Name = "赤兔";
+  Own().Riding = 1;
+  auto door = [&](uint16_t map) {
+    TZil_Effect* e = SceneCtrl->AddEffect(nullptr);
+    e->EffType = 3;
+    e->DestMap = map;
+    SceneCtrl->Update();
+    SceneCtrl->ChangeRequestPending = 0;
+    return TakeQueued();
+  };
+  // A map the horse may not enter: dismount, the notice, the stable.
+  ASSERT_TRUE(Role->HorseBarredOnMap(2001));
+  std::vector<std::string> sent = door(2001);
+  SCOPED_TRACE(testing::PrintToString(sent));
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent[0], "9F 02 02");
+  EXPECT_EQ(sent[1], "9F 04");
+  EXPECT_EQ(Notices().back(), "马匹寄放至马厩");
+  EXPECT_EQ(qo_Mans->HorseKept, 0);
+  // Another area group the horse may enter: the character table keeps it.
+  ASSERT_FALSE(Role->HorseBarredOnMap(2000));
+  sent = door(2000);
+  for (const std::string& s : sent) EXPECT_NE(s.substr(0, 2), "9F");
+  EXPECT_EQ(qo_Mans->HorseKept, 1);
+  EXPECT_EQ(qo_Mans->KeptHorseName, "赤兔");
+  EXPECT_EQ(qo_Mans->KeptRiding, 1);
+}
+
+TEST_F(EventTriggerTest, BoardingAtTheHarbourOfTheOwnHeadquarters9TellsTheOrganisation) {
+  SceneCtrl->MapNumber = 66;
+  Own().MapNo = 66;
+  OwnPlayer()->OrgId = 31;
+  auto board = [&] {
+    TZil_Effect* e = SceneCtrl->AddEffect(nullptr);
+    e->EffType = 3;
+    e->DestMap = 2885;
+    SceneCtrl->Update();
+    SceneCtrl->ChangeRequestPending = 0;
+    return TakeQueued();
+  };
+  OrgManager->SiteHolders[9] = 30;
+  std::vector<std::string> sent = board();
+  for (const std::string& s : sent) EXPECT_NE(s.substr(0, 5), "A6 04");
+  OrgManager->SiteHolders[9] = 31;
+  sent = board();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().substr(0, 5), "A6 04");
 }

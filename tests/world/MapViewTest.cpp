@@ -3,6 +3,7 @@
 // objects removed during a frame, the carried ground item).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "MapDrawWorld.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/TMapObject.h"
+#include "world/Tqo_Car.h"
 
 namespace character_test {
 namespace {
@@ -414,6 +416,44 @@ TEST(MapScrollKeys, ArrowKeysSetTheScrollWithFreeViewAndAnyReleaseClearsIt) {
   press(65);
   EXPECT_EQ(MapCtrl->KeyScroll, 0u);
   EndAllLifetimes();
+}
+
+}  // namespace
+}  // namespace character_test
+
+namespace character_test {
+namespace {
+
+TEST_F(MapPassTest, TheCartUnderTheMouseShowsItsNameAndKind56322ItsOwnPalette) {
+  CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
+  Tqo_Man& walker = Placed(10002, 1100, 1100);
+  walker.AttachCar(47061);
+  ASSERT_NE(walker.Car, nullptr);
+  Tqo_Car& cart = *walker.Car;
+  cart.X = 1100, cart.Y = 1100;
+  MapCtrl->DrawOverlays();
+  for (const std::string& text : sink.Texts()) EXPECT_NE(text, "到大理的镖车大队");
+  MenuHandler->HoverObject = &cart;
+  sink.Clear();
+  MapCtrl->DrawOverlays();
+  const std::vector<std::string> texts = sink.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "到大理的镖车大队"), texts.end());
+  MenuHandler->HoverObject = nullptr;
+
+  // Kind 56322 is drawn with extra value 10, every other kind with 0 (the
+  // alternating classes show their mapped figure in odd seconds).
+  SceneCtrl->SceneMode = 0;
+  if ((Now() / 1000) % 2 == 0) Advance(1000);
+  for (int32_t kind : {56322, 56323, 47085}) {
+    SCOPED_TRACE(kind);
+    Tqo_Car figure(&walker);
+    figure.SetKind(kind);
+    sink.Clear();
+    figure.Draw(ViewLeft(), ViewTop());
+    ASSERT_EQ(sink.calls.size(), 1u);
+    EXPECT_EQ(sink.calls[0].Routine, "mapped");
+    EXPECT_EQ(sink.calls[0].Extra, kind == 56322 ? 10 : 0);
+  }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct TDrawCall {
   bool Bold = false;
   int32_t LineHeight = 0, Wrap = 0;
   const void* Object = nullptr;
+  int32_t Extra = 0;  // the compositor's extra value of a figure
 };
 
 class RecordingSink : public TMapDrawSink {
@@ -51,7 +52,7 @@ class RecordingSink : public TMapDrawSink {
     return false;
   }
   bool Figure(TFigureRoutine routine, int32_t x, int32_t y, int32_t look, int32_t action, int32_t direction,
-              int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object) override {
+              int32_t frame, const TSpriteStyle& style, Tqo_HoverObject* object, int32_t extra = 0) override {
     TDrawCall c;
     c.Routine = routine == TFigureRoutine::MappedFigure ? "mapped"
                 : routine == TFigureRoutine::CartFigure ? "cart"
@@ -64,6 +65,7 @@ class RecordingSink : public TMapDrawSink {
     c.Frame = frame;
     c.Style = style;
     c.Object = object;
+    c.Extra = extra;
     calls.push_back(c);
     return false;
   }

@@ -1,0 +1,3 @@
+#include "windows/TZil_Store.h"
+
+TZil_Store* Zil_Store = nullptr;
