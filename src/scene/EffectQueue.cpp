@@ -233,6 +233,12 @@ void Tqo_SceneCtrl::RunEffect() {
     case 26:
       RunMiniGameEffect(effect);
       return;
+    case 19:
+      RunServiceEffect(effect, source);
+      return;
+    case 27:
+      RunSecondServiceEffect(effect, source);
+      return;
     case 20:
       if (Cursor) {
         Cursor->LoadTrainingCursor(effect.CodeArg);
@@ -273,8 +279,8 @@ void Tqo_SceneCtrl::RunEffect() {
       PopEffect();
       return;
     default:
-      // Types 4, 5, 13, 17, 21 and 23 do nothing; the service codes of
-      // types 19 and 27 are not served yet; the rest have no behaviour.
+      // Types 4, 5, 13, 17, 21 and 23 do nothing; the rest have no
+      // behaviour.
       PopEffect();
       return;
   }
