@@ -38,6 +38,8 @@ bool NoticeWaiting(const std::string& text) {
   return false;
 }
 
+}  // namespace
+
 bool OwnIsGameMaster() {
   const Tqo_Man* own = OwnMan();
   return own && IsGameMasterId(own->Id);
@@ -48,8 +50,6 @@ bool OwnIsMerchant() {
   const uint8_t b = own ? own->PlayerLook() : 0;
   return (b >= 11 && b <= 18) || (b >= 138 && b <= 145);
 }
-
-}  // namespace
 
 int32_t LearnedSkillLevel(uint16_t skill) {
   if (!Role) return -1;

@@ -97,15 +97,6 @@ bool Holding(uint16_t item, int32_t n = 1) { return Role && Role->CheckItemCount
 bool HoldingExactly(uint16_t item, int32_t n) { return Role && Role->CheckItemCount(item, 2, n); }
 bool HoldingFewer(uint16_t item, int32_t n) { return !Role || Role->CheckItemCount(item, 1, n); }
 
-bool OwnIsGameMaster() {
-  const Tqo_Man* own = OwnMan();
-  return own && IsGameMasterId(own->Id);
-}
-bool OwnIsMerchant() {
-  const Tqo_Man* own = OwnMan();
-  const uint8_t b = own ? own->PlayerLook() : 0;
-  return (b >= 11 && b <= 18) || (b >= 138 && b <= 145);
-}
 bool InTeam() { return Role && Role->Team.InTeam; }
 // The walking group of the own character, and whether it leads it.
 const Tqo_Group* OwnGroup() { return GroupManager ? GroupManager->OwnGroup : nullptr; }

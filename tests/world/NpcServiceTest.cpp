@@ -11,6 +11,7 @@
 #include "battle/TVH.h"
 #include "games/TableGameWindows.h"
 #include "media/CharacterSet.h"
+#include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
 #include "scene/MapDecorations.h"
 #include "scene/TZil_Effect.h"
@@ -679,4 +680,24 @@ TEST_F(NpcServiceTest, TheBidSiteStaysWithinTheSites) {
       EXPECT_TRUE(sent.empty());
     }
   }
+}
+
+TEST_F(NpcServiceTest, AGameMastersCampaignFightIsNotSentButTheEffectEnds) {
+  StageCtrl->OnlineCounter = 1200;
+  Role->RoleId = kFirstGmPlayerId;
+  Run(19, 124);
+  EXPECT_TRUE(TakeQueued().empty());
+  EXPECT_TRUE(Popped());
+  Role->RoleId = kOwnId;
+  Run(19, 124);
+  ExpectSent(TakeQueued(), {Campaign(819100)});
+}
+
+TEST_F(NpcServiceTest, AShipRequestThatEndsTheEffectItselfIsNotFollowedByASecondPop) {
+  Queue(19, 59);
+  Queue(14, 1);
+  SceneCtrl->RunEffect();
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"9C 32 01"}));
+  ASSERT_EQ(SceneCtrl->EffectCount, 1);
+  EXPECT_EQ(SceneCtrl->Effects.front()->EffType, 14);
 }
