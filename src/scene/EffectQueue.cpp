@@ -44,6 +44,8 @@ bool NoticeWaiting(const std::string& text) {
   return false;
 }
 
+}  // namespace
+
 bool OwnIsGameMaster() {
   const Tqo_Man* own = OwnMan();
   return own && IsGameMasterId(own->Id);
@@ -54,8 +56,6 @@ bool OwnIsMerchant() {
   const uint8_t b = own ? own->PlayerLook() : 0;
   return (b >= 11 && b <= 18) || (b >= 138 && b <= 145);
 }
-
-}  // namespace
 
 int32_t LearnedSkillLevel(uint16_t skill) {
   if (!Role) return -1;
@@ -241,6 +241,12 @@ void Tqo_SceneCtrl::RunEffect() {
     case 26:
       RunMiniGameEffect(effect);
       return;
+    case 19:
+      RunServiceEffect(effect, source);
+      return;
+    case 27:
+      RunSecondServiceEffect(effect, source);
+      return;
     case 20:
       if (Cursor) {
         Cursor->LoadTrainingCursor(effect.CodeArg);
@@ -287,8 +293,8 @@ void Tqo_SceneCtrl::RunEffect() {
       RunStudyEffect(source);
       return;
     default:
-      // Types 4, 5, 13, 17, 21 and 23 do nothing; the service codes of
-      // types 19 and 27 are not served yet; the rest have no behaviour.
+      // Types 4, 5, 13, 17, 21 and 23 do nothing; the rest have no
+      // behaviour.
       PopEffect();
       return;
   }

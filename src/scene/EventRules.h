@@ -9,6 +9,10 @@ constexpr int32_t kFirstStaffCharacter = 100;
 constexpr int32_t kLastStaffCharacter = 300;
 
 bool IsStaffCharacter(int32_t id);
+// The own map character is a game master, or a merchant (looks 11-18 and
+// 138-145).
+bool OwnIsGameMaster();
+bool OwnIsMerchant();
 // The own map character's map is a town.
 bool IsTownMap();
 bool IsWorkItem(int32_t item);

@@ -53,12 +53,6 @@ bool TeamLeader() {
   return InTeam() && own && Role->Team.LeaderId == own->Id;
 }
 
-bool OwnIsMerchant() {
-  const Tqo_Man* own = OwnMan();
-  const uint8_t b = own ? own->PlayerLook() : 0;
-  return InRange(b, 11, 18) || InRange(b, 138, 145);
-}
-
 uint16_t OwnOrg() {
   const Tqo_Player* me = OwnPlayer();
   return me ? me->OrgId : 0;

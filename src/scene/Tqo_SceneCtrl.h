@@ -251,6 +251,18 @@ class Tqo_SceneCtrl {
   // The talk window's choice `index` of the running question.
   bool OnTalkChoice(int32_t index);
 
+  // --- NPC services (NpcServices.cpp) -------------------------------------------
+  // The service of a type-19 effect (codes 0-236) and of a type-27 effect
+  // (code and parameter): the entry rules, then the code's row; the effect
+  // is popped unless the row leaves it for its window or answer.
+  void RunServiceEffect(const TZil_Effect& effect, const TEffectSource& source);
+  void RunSecondServiceEffect(const TZil_Effect& effect, const TEffectSource& source);
+  // The answer of the ship-name question: on OK the text without its outer
+  // blanks, when not empty, is kept in PendingInputText for the text
+  // request.
+  void OnInputTextSend(bool ok, const std::string& text);
+  std::string PendingInputText;
+
   // --- Change-scene and fight effects (SceneEffects.cpp) ---------------------------
   void RunChangeSceneEffect(const TZil_Effect& effect);
   void RunFightEffect(const TZil_Effect& effect, const TEffectSource& source);

@@ -32,6 +32,11 @@ class TDru_BoatManager {
   int32_t CaptainId = 0;
   float SailedDistance = 0;
   uint8_t OwnShipState = 0;
+  // The ship table's marked area around the own ship (a 2,000 by 2,000
+  // square centred on it), set by MarkOwnShipArea.
+  bool ShipAreaMarked = false;
+  int32_t MarkedLeft = 0, MarkedTop = 0, MarkedRight = 0, MarkedBottom = 0;
+  void MarkOwnShipArea();
 };
 
 extern TDru_BoatManager* Dru_BoatManager;

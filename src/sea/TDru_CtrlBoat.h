@@ -12,6 +12,8 @@ class TDru_CtrlBoat {
   bool Inside = false;
   bool PanelVisible = false;
   int32_t TalkTarget = 0;
+  // A ship request of the harbour service waits for its answer.
+  uint8_t RequestFlag = 0;
 };
 
 extern TDru_CtrlBoat* Dru_CtrlBoat;

@@ -134,6 +134,9 @@
 #include "world/Tqo_PartyManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+#include "games/TableGameWindows.h"
+#include "sea/TDru_MainSelForm.h"
+#include "windows/ServiceWindows.h"
 
 namespace {
 
@@ -293,6 +296,42 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_objArray),
     QO_GLOBAL(Zil_Store),
     QO_GLOBAL(Zil_Work),
+    // The windows and objects of the NPC services.
+    QO_GLOBAL(Dru_billboard),
+    QO_GLOBAL(DelSKillForm),
+    QO_GLOBAL(LotteryHandle),
+    QO_GLOBAL(PureListForm),
+    QO_GLOBAL(FaceOffForm),
+    QO_GLOBAL(Zil_ZoneStoreResForm),
+    QO_GLOBAL(PetStoreForm),
+    QO_GLOBAL(Dru_NpcTalk),
+    QO_GLOBAL(Rov_Pop_5),
+    QO_GLOBAL(SelSkillForm),
+    QO_GLOBAL(NpcRaceForm),
+    QO_GLOBAL(DeleteRoleForm),
+    QO_GLOBAL(FactionRaceForm),
+    QO_GLOBAL(EminentFight_SelectNpc),
+    QO_GLOBAL(ExchangePoint),
+    QO_GLOBAL(Fal_Inlay),
+    QO_GLOBAL(ApplyStrongBox),
+    QO_GLOBAL(Rov_DotaStore),
+    QO_GLOBAL(Laba_Select2),
+    QO_GLOBAL(LogoutStudy),
+    QO_GLOBAL(Game_BoardForm),
+    QO_GLOBAL(Dru_CartTicket),
+    QO_GLOBAL(Dru_CartSchedule),
+    QO_GLOBAL(Famous_BuyItem),
+    QO_GLOBAL(FamousSelNpc),
+    QO_GLOBAL(Dru_Laba),
+    QO_GLOBAL(BankHandle),
+    QO_GLOBAL(PrizeHunterHandle),
+    QO_GLOBAL(Dru_Casino),
+    QO_GLOBAL(SelectNumForm),
+    QO_GLOBAL(Num_Gift_Form),
+    QO_GLOBAL(SharkMenu),
+    QO_GLOBAL(SharkRaceMenu),
+    QO_GLOBAL(SelBallForm),
+    QO_GLOBAL(Dru_MainSelForm),
 };
 
 #undef QO_GLOBAL

@@ -126,6 +126,9 @@ class Tqo_GameSet {
   // 1 = the next-channel command visits that control-bar channel.
   std::array<uint8_t, kCycleChannels> ChannelCycleFlags{};
   uint8_t ScreenDialogueOn = 0;  // never stored
+  // Two feature switches that close NPC services while either is set
+  // (never stored; nothing sets them yet).
+  uint8_t FeatureSwitchA = 0, FeatureSwitchB = 0;
   std::array<uint8_t, kOptionSwitches> OptionSwitches{};
   uint8_t FriendChatOn = 1;  // record byte 27: friend-channel chat lines are shown
   // group * 1000 + index; -1 = empty.

@@ -276,6 +276,23 @@ class Tqo_StageCtrl {
   // 75 s) the item-use conditions test, and the combat-experience overflow units.
   int32_t OnlineCounter = 0;
   uint8_t CombatExpOverflow = 0;
+  // The NPC services' records (nothing fills them yet): the raised weapons
+  // 1..4 (a weapon serial each, 0 unused), the ancient weapons 1..20 (item
+  // id and serial), the shark (present and its satiety) and the two
+  // guardian entries (a value and a mark each).
+  struct TAncientWeapon {
+    uint16_t ItemId = 0;
+    uint16_t Serial = 0;
+  };
+  struct TGuardianEntry {
+    int32_t Value = 0;
+    uint8_t Mark = 0;
+  };
+  std::array<uint16_t, 5> RaisedWeapons{};
+  std::array<TAncientWeapon, 21> AncientWeapons{};
+  uint8_t SharkPresent = 0;
+  uint8_t SharkSatiety = 0;
+  std::array<TGuardianEntry, 3> Guardians{};
   // The pet storage of the pet window: 4 pages of 25 places of 15 bytes,
   // the item id (16-bit) first; 0 = place free.
   std::array<std::array<uint8_t, 15>, 100> PetStorage{};

@@ -45,6 +45,7 @@ struct TLineBox {
   bool Holds(int32_t x, int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
 };
 
+// Least version: the NPC services' choice handlers and the weapon choice only record their calls
 class TDru_Form : public Tqo_Form {
  public:
   using TLineHandler = std::function<void(int32_t line)>;
@@ -151,6 +152,22 @@ class TDru_Form : public Tqo_Form {
   int32_t HintSlot = -1;
   // The tab chosen on the tab row (the exchange lists filter by it).
   TLineHandler OnTabChosen;
+
+  // --- The NPC services' choice handlers (DruForm_ServiceChoices.cpp) ---------
+  // The services set the dialog up and install these; each records its call
+  // as "Name value" in ServiceChoices for the feature behind it.
+  void OnSeaHeadquartersChoice(int32_t line);
+  void OnConfessionBoardChoice(int32_t line);
+  void OnHeavenlyWeaponChoice(int32_t line);
+  void OnElixirChoice(int32_t line);
+  void OnElixirConversionChoice(int32_t line);
+  void OnTokenEffectChoice(int32_t line);
+  void OnToolGroupChoice(int32_t line);
+  void OnToolGroupScroll(int32_t position);
+  void OnSiegeSideChoice(int32_t line);
+  // The weapon choice of the raised-weapon smith (kind 1).
+  void ShowWeaponChoice(int32_t kind);
+  std::vector<std::string> ServiceChoices;
 
  private:
   void DrawLine(const TPaintContext& ctx, int32_t index, uint16_t fore, uint16_t back, bool opaque);

@@ -9,11 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Timers.h"
 #include "ui/Tqo_Form.h"
 
-// Least version: no panel; ExecuteCommand only records the code; the values other units read, the sparring wait
+// Least version: no panel; ExecuteCommand only records the code; the values other units read, the sparring wait; the NPC services' answers and target clicks are only recorded
 class Tqo_CommandForm : public Tqo_Form {
  public:
   // The picture id of a command's icon strip by tab (1..6, group 8 is tab
@@ -65,6 +66,23 @@ class Tqo_CommandForm : public Tqo_Form {
   int32_t LastCommand = -1;     // the code ExecuteCommand was given last
   // A request of the panel waits for the other player's answer.
   int32_t PendingRequest = 0;
+
+  // --- What the NPC services read and set --------------------------------------
+  // The kind of the NPC whose service opened a menu, the sea-siege flag
+  // (set while the headquarters siege runs) and the panel's waiting flag.
+  int32_t NpcKind = 0;
+  uint8_t SiegeFlag = 0;
+  uint8_t WaitingFlag = 0;
+  // The answers and map clicks the NPC services hand the panel; today each
+  // is recorded as "Name answer" (or "Name x y" for a click) in
+  // ServiceAnswers.
+  void OnMarriageTarget(int32_t x, int32_t y);
+  void OnSecondTarget(int32_t x, int32_t y);
+  void OnDivorceConfirm(bool ok, int32_t tag);
+  void OnPaidDivorceConfirm(bool ok, int32_t tag);
+  void OnRecordSkillConfirm(bool ok, int32_t tag);
+  void OnExplodingShipConfirm(bool ok, int32_t tag);
+  std::vector<std::string> ServiceAnswers;
 };
 
 extern Tqo_CommandForm* CommandForm;

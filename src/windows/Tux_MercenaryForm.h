@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/Tqo_Form.h"
+#include "world/MercenaryOffer.h"
 
 struct TMercenaryEntry {
   int32_t Kind = 0;
@@ -31,6 +32,8 @@ class Tux_MercenaryForm : public Tqo_Form {
   void ShowList(int32_t mode);
 
   std::vector<TMercenaryEntry> Entries;
+  // The hiring offers shown in mode 1.
+  std::vector<TMercenaryOffer> Offers;
   int32_t Mode = -1;
   bool ListShown = false;
 };

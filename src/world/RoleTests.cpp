@@ -103,3 +103,9 @@ void SummonAnswer(bool yes, int32_t playerId) {
   Commute->Send(std::string("\x9B\x36", 2) + Int32ToBytes(static_cast<uint32_t>(playerId)) +
                 std::string(1, yes ? '\x01' : '\x02'));
 }
+
+bool Tqo_Role::MercenarySlotsFull() const {
+  for (size_t i = 1; i <= 4; ++i)
+    if (Mercenaries[i].Used == 0) return false;
+  return true;
+}

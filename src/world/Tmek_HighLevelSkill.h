@@ -26,6 +26,10 @@ class Tmek_HighLevelSkill {
   uint8_t DoubleProficiency = 0;  // 1-4 while proficiency counts double
   uint8_t FoodKept = 0;   // the bread that keeps food for a day
   uint8_t DrinkKept = 0;  // the water that keeps drink for a day
+  // The express delivery's pending action for the reply: 1 authorise a
+  // player to collect, 2 withdraw such an authorisation, 3 list the
+  // authorised players.
+  uint8_t ExpressKind = 0;
   // The bonus totals of the bonus items 37147, 58396, 58397 and 58398: 100
   // while the bags hold at least one unit.
   static constexpr uint16_t kBonusItems[4] = {37147, 58396, 58397, 58398};

@@ -5,9 +5,28 @@
 #include <cstdint>
 #include <vector>
 
-// Least version: no plots or houses; it only keeps the plot-area flag, the door target and the built house maps
+// Where a house interior is left to: its street map, the point before its
+// door and the facing there.
+struct THouseEntrance {
+  int32_t StreetMap = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+  uint8_t Facing = 0;
+};
+
+// Least version: no plots or houses; it only keeps the plot-area flag, the door target, the built house maps, the game-board flag and the street and door of a decoded interior (no plot records or door coordinates: the entrance point is the street's origin)
 class Tmek_homeHandle {
  public:
+  // A house interior map: its street (digit 3 of the number 21000, digit 4
+  // 22000, plus the block in the hundreds) and door ((the last two digits +
+  // 1) div 2) become DecodedStreet and DecodedDoor; another map decodes to 0.
+  void DecodeHouseMap(int32_t map);
+  // The entrance of the decoded house.
+  THouseEntrance EnterHouseMap() const;
+  int32_t DecodedStreet = 0;
+  int32_t DecodedDoor = 0;
+  // Set when the house game board opens.
+  bool GameBoardOpen = false;
   bool PlotArea = false;  // the map is a home plot area
   bool GameBoardOpen = false;  // the house game board started the running mini-game
   int32_t DoorTarget = 0;  // the house a home door on the plot leads to

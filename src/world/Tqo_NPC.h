@@ -127,6 +127,10 @@ class Tqo_NPC : public TMapObject {
   uint32_t ChatterTime = 0;
   std::array<std::string, kChatterTexts> ChatterTexts{};
   uint16_t AltSprite = 0;
+  // The town code of the NPC's place (the jail services read it) and the
+  // flag byte a mechanism trap clears and sets (SetObjectFlag17).
+  uint8_t Town = 0;
+  uint8_t Flag17 = 0;
 
  private:
   void StepFrame();

@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 
+#include "world/MercenaryOffer.h"
+
 class FTime;
 class TRole_SyncInfo;
 class Tqo_Mem8bit;
@@ -832,6 +834,22 @@ class Tqo_Role {
   int32_t TailBattleValue = 0;
   int32_t TailStageValue = 0;
   uint16_t TailShellValue = 0;
+  // Values the NPC services test (nothing fills them yet): the character's
+  // level, prestige, the extended special-point flag (250 points instead
+  // of 210), the meridian-refresh state, the inner-force skill ticked for
+  // use, the force slots 1..6 (not 0 while charged) and the slot-machine
+  // mark the slot machine of kind 5 reads.
+  uint16_t Level = 0;
+  uint32_t Prestige = 0;
+  uint8_t ExtendedSkillPoints = 0;
+  uint8_t MeridiansRefreshed = 0;
+  int32_t TickedInnerForce = 0;
+  std::array<uint8_t, 7> ForceSlots{};
+  uint8_t SlotMachineMark = 0;
+  // The ten mercenaries the hiring NPC offers (nothing fills them yet).
+  std::array<TMercenaryOffer, 10> MercenaryOffers{};
+  // All four mercenary slots are in use.
+  bool MercenarySlotsFull() const;
 
   // Bags 1..5 (index 0 unused) and their counters.
   struct TBag {

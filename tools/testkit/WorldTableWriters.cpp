@@ -135,6 +135,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {103, "新到的精钢，削铁如泥。"}, {104, "磨刀不误砍柴工。"},   {105, "刀剑修好了，来取吧。"},
       {106, "这把剑可是祖传手艺。"},   {107, "今天生意真好。"},     {108, "火候正好！"},
       {109, "欢迎光临铁匠铺。"},       {200, "城门已开，请进。"},       {201, "花儿开得正好，送你一朵。"},
+      {300, "城里的事，找我就对了。要办什么？"}, {301, "开启钱庄"}, {302, "查看排行榜"}, {303, "治疗Q宝"},
+      {304, "记录武功"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
@@ -151,7 +153,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // girl's greeting: it has a condition (an empty list of required items,
   // which every character meets), so the server decides it (its notice and
   // a report).
-  std::vector<TZil_Event> events(6);
+  // The guard's talk (event 6) offers four NPC services, events 7-10: the
+  // open-bank request, board 9, the pet heal and the martial-art record.
+  std::vector<TZil_Event> events(11);
   events[0].Status = 0;
   events[0].EffectIds = {0};
   events[1].EffectIds = {1};
@@ -161,12 +165,14 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   events[4].EffectIds = {3};
   events[5].ConditionIds = {1};
   events[5].EffectIds = {4, 5};
+  events[6].EffectIds = {6};
+  for (int32_t i = 7; i <= 10; ++i) events[static_cast<size_t>(i)].EffectIds = {i};
   std::vector<TZil_Condition> conditions(2);
   conditions[0].CondType = 1;
   conditions[0].AttrReqs = {{1, 1}};
   conditions[1].CondType = 1;
   // The doors' targets are cells (48 pixels on 1000, 20 on 1001).
-  std::vector<TZil_Effect> effects(6);
+  std::vector<TZil_Effect> effects(11);
   effects[0].EffType = 1;
   effects[0].IntListA = {100, 101, 102, 103, 104, 105, 106, 107, 108};
   effects[1].EffType = 3;
@@ -183,6 +189,14 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   effects[4].EffType = 14;
   effects[4].CodeArg = 201;
   effects[5].EffType = 22;
+  effects[6].EffType = 9;
+  effects[6].CodeArg = 300;
+  effects[6].PairList = {{301, 7}, {302, 8}, {303, 9}, {304, 10}};
+  const int32_t services[] = {8, 13, 45, 57};
+  for (int32_t i = 7; i <= 10; ++i) {
+    effects[static_cast<size_t>(i)].EffType = 19;
+    effects[static_cast<size_t>(i)].CodeArg = services[i - 7];
+  }
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -204,6 +218,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       o.Bytes5B.fill(0);
       if (n.chatter) o.EventIds = {0};
       if (n.number == 3) o.EventIds = {5};
+      if (n.number == 2) o.EventIds = {6};
       objects.push_back(o);
     }
     TZil_Object door;

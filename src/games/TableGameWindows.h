@@ -1,0 +1,44 @@
+#pragma once
+// The table-game windows an NPC's services open: the number lottery's
+// choice and gift windows, the shark windows and the ball choice. Each is
+// one global window of the stage, made when first opened; today each
+// keeps what it was asked to show (windows/ServiceWindows.h).
+#include "windows/ServiceWindows.h"
+
+// Least version: made once and shown modally; no numbers, number pop-up or purchase
+class TN_SelectNumForm : public TServiceWindow {
+ public:
+  // The window, made and registered when there is none.
+  static TN_SelectNumForm& OpenInstance();
+  // Visible, focused and modal.
+  void ShowModal();
+};
+
+// Least version: made once and shown modally; no gifts
+class TN_Num_Gift_Form : public TServiceWindow {
+ public:
+  static TN_Num_Gift_Form& OpenInstance();
+  void ShowModal();
+};
+
+// Least version: shown; no shark care
+class TFal_SharkMenu : public TServiceWindow {};
+
+// Least version: Show records and shows; no race
+class TFal_SharkRaceMenu : public TServiceWindow {
+ public:
+  void Show(const std::string& data) { ShowWith("Show" + std::string(data.empty() ? "" : " data")); }
+};
+
+// Least version: shown; no ball choice
+class TFal_SelBallForm : public TServiceWindow {};
+
+// Least version: nothing but its existence (the recreation hall is open while it exists); no tables or lobby
+class TDru_Casino : public TServiceWindow {};
+
+extern TDru_Casino* Dru_Casino;
+extern TN_SelectNumForm* SelectNumForm;
+extern TN_Num_Gift_Form* Num_Gift_Form;
+extern TFal_SharkMenu* SharkMenu;
+extern TFal_SharkRaceMenu* SharkRaceMenu;
+extern TFal_SelBallForm* SelBallForm;

@@ -1,0 +1,71 @@
+#include "windows/ServiceWindows.h"
+
+#include "core/Lifetime.h"
+#include "ui/Tqo_MenuHandler.h"
+
+std::array<int32_t, 2> ConfessionReplyValues{};
+std::vector<std::string> ListWindowFills;
+TDru_billboard* Dru_billboard = nullptr;
+LBW_DelSKillForm* DelSKillForm = nullptr;
+LBW_LotteryHandle* LotteryHandle = nullptr;
+Tux_PureListForm* PureListForm = nullptr;
+Tux_FaceOffForm* FaceOffForm = nullptr;
+TZil_ZoneStoreResForm* Zil_ZoneStoreResForm = nullptr;
+Tux_PetStoreForm* PetStoreForm = nullptr;
+TDru_NpcTalk* Dru_NpcTalk = nullptr;
+Trov_Pop_5* Rov_Pop_5 = nullptr;
+Tmek_SelSkillForm* SelSkillForm = nullptr;
+Trov_NpcRaceForm* NpcRaceForm = nullptr;
+Tqo_DeleteRoleForm* DeleteRoleForm = nullptr;
+Tqo_FactionRaceForm* FactionRaceForm = nullptr;
+TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
+Trov_ExchangePoint* ExchangePoint = nullptr;
+TFal_Inlay* Fal_Inlay = nullptr;
+Tmek_ApplyStrongBox* ApplyStrongBox = nullptr;
+TRov_DotaStore* Rov_DotaStore = nullptr;
+TRov_Laba_Select2* Laba_Select2 = nullptr;
+TFal_LogoutStudy* LogoutStudy = nullptr;
+Tmek_Game_BoardForm* Game_BoardForm = nullptr;
+TDru_CartTicket* Dru_CartTicket = nullptr;
+TDru_CartSchedule* Dru_CartSchedule = nullptr;
+Trov_Famous_BuyItem* Famous_BuyItem = nullptr;
+Trov_FamousSelNpc* FamousSelNpc = nullptr;
+TDru_Laba* Dru_Laba = nullptr;
+LBW_BankHandle* BankHandle = nullptr;
+LBW_PrizeHunterHandle* PrizeHunterHandle = nullptr;
+
+void TServiceWindow::Record(const std::string& call, const std::vector<int32_t>& values) {
+  std::string text = call;
+  for (int32_t v : values) text += " " + std::to_string(v);
+  Calls.push_back(std::move(text));
+}
+
+void TServiceWindow::ShowWith(const std::string& call, const std::vector<int32_t>& values) {
+  Record(call, values);
+  if (MenuHandler && MenuHandler->HasWindow(this)) MenuHandler->SetWindowVisible(this, true);
+  else SetVisible(true);
+}
+
+int32_t Tux_PureListForm::JailSceneOfTown(int32_t town) {
+  switch (town) {
+    case 10: return 2446;
+    case 11: return 2505;
+    case 12: return 4103;
+    case 14: return 6203;
+    default: return 0;
+  }
+}
+
+void TFal_Inlay::ShowModal() {
+  ShowWith("ShowModal", {Kind});
+  if (MenuHandler) MenuHandler->SetModal(true, this);
+}
+
+LBW_BankHandle& GetBankHandle() {
+  if (!BankHandle) CreateGlobal(StageLifetime(), BankHandle, "BankHandle");
+  return *BankHandle;
+}
+
+void FillListWindow(int32_t kind, int32_t selector, const std::string& data) {
+  ListWindowFills.push_back(std::to_string(kind) + " " + std::to_string(selector) + (data.empty() ? "" : " data"));
+}

@@ -1,0 +1,217 @@
+#pragma once
+// The windows and handler objects an NPC's services open (the bank, the
+// boards, the tournaments, the shops, the event windows and the rest). Each
+// is one global, made when a service first needs it (CreateGlobalWindow
+// for the windows, the stage lifetime for the handler objects). Today each
+// keeps what it was asked to show: the calls it received in order, as
+// "Name value value ..." texts, and is made visible where a service shows
+// it; none draws anything of its own or takes input.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/Tqo_Form.h"
+
+// A window of a service that keeps what it was asked.
+class TServiceWindow : public Tqo_Form {
+ public:
+  // Records the call ("Name v1 v2 ...") and makes the window visible.
+  void ShowWith(const std::string& call, const std::vector<int32_t>& values = {});
+  // Records the call only.
+  void Record(const std::string& call, const std::vector<int32_t>& values = {});
+  // The last call recorded; empty when none.
+  std::string LastCall() const { return Calls.empty() ? std::string() : Calls.back(); }
+  std::vector<std::string> Calls;
+};
+
+// Least version: Open records the board kind (1-3) and shows; no board is asked for or drawn
+class TDru_billboard : public TServiceWindow {
+ public:
+  void Open(int32_t kind) { ShowWith("Open", {kind}); }
+};
+
+// Least version: shown and modal; no skill list or lowering request
+class LBW_DelSKillForm : public TServiceWindow {};
+
+// Least version: shown with the focus on itself; no number editor or ticket request
+class LBW_LotteryHandle : public TServiceWindow {};
+
+// Least version: keeps its title, mode and jail scene; no list, rescue choice or drawing
+class Tux_PureListForm : public TServiceWindow {
+ public:
+  // The jail scene of an NPC's town code: -1 for a town without a jail,
+  // 0 for a code that names no town.
+  static int32_t JailSceneOfTown(int32_t town);
+  std::string Title;
+  int32_t Mode = 0;
+  int32_t JailScene = 0;
+};
+
+// Least version: ShowChoice records its values and shows; no faces are drawn or chosen
+class Tux_FaceOffForm : public TServiceWindow {
+ public:
+  void ShowChoice(int32_t first, int32_t second, int32_t current) { ShowWith("ShowChoice", {first, second, current}); }
+};
+
+// Least version: Show records and shows; no resource list or store request
+class TZil_ZoneStoreResForm : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: shown; no pet goods or purchase
+class Tux_PetStoreForm : public TServiceWindow {};
+
+// Least version: Open records the talk kind and shows; no text or choices of the kind
+class TDru_NpcTalk : public TServiceWindow {
+ public:
+  void Open() { ShowWith("Open", {TalkKind}); }
+  int32_t TalkKind = 0;
+};
+
+// Least version: Show records its two values and shows; no pop-up content
+class Trov_Pop_5 : public TServiceWindow {
+ public:
+  void Show(int32_t first, int32_t second) { ShowWith("Show", {first, second}); }
+};
+
+// Least version: shown; no pet-skill choice or request
+class Tmek_SelSkillForm : public TServiceWindow {};
+
+// Least version: shown; no team tournament query
+class Trov_NpcRaceForm : public TServiceWindow {};
+
+// Least version: Show records the mode and shows; no character list or deletion
+class Tqo_DeleteRoleForm : public TServiceWindow {
+ public:
+  void Show(int32_t mode) { ShowWith("Show", {mode}); }
+};
+
+// Least version: Show records the sect and shows; no contest query
+class Tqo_FactionRaceForm : public TServiceWindow {
+ public:
+  void Show(int32_t sect) { ShowWith("Show", {sect}); }
+};
+
+// Least version: keeps its kind; Show records its two values and shows; no NPC choice or fight
+class TEminentFight_SelectNpc : public TServiceWindow {
+ public:
+  void Show(int32_t first, int32_t second) { ShowWith("Show", {first, second}); }
+  int32_t Kind = 0;
+};
+
+// Least version: registered only; no point exchange
+class Trov_ExchangePoint : public TServiceWindow {};
+
+// Least version: keeps its kind; ShowModal shows and makes it modal; no socketing
+class TFal_Inlay : public TServiceWindow {
+ public:
+  explicit TFal_Inlay(int32_t kind) : Kind(kind) {}
+  void ShowModal();
+  const int32_t Kind;
+};
+
+// Least version: Show records its page and shows; no renting, withdrawal or cancelling
+class Tmek_ApplyStrongBox : public TServiceWindow {
+ public:
+  void Show(int32_t page) { ShowWith("Show", {page}); }
+};
+
+// Least version: keeps its kind and is shown; no war-mode goods
+class TRov_DotaStore : public TServiceWindow {
+ public:
+  explicit TRov_DotaStore(int32_t kind) : Kind(kind) {}
+  const int32_t Kind;
+};
+
+// Least version: shown; no prize groups
+class TRov_Laba_Select2 : public TServiceWindow {};
+
+// Least version: shown; no offline study choice
+class TFal_LogoutStudy : public TServiceWindow {};
+
+// Least version: shown; no house game board
+class Tmek_Game_BoardForm : public TServiceWindow {};
+
+// Least version: Open records the coach line and shows; no tickets
+class TDru_CartTicket : public TServiceWindow {
+ public:
+  void Open(int32_t line) { ShowWith("Open", {line}); }
+};
+
+// Least version: Open records the coach line and shows; no schedule
+class TDru_CartSchedule : public TServiceWindow {
+ public:
+  void Open(int32_t line) { ShowWith("Open", {line}); }
+};
+
+// Least version: shown; no famous-sect war goods
+class Trov_Famous_BuyItem : public TServiceWindow {};
+
+// Least version: shown; no NPC hiring
+class Trov_FamousSelNpc : public TServiceWindow {};
+
+// Least version: Open records the machine kind and shows; no reels, stakes or prizes
+class TDru_Laba : public TServiceWindow {
+ public:
+  void Open(int32_t kind) { ShowWith("Open", {kind}); }
+};
+
+// Least version: keeps its mode and records its calls; the deposit and remittance questions and the item window are not asked or shown
+class LBW_BankHandle {
+ public:
+  void AskDeposit() { Calls.emplace_back("AskDeposit"); }
+  void OpenBankItemWindow() { Calls.emplace_back("OpenBankItemWindow"); }
+  void AskRemittanceReceiver() { Calls.emplace_back("AskRemittanceReceiver"); }
+  int32_t Mode = 0;
+  std::vector<std::string> Calls;
+};
+
+// The bank handler object, made (stage lifetime) on first use.
+LBW_BankHandle& GetBankHandle();
+
+// Least version: records its calls; no target question or licence request
+class LBW_PrizeHunterHandle {
+ public:
+  void AskBountyTarget() { Calls.emplace_back("AskBountyTarget"); }
+  void RequestLicence() { Calls.emplace_back("RequestLicence"); }
+  std::vector<std::string> Calls;
+};
+
+// Least version: records "kind selector" (and " data" when there is data) in ListWindowFills; no list is filled or shown
+void FillListWindow(int32_t kind, int32_t selector, const std::string& data);
+extern std::vector<std::string> ListWindowFills;
+
+// The two values the confession board's replies keep; the board's service
+// clears them before it asks the server.
+extern std::array<int32_t, 2> ConfessionReplyValues;
+
+extern TDru_billboard* Dru_billboard;
+extern LBW_DelSKillForm* DelSKillForm;
+extern LBW_LotteryHandle* LotteryHandle;
+extern Tux_PureListForm* PureListForm;
+extern Tux_FaceOffForm* FaceOffForm;
+extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
+extern Tux_PetStoreForm* PetStoreForm;
+extern TDru_NpcTalk* Dru_NpcTalk;
+extern Trov_Pop_5* Rov_Pop_5;
+extern Tmek_SelSkillForm* SelSkillForm;
+extern Trov_NpcRaceForm* NpcRaceForm;
+extern Tqo_DeleteRoleForm* DeleteRoleForm;
+extern Tqo_FactionRaceForm* FactionRaceForm;
+extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
+extern Trov_ExchangePoint* ExchangePoint;
+extern TFal_Inlay* Fal_Inlay;
+extern Tmek_ApplyStrongBox* ApplyStrongBox;
+extern TRov_DotaStore* Rov_DotaStore;
+extern TRov_Laba_Select2* Laba_Select2;
+extern TFal_LogoutStudy* LogoutStudy;
+extern Tmek_Game_BoardForm* Game_BoardForm;
+extern TDru_CartTicket* Dru_CartTicket;
+extern TDru_CartSchedule* Dru_CartSchedule;
+extern Trov_Famous_BuyItem* Famous_BuyItem;
+extern Trov_FamousSelNpc* FamousSelNpc;
+extern TDru_Laba* Dru_Laba;
+extern LBW_BankHandle* BankHandle;
+extern LBW_PrizeHunterHandle* PrizeHunterHandle;

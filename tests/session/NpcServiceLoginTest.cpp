@@ -1,0 +1,75 @@
+// An NPC service end to end: after the login on the sample tile map 1000
+// the guard's talk offers his services; choosing one sends its request,
+// which reaches the loopback server.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SessionTestSupport.h"
+#include "scene/TZil_EventPack.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "testkit/AccountScript.h"
+#include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_TalkForm.h"
+#include "world/Tqo_NPC.h"
+#include "world/Tqo_NPCManager.h"
+
+using session_test::SessionWorld;
+
+namespace {
+
+struct NpcServiceLogin : ::testing::Test {
+  SessionWorld world;
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts{server};
+
+  // A click on the talk window's choice line `n`.
+  static void Choose(int32_t n) {
+    const auto& r = TalkForm->ChoiceRects[static_cast<size_t>(n)];
+    TalkForm->MouseDown(1, 0, r.Left + 1, r.Top + 1);
+  }
+  bool ServerGot(const std::string& request) const {
+    for (const testkit::ClientRequest& r : server.Requests)
+      if (r.request == request) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
+  ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  server.MapNumber = 1000;
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(world.StepUntil(
+      [] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }, 20));
+  Tqo_NPC* guard = NPCManager->NpcOfNumber(2);
+  ASSERT_NE(guard, nullptr);
+  guard->DoSelect();
+  // The question runs from the effect queue with its four services.
+  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 4; }, 50));
+  EXPECT_EQ(TalkForm->ChoiceTexts[0], "开启钱庄");
+  // "开启钱庄": the open-bank request [23].
+  Choose(0);
+  ASSERT_TRUE(world.StepUntil([&] { return ServerGot(std::string(1, '\x23')); }, 100));
+  // "治疗Q宝" without a pet: its notice, nothing sent.
+  ASSERT_TRUE(world.StepUntil([] { return SceneCtrl->EffectCount == 0; }, 50));
+  guard->SelectTime -= Tqo_NPC::kClickGapMs;
+  guard->DoSelect();
+  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 4; }, 50));
+  const size_t before = server.Requests.size();
+  Choose(2);
+  ASSERT_TRUE(world.StepUntil(
+      [] {
+        for (const TNoteNotice& n : NoteForm->Notices)
+          if (n.Text == "目前无Q宝跟随,无法使用此指令") return true;
+        return false;
+      },
+      50));
+  for (size_t i = before; i < server.Requests.size(); ++i) EXPECT_NE(server.Requests[i].Opcode(), 0x97);
+  EXPECT_TRUE(server.Faults.empty());
+}
