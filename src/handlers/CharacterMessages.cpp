@@ -24,6 +24,7 @@
 #include "world/Tqo_Car.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
+#include "world/TDru_ChildManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
@@ -228,12 +229,14 @@ void OnSceneEnter(const std::string& payload) {
   TFal_GushItemMrg::FreeInstance();  // the thrown icons belong to the old map
   if (StageCtrl) StageCtrl->GroupRebuildDue = true;
   if (SceneCtrl) SceneCtrl->CancelPendingActions();
+  if (Dru_ChildManager) Dru_ChildManager->KeepOwnChildOnly();
   qo_Mans->SaveMyRoleAndClear();
   qo_Mans->RestoreMyRole(x, y);
   Tqo_Man* own = qo_Mans->MyRole;
   if (own) {
     own->PlaceAt(x, y, facing);
     own->SetMapNo(map);
+    if (Dru_ChildManager) Dru_ChildManager->PlaceOwnChildBeside(*own, map);
   }
   qo_Mans->PathStep = -1;
   if (MsgSender) MsgSender->ResetWalkTarget();
