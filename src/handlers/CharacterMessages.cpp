@@ -1,6 +1,6 @@
 // The character messages: appearing, leaving, walking and placed
 // characters, and the own character entering a map.
-// Least version: of the scene entry the map-17347 flag, the war roster, the windows closed on maps 17011-17090, the race, child, ship, kid, treasure-box and furnace steps and the stall windows of map 66 wait for their features
+// Least version: of the scene entry the map-17347 flag, the war roster, the windows closed on maps 17011-17090, the race, ship, travelling-kid, treasure-box and furnace steps and the stall windows of map 66 wait for their features
 #include "handlers/CharacterMessages.h"
 
 #include "battle/TFal_GushItemMrg.h"
