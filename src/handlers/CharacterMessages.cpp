@@ -1,6 +1,6 @@
 // The character messages: appearing, leaving, walking and placed
 // characters, and the own character entering a map.
-// Least version: of the scene entry the bottom bar's war field, the race, child, kid, treasure-box and furnace steps and the stall windows of map 66 wait for their features; stopping the ongoing activities before a team war map ends only the cursor's pending action
+// Least version: of the scene entry the bottom bar's war field, the race, kid, treasure-box and furnace steps and the stall windows of map 66 wait for their features; stopping the ongoing activities before a team war map ends only the cursor's pending action
 #include "handlers/CharacterMessages.h"
 
 #include "battle/TFal_GushItemMrg.h"
@@ -33,6 +33,7 @@
 #include "world/Tqo_Car.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
+#include "world/TDru_ChildManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
@@ -258,12 +259,14 @@ void OnSceneEnter(const std::string& payload) {
   FreeGlobal(&Dru_ItemNpcManager);   // and so do the server's world objects
   if (StageCtrl) StageCtrl->GroupRebuildDue = true;
   if (SceneCtrl) SceneCtrl->CancelPendingActions();
+  if (Dru_ChildManager) Dru_ChildManager->KeepOwnChildOnly();
   qo_Mans->SaveMyRoleAndClear();
   qo_Mans->RestoreMyRole(x, y);
   Tqo_Man* own = qo_Mans->MyRole;
   if (own) {
     own->PlaceAt(x, y, facing);
     own->SetMapNo(map);
+    if (Dru_ChildManager) Dru_ChildManager->PlaceOwnChildBeside(*own, map);
   }
   qo_Mans->PathStep = -1;
   if (MsgSender) MsgSender->ResetWalkTarget();

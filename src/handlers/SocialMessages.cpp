@@ -1,10 +1,11 @@
 // The player, sect and guild lists, and the sub-codes of messages 47, 157
 // and 191 that fill those tables. The other sub-codes of 47 (parties and
-// marked players; the join answers go to the party handlers), 157 (role flags) and 191 (sect events, children) take
+// marked players; the join answers go to the party handlers), 157 (role flags) and 191 (sect events; its children's sub-codes go to handlers/ChildMessages.h) take
 // their message and change nothing.
-// Least version: of messages 47, 157 and 191 only the join answers, the code officers, the site holders and the sect titles are handled
+// Least version: of messages 47, 157 and 191 only the join answers, the code officers, the site holders, the sect titles and the children's sub-codes (handlers/ChildMessages.h) are handled
 #include "handlers/SocialMessages.h"
 
+#include "handlers/ChildMessages.h"
 #include "handlers/PartyMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
@@ -92,6 +93,11 @@ void OnRoleFlags(const std::string& payload) {
 
 void OnSect(const std::string& payload) {
   TPayloadReader reader(payload);
-  if (reader.ReadByte() != kSectTitles) return;
+  const uint8_t sub = reader.ReadByte();
+  if (IsChildSubCode(sub)) {
+    HandleChildMessage(payload);
+    return;
+  }
+  if (sub != kSectTitles) return;
   if (PlayerManager) PlayerManager->SetSectTitles(reader.Rest(1));
 }

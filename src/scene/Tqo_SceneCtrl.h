@@ -319,6 +319,8 @@ class Tqo_SceneCtrl {
   // layered drawing of scene maps; kept as set until the scene sets them.
   uint8_t TimeOfDay = 6;
   uint8_t LayeredDrawing = 0;
+  // The city the own child's errand starts from (0 until the children set it).
+  int32_t SceneBase = 0;
   // The mapped-figure switch: NPCs on scene maps are drawn as mapped
   // figures while it is set.
   uint8_t MappedFigures = 0;

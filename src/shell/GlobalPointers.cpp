@@ -61,6 +61,8 @@
 #include "windows/LBW_GMForm.h"
 #include "windows/LBW_KFManager.h"
 #include "windows/TDru_CartManager.h"
+#include "windows/TDru_ChildMenu.h"
+#include "windows/TDru_KidsMenu.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_ItemNpcManager.h"
 #include "windows/TDru_Form.h"
@@ -169,10 +171,12 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Dru_BoatManager),
     QO_GLOBAL(Dru_CartManager),
     QO_GLOBAL(Dru_ChildManager),
+    QO_GLOBAL(Dru_ChildMenu),
     QO_GLOBAL(Dru_CtrlBoat),
     QO_GLOBAL(Dru_Form),
     QO_GLOBAL(Dru_ItemNpcManager),
     QO_GLOBAL(Dru_KidManager),
+    QO_GLOBAL(Dru_KidsMenu),
     QO_GLOBAL(Dru_OKCancelForm),
     QO_GLOBAL(Dru_SetNoteColor),
     QO_GLOBAL(Dru_DrillWugon),

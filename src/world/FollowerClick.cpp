@@ -1,11 +1,13 @@
 // The map clicks on the followers of map characters: a left click on a
 // cart makes it talk, a double click on the own bodyguard opens the
-// mercenary window; a left click on a horse asks to mount it (only the own
+// mercenary window; a left click on the own child opens its functions
+// menu; a left click on a horse asks to mount it (only the own
 // horse answers), the right button opens the own horse's name window.
 #include "world/FollowerClick.h"
 
 #include "platform/Input.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/TDru_ChildMan.h"
 #include "world/TMapClick.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"
@@ -15,6 +17,11 @@ bool FollowerClick(Tqo_HoverObject* hovered, uint8_t button, uint8_t shift) {
     if (button != platform::mbLeft) return false;
     if (shift & platform::ssDouble) car->OpenMercenaryMenu();
     else car->Click();
+    return true;
+  }
+  if (auto* child = dynamic_cast<TDru_ChildMan*>(hovered)) {
+    if (button != platform::mbLeft) return false;
+    child->Click();
     return true;
   }
   if (auto* horse = dynamic_cast<Tqo_Horse*>(hovered)) {

@@ -1,3 +1,57 @@
 #include "world/TChild_Route.h"
 
+#include <cmath>
+
 TChild_Route* Child_Route = nullptr;
+
+namespace {
+
+double LegLength(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+TChildRouteRecord TChild_Route::RouteByCode(int32_t code) const {
+  const auto it = Routes.find(code);
+  return it == Routes.end() ? TChildRouteRecord{} : it->second;
+}
+
+bool TChild_Route::RouteProgress(int32_t code, int32_t seconds, int32_t& index) const {
+  index = 0;
+  const auto it = Routes.find(code);
+  if (it == Routes.end()) return false;
+  const auto& p = it->second.RoutePoints;
+  const double walked = static_cast<double>(seconds) * kPixelsPerSecond;
+  double done = 0;
+  for (int32_t leg = 0; leg + 1 < TChildRouteRecord::kPoints; ++leg) {
+    const size_t a = static_cast<size_t>(leg);
+    done += LegLength(p[a].X, p[a].Y, p[a + 1].X, p[a + 1].Y);
+    if (walked < done) {
+      index = leg + 1;
+      return true;
+    }
+  }
+  index = TChildRouteRecord::kPoints - 1;
+  return true;
+}
+
+bool TChild_Route::WaypointProgress(int32_t list, int32_t seconds, int32_t& index) const {
+  index = 0;
+  if (list < 0 || list >= kWaypointLists) return false;
+  const std::vector<TChildWaypoint>& w = Waypoints[static_cast<size_t>(list)];
+  if (w.empty()) return false;
+  const double walked = static_cast<double>(seconds) * kPixelsPerSecond;
+  double done = 0;
+  for (size_t i = 0; i + 1 < w.size(); ++i) {
+    if (w[i].MapNo != w[i + 1].MapNo) continue;
+    done += LegLength(w[i].X, w[i].Y, w[i + 1].X, w[i + 1].Y);
+    if (walked < done) {
+      index = static_cast<int32_t>(i + 1);
+      return true;
+    }
+  }
+  index = static_cast<int32_t>(w.size() - 1);
+  return true;
+}

@@ -15,6 +15,7 @@
 #include "world/PlacementRoutines.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"
+#include "world/TDru_ChildManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -354,7 +355,9 @@ void Tqo_Man::StopRiding() {
 
 void Tqo_Man::FreeChildren() {
   if (!HasChildren || IsOwn()) return;
-  if (TCharacterLinks* links = Links(); links && links->RemoveChild) links->RemoveChild(Id + kChildIdOffset);
+  int32_t childId = 0;
+  if (!ChildIdOfOwner(Id, childId)) return;  // an owner id with no room for a child id
+  if (TCharacterLinks* links = Links(); links && links->RemoveChild) links->RemoveChild(childId);
 }
 
 // --- Expressions, marks, speech, effects, training ----------------------------------------------

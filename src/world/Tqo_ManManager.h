@@ -54,7 +54,7 @@ struct TKeptSkillEffect {
 // the own character's click path.
 // The registry installs the click path step and the free-spot snap itself
 // (ClickWalk.cpp); a test may replace them.
-// Least version: nothing installs the children's hooks yet
+// Least version: of the children's hooks only the child removal is installed (by the children's registry)
 struct TCharacterLinks {
   // The child with that id leaves the map with its owner.
   std::function<void(int32_t childId)> RemoveChild;

@@ -26,6 +26,7 @@
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
+#include "world/TDru_ChildManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
 
@@ -284,7 +285,8 @@ void Tqo_MapCtrl::AddVisibleObjects() {
   if (Fal_GushItemMrg) Fal_GushItemMrg->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (BodyManager) BodyManager->AddVisibleToDrawList(*this, ViewLeft, ViewTop);
   if (mek_WhishLightHandler) mek_WhishLightHandler->AddVisible(ViewLeft, ViewTop);
-  // The children, monsters, coaches, ships and world objects add theirs here
+  if (Dru_ChildManager) Dru_ChildManager->AddToDrawList(*this, ViewLeft, ViewTop);
+  // The monsters, coaches, ships and world objects add theirs here
   // as they join the map.
 }
 

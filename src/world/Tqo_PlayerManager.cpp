@@ -10,6 +10,7 @@
 #include "world/NameCharRules.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_OrgManager.h"
+#include "world/TDru_ChildManager.h"
 #include "world/Tqo_Role.h"
 
 Tqo_PlayerManager* PlayerManager = nullptr;
@@ -204,7 +205,7 @@ void Tqo_PlayerManager::RemovePlayer(int32_t id) {
   record.reset();
   --Count;
   while (Top > 0 && !players_[static_cast<size_t>(Top - 1)]) --Top;
-  if (Links.RemoveChild) Links.RemoveChild(id + kChildIdOffset);
+  if (int32_t childId = 0; Links.RemoveChild && ChildIdOfOwner(id, childId)) Links.RemoveChild(childId);
 }
 
 void Tqo_PlayerManager::ClearGuildId(uint16_t orgId) { ChangeGuildId(orgId, 0); }

@@ -128,8 +128,8 @@ struct TPlacedNpcRecord {
 // children, which it may not know. Each holder installs its part when it
 // is created with the directory: the character registry installs the glow
 // marks and lets its characters go of a released record; the parties let
-// go of a released record too.
-// Least version: the children do not install their part yet
+// go of a released record too; the children's registry removes the
+// player's child.
 struct TPlayerDirectoryLinks {
   // The glow on the map character with that id (nothing when it is not on
   // the map); its removal.

@@ -86,6 +86,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Role.Handle(server, request)) return true;
   if (Probes.Handle(server, request)) return true;
   if (Work.Handle(server, request)) return true;
+  if (Children.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
@@ -229,6 +230,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Ground.Start(server);
   SendMailNotice(server, true);
   Work.SendSpotStates(server);
+  Children.Start(server);
   World.Entered(server);
   Probes.Start(server, server.CharacterId);
 }

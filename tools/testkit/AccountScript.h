@@ -48,6 +48,8 @@
 //   answers, the upkeep [138] 02 every minute.
 // - The encounter request [82] is answered a second later with the reset
 //   order [161] (testkit/MonsterScript.h).
+// - The children of testkit/ChildScript.h: the own child and another
+//   player's child after the world entry, the work request [A4] 16.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -55,6 +57,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/ChildScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -127,6 +130,8 @@ class AccountScript {
   // The work spots' states after each entry and the gathering-work answers
   // (testkit/WorkScript.h).
   WorkScript Work;
+  // The own child and another player's child (testkit/ChildScript.h).
+  ChildScript Children;
   // The reset answers to encounters (Monsters.Step).
   MonsterScript Monsters;
 

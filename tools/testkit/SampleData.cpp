@@ -14,6 +14,7 @@
 #include "testkit/DecorationPictures.h"
 #include "testkit/MapSprites.h"
 #include "testkit/GroundPictures.h"
+#include "testkit/ChildScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -196,7 +197,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                  MoveMapFile({{1, 1000, "长安城", 1100, 1000, 0}, {1, 1001, "洛阳城", 1100, 1000, 0}}), error))
     return false;
   // The supplement item file holds the demo ground's items.
-  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile(), error)) return false;
+  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile(), error)) return false;
   return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
 }
 

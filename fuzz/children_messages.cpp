@@ -1,0 +1,120 @@
+// The children's sub-codes 65-103 of message 191 on arbitrary bytes. Each
+// input starts with a fresh world (the character registry with the own
+// character, the own role, the players directory, the children's registry,
+// the routes, the gathering work and the chat log) on an injected clock and
+// is a sequence of steps: a selector byte, a length byte (counting eight
+// bytes each, so the 1777-byte own-child record can be reached) and that
+// many body bytes (as many as remain). The selector picks a sub-code of
+// 65..103 whose body follows, or a frame (the clock steps and every figure
+// updates and draws). A malformed body may raise the protocol error;
+// nothing may be read or written out of bounds, and the registry keeps its
+// invariants: Count is the number of figures below Top, the slot below Top
+// is held, and the own child is a held figure or nil.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/GameTickMs.h"
+#include "core/Lifetime.h"
+#include "core/ProtocolError.h"
+#include "handlers/ChildMessages.h"
+#include "platform/Clock.h"
+#include "scene/TZil_Work.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/ItemTable.h"
+#include "world/TChild_Route.h"
+#include "world/TDru_ChildMan.h"
+#include "world/TDru_ChildManager.h"
+#include "world/TDru_KidManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr int32_t kOwnId = 5000;
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+void CheckRegistry() {
+  const TDru_ChildManager& m = *Dru_ChildManager;
+  Check(m.Top >= 0 && m.Top <= TDru_ChildManager::kCapacity);
+  Check(m.Top == 0 || m.ChildAt(m.Top - 1) != nullptr);
+  int32_t held = 0;
+  bool ownHeld = m.OwnChild == nullptr;
+  for (int32_t i = 0; i < m.Top; ++i)
+    if (const TDru_ChildMan* c = m.ChildAt(i)) {
+      ++held;
+      ownHeld = ownHeld || c == m.OwnChild;
+    }
+  Check(held == m.Count);
+  Check(ownHeld);
+}
+
+void Frame(platform::FakeClock& clock, uint8_t steps) {
+  clock.Advance(20 * (steps + 1));
+  Dru_ChildManager->Update();
+  for (int32_t i = 0; i < Dru_ChildManager->Top; ++i)
+    if (TDru_ChildMan* c = Dru_ChildManager->ChildAt(i)) {
+      c->Draw(0, 0);
+      c->DrawWorkIcon(0, 0);
+      c->DrawName(0, 0);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!ItemTable) {
+    LoadItemTable(0);
+    BuildItemIdIndex();
+  }
+  platform::FakeClock clock;
+  platform::SetClock(&clock);
+  SetProgramStartTime();
+  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  SceneCtrl->MapNumber = 1000;
+  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
+  qo_Mans->AddMan(7);
+  CreateGlobal(StageLifetime(), Dru_KidManager, "Dru_KidManager");
+  CreateGlobal(StageLifetime(), Dru_ChildManager, "Dru_ChildManager");
+  CreateGlobal(StageLifetime(), Child_Route, "Child_Route");
+  TChildRouteRecord route;
+  route.RouteCity = 1000;
+  route.RouteEnd = 1300;
+  Child_Route->Routes[1] = route;
+  Child_Route->Waypoints[1] = {{1300, 10, 10}, {1300, 40, 10}};
+  CreateGlobal(StageLifetime(), Role, "Role");
+  Role->RoleId = kOwnId;
+  CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");
+  CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
+  size_t pos = 0;
+  while (pos < size) {
+    const uint8_t selector = data[pos++];
+    size_t n = pos < size ? 8 * static_cast<size_t>(data[pos++]) : 0;
+    if (n > size - pos) n = size - pos;
+    const std::string body(reinterpret_cast<const char*>(data + pos), n);
+    pos += n;
+    const uint8_t pick = selector % 41;
+    if (pick == 40) {
+      Frame(clock, body.empty() ? 0 : static_cast<uint8_t>(body[0]));
+    } else {
+      const std::string payload = std::string(1, static_cast<char>(65 + pick)) + body;
+      try {
+        HandleChildMessage(payload);
+      } catch (const TProtocolError&) {
+        // a malformed message is dropped
+      }
+    }
+    CheckRegistry();
+  }
+  StageLifetime().End();
+  platform::SetClock(nullptr);
+  return 0;
+}

@@ -1,0 +1,91 @@
+// End to end with the loopback test server on the sample tile map 1000: the
+// scripted own child stands beside the own character after the login, the
+// other player's child beside its owner; a work click with the child-work
+// cursor sends the work request, and the server's answer sets the own
+// child working.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "SessionTestSupport.h"
+#include "scene/TZil_Draw.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "testkit/AccountScript.h"
+#include "testkit/ChildScript.h"
+#include "testkit/GroundScript.h"
+#include "testkit/TestGameServer.h"
+#include "testkit/TileMapWriter.h"
+#include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "world/ItemTable.h"
+#include "world/TDru_ChildMan.h"
+#include "world/TDru_ChildManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
+
+namespace {
+
+using session_test::SessionWorld;
+
+TEST(ChildrenEndToEnd, TheOwnChildStandsBesideTheOwnCharacterAndGoesToWork) {
+  SessionWorld world;
+  testkit::WriteStartupTables(world.Data().Path());
+  world.Data().Write("Dat\\Item4.dat", testkit::GroundDemoItemFile() + testkit::ChildDemoItemFile());
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  std::string error;
+  ASSERT_TRUE(testkit::WriteTileMapData(world.Data().Path(), error)) << error;
+  testkit::TestGameServer server;
+  server.MapNumber = 1000;
+  server.EnterX = 5500;
+  server.EnterY = 2000;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 1000); };
+  world.LoginAtLoopback(port);
+  const int32_t otherChild = static_cast<int32_t>(testkit::ChildScript::kOtherOwner + 30000000);
+  ASSERT_TRUE(stepUntil([&] {
+    return Dru_ChildManager && Dru_ChildManager->OwnChild && Dru_ChildManager->IndexOfId(otherChild) >= 0 &&
+           MapCtrl;
+  })) << world.ErrorLog();
+  TDru_ChildMan& own = *Dru_ChildManager->OwnChild;
+  const Tqo_Man& me = *OwnMan();
+  EXPECT_EQ(own.Id, static_cast<int32_t>(server.CharacterId + 30000000));
+  EXPECT_EQ(own.GetName(), "小宝");
+  EXPECT_EQ(own.MapNo, me.MapNo);
+  EXPECT_LE(std::abs(own.X() - me.X()), 120);
+  EXPECT_LE(std::abs(own.Y() - me.Y()), 120);
+  EXPECT_EQ(me.HasChildren, 1);
+  // Drawn with the map: the figure joins the draw list.
+  world.Stage().Draw();
+  bool listed = false;
+  for (int32_t i = 0; i < MapCtrl->DrawCount; ++i) listed = listed || MapCtrl->Entry(i).Object == &own;
+  EXPECT_TRUE(listed);
+
+  // The child-work cursor on a farm plot under the child.
+  Dru_ChildManager->WorkMode = 4;
+  Zil_Draw->ChildWork = true;
+  Zil_Draw->ChildTargetChosen = true;
+  Zil_Draw->HoveredListEntry = 5;
+  MenuHandler->MouseX = own.X() - MapCtrl->ViewLeft;
+  MenuHandler->MouseY = own.Y() - MapCtrl->ViewTop;
+  ASSERT_EQ(Dru_ChildManager->CountItem(1, testkit::ChildScript::kHoe, 0, 0), 1);
+  ASSERT_EQ(Dru_ChildManager->ToolForWorkMode(), testkit::ChildScript::kSeed);
+  Dru_ChildManager->StartWorkAtClick();
+  ASSERT_EQ(Dru_ChildManager->WorkMode, 4);
+  ASSERT_TRUE(stepUntil([&] { return accounts.Children.WorkRequests == 1 && own.Activity == 4; }))
+      << world.ErrorLog();
+  EXPECT_EQ(accounts.Children.LastWorkRequest, std::string("\x04\x05\xD6\xAF\xAB\xAC", 6));
+  EXPECT_EQ(own.Working, 1);
+  EXPECT_EQ(own.WorkSpot, 5);
+  EXPECT_EQ(own.WorkItem, testkit::ChildScript::kSeed);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+}  // namespace
