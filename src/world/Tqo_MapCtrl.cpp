@@ -26,6 +26,7 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
+#include "world/Tux_Pet.h"
 
 Tqo_MapCtrl* MapCtrl = nullptr;
 
@@ -436,12 +437,13 @@ void Tqo_MapCtrl::DrawOverlays() {
       if (object->ClassTag() == TMapObjectClass::Npc) object->DrawName(ViewLeft, ViewTop);
       if (object->ClassTag() == TMapObjectClass::GroundItem) object->DrawOnMap(ViewLeft, ViewTop);
     }
-  // The name of the ground item or corpse under the mouse (an item's is
+  // The name of the ground item, corpse or pet under the mouse (an item's is
   // already drawn with the names).
   if (MenuHandler && MenuHandler->HoverObject && !MenuHandler->HoverObject->IsWidget()) {
     auto* item = dynamic_cast<Tqo_GroundItem*>(MenuHandler->HoverObject);
     if (item && !OptionOn(kNamesOption)) item->DrawName();
     else if (auto* body = dynamic_cast<Tqo_Body*>(MenuHandler->HoverObject)) body->DrawName();
+    else if (auto* pet = dynamic_cast<Tux_Pet*>(MenuHandler->HoverObject)) pet->DrawNameAndBars(ViewLeft, ViewTop);
   }
   // The map fireworks, the sky lanterns' overlay, the cash-gift scatter and
   // the wedding flight follow here once they exist.
