@@ -296,6 +296,15 @@ struct ScriptedMap {
     for (int i = 0; i < rounds && !done(); ++i) Step();
     return done();
   }
+  // Logs in as "player" and waits until the map's four characters stand.
+  bool EnterMap() {
+    Tqo_StageCtrl& stage = world.Stage();
+    stage.LeaveStage();  // login
+    stage.ServerHost = "127.0.0.1";
+    stage.ServerPort = port;
+    stage.ConnectAndLogin("player", "secret1");
+    return StepUntil([] { return qo_Mans && qo_Mans->Count == 4; });
+  }
 
   SessionWorld world;
   testkit::TestGameServer server;
@@ -309,11 +318,7 @@ TEST(CharacterMessages, EndToEndTheScriptedCharactersStandWalkLeaveAndComeBack) 
   ScriptedMap m;
   ASSERT_GT(m.port, 0);
   Tqo_StageCtrl& stage = m.world.Stage();
-  stage.LeaveStage();  // login
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = m.port;
-  stage.ConnectAndLogin("player", "secret1");
-  ASSERT_TRUE(m.StepUntil([] { return qo_Mans && qo_Mans->Count == 4; })) << "stage " << int(stage.CurrentStage);
+  ASSERT_TRUE(m.EnterMap()) << "stage " << int(stage.CurrentStage);
   ASSERT_TRUE(m.StepUntil([] { return PlayerManager->PlayerOfId(10004)->SectTitle == "护法"; }));
 
   struct Standing {
@@ -363,11 +368,7 @@ TEST(CharacterMessages, EndToEndTheWalkersPetFollowsItAndStopsBesideIt) {
   ScriptedMap m;
   ASSERT_GT(m.port, 0);
   Tqo_StageCtrl& stage = m.world.Stage();
-  stage.LeaveStage();  // login
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = m.port;
-  stage.ConnectAndLogin("player", "secret1");
-  ASSERT_TRUE(m.StepUntil([] { return qo_Mans && qo_Mans->Count == 4; })) << "stage " << int(stage.CurrentStage);
+  ASSERT_TRUE(m.EnterMap()) << "stage " << int(stage.CurrentStage);
   const Tqo_Man* walker = ManOf(testkit::CharacterScript::kWalkerId);
   ASSERT_NE(walker, nullptr);
   ASSERT_NE(walker->Pet, nullptr);

@@ -3,8 +3,7 @@
 // its work report, its roaming and where it is drawn.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "RecordingSink.h"
@@ -38,15 +37,7 @@ struct PetOnMap : RoleWorld {
     return *Own().Pet;
   }
   // The program random answers these draws in order (then 0).
-  void Draws(std::vector<int32_t> values) {
-    auto queue = std::make_shared<std::deque<int32_t>>(values.begin(), values.end());
-    SetProgramRandomHook([queue](int32_t) {
-      if (queue->empty()) return 0;
-      const int32_t v = queue->front();
-      queue->pop_front();
-      return v;
-    });
-  }
+  void Draws(std::vector<int32_t> values) { character_test::QueueProgramRandom(std::move(values)); }
   std::vector<std::string> Chat() const {
     std::vector<std::string> out;
     for (const TChatLine& l : NoteForm->ChatLines) out.push_back(l.Text);
