@@ -22,6 +22,11 @@ const Tqo_PlainPic* LightMask(int kind, int frame) {
 }
 
 bool LoadMaskAndBonePictures() {
+  const bool ok = LoadLightMaskPictures();
+  return LoadBonePictures() && ok;
+}
+
+bool LoadLightMaskPictures() {
   bool ok = true;
   Tqo_MrgFile masks("pic\\mask.mrg");
   for (int i = 0; i < kLightMaskCount; ++i) {
@@ -34,8 +39,7 @@ bool LoadMaskAndBonePictures() {
     masks.Seek(i, 0);
     ok = LightMaskPictures[i]->LoadFromMrg(masks, i) && ok;
   }
-
-  return LoadBonePictures() && ok;
+  return ok;
 }
 
 bool LoadBonePictures() {

@@ -25,6 +25,9 @@ inline auto& HaloPictures = LightMaskPictures;
 // The mask of kind 1..4, frame 0 or 1; nullptr for any other kind or before
 // loading.
 const Tqo_PlainPic* LightMask(int kind, int frame);
+// Loads the eight light masks (objects of the program lifetime; a missing
+// or bad entry stays an empty picture and is logged); false when one failed.
+bool LoadLightMaskPictures();
 
 // Entry "bone" of "FightPic\FightPic.mrg" holds two pictures one after the
 // other: the 480 x 54 plain picture of four 120 x 54 bone heaps (tile maps)

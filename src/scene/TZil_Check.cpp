@@ -174,7 +174,7 @@ bool TZil_Check::Evaluate(TZil_Condition& c) const {
     case 5: return MarksMatch(c);
     case 6: return ClockWindow(c);
     case 11: case 12: case 13: case 14: return AnyPasses(c, static_cast<uint8_t>(c.CondType - 11));
-    case 20: return c.Param2 == 1 ? Role->PetKind != 0 : Role->PetKind == c.Param2;
+    case 20: return c.Param2 == 1 ? Role->PetKind() != 0 : Role->PetKind() == c.Param2;
     case 21:
       if (c.Param4 < 1 || c.Param4 > 20) return false;
       return c.Param6 == 0 ? Role->Condition(c.Param4) == 0 : Role->Condition(c.Param4) != 0;

@@ -324,6 +324,12 @@ class Tqo_SceneCtrl {
   // The mapped-figure switch: NPCs on scene maps are drawn as mapped
   // figures while it is set.
   uint8_t MappedFigures = 0;
+  // The light state of the scene: 0, 1, 10 and 11 let the pets of the
+  // glowing kinds shine.
+  uint8_t LightState = 0;
+  // When the own pet's work began (game clock; 0 none), set by the pet
+  // messages.
+  uint32_t PetWorkStart = 0;
   // The member name of a rank change the players directory did not list
   // (the server's answer names it).
   std::string PendingName;

@@ -1,8 +1,9 @@
 // The map clicks on the followers of map characters: a left click on a
 // cart makes it talk, a double click on the own bodyguard opens the
 // mercenary window; a left click on the own child opens its functions
-// menu; a left click on a horse asks to mount it (only the own
-// horse answers), the right button opens the own horse's name window.
+// menu; a left click on a pet makes it speak; a left click on a horse asks
+// to mount it (only the own horse answers), the right button opens the own
+// horse's name window.
 #include "world/FollowerClick.h"
 
 #include "platform/Input.h"
@@ -11,6 +12,7 @@
 #include "world/TMapClick.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"
+#include "world/Tux_Pet.h"
 
 bool FollowerClick(Tqo_HoverObject* hovered, uint8_t button, uint8_t shift) {
   if (auto* car = dynamic_cast<Tqo_Car*>(hovered)) {
@@ -22,6 +24,11 @@ bool FollowerClick(Tqo_HoverObject* hovered, uint8_t button, uint8_t shift) {
   if (auto* child = dynamic_cast<TDru_ChildMan*>(hovered)) {
     if (button != platform::mbLeft) return false;
     child->Click();
+    return true;
+  }
+  if (auto* pet = dynamic_cast<Tux_Pet*>(hovered)) {
+    if (button != platform::mbLeft) return false;
+    pet->Talk();
     return true;
   }
   if (auto* horse = dynamic_cast<Tqo_Horse*>(hovered)) {

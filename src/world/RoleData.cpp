@@ -251,9 +251,9 @@ void Tqo_Role::LoadFullRoleData(const std::string& data) {
   FinishRoleData(true);
   if (own) {
     if (const uint16_t cart = CartItem()) own->AttachCar(cart);
-    if (MercenaryItem() != 0) own->AttachSecondCar(MercenaryKind, MercenaryName);
+    if (MercenaryItem() != 0) own->AttachSecondCar(MercenaryKind(), CurrentMercenaryName());
     const uint16_t pet = PetItem();
-    if (pet != 0 && pet == PetKind) own->AttachPet(PetKind, std::string());
+    if (pet != 0 && pet == PetKind()) own->AttachPet(PetKind(), std::string());
   }
   if (BonusSumsHook) BonusSumsHook();
 }

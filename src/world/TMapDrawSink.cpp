@@ -94,6 +94,16 @@ void TTargetDrawSink::SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y
   if (target_) MaxRect16(sheet.View(), target_->View(), source, x, y);
 }
 
+void TMapDrawSink::SheetMaximumDoubled(const Tqo_MemSur& /*sheet*/, int32_t /*x*/, int32_t /*y*/,
+                                       const TRect& /*source*/) {}
+
+void TTargetDrawSink::SheetMaximumDoubled(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) {
+  if (!target_) return;
+  TRect src = source;
+  if (!ClipToRect(x, y, src, TRect{0, 0, 800, 600})) return;
+  MaxRect16Doubled(sheet.View(), target_->View(), src, x, y);
+}
+
 void TTargetDrawSink::Picture(int32_t id, int32_t x, int32_t y, bool keyed) {
   if (target_ && CachePicDB && id >= 0) CachePicDB->DrawPicture(id, target_->View(), x, y, keyed ? kKeyed : 0);
 }

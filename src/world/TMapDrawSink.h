@@ -49,6 +49,9 @@ class TMapDrawSink {
   virtual void SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) = 0;
   // A per-pixel maximum of a rectangle of a picture (training lights).
   virtual void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) = 0;
+  // A per-pixel maximum with twice the picture (the pet glow), clipped to
+  // the 800 x 600 screen. Sinks that do not draw it draw nothing.
+  virtual void SheetMaximumDoubled(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source);
   // UI pictures by id (a negative id draws nothing): whole, a rectangle,
   // or a rectangle stretched into `dest`.
   virtual void Picture(int32_t id, int32_t x, int32_t y, bool keyed) = 0;
@@ -81,6 +84,7 @@ class TTargetDrawSink : public TMapDrawSink {
                      const TRect& clip) override;
   void SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
   void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
+  void SheetMaximumDoubled(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override;
   void Picture(int32_t id, int32_t x, int32_t y, bool keyed) override;
   void PictureRect(int32_t id, int32_t x, int32_t y, const TRect& source, bool keyed) override;
   void PictureStretched(int32_t id, const TRect& source, const TRect& dest, bool keyed) override;

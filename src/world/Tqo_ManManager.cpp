@@ -194,7 +194,7 @@ void Tqo_ManManager::RestoreMyRole(uint16_t x, uint16_t y) {
   if (Links.SetOwnChildSpeed) Links.SetOwnChildSpeed(KeptSpeed);
   if (KeptCarKind != 0) own->AttachCar(KeptCarKind);
   if (KeptSecondCarKind != 0)
-    own->AttachSecondCar(Role ? Role->MercenaryKind : 0, Role ? Role->MercenaryName : std::string());
+    own->AttachSecondCar(Role ? Role->MercenaryKind() : 0, Role ? Role->CurrentMercenaryName() : std::string());
   if (KeptPetKind > 0) own->AttachPet(KeptPetKind, std::string());
   if (Role)
     for (uint8_t place = 1; place <= Tqo_Role::kEquipmentPlaces; ++place) {

@@ -8,8 +8,8 @@
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "media/TRect.h"
-#include "scene/MapDecorations.h"
 #include "scene/LBW_SceneHandle.h"
+#include "scene/MapDecorations.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
@@ -19,16 +19,17 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_CartManager.h"
 #include "windows/Tqo_ControlForm.h"
+#include "world/TDru_ChildManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/TMapObject.h"
-#include "world/Tqo_Car.h"
 #include "world/Tqo_BodyManager.h"
+#include "world/Tqo_Car.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
-#include "world/TDru_ChildManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
+#include "world/Tux_Pet.h"
 
 Tqo_MapCtrl* MapCtrl = nullptr;
 
@@ -442,14 +443,15 @@ void Tqo_MapCtrl::DrawOverlays() {
       if (object->ClassTag() == TMapObjectClass::Npc) object->DrawName(ViewLeft, ViewTop);
       if (object->ClassTag() == TMapObjectClass::GroundItem) object->DrawOnMap(ViewLeft, ViewTop);
     }
-  // The name of the ground item, corpse or cart under the mouse (an item's
-  // is already drawn with the names).
+  // The name of the ground item, corpse, lantern, cart or pet under the mouse
+  // (an item's is already drawn with the names).
   if (MenuHandler && MenuHandler->HoverObject && !MenuHandler->HoverObject->IsWidget()) {
     auto* item = dynamic_cast<Tqo_GroundItem*>(MenuHandler->HoverObject);
     if (item && !OptionOn(kNamesOption)) item->DrawName();
     else if (auto* body = dynamic_cast<Tqo_Body*>(MenuHandler->HoverObject)) body->DrawName();
     else if (auto* lantern = dynamic_cast<Tmek_WishLight*>(MenuHandler->HoverObject)) lantern->DrawLabel();
     else if (auto* cart = dynamic_cast<Tqo_Car*>(MenuHandler->HoverObject)) cart->DrawName(ViewLeft, ViewTop);
+    else if (auto* pet = dynamic_cast<Tux_Pet*>(MenuHandler->HoverObject)) pet->DrawNameAndBars(ViewLeft, ViewTop);
   }
   // The map fireworks, the sky lanterns' overlay, the cash-gift scatter and
   // the wedding flight follow here once they exist.

@@ -605,6 +605,116 @@ class Tqo_Role {
   bool PetTest(int32_t field, int32_t mode, int32_t value) const;
   // Whether any place of the pet storage holds an item.
   bool PetHasItems() const;
+
+  // --- Mercenary and pet records (RolePets.cpp) ----------------------------------
+  // The current mercenary's fields; 0 or empty, and the setters do nothing,
+  // without a current mercenary (1..4). The setters mirror the value into
+  // the own player record.
+  int32_t MercenaryKind() const;
+  std::string CurrentMercenaryName() const;
+  uint16_t MercenaryLevel() const;
+  void SetMercenaryLevel(uint16_t value);
+  int32_t MercenaryExp() const;
+  void SetMercenaryExp(int32_t value);
+  int32_t MercenaryHp() const;
+  void SetMercenaryHp(int32_t value);
+  int32_t MercenaryMaxHp() const;
+  void SetMercenaryMaxHp(int32_t value);
+  uint8_t CurrentMercenaryByte() const;
+  void SetCurrentMercenaryByte(uint8_t value);
+  // All four places hold a mercenary.
+  bool MercenaryPlacesFull() const;
+  // Records number+1..4 move down one place and record 4 is no longer used
+  // (number 4: only that); other numbers change nothing. The current
+  // mercenary number stays.
+  void RemoveMercenary(int32_t number);
+
+  // The current pet's fields; 0 or empty, and the setters do nothing,
+  // without a current pet (1..5). A setter also writes the own map
+  // character's pet when it has one; setting the kind gives the own
+  // character a pet first when it has none.
+  std::string PetName() const;
+  void SetPetName(const std::string& name);
+  int32_t PetKind() const;
+  void SetPetKind(int32_t kind);
+  int32_t PetMoney() const;
+  void SetPetMoney(int32_t value);
+  uint8_t PetTameness() const;
+  void SetPetTameness(uint8_t value);
+  int32_t PetGrowth() const;
+  void SetPetGrowth(int32_t value);
+  uint8_t PetFullness() const;
+  void SetPetFullness(uint8_t value);
+  uint8_t PetFatigue() const;
+  void SetPetFatigue(uint8_t value);
+  uint8_t PetLearning() const;
+  void SetPetLearning(uint8_t value);
+  uint8_t PetStrength() const;
+  void SetPetStrength(uint8_t value);
+  uint8_t PetStamina() const;
+  void SetPetStamina(uint8_t value);
+  uint8_t PetSpeed() const;
+  void SetPetSpeed(uint8_t value);
+  uint8_t PetMoodValue() const;
+  void SetPetMoodValue(uint8_t value);
+  uint8_t PetMood() const;
+  void SetPetMood(uint8_t value);
+  uint8_t PetSick() const;
+  uint8_t PetGrowthPoints() const;
+  void SetPetGrowthPoints(uint8_t value);
+  // Skill 1..7 of the current pet (other numbers: 0, nothing set).
+  int32_t PetSkill(int32_t skill) const;
+  void SetPetSkill(int32_t skill, int32_t value);
+  int32_t PetSkill1() const { return PetSkill(1); }
+  int32_t PetSkill2() const { return PetSkill(2); }
+  int32_t PetSkill3() const { return PetSkill(3); }
+  int32_t PetSkill4() const { return PetSkill(4); }
+  int32_t PetSkill5() const { return PetSkill(5); }
+  int32_t PetSkill6() const { return PetSkill(6); }
+  int32_t PetSkill7() const { return PetSkill(7); }
+  void SetPetSkill1(int32_t v) { SetPetSkill(1, v); }
+  void SetPetSkill2(int32_t v) { SetPetSkill(2, v); }
+  void SetPetSkill3(int32_t v) { SetPetSkill(3, v); }
+  void SetPetSkill4(int32_t v) { SetPetSkill(4, v); }
+  void SetPetSkill5(int32_t v) { SetPetSkill(5, v); }
+  void SetPetSkill6(int32_t v) { SetPetSkill(6, v); }
+  void SetPetSkill7(int32_t v) { SetPetSkill(7, v); }
+  // Pet record 1..5 (0 does nothing): the mood from a mood value (above 100
+  // leaves it), and the sick flag (flags other than 0 and 1 change nothing).
+  void SetPetMoodByValue(int32_t number, int32_t value);
+  void SetPetSick(int32_t number, int32_t flag);
+  // Records number+1..5 (0: the current pet) move down one place, then
+  // record 5 is no longer carried. The move takes name, kind, tameness,
+  // growth, fullness, fatigue, learning, strength, stamina, speed, mood
+  // value, mood, sick, carried and skill 1; money, growth points and skills
+  // 2..7 stay in their places. The current pet number stays.
+  void RemovePet(int32_t number);
+  // Any of the five pets is carried.
+  bool AnyPetOut() const;
+  // 3 angry below 25, 4 sad to 49, 0 normal to 75, 2 happy to 100; 0 above.
+  static uint8_t PetMoodOfValue(int32_t value);
+  // 0 for a growth of 0 or less, else trunc(sqrt(growth / 150)) + 1, at
+  // most 255.
+  static uint8_t PetLevelOf(int32_t growth);
+  // The level of a pet skill from its points (0..100; points beyond the
+  // table give the top level).
+  static int32_t PetSkillLevel(int32_t points);
+  // (strength + stamina) div 6 of the current pet, plus 20 with item 58205
+  // in the pet storage or while the pet work window is open and the own
+  // pet is busy; 0 without a current pet.
+  int32_t PetCarryCapacity() const;
+  // The profession code of the current pet's kind (0 for other kinds).
+  int32_t PetWorkProfession() const;
+  static int32_t WorkProfessionOfKind(int32_t kind);
+  // The name of a profession code, empty for other codes.
+  static std::string WorkProfessionName(int32_t code);
+  static bool IsValueOne(uint8_t value) { return value == 1; }
+  // Used apprentice entries (id not 0) of the hundred.
+  int32_t ApprenticeCount() const;
+  // Any of the fifty arts has a level above 9999.
+  bool HasHighArt() const;
+  // Whether the pet work window is open (nil: no such window yet).
+  static bool (*PetWorkWindowOpenHook)();
   // Whether at least seven equipment places hold pieces of suit 1 or 2.
   bool SuitComplete(int32_t suit) const;
   // Whether an item may be used in the current scene (listed towns only;
@@ -940,11 +1050,6 @@ class Tqo_Role {
   // The arts in use: the reach of a click on a target depends on them.
   int32_t CurrentArt = 0;
   int32_t SecondArt = 0;
-  // The current mercenary, which walks with the own character as its second
-  // cart, and the current pet's kind.
-  int32_t MercenaryKind = 0;
-  std::string MercenaryName;
-  int32_t PetKind = 0;
   // The glow mark of the own character: not 0 brings the glow back after a
   // map change.
   uint8_t MarkValue = 0;

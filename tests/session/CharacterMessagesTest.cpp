@@ -4,6 +4,7 @@
 // server, the scripted map's characters and its walker.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "SessionTestSupport.h"
@@ -295,6 +296,15 @@ struct ScriptedMap {
     for (int i = 0; i < rounds && !done(); ++i) Step();
     return done();
   }
+  // Logs in as "player" and waits until the map's four characters stand.
+  bool EnterMap() {
+    Tqo_StageCtrl& stage = world.Stage();
+    stage.LeaveStage();  // login
+    stage.ServerHost = "127.0.0.1";
+    stage.ServerPort = port;
+    stage.ConnectAndLogin("player", "secret1");
+    return StepUntil([] { return qo_Mans && qo_Mans->Count == 4; });
+  }
 
   SessionWorld world;
   testkit::TestGameServer server;
@@ -308,11 +318,7 @@ TEST(CharacterMessages, EndToEndTheScriptedCharactersStandWalkLeaveAndComeBack) 
   ScriptedMap m;
   ASSERT_GT(m.port, 0);
   Tqo_StageCtrl& stage = m.world.Stage();
-  stage.LeaveStage();  // login
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = m.port;
-  stage.ConnectAndLogin("player", "secret1");
-  ASSERT_TRUE(m.StepUntil([] { return qo_Mans && qo_Mans->Count == 4; })) << "stage " << int(stage.CurrentStage);
+  ASSERT_TRUE(m.EnterMap()) << "stage " << int(stage.CurrentStage);
   ASSERT_TRUE(m.StepUntil([] { return PlayerManager->PlayerOfId(10004)->SectTitle == "护法"; }));
 
   struct Standing {
@@ -356,4 +362,37 @@ TEST(CharacterMessages, EndToEndTheScriptedCharactersStandWalkLeaveAndComeBack) 
   EXPECT_EQ(walker->PlayerName(), "李逍遥");
   EXPECT_EQ(stage.FailedMessages, 0u);
   EXPECT_TRUE(m.server.Faults.empty());
+}
+
+TEST(CharacterMessages, EndToEndTheWalkersPetFollowsItAndStopsBesideIt) {
+  ScriptedMap m;
+  ASSERT_GT(m.port, 0);
+  Tqo_StageCtrl& stage = m.world.Stage();
+  ASSERT_TRUE(m.EnterMap()) << "stage " << int(stage.CurrentStage);
+  const Tqo_Man* walker = ManOf(testkit::CharacterScript::kWalkerId);
+  ASSERT_NE(walker, nullptr);
+  ASSERT_NE(walker->Pet, nullptr);
+  const Tux_Pet& pet = *walker->Pet;
+  EXPECT_EQ(pet.Kind, 52003);
+  EXPECT_EQ(pet.Name, "阿旺");
+  EXPECT_EQ(pet.Figure, 20500);
+
+  ASSERT_TRUE(m.StepUntil([&] { return pet.Walking; }));
+  // On the way the pet only closes in on its target.
+  int32_t tx = pet.TargetX, ty = pet.TargetY;
+  int64_t before = int64_t{tx - pet.X} * (tx - pet.X) + int64_t{ty - pet.Y} * (ty - pet.Y);
+  ASSERT_TRUE(m.StepUntil([&] {
+    if (pet.TargetX != tx || pet.TargetY != ty) {
+      tx = pet.TargetX, ty = pet.TargetY;
+      before = int64_t{tx - pet.X} * (tx - pet.X) + int64_t{ty - pet.Y} * (ty - pet.Y);
+    }
+    const int64_t now = int64_t{tx - pet.X} * (tx - pet.X) + int64_t{ty - pet.Y} * (ty - pet.Y);
+    EXPECT_LE(now, before);
+    before = now;
+    return walker->State == Tqo_Man::kStanding && !pet.Walking;
+  }));
+  EXPECT_EQ(walker->X(), testkit::CharacterScript::kPointBX);
+  EXPECT_LE(std::abs(pet.X - walker->X()), 80);
+  EXPECT_LE(std::abs(pet.Y - walker->Y()), 80);
+  EXPECT_EQ(stage.FailedMessages, 0u);
 }

@@ -168,8 +168,9 @@ TEST_F(Registry, AMapChangeKeepsTheOwnCharactersValues) {
   Role->PkValue = 3;
   Role->Uniform = 2;
   Role->WorkTitle = 17;
-  Role->MercenaryKind = 14;
-  Role->MercenaryName = "新伙伴";
+  Role->CurrentMercenary = 3;
+  Role->Mercenaries[3].Kind = 14;
+  Role->Mercenaries[3].Name = "新伙伴";
   Role->Equipment[1] = {12020, 1, 2};
   Role->Equipment[6] = {18000, 3, 4};
   Role->Equipment[4] = {15000, 5, 6};

@@ -6,10 +6,14 @@
 // walking groups and the chat log. Everything is ended with the fixture.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/TestSupport.h"
@@ -59,5 +63,16 @@ class CharacterWorld : public ::testing::Test {
   testing_support::ScopedProgramLogs logs;
   testing_support::TempDir dir;
 };
+
+// The program random answers these draws in order (then 0).
+inline void QueueProgramRandom(std::vector<int32_t> values) {
+  auto queue = std::make_shared<std::deque<int32_t>>(values.begin(), values.end());
+  SetProgramRandomHook([queue](int32_t) {
+    if (queue->empty()) return 0;
+    const int32_t v = queue->front();
+    queue->pop_front();
+    return v;
+  });
+}
 
 }  // namespace character_test

@@ -65,7 +65,8 @@ TEST_F(EventConditionTest, PetsConditionValuesAndOutOfRangeNumbers) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << int{k.type} << " " << k.param2 << " " << k.param4 << " " << k.param6);
-    Role->PetKind = k.petKind;
+    Role->CurrentPet = k.petKind != 0 ? 1 : 0;
+    Role->Pets[1].Kind = k.petKind;
     Role->Conditions[3] = k.condition3;
     TZil_Condition c = Of(k.type);
     c.Param2 = k.param2, c.Param4 = k.param4, c.Param6 = k.param6;

@@ -4,7 +4,7 @@
 // a horse is drawn.
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <utility>
 #include <vector>
 
 #include "CharacterWorld.h"
@@ -45,15 +45,7 @@ struct Followers : CharacterWorld {
     return out;
   }
   // The program random answers these draws in order (then 0).
-  void Draws(std::vector<int32_t> values) {
-    auto queue = std::make_shared<std::deque<int32_t>>(values.begin(), values.end());
-    SetProgramRandomHook([queue](int32_t) {
-      if (queue->empty()) return 0;
-      const int32_t v = queue->front();
-      queue->pop_front();
-      return v;
-    });
-  }
+  void Draws(std::vector<int32_t> values) { character_test::QueueProgramRandom(std::move(values)); }
 };
 
 }  // namespace

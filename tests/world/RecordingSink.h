@@ -13,7 +13,7 @@
 namespace character_test {
 
 struct TDrawCall {
-  std::string Routine;  // "player", "layers", "figure", "mapped", "additive", "keyed", "maximum",
+  std::string Routine;  // "player", "layers", "figure", "mapped", "additive", "keyed", "maximum", "maximumDoubled",
                         // "picture", "pictureRect", "stretched", "text", "fill"
   int32_t X = 0, Y = 0;
   int32_t Look = 0;  // figure look, or the player's body kind
@@ -77,6 +77,9 @@ class RecordingSink : public TMapDrawSink {
   }
   void SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override {
     Sheet("maximum", sheet, x, y, source);
+  }
+  void SheetMaximumDoubled(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) override {
+    Sheet("maximumDoubled", sheet, x, y, source);
   }
   void Picture(int32_t id, int32_t x, int32_t y, bool) override {
     TDrawCall c;

@@ -252,7 +252,8 @@ TEST_F(RoleWorld, TheWorldEntryTakesEquipmentOutOfTheBagsAndReadsItsTail) {
   const double date = 46000.5;
   std::string tailBytes = tail.Bytes();
   std::memcpy(tailBytes.data() + 3, &date, sizeof date);
-  R().MercenaryKind = 14;
+  R().CurrentMercenary = 1;
+  R().Mercenaries[1].Kind = 14;
 
   R().LoadFullRoleData(bags + Entries(equipment, false) + GoldenBlock() + tailBytes);
 

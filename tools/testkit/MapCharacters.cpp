@@ -157,8 +157,11 @@ std::vector<ScriptedCharacter> ScriptedCharacters(uint16_t map) {
   out[1].pet = 52001;
   out[1].petName = "小白";
   out[2].car = 43001;
-  // The walker leads an escort convoy to Dali, which follows it.
+  // The walker leads an escort convoy to Dali, which follows it, and its
+  // pet dog walks with it.
   out[0].car = kWalkerCart;
+  out[0].pet = 52003;
+  out[0].petName = "阿旺";
   return out;
 }
 

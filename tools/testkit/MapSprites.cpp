@@ -248,6 +248,21 @@ UiPicture Strip(const std::string& name, int frameWidth, int frameHeight, int fr
   return p;
 }
 
+// A plain picture of side `size` with a disc of `radius` fading outwards.
+std::string GlowPicture(int size, int radius, uint16_t colour) {
+  std::vector<uint16_t> pixels(static_cast<size_t>(size * size), 0);
+  const int r = (colour >> 11) & 31, g = (colour >> 5) & 63, b = colour & 31;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const double d = std::hypot(x - size / 2.0, y - size / 2.0) / radius;
+      if (d >= 1) continue;
+      const double k = 1 - d;
+      pixels[static_cast<size_t>(y * size + x)] = static_cast<uint16_t>(
+          (static_cast<int>(r * k) << 11) | (static_cast<int>(g * k) << 5) | static_cast<int>(b * k));
+    }
+  return EncodePlainPic(size, size, pixels);
+}
+
 bool Write(MrgWriter& archive, const std::string& folder, const std::string& name, std::string& error) {
   const std::string path = platform::JoinPath(folder, platform::NormalizePath(name));
   platform::CreateDirectories(path.substr(0, path.rfind('/')));
@@ -359,6 +374,12 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
        [](int d, int f, bool w) { return Beast(d, f, w, false); }},
       {kSampleMonsterLooks[1], {Rgb565(110, 70, 40), Rgb565(80, 50, 30), Rgb565(240, 230, 210)},
        [](int d, int f, bool w) { return Beast(d, f, w, false); }},
+      {kSamplePetLooks[0], {Rgb565(240, 240, 235), Rgb565(200, 200, 200), Rgb565(230, 150, 160)},
+       [](int d, int f, bool w) { return Beast(d, f, w, false); }},
+      {kSamplePetLooks[1], {Rgb565(190, 130, 60), Rgb565(150, 100, 40), Rgb565(60, 40, 20)},
+       [](int d, int f, bool w) { return Beast(d, f, w, false); }},
+      {kSamplePetLooks[2], {Rgb565(150, 130, 100), Rgb565(110, 90, 70), Rgb565(250, 210, 80)},
+       [](int d, int f, bool w) { return Beast(d, f, w, false); }},
   };
   for (const TFollower& t : followers)
     for (int action : {1, 2})
@@ -371,9 +392,14 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
   kongFu.Add("076", RingSheet(150, 150, 12, Rgb565(120, 180, 255)));
   MrgWriter kongFu3;
   kongFu3.Add("217", RingSheet(200, 200, 30, Rgb565(255, 200, 80)));
+  // The four glow pairs: soft discs, the second picture of a pair larger.
+  MrgWriter masks;
+  const uint16_t glowColours[4] = {Rgb565(60, 50, 20), Rgb565(20, 40, 60), Rgb565(50, 20, 50), Rgb565(20, 50, 30)};
+  for (int i = 0; i < 8; ++i) masks.Add(std::to_string(i), GlowPicture(96, i % 2 == 0 ? 36 : 44, glowColours[i / 2]));
   return Write(body, data, "rol\\body.mrg", error) && Write(equipment, data, "rol\\equip.mrg", error) &&
          Write(figures, data, "rol\\figure.mrg", error) && Write(king, data, "pic\\king.mrg", error) &&
-         Write(kongFu, data, "pic\\KongFu.mrg", error) && Write(kongFu3, data, "pic\\KongFu3.mrg", error);
+         Write(kongFu, data, "pic\\KongFu.mrg", error) && Write(kongFu3, data, "pic\\KongFu3.mrg", error) &&
+         Write(masks, data, "pic\\mask.mrg", error);
 }
 
 }  // namespace testkit

@@ -27,12 +27,16 @@ constexpr int32_t kSampleCartLooks[] = {42101, 42102};
 constexpr int32_t kSampleCarriageLook = 10398;
 constexpr int32_t kSampleBodyguardLook = 10136;
 constexpr int32_t kSampleMonsterLooks[] = {10601, 10602};
+// The pets' figures: kinds 52001 (20504), 52003 (20500) and the glowing
+// kind 52009 (20507).
+constexpr int32_t kSamplePetLooks[] = {20504, 20500, 20507};
 
 // The UI pictures of the map, to join "pic\menu.mrg".
 std::vector<UiPicture> MapOverlayPictures();
 
 // Writes "rol\body.mrg", "rol\equip.mrg", "rol\figure.mrg", "pic\king.mrg",
-// "pic\KongFu.mrg" and "pic\KongFu3.mrg" under the data folder; false with
+// "pic\KongFu.mrg", "pic\KongFu3.mrg" and the four glow pairs of
+// "pic\mask.mrg" under the data folder; false with
 // `error` set at the first that fails.
 bool WriteMapSprites(const std::string& dataFolder, std::string& error);
 
