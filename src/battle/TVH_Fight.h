@@ -15,7 +15,7 @@ struct Human {
   uint8_t cellY = 0;
 };
 
-// Least version: fighter slots hold only their cell; the bar's values, the battle kind, war byte and map, the changed flag, the weapon flags and the mud-puppet effect are only stored; no battle state, turns or commands
+// Least version: fighter slots hold only their cell; the bar's values, the battle kind, war byte and map, the changed flag, the weapon flags and the mud-puppet effect are only stored; no battle state, turns or commands; CancelCommand only counts
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -48,6 +48,9 @@ class TVH_Fight {
   // The battle's war kind and map (3 and 5609..5708: a headquarters war).
   uint8_t BattleWarByte = 0;
   uint16_t BattleMap = 0;
+  // Drops the pending battle command (the system menu's commands do).
+  void CancelCommand() { ++CancelledCommands; }
+  int32_t CancelledCommands = 0;
 };
 
 extern TVH_Fight* VH_Fight;

@@ -129,6 +129,11 @@
 #include "world/Tqo_PartyManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+#include "games/TDru_Casino.h"
+#include "windows/SharedListWindows.h"
+#include "windows/Trov_EventWindows.h"
+#include "windows/Tqo_SpecialForm.h"
+#include "windows/Tqo_ChgPasswdForm.h"
 
 namespace {
 
@@ -278,6 +283,13 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_MapForm),
     QO_GLOBAL(Zil_objArray),
     QO_GLOBAL(Zil_Work),
+    QO_GLOBAL(Dru_Casino),
+    QO_GLOBAL(Dru_StopListen),
+    QO_GLOBAL(Dru_ChannelHotKey),
+    QO_GLOBAL(Rov_StitchQA),
+    QO_GLOBAL(Rov_FamousFight),
+    QO_GLOBAL(SpecialForm),
+    QO_GLOBAL(ChgPasswdForm),
 };
 
 #undef QO_GLOBAL

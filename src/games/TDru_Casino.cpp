@@ -1,0 +1,3 @@
+#include "games/TDru_Casino.h"
+
+TDru_Casino* Dru_Casino = nullptr;

@@ -1,0 +1,34 @@
+#pragma once
+// The list editors and list windows of the chat commands: the ignore and
+// friends list editor (TDru_StopListen, kind 1 ignore, 2 friends), the
+// channel hot-key window (TDru_ChannelHotKey) and the shared list window
+// filled by kind (FillListWindow). Each window is created on first use,
+// registered and shown; it has no content yet.
+#include <cstdint>
+
+#include "ui/Tqo_Form.h"
+
+// Least version: an empty window that remembers the kind it was opened in
+class TDru_StopListen : public Tqo_Form {
+ public:
+  void Open(int32_t kind);
+  int32_t Kind = 0;
+};
+
+// Least version: an empty window; the cycle switches are not edited here yet
+class TDru_ChannelHotKey : public Tqo_Form {};
+
+extern TDru_StopListen* Dru_StopListen;
+extern TDru_ChannelHotKey* Dru_ChannelHotKey;
+
+// Creates the list editor when needed and opens it in `kind`.
+void OpenStopListen(int32_t kind);
+// Creates the channel hot-key window when needed and shows it.
+void OpenChannelHotKey();
+// Least version: only remembers the last kind asked for (LastListWindowKind)
+void FillListWindow(int32_t first, int32_t second);
+struct TListWindowKind {
+  int32_t First = 0;
+  int32_t Second = 0;
+};
+extern TListWindowKind LastListWindowKind;
