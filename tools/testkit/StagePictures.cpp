@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "testkit/MrgWriter.h"
@@ -476,9 +477,14 @@ std::vector<UiPicture> CommandPanelPictures(const TLabelPainter& label) {
       }
       out.push_back(icon);
     }
-  out.push_back(b.Strip("scr001", 26, 18, "^"));
-  out.push_back(b.Strip("scr002", 26, 18, "v"));
-  out.push_back(b.Strip("scr003", 26, 20, "="));
+  // The scroll bar draws each of its pictures whole.
+  for (const auto& [name, h, caption] : {std::tuple{"scr001", 18, "^"}, std::tuple{"scr002", 18, "v"},
+                                         std::tuple{"scr003", 20, "="}}) {
+    UiPicture part(name, 26, h, kButton);
+    part.Frame(0, 0, 26, h, kPanelLight);
+    b.Label(part, 9, (h - 15) / 2, caption);
+    out.push_back(part);
+  }
   if (taken.insert("cls002").second) out.push_back(b.Strip("cls002", 16, 16, "x"));
 
   // --- The six system buttons: nine cells each (normal, hovered, pressed, 3..8 the
