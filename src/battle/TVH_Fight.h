@@ -43,7 +43,7 @@ struct TBattleEnemy {
   uint8_t HeadCount = 0;
 };
 
-// Least version: fighter slots hold only their cell; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags and the mud-puppet effect are only stored; no battle state, turns or commands
+// Least version: fighter slots hold only their cell; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags and the mud-puppet effect are only stored; no battle state, turns or commands; CancelCommand only counts
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -100,6 +100,9 @@ class TVH_Fight {
   static constexpr int32_t kGridSide = 151;
   std::array<std::array<int16_t, kGridSide>, kGridSide> Grid{};
   uint8_t GridChanged = 0;
+  // Drops the pending battle command (the system menu's commands do).
+  void CancelCommand() { ++CancelledCommands; }
+  int32_t CancelledCommands = 0;
 };
 
 extern TVH_Fight* VH_Fight;

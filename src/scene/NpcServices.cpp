@@ -595,7 +595,7 @@ constexpr TServiceRow kServicesTo99[] = {
      }},
     {23,
      [](TService&) {
-       if (Role && Role->MercenaryKind != 0) {
+       if (Role && Role->MercenaryKind() != 0) {
          if (MsgSender) MsgSender->SendMercenaryCommand();
        } else {
          Notice("目前无佣兵跟随,无法使用此指令");

@@ -139,6 +139,10 @@
 #include "games/TableGameWindows.h"
 #include "sea/TDru_MainSelForm.h"
 #include "windows/ServiceWindows.h"
+#include "windows/SharedListWindows.h"
+#include "windows/Trov_EventWindows.h"
+#include "windows/Tqo_SpecialForm.h"
+#include "windows/Tqo_ChgPasswdForm.h"
 
 namespace {
 
@@ -336,6 +340,12 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(SharkRaceMenu),
     QO_GLOBAL(SelBallForm),
     QO_GLOBAL(Dru_MainSelForm),
+    QO_GLOBAL(Dru_StopListen),
+    QO_GLOBAL(Dru_ChannelHotKey),
+    QO_GLOBAL(Rov_StitchQA),
+    QO_GLOBAL(Rov_FamousFight),
+    QO_GLOBAL(SpecialForm),
+    QO_GLOBAL(ChgPasswdForm),
 };
 
 #undef QO_GLOBAL

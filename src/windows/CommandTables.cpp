@@ -93,3 +93,47 @@ int32_t CommandPositions(int32_t tab) {
   const TTab* t = TabOf(tab);
   return t ? static_cast<int32_t>(t->Names.size()) : 0;
 }
+
+namespace {
+
+constexpr int32_t kEmptyPosition = -1;
+constexpr int32_t kActionTable[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                    16, 17, 18, 19, 20, 24, 25, 27, 33, 34, 36, 37, 35, 22, 23};
+constexpr int32_t kCultivationTable[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr int32_t kSystemTable[] = {0,  1,  2,  3,  4,  5,  6,  kEmptyPosition, kEmptyPosition, 14, 16, 17, 19,
+                                    20, 23, 22, 30, 29, 32, 21, 33, 34,             35,             36, 37};
+static_assert(std::size(kActionTable) == std::size(kActionNames));
+static_assert(std::size(kCultivationTable) == std::size(kCultivationNames));
+static_assert(std::size(kSystemTable) == std::size(kSystemNames));
+
+constexpr int32_t kSystemGroup = 8;
+constexpr int32_t kSystemTab = 6;
+
+}  // namespace
+
+int32_t GroupOfTab(int32_t tab) {
+  if (tab == kSystemTab) return kSystemGroup;
+  return tab >= 1 && tab < kSystemTab ? tab : 0;
+}
+
+int32_t ButtonCodeAt(int32_t tab, int32_t position) {
+  if (position < 0 || position >= CommandPositions(tab) || CommandPictureName(tab, position).empty()) return -1;
+  if (tab == 3 && (position == 10 || position == 11)) return 3020 + (position - 10);
+  return GroupOfTab(tab) * 1000 + position;
+}
+
+int32_t CommandNumberOf(int32_t code) {
+  if (code < 0) return -1;
+  const int32_t group = code / 1000;
+  const int32_t position = code % 1000;
+  std::span<const int32_t> table;
+  switch (group) {
+    case 2: table = kActionTable; break;
+    case 3: table = kCultivationTable; break;
+    case kSystemGroup: table = kSystemTable; break;
+    default: return code;
+  }
+  if (static_cast<size_t>(position) >= table.size()) return -1;
+  const int32_t number = table[static_cast<size_t>(position)];
+  return number == kEmptyPosition ? -1 : group * 1000 + number;
+}

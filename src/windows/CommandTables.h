@@ -11,3 +11,14 @@ std::string_view CommandName(int32_t tab, int32_t position);
 std::string_view CommandPictureName(int32_t tab, int32_t position);
 // The number of positions of a tab; 0 outside 1..6.
 int32_t CommandPositions(int32_t tab);
+
+// The code group of a tab (1..5 the same, 6 is group 8); 0 outside 1..6.
+int32_t GroupOfTab(int32_t tab);
+// The button code of a tab's position: group * 1000 + position; the
+// cultivation positions 10 and 11 hand out 3020 and 3021 (codes the bar
+// shows as empty); -1 past the tab's count or for an empty position.
+int32_t ButtonCodeAt(int32_t tab, int32_t position);
+// The command number a button code runs: groups 2, 3 and 8 map their
+// position through the group's table; -1 for a position past that table or
+// an empty one. Other groups run their code as it is.
+int32_t CommandNumberOf(int32_t code);

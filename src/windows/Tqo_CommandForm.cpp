@@ -2,16 +2,254 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
-#include "ui/WidgetRoutines.h"
-#include "windows/CommandTables.h"
-
+#include "media/CharacterSet.h"
+#include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
+#include "platform/Input.h"
+#include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/TPaintContext.h"
+#include "ui/TWindowLayout.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "ui/Tqo_ScrollBar.h"
+#include "ui/WidgetRoutines.h"
+#include "windows/CommandTables.h"
+#include "windows/TDru_LetCharFire.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_TagButton.h"
 
 Tqo_CommandForm* CommandForm = nullptr;
+
+namespace {
+
+constexpr int32_t kButtonSize = 36;
+constexpr int32_t kPressPaints = 3;
+constexpr int32_t kExtraChannelPosition = 12;
+
+// The tabs' pictures, tab 1 to 6; the simplified edition adds "s".
+constexpr const char* kTabPictures[Tqo_CommandForm::kTabs] = {"tab006", "tab005", "tab007",
+                                                              "tab008", "tab021", "tab009"};
+constexpr const char* kTabPicturesSimplified[Tqo_CommandForm::kTabs] = {"tab006s", "tab005s", "tab007s",
+                                                                        "tab008s", "tab021s", "tab009s"};
+
+#define QO_TAB(n)                                                                                          \
+  {.Kind = TChildKind::TabButton, .Picture = {kTabPicturesSimplified[n], kTabPictures[n]},                 \
+   .Bounds = {83 + 50 * (n), 153, 56, 20}, .Tag = (n) + 1, .Slot = ChildSlotAt<&Tqo_CommandForm::Tabs, n>, \
+   .Event = Call<&Tqo_CommandForm::TabClick>}
+
+const TChildDecl kChildren[] = {
+    QO_TAB(0), QO_TAB(1), QO_TAB(2), QO_TAB(3), QO_TAB(4), QO_TAB(5),
+    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {432, 70, 16, 16},
+     .Slot = ChildSlot<&Tqo_CommandForm::CloseBox>},
+};
+#undef QO_TAB
+
+}  // namespace
+
+// --- Command buttons -----------------------------------------------------------------------
+
+Tqo_CommandButton::Tqo_CommandButton(Tqo_GrBasic* parent) : Tqo_Button(parent) {
+  HasHint = true;
+  SetBounds(0, 0, kButtonSize, kButtonSize);
+}
+
+void Tqo_CommandButton::Draw(const TPaintContext& ctx) {
+  if (PictureId < 0) return;
+  const TPoint at = ScreenPos();
+  DrawPictureFrame(PictureId, ctx.Target, at.X, at.Y, PressedFrame, Width, Height, 1);
+  if (PressedFrame == 1 && ++PressCount >= kPressPaints) {
+    PressedFrame = 0;
+    PressCount = 0;
+  }
+}
+
+void Tqo_CommandButton::Paint(const TPaintContext& ctx) {
+  auto* panel = dynamic_cast<Tqo_CommandForm*>(Parent);
+  if (!Visible || !panel) return;
+  const int32_t tab = panel->CurrentTab;
+  const int32_t position = (Row + panel->ScrollRows[static_cast<size_t>(tab - 1)]) * Tqo_CommandForm::kColumns + Column;
+  Code = panel->CodeAt(tab, position);
+  PictureId = panel->PictureAt(tab, position);
+  Hint = panel->CommandNameAt(tab, position);
+  if (PictureId < 0) return;  // an empty position is neither drawn nor hit
+  Draw(ctx);
+  if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
+}
+
+void Tqo_CommandButton::ShowHint(const TPaintContext& ctx) {
+  if (PictureId < 0 || Dragging || Hint.empty()) return;
+  Tqo_GrBasic::ShowHint(ctx);
+}
+
+void Tqo_CommandButton::MouseDown(uint8_t button, uint8_t, int32_t, int32_t) {
+  if (button != platform::mbLeft || PictureId < 0) return;
+  PressedFrame = 1;
+  PressCount = 0;
+  if (auto* panel = dynamic_cast<Tqo_CommandForm*>(Parent)) panel->ButtonClick(Column, Row);
+}
+
+void Tqo_CommandButton::RightMouseDown(uint8_t, uint8_t, int32_t, int32_t) {
+  if (!Enabled || PictureId < 0 || Code < 0) return;
+  Dragging = 1;
+  if (MenuHandler) MenuHandler->SetDragSource(this);
+  if (Cursor) {
+    Cursor->SetDragging(true);
+    Cursor->IconDragging = 1;
+  }
+  if (CachePicDB) CachePicDB->DrawIcon36(PictureId);
+}
+
+void Tqo_CommandButton::RightMouseUp(uint8_t, uint8_t, int32_t, int32_t) {
+  if (!Dragging) return;
+  Dragging = 0;
+  Tqo_GrBasic* target = MenuHandler ? MenuHandler->DropTarget : nullptr;
+  if (MenuHandler && MenuHandler->DragSource == this) MenuHandler->SetDragSource(nullptr);
+  if (Cursor) {
+    Cursor->SetDragging(false);
+    Cursor->IconDragging = 0;
+  }
+  if (auto* panel = dynamic_cast<Tqo_CommandForm*>(Parent)) panel->DropCommand(this, target);
+}
+
+// --- Panel ----------------------------------------------------------------------------------
+
+Tqo_CommandForm::Tqo_CommandForm() {
+  SetBounds(150, 30, 523, 458);
+  PictureId = UiPicture("frm001");
+  BuildChildren(this, kChildren);
+  for (int32_t i = 0; i < kButtons; ++i) {
+    auto* button = new Tqo_CommandButton(this);
+    button->Column = i / kRows;
+    button->Row = i % kRows;
+    button->SetBounds(85 + 40 * button->Column, 177 + 40 * button->Row + (button->Row == 3 ? 1 : 0), kButtonSize,
+                      kButtonSize);
+    Buttons[static_cast<size_t>(i)] = button;
+  }
+  ScrollBar = new Tqo_ScrollBar(this);
+  ScrollBar->SetBounds(406, 173, 26, 166);
+  ScrollBar->SetUpPicture("scr001");
+  ScrollBar->SetDownPicture("scr002");
+  ScrollBar->SetThumbPicture("scr003");
+  ScrollBar->OnChange = [this](int32_t) { ScrollChanged(); };
+  TabClick(1);
+}
+
+Tqo_CommandForm::~Tqo_CommandForm() = default;
+
+void Tqo_CommandForm::EndCharFirework(int32_t slot) {
+  if (slot < 1 || slot > kFireworkSlots) return;
+  LetCharFires[static_cast<size_t>(slot - 1)].reset();
+  FireworkSlotLengths[static_cast<size_t>(slot - 1)] = 0;
+  CharFireworkRunning = false;
+  for (const auto& fire : LetCharFires)
+    if (fire) CharFireworkRunning = true;
+}
+
+int32_t Tqo_CommandForm::PositionsOf(int32_t tab) const {
+  const int32_t count = CommandPositions(tab);
+  return tab == 1 && !ExtraChannelFlag ? std::min(count, kExtraChannelPosition) : count;
+}
+
+int32_t Tqo_CommandForm::CodeAt(int32_t tab, int32_t position) const {
+  return position < PositionsOf(tab) ? ButtonCodeAt(tab, position) : -1;
+}
+
+int32_t Tqo_CommandForm::PictureAt(int32_t tab, int32_t position) const {
+  if (position < 0 || position >= PositionsOf(tab)) return -1;
+  return CommandPicture(tab, position);
+}
+
+std::string Tqo_CommandForm::CommandNameAt(int32_t tab, int32_t position) const {
+  if (position < 0 || position >= PositionsOf(tab)) return {};
+  return std::string(CommandName(tab, position));
+}
+
+int32_t Tqo_CommandForm::CommandPicture(int32_t tab, int32_t position) const {
+  const std::string_view name = CommandPictureName(tab, position);
+  return name.empty() ? -1 : UiPicture(std::string(name));
+}
+
+void Tqo_CommandForm::ButtonClick(int32_t column, int32_t row) {
+  const int32_t tab = CurrentTab;
+  PendingCode = GroupOfTab(tab) * 1000 + (row + ScrollRows[static_cast<size_t>(tab - 1)]) * kColumns + column;
+  ClickCountdown = kClickPaints;
+}
+
+void Tqo_CommandForm::TabClick(int32_t tab) {
+  if (tab >= 1 && tab <= kTabs) CurrentTab = tab;
+  for (Tqo_TabButton* t : Tabs)
+    if (t) t->SetSelected(t->Tag == CurrentTab);
+  const auto index = static_cast<size_t>(CurrentTab - 1);
+  if (ScrollBar) ScrollBar->SetRange(0, ScrollLimits[index], ScrollRows[index]);
+}
+
+void Tqo_CommandForm::ScrollChanged() {
+  if (ScrollBar) ScrollRows[static_cast<size_t>(CurrentTab - 1)] = ScrollBar->Position();
+}
+
+void Tqo_CommandForm::DropCommand(Tqo_CommandButton* button, Tqo_GrBasic* target) {
+  if (!button || !ControlForm || !GameSet) return;
+  const int32_t code = button->Code;
+  if (code < INT16_MIN || code > INT16_MAX) return;
+  auto* slot = dynamic_cast<Tqo_TagButton*>(target);
+  const auto& bar = ControlForm->CommandButtons;
+  const auto found = slot ? std::find(bar.begin(), bar.end(), slot) : bar.end();
+  if (found == bar.end()) {
+    ControlForm->AddCommandToBar(code);
+    return;
+  }
+  const int32_t page = GameSet->CommandPage;
+  const auto index = static_cast<size_t>(found - bar.begin());
+  if (page < 1 || page > Tqo_GameSet::kCommandPages || index >= Tqo_GameSet::kCommandsPerPage) return;
+  // The bar shows a code as it shows it after a page turn: the two
+  // cultivation codes 3020 and 3021 leave an empty-looking slot.
+  slot->SetCommand(code);
+  GameSet->CommandPages[static_cast<size_t>(page - 1)][index] = static_cast<int16_t>(code);
+}
+
+void Tqo_CommandForm::SetVisible(bool visible) {
+  if (!visible) {
+    ClickCountdown = 0;
+    PendingCode = -1;
+  }
+  Tqo_Form::SetVisible(visible);
+}
+
+bool Tqo_CommandForm::RunPendingPress() {
+  if (ClickCountdown <= 0) return false;
+  if (--ClickCountdown > 0) return false;
+  const int32_t code = PendingCode;
+  if (MenuHandler) MenuHandler->SetWindowVisible(this, false);
+  else SetVisible(false);
+  ExecuteCommand(code);
+  return true;
+}
+
+void Tqo_CommandForm::Draw(const TPaintContext& ctx) {
+  if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
+}
+
+void Tqo_CommandForm::Paint(const TPaintContext& ctx) {
+  if (!Visible) return;
+  if (RunPendingPress()) return;
+  Draw(ctx);
+  if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
+  for (int32_t t = kTabs; t >= 1; --t) {
+    Tqo_TabButton* tab = Tabs[static_cast<size_t>(t - 1)];
+    if (tab && t != CurrentTab) tab->Paint(ctx);
+  }
+  if (Tqo_TabButton* selected = Tabs[static_cast<size_t>(CurrentTab - 1)]) selected->Paint(ctx);
+  for (Tqo_CommandButton* button : Buttons) button->Paint(ctx);
+  if (ScrollBar) ScrollBar->Paint(ctx);
+  if (CloseBox) CloseBox->Paint(ctx);
+}
+
+// --- Other units' calls ---------------------------------------------------------------------
 
 void Tqo_CommandForm::QuitAfterRoleDeleted() {
   if (Commute) Commute->Disconnect();
@@ -24,11 +262,6 @@ void Tqo_CommandForm::SparWaitAnswer(bool ok, int32_t tag) {
   if (ok || !MsgSender) return;
   if (tag == 0) MsgSender->SendFamily9B(kSingleWithdrawn, std::string());
   else if (tag == 1) MsgSender->SendFamily9B(kTeamWithdrawn, std::string());
-}
-
-int32_t Tqo_CommandForm::CommandPicture(int32_t tab, int32_t position) const {
-  const std::string_view name = CommandPictureName(tab, position);
-  return name.empty() ? -1 : UiPicture(std::string(name));
 }
 
 bool Tqo_CommandForm::IsJailScene(int32_t map) {

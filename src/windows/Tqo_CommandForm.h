@@ -1,30 +1,171 @@
 #pragma once
-// The command panel's object: the values other units read (the item whose
-// use opened a prompt, the headquarters entry block, the fast-point mode
-// and the reminder timer of the chat log, the countdown dialog's tag), the
-// quit after a deleted character and the answer to a single sparring
-// invitation's wait; the icon strip of a command (CommandPicture), the
-// jail maps (IsJailScene) and the commands the control bar runs, which are
-// only recorded (ExecuteCommand). No panel is drawn and it takes no input.
+// The command panel: six tabs of command pictures from which the player
+// starts every non-item action, and the one entry point every command code
+// runs through (ExecuteCommand).
+//
+// Window (150, 30), 523 x 458, background "frm001"; six tabs at
+// (83 + 50 (n - 1), 153), 56 x 20; 32 command buttons in 8 columns and 4
+// rows at (85 + 40 c, 177 + 40 r) (row 3 one pixel lower), 36 x 36; a
+// scroll bar at (406, 173), 26 x 166, whose range is the current tab's
+// scroll limit (only tab 2 scrolls, by one row); the close box at (432, 70).
+//
+// A button code is group * 1000 + position (groups 1..5 for tabs 1..5, 8 for
+// tab 6; CommandTables.h). A left press on a command button keeps the code
+// pending and the panel runs it six paints later: on that paint it hides
+// itself and runs ExecuteCommand. Hiding the panel before then cancels the
+// press, so a stale command never runs when the panel is shown again. A
+// right-button drag onto the control bar stores the code there
+// (DropCommand).
+//
+// ExecuteCommand runs a fixed series of refusals (quiz event, sect war,
+// special maps, the light-foot jump, modal windows, the table-game lobby,
+// the training window, scene modes, the action limiter, battle, coma,
+// vehicles, jail, merchants, the alternate connection) and then the command
+// by its group: the chat-channel commands 1000..1012 and the expressions
+// 4000..4025 run here; a command of the other groups passes the refusals
+// and is logged as not built.
+//
+// The panel also holds the yes/no and text answers and the map-click
+// handlers that handlers, scene effects and windows hand to the standard
+// dialogs and the cursor (CommandForm_Answers.cpp), the firework items and
+// the values other units read (the item whose use opened a prompt, the
+// headquarters entry block, the fast-point mode and its reminder timer).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Timers.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Form.h"
 
-// Least version: no panel; ExecuteCommand only records the code; the values other units read, the sparring wait; the NPC services' answers and target clicks are only recorded
+// Least version: the NPC services' answers and target clicks (CommandForm_Services.cpp) are only recorded
+class Tqo_ScrollBar;
+class Tqo_TabButton;
+class Tqo_CloseButton;
+class Tqo_Man;
+class TDru_LetCharFire;
+
+// One of the panel's 32 picture buttons; its column and row name the
+// position it shows (with the tab's scroll row).
+class Tqo_CommandButton : public Tqo_Button {
+ public:
+  explicit Tqo_CommandButton(Tqo_GrBasic* parent = nullptr);
+
+  void Draw(const TPaintContext& ctx) override;
+  void Paint(const TPaintContext& ctx) override;
+  void ShowHint(const TPaintContext& ctx) override;
+  void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
+  void RightMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
+  void RightMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
+  int32_t CurrentFrame() const override { return PressedFrame; }
+
+  int32_t Column = 0;
+  int32_t Row = 0;
+  int32_t Code = -1;  // the button code shown now; -1 none
+  uint8_t PressedFrame = 0;
+  uint8_t PressCount = 0;
+  uint8_t Dragging = 0;
+};
+
 class Tqo_CommandForm : public Tqo_Form {
  public:
-  // The picture id of a command's icon strip by tab (1..6, group 8 is tab
-  // 6) and position; -1 for a tab, a position or a picture that is not
-  // there.
+  static constexpr int32_t kTabs = 6;
+  static constexpr int32_t kColumns = 8;
+  static constexpr int32_t kRows = 4;
+  static constexpr int32_t kButtons = kColumns * kRows;
+  static constexpr int32_t kClickPaints = 6;
+  static constexpr int32_t kFireworkSlots = 10;
+  static constexpr uint16_t kFirstFirework = 37006;
+  static constexpr uint16_t kCharacterFirework = 37012;
+  static constexpr uint16_t kLastFirework = 37015;
+
+  Tqo_CommandForm();
+  ~Tqo_CommandForm() override;
+
+  // --- Panel -------------------------------------------------------------------
+  // The positions a tab offers (tab 1 has its thirteenth only with the
+  // extra-channel flag); 0 outside 1..6.
+  int32_t PositionsOf(int32_t tab) const;
+  // The button code of a tab's position; -1 past the tab's count or for an
+  // empty position (CommandTables.h ButtonCodeAt).
+  int32_t CodeAt(int32_t tab, int32_t position) const;
+  // The picture id; -1 for a negative, empty or past-the-count position.
+  int32_t PictureAt(int32_t tab, int32_t position) const;
+  // The command's name (the hint); empty past the count.
+  std::string CommandNameAt(int32_t tab, int32_t position) const;
+  // The picture id of a command's icon strip by tab and position, without
+  // the count rule (the control bar's buttons).
   int32_t CommandPicture(int32_t tab, int32_t position) const;
-  // Runs a command code; today only LastCommand records it.
-  void ExecuteCommand(int32_t code) { LastCommand = code; }
+
+  // A press of the button in (column, row): the code becomes pending and
+  // runs six paints later.
+  void ButtonClick(int32_t column, int32_t row);
+  // A tab was pressed (`tab` its number).
+  void TabClick(int32_t tab);
+  // The scroll bar moved.
+  void ScrollChanged();
+  // A right-button drag from `button` ended over `target`: on a control-bar
+  // command button the code goes into that slot of the current page; any
+  // elsewhere into the first free slot from the current page on. Only pages
+  // 1..9, slots 0..7 and codes of 16 signed bits are written.
+  void DropCommand(Tqo_CommandButton* button, Tqo_GrBasic* target);
+
+  void Draw(const TPaintContext& ctx) override;
+  void Paint(const TPaintContext& ctx) override;
+  // Hiding the panel cancels a press that has not run yet.
+  void SetVisible(bool visible) override;
+
+  // --- Commands (CommandForm_Execute.cpp) ------------------------------------------------
+  // Runs a button code after the refusals.
+  void ExecuteCommand(int32_t code);
   // The seventeen jail maps.
   static bool IsJailScene(int32_t map);
+  // Chat channel n (0..8) on the voyage's ship panel, the shipyard or the
+  // control bar; the shipyard is skipped for the extra channel.
+  void SelectChannel(int32_t channel, bool viaShipyard = true);
+  // Command 1010: the next channel whose cycle switch is on.
+  void CycleChannel();
+  // The map click of an expression: shown over the own character (unless
+  // aimed at it) and sent with the ids around.
+  void EmoteClick();
+  // A firework item (37006..37015) set off: its effect starts here and the
+  // server is told. `bagPosition` and `slot` pass through to the request.
+  void UseFireworkItem(uint16_t item, int16_t bagPosition, uint8_t slot);
+
+  // --- Answers and clicks (CommandForm_Answers.cpp) ------------------------------------------
+  void TeamInviteAnswer(bool ok, int32_t inviter);
+  void ChallengeAnswer(bool ok, int32_t challenger);
+  void DivorceAnswer(bool ok);
+  void SoleDivorceAnswer(bool ok);
+  void DivorceRequestAnswer(bool ok, int32_t requester);
+  void DieForLoveAnswer(bool ok);
+  void JointTrainingAnswer(bool ok, int32_t asker);
+  void BuyBombBoatAnswer(bool ok);
+  // Any answer of the mentor countdown, also its running out.
+  void MentorNoticeAnswer();
+  void SectSuccessionAnswer(bool ok);
+  void DollCarAnswer(bool ok);
+  void SectTitleName(bool ok, const std::string& text);
+  void SectTitleText(bool ok, const std::string& text);
+  void SectWarnName(bool ok, const std::string& text);
+  void SectUnwarnName(bool ok, const std::string& text);
+  void SectSuccessorName(bool ok, const std::string& text);
+  void ProposeClick();
+  void MarriageClick();
+  void CoupleActionClick();
+  void EndCoupleAction();
+  void AskPartnerClick();
+  void EvaluateClick();
+  void IntimidateClick();
+  void RecruitClick();
+  void ExpelClick();
+  void BegClick();
+  void AlmsClick();
+  void BondClick();
+  void CancelBondAnswer(bool ok);
+  void CancelCursorAction();
 
   // The countdown dialog's answer to a sparring invitation: Cancel (no)
   // withdraws a single invitation (tag 0, [9B 16]) or a team invitation
@@ -32,15 +173,37 @@ class Tqo_CommandForm : public Tqo_Form {
   void SparWaitAnswer(bool ok, int32_t tag);
   // The named sparring invitation of a team leader: only recorded.
   void InviteToSparByName(const std::string& name) { SparInvitedName = name; }
-
-  // The name of the character last assessed (the fight assessment's
-  // notice names it); nothing sets it until the panel exists.
-  std::string AssessedName;
-
   // The close action of "删除角色成功，游戏即将结束": closes the connection
   // and quits.
   void QuitAfterRoleDeleted();
 
+  // --- Children ----------------------------------------------------------------------------
+  std::array<Tqo_TabButton*, kTabs> Tabs{};
+  std::array<Tqo_CommandButton*, kButtons> Buttons{};
+  Tqo_ScrollBar* ScrollBar = nullptr;
+  Tqo_CloseButton* CloseBox = nullptr;
+
+  // --- Panel state ---------------------------------------------------------------------------
+  int32_t CurrentTab = 1;
+  std::array<int32_t, kTabs> ScrollRows{};
+  std::array<int32_t, kTabs> ScrollLimits{0, 1, 0, 0, 0, 0};
+  int32_t PendingCode = -1;
+  int32_t ClickCountdown = 0;  // paints left before the pending code runs
+  // Set by the role data: tab 1 offers the extra channel "天外飞仙".
+  uint8_t ExtraChannelFlag = 0;
+  // Two flags of pending work the panel clears before a command runs.
+  uint8_t PendingFlagA = 0;
+  uint8_t PendingFlagB = 0;
+  // The expression between its command and the map click (0..25).
+  uint8_t EmoteNumber = 0;
+  // The last command run past the refusals, and the last code given.
+  int32_t LastRun = -1;
+  int32_t LastCommand = -1;
+
+  // --- Values other units read or set ----------------------------------------------------------
+  // The name of the character or NPC last evaluated (the evaluation's
+  // reply names it).
+  std::string AssessedName;
   // The item whose use opened a prompt or list: number, second value and
   // quality byte.
   uint16_t UsedItemNumber = 0;
@@ -63,7 +226,6 @@ class Tqo_CommandForm : public Tqo_Form {
   // Handed to the countdown dialog as its tag.
   uint8_t TagByte = 0;
   std::string SparInvitedName;  // the last named sparring invitation
-  int32_t LastCommand = -1;     // the code ExecuteCommand was given last
   // A request of the panel waits for the other player's answer.
   int32_t PendingRequest = 0;
 
@@ -83,6 +245,32 @@ class Tqo_CommandForm : public Tqo_Form {
   void OnRecordSkillConfirm(bool ok, int32_t tag);
   void OnExplodingShipConfirm(bool ok, int32_t tag);
   std::vector<std::string> ServiceAnswers;
+  // The sect member chosen for a title or the succession.
+  int32_t PendingPlayerId = 0;
+  // The doll-car question's values, set by the inventory before it asks.
+  uint16_t DollCarValueA = 0;
+  uint16_t DollCarValueB = 0;
+  uint8_t DollCarByte = 0;
+  // The last intimidated NPC.
+  uint16_t PendingNpcId = 0;
+  uint16_t PendingNpcNumber = 0;
+  // The text of the next character firework.
+  std::string FireworkText;
+  // The character fireworks burning (a free slot holds none), the byte
+  // length of each slot's text, and whether any runs.
+  std::array<std::unique_ptr<TDru_LetCharFire>, kFireworkSlots> LetCharFires;
+  std::array<int32_t, kFireworkSlots> FireworkSlotLengths{};
+  bool CharFireworkRunning = false;
+  // A character firework (slot 1..10) has burnt out: its slot is free.
+  void EndCharFirework(int32_t slot);
+
+ private:
+  // The paint that runs the pending press; true when it ran (the panel is
+  // then hidden and draws nothing more this frame).
+  bool RunPendingPress();
+  // The group-1 and group-4 commands; false for a command not built here.
+  bool RunChatCommand(int32_t command);
+  bool RunExpressionCommand(int32_t command);
 };
 
 extern Tqo_CommandForm* CommandForm;

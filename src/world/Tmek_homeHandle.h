@@ -25,8 +25,6 @@ class Tmek_homeHandle {
   THouseEntrance EnterHouseMap() const;
   int32_t DecodedStreet = 0;
   int32_t DecodedDoor = 0;
-  // Set when the house game board opens.
-  bool GameBoardOpen = false;
   bool PlotArea = false;  // the map is a home plot area
   bool GameBoardOpen = false;  // the house game board started the running mini-game
   int32_t DoorTarget = 0;  // the house a home door on the plot leads to

@@ -37,7 +37,7 @@ struct TDrawEntry {
   int32_t SceneIndex = 0;
 };
 
-// Least version: fireworks and the wedding flight are not kept; the ship-deck view draws no deck elements and no ship extras
+// Least version: fireworks are kept but not drawn; the wedding flight is not kept; the ship-deck view draws no deck elements and no ship extras
 class Tqo_MapCtrl {
  public:
   static constexpr int32_t kDrawListSize = 2000;
@@ -55,6 +55,28 @@ class Tqo_MapCtrl {
   virtual ~Tqo_MapCtrl();
   Tqo_MapCtrl(const Tqo_MapCtrl&) = delete;
   Tqo_MapCtrl& operator=(const Tqo_MapCtrl&) = delete;
+
+  // --- Fireworks ---------------------------------------------------------------
+  // The firework light over the map: on, for `durationMs` (0 for the large
+  // fireworks, which set `kind` 1..3).
+  void StartFireworkLight(int32_t durationMs, int32_t kind) {
+    FireworkLightOn = true;
+    FireworkLightMs = durationMs;
+    if (kind != 0) FireworkLightKind = kind;
+  }
+  // A firework shot at a screen point: its index 0..9 and pattern 1..5.
+  void AddFireworkEffect(int32_t x, int32_t y, int32_t index, int32_t pattern) {
+    LastFirework = {x, y, index, pattern};
+    ++FireworkEffects;
+  }
+  struct TFireworkShot {
+    int32_t X = 0, Y = 0, Index = 0, Pattern = 0;
+  };
+  bool FireworkLightOn = false;
+  int32_t FireworkLightMs = 0;
+  int32_t FireworkLightKind = 0;
+  TFireworkShot LastFirework;
+  int32_t FireworkEffects = 0;
 
   // --- The view --------------------------------------------------------------
   void SetMapSize(int32_t width, int32_t height) {

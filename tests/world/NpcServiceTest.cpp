@@ -226,7 +226,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheFirstFamily) {
       {"open bank", 19, 8, 0, nullptr, "", 0, {"23"}, true},
       {"board 9", 19, 13, 0, nullptr, "", 0, {"56 09"}, true},
       {"mercenary command without one", 19, 23, 0, nullptr, "目前无佣兵跟随,无法使用此指令", 0, {}, true},
-      {"mercenary command", 19, 23, 0, [](NpcServiceTest&) { Role->MercenaryKind = 3; }, "", 0, {"97 02"}, true},
+      {"mercenary command", 19, 23, 0, [](NpcServiceTest&) { Role->CurrentMercenary = 1; Role->Mercenaries[1].Kind = 3; }, "", 0, {"97 02"}, true},
       {"lottery ticket missing", 19, 25, 0, nullptr, "您的身上没有字花", 0, {}, true},
       {"wedding without money", 19, 28, 0, money(1999), "钱不够", 0, {}, true},
       {"wedding", 19, 28, 0, money(2000), "", 0, {"8A 01"}, true},
@@ -276,7 +276,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheFirstFamily) {
     // Each case starts from a plain character.
     Role->Money = 0;
     Role->CurrentPet = 0;
-    Role->MercenaryKind = 0;
+    Role->CurrentMercenary = 0;
     Role->SpouseName.clear();
     Role->Bags[3].Length = 0;
     GroupManager->Clear();

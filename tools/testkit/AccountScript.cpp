@@ -15,6 +15,10 @@ constexpr uint8_t kCommandSwitchRequest = 0x76;
 constexpr uint8_t kNewBaseValuesSwitch = 3;
 
 constexpr uint8_t kPasswordResult = 22;
+constexpr uint8_t kChangePasswordRequest = 0x14;
+constexpr uint8_t kQuitRequest = 0x05;
+constexpr uint8_t kExpressionRequest = 0x11;
+constexpr uint8_t kExpressionMessage = 19;
 constexpr uint8_t kNameCheckResult = 37;
 constexpr uint8_t kNewBaseValuesMessage = 90;
 constexpr uint8_t kWrongPassword = 8;
@@ -108,6 +112,15 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
     case kMailRequest:
       ++MailRequests;
       return true;
+    case kChangePasswordRequest:
+      ChangePassword(server, r);
+      return true;
+    case kQuitRequest:
+      // The player quits: the server ends the connection.
+      server.DropClient();
+      return true;
+    case kExpressionRequest:
+      return AnswerExpression(server, r);
     case kWalkRequest:
       return true;
     case kGroupMoveRequest:
@@ -170,6 +183,38 @@ void AccountScript::SetPasswords(TestGameServer& server, const std::string& requ
   Account& account = Accounts[current_];
   account.password = texts[0];
   server.SendFrame(kPasswordResult, std::string(1, '\x01'));
+}
+
+void AccountScript::ChangePassword(TestGameServer& server, const std::string& request) {
+  // [14] + str old password + str new password + str PIN
+  std::vector<std::string> texts;
+  auto account = Accounts.find(current_);
+  if (account == Accounts.end() || !ReadTexts(request, 1, texts, 3) || texts[0] != account->second.password) {
+    server.SendFrame(kPasswordResult, std::string(1, '\0'));
+    return;
+  }
+  account->second.password = texts[1];
+  ++PasswordChanges;
+  server.SendFrame(kPasswordResult, std::string(1, '\x01'));
+}
+
+bool AccountScript::AnswerExpression(TestGameServer& server, const std::string& request) {
+  // [11] + uint32 target + uint8 expression + the ids in view
+  if (request.size() < 6) return false;
+  uint32_t target = 0;
+  for (int i = 0; i < 4; ++i) target |= static_cast<uint32_t>(static_cast<uint8_t>(request[1 + i])) << (8 * i);
+  bool scripted = false;
+  for (const ScriptedCharacter& c : ScriptedCharacters(0))
+    if (c.id == target) scripted = true;
+  if (!scripted) return true;
+  // The character answers with its own expression, aimed back.
+  std::string payload;
+  for (int i = 0; i < 4; ++i) payload += static_cast<char>((target >> (8 * i)) & 0xFF);
+  payload += OwnIdBytes(server);
+  payload += request[5];
+  server.SendFrame(kExpressionMessage, payload);
+  ++ExpressionsAnswered;
+  return true;
 }
 
 bool AccountScript::NameTaken(const std::string& name) const {

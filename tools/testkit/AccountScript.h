@@ -46,6 +46,12 @@
 // - The ground of testkit/GroundScript.h: items and a corpse near the
 //   arrival point after the world entry, the pick-up [0F] and drop [0D]
 //   answers, the upkeep [138] 02 every minute.
+// - The password change [14] (old password, new password, PIN) is answered
+//   [22] 01 when the old password is the account's (which then keeps the
+//   new one), else [22] 00; the quit request [05] ends the connection.
+// - An expression [11] aimed at one of the scripted characters is answered
+//   with that character's own expression aimed back ([19]: its id, the own
+//   id, the same expression); ExpressionsAnswered counts them.
 // - The encounter request [82] is answered a second later with the reset
 //   order [161] (testkit/MonsterScript.h).
 // - The children of testkit/ChildScript.h: the own child and another
@@ -115,6 +121,8 @@ class AccountScript {
   ProbeScript Probes;
   std::vector<std::string> WorldChat;  // the texts of the world chat heard
   int MailRequests = 0;
+  int PasswordChanges = 0;
+  int ExpressionsAnswered = 0;
   // The scripted party member and where it stands.
   static constexpr uint32_t kPartyMemberId = 10004;
   static constexpr int16_t kPartyId = 1;
@@ -143,6 +151,8 @@ class AccountScript {
   bool NearChatCommand(TestGameServer& server, const std::string& request);
   void Login(TestGameServer& server, const std::string& request);
   void SetPasswords(TestGameServer& server, const std::string& request);
+  void ChangePassword(TestGameServer& server, const std::string& request);
+  bool AnswerExpression(TestGameServer& server, const std::string& request);
   void CheckName(TestGameServer& server, const std::string& request);
   void EnterGame(TestGameServer& server, const std::string& request);
   void DealBaseValues(TestGameServer& server);

@@ -221,6 +221,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   std::vector<UiPicture> pictures = StageWindowPictures(label);
   for (UiPicture& p : GameWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ControlBarPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : CommandPanelPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : MapOverlayPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : LanternPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {

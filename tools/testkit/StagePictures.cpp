@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "windows/CommandTables.h"
 
 namespace testkit {
 
@@ -442,6 +446,85 @@ std::vector<UiPicture> ControlBarPictures(const TLabelPainter& label) {
   pop.Frame(0, 0, 90, 170, kInk);
   out.push_back(pop);
   out.push_back(b.Window("add005", 238, 210));
+  return out;
+}
+
+std::vector<UiPicture> CommandPanelPictures(const TLabelPainter& label) {
+  Builder b(label);
+  std::vector<UiPicture> out;
+  std::set<std::string> taken;
+  for (const UiPicture& p : ControlBarPictures()) taken.insert(p.Name);
+
+  // --- The command panel: window, tabs, every command icon, scroll bar, close box ----
+  UiPicture panel = b.Window("frm001", 523, 458);
+  b.Label(panel, 220, 120, "指令");
+  panel.Fill(85, 177, 318, 160, kField);
+  out.push_back(panel);
+  const char* const tabCaptions[] = {"频道", "动作", "修练", "表情", "组织", "系统"};
+  const char* const tabNames[][2] = {{"tab006s", "tab006"}, {"tab005s", "tab005"}, {"tab007s", "tab007"},
+                                     {"tab008s", "tab008"}, {"tab021s", "tab021"}, {"tab009s", "tab009"}};
+  for (int t = 0; t < 6; ++t) Add(out, b.Pairs(tabNames[t][0], tabNames[t][1], b.Strip("", 56, 20, tabCaptions[t])));
+  for (int32_t tab = 1; tab <= 6; ++tab)
+    for (int32_t position = 0; position < CommandPositions(tab); ++position) {
+      const std::string name(CommandPictureName(tab, position));
+      if (name.empty() || !taken.insert(name).second) continue;
+      const std::string caption(CommandName(tab, position).substr(0, 2));  // the first character
+      UiPicture icon(name, 36 * 3, 36, 0);
+      for (int f = 0; f < 3; ++f) {
+        icon.Fill(f * 36 + 2, 2, 32, 32, kStripFrames[f]);
+        icon.Frame(f * 36 + 2, 2, 32, 32, kPanelLight);
+        b.Label(icon, f * 36 + 10 + (f == 1), 10 + (f == 1), caption);
+      }
+      out.push_back(icon);
+    }
+  // The scroll bar draws each of its pictures whole.
+  for (const auto& [name, h, caption] : {std::tuple{"scr001", 18, "^"}, std::tuple{"scr002", 18, "v"},
+                                         std::tuple{"scr003", 20, "="}}) {
+    UiPicture part(name, 26, h, kButton);
+    part.Frame(0, 0, 26, h, kPanelLight);
+    b.Label(part, 9, (h - 15) / 2, caption);
+    out.push_back(part);
+  }
+  if (taken.insert("cls002").second) out.push_back(b.Strip("cls002", 16, 16, "x"));
+
+  // --- The six system buttons: nine cells each (normal, hovered, pressed, 3..8 the
+  //     hover animation), the slide toggle and its tab --------------------------------
+  const char* const sysCaptions[] = {"武", "人", "物", "令", "系"};
+  for (int tag = 0; tag < 5; ++tag) {
+    const int32_t h = tag < 4 ? 61 : 65;
+    for (const int first : {31, 36}) {
+      UiPicture strip("yu0" + std::to_string(first + tag), 44 * 9, h, 0);
+      for (int cell = 0; cell < 9; ++cell) {
+        const uint16_t colour = cell == 0 ? kButton : cell == 2 ? kButtonPressed : Rgb565(96, 72, 40 + 16 * (cell % 4));
+        strip.Fill(cell * 44 + 2, 2, 40, h - 4, colour);
+        strip.Frame(cell * 44 + 2, 2, 40, h - 4, kPanelLight);
+        b.Label(strip, cell * 44 + 14, h / 2 - 8, sysCaptions[tag]);
+      }
+      out.push_back(strip);
+    }
+  }
+  out.push_back(b.Strip("yu013", 24, 24, "^"));
+  UiPicture tabBack("yu012", 42, 44, kPanel);
+  tabBack.Frame(0, 0, 42, 44, kPanelLight);
+  out.push_back(tabBack);
+
+  // --- The system menu and its ten buttons --------------------------------------------
+  UiPicture menu = b.Window("sys001", 523, 458);
+  b.Label(menu, 230, 70, "系统选单");
+  out.push_back(menu);
+  const char* const menuNames[][2] = {{"add031s", "sys002"}, {"add037s", "sys008"}, {"add033s", "sys004"},
+                                      {"add039s", "sys010"}, {"add035s", "sys006"}, {"add036s", "sys007"},
+                                      {"add032s", "sys003"}, {"add040s", "sys011"}, {"add034s", "sys005"},
+                                      {"add038s", "sys009"}};
+  const char* const menuCaptions[] = {"上线时间", "修改密码", "最新消息", "音乐开关", "聊天频道",
+                                      "音效开关", "清除对话", "特殊设定", "对话开关", "离开游戏"};
+  for (int t = 0; t < 10; ++t) Add(out, b.Pairs(menuNames[t][0], menuNames[t][1], b.Strip("", 140, 30, menuCaptions[t])));
+
+  // --- The options window and the password change window ------------------------------
+  out.push_back(b.Window("ash004", 300, 400));
+  UiPicture change = b.Window("add007", 254, 300);
+  for (int n = 0; n < 4; ++n) b.Field(change, 48, 32 + 54 * n, 132, 32);
+  out.push_back(change);
   return out;
 }
 

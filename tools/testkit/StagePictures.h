@@ -63,6 +63,13 @@ std::vector<UiPicture> GameWindowPictures(const TLabelPainter& label = nullptr);
 // and channel settings windows.
 std::vector<UiPicture> ControlBarPictures(const TLabelPainter& label = nullptr);
 
+// The command panel ("frm001", its tabs, every command icon the bottom
+// bar's pictures do not hold, "scr001"-"scr003"), the six system buttons
+// ("yu031"-"yu040", "yu012", "yu013"), the system menu ("sys001" and its ten
+// buttons), the options window "ash004" and the password change window
+// "add007".
+std::vector<UiPicture> CommandPanelPictures(const TLabelPainter& label = nullptr);
+
 // Writes the pictures as the entries of a UI archive (raw 16-bit pictures).
 bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures);
 

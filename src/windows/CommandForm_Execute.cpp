@@ -1,0 +1,295 @@
+// The command panel's entry point: the series of refusals every command
+// code runs through, the chat-channel and expression commands, and the
+// firework items.
+#include <array>
+#include <climits>
+#include <memory>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/FileLog.h"
+#include "core/ProgramRandom.h"
+#include "net/RequestChecks.h"
+#include "net/Tqo_Commute.h"
+#include "scene/TParticleSystem.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_CtrlBoat.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "games/TableGameWindows.h"
+#include "windows/CommandMaps.h"
+#include "windows/CommandTables.h"
+#include "windows/ServiceWindows.h"
+#include "windows/SharedListWindows.h"
+#include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_LetCharFire.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Trov_EventWindows.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr int32_t kComaLimit = 70;
+constexpr int32_t kLightEditorMode = 10;
+constexpr int32_t kNextChannelCommand = 1010;
+constexpr int32_t kTableGamesCommand = 2024;
+constexpr int32_t kLastFreeCommand = 1007;  // commands up to it pass the lobby and the mini-game
+constexpr int32_t kCycleChannels = 8;
+constexpr int32_t kExtraChannel = 8;
+constexpr int32_t kRefusedExpression = 4023;
+constexpr int32_t kEmoteCursorKind = 7;
+constexpr size_t kMaxListed = 250;
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+
+bool IsMerchantLook(uint8_t look) { return In(look, 11, 18) || In(look, 138, 145); }
+
+bool AlternateUnanswered() { return Commute && Commute->UseAlternate && !Commute->AlternateAnswered; }
+
+int32_t OwnMapNumber() {
+  if (const Tqo_Man* own = OwnMan()) return own->MapNo;
+  return SceneCtrl ? SceneCtrl->MapNumber : 0;
+}
+
+bool BattleAllows(int32_t c) { return In(c, 1000, 1007) || c == 1010 || c == 2002 || c == 2003 || c == 3002; }
+
+bool VehicleRefuses(int32_t c) {
+  if (In(c, 5001, 7999)) return true;
+  return In(c, 1011, 3999) && c != 2001 && c != 2011 && c != 2012 && c != 2017;
+}
+
+bool MerchantRefuses(int32_t c) {
+  return c == 1005 || In(c, 2000, 2016) || c == 2019 || c == 2020 || In(c, 3000, 3011) || c == 8000;
+}
+
+bool AlternateStops(int32_t c, int32_t map) {
+  if (In(c, 2008, 2012)) return map != kTeamBuildingMap;
+  return c == 1003 || c == 1004 || c == 1006 || c == 1008 || c == 1009 || c == 1012 || c == 2000 ||
+         In(c, 2003, 2006) || In(c, 2013, 2025) || In(c, 3004, 3006) || In(c, 3009, 3011) || In(c, 5000, 5028);
+}
+
+// The ids of the other characters on the own map inside the rectangle, at
+// most 250.
+std::vector<int32_t> IdsInside(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  std::vector<int32_t> ids;
+  const Tqo_Man* own = OwnMan();
+  if (!qo_Mans || !own) return ids;
+  for (int32_t i = 0; i < qo_Mans->Top && ids.size() < kMaxListed; ++i) {
+    const Tqo_Man* man = qo_Mans->ManAt(i);
+    if (!man || man == own || man->MapNo != own->MapNo) continue;
+    if (man->X() < left || man->X() >= right || man->Y() < top || man->Y() >= bottom) continue;
+    ids.push_back(man->Id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+void Tqo_CommandForm::ExecuteCommand(int32_t code) {
+  LastCommand = code;
+  // 1, 2: the quiz event and the famous-sect war hold every command.
+  if (Rov_StitchQA || (Role && Role->QuizActive == 1)) return Notice("「智力大挑战活动尚未结束」");
+  if (Rov_FamousFight) return;
+  // 3: the code's command number.
+  const int32_t command = CommandNumberOf(code);
+  if (command < 0) return;
+  // 4: maps without commands.
+  const int32_t scene = SceneCtrl ? SceneCtrl->MapNumber : 0;
+  if (IsSpecialCommandMap(scene)) return Notice("特殊场景不能使用此指令");
+  if (IsSilentCommandMap(scene)) return;
+  // 5: the light-foot jump.
+  const Tqo_Man* own = OwnMan();
+  if (own && own->State == Tqo_Man::kLeaping) return Notice("轻功跳跃中,不得使用此指令");
+  // 6-9: windows and scene modes that hold commands.
+  const bool passes = command == kNextChannelCommand;
+  if (MenuHandler && MenuHandler->ModalWindow && !passes) return;
+  if (Dru_Casino && command > kLastFreeCommand && !passes) return;
+  if (Dru_DrillWugon && !passes && command != kTableGamesCommand) return;
+  const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : 0;
+  if (mode == kLightEditorMode) return;
+  if (mode == Tqo_SceneCtrl::kMiniGameMode && command > kLastFreeCommand && !passes) return;
+  // 10: the action limiter.
+  if (Role && !Role->AllowAction()) return;
+  // 11: battle.
+  if (mode == Tqo_SceneCtrl::kBattleMode && !BattleAllows(command)) return Notice("战斗中，不得执行本指令");
+  // 12: coma.
+  if ((In(command, 1011, 4024) || command == 8000) && Role &&
+      Role->Condition(Tqo_Role::kComaCondition) > kComaLimit)
+    return Notice("昏迷中......");
+  // 13: vehicles.
+  if (Role && Role->CoachId != 0 && VehicleRefuses(command)) {
+    const int32_t kind = Role->CoachId / 100;
+    return Notice(kind == 5 || kind == 6 ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
+  }
+  // 14: jail.
+  const int32_t map = OwnMapNumber();
+  if (own && IsJailScene(own->MapNo)) {
+    switch (command) {
+      case 2000: return Notice("被关在监狱内的玩家，不可使用战斗指令");
+      case 2014: return Notice("被关在监狱内的玩家，不可使用抓拿公敌指令");
+      case 8002: return Notice("被关在监狱内的玩家，不可使用拍卖指令");
+      case 8004: return Notice("被关在监狱内的玩家，不可使用安全交易指令");
+      default: break;
+    }
+    if (own->MapNo == kJailMap && command != 1008 && command != 2023 && command != 2024 && command != 5003)
+      return Notice("狱中不能使用任何指令");
+  }
+  // 15.
+  PendingFlagA = 0;
+  PendingFlagB = 0;
+  // 16: merchants.
+  if (own && IsMerchantLook(own->PlayerLook()) && MerchantRefuses(command)) return Notice("商人,不能使用此指令");
+  // 17: the alternate connection before its server answered.
+  if (AlternateUnanswered() && AlternateStops(command, map)) return;
+  // 18: the command.
+  LastRun = command;
+  const int32_t group = command / 1000;
+  if (group == 1 && RunChatCommand(command)) return;
+  if (group == 4 && RunExpressionCommand(command)) return;
+  WriteLog("command " + std::to_string(command) + " is not built");
+}
+
+// --- Chat channels -------------------------------------------------------------------------
+
+void Tqo_CommandForm::SelectChannel(int32_t channel, bool viaShipyard) {
+  (void)viaShipyard;  // the shipyard's stock window does not exist yet
+  if (Dru_CtrlBoat && Dru_CtrlBoat->PanelVisible) {
+    Dru_CtrlBoat->SelectChannel(channel);
+    return;
+  }
+  if (ControlForm && ControlForm->Visible) ControlForm->SelectChannel(channel);
+}
+
+void Tqo_CommandForm::CycleChannel() {
+  if (AlternateUnanswered()) {
+    if (!ControlForm) return;
+    const int32_t c = ControlForm->SelectedChannel();
+    ControlForm->SetChannel(c + 1 < 3 ? c + 1 : 0);
+    return;
+  }
+  const bool onBoat = Dru_CtrlBoat && Dru_CtrlBoat->PanelVisible;
+  if (!onBoat && !(ControlForm && ControlForm->Visible)) return;
+  const int32_t current = onBoat ? Dru_CtrlBoat->Channel : ControlForm->SelectedChannel();
+  int32_t next = current + 1 >= kCycleChannels || current < 0 ? 0 : current + 1;
+  for (int32_t tries = 0; tries < kCycleChannels; ++tries, next = (next + 1) % kCycleChannels) {
+    if (next == current) return;
+    if (GameSet && GameSet->ChannelCycleFlags[static_cast<size_t>(next)]) break;
+  }
+  if (next == current || !(GameSet && GameSet->ChannelCycleFlags[static_cast<size_t>(next)])) return;
+  if (onBoat) Dru_CtrlBoat->SelectChannel(next);
+  else ControlForm->SetChannel(next);
+}
+
+bool Tqo_CommandForm::RunChatCommand(int32_t command) {
+  const int32_t channel = command - 1000;
+  switch (command) {
+    case 1000: case 1003: case 1004: case 1006: SelectChannel(channel); return true;
+    case 1001: case 1002:
+      if (!(Commute && Commute->UseAlternate)) SelectChannel(channel);
+      return true;
+    case 1005:
+      if (AlternateUnanswered()) {
+        if (ControlForm) ControlForm->SelectChannel(Tqo_ControlForm::kNear);
+      } else {
+        SelectChannel(channel);
+      }
+      return true;
+    case 1007: case 1008: OpenStopListen(command == 1007 ? 1 : 2); return true;
+    case 1009: FillListWindow(255, 101, ""); return true;
+    case kNextChannelCommand: CycleChannel(); return true;
+    case 1011: OpenChannelHotKey(); return true;
+    case 1012:
+      if (const Tqo_Man* own = OwnMan(); own && own->Id < kExtraChannelBound) SelectChannel(kExtraChannel, false);
+      return true;
+    default: return false;
+  }
+}
+
+// --- Expressions ---------------------------------------------------------------------------
+
+bool Tqo_CommandForm::RunExpressionCommand(int32_t command) {
+  if (command == kRefusedExpression) return true;  // "耍狠" runs nothing
+  if (command < 4000 || command > 4025) return false;
+  EmoteNumber = static_cast<uint8_t>(command - 4000);
+  if (Cursor) {
+    Cursor->SetKind(kEmoteCursorKind);
+    Cursor->SetClickHandler([](TPoint) { if (CommandForm) CommandForm->EmoteClick(); }, this);
+  }
+  return true;
+}
+
+void Tqo_CommandForm::EmoteClick() {
+  Tqo_Man* own = OwnMan();
+  if (!own) return;
+  const auto* target = MenuHandler ? dynamic_cast<const Tqo_Man*>(MenuHandler->HoverObject) : nullptr;
+  const int32_t targetId = target ? target->Id : 0;
+  const int64_t vx = SceneCtrl ? SceneCtrl->ViewX : 0, vy = SceneCtrl ? SceneCtrl->ViewY : 0;
+  const std::vector<int32_t> ids = IdsInside(vx, vy, vx + Tqo_MapCtrl::kScreenWidth, vy + Tqo_MapCtrl::kScreenHeight);
+  if (targetId != own->Id) own->ShowEmote(EmoteNumber, targetId);
+  if (MsgSender) MsgSender->SendValueList11(targetId, EmoteNumber, ids);
+}
+
+// --- Fireworks -----------------------------------------------------------------------------
+
+void Tqo_CommandForm::UseFireworkItem(uint16_t item, int16_t bagPosition, uint8_t slot) {
+  constexpr int32_t kPointKind = 1, kCharacterKind = 2, kLargeKind = 5;
+  constexpr int32_t kPointLightMs = 1000;
+  constexpr int32_t kCharacterParticles = 7;
+  const Tqo_Man* own = OwnMan();
+  if (!own || item < kFirstFirework || item > kLastFirework) return;
+  const int32_t pattern = 1 + ProgramRandom(5);
+  const int32_t index = item - kFirstFirework;
+  const int64_t x = own->X(), y = own->Y();
+  const std::vector<int32_t> ids = IdsInside(x - 500, y - 400, x + 500, y + 400);
+
+  if (item > kCharacterFirework) {  // the large fireworks, always at the own place
+    const int32_t kind = item - kCharacterFirework;
+    if (MapCtrl) MapCtrl->StartFireworkLight(0, kind);
+    if (MsgSender) MsgSender->SendFirework(kLargeKind, item, static_cast<uint16_t>(bagPosition), slot, own->X(), own->Y(), kind, pattern, ids, {});
+    return;
+  }
+  if (item == kCharacterFirework) {
+    size_t free = FireworkSlotLengths.size();
+    for (size_t i = 0; i < FireworkSlotLengths.size(); ++i)
+      if (!LetCharFires[i]) {
+        free = i;
+        break;
+      }
+    if (free == FireworkSlotLengths.size()) return;  // ten burn already
+    if (ParticleSystem) ParticleSystem->LaunchFireworks(kCharacterParticles, 0, own->X(), own->Y());
+    const int32_t colour = 1 + ProgramRandom(6);
+    FireworkSlotLengths[free] = static_cast<int32_t>(FireworkText.size());
+    LetCharFires[free] = std::make_unique<TDru_LetCharFire>();
+    TDru_LetCharFire& fire = *LetCharFires[free];
+    fire.Slot = static_cast<int32_t>(free) + 1;
+    fire.Setup(1, own->X(), own->Y());
+    fire.SetText(FireworkText, colour);
+    CharFireworkRunning = true;
+    if (MsgSender)
+      MsgSender->SendFirework(kCharacterKind, item, static_cast<uint16_t>(bagPosition), slot, own->X(), own->Y(), index, colour, ids,
+                              FireworkText);
+    return;
+  }
+  // Shot at the point under the mouse.
+  if (MapCtrl) MapCtrl->StartFireworkLight(kPointLightMs, 0);
+  const int32_t mouseX = MenuHandler ? MenuHandler->MouseX : 0, mouseY = MenuHandler ? MenuHandler->MouseY : 0;
+  if (MapCtrl) MapCtrl->AddFireworkEffect(mouseX, mouseY, index, pattern);
+  const int64_t tx = int64_t{mouseX} + (SceneCtrl ? SceneCtrl->ViewX : 0);
+  const int64_t ty = int64_t{mouseY} + (SceneCtrl ? SceneCtrl->ViewY : 0);
+  if (tx <= 0 || ty <= 0 || tx > INT32_MAX || ty > INT32_MAX) return;
+  if (MsgSender)
+    MsgSender->SendFirework(kPointKind, item, static_cast<uint16_t>(bagPosition), slot, static_cast<int32_t>(tx), static_cast<int32_t>(ty),
+                            index, pattern, ids, {});
+}

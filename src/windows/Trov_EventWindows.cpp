@@ -1,0 +1,4 @@
+#include "windows/Trov_EventWindows.h"
+
+Trov_StitchQA* Rov_StitchQA = nullptr;
+Trov_FamousFight* Rov_FamousFight = nullptr;

@@ -1,0 +1,135 @@
+// The answers and map clicks the command panel provides to other code.
+#include <string>
+#include <vector>
+
+#include "CommandTestSupport.h"
+#include "shell/Tqo_MsgSender.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_OKCancelForm.h"
+#include "windows/Tqo_CommandForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_NPC.h"
+#include "world/Tqo_NPCManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+using namespace command_test;
+
+namespace {
+
+class Answers : public CommandWorld {
+ protected:
+  Tqo_NPC& Npc(uint16_t id) {
+    Tqo_NPC* npc = NPCManager->NpcAt(NPCManager->AddNpc(++number_, id, "店小二"));
+    EXPECT_NE(npc, nullptr);
+    npc->Name = "店小二";
+    return *npc;
+  }
+  void Click(Tqo_HoverObject* object) { MenuHandler->HoverObject = object; }
+  std::vector<std::string> One(const std::string& notation) { return {Request(notation)}; }
+  uint16_t number_ = 0;
+};
+
+}  // namespace
+
+TEST_F(Answers, TheMentorCountdownSendsItsRequestWhenItRunsOut) {
+  Dru_OKCancelForm->Counting = 1;
+  Dru_OKCancelForm->AskWithCountdown(0, "系统已经通知你的徒弟群们，请耐心等候它们的同意权", 60,
+                                     [](bool, int32_t) { CommandForm->MentorNoticeAnswer(); }, CommandForm);
+  for (int i = 0; i < 62; ++i) {
+    Wait(1000);
+    Frame();
+  }
+  Frame();
+  EXPECT_EQ(TakeRequests(), One("[A1 21]"));
+  EXPECT_FALSE(Dru_OKCancelForm->Visible);
+}
+
+TEST_F(Answers, AWarningForAnOfflinePlayerIsSentByName) {
+  CommandForm->SectWarnName(true, "远方的人远方的人远方的人");
+  EXPECT_EQ(TakeRequests(), One("[A1 1A] + text \"远方的人远方的人\""));  // cut to 16 bytes
+}
+
+TEST_F(Answers, AWarningForAKnownPlayerOfAnotherSectIsRefused) {
+  AddMan(7001, 10, 10, "别派");
+  PlayerManager->PlayerOfId(7001)->SectId = 12;
+  CommandForm->SectWarnName(true, "别派");
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此人非本门派"});
+}
+
+TEST_F(Answers, ATeamInvitationAcceptedWhileRidingIsRefusedAndExplained) {
+  Own().Riding = 1;
+  CommandForm->TeamInviteAnswer(true, 7001);
+  EXPECT_EQ(TakeRequests(), One("[2D 00] + uint32 7001"));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"骑马不可组队"});
+  Own().Riding = 0;
+  CommandForm->TeamInviteAnswer(true, 7001);
+  EXPECT_EQ(TakeRequests(), One("[2D 01] + uint32 7001"));
+  CommandForm->TeamInviteAnswer(false, 7001);
+  EXPECT_EQ(TakeRequests(), One("[2D 00] + uint32 7001"));
+}
+
+TEST_F(Answers, EvaluatingAnNpcSendsItsIdAboveAHundredMillion) {
+  Tqo_NPC& npc = Npc(30017);
+  Click(&npc);
+  CommandForm->EvaluateClick();
+  EXPECT_EQ(TakeRequests(), One("[66] + uint32 100030017"));
+  EXPECT_EQ(CommandForm->AssessedName, "店小二");
+  Click(&AddMan(7001, 10, 10, "阿飞"));
+  CommandForm->EvaluateClick();
+  EXPECT_EQ(TakeRequests(), One("[66] + uint32 7001"));
+  EXPECT_EQ(CommandForm->AssessedName, "阿飞");
+}
+
+TEST_F(Answers, BeggingAtAnNpcAboveFortyThousandSendsNothing) {
+  Click(&Npc(40001));
+  CommandForm->BegClick();
+  EXPECT_TRUE(TakeRequests().empty());
+  Click(&Npc(40000));
+  CommandForm->BegClick();
+  EXPECT_EQ(TakeRequests(), One("[8F] + uint32 40000"));
+  Click(nullptr);
+  CommandForm->BegClick();
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(Answers, ExpellingACharacterOfAnotherTeamIsRefused) {
+  Tqo_Man& other = AddMan(7001, 10, 10);
+  other.Group = reinterpret_cast<Tqo_Group*>(&other);  // only its presence counts
+  other.GroupId = 44;
+  Click(&other);
+  CommandForm->ExpelClick();
+  other.Group = nullptr;
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"所选对象无法加入队伍"});
+}
+
+TEST_F(Answers, TheCoupleActionMeasuresInSixtyFourBits) {
+  Role->SpouseId = 7001;
+  Own().PlaceAt(1000, 1000, 4);
+  Own().SetPlayerBattleLook(0x80);
+  struct Case {
+    int32_t x, y;
+    const char* notice;
+    bool sent;
+  };
+  const Case cases[] = {
+      {1085, 1040, "爱的讯息已送出，请耐心等候", true},
+      {1086, 1000, "对方要站在圈圈内", false},
+      {1000, 1041, "对方要站在圈圈内", false},
+      {1100, 1100, "距离太远", false},
+      {1000 + 2000000000, 1000, "距离太远", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    Tqo_Man& spouse = AddMan(7001, c.x, c.y);
+    Click(&spouse);
+    CommandForm->CoupleActionClick();
+    std::vector<std::string> requests = TakeRequests();
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice});
+    if (c.sent) EXPECT_EQ(requests, One("[A3 09] + uint32 7001"));
+    else EXPECT_EQ(requests, One("[A3 0B]"));  // the action ends
+  }
+}

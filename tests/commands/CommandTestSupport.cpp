@@ -1,0 +1,168 @@
+#include "CommandTestSupport.h"
+
+#include <set>
+
+#include "core/Lifetime.h"
+#include "media/DataFolders.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "net/Tqo_Commute.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
+#include "shell/StandardDialogs.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "testkit/FontWriter.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
+#include "testkit/RequestNotation.h"
+#include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/CommandTables.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_SysForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace command_test {
+
+namespace {
+
+struct Picture {
+  const char* name;
+  int32_t width;
+  int32_t height;
+  uint16_t colour;
+};
+
+const Picture kPictures[] = {
+    {"frm001", 523, 458, 0x18C3}, {"sys001", 523, 458, 0x18C4}, {"ash004", 300, 400, 0x18C5},
+    {"add007", 254, 300, 0x18C6}, {"yes001", 144, 20, 0x0400},  {"yes002", 144, 20, 0x8000},
+    {"yes003", 140, 32, 0x1082},  {"crt007", 2, 22, 0xFFFF},    {"cls002", 32, 16, 0x7BEF},
+    {"scr001", 26, 18, 0x4208},   {"scr002", 26, 18, 0x4208},   {"scr003", 26, 20, 0x8410},
+    {"yu036", 396, 61, 0x07E0},   {"yu037", 396, 61, 0x07E1},   {"yu038", 396, 61, 0x07E2},
+    {"yu039", 396, 61, 0x07E3},   {"yu040", 396, 65, 0x07E4},   {"yu031", 396, 61, 0x07E0},
+    {"yu032", 396, 61, 0x07E1},   {"yu033", 396, 61, 0x07E2},   {"yu034", 396, 61, 0x07E3},
+    {"yu035", 396, 65, 0x07E4},   {"yu013", 216, 24, 0x001F},   {"yu012", 40, 40, 0x0010},
+    {"tab005", 168, 20, 0x3333},  {"tab006", 168, 20, 0x3333},  {"tab007", 168, 20, 0x3333},
+    {"tab008", 168, 20, 0x3333},  {"tab009", 168, 20, 0x3333},  {"tab021", 168, 20, 0x3333},
+    {"tab005s", 168, 20, 0x3333}, {"tab006s", 168, 20, 0x3333}, {"tab007s", 168, 20, 0x3333},
+    {"tab008s", 168, 20, 0x3333}, {"tab009s", 168, 20, 0x3333}, {"tab021s", 168, 20, 0x3333},
+};
+
+}  // namespace
+
+CommandWorld::CommandWorld() {
+  testing_support::ResetHeadlessHost();
+  SetDataFolders(data_.Path() + "/");
+  data_.Write("prlfile/keep", "");
+  data_.Write("Dat\\Item3.dat", testkit::ItemFileHeader());
+  testkit::MrgWriter archive;
+  std::set<std::string> added;
+  for (const Picture& p : kPictures) {
+    added.insert(p.name);
+    EXPECT_TRUE(archive.Add(p.name, testkit::EncodePlainPic(p.width, p.height,
+                                                            std::vector<uint16_t>(static_cast<size_t>(p.width * p.height),
+                                                                                  p.colour))));
+  }
+  // Every command icon: three frames of 36 x 36.
+  for (int32_t tab = 1; tab <= 6; ++tab)
+    for (int32_t position = 0; position < CommandPositions(tab); ++position) {
+      const std::string name(CommandPictureName(tab, position));
+      if (name.empty() || !added.insert(name).second) continue;
+      EXPECT_TRUE(archive.Add(name, testkit::EncodePlainPic(108, 36, std::vector<uint16_t>(108 * 36, 0x2945))));
+    }
+  EXPECT_TRUE(archive.Write(data_.File("pic/menu.mrg")));
+  testkit::BitmapFontWriter fonts;
+  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 7 + y * 3 + number) % 5 == 0; });
+  EXPECT_TRUE(fonts.Write(data_.File("font/s.fnt"), data_.File("font/l.fnt")));
+  EXPECT_TRUE(LoadChineseFonts(data_.File("font/s.fnt"), data_.File("font/l.fnt")));
+  CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
+  CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);
+
+  CreateStandardDialogs();
+  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  GameSet->SetDefaults();
+  CreateGlobal(ProgramLifetime(), Commute, "Commute");
+  CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
+  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  SceneCtrl->CreateWorld();
+  SceneCtrl->MapNumber = kHomeMap;
+  Role->RoleId = kOwnId;
+  Own().SetId(kOwnId);
+  Own().SetMapNo(kHomeMap);
+  CreateGlobalWindow(ControlForm, "ControlForm", true);
+  CreateGlobalWindow(NoteForm, "NoteForm", true);
+  CreateGlobalWindow(CommandForm, "CommandForm", false);
+  CreateGlobalWindow(SysForm, "SysForm", false);
+}
+
+CommandWorld::~CommandWorld() {
+  EndAllLifetimes();
+  SetDataFolders("");
+}
+
+void CommandWorld::Frame() {
+  MenuHandler->DispatchHoverChange();
+  MenuHandler->BeginHoverPass();
+  frame_.Fill(0);
+  MenuHandler->PaintWindowsOn(frame_.View());
+  Cursor->Tick();
+  MenuHandler->ProcessDeferred();
+}
+
+void CommandWorld::MoveTo(int32_t x, int32_t y) {
+  MenuHandler->MouseMove(0, x, y);
+  Frame();
+}
+
+std::vector<std::string> CommandWorld::TakeRequests() {
+  std::vector<std::string> out;
+  for (auto* queue : {&Commute->PriorityQueue, &Commute->NormalQueue}) {
+    for (const std::string& request : *queue) out.push_back(request);
+    queue->clear();
+  }
+  return out;
+}
+
+std::string CommandWorld::Request(const std::string& notation) {
+  testkit::NotationContext context;
+  return testkit::EncodeRequest(notation, context);
+}
+
+std::vector<std::string> CommandWorld::TakeNotices() {
+  std::vector<std::string> out;
+  const size_t count = NoteForm->SystemMessages.size();
+  if (noticesSeen_ > count) noticesSeen_ = 0;
+  for (size_t i = noticesSeen_; i < count; ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+  noticesSeen_ = count;
+  return out;
+}
+
+Tqo_Man& CommandWorld::Own() { return *qo_Mans->MyRole; }
+
+Tqo_Man& CommandWorld::AddMan(int32_t id, int32_t x, int32_t y, const std::string& name) {
+  const int32_t index = qo_Mans->IndexOfId(id);
+  Tqo_Man& man = *qo_Mans->ManAt(index >= 0 ? index : qo_Mans->AddMan(id));
+  man.SetMapNo(Own().MapNo);
+  man.PlaceAt(x, y, 4);
+  if (!name.empty()) {
+    const int32_t slot = PlayerManager->IndexOfId(id) >= 0 ? PlayerManager->IndexOfId(id) : PlayerManager->AddPlayer(id);
+    SetPlayerName(*PlayerManager->PlayerAt(slot), name);
+  }
+  return man;
+}
+
+int CommandWorld::LitPixels(int32_t left, int32_t top, int32_t width, int32_t height) const {
+  int lit = 0;
+  for (int32_t y = top; y < top + height; ++y)
+    for (int32_t x = left; x < left + width; ++x) lit += frame_.Pixel(x, y) != 0;
+  return lit;
+}
+
+}  // namespace command_test

@@ -1,0 +1,337 @@
+// The system menu, the sliding system buttons, the options window and the
+// password change window.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommandTestSupport.h"
+#include "battle/TVH_Fight.h"
+#include "core/Lifetime.h"
+#include "media/Tqo_CachePicDB.h"
+#include "net/RequestChecks.h"
+#include "net/Tqo_Commute.h"
+#include "platform/Input.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/TForm1.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/TPoint.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/ServiceWindows.h"
+#include "windows/SharedListWindows.h"
+#include "windows/Tqo_ChgPasswdForm.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_SpecialForm.h"
+#include "windows/Tqo_SysButton.h"
+#include "windows/Tqo_SysForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+
+using namespace command_test;
+
+namespace {
+
+class SystemMenu : public CommandWorld {
+ protected:
+  SystemMenu() {
+    CreateGlobal(StageLifetime(), StageCtrl, "StageCtrl");
+    StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+    for (int32_t tag = 0; tag < 6; ++tag) {
+      auto button = std::make_unique<Tqo_SysButton>(tag, UiPictureOf(tag));
+      button->SetBounds(tag == 5 ? 767 : 756, tag == 5 ? 315 : 61 * tag, tag == 5 ? 24 : 44, tag == 5 ? 24 : 61);
+      MenuHandler->AddWindow(button.get());
+      StageCtrl->SysButtons.push_back(std::move(button));
+    }
+  }
+  ~SystemMenu() override {
+    for (auto& b : StageCtrl->SysButtons) MenuHandler->RemoveWindow(b.get());
+    StageCtrl->SysButtons.clear();
+  }
+  static int32_t UiPictureOf(int32_t tag);
+  Tqo_SysButton& Button(int32_t tag) { return *StageCtrl->SysButtons[static_cast<size_t>(tag)]; }
+  void Press(int32_t tag) {
+    Tqo_SysButton& b = Button(tag);
+    MoveTo(b.Left + 20, b.Top + b.SlideOffset + 20);
+    MenuHandler->MouseDown(platform::mbLeft, 0, b.Left + 20, b.Top + b.SlideOffset + 20);
+  }
+};
+
+}  // namespace
+
+int32_t SystemMenu::UiPictureOf(int32_t tag) {
+  static const char* const kNames[] = {"yu036", "yu037", "yu038", "yu039", "yu040", "yu013"};
+  return CachePicDB ? CachePicDB->FindPicture(kNames[tag]) : -1;
+}
+
+TEST_F(SystemMenu, TheOnlineTimeCountsSeventyFiveSecondSteps) {
+  StageCtrl->OnlineCounter = 48;
+  SysForm->ShowOnlineTime();
+  EXPECT_EQ(MessageForm->Text, "累计上线时间：1小时0分");
+}
+
+TEST_F(SystemMenu, TheChatScreenToggleRestoresItsByte) {
+  GameSet->ScreenDialogueOn = 1;
+  SysForm->RunButton(8);
+  SysForm->RunButton(8);
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"荧幕对话关闭", "荧幕对话打开"}));
+  EXPECT_EQ(GameSet->ScreenDialogueOn, 1);
+}
+
+TEST_F(SystemMenu, TheMusicAndSoundButtonsToggleTheirOwnFlags) {
+  GameSet->MusicOn = 1;
+  GameSet->SoundEffectsOn = 1;
+  SysForm->RunButton(3);
+  EXPECT_EQ(GameSet->MusicOn, 0);
+  EXPECT_EQ(GameSet->SoundEffectsOn, 1);
+  SysForm->RunButton(5);
+  EXPECT_EQ(GameSet->SoundEffectsOn, 0);
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"音乐关闭", "音效关闭"}));
+}
+
+TEST_F(SystemMenu, QuitMarksSendsDisconnectsAndClosesOnce) {
+  Commute->Connected = false;
+  SysForm->AskQuit();
+  OKCancelForm->Confirm();
+  EXPECT_TRUE(StageCtrl->ClosingGame);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[05]")});
+  EXPECT_EQ(Form1 ? Form1->CloseRequested : 1, 1);
+  SysForm->OnQuitAnswer(true);
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(SystemMenu, TheSlideMovesFasterWithTimeAndStaysInItsRange) {
+  Press(5);
+  EXPECT_EQ(Button(0).SlideFlag, 1);
+  std::vector<int32_t> offsets;
+  for (int i = 0; i < 8; ++i) {
+    Wait(100);
+    Frame();
+    offsets.push_back(Button(0).SlideOffset);
+  }
+  // 8, then 8 + 16, ...: each step the time since the toggle.
+  EXPECT_EQ(offsets[0], -8);
+  EXPECT_EQ(offsets[1], -24);
+  EXPECT_EQ(offsets[2], -48);
+  for (int i = 0; i < 20; ++i) {
+    Wait(100);
+    Frame();
+    EXPECT_GE(Button(0).SlideOffset, -309);
+  }
+  EXPECT_EQ(Button(0).SlideOffset, -309);
+}
+
+TEST_F(SystemMenu, AToggleWhileSlidingReversesFromTheCurrentOffset) {
+  for (auto& b : StageCtrl->SysButtons) b->ToggleSlide();
+  Wait(100);
+  Frame();
+  Wait(100);
+  Frame();
+  const int32_t turned = Button(2).SlideOffset;
+  EXPECT_EQ(turned, -24);
+  for (auto& b : StageCtrl->SysButtons) b->ToggleSlide();
+  Wait(100);
+  Frame();
+  EXPECT_EQ(Button(2).SlideOffset, turned + 8);
+  for (int i = 0; i < 20; ++i) {
+    Wait(100);
+    Frame();
+    EXPECT_LE(Button(2).SlideOffset, 0);
+  }
+  EXPECT_EQ(Button(2).SlideOffset, 0);
+}
+
+TEST_F(SystemMenu, InABattleTheButtonsNeitherDrawNorReact) {
+  Frame();
+  EXPECT_GT(LitPixels(756, 0, 44, 61), 0);
+  CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  for (auto& b : StageCtrl->SysButtons) b->ToggleSlide();
+  Wait(500);
+  Frame();
+  EXPECT_EQ(LitPixels(756, 0, 44, 61), 0);
+  EXPECT_EQ(Button(0).SlideOffset, 0);
+  Press(3);
+  EXPECT_FALSE(CommandForm->Visible);
+  FreeGlobal(&VH_Fight);
+  Press(3);
+  EXPECT_TRUE(CommandForm->Visible);
+}
+
+TEST_F(SystemMenu, ButtonFourStillWorksOnSpecialScenes) {
+  SceneCtrl->MapNumber = 6457;
+  Press(3);
+  EXPECT_FALSE(CommandForm->Visible);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"特殊场景不能使用此指令"});
+  Press(4);
+  EXPECT_TRUE(SysForm->Visible);
+}
+
+TEST_F(SystemMenu, PressingTheCommandButtonHidesTheMenu) {
+  Press(4);
+  EXPECT_TRUE(SysForm->Visible);
+  Frame();
+  Wait(300);
+  Press(3);
+  EXPECT_TRUE(CommandForm->Visible);
+  EXPECT_FALSE(SysForm->Visible);
+}
+
+// --- Options ----------------------------------------------------------------------------
+
+class Options : public SystemMenu {
+ protected:
+  Options() {
+    SysForm->OpenOptions();
+    FullScreen = 0;
+  }
+};
+
+TEST_F(Options, EveryCellOnSendsTheTwelvePairs) {
+  SpecialForm->Values.fill(1);
+  SpecialForm->Apply();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request(
+                                "[24 07 01 06 01 03 01 04 01 08 01 0A 01 0B 01 0C 01 0D 01 0E 02 0F 01 10 01]")});
+  EXPECT_EQ(GameSet->Option(1), 1);   // option byte 60
+  EXPECT_EQ(GameSet->Option(24), 1);  // byte 83: cell 27
+  EXPECT_EQ(StageCtrl->ReloginRecord.AutoRelogin, 1);
+}
+
+TEST_F(Options, LoadingMapsTheOptionBytesToTheirCells) {
+  GameSet->OptionSwitches.fill(0);
+  GameSet->OptionSwitches[24] = 1;  // byte 84: cell 24
+  GameSet->OptionSwitches[23] = 1;  // byte 83: cell 27
+  GameSet->OptionSwitches[22] = 1;  // byte 82: no cell
+  SpecialForm->LoadValues();
+  std::vector<int32_t> on;
+  for (int32_t cell = 1; cell <= 32; ++cell)
+    if (SpecialForm->Values[static_cast<size_t>(cell - 1)]) on.push_back(cell);
+  EXPECT_EQ(on, (std::vector<int32_t>{24, 27}));
+}
+
+TEST_F(Options, SwitchingTheDisplayCellTwiceShowsNoMessage) {
+  SpecialForm->ToggleCell(23);
+  EXPECT_EQ(DisplayModeText, "全萤幕模式");
+  SpecialForm->ToggleCell(23);
+  SpecialForm->Apply();
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(FullScreen, 0);
+}
+
+TEST_F(Options, SwitchingTheDisplayCellOnceChangesTheModeForTheNextStart) {
+  SpecialForm->ToggleCell(23);
+  SpecialForm->Apply();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"您的显示模式将会在下次执行时变更"});
+  EXPECT_EQ(FullScreen, 1);
+  SpecialForm->Show();
+  EXPECT_EQ(SpecialForm->Values[22], 1);
+}
+
+TEST_F(Options, ClicksBetweenTwoCellsToggleNothing) {
+  const std::array<uint8_t, 32> before = SpecialForm->Values;
+  for (int32_t x = 117; x <= 129; ++x)
+    SpecialForm->MouseDown(platform::mbLeft, 0, SpecialForm->Left + x, SpecialForm->Top + 30);
+  EXPECT_EQ(SpecialForm->Values, before);
+  SpecialForm->MouseDown(platform::mbLeft, 0, SpecialForm->Left + 130, SpecialForm->Top + 30);
+  EXPECT_NE(SpecialForm->Values[1], before[1]);
+}
+
+TEST_F(Options, AReloginPasswordKeepsSixteenCharactersScrambled) {
+  SpecialForm->Values[20] = 0;
+  SpecialForm->ToggleCell(21);
+  EXPECT_TRUE(TextInputForm->MaskedEditor->Visible);
+  EXPECT_FALSE(TextInputForm->Editor->Visible);
+  SpecialForm->OnPasswordEntered(true, "abcdefghijklmnopqrst");
+  const TReloginRecord& record = StageCtrl->ReloginRecord;
+  ASSERT_EQ(record.PasswordLength, 16);
+  std::string stored(record.Password.data(), record.PasswordLength);
+  EXPECT_NE(stored, "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(ScramblePassword(stored), "ABCDEFGHIJKLMNOP");
+  ASSERT_FALSE(ListWindowFills.empty());
+  EXPECT_EQ(ListWindowFills.back(), "255 108");
+  EXPECT_TRUE(TextInputForm->Editor->Visible);
+  SpecialForm->Apply();
+  EXPECT_EQ(StageCtrl->ReloginRecord.AutoRelogin, 1);
+}
+
+TEST_F(Options, CancellingThePasswordTurnsTheCellOff) {
+  SpecialForm->Values[20] = 0;
+  SpecialForm->ToggleCell(21);
+  SpecialForm->OnPasswordEntered(false, "");
+  EXPECT_EQ(SpecialForm->Values[20], 0);
+  EXPECT_EQ(StageCtrl->ReloginRecord.PasswordLength, 0);
+}
+
+// --- Password change --------------------------------------------------------------------
+
+class PasswordChange : public SystemMenu {
+ protected:
+  PasswordChange() { SysForm->OpenPasswordChange(); }
+  void Type(int32_t editor, const std::string& text) {
+    MenuHandler->SetFocus(ChgPasswdForm->Editors[static_cast<size_t>(editor)]);
+    for (size_t i = 0; i < text.size();) {
+      const size_t n = static_cast<unsigned char>(text[i]) >= 0x80 ? 2 : 1;
+      MenuHandler->KeyPress(text.substr(i, n));
+      i += n;
+    }
+  }
+};
+
+TEST_F(PasswordChange, AChineseCharacterIsRefused) {
+  Type(0, "old");
+  Type(1, "ab中");
+  Type(2, "ab中");
+  ChgPasswdForm->Apply();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"密码请用英文字母或数字"});
+  EXPECT_TRUE(TakeRequests().empty());
+  ASSERT_NE(ChgPasswdForm, nullptr);
+  EXPECT_EQ(ChgPasswdForm->Editors[1]->Text, "");
+  EXPECT_EQ(ChgPasswdForm->Editors[0]->Text, "old");
+}
+
+TEST_F(PasswordChange, AMismatchIsRefused) {
+  Type(1, "abc");
+  Type(2, "abd");
+  ChgPasswdForm->Apply();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"新密码输入错误"});
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(PasswordChange, AnEmptyPasswordWithAnEmptyRepetitionIsSentAndTheWindowGoes) {
+  Type(0, "old");
+  Type(3, "pin");
+  ChgPasswdForm->Apply();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[14] + str \"old\" + str \"\" + str \"pin\"")});
+  EXPECT_EQ(ChgPasswdForm, nullptr);
+}
+
+TEST_F(PasswordChange, LowerAndUpperCaseRepetitionsMatch) {
+  Type(1, "abc");
+  Type(2, "ABC");
+  ChgPasswdForm->Apply();
+  EXPECT_EQ(TakeRequests().size(), 1u);
+}
+
+TEST_F(PasswordChange, AnEleventhCharacterIsNotTaken) {
+  for (int32_t editor = 0; editor < 4; ++editor) {
+    Type(editor, "abcdefghijk");
+    EXPECT_EQ(ChgPasswdForm->Editors[static_cast<size_t>(editor)]->Text, "abcdefghij");
+  }
+}
+
+TEST_F(PasswordChange, TheJailRefusesTheWindow) {
+  FreeGlobal(&ChgPasswdForm);
+  Own().SetMapNo(1802);
+  SysForm->OpenPasswordChange();
+  EXPECT_EQ(ChgPasswdForm, nullptr);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"狱中不能使用任何指令"});
+}
+
+TEST(ScramblePasswordKey, IsItsOwnInverseAndChangesEveryByte) {
+  const std::string text = "PASSWORD1";
+  const std::string scrambled = ScramblePassword(text);
+  for (size_t i = 0; i < text.size(); ++i) EXPECT_NE(scrambled[i], text[i]);
+  EXPECT_EQ(ScramblePassword(scrambled), text);
+}
