@@ -96,19 +96,34 @@ bool Tqo_FindPath::FindPath(TGridCell from, TGridCell to) {
   size_t frontCount = 1;
   (*front)[0] = to;
   int32_t reached = from == to ? 1 : 0;
+  // Neighbours are reached by their index in Cells. A cell away from the
+  // grid's edge has all eight inside, so only edge cells test the bounds.
+  const ptrdiff_t width = Width;
+  const ptrdiff_t walkerAt = from.Row * width + from.Column;
+  std::array<ptrdiff_t, 8> offsets{};
+  for (size_t s = 0; s < offsets.size(); ++s) offsets[s] = kSquareSteps[s][1] * width + kSquareSteps[s][0];
   for (int32_t w = 2; reached == 0 && w <= MaxSteps; ++w) {
     size_t nextCount = 0;
+    const auto enter = [&](int32_t c, int32_t r, ptrdiff_t at) {
+      const bool walker = at == walkerAt;
+      int16_t& cellValue = Cells[static_cast<size_t>(at)];
+      if (cellValue != 0 && !walker) return;
+      if (walker && reached != 0) return;  // entered once
+      cellValue = static_cast<int16_t>(w);
+      if (nextCount < next->size()) (*next)[nextCount++] = {c, r};
+      if (walker) reached = w;
+    };
     for (size_t k = frontCount; k-- > 0;) {
       const TGridCell cell = (*front)[k];
-      for (const auto& s : kSquareSteps) {
-        const int32_t c = cell.Column + s[0], r = cell.Row + s[1];
-        if (!Inside(c, r)) continue;
-        const bool walker = c == from.Column && r == from.Row;
-        if (At(c, r) != 0 && !walker) continue;
-        if (walker && reached != 0) continue;  // entered once
-        At(c, r) = static_cast<int16_t>(w);
-        if (nextCount < next->size()) (*next)[nextCount++] = {c, r};
-        if (walker) reached = w;
+      const ptrdiff_t at = cell.Row * width + cell.Column;
+      if (cell.Column > 0 && cell.Row > 0 && cell.Column < Width - 1 && cell.Row < Height - 1) {
+        for (size_t s = 0; s < offsets.size(); ++s)
+          enter(cell.Column + kSquareSteps[s][0], cell.Row + kSquareSteps[s][1], at + offsets[s]);
+        continue;
+      }
+      for (size_t s = 0; s < offsets.size(); ++s) {
+        const int32_t c = cell.Column + kSquareSteps[s][0], r = cell.Row + kSquareSteps[s][1];
+        if (Inside(c, r)) enter(c, r, at + offsets[s]);
       }
     }
     if (nextCount == 0) break;

@@ -110,6 +110,15 @@ bool CellBlocked(bool scene, int32_t column, int32_t row) {
   return !Zil_Draw || Zil_Draw->IsCellBlocked(column, row);
 }
 
+// The finder's cells of the grid's window from (left, top) := the map's
+// walk cells (-1 blocked, 0 free). The finder is at least the grid's size.
+void FillWalkCells(Tqo_FindPath& finder, bool scene, const TRoamGrid& g, int32_t left, int32_t top) {
+  for (int32_t r = 0; r < g.Height; ++r) {
+    int16_t* row = finder.Cells.data() + static_cast<size_t>(r) * static_cast<size_t>(finder.Width);
+    for (int32_t c = 0; c < g.Width; ++c) row[c] = CellBlocked(scene, left + c, top + r) ? int16_t{-1} : int16_t{0};
+  }
+}
+
 }  // namespace
 
 void Tux_Pet::Create(Tqo_Man* owner) {
@@ -279,8 +288,7 @@ void Tux_Pet::Roam(bool scene, int32_t x, int32_t y) {
   Tqo_FindPath* finder = PathFinders ? &(scene ? PathFinders->Scene : PathFinders->Tile)[TPathFinders::kMovers]
                                      : nullptr;
   if (!finder || finder->Width < g.Width || finder->Height < g.Height) return;
-  for (int32_t r = 0; r < g.Height; ++r)
-    for (int32_t c = 0; c < g.Width; ++c) finder->SetCell(c, r, CellBlocked(scene, left + c, top + r) ? -1 : 0);
+  FillWalkCells(*finder, scene, g, left, top);
   if (from.Column < 3 || from.Column > g.Last || from.Row < 3 || from.Row > g.Last) {
     OutOfReach = true;
     return;

@@ -4,6 +4,7 @@
 // the grid.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,56 @@ Tqo_FindDiamondPath Diamond(const std::vector<std::string>& rows, int32_t maxSte
       f.SetCell(static_cast<int32_t>(r), static_cast<int32_t>(c), rows[r][c] == '#' ? 1 : 0);
   f.Clear();
   return f;
+}
+
+// The wave search written plainly, every neighbour tested against the grid's
+// bounds: the finder's indexed search must leave the same cells and path.
+struct TPlainWave {
+  std::vector<int16_t> Cells;
+  std::vector<TGridCell> Path;
+  bool Found = false;
+};
+TPlainWave PlainWaveSearch(std::vector<int16_t> cells, int32_t width, int32_t height, int32_t maxSteps,
+                           TGridCell from, TGridCell to) {
+  static constexpr int32_t kSteps[8][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}, {-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+  const auto inside = [&](int32_t c, int32_t r) { return c >= 0 && r >= 0 && c < width && r < height; };
+  const auto at = [&](int32_t c, int32_t r) -> int16_t& { return cells[static_cast<size_t>(r * width + c)]; };
+  TPlainWave out;
+  if (at(to.Column, to.Row) == -1) {
+    out.Cells = cells;
+    return out;
+  }
+  at(to.Column, to.Row) = 1;
+  std::vector<TGridCell> front{to};
+  int32_t reached = from == to ? 1 : 0;
+  for (int32_t w = 2; reached == 0 && w <= maxSteps && !front.empty(); ++w) {
+    std::vector<TGridCell> next;
+    for (size_t k = front.size(); k-- > 0;)
+      for (const auto& s : kSteps) {
+        const int32_t c = front[k].Column + s[0], r = front[k].Row + s[1];
+        if (!inside(c, r)) continue;
+        const bool walker = c == from.Column && r == from.Row;
+        if ((at(c, r) != 0 && !walker) || (walker && reached != 0)) continue;
+        at(c, r) = static_cast<int16_t>(w);
+        next.push_back({c, r});
+        if (walker) reached = w;
+      }
+    front = next;
+  }
+  out.Found = reached != 0;
+  if (out.Found) {
+    out.Path.push_back(from);
+    for (int32_t n = reached - 1; n >= 1; --n)
+      for (const auto& s : kSteps) {
+        const TGridCell step{out.Path.back().Column + s[0], out.Path.back().Row + s[1]};
+        if (inside(step.Column, step.Row) && at(step.Column, step.Row) == n) {
+          out.Path.push_back(step);
+          break;
+        }
+      }
+  }
+  out.Cells = cells;
+  return out;
 }
 
 }  // namespace
@@ -88,6 +139,30 @@ TEST(SquareFinder, WaveSearchResults) {
     Tqo_FindPath f = Square(c.grid, c.maxSteps);
     EXPECT_EQ(f.FindPath(c.from, c.to), c.found);
     EXPECT_EQ(PathOf(f), c.path);
+  }
+}
+
+TEST(SquareFinder, WaveSearchMatchesThePlainSearchOnRandomGrids) {
+  // Walls of every density, walker and destination on edges, corners and
+  // inside, and a wave limit that sometimes cuts the search short.
+  std::mt19937 random(20240611);
+  for (int32_t round = 0; round < 400; ++round) {
+    const int32_t width = 1 + static_cast<int32_t>(random() % 12), height = 1 + static_cast<int32_t>(random() % 9);
+    const uint32_t density = random() % 60;
+    Tqo_FindPath f;
+    f.SetGridSize(width, height);
+    f.SetMaxSteps(round % 4 == 0 ? 1 + static_cast<int32_t>(random() % 8) : 360);
+    for (int32_t r = 0; r < height; ++r)
+      for (int32_t c = 0; c < width; ++c) f.SetCell(c, r, random() % 100 < density ? -1 : 0);
+    const TGridCell from{static_cast<int32_t>(random() % static_cast<uint32_t>(width)),
+                         static_cast<int32_t>(random() % static_cast<uint32_t>(height))};
+    const TGridCell to{static_cast<int32_t>(random() % static_cast<uint32_t>(width)),
+                       static_cast<int32_t>(random() % static_cast<uint32_t>(height))};
+    const TPlainWave plain = PlainWaveSearch(f.Cells, width, height, f.MaxSteps, from, to);
+    SCOPED_TRACE("round " + std::to_string(round));
+    EXPECT_EQ(f.FindPath(from, to), plain.Found);
+    EXPECT_EQ(PathOf(f), plain.Path);
+    EXPECT_EQ(f.Cells, plain.Cells);
   }
 }
 
