@@ -93,10 +93,14 @@ int32_t LandingHeight(const TN_WeatherElement& e) {
 
 // --- Particles ---------------------------------------------------------------------------------
 
-void TN_WeatherElement::Animate() {
-  const uint32_t now = GameClockMs();
-  const double c = LandDuration > 0 ? static_cast<double>(now - PhaseStart) / LandDuration : 1.0;
-  if (c >= 1.0) {
+void TN_WeatherElement::Animate() { Animate(GameClockMs()); }
+
+// The phase ends tested on the integers: the elapsed time over a duration
+// (both below 2^32) reaches 1 exactly when the elapsed time reaches the
+// duration, and the test then does not wait for the division.
+void TN_WeatherElement::Animate(uint32_t now) {
+  const uint32_t elapsed = now - PhaseStart;
+  if (LandDuration <= 0 || elapsed >= static_cast<uint32_t>(LandDuration)) {
     PhaseStart = now;
     Landing = 0;
     if (Kind == 10) {
@@ -108,27 +112,34 @@ void TN_WeatherElement::Animate() {
     DrawX = BaseX;
     DrawY = BaseY;
     Frame = 0;
-  } else if (Kind == 10) {
-    Frame = static_cast<uint8_t>(std::lround(c * 11) / 2);
+    return;
+  }
+  const double c = static_cast<double>(elapsed) / LandDuration;
+  if (Kind == 10) {
+    Frame = static_cast<uint8_t>(RoundHalfAway(c * 11) / 2);
   } else {
-    const long step = std::lround(c * 10);
-    Frame = static_cast<uint8_t>(step <= 2 ? 0 : step <= 5 ? 1 : step <= 8 ? 2 : 3);
+    const long step = RoundHalfAway(c * 10);
+    // Steps up to 2 show frame 0, 3-5 frame 1, 6-8 frame 2, then frame 3.
+    Frame = static_cast<uint8_t>((step > 2) + (step > 5) + (step > 8));
   }
 }
 
-void TN_WeatherElement::Move() {
-  const uint32_t now = GameClockMs();
+void TN_WeatherElement::Move() { Move(GameClockMs()); }
+
+void TN_WeatherElement::Move(uint32_t now) {
   if (static_cast<int32_t>(now - PhaseStart) < 0) return;  // starts later
   if (Landing) {
-    Animate();
+    Animate(now);
     return;
   }
-  if (Kind == 10) Animate();
-  double e = FallDuration > 0 ? static_cast<double>(now - PhaseStart) / FallDuration : 0.0;
-  if (e > 1.0) {
+  if (Kind == 10) Animate(now);
+  const uint32_t elapsed = now - PhaseStart;
+  double e = 0.0;
+  if (FallDuration > 0 && elapsed > FallDuration) {
     PhaseStart = now;
     BaseY = DrawY;
-    e = 0.0;
+  } else if (FallDuration > 0) {
+    e = static_cast<double>(elapsed) / FallDuration;
   }
   const int32_t vx = ViewX(), vy = ViewY();
   if (Kind != 10) {
@@ -137,9 +148,9 @@ void TN_WeatherElement::Move() {
     if (BaseY < vy - 200) BaseY += 800;
   }
   const std::vector<double>* sway = SwayFor(Kind);
-  const double factor = sway ? (*sway)[static_cast<size_t>(std::lround(e * 1000))] : 0.0;
-  DrawX = BaseX + static_cast<int32_t>(std::lround(factor * SwayAmplitude));
-  DrawY = BaseY + static_cast<int32_t>(std::lround(e * FallDistance));
+  const double factor = sway ? (*sway)[static_cast<size_t>(RoundHalfAway(e * 1000))] : 0.0;
+  DrawX = BaseX + static_cast<int32_t>(RoundHalfAway(factor * SwayAmplitude));
+  DrawY = BaseY + static_cast<int32_t>(RoundHalfAway(e * FallDistance));
   if (Kind == 10) {
     if (DrawY > 600) Live = 0;
     return;
@@ -287,8 +298,11 @@ void TN_WeatherManager::Setup(uint8_t intensity, uint8_t kind) {
 }
 
 void TN_WeatherManager::MoveAll() {
+  // One clock read for the frame: reading it per particle cost more than
+  // drawing the particle.
+  const uint32_t now = GameClockMs();
   for (TN_WeatherElement& e : Elements)
-    if (Kind != 10 || e.Live) e.Move();
+    if (Kind != 10 || e.Live) e.Move(now);
 }
 
 void TN_WeatherManager::DrawFrame() {

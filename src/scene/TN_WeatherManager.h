@@ -19,6 +19,16 @@
 
 class Tqo_Mem8bit;
 
+// std::lround (halves away from zero) for |x| < 2^31, without the library
+// call and without a branch the processor cannot foresee: the motion rounds
+// a few values per particle every frame. The fraction x - trunc(x) is
+// exact, so the result matches std::lround.
+inline long RoundHalfAway(double x) {
+  const long t = static_cast<long>(x);
+  const double fraction = x - static_cast<double>(t);
+  return t + static_cast<long>(fraction >= 0.5) - static_cast<long>(fraction <= -0.5);
+}
+
 class TN_WeatherElement {
  public:
   uint8_t Intensity = 0;
@@ -35,10 +45,14 @@ class TN_WeatherElement {
   uint32_t FallDuration = 150;
   uint8_t Live = 1;
 
-  // One motion step (the landing or life animation, the fall, the sway).
+  // One motion step (the landing or life animation, the fall, the sway) at
+  // the game clock's time now, or at `now` (a frame moves all its particles
+  // at one instant, read once).
   void Move();
-  // The landing animation (kind 10: the life animation) step.
+  void Move(uint32_t now);
+  // The landing animation (kind 10: the life animation) step at `now`.
   void Animate();
+  void Animate(uint32_t now);
 };
 
 class TN_WeatherManager {

@@ -4,6 +4,7 @@
 // orders, the particles and the confetti bursts).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -351,4 +352,24 @@ TEST_F(WeatherTest, ParticlesLandBelowTheirHeightAndStartAgainAboveTheView) {
   e.Move();
   EXPECT_EQ(e.Landing, 0);
   EXPECT_EQ(e.BaseY, MapCtrl->ViewTop);
+}
+
+TEST(WeatherRounding, MatchesTheLibraryRoundingOnHalvesAndTheirNeighbours) {
+  // Halves round away from zero; the doubles just inside a half do not.
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 999.5, 1000.0, 0.49999999999999994,
+                                -0.49999999999999994, 10.0, -10.0, 2147483646.5, -2147483647.5};
+  for (double half = 0.5; half < 2000; half += 1.0) {
+    values.push_back(std::nextafter(half, 0.0));
+    values.push_back(std::nextafter(half, 1e9));
+    values.push_back(-std::nextafter(half, 0.0));
+  }
+  // The motion's products: fractions of a phase times the fall, the sway
+  // table's steps, the frame steps, and sway factors times amplitudes.
+  for (int32_t elapsed = 0; elapsed <= 3500; elapsed += 7)
+    for (int32_t duration : {1000, 1499, 3000, 3499}) {
+      const double c = static_cast<double>(elapsed) / duration;
+      for (double scale : {10.0, 11.0, 60.0, 100.0, 1000.0}) values.push_back(c * scale);
+      values.push_back(std::sin(elapsed * 2 * 3.141592653589793 / 1000) * 10);
+    }
+  for (double v : values) EXPECT_EQ(RoundHalfAway(v), std::lround(v)) << std::hexfloat << v;
 }
