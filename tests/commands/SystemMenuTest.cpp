@@ -184,8 +184,10 @@ TEST_F(SystemMenu, PressingTheCommandButtonHidesTheMenu) {
 class Options : public SystemMenu {
  protected:
   Options() {
-    SysForm->OpenOptions();
+    // The window reads the display mode when it opens; an earlier test may
+    // have left it at full screen.
     FullScreen = 0;
+    SysForm->OpenOptions();
   }
 };
 
