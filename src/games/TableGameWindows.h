@@ -1,8 +1,9 @@
 #pragma once
 // The table-game windows an NPC's services open: the number lottery's
-// choice and gift windows, the shark windows and the ball choice. Each is
-// one global window of the stage, made when first opened; today each
-// keeps what it was asked to show (windows/ServiceWindows.h).
+// choice and gift windows, the shark windows, the ball choice and the
+// game-table lobby. Each is one global window of the stage, made when first
+// opened; today each keeps what it was asked to show
+// (windows/ServiceWindows.h).
 #include "windows/ServiceWindows.h"
 
 // Least version: made once and shown modally; no numbers, number pop-up or purchase
@@ -33,7 +34,9 @@ class TFal_SharkRaceMenu : public TServiceWindow {
 // Least version: shown; no ball choice
 class TFal_SelBallForm : public TServiceWindow {};
 
-// Least version: nothing but its existence (the recreation hall is open while it exists); no tables or lobby
+// The game-table lobby (the recreation hall): while it exists the command
+// panel holds back most commands and the services see the hall open.
+// Least version: nothing creates it yet; no tables or lobby content
 class TDru_Casino : public TServiceWindow {};
 
 extern TDru_Casino* Dru_Casino;

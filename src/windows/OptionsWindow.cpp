@@ -1,4 +1,4 @@
-#include "windows/Tqo_SpecialForm.h"
+#include "windows/OptionsWindow.h"
 
 #include <algorithm>
 #include <cctype>
@@ -171,7 +171,7 @@ void Tqo_SpecialForm::ToggleCell(int32_t cell) {
           if (SpecialForm) SpecialForm->OnPasswordEntered(ok, text);
         },
         this);
-    // Focusing shows the dialog with all its parts: the text editor is
+    // Focusing shows the dialog with all its children: the text editor is
     // hidden after.
     if (MenuHandler) MenuHandler->SetFocus(TextInputForm->MaskedEditor);
     TextInputForm->MaskedEditor->SetVisible(true);

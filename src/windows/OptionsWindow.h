@@ -1,10 +1,10 @@
 #pragma once
-// The options window: 32 cells switch game options on and off. The options
-// the server keeps go to it as one state message when the player confirms
-// ([24] + 12 pairs of code and value); the others stay in the per-character
-// options (option bytes 60..91; byte 82 has no cell). Cell 23 chooses the
-// display mode of the next start, cell 21 the automatic re-login, whose
-// password is asked for and kept scrambled.
+// The options window Tqo_SpecialForm: 32 cells switch game options on and
+// off. The options the server keeps go to it as one state message when the
+// player confirms ([24] + 12 pairs of code and value); the others stay in
+// the per-character options (option bytes 60..91; byte 82 has no cell).
+// Cell 23 chooses the display mode of the next start, cell 21 the automatic
+// re-login, whose password is asked for and kept scrambled.
 //
 // (280, 50), 300 x 400, border 8, border set 3, background "ash004"; OK
 // ("yes001", (60, 350)) applies, Cancel ("yes002", (170, 350)) only closes.
