@@ -45,16 +45,16 @@ void TVH::UpdateBattleEffects() {}
 
 void BattleTalkFrame(TVH& /*vh*/) {}
 
+bool TVH::InBattle() const { return VH_Fight != nullptr; }
+
 void TVH::EnterBattle() {
   constexpr uint8_t kSectCompetition = 10;
   CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-  InBattle = 1;
   if (MsgSender) MsgSender->SendRideHorse(2);
   if (warKind == kSectCompetition && Role) Role->DropForeignEquippedArts();
 }
 
 void TVH::LeaveBattle() {
   FreeGlobal(&VH_Fight);
-  InBattle = 0;
   if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
 }

@@ -50,15 +50,16 @@ class TVH {
   // battle module knows it (0 unknown).
   int32_t WatchedId = 0;
   uint32_t WatchedBattleValue = 0;
-  // Set while the own character is in a battle (the mercenary menu shows
-  // the battle's list then).
-  uint8_t InBattle = 0;
-  // A battle begins: a fresh battle model replaces any old one, the flag is
-  // set and the dismount request is sent (a rider fights on foot); in a
-  // battle of war kind 10 the own character's borrowed arts are dropped.
+  // Whether the own character is in a battle: the battle model exists (the
+  // mercenary menu shows the battle's list then). The model belongs to the
+  // game stage, so a stage that ends mid-battle leaves no battle behind.
+  bool InBattle() const;
+  // A battle begins: a fresh battle model replaces any old one and the
+  // dismount request is sent (a rider fights on foot); in a battle of war
+  // kind 10 the own character's borrowed arts are dropped.
   void EnterBattle();
-  // The battle is over: the battle model is freed, the flag and the scene's
-  // fight request are cleared.
+  // The battle is over: the battle model is freed and the scene's fight
+  // request cleared.
   void LeaveBattle();
   // Item 51323 counts as usable in battle (the server's status code 101).
   bool BattleItemEnabled = false;

@@ -1,8 +1,8 @@
-// The activity message (opcode 50, sub-codes 12 and above): the connection
-// sub-codes that move the client to another game server and the flashing
-// pictures of characters (130) are handled; the event, quiz and
-// cross-server sub-codes take their message and change nothing.
-// Least version: the event, quiz and cross-server sub-codes change nothing until their features exist.
+// The activity message (opcode 50, sub-codes 12 and above): the sub-codes
+// that move the client to another game server (66, 67, 69) and the flashing
+// pictures of characters (130) are handled. Sub-code 66 also puts the chat in
+// WCG mode, whose channels and rules the chat bar reads from the connection.
+// Least version: the event and quiz sub-codes take their message and change nothing until their features exist
 #include <algorithm>
 #include <vector>
 
@@ -85,7 +85,10 @@ void HandleActivityMessage(const std::string& payload) {
   TPayloadReader p(payload);
   switch (p.Byte(0)) {
     case kCrossServer:
-      if (Commute) Commute->UseAlternate = true;
+      if (Commute) {
+        Commute->UseAlternate = true;
+        Commute->WcgMode = 1;
+      }
       break;
     case kMoveToServer: {
       const TServerMove move = DecodeServerMove(p);

@@ -379,7 +379,7 @@ void Tqo_Car::OpenMercenaryMenu() {
   entry.State = m.State;
   Tux_MercenaryForm& form = Tux_MercenaryForm::Open();
   form.SetEntries({entry});
-  if (VH && VH->InBattle) form.ShowList(0);
+  if (VH && VH->InBattle()) form.ShowList(0);
   else form.ShowMode(0);
   if (MsgSender) MsgSender->SendMercenaryRequest();
 }

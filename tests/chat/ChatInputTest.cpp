@@ -5,6 +5,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "handlers/ChatPermission.h"
+#include "handlers/MessageRoutines.h"
 #include "net/Tqo_Commute.h"
 #include "shell/DGL_DirtyWord.h"
 #include "shell/Tqo_GameSet.h"
@@ -374,4 +375,13 @@ TEST_F(ChatInput, ChannelsAndTheWhisperTarget) {
   Commute->WcgMode = 0;
   Bar().SelectChannel(8);
   EXPECT_EQ(Bar().SelectedChannel(), 8);
+}
+
+TEST_F(ChatInput, TheCrossServerActivityPutsTheChatInWcgMode) {
+  ASSERT_EQ(Commute->WcgMode, 0);
+  HandleActivityMessage(std::string(1, '\x42'));
+  EXPECT_EQ(Commute->WcgMode, 1);
+  EXPECT_TRUE(Commute->UseAlternate);
+  Commute->WcgMode = 0;
+  Commute->UseAlternate = false;
 }

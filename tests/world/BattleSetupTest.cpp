@@ -306,7 +306,7 @@ TEST_F(BattleSetupTest, TheStartMessageEntersTheBattleAndARiderDismounts) {
   war.Enemies = {Enemy(301, "山贼", 1)};
   OnBattleStart(Start(800, 1, 2, 0, 3, 5, 1, 5610, 99, 44, 0));
   ASSERT_NE(VH_Fight, nullptr);
-  EXPECT_EQ(VH->InBattle, 1);
+  EXPECT_EQ(VH->InBattle(), true);
   EXPECT_EQ(VH->warKind, 3);
   EXPECT_EQ(VH->battleNumber, 7);
   EXPECT_EQ(SceneCtrl->SceneMode, Tqo_SceneCtrl::kBattleMode);
@@ -323,7 +323,7 @@ TEST_F(BattleSetupTest, TheStartMessageEntersTheBattleAndARiderDismounts) {
   SceneCtrl->FightRequestPending = 1;
   SceneCtrl->ReturnFromBattle();
   EXPECT_EQ(VH_Fight, nullptr);
-  EXPECT_EQ(VH->InBattle, 0);
+  EXPECT_EQ(VH->InBattle(), false);
   EXPECT_EQ(SceneCtrl->FightRequestPending, 0);
   // Event 0: a server battle with the set-up word as the object index.
   OnBattleStart(Start(800, 0, 2, 0, 1, 5, 1, 100, 0, 0, 9));
@@ -338,7 +338,7 @@ TEST_F(BattleSetupTest, AShortStartMessageIsAProtocolErrorAndStartsNothing) {
   const std::string whole = Start(800, 1, 2, 0, 3, 5, 1, 5610, 99, 0, 0);
   EXPECT_THROW(OnBattleStart(whole.substr(0, 23)), TProtocolError);
   EXPECT_EQ(VH_Fight, nullptr);
-  EXPECT_EQ(VH->InBattle, 0);
+  EXPECT_EQ(VH->InBattle(), false);
   EXPECT_EQ(VH->warKind, 0);
   EXPECT_NE(SceneCtrl->SceneMode, Tqo_SceneCtrl::kBattleMode);
   const std::vector<std::string> sent = TakeQueued();  // the own character's stop only
