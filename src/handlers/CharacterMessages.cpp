@@ -111,8 +111,6 @@ void SetShown(Tqo_GrBasic* window, bool shown) {
   if (window) window->SetVisible(shown);
 }
 
-// The windows of the war mode take the place of the bottom bar and the
-// second message log; leaving it brings them back.
 bool IsTeamWarMap(uint16_t map) { return map >= 17011 && map <= 17090; }
 
 // What the own character was doing with the cursor stops before a team war.
@@ -120,6 +118,8 @@ void StopOngoingActivities() {
   if (Cursor) Cursor->Reset();
 }
 
+// The windows of the war mode take the place of the bottom bar and the
+// second message log; leaving it brings them back.
 void ArrangeWarModeWindows(uint16_t map) {
   constexpr int32_t kWarChannelLeft = 510, kChannelLeft = 160;
   if (IsWarMap(map)) {
