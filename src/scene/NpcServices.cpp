@@ -183,9 +183,11 @@ T& WindowWhenAbsent(T*& global, const char* name, Args&&... args) {
 void AskYesNo(int32_t tag, const std::string& text, TYesNoAnswer answer) {
   if (OKCancelForm) OKCancelForm->AskYesNo(tag, text, std::move(answer), TDialogOwner{});
 }
-TYesNoAnswer PanelAnswer(void (Tqo_CommandForm::*method)(bool, int32_t)) {
-  return [method](bool ok, int32_t tag) {
-    if (CommandForm) (CommandForm->*method)(ok, tag);
+// A yes/no answer handed to the command panel (the tag is the panel's own
+// question's, so it is not passed on).
+TYesNoAnswer PanelAnswer(void (Tqo_CommandForm::*method)(bool)) {
+  return [method](bool ok, int32_t) {
+    if (CommandForm) (CommandForm->*method)(ok);
   };
 }
 
@@ -425,8 +427,8 @@ void Marriage(TService&) {
     AskRebelMarriage(1);
     return;
   }
-  TargetClick([](TPoint p) {
-    if (CommandForm) CommandForm->OnMarriageTarget(p.X, p.Y);
+  TargetClick([](TPoint) {
+    if (CommandForm) CommandForm->ProposeClick();
   });
   Notice("请慎重点选你的结婚对象");
 }
@@ -488,7 +490,9 @@ void RecordSkill(TService&) {
   const uint32_t cost = RecordCost(Role ? Role->Level : 0);
   if (Money() >= cost)
     AskYesNo(0, "记录武功要花银两" + std::to_string(cost) + "，要记录吗？",
-             PanelAnswer(&Tqo_CommandForm::OnRecordSkillConfirm));
+             [](bool ok, int32_t tag) {
+               if (CommandForm) CommandForm->OnRecordSkillConfirm(ok, tag);
+             });
   else
     Notice("钱不够，纪录费用：" + std::to_string(cost));
 }
@@ -589,7 +593,7 @@ constexpr TServiceRow kServicesTo99[] = {
        std::string name = Role ? Role->SpouseName : std::string();
        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
        if (Role && Role->SpouseId != 0 && !name.empty())
-         AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::OnDivorceConfirm));
+         AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::DivorceAnswer));
        else
          Notice("你不是已婚者");
      }},
@@ -640,8 +644,8 @@ constexpr TServiceRow kServicesTo99[] = {
      }},
     {36,
      [](TService&) {
-       TargetClick([](TPoint p) {
-         if (CommandForm) CommandForm->OnSecondTarget(p.X, p.Y);
+       TargetClick([](TPoint) {
+         if (CommandForm) CommandForm->MarriageClick();
        });
      }},
     {37,
@@ -725,7 +729,7 @@ constexpr TServiceRow kServicesTo99[] = {
     {81, [](TService&) { if (MsgSender) MsgSender->SendCommand9721(); }},
     {83,
      [](TService&) {
-       if (Money() > 2999999) AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::OnPaidDivorceConfirm));
+       if (Money() > 2999999) AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::SoleDivorceAnswer));
        else Notice("身上钱不够");
      }},
     {84,
@@ -1040,7 +1044,7 @@ constexpr TServiceRow kServicesFrom100[] = {
     {132, SeaHeadquarters},
     {133,
      [](TService&) {
-       AskYesNo(0, "要买爆炸船吗?(一艘2万)", PanelAnswer(&Tqo_CommandForm::OnExplodingShipConfirm));
+       AskYesNo(0, "要买爆炸船吗?(一艘2万)", PanelAnswer(&Tqo_CommandForm::BuyBombBoatAnswer));
      }},
     {134, RunCampaign},
     {135, RunCampaign},

@@ -33,6 +33,7 @@
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_NPC.h"
+#include "world/Tqo_PlayerManager.h"
 #include "world/Tux_Pet.h"
 
 using namespace character_test;
@@ -474,6 +475,38 @@ TEST_F(NpcServiceTest, RecordingAMartialArtCostsByLevelAndAsksThroughThePanel) {
   Role->Money = 29999;
   Run(19, 57);
   EXPECT_EQ(LastNotice(), "钱不够，纪录费用：30000");
+}
+
+TEST_F(NpcServiceTest, MarriageAndShipAnswersAndClicksReachThePanelsOwnCommands) {
+  // The yes of each question sends the panel's own request.
+  const int32_t spouse = 7001;
+  SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(spouse)), "wife");
+  Role->SpouseId = spouse;
+  Role->SpouseName = "wife";
+  Run(19, 21);
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 0B " + Le32Hex(spouse)}));
+  Role->Money = 3000000;
+  Run(19, 83);
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 12"}));
+  Run(19, 133);
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"9E 48"}));
+
+  // The armed map clicks act on the character under the cursor.
+  MenuHandler->HoverObject = &Man(spouse);
+  Run(19, 36);
+  ASSERT_TRUE(Cursor->FireClick({0, 0}));
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 0E " + Le32Hex(spouse)}));
+  Role->SpouseId = 0;
+  Role->SpouseName.clear();
+  Run(19, 20);
+  EXPECT_EQ(LastNotice(), "请慎重点选你的结婚对象");
+  ASSERT_TRUE(Cursor->FireClick({0, 0}));
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 06 " + Le32Hex(spouse)}));
+  EXPECT_EQ(LastNotice(), "讯息已送出等待回应");
+  MenuHandler->HoverObject = nullptr;
 }
 
 TEST_F(NpcServiceTest, ASimplifiedEditionOnlyPopsTheTournamentSignUp) {
