@@ -104,12 +104,11 @@ bool GroupLeader() {
   const Tqo_Man* own = OwnMan();
   return OwnGroup() && own && OwnGroup()->Id == own->Id;
 }
-bool Married() {
-  if (!Role) return false;
-  std::string name = Role->SpouseName;
-  name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-  return Role->SpouseId != 0 || !name.empty();
+// The spouse name holds more than blanks.
+bool SpouseNamed() {
+  return Role && std::any_of(Role->SpouseName.begin(), Role->SpouseName.end(), [](char c) { return c != ' '; });
 }
+bool Married() { return Role && (Role->SpouseId != 0 || SpouseNamed()); }
 uint16_t SectKind() {
   const Tqo_Player* me = OwnPlayer();
   return me ? me->SectId : 0;
@@ -590,9 +589,7 @@ constexpr TServiceRow kServicesTo99[] = {
     {20, Marriage},
     {21,
      [](TService&) {
-       std::string name = Role ? Role->SpouseName : std::string();
-       name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-       if (Role && Role->SpouseId != 0 && !name.empty())
+       if (Role && Role->SpouseId != 0 && SpouseNamed())
          AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::DivorceAnswer));
        else
          Notice("你不是已婚者");

@@ -263,6 +263,14 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheFirstFamily) {
       {"horse stable without one", 19, 68, 0, nullptr, "无马匹跟随", 0, {}, true},
       {"9721", 19, 81, 0, nullptr, "", 0, {"97 21"}, true},
       {"paid divorce poor", 19, 83, 0, money(2999999), "身上钱不够", 0, {}, true},
+      {"divorce with a spouse of blanks", 19, 21, 0,
+       [](NpcServiceTest&) {
+         Role->SpouseId = 7001;
+         Role->SpouseName = "  ";
+       },
+       "你不是已婚者", 0, {}, true},
+      {"divorce without a spouse id", 19, 21, 0, [](NpcServiceTest&) { Role->SpouseName = "wife"; }, "你不是已婚者", 0,
+       {}, true},
       {"98 5C", 19, 85, 0, nullptr, "", 0, {"98 5C"}, true},
       {"sign-up without a group", 19, 86, 0, nullptr, "你尚未组队无法报名", 0, {}, true},
       {"cancel without a group", 19, 87, 0, nullptr, "你尚未组队无法取消报名", 0, {}, true},
@@ -278,6 +286,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheFirstFamily) {
     Role->Money = 0;
     Role->CurrentPet = 0;
     Role->CurrentMercenary = 0;
+    Role->SpouseId = 0;
     Role->SpouseName.clear();
     Role->Bags[3].Length = 0;
     GroupManager->Clear();
