@@ -983,7 +983,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        else if (MsgSender) MsgSender->SendOwlGet();
      }},
     {115, [](TService&) { if (MsgSender) MsgSender->SendFamily9B(16, Bytes({0x01})); }},
-    {117, RunRaw},
     {118, MeridianRefresh},
     {121,
      [](TService&) {
@@ -1005,7 +1004,6 @@ constexpr TServiceRow kServicesFrom100[] = {
          w.Show(2, 1);
        }
      }},
-    {124, RunCampaign},
     {125, [](TService&) { if (Online25()) CampaignFight(999911, 15); }},
     {126,
      [](TService& s) {
@@ -1043,8 +1041,6 @@ constexpr TServiceRow kServicesFrom100[] = {
      [](TService&) {
        AskYesNo(0, "要买爆炸船吗?(一艘2万)", PanelAnswer(&Tqo_CommandForm::BuyBombBoatAnswer));
      }},
-    {134, RunCampaign},
-    {135, RunCampaign},
     {136,
      [](TService&) {
        if (GameSet && (GameSet->FeatureSwitchA || GameSet->FeatureSwitchB)) Notice("此功能暂不开放");
@@ -1059,7 +1055,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (Money() > 99999) Raw({0x31, 0x30});
        else Notice("玩家身上无足够金额！");
      }},
-    {141, RunRaw},
     {142, RaisedWeapon},
     {143,
      [](TService&) {
@@ -1123,8 +1118,6 @@ constexpr TServiceRow kServicesFrom100[] = {
      [](TService& s) {
        if (s.Scene.MapNumber == 17011) WindowWhenAbsent(Rov_DotaStore, "Rov_DotaStore", 0).ShowWith("Show");
      }},
-    {157, RunRaw},
-    {158, RunRaw},
     {159, [](TService&) {}},
     {160,
      [](TService&) {
@@ -1132,15 +1125,7 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (Online25()) WindowWhenAbsent(Laba_Select2, "Laba_Select2").ShowWith("Show");
      }},
     {173, [](TService&) { if (Form1 && Form1->EditionFlag3) Raw({0x31, 0x44}); }},
-    {174, RunCampaign},
-    {175, RunCampaign},
     {176, Challenge},
-    {177, RunCampaign},
-    {178, RunRaw},
-    {179, RunRaw},
-    {180, RunCampaign},
-    {181, RunRaw},
-    {182, RunRaw},
     {183,
      [](TService&) {
        const TRoleEquipment* w = Weapon();
@@ -1155,9 +1140,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        Notice("请先装备上古武器");
      }},
     {192, [](TService&) { RestLockedRequest(64572, 64573, 0x04); }},
-    {193, RunRaw},
-    {194, RunRaw},
-    {195, RunRaw},
     {196, [](TService&) { Money() < 60000 ? Notice(kNoMoneyText) : SlotMachine(4); }},
     {197,
      [](TService&) {
@@ -1178,7 +1160,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (s.Scene.MapNumber == 15933) Raw({0x31, 0x8B});
        else if (s.Scene.MapNumber == 15949) Raw({0x31, 0xB4, 0x04});
      }},
-    {200, RunRaw},
     {201,
      [](TService&) {
        if (Role && Role->SlotCountOfItem(44091) >= 10 && Role->SlotCountOfItem(37185) >= 3 && Money() >= 3600000)
@@ -1200,8 +1181,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (!Role || Role->Prestige < 2) Notice("声望值太低..");
        else Raw({0x31, 0x96});
      }},
-    {204, RunRaw},
-    {205, RunRaw},
     {206, [](TService&) { WindowWhenAbsent(LogoutStudy, "LogoutStudy").ShowWith("Show"); }},
     {207,
      [](TService&) {
@@ -1263,7 +1242,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        else
          Notice(kNoMoneyText);
      }},
-    {220, RunRaw},
     {221, [](TService&) { OwnGroup() ? Notice("请解散队伍") : Raw({0x31, 0xB4, 0x02}); }},
     {222, TrialOfMerit},
     {223, [](TService&) { if (ControlForm && !ControlForm->PendingRequest.empty()) SendRaw(ControlForm->PendingRequest); }},
@@ -1273,7 +1251,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        else if (HoldingFewer(44015, 3)) Notice("条件不足");
        else if (Dru_Form) Dru_Form->ShowWeaponChoice(1);
      }},
-    {225, RunRaw},
     {226,
      [](TService&) {
        if (OwnIsMerchant()) return;
@@ -1295,8 +1272,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (Money() > 99999) Raw({0x31, 0xBE});
        else Notice(kNoMoneyText);
      }},
-    {229, RunRaw},
-    {230, RunRaw},
     {231, [](TService&) {}},
     {232,
      [](TService&) {
@@ -1304,10 +1279,7 @@ constexpr TServiceRow kServicesFrom100[] = {
        else if (Role->OrgId() == 0) Notice("没有组织不能使用");
        else Raw({0x31, 0xC8});
      }},
-    {233, RunRaw},
     {234, [](TService&) { if (MsgSender) MsgSender->SendFamily94(21, 0, "", 0); }},
-    {235, RunRaw},
-    {236, RunRaw},
 };
 
 // --- Type 27 --------------------------------------------------------------------------------------------------
@@ -1567,6 +1539,14 @@ TServiceRun RowOf(const TServiceRow (&rows)[N], int32_t code) {
   return it != end && it->Code == code ? it->Run : nullptr;
 }
 
+// The row of a code of the first family: the plain requests and the
+// key-locked campaigns by their own tables, the rest by the row tables.
+TServiceRun FirstFamilyRow(int32_t code) {
+  if (RawOf(code)) return RunRaw;
+  if (CampaignOf(code)) return RunCampaign;
+  return code < 100 ? RowOf(kServicesTo99, code) : RowOf(kServicesFrom100, code);
+}
+
 bool Listed(std::initializer_list<int32_t> codes, int32_t code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
@@ -1585,7 +1565,7 @@ void Tqo_SceneCtrl::RunServiceEffect(const TZil_Effect& effect, const TEffectSou
   const bool refused =
       (OwnIsGameMaster() && !Listed({13, 14, 18, 19, 37, 39, 48, 51, 52, 58, 84, 86, 87, 88, 89}, code)) ||
       (OwnIsMerchant() && Listed({20, 28, 128, 130, 131}, code));
-  if (!refused) row = code < 100 ? RowOf(kServicesTo99, code) : RowOf(kServicesFrom100, code);
+  if (!refused) row = FirstFamilyRow(code);
   Run(*this, effect, source, row);
 }
 
