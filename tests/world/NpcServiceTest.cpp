@@ -603,12 +603,12 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   EXPECT_EQ(Dru_CartTicket->LastCall(), "Open 4");
   Run(27, 32);
   EXPECT_EQ(ListWindowFills, (std::vector<std::string>{"110 255"}));
+  // The socketing window is made anew each time: the second holds one call.
   Run(19, 150);
-  TFal_Inlay* first = Fal_Inlay;
   Run(19, 150);
   EXPECT_EQ(Fal_Inlay->Kind, 1);
   EXPECT_EQ(Fal_Inlay->LastCall(), "ShowModal 1");
-  (void)first;
+  EXPECT_EQ(Fal_Inlay->Calls.size(), 1u);
   Run(19, 63);
   ASSERT_NE(Dru_MainSelForm, nullptr);
   EXPECT_EQ(Dru_MainSelForm->LastCall(), "Fill 1 2");
