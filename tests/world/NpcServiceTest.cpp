@@ -515,6 +515,13 @@ TEST_F(NpcServiceTest, MarriageAndShipAnswersAndClicksReachThePanelsOwnCommands)
   ASSERT_TRUE(Cursor->FireClick({0, 0}));
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 06 " + Le32Hex(spouse)}));
   EXPECT_EQ(LastNotice(), "讯息已送出等待回应");
+  // A sect that turns a married member rebel asks first; yes arms the same click.
+  PlayerManager->PlayerOfId(kOwnId)->SectId = 23;
+  Run(19, 20);
+  EXPECT_EQ(OKCancelForm->Prompt, "贵门派结婚会触发叛派，确定要结婚吗？");
+  OKCancelForm->Confirm();
+  ASSERT_TRUE(Cursor->FireClick({0, 0}));
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 06 " + Le32Hex(spouse)}));
   MenuHandler->HoverObject = nullptr;
 }
 
