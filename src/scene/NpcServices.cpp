@@ -104,12 +104,11 @@ bool GroupLeader() {
   const Tqo_Man* own = OwnMan();
   return OwnGroup() && own && OwnGroup()->Id == own->Id;
 }
-bool Married() {
-  if (!Role) return false;
-  std::string name = Role->SpouseName;
-  name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-  return Role->SpouseId != 0 || !name.empty();
+// The spouse name holds more than blanks.
+bool SpouseNamed() {
+  return Role && std::any_of(Role->SpouseName.begin(), Role->SpouseName.end(), [](char c) { return c != ' '; });
 }
+bool Married() { return Role && (Role->SpouseId != 0 || SpouseNamed()); }
 uint16_t SectKind() {
   const Tqo_Player* me = OwnPlayer();
   return me ? me->SectId : 0;
@@ -183,9 +182,11 @@ T& WindowWhenAbsent(T*& global, const char* name, Args&&... args) {
 void AskYesNo(int32_t tag, const std::string& text, TYesNoAnswer answer) {
   if (OKCancelForm) OKCancelForm->AskYesNo(tag, text, std::move(answer), TDialogOwner{});
 }
-TYesNoAnswer PanelAnswer(void (Tqo_CommandForm::*method)(bool, int32_t)) {
-  return [method](bool ok, int32_t tag) {
-    if (CommandForm) (CommandForm->*method)(ok, tag);
+// A yes/no answer handed to the command panel (the tag is the panel's own
+// question's, so it is not passed on).
+TYesNoAnswer PanelAnswer(void (Tqo_CommandForm::*method)(bool)) {
+  return [method](bool ok, int32_t) {
+    if (CommandForm) (CommandForm->*method)(ok);
   };
 }
 
@@ -425,8 +426,8 @@ void Marriage(TService&) {
     AskRebelMarriage(1);
     return;
   }
-  TargetClick([](TPoint p) {
-    if (CommandForm) CommandForm->OnMarriageTarget(p.X, p.Y);
+  TargetClick([](TPoint) {
+    if (CommandForm) CommandForm->ProposeClick();
   });
   Notice("请慎重点选你的结婚对象");
 }
@@ -488,7 +489,9 @@ void RecordSkill(TService&) {
   const uint32_t cost = RecordCost(Role ? Role->Level : 0);
   if (Money() >= cost)
     AskYesNo(0, "记录武功要花银两" + std::to_string(cost) + "，要记录吗？",
-             PanelAnswer(&Tqo_CommandForm::OnRecordSkillConfirm));
+             [](bool ok, int32_t tag) {
+               if (CommandForm) CommandForm->OnRecordSkillConfirm(ok, tag);
+             });
   else
     Notice("钱不够，纪录费用：" + std::to_string(cost));
 }
@@ -586,10 +589,8 @@ constexpr TServiceRow kServicesTo99[] = {
     {20, Marriage},
     {21,
      [](TService&) {
-       std::string name = Role ? Role->SpouseName : std::string();
-       name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-       if (Role && Role->SpouseId != 0 && !name.empty())
-         AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::OnDivorceConfirm));
+       if (Role && Role->SpouseId != 0 && SpouseNamed())
+         AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::DivorceAnswer));
        else
          Notice("你不是已婚者");
      }},
@@ -640,8 +641,8 @@ constexpr TServiceRow kServicesTo99[] = {
      }},
     {36,
      [](TService&) {
-       TargetClick([](TPoint p) {
-         if (CommandForm) CommandForm->OnSecondTarget(p.X, p.Y);
+       TargetClick([](TPoint) {
+         if (CommandForm) CommandForm->MarriageClick();
        });
      }},
     {37,
@@ -725,7 +726,7 @@ constexpr TServiceRow kServicesTo99[] = {
     {81, [](TService&) { if (MsgSender) MsgSender->SendCommand9721(); }},
     {83,
      [](TService&) {
-       if (Money() > 2999999) AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::OnPaidDivorceConfirm));
+       if (Money() > 2999999) AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::SoleDivorceAnswer));
        else Notice("身上钱不够");
      }},
     {84,
@@ -982,7 +983,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        else if (MsgSender) MsgSender->SendOwlGet();
      }},
     {115, [](TService&) { if (MsgSender) MsgSender->SendFamily9B(16, Bytes({0x01})); }},
-    {117, RunRaw},
     {118, MeridianRefresh},
     {121,
      [](TService&) {
@@ -1004,7 +1004,6 @@ constexpr TServiceRow kServicesFrom100[] = {
          w.Show(2, 1);
        }
      }},
-    {124, RunCampaign},
     {125, [](TService&) { if (Online25()) CampaignFight(999911, 15); }},
     {126,
      [](TService& s) {
@@ -1040,10 +1039,8 @@ constexpr TServiceRow kServicesFrom100[] = {
     {132, SeaHeadquarters},
     {133,
      [](TService&) {
-       AskYesNo(0, "要买爆炸船吗?(一艘2万)", PanelAnswer(&Tqo_CommandForm::OnExplodingShipConfirm));
+       AskYesNo(0, "要买爆炸船吗?(一艘2万)", PanelAnswer(&Tqo_CommandForm::BuyBombBoatAnswer));
      }},
-    {134, RunCampaign},
-    {135, RunCampaign},
     {136,
      [](TService&) {
        if (GameSet && (GameSet->FeatureSwitchA || GameSet->FeatureSwitchB)) Notice("此功能暂不开放");
@@ -1058,7 +1055,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (Money() > 99999) Raw({0x31, 0x30});
        else Notice("玩家身上无足够金额！");
      }},
-    {141, RunRaw},
     {142, RaisedWeapon},
     {143,
      [](TService&) {
@@ -1122,8 +1118,6 @@ constexpr TServiceRow kServicesFrom100[] = {
      [](TService& s) {
        if (s.Scene.MapNumber == 17011) WindowWhenAbsent(Rov_DotaStore, "Rov_DotaStore", 0).ShowWith("Show");
      }},
-    {157, RunRaw},
-    {158, RunRaw},
     {159, [](TService&) {}},
     {160,
      [](TService&) {
@@ -1131,15 +1125,7 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (Online25()) WindowWhenAbsent(Laba_Select2, "Laba_Select2").ShowWith("Show");
      }},
     {173, [](TService&) { if (Form1 && Form1->EditionFlag3) Raw({0x31, 0x44}); }},
-    {174, RunCampaign},
-    {175, RunCampaign},
     {176, Challenge},
-    {177, RunCampaign},
-    {178, RunRaw},
-    {179, RunRaw},
-    {180, RunCampaign},
-    {181, RunRaw},
-    {182, RunRaw},
     {183,
      [](TService&) {
        const TRoleEquipment* w = Weapon();
@@ -1154,9 +1140,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        Notice("请先装备上古武器");
      }},
     {192, [](TService&) { RestLockedRequest(64572, 64573, 0x04); }},
-    {193, RunRaw},
-    {194, RunRaw},
-    {195, RunRaw},
     {196, [](TService&) { Money() < 60000 ? Notice(kNoMoneyText) : SlotMachine(4); }},
     {197,
      [](TService&) {
@@ -1177,7 +1160,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (s.Scene.MapNumber == 15933) Raw({0x31, 0x8B});
        else if (s.Scene.MapNumber == 15949) Raw({0x31, 0xB4, 0x04});
      }},
-    {200, RunRaw},
     {201,
      [](TService&) {
        if (Role && Role->SlotCountOfItem(44091) >= 10 && Role->SlotCountOfItem(37185) >= 3 && Money() >= 3600000)
@@ -1199,8 +1181,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (!Role || Role->Prestige < 2) Notice("声望值太低..");
        else Raw({0x31, 0x96});
      }},
-    {204, RunRaw},
-    {205, RunRaw},
     {206, [](TService&) { WindowWhenAbsent(LogoutStudy, "LogoutStudy").ShowWith("Show"); }},
     {207,
      [](TService&) {
@@ -1262,7 +1242,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        else
          Notice(kNoMoneyText);
      }},
-    {220, RunRaw},
     {221, [](TService&) { OwnGroup() ? Notice("请解散队伍") : Raw({0x31, 0xB4, 0x02}); }},
     {222, TrialOfMerit},
     {223, [](TService&) { if (ControlForm && !ControlForm->PendingRequest.empty()) SendRaw(ControlForm->PendingRequest); }},
@@ -1272,7 +1251,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        else if (HoldingFewer(44015, 3)) Notice("条件不足");
        else if (Dru_Form) Dru_Form->ShowWeaponChoice(1);
      }},
-    {225, RunRaw},
     {226,
      [](TService&) {
        if (OwnIsMerchant()) return;
@@ -1294,8 +1272,6 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (Money() > 99999) Raw({0x31, 0xBE});
        else Notice(kNoMoneyText);
      }},
-    {229, RunRaw},
-    {230, RunRaw},
     {231, [](TService&) {}},
     {232,
      [](TService&) {
@@ -1303,10 +1279,7 @@ constexpr TServiceRow kServicesFrom100[] = {
        else if (Role->OrgId() == 0) Notice("没有组织不能使用");
        else Raw({0x31, 0xC8});
      }},
-    {233, RunRaw},
     {234, [](TService&) { if (MsgSender) MsgSender->SendFamily94(21, 0, "", 0); }},
-    {235, RunRaw},
-    {236, RunRaw},
 };
 
 // --- Type 27 --------------------------------------------------------------------------------------------------
@@ -1566,6 +1539,14 @@ TServiceRun RowOf(const TServiceRow (&rows)[N], int32_t code) {
   return it != end && it->Code == code ? it->Run : nullptr;
 }
 
+// The row of a code of the first family: the plain requests and the
+// key-locked campaigns by their own tables, the rest by the row tables.
+TServiceRun FirstFamilyRow(int32_t code) {
+  if (RawOf(code)) return RunRaw;
+  if (CampaignOf(code)) return RunCampaign;
+  return code < 100 ? RowOf(kServicesTo99, code) : RowOf(kServicesFrom100, code);
+}
+
 bool Listed(std::initializer_list<int32_t> codes, int32_t code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
@@ -1584,7 +1565,7 @@ void Tqo_SceneCtrl::RunServiceEffect(const TZil_Effect& effect, const TEffectSou
   const bool refused =
       (OwnIsGameMaster() && !Listed({13, 14, 18, 19, 37, 39, 48, 51, 52, 58, 84, 86, 87, 88, 89}, code)) ||
       (OwnIsMerchant() && Listed({20, 28, 128, 130, 131}, code));
-  if (!refused) row = code < 100 ? RowOf(kServicesTo99, code) : RowOf(kServicesFrom100, code);
+  if (!refused) row = FirstFamilyRow(code);
   Run(*this, effect, source, row);
 }
 

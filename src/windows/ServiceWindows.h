@@ -40,8 +40,8 @@ class LBW_LotteryHandle : public TServiceWindow {};
 // Least version: keeps its title, mode and jail scene; no list, rescue choice or drawing
 class Tux_PureListForm : public TServiceWindow {
  public:
-  // The jail scene of an NPC's town code: -1 for a town without a jail,
-  // 0 for a code that names no town.
+  // The jail scene of an NPC's town code (towns 10, 11, 12 and 14); 0 for
+  // any other code.
   static int32_t JailSceneOfTown(int32_t town);
   std::string Title;
   int32_t Mode = 0;

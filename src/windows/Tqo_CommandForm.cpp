@@ -22,6 +22,7 @@
 #include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
+#include "world/Tqo_Role.h"
 
 Tqo_CommandForm* CommandForm = nullptr;
 
@@ -137,9 +138,12 @@ Tqo_CommandForm::Tqo_CommandForm() {
   ScrollBar->SetThumbPicture("scr003");
   ScrollBar->OnChange = [this](int32_t) { ScrollChanged(); };
   TabClick(1);
+  // The own character's marriage question arms the cursor with the panel's
+  // partner click.
+  Tqo_Role::PartnerClickHook = [this](TPoint) { ProposeClick(); };
 }
 
-Tqo_CommandForm::~Tqo_CommandForm() = default;
+Tqo_CommandForm::~Tqo_CommandForm() { Tqo_Role::PartnerClickHook = nullptr; }
 
 void Tqo_CommandForm::EndCharFirework(int32_t slot) {
   if (slot < 1 || slot > kFireworkSlots) return;

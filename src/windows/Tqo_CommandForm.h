@@ -235,15 +235,9 @@ class Tqo_CommandForm : public Tqo_Form {
   int32_t NpcKind = 0;
   uint8_t SiegeFlag = 0;
   uint8_t WaitingFlag = 0;
-  // The answers and map clicks the NPC services hand the panel; today each
-  // is recorded as "Name answer" (or "Name x y" for a click) in
-  // ServiceAnswers.
-  void OnMarriageTarget(int32_t x, int32_t y);
-  void OnSecondTarget(int32_t x, int32_t y);
-  void OnDivorceConfirm(bool ok, int32_t tag);
-  void OnPaidDivorceConfirm(bool ok, int32_t tag);
+  // The answer to recording a martial art, which the NPC services hand the
+  // panel; today it is recorded as "Name yes|no tag" in ServiceAnswers.
   void OnRecordSkillConfirm(bool ok, int32_t tag);
-  void OnExplodingShipConfirm(bool ok, int32_t tag);
   std::vector<std::string> ServiceAnswers;
   // The sect member chosen for a title or the succession.
   int32_t PendingPlayerId = 0;

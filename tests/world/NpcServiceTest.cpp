@@ -33,6 +33,7 @@
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_NPC.h"
+#include "world/Tqo_PlayerManager.h"
 #include "world/Tux_Pet.h"
 
 using namespace character_test;
@@ -262,6 +263,14 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheFirstFamily) {
       {"horse stable without one", 19, 68, 0, nullptr, "无马匹跟随", 0, {}, true},
       {"9721", 19, 81, 0, nullptr, "", 0, {"97 21"}, true},
       {"paid divorce poor", 19, 83, 0, money(2999999), "身上钱不够", 0, {}, true},
+      {"divorce with a spouse of blanks", 19, 21, 0,
+       [](NpcServiceTest&) {
+         Role->SpouseId = 7001;
+         Role->SpouseName = "  ";
+       },
+       "你不是已婚者", 0, {}, true},
+      {"divorce without a spouse id", 19, 21, 0, [](NpcServiceTest&) { Role->SpouseName = "wife"; }, "你不是已婚者", 0,
+       {}, true},
       {"98 5C", 19, 85, 0, nullptr, "", 0, {"98 5C"}, true},
       {"sign-up without a group", 19, 86, 0, nullptr, "你尚未组队无法报名", 0, {}, true},
       {"cancel without a group", 19, 87, 0, nullptr, "你尚未组队无法取消报名", 0, {}, true},
@@ -277,6 +286,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheFirstFamily) {
     Role->Money = 0;
     Role->CurrentPet = 0;
     Role->CurrentMercenary = 0;
+    Role->SpouseId = 0;
     Role->SpouseName.clear();
     Role->Bags[3].Length = 0;
     GroupManager->Clear();
@@ -476,6 +486,45 @@ TEST_F(NpcServiceTest, RecordingAMartialArtCostsByLevelAndAsksThroughThePanel) {
   EXPECT_EQ(LastNotice(), "钱不够，纪录费用：30000");
 }
 
+TEST_F(NpcServiceTest, MarriageAndShipAnswersAndClicksReachThePanelsOwnCommands) {
+  // The yes of each question sends the panel's own request.
+  const int32_t spouse = 7001;
+  SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(spouse)), "wife");
+  Role->SpouseId = spouse;
+  Role->SpouseName = "wife";
+  Run(19, 21);
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 0B " + Le32Hex(spouse)}));
+  Role->Money = 3000000;
+  Run(19, 83);
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 12"}));
+  Run(19, 133);
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"9E 48"}));
+
+  // The armed map clicks act on the character under the cursor.
+  MenuHandler->HoverObject = &Man(spouse);
+  Run(19, 36);
+  ASSERT_TRUE(Cursor->FireClick({0, 0}));
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 0E " + Le32Hex(spouse)}));
+  Role->SpouseId = 0;
+  Role->SpouseName.clear();
+  Run(19, 20);
+  EXPECT_EQ(LastNotice(), "请慎重点选你的结婚对象");
+  ASSERT_TRUE(Cursor->FireClick({0, 0}));
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 06 " + Le32Hex(spouse)}));
+  EXPECT_EQ(LastNotice(), "讯息已送出等待回应");
+  // A sect that turns a married member rebel asks first; yes arms the same click.
+  PlayerManager->PlayerOfId(kOwnId)->SectId = 23;
+  Run(19, 20);
+  EXPECT_EQ(OKCancelForm->Prompt, "贵门派结婚会触发叛派，确定要结婚吗？");
+  OKCancelForm->Confirm();
+  ASSERT_TRUE(Cursor->FireClick({0, 0}));
+  EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"8A 06 " + Le32Hex(spouse)}));
+  MenuHandler->HoverObject = nullptr;
+}
+
 TEST_F(NpcServiceTest, ASimplifiedEditionOnlyPopsTheTournamentSignUp) {
   ChineseType = 0;
   Group(false, 3);
@@ -561,12 +610,12 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   EXPECT_EQ(Dru_CartTicket->LastCall(), "Open 4");
   Run(27, 32);
   EXPECT_EQ(ListWindowFills, (std::vector<std::string>{"110 255"}));
+  // The socketing window is made anew each time: the second holds one call.
   Run(19, 150);
-  TFal_Inlay* first = Fal_Inlay;
   Run(19, 150);
   EXPECT_EQ(Fal_Inlay->Kind, 1);
   EXPECT_EQ(Fal_Inlay->LastCall(), "ShowModal 1");
-  (void)first;
+  EXPECT_EQ(Fal_Inlay->Calls.size(), 1u);
   Run(19, 63);
   ASSERT_NE(Dru_MainSelForm, nullptr);
   EXPECT_EQ(Dru_MainSelForm->LastCall(), "Fill 1 2");
