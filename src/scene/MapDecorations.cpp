@@ -1,13 +1,11 @@
 #include "scene/MapDecorations.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "battle/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
-#include "media/Blit16.h"
 #include "media/SharedPictures.h"
 #include "media/TRect.h"
 #include "media/Tqo_CachePicDB.h"
@@ -163,13 +161,9 @@ void Tmek_WishLight::DrawHaloLight(int32_t kind, int32_t centreX, int32_t centre
   const Tqo_Man* own = OwnMan();
   if (!SceneCtrl || !own || SceneCtrl->MapNumber != own->MapNo || kind == 0) return;
   const Tqo_PlainPic* halo = LightMask(kind, (Blink & 1) ? 1 : 0);
-  if (!halo || halo->Empty() || !WorkPicture) return;
-  const int32_t left = centreX - halo->Width() / 2, top = centreY - halo->Height() / 2;
-  // Clipped to the screen; the source rectangle follows the clipped part.
-  const int32_t l = std::max(left, 0), t = std::max(top, 0);
-  const int32_t r = std::min(left + halo->Width(), 800), b = std::min(top + halo->Height(), 600);
-  if (r <= l || b <= t) return;
-  MaxRect16Doubled(halo->View(), WorkPicture->View(), TRect{l - left, t - top, r - left, b - top}, l, t);
+  if (!halo || halo->Empty()) return;
+  DrawSink().SheetMaximumDoubled(*halo, centreX - halo->Width() / 2, centreY - halo->Height() / 2,
+                                 TRect{0, 0, halo->Width(), halo->Height()});
 }
 
 void Tmek_WishLight::DrawLabel() {

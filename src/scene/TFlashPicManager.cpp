@@ -1,10 +1,10 @@
 #include "scene/TFlashPicManager.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/FileLog.h"
 #include "media/DataFolders.h"
+#include "media/LittleEndian.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_MrgFile.h"
 #include "platform/Files.h"
@@ -17,13 +17,7 @@ namespace {
 // this many records is not a definition file.
 constexpr int64_t kMaxDefinitions = 100000;
 
-int32_t Int32At(const uint8_t* p) {
-  uint32_t v = 0;
-  std::memcpy(&v, p, 4);
-  return static_cast<int32_t>(v);
-}
-
-uint16_t UInt16At(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+int32_t Int32At(const uint8_t* p) { return static_cast<int32_t>(Le32(p)); }
 
 // A length-prefixed string stored in a field of `field` bytes: the length is
 // held to the bytes the field has after its length byte.
@@ -41,8 +35,8 @@ TSingleFlashPicDef TSingleFlashPicDef::Decode(const uint8_t* r) {
   d.Archive = ShortString(r + 5, 51);
   d.PictureName = ShortString(r + 56, 51);
   d.Kind = r[107];
-  d.FirstFrame = UInt16At(r + 114);
-  d.Interval = UInt16At(r + 116);
+  d.FirstFrame = Le16(r + 114);
+  d.Interval = Le16(r + 116);
   d.SizeSource = r[118];
   d.FrameWidth = Int32At(r + 119);
   d.FrameHeight = Int32At(r + 123);

@@ -4,13 +4,12 @@
 
 #include "core/GameTickMs.h"
 #include "core/NetCommon.h"
-#include "media/SharedPictures.h"
 #include "media/TRect.h"
 #include "media/Tqo_Mem8bit.h"
-#include "media/Tqo_PlainPic.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_MsgSender.h"
+#include "world/TMapDrawSink.h"
 
 bool TSingleFlashPicDraw::Start(int32_t id, uint32_t seconds) {
   if (frames_ && frames_->Definition && frames_->Definition->Id != id) return false;
@@ -76,7 +75,7 @@ void TSingleFlashPicDraw::Draw(int32_t x, int32_t y, int32_t viewY, int32_t view
   };
   if (mode == 2) place(def.BattlePlacement, def.BattleX, def.BattleY);
   if (mode == 0) place(def.TilePlacement, def.TileX, def.TileY);
-  if (def.Kind == 1 && WorkPicture) WorkPicture->DrawRectAdditive(px, py, 1, src, *frames_->Picture);
+  if (def.Kind == 1) DrawSink().SheetAdditive(*frames_->Picture, px, py, src, TRect{});
 
   const uint32_t now = GameClockMs();
   const uint32_t elapsed = now - lastStep_;

@@ -220,6 +220,52 @@ TEST_F(FlashTest, TheActivityMessageStartsAndStopsFlashesOnACharacter) {
   EXPECT_EQ(Own().FlashPictures[2]->PictureId(), 0);
 }
 
+// The frame goes through the map's draw sink, added onto the map picture:
+// at the character's screen point moved by the anchor, then by the
+// placement of the scene mode (tile maps: mode 0, battles: mode 2).
+TEST_F(FlashTest, TheFrameIsAddedAtTheAnchoredAndPlacedPoint) {
+  struct Case {
+    const char* name;
+    uint8_t anchorMode, tilePlacement, battlePlacement, sceneMode;
+    int32_t x, y;  // the frame's top-left for a character at (500, 400), view (300, 200)
+  } cases[] = {
+      {"offset from the point", 1, 0, 0, 1, 200 + 7, 200 - 9},
+      {"centred on the point", 2, 0, 0, 1, 200 - 30 + 7, 200 - 30 - 9},
+      {"tile map adds its offsets", 1, 1, 0, 0, 200 + 7 + 11, 200 - 9 + 13},
+      {"tile map places by the view", 1, 2, 0, 0, 300 - 30 + 11, 200 - 30 + 13},
+      {"the tile placement only on tile maps", 1, 1, 0, 1, 200 + 7, 200 - 9},
+      {"battle adds its offsets", 1, 0, 1, 2, 200 + 7 - 5, 200 - 9 - 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = Def(1, "wide", 60, 60, 2);
+    d.AnchorMode = c.anchorMode;
+    d.AnchorX = 7;
+    d.AnchorY = -9;
+    d.TilePlacement = c.tilePlacement;
+    d.TileX = 11;
+    d.TileY = 13;
+    d.BattlePlacement = c.battlePlacement;
+    d.BattleX = -5;
+    d.BattleY = -3;
+    Definitions({d});
+    SceneCtrl->SceneMode = c.sceneMode;
+    TSingleFlashPicDraw p;
+    ASSERT_TRUE(p.Start(1, 0));
+    sink.calls.clear();
+    p.Draw(500, 400, 200, 300);
+    ASSERT_EQ(sink.calls.size(), 1u);
+    const TDrawCall& call = sink.calls[0];
+    EXPECT_EQ(call.Routine, "additive");
+    EXPECT_EQ(call.X, c.x);
+    EXPECT_EQ(call.Y, c.y);
+    EXPECT_EQ(call.Source.Left, 120) << "frame 2 of the strip";
+    EXPECT_EQ(call.Source.Right, 180);
+    EXPECT_EQ(call.Source.Bottom, 60);
+    EXPECT_EQ(call.Sheet, FlashPicManager->GetFrames(1)->Picture.get());
+  }
+}
+
 // --- Weather -----------------------------------------------------------------------------------
 
 namespace {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "NpcWorld.h"
+#include "media/SharedPictures.h"
+#include "media/Tqo_PlainPic.h"
 #include "scene/MapDecorations.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_MapCtrl.h"
@@ -133,4 +135,34 @@ TEST_F(DecorationsTest, AnArrowLeavingTheMapEndsTheVolley) {
   }
   EXPECT_EQ(mek_MovingArrow, nullptr);
   EXPECT_LT(steps, 20);
+}
+
+// A lantern with a wish lightens the map with the halo pair of kind 1,
+// centred 45 right of and 90 below the lantern's corner; one without draws
+// no halo.
+TEST_F(DecorationsTest, AWishedLanternHasItsHaloCentredInIt) {
+  Tqo_PlainPic halos[2] = {Tqo_PlainPic(120, 100), Tqo_PlainPic(120, 100)};
+  Tqo_PlainPic* saved[2] = {LightMaskPictures[0], LightMaskPictures[1]};
+  LightMaskPictures[0] = &halos[0];
+  LightMaskPictures[1] = &halos[1];
+  HandleWishLanternMessage(74, Le32(kOwnId) + Byte(3) + "peace");
+  const auto halosDrawn = [this](Tmek_WishLight& lantern) {
+    sink.calls.clear();
+    lantern.Draw(ViewLeft(), ViewTop());
+    std::vector<TDrawCall> out;
+    for (const TDrawCall& c : sink.calls)
+      if (c.Routine == "maximumDoubled") out.push_back(c);
+    return out;
+  };
+  const std::vector<TDrawCall> wished = halosDrawn(Lantern(3));
+  const std::vector<TDrawCall> plain = halosDrawn(Lantern(4));
+  LightMaskPictures[0] = saved[0];
+  LightMaskPictures[1] = saved[1];
+  ASSERT_EQ(wished.size(), 1u);
+  EXPECT_EQ(wished[0].X, Lantern(3).X - ViewLeft() + 45 - 60);
+  EXPECT_EQ(wished[0].Y, Lantern(3).Y - ViewTop() + 90 - 50);
+  EXPECT_EQ(wished[0].Sheet, &halos[Lantern(3).Blink & 1]);
+  EXPECT_EQ(wished[0].Source.Right - wished[0].Source.Left, 120);
+  EXPECT_EQ(wished[0].Source.Bottom - wished[0].Source.Top, 100);
+  EXPECT_TRUE(plain.empty());
 }
