@@ -16,6 +16,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/PlacementRoutines.h"
+#include "world/RecordFields.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ChildManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -108,9 +109,8 @@ void TDru_ChildManager::AddItems(const std::vector<std::pair<uint16_t, uint16_t>
 void TDru_ChildManager::LoadBagEntries(const std::string& entries) {
   ClearBags();
   for (size_t at = 0; at + kItemEntrySize <= entries.size(); at += kItemEntrySize) {
-    const auto b = [&entries, at](size_t i) { return static_cast<uint8_t>(entries[at + i]); };
-    const uint16_t id = static_cast<uint16_t>(b(0) | (b(1) << 8));
-    if (id != 0) AddItem(id, static_cast<uint16_t>(b(2) | (b(3) << 8)), b(4));
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(entries.data()) + at;
+    if (const uint16_t id = GetU16(b); id != 0) AddItem(id, GetU16(b + 2), b[4]);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "world/NpcTable.h"
 #include "world/PlacementRoutines.h"
+#include "world/RecordFields.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
@@ -75,16 +76,6 @@ void SendNextLeg(int32_t code) {
   if (MsgSender) MsgSender->SendFamilyA4(kNextLegSub, TRequestWriter{}.UInt16(code & 0xFFFF).Bytes());
 }
 
-uint16_t ReadWordAt(const std::string& r, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | (static_cast<uint8_t>(r[at + 1]) << 8));
-}
-
-// A short string of at most `limit` bytes: a length byte, then the bytes.
-std::string ShortStringAt(const std::string& r, size_t at, size_t limit) {
-  const size_t n = std::min<size_t>(static_cast<uint8_t>(r[at]), limit);
-  return r.substr(at + 1, n);
-}
-
 void DrawSheetFrame(const Tqo_MemSur* sheet, const TRect& frame, int32_t x, int32_t y) {
   if (!sheet || sheet->Width() <= 0 || frame.Left < 0 || frame.Top < 0 || frame.Right > sheet->Width() ||
       frame.Bottom > sheet->Height())
@@ -110,13 +101,14 @@ void TDru_ChildMan::SetState(uint8_t state, uint8_t frame, uint16_t interval, ui
 
 void TDru_ChildMan::ReadAppearance(const std::string& r) {
   if (r.size() < TDru_ChildManager::kAppearanceRecordSize) return;
-  SetName(ShortStringAt(r, 12, kNameBytes));
-  BodyKind = static_cast<uint8_t>(r[4]);
-  Look = static_cast<uint8_t>(r[5]);
-  Activity = static_cast<uint8_t>(r[29]);
-  for (size_t i = 0; i < Pieces.size(); ++i) Pieces[i].ItemId = static_cast<int16_t>(ReadWordAt(r, 6 + 2 * i));
-  FX = ReadWordAt(r, 33);
-  FY = ReadWordAt(r, 35);
+  const uint8_t* b = reinterpret_cast<const uint8_t*>(r.data());
+  SetName(GetShortString(b + 12, kNameBytes + 1));
+  BodyKind = b[4];
+  Look = b[5];
+  Activity = b[29];
+  for (size_t i = 0; i < Pieces.size(); ++i) Pieces[i].ItemId = static_cast<int16_t>(GetU16(b + 6 + 2 * i));
+  FX = GetU16(b + 33);
+  FY = GetU16(b + 35);
   Direction = 4;
   int32_t sx = 0, sy = 0;
   if (FindFreeSpotAround(FX, FY, 60, 4, sx, sy)) {
@@ -124,7 +116,7 @@ void TDru_ChildMan::ReadAppearance(const std::string& r) {
     FY = sy;
   }
   MapNo = CurrentMap();
-  if (const uint16_t kind = ReadWordAt(r, 37); kind != 0) {
+  if (const uint16_t kind = GetU16(b + 37); kind != 0) {
     Transformed = 1;
     TransformLook = NpcKindValuesOf(NpcIndexOf(kind)).Sprite;
   }
