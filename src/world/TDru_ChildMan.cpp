@@ -123,18 +123,16 @@ void TDru_ChildMan::ReadAppearance(const std::string& r) {
 }
 
 void TDru_ChildMan::StartLeg(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-  StartX = fromX;
-  StartY = fromY;
-  TargetX = toX;
-  TargetY = toY;
+  Leg = TWalkLeg{fromX, fromY, toX, toY};
   StepStart = Now();
   SetState(kWalking, 0, 100, 8);
   Direction = DirectionBetween(fromX, fromY, toX, toY);
 }
 
 void TDru_ChildMan::PlaceAt(int32_t x, int32_t y, uint8_t direction) {
-  FX = StartX = TargetX = x;
-  FY = StartY = TargetY = y;
+  FX = x;
+  FY = y;
+  Leg = TWalkLeg{x, y, x, y};
   StepStart = Now();
   SetState(kStanding, 0, 100, 8);
   Direction = direction;
@@ -146,10 +144,9 @@ void TDru_ChildMan::DeckWalkTo(int32_t x, int32_t y) { StartLeg(DeckX, DeckY, x,
 
 void TDru_ChildMan::LeapTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   if (toX == FX && toY == FY) return;
-  FX = StartX = fromX;
-  FY = StartY = fromY;
-  TargetX = toX;
-  TargetY = toY;
+  FX = fromX;
+  FY = fromY;
+  Leg = TWalkLeg{fromX, fromY, toX, toY};
   StepStart = Now();
   Direction = DirectionBetween(FX, FY, toX, toY);
   State = kLeaping;
@@ -193,11 +190,11 @@ void TDru_ChildMan::AnimationStep(bool onDeck) {
 
 bool TDru_ChildMan::WalkStep(int32_t& x, int32_t& y) {
   const TLegStep step =
-      StepWalkLeg(TWalkLeg{StartX, StartY, TargetX, TargetY}, x, y, Speed, Now() - StepStart, kChildLeg);
+      StepWalkLeg(Leg, x, y, Speed, Now() - StepStart, kChildLeg);
   if (step.Result == TLegStep::ZeroLeg) return true;
   x = step.X;
   y = step.Y;
-  return x == TargetX && y == TargetY;
+  return x == Leg.TargetX && y == Leg.TargetY;
 }
 
 void TDru_ChildMan::LeapStep() {
@@ -206,8 +203,8 @@ void TDru_ChildMan::LeapStep() {
   const float y = t * LeapVelY / 5 + LeapOriginY;
   const float z = t * LeapVelZ / 5 + LeapOriginZ + 0.004f * t * t / 25;
   if (z > 0) {
-    FX = TargetX;
-    FY = TargetY;
+    FX = Leg.TargetX;
+    FY = Leg.TargetY;
     State = kStanding;
     return;
   }

@@ -151,7 +151,7 @@ TEST_F(ChildFigureTest, LeavingEndsAtFullFadeAndTheReturnStartsFromForty) {
   EXPECT_EQ(c.State, 1);
   EXPECT_EQ(c.RoutePoint, 0);
   EXPECT_EQ(c.MapNo, 1000);
-  EXPECT_EQ(c.TargetX, 200);
+  EXPECT_EQ(c.Leg.TargetX, 200);
   M().StartEffect(index, 2);
   EXPECT_EQ(c.Fade, 40);
   EXPECT_EQ(c.EffectKind, 2);
@@ -187,8 +187,8 @@ TEST_F(ChildFigureTest, AfterWalkingToTheRouteStartTheRouteGoesOnFromPointZero) 
   Run(c, 1000);  // 100 px at 260 px per 2 s
   EXPECT_EQ(c.RoutePoint, 0);
   EXPECT_EQ(c.State, 1);
-  EXPECT_EQ(c.StartX, 100);
-  EXPECT_EQ(c.TargetX, 200);
+  EXPECT_EQ(c.Leg.StartX, 100);
+  EXPECT_EQ(c.Leg.TargetX, 200);
 }
 
 TEST_F(ChildFigureTest, RouteAndWaypointIndexesOutsideTheListsWalkNothing) {
@@ -201,7 +201,7 @@ TEST_F(ChildFigureTest, RouteAndWaypointIndexesOutsideTheListsWalkNothing) {
   c.WalkRouteLeg(18);
   EXPECT_EQ(c.State, 1);
   EXPECT_EQ(c.X(), 1900);
-  EXPECT_EQ(c.TargetX, 2000);
+  EXPECT_EQ(c.Leg.TargetX, 2000);
   Child_Route->Waypoints[1] = {{1300, 10, 10}, {1300, 60, 10}};
   c.PlaceAt(5, 5, 4);
   c.WaypointList = 1;
@@ -221,7 +221,7 @@ TEST_F(ChildFigureTest, RouteAndWaypointIndexesOutsideTheListsWalkNothing) {
   EXPECT_EQ(c.State, 1);
   EXPECT_EQ(c.MapNo, 1300);
   EXPECT_EQ(c.X(), 10);
-  EXPECT_EQ(c.TargetX, 60);
+  EXPECT_EQ(c.Leg.TargetX, 60);
 }
 
 TEST_F(ChildFigureTest, TheOwnChildAsksForItsNextLegsAndItsDestination) {
@@ -242,7 +242,7 @@ TEST_F(ChildFigureTest, TheOwnChildAsksForItsNextLegsAndItsDestination) {
   EXPECT_EQ(M().Leg, 1);
   EXPECT_EQ(SentA4(), (std::vector<std::string>{std::string("\x1C\x0C\x00", 3)}));
   EXPECT_EQ(c.RoutePoint, 255);  // the same city: walks to the start
-  EXPECT_EQ(c.TargetX, 100);
+  EXPECT_EQ(c.Leg.TargetX, 100);
   c.RoutePoint = 18;
   c.NextRoutePoint();  // end of leg 1: a new city, jumps there
   EXPECT_EQ(M().Leg, 2);
@@ -254,14 +254,14 @@ TEST_F(ChildFigureTest, TheOwnChildAsksForItsNextLegsAndItsDestination) {
   EXPECT_EQ(SentA4(), (std::vector<std::string>{std::string("\x1C\x14\x05", 3)}));
   EXPECT_EQ(c.WaypointList, 1);
   EXPECT_EQ(c.MapNo, 1300);
-  EXPECT_EQ(c.TargetX, 60);
+  EXPECT_EQ(c.Leg.TargetX, 60);
   c.NextRoutePoint();  // waypoint 1 lies on the figure's map: walked to
   EXPECT_EQ(c.MapNo, 1300);
-  EXPECT_EQ(c.TargetX, 60);
+  EXPECT_EQ(c.Leg.TargetX, 60);
   c.NextRoutePoint();  // waypoint 2 lies on another map: the leg from it
   EXPECT_EQ(c.MapNo, 1301);
   EXPECT_EQ(c.X(), 0);
-  EXPECT_EQ(c.TargetX, 50);
+  EXPECT_EQ(c.Leg.TargetX, 50);
   c.NextRoutePoint();  // 3 is the last: hidden at the destination
   EXPECT_EQ(c.Shown, 0);
   EXPECT_EQ(c.State, 0);
