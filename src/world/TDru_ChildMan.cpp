@@ -452,12 +452,12 @@ void TDru_ChildMan::Click() {
 
 // --- Drawing --------------------------------------------------------------------------------------
 
-int32_t TDru_ChildMan::Brightness() const {
-  if (EffectFlags & kEffectBit) return Fade;
+int32_t TDru_ChildMan::NightBrightness() const {
   // The night piece darkens the figure in the first hours of the day.
-  if (Pieces[1].ItemId == kNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay <= 2) return kNightBrightness;
-  return 0;
+  return Pieces[1].ItemId == kNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay <= 2 ? kNightBrightness : 0;
 }
+
+int32_t TDru_ChildMan::Brightness() const { return EffectFlags & kEffectBit ? Fade : NightBrightness(); }
 
 TPlayerLook TDru_ChildMan::LookRecord() const {
   TPlayerLook look;
@@ -533,8 +533,7 @@ void TDru_ChildMan::DrawFigure(int32_t viewLeft, int32_t viewTop) {
 void TDru_ChildMan::DrawOnDeck(int32_t viewLeft, int32_t viewTop) {
   if (SceneMode() != kTileMode) return;
   TSpriteStyle style;
-  style.Brightness =
-      Pieces[1].ItemId == kNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay <= 2 ? kNightBrightness : 0;
+  style.Brightness = NightBrightness();
   DrawSink().Player(TFigureRoutine::Player, DeckX - viewLeft, DeckY - viewTop, LookRecord(),
                     State == kWalking ? 1 : 7, Direction, Frame, style, this);
 }

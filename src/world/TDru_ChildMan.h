@@ -153,7 +153,10 @@ class TDru_ChildMan : public TMapObject {
   bool WalkStep(int32_t& x, int32_t& y);
   void LeapStep();
   void StartLeg(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  // The figure's brightness: the fade of an effect, else the night piece's.
   int32_t Brightness() const;
+  // The deck drawing knows no effects: only the night piece darkens it.
+  int32_t NightBrightness() const;
   TPlayerLook LookRecord() const;
   void DrawTransformed(int32_t x, int32_t y, int32_t pose, bool layered);
 };

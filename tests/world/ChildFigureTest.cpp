@@ -433,6 +433,30 @@ TEST_F(ChildFigureTest, TheFigureAndItsTitle) {
   EXPECT_EQ(sink.calls[0].Colour, 0xFFE0);
 }
 
+TEST_F(ChildFigureTest, OnADeckOnlyTheNightPieceDarkensTheFigure) {
+  TDru_ChildMan& c = Figure(30000001);
+  c.DeckX = 150;
+  c.DeckY = 120;
+  c.Pieces[1].ItemId = 27068;
+  c.EffectFlags = TDru_ChildMan::kEffectBit;
+  c.Fade = 30;
+  RecordingSink sink;
+  TScopedDrawSink scoped(sink);
+  const struct {
+    uint8_t timeOfDay;
+    int32_t brightness;
+  } cases[] = {{2, 10}, {3, 0}};
+  for (const auto& t : cases) {
+    SceneCtrl->TimeOfDay = t.timeOfDay;
+    sink.calls.clear();
+    c.DrawOnDeck(100, 50);
+    ASSERT_EQ(sink.calls.size(), 1u);
+    EXPECT_EQ(sink.calls[0].X, 50);
+    EXPECT_EQ(sink.calls[0].Y, 70);
+    EXPECT_EQ(sink.calls[0].Style.Brightness, t.brightness) << int(t.timeOfDay);
+  }
+}
+
 TEST_F(ChildFigureTest, TheDrawListTakesShownChildrenOfTheMapInsideTheView) {
   CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
   TDru_ChildMan& in = Figure(30000001);
