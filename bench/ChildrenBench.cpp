@@ -38,7 +38,7 @@ struct FullChildren {
     if (!walking) return;
     for (int32_t i = 0; i < Dru_ChildManager->Top; ++i) {
       TDru_ChildMan& c = *Dru_ChildManager->ChildAt(i);
-      if (c.State == TDru_ChildMan::kStanding) c.WalkTo(c.StartX, c.StartY);
+      if (c.State == TDru_ChildMan::kStanding) c.WalkTo(c.Leg.StartX, c.Leg.StartY);
     }
   }
   platform::FakeClock clock;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzSteps.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -96,11 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
   size_t pos = 0;
   while (pos < size) {
-    const uint8_t selector = data[pos++];
-    size_t n = pos < size ? 8 * static_cast<size_t>(data[pos++]) : 0;
-    if (n > size - pos) n = size - pos;
-    const std::string body(reinterpret_cast<const char*>(data + pos), n);
-    pos += n;
+    const auto [selector, body] = NextFuzzStep(data, size, pos, 8);
     const uint8_t pick = selector % 41;
     if (pick == 40) {
       Frame(clock, body.empty() ? 0 : static_cast<uint8_t>(body[0]));

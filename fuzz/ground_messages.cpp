@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzSteps.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -121,11 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(StageLifetime(), BodyManager, "BodyManager");
   size_t pos = 0;
   while (pos < size) {
-    const uint8_t selector = data[pos++];
-    size_t n = pos < size ? 2 * static_cast<size_t>(data[pos++]) : 0;
-    if (n > size - pos) n = size - pos;
-    const std::string payload(reinterpret_cast<const char*>(data + pos), n);
-    pos += n;
+    const auto [selector, payload] = NextFuzzStep(data, size, pos, 2);
     try {
       Step(selector, payload, clock);
     } catch (const TProtocolError&) {

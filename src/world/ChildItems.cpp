@@ -1,7 +1,9 @@
 // The own child's items: the four bags of 310 entries (the bag of an item
 // is chosen by its kind), equipment, restoratives handed to the owner in
 // battle, and the gathering work the own child is sent to.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/PlacementRoutines.h"
+#include "world/RecordFields.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ChildManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -32,21 +35,14 @@ void Notice(const std::string& text) {
 
 bool InRange(uint16_t v, uint16_t lo, uint16_t hi) { return v >= lo && v <= hi; }
 
-bool IsSeed(uint16_t id) {
-  switch (id) {
-    case 44201: case 44202: case 44203: case 44204: case 44205: case 44211: case 44218: case 44219: case 44220:
-    case 44221: case 44222: case 44226: case 44227: case 44228: case 44229: case 44231: case 55001: case 55002:
-    case 55003: return true;
-    default: return InRange(id, 55028, 55048);
-  }
-}
+// The seeds in the order the child takes them: these, then 55028..55048.
+constexpr uint16_t kListedSeeds[] = {44201, 44202, 44203, 44204, 44205, 44211, 44218, 44219, 44220, 44221,
+                                     44222, 44226, 44227, 44228, 44229, 44231, 55001, 55002, 55003};
+constexpr uint16_t kFirstRangeSeed = 55028, kLastRangeSeed = 55048;
 
-// The seeds in the order the child takes them.
-std::vector<uint16_t> SeedOrder() {
-  std::vector<uint16_t> seeds = {44201, 44202, 44203, 44204, 44205, 44211, 44218, 44219, 44220, 44221,
-                                 44222, 44226, 44227, 44228, 44229, 44231, 55001, 55002, 55003};
-  for (uint16_t id = 55028; id <= 55048; ++id) seeds.push_back(id);
-  return seeds;
+bool IsSeed(uint16_t id) {
+  return std::find(std::begin(kListedSeeds), std::end(kListedSeeds), id) != std::end(kListedSeeds) ||
+         InRange(id, kFirstRangeSeed, kLastRangeSeed);
 }
 
 // The squared reach of a tool or seed, -1 for an item that never reaches.
@@ -108,9 +104,8 @@ void TDru_ChildManager::AddItems(const std::vector<std::pair<uint16_t, uint16_t>
 void TDru_ChildManager::LoadBagEntries(const std::string& entries) {
   ClearBags();
   for (size_t at = 0; at + kItemEntrySize <= entries.size(); at += kItemEntrySize) {
-    const auto b = [&entries, at](size_t i) { return static_cast<uint8_t>(entries[at + i]); };
-    const uint16_t id = static_cast<uint16_t>(b(0) | (b(1) << 8));
-    if (id != 0) AddItem(id, static_cast<uint16_t>(b(2) | (b(3) << 8)), b(4));
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(entries.data()) + at;
+    if (const uint16_t id = GetU16(b); id != 0) AddItem(id, GetU16(b + 2), b[4]);
   }
 }
 
@@ -305,7 +300,9 @@ int32_t TDru_ChildManager::ToolForWorkMode() const {
     case 3: return first({45007, 45021});
     case 4: {
       if (!held(kSeedTools[0]) && !held(kSeedTools[1])) return -2;
-      for (uint16_t seed : SeedOrder())
+      for (uint16_t seed : kListedSeeds)
+        if (held(seed)) return seed;
+      for (uint16_t seed = kFirstRangeSeed; seed <= kLastRangeSeed; ++seed)
         if (held(seed)) return seed;
       return -1;
     }

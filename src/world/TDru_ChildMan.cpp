@@ -18,6 +18,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "world/NpcTable.h"
 #include "world/PlacementRoutines.h"
+#include "world/RecordFields.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
@@ -75,16 +76,6 @@ void SendNextLeg(int32_t code) {
   if (MsgSender) MsgSender->SendFamilyA4(kNextLegSub, TRequestWriter{}.UInt16(code & 0xFFFF).Bytes());
 }
 
-uint16_t ReadWordAt(const std::string& r, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | (static_cast<uint8_t>(r[at + 1]) << 8));
-}
-
-// A short string of at most `limit` bytes: a length byte, then the bytes.
-std::string ShortStringAt(const std::string& r, size_t at, size_t limit) {
-  const size_t n = std::min<size_t>(static_cast<uint8_t>(r[at]), limit);
-  return r.substr(at + 1, n);
-}
-
 void DrawSheetFrame(const Tqo_MemSur* sheet, const TRect& frame, int32_t x, int32_t y) {
   if (!sheet || sheet->Width() <= 0 || frame.Left < 0 || frame.Top < 0 || frame.Right > sheet->Width() ||
       frame.Bottom > sheet->Height())
@@ -110,13 +101,14 @@ void TDru_ChildMan::SetState(uint8_t state, uint8_t frame, uint16_t interval, ui
 
 void TDru_ChildMan::ReadAppearance(const std::string& r) {
   if (r.size() < TDru_ChildManager::kAppearanceRecordSize) return;
-  SetName(ShortStringAt(r, 12, kNameBytes));
-  BodyKind = static_cast<uint8_t>(r[4]);
-  Look = static_cast<uint8_t>(r[5]);
-  Activity = static_cast<uint8_t>(r[29]);
-  for (size_t i = 0; i < Pieces.size(); ++i) Pieces[i].ItemId = static_cast<int16_t>(ReadWordAt(r, 6 + 2 * i));
-  FX = ReadWordAt(r, 33);
-  FY = ReadWordAt(r, 35);
+  const uint8_t* b = reinterpret_cast<const uint8_t*>(r.data());
+  SetName(GetShortString(b + 12, kNameBytes + 1));
+  BodyKind = b[4];
+  Look = b[5];
+  Activity = b[29];
+  for (size_t i = 0; i < Pieces.size(); ++i) Pieces[i].ItemId = static_cast<int16_t>(GetU16(b + 6 + 2 * i));
+  FX = GetU16(b + 33);
+  FY = GetU16(b + 35);
   Direction = 4;
   int32_t sx = 0, sy = 0;
   if (FindFreeSpotAround(FX, FY, 60, 4, sx, sy)) {
@@ -124,25 +116,23 @@ void TDru_ChildMan::ReadAppearance(const std::string& r) {
     FY = sy;
   }
   MapNo = CurrentMap();
-  if (const uint16_t kind = ReadWordAt(r, 37); kind != 0) {
+  if (const uint16_t kind = GetU16(b + 37); kind != 0) {
     Transformed = 1;
     TransformLook = NpcKindValuesOf(NpcIndexOf(kind)).Sprite;
   }
 }
 
 void TDru_ChildMan::StartLeg(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-  StartX = fromX;
-  StartY = fromY;
-  TargetX = toX;
-  TargetY = toY;
+  Leg = TWalkLeg{fromX, fromY, toX, toY};
   StepStart = Now();
   SetState(kWalking, 0, 100, 8);
   Direction = DirectionBetween(fromX, fromY, toX, toY);
 }
 
 void TDru_ChildMan::PlaceAt(int32_t x, int32_t y, uint8_t direction) {
-  FX = StartX = TargetX = x;
-  FY = StartY = TargetY = y;
+  FX = x;
+  FY = y;
+  Leg = TWalkLeg{x, y, x, y};
   StepStart = Now();
   SetState(kStanding, 0, 100, 8);
   Direction = direction;
@@ -154,10 +144,9 @@ void TDru_ChildMan::DeckWalkTo(int32_t x, int32_t y) { StartLeg(DeckX, DeckY, x,
 
 void TDru_ChildMan::LeapTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   if (toX == FX && toY == FY) return;
-  FX = StartX = fromX;
-  FY = StartY = fromY;
-  TargetX = toX;
-  TargetY = toY;
+  FX = fromX;
+  FY = fromY;
+  Leg = TWalkLeg{fromX, fromY, toX, toY};
   StepStart = Now();
   Direction = DirectionBetween(FX, FY, toX, toY);
   State = kLeaping;
@@ -201,11 +190,11 @@ void TDru_ChildMan::AnimationStep(bool onDeck) {
 
 bool TDru_ChildMan::WalkStep(int32_t& x, int32_t& y) {
   const TLegStep step =
-      StepWalkLeg(TWalkLeg{StartX, StartY, TargetX, TargetY}, x, y, Speed, Now() - StepStart, kChildLeg);
+      StepWalkLeg(Leg, x, y, Speed, Now() - StepStart, kChildLeg);
   if (step.Result == TLegStep::ZeroLeg) return true;
   x = step.X;
   y = step.Y;
-  return x == TargetX && y == TargetY;
+  return x == Leg.TargetX && y == Leg.TargetY;
 }
 
 void TDru_ChildMan::LeapStep() {
@@ -214,8 +203,8 @@ void TDru_ChildMan::LeapStep() {
   const float y = t * LeapVelY / 5 + LeapOriginY;
   const float z = t * LeapVelZ / 5 + LeapOriginZ + 0.004f * t * t / 25;
   if (z > 0) {
-    FX = TargetX;
-    FY = TargetY;
+    FX = Leg.TargetX;
+    FY = Leg.TargetY;
     State = kStanding;
     return;
   }
@@ -463,12 +452,12 @@ void TDru_ChildMan::Click() {
 
 // --- Drawing --------------------------------------------------------------------------------------
 
-int32_t TDru_ChildMan::Brightness() const {
-  if (EffectFlags & kEffectBit) return Fade;
+int32_t TDru_ChildMan::NightBrightness() const {
   // The night piece darkens the figure in the first hours of the day.
-  if (Pieces[1].ItemId == kNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay <= 2) return kNightBrightness;
-  return 0;
+  return Pieces[1].ItemId == kNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay <= 2 ? kNightBrightness : 0;
 }
+
+int32_t TDru_ChildMan::Brightness() const { return EffectFlags & kEffectBit ? Fade : NightBrightness(); }
 
 TPlayerLook TDru_ChildMan::LookRecord() const {
   TPlayerLook look;
@@ -544,8 +533,7 @@ void TDru_ChildMan::DrawFigure(int32_t viewLeft, int32_t viewTop) {
 void TDru_ChildMan::DrawOnDeck(int32_t viewLeft, int32_t viewTop) {
   if (SceneMode() != kTileMode) return;
   TSpriteStyle style;
-  style.Brightness =
-      Pieces[1].ItemId == kNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay <= 2 ? kNightBrightness : 0;
+  style.Brightness = NightBrightness();
   DrawSink().Player(TFigureRoutine::Player, DeckX - viewLeft, DeckY - viewTop, LookRecord(),
                     State == kWalking ? 1 : 7, Direction, Frame, style, this);
 }

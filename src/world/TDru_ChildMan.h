@@ -16,6 +16,7 @@
 
 #include "world/TChild_Route.h"
 #include "world/TMapObject.h"
+#include "world/WalkLeg.h"
 
 struct TPlayerLook;
 
@@ -95,7 +96,7 @@ class TDru_ChildMan : public TMapObject {
   void DrawEffect(int32_t viewLeft, int32_t viewTop);
   void DrawWorkIcon(int32_t viewLeft, int32_t viewTop);
 
-  // --- Fields, in the game's order ---------------------------------------------------------
+  // --- Fields (the leg's start kept with its target) ------------------------------------------
   int32_t FrameTimeWalking = 100;
   uint8_t Shown = 1;
   uint32_t WorkIconClock = 0;
@@ -104,13 +105,11 @@ class TDru_ChildMan : public TMapObject {
   int32_t FY = 0;
   int32_t Id = 0;
   uint16_t MapNo = 0;
-  int32_t TargetX = 0;
-  int32_t TargetY = 0;
+  // The walk leg: where it began and its target.
+  TWalkLeg Leg;
   int32_t Speed = kDefaultSpeed;
   uint32_t StepStart = 0;
   uint32_t FrameClock = 0;
-  int32_t StartX = 0;
-  int32_t StartY = 0;
   uint8_t State = kStanding;
   uint8_t Direction = 0;
   uint8_t Frame = 0;
@@ -149,12 +148,15 @@ class TDru_ChildMan : public TMapObject {
 
  private:
   void AnimationStep(bool onDeck);
-  // One step of the walk leg from (StartX, StartY) to the target, moving
-  // (x, y); true when the target is reached (or the leg is empty).
+  // One step of the walk leg, moving (x, y); true when the target is
+  // reached (or the leg is empty).
   bool WalkStep(int32_t& x, int32_t& y);
   void LeapStep();
   void StartLeg(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  // The figure's brightness: the fade of an effect, else the night piece's.
   int32_t Brightness() const;
+  // The deck drawing knows no effects: only the night piece darkens it.
+  int32_t NightBrightness() const;
   TPlayerLook LookRecord() const;
   void DrawTransformed(int32_t x, int32_t y, int32_t pose, bool layered);
 };

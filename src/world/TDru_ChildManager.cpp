@@ -15,6 +15,7 @@
 #include "sea/TDru_BoatManager.h"
 #include "windows/TDru_ItemNpcManager.h"
 #include "world/PlacementRoutines.h"
+#include "world/RecordFields.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_KidManager.h"
 #include "world/Tqo_Man.h"
@@ -32,18 +33,7 @@ constexpr int32_t kInnerForceCode = 27;
 uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 uint16_t CurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
 
-uint16_t Word(const std::string& r, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | (static_cast<uint8_t>(r[at + 1]) << 8));
-}
-
-uint32_t DWord(const std::string& r, size_t at) {
-  return static_cast<uint32_t>(Word(r, at)) | (static_cast<uint32_t>(Word(r, at + 2)) << 16);
-}
-
-std::string ShortString(const std::string& r, size_t at, size_t limit) {
-  const size_t n = std::min<size_t>(static_cast<uint8_t>(r[at]), limit);
-  return r.substr(at + 1, n);
-}
+const uint8_t* BytesOf(const std::string& r) { return reinterpret_cast<const uint8_t*>(r.data()); }
 
 Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 
@@ -156,7 +146,7 @@ void TDru_ChildManager::RenameChild(int32_t id, const std::string& name) {
 
 void TDru_ChildManager::AddOrUpdateChild(const std::string& record) {
   if (record.size() < kAppearanceRecordSize) return;
-  const int32_t id = static_cast<int32_t>(DWord(record, 0));
+  const int32_t id = GetI32(BytesOf(record));
   const int32_t added = AddChild(id);
   if (added >= 0) {
     TDru_ChildMan* c = ChildAt(added);
@@ -180,12 +170,12 @@ void TDru_ChildManager::ReadChildren(const std::string& records) {
     if (activity == 5 || activity == 6) continue;
     AddOrUpdateChild(record);
     if (Dru_KidManager) Dru_KidManager->SetAppearRecord(record);
-    const int32_t id = static_cast<int32_t>(DWord(record, 0));
+    const int32_t id = GetI32(BytesOf(record));
     if (PlayerManager)
       if (Tqo_Player* p = PlayerManager->PlayerOfId(static_cast<int32_t>(id - kChildIdOffset))) p->ChildShown = true;
     TDru_ChildMan* c = ChildOfId(id);
     if (activity == 4 && c) {
-      c->WorkItem = Word(record, 30);
+      c->WorkItem = GetU16(BytesOf(record) + 30);
       c->WorkSpot = static_cast<uint8_t>(record[32]);
       c->StartWork();
     }
@@ -194,36 +184,37 @@ void TDru_ChildManager::ReadChildren(const std::string& records) {
 
 void TDru_ChildManager::ReadOwnChild(const std::string& r) {
   if (r.size() < kOwnChildRecordSize) return;
-  RecordWord = Word(r, 0);
-  RecordValueA = DWord(r, 3);
-  RecordValueB = DWord(r, 7);
-  const int32_t id = static_cast<int32_t>(DWord(r, 11));
-  MotherId = static_cast<int32_t>(DWord(r, 15));
-  FatherId = static_cast<int32_t>(DWord(r, 19));
-  GuardianId = static_cast<int32_t>(DWord(r, 23));
-  RecordByte = static_cast<uint8_t>(r[27]);
-  const uint8_t bodyKind = static_cast<uint8_t>(r[28]);
-  const uint8_t look = static_cast<uint8_t>(r[29]);
-  for (size_t i = 0; i < RecordBytes.size(); ++i) RecordBytes[i] = static_cast<uint8_t>(r[31 + i]);
-  const uint16_t x = Word(r, 38), y = Word(r, 40);
-  ChildMapNo = Word(r, 42);
-  const std::string name = ShortString(r, 44, TDru_ChildMan::kNameBytes);
-  FatherName = ShortString(r, 61, 16);
-  MotherName = ShortString(r, 78, 16);
-  Birthday = static_cast<int32_t>(DWord(r, 95));
+  const uint8_t* b = BytesOf(r);
+  RecordWord = GetU16(b);
+  RecordValueA = GetU32(b + 3);
+  RecordValueB = GetU32(b + 7);
+  const int32_t id = GetI32(b + 11);
+  MotherId = GetI32(b + 15);
+  FatherId = GetI32(b + 19);
+  GuardianId = GetI32(b + 23);
+  RecordByte = b[27];
+  const uint8_t bodyKind = b[28];
+  const uint8_t look = b[29];
+  for (size_t i = 0; i < RecordBytes.size(); ++i) RecordBytes[i] = b[31 + i];
+  const uint16_t x = GetU16(b + 38), y = GetU16(b + 40);
+  ChildMapNo = GetU16(b + 42);
+  const std::string name = GetShortString(b + 44, TDru_ChildMan::kNameBytes + 1);
+  FatherName = GetShortString(b + 61, 17);
+  MotherName = GetShortString(b + 78, 17);
+  Birthday = GetI32(b + 95);
   for (size_t s = 1; s <= 9; ++s) {
     const size_t at = 99 + (s - 1) * kItemEntrySize;
-    Equipment[s] = TChildItem{Word(r, at), Word(r, at + 2), static_cast<uint8_t>(r[at + 4])};
+    Equipment[s] = TChildItem{GetU16(b + at), GetU16(b + at + 2), b[at + 4]};
   }
   SetSkills(r.substr(1684, 24));
   for (size_t i = 1; i <= 10; ++i) {
-    KeepList[i] = Word(r, 1708 + 2 * (i - 1));
-    PickUpList[i] = Word(r, 1728 + 2 * (i - 1));
+    KeepList[i] = GetU16(b + 1708 + 2 * (i - 1));
+    PickUpList[i] = GetU16(b + 1728 + 2 * (i - 1));
   }
-  KeepAll = static_cast<uint8_t>(r[1748]);
-  PickUpAll = static_cast<uint8_t>(r[1749]);
-  MinQi = DWord(r, 1750);
-  MinInnerForce = static_cast<int32_t>(DWord(r, 1754));
+  KeepAll = b[1748];
+  PickUpAll = b[1749];
+  MinQi = GetU32(b + 1750);
+  MinInnerForce = GetI32(b + 1754);
 
   // The server's record is authoritative: a figure that already stands on
   // the map takes the record's name, look, pieces and bags where it stands.
@@ -258,7 +249,8 @@ void TDru_ChildManager::SetSkills(const std::string& bytes) {
   for (size_t s = 1; s <= 4; ++s) {
     const size_t at = (s - 1) * 6;
     if (at + 6 > bytes.size()) break;
-    Skills[s] = TChildSkill{static_cast<uint8_t>(bytes[at]), static_cast<uint8_t>(bytes[at + 1]), DWord(bytes, at + 2)};
+    const uint8_t* b = BytesOf(bytes) + at;
+    Skills[s] = TChildSkill{b[0], b[1], GetU32(b + 2)};
   }
 }
 

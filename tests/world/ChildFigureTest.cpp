@@ -151,7 +151,7 @@ TEST_F(ChildFigureTest, LeavingEndsAtFullFadeAndTheReturnStartsFromForty) {
   EXPECT_EQ(c.State, 1);
   EXPECT_EQ(c.RoutePoint, 0);
   EXPECT_EQ(c.MapNo, 1000);
-  EXPECT_EQ(c.TargetX, 200);
+  EXPECT_EQ(c.Leg.TargetX, 200);
   M().StartEffect(index, 2);
   EXPECT_EQ(c.Fade, 40);
   EXPECT_EQ(c.EffectKind, 2);
@@ -187,8 +187,8 @@ TEST_F(ChildFigureTest, AfterWalkingToTheRouteStartTheRouteGoesOnFromPointZero) 
   Run(c, 1000);  // 100 px at 260 px per 2 s
   EXPECT_EQ(c.RoutePoint, 0);
   EXPECT_EQ(c.State, 1);
-  EXPECT_EQ(c.StartX, 100);
-  EXPECT_EQ(c.TargetX, 200);
+  EXPECT_EQ(c.Leg.StartX, 100);
+  EXPECT_EQ(c.Leg.TargetX, 200);
 }
 
 TEST_F(ChildFigureTest, RouteAndWaypointIndexesOutsideTheListsWalkNothing) {
@@ -201,7 +201,7 @@ TEST_F(ChildFigureTest, RouteAndWaypointIndexesOutsideTheListsWalkNothing) {
   c.WalkRouteLeg(18);
   EXPECT_EQ(c.State, 1);
   EXPECT_EQ(c.X(), 1900);
-  EXPECT_EQ(c.TargetX, 2000);
+  EXPECT_EQ(c.Leg.TargetX, 2000);
   Child_Route->Waypoints[1] = {{1300, 10, 10}, {1300, 60, 10}};
   c.PlaceAt(5, 5, 4);
   c.WaypointList = 1;
@@ -221,7 +221,7 @@ TEST_F(ChildFigureTest, RouteAndWaypointIndexesOutsideTheListsWalkNothing) {
   EXPECT_EQ(c.State, 1);
   EXPECT_EQ(c.MapNo, 1300);
   EXPECT_EQ(c.X(), 10);
-  EXPECT_EQ(c.TargetX, 60);
+  EXPECT_EQ(c.Leg.TargetX, 60);
 }
 
 TEST_F(ChildFigureTest, TheOwnChildAsksForItsNextLegsAndItsDestination) {
@@ -242,7 +242,7 @@ TEST_F(ChildFigureTest, TheOwnChildAsksForItsNextLegsAndItsDestination) {
   EXPECT_EQ(M().Leg, 1);
   EXPECT_EQ(SentA4(), (std::vector<std::string>{std::string("\x1C\x0C\x00", 3)}));
   EXPECT_EQ(c.RoutePoint, 255);  // the same city: walks to the start
-  EXPECT_EQ(c.TargetX, 100);
+  EXPECT_EQ(c.Leg.TargetX, 100);
   c.RoutePoint = 18;
   c.NextRoutePoint();  // end of leg 1: a new city, jumps there
   EXPECT_EQ(M().Leg, 2);
@@ -254,14 +254,14 @@ TEST_F(ChildFigureTest, TheOwnChildAsksForItsNextLegsAndItsDestination) {
   EXPECT_EQ(SentA4(), (std::vector<std::string>{std::string("\x1C\x14\x05", 3)}));
   EXPECT_EQ(c.WaypointList, 1);
   EXPECT_EQ(c.MapNo, 1300);
-  EXPECT_EQ(c.TargetX, 60);
+  EXPECT_EQ(c.Leg.TargetX, 60);
   c.NextRoutePoint();  // waypoint 1 lies on the figure's map: walked to
   EXPECT_EQ(c.MapNo, 1300);
-  EXPECT_EQ(c.TargetX, 60);
+  EXPECT_EQ(c.Leg.TargetX, 60);
   c.NextRoutePoint();  // waypoint 2 lies on another map: the leg from it
   EXPECT_EQ(c.MapNo, 1301);
   EXPECT_EQ(c.X(), 0);
-  EXPECT_EQ(c.TargetX, 50);
+  EXPECT_EQ(c.Leg.TargetX, 50);
   c.NextRoutePoint();  // 3 is the last: hidden at the destination
   EXPECT_EQ(c.Shown, 0);
   EXPECT_EQ(c.State, 0);
@@ -431,6 +431,30 @@ TEST_F(ChildFigureTest, TheFigureAndItsTitle) {
   EXPECT_EQ(sink.calls[0].X, 260);
   EXPECT_EQ(sink.calls[0].Y, 160);
   EXPECT_EQ(sink.calls[0].Colour, 0xFFE0);
+}
+
+TEST_F(ChildFigureTest, OnADeckOnlyTheNightPieceDarkensTheFigure) {
+  TDru_ChildMan& c = Figure(30000001);
+  c.DeckX = 150;
+  c.DeckY = 120;
+  c.Pieces[1].ItemId = 27068;
+  c.EffectFlags = TDru_ChildMan::kEffectBit;
+  c.Fade = 30;
+  RecordingSink sink;
+  TScopedDrawSink scoped(sink);
+  const struct {
+    uint8_t timeOfDay;
+    int32_t brightness;
+  } cases[] = {{2, 10}, {3, 0}};
+  for (const auto& t : cases) {
+    SceneCtrl->TimeOfDay = t.timeOfDay;
+    sink.calls.clear();
+    c.DrawOnDeck(100, 50);
+    ASSERT_EQ(sink.calls.size(), 1u);
+    EXPECT_EQ(sink.calls[0].X, 50);
+    EXPECT_EQ(sink.calls[0].Y, 70);
+    EXPECT_EQ(sink.calls[0].Style.Brightness, t.brightness) << int(t.timeOfDay);
+  }
 }
 
 TEST_F(ChildFigureTest, TheDrawListTakesShownChildrenOfTheMapInsideTheView) {

@@ -71,23 +71,37 @@ TEST_F(ChildMessagesTest, TheOwnChildRecordMakesTheFigureBesideItsPoint) {
 }
 
 TEST_F(ChildMessagesTest, BodiesCutShortChangeNothing) {
+  // The own child, its activity, a bag entry and its key: what each body,
+  // read in part, would change.
+  Send(68, OwnChildRecord({}));
+  TDru_ChildMan* own = M().OwnChild;
+  ASSERT_NE(own, nullptr);
+  own->Activity = 3;
+  M().AddItem(12020, 1, 80);
+  OwnRecord other;
+  other.id = 30000009;
   const struct {
     uint8_t sub;
     std::string body;
-  } cases[] = {{68, OwnChildRecord({}).substr(0, 1776)},
+  } cases[] = {{68, OwnChildRecord(other).substr(0, 1776)},
                {65, std::string(3, '\0')},
-               {71, Id(kOwnChildId) + Entry(12020, 0, 1)},
-               {76, Id(30000001)},
-               {92, std::string(4, '\0')},
-               {93, std::string(4, '\0')},
-               {98, std::string(5, '\0')},
-               {73, std::string(23, '\0')}};
+               {71, Id(kOwnChildId) + Entry(12021, 0, 1)},
+               {76, Id(kOwnChildId)},
+               {92, Entry(12021, 0, 5).substr(0, 4)},
+               {93, Entry(12020, 1, 80).substr(0, 4)},
+               {98, BlockWriter(6).U16(0, 12020).U16(2, 1).U8(4, 80).U8(5, 3).Bytes().substr(0, 5)},
+               {73, std::string(23, '\x05')}};
   for (const auto& c : cases) {
     EXPECT_THROW(HandleChildMessage(Msg(c.sub, c.body)), TProtocolError) << int(c.sub);
-    EXPECT_EQ(M().Count, 0);
-    EXPECT_EQ(M().TotalItemCount(), 0);
+    EXPECT_EQ(M().Count, 1) << int(c.sub);
+    EXPECT_EQ(M().TotalItemCount(), 1) << int(c.sub);
+    EXPECT_EQ(M().ItemCount(12020, 80), 1) << int(c.sub);
+    EXPECT_EQ(own->Activity, 3) << int(c.sub);
+    EXPECT_EQ(own->GetName(), "baby") << int(c.sub);
+    EXPECT_EQ(M().Skills[1].Code, 0) << int(c.sub);
   }
   // A list of records stops at a partial one.
+  M().RemoveChild(kOwnChildId);
   Send(82, BlockWriter(2).U16(0, 2).Bytes() + AppearanceRecord({.id = 30000001, .x = 5, .y = 5}) +
                AppearanceRecord({.id = 30000002}).substr(0, 38));
   EXPECT_EQ(M().Count, 1);

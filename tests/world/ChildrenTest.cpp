@@ -150,6 +150,33 @@ TEST_F(ChildrenTest, TheSceneBaseFollowsTheMap) {
   }
 }
 
+TEST_F(ChildrenTest, RouteAndWaypointProgressCountLegsWalkedAtTheChildrensPace) {
+  // A route of 19 legs of 130 px: one second each.
+  TChildRouteRecord route;
+  for (size_t i = 0; i < route.RoutePoints.size(); ++i)
+    route.RoutePoints[i] = TChildRoutePoint{static_cast<int16_t>(130 * i), 50};
+  Child_Route->Routes[5] = route;
+  // Legs of 130, (another map: no time), 260 and 130 px.
+  Child_Route->Waypoints[2] = {{1, 0, 0}, {1, 130, 0}, {2, 0, 0}, {2, 260, 0}, {2, 260, 130}};
+  const struct {
+    bool route;
+    int32_t codeOrList;
+    int32_t seconds;
+    bool found;
+    int32_t index;
+  } cases[] = {{true, 5, 0, true, 1},    {true, 5, 1, true, 2},    {true, 5, 17, true, 18},  {true, 5, 18, true, 19},
+               {true, 5, 500, true, 19}, {true, 6, 0, false, 0},   {false, 2, 0, true, 1},   {false, 2, 1, true, 3},
+               {false, 2, 2, true, 3},   {false, 2, 3, true, 4},   {false, 2, 9, true, 4},   {false, 0, 0, false, 0},
+               {false, 5, 0, false, 0},  {false, -1, 0, false, 0}};
+  for (const auto& c : cases) {
+    int32_t index = -7;
+    const bool found = c.route ? Child_Route->RouteProgress(c.codeOrList, c.seconds, index)
+                               : Child_Route->WaypointProgress(c.codeOrList, c.seconds, index);
+    EXPECT_EQ(found, c.found) << c.route << " " << c.codeOrList << " " << c.seconds;
+    EXPECT_EQ(index, c.index) << c.route << " " << c.codeOrList << " " << c.seconds;
+  }
+}
+
 // --- Bags ---------------------------------------------------------------------------------------
 
 class ChildBagsTest : public ChildWorld {

@@ -2,6 +2,7 @@
 
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
+#include "world/RecordFields.h"
 
 namespace testkit {
 
@@ -13,15 +14,7 @@ constexpr uint8_t kOwnChildSub = 68, kActivitySub = 76, kChildrenSub = 82;
 constexpr uint8_t kWorkSub = 16;
 constexpr uint8_t kWorking = 4;
 
-void Put(std::string& s, size_t at, uint64_t v, size_t width) {
-  for (size_t i = 0; i < width; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-void PutShortString(std::string& s, size_t at, const std::string& text) {
-  const size_t n = text.size() < 16 ? text.size() : 16;
-  s[at] = static_cast<char>(n);
-  s.replace(at + 1, n, text.substr(0, n));
-}
+uint8_t* At(std::string& s, size_t at) { return reinterpret_cast<uint8_t*>(s.data()) + at; }
 
 }  // namespace
 
@@ -32,31 +25,31 @@ std::string ChildDemoItemFile() {
 std::string ChildScript::AppearanceRecord(uint32_t id, const std::string& name, uint8_t activity, uint16_t x,
                                           uint16_t y) {
   std::string r(39, '\0');
-  Put(r, 0, id, 4);
+  PutU32(At(r, 0), id);
   r[4] = 1;                     // body kind
   r[5] = static_cast<char>(3);  // a boy
-  PutShortString(r, 12, name);
+  PutShortString(At(r, 12), 17, name);
   r[29] = static_cast<char>(activity);
-  Put(r, 33, x, 2);
-  Put(r, 35, y, 2);
+  PutU16(At(r, 33), x);
+  PutU16(At(r, 35), y);
   return r;
 }
 
 std::string ChildScript::OwnChildRecord(uint32_t id, const std::string& name, uint16_t x, uint16_t y, uint16_t map) {
   std::string r(1777, '\0');
-  Put(r, 11, id, 4);
+  PutU32(At(r, 11), id);
   r[28] = 1;                        // body kind
   r[29] = static_cast<char>(0x82);  // a girl
-  Put(r, 38, x, 2);
-  Put(r, 40, y, 2);
-  Put(r, 42, map, 2);
-  PutShortString(r, 44, name);
+  PutU16(At(r, 38), x);
+  PutU16(At(r, 40), y);
+  PutU16(At(r, 42), map);
+  PutShortString(At(r, 44), 17, name);
   // Bag entries: the hoe and a seed.
-  Put(r, 144, kHoe, 2);
+  PutU16(At(r, 144), kHoe);
   r[148] = 50;
-  Put(r, 149, kSeed, 2);
+  PutU16(At(r, 149), kSeed);
   r[153] = 1;
-  Put(r, 1754, 20, 4);  // the inner-force threshold
+  PutU32(At(r, 1754), 20);  // the inner-force threshold
   return r;
 }
 
@@ -78,7 +71,7 @@ bool ChildScript::Handle(TestGameServer& server, const ClientRequest& request) {
   LastWorkRequest = r.substr(2);
   std::string answer(1, static_cast<char>(kActivitySub));
   answer.resize(6);
-  Put(answer, 1, static_cast<uint32_t>(server.CharacterId + kChildIdOffset), 4);
+  PutU32(At(answer, 1), static_cast<uint32_t>(server.CharacterId + kChildIdOffset));
   answer[5] = static_cast<char>(kWorking);
   server.SendFrame(kSubCoded191, answer);
   return true;
