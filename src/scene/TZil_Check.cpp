@@ -1,6 +1,7 @@
 #include "scene/TZil_Check.h"
 
 #include "scene/EventRecords.h"
+#include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_FactionManager.h"
@@ -94,12 +95,6 @@ bool PetAttributes(const TZil_Condition& c, int32_t mode) {
 bool OwnShipFlag() {
   const Tqo_Man* own = OwnMan();
   return own && own->ShipFlag != 0;
-}
-
-bool OwnIsMerchant() {
-  const Tqo_Man* own = OwnMan();
-  const uint8_t b = own ? own->PlayerLook() : 0;
-  return (b >= 11 && b <= 18) || (b >= 138 && b <= 145);
 }
 
 bool InSkillRanges(uint16_t id) {
