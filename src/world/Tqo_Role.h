@@ -622,8 +622,6 @@ class Tqo_Role {
   void SetMercenaryMaxHp(int32_t value);
   uint8_t CurrentMercenaryByte() const;
   void SetCurrentMercenaryByte(uint8_t value);
-  // All four places hold a mercenary.
-  bool MercenaryPlacesFull() const;
   // Records number+1..4 move down one place and record 4 is no longer used
   // (number 4: only that); other numbers change nothing. The current
   // mercenary number stays.
