@@ -205,12 +205,7 @@ bool TZil_EventPack::Happen(int32_t slot, const TEffectSource& source) {
         WriteLog(Line("TZil_EventPack.Happen(objType(1) = %d, ObjID=%d, qo_Mans.MyRole.NowMap=%d)! account=%s",
                       o.objType, slot, own->MapNo, account.c_str()));
       } else if (Role && Role->AllBagsItemCount() > 385 && Role->FourBagsItemCount() > 285) {
-        if (NoteForm) {
-          static const std::string kFull = "身上物品已满";
-          bool waiting = false;
-          for (const TNoteNotice& n : NoteForm->Notices) waiting = waiting || n.Text == kFull;
-          if (!waiting) NoteForm->AddSystemMessage(kFull, 0);
-        }
+        NoticeOnce("身上物品已满");
         return false;
       } else {
         WriteLog(Line("TZil_EventPack.Happen(objType(2) = %d, ObjID=%d)! account=%s", o.objType, slot,
