@@ -626,6 +626,8 @@ class Tqo_Role {
   // (number 4: only that); other numbers change nothing. The current
   // mercenary number stays.
   void RemoveMercenary(int32_t number);
+  // The pet and mercenary records' name of MercenarySlotsFull.
+  bool MercenaryPlacesFull() const { return MercenarySlotsFull(); }
 
   // The current pet's fields; 0 or empty, and the setters do nothing,
   // without a current pet (1..5). A setter also writes the own map

@@ -220,7 +220,7 @@ TEST_F(PetRecords, RemovingAMercenaryAndFullPlaces) {
     R().Mercenaries[i].Kind = static_cast<int32_t>(i);
     R().Mercenaries[i].Used = 1;
   }
-  EXPECT_TRUE(R().MercenarySlotsFull());
+  EXPECT_TRUE(R().MercenaryPlacesFull());
   R().CurrentMercenary = 3;
   R().RemoveMercenary(2);
   EXPECT_EQ(R().CurrentMercenary, 3);
@@ -229,7 +229,7 @@ TEST_F(PetRecords, RemovingAMercenaryAndFullPlaces) {
   EXPECT_EQ(R().Mercenaries[3].Name, "m4");
   EXPECT_EQ(R().Mercenaries[3].Kind, 4);
   EXPECT_EQ(R().Mercenaries[4].Used, 0);
-  EXPECT_FALSE(R().MercenarySlotsFull());
+  EXPECT_FALSE(R().MercenaryPlacesFull());
   R().Mercenaries[4].Used = 1;
   R().RemoveMercenary(4);
   EXPECT_EQ(R().Mercenaries[4].Used, 0);
@@ -237,7 +237,7 @@ TEST_F(PetRecords, RemovingAMercenaryAndFullPlaces) {
   R().Mercenaries[4].Used = 1;
   R().RemoveMercenary(0);
   R().RemoveMercenary(5);
-  EXPECT_TRUE(R().MercenarySlotsFull());
+  EXPECT_TRUE(R().MercenaryPlacesFull());
 }
 
 TEST_F(PetRecords, CarryCapacityProfessionApprenticesAndHighArts) {
