@@ -110,25 +110,47 @@ int32_t OwnId() {
   return own ? own->Id : 0;
 }
 
-// The headquarters zone of a battle map.
-void LoadBattleZone(int32_t map) {
-  if (!Zil_KDraw) return;
-  Zil_KDraw->LoadZone(map);
-}
-
 // The race or bomb layout: up to 3,000 entries of kind, column, row and an
 // unused byte; a short file gives the whole entries it holds.
 void PlaceLayout(const std::string& name) {
   if (!Zil_KDraw) return;
-  const std::string path = DataPath(name);
   std::string bytes;
-  if (!platform::FileExists(path) || !platform::ReadWholeFile(path, bytes)) return;
+  if (!platform::ReadWholeFile(DataPath(name), bytes)) return;
   const size_t entries = std::min<size_t>(bytes.size() / 4, kLayoutEntries);
   for (size_t i = 0; i < entries; ++i) {
     const uint8_t kind = static_cast<uint8_t>(bytes[i * 4]);
     if (kind != 0)
       Zil_KDraw->PlaceZoneItem(kind, static_cast<uint8_t>(bytes[i * 4 + 1]), static_cast<uint8_t>(bytes[i * 4 + 2]));
   }
+}
+
+// The zone of a battle map with its fixed items; a race or bomb layout
+// (`layout` not empty) is placed before them.
+void BuildBattleZone(int32_t map, const std::string& layout) {
+  if (!Zil_KDraw) return;
+  Zil_KDraw->LoadZone(map);
+  if (!layout.empty()) PlaceLayout(layout);
+  Zil_KDraw->PlaceFixedItems();
+  Zil_KDraw->RebuildWalkMask();
+}
+
+// The header fields every battle start writes, and both side records
+// cleared but for the side number, the presence and the last byte.
+void WriteHeader(TVH_Fight& fight, int32_t fightId, uint8_t flag, uint8_t option, uint8_t role, uint16_t effectIndex,
+                 uint8_t type, uint8_t kind, int32_t battleMap, uint8_t sideByte) {
+  fight.BattleFlag = flag;
+  fight.BattleOption = option;
+  fight.BattleRole = role;
+  fight.BattleEffectIndex = effectIndex;
+  fight.BattleType = type;
+  fight.BattleFightId = fightId;
+  fight.BattleKind = kind;
+  fight.BattleMap = battleMap;
+  fight.Sides[0] = TBattleSideRecord{};
+  fight.Sides[0].Present = 1;
+  fight.Sides[0].Last = sideByte;
+  fight.Sides[1] = TBattleSideRecord{};
+  fight.Sides[1].Side = 1;
 }
 
 // The cells the server sent ahead of the battle; a cell outside the grid is
@@ -172,24 +194,10 @@ void Tqo_SceneCtrl::PrepareWarBattle(int32_t fightId, int32_t index, int32_t val
     WriteErrorLog("battle set-up: war effect " + std::to_string(index) + " lies outside the effect table");
     war.Clear();
   }
-  fight->BattleFlag = flag == 1 ? 1 : 0;
-  fight->BattleOption = option;
-  fight->BattleRole = role;
-  fight->BattleEffectIndex = static_cast<uint16_t>(TZil_EffectTable::ValidId(index) ? index : 0);
-  fight->BattleType = type;
-  fight->BattleFightId = fightId;
-  fight->BattleKind = kind;
-  fight->BattleMap = battleMap;
-
-  TBattleSideRecord& first = fight->Sides[0];
-  first = TBattleSideRecord{};
-  first.Present = 1;
-  ApplySettings(first, war.WarSettings);
-  first.Last = sideByte;
-  TBattleSideRecord& second = fight->Sides[1];
-  second = TBattleSideRecord{};
-  second.Side = 1;
-  ApplyOptions(second, war.WarOptions);
+  WriteHeader(*fight, fightId, flag == 1 ? 1 : 0, option, role,
+              static_cast<uint16_t>(TZil_EffectTable::ValidId(index) ? index : 0), type, kind, battleMap, sideByte);
+  ApplySettings(fight->Sides[0], war.WarSettings);
+  ApplyOptions(fight->Sides[1], war.WarOptions);
 
   if (kind == 1 || kind == 4 || kind == 8 || kind == 12) {
     fight->BattleWarByte = war.WarByte12;
@@ -231,24 +239,14 @@ void Tqo_SceneCtrl::PrepareServerBattle(int32_t fightId, bool flag, uint8_t opti
                                         int32_t index) {
   TVH_Fight* fight = VH_Fight;
   if (!fight) return;
-  fight->BattleFlag = flag ? 1 : 0;
-  fight->BattleOption = option;
-  fight->BattleRole = role;
-  fight->BattleEffectIndex = static_cast<uint16_t>(index);
-  fight->BattleType = type;
-  fight->BattleFightId = fightId;
-  fight->BattleKind = kind;
-  fight->BattleMap = battleMap;
+  WriteHeader(*fight, fightId, flag ? 1 : 0, option, role, static_cast<uint16_t>(index), type, kind, battleMap,
+              sideByte);
 
   constexpr uint8_t kHeadquartersWar = 13;
   if (kind == kHeadquartersWar && InRange(battleMap, 999901, 999903)) {
     fight->BattleMap = battleMap - 999901 + 9601;
     fight->BattleFightId = OwnId();
-    LoadBattleZone(fight->BattleMap);
-    if (Zil_KDraw) {
-      Zil_KDraw->PlaceFixedItems();
-      Zil_KDraw->RebuildWalkMask();
-    }
+    BuildBattleZone(fight->BattleMap, std::string());
   } else if (kind == kHeadquartersWar && battleMap == 13600) {
     fight->BattleMap = 136;
   }
@@ -256,20 +254,9 @@ void Tqo_SceneCtrl::PrepareServerBattle(int32_t fightId, bool flag, uint8_t opti
     fight->BattleMap = RaceZoneMap(battleMap);
     fight->BattleFightId = OwnId();
     const std::string number = std::to_string(fight->BattleMap % 9600);
-    LoadBattleZone(fight->BattleMap);
-    PlaceLayout((kind == 15 ? "dat\\Bomb" : "dat\\NpcRace") + number + ".dat");
-    if (Zil_KDraw) {
-      Zil_KDraw->PlaceFixedItems();
-      Zil_KDraw->RebuildWalkMask();
-    }
+    BuildBattleZone(fight->BattleMap, (kind == 15 ? "dat\\Bomb" : "dat\\NpcRace") + number + ".dat");
     WritePendingCells(*fight);
   }
-
-  fight->Sides[0] = TBattleSideRecord{};
-  fight->Sides[1] = TBattleSideRecord{};
-  fight->Sides[1].Side = 1;
-  fight->Sides[0].Present = 1;
-  fight->Sides[0].Last = sideByte;
 
   fight->Enemies.clear();
   fight->EnemyTotal = 0;

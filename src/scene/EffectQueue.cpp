@@ -37,14 +37,14 @@ void Notice(const std::string& text) {
   if (NoteForm) NoteForm->AddSystemMessage(text, 0);
 }
 
-bool NoticeWaiting(const std::string& text) {
-  if (!NoteForm) return false;
-  for (const TNoteNotice& n : NoteForm->Notices)
-    if (n.Text == text) return true;
-  return false;
-}
-
 }  // namespace
+
+void NoticeOnce(const std::string& text) {
+  if (!NoteForm) return;
+  for (const TNoteNotice& n : NoteForm->Notices)
+    if (n.Text == text) return;
+  NoteForm->AddSystemMessage(text, 0);
+}
 
 bool OwnIsGameMaster() {
   const Tqo_Man* own = OwnMan();
@@ -225,7 +225,7 @@ void Tqo_SceneCtrl::RunEffect() {
       return;
     case 14: {
       const std::string text = pack ? pack->EventText(effect.CodeArg) : std::string();
-      if (!NoticeWaiting(text)) Notice(text);
+      NoticeOnce(text);
       PopEffect();
       return;
     }

@@ -20,6 +20,8 @@ bool IsWorkItem(int32_t item);
 #include <string>
 #include <vector>
 
+// A system notice, unless the same text is already waiting to be shown.
+void NoticeOnce(const std::string& text);
 // The level of a learned martial art; -1 when it is not learned.
 int32_t LearnedSkillLevel(uint16_t skill);
 // Mode 1: every item is held; mode 2: at least one; other modes: false.

@@ -52,11 +52,6 @@ uint8_t OwnPlayerByte() {
   return own ? own->PlayerLook() : 0;
 }
 
-bool MerchantBody() {
-  const uint8_t b = OwnPlayerByte();
-  return InRange(b, 11, 18) || InRange(b, 138, 145);
-}
-
 // The first value of the own character's state record `n` is 23045 or
 // 23046, or the own map character has a special form: no object is hit.
 bool UntouchableForm() {
@@ -210,12 +205,7 @@ bool TZil_EventPack::Happen(int32_t slot, const TEffectSource& source) {
         WriteLog(Line("TZil_EventPack.Happen(objType(1) = %d, ObjID=%d, qo_Mans.MyRole.NowMap=%d)! account=%s",
                       o.objType, slot, own->MapNo, account.c_str()));
       } else if (Role && Role->AllBagsItemCount() > 385 && Role->FourBagsItemCount() > 285) {
-        if (NoteForm) {
-          static const std::string kFull = "身上物品已满";
-          bool waiting = false;
-          for (const TNoteNotice& n : NoteForm->Notices) waiting = waiting || n.Text == kFull;
-          if (!waiting) NoteForm->AddSystemMessage(kFull, 0);
-        }
+        NoticeOnce("身上物品已满");
         return false;
       } else {
         WriteLog(Line("TZil_EventPack.Happen(objType(2) = %d, ObjID=%d)! account=%s", o.objType, slot,
@@ -225,7 +215,7 @@ bool TZil_EventPack::Happen(int32_t slot, const TEffectSource& source) {
       break;
     case 3:
       WriteLog(Line("TZil_EventPack.Happen(objType = %d, ObjID=%d)! account=%s", o.objType, slot, account.c_str()));
-      if (MerchantBody()) {
+      if (OwnIsMerchant()) {
         WriteLog(Line("TZil_EventPack.Happen(items[%d].objType=%d, FBody=%d)! account=%s", slot, o.objType,
                       OwnPlayerByte(), account.c_str()));
         return false;
@@ -242,7 +232,7 @@ bool TZil_EventPack::Happen(int32_t slot, const TEffectSource& source) {
 bool TZil_EventPack::HappenEncounter(int32_t slot, const TZil_Object& o, const TEffectSource& source) {
   const std::string account = AccountName();
   const Tqo_Man* own = OwnMan();
-  if (MerchantBody()) {
+  if (OwnIsMerchant()) {
     WriteLog(Line("TZil_EventPack.Happen(items[%d].objType=%d, FBody=%d)! account=%s", slot, o.objType,
                   OwnPlayerByte(), account.c_str()));
     return false;
@@ -382,7 +372,7 @@ bool TZil_EventPack::RunEventWays(int32_t event, const TEffectSource& source, bo
       if (logged) WriteLog(Line("TZil_EventPack.Happen1(VH.MemoryNotEnough())!　account=%s", account.c_str()));
       return false;
     }
-    if (fromRunEvent && e.EffType == 27 && e.CodeArg == 35 && !MerchantBody()) {
+    if (fromRunEvent && e.EffType == 27 && e.CodeArg == 35 && !OwnIsMerchant()) {
       if (NoteForm) NoteForm->AddSystemMessage("你不是商人", 0);
       return false;
     }

@@ -255,11 +255,7 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
       return;
     }
     if (VH && VH->SiegeOn[static_cast<size_t>(n)]) {
-      static const std::string kSiege = "开战期间,请找总坛看守员";
-      bool waiting = false;
-      if (NoteForm)
-        for (const TNoteNotice& line : NoteForm->Notices) waiting = waiting || line.Text == kSiege;
-      if (!waiting) Notice(kSiege);
+      NoticeOnce("开战期间,请找总坛看守员");
       PopEffect();
       return;
     }

@@ -76,12 +76,6 @@ void Tqo_Role::SetCurrentMercenaryByte(uint8_t value) {
 }
 #undef QO_SET_MERCENARY
 
-bool Tqo_Role::MercenaryPlacesFull() const {
-  for (size_t i = 1; i <= 4; ++i)
-    if (Mercenaries[i].Used == 0) return false;
-  return true;
-}
-
 void Tqo_Role::RemoveMercenary(int32_t number) {
   if (number < 1 || number > 4) return;
   for (size_t i = static_cast<size_t>(number); i < 4; ++i) Mercenaries[i] = Mercenaries[i + 1];
@@ -196,11 +190,7 @@ void Tqo_Role::RemovePet(int32_t number) {
   Pets[5].Carried = 0;
 }
 
-bool Tqo_Role::AnyPetOut() const {
-  for (size_t i = 1; i <= 5; ++i)
-    if (Pets[i].Carried == 1) return true;
-  return false;
-}
+bool Tqo_Role::AnyPetOut() const { return PetsOutCount() > 0; }
 
 // --- Derived values ---------------------------------------------------------------------
 

@@ -622,12 +622,12 @@ class Tqo_Role {
   void SetMercenaryMaxHp(int32_t value);
   uint8_t CurrentMercenaryByte() const;
   void SetCurrentMercenaryByte(uint8_t value);
-  // All four places hold a mercenary.
-  bool MercenaryPlacesFull() const;
   // Records number+1..4 move down one place and record 4 is no longer used
   // (number 4: only that); other numbers change nothing. The current
   // mercenary number stays.
   void RemoveMercenary(int32_t number);
+  // The pet and mercenary records' name of MercenarySlotsFull.
+  bool MercenaryPlacesFull() const { return MercenarySlotsFull(); }
 
   // The current pet's fields; 0 or empty, and the setters do nothing,
   // without a current pet (1..5). A setter also writes the own map
