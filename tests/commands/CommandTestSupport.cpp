@@ -12,12 +12,12 @@
 #include "shell/StandardDialogs.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
+#include "support/WindowFrame.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/WorldTableWriters.h"
-#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/CommandTables.h"
 #include "windows/Tqo_CommandForm.h"
@@ -108,11 +108,7 @@ CommandWorld::~CommandWorld() {
 }
 
 void CommandWorld::Frame() {
-  MenuHandler->DispatchHoverChange();
-  MenuHandler->BeginHoverPass();
-  frame_.Fill(0);
-  MenuHandler->PaintWindowsOn(frame_.View());
-  Cursor->Tick();
+  testing_support::WindowsFrame(frame_);
   MenuHandler->ProcessDeferred();
 }
 
@@ -121,14 +117,7 @@ void CommandWorld::MoveTo(int32_t x, int32_t y) {
   Frame();
 }
 
-std::vector<std::string> CommandWorld::TakeRequests() {
-  std::vector<std::string> out;
-  for (auto* queue : {&Commute->PriorityQueue, &Commute->NormalQueue}) {
-    for (const std::string& request : *queue) out.push_back(request);
-    queue->clear();
-  }
-  return out;
-}
+std::vector<std::string> CommandWorld::TakeRequests() { return testing_support::TakeQueuedRequests(); }
 
 std::string CommandWorld::Request(const std::string& notation) {
   testkit::NotationContext context;
