@@ -14,7 +14,6 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
-#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
@@ -96,23 +95,13 @@ void Tqo_CommandButton::MouseDown(uint8_t button, uint8_t, int32_t, int32_t) {
 void Tqo_CommandButton::RightMouseDown(uint8_t, uint8_t, int32_t, int32_t) {
   if (!Enabled || PictureId < 0 || Code < 0) return;
   Dragging = 1;
-  if (MenuHandler) MenuHandler->SetDragSource(this);
-  if (Cursor) {
-    Cursor->SetDragging(true);
-    Cursor->IconDragging = 1;
-  }
-  if (CachePicDB) CachePicDB->DrawIcon36(PictureId);
+  BeginIconDrag(this, PictureId);
 }
 
 void Tqo_CommandButton::RightMouseUp(uint8_t, uint8_t, int32_t, int32_t) {
   if (!Dragging) return;
   Dragging = 0;
-  Tqo_GrBasic* target = MenuHandler ? MenuHandler->DropTarget : nullptr;
-  if (MenuHandler && MenuHandler->DragSource == this) MenuHandler->SetDragSource(nullptr);
-  if (Cursor) {
-    Cursor->SetDragging(false);
-    Cursor->IconDragging = 0;
-  }
+  Tqo_GrBasic* target = EndIconDrag(this);
   if (auto* panel = dynamic_cast<Tqo_CommandForm*>(Parent)) panel->DropCommand(this, target);
 }
 
