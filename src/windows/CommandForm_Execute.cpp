@@ -276,7 +276,6 @@ void Tqo_CommandForm::UseFireworkItem(uint16_t item, int16_t bagPosition, uint8_
     fire.Slot = static_cast<int32_t>(free) + 1;
     fire.Setup(1, own->X(), own->Y());
     fire.SetText(FireworkText, colour);
-    CharFireworkRunning = true;
     if (MsgSender)
       MsgSender->SendFirework(kCharacterKind, item, static_cast<uint16_t>(bagPosition), slot, own->X(), own->Y(), index, colour, ids,
                               FireworkText);

@@ -134,9 +134,10 @@ void Tqo_CommandForm::EndCharFirework(int32_t slot) {
   if (slot < 1 || slot > kFireworkSlots) return;
   LetCharFires[static_cast<size_t>(slot - 1)].reset();
   FireworkSlotLengths[static_cast<size_t>(slot - 1)] = 0;
-  CharFireworkRunning = false;
-  for (const auto& fire : LetCharFires)
-    if (fire) CharFireworkRunning = true;
+}
+
+bool Tqo_CommandForm::CharFireworkRunning() const {
+  return std::any_of(LetCharFires.begin(), LetCharFires.end(), [](const auto& fire) { return fire != nullptr; });
 }
 
 int32_t Tqo_CommandForm::PositionsOf(int32_t tab) const {
