@@ -72,9 +72,13 @@ void Tqo_CommandButton::Paint(const TPaintContext& ctx) {
   if (!Visible || !panel) return;
   const int32_t tab = panel->CurrentTab;
   const int32_t position = (Row + panel->ScrollRows[static_cast<size_t>(tab - 1)]) * Tqo_CommandForm::kColumns + Column;
-  Code = panel->CodeAt(tab, position);
-  PictureId = panel->PictureAt(tab, position);
-  Hint = panel->CommandNameAt(tab, position);
+  // A code names one tab position, so its picture (a lookup by name) and
+  // hint are fetched again only when the button shows another code.
+  if (const int32_t code = panel->CodeAt(tab, position); code != Code) {
+    Code = code;
+    PictureId = panel->PictureAt(tab, position);
+    Hint = panel->CommandNameAt(tab, position);
+  }
   if (PictureId < 0) return;  // an empty position is neither drawn nor hit
   Draw(ctx);
   if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
