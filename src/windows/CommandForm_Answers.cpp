@@ -39,6 +39,7 @@ void Notice(const std::string& text) {
 }
 
 bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+
 bool IsMerchantLook(uint8_t look) { return In(look, 11, 18) || In(look, 138, 145); }
 
 Tqo_Man* ClickedMan() { return MenuHandler ? dynamic_cast<Tqo_Man*>(MenuHandler->HoverObject) : nullptr; }

@@ -12,6 +12,7 @@
 #include "core/ProgramRandom.h"
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
+#include "scene/EventRules.h"
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_CtrlBoat.h"
@@ -53,8 +54,6 @@ void Notice(const std::string& text) {
 }
 
 bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-
-bool IsMerchantLook(uint8_t look) { return In(look, 11, 18) || In(look, 138, 145); }
 
 bool AlternateUnanswered() { return Commute && Commute->UseAlternate && !Commute->AlternateAnswered; }
 
@@ -150,7 +149,7 @@ void Tqo_CommandForm::ExecuteCommand(int32_t code) {
   PendingFlagA = 0;
   PendingFlagB = 0;
   // 16: merchants.
-  if (own && IsMerchantLook(own->PlayerLook()) && MerchantRefuses(command)) return Notice("商人,不能使用此指令");
+  if (OwnIsMerchant() && MerchantRefuses(command)) return Notice("商人,不能使用此指令");
   // 17: the alternate connection before its server answered.
   if (AlternateUnanswered() && AlternateStops(command, map)) return;
   // 18: the command.

@@ -8,6 +8,7 @@
 #include "core/GameTickMs.h"
 #include "media/Tqo_CachePicDB.h"
 #include "platform/Input.h"
+#include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"
@@ -49,12 +50,6 @@ void Focus(Tqo_GrBasic* window) {
   if (!window) return;
   if (MenuHandler) MenuHandler->SetFocus(window);
   else window->SetVisible(true);
-}
-
-bool OwnIsMerchant() {
-  const Tqo_Man* own = OwnMan();
-  const uint8_t look = own ? own->PlayerLook() : 0;
-  return In(look, 11, 18) || In(look, 138, 145);
 }
 
 }  // namespace
