@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/NetCommon.h"
-#include "net/RequestChecks.h"
+#include "scene/EventRules.h"
 #include "scene/TEffectSource.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -305,8 +305,7 @@ void Tqo_CommandForm::IntimidateClick() {
 void Tqo_CommandForm::RecruitClick() {
   Tqo_Man* man = ClickedMan();
   if (!man) return;
-  const bool excluded = man->Id >= kRecruitExcludedFirst && man->Id <= kRecruitExcludedLast;
-  if (!excluded && man != OwnMan() && TeamOf(*man) == 0 && qo_Mans && qo_Mans->CanReachMan(man)) {
+  if (!IsStaffCharacter(man->Id) && man != OwnMan() && TeamOf(*man) == 0 && qo_Mans && qo_Mans->CanReachMan(man)) {
     if (MsgSender) MsgSender->SendTeamRecruit(man->Id);
     return;
   }
