@@ -7,17 +7,21 @@
 #include "CommandTestSupport.h"
 #include "battle/TVH_Fight.h"
 #include "core/Lifetime.h"
+#include "media/CharacterSet.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPoint.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "ui/WidgetRoutines.h"
 #include "windows/OptionsWindow.h"
 #include "windows/ServiceWindows.h"
 #include "windows/SharedListWindows.h"
@@ -336,4 +340,21 @@ TEST(ScramblePasswordKey, IsItsOwnInverseAndChangesEveryByte) {
   const std::string scrambled = ScramblePassword(text);
   for (size_t i = 0; i < text.size(); ++i) EXPECT_NE(scrambled[i], text[i]);
   EXPECT_EQ(ScramblePassword(scrambled), text);
+}
+
+TEST_F(SystemMenu, TheButtonsShowThePicturesOfTheCharacterSet) {
+  struct Case {
+    int32_t chineseType;
+    const char* picture;
+  };
+  for (const Case& c : {Case{0, "add031s"}, Case{1, "sys002"}}) {
+    SCOPED_TRACE(c.picture);
+    ChineseType = c.chineseType;
+    FreeGlobal(&SysForm);
+    CreateGlobalWindow(SysForm, "SysForm", false);
+    EXPECT_NE(UiPicture(c.picture), -1);
+    const Tqo_GrBasic* button = SysForm->Buttons[0];
+    EXPECT_EQ(button ? button->PictureId : -2, UiPicture(c.picture));
+  }
+  ChineseType = 0;
 }
