@@ -126,21 +126,13 @@ void Tqo_SpecialForm::SaveValues() {
   if (StageCtrl) StageCtrl->ReloginRecord.AutoRelogin = Values[kReloginCell - 1];
 }
 
-std::string Tqo_SpecialForm::StatePayload() const {
-  std::string payload;
+void Tqo_SpecialForm::Apply() {
+  // The server's values: 1 on, 2 off.
+  std::vector<TByteSetting> states;
   for (const TState& s : kStates) {
     const bool on = Values[static_cast<size_t>(s.Cell - 1)] != 0;
-    payload += static_cast<char>(s.Code);
-    payload += static_cast<char>(on != s.Reversed ? 1 : 2);
+    states.push_back({s.Code, on != s.Reversed ? 1 : 2});
   }
-  return payload;
-}
-
-void Tqo_SpecialForm::Apply() {
-  std::vector<TByteSetting> states;
-  const std::string payload = StatePayload();
-  for (size_t i = 0; i + 1 < payload.size(); i += 2)
-    states.push_back({static_cast<uint8_t>(payload[i]), static_cast<uint8_t>(payload[i + 1])});
   SaveValues();
   if (MsgSender) MsgSender->SendStates(states);
   const bool wantFull = DisplayModeText == kFullScreenText;
