@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SecureText.h"
@@ -177,14 +178,16 @@ void Tqo_SpecialForm::OnPasswordEntered(bool ok, const std::string& text) {
     std::string upper = text;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (upper.size() > kReloginPasswordChars) upper.resize(kReloginPasswordChars);
-    const std::string scrambled = ScramblePassword(upper);
-    WipeText(upper);
+    // Scrambled in its own buffer, which is zeroed after the copy: no clear
+    // or scrambled copy of the password stays in freed memory.
+    upper = ScramblePassword(std::move(upper));
     if (StageCtrl) {
       TReloginRecord& record = StageCtrl->ReloginRecord;
       std::fill(record.Password.begin(), record.Password.end(), '\0');
-      std::copy(scrambled.begin(), scrambled.end(), record.Password.begin());
-      record.PasswordLength = static_cast<uint8_t>(scrambled.size());
+      std::copy(upper.begin(), upper.end(), record.Password.begin());
+      record.PasswordLength = static_cast<uint8_t>(upper.size());
     }
+    WipeText(upper);
     FillListWindow(255, 108, "");
   } else {
     Values[kReloginCell - 1] = 0;
