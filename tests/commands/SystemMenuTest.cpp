@@ -313,6 +313,19 @@ TEST_F(PasswordChange, AnEmptyPasswordWithAnEmptyRepetitionIsSentAndTheWindowGoe
   EXPECT_EQ(ChgPasswdForm, nullptr);
 }
 
+TEST_F(PasswordChange, TheOkButtonSendsTheChangeAndTheWindowGoes) {
+  Type(1, "abcdef");
+  Type(2, "abcdef");
+  ASSERT_NE(ChgPasswdForm->OkButton, nullptr);
+  const TPoint at = ChgPasswdForm->OkButton->ScreenPos();
+  MoveTo(at.X + 5, at.Y + 5);
+  MenuHandler->MouseDown(platform::mbLeft, 0, at.X + 5, at.Y + 5);
+  MenuHandler->MouseUp(platform::mbLeft, 0, at.X + 5, at.Y + 5);
+  Frame();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[14] + str \"\" + str \"ABCDEF\" + str \"\"")});
+  EXPECT_EQ(ChgPasswdForm, nullptr);
+}
+
 TEST_F(PasswordChange, LowerAndUpperCaseRepetitionsMatch) {
   Type(1, "abc");
   Type(2, "ABC");
