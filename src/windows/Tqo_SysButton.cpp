@@ -14,6 +14,7 @@
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/CommandMaps.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_InfoForm2.h"
@@ -101,7 +102,7 @@ void Tqo_SysButton::Press() {
   const int32_t map = SceneMap();
   if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && quiz) return Notice("「智力大挑战活动尚未结束」");
   if (opensWindow && (In(map, 1741, 1743) || map == 6457)) return Notice("特殊场景不能使用此指令");
-  if (map == 17004 || In(map, 17011, 17090)) return;
+  if (IsSilentCommandMap(map)) return;
   switch (Tag) {
     case 0:
       if (OwnIsMerchant()) return Notice("商人,不能使用此指令");

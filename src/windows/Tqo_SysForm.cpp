@@ -14,6 +14,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/CommandMaps.h"
 #include "windows/OptionsWindow.h"
 #include "windows/Tqo_ChannelForm.h"
 #include "windows/Tqo_ChgPasswdForm.h"
@@ -28,7 +29,6 @@ Tqo_SysForm* SysForm = nullptr;
 
 namespace {
 
-constexpr int32_t kJailMap = 1802;
 constexpr int32_t kOnlineStepSeconds = 75;
 
 void Notice(const std::string& text) {

@@ -371,3 +371,19 @@ TEST_F(SystemMenu, TheButtonsShowThePicturesOfTheCharacterSet) {
   }
   ChineseType = 0;
 }
+
+TEST_F(SystemMenu, TheButtonsDoNothingOnTheSilentMaps) {
+  struct Case {
+    uint16_t map;
+    bool opens;
+  };
+  for (const Case& c : {Case{17004, false}, Case{17011, false}, Case{17090, false}, Case{17005, true},
+                        Case{17091, true}}) {
+    SCOPED_TRACE(c.map);
+    MenuHandler->SetWindowVisible(SysForm, false);
+    SceneCtrl->MapNumber = c.map;
+    Press(4);
+    EXPECT_EQ(SysForm->Visible, c.opens);
+  }
+  SceneCtrl->MapNumber = kHomeMap;
+}
