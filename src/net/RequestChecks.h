@@ -49,21 +49,8 @@ constexpr int32_t kFirstGmPlayerId = 1;
 constexpr int32_t kLastGmPlayerId = 400;
 inline bool IsReservedGmPlayerId(int32_t id) { return id >= kFirstGmPlayerId && id <= kLastGmPlayerId; }
 
-// Staff characters: the ids kStaffBandFirst..kStaffBandLast belong to the
-// operators' characters (the chat shows them as "GM"), and many commands of
-// the command panel do nothing for them. The fight commands (PK, challenge,
-// arrest) refuse the narrower band kPkStaffBandFirst..kPkStaffBandLast; the
-// extra chat channel needs an id below kExtraChannelBound; recruiting into
-// a team skips kRecruitExcludedFirst..kRecruitExcludedLast.
-constexpr int32_t kStaffBandFirst = 100;
-constexpr int32_t kStaffBandLast = 300;
-constexpr int32_t kPkStaffBandFirst = 100;
-constexpr int32_t kPkStaffBandLast = 200;
+// The extra chat channel needs an id below kExtraChannelBound.
 constexpr int32_t kExtraChannelBound = kLastGmPlayerId + 1;
-constexpr int32_t kRecruitExcludedFirst = kStaffBandFirst;
-constexpr int32_t kRecruitExcludedLast = kStaffBandLast;
-inline bool IsStaffBandId(int32_t id) { return id >= kStaffBandFirst && id <= kStaffBandLast; }
-inline bool IsPkStaffBandId(int32_t id) { return id >= kPkStaffBandFirst && id <= kPkStaffBandLast; }
 
 // The re-login password is kept with every byte exclusive-ored with this
 // key (ScramblePassword); the re-login reads it back the same way.

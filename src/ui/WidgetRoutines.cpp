@@ -7,6 +7,7 @@
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_MrgFile.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
 
@@ -17,6 +18,25 @@ void ShowPopupAt(Tqo_GrBasic* popup, int32_t x, int32_t y) {
     popup->SetTop(y);
   }
   if (MenuHandler) MenuHandler->SetPopup(popup);
+}
+
+void BeginIconDrag(Tqo_GrBasic* source, int32_t pictureId) {
+  if (MenuHandler) MenuHandler->SetDragSource(source);
+  if (Cursor) {
+    Cursor->SetDragging(true);
+    Cursor->IconDragging = 1;
+  }
+  if (CachePicDB) CachePicDB->DrawIcon36(pictureId);
+}
+
+Tqo_GrBasic* EndIconDrag(Tqo_GrBasic* source) {
+  Tqo_GrBasic* target = MenuHandler ? MenuHandler->DropTarget : nullptr;
+  if (MenuHandler && MenuHandler->DragSource == source) MenuHandler->SetDragSource(nullptr);
+  if (Cursor) {
+    Cursor->SetDragging(false);
+    Cursor->IconDragging = 0;
+  }
+  return target;
 }
 
 void SortBytes(std::vector<uint8_t>& bytes) { std::sort(bytes.begin(), bytes.end()); }

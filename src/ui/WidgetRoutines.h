@@ -15,6 +15,15 @@ class Tqo_Mem8bit;
 // stands) and opens it through the window manager at the end of the frame.
 void ShowPopupAt(Tqo_GrBasic* popup, int32_t x, int32_t y);
 
+// Starts dragging `source`'s icon with the right button: the window
+// manager's drag source, the cursor's drag and icon flags, and the top-left
+// 36 x 36 of picture `pictureId` as the icon at the mouse.
+void BeginIconDrag(Tqo_GrBasic* source, int32_t pictureId);
+// Ends that drag and returns the window under the mouse (nullptr when
+// none): the drag source is cleared when it is still `source`, and both
+// cursor flags (the icon flag left on would keep the icon at the mouse).
+Tqo_GrBasic* EndIconDrag(Tqo_GrBasic* source);
+
 // Sorts the bytes in place, ascending.
 void SortBytes(std::vector<uint8_t>& bytes);
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/NetCommon.h"
-#include "net/RequestChecks.h"
+#include "scene/EventRules.h"
 #include "scene/TEffectSource.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -39,6 +39,7 @@ void Notice(const std::string& text) {
 }
 
 bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+
 bool IsMerchantLook(uint8_t look) { return In(look, 11, 18) || In(look, 138, 145); }
 
 Tqo_Man* ClickedMan() { return MenuHandler ? dynamic_cast<Tqo_Man*>(MenuHandler->HoverObject) : nullptr; }
@@ -304,8 +305,7 @@ void Tqo_CommandForm::IntimidateClick() {
 void Tqo_CommandForm::RecruitClick() {
   Tqo_Man* man = ClickedMan();
   if (!man) return;
-  const bool excluded = man->Id >= kRecruitExcludedFirst && man->Id <= kRecruitExcludedLast;
-  if (!excluded && man != OwnMan() && TeamOf(*man) == 0 && qo_Mans && qo_Mans->CanReachMan(man)) {
+  if (!IsStaffCharacter(man->Id) && man != OwnMan() && TeamOf(*man) == 0 && qo_Mans && qo_Mans->CanReachMan(man)) {
     if (MsgSender) MsgSender->SendTeamRecruit(man->Id);
     return;
   }

@@ -12,6 +12,7 @@
 #include "core/ProgramRandom.h"
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
+#include "scene/EventRules.h"
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_CtrlBoat.h"
@@ -53,8 +54,6 @@ void Notice(const std::string& text) {
 }
 
 bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-
-bool IsMerchantLook(uint8_t look) { return In(look, 11, 18) || In(look, 138, 145); }
 
 bool AlternateUnanswered() { return Commute && Commute->UseAlternate && !Commute->AlternateAnswered; }
 
@@ -150,7 +149,7 @@ void Tqo_CommandForm::ExecuteCommand(int32_t code) {
   PendingFlagA = 0;
   PendingFlagB = 0;
   // 16: merchants.
-  if (own && IsMerchantLook(own->PlayerLook()) && MerchantRefuses(command)) return Notice("商人,不能使用此指令");
+  if (OwnIsMerchant() && MerchantRefuses(command)) return Notice("商人,不能使用此指令");
   // 17: the alternate connection before its server answered.
   if (AlternateUnanswered() && AlternateStops(command, map)) return;
   // 18: the command.
@@ -276,7 +275,6 @@ void Tqo_CommandForm::UseFireworkItem(uint16_t item, int16_t bagPosition, uint8_
     fire.Slot = static_cast<int32_t>(free) + 1;
     fire.Setup(1, own->X(), own->Y());
     fire.SetText(FireworkText, colour);
-    CharFireworkRunning = true;
     if (MsgSender)
       MsgSender->SendFirework(kCharacterKind, item, static_cast<uint16_t>(bagPosition), slot, own->X(), own->Y(), index, colour, ids,
                               FireworkText);

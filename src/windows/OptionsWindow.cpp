@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SecureText.h"
@@ -126,21 +127,13 @@ void Tqo_SpecialForm::SaveValues() {
   if (StageCtrl) StageCtrl->ReloginRecord.AutoRelogin = Values[kReloginCell - 1];
 }
 
-std::string Tqo_SpecialForm::StatePayload() const {
-  std::string payload;
+void Tqo_SpecialForm::Apply() {
+  // The server's values: 1 on, 2 off.
+  std::vector<TByteSetting> states;
   for (const TState& s : kStates) {
     const bool on = Values[static_cast<size_t>(s.Cell - 1)] != 0;
-    payload += static_cast<char>(s.Code);
-    payload += static_cast<char>(on != s.Reversed ? 1 : 2);
+    states.push_back({s.Code, on != s.Reversed ? 1 : 2});
   }
-  return payload;
-}
-
-void Tqo_SpecialForm::Apply() {
-  std::vector<TByteSetting> states;
-  const std::string payload = StatePayload();
-  for (size_t i = 0; i + 1 < payload.size(); i += 2)
-    states.push_back({static_cast<uint8_t>(payload[i]), static_cast<uint8_t>(payload[i + 1])});
   SaveValues();
   if (MsgSender) MsgSender->SendStates(states);
   const bool wantFull = DisplayModeText == kFullScreenText;
@@ -185,14 +178,16 @@ void Tqo_SpecialForm::OnPasswordEntered(bool ok, const std::string& text) {
     std::string upper = text;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (upper.size() > kReloginPasswordChars) upper.resize(kReloginPasswordChars);
-    const std::string scrambled = ScramblePassword(upper);
-    WipeText(upper);
+    // Scrambled in its own buffer, which is zeroed after the copy: no clear
+    // or scrambled copy of the password stays in freed memory.
+    upper = ScramblePassword(std::move(upper));
     if (StageCtrl) {
       TReloginRecord& record = StageCtrl->ReloginRecord;
       std::fill(record.Password.begin(), record.Password.end(), '\0');
-      std::copy(scrambled.begin(), scrambled.end(), record.Password.begin());
-      record.PasswordLength = static_cast<uint8_t>(scrambled.size());
+      std::copy(upper.begin(), upper.end(), record.Password.begin());
+      record.PasswordLength = static_cast<uint8_t>(upper.size());
     }
+    WipeText(upper);
     FillListWindow(255, 108, "");
   } else {
     Values[kReloginCell - 1] = 0;

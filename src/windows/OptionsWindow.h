@@ -41,8 +41,6 @@ class Tqo_SpecialForm : public Tqo_Form {
   void SaveValues();
   // OK: the state message, the options saved, the display mode noted.
   void Apply();
-  // The 24 bytes of the state message for the cells now.
-  std::string StatePayload() const;
   // The cell (1..32) under a screen point; 0 for none.
   int32_t CellAt(int32_t x, int32_t y) const;
   // Toggles cell n as a click on it does.

@@ -14,7 +14,6 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
-#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
@@ -74,9 +73,13 @@ void Tqo_CommandButton::Paint(const TPaintContext& ctx) {
   if (!Visible || !panel) return;
   const int32_t tab = panel->CurrentTab;
   const int32_t position = (Row + panel->ScrollRows[static_cast<size_t>(tab - 1)]) * Tqo_CommandForm::kColumns + Column;
-  Code = panel->CodeAt(tab, position);
-  PictureId = panel->PictureAt(tab, position);
-  Hint = panel->CommandNameAt(tab, position);
+  // A code names one tab position, so its picture (a lookup by name) and
+  // hint are fetched again only when the button shows another code.
+  if (const int32_t code = panel->CodeAt(tab, position); code != Code) {
+    Code = code;
+    PictureId = panel->PictureAt(tab, position);
+    Hint = panel->CommandNameAt(tab, position);
+  }
   if (PictureId < 0) return;  // an empty position is neither drawn nor hit
   Draw(ctx);
   if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
@@ -97,23 +100,13 @@ void Tqo_CommandButton::MouseDown(uint8_t button, uint8_t, int32_t, int32_t) {
 void Tqo_CommandButton::RightMouseDown(uint8_t, uint8_t, int32_t, int32_t) {
   if (!Enabled || PictureId < 0 || Code < 0) return;
   Dragging = 1;
-  if (MenuHandler) MenuHandler->SetDragSource(this);
-  if (Cursor) {
-    Cursor->SetDragging(true);
-    Cursor->IconDragging = 1;
-  }
-  if (CachePicDB) CachePicDB->DrawIcon36(PictureId);
+  BeginIconDrag(this, PictureId);
 }
 
 void Tqo_CommandButton::RightMouseUp(uint8_t, uint8_t, int32_t, int32_t) {
   if (!Dragging) return;
   Dragging = 0;
-  Tqo_GrBasic* target = MenuHandler ? MenuHandler->DropTarget : nullptr;
-  if (MenuHandler && MenuHandler->DragSource == this) MenuHandler->SetDragSource(nullptr);
-  if (Cursor) {
-    Cursor->SetDragging(false);
-    Cursor->IconDragging = 0;
-  }
+  Tqo_GrBasic* target = EndIconDrag(this);
   if (auto* panel = dynamic_cast<Tqo_CommandForm*>(Parent)) panel->DropCommand(this, target);
 }
 
@@ -149,9 +142,10 @@ void Tqo_CommandForm::EndCharFirework(int32_t slot) {
   if (slot < 1 || slot > kFireworkSlots) return;
   LetCharFires[static_cast<size_t>(slot - 1)].reset();
   FireworkSlotLengths[static_cast<size_t>(slot - 1)] = 0;
-  CharFireworkRunning = false;
-  for (const auto& fire : LetCharFires)
-    if (fire) CharFireworkRunning = true;
+}
+
+bool Tqo_CommandForm::CharFireworkRunning() const {
+  return std::any_of(LetCharFires.begin(), LetCharFires.end(), [](const auto& fire) { return fire != nullptr; });
 }
 
 int32_t Tqo_CommandForm::PositionsOf(int32_t tab) const {

@@ -254,7 +254,7 @@ class Tqo_CommandForm : public Tqo_Form {
   // length of each slot's text, and whether any runs.
   std::array<std::unique_ptr<TDru_LetCharFire>, kFireworkSlots> LetCharFires;
   std::array<int32_t, kFireworkSlots> FireworkSlotLengths{};
-  bool CharFireworkRunning = false;
+  bool CharFireworkRunning() const;
   // A character firework (slot 1..10) has burnt out: its slot is free.
   void EndCharFirework(int32_t slot);
 

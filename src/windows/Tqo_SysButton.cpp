@@ -8,11 +8,13 @@
 #include "core/GameTickMs.h"
 #include "media/Tqo_CachePicDB.h"
 #include "platform/Input.h"
+#include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/CommandMaps.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_InfoForm2.h"
@@ -49,12 +51,6 @@ void Focus(Tqo_GrBasic* window) {
   if (!window) return;
   if (MenuHandler) MenuHandler->SetFocus(window);
   else window->SetVisible(true);
-}
-
-bool OwnIsMerchant() {
-  const Tqo_Man* own = OwnMan();
-  const uint8_t look = own ? own->PlayerLook() : 0;
-  return In(look, 11, 18) || In(look, 138, 145);
 }
 
 }  // namespace
@@ -106,7 +102,7 @@ void Tqo_SysButton::Press() {
   const int32_t map = SceneMap();
   if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && quiz) return Notice("「智力大挑战活动尚未结束」");
   if (opensWindow && (In(map, 1741, 1743) || map == 6457)) return Notice("特殊场景不能使用此指令");
-  if (map == 17004 || In(map, 17011, 17090)) return;
+  if (IsSilentCommandMap(map)) return;
   switch (Tag) {
     case 0:
       if (OwnIsMerchant()) return Notice("商人,不能使用此指令");

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/TVH_Fight.h"
-#include "media/CharacterSet.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "shell/StageWindows.h"
@@ -15,6 +14,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/CommandMaps.h"
 #include "windows/OptionsWindow.h"
 #include "windows/Tqo_ChannelForm.h"
 #include "windows/Tqo_ChgPasswdForm.h"
@@ -29,7 +29,6 @@ Tqo_SysForm* SysForm = nullptr;
 
 namespace {
 
-constexpr int32_t kJailMap = 1802;
 constexpr int32_t kOnlineStepSeconds = 75;
 
 void Notice(const std::string& text) {
@@ -65,16 +64,6 @@ Tqo_SysForm::Tqo_SysForm() {
   SetBounds(150, 30, 523, 458);
   PictureId = UiPicture("sys001");
   BuildChildren(this, kChildren);
-  // The picture set follows the text's edition, not the login's character
-  // set the table chooses by.
-  const bool simplified = IsSimplifiedChinese(false);
-  static const char* const kSimplified[kButtons] = {"add031s", "add037s", "add033s", "add039s", "add035s",
-                                                   "add036s", "add032s", "add040s", "add034s", "add038s"};
-  static const char* const kOther[kButtons] = {"sys002", "sys008", "sys004", "sys010", "sys006",
-                                              "sys007", "sys003", "sys011", "sys005", "sys009"};
-  for (int32_t t = 0; t < kButtons; ++t)
-    if (Tqo_DoCloseButton* b = Buttons[static_cast<size_t>(t)])
-      b->PictureId = UiPicture(simplified ? kSimplified[t] : kOther[t]);
   if (CloseBox) CloseBox->OnClick = [this](Tqo_GrBasic*) { AfterCommand(); };
 }
 

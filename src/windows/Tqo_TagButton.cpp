@@ -1,10 +1,7 @@
 #include "windows/Tqo_TagButton.h"
 
-#include "media/Tqo_CachePicDB.h"
 #include "platform/Input.h"
 #include "ui/TPaintContext.h"
-#include "ui/Tqo_Cursor.h"
-#include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/CommandTables.h"
 #include "windows/Tqo_CommandForm.h"
@@ -88,24 +85,13 @@ void Tqo_TagButton::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t 
 void Tqo_TagButton::RightMouseDown(uint8_t, uint8_t, int32_t, int32_t) {
   if (!Enabled || Empty) return;
   Dragging = 1;
-  if (MenuHandler) MenuHandler->SetDragSource(this);
-  if (Cursor) {
-    Cursor->SetDragging(true);
-    Cursor->IconDragging = 1;
-  }
-  if (CachePicDB) CachePicDB->DrawIcon36(PictureId);
+  BeginIconDrag(this, PictureId);
   if (const std::function<void()> onStart = OnDragStart) onStart();
 }
 
 void Tqo_TagButton::RightMouseUp(uint8_t, uint8_t, int32_t, int32_t) {
   if (!Dragging) return;
   Dragging = 0;
-  Tqo_GrBasic* target = MenuHandler ? MenuHandler->DropTarget : nullptr;
-  if (MenuHandler && MenuHandler->DragSource == this) MenuHandler->SetDragSource(nullptr);
-  // Both flags: the icon flag left on would keep the icon at the mouse.
-  if (Cursor) {
-    Cursor->SetDragging(false);
-    Cursor->IconDragging = 0;
-  }
+  Tqo_GrBasic* target = EndIconDrag(this);
   if (const TDropEvent onDrop = OnDrop) onDrop(this, target);
 }

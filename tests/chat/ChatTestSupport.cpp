@@ -11,11 +11,11 @@
 #include "shell/StandardDialogs.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
+#include "support/WindowFrame.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
-#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -106,11 +106,7 @@ ChatWorld::~ChatWorld() {
 Tqo_NoteForm& ChatWorld::Log() { return *NoteForm; }
 
 void ChatWorld::Frame() {
-  MenuHandler->DispatchHoverChange();
-  MenuHandler->BeginHoverPass();
-  frame_.Fill(0);
-  MenuHandler->PaintWindowsOn(frame_.View());
-  Cursor->Tick();
+  testing_support::WindowsFrame(frame_);
   MenuHandler->ProcessDeferred();
 }
 
@@ -121,10 +117,7 @@ void ChatWorld::MoveTo(int32_t x, int32_t y) {
 
 std::vector<std::string> ChatWorld::TakeQueuedHex() {
   std::vector<std::string> out;
-  for (auto* queue : {&Commute->PriorityQueue, &Commute->NormalQueue}) {
-    for (const std::string& request : *queue) out.push_back(testing_support::ToHex(request));
-    queue->clear();
-  }
+  for (const std::string& request : testing_support::TakeQueuedRequests()) out.push_back(testing_support::ToHex(request));
   return out;
 }
 

@@ -133,3 +133,24 @@ TEST_F(Answers, TheCoupleActionMeasuresInSixtyFourBits) {
     else EXPECT_EQ(requests, One("[A3 0B]"));  // the action ends
   }
 }
+
+TEST_F(Answers, RecruitingSkipsTheStaffCharacters) {
+  Own().PlaceAt(1000, 1000, 4);
+  struct Case {
+    int32_t id;
+    bool asked;
+  };
+  for (const Case& c : {Case{99, true}, Case{100, false}, Case{300, false}, Case{301, true}}) {
+    SCOPED_TRACE(c.id);
+    Click(&AddMan(c.id, 1000, 1000));
+    CommandForm->RecruitClick();
+    if (c.asked) {
+      EXPECT_EQ(TakeRequests(), One("[2C] + uint32 " + std::to_string(c.id)));
+      EXPECT_TRUE(TakeNotices().empty());
+    } else {
+      EXPECT_TRUE(TakeRequests().empty());
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{"所选对象无法加入队伍"});
+    }
+  }
+  Click(nullptr);
+}

@@ -175,3 +175,20 @@ TEST_F(Fireworks, AnEleventhCharacterFireworkDoesNothing) {
   EXPECT_EQ(CommandForm->LetCharFires[3]->Slot, 4);
   EXPECT_EQ(CommandForm->LetCharFires[3]->Colour, 6);
 }
+
+TEST_F(Fireworks, ACharacterFireworkRunsUntilItsSlotBurnsOut) {
+  CommandForm->FireworkText = "春";
+  EXPECT_FALSE(CommandForm->CharFireworkRunning());
+  CommandForm->UseFireworkItem(37012, 1, 0);
+  CommandForm->UseFireworkItem(37012, 1, 0);
+  EXPECT_TRUE(CommandForm->CharFireworkRunning());
+  CommandForm->EndCharFirework(1);
+  EXPECT_TRUE(CommandForm->CharFireworkRunning());
+  EXPECT_EQ(CommandForm->FireworkSlotLengths[0], 0);
+  CommandForm->EndCharFirework(0);   // no such slot: nothing ends
+  CommandForm->EndCharFirework(11);
+  EXPECT_TRUE(CommandForm->CharFireworkRunning());
+  CommandForm->EndCharFirework(2);
+  EXPECT_FALSE(CommandForm->CharFireworkRunning());
+  EXPECT_EQ(TakeRequests().size(), 2u);
+}

@@ -12,12 +12,12 @@
 #include "shell/StandardDialogs.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
+#include "support/WindowFrame.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/WorldTableWriters.h"
-#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/CommandTables.h"
 #include "windows/Tqo_CommandForm.h"
@@ -53,6 +53,7 @@ const Picture kPictures[] = {
     {"tab008", 168, 20, 0x3333},  {"tab009", 168, 20, 0x3333},  {"tab021", 168, 20, 0x3333},
     {"tab005s", 168, 20, 0x3333}, {"tab006s", 168, 20, 0x3333}, {"tab007s", 168, 20, 0x3333},
     {"tab008s", 168, 20, 0x3333}, {"tab009s", 168, 20, 0x3333}, {"tab021s", 168, 20, 0x3333},
+    {"add031s", 420, 30, 0x2222}, {"sys002", 420, 30, 0x2223},
 };
 
 }  // namespace
@@ -108,11 +109,7 @@ CommandWorld::~CommandWorld() {
 }
 
 void CommandWorld::Frame() {
-  MenuHandler->DispatchHoverChange();
-  MenuHandler->BeginHoverPass();
-  frame_.Fill(0);
-  MenuHandler->PaintWindowsOn(frame_.View());
-  Cursor->Tick();
+  testing_support::WindowsFrame(frame_);
   MenuHandler->ProcessDeferred();
 }
 
@@ -121,14 +118,7 @@ void CommandWorld::MoveTo(int32_t x, int32_t y) {
   Frame();
 }
 
-std::vector<std::string> CommandWorld::TakeRequests() {
-  std::vector<std::string> out;
-  for (auto* queue : {&Commute->PriorityQueue, &Commute->NormalQueue}) {
-    for (const std::string& request : *queue) out.push_back(request);
-    queue->clear();
-  }
-  return out;
-}
+std::vector<std::string> CommandWorld::TakeRequests() { return testing_support::TakeQueuedRequests(); }
 
 std::string CommandWorld::Request(const std::string& notation) {
   testkit::NotationContext context;

@@ -7,17 +7,21 @@
 #include "CommandTestSupport.h"
 #include "battle/TVH_Fight.h"
 #include "core/Lifetime.h"
+#include "media/CharacterSet.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPoint.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "ui/WidgetRoutines.h"
 #include "windows/OptionsWindow.h"
 #include "windows/ServiceWindows.h"
 #include "windows/SharedListWindows.h"
@@ -309,6 +313,19 @@ TEST_F(PasswordChange, AnEmptyPasswordWithAnEmptyRepetitionIsSentAndTheWindowGoe
   EXPECT_EQ(ChgPasswdForm, nullptr);
 }
 
+TEST_F(PasswordChange, TheOkButtonSendsTheChangeAndTheWindowGoes) {
+  Type(1, "abcdef");
+  Type(2, "abcdef");
+  ASSERT_NE(ChgPasswdForm->OkButton, nullptr);
+  const TPoint at = ChgPasswdForm->OkButton->ScreenPos();
+  MoveTo(at.X + 5, at.Y + 5);
+  MenuHandler->MouseDown(platform::mbLeft, 0, at.X + 5, at.Y + 5);
+  MenuHandler->MouseUp(platform::mbLeft, 0, at.X + 5, at.Y + 5);
+  Frame();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[14] + str \"\" + str \"ABCDEF\" + str \"\"")});
+  EXPECT_EQ(ChgPasswdForm, nullptr);
+}
+
 TEST_F(PasswordChange, LowerAndUpperCaseRepetitionsMatch) {
   Type(1, "abc");
   Type(2, "ABC");
@@ -336,4 +353,37 @@ TEST(ScramblePasswordKey, IsItsOwnInverseAndChangesEveryByte) {
   const std::string scrambled = ScramblePassword(text);
   for (size_t i = 0; i < text.size(); ++i) EXPECT_NE(scrambled[i], text[i]);
   EXPECT_EQ(ScramblePassword(scrambled), text);
+}
+
+TEST_F(SystemMenu, TheButtonsShowThePicturesOfTheCharacterSet) {
+  struct Case {
+    int32_t chineseType;
+    const char* picture;
+  };
+  for (const Case& c : {Case{0, "add031s"}, Case{1, "sys002"}}) {
+    SCOPED_TRACE(c.picture);
+    ChineseType = c.chineseType;
+    FreeGlobal(&SysForm);
+    CreateGlobalWindow(SysForm, "SysForm", false);
+    EXPECT_NE(UiPicture(c.picture), -1);
+    const Tqo_GrBasic* button = SysForm->Buttons[0];
+    EXPECT_EQ(button ? button->PictureId : -2, UiPicture(c.picture));
+  }
+  ChineseType = 0;
+}
+
+TEST_F(SystemMenu, TheButtonsDoNothingOnTheSilentMaps) {
+  struct Case {
+    uint16_t map;
+    bool opens;
+  };
+  for (const Case& c : {Case{17004, false}, Case{17011, false}, Case{17090, false}, Case{17005, true},
+                        Case{17091, true}}) {
+    SCOPED_TRACE(c.map);
+    MenuHandler->SetWindowVisible(SysForm, false);
+    SceneCtrl->MapNumber = c.map;
+    Press(4);
+    EXPECT_EQ(SysForm->Visible, c.opens);
+  }
+  SceneCtrl->MapNumber = kHomeMap;
 }

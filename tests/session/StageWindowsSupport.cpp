@@ -11,10 +11,10 @@
 #include "shell/CommandLine.h"
 #include "shell/TFal_ForTeststr.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/WindowFrame.h"
 #include "testkit/FontWriter.h"
 #include "testkit/StagePictures.h"
 #include "ui/Tqo_Button.h"
-#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_GrBasic.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_MessageForm.h"
@@ -73,10 +73,8 @@ void WindowsWorld::OpenLoginStage() {
 
 void WindowsWorld::Frame() {
   Stage().Draw();
-  frame_.Fill(0);
-  MenuHandler->PaintWindowsOn(frame_.View());
+  testing_support::PaintWindowsOnto(frame_);
   if (CachePicDB) CachePicDB->Upkeep();
-  if (Cursor) Cursor->Tick();
 }
 
 void WindowsWorld::MoveTo(int32_t x, int32_t y) {

@@ -7,10 +7,10 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "shell/StandardDialogs.h"
+#include "support/WindowFrame.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 
 namespace ui_test {
@@ -129,11 +129,7 @@ WindowFixture::WindowFixture() {
 }
 
 void UiFixture::Frame() {
-  MenuHandler->DispatchHoverChange();
-  MenuHandler->BeginHoverPass();
-  frame_.Fill(0);
-  MenuHandler->PaintWindowsOn(frame_.View());
-  Cursor->Tick();
+  testing_support::WindowsFrame(frame_);
 }
 
 void UiFixture::MoveTo(int32_t x, int32_t y) {
