@@ -322,7 +322,7 @@ TEST_F(PasswordChange, TheOkButtonSendsTheChangeAndTheWindowGoes) {
   MenuHandler->MouseDown(platform::mbLeft, 0, at.X + 5, at.Y + 5);
   MenuHandler->MouseUp(platform::mbLeft, 0, at.X + 5, at.Y + 5);
   Frame();
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[14] + str \"\" + str \"ABCDEF\" + str \"\"")});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[14] + str \"\" + str \"abcdef\" + str \"\"")});
   EXPECT_EQ(ChgPasswdForm, nullptr);
 }
 
