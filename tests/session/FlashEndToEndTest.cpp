@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "platform/Host.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"
@@ -16,6 +18,8 @@
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/ManFlashSlots.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
@@ -68,4 +72,59 @@ TEST(FlashEndToEnd, TheFlashCommandStartsALightOnTheOwnCharacter) {
     EXPECT_TRUE(NoticeQueued("恭喜你！获得光影[金光环]"));
     EXPECT_TRUE(server.Faults.empty());
   }
+}
+
+namespace {
+
+uint16_t BackPixel(int x, int y) { return platform::host().BackBuffer().pixels[y * platform::kScreenWidth + x]; }
+
+// The pixels of the back buffer's rectangle that differ from `before`'s.
+int ChangedPixels(const std::vector<uint16_t>& before, int left, int top, int right, int bottom) {
+  int changed = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (BackPixel(x, y) != before[static_cast<size_t>(y * platform::kScreenWidth + x)]) ++changed;
+  return changed;
+}
+
+std::vector<uint16_t> BackPixels() {
+  std::vector<uint16_t> out(static_cast<size_t>(platform::kScreenWidth) * platform::kScreenHeight);
+  for (int y = 0; y < platform::kScreenHeight; ++y)
+    for (int x = 0; x < platform::kScreenWidth; ++x) out[static_cast<size_t>(y * platform::kScreenWidth + x)] = BackPixel(x, y);
+  return out;
+}
+
+}  // namespace
+
+// The sample data's column light (60 x 120 frames, centred 60 pixels above
+// the character) on the own character of a tile map reaches the screen in
+// the frame's rectangle above the character and nowhere else.
+TEST(FlashEndToEnd, AWornLightReachesTheScreenOverTheOwnCharacter) {
+  session_test::SessionWorld world;
+  std::string error;
+  ASSERT_TRUE(testkit::WriteDecorationData(world.Data().Path(), error)) << error;
+  world.EnterGame();
+  SceneCtrl->ChangeScene(1000);
+  SceneCtrl->EndSceneChange();
+  ASSERT_NE(MapCtrl, nullptr);
+  Tqo_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  own->SetX(2000);
+  own->SetY(1500);
+  world.Stage().Tick();
+  ASSERT_NE(FlashPicManager, nullptr);
+  ASSERT_EQ(FlashPicManager->Count(), 2);
+  const int sx = own->X() - MapCtrl->ViewLeft, sy = own->Y() - MapCtrl->ViewTop;
+
+  platform::host().FillBackBuffer(0);
+  world.Stage().Draw();
+  const std::vector<uint16_t> without = BackPixels();
+
+  ASSERT_TRUE(StartManFlash(*own, 2, 0));
+  platform::host().FillBackBuffer(0);
+  world.Stage().Draw();
+  EXPECT_GT(ChangedPixels(without, sx - 30, sy - 120, sx + 30, sy), 100) << "the column over the character";
+  EXPECT_EQ(ChangedPixels(without, 0, 0, platform::kScreenWidth, sy - 120), 0) << "nothing above the frame";
+  EXPECT_EQ(ChangedPixels(without, 0, sy, platform::kScreenWidth, platform::kScreenHeight), 0)
+      << "nothing below the character";
 }
