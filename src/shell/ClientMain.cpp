@@ -36,6 +36,9 @@ void InitializeProgramUnits() {
   CreateGlobal(ProgramLifetime(), Ping, "Ping");
   InstallChineseFontLoader();
   CreateSharedPictures();
+  // The four glow pairs light lanterns, pets and world objects at night;
+  // a missing archive is logged and the glows stay dark.
+  LoadLightMaskPictures();
   OpenScenePicArchive();
   CreateGlobal(ProgramLifetime(), Application, "Application");
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "media/DataFolders.h"
+#include "media/SharedPictures.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_MrgFile.h"
@@ -254,6 +255,12 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   EXPECT_EQ(RegionName(3), "绝情谷");
   EXPECT_EQ(PlaceLabelName(1), "扬州码头");
   EXPECT_FALSE(RovNpcMartial(kRovNpcMartialCount - 1).Name.empty());
+  // The four glow pairs the lanterns' and pets' halos draw are in memory.
+  for (int kind = 1; kind <= 4; ++kind)
+    for (int frame = 0; frame < 2; ++frame) {
+      ASSERT_NE(LightMask(kind, frame), nullptr) << kind;
+      EXPECT_GT(LightMask(kind, frame)->Width(), 0) << kind << " " << frame;
+    }
 
   ASSERT_NE(CachePicDB, nullptr);
   Tqo_MrgFile menu("pic\\menu.mrg");
