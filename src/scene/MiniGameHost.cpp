@@ -163,6 +163,16 @@ void SideWindowsLater(bool show) {
 
 uint16_t OwnSkillLevel(uint16_t skill) { return Role ? Role->SkillLevel(skill) : 0; }
 
+// The paper game looks at every skill slot and the last one holding the
+// skill decides, unlike the bird game's first learned slot.
+uint16_t LastSlotSkillLevel(uint16_t skill) {
+  uint16_t level = 0;
+  if (Role)
+    for (const TArt& art : Role->Arts)
+      if (art.SkillId == skill) level = art.Level;
+  return level;
+}
+
 int32_t OwnSect() {
   const Tqo_Man* own = OwnMan();
   return own && own->Player ? own->Player->SectId : 0;
@@ -234,7 +244,7 @@ void Tqo_SceneCtrl::StartMiniGame(int32_t id) {
     }
     case 25: case 64: StartBirds(15, 5); break;
     case 6: {
-      const uint16_t level = OwnSkillLevel(3202);
+      const uint16_t level = LastSlotSkillLevel(3202);
       const int32_t n = level == 0 ? 0 : level >= 49 ? 9 : level % 40;
       g.Create(S::Paper, {n + 1, 0});
       break;

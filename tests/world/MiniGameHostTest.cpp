@@ -132,6 +132,16 @@ TEST_F(MiniGameHostTest, StartTableCreatesTheGamesWithTheirValues) {
   EXPECT_TRUE(Has(sent, "8A 0F"));
 }
 
+TEST_F(MiniGameHostTest, ThePaperGameTakesTheLastSlotHoldingItsSkill) {
+  Learn(3202, 20);
+  // A later slot beyond the counted ones still holds the skill.
+  Role->Arts[7].SkillId = 3202;
+  Role->Arts[7].Level = 48;
+  SceneCtrl->StartMiniGame(6);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "create TDru_Paper 9");
+}
+
 TEST_F(MiniGameHostTest, StartNoticeAndQuietIds) {
   SceneCtrl->StartMiniGame(38);  // the casino's mahjong: no notice
   EXPECT_FALSE(Has(Sent(), "8A"));
