@@ -220,7 +220,11 @@ void Tqo_SceneCtrl::StartMiniGame(int32_t id) {
   MiniGameRunning = true;
   if (!QuietStart(id) && MsgSender) MsgSender->SendFamily8A(0x0F, "");
   SideWindowsLater(false);
-  if (NoteForm) NoteForm->DisplayMode = 1;
+  if (NoteForm) {
+    // The plain log over the game: no background of its own.
+    NoteForm->DisplayMode = 1;
+    NoteForm->BackgroundMode = 0;
+  }
   if (MenuHandler && ControlForm && ControlForm->ChatEditor) MenuHandler->SetFocus(ControlForm->ChatEditor);
 
   if (!MiniGames) CreateGlobal(StageLifetime(), MiniGames, "MiniGames");

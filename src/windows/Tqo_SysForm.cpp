@@ -111,6 +111,9 @@ void Tqo_SysForm::ToggleChatDisplay() {
   if (!GameSet) return;
   const bool wasOn = GameSet->ScreenDialogueOn == 1;
   GameSet->ScreenDialogueOn = wasOn ? 0 : 1;
+  // The log's background and its chat rows follow the switch together; its
+  // display mode is left as it is.
+  if (NoteForm) NoteForm->BackgroundMode = NoteForm->ChatLinesShown = GameSet->ScreenDialogueOn;
   Notice(wasOn ? "荧幕对话关闭" : "荧幕对话打开");
 }
 

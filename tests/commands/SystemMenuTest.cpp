@@ -28,6 +28,7 @@
 #include "windows/Tqo_ChgPasswdForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Tqo_SysForm.h"
@@ -79,8 +80,16 @@ TEST_F(SystemMenu, TheOnlineTimeCountsSeventyFiveSecondSteps) {
 
 TEST_F(SystemMenu, TheChatScreenToggleRestoresItsByte) {
   GameSet->ScreenDialogueOn = 1;
+  ASSERT_NE(NoteForm, nullptr);
+  NoteForm->DisplayMode = 3;
   SysForm->RunButton(8);
+  // Off: the log's background and chat rows go together, its mode stays.
+  EXPECT_EQ(NoteForm->BackgroundMode, 0);
+  EXPECT_EQ(NoteForm->ChatLinesShown, 0);
+  EXPECT_EQ(NoteForm->DisplayMode, 3);
   SysForm->RunButton(8);
+  EXPECT_EQ(NoteForm->BackgroundMode, 1);
+  EXPECT_EQ(NoteForm->ChatLinesShown, 1);
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"荧幕对话关闭", "荧幕对话打开"}));
   EXPECT_EQ(GameSet->ScreenDialogueOn, 1);
 }

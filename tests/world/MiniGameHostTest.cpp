@@ -16,6 +16,7 @@
 #include "ui/Tqo_Editor.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_Role.h"
 
@@ -242,6 +243,16 @@ TEST_F(MiniGameHostTest, AGameEndingInsideItsOwnTickIsFreedAfterTheTick) {
   EXPECT_EQ(log.back(), "free Tyq_FlapFly");
   EXPECT_EQ(MiniGames->Get(TMiniGameSlot::FlapFly), nullptr);
   EXPECT_EQ(MiniGames->RetiredCount(), 0u);
+}
+
+TEST_F(MiniGameHostTest, AStartPutsTheChatLogInItsPlainModeWithoutBackground) {
+  CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
+  NoteForm->DisplayMode = 2;
+  NoteForm->BackgroundMode = 1;
+  SceneCtrl->StartMiniGame(2);
+  EXPECT_EQ(NoteForm->DisplayMode, 1);
+  EXPECT_EQ(NoteForm->BackgroundMode, 0);
+  FreeGlobal(&NoteForm);
 }
 
 TEST_F(MiniGameHostTest, ALeftPressOnTheChatLineFocusesTheChatEditorAfterTheGame) {
