@@ -26,6 +26,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SysButton.h"
+#include "windows/Trov_EventWindows.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Man.h"
@@ -672,6 +673,11 @@ void Tqo_SceneCtrl::EndMiniGame() {
       break;
     case 17:
       if (counted && !type18) event(r);
+      // The timed quiz's window goes whether the result counted or not.
+      if (Rov_StitchQA) {
+        if (MenuHandler) MenuHandler->RemoveWindow(Rov_StitchQA);
+        FreeGlobal(&Rov_StitchQA);
+      }
       break;
     case 19:
       if (!counted) break;

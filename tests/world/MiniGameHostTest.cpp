@@ -17,6 +17,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Trov_EventWindows.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_Role.h"
 
@@ -180,6 +181,22 @@ TEST_F(MiniGameHostTest, AResultTooSoonAfterThePreviousEndCountsForNothingButThe
   const std::vector<std::string> counted = Sent();
   EXPECT_TRUE(Has(counted, "6E 04 01"));
   EXPECT_FALSE(Has(counted, "8A 13")) << "a type-18 effect sends no end notice";
+}
+
+TEST_F(MiniGameHostTest, TheQuizWindowGoesAtTheQuizEndCountedOrNot) {
+  for (const uint32_t sinceLastEnd : {100u, 20000u}) {
+    SCOPED_TRACE(sinceLastEnd);
+    FrontEffect(5);
+    SceneCtrl->StartMiniGame(17);
+    CreateGlobal(StageLifetime(), Rov_StitchQA, "Rov_StitchQA");
+    MenuHandler->AddWindow(Rov_StitchQA);
+    const Tqo_GrBasic* quiz = Rov_StitchQA;
+    SceneCtrl->MiniGameResult = 1;
+    SceneCtrl->LastMiniGameEnd = GameClockMs() - sinceLastEnd;
+    SceneCtrl->EndMiniGame();
+    EXPECT_EQ(Rov_StitchQA, nullptr);
+    EXPECT_FALSE(MenuHandler->HasWindow(quiz));
+  }
 }
 
 TEST_F(MiniGameHostTest, GamesWithoutTheTimeTestRunTheirEventAtAnyTime) {
