@@ -9,6 +9,7 @@
 #include "core/Lifetime.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_MsgSender.h"
 #include "world/Tqo_Role.h"
@@ -56,5 +57,7 @@ void TVH::EnterBattle() {
 
 void TVH::LeaveBattle() {
   FreeGlobal(&VH_Fight);
+  // The fog belongs to the battle it drifts over.
+  FreeGlobal(&mek_MovingPic);
   if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
 }

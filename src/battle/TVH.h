@@ -58,8 +58,8 @@ class TVH {
   // dismount request is sent (a rider fights on foot); in a battle of war
   // kind 10 the own character's borrowed arts are dropped.
   void EnterBattle();
-  // The battle is over: the battle model is freed and the scene's fight
-  // request cleared.
+  // The battle is over: the battle model and the battle's fog are freed and
+  // the scene's fight request cleared.
   void LeaveBattle();
   // Item 51323 counts as usable in battle (the server's status code 101).
   bool BattleItemEnabled = false;

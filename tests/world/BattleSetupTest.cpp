@@ -10,6 +10,7 @@
 #include "battle/TVH_Fight.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
+#include "scene/MapDecorations.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "world/Tqo_Horse.h"
@@ -66,6 +67,14 @@ class BattleSetupTest : public NpcWorld {
 }  // namespace
 
 // --- A war effect's battle ------------------------------------------------------------------------
+
+TEST_F(BattleSetupTest, LeavingTheBattleFreesItsModelAndItsFog) {
+  Fight();
+  CreateGlobal(StageLifetime(), mek_MovingPic, "mek_MovingPic");
+  VH->LeaveBattle();
+  EXPECT_EQ(VH_Fight, nullptr);
+  EXPECT_EQ(mek_MovingPic, nullptr);
+}
 
 TEST_F(BattleSetupTest, AWarEffectFillsTheSideRecordsFromItsSettingsAndOptions) {
   TZil_War& war = War(40);
