@@ -43,6 +43,9 @@ class TVH {
   // 209).
   uint8_t warKind = 0;
   uint16_t battleNumber = 0;
+  // The battle map of the battle in progress (the start message's battle
+  // number).
+  int32_t battleMapId = 0;
   // Game-master watch slots, indexed by the sub-code of the watch request
   // [96 00]..[96 03].
   int32_t WatchSlots[4] = {};

@@ -69,6 +69,7 @@ void OnBattleStart(const std::string& payload) {
   const TBattleStart m = Decode(payload);
   if (VH) {
     VH->battleNumber = m.SceneNumber;
+    VH->battleMapId = m.BattleNumber;
     VH->warKind = m.WarKind;
   }
   if (Role) Role->BattleFlag = RestrictedBattle(m) ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "battle/TVH.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
@@ -133,6 +134,10 @@ void TN_WeatherElement::Move(uint32_t now) {
     return;
   }
   if (Kind == 10) Animate(now);
+  // The rain battles of war kind 3 on maps 5633-5640 fall faster.
+  if (FallDuration > 3000 && VH && VH->InBattle() && VH->warKind == 3 && VH->battleMapId >= 5633 &&
+      VH->battleMapId <= 5640)
+    FallDuration -= 3000;
   const uint32_t elapsed = now - PhaseStart;
   double e = 0.0;
   if (FallDuration > 0 && elapsed > FallDuration) {

@@ -318,6 +318,7 @@ TEST_F(BattleSetupTest, TheStartMessageEntersTheBattleAndARiderDismounts) {
   EXPECT_EQ(VH->InBattle(), true);
   EXPECT_EQ(VH->warKind, 3);
   EXPECT_EQ(VH->battleNumber, 7);
+  EXPECT_EQ(VH->battleMapId, 5610);
   EXPECT_EQ(SceneCtrl->SceneMode, Tqo_SceneCtrl::kBattleMode);
   EXPECT_EQ(Role->BattleFlag, 1);  // war kind 3 on 5609-5708
   EXPECT_NE(Own().State, Tqo_Man::kWalking);

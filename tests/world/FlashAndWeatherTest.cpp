@@ -400,6 +400,41 @@ TEST_F(WeatherTest, ParticlesLandBelowTheirHeightAndStartAgainAboveTheView) {
   EXPECT_EQ(e.BaseY, MapCtrl->ViewTop);
 }
 
+TEST_F(WeatherTest, RainBattlesOfWarKindThreeOnTheirMapsFallFaster) {
+  struct Case {
+    bool inBattle;
+    uint8_t warKind;
+    int32_t map;
+    std::vector<uint32_t> durations;  // after each step, from 7,000
+  } cases[] = {
+      {true, 3, 5633, {4000, 1000, 1000}},
+      {true, 3, 5640, {4000, 1000, 1000}},
+      {true, 3, 5632, {7000, 7000}},
+      {true, 3, 5641, {7000, 7000}},
+      {true, 2, 5635, {7000, 7000}},
+      {false, 3, 5635, {7000, 7000}},
+  };
+  CreateGlobal(StageLifetime(), WeatherManager, "WeatherManager");
+  WeatherManager->Start(2, 1);
+  TN_WeatherElement& e = WeatherManager->Elements[0];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.inBattle << " kind " << int(c.warKind) << " map " << c.map);
+    VH->warKind = c.warKind;
+    VH->battleMapId = c.map;
+    if (c.inBattle) VH->EnterBattle();
+    e.FallDuration = 7000;
+    e.Landing = 0;
+    for (const uint32_t expected : c.durations) {
+      Advance(10);
+      e.Move();
+      EXPECT_EQ(e.FallDuration, expected);
+    }
+    VH->LeaveBattle();
+  }
+  VH->warKind = 0;
+  VH->battleMapId = 0;
+}
+
 TEST(WeatherRounding, MatchesTheLibraryRoundingOnHalvesAndTheirNeighbours) {
   // Halves round away from zero; the doubles just inside a half do not.
   std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 999.5, 1000.0, 0.49999999999999994,
