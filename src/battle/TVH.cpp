@@ -44,6 +44,10 @@ void TVH::FreeBattlePictures() { panelLayer_.reset(); }
 
 void TVH::UpdateBattleEffects() {}
 
+void BattleDrawFrame() {
+  if (mek_MovingPic) mek_MovingPic->Draw();
+}
+
 void BattleTalkFrame(TVH& /*vh*/) {}
 
 bool TVH::InBattle() const { return VH_Fight != nullptr; }

@@ -84,6 +84,10 @@ class TVH {
 
 extern TVH* VH;
 
+// The battle's frame on the work picture, in the scene's battle mode.
+// Least version: draws only the battle's fog; the field, the fighters and their effects are not drawn yet
+void BattleDrawFrame();
+
 // Called once per frame in a battle, after everything else is drawn; draws
 // nothing yet.
 void BattleTalkFrame(TVH& vh);

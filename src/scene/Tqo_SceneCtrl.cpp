@@ -5,10 +5,12 @@
 #include <climits>
 #include <cstdio>
 
+#include "battle/TVH.h"
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
+#include "games/TMiniGame.h"
 #include "media/Blit16.h"
 #include "media/SharedPictures.h"
 #include "media/Tmainrole.h"
@@ -16,6 +18,7 @@
 #include "media/TsoundForm.h"
 #include "platform/Host.h"
 #include "scene/LBW_SceneHandle.h"
+#include "scene/MapDecorations.h"
 #include "scene/MapRules.h"
 #include "scene/MapTables.h"
 #include "scene/TFlashPicManager.h"
@@ -23,6 +26,7 @@
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Effect.h"
+#include "scene/TZil_EventPack.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
@@ -30,12 +34,15 @@
 #include "shell/SettingFiles.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/TInputFilter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_HoverObject.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_CartManager.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/FollowerClick.h"
 #include "world/TChild_Route.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_KidManager.h"
@@ -50,19 +57,10 @@
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_GroupManager.h"
-#include "world/FollowerClick.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
-#include "games/TMiniGame.h"
-#include "scene/MapDecorations.h"
-#include "scene/TN_WeatherManager.h"
-#include "scene/TZil_EventPack.h"
-#include "ui/TInputFilter.h"
-#include "ui/Tqo_MenuHandler.h"
-#include "scene/TZil_objArray.h"
-#include "ui/Tqo_HoverObject.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PartyManager.h"
@@ -565,6 +563,11 @@ void Tqo_SceneCtrl::Draw() {
       DrawMapView();
       DrawWeather();
       DrawSceneDecorations();
+      break;
+    case kBattleSceneMode:
+      BattleDrawFrame();
+      // A weather the scene keeps falls over the battle too.
+      if (SceneWeather != 0 && WeatherManager) WeatherManager->DrawFrame();
       break;
     case kMiniGameSceneMode:
       DrawMiniGame();

@@ -13,6 +13,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
+#include "scene/MapDecorations.h"
 #include "windows/Tqo_NoteForm.h"
 #include "media/Tqo_Mem8bit.h"
 #include "scene/TFlashPicManager.h"
@@ -433,6 +434,25 @@ TEST_F(WeatherTest, RainBattlesOfWarKindThreeOnTheirMapsFallFaster) {
   }
   VH->warKind = 0;
   VH->battleMapId = 0;
+}
+
+TEST_F(WeatherTest, ABattleFrameDrawsTheFogAndTheSceneKeptWeather) {
+  SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
+  CreateGlobal(StageLifetime(), mek_MovingPic, "mek_MovingPic");
+  CreateGlobal(StageLifetime(), WeatherManager, "WeatherManager");
+  WeatherManager->Start(2, 1);
+  TN_WeatherElement& e = WeatherManager->Elements[0];
+  for (const uint8_t kept : {0, 1}) {
+    SCOPED_TRACE(int(kept));
+    SceneCtrl->SceneWeather = kept;
+    const int32_t y = e.DrawY;
+    Advance(150);
+    SceneCtrl->Draw();
+    EXPECT_EQ(mek_MovingPic->LastStep, GameClockMs()) << "the fog drifts";
+    EXPECT_EQ(e.DrawY != y, kept == 1) << "the particles fall only with a kept weather";
+  }
+  SceneCtrl->SceneWeather = 0;
+  FreeGlobal(&mek_MovingPic);
 }
 
 TEST(WeatherRounding, MatchesTheLibraryRoundingOnHalvesAndTheirNeighbours) {
