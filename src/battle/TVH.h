@@ -46,6 +46,8 @@ class TVH {
   // The battle map of the battle in progress (the start message's battle
   // number).
   int32_t battleMapId = 0;
+  // Set when the battle start brought the fog layer.
+  uint8_t FogMark = 0;
   // Game-master watch slots, indexed by the sub-code of the watch request
   // [96 00]..[96 03].
   int32_t WatchSlots[4] = {};

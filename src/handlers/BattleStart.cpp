@@ -9,8 +9,10 @@
 #include <string>
 
 #include "battle/TVH.h"
+#include "core/Lifetime.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
+#include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -83,4 +85,11 @@ void OnBattleStart(const std::string& payload) {
                                 m.Byte4, m.Byte2);
   SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
   SceneCtrl->BattleKind = m.WarKind;
+  // The misty battle of war kind 14 gets its fog once; a second start while
+  // the fog still drifts leaves the mark cleared.
+  if (VH) VH->FogMark = 0;
+  if (m.WarKind == 14 && m.BattleNumber == 645600 && !mek_MovingPic) {
+    if (VH) VH->FogMark = 1;
+    CreateGlobal(StageLifetime(), mek_MovingPic, "mek_MovingPic");
+  }
 }

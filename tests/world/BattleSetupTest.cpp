@@ -76,6 +76,22 @@ TEST_F(BattleSetupTest, LeavingTheBattleFreesItsModelAndItsFog) {
   EXPECT_EQ(mek_MovingPic, nullptr);
 }
 
+TEST_F(BattleSetupTest, TheMistyBattleOfWarKind14BringsItsFogOnce) {
+  OnBattleStart(Start(800, 1, 2, 0, 14, 5, 1, 645600, 99, 0, 0));
+  ASSERT_NE(mek_MovingPic, nullptr);
+  EXPECT_EQ(VH->FogMark, 1);
+  const Tmek_MovingPic* fog = mek_MovingPic;
+  OnBattleStart(Start(800, 1, 2, 0, 14, 5, 1, 645600, 99, 0, 0));
+  EXPECT_EQ(mek_MovingPic, fog) << "no second layer";
+  EXPECT_EQ(VH->FogMark, 0);
+  VH->LeaveBattle();
+  for (const auto& [kind, number] : {std::pair{14, 645601}, std::pair{13, 645600}}) {
+    OnBattleStart(Start(800, 1, 2, 0, static_cast<uint8_t>(kind), 5, 1, number, 99, 0, 0));
+    EXPECT_EQ(mek_MovingPic, nullptr) << kind << " " << number;
+    VH->LeaveBattle();
+  }
+}
+
 TEST_F(BattleSetupTest, AWarEffectFillsTheSideRecordsFromItsSettingsAndOptions) {
   TZil_War& war = War(40);
   war.WarSettings = {{1, 300, 0, 0, 0}, {2, 0, 1200, 0, 0}, {7, 5, 5, 5, 5}};
