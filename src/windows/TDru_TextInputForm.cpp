@@ -47,7 +47,7 @@ TDru_TextInputForm::TDru_TextInputForm(uint8_t kind) : Kind(kind) {
   FillSuggestions();
 }
 
-void TDru_TextInputForm::AskText(const std::string& prompt, TSuggestedTextAnswer callback, TDialogOwner owner) {
+void TDru_TextInputForm::AskText(const std::string& prompt, TTextAnswer callback, TDialogOwner owner) {
   BeginAsking(prompt);
   Editor->Clear();
   Editor->SetInputFilter(Tqo_Editor::kAnyText);
@@ -67,14 +67,14 @@ void TDru_TextInputForm::AskText(const std::string& prompt, TSuggestedTextAnswer
 void TDru_TextInputForm::Confirm() {
   if (!Callback) return;
   // The dialog goes before the answer: the callback may open it again.
-  TSuggestedTextAnswer answer = std::move(Callback);
+  TTextAnswer answer = std::move(Callback);
   const std::string text = Editor->Text;
   Close();
   answer(true, text);
 }
 
 void TDru_TextInputForm::Cancel() {
-  TSuggestedTextAnswer answer = std::move(Callback);
+  TTextAnswer answer = std::move(Callback);
   Callback = nullptr;
   if (answer) answer(false, std::string());
   // The answer may have closed the dialog already.

@@ -26,8 +26,6 @@ class Tqo_Button;
 class Tqo_Editor;
 class Tqo_ModalButton;
 
-using TSuggestedTextAnswer = std::function<void(bool ok, const std::string& text)>;
-
 // Least version: no drop-down list and no place categories (kind 5 offers all teleport places, the drop button puts the first into the editor); kinds 1-4 and 6 offer nothing
 class TDru_TextInputForm : public TQuestionForm {
  public:
@@ -41,7 +39,7 @@ class TDru_TextInputForm : public TQuestionForm {
 
   // The editor emptied and focused for any text, the prompt laid out, the
   // dialog modal; `callback` hears the answer.
-  void AskText(const std::string& prompt, TSuggestedTextAnswer callback, TDialogOwner owner);
+  void AskText(const std::string& prompt, TTextAnswer callback, TDialogOwner owner);
   // OK: without a callback nothing happens; otherwise the dialog is freed,
   // then the callback gets (true, the editor's text).
   void Confirm() override;
@@ -65,7 +63,7 @@ class TDru_TextInputForm : public TQuestionForm {
   uint8_t Kind = 0;
   uint8_t PlaceCategory = 0;
   std::vector<std::string> Suggestions;
-  TSuggestedTextAnswer Callback;
+  TTextAnswer Callback;
   // Children of the window.
   Tqo_Button* DropButton = nullptr;
   Tqo_Editor* Editor = nullptr;

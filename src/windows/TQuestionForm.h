@@ -20,6 +20,7 @@
 // may ask again at once.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,6 +28,10 @@
 
 #include "core/Lifetime.h"
 #include "ui/Tqo_Form.h"
+
+// The answer of a dialog that asks for one text: (true, text) on OK,
+// (false, "") on Cancel.
+using TTextAnswer = std::function<void(bool ok, const std::string& text)>;
 
 // The object a question belongs to (see the top of this file). Made from
 // any object pointer; an empty owner is never dropped.

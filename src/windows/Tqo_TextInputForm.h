@@ -33,7 +33,6 @@ class Tqo_PasswdEditor;
 class Tqo_ModalButton;
 
 using TNumberAnswer = std::function<void(bool ok, int32_t number)>;
-using TTextAnswer = std::function<void(bool ok, const std::string& text)>;
 using TTaggedNumberAnswer = std::function<void(bool ok, int32_t number, int32_t tag)>;
 using TTaggedTextAnswer = std::function<void(bool ok, const std::string& text, int32_t tag)>;
 
