@@ -1,3 +1,28 @@
 #include "windows/Tqo_ItemForm.h"
 
+#include <algorithm>
+
+#include "scene/Tqo_SceneCtrl.h"
+#include "world/Tqo_Role.h"
+
 Tqo_ItemForm* ItemForm = nullptr;
+
+void Tqo_ItemForm::UpdateBagLayout() {
+  const bool belt = Role && Role->CheckItemCount(kBeltBagItem, 0, 1);
+  LayoutPicture = belt ? "Nfrm004" : "frm004";
+  LayoutByte = belt ? 1 : 2;
+  ApplyBagLayout(LayoutByte);
+}
+
+void Tqo_ItemForm::UpdateExtraBagFlag() { ExtraBagFlag = Role && Role->SlotCountOfItem(kExtraBagItem) > 0 ? 1 : 0; }
+
+void Tqo_ItemForm::RefreshScrollRange() {
+  const uint16_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
+  if ((map == 1750 || map == 1751) && (CurrentTab == 3 || CurrentTab == 4)) CurrentTab = 1;
+  for (int32_t bag = 1; bag <= 4; ++bag) {
+    const int32_t held = Role ? Role->Bags[static_cast<size_t>(bag)].Length : 0;
+    const auto i = static_cast<size_t>(bag);
+    LastFirstRow[i] = std::max(0, (held + 4) / 5 - 1);
+    FirstRow[i] = std::min(FirstRow[i], LastFirstRow[i]);
+  }
+}

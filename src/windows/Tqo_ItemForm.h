@@ -2,14 +2,28 @@
 // The inventory window: the stage controller creates it with the game windows,
 // shown or hidden as they are, but it is an empty window that draws nothing
 // and takes no input.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "ui/Tqo_Form.h"
 
-// Least version: an empty window; no content, drawing or input; the bag layout is only recorded
+// Least version: an empty window; no content, drawing or input; the bag layout and the scroll rows are only recorded
 class Tqo_ItemForm : public Tqo_Form {
  public:
+  static constexpr uint16_t kBeltBagItem = 40943;
+  static constexpr uint16_t kExtraBagItem = 62803;
+
+  // The layout by the belt bag: "Nfrm004" and 1 while the role holds one,
+  // else "frm004" and 2; the layout is stored.
+  void UpdateBagLayout();
+  // ExtraBagFlag: whether the bags hold item 62803.
+  void UpdateExtraBagFlag();
+  // Each bag's last first row ((items held + 4) / 5 - 1, not below 0), and
+  // each first row held to it; on maps 1750 and 1751 tabs 3 and 4 fall back
+  // to tab 1.
+  void RefreshScrollRange();
+
   // Lays the window out: 1 extended (with the belt bag), 2 normal. The
   // caller sets LayoutPicture and LayoutByte first.
   void ApplyBagLayout(uint8_t layout) { AppliedLayout = layout; }
@@ -17,6 +31,11 @@ class Tqo_ItemForm : public Tqo_Form {
   std::string LayoutPicture = "frm004";
   uint8_t LayoutByte = 2;
   uint8_t AppliedLayout = 0;  // the last layout applied, 0 none yet
+  uint8_t ExtraBagFlag = 0;
+  uint8_t CurrentTab = 1;  // 1-4, the bag shown
+  // Indexed by bag number 1-4.
+  std::array<int32_t, 5> FirstRow{};
+  std::array<int32_t, 5> LastFirstRow{};
 };
 
 extern Tqo_ItemForm* ItemForm;

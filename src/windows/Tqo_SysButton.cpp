@@ -23,6 +23,7 @@
 #include "windows/Tqo_SysForm.h"
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Trov_EventWindows.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -111,14 +112,26 @@ void Tqo_SysButton::Press() {
       Hide(InfoForm), Hide(InfoForm2), Hide(CommandForm), Hide(SysForm), Hide(ItemForm);
       return;
     case 1:
-      Focus(OwnIsMerchant() ? static_cast<Tqo_GrBasic*>(InfoForm2) : static_cast<Tqo_GrBasic*>(InfoForm));
+      if (OwnIsMerchant()) {
+        Focus(InfoForm2);
+      } else {
+        if (InfoForm) InfoForm->Page = 0;
+        Focus(InfoForm);
+      }
       Hide(CommandForm), Hide(SysForm), Hide(WugonForm), Hide(ItemForm);
       return;
     case 2:
       if (SceneCtrl && SceneCtrl->SceneMode == kInventoryClosedMode) return;
+      // Not while an advanced work runs.
+      if (mek_HighLevelSkill && mek_HighLevelSkill->WorkTarget != 0) return;
       if (Role) Role->CompactBags();
+      if (ItemForm) ItemForm->RefreshScrollRange();
       Focus(ItemForm);
       Hide(CommandForm), Hide(InfoForm), Hide(InfoForm2), Hide(SysForm), Hide(WugonForm);
+      if (ItemForm) {
+        ItemForm->UpdateBagLayout();
+        ItemForm->UpdateExtraBagFlag();
+      }
       return;
     case 3:
       Focus(CommandForm);

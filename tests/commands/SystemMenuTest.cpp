@@ -17,6 +17,7 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "testkit/WorldTableWriters.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
@@ -27,14 +28,19 @@
 #include "windows/SharedListWindows.h"
 #include "windows/Tqo_ChgPasswdForm.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_InfoForm.h"
+#include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Tqo_SysForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "world/ItemTable.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
 
 using namespace command_test;
 
@@ -190,6 +196,65 @@ TEST_F(SystemMenu, PressingTheCommandButtonHidesTheMenu) {
   Press(3);
   EXPECT_TRUE(CommandForm->Visible);
   EXPECT_FALSE(SysForm->Visible);
+}
+
+TEST_F(SystemMenu, TheCharacterSheetButtonShowsItsFirstPage) {
+  CreateGlobalWindow(InfoForm, "InfoForm", false);
+  InfoForm->Page = 2;
+  Press(1);
+  EXPECT_TRUE(InfoForm->Visible);
+  EXPECT_EQ(InfoForm->Page, 0);
+}
+
+class InventoryButton : public SystemMenu {
+ protected:
+  InventoryButton() {
+    std::string items = testkit::ItemFileHeader();
+    for (const uint16_t id : {uint16_t{1001}, Tqo_ItemForm::kBeltBagItem, Tqo_ItemForm::kExtraBagItem})
+      items += testkit::ItemFileRecord(id, "item" + std::to_string(id), 20);
+    data_.Write("Dat\\Item3.dat", items);
+    LoadItemTable(0);
+    BuildItemIdIndex();
+    CreateGlobalWindow(ItemForm, "ItemForm", false);
+  }
+  void Hold(std::initializer_list<uint16_t> ids) {
+    int32_t i = 0;
+    for (const uint16_t id : ids) Role->Bags[3].Slots[static_cast<size_t>(i++)].ItemId = id;
+    Role->Bags[3].Length = i;
+  }
+};
+
+TEST_F(InventoryButton, ARunningAdvancedWorkKeepsTheInventoryClosed) {
+  ASSERT_NE(mek_HighLevelSkill, nullptr);
+  mek_HighLevelSkill->WorkTarget = 7;
+  Press(2);
+  EXPECT_FALSE(ItemForm->Visible);
+  mek_HighLevelSkill->WorkTarget = 0;
+  Frame();
+  Wait(300);
+  Press(2);
+  EXPECT_TRUE(ItemForm->Visible);
+}
+
+TEST_F(InventoryButton, TheWindowIsLaidOutByTheBeltBagAndFlagsTheExtraBag) {
+  Hold({1001, Tqo_ItemForm::kBeltBagItem, 1001, 1001, 1001, 1001, Tqo_ItemForm::kExtraBagItem});
+  ItemForm->FirstRow[3] = 4;
+  Press(2);
+  ASSERT_TRUE(ItemForm->Visible);
+  EXPECT_EQ(ItemForm->LayoutPicture, "Nfrm004");
+  EXPECT_EQ(ItemForm->AppliedLayout, 1);
+  EXPECT_EQ(ItemForm->ExtraBagFlag, 1);
+  EXPECT_EQ(ItemForm->LastFirstRow[3], 1) << "seven items fill two rows";
+  EXPECT_EQ(ItemForm->FirstRow[3], 1);
+  EXPECT_EQ(ItemForm->LastFirstRow[1], 0);
+
+  Hold({1001});
+  Frame();
+  Wait(300);
+  Press(2);
+  EXPECT_EQ(ItemForm->LayoutPicture, "frm004");
+  EXPECT_EQ(ItemForm->AppliedLayout, 2);
+  EXPECT_EQ(ItemForm->ExtraBagFlag, 0);
 }
 
 // --- Options ----------------------------------------------------------------------------
