@@ -509,15 +509,13 @@ void TZil_EventPack::LoadTextTable(int table, const std::string& entry) {
       return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
              static_cast<uint32_t>(p[3]) << 24;
     };
-    index.resize(count);
-    TextIndexEntry* kept = index.data();
+    index.reserve(count);
+    const size_t size = data.size();
     for (uint32_t i = 0; i < count; ++i, at += 10) {
       const TextIndexEntry e{u32(at), static_cast<uint16_t>(at[4] | at[5] << 8), static_cast<int32_t>(u32(at + 6))};
-      if (e.TextOffset < 0 || static_cast<uint64_t>(e.TextOffset) + e.TextLength > data.size()) continue;
-      *kept++ = e;
+      if (e.TextOffset >= 0 && static_cast<uint64_t>(e.TextOffset) + e.TextLength <= size) index.push_back(e);
     }
-    dropped = index.size() - static_cast<size_t>(kept - index.data());
-    index.resize(index.size() - dropped);
+    dropped = count - index.size();
   } catch (const TByteCursor::Overrun&) {
     WriteErrorLog(name + ": the text index ends early; the table is empty");
     index.clear();
