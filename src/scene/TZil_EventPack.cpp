@@ -286,16 +286,13 @@ void ReadSection(TByteCursor& in, Table& table, const char* what, ReadOne readOn
   }
 }
 
-// Checks the ids of the loaded events and logs those outside the tables;
+// The condition and effect ids of an event that lie outside the tables;
 // they are kept as read, and every user checks them.
-void LogOutsideIds(const TZil_EventTable& events) {
+int32_t OutsideIds(const TZil_Event& e) {
   int32_t outside = 0;
-  for (int32_t i = 0; i < events.Count; ++i) {
-    const TZil_Event& e = events.Items[static_cast<size_t>(i)];
-    for (int32_t c : e.ConditionIds) outside += TZil_ConditionTable::ValidId(c) ? 0 : 1;
-    for (int32_t f : e.EffectIds) outside += TZil_EffectTable::ValidId(f) ? 0 : 1;
-  }
-  if (outside) WriteErrorLog("event pack: " + std::to_string(outside) + " condition or effect ids lie outside the tables");
+  for (int32_t c : e.ConditionIds) outside += TZil_ConditionTable::ValidId(c) ? 0 : 1;
+  for (int32_t f : e.EffectIds) outside += TZil_EffectTable::ValidId(f) ? 0 : 1;
+  return outside;
 }
 
 bool Inflate(const char* packed, size_t size, size_t expected, std::string& out) {
@@ -402,15 +399,21 @@ void TZil_EventPack::LoadEventPack(const std::string& name) {
 void TZil_EventPack::ReadEventPack(const std::string& decoded) {
   EventTable.Count = ConditionTable.Count = EffectTable.Count = 0;
   TByteCursor in(decoded);
+  int32_t outside = 0;
   try {
-    ReadSection(in, EventTable, "event", [](TByteCursor& c, TZil_Event& e, int32_t) { ReadEvent(c, e); });
+    // The ids outside the tables are counted as the events are read (a
+    // record counts once it is read whole and kept), and logged at the end.
+    ReadSection(in, EventTable, "event", [&outside](TByteCursor& c, TZil_Event& e, int32_t i) {
+      ReadEvent(c, e);
+      if (i < TZil_EventTable::kSlots) outside += OutsideIds(e);
+    });
     ReadSection(in, ConditionTable, "condition",
                 [](TByteCursor& c, TZil_Condition& r, int32_t) { ReadCondition(c, r); });
     ReadSection(in, EffectTable, "effect", [](TByteCursor& c, TZil_Effect& f, int32_t i) { ReadEffect(c, f, i); });
   } catch (const TByteCursor::Overrun&) {
     WriteErrorLog("event pack: the data ends inside a record; the records before it are kept");
   }
-  LogOutsideIds(EventTable);
+  if (outside) WriteErrorLog("event pack: " + std::to_string(outside) + " condition or effect ids lie outside the tables");
 }
 
 void TZil_EventPack::FillNpcEntry(NpcEntry& n, const TZil_Object& o) const {
