@@ -37,11 +37,17 @@ template <class Record, int32_t Slots>
 struct TZil_RecordTable {
   static constexpr int32_t kSlots = Slots;
   int32_t Count = 0;
+  // Records 0 to Fresh - 1 are as ClearLoaded left them and nothing was
+  // loaded into them since, so the loader does not clear them a second time
+  // (only the loader writes the records).
+  int32_t Fresh = 0;
   std::vector<Record> Items = std::vector<Record>(Slots);
   static bool ValidId(int32_t id) { return id >= 0 && id < Slots; }
   // Clears the records 0 to Count - 1; the count stays for the loader.
   void ClearLoaded() {
-    for (int32_t i = 0; i < Count && i < Slots; ++i) Items[static_cast<size_t>(i)].Clear();
+    int32_t i = 0;
+    for (; i < Count && i < Slots; ++i) Items[static_cast<size_t>(i)].Clear();
+    if (i > Fresh) Fresh = i;
   }
 };
 

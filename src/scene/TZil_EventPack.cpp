@@ -16,40 +16,44 @@
 TZil_EventPack* Zil_Event = nullptr;
 
 // Id -> the first index entry with that id: an open-addressing table of
-// power-of-two size, at most half full, built once per text table.
+// power-of-two size, at most half full, built once per text table. A place
+// holds only the entry's position (its id is read from the index), so the
+// table is small enough to stay in cache while it is built.
 struct TZil_EventPack::TTextLookup {
-  struct TPlace {
-    uint32_t Id = 0;
-    uint32_t Entry = 0;  // index entry + 1; 0 marks a free place
-  };
-  std::vector<TPlace> Places;
-  int Shift = 60;
+  std::vector<uint32_t> Places;  // index entry + 1; 0 marks a free place
+  int Bits = 4;
 
-  size_t Home(uint32_t id) const { return static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> Shift); }
+  // An id below the table size is its own home, so that the mostly
+  // consecutive ids of a text table take neighbouring places (the build
+  // and nearby lookups stay in cache); the id's high bits are mixed in so
+  // that ids a multiple of the table size apart still spread.
+  size_t Home(uint32_t id) const {
+    const uint64_t high = id >> Bits;
+    return static_cast<size_t>((id + high * 0x9E3779B97F4A7C15ull) & (Places.size() - 1));
+  }
 
   void Build(const std::vector<TextIndexEntry>& index) {
-    int bits = 4;
-    while ((size_t{1} << bits) < index.size() * 2) ++bits;
-    Shift = 64 - bits;
-    Places.assign(size_t{1} << bits, TPlace{});
+    Bits = 4;
+    while ((size_t{1} << Bits) < index.size() * 2) ++Bits;
+    Places.assign(size_t{1} << Bits, 0);
     const size_t mask = Places.size() - 1;
     // The index holds fewer than 2^32 entries: each takes 10 bytes of an entry.
     for (size_t i = 0; i < index.size(); ++i) {
       const uint32_t id = index[i].TextId;
       size_t at = Home(id);
-      while (Places[at].Entry != 0 && Places[at].Id != id) at = (at + 1) & mask;
-      if (Places[at].Entry != 0) continue;  // a later entry of the same id never wins
-      Places[at] = {id, static_cast<uint32_t>(i + 1)};
+      while (Places[at] != 0 && index[Places[at] - 1].TextId != id) at = (at + 1) & mask;
+      if (Places[at] != 0) continue;  // a later entry of the same id never wins
+      Places[at] = static_cast<uint32_t>(i + 1);
     }
   }
 
-  // The index entry of `id`, or -1.
-  int64_t Find(uint32_t id) const {
-    if (Places.empty()) return -1;
+  // The entry of `index` (the one the table was built from) with `id`, or null.
+  const TextIndexEntry* Find(const std::vector<TextIndexEntry>& index, uint32_t id) const {
+    if (Places.empty()) return nullptr;
     const size_t mask = Places.size() - 1;
-    for (size_t at = Home(id); Places[at].Entry != 0; at = (at + 1) & mask)
-      if (Places[at].Id == id) return static_cast<int64_t>(Places[at].Entry) - 1;
-    return -1;
+    for (size_t at = Home(id); Places[at] != 0; at = (at + 1) & mask)
+      if (index[Places[at] - 1].TextId == id) return &index[Places[at] - 1];
+    return nullptr;
   }
 };
 
@@ -61,45 +65,49 @@ void ShowMessage(const std::string& text) {
 
 void ReadKeyValues(TByteCursor& in, std::vector<TKeyValue>& out) {
   const size_t n = in.Count(6);
+  TByteCursor::TChecked r = in.Take(n * 6);
   for (size_t i = 0; i < n; ++i) {
     TKeyValue kv;
-    kv.Key = in.U16();
-    kv.Value = in.I32();
+    kv.Key = r.U16();
+    kv.Value = r.I32();
     out.push_back(kv);
   }
 }
 
 void ReadKeyValues2(TByteCursor& in, std::vector<TKeyValue2>& out) {
   const size_t n = in.Count(10);
+  TByteCursor::TChecked r = in.Take(n * 10);
   for (size_t i = 0; i < n; ++i) {
     TKeyValue2 kv;
-    kv.Key = in.U16();
-    kv.Value = in.I32();
-    kv.Second = in.I32();
+    kv.Key = r.U16();
+    kv.Value = r.I32();
+    kv.Second = r.I32();
     out.push_back(kv);
   }
 }
 
 void ReadInts(TByteCursor& in, std::vector<int32_t>& out) {
   const size_t n = in.Count(4);
-  for (size_t i = 0; i < n; ++i) out.push_back(in.I32());
+  TByteCursor::TChecked r = in.Take(n * 4);
+  for (size_t i = 0; i < n; ++i) out.push_back(r.I32());
 }
 
 void ReadTagged(TByteCursor& in, std::vector<TWarTagged>& out) {
   const size_t n = in.Count(15);
+  TByteCursor::TChecked r = in.Take(n * 15);
   for (size_t i = 0; i < n; ++i) {
     TWarTagged t;
-    t.Tag = in.U8();
-    t.Value16 = in.I16();
-    t.A = in.I32();
-    t.B = in.I32();
-    t.C = in.I32();
+    t.Tag = r.U8();
+    t.Value16 = static_cast<int16_t>(r.U16());
+    t.A = r.I32();
+    t.B = r.I32();
+    t.C = r.I32();
     out.push_back(t);
   }
 }
 
+// The record readers fill a record their section has cleared.
 void ReadEvent(TByteCursor& in, TZil_Event& e) {
-  e.Clear();
   in.Skip(20);  // the label is not kept
   e.Status = in.U8() == 1 ? 1 : 0;
   ReadInts(in, e.ConditionIds);
@@ -107,7 +115,6 @@ void ReadEvent(TByteCursor& in, TZil_Event& e) {
 }
 
 void ReadCondition(TByteCursor& in, TZil_Condition& c) {
-  c.Clear();
   c.CondType = in.U8();
   switch (c.CondType) {
     case 1: case 2: case 3: case 4: case 11: case 12: case 13: case 14:
@@ -172,7 +179,6 @@ void ReadCondition(TByteCursor& in, TZil_Condition& c) {
 }
 
 void ReadEffect(TByteCursor& in, TZil_Effect& f, int32_t index) {
-  f.Clear();
   f.EffType = in.U8();
   f.EffIndex = index;
   switch (f.EffType) {
@@ -254,7 +260,9 @@ void ReadEffect(TByteCursor& in, TZil_Effect& f, int32_t index) {
 }
 
 // Reads one section: its count into the table (clamped to the table, the
-// records past it read and dropped so the next section is found).
+// records past it read and dropped so the next section is found). Each
+// record is cleared before it is read, unless ClearLoaded cleared it and
+// nothing was loaded into it since.
 template <class Table, class ReadOne>
 void ReadSection(TByteCursor& in, Table& table, const char* what, ReadOne readOne) {
   table.Count = 0;
@@ -267,23 +275,24 @@ void ReadSection(TByteCursor& in, Table& table, const char* what, ReadOne readOn
     WriteErrorLog(std::string("event pack: ") + std::to_string(count) + " " + what + "s; those past " +
                   std::to_string(Table::kSlots) + " are dropped");
   typename std::remove_reference_t<decltype(table.Items[0])> spare;
+  const int32_t fresh = table.Fresh;
+  table.Fresh = 0;
   for (int32_t i = 0; i < count; ++i) {
     const bool kept = i < Table::kSlots;
-    readOne(in, kept ? table.Items[static_cast<size_t>(i)] : spare, i);
+    auto& record = kept ? table.Items[static_cast<size_t>(i)] : spare;
+    if (!kept || i >= fresh) record.Clear();
+    readOne(in, record, i);
     if (kept) table.Count = i + 1;
   }
 }
 
-// Checks the ids of the loaded events and logs those outside the tables;
+// The condition and effect ids of an event that lie outside the tables;
 // they are kept as read, and every user checks them.
-void LogOutsideIds(const TZil_EventTable& events) {
+int32_t OutsideIds(const TZil_Event& e) {
   int32_t outside = 0;
-  for (int32_t i = 0; i < events.Count; ++i) {
-    const TZil_Event& e = events.Items[static_cast<size_t>(i)];
-    for (int32_t c : e.ConditionIds) outside += TZil_ConditionTable::ValidId(c) ? 0 : 1;
-    for (int32_t f : e.EffectIds) outside += TZil_EffectTable::ValidId(f) ? 0 : 1;
-  }
-  if (outside) WriteErrorLog("event pack: " + std::to_string(outside) + " condition or effect ids lie outside the tables");
+  for (int32_t c : e.ConditionIds) outside += TZil_ConditionTable::ValidId(c) ? 0 : 1;
+  for (int32_t f : e.EffectIds) outside += TZil_EffectTable::ValidId(f) ? 0 : 1;
+  return outside;
 }
 
 bool Inflate(const char* packed, size_t size, size_t expected, std::string& out) {
@@ -320,13 +329,16 @@ namespace {
 // The shown text of the `n` stored bytes at `s`, into `out`.
 void UnscrambleInto(const char* s, size_t n, std::string& out) {
   out.assign(s, n);
+  // Through a pointer of its own: a store through the string's would make
+  // the compiler reload the string's data pointer for every byte.
+  char* d = out.data();
   auto x = [](char c) { return static_cast<char>(static_cast<uint8_t>(c) ^ kTextKey); };
   if (n % 2 == 1) {
-    for (size_t i = 1; i <= n; i += 2) out[i - 1] = x(s[n - i]);
+    for (size_t i = 1; i <= n; i += 2) d[i - 1] = x(s[n - i]);
   } else {
     for (size_t i = 1; i <= n / 2; i += 2) {
-      out[i - 1] = x(s[n - i]);
-      out[n - i] = x(s[i - 1]);
+      d[i - 1] = x(s[n - i]);
+      d[n - i] = x(s[i - 1]);
     }
   }
 }
@@ -387,19 +399,27 @@ void TZil_EventPack::LoadEventPack(const std::string& name) {
 void TZil_EventPack::ReadEventPack(const std::string& decoded) {
   EventTable.Count = ConditionTable.Count = EffectTable.Count = 0;
   TByteCursor in(decoded);
+  int32_t outside = 0;
   try {
-    ReadSection(in, EventTable, "event", [](TByteCursor& c, TZil_Event& e, int32_t) { ReadEvent(c, e); });
+    // The ids outside the tables are counted as the events are read (a
+    // record counts once it is read whole and kept), and logged at the end.
+    ReadSection(in, EventTable, "event", [&outside](TByteCursor& c, TZil_Event& e, int32_t i) {
+      ReadEvent(c, e);
+      if (i < TZil_EventTable::kSlots) outside += OutsideIds(e);
+    });
     ReadSection(in, ConditionTable, "condition",
                 [](TByteCursor& c, TZil_Condition& r, int32_t) { ReadCondition(c, r); });
     ReadSection(in, EffectTable, "effect", [](TByteCursor& c, TZil_Effect& f, int32_t i) { ReadEffect(c, f, i); });
   } catch (const TByteCursor::Overrun&) {
     WriteErrorLog("event pack: the data ends inside a record; the records before it are kept");
   }
-  LogOutsideIds(EventTable);
+  if (outside) WriteErrorLog("event pack: " + std::to_string(outside) + " condition or effect ids lie outside the tables");
 }
 
 void TZil_EventPack::FillNpcEntry(NpcEntry& n, const TZil_Object& o) const {
-  n = NpcEntry{};
+  // Every field is set (NpcValues emptied first), without building a fresh
+  // entry to assign: the directory is refilled for every map.
+  n.NpcValues.fill(0);
   n.ObjID = static_cast<uint16_t>(o.ObjID);
   n.PicId = static_cast<uint16_t>(o.PicId);
   n.ObjName = o.ObjName;
@@ -425,7 +445,6 @@ void TZil_EventPack::FillNpcEntry(NpcEntry& n, const TZil_Object& o) const {
 }
 
 void TZil_EventPack::BuildObjectDirectories() {
-  for (NpcEntry& n : NpcDirectory) n = NpcEntry{};
   int32_t npcs = 0, monsters = 0;
   if (Zil_objArray) {
     for (const TZil_Object& o : Zil_objArray->Items) {
@@ -454,6 +473,8 @@ void TZil_EventPack::BuildObjectDirectories() {
       }
     }
   }
+  // FillNpcEntry resets the entries it fills; the rest are emptied here.
+  for (size_t i = static_cast<size_t>(npcs); i < NpcDirectory.size(); ++i) NpcDirectory[i] = NpcEntry{};
   NpcCount = npcs;
   MonsterCount = monsters;
 }
@@ -466,46 +487,52 @@ void TZil_EventPack::LoadTextTable(int table, const std::string& entry) {
   auto& lookup = table == 2 ? lookup2_ : lookup1_;
   index.clear();
   data.clear();
-  lookup = std::make_unique<TTextLookup>();
+  // The lookup is reused (its storage kept), emptied first: its places
+  // point into the index just cleared.
+  if (!lookup) lookup = std::make_unique<TTextLookup>();
+  lookup->Places.clear();
   const std::string name = table == 2 ? "Text2" : "Text";
   TByteCursor in(entry);
+  size_t dropped = 0;
   try {
     const uint32_t unpacked = static_cast<uint32_t>(in.I32());
     const uint32_t packed = static_cast<uint32_t>(in.I32());
     const uint32_t count = static_cast<uint32_t>(in.I32());
     if (static_cast<uint64_t>(count) * 10 > in.Left()) throw TByteCursor::Overrun{};
-    index.resize(count);
-    for (TextIndexEntry& e : index) {
-      e.TextId = static_cast<uint32_t>(in.I32());
-      e.TextLength = in.U16();
-      e.TextOffset = in.I32();
-    }
+    const auto* at = reinterpret_cast<const uint8_t*>(entry.data() + in.Position());
+    in.Skip(static_cast<size_t>(count) * 10);
     const size_t available = std::min<size_t>(packed, in.Left());
     if (available < packed) WriteErrorLog(name + ": the packed text ends early");
     // The announced size is trusted only as far as a packed stream can grow.
     const size_t limit = std::min<uint64_t>(unpacked, static_cast<uint64_t>(available) * 1032 + 64);
     Inflate(entry.data() + in.Position(), available, limit, data);
+    // The index (whose bytes were checked above), read once the size of the
+    // data is known: entries whose text lies past the data are dropped.
+    auto u32 = [](const uint8_t* p) {
+      return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+             static_cast<uint32_t>(p[3]) << 24;
+    };
+    index.reserve(count);
+    const size_t size = data.size();
+    for (uint32_t i = 0; i < count; ++i, at += 10) {
+      const TextIndexEntry e{u32(at), static_cast<uint16_t>(at[4] | at[5] << 8), static_cast<int32_t>(u32(at + 6))};
+      if (e.TextOffset >= 0 && static_cast<uint64_t>(e.TextOffset) + e.TextLength <= size) index.push_back(e);
+    }
+    dropped = count - index.size();
   } catch (const TByteCursor::Overrun&) {
     WriteErrorLog(name + ": the text index ends early; the table is empty");
     index.clear();
   }
-  // Entries whose text lies past the data are dropped.
-  const size_t before = index.size();
-  std::erase_if(index, [&data](const TextIndexEntry& e) {
-    return e.TextOffset < 0 || static_cast<uint64_t>(e.TextOffset) + e.TextLength > data.size();
-  });
-  if (index.size() != before)
-    WriteErrorLog(name + ": " + std::to_string(before - index.size()) + " texts lie past the text data");
+  if (dropped) WriteErrorLog(name + ": " + std::to_string(dropped) + " texts lie past the text data");
   lookup->Build(index);
 }
 
 bool TZil_EventPack::FindText(const std::vector<TextIndexEntry>& index, const std::string& data,
                               const TTextLookup* lookup, int32_t id, std::string& text) const {
   if (!lookup) return false;
-  const int64_t at = lookup->Find(static_cast<uint32_t>(id));
-  if (at < 0) return false;
-  const TextIndexEntry& e = index[static_cast<size_t>(at)];
-  UnscrambleInto(data.data() + e.TextOffset, e.TextLength, text);
+  const TextIndexEntry* e = lookup->Find(index, static_cast<uint32_t>(id));
+  if (!e) return false;
+  UnscrambleInto(data.data() + e->TextOffset, e->TextLength, text);
   return true;
 }
 

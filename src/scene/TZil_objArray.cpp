@@ -109,41 +109,43 @@ void TZil_objArray::ReadMapObjects(const std::string& decoded) {
     const std::string source = in.ShortString(kNameBytes);
     if (Zil_Event) Zil_Event->IsSceneMap = EndsWithMap(source) ? 0 : 1;
     const int32_t count = in.I32();
+    TZil_Object skipped;  // a record for a slot past the table is read into this and dropped
     for (int32_t i = 0; i < count; ++i) {
-      in.Need(kRecordBytes);
-      const uint16_t slot = in.U16();
+      in.Need(kRecordBytes);  // a record cut short leaves its slot untouched
+      TByteCursor::TChecked r = in.Take(kRecordBytes - 4);  // up to the event count
+      const uint16_t slot = r.U16();
       current = slot < kSlots ? slot : -1;
-      TZil_Object read;
-      TZil_Object& o = slot < kSlots ? Items[slot] : read;
+      TZil_Object& o = slot < kSlots ? Items[slot] : skipped;
       o.ObjID = slot;
-      o.CellX = in.I32();
-      o.CellY = in.I32();
-      o.Facing = in.U8();
-      o.PicId = in.U16();
-      o.ObjName = in.ShortString(20);
-      o.Aux16 = in.U16();
-      o.objType = in.U8();
-      o.Width = in.I32();
-      o.Height = in.I32();
-      o.WanderMode = in.U8();
-      o.PatrolX = in.I32();
-      o.PatrolY = in.I32();
-      o.EncounterRate = in.U8();
-      o.Aux32 = in.I32();
-      in.Copy(o.Bytes5A.data(), 5);
-      in.Copy(o.Bytes5B.data(), 5);
-      o.ObjFlag = in.U8() == 1 ? 1 : 0;
+      o.CellX = r.I32();
+      o.CellY = r.I32();
+      o.Facing = r.U8();
+      o.PicId = r.U16();
+      r.ShortStringInto(20, o.ObjName);
+      o.Aux16 = r.U16();
+      o.objType = r.U8();
+      o.Width = r.I32();
+      o.Height = r.I32();
+      o.WanderMode = r.U8();
+      o.PatrolX = r.I32();
+      o.PatrolY = r.I32();
+      o.EncounterRate = r.U8();
+      o.Aux32 = r.I32();
+      r.Copy(o.Bytes5A.data(), 5);
+      r.Copy(o.Bytes5B.data(), 5);
+      o.ObjFlag = r.U8() == 1 ? 1 : 0;
       const size_t events = in.Count(4);
-      o.EventIds.resize(events);
-      for (size_t e = 0; e < events; ++e) o.EventIds[e] = in.I32();
+      TByteCursor::TChecked ids = in.Take(events * 4);
+      o.EventIds.clear();
+      for (size_t e = 0; e < events; ++e) o.EventIds.push_back(ids.I32());
       if (o.objType == 3) {
-        in.Need(kRequirementBytes);
-        o.Req1Code = in.U8();
-        o.Req1Mode = in.U8();
-        o.Req1Value = in.I32();
-        o.Req2Code = in.U8();
-        o.Req2Mode = in.U8();
-        o.Req2Value = in.I32();
+        TByteCursor::TChecked q = in.Take(kRequirementBytes);
+        o.Req1Code = q.U8();
+        o.Req1Mode = q.U8();
+        o.Req1Value = q.I32();
+        o.Req2Code = q.U8();
+        o.Req2Mode = q.U8();
+        o.Req2Value = q.I32();
       }
       if (slot >= kSlots) {
         WriteErrorLog("map objects: slot " + std::to_string(slot) + " is past the table; the record is skipped");

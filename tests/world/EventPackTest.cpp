@@ -3,6 +3,8 @@
 // object directories, the server-placed object and the event texts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "NpcWorld.h"
 #include "scene/ByteCursor.h"
 #include "scene/TZil_objArray.h"
@@ -386,6 +388,40 @@ TEST_F(EventPackTest, TextsUnscrambleAndTableTwoComesFirst) {
   EXPECT_EQ(kept, "kept");
   Pack().EventText(-1, kept);
   EXPECT_EQ(kept, "kept");
+}
+
+// The id lookup of a text table against a plain scan of its index for the
+// first entry of each id: dense ids, ids a multiple of power-of-two table
+// sizes apart (which share a home place), repeated ids and very large ids.
+TEST_F(EventPackTest, TextLookupFindsWhatAScanOfTheIndexFinds) {
+  std::vector<std::pair<int32_t, std::string>> texts;
+  for (int32_t i = 0; i < 300; ++i) texts.emplace_back(i, "dense" + std::to_string(i));
+  for (int32_t shift : {8, 10, 12, 17, 20, 24})
+    for (int32_t k = 1; k < 40; ++k)
+      if ((int64_t{k} << shift) <= INT32_MAX) texts.emplace_back(k << shift, "far" + std::to_string(k << shift));
+  for (int32_t i = 0; i < 300; i += 7) texts.emplace_back(i, "again" + std::to_string(i));
+  for (int32_t id : {INT32_MAX, INT32_MAX - 1, 1 << 30, 65535, 65536, 131071, 131072})
+    texts.emplace_back(id, "big" + std::to_string(id));
+  Pack().LoadTextTable(2, testkit::TextArchiveEntry(texts));
+  const std::vector<TextIndexEntry>& index = Pack().TextIndex2;
+  ASSERT_EQ(index.size(), texts.size());
+
+  auto scan = [&](int32_t id) {
+    for (const TextIndexEntry& e : index)
+      if (e.TextId == static_cast<uint32_t>(id))
+        return TZil_EventPack::UnscrambleText(Pack().TextData2.substr(static_cast<size_t>(e.TextOffset), e.TextLength));
+    return std::string("none");
+  };
+  std::vector<int32_t> asked;
+  for (const auto& [id, text] : texts)
+    for (int64_t near : {int64_t{id} - 1, int64_t{id}, int64_t{id} + 1})
+      if (near >= 0 && near <= INT32_MAX) asked.push_back(static_cast<int32_t>(near));
+  for (int32_t id : asked) {
+    std::string found = "none";
+    Pack().EventText(id, found);
+    EXPECT_EQ(found, scan(id)) << id;
+  }
+  EXPECT_EQ(Pack().EventText(7), "dense7");  // the first of a repeated id
 }
 
 TEST_F(EventPackTest, DamagedTextEntriesKeepWhatFits) {
