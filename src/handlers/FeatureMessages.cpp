@@ -7,6 +7,8 @@
 // Least version: the second-level feature handlers take their message and change nothing until their features exist (opcode 188 only its weather and wish-lantern sub-codes).
 #include "handlers/FeatureMessages.h"
 
+#include "handlers/EffectMessages.h"
+
 #include "net/TPayloadReader.h"
 #include "scene/MapDecorations.h"
 #include "scene/TN_WeatherManager.h"
@@ -30,7 +32,11 @@ void OnOrgDissolved(const std::string& /*payload*/) {}
 void OnCharacterItemEffect(const std::string& /*payload*/) {}
 void OnJail(const std::string& /*payload*/) {}
 void OnMercenary(const std::string& /*payload*/) {}
-void OnMiscFeatures(const std::string& /*payload*/) {}
+void OnMiscFeatures(const std::string& payload) {
+  constexpr uint8_t kSkyLantern = 1;
+  TPayloadReader r(payload);
+  if (r.Size() > 0 && r.SubCode() == kSkyLantern) HandleSkyLantern(r.Rest(1));
+}
 void OnHouseFurniture(const std::string& /*payload*/) {}
 void OnLandAndHouse(const std::string& payload) {
   TPayloadReader r(payload);
@@ -39,6 +45,8 @@ void OnLandAndHouse(const std::string& payload) {
     HandleWeatherOrder(r.Byte(1), r.Byte(2));
   } else if (sub >= 74 && sub <= 77) {
     HandleWishLanternMessage(sub, r.Rest(1));
+  } else if (sub == 65) {
+    HandleKongFuSequence(r.Rest(1));
   }
 }
 void OnResourceArea(const std::string& /*payload*/) {}

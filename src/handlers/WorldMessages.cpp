@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "handlers/ChatMessages.h"
+#include "handlers/EffectMessages.h"
 #include "handlers/RoleMessages.h"
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
@@ -263,9 +264,12 @@ void OnSkillTable(const std::string& /*payload*/) {}
 void OnGambleRound(const std::string& /*payload*/) {}
 void OnGmPlayerInfo(const std::string& /*payload*/) {}
 void OnOrgNews(const std::string& /*payload*/) {}
-void OnWeddingMessage(const std::string& /*payload*/) {}
+void OnWeddingMessage(const std::string& payload) {
+  constexpr uint8_t kWeddingAnnounced = 6;
+  TPayloadReader r(payload);
+  if (r.Size() > 0 && r.SubCode() == kWeddingAnnounced) HandleWeddingAnnouncement(r.Rest(1));
+}
 void OnTransmigration(const std::string& /*payload*/) {}
-void OnFireEffect(const std::string& /*payload*/) {}
 void OnBegging(const std::string& /*payload*/) {}
 void OnPartnerBond(const std::string& /*payload*/) {}
 void OnHeadquartersMessage(const std::string& /*payload*/) {}
@@ -284,6 +288,8 @@ void OnCartAndMentor(const std::string& payload) {
   if (p.Size() == 0) return;
   const uint8_t sub = p.Byte(0);
   if (sub >= 41 && sub <= 44 && Zil_Event) Zil_Event->HandlePlacedObjectMessage(sub, p.Rest(1));
+  constexpr uint8_t kTeleport = 33;
+  if (sub == kTeleport) HandleTeleportEffect(p.Rest(1));
 }
 void OnBoat(const std::string& payload) {
   // Sub-code 82: 5-byte records of a player id and an at-sea flag (1 at
@@ -309,6 +315,10 @@ void OnCoupleMessage(const std::string& payload) {
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtsScaledSubCode) OnArtsScaled(payload);
   // Sub-code 2: the sect kit is taken away.
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kSectKitRemovedSubCode) OnSectKitRemoved(payload);
+  // Sub-codes 12 and 15: the couple flight.
+  constexpr uint8_t kFlightAnswer = 12, kFlightEntries = 15;
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kFlightAnswer) HandleFlightAnswer(payload.substr(1));
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kFlightEntries) HandleFlightEntries(payload.substr(1));
 }
 void OnShortMessageResult(const std::string& /*payload*/) {}
 
