@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "NullDrawSink.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "media/TRect.h"
@@ -22,26 +23,6 @@
 #include "world/Tux_AirLight.h"
 
 namespace {
-
-class NullSink : public TMapDrawSink {
- public:
-  bool Player(TFigureRoutine, int32_t, int32_t, const TPlayerLook&, int32_t, int32_t, int32_t, const TSpriteStyle&,
-              Tqo_HoverObject*) override {
-    return false;
-  }
-  bool Figure(TFigureRoutine, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const TSpriteStyle&,
-              Tqo_HoverObject*, int32_t) override {
-    return false;
-  }
-  void SheetAdditive(const Tqo_MemSur&, int32_t, int32_t, const TRect&, const TRect&) override {}
-  void SheetKeyed(const Tqo_MemSur&, int32_t, int32_t, const TRect&) override {}
-  void SheetMaximum(const Tqo_MemSur&, int32_t, int32_t, const TRect&) override {}
-  void Picture(int32_t, int32_t, int32_t, bool) override {}
-  void PictureRect(int32_t, int32_t, int32_t, const TRect&, bool) override {}
-  void PictureStretched(int32_t, const TRect&, const TRect&, bool) override {}
-  int32_t Text(int32_t, int32_t y, std::string_view, int32_t, int32_t, uint16_t, uint16_t, bool) override { return y; }
-  void Fill(const TRect&, uint16_t) override {}
-};
 
 struct Celebrations {
   Celebrations() : scoped(sink) {

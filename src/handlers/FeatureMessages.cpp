@@ -2,9 +2,9 @@
 // dissolution, item effects, jail, mercenaries, houses and land, resource
 // areas, the sea base, customer service, fight states and contests). Each
 // takes its message and changes nothing.
-// Opcode 188 handles the weather order (sub-code 64) and the wish lanterns
-// (74-77).
-// Least version: the second-level feature handlers take their message and change nothing until their features exist (opcode 188 only its weather and wish-lantern sub-codes).
+// Opcode 188 handles the weather order (sub-code 64), the kung-fu sequence
+// (65) and the wish lanterns (74-77); opcode 184 the sky lantern (1).
+// Least version: the second-level feature handlers take their message and change nothing until their features exist (opcode 188 only its weather, kung-fu and wish-lantern sub-codes, opcode 184 only the sky lantern).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"

@@ -10,8 +10,11 @@
 // 147, 168) are in GroundMessages.cpp, the gathering work's (100-103, 105,
 // 108, 109) in WorkMessages.cpp; of the ship messages (186) the at-sea list
 // (sub-code 82) sets the characters' ship flags; the others change nothing.
-// The battle start (209) is in BattleStart.cpp.
-// Least version: apart from 19, 51, 94, 117, sub-code 35 of 181, the role's sub-codes of 182 and 190, the training resume after 182/3, the ground, corpse and wear messages, the gathering work's and the at-sea list of 186 (a child at sea does not follow yet), the world handlers take their message and change nothing until their features exist
+// The battle start (209) is in BattleStart.cpp. The fireworks (177), the
+// wedding announcement (174 sub-code 6), the teleport effect (185 sub-code
+// 33) and the couple flight (190 sub-codes 12 and 15) are read in
+// EffectMessages.cpp.
+// Least version: apart from 19, 51, 94, 117, 177, sub-code 35 of 181, sub-code 6 of 174, sub-code 33 of 185, the role's sub-codes and the couple flight of 190, the training resume after 182/3, the ground, corpse and wear messages, the gathering work's and the at-sea list of 186 (a child at sea does not follow yet), the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
