@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "NullDrawSink.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
@@ -34,30 +35,6 @@ benchmark::Counter TickShare(const benchmark::State& state) {
   return benchmark::Counter(static_cast<double>(state.iterations()) * kTickSeconds / 100.0,
                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-
-class NullSink : public TMapDrawSink {
- public:
-  bool Player(TFigureRoutine, int32_t, int32_t, const TPlayerLook&, int32_t, int32_t, int32_t, const TSpriteStyle&,
-              Tqo_HoverObject*) override {
-    return false;
-  }
-  bool Figure(TFigureRoutine, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const TSpriteStyle&,
-              Tqo_HoverObject*, int32_t = 0) override {
-    return false;
-  }
-  void SheetAdditive(const Tqo_MemSur&, int32_t, int32_t, const TRect&, const TRect&) override {}
-  void SheetKeyed(const Tqo_MemSur&, int32_t, int32_t, const TRect&) override {}
-  void SheetMaximum(const Tqo_MemSur&, int32_t, int32_t, const TRect&) override {}
-  void Picture(int32_t, int32_t, int32_t, bool) override {}
-  void PictureRect(int32_t, int32_t, int32_t, const TRect&, bool) override {}
-  void PictureStretched(int32_t, const TRect&, const TRect&, bool) override {}
-  int32_t Text(int32_t, int32_t y, std::string_view text, int32_t lineHeight, int32_t, uint16_t, uint16_t,
-               bool) override {
-    benchmark::DoNotOptimize(text.data());
-    return y + lineHeight;
-  }
-  void Fill(const TRect&, uint16_t) override {}
-};
 
 void BM_DrawList2000InsertsDescending(benchmark::State& state) {
   auto map = std::make_unique<Tqo_MapCtrl>();

@@ -12,6 +12,8 @@
 #include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_MsgSender.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
 TVH* VH = nullptr;
@@ -55,6 +57,8 @@ bool TVH::InBattle() const { return VH_Fight != nullptr; }
 void TVH::EnterBattle() {
   constexpr uint8_t kSectCompetition = 10;
   CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  // A running teleport effect of the own character ends with the battle.
+  if (qo_Mans && qo_Mans->MyRole && qo_Mans->MyRole->TeleportOn) qo_Mans->MyRole->SetTeleportEffect(0, 0);
   if (MsgSender) MsgSender->SendRideHorse(2);
   if (warKind == kSectCompetition && Role) Role->DropForeignEquippedArts();
 }

@@ -260,6 +260,7 @@ void OnSceneEnter(const std::string& payload) {
   if (StageCtrl) StageCtrl->GroupRebuildDue = true;
   if (SceneCtrl) SceneCtrl->CancelPendingActions();
   if (Dru_ChildManager) Dru_ChildManager->KeepOwnChildOnly();
+  if (qo_Mans->MyRole) qo_Mans->MyRole->EndTeleportWhenPlaced();
   qo_Mans->SaveMyRoleAndClear();
   qo_Mans->RestoreMyRole(x, y);
   Tqo_Man* own = qo_Mans->MyRole;

@@ -2,10 +2,12 @@
 // dissolution, item effects, jail, mercenaries, houses and land, resource
 // areas, the sea base, customer service, fight states and contests). Each
 // takes its message and changes nothing.
-// Opcode 188 handles the weather order (sub-code 64) and the wish lanterns
-// (74-77).
-// Least version: the second-level feature handlers take their message and change nothing until their features exist (opcode 188 only its weather and wish-lantern sub-codes).
+// Opcode 188 handles the weather order (sub-code 64), the kung-fu sequence
+// (65) and the wish lanterns (74-77); opcode 184 the sky lantern (1).
+// Least version: the second-level feature handlers take their message and change nothing until their features exist (opcode 188 only its weather, kung-fu and wish-lantern sub-codes, opcode 184 only the sky lantern).
 #include "handlers/FeatureMessages.h"
+
+#include "handlers/EffectMessages.h"
 
 #include "net/TPayloadReader.h"
 #include "scene/MapDecorations.h"
@@ -30,7 +32,11 @@ void OnOrgDissolved(const std::string& /*payload*/) {}
 void OnCharacterItemEffect(const std::string& /*payload*/) {}
 void OnJail(const std::string& /*payload*/) {}
 void OnMercenary(const std::string& /*payload*/) {}
-void OnMiscFeatures(const std::string& /*payload*/) {}
+void OnMiscFeatures(const std::string& payload) {
+  constexpr uint8_t kSkyLantern = 1;
+  TPayloadReader r(payload);
+  if (r.Size() > 0 && r.SubCode() == kSkyLantern) HandleSkyLantern(r.Rest(1));
+}
 void OnHouseFurniture(const std::string& /*payload*/) {}
 void OnLandAndHouse(const std::string& payload) {
   TPayloadReader r(payload);
@@ -39,6 +45,8 @@ void OnLandAndHouse(const std::string& payload) {
     HandleWeatherOrder(r.Byte(1), r.Byte(2));
   } else if (sub >= 74 && sub <= 77) {
     HandleWishLanternMessage(sub, r.Rest(1));
+  } else if (sub == 65) {
+    HandleKongFuSequence(r.Rest(1));
   }
 }
 void OnResourceArea(const std::string& /*payload*/) {}

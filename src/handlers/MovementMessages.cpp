@@ -48,6 +48,7 @@ void OnCharacterPlaced(const std::string& payload) {
   const bool own = IsOwnId(id);
   if (own && SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
   if (Tqo_Man* man = ManOfId(id)) {
+    if (own) man->EndTeleportWhenPlaced();
     man->PlaceAt(x, y, facing);
     man->SetMapNo(map);
   }

@@ -10,14 +10,18 @@
 // 147, 168) are in GroundMessages.cpp, the gathering work's (100-103, 105,
 // 108, 109) in WorkMessages.cpp; of the ship messages (186) the at-sea list
 // (sub-code 82) sets the characters' ship flags; the others change nothing.
-// The battle start (209) is in BattleStart.cpp.
-// Least version: apart from 19, 51, 94, 117, sub-code 35 of 181, the role's sub-codes of 182 and 190, the training resume after 182/3, the ground, corpse and wear messages, the gathering work's and the at-sea list of 186 (a child at sea does not follow yet), the world handlers take their message and change nothing until their features exist
+// The battle start (209) is in BattleStart.cpp. The fireworks (177), the
+// wedding announcement (174 sub-code 6), the teleport effect (185 sub-code
+// 33) and the couple flight (190 sub-codes 12 and 15) are read in
+// EffectMessages.cpp.
+// Least version: apart from 19, 51, 94, 117, 177, sub-code 35 of 181, sub-code 6 of 174, sub-code 33 of 185, the role's sub-codes and the couple flight of 190, the training resume after 182/3, the ground, corpse and wear messages, the gathering work's and the at-sea list of 186 (a child at sea does not follow yet), the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
 #include <vector>
 
 #include "handlers/ChatMessages.h"
+#include "handlers/EffectMessages.h"
 #include "handlers/RoleMessages.h"
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
@@ -263,9 +267,12 @@ void OnSkillTable(const std::string& /*payload*/) {}
 void OnGambleRound(const std::string& /*payload*/) {}
 void OnGmPlayerInfo(const std::string& /*payload*/) {}
 void OnOrgNews(const std::string& /*payload*/) {}
-void OnWeddingMessage(const std::string& /*payload*/) {}
+void OnWeddingMessage(const std::string& payload) {
+  constexpr uint8_t kWeddingAnnounced = 6;
+  TPayloadReader r(payload);
+  if (r.Size() > 0 && r.SubCode() == kWeddingAnnounced) HandleWeddingAnnouncement(r.Rest(1));
+}
 void OnTransmigration(const std::string& /*payload*/) {}
-void OnFireEffect(const std::string& /*payload*/) {}
 void OnBegging(const std::string& /*payload*/) {}
 void OnPartnerBond(const std::string& /*payload*/) {}
 void OnHeadquartersMessage(const std::string& /*payload*/) {}
@@ -284,6 +291,8 @@ void OnCartAndMentor(const std::string& payload) {
   if (p.Size() == 0) return;
   const uint8_t sub = p.Byte(0);
   if (sub >= 41 && sub <= 44 && Zil_Event) Zil_Event->HandlePlacedObjectMessage(sub, p.Rest(1));
+  constexpr uint8_t kTeleport = 33;
+  if (sub == kTeleport) HandleTeleportEffect(p.Rest(1));
 }
 void OnBoat(const std::string& payload) {
   // Sub-code 82: 5-byte records of a player id and an at-sea flag (1 at
@@ -309,6 +318,10 @@ void OnCoupleMessage(const std::string& payload) {
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtsScaledSubCode) OnArtsScaled(payload);
   // Sub-code 2: the sect kit is taken away.
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kSectKitRemovedSubCode) OnSectKitRemoved(payload);
+  // Sub-codes 12 and 15: the couple flight.
+  constexpr uint8_t kFlightAnswer = 12, kFlightEntries = 15;
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kFlightAnswer) HandleFlightAnswer(payload.substr(1));
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kFlightEntries) HandleFlightEntries(payload.substr(1));
 }
 void OnShortMessageResult(const std::string& /*payload*/) {}
 

@@ -46,7 +46,7 @@
 #include "world/TChild_Route.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_KidManager.h"
-#include "world/TDru_SkyLanternManager.h"
+#include "world/Tux_AirLight.h"
 #include "world/TEffectManager.h"
 #include "world/TMapClick.h"
 #include "world/TMapDrawSink.h"

@@ -123,7 +123,7 @@
 #include "world/TDayLoginItemTBManager.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_KidManager.h"
-#include "world/TDru_SkyLanternManager.h"
+#include "world/Tux_AirLight.h"
 #include "world/TEffectManager.h"
 #include "world/TEffectTBManager.h"
 #include "world/TMapClick.h"

@@ -347,8 +347,10 @@ void Tqo_CommandForm::CancelBondAnswer(bool ok) {
 }
 
 void Tqo_CommandForm::CancelCursorAction() {
-  // The map character keeps no action state of its own: the cursor's
-  // reset ends the action.
+  // The own character's couple flight ends with the action; the cursor's
+  // reset ends the rest.
   if (MsgSender) MsgSender->SendFamilyA3(11, std::string());
+  if (const Tqo_Man* own = qo_Mans ? qo_Mans->MyRole : nullptr; own && (own->EffectMarks & Tqo_Man::kFlyingCircle))
+    qo_Mans->ClearFlight(qo_Mans->IndexOfId(own->Id));
   ResetCursor();
 }

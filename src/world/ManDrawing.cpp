@@ -255,11 +255,11 @@ void Tqo_Man::DrawBody(int32_t viewLeft, int32_t viewTop) {
     }
     DrawRankedMarks(x, y, tileMap);
     if (tileMap) {
-      if (KongFuOn) DrawKongFu(x, y);
+      if (KongFuOn) DrawKongFuSequence(viewLeft, viewTop);
       DrawLeaderSheet(x, y);
     } else {
       DrawLeaderSheet(x, y);
-      if (KongFuOn) DrawKongFu(x, y);
+      if (KongFuOn) DrawKongFuSequence(viewLeft, viewTop);
     }
   }
 
@@ -289,7 +289,7 @@ void Tqo_Man::DrawFigureChain(int32_t x, int32_t y, int32_t pose, uint8_t shape,
   } else if (special != 0) {
     DrawSpecialFigure(x, y, special, pose);
   } else if (TeleportOn) {
-    DrawTeleport(x, y);
+    DrawTeleport(x, y, pose, shape, layered);
   } else if (EffectMarks & kFlyingCircle) {
     sink.Player(layered ? TFigureRoutine::PlayerLayers : TFigureRoutine::Player, x, y, LookRecord(), pose,
                 Direction, Frame, StyleOf(shape, FlightHeight, raiseMode), this);
@@ -321,7 +321,7 @@ void Tqo_Man::DrawTransformed(int32_t x, int32_t y, int32_t pose, uint8_t shape,
     return;
   }
   if (TeleportOn) {
-    DrawTeleport(x, y);
+    DrawTeleport(x, y, pose, shape, layered);
   } else if (look < 10001) {
     TPlayerLook body = LookRecord();
     body.BodyKind = look;
@@ -386,7 +386,7 @@ void Tqo_Man::CheckOwnTimedEffects() {
     Notice("「杀气不减丹」药效已过");
     Role->KillingSpiritPill.Armed = false;
   }
-  // The training-pill automations join here with the effects.
+  CheckTrainingPills();
 }
 
 // --- Flight, ground glow, training light ------------------------------------------------------

@@ -308,6 +308,8 @@ void Tqo_Man::Update() {
     }
   } else if (State == kFlying && FlightOn) {
     StepFlight(t);
+  } else if (State == kTeleporting) {
+    UpdateTeleport();
   }
   EndSpeechWhenDue(now);
   for (Tqo_Car* car : {Car.get(), SecondCar.get(), ThirdCar.get(), FourthCar.get()})

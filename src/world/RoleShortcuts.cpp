@@ -412,3 +412,5 @@ static bool AutoUseItems(Tqo_Role& role, bool healing) {
 bool Tqo_Role::AutoUseHealItems() { return AutoUseItems(*this, true); }
 
 bool Tqo_Role::AutoUseSpiritItems() { return AutoUseItems(*this, false); }
+
+void Tqo_Role::TurnShortcutPage() { NextPage(); }

@@ -62,7 +62,6 @@ using TPieceChangedHook = std::function<void(int16_t itemId, int16_t extra, uint
 
 struct TPlayerLook;
 
-// Least version: the teleport effect and the kung-fu sequence are not played (their drawing hooks draw nothing)
 class Tqo_Man : public TMapObject {
  public:
   static constexpr int32_t kDefaultSpeed = 260;
@@ -264,9 +263,34 @@ class Tqo_Man : public TMapObject {
   void DrawFigureChain(int32_t x, int32_t y, int32_t pose, uint8_t shape, bool layered, int32_t raiseMode);
   void DrawTransformed(int32_t x, int32_t y, int32_t pose, uint8_t shape, bool layered);
   void DrawSpecialFigure(int32_t x, int32_t y, int32_t place, int32_t pose);
-  // Hooks of the effects: nothing is drawn until the effects exist.
-  void DrawTeleport(int32_t /*x*/, int32_t /*y*/) {}
-  void DrawKongFu(int32_t /*x*/, int32_t /*y*/) {}
+  // --- The teleport effect, the kung-fu sequence, the training pills
+  // (ManTeleport.cpp, TrainingPills.cpp) ------------------------------------------
+  // on 1 starts the teleport effect of `kind` 0..3 (state 5: the leap, the
+  // two sheets, the own character's travel request at their end), on 0
+  // stops it (the own character's modal lock is released). A start without
+  // "pic\KongFu3.mrg" or the kind's second archive shows its message box,
+  // starts nothing and releases the own character's lock; false then.
+  bool SetTeleportEffect(uint8_t on, uint8_t kind);
+  // The per-frame step of state 5 (Update calls it).
+  void UpdateTeleport();
+  // The server places the own character while its effect runs: the
+  // effect ends as at its own end (lock released, back at its starting Y).
+  void EndTeleportWhenPlaced();
+  // The sheets and the leaping figure at the screen point (x, y) while in
+  // state 5, with the body pass's pose and shape; `layered` picks the
+  // compositor's layered twin.
+  void DrawTeleport(int32_t x, int32_t y, int32_t pose, uint8_t shape, bool layered);
+  // Steps and draws the three sheets of the kung-fu sequence (KongFuOn);
+  // its end frees them and clears KongFuOn.
+  void DrawKongFuSequence(int32_t viewLeft, int32_t viewTop);
+  // The own character's training pills from the shortcut pages (A the
+  // training pill, B the inner-force pill), and the per-frame checks of
+  // their automations and effects (called by the body pass).
+  // Within the own character's hearing: squared distance below 800000.
+  bool WithinHearing() const;
+  void AutoUseTrainingPillA();
+  void AutoUseTrainingPillB();
+  void CheckTrainingPills();
   void DrawGlows(int32_t x, int32_t y, bool tileMap);
   void DrawRankedMarks(int32_t x, int32_t y, bool tileMap);
   void DrawLeaderSheet(int32_t x, int32_t y);

@@ -159,6 +159,27 @@ class Tqo_ManManager {
   // Ends the flying state of the character in the slot at once.
   void ClearFlight(int32_t index);
 
+  // --- Couple flight (CoupleFlight.cpp) ----------------------------------------------
+  // Eight points of a circle of radius r around the view point (x, y), laid
+  // on the ground plane and taken back to the view: top, then round
+  // counter-clockwise (point 2 left, 4 bottom, 6 right); a point beyond
+  // 0..65535 is held to that range.
+  static std::array<std::array<uint16_t, 2>, 8> FlightCircle(int32_t x, int32_t y, int32_t r);
+  // The character's circle of radius 30 around (x, y).
+  void SetFlightPoints(int32_t index, int32_t x, int32_t y);
+  // The character rises alone onto its circle (centre 30 px to its left),
+  // from point 6 towards point 7, its hearts shown.
+  void StartFlight(int32_t index);
+  // The partner joins the one circling (the ids swap when only the second
+  // circles): from point 2 towards point 3; both fly the shorter of their
+  // flight times from now.
+  void JoinFlight(int32_t idA, int32_t idB);
+  // Both come down; when either is not circling, both are cleared at once
+  // (the own character, flying, loses its strength pool).
+  void LandFlight(int32_t idA, int32_t idB);
+  // The own character's flight time: its strength pool div 50.
+  static int32_t OwnFlightSeconds(const Tqo_Man& own);
+
   // --- Click walks, path steps, reach tests, light-foot jumps (ClickWalk.cpp) ---
   // A map point becomes a walk of the own character: straight when the
   // cell line is open, else along a searched path leg by leg (the path step

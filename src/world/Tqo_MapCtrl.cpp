@@ -29,6 +29,7 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPCManager.h"
+#include "world/Tux_AirLight.h"
 #include "world/Tux_Pet.h"
 
 Tqo_MapCtrl* MapCtrl = nullptr;
@@ -40,6 +41,7 @@ namespace {
 constexpr int kNamesOption = 5;
 constexpr int kCorpsesOnTopOption = 6;
 constexpr int kFreeViewOption = 30;
+constexpr int kSkyLanternOption = 13;
 
 constexpr uint8_t kTileMode = 0;
 constexpr uint8_t kSceneMode = 1;
@@ -95,6 +97,7 @@ class Tqo_MapCtrl::ScrollKeys : public TInputFilter {
 };
 
 Tqo_MapCtrl::Tqo_MapCtrl() {
+  ResetWeddingFlight();
   if (MenuHandler) {
     scrollKeys_ = std::make_unique<ScrollKeys>(*this);
     MenuHandler->AddInputFilter(scrollKeys_.get(), kFilterHotKeys);
@@ -135,6 +138,7 @@ void Tqo_MapCtrl::FollowPoint(int32_t x, int32_t y) {
   const int32_t mouseX = MenuHandler ? MenuHandler->MouseX : kScreenWidth / 2;
   const int32_t mouseY = MenuHandler ? MenuHandler->MouseY : kScreenHeight / 2;
   FollowPointWith(x, y, OptionOn(kFreeViewOption), direction, mouseX, mouseY);
+  UpdateFireworks();
 }
 
 void Tqo_MapCtrl::FollowPointWith(int32_t x, int32_t y, bool freeView, int32_t direction, int32_t mouseX,
@@ -299,6 +303,7 @@ void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, i
     if (e.Object && e.Object->ClassTag() == TMapObjectClass::Body)
       static_cast<Tqo_Body*>(e.Object)->DrawBones(ViewLeft, ViewTop);
   }
+  if (Dru_SkyLanternManager && OptionOn(kSkyLanternOption)) Dru_SkyLanternManager->DrawBases(ViewLeft, ViewTop);
   // Index loop: an entry whose object is destroyed meanwhile is passed over.
   for (int32_t i = 0; i < DrawCount; ++i) {
     const TDrawEntry& e = At(i);
@@ -376,6 +381,7 @@ void Tqo_MapCtrl::DrawTileFrame() {
     Zil_Draw->DrawUpperLayer(ViewLeft, ViewTop);
     Zil_Draw->DrawTopLayer(ViewLeft, ViewTop);
   }
+  if (Dru_SkyLanternManager) Dru_SkyLanternManager->Update(ViewLeft, ViewTop);
 }
 
 void Tqo_MapCtrl::DrawSceneFrame() {
@@ -385,6 +391,7 @@ void Tqo_MapCtrl::DrawSceneFrame() {
   for (const TSceneElement& e : elements) AddToDrawList(nullptr, e.Index, kElementKeyX, e.DepthKey);
   DrawMainPass(kSceneMode, &DrawSceneElement);
   if (SceneHandle) SceneHandle->DrawUpperLayers(ViewLeft, ViewTop);
+  if (Dru_SkyLanternManager) Dru_SkyLanternManager->Update(ViewLeft, ViewTop);
 }
 
 void Tqo_MapCtrl::DrawHomeFrame() {
@@ -393,6 +400,7 @@ void Tqo_MapCtrl::DrawHomeFrame() {
   DrawFlatGround(ViewLeft, ViewTop, 0x5A89, 0x6B0B);
   AddVisibleObjects();
   DrawMainPass(CurrentSceneMode(), &DrawNoElement);
+  if (Dru_SkyLanternManager) Dru_SkyLanternManager->Update(ViewLeft, ViewTop);
 }
 
 void Tqo_MapCtrl::DrawSeaZoneEditorFrame() {
@@ -453,8 +461,15 @@ void Tqo_MapCtrl::DrawOverlays() {
     else if (auto* cart = dynamic_cast<Tqo_Car*>(MenuHandler->HoverObject)) cart->DrawName(ViewLeft, ViewTop);
     else if (auto* pet = dynamic_cast<Tux_Pet*>(MenuHandler->HoverObject)) pet->DrawNameAndBars(ViewLeft, ViewTop);
   }
-  // The map fireworks, the sky lanterns' overlay, the cash-gift scatter and
-  // the wedding flight follow here once they exist.
+  LaunchAndDrawFireworks();
+  if (Dru_SkyLanternManager && OptionOn(kSkyLanternOption)) Dru_SkyLanternManager->DrawTexts();
+  // The cash-gift scatter joins here once it exists.
+  if (!WeddingFlight) {
+    Stage2 = Stage3 = 0;
+    ResetWeddingFlight();
+  } else {
+    DrawWeddingFlight();
+  }
 }
 
 void Tqo_MapCtrl::DrawBattleMarks() {

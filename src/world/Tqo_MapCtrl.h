@@ -23,6 +23,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "media/TRect.h"
+#include "windows/TDru_Fire.h"
 
 class TMapObject;
 enum class TMapObjectClass : uint8_t;
@@ -37,7 +41,14 @@ struct TDrawEntry {
   int32_t SceneIndex = 0;
 };
 
-// Least version: fireworks are kept but not drawn; the wedding flight is not kept; the ship-deck view draws no deck elements and no ship extras
+// Fireworks and the wedding flight (MapFireworks.cpp) play in screen space
+// over the map in the overlay pass: a firework is a slot of sparks aged one
+// frame at a time (99 frames); a show launches one firework every frame at
+// the five launch points while its count, stepped every 300 ms, is below 75;
+// the wedding flight's birds cross the screen in three stages and launch the
+// blessing text firework once.
+//
+// Least version: the ship-deck view draws no deck elements and no ship extras
 class Tqo_MapCtrl {
  public:
   static constexpr int32_t kDrawListSize = 2000;
@@ -56,19 +67,71 @@ class Tqo_MapCtrl {
   Tqo_MapCtrl(const Tqo_MapCtrl&) = delete;
   Tqo_MapCtrl& operator=(const Tqo_MapCtrl&) = delete;
 
-  // --- Fireworks ---------------------------------------------------------------
+  // --- Fireworks (MapFireworks.cpp) ------------------------------------------------
   // The firework light over the map: on, for `durationMs` (0 for the large
-  // fireworks, which set `kind` 1..3).
-  void StartFireworkLight(int32_t durationMs, int32_t kind) {
-    FireworkLightOn = true;
-    FireworkLightMs = durationMs;
-    if (kind != 0) FireworkLightKind = kind;
-  }
-  // A firework shot at a screen point: its index 0..9 and pattern 1..5.
-  void AddFireworkEffect(int32_t x, int32_t y, int32_t index, int32_t pattern) {
-    LastFirework = {x, y, index, pattern};
-    ++FireworkEffects;
-  }
+  // fireworks, which set `kind` 1..3 and start the styled show of that
+  // style).
+  void StartFireworkLight(int32_t durationMs, int32_t kind);
+  // A firework item shot at a screen point: its index 0..9 and pattern
+  // 1..5 become the single firework's kind and style.
+  void AddFireworkEffect(int32_t x, int32_t y, int32_t index, int32_t pattern);
+  // Starts one firework of `kind` 1..5 and `style` 1..5 at a screen point in
+  // the first free of the 100 slots; other kinds or styles, or no free slot,
+  // start nothing.
+  void AddEffect(int32_t x, int32_t y, int32_t kind, int32_t style);
+  // The per-frame ageing while a show runs (FollowPoint calls it).
+  void UpdateFireworks();
+  void LaunchRandomFirework();
+  void LaunchStyledFirework(int32_t style);
+  void DrawFireworks();
+  // The show's launches and the fireworks' drawing of the overlay pass.
+  void LaunchAndDrawFireworks();
+  // The starts of the server's messages, items and announcements.
+  void StartSingleFirework();               // count 1000: no launches
+  void StartShow(int32_t count, uint8_t style);  // count 0, 65 or 70
+  // The wedding announcement: a show whose first launch is the wedding
+  // firework, and the wedding flight when `flight`.
+  void StartWeddingShow(bool flight);
+  // The wedding flight.
+  void ResetWeddingFlight();
+  void DrawWeddingFlight();
+  void LaunchWeddingBlessing();
+  // The launch point of the show's step d (FireworkCount mod 5).
+  static void LaunchPoint(int32_t d, int32_t& x, int32_t& y);
+
+  static constexpr int32_t kFireworkSlots = 100;
+  static constexpr int16_t kFireworkDone = 100;
+  static constexpr int16_t kShowSteps = 75;
+  static constexpr int16_t kSingleFirework = 1000;
+  struct TFireworkSlot {
+    uint8_t Spread = 0;
+    uint8_t Kind = 0;  // 0 free
+    uint16_t SparkCount = 0;
+    std::vector<TDru_Fire> Sparks;
+  };
+  struct TBirdPoint {
+    int32_t X = 0, Y = 0;
+  };
+  struct TBirdPair {
+    TBirdPoint L, R;
+  };
+  std::array<TFireworkSlot, kFireworkSlots> FireworkSlots;
+  std::array<int16_t, kFireworkSlots> FireworkAges{};
+  uint32_t FireworkClock = 0;
+  int32_t WeddingPicA = -1, WeddingPicB = -1;
+  TBirdPair LeadPair;
+  std::array<TBirdPair, 5> RisingPairs{};
+  std::array<TBirdPair, 3> FanPairs{};
+  uint32_t FlightTimer = 0;
+  uint8_t Stage2 = 0;
+  uint8_t Stage3 = 0;
+  uint8_t FireworksActive = 0;
+  uint8_t WeddingFireworkPending = 0;
+  int16_t FireworkCount = 0;
+  uint8_t WeddingFlight = 0;
+  TRect FrameRect{0, 0, 36, 36};
+  int32_t FrameIndex = 0;
+  uint8_t FireworkStyle = 0;
   struct TFireworkShot {
     int32_t X = 0, Y = 0, Index = 0, Pattern = 0;
   };

@@ -507,6 +507,9 @@ class Tqo_Role {
   // Empties a shortcut slot (0..7; nothing for another number): its bag
   // item leaves state 20; a bar left empty turns to the next page.
   void ClearShortcut(int32_t slot);
+  // The bar's next shortcut page (the control bar's turn when it exists,
+  // else the saved pages turned here).
+  void TurnShortcutPage();
   // Exchanges two shortcut slots (both take the current page); the cursor
   // forgets a pending slot that is one of them first.
   void SwapShortcuts(int32_t a, int32_t b);
@@ -1088,6 +1091,15 @@ class Tqo_Role {
   };
   TTimedEffect FirstTimedEffect;
   TTimedEffect KillingSpiritPill;
+  // The training pill (28203) and the inner-force training pill (28204):
+  // the shortcut bar's automation flags and the effects' timers (7200 s).
+  uint8_t TrainingPillAuto = 0;
+  uint8_t InnerTrainingPillAuto = 0;
+  TTimedEffect TrainingPillTimer;
+  TTimedEffect InnerTrainingPillTimer;
+  // The own teleport effect has sent its travel request (the effect then
+  // holds the character until 10 s after its start).
+  uint8_t TeleportArrived = 0;
   // The special battle scene the own character is in (0 none).
   int32_t SpecialSceneNumber = 0;
   // The horse race of map 6457: seven entries of player id, horse index

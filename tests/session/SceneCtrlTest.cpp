@@ -36,7 +36,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/TDru_SkyLanternManager.h"
+#include "world/Tux_AirLight.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

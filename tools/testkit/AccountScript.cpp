@@ -278,6 +278,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Children.Start(server);
   World.Entered(server);
   Probes.Start(server, server.CharacterId);
+  Celebrations.Start();
 }
 
 void AccountScript::StartParty(TestGameServer& server) {
@@ -318,6 +319,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
     return true;
   }
   if (World.Command(server, request.substr(textAt))) return true;
+  if (Celebrations.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -334,7 +336,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   if (request.size() < linksAt + 1) return false;
   const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
   if (request.size() < textAt) return false;
-  return World.Command(server, request.substr(textAt));
+  return World.Command(server, request.substr(textAt)) || Celebrations.Command(server, request.substr(textAt));
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -63,6 +63,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/CelebrationScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
@@ -142,6 +143,9 @@ class AccountScript {
   ChildScript Children;
   // The reset answers to encounters (Monsters.Step).
   MonsterScript Monsters;
+  // The firework show and the lantern after the entry, the "#teleport"
+  // command (testkit/CelebrationScript.h; Celebrations.Step).
+  CelebrationScript Celebrations;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

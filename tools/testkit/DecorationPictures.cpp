@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/Files.h"
+#include "testkit/CelebrationPictures.h"
 #include "testkit/FlashPicWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -81,6 +82,7 @@ bool WriteDecorationData(const std::string& data, std::string& error) {
     for (int f = 1; f <= 4; ++f)
       snow.Add("snow" + std::to_string(r) + "_" + std::to_string(f),
                Flake(std::max(0, 1 + r / 2 - (f - 1) / 2), Rgb565(250 - 20 * (f - 1), 250 - 20 * (f - 1), 255)));
+  AddHeartSheets(snow);
   if (!Write(snow, data, "pic\\ItemNpc1.mrg", error)) return false;
 
   // Rain, its splashes and the battle fog.

@@ -11,6 +11,7 @@
 #include "platform/Surface16.h"
 #include "shell/ContactFiles.h"
 #include "shell/Tqo_GameSet.h"
+#include "testkit/CelebrationPictures.h"
 #include "testkit/DecorationPictures.h"
 #include "testkit/MapSprites.h"
 #include "testkit/GroundPictures.h"
@@ -159,6 +160,8 @@ std::string DemoOptionsFile() {
   options.SetDefaults();
   constexpr int kNamesSwitch = 5;
   options.OptionSwitches[kNamesSwitch - 1] = 1;
+  constexpr int kSkyLanternSwitch = 13;  // the lanterns' bodies and glows
+  options.OptionSwitches[kSkyLanternSwitch - 1] = 1;
   std::string file = options.BuildRecord();
   file.append(options.ResourceKeepFlags.First.begin(), options.ResourceKeepFlags.First.end());
   file.append(options.ResourceKeepFlags.Second.begin(), options.ResourceKeepFlags.Second.end());
@@ -224,6 +227,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : CommandPanelPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : MapOverlayPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : LanternPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : CelebrationPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
@@ -234,6 +238,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteTileMapData(data, error)) return false;
   if (!WriteSampleSceneMap(data, error)) return false;
   if (!WriteDecorationData(data, error)) return false;
+  if (!WriteCelebrationData(data, request.programFolder, error)) return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);

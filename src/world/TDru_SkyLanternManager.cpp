@@ -1,3 +1,0 @@
-#include "world/TDru_SkyLanternManager.h"
-
-TDru_SkyLanternManager* Dru_SkyLanternManager = nullptr;

@@ -1,0 +1,81 @@
+// The map's celebrations started from the command panel's firework items,
+// the firework message's text fireworks and the wedding flight's blessing,
+// which share the panel's ten text-firework slots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "CommandTestSupport.h"
+#include "core/ProgramRandom.h"
+#include "core/Lifetime.h"
+#include "handlers/WorldMessages.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_LetCharFire.h"
+#include "windows/Tqo_CommandForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_MapCtrl.h"
+
+using namespace command_test;
+
+namespace {
+
+class Celebrations : public CommandWorld {
+ protected:
+  Celebrations() {
+    SetProgramRandomHook([](int32_t range) { return range - 1; });
+    CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+    MapCtrl->ViewLeft = 300;
+    MapCtrl->ViewTop = 200;
+    Own().PlaceAt(1000, 800, 4);
+  }
+  ~Celebrations() override { SetProgramRandomHook(nullptr); }
+  int Burning() const {
+    return static_cast<int>(std::count_if(CommandForm->LetCharFires.begin(), CommandForm->LetCharFires.end(),
+                                          [](const auto& f) { return f != nullptr; }));
+  }
+};
+
+TEST_F(Celebrations, FireworkItemsStartAStyledShowOrASingleFirework) {
+  for (uint16_t item : {37013, 37014, 37015}) {
+    CommandForm->UseFireworkItem(item, -1, 2);
+    EXPECT_EQ(MapCtrl->FireworkStyle, item - 37012);
+    EXPECT_EQ(MapCtrl->FireworkCount, 0);
+    EXPECT_TRUE(MapCtrl->FireworksActive);
+  }
+  MenuHandler->SetMousePos(100, 50);
+  CommandForm->UseFireworkItem(37008, 3, 1);  // index 2, pattern 5
+  EXPECT_EQ(MapCtrl->FireworkCount, 1000);
+  EXPECT_EQ(MapCtrl->FireworkSlots[0].Kind, 2);
+  EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks[0].OriginX, 400);
+  EXPECT_EQ(MapCtrl->FireworkSlots[0].Sparks[0].OriginY, 250);
+}
+
+TEST_F(Celebrations, TheWeddingFlightLaunchesItsBlessingOnce) {
+  MapCtrl->WeddingFlight = 1;
+  for (int frame = 0; frame < 400 && !MapCtrl->Stage3; ++frame) {
+    Wait(20);
+    MapCtrl->DrawOverlays();
+  }
+  ASSERT_TRUE(MapCtrl->Stage3);
+  ASSERT_EQ(Burning(), 1);
+  const TDru_LetCharFire& fire = *CommandForm->LetCharFires[0];
+  EXPECT_EQ(fire.Text, "荣谐伉俪百年好合");
+  EXPECT_EQ(fire.Slot, 1);
+  EXPECT_EQ(fire.X, 700);
+  EXPECT_EQ(fire.Y, 600);
+  EXPECT_EQ(fire.Colour, 6);
+  EXPECT_EQ(CommandForm->FireworkSlotLengths[0], 16);
+}
+
+TEST_F(Celebrations, TextFireworksOfTheMessageTakeTheFreeSlotsUntilTenBurn) {
+  const std::string text = "恭喜";
+  for (int i = 0; i < 11; ++i) OnFireEffect(std::string(1, 3) + text);
+  EXPECT_EQ(Burning(), 10);
+  EXPECT_EQ(CommandForm->LetCharFires[9]->X, 1000);
+  EXPECT_EQ(CommandForm->LetCharFires[9]->FontMode, 2);
+  EXPECT_EQ(CommandForm->LetCharFires[9]->Colour, 5);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "testkit/CelebrationScript.h"
+
+#include "testkit/TestGameServer.h"
+
+namespace testkit {
+
+namespace {
+
+std::string Le16(uint32_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
+std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+
+}  // namespace
+
+const char* const CelebrationScript::kWish = "天天好运";
+const char* const CelebrationScript::kSenderName = "示例玩家";
+
+void CelebrationScript::Start() {
+  pending_ = true;
+  dueMs_ = -1;
+}
+
+void CelebrationScript::Step(TestGameServer& server, int64_t nowMs) {
+  if (!pending_ || !server.InWorld) return;
+  if (dueMs_ < 0) dueMs_ = nowMs + kDelayMs;
+  if (nowMs < dueMs_) return;
+  pending_ = false;
+  server.SendFrame(kFireworks, std::string(1, '\x04'));
+  ++ShowsSent;
+  std::string lantern(1, '\x01');
+  lantern += Le16(kLanternKind) + Le16(server.MapNumber) + Le32(static_cast<uint32_t>(kSender));
+  lantern += Le32(server.EnterX + 60u) + Le32(server.EnterY + 20u);
+  std::string wish = kWish;
+  wish.resize(8, ' ');
+  lantern += wish + kSenderName;
+  server.SendFrame(kMiscFeatures, lantern);
+  ++LanternsSent;
+}
+
+bool CelebrationScript::Command(TestGameServer& server, const std::string& text) {
+  if (text != "#teleport") return false;
+  server.SendFrame(kCartAndMentor, std::string(1, '\x21') + Le32(server.CharacterId) + std::string(1, '\x01'));
+  ++TeleportsSent;
+  return true;
+}
+
+}  // namespace testkit

@@ -1,0 +1,45 @@
+#pragma once
+// The test game server's celebrations (docs/formats.md "The scripted
+// celebrations"):
+// - kDelayMs after a world entry (counted from the first step that sees
+//   it) a random firework show starts ([177] sub-code 4) and a sky lantern
+//   rises beside the arrival point ([184] sub-code 1: kind 40497, the
+//   server's map, sender kSender, the wish kWish and the name kSenderName).
+// - The chat command "#teleport" (typed as world or near chat, not echoed)
+//   starts the teleport effect of the own character ([185] sub-code 33,
+//   kind byte 1: the "九门诀").
+#include <cstdint>
+#include <string>
+
+namespace testkit {
+
+class TestGameServer;
+
+class CelebrationScript {
+ public:
+  static constexpr int64_t kDelayMs = 3000;
+  static constexpr uint8_t kFireworks = 177;
+  static constexpr uint8_t kMiscFeatures = 184;
+  static constexpr uint8_t kCartAndMentor = 185;
+  static constexpr uint16_t kLanternKind = 40497;
+  static constexpr int32_t kSender = 10004;
+  static const char* const kWish;        // 8 bytes
+  static const char* const kSenderName;
+
+  // The world was entered: the show and the lantern wait kDelayMs.
+  void Start();
+  // Sends what is due by `nowMs`.
+  void Step(TestGameServer& server, int64_t nowMs);
+  // Runs "#teleport"; false for any other text.
+  bool Command(TestGameServer& server, const std::string& text);
+
+  int ShowsSent = 0;
+  int LanternsSent = 0;
+  int TeleportsSent = 0;
+
+ private:
+  bool pending_ = false;
+  int64_t dueMs_ = -1;  // -1: not yet seen by a step
+};
+
+}  // namespace testkit
