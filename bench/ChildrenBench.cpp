@@ -6,12 +6,15 @@
 // build.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ChildManager.h"
+#include "world/TDru_KidManager.h"
 
 namespace {
 
@@ -62,5 +65,35 @@ void BM_ChildrenUpdateFullTableStanding(benchmark::State& state) {
   ReportTickShare(state);
 }
 BENCHMARK(BM_ChildrenUpdateFullTableStanding)->Unit(benchmark::kMicrosecond);
+
+// 2800 following children walking after their owners together with 2800
+// travelling children's records: the frame's update with its expiry scan
+// (records re-stamped outside the timing before they could expire) and the
+// own child's path stepping. "tick_share" must stay at most 0.05.
+void BM_ChildrenFollowingWithTravellers(benchmark::State& state) {
+  FullChildren children(true);
+  CreateGlobal(StageLifetime(), Dru_KidManager, "Dru_KidManager");
+  std::string record(TDru_KidManager::kTravelRecordSize, '\0');
+  record[29] = 5;  // on an errand
+  auto stamp = [&record] {
+    for (int32_t i = 0; i < TDru_KidManager::kCapacity; ++i) {
+      const uint32_t id = 50000000u + static_cast<uint32_t>(i);
+      for (size_t b = 0; b < 4; ++b) record[b] = static_cast<char>((id >> (8 * b)) & 0xFF);
+      Dru_KidManager->SetTravelRecord(record);
+    }
+  };
+  stamp();
+  int32_t frames = 0;
+  for (auto _ : state) {
+    children.Frame(true);
+    if (++frames % 5000 == 0) {
+      state.PauseTiming();
+      stamp();
+      state.ResumeTiming();
+    }
+  }
+  ReportTickShare(state);
+}
+BENCHMARK(BM_ChildrenFollowingWithTravellers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,11 +5,15 @@
 // is a sequence of steps: a selector byte, a length byte (counting eight
 // bytes each, so the 1777-byte own-child record can be reached) and that
 // many body bytes (as many as remain). The selector picks a sub-code of
-// 65..103 whose body follows, or a frame (the clock steps and every figure
-// updates and draws). A malformed body may raise the protocol error;
-// nothing may be read or written out of bounds, and the registry keeps its
-// invariants: Count is the number of figures below Top, the slot below Top
-// is held, and the own child is a held figure or nil.
+// 65..103 whose body follows (among them the travel records of 101 and the
+// arrival of 83), a frame (the clock steps and every figure updates and
+// draws), a scene entry (the map number from the body, the travellers of
+// its region placed) or an owner coming into view (a player id from the
+// body). A malformed body may raise the protocol error; nothing may be read
+// or written out of bounds, and the registry keeps its invariants: Count is
+// the number of figures below Top, the slot below Top is held, and the own
+// child is a held figure or nil; the travelling children's Top stays
+// within the table and its last record is used.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -54,6 +58,15 @@ void CheckRegistry() {
     }
   Check(held == m.Count);
   Check(ownHeld);
+  const TDru_KidManager& k = *Dru_KidManager;
+  Check(k.Top >= 0 && k.Top <= TDru_KidManager::kCapacity);
+  Check(k.Top == 0 || k.RecordAt(k.Top - 1) != nullptr);
+}
+
+int32_t BodyInt(const std::string& body) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4 && i < body.size(); ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(body[i])) << (8 * i);
+  return static_cast<int32_t>(v);
 }
 
 void Frame(platform::FakeClock& clock, uint8_t steps) {
@@ -91,6 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   route.RouteEnd = 1300;
   Child_Route->Routes[1] = route;
   Child_Route->Waypoints[1] = {{1300, 10, 10}, {1300, 40, 10}};
+  route.RoutePoints[1] = {300, 200};
+  route.RoutePoints[5] = {-40, 90};
+  Child_Route->Routes[101] = route;
+  Child_Route->Routes[1305] = route;
+  PlayerManager->AddPlayer(7);
   CreateGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;
   CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");
@@ -98,9 +116,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t pos = 0;
   while (pos < size) {
     const auto [selector, body] = NextFuzzStep(data, size, pos, 8);
-    const uint8_t pick = selector % 41;
+    const uint8_t pick = selector % 43;
     if (pick == 40) {
       Frame(clock, body.empty() ? 0 : static_cast<uint8_t>(body[0]));
+    } else if (pick == 41) {
+      SceneCtrl->MapNumber = static_cast<uint16_t>(BodyInt(body));
+      Dru_ChildManager->KeepOwnChildOnly();
+      Dru_KidManager->PlaceTravellersHere();
+    } else if (pick == 42) {
+      const int32_t id = BodyInt(body) % 16;
+      if (Tqo_Player* p = PlayerManager->PlayerOfId(id)) p->ChildShown = true;
+      Dru_KidManager->OwnerAppeared(id, -1);
     } else {
       const std::string payload = std::string(1, static_cast<char>(65 + pick)) + body;
       try {

@@ -34,6 +34,7 @@
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
 #include "world/TDru_ChildManager.h"
+#include "world/TDru_KidManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
@@ -196,6 +197,8 @@ void OnPlayersAppear(const std::string& payload) {
     if (GroupManager) GroupManager->JoinPartyGroup(*man);
     if (arrived && man->Car && RunningCart(man->Car->Kind)) man->Car->ArrivalTime = GameClockMs();
     ShowSubstituteFigure(*man);
+    // A following child comes back beside its owner.
+    if (Dru_KidManager) Dru_KidManager->OwnerAppeared(record.Id, qo_Mans->IndexOfId(record.Id));
   }
 }
 

@@ -37,6 +37,9 @@ class TDru_BoatManager {
   bool ShipAreaMarked = false;
   int32_t MarkedLeft = 0, MarkedTop = 0, MarkedRight = 0, MarkedBottom = 0;
   void MarkOwnShipArea();
+  // Reports a point of the own boat's walk on the deck (request 46 of the
+  // 0x9C family, two 16-bit values).
+  void SendShipPosition(int32_t x, int32_t y) const;
 };
 
 extern TDru_BoatManager* Dru_BoatManager;

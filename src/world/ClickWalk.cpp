@@ -25,6 +25,7 @@
 #include "windows/LBW_KFManager.h"
 #include "windows/TDru_CartManager.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/GridPaths.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GroupManager.h"
@@ -102,49 +103,14 @@ TSquareMap SceneMap() {
 // leg. `pathStep` is the registry's.
 void SquareWalk(TWalkKind kind, const TSquareMap& m, int32_t x, int32_t y, TGridCell own, TGridCell target,
                 int32_t c, int32_t d, int32_t& pathStep) {
-  Tqo_FindPath* f = m.Finder;
-  if (!f || !f->Inside(own.Column, own.Row) || !f->Inside(target.Column, target.Row)) {
-    Leg(kind, x, y);
+  const TSquareGrid grid{m.Finder, m.Cell, [&m](int32_t column, int32_t row) { return SquareBlocked(m, column, row); }};
+  const TSquareLeg leg = PlanSquarePath(grid, x, y, own, target, c, d);
+  if (leg.Kind == TSquareLeg::None) return;
+  Leg(kind, leg.X, leg.Y);
+  if (leg.Kind != TSquareLeg::Path) {
     pathStep = -1;
     return;
   }
-  for (int32_t i = 0; i < f->Height; ++i)
-    for (int32_t j = 0; j < f->Width; ++j) f->SetCell(j, i, SquareBlocked(m, c + j, d + i) ? -1 : 0);
-  f->LinePath(own, target);
-  const int32_t half = m.Cell / 2;
-  if (f->PathCount >= 2 && f->Path[f->PathCount - 1] == target) {
-    Leg(kind, x, y);
-    pathStep = -1;
-    return;
-  }
-  auto walkToLineEnd = [&] {
-    if (f->PathCount < 2) return;
-    const TGridCell last = f->Path[f->PathCount - 1];
-    Leg(kind, (c + last.Column) * m.Cell + half, (d + last.Row) * m.Cell + half);
-    pathStep = -1;
-  };
-  if (f->GetCell(target.Column, target.Row) == -1) {
-    walkToLineEnd();
-    return;
-  }
-  const uint32_t lineCount = f->PathCount;
-  const TGridCell lineEnd = lineCount > 0 ? f->Path[lineCount - 1] : TGridCell{};
-  if (!f->FindPath(own, target)) {
-    // FindPath emptied Path; the line's end is what is walked to.
-    if (lineCount >= 2) {
-      Leg(kind, (c + lineEnd.Column) * m.Cell + half, (d + lineEnd.Row) * m.Cell + half);
-      pathStep = -1;
-    }
-    return;
-  }
-  f->FindTurns();
-  if (f->TurnCount <= 1) {
-    Leg(kind, x, y);
-    pathStep = -1;
-    return;
-  }
-  const TGridCell first = f->Path[f->Turns[1]];
-  Leg(kind, (c + first.Column) * m.Cell + half, (d + first.Row) * m.Cell + half);
   if (qo_Mans) {
     qo_Mans->PathTargetX = x;
     qo_Mans->PathTargetY = y;
@@ -152,20 +118,6 @@ void SquareWalk(TWalkKind kind, const TSquareMap& m, int32_t x, int32_t y, TGrid
     qo_Mans->PathOriginRow = d;
   }
   pathStep = 1;
-}
-
-// The straight-line test on a diamond map, in 6-pixel steps.
-bool DiamondLineOpen(const TZil_KDraw& r, TPathPoint p, TPathPoint q) {
-  const int32_t dx = q.X - p.X, dy = q.Y - p.Y;
-  const int32_t major = std::max(std::abs(dx), std::abs(dy));
-  const int32_t n = major / 6;
-  for (int32_t i = 1; i <= n; ++i) {
-    const int32_t t = 6 * i;
-    const int32_t px = p.X + (std::abs(dx) >= std::abs(dy) ? (dx < 0 ? -t : t) : dx * t / major);
-    const int32_t py = p.Y + (std::abs(dx) >= std::abs(dy) ? dy * t / major : (dy < 0 ? -t : t));
-    if (r.IsBlockedAt(px, py)) return false;
-  }
-  return true;
 }
 
 int32_t ArtLevel(uint16_t skillId) {
@@ -292,49 +244,7 @@ void Tqo_ManManager::WalkDiamond(int32_t x, int32_t y, bool order) {
   TDiamondCell origin = r->PointToCell(MapCtrl ? MapCtrl->ViewLeft : 0, MapCtrl ? MapCtrl->ViewTop : 0);
   origin.Column -= 9;
   Tqo_FindDiamondPath& f = PathFinders->Diamond[TPathFinders::kOwn];
-  f.Clear();
-  for (int32_t u = 0; u < f.Width; ++u)
-    for (int32_t v = 0; v < f.Height; ++v)
-      f.SetCell(v, u, r->IsCellBlocked(origin.Column + u, origin.Row + v) ? 1 : 0);
-  f.WaypointCount = 0;
-  auto add = [&f](TPathPoint p) {
-    if (f.WaypointCount < f.MaxSteps) f.Waypoints[f.WaypointCount++] = p;
-  };
-  const TPathPoint goal{x, y};
-  if (f.FindPath({own.Row - origin.Row, own.Column - origin.Column},
-                 {target.Row - origin.Row, target.Column - origin.Column})) {
-    TPathPoint anchor{MyRole->X(), MyRole->Y()};
-    TPathPoint candidate = r->SnapToCell(anchor.X, anchor.Y);
-    for (uint32_t i = f.TurnCount; i-- > 1;) {
-      const TDiamondCell t = f.Turns[i];
-      const TPathPoint p = r->CellToPoint({t.Row + origin.Row, t.Column + origin.Column});
-      if (DiamondLineOpen(*r, anchor, p)) {
-        candidate = p;
-      } else {
-        add(candidate);
-        anchor = candidate;
-        candidate = p;
-      }
-    }
-    if (!DiamondLineOpen(*r, anchor, goal)) add(candidate);
-    add(goal);
-  } else {
-    const TPathPoint p{MyRole->X(), MyRole->Y()};
-    const int32_t dx = x - p.X, dy = y - p.Y;
-    const int32_t major = std::max(std::abs(dx), std::abs(dy));
-    const int32_t n = major / 6;
-    bool have = false;
-    TPathPoint last;
-    for (int32_t i = 1; i <= n; ++i) {
-      const int32_t t = 6 * i;
-      const TPathPoint q{p.X + (std::abs(dx) >= std::abs(dy) ? (dx < 0 ? -t : t) : dx * t / major),
-                         p.Y + (std::abs(dx) >= std::abs(dy) ? dy * t / major : (dy < 0 ? -t : t))};
-      if (r->IsBlockedAt(q.X, q.Y)) break;
-      last = q;
-      have = true;
-    }
-    if (have) add(last);
-  }
+  PlanDiamondPath(*r, f, origin, {MyRole->X(), MyRole->Y()}, {x, y});
   if (f.WaypointCount == 0) return;
   Leg(kind, f.Waypoints[0].X, f.Waypoints[0].Y);
   PathStep = f.WaypointCount > 1 ? 1 : -1;
@@ -352,9 +262,9 @@ void Tqo_ManManager::StepClickPath() {
     const int32_t p = ++PathStep;
     int32_t x = PathTargetX, y = PathTargetY;
     if (p < f.TurnCount) {
-      const TGridCell g = f.Path[f.Turns[static_cast<size_t>(p)]];
-      x = (PathOriginCol + g.Column) * cell + cell / 2;
-      y = (PathOriginRow + g.Row) * cell + cell / 2;
+      const TPathPoint t = SquareTurnPoint(f, p, PathOriginCol, PathOriginRow, cell);
+      x = t.X;
+      y = t.Y;
     } else {
       PathStep = -1;
     }

@@ -155,7 +155,8 @@ void Tqo_Man::WalkToFrom(int32_t x, int32_t y) {
   SetState(kWalking, 0, kStandInterval, kStandFrames);
   Direction = DirectionTo(DeckX, DeckY, x, y);
   if (HasChildren)
-    if (TCharacterLinks* links = Links(); links && links->WalkChildren) links->WalkChildren(*this, x, y, Direction);
+    if (TCharacterLinks* links = Links(); links && links->DeckWalkChildren)
+      links->DeckWalkChildren(*this, x, y, Direction);
 }
 
 void Tqo_Man::SetDeckTarget(int32_t x, int32_t y) {

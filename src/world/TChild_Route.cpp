@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "media/DataFolders.h"
+#include "platform/Files.h"
+#include "world/RecordFields.h"
+
 TChild_Route* Child_Route = nullptr;
 
 namespace {
@@ -12,6 +16,41 @@ double LegLength(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
 }
 
 }  // namespace
+
+TChild_Route::TChild_Route() {
+  std::string bytes;
+  if (platform::ReadWholeFile(DataPath("Dat\\DemoChildRoutes.dat"), bytes)) ReadDemoRoutes(bytes);
+}
+
+void TChild_Route::ReadDemoRoutes(const std::string& bytes) {
+  const uint8_t* b = reinterpret_cast<const uint8_t*>(bytes.data());
+  for (size_t at = 0; at < bytes.size();) {
+    const uint8_t tag = b[at];
+    if (tag == kRouteTag && at + kRouteEntrySize <= bytes.size()) {
+      const uint8_t* e = b + at + 1;
+      TChildRouteRecord r;
+      const uint16_t code = GetU16(e);
+      r.Number = e[2];
+      r.RouteCity = GetU16(e + 3);
+      r.RouteEnd = GetU16(e + 5);
+      for (size_t i = 0; i < r.RoutePoints.size(); ++i)
+        r.RoutePoints[i] = {static_cast<int16_t>(GetU16(e + 7 + 4 * i)), static_cast<int16_t>(GetU16(e + 9 + 4 * i))};
+      r.Value = GetU16(e + 87);
+      r.DirectionDigit = e[89];
+      Routes[code] = r;
+      at += kRouteEntrySize;
+    } else if (tag == kWaypointTag && at + kWaypointEntrySize <= bytes.size()) {
+      const uint8_t* e = b + at + 1;
+      const uint8_t list = e[0];
+      if (list >= kWaypointLists) return;
+      Waypoints[list].push_back(
+          {GetI32(e + 1), static_cast<int16_t>(GetU16(e + 5)), static_cast<int16_t>(GetU16(e + 7))});
+      at += kWaypointEntrySize;
+    } else {
+      return;
+    }
+  }
+}
 
 TChildRouteRecord TChild_Route::RouteByCode(int32_t code) const {
   const auto it = Routes.find(code);

@@ -2,11 +2,14 @@
 // The errand routes of the children: fixed routes between the city gates,
 // each an 87-byte record of 20 points found by its route code, and five
 // waypoint lists that lead from a route's end into a destination map.
-// Today the tables are filled by whoever holds the global (tests and the
-// demo); RouteByCode and the two progress queries read them at the
-// children's walking pace of 130 pixels per second.
+// Today the tables hold what the demo's route file gives
+// ("Dat\DemoChildRoutes.dat", docs/formats.md "The demo's child routes",
+// read when the routes are made; a missing file leaves them empty) and what
+// tests put into them; RouteByCode and the two progress queries read them
+// at the children's walking pace of 130 pixels per second.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,13 +36,20 @@ struct TChildWaypoint {
   int16_t Y = 0;
 };
 
-// Least version: the route table and the waypoint lists are not read from the game's data; they hold what is put into them
+// Least version: the route table and the waypoint lists are not read from the game's data; they hold the demo's route file and what is put into them
 class TChild_Route {
  public:
   static constexpr int32_t kWaypointLists = 5;
   static constexpr int32_t kPixelsPerSecond = 130;
 
-  TChild_Route() = default;
+  static constexpr uint8_t kRouteTag = 'R', kWaypointTag = 'W';
+  static constexpr size_t kRouteEntrySize = 91, kWaypointEntrySize = 10;
+
+  // Reads the demo's route file.
+  TChild_Route();
+  // Adds the entries of a demo route file's bytes; a cut or unknown entry
+  // ends the reading (what came before it is kept).
+  void ReadDemoRoutes(const std::string& bytes);
 
   TChildRouteRecord RouteByCode(int32_t code) const;
   // 1 + the leg (0..18) walked after `seconds` at 130 px per second, 19

@@ -52,7 +52,9 @@ TDru_ChildManager::TDru_ChildManager() {
   };
   if (PlayerManager) PlayerManager->Links.RemoveChild = [](int32_t id) {
     if (Dru_ChildManager) Dru_ChildManager->RemoveChild(id);
+    if (Dru_KidManager) Dru_KidManager->Remove(id);
   };
+  InstallFollowLinks();
   Tqo_Role::ChildInnerForceHook = [](int32_t innerForce) {
     TDru_ChildManager* m = Dru_ChildManager;
     if (m && m->OwnChild && innerForce <= m->MinInnerForce)
@@ -61,7 +63,15 @@ TDru_ChildManager::TDru_ChildManager() {
 }
 
 TDru_ChildManager::~TDru_ChildManager() {
-  if (qo_Mans) qo_Mans->Links.RemoveChild = nullptr;
+  if (qo_Mans) {
+    TCharacterLinks& l = qo_Mans->Links;
+    l.RemoveChild = nullptr;
+    l.WalkChildren = nullptr;
+    l.DeckWalkChildren = nullptr;
+    l.LeapChildren = nullptr;
+    l.SetChildrenSpeed = nullptr;
+    l.SetOwnChildSpeed = nullptr;
+  }
   if (PlayerManager) PlayerManager->Links.RemoveChild = nullptr;
   Tqo_Role::ChildInnerForceHook = nullptr;
   OwnChild = nullptr;
@@ -319,6 +329,7 @@ void TDru_ChildManager::Update() {
     }
   }
   if (Dru_KidManager) Dru_KidManager->ExpireTravellers();
+  StepOwnPath();
 }
 
 void TDru_ChildManager::AddToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_t viewTop) {

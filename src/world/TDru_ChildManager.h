@@ -14,6 +14,21 @@
 // Every bag operation looks the item up in the item table; an item the
 // table does not know is ignored. A child id not in the registry changes
 // nothing anywhere.
+//
+// A child with activity 0 follows its owner (ChildFollowing.cpp): the map
+// characters' walks, leaps, deck walks and speed changes reach it through
+// the registry's links, which this registry installs. Other players'
+// children walk straight to a free point near their owner's target; the
+// own child plans a path around blocked cells with its own finders (the
+// 16- and 20-pixel and diamond finders of TPathFinders::kOwnChild, never the
+// own character's) and steps along it as it stands, in the frame's Update.
+// A path always goes on with the grid it was planned on: tile paths in
+// 16-pixel cells (deck walks, each point reported as the ship position,
+// while the boat view is active), deck paths in 20-pixel cells to their
+// end (deck walks only while the boat view is active) and diamond paths by
+// their smoothed points. Only the own character's deck walks move the own
+// child. A cell outside the finder's window is never searched: the child
+// then walks straight to the point.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -47,7 +62,6 @@ struct TChildSkill {
   uint32_t Experience = 0;
 };
 
-// Least version: children do not follow their owners' walks and leaps yet (no own-child paths, deck moves or speed changes)
 class TDru_ChildManager {
  public:
   static constexpr int32_t kCapacity = 2800;
@@ -129,6 +143,37 @@ class TDru_ChildManager {
   // The following child of the owner of a map-character slot takes a ship
   // or coach line (value, or the owner's ShipId for -1).
   void BoardShip(int32_t ownerIndex, int32_t value);
+  // A boat owner's child: its boat (1 aboard, 0 ashore), its deck point
+  // (a free point near (x, y)) and its moves on the deck (mode 1 walks,
+  // other modes set the deck point).
+  void SetBoatOwner(int32_t ownerId, int32_t value);
+  void PlaceOnDeck(int32_t ownerId, int32_t x, int32_t y);
+  void DeckMove(int32_t mode, int32_t ownerId, int32_t x, int32_t y, uint8_t direction);
+  // The owner's child on the deck view's draw list at its deck point (only
+  // while it follows); its index, -1 when the owner has none on the map.
+  int32_t DrawOnDeck(Tqo_MapCtrl& map, int32_t ownerId);
+
+  // --- Following ---------------------------------------------------------------------
+  // Another player's following child walks to a free point within 60
+  // pixels of (x, y) from the direction, else to (x, y).
+  void FollowWalk(int32_t childId, int32_t x, uint8_t direction, int32_t y);
+  // The own following child, by scene mode: on tile maps a path to a free
+  // point near (x, y) (none: it stays), on scene maps and home floors a
+  // walk there (none: it stays), on headquarters floors a diamond path to
+  // the free point or (x, y).
+  void FollowOwnWalk(int32_t x, int32_t y, uint8_t direction);
+  // The own character's deck walk: a deck path for the own child.
+  void FollowDeckWalk(int32_t x, int32_t y, uint8_t direction);
+  void FollowLeap(int32_t ownerId, int32_t x, int32_t y);
+  // The owner's child takes the speed, unless it is on an errand.
+  void SetChildSpeed(int32_t ownerId, int32_t speed);
+  // The own child's plans (see above); each starts the first leg.
+  void PathOnTileMap(int32_t x, int32_t y);
+  void PathOnSceneMap(int32_t x, int32_t y);
+  void PathOnDiamondMap(int32_t x, int32_t y);
+  // Whether a 16-pixel cell lies on a farm plot of the world objects.
+  static bool BlockedByObject(int32_t column, int32_t row);
+
   // The effect sheets, loaded on first use (nil until then or when the
   // archive lacks them).
   const Tqo_MemSur* FadePicture() const { return fadePicture_.get(); }
@@ -166,6 +211,14 @@ class TDru_ChildManager {
   int32_t SelectedChild = -1;
 
  private:
+  // The grid the own child's path was planned on.
+  enum class TPathGrid : uint8_t { Tile, Deck, Diamond };
+  void InstallFollowLinks();
+  void SquarePath(int32_t x, int32_t y, TPathGrid kind);
+  // One step of the own child's path once it stands.
+  void StepOwnPath();
+  TDru_ChildMan* ChildOfOwner(int32_t ownerId) const;
+  TPathGrid pathGrid_ = TPathGrid::Tile;
   void FreeSlot(int32_t index);
   // AddItem with its answer: false when nothing was stored.
   bool StoreItem(uint16_t itemId, uint16_t extra, uint8_t key);

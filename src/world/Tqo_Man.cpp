@@ -354,7 +354,9 @@ void Tqo_Man::StopRiding() {
 }
 
 void Tqo_Man::FreeChildren() {
-  if (!HasChildren || IsOwn()) return;
+  // The own character's child stays: also while a map change has already
+  // let go of MyRole and frees the own character with the others.
+  if (!HasChildren || IsOwn() || (Role && Id == Role->RoleId)) return;
   int32_t childId = 0;
   if (!ChildIdOfOwner(Id, childId)) return;  // an owner id with no room for a child id
   if (TCharacterLinks* links = Links(); links && links->RemoveChild) links->RemoveChild(childId);

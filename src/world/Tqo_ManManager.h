@@ -53,13 +53,15 @@ struct TKeptSkillEffect {
 // follow their owners, the free-spot snap of the own character's stop and
 // the own character's click path.
 // The registry installs the click path step and the free-spot snap itself
-// (ClickWalk.cpp); a test may replace them.
-// Least version: of the children's hooks only the child removal is installed (by the children's registry)
+// (ClickWalk.cpp), the children's registry the children's links
+// (world/TDru_ChildManager.h); a test may replace them.
 struct TCharacterLinks {
   // The child with that id leaves the map with its owner.
   std::function<void(int32_t childId)> RemoveChild;
   // The owner's children walk (leap) to (x, y); they take a new speed.
   std::function<void(const Tqo_Man& owner, int32_t x, int32_t y, uint8_t direction)> WalkChildren;
+  // The owner walks on a boat deck: its children walk there on the deck.
+  std::function<void(const Tqo_Man& owner, int32_t x, int32_t y, uint8_t direction)> DeckWalkChildren;
   std::function<void(const Tqo_Man& owner, int32_t x, int32_t y)> LeapChildren;
   std::function<void(const Tqo_Man& owner, int32_t speed)> SetChildrenSpeed;
   // The own child, when it walks with its owner, takes the speed kept over

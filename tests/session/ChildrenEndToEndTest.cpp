@@ -2,7 +2,9 @@
 // scripted own child stands beside the own character after the login, the
 // other player's child beside its owner; a work click with the child-work
 // cursor sends the work request, and the server's answer sets the own
-// child working.
+// child working. The scripted traveller walks its route through the city
+// and leaves it on its arrival; the own child follows the own character's
+// clicks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,6 +25,8 @@
 #include "world/ItemTable.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ChildManager.h"
+#include "world/TDru_KidManager.h"
+#include "world/TMapClick.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -86,6 +90,67 @@ TEST(ChildrenEndToEnd, TheOwnChildStandsBesideTheOwnCharacterAndGoesToWork) {
   EXPECT_EQ(own.WorkSpot, 5);
   EXPECT_EQ(own.WorkItem, testkit::ChildScript::kSeed);
   EXPECT_TRUE(server.Faults.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChildrenEndToEnd, TheTravellerWalksItsRouteAndTheOwnChildFollowsTheClicks) {
+  SessionWorld world;
+  testkit::WriteStartupTables(world.Data().Path());
+  world.Data().Write("Dat\\DemoChildRoutes.dat", testkit::ChildScript::DemoRouteFile());
+  std::string error;
+  ASSERT_TRUE(testkit::WriteTileMapData(world.Data().Path(), error)) << error;
+  testkit::TestGameServer server;
+  server.MapNumber = 1000;
+  server.EnterX = testkit::kSampleStartX;
+  server.EnterY = testkit::kSampleStartY;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 1000); };
+  world.LoginAtLoopback(port);
+  const int32_t traveller = static_cast<int32_t>(testkit::ChildScript::kTravellerOwner + 30000000);
+  ASSERT_TRUE(stepUntil([&] {
+    return Dru_ChildManager && Dru_ChildManager->OwnChild && Dru_ChildManager->IndexOfId(traveller) >= 0 && MapClick;
+  })) << world.ErrorLog();
+
+  // Four seconds along route 101: the first leg is 600 pixels long, so the
+  // traveller walks the second one, from the route's point 1.
+  const TDru_ChildMan& t = *Dru_ChildManager->ChildOfId(traveller);
+  const auto points = testkit::ChildScript::DemoRoutePoints();
+  EXPECT_EQ(t.MapNo, 1000);
+  EXPECT_EQ(t.Activity, 5);
+  EXPECT_EQ(t.RoutePoint, 1);
+  EXPECT_EQ(t.Leg.StartX, points[1].first);
+  EXPECT_EQ(t.Leg.TargetY, points[2].second);
+  EXPECT_NE(Dru_KidManager->RecordOfId(traveller), nullptr);
+
+  // Two clicks: the own character walks, its child follows to a point
+  // near each target.
+  TDru_ChildMan& own = *Dru_ChildManager->OwnChild;
+  const Tqo_Man& me = *OwnMan();
+  for (const int32_t dx : {-200, 160}) {
+    const int32_t x = me.X() + dx, y = me.Y();
+    MapClick->MapMouseDown(0, 0, {x, y}, 0, 0);
+    ASSERT_EQ(me.TargetX, x);
+    EXPECT_TRUE(own.State == TDru_ChildMan::kWalking || Dru_ChildManager->PathStep > 0);
+    ASSERT_TRUE(stepUntil([&] {
+      return me.State == Tqo_Man::kStanding && own.State == TDru_ChildMan::kStanding &&
+             Dru_ChildManager->PathStep <= 0;
+    })) << world.ErrorLog();
+    EXPECT_LE(std::abs(own.X() - x) + std::abs(own.Y() - y), 2 * 60 + 4) << "the child stands beside the target";
+  }
+  // The third walk brings the traveller's arrival at its destination: it
+  // leaves the city, its record stays.
+  MapClick->MapMouseDown(0, 0, {me.X(), me.Y() + 48}, 0, 0);
+  ASSERT_TRUE(stepUntil([&] { return Dru_ChildManager->IndexOfId(traveller) < 0; })) << world.ErrorLog();
+  ASSERT_NE(Dru_KidManager->RecordOfId(traveller), nullptr);
+  EXPECT_EQ(Dru_KidManager->RecordOfId(traveller)->RouteCode, testkit::ChildScript::kDemoDestination);
+  EXPECT_TRUE(server.Faults.empty());
+  EXPECT_EQ(world.Stage().FailedMessages, 0u);
 }
 
 }  // namespace

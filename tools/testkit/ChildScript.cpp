@@ -10,7 +10,9 @@ namespace {
 
 constexpr uint8_t kSubCoded191 = 191;
 constexpr uint8_t kFamilyA4 = 0xA4;
-constexpr uint8_t kOwnChildSub = 68, kActivitySub = 76, kChildrenSub = 82;
+constexpr uint8_t kOwnChildSub = 68, kActivitySub = 76, kChildrenSub = 82, kArrivalSub = 83, kTravellersSub = 101;
+constexpr uint8_t kWalkRequest = 0x06;
+constexpr uint8_t kOnErrand = 5;
 constexpr uint8_t kWorkSub = 16;
 constexpr uint8_t kWorking = 4;
 
@@ -33,6 +35,54 @@ std::string ChildScript::AppearanceRecord(uint32_t id, const std::string& name, 
   PutU16(At(r, 33), x);
   PutU16(At(r, 35), y);
   return r;
+}
+
+std::string ChildScript::TravelRecord(uint32_t id, const std::string& name, uint8_t activity, uint16_t routeCode,
+                                      uint8_t seconds) {
+  std::string r(35, '\0');
+  PutU32(At(r, 0), id);
+  r[4] = 1;                     // body kind
+  r[5] = static_cast<char>(3);  // a boy
+  PutShortString(At(r, 12), 17, name);
+  r[29] = static_cast<char>(activity);
+  PutU16(At(r, 30), routeCode);
+  r[32] = static_cast<char>(seconds);
+  return r;
+}
+
+std::vector<std::pair<int16_t, int16_t>> ChildScript::DemoRoutePoints() {
+  // A rectangle round the start area, walked again and again.
+  static const std::pair<int16_t, int16_t> kCorners[4] = {{800, 880}, {1400, 880}, {1400, 1120}, {800, 1120}};
+  std::vector<std::pair<int16_t, int16_t>> points;
+  for (size_t i = 0; i < 20; ++i) points.push_back(kCorners[i % 4]);
+  return points;
+}
+
+std::string ChildScript::DemoRouteFile() {
+  std::string route(91, '\0');
+  route[0] = 'R';
+  PutU16(At(route, 1), kDemoRoute);
+  route[3] = 1;                   // route number
+  PutU16(At(route, 4), 1000);     // the city
+  PutU16(At(route, 6), kDemoDestination);
+  const auto points = DemoRoutePoints();
+  for (size_t i = 0; i < points.size(); ++i) {
+    PutU16(At(route, 8 + 4 * i), static_cast<uint16_t>(points[i].first));
+    PutU16(At(route, 10 + 4 * i), static_cast<uint16_t>(points[i].second));
+  }
+  std::string file = route;
+  // Waypoint list 1 (destination 1300): two points on map 1300.
+  static const std::pair<int16_t, int16_t> kWaypoints[2] = {{200, 200}, {800, 200}};
+  for (const auto& w : kWaypoints) {
+    std::string entry(10, '\0');
+    entry[0] = 'W';
+    entry[1] = 1;
+    PutU32(At(entry, 2), kDemoDestination);
+    PutU16(At(entry, 6), static_cast<uint16_t>(w.first));
+    PutU16(At(entry, 8), static_cast<uint16_t>(w.second));
+    file += entry;
+  }
+  return file;
 }
 
 std::string ChildScript::OwnChildRecord(uint32_t id, const std::string& name, uint16_t x, uint16_t y, uint16_t map) {
@@ -62,10 +112,24 @@ void ChildScript::Start(TestGameServer& server) {
   list += std::string("\x01\x00", 2);
   list += AppearanceRecord(static_cast<uint32_t>(kOtherOwner + kChildIdOffset), "灵儿", 0, kOtherX, kOtherY);
   server.SendFrame(kSubCoded191, list);
+  std::string travellers(1, static_cast<char>(kTravellersSub));
+  travellers += std::string("\x01\x00", 2);
+  travellers += TravelRecord(static_cast<uint32_t>(kTravellerOwner + kChildIdOffset), "阿福", kOnErrand, kDemoRoute,
+                             kTravellerSeconds);
+  server.SendFrame(kSubCoded191, travellers);
 }
 
 bool ChildScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
+  if (request.Opcode() == kWalkRequest && !ArrivalSent && ++WalkRequests >= kWalksBeforeArrival) {
+    ArrivalSent = true;
+    std::string arrival(7, '\0');
+    arrival[0] = static_cast<char>(kArrivalSub);
+    PutU32(At(arrival, 1), static_cast<uint32_t>(kTravellerOwner + kChildIdOffset));
+    PutU16(At(arrival, 5), kDemoDestination);
+    server.SendFrame(kSubCoded191, arrival);
+    return false;  // the walk itself is the other scripts'
+  }
   if (request.Opcode() != kFamilyA4 || r.size() < 2 || static_cast<uint8_t>(r[1]) != kWorkSub) return false;
   ++WorkRequests;
   LastWorkRequest = r.substr(2);

@@ -8,8 +8,17 @@
 //   scripted player 10003 [191] 82 ("灵儿", beside that player).
 // - A work request [A4] 16 (work mode, spot, tool or hoe and seed) is
 //   answered with the own child's activity [191] 76 (activity 4).
+// - After the world entry also a travelling child [191] 101: "阿福", the
+//   child of player 10004, on an errand (activity 5) on the demo route 101
+//   through map 1000 after 4 seconds of it; with the third walk request
+//   [06] comes its arrival [191] 83 at destination 1300, which takes it
+//   out of the city.
+// The demo's routes (DemoRouteFile) are route 101 and the waypoint list
+// of destination 1300.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testkit {
 
@@ -26,16 +35,30 @@ class ChildScript {
   static constexpr uint32_t kOtherOwner = 10003;
   static constexpr uint16_t kOtherX = 1140, kOtherY = 940;
   static constexpr uint16_t kHoe = 45014, kSeed = 44203;
+  static constexpr uint32_t kTravellerOwner = 10004;
+  static constexpr uint16_t kDemoRoute = 101, kDemoDestination = 1300;
+  static constexpr uint8_t kTravellerSeconds = 4;
+  static constexpr int kWalksBeforeArrival = 3;
 
   void Start(TestGameServer& server);
   bool Handle(TestGameServer& server, const ClientRequest& request);
 
   // The 39-byte appearance record of a child.
   static std::string AppearanceRecord(uint32_t id, const std::string& name, uint8_t activity, uint16_t x, uint16_t y);
+  // The 35-byte travel record of a child on an errand.
+  static std::string TravelRecord(uint32_t id, const std::string& name, uint8_t activity, uint16_t routeCode,
+                                  uint8_t seconds);
+  // The demo's route file "Dat\DemoChildRoutes.dat" (docs/formats.md).
+  static std::string DemoRouteFile();
+  // The points of the demo route 101 (20 points around the start area of
+  // map 1000).
+  static std::vector<std::pair<int16_t, int16_t>> DemoRoutePoints();
   // The 1777-byte own-child record.
   static std::string OwnChildRecord(uint32_t id, const std::string& name, uint16_t x, uint16_t y, uint16_t map);
 
   int WorkRequests = 0;
+  int WalkRequests = 0;
+  bool ArrivalSent = false;
   std::string LastWorkRequest;  // the request's bytes after the sub-code
 };
 
