@@ -1,12 +1,16 @@
 // The ground items' and corpses' draw-list pass against the 20 ms tick:
 // 10000 items and 2800 corpses on the map, every tenth of them inside the
 // view (so the viewport's 2000-entry list is not the limit), each frame
-// scanning both full tables and adding the visible ones. The counter
-// "tick%" is the share of one 20 ms tick an iteration takes; the budget is
-// 5%. Meaningful only in a Release build.
+// scanning both full tables and adding the visible ones; and the ground
+// list of 7,000 items followed by the message that removes them all. The
+// counter "tick%" is the share of one 20 ms tick an iteration takes; the
+// budgets are 5% and 10%. Meaningful only in a Release build.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "core/Lifetime.h"
+#include "handlers/WorldMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_GdItemManager.h"
@@ -56,5 +60,31 @@ void BM_GroundDrawList10000Items2800Corpses(benchmark::State& state) {
   EndAllLifetimes();
 }
 BENCHMARK(BM_GroundDrawList10000Items2800Corpses)->Unit(benchmark::kMicrosecond);
+
+// The map's ground list of 7,000 items into an empty table (opcode 61),
+// then one message removing them all (opcode 53): each record is found
+// through the table's index, not by a scan. Budget: 10% of the tick.
+void BM_GroundList7000ThenAllGone(benchmark::State& state) {
+  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  CreateGlobal(StageLifetime(), GdItemManager, "GdItemManager");
+  constexpr int32_t kRecords = 7000;
+  std::string records;
+  for (int32_t i = 0; i < kRecords; ++i) {
+    const uint16_t item = static_cast<uint16_t>(1 + i % 500), extra = static_cast<uint16_t>(2 * i);
+    const uint16_t x = static_cast<uint16_t>(100 + (i * 37) % 4000), y = static_cast<uint16_t>(100 + (i * 53) % 3000);
+    for (uint16_t v : {item, extra}) records += {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+    records += static_cast<char>(1);
+    for (uint16_t v : {x, y}) records += {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+  }
+  for (auto _ : state) {
+    OnGroundItemList(records);
+    OnGroundItemsGone(records);
+    benchmark::DoNotOptimize(GdItemManager->Count);
+  }
+  state.counters["tick%"] = TickShare(state);
+  state.counters["left"] = GdItemManager->Count;
+  EndAllLifetimes();
+}
+BENCHMARK(BM_GroundList7000ThenAllGone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

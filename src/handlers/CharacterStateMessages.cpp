@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "handlers/WorkSupplies.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/Tqo_MsgSender.h"
@@ -27,48 +28,66 @@ void Notice(const std::string& text, int colour) {
   if (NoteForm) NoteForm->AddSystemMessage(text, colour);
 }
 
+}  // namespace
+
 // The advanced automatic work needs its consumable on the shortcut slots
 // and the tool of the work kind in the bags; what is missing is asked for
 // ([9E 27] + the kind of what is missing).
-void CheckWorkSupplies(uint8_t state) {
+namespace {
+constexpr uint8_t kToolRequestSub = 0x27;
+void RequestWorkSupply(uint8_t kind) {
+  if (MsgSender) MsgSender->SendFamily9E(kToolRequestSub, std::string(1, static_cast<char>(kind)));
+}
+}  // namespace
+
+bool WorkConsumableOnShortcut() {
+  constexpr uint16_t kConsumable = 28007;
+  const int32_t bag = Tqo_Role::BagOfItem(kConsumable);
+  if (!Role || bag < 1 || bag > Tqo_Role::kBags) return false;
+  const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
+  for (int32_t i = 0; i < b.Length; ++i)
+    if (b.Slots[static_cast<size_t>(i)].ItemId == kConsumable &&
+        (b.Slots[static_cast<size_t>(i)].State & 0x7F) == Tqo_Role::kOnShortcut)
+      return true;
+  return false;
+}
+
+void CheckWorkConsumable() {
   constexpr uint16_t kConsumable = 28007;
   constexpr uint8_t kConsumableRequest = 4;
   constexpr int32_t kMaxPlaced = 400;
-  constexpr uint8_t kToolRequestSub = 0x27;
+  if (!Role) return;
+  const int32_t bag = Tqo_Role::BagOfItem(kConsumable);
+  if (Role->CheckItemCount(kConsumable, 0, 2) && bag >= 1 && bag <= 4) {
+    const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
+    int32_t placed = 0;
+    for (int32_t i = 0; i < b.Length && placed < kMaxPlaced; ++i)
+      if (b.Slots[static_cast<size_t>(i)].ItemId == kConsumable &&
+          (b.Slots[static_cast<size_t>(i)].State & 0x7F) == Tqo_Role::kNormal) {
+        Role->PlaceOnShortcut(bag, i);
+        ++placed;
+      }
+  } else {
+    RequestWorkSupply(kConsumableRequest);
+  }
+}
+
+void CheckWorkTool(uint8_t state) {
   struct TTool {
     uint8_t State;
     uint16_t Item;
     uint8_t Request;
   } constexpr kTools[] = {{3, 45010, 2}, {4, 45001, 3}, {5, 45007, 1}};
-  auto request = [](uint8_t kind) {
-    if (MsgSender) MsgSender->SendFamily9E(kToolRequestSub, std::string(1, static_cast<char>(kind)));
-  };
-  const int32_t bag = Tqo_Role::BagOfItem(kConsumable);
-  bool onShortcut = false;
-  if (bag >= 1 && bag <= Tqo_Role::kBags) {
-    const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
-    for (int32_t i = 0; i < b.Length && !onShortcut; ++i)
-      onShortcut = b.Slots[static_cast<size_t>(i)].ItemId == kConsumable &&
-                   (b.Slots[static_cast<size_t>(i)].State & 0x7F) == Tqo_Role::kOnShortcut;
-  }
-  if (!onShortcut) {
-    if (Role->CheckItemCount(kConsumable, 0, 2) && bag >= 1 && bag <= 4) {
-      const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
-      int32_t placed = 0;
-      for (int32_t i = 0; i < b.Length && placed < kMaxPlaced; ++i)
-        if (b.Slots[static_cast<size_t>(i)].ItemId == kConsumable &&
-            (b.Slots[static_cast<size_t>(i)].State & 0x7F) == Tqo_Role::kNormal) {
-          Role->PlaceOnShortcut(bag, i);
-          ++placed;
-        }
-    } else {
-      request(kConsumableRequest);
-    }
-  }
+  if (!Role) return;
   for (const TTool& t : kTools)
-    if (t.State == state && !Role->CheckItemCount(t.Item, 0, 2)) request(t.Request);
+    if (t.State == state && !Role->CheckItemCount(t.Item, 0, 2)) RequestWorkSupply(t.Request);
 }
 
+namespace {
+void CheckWorkSupplies(uint8_t state) {
+  if (!WorkConsumableOnShortcut()) CheckWorkConsumable();
+  CheckWorkTool(state);
+}
 }  // namespace
 
 void OnCartChange(const std::string& payload) {

@@ -1,5 +1,6 @@
 // The handlers of the ground items and corpses (ops 61, 66, 131, 132, 13,
-// 53, 16, 168, 17) and of the server's passing of time for the own
+// 53, 16, 168, 17), of the bag items the server uses up or hands over (ops
+// 11, 36, 119, 71), of the corpse looting permission (op 41) and of the server's passing of time for the own
 // character (op 138 sub-codes 1 and 2: the daily wear and the upkeep; op
 // 147: the wear of worn items). Op 20's spoilage amount is read with the
 // server notices (ChatMessages.cpp).
@@ -11,12 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "core/TextUtils.h"
+#include "handlers/WorkSupplies.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_GdItemManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -83,6 +91,45 @@ void AddCorpses(const std::vector<TGroundRecord>& records) {
 bool IsOwn(int32_t id) { return Role && id == Role->RoleId; }
 
 int32_t* BonusOf(uint16_t itemId) { return mek_HighLevelSkill ? mek_HighLevelSkill->BonusOfItem(itemId) : nullptr; }
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+// Bag record: item id (2), extra (2), key (1).
+struct TBagRecord {
+  uint16_t ItemId = 0;
+  int16_t Extra = 0;
+  uint8_t Key = 0;
+  uint8_t Count = 1;
+};
+
+TBagRecord BagRecordAt(const TPayloadReader& r, size_t at) {
+  return {r.Word(at), static_cast<int16_t>(r.Word(at + 2)), r.Byte(at + 4), 1};
+}
+
+const TItemRecord* ItemRecordOf(uint16_t id) {
+  const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
+  return at ? &ItemTable[at] : nullptr;
+}
+
+uint8_t ItemKindOf(uint16_t id) {
+  const TItemRecord* record = ItemRecordOf(id);
+  return record ? record->Kind() : 0;
+}
+
+std::string ItemNameOf(uint16_t id) {
+  const TItemRecord* record = ItemRecordOf(id);
+  return record ? record->Name() : std::string();
+}
+
+// Puts `count` units into the bags; false once the bags are full (the rest
+// is not tried).
+bool AddUnits(const TBagRecord& b, int32_t count) {
+  for (int32_t i = 0; i < count; ++i)
+    if (!Role->AddItem(b.ItemId, b.Extra, Tqo_Role::kNormal, b.Key)) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -197,4 +244,75 @@ void OnEquipWear(const std::string& payload) {
   }
   if (!Role) return;
   for (const TWear& w : entries) Role->ApplyWear(w.ItemId, w.Extra, w.NewKey, w.OldKey);
+}
+
+// Item id (2), extra (2), key (1), count n (1).
+void OnItemUsed(const std::string& payload) {
+  constexpr uint8_t kAddedWhenNone = 18, kTimedMarkKind = 27;
+  constexpr uint16_t kWorkConsumable = 28007;
+  constexpr uint16_t kWorkTools[] = {45001, 45007, 45010, 45401, 45403, 45421, 45423};
+  const TPayloadReader r(payload);
+  const TBagRecord b = BagRecordAt(r, 0);
+  const uint8_t n = r.Byte(5);
+  if (!Role) return;
+  const uint8_t kind = ItemKindOf(b.ItemId);
+  if (kind == kAddedWhenNone && n == 0) Role->AddItem(b.ItemId, b.Extra, Tqo_Role::kNormal, b.Key);
+  for (uint8_t i = 0; i < n; ++i)
+    if (!Role->RemoveItem(b.ItemId, b.Extra, Tqo_Role::kInUse, b.Key))
+      Role->RemoveItem(b.ItemId, b.Extra, Tqo_Role::kNormal, b.Key);
+  Tqo_Man* own = OwnMan();
+  if (kind == kTimedMarkKind && own) own->StartTrainingByItem(b.ItemId);
+  // The advanced automatic work keeps its supplies while it runs.
+  const uint8_t state = own ? own->StatusByte : 0;
+  if (state < 3 || state > 5 || !mek_HighLevelSkill || !mek_HighLevelSkill->AutoOn) return;
+  if (b.ItemId == kWorkConsumable && !WorkConsumableOnShortcut()) CheckWorkConsumable();
+  for (uint16_t tool : kWorkTools)
+    if (b.ItemId == tool) CheckWorkTool(state);
+}
+
+// 9 bytes the client does not read, then bag records.
+void OnItemsGranted(const std::string& payload) {
+  constexpr size_t kSkipped = 9, kRecord = 5;
+  const TPayloadReader r(payload);
+  std::vector<TBagRecord> records;
+  r.ForEachRecord(kSkipped, kRecord, [&](const TPayloadReader& rec) { records.push_back(BagRecordAt(rec, 0)); });
+  if (!Role) return;
+  for (const TBagRecord& b : records)
+    if (!AddUnits(b, 1)) return;
+}
+
+// Records of a bag record and a count (1).
+void OnItemsReceived(const std::string& payload) {
+  constexpr uint16_t kWarningLetter = 58119;
+  const TPayloadReader r(payload);
+  std::vector<TBagRecord> records;
+  r.ForEachRecord(0, 6, [&](const TPayloadReader& rec) {
+    TBagRecord b = BagRecordAt(rec, 0);
+    b.Count = rec.Byte(5);
+    records.push_back(b);
+  });
+  if (!Role) return;
+  for (const TBagRecord& b : records) {
+    if (!AddUnits(b, b.Count)) return;
+    if (b.ItemId == kWarningLetter) Notice("你的师父寄警告函给你  ");
+  }
+}
+
+// One bag record.
+void OnWorkItem(const std::string& payload) {
+  const TPayloadReader r(payload);
+  const TBagRecord b = BagRecordAt(r, 0);
+  if (!Role || !AddUnits(b, 1)) return;
+  Notice("获得打工物品" + ItemNameOf(b.ItemId));
+}
+
+// Player id (4), kind (1): 1 granted, 2 withdrawn.
+void OnLootPermission(const std::string& payload) {
+  const TPayloadReader r(payload);
+  const int32_t id = r.Int32(0);
+  const uint8_t kind = r.Byte(4);
+  const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
+  if (!player) return;
+  if (kind == 1) Notice(PlayerName(*player) + "授权你捡取他尸体上的物品");
+  else if (kind == 2) Notice(PlayerName(*player) + "取消授权你捡取他尸体上的物品");
 }

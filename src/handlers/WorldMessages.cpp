@@ -6,9 +6,9 @@
 // monsters back to their start state, the skill-creation (182) and couple
 // (190) messages hand the own role's sub-codes to RoleMessages.cpp; the
 // talk text (94) and the fight assessment (117) are in ChatMessages.cpp; the
-// ground items, corpses and wear (13, 16, 17, 53, 61, 66, 131, 132, 138,
-// 147, 168) are in GroundMessages.cpp, the gathering work's (100-103, 105,
-// 108, 109) in WorkMessages.cpp; of the ship messages (186) the at-sea list
+// ground items, corpses, bag items and wear (11, 13, 16, 17, 36, 41, 53,
+// 61, 66, 71, 119, 131, 132, 138, 147, 168) are in GroundMessages.cpp, the gathering work's (100-103, 105,
+// 106, 108, 109) in WorkMessages.cpp; of the ship messages (186) the at-sea list
 // (sub-code 82) sets the characters' ship flags; the others change nothing.
 // The battle start (209) is in BattleStart.cpp. The fireworks (177), the
 // wedding announcement (174 sub-code 6), the teleport effect (185 sub-code
@@ -175,7 +175,6 @@ void RegisterWorldMessages(TMessageTable& table) {
 
 void OnShopPrices(const std::string& /*payload*/) {}
 void OnShopBuyResult(const std::string& /*payload*/) {}
-void OnItemUsed(const std::string& /*payload*/) {}
 void OnEmote(const std::string& payload) {
   // id (4), target id (4), expression (1); shown only while the player has
   // the expressions switched on.
@@ -193,11 +192,9 @@ void OnTradeItem(const std::string& /*payload*/) {}
 void OnTradeMoney(const std::string& /*payload*/) {}
 void OnTradeDone(const std::string& /*payload*/) {}
 void OnTradeConfirm(const std::string& /*payload*/) {}
-void OnItemsGranted(const std::string& /*payload*/) {}
 void OnBankMoney(const std::string& /*payload*/) {}
 void OnBankItem(const std::string& /*payload*/) {}
 void OnBankList(const std::string& /*payload*/) {}
-void OnLootPermission(const std::string& /*payload*/) {}
 void OnOnlineTime(const std::string& payload) {
   // The clock base (4) and the online seconds (4), both read before either
   // is applied.
@@ -216,7 +213,6 @@ void OnAuctionBid(const std::string& /*payload*/) {}
 void OnAuctionState(const std::string& /*payload*/) {}
 void OnMailList(const std::string& /*payload*/) {}
 void OnMailRead(const std::string& /*payload*/) {}
-void OnWorkItem(const std::string& /*payload*/) {}
 void OnJobReward(const std::string& /*payload*/) {}
 void OnConsignmentsReceived(const std::string& /*payload*/) {}
 void OnConsigned(const std::string& /*payload*/) {}
@@ -238,13 +234,11 @@ void OnOrgRules(const std::string& /*payload*/) {}
 void OnOrgRecallResult(const std::string& /*payload*/) {}
 void OnOrgMembersOnline(const std::string& /*payload*/) {}
 void OnEnergyMaxima(const std::string& /*payload*/) {}
-void OnToolUse(const std::string& /*payload*/) {}
 void OnSkillSwitched(const std::string& /*payload*/) {}
 void OnInnerPower(const std::string& /*payload*/) {}
 void OnTrainingResult(const std::string& /*payload*/) {}
 void OnListKind115(const std::string& /*payload*/) {}
 void OnBountyLicence(const std::string& /*payload*/) {}
-void OnItemsReceived(const std::string& /*payload*/) {}
 void OnListKind121(const std::string& /*payload*/) {}
 void OnSkillsDeleted(const std::string& /*payload*/) {}
 void OnFightMark(const std::string& /*payload*/) {}

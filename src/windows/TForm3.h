@@ -2,7 +2,8 @@
 // The play assistant's object: the game stage ticks it, and it counts the
 // ticks. No automation runs and no window is shown. The status notices read
 // and change its synthesis fields: the item it synthesises (0 none), the
-// automatic-synthesis tick, the successes and their label's text.
+// automatic-synthesis tick, the successes and their label's text; the
+// work results count the failures and set their label's text (lbl11).
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,8 @@ class TForm3 {
   bool SynthesisTicked = false;
   int32_t SuccessCount = 0;
   std::string SuccessText;
+  int32_t FailureCount = 0;
+  std::string FailureText;  // lbl11
 };
 
 extern TForm3* Form3;

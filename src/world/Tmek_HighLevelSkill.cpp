@@ -1,3 +1,48 @@
 #include "world/Tmek_HighLevelSkill.h"
 
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_Role.h"
+
 Tmek_HighLevelSkill* mek_HighLevelSkill = nullptr;
+
+namespace {
+
+// Whether the role has learned any second-tier life skill.
+bool HasAdvancedSkill() {
+  if (!Role) return false;
+  for (const TCraftSkill& s : Role->SecondLifeSkills)
+    if (s.Level > 0) return true;
+  return false;
+}
+
+}  // namespace
+
+int32_t Tmek_HighLevelSkill::WorkToolCode(int32_t item) const { return HasAdvancedSkill() ? item : 0; }
+
+bool Tmek_HighLevelSkill::CanUseWorkTool(int32_t /*item*/) const { return HasAdvancedSkill(); }
+
+bool Tmek_HighLevelSkill::SelectBagTool(uint16_t itemId, int16_t& extra, uint8_t& key) {
+  if (!Role || itemId == 0) return false;
+  const Tqo_Role::TBag& bag = Role->Bags[3];
+  for (int32_t i = 0; i < bag.Length && i < Tqo_Role::kBagSlots; ++i) {
+    const TBagSlot& s = bag.Slots[static_cast<size_t>(i)];
+    if (s.ItemId != itemId) continue;
+    extra = s.Extra;
+    key = s.Key;
+    Role->AdvancedToolId = itemId;
+    Role->AdvancedToolExtra = extra;
+    Role->AdvancedToolKey = key;
+    return true;
+  }
+  return false;
+}
+
+void Tmek_HighLevelSkill::StartWork(uint8_t kind, uint8_t zone, uint8_t /*key*/, int16_t /*extra*/, uint16_t /*itemId*/) {
+  constexpr uint8_t kNoAutoKind = 4;
+  WorkKind = kind;
+  WorkZone = zone;
+  Running = 1;
+  if (kind == kNoAutoKind) return;
+  AutoMode = 2;
+  if (NoteForm) NoteForm->AddSystemMessage("工作中... 自动做进阶技能启动", 0);
+}

@@ -3,13 +3,15 @@
 // craft-skill status line reads it: the second-tier slot raised last and
 // when, the work running (its target, kind, skill, resource code and skill
 // byte), the double-proficiency value and the day-long food and drink
-// flags the chat's drink cost reads. Nothing fills the values yet; the
-// scene controller's CreateWorld makes it with the world.
+// flags the chat's drink cost reads; the 17 pill records the shortcut use
+// keeps; the choice of a spare tool when an advanced tool breaks. Nothing
+// else fills the values yet; the scene controller's CreateWorld makes it
+// with the world.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-// Least version: values only; no advanced work, no per-tick step
+// Least version: values only; StartWork sends no work message, no per-tick step; WorkToolCode and CanUseWorkTool know no table of the tools' skills
 class Tmek_HighLevelSkill {
  public:
   // The advanced-skill state: 1 idle; 2 and 3 decide which hoes fit the
@@ -63,6 +65,38 @@ class Tmek_HighLevelSkill {
   uint8_t PorterHired = 0;
   int32_t PorterValue = 0;
   uint8_t WorkMode = 0;  // the work-mode flag: the roaming monsters act sooner
+
+  // --- Pills ---------------------------------------------------------------------
+  // The 17 pill records (item, serial, key, active value: not 0 while the
+  // pill works); the shortcut use stores a pill it sends here.
+  struct TPillRecord {
+    uint16_t ItemId = 0;
+    uint16_t Serial = 0;
+    uint8_t Key = 0;
+    int32_t Active = 0;
+  };
+  static constexpr size_t kPillRecords = 17;
+  std::array<TPillRecord, kPillRecords> Pills{};
+  // Whether record n (0-16) is active; false for any other n.
+  bool PillActive(int32_t n) const { return n >= 0 && n < static_cast<int32_t>(kPillRecords) && Pills[static_cast<size_t>(n)].Active != 0; }
+  uint8_t ProficiencyMode = 0;  // 1-4 while a doubled-proficiency pill works
+
+  // --- Advanced work ----------------------------------------------------------------
+  uint8_t WorkZone = 0;  // zone value of the advanced work
+  uint8_t Running = 0;   // the advanced work runs
+  // The work code of a tool (45201-45358), 0 when the role has no such
+  // advanced skill. Without the table of the tools' skills any learned
+  // second-tier life skill counts: the code is then the item number.
+  int32_t WorkToolCode(int32_t item) const;
+  // Whether the role meets a work tool's requirement (45401-45440): as
+  // WorkToolCode, any learned second-tier life skill.
+  bool CanUseWorkTool(int32_t item) const;
+  // The first bag-3 slot holding the tool becomes the role's advanced tool;
+  // false (nothing changed) when none holds it.
+  bool SelectBagTool(uint16_t itemId, int16_t& extra, uint8_t& key);
+  // Restarts the advanced work with the tool: unless the kind is 4 the
+  // automatic mode becomes 2 with the notice "工作中... 自动做进阶技能启动".
+  void StartWork(uint8_t kind, uint8_t zone, uint8_t key, int16_t extra, uint16_t itemId);
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

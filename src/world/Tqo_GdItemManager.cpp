@@ -115,13 +115,27 @@ Tqo_GroundItem* Tqo_GdItemManager::Place(std::unique_ptr<Tqo_GroundItem> item) {
     fullLogged_ = true;
     return nullptr;
   }
+  index_.emplace(IdentityOf(item->ItemId, item->Extra, item->X, item->Y), slot);
   Items[static_cast<size_t>(slot)] = std::move(item);
   if (slot == Top) ++Top;
   ++Count;
   return Items[static_cast<size_t>(slot)].get();
 }
 
+uint64_t Tqo_GdItemManager::IdentityOf(uint16_t itemId, int16_t extra, uint16_t x, uint16_t y) {
+  return static_cast<uint64_t>(itemId) | static_cast<uint64_t>(static_cast<uint16_t>(extra)) << 16 |
+         static_cast<uint64_t>(x) << 32 | static_cast<uint64_t>(y) << 48;
+}
+
 void Tqo_GdItemManager::Free(int32_t index) {
+  const Tqo_GroundItem* item = Items[static_cast<size_t>(index)].get();
+  auto [first, last] = index_.equal_range(IdentityOf(item->ItemId, item->Extra, item->X, item->Y));
+  for (auto it = first; it != last; ++it) {
+    if (it->second == index) {
+      index_.erase(it);
+      break;
+    }
+  }
   Items[static_cast<size_t>(index)].reset();
   --Count;
 }
@@ -280,13 +294,14 @@ void Tqo_GdItemManager::RemoveAt(int32_t index) {
 
 int32_t Tqo_GdItemManager::Find(uint16_t itemId, int16_t extra, uint16_t x, uint16_t y, uint8_t key,
                                 uint8_t state) const {
-  for (int32_t i = 0; i < Top; ++i) {
-    const Tqo_GroundItem* item = Items[static_cast<size_t>(i)].get();
-    if (item && item->ItemId == itemId && item->Extra == extra && item->Key == key && item->X == x && item->Y == y &&
-        item->State == state)
-      return i;
+  // Several items may share an identity: the lowest slot in the state wins.
+  int32_t found = -1;
+  auto [first, last] = index_.equal_range(IdentityOf(itemId, extra, x, y));
+  for (auto it = first; it != last; ++it) {
+    const Tqo_GroundItem* item = Items[static_cast<size_t>(it->second)].get();
+    if (item->Key == key && item->State == state && (found < 0 || it->second < found)) found = it->second;
   }
-  return -1;
+  return found;
 }
 
 int32_t Tqo_GdItemManager::FindByOwner(int32_t owner, int32_t slot) const {

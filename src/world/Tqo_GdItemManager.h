@@ -7,8 +7,10 @@
 // Slots: a fixed array of references with Count (items held) and Top (one
 // past the highest slot that may be in use). A new item fills the first
 // hole below Top before Top grows; lookups scan the slots below Top in
-// order and answer the first match (-1 when none); a removal frees the slot
-// and lowers Top past trailing free slots. A full table (10000 items and no
+// order and answer the first match (-1 when none), found through an index
+// of the items' identities (item id, extra, x, y), so a message of
+// thousands of records does not scan the table per record; a removal frees
+// the slot and lowers Top past trailing free slots. A full table (10000 items and no
 // hole) ignores a new item and logs it once.
 //
 // The item's own routines (carrying it with the cursor, dropping it on the
@@ -19,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "world/TMapObject.h"
 
@@ -132,6 +135,9 @@ class Tqo_GdItemManager {
   Tqo_GroundItem* Place(std::unique_ptr<Tqo_GroundItem> item);
   void Free(int32_t index);
   void LowerTop();
+  // Identity of an item in the index (its key byte is compared on a match).
+  static uint64_t IdentityOf(uint16_t itemId, int16_t extra, uint16_t x, uint16_t y);
+  std::unordered_multimap<uint64_t, int32_t> index_;
   class MouseRoutes;
   std::unique_ptr<MouseRoutes> mouse_;
   bool fullLogged_ = false;
