@@ -89,6 +89,7 @@
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/TZil_Mail.h"
+#include "windows/PanelServiceWindows.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tmek_WishWindows.h"
 #include "windows/Tqo_CachePictures.h"
@@ -320,6 +321,11 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_ListMailForm),
     QO_GLOBAL(Zil_ReadMailForm),
     QO_GLOBAL(BodyGaurdReciveObjForm),
+    QO_GLOBAL(Dru_SendInvitation),
+    QO_GLOBAL(SetBackMusicForm),
+    QO_GLOBAL(Inquire_QA),
+    QO_GLOBAL(Item_Exchange),
+    QO_GLOBAL(Day_Login),
     QO_GLOBAL(Zil_Work),
     // The windows and objects of the NPC services.
     QO_GLOBAL(Dru_billboard),
