@@ -88,7 +88,7 @@ TEST_F(DeleteRole, LeavingTheSectSendsTheSameBytesFromModesTwoAndNine) {
 
 TEST_F(DeleteRole, TheServerMoveCarriesAndClearsTheListedTarget) {
   Dru_Form->ServerEntries[100].second = "host";
-  EXPECT_EQ(Sent(8, "a", "b"), std::string("\x31\x49\x01" "A" "\x01" "B" "host", 9));
+  EXPECT_EQ(Sent(8, "a", "b"), std::string("\x31\x49\x01" "A" "\x01" "B" "host", 10));
   EXPECT_EQ(Dru_Form->ServerEntries[100].second, "");
 }
 
