@@ -8,6 +8,7 @@
 #include "handlers/RoleMessages.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
+#include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -22,6 +23,23 @@ struct TPieceRecord {
   uint16_t Extra;
   uint8_t Key;
 };
+
+// The notice of a failed job's item, "" for an item of no job.
+const char* JobFailedNotice(uint16_t id) {
+  struct TRange {
+    uint16_t low, high;
+    const char* text;
+  };
+  static constexpr TRange kRanges[] = {
+      {47001, 47036, "代送镖局包裹失败！"}, {47091, 47114, "代送镖局包裹失败！"}, {47163, 47163, "代送镖局包裹失败！"},
+      {47037, 47072, "保镖失败！"},         {47085, 47090, "保镖失败！"},         {47115, 47138, "保镖失败！"},
+      {47147, 47161, "保镖失败！"},         {47073, 47084, "代送驿站信件失败！"}, {47139, 47146, "代送驿站信件失败！"},
+      {47162, 47162, "代送驿站信件失败！"}, {51019, 51054, "保护雇主失败！"},     {51204, 51209, "保护雇主失败！"},
+      {51283, 51320, "保护雇主失败！"},     {51501, 51501, "保护雇主失败！"}};
+  for (const TRange& r : kRanges)
+    if (id >= r.low && id <= r.high) return r.text;
+  return "";
+}
 
 bool IsAttributeWeaponId(uint16_t id) {
   struct {
@@ -124,6 +142,10 @@ void OnJobFailed(const std::string& payload) {
       if (Role->RemoveItem(t.ItemId, t.Extra, Tqo_Role::kTakenOff, t.Key)) continue;
       Role->UnequipSpecial(t.ItemId, t.Extra, t.Key);
     }
+  // The notice of each record's job, shown whether or not its item was found.
+  if (NoteForm)
+    for (const TTakeBack& t : records)
+      if (const char* text = JobFailedNotice(t.ItemId); *text) NoteForm->AddSystemMessage(text, 2);
 }
 
 void OnSectKitRemoved(const std::string& /*payload*/) {

@@ -173,8 +173,6 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.AddByFirstByte(151, 1, 10, kWorld, OnShortMessageResult, "OnShortMessageResult");
 }
 
-void OnShopPrices(const std::string& /*payload*/) {}
-void OnShopBuyResult(const std::string& /*payload*/) {}
 void OnEmote(const std::string& payload) {
   // id (4), target id (4), expression (1); shown only while the player has
   // the expressions switched on.
@@ -186,15 +184,6 @@ void OnEmote(const std::string& payload) {
   if (Tqo_Man* man = qo_Mans->ManAt(qo_Mans->IndexOfId(id))) man->ShowEmote(expression, target);
 }
 void OnNicknameChanged(const std::string& /*payload*/) {}
-void OnShopOpen(const std::string& /*payload*/) {}
-void OnTradeRequest(const std::string& /*payload*/) {}
-void OnTradeItem(const std::string& /*payload*/) {}
-void OnTradeMoney(const std::string& /*payload*/) {}
-void OnTradeDone(const std::string& /*payload*/) {}
-void OnTradeConfirm(const std::string& /*payload*/) {}
-void OnBankMoney(const std::string& /*payload*/) {}
-void OnBankItem(const std::string& /*payload*/) {}
-void OnBankList(const std::string& /*payload*/) {}
 void OnOnlineTime(const std::string& payload) {
   // The clock base (4) and the online seconds (4), both read before either
   // is applied.
@@ -205,20 +194,7 @@ void OnOnlineTime(const std::string& payload) {
   if (StageCtrl) StageCtrl->OnlineSeconds = seconds;
   if (HunterManager) HunterManager->ResetAll();
 }
-void OnShopSellResult(const std::string& /*payload*/) {}
-void OnAuctionOffer(const std::string& /*payload*/) {}
-void OnSellList(const std::string& /*payload*/) {}
 void OnTopTenBoard(const std::string& /*payload*/) {}
-void OnAuctionBid(const std::string& /*payload*/) {}
-void OnAuctionState(const std::string& /*payload*/) {}
-void OnMailList(const std::string& /*payload*/) {}
-void OnMailRead(const std::string& /*payload*/) {}
-void OnJobReward(const std::string& /*payload*/) {}
-void OnConsignmentsReceived(const std::string& /*payload*/) {}
-void OnConsigned(const std::string& /*payload*/) {}
-void OnItemsGiven(const std::string& /*payload*/) {}
-void OnJobItem(const std::string& /*payload*/) {}
-void OnJobList(const std::string& /*payload*/) {}
 void OnOrgRecommend(const std::string& /*payload*/) {}
 void OnOrgFounded(const std::string& /*payload*/) {}
 void OnOrgLeaderHandover(const std::string& /*payload*/) {}
@@ -238,12 +214,9 @@ void OnSkillSwitched(const std::string& /*payload*/) {}
 void OnInnerPower(const std::string& /*payload*/) {}
 void OnTrainingResult(const std::string& /*payload*/) {}
 void OnListKind115(const std::string& /*payload*/) {}
-void OnBountyLicence(const std::string& /*payload*/) {}
 void OnListKind121(const std::string& /*payload*/) {}
-void OnSkillsDeleted(const std::string& /*payload*/) {}
 void OnFightMark(const std::string& /*payload*/) {}
 void OnIntimidate(const std::string& /*payload*/) {}
-void OnStorageFee(const std::string& /*payload*/) {}
 void OnInnRestPrice(const std::string& /*payload*/) {}
 void OnPlayerAddress(const std::string& /*payload*/) {}
 void OnSkillUseResult(const std::string& /*payload*/) {}

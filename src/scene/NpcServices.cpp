@@ -42,6 +42,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/TDru_Form.h"
 #include "windows/TFal_store.h"

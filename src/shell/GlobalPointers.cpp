@@ -62,6 +62,7 @@
 #include "windows/LBW_KFManager.h"
 #include "windows/OptionsWindow.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/SharedListWindows.h"
 #include "windows/TDru_CartManager.h"
 #include "windows/TDru_ChildMenu.h"
@@ -84,6 +85,11 @@
 #include "windows/TZil_GroupPicForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/TZil_Store.h"
+#include "windows/LBW_BankForms.h"
+#include "windows/LBW_PlayerTradeHandle.h"
+#include "windows/LBW_SellsHandle.h"
+#include "windows/TZil_Mail.h"
+#include "windows/PanelServiceWindows.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tmek_WishWindows.h"
 #include "windows/Tqo_CachePictures.h"
@@ -302,6 +308,24 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_MapForm),
     QO_GLOBAL(Zil_objArray),
     QO_GLOBAL(Zil_Store),
+    // The player services' objects and windows.
+    QO_GLOBAL(Zil_Store_Form),
+    QO_GLOBAL(PlayerTradeHandle),
+    QO_GLOBAL(PlayerTradeItemForm),
+    QO_GLOBAL(BankReciveObjForm),
+    QO_GLOBAL(BankItemForm),
+    QO_GLOBAL(SellsHandle),
+    QO_GLOBAL(SellsMainForm),
+    QO_GLOBAL(MailList),
+    QO_GLOBAL(MailLetter),
+    QO_GLOBAL(Zil_ListMailForm),
+    QO_GLOBAL(Zil_ReadMailForm),
+    QO_GLOBAL(BodyGaurdReciveObjForm),
+    QO_GLOBAL(Dru_SendInvitation),
+    QO_GLOBAL(SetBackMusicForm),
+    QO_GLOBAL(Inquire_QA),
+    QO_GLOBAL(Item_Exchange),
+    QO_GLOBAL(Day_Login),
     QO_GLOBAL(Zil_Work),
     // The windows and objects of the NPC services.
     QO_GLOBAL(Dru_billboard),

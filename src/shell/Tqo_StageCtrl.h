@@ -352,6 +352,8 @@ class Tqo_StageCtrl {
   std::vector<int32_t> HiddenTitleIds;
   bool FirstPasswordPending = false;
   int32_t OnlineSeconds = 0;  // the online time of message 51
+  uint8_t ContestFlag = 0;     // set while a contest runs (the contest messages set it)
+  uint8_t TradeBlockFlag = 0;  // set while the safe-trade command may not run
   bool PasswordBeforeEntry = false;
   bool EnteringGame = false;  // the login background goes when the stage is left
   std::string LoginText;

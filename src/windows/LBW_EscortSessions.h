@@ -7,7 +7,28 @@
 #include <string>
 #include <vector>
 
-// Least version: the escort session keeps its mode and records the steps it was asked for; no carried job item, consignment or reward lists, no job window or talk choices
+#include "windows/ServiceWindows.h"
+
+// A consignment waiting for the player: the consignor's name, the item and
+// two values.
+struct LBW_BodyGaurdSelfBoj {
+  std::string Name;
+  uint16_t ItemId = 0;
+  uint16_t Value = 0;
+  uint8_t Flag = 0;
+};
+
+// The job item a delivery session's player carries.
+struct TJobItem {
+  uint16_t ItemId = 0;
+  int16_t Extra = 0;
+  uint8_t Key = 0;
+};
+
+// One job-list line: "报酬" + (a blank below 1001) + reward + " " + "元的工作".
+std::string JobRewardLine(int32_t reward);
+
+// Least version: the escort session keeps its mode, carried job item, consignments and rewards and shows its job list in the list dialog; the consign, job-kind and hand-in steps are recorded calls only
 class LBW_BodyGaurdHandle {
  public:
   static constexpr uint8_t kConsign = 1;
@@ -24,16 +45,39 @@ class LBW_BodyGaurdHandle {
   void HandInJob() { Calls.emplace_back("HandInJob"); }
   // Whether the character may carry valuables (today always).
   bool CanCarryValuables() const { return true; }
+  // The job list window: one line per reward (JobRewardLine); the NPC talk
+  // window is hidden.
+  void ShowJobs();
   uint8_t Mode = 0;
+  TJobItem JobItem;
+  std::vector<LBW_BodyGaurdSelfBoj> Consignments;
+  std::vector<int32_t> Rewards;
+  bool ListReady = false;
+  std::vector<std::string> JobLines;
   std::vector<std::string> Calls;
 };
 
-// Least version: the post-office session records the steps it was asked for; no carried job item, reward list or job window
+// Least version: the post-office session keeps its carried job item and rewards and shows its job list in the list dialog; the hand-in step is a recorded call only
 class LBW_PostOfficeHandle {
  public:
   void HandInJob() { Calls.emplace_back("HandInJob"); }
+  // "您的身上已经有打工物品" while a job item is carried; otherwise the job
+  // list, one line per reward, and the NPC talk window hidden.
+  void ShowJobs();
+  TJobItem JobItem;
+  std::vector<int32_t> Rewards;
+  std::vector<std::string> JobLines;
   std::vector<std::string> Calls;
 };
+
+// Least version: the received-consignments window keeps its lines and shows them in the list dialog; no choice or taking of its own
+class LBW_BodyGaurdReciveObjForm : public TServiceWindow {
+ public:
+  bool Flag = false;
+  std::vector<std::string> ListLines;
+};
+
+extern LBW_BodyGaurdReciveObjForm* BodyGaurdReciveObjForm;
 
 extern LBW_BodyGaurdHandle* BodyGaurdHandle;
 extern LBW_PostOfficeHandle* PostOfficeHandle;

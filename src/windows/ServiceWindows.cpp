@@ -16,7 +16,6 @@ TDru_NpcTalk* Dru_NpcTalk = nullptr;
 Trov_Pop_5* Rov_Pop_5 = nullptr;
 Tmek_SelSkillForm* SelSkillForm = nullptr;
 Trov_NpcRaceForm* NpcRaceForm = nullptr;
-Tqo_DeleteRoleForm* DeleteRoleForm = nullptr;
 Tqo_FactionRaceForm* FactionRaceForm = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
 Trov_ExchangePoint* ExchangePoint = nullptr;

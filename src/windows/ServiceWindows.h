@@ -31,8 +31,14 @@ class TDru_billboard : public TServiceWindow {
   void Open(int32_t kind) { ShowWith("Open", {kind}); }
 };
 
-// Least version: shown and modal; no skill list or lowering request
-class LBW_DelSKillForm : public TServiceWindow {};
+// Least version: shown and modal; keeps the skill text, value and lines the password dialog sends; no skill list of its own or drawing
+class LBW_DelSKillForm : public TServiceWindow {
+ public:
+  std::string SkillText;
+  uint8_t SkillValue = 0;
+  std::vector<std::string> Lines;
+  bool Done = false;
+};
 
 // Least version: shown with the focus on itself; no number editor or ticket request
 class LBW_LotteryHandle : public TServiceWindow {};
@@ -81,12 +87,6 @@ class Tmek_SelSkillForm : public TServiceWindow {};
 
 // Least version: shown; no team tournament query
 class Trov_NpcRaceForm : public TServiceWindow {};
-
-// Least version: Show records the mode and shows; no character list or deletion
-class Tqo_DeleteRoleForm : public TServiceWindow {
- public:
-  void Show(int32_t mode) { ShowWith("Show", {mode}); }
-};
 
 // Least version: Show records the sect and shows; no contest query
 class Tqo_FactionRaceForm : public TServiceWindow {
@@ -158,13 +158,44 @@ class TDru_Laba : public TServiceWindow {
   void Open(int32_t kind) { ShowWith("Open", {kind}); }
 };
 
-// Least version: keeps its mode and records its calls; the deposit and remittance questions and the item window are not asked or shown
+// The bank visit: the mode the NPC's choice set (0 take out money, 1 take
+// out items, -1 unset), the item offered for storage, the table of what the
+// bank keeps (from the bank list), the expanded unit list (only its
+// emptiness is read: it holds at most one element per table entry) and the
+// units queued to be stored.
+// Least version: the deposit and remittance questions and the storage window's item choice are recorded calls only
 class LBW_BankHandle {
  public:
+  static constexpr size_t kMaxEntries = 1000;
+  struct TEntry {
+    uint16_t ItemId = 0;
+    uint32_t Count = 0;
+    uint16_t Extra = 0;
+    uint8_t State = 0;
+  };
+  struct TUnit {
+    uint16_t ItemId = 0;
+    uint16_t Extra = 0;
+    uint8_t State = 0;
+  };
   void AskDeposit() { Calls.emplace_back("AskDeposit"); }
   void OpenBankItemWindow() { Calls.emplace_back("OpenBankItemWindow"); }
   void AskRemittanceReceiver() { Calls.emplace_back("AskRemittanceReceiver"); }
-  int32_t Mode = 0;
+  // "请输入金额 1.." + the balance; the answer sends the withdrawal [22].
+  void AskWithdrawal();
+  // Empties the three queue lists.
+  void ClearQueue();
+  // The take-out window's lines: "%-15s" of the name, " X ", the count.
+  void ShowReceivedItems();
+  int32_t Mode = -1;
+  uint16_t OfferItem = 0;
+  uint16_t OfferExtra = 0;
+  uint8_t OfferKey = 0;
+  std::vector<TEntry> Items;
+  std::vector<TUnit> Units;
+  std::vector<uint16_t> QueueItems;
+  std::vector<uint16_t> QueueExtras;
+  std::vector<uint8_t> QueueKeys;
   std::vector<std::string> Calls;
 };
 
@@ -198,7 +229,6 @@ extern TDru_NpcTalk* Dru_NpcTalk;
 extern Trov_Pop_5* Rov_Pop_5;
 extern Tmek_SelSkillForm* SelSkillForm;
 extern Trov_NpcRaceForm* NpcRaceForm;
-extern Tqo_DeleteRoleForm* DeleteRoleForm;
 extern Tqo_FactionRaceForm* FactionRaceForm;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
 extern Trov_ExchangePoint* ExchangePoint;

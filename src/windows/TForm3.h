@@ -11,6 +11,9 @@
 class TForm3 {
  public:
   void Tick() { ++Ticks; }
+  // Shows the assistant when it is hidden, hides it when it is shown.
+  void ToggleWindow(int32_t /*page*/) { WindowShown = !WindowShown; }
+  bool WindowShown = false;
   long Ticks = 0;  // ticks run so far
   uint16_t SynthesisItem = 0;
   bool SynthesisTicked = false;

@@ -176,6 +176,16 @@ class Tqo_CommandForm : public Tqo_Form {
   // The close action of "删除角色成功，游戏即将结束": closes the connection
   // and quits.
   void QuitAfterRoleDeleted();
+  // The answers of the service commands (group 8) and of the renaming prompt:
+  // a nickname ([13] + text), a new name ([31 3B] + item 37750 + name) and
+  // the corpse right ([25] + the named player's id, 0 for the own name).
+  void NicknameAnswer(bool ok, const std::string& text);
+  void RenameAnswer(bool ok, const std::string& text);
+  void CorpseRightAnswer(bool ok, const std::string& text);
+  // The map click after 8004: the safe-trade request for the clicked character.
+  void TradeClick();
+  // Set by 8019: the mail window sends to customer service.
+  bool CustomerServiceMail = false;
 
   // --- Children ----------------------------------------------------------------------------
   std::array<Tqo_TabButton*, kTabs> Tabs{};
@@ -265,6 +275,8 @@ class Tqo_CommandForm : public Tqo_Form {
   // The group-1 and group-4 commands; false for a command not built here.
   bool RunChatCommand(int32_t command);
   bool RunExpressionCommand(int32_t command);
+  // The group-8 commands (CommandForm_ServiceCommands.cpp).
+  bool RunServiceCommand(int32_t command);
 };
 
 extern Tqo_CommandForm* CommandForm;

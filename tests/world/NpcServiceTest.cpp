@@ -25,6 +25,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"

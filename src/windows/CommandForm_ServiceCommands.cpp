@@ -1,0 +1,312 @@
+// The command panel's group 8: leaving the sect, nickname, auctions,
+// deleting the character, safe trade, corpse rights, beginner help,
+// wedding invitations, notices, mail to customer service, music, the item
+// mall, exchanges, the daily gift, tips, the simplified/traditional switch,
+// effect lists, the system bag, the play assistant and the medicine timers;
+// and the text answers the panel gives other windows for names.
+#include <cstdint>
+#include <string>
+
+#include "core/Lifetime.h"
+#include "core/NetCommon.h"
+#include "core/TextUtils.h"
+#include "media/CharacterSet.h"
+#include "net/Tqo_Commute.h"
+#include "scene/EventRules.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
+#include "shell/TRequestWriter.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/LBW_BackHandle.h"
+#include "windows/LBW_SellsHandle.h"
+#include "windows/PanelServiceWindows.h"
+#include "windows/ServiceLines.h"
+#include "windows/ServiceWindows.h"
+#include "windows/TDru_Form.h"
+#include "windows/TDru_TextInputForm.h"
+#include "windows/TFal_store.h"
+#include "windows/TForm3.h"
+#include "windows/TZil_EditMailForm.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_DeleteRoleForm.h"
+#include "windows/Tqo_NewInfoForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/TRole_SyncInfo.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr int kSafeTradeSwitch = 8;
+constexpr int32_t kTradeCursorKind = 6;
+constexpr int32_t kNoAuctionMap = 7110;
+constexpr uint16_t kRenameItem = 37750;
+constexpr int32_t kAuctionSearchFee = 10000;
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+bool OnAlternate() { return Commute && Commute->UseAlternate; }
+bool Contest() { return StageCtrl && StageCtrl->ContestFlag != 0; }
+
+// Not empty, and no byte of 32 or below outside a double-byte character.
+bool IsValidNameText(const std::string& text) {
+  if (text.empty()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<uint8_t>(text[i]);
+    if (b >= 128) {
+      ++i;  // the second byte of the character is not tested
+      continue;
+    }
+    if (b <= 32) return false;
+  }
+  return true;
+}
+
+bool BadName(const std::string& text) {
+  return (StageCtrl && StageCtrl->ContainsDirtyWord(text)) || !IsValidNameText(text);
+}
+
+Tqo_DeleteRoleForm& DeleteRoleDialog() {
+  if (!DeleteRoleForm) CreateGlobalWindow(DeleteRoleForm, "DeleteRoleForm", false);
+  return *DeleteRoleForm;
+}
+
+template <typename T>
+T& WindowOnce(T*& global, const char* name) {
+  if (!global) CreateGlobalWindow(global, name, false);
+  return *global;
+}
+
+// The list dialog placed for one of the panel's lists.
+TDru_Form* PanelList(int32_t left, int32_t top, int32_t width, int32_t height, const char* picture,
+                     const std::string& title) {
+  if (!Dru_Form || Dru_Form->Shown) return nullptr;
+  TDru_Form& d = *Dru_Form;
+  d.SetBounds(left, top, width, height);
+  d.BackPicture = picture;
+  d.Title = title;
+  d.ClearLines();
+  return &d;
+}
+
+}  // namespace
+
+bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
+  const Tqo_Man* own = OwnMan();
+  switch (command) {
+    case 8000: {
+      if (own && IsStaffCharacter(own->Id)) return true;
+      const uint16_t sect = Role ? Role->Profession() : 0;
+      if (sect == 0) {
+        Notice("你不属于任何门派");
+        return true;
+      }
+      if (FactionManager && own && FactionManager->HasLeader(sect, own->Id)) {
+        Notice("掌门人不能叛派");
+        return true;
+      }
+      DeleteRoleDialog().ShowMode(2);
+      return true;
+    }
+    case 8001:
+      if (TextInputForm)
+        TextInputForm->AskText("请输入新的外号", [](bool ok, const std::string& text) {
+          if (CommandForm) CommandForm->NicknameAnswer(ok, text);
+        }, this);
+      return true;
+    case 8002:
+      if (Contest()) return Notice("比赛中无法使用本指令"), true;
+      if (SceneCtrl && SceneCtrl->MapNumber == kNoAuctionMap) return Notice("此地无法拍卖"), true;
+      if (own && own->ShipFlag == 1) return Notice("出海无法使用此指令"), true;
+      if (SellsHandle) return true;
+      CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
+      if (SellsMainForm) SellsMainForm->Refresh();
+      return true;
+    case 8003:
+      DeleteRoleDialog().ShowMode(1);
+      return true;
+    case 8004:
+      if (StageCtrl && StageCtrl->TradeBlockFlag) return true;
+      if (Contest()) return Notice("比赛中无法使用本指令"), true;
+      if (!GameSet || GameSet->Option(kSafeTradeSwitch) == 0) return Notice("请先打开安全交易开关"), true;
+      if (SceneCtrl && SceneCtrl->MapForbidsAction(3)) return true;
+      if (Cursor) {
+        Cursor->SetKind(kTradeCursorKind);
+        Cursor->SetClickHandler([](TPoint) { if (CommandForm) CommandForm->TradeClick(); }, this);
+      }
+      return true;
+    case 8005:
+      if (TextInputForm)
+        TextInputForm->AskText("请输入授权捡自己尸体的人姓名(取消授权请输入自己名字)", [](bool ok, const std::string& text) {
+          if (CommandForm) CommandForm->CorpseRightAnswer(ok, text);
+        }, this);
+      return true;
+    case 8006: {
+      Tqo_NewInfoForm& help = WindowOnce(NewInfoForm, "NewInfoForm");
+      if (MenuHandler) MenuHandler->ShowLater(&help);
+      return true;
+    }
+    case 8014:
+      if (!CarriesWeddingInvitationCard()) return Notice("身上没有喜帖"), true;
+      WindowOnce(Dru_SendInvitation, "Dru_SendInvitation").Open();
+      return true;
+    case 8016:
+      FillListWindow(255, 100, "");
+      return true;
+    case 8017: {
+      if (!Role || Role->Money < static_cast<uint32_t>(kAuctionSearchFee)) return Notice("钱不够"), true;
+      TDru_TextInputForm& ask = *CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", false, uint8_t{4});
+      ask.AskText("请输入要查询的拍卖物品名称(若某拍卖频道正在拍卖你要查询的物品，系统会通知你，效用直到下线，费用一万。输入0取消上次查询，不收费)",
+                  AuctionSearchAnswer, this);
+      return true;
+    }
+    case 8019: {
+      CustomerServiceMail = true;
+      TZil_EditMailForm& mail = WindowOnce(Zil_EditMailForm, "Zil_EditMailForm");
+      if (mail.RecipientEditor) {
+        mail.RecipientEditor->SetText("客服中心");
+        mail.RecipientEditor->SetEnabled(false);
+      }
+      if (mail.TitleEditor) {
+        mail.TitleEditor->SetText("");
+        if (MenuHandler) MenuHandler->SetFocus(mail.TitleEditor);
+      }
+      return true;
+    }
+    case 8020: {
+      TN_SetBackMusicForm& music = WindowOnce(SetBackMusicForm, "SetBackMusicForm");
+      music.Refresh();
+      music.Show();
+      return true;
+    }
+    case 8021:
+      if (Inquire_QA || OnAlternate()) return true;
+      CreateGlobalWindow(Inquire_QA, "Inquire_QA", false)->Show();
+      return true;
+    case 8022: {
+      if (OnAlternate()) return true;
+      if (Role && Role->SyncInfo && Role->SyncInfo->ExchangeReady) {
+        if (TDru_Form* d = PanelList(260, 150, 300, 330, "add010", "兑换选单")) {
+          for (const TExchangePrice& e : ExchangeList) d->AddLine(std::to_string(e.ItemId) + " " + std::to_string(e.Points));
+          d->ShowList(2);
+        }
+      } else if (Commute) {
+        TNetCommon_Write out;
+        TRole_SyncInfo::BuildRequest1(out);
+        Commute->Send(out.GetData());
+      }
+      return true;
+    }
+    case 8023:
+      if (OnAlternate()) return true;
+      if (Role && Role->SyncInfo && Role->SyncInfo->BracketsReady) {
+        WindowOnce(Fal_store, "Fal_store").Open();
+      } else if (Commute) {
+        TNetCommon_Write out;
+        TRole_SyncInfo::BuildRequest2(out);
+        Commute->Send(out.GetData());
+      }
+      return true;
+    case 8029:
+      WindowOnce(Item_Exchange, "Item_Exchange").Show();
+      return true;
+    case 8030:
+      WindowOnce(Day_Login, "Day_Login").Show();
+      return true;
+    case 8032:
+      if (TDru_Form* d = PanelList(260, 150, 217, 353, "amuse21", "贴心提醒")) {
+        d->TitleColor = 0x0841;
+        d->LineColor = 0x0841;
+        FillTipRows();
+        d->ShowList(2);
+      }
+      return true;
+    case 8033: {
+      const int32_t type = ChineseType == 0 ? 1 : 0;
+      if (NoteForm)
+        NoteForm->AddChatLine(type == 0 ? "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"
+                                        : "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！",
+                              12, true, -1);
+      SetChineseType(type);
+      return true;
+    }
+    case 8034:
+      if (TDru_Form* d = PanelList(290, 85, 300, 260, "add010", "显示光影信息")) {
+        d->TitleColor = 0x07FF;
+        d->SubTitle = "光影名称";
+        d->SubTitleColor = 0xFFE0;
+        d->SubTitleLeft = 64;
+        d->SetLineHeight(15);
+        FillEffectRows();
+        d->ShowList(2);
+      }
+      return true;
+    case 8035:
+      if (BackHandle) ShowServiceLines("系统背包", {});
+      return true;
+    case 8036:
+      if (Form3) Form3->ToggleWindow(1);
+      return true;
+    case 8037:
+      if (TDru_Form* d = PanelList(290, 85, 300, 290, "add011", "效果")) {
+        d->TitleColor = 0x07FF;
+        d->SubTitle = "效果名称";
+        d->SubTitleColor = 0xFFE0;
+        d->SubTitleLeft = 30;
+        d->Footer = "剩余时间";
+        d->FooterColor = 0xFFE0;
+        d->FooterLeft = 157;
+        d->SetLineHeight(25);
+        FillMedicineTimerRows();
+        d->ShowList(2);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Tqo_CommandForm::NicknameAnswer(bool ok, const std::string& text) {
+  if (!ok) return;
+  if (BadName(text)) return Notice("不正确的新外号");
+  TRequestWriter{0x13}.Text(text).Send();
+}
+
+void Tqo_CommandForm::RenameAnswer(bool ok, const std::string& text) {
+  if (!ok) return;
+  if (BadName(text)) return Notice("不正确的新名称");
+  TRequestWriter{0x31, 0x3B}.UInt16(kRenameItem).Text(text).Send();
+}
+
+void Tqo_CommandForm::CorpseRightAnswer(bool ok, const std::string& text) {
+  if (!ok) return;
+  const std::string name = TrimText(text);
+  if (name.empty()) return Notice("姓名不能空白");
+  // The own name cancels the right.
+  if (Role && name == Role->Name()) {
+    if (MsgSender) MsgSender->SendCorpseGrant(0);
+    return;
+  }
+  const int32_t index = PlayerManager ? PlayerManager->IndexOfName(name) : -1;
+  const Tqo_Player* player = index >= 0 ? PlayerManager->PlayerAt(index) : nullptr;
+  if (!player) return Notice("此人目前不在线上");
+  if (MsgSender) MsgSender->SendCorpseGrant(player->Id);
+}
+
+void Tqo_CommandForm::TradeClick() {
+  const auto* target = MenuHandler ? dynamic_cast<const Tqo_Man*>(MenuHandler->HoverObject) : nullptr;
+  if (!target) return;
+  const int32_t id = target->ClickTargetId();
+  if (id > 0 && MsgSender) MsgSender->SendTradeRequest(id);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The windows the command panel's service commands open that belong to
+// other features: the wedding invitation, the background music, the quiz
+// score, the item exchange and the daily login gift; and the fillers of the
+// panel's tips, effect and medicine-timer lists. Each window is one global
+// made when a command first needs it (stage lifetime) and records what it
+// was asked (TServiceWindow).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows/ServiceWindows.h"
+
+// Least version: Open records and shows; no card, guest list or sending
+class TDru_SendInvitation : public TServiceWindow {
+ public:
+  void Open() { ShowWith("Open"); }
+};
+
+// Least version: Refresh and Show record and show; no music list or choice
+class TN_SetBackMusicForm : public TServiceWindow {
+ public:
+  void Refresh() { Record("Refresh"); }
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: Show records and shows; no scores or prizes
+class Trov_Inquire_QA : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: Show records and shows; no exchanges
+class TItem_Exchange : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: Show records and shows; no gifts or claiming
+class TDay_Login : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: the wedding-invitation-card test knows no card item, so the own character carries none
+bool CarriesWeddingInvitationCard();
+
+// Least version: the auction-search answer records the searched name in AuctionSearches; no request
+void AuctionSearchAnswer(bool ok, const std::string& text);
+extern std::vector<std::string> AuctionSearches;
+
+// The rows of the panel's three lists. Each filler adds its rows to the
+// list dialog and returns how many it added.
+// Least version: the tips file is not read, so no tip rows are added
+int32_t FillTipRows();
+// Least version: the own light effects are not listed yet, so no rows are added
+int32_t FillEffectRows();
+// Least version: the running medicine effects are not listed yet, so no rows are added
+int32_t FillMedicineTimerRows();
+
+extern TDru_SendInvitation* Dru_SendInvitation;
+extern TN_SetBackMusicForm* SetBackMusicForm;
+extern Trov_Inquire_QA* Inquire_QA;
+extern TItem_Exchange* Item_Exchange;
+extern TDay_Login* Day_Login;
