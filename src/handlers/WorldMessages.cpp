@@ -207,7 +207,6 @@ void OnOnlineTime(const std::string& payload) {
 void OnShopSellResult(const std::string& /*payload*/) {}
 void OnAuctionOffer(const std::string& /*payload*/) {}
 void OnSellList(const std::string& /*payload*/) {}
-void OnTopTenBoard(const std::string& /*payload*/) {}
 void OnAuctionBid(const std::string& /*payload*/) {}
 void OnAuctionState(const std::string& /*payload*/) {}
 void OnMailList(const std::string& /*payload*/) {}
@@ -233,91 +232,18 @@ void OnOrgRankList(const std::string& /*payload*/) {}
 void OnOrgRules(const std::string& /*payload*/) {}
 void OnOrgRecallResult(const std::string& /*payload*/) {}
 void OnOrgMembersOnline(const std::string& /*payload*/) {}
-void OnEnergyMaxima(const std::string& /*payload*/) {}
 void OnToolUse(const std::string& /*payload*/) {}
 void OnSkillSwitched(const std::string& /*payload*/) {}
-void OnInnerPower(const std::string& /*payload*/) {}
-void OnTrainingResult(const std::string& /*payload*/) {}
-void OnListKind115(const std::string& /*payload*/) {}
 void OnBountyLicence(const std::string& /*payload*/) {}
 void OnItemsReceived(const std::string& /*payload*/) {}
-void OnListKind121(const std::string& /*payload*/) {}
 void OnSkillsDeleted(const std::string& /*payload*/) {}
-void OnFightMark(const std::string& /*payload*/) {}
-void OnIntimidate(const std::string& /*payload*/) {}
 void OnStorageFee(const std::string& /*payload*/) {}
-void OnInnRestPrice(const std::string& /*payload*/) {}
-void OnPlayerAddress(const std::string& /*payload*/) {}
-void OnSkillUseResult(const std::string& /*payload*/) {}
-void OnBountyList(const std::string& /*payload*/) {}
-void OnMentorRecommended(const std::string& /*payload*/) {}
 void OnFactionChanged(const std::string& /*payload*/) {}
 void OnOrgMassMail(const std::string& /*payload*/) {}
-void OnDiceGame(const std::string& /*payload*/) {}
-void OnDiceResult(const std::string& /*payload*/) {}
-void OnLockedAccounts(const std::string& /*payload*/) {}
-void OnLotteryBought(const std::string& /*payload*/) {}
-void OnLotteryDrawn(const std::string& /*payload*/) {}
-void OnLotteryBroadcast(const std::string& /*payload*/) {}
 void OnSkillTable(const std::string& /*payload*/) {}
-void OnGambleRound(const std::string& /*payload*/) {}
-void OnGmPlayerInfo(const std::string& /*payload*/) {}
 void OnOrgNews(const std::string& /*payload*/) {}
 void OnWeddingMessage(const std::string& /*payload*/) {}
 void OnTransmigration(const std::string& /*payload*/) {}
-void OnFireEffect(const std::string& /*payload*/) {}
-void OnBegging(const std::string& /*payload*/) {}
 void OnPartnerBond(const std::string& /*payload*/) {}
 void OnHeadquartersMessage(const std::string& /*payload*/) {}
-void OnSkillCreation(const std::string& payload) {
-  constexpr uint8_t kFirstArtListChunk = 3;
-  // Sub-code 15 (an art learned) belongs to the own role.
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtLearnedSubCode) OnArtLearned(payload);
-  // The first chunk of the self-made art list comes with the world entry: a
-  // training that ran before the connection was lost starts again.
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kFirstArtListChunk && StageCtrl) StageCtrl->ResumeTraining();
-}
-// Message 185: of its sub-codes only the server-placed map object (41; 42-44
-// come to the event pack too and are ignored there) is handled so far.
-void OnCartAndMentor(const std::string& payload) {
-  TPayloadReader p(payload);
-  if (p.Size() == 0) return;
-  const uint8_t sub = p.Byte(0);
-  if (sub >= 41 && sub <= 44 && Zil_Event) Zil_Event->HandlePlacedObjectMessage(sub, p.Rest(1));
-}
-void OnBoat(const std::string& payload) {
-  // Sub-code 82: 5-byte records of a player id and an at-sea flag (1 at
-  // sea). Read whole first, so a cut record changes nothing.
-  TPayloadReader p(payload);
-  if (payload.empty() || p.SubCode() != 82) return;
-  struct TAtSea {
-    int32_t Id;
-    uint8_t Flag;
-  };
-  std::vector<TAtSea> list;
-  const size_t body = payload.size() - 1;
-  if (body % 5 != 0) throw TProtocolError("opcode 186/82: a record is cut");
-  p.ForEachRecord(1, 5, [&](const TPayloadReader& r) { list.push_back({r.Int32(0), r.Byte(4)}); });
-  if (!qo_Mans) return;
-  for (const TAtSea& a : list) {
-    const int32_t index = qo_Mans->IndexOfId(a.Id);
-    if (Tqo_Man* man = index >= 0 ? qo_Mans->ManAt(index) : nullptr) man->ShipFlag = a.Flag == 1 ? 1 : 0;
-  }
-}
-void OnCoupleMessage(const std::string& payload) {
-  // Sub-code 3 (every art scaled) belongs to the own role.
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtsScaledSubCode) OnArtsScaled(payload);
-  // Sub-code 2: the sect kit is taken away.
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kSectKitRemovedSubCode) OnSectKitRemoved(payload);
-}
 void OnShortMessageResult(const std::string& /*payload*/) {}
-
-// Message 181 carries a sub-code byte and its body. Only the organisation
-// rank record (sub-code 35) is kept so far; the other services change
-// nothing, and so does an empty message.
-void OnServiceMessage(const std::string& payload) {
-  constexpr uint8_t kRankData = 35;
-  TPayloadReader p(payload);
-  if (p.Size() == 0 || p.Byte(0) != kRankData) return;
-  if (RankUnion) RankUnion->ReadFrom(p.Rest(1));
-}

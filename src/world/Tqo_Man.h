@@ -391,6 +391,10 @@ class Tqo_Man : public TMapObject {
   // At sea aboard a ship: set and cleared per character by the ship
   // message's at-sea list (opcode 186, sub-code 82).
   uint8_t ShipFlag = 0;
+  // Shown together with another character (intimacy): its id, 0 none;
+  // and whether its intimacy animation runs.
+  int32_t PairedWith = 0;
+  uint8_t IntimacyOn = 0;
   std::unique_ptr<Tux_Pet> Pet;
   std::unique_ptr<Tqo_Horse> Horse;
   uint8_t Riding = 0;
