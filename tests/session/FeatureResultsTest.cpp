@@ -2,11 +2,13 @@
 // game stage: ships (186), couples and gear (190), self-made arts (182),
 // study and training (57, 111, 127), services (181), small messages (143,
 // 177, 178, 185), the game master's results (140, 156, 172) and the dice
-// gambles and number lottery (154, 165, 171).
+// gambles and number lottery (154, 165, 171); and end to end, the
+// loopback server's fireworks, board, night's rest and found player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "SessionTestSupport.h"
 #include "battle/TVH.h"
@@ -18,7 +20,10 @@
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
+#include "testkit/AccountScript.h"
+#include "testkit/TestGameServer.h"
 #include "shell/StageWindows.h"
+#include "shell/Tqo_MsgSender.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
@@ -539,4 +544,50 @@ TEST_F(FeatureResults, MembersLeaveTheGroupGambleAndTheLeaderEndsIt) {
   EXPECT_EQ(MultiDiceHandle, nullptr);
   EXPECT_EQ(Notices(), Lines{"队长结束赌局"});
   EXPECT_EQ(SceneCtrl->SceneMode, before);
+}
+
+// --- End to end ---------------------------------------------------------------------------
+
+TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
+  SessionWorld world;
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
+  Tqo_StageCtrl& stage = world.Stage();
+  world.LoginAtLoopback(port);
+  ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm; }));
+  auto noticed = [](const std::string& text) {
+    for (const TSystemMessage& m : NoteForm->SystemMessages)
+      if (m.Text == text) return true;
+    return false;
+  };
+
+  stage.SendWorldChat("#fireworks");
+  ASSERT_TRUE(stepUntil([] { return CommandForm->LetCharFires[0] != nullptr; }));
+  EXPECT_EQ(CommandForm->LetCharFires[0]->Text, "恭喜发财");
+  EXPECT_TRUE(MapCtrl->FireworkLightOn);
+  EXPECT_EQ(MapCtrl->FireworkEffects, 1);
+
+  stage.SendWorldChat("#board");
+  ASSERT_TRUE(stepUntil([] { return Dru_TenBoard != nullptr; }));
+  EXPECT_EQ(Dru_TenBoard->Entries[0].Name, "林月如");
+  EXPECT_EQ(Dru_TenBoard->Entries[3].Name, "");
+
+  MsgSender->SendRestRequest();
+  ASSERT_TRUE(stepUntil([] { return OKCancelForm->Visible; }));
+  EXPECT_EQ(OKCancelForm->Prompt, "休息要花银两 30 ,要休息吗?");
+  OKCancelForm->Confirm();
+  ASSERT_TRUE(stepUntil([&] { return noticed("结束休息,你感到精神饱满."); }));
+  EXPECT_TRUE(noticed("过夜休息..."));
+  EXPECT_EQ(accounts.Features.RestsAnswered, 1);
+
+  PlayerManager->AddPlayer(testkit::FeatureScript::kFoundPlayer);
+  SetPlayerName(*PlayerManager->PlayerOfId(testkit::FeatureScript::kFoundPlayer), "阿奴");
+  stage.SendWorldChat("#search");
+  ASSERT_TRUE(stepUntil([&] { return noticed("你已成功找到阿奴行踪  此人正在恒山的耕种区"); }));
+  EXPECT_EQ(SceneCtrl->Tracking.Map, 9504);
+  EXPECT_TRUE(server.Faults.empty());
 }

@@ -64,6 +64,7 @@
 #include <vector>
 
 #include "testkit/ChildScript.h"
+#include "testkit/FeatureScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -142,6 +143,9 @@ class AccountScript {
   ChildScript Children;
   // The reset answers to encounters (Monsters.Step).
   MonsterScript Monsters;
+  // Fireworks, the top-ten board, the inn rest and a found player
+  // (testkit/FeatureScript.h).
+  FeatureScript Features;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
