@@ -1,17 +1,20 @@
 // The handlers of the world's messages (characters, movement, chat, items,
 // shops, trade, bank, organisations and the other features of the map).
 // Each takes its message; a character's expression (19) is shown, the
-// organisation rank record of message 181 is kept, the online time (51)
-// sets the calendar base and the online seconds and puts the roaming
-// monsters back to their start state, the skill-creation (182) and couple
-// (190) messages hand the own role's sub-codes to RoleMessages.cpp; the
-// talk text (94) and the fight assessment (117) are in ChatMessages.cpp; the
-// ground items, corpses and wear (13, 16, 17, 53, 61, 66, 131, 132, 138,
-// 147, 168) are in GroundMessages.cpp, the gathering work's (100-103, 105,
-// 108, 109) in WorkMessages.cpp; of the ship messages (186) the at-sea list
-// (sub-code 82) sets the characters' ship flags; the others change nothing.
-// The battle start (209) is in BattleStart.cpp.
-// Least version: apart from 19, 51, 94, 117, sub-code 35 of 181, the role's sub-codes of 182 and 190, the training resume after 182/3, the ground, corpse and wear messages, the gathering work's and the at-sea list of 186 (a child at sea does not follow yet), the world handlers take their message and change nothing until their features exist
+// online time (51) sets the calendar base and the online seconds and puts
+// the roaming monsters back to their start state; the talk text (94) and
+// the fight assessment (117) are in ChatMessages.cpp; the ground items,
+// corpses and wear (13, 16, 17, 53, 61, 66, 131, 132, 138, 147, 168) are in
+// GroundMessages.cpp, the gathering work's (100-103, 105, 108, 109) in
+// WorkMessages.cpp. Their own units hold the ships (186, BoatMessages.cpp),
+// couples and gear (190, CoupleMessages.cpp), self-made arts (182,
+// SkillCreationMessages.cpp), study, training and the board (57, 99, 111,
+// 112, 115, 121, 126, 127, StudyMessages.cpp), the services (139, 181,
+// ServiceMessages.cpp), the small messages (143-145, 166, 177, 178, 185,
+// SmallMessages.cpp), the game master's results (141, 156, 172 and 140/5,
+// GmMessages.cpp) and the gambles (154, 155, 164, 165, 171,
+// GambleMessages.cpp). The battle start (209) is in BattleStart.cpp.
+// Least version: apart from the handlers named above, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
