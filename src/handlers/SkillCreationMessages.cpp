@@ -196,13 +196,7 @@ void UpdateSelfMadeArt(const TPayloadReader& r, size_t size) {
   const std::string name = r.Rest(10).substr(0, std::min<size_t>(size - 10, a.Name.size()));
   a.NameLength = static_cast<uint8_t>(name.size());
   std::copy(name.begin(), name.end(), a.Name.begin());
-  if (!KFManager) return;
-  for (TSelfMadeArt& e : KFManager->SelfMadeArts)
-    if (e.Id == a.Id) {
-      e = a;
-      return;
-    }
-  KFManager->SelfMadeArts.push_back(a);
+  if (KFManager) KFManager->PutSelfMadeArt(a);
 }
 
 }  // namespace

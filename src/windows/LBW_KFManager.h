@@ -50,7 +50,11 @@ class LBW_KFManager {
   // Chunk `chunk` (0 for the first): the list takes the length chunk x
   // 2700 + the whole records of `data` and the records from that entry on.
   void LoadSelfMadeChunk(size_t chunk, const std::string& data);
+  // One record added, or put over the record of its art id.
+  void PutSelfMadeArt(const TSelfMadeArt& art);
+  // The list is the first SelfMadeCount records of SelfMadeArts.
   std::vector<TSelfMadeArt> SelfMadeArts;
+  size_t SelfMadeCount = 0;
   // The partner arts, at most 255.
   static constexpr size_t kMostPartnerArts = 255;
   std::vector<TPartnerArt> PartnerArts;

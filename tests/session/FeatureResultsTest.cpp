@@ -278,12 +278,19 @@ TEST_F(FeatureResults, CatalogueChunksFillTheirPlaceAndZeroTheGap) {
   two[0] = 7;
   two[24] = 8;
   Send(182, B(22) + two);
-  ASSERT_EQ(KFManager->SelfMadeArts.size(), 5402u);
+  ASSERT_EQ(KFManager->SelfMadeCount, 5402u);
   EXPECT_EQ(KFManager->SelfMadeArts[5400].Id, 7);
   EXPECT_EQ(KFManager->SelfMadeArts[5401].Id, 8);
   EXPECT_EQ(KFManager->SelfMadeArts[0].Id, 0);
   Send(182, B(3) + two.substr(0, 24));
-  EXPECT_EQ(KFManager->SelfMadeArts.size(), 1u);
+  EXPECT_EQ(KFManager->SelfMadeCount, 1u);
+  EXPECT_EQ(KFManager->SelfMadeArts[0].Id, 7);
+  Send(182, B(16) + Le16(9) + std::string(7, '\1') + "Art");  // a new art id: the list grows by one
+  EXPECT_EQ(KFManager->SelfMadeCount, 2u);
+  EXPECT_EQ(std::string(KFManager->SelfMadeArts[1].Name.data(), KFManager->SelfMadeArts[1].NameLength), "Art");
+  Send(182, B(16) + Le16(9) + std::string(7, '\2'));  // the same id: put over it
+  EXPECT_EQ(KFManager->SelfMadeCount, 2u);
+  EXPECT_EQ(KFManager->SelfMadeArts[1].Fifth, 2);
   Send(182, B(1) + B(2) + B(9) + B(8));
   EXPECT_EQ(VH->SelfMade.Allowed[2], 1);
   EXPECT_EQ(VH->SelfMade.Allowed[8], 1);
