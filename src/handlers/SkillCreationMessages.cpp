@@ -46,7 +46,6 @@ void TDru_LightForm::PickEffects() {
 namespace {
 
 constexpr uint16_t kLightEffectCost = 10000;
-constexpr uint16_t kLearnedArtCost = 65200;
 constexpr int32_t kBuildLightMode = 11;
 
 void Notice(const std::string& text) {
