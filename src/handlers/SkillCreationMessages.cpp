@@ -35,11 +35,16 @@ TROV_EditLight* ROV_EditLight = nullptr;
 TSea_Build* Sea_Build = nullptr;
 
 void TDru_LightForm::PickEffects() {
+  // Each pick takes one of the numbers not yet taken, so any random source
+  // (even a constant one) ends after eight picks.
   constexpr int32_t kEffects = 120, kPicked = 8;
+  std::vector<int32_t> left;
+  for (int32_t n = 1; n <= kEffects; ++n) left.push_back(n);
   Effects.clear();
-  while (static_cast<int32_t>(Effects.size()) < kPicked) {
-    const int32_t n = 1 + ProgramRandom(kEffects);
-    if (std::find(Effects.begin(), Effects.end(), n) == Effects.end()) Effects.push_back(n);
+  for (int32_t i = 0; i < kPicked; ++i) {
+    const int32_t at = std::clamp(ProgramRandom(static_cast<int32_t>(left.size())), 0, static_cast<int32_t>(left.size()) - 1);
+    Effects.push_back(left[static_cast<size_t>(at)]);
+    left.erase(left.begin() + at);
   }
 }
 
