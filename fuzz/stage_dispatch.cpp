@@ -4,7 +4,11 @@
 // opcode byte, or by a selector byte that picks an entry of the
 // dispatcher's table (modulo its size), so every registered handler is one
 // byte away whatever the table holds; a payload's first byte is moved into
-// the range of a split opcode's entry. Then each message is that byte, a
+// the range of a split opcode's entry. Bit 2 turns the game master's
+// monitoring mode on, with the interval in the bits above it (0: none), and
+// a game-master record (opcode 172 sub-code 1) is then repeated to the
+// record's full length, so the monitor log in the temporary program folder
+// is written. Then each message is that byte, a
 // length byte and that many payload bytes (as many as remain). Every
 // handler must survive whatever it is given: a malformed message is
 // dropped, never read out of bounds.
@@ -35,6 +39,7 @@
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/LBW_GMForm.h"
 #include "windows/TForm3.h"
 
 namespace {
@@ -102,7 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   uint8_t stage = data[0] & 1 ? Tqo_StageCtrl::kGameStage : Tqo_StageCtrl::kLoginStage;
   bool byTable = data[0] & 2;
+  const bool monitoring = data[0] & 4;
   Enter(stage);
+  Form1->GmRepeatOn = monitoring ? 1 : 0;
+  if (monitoring) {
+    if (!GMForm) CreateGlobal(ProgramLifetime(), GMForm, "GMForm");
+    GMForm->RepeatInterval = data[0] >> 3;
+  }
   size_t pos = 1;
   while (pos < size) {
     uint8_t selector = data[pos++];
@@ -118,6 +129,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         unsigned span = entry.firstHigh - entry.firstLow + 1u;
         payload[0] = static_cast<char>(entry.firstLow + static_cast<uint8_t>(payload[0]) % span);
       }
+    }
+    constexpr size_t kGmRecordMessage = 1 + 5678;
+    if (monitoring && opcode == 172 && payload.size() > 1 && payload[0] == 1) {
+      const std::string record = payload.substr(1);
+      while (payload.size() < kGmRecordMessage) payload += record;
+      payload.resize(kGmRecordMessage);
     }
     uint32_t failed = StageCtrl->FailedMessages;
     StageCtrl->DispatchMessage(opcode, payload);

@@ -79,6 +79,17 @@ class TVH {
   std::string FolderText;
   // Headquarters 1..9 under siege.
   std::array<uint8_t, 10> SiegeOn{};
+  // The self-made arts' state the creation messages (opcode 182) keep: the
+  // last sub-code, the waiting flags of sub-codes 0-2, the kind byte, the
+  // nine allowed flags and the 16-bit value.
+  struct TSelfMadeState {
+    uint8_t SubCode = 0;
+    std::array<uint8_t, 3> Waiting{};
+    uint8_t Kind = 0;
+    std::array<uint8_t, 9> Allowed{};
+    uint16_t Value = 0;
+  };
+  TSelfMadeState SelfMade;
 
  private:
   std::unique_ptr<TMyImage> panelLayer_;

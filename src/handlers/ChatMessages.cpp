@@ -339,6 +339,9 @@ void OnModeration(const std::string& payload) {
       PublicChatAllowed = 0;
       PostNotice("您已经被禁言了");
       break;
+    case 5:  // the combat counts of a game-master query
+      ShowCombatCounts(payload);
+      break;
     default:
       break;
   }

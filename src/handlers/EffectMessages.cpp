@@ -155,10 +155,15 @@ void OnFireEffect(const std::string& payload) {
   if (!MapCtrl) return;
   MapCtrl->FireworkStyle = 0;
   switch (sub) {
-    case 1:
+    case 1: {
+      // The map point on the screen, in 64 bits: a far point ends the message.
+      const int64_t sx = int64_t{h.X} - MapCtrl->ViewLeft, sy = int64_t{h.Y} - MapCtrl->ViewTop;
+      if (sx < INT32_MIN || sx > INT32_MAX || sy < INT32_MIN || sy > INT32_MAX)
+        throw TProtocolError("opcode 177/1: the screen point overflows");
       MapCtrl->StartSingleFirework();
-      MapCtrl->AddEffect(h.X - MapCtrl->ViewLeft, h.Y - MapCtrl->ViewTop, h.Mark, h.Style);
+      MapCtrl->AddEffect(static_cast<int32_t>(sx), static_cast<int32_t>(sy), h.Mark, h.Style);
       break;
+    }
     case 2: StartTextFirework(h.X, h.Y, 8, 1, text, h.Mark); break;
     case 3: {
       const Tqo_Man* own = OwnMan();

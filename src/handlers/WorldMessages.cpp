@@ -1,20 +1,24 @@
 // The handlers of the world's messages (characters, movement, chat, items,
 // shops, trade, bank, organisations and the other features of the map).
 // Each takes its message; a character's expression (19) is shown, the
-// organisation rank record of message 181 is kept, the online time (51)
-// sets the calendar base and the online seconds and puts the roaming
-// monsters back to their start state, the skill-creation (182) and couple
-// (190) messages hand the own role's sub-codes to RoleMessages.cpp; the
-// talk text (94) and the fight assessment (117) are in ChatMessages.cpp; the
-// ground items, corpses, bag items and wear (11, 13, 16, 17, 36, 41, 53,
-// 61, 66, 71, 119, 131, 132, 138, 147, 168) are in GroundMessages.cpp, the gathering work's (100-103, 105,
-// 106, 108, 109) in WorkMessages.cpp; of the ship messages (186) the at-sea list
-// (sub-code 82) sets the characters' ship flags; the others change nothing.
-// The battle start (209) is in BattleStart.cpp. The fireworks (177), the
-// wedding announcement (174 sub-code 6), the teleport effect (185 sub-code
-// 33) and the couple flight (190 sub-codes 12 and 15) are read in
-// EffectMessages.cpp.
-// Least version: apart from 19, 51, 94, 117, 177, sub-code 35 of 181, sub-code 6 of 174, sub-code 33 of 185, the role's sub-codes and the couple flight of 190, the training resume after 182/3, the ground, corpse and wear messages, the gathering work's and the at-sea list of 186 (a child at sea does not follow yet), the world handlers take their message and change nothing until their features exist
+// online time (51) sets the calendar base and the online seconds and puts
+// the roaming monsters back to their start state; the talk text (94) and
+// the fight assessment (117) are in ChatMessages.cpp; the ground items,
+// corpses, bag items and wear (11, 13, 16, 17, 36, 41, 53, 61, 66, 71, 119,
+// 131, 132, 138, 147, 168) are in GroundMessages.cpp, the gathering work's
+// (100-103, 105, 106, 108, 109) in WorkMessages.cpp. Their own units hold
+// the player services (shop, trade, bank, auction, mail and jobs,
+// ServiceMessages.cpp), the ships (186, BoatMessages.cpp), couples and gear
+// (190, CoupleMessages.cpp), self-made arts (182,
+// SkillCreationMessages.cpp), study, training and the board (57, 99, 111,
+// 112, 115, 121, 126, 127, StudyMessages.cpp), the rest and service results
+// (139, 181, RestServiceMessages.cpp), the small messages (143-145, 166,
+// 177, 178, 185, SmallMessages.cpp), the game master's results (141, 156,
+// 172 and 140/5, GmMessages.cpp) and the gambles (154, 155, 164, 165, 171,
+// GambleMessages.cpp). The battle start (209) is in BattleStart.cpp. The
+// fireworks, the wedding announcement (174 sub-code 6), the teleport effect
+// and the couple flight are read in EffectMessages.cpp.
+// Least version: apart from the handlers named above, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
 #include <string>
@@ -194,7 +198,6 @@ void OnOnlineTime(const std::string& payload) {
   if (StageCtrl) StageCtrl->OnlineSeconds = seconds;
   if (HunterManager) HunterManager->ResetAll();
 }
-void OnTopTenBoard(const std::string& /*payload*/) {}
 void OnOrgRecommend(const std::string& /*payload*/) {}
 void OnOrgFounded(const std::string& /*payload*/) {}
 void OnOrgLeaderHandover(const std::string& /*payload*/) {}
@@ -209,30 +212,10 @@ void OnOrgRankList(const std::string& /*payload*/) {}
 void OnOrgRules(const std::string& /*payload*/) {}
 void OnOrgRecallResult(const std::string& /*payload*/) {}
 void OnOrgMembersOnline(const std::string& /*payload*/) {}
-void OnEnergyMaxima(const std::string& /*payload*/) {}
 void OnSkillSwitched(const std::string& /*payload*/) {}
-void OnInnerPower(const std::string& /*payload*/) {}
-void OnTrainingResult(const std::string& /*payload*/) {}
-void OnListKind115(const std::string& /*payload*/) {}
-void OnListKind121(const std::string& /*payload*/) {}
-void OnFightMark(const std::string& /*payload*/) {}
-void OnIntimidate(const std::string& /*payload*/) {}
-void OnInnRestPrice(const std::string& /*payload*/) {}
-void OnPlayerAddress(const std::string& /*payload*/) {}
-void OnSkillUseResult(const std::string& /*payload*/) {}
-void OnBountyList(const std::string& /*payload*/) {}
-void OnMentorRecommended(const std::string& /*payload*/) {}
 void OnFactionChanged(const std::string& /*payload*/) {}
 void OnOrgMassMail(const std::string& /*payload*/) {}
-void OnDiceGame(const std::string& /*payload*/) {}
-void OnDiceResult(const std::string& /*payload*/) {}
-void OnLockedAccounts(const std::string& /*payload*/) {}
-void OnLotteryBought(const std::string& /*payload*/) {}
-void OnLotteryDrawn(const std::string& /*payload*/) {}
-void OnLotteryBroadcast(const std::string& /*payload*/) {}
 void OnSkillTable(const std::string& /*payload*/) {}
-void OnGambleRound(const std::string& /*payload*/) {}
-void OnGmPlayerInfo(const std::string& /*payload*/) {}
 void OnOrgNews(const std::string& /*payload*/) {}
 void OnWeddingMessage(const std::string& payload) {
   constexpr uint8_t kWeddingAnnounced = 6;
@@ -240,64 +223,6 @@ void OnWeddingMessage(const std::string& payload) {
   if (r.Size() > 0 && r.SubCode() == kWeddingAnnounced) HandleWeddingAnnouncement(r.Rest(1));
 }
 void OnTransmigration(const std::string& /*payload*/) {}
-void OnBegging(const std::string& /*payload*/) {}
 void OnPartnerBond(const std::string& /*payload*/) {}
 void OnHeadquartersMessage(const std::string& /*payload*/) {}
-void OnSkillCreation(const std::string& payload) {
-  constexpr uint8_t kFirstArtListChunk = 3;
-  // Sub-code 15 (an art learned) belongs to the own role.
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtLearnedSubCode) OnArtLearned(payload);
-  // The first chunk of the self-made art list comes with the world entry: a
-  // training that ran before the connection was lost starts again.
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kFirstArtListChunk && StageCtrl) StageCtrl->ResumeTraining();
-}
-// Message 185: of its sub-codes only the server-placed map object (41; 42-44
-// come to the event pack too and are ignored there) is handled so far.
-void OnCartAndMentor(const std::string& payload) {
-  TPayloadReader p(payload);
-  if (p.Size() == 0) return;
-  const uint8_t sub = p.Byte(0);
-  if (sub >= 41 && sub <= 44 && Zil_Event) Zil_Event->HandlePlacedObjectMessage(sub, p.Rest(1));
-  constexpr uint8_t kTeleport = 33;
-  if (sub == kTeleport) HandleTeleportEffect(p.Rest(1));
-}
-void OnBoat(const std::string& payload) {
-  // Sub-code 82: 5-byte records of a player id and an at-sea flag (1 at
-  // sea). Read whole first, so a cut record changes nothing.
-  TPayloadReader p(payload);
-  if (payload.empty() || p.SubCode() != 82) return;
-  struct TAtSea {
-    int32_t Id;
-    uint8_t Flag;
-  };
-  std::vector<TAtSea> list;
-  const size_t body = payload.size() - 1;
-  if (body % 5 != 0) throw TProtocolError("opcode 186/82: a record is cut");
-  p.ForEachRecord(1, 5, [&](const TPayloadReader& r) { list.push_back({r.Int32(0), r.Byte(4)}); });
-  if (!qo_Mans) return;
-  for (const TAtSea& a : list) {
-    const int32_t index = qo_Mans->IndexOfId(a.Id);
-    if (Tqo_Man* man = index >= 0 ? qo_Mans->ManAt(index) : nullptr) man->ShipFlag = a.Flag == 1 ? 1 : 0;
-  }
-}
-void OnCoupleMessage(const std::string& payload) {
-  // Sub-code 3 (every art scaled) belongs to the own role.
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kArtsScaledSubCode) OnArtsScaled(payload);
-  // Sub-code 2: the sect kit is taken away.
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kSectKitRemovedSubCode) OnSectKitRemoved(payload);
-  // Sub-codes 12 and 15: the couple flight.
-  constexpr uint8_t kFlightAnswer = 12, kFlightEntries = 15;
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kFlightAnswer) HandleFlightAnswer(payload.substr(1));
-  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kFlightEntries) HandleFlightEntries(payload.substr(1));
-}
 void OnShortMessageResult(const std::string& /*payload*/) {}
-
-// Message 181 carries a sub-code byte and its body. Only the organisation
-// rank record (sub-code 35) is kept so far; the other services change
-// nothing, and so does an empty message.
-void OnServiceMessage(const std::string& payload) {
-  constexpr uint8_t kRankData = 35;
-  TPayloadReader p(payload);
-  if (p.Size() == 0 || p.Byte(0) != kRankData) return;
-  if (RankUnion) RankUnion->ReadFrom(p.Rest(1));
-}

@@ -3,6 +3,7 @@
 // shops, trade, bank, organisations and the other features of the map),
 // one per opcode, and their registration in the receive dispatcher's table.
 // They run only in the game stage.
+#include <cstdint>
 #include <string>
 
 class TMessageTable;
@@ -142,3 +143,21 @@ void OnCoupleMessage(const std::string& payload);         // 190
 void OnBattleStart(const std::string& payload);           // 209
 // Opcode 151 with first byte 1..10 (first byte included).
 void OnShortMessageResult(const std::string& payload);
+
+// One 8-byte work-skill entry of a game-master record as a line; empty
+// when it names neither a kind nor a life skill.
+std::string FormatWorkSkillLine(const std::string& entry);
+// Opcode 140 sub-code 5 (the whole payload): the combat counts into the
+// query result window.
+void ShowCombatCounts(const std::string& payload);
+// The scene controller's action timer started now (the busy cursors).
+void StartActionTimer();
+// The boarding point of a harbour or sea map and the map boarding leads
+// to; (0, 0, 0) for any other map.
+struct TBoatRoutePoint {
+  int32_t X = 0, Y = 0, TargetMap = 0;
+};
+TBoatRoutePoint BoatRoutePoint(int32_t map);
+// The first of the three self-made art sets whose requirement the own
+// character fails, as its failure code 1-6 (0 when all are met).
+int32_t CheckSelfMadeSetRequirements(int32_t set);

@@ -68,3 +68,6 @@ constexpr std::string_view kFacingProbeReply = "\x24\x32";
 // - A mail notice [63] whose state byte is kMailNoticeProbe.
 constexpr uint8_t kMailNoticeProbe = 250;
 constexpr std::string_view kMailNoticeProbeReply = "\x24\x15";
+// - A service message [181] of sub-code 33 is itself the probe; its reply is
+//   eight fixed bytes.
+constexpr std::string_view kServiceProbeReply{"\x24\x33\x51\x4F\x38\x31\x21\x00", 8};

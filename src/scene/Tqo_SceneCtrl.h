@@ -224,6 +224,17 @@ class Tqo_SceneCtrl {
   // the game's own running call has returned), the effect popped and the
   // scene put back. A second end of the same game does nothing.
   void EndMiniGame();
+  // The inn-rest price question's answer: OK sends the rest request; both
+  // answers clear the event pack's wait flags (ServiceMessages.cpp).
+  void AnswerInnRest(bool ok, int32_t tag);
+  // Where a searched player was found (the map shows him as a green dot).
+  struct TTracking {
+    uint32_t Time = 0;
+    int32_t Map = 0, X = 0, Y = 0;
+  };
+  TTracking Tracking;
+  // A combined art is being created (its self-challenge fight runs).
+  uint8_t CombinedArtFlag = 0;
   // The end of a game an item or the house game board started: no report.
   void AbortMiniGame();
   void UpdateMiniGame();

@@ -4,7 +4,9 @@
 // are no ships on the map and no voyages; the values keep what they are
 // given.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 // A sea area: its name and its place on the sea chart.
 struct TSeaArea {
@@ -13,7 +15,7 @@ struct TSeaArea {
   int32_t Y = 0;
 };
 
-// Least version: values only; no ships on the map, no voyages (the own ship's sailing values are only stored)
+// Least version: values and a ship table only; no ships are drawn or sail, shots and splashes are only recorded
 class TDru_BoatManager {
  public:
   // The sea area the own ship is in; nil on land.
@@ -40,6 +42,44 @@ class TDru_BoatManager {
   // Reports a point of the own boat's walk on the deck (request 46 of the
   // 0x9C family, two 16-bit values).
   void SendShipPosition(int32_t x, int32_t y) const;
+
+  // --- The ships on the map (the ship messages) -------------------------------------
+  struct TBoat {
+    int32_t Id = 0;
+    uint8_t Kind = 0;
+    std::string Name;
+    int32_t X = 0, Y = 0;
+    uint16_t FirstValue = 0, SecondValue = 0;
+    uint8_t Mode = 0, State = 0, Mark = 0;
+    int32_t NpcValue = 0, Target = 0;
+  };
+  bool HasBoat(int32_t id) const { return Boats.count(id) != 0; }
+  void AddBoat(int32_t id, uint8_t kind, const std::string& name, int32_t x, int32_t y);
+  void AddBoat(int32_t id, uint8_t kind, uint16_t first, uint16_t second, const std::string& name, int32_t x, int32_t y);
+  void UpdateBoat(int32_t id, uint16_t second, uint16_t first);
+  void RemoveBoat(int32_t id) { Boats.erase(id); }
+  void MoveBoat(int32_t id, int32_t x, int32_t y);
+  void UpdateBoatStatus(int32_t id, int32_t x, uint8_t mark, bool hit, uint8_t state, uint8_t ammo, uint16_t value, int32_t y);
+  // Within the view and a margin of half a screen around it.
+  bool IsNearView(int32_t x, int32_t y) const;
+  void FireAt(uint16_t kind, uint8_t first, uint8_t second, int32_t target, int32_t y, int32_t x);
+  void AddShot(int32_t kind, int32_t x, int32_t y);
+  void HandleBoatState(const std::string& data) { StateMessages.push_back(data); }
+  void LoadNpcBoat(const std::string& record) { NpcRecords.push_back(record); }
+  void UpdateNpcBoat(const std::string& record) { NpcUpdates.push_back(record); }
+  void SetNpcBoatValue(int32_t id, int32_t value) { Boats[id].NpcValue = value; }
+  void SetNpcBoatMode(int32_t id, uint8_t mode) { Boats[id].Mode = mode; }
+  void SetNpcBoatTarget(int32_t id, int32_t value) { Boats[id].Target = value; }
+
+  std::map<int32_t, TBoat> Boats;
+  int32_t OwnShipId = 0;
+  bool Aboard = false;
+  bool HitFlag = false;
+  bool SecondFlag = false;
+  std::string OwnerName;
+  // Shots and splashes, as "kind x y" and "FireAt kind target x y".
+  std::vector<std::string> Shots;
+  std::vector<std::string> StateMessages, NpcRecords, NpcUpdates;
 };
 
 extern TDru_BoatManager* Dru_BoatManager;

@@ -2,9 +2,12 @@
 // The boat control panel's object: whether the own character is inside
 // the boat, whether the panel shows, and the whisper target the chat log
 // hands it (recorded). No panel is shown.
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
-// Least version: no boat control panel; only the inside flag, the talk target and the chat channel
+// Least version: no boat control panel is drawn; it keeps the inside flag, the talk target, the chat channel, its filled text, its ammunition counts and the messages handed to it
 class TDru_CtrlBoat {
  public:
   void SetTalkTarget(int32_t playerId) { TalkTarget = playerId; }
@@ -17,6 +20,28 @@ class TDru_CtrlBoat {
   // A ship request of the harbour service waits for its answer.
   uint8_t RequestFlag = 0;
   int32_t Channel = 0;
+
+  // --- The ship messages ---------------------------------------------------------------
+  static constexpr int32_t kAmmoKinds = 7;
+  void HandleMessage(const std::string& payload) { Messages.push_back(payload); }
+  // One shot of an ammunition kind was fired; kinds of 7 and above are no
+  // kinds of the panel and are not counted.
+  void UseAmmo(uint8_t kind) {
+    if (kind < kAmmoKinds) ++AmmoUsed[kind];
+  }
+  void MarkHit() { HitMarked = true; }
+  void Fill(const std::string& text) { FillText = text; }
+  void WeighAnchor(int32_t playerId, int32_t value) {
+    AnchorPlayer = playerId;
+    AnchorValue = value;
+  }
+  std::vector<std::string> Messages;
+  std::array<int32_t, kAmmoKinds> AmmoUsed{};
+  uint8_t PendingAmmoKind = 0;
+  bool HitMarked = false;
+  std::string FillText;
+  uint8_t Kind = 0;
+  int32_t AnchorPlayer = 0, AnchorValue = 0;
 };
 
 extern TDru_CtrlBoat* Dru_CtrlBoat;

@@ -7,11 +7,13 @@
 
 #include "windows/ServiceWindows.h"
 
-// Least version: keeps its kinds and fill text and is shown; no ship services are listed or chosen
+// Least version: keeps its kinds, fill text and entry updates and is shown; no ship services are listed or chosen
 class TDru_MainSelForm : public TServiceWindow {
  public:
   TDru_MainSelForm(int32_t first, int32_t second) : First(first), Second(second) {}
   void Fill(const std::string& text);
+  void UpdateEntries(const std::string& data) { Record("UpdateEntries " + std::to_string(data.size())); }
+  void UpdateEntry(const std::string& data) { Record("UpdateEntry " + std::to_string(data.size())); }
   const int32_t First;
   const int32_t Second;
   std::string FillText;

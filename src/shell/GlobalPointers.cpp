@@ -10,6 +10,7 @@
 #include "battle/TVH_Menu.h"
 #include "core/FileLog.h"
 #include "games/TMiniGame.h"
+#include "games/DiceGames.h"
 #include "games/TableGameWindows.h"
 #include "media/DragIcon.h"
 #include "media/SharedPictures.h"
@@ -33,6 +34,7 @@
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/ShipWindows.h"
 #include "sea/TDru_BoatManager.h"
 #include "sea/TDru_CtrlBoat.h"
 #include "sea/TDru_MainSelForm.h"
@@ -72,7 +74,11 @@
 #include "windows/TDru_KidsMenu.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
+#include "windows/GmListWindows.h"
+#include "windows/ServiceResultWindows.h"
+#include "windows/SkillCreationWindows.h"
 #include "windows/TDru_StudyWugon.h"
+#include "windows/TDru_TenBoard.h"
 #include "windows/TDru_TextInputForm.h"
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/TFal_NormalForm.h"
@@ -362,6 +368,24 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(SharkMenu),
     QO_GLOBAL(SharkRaceMenu),
     QO_GLOBAL(SelBallForm),
+    QO_GLOBAL(DiceHandle),
+    QO_GLOBAL(MultiDiceHandle),
+    QO_GLOBAL(ShowAtrForm),
+    QO_GLOBAL(LockForm),
+    QO_GLOBAL(Dru_TenBoard),
+    QO_GLOBAL(Dru_ViewOrgFightDay),
+    QO_GLOBAL(Dru_SetOrgFightDay),
+    QO_GLOBAL(Dru_StitchQA),
+    QO_GLOBAL(Dru_IntegrationRankOrg),
+    QO_GLOBAL(Dru_GuessLightHandler),
+    QO_GLOBAL(Dru_BuildShip),
+    QO_GLOBAL(Dru_SelReBuildShip),
+    QO_GLOBAL(Dru_SeaSupply),
+    QO_GLOBAL(Dru_MainWugon),
+    QO_GLOBAL(Dru_LightForm),
+    QO_GLOBAL(Dru_BuildLight),
+    QO_GLOBAL(ROV_EditLight),
+    QO_GLOBAL(Sea_Build),
     QO_GLOBAL(Dru_MainSelForm),
     QO_GLOBAL(Dru_StopListen),
     QO_GLOBAL(Dru_ChannelHotKey),

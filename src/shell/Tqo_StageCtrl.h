@@ -233,6 +233,17 @@ class Tqo_StageCtrl {
   // server transfer.
   void OnSceneReady();
 
+  // --- Ships, services and the game-master lists (their handler units) ------------
+  // The locked-account list of opcode 154 sub-code 4 (the text after the
+  // sub-code) into the locked-account window.
+  void ShowLockedList(const std::string& text);
+  // The answer to a boarding invitation: [9C 0E] + inviter id + 1 or 2.
+  void AnswerBoatInvite(bool ok, int32_t inviterId);
+  // The rename prompt's answer after a name clash.
+  void OnRenameAfterClash(bool ok, const std::string& text);
+  // The clean-up of opcode 190 sub-code 2.
+  void PurgeItemRanges();
+
   // --- Input method pointers -------------------------------------------------------
   std::function<void(uint16_t& key, uint8_t shift)> KeyDownEvent;
   std::function<void(uint16_t& key, uint8_t shift)> KeyUpEvent;

@@ -205,7 +205,6 @@ class Tqo_Cursor {
   uint8_t ToolClick = 0;                  // a work tool is in hand
   int16_t MapPointX = 0;                  // the last point the cursor chose on the map
   int16_t MapPointY = 0;
-  uint8_t IntimacyFlag = 0;
   uint16_t RingItemNumber = 0;
   uint8_t ActionStage = 0;
   uint32_t ActionTime = 0;

@@ -25,6 +25,8 @@ class LBW_GMForm {
   // command 15 goes to RepeatTarget while the main form's GmRepeatOn is 1.
   int32_t RepeatInterval = 0;
   int32_t RepeatTarget = 0;
+  // The panel is to be hidden at the next frame (a query result shows).
+  bool HideQueued = false;
 };
 
 extern LBW_GMForm* GMForm;

@@ -48,9 +48,16 @@ struct TAuctionQueueEntry {
   int32_t Position = 0;
 };
 
-// Least version: the sales window shows the channels as lines of the list dialog and keeps the channels' queues; no drawing, bidding or offering of its own
+// Least version: the sales window shows the channels as lines of the list dialog and keeps the channels' queues and the sales lists; no drawing, bidding or offering of its own
 class LBW_SellsMainForm : public TServiceWindow {
  public:
+  // The sales lists (opcode 181): lists 1-4 at 0-3, and the extra list.
+  void ClearLists() {
+    for (auto& list : Lists) list.clear();
+    Extra.clear();
+  }
+  std::array<std::vector<std::string>, 4> Lists;
+  std::vector<std::string> Extra;
   // Redraws: the channels again as lines.
   void Refresh();
   // With a name: the channel's entry whose first 22 bytes (trimmed) equal

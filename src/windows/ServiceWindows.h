@@ -152,10 +152,11 @@ class Trov_Famous_BuyItem : public TServiceWindow {};
 // Least version: shown; no NPC hiring
 class Trov_FamousSelNpc : public TServiceWindow {};
 
-// Least version: Open records the machine kind and shows; no reels, stakes or prizes
+// Least version: Open records the machine kind and shows, SetPrizeItem records; no reels, stakes or prizes
 class TDru_Laba : public TServiceWindow {
  public:
   void Open(int32_t kind) { ShowWith("Open", {kind}); }
+  void SetPrizeItem(uint16_t item) { Record("SetPrizeItem", {item}); }
 };
 
 // The bank visit: the mode the NPC's choice set (0 take out money, 1 take

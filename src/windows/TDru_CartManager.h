@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// Least version: no carriages on the map; view changes and the get-off question are only recorded
+// Least version: no carriages on the map; view changes, the get-off question and the cart messages are only recorded
 class TDru_CartManager {
  public:
   // Whether a carriage with this id is on the map.
@@ -19,6 +19,9 @@ class TDru_CartManager {
   void SetCartView(int32_t kind) { LastCartView = kind; }
   // Records the carriage whose get-off question was asked; nothing is shown.
   void AskGetOff(int32_t id) { AskedGetOff = id; }
+  // A cart message (opcode 185, sub-codes 0-11, the whole payload); recorded.
+  void HandleMessage(const std::string& payload) { Messages.push_back(payload); }
+  std::vector<std::string> Messages;
 
   // The count byte and the 4-byte ids (little-endian) of the other
   // passengers of the ridden cart, at most 255 of them.

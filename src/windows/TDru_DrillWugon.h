@@ -5,6 +5,7 @@
 // takes no input. A resumed training opens it on a page and takes the saved
 // practice and refill toggle back.
 #include <cstdint>
+#include <vector>
 
 #include "ui/Tqo_Form.h"
 
@@ -15,6 +16,10 @@ class TDru_DrillWugon : public Tqo_Form {
   uint8_t AutoRefill = 0;      // "自动补精" is on
   uint8_t Paused = 0;
   uint8_t Page = 0;
+  // The skill list: ids with their levels and proficiencies, by position.
+  std::vector<uint16_t> SkillIds;
+  std::vector<uint16_t> Levels;
+  std::vector<int32_t> Proficiencies;
 
   // Shows the window on `page`.
   void Open(uint8_t page);

@@ -32,6 +32,8 @@ class TDru_StudyWugon : public Tqo_Form {
     SetVisible(true);
   }
   int32_t OpenMode = -1;
+  // 2: the copy book of the recorded arts.
+  int32_t Mode = 0;
 };
 
 extern TDru_StudyWugon* Dru_StudyWugon;

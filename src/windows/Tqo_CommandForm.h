@@ -258,6 +258,26 @@ class Tqo_CommandForm : public Tqo_Form {
   // The last intimidated NPC.
   uint16_t PendingNpcId = 0;
   uint16_t PendingNpcNumber = 0;
+  // The sea-zone text waiting for the own ship list on the sea-zone map.
+  std::string PendingSeaZoneText;
+  // The gun slots of the panel: the gun item of each and its three
+  // ammunition counters; SelectedGunSlot is 1-based (0 none).
+  struct TGunSlot {
+    uint16_t ItemId = 0;
+    int16_t Extra = 0;
+    uint8_t Key = 0;
+    uint8_t First = 0, Second = 0, Third = 0;
+  };
+  std::vector<TGunSlot> GunSlots;
+  int32_t SelectedGunSlot = 0;
+  // The key of the item the panel chose last (the owl letter of 190/19).
+  uint8_t SelectedKey = 0;
+  // The self-made art being created: its set (1-3, 0 none), the partner of
+  // a combined art and whether a failed invitation asks for another.
+  uint8_t CreationSet = 0;
+  int32_t ComboPartnerId = 0;
+  uint8_t ReinviteFlag = 0;
+  uint16_t CreationArt = 0;
   // The text of the next character firework.
   std::string FireworkText;
   // The character fireworks burning (a free slot holds none), the byte

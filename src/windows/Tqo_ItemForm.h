@@ -8,7 +8,7 @@
 
 #include "ui/Tqo_Form.h"
 
-// Least version: an empty window; no content, drawing or input; the bag layout and the scroll rows are only recorded
+// Least version: an empty window; no content, drawing or input; the bag layout and the scroll rows are only recorded and the action block is a set value
 class Tqo_ItemForm : public Tqo_Form {
  public:
   static constexpr uint16_t kBeltBagItem = 40943;
@@ -36,6 +36,10 @@ class Tqo_ItemForm : public Tqo_Form {
   // Indexed by bag number 1-4.
   std::array<int32_t, 5> FirstRow{};
   std::array<int32_t, 5> LastFirstRow{};
+  // Why an action of a kind cannot start now (0: it can): the bags hold
+  // what the action forbids. Today the one value set in ActionBlock.
+  int32_t ActionBlockCode(int32_t /*kind*/) const { return ActionBlock; }
+  int32_t ActionBlock = 0;
 };
 
 extern Tqo_ItemForm* ItemForm;

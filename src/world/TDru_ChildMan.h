@@ -32,6 +32,7 @@ class TDru_ChildMan : public TMapObject {
   static constexpr int32_t kLastRouteLeg = 19;
   static constexpr int32_t kDefaultSpeed = 260;
   static constexpr size_t kNameBytes = 16;
+  uint8_t AtSea = 0;  // the child is at sea with its parent
 
   struct TPiece {
     int16_t ItemId = 0;

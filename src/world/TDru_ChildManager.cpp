@@ -417,3 +417,7 @@ void TDru_ChildManager::PlaceOwnChildBeside(const Tqo_Man& own, uint16_t mapNo) 
   }
   if (Dru_KidManager) Dru_KidManager->PlaceTravellersHere();
 }
+
+void TDru_ChildManager::SetChildAtSea(int32_t childId, uint8_t flag) {
+  if (TDru_ChildMan* child = ChildOfId(childId)) child->AtSea = flag;
+}

@@ -99,6 +99,8 @@ class TDru_ChildManager {
   void SetSceneBase();
   // The own child's id (0 when the own player can have none).
   int32_t OwnChildId() const;
+  // The child of a player follows him to or from sea (flag 1 at sea).
+  void SetChildAtSea(int32_t childId, uint8_t flag);
 
   // --- The own child's items ---------------------------------------------------------
   void AddItem(uint16_t itemId, uint16_t extra, uint8_t key);

@@ -850,6 +850,13 @@ class Tqo_Role {
   uint16_t ExchangePoints = 0;
   int16_t ShortcutItemA = 0, ShortcutItemB = 0;
   uint16_t LotteryTicketItem = 0;
+  int32_t LotteryValue = 0;  // the purchased number-lottery value
+  uint16_t LastUsedSkill = 0;         // the martial art the player used last
+  int32_t MentorRecommendations = 0;  // times recommended as a good mentor
+  uint8_t RecommendationFlag = 0;
+  uint8_t CreatingArt = 0;  // a self-made art is being created
+  // The three gauges a light effect costs (0 spent, 1 full).
+  std::array<uint8_t, 3> CreationGauges{};
   uint16_t KillValue = 0;
   std::array<std::string, 6> NamedTexts;  // [1..5]
   std::array<uint16_t, 6> NamedValues{};  // [1..5]

@@ -91,6 +91,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Probes.Handle(server, request)) return true;
   if (Work.Handle(server, request)) return true;
   if (Children.Handle(server, request)) return true;
+  if (Features.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
@@ -320,6 +321,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   }
   if (World.Command(server, request.substr(textAt))) return true;
   if (Celebrations.Command(server, request.substr(textAt))) return true;
+  if (Features.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -336,7 +338,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   if (request.size() < linksAt + 1) return false;
   const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
   if (request.size() < textAt) return false;
-  return World.Command(server, request.substr(textAt)) || Celebrations.Command(server, request.substr(textAt));
+  const std::string text = request.substr(textAt);
+  return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

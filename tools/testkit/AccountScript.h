@@ -65,6 +65,7 @@
 
 #include "testkit/CelebrationScript.h"
 #include "testkit/ChildScript.h"
+#include "testkit/FeatureScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -146,6 +147,9 @@ class AccountScript {
   // The firework show and the lantern after the entry, the "#teleport"
   // command (testkit/CelebrationScript.h; Celebrations.Step).
   CelebrationScript Celebrations;
+  // Fireworks, the top-ten board, the inn rest and a found player
+  // (testkit/FeatureScript.h).
+  FeatureScript Features;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -1,0 +1,24 @@
+#pragma once
+// The second-level feature routines that the ship, couple, service and
+// cart messages hand parts of their payloads to: the sea-zone equipment
+// list, the lifelong NPC sects, the ended bonus states, inlays, the
+// teleport memories, the master-and-apprentice and strong-box routines,
+// the battle items and the rest of the game-master record messages.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Least version: each routine only records its call ("Name sub body-length") in SecondLevelCalls; none changes anything
+void OnFeatures172(const std::string& payload);
+void HandleSeaZoneEquipmentList(const std::string& text);
+void OnLifelongNpcSect(uint8_t sub, const std::string& body);
+void OnBonusStateEnded(const std::string& body, uint8_t sub);
+void OnInlayDone(const std::string& body);
+void OnTeleportMemory(uint8_t sub, const std::string& body);
+void OnMentorAndStrongBox(uint8_t sub, const std::string& body);
+void HandleBattleItemUse(const std::string& body);
+void HandleBattleItemResult(const std::string& body);
+void BattleItemBanCheck();
+
+// The calls the routines received, in order (cleared with the stage).
+extern std::vector<std::string> SecondLevelCalls;

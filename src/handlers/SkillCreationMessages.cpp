@@ -1,0 +1,368 @@
+// The self-made martial arts (opcode 182): the battle controller's
+// self-made state, the catalogue of self-made arts in chunks of 2,700
+// 24-byte records and the partner list, the creation wizard's steps, the
+// combined-art invitation, the light effects and their preview, and the
+// training resumed after the first chunk.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/TVH.h"
+#include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
+#include "core/ProtocolError.h"
+#include "handlers/RoleMessages.h"
+#include "handlers/WorldMessages.h"
+#include "net/TPayloadReader.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/LBW_KFManager.h"
+#include "windows/SkillCreationWindows.h"
+#include "windows/TDru_OKCancelForm.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+TDru_MainWugon* Dru_MainWugon = nullptr;
+TDru_LightForm* Dru_LightForm = nullptr;
+TDru_BuildLight* Dru_BuildLight = nullptr;
+TROV_EditLight* ROV_EditLight = nullptr;
+TSea_Build* Sea_Build = nullptr;
+
+void TDru_LightForm::PickEffects() {
+  // Each pick takes one of the numbers not yet taken, so any random source
+  // (even a constant one) ends after eight picks.
+  constexpr int32_t kEffects = 120, kPicked = 8;
+  std::vector<int32_t> left;
+  for (int32_t n = 1; n <= kEffects; ++n) left.push_back(n);
+  Effects.clear();
+  for (int32_t i = 0; i < kPicked; ++i) {
+    const int32_t at = std::clamp(ProgramRandom(static_cast<int32_t>(left.size())), 0, static_cast<int32_t>(left.size()) - 1);
+    Effects.push_back(left[static_cast<size_t>(at)]);
+    left.erase(left.begin() + at);
+  }
+}
+
+namespace {
+
+constexpr uint16_t kLightEffectCost = 10000;
+constexpr int32_t kBuildLightMode = 11;
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+const Tqo_Player* KnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
+int32_t OwnId() { return Role ? Role->RoleId : 0; }
+
+void EndModal() {
+  if (MenuHandler) MenuHandler->SetModal(false, nullptr);
+}
+
+void EndCreation() {
+  if (Role) Role->CreatingArt = 0;
+  FreeGlobal(&Dru_MainWugon);
+  if (Dru_LightForm) {
+    FreeGlobal(&Dru_LightForm);
+    if (SceneCtrl) SceneCtrl->SceneMode = SceneCtrl->SavedSceneMode;
+  }
+  FreeGlobal(&Dru_BuildLight);
+  if (ROV_EditLight) ROV_EditLight->DemoOpen = false;
+}
+
+void LoadPreview(int32_t creator, int32_t value, int32_t stage, uint8_t effect, const TPayloadReader& r) {
+  if (effect < 1 || effect > 120) return;  // no effect of that number
+  if (!ROV_EditLight) CreateGlobal(StageLifetime(), ROV_EditLight, "ROV_EditLight");
+  TROV_EditLight::TEffect e;
+  e.Creator = creator;
+  e.Value = value;
+  e.Stage = stage;
+  e.Name = KFManager ? KFManager->LightEffectName(effect) : std::string();
+  e.B12 = r.Byte(12);
+  e.B11 = r.Byte(11);
+  e.B10 = r.Byte(10);
+  e.B9 = r.Byte(9);
+  ROV_EditLight->SetEffect(e);
+}
+
+void LightPreview(const TPayloadReader& r) {
+  const int32_t creator = r.Int32(1);
+  if (creator < 0) throw TProtocolError("opcode 182/9: an id below 0");
+  const int32_t value = r.Int32(5);
+  r.Byte(12);
+  const uint8_t effect = r.Byte(13);
+  if (creator == OwnId()) {
+    if (Dru_LightForm) {
+      Dru_LightForm->SetVisible(false);
+      EndModal();
+    }
+    if (!ROV_EditLight) LoadPreview(creator, value, 1, effect, r);
+    return;
+  }
+  if (Dru_MainWugon) {
+    Dru_MainWugon->SetVisible(false);
+    EndModal();
+  }
+  LoadPreview(creator, value, ROV_EditLight ? 2 : 1, effect, r);
+}
+
+// The requirements of sets 1..3: combat experience, basic inner force,
+// fame, world experience, comprehension and learning points.
+struct TSetRequirement {
+  int64_t Values[6];
+};
+constexpr TSetRequirement kSets[3] = {{{5000000, 60, 2000, 2000, 45, 65200}},
+                                      {{10000000, 80, 5000, 5000, 50, 65200}},
+                                      {{20000000, 100, 10000, 10000, 55, 65200}}};
+const char* const kSetFailures[6] = {"实战经验不足", "基本内功不足", "名声不足", "江湖历练不足", "悟性不足", "学习点数不足"};
+
+void StartNewSet(uint8_t created) {
+  if (created >= 3) {
+    Notice("自创武功套数已满，每个人最多3套");
+    return;
+  }
+  int32_t allowed = 3, failure = 0;
+  for (int32_t set = 1; set <= 3; ++set) {
+    failure = CheckSelfMadeSetRequirements(set);
+    if (failure != 0) {
+      allowed = set - 1;
+      break;
+    }
+  }
+  if (allowed > created) {
+    if (CommandForm) CommandForm->CreationSet = static_cast<uint8_t>(created + 1);
+    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 1);
+    Dru_MainWugon->Start();
+    return;
+  }
+  if (failure >= 1 && failure <= 6) Notice(kSetFailures[failure - 1]);
+}
+
+void SelfChallenge(const TPayloadReader& r) {
+  const uint8_t step = r.Byte(1), result = r.Byte(2);
+  if (step == 1 && result == 1) {
+    if (Dru_MainWugon) Dru_MainWugon->NextStep();
+  } else if (step == 1 && result == 2) {
+    Notice("自我挑战失败");
+    FreeGlobal(&Dru_MainWugon);
+    if (MsgSender) MsgSender->SendComboSkillRequest(10, std::string());
+  } else if (step == 2 && result == 1) {
+    const int32_t creator = r.Int32(3);
+    const int32_t second = r.Int32(7);
+    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 4, creator == OwnId() ? 1 : 2);
+    Dru_MainWugon->SetPartners(creator, second);
+    Dru_MainWugon->Start();
+  } else if (step == 2 && result == 2) {
+    const int32_t creator = r.Int32(3);
+    if (creator == OwnId()) {
+      Notice("对方自我挑战失败");
+    } else {
+      Notice("自我挑战失败");
+      if (MsgSender) MsgSender->SendComboSkillRequest(10, std::string());
+    }
+    if (CommandForm) CommandForm->ComboPartnerId = 0;
+  }
+}
+
+std::string Le32(int32_t v) {
+  std::string s(4, '\0');
+  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+  return s;
+}
+
+void InvitationFailed(uint8_t reason) {
+  static const char* const kReasons[] = {"被邀请人条件不符", "", "实战经验不足", "基本内功不足", "名声不足",
+                                         "江湖历练不足", "悟性不足", "学习点数不足", "精不足", "神不足", "内力不足",
+                                         "没有此种类的武功", "对方在自创武功状态", "基本武功不符或等级不足",
+                                         "线上同时创合体技人数过多"};
+  if (Role) Role->CreatingArt = 0;
+  if (reason == 1 || (reason >= 3 && reason <= 15)) Notice(kReasons[reason - 1]);
+  if (reason < 3 || reason > 14 || !CommandForm || CommandForm->ReinviteFlag == 0) return;
+  if (Dru_MainWugon && OKCancelForm)
+    OKCancelForm->AskYesNo(0, "请邀请合体技对象", [](bool ok, int32_t tag) {
+      if (Dru_MainWugon) Dru_MainWugon->InviteAnswer(ok, tag);
+    }, Dru_MainWugon);
+  CommandForm->ReinviteFlag = 0;
+}
+
+void UpdateSelfMadeArt(const TPayloadReader& r, size_t size) {
+  TSelfMadeArt a;
+  a.Id = r.Word(1);
+  a.First = r.Byte(3);
+  a.Second = r.Byte(4);
+  for (size_t i = 0; i < 4; ++i) a.Bytes[i] = r.Byte(5 + i);
+  a.Fifth = r.Byte(9);
+  const std::string name = r.Rest(10).substr(0, std::min<size_t>(size - 10, a.Name.size()));
+  a.NameLength = static_cast<uint8_t>(name.size());
+  std::copy(name.begin(), name.end(), a.Name.begin());
+  if (KFManager) KFManager->PutSelfMadeArt(a);
+}
+
+}  // namespace
+
+int32_t CheckSelfMadeSetRequirements(int32_t set) {
+  if (set < 1 || set > 3 || !Role) return 0;
+  const int64_t have[6] = {int64_t{Role->CombatExp},
+                           Role->BasicSkills[5].Level,
+                           int64_t{Role->Fame},
+                           int64_t{Role->Worldliness},
+                           Role->Comprehension,
+                           Role->LearningPoints};
+  for (int32_t i = 0; i < 6; ++i) {
+    const int64_t need = kSets[set - 1].Values[i];
+    if (need >= 0 && have[i] < need) return i + 1;
+  }
+  return 0;
+}
+
+void OnSkillCreation(const std::string& payload) {
+  TPayloadReader r(payload);
+  if (payload.empty()) return;
+  const uint8_t sub = r.Byte(0);
+  if (VH) {
+    VH->SelfMade.SubCode = sub;
+    if (sub <= 2) VH->SelfMade.Waiting[sub] = 0;
+  }
+  switch (sub) {
+    case 0:
+      if (VH) VH->SelfMade.Kind = r.Byte(1);
+      return;
+    case 1: {
+      if (!VH) return;
+      VH->SelfMade.Allowed.fill(0);
+      for (size_t at = 1; at < payload.size(); ++at) {
+        const uint8_t index = r.Byte(at);
+        if (index <= 8) VH->SelfMade.Allowed[index] = 1;  // others name no flag
+      }
+      return;
+    }
+    case 2:
+      if (VH) VH->SelfMade.Value = r.Word(1);
+      return;
+    case 3:
+      if (KFManager) KFManager->LoadSelfMadeChunk(0, r.Rest(1));
+      if (StageCtrl) StageCtrl->ResumeTraining();
+      return;
+    case 4:
+      Notice(r.Byte(1) == 1 ? "自创一般武学成功" : "自创一般武学失败");
+      return;
+    case 5: {
+      const int32_t inviter = r.Int32(1);
+      const uint8_t set = r.Byte(5);
+      if (inviter < 0) throw TProtocolError("opcode 182/5: an id below 0");
+      if (Dru_MainWugon) {  // busy creating: refused at once
+        if (MsgSender) MsgSender->SendComboSkillRequest(6, Le32(inviter) + std::string(1, '\x02'));
+        return;
+      }
+      if (CommandForm) CommandForm->CreationSet = set;
+      const Tqo_Player* p = KnownPlayer(inviter);
+      if (p && Dru_OKCancelForm)
+        Dru_OKCancelForm->AskWithCountdown(inviter, p->Name() + "想要邀你共创合体技武功", 30, [](bool ok, int32_t tag) {
+          if (StageCtrl) StageCtrl->AnswerComboSkillInvite(ok, tag);
+        }, StageCtrl);
+      return;
+    }
+    case 6: {
+      const int32_t partner = r.Int32(1);
+      if (partner < 0) throw TProtocolError("opcode 182/6: an id below 0");
+      const uint8_t answer = r.Byte(5);
+      if (Role) Role->CreatingArt = 0;
+      const Tqo_Player* p = KnownPlayer(partner);
+      if (!p) return;
+      if (answer != 1) {
+        if (CommandForm) CommandForm->CreationSet = 0;
+        Notice(p->Name() + "不答应跟你共创合体技");
+        return;
+      }
+      if (CommandForm) CommandForm->ComboPartnerId = partner;
+      if (MsgSender) MsgSender->SendFightRequest(partner, 1, 0, 1, 9, 2, 6, 11002, ProgramRandom(99999), 0, 0);
+      if (SceneCtrl) SceneCtrl->CombinedArtFlag = 1;
+      return;
+    }
+    case 7:
+      SelfChallenge(r);
+      return;
+    case 8:
+      if (Dru_MainWugon) Dru_MainWugon->SetArtText(r.Rest(1));
+      return;
+    case 9:
+      LightPreview(r);
+      return;
+    case 10:
+      Notice(r.Byte(1) == 1 ? "自创合体技成功" : "自创合体技失败");
+      EndCreation();
+      return;
+    case 11: {
+      const uint8_t reason = r.Byte(1);
+      if (reason == 1) Notice("自创者取消，自创武功失败");
+      if (reason == 2) Notice("对方离线，自创武功失败");
+      EndCreation();
+      return;
+    }
+    case 12:
+      if (r.Byte(1) != 1) {
+        Notice("非创始者");
+        return;
+      }
+      CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", false);
+      CreateGlobal(StageLifetime(), Dru_BuildLight, "Dru_BuildLight");
+      Dru_BuildLight->Start(CommandForm ? CommandForm->CreationArt : 0);
+      Dru_LightForm->PickEffects();
+      Dru_LightForm->ShowWith("Pick");
+      if (SceneCtrl) {
+        SceneCtrl->SavedSceneMode = SceneCtrl->SceneMode;
+        SceneCtrl->SceneMode = kBuildLightMode;
+      }
+      return;
+    case 13:
+      if (r.Byte(1) != 1) {
+        Notice("修改光影失败");
+        return;
+      }
+      Notice("修改光影成功");
+      if (Role) {
+        Role->LearningPoints = Role->LearningPoints > kLightEffectCost ? static_cast<uint16_t>(Role->LearningPoints - kLightEffectCost) : 0;
+        Role->CreationGauges.fill(0);
+      }
+      return;
+    case 14:
+      InvitationFailed(r.Byte(1));
+      return;
+    case 15:
+      OnArtLearned(payload);
+      if (Role) Role->CreationGauges.fill(1);
+      return;
+    case 16:
+      UpdateSelfMadeArt(r, payload.size());
+      return;
+    case 17:
+      if (SceneCtrl) SceneCtrl->CombinedArtFlag = 0;
+      return;
+    case 18:
+      StartNewSet(r.Byte(1));
+      return;
+    case 19:
+      if (!KFManager) return;
+      r.ForEachRecord(1, 8, [](const TPayloadReader& e) {
+        if (KFManager->PartnerArts.size() >= LBW_KFManager::kMostPartnerArts) return;  // the list is full
+        KFManager->PartnerArts.push_back({e.Int32(0), e.Word(4), e.Word(6)});
+      });
+      return;
+    case 20:
+      if (CommandForm) CommandForm->HqEntryBlock = r.Byte(1) == 1;
+      if (r.Byte(1) == 1 && Sea_Build) {
+        if (MsgSender) MsgSender->SendFamilyA6(3, std::string());
+        Sea_Build->EditorOpen = false;
+        FreeGlobal(&Sea_Build);
+      }
+      return;
+    default:
+      if (sub >= 21 && sub <= 27 && KFManager) KFManager->LoadSelfMadeChunk(sub - 20u, r.Rest(1));
+      return;
+  }
+}

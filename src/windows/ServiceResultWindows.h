@@ -1,0 +1,82 @@
+#pragma once
+// The windows the service messages (opcode 181) open: the organisation
+// fight-day view and setting, the quiz, the organisation ranking and the
+// sales lists; and the lantern-riddle handler of the lantern festival.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows/ServiceWindows.h"
+
+// Least version: keeps the text it was filled with and shows; no fight days are drawn
+class TDru_ViewOrgFightDay : public TServiceWindow {
+ public:
+  void Fill(const std::string& text) {
+    FillText = text;
+    ShowWith("Fill");
+  }
+  std::string FillText;
+};
+
+// Least version: keeps the text it was filled with and shows; no fight day is set
+class TDru_SetOrgFightDay : public TServiceWindow {
+ public:
+  void Fill(const std::string& text) {
+    FillText = text;
+    ShowWith("Fill");
+  }
+  std::string FillText;
+};
+
+// Least version: keeps its mode and quiz text and shows; no questions are drawn or answered
+class TDru_StitchQA : public TServiceWindow {
+ public:
+  void Open(int32_t mode, const std::string& text) {
+    Mode = mode;
+    Text = text;
+    ShowWith("Open", {mode});
+  }
+  int32_t Mode = 0;
+  std::string Text;
+};
+
+// Least version: keeps the text it was filled with and shows; no ranking is drawn
+class TDru_IntegrationRankOrg : public TServiceWindow {
+ public:
+  void Fill(const std::string& text) {
+    FillText = text;
+    ShowWith("Fill");
+  }
+  std::string FillText;
+};
+
+// Least version: keeps the riddle values it is given; no lanterns are drawn or clicked
+class TDru_GuessLightHandler {
+ public:
+  void LoadLanterns(const std::string& data) { Loaded.push_back(data); }
+  void CloseLantern(uint8_t lantern) { Closed.push_back(lantern); }
+  void SetLanternQuestion(uint8_t lantern, uint16_t question) { Questions.push_back({lantern, question}); }
+  void LanternAnswered(const std::string& data) { Answered.push_back(data); }
+  void Clear() {
+    Loaded.clear();
+    Closed.clear();
+    Questions.clear();
+    Answered.clear();
+  }
+  uint8_t CurrentRiddle = 0;
+  std::vector<std::string> Loaded;
+  std::vector<uint8_t> Closed;
+  struct TQuestion {
+    uint8_t Lantern;
+    uint16_t Question;
+  };
+  std::vector<TQuestion> Questions;
+  std::vector<std::string> Answered;
+};
+
+extern TDru_ViewOrgFightDay* Dru_ViewOrgFightDay;
+extern TDru_SetOrgFightDay* Dru_SetOrgFightDay;
+extern TDru_StitchQA* Dru_StitchQA;
+extern TDru_IntegrationRankOrg* Dru_IntegrationRankOrg;
+extern TDru_GuessLightHandler* Dru_GuessLightHandler;

@@ -1,0 +1,70 @@
+#pragma once
+// The windows of creating a self-made martial art: the wizard, the light
+// effect chooser with its scene object, the preview of a light effect with
+// its demonstration window; and the sea-zone building session that the
+// headquarters entry block closes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows/ServiceWindows.h"
+
+// Least version: keeps its variant, mode, step, partners and art text and shows; no wizard pages are drawn or used
+class TDru_MainWugon : public TServiceWindow {
+ public:
+  explicit TDru_MainWugon(int32_t variant, int32_t mode = 0) : Variant(variant), Mode(mode) {}
+  void Start() { ShowWith("Start", {Variant}); }
+  void NextStep() { ++Step; }
+  void SetArtText(const std::string& text) { ArtText = text; }
+  void SetPartners(int32_t first, int32_t second) {
+    FirstPartner = first;
+    SecondPartner = second;
+  }
+  // The answer of "请邀请合体技对象".
+  void InviteAnswer(bool ok, int32_t /*tag*/) { Record("InviteAnswer", {ok ? 1 : 0}); }
+  const int32_t Variant;
+  const int32_t Mode;
+  int32_t Step = 0;
+  std::string ArtText;
+  int32_t FirstPartner = 0, SecondPartner = 0;
+};
+
+// Least version: keeps the effects it picked and shows; no effects are drawn or chosen
+class TDru_LightForm : public TServiceWindow {
+ public:
+  // Distinct random effect numbers 1..120.
+  void PickEffects();
+  std::vector<int32_t> Effects;
+};
+
+// Least version: keeps the art it was started for; nothing is drawn
+class TDru_BuildLight {
+ public:
+  void Start(uint16_t art) { Art = art; }
+  uint16_t Art = 0;
+};
+
+// Least version: keeps the effects it loaded; no preview is drawn
+class TROV_EditLight {
+ public:
+  struct TEffect {
+    int32_t Creator = 0, Value = 0, Stage = 0;
+    std::string Name;
+    uint8_t B12 = 0, B11 = 0, B10 = 0, B9 = 0;
+  };
+  void SetEffect(const TEffect& effect) { Loaded.push_back(effect); }
+  std::vector<TEffect> Loaded;
+  bool DemoOpen = true;  // the demonstration window (TROV_KFDemo)
+};
+
+// Least version: the open flags only; no building session or sea-zone editor exists
+class TSea_Build {
+ public:
+  bool EditorOpen = true;
+};
+
+extern TDru_MainWugon* Dru_MainWugon;
+extern TDru_LightForm* Dru_LightForm;
+extern TDru_BuildLight* Dru_BuildLight;
+extern TROV_EditLight* ROV_EditLight;
+extern TSea_Build* Sea_Build;

@@ -1,0 +1,601 @@
+// The feature results of the server through the receive dispatcher in the
+// game stage: ships (186), couples and gear (190), self-made arts (182),
+// study and training (57, 111, 127), services (181), small messages (143,
+// 177, 178, 185), the game master's results (140, 156, 172) and the dice
+// gambles and number lottery (154, 165, 171); and end to end, the
+// loopback server's fireworks, board, night's rest and found player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "SessionTestSupport.h"
+#include "battle/TVH.h"
+#include "core/Lifetime.h"
+#include "games/DiceGames.h"
+#include "handlers/WorldMessages.h"
+#include "media/DataFolders.h"
+#include "platform/Files.h"
+#include "scene/TParticleSystem.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
+#include "testkit/AccountScript.h"
+#include "testkit/TestGameServer.h"
+#include "shell/StageWindows.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/TForm1.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "windows/GmListWindows.h"
+#include "windows/LBW_GMForm.h"
+#include "windows/LBW_KFManager.h"
+#include "windows/LBW_SellsHandle.h"
+#include "windows/ServiceResultWindows.h"
+#include "windows/SkillCreationWindows.h"
+#include "windows/TDru_LetCharFire.h"
+#include "windows/TDru_OKCancelForm.h"
+#include "windows/TDru_TenBoard.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_InfoForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+using session_test::SessionWorld;
+
+namespace {
+
+std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
+std::string B(int v) { return std::string(1, static_cast<char>(v)); }
+
+struct FeatureResults : ::testing::Test {
+  FeatureResults() {
+    world.EnterGame();
+    if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
+    if (!KFManager) CreateGlobal(StageLifetime(), KFManager, "KFManager");
+    Notices();
+    world.TakeQueued();
+  }
+  Tqo_StageCtrl& Stage() { return world.Stage(); }
+  void Send(uint8_t opcode, const std::string& payload) { Stage().DispatchMessage(opcode, payload); }
+  // The notices since the last call.
+  std::vector<std::string> Notices() {
+    std::vector<std::string> out;
+    const size_t n = NoteForm->SystemMessages.size();
+    for (size_t i = std::min(seen_, n); i < n; ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+    seen_ = n;
+    return out;
+  }
+  void KnowPlayer(int32_t id, const std::string& name) {
+    PlayerManager->AddPlayer(id);
+    SetPlayerName(*PlayerManager->PlayerOfId(id), name);
+  }
+  SessionWorld world;
+
+ private:
+  size_t seen_ = 0;
+};
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+// --- Ships -------------------------------------------------------------------------------
+
+TEST_F(FeatureResults, ABoardingInvitationDuringABattleIsRefusedAtOnce) {
+  VH->EnterBattle();
+  world.TakeQueued();
+  Send(186, B(17) + Le32(7001) + "Junk");
+  EXPECT_FALSE(OKCancelForm->Visible);
+  const std::vector<std::string> sent = world.TakeQueuedHex();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 5), "9C 0E");
+  EXPECT_NE(sent[0].find("59 1B 00 00 02"), std::string::npos);
+  VH->LeaveBattle();
+  // Outside a battle the player is asked; Cancel answers 2, OK 1.
+  KnowPlayer(7001, "Lin");
+  Send(186, B(17) + Le32(7001) + "Junk");
+  ASSERT_TRUE(OKCancelForm->Visible);
+  EXPECT_EQ(OKCancelForm->IntTag, 7001);
+  world.TakeQueued();
+  OKCancelForm->Confirm();
+  const std::vector<std::string> ok = world.TakeQueuedHex();
+  ASSERT_EQ(ok.size(), 1u);
+  EXPECT_NE(ok[0].find("59 1B 00 00 01"), std::string::npos);
+}
+
+TEST_F(FeatureResults, RepairSupplyAndSaleResultsSetTheMoney) {
+  Role->Money = 500;
+  Send(186, B(42) + Le32(500));
+  EXPECT_EQ(Notices(), Lines{"整艘船已修复好0"});
+  Send(186, B(42) + Le32(380));
+  EXPECT_EQ(Notices(), Lines{"整艘船已修复好120"});
+  EXPECT_EQ(Role->Money, 380u);
+  Send(186, B(46) + Le32(0xFFFFFFFF) + B(1));  // money below 0 ends the message
+  EXPECT_EQ(Role->Money, 380u);
+  EXPECT_TRUE(Notices().empty());
+  Send(186, B(46) + Le32(300) + B(2));
+  EXPECT_EQ(Notices(), Lines{"补给失败"});
+  EXPECT_EQ(Role->Money, 300u);
+}
+
+TEST_F(FeatureResults, ShotsAndSplashesLandWhereTheMessageSays) {
+  Send(186, B(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + B(0) + B(0));
+  EXPECT_EQ(Dru_BoatManager, nullptr);  // no ship manager: nothing
+  CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
+  Send(186, B(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + B(0) + B(0));
+  EXPECT_EQ(Dru_BoatManager->Shots, Lines{"4 -25 -80"});
+  Send(186, B(52) + Le16(3) + Le16(30100) + Le16(30050) + Le32(9) + B(0) + B(0));
+  EXPECT_EQ(Dru_BoatManager->Shots.back(), "FireAt 3 9 100 50");
+}
+
+TEST_F(FeatureResults, BoardingOnAHarbourMapUsesItsPointAndStaysThere) {
+  SceneCtrl->MapNumber = 9855;
+  Send(186, B(30) + Le32(7001) + B(2) + B(4) + "Ship" + "panel");
+  ASSERT_NE(Dru_BoatManager, nullptr);
+  EXPECT_EQ(SceneCtrl->MapNumber, 9855);
+  const TDru_BoatManager::TBoat& boat = Dru_BoatManager->Boats.at(7001);
+  EXPECT_EQ(boat.X, 422);
+  EXPECT_EQ(boat.Y, 800);
+  EXPECT_EQ(boat.Name, "Ship");
+  EXPECT_EQ(Role->BoatId, 7001);
+  EXPECT_EQ(Dru_BoatManager->OwnShipId, 7001);
+  EXPECT_TRUE(Dru_BoatManager->Aboard);
+  EXPECT_EQ(BoatRoutePoint(66).TargetMap, 9804);
+  EXPECT_EQ(BoatRoutePoint(12).X, 0);
+}
+
+TEST_F(FeatureResults, TheShipListSkipsTheTwoHarbourPositions) {
+  auto entry = [](int32_t id, uint16_t x, uint16_t y) {
+    return Le32(static_cast<uint32_t>(id)) + B(1) + B(2) + "AB" + Le16(5) + Le16(6) + Le16(x) + Le16(y);
+  };
+  SceneCtrl->MapNumber = 9855;
+  Send(186, B(60) + entry(501, 1056, 1104) + entry(502, 1056, 1100));
+  EXPECT_FALSE(Dru_BoatManager->HasBoat(501));
+  EXPECT_TRUE(Dru_BoatManager->HasBoat(502));
+  SceneCtrl->MapNumber = 9853;
+  Send(186, B(60) + entry(501, 1056, 1104));
+  EXPECT_TRUE(Dru_BoatManager->HasBoat(501));
+  // A name running past the body is a protocol error: nothing is added.
+  const uint32_t failed = Stage().FailedMessages;
+  Send(186, B(60) + entry(503, 1, 1).substr(0, 7));
+  EXPECT_EQ(Stage().FailedMessages, failed + 1);
+  EXPECT_FALSE(Dru_BoatManager->HasBoat(503));
+}
+
+// --- Couples and gear ---------------------------------------------------------------------
+
+TEST_F(FeatureResults, AnEmptyCopyBookOpensNothing) {
+  Send(190, B(1));
+  EXPECT_EQ(Notices(), Lines{"未记录武功无法开启抄本"});
+}
+
+TEST_F(FeatureResults, AnIntimacyRequestInAComaIsRefusedWithoutAQuestion) {
+  Role->Conditions[Tqo_Role::kComaCondition] = 31;
+  Send(190, B(11) + Le32(7002));  // the inviter is not even known
+  EXPECT_EQ(Notices(), Lines{"邀你恩爱，但你昏迷中"});
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"A3 0A 02"}));
+  EXPECT_FALSE(Dru_OKCancelForm && Dru_OKCancelForm->Visible);
+}
+
+TEST_F(FeatureResults, SearchResultsNameThePlaceByMap) {
+  KnowPlayer(7003, "Zhao");
+  struct Case {
+    uint16_t map;
+    const char* notice;
+    int32_t x;
+  };
+  const Case cases[] = {{9504, "你已成功找到Zhao行踪  此人正在恒山的耕种区", 40},
+                        {9520, "你已成功找到Zhao行踪  此人正在扬州小镇的耕种区", 40},
+                        {9800, "你已成功找到Zhao行踪  位置将显示于地图(用绿点表示)", 40},
+                        {10300, "你已成功找到Zhao行踪  但此人正在海外 位置将不会显示于地图", -2000}};
+  for (const Case& c : cases) {
+    Send(190, B(17) + Le32(7003) + Le16(c.map) + Le32(40) + Le32(50));
+    EXPECT_EQ(Notices(), Lines{c.notice}) << c.map;
+    EXPECT_EQ(SceneCtrl->Tracking.Map, c.map);
+    EXPECT_EQ(SceneCtrl->Tracking.X, c.x);
+  }
+  Send(190, B(17) + Le32(0));
+  EXPECT_EQ(Notices(), Lines{"搜寻不到此人的下落"});
+}
+
+TEST_F(FeatureResults, AnEndedIntimacyClosesOnlyItsOwnQuestion) {
+  OKCancelForm->AskYesNo(5, "?", [](bool, int32_t) {}, nullptr);
+  Send(190, B(15) + Le32(6) + Le32(7) + B(3));
+  EXPECT_TRUE(OKCancelForm->Visible);
+  EXPECT_TRUE(Notices().empty());
+  Send(190, B(15) + Le32(5) + Le32(7) + B(3));
+  EXPECT_EQ(Notices(), Lines{"对方结束爱的请求"});
+}
+
+TEST_F(FeatureResults, LoadingAGunNeedsASelectedSlotOfThePanel) {
+  CommandForm->GunSlots.assign(2, Tqo_CommandForm::TGunSlot{});
+  CommandForm->GunSlots[0].First = 10;
+  CommandForm->SelectedGunSlot = 0;
+  Send(190, B(9) + Le16(700) + Le16(0x0C3C) + B(3));
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(CommandForm->GunSlots[0].ItemId, 0);
+  CommandForm->SelectedGunSlot = 3;  // beyond the table
+  Send(190, B(9) + Le16(700) + Le16(0x0C3C) + B(3));
+  EXPECT_TRUE(Notices().empty());
+  CommandForm->SelectedGunSlot = 1;
+  Send(190, B(9) + Le16(700) + Le16(0x0C3C) + B(3));
+  EXPECT_EQ(Notices(), Lines{"装弹成功 目前剩余弹发15 已装过弹发3"});
+  EXPECT_EQ(CommandForm->GunSlots[0].ItemId, 700);
+  EXPECT_EQ(CommandForm->GunSlots[0].Second, 15);
+  EXPECT_EQ(CommandForm->GunSlots[0].Third, 7);
+}
+
+// --- Self-made arts -----------------------------------------------------------------------
+
+namespace {
+void MeetEverySet() {
+  Role->CombatExp = 20000000;
+  Role->BasicSkills[5].Level = 100;
+  Role->Fame = 10000;
+  Role->Worldliness = 10000;
+  Role->Comprehension = 55;
+  Role->LearningPoints = 65200;
+}
+}  // namespace
+
+TEST_F(FeatureResults, ANewSetOpensTheWizardOnlyWhenItsRequirementsAreMet) {
+  MeetEverySet();
+  Role->Comprehension = 48;  // set 2 fails: one set allowed
+  Send(182, B(18) + B(1));
+  EXPECT_EQ(Notices(), Lines{"悟性不足"});
+  EXPECT_EQ(Dru_MainWugon, nullptr);
+  MeetEverySet();
+  Send(182, B(18) + B(0));
+  ASSERT_NE(Dru_MainWugon, nullptr);
+  EXPECT_EQ(CommandForm->CreationSet, 1);
+  Send(182, B(18) + B(3));
+  EXPECT_EQ(Notices(), Lines{"自创武功套数已满，每个人最多3套"});
+}
+
+TEST_F(FeatureResults, ALightEffectCostsTenThousandLearningPointsAtMost) {
+  Role->LearningPoints = 5000;
+  Send(182, B(13) + B(1));
+  EXPECT_EQ(Role->LearningPoints, 0);
+  EXPECT_EQ(Notices(), Lines{"修改光影成功"});
+}
+
+TEST_F(FeatureResults, AnInvitationWhileTheWizardIsOpenIsAnsweredBusy) {
+  KnowPlayer(7004, "Qian");
+  CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 1);
+  Send(182, B(5) + Le32(7004) + B(2));
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"96 06 5C 1B 00 00 02"}));
+  EXPECT_FALSE(Dru_OKCancelForm && Dru_OKCancelForm->Visible);
+}
+
+TEST_F(FeatureResults, CatalogueChunksFillTheirPlaceAndZeroTheGap) {
+  std::string two(48, '\0');
+  two[0] = 7;
+  two[24] = 8;
+  Send(182, B(22) + two);
+  ASSERT_EQ(KFManager->SelfMadeCount, 5402u);
+  EXPECT_EQ(KFManager->SelfMadeArts[5400].Id, 7);
+  EXPECT_EQ(KFManager->SelfMadeArts[5401].Id, 8);
+  EXPECT_EQ(KFManager->SelfMadeArts[0].Id, 0);
+  Send(182, B(3) + two.substr(0, 24));
+  EXPECT_EQ(KFManager->SelfMadeCount, 1u);
+  EXPECT_EQ(KFManager->SelfMadeArts[0].Id, 7);
+  Send(182, B(16) + Le16(9) + std::string(7, '\1') + "Art");  // a new art id: the list grows by one
+  EXPECT_EQ(KFManager->SelfMadeCount, 2u);
+  EXPECT_EQ(std::string(KFManager->SelfMadeArts[1].Name.data(), KFManager->SelfMadeArts[1].NameLength), "Art");
+  Send(182, B(16) + Le16(9) + std::string(7, '\2'));  // the same id: put over it
+  EXPECT_EQ(KFManager->SelfMadeCount, 2u);
+  EXPECT_EQ(KFManager->SelfMadeArts[1].Fifth, 2);
+  Send(182, B(1) + B(2) + B(9) + B(8));
+  EXPECT_EQ(VH->SelfMade.Allowed[2], 1);
+  EXPECT_EQ(VH->SelfMade.Allowed[8], 1);
+  EXPECT_EQ(std::count(VH->SelfMade.Allowed.begin(), VH->SelfMade.Allowed.end(), 1), 2);
+}
+
+// --- Study, training, board and intimidation ----------------------------------------------
+
+TEST_F(FeatureResults, ABoardOfThreeEntriesLeavesTheRestEmpty) {
+  auto entry = [](const std::string& name, uint32_t v) { return B(static_cast<int>(name.size())) + name + Le32(v) + Le32(0); };
+  Send(57, B(2) + entry("A", 10) + entry("BB", 20) + entry("C", 30));
+  ASSERT_NE(Dru_TenBoard, nullptr);
+  EXPECT_EQ(Dru_TenBoard->Entries[2].Name, "C");
+  EXPECT_EQ(Dru_TenBoard->Entries[2].Value, 30);
+  for (size_t i = 3; i < 10; ++i) {
+    EXPECT_EQ(Dru_TenBoard->Entries[i].Name, "");
+    EXPECT_EQ(Dru_TenBoard->Entries[i].Value, 0);
+  }
+  FreeGlobal(&Dru_TenBoard);
+  // A name alone keeps value 0; a value of 1-7 bytes is a protocol error.
+  Send(57, B(1) + B(1) + "Z");
+  ASSERT_NE(Dru_TenBoard, nullptr);
+  EXPECT_EQ(Dru_TenBoard->Entries[0].Name, "Z");
+  FreeGlobal(&Dru_TenBoard);
+  const uint32_t failed = Stage().FailedMessages;
+  Send(57, B(1) + B(1) + "Z" + std::string(3, '\1'));
+  EXPECT_EQ(Stage().FailedMessages, failed + 1);
+  EXPECT_EQ(Dru_TenBoard, nullptr);
+  Send(57, B(1) + B(9) + "Z");  // the name runs past the payload
+  EXPECT_EQ(Stage().FailedMessages, failed + 2);
+}
+
+TEST_F(FeatureResults, IntimidationResults) {
+  Send(127, B(1) + Le16(40) + Le16(50));
+  EXPECT_EQ(Role->Essence, 40);
+  EXPECT_EQ(Role->Spirit, 50);
+  EXPECT_TRUE(Notices().empty());
+  CommandForm->PendingNpcId = 9999;
+  Send(127, B(2));
+  EXPECT_EQ(Notices(), Lines{"威吓失败"});
+  EXPECT_TRUE(world.TakeQueued().empty());
+  CommandForm->PendingNpcId = 10001;
+  Send(127, B(2));
+  EXPECT_EQ(world.TakeQueued().size(), 1u);  // the fight request
+}
+
+TEST_F(FeatureResults, InnerPowerSetsTheEquipmentOnlyWithItsItem) {
+  Role->Equipment[4].ItemId = 77;
+  Send(111, Le32(5) + Le32(6) + Le32(7));
+  EXPECT_EQ(Role->Equipment[4].ItemId, 77);
+  EXPECT_EQ(Role->InnerForce, 6);
+  Send(111, Le32(5) + Le32(6) + Le32(7) + Le16(88));
+  EXPECT_EQ(Role->Equipment[4].ItemId, 88);
+}
+
+// --- Services -----------------------------------------------------------------------------
+
+TEST_F(FeatureResults, TheEndOfARestNamesOneSideEffectOnly) {
+  struct Case {
+    uint16_t poison, coma;
+    Lines extra;
+  };
+  const Case cases[] = {{20000, 0, {}},
+                        {20003, 0, {"因为被小毒虫咬到以致中毒"}},
+                        {20000, 4, {"刚刚睡觉时受到风寒现在昏迷中"}},
+                        {20003, 4, {}}};
+  for (const Case& c : cases) {
+    Send(181, B(6) + Le16(11) + Le32(12) + Le16(13) + Le16(c.poison) + Le16(c.coma));
+    Lines expected{"休息结束，目前的精：11  气：12  神：13"};
+    expected.insert(expected.end(), c.extra.begin(), c.extra.end());
+    EXPECT_EQ(Notices(), expected) << c.poison << " " << c.coma;
+  }
+  EXPECT_EQ(Role->Conditions[Tqo_Role::kComaCondition], 4);
+  Send(181, B(6) + Le16(11) + Le32(12) + Le16(13) + Le16(60000) + Le16(0));  // beyond 16 signed bits
+  EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(FeatureResults, TheRenamePromptRefusesTheSystemName) {
+  Send(181, B(31));
+  ASSERT_TRUE(TextInputForm->Visible);
+  EXPECT_FALSE(TextInputForm->CancelButton->Visible);
+  world.TakeQueued();
+  TextInputForm->Answer(true, "系统");
+  EXPECT_EQ(Notices(), Lines{"请输入正确玩家姓名"});
+  EXPECT_TRUE(TextInputForm->Visible);
+  EXPECT_TRUE(world.TakeQueued().empty());
+  TextInputForm->Answer(true, "Linyue");
+  EXPECT_EQ(world.TakeQueued().size(), 1u);
+  EXPECT_TRUE(TextInputForm->CancelButton->Visible);
+}
+
+TEST_F(FeatureResults, SalesListsNeedTheSalesWindow) {
+  Send(181, B(32) + B(1) + Le16(1001) + B(3));
+  EXPECT_EQ(SellsMainForm, nullptr);
+  CreateGlobalWindow(SellsMainForm, "SellsMainForm", false);
+  Send(181, B(32) + B(1) + Le16(1001) + B(3) + B(5) + Le16(1001) + B(3));
+  EXPECT_EQ(SellsMainForm->Lists[0].size(), 1u);
+  EXPECT_EQ(SellsMainForm->Lists[0][0].size(), 25u);
+}
+
+// --- Small messages -----------------------------------------------------------------------
+
+TEST_F(FeatureResults, ASkillUseWithUnchangedValuesShowsOnlyTheSkillLine) {
+  Role->Essence = 10;
+  Role->Qi = 20;
+  Role->Spirit = 30;
+  Role->Arts[0] = TArt{0, 1, 1, 1201};
+  Role->LastUsedSkill = 1201;
+  Send(143, Le16(10) + Le32(20) + Le16(30) + Le32(0) + Le32(77) + Le16(5));
+  EXPECT_EQ(Notices(), Lines{"等级5熟练度77"});
+  Send(143, Le16(11) + Le32(20) + Le16(30) + Le32(0) + Le32(77) + Le16(5));
+  EXPECT_EQ(Notices().front(), "施展结果  精回复到11");
+}
+
+TEST_F(FeatureResults, BeggingResultFiveLeavesTheEnergies) {
+  Role->Essence = 10;
+  Role->Spirit = 30;
+  Send(178, B(5) + Le16(1) + Le16(2));
+  EXPECT_EQ(Role->Essence, 10);
+  EXPECT_EQ(Role->Spirit, 30);
+  EXPECT_EQ(Notices(), Lines{"刚刚才化缘过"});
+  Send(178, B(2) + Le16(1) + Le16(2));
+  EXPECT_EQ(Role->Essence, 1);
+}
+
+TEST_F(FeatureResults, APoisonResistanceIsAnnouncedOnce) {
+  Send(185, B(45) + B(3) + B(1));
+  Send(185, B(45) + B(3) + B(1));
+  EXPECT_EQ(Notices(), Lines{"抗物品毒药效状态"});
+  EXPECT_EQ(InfoForm->ItemPoisonText, "抗3等级物品毒");
+  Send(185, B(45) + B(0) + B(2));
+  EXPECT_TRUE(Notices().empty());
+  Send(185, B(45) + B(3) + B(2));
+  EXPECT_EQ(Notices(), Lines{"抗物品毒药效结束"});
+}
+
+TEST_F(FeatureResults, TextFireworksTakeTenSlotsAndScreenPointsStayIn32Bits) {
+  for (int i = 0; i < 11; ++i) Send(177, B(2) + Le32(100) + Le32(200) + B(3) + B(1) + "hi");
+  EXPECT_TRUE(std::all_of(CommandForm->LetCharFires.begin(), CommandForm->LetCharFires.end(), [](const auto& f) { return f != nullptr; }));
+  EXPECT_EQ(ParticleSystem->Launched, 80);
+  SceneCtrl->ViewX = -100;
+  const uint32_t failed = Stage().FailedMessages;
+  Send(177, B(1) + Le32(0x7FFFFFFF) + Le32(0) + B(1) + B(1));
+  EXPECT_EQ(Stage().FailedMessages, failed + 1);
+  SceneCtrl->ViewX = 100;
+  SceneCtrl->ViewY = 10;
+  Send(177, B(1) + Le32(300) + Le32(50) + B(4) + B(2));
+  EXPECT_EQ(MapCtrl->LastFirework.X, 200);
+  EXPECT_EQ(MapCtrl->LastFirework.Y, 40);
+}
+
+// --- Game master --------------------------------------------------------------------------
+
+TEST_F(FeatureResults, CombatCountsFillSixSlotsAndTheSum) {
+  Send(140, B(5) + Le16(3) + B(1) + Le16(4) + B(2));
+  ASSERT_NE(ShowAtrForm, nullptr);
+  EXPECT_EQ(ShowAtrForm->Lines, (Lines{"获得实战:3 场次1", "获得实战:4 场次2", "获得实战:0 场次0", "获得实战:0 场次0",
+                                       "获得实战:0 场次0", "获得实战:0 场次0", "", "获得总实战:7"}));
+  EXPECT_EQ(ShowAtrForm->LineCount, 8);
+}
+
+TEST_F(FeatureResults, LockedAccountsKeepThePreviousReason) {
+  Send(156, Le32(11) + B(0) + Le16(1) + Le32(12) + B(6) + Le16(2) + Le32(13) + B(99) + Le16(3));
+  ASSERT_NE(LockForm, nullptr);
+  EXPECT_EQ(LockForm->Lines, (Lines{"11       1", "12    加速器   2", "13    加速器   3"}));
+  Send(154, B(4) + B(2) + B(1) + "a" + B(2) + "bc" + Le32(5) + B(2) + Le16(9) + Le16(0) + Le32(6) + B(3) + Le16(1) + Le16(0));
+  EXPECT_EQ(LockForm->Lines, (Lines{"5 bc 9"}));
+}
+
+namespace {
+std::string GmRecord(const std::vector<uint16_t>& first, const std::vector<uint16_t>& second) {
+  std::string r(5678, '\0');
+  r[4] = 2;
+  r.replace(5, 2, "Li");
+  for (size_t i = 0; i < first.size(); ++i) r.replace(367 + 9 * i + 7, 2, Le16(first[i]));
+  for (size_t i = 0; i < second.size(); ++i) r.replace(4646 + 9 * i + 7, 2, Le16(second[i]));
+  r.replace(645, 5, Le16(1001) + Le16(0) + B(9));
+  return r;
+}
+}  // namespace
+
+TEST_F(FeatureResults, ACharacterRecordNumbersItsArtsAcrossBothBlocks) {
+  Send(172, B(1) + GmRecord({1, 2, 3}, {4, 5}));
+  ASSERT_NE(ShowAtrForm, nullptr);
+  const Lines& lines = ShowAtrForm->Lines;
+  EXPECT_EQ(lines[0], "玩家姓名:Li");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "特殊武功5:5 "), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "=== 拥有武功数量累计:5"), lines.end());
+  EXPECT_EQ(ShowAtrForm->LineCount, 64 + 5 + 1);
+  const uint32_t failed = Stage().FailedMessages;
+  Send(172, B(1) + GmRecord({}, {}).substr(0, 5677));  // cut: nothing shown
+  EXPECT_EQ(Stage().FailedMessages, failed + 1);
+  EXPECT_EQ(ShowAtrForm->LineCount, 70);
+}
+
+TEST_F(FeatureResults, MonitoringWithIntervalZeroEmptiesTheLog) {
+  const std::string path = ProgramFolder() + "ROV_GM_monitor.txt";
+  Form1->GmRepeatOn = 1;
+  CreateGlobal(StageLifetime(), GMForm, "GMForm");
+  GMForm->RepeatInterval = 5;
+  Send(172, B(1) + GmRecord({1}, {}));
+  std::string text, fault;
+  ASSERT_TRUE(platform::ReadBoundedFile(path, 1 << 20, text, fault));
+  EXPECT_NE(text.find("玩家姓名：Li"), std::string::npos);
+  EXPECT_NE(text.find("特殊武功１："), std::string::npos);
+  GMForm->RepeatInterval = 0;
+  Send(172, B(1) + GmRecord({1}, {}));
+  ASSERT_TRUE(platform::ReadBoundedFile(path, 1 << 20, text, fault));
+  EXPECT_TRUE(text.empty());
+  Form1->GmRepeatOn = 0;
+  FreeGlobal(&GMForm);
+}
+
+TEST(WorkSkillLines, KindSkillLevelAndPercentage) {
+  EXPECT_EQ(FormatWorkSkillLine(B(2) + B(6) + Le16(6) + Le32(500)), "(月)_采矿 等级:6/50%");
+  EXPECT_EQ(FormatWorkSkillLine(B(0) + B(0) + Le16(6) + Le32(500)), "");
+  EXPECT_EQ(FormatWorkSkillLine(B(9) + B(1) + Le16(0) + Le32(0)), "_伐木 等级:0/0%");
+}
+
+// --- Dice gambles and the lottery ---------------------------------------------------------
+
+TEST_F(FeatureResults, ASecondHouseGambleChangesNothing) {
+  SceneCtrl->SceneMode = 1;
+  Send(154, B(1));
+  ASSERT_NE(DiceHandle, nullptr);
+  EXPECT_EQ(SceneCtrl->SceneMode, 4);
+  LBW_DiceHandle* first = DiceHandle;
+  Send(154, B(1));
+  EXPECT_EQ(DiceHandle, first);
+  EXPECT_EQ(DiceHandle->PreviousSceneMode, 1);
+}
+
+TEST_F(FeatureResults, ADrawWithTheSameMoneyWinsNothingAndTakesTheTickets) {
+  Role->Money = 100;
+  Role->Bags[3].Slots[0].ItemId = 40322;
+  Role->Bags[3].Length = Role->Bags[3].ItemCount = 1;
+  ++Role->TotalItemCount;
+  Send(165, Le32(100));
+  EXPECT_EQ(Notices(), Lines{"您未中奖"});
+  EXPECT_EQ(Role->Bags[3].Slots[0].ItemId, 0);
+  Send(165, Le32(150));
+  EXPECT_EQ(Notices(), Lines{"本期字花开奖您共赢得50元"});
+}
+
+TEST_F(FeatureResults, MembersLeaveTheGroupGambleAndTheLeaderEndsIt) {
+  const uint8_t before = SceneCtrl->SceneMode;
+  Send(154, B(3));
+  ASSERT_NE(MultiDiceHandle, nullptr);
+  EXPECT_EQ(SceneCtrl->SceneMode, 4);
+  for (int32_t i = 0; i < 7; ++i) MultiDiceHandle->Members[static_cast<size_t>(i)].Id = 100 + i;
+  Send(171, B(2) + Le32(103));
+  EXPECT_EQ(MultiDiceHandle->Members[3].Id, 104);
+  EXPECT_EQ(MultiDiceHandle->Members[5].Id, 106);
+  EXPECT_EQ(MultiDiceHandle->Members[6], TDiceMember{});
+  Send(171, B(3) + Le32(999) + B(2) + B(5));  // no slot: only the state
+  EXPECT_EQ(MultiDiceHandle->State, 6);
+  Send(171, B(2) + Le32(100));
+  EXPECT_EQ(MultiDiceHandle, nullptr);
+  EXPECT_EQ(Notices(), Lines{"队长结束赌局"});
+  EXPECT_EQ(SceneCtrl->SceneMode, before);
+}
+
+// --- End to end ---------------------------------------------------------------------------
+
+TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
+  SessionWorld world;
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
+  Tqo_StageCtrl& stage = world.Stage();
+  world.LoginAtLoopback(port);
+  ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm; }));
+  auto noticed = [](const std::string& text) {
+    for (const TSystemMessage& m : NoteForm->SystemMessages)
+      if (m.Text == text) return true;
+    return false;
+  };
+
+  stage.SendWorldChat("#fireworks");
+  ASSERT_TRUE(stepUntil([] { return CommandForm->LetCharFires[0] != nullptr; }));
+  EXPECT_EQ(CommandForm->LetCharFires[0]->Text, "恭喜发财");
+  EXPECT_TRUE(MapCtrl->FireworkLightOn);
+  EXPECT_EQ(MapCtrl->FireworkEffects, 1);
+
+  stage.SendWorldChat("#board");
+  ASSERT_TRUE(stepUntil([] { return Dru_TenBoard != nullptr; }));
+  EXPECT_EQ(Dru_TenBoard->Entries[0].Name, "林月如");
+  EXPECT_EQ(Dru_TenBoard->Entries[3].Name, "");
+
+  MsgSender->SendRestRequest();
+  ASSERT_TRUE(stepUntil([] { return OKCancelForm->Visible; }));
+  EXPECT_EQ(OKCancelForm->Prompt, "休息要花银两 30 ,要休息吗?");
+  OKCancelForm->Confirm();
+  ASSERT_TRUE(stepUntil([&] { return noticed("结束休息,你感到精神饱满."); }));
+  EXPECT_TRUE(noticed("过夜休息..."));
+  EXPECT_EQ(accounts.Features.RestsAnswered, 1);
+
+  PlayerManager->AddPlayer(testkit::FeatureScript::kFoundPlayer);
+  SetPlayerName(*PlayerManager->PlayerOfId(testkit::FeatureScript::kFoundPlayer), "阿奴");
+  stage.SendWorldChat("#search");
+  ASSERT_TRUE(stepUntil([&] { return noticed("你已成功找到阿奴行踪  此人正在恒山的耕种区"); }));
+  EXPECT_EQ(SceneCtrl->Tracking.Map, 9504);
+  EXPECT_TRUE(server.Faults.empty());
+}
