@@ -160,8 +160,7 @@ void OnFireEffect(const std::string& payload) {
       const int64_t sx = int64_t{h.X} - MapCtrl->ViewLeft, sy = int64_t{h.Y} - MapCtrl->ViewTop;
       if (sx < INT32_MIN || sx > INT32_MAX || sy < INT32_MIN || sy > INT32_MAX)
         throw TProtocolError("opcode 177/1: the screen point overflows");
-      MapCtrl->StartSingleFirework();
-      MapCtrl->AddEffect(static_cast<int32_t>(sx), static_cast<int32_t>(sy), h.Mark, h.Style);
+      MapCtrl->AddFireworkEffect(static_cast<int32_t>(sx), static_cast<int32_t>(sy), h.Mark, h.Style);
       break;
     }
     case 2: StartTextFirework(h.X, h.Y, 8, 1, text, h.Mark); break;

@@ -432,12 +432,12 @@ TEST_F(FeatureResults, TextFireworksTakeTenSlotsAndScreenPointsStayIn32Bits) {
   for (int i = 0; i < 11; ++i) Send(177, B(2) + Le32(100) + Le32(200) + B(3) + B(1) + "hi");
   EXPECT_TRUE(std::all_of(CommandForm->LetCharFires.begin(), CommandForm->LetCharFires.end(), [](const auto& f) { return f != nullptr; }));
   EXPECT_EQ(ParticleSystem->Launched, 80);
-  SceneCtrl->ViewX = -100;
+  MapCtrl->ViewLeft = -100;
   const uint32_t failed = Stage().FailedMessages;
   Send(177, B(1) + Le32(0x7FFFFFFF) + Le32(0) + B(1) + B(1));
   EXPECT_EQ(Stage().FailedMessages, failed + 1);
-  SceneCtrl->ViewX = 100;
-  SceneCtrl->ViewY = 10;
+  MapCtrl->ViewLeft = 100;
+  MapCtrl->ViewTop = 10;
   Send(177, B(1) + Le32(300) + Le32(50) + B(4) + B(2));
   EXPECT_EQ(MapCtrl->LastFirework.X, 200);
   EXPECT_EQ(MapCtrl->LastFirework.Y, 40);
@@ -576,7 +576,7 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
   stage.SendWorldChat("#fireworks");
   ASSERT_TRUE(stepUntil([] { return CommandForm->LetCharFires[0] != nullptr; }));
   EXPECT_EQ(CommandForm->LetCharFires[0]->Text, "恭喜发财");
-  EXPECT_TRUE(MapCtrl->FireworkLightOn);
+  EXPECT_EQ(MapCtrl->FireworksActive, 1);
   EXPECT_EQ(MapCtrl->FireworkEffects, 1);
 
   stage.SendWorldChat("#board");
