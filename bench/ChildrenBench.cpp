@@ -44,6 +44,17 @@ struct FullChildren {
       if (c.State == TDru_ChildMan::kStanding) c.WalkTo(c.Leg.StartX, c.Leg.StartY);
     }
   }
+  // One frame of followers: 20 ms on, then the update; a figure that
+  // arrived follows its owner's next walk back to where it came from, to a
+  // free point near that target as every other player's child does.
+  void FollowFrame() {
+    clock.Advance(20);
+    Dru_ChildManager->Update();
+    for (int32_t i = 0; i < Dru_ChildManager->Top; ++i) {
+      TDru_ChildMan& c = *Dru_ChildManager->ChildAt(i);
+      if (c.State == TDru_ChildMan::kStanding) Dru_ChildManager->FollowWalk(c.Id, c.Leg.StartX, 4, c.Leg.StartY);
+    }
+  }
   platform::FakeClock clock;
 };
 
@@ -66,10 +77,11 @@ void BM_ChildrenUpdateFullTableStanding(benchmark::State& state) {
 }
 BENCHMARK(BM_ChildrenUpdateFullTableStanding)->Unit(benchmark::kMicrosecond);
 
-// 2800 following children walking after their owners together with 2800
+// 2800 children following their owners' walks together with 2800
 // travelling children's records: the frame's update with its expiry scan
-// (records re-stamped outside the timing before they could expire) and the
-// own child's path stepping. "tick_share" must stay at most 0.05.
+// (records re-stamped outside the timing before they could expire) and a
+// follow walk, with its free-point search, for every figure that arrived.
+// "tick_share" must stay at most 0.05.
 void BM_ChildrenFollowingWithTravellers(benchmark::State& state) {
   FullChildren children(true);
   CreateGlobal(StageLifetime(), Dru_KidManager, "Dru_KidManager");
@@ -85,7 +97,7 @@ void BM_ChildrenFollowingWithTravellers(benchmark::State& state) {
   stamp();
   int32_t frames = 0;
   for (auto _ : state) {
-    children.Frame(true);
+    children.FollowFrame();
     if (++frames % 5000 == 0) {
       state.PauseTiming();
       stamp();

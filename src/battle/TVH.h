@@ -11,7 +11,7 @@
 
 class TMyImage;
 
-// Least version: of the battle pictures only the command-bar layer; the watched fighter of the GM watch, the fight limits and the sieges are only stored; no skill effects, no battle talk; entering a battle makes a fresh battle model and leaving frees it, but no battle runs in between; no teleport effect is stopped on entering
+// Least version: of the battle pictures only the command-bar layer; the watched fighter of the GM watch, the fight limits and the sieges are only stored; no skill effects, no battle talk; entering a battle makes a fresh battle model and leaving frees it, but no battle runs in between
 class TVH {
  public:
   TVH();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 
@@ -20,6 +21,7 @@
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/TDru_BoatManager.h"
+#include "sea/TDru_CtrlBoat.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "shell/StageWindows.h"
@@ -135,6 +137,22 @@ TEST_F(FeatureResults, ShotsAndSplashesLandWhereTheMessageSays) {
   EXPECT_EQ(Dru_BoatManager->Shots.back(), "FireAt 3 9 100 50");
 }
 
+TEST_F(FeatureResults, OnlyTheSevenAmmunitionKindsOfTheOwnShipAreCounted) {
+  CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
+  Dru_BoatManager->OwnShipId = 7001;
+  auto shot = [](int32_t ship, int ammo) {
+    return B(51) + Le32(static_cast<uint32_t>(ship)) + B(0) + Le16(0) + Le16(100) + Le16(100) + B(0) + B(ammo) + B(0);
+  };
+  Send(186, shot(7001, 6));
+  Send(186, shot(7001, 7));
+  Send(186, shot(7001, 255));
+  Send(186, shot(7002, 1));  // another ship's shot
+  std::array<int32_t, TDru_CtrlBoat::kAmmoKinds> expected{};
+  expected[6] = 1;
+  EXPECT_EQ(Dru_CtrlBoat->AmmoUsed, expected);
+}
+
 TEST_F(FeatureResults, BoardingOnAHarbourMapUsesItsPointAndStaysThere) {
   SceneCtrl->MapNumber = 9855;
   Send(186, B(30) + Le32(7001) + B(2) + B(4) + "Ship" + "panel");
@@ -230,6 +248,15 @@ TEST_F(FeatureResults, LoadingAGunNeedsASelectedSlotOfThePanel) {
   EXPECT_EQ(CommandForm->GunSlots[0].ItemId, 700);
   EXPECT_EQ(CommandForm->GunSlots[0].Second, 15);
   EXPECT_EQ(CommandForm->GunSlots[0].Third, 7);
+  // Unloading (sub-code 10) keeps to the same slot rule.
+  CommandForm->SelectedGunSlot = 0;
+  Send(190, B(10) + Le16(701) + Le16(0x0C3C) + B(3));
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(CommandForm->GunSlots[0].ItemId, 700);
+  CommandForm->SelectedGunSlot = 1;
+  Send(190, B(10) + Le16(701) + Le16(0x0C3C) + B(3));
+  EXPECT_EQ(Notices(), Lines{"取弹成功 目前剩余弹发15 已装过弹发3"});
+  EXPECT_EQ(CommandForm->GunSlots[0].ItemId, 701);
 }
 
 // --- Self-made arts -----------------------------------------------------------------------
@@ -296,6 +323,25 @@ TEST_F(FeatureResults, CatalogueChunksFillTheirPlaceAndZeroTheGap) {
   EXPECT_EQ(VH->SelfMade.Allowed[2], 1);
   EXPECT_EQ(VH->SelfMade.Allowed[8], 1);
   EXPECT_EQ(std::count(VH->SelfMade.Allowed.begin(), VH->SelfMade.Allowed.end(), 1), 2);
+}
+
+TEST_F(FeatureResults, ThePartnerListStopsAt255Records) {
+  std::string records;
+  for (uint32_t i = 0; i < 300; ++i) records += Le32(i + 1) + Le16(2) + Le16(3);
+  Send(182, B(19) + records.substr(0, 8 * 200));
+  EXPECT_EQ(KFManager->PartnerArts.size(), 200u);
+  Send(182, B(19) + records);
+  ASSERT_EQ(KFManager->PartnerArts.size(), 255u);
+  EXPECT_EQ(KFManager->PartnerArts.back().Id, 55);
+}
+
+TEST_F(FeatureResults, ALightPreviewOfAnEffectOutsideOneTo120LoadsNothing) {
+  auto preview = [](int effect) { return B(9) + Le32(7004) + Le32(5) + std::string(4, '\0') + B(effect); };
+  Send(182, preview(0));
+  Send(182, preview(121));
+  EXPECT_EQ(ROV_EditLight, nullptr);
+  Send(182, preview(120));
+  EXPECT_NE(ROV_EditLight, nullptr);
 }
 
 // --- Study, training, board and intimidation ----------------------------------------------
@@ -383,6 +429,14 @@ TEST_F(FeatureResults, TheRenamePromptRefusesTheSystemName) {
   EXPECT_TRUE(TextInputForm->CancelButton->Visible);
 }
 
+TEST_F(FeatureResults, ARenamedNameIsCutTo16BytesOnACharacterBoundary) {
+  KnowPlayer(7004, "Qian");
+  Send(181, B(30) + Le32(7004) + "a" + "天天天天天天天天天天");  // 21 bytes
+  EXPECT_EQ(PlayerName(*PlayerManager->PlayerOfId(7004)), "a天天天天天天天");  // 15 bytes
+  Send(181, B(30) + Le32(7004) + "ab" + "天天天天天天天天天天");  // cut just after a character
+  EXPECT_EQ(PlayerName(*PlayerManager->PlayerOfId(7004)), "ab天天天天天天天");
+}
+
 TEST_F(FeatureResults, SalesListsNeedTheSalesWindow) {
   Send(181, B(32) + B(1) + Le16(1001) + B(3));
   EXPECT_EQ(SellsMainForm, nullptr);
@@ -462,10 +516,11 @@ TEST_F(FeatureResults, LockedAccountsKeepThePreviousReason) {
 }
 
 namespace {
-std::string GmRecord(const std::vector<uint16_t>& first, const std::vector<uint16_t>& second) {
+std::string GmRecord(const std::vector<uint16_t>& first, const std::vector<uint16_t>& second,
+                     const std::string& name = "Li") {
   std::string r(5678, '\0');
-  r[4] = 2;
-  r.replace(5, 2, "Li");
+  r[4] = static_cast<char>(name.size());
+  r.replace(5, name.size(), name);
   for (size_t i = 0; i < first.size(); ++i) r.replace(367 + 9 * i + 7, 2, Le16(first[i]));
   for (size_t i = 0; i < second.size(); ++i) r.replace(4646 + 9 * i + 7, 2, Le16(second[i]));
   r.replace(645, 5, Le16(1001) + Le16(0) + B(9));
@@ -501,6 +556,26 @@ TEST_F(FeatureResults, MonitoringWithIntervalZeroEmptiesTheLog) {
   Send(172, B(1) + GmRecord({1}, {}));
   ASSERT_TRUE(platform::ReadBoundedFile(path, 1 << 20, text, fault));
   EXPECT_TRUE(text.empty());
+  Form1->GmRepeatOn = 0;
+  FreeGlobal(&GMForm);
+}
+
+TEST_F(FeatureResults, TheLogIsWrittenOnlyInMonitoringModeAndNamesAreCutOnWholeCharacters) {
+  const std::string path = ProgramFolder() + "ROV_GM_monitor.txt";
+  platform::RemoveFile(path);
+  const std::string name = std::string("a") + "天天天天天天天天天天";  // a character at every odd byte
+  Send(172, B(1) + GmRecord({1}, {}, name));
+  EXPECT_FALSE(platform::FileExists(path));  // no monitoring: another player's data stays unwritten
+  // The window's line "玩家姓名:" + name is cut at 25 bytes, which would split the eighth character.
+  EXPECT_EQ(ShowAtrForm->Lines[0], "玩家姓名:a天天天天天天天");
+  Form1->GmRepeatOn = 1;
+  CreateGlobal(StageLifetime(), GMForm, "GMForm");
+  GMForm->RepeatInterval = 5;
+  Send(172, B(1) + GmRecord({1}, {}, name));
+  std::string text, fault;
+  ASSERT_TRUE(platform::ReadBoundedFile(path, 1 << 20, text, fault));
+  // The log's "玩家姓名：" + name is cut at 26 bytes: seven whole characters again.
+  EXPECT_NE(text.find("玩家姓名：a天天天天天天天\r\n"), std::string::npos) << text;
   Form1->GmRepeatOn = 0;
   FreeGlobal(&GMForm);
 }

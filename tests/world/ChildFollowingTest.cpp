@@ -350,6 +350,30 @@ TEST_F(ChildFollowing, ADeckPathIsFollowedToItsEndWithDeckWalksInTheBoatView) {
   EXPECT_TRUE(TakeQueued().empty()) << "deck paths report no ship position";
 }
 
+TEST_F(ChildFollowing, DeckCellsOutsideTheSceneFindersWindowAreWalkedStraight) {
+  CreateGlobal(StageLifetime(), SceneHandle, "SceneHandle");
+  std::vector<uint8_t> cells(kGrid * kGrid, 0);
+  for (int32_t r = 0; r <= 40; ++r) cells[static_cast<size_t>(r * kGrid + 20)] = 1;  // column 20
+  SceneHandle->SetBlockGrid(kGrid, kGrid, cells);
+  CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  Dru_BoatManager->Inside = true;
+  SceneCtrl->SceneMode = 1;
+  const Point goals[] = {
+      {41 * 20 + 10, 300},  // beyond the window's right edge, behind the wall
+      {600, 31 * 20 + 10},  // below it
+  };
+  for (const Point& goal : goals) {
+    SCOPED_TRACE(testing::Message() << goal);
+    own->DeckX = 300;
+    own->DeckY = 300;
+    M().PathStep = 3;
+    M().PathOnSceneMap(goal.x, goal.y);
+    EXPECT_EQ(Target(*own), goal);
+    EXPECT_EQ(M().PathStep, -1);
+  }
+  EXPECT_TRUE(NoWaveRan(PathFinders->Scene[TPathFinders::kOwnChild]));
+}
+
 TEST_F(ChildFollowing, ATilePathInTheBoatViewReportsEveryPointAsTheShipPosition) {
   SetWalls(Wall());
   M().PathOnTileMap(40 * 16 + 4, 400);
