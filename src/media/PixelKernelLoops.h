@@ -173,6 +173,14 @@ inline U16x16 MulHighSigned(U16x16 a, U16x16 b) { return (U16x16)_mm256_mulhi_ep
 #if QO_VECTOR_BYTES == 64
 inline U16x32 MulHighSigned(U16x32 a, U16x32 b) { return (U16x32)_mm512_mulhi_epi16((__m512i)a, (__m512i)b); }
 
+// A vector the compiler must keep in a register: left to itself it reads
+// an operand from memory again at each use, and with 64-byte vectors the
+// reads are what limits a loop.
+inline U16x32 InRegister(U16x32 v) {
+  __asm__("" : "+v"(v));
+  return v;
+}
+
 // The first n (below 32) lanes: a mask of lanes, which loads and stores
 // only those (and never fault on the ones past them).
 inline __mmask32 FirstLanes(int n) { return static_cast<__mmask32>((1u << n) - 1); }
@@ -320,8 +328,13 @@ inline void Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n, con
                 int parity) {
   int i = 0;
   const auto even = EvenLanes<VFull>(parity);
+#if QO_VECTOR_BYTES == 64
+  for (; i + kLanes<VFull> <= n; i += kLanes<VFull>)
+    Store(d + i, Apply<Keyed, Checker>(op, InRegister(Load<VFull>(s + i)), InRegister(Load<VFull>(d + i)), key, even));
+#else
   for (; i + kLanes<VFull> <= n; i += kLanes<VFull>)
     Store(d + i, Apply<Keyed, Checker>(op, Load<VFull>(s + i), Load<VFull>(d + i), key, even));
+#endif
 #if QO_VECTOR_BYTES == 64
   // The rest through the lanes of one vector that it fills.
   if (i < n) {
@@ -430,7 +443,8 @@ inline void LightRun(uint16_t* d, const uint16_t* s, const uint16_t* l, ptrdiff_
     StoreFirst(d, m, Lit<Rgb555>(LoadFirst(s, m), LoadFirst(l, m), lr2, lg, lb));
     i = head;
   }
-  for (; i + 32 <= n; i += 32) Store(d + i, Lit<Rgb555>(Load<VFull>(s + i), Load<VFull>(l + i), lr2, lg, lb));
+  for (; i + 32 <= n; i += 32)
+    Store(d + i, Lit<Rgb555>(InRegister(Load<VFull>(s + i)), InRegister(Load<VFull>(l + i)), lr2, lg, lb));
   if (i < n) {
     const __mmask32 m = FirstLanes(static_cast<int>(n - i));
     StoreFirst(d + i, m, Lit<Rgb555>(LoadFirst(s + i, m), LoadFirst(l + i, m), lr2, lg, lb));
