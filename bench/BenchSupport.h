@@ -16,14 +16,17 @@
 
 #include "core/VectorPaths.h"
 
-// QO_BENCH_PATH=plain, portable or avx2 runs the benchmarks on that vector
+// QO_BENCH_PATH=plain, portable, avx2 or avx512 runs the benchmarks on that vector
 // path (core/VectorPaths.h) instead of the best one the processor runs; the
 // path in use heads the output.
 inline const bool kBenchPathChosen = [] {
   const char* name = std::getenv("QO_BENCH_PATH");
   if (name) {
     const std::string s = name;
-    SetVectorPath(s == "plain" ? VectorPath::Plain : s == "portable" ? VectorPath::Portable : VectorPath::Avx2);
+    SetVectorPath(s == "plain"      ? VectorPath::Plain
+                  : s == "portable" ? VectorPath::Portable
+                  : s == "avx2"     ? VectorPath::Avx2
+                                    : VectorPath::Avx512);
   }
   benchmark::AddCustomContext("vector_path", VectorPathName(ActiveVectorPath()));
   return true;

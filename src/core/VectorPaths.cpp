@@ -6,7 +6,8 @@
 
 namespace {
 
-// Set on first use; an x86-64 build has the AVX2 units (built with -mavx2).
+// Set on first use; an x86-64 build has the AVX2 units (built with -mavx2)
+// and the AVX-512 ones (built with -mavx512f -mavx512bw -mavx512vl).
 bool gChosen = false;
 VectorPath gPath = VectorPath::Plain;
 
@@ -33,6 +34,18 @@ bool HasAvx2() {
 #endif
 }
 
+bool HasAvx512() {
+#if defined(__x86_64__)
+  if (!HasAvx2() || (ExtendedControlRegister0() & 0xE6) != 0xE6) return false;
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
+  const unsigned fBwVl = 1u << 16 | 1u << 30 | 1u << 31;
+  return (ebx & fBwVl) == fBwVl;
+#else
+  return false;
+#endif
+}
+
 bool CanRunVectorPath(VectorPath path) {
   switch (path) {
     case VectorPath::Plain:
@@ -45,15 +58,26 @@ bool CanRunVectorPath(VectorPath path) {
       return false;
 #endif
     }
+    case VectorPath::Avx512: {
+#if defined(__x86_64__)
+      static const bool avx512 = HasAvx512();
+      return avx512;
+#else
+      return false;
+#endif
+    }
   }
   return false;
 }
 
-VectorPath BestVectorPath() { return CanRunVectorPath(VectorPath::Avx2) ? VectorPath::Avx2 : VectorPath::Portable; }
+VectorPath BestVectorPath() {
+  if (CanRunVectorPath(VectorPath::Avx512)) return VectorPath::Avx512;
+  return CanRunVectorPath(VectorPath::Avx2) ? VectorPath::Avx2 : VectorPath::Portable;
+}
 
 std::vector<VectorPath> AvailableVectorPaths() {
   std::vector<VectorPath> paths;
-  for (VectorPath p : {VectorPath::Plain, VectorPath::Portable, VectorPath::Avx2})
+  for (VectorPath p : {VectorPath::Plain, VectorPath::Portable, VectorPath::Avx2, VectorPath::Avx512})
     if (CanRunVectorPath(p)) paths.push_back(p);
   return paths;
 }
@@ -63,6 +87,7 @@ const char* VectorPathName(VectorPath path) {
     case VectorPath::Plain: return "plain";
     case VectorPath::Portable: return "portable";
     case VectorPath::Avx2: return "avx2";
+    case VectorPath::Avx512: return "avx512";
   }
   return "?";
 }

@@ -1,7 +1,9 @@
 // The vector loops of the pixel routines, written once in the compiler's
 // vector types and compiled once per vector width: PixelKernelsPortable.cpp
 // includes this file with QO_VECTOR_BYTES 16, PixelKernelsAvx2.cpp with 32
-// (built with -mavx2). It is not a header of its own: everything lands in
+// (built with -mavx2), PixelKernelsAvx512.cpp with 64 (built with AVX-512
+// F, BW and VL, whose masks of lanes also take the ends of rows and the
+// glyph bits). It is not a header of its own: everything lands in
 // the including unit's anonymous namespace, and the unit names the table
 // (QO_KERNEL_TABLE). Nothing here calls an inline function of another
 // header, so no copy built for AVX2 can stand in for the other units' one.
@@ -29,9 +31,14 @@ namespace {
 
 typedef uint16_t U16x8 __attribute__((vector_size(16)));
 typedef uint32_t U32x8 __attribute__((vector_size(32)));
-#if QO_VECTOR_BYTES == 32
+#if QO_VECTOR_BYTES >= 32
 typedef uint16_t U16x16 __attribute__((vector_size(32)));
 typedef uint32_t U32x16 __attribute__((vector_size(64)));
+#endif
+#if QO_VECTOR_BYTES == 64
+typedef uint16_t U16x32 __attribute__((vector_size(64)));
+typedef U16x32 VFull;
+#elif QO_VECTOR_BYTES == 32
 typedef U16x16 VFull;
 #else
 typedef U16x8 VFull;
@@ -93,8 +100,11 @@ inline U16x8 MulHigh(U16x8 a, U16x8 b) {
   return __builtin_convertvector((__builtin_convertvector(a, U32x8) * __builtin_convertvector(b, U32x8)) >> 16, U16x8);
 #endif
 }
-#if QO_VECTOR_BYTES == 32
+#if QO_VECTOR_BYTES >= 32
 inline U16x16 MulHigh(U16x16 a, U16x16 b) { return (U16x16)_mm256_mulhi_epu16((__m256i)a, (__m256i)b); }
+#endif
+#if QO_VECTOR_BYTES == 64
+inline U16x32 MulHigh(U16x32 a, U16x32 b) { return (U16x32)_mm512_mulhi_epu16((__m512i)a, (__m512i)b); }
 #endif
 
 // Saturating unsigned addition per lane.
@@ -103,8 +113,11 @@ inline V AddSaturating(V a, V b) {
 #if defined(__SSE2__)
   if constexpr (sizeof(V) == 16) return (V)_mm_adds_epu16((__m128i)a, (__m128i)b);
 #endif
-#if QO_VECTOR_BYTES == 32
+#if QO_VECTOR_BYTES >= 32
   if constexpr (sizeof(V) == 32) return (V)_mm256_adds_epu16((__m256i)a, (__m256i)b);
+#endif
+#if QO_VECTOR_BYTES == 64
+  if constexpr (sizeof(V) == 64) return (V)_mm512_adds_epu16((__m512i)a, (__m512i)b);
 #endif
   const V sum = a + b;
   return Select(sum < a, Splat<V>(0xFFFF), sum);
@@ -118,8 +131,11 @@ inline V ByteUp(V v) {
 #if defined(__SSE2__)
   if constexpr (sizeof(V) == 16) return (V)_mm_slli_si128((__m128i)v, 1);
 #endif
-#if QO_VECTOR_BYTES == 32
+#if QO_VECTOR_BYTES >= 32
   if constexpr (sizeof(V) == 32) return (V)_mm256_slli_si256((__m256i)v, 1);
+#endif
+#if QO_VECTOR_BYTES == 64
+  if constexpr (sizeof(V) == 64) return (V)_mm512_bslli_epi128((__m512i)v, 1);
 #endif
   return v << 8;
 }
@@ -130,8 +146,11 @@ inline V Average(V a, V b) {
 #if defined(__SSE2__)
   if constexpr (sizeof(V) == 16) return (V)_mm_avg_epu16((__m128i)a, (__m128i)b);
 #endif
-#if QO_VECTOR_BYTES == 32
+#if QO_VECTOR_BYTES >= 32
   if constexpr (sizeof(V) == 32) return (V)_mm256_avg_epu16((__m256i)a, (__m256i)b);
+#endif
+#if QO_VECTOR_BYTES == 64
+  if constexpr (sizeof(V) == 64) return (V)_mm512_avg_epu16((__m512i)a, (__m512i)b);
 #endif
   return (a >> 1) + (b >> 1) + ((a | b) & 1);
 }
@@ -148,8 +167,25 @@ inline U16x8 MulHighSigned(U16x8 a, U16x8 b) {
   return (U16x8)__builtin_convertvector(p >> 16, S16x8);
 #endif
 }
-#if QO_VECTOR_BYTES == 32
+#if QO_VECTOR_BYTES >= 32
 inline U16x16 MulHighSigned(U16x16 a, U16x16 b) { return (U16x16)_mm256_mulhi_epi16((__m256i)a, (__m256i)b); }
+#endif
+#if QO_VECTOR_BYTES == 64
+inline U16x32 MulHighSigned(U16x32 a, U16x32 b) { return (U16x32)_mm512_mulhi_epi16((__m512i)a, (__m512i)b); }
+
+// A vector the compiler must keep in a register: left to itself it reads
+// an operand from memory again at each use, and with 64-byte vectors the
+// reads are what limits a loop.
+inline U16x32 InRegister(U16x32 v) {
+  __asm__("" : "+v"(v));
+  return v;
+}
+
+// The first n (below 32) lanes: a mask of lanes, which loads and stores
+// only those (and never fault on the ones past them).
+inline __mmask32 FirstLanes(int n) { return static_cast<__mmask32>((1u << n) - 1); }
+inline U16x32 LoadFirst(const uint16_t* p, __mmask32 m) { return (U16x32)_mm512_maskz_loadu_epi16(m, p); }
+inline void StoreFirst(uint16_t* p, __mmask32 m, U16x32 v) { _mm512_mask_storeu_epi16(p, m, (__m512i)v); }
 #endif
 
 // --- per-pixel operations (the same results as Blit16.h's) ---
@@ -292,8 +328,21 @@ inline void Row(uint16_t* __restrict d, const uint16_t* __restrict s, int n, con
                 int parity) {
   int i = 0;
   const auto even = EvenLanes<VFull>(parity);
+#if QO_VECTOR_BYTES == 64
+  for (; i + kLanes<VFull> <= n; i += kLanes<VFull>)
+    Store(d + i, Apply<Keyed, Checker>(op, InRegister(Load<VFull>(s + i)), InRegister(Load<VFull>(d + i)), key, even));
+#else
   for (; i + kLanes<VFull> <= n; i += kLanes<VFull>)
     Store(d + i, Apply<Keyed, Checker>(op, Load<VFull>(s + i), Load<VFull>(d + i), key, even));
+#endif
+#if QO_VECTOR_BYTES == 64
+  // The rest through the lanes of one vector that it fills.
+  if (i < n) {
+    const __mmask32 m = FirstLanes(n - i);
+    StoreFirst(d + i, m, Apply<Keyed, Checker>(op, LoadFirst(s + i, m), LoadFirst(d + i, m), key, even));
+  }
+  return;
+#endif
   const auto even8 = EvenLanes<U16x8>(parity);
 #if QO_VECTOR_BYTES == 32
   if (i + 8 <= n) {
@@ -380,11 +429,44 @@ inline V Lit(V p, V light, V lr2, V lg, V lb) {
   return ((r2 << 10) & 0xF800) | (g << 5) | b;
 }
 
+#if QO_VECTOR_BYTES == 64
+// n pixels, the stores aligned to whole cache lines (a 64-byte store that
+// spans two lines costs twice): the first lanes up to the target's next
+// line, whole vectors, then the first lanes of one more.
+template <bool Rgb555>
+inline void LightRun(uint16_t* d, const uint16_t* s, const uint16_t* l, ptrdiff_t n, VFull lr2, VFull lg, VFull lb) {
+  ptrdiff_t i = 0;
+  const uintptr_t offset = reinterpret_cast<uintptr_t>(d) & 63;
+  if (offset != 0 && offset % 2 == 0) {
+    const ptrdiff_t toLine = static_cast<ptrdiff_t>(64 - offset) / 2, head = toLine < n ? toLine : n;
+    const __mmask32 m = FirstLanes(static_cast<int>(head));
+    StoreFirst(d, m, Lit<Rgb555>(LoadFirst(s, m), LoadFirst(l, m), lr2, lg, lb));
+    i = head;
+  }
+  for (; i + 32 <= n; i += 32)
+    Store(d + i, Lit<Rgb555>(InRegister(Load<VFull>(s + i)), InRegister(Load<VFull>(l + i)), lr2, lg, lb));
+  if (i < n) {
+    const __mmask32 m = FirstLanes(static_cast<int>(n - i));
+    StoreFirst(d + i, m, Lit<Rgb555>(LoadFirst(s + i, m), LoadFirst(l + i, m), lr2, lg, lb));
+  }
+}
+#endif
+
 template <bool Rgb555>
 void LightRows(const LightRowsJob& job) {
   const LightRowsJob j = job;  // the stores below cannot change it
   const VFull lr2 = Splat<VFull>(static_cast<uint16_t>((j.lightColour >> 11) * 2)),
               lg = Splat<VFull>((j.lightColour >> 5) & 63), lb = Splat<VFull>(j.lightColour & 31);
+#if QO_VECTOR_BYTES == 64
+  if (j.rows <= 0) return;
+  // Rows that follow one another in the target too are one run.
+  if (j.destPitch == kFrameRow)
+    return LightRun<Rgb555>(j.dest, j.source, j.light, static_cast<ptrdiff_t>(j.rows) * kFrameRow, lr2, lg, lb);
+  for (int y = 0; y < j.rows; ++y)
+    LightRun<Rgb555>(j.dest + static_cast<ptrdiff_t>(y) * j.destPitch, j.source + static_cast<ptrdiff_t>(y) * kFrameRow,
+                     j.light + static_cast<ptrdiff_t>(y) * kFrameRow, kFrameRow, lr2, lg, lb);
+  return;
+#endif
   static_assert(kFrameRow % kLanes<VFull> == 0);
   for (int y = 0; y < j.rows; ++y) {
     const uint16_t* s = j.source + static_cast<ptrdiff_t>(y) * kFrameRow;
@@ -414,7 +496,8 @@ inline V Opaque(V v) {
 }
 
 // n pixels from s to d (separate memory): whole vectors and one last vector
-// that may overlap the one before; short runs in 8- and 2-byte pieces.
+// that may overlap the one before; short runs in 8- and 2-byte pieces (with
+// AVX-512 in one vector's first lanes).
 inline void CopyPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
   if (n >= kLanes<VFull>) {
     int i = 0;
@@ -422,6 +505,11 @@ inline void CopyPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int
     if (i < n) Store(d + n - kLanes<VFull>, Load<VFull>(s + n - kLanes<VFull>));
     return;
   }
+#if QO_VECTOR_BYTES == 64
+  const __mmask32 m = FirstLanes(n);
+  StoreFirst(d, m, LoadFirst(s, m));
+  return;
+#endif
 #if QO_VECTOR_BYTES == 32
   if (n >= 8) {
     Store(d, Load<U16x8>(s));
@@ -444,6 +532,13 @@ inline void CopyPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int
 inline void ShadowPixels(uint16_t* d, int n) {
   int i = 0;
   for (; i + kLanes<VFull> <= n; i += kLanes<VFull>) Store(d + i, VFull((Load<VFull>(d + i) >> 1) & 0x7BEF));
+#if QO_VECTOR_BYTES == 64
+  if (i < n) {
+    const __mmask32 m = FirstLanes(n - i);
+    StoreFirst(d + i, m, VFull((LoadFirst(d + i, m) >> 1) & 0x7BEF));
+  }
+  return;
+#endif
   for (; i < n; ++i) d[i] = static_cast<uint16_t>((d[i] >> 1) & 0x7BEF);
 }
 
@@ -460,6 +555,34 @@ inline void LookUp(uint16_t* __restrict d, const uint8_t* __restrict indexes, in
   for (; i < n; ++i) d[i] = palette[indexes[i]];
 }
 
+#if QO_VECTOR_BYTES == 64
+// The 256-colour palette in eight registers of 32 colours, and the colours
+// of n indexes 32 at a time: the low six bits of an index pick one of 64
+// colours from each of four register pairs, bits 6 and 7 pick the pair.
+struct PaletteRegisters {
+  __m512i part[8];
+  // Null (for the paths that look nothing up): no colours.
+  explicit PaletteRegisters(const uint16_t* palette) {
+    for (int k = 0; k < 8; ++k) part[k] = palette ? _mm512_loadu_si512(palette + 32 * k) : _mm512_setzero_si512();
+  }
+};
+
+inline void LookUp(uint16_t* __restrict d, const uint8_t* __restrict indexes, int n, const PaletteRegisters& p) {
+  const __m512i bit6 = _mm512_set1_epi16(64), bit7 = _mm512_set1_epi16(128);
+  for (int i = 0; i < n; i += 32) {
+    const __mmask32 m = n - i >= 32 ? ~__mmask32{0} : FirstLanes(n - i);
+    const __m512i x = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(m, indexes + i));
+    const __m512i c0 = _mm512_permutex2var_epi16(p.part[0], x, p.part[1]);
+    const __m512i c1 = _mm512_permutex2var_epi16(p.part[2], x, p.part[3]);
+    const __m512i c2 = _mm512_permutex2var_epi16(p.part[4], x, p.part[5]);
+    const __m512i c3 = _mm512_permutex2var_epi16(p.part[6], x, p.part[7]);
+    const __mmask32 high6 = _mm512_test_epi16_mask(x, bit6);
+    const __m512i low = _mm512_mask_mov_epi16(c0, high6, c1), high = _mm512_mask_mov_epi16(c2, high6, c3);
+    _mm512_mask_storeu_epi16(d + i, m, _mm512_mask_mov_epi16(low, _mm512_test_epi16_mask(x, bit7), high));
+  }
+}
+#endif
+
 constexpr int kMaxSpan = 1024;  // the widest frame
 
 // The rows of a frame for one operation: the spans clipped, their colours
@@ -470,6 +593,11 @@ void SpanLoop(const SpanRowsJob& j) {
   const uint32_t* rowSpans = j.rowSpans;
   const SpriteSpan* spans = j.spans;
   const int left = j.left, clipLeft = j.clipLeft, clipRight = j.clipRight;
+#if QO_VECTOR_BYTES == 64
+  const PaletteRegisters palette(Kept || Op == kSpanShadow ? nullptr : j.palette);
+#else
+  const uint16_t* palette = j.palette;
+#endif
   uint16_t* row = j.target;
   for (int r = 0; r < j.rows; ++r, row += j.pitch) {
     // The target rows lie far apart: ask for a row four on early.
@@ -492,10 +620,10 @@ void SpanLoop(const SpanRowsJob& j) {
       if constexpr (Kept) {
         colours = j.colours + p;
       } else if constexpr (Op == kSpanCopy) {
-        LookUp(d, j.indexes + p, n, j.palette);
+        LookUp(d, j.indexes + p, n, palette);
         continue;
       } else {
-        LookUp(looked, j.indexes + p, n, j.palette);
+        LookUp(looked, j.indexes + p, n, palette);
       }
       if constexpr (Op == kSpanCopy) CopyPixels(d, colours, n);
       else if constexpr (Op == kSpanChecker) Row<false, true>(d, colours, n, OpCopy{}, 0, from + j.parity + r);
@@ -559,6 +687,19 @@ void InsideRows(const GlyphRowsJob& j, int whole) {
 
 void VectorGlyphRows(const GlyphRowsJob& job) {
   const GlyphRowsJob j = job;  // the stores below cannot change it
+#if QO_VECTOR_BYTES == 64
+  // A glyph row is 32 columns, one vector: its bits (those inside the
+  // target) are the masks of the lanes each colour is stored to, the edge's
+  // where the glyph leaves it, then the glyph's; no pixel is loaded.
+  const __m512i edgeColour = _mm512_set1_epi16(static_cast<short>(j.edgeColour)),
+                colour = _mm512_set1_epi16(static_cast<short>(j.colour));
+  for (int r = 0; r < j.rows; ++r) {
+    uint16_t* d = j.row + static_cast<ptrdiff_t>(r) * j.pitch + j.left;
+    const uint32_t glyph = j.masks[r] & j.inside;
+    if (j.edge) _mm512_mask_storeu_epi16(d, static_cast<__mmask32>(j.edge[r] & j.inside & ~glyph), edgeColour);
+    _mm512_mask_storeu_epi16(d, static_cast<__mmask32>(glyph), colour);
+  }
+#else
   constexpr int kPiece = kLanes<VFull>;
   constexpr uint32_t kPieceMask = (1u << kPiece) - 1;
   const int columns = j.columns < 1 ? 1 : j.columns > 32 ? 32 : j.columns;
@@ -588,6 +729,7 @@ void VectorGlyphRows(const GlyphRowsJob& job) {
       for (uint32_t b = g; b; b &= b - 1) line[j.left + c + __builtin_ctz(b)] = j.colour;
     }
   }
+#endif
 }
 
 }  // namespace

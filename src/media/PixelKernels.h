@@ -3,14 +3,15 @@
 // spans, glyph rows), once per vector path (core/VectorPaths.h): the plain
 // loops one pixel at a time (PixelKernelsPlain.cpp, the reference), the
 // portable ones many pixels at a time in the compiler's vector types
-// (PixelKernelsPortable.cpp) and the AVX2 ones (PixelKernelsAvx2.cpp, built
-// with -mavx2 on x86-64). The last two share one source,
+// (PixelKernelsPortable.cpp), the AVX2 ones (PixelKernelsAvx2.cpp, built
+// with -mavx2 on x86-64) and the AVX-512 ones (PixelKernelsAvx512.cpp). The
+// last three share one source,
 // PixelKernelLoops.h, compiled once per vector width. The routines of
 // Blit16, SpriteStrip and Tqo_Chinese clip and check their arguments, then
 // hand a job to the table of the path in use; a job never reaches outside
 // the pixels it names.
 //
-// Only plain types here: the AVX2 unit includes this header, and anything
+// Only plain types here: the AVX2 and AVX-512 units include this header, and anything
 // inline it compiled could be taken for the other units' copy.
 #include <cstdint>
 
@@ -121,6 +122,8 @@ extern const PixelKernelTable kPlainPixelKernels;
 extern const PixelKernelTable kPortablePixelKernels;
 // Null when the build has no AVX2 path.
 extern const PixelKernelTable* const kAvx2PixelKernels;
+// Null when the build has no AVX-512 path.
+extern const PixelKernelTable* const kAvx512PixelKernels;
 
 // The table of the path in use (ActiveVectorPath).
 const PixelKernelTable& PixelKernels();

@@ -153,6 +153,9 @@ const PixelKernelTable& PixelKernels() {
     case VectorPath::Plain: return kPlainPixelKernels;
     case VectorPath::Portable: return kPortablePixelKernels;
     case VectorPath::Avx2: return kAvx2PixelKernels ? *kAvx2PixelKernels : kPortablePixelKernels;
+    case VectorPath::Avx512:
+      if (kAvx512PixelKernels) return *kAvx512PixelKernels;
+      return kAvx2PixelKernels ? *kAvx2PixelKernels : kPortablePixelKernels;
   }
   return kPlainPixelKernels;
 }

@@ -55,6 +55,10 @@ TEST(VectorPaths, ThePortablePathIsAlwaysThereAndTheBestIsInUse) {
   EXPECT_EQ(paths[0], VectorPath::Plain);
   EXPECT_EQ(paths[1], VectorPath::Portable);
   EXPECT_EQ(CanRunVectorPath(VectorPath::Avx2), HasAvx2());
+  EXPECT_EQ(CanRunVectorPath(VectorPath::Avx512), HasAvx512());
+  if (HasAvx512()) {
+    EXPECT_TRUE(HasAvx2());
+  }
   EXPECT_EQ(ActiveVectorPath(), BestVectorPath());
   {
     ScopedVectorPath plain(VectorPath::Plain);
@@ -63,6 +67,10 @@ TEST(VectorPaths, ThePortablePathIsAlwaysThereAndTheBestIsInUse) {
   EXPECT_EQ(ActiveVectorPath(), BestVectorPath());
   if (!HasAvx2()) {
     EXPECT_FALSE(SetVectorPath(VectorPath::Avx2));
+    EXPECT_EQ(ActiveVectorPath(), BestVectorPath());
+  }
+  if (!HasAvx512()) {
+    EXPECT_FALSE(SetVectorPath(VectorPath::Avx512));
     EXPECT_EQ(ActiveVectorPath(), BestVectorPath());
   }
 }
@@ -138,24 +146,28 @@ TEST(VectorPaths, BlitsKeyedWithZeroEqualThePlainLoops) {
 
 TEST(VectorPaths, TheLightBlendEqualsThePlainLoop) {
   std::mt19937 rng(21);
-  constexpr int kRows = 7, kPitch = kFrameWidth + 24;
+  constexpr int kRows = 7;
   std::vector<uint16_t> work(kFrameWidth * kRows), light(kFrameWidth * kRows);
   for (VectorPath path : FastPaths()) {
     for (int round = 0; round < 40; ++round) {
+      // A target of wider rows, each starting elsewhere in its cache line,
+      // or rows one after another, starting anywhere.
+      const int pitch = round % 4 < 2 ? kFrameWidth + 24 : kFrameWidth;
+      const int shift = Pick(rng, 0, 40);
       for (auto& p : work) p = static_cast<uint16_t>(rng());
       // Light levels over the whole 16-bit range, and the usual small ones.
       for (auto& l : light) l = round % 2 ? static_cast<uint16_t>(rng()) : static_cast<uint16_t>(rng() % 200);
       const uint16_t colour = round % 3 ? static_cast<uint16_t>(rng()) : 0;
       for (bool rgb555 : {false, true}) {
-        std::vector<uint16_t> plain(kPitch * kRows, 0x5A5A), fast = plain;
+        std::vector<uint16_t> plain(pitch * kRows + 48, 0x5A5A), fast = plain;
         const auto blend = rgb555 ? BlendLightRows555 : BlendLightRows565;
         {
           ScopedVectorPath use(VectorPath::Plain);
-          blend(work.data(), plain.data(), kPitch, light.data(), colour, kRows);
+          blend(work.data(), plain.data() + shift, pitch, light.data(), colour, kRows);
         }
         {
           ScopedVectorPath use(path);
-          blend(work.data(), fast.data(), kPitch, light.data(), colour, kRows);
+          blend(work.data(), fast.data() + shift, pitch, light.data(), colour, kRows);
         }
         ASSERT_EQ(fast, plain) << VectorPathName(path) << (rgb555 ? " 555" : " 565") << " round " << round;
       }
