@@ -43,7 +43,7 @@ struct TBattleEnemy {
   uint8_t HeadCount = 0;
 };
 
-// Least version: fighter slots hold only their cell; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags and the mud-puppet effect are only stored; no battle state, turns or commands; CancelCommand only counts
+// Least version: fighter slots hold only their cell; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags, the mud-puppet effect and the item use's flags are only stored (BeginItemTargeting only records its item); no battle state, turns or commands; CancelCommand only counts
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -103,6 +103,25 @@ class TVH_Fight {
   // Drops the pending battle command (the system menu's commands do).
   void CancelCommand() { ++CancelledCommands; }
   int32_t CancelledCommands = 0;
+  // What the shortcut bar's item use reads: the lock byte (set: no item
+  // use), the second mode byte, the command-ready flag, the item-lock byte,
+  // the safe-zone value and whether the own fighter may act now; and the
+  // item whose target the battle asks for next (BeginItemTargeting).
+  uint8_t LockByte = 0;
+  uint8_t SecondMode = 0;
+  uint8_t CommandReady = 1;
+  uint8_t ItemLock = 0;
+  uint8_t SafeZone = 0;
+  uint8_t OwnMayAct = 1;
+  bool CanAct() const { return OwnMayAct != 0; }
+  struct TTargetingItem {
+    uint16_t ItemId = 0, Serial = 0;
+    uint8_t Key = 0;
+  };
+  TTargetingItem TargetingItem;
+  void BeginItemTargeting(uint16_t itemId, uint16_t serial, uint8_t key) { TargetingItem = {itemId, serial, key}; }
+  // The bodyguard summon items used in this battle.
+  std::vector<uint16_t> SummonedBodyguards;
 };
 
 extern TVH_Fight* VH_Fight;

@@ -80,13 +80,13 @@ void CountAssistantFailure() {
 
 }  // namespace
 
-// Item id (2), count, life-skill index, life-skill level, a byte not used,
-// life-skill experience (32-bit).
+// Item id (2), count, life-skill index, life-skill level, life-skill
+// experience (32-bit).
 void OnWorkResult(const std::string& payload) {
   const TPayloadReader r(payload);
   const uint16_t item = r.Word(0);
   const uint8_t count = r.Byte(2), skill = r.Byte(3), level = r.Byte(4);
-  const int32_t experience = r.Int32(6);
+  const int32_t experience = r.Int32(5);
   if (IsIgnoredResult(item)) return;
   if (count != 0) {
     Notice(CutTextAt("得到 " + ItemName(item), 69));
@@ -137,13 +137,14 @@ void OnWorkSpots(const std::string& payload) {
   }
 }
 
-// Owner id (4), plot, a byte, seed item id (2), result: 1 sown, 3 ripe.
+// Owner id (4), plot, seed item id (2), result: 1 sown, 3 ripe; a failure
+// carries a 32-bit value more that is not read.
 void OnSowResult(const std::string& payload) {
   const TPayloadReader r(payload);
   const int32_t owner = r.Int32(0);
   const uint8_t plot = r.Byte(4);
-  const uint16_t seed = r.Word(6);
-  const uint8_t result = r.Byte(8);
+  const uint16_t seed = r.Word(5);
+  const uint8_t result = r.Byte(7);
   if (!Zil_Work) return;
   if (result == 1) {
     if (!Zil_Work->Plot(plot)) return;

@@ -288,19 +288,24 @@ class Tqo_StageCtrl {
   int32_t OnlineCounter = 0;
   uint8_t CombatExpOverflow = 0;
   // The NPC services' records (nothing fills them yet): the raised weapons
-  // 1..4 (a weapon serial each, 0 unused), the ancient weapons 1..20 (item
-  // id and serial), the shark (present and its satiety) and the two
-  // guardian entries (a value and a mark each).
+  // 1..4 (a weapon serial each, 0 unused), the ancient weapons 1..40 (item
+  // id, serial and the two attributes' kind and level), the shark (present
+  // and its satiety) and the two guardian entries (a value and a mark each;
+  // the deity's kind, 0 none, its level and devotion).
   struct TAncientWeapon {
     uint16_t ItemId = 0;
     uint16_t Serial = 0;
+    uint8_t Attribute1Kind = 0, Attribute1Level = 0;
+    uint8_t Attribute2Kind = 0, Attribute2Level = 0;
   };
   struct TGuardianEntry {
     int32_t Value = 0;
     uint8_t Mark = 0;
+    uint8_t Kind = 0, Level = 0, Devotion = 0;
   };
+  static constexpr size_t kAncientWeapons = 40;
   std::array<uint16_t, 5> RaisedWeapons{};
-  std::array<TAncientWeapon, 21> AncientWeapons{};
+  std::array<TAncientWeapon, kAncientWeapons + 1> AncientWeapons{};
   uint8_t SharkPresent = 0;
   uint8_t SharkSatiety = 0;
   std::array<TGuardianEntry, 3> Guardians{};

@@ -10,19 +10,39 @@
 #include <string>
 
 #include "battle/TVH_Fight.h"
+#include "core/GameTickMs.h"
+#include "core/NetCommon.h"
+#include "core/Timers.h"
+#include "games/TableGameWindows.h"
+#include "net/Tqo_Commute.h"
+#include "scene/BattleItemRules.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/FeatureListWindow.h"
+#include "windows/ItemUseChoices.h"
+#include "windows/ServiceWindows.h"
+#include "windows/TZil_ComChooseForm1.h"
+#include "windows/TZil_ComChooseForm2.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_ShortCutImage.h"
 #include "windows/ShortcutUse.h"
+#include "windows/TDru_Form.h"
+#include "windows/Tqo_ItemForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
+#include "world/Tqo_RoleAnswers.h"
 
 namespace {
 
@@ -47,6 +67,21 @@ uint16_t OwnMap() {
 const TItemRecord* RecordOf(uint16_t id) {
   const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
   return at ? &ItemTable[at] : nullptr;
+}
+
+std::string Byte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+
+// The battle's map number (0 outside a battle).
+int32_t BattleMap() { return VH_Fight ? VH_Fight->BattleMap : 0; }
+
+// The screen flash some items start.
+void Flash() {
+  if (MapCtrl) MapCtrl->StartFlash();
+}
+
+bool InGroup() {
+  const Tqo_Man* own = OwnMan();
+  return own && own->Group;
 }
 
 }  // namespace
@@ -101,14 +136,36 @@ void TShortcutUse::MarkPending() {
   if (Cursor) Cursor->PendingShortcut = static_cast<uint8_t>(Slot);
 }
 
-std::string TShortcutUse::ItemCode() const {
-  std::string code;
-  code += static_cast<char>(Item & 0xFF);
-  code += static_cast<char>(Item >> 8);
-  code += static_cast<char>(Serial & 0xFF);
-  code += static_cast<char>(Serial >> 8);
-  code += static_cast<char>(Key);
-  return code;
+std::string TShortcutUse::ItemCode() const { return Int16ToBytes(Item) + Int16ToBytes(Serial) + Byte(Key); }
+
+void TShortcutUse::Remember() const {
+  if (!CommandForm) return;
+  CommandForm->UsedItemNumber = Item;
+  CommandForm->UsedItemValue = Serial;
+  CommandForm->UsedItemQuality = Key;
+}
+
+void TShortcutUse::ToolInUse(bool heldSlot) {
+  int32_t bagSlot = BagSlot;
+  if (heldSlot && S.InUse) bagSlot = S.BagSlot;
+  if (bagSlot < 0 || bagSlot >= Tqo_Role::kBagSlots) return;
+  TBagSlot& b = Role->Bags[3].Slots[static_cast<size_t>(bagSlot)];
+  b.State = static_cast<uint8_t>((b.State & 0x80) | Tqo_Role::kUsableBag3);
+  ToolSlot = bagSlot;
+  Role->AdvancedToolId = Item;
+  Role->AdvancedToolExtra = static_cast<int16_t>(Serial);
+  Role->AdvancedToolKey = Key;
+}
+
+void TShortcutUse::ToolSend() {
+  if (MsgSender) MsgSender->SendUseItemOnTarget(Item, Serial, Key);
+  ToolStateZero();
+}
+
+void TShortcutUse::ToolStateZero() {
+  if (ToolSlot < 0 || ToolSlot >= Tqo_Role::kBagSlots) return;
+  TBagSlot& b = Role->Bags[3].Slots[static_cast<size_t>(ToolSlot)];
+  b.State = static_cast<uint8_t>(b.State & 0x80);
 }
 
 // --- Pills --------------------------------------------------------------------------
@@ -164,7 +221,6 @@ TShortcutCase UsePill(TShortcutUse& u) {
 // --- Cases ----------------------------------------------------------------------------
 
 TShortcutCase Nothing(TShortcutUse&) { return TShortcutCase::Done; }
-TShortcutCase ByKind(TShortcutUse&) { return TShortcutCase::ByKind; }
 
 TShortcutCase UseRow(TShortcutUse& u) {
   if (u.Item == 63585 && InBattle()) return Notice("战斗中不能使用此物品"), TShortcutCase::Done;
@@ -241,18 +297,491 @@ TShortcutCase HengShan58098(TShortcutUse& u) {
     return TShortcutCase::ByKind;
   }
   u.EmptySlot();
+  if (!u.Find()) return TShortcutCase::Done;
+  u.ToolInUse();
+  OpenRecipeWindow(58098);
+  u.S.BagSlot = static_cast<uint16_t>(u.BagSlot);
+  u.S.InUse = 1;
+  u.MarkPending();
+  u.ToolStateZero();
+  return TShortcutCase::Done;
+}
+
+// --- Further cases ---------------------------------------------------------------------
+
+// Seeds and placed items: the work state 3 while the item is placed, then 1.
+TShortcutCase PlaceSeed(TShortcutUse& u) {
+  if (In(u.Item, 16121, 16125) && Role->SecondLifeSkills[8].Level == 0)
+    return Notice("技能等级不足.."), TShortcutCase::Done;
+  if (mek_HighLevelSkill) mek_HighLevelSkill->SetState(3);
   if (u.Find()) {
-    TBagSlot& b = Role->Bags[3].Slots[static_cast<size_t>(u.BagSlot)];
-    b.State = static_cast<uint8_t>((b.State & 0x80) | Tqo_Role::kUsableBag3);
-    Role->AdvancedToolId = u.Item;
-    Role->AdvancedToolExtra = static_cast<int16_t>(u.Serial);
-    Role->AdvancedToolKey = u.Key;
-    u.S.BagSlot = static_cast<uint16_t>(u.BagSlot);
-    u.S.InUse = 1;
-    u.MarkPending();
-    b.State = static_cast<uint8_t>(b.State & 0x80);
+    TBagSlot& b = Role->Bags[4].Slots[static_cast<size_t>(u.BagSlot)];
+    if (u.Bag == 4) b.State = static_cast<uint8_t>((b.State & 0x80) | Tqo_Role::kInUse);
+    Role->BeginItemTargeting(u.Item, static_cast<int16_t>(u.Serial), u.Key);
+  }
+  u.EmptySlot();
+  if (mek_HighLevelSkill) mek_HighLevelSkill->SetState(1);
+  return TShortcutCase::Done;
+}
+
+TShortcutCase RefusedInKinds1(TShortcutUse&) {
+  return CanUseInBattleKind(1) ? TShortcutCase::Done : TShortcutCase::ByKind;
+}
+
+TShortcutCase SceneItem(TShortcutUse& u) {
+  if (u.Item == 28268 && InBattle() && WarKind() == 32) return Notice("模拟比武,无法使用"), TShortcutCase::Done;
+  if (u.Item == 28268 && InBattle() && WarKind() == 10) return Notice("门派竞技中无法使用此道具"), TShortcutCase::Done;
+  return TShortcutCase::ByKind;
+}
+
+TShortcutCase Poisoned28169(TShortcutUse&) {
+  if (Role->Condition(12) == 0) return Notice("没有中生死符"), TShortcutCase::Done;
+  return TShortcutCase::ByKind;
+}
+
+TShortcutCase Refused28171(TShortcutUse&) {
+  return CanUseInBattleKind(0) || CanUseInBattleKind(1) ? TShortcutCase::Done : TShortcutCase::ByKind;
+}
+
+// 28216-28218 and 28282: one flag of the advanced-skill object each.
+TShortcutCase SunMoonStarPill(TShortcutUse& u) {
+  constexpr const char* kRefusals[] = {"烈日丹药效中...", "月痕丹药效中...", "星梦丹药效中...", "寒冰丹药效中..."};
+  if (!mek_HighLevelSkill) return TShortcutCase::Done;
+  const size_t n = u.Item == 28282 ? 3 : static_cast<size_t>(u.Item - 28216);
+  if (mek_HighLevelSkill->PillFlags[n]) return Notice(kRefusals[n]), TShortcutCase::Done;
+  if (MsgSender) MsgSender->SendShortcutAction4A(Byte(static_cast<uint8_t>(n + 1)) + Byte(1));
+  u.Release();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase TwoOnly(TShortcutUse& u) {
+  if (!mek_HighLevelSkill) return TShortcutCase::Done;
+  const size_t n = static_cast<size_t>(u.Item - 28219);
+  if (mek_HighLevelSkill->PillCounts[n] == 2) return Notice("只能吃两颗唷"), TShortcutCase::Done;
+  if (MsgSender) MsgSender->SendFamilyA6(9, Byte(static_cast<uint8_t>(n + 1)));
+  u.Release();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase FamilyGreeting(TShortcutUse& u) {
+  u.Release();
+  const uint8_t n = u.Item == 31062 ? 2 : u.Item == 31080 ? 5 : u.Item == 40774 ? 1 : 4;
+  if (MsgSender) MsgSender->SendFamily98(3, Byte(n));
+  Flash();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Action96(TShortcutUse& u) {
+  uint8_t c = 0;
+  switch (u.Item) {
+    case 31161: c = 10; break;
+    case 37268: c = 17; break;
+    case 58011: c = 1; break;
+    case 58425: c = 9; break;
+    default: {
+      constexpr uint8_t kCodes[] = {12, 16, 13, 15, 14};
+      c = kCodes[u.Item - 63018];
+    }
+  }
+  if (MsgSender) MsgSender->SendShortcutAction96(Byte(c) + Byte(0) + Byte(u.Key));
+  u.TakeOff();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase RestoreDoll37114(TShortcutUse& u) {
+  if (InBattle()) return TShortcutCase::Done;
+  if (!AncientWeaponEquipped()) return Notice("请先装备上古武器"), TShortcutCase::Done;
+  if (OKCancelForm) OKCancelForm->AskYesNo(u.Slot, "确定使用还原娃娃?", RestoreDollShortcutConfirmed, ControlForm);
+  return TShortcutCase::Done;
+}
+
+TShortcutCase AncientList37116(TShortcutUse&) {
+  if (InBattle()) return TShortcutCase::Done;
+  if (!AncientWeaponEquipped()) return Notice("请先装备上古武器"), TShortcutCase::Done;
+  FillFeatureListWindow(0, 24, "");
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Family98Code(TShortcutUse& u) {
+  if (MsgSender) MsgSender->SendFamily98(8, u.ItemCode());
+  u.Remember();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Family98Four(TShortcutUse&) {
+  if (MsgSender) MsgSender->SendFamily98(4, "");
+  return TShortcutCase::Done;
+}
+
+TShortcutCase DragonBoat40917(TShortcutUse&) {
+  if (MsgSender) MsgSender->SendFamily98(3, Byte(3));
+  Notice("祝端午节愉快...");
+  Flash();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase AttributeWeaponItem(TShortcutUse& u) {
+  if (InBattle() || !StageCtrl) return TShortcutCase::Done;
+  const uint16_t serial = Role->Equipment[6].Extra;
+  bool worn = false;
+  for (size_t n = 1; n <= 3; ++n)
+    worn = worn || (StageCtrl->RaisedWeapons[n] != 0 && StageCtrl->RaisedWeapons[n] == serial);
+  if (!worn) return Notice("请先装备属性武器"), TShortcutCase::Done;
+  u.Use();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase AncientAttributes44097(TShortcutUse&) {
+  constexpr struct {
+    uint16_t First, Last;
+  } kWeapons[] = {{18120, 18124}, {11180, 11184}, {14095, 14099}, {12181, 12185}, {15119, 15123}, {13105, 13109}};
+  const uint16_t worn = Role->Equipment[6].ItemId;
+  bool ancient = false;
+  for (const auto& w : kWeapons) ancient = ancient || In(worn, w.First, w.Last);
+  if (!ancient) return Notice("尚未装备上古武器"), TShortcutCase::Done;
+  ShowAncientWeaponAttributes();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase TargetTool(TShortcutUse& u) {
+  if (u.Find()) {
+    u.ToolInUse(true);
+    if (MsgSender) MsgSender->SendUseItemOnTarget(u.Item, u.Serial, u.Key);
+    if (Cursor) Cursor->ToolMode = 1;
+    Role->BeginSecondTargeting(u.Item, static_cast<int16_t>(u.Serial), u.Key);
+  }
+  u.EmptySlot();
+  u.MarkPending();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase FishingSkillTool(TShortcutUse& u) {
+  if (Role->SecondLifeSkills[9].Level <= 30) return Notice("捕鱼技能等级不足"), TShortcutCase::Done;
+  return MapTool(u);
+}
+
+// chooser 1 (the category chooser) or 2 (the recipe window) with a kind,
+// the tool in use first; `send` ends with the tool send.
+TShortcutCase Chooser(TShortcutUse& u, int32_t chooser, int32_t kind, bool held, bool send) {
+  u.EmptySlot();
+  if (!u.Find()) return TShortcutCase::Done;
+  u.ToolInUse(held);
+  if (chooser == 1) OpenCategoryChooser(kind);
+  else OpenRecipeWindow(kind);
+  u.MarkPending();
+  if (send) u.ToolSend();
+  else u.ToolStateZero();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Chooser1Kind45006(TShortcutUse& u) { return Chooser(u, 1, 45006, true, true); }
+TShortcutCase Chooser2Held(TShortcutUse& u) { return Chooser(u, 2, u.Item, true, true); }
+TShortcutCase Chooser1Item(TShortcutUse& u) { return Chooser(u, 1, u.Item, false, true); }
+TShortcutCase Chooser2Kind45017(TShortcutUse& u) { return Chooser(u, 2, 45017, false, false); }
+
+TShortcutCase Chooser2Kind40145(TShortcutUse& u) {
+  u.EmptySlot();
+  if (!u.Find()) return TShortcutCase::Done;
+  u.ToolInUse();
+  OpenRecipeWindow(40145);
+  u.ToolStateZero();
+  return TShortcutCase::Done;
+}
+
+// The advanced work tools with their skill (-1: none asked).
+int32_t AdvancedSkillOfTool(uint16_t item) {
+  switch (item) {
+    case 45404: case 45424: return 0;
+    case 45419: case 45439: return 1;
+    case 45412: case 45413: case 45432: case 45433: return 2;
+    case 45409: case 45410: case 45429: case 45430: return 4;
+    case 45402: case 45422: return 5;
+    case 45414: case 45434: return 6;
+    case 45406: case 45407: case 45411: case 45426: case 45427: case 45431: return 9;
+    case 45418: case 45438: return 10;
+    default: return -1;
+  }
+}
+
+TShortcutCase Chooser2Skilled(TShortcutUse& u) {
+  const int32_t skill = AdvancedSkillOfTool(u.Item);
+  if (skill >= 0 && Role->SecondLifeSkills[static_cast<size_t>(skill)].Level == 0)
+    return Notice("技能等级不足.."), TShortcutCase::Done;
+  return Chooser(u, 2, u.Item, false, true);
+}
+
+// The study-point and killing-spirit stores: a confirmation whose yes uses
+// the item and moves the value.
+struct TStore {
+  uint16_t Item;
+  bool Spirit;        // the killing spirit, else the study points
+  int32_t Below;      // refused below this (or -1)
+  int32_t Above;      // refused above this (or -1)
+  const char* Refusal;
+  const char* Question;
+  int32_t Change;     // added on yes; 0: 65200 and above become 0, 0 becomes 65200
+};
+constexpr TStore kStores[] = {
+    {48026, false, 65200, -1, "学点为65200才能记忆", "确定现在要记忆学点吗？", 0},
+    {48027, false, -1, 0, "学点为零才能使用", "确定现在要把学点取出？", 0},
+    {58181, false, 65200, -1, "学点为65200才能记忆", "确定现在要记忆学点吗？", 0},
+    {58182, false, -1, 0, "学点为零才能使用", "确定现在要把学点取出？", 0},
+    {58264, false, 10000, -1, "学点为10000以上才能记忆", "确定现在要记忆学点吗？", -10000},
+    {58265, false, -1, 55200, "学点为55200以下才能记忆", "确定现在要把学点取出？", 10000},
+    {58399, true, 500000, -1, "杀气需大于500000才能储存", "确定现在要储存杀气吗？", -500000},
+    {58400, true, -1, 500000, "杀气需小于500000才能使用", "确定现在要把杀气取出？", 500000},
+    {63523, false, 25000, -1, "学点为25000以上才能记忆", "确定现在要记忆学点吗？", -25000},
+    {63524, false, -1, 40200, "学点为40200以下才能记忆", "确定现在要把学点取出？", 25000},
+};
+
+void StoreConfirmed(const TStore& store, bool yes, int32_t bagSlot) {
+  constexpr int32_t kFullPoints = 65200;
+  if (!yes || !Role || bagSlot < 0 || bagSlot >= Tqo_Role::kBagSlots) return;
+  Role->UseBagItem(3, bagSlot, 0);
+  if (store.Spirit) {
+    Role->KillingSpirit += store.Change;
+    return;
+  }
+  int32_t points = Role->LearningPoints;
+  if (store.Change != 0) points += store.Change;
+  else if (points >= kFullPoints) points = 0;
+  else if (points == 0) points = kFullPoints;
+  Role->LearningPoints = static_cast<uint16_t>(std::clamp(points, 0, 65535));
+}
+
+TShortcutCase Store(TShortcutUse& u) {
+  const TStore* store = nullptr;
+  for (const TStore& s : kStores)
+    if (s.Item == u.Item) store = &s;
+  if (!store) return TShortcutCase::Done;
+  const int64_t value = store->Spirit ? Role->KillingSpirit : Role->LearningPoints;
+  if ((store->Below >= 0 && value < store->Below) || (store->Above >= 0 && value > store->Above))
+    return Notice(store->Refusal), TShortcutCase::Done;
+  u.ReleaseOrReset();
+  if (!u.Found || !OKCancelForm) return TShortcutCase::Done;
+  OKCancelForm->AskYesNo(u.BagSlot, store->Question,
+                         [store](bool yes, int32_t slot) { StoreConfirmed(*store, yes, slot); }, ControlForm);
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Refused48017(TShortcutUse&) {
+  return CanUseInBattleKind(InBattle() ? 2 : 0) ? TShortcutCase::Done : TShortcutCase::ByKind;
+}
+
+TShortcutCase Refused48020(TShortcutUse& u) {
+  if (!InBattle()) {
+    u.Use();
+    return TShortcutCase::Done;
+  }
+  return CanUseInBattleKind(1) ? TShortcutCase::Done : TShortcutCase::ByKind;
+}
+
+TShortcutCase PartyItem(TShortcutUse& u) {
+  if (InBattle()) return TShortcutCase::Done;
+  if (!u.Find()) {
+    u.EmptySlot();
+    return TShortcutCase::Done;
+  }
+  Role->ClearShortcut(u.Slot);
+  if (!MsgSender) return TShortcutCase::Done;
+  if (u.Item == 48013) MsgSender->Send5705();
+  else MsgSender->Send5706();
+  return TShortcutCase::Done;
+}
+
+constexpr size_t kBasicMedicine = 9;
+
+TShortcutCase Medicine58099(TShortcutUse&) {
+  const uint16_t profession = Role->Profession();
+  if (profession >= 1 && profession <= 99 && profession != 19) return Notice("你不是恒山派"), TShortcutCase::Done;
+  if (Role->BasicSkills[kBasicMedicine].Level <= 79) return Notice("基本医术必须80级以上"), TShortcutCase::Done;
+  FillListWindow(255, 102, "");
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Send9E40ThenByKind(TShortcutUse&) {
+  if (MsgSender) MsgSender->Send9E40();
+  return TShortcutCase::ByKind;
+}
+
+TShortcutCase MerchantOnly58593(TShortcutUse& u) {
+  if (Role->ItemInUseFlag == 1) return Notice("已经在使用中..."), TShortcutCase::Done;
+  if (!OwnIsMerchant()) return Notice("非商人不能用..."), TShortcutCase::Done;
+  u.Use();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase NotForMerchants(TShortcutUse& u) {
+  if (OwnIsMerchant()) return Notice("此角色无法使用..."), TShortcutCase::Done;
+  u.Use();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase MerchantOnly58641(TShortcutUse& u) {
+  if (!OwnIsMerchant()) return Notice("此角色无法使用..."), TShortcutCase::Done;
+  if (Role->ItemInUseFlag == 1) return Notice("已经在使用中..."), TShortcutCase::Done;
+  if (!u.Find()) {
+    u.EmptySlot();
+    return TShortcutCase::Done;
+  }
+  Role->ClearShortcut(u.Slot);
+  Role->UseBagItem(static_cast<uint8_t>(u.Bag), u.BagSlot, 0);
+  Role->ItemInUseFlag = 1;
+  return TShortcutCase::Done;
+}
+
+TShortcutCase FeatureList63011(TShortcutUse&) {
+  FillFeatureListWindow(0, 10, "");
+  return TShortcutCase::Done;
+}
+
+// The fireworks thrown at a point: the cursor carries the item.
+TShortcutCase ThrownFirework(TShortcutUse& u) {
+  if (InBattle()) return TShortcutCase::Done;
+  if (u.Find() && Cursor) {
+    Role->ClearShortcut(u.Slot);
+    Cursor->LoadCursorFile(0, 44, "cursor\\cur46_01.ani");
+    Cursor->Reset();
+    Cursor->SetPendingItem(u.Item, u.Serial, u.Key);
+    Cursor->SetKind(44);
+    Cursor->ActionFlag = 1;
+  }
+  u.EmptySlot();
+  u.MarkPending();
+  return TShortcutCase::Done;
+}
+
+// cursor N from F, the cursor's pending item number, armed with none.
+TShortcutCase CursorItem(TShortcutUse& u, int32_t kind, const char* file) {
+  if (Cursor) {
+    Cursor->LoadCursorFile(0, kind, file);
+    Cursor->SetKind(kind);
+    Cursor->PendingItem = u.Item;
+    Cursor->SetClickHandler(nullptr, nullptr);
+  }
+  u.MarkPending();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Cursor37380(TShortcutUse& u) { return CursorItem(u, 71, "cursor\\cur24_02.ani"); }
+TShortcutCase Cursor58590(TShortcutUse& u) { return CursorItem(u, 70, "cursor\\Cur62_02.ani"); }
+
+TShortcutCase Cursor40992(TShortcutUse& u) {
+  u.MarkPending();
+  if (!Cursor) return TShortcutCase::Done;
+  Cursor->LoadCursorFile(0, 56, "cursor\\Cur59_02.ani");
+  Cursor->ActionFlag = 1;
+  return TShortcutCase::Done;
+}
+
+TShortcutCase SnowmanOrSandCastle(TShortcutUse& u) {
+  const bool snowman = u.Item == 58106;
+  if (Role->OrgId() == 0) return Notice("你不是组织成员"), TShortcutCase::Done;
+  if (SceneCtrl && SceneCtrl->SceneMode != 0)
+    return Notice(snowman ? "此地不能堆雪人" : "此地不能堆沙堡"), TShortcutCase::Done;
+  Role->ClearShortcut(u.Slot);
+  if (Cursor) {
+    const int32_t kind = snowman ? 59 : 102;
+    Cursor->LoadCursorFile(0, kind, "cursor\\Cur61_02.ani");
+    Cursor->SetKind(kind);
+    Cursor->SetClickHandler(nullptr, nullptr);
   }
   return TShortcutCase::Done;
+}
+
+TShortcutCase ThrownAtPlayers(TShortcutUse& u) {
+  struct TThrown {
+    uint16_t Item;
+    const char* Refusals[4];
+    const char* Cursor;
+  };
+  constexpr TThrown kThrown[] = {
+      {58107,
+       {"骑马不能进行雪球pk", "坐马车不能进行雪球pk", "航海不能进行雪球pk", "目前状态不能进行雪球pk"},
+       "cursor\\cur60_02.ani"},
+      {58109, {"骑马不能放鞭炮", "坐马车不能放鞭炮", "航海不能放鞭炮", "目前状态不能放鞭炮"}, "cursor\\cur63_02.ani"},
+      {58465, {"骑马不能丢水球", "坐马车不能丢水球", "航海不能丢水球", "目前状态不能丢水球"}, "cursor\\cur68_02.ani"},
+  };
+  const TThrown* thrown = nullptr;
+  for (const TThrown& t : kThrown)
+    if (t.Item == u.Item) thrown = &t;
+  if (!thrown) return TShortcutCase::Done;
+  const int32_t block = ItemForm ? ItemForm->ActionBlockCode(1) : 0;
+  if (block >= 1 && block <= 4) return Notice(thrown->Refusals[block - 1]), TShortcutCase::Done;
+  Role->ClearShortcut(u.Slot);
+  if (Cursor) {
+    Cursor->LoadCursorFile(0, 57, thrown->Cursor);
+    Cursor->SetKind(57);
+    Cursor->SetClickHandler(nullptr, nullptr);
+  }
+  return TShortcutCase::Done;
+}
+
+// The advanced tools: held as the role's tool, the work cursor 63.
+TShortcutCase AdvancedTool(TShortcutUse& u) {
+  Role->AdvancedToolId = u.Item;
+  Role->AdvancedToolExtra = static_cast<int16_t>(u.Serial);
+  Role->AdvancedToolKey = u.Key;
+  if (u.Find()) Role->ClearShortcut(u.Slot);
+  else u.EmptySlot();
+  if (!Cursor) return TShortcutCase::Done;
+  const uint16_t i = u.Item;
+  const char* file = (i == 45204 || i == 45259 || i == 45311)   ? "cursor\\cur08_03.ani"
+                     : (i == 45211 || i == 45266 || i == 45318) ? "cursor\\cur14_03.ani"
+                                                                 : "cursor\\cur01_04.ani";
+  Cursor->LoadCursorFile(0, 63, file);
+  Cursor->ActionFlag = 1;
+  return TShortcutCase::Done;
+}
+
+// A firework shot at the mouse point; the item is used when found.
+TShortcutCase MapEffectItem(TShortcutUse& u) {
+  u.Release();
+  if (MapCtrl && MenuHandler) MapCtrl->AddEffect(MenuHandler->MouseX, MenuHandler->MouseY, 2, 2);
+  Flash();
+  if (u.Found) Role->UseBagItem(3, u.BagSlot, 0);
+  return TShortcutCase::Done;
+}
+
+TShortcutCase BeggarsCall40420(TShortcutUse&) {
+  constexpr uint16_t kBeggarSect = 26;
+  if (InBattle()) return Notice("战斗中不能使用"), TShortcutCase::Done;
+  if (Role->Profession() != kBeggarSect) return Notice("非丐帮"), TShortcutCase::Done;
+  if (OwnMap() % 1000 != 0) return Notice("必须在野外才能使用"), TShortcutCase::Done;
+  if (MsgSender) MsgSender->SendFamily94(4, 0, "", 0);
+  return TShortcutCase::Done;
+}
+
+TShortcutCase HorseItem(TShortcutUse& u) {
+  const Tqo_Man* own = OwnMan();
+  if (!own || !own->Horse) return Notice("无马匹跟随"), TShortcutCase::Done;
+  u.Use();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Teleport(TShortcutUse& u) {
+  if (!Role->AskTeleportPlace(u.Item)) return TShortcutCase::Done;
+  if (CommandForm) CommandForm->UsedItemQuality = u.Key;
+  u.MarkPending();
+  return TShortcutCase::ByKind;
+}
+
+TShortcutCase PlaceScroll58118(TShortcutUse& u) {
+  if (!CanUseItemHere(*Role)) return TShortcutCase::Done;
+  if (Dru_Form && !Dru_Form->Shown) {
+    TDru_Form& d = *Dru_Form;
+    d.SetBounds(300, 200, 196, 144);
+    d.BackPicture = "add004";
+    d.Title = "乾坤诀";
+    d.ClearLines();
+    d.AddLine("1.记忆此地");
+    d.AddLine("2.使用乾坤诀");
+    d.OnLineClick = [](int32_t line) { Tqo_ShortCutImage::OnPlaceScroll(line); };
+    d.ShowList(1);
+  }
+  if (CommandForm) CommandForm->UsedItemQuality = u.Key;
+  u.MarkPending();
+  return TShortcutCase::ByKind;
 }
 
 struct TCaseRow {
@@ -262,33 +791,69 @@ struct TCaseRow {
 
 // Sorted by First; no two rows overlap.
 constexpr TCaseRow kCases[] = {
-    {23045, 23046, Nothing},       {28011, 28011, ByKind},        {28062, 28062, UseRow},
-    {28166, 28166, RefusedInBattle}, {28172, 28172, Unconscious28172}, {28178, 28184, RefusedInBattle},
-    {28206, 28215, Nothing},       {28249, 28251, UsePill},       {28254, 28254, UsePill},
-    {28256, 28256, UsePill},       {28269, 28269, UseRow},        {28270, 28272, OnlyInBattle},
-    {28273, 28273, UseRow},        {28276, 28277, UseRow},        {28311, 28311, UsePill},
-    {28388, 28388, UseRow},        {31082, 31082, UseRow},        {31132, 31132, Nothing},
-    {31134, 31134, Nothing},       {33035, 33035, UseRow},        {35053, 35053, UseRow},
-    {37111, 37112, AncientWeaponItem}, {37113, 37113, UseRow},   {37115, 37115, AncientWeaponItem},
-    {37117, 37121, UseRow},        {37132, 37135, UseRow},        {40295, 40295, UseRow},
-    {40331, 40331, Nothing},       {40332, 40332, UseRow},        {40333, 40333, Nothing},
-    {40515, 40515, Nothing},       {40781, 40781, UseRow},        {40840, 40840, Nothing},
-    {44087, 44087, UseRow},        {45001, 45001, MapTool},       {45002, 45002, FishingTool},
-    {45007, 45007, MapTool},       {45010, 45010, MapTool},       {45014, 45014, MapTool},
-    {45018, 45018, MapTool},       {45021, 45021, MapTool},       {45023, 45023, MapTool},
-    {45026, 45026, MapTool},       {45033, 45040, MapTool},       {45214, 45214, MapTool},
-    {45269, 45269, MapTool},       {45321, 45321, MapTool},       {45401, 45401, MapTool},
-    {45403, 45403, MapTool},       {45408, 45408, MapTool},       {45421, 45421, MapTool},
-    {45423, 45423, MapTool},       {45428, 45428, MapTool},       {48008, 48008, UseRow},
-    {48024, 48024, Nothing},       {48028, 48028, Nothing},       {48030, 48032, Nothing},
-    {48034, 48034, Nothing},       {48037, 48037, Nothing},       {48040, 48040, UseRow},
-    {48041, 48041, Nothing},       {48042, 48043, UseRow},        {58098, 58098, HengShan58098},
-    {58241, 58242, UseRow},        {58414, 58414, Nothing},       {58514, 58517, UsePill},
-    {58524, 58525, UsePill},       {58536, 58538, Nothing},       {58589, 58589, UseRow},
-    {58596, 58602, UseRow},        {58636, 58636, Nothing},       {58637, 58637, UseRow},
-    {63010, 63010, UseRow},        {63064, 63064, Nothing},       {63538, 63538, UseRow},
-    {63553, 63553, Nothing},       {63561, 63562, UseRow},        {63575, 63575, Nothing},
-    {63585, 63585, UseRow},
+    {16121, 16125, PlaceSeed}, {23045, 23046, Nothing}, {28011, 28011, RefusedInKinds1}, {28055, 28056, SceneItem},
+    {28062, 28062, UseRow}, {28166, 28166, RefusedInBattle}, {28169, 28169, Poisoned28169},
+    {28171, 28171, Refused28171}, {28172, 28172, Unconscious28172}, {28178, 28184, RefusedInBattle},
+    {28206, 28215, Nothing}, {28216, 28218, SunMoonStarPill}, {28219, 28221, TwoOnly}, {28249, 28251, UsePill},
+    {28254, 28254, UsePill}, {28256, 28256, UsePill}, {28267, 28268, SceneItem}, {28269, 28269, UseRow},
+    {28270, 28272, OnlyInBattle}, {28273, 28273, UseRow}, {28276, 28277, UseRow}, {28282, 28282, SunMoonStarPill},
+    {28311, 28311, UsePill}, {28331, 28331, SceneItem}, {28388, 28388, UseRow}, {31062, 31062, FamilyGreeting},
+    {31080, 31080, FamilyGreeting}, {31082, 31082, UseRow}, {31132, 31132, Nothing}, {31134, 31134, Nothing},
+    {31161, 31161, Action96}, {33035, 33035, UseRow}, {35053, 35053, UseRow}, {37007, 37011, ThrownFirework},
+    {37013, 37015, ThrownFirework}, {37111, 37112, AncientWeaponItem}, {37113, 37113, UseRow},
+    {37114, 37114, RestoreDoll37114}, {37115, 37115, AncientWeaponItem}, {37116, 37116, AncientList37116},
+    {37117, 37121, UseRow}, {37130, 37130, MapEffectItem}, {37132, 37135, UseRow}, {37180, 37180, Family98Code},
+    {37268, 37268, Action96}, {37380, 37380, Cursor37380}, {40145, 40145, Chooser2Kind40145}, {40295, 40295, UseRow},
+    {40331, 40331, Nothing}, {40332, 40332, UseRow}, {40333, 40333, Nothing}, {40420, 40420, BeggarsCall40420},
+    {40515, 40515, Nothing}, {40774, 40774, FamilyGreeting}, {40781, 40781, UseRow}, {40787, 40787, Family98Four},
+    {40825, 40826, HorseItem}, {40840, 40840, Nothing}, {40917, 40917, DragonBoat40917}, {40992, 40992, Cursor40992},
+    {41014, 41014, Family98Code}, {44048, 44050, AttributeWeaponItem}, {44087, 44087, UseRow},
+    {44097, 44097, AncientAttributes44097}, {44201, 44205, PlaceSeed}, {44211, 44211, PlaceSeed},
+    {44218, 44222, PlaceSeed}, {44226, 44229, PlaceSeed}, {44231, 44231, PlaceSeed}, {45001, 45001, MapTool},
+    {45002, 45002, FishingTool}, {45003, 45004, TargetTool}, {45006, 45006, Chooser1Kind45006},
+    {45007, 45007, MapTool}, {45009, 45009, TargetTool}, {45010, 45010, MapTool}, {45011, 45011, Chooser2Held},
+    {45012, 45013, TargetTool}, {45014, 45014, MapTool}, {45017, 45017, Chooser2Kind45017}, {45018, 45018, MapTool},
+    {45019, 45019, TargetTool}, {45020, 45020, Chooser1Kind45006}, {45021, 45021, MapTool},
+    {45022, 45022, TargetTool}, {45023, 45023, MapTool}, {45024, 45024, Chooser2Held}, {45025, 45025, TargetTool},
+    {45026, 45026, MapTool}, {45033, 45040, MapTool}, {45204, 45204, AdvancedTool}, {45205, 45205, Chooser2Skilled},
+    {45209, 45209, Chooser2Skilled}, {45211, 45211, AdvancedTool}, {45212, 45213, Chooser2Skilled},
+    {45214, 45214, MapTool}, {45215, 45220, Chooser2Skilled}, {45224, 45226, Chooser2Skilled},
+    {45230, 45232, Chooser1Item}, {45236, 45238, Chooser1Item}, {45239, 45244, Chooser2Skilled},
+    {45245, 45247, Chooser1Item}, {45251, 45251, AdvancedTool}, {45252, 45255, Chooser2Skilled},
+    {45259, 45259, AdvancedTool}, {45260, 45260, Chooser2Skilled}, {45264, 45264, Chooser2Skilled},
+    {45266, 45266, AdvancedTool}, {45267, 45268, Chooser2Skilled}, {45269, 45269, MapTool},
+    {45270, 45275, Chooser2Skilled}, {45279, 45281, Chooser2Skilled}, {45285, 45287, Chooser1Item},
+    {45291, 45293, Chooser1Item}, {45294, 45298, Chooser2Skilled}, {45299, 45301, Chooser1Item},
+    {45302, 45302, AdvancedTool}, {45303, 45306, Chooser2Skilled}, {45311, 45311, AdvancedTool},
+    {45312, 45312, Chooser2Skilled}, {45316, 45316, Chooser2Skilled}, {45318, 45318, AdvancedTool},
+    {45319, 45320, Chooser2Skilled}, {45321, 45321, MapTool}, {45322, 45327, Chooser2Skilled},
+    {45331, 45333, Chooser2Skilled}, {45337, 45339, Chooser1Item}, {45343, 45345, Chooser1Item},
+    {45346, 45350, Chooser2Skilled}, {45351, 45353, Chooser1Item}, {45354, 45354, AdvancedTool},
+    {45355, 45358, Chooser2Skilled}, {45401, 45401, MapTool}, {45402, 45402, Chooser2Skilled},
+    {45403, 45403, MapTool}, {45404, 45404, Chooser2Skilled}, {45405, 45405, FishingSkillTool},
+    {45406, 45407, Chooser2Skilled}, {45408, 45408, MapTool}, {45409, 45414, Chooser2Skilled},
+    {45415, 45415, Chooser1Item}, {45417, 45417, Chooser1Item}, {45418, 45419, Chooser2Skilled},
+    {45420, 45420, Chooser1Item}, {45421, 45421, MapTool}, {45422, 45422, Chooser2Skilled}, {45423, 45423, MapTool},
+    {45424, 45424, Chooser2Skilled}, {45425, 45425, FishingSkillTool}, {45426, 45427, Chooser2Skilled},
+    {45428, 45428, MapTool}, {45429, 45434, Chooser2Skilled}, {45435, 45435, Chooser1Item},
+    {45437, 45437, Chooser1Item}, {45438, 45439, Chooser2Skilled}, {45440, 45440, Chooser1Item},
+    {48008, 48008, UseRow}, {48013, 48014, PartyItem}, {48017, 48017, Refused48017}, {48020, 48020, Refused48020},
+    {48022, 48022, Teleport}, {48024, 48024, Nothing}, {48026, 48027, Store}, {48028, 48028, Nothing},
+    {48030, 48032, Nothing}, {48034, 48034, Nothing}, {48037, 48037, Nothing}, {48040, 48040, UseRow},
+    {48041, 48041, Nothing}, {48042, 48043, UseRow}, {58011, 58011, Action96}, {58098, 58098, HengShan58098},
+    {58099, 58099, Medicine58099}, {58106, 58106, SnowmanOrSandCastle}, {58107, 58107, ThrownAtPlayers},
+    {58109, 58109, ThrownAtPlayers}, {58110, 58110, FamilyGreeting}, {58117, 58117, Teleport},
+    {58118, 58118, PlaceScroll58118}, {58181, 58182, Store}, {58215, 58215, Cursor40992}, {58241, 58242, UseRow},
+    {58264, 58265, Store}, {58399, 58400, Store}, {58414, 58414, Nothing}, {58422, 58422, MapEffectItem},
+    {58425, 58425, Action96}, {58449, 58449, Send9E40ThenByKind}, {58465, 58465, ThrownAtPlayers},
+    {58514, 58517, UsePill}, {58524, 58525, UsePill}, {58536, 58538, Nothing}, {58589, 58589, UseRow},
+    {58590, 58590, Cursor58590}, {58593, 58593, MerchantOnly58593}, {58596, 58602, UseRow}, {58636, 58636, Nothing},
+    {58637, 58637, UseRow}, {58638, 58640, NotForMerchants}, {58641, 58641, MerchantOnly58641},
+    {58642, 58642, NotForMerchants}, {58643, 58643, MapEffectItem}, {63010, 63010, UseRow},
+    {63011, 63011, FeatureList63011}, {63012, 63012, SnowmanOrSandCastle}, {63018, 63022, Action96},
+    {63023, 63024, NotForMerchants}, {63064, 63064, Nothing}, {63522, 63522, NotForMerchants}, {63523, 63524, Store},
+    {63533, 63533, NotForMerchants}, {63538, 63538, UseRow}, {63553, 63553, Nothing}, {63561, 63562, UseRow},
+    {63575, 63575, Nothing}, {63583, 63584, NotForMerchants}, {63585, 63585, UseRow},
 };
 
 }  // namespace
@@ -314,46 +879,196 @@ TShortcutCase RunShortcutCase(TShortcutUse& use) {
 
 namespace {
 
-void UseMedicineOnMap(TShortcutUse& u) {
-  if (u.Item == 28252 || u.Item == 28253 || u.Item == 28331) {
-    Notice("此物品只能在战斗中使用...");
-    return;
-  }
-  u.Use();
+bool TeamSparMap() { return WarKind() == 12 && BattleMap() >= 9601 && BattleMap() <= 9603; }
+
+bool BattleMayAct() { return VH_Fight && VH_Fight->CanAct() && VH_Fight->CommandReady != 0; }
+
+// A pill timer of the own character: refused while it runs; else started.
+bool TimerRefuses(const Tqo_Role::TTimedEffect& timer, const char* refusal) {
+  if (!timer.Armed) return false;
+  Notice(refusal);
+  return true;
 }
 
+void StartTimer(Tqo_Role::TTimedEffect& timer, int32_t seconds) { timer = {true, NowMs64(), seconds}; }
+
+// The map branch's own items before the use (false: refused).
+bool MapMedicineAllowed(TShortcutUse& u) {
+  constexpr uint16_t kFastPoints[] = {28165, 28201, 63555};
+  constexpr uint16_t kProficiency[] = {28176, 48025, 28196, 28275};
+  Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
+  if (u.Item == 31142) {
+    Role->Satiety = 100;
+    Role->Hydration = 100;
+    Role->BreadEaten = 1;
+  }
+  if (u.Item == 28252 || u.Item == 28253 || u.Item == 28331) return Notice("此物品只能在战斗中使用..."), false;
+  if (OneOf(u.Item, kFastPoints) && CommandForm) {
+    constexpr uint16_t kSlowPill = 63555;
+    if (CommandForm->FastPointMode) return Notice("药效尚未消除 无法使用此物品"), false;
+    if (Role->LearningPoints < 1000) return Notice("学点不够 至少要1000点"), false;
+    const uint32_t now = static_cast<uint32_t>(GameTickMs());
+    CommandForm->FastPointStart = now;
+    CommandForm->FastPointMode = 1;
+    CommandForm->FastPointItem = u.Item;
+    Notice("你现在是快速消点状态 快去消点吧!");
+    CommandForm->FastPointInterval = u.Item == kSlowPill ? 2500 : 250;
+    if (u.Item == kSlowPill) CommandForm->FastPointClock = now;
+  } else if ((OneOf(u.Item, kProficiency) || In(u.Item, 28185, 28195)) && skill) {
+    if (skill->ProficiencyMode != 0) return Notice("药效尚未消除 无法使用此物品"), false;
+    if (CommandForm) CommandForm->FastPointStart = static_cast<uint32_t>(GameTickMs());
+    skill->ProficiencyMode = u.Item == 28176 ? 1 : u.Item == 48025 ? 2 : In(u.Item, 28185, 28195) ? 3 : 4;
+    Notice("你现在是熟练度加倍加成状态!");
+  } else if (u.Item == 31128) {
+    Notice("吃了法国面包 饱食度将维持一天");
+    if (skill) skill->FoodKept = 1;
+  } else if (u.Item == 31129) {
+    Notice("喝了矿泉水 饮水度度将维持一天");
+    if (skill) skill->DrinkKept = 1;
+  } else if (u.Item == 58258) {
+    Flash();
+  } else if (u.Item == 28202) {
+    if (TimerRefuses(Role->KillingSpiritPill, "「杀气不减丹」药效时间未过，不能使用此物品")) return false;
+    StartTimer(Role->KillingSpiritPill, 1200);
+    Notice("「杀气不减丹」药效开始");
+  } else if (u.Item == 28203) {
+    if (TimerRefuses(Role->TrainingPillTimer, "「练功丹」药效时间未过，不能使用此物品")) return false;
+    StartTimer(Role->TrainingPillTimer, 7200);
+    Notice("「练功丹」药效开始");
+    Role->TrainingPillAuto = 1;
+    Notice("开始,自动使用「练功丹」");
+  } else if (u.Item == 28204) {
+    if (TimerRefuses(Role->InnerTrainingPillTimer, "「内力练功丹」药效时间未过，不能使用此物品")) return false;
+    StartTimer(Role->InnerTrainingPillTimer, 7200);
+    Notice("「内力练功丹」药效开始");
+    Role->InnerTrainingPillAuto = 1;
+    Notice("开始,自动使用「内力练功丹」");
+  } else if ((u.Item == 28322 || u.Item == 28323) && skill) {
+    const size_t record = u.Item == 28322 ? 15 : 16;
+    if (skill->PillActive(static_cast<int32_t>(record)))
+      return Notice(u.Item == 28322 ? "爆击丹药效中..." : "闪避丹药效中..."), false;
+    skill->Pills[record] = {u.Item, u.Serial, u.Key, static_cast<int32_t>(GameTickMs())};
+  } else if (In(u.Item, 28324, 28330)) {
+    constexpr struct {
+      uint8_t Code;
+      const char* Name;
+    } kAttributes[] = {{32, "悟性"}, {33, "福缘"}, {35, "机敏"}, {34, "定力"},
+                       {31, "胆识"}, {30, "臂力"}, {36, "根骨"}};
+    const auto& a = kAttributes[u.Item - 28324];
+    if (Role->TestAttribute(a.Code, 0, 100)) return Notice(std::string(a.Name) + "已达上限"), false;
+  } else if (u.Item == 28343 && Role->AttributeUnlock == 0) {
+    return Notice("使用条件不符"), false;
+  }
+  return true;
+}
+
+// Kind 38, the bodyguards: only in a battle that allows them.
+void UseBodyguard(TShortcutUse& u) {
+  const uint8_t war = WarKind();
+  if (!VH_Fight || VH_Fight->SecondMode == 6 || war == 6 || war == 9 || war == 18 || war == 32 || !BattleMayAct())
+    return;
+  if (!u.Find()) return u.ResetSlot();
+  Role->ClearShortcut(u.Slot);
+  Role->UseBagItem(static_cast<uint8_t>(u.Bag), u.BagSlot, 0);
+  VH_Fight->SummonedBodyguards.push_back(u.Item);
+}
+
+// The first settings-page entry (pages 1-50, slots 0-7) holding the item
+// is reset; false when none holds it.
+bool ResetFirstPageEntry(uint16_t item) {
+  if (!GameSet) return false;
+  auto& pages = GameSet->ShortcutSlots;
+  for (size_t at = 0; at + TShortcut::kBytes <= pages.size(); at += TShortcut::kBytes) {
+    if ((pages[at] | pages[at + 1] << 8) != item) continue;
+    std::fill_n(pages.begin() + static_cast<std::ptrdiff_t>(at), TShortcut::kBytes, uint8_t{0});
+    return true;
+  }
+  return false;
+}
+
+// The battle branch of the medicines (kinds 18-20 and 32 in a battle).
 void UseMedicineInBattle(TShortcutUse& u) {
   constexpr uint16_t kRefused[] = {28165, 28176, 28201, 28275, 48025, 63555};
-  if (OneOf(u.Item, kRefused) || In(u.Item, 28185, 28196) || In(u.Item, 28351, 28353)) {
-    Notice("战斗中不能使用此物品");
+  if (OneOf(u.Item, kRefused) || In(u.Item, 28185, 28196) || In(u.Item, 28351, 28353))
+    return Notice("战斗中不能使用此物品");
+  const uint8_t war = WarKind();
+  if (u.Item == 28202) {
+    if (war == 6 || war == 10 || war == 32) return Notice("此类战役，不能使用此物品");
+    if (TimerRefuses(Role->KillingSpiritPill, "「杀气不减丹」药效时间未过，不能使用此物品")) return;
+  }
+  if (u.Item == 28203 || u.Item == 28204) {
+    const bool inner = u.Item == 28204;
+    if (TimerRefuses(inner ? Role->InnerTrainingPillTimer : Role->TrainingPillTimer,
+                     inner ? "「内力练功丹」药效时间未过，不能使用此物品" : "「练功丹」药效时间未过，不能使用此物品"))
+      return;
+    if (!In(OwnMap(), 13000, 13185)) return Notice(inner ? "此场景不能使用「内力练功丹」" : "此场景不能使用「练功丹」");
+    Notice("");
+    (inner ? Role->InnerTrainingPillInBattle : Role->TrainingPillInBattle) = 1;
+  }
+  if (u.Item == 28252 && Role->Qi < 10000) return Notice("你的血量太低了, 先治疗一下吧!");
+  if (u.Item == 28253 && static_cast<int64_t>(Role->InnerForce) * 2 < Role->MaxInnerForce)
+    return Notice("你的内力太少了, 先补充一下吧!");
+  if (u.Item == 28252 || u.Item == 28253) {
+    constexpr uint8_t kNamed[] = {6, 10, 11, 13, 14, 15, 18, 32};
+    if (std::find(std::begin(kNamed), std::end(kNamed), war) != std::end(kNamed)) {
+      if (war == 6 || war == 18) return Notice("武林大会,无法食用此丹药");
+      if (war == 10) return Notice("门派比武,无法食用此丹药");
+      if (war == 32) return Notice("模拟比武,无法食用此丹药");
+      return Notice("名门之战,无法食用此丹药");
+    }
+  }
+  if (!VH_Fight || VH_Fight->SecondMode == 6 || !BattleMayAct()) return;
+  const uint16_t scene = SceneCtrl ? SceneCtrl->MapNumber : 0;
+  if (In(scene, 1741, 1743) || scene == 1750 || scene == 1751) {
+    VH_Fight->BeginItemTargeting(u.Item, u.Serial, u.Key);
+    if (ResetFirstPageEntry(u.Item) && ControlForm) ControlForm->LoadShortcutPage();
     return;
   }
-  if (u.Find()) {
-    Role->ClearShortcut(u.Slot);
-    Role->ClearBagSlot(u.Bag, u.BagSlot);
-  } else {
-    u.ResetSlot();
-  }
+  if (!u.Find()) return u.ResetSlot();
+  Role->ClearShortcut(u.Slot);
+  VH_Fight->BeginItemTargeting(u.Item, u.Serial, u.Key);
+  Role->ClearBagSlot(u.Bag, u.BagSlot);
+}
+
+// Kind 6, hidden weapons: only in a battle.
+void UseHiddenWeapon(TShortcutUse& u) {
+  constexpr uint16_t kIdle[] = {16013, 16016, 16017, 16020, 16050, 16051};
+  if (!VH_Fight) return;
+  const uint8_t war = WarKind();
+  const bool zoned = war == 5 || war == 11 || war == 13 || war == 15 || TeamSparMap();
+  if (zoned && VH_Fight->SafeZone >= 90) return Notice("安全区内无法使用暗器");
+  if (!BattleMayAct() || OneOf(u.Item, kIdle)) return;
+  if (!u.Find()) return u.ResetSlot();
+  Role->ClearShortcut(u.Slot);
+  VH_Fight->BeginItemTargeting(u.Item, u.Serial, u.Key);
+}
+
+void UseByDefault(TShortcutUse& u, const TItemRecord& record) {
+  if (record.Bytes[TItemRecord::kUseClass] != 1) return;
+  if (!u.Find()) return u.ResetSlot();
+  Role->ClearShortcut(u.Slot);
+  Role->UseBagItem(3, u.BagSlot, 0);
 }
 
 void UseByKind(TShortcutUse& u) {
+  constexpr uint32_t kSpecialUseGapMs = 5000;
   const TItemRecord* record = RecordOf(u.Item);
   if (!record) return;
   const uint8_t kind = record->Kind();
+  if (kind == 6) return UseHiddenWeapon(u);
   if ((kind >= 18 && kind <= 24) || kind == 27 || kind == 32 || kind == 33 || kind == 38) {
+    if (kind >= 18 && kind <= 21 && InBattle() && TeamSparMap()) return Notice("团体切磋模式不可使用");
     const bool battleKind = (kind >= 18 && kind <= 20) || kind == 32;
-    if (kind == 38) return;  // bodyguards: only through the battle's commands
-    if (battleKind && InBattle()) UseMedicineInBattle(u);
-    else UseMedicineOnMap(u);
+    if (battleKind && InBattle()) return UseMedicineInBattle(u);
+    if (kind == 38) return UseBodyguard(u);
+    if (MapMedicineAllowed(u)) u.Use();
     return;
   }
-  if (record->Bytes[TItemRecord::kUseClass] != 1) return;
-  if (u.Find()) {
-    Role->ClearShortcut(u.Slot);
-    Role->UseBagItem(3, u.BagSlot, 0);
-  } else {
-    u.ResetSlot();
+  if (kind == 25 && Cursor) {
+    const uint32_t now = static_cast<uint32_t>(GameTickMs());
+    if (now - Cursor->LastSpecialUseTime > kSpecialUseGapMs) Role->UseSpecialItem(u.Item, u.Serial, u.Key);
   }
+  UseByDefault(u, *record);
 }
 
 // --- Gates -----------------------------------------------------------------------------------
@@ -372,7 +1087,9 @@ bool NeverFromBar(uint16_t item) {
 // Steps 1-17; false ends the press.
 bool PassesGates(TShortcutUse& u) {
   if (SceneCtrl && SceneCtrl->SceneMode == 3) return false;
+  if (VH_Fight && VH_Fight->LockByte != 0) return false;
   if (VH_Fight && VH_Fight->MudPuppetEffect != 0) return Notice("绝学泥偶效用仍在,不得使用此指令"), false;
+  if (SharkRaceMenu && SharkRaceMenu->Visible) return false;
   const uint16_t scene = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if (In(scene, 1741, 1743) || scene == 6457) return Notice("特殊场景不能使用此指令"), false;
   if ((scene == 1300 || scene == 2800 || scene == 3300 || scene == 8100) && Role->QuizActive == 1)
@@ -384,6 +1101,8 @@ bool PassesGates(TShortcutUse& u) {
   if (OwnIsMerchant() && MerchantRefuses(u.Item)) return Notice("商人,不能使用此指令"), false;
   if (NeverFromBar(u.Item)) return false;
   if (Role->Condition(Tqo_Role::kComaCondition) > 30) return Notice("昏迷状态下无法使用"), false;
+  constexpr uint16_t kTournamentItems[] = {37122, 37123, 37124, 37162, 37163};
+  if (Commute && Commute->ContestMode != 0 && OneOf(u.Item, kTournamentItems)) return false;
   constexpr uint16_t kCalmItems[] = {28046, 28094, 28095, 28143, 28172, 58084, 58085};
   if (OneOf(u.Item, kCalmItems) && InBattle() && Role->Condition(10) != 0) return false;
   if (u.Item == 48013 || u.Item == 48014) {
@@ -395,15 +1114,18 @@ bool PassesGates(TShortcutUse& u) {
   constexpr uint16_t kSceneItems[] = {28055, 28056, 28168, 28173, 28205, 28267, 28268, 28331, 48016};
   if (OneOf(u.Item, kSceneItems) && (OwnMap() == 1744 || OwnMap() == 1755))
     return Notice("特殊场景,不能使用此物品"), false;
+  if (OneOf(u.Item, kSceneItems) && IsBattleKind14Map()) return Notice("特殊战役不能使用此物品"), false;
   const bool workTool = In(u.Item, 45201, 45306) || In(u.Item, 45308, 45358);
   const bool levelTool = In(u.Item, 45401, 45440);
   if (workTool || levelTool) {
-    const Tqo_Man* own = OwnMan();
-    if (own && own->Group) return Notice("组队中 不能工作"), false;
+    if (InGroup()) return Notice("组队中 不能工作"), false;
     const bool has = mek_HighLevelSkill && (workTool ? mek_HighLevelSkill->WorkToolCode(u.Item) != 0
                                                      : mek_HighLevelSkill->CanUseWorkTool(u.Item));
     if (!has) return Notice("无此进阶技能 无法使用此工具"), false;
   }
+  if ((In(u.Item, 31701, 31705) && Role->SpecialUseFlags[0] == 0) ||
+      (In(u.Item, 31706, 31708) && Role->SpecialUseFlags[1] == 0))
+    return Notice("使用条件不符"), false;
   return !In(u.Item, 56001, 57999);
 }
 
@@ -417,3 +1139,16 @@ void UseShortcutSlot(int32_t slot) {
 }
 
 void Tqo_ShortCutImage::UseShortcut(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) { UseShortcutSlot(Tag); }
+
+void Tqo_ShortCutImage::OnPlaceScroll(int32_t line) {
+  if (line == 1) {
+    const int32_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
+    if (!CanRememberPlace(map)) return Notice("无法记忆这个地点");
+    if (OKCancelForm && Role)
+      OKCancelForm->AskYesNo(1, "您想记忆这个地点吗？", [](bool ok, int32_t tag) {
+        if (Role) Role->OnRememberPlaceAnswer(ok, tag);
+      }, ControlForm);
+  } else if (line == 2 && MsgSender) {
+    MsgSender->SendFamily99Value(32, 0);
+  }
+}

@@ -25,6 +25,14 @@ struct TShortcutUse {
   void MarkPending();
   // item code text: item (2), serial (2), key (1).
   std::string ItemCode() const;
+  // remember: the command panel keeps the item for the follow-up action.
+  void Remember() const;
+  // tool in use: the bag-3 slot found (or the held slot when heldSlot and
+  // the slot holds one) gets state 4, the item becomes the role's current
+  // tool; tool send: the work request, then that slot's state 0.
+  void ToolInUse(bool heldSlot = false);
+  void ToolSend();
+  void ToolStateZero();
 
   int32_t Slot;
   TShortcut& S;
@@ -34,6 +42,7 @@ struct TShortcutUse {
   bool Found = false;
   int32_t Bag = 0;
   int32_t BagSlot = 0;
+  int32_t ToolSlot = -1;  // the bag-3 slot ToolInUse marked
 };
 
 // The whole press on slot 0-7 (another slot does nothing).

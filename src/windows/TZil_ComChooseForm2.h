@@ -4,6 +4,7 @@
 // workshop's NPC kind (SetKind). Today it only keeps the kind and the busy
 // flag a failed crafting clears.
 #include <cstdint>
+#include <vector>
 
 #include "ui/Tqo_Form.h"
 
@@ -13,6 +14,14 @@ class TZil_ComChooseForm2 : public Tqo_Form {
   void SetKind(int32_t kind) { Kind = kind; }
   int32_t Kind = 0;
   bool Busy = false;  // a crafting request waits for the server
+  // The equipment records of the list "选择装备" (item number, second
+  // value, flag byte); the line hover shows their tooltips.
+  struct TEquipmentRecord {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint8_t Flags = 0;
+  };
+  std::vector<TEquipmentRecord> Equipment;
 };
 
 extern TZil_ComChooseForm2* Zil_ComChooseForm2;

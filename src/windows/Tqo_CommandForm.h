@@ -226,6 +226,12 @@ class Tqo_CommandForm : public Tqo_Form {
   // The fast-point mode (the chat log reminds of it every minute) and the
   // one-shot timer of those reminders.
   uint8_t FastPointMode = 0;
+  // The fast-point pill's item, its stopwatch's start and interval, and
+  // the game clock the 63555 pill stored.
+  uint16_t FastPointItem = 0;
+  uint32_t FastPointStart = 0;
+  uint32_t FastPointInterval = 0;
+  uint32_t FastPointClock = 0;
   LbwTime ReminderTimer;
   // The weapon class (item id div 1000) chosen for a self-created art; 18
   // allows taking the weapon off.

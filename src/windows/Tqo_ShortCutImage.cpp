@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameTickMs.h"
+#include "games/TableGameWindows.h"
 #include "media/Tqo_DXSurItemDB.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/TPaintContext.h"
@@ -23,6 +24,7 @@ namespace {
 bool QuantityDialogBlocked() {
   constexpr uint16_t kScenes[] = {1741, 1742, 1743, 1750, 1751, 6457};
   const uint16_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
+  if (SharkRaceMenu && SharkRaceMenu->Visible) return true;
   return std::find(std::begin(kScenes), std::end(kScenes), map) != std::end(kScenes);
 }
 

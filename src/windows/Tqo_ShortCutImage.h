@@ -37,6 +37,10 @@ class Tqo_ShortCutImage : public Tqo_GrBasic {
   // the maximum the double click found.
   void OnQuantityEntered(bool ok, int32_t n);
 
+  // The list of the place scroll 58118: line 1 asks to remember the place
+  // (where it may be remembered), line 2 uses the scroll.
+  static void OnPlaceScroll(int32_t line);
+
   // The slot this widget shows; nullptr for a tag outside 0-7 or no role.
   ShortcutSlot* Slot() const;
 

@@ -80,6 +80,10 @@ class Tmek_HighLevelSkill {
   // Whether record n (0-16) is active; false for any other n.
   bool PillActive(int32_t n) const { return n >= 0 && n < static_cast<int32_t>(kPillRecords) && Pills[static_cast<size_t>(n)].Active != 0; }
   uint8_t ProficiencyMode = 0;  // 1-4 while a doubled-proficiency pill works
+  // The flags of the pills 28216-28218 and 28282 (set while one works) and
+  // the count bytes of the pills 28219-28221 (at most two eaten).
+  std::array<uint8_t, 4> PillFlags{};
+  std::array<uint8_t, 3> PillCounts{};
 
   // --- Advanced work ----------------------------------------------------------------
   uint8_t WorkZone = 0;  // zone value of the advanced work

@@ -123,6 +123,13 @@ class Tqo_MapCtrl {
   std::array<TBirdPair, 5> RisingPairs{};
   std::array<TBirdPair, 3> FanPairs{};
   uint32_t FlightTimer = 0;
+  // The screen flash some items start: a counter of frames and its flag.
+  int32_t FlashCounter = 0;
+  uint8_t Flashing = 0;
+  void StartFlash() {
+    FlashCounter = 70;
+    Flashing = 1;
+  }
   uint8_t Stage2 = 0;
   uint8_t Stage3 = 0;
   uint8_t FireworksActive = 0;

@@ -1102,6 +1102,16 @@ class Tqo_Role {
   // the shortcut bar's automation flags and the effects' timers (7200 s).
   uint8_t TrainingPillAuto = 0;
   uint8_t InnerTrainingPillAuto = 0;
+  // The same pills used inside a battle (the battle's flags), the in-use
+  // flag of the merchants' items 58593 and 58641, the two special-use flags
+  // the items 31701-31705 and 31706-31708 need, and the attribute-unlock
+  // flag of item 28343.
+  uint8_t TrainingPillInBattle = 0;
+  uint8_t InnerTrainingPillInBattle = 0;
+  uint8_t ItemInUseFlag = 0;
+  uint8_t BreadEaten = 0;  // the flag item 31142 sets
+  std::array<uint8_t, 2> SpecialUseFlags{};
+  uint8_t AttributeUnlock = 0;
   TTimedEffect TrainingPillTimer;
   TTimedEffect InnerTrainingPillTimer;
   // The own teleport effect has sent its travel request (the effect then

@@ -5,6 +5,7 @@
 // and what happens to a slot whose item is gone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
+#include "net/Tqo_Commute.h"
 #include "windows/ShortcutUse.h"
+#include "windows/TZil_ComChooseForm2.h"
+#include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_ShortCutImage.h"
@@ -38,7 +42,9 @@ struct TItemKind {
 // Kind 20 (bag 3) unless the row needs another.
 constexpr TItemKind kItems[] = {
     {28249, 20}, {28250, 20}, {28256, 20}, {37111, 20}, {45214, 20}, {45403, 20}, {48040, 20}, {56001, 34},
-    {57001, 34}, {58098, 35}, {58514, 20}, {58515, 20}, {63585, 20}, {30500, 20},
+    {57001, 34}, {58098, 35}, {58514, 20}, {58515, 20}, {63585, 20}, {30500, 20}, {28216, 20}, {28219, 20},
+    {31161, 20}, {58264, 20}, {48017, 20}, {16030, 6},  {28203, 21}, {28324, 21}, {28252, 20}, {45011, 20},
+    {45404, 20}, {31701, 20}, {37122, 20}, {28055, 20}, {40420, 20},
 };
 
 class ShortcutUseTest : public CommandWorld {
@@ -173,6 +179,126 @@ TEST_F(ShortcutUseTest, CasesByItemNumber) {
     }
     if (VH_Fight) FreeGlobal(&VH_Fight);
   }
+}
+
+// Further rows: each sets the world up, presses slot 0 holding the item and
+// expects the one notice (or none), whether the slot keeps the item and the
+// one request (or none, when empty).
+struct TRow {
+  const char* name;
+  uint16_t item;
+  std::function<void()> setup = [] {};
+  const char* notice = nullptr;
+  bool slotKept = true;
+  std::string request = {};
+};
+
+TEST_F(ShortcutUseTest, FurtherCasesAndKinds) {
+  const auto battle = [](uint8_t war) {
+    return [war] {
+      CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+      VH_Fight->Kind = war;
+    };
+  };
+  const TRow rows[] = {
+      {.name = "battle locked", .item = 48040, .setup = [&] { battle(0)(); VH_Fight->LockByte = 1; }},
+      {.name = "tournament item", .item = 37122, .setup = [] { Commute->ContestMode = 1; }},
+      {.name = "special battle", .item = 28055,
+       .setup = [&] { battle(14)(); Own().SetMapNo(4600); }, .notice = "特殊战役不能使用此物品"},
+      {.name = "31701 without its flag", .item = 31701, .notice = "使用条件不符"},
+      {.name = "28216 while it works", .item = 28216, .setup = [] { mek_HighLevelSkill->PillFlags[0] = 1; },
+       .notice = "烈日丹药效中..."},
+      {.name = "28216", .item = 28216, .slotKept = false, .request = std::string("\x9E\x4A\x01\x01", 4)},
+      {.name = "28219 twice eaten", .item = 28219, .setup = [] { mek_HighLevelSkill->PillCounts[0] = 2; },
+       .notice = "只能吃两颗唷"},
+      {.name = "28219", .item = 28219, .slotKept = false, .request = std::string("\xA6\x09\x01", 3)},
+      {.name = "31161 is sent and taken off", .item = 31161, .slotKept = false,
+       .request = std::string("\x98\x96\x0A\x00\x64", 5)},
+      {.name = "58264 with too few points", .item = 58264, .setup = [] { Role->LearningPoints = 9999; },
+       .notice = "学点为10000以上才能记忆"},
+      {.name = "48017 outside a battle", .item = 48017, .notice = "非战斗中,无法使用"},
+      {.name = "48017 in a headquarters war", .item = 48017, .setup = battle(5), .slotKept = false},
+      {.name = "48017 in another war", .item = 48017, .setup = battle(7), .notice = "非总坛战,无法使用"},
+      {.name = "a hidden weapon in a safe zone", .item = 16030,
+       .setup = [&] { battle(5)(); VH_Fight->SafeZone = 90; }, .notice = "安全区内无法使用暗器"},
+      {.name = "a hidden weapon is aimed", .item = 16030, .setup = battle(5), .slotKept = false},
+      {.name = "a hidden weapon outside a battle", .item = 16030},
+      {.name = "the training pill while it works", .item = 28203,
+       .setup = [] { Role->TrainingPillTimer.Armed = true; }, .notice = "「练功丹」药效时间未过，不能使用此物品"},
+      {.name = "an attribute pill at the limit", .item = 28324,
+       .setup = [] { Role->SetAttributeByCode(32, 100); }, .notice = "悟性已达上限"},
+      {.name = "28252 on the map", .item = 28252, .notice = "此物品只能在战斗中使用..."},
+      {.name = "28252 with little blood", .item = 28252, .setup = battle(10),
+       .notice = "你的血量太低了, 先治疗一下吧!"},
+      {.name = "28252 in a sect contest", .item = 28252, .setup = [&] { battle(10)(); Role->Qi = 20000; },
+       .notice = "门派比武,无法食用此丹药"},
+      {.name = "28252 in an open battle", .item = 28252, .setup = [&] { battle(3)(); Role->Qi = 20000; },
+       .slotKept = false},
+      {.name = "45404 without its skill level", .item = 45404,
+       .setup = [] { Role->SecondLifeSkills[1].Level = 1; }, .notice = "技能等级不足.."},
+      {.name = "40420 in the wilds", .item = 40420,
+       .setup = [&] { Role->SetProfession(26); Own().SetMapNo(2000); }, .request = std::string("\x94\x04", 2)},
+      {.name = "40420 in a town", .item = 40420,
+       .setup = [&] { Role->SetProfession(26); Own().SetMapNo(2001); }, .notice = "必须在野外才能使用"},
+      {.name = "40420 outside the beggars", .item = 40420, .setup = [&] { Own().SetMapNo(2000); }, .notice = "非丐帮"},
+      {.name = "45011 opens the recipes and sends", .item = 45011, .slotKept = false,
+       .request = Request("[5F] + uint16 45011 + uint16 7 + uint8 100")},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Role->ClearBags();
+    Role->Shortcuts = {};
+    Role->Conditions = {};
+    Role->LearningPoints = 0;
+    Role->Qi = 0;
+    Role->SetAttributeByCode(32, 0);
+    Role->TrainingPillTimer = {};
+    Role->SecondLifeSkills = {};
+    mek_HighLevelSkill->PillFlags = {};
+    mek_HighLevelSkill->PillCounts = {};
+    Commute->ContestMode = 0;
+    Role->SetProfession(0);
+    Own().SetMapNo(command_test::kHomeMap);
+    row.setup();
+    Put(0, row.item);
+    TakeRequests();
+    TakeNotices();
+    Press(0);
+    const std::vector<std::string> notices = TakeNotices();
+    if (row.notice) {
+      EXPECT_EQ(notices, std::vector<std::string>{row.notice});
+    } else {
+      EXPECT_TRUE(notices.empty()) << notices.front();
+    }
+    EXPECT_EQ(Role->Shortcuts[0].ItemId != 0, row.slotKept);
+    const std::vector<std::string> requests = TakeRequests();
+    if (!row.request.empty()) {
+      EXPECT_EQ(requests, std::vector<std::string>{row.request});
+    } else if (row.notice) {
+      EXPECT_TRUE(requests.empty());
+    }
+    if (VH_Fight) FreeGlobal(&VH_Fight);
+  }
+}
+
+TEST_F(ShortcutUseTest, AStoreIsConfirmedAndItsYesMovesThePoints) {
+  Role->LearningPoints = 20000;
+  Put(0, 58264);
+  Press(0);
+  EXPECT_EQ(Role->Shortcuts[0].ItemId, 0) << "released";
+  ASSERT_TRUE(OKCancelForm->AnswerCallback);
+  OKCancelForm->AnswerCallback(true, OKCancelForm->IntTag);
+  EXPECT_EQ(Role->LearningPoints, 10000);
+  EXPECT_EQ(TakeRequests().size(), 1u) << "the item is used";
+}
+
+TEST_F(ShortcutUseTest, AHiddenWeaponAimsInTheBattle) {
+  CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  Put(0, 16030);
+  Press(0);
+  EXPECT_EQ(VH_Fight->TargetingItem.ItemId, 16030);
+  EXPECT_EQ(VH_Fight->TargetingItem.Key, 100);
+  FreeGlobal(&VH_Fight);
 }
 
 TEST_F(ShortcutUseTest, APillNotRefusedIsRecordedAndSentWithItsCodeByte) {

@@ -102,7 +102,7 @@ TEST(WorkEndToEnd, ThreeWorkStepsUseUpTheTreeSpotAndTheTreeBecomesAStump) {
   const int32_t own = OwnMan()->Id;
   std::string sown = {static_cast<char>(own & 0xFF), static_cast<char>((own >> 8) & 0xFF),
                       static_cast<char>((own >> 16) & 0xFF), static_cast<char>((own >> 24) & 0xFF)};
-  sown += std::string{3, 0, static_cast<char>(0x9B), static_cast<char>(0xAC), 1};  // plot 3, seed 44187, sown
+  sown += std::string{3, static_cast<char>(0x9B), static_cast<char>(0xAC), 1};  // plot 3, seed 44187, sown
   world.Stage().DispatchMessage(102, sown);
   EXPECT_EQ(Zil_Work->Plot(3)->Seed, 44187);
   EXPECT_EQ(Role->AutoSkillMode, 0);

@@ -26,9 +26,9 @@ constexpr uint16_t kAdvancedAxe = 45204;
 std::string U8(unsigned v) { return std::string(1, static_cast<char>(v & 0xFF)); }
 std::string U16(unsigned v) { return U8(v) + U8(v >> 8); }
 std::string U32(uint32_t v) { return U16(v & 0xFFFF) + U16(v >> 16); }
-// Item, count, life-skill index, level, a byte not used, experience.
+// Item, count, life-skill index, level, experience.
 std::string Result(uint16_t item, uint8_t count, uint8_t skill, uint8_t level, uint32_t exp) {
-  return U16(item) + U8(count) + U8(skill) + U8(level) + U8(0) + U32(exp);
+  return U16(item) + U8(count) + U8(skill) + U8(level) + U32(exp);
 }
 
 class WorkHandlersTest : public bag_test::BagWorld {
@@ -142,7 +142,7 @@ TEST_F(WorkHandlersTest, ANumberOutsideItsTableEndsTheMessageAndKeepsWhatWasAppl
     EXPECT_EQ(W().Plot(n)->GrowthMs, 1000u * n) << n;
   }
   // 102 for plot 21 changes nothing.
-  OnSowResult(U32(kOwnId) + U8(21) + U8(0) + U16(44203) + U8(1));
+  OnSowResult(U32(kOwnId) + U8(21) + U16(44203) + U8(1));
   EXPECT_TRUE(Notices().empty());
 }
 
@@ -187,6 +187,24 @@ TEST_F(WorkHandlersTest, NoticesAreCutOnWholeCharacters) {
   const size_t n = Notices().size();
   OnToolUse(U16(1) + U16(2) + U8(0) + U8(1));
   EXPECT_EQ(Notices().size(), n);
+}
+
+TEST_F(WorkHandlersTest, TheSowingResultCarriesPlotSeedAndResultWithoutAGap) {
+  constexpr uint16_t kSeed = 44203;
+  Named({kSeed, 5, 0, 0, 1}, "麦种");
+  // Own id, plot 3, the seed, result 1: sown.
+  OnSowResult(U32(kOwnId) + U8(3) + U16(kSeed) + U8(1));
+  EXPECT_EQ(W().Plot(3)->Seed, kSeed);
+  EXPECT_EQ(W().Plot(3)->Owner, kOwnId);
+  EXPECT_EQ(Notices().back(), "种下麦种");
+  // A failure carries a 32-bit value more, not read.
+  OnSowResult(U32(kOwnId) + U8(4) + U16(kSeed) + U8(2) + U32(77));
+  EXPECT_EQ(Notices().back(), "播种失败!");
+  EXPECT_EQ(W().Plot(4)->Seed, 0);
+  // The experience follows the level directly.
+  OnWorkResult(U16(kLog) + U8(0) + U8(3) + U8(12) + U32(0x01020304));
+  EXPECT_EQ(R().WorkSkills[3].Level, 12);
+  EXPECT_EQ(R().WorkSkills[3].Exp, 0x01020304);
 }
 
 }  // namespace

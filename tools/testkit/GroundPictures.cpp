@@ -61,10 +61,11 @@ bool WriteGroundPictures(const std::string& dataFolder, std::string& error) {
                                  {Rgb(235, 235, 225), Rgb(120, 110, 100)}};
   MrgWriter items;
   size_t i = 0;
-  for (const GroundDemoItem& item : GroundDemoItems()) {
-    const auto& c = colours[i++ % 4];
-    items.Add(IconName(item.icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
-  }
+  for (const auto* list : {&GroundDemoItems(), &ShortcutDemoItems()})
+    for (const GroundDemoItem& item : *list) {
+      const auto& c = colours[i++ % 4];
+      items.Add(IconName(item.icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
+    }
   const std::string itemsPath = platform::JoinPath(dataFolder, platform::NormalizePath("pic\\items.mrg"));
   if (!items.Write(itemsPath)) {
     error = "cannot write " + itemsPath;

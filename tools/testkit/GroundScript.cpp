@@ -43,10 +43,20 @@ const std::vector<GroundDemoItem>& GroundDemoItems() {
   return items;
 }
 
+const std::vector<GroundDemoItem>& ShortcutDemoItems() {
+  static const std::vector<GroundDemoItem> items = {
+      {kDemoAxe, "斧头", '#', 5, 3},
+      {kDemoPill, "海洋之心", 20, 6, 1},
+      {kDemoFirework, "烟火", 21, 7, 1},
+  };
+  return items;
+}
+
 std::string GroundDemoItemFile() {
   std::string file;
-  for (const GroundDemoItem& item : GroundDemoItems())
-    file += ItemFileRecord(item.id, item.name, item.kind, 0, 0, item.icon, item.weight);
+  for (const auto* list : {&GroundDemoItems(), &ShortcutDemoItems()})
+    for (const GroundDemoItem& item : *list)
+      file += ItemFileRecord(item.id, item.name, item.kind, 0, 0, item.icon, item.weight);
   return file;
 }
 

@@ -35,6 +35,13 @@ const std::vector<GroundDemoItem>& GroundDemoItems();
 // Their item records as the supplement item file "Dat\Item4.dat" holds them
 // (scrambled, no header record).
 std::string GroundDemoItemFile();
+// The items of the shortcut demo the role starts with or finds: the axe
+// for the trees, a pill and a firework (the herb of the ground is the
+// medicine, the child's seed the seed).
+const std::vector<GroundDemoItem>& ShortcutDemoItems();
+constexpr uint16_t kDemoAxe = 45010;
+constexpr uint16_t kDemoPill = 58514;
+constexpr uint16_t kDemoFirework = 37007;
 // The item the server refuses to let the player pick up (too heavy).
 constexpr uint16_t kHeavyGroundItem = 30902;
 constexpr uint16_t kCorpseIconItem = 40193;

@@ -1,5 +1,6 @@
 #include "testkit/RoleScript.h"
 
+#include "testkit/GroundScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
@@ -81,7 +82,7 @@ std::string AttributePayload(const std::vector<std::pair<uint8_t, int64_t>>& pai
 RoleScript::RoleScript() {
   // Clothes and a sword worn, a second sword, the lucky ring and a token in
   // the bags (items of the sample data and the built-in items).
-  Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}};
+  Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}, {kDemoAxe, 1, 100}, {kDemoPill, 1, 200}};
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;
@@ -134,7 +135,8 @@ bool RoleScript::Handle(TestGameServer& server, const ClientRequest& request) {
   // [0B] item id, extra, key, count, sequence number, check byte, value.
   if (request.Opcode() != kUseItemRequest || r.size() < 6) return false;
   ++ItemUses;
-  server.SendFrame(kItemUsedOpcode, r.substr(1, 5));
+  // Item id, extra, key and the count used.
+  server.SendFrame(kItemUsedOpcode, r.substr(1, 6));
   const uint32_t raised = static_cast<uint32_t>(Values.essence) + kUseHeal;
   Values.essence = static_cast<uint16_t>(raised > Values.maxEssence ? Values.maxEssence : raised);
   server.SendFrame(kAttributesOpcode, AttributePayload({{kEssenceCode, Values.essence}}));

@@ -50,8 +50,8 @@ bool WorkScript::Handle(TestGameServer& server, const ClientRequest& request) {
         return true;
       }
       ++Steps;
-      // Item, amount 1, life skill = kind, its level, a byte, its experience.
-      server.SendFrame(kWorkResult, U16(kWorkResultItem[kind - 1]) + U8(1) + U8(kind) + U8(1) + U8(0) + U32(10u * Steps));
+      // Item, amount 1, life skill = kind, its level, its experience.
+      server.SendFrame(kWorkResult, U16(kWorkResultItem[kind - 1]) + U8(1) + U8(kind) + U8(1) + U32(10u * Steps));
       if (Steps >= kStepsPerSpot) {
         server.SendFrame(kWorkSpots, U8(kind) + U8(spot) + U32(0));
         if (spot <= kSpotCounts[kind - 1]) UsedUp[kind - 1][spot] = true;
@@ -63,7 +63,7 @@ bool WorkScript::Handle(TestGameServer& server, const ClientRequest& request) {
       // plot, seed (2).
       if (r.size() < 4) return false;
       ++Sown;
-      server.SendFrame(kSowResult, U32(server.CharacterId) + U8(At(r, 1)) + U8(0) + r.substr(2, 2) + U8(1));
+      server.SendFrame(kSowResult, U32(server.CharacterId) + U8(At(r, 1)) + r.substr(2, 2) + U8(1));
       return true;
     case kFarmRequest: {
       // seq (4), plot, operation 1 or 2, ...

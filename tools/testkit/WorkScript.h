@@ -10,7 +10,7 @@
 //   [100] of kWorkResultItem for the tool's kind (1 piece, life skill = kind);
 //   after kStepsPerSpot steps on one spot the spot is used up: [101] (kind,
 //   spot, 0). A stop (operation 3) is only counted.
-// - A sow request [5B] plot + seed: [102] own id, plot, 0, seed, result 1.
+// - A sow request [5B] plot + seed: [102] own id, plot, seed, result 1.
 // - A farm request [5C] seq + plot + operation (1 or 2) ...: operation 1 is
 //   answered with [103] (plot, stage 2), operation 2 with [108] for plots 1
 //   up to the plot, the tended plot empty.
