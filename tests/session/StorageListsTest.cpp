@@ -19,6 +19,8 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
 using session_test::SessionWorld;
@@ -217,6 +219,24 @@ TEST_F(StorageLists, WithoutRightsTheWarehouseOnlyShows) {
   // The menu's line 2 asks the server for the list.
   SectItemsMenu(2);
   EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\xA1\x13"});
+}
+
+TEST_F(StorageLists, OnlyTheLeaderAndTheRankFourOfficersTakeFromTheWarehouse) {
+  constexpr uint16_t kSect = 120;
+  if (!PlayerManager->PlayerOfId(Role->RoleId)) PlayerManager->AddPlayer(Role->RoleId);
+  Tqo_Player& own = *PlayerManager->PlayerOfId(Role->RoleId);
+  own.SectId = kSect;
+  FactionManager->SetFaction(99, kSect, "剑宗");
+  EXPECT_FALSE(HasSectWarehouseRights());
+  FactionManager->SetOfficer(1, Role->RoleId);  // pair 1
+  EXPECT_FALSE(HasSectWarehouseRights());
+  FactionManager->SetOfficer(8, Role->RoleId);  // pair 4
+  EXPECT_TRUE(HasSectWarehouseRights());
+  // The leader of another sect.
+  own.SectId = kSect + 1;
+  EXPECT_FALSE(HasSectWarehouseRights());
+  FactionManager->SetFaction(Role->RoleId, kSect + 1, "刀宗");
+  EXPECT_TRUE(HasSectWarehouseRights());
 }
 
 // --- Bank -------------------------------------------------------------------------------
