@@ -64,6 +64,7 @@
 #include "windows/LBW_KFManager.h"
 #include "windows/OptionsWindow.h"
 #include "windows/ServiceWindows.h"
+#include "windows/StorageWindows.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/SharedListWindows.h"
 #include "windows/TDru_CartManager.h"
@@ -351,6 +352,8 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(ExchangePoint),
     QO_GLOBAL(Fal_Inlay),
     QO_GLOBAL(ApplyStrongBox),
+    QO_GLOBAL(Dru_ItemForm),
+    QO_GLOBAL(SaveStuffForm),
     QO_GLOBAL(Rov_DotaStore),
     QO_GLOBAL(Laba_Select2),
     QO_GLOBAL(LogoutStudy),

@@ -169,6 +169,32 @@ class TDru_Form : public Tqo_Form {
   void ShowWeaponChoice(int32_t kind);
   std::vector<std::string> ServiceChoices;
 
+  // --- The item storage lists' handlers (DruForm_StorageLists.cpp) -------------
+  // Medicine box: take one, ask a quantity, its answer, the tooltip.
+  void TakeOneFromBox(int32_t line);
+  void AskBoxQuantity(int32_t line);
+  void BoxQuantityAnswer(bool ok, int32_t number);
+  void BoxItemHover(int32_t index);
+  // Sect warehouse: the same, on the line's "item@serial@flag" text.
+  void TakeOneSectItem(int32_t line);
+  void AskSectItemQuantity(int32_t line);
+  void SectItemQuantityAnswer(bool ok, int32_t number);
+  void SectItemHover(int32_t index);
+  // The bank and logistics lists.
+  void LogisticsItemHover(int32_t index);
+  void WithdrawToStrongBox(int32_t line);
+  void AskBankQuantity(int32_t line);
+  void AskLogisticsDeposit(int32_t line);
+  void AskOtherLogisticsQuantity(int32_t line);
+  void ChooseAuthoriser(int32_t line);
+  void AuthoriserAction(int32_t line);
+  void PocketBagChoice(int32_t line);
+  // Removes line `index` (0-based) with its tags and data text; the scroll
+  // position goes back by one when above 0 and the bar counts the lines.
+  void RemoveLine(int32_t index);
+  // Replaces the text of line `index` (0-based), its centring offset with it.
+  void SetLineText(int32_t index, const std::string& text);
+
  private:
   void DrawLine(const TPaintContext& ctx, int32_t index, uint16_t fore, uint16_t back, bool opaque);
   int32_t ClickedLineAt(int32_t x, int32_t y, bool honourDisabled) const;

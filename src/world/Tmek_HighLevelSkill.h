@@ -10,8 +10,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
-// Least version: values only; StartWork sends no work message, no per-tick step; WorkToolCode and CanUseWorkTool know no table of the tools' skills
+// Least version: values only; StartWork sends no work message, no per-tick step; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores)
 class Tmek_HighLevelSkill {
  public:
   // The advanced-skill state: 1 idle; 2 and 3 decide which hoes fit the
@@ -65,6 +67,32 @@ class Tmek_HighLevelSkill {
   uint8_t PorterHired = 0;
   int32_t PorterValue = 0;
   uint8_t WorkMode = 0;  // the work-mode flag: the roaming monsters act sooner
+
+  // --- Logistics centre, strong box and porter (the storage lists) ------------------
+  // The own deposit candidates (at most 100), another player's logistics
+  // list (at most 100), the players who authorised the own character to
+  // collect (at most 20 names of 16 bytes), the strong box owned and the
+  // porter's storage way (1 bank, 2 strong box).
+  struct TLogisticsEntry {
+    uint16_t ItemId = 0;  // 0 in the other player's list
+    int32_t Count = 0;
+    std::string Name;
+  };
+  static constexpr size_t kLogisticsEntries = 100;
+  static constexpr size_t kAuthorisers = 20;
+  std::vector<TLogisticsEntry> DepositCandidates;
+  std::vector<TLogisticsEntry> OtherLogistics;
+  std::vector<std::string> Authorisers;
+  bool HasStrongBox = false;
+  uint8_t PorterStorage = 0;
+  // The quantity answers of the deposit and the other player's list (entry
+  // = the list dialog's chosen entry): -1, 0 or Cancel go back to the list;
+  // more than the entry's count is refused with a notice; otherwise the
+  // storing question "请问您愿意储存吗" is asked, whose yes is recorded as
+  // "deposit entry count" / "other entry count" in LogisticsStores.
+  void DepositQuantityAnswer(bool ok, int32_t number);
+  void OtherQuantityAnswer(bool ok, int32_t number);
+  std::vector<std::string> LogisticsStores;
 
   // --- Pills ---------------------------------------------------------------------
   // The 17 pill records (item, serial, key, active value: not 0 while the

@@ -45,13 +45,14 @@ TEST_F(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
   ASSERT_NO_FATAL_FAILURE(LogIn());
   ASSERT_NE(Zil_objArray, nullptr);
   EXPECT_EQ(Zil_Event->IsSceneMap, 0);
-  EXPECT_EQ(Zil_objArray->ObjCount, 6);  // three NPCs, a door, an encounter area, a monster
+  EXPECT_EQ(Zil_objArray->ObjCount, 7);  // four NPCs, a door, an encounter area, a monster
   EXPECT_EQ(Zil_Event->MonsterCount, 1);
-  ASSERT_EQ(NPCManager->Count, 3);
+  ASSERT_EQ(NPCManager->Count, 4);
   struct Expected {
     uint16_t number;
     int32_t x, y;
-  } expected[] = {{1, 1200 / 48 * 48, 940 / 48 * 48}, {2, 960 / 48 * 48, 1100 / 48 * 48}, {3, 1240 / 48 * 48, 1060 / 48 * 48}};
+  } expected[] = {{1, 1200 / 48 * 48, 940 / 48 * 48}, {2, 960 / 48 * 48, 1100 / 48 * 48}, {3, 1240 / 48 * 48, 1060 / 48 * 48},
+                   {4, 980 / 48 * 48, 940 / 48 * 48}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.number);
     const Tqo_NPC* npc = NPCManager->NpcOfNumber(e.number);

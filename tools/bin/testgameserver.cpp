@@ -22,6 +22,7 @@
 #include "testkit/AccountScript.h"
 #include "testkit/TileMapWriter.h"
 #include "testkit/ServerWire.h"
+#include "testkit/ServiceScript.h"
 #include "testkit/TestGameServer.h"
 
 namespace {
@@ -41,10 +42,6 @@ std::string HexBytes(const std::string& bytes, size_t limit) {
   if (bytes.size() > limit) out += " ...";
   return out;
 }
-
-// The login [01], the password change [14] and the password setting [58]
-// carry passwords.
-bool CarriesPassword(uint8_t opcode) { return opcode == 0x01 || opcode == 0x14 || opcode == 0x58; }
 
 int Usage() {
   std::fprintf(stderr, "usage: testgameserver [--port N] [--seed HEX] [--name TEXT]\n");
@@ -135,7 +132,7 @@ int main(int argc, char** argv) {
       const testkit::ClientRequest& r = server.Requests[shownRequests];
       std::printf("request %02X, %zu bytes, %s form: %s\n", r.Opcode(), r.request.size(),
                   r.longForm ? "long" : "short",
-                  CarriesPassword(r.Opcode()) ? "(carries a password)" : HexBytes(r.request, 32).c_str());
+                  testkit::ServiceScript::CarriesPassword(r.request) ? "(carries a password)" : HexBytes(r.request, 32).c_str());
     }
     for (; shownFaults < server.Faults.size(); ++shownFaults)
       std::printf("bad packet: %s\n", server.Faults[shownFaults].c_str());

@@ -93,6 +93,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Children.Handle(server, request)) return true;
   if (Features.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
+  if (Services.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -112,6 +113,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
       return NearChatCommand(server, r);
     case kMailRequest:
       ++MailRequests;
+      Services.SendMail(server);
       return true;
     case kChangePasswordRequest:
       ChangePassword(server, r);

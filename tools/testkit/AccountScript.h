@@ -36,7 +36,8 @@
 //   world chat or as near chat [04] (the bar's default channel).
 // - After [49] the probe records of testkit/ProbeScript.h follow ([6] and
 //   [7] of the own id); their replies are counted in Probes.
-// - A mail request [26] is counted (MailRequests); no mail follows.
+// - A mail request [26] is counted (MailRequests) and answered with the
+//   mailbox and its letter (testkit/ServiceScript.h).
 // - The walk requests [06] are accepted (the server's log lists them).
 // - After the characters the own character founds a party ([42]: party 1,
 //   "同行小队", led by the own id) and the scripted player 10004 joins it
@@ -56,6 +57,9 @@
 //   order [161] (testkit/MonsterScript.h).
 // - The children of testkit/ChildScript.h: the own child and another
 //   player's child after the world entry, the work request [A4] 16.
+// - The player services of testkit/ServiceScript.h: the shopkeeper's shop,
+//   a trade the scripted characters accept, the bank list and the refused
+//   character deletion.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -71,6 +75,7 @@
 #include "testkit/MonsterScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/RoleScript.h"
+#include "testkit/ServiceScript.h"
 #include "testkit/WorkScript.h"
 #include "testkit/WorldScript.h"
 
@@ -150,6 +155,9 @@ class AccountScript {
   // Fireworks, the top-ten board, the inn rest and a found player
   // (testkit/FeatureScript.h).
   FeatureScript Features;
+  // The shop, the trade, the mail, the bank list and the deletion
+  // (testkit/ServiceScript.h).
+  ServiceScript Services;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

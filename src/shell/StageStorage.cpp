@@ -1,0 +1,3 @@
+#include "shell/StageStorage.h"
+
+TStageStorage StageStorage;

@@ -1,0 +1,510 @@
+// The item storage lists: the line handlers of the medicine box, the sect
+// warehouse, the bank and logistics lists, the authorising players, the
+// hundred-pocket bag and the porter's storage choice, and the fillers that
+// lay those lists out.
+#include "windows/StorageLists.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "core/NetCommon.h"
+#include "shell/StageWindows.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/StageStorage.h"
+#include "ui/DoubleByteText.h"
+#include "ui/TDru_ScrollBar.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/ServiceWindows.h"
+#include "windows/StorageWindows.h"
+#include "windows/TDru_Form.h"
+#include "windows/Tqo_ItemInfoForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/ItemTable.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr int32_t kMedicineSub = 153;  // [98 99]: take from the medicine box
+constexpr int32_t kPocketBagSub = 175;  // [98 AF]: the hundred-pocket bag
+constexpr int32_t kSectTakeSub = 18;    // [A1 12]: take from the sect warehouse
+constexpr int32_t kSectListSub = 19;    // [A1 13]: ask for the warehouse list
+constexpr int32_t kSectRightsRank = 4;
+constexpr size_t kBankNameBytes = 28;
+const char kLogisticsAll[] = "物流中心所有物品";
+const char kLogisticsDeposit[] = "请选择欲存放物品";
+const char kLogisticsTake[] = "请选择欲提领物品";
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+std::string Padded(const std::string& name, int width) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%-*s", width, name.c_str());
+  return buffer;
+}
+
+std::string BoxLine(const std::string& name, int32_t count, const char* mark) {
+  return Padded(name, 12) + mark + std::to_string(count);
+}
+std::string SectLine(const std::string& name, int32_t count, const char* mark) {
+  return Padded(name, 20) + mark + std::to_string(count);
+}
+
+std::string Word(uint32_t v) { return Int16ToBytes(v); }
+
+// The sect data text "item@serial@flag": three decimal numbers within a
+// 16-bit, a 16-bit and a byte value; false for any other text.
+bool ParseSectData(const std::string& text, TSectWarehouseEntry& out) {
+  uint32_t v[3] = {};
+  const char* p = text.data();
+  const char* end = p + text.size();
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) {
+      if (p == end || *p != '@') return false;
+      ++p;
+    }
+    auto [next, ec] = std::from_chars(p, end, v[i]);
+    if (ec != std::errc() || next == p) return false;
+    p = next;
+  }
+  if (p != end || v[0] > 0xFFFF || v[1] > 0xFFFF || v[2] > 0xFF) return false;
+  out.ItemId = static_cast<uint16_t>(v[0]);
+  out.Serial = static_cast<uint16_t>(v[1]);
+  out.Flags = static_cast<uint8_t>(v[2]);
+  return true;
+}
+
+// The tooltip is open for this very line already.
+bool TooltipStands(const TDru_Form& d, int32_t index) {
+  return ItemInfoForm && MenuHandler && MenuHandler->Popup == ItemInfoForm && index == d.HoveredLine;
+}
+
+void Tooltip(uint16_t item, uint16_t value, uint8_t flags, int32_t x, int32_t y) {
+  if (ItemInfoForm) ItemInfoForm->ShowItemInfo(item, value, -1, y, x, flags);
+}
+
+// The bank record line `line` (1-based) of the withdrawal list stands for,
+// nullptr when none.
+const TBankRecord* BankRecordOfLine(const TDru_Form& d, int32_t line) {
+    const int32_t* record = TDru_Form::LineEntry(d.Tags2, line);
+  if (!record || *record < 0 || static_cast<size_t>(*record) >= StageStorage.BankRecords.size()) return nullptr;
+  return &StageStorage.BankRecords[static_cast<size_t>(*record)];
+}
+
+template <typename T>
+T& WindowOnFirstUse(T*& global, const char* name) {
+  return global ? *global : *CreateGlobalWindow(global, name, false);
+}
+
+// The storage lists share one place: the list dialog at (260, 120),
+// 300 x 330, background "add010", left-aligned lines in mode 2, left open
+// by its clicks.
+void BeginStorageList(TDru_Form& d, const std::string& title) {
+  d.SetBounds(260, 120, 300, 330);
+  d.BackPicture = "add010";
+  d.Title = title;
+  d.TitleColor = 0x07FF;
+  d.LineColor = 0xFFFF;
+  d.LineLeft = 20;
+}
+
+void ShowStorageList(TDru_Form& d) {
+  d.CloseOnClick = false;
+  d.CloseOnRightClick = false;
+  d.ShowList(2);
+  d.SetLineHeight(20);
+}
+
+}  // namespace
+
+// =====================================================================================
+// Lines of the dialog
+// =====================================================================================
+
+void TDru_Form::RemoveLine(int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= Lines.size()) return;
+  const auto at = static_cast<size_t>(index);
+  auto drop = [at](auto& list) {
+    if (at < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+  };
+  drop(Lines);
+  drop(LineObjects);
+  drop(LineOffsets);
+  drop(Tags1);
+  drop(Tags2);
+  drop(Tags3);
+  drop(LineData);
+  if (ScrollBar->Position > 0) ScrollBar->SetPosition(ScrollBar->Position - 1);
+  ScrollBar->SetCount(static_cast<int32_t>(Lines.size()));
+}
+
+void TDru_Form::SetLineText(int32_t index, const std::string& text) {
+  if (index < 0 || static_cast<size_t>(index) >= Lines.size()) return;
+  Lines[static_cast<size_t>(index)] = text;
+  if (static_cast<size_t>(index) < LineOffsets.size())
+    LineOffsets[static_cast<size_t>(index)] = (Width - 8 * static_cast<int32_t>(text.size())) / 2;
+}
+
+void ReturnToStorageList() {
+  if (!Dru_Form) return;
+  if (MenuHandler) MenuHandler->SetModal(true, Dru_Form);
+  Dru_Form->HoverHighlight = true;
+}
+
+// =====================================================================================
+// Medicine box
+// =====================================================================================
+
+void MedicineBoxMenu(int32_t line) {
+  if (line == 1) {
+    CreateGlobalWindow(Dru_ItemForm, "Dru_ItemForm", false, 3)->Open();
+    return;
+  }
+  if (line != 2) return;
+  if (!Role || Role->ExchangeIsEmpty()) {
+    Notice("药箱是空的");
+    return;
+  }
+  FillListWindow(255, 103, "");
+}
+
+void ShowMedicineBoxList() {
+  if (!Dru_Form || Dru_Form->Shown || !Role) return;
+  TDru_Form& d = *Dru_Form;
+  BeginStorageList(d, "药箱");
+  for (const TExchangeEntry& e : Role->ExchangeList) {
+    if (e.ItemId == 0) continue;
+    d.AddLine(BoxLine(ItemRecord(e.ItemId).Name(), e.Amount, "x "));
+    d.Tags1.push_back(e.ItemId);
+  }
+  d.OnLineClick = [](int32_t line) { Dru_Form->TakeOneFromBox(line); };
+  d.OnLineRightClick = [](int32_t line) { Dru_Form->AskBoxQuantity(line); };
+  d.OnLineHover = [](int32_t index) { Dru_Form->BoxItemHover(index); };
+  ShowStorageList(d);
+}
+
+void TDru_Form::TakeOneFromBox(int32_t line) {
+  const int32_t* item = LineEntry(Tags1, line);
+  if (!item || !Role) return;
+  const int32_t count = Role->ExchangeAmount(static_cast<uint16_t>(*item));
+  if (count < 0) return;
+  // The box itself keeps its count: the server's answer refreshes it.
+  if (count <= 1) RemoveLine(line - 1);
+  else SetLineText(line - 1, BoxLine(ItemRecord(static_cast<uint16_t>(*item)).Name(), count - 1, "x "));
+  if (MsgSender) MsgSender->SendFamily98(kMedicineSub, Word(static_cast<uint32_t>(*item)) + Word(1));
+}
+
+void TDru_Form::AskBoxQuantity(int32_t line) {
+  const int32_t* item = LineEntry(Tags1, line);
+  if (!item || !Role) return;
+  const int32_t count = Role->ExchangeAmount(static_cast<uint16_t>(*item));
+  if (count < 0) return;
+  if (TextInputForm)
+    TextInputForm->AskNumber("请输入要提领「" + ItemRecord(static_cast<uint16_t>(*item)).Name() + "」的数量" + "(1.." +
+                                 std::to_string(count) + ")",
+                             0, [](bool ok, int32_t number) { Dru_Form->BoxQuantityAnswer(ok, number); }, this);
+  HoverHighlight = false;
+}
+
+void TDru_Form::BoxQuantityAnswer(bool ok, int32_t number) {
+  if (ok) {
+    const int32_t* item = LineEntry(Tags1, ClickedLine);
+    const int32_t count = item && Role ? Role->ExchangeAmount(static_cast<uint16_t>(*item)) : -1;
+    if (count < 0) {
+      if (MenuHandler) MenuHandler->SetModal(true, this);
+      return;
+    }
+    const uint16_t id = static_cast<uint16_t>(*item);
+    if (number > count) number = count;
+    if (number > 0) {
+      if (number == count) RemoveLine(ClickedLine - 1);
+      else SetLineText(ClickedLine - 1, BoxLine(ItemRecord(id).Name(), count - number, "X"));
+      if (MsgSender) MsgSender->SendFamily98(kMedicineSub, Word(id) + Word(static_cast<uint32_t>(number)));
+    }
+  }
+  ReturnToStorageList();
+}
+
+void TDru_Form::BoxItemHover(int32_t index) {
+  if (TooltipStands(*this, index)) return;
+  const int32_t* item = LineEntry(Tags1, index + 1);
+  if (!item) return;
+  const auto id = static_cast<uint16_t>(*item);
+  Tooltip(id, 0, ItemRecord(id).MaxDurability(), Left + 440, Top + 200);
+}
+
+// =====================================================================================
+// Sect warehouse
+// =====================================================================================
+
+bool HasSectWarehouseRights() {
+  if (!Role || !PlayerManager || !FactionManager) return false;
+  const Tqo_Player* own = PlayerManager->PlayerOfId(Role->RoleId);
+  if (!own || own->SectId == 0) return false;
+  return FactionManager->HasLeader(own->SectId, Role->RoleId) ||
+         FactionManager->IsOfficer(own->SectId, Role->RoleId, kSectRightsRank);
+}
+
+void SectItemsMenu(int32_t line) {
+  if (line == 1) {
+    CreateGlobalWindow(Dru_ItemForm, "Dru_ItemForm", false, 4)->Open();
+  } else if (line == 2) {
+    if (MsgSender) MsgSender->SendFamilyA1(kSectListSub, std::string());
+  }
+}
+
+void ShowSectWarehouse(const std::vector<TSectWarehouseEntry>& entries, bool rights) {
+  if (!Dru_Form || Dru_Form->Shown) return;
+  TDru_Form& d = *Dru_Form;
+  BeginStorageList(d, "门派物品");
+  for (const TSectWarehouseEntry& e : entries) {
+    d.AddLine(SectLine(ItemRecord(e.ItemId).Name(), e.Count, "X "));
+    d.LineData.push_back(std::to_string(e.ItemId) + "@" + std::to_string(e.Serial) + "@" + std::to_string(e.Flags));
+    d.Tags1.push_back(e.Count);
+  }
+  if (rights) {
+    d.OnLineClick = [](int32_t line) { Dru_Form->TakeOneSectItem(line); };
+    d.OnLineRightClick = [](int32_t line) { Dru_Form->AskSectItemQuantity(line); };
+  }
+  d.OnLineHover = [](int32_t index) { Dru_Form->SectItemHover(index); };
+  ShowStorageList(d);
+}
+
+void TDru_Form::TakeOneSectItem(int32_t line) {
+  const std::string* data = LineEntry(LineData, line);
+  int32_t* count = LineEntry(Tags1, line);
+  TSectWarehouseEntry e;
+  if (!data || !count || *count < 1 || !ParseSectData(*data, e)) return;
+  if (*count == 1) {
+    RemoveLine(line - 1);
+  } else {
+    *count -= 1;
+    SetLineText(line - 1, SectLine(ItemRecord(e.ItemId).Name(), *count, "x "));
+  }
+  if (MsgSender)
+    MsgSender->SendFamilyA1(kSectTakeSub, Word(e.ItemId) + Word(e.Serial) + std::string(1, static_cast<char>(e.Flags)) +
+                                              Word(1));
+}
+
+void TDru_Form::AskSectItemQuantity(int32_t line) {
+  const std::string* data = LineEntry(LineData, line);
+  const int32_t* count = LineEntry(Tags1, line);
+  TSectWarehouseEntry e;
+  if (!data || !count || !ParseSectData(*data, e)) return;
+  if (TextInputForm)
+    TextInputForm->AskNumber("请输入要提领「" + ItemRecord(e.ItemId).Name() + "」的数量" + "(1.." +
+                                 std::to_string(*count) + ")",
+                             0, [](bool ok, int32_t number) { Dru_Form->SectItemQuantityAnswer(ok, number); }, this);
+  HoverHighlight = false;
+}
+
+void TDru_Form::SectItemQuantityAnswer(bool ok, int32_t number) {
+  const std::string* data = LineEntry(LineData, ClickedLine);
+  int32_t* count = LineEntry(Tags1, ClickedLine);
+  TSectWarehouseEntry e;
+  if (ok && data && count && *count > 0 && ParseSectData(*data, e)) {
+    if (number > *count) number = *count;
+    if (number > 0) {
+      if (number == *count) {
+        RemoveLine(ClickedLine - 1);
+      } else {
+        *count -= number;
+        SetLineText(ClickedLine - 1, SectLine(ItemRecord(e.ItemId).Name(), *count, "X"));
+      }
+      if (MsgSender)
+        MsgSender->SendFamilyA1(kSectTakeSub, Word(e.ItemId) + Word(e.Serial) +
+                                                  std::string(1, static_cast<char>(e.Flags)) +
+                                                  Word(static_cast<uint32_t>(number)));
+    }
+  }
+  ReturnToStorageList();
+}
+
+void TDru_Form::SectItemHover(int32_t index) {
+  if (TooltipStands(*this, index)) return;
+  const std::string* data = LineEntry(LineData, index + 1);
+  TSectWarehouseEntry e;
+  if (!data || !ParseSectData(*data, e)) return;
+  Tooltip(e.ItemId, e.Serial, e.Flags, 210, 80);
+}
+
+// =====================================================================================
+// Bank and logistics
+// =====================================================================================
+
+void ShowBankWithdrawalList() {
+  if (!Dru_Form || Dru_Form->Shown) return;
+  TDru_Form& d = *Dru_Form;
+  BeginStorageList(d, kLogisticsTake);
+  const auto& records = StageStorage.BankRecords;
+  for (size_t i = 0; i < records.size() && i < TStageStorage::kBankRecords; ++i) {
+    if (records[i].Count == 0) continue;
+    d.AddLine(Padded(records[i].Name, 24) + "x " + std::to_string(records[i].Count));
+    d.Tags1.push_back(records[i].ItemId);
+    d.Tags2.push_back(static_cast<int32_t>(i));
+  }
+  d.OnLineClick = [](int32_t line) { Dru_Form->WithdrawToStrongBox(line); };
+  d.OnLineRightClick = [](int32_t line) { Dru_Form->AskBankQuantity(line); };
+  d.OnLineHover = [](int32_t index) { Dru_Form->LogisticsItemHover(index); };
+  ShowStorageList(d);
+}
+
+void TDru_Form::LogisticsItemHover(int32_t index) {
+  if (TooltipStands(*this, index)) return;
+  const int32_t* item = LineEntry(Tags1, index + 1);
+  if (!item) return;
+  const auto id = static_cast<uint16_t>(*item);
+  const int32_t x = Left - 100, y = Top;
+  if (Title == kLogisticsAll || Title == kLogisticsDeposit || Title == kLogisticsTake) {
+    Tooltip(id, 0, ItemRecord(id).MaxDurability(), x, y);
+    return;
+  }
+  if (const TBankRecord* record = BankRecordOfLine(*this, index + 1))
+    Tooltip(id, record->Value, record->Flags, x, y);
+}
+
+void TDru_Form::WithdrawToStrongBox(int32_t line) {
+  const int32_t* record = LineEntry(Tags2, line);
+  if (!record) return;
+  StageStorage.ChosenEntry = *record + 1;
+  HoverHighlight = false;
+  WindowOnFirstUse(ApplyStrongBox, "ApplyStrongBox").Show(1);
+}
+
+void TDru_Form::AskBankQuantity(int32_t line) {
+  const TBankRecord* record = BankRecordOfLine(*this, line);
+  if (!record) return;
+  StageStorage.ChosenEntry = Tags2[static_cast<size_t>(line) - 1] + 1;
+  if (TextInputForm)
+    TextInputForm->AskNumber("您将提领" + CutText(record->Name, kBankNameBytes) + "  请输入数量 1.." +
+                                 std::to_string(record->Count),
+                             0, BankQuantityAnswer, this);
+  HoverHighlight = false;
+}
+
+void BankQuantityAnswer(bool ok, int32_t number) {
+  StageStorage.ChosenCount = number;
+  const int32_t entry = StageStorage.ChosenEntry;
+  const auto& records = StageStorage.BankRecords;
+  if (!ok || number < 1 || entry < 1 || static_cast<size_t>(entry) > records.size()) {
+    ReturnToStorageList();
+    return;
+  }
+  const TBankRecord& record = records[static_cast<size_t>(entry) - 1];
+  if (number > record.Count) {
+    Notice("您没有那么多 " + record.Name + " 请重新输入");
+    ReturnToStorageList();
+    return;
+  }
+  WindowOnFirstUse(ApplyStrongBox, "ApplyStrongBox").Show(2);
+}
+
+void TDru_Form::AskLogisticsDeposit(int32_t line) {
+  if (!mek_HighLevelSkill) return;
+  const auto& list = mek_HighLevelSkill->DepositCandidates;
+  const Tmek_HighLevelSkill::TLogisticsEntry* e =
+      line <= static_cast<int32_t>(Tmek_HighLevelSkill::kLogisticsEntries) ? LineEntry(list, line) : nullptr;
+  if (!e) return;
+  const uint8_t transfer = ItemRecord(e->ItemId).TransferClass();
+  if (transfer == 9 || transfer == 12) {
+    Notice("此物品不能放入物流中心");
+    return;
+  }
+  if (TextInputForm)
+    TextInputForm->AskNumber("您将存入" + e->Name + "  请输入数量 1.." + std::to_string(e->Count), 0,
+                             [](bool ok, int32_t number) {
+                               if (mek_HighLevelSkill) mek_HighLevelSkill->DepositQuantityAnswer(ok, number);
+                             },
+                             this);
+  StageStorage.ChosenEntry = line;
+  HoverHighlight = false;
+}
+
+void TDru_Form::AskOtherLogisticsQuantity(int32_t line) {
+  if (!mek_HighLevelSkill) return;
+  const auto& list = mek_HighLevelSkill->OtherLogistics;
+  const Tmek_HighLevelSkill::TLogisticsEntry* e =
+      line <= static_cast<int32_t>(Tmek_HighLevelSkill::kLogisticsEntries) ? LineEntry(list, line) : nullptr;
+  if (!e) return;
+  if (TextInputForm)
+    TextInputForm->AskNumber("您将存入" + e->Name + "  请输入数量 1.." + std::to_string(e->Count), 0,
+                             [](bool ok, int32_t number) {
+                               if (mek_HighLevelSkill) mek_HighLevelSkill->OtherQuantityAnswer(ok, number);
+                             },
+                             this);
+  StageStorage.ChosenEntry = line;
+  HoverHighlight = false;
+}
+
+void TDru_Form::ChooseAuthoriser(int32_t line) {
+  UserValue3 = line;
+  if (Shown) Close();
+  SetBounds(300, 200, 194, 133);
+  BackPicture = "add009";
+  Title = "请选择";
+  TitleColor = 1397;
+  LargeTitle = true;
+  TitleTop = 22;
+  LineColor = 31;
+  AddLine("领取物品");
+  AddLine("删除授权人");
+  OnLineClick = [](int32_t chosen) { Dru_Form->AuthoriserAction(chosen); };
+  ShowList(1);
+  SetLineHeight(26);
+  SetTextTop(66);
+}
+
+void TDru_Form::AuthoriserAction(int32_t line) {
+  if (!mek_HighLevelSkill || UserValue3 < 1 || UserValue3 > static_cast<int32_t>(Tmek_HighLevelSkill::kAuthorisers))
+    return;
+  const std::string* name = LineEntry(mek_HighLevelSkill->Authorisers, UserValue3);
+  if (!name || !MsgSender) return;
+  // [9E 2D] + name collects that player's logistics items; [9E 49] + name
+  // removes the player's authorisation.
+  if (line == 1) MsgSender->SendListChoice2D(*name);
+  else if (line == 2) MsgSender->SendListChoice49(*name);
+}
+
+void TDru_Form::PocketBagChoice(int32_t line) {
+  UserValue1 = line == 1 ? 1 : 2;
+  if (MsgSender) MsgSender->SendFamily98(kPocketBagSub, std::string());
+}
+
+// =====================================================================================
+// Porter
+// =====================================================================================
+
+void ShowPorterStorageChoice() {
+  if (!Dru_Form || Dru_Form->Shown) return;
+  TDru_Form& d = *Dru_Form;
+  d.SetBounds(300, 200, 133, 194);
+  d.BackPicture = "add009";
+  d.Title = "请选择要存放的方式";
+  d.AddLine(std::string("1.") + "存放钱庄");
+  d.AddLine(std::string("2.") + "存放保险箱");
+  d.OnLineClick = PorterStorageChoice;
+  d.ShowList(1);
+  d.SetTextTop(56);
+  d.SetLineHeight(30);
+}
+
+void PorterStorageChoice(int32_t line) {
+  if (!mek_HighLevelSkill) return;
+  if (line == 1) {
+    mek_HighLevelSkill->PorterStorage = 1;
+  } else if (line == 2) {
+    if (!mek_HighLevelSkill->HasStrongBox) {
+      Notice("你没有保险箱");
+      return;
+    }
+    mek_HighLevelSkill->PorterStorage = 2;
+  } else {
+    return;
+  }
+  WindowOnFirstUse(SaveStuffForm, "SaveStuffForm").Show(1);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The item stores browsed in the list dialog: the medicine box, the sect
+// warehouse, the bank's item list for the strong box, the logistics centre
+// with its authorising players, the hundred-pocket bag and the porter's
+// choice of storage. The line handlers take items out one by one (click)
+// or by a typed quantity (right click), show the item tooltip while a line
+// is hovered, and hand the chosen entry to the strong-box window, the
+// advanced-skill object or the porter window, which ask the rest and send
+// the requests. The item lists keep the dialog open while the player works
+// in them; the answers of the quantity questions make it modal again.
+//
+// The handlers that act on a list's lines are TDru_Form's own
+// (DruForm_StorageLists.cpp); the menus and the answers outside the dialog
+// are declared here. The fillers lay the lists out as the handlers read
+// them:
+// - medicine box: "%-12s" of the name + "x " + count, Tags1 = item;
+// - sect warehouse: "%-20s" of the name + "X " + count, LineData =
+//   "item@serial@flag" in decimal, Tags1 = count;
+// - bank withdrawal list: "%-24s" of the name + "x " + count, Tags1 = item,
+//   Tags2 = the bank record shown (records of count 0 get no line, so the
+//   line number alone does not name the record).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// "使用药箱": line 1 opens the goods window on the medicine box page, line 2
+// lists the box contents ("药箱是空的" when all 65 entries are empty).
+void MedicineBoxMenu(int32_t line);
+// "门派物品": line 1 opens the goods window on the sect page, line 2 asks
+// the server for the warehouse list ([A1 13]).
+void SectItemsMenu(int32_t line);
+// The bank quantity answer: the chosen count, then back to the list (0,
+// not a number, Cancel, or more than the record holds, with a notice) or
+// the strong-box window in mode 2.
+void BankQuantityAnswer(bool ok, int32_t number);
+// "请选择要存放的方式" of the porter: 1 the bank, 2 the strong box (refused
+// without one); then the porter storage window in mode 1.
+void PorterStorageChoice(int32_t line);
+
+// Makes the list dialog modal again with its hover highlight: where a
+// quantity question returns to its list.
+void ReturnToStorageList();
+
+// --- Fillers ----------------------------------------------------------------------
+// The medicine box contents (list 255, kind 103).
+void ShowMedicineBoxList();
+// One record of the sect warehouse list.
+struct TSectWarehouseEntry {
+  uint16_t ItemId = 0;
+  uint16_t Serial = 0;
+  uint8_t Flags = 0;
+  uint16_t Count = 0;
+};
+// The sect warehouse: with `rights` (leader or rank-4 officer) the lines
+// take items out; without, they only show.
+void ShowSectWarehouse(const std::vector<TSectWarehouseEntry>& entries, bool rights);
+// Whether the own character may take from its sect's warehouse.
+bool HasSectWarehouseRights();
+// The bank withdrawal list "请选择欲提领物品" of the stage controller's
+// bank records.
+void ShowBankWithdrawalList();
+// The porter's "请选择要存放的方式".
+void ShowPorterStorageChoice();

@@ -1,0 +1,162 @@
+// The player services end to end against the loopback server, as the demo
+// shows them: a safe trade that a scripted character accepts, a purchase
+// at the shopkeeper, the waiting letter read, the bank list and a refused
+// character deletion.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SessionTestSupport.h"
+#include "handlers/ChatPermission.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "testkit/AccountScript.h"
+#include "testkit/ServiceScript.h"
+#include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Editor.h"
+#include "windows/LBW_PlayerTradeHandle.h"
+#include "windows/TDru_Form.h"
+#include "windows/TZil_Mail.h"
+#include "windows/TZil_Store.h"
+#include "windows/Tqo_BirdButton.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_DeleteRoleForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/ItemTable.h"
+#include "world/Tqo_NPC.h"
+#include "world/Tqo_NPCManager.h"
+#include "world/Tqo_Role.h"
+
+using session_test::SessionWorld;
+
+namespace {
+
+struct PlayerServicesLogin : ::testing::Test {
+  // The drawing surface's first initialisation allows chat and mail; the
+  // headless world has none.
+  PlayerServicesLogin() { ChatAllowed = PublicChatAllowed = 1; }
+  ~PlayerServicesLogin() override { ChatAllowed = PublicChatAllowed = 0; }
+  SessionWorld world;
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts{server};
+
+  void LogIn() {
+    ASSERT_TRUE(testkit::WriteStartupTables(world.Data().Path()));
+    ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
+    LoadItemTable(0);
+    BuildItemIdIndex();
+    accounts.Accounts["player"] = {"secret1", "侠客"};
+    server.MapNumber = 1000;
+    ASSERT_GT(server.Start(), 0);
+    world.LoginAtLoopback(server.Port());
+    ASSERT_TRUE(world.StepUntil(
+        [] { return SceneCtrl && SceneCtrl->MapNumber == 1000 && SceneCtrl->SceneChanging == 0; }, 20));
+  }
+  static int32_t Held(uint16_t id) {
+    int32_t n = 0;
+    for (int32_t bag = 1; bag <= Tqo_Role::kBags; ++bag)
+      for (int32_t i = 0; i < Role->Bags[bag].Length; ++i)
+        if (Role->Bags[bag].Slots[i].ItemId == id) ++n;
+    return n;
+  }
+  static bool Noticed(const std::string& text) {
+    for (const TNoteNotice& n : NoteForm->Notices)
+      if (n.Text == text) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  GameSet->OptionSwitches[7] = 1;  // the safe-trade switch
+
+  // The trade: the scripted party member accepts, offers a robe and 100,
+  // confirms and asks; the player's yes completes it.
+  const uint32_t money = Role->Money;
+  const int32_t robes = Held(testkit::ServiceScript::kTradedItem);
+  MsgSender->SendTradeRequest(testkit::AccountScript::kPartyMemberId);
+  ASSERT_TRUE(world.StepUntil(
+      [] { return PlayerTradeHandle && OKCancelForm->IntTag == LBW_PlayerTradeHandle::kConfirmTag &&
+               OKCancelForm->AnswerCallback != nullptr; },
+      20));
+  EXPECT_EQ(PlayerTradeHandle->PartnerOfferMoney, 100u);
+  EXPECT_EQ(PlayerTradeHandle->PartnerConfirmed, 1);
+  OKCancelForm->Confirm();
+  ASSERT_TRUE(world.StepUntil([] { return PlayerTradeHandle == nullptr; }, 20));
+  EXPECT_TRUE(Noticed("交易完成"));
+  EXPECT_EQ(Held(testkit::ServiceScript::kTradedItem), robes + 1);
+  EXPECT_EQ(Role->Money, money + 100);
+  EXPECT_EQ(accounts.Services.TradesDone, 1);
+
+  // The shopkeeper's shop: its goods fill the list; a click on the sword's
+  // line buys one, and the money is what the shop counts.
+  Dru_Form->Close();  // the trade's lines
+  Tqo_NPC* keeper = NPCManager->NpcOfNumber(4);
+  ASSERT_NE(keeper, nullptr);
+  keeper->DoSelect();
+  ASSERT_TRUE(world.StepUntil([] { return Zil_Store && Zil_Store->Sale.size() == 2 && Dru_Form->Shown; }, 50));
+  ASSERT_NE(Zil_Store_Form, nullptr);
+  const TLineBox sword = Dru_Form->LineBoxOf(0);
+  Dru_Form->MouseDown(1, 0, sword.Left + 1, sword.Top + 1);
+  ASSERT_TRUE(world.StepUntil([] { return Held(1001) > 0 && Zil_Store->Answered; }, 20));
+  EXPECT_EQ(accounts.Services.Buys, 1);
+  EXPECT_EQ(Role->Money, accounts.Services.Money);
+
+  // The letter: the bird fetches the mailbox, and the letter is read.
+  ASSERT_TRUE(world.StepUntil([] { return ControlForm && ControlForm->MailBird->MailWaiting == 1; }, 20));
+  Dru_Form->Close();
+  ControlForm->MailBird->MouseDown(1, 0, 0, 0);
+  ASSERT_TRUE(world.StepUntil([] { return Zil_ReadMailForm != nullptr; }, 20));
+  ASSERT_NE(MailList, nullptr);
+  ASSERT_EQ(MailList->Entries.size(), 1u);
+  EXPECT_EQ(MailList->Entries[0].Title, "江湖来信");
+  EXPECT_EQ(Zil_ReadMailForm->SenderLine, "林月如");
+  EXPECT_EQ(Zil_ReadMailForm->TextLines, (std::vector<std::string>{"少侠：", "明日午时，城门外见。"}));
+  EXPECT_EQ(ControlForm->MailBird->MailWindowState, 2);
+  EXPECT_EQ(StageCtrl->FailedMessages, 0u);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST_F(PlayerServicesLogin, TheBankListsAndADeletionIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  MsgSender->SendOpenBank();
+  ASSERT_TRUE(world.StepUntil([this] { return accounts.Services.BankLists == 1; }, 20));
+
+  // Command 8003 asks for the password and PIN; the server refuses.
+  CommandForm->ExecuteCommand(8003);
+  ASSERT_NE(DeleteRoleForm, nullptr);
+  DeleteRoleForm->Editors[0]->SetText("secret1");
+  DeleteRoleForm->Editors[1]->SetText("1234");
+  DeleteRoleForm->Apply();
+  ASSERT_TRUE(world.StepUntil([] { return Noticed("删除角色失败"); }, 20));
+  EXPECT_EQ(accounts.Services.DeletionsRefused, 1);
+  // The request reached the server upper-cased.
+  bool seen = false;
+  for (const testkit::ClientRequest& r : server.Requests)
+    if (r.request.rfind("\x33\x01", 0) == 0) seen = r.request.find("SECRET1") != std::string::npos;
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(testkit::ServiceScript::CarriesPassword("\x33\x01"));
+  EXPECT_EQ(StageCtrl->FailedMessages, 0u);
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+TEST(ServiceScript, RequestsCarryingPasswordsAreKnownBySubCode) {
+  struct Case {
+    std::string request;
+    bool secret;
+  } cases[] = {
+      {"\x01\x00", true},  {"\x14", true},      {"\x58", true},      {"\x33\x01", true}, {"\x33\x02", false},
+      {"\x67", true},      {"\x98\x0D", true},  {"\x98\x0E", false}, {"\x99\x13", true}, {"\xA3\x10", true},
+      {"\xA4\x05", true},  {"\xA4\x06", false}, {"\x31\x49", true},  {"\x31\x48", false}, {"\x6A", true},
+      {"\xA0\x05", true},  {"\x23", false},     {"", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(testkit::ServiceScript::CarriesPassword(c.request), c.secret) << testing::PrintToString(c.request);
+}

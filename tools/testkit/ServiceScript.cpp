@@ -1,0 +1,171 @@
+#include "testkit/ServiceScript.h"
+
+#include <map>
+
+#include "testkit/TestGameServer.h"
+
+namespace testkit {
+
+namespace {
+
+std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16)); }
+std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
+uint16_t Word(const std::string& s, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
+}
+uint32_t Long(const std::string& s, size_t at) { return Word(s, at) | static_cast<uint32_t>(Word(s, at + 2)) << 16; }
+
+// What the shop sells for and pays for the sample items.
+const std::map<uint16_t, uint32_t> kGoods{{1001, 30}, {1002, 20}};
+const std::map<uint16_t, uint32_t> kPays{{1001, 12}, {1002, 8}};
+
+std::string Title30(const std::string& title) {
+  std::string t = title.substr(0, 30);
+  t.resize(30, '\0');
+  return t;
+}
+
+}  // namespace
+
+bool ServiceScript::CarriesPassword(const std::string& r) {
+  if (r.empty()) return false;
+  const auto op = static_cast<uint8_t>(r[0]);
+  const int sub = r.size() > 1 ? static_cast<uint8_t>(r[1]) : -1;
+  switch (op) {
+    case 0x01: case 0x14: case 0x58: case 0x67: case 0x6A: return true;  // login, passwords, confirmations
+    case 0x33: return sub == 0x01;
+    case 0x98: return sub == 0x0D;
+    case 0x99: return sub == 0x13;
+    case 0xA3: return sub == 0x10;
+    case 0xA4: return sub == 0x05;
+    case 0x31: return sub == 0x49;
+    case 0xA0: return sub == 0x05;
+    default: return false;
+  }
+}
+
+bool ServiceScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  const std::string& r = request.request;
+  switch (request.Opcode()) {
+    case kShopRequest:
+      OpenShop(server);
+      return true;
+    case kBuyRequest:
+      Buy(server, r);
+      return true;
+    case kSellRequest:
+      Sell(server, r);
+      return true;
+    case kShopDone:
+      return true;
+    case kTradeFamily:
+      return Trade(server, r);
+    case kOpenBank:
+      ++BankLists;
+      server.SendFrame(kBankList, Le32(BankBalance) + Le16(1001) + Le16(0) + Byte(0) + Le16(3) + Le16(1002) + Le16(0) +
+                                      Byte(0) + Le16(1));
+      return true;
+    case kDeleteRole:
+      if (r.size() < 2 || r[1] != 0x01) return false;
+      ++DeletionsRefused;
+      server.SendFrame(kDeleteRoleResult, Byte(2));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ServiceScript::OpenShop(TestGameServer& server) {
+  std::string pays, goods = Byte(0);
+  for (const auto& [item, price] : kPays) pays += Le16(item) + Le16(0) + Byte(0) + Le32(price);
+  for (const auto& [item, price] : kGoods) goods += Le16(item) + Le16(0) + Le32(price);
+  server.SendFrame(kShopOpen, pays);
+  server.SendFrame(kShopPrices, goods);
+}
+
+void ServiceScript::Buy(TestGameServer& server, const std::string& r) {
+  // [0A] + (item, extra, price) per pick
+  std::string results;
+  for (size_t at = 1; at + 8 <= r.size(); at += 8) {
+    const uint16_t item = Word(r, at), extra = Word(r, at + 2);
+    const auto goods = kGoods.find(item);
+    const uint32_t price = goods != kGoods.end() ? goods->second : Long(r, at + 4);
+    const bool afford = price <= Money;
+    if (afford) {
+      Money -= price;
+      ++Buys;
+    }
+    results += Byte(afford ? 0 : 3) + Le16(item) + Le16(extra) + Le32(Money);
+  }
+  server.SendFrame(kShopBought, results);
+}
+
+void ServiceScript::Sell(TestGameServer& server, const std::string& r) {
+  // [32] + (item, extra, key, count) per entry
+  std::string results;
+  for (size_t at = 1; at + 9 <= r.size(); at += 9) {
+    const uint16_t item = Word(r, at), extra = Word(r, at + 2);
+    const auto pays = kPays.find(item);
+    const uint32_t count = Long(r, at + 5);
+    if (pays == kPays.end() || count == 0) {
+      results += Byte(3) + Le16(item) + Le16(extra) + r.substr(at + 4, 1) + Le32(Money);
+      continue;
+    }
+    Money += pays->second * count;
+    ++Sales;
+    results += Byte(0) + Le16(item) + Le16(extra) + r.substr(at + 4, 1) + Le32(Money);
+  }
+  server.SendFrame(kShopSold, results);
+}
+
+bool ServiceScript::Trade(TestGameServer& server, const std::string& r) {
+  if (r.size() < 3 || r[1] != 0x01) return false;
+  const uint32_t own = server.CharacterId;
+  switch (r[2]) {
+    case 0x01: {  // request: the target accepts at once
+      if (r.size() < 7) return false;
+      TradePartner = static_cast<int32_t>(Long(r, 3));
+      const auto partner = static_cast<uint32_t>(TradePartner);
+      server.SendFrame(kTradeRequest, Le32(own) + Le32(partner));
+      server.SendFrame(kTradeItem, Byte(1) + Byte(1) + Le32(partner) + Byte(1) + Le16(4) + Le16(kTradedItem) + Le16(0) +
+                                       Byte(0) + Byte(0));
+      server.SendFrame(kTradeMoney, Le32(partner) + Le32(TradeMoney));
+      server.SendFrame(kTradeConfirm, Byte(1) + Le32(partner));
+      server.SendFrame(kTradeConfirm, Byte(4));
+      return true;
+    }
+    case 0x02: {  // the confirmation's answer
+      if (r.size() < 4 || TradePartner == 0) return true;
+      if (r[3] == 3) {
+        ++TradesDone;
+        server.SendFrame(kTradeDone, std::string());
+      } else {
+        ++TradesCancelled;
+        server.SendFrame(kTradeConfirm, Byte(0) + Le32(static_cast<uint32_t>(TradePartner)));
+      }
+      TradePartner = 0;
+      return true;
+    }
+    case 0x03:  // the own item offer: action, 4-byte item text, key, a byte
+      if (r.size() < 12 || TradePartner == 0) return true;
+      server.SendFrame(kTradeItem, Byte(1) + Byte(1) + Le32(own) + r.substr(3, 9));
+      return true;
+    case 0x04:  // the own money offer
+      if (r.size() < 7 || TradePartner == 0) return true;
+      server.SendFrame(kTradeMoney, Le32(own) + r.substr(3, 4));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ServiceScript::SendMail(TestGameServer& server) {
+  const std::string sender = kLetterSender;
+  const std::string text = kLetterText;
+  server.SendFrame(kMailList, Byte(static_cast<int>(sender.size())) + sender + Byte(0) + Title30(kLetterTitle));
+  server.SendFrame(kMailRead, Byte(static_cast<int>(sender.size())) + sender + Byte(static_cast<int>(30 + text.size())) +
+                                  Title30(kLetterTitle) + text);
+}
+
+}  // namespace testkit

@@ -1,0 +1,63 @@
+#pragma once
+// The test game server's player services: the shopkeeper's shop, a safe
+// trade a scripted character accepts, the waiting letter, the bank list
+// and the refused character deletion.
+//
+// - The shop request [09] (the shopkeeper's shop effect) opens the shop:
+//   [27] with what the shop pays for the sample items (1001 for 12, 1002
+//   for 8) and [9] code 0 with its goods (1001 "木剑" for 30, 1002 "布衣"
+//   for 20). A buy [0A] (item, extra, price each) is answered [10] with
+//   status 0 and the money left, or status 3 when Money does not reach the
+//   price; a sale [32] (item, extra, key, count each) [52] status 0 with the
+//   money after it. Money is the own money as the shop counts it.
+// - A trade request [1C 01 01] + target opens the trade with that
+//   character: [31] (own id, target), the partner's item [32] (1002),
+//   its money [33] (TradeMoney), its confirmation [35] 1 and the question
+//   [35] 4. The own offers [1C 01 03] and [1C 01 04] come back as [32] and
+//   [33] of the own id; the answer [1C 01 02] 3 completes the trade [34],
+//   4 cancels it [35] 0.
+// - The mail request [26] (the mail bird, mail waiting) is answered with
+//   the mailbox list [62] (one unread letter) and that letter [70].
+// - The open-bank request [23] is answered with the bank list [40]:
+//   BankBalance and two entries (1001 x 3, 1002 x 1).
+// - The character deletion [33 01] is refused: [54] 02.
+#include <cstdint>
+#include <string>
+
+namespace testkit {
+
+class TestGameServer;
+struct ClientRequest;
+
+class ServiceScript {
+ public:
+  static constexpr uint8_t kShopOpen = 27, kShopPrices = 9, kShopBought = 10, kShopSold = 52;
+  static constexpr uint8_t kTradeRequest = 31, kTradeItem = 32, kTradeMoney = 33, kTradeDone = 34, kTradeConfirm = 35;
+  static constexpr uint8_t kBankList = 40, kDeleteRoleResult = 54, kMailList = 62, kMailRead = 70;
+  static constexpr uint8_t kShopRequest = 0x09, kBuyRequest = 0x0A, kSellRequest = 0x32, kShopDone = 0x2B;
+  static constexpr uint8_t kTradeFamily = 0x1C, kOpenBank = 0x23, kDeleteRole = 0x33;
+  static constexpr uint16_t kTradedItem = 1002;
+  static constexpr const char* kLetterSender = "林月如";
+  static constexpr const char* kLetterTitle = "江湖来信";
+  static constexpr const char* kLetterText = "少侠：\r明日午时，城门外见。";
+
+  bool Handle(TestGameServer& server, const ClientRequest& request);
+  // [62] then [70]: the mailbox and its letter.
+  void SendMail(TestGameServer& server);
+  // Whether a request carries a password or PIN, so its body is not shown.
+  static bool CarriesPassword(const std::string& request);
+
+  uint32_t Money = 500;
+  uint32_t TradeMoney = 100;
+  uint32_t BankBalance = 2000;
+  int32_t TradePartner = 0;  // the character of the open trade, 0 none
+  int Buys = 0, Sales = 0, TradesDone = 0, TradesCancelled = 0, DeletionsRefused = 0, BankLists = 0;
+
+ private:
+  void OpenShop(TestGameServer& server);
+  void Buy(TestGameServer& server, const std::string& r);
+  void Sell(TestGameServer& server, const std::string& r);
+  bool Trade(TestGameServer& server, const std::string& r);
+};
+
+}  // namespace testkit
