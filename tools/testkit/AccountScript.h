@@ -69,6 +69,7 @@
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
+#include "testkit/OrgScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/WorkScript.h"
@@ -150,6 +151,9 @@ class AccountScript {
   // Fireworks, the top-ten board, the inn rest and a found player
   // (testkit/FeatureScript.h).
   FeatureScript Features;
+  // Recommendations, founding, hand-over, recruiting and a war declaration
+  // (testkit/OrgScript.h).
+  OrgScript Organisations;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
