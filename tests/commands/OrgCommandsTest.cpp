@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/StageWindows.h"
@@ -115,9 +116,10 @@ TEST_F(OrgCommands, ListingRequestsAreSpacedByTheRequestTime) {
   Run(5002);
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[24 05 02]"), Request("[51 03]")}));
   Run(5019);
+  CommandForm->RequestTime += 2;  // the next command comes 999 ms after it
   Run(5022);
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[51 04]")});  // 5022 came too soon
-  Wait(1000);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[51 04]")});
+  Wait(1);
   Run(5022);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[8C]")});
   // An open window holds its listing command.
@@ -129,6 +131,7 @@ TEST_F(OrgCommands, ListingRequestsAreSpacedByTheRequestTime) {
   // The layout needs 2 s; in the headquarters view it asks the server.
   SceneCtrl->SceneMode = 6;
   Own().SetMapNo(9701);
+  CommandForm->RequestTime = GameClockMs();
   Run(5024);
   EXPECT_TRUE(TakeRequests().empty());
   Wait(1000);

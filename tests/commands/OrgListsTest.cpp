@@ -48,7 +48,7 @@ TEST_F(OrgLists, ASecondVoteOnTheSameMemberIsRefused) {
   TDru_Form& d = Show({line, "Cid"}, {778, 779});
   d.LineData = {"1", "1"};
   d.AskExpelVote(1);
-  EXPECT_EQ(OKCancelForm->Prompt, "确定要投同意开除Bob2");
+  EXPECT_EQ(OKCancelForm->Prompt, "确定要投同意开除Bob");
   OKCancelForm->Confirm();
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[A1 23] + uint32 778")});
   EXPECT_EQ(d.Lines[0].substr(40, 6), "     4");
