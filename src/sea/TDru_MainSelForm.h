@@ -8,7 +8,7 @@
 
 #include "windows/ServiceWindows.h"
 
-// Least version: keeps its kinds, fill text and entry updates and is shown; no ship services are listed or chosen
+// Least version: keeps its kinds, fill text and entry updates and is shown; its rows, chosen row and chosen ship are what its callers set; the ship-name answer is recorded; no ship services are listed or chosen
 class TDru_MainSelForm : public TServiceWindow {
  public:
   TDru_MainSelForm(int32_t first, int32_t second) : First(first), Second(second) {}

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
-#include "platform/TcpSocket.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/OrgScript.h"
@@ -40,13 +39,7 @@ TEST(OrgEndToEnd, TheDemoFoundsAnOrganisationAnswersTheWarAndRecruits) {
   accounts.Accounts["player"] = {"secret1", "侠客"};
   const int port = server.Start();
   ASSERT_GT(port, 0);
-  auto tickUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 200 && !done(); ++i) {
-      world.TickAfter(100);
-      platform::PollSockets(2);
-    }
-    return done();
-  };
+  auto tickUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
   world.LoginAtLoopback(port);
   ASSERT_TRUE(tickUntil([] {
     return Role && Role->RecommendValue == testkit::OrgScript::kRecommendations && OrgManager &&
