@@ -17,7 +17,10 @@
 // 172 and 140/5, GmMessages.cpp) and the gambles (154, 155, 164, 165, 171,
 // GambleMessages.cpp). The battle start (209) is in BattleStart.cpp. The
 // fireworks, the wedding announcement (174 sub-code 6), the teleport effect
-// and the couple flight are read in EffectMessages.cpp.
+// and the couple flight are read in EffectMessages.cpp. The organisation
+// messages (78-89, 91, 92) are in OrgMessages.cpp, their diplomacy and mass
+// mail (152, 173) in OrgDiplomacyMessages.cpp, the headquarters (180) in
+// HeadquartersMessages.cpp.
 // Least version: apart from the handlers named above, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
 
@@ -198,25 +201,9 @@ void OnOnlineTime(const std::string& payload) {
   if (StageCtrl) StageCtrl->OnlineSeconds = seconds;
   if (HunterManager) HunterManager->ResetAll();
 }
-void OnOrgRecommend(const std::string& /*payload*/) {}
-void OnOrgFounded(const std::string& /*payload*/) {}
-void OnOrgLeaderHandover(const std::string& /*payload*/) {}
-void OnOrgRankChange(const std::string& /*payload*/) {}
-void OnOrgFunds(const std::string& /*payload*/) {}
-void OnOrgTitle(const std::string& /*payload*/) {}
-void OnOrgInvite(const std::string& /*payload*/) {}
-void OnOrgJoinAnswer(const std::string& /*payload*/) {}
-void OnOrgExpel(const std::string& /*payload*/) {}
-void OnOrgLeave(const std::string& /*payload*/) {}
-void OnOrgRankList(const std::string& /*payload*/) {}
-void OnOrgRules(const std::string& /*payload*/) {}
-void OnOrgRecallResult(const std::string& /*payload*/) {}
-void OnOrgMembersOnline(const std::string& /*payload*/) {}
 void OnSkillSwitched(const std::string& /*payload*/) {}
 void OnFactionChanged(const std::string& /*payload*/) {}
-void OnOrgMassMail(const std::string& /*payload*/) {}
 void OnSkillTable(const std::string& /*payload*/) {}
-void OnOrgNews(const std::string& /*payload*/) {}
 void OnWeddingMessage(const std::string& payload) {
   constexpr uint8_t kWeddingAnnounced = 6;
   TPayloadReader r(payload);
@@ -224,5 +211,4 @@ void OnWeddingMessage(const std::string& payload) {
 }
 void OnTransmigration(const std::string& /*payload*/) {}
 void OnPartnerBond(const std::string& /*payload*/) {}
-void OnHeadquartersMessage(const std::string& /*payload*/) {}
 void OnShortMessageResult(const std::string& /*payload*/) {}

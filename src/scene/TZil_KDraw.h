@@ -51,7 +51,10 @@ class TZil_KDraw {
   // The zone's own items and the walk mask they leave.
   void PlaceFixedItems() {}
   void RebuildWalkMask() {}
+  // The headquarters item kind the layout editor places next (0 none).
+  void SelectItemKind(uint8_t kind) { CurrentItemKind = kind; }
   int32_t ZoneMap = 0;
+  uint8_t CurrentItemKind = 0;
   std::vector<TZoneItem> ZoneItems;
 
  private:

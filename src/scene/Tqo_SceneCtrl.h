@@ -118,6 +118,9 @@ class Tqo_SceneCtrl {
   uint32_t TimedActionDuration() const;
   // The login reply's feature flag 1 (shorter timed actions).
   bool FeatureFlag1 = false;
+  // A feature list was asked for: the organisation member list that comes
+  // next fills the feature list window instead of its pop-up.
+  bool FeatureListPending = false;
   // The own character's coma value (the dizzy light fill while not 0).
   uint8_t ComaValue = 0;
 

@@ -4,10 +4,11 @@
 // was filled with.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "windows/ServiceWindows.h"
 
-// Least version: keeps its kinds, fill text and entry updates and is shown; no ship services are listed or chosen
+// Least version: keeps its kinds, fill text and entry updates and is shown; its rows, chosen row and chosen ship are what its callers set; the ship-name answer is recorded; no ship services are listed or chosen
 class TDru_MainSelForm : public TServiceWindow {
  public:
   TDru_MainSelForm(int32_t first, int32_t second) : First(first), Second(second) {}
@@ -17,6 +18,15 @@ class TDru_MainSelForm : public TServiceWindow {
   const int32_t First;
   const int32_t Second;
   std::string FillText;
+  // The rows of the menu (text and tag), the chosen row (0-based, -1 none),
+  // the harbour type and the ship chosen for a purchase.
+  std::vector<std::string> RowTexts;
+  std::vector<int32_t> RowTags;
+  int32_t ChosenRow = -1;
+  uint8_t HarbourType = 0;
+  std::string ChosenShipName;
+  // The answer to "请为你买下的船取名": recorded.
+  void ShipNameAnswer(bool ok, const std::string& text) { Record(std::string("ShipNameAnswer ") + (ok ? "1 " : "0 ") + text); }
 };
 
 extern TDru_MainSelForm* Dru_MainSelForm;

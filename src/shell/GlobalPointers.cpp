@@ -120,6 +120,8 @@
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_OrgRankForm.h"
+#include "windows/OrgWindows.h"
+#include "windows/HeadquartersWindows.h"
 #include "windows/Tqo_SelectTalkerForm.h"
 #include "windows/Tqo_SysForm.h"
 #include "windows/Tqo_TalkForm.h"
@@ -264,6 +266,20 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(OKCancelForm),
     QO_GLOBAL(OrgManager),
     QO_GLOBAL(OrgRankForm),
+    QO_GLOBAL(AskJoinOrgForm),
+    QO_GLOBAL(ViewOrgRankForm),
+    QO_GLOBAL(OrgRuleForm),
+    QO_GLOBAL(OrgManOnLine),
+    QO_GLOBAL(Dru_OrgsNews),
+    QO_GLOBAL(Rov_ExpelGang),
+    QO_GLOBAL(InputEditForm),
+    QO_GLOBAL(Ux_TextInputForm),
+    QO_GLOBAL(Dru_OrgCompetePrice),
+    QO_GLOBAL(Dru_ItemForm),
+    QO_GLOBAL(Zil_ZoneWorkForm),
+    QO_GLOBAL(Zil_ZoneStoreForm),
+    QO_GLOBAL(Zil_BoxSelectMenu),
+    QO_GLOBAL(GYT_InquireDepotForm),
     QO_GLOBAL(ParticleSystem),
     QO_GLOBAL(PartyManager),
     QO_GLOBAL(Ping),

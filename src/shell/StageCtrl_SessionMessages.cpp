@@ -472,13 +472,15 @@ void Tqo_StageCtrl::OnRoleNameResult(const std::string& payload) {
 // --- New base values (90, first byte 3) ------------------------------------------------------
 
 void Tqo_StageCtrl::OnOrgRecallVote(const std::string& payload) {
-  // While a character is being created, first byte 3 brings seven new base
-  // attribute values; in the game the message carries the organisations'
-  // recall votes.
-  // Least version: in the game, message 90 changes nothing until the organisations' recall vote exists.
-  if (!NewRoleForm) return;
+  // First byte 1 or 2: the own character cast or withdrew a recall vote;
+  // 3, while a character is being created: seven new base attribute values.
   TPayloadReader p(payload);
-  if (p.Byte(0) != kNewBaseValues) return;
+  const uint8_t sub = p.Byte(0);
+  if ((sub == 1 || sub == 2) && Role && NoteForm) {
+    NoteForm->AddSystemMessage(Role->Name() + (sub == 1 ? "投下罢免票" : "撤销罢免"), 0);
+    return;
+  }
+  if (!NewRoleForm || sub != kNewBaseValues) return;
   const std::string values = p.Bytes(1, BaseAttributes.size());
   std::copy(values.begin(), values.end(), BaseAttributes.begin());
   NewRoleForm->ResetAttributes();

@@ -375,6 +375,15 @@ class Tqo_StageCtrl {
   std::string LoginText;
   std::array<uint8_t, 7> SessionBytes{};
   std::array<uint8_t, 7> BaseAttributes{};  // character-creation base values
+  // The eight headquarters (1..8 at [1..8]): the holy-beast line (0 while
+  // the headquarters is not upgraded), its level, feed value and look.
+  struct THeadquartersRecord {
+    uint8_t BeastLine = 0;
+    uint8_t Level = 0;
+    int32_t FeedValue = 0;
+    int32_t BeastLook = 0;
+  };
+  std::array<THeadquartersRecord, 9> HeadquartersRecords{};
   bool AutoReloginTried = false;
   // A sparring invitation waits for the other player's answer (its answer
   // or the battle presses the countdown dialog's Cancel and clears it).

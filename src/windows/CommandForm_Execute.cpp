@@ -157,6 +157,7 @@ void Tqo_CommandForm::ExecuteCommand(int32_t code) {
   const int32_t group = command / 1000;
   if (group == 1 && RunChatCommand(command)) return;
   if (group == 4 && RunExpressionCommand(command)) return;
+  if (group == 5 && RunOrgCommand(command)) return;
   if (group == 8 && RunServiceCommand(command)) return;
   WriteLog("command " + std::to_string(command) + " is not built");
 }

@@ -45,7 +45,7 @@ struct TLineBox {
   bool Holds(int32_t x, int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
 };
 
-// Least version: the NPC services' choice handlers and the weapon choice only record their calls
+// Least version: the NPC services' choice handlers and the weapon choice only record their calls; the online marker is placed (OnlineMarker) but not drawn
 class TDru_Form : public Tqo_Form {
  public:
   using TLineHandler = std::function<void(int32_t line)>;
@@ -167,6 +167,37 @@ class TDru_Form : public Tqo_Form {
   void OnSiegeSideChoice(int32_t line);
   // The weapon choice of the raised-weapon smith (kind 1).
   void ShowWeaponChoice(int32_t kind);
+
+  // --- The sect and harbour lists (DruForm_OrgLists.cpp) ----------------------
+  // Member list: hovering the line of an online member (Tags1 holds its
+  // 1-based number) places the word "上线中" left of the window.
+  void OnlineMarkerHover(int32_t index);
+  // Pardon list: the question, then on OK [A1 0F] + the member's id and
+  // the line leaves the open list.
+  void AskPardon(int32_t line);
+  void PardonConfirmed(bool ok);
+  // Warning blacklist: a vote for expelling the member ([A1 23] + id) once
+  // per line; the line's vote count goes up by one.
+  void AskExpelVote(int32_t line);
+  void ExpelVoteConfirmed(bool ok);
+  // Trainee list: expelling ([99] "*" + id) takes the line out.
+  void AskExpelTrainee(int32_t line);
+  void ExpelTraineeConfirmed(bool ok);
+  // Punishment list OK: closes and sends [A1 05].
+  void PunishListOk();
+  // The auto-reconnect warning's OK: closes; the options window is modal again.
+  void WarningOk();
+  // Harbour menu: line 1 [9C 1B] (and 156 appended to Tags1), line 2 [9C 42].
+  void HarbourChoice(int32_t line);
+  // Ship equipment list: OK names the ship still chosen in the harbour menu,
+  // else "船已售出" and Cancel; Cancel closes and the menu is modal again.
+  void BuyShipOk();
+  void BuyShipCancel();
+  // Where the online marker stands while shown.
+  struct TOnlineMarker {
+    bool Shown = false;
+    int32_t X = 0, Y = 0;
+  } OnlineMarker;
   std::vector<std::string> ServiceChoices;
 
   // --- The item storage lists' handlers (DruForm_StorageLists.cpp) -------------

@@ -22,8 +22,10 @@
 // the training window, scene modes, the action limiter, battle, coma,
 // vehicles, jail, merchants, the alternate connection) and then the command
 // by its group: the chat-channel commands 1000..1012 and the expressions
-// 4000..4025 run here; a command of the other groups passes the refusals
-// and is logged as not built.
+// 4000..4025 run here, the organisation commands 5000..5028 in
+// CommandForm_OrgCommands.cpp and group 8 in CommandForm_ServiceCommands.cpp;
+// a command of the other groups passes the refusals and is logged as not
+// built.
 //
 // The panel also holds the yes/no and text answers and the map-click
 // handlers that handlers, scene effects and windows hand to the standard
@@ -36,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameTickMs.h"
 #include "core/Timers.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Form.h"
@@ -184,6 +187,28 @@ class Tqo_CommandForm : public Tqo_Form {
   void CorpseRightAnswer(bool ok, const std::string& text);
   // The map click after 8004: the safe-trade request for the clicked character.
   void TradeClick();
+  // The organisation commands' answers (CommandForm_OrgCommands.cpp): the
+  // war, help and peace names compare the trimmed text with the own
+  // organisation's name and send the text as typed; the alliance compares
+  // it untrimmed; ending an alliance ignores the own name silently.
+  void DeclareWarAnswer(bool ok, const std::string& text);
+  void AskHelpAnswer(bool ok, const std::string& text);
+  void PeaceAnswer(bool ok, const std::string& text);
+  void AllianceAnswer(bool ok, const std::string& text);
+  void EndAllianceAnswer(bool ok, const std::string& text);
+  // Another organisation's war, help, peace or alliance question (tags
+  // 1-4): [89] tag, 1 (OK) or 2, the asking organisation's name.
+  void DiplomacyAnswer(bool ok, int32_t tag);
+  void DeposeAnswer(bool ok);
+  void OrgMailAllAnswer(bool ok);
+  // The organisation news names the asking organisation here.
+  std::string AskingOrgName;
+  // 1 after the own organisation sent a war, help or peace request; the
+  // next diplomacy message makes it 2.
+  uint8_t DiplomacyFlag = 0;
+  // The game clock of the last spaced organisation listing request (the
+  // panel's request time; starts at the panel's creation).
+  uint32_t RequestTime = GameClockMs();
   // Set by 8019: the mail window sends to customer service.
   bool CustomerServiceMail = false;
 
@@ -303,6 +328,9 @@ class Tqo_CommandForm : public Tqo_Form {
   bool RunExpressionCommand(int32_t command);
   // The group-8 commands (CommandForm_ServiceCommands.cpp).
   bool RunServiceCommand(int32_t command);
+  // The group-5 commands (CommandForm_OrgCommands.cpp).
+  bool RunOrgCommand(int32_t command);
+  void SendOrgDiplomacyName(int32_t kind, const std::string& text, const char* selfRefusal);
 };
 
 extern Tqo_CommandForm* CommandForm;

@@ -854,6 +854,10 @@ class Tqo_Role {
   uint16_t LastUsedSkill = 0;         // the martial art the player used last
   int32_t MentorRecommendations = 0;  // times recommended as a good mentor
   uint8_t RecommendationFlag = 0;
+  // The organisation recommendation value (举荐值) and whether the own
+  // character may still recommend a leader.
+  uint8_t RecommendValue = 0;
+  uint8_t RecommendRight = 0;
   uint8_t CreatingArt = 0;  // a self-made art is being created
   // The three gauges a light effect costs (0 spent, 1 full).
   std::array<uint8_t, 3> CreationGauges{};

@@ -90,7 +90,7 @@ const Case kCases[] = {
     {State::Jail, 1008, nullptr, 1008},
     {State::Jail, 2030, nullptr, 2023},  // the house tax
     {State::Jail, 2021, nullptr, 2024},
-    {State::Jail, 5003, nullptr, 5003},
+    {State::Jail, 5003, "组织位阶是帮主才能让位", 5003},  // passes the jail; the hand-over's own check
     {State::Jail, 1000, "狱中不能使用任何指令", -1},
     {State::Jail, 2000, "被关在监狱内的玩家，不可使用战斗指令", -1},
     {State::Jail, 8002, "被关在监狱内的玩家，不可使用拍卖指令", -1},

@@ -94,6 +94,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Features.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   if (Services.Handle(server, request)) return true;
+  if (Organisations.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -282,6 +283,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   World.Entered(server);
   Probes.Start(server, server.CharacterId);
   Celebrations.Start();
+  Organisations.Start(server);
 }
 
 void AccountScript::StartParty(TestGameServer& server) {

@@ -73,6 +73,7 @@
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
+#include "testkit/OrgScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/ServiceScript.h"
@@ -158,6 +159,9 @@ class AccountScript {
   // The shop, the trade, the mail, the bank list and the deletion
   // (testkit/ServiceScript.h).
   ServiceScript Services;
+  // Recommendations, founding, hand-over, recruiting and a war declaration
+  // (testkit/OrgScript.h).
+  OrgScript Organisations;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

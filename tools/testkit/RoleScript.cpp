@@ -96,7 +96,7 @@ RoleScript::RoleScript() {
   Values.attributes = {21, 22, 23, 24, 25, 26, 27};
   Values.learningPoints = 1500;
   Values.money = 12345;
-  Values.fame = 88;
+  Values.fame = 200;  // enough to found an organisation
   Values.sex = 1;
   // The look bytes the own player record carries (the players list): the
   // own figure keeps its body when a map change restores it from the role.

@@ -1,0 +1,187 @@
+// The list dialog's line handlers and buttons of the self-made sect's lists
+// (members, pardons, the warning blacklist, trainees, punishments), the
+// auto-reconnect warning and the harbour's menu and ship purchase. The
+// pardon, vote and expel lists stay open after a click; their answers make
+// the dialog modal again after the question.
+#include <cstdio>
+#include <string>
+
+#include "core/NetCommon.h"
+#include "core/TextUtils.h"
+#include "sea/TDru_MainSelForm.h"
+#include "shell/TextFilters.h"
+#include "shell/Tqo_MsgSender.h"
+#include "ui/TDru_ScrollBar.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/OptionsWindow.h"
+#include "windows/TDru_Form.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_TextInputForm.h"
+
+namespace {
+
+constexpr int32_t kMarkerLeft = 23;
+constexpr int32_t kHarbourTag = 156;
+constexpr size_t kVoteFrom = 40;  // bytes 41-46 (1-based) hold the votes
+constexpr size_t kVoteBytes = 6;
+
+// The first `bytes` of a line, without blanks and forbidden characters.
+std::string NameColumn(const std::string& line, size_t bytes) {
+  std::string name;
+  for (char c : line.substr(0, bytes))
+    if (c != ' ' && c != '\0') name += c;
+  return FilterForbiddenChars(name);
+}
+
+void ModalAgain(Tqo_GrBasic* window) {
+  if (MenuHandler && window) MenuHandler->SetModal(true, window);
+}
+
+void Ask(TDru_Form* form, const std::string& question, void (TDru_Form::*answer)(bool)) {
+  if (!OKCancelForm) return;
+  OKCancelForm->AskYesNo(
+      0, question,
+      [form, answer](bool ok, int32_t) {
+        if (Dru_Form == form && form) (form->*answer)(ok);
+      },
+      form);
+}
+
+}  // namespace
+
+void TDru_Form::OnlineMarkerHover(int32_t index) {
+  OnlineMarker.Shown = false;
+  for (int32_t number : Tags1)
+    if (number == index + 1) {
+      OnlineMarker = {true, Left - kMarkerLeft, Top + TextTop + index * LineHeight};
+      return;
+    }
+}
+
+void TDru_Form::AskPardon(int32_t line) {
+  const std::string* text = LineEntry(Lines, line);
+  if (!text) return;
+  HoveredLine = static_cast<int16_t>(line);
+  Ask(this, "确定要特赦" + NameColumn(*text, 16), &TDru_Form::PardonConfirmed);
+}
+
+// Takes the 1-based line and its tag out of the open list; the list
+// scrolls back by one when it can.
+static void RemoveListLine(TDru_Form& form, int32_t line) {
+  if (line < 1 || static_cast<size_t>(line) > form.Lines.size()) return;
+  form.Lines.erase(form.Lines.begin() + (line - 1));
+  if (static_cast<size_t>(line) <= form.Tags1.size()) form.Tags1.erase(form.Tags1.begin() + (line - 1));
+  if (static_cast<size_t>(line) <= form.LineData.size()) form.LineData.erase(form.LineData.begin() + (line - 1));
+  if (form.ScrollBar) {
+    if (form.ScrollBar->Position > 0) form.ScrollBar->SetPosition(form.ScrollBar->Position - 1);
+    form.ScrollBar->SetCount(static_cast<int32_t>(form.Lines.size()));
+  }
+}
+
+void TDru_Form::PardonConfirmed(bool ok) {
+  constexpr int32_t kPardon = 0x0F;
+  const int32_t* id = LineEntry(Tags1, HoveredLine);
+  if (ok && id) {
+    if (MsgSender) MsgSender->SendFamilyA1(kPardon, Int32ToBytes(static_cast<uint32_t>(*id)));
+    RemoveListLine(*this, HoveredLine);
+  }
+  ModalAgain(this);
+}
+
+void TDru_Form::AskExpelVote(int32_t line) {
+  const std::string* text = LineEntry(Lines, line);
+  const std::string* data = LineEntry(LineData, line);
+  if (!text) return;
+  ClickedLine = line;
+  if (!data || *data != "1") {
+    if (NoteForm) NoteForm->AddSystemMessage("此人已投过或无权投票", 0);
+    return;
+  }
+  Ask(this, "确定要投同意开除" + NameColumn(*text, 20), &TDru_Form::ExpelVoteConfirmed);
+}
+
+void TDru_Form::ExpelVoteConfirmed(bool ok) {
+  constexpr int32_t kExpelVote = 0x23;
+  const int32_t* id = LineEntry(Tags1, ClickedLine);
+  std::string* text = LineEntry(Lines, ClickedLine);
+  std::string* data = LineEntry(LineData, ClickedLine);
+  if (ok && id && text && data) {
+    if (MsgSender) MsgSender->SendFamilyA1(kExpelVote, Int32ToBytes(static_cast<uint32_t>(*id)));
+    *data = "0";
+    // A line shorter than the vote field is padded to it first, so the
+    // field always lies at its place.
+    if (text->size() < kVoteFrom + kVoteBytes) text->resize(kVoteFrom + kVoteBytes, ' ');
+    const int32_t votes = StrToIntOrZero(TrimText(text->substr(kVoteFrom, kVoteBytes)));
+    char field[16];
+    std::snprintf(field, sizeof field, "%6d", votes + 1);
+    text->replace(kVoteFrom, kVoteBytes, std::string(field).substr(0, kVoteBytes));
+  }
+  ModalAgain(this);
+}
+
+void TDru_Form::AskExpelTrainee(int32_t line) {
+  const std::string* text = LineEntry(Lines, line);
+  if (!text) return;
+  ClickedLine = line;
+  Ask(this, "确定要开除" + NameColumn(*text, 20), &TDru_Form::ExpelTraineeConfirmed);
+}
+
+void TDru_Form::ExpelTraineeConfirmed(bool ok) {
+  const int32_t* id = LineEntry(Tags1, ClickedLine);
+  if (ok && id) {
+    if (MsgSender) MsgSender->SendFamily99("*" + Int32ToBytes(static_cast<uint32_t>(*id)));
+    RemoveListLine(*this, ClickedLine);
+  }
+  ModalAgain(this);
+}
+
+void TDru_Form::PunishListOk() {
+  constexpr int32_t kPunish = 0x05;
+  Close();
+  if (MsgSender) MsgSender->SendFamilyA1(kPunish, {});
+}
+
+void TDru_Form::WarningOk() {
+  Close();
+  ModalAgain(SpecialForm);
+}
+
+void TDru_Form::HarbourChoice(int32_t line) {
+  constexpr int32_t kBuyShip = 0x1B;
+  constexpr int32_t kTrade = 0x42;
+  if (line == 1) {
+    Tags1.push_back(kHarbourTag);
+    if (MsgSender) MsgSender->SendFamily9C(kBuyShip, {});
+  } else if (line == 2) {
+    if (MsgSender) MsgSender->SendFamily9C(kTrade, {});
+  }
+}
+
+void TDru_Form::BuyShipOk() {
+  const TDru_MainSelForm* menu = Dru_MainSelForm;
+  bool stillChosen = false;
+  if (menu && menu->ChosenRow >= 0) {
+    const size_t row = static_cast<size_t>(menu->ChosenRow);
+    stillChosen = row < menu->RowTags.size() && row < menu->RowTexts.size() &&
+                  menu->RowTags[row] == menu->HarbourType &&
+                  TrimText(menu->RowTexts[row].substr(0, 16)) == menu->ChosenShipName;
+  }
+  if (!stillChosen) {
+    if (NoteForm) NoteForm->AddSystemMessage("船已售出", 0);
+    BuyShipCancel();
+    return;
+  }
+  if (!TextInputForm) return;
+  TextInputForm->AskText(
+      "请为你买下的船取名",
+      [](bool ok, const std::string& text) {
+        if (Dru_MainSelForm) Dru_MainSelForm->ShipNameAnswer(ok, text);
+      },
+      Dru_MainSelForm);
+}
+
+void TDru_Form::BuyShipCancel() {
+  Close();
+  ModalAgain(Dru_MainSelForm);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The windows of the headquarters business: the bidding window, the
+// organisation goods window, the layout editor's item catalogue, the
+// storage list, a cabinet's store-or-take menu and the sea headquarters'
+// depot list. Each is one global made when first needed (stage lifetime,
+// registered with the window manager).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows/ServiceWindows.h"
+
+// Least version: keeps the bid kind and list; no bids are drawn or chosen
+class TDru_OrgCompetePrice : public TServiceWindow {
+ public:
+  void Fill(uint8_t kind, const std::string& data);
+  uint8_t Kind = 0;
+  std::string Data;
+};
+
+// Least version: keeps its page kind and the last goods data; no goods are drawn or chosen
+class TDru_ItemForm : public TServiceWindow {
+ public:
+  explicit TDru_ItemForm(int32_t kind = 1) : Kind(kind) {}
+  void Open(const std::string& data);
+  void Update(const std::string& data);
+  int32_t Kind = 1;
+  std::string Data;
+};
+
+// Least version: keeps the catalogue counts and whether the two layout buttons are hidden; no catalogue is drawn or chosen from
+class TZil_ZoneWorkForm : public TServiceWindow {
+ public:
+  static constexpr int32_t kKinds = 256;
+  void SetKindCount(uint8_t kind, uint16_t count) { KindCounts[kind] = count; }
+  // The save and load buttons, which the sea headquarters' maps do not offer.
+  void HideLayoutButtons() { LayoutButtonsHidden = true; }
+  std::array<uint16_t, kKinds> KindCounts{};
+  bool LayoutButtonsHidden = false;
+};
+
+// Least version: keeps its entries; no list is drawn or chosen from
+class TZil_ZoneStoreForm : public TServiceWindow {
+ public:
+  static constexpr size_t kMaxEntries = 71;
+  struct TEntry {
+    uint8_t Kind = 0;
+    uint16_t First = 0;
+    uint16_t Second = 0;
+    bool operator==(const TEntry&) const = default;
+  };
+  // Adds an entry; false (nothing added) once 71 are held.
+  bool AddEntry(uint8_t kind, uint16_t first, uint16_t second);
+  void Refresh() { ++Refreshes; }
+  std::vector<TEntry> Entries;
+  int32_t Refreshes = 0;
+};
+
+// Least version: shown; no store or take choice of its own
+class TZil_BoxSelectMenu : public TServiceWindow {};
+
+// Least version: shown; no depot list of its own
+class TGYT_InquireDepotForm : public TServiceWindow {};
+
+extern TDru_OrgCompetePrice* Dru_OrgCompetePrice;
+extern TDru_ItemForm* Dru_ItemForm;
+extern TZil_ZoneWorkForm* Zil_ZoneWorkForm;
+extern TZil_ZoneStoreForm* Zil_ZoneStoreForm;
+extern TZil_BoxSelectMenu* Zil_BoxSelectMenu;
+extern TGYT_InquireDepotForm* GYT_InquireDepotForm;

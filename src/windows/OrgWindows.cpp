@@ -1,0 +1,104 @@
+#include "windows/OrgWindows.h"
+
+#include <utility>
+
+#include "core/Lifetime.h"
+#include "shell/Tqo_MsgSender.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_Role.h"
+
+Tqo_AskJoinOrgForm* AskJoinOrgForm = nullptr;
+Tqo_ViewOrgRankForm* ViewOrgRankForm = nullptr;
+Tqo_OrgRuleForm* OrgRuleForm = nullptr;
+Tqo_OrgManOnLine* OrgManOnLine = nullptr;
+TDru_OrgsNews* Dru_OrgsNews = nullptr;
+TRov_ExpelGang* Rov_ExpelGang = nullptr;
+TInputEditForm* InputEditForm = nullptr;
+Tux_TextInputForm* Ux_TextInputForm = nullptr;
+
+namespace {
+
+constexpr const char* kNameSeparator = "@#@";
+
+// Takes the callback off the window and frees it (the window's global is
+// emptied), then answers: the answer may open the window again.
+template <typename T>
+void CloseAndAnswer(T*& global, bool ok, const std::string& text) {
+  if (!global) return;
+  TOrgTextAnswer callback = std::move(global->Callback);
+  FreeGlobal(&global);
+  if (callback) callback(ok, text);
+}
+
+}  // namespace
+
+void Tqo_AskJoinOrgForm::ShowInvite(const std::string& text, TOrgTextAnswer callback) {
+  Text = text;
+  Callback = std::move(callback);
+  ShowWith("ShowInvite");
+}
+
+void Tqo_AskJoinOrgForm::Answer(bool yes) {
+  const size_t at = Text.find(kNameSeparator);
+  const std::string inviter = at == std::string::npos ? Text : Text.substr(0, at);
+  if (AskJoinOrgForm == this) CloseAndAnswer(AskJoinOrgForm, yes, inviter);
+}
+
+void Tqo_ViewOrgRankForm::ShowRanks(const std::string& text, TOrgTextAnswer callback) {
+  Text = text;
+  Callback = std::move(callback);
+  ShowWith("ShowRanks", {FirstValue, static_cast<int32_t>(SecondValue), ThirdValue});
+}
+
+void Tqo_ViewOrgRankForm::Press(const std::string& button) {
+  Record("Press " + button);
+  if (Callback) Callback(true, button);
+}
+
+void Tqo_OrgRuleForm::ShowRules(const std::string& text, TOrgTextAnswer callback) {
+  Text = text;
+  Callback = std::move(callback);
+  ShowWith("ShowRules");
+}
+
+void Tqo_OrgRuleForm::Press(const std::string& button) {
+  Record("Press " + button);
+  if (Callback) Callback(true, button);
+}
+
+void Tqo_OrgManOnLine::ShowMembers(const std::string& text) {
+  Text = text;
+  ShowWith("ShowMembers");
+}
+
+void TDru_OrgsNews::Fill(const std::string& data) {
+  Data = data;
+  ShowWith("Fill");
+}
+
+void Tux_TextInputForm::AskText(uint8_t kind, const std::string& prompt, TOrgTextAnswer callback) {
+  Kind = kind;
+  Prompt = prompt;
+  Callback = std::move(callback);
+  ShowWith("AskText", {kind});
+}
+
+void Tux_TextInputForm::Answer(bool ok, const std::string& text) {
+  if (Ux_TextInputForm == this) CloseAndAnswer(Ux_TextInputForm, ok, text);
+}
+
+void OrgMergeAnswer(bool ok, const std::string& name) {
+  constexpr int32_t kMergeRequest = 4;
+  if (!ok) return;
+  const uint16_t own = Role ? static_cast<uint16_t>(Role->OrgId()) : 0;
+  if (own != 0 && name == GuildName(own)) {
+    if (NoteForm) NoteForm->AddSystemMessage("你耍我呀,自己的组织怎么合并?!", 0);
+    return;
+  }
+  if (MsgSender) MsgSender->SendOrgRequest(kMergeRequest, name, 0);
+}
+
+void OrgDissolveAnswer(bool ok, const std::string& password) {
+  if (ok && MsgSender) MsgSender->SendOrgDissolve(password);
+}

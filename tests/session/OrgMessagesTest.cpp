@@ -1,0 +1,358 @@
+// The organisation messages (78-92), their diplomacy and mass mail (173,
+// 152) and the headquarters messages (180), each received through the
+// dispatcher in the game stage.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "core/Lifetime.h"
+#include "handlers/SecondLevelRoutines.h"
+#include "scene/TZil_KDraw.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "windows/FeatureListWindow.h"
+#include "windows/HeadquartersWindows.h"
+#include "windows/LBW_BankForms.h"
+#include "windows/OrgWindows.h"
+#include "windows/TZil_EditMailForm.h"
+#include "windows/Tqo_BirdButton.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+using session_test::SessionWorld;
+
+namespace {
+
+std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
+std::string Le64(uint64_t v) { return Le32(static_cast<uint32_t>(v)) + Le32(static_cast<uint32_t>(v >> 32)); }
+std::string B(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+
+constexpr int32_t kOwn = 5000;
+constexpr int32_t kAnn = 777;
+constexpr int32_t kBob = 778;
+constexpr int32_t kCid = 779;
+constexpr uint16_t kGuild = 12;
+
+class OrgMessages : public ::testing::Test {
+ protected:
+  OrgMessages() {
+    world.EnterGame();
+    Name(kAnn, "Ann");
+    Name(kBob, "Bob");
+    Name(kCid, "Cid");
+    NoteForm->Notices.clear();
+    SecondLevelCalls.clear();
+  }
+  ~OrgMessages() override { SecondLevelCalls.clear(); }
+
+  static void Name(int32_t id, const std::string& name) {
+    SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(id)), name);
+  }
+  void Send(uint8_t opcode, const std::string& payload) { world.Stage().DispatchMessage(opcode, payload); }
+  uint32_t Failed() { return world.Stage().FailedMessages; }
+  static std::vector<std::string> Notices() {
+    std::vector<std::string> out;
+    for (const TSystemMessage& m : NoteForm->SystemMessages) out.push_back(m.Text);
+    NoteForm->Notices.clear();
+    return out;
+  }
+  // A guild in the table with the own character as its leader.
+  Tqo_Organization& OwnGuild() {
+    Send(79, Le32(kOwn) + Le16(kGuild) + "长风");
+    Notices();
+    return *OrgManager->OrgOfId(kGuild);
+  }
+
+  SessionWorld world;
+};
+
+TEST_F(OrgMessages, FoundingSetsTheOwnGuildAndNamesItsFirstRecord) {
+  ASSERT_EQ(Role->RoleId, kOwn);
+  Role->RecommendValue = 31;
+  // 21 bytes: the last character would be cut in half at 20.
+  const std::string name = "ABCDEFGHIJKLMNOPQRS" + std::string("长");
+  Send(79, Le32(kOwn) + Le16(kGuild) + name);
+  EXPECT_EQ(Role->OrgId(), kGuild);
+  EXPECT_EQ(Role->RecommendValue, 0);
+  const Tqo_Organization* org = OrgManager->OrgOfId(kGuild);
+  ASSERT_NE(org, nullptr);
+  EXPECT_EQ(org->Name, "ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(org->Places[0].PlayerId, kOwn);
+  EXPECT_EQ(org->Places[0].Rank, 1);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"own创立ABCDEFGHIJKLMNOPQRS组织"});
+
+  // The same id again: a second record; name and leader go to the first.
+  const int32_t count = OrgManager->Count;
+  Send(79, Le32(kAnn) + Le16(kGuild) + "Other");
+  EXPECT_EQ(OrgManager->Count, count + 1);
+  EXPECT_EQ(OrgManager->OrgOfId(kGuild)->Name, "Other");
+  EXPECT_EQ(OrgManager->OrgOfId(kGuild)->Places[0].PlayerId, kAnn);
+  EXPECT_EQ(PlayerManager->PlayerOfId(kAnn)->OrgId, kGuild);
+  EXPECT_EQ(Failed(), 0u);
+}
+
+TEST_F(OrgMessages, RecommendationsCountForTheRecommendedAndSpendTheRight) {
+  Role->RecommendRight = 1;
+  Send(78, Le32(kAnn) + Le32(kOwn));
+  Send(78, Le32(kBob) + Le32(kOwn));
+  EXPECT_EQ(Role->RecommendValue, 2);
+  Send(78, Le32(kOwn) + Le32(kAnn));
+  EXPECT_EQ(Role->RecommendRight, 0);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"有人推举你，目前举荐值是1", "有人推举你，目前举荐值是2", "推举成功"}));
+  Send(78, Le32(kAnn));  // cut short
+  EXPECT_EQ(Failed(), 1u);
+}
+
+TEST_F(OrgMessages, RankChangesFollowTheirPlaces) {
+  Tqo_Organization& org = OwnGuild();
+  org.Places[3] = {kAnn, 3};
+  org.Places[6] = {kAnn, 4};
+  // Rank 5 takes the member out of both places.
+  Send(81, Le32(kAnn) + B(5) + Le16(kGuild));
+  EXPECT_EQ(org.Places[3].PlayerId, 0);
+  EXPECT_EQ(org.Places[6].PlayerId, 0);
+  // A member in no place takes the first empty one, only that one.
+  Send(81, Le32(kBob) + B(3) + Le16(kGuild));
+  EXPECT_EQ(org.Places[1].PlayerId, kBob);
+  EXPECT_EQ(org.Places[1].Rank, 3);
+  int holding = 0;
+  for (const auto& place : org.Places) holding += place.PlayerId == kBob;
+  EXPECT_EQ(holding, 1);
+  EXPECT_EQ(PlayerManager->PlayerOfId(kBob)->OrgId, kGuild);
+  // Every place taken: nothing is stored.
+  for (int i = 1; i < Tqo_Organization::kPlaceCount; ++i) org.Places[static_cast<size_t>(i)] = {100 + i, 4};
+  Send(81, Le32(kCid) + B(2) + Le16(kGuild));
+  for (const auto& place : org.Places) EXPECT_NE(place.PlayerId, kCid);
+  // An unknown member is named by the remembered name.
+  SceneCtrl->PendingName = "Dan";
+  Send(81, Le32(9999) + B(2) + Le16(kGuild));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"Ann在帮里的位阶改变", "Bob在帮里的位阶改变", "Cid在帮里的位阶改变",
+                                                 "Dan在帮里的位阶改变"}));
+}
+
+TEST_F(OrgMessages, HandOverLeavingExpellingAndRecallMoveThePlaces) {
+  Tqo_Organization& org = OwnGuild();
+  org.Places[2] = {kAnn, 2};
+  org.Places[4] = {kBob, 3};
+  PlayerManager->PlayerOfId(kAnn)->OrgId = kGuild;
+  PlayerManager->PlayerOfId(kBob)->OrgId = kGuild;
+  Send(80, Le32(kOwn) + Le32(kAnn) + Le16(kGuild));
+  EXPECT_EQ(org.Places[0].PlayerId, kAnn);
+  EXPECT_EQ(org.Places[2].PlayerId, 0);
+  EXPECT_EQ(org.Places[2].Rank, 2);  // the rank stays with the emptied place
+  Send(91, Le32(kAnn) + Le32(kBob) + Le16(kGuild));
+  EXPECT_EQ(org.Places[0].PlayerId, kBob);
+  EXPECT_EQ(org.Places[4].PlayerId, 0);
+  EXPECT_EQ(org.Places[4].Rank, 0);
+  Send(86, Le32(kBob) + Le32(kAnn));
+  EXPECT_EQ(PlayerManager->PlayerOfId(kAnn)->OrgId, 0);
+  Send(87, Le32(kBob));
+  EXPECT_EQ(org.Places[0].PlayerId, 0);
+  EXPECT_EQ(PlayerManager->PlayerOfId(kBob)->OrgId, 0);
+  Send(87, Le32(kOwn));
+  EXPECT_EQ(Role->OrgId(), 0);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"「长风」的own将帮主的位置让给Ann", "Ann的帮主位置被罢免，由Bob来继任",
+                                                 "Bob将Ann逐出组织", "Bob已经脱离组织", "own已经脱离组织"}));
+  Send(87, Le32(0xFFFFFFFF));  // a negative id
+  EXPECT_EQ(Failed(), 1u);
+}
+
+TEST_F(OrgMessages, JoinAnswersFundsTitlesAndVotes) {
+  OwnGuild();
+  Send(85, Le32(kAnn) + B(0) + Le16(kGuild));
+  Send(85, Le32(kAnn) + B(1) + Le16(kGuild));
+  EXPECT_EQ(PlayerManager->PlayerOfId(kAnn)->OrgId, kGuild);
+  Send(82, Le32(900) + Le64(5000000000LL));
+  EXPECT_EQ(Role->Money, 900u);
+  Send(83, Le32(kOwn) + Le32(kAnn) + "大侠");
+  Send(90, B(1));
+  Send(90, B(2));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"Ann拒绝加入组织", "Ann同意加入组织", "目前尚余：900 组织尚余：5000000000",
+                                                 "own赠与Ann'大侠'封号", "own投下罢免票", "own撤销罢免"}));
+  Send(82, Le32(0xFFFFFFFF) + Le64(1));  // negative money
+  EXPECT_EQ(Failed(), 1u);
+  EXPECT_EQ(Role->Money, 900u);
+}
+
+TEST_F(OrgMessages, OneInvitationRankListRulesAndMemberListAtATime) {
+  Send(84, Le32(kAnn) + "来吧");
+  ASSERT_NE(AskJoinOrgForm, nullptr);
+  EXPECT_EQ(AskJoinOrgForm->Text, "Ann@#@来吧");
+  Tqo_AskJoinOrgForm* first = AskJoinOrgForm;
+  Send(84, Le32(kBob) + "也来");
+  EXPECT_EQ(AskJoinOrgForm, first);
+  EXPECT_EQ(AskJoinOrgForm->Text, "Ann@#@来吧");
+  world.TakeQueued();
+  AskJoinOrgForm->Answer(true);
+  EXPECT_EQ(AskJoinOrgForm, nullptr);
+  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{"4F 01 09 03 00 00"});
+
+  Send(88, Le16(3) + Le64(1234) + Le16(9) + "ranks");
+  ASSERT_NE(ViewOrgRankForm, nullptr);
+  EXPECT_EQ(ViewOrgRankForm->SecondValue, 1234);
+  Send(88, Le16(4) + Le64(1) + Le16(1) + "again");
+  EXPECT_EQ(ViewOrgRankForm->Text, "ranks");
+  Send(89, "rules");
+  Send(89, "other rules");
+  EXPECT_EQ(OrgRuleForm->Text, "rules");
+  Send(92, "members");
+  Send(92, "others");
+  EXPECT_EQ(OrgManOnLine->Text, "members");
+  EXPECT_TRUE(Notices().empty());
+  // The rules window's rank button asks for the rank list.
+  OrgRuleForm->Press("ViewRank");
+  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{"51 02"});
+}
+
+TEST_F(OrgMessages, DiplomacyNewsTellsWhoAskedAndAsksTheQuestions) {
+  OwnGuild();
+  CommandForm->DiplomacyFlag = 1;
+  Send(173, B(4) + B(0) + "黑风");
+  EXPECT_EQ(CommandForm->DiplomacyFlag, 2);
+  EXPECT_EQ(CommandForm->AskingOrgName, "黑风");
+  Send(173, B(7) + B(1) + "白云");
+  Send(173, B(9) + "青龙");
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"黑风不接受我方宣战", "我方接受白云结盟", "青龙与长风解除同盟"}));
+
+  world.TakeQueued();
+  Send(173, B(1) + "赤虎");
+  ASSERT_TRUE(OKCancelForm->Visible);
+  EXPECT_EQ(OKCancelForm->Prompt, "赤虎向我方宣战，是否接受？");
+  OKCancelForm->Confirm();
+  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{testing_support::ToHex("\x89\x01\x01" + std::string("赤虎"))});
+
+  Send(173, B(10) + "news");
+  ASSERT_NE(Dru_OrgsNews, nullptr);
+  EXPECT_EQ(Dru_OrgsNews->Data, "news");
+  Send(173, B(12) + "x");
+  Send(173, B(16) + "list");
+  EXPECT_EQ(SecondLevelCalls, (std::vector<std::string>{"OnOrgMergeMessages 12 2", "OnOrgMemberList 0 4"}));
+  SceneCtrl->FeatureListPending = true;
+  Send(173, B(16) + "list2");
+  EXPECT_FALSE(SceneCtrl->FeatureListPending);
+  EXPECT_EQ(FeatureListFill.Kind, 14);
+  EXPECT_EQ(FeatureListFill.Text, "list2");
+  EXPECT_EQ(Failed(), 0u);
+}
+
+TEST_F(OrgMessages, MassMailOpensTheMailAndFollowsTheMailMode) {
+  Tqo_BirdButton& bird = *ControlForm->MailBird;
+  bird.MailMode = 0;
+  Send(152, B(2) + Le32(300));
+  EXPECT_EQ(bird.MailMode, 0);
+  Send(152, B(1) + Le32(500));
+  ASSERT_NE(Zil_EditMailForm, nullptr);
+  EXPECT_EQ(bird.MailMode, 3);
+  Send(152, B(2) + Le32(300));
+  EXPECT_EQ(bird.MailMode, 0);
+  Send(152, B(3) + Le32(12));
+  Send(152, "");
+  Send(152, B(9));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"组织里的钱不够，需花费：300", "寄信给全组织人员，共需花费：500",
+                                                 "组织里的钱不够，需花费：300", "已经成功寄给12人"}));
+  EXPECT_EQ(Failed(), 0u);
+}
+
+// --- Headquarters ----------------------------------------------------------------------------
+
+class Headquarters : public OrgMessages {
+ protected:
+  void OnMap(uint16_t map) { OwnMan()->SetMapNo(map); }
+  static std::string StoreList(uint16_t map, std::initializer_list<uint8_t> kinds) {
+    std::string body = B(7) + Le16(map) + Le32(0);
+    for (uint8_t k : kinds) body += B(k) + Le16(1) + Le16(2);
+    return body;
+  }
+};
+
+TEST_F(Headquarters, StorageListOnlyForTheOwnMapAndWithoutTheSeaHiddenKinds) {
+  OnMap(9610);
+  Send(180, StoreList(9611, {42, 96}));
+  EXPECT_EQ(Zil_ZoneStoreForm, nullptr);
+  Send(180, StoreList(9610, {42, 96, 5}));
+  ASSERT_NE(Zil_ZoneStoreForm, nullptr);
+  EXPECT_EQ(Zil_ZoneStoreForm->Entries,
+            (std::vector<TZil_ZoneStoreForm::TEntry>{{96, 1, 2}, {5, 1, 2}}));
+  EXPECT_EQ(Zil_ZoneStoreForm->Refreshes, 1);
+  Send(180, StoreList(9610, {7}));  // the open window is only refreshed
+  EXPECT_EQ(Zil_ZoneStoreForm->Entries.size(), 2u);
+  EXPECT_EQ(Zil_ZoneStoreForm->Refreshes, 2);
+  FreeGlobal(&Zil_ZoneStoreForm);
+  std::vector<uint8_t> many(80, 5);
+  std::string body = B(7) + Le16(9610) + Le32(0);
+  for (uint8_t k : many) body += B(k) + Le16(1) + Le16(2);
+  Send(180, body);
+  EXPECT_EQ(Zil_ZoneStoreForm->Entries.size(), 71u);
+  EXPECT_EQ(Failed(), 0u);
+}
+
+TEST_F(Headquarters, ReceivedGoodsFillTheWindowOrCloseIt) {
+  // Refused with two records: the notice, then the window is filled.
+  Send(180, B(10) + B(0) + B(1) + Le16(1001) + Le16(0) + B(150) + B(2) + Le16(1002) + Le16(3) + B(200) + B(1));
+  ASSERT_NE(BankReciveObjForm, nullptr);
+  EXPECT_EQ(BankReciveObjForm->ListLines.size(), 2u);
+  EXPECT_EQ(BankHandle->Units.size(), 3u);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"你无权使用此柜"});
+  // No records: the notice and the window closes.
+  Send(180, B(10) + B(0) + B(0));
+  EXPECT_EQ(BankReciveObjForm, nullptr);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"您没有任何物品"});
+  EXPECT_EQ(Failed(), 0u);
+  // A record of no units, a partial record and too many records are dropped.
+  Send(180, B(10) + B(0) + B(0) + Le16(1001) + Le16(0) + B(1) + B(0));
+  Send(180, B(10) + B(0) + B(0) + Le16(1001) + Le16(0) + B(1) + B(2) + Le16(7));
+  std::string tooMany = B(10) + B(0) + B(0);
+  for (int i = 0; i < 1002; ++i) tooMany += Le16(1001) + Le16(0) + B(1) + B(255);
+  Send(180, tooMany);
+  EXPECT_EQ(Failed(), 3u);
+  EXPECT_EQ(BankReciveObjForm, nullptr);
+  EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(Headquarters, BiddingLayoutAndCabinetResults) {
+  Send(180, B(2) + B(3) + B(1) + Le64(700000));
+  Send(180, B(2) + B(8) + B(0) + Le64(5));
+  Send(180, B(3) + B(1) + Le64(42));
+  Send(180, B(6) + B(1));
+  Send(180, B(6) + B(3));  // nothing
+  Send(180, B(9) + B(0) + B(1));
+  Send(180, B(12));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"竞标「天魁城」成功，目前最高标价：700000", "竞标「五毒城」失败，目前最高标价：5",
+                                                 "组织竞标「破军城」被取代，退回标价钱：42", "布置总坛成功", "你无权使用此柜",
+                                                 "您已经成功提出"}));
+  EXPECT_EQ(Zil_BoxSelectMenu, nullptr);
+  Send(180, B(9) + B(0) + B(0));
+  ASSERT_NE(Zil_BoxSelectMenu, nullptr);
+  EXPECT_TRUE(Zil_BoxSelectMenu->Visible);
+  Send(180, B(2) + B(9) + B(1) + Le64(5));  // no such city: no notice
+  EXPECT_EQ(Failed(), 1u);
+  EXPECT_TRUE(Notices().empty());
+
+  // The zone layout: items placed in order; a partial record after them.
+  ASSERT_NE(Zil_KDraw, nullptr);
+  Send(180, B(8) + B(4) + B(10) + B(11) + B(5) + B(12) + B(13) + B(9));
+  EXPECT_EQ(Zil_KDraw->ZoneItems, (std::vector<TZil_KDraw::TZoneItem>{{4, 10, 11}, {5, 12, 13}}));
+  EXPECT_EQ(Failed(), 2u);
+  // The layout editor opens from the view: catalogue counts, mode 7.
+  SceneCtrl->SceneMode = 6;
+  Send(180, B(5) + B(1) + B(75) + Le16(3) + B(9) + Le16(4));
+  ASSERT_NE(Zil_ZoneWorkForm, nullptr);
+  EXPECT_EQ(Zil_ZoneWorkForm->KindCounts[76], 3);
+  EXPECT_EQ(Zil_ZoneWorkForm->KindCounts[9], 4);
+  EXPECT_EQ(SceneCtrl->SceneMode, 7);
+  Send(180, B(5) + B(2) + Le32(kAnn));
+  EXPECT_EQ(SceneCtrl->SceneMode, 6);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Ann正在布置总坛"});
+}
+
+}  // namespace
