@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "scene/TZil_Draw.h"
 #include "windows/TDru_ChildMenu.h"
@@ -39,6 +40,12 @@ std::vector<TChildItem> ReadEntries(TPayloadReader& r) {
   std::vector<TChildItem> entries;
   while (r.Has(r.Position(), TDru_ChildManager::kItemEntrySize)) entries.push_back(ReadEntry(r));
   return entries;
+}
+
+// After the whole records of a list were applied: bytes left over are a
+// record cut short.
+void EndOfRecords(size_t listBytes, size_t recordSize) {
+  if (listBytes % recordSize != 0) throw TProtocolError("record list ends inside a record");
 }
 
 struct TEquipChange {
@@ -126,6 +133,7 @@ void HandleChildMessage(const std::string& payload) {
         const int16_t extra = static_cast<int16_t>(i.Extra);
         if (!Role->RemoveItem(i.ItemId, extra, kBagState, i.Key)) Role->RemoveItem(i.ItemId, extra, kInUseState, i.Key);
       }
+      EndOfRecords(payload.size() - 1, TDru_ChildManager::kItemEntrySize);
       break;
     }
     case 70: {  // items taken out of the child's bags
@@ -135,6 +143,7 @@ void HandleChildMessage(const std::string& payload) {
         if (Role) Role->AddItem(i.ItemId, static_cast<int16_t>(i.Extra), kBagState, i.Key);
         m.UseItem(1, i.ItemId, i.Key, i.Extra);
       }
+      EndOfRecords(payload.size() - 1, TDru_ChildManager::kItemEntrySize);
       break;
     }
     case 71: {  // equipped
@@ -169,6 +178,7 @@ void HandleChildMessage(const std::string& payload) {
         counts.emplace_back(item, r.ReadWord());
       }
       m.AddItems(counts);
+      EndOfRecords(payload.size() - 2, 4);
       break;
     }
     case 75: {  // sold: the money and the items marked for taking out
@@ -177,6 +187,7 @@ void HandleChildMessage(const std::string& payload) {
       const std::vector<TChildItem> items = ReadEntries(r);
       if (Role) Role->SetAttribute(kMoneyCode, money);
       m.RemoveMarkedItems(items);
+      EndOfRecords(payload.size() - 6, TDru_ChildManager::kItemEntrySize);
       break;
     }
     case 76: {  // a new activity
@@ -211,6 +222,7 @@ void HandleChildMessage(const std::string& payload) {
     case 82:  // the children on the map
       r.ReadWord();
       m.ReadChildren(r.Rest(3));
+      EndOfRecords(payload.size() - 3, TDru_ChildManager::kAppearanceRecordSize);
       break;
     case 83: {
       const int32_t id = r.ReadInt32();
@@ -251,6 +263,7 @@ void HandleChildMessage(const std::string& payload) {
     case 101:
       r.ReadWord();
       if (Dru_KidManager) Dru_KidManager->ReadTravellers(r.Rest(3));
+      EndOfRecords(payload.size() - 3, TDru_KidManager::kTravelRecordSize);
       break;
     case 103: {
       static const char* const kPlaces[3] = {"设定资源放置小孩身上 完成", "设定资源放置钱庄 完成",

@@ -5,7 +5,8 @@
 // read whole into a plain record before anything changes, so a body cut
 // short (a record under 39 or 1777 bytes, an item entry under 5) stops
 // with TProtocolError and changes nothing; lists of records read to the end
-// of the payload leave a trailing partial record unread.
+// of the payload apply their whole records, and a trailing partial record
+// is then a TProtocolError.
 #include <cstdint>
 #include <string>
 

@@ -1,12 +1,17 @@
-// The player, sect and guild lists, and the sub-codes of messages 47, 157
-// and 191 that fill those tables. The other sub-codes of 47 (parties and
-// marked players; the join answers go to the party handlers), 157 (role flags) and 191 (sect events; its children's sub-codes go to handlers/ChildMessages.h) take
-// their message and change nothing.
-// Least version: of messages 47, 157 and 191 only the join answers, the code officers, the site holders, the sect titles and the children's sub-codes (handlers/ChildMessages.h) are handled
+// The player, sect and guild lists, and the sub-codes of messages 47 and
+// 157 that fill those tables; message 191 is handed on whole by its
+// sub-code: the sects' (handlers/SectMessages.h), the pregnancy's
+// (handlers/PregnancyMessages.h) and the children's
+// (handlers/ChildMessages.h). The other sub-codes of 47 (parties and marked
+// players; the join answers go to the party handlers) and 157 (role flags)
+// take their message and change nothing.
+// Least version: of messages 47 and 157 only the join answers, the code officers and the site holders are handled
 #include "handlers/SocialMessages.h"
 
 #include "handlers/ChildMessages.h"
 #include "handlers/PartyMessages.h"
+#include "handlers/PregnancyMessages.h"
+#include "handlers/SectMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
 #include "windows/Tqo_NoteForm.h"
@@ -22,7 +27,6 @@ constexpr uint8_t kJoined = 1;          // 47
 constexpr uint8_t kRefused = 2;         // 47
 constexpr uint8_t kCodeOfficers = 5;    // 47
 constexpr uint8_t kSiteHolders = 6;     // 157
-constexpr uint8_t kSectTitles = 50;     // 191
 constexpr int32_t kFriendOnline = 1;
 
 // The entries of a player list: a 32-bit id and an info block each, to the
@@ -94,10 +98,7 @@ void OnRoleFlags(const std::string& payload) {
 void OnSect(const std::string& payload) {
   TPayloadReader reader(payload);
   const uint8_t sub = reader.ReadByte();
-  if (IsChildSubCode(sub)) {
-    HandleChildMessage(payload);
-    return;
-  }
-  if (sub != kSectTitles) return;
-  if (PlayerManager) PlayerManager->SetSectTitles(reader.Rest(1));
+  if (IsSectSubCode(sub)) HandleSectMessage(payload);
+  else if (IsPregnancySubCode(sub)) HandlePregnancyMessage(payload);
+  else if (IsChildSubCode(sub)) HandleChildMessage(payload);
 }

@@ -2,9 +2,10 @@
 // The handlers of the messages that fill the players directory, the sects
 // and the guilds, and their registration in the receive dispatcher's table:
 // the player lists (64, and 96 for players coming online), the sect list
-// (67), the guild list (68), and of the sub-coded messages 47, 157 and 191
-// the code officers (47 sub-code 5), the bidding-site holders (157 sub-code
-// 6) and the sect titles (191 sub-code 50). They run only in the game stage
+// (67), the guild list (68), of the sub-coded messages 47 and 157 the code
+// officers (47 sub-code 5) and the bidding-site holders (157 sub-code 6),
+// and the sect and family message 191 (handed on by its sub-code). They run
+// only in the game stage
 // and read their payloads through TPayloadReader: an entry cut short stops
 // its list with TProtocolError, and the entries before it stay.
 #include <string>

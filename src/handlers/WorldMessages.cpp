@@ -17,9 +17,10 @@
 // 172 and 140/5, GmMessages.cpp) and the gambles (154, 155, 164, 165, 171,
 // GambleMessages.cpp). The battle start (209) is in BattleStart.cpp. The
 // fireworks, the wedding announcement (174 sub-code 6), the teleport effect
-// and the couple flight are read in EffectMessages.cpp. The organisation
-// messages (78-89, 91, 92) are in OrgMessages.cpp, their diplomacy and mass
-// mail (152, 173) in OrgDiplomacyMessages.cpp, the headquarters (180) in
+// and the couple flight are read in EffectMessages.cpp; the weddings (174)
+// in WeddingMessages.cpp. The organisation messages (78-89, 91, 92) are in
+// OrgMessages.cpp, their diplomacy and mass mail (152, 173) in
+// OrgDiplomacyMessages.cpp, the headquarters (180) in
 // HeadquartersMessages.cpp.
 // Least version: apart from the handlers named above, the world handlers take their message and change nothing until their features exist
 #include "handlers/WorldMessages.h"
@@ -30,6 +31,7 @@
 #include "handlers/ChatMessages.h"
 #include "handlers/EffectMessages.h"
 #include "handlers/RoleMessages.h"
+#include "handlers/WeddingMessages.h"
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "scene/TZil_EventPack.h"
@@ -205,9 +207,7 @@ void OnSkillSwitched(const std::string& /*payload*/) {}
 void OnFactionChanged(const std::string& /*payload*/) {}
 void OnSkillTable(const std::string& /*payload*/) {}
 void OnWeddingMessage(const std::string& payload) {
-  constexpr uint8_t kWeddingAnnounced = 6;
-  TPayloadReader r(payload);
-  if (r.Size() > 0 && r.SubCode() == kWeddingAnnounced) HandleWeddingAnnouncement(r.Rest(1));
+  HandleWeddingMessage(payload);
 }
 void OnTransmigration(const std::string& /*payload*/) {}
 void OnPartnerBond(const std::string& /*payload*/) {}

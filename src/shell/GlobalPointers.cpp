@@ -68,6 +68,7 @@
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/SharedListWindows.h"
 #include "windows/TDru_CartManager.h"
+#include "windows/FamilyWindows.h"
 #include "windows/TDru_ChildMenu.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_Form.h"
@@ -200,6 +201,17 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Dru_DrillWugon),
     QO_GLOBAL(Dru_SkyLanternManager),
     QO_GLOBAL(Dru_StudyWugon),
+    QO_GLOBAL(Dru_MyFactionFeature),
+    QO_GLOBAL(Dru_FactionRule),
+    QO_GLOBAL(Dru_MyFactionForm),
+    QO_GLOBAL(Dru_MyFactionMember),
+    QO_GLOBAL(Dru_MyFactionRecord),
+    QO_GLOBAL(Dru_ViewChild),
+    QO_GLOBAL(Dru_BookWedding),
+    QO_GLOBAL(Dru_WedGift),
+    QO_GLOBAL(Dru_RcvInvit),
+    QO_GLOBAL(Dru_ReadInvit),
+    QO_GLOBAL(Dru_AskMarry),
     QO_GLOBAL(Dru_TextInputForm),
     QO_GLOBAL(EffectManager),
     QO_GLOBAL(EffectTBManager),

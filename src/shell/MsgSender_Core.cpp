@@ -111,3 +111,4 @@ void Tqo_MsgSender::SendFamilyA5(int32_t sub, const std::string& payload) { Send
 void Tqo_MsgSender::SendFamilyA6(int32_t sub, const std::string& payload) { SendFamilyInRange(0xA6, sub, payload, 0, 255); }
 void Tqo_MsgSender::SendFamilyA0(int32_t sub, const std::string& payload) { SendFamilyInRange(0xA0, sub, payload, 1, 50); }
 void Tqo_MsgSender::SendFamily9E(int32_t sub, const std::string& payload) { SendFamilyInRange(0x9E, sub, payload, 0, 255); }
+void Tqo_MsgSender::SendSectMergeApply() { SendFamily9E(0x3D, std::string()); }

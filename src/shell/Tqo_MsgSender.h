@@ -325,6 +325,8 @@ class Tqo_MsgSender {
   void SendSkillCreation(int32_t command);
   void SendSiegeJoin(int32_t sub, const std::string& side);
   void SendFamily9E(int32_t sub, const std::string& payload);
+  // The sect's merge application once half its members agree: [9E 3D].
+  void SendSectMergeApply();
   void SendHomeArrange(int32_t kind);
   void SendHomeLayout(int32_t sub, const std::string& payload);
   void SendHomeArrangeEnd(int32_t sub);

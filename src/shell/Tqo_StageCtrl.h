@@ -244,6 +244,19 @@ class Tqo_StageCtrl {
   // The clean-up of opcode 190 sub-code 2.
   void PurgeItemRanges();
 
+  // --- Sects and children (SectMessages.cpp, PregnancyMessages.cpp) ---------------
+  // The answer to the question whether to support a founding (also its
+  // countdown running out): [A1 20] + founder id + 1 or 0.
+  void AnswerFoundSupport(bool ok, int32_t founderId);
+  // The new sect's name typed: refused names ask again, a fitting one is
+  // sent as [A1 01] + at most 8 bytes.
+  void OnNewSectName(bool ok, const std::string& text);
+  // The child's name typed: a fitting one is sent as [A4 17] + naming key +
+  // name; an unfitting one asks again.
+  void OnChildName(bool ok, const std::string& text);
+  // The naming key kept between the naming question and its answer.
+  uint16_t ChildNamingKey = 0;
+
   // --- Input method pointers -------------------------------------------------------
   std::function<void(uint16_t& key, uint8_t shift)> KeyDownEvent;
   std::function<void(uint16_t& key, uint8_t shift)> KeyUpEvent;

@@ -225,6 +225,26 @@ class TDru_Form : public Tqo_Form {
   void RemoveLine(int32_t index);
   // Replaces the text of line `index` (0-based), its centring offset with it.
   void SetLineText(int32_t index, const std::string& text);
+  // --- Family and children choices (DruForm_FamilyChoices.cpp) -------------------
+  // The midwife's, nursery's, guardian's, resource, child-skill and
+  // child-settings lines (1-based), the answers of their questions, and
+  // the child's shopping list (its line, the quantity asked, OK and Cancel).
+  void MidwifeChoice(int32_t line);
+  void CancelPregnancyConfirmed(bool ok);
+  void GiveChildConfirmed(bool ok);
+  void NurseryChoice(int32_t line);
+  void FetchChildChoice(int32_t line);
+  void GuardianChoice(int32_t line);
+  void ResourcePlaceChoice(int32_t line);
+  void ChildSkillChoice(int32_t line);
+  void ChildSettingsChoice(int32_t line);
+  void InnerPowerThresholdAnswer(bool ok, int32_t amount);
+  void AskShopQuantity(int32_t line);
+  void ShopQuantityAnswer(bool ok, int32_t number);
+  void SendChildShopping();
+  void ResetShopQuantities();
+  // The shopping line whose quantity is asked for.
+  int32_t ShopLine = 0;
 
  private:
   void DrawLine(const TPaintContext& ctx, int32_t index, uint16_t fore, uint16_t back, bool opaque);

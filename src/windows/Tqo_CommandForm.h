@@ -266,6 +266,10 @@ class Tqo_CommandForm : public Tqo_Form {
   std::array<uint8_t, 6> NpcSwitches{};
   // Handed to the countdown dialog as its tag.
   uint8_t TagByte = 0;
+  // The own sect window's mode while it is away (1 leader's page), and the
+  // flag the wedding-booking window leaves when it opens.
+  uint8_t SectWindowMode = 0;
+  uint8_t WeddingBookingFlag = 0;
   std::string SparInvitedName;  // the last named sparring invitation
   // A request of the panel waits for the other player's answer.
   int32_t PendingRequest = 0;

@@ -94,3 +94,24 @@ bool TChild_Route::WaypointProgress(int32_t list, int32_t seconds, int32_t& inde
   index = static_cast<int32_t>(w.size() - 1);
   return true;
 }
+
+void TChild_Route::CityRouteCodes(int32_t& city, int32_t& second, int32_t& third) {
+  struct TCityCodes {
+    int32_t Map, First, Second, Third;
+  };
+  static constexpr TCityCodes kCities[] = {
+      {1000, 121, 642, 691}, {2000, 241, 521, 551}, {3000, 311, 312, 371}, {9351, 311, 312, 371},
+      {4000, 421, 342, 371}, {5000, 531, 532, 551}, {9151, 531, 532, 551}, {9350, 531, 532, 551},
+      {9353, 531, 532, 551}, {6000, 631, 632, 691}, {9352, 631, 632, 691}, {9354, 631, 632, 691},
+      {9355, 631, 632, 691}, {7000, 731, 811, 861}, {8000, 821, 822, 861}, {9000, 931, 112, 691},
+      {9852, 9811, 9812, 9851}};
+  for (const TCityCodes& c : kCities) {
+    if (c.Map != city) continue;
+    city = c.First;
+    second = c.Second;
+    third = c.Third;
+    return;
+  }
+  city = 0;
+  second = 0;
+}

@@ -52,6 +52,10 @@ class TChild_Route {
   void ReadDemoRoutes(const std::string& bytes);
 
   TChildRouteRecord RouteByCode(int32_t code) const;
+  // The three route codes of a city map (9804 is asked as 7000 by the
+  // callers): the city becomes its first code and the other two are given;
+  // for any other map the first two codes become 0 and the third is left.
+  static void CityRouteCodes(int32_t& city, int32_t& second, int32_t& third);
   // 1 + the leg (0..18) walked after `seconds` at 130 px per second, 19
   // when the route is done; found is false for a code without a route.
   bool RouteProgress(int32_t code, int32_t seconds, int32_t& index) const;

@@ -34,6 +34,8 @@ class Tmek_HighLevelSkill {
   // player to collect, 2 withdraw such an authorisation, 3 list the
   // authorised players.
   uint8_t ExpressKind = 0;
+  // The character owns a strong box (the child's resources may go there).
+  uint8_t HasStrongBox = 0;
   // The bonus totals of the bonus items 37147, 58396, 58397 and 58398: 100
   // while the bags hold at least one unit.
   static constexpr uint16_t kBonusItems[4] = {37147, 58396, 58397, 58398};

@@ -1009,6 +1009,11 @@ class Tqo_Role {
   std::array<int16_t, 23> SlotMachinePrizes{};  // [1..22]
   std::array<int16_t, 8> UseCounts{};           // [1..7]
   std::string SpouseName;
+  // The second partner's name (at most 16 bytes, id in Attr81), the married
+  // flag the divorce clears, and the status byte the sect messages keep.
+  std::string SecondPartnerName;
+  uint8_t Married = 0;
+  uint8_t SectRoleStatus = 0;
   std::string MasterName;
   std::array<TBasicSkill, kBasicSkills> BasicSkills{};
   std::array<TArt, kArts> Arts{};

@@ -138,10 +138,14 @@ TEST(SocialMessages, SubCodedMessagesFillOnlyTheirTables) {
   stage.DispatchMessage(47, Bytes({4, 1, 0, 0, 0}));
   stage.DispatchMessage(47, Bytes({6, 1}));
   stage.DispatchMessage(157, Bytes({5}));
-  stage.DispatchMessage(191, Bytes({42}) + Int32ToBytes(10004) + "新封号");
+  stage.DispatchMessage(191, Bytes({9}) + Int32ToBytes(10004) + "新封号");
   EXPECT_EQ(FactionManager->HomesLocked, false);
   EXPECT_EQ(PlayerManager->FirstMarkedIds[0], 0);
   EXPECT_EQ(PlayerManager->PlayerOfId(10004)->SectTitle, "护法");
+  EXPECT_EQ(stage.FailedMessages, 0u);
+  // The sect's own title message sets it.
+  stage.DispatchMessage(191, Bytes({42}) + Int32ToBytes(10004) + "新封号");
+  EXPECT_EQ(PlayerManager->PlayerOfId(10004)->SectTitle, "新封号");
   EXPECT_EQ(stage.FailedMessages, 0u);
 
   // Without a sub-code, or cut inside what they fill, they are dropped.

@@ -100,11 +100,16 @@ TEST_F(ChildMessagesTest, BodiesCutShortChangeNothing) {
     EXPECT_EQ(own->GetName(), "baby") << int(c.sub);
     EXPECT_EQ(M().Skills[1].Code, 0) << int(c.sub);
   }
-  // A list of records stops at a partial one.
+  // A list of records stops at a partial one, which is an error once the
+  // whole records are applied.
   M().RemoveChild(kOwnChildId);
-  Send(82, BlockWriter(2).U16(0, 2).Bytes() + AppearanceRecord({.id = 30000001, .x = 5, .y = 5}) +
-               AppearanceRecord({.id = 30000002}).substr(0, 38));
+  EXPECT_THROW(Send(82, BlockWriter(2).U16(0, 2).Bytes() + AppearanceRecord({.id = 30000001, .x = 5, .y = 5}) +
+                            AppearanceRecord({.id = 30000002}).substr(0, 38)),
+               TProtocolError);
   EXPECT_EQ(M().Count, 1);
+  const int32_t held = Role->SlotCountOfItem(12020);
+  EXPECT_THROW(HandleChildMessage(Msg(70, Entry(12020, 1, 80) + Entry(12020, 1, 80).substr(0, 3))), TProtocolError);
+  EXPECT_EQ(Role->SlotCountOfItem(12020), held + 1);
 }
 
 TEST_F(ChildMessagesTest, OtherChildrenComeRenameWorkAndLeave) {

@@ -358,7 +358,8 @@ TEST_F(TravellingChildren, APlayerLeavingTheDirectoryTakesItsChildsRecord) {
 }
 
 TEST_F(TravellingChildren, CutRecordsAreLeft) {
-  OnSect(std::string(1, '\x65') + BlockWriter(2).U16(0, 1).Bytes() + TravelRecord(Travel{}).substr(0, 34));
+  EXPECT_THROW(OnSect(std::string(1, '\x65') + BlockWriter(2).U16(0, 1).Bytes() + TravelRecord(Travel{}).substr(0, 34)),
+               TProtocolError);
   EXPECT_EQ(K().Top, 0);
   EXPECT_THROW(OnSect(std::string(1, 83) + BlockWriter(5).I32(0, kChildId).Bytes()), TProtocolError);
   EXPECT_EQ(K().Top, 0);

@@ -17,9 +17,19 @@ const char* const CelebrationScript::kSenderName = "示例玩家";
 void CelebrationScript::Start() {
   pending_ = true;
   dueMs_ = -1;
+  weddingPending_ = true;
+  weddingDueMs_ = -1;
 }
 
 void CelebrationScript::Step(TestGameServer& server, int64_t nowMs) {
+  if (weddingPending_ && server.InWorld) {
+    if (weddingDueMs_ < 0) weddingDueMs_ = nowMs + kWeddingDelayMs;
+    if (nowMs >= weddingDueMs_) {
+      weddingPending_ = false;
+      server.SendFrame(kWedding, std::string(1, '\x06') + Le32(kGroom) + Le32(kBride));
+      ++WeddingsSent;
+    }
+  }
   if (!pending_ || !server.InWorld) return;
   if (dueMs_ < 0) dueMs_ = nowMs + kDelayMs;
   if (nowMs < dueMs_) return;

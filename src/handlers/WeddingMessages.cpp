@@ -1,0 +1,175 @@
+#include "handlers/WeddingMessages.h"
+
+#include "core/ProtocolError.h"
+#include "core/TextUtils.h"
+#include "handlers/EffectMessages.h"
+#include "handlers/FamilyRoutines.h"
+#include "net/TPayloadReader.h"
+#include "shell/ContactFiles.h"
+#include "shell/StageWindows.h"
+#include "windows/FamilyWindows.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr uint8_t kMoneyCode = 60;
+constexpr uint32_t kBookingPrice = 2000;
+constexpr size_t kPartnerNameBytes = 16;
+constexpr int16_t kWeddingShowCount = 65;
+
+void Notice(const std::string& text) { FamilyNotice(text); }
+const Tqo_Player* Known(int32_t id) { return DirectoryPlayer(id); }
+std::string NameOf(int32_t id) { return DirectoryName(id); }
+int32_t ReadId(TPayloadReader& r) { return ReadPlayerId(r); }
+
+void OpenBooking(int32_t mode, const std::string& data) {
+  if (WindowOpen(Dru_BookWedding)) return;
+  CreateGlobalWindow(Dru_BookWedding, "Dru_BookWedding", false);
+  Dru_BookWedding->Open(mode, data);
+}
+
+void OpenGifts(int32_t mode, const std::string& data) {
+  CreateGlobalWindow(Dru_WedGift, "Dru_WedGift", false);
+  Dru_WedGift->Open(mode, data);
+}
+
+void Booked(TPayloadReader& r) {
+  if (r.ReadWord() == 0) {
+    Notice("预约失败");
+    return;
+  }
+  Notice("预约成功");
+  if (WindowOpen(Dru_WedGift) || (CommandForm && CommandForm->WeddingBookingFlag == 1)) return;
+  // The price is taken from what the character holds, never below 0.
+  if (Role) Role->SetAttribute(kMoneyCode, Role->Money >= kBookingPrice ? Role->Money - kBookingPrice : 0);
+  Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)");
+  OpenGifts(1, std::string());
+}
+
+void GiftResult(TPayloadReader& r) {
+  switch (r.ReadByte()) {
+    case 1: Notice("设定抽奖礼品成功"); break;
+    case 2: Notice("设定抽奖礼品失败"); break;
+    case 3: Notice("没预约"); break;
+    case 4: Notice("婚礼已经结束"); break;
+    default: break;
+  }
+}
+
+void Invitations(TPayloadReader& r) {
+  const uint8_t kind = r.ReadByte();
+  const std::string data = r.ReadRest();
+  if (kind == 1) {
+    CreateGlobalWindow(Dru_RcvInvit, "Dru_RcvInvit", false);
+    Dru_RcvInvit->Fill(data);
+  } else if (Dru_RcvInvit) {
+    Dru_RcvInvit->Update(data);
+  } else {
+    Notice("发送喜帖失败");
+  }
+}
+
+void Proposal(TPayloadReader& r) {
+  const int32_t proposer = r.ReadInt32();
+  std::string text;
+  if (Known(proposer))
+    text = NameOf(OwnCharacterId()) + "，你愿意和" + NameOf(proposer) + "白头偕老，不离不弃，携手共渡一辈子吗？";
+  if (WindowOpen(Dru_AskMarry)) return;
+  CreateGlobalWindow(Dru_AskMarry, "Dru_AskMarry", false);
+  Dru_AskMarry->ProposerId = proposer;
+  Dru_AskMarry->Show(text);
+}
+
+void Refused(TPayloadReader& r) {
+  const int32_t first = r.ReadInt32();
+  const int32_t second = r.ReadInt32();
+  const std::string reason = r.ReadRest();
+  if (Known(first) && Known(second)) Notice(NameOf(first) + "与" + NameOf(second) + "拒绝结成连理，" + reason);
+}
+
+void InvitationSent(TPayloadReader& r) {
+  const int32_t sender = r.ReadInt32();
+  r.ReadWord();
+  r.ReadWord();
+  if (Known(sender)) Notice(NameOf(sender) + "寄喜帖给你");
+}
+
+void DivorceAsked(TPayloadReader& r) {
+  const int32_t spouse = r.ReadInt32();
+  if (!Known(spouse) || !OKCancelForm) return;
+  OKCancelForm->AskYesNo(spouse, NameOf(spouse) + "提出离婚的要求，你答应吗？", [](bool ok, int32_t tag) {
+    if (CommandForm) CommandForm->DivorceRequestAnswer(ok, tag);
+  }, CommandForm);
+}
+
+void Divorced(TPayloadReader& r) {
+  const int32_t first = ReadId(r);
+  const int32_t second = ReadId(r);
+  const uint8_t agreed = r.ReadByte();
+  if (agreed == 1 && Role) Role->Married = 0;
+  if (!Known(first) || !Known(second)) return;
+  Notice(agreed == 1 ? NameOf(first) + "与" + NameOf(second) + "同意离婚" : std::string("不同意离婚"));
+}
+
+void PartnerName(TPayloadReader& r, bool spouse) {
+  const std::string name = CutTextAt(r.ReadRest(), kPartnerNameBytes);
+  if (!Role) return;
+  const bool none = TrimText(name).empty();
+  if (spouse) {
+    Role->SpouseName = name;
+    if (none) Role->SpouseId = 0;
+  } else {
+    Role->SecondPartnerName = name;
+    if (none) Role->Attr81 = 0;
+  }
+}
+
+void DieForLove(TPayloadReader& r) {
+  if (!Known(r.ReadInt32()) || !OKCancelForm) return;
+  OKCancelForm->AskYesNo(0, "你是否肯为了爱你眼前的人而死？", [](bool ok, int32_t) {
+    if (CommandForm) CommandForm->DieForLoveAnswer(ok);
+  }, CommandForm);
+}
+
+}  // namespace
+
+void HandleWeddingMessage(const std::string& payload) {
+  TPayloadReader r(payload);
+  if (r.Size() == 0) return;
+  switch (r.ReadByte()) {
+    case 1: OpenBooking(1, r.ReadRest()); break;
+    case 2: Booked(r); break;
+    case 3: GiftResult(r); break;
+    case 4: Invitations(r); break;
+    case 5: Proposal(r); break;
+    case 6: HandleWeddingAnnouncement(r.Rest(1)); break;
+    case 7: Refused(r); break;
+    case 8: InvitationSent(r); break;
+    case 9:
+      if (!WindowOpen(Dru_WedGift)) OpenGifts(2, r.ReadRest());
+      break;
+    case 10:
+      if (!WindowOpen(Dru_ReadInvit)) {
+        CreateGlobalWindow(Dru_ReadInvit, "Dru_ReadInvit", false);
+        Dru_ReadInvit->Fill(r.ReadRest());
+      }
+      break;
+    case 11: DivorceAsked(r); break;
+    case 12: Divorced(r); break;
+    case 13:
+      if (MapCtrl) MapCtrl->StartShow(kWeddingShowCount, MapCtrl->FireworkStyle);
+      break;
+    case 14: PartnerName(r, true); break;
+    case 15: PartnerName(r, false); break;
+    case 16: OpenBooking(2, r.ReadRest()); break;
+    case 17: DieForLove(r); break;
+    default: break;  // 0 and the others change nothing
+  }
+}

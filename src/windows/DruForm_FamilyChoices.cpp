@@ -1,0 +1,322 @@
+// The list dialog's family and children choices: the midwife, the nursery,
+// the guardian, where the child's resources go, the child's skill, its
+// settings and its shopping list. The lists are filled by the list window;
+// these are the handlers it installs and the answers of their questions.
+// Family requests go out as [A4] + sub-code + data.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/NetCommon.h"
+#include "core/TextUtils.h"
+#include "scene/TZil_Draw.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
+#include "shell/TextFilters.h"
+#include "shell/Tqo_MsgSender.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/ServiceWindows.h"
+#include "windows/TDru_ChildMenu.h"
+#include "windows/TDru_Form.h"
+#include "windows/Tqo_DeleteRoleForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/ItemTable.h"
+#include "world/TChild_Route.h"
+#include "world/TDru_ChildMan.h"
+#include "world/TDru_ChildManager.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr uint32_t kBirthPrice = 500000;
+constexpr int32_t kFamilyConfirmMode = 7;
+constexpr int32_t kChildSettingsPage = 8;
+constexpr size_t kShopNameBytes = 20;
+constexpr uint16_t kLargeChildBag = 58413;
+constexpr uint16_t kChildBag = 58415;
+constexpr int32_t kSkillCursor = 64;
+constexpr int32_t kSkillCursorSecond = 67;
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+void SendFamily(int32_t sub, const std::string& data = std::string()) {
+  if (MsgSender) MsgSender->SendFamilyA4(sub, data);
+}
+
+bool Male() { return !Role || Role->Sex != 2; }
+bool Pregnant() { return Role && Role->PregnancyStart != 0; }
+TDru_ChildMan* ChildAlong() { return Dru_ChildManager ? Dru_ChildManager->OwnChild : nullptr; }
+
+// The male or not-expecting refusals the pregnancy lines share; true when
+// one was given.
+bool RefusedPregnancyLine() {
+  if (Male()) {
+    Notice("别闹了！");
+    return true;
+  }
+  if (!Pregnant()) {
+    Notice("目前没有怀孕");
+    return true;
+  }
+  return false;
+}
+
+void AskBirth() {
+  if (RefusedPregnancyLine()) return;
+  if (Role->Money < kBirthPrice) {
+    Notice("生育教养费用不足");
+    return;
+  }
+  const Tqo_Group* group = GroupManager ? GroupManager->OwnGroup : nullptr;
+  if (!group) {
+    Notice("必须跟老公一起组队陪产");
+    return;
+  }
+  if (group->Count > 2) {
+    Notice("太多人陪产");
+    return;
+  }
+  const Tqo_Man* first = group->Count > 0 ? group->Members[0] : nullptr;
+  if (!first || first->Id != Role->SpouseId) {
+    Notice("必须跟老公一起组队陪产");
+    return;
+  }
+  SendFamily(1);
+}
+
+// The line's quantity: the bytes after its 20-byte name column.
+int32_t LineQuantity(const std::string& line) {
+  const std::string digits = TrimText(line.size() > kShopNameBytes ? line.substr(kShopNameBytes) : std::string());
+  if (digits.empty() || !IsDigitsAfterTrim(digits) || digits.size() > 9) return 0;
+  return std::stoi(digits);
+}
+
+std::string QuantityColumn(int32_t quantity) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%10d", quantity);
+  return buf;
+}
+
+int32_t ShopItemWeight(const TDru_Form& form, int32_t line) {
+  const int32_t* item = TDru_Form::LineEntry(form.Tags1, line);
+  return item ? ItemRecord(static_cast<uint16_t>(*item)).Weight() : 0;
+}
+
+int32_t ShopLimit() {
+  if (!Dru_ChildManager) return 50;
+  if (Dru_ChildManager->ItemCount(kLargeChildBag, 0) > 0) return 300;
+  if (Dru_ChildManager->ItemCount(kChildBag, 0) > 0) return 200;
+  return 50;
+}
+
+void LoadChildSkillCursors(const std::string& first, const std::string& second) {
+  if (Cursor) {
+    Cursor->LoadCursorFile(0, kSkillCursor, first);
+    Cursor->LoadCursorFile(0, kSkillCursorSecond, second);
+    Cursor->SetKind(kSkillCursor);
+    Cursor->ActionFlag = 1;
+  }
+  if (Zil_Draw) {
+    Zil_Draw->ChildWork = true;
+    Zil_Draw->ChildIndex = -1;
+  }
+  if (Cursor && Dru_ChildManager)
+    Cursor->SetClickHandler([](TPoint) {
+      if (Dru_ChildManager) Dru_ChildManager->StartWorkAtClick();
+    }, Dru_ChildManager);
+}
+
+}  // namespace
+
+void TDru_Form::MidwifeChoice(int32_t line) {
+  switch (line) {
+    case 1: AskBirth(); break;
+    case 2: FillListWindow(255, 116, std::string()); break;
+    case 3:
+      if (RefusedPregnancyLine() || !OKCancelForm) return;
+      OKCancelForm->AskYesNo(0, "确定取消怀孕状态？", [this](bool ok, int32_t) { CancelPregnancyConfirmed(ok); }, this);
+      break;
+    case 4:
+      if (!RefusedPregnancyLine()) SendFamily(3);
+      break;
+    case 5:
+      if (!ChildAlong()) {
+        Notice("小孩必须带在身边");
+        return;
+      }
+      if (!Role || Dru_ChildManager->GuardianId != Role->RoleId) {
+        Notice("你不是监护人");
+        return;
+      }
+      if (OKCancelForm)
+        OKCancelForm->AskYesNo(0, "把小孩送给系统会扣小孩父母的名声、金钱和善恶值，确定不要小孩了吗？",
+                               [this](bool ok, int32_t) { GiveChildConfirmed(ok); }, this);
+      break;
+    default: break;
+  }
+}
+
+void TDru_Form::CancelPregnancyConfirmed(bool ok) {
+  if (ok) SendFamily(2);
+}
+
+void TDru_Form::GiveChildConfirmed(bool ok) {
+  if (!ok) return;
+  if (!DeleteRoleForm) CreateGlobalWindow(DeleteRoleForm, "DeleteRoleForm", false);
+  DeleteRoleForm->Show(kFamilyConfirmMode);
+}
+
+void TDru_Form::NurseryChoice(int32_t line) {
+  if (line == 1 || line == 2) {
+    if (line == 2 && ChildAlong()) {
+      Notice("一次只能带一个");
+      return;
+    }
+    UserValue1 = line;
+    SendFamily(6);
+  } else if (line == 3) {
+    if (ChildAlong()) SendFamily(0x18);
+    else Notice("小孩必须带在身边");
+  }
+}
+
+void TDru_Form::FetchChildChoice(int32_t line) {
+  const std::string* fetched = LineEntry(LineData, line);
+  const int32_t* child = LineEntry(Tags1, line);
+  if (!child) return;
+  if (fetched && *fetched == "1") {
+    const std::string* text = LineEntry(Lines, line);
+    Notice((text ? *text : std::string()) + "已被接回");
+    return;
+  }
+  SendFamily(7, Int16ToBytes(static_cast<uint32_t>(*child)));
+}
+
+void TDru_Form::GuardianChoice(int32_t line) {
+  if (line >= 1 && line <= 3) SendFamily(4, std::string(1, static_cast<char>(line)));
+}
+
+void TDru_Form::ResourcePlaceChoice(int32_t line) {
+  if (line < 1 || line > 3) return;
+  if (line == 3 && !(mek_HighLevelSkill && mek_HighLevelSkill->HasStrongBox)) {
+    Notice("你没有保险箱");
+    return;
+  }
+  SendFamily(0x1E, std::string(1, static_cast<char>(line - 1)));
+}
+
+void TDru_Form::ChildSkillChoice(int32_t line) {
+  struct TSkillLine {
+    const char* First;
+    const char* Second;
+    uint8_t Skill;
+  };
+  static constexpr TSkillLine kLines[4] = {{"cursor\\Cur01_02.cur", "cursor\\Cur01_04.ani", 1},
+                                           {"cursor\\Cur08_02.cur", "cursor\\Cur08_04.ani", 3},
+                                           {"cursor\\Cur45_01.ani", "cursor\\Cur44_01.ani", 4},
+                                           {"cursor\\Cur14_04.ani", "cursor\\Cur14_03.ani", 2}};
+  if (line == 5) {
+    SendFamily(0x11);
+    return;
+  }
+  if (line < 1 || line > 4 || !Dru_ChildManager) return;
+  const TDru_ChildMan* child = ChildAlong();
+  if (child && child->Activity >= 1 && child->Activity <= 6) return;
+  const TSkillLine& l = kLines[line - 1];
+  LoadChildSkillCursors(l.First, l.Second);
+  Dru_ChildManager->WorkMode = l.Skill;
+}
+
+void TDru_Form::ChildSettingsChoice(int32_t line) {
+  if (line == 1) {
+    OpenChildMenu(kChildSettingsPage);
+  } else if (line == 3 && TextInputForm) {
+    TextInputForm->AskNumber("设定补内力的最低值", 0, [this](bool ok, int32_t a) { InnerPowerThresholdAnswer(ok, a); },
+                             this);
+  }
+}
+
+void TDru_Form::InnerPowerThresholdAnswer(bool ok, int32_t amount) {
+  if (!ok || amount == 0) return;
+  if (amount > 0 && Role && amount <= Role->MaxInnerForce) {
+    SendFamily(0x15, Int32ToBytes(static_cast<uint32_t>(amount)));
+    if (Dru_ChildManager) Dru_ChildManager->MinInnerForce = amount;
+    return;
+  }
+  Notice("数量过多");
+}
+
+void TDru_Form::AskShopQuantity(int32_t line) {
+  const std::string* text = LineEntry(Lines, line);
+  if (!text || !TextInputForm) return;
+  HoverHighlight = false;
+  ShopLine = line;
+  const std::string name = FilterForbiddenChars(text->substr(0, std::min(text->size(), kShopNameBytes)));
+  TextInputForm->AskNumber("请输入购买「" + name + "」物品的数量", 0,
+                           [this](bool ok, int32_t number) { ShopQuantityAnswer(ok, number); }, this);
+}
+
+void TDru_Form::ShopQuantityAnswer(bool ok, int32_t number) {
+  if (!ok) return;
+  const int32_t limit = ShopLimit();
+  std::string* text = LineEntry(Lines, ShopLine);
+  if (number < 0 || number > limit) {
+    Notice("数量过多");
+  } else if (text) {
+    int64_t quantities = 0, weights = 0;
+    for (int32_t i = 1; i <= static_cast<int32_t>(Lines.size()); ++i) {
+      if (i == ShopLine) continue;
+      const int32_t q = LineQuantity(Lines[static_cast<size_t>(i - 1)]);
+      quantities += q;
+      weights += static_cast<int64_t>(q) * ShopItemWeight(*this, i);
+    }
+    const int64_t weight = weights + static_cast<int64_t>(number) * ShopItemWeight(*this, ShopLine) + UserValue1;
+    if (limit < weight || limit < quantities + UserValue2 + number) {
+      Notice("空间或负重不足");
+    } else {
+      *text = text->substr(0, std::min(text->size(), kShopNameBytes)) + QuantityColumn(number);
+    }
+  }
+  HoverHighlight = true;
+  if (MenuHandler) MenuHandler->SetModal(true, this);
+}
+
+void TDru_Form::SendChildShopping() {
+  std::string entries;
+  int32_t count = 0;
+  for (int32_t i = 1; i <= static_cast<int32_t>(Lines.size()) && count < 255; ++i) {
+    const int32_t q = LineQuantity(Lines[static_cast<size_t>(i - 1)]);
+    const int32_t* item = LineEntry(Tags1, i);
+    if (q <= 0 || !item) continue;
+    entries += Int16ToBytes(static_cast<uint32_t>(*item)) + Int16ToBytes(static_cast<uint32_t>(q));
+    ++count;
+  }
+  if (count > 0) {
+    if (SceneCtrl && SceneCtrl->SceneBase == 0 && Dru_ChildManager) Dru_ChildManager->SetSceneBase();
+    const int32_t base = SceneCtrl ? (SceneCtrl->SceneBase == 9804 ? 7000 : SceneCtrl->SceneBase) : 0;
+    int32_t first = base, second = 0, third = 0;
+    TChild_Route::CityRouteCodes(first, second, third);
+    // A city without routes keeps its base number as the route code.
+    if (first == 0) first = base;
+    if (Dru_ChildManager) {
+      Dru_ChildManager->LegCodes = {static_cast<int16_t>(first), static_cast<int16_t>(second),
+                                    static_cast<int16_t>(third)};
+      Dru_ChildManager->Leg = 0;
+    }
+    SendFamily(0x0E, Int16ToBytes(static_cast<uint32_t>(first)) + std::string(1, static_cast<char>(count)) + entries);
+    if (TDru_ChildMan* child = ChildAlong(); child && Child_Route) child->Route = Child_Route->RouteByCode(first);
+  }
+  Close();
+}
+
+void TDru_Form::ResetShopQuantities() {
+  for (std::string& line : Lines) line = line.substr(0, std::min(line.size(), kShopNameBytes)) + QuantityColumn(0);
+}

@@ -1,0 +1,147 @@
+// The list dialog's family and children choices: the midwife's refusals
+// and request, the nursery, the guardian and resource lines, the inner
+// power threshold and the child's shopping list.
+#include <gtest/gtest.h>
+
+#include "FamilyWorld.h"
+#include "windows/TDru_Form.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/TChild_Route.h"
+#include "world/TDru_ChildManager.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_Role.h"
+
+using namespace family_test;
+
+namespace {
+
+constexpr int32_t kSpouse = 6001;
+
+class FamilyChoices : public FamilyWorld {
+ protected:
+  FamilyChoices() {
+    Role->Sex = 2;
+    Role->SpouseId = kSpouse;
+    Role->PregnancyStart = 46000;
+    Role->Money = 600000;
+  }
+  // The own group: the own character leads, the listed ids follow.
+  void Group(const std::vector<int32_t>& members) {
+    GroupManager->AddGroup(kOwnId, "g");
+    for (int32_t id : members) GroupManager->AddToGroup(kOwnId, qo_Mans->ManAt(qo_Mans->AddMan(id)));
+  }
+  void ChildAlong() { Dru_ChildManager->AddChild(kOwnId + 30000000); }
+  TDru_Form& Form() { return *Dru_Form; }
+};
+
+TEST_F(FamilyChoices, TheMidwifeDeliversOnlyWithTheHusbandAlone) {
+  Form().MidwifeChoice(1);
+  EXPECT_EQ(Notices(), Lines{"必须跟老公一起组队陪产"});
+  Group({kSpouse, 6002, 6003});
+  Form().MidwifeChoice(1);
+  EXPECT_EQ(Notices(), Lines{"太多人陪产"});
+  GroupManager->RemoveGroup(kOwnId);
+  Group({6002});
+  Form().MidwifeChoice(1);
+  EXPECT_EQ(Notices(), Lines{"必须跟老公一起组队陪产"});
+  GroupManager->RemoveGroup(kOwnId);
+  Group({kSpouse});
+  EXPECT_TRUE(world.TakeQueued().empty());
+  Form().MidwifeChoice(1);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(world.TakeQueuedHex(), Lines{"A4 01"});
+  // The refusals before the group's, in order.
+  const struct {
+    uint8_t sex;
+    double pregnancy;
+    uint32_t money;
+    const char* notice;
+  } cases[] = {{1, 46000, 600000, "别闹了！"}, {2, 0, 600000, "目前没有怀孕"}, {2, 46000, 499999, "生育教养费用不足"}};
+  for (const auto& c : cases) {
+    Role->Sex = c.sex;
+    Role->PregnancyStart = c.pregnancy;
+    Role->Money = c.money;
+    Form().MidwifeChoice(1);
+    EXPECT_EQ(Notices(), Lines{c.notice}) << c.notice;
+  }
+  EXPECT_TRUE(world.TakeQueued().empty());
+}
+
+TEST_F(FamilyChoices, TheNurseryLetsOneChildAlongAndVisitsAlways) {
+  Form().NurseryChoice(3);
+  EXPECT_EQ(Notices(), Lines{"小孩必须带在身边"});
+  ChildAlong();
+  Form().NurseryChoice(2);
+  EXPECT_EQ(Notices(), Lines{"一次只能带一个"});
+  EXPECT_TRUE(world.TakeQueued().empty());
+  Form().NurseryChoice(1);
+  EXPECT_EQ(Form().UserValue1, 1);
+  Form().NurseryChoice(3);
+  EXPECT_EQ(world.TakeQueuedHex(), (Lines{"A4 06", "A4 18"}));
+}
+
+TEST_F(FamilyChoices, GuardianResourceAndThresholdLinesSendTheirChoice) {
+  Form().GuardianChoice(2);
+  Form().ResourcePlaceChoice(3);
+  EXPECT_EQ(Notices(), Lines{"你没有保险箱"});
+  Form().ResourcePlaceChoice(2);
+  Role->MaxInnerForce = 300;
+  Form().InnerPowerThresholdAnswer(true, 301);
+  EXPECT_EQ(Notices(), Lines{"数量过多"});
+  Form().InnerPowerThresholdAnswer(true, 0);
+  Form().InnerPowerThresholdAnswer(false, 5);
+  EXPECT_TRUE(Notices().empty());
+  Form().InnerPowerThresholdAnswer(true, 300);
+  EXPECT_EQ(Dru_ChildManager->MinInnerForce, 300);
+  EXPECT_EQ(world.TakeQueuedHex(), (Lines{"A4 04 02", "A4 1E 01", "A4 15 2C 01 00 00"}));
+}
+
+TEST_F(FamilyChoices, TheShoppingListKeepsQuantitiesWithinTheLimits) {
+  Form().Lines = {"Bread                        0", "Water                        0"};
+  Form().Tags1 = {101, 102};
+  Form().UserValue1 = 0;
+  Form().UserValue2 = 0;
+  // OK with every quantity 0 sends nothing.
+  Form().SendChildShopping();
+  EXPECT_TRUE(world.TakeQueued().empty());
+  Form().AskShopQuantity(1);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入购买「Bread」物品的数量");
+  Form().ShopQuantityAnswer(true, 51);
+  EXPECT_EQ(Notices(), Lines{"数量过多"});
+  Form().ShopQuantityAnswer(true, 50);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(Form().Lines[0], "Bread                       50");
+  EXPECT_TRUE(Form().HoverHighlight);
+  // The slots already taken count against the limit.
+  Form().AskShopQuantity(2);
+  Form().ShopQuantityAnswer(true, 1);
+  EXPECT_EQ(Notices(), Lines{"空间或负重不足"});
+  Form().ResetShopQuantities();
+  EXPECT_EQ(Form().Lines[0], "Bread                        0");
+  // OK sends the city's first route code and the lines with a quantity.
+  Form().AskShopQuantity(1);
+  Form().ShopQuantityAnswer(true, 2);
+  world.TakeQueued();
+  Form().SendChildShopping();
+  const Lines sent = world.TakeQueuedHex();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 5), "A4 0E");
+  EXPECT_EQ(sent[0].substr(sent[0].size() - 14), "01 65 00 02 00");
+  EXPECT_FALSE(Form().Visible);
+}
+
+TEST(ChildRouteCodes, CitiesGiveTheirThreeCodesOtherMapsNone) {
+  const struct {
+    int32_t map, first, second, third;
+  } cases[] = {{1000, 121, 642, 691}, {9351, 311, 312, 371}, {9852, 9811, 9812, 9851}, {9804, 0, 0, 77}, {7000, 731, 811, 861}};
+  for (const auto& c : cases) {
+    int32_t first = c.map, second = 5, third = 77;
+    TChild_Route::CityRouteCodes(first, second, third);
+    EXPECT_EQ(first, c.first) << c.map;
+    EXPECT_EQ(second, c.second) << c.map;
+    EXPECT_EQ(third, c.third) << c.map;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// The world of the sect, children and wedding tests: the game stage with
+// own id 5000 ("own"), the messages through the receive dispatcher, the
+// notices since the last look, known players and the requests sent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+
+namespace family_test {
+
+constexpr int32_t kOwnId = 5000;
+
+inline std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+inline std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
+inline std::string B(int v) { return std::string(1, static_cast<char>(v)); }
+
+using Lines = std::vector<std::string>;
+
+class FamilyWorld : public ::testing::Test {
+ protected:
+  FamilyWorld() {
+    world.EnterGame();
+    Notices();
+    world.TakeQueued();
+  }
+  Tqo_StageCtrl& Stage() { return world.Stage(); }
+  void Send(uint8_t opcode, const std::string& payload) { Stage().DispatchMessage(opcode, payload); }
+  // The notices since the last call.
+  Lines Notices() {
+    Lines out;
+    const size_t n = NoteForm->SystemMessages.size();
+    for (size_t i = std::min(seen_, n); i < n; ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+    seen_ = n;
+    return out;
+  }
+  Tqo_Player& KnowPlayer(int32_t id, const std::string& name) {
+    if (!PlayerManager->PlayerOfId(id)) PlayerManager->AddPlayer(id);
+    Tqo_Player& p = *PlayerManager->PlayerOfId(id);
+    SetPlayerName(p, name);
+    return p;
+  }
+  Tqo_Player& Own() { return *OwnMan()->Player; }
+  session_test::SessionWorld world;
+
+ private:
+  size_t seen_ = 0;
+};
+
+}  // namespace family_test
