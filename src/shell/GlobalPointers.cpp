@@ -380,7 +380,6 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(ExchangePoint),
     QO_GLOBAL(Fal_Inlay),
     QO_GLOBAL(ApplyStrongBox),
-    QO_GLOBAL(Dru_ItemForm),
     QO_GLOBAL(SaveStuffForm),
     QO_GLOBAL(Rov_DotaStore),
     QO_GLOBAL(Laba_Select2),

@@ -1,7 +1,6 @@
 #include "windows/HeadquartersWindows.h"
 
 TDru_OrgCompetePrice* Dru_OrgCompetePrice = nullptr;
-TDru_ItemForm* Dru_ItemForm = nullptr;
 TZil_ZoneWorkForm* Zil_ZoneWorkForm = nullptr;
 TZil_ZoneStoreForm* Zil_ZoneStoreForm = nullptr;
 TZil_BoxSelectMenu* Zil_BoxSelectMenu = nullptr;
@@ -11,16 +10,6 @@ void TDru_OrgCompetePrice::Fill(uint8_t kind, const std::string& data) {
   Kind = kind;
   Data = data;
   ShowWith("Fill", {kind});
-}
-
-void TDru_ItemForm::Open(const std::string& data) {
-  Data = data;
-  ShowWith("Open", {Kind});
-}
-
-void TDru_ItemForm::Update(const std::string& data) {
-  Data = data;
-  Record("Update");
 }
 
 bool TZil_ZoneStoreForm::AddEntry(uint8_t kind, uint16_t first, uint16_t second) {

@@ -10,22 +10,13 @@
 #include <vector>
 
 #include "windows/ServiceWindows.h"
+#include "windows/StorageWindows.h"
 
 // Least version: keeps the bid kind and list; no bids are drawn or chosen
 class TDru_OrgCompetePrice : public TServiceWindow {
  public:
   void Fill(uint8_t kind, const std::string& data);
   uint8_t Kind = 0;
-  std::string Data;
-};
-
-// Least version: keeps its page kind and the last goods data; no goods are drawn or chosen
-class TDru_ItemForm : public TServiceWindow {
- public:
-  explicit TDru_ItemForm(int32_t kind = 1) : Kind(kind) {}
-  void Open(const std::string& data);
-  void Update(const std::string& data);
-  int32_t Kind = 1;
   std::string Data;
 };
 
@@ -64,7 +55,6 @@ class TZil_BoxSelectMenu : public TServiceWindow {};
 class TGYT_InquireDepotForm : public TServiceWindow {};
 
 extern TDru_OrgCompetePrice* Dru_OrgCompetePrice;
-extern TDru_ItemForm* Dru_ItemForm;
 extern TZil_ZoneWorkForm* Zil_ZoneWorkForm;
 extern TZil_ZoneStoreForm* Zil_ZoneStoreForm;
 extern TZil_BoxSelectMenu* Zil_BoxSelectMenu;
