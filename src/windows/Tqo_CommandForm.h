@@ -22,8 +22,10 @@
 // the training window, scene modes, the action limiter, battle, coma,
 // vehicles, jail, merchants, the alternate connection) and then the command
 // by its group: the chat-channel commands 1000..1012 and the expressions
-// 4000..4025 run here; a command of the other groups passes the refusals
-// and is logged as not built.
+// 4000..4025 run here, the fight, team and companion commands of group 2,
+// the inner-power commands of group 3 and the services of group 8 in their
+// own units; a command of group 5 passes the refusals and is logged as not
+// built.
 //
 // The panel also holds the yes/no and text answers and the map-click
 // handlers that handlers, scene effects and windows hand to the standard
@@ -166,13 +168,31 @@ class Tqo_CommandForm : public Tqo_Form {
   void BondClick();
   void CancelBondAnswer(bool ok);
   void CancelCursorAction();
+  // The map click of 2014: the arrest of a sect's public enemy.
+  void ArrestClick();
 
-  // The countdown dialog's answer to a sparring invitation: Cancel (no)
-  // withdraws a single invitation (tag 0, [9B 16]) or a team invitation
-  // (tag 1, [9B 19]).
+  // The countdown dialog's answer to a sparring invitation
+  // (OnSparWaitAnswer).
   void SparWaitAnswer(bool ok, int32_t tag);
-  // The named sparring invitation of a team leader: only recorded.
-  void InviteToSparByName(const std::string& name) { SparInvitedName = name; }
+  // The named sparring invitation of a team leader (OnSparNameEntered).
+  void InviteToSparByName(const std::string& name);
+
+  // --- Fight, team and companion commands (CommandForm_FightCommands.cpp) -----------------
+  // The answer to "欲练神功，引刀自宫": OK runs command 3011.
+  void ConfirmCastration(bool ok);
+
+  // --- Fight requests by map click (CommandForm_FightClicks.cpp) --------------------------
+  // Dispatches by the cursor kind: 1 challenge, 2 PK, 6 join, 12 watch,
+  // 31 join as one of several sides.
+  void FightClick();
+  void PkClick();
+  void PkAnswer(bool ok, int32_t target);
+  void NpcPkAnswer(bool ok, int32_t npcNumber);
+  void ChallengeClick();
+  void JoinFightClick();
+  void MultiJoinClick();
+  void WatchFightClick();
+  void SparClick();
   // The close action of "删除角色成功，游戏即将结束": closes the connection
   // and quits.
   void QuitAfterRoleDeleted();
@@ -236,6 +256,13 @@ class Tqo_CommandForm : public Tqo_Form {
   // Handed to the countdown dialog as its tag.
   uint8_t TagByte = 0;
   std::string SparInvitedName;  // the last named sparring invitation
+  // The game clock of the last call for help (2002); the panel's creation
+  // at first.
+  uint32_t HelpCallTime = 0;
+  // A house tax payment waits for the server (2023).
+  uint8_t HouseTaxPending = 0;
+  // The own master has been greeted (GreetMaster); nothing clears it.
+  bool MasterGreeted = false;
   // A request of the panel waits for the other player's answer.
   int32_t PendingRequest = 0;
 
@@ -297,6 +324,12 @@ class Tqo_CommandForm : public Tqo_Form {
   bool RunExpressionCommand(int32_t command);
   // The group-8 commands (CommandForm_ServiceCommands.cpp).
   bool RunServiceCommand(int32_t command);
+  // The group-2 and group-3 commands (CommandForm_FightCommands.cpp,
+  // CommandForm_InnerPowerCommands.cpp).
+  bool RunFightCommand(int32_t command);
+  bool RunInnerPowerCommand(int32_t command);
+  // Before the game tables: a pending cursor action ends.
+  void EndPendingCursorAction();
 };
 
 extern Tqo_CommandForm* CommandForm;

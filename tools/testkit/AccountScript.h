@@ -56,6 +56,7 @@
 //   order [161] (testkit/MonsterScript.h).
 // - The children of testkit/ChildScript.h: the own child and another
 //   player's child after the world entry, the work request [A4] 16.
+// - The team commands and the inner-power share of testkit/TeamScript.h.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -71,6 +72,7 @@
 #include "testkit/MonsterScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/RoleScript.h"
+#include "testkit/TeamScript.h"
 #include "testkit/WorkScript.h"
 #include "testkit/WorldScript.h"
 
@@ -150,6 +152,9 @@ class AccountScript {
   // Fireworks, the top-ten board, the inn rest and a found player
   // (testkit/FeatureScript.h).
   FeatureScript Features;
+  // The own team's founding, dissolving and leaving, and the inner-power
+  // share (testkit/TeamScript.h).
+  TeamScript Teams;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
