@@ -13,6 +13,7 @@
 
 #include "core/NetCommon.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/ContactFiles.h"
 #include "shell/SmallRequests.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -268,8 +269,7 @@ void Tqo_CommandForm::SparClick() {
   }
   const std::string id = Int32ToBytes(static_cast<uint32_t>(target));
   if (inTeam) {
-    const Tqo_Man* own = OwnMan();
-    if (!own || Role->Team.LeaderId != own->Id) return Notice("你不是队长");
+    if (Role->Team.LeaderId != OwnCharacterId()) return Notice("你不是队长");
     if (Role->Team.MemberCount <= 0) return Notice("人数不对");
     AskSparWaiting(1, "等待对方回应中", kTeamCancelLeft);
     if (MsgSender) MsgSender->SendFamily9B(23, id);

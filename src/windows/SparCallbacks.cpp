@@ -5,6 +5,7 @@
 #include "core/NetCommon.h"
 #include "media/Tqo_Chinese.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "shell/ContactFiles.h"
 #include "shell/SmallRequests.h"
 #include "shell/StageWindows.h"
 #include "shell/Tqo_MsgSender.h"
@@ -89,8 +90,7 @@ void OnSparNameEntered(Tqo_CommandForm* owner, bool ok, const std::string& name)
   if (name.empty()) return Notice("姓名不可为空白");
   const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerAt(PlayerManager->IndexOfName(name)) : nullptr;
   if (!player) return Notice("输入名称错误或玩家不在线上");
-  const Tqo_Man* own = OwnMan();
-  const int32_t ownId = own ? own->Id : (Role ? Role->RoleId : 0);
+  const int32_t ownId = OwnCharacterId();
   if (player->Id == ownId) return Notice("切磋对象不能是自己");
   if (const Tqo_Man* man = qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(player->Id)) : nullptr;
       man && IsMerchantLook(man->PlayerLook()))
