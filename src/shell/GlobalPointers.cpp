@@ -65,6 +65,9 @@
 #include "windows/OptionsWindow.h"
 #include "windows/ServiceWindows.h"
 #include "windows/StorageWindows.h"
+#include "windows/CompanionWindows.h"
+#include "windows/Tmek_CastrateInfo.h"
+#include "windows/Tqo_InpowerForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/SharedListWindows.h"
 #include "windows/TDru_CartManager.h"
@@ -370,6 +373,13 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(FaceOffForm),
     QO_GLOBAL(Zil_ZoneStoreResForm),
     QO_GLOBAL(PetStoreForm),
+    QO_GLOBAL(PetForm),
+    QO_GLOBAL(HomeAttForm),
+    QO_GLOBAL(Dru_UseForce),
+    QO_GLOBAL(Rov_ThreeTurnRoleWugon),
+    QO_GLOBAL(Dru_CasinoMenu),
+    QO_GLOBAL(CastrateInfo),
+    QO_GLOBAL(InpowerForm),
     QO_GLOBAL(Dru_NpcTalk),
     QO_GLOBAL(Rov_Pop_5),
     QO_GLOBAL(SelSkillForm),

@@ -401,6 +401,10 @@ class Tqo_StageCtrl {
   // A sparring invitation waits for the other player's answer (its answer
   // or the battle presses the countdown dialog's Cancel and clears it).
   uint8_t WaitingForAnswer = 0;
+  // The player who asked to become the own character's apprentice.
+  int32_t ApprenticeRequester = 0;
+  // The look the guessing event gives a wrong guesser.
+  uint16_t GuessLook = 0;
 
   // --- Walk pacing ----------------------------------------------------------------------
   uint32_t LastWalkTime = 0;

@@ -18,6 +18,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "world/RoleSpecialState.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPC.h"
@@ -244,8 +245,12 @@ void Tqo_CommandForm::CoupleActionClick() {
     Notice("请选择适当人选");
     return EndCoupleAction();
   }
-  const int64_t dx = int64_t{man->X()} - own->X();
-  const int64_t dy = int64_t{man->Y()} - own->Y();
+  // Aboard a boat both stand on its deck.
+  int32_t mx = 0, my = 0, ox = 0, oy = 0;
+  ActionPosition(*man, mx, my);
+  ActionPosition(*own, ox, oy);
+  const int64_t dx = int64_t{mx} - ox;
+  const int64_t dy = int64_t{my} - oy;
   if (dx * dx + dy * dy >= kCoupleReach) {
     Notice("距离太远");
     return EndCoupleAction();

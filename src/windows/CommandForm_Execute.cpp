@@ -156,6 +156,8 @@ void Tqo_CommandForm::ExecuteCommand(int32_t code) {
   LastRun = command;
   const int32_t group = command / 1000;
   if (group == 1 && RunChatCommand(command)) return;
+  if (group == 2 && RunFightCommand(command)) return;
+  if (group == 3 && RunInnerPowerCommand(command)) return;
   if (group == 4 && RunExpressionCommand(command)) return;
   if (group == 5 && RunOrgCommand(command)) return;
   if (group == 8 && RunServiceCommand(command)) return;

@@ -24,6 +24,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/PanelLists.h"
 #include "windows/PanelServiceWindows.h"
 #include "windows/ServiceLines.h"
 #include "windows/ServiceWindows.h"
@@ -82,23 +83,6 @@ Tqo_DeleteRoleForm& DeleteRoleDialog() {
   return *DeleteRoleForm;
 }
 
-template <typename T>
-T& WindowOnce(T*& global, const char* name) {
-  if (!global) CreateGlobalWindow(global, name, false);
-  return *global;
-}
-
-// The list dialog placed for one of the panel's lists.
-TDru_Form* PanelList(int32_t left, int32_t top, int32_t width, int32_t height, const char* picture,
-                     const std::string& title) {
-  if (!Dru_Form || Dru_Form->Shown) return nullptr;
-  TDru_Form& d = *Dru_Form;
-  d.SetBounds(left, top, width, height);
-  d.BackPicture = picture;
-  d.Title = title;
-  d.ClearLines();
-  return &d;
-}
 
 }  // namespace
 

@@ -47,3 +47,8 @@ bool IsHeadquartersMap(int32_t map, bool forFight) {
 bool IsHomeMap(int32_t map) { return InAny(map, {{21000, 21009}, {22000, 22006}, {23001, 24500}}); }
 
 bool IsNoPrivateFightMap(int32_t map) { return InAny(map, {{1706, 1721}}); }
+
+bool IsNoPorterMap(int32_t map) {
+  return InAny(map, {{2885, 2885}, {9116, 9124}, {9134, 9134}, {9140, 9141}, {9801, 9825}, {10100, 10109},
+                     {10200, 10201}, {10300, 10311}, {10400, 10404}});
+}

@@ -20,3 +20,11 @@ bool IsNoPrivateFightMap(int32_t map);
 constexpr int32_t kArenaMap = 2700;        // "比武场内只能切磋"
 constexpr int32_t kJailMap = 1802;         // "监狱内无法战斗"
 constexpr int32_t kTeamBuildingMap = 15049;  // team building works on the alternate connection
+
+// The narrower staff band: the PK-type commands (2000, 2003, 2014) and the
+// sparring do nothing for these ids.
+constexpr int32_t kFirstNarrowStaff = 100;
+constexpr int32_t kLastNarrowStaff = 200;
+inline bool IsNarrowStaffCharacter(int32_t id) { return id >= kFirstNarrowStaff && id <= kLastNarrowStaff; }
+// Maps where no porter may be hired ("此处不可使用脚夫指令").
+bool IsNoPorterMap(int32_t map);

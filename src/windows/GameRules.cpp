@@ -15,3 +15,8 @@ bool IsReservedGmCharacter(int32_t id) {
     if (id == reserved) return true;
   return false;
 }
+
+bool IsCommandBannedMap(int32_t map) {
+  constexpr int32_t kTrainingMap = 10718;
+  return map == kTrainingMap;
+}

@@ -10,3 +10,7 @@ bool IsRoleBattleFlagSet();
 // In GM mode, whether the character (0: the own one) is one of the four
 // reserved game-master characters (ids 1..4, ours).
 bool IsReservedGmCharacter(int32_t id);
+
+// The map where the command panel refuses commands and the self-training
+// window trains (map 10718).
+bool IsCommandBannedMap(int32_t map);

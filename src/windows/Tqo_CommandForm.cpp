@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GameTickMs.h"
 #include "media/CharacterSet.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
@@ -131,6 +132,7 @@ Tqo_CommandForm::Tqo_CommandForm() {
   ScrollBar->SetThumbPicture("scr003");
   ScrollBar->OnChange = [this](int32_t) { ScrollChanged(); };
   TabClick(1);
+  HelpCallTime = GameClockMs();
   // The own character's marriage question arms the cursor with the panel's
   // partner click.
   Tqo_Role::PartnerClickHook = [this](TPoint) { ProposeClick(); };
@@ -252,14 +254,6 @@ void Tqo_CommandForm::Paint(const TPaintContext& ctx) {
 void Tqo_CommandForm::QuitAfterRoleDeleted() {
   if (Commute) Commute->Disconnect();
   if (StageCtrl) StageCtrl->QuitGame();
-}
-
-void Tqo_CommandForm::SparWaitAnswer(bool ok, int32_t tag) {
-  constexpr int32_t kSingleWithdrawn = 22;
-  constexpr int32_t kTeamWithdrawn = 25;
-  if (ok || !MsgSender) return;
-  if (tag == 0) MsgSender->SendFamily9B(kSingleWithdrawn, std::string());
-  else if (tag == 1) MsgSender->SendFamily9B(kTeamWithdrawn, std::string());
 }
 
 bool Tqo_CommandForm::IsJailScene(int32_t map) {

@@ -22,10 +22,11 @@
 // the training window, scene modes, the action limiter, battle, coma,
 // vehicles, jail, merchants, the alternate connection) and then the command
 // by its group: the chat-channel commands 1000..1012 and the expressions
-// 4000..4025 run here, the organisation commands 5000..5028 in
-// CommandForm_OrgCommands.cpp and group 8 in CommandForm_ServiceCommands.cpp;
-// a command of the other groups passes the refusals and is logged as not
-// built.
+// 4000..4025 run here, the fight, team and companion commands of group 2
+// (CommandForm_FightCommands.cpp), the inner-power commands of group 3
+// (CommandForm_InnerPowerCommands.cpp), the organisation commands 5000..5028
+// (CommandForm_OrgCommands.cpp) and group 8 (CommandForm_ServiceCommands.cpp)
+// in their own units; a code of no group passes the refusals and is logged.
 //
 // The panel also holds the yes/no and text answers and the map-click
 // handlers that handlers, scene effects and windows hand to the standard
@@ -169,13 +170,31 @@ class Tqo_CommandForm : public Tqo_Form {
   void BondClick();
   void CancelBondAnswer(bool ok);
   void CancelCursorAction();
+  // The map click of 2014: the arrest of a sect's public enemy.
+  void ArrestClick();
 
-  // The countdown dialog's answer to a sparring invitation: Cancel (no)
-  // withdraws a single invitation (tag 0, [9B 16]) or a team invitation
-  // (tag 1, [9B 19]).
+  // The countdown dialog's answer to a sparring invitation
+  // (OnSparWaitAnswer).
   void SparWaitAnswer(bool ok, int32_t tag);
-  // The named sparring invitation of a team leader: only recorded.
-  void InviteToSparByName(const std::string& name) { SparInvitedName = name; }
+  // The named sparring invitation of a team leader (OnSparNameEntered).
+  void InviteToSparByName(const std::string& name);
+
+  // --- Fight, team and companion commands (CommandForm_FightCommands.cpp) -----------------
+  // The answer to "欲练神功，引刀自宫": OK runs command 3011.
+  void ConfirmCastration(bool ok);
+
+  // --- Fight requests by map click (CommandForm_FightClicks.cpp) --------------------------
+  // Dispatches by the cursor kind: 1 challenge, 2 PK, 6 join, 12 watch,
+  // 31 join as one of several sides.
+  void FightClick();
+  void PkClick();
+  void PkAnswer(bool ok, int32_t target);
+  void NpcPkAnswer(bool ok, int32_t npcNumber);
+  void ChallengeClick();
+  void JoinFightClick();
+  void MultiJoinClick();
+  void WatchFightClick();
+  void SparClick();
   // The close action of "删除角色成功，游戏即将结束": closes the connection
   // and quits.
   void QuitAfterRoleDeleted();
@@ -271,6 +290,13 @@ class Tqo_CommandForm : public Tqo_Form {
   uint8_t SectWindowMode = 0;
   uint8_t WeddingBookingFlag = 0;
   std::string SparInvitedName;  // the last named sparring invitation
+  // The game clock of the last call for help (2002); the panel's creation
+  // at first.
+  uint32_t HelpCallTime = 0;
+  // A house tax payment waits for the server (2023).
+  uint8_t HouseTaxPending = 0;
+  // The own master has been greeted (GreetMaster); nothing clears it.
+  bool MasterGreeted = false;
   // A request of the panel waits for the other player's answer.
   int32_t PendingRequest = 0;
 
@@ -335,6 +361,12 @@ class Tqo_CommandForm : public Tqo_Form {
   // The group-5 commands (CommandForm_OrgCommands.cpp).
   bool RunOrgCommand(int32_t command);
   void SendOrgDiplomacyName(int32_t kind, const std::string& text, const char* selfRefusal);
+  // The group-2 and group-3 commands (CommandForm_FightCommands.cpp,
+  // CommandForm_InnerPowerCommands.cpp).
+  bool RunFightCommand(int32_t command);
+  bool RunInnerPowerCommand(int32_t command);
+  // Before the game tables: a pending cursor action ends.
+  void EndPendingCursorAction();
 };
 
 extern Tqo_CommandForm* CommandForm;

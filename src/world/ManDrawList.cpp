@@ -5,6 +5,7 @@
 #include "world/Tqo_Horse.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "windows/MasterAndSearchAnswers.h"
 #include "world/Tux_Pet.h"
 
 namespace {
@@ -39,6 +40,7 @@ void Tqo_ManManager::AddVisibleToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, in
     if (!rect.Contains(man->X(), man->Y())) continue;
     if (man->AboardBoat && man->BoatOwnerId != man->Id) continue;
     map.AddToDrawList(man, 0, man->X(), DepthKey(*man, man->Y()));
+    GreetMasterWhenNear(man->Id, man->X(), man->Y());
     // The carts, the pet and the horse stand beside their owner.
     for (Tqo_Car* car : {man->Car.get(), man->SecondCar.get(), man->ThirdCar.get(), man->FourthCar.get()})
       if (car) map.AddToDrawList(car, 0, car->X, car->Y);

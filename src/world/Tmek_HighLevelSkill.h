@@ -68,6 +68,7 @@ class Tmek_HighLevelSkill {
   // dismiss it.
   uint8_t PorterHired = 0;
   int32_t PorterValue = 0;
+  uint8_t ServantHired = 0;  // a merchant character's servant is hired
   uint8_t WorkMode = 0;  // the work-mode flag: the roaming monsters act sooner
 
   // --- Logistics centre, strong box and porter (the storage lists) ------------------

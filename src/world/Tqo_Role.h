@@ -967,6 +967,7 @@ class Tqo_Role {
   uint32_t Prestige = 0;
   uint8_t ExtendedSkillPoints = 0;
   uint8_t MeridiansRefreshed = 0;
+  uint8_t ThirdRebirth = 0;  // the third rebirth is done (its own practice window)
   int32_t TickedInnerForce = 0;
   std::array<uint8_t, 7> ForceSlots{};
   uint8_t SlotMachineMark = 0;

@@ -221,7 +221,7 @@ TEST_F(Contacts, InATeamOnlyTheLeaderInvitesAndNeverAMerchant) {
   Role->Team = {true, kOwnId, 2};
   Choose(777, 4);
   EXPECT_EQ(CommandForm->SparInvitedName, "Ann");
-  EXPECT_TRUE(TakeQueuedHex().empty());
+  EXPECT_EQ(TakeQueuedHex(), (std::vector<std::string>{"9B 17 09 03 00 00"}));  // the team invitation
   // A leader without members invites alone.
   Role->Team = {true, kOwnId, 0};
   Choose(777, 4);

@@ -133,7 +133,9 @@ TEST_F(Refusals, EachStateRefusesOrPassesItsCommands) {
     if (c.notice) EXPECT_EQ(notices, std::vector<std::string>{c.notice});
     else EXPECT_TRUE(notices.empty());
     EXPECT_EQ(CommandForm->LastRun, c.runs);
-    EXPECT_TRUE(TakeRequests().empty());
+    // A refused command sends nothing (one that runs may: the house tax).
+    const std::vector<std::string> sent = TakeRequests();
+    if (c.runs == -1) EXPECT_TRUE(sent.empty());
     // Back to the free state for the next case.
     MenuHandler->SetModal(false, nullptr);
     FreeGlobal(&Dru_Casino);

@@ -92,6 +92,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Work.Handle(server, request)) return true;
   if (Children.Handle(server, request)) return true;
   if (Features.Handle(server, request)) return true;
+  if (Teams.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   if (Services.Handle(server, request)) return true;
   if (Organisations.Handle(server, request)) return true;

@@ -60,6 +60,7 @@
 // - The player services of testkit/ServiceScript.h: the shopkeeper's shop,
 //   a trade the scripted characters accept, the bank list and the refused
 //   character deletion.
+// - The team commands and the inner-power share of testkit/TeamScript.h.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -77,6 +78,7 @@
 #include "testkit/ProbeScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/ServiceScript.h"
+#include "testkit/TeamScript.h"
 #include "testkit/WorkScript.h"
 #include "testkit/WorldScript.h"
 
@@ -162,6 +164,9 @@ class AccountScript {
   // Recommendations, founding, hand-over, recruiting and a war declaration
   // (testkit/OrgScript.h).
   OrgScript Organisations;
+  // The own team's founding, dissolving and leaving, and the inner-power
+  // share (testkit/TeamScript.h).
+  TeamScript Teams;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -1,0 +1,299 @@
+// The map clicks the fight commands arm: PK (with its questions), the
+// challenge, joining and watching a fight, the arrest of a public enemy and
+// the sparring invitation. Each reads the clicked object (the window
+// manager's hovered object), tests the map and sends the fight request with
+// the set-up the scene controller prepares.
+//
+// The prepared set-up: side 1 (one fighter), the sub-kind, the player flag
+// (0 for an NPC, whose id the preparation raises by 100,000,000), the last
+// flag and the fight kind (1 PK, 2 challenge, 5 join, 6 watch, 8 join as
+// one of several sides).
+#include <cstdint>
+#include <string>
+
+#include "core/NetCommon.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/ContactFiles.h"
+#include "shell/SmallRequests.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/SparCallbacks.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/Tqo_Car.h"
+#include "world/Tqo_HunterManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_NPC.h"
+#include "world/Tqo_NPCManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr uint8_t kPk = 1, kChallenge = 2, kJoin = 5, kWatch = 6, kMultiJoin = 8;
+constexpr int32_t kChallengeCursor = 1, kPkCursor = 2, kJoinCursor = 6, kWatchCursor = 12, kMultiJoinCursor = 31;
+constexpr int32_t kPkCommandCursor = 10, kTicketDuelCursor = 105;
+constexpr int32_t kHarbourMap = 66, kNoQuestionMap = 1801, kLifeAndDeathMap = 2807;
+constexpr int64_t kEscortRobberyExp = 100000;
+constexpr int32_t kLowestFightNpc = 10000;
+constexpr uint16_t kLifeAndDeathCard = 37840;
+constexpr int32_t kSingleCancelLeft = 70, kTeamCancelLeft = 100;
+constexpr int32_t kNothingToWithdraw = 3;  // a waiting-dialog tag whose Cancel sends nothing
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+bool IsMerchantLook(uint8_t look) { return In(look, 11, 18) || In(look, 138, 145); }
+
+int32_t Map() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+bool IsInnMap(int32_t map) {
+  return map == 1309 || map == 1310 || map == 2822 || map == 2823 || map == 3309 || map == 3310 || map == 3320 ||
+         map == 3321;
+}
+bool IsNoAttackMap(int32_t map) {
+  return map == 1312 || map == 1315 || map == 2804 || map == 2827 || map == 3312 || map == 3315 || map == 8107 ||
+         map == 8116 || map == 8117 || map == 8122 || In(map, 10710, 10713);
+}
+bool Contest() { return StageCtrl && StageCtrl->ContestFlag != 0; }
+int32_t ArmedKind() { return Cursor ? Cursor->Kind : 0; }
+void ResetCursor() {
+  if (Cursor) Cursor->Reset();
+}
+void StopWalking() {
+  if (Tqo_Man* own = OwnMan()) own->StopWalking();
+}
+
+Tqo_HoverObject* Clicked() { return MenuHandler ? MenuHandler->HoverObject : nullptr; }
+Tqo_Man* ManOnMap(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
+
+// A merchant standing on the map.
+bool MerchantOnMap(int32_t id) {
+  const Tqo_Man* man = ManOnMap(id);
+  return man && IsMerchantLook(man->PlayerLook());
+}
+
+// The fight request with the prepared set-up; `npcNumber` for an NPC.
+void SendFight(int32_t target, uint8_t kind, uint8_t playerFlag, uint8_t subKind = 0, uint8_t lastFlag = 0,
+               int32_t npcNumber = -1) {
+  if (!SceneCtrl || !MsgSender) return;
+  const int32_t id = target;
+  int32_t opponent = target;
+  SceneCtrl->PrepareBattleRequest(opponent, 1, subKind, playerFlag, lastFlag, kind);
+  const Tqo_SceneCtrl::TBattleRequest& r = SceneCtrl->BattleRequest;
+  if (npcNumber >= 0)
+    MsgSender->SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, id, npcNumber,
+                                0, 0);
+  else
+    MsgSender->SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, r.Terrain,
+                                r.Seed, 0, 0);
+}
+
+bool EscortExpTooLow() {
+  if (Role && Role->TotalCombatExp() >= kEscortRobberyExp) return false;
+  Notice("实战经验不足100000,无法劫镖");
+  return true;
+}
+
+bool MedicineRunning() { return Role && (Role->TrainingPillTimer.Armed || Role->InnerTrainingPillTimer.Armed); }
+
+// The fight a character is in: its team leader's id in a team, else its
+// own; -1 when it is not fighting (work state 1 marks a character in a
+// battle), or for the own character and the own team's fight.
+int32_t FightTargetIdOfMan(const Tqo_Man& man) {
+  constexpr uint8_t kFightingState = 1;
+  if (man.IsOwn() || man.MapState() != kFightingState) return -1;
+  const int32_t fight = man.Group ? man.GroupId : man.Id;
+  if (const Tqo_Man* own = OwnMan(); own && (fight == own->Id || (own->Group && fight == own->GroupId))) return -1;
+  return fight;
+}
+
+bool CartRobbable(const Tqo_Car& car) { return car.State == 0 || car.State == 6; }
+
+}  // namespace
+
+void Tqo_CommandForm::FightClick() {
+  switch (ArmedKind()) {
+    case kChallengeCursor: return ChallengeClick();
+    case kPkCursor: return PkClick();
+    case kJoinCursor: return JoinFightClick();
+    case kWatchCursor: return WatchFightClick();
+    case kMultiJoinCursor: return MultiJoinClick();
+    default: return;
+  }
+}
+
+void Tqo_CommandForm::PkClick() {
+  Tqo_HoverObject* object = Clicked();
+  if (!object) return;
+  if (Map() == kHarbourMap) return Notice("港口禁止战斗");
+  const int32_t kind = ArmedKind();
+  if (auto* npc = dynamic_cast<Tqo_NPC*>(object)) {
+    if (In(npc->KindId, 60028, 60063)) return;
+    const Tqo_Player* me = OwnPlayer();
+    const uint16_t sect = me ? me->SectId : 0;
+    if (sect != 0 && npc->Sect == sect) {
+      if (kind != kPkCursor) return;
+      StopWalking();
+      if (OKCancelForm)
+        OKCancelForm->AskYesNo(npc->Number, "PK同门派NPC会有严重后果，确定要攻击吗？", [](bool ok, int32_t number) {
+          if (CommandForm) CommandForm->NpcPkAnswer(ok, number);
+        }, this);
+      return;
+    }
+    if ((kind != kPkCursor && kind != kPkCommandCursor) || !(In(npc->Sect, 10, 40) || In(npc->Sect, 56, 64))) return;
+    ResetCursor();
+    if (npc->KindId < kLowestFightNpc) return;
+    StopWalking();
+    return SendFight(npc->KindId, kPk, 0, 0, 0, npc->Number);
+  }
+  if (auto* hunter = dynamic_cast<Tqo_Hunter*>(object)) return hunter->ClickWithCursor(kind);
+  if (auto* car = dynamic_cast<Tqo_Car*>(object)) {
+    if (!CartRobbable(*car) || EscortExpTooLow()) return;
+    const int32_t map = Map();
+    if (map == 1309 || map == 3309 || map == 3320) return Notice("客栈内无法攻击");
+    if (Contest()) return Notice("比赛中无法PK其他玩家");
+    const int32_t owner = car->TargetId();
+    if (owner <= 0) return;
+    StopWalking();
+    ResetCursor();
+    if (OKCancelForm)
+      OKCancelForm->AskYesNo(owner, "是否要劫走玩家的镖?", [](bool ok, int32_t id) {
+        if (CommandForm) CommandForm->PkAnswer(ok, id);
+      }, this);
+    return;
+  }
+  auto* man = dynamic_cast<Tqo_Man*>(object);
+  if (!man || kind != kPkCursor) return;
+  if (man->Car && CartRobbable(*man->Car) && EscortExpTooLow()) return;
+  const int32_t map = Map();
+  if (IsInnMap(map)) return Notice("客栈内无法攻击");
+  if (IsNoAttackMap(map)) return Notice("该场景无法攻击");
+  if (Contest()) return Notice("比赛中无法PK其他玩家");
+  const int32_t target = man->TargetIdOfMan();
+  if (target <= 0) return;
+  if (map == kNoQuestionMap) return PkAnswer(true, target);
+  StopWalking();
+  ResetCursor();
+  if (OKCancelForm)
+    OKCancelForm->AskYesNo(target, "PK其它玩家会有严重后果，确定要攻击吗？", [](bool ok, int32_t id) {
+      if (CommandForm) CommandForm->PkAnswer(ok, id);
+    }, this);
+}
+
+void Tqo_CommandForm::PkAnswer(bool ok, int32_t target) {
+  if (!ok) return;
+  const Tqo_Man* man = ManOnMap(target);
+  if (!man || man->MapState() != 0 || man->State == 2 || man->State == 3) return;
+  if (IsMerchantLook(man->PlayerLook())) return Notice("无法攻击商人");
+  if (MedicineRunning()) return Notice("药效期间内，不得PK其他玩家");
+  if (!qo_Mans || !qo_Mans->CanReach(target)) return;
+  StopWalking();
+  ResetCursor();
+  SendFight(target, kPk, 1);
+}
+
+void Tqo_CommandForm::NpcPkAnswer(bool ok, int32_t npcNumber) {
+  if (!ok || !NPCManager) return;
+  const Tqo_NPC* npc = NPCManager->NpcOfNumber(static_cast<uint16_t>(npcNumber));
+  if (!npc) return;
+  ResetCursor();
+  if (npc->KindId < kLowestFightNpc) return;
+  StopWalking();
+  SendFight(npc->KindId, kPk, 0, 0, 0, npc->Number);
+}
+
+void Tqo_CommandForm::ChallengeClick() {
+  if (Map() == kHarbourMap) return Notice("港口禁止战斗");
+  const auto* man = dynamic_cast<const Tqo_Man*>(Clicked());
+  if (!man) return;
+  if (IsInnMap(Map())) return Notice("客栈内无法攻击");
+  const int32_t target = man->TargetIdOfMan();
+  if (target <= 0) return;
+  if (MerchantOnMap(target)) return Notice("无法对商人进行叫战");
+  StopWalking();
+  ResetCursor();
+  SendFight(target, kChallenge, 1);
+}
+
+namespace {
+
+// Joining or watching: the clicked character's fight.
+void JoinFight(uint8_t kind, uint8_t subKind, uint8_t lastFlag) {
+  const auto* man = dynamic_cast<const Tqo_Man*>(Clicked());
+  if (!man) return;
+  const int32_t fight = FightTargetIdOfMan(*man);
+  if (fight <= 0) return;
+  StopWalking();
+  ResetCursor();
+  SendFight(fight, kind, 1, subKind, lastFlag);
+}
+
+}  // namespace
+
+void Tqo_CommandForm::JoinFightClick() { JoinFight(kJoin, 0, 0); }
+void Tqo_CommandForm::MultiJoinClick() { JoinFight(kMultiJoin, 0, 0); }
+void Tqo_CommandForm::WatchFightClick() { JoinFight(kWatch, 2, 0); }
+
+void Tqo_CommandForm::ArrestClick() {
+  Tqo_HoverObject* object = Clicked();
+  if (!object) return;
+  if (IsInnMap(Map())) return Notice("客栈内无法攻击");
+  const Tqo_Player* me = OwnPlayer();
+  if (!me || me->SectId == 0) return Notice("你目前未加入任何门派，不可使用抓拿公敌指令");
+  const auto* man = dynamic_cast<const Tqo_Man*>(object);
+  if (!man) return Notice("欲抓拿门派公敌请点选玩家");
+  if (man->IsOwn() || man->Id <= 0) return;
+  if (MsgSender) MsgSender->SendArrestEnemy(man->Id);
+  ResetCursor();
+}
+
+void Tqo_CommandForm::SparClick() {
+  const auto* man = dynamic_cast<const Tqo_Man*>(Clicked());
+  if (!man) return;
+  const int32_t target = man->TargetIdOfMan();
+  if (target <= 0) return;
+  if (MerchantOnMap(target)) return Notice("无法与商人进行切磋");
+  const bool inTeam = Role && Role->Team.InTeam;
+  if (ArmedKind() == kTicketDuelCursor) {
+    if (inTeam) return;
+    AskSparWaiting(2, "等待对方回应中，需扣除一张比武帖", kSingleCancelLeft);
+    SendSparRequest(target);
+    if (StageCtrl) StageCtrl->WaitingForAnswer = 1;
+    return;
+  }
+  const std::string id = Int32ToBytes(static_cast<uint32_t>(target));
+  if (inTeam) {
+    if (Role->Team.LeaderId != OwnCharacterId()) return Notice("你不是队长");
+    if (Role->Team.MemberCount <= 0) return Notice("人数不对");
+    AskSparWaiting(1, "等待对方回应中", kTeamCancelLeft);
+    if (MsgSender) MsgSender->SendFamily9B(23, id);
+    if (StageCtrl) StageCtrl->WaitingForAnswer = 1;
+    return;
+  }
+  std::string text = "等待对方回应中";
+  if (Map() == kLifeAndDeathMap) {
+    if (!(Role && Role->CheckItemCount(kLifeAndDeathCard, 0, 1))) {
+      // The countdown tells the player why nothing is sent; with no
+      // invitation out, its end withdraws nothing either.
+      AskSparWaiting(kNothingToWithdraw, "没有生死帖，无法进行生死擂台赛", kSingleCancelLeft);
+      return;
+    }
+    text += "，需扣除一张生死帖";
+  }
+  AskSparWaiting(0, text, kSingleCancelLeft);
+  if (MsgSender) MsgSender->SendFamily9B(20, id);
+  if (StageCtrl) StageCtrl->WaitingForAnswer = 1;
+}
+
+void Tqo_CommandForm::SparWaitAnswer(bool ok, int32_t tag) { OnSparWaitAnswer(this, ok, tag); }
+
+void Tqo_CommandForm::InviteToSparByName(const std::string& name) {
+  SparInvitedName = name;
+  OnSparNameEntered(this, true, name);
+}

@@ -1,0 +1,469 @@
+// The command panel's group 2: fights, teams, the sect skills (begging,
+// alms, intimidation), pets, mercenaries, servants, houses and the game
+// tables. Each command tests its conditions in order; the first that fails
+// gives its notice (or nothing) and the command ends.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/GameTickMs.h"
+#include "games/DiceGames.h"
+#include "scene/EventRules.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/CommandListChoices.h"
+#include "windows/CommandMaps.h"
+#include "windows/CompanionWindows.h"
+#include "windows/PanelLists.h"
+#include "windows/TDru_DrillWugon.h"
+#include "windows/SparCallbacks.h"
+#include "windows/TDru_Form.h"
+#include "windows/PetKeeperChoices.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "windows/Tux_MercenaryForm.h"
+#include "battle/TVH_Fight.h"
+#include "world/ItemTable.h"
+#include "world/RoleSpecialState.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+#include "world/Tux_Pet.h"
+
+namespace {
+
+constexpr uint32_t kHelpCallSpacingMs = 2001;
+constexpr int kPetTradeSwitch = 15;
+constexpr uint8_t kBeggarSect = 26, kShaolinSect = 10, kIntimidatingSect = 32;
+constexpr int32_t kPageBoyPrice = 1000;
+constexpr int32_t kCoupleEdge = 150;
+constexpr int32_t kTableGamesCursorWork = 22, kTableGamesCursorTool = 47, kTableGamesCursorSkill = 88;
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+int32_t Map() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+
+bool Forbids(int32_t action) { return SceneCtrl && SceneCtrl->MapForbidsAction(action); }
+
+bool Staff(const Tqo_Man& own) { return IsStaffCharacter(own.Id); }
+
+// The own map character's team: its group id while it walks in a group.
+bool InTeam(const Tqo_Man& own) { return own.Group && own.GroupId != 0; }
+bool TeamLeader(const Tqo_Man& own) { return InTeam(own) && own.GroupLeader != 0; }
+int32_t TeamMembers(const Tqo_Man& own) { return own.Group ? own.Group->Count : 0; }
+bool Riding(const Tqo_Man& own) { return own.Horse != nullptr; }
+
+bool BattleRunning() { return VH_Fight != nullptr; }
+
+// Below a fifth of the maximum (integer division).
+bool BelowFifth(uint16_t value, uint16_t maximum) { return value < maximum / 5; }
+
+uint16_t OwnSectNumber() {
+  const Tqo_Player* me = OwnPlayer();
+  return me ? me->SectId : 0;
+}
+
+bool IsMerchantLook(uint8_t look) { return (look >= 11 && look <= 18) || (look >= 138 && look <= 145); }
+
+// The protective items: holding one while the experience is below its
+// limit forbids attacking.
+bool ProtectedFromAttacking() {
+  struct TProtection {
+    uint16_t Item;
+    int64_t Limit;
+  };
+  static constexpr TProtection kItems[] = {{58528, 10000000}, {37714, 300000000}, {37715, 500000000}};
+  if (!Role) return false;
+  for (const TProtection& p : kItems)
+    if (Role->CheckItemCount(p.Item, 0, 1) && Role->TotalCombatExp() < p.Limit) {
+      Notice("你身上有" + ItemRecord(p.Item).Name() + " 无法攻击别人");
+      return true;
+    }
+  return false;
+}
+
+// Not cart free: the own character may not start an attack now.
+bool CartBusy(const Tqo_Man& own) {
+  if (own.CanActAlone()) return false;
+  Notice("目前无法攻击别人");
+  return true;
+}
+
+template <typename Handler>
+void Arm(int32_t kind, Handler handler, Tqo_CommandForm* panel) {
+  if (!Cursor) return;
+  Cursor->SetKind(kind);
+  Cursor->SetClickHandler([handler](TPoint) {
+    if (CommandForm) (CommandForm->*handler)();
+  }, panel);
+}
+
+// The animated cursor of the sect skills as screen cursor 45.
+constexpr int32_t kSectSkillCursor = 45;
+template <typename Handler>
+void ArmSectSkill(Handler handler, Tqo_CommandForm* panel) {
+  if (!Cursor) return;
+  Cursor->LoadCursorFile(1, kSectSkillCursor, "cursor\\cur48_01.ani");
+  Cursor->SetClickHandler([handler](TPoint) {
+    if (CommandForm) (CommandForm->*handler)();
+  }, panel);
+}
+
+// The own standing point lies closer than 150 px to an edge of the map.
+bool NearMapEdge(const Tqo_Man& own) {
+  int32_t x = 0, y = 0;
+  ActionPosition(own, x, y);
+  const int64_t width = MapCtrl ? MapCtrl->MapWidth : 0, height = MapCtrl ? MapCtrl->MapHeight : 0;
+  return x < kCoupleEdge || y < kCoupleEdge || width - x < kCoupleEdge || height - y < kCoupleEdge;
+}
+
+bool PkRefused(const Tqo_Man& own) {
+  const int32_t map = Map();
+  if (map == kArenaMap) return Notice("比武场内只能切磋"), true;
+  if (map == kJailMap) return Notice("监狱内无法战斗"), true;
+  if (IsTournamentMap(map)) return Notice("武林大会中无法PK"), true;
+  if (IsNoFightMap(map)) return Notice("此场景不能使用此指令"), true;
+  if (IsHeadquartersMap(map, true)) return Notice("总坛内无法战斗"), true;
+  if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"), true;
+  if (IsNoPrivateFightMap(map)) return Notice("此处不能私自战斗"), true;
+  if (Forbids(1)) return true;
+  if (CartBusy(own)) return true;
+  return ProtectedFromAttacking();
+}
+
+bool ChallengeRefused(const Tqo_Man& own) {
+  const int32_t map = Map();
+  if (map == kArenaMap) return Notice("比武场内只能切磋"), true;
+  if (IsNoFightMap(map)) return Notice("此场景不能使用此指令"), true;
+  if (IsTournamentMap(map)) return Notice("武林大会中无法叫战"), true;
+  if (map == kJailMap) return Notice("监狱内无法战斗"), true;
+  if (IsHeadquartersMap(map)) return Notice("总坛内无法战斗"), true;
+  if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"), true;
+  if (IsNoPrivateFightMap(map)) return Notice("此处不能私自战斗"), true;
+  if (CartBusy(own)) return true;
+  return Forbids(7);
+}
+
+bool ArrestRefused(const Tqo_Man& own) {
+  const int32_t map = Map();
+  if (map == kArenaMap) return Notice("比武场内只能切磋"), true;
+  if (map == 64 || IsNoPrivateFightMap(map) || map == 1744 || (map >= 6460 && map <= 6462) || map == 17108)
+    return Notice("特殊场景不能使用此指令"), true;
+  if (map == kJailMap) return Notice("监狱内无法战斗"), true;
+  if (CartBusy(own)) return true;
+  return Forbids(6);
+}
+
+// 2005 and 2006: joining a fight.
+bool JoinRefused(const char* tournamentNotice) {
+  const int32_t map = Map();
+  if (IsTournamentMap(map)) return Notice(tournamentNotice), true;
+  if (IsHeadquartersMap(map)) return Notice("总坛内无法战斗"), true;
+  if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"), true;
+  return false;
+}
+
+// The pet following the own character is away or training.
+bool PetAway(const Tqo_Man& own) { return own.Pet && (own.Pet->Outing || own.Pet->Busy); }
+bool PetFollows(const Tqo_Man& own) { return own.Pet != nullptr; }
+
+}  // namespace
+
+bool Tqo_CommandForm::RunFightCommand(int32_t command) {
+  Tqo_Man* own = OwnMan();
+  if (!own) return true;
+  switch (command) {
+    case 2000:
+      if (IsNarrowStaffCharacter(own->Id) || PkRefused(*own)) return true;
+      Arm(10, &Tqo_CommandForm::PkClick, this);
+      return true;
+    case 2001:
+      Arm(6, &Tqo_CommandForm::EvaluateClick, this);
+      return true;
+    case 2002: {
+      if (Staff(*own)) return true;
+      if (!SceneCtrl || SceneCtrl->SceneMode != Tqo_SceneCtrl::kBattleMode) return Notice("非战斗中，不得执行本指令"), true;
+      if (InTeam(*own)) return Notice("组队无法求救"), true;
+      const uint32_t now = GameClockMs();
+      if (now - HelpCallTime < kHelpCallSpacingMs) return true;
+      const int64_t vx = SceneCtrl->ViewX, vy = SceneCtrl->ViewY;
+      std::vector<int32_t> ids;
+      if (qo_Mans)
+        for (int32_t i = 0; i < qo_Mans->Top && ids.size() < 255; ++i) {
+          const Tqo_Man* man = qo_Mans->ManAt(i);
+          if (!man || man == own || man->MapNo != own->MapNo) continue;
+          if (man->X() < vx || man->X() >= vx + Tqo_MapCtrl::kScreenWidth || man->Y() < vy ||
+              man->Y() >= vy + Tqo_MapCtrl::kScreenHeight)
+            continue;
+          ids.push_back(man->Id);
+        }
+      if (StageCtrl) StageCtrl->SendCallForHelp(ids);
+      HelpCallTime = now;
+      return true;
+    }
+    case 2003:
+      if (IsNarrowStaffCharacter(own->Id) || ChallengeRefused(*own)) return true;
+      Arm(1, &Tqo_CommandForm::ChallengeClick, this);
+      return true;
+    case 2004: {
+      const int32_t map = Map();
+      if (IsTournamentMap(map)) return Notice("武林大会中无法切磋"), true;
+      if (IsNoFightMap(map)) return Notice("此场景不能使用此指令"), true;
+      if (Forbids(2) || IsNarrowStaffCharacter(own->Id)) return true;
+      TDru_Form* d = PanelList(300, 200, 133, 194, "add009", "请选择要切磋的方式");
+      if (!d) return true;
+      d->AddLine("1.近距离切磋");
+      d->AddLine("2.远距离切磋");
+      d->OnLineClick = [](int32_t line) { OnSparMethodChosen(CommandForm, line); };
+      d->SetTextTop(56);
+      d->SetLineHeight(30);
+      d->ShowList(1);
+      return true;
+    }
+    case 2005:
+    case 2006:
+      if (Staff(*own) || JoinRefused(command == 2005 ? "武林大会中无法交战" : "武林大会中无法参战")) return true;
+      Arm(command == 2005 ? 31 : 6, &Tqo_CommandForm::FightClick, this);
+      return true;
+    case 2007: {
+      const int32_t map = Map();
+      if (own->Id > kLastStaffCharacter) {
+        if (IsHeadquartersMap(map)) return Notice("总坛内无法战斗"), true;
+        if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"), true;
+      }
+      if (IsNoFightMap(map)) return Notice("此场景不能使用此指令"), true;
+      Arm(12, &Tqo_CommandForm::FightClick, this);
+      return true;
+    }
+    case 2008: {
+      if (Riding(*own)) return Notice("骑马不可组队"), true;
+      const int32_t map = Map();
+      if (IsNoFightMap(map)) return Notice("此场景不能使用此指令"), true;
+      if (IsHomeMap(map) && GroupManager && GroupManager->OwnGroup) return Notice("玩家的家无法组队"), true;
+      if (Forbids(0) || IsNarrowStaffCharacter(own->Id)) return true;
+      if (InTeam(*own)) return Notice("无法组队"), true;
+      if (TextInputForm)
+        TextInputForm->AskText("请输入队伍名称", [](bool ok, const std::string& name) {
+          if (ok && !name.empty() && MsgSender && !(Role && Role->CoachId != 0)) MsgSender->SendCreateTeam(name);
+        }, this);
+      return true;
+    }
+    case 2009:
+      if (Staff(*own)) return true;
+      if (Riding(*own)) return Notice("骑马不可组队"), true;
+      if (IsNoFightMap(Map())) return Notice("此场景不能使用此指令"), true;
+      if (!TeamLeader(*own)) return Notice("你不是队长"), true;
+      if (Forbids(0)) return true;
+      Arm(6, &Tqo_CommandForm::RecruitClick, this);
+      return true;
+    case 2010:
+      if (Staff(*own)) return true;
+      if (Riding(*own)) return Notice("骑马不可组队"), true;
+      if (!TeamLeader(*own)) return Notice("你不是队长"), true;
+      Arm(6, &Tqo_CommandForm::ExpelClick, this);
+      return true;
+    case 2011:
+      if (Staff(*own) || MultiDiceHandle || !InTeam(*own) || !MsgSender) return true;
+      if (TeamLeader(*own)) MsgSender->SendDisbandTeam();
+      else MsgSender->SendLeaveTeam();
+      return true;
+    case 2012:
+      if (Staff(*own) || MultiDiceHandle || !MsgSender) return true;
+      if ((SceneCtrl && SceneCtrl->SceneMode == 4) || !TeamLeader(*own)) return true;
+      MsgSender->SendDisbandTeam();
+      return true;
+    case 2013: {
+      if (Staff(*own)) return true;
+      const int32_t map = Map();
+      if (IsHeadquartersMap(map)) return Notice("总坛内无法威吓"), true;
+      if (IsHomeMap(map)) return Notice("玩家的家内无法威吓"), true;
+      if (OwnSectNumber() != kIntimidatingSect) return Notice("你不具备此项技能"), true;
+      if (!Role) return true;
+      if (BelowFifth(Role->Essence, Role->MaxEssence)) return Notice("精不足"), true;
+      if (BelowFifth(Role->Spirit, Role->MaxSpirit)) return Notice("神不足"), true;
+      if (InTeam(*own)) return Notice("组队不能威吓"), true;
+      Arm(6, &Tqo_CommandForm::IntimidateClick, this);
+      return true;
+    }
+    case 2014:
+      if (IsNarrowStaffCharacter(own->Id) || ArrestRefused(*own)) return true;
+      Arm(10, &Tqo_CommandForm::ArrestClick, this);
+      return true;
+    case 2015:
+      if (Staff(*own)) return true;
+      if (OwnSectNumber() != kBeggarSect) return Notice("非丐帮"), true;
+      ArmSectSkill(&Tqo_CommandForm::BegClick, this);
+      return true;
+    case 2016:
+      if (Staff(*own)) return true;
+      if (!TeamLeader(*own) || TeamMembers(*own) <= 0) return Notice("非队长或无队员"), true;
+      if (BattleRunning() || own->MapState() != 0) return Notice("目前无法进行康乐活动"), true;
+      if (MsgSender) MsgSender->SendRecreation(2);
+      return true;
+    case 2017:
+      if (Staff(*own)) return true;
+      if (!PetFollows(*own)) return Notice("目前无Q宝跟随,无法使用此指令"), true;
+      if (PetAway(*own)) return Notice("Q宝外出或修行去,无法使用此指令"), true;
+      if (!Role || Role->CurrentPet == 0) return Notice("目前无Q宝跟随,无法使用此指令"), true;
+      WindowOnce(PetForm, "PetForm");
+      if (MsgSender) MsgSender->SendQPetInfoRequest();
+      PetForm->ShowWith("Show");
+      return true;
+    case 2018:
+      if (Staff(*own)) return true;
+      if (StageCtrl && StageCtrl->ContestFlag) return Notice("比赛中无法使用本指令"), true;
+      if (Role && (Role->PetMoney() > 0 || Role->PetHasItems())) return Notice("目前Q宝还有金钱或物品,无法进行Q宝交易"), true;
+      if (!PetFollows(*own)) return Notice("目前无Q宝跟随,无法使用此指令"), true;
+      if (PetAway(*own)) return Notice("Q宝外出或修行去,无法使用此指令"), true;
+      if (!(GameSet && GameSet->Option(kPetTradeSwitch) != 0)) return Notice("请先打开Q宝交易开关"), true;
+      if (Cursor) {
+        Cursor->SetKind(6);
+        Cursor->SetClickHandler([](TPoint) { PickPetTradePartner(); }, this);
+      }
+      return true;
+    case 2019: {
+      if (Staff(*own)) return true;
+      if (!Role || Role->CurrentMercenary == 0) return Notice("目前无佣兵跟随,无法使用此指令"), true;
+      Tux_MercenaryForm& form = Tux_MercenaryForm::Open();
+      TMercenaryEntry entry;
+      entry.Kind = Role->MercenaryKind();
+      entry.Name = Role->CurrentMercenaryName().substr(0, 10);
+      entry.Level = Role->MercenaryLevel();
+      entry.Exp = Role->MercenaryExp();
+      entry.Hp = Role->MercenaryHp();
+      entry.MaxHp = Role->MercenaryMaxHp();
+      entry.State = Role->CurrentMercenaryByte();
+      form.SetEntries({entry});
+      if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) form.ShowList(0);
+      else form.ShowMode(0);
+      if (MsgSender) MsgSender->SendMercenaryRequest();
+      return true;
+    }
+    case 2020:
+      if (Staff(*own)) return true;
+      if (OwnSectNumber() != kShaolinSect) return Notice("非少林弟子"), true;
+      if (Role && BelowFifth(Role->Essence, Role->MaxEssence)) return Notice("精不足"), true;
+      if (Role && BelowFifth(Role->Spirit, Role->MaxSpirit)) return Notice("神不足"), true;
+      ArmSectSkill(&Tqo_CommandForm::AlmsClick, this);
+      return true;
+    case 2022: {
+      const int32_t map = Map();
+      if (!((map >= 23001 && map <= 23946) || (map >= 24001 && map <= 24644)))
+        return Notice("目前你不在家里面或没有任何房子 无法使用此指令"), true;
+      WindowOnce(HomeAttForm, "HomeAttForm").ShowWith("Show");
+      return true;
+    }
+    case 2023:
+      if (MsgSender) MsgSender->SendHomeCommand();
+      HouseTaxPending = 1;  // the housing controller's mark, kept by the panel until there is one
+      return true;
+    case 2024:
+      if (Staff(*own)) return true;
+      if (InTeam(*own)) return Notice("组队中 无法进入小游戏"), true;
+      if (RoleInSpecialState() || (Role && Role->CoachId != 0)) return Notice("目前状态无法使用"), true;
+      EndPendingCursorAction();
+      WindowOnce(Dru_CasinoMenu, "Dru_CasinoMenu").Kind = 1;
+      Dru_CasinoMenu->ShowWith("Show", {1});
+      return true;
+    case 2025:
+      if (MsgSender) MsgSender->SendFamilyA3(3, std::string());
+      return true;
+    case 2027: {
+      if (!Role) return true;
+      if (Role->CoachId != 0) return Notice("目前状态，无法使用此指令"), true;
+      const bool male = Role->Sex == 1;
+      if (male && Role->Essence < 50) return Notice("精不足,无法使用"), true;
+      if (!male && Role->Spirit < 50) return Notice("神不足,无法使用"), true;
+      if (Role->Condition(Tqo_Role::kComaCondition) >= 31) return Notice("昏迷中......"), true;
+      if (NearMapEdge(*own)) return Notice("此位置不行"), true;
+      if (MsgSender) MsgSender->SendFamilyA3(13, std::string());
+      return true;
+    }
+    case 2033:
+      if (IsMerchantLook(own->PlayerBattleLook())) {
+        if (mek_HighLevelSkill && mek_HighLevelSkill->ServantHired) return Notice("已经有雇用仆人了"), true;
+        if (MsgSender) MsgSender->SendCommand9E34();
+        if (mek_HighLevelSkill) mek_HighLevelSkill->ServantHired = 1;
+        Notice("已经成功雇用仆人了");
+        return true;
+      }
+      if (mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) return Notice("脚夫雇用中..."), true;
+      if (IsNoPorterMap(Map())) return Notice("此处不可使用脚夫指令"), true;
+      if (BattleRunning() || InTeam(*own) || RoleInSpecialState() || (Role && Role->CoachId != 0) || Riding(*own))
+        return Notice("目前状态无法使用"), true;
+      if (TDru_Form* d = PanelList(300, 200, 133, 194, "add009", "请选择要存放的方式")) {
+        d->AddLine("1.存放钱庄");
+        d->AddLine("2.存放保险箱");
+        d->OnLineClick = [](int32_t line) { PorterStorageChoice(line); };
+        d->SetTextTop(56);
+        d->SetLineHeight(30);
+        d->ShowList(1);
+      }
+      if (MsgSender) MsgSender->SendCommand9E25();
+      return true;
+    case 2034:
+      if (IsMerchantLook(own->PlayerBattleLook())) {
+        if (mek_HighLevelSkill && mek_HighLevelSkill->ServantHired) Notice("脚夫功能已取消");
+        if (mek_HighLevelSkill) mek_HighLevelSkill->ServantHired = 0;
+        if (MsgSender) MsgSender->SendServantDismiss();
+        return true;
+      }
+      if (mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) {
+        mek_HighLevelSkill->PorterHired = 0;
+        mek_HighLevelSkill->PorterValue = 0;
+        // The request's sender adds "脚夫功能已取消" itself.
+        if (MsgSender) MsgSender->SendHirePorter();
+        Notice("成功取消雇用脚夫");
+      }
+      return true;
+    case 2035:
+      if (TDru_Form* d = PanelList(280, 120, 130, 238, "add005", "镶嵌强化")) {
+        d->AddLine("武防镶嵌");
+        d->AddLine("石头强化");
+        d->OnLineClick = [](int32_t line) { EquipmentWorkChoice(line); };
+        d->SetLineHeight(30);
+        d->SetTextTop(75);
+        d->ShowList(1);
+      }
+      return true;
+    case 2036:
+      if (!Role) return true;
+      if (Role->Money < kPageBoyPrice) return Notice("金钱不足 无法雇用书僮"), true;
+      if (Role->PageBoyHired) return Notice("已经有雇用书僮了"), true;
+      if (MsgSender) MsgSender->SendSkillCreation(1);
+      Role->PageBoyHired = 1;
+      return true;
+    case 2037:
+      if (!Role || !Role->PageBoyHired) return true;
+      if (MsgSender) MsgSender->SendSkillCreation(2);
+      Role->PageBoyHired = 0;
+      return true;
+    default: return false;
+  }
+}
+
+void Tqo_CommandForm::EndPendingCursorAction() {
+  if (!Cursor) return;
+  if (Dru_DrillWugon) {
+    Cursor->ActivityCode = 1;
+    Cursor->Reset();
+  } else if (Cursor->Kind == kTableGamesCursorWork) {
+    Cursor->ActivityCode = 2;
+    Cursor->SetKind(0);
+  } else if (Cursor->Kind == kTableGamesCursorTool || Cursor->DragKind == 1 || Cursor->DragKind == 2 ||
+             (Cursor->Kind == kTableGamesCursorSkill && mek_HighLevelSkill && mek_HighLevelSkill->State == 2)) {
+    Cursor->ActivityCode = 3;
+    Cursor->SetKind(0);
+  }
+}

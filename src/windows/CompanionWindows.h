@@ -1,0 +1,32 @@
+#pragma once
+// The windows the fight, companion and inner-power commands open and that
+// belong to later windows of their own: the pet status, the house
+// attributes, the use of inner force, the third-rebirth practice and the
+// game-table lobby menu. Each is one global, made on first use
+// (CreateGlobalWindow) and shown by the command; today each keeps what it
+// was asked (TServiceWindow).
+#include "windows/ServiceWindows.h"
+
+// Least version: shown after the status request; no pet values are drawn
+class Tux_PetForm : public TServiceWindow {};
+
+// Least version: shown; no house values are drawn or changed
+class Tmek_homeAttForm : public TServiceWindow {};
+
+// Least version: shown; no inner-force art is chosen or used
+class TDru_UseForce : public TServiceWindow {};
+
+// Least version: shown; no third-rebirth practice
+class TRov_ThreeTurnRoleWugon : public TServiceWindow {};
+
+// Least version: keeps its kind and is shown; no table games are listed
+class TDru_CasinoMenu : public TServiceWindow {
+ public:
+  int32_t Kind = 0;
+};
+
+extern Tux_PetForm* PetForm;
+extern Tmek_homeAttForm* HomeAttForm;
+extern TDru_UseForce* Dru_UseForce;
+extern TRov_ThreeTurnRoleWugon* Rov_ThreeTurnRoleWugon;
+extern TDru_CasinoMenu* Dru_CasinoMenu;

@@ -1,0 +1,77 @@
+#include "windows/MasterAndSearchAnswers.h"
+
+#include <array>
+#include <cstdlib>
+#include <span>
+
+#include "core/NetCommon.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/StageWindows.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "windows/Tmek_CastrateInfo.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr int32_t kGreetingEmote = 27;
+constexpr uint16_t kSearchItem = 48021;
+constexpr int32_t kFindPersonSub = 14;
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+}  // namespace
+
+void ApprenticeAnswer(bool ok) {
+  const int32_t asker = StageCtrl ? StageCtrl->ApprenticeRequester : 0;
+  const std::string data = Int32ToBytes(static_cast<uint32_t>(asker)) + std::string(1, static_cast<char>(ok ? 1 : 2));
+  if (MsgSender) MsgSender->SendMentorAnswer(data);
+}
+
+void GreetMaster() {
+  if (!Role || !CommandForm) return;
+  const int32_t master = Role->MasterId;
+  std::array<int32_t, Tqo_ManManager::kNearbyListMax> ids{};
+  const uint8_t count = qo_Mans ? qo_Mans->ListNearbyIds(ids) : 0;
+  if (Tqo_Man* own = OwnMan()) own->ShowEmote(kGreetingEmote, master);
+  if (MsgSender) MsgSender->SendValueList11(master, kGreetingEmote, std::span<const int32_t>(ids.data(), count));
+  CommandForm->MasterGreeted = true;
+}
+
+void GreetMasterWhenNear(int32_t id, int32_t x, int32_t y) {
+  if (!CommandForm || CommandForm->MasterGreeted || !Role || Role->MasterId == 0 || id != Role->MasterId) return;
+  const Tqo_Man* own = OwnMan();
+  if (!own) return;
+  // Near: inside the screen's half-widths around the own character.
+  if (std::abs(int64_t{x} - own->X()) > Tqo_MapCtrl::kScreenWidth / 2 ||
+      std::abs(int64_t{y} - own->Y()) > Tqo_MapCtrl::kScreenHeight / 2)
+    return;
+  GreetMaster();
+}
+
+void OpenCastrationWarning() {
+  if (!Role) return;
+  if (Role->Sex != 1) return Notice("女生无法使用此功能");
+  if (Role->Castrated == 1) return Notice("你已自宫过了");
+  if (!CastrateInfo) CreateGlobalWindow(CastrateInfo, "CastrateInfo", false);
+  CastrateInfo->ShowModal();
+}
+
+void FindPersonAnswer(bool ok, const std::string& text) {
+  if (!ok) return;
+  const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerAt(PlayerManager->IndexOfName(text)) : nullptr;
+  if (!player) return Notice("此人目前不在线上");
+  const uint8_t quality = CommandForm ? CommandForm->UsedItemQuality : 0;
+  if (MsgSender)
+    MsgSender->SendFamilyA3(kFindPersonSub, Int32ToBytes(static_cast<uint32_t>(player->Id)) +
+                                                std::string(1, static_cast<char>(quality)));
+  if (Role) Role->RemoveItem(kSearchItem, static_cast<int16_t>(CommandForm ? CommandForm->UsedItemValue : 0), 0, quality);
+}

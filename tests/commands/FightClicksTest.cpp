@@ -1,0 +1,245 @@
+// The fight requests by map click and the sparring invitations.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CommandTestSupport.h"
+#include "core/Lifetime.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/SparCallbacks.h"
+#include "windows/TDru_Form.h"
+#include "windows/TDru_OKCancelForm.h"
+#include "windows/TDru_TextInputForm.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+using namespace command_test;
+
+namespace {
+
+constexpr int32_t kOther = 7001;
+
+class FightClicks : public CommandWorld {
+ protected:
+  FightClicks() {
+    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  }
+  void Click(Tqo_HoverObject* object) { MenuHandler->HoverObject = object; }
+  std::vector<std::string> One(const std::string& notation) { return {Request(notation)}; }
+  // Cancel of the countdown dialog by letting its 60 seconds run out.
+  void RunOutCountdown() {
+    for (int i = 0; i < 62; ++i) {
+      Wait(1000);
+      Frame();
+    }
+    Frame();
+  }
+};
+
+}  // namespace
+
+TEST_F(FightClicks, APkClickWithTheCommandCursorOnAPlayerDoesNothing) {
+  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Click(&other);
+  Cursor->SetKind(10);
+  CommandForm->PkClick();
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_TRUE(OKCancelForm->Prompt.empty() || !OKCancelForm->Visible);
+}
+
+TEST_F(FightClicks, APkClickAsksBeforeAttackingAPlayer) {
+  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Click(&other);
+  Cursor->SetKind(2);
+  CommandForm->PkClick();
+  EXPECT_EQ(OKCancelForm->Prompt, "PK其它玩家会有严重后果，确定要攻击吗？");
+  EXPECT_EQ(OKCancelForm->IntTag, kOther);
+  EXPECT_TRUE(TakeRequests().empty());
+  OKCancelForm->Cancel();
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(FightClicks, OnMap1801APkClickAsksNoQuestion) {
+  SceneCtrl->MapNumber = 1801;
+  Tqo_Man& other = AddMan(kOther, Own().X(), Own().Y(), "Ann");  // within reach
+  Click(&other);
+  Cursor->SetKind(2);
+  OKCancelForm->Prompt.clear();
+  CommandForm->PkClick();
+  EXPECT_TRUE(OKCancelForm->Prompt.empty());
+  const std::vector<std::string> sent = TakeRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), 0x30);  // the fight request
+}
+
+TEST_F(FightClicks, APkAnswerRefusesMerchantsAndMedicine) {
+  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  other.SetPlayerLook(140);
+  CommandForm->PkAnswer(true, kOther);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法攻击商人"});
+  other.SetPlayerLook(0);
+  Role->TrainingPillTimer.Armed = true;
+  CommandForm->PkAnswer(true, kOther);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"药效期间内，不得PK其他玩家"});
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(FightClicks, AChallengeOfAMerchantOnTheMapIsRefused) {
+  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  other.SetPlayerLook(12);
+  Click(&other);
+  Cursor->SetKind(1);
+  CommandForm->FightClick();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法对商人进行叫战"});
+  EXPECT_TRUE(TakeRequests().empty());
+  other.SetPlayerLook(0);
+  CommandForm->FightClick();
+  EXPECT_EQ(TakeRequests().size(), 1u);
+}
+
+TEST_F(FightClicks, OnlyFightingCharactersCanBeJoinedOrWatched) {
+  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Click(&other);
+  for (int32_t kind : {6, 12, 31}) {
+    Cursor->SetKind(kind);
+    CommandForm->FightClick();
+    EXPECT_TRUE(TakeRequests().empty()) << kind;
+  }
+  other.StatusByte = 1;  // in a battle
+  for (int32_t kind : {6, 12, 31}) {
+    Cursor->SetKind(kind);
+    CommandForm->FightClick();
+    EXPECT_EQ(TakeRequests().size(), 1u) << kind;
+  }
+}
+
+TEST_F(FightClicks, SparringOnTheLifeAndDeathMapWithoutACardSendsNothing) {
+  SceneCtrl->MapNumber = 2807;
+  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Click(&other);
+  Cursor->SetKind(1);
+  CommandForm->SparClick();
+  EXPECT_EQ(Dru_OKCancelForm->Prompt, "没有生死帖，无法进行生死擂台赛");
+  EXPECT_TRUE(TakeRequests().empty());
+  RunOutCountdown();  // no invitation went out: none is withdrawn
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(FightClicks, ASingleSparInvitationIsWithdrawnWhenItsCountdownRunsOut) {
+  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Click(&other);
+  Cursor->SetKind(1);
+  CommandForm->SparClick();
+  EXPECT_EQ(TakeRequests(), One("[9B 14 59 1B 00 00]"));
+  EXPECT_EQ(StageCtrl->WaitingForAnswer, 1);
+  EXPECT_FALSE(Dru_OKCancelForm->OkButton->Visible);
+  EXPECT_EQ(Dru_OKCancelForm->CancelButton->Left, 70);
+  RunOutCountdown();
+  EXPECT_EQ(TakeRequests(), One("[9B 16]"));
+}
+
+TEST_F(FightClicks, InvitingOneselfByNameIsRefused) {
+  SetPlayerName(*Own().Player, "Me");
+  OnSparNameEntered(CommandForm, true, "Me");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"切磋对象不能是自己"});
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(FightClicks, InvitationsByNameCheckInOrder) {
+  struct Case {
+    std::string name;
+    const char* notice;
+  } cases[] = {{"", "姓名不可为空白"}, {"Nobody", "输入名称错误或玩家不在线上"}};
+  for (const Case& c : cases) {
+    OnSparNameEntered(CommandForm, true, c.name);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice}) << c.name;
+  }
+  AddMan(kOther, 60, 60, "Ann").SetPlayerLook(15);
+  OnSparNameEntered(CommandForm, true, "Ann");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法与商人进行切磋"});
+  OnSparNameEntered(CommandForm, false, "Ann");
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(FightClicks, OnTheLifeAndDeathMapTheInvitationByNameNamesTheCard) {
+  SceneCtrl->MapNumber = 2807;
+  AddMan(kOther, 60, 60, "Ann");
+  OnSparNameEntered(CommandForm, true, "Ann");
+  EXPECT_EQ(Dru_OKCancelForm->Prompt, "等待对方回应中，需扣除一张生死帖");
+  EXPECT_EQ(TakeRequests(), One("[9B 14 59 1B 00 00]"));
+}
+
+TEST_F(FightClicks, ATeamLeaderInvitesTheOtherTeam) {
+  Role->Team.InTeam = true;
+  Role->Team.LeaderId = 1;
+  AddMan(kOther, 60, 60, "Ann");
+  OnSparNameEntered(CommandForm, true, "Ann");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你不是队长"});
+  Role->Team.LeaderId = kOwnId;
+  OnSparNameEntered(CommandForm, true, "Ann");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"人数不对"});
+  Role->Team.MemberCount = 2;
+  OnSparNameEntered(CommandForm, true, "Ann");
+  EXPECT_EQ(TakeRequests(), One("[9B 17 59 1B 00 00]"));
+  Dru_OKCancelForm->Cancel();
+  EXPECT_EQ(TakeRequests(), One("[9B 19]"));
+}
+
+TEST_F(FightClicks, TheSparMethodArmsTheClickOrAsksTheName) {
+  OnSparMethodChosen(CommandForm, 1);
+  EXPECT_EQ(Cursor->Kind, 1);
+  EXPECT_TRUE(Cursor->ClickHandlerArmed());
+  Cursor->Reset();
+  OnSparMethodChosen(CommandForm, 2);
+  ASSERT_NE(Dru_TextInputForm, nullptr);
+  EXPECT_EQ(Dru_TextInputForm->Prompt, "请输入对方姓名");
+  Dru_TextInputForm->Cancel();
+}
+
+TEST_F(FightClicks, CommandSparShowsTheMethodList) {
+  Wait(1001);
+  CommandForm->ExecuteCommand(2004);
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "请选择要切磋的方式");
+  ASSERT_EQ(Dru_Form->Lines.size(), 2u);
+  Dru_Form->OnLineClick(1);
+  EXPECT_EQ(Cursor->Kind, 1);
+}
+
+TEST_F(FightClicks, TheTicketWaitingDialogRefusesThroughTheOneOnOneReply) {
+  OnSparWaitAnswer(CommandForm, false, 2);
+  EXPECT_EQ(TakeRequests(), One("[C1 07 02 02 00 00 00 65]"));
+  OnSparWaitAnswer(CommandForm, true, 0);
+  OnSparWaitAnswer(CommandForm, false, 7);
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(FightClicks, FurnaceRowsNameTheirItemsAndChoice28DoesNothing) {
+  const std::string four = FurnaceRowNames(1), two = FurnaceRowNames(3);
+  EXPECT_EQ(std::count(four.begin(), four.end(), ','), 3);
+  EXPECT_EQ(std::count(two.begin(), two.end(), ','), 1);
+  EXPECT_TRUE(FurnaceRowNames(28).empty());
+  OKCancelForm->Prompt.clear();
+  OnFurnaceRowChosen(CommandForm, 28);
+  EXPECT_TRUE(OKCancelForm->Prompt.empty());
+  OnFurnaceRowChosen(CommandForm, 3);
+  EXPECT_EQ(OKCancelForm->IntTag, 5);
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeRequests(), One("[A3 12 7F E3 00 00 C8 05]"));
+}
+
+TEST_F(FightClicks, AWrongGuessDisguisesTheOwnCharacter) {
+  StageCtrl->GuessLook = 321;
+  OnGuessWrong();
+  EXPECT_EQ(Own().Transformed, 1);
+  EXPECT_EQ(Own().TransformLook, 321);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"猜错了"});
+}

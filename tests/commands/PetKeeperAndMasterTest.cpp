@@ -1,0 +1,151 @@
+// The pet keeper's services, the pet-trade click, and the apprentice
+// answer, the master's greeting and the person search.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommandTestSupport.h"
+#include "core/Lifetime.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/MasterAndSearchAnswers.h"
+#include "windows/PetKeeperChoices.h"
+#include "windows/TDru_Form.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_NPC.h"
+#include "world/Tqo_NPCManager.h"
+#include "world/Tqo_Role.h"
+#include "world/Tux_Pet.h"
+
+using namespace command_test;
+
+namespace {
+
+constexpr int32_t kScrollSlot = 4;
+constexpr uint16_t kScroll = 45500;
+constexpr int32_t kOther = 7001;
+
+class PetKeeper : public CommandWorld {
+ protected:
+  PetKeeper() {
+    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    Role->SetBagSlot(3, kScroll, kScrollSlot, 1, 5);
+    Dru_Form->UserValue1 = kScrollSlot;
+  }
+  void Answer(int32_t line, bool ok) {
+    AskPetService(line);
+    if (ok) OKCancelForm->Confirm();
+    else OKCancelForm->Cancel();
+  }
+  std::vector<std::string> One(const std::string& notation) { return {Request(notation)}; }
+};
+
+}  // namespace
+
+TEST_F(PetKeeper, EachServiceAsksItsQuestionAndCancelUsesNothing) {
+  AskPetService(2);
+  EXPECT_EQ(OKCancelForm->Prompt, "确定选择「２.医疗Ｑ宝」");
+  EXPECT_EQ(OKCancelForm->IntTag, 32);
+  OKCancelForm->Cancel();
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Role->Bags[3].Slots[kScrollSlot].ItemId, kScroll);
+}
+
+TEST_F(PetKeeper, TakingAPetBackWhileAnotherFollowsUsesNothing) {
+  Role->Pets[2].Carried = 1;
+  Role->CurrentPet = 1;
+  Answer(4, true);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"身上已有一只Q宝,无法再领取,请先寄养"});
+  EXPECT_TRUE(TakeRequests().empty());  // the scroll's use would be a request
+  Role->CurrentPet = 0;
+  Answer(4, true);
+  EXPECT_EQ(TakeRequests().size(), 2u);  // the scroll's use and the claim
+}
+
+TEST_F(PetKeeper, MoneyChecksCompareWithTheOwnMoney) {
+  Role->CurrentPet = 1;
+  struct Case {
+    int32_t line;
+    uint32_t money;
+    std::vector<std::string> notices;
+    bool sent;
+  } cases[] = {{2, 499, {"银两不足,无法使用此功能"}, false}, {2, 500, {}, true},
+               {3, 999, {"银两不足,无法使用此功能"}, false}, {6, 100, {}, true}};
+  for (const Case& c : cases) {
+    Role->Money = c.money;
+    Answer(c.line, true);
+    EXPECT_EQ(TakeNotices(), c.notices) << c.line << " " << c.money;
+    EXPECT_EQ(!TakeRequests().empty(), c.sent) << c.line << " " << c.money;
+  }
+}
+
+TEST_F(PetKeeper, APetTradeClickOnTheOwnCharacterSendsNothingAndKeepsTheCursor) {
+  Cursor->SetKind(6);
+  MenuHandler->HoverObject = &Own();
+  PickPetTradePartner();
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(Cursor->Kind, 6);
+}
+
+TEST_F(PetKeeper, APetTradeClickAsksAPlayerWithoutAPet) {
+  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Cursor->SetKind(6);
+  MenuHandler->HoverObject = &other;
+  PickPetTradePartner();
+  EXPECT_EQ(TakeRequests(), One("[97 15 59 1B 00 00]"));
+  EXPECT_EQ(Cursor->Kind, 0);
+  other.AttachPet(52001, "Bao");
+  Cursor->SetKind(6);
+  PickPetTradePartner();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法与身上已有Q宝的玩家进行交易"});
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(Cursor->Kind, 0);
+}
+
+TEST_F(PetKeeper, RefusingAnApprenticeStillAnswers) {
+  StageCtrl->ApprenticeRequester = kOther;
+  ApprenticeAnswer(false);
+  EXPECT_EQ(TakeRequests(), One("[99 10 59 1B 00 00 02]"));
+  ApprenticeAnswer(true);
+  EXPECT_EQ(TakeRequests(), One("[99 10 59 1B 00 00 01]"));
+}
+
+TEST_F(PetKeeper, TheMasterIsGreetedOnceEvenWithNobodyAround) {
+  Role->MasterId = kOther;
+  GreetMaster();
+  EXPECT_EQ(TakeRequests(), One("[11 59 1B 00 00 1B]"));
+  EXPECT_TRUE(CommandForm->MasterGreeted);
+  AddMan(kOther, 10, 10, "Master");
+  GreetMasterWhenNear(kOther, 10, 10);  // already greeted
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(PetKeeper, TheMasterIsGreetedWhenDrawnNearby) {
+  Role->MasterId = kOther;
+  GreetMasterWhenNear(kOther, Own().X() + 5000, Own().Y());  // far away
+  EXPECT_FALSE(CommandForm->MasterGreeted);
+  GreetMasterWhenNear(kOther + 1, Own().X(), Own().Y());  // someone else
+  EXPECT_FALSE(CommandForm->MasterGreeted);
+  GreetMasterWhenNear(kOther, Own().X() + 10, Own().Y());
+  EXPECT_TRUE(CommandForm->MasterGreeted);
+  EXPECT_EQ(TakeRequests().size(), 1u);
+}
+
+TEST_F(PetKeeper, ASearchForAnOfflinePlayerKeepsTheItem) {
+  Role->SetBagSlot(3, 48021, 7, 9, 0);
+  CommandForm->UsedItemQuality = 9;
+  FindPersonAnswer(true, "Nobody");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此人目前不在线上"});
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(Role->Bags[3].Slots[7].ItemId, 48021);
+  AddMan(kOther, 60, 60, "Ann");
+  FindPersonAnswer(true, "Ann");
+  EXPECT_EQ(TakeRequests(), One("[A3 0E 59 1B 00 00 09]"));
+  FindPersonAnswer(false, "Ann");
+  EXPECT_TRUE(TakeRequests().empty());
+}
