@@ -66,6 +66,7 @@
 #include "testkit/CelebrationScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureScript.h"
+#include "testkit/TeamScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -150,6 +151,9 @@ class AccountScript {
   // Fireworks, the top-ten board, the inn rest and a found player
   // (testkit/FeatureScript.h).
   FeatureScript Features;
+  // Recruits, team invitations, challenges and battle starts
+  // (testkit/TeamScript.h).
+  TeamScript Teams;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
