@@ -48,6 +48,8 @@ class TVH {
   int32_t battleMapId = 0;
   // Set when the battle start brought the fog layer.
   uint8_t FogMark = 0;
+  // Set by every battle start once the scene is in battle mode.
+  uint8_t BattleBegun = 0;
   // Game-master watch slots, indexed by the sub-code of the watch request
   // [96 00]..[96 03].
   int32_t WatchSlots[4] = {};

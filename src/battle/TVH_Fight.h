@@ -43,7 +43,7 @@ struct TBattleEnemy {
   uint8_t HeadCount = 0;
 };
 
-// Least version: fighter slots hold only their cell; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags, the mud-puppet effect and the item use's flags are only stored (BeginItemTargeting only records its item); no battle state, turns or commands; CancelCommand only counts
+// Least version: fighter slots hold only their cell; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags, the mud-puppet effect and the item use's flags are only stored (BeginItemTargeting only records its item); no battle state, turns or commands; CancelCommand and AssignSkillsToButtons only count
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -72,6 +72,9 @@ class TVH_Fight {
   std::array<uint32_t, 3> CampScores{};
   uint8_t Kind = 0;            // the battle's kind (6 and 18 assembly, 10 sect competition, ...)
   uint8_t OwnDataChanged = 0;  // the own fighter's values changed: the battle takes them again
+  // The active skills changed: the skill buttons are assigned again.
+  void AssignSkillsToButtons() { ++SkillAssignments; }
+  int32_t SkillAssignments = 0;
   // An attribute weapon's effect runs (any flag set): equipment stays on.
   std::array<uint8_t, 4> AttributeWeaponFlags{};
   int32_t MudPuppetEffect = 0;  // not 0 while the mud-puppet art works

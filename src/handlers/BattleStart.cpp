@@ -1,24 +1,53 @@
-// The battle start (message 209): the own character stops, the battle
-// controller keeps the battle's scene number and war kind and enters the
-// battle (a fresh battle model, the rider dismounts), the scene fills the
-// battle header (from a war effect of the event pack when the message names
-// one) and switches into battle mode.
-//
-// Least version: the activities a battle interrupts, the per-battle role block and booty, the tool mark, the event counters of war kind 14, the war-mode panel, the battle weather, the sea-battle steps, the windows closed for a battle, the self-made-art wizard, the role's battle grid and the fog layer are not handled yet
+// The battle start (message 209, also built by the war mode for its own
+// battles): the whole message is read first, so a cut message changes
+// nothing. Then, in this order: the activities a battle interrupts end, the
+// role's per-battle values are cleared, a tool marked by the cursor is
+// released, the own character stops (unless it follows its group or stands
+// on a map whose battles start on the move), the battle controller keeps the
+// scene number and war kind, the restricted-battle mark follows the war
+// kind, the event counters of war kind 14 are cleared, the war-mode panel
+// replaces the bottom bar in war-mode battles, the rain of the headquarters
+// grounds starts, a sea battle takes the ship cursor, the windows a battle
+// may not keep close, the cursor's action ends, a sea battle leaves its
+// boat, the self-made-art wizard closes (not for war kind 9), the battle
+// controller enters the battle, the role's battle grid is cleared, the scene
+// fills the battle header (from a war effect of the event pack when the
+// message names one, else from the message) and switches into battle mode,
+// and the misty battle of war kind 14 gets its fog once.
 #include <cstdint>
 #include <string>
 
 #include "battle/TVH.h"
 #include "core/Lifetime.h"
+#include "core/FileLog.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
+#include "scene/BattleWeather.h"
 #include "scene/MapDecorations.h"
+#include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_CtrlBoat.h"
+#include "shell/StageWindows.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/SkillCreationWindows.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Trov_Warkind_19_Form.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
 namespace {
+
+constexpr uint8_t kRestrictedGroundWar = 3, kSeaWar = 8, kSelfMadeArtWar = 9, kEventWar = 14, kWarMode = 19;
+constexpr int32_t kToolCursor = 47, kShipCursor = 11;
+constexpr uint8_t kToolMark = 17;
+constexpr uint8_t kEffectChooserMode = 11;
+constexpr int32_t kFogBattle = 645600;
+constexpr int32_t kBannerEvent = 17133, kKillCountEvent = 211200;
 
 // The 24 bytes of the message.
 struct TBattleStart {
@@ -53,29 +82,105 @@ TBattleStart Decode(const std::string& payload) {
 }
 
 bool RestrictedBattle(const TBattleStart& m) {
-  if (m.WarKind == 3) return m.BattleNumber >= 5609 && m.BattleNumber <= 5708;
-  return m.WarKind == 5 || m.WarKind == 15 || m.WarKind == 19;
+  if (m.WarKind == kRestrictedGroundWar) return m.BattleNumber >= 5609 && m.BattleNumber <= 5708;
+  return m.WarKind == 5 || m.WarKind == 15 || m.WarKind == kWarMode;
+}
+
+// A member that follows its walking group keeps walking with it, and so
+// does everybody on the maps whose battles start on the move.
+void StopOwnCharacter() {
+  Tqo_Man* own = OwnMan();
+  if (!own) return;
+  const bool follows = own->Group && !own->GroupLeader;
+  const uint16_t map = SceneCtrl ? SceneCtrl->MapNumber : own->MapNo;
+  if (!follows && map != 64 && map != 1744 && map != 1755) own->StopWalking();
+}
+
+void ClearEventCounters(int32_t battleNumber) {
+  if (!ControlForm) return;
+  Tqo_ControlForm& bar = *ControlForm;
+  if (battleNumber == kBannerEvent) {
+    bar.BannerText.clear();
+    bar.BannerDuration = 0;
+    bar.BannerStart = 0;
+    bar.CountdownState = 0;
+    bar.CountdownStart = 0;
+    bar.CountdownData = {};
+  } else if (battleNumber == kKillCountEvent) {
+    bar.KillCount = 0;
+    bar.Score = 0;
+    bar.TargetIndex = 0;
+  }
+}
+
+void ShowWarModePanel() {
+  if (ControlForm) ControlForm->SetVisible(false);
+  if (!rov_Warkind_19_Form) CreateGlobalWindow(rov_Warkind_19_Form, "rov_Warkind_19_Form", false);
+  if (MenuHandler) MenuHandler->SetWindowVisible(rov_Warkind_19_Form, true);
+  else rov_Warkind_19_Form->SetVisible(true);
+}
+
+void StartBattleWeather() {
+  if (BattleWeatherKind() == 0 || !SceneCtrl) return;
+  SceneCtrl->SceneWeather = SceneCtrl->WeatherOn ? 1 : 2;
+  if (!WeatherManager) CreateGlobal(StageLifetime(), WeatherManager, "WeatherManager");
+  WeatherManager->Start(1, 3);
+}
+
+void LeaveBoat() {
+  if (MsgSender) MsgSender->SendFamily9C(40, std::string(1, '\x02'));
+  if (StageCtrl) StageCtrl->LeaveVehicle();
+  if (Dru_CtrlBoat) Dru_CtrlBoat->TimedAction = 0;
+}
+
+// The self-made-art wizard and its effect chooser end with the battle.
+void CloseSelfMadeArt() {
+  if (Dru_MainWugon) {
+    if (MenuHandler && MenuHandler->ModalWindow == Dru_MainWugon) MenuHandler->SetModal(false, nullptr);
+    FreeGlobal(&Dru_MainWugon);
+  }
+  if (SceneCtrl && SceneCtrl->SceneMode == kEffectChooserMode && Dru_LightForm) {
+    if (MenuHandler && MenuHandler->ModalWindow == Dru_LightForm) MenuHandler->SetModal(false, nullptr);
+    FreeGlobal(&Dru_LightForm);
+  }
 }
 
 }  // namespace
 
 void OnBattleStart(const std::string& payload) {
-  // A member that follows its walking group keeps walking with it, and so
-  // does everybody on the maps whose battles start on the move.
-  if (Tqo_Man* own = OwnMan()) {
-    const bool follows = own->Group && !own->GroupLeader;
-    const uint16_t map = SceneCtrl ? SceneCtrl->MapNumber : own->MapNo;
-    if (!follows && map != 64 && map != 1744 && map != 1755) own->StopWalking();
-  }
-  // A short message is a protocol error: nothing below has happened then.
+  // Every field is read before anything changes: a cut message is a
+  // protocol error that leaves everything as it was.
   const TBattleStart m = Decode(payload);
+  if (StageCtrl) StageCtrl->CancelActivitiesForBattle();
+  if (Role) {
+    Role->BattleBlock.fill(0);
+    Role->BootyMoney = 0;
+  }
+  if (Cursor && Cursor->Kind == kToolCursor && CommandForm && Role)
+    Role->ReleaseItemState(CommandForm->UsedItemNumber, static_cast<int16_t>(CommandForm->UsedItemValue), kToolMark,
+                           CommandForm->UsedItemQuality);
+  StopOwnCharacter();
   if (VH) {
     VH->battleNumber = m.SceneNumber;
     VH->battleMapId = m.BattleNumber;
     VH->warKind = m.WarKind;
   }
-  if (Role) Role->BattleFlag = RestrictedBattle(m) ? 1 : 0;
+  if (Role && Role->BattleFlagFixed == 0) Role->BattleFlag = RestrictedBattle(m) ? 1 : 0;
+  if (m.WarKind == kEventWar) ClearEventCounters(m.BattleNumber);
+  if (m.WarKind == kWarMode) ShowWarModePanel();
+  StartBattleWeather();
+  if (m.WarKind == kSeaWar && Cursor) Cursor->SetKind(kShipCursor);
+  try {
+    if (StageCtrl) StageCtrl->CloseWindowsForBattle();
+  } catch (const std::exception& e) {
+    WriteErrorLog(std::string("closing the windows for a battle: ") + e.what());
+  }
+  if (Cursor && Cursor->ActionMode && CommandForm) CommandForm->CancelCursorAction();
+  if (m.WarKind == kSeaWar) LeaveBoat();
+  if (m.WarKind != kSelfMadeArtWar) CloseSelfMadeArt();
   if (VH) VH->EnterBattle();
+  if (Role)
+    for (auto& row : Role->BattleCellMarks) row.fill(TBattleCellMark{});
   if (!SceneCtrl) return;
   if (m.Event == 0)
     SceneCtrl->PrepareServerBattle(m.BattleId, m.Flag != 0, m.Byte1, m.Byte2, m.WarKind, m.Byte3, m.Byte4,
@@ -85,10 +190,13 @@ void OnBattleStart(const std::string& payload) {
                                 m.Byte4, m.Byte2);
   SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
   SceneCtrl->BattleKind = m.WarKind;
+  if (VH) {
+    VH->BattleBegun = 1;
+    VH->FogMark = 0;
+  }
   // The misty battle of war kind 14 gets its fog once; a second start while
   // the fog still drifts leaves the mark cleared.
-  if (VH) VH->FogMark = 0;
-  if (m.WarKind == 14 && m.BattleNumber == 645600 && !mek_MovingPic) {
+  if (m.WarKind == kEventWar && m.BattleNumber == kFogBattle && !mek_MovingPic) {
     if (VH) VH->FogMark = 1;
     CreateGlobal(StageLifetime(), mek_MovingPic, "mek_MovingPic");
   }

@@ -217,9 +217,18 @@ void OnGroundItemTaken(const std::string& payload) {
 }
 
 void OnPlayerValues(const std::string& payload) {
-  constexpr uint8_t kDailyWear = 1, kUpkeep = 2;
+  constexpr uint8_t kDailyWear = 1, kUpkeep = 2, kBattleValues = 3;
   TPayloadReader r(payload);
   const uint8_t sub = r.ReadByte();
+  if (sub == kBattleValues) {
+    // Whole records of a player id and its battle value; known players only.
+    for (size_t at = 1; at + 8 <= payload.size(); at += 8) {
+      const int32_t id = r.Int32(at);
+      const uint32_t value = static_cast<uint32_t>(r.Int32(at + 4));
+      if (Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr) player->BattleValue = value;
+    }
+    return;
+  }
   if (!Role) return;
   if (sub == kDailyWear) Role->DailyWear();
   else if (sub == kUpkeep) Role->UpkeepTick();

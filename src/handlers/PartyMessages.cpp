@@ -1,13 +1,19 @@
-// Least version: a team invitation (46) within reach is not asked yet (no question dialog); only the refusal of an unreachable inviter is sent
+// The parties and walking groups of the map (messages 42-46 and 69, the join
+// answers of 47) and the leader's walk order for a group member (28).
 #include "handlers/PartyMessages.h"
 
 #include <vector>
 
+#include "core/ProgramRandom.h"
 #include "net/TPayloadReader.h"
+#include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -35,6 +41,10 @@ void LeaveWalkingGroup(int32_t id) {
   const Tqo_Man* man = MapMan(id);
   if (man && man->Group) man->Group->RemoveMember(id);
 }
+
+// Where the team question may stand: left 150..499, top 100..299.
+constexpr int32_t kInviteLeft = 150, kInviteLeftRange = 350;
+constexpr int32_t kInviteTop = 100, kInviteTopRange = 200;
 
 struct TPartyEntry {
   int16_t PartyId = 0;
@@ -117,7 +127,31 @@ void OnLeftTeam(const std::string& payload) {
 void OnTeamInvitation(const std::string& payload) {
   TPayloadReader reader(payload);
   const int32_t inviter = reader.ReadInt32();
-  if (qo_Mans && !qo_Mans->CanReach(inviter) && MsgSender) MsgSender->SendTeamRequest(0, inviter);
+  if (!qo_Mans) return;
+  // Out of reach is refused before anything else, merchants included.
+  if (!qo_Mans->CanReach(inviter)) {
+    if (MsgSender) MsgSender->SendTeamRequest(0, inviter);
+    return;
+  }
+  if (OwnIsMerchant()) return;
+  const Tqo_Man* man = MapMan(inviter);
+  if (!man) return;
+  const bool effectRunning = SceneCtrl && SceneCtrl->EffectRunning != 0;
+  if (effectRunning || (StageCtrl && StageCtrl->IsBusyWithWindow())) {
+    Notice(man->PlayerName() + "邀你加入队伍失败");
+    return;
+  }
+  const Tqo_Group* group = GroupManager ? GroupManager->GroupOfLeader(inviter) : nullptr;
+  if (!group || !OKCancelForm) return;
+  OKCancelForm->AskYesNo(inviter, group->Name + "小队队长" + man->PlayerName() + " 想邀你加入队伍，接受吗？",
+                         [](bool ok, int32_t tag) {
+                           if (CommandForm) CommandForm->TeamInviteAnswer(ok, tag);
+                         },
+                         CommandForm);
+  // The question stands at a random place so a stream of invitations cannot
+  // keep one spot under the player's pointer.
+  OKCancelForm->SetLeft(kInviteLeft + ProgramRandom(kInviteLeftRange));
+  OKCancelForm->SetTop(kInviteTop + ProgramRandom(kInviteTopRange));
 }
 
 void OnPartyList(const std::string& payload) {

@@ -7,12 +7,18 @@
 
 #include "handlers/WorldMessages.h"
 
+#include <algorithm>
+
+#include "battle/TVH_Fight.h"
 #include "net/TPayloadReader.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_WugonForm.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -78,11 +84,15 @@ void OnStudyResult(const std::string& payload) {
 }
 
 void OnIndexedValues(const std::string& payload) {
+  constexpr uint8_t kCondition = 62, kArtPlace = 85;
   TPayloadReader r(payload);
   for (size_t at = 0; at < payload.size(); at += 7) {
     const uint8_t code = r.Byte(at);
     const uint8_t index = r.Byte(at + 1);
     const int64_t value = WideValue(payload, at + 2);
+    // A place outside its table is ignored; the records after it still count.
+    if (code == kCondition && index >= Tqo_Role::kConditions) continue;
+    if (code == kArtPlace && index >= Tqo_Role::kEquippedArts) continue;
     if (Role) Role->SetIndexed(code, index, value);
   }
 }
@@ -94,8 +104,42 @@ void OnTableValues(const std::string& payload) {
     const uint8_t entry = r.Byte(at + 1);
     const uint8_t field = r.Byte(at + 2);
     const int64_t value = WideValue(payload, at + 3);
+    // An entry outside its table is ignored with its field (nothing sent).
+    const int32_t entries = table == 100 ? Tqo_Role::kBasicSkills
+                            : table == 181 ? Tqo_Role::kArts
+                            : table == 190 ? Tqo_Role::kWorkSkills
+                                           : 256;
+    if (entry >= entries) continue;
     if (Role) Role->SetSkillValue(table, entry, value, field);
   }
+}
+
+void OnSkillTable(const std::string& payload) {
+  // Whole records of skill id, level and experience fill the table from its
+  // first entry; the records past its end are ignored.
+  constexpr size_t kRecordBytes = 8;
+  TPayloadReader r(payload);
+  const size_t count = std::min<size_t>(payload.size() / kRecordBytes, Tqo_Role::kArts);
+  if (!Role) return;
+  Role->Arts.fill(TArt{});
+  for (size_t i = 0; i < count; ++i) {
+    TArt& a = Role->Arts[i];
+    a.SkillId = r.Word(i * kRecordBytes);
+    a.Level = r.Word(i * kRecordBytes + 2);
+    a.Exp = r.Int32(i * kRecordBytes + 4);
+  }
+  Role->ArtCount = static_cast<uint8_t>(count);
+}
+
+void OnSkillSwitched(const std::string& payload) {
+  TPayloadReader r(payload);
+  const uint8_t slot = r.Byte(0);
+  const int16_t skill = static_cast<int16_t>(r.Word(1));
+  if (!Role || slot >= Tqo_Role::kEquippedArts) return;  // a slot outside the table is ignored
+  if (Role->EquippedArts[slot] == skill) Notice("武功切换失败, 请稍候再试");
+  Role->EquippedArts[slot] = skill;
+  if (WugonForm) WugonForm->RefreshSkills();
+  if (VH_Fight) VH_Fight->AssignSkillsToButtons();
 }
 
 void OnAttributes(const std::string& payload) {
@@ -107,26 +151,62 @@ void OnAttributes(const std::string& payload) {
   }
 }
 
+namespace {
+constexpr uint16_t kSectToken = 58137;
+constexpr int32_t kSectTokenSlots = 4;
+
+// The own character belongs to no sect any more: its record, the role and
+// the sect table forget it.
+void ClearOwnSect() {
+  if (Tqo_Player* own = OwnPlayer()) {
+    own->SectId = 0;
+    SetPlayerSectName(*own, std::string());
+    SetPlayerSectTitle(*own, std::string());
+  }
+  if (Role) Role->OwnSectFlag = 0;
+  if (FactionManager) FactionManager->OwnSectState = {};
+}
+
+void ClearOwnSectMark() {
+  if (FactionManager) FactionManager->OwnSectState = {};
+}
+
+void RemoveSectTokens() {
+  if (Role) Role->RemoveItemsInState(kSectToken, Tqo_Role::kNormal, kSectTokenSlots);
+}
+
+void RemoveSectItems() {
+  if (StageCtrl) StageCtrl->RemoveSectItems();
+}
+}  // namespace
+
 void OnLeaveSect(const std::string& payload) {
-  // The sect items and the faction membership leave with the sect's own
-  // messages; the role keeps the notices and the scaled arts.
   switch (TPayloadReader(payload).Byte(0)) {
     case 1:
+      RemoveSectTokens();
       Notice("你已经脱离门派");
+      RemoveSectItems();
       if (Role) Role->ScaleArts(1, 2);
+      ClearOwnSect();
       break;
     case 2:
       Notice("无法背叛门派");
       break;
     case 3:
       if (Role) Role->ScaleArts(4, 5);
+      ClearOwnSectMark();
       break;
     case 4:
       if (Role) Role->ScaleArts(1, 2);
+      ClearOwnSectMark();
+      RemoveSectItems();
       Notice("你已经脱离门派");
       break;
     case 5:
+      RemoveSectTokens();
       Notice("你已经脱离门派");
+      RemoveSectItems();
+      ClearOwnSect();
       break;
     default:
       break;

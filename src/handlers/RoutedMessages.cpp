@@ -1,9 +1,8 @@
 // Messages that are mostly handed on by their sub-code (the first payload
 // byte, the whole payload passed on): opcode 50 to the activity message
 // (12 and above) or the fight states (3..11 in a battle, 10 and 11 always),
-// its challenge sub-codes checked here; opcode 169 to the contest messages,
-// a refused sign-up shown here.
-// Least version: no challenge question and no contest sign-up window until those features exist.
+// its challenges (0 and 2) asked here; opcode 169 to the contest messages,
+// the sign-up window and a refused sign-up shown here.
 #include "handlers/RoutedMessages.h"
 
 #include "battle/TVH_Fight.h"
@@ -12,7 +11,14 @@
 #include "handlers/MessageRoutines.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
+#include "shell/StageWindows.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_JoinRaceForm.h"
 #include "windows/Tqo_MessageForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/CarFree.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
 
 namespace {
 
@@ -21,6 +27,9 @@ constexpr uint8_t kFirstFightStateSubCode = 3;
 constexpr uint8_t kAlwaysFightStateSubCode = 10;
 constexpr uint8_t kContestAccepted = 1;
 constexpr uint8_t kContestRefused = 2;
+constexpr uint8_t kChallenge = 0;
+constexpr uint8_t kChallengeAgain = 2;
+constexpr size_t kSignUpTextBytes = 10;
 
 }  // namespace
 
@@ -42,17 +51,33 @@ void OnChallengeMessage(const std::string& payload) {
     OnFightStateMessage(payload);
     return;
   }
-  // A challenge from another player (sub-codes 0..2; 3..9 outside a battle
-  // ask nothing). The challenger is checked here; nothing asks the player
-  // yet.
-  int32_t challenger = p.Size() >= 3 ? p.Int32(1) : 0;
+  // A challenge from another player (sub-codes 0 and 2 ask; 1 and, outside
+  // a battle, 3..9 ask nothing). The id is read only when its four bytes are
+  // there: 3 or 4 bytes are a protocol error, 1 or 2 look up id 0.
+  const int32_t challenger = p.Size() >= 3 ? p.Int32(1) : 0;
   if (challenger < 0) throw TProtocolError("negative challenger id");
+  const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(challenger) : nullptr;
+  if (!player || (sub != kChallenge && sub != kChallengeAgain)) return;
+  const Tqo_Man* own = OwnMan();
+  if (!own || !IsCarFree(*own) || !OKCancelForm) return;
+  OKCancelForm->AskYesNo(challenger, PlayerName(*player) + "想向你挑战，接战否？",
+                         [](bool ok, int32_t tag) {
+                           if (CommandForm) CommandForm->ChallengeAnswer(ok, tag);
+                         },
+                         CommandForm);
 }
 
 void OnContest(const std::string& payload) {
-  switch (TPayloadReader(payload).Byte(0)) {
-    case kContestAccepted:
-      break;  // nothing shows the sign-up yet
+  TPayloadReader p(payload);
+  switch (p.Byte(0)) {
+    case kContestAccepted: {
+      // The account and password texts as far as they are present.
+      const std::string account = payload.substr(1, kSignUpTextBytes);
+      const std::string password = payload.size() > 1 + kSignUpTextBytes ? payload.substr(1 + kSignUpTextBytes, kSignUpTextBytes) : std::string();
+      if (!JoinRaceForm) CreateGlobalWindow(JoinRaceForm, "JoinRaceForm", false);
+      JoinRaceForm->ShowSignUp(account, password);
+      break;
+    }
     case kContestRefused:
       if (MessageForm) MessageForm->ShowMessage("报名失败！");
       break;

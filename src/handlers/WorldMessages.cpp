@@ -15,7 +15,11 @@
 // (139, 181, RestServiceMessages.cpp), the small messages (143-145, 166,
 // 177, 178, 185, SmallMessages.cpp), the game master's results (141, 156,
 // 172 and 140/5, GmMessages.cpp) and the gambles (154, 155, 164, 165, 171,
-// GambleMessages.cpp). The battle start (209) is in BattleStart.cpp. The
+// GambleMessages.cpp). The battle start (209) is in BattleStart.cpp, the
+// nickname and sect changes (21, 150) in SocialMessages.cpp, the switched
+// skill and the skill table (110, 170) in RoleMessages.cpp, the
+// attribute-point window and the partner bond (176, 179) in
+// BondMessages.cpp. The
 // fireworks, the wedding announcement (174 sub-code 6), the teleport effect
 // and the couple flight are read in EffectMessages.cpp; the weddings (174)
 // in WeddingMessages.cpp. The organisation messages (78-89, 91, 92) are in
@@ -192,7 +196,6 @@ void OnEmote(const std::string& payload) {
   if (!GameSet || GameSet->Option(Tqo_GameSet::kExpressionSwitch) == 0 || !qo_Mans) return;
   if (Tqo_Man* man = qo_Mans->ManAt(qo_Mans->IndexOfId(id))) man->ShowEmote(expression, target);
 }
-void OnNicknameChanged(const std::string& /*payload*/) {}
 void OnOnlineTime(const std::string& payload) {
   // The clock base (4) and the online seconds (4), both read before either
   // is applied.
@@ -203,12 +206,7 @@ void OnOnlineTime(const std::string& payload) {
   if (StageCtrl) StageCtrl->OnlineSeconds = seconds;
   if (HunterManager) HunterManager->ResetAll();
 }
-void OnSkillSwitched(const std::string& /*payload*/) {}
-void OnFactionChanged(const std::string& /*payload*/) {}
-void OnSkillTable(const std::string& /*payload*/) {}
 void OnWeddingMessage(const std::string& payload) {
   HandleWeddingMessage(payload);
 }
-void OnTransmigration(const std::string& /*payload*/) {}
-void OnPartnerBond(const std::string& /*payload*/) {}
 void OnShortMessageResult(const std::string& /*payload*/) {}

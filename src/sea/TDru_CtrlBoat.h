@@ -19,6 +19,8 @@ class TDru_CtrlBoat {
   int32_t TalkTarget = 0;
   // A ship request of the harbour service waits for its answer.
   uint8_t RequestFlag = 0;
+  // A timed ship action waits (a battle start clears it).
+  uint8_t TimedAction = 0;
   int32_t Channel = 0;
 
   // --- The ship messages ---------------------------------------------------------------

@@ -215,6 +215,13 @@ class Tqo_StageCtrl {
   // Drops the pending walk target (the last walk time is kept).
   void ClearPendingWalk() { PendingWalk = false; }
   void LeaveVehicle();
+  // At a battle start: a hired page boy is dismissed with its request.
+  // Least version: no advanced-skill step is stopped and no holy-beast window or pop-up list closed
+  void CancelActivitiesForBattle();
+  // At a battle start: the drill window, the stall-sale window and the
+  // text-input dialogs close. May raise an error, which the caller ignores.
+  // Least version: no feature windows are hidden and no cross-server battle windows closed
+  void CloseWindowsForBattle();
   void OnGetOffClicked();
 
   // --- Session message handlers (RegisterSessionMessages) ---------------------------
@@ -379,6 +386,8 @@ class Tqo_StageCtrl {
   bool GroupRebuildDue = false;
   // Players over whom no sect officer title is shown (at most 200).
   std::vector<int32_t> HiddenTitleIds;
+  // The inviter of the open partner-invitation question.
+  int32_t PendingPartnerInviter = 0;
   bool FirstPasswordPending = false;
   int32_t OnlineSeconds = 0;  // the online time of message 51
   uint8_t ContestFlag = 0;     // set while a contest runs (the contest messages set it)

@@ -4,7 +4,14 @@
 // nothing and takes no input.
 #include "ui/Tqo_Form.h"
 
-// Least version: an empty window; no content, drawing or input
-class Tqo_WugonForm : public Tqo_Form {};
+#include <cstdint>
+
+// Least version: an empty window; no content, drawing or input; RefreshSkills only counts
+class Tqo_WugonForm : public Tqo_Form {
+ public:
+  // The active skills changed: the list is taken again.
+  void RefreshSkills() { ++SkillRefreshes; }
+  int32_t SkillRefreshes = 0;
+};
 
 extern Tqo_WugonForm* WugonForm;

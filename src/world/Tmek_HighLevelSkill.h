@@ -86,7 +86,6 @@ class Tmek_HighLevelSkill {
   std::vector<TLogisticsEntry> DepositCandidates;
   std::vector<TLogisticsEntry> OtherLogistics;
   std::vector<std::string> Authorisers;
-  bool HasStrongBox = false;
   uint8_t PorterStorage = 0;
   // The quantity answers of the deposit and the other player's list (entry
   // = the list dialog's chosen entry): -1, 0 or Cancel go back to the list;

@@ -200,12 +200,14 @@ void Tqo_FactionManager::LoadCodeOfficers(TPayloadReader& reader) {
       if (PlayerManager) PlayerManager->FirstArtsPlayerId = founder;
       return;
     }
+    // A code naming no list has its ids read and dropped, as have the ids
+    // past position 7 of a list; the entries after them are still read.
     const int position = ProfessionIndex(code);
-    if (position == 0) return;
-    auto& officers = CodeOfficers[static_cast<size_t>(position - 1)];
     for (uint8_t k = 0; k < listed; ++k) {
       const int32_t id = reader.ReadInt32();
-      if (k < officers.size()) officers[k] = id;  // the ids past position 7 are read and dropped
+      if (position == 0) continue;
+      auto& officers = CodeOfficers[static_cast<size_t>(position - 1)];
+      if (k < officers.size()) officers[k] = id;
     }
   }
 }

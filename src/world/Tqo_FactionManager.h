@@ -88,10 +88,10 @@ class Tqo_FactionManager {
   void LoadSectList(int32_t count, TPayloadReader& reader);
   // Op 47 sub-code 5, from the reader's position: a count byte n, then n
   // entries of a code byte and a count byte. A code above 100 is followed by
-  // the first self-created-arts player's id, which ends the list; a code
-  // without a position ends it too; otherwise that many ids fill the code's
-  // officer positions from 1 (7 kept; the ids past them are read and
-  // dropped).
+  // the first self-created-arts player's id, which ends the list;
+  // otherwise that many ids fill the code's officer positions from 1 (7
+  // kept; the ids past them, and every id of a code without a position,
+  // are read and dropped, and the list goes on).
   void LoadCodeOfficers(TPayloadReader& reader);
   // The title over a player listed as an officer of a sect code: the first
   // code in table order (positions 1..7) that lists the player; female looks

@@ -1,12 +1,13 @@
 #include "world/Tqo_PartyManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "world/Tqo_PlayerManager.h"
 
 Tqo_PartyManager* PartyManager = nullptr;
 
-Tqo_PartyManager::Tqo_PartyManager() : parties_(kCapacity) {
+Tqo_PartyManager::Tqo_PartyManager() : parties_(kCapacity), slotOfId_(65536, -1) {
   if (!PlayerManager) return;
   linkedDirectory_ = PlayerManager;
   releaseHook_ = PlayerManager->Links.ReleaseRecord.Add([this](const Tqo_Player& record) { ReleaseRecord(record); });
@@ -17,9 +18,9 @@ Tqo_PartyManager::~Tqo_PartyManager() {
 }
 
 int32_t Tqo_PartyManager::IndexOfId(int32_t partyId) const {
-  for (int32_t i = 0; i < Top; ++i)
-    if (const Tqo_Party* p = parties_[static_cast<size_t>(i)].get(); p && p->Id == partyId) return i;
-  return -1;
+  // Parties hold 16-bit ids: no other id is held.
+  if (partyId < INT16_MIN || partyId > INT16_MAX) return -1;
+  return slotOfId_[static_cast<uint16_t>(partyId)];
 }
 
 Tqo_Party* Tqo_PartyManager::PartyAt(int32_t index) const {
@@ -33,13 +34,15 @@ int32_t Tqo_PartyManager::AddParty(int32_t partyId) {
   if (Top == Count) {
     if (Top < kCapacity) slot = Top;
   } else {
-    for (int32_t i = 0; i < Top && slot < 0; ++i)
+    for (int32_t i = freeHint_; i < Top && slot < 0; ++i)
       if (!parties_[static_cast<size_t>(i)]) slot = i;
   }
   if (slot < 0) return -1;
   auto& p = parties_[static_cast<size_t>(slot)];
   p = std::make_unique<Tqo_Party>();
   p->Id = static_cast<int16_t>(partyId);
+  slotOfId_[static_cast<uint16_t>(p->Id)] = slot;
+  freeHint_ = slot + 1;
   ++Count;
   if (slot == Top) ++Top;
   return slot;
@@ -50,8 +53,10 @@ void Tqo_PartyManager::RemoveParty(int32_t partyId) {
   if (slot < 0) return;
   auto& p = parties_[static_cast<size_t>(slot)];
   ClearPartyIds(*p);
+  slotOfId_[static_cast<uint16_t>(p->Id)] = -1;
   p.reset();
   --Count;
+  freeHint_ = std::min(freeHint_, slot);
   while (Top > 0 && !parties_[static_cast<size_t>(Top - 1)]) --Top;
 }
 

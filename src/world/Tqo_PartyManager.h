@@ -67,6 +67,12 @@ class Tqo_PartyManager {
 
  private:
   std::vector<std::unique_ptr<Tqo_Party>> parties_;  // kCapacity slots
+  // The slot of each 16-bit party id (-1: none); a party id is held once,
+  // since an add removes the old party of its id first.
+  std::vector<int32_t> slotOfId_;
+  // No free slot lies below this one, so a list of parties made anew finds
+  // its free slot at once.
+  int32_t freeHint_ = 0;
   Tqo_PlayerManager* linkedDirectory_ = nullptr;
   int32_t releaseHook_ = 0;
 };

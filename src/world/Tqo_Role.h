@@ -920,6 +920,13 @@ class Tqo_Role {
   // battle of some war kinds).
   uint8_t BattleFlag = 0;
   uint8_t BattleFlag2 = 0;
+  // While set (by the contest messages), a battle start leaves BattleFlag
+  // as it is.
+  uint8_t BattleFlagFixed = 0;
+  // The values one battle gathers, cleared at every battle start, and the
+  // money its booty brought.
+  std::array<uint8_t, 296> BattleBlock{};
+  uint32_t BootyMoney = 0;
   uint8_t GuardianSmoke = 0;  // the guardian's smoke hides the character
   uint8_t QuizActive = 0;
   uint8_t LifetimeDisciple = 0;
@@ -927,6 +934,10 @@ class Tqo_Role {
   uint8_t SceneFlagA = 0, SceneFlagB = 0;
   uint8_t FaceChangeA = 0, FaceChangeB = 0;
   uint8_t OwnSectFlag = 0;
+  // The partner bond: the partner's id, cooperation (配合度) and rapport (默契值).
+  int32_t PartnerId = 0;
+  uint8_t Cooperation = 0;
+  uint8_t Rapport = 0;
   uint8_t ActivityFlag2 = 0;
   uint8_t WarModeFlag = 0;
   int32_t OnlineCounter = 0;

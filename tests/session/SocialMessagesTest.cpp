@@ -66,12 +66,13 @@ TEST(SocialMessages, PlayerListsStopAtACutEntryAndKeepTheEntriesBefore) {
   EXPECT_EQ(PlayerManager->PlayerOfId(players[0].id)->Name(), players[0].name);
   EXPECT_EQ(PlayerManager->PlayerOfId(players[1].id)->SectName, "恒山派");
 
-  // A known id listed again gets a second record; lookups find the first.
+  // A known id listed again has its record read anew; no second record.
   stage.DispatchMessage(64, testkit::PlayerEntry({players[0].id, "Again", "", 1, 1, 0, 0, 0}) + last);
   EXPECT_EQ(stage.FailedMessages, 1u);
-  EXPECT_EQ(PlayerManager->Count, 4);
-  EXPECT_EQ(PlayerManager->PlayerOfId(players[0].id)->Name(), players[0].name);
-  EXPECT_EQ(PlayerManager->IndexOfName("again"), 2);
+  EXPECT_EQ(PlayerManager->Count, 3);
+  EXPECT_EQ(PlayerManager->PlayerOfId(players[0].id)->Name(), "Again");
+  EXPECT_EQ(PlayerManager->IndexOfName("again"), PlayerManager->IndexOfId(players[0].id));
+  EXPECT_EQ(PlayerManager->IndexOfName(players[0].name), -1);
 
   stage.DispatchMessage(64, "");  // an empty list
   EXPECT_EQ(stage.FailedMessages, 1u);
@@ -134,10 +135,9 @@ TEST(SocialMessages, SubCodedMessagesFillOnlyTheirTables) {
   EXPECT_EQ(PlayerManager->PlayerOfId(10004)->SectTitle, "护法");
   EXPECT_EQ(stage.FailedMessages, 0u);
 
-  // The sub-codes this unit does not handle change nothing.
-  stage.DispatchMessage(47, Bytes({4, 1, 0, 0, 0}));
-  stage.DispatchMessage(47, Bytes({6, 1}));
-  stage.DispatchMessage(157, Bytes({5}));
+  // The sub-codes no table knows change nothing.
+  stage.DispatchMessage(47, Bytes({13, 1, 0, 0, 0}));
+  stage.DispatchMessage(157, Bytes({7, 1}));
   stage.DispatchMessage(191, Bytes({9}) + Int32ToBytes(10004) + "新封号");
   EXPECT_EQ(FactionManager->HomesLocked, false);
   EXPECT_EQ(PlayerManager->FirstMarkedIds[0], 0);

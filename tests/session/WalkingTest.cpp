@@ -11,6 +11,7 @@
 
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "testkit/AccountScript.h"
@@ -26,6 +27,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_KFManager.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
 #include "world/TMapClick.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GroupManager.h"
@@ -420,6 +422,86 @@ TEST_F(Walking, AnUnreachableInviterIsRefused) {
   world.Stage().DispatchMessage(46, LE32(7000));
   const std::vector<std::string> sent = TakeRequests();
   ASSERT_EQ(CountOpcode(sent, 0x2D), 1u);
+}
+
+// The inviter stands beside the own character, leads the group "band" and
+// is named "阿青".
+class TeamInvitation : public Walking {
+ protected:
+  TeamInvitation() {
+    Own().SetMapNo(1001);
+    Tqo_Man& inviter = Man(7000);
+    inviter.SetMapNo(1001);
+    Place(inviter, 100, 100);
+    Tqo_Player* record = PlayerManager->PlayerAt(PlayerManager->AddPlayer(7000));
+    SetPlayerName(*record, "阿青");
+    inviter.Player = record;
+    GroupManager->AddGroup(7000, "band");
+    TakeRequests();
+  }
+  ~TeamInvitation() override { SetProgramRandomHook(nullptr); }
+  static std::string TeamAnswer(uint8_t answer) { return std::string{'\x2D', static_cast<char>(answer)} + LE32(7000); }
+};
+
+TEST_F(TeamInvitation, AnInviterWithinReachIsAskedAtARandomPlaceAndYesJoins) {
+  std::vector<int32_t> ranges;
+  SetProgramRandomHook([&](int32_t range) {
+    ranges.push_back(range);
+    return range - 1;
+  });
+  world.Stage().DispatchMessage(46, LE32(7000));
+  EXPECT_TRUE(TakeRequests().empty()) << "asked, not answered";
+  ASSERT_TRUE(OKCancelForm->AnswerCallback);
+  EXPECT_EQ(OKCancelForm->Prompt, "band小队队长阿青 想邀你加入队伍，接受吗？");
+  EXPECT_EQ(OKCancelForm->IntTag, 7000);
+  EXPECT_EQ(ranges, (std::vector<int32_t>{350, 200}));
+  EXPECT_EQ(OKCancelForm->Left, 499);
+  EXPECT_EQ(OKCancelForm->Top, 299);
+  OKCancelForm->AnswerCallback(true, OKCancelForm->IntTag);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{TeamAnswer(1)});
+  OKCancelForm->AnswerCallback(false, 7000);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{TeamAnswer(0)});
+}
+
+TEST_F(TeamInvitation, MerchantsBusyPlayersAndInvitersWithoutAGroupAreNotAsked) {
+  // Out of reach: refused at once, even for a merchant.
+  Own().SetPlayerLook(12);
+  Man(7000).SetMapNo(1002);
+  world.Stage().DispatchMessage(46, LE32(7000));
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{TeamAnswer(0)});
+  // Within reach a merchant ignores the invitation.
+  Man(7000).SetMapNo(1001);
+  world.Stage().DispatchMessage(46, LE32(7000));
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_FALSE(OKCancelForm->AnswerCallback);
+  Own().SetPlayerLook(0);
+  // A running scene effect: the failure notice.
+  SceneCtrl->EffectRunning = 1;
+  world.Stage().DispatchMessage(46, LE32(7000));
+  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "阿青邀你加入队伍失败");
+  EXPECT_FALSE(OKCancelForm->AnswerCallback);
+  SceneCtrl->EffectRunning = 0;
+  // An inviter that leads no group is not asked.
+  GroupManager->RemoveGroup(7000);
+  world.Stage().DispatchMessage(46, LE32(7000));
+  EXPECT_FALSE(OKCancelForm->AnswerCallback);
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(Walking, AMemberLeavingTakesOnlyHimselfOutOfTheParty) {
+  for (int32_t id : {6001, 6002}) {
+    PlayerManager->AddPlayer(id);
+    Man(id).Player = PlayerManager->PlayerOfId(id);
+    Place(Man(id), 400, 400);
+  }
+  world.Stage().DispatchMessage(42, LE32(6001) + LE16(9) + "band");
+  world.Stage().DispatchMessage(47, std::string(1, '\x01') + LE32(6002) + LE32(6001));
+  ASSERT_EQ(Man(6002).Group, GroupManager->GroupOfLeader(6001));
+  world.Stage().DispatchMessage(45, LE32(6002));
+  ASSERT_NE(PartyManager->PartyOfId(9), nullptr);
+  EXPECT_EQ(PartyManager->PartyOfId(9)->Leader, PlayerManager->PlayerOfId(6001));
+  EXPECT_EQ(Man(6002).Group, nullptr);
+  EXPECT_EQ(GroupManager->GroupOfLeader(6001)->Count, 0);
 }
 
 // --- Light-foot jumps --------------------------------------------------------------------------

@@ -11,9 +11,15 @@
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "scene/MapDecorations.h"
+#include "scene/TN_WeatherManager.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
+#include "shell/StageWindows.h"
+#include "ui/Tqo_Cursor.h"
+#include "windows/SkillCreationWindows.h"
+#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Horse.h"
+#include "world/Tqo_Role.h"
 
 using namespace character_test;
 
@@ -369,4 +375,70 @@ TEST_F(BattleSetupTest, AShortStartMessageIsAProtocolErrorAndStartsNothing) {
   EXPECT_NE(SceneCtrl->SceneMode, Tqo_SceneCtrl::kBattleMode);
   const std::vector<std::string> sent = TakeQueued();  // the own character's stop only
   EXPECT_EQ(std::find(sent.begin(), sent.end(), "9F 02 02"), sent.end());
+}
+
+TEST_F(BattleSetupTest, AGroupFollowerKeepsWalkingWhenTheBattleStarts) {
+  GroupManager->AddGroup(6001, "band");
+  GroupManager->GroupOfLeader(6001)->AddMember(&Own());
+  Own().WalkTo(1500, 1000);
+  OnBattleStart(Start(800, 0, 2, 0, 1, 5, 1, 100, 0, 0, 0));
+  EXPECT_EQ(Own().State, Tqo_Man::kWalking);
+  ASSERT_NE(VH_Fight, nullptr);
+}
+
+TEST_F(BattleSetupTest, TheRainOfTheHeadquartersGroundsNeedsWarKind3AndItsGrounds) {
+  struct Case {
+    uint8_t warKind;
+    int32_t ground;
+    bool rain;
+  } cases[] = {{3, 5624, false}, {3, 5625, true}, {3, 5640, true}, {3, 5641, false}, {4, 5630, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.warKind) << " " << c.ground);
+    FreeGlobal(&WeatherManager);
+    SceneCtrl->SceneWeather = 0;
+    SceneCtrl->WeatherOn = 0;
+    OnBattleStart(Start(800, 0, 2, 0, c.warKind, 5, 1, c.ground, 0, 0, 0));
+    EXPECT_EQ(WeatherManager != nullptr, c.rain);
+    EXPECT_EQ(SceneCtrl->SceneWeather, c.rain ? 2 : 0) << "the map had no weather of its own";
+    VH->LeaveBattle();
+  }
+}
+
+TEST_F(BattleSetupTest, TheSeaBattleLeavesItsBoatAndWarKind9KeepsTheWizard) {
+  TakeQueued();
+  OnBattleStart(Start(800, 0, 2, 0, 8, 5, 1, 100, 0, 0, 0));
+  const std::vector<std::string> sent = TakeQueued();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "9C 28 02"), 1) << testing::PrintToString(sent);
+  EXPECT_EQ(Cursor->Kind, 11);
+  VH->LeaveBattle();
+
+  CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", true, 1);
+  OnBattleStart(Start(800, 0, 2, 0, 9, 5, 1, 100, 0, 0, 0));
+  EXPECT_NE(Dru_MainWugon, nullptr);
+  VH->LeaveBattle();
+  OnBattleStart(Start(800, 0, 2, 0, 1, 5, 1, 100, 0, 0, 0));
+  EXPECT_EQ(Dru_MainWugon, nullptr);
+  const std::vector<std::string> later = TakeQueued();
+  EXPECT_EQ(std::count(later.begin(), later.end(), "9C 28 02"), 0) << "only the sea battle leaves a boat";
+}
+
+TEST_F(BattleSetupTest, TheRestrictedMarkFollowsTheWarKindUnlessItIsFixed) {
+  struct Case {
+    uint8_t warKind;
+    int32_t number;
+    uint8_t mark;
+  } cases[] = {{3, 5608, 0}, {3, 5609, 1}, {3, 5708, 1}, {3, 5709, 0}, {5, 1, 1}, {15, 1, 1}, {19, 1, 1}, {2, 5610, 0}};
+  for (const Case& c : cases) {
+    Role->BattleFlag = 7;
+    OnBattleStart(Start(800, 0, 2, 0, c.warKind, 5, 1, c.number, 0, 0, 0));
+    EXPECT_EQ(Role->BattleFlag, c.mark) << int(c.warKind) << " " << c.number;
+    VH->LeaveBattle();
+  }
+  Role->BattleFlagFixed = 1;
+  Role->BattleFlag = 7;
+  OnBattleStart(Start(800, 0, 2, 0, 5, 5, 1, 1, 0, 0, 0));
+  EXPECT_EQ(Role->BattleFlag, 7);
+  // The per-battle values start anew.
+  EXPECT_EQ(Role->BootyMoney, 0u);
+  EXPECT_EQ(VH->BattleBegun, 1);
 }

@@ -3,6 +3,8 @@
 // and its ranks, the site holders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "media/CharacterSet.h"
@@ -128,9 +130,11 @@ TEST_F(SocialTables, CodeOfficersReadEveryListedIdAndStopAtTheArtsCode) {
   EXPECT_EQ(PlayerManager->FirstArtsPlayerId, 12345);
   EXPECT_EQ(Sects().CodeOfficers[static_cast<size_t>(ProfessionIndex(12) - 1)][0], 0);
 
-  // A code without a position ends the list.
-  LoadCodes(Bytes({2}) + CodeEntry(99, {}) + CodeEntry(13, {5}));
-  EXPECT_EQ(Sects().CodeOfficers[static_cast<size_t>(ProfessionIndex(13) - 1)][0], 0);
+  // A code without a position is skipped with its ids; the list goes on.
+  LoadCodes(Bytes({3}) + CodeEntry(99, {}) + CodeEntry(98, {61, 62}) + CodeEntry(13, {5}));
+  EXPECT_EQ(Sects().CodeOfficers[static_cast<size_t>(ProfessionIndex(13) - 1)][0], 5);
+  for (const auto& officers : Sects().CodeOfficers)
+    EXPECT_EQ(std::count(officers.begin(), officers.end(), 61), 0);
 
   // A cut list stops with the error; what was read stays.
   EXPECT_THROW(LoadCodes(Bytes({2}) + CodeEntry(14, {41, 42}) + Bytes({15, 1, 1, 2})), TProtocolError);

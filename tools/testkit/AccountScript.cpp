@@ -307,6 +307,12 @@ void AccountScript::MoveMembers(TestGameServer& server, const std::string& reque
   for (size_t at = 1; at + 8 <= request.size(); at += 8) {
     const uint32_t id = ReadInt32At(request, at);
     const uint16_t x = ReadInt16At(request, at + 4), y = ReadInt16At(request, at + 6);
+    if (Teams.Walks(id)) {
+      server.SendFrame(kMemberWalk, WalkPayload({{id, Teams.RecruitX, Teams.RecruitY, x, y}}));
+      Teams.RecruitX = x;
+      Teams.RecruitY = y;
+      continue;
+    }
     if (id != kPartyMemberId) continue;
     server.SendFrame(kMemberWalk, WalkPayload({{id, MemberX, MemberY, x, y}}));
     MemberX = x;
@@ -327,6 +333,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (World.Command(server, request.substr(textAt))) return true;
   if (Celebrations.Command(server, request.substr(textAt))) return true;
   if (Features.Command(server, request.substr(textAt))) return true;
+  if (Teams.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -344,7 +351,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const size_t textAt = linksAt + 1 + static_cast<uint8_t>(request[linksAt]) * kLinkKeyBytes;
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
-  return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text);
+  return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
+         Teams.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -60,7 +60,8 @@
 // - The player services of testkit/ServiceScript.h: the shopkeeper's shop,
 //   a trade the scripted characters accept, the bank list and the refused
 //   character deletion.
-// - The team commands and the inner-power share of testkit/TeamScript.h.
+// - The recruit, team invitation, challenge and battle starts, the own team
+//   commands and the inner-power share of testkit/TeamScript.h.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -164,8 +165,9 @@ class AccountScript {
   // Recommendations, founding, hand-over, recruiting and a war declaration
   // (testkit/OrgScript.h).
   OrgScript Organisations;
-  // The own team's founding, dissolving and leaving, and the inner-power
-  // share (testkit/TeamScript.h).
+  // Recruits, team invitations, challenges, battle starts, the own team's
+  // founding, dissolving and leaving, and the inner-power share
+  // (testkit/TeamScript.h).
   TeamScript Teams;
 
   // The account of the last accepted login; empty before one.

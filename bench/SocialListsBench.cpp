@@ -1,0 +1,92 @@
+// The directory's two largest lists: a player list of 1,500 records (64)
+// and a party list of 2,000 parties (69), whose end rebuilds the walking
+// groups of a map holding 300 characters in 50 parties. The lists repeat
+// every iteration, so the players are read anew and the parties made anew,
+// as when the server sends them again. The counter "tick_share" is the
+// pair's time as a share of the 20 ms tick (it must stay at most 0.10).
+// Meaningful only in a Release build.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameTickMs.h"
+#include "core/Lifetime.h"
+#include "core/NetCommon.h"
+#include "handlers/PartyMessages.h"
+#include "handlers/SocialMessages.h"
+#include "platform/Clock.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "testkit/SocialLists.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PartyManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr int32_t kFirstId = 100000;
+constexpr int32_t kPlayers = 1500, kParties = 2000, kOnMap = 300, kPartiesOnMap = 50;
+
+struct SocialWorld {
+  SocialWorld() {
+    platform::SetClock(&clock);
+    SetProgramStartTime();
+    CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+    CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+    CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
+    CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
+    CreateGlobal(StageLifetime(), PartyManager, "PartyManager");
+    CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+    CreateGlobal(StageLifetime(), Role, "Role");
+    CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
+    std::vector<testkit::ScriptedPlayer> players;
+    for (int32_t i = 0; i < kPlayers; ++i) {
+      testkit::ScriptedPlayer p;
+      p.id = static_cast<uint32_t>(kFirstId + i);
+      p.name = "侠客" + std::to_string(i);
+      p.partyId = static_cast<int16_t>(i < kOnMap ? 1 + i % kPartiesOnMap : 0);
+      players.push_back(p);
+    }
+    playerList = testkit::PlayerListPayload(players);
+    // The first party of every map party is led by its first member.
+    for (int32_t party = 1; party <= kParties; ++party) {
+      const int32_t leader = party <= kPartiesOnMap ? kFirstId + party - 1 : kFirstId + kPlayers + party;
+      const std::string name = "队" + std::to_string(party);
+      partyList += Int16ToBytes(static_cast<uint16_t>(party)) + Int32ToBytes(static_cast<uint32_t>(leader)) +
+                   static_cast<char>(name.size()) + name;
+    }
+    OnPlayerList(playerList);
+    for (int32_t i = 0; i < kOnMap; ++i) {
+      Tqo_Man* man = qo_Mans->ManAt(qo_Mans->AddMan(kFirstId + i));
+      man->Player = PlayerManager->PlayerOfId(kFirstId + i);
+    }
+    qo_Mans->MyRole = qo_Mans->ManAt(0);
+    Role->RoleId = kFirstId;
+  }
+  ~SocialWorld() {
+    EndAllLifetimes();
+    platform::SetClock(nullptr);
+  }
+  void Apply() {
+    OnPlayerList(playerList);
+    OnPartyList(partyList);
+  }
+  platform::FakeClock clock;
+  std::string playerList, partyList;
+};
+
+void BM_PlayerAndPartyListsWithTheGroupRebuild(benchmark::State& state) {
+  SocialWorld world;
+  for (auto _ : state) world.Apply();
+  state.counters["tick_share"] = benchmark::Counter(static_cast<double>(state.iterations()) / 50.0,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["groups"] = GroupManager ? GroupManager->Count : 0;
+}
+BENCHMARK(BM_PlayerAndPartyListsWithTheGroupRebuild)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,27 @@
+// The party table's slots: an add fills the lowest free slot, a party id
+// is held once (an add removes the old party of its id), lookups by id.
+#include <gtest/gtest.h>
+
+#include "world/Tqo_PartyManager.h"
+
+TEST(PartyTable, AddsFillTheLowestFreeSlotAndAnIdIsHeldOnce) {
+  Tqo_PartyManager parties;
+  for (int32_t id : {10, 11, 12, 13}) parties.AddParty(id);
+  parties.RemoveParty(11);
+  parties.RemoveParty(13);
+  EXPECT_EQ(parties.Top, 3);
+  EXPECT_EQ(parties.IndexOfId(11), -1);
+  EXPECT_EQ(parties.AddParty(-5), 1) << "the lowest free slot";
+  EXPECT_EQ(parties.AddParty(20), 3);
+  // The same id again: the old party goes first and its slot is reused.
+  EXPECT_EQ(parties.AddParty(10), 0);
+  EXPECT_EQ(parties.Count, 4);
+  EXPECT_EQ(parties.IndexOfId(-5), 1);
+  EXPECT_EQ(parties.IndexOfId(20), 3);
+  EXPECT_EQ(parties.PartyAt(parties.IndexOfId(12))->Id, 12);
+  EXPECT_EQ(parties.IndexOfId(70000), -1) << "no 16-bit party holds it";
+  // A full table refuses.
+  for (int32_t id = 100; parties.Count < Tqo_PartyManager::kCapacity; ++id) ASSERT_GE(parties.AddParty(id), 0);
+  EXPECT_EQ(parties.AddParty(30000), -1);
+  EXPECT_EQ(parties.IndexOfId(30000), -1);
+}
