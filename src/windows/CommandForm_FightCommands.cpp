@@ -16,6 +16,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/CommandListChoices.h"
+#include "windows/StorageLists.h"
 #include "windows/CommandMaps.h"
 #include "windows/CompanionWindows.h"
 #include "windows/PanelLists.h"
@@ -402,14 +403,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       if (IsNoPorterMap(Map())) return Notice("此处不可使用脚夫指令"), true;
       if (BattleRunning() || InTeam(*own) || RoleInSpecialState() || (Role && Role->CoachId != 0) || Riding(*own))
         return Notice("目前状态无法使用"), true;
-      if (TDru_Form* d = PanelList(300, 200, 133, 194, "add009", "请选择要存放的方式")) {
-        d->AddLine("1.存放钱庄");
-        d->AddLine("2.存放保险箱");
-        d->OnLineClick = [](int32_t line) { PorterStorageChoice(line); };
-        d->SetTextTop(56);
-        d->SetLineHeight(30);
-        d->ShowList(1);
-      }
+      ShowPorterStorageChoice();
       if (MsgSender) MsgSender->SendCommand9E25();
       return true;
     case 2034:
