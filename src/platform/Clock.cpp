@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <sys/time.h>
@@ -85,8 +86,13 @@ int64_t LocalTimeToMs(const LocalTime& t) {
 }
 
 LocalTime MsToLocalTime(int64_t ms) {
-  int64_t days = ms >= 0 ? ms / kMsPerDay : -((-ms + kMsPerDay - 1) / kMsPerDay);
-  int64_t rest = ms - days * kMsPerDay;
+  // Floor division without negating `ms`, which overflows for the lowest value.
+  int64_t days = ms / kMsPerDay;
+  int64_t rest = ms % kMsPerDay;
+  if (rest < 0) {
+    --days;
+    rest += kMsPerDay;
+  }
   LocalTime t;
   CivilFromDays(days + kEpoch1899, t.year, t.month, t.day);
   t.hour = static_cast<int>(rest / 3600000);
@@ -101,6 +107,13 @@ double EncodeDateTime(const LocalTime& t) {
 }
 
 LocalTime DecodeDateTime(double dt) {
+  // Date values come from the server and from files: one that is not a
+  // number decodes as day 0, and the others are held to the calendar's
+  // years 1-9999 (days -693593 .. 2958465), so the conversion to whole
+  // milliseconds stays defined.
+  constexpr double kFirstDay = -693593.0, kLastDay = 2958465.999;
+  if (std::isnan(dt)) dt = 0;
+  dt = std::clamp(dt, kFirstDay, kLastDay);
   return MsToLocalTime(static_cast<int64_t>(std::llround(dt * static_cast<double>(kMsPerDay))));
 }
 

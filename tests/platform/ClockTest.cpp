@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Clock.h"
 
 TEST(Clock, DateTimeCountsDaysSince30Dec1899) {
@@ -23,6 +25,33 @@ TEST(Clock, DateTimeCountsDaysSince30Dec1899) {
   }
   EXPECT_EQ(platform::DayOfWeek({1899, 12, 30}), 6);
   EXPECT_EQ(platform::DayOfWeek({2024, 3, 9}), 6);
+}
+
+// Dates from the server or a file may hold any double: they decode without
+// overflow, held to the years 1-9999 (not a number: day 0).
+TEST(Clock, OutOfRangeDatesAreHeldToTheCalendar) {
+  struct Case {
+    double days;
+    int year, month, day;
+  };
+  const Case cases[] = {
+      {std::numeric_limits<double>::quiet_NaN(), 1899, 12, 30},
+      {-std::numeric_limits<double>::infinity(), 1, 1, 1},
+      {-1e300, 1, 1, 1},
+      {-9.3e12, 1, 1, 1},  // about the lowest whole-millisecond value
+      {1e300, 9999, 12, 31},
+      {std::numeric_limits<double>::infinity(), 9999, 12, 31},
+      {-693593.0, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    const platform::LocalTime t = platform::DecodeDateTime(c.days);
+    EXPECT_EQ(t.year, c.year) << c.days;
+    EXPECT_EQ(t.month, c.month) << c.days;
+    EXPECT_EQ(t.day, c.day) << c.days;
+  }
+  const platform::LocalTime lowest = platform::MsToLocalTime(std::numeric_limits<int64_t>::min());
+  EXPECT_GE(lowest.hour, 0);
+  EXPECT_GE(lowest.millisecond, 0);
 }
 
 TEST(Clock, FakeClockMovesOnlyWhenTold) {
