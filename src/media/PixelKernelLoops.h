@@ -674,7 +674,7 @@ inline void PaintPiece(uint16_t* d, uint32_t edge, uint32_t glyph, uint16_t edge
 template <bool Edge, bool Half>
 void InsideRows(const GlyphRowsJob& j, int whole) {
   constexpr int kPiece = kLanes<VFull>;
-  constexpr uint32_t kPieceMask = (1u << kPiece) - 1;
+  constexpr uint32_t kPieceMask = kPiece >= 32 ? ~0u : (1u << (kPiece % 32)) - 1;  // no shift by the full width
   for (int r = 0; r < j.rows; ++r) {
     const uint32_t glyph = j.masks[r], edge = Edge ? j.edge[r] : 0;
     uint16_t* d = j.row + static_cast<ptrdiff_t>(r) * j.pitch + j.left;
@@ -701,7 +701,7 @@ void VectorGlyphRows(const GlyphRowsJob& job) {
   }
 #else
   constexpr int kPiece = kLanes<VFull>;
-  constexpr uint32_t kPieceMask = (1u << kPiece) - 1;
+  constexpr uint32_t kPieceMask = kPiece >= 32 ? ~0u : (1u << (kPiece % 32)) - 1;  // no shift by the full width
   const int columns = j.columns < 1 ? 1 : j.columns > 32 ? 32 : j.columns;
   int whole = columns / kPiece;
   const int rest = columns % kPiece;
