@@ -21,6 +21,10 @@ Tux_AirLightManager* Dru_SkyLanternManager = nullptr;
 
 namespace {
 
+int32_t Held32(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
 // The sky-lantern option (option byte 72 of the game's record).
 constexpr int kSkyLanternOption = 13;
 constexpr uint8_t kTileMode = 0;
@@ -129,12 +133,14 @@ void Tux_AirLight::Update(int32_t viewLeft, int32_t viewTop) {
     Stage = 4;
   }
   const int32_t rise = static_cast<int32_t>(std::min<uint32_t>(Rise, INT32_MAX));
-  LanternX = LaunchX - viewLeft;
-  LanternY = LaunchY - viewTop - rise;
-  BaseX = LaunchX - viewLeft;
-  BaseY = LaunchY - viewTop + GroundOffset;
+  // The launch point comes from the server: screen points are worked out in
+  // 64 bits and held to 32, so a far point cannot overflow.
+  LanternX = Held32(int64_t{LaunchX} - viewLeft);
+  LanternY = Held32(int64_t{LaunchY} - viewTop - rise);
+  BaseX = LanternX;
+  BaseY = Held32(int64_t{LaunchY} - viewTop + GroundOffset);
   GlowX = LanternX;
-  GlowY = LanternY - (BodyFigure == 42005 ? 86 : 70);
+  GlowY = Held32(int64_t{LanternY} - (BodyFigure == 42005 ? 86 : 70));
   if (LanternOptionOn()) {
     DrawBody();
     DrawGlow(GlowKind, GlowX, GlowY);
@@ -159,7 +165,8 @@ void Tux_AirLight::DrawBody() {
 
 void Tux_AirLight::DrawBase(int32_t viewLeft, int32_t viewTop) {
   if (!OnOwnMap()) return;
-  DrawSink().Figure(TFigureRoutine::Figure, LaunchX - viewLeft, LaunchY - viewTop + GroundOffset, BaseFigure, Action,
+  DrawSink().Figure(TFigureRoutine::Figure, Held32(int64_t{LaunchX} - viewLeft),
+                    Held32(int64_t{LaunchY} - viewTop + GroundOffset), BaseFigure, Action,
                     FigureDirection, BaseFrame, PlainStyle(), nullptr);
 }
 

@@ -1,6 +1,8 @@
 // The map's fireworks, the wedding flight and the sky lanterns.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -230,6 +232,23 @@ TEST_F(SkyLanterns, ALanternOfAnotherMapIsAgedButNeverDrawn) {
   }
   EXPECT_EQ(light.Rise, 10u);
   EXPECT_TRUE(sink.calls.empty());
+}
+
+// The launch point comes from the server: one at the far ends of 32 bits
+// is drawn held to the screen's 32-bit range instead of overflowing.
+TEST_F(SkyLanterns, AFarLaunchPointIsHeldTo32Bits) {
+  Dru_SkyLanternManager->Add("sender", 40498, "wish", INT32_MIN + 1, INT32_MIN + 1, Now(), 5);
+  Dru_SkyLanternManager->Add("sender", 40498, "wish", INT32_MAX, INT32_MAX, Now(), 5);
+  RecordingSink sink;
+  TScopedDrawSink scoped(sink);
+  Advance(20);
+  Dru_SkyLanternManager->Update(1000, 2000);
+  Dru_SkyLanternManager->DrawBases(1000, 2000);
+  const Tux_AirLight& low = *Dru_SkyLanternManager->At(0);
+  const Tux_AirLight& high = *Dru_SkyLanternManager->At(1);
+  EXPECT_EQ(low.LanternX, INT32_MIN);
+  EXPECT_EQ(low.GlowY, INT32_MIN);
+  EXPECT_EQ(high.BaseY, int64_t{INT32_MAX} - 2000 + high.GroundOffset);
 }
 
 TEST_F(SkyLanterns, WithTheOptionOffTheyAgeAndNothingIsDrawn) {
