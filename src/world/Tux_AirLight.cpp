@@ -21,9 +21,10 @@ Tux_AirLightManager* Dru_SkyLanternManager = nullptr;
 
 namespace {
 
-int32_t Held32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
+// A screen point held far off any screen, with room for the offsets the
+// body, glow, texts and hover add to it.
+constexpr int64_t kFarPoint = 1 << 24;
+int32_t Held32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -kFarPoint, kFarPoint)); }
 
 // The sky-lantern option (option byte 72 of the game's record).
 constexpr int kSkyLanternOption = 13;
@@ -134,7 +135,7 @@ void Tux_AirLight::Update(int32_t viewLeft, int32_t viewTop) {
   }
   const int32_t rise = static_cast<int32_t>(std::min<uint32_t>(Rise, INT32_MAX));
   // The launch point comes from the server: screen points are worked out in
-  // 64 bits and held to 32, so a far point cannot overflow.
+  // 64 bits and held far off the screen, so a far point cannot overflow.
   LanternX = Held32(int64_t{LaunchX} - viewLeft);
   LanternY = Held32(int64_t{LaunchY} - viewTop - rise);
   BaseX = LanternX;

@@ -235,8 +235,9 @@ TEST_F(SkyLanterns, ALanternOfAnotherMapIsAgedButNeverDrawn) {
 }
 
 // The launch point comes from the server: one at the far ends of 32 bits
-// is drawn held to the screen's 32-bit range instead of overflowing.
-TEST_F(SkyLanterns, AFarLaunchPointIsHeldTo32Bits) {
+// is held far off the screen (2^24 pixels) instead of overflowing, and its
+// texts are placed from there.
+TEST_F(SkyLanterns, AFarLaunchPointIsHeldFarOffTheScreen) {
   Dru_SkyLanternManager->Add("sender", 40498, "wish", INT32_MIN + 1, INT32_MIN + 1, Now(), 5);
   Dru_SkyLanternManager->Add("sender", 40498, "wish", INT32_MAX, INT32_MAX, Now(), 5);
   RecordingSink sink;
@@ -246,9 +247,11 @@ TEST_F(SkyLanterns, AFarLaunchPointIsHeldTo32Bits) {
   Dru_SkyLanternManager->DrawBases(1000, 2000);
   const Tux_AirLight& low = *Dru_SkyLanternManager->At(0);
   const Tux_AirLight& high = *Dru_SkyLanternManager->At(1);
-  EXPECT_EQ(low.LanternX, INT32_MIN);
-  EXPECT_EQ(low.GlowY, INT32_MIN);
-  EXPECT_EQ(high.BaseY, int64_t{INT32_MAX} - 2000 + high.GroundOffset);
+  Dru_SkyLanternManager->DrawTexts();
+  constexpr int32_t kFar = 1 << 24;
+  EXPECT_EQ(low.LanternX, -kFar);
+  EXPECT_EQ(low.GlowY, -kFar);
+  EXPECT_EQ(high.BaseY, kFar);
 }
 
 TEST_F(SkyLanterns, WithTheOptionOffTheyAgeAndNothingIsDrawn) {
