@@ -30,7 +30,7 @@
 #include "windows/Tux_MercenaryForm.h"
 #include "battle/TVH_Fight.h"
 #include "world/ItemTable.h"
-#include "world/RoleSpecialState.h"
+#include "world/DeckPositions.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
@@ -372,7 +372,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
     case 2024:
       if (Staff(*own)) return true;
       if (InTeam(*own)) return Notice("组队中 无法进入小游戏"), true;
-      if (RoleInSpecialState() || (Role && Role->CoachId != 0)) return Notice("目前状态无法使用"), true;
+      if (OwnRoleOnDeck() || (Role && Role->CoachId != 0)) return Notice("目前状态无法使用"), true;
       EndPendingCursorAction();
       WindowOnce(Dru_CasinoMenu, "Dru_CasinoMenu").Kind = 1;
       Dru_CasinoMenu->ShowWith("Show", {1});
@@ -401,7 +401,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       }
       if (mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) return Notice("脚夫雇用中..."), true;
       if (IsNoPorterMap(Map())) return Notice("此处不可使用脚夫指令"), true;
-      if (BattleRunning() || InTeam(*own) || RoleInSpecialState() || (Role && Role->CoachId != 0) || Riding(*own))
+      if (BattleRunning() || InTeam(*own) || OwnRoleOnDeck() || (Role && Role->CoachId != 0) || Riding(*own))
         return Notice("目前状态无法使用"), true;
       ShowPorterStorageChoice();
       if (MsgSender) MsgSender->SendCommand9E25();

@@ -1,22 +1,22 @@
-#include "world/RoleSpecialState.h"
+#include "world/DeckPositions.h"
 
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
-bool RoleInSpecialState() {
+bool OwnRoleOnDeck() {
   if (Role && Role->BoatRide != 0) return true;
   const Tqo_Man* own = OwnMan();
   return own && own->AboardBoat != 0;
 }
 
-void AlternatePosition(const Tqo_Man& man, int32_t& x, int32_t& y) {
+void DeckPosition(const Tqo_Man& man, int32_t& x, int32_t& y) {
   x = man.DeckX;
   y = man.DeckY;
 }
 
 void ActionPosition(const Tqo_Man& man, int32_t& x, int32_t& y) {
-  if (RoleInSpecialState()) return AlternatePosition(man, x, y);
+  if (OwnRoleOnDeck()) return DeckPosition(man, x, y);
   x = man.X();
   y = man.Y();
 }
