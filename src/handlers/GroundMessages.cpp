@@ -1,14 +1,13 @@
 // The handlers of the ground items and corpses (ops 61, 66, 131, 132, 13,
 // 53, 16, 168, 17), of the bag items the server uses up or hands over (ops
-// 11, 36, 119, 71), of the corpse looting permission (op 41) and of the server's passing of time for the own
-// character (op 138 sub-codes 1 and 2: the daily wear and the upkeep; op
-// 147: the wear of worn items). Op 20's spoilage amount is read with the
-// server notices (ChatMessages.cpp).
+// 11, 36, 119, 71), of the corpse looting permission (op 41), of the
+// server's passing of time for the own character (op 138 sub-codes 1 and 2:
+// the daily wear and the upkeep; op 147: the wear of worn items) and of the
+// players' battle values (op 138 sub-code 3). Op 20's spoilage amount is
+// read with the server notices (ChatMessages.cpp).
 //
 // Each handler decodes its whole payload into plain records first, so a
 // truncated message raises TProtocolError before anything changes.
-//
-// Least version: op 138 sub-code 3 (players' values) changes nothing until the players directory keeps that value
 #include <string>
 #include <vector>
 
