@@ -642,11 +642,7 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
   Tqo_StageCtrl& stage = world.Stage();
   world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm; }));
-  auto noticed = [](const std::string& text) {
-    for (const TSystemMessage& m : NoteForm->SystemMessages)
-      if (m.Text == text) return true;
-    return false;
-  };
+  const auto noticed = session_test::NoticeQueued;
 
   stage.SendWorldChat("#fireworks");
   ASSERT_TRUE(stepUntil([] { return CommandForm->LetCharFires[0] != nullptr; }));

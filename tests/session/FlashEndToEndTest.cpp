@@ -32,12 +32,7 @@ struct TFlashCase {
   TWay way;
 };
 
-bool NoticeQueued(const std::string& text) {
-  if (!NoteForm) return false;
-  for (const TSystemMessage& m : NoteForm->SystemMessages)
-    if (m.Text == text) return true;
-  return false;
-}
+using session_test::NoticeQueued;
 
 }  // namespace
 

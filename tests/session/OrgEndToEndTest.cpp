@@ -26,11 +26,7 @@ namespace {
 
 using session_test::SessionWorld;
 
-bool Noticed(const std::string& text) {
-  for (const TSystemMessage& m : NoteForm->SystemMessages)
-    if (m.Text == text) return true;
-  return false;
-}
+using session_test::NoticeQueued;
 
 TEST(OrgEndToEnd, TheDemoFoundsAnOrganisationAnswersTheWarAndRecruits) {
   SessionWorld world;
@@ -50,7 +46,7 @@ TEST(OrgEndToEnd, TheDemoFoundsAnOrganisationAnswersTheWarAndRecruits) {
   // The leader of the escort agency founds nothing before handing it over.
   world.TickAfter(1000);
   CommandForm->ExecuteCommand(5001);
-  EXPECT_TRUE(Noticed("你已经创立过"));
+  EXPECT_TRUE(NoticeQueued("你已经创立过"));
   world.TickAfter(1000);
   CommandForm->ExecuteCommand(5003);
   ASSERT_TRUE(TextInputForm->Visible);
@@ -69,7 +65,7 @@ TEST(OrgEndToEnd, TheDemoFoundsAnOrganisationAnswersTheWarAndRecruits) {
   EXPECT_EQ(OKCancelForm->Prompt, std::string(testkit::OrgScript::kWarName) + "向我方宣战，是否接受？");
   OKCancelForm->Confirm();
   const std::string outcome = std::string("我方接受") + testkit::OrgScript::kWarName + "宣战";
-  ASSERT_TRUE(tickUntil([&] { return Noticed(outcome); }));
+  ASSERT_TRUE(tickUntil([&] { return NoticeQueued(outcome); }));
   EXPECT_EQ(accounts.Organisations.DiplomacyAnswers,
             std::vector<std::string>{std::string("1 1 ") + testkit::OrgScript::kWarName});
 
@@ -77,7 +73,7 @@ TEST(OrgEndToEnd, TheDemoFoundsAnOrganisationAnswersTheWarAndRecruits) {
   CommandForm->ExecuteCommand(5013);
   ASSERT_TRUE(TextInputForm->Visible);
   TextInputForm->Answer(true, "赵灵儿");
-  ASSERT_TRUE(tickUntil([] { return Noticed("赵灵儿同意加入组织"); }));
+  ASSERT_TRUE(tickUntil([] { return NoticeQueued("赵灵儿同意加入组织"); }));
   EXPECT_EQ(PlayerManager->PlayerOfId(testkit::OrgScript::kRecruit)->OrgId, testkit::OrgScript::kFoundedId);
   EXPECT_EQ(world.Stage().FailedMessages, 0u);
   EXPECT_TRUE(server.Faults.empty());

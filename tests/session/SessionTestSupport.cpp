@@ -1,5 +1,7 @@
 #include "SessionTestSupport.h"
 
+#include "windows/Tqo_NoteForm.h"
+
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
@@ -179,6 +181,13 @@ std::string LoginAcceptedPayload(uint32_t seed, const std::string& role, int32_t
   p.push_back('\0');
   if (classByte >= 0) p.push_back(static_cast<char>(classByte));
   return p;
+}
+
+bool NoticeQueued(const std::string& text) {
+  if (!NoteForm) return false;
+  for (const TSystemMessage& m : NoteForm->SystemMessages)
+    if (m.Text == text) return true;
+  return false;
 }
 
 }  // namespace session_test

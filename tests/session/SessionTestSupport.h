@@ -83,4 +83,8 @@ std::string EnterWorldPayload(int32_t clock, int32_t id, const std::string& name
 // A login result accepting the login.
 std::string LoginAcceptedPayload(uint32_t seed, const std::string& role, int32_t ownId, int classByte = -1);
 
+// Whether a system notice with exactly this text was posted (false without
+// the notice window).
+bool NoticeQueued(const std::string& text);
+
 }  // namespace session_test

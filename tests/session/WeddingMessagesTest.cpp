@@ -124,12 +124,7 @@ TEST(WeddingEndToEnd, TheScriptedCoupleMarriesUnderFireworks) {
   const int port = server.Start();
   ASSERT_GT(port, 0);
   world.LoginAtLoopback(port);
-  auto married = [] {
-    if (!NoteForm) return false;
-    for (const TSystemMessage& m : NoteForm->SystemMessages)
-      if (m.Text == "恭喜李逍遥与赵灵儿结婚") return true;
-    return false;
-  };
+  auto married = [] { return session_test::NoticeQueued("恭喜李逍遥与赵灵儿结婚"); };
   ASSERT_TRUE(world.StepUntil(married, 100, [&] { accounts.Celebrations.Step(server, platform::clock().MonotonicMs()); }));
   EXPECT_EQ(MapCtrl->FireworksActive, 1);
   EXPECT_EQ(accounts.Celebrations.WeddingsSent, 1);
