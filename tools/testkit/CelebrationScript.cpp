@@ -1,15 +1,9 @@
 #include "testkit/CelebrationScript.h"
 
+#include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
-
-namespace {
-
-std::string Le16(uint32_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
-
-}  // namespace
 
 const char* const CelebrationScript::kWish = "天天好运";
 const char* const CelebrationScript::kSenderName = "示例玩家";

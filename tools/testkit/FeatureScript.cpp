@@ -1,14 +1,11 @@
 #include "testkit/FeatureScript.h"
 
+#include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
 
 namespace {
-
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16)); }
-std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
 
 std::string BoardEntry(const std::string& name, uint32_t value) {
   return Byte(static_cast<int>(name.size())) + name + Le32(value) + Le32(0);

@@ -16,4 +16,17 @@ inline void Put32(std::string& out, uint32_t v) {
   Put16(out, v >> 16);
 }
 
+// The same as byte strings, for building messages in one expression.
+inline std::string Le16(uint32_t v) {
+  std::string out;
+  Put16(out, v);
+  return out;
+}
+inline std::string Le32(uint32_t v) {
+  std::string out;
+  Put32(out, v);
+  return out;
+}
+inline std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
+
 }  // namespace testkit

@@ -2,15 +2,13 @@
 
 #include <map>
 
+#include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16)); }
-std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
 uint16_t Word(const std::string& s, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Files.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/LzssEncoder.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -19,8 +20,6 @@ constexpr int kWalkRows = 1441;
 constexpr int kWalkBytes = 347281;
 constexpr double kPi = 3.14159265358979323846;
 
-std::string Le16(uint32_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
 
 uint32_t Hash(uint32_t x) {
   x ^= x >> 16;
