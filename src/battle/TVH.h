@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TMyImage;
 
-// Least version: of the battle pictures only the command-bar layer; the watched fighter of the GM watch, the fight limits and the sieges are only stored; no skill effects, no battle talk; entering a battle makes a fresh battle model and leaving frees it, but no battle runs in between
+// Least version: of the battle pictures only the command-bar layer; the watched fighter of the GM watch, the fight limits and the sieges are only stored; no skill effects, no battle talk; SelectHotkeySkill only records its calls; entering a battle makes a fresh battle model and leaving frees it, but no battle runs in between
 class TVH {
  public:
   TVH();
@@ -68,6 +69,16 @@ class TVH {
   // The battle is over: the battle model and the battle's fog are freed and
   // the scene's fight request cleared.
   void LeaveBattle();
+  // Picks the skill of a martial-art hot key: slot 0 the hot key of the
+  // function key `key` (F1 the first), slots 1-3 the first to third hot key.
+  // Today it only records the call, in order.
+  struct THotkeySkillCall {
+    uint16_t Key = 0;
+    uint8_t Slot = 0;
+    bool operator==(const THotkeySkillCall&) const = default;
+  };
+  void SelectHotkeySkill(uint16_t key, uint8_t slot) { HotkeySkillCalls.push_back({key, slot}); }
+  std::vector<THotkeySkillCall> HotkeySkillCalls;
   // Item 51323 counts as usable in battle (the server's status code 101).
   bool BattleItemEnabled = false;
 

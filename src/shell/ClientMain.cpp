@@ -20,6 +20,7 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/SystemLocale.h"
+#include "windows/PlugInHotKeys.h"
 #include "windows/TForm3.h"
 
 void InitializeProgramUnits() {
@@ -57,6 +58,7 @@ int RunClient(const std::vector<std::string>& args) {
   InitializeProgramUnits();
   CreateForm1();
   CreateGlobal(ProgramLifetime(), Form3, "Form3");
+  CreateGlobal(ProgramLifetime(), PlugInHotKeys, "PlugInHotKeys");
 
   StartupStep step;
   try {

@@ -101,6 +101,7 @@
 #include "windows/LBW_SellsHandle.h"
 #include "windows/TZil_Mail.h"
 #include "windows/PanelServiceWindows.h"
+#include "windows/PlugInHotKeys.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tmek_WishWindows.h"
 #include "windows/Tqo_CachePictures.h"
@@ -300,6 +301,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Ping),
     QO_GLOBAL(PathFinders),
     QO_GLOBAL(PlayerManager),
+    QO_GLOBAL(PlugInHotKeys),
     QO_GLOBAL(PostOfficeHandle),
     QO_GLOBAL(qo_Mans),
     QO_GLOBAL(RankUnion),

@@ -1,0 +1,253 @@
+// The play assistant's hot-key rows: capture, duplicate clearing, matching
+// in a battle, the rows that stop on map 2807, and the self-study list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/TVH.h"
+#include "battle/TVH_Fight.h"
+#include "core/Lifetime.h"
+#include "platform/Input.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "text/SystemLocale.h"
+#include "windows/PlugInHotKeys.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+using platform::ssAlt;
+using platform::ssCtrl;
+using platform::ssShift;
+using Command = TVH_Fight::TButtonCommand;
+using SkillCall = TVH::THotkeySkillCall;
+constexpr uint16_t kShift = 16, kCtrl = 17, kAlt = 18;
+constexpr uint16_t F(int n) { return static_cast<uint16_t>(111 + n); }
+
+class HotKeyRows : public ::testing::Test {
+ protected:
+  HotKeyRows() {
+    CreateGlobal(ProgramLifetime(), VH, "VH");
+    CreateGlobal(ProgramLifetime(), PlugInHotKeys, "PlugInHotKeys");
+    CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+    SceneCtrl->MapNumber = 100;
+    CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  }
+  ~HotKeyRows() override { EndAllLifetimes(); }
+
+  std::string& Row(int32_t row) { return PlugInHotKeys->Texts[row - 1]; }
+  // Key downs (key, shift) into one row's editor, then its key up.
+  void Capture(int32_t row, std::vector<std::pair<uint16_t, uint8_t>> keys) {
+    for (auto [key, shift] : keys) PlugInHotKeyRows_Capture(row, key, shift);
+    PlugInHotKeyRows_KeyUp();
+  }
+  std::vector<Command> Commands() const { return VH_Fight->ButtonCommands; }
+  std::vector<SkillCall> Skills() const { return VH->HotkeySkillCalls; }
+};
+
+}  // namespace
+
+TEST_F(HotKeyRows, EmptyRowsUseNoKeyInABattle) {
+  const std::pair<uint16_t, uint8_t> keys[] = {
+      {'A', ssCtrl}, {'A', 0}, {F(1), ssAlt}, {F(5), ssCtrl}, {kCtrl, ssCtrl | ssShift}, {kAlt, ssAlt}, {'9', ssAlt}};
+  for (auto [key, shift] : keys) EXPECT_FALSE(PlugInHotKeyRows_Check(key, shift)) << key;
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_TRUE(Skills().empty());
+}
+
+TEST_F(HotKeyRows, CtrlAInRowOneExecutesTheMoveCommandAndUsesTheKey) {
+  Capture(1, {{kCtrl, ssCtrl}, {'A', ssCtrl}});
+  ASSERT_EQ(PlugInHotKeyRows_Text(1), "Ctrl + A");
+  EXPECT_TRUE(PlugInHotKeyRows_Check('A', ssCtrl));
+  EXPECT_EQ(Commands(), (std::vector<Command>{{1, 1}}));
+  EXPECT_EQ(VH_Fight->PendingCommand, 1);
+  EXPECT_EQ(VH_Fight->ExecutedCommand, 1);
+  // The first word must be held, and the key must be the row's.
+  EXPECT_FALSE(PlugInHotKeyRows_Check('A', ssAlt));
+  EXPECT_FALSE(PlugInHotKeyRows_Check('A', 0));
+  EXPECT_FALSE(PlugInHotKeyRows_Check('B', ssCtrl));
+  EXPECT_EQ(Commands().size(), 1u);
+}
+
+TEST_F(HotKeyRows, OutsideABattleNoRowIsTried) {
+  Row(1) = "Ctrl + A";
+  FreeGlobal(&VH_Fight);
+  EXPECT_FALSE(PlugInHotKeyRows_Check('A', ssCtrl));
+}
+
+TEST_F(HotKeyRows, AMarkedRowOnMap2807EndsTheCheckBeforeLaterRows) {
+  Row(11) = "Alt + F5";
+  Row(12) = "Alt + F5";
+  SceneCtrl->MapNumber = 2807;
+  EXPECT_FALSE(PlugInHotKeyRows_Check(F(5), ssAlt));
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_TRUE(Skills().empty());
+  // Elsewhere the rest row fires by its function key.
+  SceneCtrl->MapNumber = 2806;
+  EXPECT_TRUE(PlugInHotKeyRows_Check(F(5), ssAlt));
+  EXPECT_EQ(Commands(), (std::vector<Command>{{9, 1}}));
+}
+
+TEST_F(HotKeyRows, OnMap2807EmptyMarkedRowsAndUnmarkedRowsStillMatch) {
+  SceneCtrl->MapNumber = 2807;
+  Row(5) = "Ctrl + D";  // defence: not marked; row 4 before it is empty
+  EXPECT_TRUE(PlugInHotKeyRows_Check('D', ssCtrl));
+  EXPECT_EQ(Commands(), (std::vector<Command>{{7, 1}}));
+  // A marked row after a fired one ends the check with the answer so far.
+  Row(7) = "Ctrl + P";
+  EXPECT_TRUE(PlugInHotKeyRows_Check('D', ssCtrl));
+  EXPECT_EQ(Commands().size(), 2u);
+}
+
+TEST_F(HotKeyRows, CombinationsFireOnTheirSecondModifierOrFunctionKey) {
+  struct Case {
+    std::string text;
+    uint16_t key;
+    uint8_t shift;
+    bool fires;
+  };
+  const Case cases[] = {
+      {"Shift + Ctrl", kCtrl, ssShift | ssCtrl, true},
+      {"Shift + Alt", kAlt, ssShift | ssAlt, true},
+      {"Ctrl + Shift", kShift, ssCtrl | ssShift, true},
+      {"Ctrl + Alt", kAlt, ssCtrl | ssAlt, true},
+      {"Alt + Ctrl", kCtrl, ssAlt | ssCtrl, true},
+      {"Alt + Shift", kShift, ssAlt | ssShift, true},
+      {"Ctrl + F12", F(12), ssCtrl, true},
+      {"Alt + F10", F(10), ssAlt, true},
+      {"Shift + Ctrl", kCtrl, ssCtrl, false},   // the first word is not held
+      {"Ctrl + F12", F(11), ssCtrl, false},     // another function key
+      {"Ctrl + F4", F(4), ssCtrl, false},       // F4 is never a hot key
+      {"Ctrl + Alt", kShift, ssCtrl | ssShift, false},
+  };
+  for (const Case& c : cases) {
+    Row(6) = c.text;
+    VH_Fight->ButtonCommands.clear();
+    EXPECT_EQ(PlugInHotKeyRows_Check(c.key, c.shift), c.fires) << c.text;
+    EXPECT_EQ(Commands(), (c.fires ? std::vector<Command>{{18, 1}} : std::vector<Command>{})) << c.text;
+  }
+}
+
+TEST_F(HotKeyRows, SkillRowsPickTheirHotKeyWithTheKeyOfASingleMatchOnly) {
+  Row(12) = "Alt + F1";
+  EXPECT_TRUE(PlugInHotKeyRows_Check(F(1), ssAlt));
+  EXPECT_EQ(Skills(), (std::vector<SkillCall>{{0, 1}}));
+  Row(13) = "Alt + 2";
+  Row(14) = "Alt + 2";
+  VH->HotkeySkillCalls.clear();
+  // From row 4 on a single-key match lets the check go on.
+  EXPECT_TRUE(PlugInHotKeyRows_Check('2', ssAlt));
+  EXPECT_EQ(Skills(), (std::vector<SkillCall>{{'2', 2}, {'2', 3}}));
+  EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(HotKeyRows, TheFirstThreeRowsEndTheCheckAtTheirSingleKeyMatch) {
+  Row(2) = "Ctrl + S";
+  Row(5) = "Ctrl + S";
+  Row(8) = "Ctrl + S";
+  EXPECT_TRUE(PlugInHotKeyRows_Check('S', ssCtrl));
+  EXPECT_EQ(Commands(), (std::vector<Command>{{3, 1}}));
+  Row(2).clear();
+  VH_Fight->ButtonCommands.clear();
+  EXPECT_TRUE(PlugInHotKeyRows_Check('S', ssCtrl));
+  EXPECT_EQ(Commands(), (std::vector<Command>{{7, 1}, {19, 1}}));
+}
+
+TEST_F(HotKeyRows, CaptureWritesTheCombinationTexts) {
+  struct Case {
+    std::vector<std::pair<uint16_t, uint8_t>> keys;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{{kShift, ssShift}}, ""},
+      {{{kShift, ssShift}, {kCtrl, ssShift | ssCtrl}}, "Shift + Ctrl"},
+      {{{kShift, ssShift}, {kAlt, ssShift | ssAlt}}, "Shift + Alt"},
+      {{{kAlt, ssAlt}, {kCtrl, ssAlt | ssCtrl}}, "Alt + Ctrl"},
+      {{{kAlt, ssAlt}, {kShift, ssAlt | ssShift}}, "Alt + Shift"},
+      {{{kCtrl, ssCtrl}, {kAlt, ssCtrl | ssAlt}}, "Ctrl + Alt"},
+      {{{kCtrl, ssCtrl}, {kShift, ssCtrl | ssShift}}, "Ctrl + Shift"},
+      {{{kCtrl, ssCtrl}, {'Q', ssCtrl}}, "Ctrl + Q"},
+      {{{kAlt, ssAlt}, {'7', ssAlt}}, "Alt + 7"},
+      {{{kAlt, ssAlt}, {F(5), ssAlt}}, "Alt + F5"},
+      {{{kCtrl, ssCtrl}, {F(12), ssCtrl}}, "Ctrl + F12"},
+      {{{kCtrl, ssCtrl | ssAlt}, {'K', ssCtrl | ssAlt}}, "Alt + K"},  // Alt wins
+      {{{kCtrl, ssCtrl}, {'K', ssCtrl}, {'X', 0}}, ""},                // no modifier held: emptied
+      {{{kCtrl, ssCtrl}, {'Q', ssCtrl}, {'-', ssCtrl}}, "Ctrl + Q"},   // other keys leave it
+  };
+  for (const Case& c : cases) {
+    Row(9).clear();
+    Capture(9, c.keys);
+    EXPECT_EQ(PlugInHotKeyRows_Text(9), c.text) << c.text;
+    EXPECT_EQ(PlugInHotKeys->FirstModifier, 0);
+  }
+}
+
+TEST_F(HotKeyRows, F4WithAltOrCtrlWritesNothingNew) {
+  for (uint8_t shift : {ssAlt, ssCtrl}) {
+    Row(3) = "Ctrl + B";
+    Capture(3, {{F(4), shift}});
+    EXPECT_EQ(Row(3), "Ctrl + B");
+  }
+}
+
+TEST_F(HotKeyRows, TheFirstModifierHoldsUntilAKeyUp) {
+  PlugInHotKeyRows_Capture(10, kAlt, ssAlt);
+  EXPECT_EQ(PlugInHotKeys->FirstModifier, kAlt);
+  PlugInHotKeyRows_Capture(10, kCtrl, ssAlt | ssCtrl);
+  EXPECT_EQ(Row(10), "Alt + Ctrl");
+  EXPECT_EQ(PlugInHotKeys->FirstModifier, kAlt);
+  PlugInHotKeyRows_KeyUp();
+  PlugInHotKeyRows_Capture(10, kCtrl, ssCtrl);
+  EXPECT_EQ(PlugInHotKeys->FirstModifier, kCtrl);
+  EXPECT_EQ(Row(10), "Alt + Ctrl");  // a lone modifier with Ctrl held leaves the text
+}
+
+TEST_F(HotKeyRows, ACapturedTextIsClearedFromTheFirstOtherRowHoldingIt) {
+  Row(1) = "Ctrl + Q";
+  Capture(4, {{kCtrl, ssCtrl}, {'Q', ssCtrl}});
+  EXPECT_EQ(Row(1), "");
+  EXPECT_EQ(Row(4), "Ctrl + Q");
+
+  Row(2) = "Alt + 1";
+  Row(3) = "Alt + 1";
+  Capture(5, {{kAlt, ssAlt}, {'1', ssAlt}});
+  EXPECT_EQ(Row(2), "");
+  EXPECT_EQ(Row(3), "Alt + 1");  // only the first is cleared
+  EXPECT_EQ(Row(5), "Alt + 1");
+
+  Row(6) = "Alt + 11";  // same last character, other text: kept
+  Capture(7, {{kAlt, ssAlt}, {'1', ssAlt}});
+  EXPECT_EQ(Row(6), "Alt + 11");
+}
+
+TEST_F(HotKeyRows, RowsOutsideTheTableAreIgnored) {
+  for (int32_t row : {0, 16, -1}) {
+    PlugInHotKeyRows_Capture(row, 'A', ssCtrl);
+    EXPECT_EQ(PlugInHotKeyRows_Text(row), "");
+    EXPECT_EQ(PlugInHotKeyRows_Label(row), "");
+  }
+  for (int32_t row = 1; row <= TPlugInHotKeys::kRows; ++row) EXPECT_EQ(Row(row), "");
+  EXPECT_EQ(PlugInHotKeyRows_Label(1), LocalizeText("移动热键"));
+  EXPECT_EQ(PlugInHotKeyRows_Label(15), LocalizeText("暗器热键"));
+}
+
+TEST_F(HotKeyRows, WithoutTheRowsObjectNothingHappens) {
+  FreeGlobal(&PlugInHotKeys);
+  EXPECT_FALSE(PlugInHotKeyRows_Check('A', ssCtrl));
+  PlugInHotKeyRows_Capture(1, 'A', ssCtrl);
+  PlugInHotKeyRows_KeyUp();
+  PlugInSelfStudy_FillSkillList();
+  EXPECT_EQ(PlugInHotKeyRows_Text(1), "");
+}
+
+TEST_F(HotKeyRows, TheSelfStudyListGrowsByTheLearnedArtsAtEveryFill) {
+  CreateGlobal(StageLifetime(), Role, "Role");
+  Role->Arts[0].SkillId = 1201;
+  Role->Arts[7].SkillId = 1305;
+  PlugInSelfStudy_FillSkillList();
+  EXPECT_EQ(PlugInHotKeys->SelfStudySkills.size(), 2u);
+  EXPECT_EQ(PlugInHotKeys->SelfStudyIndex, 0);
+  PlugInSelfStudy_FillSkillList();
+  EXPECT_EQ(PlugInHotKeys->SelfStudySkills.size(), 4u);
+}
