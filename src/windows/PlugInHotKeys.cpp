@@ -57,6 +57,13 @@ std::string KeyText(const char* modifier, uint16_t key) {
   return {};
 }
 
+// The text after the first word and its separator (" + ").
+std::string RestOf(const std::string& text) {
+  const size_t blank = text.find(' ');
+  return blank == std::string::npos || blank + 3 > text.size() ? std::string() : text.substr(blank + 3);
+}
+bool OneKeyRest(const std::string& text) { return RestOf(text).size() == 1; }
+
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
@@ -103,8 +110,7 @@ bool TPlugInHotKeys::MatchFunctionKey(const std::string& rest, uint16_t key) {
 bool TPlugInHotKeys::MatchCombination(const std::string& text, uint16_t key, uint8_t shift, bool firstHeld,
                                       int32_t row) {
   if (!firstHeld) return false;
-  const size_t blank = text.find(' ');
-  const std::string rest = blank == std::string::npos || blank + 3 > text.size() ? std::string() : text.substr(blank + 3);
+  const std::string rest = RestOf(text);
   bool fires = false;
   if (shift & ssCtrl)
     fires = fires || (rest == "Alt" && key == kAlt) || (rest == "Shift" && key == kShift) || MatchFunctionKey(rest, key);
@@ -126,8 +132,10 @@ bool TPlugInHotKeys::HotKeys(uint16_t key, uint8_t shift) {
     const bool held = (first == "Ctrl" && (shift & ssCtrl)) || (first == "Alt" && (shift & ssAlt)) ||
                       (first == "Shift" && (shift & ssShift));
     if (MatchCombination(text, key, shift, held, row)) return true;
+    // Only a modifier with one letter or digit is a single key: the last
+    // character of "Alt + F5" or "Ctrl + Shift" is not the row's key.
     const char last = UpperAscii(text.back());
-    if (held && last != 0 && static_cast<uint8_t>(last) == key) {
+    if (held && last != 0 && static_cast<uint8_t>(last) == key && OneKeyRest(text)) {
       Fire(row, key);
       used = true;
       if (row <= kLastEndingRow) return true;

@@ -80,9 +80,10 @@ class TPlugInHotKeys {
   // Outside a battle: false. The rows are tried in order; an empty row is
   // skipped; on map 2807 a marked row that is not empty ends the check with
   // the answer so far. A combination that fires ends it with true; a single
-  // key fires when the row's first word is held and the text's last
-  // character, upper-cased, is the key: rows 1-3 then end the check, later
-  // rows let it go on.
+  // key fires when the row's first word is held and the text is a modifier
+  // with one letter or digit, the pressed key: rows 1-3 then end the check,
+  // later rows let it go on. (A two-modifier or function-key text never
+  // fires by its last character: "Alt + F5" does not take Alt + 5.)
   bool HotKeys(uint16_t key, uint8_t shift);
   // The combination part of the match: with the row's first word held
   // (`firstHeld`), a second modifier just pressed or a function key the text

@@ -129,6 +129,16 @@ TEST_F(HotKeyRows, CombinationsFireOnTheirSecondModifierOrFunctionKey) {
   }
 }
 
+TEST_F(HotKeyRows, ALongerTextNeverFiresByItsLastCharacter) {
+  const std::pair<std::string, uint16_t> cases[] = {
+      {"Alt + F5", '5'}, {"Alt + F12", '2'}, {"Alt + Shift", 'T'}, {"Alt + Ctrl", 'L'}};
+  for (auto [text, key] : cases) {
+    Row(4) = text;
+    EXPECT_FALSE(PlugInHotKeyRows_Check(key, ssAlt)) << text;
+  }
+  EXPECT_TRUE(Commands().empty());
+}
+
 TEST_F(HotKeyRows, SkillRowsPickTheirHotKeyWithTheKeyOfASingleMatchOnly) {
   Row(12) = "Alt + F1";
   EXPECT_TRUE(PlugInHotKeyRows_Check(F(1), ssAlt));
