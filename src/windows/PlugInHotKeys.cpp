@@ -5,8 +5,6 @@
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/SystemLocale.h"
-#include "windows/LBW_KFManager.h"
-#include "world/Tqo_Role.h"
 
 TPlugInHotKeys* PlugInHotKeys = nullptr;
 
@@ -157,15 +155,6 @@ void TPlugInHotKeys::Fire(int32_t row, uint16_t key) {
   VH_Fight->ExecuteButtonCommand(1);
 }
 
-void TPlugInHotKeys::FillSkillList() {
-  if (!Role) return;
-  for (const TArt& art : Role->Arts) {
-    if (art.SkillId == 0) continue;
-    SelfStudySkills.push_back(LocalizeText(KFManager ? KFManager->SkillName(art.SkillId) : std::string()));
-  }
-  if (!SelfStudySkills.empty()) SelfStudyIndex = 0;
-}
-
 bool PlugInHotKeyRows_Check(uint16_t key, uint8_t shift) { return PlugInHotKeys && PlugInHotKeys->HotKeys(key, shift); }
 
 void PlugInHotKeyRows_Capture(int32_t row, uint16_t key, uint8_t shift) {
@@ -182,8 +171,4 @@ std::string PlugInHotKeyRows_Label(int32_t row) {
 
 std::string PlugInHotKeyRows_Text(int32_t row) {
   return PlugInHotKeys && ValidRow(row) ? PlugInHotKeys->Texts[row - 1] : std::string();
-}
-
-void PlugInSelfStudy_FillSkillList() {
-  if (PlugInHotKeys) PlugInHotKeys->FillSkillList();
 }

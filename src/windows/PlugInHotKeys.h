@@ -1,6 +1,5 @@
 #pragma once
-// The play assistant's fifteen hot-key rows and the rest of its never-shown
-// tabs that a running program can reach.
+// The play assistant's fifteen hot-key rows.
 //
 // Each row is a key combination (its text, as the capture writes it) that
 // starts a battle command or picks a martial-art hot key. The assistant's
@@ -28,10 +27,8 @@
 // saves or loads the rows: they start empty and the check answers false for
 // every key, as the game keys behave without the assistant. The rows are
 // kept as plain data (no widgets) with the capture of the editors' key
-// handlers, so that the matching stays whole. The tabs' other controls are
-// not built (see the assistant's section in docs/ARCHITECTURE.md); of them
-// only the self-study list is kept, which the assistant fills again at every
-// toggle while it is enabled.
+// handlers, so that the matching stays whole. The hidden tabs' other
+// controls are not built (see docs/ARCHITECTURE.md).
 //
 // Combination texts: "Alt + Ctrl", "Alt + Shift", "Ctrl + Shift",
 // "Ctrl + Alt", "Shift + Ctrl", "Shift + Alt"; "Alt + " or "Ctrl + " and a
@@ -42,7 +39,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class TPlugInHotKeys {
  public:
@@ -92,19 +88,10 @@ class TPlugInHotKeys {
   // Whether `rest` names the pressed function key ("F1".."F12", not "F4").
   static bool MatchFunctionKey(const std::string& rest, uint16_t key);
 
-  // --- The self-study list ----------------------------------------------------
-  // Appends the names of the character's learned arts (every entry with a
-  // skill id, in table order, each through LocalizeText) and selects the
-  // first entry. The list is not emptied first.
-  void FillSkillList();
-
   // Row r's text at r - 1 (empty: the row is unset).
   std::array<std::string, kRows> Texts;
   // The modifier pressed first during a capture (0 none).
   uint16_t FirstModifier = 0;
-  // The self-study list's entries and its selection (-1 none).
-  std::vector<std::string> SelfStudySkills;
-  int32_t SelfStudyIndex = -1;
 
  private:
   // Carries out row `row`'s action; `key` is the key of a single-key match,
@@ -126,6 +113,3 @@ void PlugInHotKeyRows_KeyUp();
 // outside 1..15.
 std::string PlugInHotKeyRows_Label(int32_t row);
 std::string PlugInHotKeyRows_Text(int32_t row);
-// The window's toggle while the assistant is enabled: the self-study list
-// grows by the learned arts.
-void PlugInSelfStudy_FillSkillList();

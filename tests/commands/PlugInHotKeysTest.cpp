@@ -1,5 +1,5 @@
 // The play assistant's hot-key rows: capture, duplicate clearing, matching
-// in a battle, the rows that stop on map 2807, and the self-study list.
+// in a battle and the rows that stop on map 2807.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,14 +13,14 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/SystemLocale.h"
 #include "windows/PlugInHotKeys.h"
-#include "world/Tqo_Role.h"
 
 namespace {
 
 using platform::ssAlt;
 using platform::ssCtrl;
 using platform::ssShift;
-using Command = TVH_Fight::TButtonCommand;
+// A carried-out button command: (code, report flag).
+using Command = std::pair<int, int>;
 using SkillCall = TVH::THotkeySkillCall;
 constexpr uint16_t kShift = 16, kCtrl = 17, kAlt = 18;
 constexpr uint16_t F(int n) { return static_cast<uint16_t>(111 + n); }
@@ -42,7 +42,11 @@ class HotKeyRows : public ::testing::Test {
     for (auto [key, shift] : keys) PlugInHotKeyRows_Capture(row, key, shift);
     PlugInHotKeyRows_KeyUp();
   }
-  std::vector<Command> Commands() const { return VH_Fight->ButtonCommands; }
+  std::vector<Command> Commands() const {
+    std::vector<Command> out;
+    for (const auto& c : VH_Fight->ButtonCommands) out.emplace_back(c.Code, c.ReportFlag);
+    return out;
+  }
   std::vector<SkillCall> Skills() const { return VH->HotkeySkillCalls; }
 };
 
@@ -247,17 +251,5 @@ TEST_F(HotKeyRows, WithoutTheRowsObjectNothingHappens) {
   EXPECT_FALSE(PlugInHotKeyRows_Check('A', ssCtrl));
   PlugInHotKeyRows_Capture(1, 'A', ssCtrl);
   PlugInHotKeyRows_KeyUp();
-  PlugInSelfStudy_FillSkillList();
   EXPECT_EQ(PlugInHotKeyRows_Text(1), "");
-}
-
-TEST_F(HotKeyRows, TheSelfStudyListGrowsByTheLearnedArtsAtEveryFill) {
-  CreateGlobal(StageLifetime(), Role, "Role");
-  Role->Arts[0].SkillId = 1201;
-  Role->Arts[7].SkillId = 1305;
-  PlugInSelfStudy_FillSkillList();
-  EXPECT_EQ(PlugInHotKeys->SelfStudySkills.size(), 2u);
-  EXPECT_EQ(PlugInHotKeys->SelfStudyIndex, 0);
-  PlugInSelfStudy_FillSkillList();
-  EXPECT_EQ(PlugInHotKeys->SelfStudySkills.size(), 4u);
 }
