@@ -11,9 +11,15 @@ void ChoiceNotice(const std::string& text) {
   if (NoteForm) NoteForm->AddSystemMessage(text, 0);
 }
 
+const TItemRecord* ChoiceItemRecord(uint16_t item) {
+  uint16_t at = 0;
+  const TItemRecord& record = ItemRecord(item, &at);
+  return ItemTable && at ? &record : nullptr;
+}
+
 std::string ChoiceItemName(uint16_t item) {
-  const uint16_t at = ItemTable ? ItemIndexOf(item) : 0;
-  return at ? ItemTable[at].Name() : std::string();
+  const TItemRecord* record = ChoiceItemRecord(item);
+  return record ? record->Name() : std::string();
 }
 
 void SendChoiceBytes(const std::string& request) {

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <string>
 
+struct TItemRecord;
 struct TLineItem;
 
 // One notice on the chat log's notice line (colour 0).
 void ChoiceNotice(const std::string& text);
+// The item table's record of an item; nullptr for an item without one.
+const TItemRecord* ChoiceItemRecord(uint16_t item);
 // The item table's name of an item; empty for an item without a record.
 std::string ChoiceItemName(uint16_t item);
 // The request bytes queued as they are.

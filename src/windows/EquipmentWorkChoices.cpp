@@ -32,14 +32,9 @@ constexpr const char* kHoleLimitText = "已经到该物品最大上限无法使�
 
 std::string Byte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 
-const TItemRecord* RecordOf(uint16_t id) {
-  const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
-  return at ? &ItemTable[at] : nullptr;
-}
-
 // The item table's hole limit (the 32-bit field at byte 456 of the record).
 int32_t TableHoleLimit(uint16_t id) {
-  const TItemRecord* r = RecordOf(id);
+  const TItemRecord* r = ChoiceItemRecord(id);
   return r ? r->PoisonGrade() : 0;
 }
 
@@ -154,7 +149,7 @@ void ShowDoublingMaterials() {
   const Tqo_Role::TBag& bag = Role->Bags[4];
   for (int32_t i = 0; i < bag.Length && i < Tqo_Role::kBagSlots; ++i) {
     const uint16_t item = bag.Slots[static_cast<size_t>(i)].ItemId;
-    const TItemRecord* r = item ? RecordOf(item) : nullptr;
+    const TItemRecord* r = item ? ChoiceItemRecord(item) : nullptr;
     if (!r || r->Kind() != kDoublingMaterialKind) continue;
     if (std::find(d->ItemIds.begin(), d->ItemIds.begin() + static_cast<std::ptrdiff_t>(n), item) !=
         d->ItemIds.begin() + static_cast<std::ptrdiff_t>(n))
@@ -173,7 +168,7 @@ void ShowAddHoleList(bool graded) {
   d->UserValue1 = UiPicture("add004");
   ListSlots(*d, {1, 2}, false, [graded](const TBagSlot& s) {
     if (graded) return ItemGradeOfId(s.ItemId, nullptr) != 0;
-    const TItemRecord* r = RecordOf(s.ItemId);
+    const TItemRecord* r = ChoiceItemRecord(s.ItemId);
     return r && r->TransferClass() == kHoleClass && TableHoleLimit(s.ItemId) != 0;
   });
   d->OnLineHover = HoleCountHover;
@@ -218,7 +213,7 @@ void AttributeReplaceChoice(int32_t line) {
   const TLineItem* piece = RecordOfLine(line);
   if (!piece) return;
   const int32_t grade = ItemGradeOfId(piece->Item, nullptr);
-  const TItemRecord* r = RecordOf(piece->Item);
+  const TItemRecord* r = ChoiceItemRecord(piece->Item);
   if (grade == 0 || !r) return;
   if (piece->Flags < r->MaxDurability()) return ChoiceNotice("完整物品方可置换");
   for (int n = 1; n <= 3; ++n) {

@@ -25,11 +25,7 @@ namespace {
 
 using command_test::CommandWorld;
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s += static_cast<char>(b);
-  return s;
-}
+using testing_support::Bytes;
 
 constexpr uint16_t kSword = 12001;       // hole class, limit 2
 constexpr uint16_t kGraded = 34481;      // grade 1, graded hole limit 1

@@ -22,11 +22,7 @@ namespace {
 
 using command_test::CommandWorld;
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s += static_cast<char>(b);
-  return s;
-}
+using testing_support::Bytes;
 
 class ProspectChoicesTest : public CommandWorld {
  protected:

@@ -23,11 +23,7 @@ namespace {
 using command_test::CommandWorld;
 using command_test::kOwnId;
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s += static_cast<char>(b);
-  return s;
-}
+using testing_support::Bytes;
 
 class WeaponChoicesTest : public CommandWorld {
  protected:
