@@ -87,19 +87,22 @@ TEST_F(EquipmentWorkChoicesTest, KindOneAndTheFlaggedItemsOpenTheTitledDialogWit
 TEST_F(EquipmentWorkChoicesTest, TheUpgradeItemListsOnlyItsLevelFromAllFourBagsAndRefusesTheLimit) {
   Add(25086, 1, 9);
   Add(26103, 4, 7);
-  Role->Bags[4].Slots[0] = {26103, 18, 3, 1, 0, 0};  // a piece at the limit in bag 4
-  Role->Bags[4].Length = std::max(Role->Bags[4].Length, 1);
+  // Pieces in the other bags, the one in bag 4 at the limit.
+  for (int32_t b = 2; b <= 4; ++b) {
+    Role->Bags[b].Slots[0] = {26103, static_cast<int16_t>(b == 4 ? 18 : b), 3, 1, 0, 0};
+    Role->Bags[b].Length = std::max(Role->Bags[b].Length, 1);
+  }
   Open(37513);
-  ASSERT_EQ(Dru_Form->Lines, (std::vector<std::string>{"升级甲", "升级甲"}));
-  EXPECT_EQ(Dru_Form->Tags1, (std::vector<int32_t>{26103, 26103}));
-  EXPECT_EQ(Dru_Form->Tags2, (std::vector<int32_t>{4, 18}));
-  EXPECT_EQ(Dru_Form->LineData, (std::vector<std::string>{"升级甲", "升级甲"}));
-  Dru_Form->OnLineClick(2);
+  ASSERT_EQ(Dru_Form->Lines, (std::vector<std::string>(4, "升级甲")));
+  EXPECT_EQ(Dru_Form->Tags1, (std::vector<int32_t>(4, 26103)));
+  EXPECT_EQ(Dru_Form->Tags2, (std::vector<int32_t>{4, 2, 3, 18}));
+  EXPECT_EQ(Dru_Form->LineData, (std::vector<std::string>(4, "升级甲")));
+  Dru_Form->OnLineClick(4);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"已达上限"});
   EXPECT_TRUE(TakeRequests().empty());
   Dru_Form->OnLineClick(1);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0xBF, 0x89, 0x92, 0xF7, 0x65, 4, 0, 7})});
-  Dru_Form->OnLineClick(3);  // not listed
+  Dru_Form->OnLineClick(5);  // not listed
   EXPECT_TRUE(TakeRequests().empty());
 }
 
