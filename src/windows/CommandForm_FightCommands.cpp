@@ -15,7 +15,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/CommandListChoices.h"
+#include "windows/EquipmentWorkChoices.h"
 #include "windows/StorageLists.h"
 #include "windows/CommandMaps.h"
 #include "windows/CompanionWindows.h"
@@ -425,7 +425,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       if (TDru_Form* d = PanelList(280, 120, 130, 238, "add005", "镶嵌强化")) {
         d->AddLine("武防镶嵌");
         d->AddLine("石头强化");
-        d->OnLineClick = [](int32_t line) { EquipmentWorkChoice(line); };
+        d->OnLineClick = InlayMenuChoice;
         d->SetLineHeight(30);
         d->SetTextTop(75);
         d->ShowList(1);

@@ -23,4 +23,3 @@ void TDru_Form::OnTokenEffectChoice(int32_t line) { ServiceChoices.push_back(Cal
 void TDru_Form::OnToolGroupChoice(int32_t line) { ServiceChoices.push_back(Call("OnToolGroupChoice", line)); }
 void TDru_Form::OnToolGroupScroll(int32_t position) { ServiceChoices.push_back(Call("OnToolGroupScroll", position)); }
 void TDru_Form::OnSiegeSideChoice(int32_t line) { ServiceChoices.push_back(Call("OnSiegeSideChoice", line)); }
-void TDru_Form::ShowWeaponChoice(int32_t kind) { ServiceChoices.push_back(Call("ShowWeaponChoice", kind)); }

@@ -25,6 +25,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseChoices.h"
+#include "windows/ProspectChoices.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
@@ -734,6 +735,29 @@ TShortcutCase AdvancedTool(TShortcutUse& u) {
   return TShortcutCase::Done;
 }
 
+// A prospecting tool opens the resource list of its kind and grade; not
+// from a ferry.
+TShortcutCase ProspectTool(TShortcutUse& u) {
+  const int32_t coach = Role->CoachId / 100;
+  if (Role->CoachId != 0 && (coach == 5 || coach == 6)) return Notice("在渡轮上无法探勘"), TShortcutCase::Done;
+  int32_t kind = 0, grade = 0;
+  if (!ProspectList(u.Item, kind, grade)) return TShortcutCase::Done;
+  u.Remember();
+  if (u.Find()) Role->ClearShortcut(u.Slot);
+  else u.EmptySlot();
+  if (mek_HighLevelSkill) mek_HighLevelSkill->Prospect(kind, grade);
+  return TShortcutCase::Done;
+}
+
+// A restoring tool opens the list of the equipment it can restore.
+TShortcutCase RestoreTool(TShortcutUse& u) {
+  u.Remember();
+  if (u.Find()) Role->ClearShortcut(u.Slot);
+  else u.EmptySlot();
+  if (mek_HighLevelSkill) mek_HighLevelSkill->ShowRestoreItemChoice(u.Item, u.Serial, u.Key);
+  return TShortcutCase::ByKind;
+}
+
 // A firework shot at the mouse point; the item is used when found.
 TShortcutCase MapEffectItem(TShortcutUse& u) {
   u.Release();
@@ -815,19 +839,24 @@ constexpr TCaseRow kCases[] = {
     {45012, 45013, TargetTool}, {45014, 45014, MapTool}, {45017, 45017, Chooser2Kind45017}, {45018, 45018, MapTool},
     {45019, 45019, TargetTool}, {45020, 45020, Chooser1Kind45006}, {45021, 45021, MapTool},
     {45022, 45022, TargetTool}, {45023, 45023, MapTool}, {45024, 45024, Chooser2Held}, {45025, 45025, TargetTool},
-    {45026, 45026, MapTool}, {45033, 45040, MapTool}, {45204, 45204, AdvancedTool}, {45205, 45205, Chooser2Skilled},
-    {45209, 45209, Chooser2Skilled}, {45211, 45211, AdvancedTool}, {45212, 45213, Chooser2Skilled},
-    {45214, 45214, MapTool}, {45215, 45220, Chooser2Skilled}, {45224, 45226, Chooser2Skilled},
+    {45026, 45026, MapTool}, {45033, 45040, MapTool}, {45201, 45203, ProspectTool}, {45204, 45204, AdvancedTool}, {45205, 45205, Chooser2Skilled},
+    {45206, 45208, ProspectTool},
+    {45209, 45209, Chooser2Skilled}, {45210, 45210, ProspectTool}, {45211, 45211, AdvancedTool}, {45212, 45213, Chooser2Skilled},
+    {45214, 45214, MapTool}, {45215, 45220, Chooser2Skilled}, {45221, 45223, ProspectTool}, {45224, 45226, Chooser2Skilled},
+    {45227, 45229, RestoreTool},
     {45230, 45232, Chooser1Item}, {45236, 45238, Chooser1Item}, {45239, 45244, Chooser2Skilled},
     {45245, 45247, Chooser1Item}, {45251, 45251, AdvancedTool}, {45252, 45255, Chooser2Skilled},
-    {45259, 45259, AdvancedTool}, {45260, 45260, Chooser2Skilled}, {45264, 45264, Chooser2Skilled},
+    {45256, 45258, ProspectTool}, {45259, 45259, AdvancedTool}, {45260, 45260, Chooser2Skilled}, {45261, 45263, ProspectTool}, {45264, 45264, Chooser2Skilled},
+    {45265, 45265, ProspectTool},
     {45266, 45266, AdvancedTool}, {45267, 45268, Chooser2Skilled}, {45269, 45269, MapTool},
-    {45270, 45275, Chooser2Skilled}, {45279, 45281, Chooser2Skilled}, {45285, 45287, Chooser1Item},
+    {45270, 45275, Chooser2Skilled}, {45276, 45278, ProspectTool}, {45279, 45281, Chooser2Skilled},
+    {45282, 45284, RestoreTool}, {45285, 45287, Chooser1Item},
     {45291, 45293, Chooser1Item}, {45294, 45298, Chooser2Skilled}, {45299, 45301, Chooser1Item},
-    {45302, 45302, AdvancedTool}, {45303, 45306, Chooser2Skilled}, {45311, 45311, AdvancedTool},
-    {45312, 45312, Chooser2Skilled}, {45316, 45316, Chooser2Skilled}, {45318, 45318, AdvancedTool},
+    {45302, 45302, AdvancedTool}, {45303, 45306, Chooser2Skilled}, {45308, 45310, ProspectTool}, {45311, 45311, AdvancedTool},
+    {45312, 45312, Chooser2Skilled}, {45313, 45315, ProspectTool}, {45316, 45316, Chooser2Skilled},
+    {45317, 45317, ProspectTool}, {45318, 45318, AdvancedTool},
     {45319, 45320, Chooser2Skilled}, {45321, 45321, MapTool}, {45322, 45327, Chooser2Skilled},
-    {45331, 45333, Chooser2Skilled}, {45337, 45339, Chooser1Item}, {45343, 45345, Chooser1Item},
+    {45328, 45330, ProspectTool}, {45331, 45333, Chooser2Skilled}, {45334, 45336, RestoreTool}, {45337, 45339, Chooser1Item}, {45343, 45345, Chooser1Item},
     {45346, 45350, Chooser2Skilled}, {45351, 45353, Chooser1Item}, {45354, 45354, AdvancedTool},
     {45355, 45358, Chooser2Skilled}, {45401, 45401, MapTool}, {45402, 45402, Chooser2Skilled},
     {45403, 45403, MapTool}, {45404, 45404, Chooser2Skilled}, {45405, 45405, FishingSkillTool},

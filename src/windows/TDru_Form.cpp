@@ -281,7 +281,9 @@ void TDru_Form::Paint(const TPaintContext& ctx) {
       DrawLine(ctx, i, kHotText, kHotBack, true);
       if (OnLineHover) {
         const TLineHandler hover = OnLineHover;
+        HoverPaint = &ctx;
         hover(i);
+        HoverPaint = nullptr;
         HoveredLine = static_cast<int16_t>(i);
       }
       if (Mode == 2 && LineLeft == 0) hoveredThisFrame = i;

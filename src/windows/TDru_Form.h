@@ -45,7 +45,7 @@ struct TLineBox {
   bool Holds(int32_t x, int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
 };
 
-// Least version: the NPC services' choice handlers and the weapon choice only record their calls; the online marker is placed (OnlineMarker) but not drawn
+// Least version: the NPC services' choice handlers only record their calls; the online marker is placed (OnlineMarker) but not drawn
 class TDru_Form : public Tqo_Form {
  public:
   using TLineHandler = std::function<void(int32_t line)>;
@@ -128,6 +128,9 @@ class TDru_Form : public Tqo_Form {
   TLineHandler OnLineClick;
   TLineHandler OnLineRightClick;
   TLineHandler OnLineHover;
+  // The frame being painted while OnLineHover runs (nullptr otherwise), for
+  // hover handlers that draw beside the list.
+  const TPaintContext* HoverPaint = nullptr;
   std::vector<int32_t> Tags1, Tags2, Tags3;
   std::vector<std::string> LineData;
   std::vector<std::string> Lines;
@@ -165,7 +168,10 @@ class TDru_Form : public Tqo_Form {
   void OnToolGroupChoice(int32_t line);
   void OnToolGroupScroll(int32_t position);
   void OnSiegeSideChoice(int32_t line);
-  // The weapon choice of the raised-weapon smith (kind 1).
+  // The equipment choice of a kind (EquipmentWorkChoices.cpp): 1 (the
+  // raised-weapon smith), 37407-37417 and 37419 (always without lines: no
+  // item passes the item flag), 37512-37515 (the upgrade items: the
+  // equipment of that upgrade level from all four bags, at most 500).
   void ShowWeaponChoice(int32_t kind);
 
   // --- The sect and harbour lists (DruForm_OrgLists.cpp) ----------------------

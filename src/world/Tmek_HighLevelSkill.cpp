@@ -46,3 +46,11 @@ void Tmek_HighLevelSkill::StartWork(uint8_t kind, uint8_t zone, uint8_t /*key*/,
   AutoMode = 2;
   if (NoteForm) NoteForm->AddSystemMessage("工作中... 自动做进阶技能启动", 0);
 }
+
+void Tmek_HighLevelSkill::Prospect(int32_t kind, int32_t grade) {
+  ProspectCalls.push_back(std::to_string(kind) + " " + std::to_string(grade));
+}
+
+void Tmek_HighLevelSkill::ShowRestoreItemChoice(uint16_t item, uint16_t serial, uint8_t key) {
+  RestoreChoiceCalls.push_back(std::to_string(item) + " " + std::to_string(serial) + " " + std::to_string(key));
+}

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// Least version: values only; StartWork sends no work message, no per-tick step; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores)
+// Least version: values only; StartWork sends no work message, no per-tick step; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect and ShowRestoreItemChoice only record their calls (no resource names, recipes or skill records to list)
 class Tmek_HighLevelSkill {
  public:
   // The advanced-skill state: 1 idle; 2 and 3 decide which hoes fit the
@@ -64,6 +64,8 @@ class Tmek_HighLevelSkill {
   int32_t FurnaceRecipe = 0;
   uint8_t FurnaceOn = 0;
   uint8_t Owl = 0;  // the value the owl was sent out with
+  // The owl is at home (0 while it is out); the owl menu reads and keeps it.
+  uint8_t OwlAtHome = 1;
   // The porter hired to carry items, and its value; maps that ban porters
   // dismiss it.
   uint8_t PorterHired = 0;
@@ -131,6 +133,30 @@ class Tmek_HighLevelSkill {
   // Restarts the advanced work with the tool: unless the kind is 4 the
   // automatic mode becomes 2 with the notice "工作中... 自动做进阶技能启动".
   void StartWork(uint8_t kind, uint8_t zone, uint8_t key, int16_t extra, uint16_t itemId);
+
+  // --- Prospecting, restoring and book binding --------------------------------------
+  // The prospecting list of a resource kind and grade, and the restore list
+  // of a restoring tool: each call is recorded as "kind grade" in
+  // ProspectCalls and "item serial key" in RestoreChoiceCalls.
+  void Prospect(int32_t kind, int32_t grade);
+  void ShowRestoreItemChoice(uint16_t item, uint16_t serial, uint8_t key);
+  std::vector<std::string> ProspectCalls;
+  std::vector<std::string> RestoreChoiceCalls;
+  // The restorable equipment, one entry a line of the restore list, and
+  // the index of the entry chosen last.
+  struct TRestoreEntry {
+    uint16_t ItemId = 0;
+    uint16_t Value = 0;
+    uint16_t Recipe = 0;
+    uint8_t Byte = 0;
+  };
+  std::vector<TRestoreEntry> RestoreEntries;
+  int32_t SelectedRestoreEntry = 0;
+  // The books of the binding list, one a line (0: none), and the binding
+  // mode (1 secret books, 2 canons).
+  static constexpr size_t kBookListSize = 245;
+  std::array<uint16_t, kBookListSize> BookList{};
+  uint8_t BindingMode = 0;
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

@@ -23,6 +23,7 @@
 #include "windows/ShortcutUse.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_ShortCutImage.h"
@@ -44,7 +45,8 @@ constexpr TItemKind kItems[] = {
     {28249, 20}, {28250, 20}, {28256, 20}, {37111, 20}, {45214, 20}, {45403, 20}, {48040, 20}, {56001, 34},
     {57001, 34}, {58098, 35}, {58514, 20}, {58515, 20}, {63585, 20}, {30500, 20}, {28216, 20}, {28219, 20},
     {31161, 20}, {58264, 20}, {48017, 20}, {16030, 6},  {28203, 21}, {28324, 21}, {28252, 20}, {45011, 20},
-    {45404, 20}, {31701, 20}, {37122, 20}, {28055, 20}, {40420, 20},
+    {45404, 20}, {31701, 20}, {37122, 20}, {28055, 20}, {40420, 20}, {45201, 20}, {45208, 20}, {45317, 20},
+    {45330, 20}, {45228, 20}, {45284, 20}, {45336, 20},
 };
 
 class ShortcutUseTest : public CommandWorld {
@@ -279,6 +281,48 @@ TEST_F(ShortcutUseTest, FurtherCasesAndKinds) {
     }
     if (VH_Fight) FreeGlobal(&VH_Fight);
   }
+}
+
+// The prospecting and restoring tools: the list each opens, the used item
+// kept by the command panel, the slot released; no prospecting on a ferry.
+TEST_F(ShortcutUseTest, ProspectingAndRestoringToolsOpenTheirLists) {
+  const struct {
+    uint16_t item;
+    const char* call;
+    bool restore;
+  } rows[] = {
+      {45201, "6 1", false}, {45208, "1 3", false},       {45317, "10 1", false},      {45330, "9 3", false},
+      {45228, "45228 7 100", true}, {45284, "45284 7 100", true}, {45336, "45336 7 100", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.item);
+    Role->ClearBags();
+    Role->Shortcuts = {};
+    mek_HighLevelSkill->ProspectCalls.clear();
+    mek_HighLevelSkill->RestoreChoiceCalls.clear();
+    CommandForm->UsedItemNumber = 0;
+    Role->SecondLifeSkills[1].Level = 1;  // the tools need an advanced skill
+    Put(0, row.item);
+    TakeNotices();
+    Press(0);
+    const auto& calls = row.restore ? mek_HighLevelSkill->RestoreChoiceCalls : mek_HighLevelSkill->ProspectCalls;
+    EXPECT_EQ(calls, std::vector<std::string>{row.call});
+    EXPECT_EQ(CommandForm->UsedItemNumber, row.item);
+    EXPECT_EQ(CommandForm->UsedItemQuality, 100);
+    EXPECT_EQ(Role->Shortcuts[0].ItemId, 0);
+    EXPECT_TRUE(TakeNotices().empty());
+  }
+  Role->ClearBags();
+  Role->Shortcuts = {};
+  mek_HighLevelSkill->ProspectCalls.clear();
+  Role->SecondLifeSkills[1].Level = 1;
+  Role->CoachId = 501;
+  Put(0, 45201);
+  Press(0);
+  Role->CoachId = 0;
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"在渡轮上无法探勘"});
+  EXPECT_TRUE(mek_HighLevelSkill->ProspectCalls.empty());
+  EXPECT_EQ(Role->Shortcuts[0].ItemId, 45201);
 }
 
 TEST_F(ShortcutUseTest, AStoreIsConfirmedAndItsYesMovesThePoints) {
