@@ -222,16 +222,16 @@ struct RunGlyph {
 };
 struct TextRun {
   std::string text;
-  uint64_t hash = 0;
-  uint64_t lastUse = 0;  // the draw that last used it; 0 unused
   bool large = false;
   std::vector<RunGlyph> glyphs;
 };
-// The runs kept: four ways a set picked by a hash of the text, so that the
+// The runs kept: eight ways a set picked by a hash of the text, so that the
 // texts of a frame whose hashes meet do not push each other out frame after
-// frame; the way used least recently takes a new text.
-constexpr size_t kTextRunWays = 4;
-constexpr size_t kTextRunSets = 64;
+// frame; the way drawn least recently takes a new text. The hashes and the
+// draws that last used each way lie in arrays of their own, so a look-up
+// reads two short lines and compares a text only where its hash matched.
+constexpr size_t kTextRunWays = 8;
+constexpr size_t kTextRunSets = 32;
 constexpr size_t kTextRuns = kTextRunWays * kTextRunSets;
 
 uint64_t HashText(std::string_view text, bool large) {
@@ -246,7 +246,9 @@ uint64_t HashText(std::string_view text, bool large) {
   uint64_t last = 0;
   std::memcpy(&last, text.data() + i, text.size() - i);
   h = (h ^ last) * 0xC4CEB9FE1A85EC53ull;
-  return h ^ h >> 29;
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  return h ^ h >> 33;
 }
 
 }  // namespace
@@ -272,6 +274,8 @@ struct Tqo_Chinese::Impl {
   int capacities[kKindCount] = {};
   uint32_t generation = 0;
   std::unique_ptr<TextRun[]> runs{new TextRun[kTextRuns]};
+  uint64_t runHashes[kTextRuns] = {};
+  uint64_t runLastUse[kTextRuns] = {};  // the draw that last used a way; 0 unused
   uint64_t draws = 0;
 
   void CheckFonts() {
@@ -346,24 +350,23 @@ bool Tqo_Chinese::GetGlyphBits(uint8_t* dest, int kind, int position) {
 
 TextRun& Tqo_Chinese::Impl::Run(bool large, std::string_view text) {
   const uint64_t hash = HashText(text, large);
-  TextRun* set = &runs[(hash >> 32) % kTextRunSets * kTextRunWays];
-  TextRun* oldest = set;
+  const size_t first = hash % kTextRunSets * kTextRunWays;
+  size_t oldest = first;
   ++draws;
-  for (size_t w = 0; w < kTextRunWays; ++w) {
-    TextRun& kept = set[w];
-    if (kept.lastUse != 0 && kept.hash == hash && kept.large == large && kept.text == text) {
-      kept.lastUse = draws;
-      return kept;
+  for (size_t k = first; k < first + kTextRunWays; ++k) {
+    if (runLastUse[k] != 0 && runHashes[k] == hash && runs[k].large == large && runs[k].text == text) {
+      runLastUse[k] = draws;
+      return runs[k];
     }
-    if (kept.lastUse < oldest->lastUse) oldest = &kept;
+    if (runLastUse[k] < runLastUse[oldest]) oldest = k;
   }
-  TextRun& run = *oldest;
+  TextRun& run = runs[oldest];
+  runHashes[oldest] = hash;
+  runLastUse[oldest] = draws;
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
   const size_t n = text.size();
   run.text.assign(text);
-  run.hash = hash;
   run.large = large;
-  run.lastUse = draws;
   run.glyphs.clear();
   for (size_t i = 0; i < n;) {
     uint16_t glyph = kNoGlyph;
