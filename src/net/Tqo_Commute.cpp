@@ -1,8 +1,6 @@
 #include "net/Tqo_Commute.h"
 
 #include <algorithm>
-#include <cstring>
-#include <string_view>
 
 #include "core/FileLog.h"
 #include "core/NetCommon.h"
@@ -548,45 +546,10 @@ void Tqo_Commute::Deliver(uint8_t opcode, const uint8_t* payload, size_t size) {
   else ReceivedPayloads.push_back(std::string_view(reinterpret_cast<const char*>(payload), size));
 }
 
-namespace {
-
-// Copies n bytes (at least 16) in 16-byte pieces, the last one ending at
-// the end; no library call for the short payloads most messages carry.
-inline void CopyPieces(char* to, const char* from, size_t n) {
-  size_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    uint64_t a, b;
-    std::memcpy(&a, from + i, 8);
-    std::memcpy(&b, from + i + 8, 8);
-    std::memcpy(to + i, &a, 8);
-    std::memcpy(to + i + 8, &b, 8);
-  }
-  if (i < n) {
-    uint64_t a, b;
-    std::memcpy(&a, from + n - 16, 8);
-    std::memcpy(&b, from + n - 8, 8);
-    std::memcpy(to + n - 16, &a, 8);
-    std::memcpy(to + n - 8, &b, 8);
-  }
-}
-
-// `to` becomes the bytes of `from`, into the memory it holds where they fit.
-inline void AssignPayload(std::string& to, std::string_view from) {
-  const size_t n = from.size();
-  if (n < 16 || n > 256 || n > to.size()) {
-    to.assign(from);
-    return;
-  }
-  to.resize(n);  // shrinks: no bytes written
-  CopyPieces(to.data(), from.data(), n);
-}
-
-}  // namespace
-
 bool Tqo_Commute::TakeReceived(uint8_t& opcode, std::string& payload) {
   if (ReceivedOpcodes.empty() || ReceivedPayloads.empty()) return false;
   opcode = ReceivedOpcodes.front();
-  AssignPayload(payload, ReceivedPayloads.front());
+  payload.assign(ReceivedPayloads.front());
   ReceivedOpcodes.pop_front();
   ReceivedPayloads.pop_front();
   return true;
