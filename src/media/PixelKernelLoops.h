@@ -685,20 +685,45 @@ void InsideRows(const GlyphRowsJob& j, int whole) {
   }
 }
 
+#if QO_VECTOR_BYTES == 64
+// The masked stores of glyph rows through vectors of type V; no mask has a
+// bit past V's lanes.
+template <class V>
+inline void MaskedStore(uint16_t* d, uint32_t mask, uint16_t colour) {
+  if constexpr (sizeof(V) == 16)
+    _mm_mask_storeu_epi16(d, static_cast<__mmask8>(mask), _mm_set1_epi16(static_cast<short>(colour)));
+  else if constexpr (sizeof(V) == 32)
+    _mm256_mask_storeu_epi16(d, static_cast<__mmask16>(mask), _mm256_set1_epi16(static_cast<short>(colour)));
+  else _mm512_mask_storeu_epi16(d, static_cast<__mmask32>(mask), _mm512_set1_epi16(static_cast<short>(colour)));
+}
+
+template <class V>
+void GlyphStores(const GlyphRowsJob& j) {
+  uint16_t* d = j.row + j.left;
+  const uint32_t inside = j.inside;
+  if (j.edge) {
+    for (int r = 0; r < j.rows; ++r, d += j.pitch) {
+      const uint32_t glyph = j.masks[r] & inside;
+      MaskedStore<V>(d, j.edge[r] & inside & ~glyph, j.edgeColour);
+      MaskedStore<V>(d, glyph, j.colour);
+    }
+    return;
+  }
+  for (int r = 0; r < j.rows; ++r, d += j.pitch) MaskedStore<V>(d, j.masks[r] & inside, j.colour);
+}
+#endif
+
 void VectorGlyphRows(const GlyphRowsJob& job) {
   const GlyphRowsJob j = job;  // the stores below cannot change it
 #if QO_VECTOR_BYTES == 64
-  // A glyph row is 32 columns, one vector: its bits (those inside the
-  // target) are the masks of the lanes each colour is stored to, the edge's
-  // where the glyph leaves it, then the glyph's; no pixel is loaded.
-  const __m512i edgeColour = _mm512_set1_epi16(static_cast<short>(j.edgeColour)),
-                colour = _mm512_set1_epi16(static_cast<short>(j.colour));
-  for (int r = 0; r < j.rows; ++r) {
-    uint16_t* d = j.row + static_cast<ptrdiff_t>(r) * j.pitch + j.left;
-    const uint32_t glyph = j.masks[r] & j.inside;
-    if (j.edge) _mm512_mask_storeu_epi16(d, static_cast<__mmask32>(j.edge[r] & j.inside & ~glyph), edgeColour);
-    _mm512_mask_storeu_epi16(d, static_cast<__mmask32>(glyph), colour);
-  }
+  // A glyph row is at most 32 columns, one vector: its bits (those inside
+  // the target) are the masks of the lanes each colour is stored to, the
+  // edge's where the glyph leaves it, then the glyph's; no pixel is loaded.
+  // A cell of at most 8 or 16 columns is stored through a vector of that
+  // many lanes: a masked store costs by its width, not by its lanes set.
+  if (j.columns <= 8) return GlyphStores<__m128i>(j);
+  if (j.columns <= 16) return GlyphStores<__m256i>(j);
+  return GlyphStores<__m512i>(j);
 #else
   constexpr int kPiece = kLanes<VFull>;
   constexpr uint32_t kPieceMask = kPiece >= 32 ? ~0u : (1u << (kPiece % 32)) - 1;  // no shift by the full width

@@ -80,6 +80,7 @@ const GlyphKind kKinds[kKindCount] = {
 constexpr int kCellRows = 24 + 2;
 struct PreparedGlyph {
   int32_t number = -1;
+  bool drawn = false;  // drawn since the cache's clock hand last passed
   uint32_t rows[kCellRows];
   uint32_t ring[kCellRows];
   uint32_t glyph[kCellRows];
@@ -168,45 +169,45 @@ bool LoadFont(const std::string& path, uint8_t* font, int size) {
   return true;
 }
 
-// A glyph cache: two ways a set, so two glyphs whose numbers hash alike do
-// not push each other out frame after frame; the way used less recently
-// takes a new glyph. One glyph of capacity is left unused when it is odd.
-// The glyph numbers lie in an array of their own, so a look-up reads one
-// small line instead of a glyph's masks.
+// A glyph cache: any glyph may take any of its places, found through a
+// table from glyph number to place, so glyphs whose numbers hash alike never
+// push each other out while there is room. When it is full the place a
+// clock hand finds first among those not drawn since it last passed takes
+// the new glyph (each draw marks its glyph's place as drawn).
 struct GlyphCache {
-  std::vector<int32_t> numbers;  // per way; -1 empty
+  static constexpr uint16_t kNowhere = 0xFFFF;
+  std::vector<uint16_t> placeOf;  // per glyph number; kNowhere when not kept
   std::vector<PreparedGlyph> glyphs;
-  std::vector<uint8_t> lastWay;  // per set
-  size_t ways = 1;
-  size_t sets = 1;
+  size_t hand = 0;
 
-  void Resize(int capacity) {
-    ways = capacity >= 2 ? 2 : 1;
-    sets = static_cast<size_t>(std::max(1, capacity)) / ways;
-    numbers.assign(sets * ways, -1);
-    glyphs.assign(sets * ways, PreparedGlyph{});
-    lastWay.assign(sets, 0);
+  // `numbers`: how many glyph numbers the kind has.
+  void Resize(int capacity, size_t numbers) {
+    glyphs.assign(static_cast<size_t>(std::clamp(capacity, 1, int{kNowhere})), PreparedGlyph{});
+    placeOf.assign(numbers, kNowhere);
+    hand = 0;
   }
   void Clear() {
     for (PreparedGlyph& g : glyphs) g.number = -1;
-    std::fill(numbers.begin(), numbers.end(), -1);
+    std::fill(placeOf.begin(), placeOf.end(), kNowhere);
   }
-  const PreparedGlyph& Get(const GlyphKind& kind, int number) {
-    // A multiplicative hash scaled to the set count: no division, and
-    // glyph numbers close together spread over the sets.
-    const uint64_t hash = static_cast<uint32_t>(number) * 0x9E3779B1u;
-    const size_t set = static_cast<size_t>(hash * sets >> 32);
-    const size_t first = set * ways;
-    for (size_t w = 0; w < ways; ++w)
-      if (numbers[first + w] == number) {
-        lastWay[set] = static_cast<uint8_t>(w);
-        return glyphs[first + w];
-      }
-    const size_t victim = ways == 2 ? 1u - lastWay[set] : 0;
-    lastWay[set] = static_cast<uint8_t>(victim);
-    numbers[first + victim] = number;
-    Prepare(kind, number, glyphs[first + victim]);
-    return glyphs[first + victim];
+  PreparedGlyph& Get(const GlyphKind& kind, int number) {
+    const size_t n = static_cast<size_t>(number);
+    if (n < placeOf.size() && placeOf[n] != kNowhere) {
+      PreparedGlyph& kept = glyphs[placeOf[n]];
+      kept.drawn = true;
+      return kept;
+    }
+    while (glyphs[hand].drawn) {
+      glyphs[hand].drawn = false;
+      hand = hand + 1 == glyphs.size() ? 0 : hand + 1;
+    }
+    PreparedGlyph& g = glyphs[hand];
+    if (g.number >= 0 && static_cast<size_t>(g.number) < placeOf.size()) placeOf[g.number] = kNowhere;
+    if (n < placeOf.size()) placeOf[n] = static_cast<uint16_t>(hand);
+    hand = hand + 1 == glyphs.size() ? 0 : hand + 1;
+    Prepare(kind, number, g);
+    g.drawn = true;
+    return g;
   }
 };
 
@@ -215,17 +216,23 @@ struct GlyphCache {
 // another: each draw checks the glyph number it finds and looks the glyph
 // up again when it changed.
 struct RunGlyph {
-  const PreparedGlyph* glyph;
+  PreparedGlyph* glyph;
   int32_t number;  // the glyph number, or the byte of a single-byte character
   bool wide;       // a double-byte character
 };
 struct TextRun {
   std::string text;
   bool large = false;
-  bool used = false;
   std::vector<RunGlyph> glyphs;
 };
-constexpr size_t kTextRuns = 256;  // direct-mapped by a hash of the text
+// The runs kept: eight ways a set picked by a hash of the text, so that the
+// texts of a frame whose hashes meet do not push each other out frame after
+// frame; the way drawn least recently takes a new text. The hashes and the
+// draws that last used each way lie in arrays of their own, so a look-up
+// reads two short lines and compares a text only where its hash matched.
+constexpr size_t kTextRunWays = 8;
+constexpr size_t kTextRunSets = 32;
+constexpr size_t kTextRuns = kTextRunWays * kTextRunSets;
 
 uint64_t HashText(std::string_view text, bool large) {
   uint64_t h = 0x9E3779B97F4A7C15ull ^ (large ? 1 : 0) ^ text.size();
@@ -239,7 +246,9 @@ uint64_t HashText(std::string_view text, bool large) {
   uint64_t last = 0;
   std::memcpy(&last, text.data() + i, text.size() - i);
   h = (h ^ last) * 0xC4CEB9FE1A85EC53ull;
-  return h ^ h >> 29;
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  return h ^ h >> 33;
 }
 
 }  // namespace
@@ -265,13 +274,16 @@ struct Tqo_Chinese::Impl {
   int capacities[kKindCount] = {};
   uint32_t generation = 0;
   std::unique_ptr<TextRun[]> runs{new TextRun[kTextRuns]};
+  uint64_t runHashes[kTextRuns] = {};
+  uint64_t runLastUse[kTextRuns] = {};  // the draw that last used a way; 0 unused
+  uint64_t draws = 0;
 
   void CheckFonts() {
     if (generation == gFontGeneration) return;
     for (GlyphCache& cache : caches) cache.Clear();
     generation = gFontGeneration;
   }
-  const PreparedGlyph& Glyph(int kind, int number) { return caches[kind].Get(kKinds[kind], number); }
+  PreparedGlyph& Glyph(int kind, int number) { return caches[kind].Get(kKinds[kind], number); }
 
   // The run of `text`, made anew when it is not kept.
   TextRun& Run(bool large, std::string_view text);
@@ -284,7 +296,7 @@ Tqo_Chinese::Tqo_Chinese(int capacity1, int capacity2, int capacity3, int capaci
   const int capacities[kKindCount] = {capacity1, capacity2, capacity3, capacity4};
   for (int k = 0; k < kKindCount; ++k) {
     impl_->capacities[k] = std::max(1, capacities[k]);
-    impl_->caches[k].Resize(impl_->capacities[k]);
+    impl_->caches[k].Resize(impl_->capacities[k], k == kSmallSingle || k == kLargeSingle ? 256 : kDoubleGlyphCount);
   }
   impl_->generation = gFontGeneration;
 }
@@ -337,13 +349,24 @@ bool Tqo_Chinese::GetGlyphBits(uint8_t* dest, int kind, int position) {
 }
 
 TextRun& Tqo_Chinese::Impl::Run(bool large, std::string_view text) {
-  TextRun& run = runs[HashText(text, large) % kTextRuns];
-  if (run.used && run.large == large && run.text == text) return run;
+  const uint64_t hash = HashText(text, large);
+  const size_t first = hash % kTextRunSets * kTextRunWays;
+  size_t oldest = first;
+  ++draws;
+  for (size_t k = first; k < first + kTextRunWays; ++k) {
+    if (runLastUse[k] != 0 && runHashes[k] == hash && runs[k].large == large && runs[k].text == text) {
+      runLastUse[k] = draws;
+      return runs[k];
+    }
+    if (runLastUse[k] < runLastUse[oldest]) oldest = k;
+  }
+  TextRun& run = runs[oldest];
+  runHashes[oldest] = hash;
+  runLastUse[oldest] = draws;
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
   const size_t n = text.size();
   run.text.assign(text);
   run.large = large;
-  run.used = true;
   run.glyphs.clear();
   for (size_t i = 0; i < n;) {
     uint16_t glyph = kNoGlyph;
@@ -389,6 +412,7 @@ int Tqo_Chinese::Impl::Draw(bool large, const platform::Surface16& t, int x, int
                    secondColour);
       // Looked up only when the cache place the run knows holds another glyph.
       if (!c.glyph || c.glyph->number != c.number) c.glyph = &Glyph(c.wide ? doubleKind : singleKind, c.number);
+      else c.glyph->drawn = true;
       const PreparedGlyph& g = *c.glyph;
       // The outline or shadow goes under the glyph in the same pass; a plain
       // glyph is painted from its first column, so that a 16-pixel glyph

@@ -33,10 +33,10 @@ XorChainDecoder ActiveXorChainDecoder() {
   switch (ActiveVectorPath()) {
     case VectorPath::Plain: return PlainDecode;
     case VectorPath::Portable: return PortableDecode;
-    // The AVX-512 path descrambles as the AVX2 one: the work is a chain of
-    // 16-byte blocks, which wider vectors do not shorten.
-    case VectorPath::Avx2:
-    case VectorPath::Avx512: return kAvx2XorChainDecoder ? kAvx2XorChainDecoder : PortableDecode;
+    case VectorPath::Avx512:
+      if (kAvx512XorChainDecoder) return kAvx512XorChainDecoder;
+      [[fallthrough]];
+    case VectorPath::Avx2: return kAvx2XorChainDecoder ? kAvx2XorChainDecoder : PortableDecode;
   }
   return PlainDecode;
 }

@@ -292,6 +292,48 @@ TEST_F(ChineseTextTest, EveryCacheCapacityDrawsTheSamePicture) {
   for (int capacity : {1, 2, 3, 7, 360}) EXPECT_EQ(render(capacity), reference) << capacity;
 }
 
+// A renderer that keeps many texts and glyphs draws each text as a fresh
+// one does, however its kept texts and glyphs have been replaced: more
+// distinct texts than it keeps, drawn again and again in an order that
+// revisits some often and others rarely, with glyph caches smaller and
+// larger than the glyphs in use.
+TEST_F(ChineseTextTest, TextsDrawnAgainAfterOthersDrawAsFreshOnes) {
+  BitmapFontWriter noise;
+  std::mt19937 rng(5);
+  for (int g = 0; g < 600; ++g)
+    for (int d = 0; d < 10; ++d) noise.SetDot(GlyphKind::SmallDouble, g, static_cast<int>(rng() % 16), static_cast<int>(rng() % 15));
+  for (int c = 0; c < 256; ++c) noise.SetDot(GlyphKind::SmallSingle, c, c % 8, (c * 7) % 15);
+  ASSERT_TRUE(Load(noise));
+  std::vector<std::string> texts;
+  for (int t = 0; t < 400; ++t) {
+    std::string s;
+    for (int i = 0; i < 1 + t % 6; ++i) {
+      const int c = static_cast<int>(rng() % 120);
+      s += static_cast<char>(0xB0 + c / 94);
+      s += static_cast<char>(0xA1 + c % 94);
+      if (rng() % 3 == 0) s += static_cast<char>('a' + rng() % 26);
+    }
+    texts.push_back(s);
+  }
+  // Each text in its own style, drawn by a renderer that keeps nothing yet.
+  std::vector<std::vector<uint16_t>> fresh;
+  for (size_t t = 0; t < texts.size(); ++t) {
+    Tqo_Chinese once(1, 1, 1, 1);
+    Tqo_PlainPic pic = Paper(120, 20);
+    once.DrawTextToPic(1, 1, 1, pic, texts[t], 16, 120, 0, kInk, static_cast<int>(t % 3));
+    fresh.push_back(media_test::PixelsOf(pic));
+  }
+  for (int capacity : {3, 40, 700}) {
+    Tqo_Chinese kept(capacity, capacity, capacity, capacity);
+    for (int step = 0; step < 1200; ++step) {
+      const size_t t = step % 3 == 0 ? rng() % 20 : rng() % texts.size();
+      Tqo_PlainPic pic = Paper(120, 20);
+      kept.DrawTextToPic(1, 1, 1, pic, texts[t], 16, 120, 0, kInk, static_cast<int>(t % 3));
+      ASSERT_EQ(media_test::PixelsOf(pic), fresh[t]) << capacity << " text " << t;
+    }
+  }
+}
+
 TEST_F(ChineseTextTest, GlyphBitsByKindAndPosition) {
   uint8_t bits[72];
   ASSERT_TRUE(Tqo_Chinese::GetGlyphBits(bits, 1, Tqo_Chinese::GlyphPosition(1, kGuoGlyph)));

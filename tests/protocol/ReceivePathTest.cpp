@@ -341,3 +341,30 @@ TEST(ReceivePath, TheMessageListsKeepTheirMemoryFromTickToTick) {
   }
   EXPECT_GT(capacity, 0u);
 }
+
+// A message taken into a string that held a longer or shorter one before
+// holds exactly its own payload, whatever the two lengths.
+TEST(ReceivePath, TakenPayloadsReplaceWhatTheStringHeld) {
+  ScopedMarkerPosition restore;
+  const size_t sizes[] = {0, 1, 7, 15, 16, 17, 24, 31, 32, 33, 100, 240, 251, 255, 256, 257, 300, 1000, 4000};
+  std::mt19937 rng(41);
+  std::vector<size_t> order;
+  for (int round = 0; round < 20; ++round)
+    for (size_t n : sizes) order.push_back(n);
+  std::shuffle(order.begin(), order.end(), rng);
+  Tqo_Commute c;
+  c.HandshakePending = false;
+  std::string stream;
+  for (size_t i = 0; i < order.size(); ++i)
+    stream += EncodeServerPacket(static_cast<uint8_t>(i), Payload(order[i], static_cast<int>(i)),
+                                 order[i] <= 251 ? ServerForm::Short : ServerForm::Long);
+  Feed(c, stream);
+  std::string payload(5000, 'x');
+  uint8_t opcode;
+  for (size_t i = 0; i < order.size(); ++i) {
+    ASSERT_TRUE(c.TakeReceived(opcode, payload));
+    ASSERT_EQ(opcode, static_cast<uint8_t>(i));
+    ASSERT_EQ(payload, Payload(order[i], static_cast<int>(i))) << order[i] << " bytes after message " << i;
+  }
+  EXPECT_FALSE(c.TakeReceived(opcode, payload));
+}
