@@ -163,7 +163,9 @@ TEST_F(PlayersAndBonds, TheSkillTableKeepsFiftyEntriesAndSwitchingTheSameSkillFa
   Send(110, Bytes({2}) + Le16(1201));
   EXPECT_EQ(LastNotice(), "武功切换失败, 请稍候再试");
   EXPECT_EQ(Role->EquippedArts[2], 1201);
-  if (WugonForm) EXPECT_EQ(WugonForm->SkillRefreshes, refreshes + 2);
+  if (WugonForm) {
+    EXPECT_EQ(WugonForm->SkillRefreshes, refreshes + 2);
+  }
   Send(110, Bytes({15}) + Le16(1301));  // outside the slots: ignored
   EXPECT_EQ(Stage().FailedMessages, 0u);
   // In a battle the skill buttons are assigned again.
