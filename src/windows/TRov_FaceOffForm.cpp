@@ -63,6 +63,19 @@ void SetSpinButtons(Tqo_Button* down, Tqo_Button* up, int32_t value, int32_t bot
   }
 }
 
+// One step of a value of 1..max: at the end the step only disables that
+// end's button; otherwise the value moves and the other end's button is
+// enabled. True when it moved.
+bool StepOneRange(uint8_t& value, int32_t step, uint8_t max, Tqo_Button* down, Tqo_Button* up) {
+  if (step > 0 ? value >= max : value <= 1) {
+    (step > 0 ? up : down)->SetEnabled(false);
+    return false;
+  }
+  value = static_cast<uint8_t>(value + step);
+  (step > 0 ? down : up)->SetEnabled(true);
+  return true;
+}
+
 // A value of two ranges held to them: below the first to its bottom,
 // between them to the first's top, above the second to its top.
 uint8_t ClampToRanges(int32_t value, int32_t firstTop, int32_t secondTop) {
@@ -239,43 +252,19 @@ void TRov_FaceOffForm2::ShowChoice(int32_t carpet, int32_t style) {
 }
 
 void TRov_FaceOffForm2::FirstUp() {
-  if (Carpet >= CarpetMax) {
-    FirstUpButton->SetEnabled(false);
-    return;
-  }
-  ++Carpet;
-  FirstDownButton->SetEnabled(true);
-  PlaceFirstThumb();
+  if (StepOneRange(Carpet, 1, CarpetMax, FirstDownButton, FirstUpButton)) PlaceFirstThumb();
 }
 
 void TRov_FaceOffForm2::FirstDown() {
-  if (Carpet <= 1) {
-    FirstDownButton->SetEnabled(false);
-    return;
-  }
-  --Carpet;
-  FirstUpButton->SetEnabled(true);
-  PlaceFirstThumb();
+  if (StepOneRange(Carpet, -1, CarpetMax, FirstDownButton, FirstUpButton)) PlaceFirstThumb();
 }
 
 void TRov_FaceOffForm2::SecondUp() {
-  if (Style >= StyleMax) {
-    SecondUpButton->SetEnabled(false);
-    return;
-  }
-  ++Style;
-  SecondDownButton->SetEnabled(true);
-  PlaceSecondThumb();
+  if (StepOneRange(Style, 1, StyleMax, SecondDownButton, SecondUpButton)) PlaceSecondThumb();
 }
 
 void TRov_FaceOffForm2::SecondDown() {
-  if (Style <= 1) {
-    SecondDownButton->SetEnabled(false);
-    return;
-  }
-  --Style;
-  SecondUpButton->SetEnabled(true);
-  PlaceSecondThumb();
+  if (StepOneRange(Style, -1, StyleMax, SecondDownButton, SecondUpButton)) PlaceSecondThumb();
 }
 
 void TRov_FaceOffForm2::FirstThumbMoved() {

@@ -82,20 +82,29 @@ void ClearLineData() {
   if (Dru_Form) Dru_Form->LineData.clear();
 }
 
+// A line of a word table asks "确定选择「word」" + `ending`, tag line + 10.
+template <size_t N>
+void AskWordLine(const std::array<const char*, N>& words, int32_t line, const char* ending, TYesNoAnswer answer) {
+  if (const char* word = WordOf(words, line))
+    Ask(line + 10, std::string("确定选择「") + word + "」" + ending, std::move(answer));
+}
+
+// The yes to such a question: [first second][line]; the line data goes.
+template <size_t N>
+void SendWordLine(const std::array<const char*, N>& words, int32_t tag, uint8_t first, uint8_t second) {
+  const int32_t line = tag - 10;
+  if (WordOf(words, line)) Send(Bytes(first, second, static_cast<uint8_t>(line)));
+  ClearLineData();
+}
+
 }  // namespace
 
 // --- Treasures -------------------------------------------------------------------------
 
-void TreasureChoice(int32_t line) {
-  if (const char* word = WordOf(kTreasureWords, line))
-    Ask(line + 10, std::string("确定选择「") + word + "」", TreasureConfirmed);
-}
+void TreasureChoice(int32_t line) { AskWordLine(kTreasureWords, line, "", TreasureConfirmed); }
 
 void TreasureConfirmed(bool yes, int32_t tag) {
-  if (!yes) return;
-  const int32_t line = tag - 10;
-  if (WordOf(kTreasureWords, line)) Send(Bytes(0x9B, 0x38, static_cast<uint8_t>(line)));
-  ClearLineData();
+  if (yes) SendWordLine(kTreasureWords, tag, 0x9B, 0x38);
 }
 
 void RebirthTreasureChoice(int32_t line) {
@@ -222,14 +231,8 @@ void PokePrizeConfirmed(bool yes, int32_t tag) {
   ClearLineData();
 }
 
-void IslandChoice(int32_t line) {
-  if (const char* island = WordOf(kIslands, line))
-    Ask(line + 10, std::string("确定选择「") + island + "」？", IslandConfirmed);
-}
+void IslandChoice(int32_t line) { AskWordLine(kIslands, line, "？", IslandConfirmed); }
 
 void IslandConfirmed(bool yes, int32_t tag) {
-  if (!yes) return;
-  const int32_t line = tag - 10;
-  if (WordOf(kIslands, line)) Send(Bytes(0x31, 0x48, static_cast<uint8_t>(line)));
-  ClearLineData();
+  if (yes) SendWordLine(kIslands, tag, 0x31, 0x48);
 }

@@ -88,7 +88,10 @@ TEST_F(TreasureTravelChoicesTest, APuppetWithoutItsSlotSendsNothingButClearsTheL
   // With the slot: the fight request of battle 12022 goes out and the slot is spent.
   Dru_Form->UserValue1 = 4;
   PuppetConfirmed(true, 13);
-  EXPECT_FALSE(TakeRequests().empty());
+  const std::vector<std::string> sent = TakeRequests();
+  ASSERT_FALSE(sent.empty());
+  // [30]: no opponent, the set-up 1 1 0 3 0, kind 0, then the battle id.
+  EXPECT_EQ(sent.back().substr(0, 15), Bytes({0x30, 0, 0, 0, 0, 1, 1, 0, 3, 0, 0, 12022 & 0xFF, 12022 >> 8, 0, 0}));
   EXPECT_EQ(Dru_Form->UserValue1, 0);
 }
 
@@ -127,8 +130,9 @@ TEST_F(TreasureTravelChoicesTest, TheQuickStepWalksFasterAndKeepsItsPlacesForThe
 }
 
 TEST_F(TreasureTravelChoicesTest, TheOwnNameAsksNothingAndAnExpulsionSendsTheName) {
+  Dru_Form->ClearLines();
+  for (const char* line : {"a", "b", "c"}) Dru_Form->AddLine(line);
   Dru_Form->LineData = {Role->Name(), "Bad", "Other"};
-  Dru_Form->Lines = {"a", "b", "c"};
   ExpelMemberChoice(1);
   EXPECT_EQ(Asked(), "");
   ExpelMemberChoice(4);
@@ -142,6 +146,13 @@ TEST_F(TreasureTravelChoicesTest, TheOwnNameAsksNothingAndAnExpulsionSendsTheNam
   EXPECT_EQ(Dru_Form->LineData, (std::vector<std::string>{Role->Name(), "Other"}));
   ExpelMemberConfirmed(false, 2);
   EXPECT_TRUE(TakeRequests().empty());
+  // A closed list is not made modal again (it would take every click away);
+  // an open one is.
+  EXPECT_NE(MenuHandler->ModalWindow, Dru_Form);
+  Dru_Form->ShowList(2);
+  ExpelMemberConfirmed(false, 2);
+  EXPECT_EQ(MenuHandler->ModalWindow, Dru_Form);
+  Dru_Form->Close();
 }
 
 TEST_F(TreasureTravelChoicesTest, PokePrizeAndIslandSendTheirChoice) {
