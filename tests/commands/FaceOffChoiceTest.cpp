@@ -6,6 +6,8 @@
 #include <string>
 
 #include "CommandTestSupport.h"
+#include "core/GameTickMs.h"
+#include "ui/PreviewAnimation.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
@@ -131,6 +133,33 @@ TEST_F(FaceOffChoiceTest, TheCarpetAtTenOnlyDisablesUpAndOkSendsCarpetAndStyle) 
   TakeRequests();
   w.Accept();
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[A0] + uint8 45 + uint8 3 + uint8 12")});
+}
+
+TEST_F(FaceOffChoiceTest, TheStallPreviewRunsTheShortCycleAndTheAppearanceOfLookOneTheLongOne) {
+  TRov_FaceOffForm2& stall = Stall();
+  stall.Animation = {};
+  stall.Animation.LastStep = GameClockMs();
+  for (int i = 0; i < 6; ++i) {
+    Wait(101);
+    Frame();
+  }
+  EXPECT_EQ(stall.Animation.Action, 2);
+  EXPECT_EQ(stall.Animation.Frame, 6);
+  Wait(50);  // not yet a step
+  Frame();
+  EXPECT_EQ(stall.Animation.Frame, 6);
+  Wait(51);
+  Frame();
+  EXPECT_EQ(stall.Animation.Action, 4);
+  EXPECT_EQ(stall.Animation.Frame, 0);
+  // Look 1 stands for twelve steps before it acts.
+  TPreviewAnimation longCycle;
+  for (uint32_t step = 1; step <= 11; ++step) longCycle.Step(step * 101, true);
+  EXPECT_EQ(longCycle.Action, 2);
+  longCycle.Step(12 * 101, true);
+  EXPECT_GE(longCycle.Action, 4);
+  EXPECT_LE(longCycle.Action, 6);
+  EXPECT_EQ(longCycle.Frame, 0);
 }
 
 }  // namespace
