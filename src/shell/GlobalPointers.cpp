@@ -89,6 +89,7 @@
 #include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
+#include "windows/TRov_FaceOffForm.h"
 #include "windows/TRov_HappyPoke.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
@@ -307,6 +308,8 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),
     QO_GLOBAL(ROV_KDraw),
+    QO_GLOBAL(Rov_FaceOffForm),
+    QO_GLOBAL(Rov_FaceOffForm2),
     QO_GLOBAL(Rov_HappyPoke),
     QO_GLOBAL(rov_ShowMap),
     QO_GLOBAL(rov_Warkind_19_Form),

@@ -6,7 +6,6 @@
 
 #include "core/GameTickMs.h"
 #include "core/NetCommon.h"
-#include "core/ProgramRandom.h"
 #include "core/SmallHelpers.h"
 #include "core/TextUtils.h"
 #include "media/Tmainrole.h"
@@ -19,6 +18,7 @@
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GbBig5Order.h"
+#include "ui/PreviewAnimation.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -418,24 +418,11 @@ void Tqo_NewRoleForm::DrawBirthplacePage(const TPaintContext& ctx) {
 }
 
 void Tqo_NewRoleForm::StepAnimation() {
-  const uint32_t now = GameClockMs();
-  if (now - LastAnimationStep <= kAnimationStepMs) return;
-  ++FrameCounter;
-  uint8_t action = Action;
-  if (Figure == 1 || Figure == 2 || Figure == 128) {
-    if (Action == 2 && FrameCounter == 12) action = static_cast<uint8_t>(4 + ProgramRandom(3));
-    else if (Action == 3 && FrameCounter == 12) action = 2;
-    else if (Action >= 4 && Action <= 6 && FrameCounter == 15) action = 3;
-  } else if (FrameCounter >= 7) {
-    if (Action == 2) action = 4;
-    else if (Action == 3) action = 2;
-    else if (Action >= 4 && Action <= 6) action = 3;
-  }
-  if (action != Action) {
-    Action = action;
-    FrameCounter = 0;
-  }
-  LastAnimationStep = now;
+  TPreviewAnimation animation{LastAnimationStep, Action, FrameCounter};
+  animation.Step(GameClockMs(), Figure == 1 || Figure == 2 || Figure == 128);
+  LastAnimationStep = animation.LastStep;
+  Action = animation.Action;
+  FrameCounter = animation.Frame;
 }
 
 void Tqo_NewRoleForm::DrawAttributePage(const TPaintContext& ctx) {

@@ -46,7 +46,6 @@ class Tqo_NewRoleForm : public Tqo_Form {
   static constexpr int16_t kDefaultBirthplace = 1305;
   static constexpr int32_t kMaxNameBytes = 16;
   static constexpr int32_t kBirthplaceCursorKind = 4;
-  static constexpr uint32_t kAnimationStepMs = 100;
   static constexpr uint16_t kTextColour = 2113;
   // The thumbs' travel: left end and length.
   static constexpr int32_t kPortraitThumbMin = 338;

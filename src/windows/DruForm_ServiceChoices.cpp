@@ -1,9 +1,11 @@
 // The list dialog's handlers of the NPC services' set-ups. The features
-// behind them (the sea headquarters, the confession board, the heavenly
-// weapons, the elixirs, the tokens, the tool groups, the siege sides and
-// the weapon smith) take the recorded calls when they exist.
+// behind them (the sea headquarters, the heavenly weapons, the elixirs,
+// the tokens, the tool groups, the siege sides and the weapon smith) take
+// the recorded calls when they exist; the confession board's menu goes to
+// its own handler.
 #include <string>
 
+#include "windows/ConfessionBoard.h"
 #include "windows/TDru_Form.h"
 
 namespace {
@@ -13,7 +15,7 @@ std::string Call(const char* name, int32_t value) { return std::string(name) + "
 }  // namespace
 
 void TDru_Form::OnSeaHeadquartersChoice(int32_t line) { ServiceChoices.push_back(Call("OnSeaHeadquartersChoice", line)); }
-void TDru_Form::OnConfessionBoardChoice(int32_t line) { ServiceChoices.push_back(Call("OnConfessionBoardChoice", line)); }
+void TDru_Form::OnConfessionBoardChoice(int32_t line) { ConfessionMenuChoice(line); }
 void TDru_Form::OnHeavenlyWeaponChoice(int32_t line) { ServiceChoices.push_back(Call("OnHeavenlyWeaponChoice", line)); }
 void TDru_Form::OnElixirChoice(int32_t line) { ServiceChoices.push_back(Call("OnElixirChoice", line)); }
 void TDru_Form::OnElixirConversionChoice(int32_t line) {

@@ -61,6 +61,7 @@ TDru_Form::TDru_Form() {
   ScrollBar = new TDru_ScrollBar(this);
   ScrollBar->SetAllVisible(false);
   ConfessionPop = std::make_unique<TValentNotePop>();
+  ConfessionPop->Init();
   Visible = false;
   ConfessionPop->Visible = false;
   // Both join the window manager's list when first shown: the list of a
@@ -214,6 +215,8 @@ void TDru_Form::Close() {
   ItemHint = false;
   if (MenuHandler) MenuHandler->SetWindowVisible(this, false);
   else SetVisible(false);
+  // The confession text belongs to the list that closes.
+  if (ConfessionPop && ConfessionPop->Visible) ConfessionPop->SetVisible(false);
 }
 
 // --- Line geometry --------------------------------------------------------------------

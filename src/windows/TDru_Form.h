@@ -158,7 +158,8 @@ class TDru_Form : public Tqo_Form {
 
   // --- The NPC services' choice handlers (DruForm_ServiceChoices.cpp) ---------
   // The services set the dialog up and install these; each records its call
-  // as "Name value" in ServiceChoices for the feature behind it.
+  // as "Name value" in ServiceChoices for the feature behind it, except the
+  // confession board's, which runs ConfessionMenuChoice.
   void OnSeaHeadquartersChoice(int32_t line);
   void OnConfessionBoardChoice(int32_t line);
   void OnHeavenlyWeaponChoice(int32_t line);

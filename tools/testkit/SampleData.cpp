@@ -225,6 +225,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : GameWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ControlBarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CommandPanelPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : ChoiceWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : MapOverlayPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : LanternPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : CelebrationPictures()) pictures.push_back(std::move(p));

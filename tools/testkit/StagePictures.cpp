@@ -528,6 +528,39 @@ std::vector<UiPicture> CommandPanelPictures(const TLabelPainter& label) {
   return out;
 }
 
+std::vector<UiPicture> ChoiceWindowPictures(const TLabelPainter& label) {
+  Builder b(label);
+  std::vector<UiPicture> out;
+  // The appearance and stall-style windows: the face or carpet in the frame
+  // on the left, the figure on the right, the two spinners below.
+  UiPicture choice = b.Window("cfc001", 410, 476);
+  choice.Frame(60, 138, 110, 130, kPanelLight);
+  choice.Frame(220, 120, 130, 150, kPanelLight);
+  b.Label(choice, 20, 288, "一", kLabel);
+  b.Label(choice, 190, 319, "二", kLabel);
+  out.push_back(choice);
+  out.push_back(b.Strip("Saf001", 56, 30, "确定"));
+  out.push_back(b.Strip("Saf002", 56, 30, "取消"));
+  // The carpets: a striped rug each, its number on it.
+  for (int n = 1; n <= 10; ++n) {
+    UiPicture rug("Venda" + std::to_string(n), 100, 120, Rgb565(120 + 12 * n, 40 + 8 * n, 60));
+    for (int y = 10; y < 120; y += 20) rug.Fill(4, y, 92, 6, Rgb565(230, 200, 90));
+    rug.Frame(0, 0, 100, 120, kInk);
+    b.Label(rug, 42, 52, std::to_string(n), kLabel);
+    out.push_back(std::move(rug));
+  }
+  // The confession pop-up's scroll parts: the track, the arrows and the thumb.
+  UiPicture track("cwugon21", 15, 300, kField);
+  track.Frame(0, 0, 15, 300, kPanelLight);
+  out.push_back(track);
+  out.push_back(b.Strip("cwugon22", 15, 15, "^"));
+  out.push_back(b.Strip("cwugon23", 15, 15, "v"));
+  UiPicture thumb("cwugon24", 13, 13, kButton);
+  thumb.Frame(0, 0, 13, 13, kPanelLight);
+  out.push_back(thumb);
+  return out;
+}
+
 bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures) {
   MrgWriter archive;
   for (const UiPicture& p : pictures)

@@ -70,6 +70,12 @@ std::vector<UiPicture> ControlBarPictures(const TLabelPainter& label = nullptr);
 // "add007".
 std::vector<UiPicture> CommandPanelPictures(const TLabelPainter& label = nullptr);
 
+// The choice windows' pictures: the appearance and stall-style window
+// "cfc001" with its OK and Cancel strips "Saf001" and "Saf002", the carpets
+// "Venda1".."Venda10", and the confession pop-up's scroll parts
+// "cwugon21"-"cwugon24".
+std::vector<UiPicture> ChoiceWindowPictures(const TLabelPainter& label = nullptr);
+
 // Writes the pictures as the entries of a UI archive (raw 16-bit pictures).
 bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures);
 

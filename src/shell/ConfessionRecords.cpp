@@ -1,0 +1,3 @@
+#include "shell/ConfessionRecords.h"
+
+TConfessionRecords ConfessionRecords;

@@ -1,0 +1,3 @@
+#include "windows/ThirdRebirthRules.h"
+
+bool ThirdRebirthSkillTest() { return false; }

@@ -1,0 +1,3 @@
+#include "world/RoleChoices.h"
+
+TRoleChoices RoleChoices;

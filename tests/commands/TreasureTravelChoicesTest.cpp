@@ -1,0 +1,176 @@
+// The treasure, puppet, quick-step, remembered-place, poke-prize, island
+// and expulsion lines: what each asks and what its yes sends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandTestSupport.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/FeatureListWindow.h"
+#include "windows/TDru_Form.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/TreasureTravelChoices.h"
+#include "world/RoleChoices.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+using command_test::CommandWorld;
+
+std::string Bytes(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s += static_cast<char>(b);
+  return s;
+}
+
+class TreasureTravelChoicesTest : public CommandWorld {
+ protected:
+  TreasureTravelChoicesTest() {
+    RoleChoices = {};
+    TakeRequests();
+    TakeNotices();
+  }
+  ~TreasureTravelChoicesTest() override { RoleChoices = {}; }
+  // The question asked since the last call ("" none).
+  // The question asked since the last call ("" none); it is answered no.
+  std::string Asked() {
+    if (!OKCancelForm->Visible) return std::string();
+    const std::string prompt = OKCancelForm->Prompt;
+    const int32_t tag = OKCancelForm->IntTag;
+    OKCancelForm->Cancel();
+    MenuHandler->SetWindowVisible(OKCancelForm, false);
+    OKCancelForm->IntTag = tag;
+    return prompt;
+  }
+};
+
+TEST_F(TreasureTravelChoicesTest, TreasureLinesAskAndSendTheirNumber) {
+  Dru_Form->LineData = {"x"};
+  TreasureChoice(6);
+  EXPECT_EQ(Asked(), "确定选择「随机财富」");
+  EXPECT_EQ(OKCancelForm->IntTag, 16);
+  TreasureConfirmed(false, 16);
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_FALSE(Dru_Form->LineData.empty());
+  TreasureConfirmed(true, 16);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x9B, 0x38, 0x06})});
+  EXPECT_TRUE(Dru_Form->LineData.empty());
+  TreasureChoice(7);
+  EXPECT_EQ(Asked(), "");
+  // The rebirth box: lines 2 and 3 send 8 and 9; line 1 is refused without
+  // the meridians opened.
+  RebirthTreasureConfirmed(true, 3);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x9B, 0x38, 0x09})});
+  Role->MeridiansRefreshed = 0;
+  RebirthTreasureConfirmed(true, 1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"尚未舒精活脉"});
+  Role->MeridiansRefreshed = 1;
+  Role->ThirdRebirth = 1;
+  RebirthTreasureConfirmed(true, 1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"选项不符,你已完成人物三转"});
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(TreasureTravelChoicesTest, APuppetWithoutItsSlotSendsNothingButClearsTheLineData) {
+  PuppetChoice(2);
+  EXPECT_EQ(Asked(), "确定选择「二级练功木偶」");
+  EXPECT_EQ(OKCancelForm->IntTag, 13);
+  PuppetChoice(8);
+  EXPECT_EQ(Asked(), "");
+  EXPECT_EQ(OKCancelForm->IntTag, 19);
+  Dru_Form->LineData = {"x"};
+  Dru_Form->UserValue1 = -1;
+  PuppetConfirmed(true, 13);
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_TRUE(Dru_Form->LineData.empty());
+  EXPECT_EQ(Dru_Form->UserValue1, -1);
+  // With the slot: the fight request of battle 12022 goes out and the slot is spent.
+  Dru_Form->UserValue1 = 4;
+  PuppetConfirmed(true, 13);
+  const std::vector<std::string> sent = TakeRequests();
+  ASSERT_FALSE(sent.empty());
+  // [30]: no opponent, the set-up 1 1 0 3 0, kind 0, then the battle id.
+  EXPECT_EQ(sent.back().substr(0, 15), Bytes({0x30, 0, 0, 0, 0, 1, 1, 0, 3, 0, 0, 12022 & 0xFF, 12022 >> 8, 0, 0}));
+  EXPECT_EQ(Dru_Form->UserValue1, 0);
+}
+
+TEST_F(TreasureTravelChoicesTest, PlacesZeroAndElevenAreIgnoredAndTheOthersSend) {
+  for (int32_t line : {0, 11}) {
+    SCOPED_TRACE(line);
+    RememberPlaceChoice(line);
+    GoToPlaceChoice(line);
+    EXPECT_EQ(Asked(), "");
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_TRUE(TakeNotices().empty());
+    EXPECT_EQ(RoleChoices.ChosenRememberedPlace, 0);
+  }
+  GoToPlaceChoice(10);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x99, 0x20, 10})});
+  EXPECT_EQ(RoleChoices.ChosenRememberedPlace, 10);
+  RememberPlaceConfirmed(true, 3);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x99, 0x1F, 3})});
+  // The home map cannot be remembered.
+  RememberPlaceChoice(3);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法记忆这个地点"});
+}
+
+TEST_F(TreasureTravelChoicesTest, TheQuickStepWalksFasterAndKeepsItsPlacesForTheReadyScroll) {
+  QuickStepChoice(1);
+  EXPECT_EQ(TakeRequests().size(), 1u);
+  const int32_t fills = FeatureListFill.Fills;
+  QuickStepChoice(3);
+  QuickStepChoice(2);
+  EXPECT_EQ(FeatureListFill.Fills, fills);
+  EXPECT_TRUE(QuickStepRefusedMap(2));
+  EXPECT_TRUE(QuickStepRefusedMap(11399));
+  EXPECT_TRUE(QuickStepRefusedMap(17108));
+  EXPECT_FALSE(QuickStepRefusedMap(1000));
+  EXPECT_FALSE(QuickStepRefusedMap(66));
+}
+
+TEST_F(TreasureTravelChoicesTest, TheOwnNameAsksNothingAndAnExpulsionSendsTheName) {
+  Dru_Form->ClearLines();
+  for (const char* line : {"a", "b", "c"}) Dru_Form->AddLine(line);
+  Dru_Form->LineData = {Role->Name(), "Bad", "Other"};
+  ExpelMemberChoice(1);
+  EXPECT_EQ(Asked(), "");
+  ExpelMemberChoice(4);
+  EXPECT_EQ(Asked(), "");
+  ExpelMemberChoice(2);
+  EXPECT_EQ(Asked(), "确定要开除「Bad」");
+  ExpelMemberConfirmed(true, 2);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{std::string("P\0\0\0\0Bad", 8)});
+  EXPECT_EQ(RoleChoices.LastTargetName, "Bad");
+  EXPECT_EQ(Dru_Form->Lines, (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(Dru_Form->LineData, (std::vector<std::string>{Role->Name(), "Other"}));
+  ExpelMemberConfirmed(false, 2);
+  EXPECT_TRUE(TakeRequests().empty());
+  // A closed list is not made modal again (it would take every click away);
+  // an open one is.
+  EXPECT_NE(MenuHandler->ModalWindow, Dru_Form);
+  Dru_Form->ShowList(2);
+  ExpelMemberConfirmed(false, 2);
+  EXPECT_EQ(MenuHandler->ModalWindow, Dru_Form);
+  Dru_Form->Close();
+}
+
+TEST_F(TreasureTravelChoicesTest, PokePrizeAndIslandSendTheirChoice) {
+  Dru_Form->LineData = {"Sword"};
+  Dru_Form->Tags1 = {40123};
+  PokePrizeChoice(1);
+  EXPECT_EQ(Asked(), "确定选择「Sword」？");
+  PokePrizeChoice(2);
+  EXPECT_EQ(Asked(), "");
+  PokePrizeConfirmed(true, 11);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0x45, 40123 & 0xFF, 40123 >> 8})});
+  EXPECT_TRUE(Dru_Form->LineData.empty());
+  IslandChoice(4);
+  EXPECT_EQ(Asked(), "确定选择「桃花岛」？");
+  IslandConfirmed(true, 14);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0x48, 4})});
+  IslandChoice(5);
+  EXPECT_EQ(Asked(), "");
+}
+
+}  // namespace
