@@ -43,7 +43,7 @@ struct TBattleEnemy {
   uint8_t HeadCount = 0;
 };
 
-// Least version: fighter slots hold only their cell; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags, the mud-puppet effect and the item use's flags are only stored (BeginItemTargeting only records its item); no battle state, turns or commands; CancelCommand and AssignSkillsToButtons only count
+// Least version: fighter slots hold only their cell; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags, the mud-puppet effect and the item use's flags are only stored (BeginItemTargeting only records its item); no battle state, turns or commands; CancelCommand and AssignSkillsToButtons only count; ExecuteButtonCommand only records
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -125,6 +125,21 @@ class TVH_Fight {
   void BeginItemTargeting(uint16_t itemId, uint16_t serial, uint8_t key) { TargetingItem = {itemId, serial, key}; }
   // The bodyguard summon items used in this battle.
   std::vector<uint16_t> SummonedBodyguards;
+  // What the play assistant reads and writes: the own side's fighter
+  // count, the war kind, sub-kind and mode value, and the command codes of
+  // the button command. ExecuteButtonCommand only records the pending code
+  // with its report flag.
+  uint8_t SideACount = 0;
+  uint8_t WarKind = 0;
+  uint8_t WarSubKind = 0;
+  int32_t WarModeValue = 0;
+  uint8_t PendingCommand = 0;
+  uint8_t ExecutedCommand = 0;
+  struct TButtonCommand {
+    uint8_t Code = 0, ReportFlag = 0;
+  };
+  std::vector<TButtonCommand> ButtonCommands;
+  void ExecuteButtonCommand(uint8_t reportFlag) { ButtonCommands.push_back({PendingCommand, reportFlag}); }
 };
 
 extern TVH_Fight* VH_Fight;

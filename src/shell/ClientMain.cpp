@@ -56,7 +56,6 @@ void FinalizeProgramUnits() {
 int RunClient(const std::vector<std::string>& args) {
   InitializeProgramUnits();
   CreateForm1();
-  CreateGlobal(ProgramLifetime(), Form3, "Form3");
 
   StartupStep step;
   try {
@@ -66,6 +65,9 @@ int RunClient(const std::vector<std::string>& args) {
     step = Form1->StopStartup(1);
   }
   if (!step.stop) {
+    // The assistant after the main form's start-up: its lists take the item
+    // names and its window the window manager made there.
+    CreateGlobal(ProgramLifetime(), Form3, "Form3");
     platform::Clock& clock = platform::clock();
     int64_t start = clock.MonotonicMs();
     int64_t ticksBefore = Form1->DXTimer1.TickCount();
