@@ -5,6 +5,7 @@
 
 #include "core/FileLog.h"
 #include "media/DataFolders.h"
+#include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Input.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -376,7 +377,10 @@ void TForm3::LoadSettings() {
 }
 
 void TForm3::SaveSettings() {
-  platform::IniFile ini(SettingsPath());
+  const std::string path = SettingsPath();
+  // The character's folder may not exist yet.
+  platform::CreateDirectories(path.substr(0, path.find_last_of('/')));
+  platform::IniFile ini(path);
   bool written = true;
   for (const TSettingKey& k : kSettingKeys) {
     int32_t value;
