@@ -255,7 +255,6 @@ void TForm3::FormCreate() {
   FillSynthesisLists();
 
   if (MenuHandler) {
-    MenuHandler->AddWindow(this);
     keys_ = std::make_unique<TAssistantKeys>(this, false);
     MenuHandler->AddInputFilter(keys_.get(), kFilterAssistant);
     toggleKey_ = std::make_unique<TAssistantKeys>(this, true);
@@ -285,14 +284,15 @@ void TForm3::ToggleWindow(bool show) {
     SynthesisTimer.Start();
   }
   if (show) {
-    const bool showing = !Visible;
-    if (MenuHandler) {
-      if (!MenuHandler->HasWindow(this)) MenuHandler->AddWindow(this);
-      MenuHandler->SetWindowVisible(this, showing);
+    if (Visible) {
+      HideWindow();
     } else {
-      SetVisible(showing);
-    }
-    if (showing) {
+      if (MenuHandler) {
+        MenuHandler->AddWindow(this);
+        MenuHandler->SetWindowVisible(this, true);
+      } else {
+        SetVisible(true);
+      }
       ShowPage(PageControl1->Active);
       FormShow();
     }
@@ -326,8 +326,16 @@ void TForm3::KeepOnTop() {
 
 void TForm3::FormClose() {
   SaveSettings();
-  if (MenuHandler) MenuHandler->SetWindowVisible(this, false);
-  else SetVisible(false);
+  HideWindow();
+}
+
+void TForm3::HideWindow() {
+  // Only a shown assistant is among the window manager's windows.
+  if (MenuHandler && MenuHandler->HasWindow(this)) {
+    MenuHandler->SetWindowVisible(this, false);
+    MenuHandler->RemoveWindow(this);
+  }
+  SetVisible(false);
 }
 
 void TForm3::Draw(const TPaintContext& ctx) { FillSurfaceRect(ctx.Target, Left, Top, Width, Height, kFace); }

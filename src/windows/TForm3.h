@@ -180,6 +180,7 @@ class TForm3 : public Tqo_Form {
   bool HotKeyRowsFire(uint16_t key, uint8_t shift);
   // Brings the window in front of the others while it is shown.
   void KeepOnTop();
+  void HideWindow();
 
   std::unique_ptr<TPlugIn_Common> moveMap_;
   std::unique_ptr<TAssistantKeys> keys_;
