@@ -10,7 +10,7 @@
 #include "world/TPlugIn_Common.h"
 
 void TForm3::LoadMoveMap() {
-  moveMap_->Load(DataPath("dat\\PlugIn_MoveMap.dat"));
+  moveMap_->Load(DataPath("Dat\\PlugIn_MoveMap.dat"));
   if (moveMap_->Count() > 0) FillMoveMapTree();
 }
 

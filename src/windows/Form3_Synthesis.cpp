@@ -39,7 +39,7 @@ constexpr uint16_t kRankWithoutOrganisation = 5;
 TZil_ComPos& Recipes() {
   if (!CraftRecipeTable) {
     CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
-    CraftRecipeTable->Load(DataPath("dat\\cmpnent.dat"));
+    CraftRecipeTable->Load(DataPath("Dat\\Cmpnent.Dat"));
   }
   return *CraftRecipeTable;
 }

@@ -422,7 +422,7 @@ TEST_F(Assistant, ChoosingAnItemNotCarriedUnticksTheRuleAndTheButtonsUseOnce) {
 class AssistantMoveMap : public Assistant {
  protected:
   void Load(const std::vector<testkit::MoveMapEntry>& records) {
-    data_.Write("dat/PlugIn_MoveMap.dat", testkit::MoveMapFile(records));
+    data_.Write("Dat\\PlugIn_MoveMap.dat", testkit::MoveMapFile(records));
     FreeGlobal(&Form3);
     platform::headless().ClearMessageBoxes();
     CreateGlobal(ProgramLifetime(), Form3, "Form3");

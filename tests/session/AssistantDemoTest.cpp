@@ -35,13 +35,13 @@ using session_test::SessionWorld;
 TEST(AssistantDemo, F12ShowsItAPlaceIsReachedAndSynthesisCountsSuccesses) {
   SessionWorld world;
   testkit::WriteStartupTables(world.Data().Path());
-  world.Data().Write("dat\\PlugIn_MoveMap.dat",
+  world.Data().Write("Dat\\PlugIn_MoveMap.dat",
                      testkit::MoveMapFile({{1, 0, "城镇", 0, 0, 0},
                                            {0, 0, "长安城", 1000, 1100, 1000},
                                            {0, 0, "洛阳城", 1001, 1100, 1000}}));
-  world.Data().Write("dat\\cmpnent.dat", testkit::PlugInDemoRecipeFile());
+  world.Data().Write("Dat\\Cmpnent.Dat", testkit::PlugInDemoRecipeFile());
   // The assistant reads its table when it is made: again, with the file
-  // (in the folder the tables of the session world lie in).
+  // (over the session world's placeholders).
   FreeGlobal(&Form3);
   CreateGlobal(ProgramLifetime(), Form3, "Form3");
   testkit::TestGameServer server;
