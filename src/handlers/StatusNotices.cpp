@@ -148,7 +148,7 @@ void Notice(const std::string& text) {
 }
 
 void StopSynthesis() {
-  if (Form3 && Form3->SynthesisItem != 0) Form3->SynthesisTicked = false;
+  if (Form3 && Form3->SynthesisItem != 0) Form3->StopAutoSynthesis();
 }
 
 void HideTalk() {

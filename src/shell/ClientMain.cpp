@@ -57,8 +57,6 @@ void FinalizeProgramUnits() {
 int RunClient(const std::vector<std::string>& args) {
   InitializeProgramUnits();
   CreateForm1();
-  CreateGlobal(ProgramLifetime(), Form3, "Form3");
-  CreateGlobal(ProgramLifetime(), PlugInHotKeys, "PlugInHotKeys");
 
   StartupStep step;
   try {
@@ -68,6 +66,10 @@ int RunClient(const std::vector<std::string>& args) {
     step = Form1->StopStartup(1);
   }
   if (!step.stop) {
+    // The assistant after the main form's start-up: its lists take the item
+    // names and its window the window manager made there.
+    CreateGlobal(ProgramLifetime(), Form3, "Form3");
+    CreateGlobal(ProgramLifetime(), PlugInHotKeys, "PlugInHotKeys");
     platform::Clock& clock = platform::clock();
     int64_t start = clock.MonotonicMs();
     int64_t ticksBefore = Form1->DXTimer1.TickCount();

@@ -148,6 +148,7 @@
 #include "world/TEffectManager.h"
 #include "world/TEffectTBManager.h"
 #include "world/TMapClick.h"
+#include "world/TZil_ComPos.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_BodyManager.h"
@@ -186,6 +187,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(ConfettiManager),
     QO_GLOBAL(ControlForm),
     QO_GLOBAL(BodyManager),
+    QO_GLOBAL(CraftRecipeTable),
     QO_GLOBAL(Cursor),
     QO_GLOBAL(DarkCodeForm),
     QO_GLOBAL(DatePop),

@@ -72,7 +72,20 @@ void TN_ComboBox::SetBounds(int32_t left, int32_t top, int32_t width, int32_t he
 
 void TN_ComboBox::AddItem(const std::string& text) { Items.push_back(text); }
 
-void TN_ComboBox::ClearItems() { Items.clear(); }
+void TN_ComboBox::ClearItems() {
+  Items.clear();
+  ItemIndex = -1;
+}
+
+void TN_ComboBox::SetItemIndex(int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= Items.size()) {
+    ItemIndex = -1;
+    SetText(std::string());
+    return;
+  }
+  ItemIndex = index;
+  SetText(Items[static_cast<size_t>(index)]);
+}
 
 std::string TN_ComboBox::GetText() const { return Editor->Text; }
 
@@ -112,6 +125,7 @@ void TN_ComboBox::CloseUp() {
 
 void TN_ComboBox::Choose(int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= Items.size()) return;
+  ItemIndex = index;
   SetText(Items[static_cast<size_t>(index)]);
   CloseUp();
   if (const auto onSelect = OnSelect) onSelect(index);

@@ -57,10 +57,14 @@ class TN_ComboBox : public Tqo_GrBasic {
   void DropDown();
   void CloseUp();
   bool Dropped() const;
-  // A row of the list was chosen.
+  // A row of the list was chosen: it becomes ItemIndex.
   void Choose(int32_t index);
+  // Selects the item (its text into the editor) without OnSelect; an index
+  // outside the items leaves no selection and an empty editor.
+  void SetItemIndex(int32_t index);
 
   std::vector<std::string> Items;
+  int32_t ItemIndex = -1;  // the selected item, -1 none
   Tqo_Editor* Editor;
   Tqo_Button* DropButton;
   TN_ComboList* List;

@@ -15,6 +15,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/PlugInEnabled.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -256,6 +257,7 @@ void Tqo_Role::LoadFullRoleData(const std::string& data) {
     if (pet != 0 && pet == PetKind()) own->AttachPet(PetKind(), std::string());
   }
   if (BonusSumsHook) BonusSumsHook();
+  StorePlugInEnabled(TailStageValue);
 }
 
 void Tqo_Role::LoadRoleAttributes(const std::string& data) {

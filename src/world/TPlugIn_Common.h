@@ -31,14 +31,16 @@ struct TMoveMapRecord {
 class TPlugIn_Common {
  public:
   // A missing file shows "PlugIn_MoveMap.dat Not Found" and leaves the table
-  // empty. Otherwise every whole record is kept (a file shorter than its
-  // count says keeps the records it holds and logs the fault), each text
-  // passed through LocalizeText and stored back cut to 255 bytes. Answers
-  // true in both cases.
+  // empty; so does a damaged one (a count below 0 or above what the file
+  // holds, or no count), which is also logged. Otherwise the records are
+  // kept, each text passed through LocalizeText and stored back cut to 255
+  // bytes. Answers true in every case.
   bool Load(const std::string& fileName);
   size_t Count() const { return records_.size(); }
   // Record i (0-based); nil outside the table.
   const TMoveMapRecord* RecordAt(size_t i) const { return i < records_.size() ? &records_[i] : nullptr; }
+  // Writes record i's 32-bit value (nothing outside the table).
+  void SetValue(size_t i, int32_t value);
 
  private:
   std::vector<TMoveMapRecord> records_;

@@ -13,6 +13,7 @@
 #include "battle/TVH.h"
 #include "core/Lifetime.h"
 #include "windows/LBW_EscortSessions.h"
+#include "ui/TN_CheckBox.h"
 #include "windows/TForm3.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_CommandForm.h"
@@ -308,12 +309,12 @@ TEST_F(ChatMessages, SynthesisCodesTouchTheAssistantOnlyWhileItSynthesises) {
   EXPECT_EQ(assistant.SuccessCount, 0);
   EXPECT_EQ(assistant.SuccessText, "");
   assistant.SynthesisItem = 7;
-  assistant.SynthesisTicked = true;
+  assistant.chk1->SetChecked(true);
   Receive(26, "\x68" "made two");
   EXPECT_EQ(assistant.SuccessCount, 1);
   EXPECT_EQ(assistant.SuccessText, LocalizeText("成功：") + LocalizeText("1"));
   Receive(26, "\x29");  // too low a level: synthesis stops
-  EXPECT_FALSE(assistant.SynthesisTicked);
+  EXPECT_FALSE(assistant.chk1->Checked);
   Form3 = saved;
 }
 

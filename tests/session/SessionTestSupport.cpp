@@ -27,6 +27,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TForm3.h"
+#include "world/PlugInEnabled.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_TextInputForm.h"
 
@@ -74,6 +75,7 @@ SessionWorld::SessionWorld(bool checksumFiles) {
 SessionWorld::~SessionWorld() {
   // The program's end: the stage controller with its stage, then the rest.
   FinalizeProgramUnits();
+  PlugInEnabled = 0;
   MarkerRow = MarkerColumn = 0;
   SessionCheckByte = 0;
   SetProgramRandomHook(nullptr);

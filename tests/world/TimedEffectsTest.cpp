@@ -198,16 +198,43 @@ TEST(MoveMapTable, LoadKeepsWholeRecordsAndLocalizesTheTexts) {
   EXPECT_TRUE(table.Load(dir.File("m.dat")));
   EXPECT_EQ(table.RecordAt(0)->Text(), LocalizeText("长安"));
   SetSimplifiedLocale(true);
-  // A count beyond the file keeps the whole records and logs the fault.
-  dir.Write("m.dat", BlockWriter(4).I32(0, 5).Bytes() + body + "xx");
-  EXPECT_TRUE(table.Load(dir.File("m.dat")));
-  EXPECT_EQ(table.Count(), 2u);
-  EXPECT_NE(logs.ErrorText().find("the count says 5 records"), std::string::npos);
   // A missing file: the notice and an empty table.
   EXPECT_TRUE(table.Load(dir.File("none.dat")));
   EXPECT_EQ(table.Count(), 0u);
   ASSERT_EQ(platform::headless().MessageBoxes().size(), 1u);
   EXPECT_EQ(platform::headless().MessageBoxes()[0].text, "PlugIn_MoveMap.dat Not Found");
+}
+
+TEST(MoveMapTable, ACountTheFileCannotHoldIsADamagedFile) {
+  testing_support::TempDir dir;
+  testing_support::ResetHeadlessHost();
+  const std::string body = MoveMapRecord(1, 0, "a", 1, 2, 3) + MoveMapRecord(0, 0, "b", 1, 2, 3);
+  struct Case {
+    const char* what;
+    std::string file;
+    size_t records;
+    bool damaged;
+  } cases[] = {
+      {"count 0", BlockWriter(4).I32(0, 0).Bytes(), 0, false},
+      {"count 0 with records after it", BlockWriter(4).I32(0, 0).Bytes() + body, 0, false},
+      {"exact", BlockWriter(4).I32(0, 2).Bytes() + body, 2, false},
+      {"fewer than held", BlockWriter(4).I32(0, 1).Bytes() + body, 1, false},
+      {"one beyond", BlockWriter(4).I32(0, 3).Bytes() + body + "xx", 0, true},
+      {"negative", BlockWriter(4).I32(0, -1).Bytes() + body, 0, true},
+      {"huge", BlockWriter(4).I32(0, 0x7FFFFFFF).Bytes() + body, 0, true},
+      {"no count", std::string("\x01\x00", 2), 0, true},
+      {"empty", std::string(), 0, true},
+  };
+  for (const Case& c : cases) {
+    testing_support::ScopedProgramLogs logs;
+    testing_support::ResetHeadlessHost();
+    dir.Write("m.dat", c.file);
+    TPlugIn_Common table;
+    EXPECT_TRUE(table.Load(dir.File("m.dat"))) << c.what;
+    EXPECT_EQ(table.Count(), c.records) << c.what;
+    EXPECT_EQ(platform::headless().MessageBoxes().size(), c.damaged ? 1u : 0u) << c.what;
+    EXPECT_EQ(logs.ErrorText().find("damaged move-map table") != std::string::npos, c.damaged) << c.what;
+  }
 }
 
 // --- The synchronised lists ---------------------------------------------------------------------

@@ -92,6 +92,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Work.Handle(server, request)) return true;
   if (Children.Handle(server, request)) return true;
   if (Features.Handle(server, request)) return true;
+  if (PlugIn.Handle(server, request, World)) return true;
   if (Teams.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   if (Services.Handle(server, request)) return true;
@@ -268,6 +269,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
     return;
   }
   server.CharacterName = account.character;
+  Role.PlugInEnabled = current_ == "player" ? 1 : 0;
   Role.Start(server);
   server.SendEnterWorld(server.WorldClock);
 

@@ -72,6 +72,7 @@
 #include "testkit/CelebrationScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureScript.h"
+#include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -159,6 +160,9 @@ class AccountScript {
   // Fireworks, the top-ten board, the inn rest and a found player
   // (testkit/FeatureScript.h).
   FeatureScript Features;
+  // The play assistant's travel and synthesis (testkit/PlugInScript.h);
+  // the world entry enables the assistant for "player" only.
+  PlugInScript PlugIn;
   // The shop, the trade, the mail, the bank list and the deletion
   // (testkit/ServiceScript.h).
   ServiceScript Services;

@@ -10,6 +10,8 @@ namespace testkit {
 namespace {
 constexpr size_t kRoleBlockBytes = 879;
 constexpr size_t kRoleTailBytes = 22;
+// Level, switch, byte, date, first value: the second value's place.
+constexpr size_t kRoleTailPlugInAt = 15;
 constexpr uint8_t kAttributesOpcode = 123;
 constexpr uint8_t kEssenceCode = 22;
 constexpr uint8_t kUseItemRequest = 0x0B;
@@ -59,7 +61,11 @@ std::string RoleBlock(const RoleValues& v) {
   return b;
 }
 
-std::string RoleTail() { return std::string(kRoleTailBytes, '\0'); }
+std::string RoleTail(int32_t plugInEnabled) {
+  std::string tail(kRoleTailBytes, '\0');
+  At32(tail, kRoleTailPlugInAt, static_cast<uint32_t>(plugInEnabled));
+  return tail;
+}
 
 std::string RoleDataBeforeIdentity(const std::vector<RoleItem>& bags, const std::array<RoleItem, 9>& equipment) {
   std::string out;
@@ -110,7 +116,7 @@ void RoleScript::Start(TestGameServer& server) {
   server.RoleBags = Bags;
   server.RoleEquipment = Equipment;
   server.RoleBlock = RoleBlock(Values);
-  server.RoleTail = RoleTail();
+  server.RoleTail = RoleTail(PlugInEnabled);
   Started = true;
   NextStepMs = -1;
   Steps = 0;

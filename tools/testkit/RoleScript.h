@@ -40,8 +40,10 @@ struct RoleValues {
 
 std::string RoleBlock(const RoleValues& values);
 // The tail: headquarters level, a feature switch, a byte, a date, two
-// values, a 16-bit value and the combat-experience overflow units; all 0.
-std::string RoleTail();
+// values, a 16-bit value and the combat-experience overflow units; all 0
+// but the second value, which carries whether the play assistant is
+// enabled.
+std::string RoleTail(int32_t plugInEnabled = 0);
 // The own role data of the world entry around the identity block: count and
 // entries, the nine equipment entries (before the block), then the role
 // block and the tail (after it).
@@ -67,6 +69,7 @@ class RoleScript {
   std::vector<RoleItem> Bags;
   std::array<RoleItem, 9> Equipment{};
   RoleValues Values;
+  int32_t PlugInEnabled = 0;  // the play assistant, in the tail
   bool Started = false;
   int64_t NextStepMs = -1;
   int32_t Steps = 0;

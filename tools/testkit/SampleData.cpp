@@ -24,6 +24,7 @@
 #include "testkit/SceneMapWriter.h"
 #include "testkit/StagePictures.h"
 #include "testkit/TileMapWriter.h"
+#include "testkit/PlugInScript.h"
 #include "testkit/WorldTableWriters.h"
 
 namespace testkit {
@@ -189,18 +190,23 @@ std::string RandomTable() {
 // each must be there for a login without error-log lines. The archives hold
 // no entries (the sample maps' objects and events are in "pic\NpcMrg3.Mrg"
 // and "pic\EvtMrg3.Mrg", written with the sample NPCs); the component table
-// no records; the move-map table the demo's two arrival towns.
+// the demo product's recipe; the move-map table a heading and the demo's two
+// arrival towns.
 bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   for (const char* archive : {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg",
                               "rol\\beh.mrg", "rol\\Lim.mrg", "rol\\Rol.mrg", "rol\\Sce.mrg", "rol\\Tlk.mrg"})
     if (!WriteFile(Under(data, archive), MrgWriter().Build(), error)) return false;
-  if (!WriteFile(Under(data, "Dat\\Cmpnent.Dat"), "", error)) return false;
-  // The assistant's move-map table: the two arrival towns of the demo.
+  if (!WriteFile(Under(data, "Dat\\Cmpnent.Dat"), PlugInDemoRecipeFile(), error)) return false;
+  // The assistant's move-map table: one heading and the two arrival towns
+  // of the demo (map, x, y).
   if (!WriteFile(Under(data, "Dat\\PlugIn_MoveMap.dat"),
-                 MoveMapFile({{1, 1000, "长安城", 1100, 1000, 0}, {1, 1001, "洛阳城", 1100, 1000, 0}}), error))
+                 MoveMapFile({{1, 0, "城镇", 0, 0, 0}, {0, 0, "长安城", 1000, 1100, 1000}, {0, 0, "洛阳城", 1001, 1100, 1000}}),
+                 error))
     return false;
   // The supplement item file holds the demo ground's items.
-  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile(), error)) return false;
+  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile(),
+                 error))
+    return false;
   return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
 }
 

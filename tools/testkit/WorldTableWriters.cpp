@@ -108,7 +108,8 @@ bool WriteStartupTables(const std::string& dataFolder) {
          write("Dat\\Npc3.Dat", NpcFileHeader() + NpcFileRecord(12, "店小二", 3)) &&
          write("Dat\\Npc4.Dat", NpcFileHeader()) &&
          write("dat\\Effect.dat", EffectFile({effect})) &&
-         write("dat\\DayLoginItem.dat", DayLoginItemFile({day}));
+         write("dat\\DayLoginItem.dat", DayLoginItemFile({day})) &&
+         write("Dat\\PlugIn_MoveMap.dat", MoveMapFile({}));
 }
 
 bool WriteSampleMapNpcs(const std::string& dataFolder) {

@@ -64,8 +64,8 @@ std::string MoveMapFile(const std::vector<MoveMapEntry>& records);
 // Writes a small valid set of the start-up tables into a data folder:
 // "Dat\Item3.dat" (a header and two items), "Dat\Npc3.Dat" (a header and
 // one NPC), "Dat\Npc4.Dat" (a header only), "dat\Effect.dat" (one effect)
-// and "dat\DayLoginItem.dat" (one day). False when a file could not be
-// written.
+// "dat\DayLoginItem.dat" (one day) and "Dat\PlugIn_MoveMap.dat" (no
+// places). False when a file could not be written.
 bool WriteStartupTables(const std::string& dataFolder);
 
 // The expansion archives "role\npc31.mrg" and "role\npc32.mrg" at their
