@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "platform/Input.h"
 #include "shell/StageFeatureRecords.h"
+#include "shell/StageWindows.h"
 #include "shell/Tqo_GameSet.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/PanelListChoices.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -169,6 +173,32 @@ TEST_F(PanelListChoicesTest, TimeQueriesAndTheRoleDeletionNotice) {
   TimeQueryChoice(3);
   for (int32_t line = 1; line <= 6; ++line) RoleDeletionChoice(line);
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Bytes({0x31, 0x85}), Bytes({0x31, 0xB5}), Bytes({0x31, 0xC3})}));
+}
+
+TEST_F(PanelListChoicesTest, TheSheetShowsItsPlusButtonsOnPageOneAndTheWeaponsWhilePointsAreLeft) {
+  CreateGlobalWindow(InfoForm, "InfoForm", true);
+  Frame();
+  for (Tqo_Button* button : InfoForm->ResistanceButtons) EXPECT_TRUE(button->Visible);
+  EXPECT_FALSE(InfoForm->WeaponButton->Visible) << "no attribute weapon in hand";
+  InfoForm->Page = 1;
+  Frame();
+  for (Tqo_Button* button : InfoForm->ResistanceButtons) EXPECT_FALSE(button->Visible);
+  Role->Equipment[6] = {15903, 517, 0, 0};
+  auto& record = StageFeatureRecords.WeaponAttributes[1];
+  record[0] = 517 & 0xFF;
+  record[1] = 517 >> 8;
+  record[13] = 2;
+  Frame();
+  ASSERT_TRUE(InfoForm->WeaponButton->Visible);
+  EXPECT_EQ(InfoForm->WeaponButton->Tag, 517);
+  InfoForm->WeaponButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  EXPECT_EQ(FeatureListFill.Kind, 6);
+  EXPECT_EQ(FeatureListFill.Text, "517");
+  record[13] = 0;
+  Frame();
+  EXPECT_FALSE(InfoForm->WeaponButton->Visible) << "no points left";
+  Role->Equipment[6] = {};
+  FreeGlobal(&InfoForm);
 }
 
 }  // namespace
