@@ -57,6 +57,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/GameMasterKeys.h"
+#include "windows/HolyBeastWindows.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_EscortSessions.h"
@@ -64,6 +65,7 @@
 #include "windows/LBW_KFManager.h"
 #include "windows/OptionsWindow.h"
 #include "windows/ServiceWindows.h"
+#include "windows/SmallMapWindow.h"
 #include "windows/StorageWindows.h"
 #include "windows/CompanionWindows.h"
 #include "windows/Tmek_CastrateInfo.h"
@@ -398,6 +400,9 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Fal_Inlay),
     QO_GLOBAL(ApplyStrongBox),
     QO_GLOBAL(SaveStuffForm),
+    QO_GLOBAL(GYT_FeedStBeast),
+    QO_GLOBAL(GYT_RewardFeedForm),
+    QO_GLOBAL(Fal_MapForm),
     QO_GLOBAL(Rov_DotaStore),
     QO_GLOBAL(Laba_Select2),
     QO_GLOBAL(LogoutStudy),

@@ -1,5 +1,7 @@
 #include "windows/FeatureListWindow.h"
 
+#include "windows/ServerMoveList.h"
+
 TFeatureListFill FeatureListFill;
 
 void FillFeatureListWindow(int32_t mode, int32_t kind, const std::string& text) {
@@ -7,4 +9,5 @@ void FillFeatureListWindow(int32_t mode, int32_t kind, const std::string& text) 
   FeatureListFill.Kind = kind;
   FeatureListFill.Text = text;
   ++FeatureListFill.Fills;
+  if (kind == 18) ShowServerMoveList();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The shared feature list window, filled and shown by feature kind (22: the
 // workshop of NPC kind 41268; 23 with an item id: an attribute weapon's
-// information). Today only the last fill is kept.
+// information; 18: the server move list). Today only the last fill is kept
+// and the server move list shown.
 #include <cstdint>
 #include <string>
 
-// Least version: no window is drawn; the last kind and text are kept
+// Least version: the last kind and text are kept; only kind 18 (the server move list) is filled and shown
 struct TFeatureListFill {
   int32_t Mode = 0;
   int32_t Kind = 0;

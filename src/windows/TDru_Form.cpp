@@ -35,6 +35,8 @@ constexpr uint16_t kHotBack = 0xF800;
 constexpr uint16_t kWhite = 0xFFFF;
 constexpr uint16_t kBlue = 31;
 constexpr uint16_t kNoteBack = 43680;
+constexpr int32_t kHoverNoteLineHeight = 16;
+constexpr int32_t kHoverNoteByteWidth = 10;
 const char kZoneNote[] = "※(红,蓝)两区效用互斥,同区域只能择一";
 const char* const kTabs[] = {"武器", "防具", "其他", "原料"};
 constexpr int32_t kTabTop = 147;
@@ -278,6 +280,7 @@ void TDru_Form::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
   Draw(ctx);
   int32_t hoveredThisFrame = -1;
+  HoverNote.Shown = false;
   const bool zones = Mode == 1 && LineLeft != 0 && HoverHighlight && Layout == 1;
   for (int32_t i = FirstShownLine(); i < ShownLinesEnd(); ++i) {
     if (HoverHighlight && LineBoxOf(i).Holds(ctx.MouseX, ctx.MouseY)) {
@@ -298,6 +301,9 @@ void TDru_Form::Paint(const TPaintContext& ctx) {
       DrawLine(ctx, i, LineColor, 0, false);
     }
   }
+  if (HoverNote.Shown && ChineseText)
+    ChineseText->DrawText(HoverNote.X, HoverNote.Y, 1, ctx.Target, HoverNote.Text, kHoverNoteLineHeight,
+                          kHoverNoteByteWidth * static_cast<int32_t>(HoverNote.Text.size()), 0, kBlue, 0);
   if (zones && ChineseText)
     ChineseText->DrawText(Left, Top + TextTop + 11 * LineHeight + 5, 0, ctx.Target, kZoneNote, kTextHeight, kWrapWidth,
                           kNoteBack, kWhite, 0);

@@ -155,6 +155,14 @@ class TDru_Form : public Tqo_Form {
   int32_t HintSlot = -1;
   // The tab chosen on the tab row (the exchange lists filter by it).
   TLineHandler OnTabChosen;
+  // A text a hover handler places for the frame (the hovered line's
+  // explanation): drawn colour-keyed after the lines, wrapped at 10 pixels
+  // a byte, 16 pixels a line; each frame starts without one.
+  struct THoverNote {
+    bool Shown = false;
+    int32_t X = 0, Y = 0;
+    std::string Text;
+  } HoverNote;
 
   // --- The NPC services' choice handlers (DruForm_ServiceChoices.cpp) ---------
   // The services set the dialog up and install these; each records its call

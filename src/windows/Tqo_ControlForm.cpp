@@ -490,18 +490,6 @@ bool Tqo_ControlForm::IsEventTableScene() const {
   return (map >= 3301 && map <= 3305) || map == 3307;
 }
 
-bool Tqo_ControlForm::IsInEventArea() const {
-  const Tqo_Man* own = OwnMan();
-  const int32_t hundreds = own ? own->MapNo / 100 : 0;
-  switch (EventArea) {
-    case 1: return hundreds == 33;
-    case 2: return hundreds == 13;
-    case 3: return hundreds == 28;
-    case 4: return hundreds == 81;
-    default: return false;
-  }
-}
-
 int32_t Tqo_ControlForm::GaugeFill(int64_t value, int64_t maximum, int32_t width) {
   int64_t fill = maximum > 0 ? value * width / maximum : 0;
   if (value > 0 && value >= maximum) fill = width;

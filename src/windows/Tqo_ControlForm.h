@@ -150,13 +150,13 @@ class Tqo_ControlForm : public Tqo_Form {
   bool IsEventTableScene() const;
   // Whether the own map lies in the event area the server set.
   bool IsInEventArea() const;
-  // Builds the event window's list of event NPCs of kind 1 (41231) or 2
-  // (41073, 41074); today only the kind is kept.
-  void ListEventNpcs(int32_t kind) { ListedEventNpcKind = kind; }
-  // A fight against an event NPC; today only recorded.
-  void StartEventNpcFight(int32_t kind, int32_t homeX, int32_t mode, int32_t homeY) {
-    EventNpcFights.push_back({kind, homeX, mode, homeY});
-  }
+  // The event NPCs of kind 1 (look 41231, 4 places) or 2 (looks 41073 and
+  // 41074, 5 places) swap their places at random (ControlForm_EventNpcs.cpp).
+  void ShuffleEventNpcs(int32_t kind);
+  // The battle an event NPC of that look starts for the own side (none for
+  // another look or the other side); the two NPC values go into the fight
+  // request, the extra value is the caller's (5 for looks 60028-60031).
+  void StartEventNpcFight(int32_t look, int32_t firstValue, int32_t extra, int32_t secondValue);
   // The gauges as drawn now (battle kinds decide in a battle).
   std::array<TBarGauge, 4> Gauges() const;
   // The pixels of a gauge's width that are filled.
@@ -234,12 +234,8 @@ class Tqo_ControlForm : public Tqo_Form {
   std::array<uint16_t, 24> PracticeCounters{};
   std::string PendingRequest;
   uint32_t WarningTime = 0;
-  // The last event-NPC list built and the last event-NPC fight asked for.
-  int32_t ListedEventNpcKind = 0;
-  struct TEventNpcFight {
-    int32_t Kind = 0, HomeX = 0, Mode = 0, HomeY = 0;
-  };
-  std::vector<TEventNpcFight> EventNpcFights;
+  // The own side in the event (1 or 2): which event NPCs it may fight.
+  uint8_t EventSide = 0;
   // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
   std::array<uint8_t, kSwitchFlags> SwitchFlags{};
   // The contest and battle display data of the scoreboard.

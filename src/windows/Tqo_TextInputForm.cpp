@@ -57,14 +57,19 @@ Tqo_TextInputForm::Tqo_TextInputForm() {
 
 bool Tqo_TextInputForm::NumberMode() const { return Editor && Editor->InputFilter == Tqo_Editor::kDigitsOnly; }
 
-void Tqo_TextInputForm::Prepare(bool digits, int32_t minimum, int32_t maximum) {
+void Tqo_TextInputForm::Prepare(bool digits, int32_t minimum, int32_t maximum, bool leftAligned) {
   for (Tqo_Editor* editor : {static_cast<Tqo_Editor*>(Editor), static_cast<Tqo_Editor*>(MaskedEditor)}) {
-    editor->Clear();
     editor->SetInputFilter(digits ? Tqo_Editor::kDigitsOnly : Tqo_Editor::kAnyText);
-    editor->SetAlignment(digits ? kRightAligned : kLeftAligned);
+    editor->SetAlignment(digits && !leftAligned ? kRightAligned : kLeftAligned);
     editor->MinValue = digits ? minimum : 0;
     editor->MaxValue = digits ? maximum : 0;
   }
+  ShowPrompt();
+}
+
+void Tqo_TextInputForm::ShowPrompt() {
+  Editor->Clear();
+  MaskedEditor->Clear();
   if (MenuHandler) {
     MenuHandler->SetFocus(Editor);  // shows the dialog in front
     MenuHandler->SetModal(true, this);
@@ -97,7 +102,7 @@ void Tqo_TextInputForm::AskNumberInRange(int32_t tag, const std::string& prompt,
                                          TTaggedNumberAnswer callback, TDialogOwner owner) {
   BeginAsking(prompt);
   Tag = tag;
-  Prepare(true, minimum, maximum);
+  Prepare(true, minimum, maximum, true);
   ClearCallbacks();
   TaggedNumberCallback = std::move(callback);
   Owner = owner;
@@ -107,7 +112,7 @@ void Tqo_TextInputForm::AskTextWithTag(int32_t tag, const std::string& prompt, T
                                        TDialogOwner owner) {
   BeginAsking(prompt);
   Tag = tag;
-  Prepare(false, 0, 0);
+  Prepare(false, 0, 0, true);
   ClearCallbacks();
   TaggedTextCallback = std::move(callback);
   Owner = owner;

@@ -10,8 +10,8 @@
 // place (140 x 26, at most 10 bytes, the large font); every ask keeps it
 // hidden.
 //
-// Number mode: the editor takes digits only, right-aligned, held to its
-// maximum (0: none). Text mode: any text, left-aligned. Enter in the editor
+// Number mode: the editor takes digits only, right-aligned (left-aligned for
+// the tagged asks), held to its maximum (0: none). Text mode: any text, left-aligned. Enter in the editor
 // presses OK.
 //
 // OK (Confirm): the modal state ends, then
@@ -53,6 +53,10 @@ class Tqo_TextInputForm : public TQuestionForm {
                         TTaggedNumberAnswer callback, TDialogOwner owner);
   // Text mode; only OK is answered, with the tag.
   void AskTextWithTag(int32_t tag, const std::string& prompt, TTaggedTextAnswer callback, TDialogOwner owner);
+  // The showing step of every ask: both editors emptied, the editor
+  // focused (which shows the dialog), the modal state on, the masked editor
+  // hidden, the buttons' pressed states cleared.
+  void ShowPrompt();
 
   void Confirm() override;
   void Cancel() override;
@@ -81,9 +85,9 @@ class Tqo_TextInputForm : public TQuestionForm {
   void ClearCallbacks() override;
 
  private:
-  // Both editors emptied, the chosen mode set, the editor focused (which
-  // shows the dialog), the modal state on, the masked editor hidden.
-  void Prepare(bool digits, int32_t minimum, int32_t maximum);
+  // The chosen mode set (numbers right-aligned unless `leftAligned`), then
+  // ShowPrompt.
+  void Prepare(bool digits, int32_t minimum, int32_t maximum, bool leftAligned = false);
 };
 
 extern Tqo_TextInputForm* TextInputForm;

@@ -98,8 +98,8 @@ void Tqo_NPC::DoSelect() {
   // 6.
   if (ArenaMap(map) && Visible && !InBout() && KindId == 60265) Send(Bytes({0xD1, 0x02, 0x03, 0x00}));
   // 7: by kind.
-  if ((KindId == 41073 || KindId == 41074) && map == 15195 && ControlForm) ControlForm->ListEventNpcs(2);
-  if (KindId == 41231 && In(map, 15462, 15468) && ControlForm) ControlForm->ListEventNpcs(1);
+  if ((KindId == 41073 || KindId == 41074) && map == 15195 && ControlForm) ControlForm->ShuffleEventNpcs(2);
+  if (KindId == 41231 && In(map, 15462, 15468) && ControlForm) ControlForm->ShuffleEventNpcs(1);
   if (In(KindId, 41262, 41267)) {
     if (WithinWorkshopReach(KindId)) {
       if (Cursor) Cursor->SetKind(0);

@@ -236,8 +236,8 @@ void Tqo_NPCManager::LoadMapNpcs() {
     }
   }
   if (!ControlForm) return;
-  if (map == 15195) ControlForm->ListEventNpcs(2);
-  if (In(map, 15462, 15468)) ControlForm->ListEventNpcs(1);
+  if (map == 15195) ControlForm->ShuffleEventNpcs(2);
+  if (In(map, 15462, 15468)) ControlForm->ShuffleEventNpcs(1);
 }
 
 void Tqo_NPCManager::AddFromPlacement(int32_t index) {

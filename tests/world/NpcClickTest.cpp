@@ -187,16 +187,22 @@ TEST_F(NpcClickTest, EventNpcsAndTheStatueView) {
   Tqo_NPC& pig = Standing(1, 60040, 500, 600);
   pig.DoSelect();  // without item 51955 nothing happens
   EXPECT_TRUE(TakeQueued().empty());
-  EXPECT_TRUE(ControlForm->EventNpcFights.empty());
   dir.Write("Dat\\Item3.dat", testkit::ItemFileHeader() + testkit::ItemFileRecord(51955, "令牌", 6));
   LoadItemTable(0);
   BuildItemIdIndex();
   ASSERT_TRUE(Role->AddItem(51955, 0, 0, 1));
   Advance(800);
+  ControlForm->EventSide = 2;  // looks 60038-60040 are fought by side 1
   pig.DoSelect();
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"31 33 17 05 F4 01 58 02 88 EA"}));
-  ASSERT_EQ(ControlForm->EventNpcFights.size(), 1u);
-  EXPECT_EQ(ControlForm->EventNpcFights[0].Mode, 0);
+  ControlForm->EventSide = 1;
+  Advance(800);
+  pig.DoSelect();
+  const std::vector<std::string> sent = TakeQueued();
+  ASSERT_EQ(sent.size(), 2u);
+  const std::string fight = sent[0].starts_with("30") ? sent[0] : sent[1];
+  EXPECT_EQ(fight.substr(0, 32), "30 00 00 00 00 01 01 88 03 EA 00") << "the fight, outside a battle with extra 0";
+  ControlForm->EventSide = 0;
 
   // The costume event leaves its request pending.
   OnMap(3302, 1);

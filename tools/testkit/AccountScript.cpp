@@ -97,6 +97,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Monsters.Handle(server, request)) return true;
   if (Services.Handle(server, request)) return true;
   if (Organisations.Handle(server, request)) return true;
+  if (Queries.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

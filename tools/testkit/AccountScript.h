@@ -62,6 +62,8 @@
 //   character deletion.
 // - The recruit, team invitation, challenge and battle starts, the own team
 //   commands and the inner-power share of testkit/TeamScript.h.
+// - The time queries answered with notices and the refused server move of
+//   testkit/QueryScript.h.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -78,6 +80,7 @@
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
 #include "testkit/ProbeScript.h"
+#include "testkit/QueryScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/ServiceScript.h"
 #include "testkit/TeamScript.h"
@@ -173,6 +176,9 @@ class AccountScript {
   // founding, dissolving and leaving, and the inner-power share
   // (testkit/TeamScript.h).
   TeamScript Teams;
+  // The time queries' notices and the refused server move
+  // (testkit/QueryScript.h).
+  QueryScript Queries;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -265,6 +265,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteFile(Under(request.programFolder, "backpic.jpg"), background, error) ||
       !WriteFile(Under(request.programFolder, "backpic_gat.jpg"), background, error))
     return false;
+  // The server move's list: the loopback server in use and a second one.
+  if (!WriteFile(Under(request.programFolder, "server.ini"), kSampleServerList, error)) return false;
 
   if (!WriteStartupData(data) || !WriteSampleMapNpcs(data)) {
     error = "cannot write the start-up tables or the expansion archives under " + data;

@@ -19,6 +19,10 @@ struct SampleDataRequest {
 // Writes every file; false with `error` set at the first that fails.
 bool WriteSampleData(const SampleDataRequest& request, std::string& error);
 
+// The "server.ini" of the program folder: two loopback servers, the first
+// the test server's host.
+constexpr const char* kSampleServerList = "测试一服*127.0.0.1*7000\r\n测试二服*127.0.0.2*7000\r\n";
+
 // The bad word of the sample list (a name holding it is refused).
 constexpr const char* kSampleBadWord = "坏蛋";
 

@@ -1,0 +1,45 @@
+#pragma once
+// What the stage controller keeps for the feature lists beside it (server
+// messages fill it; the lists and the attribute sheet read it): the shrine
+// number sent with offerings, the logistics centre's item records with the
+// line and quantity chosen, the weapon-attribute records, the
+// training-point prize table, and the own character's resistance points
+// with its remaining attribute points. Kept beside the controller so the
+// many units that know the controller need not know the records.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TStageFeatureRecords {
+  static constexpr size_t kLogisticsRecords = 100, kLogisticsRecordBytes = 28;
+  static constexpr size_t kWeaponRecords = 4, kWeaponRecordBytes = 24;
+  static constexpr size_t kTrainingRecordBytes = 27;
+  static constexpr size_t kResistances = 5;
+
+  uint8_t ShrineNumber = 0;
+  // Logistics records: item (16-bit) at 0, second value (16-bit) at 2, flag
+  // at 4, count (16-bit) at 5, name (length-prefixed) at 7.
+  std::array<std::array<uint8_t, kLogisticsRecordBytes>, kLogisticsRecords> Logistics{};
+  int32_t LogisticsLine = 0;  // 1-100
+  int32_t LogisticsQuantity = 0;
+  // Weapon-attribute records: serial (16-bit) at 0, attribute points at 13,
+  // proficiency (16-bit) at 18.
+  std::array<std::array<uint8_t, kWeaponRecordBytes>, kWeaponRecords> WeaponAttributes{};
+  // Training-point prizes: item (16-bit) at 2, points per unit (16-bit) at 25.
+  std::vector<std::array<uint8_t, kTrainingRecordBytes>> TrainingPrizes;
+  uint32_t TrainingPoints = 0;
+  std::array<uint8_t, kResistances> Resistances{};
+  int32_t RemainingAttributePoints = 0;
+};
+
+// Little-endian 16-bit field of a record.
+inline uint16_t RecordWord(const uint8_t* record, size_t at) {
+  return static_cast<uint16_t>(record[at] | record[at + 1] << 8);
+}
+
+// The length-prefixed text of a record at `at`, cut to the record's end.
+std::string RecordName(const uint8_t* record, size_t at, size_t recordBytes);
+
+extern TStageFeatureRecords StageFeatureRecords;

@@ -1,0 +1,52 @@
+#include "windows/ListChoiceSupport.h"
+
+#include <vector>
+
+#include "net/Tqo_Commute.h"
+#include "windows/TDru_Form.h"
+#include "windows/Tqo_NoteForm.h"
+
+void ChoiceNotice(const std::string& text, uint8_t colour) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, colour);
+}
+
+void ChoiceSend(const std::string& request) {
+  if (Commute) Commute->Send(request);
+}
+
+std::string RequestBytes(std::initializer_list<uint8_t> bytes) {
+  std::string out;
+  for (uint8_t b : bytes) out.push_back(static_cast<char>(b));
+  return out;
+}
+
+void AskChosen(const std::string& name, int32_t tag, TYesNoAnswer answer) {
+  if (OKCancelForm) OKCancelForm->AskYesNo(tag, "确定选择「" + name + "」？", std::move(answer), Dru_Form);
+}
+
+bool IndexValue(const std::vector<int32_t>& list, int32_t index, int32_t& out) {
+  const int32_t* v = TDru_Form::LineEntry(list, index + 1);
+  if (!v) return false;
+  out = *v;
+  return true;
+}
+
+bool IndexText(const std::vector<std::string>& list, int32_t index, std::string& out) {
+  const std::string* v = TDru_Form::LineEntry(list, index + 1);
+  if (!v) return false;
+  out = *v;
+  return true;
+}
+
+bool IsValidNameText(const std::string& text) {
+  if (text.empty()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<uint8_t>(text[i]);
+    if (b >= 0x81 && b <= 0xFE && i + 1 < text.size()) {
+      ++i;
+      continue;
+    }
+    if (b <= 32) return false;
+  }
+  return true;
+}

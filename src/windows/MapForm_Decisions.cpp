@@ -1,0 +1,52 @@
+// The world map window's two decisions: the small map in place of the
+// world map, and the offset of the special maps' drawing.
+#include "scene/Tqo_SceneCtrl.h"
+#include "windows/PanelLists.h"
+#include "windows/SmallMapWindow.h"
+#include "windows/TZil_MapForm.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+
+void TZil_MapForm::DecideSmallMap() {
+  constexpr uint8_t kWorldMap = 1, kSmallMap = 2, kSceneMode = 1;
+  Decided = true;
+  ViewState = kWorldMap;
+  const Tqo_Man* own = OwnMan();
+  if (!SceneCtrl || SceneCtrl->SceneMode != kSceneMode || !own) return;
+  switch (own->MapNo / 100) {
+    case 0:
+    case 13:
+    case 28:
+    case 33:
+    case 81:
+    case 82:
+      break;
+    default:
+      return;
+  }
+  TFal_MapForm& small = WindowOnce(Fal_MapForm, "Fal_MapForm");
+  if (!small.HasMap(own->MapNo)) return;
+  ViewState = kSmallMap;
+  small.ShowAt(own->X(), own->Y());
+}
+
+bool TZil_MapForm::SpecialMapOffset(int32_t map, int32_t x, int32_t y, int32_t& outX, int32_t& outY) {
+  if (map == 1368 || map == 1640 || (map >= 15935 && map <= 15950)) {
+    outX = 215 - x;
+    outY = 86 - y;
+    return true;
+  }
+  if (map >= 16081 && map <= 16100) {
+    outX = -x - 250;
+    outY = 110 - y;
+    return true;
+  }
+  outX = 0;
+  outY = 0;
+  return false;
+}
+
+void TZil_MapForm::Paint(const TPaintContext& ctx) {
+  if (Visible && !Decided) DecideSmallMap();
+  Tqo_Form::Paint(ctx);
+}

@@ -1,0 +1,129 @@
+#include "windows/ServerMoveList.h"
+
+#include "core/FileLog.h"
+#include "core/TextUtils.h"
+#include "media/CharacterSet.h"
+#include "platform/Files.h"
+#include "shell/StageWindows.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "text/GbBig5Order.h"
+#include "windows/ListChoiceSupport.h"
+#include "windows/PanelLists.h"
+#include "windows/TDru_Form.h"
+#include "windows/Tqo_DeleteRoleForm.h"
+
+namespace {
+
+constexpr int32_t kChosenServerText = 201;
+constexpr int32_t kServerTagBase = 16;
+constexpr const char* kInUseMark = " (※目前)";
+
+TServerListEntry ParseServerLine(std::string_view line) {
+  TServerListEntry e;
+  const size_t star = line.find('*');
+  if (star == std::string_view::npos) {
+    e.Host = std::string(line);
+    return e;
+  }
+  e.Name = std::string(line.substr(0, star));
+  std::string_view rest = line.substr(star + 1);
+  e.Host = std::string(rest.substr(0, rest.find('*')));
+  return e;
+}
+
+// Server i (0-based) of the dialog, nullptr past the list.
+bool ServerOf(TDru_Form& d, int32_t i, std::string*& name, std::string*& host) {
+  if (i < 0 || i >= kMaxServers) return false;
+  name = &ServerText(d, 1 + 2 * i);
+  host = &ServerText(d, 2 + 2 * i);
+  return true;
+}
+
+std::string CurrentHost() { return StageCtrl ? StageCtrl->ServerHost : std::string(); }
+
+}  // namespace
+
+std::vector<TServerListEntry> ParseServerList(std::string_view text) {
+  std::vector<TServerListEntry> servers;
+  size_t pos = 0;
+  while (pos < text.size() && servers.size() < static_cast<size_t>(kMaxServers)) {
+    const size_t newline = text.find('\n', pos);
+    const size_t end = newline == std::string_view::npos ? text.size() : newline;
+    std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    servers.push_back(ParseServerLine(line));
+    pos = end + 1;
+  }
+  return servers;
+}
+
+std::string& ServerText(TDru_Form& d, int32_t k) {
+  const auto at = static_cast<size_t>(k < 0 ? 0 : k > kChosenServerText ? kChosenServerText : k);
+  auto& pair = d.ServerEntries[at / 2];
+  return at % 2 == 0 ? pair.first : pair.second;
+}
+
+void LoadServerList(TDru_Form& d) {
+  for (int32_t k = 1; k <= kChosenServerText; ++k) ServerText(d, k).clear();
+  const std::string path = platform::ResolvePath(platform::JoinPath(platform::ExecutableFolder(), kServerListFile));
+  std::string content;
+  if (!platform::ReadWholeFile(path, content)) {
+    WriteErrorLog(std::string("cannot read ") + kServerListFile + ": the server list is empty");
+    return;
+  }
+  const bool convert = IsSimplifiedChinese(false);
+  const std::vector<TServerListEntry> servers = ParseServerList(content);
+  for (size_t i = 0; i < servers.size(); ++i) {
+    std::string *name = nullptr, *host = nullptr;
+    if (!ServerOf(d, static_cast<int32_t>(i), name, host)) break;
+    *name = convert ? GbToBig5Text(servers[i].Name, true) : servers[i].Name;
+    *host = servers[i].Host;
+  }
+}
+
+void ShowServerMoveList() {
+  if (!Dru_Form || Dru_Form->Shown) return;
+  TDru_Form& d = *Dru_Form;
+  d.SetBounds(250, 110, 300, 330);
+  d.BackPicture = "add010";
+  d.LargeTitle = true;
+  d.Title = "转伺服器";
+  d.TitleColor = 31;
+  d.SubTitle = "请选择即将「移民」到哪台伺服器";
+  d.SubTitleColor = 0xF800;
+  d.SubTitleLeft = 16;
+  d.LineColor = 0xFFFF;
+  d.LineLeft = 20;
+  d.ClearLines();
+  LoadServerList(d);
+  const std::string current = CurrentHost();
+  for (int32_t i = 0; i < kMaxServers; ++i) {
+    std::string *name = nullptr, *host = nullptr;
+    ServerOf(d, i, name, host);
+    if (name->empty()) continue;
+    d.AddLine(*name + (*host == current ? kInUseMark : ""));
+  }
+  d.OnLineClick = ServerMoveChoice;
+  d.ShowList(2);
+  d.SetLineHeight(20);
+}
+
+void ServerMoveChoice(int32_t line) {
+  if (!Dru_Form) return;
+  std::string *name = nullptr, *host = nullptr;
+  if (!ServerOf(*Dru_Form, line - 1, name, host)) return;
+  if (*host == CurrentHost()) {
+    ChoiceNotice("不可「移民」至原伺服器,请重新设定");
+    return;
+  }
+  AskChosen(*name, line + kServerTagBase, ServerMoveConfirmed);
+}
+
+void ServerMoveConfirmed(bool yes, int32_t tag) {
+  if (!yes || !Dru_Form) return;
+  std::string *name = nullptr, *host = nullptr;
+  if (!ServerOf(*Dru_Form, tag - kServerTagBase - 1, name, host)) return;
+  ServerText(*Dru_Form, kChosenServerText) = *host;
+  WindowOnce(DeleteRoleForm, "DeleteRoleForm").ShowMode(8);
+  Dru_Form->LineData.clear();
+}

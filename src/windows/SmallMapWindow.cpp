@@ -1,0 +1,3 @@
+#include "windows/SmallMapWindow.h"
+
+TFal_MapForm* Fal_MapForm = nullptr;
