@@ -13,7 +13,7 @@
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Button.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/ChoiceHelpers.h"
+#include "windows/ListChoiceSupport.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
@@ -191,7 +191,7 @@ void EquipmentUpgradeChoice(int32_t line) {
   const TLineItem* piece = RecordOfLine(line);
   if (!piece) return;
   if (piece->Value >= kUpgradeLimit) return ChoiceNotice("已达上限");
-  SendChoiceBytes("\x31\xBF" + Int16ToBytes(static_cast<uint32_t>(Dru_Form->UserValue2)) + ChoiceItemCode(*piece));
+  ChoiceSend("\x31\xBF" + Int16ToBytes(static_cast<uint32_t>(Dru_Form->UserValue2)) + ChoiceItemCode(*piece));
 }
 
 void AddHoleChoice(int32_t line) {
@@ -206,7 +206,7 @@ void GradedAddHoleChoice(int32_t line) {
   int32_t limit = 0;
   if (!piece || ItemGradeOfId(piece->Item, &limit) == 0) return;
   if (HoleCount(piece->Value) >= limit) return ChoiceNotice(kHoleLimitText);
-  SendChoiceBytes("\x31\xB8" + ChoiceItemCode(*piece));
+  ChoiceSend("\x31\xB8" + ChoiceItemCode(*piece));
 }
 
 void AttributeReplaceChoice(int32_t line) {
@@ -219,7 +219,7 @@ void AttributeReplaceChoice(int32_t line) {
   for (int n = 1; n <= 3; ++n) {
     const int32_t group = r->EffectType(n) / 100;
     if (group < 21 || group > 23) continue;
-    SendChoiceBytes("\x31\xB9" + Byte(static_cast<uint8_t>(grade)) + Byte(static_cast<uint8_t>(group - 20)) +
+    ChoiceSend("\x31\xB9" + Byte(static_cast<uint8_t>(grade)) + Byte(static_cast<uint8_t>(group - 20)) +
                     ChoiceItemCode(*piece));
     return;
   }

@@ -1,7 +1,8 @@
 #pragma once
-// What the feature-list, exchange, scene-menu and panel-list handlers share:
-// a refusal on the notice line, a request queued on the game connection,
-// the usual "确定选择「name」？" question and the per-line value of a list.
+// What the feature-list, exchange, scene-menu, panel-list, weapon, equipment
+// and prospecting handlers share: a refusal on the notice line, a request
+// queued on the game connection, the usual "确定选择「name」？" question, the
+// per-line value of a list, an item's record and name, and item codes.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -10,6 +11,8 @@
 #include "windows/Tqo_OKCancelForm.h"
 
 class TDru_Form;
+struct TItemRecord;
+struct TLineItem;
 
 // A refusal notice in the system colour (or the given colour index).
 void ChoiceNotice(const std::string& text, uint8_t colour = 0);
@@ -26,3 +29,13 @@ bool IndexText(const std::vector<std::string>& list, int32_t index, std::string&
 // A name text: not empty, every byte above 32 or the start of a two-byte
 // character.
 bool IsValidNameText(const std::string& text);
+// The item table's record of an item; nullptr for an item without one.
+const TItemRecord* ChoiceItemRecord(uint16_t item);
+// The item table's name of an item; empty for an item without a record.
+std::string ChoiceItemName(uint16_t item);
+// Item number (16-bit), value (16-bit) and the flag byte.
+std::string ChoiceItemCode(uint16_t item, uint16_t value, uint8_t flags);
+std::string ChoiceItemCode(const TLineItem& item);
+// The item code of the item whose use opened the list (the command panel's
+// UsedItemNumber, UsedItemValue, UsedItemQuality).
+std::string UsedItemCode();

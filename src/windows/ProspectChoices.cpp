@@ -9,7 +9,7 @@
 #include "core/NetCommon.h"
 #include "shell/Tqo_MsgSender.h"
 #include "text/BookTables.h"
-#include "windows/ChoiceHelpers.h"
+#include "windows/ListChoiceSupport.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
 #include "world/Tmek_HighLevelSkill.h"

@@ -6,7 +6,7 @@
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "shell/ContactFiles.h"
-#include "windows/ChoiceHelpers.h"
+#include "windows/ListChoiceSupport.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
@@ -73,7 +73,7 @@ void SetAttribute(int32_t line) {
   if (line < 1 || line > static_cast<int32_t>(kAttributes.size())) return;
   const int32_t code = line < kBurstLine ? line : line + 6;
   if (code == kBurstCode) return FillFeatureListWindow(0, kBurstSkillKind, std::to_string(UserValue1()));
-  SendChoiceBytes("\x31\x36" + Byte(static_cast<uint8_t>(code)) + Serial());
+  ChoiceSend("\x31\x36" + Byte(static_cast<uint8_t>(code)) + Serial());
 }
 
 void AskArt(int32_t line, void (*answer)(bool, int32_t)) {
@@ -112,7 +112,7 @@ void PrizeConfirmed(bool ok, int32_t tag) {
   if (!ok) return;
   const int32_t prize = tag - kTagBase;
   if (IsTitleHolder(OwnCharacterId())) return FillFeatureListWindow(0, kBonusKind, std::to_string(prize));
-  SendChoiceBytes("\x31\x32" + Byte(static_cast<uint8_t>(prize)));
+  ChoiceSend("\x31\x32" + Byte(static_cast<uint8_t>(prize)));
 }
 
 void AskBonusPrize(int32_t line) {
@@ -127,14 +127,14 @@ void AskFixedBonusPrize(int32_t line) {
 
 void BonusPrizeConfirmed(bool ok, int32_t tag) {
   if (!ok) return;
-  SendChoiceBytes("\x31\x32" + Byte(static_cast<uint8_t>(UserValue1())));
-  SendChoiceBytes("\x31\x34" + Byte(static_cast<uint8_t>(tag - kTagBase)));
+  ChoiceSend("\x31\x32" + Byte(static_cast<uint8_t>(UserValue1())));
+  ChoiceSend("\x31\x34" + Byte(static_cast<uint8_t>(tag - kTagBase)));
 }
 
 void FixedBonusPrizeConfirmed(bool ok, int32_t tag) {
   if (!ok) return;
-  SendChoiceBytes(std::string("\x31\x32\x01", 3));
-  SendChoiceBytes("\x31\x34" + Byte(static_cast<uint8_t>(tag - kTagBase)));
+  ChoiceSend(std::string("\x31\x32\x01", 3));
+  ChoiceSend("\x31\x34" + Byte(static_cast<uint8_t>(tag - kTagBase)));
 }
 
 void AskWeaponCategory(int32_t line) {
@@ -143,7 +143,7 @@ void AskWeaponCategory(int32_t line) {
 }
 
 void WeaponCategoryConfirmed(bool ok, int32_t tag) {
-  if (ok) SendChoiceBytes("\x31\x35" + Byte(static_cast<uint8_t>(tag)));
+  if (ok) ChoiceSend("\x31\x35" + Byte(static_cast<uint8_t>(tag)));
 }
 
 void AskWeaponAttribute(int32_t line) {
@@ -168,14 +168,14 @@ void AskNewBurstSkill(int32_t line) { AskArt(line, NewBurstSkillConfirmed); }
 void BurstSkillConfirmed(bool ok, int32_t tag) {
   int32_t art = 0;
   if (!ok || !ArtOfTag(tag, art)) return;
-  SendChoiceBytes("\x31\x36" + Byte(kBurstCode) + Serial());
-  SendChoiceBytes("\x31\x38" + Int16ToBytes(static_cast<uint32_t>(art)) + Serial());
+  ChoiceSend("\x31\x36" + Byte(kBurstCode) + Serial());
+  ChoiceSend("\x31\x38" + Int16ToBytes(static_cast<uint32_t>(art)) + Serial());
 }
 
 void NewBurstSkillConfirmed(bool ok, int32_t tag) {
   int32_t art = 0;
   if (!ok || !ArtOfTag(tag, art)) return;
-  SendChoiceBytes("\x31\x74" + Int16ToBytes(static_cast<uint32_t>(art)) + Serial());
+  ChoiceSend("\x31\x74" + Int16ToBytes(static_cast<uint32_t>(art)) + Serial());
 }
 
 void AskForgetAttribute(int32_t line) {
@@ -187,7 +187,7 @@ void AskForgetAttribute(int32_t line) {
 void ForgetAttributeConfirmed(bool ok, int32_t tag) {
   int32_t code = 0;
   if (!ok || !Role || !ArtOfTag(tag, code)) return;
-  SendChoiceBytes("\x31\x76" + Int16ToBytes(Role->Equipment[6].Extra) + Int16ToBytes(static_cast<uint32_t>(code)));
+  ChoiceSend("\x31\x76" + Int16ToBytes(Role->Equipment[6].Extra) + Int16ToBytes(static_cast<uint32_t>(code)));
 }
 
 void RenameChoice(int32_t line) {
