@@ -236,6 +236,10 @@ class Tqo_ControlForm : public Tqo_Form {
   uint32_t WarningTime = 0;
   // The last event-NPC list built and the last event-NPC fight asked for.
   int32_t ListedEventNpcKind = 0;
+  // The item of the shortcut slot last double-clicked, or whose use opened
+  // a list or a prompt (the place scroll, the teleport, the ancient-weapon
+  // attributes): the follow-up action matches it.
+  uint16_t RememberedItem = 0;
   struct TEventNpcFight {
     int32_t Kind = 0, HomeX = 0, Mode = 0, HomeY = 0;
   };
