@@ -9,6 +9,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Role.h"
@@ -126,6 +127,18 @@ bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {
     case 37729: case 37730: return NoProfessionWithSex(2);
     case 37466:
       if (CommandForm) CommandForm->ExecuteCommand(8019);
+      return false;
+    case 37750:
+      // The rename prompt; its answer sends the new name.
+      if (TextInputForm && CommandForm) {
+        Tqo_CommandForm* panel = CommandForm;
+        TextInputForm->AskTextWithTag(
+            item, "确定选择「更改名称」",
+            [panel](bool ok, const std::string& text, int32_t) {
+              if (panel == CommandForm) panel->RenameAnswer(ok, text);
+            },
+            panel);
+      }
       return false;
     case 37589:
       if (Role->OrgId() == 0) return Notice("你未加入组织"), false;

@@ -4,10 +4,10 @@
 // the packs, combat-experience caps, the once-only hammers, the elixir
 // scrolls, the effect caps, gender and organisation. A refusal is told
 // here (or silent); the hammers and the elixir entries keep what was
-// accepted, so the test runs once per use.
+// accepted, so the test runs once per use. Item 37750 asks for the new
+// name (the command panel's rename answer) and is not used itself.
 #include <cstdint>
 
-// Least version: item 37750 refuses without opening the rename dialog
 // Whether the item may be used now (false for an item without a row).
 bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third);
 // The room a pack's contents need: weight and slots, each at least 0.

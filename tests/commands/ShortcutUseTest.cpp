@@ -577,6 +577,20 @@ TEST_F(ShortcutUseTest, UseLimitsOfPacksAndEffectCaps) {
   EXPECT_FALSE(CheckItemUseLimits(48079, 0, 0)) << "beyond the seven caps";
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_FALSE(CheckItemUseLimits(12345, 0, 0));
+  // Money, organisation, the elixir scroll once, the rename prompt.
+  Role->Money = 5800001;
+  EXPECT_FALSE(CheckItemUseLimits(37321, 0, 0));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"身上金钱空间不足。不可使用"});
+  EXPECT_FALSE(CheckItemUseLimits(64819, 0, 0));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"没有组织不能使用"});
+  EXPECT_TRUE(CheckItemUseLimits(37339, 7, 100));
+  EXPECT_EQ(mek_HighLevelSkill->Pills[13].ItemId, 37339);
+  mek_HighLevelSkill->Pills[13].Active = 1;
+  EXPECT_FALSE(CheckItemUseLimits(37339, 7, 100));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无极武卷使用中..."});
+  EXPECT_FALSE(CheckItemUseLimits(37750, 0, 0));
+  EXPECT_TRUE(TextInputForm->Visible);
+  TextInputForm->Visible = false;
 }
 
 TEST_F(ShortcutUseTest, ThePlaceScrollTheTeleportAndTheAttributesRememberTheirItem) {
