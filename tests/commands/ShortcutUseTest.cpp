@@ -613,6 +613,8 @@ TEST_F(ShortcutUseTest, TheSharkRoomsMemberWindowHoldsTheBar) {
   Press(0);
   EXPECT_EQ(Role->Shortcuts[0].ItemId, 48040);
   EXPECT_TRUE(TakeRequests().empty());
+  ControlForm->OnShortcutDrop(&Slot(0), nullptr);
+  EXPECT_EQ(Role->Shortcuts[0].ItemId, 48040) << "a drop on nothing keeps the slot";
   SmallMenu->SetVisible(false);
   Press(0);
   EXPECT_EQ(Role->Shortcuts[0].ItemId, 0);
