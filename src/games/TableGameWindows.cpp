@@ -8,6 +8,9 @@ TN_SelectNumForm* SelectNumForm = nullptr;
 TN_Num_Gift_Form* Num_Gift_Form = nullptr;
 TFal_SharkMenu* SharkMenu = nullptr;
 TFal_SharkRaceMenu* SharkRaceMenu = nullptr;
+TFal_SmallMenu* SmallMenu = nullptr;
+
+bool SharkRaceWindowsVisible() { return (SharkRaceMenu && SharkRaceMenu->Visible) || (SmallMenu && SmallMenu->Visible); }
 TFal_SelBallForm* SelBallForm = nullptr;
 
 namespace {

@@ -31,6 +31,14 @@ class TFal_SharkRaceMenu : public TServiceWindow {
   void Show(const std::string& data) { ShowWith("Show" + std::string(data.empty() ? "" : " data")); }
 };
 
+// The shark-race room's member window: while it is visible the shortcut
+// bar and the window-opening system buttons hold still.
+// Least version: shown; no members are listed
+class TFal_SmallMenu : public TServiceWindow {};
+
+// Whether the shark-race room window or its member window is visible.
+bool SharkRaceWindowsVisible();
+
 // Least version: shown; no ball choice
 class TFal_SelBallForm : public TServiceWindow {};
 
@@ -44,4 +52,5 @@ extern TN_SelectNumForm* SelectNumForm;
 extern TN_Num_Gift_Form* Num_Gift_Form;
 extern TFal_SharkMenu* SharkMenu;
 extern TFal_SharkRaceMenu* SharkRaceMenu;
+extern TFal_SmallMenu* SmallMenu;
 extern TFal_SelBallForm* SelBallForm;

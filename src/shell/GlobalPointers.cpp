@@ -67,6 +67,7 @@
 #include "windows/ServiceWindows.h"
 #include "windows/SmallMapWindow.h"
 #include "windows/StorageWindows.h"
+#include "windows/ItemUseWindows.h"
 #include "windows/CompanionWindows.h"
 #include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tqo_InpowerForm.h"
@@ -297,6 +298,16 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Ux_TextInputForm),
     QO_GLOBAL(Dru_OrgCompetePrice),
     QO_GLOBAL(Dru_ItemForm),
+    // The windows the shortcut bar's items open.
+    QO_GLOBAL(ReadBeatifyCard),
+    QO_GLOBAL(GiveFlowerForm),
+    QO_GLOBAL(AirLightForm),
+    QO_GLOBAL(DevilForm),
+    QO_GLOBAL(ClrLearnPt),
+    QO_GLOBAL(Dru_Bonus),
+    QO_GLOBAL(CutBBInfoForm),
+    QO_GLOBAL(ExplainForm),
+    QO_GLOBAL(StallInOutItemForm),
     QO_GLOBAL(Zil_ZoneWorkForm),
     QO_GLOBAL(Zil_ZoneStoreForm),
     QO_GLOBAL(Zil_BoxSelectMenu),
@@ -419,6 +430,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Num_Gift_Form),
     QO_GLOBAL(SharkMenu),
     QO_GLOBAL(SharkRaceMenu),
+    QO_GLOBAL(SmallMenu),
     QO_GLOBAL(SelBallForm),
     QO_GLOBAL(DiceHandle),
     QO_GLOBAL(MultiDiceHandle),

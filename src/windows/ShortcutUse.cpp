@@ -16,16 +16,26 @@
 #include "games/TableGameWindows.h"
 #include "net/Tqo_Commute.h"
 #include "scene/BattleItemRules.h"
+#include "scene/BattleItemRequirements.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_MsgSender.h"
+#include "shell/StageWindows.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "sea/TDru_BoatManager.h"
+#include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseChoices.h"
+#include "windows/ItemUseWindows.h"
+#include "windows/LBW_KFManager.h"
 #include "windows/ProspectChoices.h"
+#include "windows/StorageWindows.h"
+#include "windows/TFal_NormalForm.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
@@ -36,8 +46,10 @@
 #include "windows/Tqo_ShortCutImage.h"
 #include "windows/ShortcutUse.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDru_ItemNpcManager.h"
 #include "windows/Tqo_ItemForm.h"
 #include "world/ItemTable.h"
+#include "world/ItemUseLimits.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Man.h"
@@ -433,6 +445,7 @@ TShortcutCase AttributeWeaponItem(TShortcutUse& u) {
 }
 
 TShortcutCase AncientAttributes44097(TShortcutUse&) {
+  constexpr uint16_t kAncientAttributeItem = 44097;
   constexpr struct {
     uint16_t First, Last;
   } kWeapons[] = {{18120, 18124}, {11180, 11184}, {14095, 14099}, {12181, 12185}, {15119, 15123}, {13105, 13109}};
@@ -440,6 +453,7 @@ TShortcutCase AncientAttributes44097(TShortcutUse&) {
   bool ancient = false;
   for (const auto& w : kWeapons) ancient = ancient || In(worn, w.First, w.Last);
   if (!ancient) return Notice("尚未装备上古武器"), TShortcutCase::Done;
+  if (ControlForm) ControlForm->RememberedItem = kAncientAttributeItem;
   ShowAncientWeaponAttributes();
   return TShortcutCase::Done;
 }
@@ -786,6 +800,7 @@ TShortcutCase HorseItem(TShortcutUse& u) {
 TShortcutCase Teleport(TShortcutUse& u) {
   if (!Role->AskTeleportPlace(u.Item)) return TShortcutCase::Done;
   if (CommandForm) CommandForm->UsedItemQuality = u.Key;
+  if (ControlForm) ControlForm->RememberedItem = u.Item;
   u.MarkPending();
   return TShortcutCase::ByKind;
 }
@@ -804,8 +819,365 @@ TShortcutCase PlaceScroll58118(TShortcutUse& u) {
     d.ShowList(1);
   }
   if (CommandForm) CommandForm->UsedItemQuality = u.Key;
+  if (ControlForm) ControlForm->RememberedItem = u.Item;
   u.MarkPending();
   return TShortcutCase::ByKind;
+}
+
+// --- Windows, prompts and placements --------------------------------------------------------
+
+// The item's bag slot goes back to state 0 (its top bit kept).
+void BagStateZero(const TShortcutUse& u) {
+  if (!u.Found || u.Bag < 1 || u.Bag > Tqo_Role::kBags || u.BagSlot < 0 || u.BagSlot >= Tqo_Role::kBagSlots) return;
+  TBagSlot& b = Role->Bags[static_cast<size_t>(u.Bag)].Slots[static_cast<size_t>(u.BagSlot)];
+  b.State = static_cast<uint8_t>(b.State & 0x80);
+}
+
+// find; found: the shortcut released and the bag item used.
+void UseFound(TShortcutUse& u) {
+  if (!u.Find()) return;
+  Role->ClearShortcut(u.Slot);
+  Role->UseBagItem(static_cast<uint8_t>(u.Bag), u.BagSlot, 0);
+}
+
+template <typename T>
+T& Once(T*& global, const char* name) {
+  if (!global) CreateGlobalWindow(global, name, false);
+  return *global;
+}
+
+void CursorFrom(int32_t kind, const char* file) {
+  if (!Cursor) return;
+  Cursor->LoadCursorFile(0, kind, file);
+  Cursor->SetKind(kind);
+}
+
+void ArmPanel(void (Tqo_CommandForm::*handler)(int32_t, int32_t)) {
+  if (!Cursor) return;
+  Tqo_CommandForm* panel = CommandForm;
+  Cursor->SetClickHandler(
+      [panel, handler](TPoint p) {
+        if (panel && panel == CommandForm) (panel->*handler)(p.X, p.Y);
+      },
+      panel);
+}
+
+void AskText(const std::string& prompt, void (Tqo_CommandForm::*handler)(bool, const std::string&)) {
+  if (!TextInputForm || !CommandForm) return;
+  Tqo_CommandForm* panel = CommandForm;
+  TextInputForm->AskText(
+      prompt,
+      [panel, handler](bool ok, const std::string& text) {
+        if (panel && panel == CommandForm) (panel->*handler)(ok, text);
+      },
+      panel);
+}
+
+int32_t SkillLevelOf(uint16_t skill) {
+  for (const TArt& a : Role->Arts)
+    if (a.SkillId == skill) return a.Level;
+  return 0;
+}
+
+TShortcutCase NpcSectBook(TShortcutUse& u) {
+  constexpr int32_t kTopLevel = 200;
+  const TItemRecord* record = RecordOf(u.Item);
+  const uint16_t skill = record ? record->RequiredArt() : 0;
+  const std::string name = KFManager ? KFManager->SkillName(skill) : std::string();
+  const int32_t level = SkillLevelOf(skill);
+  if (level < 1) return Notice(name + "等级不足"), TShortcutCase::Done;
+  if (level >= kTopLevel) return Notice(name + "等级超过200级"), TShortcutCase::Done;
+  if (!Tqo_ItemForm::CanStudyNpcSectBook(skill)) return TShortcutCase::Done;
+  if (!u.Find()) return TShortcutCase::Done;
+  Role->ClearShortcut(u.Slot);
+  Role->UseBagItem(static_cast<uint8_t>(u.Bag), u.BagSlot, 0);
+  u.Remember();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase SectCopy(TShortcutUse& u) {
+  Tqo_ItemForm::SectCopyOwnerCheck(u.Item);
+  return TShortcutCase::Done;
+}
+
+TShortcutCase TextFirework37012(TShortcutUse& u) {
+  if (InBattle() || !u.Find()) return TShortcutCase::Done;
+  AskText("请输入烟火要产生的字(最多8个字)", &Tqo_CommandForm::OnFireworkText);
+  u.EmptySlot();
+  u.MarkPending();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase ReadCard(TShortcutUse& u) {
+  if (InBattle()) return Notice("战斗中不能使用"), TShortcutCase::Done;
+  if (ReadBeatifyCard && ReadBeatifyCard->Visible) return TShortcutCase::Done;
+  Once(ReadBeatifyCard, "ReadBeatifyCard").Show();
+  u.Release();
+  if (u.Found) Role->UseBagItem(3, u.BagSlot, 0);
+  return TShortcutCase::Done;
+}
+
+TShortcutCase NormalForm37309(TShortcutUse&) {
+  if (Commute && Commute->UseAlternate) return TShortcutCase::Done;
+  TFal_NormalForm::CloseInstance();
+  TFal_NormalForm::ShowNew(ItemForm && ItemForm->ExtraBagFlag ? 4 : 3, 0);
+  if (MsgSender) MsgSender->SendRaw(std::string("\x31\xAF\x02", 3));
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Flower(TShortcutUse& u) {
+  if (u.Find()) {
+    BagStateZero(u);
+    Tux_GiveFlowerForm& flower = Once(GiveFlowerForm, "GiveFlowerForm");
+    flower.ItemNumber = u.Item;
+    flower.Reset();
+  }
+  u.EmptySlot();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Stamped40386(TShortcutUse& u) {
+  constexpr uint32_t kGapMs = 5000;
+  if (!CommandForm) return TShortcutCase::Done;
+  const uint32_t now = static_cast<uint32_t>(GameTickMs());
+  if (CommandForm->ItemStamped && now - CommandForm->ItemStamp < kGapMs) return TShortcutCase::Done;
+  if (MsgSender) MsgSender->SendItemUse8A(u.Item, u.Serial, u.Key);
+  CommandForm->ItemStamp = now;
+  CommandForm->ItemStamped = true;
+  return TShortcutCase::ByKind;
+}
+
+TShortcutCase SkyLantern(TShortcutUse& u) {
+  if (u.Find()) {
+    BagStateZero(u);
+    Tux_AirLightForm& lantern = Once(AirLightForm, "AirLightForm");
+    lantern.Reset();
+    lantern.ItemNumber = u.Item;
+    lantern.Show(0);
+  }
+  u.EmptySlot();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase FaceChange40759(TShortcutUse& u) {
+  constexpr uint16_t kLeaderToken = 40785;
+  if (Role->SlotCountOfItem(kLeaderToken) > 0) return Notice("请先卸下盟主令牌"), TShortcutCase::Done;
+  if (u.Find()) {
+    BagStateZero(u);
+    const Tqo_Man* own = OwnMan();
+    Once(FaceOffForm, "FaceOffForm").ShowChoice(own ? own->PlayerLook() : 0, own ? own->PlayerBattleLook() : 0, 1);
+  }
+  u.EmptySlot();
+  return TShortcutCase::Done;
+}
+
+bool OwnWorldObject(int32_t kind) {
+  const Tqo_Man* own = OwnMan();
+  return Dru_ItemNpcManager && own && Dru_ItemNpcManager->FindObject(own->Id, kind) >= 0;
+}
+
+TShortcutCase PumpkinOrPeaceTree(TShortcutUse& u) {
+  constexpr size_t kFarmer = 8;
+  const bool pumpkin = u.Item == 44232;
+  if (Role->LifeSkills[kFarmer].Level <= 4) return Notice("农夫技能等级必须5级以上"), TShortcutCase::Done;
+  if (Role->OrgId() == 0) return Notice("你不是组织成员"), TShortcutCase::Done;
+  if (OwnWorldObject(pumpkin ? 2 : 5))
+    return Notice(pumpkin ? "只能同时种一株南瓜" : "只能同时种一颗和平树"), TShortcutCase::Done;
+  u.MarkPending();
+  CursorFrom(54, "cursor\\Cur44_01.ani");
+  ArmPanel(&Tqo_CommandForm::OnPlantPlaced);
+  if (CommandForm) CommandForm->UsedItemNumber = u.Item;
+  return TShortcutCase::Done;
+}
+
+constexpr size_t kBasicPoison = 8;
+
+TShortcutCase Material45016(TShortcutUse&) {
+  constexpr int32_t kMaterialKind = 2;
+  if (Role->BasicSkills[kBasicPoison].Level <= 19) return Notice("基本毒术需达20级以上"), TShortcutCase::Done;
+  if (Dru_ItemForm && Dru_ItemForm->Visible) return TShortcutCase::Done;
+  CreateGlobalWindow(Dru_ItemForm, "Dru_ItemForm", false, kMaterialKind)->Open();
+  return TShortcutCase::Done;
+}
+
+// The fire steps' own refusals: not here, not in this state.
+bool FireRefused() {
+  if (SceneCtrl && SceneCtrl->SceneMode != 0) return Notice("此地不能生火"), true;
+  if (Dru_BoatManager && Dru_BoatManager->OnBoat) return Notice("目前状态无法生火"), true;
+  return false;
+}
+
+TShortcutCase Campfire45028(TShortcutUse&) {
+  if (FireRefused()) return TShortcutCase::Done;
+  if (OwnWorldObject(1)) return Notice("你已经有一个营火堆"), TShortcutCase::Done;
+  Notice("找个好地方，起个火烤肉去罗");
+  CursorFrom(51, "cursor\\Cur56_02.ani");
+  ArmPanel(&Tqo_CommandForm::OnCampfirePlaced);
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Barbecue45029(TShortcutUse&) {
+  if (FireRefused()) return TShortcutCase::Done;
+  Notice("放置营火堆上即可烤肉");
+  if (Cursor) {
+    Cursor->LoadCursorFile(0, 51, "cursor\\Cur57_02.ani");
+    Cursor->LoadCursorFile(0, 52, "cursor\\Cur58_02.ani");
+    Cursor->SetKind(51);
+  }
+  ArmPanel(&Tqo_CommandForm::OnBarbecueClick);
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Ghost45030(TShortcutUse&) {
+  if (InBattle()) return TShortcutCase::ByKind;
+  if (!DevilForm || DevilForm->Busy) {
+    if (Role->BasicSkills[kBasicPoison].Level <= 19)
+      return Notice("基毒等级未达二十级，不能饲养小鬼"), TShortcutCase::Done;
+    TN_DevilForm& ghost = Once(DevilForm, "DevilForm");
+    if (TextInputForm)
+      TextInputForm->AskText(
+          "请输入小鬼的名称(最大五个中文字或十个英文字)",
+          [&ghost](bool ok, const std::string& text) {
+            if (DevilForm == &ghost) ghost.OnName(ok, text);
+          },
+          &ghost);
+    return TShortcutCase::Done;
+  }
+  DevilForm->FillItems();
+  DevilForm->Show();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase PoisonBowl45031(TShortcutUse& u) {
+  if (Role->BasicSkills[kBasicPoison].Level <= 59)
+    return Notice("基毒等级未达六十级，不能使用蛊毒钵"), TShortcutCase::Done;
+  if (!u.Find()) return TShortcutCase::Done;
+  Role->AdvancedToolId = u.Item;
+  Role->AdvancedToolExtra = static_cast<int16_t>(u.Serial);
+  Role->AdvancedToolKey = u.Key;
+  OpenRecipeWindow(45031);
+  return TShortcutCase::Done;
+}
+
+// The work tools worked by a map click: cursor kind 6 armed with the
+// advanced-skill object's work click.
+TShortcutCase WorkClickTool(TShortcutUse& u) {
+  u.Remember();
+  if (u.Find()) Role->ClearShortcut(u.Slot);
+  else u.EmptySlot();
+  if (Cursor) Cursor->SetKind(6);
+  if ((u.Item == 45416 || u.Item == 45436) && CommandForm) CommandForm->WorkFlag = 1;
+  if (Cursor && mek_HighLevelSkill) {
+    Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
+    Cursor->SetClickHandler(
+        [skill](TPoint p) {
+          if (skill == mek_HighLevelSkill) skill->OnWorkClick(p.X, p.Y);
+        },
+        skill);
+  }
+  return TShortcutCase::ByKind;
+}
+
+TShortcutCase Captain48009(TShortcutUse& u) {
+  const Tqo_Man* own = OwnMan();
+  const TDru_BoatManager* boats = Dru_BoatManager;
+  const bool captain = boats && boats->Sailing != 0 && boats->OnBoat && own && boats->CaptainId == own->Id;
+  if (!captain) return Notice("在船上是船长才能使用"), TShortcutCase::Done;
+  if (MsgSender) MsgSender->SendFamily98(10, u.ItemCode());
+  return TShortcutCase::Done;
+}
+
+TShortcutCase LearningPointReset48035(TShortcutUse& u) {
+  if (!OwnIsMerchant()) {
+    Notice("使用条件不符");
+    return TShortcutCase::ByKind;
+  }
+  u.Release();
+  TClrLearnPt& reset = Once(ClrLearnPt, "ClrLearnPt");
+  if (reset.ShowModal() && u.Found) Role->ClearBagSlot(u.Bag, u.BagSlot);
+  FreeGlobal(&ClrLearnPt);
+  return TShortcutCase::ByKind;
+}
+
+TShortcutCase Hunt48036(TShortcutUse& u) {
+  if (CommandForm) {
+    CommandForm->HuntItemId = u.Item;
+    CommandForm->HuntItemSerial = u.Serial;
+    CommandForm->HuntItemKey = u.Key;
+  }
+  AskText("输入要追杀的玩家名字", &Tqo_CommandForm::OnHuntTargetName);
+  u.MarkPending();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Reward58006(TShortcutUse&) {
+  constexpr int32_t kRewardKind = 5;
+  if (Dru_Bonus && Dru_Bonus->Visible) return TShortcutCase::Done;
+  CreateGlobalWindow(Dru_Bonus, "Dru_Bonus", false)->Open(kRewardKind);
+  return TShortcutCase::Done;
+}
+
+TShortcutCase PetCostume(TShortcutUse& u) {
+  if (CommandForm) CommandForm->UsedItemQuality = u.Key;
+  Once(CutBBInfoForm, "CutBBInfoForm").ShowMode(u.Item - 58011, 0);
+  u.MarkPending();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Wish58108(TShortcutUse& u) {
+  constexpr int32_t kWishBytes = 32;
+  AskText("请输入你的许愿语", &Tqo_CommandForm::OnWishText);
+  if (TextInputForm && TextInputForm->Editor) TextInputForm->Editor->SetMaxLength(kWishBytes);
+  u.MarkPending();
+  return TShortcutCase::Done;
+}
+
+TShortcutCase Explain58256(TShortcutUse& u) {
+  if (u.Find()) Role->ClearShortcut(u.Slot);
+  else u.EmptySlot();
+  Once(ExplainForm, "ExplainForm").Show();
+  return TShortcutCase::ByKind;
+}
+
+TShortcutCase Stall58257(TShortcutUse&) {
+  if (Role->TradeLevel == 0) return Notice("商道等级不足"), TShortcutCase::Done;
+  Once(StallInOutItemForm, "StallInOutItemForm").ShowModal();
+  return TShortcutCase::ByKind;
+}
+
+TShortcutCase UltimateArtItem(TShortcutUse& u) {
+  if (!InBattle()) return Notice("非战斗中,无法使用"), TShortcutCase::Done;
+  if (VH_Fight->MudPuppetEffect != 0) return Notice("绝学泥偶效用仍在"), TShortcutCase::Done;
+  const std::string refusal = SkillItemRequirementText(u.Item);
+  if (!refusal.empty()) return Notice(refusal), TShortcutCase::Done;
+  if (!u.Find()) {
+    u.EmptySlot();
+    return TShortcutCase::Done;
+  }
+  Role->ClearShortcut(u.Slot);
+  Role->UseBagItem(static_cast<uint8_t>(u.Bag), u.BagSlot, 0);
+  VH_Fight->MudPuppetEffect = u.Item;
+  return TShortcutCase::Done;
+}
+
+TShortcutCase FarmSeed(TShortcutUse& u) {
+  constexpr uint8_t kFarming = 9;
+  constexpr uint8_t kPlanting = 2;
+  if (InGroup()) return Notice("组队中 不能工作"), TShortcutCase::Done;
+  const uint8_t grade = u.Item <= 59630 ? 1 : u.Item <= 59663 ? 2 : 3;
+  const int32_t rank = u.Item - (grade == 1 ? 59600 : grade == 2 ? 59633 : 59666);
+  if (!mek_HighLevelSkill || !mek_HighLevelSkill->FindWorkSkillEntry(rank, kFarming, grade))
+    return Notice("此进阶技能等级不足 无法种植"), TShortcutCase::Done;
+  mek_HighLevelSkill->SetState(kPlanting);
+  if (u.Find()) {
+    if (u.Bag == 4) {
+      TBagSlot& b = Role->Bags[4].Slots[static_cast<size_t>(u.BagSlot)];
+      b.State = static_cast<uint8_t>((b.State & 0x80) | Tqo_Role::kInUse);
+    }
+    Role->BeginItemTargeting(u.Item, static_cast<int16_t>(u.Serial), u.Key);
+  }
+  u.EmptySlot();
+  return TShortcutCase::Done;
 }
 
 struct TCaseRow {
@@ -823,66 +1195,115 @@ constexpr TCaseRow kCases[] = {
     {28270, 28272, OnlyInBattle}, {28273, 28273, UseRow}, {28276, 28277, UseRow}, {28282, 28282, SunMoonStarPill},
     {28311, 28311, UsePill}, {28331, 28331, SceneItem}, {28388, 28388, UseRow}, {31062, 31062, FamilyGreeting},
     {31080, 31080, FamilyGreeting}, {31082, 31082, UseRow}, {31132, 31132, Nothing}, {31134, 31134, Nothing},
-    {31161, 31161, Action96}, {33035, 33035, UseRow}, {35053, 35053, UseRow}, {37007, 37011, ThrownFirework},
+    {31161, 31161, Action96}, {33035, 33035, UseRow},
+    {33542, 33542, SectCopy}, {33617, 33617, SectCopy},
+    {33618, 33619, NpcSectBook},
+    {33781, 33781, SectCopy},
+    {33782, 33784, NpcSectBook},
+    {35053, 35053, UseRow}, {37007, 37011, ThrownFirework},
+    {37012, 37012, TextFirework37012},
     {37013, 37015, ThrownFirework}, {37111, 37112, AncientWeaponItem}, {37113, 37113, UseRow},
     {37114, 37114, RestoreDoll37114}, {37115, 37115, AncientWeaponItem}, {37116, 37116, AncientList37116},
-    {37117, 37121, UseRow}, {37130, 37130, MapEffectItem}, {37132, 37135, UseRow}, {37180, 37180, Family98Code},
-    {37268, 37268, Action96}, {37380, 37380, Cursor37380}, {40145, 40145, Chooser2Kind40145}, {40295, 40295, UseRow},
-    {40331, 40331, Nothing}, {40332, 40332, UseRow}, {40333, 40333, Nothing}, {40420, 40420, BeggarsCall40420},
-    {40515, 40515, Nothing}, {40774, 40774, FamilyGreeting}, {40781, 40781, UseRow}, {40787, 40787, Family98Four},
+    {37117, 37121, UseRow},
+    {37125, 37125, ReadCard},
+    {37130, 37130, MapEffectItem}, {37132, 37135, UseRow}, {37180, 37180, Family98Code},
+    {37268, 37268, Action96},
+    {37309, 37313, NormalForm37309},
+    {37380, 37380, Cursor37380}, {40145, 40145, Chooser2Kind40145}, {40295, 40295, UseRow},
+    {40304, 40306, Flower},
+    {40331, 40331, Nothing}, {40332, 40332, UseRow}, {40333, 40333, Nothing},
+    {40386, 40386, Stamped40386},
+    {40420, 40420, BeggarsCall40420},
+    {40497, 40499, SkyLantern},
+    {40515, 40515, Nothing},
+    {40759, 40759, FaceChange40759},
+    {40774, 40774, FamilyGreeting}, {40781, 40781, UseRow}, {40787, 40787, Family98Four},
     {40825, 40826, HorseItem}, {40840, 40840, Nothing}, {40917, 40917, DragonBoat40917}, {40992, 40992, Cursor40992},
     {41014, 41014, Family98Code}, {44048, 44050, AttributeWeaponItem}, {44087, 44087, UseRow},
     {44097, 44097, AncientAttributes44097}, {44201, 44205, PlaceSeed}, {44211, 44211, PlaceSeed},
-    {44218, 44222, PlaceSeed}, {44226, 44229, PlaceSeed}, {44231, 44231, PlaceSeed}, {45001, 45001, MapTool},
+    {44218, 44222, PlaceSeed}, {44226, 44229, PlaceSeed}, {44231, 44231, PlaceSeed},
+    {44232, 44232, PumpkinOrPeaceTree}, {44234, 44234, PumpkinOrPeaceTree},
+    {45001, 45001, MapTool},
     {45002, 45002, FishingTool}, {45003, 45004, TargetTool}, {45006, 45006, Chooser1Kind45006},
     {45007, 45007, MapTool}, {45009, 45009, TargetTool}, {45010, 45010, MapTool}, {45011, 45011, Chooser2Held},
-    {45012, 45013, TargetTool}, {45014, 45014, MapTool}, {45017, 45017, Chooser2Kind45017}, {45018, 45018, MapTool},
+    {45012, 45013, TargetTool}, {45014, 45014, MapTool},
+    {45016, 45016, Material45016},
+    {45017, 45017, Chooser2Kind45017}, {45018, 45018, MapTool},
     {45019, 45019, TargetTool}, {45020, 45020, Chooser1Kind45006}, {45021, 45021, MapTool},
     {45022, 45022, TargetTool}, {45023, 45023, MapTool}, {45024, 45024, Chooser2Held}, {45025, 45025, TargetTool},
-    {45026, 45026, MapTool}, {45033, 45040, MapTool}, {45201, 45203, ProspectTool}, {45204, 45204, AdvancedTool}, {45205, 45205, Chooser2Skilled},
+    {45026, 45026, MapTool},
+    {45028, 45028, Campfire45028}, {45029, 45029, Barbecue45029}, {45030, 45030, Ghost45030}, {45031, 45031, PoisonBowl45031},
+    {45033, 45040, MapTool}, {45201, 45203, ProspectTool}, {45204, 45204, AdvancedTool}, {45205, 45205, Chooser2Skilled},
     {45206, 45208, ProspectTool},
     {45209, 45209, Chooser2Skilled}, {45210, 45210, ProspectTool}, {45211, 45211, AdvancedTool}, {45212, 45213, Chooser2Skilled},
     {45214, 45214, MapTool}, {45215, 45220, Chooser2Skilled}, {45221, 45223, ProspectTool}, {45224, 45226, Chooser2Skilled},
     {45227, 45229, RestoreTool},
-    {45230, 45232, Chooser1Item}, {45236, 45238, Chooser1Item}, {45239, 45244, Chooser2Skilled},
+    {45230, 45232, Chooser1Item},
+    {45233, 45235, WorkClickTool},
+    {45236, 45238, Chooser1Item}, {45239, 45244, Chooser2Skilled},
     {45245, 45247, Chooser1Item}, {45251, 45251, AdvancedTool}, {45252, 45255, Chooser2Skilled},
     {45256, 45258, ProspectTool}, {45259, 45259, AdvancedTool}, {45260, 45260, Chooser2Skilled}, {45261, 45263, ProspectTool}, {45264, 45264, Chooser2Skilled},
     {45265, 45265, ProspectTool},
     {45266, 45266, AdvancedTool}, {45267, 45268, Chooser2Skilled}, {45269, 45269, MapTool},
     {45270, 45275, Chooser2Skilled}, {45276, 45278, ProspectTool}, {45279, 45281, Chooser2Skilled},
     {45282, 45284, RestoreTool}, {45285, 45287, Chooser1Item},
+    {45288, 45290, WorkClickTool},
     {45291, 45293, Chooser1Item}, {45294, 45298, Chooser2Skilled}, {45299, 45301, Chooser1Item},
     {45302, 45302, AdvancedTool}, {45303, 45306, Chooser2Skilled}, {45308, 45310, ProspectTool}, {45311, 45311, AdvancedTool},
     {45312, 45312, Chooser2Skilled}, {45313, 45315, ProspectTool}, {45316, 45316, Chooser2Skilled},
     {45317, 45317, ProspectTool}, {45318, 45318, AdvancedTool},
     {45319, 45320, Chooser2Skilled}, {45321, 45321, MapTool}, {45322, 45327, Chooser2Skilled},
-    {45328, 45330, ProspectTool}, {45331, 45333, Chooser2Skilled}, {45334, 45336, RestoreTool}, {45337, 45339, Chooser1Item}, {45343, 45345, Chooser1Item},
+    {45328, 45330, ProspectTool}, {45331, 45333, Chooser2Skilled}, {45334, 45336, RestoreTool}, {45337, 45339, Chooser1Item},
+    {45340, 45342, WorkClickTool},
+    {45343, 45345, Chooser1Item},
     {45346, 45350, Chooser2Skilled}, {45351, 45353, Chooser1Item}, {45354, 45354, AdvancedTool},
     {45355, 45358, Chooser2Skilled}, {45401, 45401, MapTool}, {45402, 45402, Chooser2Skilled},
     {45403, 45403, MapTool}, {45404, 45404, Chooser2Skilled}, {45405, 45405, FishingSkillTool},
     {45406, 45407, Chooser2Skilled}, {45408, 45408, MapTool}, {45409, 45414, Chooser2Skilled},
-    {45415, 45415, Chooser1Item}, {45417, 45417, Chooser1Item}, {45418, 45419, Chooser2Skilled},
+    {45415, 45415, Chooser1Item},
+    {45416, 45416, WorkClickTool},
+    {45417, 45417, Chooser1Item}, {45418, 45419, Chooser2Skilled},
     {45420, 45420, Chooser1Item}, {45421, 45421, MapTool}, {45422, 45422, Chooser2Skilled}, {45423, 45423, MapTool},
     {45424, 45424, Chooser2Skilled}, {45425, 45425, FishingSkillTool}, {45426, 45427, Chooser2Skilled},
     {45428, 45428, MapTool}, {45429, 45434, Chooser2Skilled}, {45435, 45435, Chooser1Item},
+    {45436, 45436, WorkClickTool},
     {45437, 45437, Chooser1Item}, {45438, 45439, Chooser2Skilled}, {45440, 45440, Chooser1Item},
-    {48008, 48008, UseRow}, {48013, 48014, PartyItem}, {48017, 48017, Refused48017}, {48020, 48020, Refused48020},
+    {48008, 48008, UseRow},
+    {48009, 48009, Captain48009},
+    {48013, 48014, PartyItem}, {48017, 48017, Refused48017}, {48020, 48020, Refused48020},
     {48022, 48022, Teleport}, {48024, 48024, Nothing}, {48026, 48027, Store}, {48028, 48028, Nothing},
-    {48030, 48032, Nothing}, {48034, 48034, Nothing}, {48037, 48037, Nothing}, {48040, 48040, UseRow},
-    {48041, 48041, Nothing}, {48042, 48043, UseRow}, {58011, 58011, Action96}, {58098, 58098, HengShan58098},
+    {48030, 48032, Nothing}, {48034, 48034, Nothing},
+    {48035, 48035, LearningPointReset48035}, {48036, 48036, Hunt48036},
+    {48037, 48037, Nothing}, {48040, 48040, UseRow},
+    {48041, 48041, Nothing}, {48042, 48043, UseRow},
+    {55001, 55003, PlaceSeed}, {55028, 55048, PlaceSeed}, {58006, 58006, Reward58006},
+    {58011, 58011, Action96},
+    {58012, 58016, PetCostume},
+    {58098, 58098, HengShan58098},
     {58099, 58099, Medicine58099}, {58106, 58106, SnowmanOrSandCastle}, {58107, 58107, ThrownAtPlayers},
+    {58108, 58108, Wish58108},
     {58109, 58109, ThrownAtPlayers}, {58110, 58110, FamilyGreeting}, {58117, 58117, Teleport},
-    {58118, 58118, PlaceScroll58118}, {58181, 58182, Store}, {58215, 58215, Cursor40992}, {58241, 58242, UseRow},
+    {58118, 58118, PlaceScroll58118}, {58181, 58182, Store},
+    {58184, 58194, SectCopy},
+    {58215, 58215, Cursor40992}, {58241, 58242, UseRow},
+    {58256, 58256, Explain58256}, {58257, 58257, Stall58257},
     {58264, 58265, Store}, {58399, 58400, Store}, {58414, 58414, Nothing}, {58422, 58422, MapEffectItem},
+    {58423, 58423, ReadCard},
     {58425, 58425, Action96}, {58449, 58449, Send9E40ThenByKind}, {58465, 58465, ThrownAtPlayers},
+    {58509, 58512, Flower},
     {58514, 58517, UsePill}, {58524, 58525, UsePill}, {58536, 58538, Nothing}, {58589, 58589, UseRow},
-    {58590, 58590, Cursor58590}, {58593, 58593, MerchantOnly58593}, {58596, 58602, UseRow}, {58636, 58636, Nothing},
+    {58590, 58590, Cursor58590}, {58593, 58593, MerchantOnly58593}, {58596, 58602, UseRow},
+    {58603, 58635, UltimateArtItem},
+    {58636, 58636, Nothing},
     {58637, 58637, UseRow}, {58638, 58640, NotForMerchants}, {58641, 58641, MerchantOnly58641},
-    {58642, 58642, NotForMerchants}, {58643, 58643, MapEffectItem}, {63010, 63010, UseRow},
+    {58642, 58642, NotForMerchants}, {58643, 58643, MapEffectItem},
+    {59601, 59630, FarmSeed}, {59634, 59663, FarmSeed}, {59667, 59696, FarmSeed},
+    {63010, 63010, UseRow},
     {63011, 63011, FeatureList63011}, {63012, 63012, SnowmanOrSandCastle}, {63018, 63022, Action96},
     {63023, 63024, NotForMerchants}, {63064, 63064, Nothing}, {63522, 63522, NotForMerchants}, {63523, 63524, Store},
     {63533, 63533, NotForMerchants}, {63538, 63538, UseRow}, {63553, 63553, Nothing}, {63561, 63562, UseRow},
     {63575, 63575, Nothing}, {63583, 63584, NotForMerchants}, {63585, 63585, UseRow},
+    {64806, 64807, SectCopy},
 };
 
 }  // namespace
@@ -1079,6 +1500,45 @@ void UseByDefault(TShortcutUse& u, const TItemRecord& record) {
   Role->UseBagItem(3, u.BagSlot, 0);
 }
 
+// Kind 30, the items with use limits; false ends the press before the
+// default use.
+bool UseLimited(TShortcutUse& u) {
+  constexpr uint16_t kFrostTalisman = 58179;
+  constexpr uint8_t kHeadquartersWar = 5;
+  if (CheckItemUseLimits(u.Item, u.Serial, u.Key)) {
+    if (u.Find()) {
+      Role->ClearShortcut(u.Slot);
+      Role->UseBagItem(3, u.BagSlot, 0);
+    } else {
+      u.ResetSlot();
+    }
+  }
+  if (InBattle() && (In(u.Item, 58027, 58031) || u.Item == kFrostTalisman)) {
+    if (!VH_Fight->CanAct() || VH_Fight->ItemLock == 1) return false;
+    if (u.Item == kFrostTalisman && !CanUseFrostTalisman()) return Notice("资格不符,无法使用"), false;
+    if (WarKind() == kHeadquartersWar && MeetsMapBattleLevel())
+      return Notice(u.Item == kFrostTalisman ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷"), false;
+    VH_Fight->BeginItemTargeting(u.Item, u.Serial, u.Key);
+    u.MarkPending();
+  }
+  if (u.Item == 58424) {
+    if (MapCtrl && MenuHandler) MapCtrl->AddEffect(MenuHandler->MouseX, MenuHandler->MouseY, 2, 2);
+    Flash();
+  }
+  if (In(u.Item, 58372, 58383)) {
+    u.ReleaseOrReset();
+    Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
+    if (u.Found && skill && skill->BuffActive != 0 && OKCancelForm) {
+      OKCancelForm->AskYesNo(u.BagSlot, skill->BuffName + " 使用中" + "确定要使用吗?", [](bool yes, int32_t slot) {
+        if (yes && Role && slot >= 0 && slot < Tqo_Role::kBagSlots) Role->UseBagItem(3, slot, 0);
+      }, ControlForm);
+    } else if (u.Found) {
+      Role->UseBagItem(3, u.BagSlot, 0);
+    }
+  }
+  return true;
+}
+
 void UseByKind(TShortcutUse& u) {
   constexpr uint32_t kSpecialUseGapMs = 5000;
   const TItemRecord* record = RecordOf(u.Item);
@@ -1093,6 +1553,7 @@ void UseByKind(TShortcutUse& u) {
     if (MapMedicineAllowed(u)) u.Use();
     return;
   }
+  if (kind == 30 && !UseLimited(u)) return;
   if (kind == 25 && Cursor) {
     const uint32_t now = static_cast<uint32_t>(GameTickMs());
     if (now - Cursor->LastSpecialUseTime > kSpecialUseGapMs) Role->UseSpecialItem(u.Item, u.Serial, u.Key);
@@ -1118,7 +1579,7 @@ bool PassesGates(TShortcutUse& u) {
   if (SceneCtrl && SceneCtrl->SceneMode == 3) return false;
   if (VH_Fight && VH_Fight->LockByte != 0) return false;
   if (VH_Fight && VH_Fight->MudPuppetEffect != 0) return Notice("绝学泥偶效用仍在,不得使用此指令"), false;
-  if (SharkRaceMenu && SharkRaceMenu->Visible) return false;
+  if (SharkRaceWindowsVisible()) return false;
   const uint16_t scene = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if (In(scene, 1741, 1743) || scene == 6457) return Notice("特殊场景不能使用此指令"), false;
   if ((scene == 1300 || scene == 2800 || scene == 3300 || scene == 8100) && Role->QuizActive == 1)

@@ -3,11 +3,13 @@
 // fires, personal stalls) as far as the ground items need them: whether
 // the manager is active (stall goods then survive a new ground list). It
 // exists only once world objects were sent; nothing creates it yet.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class Tqo_MrgFile;
 
-// Least version: no world objects are held, drawn or clicked; only the active flag and the kinds-loaded flags
+// Least version: world objects are held only as owner and kind (Objects); none is drawn or clicked; the active flag and the kinds-loaded flags
 class TDru_ItemNpcManager {
  public:
   bool Active = false;
@@ -19,6 +21,18 @@ class TDru_ItemNpcManager {
   // Whether a 16-pixel cell lies on a farm plot (kinds 21 and 23); no
   // objects are held, so none does.
   bool PointInObjectCells(int32_t /*column*/, int32_t /*row*/) const { return false; }
+  // The index of the world object of that owner and kind (1 campfire,
+  // 2 pumpkin, 5 peace tree), -1 when none stands.
+  int32_t FindObject(int32_t owner, int32_t kind) const {
+    for (std::size_t i = 0; i < Objects.size(); ++i)
+      if (Objects[i].Owner == owner && Objects[i].Kind == kind) return static_cast<int32_t>(i);
+    return -1;
+  }
+  struct TObject {
+    int32_t Owner = 0;
+    int32_t Kind = 0;
+  };
+  std::vector<TObject> Objects;
 };
 
 extern TDru_ItemNpcManager* Dru_ItemNpcManager;

@@ -44,7 +44,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Form.h"
 
-// Least version: the NPC services' answers and target clicks (CommandForm_Services.cpp) are only recorded
+// Least version: the NPC services' answers and target clicks (CommandForm_Services.cpp) are only recorded; the campfire click sends its point without the cell and distance checks; the hunt order keeps its target without a request
 class Tqo_ScrollBar;
 class Tqo_TabButton;
 class Tqo_CloseButton;
@@ -137,6 +137,23 @@ class Tqo_CommandForm : public Tqo_Form {
   // A firework item (37006..37015) set off: its effect starts here and the
   // server is told. `bagPosition` and `slot` pass through to the request.
   void UseFireworkItem(uint16_t item, int16_t bagPosition, uint8_t slot);
+
+  // --- The handlers the shortcut bar's items arm or ask (CommandForm_ItemHandlers.cpp) ----------
+  // The text of firework 37012: a cancelled or empty text puts the
+  // firework back on the pending shortcut slot (key 200); a text is burnt
+  // at once.
+  void OnFireworkText(bool ok, const std::string& text);
+  // The wish of item 58108: the editor takes 32 bytes while it is asked; a
+  // text not only of blanks waits for the wish cursor's map click.
+  void OnWishText(bool ok, const std::string& text);
+  // The hunt order of item 48036: the listed player of that name becomes
+  // the hunt target; a missing one is told (name + "不在线上...").
+  void OnHuntTargetName(bool ok, const std::string& text);
+  // The map clicks of the campfire (45028), the barbecue (45029, nothing)
+  // and the pumpkin and peace tree (44232, 44234).
+  void OnCampfirePlaced(int32_t mapX, int32_t mapY);
+  void OnBarbecueClick(int32_t mapX, int32_t mapY);
+  void OnPlantPlaced(int32_t mapX, int32_t mapY);
 
   // --- Answers and clicks (CommandForm_Answers.cpp) ------------------------------------------
   void TeamInviteAnswer(bool ok, int32_t inviter);
@@ -341,6 +358,19 @@ class Tqo_CommandForm : public Tqo_Form {
   uint16_t CreationArt = 0;
   // The text of the next character firework.
   std::string FireworkText;
+  // The wish waiting for its map click (at most 32 bytes).
+  std::string PendingText;
+  // The hunt order's item (48036) while the target's name is asked, and
+  // the player it found (0 none).
+  uint16_t HuntItemId = 0;
+  uint16_t HuntItemSerial = 0;
+  uint8_t HuntItemKey = 0;
+  int32_t HuntTargetId = 0;
+  // Set by the work tools 45416 and 45436 before their work click.
+  uint8_t WorkFlag = 0;
+  // The game clock of the last use of item 40386 (at most one in 5 s).
+  uint32_t ItemStamp = 0;
+  bool ItemStamped = false;
   // The character fireworks burning (a free slot holds none), the byte
   // length of each slot's text, and whether any runs.
   std::array<std::unique_ptr<TDru_LetCharFire>, kFireworkSlots> LetCharFires;

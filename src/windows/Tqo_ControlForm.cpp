@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/GameTickMs.h"
+#include "games/TableGameWindows.h"
 #include "platform/Input.h"
 #include "shell/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -282,8 +283,8 @@ void Tqo_ControlForm::AddCommandToBar(int32_t code) {
 }
 
 void Tqo_ControlForm::OnCommandClick(int32_t code) {
-  // The shark-race menu has no window yet, so nothing holds the command
-  // back.
+  // The shark race's room and member windows hold the commands back.
+  if (SharkRaceWindowsVisible()) return;
   if (CommandForm) CommandForm->ExecuteCommand(code);
 }
 
@@ -387,7 +388,7 @@ void Tqo_ControlForm::LastShortcutPage() {
 }
 
 void Tqo_ControlForm::OnShortcutDrop(Tqo_ShortCutImage* dragged, Tqo_GrBasic* target) {
-  if (!dragged || !Role) return;
+  if (!dragged || !Role || SharkRaceWindowsVisible()) return;
   const int32_t from = dragged->Tag;
   if (!target) {
     dragged->Empty = 1;

@@ -236,6 +236,16 @@ class Tqo_ControlForm : public Tqo_Form {
   uint32_t WarningTime = 0;
   // The own side in the event (1 or 2): which event NPCs it may fight.
   uint8_t EventSide = 0;
+  // The last event-NPC list built and the last event-NPC fight asked for.
+  int32_t ListedEventNpcKind = 0;
+  // The item of the shortcut slot last double-clicked, or whose use opened
+  // a list or a prompt (the place scroll, the teleport, the ancient-weapon
+  // attributes): the follow-up action matches it.
+  uint16_t RememberedItem = 0;
+  struct TEventNpcFight {
+    int32_t Kind = 0, HomeX = 0, Mode = 0, HomeY = 0;
+  };
+  std::vector<TEventNpcFight> EventNpcFights;
   // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
   std::array<uint8_t, kSwitchFlags> SwitchFlags{};
   // The contest and battle display data of the scoreboard.

@@ -40,6 +40,15 @@ class Tqo_ItemForm : public Tqo_Form {
   // what the action forbids. Today the one value set in ActionBlock.
   int32_t ActionBlockCode(int32_t /*kind*/) const { return ActionBlock; }
   int32_t ActionBlock = 0;
+  // Whether the role may study the NPC-sect book of a skill: one notice for
+  // the first shortfall (life membership, the skill at 100, the sect skill
+  // at 100, 5,000,000 combat experience, 65200 study points, the four
+  // basic skills at 100, full essence and spirit); on success essence and
+  // spirit become 0 and cursor 67 is loaded (ItemForm_Books.cpp).
+  static bool CanStudyNpcSectBook(uint16_t skill);
+  // The use of a sect copy: the copy's own sect sends [A3 01]; any other
+  // sect, or a number that is no sect copy, is told "此抄本非所属门派的物品".
+  static void SectCopyOwnerCheck(uint16_t item);
 };
 
 extern Tqo_ItemForm* ItemForm;

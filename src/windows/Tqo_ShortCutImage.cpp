@@ -24,7 +24,7 @@ namespace {
 bool QuantityDialogBlocked() {
   constexpr uint16_t kScenes[] = {1741, 1742, 1743, 1750, 1751, 6457};
   const uint16_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
-  if (SharkRaceMenu && SharkRaceMenu->Visible) return true;
+  if (SharkRaceWindowsVisible()) return true;
   return std::find(std::begin(kScenes), std::end(kScenes), map) != std::end(kScenes);
 }
 
@@ -77,6 +77,7 @@ void Tqo_ShortCutImage::DblClick() {
   if (!slot || !Role || !TextInputForm) return;
   const uint16_t item = slot->ItemId;
   QuantityItem = item;
+  if (ControlForm) ControlForm->RememberedItem = item;
   if (SpecialItemClass(item) == 1) {
     int32_t matching = 0;
     for (int32_t bag = 1; bag <= Tqo_Role::kBags; ++bag)

@@ -6,6 +6,7 @@
 
 #include "battle/TVH_Fight.h"
 #include "core/GameTickMs.h"
+#include "games/TableGameWindows.h"
 #include "media/Tqo_CachePicDB.h"
 #include "platform/Input.h"
 #include "scene/EventRules.h"
@@ -100,6 +101,7 @@ void Tqo_SysButton::Press() {
   const bool opensWindow = Tag >= 0 && Tag <= 3;
   const bool quiz = Role && Role->QuizActive == 1;
   if (opensWindow && (Rov_StitchQA || quiz)) return Notice("「智力大挑战活动尚未结束」");
+  if (opensWindow && SharkRaceWindowsVisible()) return;
   const int32_t map = SceneMap();
   if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && quiz) return Notice("「智力大挑战活动尚未结束」");
   if (opensWindow && (In(map, 1741, 1743) || map == 6457)) return Notice("特殊场景不能使用此指令");

@@ -54,3 +54,23 @@ void Tmek_HighLevelSkill::Prospect(int32_t kind, int32_t grade) {
 void Tmek_HighLevelSkill::ShowRestoreItemChoice(uint16_t item, uint16_t serial, uint8_t key) {
   RestoreChoiceCalls.push_back(std::to_string(item) + " " + std::to_string(serial) + " " + std::to_string(key));
 }
+
+int32_t Tmek_HighLevelSkill::WorkTier(int32_t level) {
+  if (level <= 0) return 0;
+  if (level <= 29) return level / 5 + 1;
+  if (level <= 95) return (level - 30) / 3 + 7;
+  return level == 100 ? 30 : 29;
+}
+
+bool Tmek_HighLevelSkill::FindWorkSkillEntry(int32_t rank, uint8_t kind, uint8_t grade) const {
+  for (const TSkillRecord& r : SkillRecords) {
+    if (r.Kind != kind || r.Grade != grade) continue;
+    return r.Level != 0 && WorkTier(r.Level) >= rank;
+  }
+  return false;
+}
+
+void Tmek_HighLevelSkill::OnWorkClick(int32_t mapX, int32_t mapY) {
+  WorkClickX = mapX;
+  WorkClickY = mapY;
+}

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// Least version: values only; StartWork sends no work message, no per-tick step; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect and ShowRestoreItemChoice only record their calls (no resource names, recipes or skill records to list)
+// Least version: values only; the work click only keeps its point; StartWork sends no work message, no per-tick step; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect and ShowRestoreItemChoice only record their calls (no resource names or recipes to list)
 class Tmek_HighLevelSkill {
  public:
   // The advanced-skill state: 1 idle; 2 and 3 decide which hoes fit the
@@ -157,6 +157,30 @@ class Tmek_HighLevelSkill {
   static constexpr size_t kBookListSize = 245;
   std::array<uint16_t, kBookListSize> BookList{};
   uint8_t BindingMode = 0;
+  // The 16 advanced-skill records of the own character: grade (1 sun,
+  // 2 moon, 3 star; 0 for kinds without grades), kind (1-11; 0 an empty
+  // record), level (0-100) and experience.
+  struct TSkillRecord {
+    uint8_t Grade = 0;
+    uint8_t Kind = 0;
+    uint16_t Level = 0;
+    int32_t Exp = 0;
+  };
+  std::array<TSkillRecord, 16> SkillRecords{};
+  // The work tier of an advanced-skill level: 0 for 0, level / 5 + 1 for
+  // 1-29, (level - 30) / 3 + 7 for 30-95, 30 for 100 and 29 otherwise.
+  static int32_t WorkTier(int32_t level);
+  // Whether the first advanced-skill record of the kind and grade has a
+  // level other than 0 and a work tier of at least `rank`.
+  bool FindWorkSkillEntry(int32_t rank, uint8_t kind, uint8_t grade) const;
+
+  // The buff of items 58372-58383: its name and whether it works.
+  std::string BuffName;
+  int32_t BuffActive = 0;
+  // The map click of the work tools armed from the shortcut bar (cursor
+  // kind 6): the point clicked is kept for the work that follows.
+  void OnWorkClick(int32_t mapX, int32_t mapY);
+  int32_t WorkClickX = -1, WorkClickY = -1;
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

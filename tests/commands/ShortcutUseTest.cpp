@@ -20,15 +20,25 @@
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
 #include "net/Tqo_Commute.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "windows/ItemUseWindows.h"
 #include "windows/ShortcutUse.h"
+#include "windows/StorageWindows.h"
+#include "windows/TDru_ItemNpcManager.h"
+#include "windows/TFal_NormalForm.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "games/TableGameWindows.h"
+#include "ui/Tqo_Editor.h"
+#include "world/ItemUseLimits.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_ShortCutImage.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"
 
@@ -47,6 +57,25 @@ constexpr TItemKind kItems[] = {
     {31161, 20}, {58264, 20}, {48017, 20}, {16030, 6},  {28203, 21}, {28324, 21}, {28252, 20}, {45011, 20},
     {45404, 20}, {31701, 20}, {37122, 20}, {28055, 20}, {40420, 20}, {45201, 20}, {45208, 20}, {45317, 20},
     {45330, 20}, {45228, 20}, {45284, 20}, {45336, 20},
+    // The rows of windows, prompts and placements, and kind 30.
+    {33618, 20}, {37012, 20}, {37125, 20}, {37309, 20}, {40304, 20}, {40386, 35}, {40497, 20}, {40759, 20},
+    {40785, 20}, {44232, 20}, {45016, 20}, {45028, 20}, {45029, 20}, {45030, 20}, {45031, 20}, {45233, 35},
+    {48009, 20}, {48035, 35}, {48036, 20}, {58006, 20}, {58012, 20}, {58108, 20}, {58256, 20}, {58257, 20},
+    {58603, 20}, {59601, 34}, {55001, 34}, {58179, 30}, {58424, 30}, {58372, 30}, {37299, 30}, {58027, 30},
+    {58118, 20}, {44097, 20}, {33542, 20}, {64807, 20},
+};
+
+// Further rows: each sets the world up, presses slot 0 holding the item and
+// expects the one notice (or none), whether the slot keeps the item and the
+// one request (or none, when empty).
+struct TRow {
+  const char* name;
+  uint16_t item;
+  std::function<void()> setup = [] {};
+  const char* notice = nullptr;
+  bool slotKept = true;
+  std::string request = {};
+  std::function<void()> check = [] {};  // further expectations after the press
 };
 
 class ShortcutUseTest : public CommandWorld {
@@ -74,6 +103,43 @@ class ShortcutUseTest : public CommandWorld {
     ASSERT_EQ(Role->Shortcuts[slot].ItemId, id);
   }
   Tqo_ShortCutImage& Slot(int32_t n) { return *ControlForm->ShortcutSlots[n]; }
+  // One row from a plain world: set up, press slot 0, compare.
+  void RunRow(const TRow& row) {
+    SCOPED_TRACE(row.name);
+    Role->ClearBags();
+    Role->Shortcuts = {};
+    Role->Conditions = {};
+    Role->LearningPoints = 0;
+    Role->Qi = 0;
+    Role->SetAttributeByCode(32, 0);
+    Role->TrainingPillTimer = {};
+    Role->SecondLifeSkills = {};
+    mek_HighLevelSkill->PillFlags = {};
+    mek_HighLevelSkill->PillCounts = {};
+    Commute->ContestMode = 0;
+    Role->SetProfession(0);
+    Own().SetMapNo(command_test::kHomeMap);
+    row.setup();
+    Put(0, row.item);
+    TakeRequests();
+    TakeNotices();
+    Press(0);
+    const std::vector<std::string> notices = TakeNotices();
+    if (row.notice) {
+      EXPECT_EQ(notices, std::vector<std::string>{row.notice});
+    } else {
+      EXPECT_TRUE(notices.empty()) << notices.front();
+    }
+    EXPECT_EQ(Role->Shortcuts[0].ItemId != 0, row.slotKept);
+    const std::vector<std::string> requests = TakeRequests();
+    if (!row.request.empty()) {
+      EXPECT_EQ(requests, std::vector<std::string>{row.request});
+    } else if (row.notice) {
+      EXPECT_TRUE(requests.empty());
+    }
+    row.check();
+    if (VH_Fight) FreeGlobal(&VH_Fight);
+  }
   void Press(int32_t n) { Slot(n).RightMouseDown(2, 0, 0, 0); }
   static std::string ItemCode(uint16_t id) {
     return std::string{static_cast<char>(id & 0xFF), static_cast<char>(id >> 8), 7, 0, 100};
@@ -183,17 +249,6 @@ TEST_F(ShortcutUseTest, CasesByItemNumber) {
   }
 }
 
-// Further rows: each sets the world up, presses slot 0 holding the item and
-// expects the one notice (or none), whether the slot keeps the item and the
-// one request (or none, when empty).
-struct TRow {
-  const char* name;
-  uint16_t item;
-  std::function<void()> setup = [] {};
-  const char* notice = nullptr;
-  bool slotKept = true;
-  std::string request = {};
-};
 
 TEST_F(ShortcutUseTest, FurtherCasesAndKinds) {
   const auto battle = [](uint8_t war) {
@@ -246,41 +301,7 @@ TEST_F(ShortcutUseTest, FurtherCasesAndKinds) {
       {.name = "45011 opens the recipes and sends", .item = 45011, .slotKept = false,
        .request = Request("[5F] + uint16 45011 + uint16 7 + uint8 100")},
   };
-  for (const TRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    Role->ClearBags();
-    Role->Shortcuts = {};
-    Role->Conditions = {};
-    Role->LearningPoints = 0;
-    Role->Qi = 0;
-    Role->SetAttributeByCode(32, 0);
-    Role->TrainingPillTimer = {};
-    Role->SecondLifeSkills = {};
-    mek_HighLevelSkill->PillFlags = {};
-    mek_HighLevelSkill->PillCounts = {};
-    Commute->ContestMode = 0;
-    Role->SetProfession(0);
-    Own().SetMapNo(command_test::kHomeMap);
-    row.setup();
-    Put(0, row.item);
-    TakeRequests();
-    TakeNotices();
-    Press(0);
-    const std::vector<std::string> notices = TakeNotices();
-    if (row.notice) {
-      EXPECT_EQ(notices, std::vector<std::string>{row.notice});
-    } else {
-      EXPECT_TRUE(notices.empty()) << notices.front();
-    }
-    EXPECT_EQ(Role->Shortcuts[0].ItemId != 0, row.slotKept);
-    const std::vector<std::string> requests = TakeRequests();
-    if (!row.request.empty()) {
-      EXPECT_EQ(requests, std::vector<std::string>{row.request});
-    } else if (row.notice) {
-      EXPECT_TRUE(requests.empty());
-    }
-    if (VH_Fight) FreeGlobal(&VH_Fight);
-  }
+  for (const TRow& row : rows) RunRow(row);
 }
 
 // The prospecting and restoring tools: the list each opens, the used item
@@ -413,6 +434,241 @@ TEST_F(ShortcutUseTest, UsedPages) {
   EXPECT_EQ(FindUsedShortcutPage(2), 50);
   EXPECT_EQ(FindUsedShortcutPage(1), 50);
   EXPECT_EQ(FindUsedShortcutPage(3), 1);
+}
+
+
+// The rows that open windows, ask for a text or arm a placement, and the
+// farming seeds and ultimate-art items.
+TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
+  const auto battle = [](uint8_t war) {
+    return [war] {
+      CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+      VH_Fight->Kind = war;
+    };
+  };
+  const auto poison = [](uint16_t level) { return [level] { Role->BasicSkills[8].Level = level; }; };
+  const auto shown = [](auto*& window) { return window != nullptr && window->Visible; };
+  ItemTable[ItemIndexOf(33618)].Bytes[TItemRecord::kRequiredArt] = 0xB1;  // skill 1201
+  ItemTable[ItemIndexOf(33618)].Bytes[TItemRecord::kRequiredArt + 1] = 0x04;
+  const auto sectBookReady = [] {
+    Role->Arts[0] = {0, 150, 0, 1201};
+    Role->LifetimeDisciple = 1;
+    Role->SectSkillLevel = 100;
+    Role->CombatExp = 5000000;
+    Role->LearningPoints = 65200;
+    Role->MaxSpirit = 0;
+    for (size_t b : {5, 7, 12, 13}) Role->BasicSkills[b].Level = 100;
+  };
+  if (!Dru_ItemNpcManager) CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
+  const auto OwnObject = [](int32_t kind) { Dru_ItemNpcManager->Objects = {{command_test::kOwnId, kind}}; };
+  const TRow rows[] = {
+      {.name = "33542 of the own sect", .item = 33542, .setup = [] { Role->SetProfession(27); },
+       .request = std::string("\xA3\x01", 2)},
+      {.name = "64807 of another sect", .item = 64807, .setup = [] { Role->SetProfession(21); },
+       .notice = "此抄本非所属门派的物品"},
+      {.name = "33618 without its skill", .item = 33618, .notice = "等级不足"},
+      {.name = "33618 at level 200", .item = 33618, .setup = [] { Role->Arts[0] = {0, 200, 0, 1201}; },
+       .notice = "等级超过200级"},
+      {.name = "33618 outside the sect", .item = 33618, .setup = [] { Role->Arts[0] = {0, 150, 0, 1201}; },
+       .notice = "你不是NPC门派终身制人员"},
+      {.name = "33618 with spirit short", .item = 33618,
+       .setup = [&] { sectBookReady(); Role->MaxSpirit = 10; }, .notice = "神需要全满"},
+      {.name = "33618 studied", .item = 33618, .setup = sectBookReady, .slotKept = false,
+       .check = [] { EXPECT_EQ(CommandForm->UsedItemNumber, 33618); }},
+      {.name = "37012 in a battle", .item = 37012, .setup = battle(3)},
+      {.name = "37012 asks for its text", .item = 37012, .slotKept = false,
+       .check = [] { EXPECT_EQ(Cursor->PendingShortcut, 0); }},
+      {.name = "37125 in a battle", .item = 37125, .setup = battle(3), .notice = "战斗中不能使用"},
+      {.name = "37125 reads a card", .item = 37125, .slotKept = false,
+       .check = [&] { EXPECT_TRUE(shown(ReadBeatifyCard)); }},
+      {.name = "37125 while the card window is open", .item = 37125},
+      {.name = "37309 opens kind 3 and asks", .item = 37309, .request = std::string("\x31\xAF\x02", 3),
+       .check = [] { ASSERT_TRUE(Fal_NormalForm); EXPECT_EQ(Fal_NormalForm->Kind, 3); }},
+      {.name = "37309 on the other connection", .item = 37309, .setup = [] { Commute->UseAlternate = true; },
+       .check = [] { Commute->UseAlternate = false; }},
+      {.name = "40304 goes to the flower window", .item = 40304, .slotKept = false,
+       .check = [] { ASSERT_TRUE(GiveFlowerForm); EXPECT_EQ(GiveFlowerForm->ItemNumber, 40304); }},
+      {.name = "40386 is sent", .item = 40386, .request = Request("[8A 0A] + uint16 40386 + uint16 7 + uint8 100")},
+      {.name = "40386 again within 5 s", .item = 40386},
+      {.name = "40497 goes to the lantern window", .item = 40497, .slotKept = false,
+       .check = [] { ASSERT_TRUE(AirLightForm); EXPECT_EQ(AirLightForm->LastCall(), "Show 0 40497"); }},
+      {.name = "40759 with the leader's token", .item = 40759,
+       .setup = [] { ASSERT_TRUE(Role->AddItem(40785, 1, 0, 0)); }, .notice = "请先卸下盟主令牌"},
+      {.name = "40759 opens the face change", .item = 40759, .slotKept = false,
+       .check = [] { ASSERT_TRUE(FaceOffForm); EXPECT_EQ(FaceOffForm->LastCall(), "ShowChoice 0 0 1"); }},
+      {.name = "44232 with farmer level 4", .item = 44232, .setup = [] { Role->LifeSkills[8].Level = 4; },
+       .notice = "农夫技能等级必须5级以上"},
+      {.name = "44232 outside an organisation", .item = 44232, .setup = [] { Role->LifeSkills[8].Level = 5; },
+       .notice = "你不是组织成员"},
+      {.name = "44232 with a pumpkin standing", .item = 44232,
+       .setup = [&] { Role->LifeSkills[8].Level = 5; Role->SetOrgId(3); OwnObject(2); },
+       .notice = "只能同时种一株南瓜"},
+      {.name = "44232 arms the placement", .item = 44232,
+       .setup = [] { Dru_ItemNpcManager->Objects = {{command_test::kOwnId, 5}}; },
+       .check = [] { EXPECT_EQ(Cursor->Kind, 54); EXPECT_EQ(CommandForm->UsedItemNumber, 44232); }},
+      {.name = "45016 with poison 19", .item = 45016, .setup = poison(19), .notice = "基本毒术需达20级以上"},
+      {.name = "45016 opens the materials", .item = 45016, .setup = poison(20),
+       .check = [] { ASSERT_TRUE(Dru_ItemForm); EXPECT_EQ(Dru_ItemForm->LastCall(), "Open 2"); }},
+      {.name = "45028 in a mini-game scene", .item = 45028, .setup = [] { SceneCtrl->SceneMode = 1; },
+       .notice = "此地不能生火", .check = [] { SceneCtrl->SceneMode = 0; }},
+      {.name = "45028 with a campfire burning", .item = 45028, .setup = [&] { OwnObject(1); },
+       .notice = "你已经有一个营火堆"},
+      {.name = "45028 arms the campfire", .item = 45028, .setup = [] { Dru_ItemNpcManager->Objects.clear(); },
+       .notice = "找个好地方，起个火烤肉去罗", .check = [] { EXPECT_EQ(Cursor->Kind, 51); }},
+      {.name = "45029 with a campfire burning", .item = 45029, .setup = [&] { OwnObject(1); },
+       .notice = "放置营火堆上即可烤肉"},
+      {.name = "45030 with poison 19", .item = 45030, .setup = poison(19), .notice = "基毒等级未达二十级，不能饲养小鬼"},
+      {.name = "45030 asks the ghost's name", .item = 45030, .setup = poison(20),
+       .check = [] { ASSERT_TRUE(DevilForm); EXPECT_TRUE(TextInputForm->Visible); }},
+      {.name = "45031 with poison 59", .item = 45031, .setup = poison(59), .notice = "基毒等级未达六十级，不能使用蛊毒钵"},
+      {.name = "45233 arms the work click", .item = 45233, .setup = [] { Role->SecondLifeSkills[1].Level = 1; },
+       .slotKept = false, .check = [] { EXPECT_EQ(Cursor->Kind, 6); EXPECT_EQ(CommandForm->UsedItemNumber, 45233); }},
+      {.name = "48009 off a boat", .item = 48009, .notice = "在船上是船长才能使用"},
+      {.name = "48035 for a non-merchant", .item = 48035, .notice = "使用条件不符"},
+      {.name = "48036 asks the hunted name", .item = 48036,
+       .check = [] { EXPECT_EQ(CommandForm->HuntItemId, 48036); EXPECT_EQ(CommandForm->HuntItemKey, 100); }},
+      {.name = "58006 opens the rewards", .item = 58006,
+       .check = [] { ASSERT_TRUE(Dru_Bonus); EXPECT_EQ(Dru_Bonus->LastCall(), "Open 5"); }},
+      {.name = "58006 while they are open", .item = 58006,
+       .check = [] { EXPECT_EQ(Dru_Bonus->Calls.size(), 1u); }},
+      {.name = "58012 opens costume 1", .item = 58012,
+       .check = [] { ASSERT_TRUE(CutBBInfoForm); EXPECT_EQ(CutBBInfoForm->LastCall(), "ShowMode 1 0"); }},
+      {.name = "58108 takes a wish of 32 bytes", .item = 58108,
+       .check = [] { EXPECT_EQ(TextInputForm->Editor->MaxLength, 32); }},
+      {.name = "58256 explains", .item = 58256, .slotKept = false, .check = [&] { EXPECT_TRUE(shown(ExplainForm)); }},
+      {.name = "58257 without trade", .item = 58257, .notice = "商道等级不足"},
+      {.name = "58603 outside a battle", .item = 58603, .notice = "非战斗中,无法使用"},
+      {.name = "58603 in a sect contest", .item = 58603, .setup = battle(10), .notice = "门派比武,无法使用"},
+      {.name = "58603 with little inner power", .item = 58603, .setup = battle(3), .notice = "内力不足"},
+      {.name = "58603 with little killing spirit", .item = 58603,
+       .setup = [&] { battle(3)(); VH_Fight->OwnInnerForce = 250; Role->KillingSpirit = 9999; }, .notice = "杀气不足"},
+      {.name = "58603 is used", .item = 58603,
+       .setup = [&] { battle(3)(); VH_Fight->OwnInnerForce = 250; Role->KillingSpirit = 10000; }, .slotKept = false,
+       .check = [] { EXPECT_EQ(VH_Fight->MudPuppetEffect, 58603); }},
+      {.name = "59601 without farming", .item = 59601, .notice = "此进阶技能等级不足 无法种植"},
+      {.name = "59601 with farming", .item = 59601, .setup = [] { mek_HighLevelSkill->SkillRecords[3] = {1, 9, 1, 0}; },
+       .slotKept = false, .check = [] { EXPECT_EQ(mek_HighLevelSkill->State, 2); }},
+      {.name = "55001 is a seed", .item = 55001, .slotKept = false},
+  };
+  for (const TRow& row : rows) RunRow(row);
+}
+
+TEST_F(ShortcutUseTest, TheFireworkTextAndItsCancel) {
+  Put(0, 37012);
+  Press(0);
+  ASSERT_EQ(Cursor->PendingShortcut, 0);
+  EXPECT_EQ(Role->Shortcuts[0].ItemId, 0);
+  CommandForm->OnFireworkText(false, "");
+  EXPECT_EQ(Role->Shortcuts[0].ItemId, 37012) << "back on its slot";
+  EXPECT_EQ(Role->Shortcuts[0].Key, 200);
+  CommandForm->OnFireworkText(true, "新年快乐");
+  EXPECT_EQ(CommandForm->FireworkText, "新年快乐");
+}
+
+TEST_F(ShortcutUseTest, KindThirtyItems) {
+  const auto battle = [](uint8_t war) {
+    return [war] {
+      CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+      VH_Fight->Kind = war;
+      VH_Fight->OwnMayAct = 1;
+    };
+  };
+  const auto qualified = [] {
+    Role->SetProfession(36);
+    Role->Arts[1] = {0, 50, 0, 3616};
+  };
+  const TRow rows[] = {
+      {.name = "58179 not qualified", .item = 58179, .setup = battle(3), .notice = "资格不符,无法使用"},
+      {.name = "58179 in a safe zone", .item = 58179,
+       .setup = [&] { battle(5)(); VH_Fight->SafeZone = 90; qualified(); }, .notice = "安全区内无法使用寒冰生死符"},
+      {.name = "58027 in a safe zone", .item = 58027, .setup = [&] { battle(5)(); VH_Fight->SafeZone = 90; },
+       .notice = "安全区内无法使用蛊雷"},
+      {.name = "58179 while the items are locked", .item = 58179,
+       .setup = [&] { battle(3)(); VH_Fight->ItemLock = 1; qualified(); }},
+      {.name = "58179 is aimed", .item = 58179, .setup = [&] { battle(3)(); qualified(); },
+       .check = [] { EXPECT_EQ(VH_Fight->TargetingItem.ItemId, 58179); EXPECT_EQ(Cursor->PendingShortcut, 0); }},
+      {.name = "58424 is used with its effect", .item = 58424, .slotKept = false,
+       .check = [] { ASSERT_TRUE(MapCtrl); EXPECT_GT(MapCtrl->FlashCounter, 0); }},
+      {.name = "58372 without a buff is used", .item = 58372, .slotKept = false},
+      {.name = "58372 with a buff asks first", .item = 58372,
+       .setup = [] { mek_HighLevelSkill->BuffActive = 1; mek_HighLevelSkill->BuffName = "神力"; }, .slotKept = false,
+       .check = [] {
+         EXPECT_TRUE(OKCancelForm->AnswerCallback);
+         mek_HighLevelSkill->BuffActive = 0;
+       }},
+      {.name = "37299 once", .item = 37299, .slotKept = false},
+      {.name = "37299 twice", .item = 37299, .notice = "天命锤效果仍在"},
+  };
+  for (const TRow& row : rows) RunRow(row);
+}
+
+TEST_F(ShortcutUseTest, UseLimitsOfPacksAndEffectCaps) {
+  Role->CombatExp = 4999999;
+  EXPECT_FALSE(CheckItemUseLimits(28316, 0, 0));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"未达使用之实战上限"});
+  Role->CombatExp = 20000001;
+  EXPECT_FALSE(CheckItemUseLimits(28315, 0, 0));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"已超过使用之实战上限"});
+  StageCtrl->OnlineCounter = 479999;
+  EXPECT_FALSE(CheckItemUseLimits(48044, 0, 0));
+  StageCtrl->OnlineCounter = 480000;
+  Role->UseCounts[1] = 799;
+  EXPECT_TRUE(CheckItemUseLimits(48048, 0, 0));
+  Role->UseCounts[1] = 800;
+  EXPECT_FALSE(CheckItemUseLimits(48044, 0, 0));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"该效果已达上限"});
+  EXPECT_FALSE(CheckItemUseLimits(48079, 0, 0)) << "beyond the seven caps";
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_FALSE(CheckItemUseLimits(12345, 0, 0));
+  // Money, organisation, the elixir scroll once, the rename prompt.
+  Role->Money = 5800001;
+  EXPECT_FALSE(CheckItemUseLimits(37321, 0, 0));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"身上金钱空间不足。不可使用"});
+  EXPECT_FALSE(CheckItemUseLimits(64819, 0, 0));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"没有组织不能使用"});
+  EXPECT_TRUE(CheckItemUseLimits(37339, 7, 100));
+  EXPECT_EQ(mek_HighLevelSkill->Pills[13].ItemId, 37339);
+  mek_HighLevelSkill->Pills[13].Active = 1;
+  EXPECT_FALSE(CheckItemUseLimits(37339, 7, 100));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无极武卷使用中..."});
+  EXPECT_FALSE(CheckItemUseLimits(37750, 0, 0));
+  EXPECT_TRUE(TextInputForm->Visible);
+  TextInputForm->Visible = false;
+}
+
+TEST_F(ShortcutUseTest, ThePlaceScrollTheTeleportAndTheAttributesRememberTheirItem) {
+  Put(0, 58118);
+  Press(0);
+  EXPECT_EQ(ControlForm->RememberedItem, 58118);
+  ControlForm->RememberedItem = 0;
+  Role->Equipment[6].ItemId = 18120;
+  Put(1, 44097);
+  Press(1);
+  EXPECT_EQ(ControlForm->RememberedItem, 44097);
+  ControlForm->RememberedItem = 0;
+  Slot(1).DblClick();
+  EXPECT_EQ(ControlForm->RememberedItem, 44097);
+}
+
+TEST_F(ShortcutUseTest, TheSharkRoomsMemberWindowHoldsTheBar) {
+  Put(0, 48040);
+  CreateGlobalWindow(SmallMenu, "SmallMenu", true);
+  Press(0);
+  EXPECT_EQ(Role->Shortcuts[0].ItemId, 48040);
+  EXPECT_TRUE(TakeRequests().empty());
+  ControlForm->OnShortcutDrop(&Slot(0), nullptr);
+  EXPECT_EQ(Role->Shortcuts[0].ItemId, 48040) << "a drop on nothing keeps the slot";
+  SmallMenu->SetVisible(false);
+  Press(0);
+  EXPECT_EQ(Role->Shortcuts[0].ItemId, 0);
+}
+
+TEST(WorkSkillEntries, TierAndEntry) {
+  EXPECT_EQ(Tmek_HighLevelSkill::WorkTier(29), 6);
+  EXPECT_EQ(Tmek_HighLevelSkill::WorkTier(30), 7);
+  EXPECT_EQ(Tmek_HighLevelSkill::WorkTier(95), 28);
+  EXPECT_EQ(Tmek_HighLevelSkill::WorkTier(96), 29);
+  EXPECT_EQ(Tmek_HighLevelSkill::WorkTier(100), 30);
 }
 
 }  // namespace

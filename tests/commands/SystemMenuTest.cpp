@@ -7,6 +7,7 @@
 #include "CommandTestSupport.h"
 #include "battle/TVH_Fight.h"
 #include "core/Lifetime.h"
+#include "games/TableGameWindows.h"
 #include "media/CharacterSet.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/RequestChecks.h"
@@ -186,6 +187,20 @@ TEST_F(SystemMenu, ButtonFourStillWorksOnSpecialScenes) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"特殊场景不能使用此指令"});
   Press(4);
   EXPECT_TRUE(SysForm->Visible);
+}
+
+TEST_F(SystemMenu, TheSharkRoomsMemberWindowHoldsTheWindowButtonsOnly) {
+  CreateGlobalWindow(SmallMenu, "SmallMenu", true);
+  Press(3);
+  EXPECT_FALSE(CommandForm->Visible);
+  EXPECT_TRUE(TakeNotices().empty());
+  Press(4);
+  EXPECT_TRUE(SysForm->Visible) << "the system menu still opens";
+  SmallMenu->SetVisible(false);
+  Frame();
+  Wait(300);
+  Press(3);
+  EXPECT_TRUE(CommandForm->Visible);
 }
 
 TEST_F(SystemMenu, PressingTheCommandButtonHidesTheMenu) {

@@ -17,6 +17,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/ItemUseChoices.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ShortCutImage.h"
 #include "world/ItemTable.h"
@@ -92,6 +93,12 @@ TEST(ShortcutDemoEndToEnd, AnItemPickedUpIsUsedFromItsSlotAndTheAxeBecomesTheHel
       if (r.request == sent) return true;
     return false;
   }));
+
+  // The ancient-weapon attribute line with no record of the worn weapon:
+  // the request goes without its attribute byte and the server says why.
+  AncientWeaponAttributeChoice(1);
+  ASSERT_TRUE(stepUntil([&] { return accounts.Ground.AttributeAnswers == 1; })) << world.ErrorLog();
+  ASSERT_TRUE(stepUntil([] { return session_test::NoticeQueued(testkit::GroundScript::kNoAttributeText); }));
   EXPECT_EQ(world.Stage().FailedMessages, 0);
 }
 

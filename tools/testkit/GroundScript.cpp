@@ -77,6 +77,14 @@ void GroundScript::Start(TestGameServer& server) {
 
 bool GroundScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
+  if (r.size() == kAttributeRequestBytes && static_cast<uint8_t>(r[0]) == 0x31 && static_cast<uint8_t>(r[1]) == 0x72 &&
+      Peek16(r, 4) == kAncientAttributeItem) {
+    // The attribute raise of an ancient weapon the client has no record of:
+    // the request came without its attribute byte; the server says why.
+    ++AttributeAnswers;
+    server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + kNoAttributeText);
+    return true;
+  }
   if (request.Opcode() == kDropRequest) {
     // [0D] item id, extra, key, x, y: the drop lies where it was asked for.
     if (r.size() < 1 + kRecordBytes) return false;

@@ -12,6 +12,9 @@
 //   item id, extra, key 0, Y, X) is answered with [53], the corpse gone.
 // - A drop [0D] is answered with [13]: the own id and the request's record.
 // - Every kUpkeepMs after the world entry: [138] 02, the upkeep tick.
+// - The ancient-weapon attribute raise [31 72] + serial + 44097 without
+//   its attribute byte (the client found no record of the worn weapon) is
+//   answered with the status notice [26] 100 kNoAttributeText.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,10 +65,15 @@ class GroundScript {
   // The upkeep message when its minute has passed.
   void Step(TestGameServer& server, int64_t nowMs);
 
+  static constexpr size_t kAttributeRequestBytes = 6;
+  static constexpr uint16_t kAncientAttributeItem = 44097;
+  static constexpr uint8_t kStatusNotice = 26, kTextNoticeCode = 100;
+  static constexpr const char* kNoAttributeText = "尚未设定武器属性";
+
   std::vector<Lying> Items;
   bool CorpseLying = false;
   uint16_t CorpseX = 0, CorpseY = 0;
-  int PickUps = 0, Refusals = 0, Drops = 0, Upkeeps = 0;
+  int PickUps = 0, Refusals = 0, Drops = 0, Upkeeps = 0, AttributeAnswers = 0;
   int64_t NextUpkeepMs = -1;
 };
 

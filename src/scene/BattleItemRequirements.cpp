@@ -1,0 +1,30 @@
+#include "scene/BattleItemRequirements.h"
+
+#include "battle/TVH_Fight.h"
+#include "world/Tqo_Role.h"
+
+std::string SkillItemRequirementText(uint16_t item) {
+  constexpr uint8_t kSectContest = 10;
+  if (!VH_Fight || item < 58603 || item > 58635) return {};
+  const int32_t grade = (item - 58603) % 3 + 1;
+  const uint32_t inner = static_cast<uint32_t>(200 + 50 * grade);
+  const int32_t kill = 5000 + 5000 * grade;
+  if (VH_Fight->Kind == kSectContest) return "门派比武,无法使用";
+  if (VH_Fight->OwnInnerForce < inner) return "内力不足";
+  if (Role && Role->KillingSpirit < kill) return "杀气不足";
+  return {};
+}
+
+bool MeetsMapBattleLevel() {
+  constexpr uint8_t kSafeZone = 90;
+  return VH_Fight && VH_Fight->SafeZone >= kSafeZone;
+}
+
+bool CanUseFrostTalisman() {
+  constexpr uint16_t kSect = 36;
+  constexpr uint16_t kLevel = 50;
+  if (!Role || Role->Profession() != kSect) return false;
+  for (const TArt& a : Role->Arts)
+    if ((a.SkillId == 3607 || a.SkillId == 3616) && a.Level >= kLevel) return true;
+  return false;
+}

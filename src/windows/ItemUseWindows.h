@@ -1,0 +1,92 @@
+#pragma once
+// The windows an item used from the shortcut bar opens: the card reading,
+// the flower and sky-lantern windows, the ghost window, the learning-point
+// reset, the reward dialog, the pet costume window, the explanation and the
+// stall item window. Each is one global window of the stage, made when an
+// item first needs it (CreateGlobalWindow); today each keeps what it was
+// asked (windows/ServiceWindows.h).
+#include <cstdint>
+#include <string>
+
+#include "windows/ServiceWindows.h"
+
+// Least version: Show records and shows; no cards are read
+class TRov_ReadBeatifyCard : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: keeps the item number and is reset; no flower is given
+class Tux_GiveFlowerForm : public TServiceWindow {
+ public:
+  void Reset() { Record("Reset", {ItemNumber}); }
+  uint16_t ItemNumber = 0;
+};
+
+// Least version: Reset clears the item number, Show records its mode and shows; no lantern text is written or sent
+class Tux_AirLightForm : public TServiceWindow {
+ public:
+  void Reset() {
+    ItemNumber = 0;
+    Record("Reset");
+  }
+  void Show(int32_t mode) { ShowWith("Show", {mode, ItemNumber}); }
+  uint16_t ItemNumber = 0;
+};
+
+// Least version: keeps the busy flag and the name typed; FillItems and Show record; no ghost care or request
+class TN_DevilForm : public TServiceWindow {
+ public:
+  void FillItems() { Record("FillItems"); }
+  void Show() { ShowWith("Show"); }
+  // The name asked for a new ghost: kept when confirmed.
+  void OnName(bool ok, const std::string& text) {
+    if (ok) Name = text;
+  }
+  uint8_t Busy = 0;
+  std::string Name;
+};
+
+// Least version: ShowModal shows and reports the confirmed flag; no points are chosen, so nothing confirms
+class TClrLearnPt : public TServiceWindow {
+ public:
+  bool ShowModal() {
+    ShowWith("ShowModal");
+    return Confirmed;
+  }
+  bool Confirmed = false;
+};
+
+// Least version: Open records the reward kind and shows; no rewards are listed or chosen
+class TDru_Bonus : public TServiceWindow {
+ public:
+  void Open(int32_t kind) { ShowWith("Open", {kind}); }
+};
+
+// Least version: ShowMode records the costume and mode and shows; no costume is drawn or bought
+class Tmek_CutBBInfoForm : public TServiceWindow {
+ public:
+  void ShowMode(int32_t costume, int32_t mode) { ShowWith("ShowMode", {costume, mode}); }
+};
+
+// Least version: Show records and shows; no explanation pages
+class Tmek_ExplainForm : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: ShowModal shows and makes it modal; no stall items are moved
+class TN_StallInOutItemForm : public TServiceWindow {
+ public:
+  void ShowModal();
+};
+
+extern TRov_ReadBeatifyCard* ReadBeatifyCard;
+extern Tux_GiveFlowerForm* GiveFlowerForm;
+extern Tux_AirLightForm* AirLightForm;
+extern TN_DevilForm* DevilForm;
+extern TClrLearnPt* ClrLearnPt;
+extern TDru_Bonus* Dru_Bonus;
+extern Tmek_CutBBInfoForm* CutBBInfoForm;
+extern Tmek_ExplainForm* ExplainForm;
+extern TN_StallInOutItemForm* StallInOutItemForm;

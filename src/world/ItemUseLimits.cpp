@@ -1,0 +1,159 @@
+#include "world/ItemUseLimits.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "battle/TVH_Fight.h"
+#include "core/GameTickMs.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/ItemTable.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+bool In(uint16_t v, uint16_t first, uint16_t last) { return v >= first && v <= last; }
+
+struct TRange {
+  uint16_t First, Last;
+};
+// The items that may always be used.
+constexpr TRange kAlways[] = {
+    {28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209}, {37216, 37216}, {37218, 37224},
+    {37227, 37253}, {37258, 37267}, {37278, 37278}, {37282, 37282}, {37285, 37286}, {37288, 37288}, {37290, 37292},
+    {37294, 37295}, {37420, 37420}, {37762, 37762}, {40937, 40941}, {40953, 40953}, {40975, 40978}, {48011, 48011},
+    {58133, 58135}, {58213, 58213}, {58424, 58424}, {58496, 58501}, {58504, 58506}, {58583, 58584}, {58996, 58997},
+    {63560, 63560},
+};
+
+struct TPackEntry {
+  uint16_t Item;
+  int32_t Count;
+};
+constexpr TPackEntry kPack28315[] = {{58182, 10}, {40270, 3}, {28201, 5}, {58595, 1}, {28315, -1}};
+constexpr TPackEntry kPack28316[] = {{58182, 10}, {40270, 3}, {63555, 2}, {28199, 1}, {28316, -1}};
+
+constexpr int32_t kItemLimit = 300;
+constexpr int64_t kCombatCap = 20000000;
+constexpr int64_t kCombatFloor = 5000000;
+constexpr uint32_t kMoneyRoom = 5800000;
+constexpr int32_t kOnlineNeeded = 480000;
+constexpr int16_t kEffectCaps[] = {0, 800, 800, 650, 650, 450, 500, 250};
+
+int32_t ItemTotal() { return Role->ItemCount(false); }
+
+bool PackFits(uint16_t pack) {
+  const TPackLoad load = PackLoadOfPack(pack);
+  if (Role->MaxLoad() >= Role->CurrentLoad() + static_cast<uint32_t>(load.Weight) &&
+      ItemTotal() + load.Slots <= kItemLimit)
+    return true;
+  Notice("空间或负重不足");
+  return false;
+}
+
+// An elixir scroll: refused while its entry works, else kept in the entry.
+bool ElixirScroll(size_t entry, uint16_t item, uint16_t second, uint8_t third, const char* working) {
+  Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
+  if (!skill) return false;
+  if (skill->PillActive(static_cast<int32_t>(entry))) return Notice(working), false;
+  skill->Pills[entry] = {item, second, third, static_cast<int32_t>(GameTickMs())};
+  return true;
+}
+
+bool NoProfessionWithSex(uint8_t sex) {
+  if (Role->Profession() != 0 || Role->Sex != sex) return Notice("使用条件不符"), false;
+  return true;
+}
+
+}  // namespace
+
+TPackLoad PackLoadOfPack(uint16_t pack) {
+  TPackLoad load;
+  const auto add = [&load](const auto& entries) {
+    for (const TPackEntry& e : entries) {
+      const uint16_t at = ItemTable ? ItemIndexOf(e.Item) : 0;
+      const int32_t weight = at ? ItemTable[at].Weight() : 0;
+      load.Weight += weight * e.Count;
+      load.Slots += e.Count;
+    }
+  };
+  if (pack == 28315) add(kPack28315);
+  else if (pack == 28316) add(kPack28316);
+  load.Weight = std::max(load.Weight, 0);
+  load.Slots = std::max(load.Slots, 0);
+  return load;
+}
+
+bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {
+  if (!Role) return false;
+  for (const TRange& r : kAlways)
+    if (In(item, r.First, r.Last)) return true;
+  const int64_t combat = Role->TotalCombatExp();
+  switch (item) {
+    case 28315:
+      if (combat > kCombatCap) return Notice("已超过使用之实战上限"), false;
+      return PackFits(item);
+    case 28316:
+      if (combat > kCombatCap) return Notice("已超过使用之实战上限"), false;
+      if (combat < kCombatFloor) return Notice("未达使用之实战上限"), false;
+      return PackFits(item);
+    case 37217: case 37296: case 37301: case 37302:
+      if (Role->MaxLoad() >= Role->CurrentLoad() && ItemTotal() < kItemLimit) return true;
+      return Notice("空间或负重不足"), false;
+    case 37299: case 37306: {
+      // The role's two once-only hammer flags.
+      uint8_t& flag = item == 37299 ? Role->UseLimitA : Role->UseLimitB;
+      if (flag) return Notice(item == 37299 ? "天命锤效果仍在" : "黄金锤效果仍在"), false;
+      flag = 1;
+      return true;
+    }
+    case 37307:
+      if (VH_Fight) return Notice("战斗中不能使用此物品"), false;
+      return true;
+    case 37321:
+      if (Role->Money > kMoneyRoom) return Notice("身上金钱空间不足。不可使用"), false;
+      return true;
+    case 37339: return ElixirScroll(13, item, second, third, "无极武卷使用中...");
+    case 37340: return ElixirScroll(14, item, second, third, "无极铠卷使用中...");
+    case 33777: case 37731: return NoProfessionWithSex(1);
+    case 37729: case 37730: return NoProfessionWithSex(2);
+    case 37466:
+      if (CommandForm) CommandForm->ExecuteCommand(8019);
+      return false;
+    case 37750:
+      // The rename prompt; its answer sends the new name.
+      if (TextInputForm && CommandForm) {
+        Tqo_CommandForm* panel = CommandForm;
+        TextInputForm->AskTextWithTag(
+            item, "确定选择「更改名称」",
+            [panel](bool ok, const std::string& text, int32_t) {
+              if (panel == CommandForm) panel->RenameAnswer(ok, text);
+            },
+            panel);
+      }
+      return false;
+    case 37589:
+      if (Role->OrgId() == 0) return Notice("你未加入组织"), false;
+      return true;
+    case 64819:
+      if (Role->OrgId() == 0) return Notice("没有组织不能使用"), false;
+      return true;
+    default: break;
+  }
+  if (In(item, 48044, 48103)) {
+    if (!StageCtrl || StageCtrl->OnlineCounter < kOnlineNeeded) return false;
+    const size_t i = static_cast<size_t>((item - 48044) / 5 + 1);
+    if (i >= std::size(kEffectCaps)) return false;
+    if (Role->UseCounts[i] < kEffectCaps[i]) return true;
+    return Notice("该效果已达上限"), false;
+  }
+  return false;
+}
