@@ -51,8 +51,6 @@ std::string NameOf(int32_t id) {
   return p ? p->Name() : std::string();
 }
 
-Tqo_Man* ManOf(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
-
 bool RidesCart() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
 
 void OpenCopyBook(const TPayloadReader& r, size_t size) {

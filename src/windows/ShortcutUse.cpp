@@ -833,13 +833,6 @@ void BagStateZero(const TShortcutUse& u) {
   b.State = static_cast<uint8_t>(b.State & 0x80);
 }
 
-// find; found: the shortcut released and the bag item used.
-void UseFound(TShortcutUse& u) {
-  if (!u.Find()) return;
-  Role->ClearShortcut(u.Slot);
-  Role->UseBagItem(static_cast<uint8_t>(u.Bag), u.BagSlot, 0);
-}
-
 template <typename T>
 T& Once(T*& global, const char* name) {
   if (!global) CreateGlobalWindow(global, name, false);

@@ -130,12 +130,17 @@ TEST_F(Refusals, EachStateRefusesOrPassesItsCommands) {
     Enter(c.state);
     CommandForm->ExecuteCommand(c.code);
     const std::vector<std::string> notices = TakeNotices();
-    if (c.notice) EXPECT_EQ(notices, std::vector<std::string>{c.notice});
-    else EXPECT_TRUE(notices.empty());
+    if (c.notice) {
+      EXPECT_EQ(notices, std::vector<std::string>{c.notice});
+    } else {
+      EXPECT_TRUE(notices.empty());
+    }
     EXPECT_EQ(CommandForm->LastRun, c.runs);
     // A refused command sends nothing (one that runs may: the house tax).
     const std::vector<std::string> sent = TakeRequests();
-    if (c.runs == -1) EXPECT_TRUE(sent.empty());
+    if (c.runs == -1) {
+      EXPECT_TRUE(sent.empty());
+    }
     // Back to the free state for the next case.
     MenuHandler->SetModal(false, nullptr);
     FreeGlobal(&Dru_Casino);
