@@ -2,6 +2,7 @@
 
 #include "core/Lifetime.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/FamilyLists.h"
 #include "windows/StorageLists.h"
 
 std::array<int32_t, 2> ConfessionReplyValues{};
@@ -69,4 +70,5 @@ LBW_BankHandle& GetBankHandle() {
 void FillListWindow(int32_t kind, int32_t selector, const std::string& data) {
   ListWindowFills.push_back(std::to_string(kind) + " " + std::to_string(selector) + (data.empty() ? "" : " data"));
   if (kind == 255 && selector == 103) ShowMedicineBoxList();
+  else FillFamilyList(kind, selector, data);
 }

@@ -7,8 +7,8 @@
 // caret "crt007", yellow text, at most 16 bytes); OK "yes001" at (30, 149)
 // and Cancel "yes002" at (112, 149), 48 x 20 each, modal buttons (they hide
 // the dialog 250 ms after their press). A masked editor lies in the same
-// place (140 x 26, at most 10 bytes, the large font); every ask keeps it
-// hidden.
+// place (140 x 26, at most 10 bytes, the large font); only the masked ask
+// shows it (in place of the editor), and it is emptied once answered.
 //
 // Number mode: the editor takes digits only, right-aligned, held to its
 // maximum (0: none). Text mode: any text, left-aligned. Enter in the editor
@@ -51,6 +51,9 @@ class Tqo_TextInputForm : public TQuestionForm {
   // answered, with the tag.
   void AskNumberInRange(int32_t tag, const std::string& prompt, int32_t minimum, int32_t maximum,
                         TTaggedNumberAnswer callback, TDialogOwner owner);
+  // Text mode in the masked editor (a password, shown masked): answered
+  // as AskText.
+  void AskMaskedText(const std::string& prompt, TTextAnswer callback, TDialogOwner owner);
   // Text mode; only OK is answered, with the tag.
   void AskTextWithTag(int32_t tag, const std::string& prompt, TTaggedTextAnswer callback, TDialogOwner owner);
 
@@ -81,9 +84,12 @@ class Tqo_TextInputForm : public TQuestionForm {
   void ClearCallbacks() override;
 
  private:
-  // Both editors emptied, the chosen mode set, the editor focused (which
-  // shows the dialog), the modal state on, the masked editor hidden.
-  void Prepare(bool digits, int32_t minimum, int32_t maximum);
+  // Both editors emptied, the chosen mode set, the editor (or the masked
+  // one) shown and focused (which shows the dialog), the other one hidden,
+  // the modal state on.
+  void Prepare(bool digits, int32_t minimum, int32_t maximum, bool masked = false);
+  // The editor the player types into now.
+  Tqo_Editor* ActiveEditor() const;
 };
 
 extern Tqo_TextInputForm* TextInputForm;
