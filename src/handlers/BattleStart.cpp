@@ -135,14 +135,8 @@ void LeaveBoat() {
 
 // The self-made-art wizard and its effect chooser end with the battle.
 void CloseSelfMadeArt() {
-  if (Dru_MainWugon) {
-    if (MenuHandler && MenuHandler->ModalWindow == Dru_MainWugon) MenuHandler->SetModal(false, nullptr);
-    FreeGlobal(&Dru_MainWugon);
-  }
-  if (SceneCtrl && SceneCtrl->SceneMode == kEffectChooserMode && Dru_LightForm) {
-    if (MenuHandler && MenuHandler->ModalWindow == Dru_LightForm) MenuHandler->SetModal(false, nullptr);
-    FreeGlobal(&Dru_LightForm);
-  }
+  if (Dru_MainWugon) Dru_MainWugon->Close();
+  if (SceneCtrl && SceneCtrl->SceneMode == kEffectChooserMode && Dru_LightForm) Dru_LightForm->CancelChoice();
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ void HandleChildMessage(const std::string& payload) {
       const TEquipChange c = ReadEquipChange(r);
       if (IsOwn(c.Id)) {
         m.EquipOwn(c.Id, c.Item.ItemId, c.Slot, c.Item.Key, c.Item.Extra);
-        RefreshChildEquipment();
+        ShowChildPiece(c.Slot, c.Item);
       } else {
         m.SetPiece(c.Id, c.Item.ItemId, c.Slot, c.Item.Key, c.Item.Extra);
       }
@@ -160,7 +160,7 @@ void HandleChildMessage(const std::string& payload) {
       const TEquipChange c = ReadEquipChange(r);
       if (IsOwn(c.Id)) {
         m.UnequipOwn(c.Id, c.Item.ItemId, c.Slot, c.Item.Key, c.Item.Extra);
-        RefreshChildEquipment();
+        ClearChildPiece(c.Slot);
       } else if (c.Slot == 1 || c.Slot == 3 || c.Slot == 6) {
         m.SetPiece(c.Id, 0, c.Slot, 0, 0);
       }

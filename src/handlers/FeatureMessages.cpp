@@ -13,6 +13,7 @@
 #include "scene/MapDecorations.h"
 #include "scene/TN_WeatherManager.h"
 #include "shell/MessageTable.h"
+#include "world/Tmek_HighLevelSkill.h"
 
 void RegisterFeatureMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;
@@ -39,6 +40,7 @@ void OnMiscFeatures(const std::string& payload) {
 }
 void OnHouseFurniture(const std::string& /*payload*/) {}
 void OnLandAndHouse(const std::string& payload) {
+  constexpr uint8_t kStrongBoxOwned = 44;  // the own character has rented a strong box
   TPayloadReader r(payload);
   const uint8_t sub = r.SubCode();
   if (sub == 64) {
@@ -47,6 +49,8 @@ void OnLandAndHouse(const std::string& payload) {
     HandleWishLanternMessage(sub, r.Rest(1));
   } else if (sub == 65) {
     HandleKongFuSequence(r.Rest(1));
+  } else if (sub == kStrongBoxOwned) {
+    if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
   }
 }
 void OnResourceArea(const std::string& /*payload*/) {}

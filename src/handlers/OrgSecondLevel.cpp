@@ -1,12 +1,124 @@
+// The organisation news' merger messages and its rank titles pop-up.
 #include "handlers/OrgSecondLevel.h"
 
-#include "handlers/SecondLevelRoutines.h"
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "net/TPayloadReader.h"
+#include "shell/StageWindows.h"
+#include "shell/Tqo_GameSet.h"
+#include "shell/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "ui/WidgetRoutines.h"
+#include "windows/OrgWindows.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PlayerManager.h"
+
+namespace {
+
+constexpr int kMergeSwitch = 14;  // the character's option "组织合并": merger invitations are shown
+constexpr int32_t kAcceptMerge = 5, kRefuseMerge = 6;
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+std::string PlayerName(int32_t id) {
+  const Tqo_Player* p = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
+  return p ? p->Name() : std::string();
+}
+
+std::string OrgName(uint16_t id) { return OrgManager ? OrgManager->NameOf(id) : std::string(); }
+
+int32_t AskingLeader() { return StageCtrl ? StageCtrl->OrgMergeLeader : 0; }
+
+void SendMergeAnswer(int32_t type, const std::string& text) {
+  if (MsgSender) MsgSender->SendOrgRequest(type, text, AskingLeader());
+}
+
+void AnswerOrgMergePassword(bool ok, const std::string& password) {
+  if (ok) SendMergeAnswer(kAcceptMerge, password);
+  else SendMergeAnswer(kRefuseMerge, std::string());
+}
+
+void AnswerOrgMerge(bool ok) {
+  if (!ok) return SendMergeAnswer(kRefuseMerge, std::string());
+  // The password is typed masked, as every password of the client.
+  if (TextInputForm) TextInputForm->AskMaskedText("欲合并组织请输入密码", AnswerOrgMergePassword, StageCtrl);
+}
+
+void AskMerge(const TPayloadReader& r) {
+  const uint16_t members = r.Word(1);
+  const int32_t leader = r.Int32(3);
+  const std::string name = r.Rest(7);
+  if (!(GameSet && GameSet->Option(kMergeSwitch) != 0)) return;
+  if (StageCtrl) StageCtrl->OrgMergeLeader = leader;
+  const std::string text = name + "组织(人数:" + std::to_string(members) + "人)的帮主" + PlayerName(leader) +
+                           "询问你是否愿意合并组织?(合并后你的组织会消失!!!)";
+  if (!OKCancelForm) return;
+  if (OKCancelForm->Visible && MenuHandler) MenuHandler->SetModal(false, OKCancelForm);
+  OKCancelForm->AskYesNoText(std::string(), text, [](bool ok, const std::string&) { AnswerOrgMerge(ok); }, StageCtrl);
+}
+
+// The absorbed organisation leaves the table; its members join the survivor.
+void MergeDone(uint16_t survivor, uint16_t absorbed) {
+  const std::string survivorName = OrgName(survivor), absorbedName = OrgName(absorbed);
+  if (OrgManager) OrgManager->RemoveOrg(absorbed);
+  if (PlayerManager) PlayerManager->ChangeGuildId(absorbed, survivor);
+  Notice(survivorName + "组织合并了" + absorbedName + "组织");
+}
+
+}  // namespace
 
 void OnOrgMergeMessages(const std::string& payload) {
-  const int32_t sub = payload.empty() ? -1 : static_cast<uint8_t>(payload[0]);
-  SecondLevelCalls.push_back("OnOrgMergeMessages " + std::to_string(sub) + " " + std::to_string(payload.size()));
+  const TPayloadReader r(payload);
+  switch (r.Byte(0)) {
+    case 11: return AskMerge(r);
+    case 12: {
+      const uint16_t members = r.Word(1);
+      return Notice("你的组织与" + r.Rest(3) + "(人数:" + std::to_string(members) + "人)组织合并");
+    }
+    case 13: return Notice("双方组织合并后的人数超过最大上限,合并失败!");
+    case 14: return Notice("对方帮主不在线上,无法合并组织");
+    case 15: return Notice(r.Rest(1) + "组织拒绝与你们合并");
+    case 17: {
+      const uint16_t survivor = r.Word(1);
+      return MergeDone(survivor, r.Word(3));
+    }
+    default: return;
+  }
 }
 
 void OnOrgMemberList(const std::string& body) {
-  SecondLevelCalls.push_back("OnOrgMemberList 0 " + std::to_string(body.size()));
+  // Records of rank number, title length and title; a cut record is a
+  // protocol error after the whole list was read.
+  const TPayloadReader r(body);
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < body.size();) {
+    const uint8_t rank = r.Byte(at);
+    const uint8_t length = r.Byte(at + 1);
+    lines.push_back("第" + std::to_string(rank) + "位阶  " + r.Bytes(at + 2, length));
+    at += 2 + length;
+  }
+  // Ordered by the first digit of the rank number only, as the server's
+  // players know the list.
+  auto key = [](const std::string& line) { return line.size() > 2 ? line[2] - '0' : 0; };
+  for (size_t i = 0; i < lines.size(); ++i)
+    for (size_t j = i + 1; j < lines.size(); ++j)
+      if (key(lines[j]) < key(lines[i])) std::swap(lines[i], lines[j]);
+  if (!Ux_OrgMemberForm) {
+    CreateGlobalWindow(Ux_OrgMemberForm, "Ux_OrgMemberForm", false);
+    Ux_OrgMemberForm->PictureId = UiPicture("alf001");
+  }
+  Ux_OrgMemberForm->SetLeft(90);
+  Ux_OrgMemberForm->SetTop(60);
+  Ux_OrgMemberForm->Lines = std::move(lines);
+  Ux_OrgMemberForm->VisibleLines = 14;
+  Ux_OrgMemberForm->ShowMode(4);
 }

@@ -1,5 +1,12 @@
 #include "handlers/SecondLevelRoutines.h"
 
+#include "net/TPayloadReader.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "windows/MasterAndSearchAnswers.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "world/Tqo_PlayerManager.h"
+
 std::vector<std::string> SecondLevelCalls;
 
 namespace {
@@ -14,7 +21,21 @@ void OnLifelongNpcSect(uint8_t sub, const std::string& body) { Record("OnLifelon
 void OnBonusStateEnded(const std::string& body, uint8_t sub) { Record("OnBonusStateEnded", sub, body); }
 void OnInlayDone(const std::string& body) { Record("OnInlayDone", 0, body); }
 void OnTeleportMemory(uint8_t sub, const std::string& body) { Record("OnTeleportMemory", sub, body); }
-void OnMentorAndStrongBox(uint8_t sub, const std::string& body) { Record("OnMentorAndStrongBox", sub, body); }
+// A player asks to become the own apprentice: the asker is kept for the
+// answer, which is asked only when the asker is in the players directory.
+void AskApprenticeRequest(const std::string& body) {
+  const int32_t id = TPayloadReader(body).Int32(0);
+  if (StageCtrl) StageCtrl->ApprenticeRequester = id;
+  const Tqo_Player* asker = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
+  if (!asker || !OKCancelForm) return;
+  OKCancelForm->AskYesNo(0, asker->Name() + "要拜你为师", [](bool ok, int32_t) { ApprenticeAnswer(ok); }, CommandForm);
+}
+
+void OnMentorAndStrongBox(uint8_t sub, const std::string& body) {
+  constexpr uint8_t kApprenticeRequest = 16;
+  if (sub == kApprenticeRequest) return AskApprenticeRequest(body);
+  Record("OnMentorAndStrongBox", sub, body);
+}
 void HandleBattleItemUse(const std::string& body) { Record("HandleBattleItemUse", 0, body); }
 void HandleBattleItemResult(const std::string& body) { Record("HandleBattleItemResult", 0, body); }
 void BattleItemBanCheck() { Record("BattleItemBanCheck", 0, std::string()); }

@@ -1459,7 +1459,7 @@ constexpr TServiceRow kSecondServices[] = {
     {9, [](TService& s) { WindowWhenAbsent(FactionRaceForm, "FactionRaceForm").Show(s.P()); }},
     {10, [](TService& s) { if (MsgSender) MsgSender->SendFamily9B(8, Bytes({static_cast<uint8_t>(s.P() & 0xFF), 0, 0, 0})); }},
     {12, TimedWork},
-    {32, [](TService&) { FillListWindow(110, 255, ""); }},
+    {32, [](TService&) { FillListWindow(255, 110, ""); }},
     {33, ToolGroups},
     {36, Express},
     {37, FamousSectWar},

@@ -296,6 +296,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Rov_ExpelGang),
     QO_GLOBAL(InputEditForm),
     QO_GLOBAL(Ux_TextInputForm),
+    QO_GLOBAL(Ux_OrgMemberForm),
     QO_GLOBAL(Dru_OrgCompetePrice),
     QO_GLOBAL(Dru_ItemForm),
     // The windows the shortcut bar's items open.
@@ -312,6 +313,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_ZoneStoreForm),
     QO_GLOBAL(Zil_BoxSelectMenu),
     QO_GLOBAL(GYT_InquireDepotForm),
+    QO_GLOBAL(GYT_FeedStBeast),
     QO_GLOBAL(ParticleSystem),
     QO_GLOBAL(PartyManager),
     QO_GLOBAL(Ping),
@@ -455,6 +457,8 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Dru_ChannelHotKey),
     QO_GLOBAL(Rov_StitchQA),
     QO_GLOBAL(Rov_FamousFight),
+    QO_GLOBAL(Rov_WCGSelParty),
+    QO_GLOBAL(Rov_WCGForm),
     QO_GLOBAL(SpecialForm),
     QO_GLOBAL(ChgPasswdForm),
 };

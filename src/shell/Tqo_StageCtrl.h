@@ -215,12 +215,14 @@ class Tqo_StageCtrl {
   // Drops the pending walk target (the last walk time is kept).
   void ClearPendingWalk() { PendingWalk = false; }
   void LeaveVehicle();
-  // At a battle start: a hired page boy is dismissed with its request.
-  // Least version: no advanced-skill step is stopped and no holy-beast window or pop-up list closed
+  // At a battle start: a running work or practice step of the advanced
+  // skills ends, a hired page boy is dismissed with its request, the
+  // holy-beast window and the pop-up list close.
   void CancelActivitiesForBattle();
-  // At a battle start: the drill window, the stall-sale window and the
-  // text-input dialogs close. May raise an error, which the caller ignores.
-  // Least version: no feature windows are hidden and no cross-server battle windows closed
+  // At a battle start: the shown list dialog, the drill window, the
+  // stall-sale window and the text-input dialogs close, and on the alternate
+  // connection the cross-server battle windows. May raise an error, which
+  // the caller ignores.
   void CloseWindowsForBattle();
   void OnGetOffClicked();
 
@@ -412,6 +414,8 @@ class Tqo_StageCtrl {
   uint8_t WaitingForAnswer = 0;
   // The player who asked to become the own character's apprentice.
   int32_t ApprenticeRequester = 0;
+  // The organisation leader who asked for the last merger.
+  int32_t OrgMergeLeader = 0;
   // The look the guessing event gives a wrong guesser.
   uint16_t GuessLook = 0;
 

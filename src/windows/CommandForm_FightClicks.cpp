@@ -15,6 +15,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/ContactFiles.h"
 #include "shell/SmallRequests.h"
+#include "shell/TForm1.h"
 #include "shell/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
@@ -170,6 +171,8 @@ void Tqo_CommandForm::PkClick() {
   }
   auto* man = dynamic_cast<Tqo_Man*>(object);
   if (!man || kind != kPkCursor) return;
+  // While the main form repeats a game master's command, players are not attacked.
+  if (Form1 && Form1->GmRepeatOn) return;
   if (man->Car && CartRobbable(*man->Car) && EscortExpTooLow()) return;
   const int32_t map = Map();
   if (IsInnMap(map)) return Notice("客栈内无法攻击");

@@ -28,8 +28,12 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_MercenaryForm.h"
+#include "battle/TVH.h"
 #include "battle/TVH_Fight.h"
+#include "sea/TDru_BoatManager.h"
+#include "windows/Tqo_ItemForm.h"
 #include "world/ItemTable.h"
+#include "world/Tmek_homeHandle.h"
 #include "world/DeckPositions.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_GroupManager.h"
@@ -47,6 +51,8 @@ constexpr int kPetTradeSwitch = 15;
 constexpr uint8_t kBeggarSect = 26, kShaolinSect = 10, kIntimidatingSect = 32;
 constexpr int32_t kPageBoyPrice = 1000;
 constexpr int32_t kCoupleEdge = 150;
+constexpr int32_t kCompanionTest = 2;  // the inventory's test for a companion unrelated to the couple
+constexpr uint8_t kGhostShip = 7, kSeaWar = 8;
 constexpr int32_t kTableGamesCursorWork = 22, kTableGamesCursorTool = 47, kTableGamesCursorSkill = 88;
 
 void Notice(const std::string& text) {
@@ -140,6 +146,9 @@ bool PkRefused(const Tqo_Man& own) {
   if (IsNoPrivateFightMap(map)) return Notice("此处不能私自战斗"), true;
   if (Forbids(1)) return true;
   if (CartBusy(own)) return true;
+  // A ghost ship's crew cannot board an enemy in a sea battle.
+  if (VH && VH->warKind == kSeaWar && Dru_BoatManager && Dru_BoatManager->BoatKind == kGhostShip)
+    return Notice("幽灵船不能肉搏"), true;
   return ProtectedFromAttacking();
 }
 
@@ -362,6 +371,12 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       const int32_t map = Map();
       if (!((map >= 23001 && map <= 23946) || (map >= 24001 && map <= 24644)))
         return Notice("目前你不在家里面或没有任何房子 无法使用此指令"), true;
+      if (mek_homeHandle) {
+        const Tmek_homeHandle& house = *mek_homeHandle;
+        if (house.TenantId != 0 && house.TenantId != own->Id)
+          return Notice("此屋已出租...你不是租贷人 无法使用此指令"), true;
+        if (house.TenantId == 0 && house.OwnerId != own->Id) return Notice("你不是屋主 无法使用此指令"), true;
+      }
       WindowOnce(HomeAttForm, "HomeAttForm").ShowWith("Show");
       return true;
     }
@@ -382,6 +397,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       return true;
     case 2027: {
       if (!Role) return true;
+      if (ItemForm && ItemForm->ActionBlockCode(kCompanionTest) != 0) return Notice("请勿携带非相关者"), true;
       if (Role->CoachId != 0) return Notice("目前状态，无法使用此指令"), true;
       const bool male = Role->Sex == 1;
       if (male && Role->Essence < 50) return Notice("精不足,无法使用"), true;
@@ -416,6 +432,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       if (mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) {
         mek_HighLevelSkill->PorterHired = 0;
         mek_HighLevelSkill->PorterValue = 0;
+        mek_HighLevelSkill->PorterEntries = {};
         // The request's sender adds "脚夫功能已取消" itself.
         if (MsgSender) MsgSender->SendHirePorter();
         Notice("成功取消雇用脚夫");

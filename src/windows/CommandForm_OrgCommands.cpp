@@ -284,7 +284,7 @@ bool Tqo_CommandForm::RunOrgCommand(int32_t command) {
     case 5027:
       if (!IsMember()) return Notice("你不属于任何组织,无法使用此功能"), true;
       if (!IsLeader()) return Notice("非帮主无法使用此指令"), true;
-      if (TextInputForm) TextInputForm->AskText("欲解散组织请输入密码", OrgDissolveAnswer, this);
+      if (TextInputForm) TextInputForm->AskMaskedText("欲解散组织请输入密码", OrgDissolveAnswer, this);
       break;
     case 5028: {
       const int32_t hq = OwnHeadquarters();

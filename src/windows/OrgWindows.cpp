@@ -16,6 +16,7 @@ TDru_OrgsNews* Dru_OrgsNews = nullptr;
 TRov_ExpelGang* Rov_ExpelGang = nullptr;
 TInputEditForm* InputEditForm = nullptr;
 Tux_TextInputForm* Ux_TextInputForm = nullptr;
+Tux_OrgMemberForm* Ux_OrgMemberForm = nullptr;
 
 namespace {
 

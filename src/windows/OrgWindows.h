@@ -83,6 +83,15 @@ class Tux_TextInputForm : public TServiceWindow {
   TOrgTextAnswer Callback;
 };
 
+// The organisation rank titles pop-up: one line a rank, at (90, 60).
+// Least version: keeps its lines, visible line count and mode; no drawing or scrolling of its own
+class Tux_OrgMemberForm : public TServiceWindow {
+ public:
+  void ShowMode(int32_t mode) { ShowWith("ShowMode", {mode}); }
+  std::vector<std::string> Lines;
+  int32_t VisibleLines = 0;
+};
+
 // The panel's merger answer: the own organisation's name is refused,
 // otherwise the merger request [4F 04] + the name goes out. Cancel does
 // nothing.
@@ -98,3 +107,4 @@ extern TDru_OrgsNews* Dru_OrgsNews;
 extern TRov_ExpelGang* Rov_ExpelGang;
 extern TInputEditForm* InputEditForm;
 extern Tux_TextInputForm* Ux_TextInputForm;
+extern Tux_OrgMemberForm* Ux_OrgMemberForm;

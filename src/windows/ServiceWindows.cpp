@@ -2,6 +2,7 @@
 
 #include "core/Lifetime.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/FamilyLists.h"
 #include "windows/PanelListChoices.h"
 #include "windows/StorageLists.h"
 
@@ -70,6 +71,7 @@ LBW_BankHandle& GetBankHandle() {
 void FillListWindow(int32_t kind, int32_t selector, const std::string& data) {
   ListWindowFills.push_back(std::to_string(kind) + " " + std::to_string(selector) + (data.empty() ? "" : " data"));
   if (kind == 255 && selector == 103) ShowMedicineBoxList();
-  if (kind == 255 && selector == 100) ShowDeathNoticeMenu();
-  if (kind == 255 && selector == 138) ShowTimeQueryMenu();
+  else if (kind == 255 && selector == 100) ShowDeathNoticeMenu();
+  else if (kind == 255 && selector == 138) ShowTimeQueryMenu();
+  else FillFamilyList(kind, selector, data);
 }

@@ -22,6 +22,11 @@ class TDru_MainWugon : public TServiceWindow {
   }
   // The answer of "请邀请合体技对象".
   void InviteAnswer(bool ok, int32_t /*tag*/) { Record("InviteAnswer", {ok ? 1 : 0}); }
+  // Closes the wizard: an unfinished creation that reached its light step
+  // (step 3, or 4 for variant 1) is called off with the server ([96 0A]);
+  // then the modal state ends and the window is freed (the global cleared).
+  void Close();
+  bool Finished = false;
   const int32_t Variant;
   const int32_t Mode;
   int32_t Step = 0;
@@ -34,14 +39,26 @@ class TDru_LightForm : public TServiceWindow {
  public:
   // Distinct random effect numbers 1..120.
   void PickEffects();
+  // The scene mode comes back from the light step's, the modal state ends
+  // and the chooser is freed (the global cleared).
+  void CloseInstance();
+  // Calls the choice off: while the chooser's scene object is choosing
+  // (state 1 or 2) the server is told ([96 0A]); the chooser closes and its
+  // scene object is freed.
+  void CancelChoice();
   std::vector<int32_t> Effects;
 };
 
 // Least version: keeps the art it was started for; nothing is drawn
 class TDru_BuildLight {
  public:
-  void Start(uint16_t art) { Art = art; }
+  // Starts choosing the lights of an art (state 1).
+  void Start(uint16_t art) {
+    Art = art;
+    State = 1;
+  }
   uint16_t Art = 0;
+  uint8_t State = 0;  // 0 idle, 1 and 2 a choice is under way
 };
 
 // Least version: keeps the effects it loaded; no preview is drawn

@@ -11,6 +11,27 @@ void OpenChildMenu(int32_t page) {
   if (MenuHandler) MenuHandler->ShowLater(Dru_ChildMenu);
 }
 
-void RefreshChildEquipment() {
-  if (Dru_ChildMenu) ++Dru_ChildMenu->EquipmentRefreshes;
+void TDru_ChildMenu::OnEquipConfirmed(uint16_t itemId, uint16_t extra, int32_t place, uint8_t key) {
+  if (place < 0 || place >= kEquipmentPlaces) return;
+  ShownEquipment[static_cast<size_t>(place)] = {itemId, extra, key};
+}
+
+void TDru_ChildMenu::OnUnequipConfirmed(int32_t place) {
+  if (place < 0 || place >= kEquipmentPlaces) return;
+  ShownEquipment[static_cast<size_t>(place)] = {};
+}
+
+namespace {
+TDru_ChildMenu* OpenEquipmentPage() {
+  return Dru_ChildMenu && Dru_ChildMenu->Page == TDru_ChildMenu::kEquipmentPage ? Dru_ChildMenu : nullptr;
+}
+}  // namespace
+
+void ShowChildPiece(uint8_t slot, const TChildItem& piece) {
+  if (TDru_ChildMenu* menu = OpenEquipmentPage(); menu && slot >= 1)
+    menu->OnEquipConfirmed(piece.ItemId, piece.Extra, slot - 1, piece.Key);
+}
+
+void ClearChildPiece(uint8_t slot) {
+  if (TDru_ChildMenu* menu = OpenEquipmentPage(); menu && slot >= 1) menu->OnUnequipConfirmed(slot - 1);
 }

@@ -57,26 +57,30 @@ Tqo_TextInputForm::Tqo_TextInputForm() {
 
 bool Tqo_TextInputForm::NumberMode() const { return Editor && Editor->InputFilter == Tqo_Editor::kDigitsOnly; }
 
-void Tqo_TextInputForm::Prepare(bool digits, int32_t minimum, int32_t maximum, bool leftAligned) {
+void Tqo_TextInputForm::Prepare(bool digits, int32_t minimum, int32_t maximum, bool leftAligned, bool masked) {
   for (Tqo_Editor* editor : {static_cast<Tqo_Editor*>(Editor), static_cast<Tqo_Editor*>(MaskedEditor)}) {
     editor->SetInputFilter(digits ? Tqo_Editor::kDigitsOnly : Tqo_Editor::kAnyText);
     editor->SetAlignment(digits && !leftAligned ? kRightAligned : kLeftAligned);
     editor->MinValue = digits ? minimum : 0;
     editor->MaxValue = digits ? maximum : 0;
   }
-  ShowPrompt();
+  ShowPrompt(masked);
 }
 
-void Tqo_TextInputForm::ShowPrompt() {
+void Tqo_TextInputForm::ShowPrompt(bool masked) {
   Editor->Clear();
   MaskedEditor->Clear();
+  Editor->SetVisible(!masked);
+  MaskedEditor->SetVisible(masked);
   if (MenuHandler) {
-    MenuHandler->SetFocus(Editor);  // shows the dialog in front
+    MenuHandler->SetFocus(ActiveEditor());  // shows the dialog in front
     MenuHandler->SetModal(true, this);
   } else {
     SetVisible(true);
   }
-  MaskedEditor->SetVisible(false);
+  // Showing the dialog shows its children: only the editor asked for stays.
+  Editor->SetVisible(!masked);
+  MaskedEditor->SetVisible(masked);
   OkButton->ClearPressed();
   CancelButton->ClearPressed();
 }
@@ -96,6 +100,19 @@ void Tqo_TextInputForm::AskText(const std::string& prompt, TTextAnswer callback,
   ClearCallbacks();
   TextCallback = std::move(callback);
   Owner = owner;
+}
+
+void Tqo_TextInputForm::AskMaskedText(const std::string& prompt, TTextAnswer callback, TDialogOwner owner) {
+  BeginAsking(prompt);
+  Prepare(false, 0, 0, false, true);
+  ClearCallbacks();
+  TextCallback = std::move(callback);
+  Owner = owner;
+}
+
+Tqo_Editor* Tqo_TextInputForm::ActiveEditor() const {
+  if (MaskedEditor->Visible && !Editor->Visible) return MaskedEditor;
+  return Editor;
 }
 
 void Tqo_TextInputForm::AskNumberInRange(int32_t tag, const std::string& prompt, int32_t minimum, int32_t maximum,
@@ -127,8 +144,7 @@ void Tqo_TextInputForm::ClearCallbacks() {
 
 void Tqo_TextInputForm::Confirm() {
   EndModal();
-  const Tqo_Editor* editor = Editor->Visible || !MaskedEditor->Visible ? static_cast<Tqo_Editor*>(Editor)
-                                                                        : static_cast<Tqo_Editor*>(MaskedEditor);
+  Tqo_Editor* editor = ActiveEditor();
   const bool digits = editor->InputFilter == Tqo_Editor::kDigitsOnly;
   const int32_t tag = Tag;
   // The question ends here: a callback may ask again.
@@ -145,7 +161,9 @@ void Tqo_TextInputForm::Confirm() {
   } else {
     // The text goes on as typed: the GB-to-BIG5 scan with its switch off,
     // as every caller but the font renderer uses it, changes nothing.
-    const std::string& text = editor->Text;
+    const std::string text = editor->Text;
+    // A password is not kept in the dialog once it is handed on.
+    MaskedEditor->Clear();
     if (onText) onText(true, text);
     if (onTaggedText) onTaggedText(true, text, tag);
   }
@@ -153,6 +171,7 @@ void Tqo_TextInputForm::Confirm() {
 
 void Tqo_TextInputForm::Cancel() {
   EndModal();
+  MaskedEditor->Clear();
   const bool digits = NumberMode();
   TNumberAnswer onNumber = std::move(NumberCallback);
   TTextAnswer onText = std::move(TextCallback);
@@ -170,8 +189,9 @@ void Tqo_TextInputForm::PressOk() {
 }
 
 void Tqo_TextInputForm::Answer(bool ok, const std::string& text) {
-  Editor->Clear();
-  Editor->SetText(text);
+  Tqo_Editor* editor = ActiveEditor();
+  editor->Clear();
+  editor->SetText(text);
   Tqo_ModalButton* button = ok ? OkButton : CancelButton;
   button->MouseDown(platform::mbLeft, 0, 0, 0);
 }

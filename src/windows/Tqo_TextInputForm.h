@@ -7,8 +7,8 @@
 // caret "crt007", yellow text, at most 16 bytes); OK "yes001" at (30, 149)
 // and Cancel "yes002" at (112, 149), 48 x 20 each, modal buttons (they hide
 // the dialog 250 ms after their press). A masked editor lies in the same
-// place (140 x 26, at most 10 bytes, the large font); every ask keeps it
-// hidden.
+// place (140 x 26, at most 10 bytes, the large font); only the masked ask
+// shows it (in place of the editor), and it is emptied once answered.
 //
 // Number mode: the editor takes digits only, right-aligned (left-aligned for
 // the tagged asks), held to its maximum (0: none). Text mode: any text, left-aligned. Enter in the editor
@@ -51,12 +51,16 @@ class Tqo_TextInputForm : public TQuestionForm {
   // answered, with the tag.
   void AskNumberInRange(int32_t tag, const std::string& prompt, int32_t minimum, int32_t maximum,
                         TTaggedNumberAnswer callback, TDialogOwner owner);
+  // Text mode in the masked editor (a password, shown masked): answered
+  // as AskText.
+  void AskMaskedText(const std::string& prompt, TTextAnswer callback, TDialogOwner owner);
   // Text mode; only OK is answered, with the tag.
   void AskTextWithTag(int32_t tag, const std::string& prompt, TTaggedTextAnswer callback, TDialogOwner owner);
-  // The showing step of every ask: both editors emptied, the editor
-  // focused (which shows the dialog), the modal state on, the masked editor
-  // hidden, the buttons' pressed states cleared.
-  void ShowPrompt();
+  // The showing step of every ask: both editors emptied, the editor (or,
+  // for a masked ask, the masked one) shown and focused (which shows the
+  // dialog), the other one hidden, the modal state on, the buttons' pressed
+  // states cleared.
+  void ShowPrompt(bool masked = false);
 
   void Confirm() override;
   void Cancel() override;
@@ -87,7 +91,9 @@ class Tqo_TextInputForm : public TQuestionForm {
  private:
   // The chosen mode set (numbers right-aligned unless `leftAligned`), then
   // ShowPrompt.
-  void Prepare(bool digits, int32_t minimum, int32_t maximum, bool leftAligned = false);
+  void Prepare(bool digits, int32_t minimum, int32_t maximum, bool leftAligned = false, bool masked = false);
+  // The editor the player types into now.
+  Tqo_Editor* ActiveEditor() const;
 };
 
 extern Tqo_TextInputForm* TextInputForm;

@@ -2,3 +2,5 @@
 
 Trov_StitchQA* Rov_StitchQA = nullptr;
 Trov_FamousFight* Rov_FamousFight = nullptr;
+TRov_WCGForm* Rov_WCGForm = nullptr;
+TRov_WCGSelParty* Rov_WCGSelParty = nullptr;

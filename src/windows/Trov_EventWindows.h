@@ -10,5 +10,13 @@ class Trov_StitchQA : public Tqo_Form {};
 // Least version: no war content; nothing creates it
 class Trov_FamousFight : public Tqo_Form {};
 
+// The cross-server battle's table list and the seats of the own table.
+// Least version: no tables or seats; nothing opens them yet
+class TRov_WCGForm : public Tqo_Form {};
+// Least version: no seats; nothing opens it yet
+class TRov_WCGSelParty : public Tqo_Form {};
+
 extern Trov_StitchQA* Rov_StitchQA;
 extern Trov_FamousFight* Rov_FamousFight;
+extern TRov_WCGForm* Rov_WCGForm;
+extern TRov_WCGSelParty* Rov_WCGSelParty;

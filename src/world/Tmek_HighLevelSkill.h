@@ -69,7 +69,9 @@ class Tmek_HighLevelSkill {
   // The porter hired to carry items, and its value; maps that ban porters
   // dismiss it.
   uint8_t PorterHired = 0;
-  int32_t PorterValue = 0;
+  int32_t PorterValue = 0;  // the porter's timer
+  // The three materials the porter stores (15 bytes: item id, slot word, slot byte each).
+  std::array<TAutoEntry, 3> PorterEntries{};
   uint8_t ServantHired = 0;  // a merchant character's servant is hired
   uint8_t WorkMode = 0;  // the work-mode flag: the roaming monsters act sooner
 

@@ -28,6 +28,9 @@ class Tmek_homeHandle {
   bool PlotArea = false;  // the map is a home plot area
   bool GameBoardOpen = false;  // the house game board started the running mini-game
   int32_t DoorTarget = 0;  // the house a home door on the plot leads to
+  // The current house's owner and, while it is rented out, its tenant (0 none).
+  int32_t OwnerId = 0;
+  int32_t TenantId = 0;
   std::vector<int32_t> HouseMaps;  // ground floors of the owned built houses
   bool IsHouseMap(int32_t map) const {
     for (int32_t m : HouseMaps)

@@ -142,6 +142,40 @@ TEST_F(ChatWorld, TheTextModeAnswersWhatWasTypedWithEitherCharacterSet) {
   ChineseType = 0;
 }
 
+// A password is typed into the masked editor in place of the plain one; it
+// is answered as typed and not kept in the dialog; the next plain ask shows
+// the plain editor again.
+TEST_F(ChatWorld, TheMaskedAskTakesAPasswordAndKeepsNothingOfIt) {
+  Heard heard;
+  auto listen = [&](bool ok, const std::string& text) {
+    heard.ok = ok;
+    heard.text = text;
+    ++heard.calls;
+  };
+  TextInputForm->AskMaskedText("password", listen, Role);
+  EXPECT_TRUE(TextInputForm->MaskedEditor->Visible);
+  EXPECT_FALSE(TextInputForm->Editor->Visible);
+  EXPECT_EQ(MenuHandler->FocusWidget, TextInputForm->MaskedEditor);
+  TextInputForm->Answer(true, "s3cret");
+  EXPECT_TRUE(heard.ok);
+  EXPECT_EQ(heard.text, "s3cret");
+  EXPECT_EQ(TextInputForm->MaskedEditor->Text, "");
+  EXPECT_EQ(TextInputForm->Editor->Text, "") << "the plain editor never saw it";
+  Wait(300);
+  Frame();
+  TextInputForm->AskMaskedText("password", listen, Role);
+  TextInputForm->Answer(false, "typed");
+  EXPECT_FALSE(heard.ok);
+  EXPECT_EQ(heard.text, "");
+  EXPECT_EQ(TextInputForm->MaskedEditor->Text, "");
+  Wait(300);
+  Frame();
+  TextInputForm->AskText("name", listen, Role);
+  EXPECT_TRUE(TextInputForm->Editor->Visible);
+  EXPECT_FALSE(TextInputForm->MaskedEditor->Visible);
+  EXPECT_EQ(heard.calls, 2);
+}
+
 TEST_F(ChatWorld, TaggedAsksAnswerOnlyOk) {
   Heard heard;
   TextInputForm->AskNumberInRange(7, "range", 10, 20, [&](bool ok, int32_t n, int32_t tag) {

@@ -15,6 +15,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "ui/Tqo_Editor.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_OrgManager.h"
@@ -208,6 +209,7 @@ TEST_F(OrgCommands, MassMailDepositionMergerAndDissolution) {
   EXPECT_EQ(Ux_TextInputForm, nullptr);
   Run(5027);
   EXPECT_EQ(TextInputForm->Prompt, "欲解散组织请输入密码");
+  EXPECT_TRUE(TextInputForm->MaskedEditor->Visible) << "the password is typed masked";
   TextInputForm->Answer(true, "abc");
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[4F 04] + text \"白云\""), Request("[4F 02] + text \"abc\"")}));
   Join(2);

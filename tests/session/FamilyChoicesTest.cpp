@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "FamilyWorld.h"
+#include "ui/Tqo_Button.h"
+#include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDru_KidsMenu.h"
+#include "world/TDru_ChildMan.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/TChild_Route.h"
@@ -129,6 +133,88 @@ TEST_F(FamilyChoices, TheShoppingListKeepsQuantitiesWithinTheLimits) {
   EXPECT_EQ(sent[0].substr(0, 5), "A4 0E");
   EXPECT_EQ(sent[0].substr(sent[0].size() - 14), "01 65 00 02 00");
   EXPECT_FALSE(Form().Visible);
+}
+
+// Each family menu fills the list dialog with its title and lines, and a
+// line reaches its choice.
+TEST_F(FamilyChoices, TheFamilyMenusAreFilledAndTheirLinesReachTheChoices) {
+  const struct {
+    int32_t kind, selector;
+    const char* title;
+    size_t lines;
+    int32_t click;
+    Lines sent;
+  } cases[] = {
+      {255, 110, "产婆功能", 5, 4, {"A4 03"}},
+      {255, 116, "育婴中心", 3, 1, {"A4 06"}},
+      {191, 64, "设定监护人", 3, 2, {"A4 04 02"}},
+      {255, 120, "设定资源归放处", 3, 2, {"A4 1E 01"}},
+      {255, 112, "选择技能", 5, 5, {"A4 11"}},
+      {255, 113, "战斗辅助", 3, 2, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    world.TakeQueued();
+    FillListWindow(c.kind, c.selector, std::string());
+    ASSERT_TRUE(Form().Shown);
+    EXPECT_EQ(Form().Title, c.title);
+    EXPECT_EQ(Form().Lines.size(), c.lines);
+    EXPECT_EQ(Form().Mode, 1);
+    ASSERT_TRUE(Form().OnLineClick);
+    Form().OnLineClick(c.click);
+    EXPECT_EQ(world.TakeQueuedHex(), c.sent);
+    Form().Close();
+  }
+  // While the dialog shows another list, a menu waits for it.
+  FillListWindow(255, 116, std::string());
+  FillListWindow(255, 110, std::string());
+  EXPECT_EQ(Form().Title, "育婴中心");
+  Form().Close();
+}
+
+TEST_F(FamilyChoices, TheChildrenToTakeBackAreListedFromTheVisitText) {
+  FillListWindow(255, 117, "@#@1@#@42@#@Ming@#@0@#@43@#@Hong@#@x@#@44@#@Bad");
+  ASSERT_TRUE(Form().Shown);
+  EXPECT_EQ(Form().Lines, (Lines{"Ming", "Hong"})) << "a record whose state is no number is left out";
+  Form().OnLineClick(1);
+  EXPECT_EQ(Notices(), Lines{"Ming已被接回"});
+  Form().OnLineClick(2);
+  EXPECT_EQ(world.TakeQueuedHex(), Lines{"A4 07 2B 00"});
+  Form().Close();
+}
+
+TEST_F(FamilyChoices, TheShoppingListShowsItsButtonsAndOkSendsAndCloses) {
+  FillListWindow(255, 111, std::string());
+  ASSERT_TRUE(Form().Shown);
+  EXPECT_EQ(Form().Title, "购买物品");
+  EXPECT_EQ(Form().SubTitle, "物品名称         购买数量");
+  EXPECT_EQ(Form().Mode, 2);
+  EXPECT_TRUE(Form().OkButton->Visible);
+  EXPECT_TRUE(Form().CancelButton->Visible);
+  EXPECT_EQ(Form().OkButton->Left, 75);
+  EXPECT_EQ(Form().OkButton->Top, 415);
+  Form().OkButton->OnClick(Form().OkButton);
+  EXPECT_TRUE(world.TakeQueued().empty()) << "no quantity chosen";
+  EXPECT_FALSE(Form().Shown);
+}
+
+TEST_F(FamilyChoices, TheChildMenuOpensTheListsAndWaitsForABusyChild) {
+  ChildAlong();
+  OpenKidsMenu();
+  Dru_ChildManager->OwnChild->Activity = 7;
+  Dru_KidsMenu->Choose(8);
+  EXPECT_EQ(Notices(), Lines{"请先停止小孩做技能状态"});
+  EXPECT_EQ(Dru_KidsMenu, nullptr);
+  EXPECT_FALSE(Form().Shown);
+  Dru_ChildManager->OwnChild->Activity = 0;
+  for (const auto& [entry, title] : {std::pair{8, "购买物品"}, std::pair{4, "选择技能"}, std::pair{9, "战斗辅助"}}) {
+    OpenKidsMenu();
+    Dru_KidsMenu->Choose(entry);
+    EXPECT_EQ(Dru_KidsMenu, nullptr);
+    ASSERT_TRUE(Form().Shown) << entry;
+    EXPECT_EQ(Form().Title, title);
+    Form().Close();
+  }
 }
 
 TEST(ChildRouteCodes, CitiesGiveTheirThreeCodesOtherMapsNone) {

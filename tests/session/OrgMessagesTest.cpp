@@ -22,6 +22,9 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "shell/Tqo_GameSet.h"
+#include "ui/Tqo_Editor.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
@@ -234,9 +237,9 @@ TEST_F(OrgMessages, DiplomacyNewsTellsWhoAskedAndAsksTheQuestions) {
   Send(173, B(10) + "news");
   ASSERT_NE(Dru_OrgsNews, nullptr);
   EXPECT_EQ(Dru_OrgsNews->Data, "news");
-  Send(173, B(12) + "x");
-  Send(173, B(16) + "list");
-  EXPECT_EQ(SecondLevelCalls, (std::vector<std::string>{"OnOrgMergeMessages 12 2", "OnOrgMemberList 0 4"}));
+  Send(173, B(16) + B(1) + B(2) + "AB");
+  ASSERT_NE(Ux_OrgMemberForm, nullptr);
+  EXPECT_EQ(Ux_OrgMemberForm->Lines, std::vector<std::string>{"第1位阶  AB"});
   SceneCtrl->FeatureListPending = true;
   Send(173, B(16) + "list2");
   EXPECT_FALSE(SceneCtrl->FeatureListPending);
@@ -356,3 +359,73 @@ TEST_F(Headquarters, BiddingLayoutAndCabinetResults) {
 }
 
 }  // namespace
+
+TEST_F(OrgMessages, AMergerInvitationAsksThePasswordMaskedAndAnswersTheAskingLeader) {
+  const std::string invitation = B(11) + Le16(30) + Le32(kAnn) + "白云";
+  GameSet->OptionSwitches[13] = 0;  // "组织合并" off
+  OKCancelForm->Visible = false;
+  Send(173, invitation);
+  EXPECT_FALSE(OKCancelForm->Visible) << "the merger switch is off";
+  EXPECT_EQ(StageCtrl->OrgMergeLeader, 0);
+  GameSet->OptionSwitches[13] = 1;
+  Send(173, invitation);
+  ASSERT_TRUE(OKCancelForm->Visible);
+  EXPECT_EQ(StageCtrl->OrgMergeLeader, kAnn);
+  EXPECT_EQ(OKCancelForm->Prompt, "白云组织(人数:30人)的帮主Ann询问你是否愿意合并组织?(合并后你的组织会消失!!!)");
+  world.TakeQueued();
+  OKCancelForm->Confirm();
+  ASSERT_TRUE(TextInputForm->Visible);
+  EXPECT_EQ(TextInputForm->Prompt, "欲合并组织请输入密码");
+  EXPECT_TRUE(TextInputForm->MaskedEditor->Visible);
+  TextInputForm->Answer(true, "pw");
+  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{testing_support::ToHex("\x4F\x05" + Le32(kAnn) + "pw")});
+  // Yes, then Cancel in the password input: refused all the same.
+  world.TickAfter(300);
+  Send(173, invitation);
+  OKCancelForm->Confirm();
+  TextInputForm->Answer(false, "");
+  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{testing_support::ToHex("\x4F\x06" + Le32(kAnn))});
+  world.TickAfter(300);
+  Send(173, invitation);
+  OKCancelForm->Cancel();
+  EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{testing_support::ToHex("\x4F\x06" + Le32(kAnn))});
+  EXPECT_EQ(Failed(), 0u);
+}
+
+TEST_F(OrgMessages, MergerResultsAreToldAndAMergeMovesTheAbsorbedMembers) {
+  OwnGuild();
+  Send(79, Le32(kAnn) + Le16(40) + "白云");
+  Notices();
+  const struct {
+    std::string payload;
+    std::string notice;
+  } cases[] = {
+      {B(12) + Le16(25) + "白云", "你的组织与白云(人数:25人)组织合并"},
+      {B(13), "双方组织合并后的人数超过最大上限,合并失败!"},
+      {B(14), "对方帮主不在线上,无法合并组织"},
+      {B(15) + "白云", "白云组织拒绝与你们合并"},
+  };
+  for (const auto& c : cases) {
+    Send(173, c.payload);
+    EXPECT_EQ(Notices(), std::vector<std::string>{c.notice});
+  }
+  Send(173, B(17) + Le16(kGuild) + Le16(40));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"长风组织合并了白云组织"});
+  EXPECT_EQ(OrgManager->OrgOfId(40), nullptr);
+  EXPECT_EQ(PlayerManager->PlayerOfId(kAnn)->OrgId, kGuild);
+  EXPECT_EQ(Failed(), 0u);
+}
+
+TEST_F(OrgMessages, TheRankTitlesAreOrderedByTheirFirstDigit) {
+  auto record = [](uint8_t rank, const std::string& title) { return B(rank) + B(static_cast<uint8_t>(title.size())) + title; };
+  Send(173, B(16) + record(1, "帮主") + record(12, "X") + record(3, "Y"));
+  ASSERT_NE(Ux_OrgMemberForm, nullptr);
+  EXPECT_EQ(Ux_OrgMemberForm->Lines, (std::vector<std::string>{"第1位阶  帮主", "第12位阶  X", "第3位阶  Y"}));
+  EXPECT_EQ(Ux_OrgMemberForm->VisibleLines, 14);
+  EXPECT_EQ(Ux_OrgMemberForm->LastCall(), "ShowMode 4");
+  EXPECT_EQ(Ux_OrgMemberForm->Left, 90);
+  EXPECT_EQ(Ux_OrgMemberForm->Top, 60);
+  // A cut record is a protocol error.
+  Send(173, B(16) + B(2) + B(5) + "AB");
+  EXPECT_EQ(Failed(), 1u);
+}

@@ -209,6 +209,35 @@ TEST_F(ChildMessagesTest, TheOwnChildsEquipmentAndSkills) {
   EXPECT_EQ(Dru_ChildMenu->Page, TDru_ChildMenu::kSkillsPage);
 }
 
+// The open equipment page shows the own child's slot n at place n - 1;
+// slot 0 names no place, and a page other than the equipment's shows nothing.
+TEST_F(ChildMessagesTest, TheEquipmentPageShowsSlotNAtPlaceNMinusOne) {
+  Send(68, OwnChildRecord({}));
+  OpenChildMenu(TDru_ChildMenu::kEquipmentPage);
+  ASSERT_NE(Dru_ChildMenu, nullptr);
+  const struct {
+    uint8_t slot;
+    int32_t place;  // -1: no place shows it
+  } cases[] = {{1, 0}, {3, 2}, {9, 8}, {0, -1}, {10, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.slot));
+    Dru_ChildMenu->ShownEquipment = {};
+    M().AddItem(12020, 7, 50);
+    Send(71, Id(kOwnChildId) + Entry(12020, 7, 50) + std::string(1, static_cast<char>(c.slot)));
+    for (int32_t place = 0; place < TDru_ChildMenu::kEquipmentPlaces; ++place) {
+      const TChildItem& shown = Dru_ChildMenu->ShownEquipment[static_cast<size_t>(place)];
+      EXPECT_EQ(shown.ItemId, place == c.place ? 12020 : 0) << place;
+      if (place == c.place) EXPECT_EQ(shown.Extra, 7);
+    }
+    Send(72, Id(kOwnChildId) + Entry(12020, 7, 50) + std::string(1, static_cast<char>(c.slot)));
+    for (const TChildItem& shown : Dru_ChildMenu->ShownEquipment) EXPECT_EQ(shown.ItemId, 0);
+  }
+  // Another page of the window shows no pieces.
+  Dru_ChildMenu->Page = TDru_ChildMenu::kSkillsPage;
+  Send(71, Id(kOwnChildId) + Entry(12020, 7, 50) + std::string(1, '\x02'));
+  EXPECT_EQ(Dru_ChildMenu->ShownEquipment[1].ItemId, 0);
+}
+
 TEST_F(ChildMessagesTest, SettingsAndNotices) {
   const struct {
     uint8_t sub;

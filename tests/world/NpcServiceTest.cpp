@@ -610,7 +610,11 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Run(27, 5, 4);
   EXPECT_EQ(Dru_CartTicket->LastCall(), "Open 4");
   Run(27, 32);
-  EXPECT_EQ(ListWindowFills, (std::vector<std::string>{"110 255"}));
+  EXPECT_EQ(ListWindowFills, (std::vector<std::string>{"255 110"}));
+  if (Dru_Form && Dru_Form->Shown) {
+    EXPECT_EQ(Dru_Form->Title, "产婆功能");
+    Dru_Form->Close();
+  }
   // The socketing window is made anew each time: the second holds one call.
   Run(19, 150);
   Run(19, 150);

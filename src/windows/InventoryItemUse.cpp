@@ -1,0 +1,69 @@
+#include "windows/InventoryItemUse.h"
+
+#include <string>
+
+#include "battle/TVH_Fight.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/MasterAndSearchAnswers.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ItemForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr uint16_t kSearchItem = 48021, kCastrationManual = 58005;
+constexpr uint16_t kManualArt = 3004;
+constexpr int32_t kBasicInnerPower = 5;
+
+void Notice(const std::string& text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+void HideInventory() {
+  if (MenuHandler && ItemForm) MenuHandler->HideLater(ItemForm);
+}
+
+void UseSearchItem(uint16_t item, uint16_t second, uint8_t third) {
+  if (VH_Fight) return;
+  if (CommandForm) {
+    CommandForm->UsedItemNumber = item;
+    CommandForm->UsedItemValue = second;
+    CommandForm->UsedItemQuality = third;
+  }
+  if (TextInputForm) TextInputForm->AskText("请输入要寻找的人", FindPersonAnswer, CommandForm);
+}
+
+// The manual's requirements in order; the first that fails is told.
+const char* ManualRefusal(const Tqo_Role& role) {
+  if (role.SkillLevel(kManualArt) > 0) return "已有葵花宝典武功";
+  if (role.Courage <= 29) return "胆识不足";
+  if (role.Comprehension <= 39) return "悟性不足";
+  if (role.Agility <= 49) return "机敏不足";
+  if (role.Worldliness <= 45999) return "江湖历练不足";
+  if (role.BasicSkills[kBasicInnerPower].Level <= 99) return "基本内功不足";
+  if (role.OnlineCounter <= 192000) return "上线时数不足";
+  return nullptr;
+}
+
+void UseManual(int32_t slot) {
+  if (!Role) return;
+  if (const char* refusal = ManualRefusal(*Role)) return Notice(refusal);
+  if (Role->Castrated) return Role->UseBagItem(3, slot, 0);
+  if (OKCancelForm)
+    OKCancelForm->AskYesNo(0, "欲练神功，引刀自宫", [](bool ok, int32_t) {
+      if (CommandForm) CommandForm->ConfirmCastration(ok);
+    }, CommandForm);
+}
+
+}  // namespace
+
+bool UseInventoryItem(uint16_t item, uint16_t second, uint8_t third, int32_t slot) {
+  if (item == kSearchItem) UseSearchItem(item, second, third);
+  else if (item == kCastrationManual) UseManual(slot);
+  else return false;
+  HideInventory();
+  return true;
+}

@@ -1,0 +1,196 @@
+// The command checks that read other windows and objects: the couple
+// action's companion test, the house status's tenant and owner, the ghost
+// ship's PK, the porter's goods, the PK click while a game master's command
+// repeats; and the inventory items that lead to the panel's prompts (the
+// person search and the castration manual).
+#include <string>
+#include <vector>
+
+#include "CommandTestSupport.h"
+#include "battle/TVH.h"
+#include "core/Lifetime.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "sea/TDru_BoatManager.h"
+#include "shell/StageWindows.h"
+#include "shell/TForm1.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/CompanionWindows.h"
+#include "windows/InventoryItemUse.h"
+#include "windows/Tmek_CastrateInfo.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ItemForm.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tmek_homeHandle.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_Role.h"
+
+using namespace command_test;
+
+namespace {
+
+class CommandChecks : public CommandWorld {
+ protected:
+  CommandChecks() {
+    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    if (!mek_HighLevelSkill) CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
+    if (!mek_homeHandle) CreateGlobal(StageLifetime(), mek_homeHandle, "mek_homeHandle");
+    if (!ItemForm) CreateGlobalWindow(ItemForm, "ItemForm", false);
+    if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
+    if (!Dru_BoatManager) CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  }
+  // The button codes of the commands moved in their group's table.
+  static int32_t CodeOf(int32_t command) {
+    switch (command) {
+      case 2027: return 2023;
+      case 2034: return 2025;
+      case 2022: return 2029;
+      default: return command;
+    }
+  }
+  void Run(int32_t command) {
+    Wait(1001);  // past the action limiter
+    CommandForm->ExecuteCommand(CodeOf(command));
+  }
+};
+
+}  // namespace
+
+TEST_F(CommandChecks, TheCoupleActionFirstRefusesAnUnrelatedCompanion) {
+  Role->Sex = 1;
+  Role->Essence = 10;  // would be refused next
+  ItemForm->ActionBlock = 1;
+  Run(2027);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请勿携带非相关者"});
+  ItemForm->ActionBlock = 0;
+  Run(2027);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"精不足,无法使用"});
+}
+
+TEST_F(CommandChecks, TheHouseStatusNeedsTheTenantOrTheOwner) {
+  SceneCtrl->MapNumber = 23001;
+  const struct {
+    int32_t owner, tenant;
+    const char* notice;  // nullptr: the window opens
+  } cases[] = {{kOwnId, 0, nullptr},
+               {7001, 0, "你不是屋主 无法使用此指令"},
+               {kOwnId, 7002, "此屋已出租...你不是租贷人 无法使用此指令"},
+               {7001, kOwnId, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.owner << " " << c.tenant);
+    FreeGlobal(&HomeAttForm);
+    mek_homeHandle->OwnerId = c.owner;
+    mek_homeHandle->TenantId = c.tenant;
+    Run(2022);
+    if (c.notice) {
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice});
+      EXPECT_EQ(HomeAttForm, nullptr);
+    } else {
+      EXPECT_TRUE(TakeNotices().empty());
+      ASSERT_NE(HomeAttForm, nullptr);
+      EXPECT_TRUE(HomeAttForm->Visible);
+    }
+  }
+}
+
+TEST_F(CommandChecks, AGhostShipCannotBoardInASeaBattle) {
+  SceneCtrl->MapNumber = kHomeMap;
+  const struct {
+    uint8_t warKind, boatKind;
+    bool refused;
+  } cases[] = {{8, 7, true}, {8, 6, false}, {1, 7, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.warKind) << " " << int(c.boatKind));
+    Cursor->SetKind(0);
+    VH->warKind = c.warKind;
+    Dru_BoatManager->BoatKind = c.boatKind;
+    Run(2000);
+    if (c.refused) {
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{"幽灵船不能肉搏"});
+      EXPECT_EQ(Cursor->Kind, 0);
+    } else {
+      EXPECT_TRUE(TakeNotices().empty());
+      EXPECT_EQ(Cursor->Kind, 10);
+    }
+  }
+}
+
+TEST_F(CommandChecks, DismissingThePorterClearsItsGoods) {
+  Own().SetPlayerBattleLook(0);
+  mek_HighLevelSkill->PorterHired = 1;
+  mek_HighLevelSkill->PorterValue = 123456;
+  mek_HighLevelSkill->PorterEntries[0] = {40001, 7, 3};
+  mek_HighLevelSkill->PorterEntries[2] = {40002, 8, 4};
+  Run(2034);
+  EXPECT_EQ(mek_HighLevelSkill->PorterHired, 0);
+  EXPECT_EQ(mek_HighLevelSkill->PorterValue, 0);
+  for (const auto& e : mek_HighLevelSkill->PorterEntries) {
+    EXPECT_EQ(e.ItemId, 0);
+    EXPECT_EQ(e.Extra, 0);
+    EXPECT_EQ(e.Key, 0);
+  }
+}
+
+TEST_F(CommandChecks, APkClickOnAPlayerWaitsWhileTheGameMastersCommandRepeats) {
+  CreateGlobal(ProgramLifetime(), Form1, "Form1");
+  Tqo_Man& other = AddMan(7001, 60, 60, "Ann");
+  MenuHandler->HoverObject = &other;
+  Cursor->SetKind(2);
+  Form1->GmRepeatOn = 1;
+  OKCancelForm->Prompt.clear();
+  CommandForm->PkClick();
+  EXPECT_TRUE(OKCancelForm->Prompt.empty());
+  Form1->GmRepeatOn = 0;
+  CommandForm->PkClick();
+  EXPECT_EQ(OKCancelForm->Prompt, "PK其它玩家会有严重后果，确定要攻击吗？");
+  FreeGlobal(&Form1);
+}
+
+TEST_F(CommandChecks, TheSearchItemNotesItselfAndAsksForThePerson) {
+  EXPECT_TRUE(UseInventoryItem(48021, 9, 4, 12));
+  EXPECT_EQ(CommandForm->UsedItemNumber, 48021);
+  EXPECT_EQ(CommandForm->UsedItemValue, 9);
+  EXPECT_EQ(CommandForm->UsedItemQuality, 4);
+  ASSERT_TRUE(TextInputForm->Visible);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入要寻找的人");
+  TextInputForm->Answer(true, "Nobody");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此人目前不在线上"});
+  EXPECT_FALSE(UseInventoryItem(48022, 0, 0, 1)) << "not an item of these rows";
+}
+
+TEST_F(CommandChecks, TheCastrationManualChecksInOrderAndAsksBeforeTheRite) {
+  Role->Sex = 1;
+  Role->Courage = 30;
+  Role->Comprehension = 40;
+  Role->Agility = 50;
+  Role->Worldliness = 46000;
+  Role->BasicSkills[5].Level = 100;
+  Role->OnlineCounter = 192001;
+  struct Case {
+    uint8_t Tqo_Role::*field;
+    uint8_t low;
+    const char* notice;
+  } cases[] = {{&Tqo_Role::Courage, 29, "胆识不足"}, {&Tqo_Role::Comprehension, 39, "悟性不足"},
+               {&Tqo_Role::Agility, 49, "机敏不足"}};
+  for (const Case& c : cases) {
+    const uint8_t kept = (*Role).*c.field;
+    (*Role).*c.field = c.low;
+    UseInventoryItem(58005, 0, 0, 3);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice});
+    (*Role).*c.field = kept;
+  }
+  Role->OnlineCounter = 192000;
+  UseInventoryItem(58005, 0, 0, 3);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"上线时数不足"});
+  Role->OnlineCounter = 192001;
+  OKCancelForm->Prompt.clear();
+  UseInventoryItem(58005, 0, 0, 3);
+  ASSERT_TRUE(OKCancelForm->Visible);
+  EXPECT_EQ(OKCancelForm->Prompt, "欲练神功，引刀自宫");
+  OKCancelForm->Confirm();
+  ASSERT_NE(CastrateInfo, nullptr) << "OK runs the castration command";
+  EXPECT_EQ(MenuHandler->ModalWindow, CastrateInfo);
+}

@@ -1,0 +1,159 @@
+// What a battle start ends before the battle begins: the advanced-skill
+// step, the page boy, the holy-beast window and the pop-up; the shown list
+// dialog and, on the alternate connection, the cross-server windows; the
+// self-made-art wizard and its effect chooser; and the war mode's own
+// battle start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "NpcWorld.h"
+#include "battle/TVH.h"
+#include "battle/TVH_Fight.h"
+#include "handlers/WarModeBattle.h"
+#include "handlers/WorldMessages.h"
+#include "shell/StageWindows.h"
+#include "windows/HeadquartersWindows.h"
+#include "windows/SkillCreationWindows.h"
+#include "windows/TDru_Form.h"
+#include "windows/Trov_EventWindows.h"
+#include "windows/Trov_Warkind_19_Form.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_Role.h"
+
+using namespace character_test;
+
+namespace {
+
+class BattleStartEndsTest : public NpcWorld {
+ protected:
+  BattleStartEndsTest() {
+    CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
+    if (!Dru_Form) CreateGlobal(StageLifetime(), Dru_Form, "Dru_Form");
+    TakeQueued();
+  }
+  // A plain battle of war kind `warKind` (event 0).
+  static std::string Start(uint8_t warKind) {
+    std::string m = WarModeBattleStart(100);
+    m[9] = static_cast<char>(warKind);
+    return m;
+  }
+  int Sent(const std::string& hex) {
+    const std::vector<std::string> sent = TakeQueued();
+    return static_cast<int>(std::count(sent.begin(), sent.end(), hex));
+  }
+};
+
+}  // namespace
+
+TEST_F(BattleStartEndsTest, AWorkOrPracticeStepEndsAndOtherStepsGoOn) {
+  struct Case {
+    uint8_t step;
+    uint32_t start;
+    bool ends;
+  } cases[] = {{0, 500, true}, {2, 500, true}, {1, 500, false}, {3, 500, false}, {2, 0, false}};
+  for (const Case& c : cases) {
+    mek_HighLevelSkill->Step = c.step;
+    mek_HighLevelSkill->WorkStart = c.start;
+    StageCtrl->CancelActivitiesForBattle();
+    EXPECT_EQ(mek_HighLevelSkill->WorkStart == 0, c.ends || c.start == 0) << int(c.step);
+    EXPECT_EQ(mek_HighLevelSkill->Step, c.ends ? 0 : c.step) << int(c.step);
+  }
+}
+
+TEST_F(BattleStartEndsTest, ThePageBoyTheHolyBeastWindowAndThePopUpGo) {
+  Role->PageBoyHired = 1;
+  CreateGlobalWindow(GYT_FeedStBeast, "GYT_FeedStBeast", true);
+  Tqo_Form popup;
+  MenuHandler->SetPopup(&popup);
+  MenuHandler->ProcessDeferred();
+  ASSERT_TRUE(MenuHandler->PopupShown());
+  OnBattleStart(Start(1));
+  EXPECT_EQ(Sent("9E 37 02"), 1);
+  EXPECT_EQ(Role->PageBoyHired, 0);
+  EXPECT_EQ(GYT_FeedStBeast, nullptr);
+  EXPECT_FALSE(MenuHandler->PopupShown());
+}
+
+TEST_F(BattleStartEndsTest, TheShownListAndTheCrossServerWindowsOnTheAlternateConnectionClose) {
+  Dru_Form->Shown = true;
+  CreateGlobalWindow(Rov_WCGForm, "Rov_WCGForm", true);
+  CreateGlobalWindow(Rov_WCGSelParty, "Rov_WCGSelParty", true);
+  StageCtrl->CloseWindowsForBattle();
+  EXPECT_FALSE(Dru_Form->Shown);
+  EXPECT_NE(Rov_WCGForm, nullptr) << "the own server keeps them";
+  EXPECT_NE(Rov_WCGSelParty, nullptr);
+  Commute->UseAlternate = true;
+  StageCtrl->CloseWindowsForBattle();
+  Commute->UseAlternate = false;
+  EXPECT_EQ(Rov_WCGForm, nullptr);
+  EXPECT_EQ(Rov_WCGSelParty, nullptr);
+}
+
+TEST_F(BattleStartEndsTest, TheWizardIsCalledOffOnlyFromItsLightStep) {
+  struct Case {
+    int32_t variant, step;
+    bool finished;
+    int calls;
+  } cases[] = {{2, 3, false, 1}, {1, 4, false, 1}, {2, 4, false, 0}, {2, 2, false, 0}, {2, 3, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.variant << " " << c.step << " " << c.finished);
+    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", true, c.variant);
+    Dru_MainWugon->Step = c.step;
+    Dru_MainWugon->Finished = c.finished;
+    MenuHandler->SetModal(true, Dru_MainWugon);
+    OnBattleStart(Start(1));
+    EXPECT_EQ(Dru_MainWugon, nullptr);
+    EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
+    EXPECT_EQ(Sent("96 0A"), c.calls);
+    VH->LeaveBattle();
+  }
+}
+
+TEST_F(BattleStartEndsTest, TheEffectChooserIsCancelledInItsSceneAndKeptByWarKind9) {
+  struct Case {
+    uint8_t warKind, sceneMode, lightState;
+    bool cancelled;
+    int calls;
+  } cases[] = {{1, 11, 1, true, 1}, {1, 11, 2, true, 1}, {1, 11, 0, true, 0}, {1, 1, 1, false, 0}, {9, 11, 1, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.warKind) << " " << int(c.sceneMode) << " " << int(c.lightState));
+    FreeGlobal(&Dru_LightForm);
+    FreeGlobal(&Dru_BuildLight);
+    CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", true);
+    CreateGlobal(StageLifetime(), Dru_BuildLight, "Dru_BuildLight");
+    Dru_BuildLight->State = c.lightState;
+    SceneCtrl->SavedSceneMode = 1;
+    SceneCtrl->SceneMode = c.sceneMode;
+    OnBattleStart(Start(c.warKind));
+    EXPECT_EQ(Dru_LightForm == nullptr, c.cancelled);
+    EXPECT_EQ(Dru_BuildLight == nullptr, c.cancelled);
+    EXPECT_EQ(Sent("96 0A"), c.calls);
+    EXPECT_EQ(SceneCtrl->SceneMode, Tqo_SceneCtrl::kBattleMode);
+    VH->LeaveBattle();
+  }
+}
+
+TEST_F(BattleStartEndsTest, TheChooserComesBackToTheSavedSceneMode) {
+  CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", true);
+  SceneCtrl->SavedSceneMode = 4;
+  SceneCtrl->SceneMode = 11;
+  Dru_LightForm->CancelChoice();
+  EXPECT_EQ(Dru_LightForm, nullptr);
+  EXPECT_EQ(SceneCtrl->SceneMode, 4);
+  EXPECT_EQ(Sent("96 0A"), 0) << "no scene object, nothing under way";
+}
+
+TEST_F(BattleStartEndsTest, TheWarModeBuildsItsOwnStartOfWarKind19) {
+  const std::string m = WarModeBattleStart(0x01020304);
+  EXPECT_EQ(testing_support::ToHex(m), "00 00 00 00 00 00 00 01 01 13 00 01 04 03 02 01 00 00 00 00 00 00 00 00");
+  BuildWarModeLocalMessage(777);
+  ASSERT_NE(VH_Fight, nullptr);
+  EXPECT_EQ(VH->warKind, 19);
+  EXPECT_EQ(VH->battleMapId, 777);
+  EXPECT_EQ(SceneCtrl->SceneMode, Tqo_SceneCtrl::kBattleMode);
+  ASSERT_NE(rov_Warkind_19_Form, nullptr);
+  EXPECT_TRUE(rov_Warkind_19_Form->Visible);
+  EXPECT_FALSE(ControlForm->Visible);
+  EXPECT_EQ(Role->BattleFlag, 1) << "a war-mode battle is restricted";
+}
