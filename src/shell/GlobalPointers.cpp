@@ -313,7 +313,6 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Zil_ZoneStoreForm),
     QO_GLOBAL(Zil_BoxSelectMenu),
     QO_GLOBAL(GYT_InquireDepotForm),
-    QO_GLOBAL(GYT_FeedStBeast),
     QO_GLOBAL(ParticleSystem),
     QO_GLOBAL(PartyManager),
     QO_GLOBAL(Ping),

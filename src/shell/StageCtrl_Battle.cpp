@@ -5,6 +5,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/HeadquartersWindows.h"
+#include "windows/HolyBeastWindows.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_Form.h"
 #include "windows/TF_StallInOutItemForm.h"

@@ -5,7 +5,6 @@ TZil_ZoneWorkForm* Zil_ZoneWorkForm = nullptr;
 TZil_ZoneStoreForm* Zil_ZoneStoreForm = nullptr;
 TZil_BoxSelectMenu* Zil_BoxSelectMenu = nullptr;
 TGYT_InquireDepotForm* GYT_InquireDepotForm = nullptr;
-TGYT_FeedStBeast* GYT_FeedStBeast = nullptr;
 
 void TDru_OrgCompetePrice::Fill(uint8_t kind, const std::string& data) {
   Kind = kind;

@@ -54,12 +54,8 @@ class TZil_BoxSelectMenu : public TServiceWindow {};
 // Least version: shown; no depot list of its own
 class TGYT_InquireDepotForm : public TServiceWindow {};
 
-// Least version: shown; no holy beast is fed
-class TGYT_FeedStBeast : public TServiceWindow {};
-
 extern TDru_OrgCompetePrice* Dru_OrgCompetePrice;
 extern TZil_ZoneWorkForm* Zil_ZoneWorkForm;
 extern TZil_ZoneStoreForm* Zil_ZoneStoreForm;
 extern TZil_BoxSelectMenu* Zil_BoxSelectMenu;
 extern TGYT_InquireDepotForm* GYT_InquireDepotForm;
-extern TGYT_FeedStBeast* GYT_FeedStBeast;

@@ -26,6 +26,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/PlugInHotKeys.h"
 #include "windows/TForm3.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/PlugInEnabled.h"
@@ -646,6 +647,19 @@ TEST_F(Assistant, WithEmptyRowsNoKeyIsUsedInABattle) {
   uint16_t key = 'A';
   MenuHandler->KeyDown(key, platform::ssCtrl);
   EXPECT_EQ(key, 'A') << "the key goes on to the game";
+}
+
+// The assistant's key filter asks the hot-key rows first: a row that fires
+// carries out its battle command and the game never sees the key.
+TEST_F(Assistant, AHotKeyRowThatFiresTakesTheKeyBeforeTheGame) {
+  CreateGlobal(ProgramLifetime(), PlugInHotKeys, "PlugInHotKeys");
+  PlugInHotKeys->Texts[0] = "Ctrl + A";
+  StartBattle();
+  EXPECT_TRUE(F().HotKeys('A', platform::ssCtrl));
+  ASSERT_EQ(VH_Fight->ButtonCommands.size(), 1u);
+  EXPECT_EQ(VH_Fight->ButtonCommands[0].Code, 1);
+  EXPECT_FALSE(F().HotKeys('B', platform::ssCtrl));
+  EXPECT_EQ(VH_Fight->ButtonCommands.size(), 1u);
 }
 
 }  // namespace

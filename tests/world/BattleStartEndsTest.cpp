@@ -14,6 +14,7 @@
 #include "handlers/WorldMessages.h"
 #include "shell/StageWindows.h"
 #include "windows/HeadquartersWindows.h"
+#include "windows/HolyBeastWindows.h"
 #include "windows/SkillCreationWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/Trov_EventWindows.h"

@@ -227,7 +227,9 @@ TEST_F(ChildMessagesTest, TheEquipmentPageShowsSlotNAtPlaceNMinusOne) {
     for (int32_t place = 0; place < TDru_ChildMenu::kEquipmentPlaces; ++place) {
       const TChildItem& shown = Dru_ChildMenu->ShownEquipment[static_cast<size_t>(place)];
       EXPECT_EQ(shown.ItemId, place == c.place ? 12020 : 0) << place;
-      if (place == c.place) EXPECT_EQ(shown.Extra, 7);
+      if (place == c.place) {
+        EXPECT_EQ(shown.Extra, 7);
+      }
     }
     Send(72, Id(kOwnChildId) + Entry(12020, 7, 50) + std::string(1, static_cast<char>(c.slot)));
     for (const TChildItem& shown : Dru_ChildMenu->ShownEquipment) EXPECT_EQ(shown.ItemId, 0);
