@@ -20,7 +20,9 @@
 # line is typed into the bar's chat editor and sent with Enter. With
 # SECOND_SHOT=FILE a second screenshot is taken 4 seconds later (the
 # scripted walker has moved on); with MAP_CLICK="X Y" as well, the map is
-# clicked at that window point first (the own character walks there). Needs nothing but Debian packages (installed when
+# clicked at that window point first (the own character walks there). With
+# KEY=NAME that key is pressed after the world entry (F12 shows the play
+# assistant). Needs nothing but Debian packages (installed when
 # missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -92,6 +94,11 @@ if [ -n "$account" ]; then
       xdotool type --delay 120 "$chat"
       xdotool key Return
       sleep 2
+    fi
+    if [ -n "${KEY:-}" ]; then
+      # A key pressed after the world entry (F12: the play assistant).
+      xdotool mousemove --window "$window" 400 300
+      xdotool key "$KEY"
     fi
     sleep "$seconds"
   fi
