@@ -7,6 +7,7 @@
 #include "battle/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "windows/ExchangeLists.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -129,16 +130,8 @@ bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {
       if (CommandForm) CommandForm->ExecuteCommand(8019);
       return false;
     case 37750:
-      // The rename prompt; its answer sends the new name.
-      if (TextInputForm && CommandForm) {
-        Tqo_CommandForm* panel = CommandForm;
-        TextInputForm->AskTextWithTag(
-            item, "确定选择「更改名称」",
-            [panel](bool ok, const std::string& text, int32_t) {
-              if (panel == CommandForm) panel->RenameAnswer(ok, text);
-            },
-            panel);
-      }
+      // The rename prompt, tagged with the item; its answer sends the new name.
+      if (TextInputForm) TextInputForm->AskTextWithTag(item, "确定选择「更改名称」", RenameEntered, CommandForm);
       return false;
     case 37589:
       if (Role->OrgId() == 0) return Notice("你未加入组织"), false;

@@ -633,6 +633,9 @@ TEST_F(ShortcutUseTest, UseLimitsOfPacksAndEffectCaps) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无极武卷使用中..."});
   EXPECT_FALSE(CheckItemUseLimits(37750, 0, 0));
   EXPECT_TRUE(TextInputForm->Visible);
+  TakeRequests();
+  TextInputForm->Answer(true, "新名");
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{std::string("\x31\x3B\x76\x93") + "新名"});
   TextInputForm->Visible = false;
 }
 
