@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// Least version: the last kind and text are kept; only kind 18 (the server move list) is filled and shown
+// Least version: the last kind and text are kept; only kind 18 (the server move list) is filled and shown; the other feature kinds (the weapon, prize, treasure, travel, crystal and exchange lists among them) are not filled, so their choices are reached only by their handlers
 struct TFeatureListFill {
   int32_t Mode = 0;
   int32_t Kind = 0;

@@ -32,7 +32,7 @@
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/LBW_KFManager.h"
-#include "windows/ProspectChoices.h"
+#include "windows/AdvancedSkillChoices.h"
 #include "windows/StorageWindows.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/Tqo_TextInputForm.h"

@@ -1,6 +1,6 @@
 // The advanced life skills' lists: prospecting, restoring, book binding,
 // book restoring and the owl.
-#include "windows/ProspectChoices.h"
+#include "windows/AdvancedSkillChoices.h"
 
 #include <array>
 #include <cstdio>

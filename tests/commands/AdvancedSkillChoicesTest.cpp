@@ -11,7 +11,7 @@
 #include "core/Lifetime.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/BookTables.h"
-#include "windows/ProspectChoices.h"
+#include "windows/AdvancedSkillChoices.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
 #include "world/ItemTable.h"
@@ -24,9 +24,9 @@ using command_test::CommandWorld;
 
 using testing_support::Bytes;
 
-class ProspectChoicesTest : public CommandWorld {
+class AdvancedSkillChoicesTest : public CommandWorld {
  protected:
-  ProspectChoicesTest() {
+  AdvancedSkillChoicesTest() {
     std::string file = testkit::ItemFileHeader();
     file += testkit::ItemFileRecord(57001, "秘本一", 20);
     file += testkit::ItemFileRecord(57009, "秘本九", 20);
@@ -56,7 +56,7 @@ class ProspectChoicesTest : public CommandWorld {
   }
 };
 
-TEST_F(ProspectChoicesTest, TheResourceCodeIsTheLinePlusTheToolsBase) {
+TEST_F(AdvancedSkillChoicesTest, TheResourceCodeIsTheLinePlusTheToolsBase) {
   ListLines(30);
   Use(45313, 0x0102, 9);
   ProspectResourceChoice(2);
@@ -73,7 +73,7 @@ TEST_F(ProspectChoicesTest, TheResourceCodeIsTheLinePlusTheToolsBase) {
   EXPECT_EQ(grade, 1);
 }
 
-TEST_F(ProspectChoicesTest, TheChosenRestoreEntryIsKeptAndSent) {
+TEST_F(AdvancedSkillChoicesTest, TheChosenRestoreEntryIsKeptAndSent) {
   mek_HighLevelSkill->RestoreEntries = {{12515, 3, 0x0201, 7}, {20601, 4, 0x0403, 8}};
   RestoreItemChoice(2);
   EXPECT_EQ(mek_HighLevelSkill->SelectedRestoreEntry, 1);
@@ -83,7 +83,7 @@ TEST_F(ProspectChoicesTest, TheChosenRestoreEntryIsKeptAndSent) {
   EXPECT_EQ(mek_HighLevelSkill->SelectedRestoreEntry, 1);
 }
 
-TEST_F(ProspectChoicesTest, TheBookTablesPairCanonsWithTheirSecretBooks) {
+TEST_F(AdvancedSkillChoicesTest, TheBookTablesPairCanonsWithTheirSecretBooks) {
   EXPECT_EQ(SecretBookList().front(), 57001);
   EXPECT_EQ(SecretBookList().back(), 57280);
   EXPECT_EQ(CanonList().back(), 33813);
@@ -100,7 +100,7 @@ TEST_F(ProspectChoicesTest, TheBookTablesPairCanonsWithTheirSecretBooks) {
   for (uint16_t book : SecretBookList()) EXPECT_FALSE(SecretBookExcluded(book)) << book;
 }
 
-TEST_F(ProspectChoicesTest, TheBookMenuFillsTheBookListAndBindsByFragmentSlots) {
+TEST_F(AdvancedSkillChoicesTest, TheBookMenuFillsTheBookListAndBindsByFragmentSlots) {
   BookKindChoice(1);
   ASSERT_TRUE(Dru_Form->Shown);
   EXPECT_EQ(Dru_Form->Title, "选 择 欲 合 定 的 秘 本");
@@ -132,7 +132,7 @@ TEST_F(ProspectChoicesTest, TheBookMenuFillsTheBookListAndBindsByFragmentSlots) 
   EXPECT_TRUE(TakeRequests().empty());
 }
 
-TEST_F(ProspectChoicesTest, ACanonNeedsFifteenFragmentsAndFiveSlotsOfItsSecretBook) {
+TEST_F(AdvancedSkillChoicesTest, ACanonNeedsFifteenFragmentsAndFiveSlotsOfItsSecretBook) {
   BookKindChoice(2);
   ASSERT_EQ(Dru_Form->Lines.size(), kCanonCount);
   EXPECT_EQ(Dru_Form->Title, "选 择 欲 合 定 的 宝 典");
@@ -152,7 +152,7 @@ TEST_F(ProspectChoicesTest, ACanonNeedsFifteenFragmentsAndFiveSlotsOfItsSecretBo
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法合成此宝典"});
 }
 
-TEST_F(ProspectChoicesTest, CanonAndBookRestoreListsSendTheBookAndTheUsedItem) {
+TEST_F(AdvancedSkillChoicesTest, CanonAndBookRestoreListsSendTheBookAndTheUsedItem) {
   Use(58520, 0x0304, 5);
   mek_HighLevelSkill->BookList = {};
   mek_HighLevelSkill->BookList[0] = 57705;
@@ -173,7 +173,7 @@ TEST_F(ProspectChoicesTest, CanonAndBookRestoreListsSendTheBookAndTheUsedItem) {
   EXPECT_TRUE(TakeRequests().empty());
 }
 
-TEST_F(ProspectChoicesTest, SendingTheOwlOutTwiceIsRefusedTheSecondTime) {
+TEST_F(AdvancedSkillChoicesTest, SendingTheOwlOutTwiceIsRefusedTheSecondTime) {
   mek_HighLevelSkill->OwlAtHome = 1;
   OwlChoice(2);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"枭出去罗"});
