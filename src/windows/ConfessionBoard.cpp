@@ -10,6 +10,7 @@
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/ListChoiceSupport.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TValentNotePop.h"
@@ -25,14 +26,6 @@ constexpr int32_t kFullList = 999;
 constexpr int32_t kPopLeft = 460, kPopTop = 150;
 constexpr const char* kNothingYet = "目前没有任何告白";
 constexpr const char* kSubTitle = "告白者      对象      人气";
-
-void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
-}
-
-void Send(const std::string& request) {
-  if (Commute) Commute->Send(request);
-}
 
 std::string ShortName(const std::string& name) { return name.substr(0, TConfessionRecords::kNameBytes); }
 
@@ -70,7 +63,7 @@ void ShowBoardList(TDru_Form& d) {
 void ViewRanking(TDru_Form& d) {
   if (MsgSender) MsgSender->SendServiceRequest(1);
   if (ConfessionRecords.RankingCount == 0) {
-    Notice(kNothingYet);
+    ChoiceNotice(kNothingYet);
     return;
   }
   OpenBoardList(d, 170, "告白排行榜");
@@ -84,17 +77,17 @@ void ViewRanking(TDru_Form& d) {
 
 void Post() {
   if (ConfessionRecords.ListCount >= kFullList) {
-    Notice("『告白名额已满，请等待有空的名额，再告白。』");
+    ChoiceNotice("『告白名额已满，请等待有空的名额，再告白。』");
     return;
   }
   const int32_t own = Role ? Role->RoleId : 0;
   const auto& list = ConfessionRecords.List;
   if (std::any_of(list.begin() + 1, list.end(), [own](const TConfessionEntry& e) { return e.Id == own; })) {
-    Notice("您已经告白过了");
+    ChoiceNotice("您已经告白过了");
     return;
   }
   if (!Holds(kPostTicket) || Holds(kPostBarrier) || Money() <= kPostMoney) {
-    Notice("您的条件不符合，请参考月老的刊登告白教学。");
+    ChoiceNotice("您的条件不符合，请参考月老的刊登告白教学。");
     return;
   }
   if (!Zil_EditMailForm) CreateGlobalWindow(Zil_EditMailForm, "Zil_EditMailForm", false);
@@ -109,7 +102,7 @@ void Post() {
 void Cheer(TDru_Form& d) {
   if (MsgSender) MsgSender->SendServiceRequest(3);
   if (ConfessionRecords.ListCount == 0) {
-    Notice(kNothingYet);
+    ChoiceNotice(kNothingYet);
     return;
   }
   OpenBoardList(d, 230, "告白名单");
@@ -196,13 +189,13 @@ void ConfessionCheerClick(int32_t line) {
 
 void ConfessionCheerConfirmed(bool yes, int32_t id) {
   if (!yes) return;
-  if (!Holds(kCheerTicket)) Notice("您今日已经加油过了。");
-  else if (Money() > kFeeMoney) Send(std::string("\x31\xAA\x05", 3) + Int32ToBytes(id));
-  else Notice("身上金钱不足");
+  if (!Holds(kCheerTicket)) ChoiceNotice("您今日已经加油过了。");
+  else if (Money() > kFeeMoney) ChoiceSend(std::string("\x31\xAA\x05", 3) + Int32ToBytes(id));
+  else ChoiceNotice("身上金钱不足");
 }
 
 void ConfessionDeleteConfirmed(bool yes) {
   if (!yes) return;
-  if (Money() > kFeeMoney) Send(std::string("\x31\xAA\x04", 3));
-  else Notice("身上金钱不足。");
+  if (Money() > kFeeMoney) ChoiceSend(std::string("\x31\xAA\x04", 3));
+  else ChoiceNotice("身上金钱不足。");
 }

@@ -11,6 +11,7 @@
 #include "shell/Tqo_MsgSender.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"
+#include "windows/ListChoiceSupport.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/ThirdRebirthRules.h"
@@ -56,14 +57,6 @@ constexpr TMapRange kQuickStepRefused[] = {
     {12000, 12200}, {17108, 17108},
 };
 
-void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
-}
-
-void Send(const std::string& request) {
-  if (Commute) Commute->Send(request);
-}
-
 std::string Bytes(uint8_t first, uint8_t second, uint8_t third) {
   return {static_cast<char>(first), static_cast<char>(second), static_cast<char>(third)};
 }
@@ -93,7 +86,7 @@ void AskWordLine(const std::array<const char*, N>& words, int32_t line, const ch
 template <size_t N>
 void SendWordLine(const std::array<const char*, N>& words, int32_t tag, uint8_t first, uint8_t second) {
   const int32_t line = tag - 10;
-  if (WordOf(words, line)) Send(Bytes(first, second, static_cast<uint8_t>(line)));
+  if (WordOf(words, line)) ChoiceSend(Bytes(first, second, static_cast<uint8_t>(line)));
   ClearLineData();
 }
 
@@ -116,15 +109,15 @@ void RebirthTreasureConfirmed(bool yes, int32_t tag) {
   if (!yes) return;
   ClearLineData();
   if (tag == 2 || tag == 3) {
-    Send(Bytes(0x9B, 0x38, static_cast<uint8_t>(tag + 6)));
+    ChoiceSend(Bytes(0x9B, 0x38, static_cast<uint8_t>(tag + 6)));
     return;
   }
   if (tag != 1 || !Role) return;
-  if (!Role->MeridiansRefreshed) Notice("尚未舒精活脉");
-  else if (Role->ThirdRebirth) Notice("选项不符,你已完成人物三转");
-  else if (!ThirdRebirthSkillTest()) Notice("条件不足");
+  if (!Role->MeridiansRefreshed) ChoiceNotice("尚未舒精活脉");
+  else if (Role->ThirdRebirth) ChoiceNotice("选项不符,你已完成人物三转");
+  else if (!ThirdRebirthSkillTest()) ChoiceNotice("条件不足");
   else {
-    Send(Bytes(0x9B, 0x38, 0x07));
+    ChoiceSend(Bytes(0x9B, 0x38, 0x07));
     if (!FaceOffForm) {
       Role->ThirdRebirth = 1;
       CreateGlobalWindow(FaceOffForm, "FaceOffForm", false);
@@ -168,7 +161,7 @@ void QuickStepChoice(int32_t line) {
   if ((line != 2 && line != 3) || !Role || !SceneCtrl || !Dru_Form) return;
   if (Role->Condition(kQuickStepCondition) != kQuickStepReady || SceneCtrl->MapForbidsAction(kQuickStepAction)) return;
   if (line == 3 && QuickStepRefusedMap(SceneCtrl->MapNumber)) {
-    Notice("此场景无法使用此物品");
+    ChoiceNotice("此场景无法使用此物品");
     return;
   }
   const std::string* places = TDru_Form::LineEntry(Dru_Form->LineData, 1);
@@ -179,18 +172,18 @@ void QuickStepChoice(int32_t line) {
 void RememberPlaceChoice(int32_t line) {
   if (line < 1 || line > kRememberedPlaces) return;
   if (CanRememberPlace(SceneCtrl ? SceneCtrl->MapNumber : 0)) Ask(line, "您想记忆这个地点吗？", RememberPlaceConfirmed);
-  else Notice("无法记忆这个地点");
+  else ChoiceNotice("无法记忆这个地点");
 }
 
 void RememberPlaceConfirmed(bool yes, int32_t tag) {
   if (!yes || tag < 1 || tag > kRememberedPlaces) return;
-  Send(Bytes(0x99, 0x1F, static_cast<uint8_t>(tag)));
+  ChoiceSend(Bytes(0x99, 0x1F, static_cast<uint8_t>(tag)));
 }
 
 void GoToPlaceChoice(int32_t line) {
   if (line < 1 || line > kRememberedPlaces) return;
   RoleChoices.ChosenRememberedPlace = line;
-  Send(Bytes(0x99, 0x20, static_cast<uint8_t>(line)));
+  ChoiceSend(Bytes(0x99, 0x20, static_cast<uint8_t>(line)));
 }
 
 // --- Expulsion ------------------------------------------------------------------------------
@@ -227,7 +220,7 @@ void PokePrizeChoice(int32_t line) {
 void PokePrizeConfirmed(bool yes, int32_t tag) {
   if (!yes || !Dru_Form) return;
   if (const int32_t* item = TDru_Form::LineEntry(Dru_Form->Tags1, tag - 10))
-    Send(std::string("\x31\x45", 2) + Int16ToBytes(static_cast<uint32_t>(*item)));
+    ChoiceSend(std::string("\x31\x45", 2) + Int16ToBytes(static_cast<uint32_t>(*item)));
   ClearLineData();
 }
 
