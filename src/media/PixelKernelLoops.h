@@ -414,19 +414,31 @@ void VectorBlitRows(const BlitRowsJob& j) {
 
 // --- the light blend ---
 
-// Each channel x light / 64 plus the light colour's channel, clamped. Red
-// is taken in place: the high half of (red << 11) x light is red x light /
-// 32, twice the result with one bit below, so it is clamped with twice the
-// colour's red and 63 and moved to its place with that bit dropped (one
-// lane shift fewer; lane shifts are the slowest vector operation on some
-// processors).
+// Each channel x light / 64 plus the light colour's channel, clamped, in
+// three steps per channel and two to pack:
+// - The product is a high half: red and blue are taken at the top of the
+//   lane, which gives twice the result with one bit below (red x light /
+//   32); green is taken at bits 10-15, which gives the result itself.
+// - The light colour's channel (doubled for red and blue) is added with
+//   unsigned saturation to the constant 0xFFC0 + channel (`adds`): below 64
+//   the sum keeps bits 6-15 set and its low six bits are the sum; from 64
+//   on it saturates to 0xFFFF, whose low six bits are the clamp 63.
+// - Each channel is then moved to its place (blue shifted down by one,
+//   which drops the bit below and clears bit 15) with ones around it,
+//   and two bitwise selections pack them: green's bits over blue's, and
+//   red's bits (ones below them) over both.
+// The same result as the plain loop for every pixel and light level.
 template <bool Rgb555, class V>
-inline V Lit(V p, V light, V lr2, V lg, V lb) {
-  const V r2 = Min<V>(MulHigh(V(p & 0xF800), light) + lr2, Splat<V>(63));
-  const V g = Min<V>(MulHigh(V((p << 5) & 0xFC00), light) + lg, Splat<V>(63));
-  const V b = Min<V>(MulHigh(V((p << 10) & 0x7C00), light) + lb, Splat<V>(31));
-  if (Rgb555) return ((r2 << 9) & 0x7C00) | ((g << 4) & 0x03E0) | b;
-  return ((r2 << 10) & 0xF800) | (g << 5) | b;
+inline V Lit(V p, V light, V addRed, V addGreen, V addBlue) {
+  const V r = AddSaturating(MulHigh(V(p & 0xF800), light), addRed);         // bits 0-5: red x 2 + the bit below
+  const V g = AddSaturating(MulHigh(V((p << 5) & 0xFC00), light), addGreen);  // bits 0-5: green
+  const V b = AddSaturating(MulHigh(V(p << 11), light), addBlue) >> 1;        // bits 0-4: blue; 5-14 set
+  if (Rgb555) {
+    const V low = ((g << 4) & 0x03E0) | (b & 0xFC1F);  // green's five high bits over blue
+    return low & ((r << 9) | 0x03FF);
+  }
+  const V low = (g << 5) | (b & 0x001F);
+  return low & ((r << 10) | 0x07FF);
 }
 
 #if QO_VECTOR_BYTES == 64
@@ -455,8 +467,10 @@ inline void LightRun(uint16_t* d, const uint16_t* s, const uint16_t* l, ptrdiff_
 template <bool Rgb555>
 void LightRows(const LightRowsJob& job) {
   const LightRowsJob j = job;  // the stores below cannot change it
-  const VFull lr2 = Splat<VFull>(static_cast<uint16_t>((j.lightColour >> 11) * 2)),
-              lg = Splat<VFull>((j.lightColour >> 5) & 63), lb = Splat<VFull>(j.lightColour & 31);
+  // The saturating additions of the light colour's channels (Lit).
+  const VFull lr2 = Splat<VFull>(static_cast<uint16_t>(0xFFC0 + (j.lightColour >> 11) * 2)),
+              lg = Splat<VFull>(static_cast<uint16_t>(0xFFC0 + ((j.lightColour >> 5) & 63))),
+              lb = Splat<VFull>(static_cast<uint16_t>(0xFFC0 + (j.lightColour & 31) * 2));
 #if QO_VECTOR_BYTES == 64
   if (j.rows <= 0) return;
   // Rows that follow one another in the target too are one run.

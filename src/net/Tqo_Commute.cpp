@@ -400,10 +400,33 @@ void Tqo_Commute::ReceiveData(const char* data, size_t size) {
     // The descrambling starts at a packet's end: ask early for the bytes of
     // the packets after this one.
     if (size - pos > n + 258) __builtin_prefetch(in + pos + n + 258);
-    Packet(in + pos + 2, n);
+    if (HandshakePending || !FrameBuffer.empty() || !TakeWholeFrame(in + pos + 2, n)) Packet(in + pos + 2, n);
     pos += 2 + n;
   }
   RawReceiveBuffer.assign(data + pos, size - pos);
+}
+
+// The usual packet after the handshake: one whole frame, exactly as long as
+// the packet, and not the session seed. It is descrambled into the payload
+// list, where its payload stays; anything else is left to TakePacket
+// (false), which descrambles it again by the full rules.
+inline bool Tqo_Commute::TakeWholeFrame(const uint8_t* body, size_t size) {
+  if (size < 5) return false;
+  uint8_t* room = ReceivedPayloads.Reserve(size);
+  decode_(room, body, size, kFrameKey1, kFrameKey2);
+  if (room[0] == kShortServerMarker[0] && room[1] == kShortServerMarker[1] && room[2] == size &&
+      room[3] != kSeedOpcode) {
+    ReceivedOpcodes.push_back(room[3]);
+    ReceivedPayloads.Commit(4, size - 4);
+    return true;
+  }
+  if (room[0] == kLongServerMarker[0] && room[1] == kLongServerMarker[1] &&
+      (room[2] | static_cast<size_t>(room[3]) << 8) == size) {
+    ReceivedOpcodes.push_back(room[4]);
+    ReceivedPayloads.Commit(5, size - 5);
+    return true;
+  }
+  return false;
 }
 
 void Tqo_Commute::Packet(const uint8_t* body, size_t size) {
@@ -546,11 +569,3 @@ void Tqo_Commute::Deliver(uint8_t opcode, const uint8_t* payload, size_t size) {
   else ReceivedPayloads.push_back(std::string_view(reinterpret_cast<const char*>(payload), size));
 }
 
-bool Tqo_Commute::TakeReceived(uint8_t& opcode, std::string& payload) {
-  if (ReceivedOpcodes.empty() || ReceivedPayloads.empty()) return false;
-  opcode = ReceivedOpcodes.front();
-  payload.assign(ReceivedPayloads.front());
-  ReceivedOpcodes.pop_front();
-  ReceivedPayloads.pop_front();
-  return true;
-}

@@ -128,7 +128,14 @@ class Tqo_Commute {
   void ParseFrames(std::string& buffer);
   // Takes the oldest received message (the payload is copied into the
   // caller's string, which keeps its memory); false when there is none.
-  bool TakeReceived(uint8_t& opcode, std::string& payload);
+  bool TakeReceived(uint8_t& opcode, std::string& payload) {
+    if (ReceivedOpcodes.empty() || ReceivedPayloads.empty()) return false;
+    opcode = ReceivedOpcodes.front();
+    payload.assign(ReceivedPayloads.front());
+    ReceivedOpcodes.pop_front();
+    ReceivedPayloads.pop_front();
+    return true;
+  }
 
   // --- State ----------------------------------------------------------------
   std::unique_ptr<platform::TcpSocket> PrimarySocket;
@@ -197,6 +204,7 @@ class Tqo_Commute {
   bool Unpaced() const;
 
   void Packet(const uint8_t* body, size_t size);
+  bool TakeWholeFrame(const uint8_t* body, size_t size);
   void TakePacket(const uint8_t* body, size_t size);
   void HandshakePacket(const uint8_t* body, size_t size);
   // Appends descrambled bytes to the handshake's frame buffer within its
