@@ -5,9 +5,10 @@
 // byte i ends as the exclusive or of every scrambled byte i, i + 2, i + 4,
 // ... and a key. That is a running exclusive or over each of the two byte
 // lanes, which the vector paths (core/VectorPaths.h) take 16 bytes (8
-// without SSE2; 32 on the AVX-512 path) at a time: within a block by shifts, the block's own end
+// without SSE2) at a time: within a block by shifts, the block's own end
 // carried in from the block after it, and the packet's front, shorter than
 // a block, as its first whole block once more (XorChainBlocks.h). The
+// AVX-512 path takes 64 bytes at a time and the front with a mask. The
 // plain loop is the reference; every path gives its bytes exactly.
 #include <cstddef>
 #include <cstdint>

@@ -1,44 +1,13 @@
-// The AVX-512 path of the frame descrambler (net/XorChain.h): 32-byte
-// blocks, each the two 16-byte halves of XorChainBlocks.h done side by side
-// with the upper half's lowest pair carried into the lower one, which
-// processors with AVX-512 run at full width; what is left below 32 bytes
-// goes through the 16-byte blocks. Built with AVX-512 F, BW and VL on x86-64
-// and used only on processors that report them.
+// The AVX-512 path of the frame descrambler (net/XorChain.h): 64-byte
+// blocks in one register each, and the packet's front, shorter than a
+// block, loaded and stored with a mask of its bytes. Built with AVX-512 F,
+// BW and VL on x86-64 and used only on processors that report them.
 #include "net/XorChain.h"
 
 #if defined(__AVX2__) && defined(__AVX512VL__)
 #include <immintrin.h>
 
-#include "net/XorChainBlocks.h"
-
 namespace {
-
-// Within each 16-byte half, byte i becomes the exclusive or of bytes i, i +
-// 2, ..., up to the half's end.
-inline __m256i ChainHalves(__m256i x) {
-  x = _mm256_xor_si256(x, _mm256_srli_si256(x, 2));
-  x = _mm256_xor_si256(x, _mm256_srli_si256(x, 4));
-  return _mm256_xor_si256(x, _mm256_srli_si256(x, 8));
-}
-
-// Blocks of 32 bytes from `end` down while whole ones are left; returns
-// what is left. `carry` is the plain pair after the next block down,
-// repeated over both halves.
-inline size_t Blocks32(uint8_t* out, const uint8_t* in, size_t end, __m256i& carry) {
-  while (end >= 32) {
-    end -= 32;
-    const __m256i y = ChainHalves(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + end)));
-    // Each half's lowest pair over its half; the upper one into the lower half.
-    const __m256i lowest = _mm256_shuffle_epi32(_mm256_shufflelo_epi16(y, 0), 0);
-    const __m256i upper = _mm256_permute2x128_si256(lowest, lowest, 0x81);
-    const __m256i block = _mm256_xor_si256(y, upper);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + end), _mm256_xor_si256(block, carry));
-    // The block's own lowest pair (both halves' together) over both halves.
-    const __m256i both = _mm256_xor_si256(lowest, upper);
-    carry = _mm256_xor_si256(carry, _mm256_permute2x128_si256(both, both, 0x00));
-  }
-  return end;
-}
 
 // Within the 64 bytes, byte i becomes the exclusive or of bytes i, i + 2,
 // ..., 62 or 63: within each 16-byte lane by shifts, then each lane's

@@ -1,7 +1,7 @@
 #pragma once
 // The 16-byte blocks of the frame descrambler (net/XorChain.h), shared by
-// the portable unit (SSE2), the AVX2 unit and the AVX-512 unit, which build
-// them in their own instruction sets. Everything here has internal linkage, so the copy built
+// the portable unit (SSE2) and the AVX2 unit, which build them in their own
+// instruction sets. Everything here has internal linkage, so the copy built
 // with -mavx2 is never taken for the other unit's.
 //
 // A packet is done from its end to its front in whole blocks. What is left
