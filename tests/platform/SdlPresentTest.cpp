@@ -32,6 +32,17 @@ TEST(SdlPresent, AnUnchangedFrameIsNotPresentedAgain) {
     host.BackBuffer().pixels[0] = 0;
     host.Flip();
     EXPECT_EQ(host.PresentedFrames(), 4u);
+    // Full screen takes another renderer and back: the frame is shown
+    // again each time, unchanged.
+    host.SetFullScreen(true);
+    EXPECT_TRUE(host.CanDraw());
+    host.Flip();
+    EXPECT_EQ(host.PresentedFrames(), 5u);
+    host.SetFullScreen(false);
+    EXPECT_TRUE(host.CanDraw());
+    host.Flip();
+    host.Flip();
+    EXPECT_EQ(host.PresentedFrames(), 6u);
   }
   platform::InitHost(platform::BackendKind::Headless);
   ::unsetenv("SDL_VIDEODRIVER");

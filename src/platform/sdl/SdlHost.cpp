@@ -222,16 +222,7 @@ bool SdlHost::OpenWindow(const std::string& captionGbk, bool fullScreen) {
     std::fprintf(stderr, "SDL_CreateWindow failed: %s\n", SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    CloseWindow();
-    return false;
-  }
-  SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                               kScreenHeight);
-  if (!texture_) {
+  if (!CreateRenderer()) {
     CloseWindow();
     return false;
   }
@@ -245,13 +236,40 @@ bool SdlHost::OpenWindow(const std::string& captionGbk, bool fullScreen) {
   return true;
 }
 
-void SdlHost::CloseWindow() {
+// A window at its own size shows the frame one to one: SDL's software
+// renderer copies it into the window through the window system, and no
+// graphics driver is loaded (under a software OpenGL that costs a quarter
+// of a second of the start-up and 90 MB). A full screen scales the frame,
+// which the graphics card's renderer does best; without one the software
+// renderer scales.
+bool SdlHost::CreateRenderer() {
+  DestroyRenderer();
+  rendererForFullScreen_ = fullScreen_;
+  if (fullScreen_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) {
+    // Straight to the window, not through a texture of an OpenGL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) return false;
+  SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                               kScreenHeight);
   presentDue_ = true;
+  return texture_ != nullptr;
+}
+
+void SdlHost::DestroyRenderer() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
   texture_ = nullptr;
   renderer_ = nullptr;
+}
+
+void SdlHost::CloseWindow() {
+  presentDue_ = true;
+  DestroyRenderer();
+  if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
 }
 
@@ -262,7 +280,11 @@ void SdlHost::SetCaption(const std::string& captionGbk) {
 void SdlHost::SetFullScreen(bool on) {
   fullScreen_ = on;
   presentDue_ = true;
-  if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // The renderer for the new mode; without one the window cannot be
+  // drawn (CanDraw), as when it could not be opened.
+  if (rendererForFullScreen_ != on && !CreateRenderer()) DestroyRenderer();
 }
 
 bool SdlHost::CanDraw() const {

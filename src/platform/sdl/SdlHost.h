@@ -66,6 +66,10 @@ class SdlHost final : public Host {
 
  private:
   bool InitVideo();
+  // The renderer and the frame's texture for the window's mode (see the
+  // unit); false when neither renderer can be made.
+  bool CreateRenderer();
+  void DestroyRenderer();
   void Translate(const void* sdlEvent);
   uint8_t ShiftState() const;
   // Builds the cursor's frames once video is up and shows the step the
@@ -76,6 +80,7 @@ class SdlHost final : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool rendererForFullScreen_ = false;
   // The frame presented last (none before the first), and whether the
   // window must be presented again whatever the frame (exposed, resized,
   // its renderer's textures lost).
