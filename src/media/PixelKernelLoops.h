@@ -711,15 +711,35 @@ inline void MaskedStore(uint16_t* d, uint32_t mask, uint16_t colour) {
   else _mm512_mask_storeu_epi16(d, static_cast<__mmask32>(mask), _mm512_set1_epi16(static_cast<short>(colour)));
 }
 
+// The glyph's colour where `glyph` has its bits, the edge's elsewhere,
+// stored where `mask` has its bits.
+template <class V>
+inline void MaskedStoreTwo(uint16_t* d, uint32_t mask, uint32_t glyph, uint16_t edgeColour, uint16_t colour) {
+  if constexpr (sizeof(V) == 16)
+    _mm_mask_storeu_epi16(d, static_cast<__mmask8>(mask),
+                          _mm_mask_blend_epi16(static_cast<__mmask8>(glyph), _mm_set1_epi16(static_cast<short>(edgeColour)),
+                                               _mm_set1_epi16(static_cast<short>(colour))));
+  else if constexpr (sizeof(V) == 32)
+    _mm256_mask_storeu_epi16(
+        d, static_cast<__mmask16>(mask),
+        _mm256_mask_blend_epi16(static_cast<__mmask16>(glyph), _mm256_set1_epi16(static_cast<short>(edgeColour)),
+                                _mm256_set1_epi16(static_cast<short>(colour))));
+  else
+    _mm512_mask_storeu_epi16(
+        d, static_cast<__mmask32>(mask),
+        _mm512_mask_blend_epi16(static_cast<__mmask32>(glyph), _mm512_set1_epi16(static_cast<short>(edgeColour)),
+                                _mm512_set1_epi16(static_cast<short>(colour))));
+}
+
 template <class V>
 void GlyphStores(const GlyphRowsJob& j) {
   uint16_t* d = j.row + j.left;
   const uint32_t inside = j.inside;
   if (j.edge) {
+    // One store a row: the glyph's colour over the edge's.
     for (int r = 0; r < j.rows; ++r, d += j.pitch) {
       const uint32_t glyph = j.masks[r] & inside;
-      MaskedStore<V>(d, j.edge[r] & inside & ~glyph, j.edgeColour);
-      MaskedStore<V>(d, glyph, j.colour);
+      MaskedStoreTwo<V>(d, (j.edge[r] & inside) | glyph, glyph, j.edgeColour, j.colour);
     }
     return;
   }
@@ -731,8 +751,9 @@ void VectorGlyphRows(const GlyphRowsJob& job) {
   const GlyphRowsJob j = job;  // the stores below cannot change it
 #if QO_VECTOR_BYTES == 64
   // A glyph row is at most 32 columns, one vector: its bits (those inside
-  // the target) are the masks of the lanes each colour is stored to, the
-  // edge's where the glyph leaves it, then the glyph's; no pixel is loaded.
+  // the target) are the mask of the lanes stored to, the glyph's colour
+  // where the glyph has its bits and the edge's where only the edge has;
+  // no pixel is loaded.
   // A cell of at most 8 or 16 columns is stored through a vector of that
   // many lanes: a masked store costs by its width, not by its lanes set.
   if (j.columns <= 8) return GlyphStores<__m128i>(j);
