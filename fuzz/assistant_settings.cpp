@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "media/DataFolders.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -25,13 +25,7 @@ void Check(bool ok) {
 }
 
 void MakeWorld() {
-  static platform::FakeClock clock;
-  platform::SetClock(&clock);
-  platform::InitHost(platform::BackendKind::Headless);
-  static char folder[] = "/tmp/qo_fuzz_assistant_XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  std::atexit([] { std::filesystem::remove_all(folder); });
-  SetDataFolders(folder);
+  MakeFuzzWorld("assistant");
   platform::CreateDirectories(DataPath("mainpic"));
 }
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Clock.h"
@@ -25,13 +25,7 @@ void Check(bool ok) {
 }
 
 void MakeWorld() {
-  static platform::FakeClock clock;
-  platform::SetClock(&clock);
-  platform::InitHost(platform::BackendKind::Headless);
-  static char folder[] = "/tmp/qo_fuzz_move_map_XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  std::atexit([] { std::filesystem::remove_all(folder); });
-  SetDataFolders(folder);
+  MakeFuzzWorld("move_map");
   platform::CreateDirectories(DataPath("dat"));
 }
 

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "media/TsoundForm.h"
@@ -31,13 +31,7 @@ constexpr const char* kFiles[] = {
     "prlfile/Killer0000000000.note", "prlfile/music0.set", "prlfile/Menu0.set", "prlfile/bk0000000000.txt"};
 
 void MakeWorld() {
-  static platform::FakeClock clock;
-  platform::SetClock(&clock);
-  platform::InitHost(platform::BackendKind::Headless);
-  static char folder[] = "/tmp/qo_fuzz_options_XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  std::atexit([] { std::filesystem::remove_all(folder); });
-  SetDataFolders(folder);
+  MakeFuzzWorld("options");
   platform::CreateDirectories(DataPath("prlfile"));
   CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
   CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});

@@ -16,11 +16,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
@@ -52,13 +52,7 @@ constexpr int32_t kOwnId = 5000;
 
 // The objects start-up creates before the stage controller, made once.
 void MakeWorld() {
-  static platform::FakeClock clock;
-  platform::SetClock(&clock);
-  platform::InitHost(platform::BackendKind::Headless);
-  static char folder[] = "/tmp/qo_fuzz_stage_XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  std::atexit([] { std::filesystem::remove_all(folder); });
-  SetDataFolders(folder);
+  MakeFuzzWorld("stage");
   // The files whose checksums a login reports, so a login gets that far.
   for (const char* name : {"pic/EvtMrg2.Mrg", "pic/NpcMrg2.Mrg", "Dat/NPc3.Dat", "Dat/Item3.Dat", "Dat/Cmpnent.Dat",
                            "FightDat/RandomTab.Dat", "rol/beh.mrg", "rol/Lim.mrg", "rol/Rol.mrg", "rol/Sce.mrg",

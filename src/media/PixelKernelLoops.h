@@ -420,9 +420,10 @@ void VectorBlitRows(const BlitRowsJob& j) {
 //   lane, which gives twice the result with one bit below (red x light /
 //   32); green is taken at bits 10-15, which gives the result itself.
 // - The light colour's channel (doubled for red and blue) is added with
-//   unsigned saturation to the constant 0xFFC0 + channel (`adds`): below 64
-//   the sum keeps bits 6-15 set and its low six bits are the sum; from 64
-//   on it saturates to 0xFFFF, whose low six bits are the clamp 63.
+//   unsigned saturation as the constant 0xFFC0 + channel (`addRed`,
+//   `addGreen`, `addBlue`, made once a call): below 64 the sum keeps bits
+//   6-15 set and its low six bits are the sum; from 64 on it saturates to
+//   0xFFFF, whose low six bits are the clamp 63.
 // - Each channel is then moved to its place (blue shifted down by one,
 //   which drops the bit below and clears bit 15) with ones around it,
 //   and two bitwise selections pack them: green's bits over blue's, and
@@ -446,20 +447,22 @@ inline V Lit(V p, V light, V addRed, V addGreen, V addBlue) {
 // spans two lines costs twice): the first lanes up to the target's next
 // line, whole vectors, then the first lanes of one more.
 template <bool Rgb555>
-inline void LightRun(uint16_t* d, const uint16_t* s, const uint16_t* l, ptrdiff_t n, VFull lr2, VFull lg, VFull lb) {
+inline void LightRun(uint16_t* d, const uint16_t* s, const uint16_t* l, ptrdiff_t n, VFull addRed, VFull addGreen,
+                     VFull addBlue) {
   ptrdiff_t i = 0;
   const uintptr_t offset = reinterpret_cast<uintptr_t>(d) & 63;
   if (offset != 0 && offset % 2 == 0) {
     const ptrdiff_t toLine = static_cast<ptrdiff_t>(64 - offset) / 2, head = toLine < n ? toLine : n;
     const __mmask32 m = FirstLanes(static_cast<int>(head));
-    StoreFirst(d, m, Lit<Rgb555>(LoadFirst(s, m), LoadFirst(l, m), lr2, lg, lb));
+    StoreFirst(d, m, Lit<Rgb555>(LoadFirst(s, m), LoadFirst(l, m), addRed, addGreen, addBlue));
     i = head;
   }
   for (; i + 32 <= n; i += 32)
-    Store(d + i, Lit<Rgb555>(InRegister(Load<VFull>(s + i)), InRegister(Load<VFull>(l + i)), lr2, lg, lb));
+    Store(d + i,
+          Lit<Rgb555>(InRegister(Load<VFull>(s + i)), InRegister(Load<VFull>(l + i)), addRed, addGreen, addBlue));
   if (i < n) {
     const __mmask32 m = FirstLanes(static_cast<int>(n - i));
-    StoreFirst(d + i, m, Lit<Rgb555>(LoadFirst(s + i, m), LoadFirst(l + i, m), lr2, lg, lb));
+    StoreFirst(d + i, m, Lit<Rgb555>(LoadFirst(s + i, m), LoadFirst(l + i, m), addRed, addGreen, addBlue));
   }
 }
 #endif
@@ -468,17 +471,18 @@ template <bool Rgb555>
 void LightRows(const LightRowsJob& job) {
   const LightRowsJob j = job;  // the stores below cannot change it
   // The saturating additions of the light colour's channels (Lit).
-  const VFull lr2 = Splat<VFull>(static_cast<uint16_t>(0xFFC0 + (j.lightColour >> 11) * 2)),
-              lg = Splat<VFull>(static_cast<uint16_t>(0xFFC0 + ((j.lightColour >> 5) & 63))),
-              lb = Splat<VFull>(static_cast<uint16_t>(0xFFC0 + (j.lightColour & 31) * 2));
+  const VFull addRed = Splat<VFull>(static_cast<uint16_t>(0xFFC0 + (j.lightColour >> 11) * 2)),
+              addGreen = Splat<VFull>(static_cast<uint16_t>(0xFFC0 + ((j.lightColour >> 5) & 63))),
+              addBlue = Splat<VFull>(static_cast<uint16_t>(0xFFC0 + (j.lightColour & 31) * 2));
 #if QO_VECTOR_BYTES == 64
   if (j.rows <= 0) return;
   // Rows that follow one another in the target too are one run.
   if (j.destPitch == kFrameRow)
-    return LightRun<Rgb555>(j.dest, j.source, j.light, static_cast<ptrdiff_t>(j.rows) * kFrameRow, lr2, lg, lb);
+    return LightRun<Rgb555>(j.dest, j.source, j.light, static_cast<ptrdiff_t>(j.rows) * kFrameRow, addRed, addGreen,
+                            addBlue);
   for (int y = 0; y < j.rows; ++y)
     LightRun<Rgb555>(j.dest + static_cast<ptrdiff_t>(y) * j.destPitch, j.source + static_cast<ptrdiff_t>(y) * kFrameRow,
-                     j.light + static_cast<ptrdiff_t>(y) * kFrameRow, kFrameRow, lr2, lg, lb);
+                     j.light + static_cast<ptrdiff_t>(y) * kFrameRow, kFrameRow, addRed, addGreen, addBlue);
   return;
 #endif
   static_assert(kFrameRow % kLanes<VFull> == 0);
@@ -487,7 +491,7 @@ void LightRows(const LightRowsJob& job) {
     const uint16_t* l = j.light + static_cast<ptrdiff_t>(y) * kFrameRow;
     uint16_t* d = j.dest + static_cast<ptrdiff_t>(y) * j.destPitch;
     for (int x = 0; x < kFrameRow; x += kLanes<VFull>)
-      Store(d + x, Lit<Rgb555>(Load<VFull>(s + x), Load<VFull>(l + x), lr2, lg, lb));
+      Store(d + x, Lit<Rgb555>(Load<VFull>(s + x), Load<VFull>(l + x), addRed, addGreen, addBlue));
   }
 }
 
@@ -715,20 +719,19 @@ inline void MaskedStore(uint16_t* d, uint32_t mask, uint16_t colour) {
 // stored where `mask` has its bits.
 template <class V>
 inline void MaskedStoreTwo(uint16_t* d, uint32_t mask, uint32_t glyph, uint16_t edgeColour, uint16_t colour) {
-  if constexpr (sizeof(V) == 16)
-    _mm_mask_storeu_epi16(d, static_cast<__mmask8>(mask),
-                          _mm_mask_blend_epi16(static_cast<__mmask8>(glyph), _mm_set1_epi16(static_cast<short>(edgeColour)),
-                                               _mm_set1_epi16(static_cast<short>(colour))));
-  else if constexpr (sizeof(V) == 32)
-    _mm256_mask_storeu_epi16(
-        d, static_cast<__mmask16>(mask),
-        _mm256_mask_blend_epi16(static_cast<__mmask16>(glyph), _mm256_set1_epi16(static_cast<short>(edgeColour)),
-                                _mm256_set1_epi16(static_cast<short>(colour))));
-  else
-    _mm512_mask_storeu_epi16(
-        d, static_cast<__mmask32>(mask),
-        _mm512_mask_blend_epi16(static_cast<__mmask32>(glyph), _mm512_set1_epi16(static_cast<short>(edgeColour)),
-                                _mm512_set1_epi16(static_cast<short>(colour))));
+  const short edge = static_cast<short>(edgeColour), fill = static_cast<short>(colour);
+  if constexpr (sizeof(V) == 16) {
+    const __m128i row = _mm_mask_blend_epi16(static_cast<__mmask8>(glyph), _mm_set1_epi16(edge), _mm_set1_epi16(fill));
+    _mm_mask_storeu_epi16(d, static_cast<__mmask8>(mask), row);
+  } else if constexpr (sizeof(V) == 32) {
+    const __m256i row =
+        _mm256_mask_blend_epi16(static_cast<__mmask16>(glyph), _mm256_set1_epi16(edge), _mm256_set1_epi16(fill));
+    _mm256_mask_storeu_epi16(d, static_cast<__mmask16>(mask), row);
+  } else {
+    const __m512i row =
+        _mm512_mask_blend_epi16(static_cast<__mmask32>(glyph), _mm512_set1_epi16(edge), _mm512_set1_epi16(fill));
+    _mm512_mask_storeu_epi16(d, static_cast<__mmask32>(mask), row);
+  }
 }
 
 template <class V>

@@ -22,7 +22,9 @@ class TN_TreeView : public Tqo_GrBasic {
 
   // Each returns the new node's absolute position.
   int32_t AddTopLevel(const std::string& text);
-  // A parent that does not exist makes the node top-level.
+  // A parent that does not exist makes the node top-level. (The widget's
+  // own AddChild, of child widgets, stays callable beside it.)
+  using Tqo_GrBasic::AddChild;
   int32_t AddChild(int32_t parent, const std::string& text);
   void Clear();
   int32_t Count() const { return static_cast<int32_t>(Nodes.size()); }
