@@ -15,7 +15,7 @@
 #include "media/TRect.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

@@ -14,7 +14,7 @@
 #include "media/DataFolders.h"
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"
 #include "testkit/WorldTableWriters.h"

@@ -12,17 +12,17 @@
 #include <random>
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/DGL_DirtyWord.h"
-#include "shell/StageWindows.h"
+#include "text/DGL_DirtyWord.h"
+#include "ui/StageWindows.h"
 #include "shell/StandardDialogs.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"

@@ -15,7 +15,7 @@
 #include "media/DataFolders.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_FactionManager.h"

@@ -15,7 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "windows/Tqo_ControlForm.h"
 
 namespace {

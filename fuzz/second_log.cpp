@@ -17,7 +17,7 @@
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "shell/StandardDialogs.h"
 #include "testkit/FontWriter.h"
 #include "ui/Tqo_Cursor.h"

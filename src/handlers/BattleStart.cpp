@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "core/Lifetime.h"
 #include "core/FileLog.h"
 #include "handlers/WorldMessages.h"
@@ -26,9 +26,9 @@
 #include "scene/MapDecorations.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/TDru_CtrlBoat.h"
-#include "shell/StageWindows.h"
-#include "shell/Tqo_MsgSender.h"
+#include "sea/windows/TDru_CtrlBoat.h"
+#include "ui/StageWindows.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"

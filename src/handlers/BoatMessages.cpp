@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/SecondLevelRoutines.h"
@@ -16,12 +16,12 @@
 #include "net/TPayloadReader.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/ShipWindows.h"
-#include "sea/TDru_BoatManager.h"
-#include "sea/TDru_CtrlBoat.h"
-#include "sea/TDru_MainSelForm.h"
-#include "shell/StageWindows.h"
-#include "shell/Tqo_MsgSender.h"
+#include "sea/windows/ShipWindows.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/windows/TDru_MainSelForm.h"
+#include "ui/StageWindows.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"

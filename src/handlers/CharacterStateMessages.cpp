@@ -9,7 +9,7 @@
 #include "handlers/WorkSupplies.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_NoteForm.h"

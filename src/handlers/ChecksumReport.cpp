@@ -3,7 +3,7 @@
 #include "core/FileLog.h"
 #include "net/TPayloadReader.h"
 #include "shell/DataChecksums.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 
 void ReportDataChecksums(uint8_t mode) {
   ChecksumSet set = DataFilesChecksum(mode);

@@ -10,7 +10,7 @@
 #include "scene/TParticleSystem.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_CartManager.h"
+#include "world/TDru_CartManager.h"
 #include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"

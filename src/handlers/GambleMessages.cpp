@@ -8,7 +8,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "games/DiceGames.h"
+#include "games/model/DiceGames.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"

@@ -16,7 +16,7 @@
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/DoubleByteText.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/HeadquartersWindows.h"

@@ -14,7 +14,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "windows/OrgWindows.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_OrgManager.h"

@@ -9,7 +9,7 @@
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"

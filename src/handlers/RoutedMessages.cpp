@@ -5,13 +5,13 @@
 // the sign-up window and a refused sign-up shown here.
 #include "handlers/RoutedMessages.h"
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "net/TPayloadReader.h"
 #include "shell/MessageTable.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_JoinRaceForm.h"
 #include "windows/Tqo_MessageForm.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
@@ -15,11 +15,11 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
-#include "shell/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_KFManager.h"
+#include "world/LBW_KFManager.h"
 #include "windows/SkillCreationWindows.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/Lifetime.h"
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "handlers/ChatMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"

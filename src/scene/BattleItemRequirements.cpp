@@ -1,6 +1,6 @@
 #include "scene/BattleItemRequirements.h"
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "world/Tqo_Role.h"
 
 std::string SkillItemRequirementText(uint16_t item) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

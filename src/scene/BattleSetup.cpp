@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/TVH.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
@@ -15,7 +15,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/NpcTable.h"
 #include "world/Tqo_GroupManager.h"

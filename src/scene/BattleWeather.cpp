@@ -1,6 +1,6 @@
 #include "scene/BattleWeather.h"
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 
 int32_t BattleWeatherKind() {
   constexpr int32_t kRain = 3, kFirstGround = 5625, kLastGround = 5640;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"

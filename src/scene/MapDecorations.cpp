@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
@@ -17,8 +17,8 @@
 #include "world/TMapClick.h"
 #include "scene/TEffectSource.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
-#include "shell/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
+#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tmek_WishWindows.h"
 #include "windows/Tqo_NoteForm.h"

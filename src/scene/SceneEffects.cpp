@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
@@ -19,8 +19,8 @@
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/TDru_BoatManager.h"
-#include "shell/Tqo_MsgSender.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_FactionManager.h"

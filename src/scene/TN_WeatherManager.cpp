@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"

@@ -8,7 +8,7 @@
 #include "media/Tqo_Mem8bit.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "world/TMapDrawSink.h"
 
 bool TSingleFlashPicDraw::Start(int32_t id, uint32_t seconds) {

@@ -2,7 +2,7 @@
 
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

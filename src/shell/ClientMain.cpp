@@ -14,7 +14,7 @@
 #include "platform/Host.h"
 #include "scene/TElmHandle.h"
 #include "shell/CommandLine.h"
-#include "shell/DGL_DirtyWord.h"
+#include "text/DGL_DirtyWord.h"
 #include "shell/SettingFiles.h"
 #include "shell/TApplication.h"
 #include "shell/TForm1.h"

@@ -1,5 +1,5 @@
 // The main form's input events, window messages and activation.
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
 #include "platform/Host.h"

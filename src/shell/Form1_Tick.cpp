@@ -8,10 +8,10 @@
 #include <string>
 #include <typeinfo>
 
-#include "battle/TMyImage.h"
-#include "battle/TVH.h"
-#include "battle/TVH_Fight.h"
-#include "battle/TVH_Menu.h"
+#include "battle/screen/TMyImage.h"
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
+#include "battle/screen/TVH_Menu.h"
 #include "core/TextUtils.h"
 #include "core/Timers.h"
 #include "media/Tqo_CachePicDB.h"
@@ -20,10 +20,10 @@
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/TDru_BoatManager.h"
+#include "sea/model/TDru_BoatManager.h"
 #include "shell/ServerClock.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/TransferReconnect.h"
 #include "text/SystemLocale.h"

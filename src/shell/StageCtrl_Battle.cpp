@@ -1,7 +1,7 @@
 // What a battle start ends before the battle begins.
 #include "core/Lifetime.h"
 #include "net/Tqo_Commute.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/HeadquartersWindows.h"

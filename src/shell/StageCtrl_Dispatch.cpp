@@ -3,7 +3,7 @@
 // the handler.
 #include <exception>
 
-#include "battle/BattleMessages.h"
+#include "battle/protocol/BattleMessages.h"
 #include "core/FileLog.h"
 #include "handlers/CharacterMessages.h"
 #include "handlers/ChatMessages.h"

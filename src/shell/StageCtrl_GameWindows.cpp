@@ -9,7 +9,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_DragButton.h"
 #include "ui/Tqo_MenuHandler.h"

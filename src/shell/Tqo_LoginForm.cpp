@@ -5,7 +5,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "shell/CommandLine.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "shell/TFal_ForTeststr.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "shell/MessageRoute.h"
-#include "shell/ResumeRecord.h"
+#include "session/ResumeRecord.h"
 
 class Tqo_PlainPic;
 class TStageInputFilter;

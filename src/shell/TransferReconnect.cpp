@@ -5,7 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/TcpSocket.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/NetCommon.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "text/BookTables.h"
 #include "windows/ListChoiceSupport.h"
 #include "windows/TDru_Form.h"

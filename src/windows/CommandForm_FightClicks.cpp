@@ -13,10 +13,10 @@
 
 #include "core/NetCommon.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/ContactFiles.h"
-#include "shell/SmallRequests.h"
+#include "session/ContactFiles.h"
+#include "requests/SmallRequests.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/NetCommon.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/Tqo_CommandForm.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "media/TRect.h"
 #include "media/Tqo_CachePicDB.h"
@@ -14,7 +14,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/StandardDialogs.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GameCodeTables.h"
 #include "ui/TPaintContext.h"

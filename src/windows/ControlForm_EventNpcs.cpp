@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ProgramRandom.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/NetCommon.h"
-#include "shell/StageFeatureRecords.h"
+#include "session/StageFeatureRecords.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ListChoiceSupport.h"

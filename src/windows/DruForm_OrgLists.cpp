@@ -8,9 +8,9 @@
 
 #include "core/NetCommon.h"
 #include "core/TextUtils.h"
-#include "sea/TDru_MainSelForm.h"
-#include "shell/TextFilters.h"
-#include "shell/Tqo_MsgSender.h"
+#include "sea/windows/TDru_MainSelForm.h"
+#include "world/TextFilters.h"
+#include "requests/Tqo_MsgSender.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/OptionsWindow.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/NetCommon.h"
-#include "shell/StageFeatureRecords.h"
+#include "session/StageFeatureRecords.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TDru_ScrollBar.h"
 #include "windows/ListChoiceSupport.h"

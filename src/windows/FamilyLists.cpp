@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Button.h"
 #include "windows/TDru_Form.h"
 #include "world/ItemTable.h"

@@ -4,7 +4,7 @@
 
 #include "core/FileLog.h"
 #include "media/DataFolders.h"
-#include "shell/SmallRequests.h"
+#include "requests/SmallRequests.h"
 #include "ui/TN_TreeView.h"
 #include "windows/TForm3.h"
 #include "world/TPlugIn_Common.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/SystemLocale.h"
 #include "ui/TN_CheckBox.h"

@@ -5,7 +5,7 @@
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
-#include "shell/SmallRequests.h"
+#include "requests/SmallRequests.h"
 #include "text/SystemLocale.h"
 #include "ui/TN_CheckBox.h"
 #include "ui/TN_ComboBox.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
 #include "core/TextUtils.h"
 #include "platform/Input.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_GMForm.h"
 #include "windows/Tqo_TextInputForm.h"

@@ -1,6 +1,6 @@
 #include "windows/GameRules.h"
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "shell/StandardDialogs.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/Tqo_Role.h"

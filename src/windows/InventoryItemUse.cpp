@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/MasterAndSearchAnswers.h"
 #include "windows/Tqo_CommandForm.h"

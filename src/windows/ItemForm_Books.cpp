@@ -3,9 +3,9 @@
 #include <iterator>
 #include <string>
 
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/LBW_KFManager.h"
+#include "world/LBW_KFManager.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Role.h"

@@ -9,7 +9,7 @@
 #include "core/GameTickMs.h"
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_ComChooseForm1.h"

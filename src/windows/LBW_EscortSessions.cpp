@@ -1,6 +1,6 @@
 #include "windows/LBW_EscortSessions.h"
 
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "windows/ServiceLines.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkForm.h"

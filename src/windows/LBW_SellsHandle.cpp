@@ -1,6 +1,6 @@
 #include "windows/LBW_SellsHandle.h"
 
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "windows/ServiceLines.h"
 #include "world/Tqo_Role.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/NetCommon.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
-#include "shell/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tqo_CommandForm.h"

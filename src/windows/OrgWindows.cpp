@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Lifetime.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_Role.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 
 class TDru_Form;
 

@@ -1,7 +1,7 @@
 #include "windows/PlugInHotKeys.h"
 
-#include "battle/TVH.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "text/SystemLocale.h"

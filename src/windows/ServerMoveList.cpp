@@ -4,7 +4,7 @@
 #include "core/TextUtils.h"
 #include "media/CharacterSet.h"
 #include "platform/Files.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GbBig5Order.h"
 #include "windows/ListChoiceSupport.h"

@@ -1,6 +1,6 @@
 #include "windows/SharedListWindows.h"
 
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 
 TDru_StopListen* Dru_StopListen = nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_MenuHandler.h"
 
 namespace {

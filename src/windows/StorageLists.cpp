@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "core/NetCommon.h"
-#include "shell/StageWindows.h"
-#include "shell/Tqo_MsgSender.h"
-#include "shell/StageStorage.h"
+#include "ui/StageWindows.h"
+#include "requests/Tqo_MsgSender.h"
+#include "session/StageStorage.h"
 #include "ui/DoubleByteText.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -1,6 +1,6 @@
 #include "windows/TDru_ChildMenu.h"
 
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 
 TDru_ChildMenu* Dru_ChildMenu = nullptr;

@@ -2,7 +2,7 @@
 
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/Input.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"

@@ -1,7 +1,7 @@
 #include "windows/TFal_NormalForm.h"
 
 #include "core/Lifetime.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 
 TFal_NormalForm* Fal_NormalForm = nullptr;
 

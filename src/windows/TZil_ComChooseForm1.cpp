@@ -1,6 +1,6 @@
 #include "windows/TZil_ComChooseForm1.h"
 
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 
 TZil_ComChooseForm1* Zil_ComChooseForm1 = nullptr;

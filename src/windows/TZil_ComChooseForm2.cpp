@@ -1,6 +1,6 @@
 #include "windows/TZil_ComChooseForm2.h"
 
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 
 TZil_ComChooseForm2* Zil_ComChooseForm2 = nullptr;

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "windows/ServiceLines.h"
 #include "world/ItemTable.h"
 

@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "core/GameTickMs.h"
-#include "games/TableGameWindows.h"
+#include "games/windows/TableGameWindows.h"
 #include "platform/Input.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TInputFilter.h"
 #include "ui/TWindowLayout.h"

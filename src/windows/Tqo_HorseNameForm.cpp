@@ -1,6 +1,6 @@
 #include "windows/Tqo_HorseNameForm.h"
 
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 
 Tqo_HorseNameForm* HorseNameForm = nullptr;
 

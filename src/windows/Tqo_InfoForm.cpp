@@ -1,7 +1,7 @@
 #include "windows/Tqo_InfoForm.h"
 
 #include "media/Tqo_Chinese.h"
-#include "shell/StageFeatureRecords.h"
+#include "session/StageFeatureRecords.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GameTickMs.h"
-#include "games/TableGameWindows.h"
+#include "games/windows/TableGameWindows.h"
 #include "media/Tqo_DXSurItemDB.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/TPaintContext.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
-#include "games/TableGameWindows.h"
+#include "games/windows/TableGameWindows.h"
 #include "media/Tqo_CachePicDB.h"
 #include "platform/Input.h"
 #include "scene/EventRules.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"

@@ -1,6 +1,6 @@
 #include "windows/Tqo_WugonLabel.h"
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "ui/TPaintContext.h"

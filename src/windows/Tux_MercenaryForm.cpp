@@ -1,6 +1,6 @@
 #include "windows/Tux_MercenaryForm.h"
 
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 
 Tux_MercenaryForm* Tux_MercenaryFormWindow = nullptr;
 

@@ -5,7 +5,7 @@
 
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
-#include "shell/ContactFiles.h"
+#include "session/ContactFiles.h"
 #include "windows/ListChoiceSupport.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/TDru_Form.h"

@@ -10,9 +10,9 @@
 
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
-#include "sea/TDru_BoatManager.h"
-#include "shell/TRequestWriter.h"
-#include "shell/Tqo_MsgSender.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "requests/TRequestWriter.h"
+#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm.h"

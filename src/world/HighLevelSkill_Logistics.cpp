@@ -2,7 +2,7 @@
 // questions.
 #include <string>
 
-#include "shell/StageStorage.h"
+#include "session/StageStorage.h"
 #include "windows/StorageLists.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"

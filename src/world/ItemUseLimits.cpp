@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/ExchangeLists.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "media/DataFolders.h"
 #include "media/TRect.h"
@@ -23,7 +23,7 @@
 #include "media/TsoundForm.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/KongFuPictures.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/TextFilters.h"
+#include "world/TextFilters.h"
 #include "text/GbBig5Order.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // A left press on a shown map NPC: talk, workshops, fights, event requests
 // and the statue view, with the refusals that only the logs see.
-#include "battle/TTalk.h"
+#include "battle/screen/TTalk.h"
 #include "core/FileLog.h"
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "scene/TZil_EventPack.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -6,11 +6,11 @@
 #include <climits>
 #include <vector>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
-#include "shell/Tqo_MsgSender.h"
-#include "windows/LBW_KFManager.h"
+#include "requests/Tqo_MsgSender.h"
+#include "world/LBW_KFManager.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"

@@ -4,12 +4,12 @@
 // map events, crafting and item rules use.
 #include <climits>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
-#include "shell/Tqo_GameSet.h"
-#include "shell/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
+#include "requests/Tqo_MsgSender.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"

@@ -5,11 +5,11 @@
 #include <climits>
 #include <cstring>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_NoteForm.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
-#include "shell/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"

@@ -6,7 +6,7 @@
 #include "scene/EventRules.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/TDru_BoatManager.h"
+#include "sea/model/TDru_BoatManager.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"

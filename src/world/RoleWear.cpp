@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"

@@ -2,10 +2,10 @@
 
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/TDru_BoatManager.h"
+#include "sea/model/TDru_BoatManager.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_CartManager.h"
+#include "world/TDru_CartManager.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

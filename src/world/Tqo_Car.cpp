@@ -4,11 +4,11 @@
 
 #include "core/GameTickMs.h"
 #include "core/MapGeometry.h"
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "core/ProgramRandom.h"
 #include "media/Tmainrole.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "world/FollowerLayout.h"

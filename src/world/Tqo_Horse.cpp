@@ -7,7 +7,7 @@
 #include "media/TRect.h"
 #include "media/Tmainrole.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "windows/Tqo_HorseNameForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/FollowerLayout.h"

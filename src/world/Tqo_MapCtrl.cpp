@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "battle/TFal_GushItemMrg.h"
+#include "battle/model/TFal_GushItemMrg.h"
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "media/TRect.h"
@@ -12,12 +12,12 @@
 #include "scene/MapDecorations.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/TDru_BoatManager.h"
-#include "shell/Tqo_GameSet.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_CartManager.h"
+#include "world/TDru_CartManager.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TMapDrawSink.h"

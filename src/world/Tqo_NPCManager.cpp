@@ -7,7 +7,7 @@
 #include "core/ProgramRandom.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_EventPack.h"
-#include "shell/Tqo_RankUnion.h"
+#include "world/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/NpcRules.h"

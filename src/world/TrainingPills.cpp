@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Timers.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"

@@ -11,7 +11,7 @@
 #include "media/Tmainrole.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

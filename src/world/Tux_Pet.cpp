@@ -13,7 +13,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "media/TRect.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/TMapDrawSink.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "platform/headless/HeadlessHost.h"
 #include "support/TestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "core/NetCommon.h"
 #include "platform/Files.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Button.h"
 #include "windows/TDru_NotePop.h"
 #include "windows/TDru_OKCancelForm.h"

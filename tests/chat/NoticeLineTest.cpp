@@ -2,7 +2,7 @@
 // interval by the queue, the pieces it draws and when it draws nothing.
 #include "ChatTestSupport.h"
 #include "core/GameTickMs.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "windows/Tqo_NoteForm.h"
 
 using namespace chat_test;

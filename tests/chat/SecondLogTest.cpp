@@ -6,7 +6,7 @@
 
 #include "ChatTestSupport.h"
 #include "core/NetCommon.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"

@@ -10,7 +10,7 @@
 #include "platform/Input.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -5,8 +5,8 @@
 
 #include "ChatTestSupport.h"
 #include "platform/Input.h"
-#include "sea/TDru_CtrlBoat.h"
-#include "shell/StageWindows.h"
+#include "sea/windows/TDru_CtrlBoat.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_ControlForm.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"

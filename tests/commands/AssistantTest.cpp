@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
 #include "net/RequestChecks.h"
 #include "platform/Files.h"

@@ -8,7 +8,7 @@
 #include "net/Tqo_Commute.h"
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"

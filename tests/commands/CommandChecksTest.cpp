@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/TDru_BoatManager.h"
-#include "shell/StageWindows.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "ui/StageWindows.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "shell/ConfessionRecords.h"
+#include "session/ConfessionRecords.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/ConfessionBoard.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/EquipmentWorkChoices.h"

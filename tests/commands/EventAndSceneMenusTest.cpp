@@ -10,7 +10,7 @@
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/SceneEffectMenus.h"
 #include "windows/ServiceWindows.h"

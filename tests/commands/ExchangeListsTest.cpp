@@ -7,7 +7,7 @@
 
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
-#include "shell/StageFeatureRecords.h"
+#include "session/StageFeatureRecords.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/ExchangeLists.h"

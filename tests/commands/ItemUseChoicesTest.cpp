@@ -9,7 +9,7 @@
 
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/ItemUseChoices.h"

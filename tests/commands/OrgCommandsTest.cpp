@@ -6,7 +6,7 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/OrgWindows.h"
 #include "windows/TDru_TextInputForm.h"

@@ -5,8 +5,8 @@
 
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
-#include "sea/TDru_MainSelForm.h"
-#include "shell/StageWindows.h"
+#include "sea/windows/TDru_MainSelForm.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_OKCancelForm.h"

@@ -7,9 +7,9 @@
 
 #include "CommandTestSupport.h"
 #include "platform/Input.h"
-#include "shell/StageFeatureRecords.h"
-#include "shell/StageWindows.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/StageFeatureRecords.h"
+#include "ui/StageWindows.h"
+#include "session/Tqo_GameSet.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -4,7 +4,7 @@
 
 #include "CommandTestSupport.h"
 #include "platform/Input.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"

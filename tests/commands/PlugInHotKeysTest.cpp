@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/TVH.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"

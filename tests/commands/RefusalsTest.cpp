@@ -5,10 +5,10 @@
 
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
-#include "games/TableGameWindows.h"
+#include "games/windows/TableGameWindows.h"
 #include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_DrillWugon.h"

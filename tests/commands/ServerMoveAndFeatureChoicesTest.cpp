@@ -8,7 +8,7 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "media/CharacterSet.h"
-#include "shell/StageFeatureRecords.h"
+#include "session/StageFeatureRecords.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GbBig5Order.h"
 #include "windows/CrystalAndShrineChoices.h"

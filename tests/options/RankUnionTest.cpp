@@ -3,7 +3,7 @@
 
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
-#include "shell/Tqo_RankUnion.h"
+#include "world/Tqo_RankUnion.h"
 #include "support/TestSupport.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"

@@ -2,9 +2,9 @@
 // music and control-bar layout files.
 #include "OptionsTestSupport.h"
 #include "core/NetCommon.h"
-#include "shell/ContactFiles.h"
-#include "shell/StageWindows.h"
-#include "shell/TextFilters.h"
+#include "session/ContactFiles.h"
+#include "ui/StageWindows.h"
+#include "world/TextFilters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm2.h"
 #include "world/Tqo_PlayerManager.h"

@@ -6,7 +6,7 @@
 #include "RequestTestSupport.h"
 #include "core/NetCommon.h"
 #include "media/CharacterSet.h"
-#include "shell/DGL_DirtyWord.h"
+#include "text/DGL_DirtyWord.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_TextInputForm.h"

@@ -1,7 +1,7 @@
 // The bytes of the requests 0x02-0x63: chat, movement, items, states,
 // teams, fights, bank, auction, mail, escort agency and organisations.
 #include "RequestTestSupport.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "windows/TDru_DrillWugon.h"
 
 namespace request_test {

@@ -2,7 +2,7 @@
 // map events, game-master commands, table games, marriage, jail,
 // headquarters and the families 0x93, 0x94 and 0x96.
 #include "RequestTestSupport.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/TDru_StudyWugon.h"
 

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "net/WireTables.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_GameSet.h"
-#include "shell/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/RequestNotation.h"

@@ -3,7 +3,7 @@
 
 #include "RequestTestSupport.h"
 #include "net/RequestChecks.h"
-#include "shell/SmallRequests.h"
+#include "requests/SmallRequests.h"
 
 using request_test::RequestCase;
 using request_test::RunRequestCases;

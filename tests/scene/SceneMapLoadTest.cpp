@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "scene/TElmHandle.h"
 #include "scene/TGroundHandle.h"

@@ -4,7 +4,7 @@
 
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/ServiceWindows.h"

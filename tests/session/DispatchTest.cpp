@@ -13,7 +13,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/Tqo_Commute.h"
 #include "shell/MessageTable.h"
-#include "shell/Tqo_RankUnion.h"
+#include "world/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_MessageForm.h"
 

@@ -10,7 +10,7 @@
 #include "SessionTestSupport.h"
 #include "media/CharacterSet.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "testkit/AccountScript.h"
 #include "testkit/SampleData.h"

@@ -13,7 +13,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_LoginForm.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/TestGameServer.h"

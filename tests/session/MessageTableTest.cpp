@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleMessages.h"
+#include "battle/protocol/BattleMessages.h"
 #include "core/ProtocolError.h"
 #include "handlers/CharacterMessages.h"
 #include "handlers/ChatMessages.h"

@@ -8,7 +8,7 @@
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
 #include "platform/Input.h"
-#include "shell/DGL_DirtyWord.h"
+#include "text/DGL_DirtyWord.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_NewRoleForm.h"
 #include "shell/Tqo_StageCtrl.h"

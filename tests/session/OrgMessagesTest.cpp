@@ -23,7 +23,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Editor.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

@@ -10,7 +10,7 @@
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "handlers/ServiceMessages.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/LBW_BankForms.h"

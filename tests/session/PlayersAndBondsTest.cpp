@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
-#include "battle/TVH.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_MsgSender.h"
-#include "shell/Tqo_GameSet.h"
+#include "requests/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TeamScript.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SessionTestSupport.h"
-#include "shell/IdNumberCheck.h"
+#include "core/IdNumberCheck.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -6,7 +6,7 @@
 #include "FamilyWorld.h"
 #include "core/Lifetime.h"
 #include "handlers/SectMessages.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"

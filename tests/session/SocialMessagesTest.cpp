@@ -10,7 +10,7 @@
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "platform/TcpSocket.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/SocialLists.h"

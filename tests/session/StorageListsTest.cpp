@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "SessionTestSupport.h"
-#include "shell/StageStorage.h"
+#include "session/StageStorage.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"

@@ -25,7 +25,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_KFManager.h"
+#include "world/LBW_KFManager.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/TMapClick.h"

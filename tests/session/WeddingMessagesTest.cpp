@@ -7,7 +7,7 @@
 #include "core/Lifetime.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "windows/FamilyWindows.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Scramble.h"
-#include "shell/DGL_DirtyWord.h"
+#include "text/DGL_DirtyWord.h"
 #include "support/TestSupport.h"
 
 using testing_support::Hex;

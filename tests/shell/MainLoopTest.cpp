@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "core/Lifetime.h"
-#include "battle/TVH_Fight.h"
-#include "battle/TVH_Menu.h"
+#include "battle/model/TVH_Fight.h"
+#include "battle/screen/TVH_Menu.h"
 #include "media/DataFolders.h"
 #include "media/DragIcon.h"
 #include "media/Tqo_CachePicDB.h"
@@ -29,8 +29,8 @@
 #include "shell/ServerClock.h"
 #include "shell/TApplication.h"
 #include "shell/TForm1.h"
-#include "shell/Tqo_GameSet.h"
-#include "shell/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/PictureEncoders.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/TextFilters.h"
+#include "world/TextFilters.h"
 #include "support/TestSupport.h"
 #include "world/NameCharRules.h"
 

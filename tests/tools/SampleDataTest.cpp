@@ -25,7 +25,7 @@
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
 #include "shell/ClientMain.h"
-#include "shell/DGL_DirtyWord.h"
+#include "text/DGL_DirtyWord.h"
 #include "shell/TApplication.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_DarkCodeForm.h"

@@ -8,7 +8,7 @@
 #include "media/DataFolders.h"
 #include "media/DragIcon.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "testkit/CursorWriter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "BagWorld.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_NoteForm.h"

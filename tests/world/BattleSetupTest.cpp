@@ -6,15 +6,15 @@
 #include <algorithm>
 
 #include "NpcWorld.h"
-#include "battle/TVH.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "scene/MapDecorations.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/SkillCreationWindows.h"
 #include "world/Tqo_GroupManager.h"

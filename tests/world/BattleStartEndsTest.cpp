@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "NpcWorld.h"
-#include "battle/TVH.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
 #include "handlers/WarModeBattle.h"
 #include "handlers/WorldMessages.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/SkillCreationWindows.h"

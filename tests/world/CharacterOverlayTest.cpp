@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "MapDrawWorld.h"
-#include "shell/Tqo_RankUnion.h"
+#include "world/Tqo_RankUnion.h"
 #include "world/MapMarks.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_OrgManager.h"

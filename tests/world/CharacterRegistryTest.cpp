@@ -13,7 +13,7 @@
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_PlainPic.h"
 #include "net/TPayloadReader.h"
-#include "shell/Tqo_RankUnion.h"
+#include "world/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"

@@ -12,7 +12,7 @@
 #include "ChildWorld.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_KDraw.h"
-#include "sea/TDru_BoatManager.h"
+#include "sea/model/TDru_BoatManager.h"
 #include "world/PlacementRoutines.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_MapCtrl.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChildWorld.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "world/Tqo_PlayerManager.h"
 

@@ -7,14 +7,14 @@
 #include <sstream>
 
 #include "NpcWorld.h"
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "scene/EventRules.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_objArray.h"
 #include "testkit/MrgWriter.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TZil_Store.h"
 #include "windows/Tqo_NoteForm.h"

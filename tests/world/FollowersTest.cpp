@@ -11,7 +11,7 @@
 #include "RecordingSink.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "windows/Tux_MercenaryForm.h"

@@ -6,7 +6,7 @@
 #include "RoleWorld.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
-#include "sea/TDru_BoatManager.h"
+#include "sea/model/TDru_BoatManager.h"
 #include "ui/Tqo_Cursor.h"
 
 namespace {

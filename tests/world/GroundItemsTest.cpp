@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "GroundWorld.h"
-#include "battle/BattleMessages.h"
-#include "battle/TFal_GushItemMrg.h"
+#include "battle/protocol/BattleMessages.h"
+#include "battle/model/TFal_GushItemMrg.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "support/TestSupport.h"
-#include "windows/TDru_ItemNpcManager.h"
+#include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_PlayerManager.h"
 
 using character_test::kOwnId;

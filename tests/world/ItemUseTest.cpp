@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "BagWorld.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/StageWindows.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -12,7 +12,7 @@
 #include "handlers/EffectMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/WorldMessages.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tux_AirLight.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/TVH.h"
+#include "battle/model/TVH.h"
 #include "net/Tqo_Commute.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
-#include "shell/Tqo_GameSet.h"
-#include "shell/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "CharacterWorld.h"
 #include "RecordingSink.h"

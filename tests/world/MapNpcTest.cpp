@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "NpcWorld.h"
-#include "shell/Tqo_RankUnion.h"
+#include "world/Tqo_RankUnion.h"
 #include "scene/TZil_objArray.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/MrgWriter.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "NpcWorld.h"
-#include "games/TMiniGame.h"
+#include "games/model/TMiniGame.h"
 #include "platform/Input.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_Effect.h"

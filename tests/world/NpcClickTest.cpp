@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "NpcWorld.h"
-#include "battle/TTalk.h"
+#include "battle/screen/TTalk.h"
 #include "platform/Input.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/TFal_NormalForm.h"

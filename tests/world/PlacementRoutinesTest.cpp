@@ -16,7 +16,7 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/TextFilters.h"
+#include "world/TextFilters.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"

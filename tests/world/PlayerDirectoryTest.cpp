@@ -7,7 +7,7 @@
 
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "testkit/SocialLists.h"
 #include "windows/Tqo_NoteForm.h"

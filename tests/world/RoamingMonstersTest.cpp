@@ -12,7 +12,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
-#include "shell/Tqo_MsgSender.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "world/Tqo_FindPath.h"

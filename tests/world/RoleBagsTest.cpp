@@ -9,7 +9,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/RoleMessages.h"
 #include "handlers/WorldMessages.h"
-#include "shell/Tqo_GameSet.h"
+#include "session/Tqo_GameSet.h"
 #include "windows/Tqo_NoteForm.h"
 
 using bag_test::BagsConsistent;

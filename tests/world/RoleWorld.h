@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "CharacterWorld.h"
-#include "battle/TVH_Fight.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
-#include "shell/Tqo_GameSet.h"
-#include "shell/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
+#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"

@@ -1,3 +1,0 @@
-#include "battle/TMyImage.h"
-
-void TMyImage::PanelsFrame() {}

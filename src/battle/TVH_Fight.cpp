@@ -1,3 +1,0 @@
-#include "battle/TVH_Fight.h"
-
-TVH_Fight* VH_Fight = nullptr;

@@ -1,3 +1,0 @@
-#include "battle/TVH_Handle.h"
-
-TVH_Handle* VH_Handle = nullptr;

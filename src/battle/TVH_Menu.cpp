@@ -1,5 +1,0 @@
-#include "battle/TVH_Menu.h"
-
-TVH_Menu* VH_Menu = nullptr;
-
-void TVH_Menu::Draw() {}

@@ -1,0 +1,71 @@
+#include "battle/model/TVH.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "battle/screen/TMyImage.h"
+#include "battle/model/TVH_Fight.h"
+#include "core/FileLog.h"
+#include "core/Lifetime.h"
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "scene/MapDecorations.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "requests/Tqo_MsgSender.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
+
+TVH* VH = nullptr;
+
+namespace {
+constexpr size_t kRandomRowBytes = 256;
+constexpr const char* kRandomTableFile = "FightDat\\RandomTab.Dat";
+}  // namespace
+
+void TVH::LoadRandomTable() {
+  std::string path = platform::JoinPath(dataFolder, kRandomTableFile);
+  if (!platform::FileExists(path)) return;
+  std::string bytes;
+  bool read = platform::ReadWholeFile(path, bytes);
+  size_t rows = std::min(bytes.size() / kRandomRowBytes, randomTable.size() / kRandomRowBytes);
+  std::memcpy(randomTable.data(), bytes.data(), rows * kRandomRowBytes);
+  if (!read || bytes.size() % kRandomRowBytes != 0) {
+    WriteErrorLog(std::string(kRandomTableFile) + " is damaged: " + std::to_string(bytes.size()) + " bytes");
+    platform::host().MessageBox("RandomTab.Dat Error", "", platform::MsgButtons::Ok);
+  }
+}
+
+TVH::TVH() = default;
+TVH::~TVH() = default;
+
+void TVH::LoadBattlePictures() {
+  if (!panelLayer_) panelLayer_ = std::make_unique<TMyImage>();
+}
+void TVH::FreeBattlePictures() { panelLayer_.reset(); }
+
+void TVH::UpdateBattleEffects() {}
+
+void BattleDrawFrame() {
+  if (mek_MovingPic) mek_MovingPic->Draw();
+}
+
+void BattleTalkFrame(TVH& /*vh*/) {}
+
+bool TVH::InBattle() const { return VH_Fight != nullptr; }
+
+void TVH::EnterBattle() {
+  constexpr uint8_t kSectCompetition = 10;
+  CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  // A running teleport effect of the own character ends with the battle.
+  if (qo_Mans && qo_Mans->MyRole && qo_Mans->MyRole->TeleportOn) qo_Mans->MyRole->SetTeleportEffect(0, 0);
+  if (MsgSender) MsgSender->SendRideHorse(2);
+  if (warKind == kSectCompetition && Role) Role->DropForeignEquippedArts();
+}
+
+void TVH::LeaveBattle() {
+  FreeGlobal(&VH_Fight);
+  // The fog belongs to the battle it drifts over.
+  FreeGlobal(&mek_MovingPic);
+  if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
+}

@@ -1,0 +1,3 @@
+#include "battle/model/TVH_Fight.h"
+
+TVH_Fight* VH_Fight = nullptr;

@@ -1,0 +1,3 @@
+#include "battle/screen/TMyImage.h"
+
+void TMyImage::PanelsFrame() {}

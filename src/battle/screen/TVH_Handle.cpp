@@ -1,0 +1,3 @@
+#include "battle/screen/TVH_Handle.h"
+
+TVH_Handle* VH_Handle = nullptr;

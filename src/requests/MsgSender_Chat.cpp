@@ -1,0 +1,260 @@
+// Requests 0x02-0x1C: chat, walking and scene changes, the first item
+// requests, and the player trade.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/GameTickMs.h"
+#include "core/TextUtils.h"
+#include "net/RequestChecks.h"
+#include "net/Tqo_Commute.h"
+#include "requests/TRequestWriter.h"
+#include "session/Tqo_GameSet.h"
+#include "requests/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "windows/Tqo_NoteForm.h"
+#include "world/RouteTable.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr uint32_t kSceneMarkInterval = 1800000;  // 30 minutes of game clock
+constexpr int32_t kWalkMarkCadence = 4;
+constexpr int32_t kFarJump = 20000;  // the distance sent after a jump too far to measure
+constexpr uint16_t kRaceMap = 6457;
+constexpr size_t kMaxListedIds = 255;
+
+const char kChatPartnerTag[] = "“";
+const char kReachedFinishText[] = "已到达终点";
+const char kNextPointText[] = "请前往下一点";
+
+// The race areas around a route point: the end point's is larger.
+struct TArea {
+  int32_t left, top, right, bottom;
+};
+constexpr TArea kFinishArea = {-80, -60, 242, 155};
+constexpr TArea kCheckpointArea = {-80, -60, 182, 128};
+
+int32_t OwnPlayerId() { return Role ? Role->RoleId : 0; }
+
+bool InArea(const TArea& a, const TRoutePoint& p, int32_t x, int32_t y) {
+  return Tqo_MsgSender::IsPointInRect(p.X + a.left, p.Y + a.top, p.X + a.right, p.Y + a.bottom, x, y);
+}
+
+// The integer part of the distance, or kFarJump when a square or their sum
+// does not fit in 31 bits.
+int32_t WalkDistance(int32_t px, int32_t py, int32_t cx, int32_t cy) {
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  int64_t dx = static_cast<int64_t>(px) - cx;
+  int64_t dy = static_cast<int64_t>(py) - cy;
+  int64_t sum = dx * dx + dy * dy;
+  if (dx * dx > kMax || dy * dy > kMax || sum > kMax) return kFarJump;
+  // Exact below 2^52: the square root of a double is correctly rounded.
+  return static_cast<int32_t>(std::sqrt(static_cast<double>(sum)));
+}
+
+void PostNotice(const char* text) {
+  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+}
+
+}  // namespace
+
+// --- Chat -------------------------------------------------------------------
+
+void Tqo_MsgSender::SendChannelChat(int32_t channel, const std::string& text) {
+  TRequestWriter{0x02}.UInt8(channel).Links().Text(text).Send();
+}
+
+void Tqo_MsgSender::SendServerAddress() {
+  TRequestWriter{0x02, 0xFF}.Text(Commute ? Commute->GetRemoteAddress() : std::string()).Send();
+}
+
+void Tqo_MsgSender::SendWhisper(int32_t targetId, const std::string& text) {
+  TRequestWriter{0x03}.UInt32(targetId).Links().Text(text).Send();
+}
+
+void Tqo_MsgSender::SendNearChat(const std::string& text) { TRequestWriter{0x04}.Links().Text(text).Send(); }
+
+void Tqo_MsgSender::SendSpecialChat(const std::string& text) {
+  if (!GameSet || !PlayerManager) return;
+  TRequestWriter ids;
+  size_t n = 0;
+  for (size_t i = 0; i < GameSet->FriendNames.size() && i < GameSet->FriendTags.size() && n < kMaxListedIds; ++i) {
+    if (GameSet->FriendTags[i] != kChatPartnerTag) continue;
+    Tqo_Player* player = PlayerManager->PlayerAt(PlayerManager->IndexOfName(GameSet->FriendNames[i]));
+    if (!player) continue;
+    ids.UInt32(player->Id);
+    ++n;
+  }
+  if (n == 0) return;
+  TRequestWriter{0x04, 0xFF}.UInt8(static_cast<int64_t>(n)).Append(ids).Links().Text(text).Send();
+}
+
+// --- Walking and scene changes ----------------------------------------------
+
+void Tqo_MsgSender::SendWalkPath(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+  if (toX == LastWalkX && toY == LastWalkY) return;
+  Tqo_Man* own = OwnMan();
+  if (!own) return;
+  if (!FitsWalkPoint(fromX, fromY, toX, toY)) {
+    TRequestWriter{0x06}.Refuse("walk point out of range").Send();
+    return;
+  }
+  int32_t cx = own->X(), cy = own->Y();
+  int32_t distance = LastWalkX == -1 ? 0 : WalkDistance(WalkOwnX, WalkOwnY, cx, cy);
+  WalkOwnX = cx;
+  WalkOwnY = cy;
+  LastWalkX = toX;
+  LastWalkY = toY;
+
+  TRequestWriter walk{0x06};
+  walk.UInt16(fromX).UInt16(fromY).UInt16(toX).UInt16(toY).UInt16(distance).Chk();
+  if (++WalkRequestCount == kWalkMarkCadence) {
+    WalkRequestCount = 0;
+    walk.Mark(TRequestMark::WalkPath);
+  }
+  if (own->MapNo != kRaceMap) {
+    walk.Send();
+    return;
+  }
+
+  // The race map reports the walk as a race move and checks the next point.
+  TRequestWriter{0x9B, 0x2D}.UInt16(fromX).UInt16(fromY).UInt16(toX).UInt16(toY).Send();
+  if (!Role) return;
+  const TRoutePoint* point = RoutePointAt(Role->RouteRegion, Role->RoutePoint);
+  if (!point) return;
+  if (point->Kind == 0) {
+    if (!InArea(kFinishArea, *point, cx, cy) || !Role->Map6457FlagB) return;
+    TRequestWriter{0x9B, 0x2D}.UInt16(cx).UInt16(cy).UInt16(toX).UInt16(toY).Send();
+    TRequestWriter{0x9B, 0x2B}.Send();
+    Role->Map6457FlagB = false;
+    PostNotice(kReachedFinishText);
+  } else if (point->Kind <= 12) {
+    if (!InArea(kCheckpointArea, *point, cx, cy)) return;
+    TRequestWriter{0x9B, 0x2D}.UInt16(cx).UInt16(cy).UInt16(toX).UInt16(toY).Send();
+    TRequestWriter{0x9B, 0x2C}.UInt16(Role->RoutePoint).Send();
+    PostNotice(kNextPointText);
+    ++Role->RoutePoint;
+  }
+}
+
+void Tqo_MsgSender::SendMove(int32_t x, int32_t y, int32_t direction) {
+  if (x == LastWalkX && y == LastWalkY) return;
+  TRequestWriter w{0x07, 0x01};
+  w.UInt16(x).UInt16(y).UInt8(direction).Chk();
+  if (w.Ok()) {
+    if (StageCtrl) StageCtrl->ClearPendingWalk();
+    LastWalkX = WalkOwnX = x;
+    LastWalkY = WalkOwnY = y;
+  }
+  w.Send();
+}
+
+void Tqo_MsgSender::SendMoveSpecial(int32_t x, int32_t y, int32_t direction, std::span<const TMemberPlace> members) {
+  TRequestWriter w{0x07, 0x02};
+  w.UInt16(x).UInt16(y).UInt8(direction);
+  PutMembers(w, members);
+  w.Send();
+}
+
+void Tqo_MsgSender::SendChangeScene(int32_t map, int32_t x, int32_t y, int32_t direction) {
+  uint32_t now = static_cast<uint32_t>(GameTickMs());
+  bool marked = now - MarkerTime > kSceneMarkInterval;
+  TRequestWriter w{0x08};
+  w.Seq().UInt16(map).UInt16(x).UInt16(y).UInt8(direction).Chk();
+  if (marked) w.Mark(TRequestMark::SceneChange);
+  if (w.Send() && marked) MarkerTime = now;
+}
+
+// --- Items ------------------------------------------------------------------
+
+void Tqo_MsgSender::SendBuyFromNpc(int32_t shop) { TRequestWriter{0x09}.UInt16(shop).Seq().Chk().Send(); }
+
+void Tqo_MsgSender::SendShopBuy(std::span<const TShopPick> list) {
+  TRequestWriter w{0x0A};
+  for (const TShopPick& p : list) w.UInt16(p.Item).UInt16(p.Extra).UInt32(p.Value);
+  w.Send();
+}
+
+void Tqo_MsgSender::SendUseItem(int32_t item, int32_t extra, int32_t key, int32_t count, int32_t target) {
+  TRequestWriter{0x0B}.UInt16(item).UInt16(extra).UInt8(key).UInt8(count).Seq().Chk().UInt32(target).Send();
+}
+
+void Tqo_MsgSender::SendDropItem(int32_t item, int32_t extra, int32_t key, int32_t x, int32_t y) {
+  TRequestWriter{0x0D}.UInt16(item).UInt16(extra).UInt8(key).UInt16(x).UInt16(y).Send();
+}
+
+void Tqo_MsgSender::SendPickUpItem(int32_t x, int32_t y, int32_t key, int32_t item, int32_t extra) {
+  TRequestWriter{0x0F}.UInt16(x).UInt16(y).UInt8(key).UInt16(item).UInt16(extra).Chk().Send();
+}
+
+void Tqo_MsgSender::SendValueList11(int32_t target, int32_t action, std::span<const int32_t> viewers) {
+  TRequestWriter w{0x11};
+  w.UInt32(target).UInt8(action);
+  if (viewers.size() > kMaxListedIds) w.Refuse("more than 255 characters in view");
+  for (int32_t id : viewers) w.UInt32(id);
+  w.Send();
+}
+
+void Tqo_MsgSender::SendTeamState(int32_t state) { TRequestWriter{0x12}.UInt8(state).Send(); }
+
+void Tqo_MsgSender::SendChangePassword(const std::string& account, const std::string& oldPassword,
+                                       const std::string& newPassword) {
+  TRequestWriter{0x14}
+      .Str(RemoveBlanksLower(account))
+      .Str(RemoveBlanksLower(oldPassword))
+      .Str(RemoveBlanksLower(newPassword))
+      .Send();
+}
+
+void Tqo_MsgSender::SendEquip(int32_t slot, int32_t item, int32_t extra, int32_t key) {
+  TRequestWriter{0x15}.UInt8(slot).UInt16(item).UInt16(extra).UInt8(key).Send();
+}
+
+void Tqo_MsgSender::SendUnequip(int32_t slot) { TRequestWriter{0x16}.UInt8(slot).Send(); }
+
+void Tqo_MsgSender::SendClientCheck() {
+  TRequestWriter{0x18}
+      .UInt32(kClientCheckValue1)
+      .UInt8(ClientCheckByte())
+      .UInt32(kClientCheckValue2)
+      .UInt32(kClientCheckValue3)
+      .Send();
+}
+
+void Tqo_MsgSender::SendEnterGame(int32_t kind, const std::string& data) {
+  TRequestWriter{0x19}.UInt8(kind).Text(data).Send();
+}
+
+void Tqo_MsgSender::SendEchoValue(int32_t value) { TRequestWriter{0x1A}.UInt32(value).Send(); }
+
+void Tqo_MsgSender::SendCompose(int32_t recipe, int32_t item, int32_t extra, int32_t key) {
+  TRequestWriter{0x1B}.UInt16(recipe).Seq().Chk().UInt16(item).UInt16(extra).UInt8(key).Send();
+}
+
+// --- Player trade -----------------------------------------------------------
+
+void Tqo_MsgSender::SendTradeRequest(int32_t target) {
+  if (IsReservedGmPlayerId(OwnPlayerId())) return;
+  TRequestWriter{0x1C, 0x01, 0x01}.Int32(target).Send();
+}
+
+void Tqo_MsgSender::SendTradeButton(int32_t button) { TRequestWriter{0x1C, 0x01, 0x02}.UInt8(button).Send(); }
+
+void Tqo_MsgSender::SendTradeItem(int32_t action, int32_t item, int32_t count, int32_t kindByte) {
+  // The entry travels as a str of its 4 bytes: uint16 item + uint16 count.
+  constexpr int kEntryBytes = 4;
+  TRequestWriter{0x1C, 0x01, 0x03}
+      .UInt8(action)
+      .UInt16(kEntryBytes)
+      .UInt16(item)
+      .UInt16(count)
+      .UInt8(kindByte)
+      .Fixed({0x01})
+      .Send();
+}
+
+void Tqo_MsgSender::SendTradeMoney(int32_t money) { TRequestWriter{0x1C, 0x01, 0x04}.UInt32(money).Send(); }

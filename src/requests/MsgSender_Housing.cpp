@@ -1,0 +1,129 @@
+// The request families 0x9E and 0x9D (housing, porter, servants, sieges,
+// home furnishing), 0x9F (horses), 0xA0 (stalls and advanced skills) and
+// 0xA2 (colour balls and the number lotto).
+#include "requests/TRequestWriter.h"
+#include "requests/Tqo_MsgSender.h"
+#include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
+
+namespace {
+
+constexpr int32_t kSiegeEnter = 0x46;
+constexpr int32_t kSiegeSide = 0x47;
+constexpr int32_t kWorkStepDefaultSub = 0x04;
+
+const char kPorterCancelledText[] = "脚夫功能已取消";
+const char kSiegeRefusedText[] = "不是总坛组织人员或开战时间无法进入";
+
+}  // namespace
+
+// --- 0x9E -----------------------------------------------------------------------
+
+void Tqo_MsgSender::SendHirePorter() {
+  if (TRequestWriter{0x9E, 0x26}.Send() && NoteForm) NoteForm->AddSystemMessage(kPorterCancelledText, 0);
+}
+
+void Tqo_MsgSender::SendPorterMissingItem(int32_t kind) { TRequestWriter{0x9E, 0x27}.UInt8(kind).Send(); }
+
+void Tqo_MsgSender::SendPracticeGrant(int32_t kind, const std::string& name) {
+  if (kind == 1 || kind == 2) TRequestWriter{0x9E, 0x2B, kind}.Text(name).Send();
+}
+
+void Tqo_MsgSender::SendOwlCommand(int32_t command) { TRequestWriter{0x9E, 0x33}.UInt8(command).Send(); }
+void Tqo_MsgSender::SendNpcTalkChoice(int32_t entry) { TRequestWriter{0x9E, 0x36}.UInt8(entry).Send(); }
+void Tqo_MsgSender::SendSkillCreation(int32_t command) { TRequestWriter{0x9E, 0x37}.UInt8(command).Send(); }
+
+void Tqo_MsgSender::SendSiegeJoin(int32_t sub, const std::string& side) {
+  if (sub == kSiegeEnter) {
+    if (CommandForm && CommandForm->HqEntryBlock) {
+      if (NoteForm) NoteForm->AddSystemMessage(kSiegeRefusedText, 0);
+      return;
+    }
+    TRequestWriter{0x9E, kSiegeEnter}.Send();
+  } else if (sub == kSiegeSide) {
+    TRequestWriter{0x9E, kSiegeSide}.Text(side).Send();
+  }
+}
+
+// --- 0x9D -----------------------------------------------------------------------
+
+void Tqo_MsgSender::SendHomeArrange(int32_t kind) {
+  if (kind == 1) TRequestWriter{0x9D, 0x01}.Send();
+}
+
+void Tqo_MsgSender::SendHomeLayout(int32_t sub, const std::string& payload) {
+  TRequestWriter{0x9D}.UInt8(sub).Text(payload).Send();
+}
+
+void Tqo_MsgSender::SendHomeArrangeEnd(int32_t sub) { TRequestWriter{0x9D}.UInt8(sub).Send(); }
+void Tqo_MsgSender::SendFamily9D(int32_t sub, int32_t value) { TRequestWriter{0x9D}.UInt8(sub).UInt8(value).Send(); }
+
+void Tqo_MsgSender::SendHomeStorageItem(int32_t sub, int32_t storage, int32_t item, int32_t count, int32_t kind) {
+  TRequestWriter{0x9D}.UInt8(sub).UInt8(storage).UInt16(item).UInt16(count).UInt8(kind).Send();
+}
+
+void Tqo_MsgSender::SendHomeStorageClose(int32_t sub, int32_t storage) {
+  TRequestWriter{0x9D}.UInt8(sub).UInt8(storage).Send();
+}
+
+// --- 0x9F -----------------------------------------------------------------------
+
+void Tqo_MsgSender::SendRideHorse(int32_t flag) { TRequestWriter{0x9F, 0x02}.UInt8(flag).Send(); }
+void Tqo_MsgSender::SendHorseChoose(int32_t horse) { TRequestWriter{0x9F, 0x06}.UInt8(horse).Send(); }
+
+void Tqo_MsgSender::SendHorsePath(int32_t first, int32_t second, int32_t third, int32_t fourth) {
+  TRequestWriter{0x9F, 0x07}.UInt16(first).UInt16(second).UInt16(third).UInt16(fourth).Send();
+}
+
+// --- 0xA0 -----------------------------------------------------------------------
+
+void Tqo_MsgSender::SendWorkStep(int32_t action, int32_t kind, int32_t first, int32_t second, int32_t third,
+                                 int32_t last, int32_t sub) {
+  TRequestWriter{0xA0}
+      .UInt8(sub == 0 ? kWorkStepDefaultSub : sub)
+      .Seq()
+      .UInt8(action)
+      .UInt8(kind)
+      .UInt16(first)
+      .UInt16(second)
+      .UInt16(third)
+      .UInt8(last)
+      .Chk()
+      .Send();
+}
+
+// [A0 1C] is never queued: the server is not told when the work switches
+// to its cursor, and a request it does not expect is not sent on a guess.
+void Tqo_MsgSender::SendWorkCursor1C() {}
+
+void Tqo_MsgSender::SendGoldStoveCompose(int32_t value) { TRequestWriter{0xA0, 0x1D}.UInt16(value).Send(); }
+
+// --- 0xA2 -----------------------------------------------------------------------
+
+void Tqo_MsgSender::SendFamilyA2(int32_t sub) { TRequestWriter{0xA2}.UInt8(sub).Send(); }
+void Tqo_MsgSender::SendChooseWord(int32_t word) { TRequestWriter{0xA2, 0x03}.UInt8(word).Send(); }
+
+void Tqo_MsgSender::SendBallCardAnswer(int32_t answer, int32_t player) {
+  TRequestWriter w{0xA2, 0x05};
+  w.UInt32(player);
+  if (answer == 0) w.Fixed({0x02});
+  else if (answer == 1) w.Fixed({0x01});
+  w.Send();
+}
+
+void Tqo_MsgSender::SendWordMoney(int32_t amount) { TRequestWriter{0xA2, 0x0B}.UInt32(amount).Send(); }
+void Tqo_MsgSender::SendLottoGroups(int32_t count) { TRequestWriter{0xA2, 0x16}.UInt16(count).Send(); }
+
+void Tqo_MsgSender::SendLottoPage(int32_t first, int32_t second) {
+  TRequestWriter{0xA2, 0x1A}.UInt16(first).UInt16(second).Send();
+}
+
+void Tqo_MsgSender::SendNumberLotteryBuy(int32_t issue) { TRequestWriter{0xA2, 0x1B}.UInt16(issue).Send(); }
+
+void Tqo_MsgSender::SendLottoIssue(int32_t issue) {
+  TRequestWriter w{0xA2, 0x1D};
+  w.UInt16(issue);
+  if (w.Ok() && ControlForm) ControlForm->LottoIssue = static_cast<uint16_t>(issue);
+  w.Send();
+}

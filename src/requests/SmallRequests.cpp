@@ -1,0 +1,24 @@
+#include "requests/SmallRequests.h"
+
+#include "net/RequestChecks.h"
+#include "requests/TRequestWriter.h"
+
+void SendPlugInReport(int32_t index, int32_t value1, int32_t value2, int32_t value3) {
+  TRequestWriter{0xC1, 0x03, 0x02}.Int32(kPlugInReportCheck).Int32(index).UInt16(value1).Int32(value2).Int32(value3).Send();
+}
+
+void SendDailyLoginRequest() { TRequestWriter{0xC1, 0x04, 0x02}.Send(); }
+
+void SendSynthesisRequest(int32_t recipe) {
+  TRequestWriter{0xC1, 0x03, 0x03}.Int32(kSynthesisCheck).UInt16(recipe).Seq().Chk().Send();
+}
+
+void SendSparRequest(int32_t player) {
+  if (player == 0) return;
+  TRequestWriter{0xC1, 0x07, 0x01}.Int32(player).Send();
+}
+
+void SendSparReply(int32_t player, int32_t answer) {
+  if (player == 0) return;
+  TRequestWriter{0xC1, 0x07, 0x02}.Int32(player).UInt8(answer).Send();
+}

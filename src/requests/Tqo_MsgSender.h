@@ -1,0 +1,393 @@
+#pragma once
+// The one place where the client's requests to the game server are
+// composed: one builder per request. A builder lays out the caller's values
+// (and whatever else its request reads from the global objects) as one byte
+// string whose first byte is the opcode and hands it to Commute->Send, which
+// only queues it. Builders return nothing and never report a refusal: a
+// refused request (a condition of its own, or a value that does not fit its
+// field) queues nothing. Integer arguments are plain signed values; each is
+// checked against the width of its field, never cut to it.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "requests/MsgSenderLists.h"
+
+class TRequestWriter;
+
+// One goods entry chosen from an NPC shop's stock [0A].
+struct TShopPick {
+  int32_t Item = 0;
+  int32_t Extra = 0;
+  int32_t Value = 0;  // the stock entry's 32-bit value
+};
+
+// One bag entry offered to an NPC shop [32].
+struct TSellEntry {
+  int32_t Item = 0;
+  int32_t Extra = 0;
+  int32_t Key = 0;
+  int32_t Count = 0;
+};
+
+// One member of the own group and where it goes [07 02], [2E], [2F].
+struct TMemberPlace {
+  int32_t Id = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+
+// A (state or channel, value) pair of [24] and [2A].
+struct TByteSetting {
+  int32_t Id = 0;
+  int32_t Value = 0;
+};
+
+// The text followed by blanks up to 8 bytes; an 8-byte text unchanged; a
+// longer one gives nothing (the request that needed it is not sent).
+std::optional<std::string> PadText8(const std::string& text);
+
+class Tqo_MsgSender {
+ public:
+  // Create: everything 0 and empty, the marker time the game clock.
+  Tqo_MsgSender();
+  Tqo_MsgSender(const Tqo_MsgSender&) = delete;
+  Tqo_MsgSender& operator=(const Tqo_MsgSender&) = delete;
+
+  // --- State and helpers ----------------------------------------------------
+  // The next request sequence number: 1 on the alternate connection, else
+  // the counter raised by 1..5. Nothing (and an error-log line) when the
+  // counter would overflow; the request that asked is then not sent.
+  std::optional<int32_t> NextSequenceNumber();
+  int32_t GetSequenceNumber() const { return SequenceCounter; }
+  void SetSequenceNumber(int32_t value) { SequenceCounter = value; }
+  void SetServerValue(int32_t value) { ServerValue = value; }
+  // The next walk request is sent even towards the same point.
+  void ResetWalkTarget();
+  // What a reconnect after a dropped socket clears: the counter, the server
+  // value and the own position at the last walk request.
+  void ClearForReconnect();
+
+  static std::string Word2Str(uint16_t value);
+  static std::string DWord2Str(uint32_t value);
+  // Both points of a walk request fit its uint16 fields.
+  static bool FitsWalkPoint(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  // left <= x <= right and top <= y <= bottom.
+  static bool IsPointInRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x, int32_t y);
+
+  // Reads "SERVER.INI" of the program folder into ServerList; false when it
+  // cannot be read or holds more than 10001 lines.
+  bool LoadServerList();
+
+  // --- Raw and login --------------------------------------------------------
+  void SendOpcodeText(int32_t code, const std::string& data);  // [code] + data
+  void SendRaw(const std::string& message);                    // unchanged
+  void SendLogin(const std::string& account, const std::string& password);
+
+  // --- Pass-through requests (MsgSenderLists.h) -----------------------------
+#define QO_DECLARE_NO_ARGUMENTS(name, ...) void name();
+#define QO_DECLARE_PAYLOAD(name, ...) void name(const std::string& payload);
+  QO_FIXED_REQUESTS(QO_DECLARE_NO_ARGUMENTS)
+  QO_SEQ_CHECK_REQUESTS(QO_DECLARE_NO_ARGUMENTS)
+  QO_TEXT_REQUESTS(QO_DECLARE_PAYLOAD)
+#undef QO_DECLARE_NO_ARGUMENTS
+#undef QO_DECLARE_PAYLOAD
+
+  // --- 0x02-0x1C: chat, movement and items --------------------------------
+  void SendChannelChat(int32_t channel, const std::string& text);
+  void SendServerAddress();
+  void SendWhisper(int32_t targetId, const std::string& text);
+  void SendNearChat(const std::string& text);
+  void SendSpecialChat(const std::string& text);
+  void SendWalkPath(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  void SendMove(int32_t x, int32_t y, int32_t direction);
+  void SendMoveSpecial(int32_t x, int32_t y, int32_t direction, std::span<const TMemberPlace> members);
+  void SendChangeScene(int32_t map, int32_t x, int32_t y, int32_t direction);
+  void SendBuyFromNpc(int32_t shop);
+  void SendShopBuy(std::span<const TShopPick> list);
+  void SendUseItem(int32_t item, int32_t extra, int32_t key, int32_t count, int32_t target);
+  void SendDropItem(int32_t item, int32_t extra, int32_t key, int32_t x, int32_t y);
+  void SendPickUpItem(int32_t x, int32_t y, int32_t key, int32_t item, int32_t extra);
+  void SendValueList11(int32_t target, int32_t action, std::span<const int32_t> viewers);
+  void SendTeamState(int32_t state);
+  void SendChangePassword(const std::string& account, const std::string& oldPassword, const std::string& newPassword);
+  void SendEquip(int32_t slot, int32_t item, int32_t extra, int32_t key);
+  void SendUnequip(int32_t slot);
+  void SendClientCheck();
+  void SendEnterGame(int32_t kind, const std::string& data);
+  void SendEchoValue(int32_t value);
+  void SendCompose(int32_t recipe, int32_t item, int32_t extra, int32_t key);
+  void SendTradeRequest(int32_t target);
+  void SendTradeButton(int32_t button);
+  void SendTradeItem(int32_t action, int32_t item, int32_t count, int32_t kindByte);
+  void SendTradeMoney(int32_t money);
+
+  // --- 0x20-0x3C: states, teams, fights, bank, auction and mail ------------
+  void SendNameCheck(int32_t slot, const std::string& name);
+  void SendBankMoney(int32_t kind, int32_t amount);
+  void SendRemittance(int32_t kind, int32_t amount, const std::string& receiver);
+  void SendStorageItem(int32_t direction, int32_t item, int32_t extra, int32_t key, int32_t count);
+  void SendOpenBank();
+  void SendStates(std::span<const TByteSetting> list);
+  void SendSceneState(int32_t value);
+  // [72]: the own client has taken the scene the server announced.
+  void SendReady();
+  void SendStateClear(int32_t id);
+  void SendStateSet(int32_t id);
+  void SendStateValue(int32_t id, int32_t value);
+  void SendCorpseGrant(int32_t player);
+  void SendTeamExpel(int32_t player);
+  void SendChannelSettings(std::span<const TByteSetting> list);
+  void SendTeamRecruit(int32_t player);
+  void SendTeamRequest(int32_t answer, int32_t player);
+  void SendGroupPositions(std::span<const TMemberPlace> members);
+  void SendGroupSceneChange(int32_t map, int32_t direction, std::span<const TMemberPlace> members);
+  void SendGroupSceneChange2(int32_t map, int32_t direction, std::span<const TMemberPlace> members);
+  void SendFightRequest(int32_t opponent, int32_t setUp1, int32_t setUp2, int32_t setUp3, int32_t setUp4,
+                        int32_t setUp5, int32_t kind, int32_t enemy, int32_t battle, int32_t value1, int32_t value2);
+  void SendDuelAnswer(int32_t answer, int32_t challenger);
+  void SendServiceRequest(int32_t kind);
+  void SendMailFee(int32_t kind);
+  void SendShopSell(std::span<const TSellEntry> list);
+  void SendDeleteRole(const std::string& password, const std::string& secondPassword);
+  void SendAuctionOffer(int32_t slot, int32_t item, int32_t extra, int32_t key, int32_t count, int32_t price);
+  void SendAuctionBid(int32_t lot, int32_t price);
+  void SendMail(std::span<const std::string> receivers, const std::string& mail);
+  void SendPostOfficeDeliver(int32_t item, int32_t extra, int32_t key);
+
+  // --- 0x3D-0x56, 0x58, 0x63: escort agency, organisations, boards --------
+  void SendConsignItem(const std::string& receiver, int32_t item, int32_t extra, int32_t key, int32_t count);
+  void SendTakeConsignments(const std::string& list);
+  void SendEscortMode(int32_t mode);
+  void SendEscortDeliver(int32_t item, int32_t extra, int32_t key);
+  void SendDeleteMails(std::span<const int32_t> indices);
+  void SendAcceptJob(int32_t kind, int32_t job);
+  void SendOrgNominate(int32_t player);
+  void SendOrgHandOver(int32_t player);
+  // The name travels only when the member id is 0 (a member the known
+  // players do not list).
+  void SendOrgSetRank(int32_t member, int32_t rank, const std::string& name);
+  void SendOrgTakeMoney(int32_t amount);
+  void SendOrgDonate(int32_t amount);
+  void SendOrgTitle(int32_t member, const std::string& title);
+  void SendOrgRecruit(int32_t player);
+  void SendOrgJoinAnswer(int32_t answer, int32_t player);
+  void SendOrgRequest(int32_t type, const std::string& text, int32_t id);
+  void SendOrgExpel(int32_t member, const std::string& name);
+  void SendOrgRankRequest(int32_t kind);
+  void SendOrgImpeach(int32_t kind);
+  void SendInnerPower(int32_t percent);
+  void SendBoardRequest(int32_t board);
+  void SendSecondPassword(const std::string& password, const std::string& secondPassword);
+  // Carries the practice window's value and closes the window when it is
+  // not 0.
+  void SendSelfPractice(int32_t skill, int32_t mode);
+
+  // --- 0x57-0x6F: rest, gathering, learning and map events ----------------
+  void SendGatherWork(int32_t kind, int32_t workType, int32_t spot, int32_t item, int32_t count, int32_t kindByte);
+  void SendSowSeed(int32_t plot, int32_t item);
+  // [5C] operation: 1 tending starts, 2 tending is done.
+  void SendTillPlot(int32_t plot, int32_t item, int32_t count, int32_t kindByte, int32_t operation = 1);
+  void SendChangeSceneInArea(int32_t map, int32_t x, int32_t y, int32_t direction);
+  // The GM goto request [9B 39]: map, x and y (16-bit each).
+  void SendGotoMap(uint16_t map, uint16_t x, uint16_t y);
+  // Nothing while the study window is closed; skills 8014 and 8015 are
+  // exchanged on the wire.
+  void SendStudySkill(int32_t teacher, int32_t skill, int32_t amount);
+  // Marks the item in use in the own character, then sends.
+  void SendUseItemOnTarget(int32_t item, int32_t count, int32_t kindByte);
+  void SendUseSpecialItem(int32_t item, int32_t count, int32_t kindByte);
+  void SendSelectSkill(int32_t slot, int32_t skill);
+  void SendUseInnerPower(int32_t kind, int32_t target);
+  void SendBounty(const std::string& name, int32_t money);
+  void SendAppraise(int32_t target);
+  void SendLeaveMaster(const std::string& password, const std::string& secondPassword);
+  void SendIntimidateNpc(int32_t npc);
+  void SendLowerLifeSkill(const std::string& password, const std::string& secondPassword,
+                          const std::string& selection, int32_t page);
+  void SendEventHappened(int32_t event, std::span<const int32_t> conditions, int32_t value,
+                         std::span<const int32_t> effects);
+  void SendMiniGameResult(int32_t game, int32_t result);
+  void SendEventEffect(int32_t event, int32_t effect);
+
+  // --- 0x70-0x87: game master, checksums, referrer and table games --------
+  void SendTrainingState(int32_t kind);
+  void SendBankStoreItem(int32_t item, int32_t count, int32_t kindByte);
+  // The [73] builders also record what they send as the window manager's
+  // last game-master command.
+  void SendGmJail(int32_t player, int32_t command, int32_t days);
+  void SendGmGiveItem(int32_t player, int32_t command, int32_t item, int32_t count);
+  void SendGmCommand(int32_t player, int32_t command);
+  void SendGmTextCommand(int32_t player, int32_t command, const std::string& text);
+  void SendGmItemCommand(int32_t player, int32_t command, int32_t number);
+  void SendDataChecksum(int32_t mode, const std::string& checksums);
+  void SendRecommendMentor(int32_t player);
+  void SendCommandSwitch(int32_t value);
+  void SendReferrer(int32_t referrer, int32_t value);
+  void SendRecreation(int32_t kind);
+  // Stakes of the bet fields 0..25 (at most 26 entries).
+  void SendDiceStakes(std::span<const int32_t> stakes);
+  void SendGiveFlower(int32_t player, int32_t item);
+  void SendHunterCaught(std::span<const int32_t> hunters);
+  void SendHunterReleased(std::span<const int32_t> hunters);
+  void SendLotteryNumbers(int32_t first, int32_t second, int32_t third);
+  void SendTeamDiceValue(int32_t step, int32_t amount);
+  void SendTeamDiceStep(int32_t step);
+
+  // --- 0x88-0x96: organisations, marriage, jail, headquarters -------------
+  void SendOrgDiplomacy(int32_t kind, const std::string& name);
+  void SendOrgDiplomacyAnswer(int32_t kind, int32_t answer, const std::string& name);
+  void SendMarriageChoose(int32_t player);
+  void SendItemUse8A(int32_t item, int32_t count, int32_t kindByte);
+  void SendDivorce(int32_t spouse);
+  void SendDivorceAnswer(int32_t player, int32_t answer);
+  void SendMarriageTarget0E(int32_t player);
+  void SendFamily8A(int32_t sub, const std::string& text);
+  void SendJailListRequest(int32_t jail);
+  void SendJailRescueChoice(int32_t jail, int32_t prisoner);
+  void SendArrestEnemy(int32_t player);
+  // The seven values of the open attribute-point window, then the variant
+  // byte of `kind`.
+  void SendReincarnation(int32_t kind);
+  void SendFirework(int32_t kind, int32_t item, int32_t count, int32_t kindByte, int32_t x, int32_t y,
+                    int32_t random, int32_t effect, std::span<const int32_t> ids, const std::string& text);
+  void SendBegNpc(int32_t npc);
+  void SendRapportInvite(int32_t player);
+  void SendRapportAnswer(int32_t player, int32_t answer);
+  void SendRapportCommand(int32_t sub);
+  void SendFaceOff(int32_t second, int32_t first, int32_t kind);
+  // Type 1: [92 01] + value; type 2: [92 02] + site (value) + int64 price.
+  void SendBid(int32_t type, int32_t value, int64_t price = 0);
+  void SendItemOperation(int32_t type, int32_t value, const std::string& text);
+  void SendFamily94(int32_t type, int32_t id, const std::string& text, int32_t value);
+  void SendGmHqScene();
+  void SendGmWatch(int32_t sub, int32_t value);
+  void SendComboSkillRequest(int32_t sub, const std::string& payload);
+
+  // --- 0x97: mercenaries, Q-pets and the little devil ---------------------
+  void SendMercenaryHire(int32_t kind, const std::string& name);
+  void SendMercenaryClaim(int32_t entry);
+  void SendMercenaryDismiss(int32_t slot);
+  void SendListEntryChoice(int32_t entry);
+  void SendPetStoreBuy(int32_t kind, int32_t code);
+  void SendQPetBoardingTake(int32_t slot);
+  void SendQPetAbandon(int32_t slot);
+  void SendQPetUseItem(int32_t item);
+  void SendQPetUseItem0F(int32_t item);
+  void SendQPetTradeInvite(int32_t player);
+  void SendQPetTradeButton(int32_t button);
+  void SendQPetTradeItems(int32_t action, const std::string& entries);
+  void SendQPetTradeMoney(int32_t amount);
+  void SendPetBank(int32_t kind, const std::string& entries, int32_t amount);
+  void SendPetErrand(int32_t kind, int32_t player, const std::string& entries);
+  void SendDevilText(int32_t sub, const std::string& name);
+  void SendDevilPetCommand(int32_t sub);
+  void SendDevilItem(int32_t sub, int32_t item, int32_t kind, int32_t count);
+  void SendFamily97(int32_t sub, const std::string& text, int32_t first, int32_t second);
+
+  // --- 0x98: table games, mini-games and item actions ---------------------
+  void SendFamily98(int32_t sub, const std::string& payload);
+  void SendSkyLantern(int32_t player, int32_t kind, const std::string& subject);
+  void SendSelfCastration(const std::string& password, const std::string& code);
+  void SendFamily98Value(int32_t sub, int32_t value, const std::string& text);
+  void SendCatchManResult(int32_t count);
+  void SendGoStone(int32_t table, int32_t seat, int32_t stone, int32_t first, int32_t second);
+  void SendGoPass(int32_t table, int32_t seat);
+  void SendGoTimeOut(int32_t table, int32_t seat);
+  void SendGoAnswer(int32_t table, int32_t answer);
+  void SendGoBangAnswer(int32_t table, int32_t answer);
+  void SendGoBangTimeOut(int32_t table, int32_t seat);
+  void SendGoBangStone(int32_t table, int32_t seat, int32_t stone, int32_t first, int32_t second);
+  void SendGoBangFive(int32_t table, int32_t seat, int32_t stone, int32_t first, int32_t second, int32_t line);
+
+  // --- 0x99: mentorship, strong box, storage and remembered places --------
+  void SendMentorLookup(int32_t player);
+  void SendApprenticeRequest(int32_t player);
+  void SendTakeApprentice(int32_t player);
+  void SendExpelApprentice(int32_t apprentice);
+  // Nothing while the learn-from-teacher window is closed.
+  void SendLearnFromTeacher(int32_t teacher, int32_t skill, int32_t amount);
+  void SendBetrayMaster(const std::string& password, const std::string& code);
+  void SendFamily99Value(int32_t sub, int32_t value);
+  void SendStrongBoxRent(const std::string& code);
+  void SendStoragePut(int32_t item, int32_t count, int32_t kind);
+  void SendStrongBoxCancel(const std::string& code);
+
+  // --- 0x9E and 0x9D: housing, servants, sieges, home furnishing ----------
+  // Queues [9E 26], then shows "脚夫功能已取消".
+  void SendHirePorter();
+  void SendPorterMissingItem(int32_t kind);
+  void SendPracticeGrant(int32_t kind, const std::string& name);
+  void SendOwlCommand(int32_t command);
+  void SendNpcTalkChoice(int32_t entry);
+  void SendSkillCreation(int32_t command);
+  void SendSiegeJoin(int32_t sub, const std::string& side);
+  void SendFamily9E(int32_t sub, const std::string& payload);
+  // The sect's merge application once half its members agree: [9E 3D].
+  void SendSectMergeApply();
+  void SendHomeArrange(int32_t kind);
+  void SendHomeLayout(int32_t sub, const std::string& payload);
+  void SendHomeArrangeEnd(int32_t sub);
+  void SendFamily9D(int32_t sub, int32_t value);
+  void SendHomeStorageItem(int32_t sub, int32_t storage, int32_t item, int32_t count, int32_t kind);
+  void SendHomeStorageClose(int32_t sub, int32_t storage);
+
+  // --- 0x9F, 0xA0, 0xA2: horses, stalls and skills, lotteries -------------
+  void SendRideHorse(int32_t flag);
+  void SendHorseChoose(int32_t horse);
+  void SendHorsePath(int32_t first, int32_t second, int32_t third, int32_t fourth);
+  void SendFamilyA0(int32_t sub, const std::string& payload);
+  void SendWorkStep(int32_t action, int32_t kind, int32_t first, int32_t second, int32_t third, int32_t last,
+                    int32_t sub);
+  // Composes [A0 1C] and queues nothing: the server is not asked when the
+  // work switches to its cursor.
+  void SendWorkCursor1C();
+  void SendGoldStoveCompose(int32_t value);
+  void SendFamilyA2(int32_t sub);
+  void SendChooseWord(int32_t word);
+  void SendBallCardAnswer(int32_t answer, int32_t player);
+  void SendWordMoney(int32_t amount);
+  void SendLottoGroups(int32_t count);
+  void SendLottoPage(int32_t first, int32_t second);
+  void SendNumberLotteryBuy(int32_t issue);
+  // Stores the issue in the control bar, then sends.
+  void SendLottoIssue(int32_t issue);
+
+  // --- Family senders 0x9A-0xC7 ---------------------------------------------
+  void SendNpcNumber(int32_t npc);
+  void SendFamily9B(int32_t sub, const std::string& text);
+  // Subs 1..70; afterwards the front scene effect is removed.
+  void SendFamily9C(int32_t sub, const std::string& payload);
+  void SendFamilyA1(int32_t sub, const std::string& payload);  // subs 1..40
+  void SendFamilyA3(int32_t sub, const std::string& payload);  // subs 1..20
+  void SendFamilyA4(int32_t sub, const std::string& payload);
+  void SendFamilyA5(int32_t sub, const std::string& payload);
+  void SendFamilyA6(int32_t sub, const std::string& payload);
+
+  // --- State ----------------------------------------------------------------
+  int32_t LastWalkX = 0;  // last walk target; -1 after ResetWalkTarget
+  int32_t LastWalkY = 0;
+  int32_t WalkOwnX = 0;  // own position when the last walk request was built
+  int32_t WalkOwnY = 0;
+  int32_t SequenceCounter = 0;
+  int32_t ServerValue = 0;      // delivered with a kind-4 system notice
+  uint32_t MarkerTime = 0;      // game clock of the last marked scene change
+  int32_t WalkRequestCount = 0;  // walk-path requests modulo 4
+  std::vector<std::string> ServerList;  // "SERVER.INI", at most 10001 lines
+  int32_t ServerListCount = 0;
+
+ private:
+  // Each member as uint32 id + uint16 x + uint16 y; a group of fewer than
+  // `least` or more than 6 members refuses the request.
+  static void PutMembers(TRequestWriter& w, std::span<const TMemberPlace> members, size_t least = 0);
+  // [opcode] + uint8 sub + payload, when first <= sub <= last.
+  void SendFamilyInRange(int opcode, int32_t sub, const std::string& payload, int first, int last);
+  void WriteJailLog(int32_t player, int32_t days);
+  std::string ServerNameOf(const std::string& address) const;
+};
+
+// The program's message sender; created on the first entry into the login
+// stage.
+extern Tqo_MsgSender* MsgSender;

@@ -1,3 +1,0 @@
-#include "sea/TDru_CtrlBoat.h"
-
-TDru_CtrlBoat* Dru_CtrlBoat = nullptr;

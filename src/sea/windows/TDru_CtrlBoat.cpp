@@ -1,0 +1,3 @@
+#include "sea/windows/TDru_CtrlBoat.h"
+
+TDru_CtrlBoat* Dru_CtrlBoat = nullptr;

@@ -1,0 +1,3 @@
+#include "session/ConfessionRecords.h"
+
+TConfessionRecords ConfessionRecords;

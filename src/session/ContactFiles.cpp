@@ -1,0 +1,117 @@
+#include "session/ContactFiles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "media/DataFolders.h"
+#include "platform/Files.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "world/RecordFields.h"
+#include "world/Tqo_Role.h"
+
+namespace {
+
+constexpr size_t kCountSize = 2;
+constexpr size_t kMaxRecords = std::numeric_limits<uint16_t>::max();
+// Friend record fields.
+constexpr size_t kTagField = 0;     // length byte + 2
+constexpr size_t kNameField = 3;    // length byte + 16
+constexpr size_t kFriendIdField = 20;
+
+const uint8_t* At(const std::string& bytes, size_t offset) {
+  return reinterpret_cast<const uint8_t*>(bytes.data()) + offset;
+}
+uint8_t* At(std::string& bytes, size_t offset) { return reinterpret_cast<uint8_t*>(bytes.data()) + offset; }
+
+// The count the file states and the number of whole records it holds.
+size_t RecordsHeld(const std::string& bytes, size_t recordSize, bool& complete) {
+  if (bytes.size() < kCountSize) {
+    complete = false;
+    return 0;
+  }
+  size_t count = GetU16(At(bytes, 0));
+  size_t held = (bytes.size() - kCountSize) / recordSize;
+  complete = held >= count;
+  return complete ? count : held;
+}
+
+std::string CountField(size_t count) {
+  std::string out(kCountSize, '\0');
+  PutU16(At(out, 0), static_cast<uint16_t>(count));
+  return out;
+}
+
+}  // namespace
+
+int32_t OwnCharacterId() {
+  if (Role) return Role->RoleId;
+  return StageCtrl ? StageCtrl->OwnId : 0;
+}
+
+std::string PerCharacterFileName(const std::string& prefix, int32_t id, int digits, const std::string& extension) {
+  char number[24];
+  std::snprintf(number, sizeof number, "%.*d", digits, id);
+  return prefix + number + extension;
+}
+
+std::string ContactFilePath(const std::string& name) {
+  if (platform::DirectoryExists(DataPath("prlfile"))) return DataPath("prlfile\\" + name);
+  return platform::ResolvePath(name);
+}
+
+std::string IgnoreFileName(int32_t id) { return PerCharacterFileName("qv", id, 10, ".stp"); }
+std::string OldIgnoreFileName(int32_t id) { return PerCharacterFileName("qv", id, 10, ".txt"); }
+std::string FriendFileName(int32_t id) { return PerCharacterFileName("qv", id, 11, ".frd"); }
+std::string OldFriendFileName(int32_t id) { return PerCharacterFileName("qv", id, 11, ".txt"); }
+std::string OptionsFileName(int32_t id) { return PerCharacterFileName("gn3", id, 10, ".prl"); }
+
+bool DecodeIgnoreFile(const std::string& bytes, std::vector<TIgnoreRecord>& out) {
+  bool complete = false;
+  size_t n = RecordsHeld(bytes, kIgnoreRecordSize, complete);
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* record = At(bytes, kCountSize + i * kIgnoreRecordSize);
+    out.push_back({GetI32(record), GetShortString(record + 4, kMaxContactName + 1)});
+  }
+  return complete;
+}
+
+bool DecodeFriendFile(const std::string& bytes, std::vector<TFriendRecord>& out) {
+  bool complete = false;
+  size_t n = RecordsHeld(bytes, kFriendRecordSize, complete);
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* record = At(bytes, kCountSize + i * kFriendRecordSize);
+    TFriendRecord r;
+    r.Tag = GetShortString(record + kTagField, kMaxFriendTag + 1);
+    r.NameLength = record[kNameField];
+    r.Name = GetShortString(record + kNameField, kMaxContactName + 1);
+    r.Id = GetI32(record + kFriendIdField);
+    out.push_back(std::move(r));
+  }
+  return complete;
+}
+
+std::string EncodeIgnoreFile(const std::vector<TIgnoreRecord>& records) {
+  size_t n = std::min(records.size(), kMaxRecords);
+  std::string out = CountField(n);
+  out.resize(kCountSize + n * kIgnoreRecordSize, '\0');
+  for (size_t i = 0; i < n; ++i) {
+    uint8_t* record = At(out, kCountSize + i * kIgnoreRecordSize);
+    PutU32(record, static_cast<uint32_t>(records[i].Id));
+    PutShortString(record + 4, kMaxContactName + 1, records[i].Name);
+  }
+  return out;
+}
+
+std::string EncodeFriendFile(const std::vector<TFriendRecord>& records) {
+  size_t n = std::min(records.size(), kMaxRecords);
+  std::string out = CountField(n);
+  out.resize(kCountSize + n * kFriendRecordSize, '\0');
+  for (size_t i = 0; i < n; ++i) {
+    uint8_t* record = At(out, kCountSize + i * kFriendRecordSize);
+    PutShortString(record + kTagField, kMaxFriendTag + 1, records[i].Tag);
+    PutShortString(record + kNameField, kMaxContactName + 1, records[i].Name);
+    PutU32(record + kFriendIdField, static_cast<uint32_t>(records[i].Id));
+  }
+  return out;
+}

@@ -1,0 +1,3 @@
+#include "session/StageStorage.h"
+
+TStageStorage StageStorage;

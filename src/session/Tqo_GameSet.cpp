@@ -1,0 +1,657 @@
+#include "session/Tqo_GameSet.h"
+
+#include <algorithm>
+#include <bitset>
+#include <limits>
+
+#include "core/FileLog.h"
+#include "core/TextUtils.h"
+#include "media/DataFolders.h"
+#include "media/TsoundForm.h"
+#include "net/Tqo_Commute.h"
+#include "platform/Files.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/ContactFiles.h"
+#include "world/TextFilters.h"
+#include "requests/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "text/StringConstants.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_SysButton.h"
+#include "windows/Tqo_TagButton.h"
+#include "world/ItemTable.h"
+#include "world/RecordFields.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+
+Tqo_GameSet* GameSet = nullptr;
+
+namespace {
+
+// --- The options record ---------------------------------------------------------
+constexpr size_t kMusicByte = 0;
+constexpr size_t kSoundByte = 1;
+constexpr size_t kChannelButtonByte = 2;
+constexpr size_t kChannelsAt = 3;
+constexpr size_t kFirstOnesAt = 16;  // 37 bytes of 1
+constexpr size_t kFirstOnes = 37;
+constexpr size_t kFriendChatByte = 27;  // inside the block of ones
+constexpr size_t kUnreadZeroByte = 76;
+constexpr size_t kUnreadOneByte = 80;
+constexpr size_t kSecondOnesAt = 87;  // 16 bytes of 1
+constexpr size_t kSecondOnes = 16;
+constexpr size_t kCycleFlagsAt = 103;
+constexpr size_t kCommandPageByte = 133;
+constexpr size_t kCommandsAt = 136;  // 9 x 8 int32
+constexpr size_t kColoursAt = 424;   // 30 x uint16
+constexpr size_t kTrailerAt = 484;   // the bytes 1..7, then 0
+constexpr size_t kTrailer = 7;
+
+// How an option switch lies in its record byte.
+enum class Stored : uint8_t {
+  Plain,
+  Inverted,
+  FromRelogin,  // written as 1, read from the re-login record instead
+  WrittenZero,  // written as 0, read back as stored
+};
+
+struct OptionEntry {
+  uint8_t recordByte;
+  uint8_t defaultValue;
+  Stored stored;
+};
+
+// By switch number - 1, the order of the special-settings window.
+constexpr std::array<OptionEntry, Tqo_GameSet::kOptionSwitches> kOptionTable = {{
+    {53, 1, Stored::Plain},        // 切磋叫战
+    {54, 1, Stored::Plain},        // 接受参战
+    {55, 1, Stored::Plain},        // 加入组织
+    {56, 1, Stored::Plain},        // 加入队伍
+    {57, 0, Stored::Plain},        // 显示人名
+    {58, 0, Stored::Plain},        // 尸体漂浮
+    {59, 1, Stored::Plain},        // 情感指令
+    {60, 1, Stored::Plain},        // 安全交易
+    {61, 1, Stored::Plain},        // 技能称号
+    {62, 0, Stored::Plain},        // 战斗快捷
+    {63, 1, Stored::Plain},        // 建立默契
+    {64, 1, Stored::Plain},        // 武功光影
+    {65, 1, Stored::Plain},        // 显示天灯
+    {66, 1, Stored::Plain},        // 组织合并
+    {67, 1, Stored::Plain},        // Q 宝交易
+    {68, 1, Stored::Plain},        // 战斗门技
+    {69, 1, Stored::Plain},        // Q 宝邮件
+    {70, 1, Stored::Plain},        // 点人密频
+    {71, 0, Stored::Inverted},     // Q 宝观摩
+    {72, 1, Stored::Plain},        // 师徒关系
+    {73, 0, Stored::FromRelogin},  // 自动连线
+    {74, 1, Stored::Plain},        // NPC 特技
+    {75, 1, Stored::Plain},        // draw results
+    {86, 1, Stored::Plain},        // 讯息开关
+    {77, 0, Stored::Inverted},     // 自动天书
+    {78, 0, Stored::Inverted},     // 脚夫合成
+    {79, 0, Stored::Inverted},     // 原料筛选
+    {81, 0, Stored::WrittenZero},  // 门派并派
+    {82, 1, Stored::Plain},        // 损血显示
+    {83, 0, Stored::Plain},        // 人物置中
+    {84, 1, Stored::Plain},        // 损益效果
+    {85, 1, Stored::Plain},        // 总坛光影
+}};
+
+// The states the server keeps, in the order they are sent: (state id,
+// switch number, sent inverted).
+struct StateEntry {
+  uint8_t state;
+  uint8_t option;
+  bool inverted;
+};
+constexpr std::array<StateEntry, 12> kStateTable = {{
+    {7, 1, false},   {6, 2, false},   {3, 3, false},   {4, 4, false},   {8, 9, false},   {10, 16, false},
+    {11, 17, false}, {12, 19, false}, {13, 20, false}, {14, 22, true},  {15, 26, false}, {16, 8, false},
+}};
+constexpr int32_t kStateOn = 1;
+constexpr int32_t kStateOff = 2;
+// The server's channel 9 is always sent with this value.
+constexpr int kFixedChannel = 9;
+constexpr int32_t kFixedChannelValue = 2;
+
+// --- Defaults ---------------------------------------------------------------------
+constexpr std::array<int16_t, 8> kDefaultFirstPage = {1000, 2008, 2009, 2002, 2006, 8004, 8007, 8010};
+constexpr std::array<int16_t, 3> kDefaultSecondPage = {3002, 2000, 2007};
+constexpr std::array<uint16_t, 9> kDefaultColours = {2046, 2002, 2016, 40928, 65028, 61471, 63488, 65504, 63510};
+constexpr size_t kNinthColour = 8;
+constexpr std::array<int, 2> kChannelsOffByDefault = {8, 10};
+constexpr uint8_t kDefaultChannel = 2;
+
+// The channel button's captions by channel; 7 and anything above 8 show none.
+constexpr std::array<const char*, 9> kChannelCaptions = {"千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈",
+                                                         "队伍交谈", "好友交谈", "",         "天外飞仙"};
+
+// --- Music ------------------------------------------------------------------------
+const char* MapTrack(uint8_t kind) {
+  switch (kind) {
+    case 1: return "BAK001";
+    case 2: return "SCENE1";
+    case 3: return "sea";
+    case 4: return "SCENE2";
+    default: return nullptr;
+  }
+}
+
+// --- Resource keep flags ------------------------------------------------------------
+// Runs of consecutive ids, expanded into the tables below.
+struct IdRun {
+  uint16_t first;
+  uint16_t last;
+};
+
+template <size_t N, size_t R>
+constexpr std::array<uint16_t, N> Expand(const IdRun (&runs)[R]) {
+  std::array<uint16_t, N> out{};
+  size_t n = 0;
+  for (const IdRun& run : runs)
+    for (uint32_t id = run.first; id <= run.last; ++id) out[n++] = static_cast<uint16_t>(id);
+  return out;
+}
+
+constexpr IdRun kKeep1Group1[] = {{44151, 44156}, {44169, 44169}};
+constexpr IdRun kKeep1Group2[] = {{44001, 44007}, {44023, 44023}, {44026, 44026}, {44022, 44022}, {44035, 44035}};
+constexpr IdRun kKeep1Group3[] = {{44206, 44210}, {44212, 44217}, {44223, 44225}, {44230, 44230}, {55701, 55717}};
+constexpr IdRun kKeep1Group4[] = {{44051, 44067}, {58249, 58249}, {28197, 28198}, {40937, 40939}};
+constexpr IdRun kKeep2Group1[] = {{61724, 61744}};
+constexpr IdRun kKeep2Group2[] = {{61745, 61765}};
+constexpr IdRun kKeep2Group3[] = {{59601, 59607}, {59634, 59640}, {59667, 59673}};
+constexpr IdRun kKeep2Group4[] = {{59501, 59507}};
+
+constexpr auto kKeep1Ids1 = Expand<7>(kKeep1Group1);
+constexpr auto kKeep1Ids2 = Expand<11>(kKeep1Group2);
+constexpr auto kKeep1Ids3 = Expand<32>(kKeep1Group3);
+constexpr auto kKeep1Ids4 = Expand<23>(kKeep1Group4);
+constexpr auto kKeep2Ids1 = Expand<21>(kKeep2Group1);
+constexpr auto kKeep2Ids2 = Expand<21>(kKeep2Group2);
+constexpr auto kKeep2Ids3 = Expand<21>(kKeep2Group3);
+constexpr auto kKeep2Ids4 = Expand<7>(kKeep2Group4);
+
+// --- Storage rules ---------------------------------------------------------------------
+constexpr IdRun kUnstorableIds[] = {{28019, 28019}, {28032, 28032}, {28041, 28041}, {28062, 28062}, {35053, 35053},
+                                    {38101, 38105}, {40322, 40322}, {40781, 40781}, {40840, 40840}, {40916, 40916},
+                                    {43086, 43086}, {45018, 45027}, {48005, 48009}};
+constexpr uint16_t kBeltBag = 40943;
+constexpr std::array<uint8_t, 7> kUnstorableClasses = {4, 5, 8, 9, 10, 11, 12};
+
+// The items of the child window's buy list (243 ids).
+constexpr IdRun kChildPurchaseIds[] = {
+    {11001, 11008}, {11026, 11026}, {11035, 11035}, {12001, 12006}, {12035, 12035}, {12041, 12041}, {13015, 13016},
+    {14003, 14004}, {15012, 15015}, {16001, 16004}, {16006, 16006}, {16024, 16024}, {18001, 18004}, {22002, 22004},
+    {22008, 22009}, {22016, 22016}, {22020, 22020}, {23001, 23001}, {23022, 23022}, {24001, 24001}, {25001, 25001},
+    {25007, 25007}, {25012, 25012}, {25017, 25019}, {26001, 26005}, {27001, 27001}, {27007, 27007}, {27010, 27010},
+    {27024, 27024}, {27036, 27036}, {27048, 27048}, {28005, 28005}, {28007, 28008}, {28021, 28021}, {28024, 28024},
+    {28026, 28027}, {28043, 28043}, {28047, 28048}, {29001, 29001}, {29003, 29004}, {31001, 31003}, {31007, 31010},
+    {31031, 31031}, {31061, 31061}, {31063, 31063}, {31070, 31072}, {32001, 32011}, {33001, 33002}, {34001, 34003},
+    {37001, 37012}, {40295, 40295}, {40304, 40306}, {40717, 40718}, {44006, 44007}, {44013, 44014}, {44020, 44021},
+    {44051, 44054}, {44101, 44106}, {44154, 44158}, {44201, 44209}, {44211, 44212}, {44218, 44220}, {44226, 44226},
+    {44228, 44228}, {44231, 44231}, {44252, 44267}, {44301, 44302}, {44313, 44314}, {44317, 44318}, {44327, 44328},
+    {44330, 44330}, {45001, 45007}, {45009, 45017}, {45295, 45295}, {54001, 54010}, {54012, 54017}, {55001, 55003},
+    {55028, 55048}};
+
+using IdSet = std::bitset<std::numeric_limits<uint16_t>::max() + 1>;
+
+template <size_t R>
+IdSet MakeIdSet(const IdRun (&runs)[R]) {
+  IdSet set;
+  for (const IdRun& run : runs)
+    for (uint32_t id = run.first; id <= run.last; ++id) set.set(id);
+  return set;
+}
+
+// --- Helpers ---------------------------------------------------------------------------
+// The id of the known player of that name, or -1 when none is known.
+int32_t KnownPlayerId(const std::string& name) {
+  if (!PlayerManager) return -1;
+  Tqo_Player* player = PlayerManager->PlayerAt(PlayerManager->IndexOfName(name));
+  return player ? player->Id : -1;
+}
+// Players with ids up to this are the game's own and never friends.
+constexpr int32_t kLastReservedPlayerId = 300;
+
+std::string DataFile(const std::string& prefix, int32_t id, const std::string& extension) {
+  return DataPath("prlfile\\" + prefix + std::to_string(id) + extension);
+}
+std::string NoteFile(const std::string& prefix, int32_t id) {
+  return DataPath("prlfile\\" + PerCharacterFileName(prefix, id, 10, ".note"));
+}
+std::string CarriedListName(int32_t id) { return PerCharacterFileName("bk", id, 10, ".txt"); }
+
+// The note file: uint16 count, then the newest notes first, each a length
+// byte and 255 bytes.
+std::string EncodeNotes(const std::vector<std::string>& notes) {
+  size_t n = std::min(notes.size(), Tqo_GameSet::kMaxNotes);
+  std::string out(2 + n * Tqo_GameSet::kNoteRecordSize, '\0');
+  auto* bytes = reinterpret_cast<uint8_t*>(out.data());
+  PutU16(bytes, static_cast<uint16_t>(n));
+  for (size_t i = 0; i < n; ++i)
+    PutShortString(bytes + 2 + i * Tqo_GameSet::kNoteRecordSize, Tqo_GameSet::kNoteRecordSize,
+                   notes[notes.size() - 1 - i]);
+  return out;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
+// A side file that exists but cannot be read is logged; false then.
+bool ReadSideFile(const std::string& path, std::string& data) {
+  if (platform::ReadWholeFile(path, data)) return true;
+  WriteErrorLog("the options' side file " + path + " cannot be read");
+  return false;
+}
+
+}  // namespace
+
+// --- Creation and defaults -----------------------------------------------------------------
+
+Tqo_GameSet::Tqo_GameSet() {
+  for (auto& page : CommandPages) page.fill(kNoCommand);
+}
+
+const std::array<TResourceKeepGroup, 4>& Tqo_GameSet::ResourceKeepGroups() {
+  static const std::array<TResourceKeepGroup, 4> groups = {{
+      {0, kKeep1Ids1, 0, kKeep2Ids1},
+      {50, kKeep1Ids2, 100, kKeep2Ids2},
+      {100, kKeep1Ids3, 200, kKeep2Ids3},
+      {150, kKeep1Ids4, 300, kKeep2Ids4},
+  }};
+  return groups;
+}
+
+void Tqo_GameSet::SetDefaults() {
+  SetMusicOn(0);
+  SetSoundEffectsOn(0);
+  FriendChatOn = 1;
+  for (int channel = 1; channel <= kChannels; ++channel) {
+    bool off = std::find(kChannelsOffByDefault.begin(), kChannelsOffByDefault.end(), channel) !=
+               kChannelsOffByDefault.end();
+    ChannelSwitches[channel - 1] = ChannelWindowSwitches[channel - 1] = off ? 0 : 1;
+  }
+  for (auto& page : CommandPages) page.fill(kNoCommand);
+  std::copy(kDefaultFirstPage.begin(), kDefaultFirstPage.end(), CommandPages[0].begin());
+  ShowCommandPage(CommandPages[0]);
+  std::copy(kDefaultSecondPage.begin(), kDefaultSecondPage.end(), CommandPages[1].begin());
+  for (int i = 0; i < kOptionSwitches; ++i) OptionSwitches[i] = kOptionTable[i].defaultValue;
+  SetChannelButton(kDefaultChannel);
+  ChannelCycleFlags.fill(1);
+  ChatColours.fill(0);
+  std::copy(kDefaultColours.begin(), kDefaultColours.end(), ChatColours.begin());
+}
+
+void Tqo_GameSet::ShowCommandPage(const std::array<int16_t, kCommandsPerPage>& page) {
+  if (!ControlForm) return;
+  for (int i = 0; i < kCommandsPerPage; ++i)
+    if (Tqo_TagButton* button = ControlForm->CommandButtons[i]) button->SetCommand(page[i]);
+}
+
+void Tqo_GameSet::SetChannelButton(uint8_t channel) {
+  if (ControlForm) ControlForm->SetChannelButton(channel, TextAt(kChannelCaptions, channel));
+}
+
+// --- Server --------------------------------------------------------------------------------
+
+void Tqo_GameSet::SendOptions() {
+  if (!MsgSender) return;
+  std::array<TByteSetting, kChannels> channels;
+  for (int channel = 1; channel <= kChannels; ++channel) {
+    int32_t value = channel == kFixedChannel ? kFixedChannelValue : (ChannelSwitches[channel - 1] ? 1 : 0);
+    channels[channel - 1] = {channel, value};
+  }
+  MsgSender->SendChannelSettings(channels);
+  std::array<TByteSetting, kStateTable.size()> states;
+  for (size_t i = 0; i < kStateTable.size(); ++i) {
+    bool on = Option(kStateTable[i].option) != 0;
+    if (kStateTable[i].inverted) on = !on;
+    states[i] = {kStateTable[i].state, on ? kStateOn : kStateOff};
+  }
+  MsgSender->SendStates(states);
+}
+
+// --- Sound ------------------------------------------------------------------------------------
+
+void Tqo_GameSet::SetMusicOn(uint8_t on) {
+  MusicOn = on;
+  if (SoundForm && (SoundForm->MusicOn() != 0) != (on != 0)) SoundForm->ToggleMusic();
+  uint8_t kind = SceneCtrl ? SceneCtrl->MusicKind() : 0;
+  if (SceneCtrl) SceneCtrl->CurrentMusicKind = kind;
+  if (SoundForm && SoundForm->CustomTrackOn()) {
+    PlayMusic(SoundForm->CustomTrackName());
+  } else if (const char* track = MapTrack(kind)) {
+    PlayMusic(track);
+  }
+}
+
+void Tqo_GameSet::SetSoundEffectsOn(uint8_t on) {
+  SoundEffectsOn = on;
+  if (SoundForm && (SoundForm->SoundEffectsOn() != 0) != (on != 0)) SoundForm->ToggleSoundEffects();
+}
+
+// --- Loading ------------------------------------------------------------------------------------
+
+void Tqo_GameSet::Load(const std::string& path) {
+  LoadedPath = path;
+  LoadIgnoreList();
+  LoadFriendList();
+
+  if (!platform::FileExists(path)) {
+    SetDefaults();
+    SendOptions();
+  } else {
+    // The record, then the keep blocks when the file goes on; a file that
+    // ends inside one of them applies nothing.
+    std::string data;
+    bool ok = platform::ReadWholeFile(path, data) && data.size() >= kRecordSize;
+    ResourceKeepBlocks blocks = ResourceKeepFlags;
+    size_t at = kRecordSize;
+    if (ok && data.size() > at) {
+      ok = data.size() - at >= kFirstKeepBlock;
+      if (ok) std::copy_n(data.begin() + at, kFirstKeepBlock, blocks.First.begin());
+      at += kFirstKeepBlock;
+    }
+    if (ok && data.size() > at) {
+      ok = data.size() - at >= kSecondKeepBlock;
+      if (ok) std::copy_n(data.begin() + at, kSecondKeepBlock, blocks.Second.begin());
+    }
+    if (!ok) {
+      WriteErrorLog("the options file " + path + " cannot be read or is cut short (" + std::to_string(data.size()) +
+                    " bytes); nothing of it applied");
+    } else {
+      ResourceKeepFlags = blocks;
+      if (!ApplyRecord(data.substr(0, kRecordSize))) {
+        WriteErrorLog("the options file " + path + " holds a bad command; the defaults apply");
+        SetDefaults();
+        SendOptions();
+      }
+      BuildUnkeptResourceList();
+    }
+  }
+
+  LoadCarriedList();
+  if (StageCtrl) StageCtrl->ReloginRecord.AutoRelogin = Option(kAutoReloginSwitch);
+  int32_t id = OwnCharacterId();
+  LoadNotes(NoteFile("Die", id), DeathNotes);
+  LoadNotes(NoteFile("killer", id), KillerNotes);
+  LoadMusicFile();
+  LoadMenuFile();
+}
+
+bool Tqo_GameSet::ApplyRecord(const std::string& record) {
+  const auto* r = reinterpret_cast<const uint8_t*>(record.data());
+  SetMusicOn(r[kMusicByte]);
+  SetSoundEffectsOn(r[kSoundByte]);
+  for (int i = 0; i < kChannels; ++i) ChannelSwitches[i] = ChannelWindowSwitches[i] = r[kChannelsAt + i];
+  std::copy_n(r + kCycleFlagsAt, kCycleChannels, ChannelCycleFlags.begin());
+  FriendChatOn = r[kFriendChatByte];
+  bool maskedPassword = StageCtrl && StageCtrl->ReloginRecord.PasswordLength != 0;
+  for (int i = 0; i < kOptionSwitches; ++i) {
+    uint8_t stored = r[kOptionTable[i].recordByte];
+    switch (kOptionTable[i].stored) {
+      case Stored::Plain:
+      case Stored::WrittenZero: OptionSwitches[i] = stored; break;
+      case Stored::Inverted: OptionSwitches[i] = stored == 0 ? 1 : 0; break;
+      case Stored::FromRelogin: OptionSwitches[i] = maskedPassword ? 1 : 0; break;
+    }
+  }
+
+  // A page outside 1..9 or a code outside 16 bits is a damaged file: the
+  // caller applies the defaults, which show page 1.
+  uint8_t page = r[kCommandPageByte];
+  if (page < 1 || page > kCommandPages) {
+    CommandPage = 1;
+    return false;
+  }
+  CommandPage = page;
+  for (int p = 0; p < kCommandPages; ++p) {
+    for (int c = 0; c < kCommandsPerPage; ++c) {
+      int32_t code = GetI32(r + kCommandsAt + 4 * (p * kCommandsPerPage + c));
+      if (code < std::numeric_limits<int16_t>::min() || code > std::numeric_limits<int16_t>::max()) {
+        CommandPage = 1;
+        return false;
+      }
+      CommandPages[p][c] = static_cast<int16_t>(code);
+    }
+  }
+  ShowCommandPage(CommandPages[CommandPage - 1]);
+  // On a transfer server without full play only the world channel is open.
+  bool worldOnly = Commute && Commute->UseAlternate && !Commute->AlternateFullPlay;
+  SetChannelButton(worldOnly ? 0 : r[kChannelButtonByte]);
+  for (int i = 0; i < kChatColours; ++i) ChatColours[i] = GetU16(r + kColoursAt + 2 * i);
+  if (ChatColours[kNinthColour] == 0) ChatColours[kNinthColour] = kDefaultColours[kNinthColour];
+  SendOptions();
+  return true;
+}
+
+void Tqo_GameSet::LoadIgnoreList() {
+  int32_t id = OwnCharacterId();
+  std::string path = ContactFilePath(IgnoreFileName(id));
+  std::string data;
+  if (platform::FileExists(path)) {
+    if (!ReadSideFile(path, data)) return;
+    std::vector<TIgnoreRecord> records;
+    if (!DecodeIgnoreFile(data, records)) WriteErrorLog("the ignore list " + path + " is cut short");
+    for (const TIgnoreRecord& record : records) IgnoreIds.push_back(std::to_string(record.Id));
+    return;
+  }
+  // The older text form: "id*anything" per line; its errors are silent.
+  path = ContactFilePath(OldIgnoreFileName(id));
+  if (!platform::FileExists(path) || !platform::ReadWholeFile(path, data)) return;
+  for (const std::string& line : SplitTextLines(data)) {
+    std::string text = TrimText(line);
+    size_t star = text.find('*');
+    if (!text.empty() && star != std::string::npos) IgnoreIds.push_back(text.substr(0, star));
+  }
+}
+
+void Tqo_GameSet::LoadFriendList() {
+  int32_t id = OwnCharacterId();
+  std::string path = ContactFilePath(FriendFileName(id));
+  std::string data;
+  if (platform::FileExists(path)) {
+    if (!ReadSideFile(path, data)) return;
+    std::vector<TFriendRecord> records;
+    if (!DecodeFriendFile(data, records)) WriteErrorLog("the friend list " + path + " is cut short");
+    for (const TFriendRecord& record : records) {
+      if (TrimText(record.Name).empty() || record.NameLength > kMaxContactName) continue;
+      int32_t known = KnownPlayerId(record.Name);
+      if (known >= 0 && known <= kLastReservedPlayerId) continue;
+      FriendTags.push_back(record.Tag);
+      FriendNames.push_back(MapUnsupportedChars(record.Name));
+      FriendIds.push_back(std::to_string(record.Id));
+    }
+    return;
+  }
+  // The older text form: one name per line.
+  path = ContactFilePath(OldFriendFileName(id));
+  if (!platform::FileExists(path) || !ReadSideFile(path, data)) return;
+  for (const std::string& line : SplitTextLines(data)) {
+    std::string name = TrimText(line);
+    if (name.empty() || name.size() > kMaxContactName) continue;
+    int32_t known = KnownPlayerId(name);
+    if (known >= 0 && known <= kLastReservedPlayerId) continue;
+    FriendNames.push_back(name);
+    FriendIds.push_back(known < 0 ? "0" : std::to_string(known));
+    FriendTags.push_back("__");
+  }
+}
+
+void Tqo_GameSet::LoadCarriedList() {
+  CarriedList.emplace();
+  std::string path = ContactFilePath(CarriedListName(OwnCharacterId()));
+  std::string data;
+  if (platform::FileExists(path) && ReadSideFile(path, data)) *CarriedList = SplitTextLines(data);
+}
+
+void Tqo_GameSet::LoadNotes(const std::string& path, std::vector<std::string>& notes) {
+  std::string data;
+  if (!platform::FileExists(path) || !ReadSideFile(path, data)) return;
+  if (data.size() < 2) {
+    WriteErrorLog("the note file " + path + " is cut short");
+    return;
+  }
+  const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
+  size_t count = GetU16(bytes);
+  size_t held = (data.size() - 2) / kNoteRecordSize;
+  if (held < count) {
+    WriteErrorLog("the note file " + path + " holds " + std::to_string(held) + " of its " + std::to_string(count) +
+                  " notes");
+    count = held;
+  }
+  // The file keeps the newest first; the list ends with it.
+  for (size_t i = count; i-- > 0;) notes.push_back(GetShortString(bytes + 2 + i * kNoteRecordSize, kNoteRecordSize));
+}
+
+void Tqo_GameSet::LoadMusicFile() {
+  std::string path = DataFile("music", OwnCharacterId(), ".set");
+  std::string data;
+  if (SoundForm && platform::FileExists(path) && ReadSideFile(path, data)) SoundForm->LoadMusicSettings(data);
+}
+
+void Tqo_GameSet::LoadMenuFile() {
+  std::string path = DataFile("Menu", OwnCharacterId(), ".set");
+  std::string data;
+  if (!platform::FileExists(path) || !ReadSideFile(path, data)) return;
+  if (data.size() < kMenuFileSize) {
+    WriteErrorLog("the control-bar layout " + path + " is cut short");
+    return;
+  }
+  if (!ControlForm) return;
+  // Each flag is preset to the inverse of its stored value and toggled, so
+  // the toggle both restores the value and moves the controls.
+  const auto* m = reinterpret_cast<const uint8_t*>(data.data());
+  ControlForm->StatusPanelCollapsed = m[0] ? 0 : 1;
+  ControlForm->ButtonRowsHidden = m[1] ? 0 : 1;
+  if (StageCtrl)
+    for (auto& button : StageCtrl->SysButtons) button->SlideFlag = m[2] ? 0 : 1;
+  if (m[3] == 0) ControlForm->SmallLogStep = 2;
+  else if (m[3] == 1 || m[3] == 2) ControlForm->SmallLogStep = 0;
+  ControlForm->ToggleStatusPanel();
+  ControlForm->ToggleButtonRows();
+  if (StageCtrl)
+    for (auto& button : StageCtrl->SysButtons) button->ToggleSlide();
+  ControlForm->CycleSmallLog();
+}
+
+// --- Saving -------------------------------------------------------------------------------------
+
+std::string Tqo_GameSet::BuildRecord() const {
+  std::string record(kRecordSize, '\0');
+  auto* r = reinterpret_cast<uint8_t*>(record.data());
+  r[kMusicByte] = MusicOn;
+  r[kSoundByte] = SoundEffectsOn;
+  r[kChannelButtonByte] = static_cast<uint8_t>(ControlForm ? ControlForm->SelectedChannel() : kDefaultChannel);
+  std::copy(ChannelWindowSwitches.begin(), ChannelWindowSwitches.end(), r + kChannelsAt);
+  std::fill_n(r + kFirstOnesAt, kFirstOnes, 1);
+  r[kFriendChatByte] = FriendChatOn;
+  for (int i = 0; i < kOptionSwitches; ++i) {
+    uint8_t& stored = r[kOptionTable[i].recordByte];
+    switch (kOptionTable[i].stored) {
+      case Stored::Plain: stored = OptionSwitches[i]; break;
+      case Stored::Inverted: stored = OptionSwitches[i] == 0 ? 1 : 0; break;
+      case Stored::FromRelogin: stored = 1; break;
+      case Stored::WrittenZero: stored = 0; break;
+    }
+  }
+  r[kUnreadZeroByte] = 0;
+  r[kUnreadOneByte] = 1;
+  std::fill_n(r + kSecondOnesAt, kSecondOnes, 1);
+  std::copy(ChannelCycleFlags.begin(), ChannelCycleFlags.end(), r + kCycleFlagsAt);
+  r[kCommandPageByte] = static_cast<uint8_t>(CommandPage);
+  for (int p = 0; p < kCommandPages; ++p)
+    for (int c = 0; c < kCommandsPerPage; ++c)
+      PutU32(r + kCommandsAt + 4 * (p * kCommandsPerPage + c), static_cast<uint32_t>(int32_t{CommandPages[p][c]}));
+  for (int i = 0; i < kChatColours; ++i) PutU16(r + kColoursAt + 2 * i, ChatColours[i]);
+  for (size_t i = 0; i < kTrailer; ++i) r[kTrailerAt + i] = static_cast<uint8_t>(i + 1);
+  return record;
+}
+
+std::string Tqo_GameSet::BuildMenuFile() const {
+  std::string menu(kMenuFileSize, '\0');
+  menu[0] = static_cast<char>(ControlForm->StatusPanelCollapsed);
+  menu[1] = static_cast<char>(ControlForm->ButtonRowsHidden);
+  if (StageCtrl && !StageCtrl->SysButtons.empty()) menu[2] = static_cast<char>(StageCtrl->SysButtons[0]->SlideFlag);
+  menu[3] = static_cast<char>(ControlForm->SmallLogStep);
+  return menu;
+}
+
+bool Tqo_GameSet::Save(const std::string& path) {
+  int32_t id = OwnCharacterId();
+  // One set: the files written and the files that are to go are all old
+  // or all new after a failure or a crash, whenever it comes.
+  platform::AtomicFileSet files;
+  std::vector<std::string> written;
+  auto write = [&](const std::string& target, const std::string& bytes) {
+    files.Add(target, bytes);
+    written.push_back(platform::ResolvePath(target));
+  };
+  std::vector<std::string> obsolete = {DataPath("prlfile\\" + PerCharacterFileName("qv", id, 10, ".btf")),
+                                       DataPath("prlfile\\" + PerCharacterFileName("gn1", id, 10, ".prl")),
+                                       platform::ResolvePath(CarriedListName(id))};
+
+  std::string options = BuildRecord();
+  options.append(ResourceKeepFlags.First.begin(), ResourceKeepFlags.First.end());
+  options.append(ResourceKeepFlags.Second.begin(), ResourceKeepFlags.Second.end());
+  write(path, options);
+  if (CarriedList) write(DataPath("prlfile\\" + CarriedListName(id)), JoinLines(*CarriedList));
+  for (auto [notes, file] : {std::pair{&DeathNotes, NoteFile("Die", id)}, std::pair{&KillerNotes, NoteFile("Killer", id)}}) {
+    if (notes->empty()) obsolete.push_back(file);
+    else write(file, EncodeNotes(*notes));
+  }
+  if (SoundForm) write(DataFile("music", id, ".set"), SoundForm->MusicSettings());
+  if (ControlForm) write(DataFile("Menu", id, ".set"), BuildMenuFile());
+
+  for (const std::string& file : obsolete) {
+    std::string resolved = platform::ResolvePath(file);
+    bool rewritten = std::find(written.begin(), written.end(), resolved) != written.end();
+    if (!rewritten && platform::FileExists(resolved)) files.Remove(resolved);
+  }
+  if (!files.Commit()) {
+    WriteErrorLog("the options of character " + std::to_string(id) + " could not be saved to " + path);
+    return false;
+  }
+  return true;
+}
+
+// --- Keep flags and storage rules ------------------------------------------------------------------
+
+void Tqo_GameSet::BuildUnkeptResourceList() {
+  UnkeptResources.clear();
+  auto collect = [this](const auto& flags, size_t first, std::span<const uint16_t> ids) {
+    for (size_t i = 0; i < ids.size(); ++i)
+      if (flags[first + i] == 0) UnkeptResources.push_back(ids[i]);
+  };
+  for (const TResourceKeepGroup& group : ResourceKeepGroups())
+    collect(ResourceKeepFlags.First, group.First, group.FirstIds);
+  for (const TResourceKeepGroup& group : ResourceKeepGroups())
+    collect(ResourceKeepFlags.Second, group.Second, group.SecondIds);
+}
+
+bool Tqo_GameSet::IsUnstorableItem(uint8_t classRule, uint16_t id) {
+  static const IdSet unstorable = MakeIdSet(kUnstorableIds);
+  if (unstorable.test(id)) return true;
+  if (id == kBeltBag && Role && Role->HasBoxItem()) {
+    if (NoteForm) NoteForm->AddSystemMessage("请先卸下霹雳腰包上的东西", 0);
+    return true;
+  }
+  if (classRule != 1) return false;
+  uint8_t transferClass = ItemRecord(id).TransferClass();
+  return std::find(kUnstorableClasses.begin(), kUnstorableClasses.end(), transferClass) != kUnstorableClasses.end();
+}
+
+void Tqo_GameSet::ListChildPurchaseItems(std::vector<uint16_t>& list) const {
+  static const IdSet offered = MakeIdSet(kChildPurchaseIds);
+  if (!ItemTable) return;
+  for (uint32_t i = 1; i <= ItemCount; ++i) {
+    const TItemRecord& record = ItemTable[i];
+    uint16_t id = record.Id();
+    uint8_t transferClass = record.TransferClass();
+    if (id != 0 && offered.test(id) && (transferClass == 1 || transferClass == 2)) list.push_back(id);
+  }
+}

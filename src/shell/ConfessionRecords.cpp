@@ -1,3 +1,0 @@
-#include "shell/ConfessionRecords.h"
-
-TConfessionRecords ConfessionRecords;

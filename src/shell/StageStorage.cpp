@@ -1,3 +1,0 @@
-#include "shell/StageStorage.h"
-
-TStageStorage StageStorage;

@@ -1,3 +1,0 @@
-#include "windows/TDru_ItemNpcManager.h"
-
-TDru_ItemNpcManager* Dru_ItemNpcManager = nullptr;
