@@ -9,8 +9,8 @@
 #include "handlers/MessageRoutines.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
-#include "shell/TForm1.h"
 #include "scene/TFlashPicManager.h"
+#include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ManFlashSlots.h"
@@ -94,7 +94,7 @@ void HandleActivityMessage(const std::string& payload) {
       const TServerMove move = DecodeServerMove(p);
       if (Form1) Form1->TransferKey = move.ticket;
       if (StageCtrl) {
-        StageCtrl->ServerHost = move.address;
+        Session->ServerHost = move.address;
         StageCtrl->TransferPending = true;
       }
       if (Commute) {

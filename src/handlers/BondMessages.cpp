@@ -10,10 +10,10 @@
 
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
-#include "ui/StageWindows.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/Tqo_NoteForm.h"
@@ -127,7 +127,7 @@ void AskPartnerInvitation(int32_t inviter) {
   if (!GameSet || GameSet->Option(kRapportSwitch) == 0) return;
   const Tqo_Man* man = ManOnMap(inviter);
   if (!man) return;
-  if (StageCtrl) StageCtrl->PendingPartnerInviter = inviter;
+  if (Session) Session->PendingPartnerInviter = inviter;
   if (OKCancelForm) OKCancelForm->AskYesNo(0, man->PlayerName() + "想要邀你成为合体对象", OnPartnerInviteAnswer, StageCtrl);
 }
 
@@ -207,5 +207,5 @@ void OnPartnerBond(const std::string& payload) {
 }
 
 void OnPartnerInviteAnswer(bool ok, int32_t /*tag*/) {
-  if (MsgSender && StageCtrl) MsgSender->SendRapportAnswer(StageCtrl->PendingPartnerInviter, ok ? 1 : 2);
+  if (MsgSender && Session) MsgSender->SendRapportAnswer(Session->PendingPartnerInviter, ok ? 1 : 2);
 }

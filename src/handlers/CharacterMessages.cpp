@@ -9,16 +9,15 @@
 #include "net/RequestChecks.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "shell/MessageTable.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_ItemNpcManager.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_ChannelPop.h"
 #include "windows/Tqo_CommandForm.h"
@@ -29,12 +28,13 @@
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_SysForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
+#include "world/TDru_ChildManager.h"
+#include "world/TDru_ItemNpcManager.h"
+#include "world/TDru_KidManager.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
-#include "world/TDru_ChildManager.h"
-#include "world/TDru_KidManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
@@ -260,7 +260,7 @@ void OnSceneEnter(const std::string& payload) {
   if (GroupManager) GroupManager->Clear();
   TFal_GushItemMrg::FreeInstance();  // the thrown icons belong to the old map
   FreeGlobal(&Dru_ItemNpcManager);   // and so do the server's world objects
-  if (StageCtrl) StageCtrl->GroupRebuildDue = true;
+  if (Session) Session->GroupRebuildDue = true;
   if (SceneCtrl) SceneCtrl->CancelPendingActions();
   if (Dru_ChildManager) Dru_ChildManager->KeepOwnChildOnly();
   if (qo_Mans->MyRole) qo_Mans->MyRole->EndTeleportWhenPlaced();

@@ -153,7 +153,7 @@ void OnSpeedState(const std::string& payload) {
       Notice("守护者之烟失效了", 0);
       break;
     case kMatch:
-      if (StageCtrl) StageCtrl->MatchRunning = 1;
+      if (Session) Session->MatchRunning = 1;
       break;
     case kNothing:
       return;

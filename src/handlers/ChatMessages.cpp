@@ -7,24 +7,24 @@
 #include "core/ProtocolError.h"
 #include "core/SmallHelpers.h"
 #include "core/TextUtils.h"
-#include "session/ChatPermission.h"
-#include "net/Tqo_Commute.h"
+#include "core/Timers.h"
+#include "handlers/WorldMessages.h"
 #include "net/RequestChecks.h"
 #include "net/TPayloadReader.h"
-#include "shell/MessageTable.h"
-#include "world/TextFilters.h"
+#include "net/Tqo_Commute.h"
+#include "requests/Tqo_MsgSender.h"
+#include "session/ChatPermission.h"
 #include "session/Tqo_GameSet.h"
+#include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_BirdButton.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
-#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TalkForm.h"
-#include "handlers/WorldMessages.h"
 #include "windows/Tqo_TalkerPop.h"
-#include "requests/Tqo_MsgSender.h"
-#include "core/Timers.h"
+#include "world/TextFilters.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -125,7 +125,7 @@ bool Ignored(int32_t id) {
   return std::find(GameSet->IgnoreIds.begin(), GameSet->IgnoreIds.end(), text) != GameSet->IgnoreIds.end();
 }
 
-int32_t OwnId() { return StageCtrl ? StageCtrl->OwnId : 0; }
+int32_t OwnId() { return Session ? Session->OwnId : 0; }
 
 // The own character stands on a contest map (17334-17336).
 bool OnContestMap() {

@@ -2,8 +2,8 @@
 
 #include "core/FileLog.h"
 #include "net/TPayloadReader.h"
-#include "shell/DataChecksums.h"
 #include "requests/Tqo_MsgSender.h"
+#include "shell/DataChecksums.h"
 
 void ReportDataChecksums(uint8_t mode) {
   ChecksumSet set = DataFilesChecksum(mode);

@@ -15,14 +15,14 @@
 #include "net/TPayloadReader.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "ui/StageWindows.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/StageWindows.h"
 #include "windows/GmListWindows.h"
 #include "windows/LBW_GMForm.h"
-#include "world/LBW_KFManager.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
+#include "world/LBW_KFManager.h"
 
 namespace {
 

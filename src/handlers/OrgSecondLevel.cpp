@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "net/TPayloadReader.h"
-#include "ui/StageWindows.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/OrgWindows.h"
@@ -36,7 +36,7 @@ std::string PlayerName(int32_t id) {
 
 std::string OrgName(uint16_t id) { return OrgManager ? OrgManager->NameOf(id) : std::string(); }
 
-int32_t AskingLeader() { return StageCtrl ? StageCtrl->OrgMergeLeader : 0; }
+int32_t AskingLeader() { return Session ? Session->OrgMergeLeader : 0; }
 
 void SendMergeAnswer(int32_t type, const std::string& text) {
   if (MsgSender) MsgSender->SendOrgRequest(type, text, AskingLeader());
@@ -58,7 +58,7 @@ void AskMerge(const TPayloadReader& r) {
   const int32_t leader = r.Int32(3);
   const std::string name = r.Rest(7);
   if (!(GameSet && GameSet->Option(kMergeSwitch) != 0)) return;
-  if (StageCtrl) StageCtrl->OrgMergeLeader = leader;
+  if (Session) Session->OrgMergeLeader = leader;
   const std::string text = name + "组织(人数:" + std::to_string(members) + "人)的帮主" + PlayerName(leader) +
                            "询问你是否愿意合并组织?(合并后你的组织会消失!!!)";
   if (!OKCancelForm) return;

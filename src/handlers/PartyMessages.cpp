@@ -6,10 +6,10 @@
 
 #include "core/ProgramRandom.h"
 #include "net/TPayloadReader.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/MessageTable.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"

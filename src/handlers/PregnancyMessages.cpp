@@ -8,10 +8,10 @@
 #include "core/TextUtils.h"
 #include "handlers/FamilyRoutines.h"
 #include "net/TPayloadReader.h"
-#include "session/ContactFiles.h"
-#include "ui/StageWindows.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/ContactFiles.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "windows/FamilyWindows.h"
 #include "windows/ServiceWindows.h"
@@ -143,7 +143,7 @@ void HandlePregnancyMessage(const std::string& payload) {
       if (WindowOpen(Dru_ViewChild)) Dru_ViewChild->Refresh(r.ReadRest());
       break;
     case 85:
-      if (StageCtrl) StageCtrl->ChildNamingKey = r.ReadWord();
+      if (Session) Session->ChildNamingKey = r.ReadWord();
       AskChildName();
       break;
     case 95: Dates(r); break;
@@ -167,6 +167,6 @@ void Tqo_StageCtrl::OnChildName(bool ok, const std::string& text) {
     AskChildName();
     return;
   }
-  if (MsgSender) MsgSender->SendFamilyA4(23, Int16ToBytes(ChildNamingKey) + text);
+  if (MsgSender) MsgSender->SendFamilyA4(23, Int16ToBytes(Session->ChildNamingKey) + text);
   ShowNamingCancel(true);
 }

@@ -14,15 +14,13 @@
 #include "handlers/WorldMessages.h"
 #include "net/RequestChecks.h"
 #include "net/TPayloadReader.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "ui/StageWindows.h"
-#include "world/TextFilters.h"
-#include "requests/Tqo_MsgSender.h"
-#include "world/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "ui/Tqo_Cursor.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_Cursor.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
@@ -32,11 +30,13 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
+#include "world/TextFilters.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_RankUnion.h"
 #include "world/Tqo_Role.h"
 
 TDru_ViewOrgFightDay* Dru_ViewOrgFightDay = nullptr;
@@ -358,7 +358,7 @@ void Tqo_StageCtrl::OnRenameAfterClash(bool ok, const std::string& text) {
   }
   const std::string name = CutTextAt(text, kNameBytes);
   const bool accepted =
-      IsValidNameText(name) && TrimText(name) != "系统" && IsValidText(name) && !ContainsDirtyWord(name);
+      IsValidNameText(name) && TrimText(name) != "系统" && IsValidText(name) && !Session->ContainsDirtyWord(name);
   if (accepted) {
     if (MsgSender) MsgSender->SendFamily94(18, 0, name, 0);
     ShowRenameCancel(true);

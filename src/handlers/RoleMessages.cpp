@@ -17,11 +17,11 @@
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_WugonForm.h"
-#include "world/Tqo_FactionManager.h"
-#include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_BodyManager.h"
+#include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
 int64_t WideValue(const std::string& payload, size_t offset) {

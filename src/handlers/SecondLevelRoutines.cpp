@@ -25,7 +25,7 @@ void OnTeleportMemory(uint8_t sub, const std::string& body) { Record("OnTeleport
 // answer, which is asked only when the asker is in the players directory.
 void AskApprenticeRequest(const std::string& body) {
   const int32_t id = TPayloadReader(body).Int32(0);
-  if (StageCtrl) StageCtrl->ApprenticeRequester = id;
+  if (Session) Session->ApprenticeRequester = id;
   const Tqo_Player* asker = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
   if (!asker || !OKCancelForm) return;
   OKCancelForm->AskYesNo(0, asker->Name() + "要拜你为师", [](bool ok, int32_t) { ApprenticeAnswer(ok); }, CommandForm);

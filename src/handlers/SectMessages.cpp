@@ -8,11 +8,11 @@
 #include "core/TextUtils.h"
 #include "handlers/FamilyRoutines.h"
 #include "net/TPayloadReader.h"
-#include "session/ContactFiles.h"
-#include "ui/StageWindows.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/ContactFiles.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/StringConstants.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/FamilyWindows.h"
 #include "windows/ServiceWindows.h"
@@ -446,7 +446,7 @@ void Tqo_StageCtrl::OnNewSectName(bool ok, const std::string& text) {
     AskSectName();
     return;
   }
-  if (ContainsDirtyWord(text)) {
+  if (Session->ContainsDirtyWord(text)) {
     Notice("请输入正确名称");
     AskSectName();
     return;

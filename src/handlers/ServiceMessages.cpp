@@ -10,12 +10,12 @@
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
-#include "ui/StageWindows.h"
 #include "requests/TRequestWriter.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/DoubleByteText.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_EscortSessions.h"
@@ -57,7 +57,7 @@ void HideTalk() {
   if (TalkForm) TalkForm->Hide();
 }
 
-int32_t OwnId() { return StageCtrl ? StageCtrl->OwnId : 0; }
+int32_t OwnId() { return Session ? Session->OwnId : 0; }
 
 std::string ItemName(uint16_t id) { return ItemRecord(id).Name(); }
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Lifetime.h"
 #include "battle/model/TVH.h"
+#include "core/Lifetime.h"
 #include "handlers/ChatMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"

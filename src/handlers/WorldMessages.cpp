@@ -32,21 +32,21 @@
 #include <string>
 #include <vector>
 
+#include "core/ProtocolError.h"
 #include "handlers/ChatMessages.h"
 #include "handlers/EffectMessages.h"
 #include "handlers/RoleMessages.h"
 #include "handlers/WeddingMessages.h"
-#include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/MessageTable.h"
 #include "session/Tqo_GameSet.h"
-#include "world/Tqo_RankUnion.h"
+#include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_RankUnion.h"
 
 void RegisterWorldMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;
@@ -203,7 +203,7 @@ void OnOnlineTime(const std::string& payload) {
   const int32_t clock = r.Int32(0);
   const int32_t seconds = r.Int32(4);
   if (SceneCtrl) SceneCtrl->SetGameClockBase(clock);
-  if (StageCtrl) StageCtrl->OnlineSeconds = seconds;
+  if (Session) Session->OnlineSeconds = seconds;
   if (HunterManager) HunterManager->ResetAll();
 }
 void OnWeddingMessage(const std::string& payload) {

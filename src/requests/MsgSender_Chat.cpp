@@ -9,8 +9,8 @@
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
 #include "requests/TRequestWriter.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/RouteTable.h"
@@ -146,7 +146,7 @@ void Tqo_MsgSender::SendMove(int32_t x, int32_t y, int32_t direction) {
   TRequestWriter w{0x07, 0x01};
   w.UInt16(x).UInt16(y).UInt8(direction).Chk();
   if (w.Ok()) {
-    if (StageCtrl) StageCtrl->ClearPendingWalk();
+    if (Session) Session->ClearPendingWalk();
     LastWalkX = WalkOwnX = x;
     LastWalkY = WalkOwnY = y;
   }

@@ -68,7 +68,7 @@ void Tqo_MsgSender::SendPetBank(int32_t kind, const std::string& entries, int32_
     case kPetBankPut:
     case kPetBankTake:
       // The reply's handler reads back what went out.
-      if (StageCtrl) (kind == kPetBankPut ? StageCtrl->PetBankPutText : StageCtrl->PetBankTakeText) = entries;
+      if (Session) (kind == kPetBankPut ? Session->PetBankPutText : Session->PetBankTakeText) = entries;
       TRequestWriter{0x97, kind}.Text(entries).Send();
       break;
     case kPetMoneyGive:
@@ -83,7 +83,7 @@ void Tqo_MsgSender::SendPetErrand(int32_t kind, int32_t player, const std::strin
   w.UInt8(kind);
   if (kind >= 5) w.UInt32(player);
   if (kind <= 5) w.Text(entries);
-  if (w.Ok() && kind <= 5 && StageCtrl) StageCtrl->PetErrandText = entries;
+  if (w.Ok() && kind <= 5 && Session) Session->PetErrandText = entries;
   w.Send();
 }
 

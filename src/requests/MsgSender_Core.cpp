@@ -8,10 +8,10 @@
 #include "core/TextUtils.h"
 #include "net/Tqo_Commute.h"
 #include "platform/SystemInfo.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "shell/CommandLine.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/CommandLine.h"
 
 Tqo_MsgSender* MsgSender = nullptr;
 

@@ -3,9 +3,9 @@
 // multi-purpose families 0x93 and 0x94, game-master watching and the
 // self-made martial arts.
 #include "battle/model/TVH.h"
-#include "scene/Tqo_SceneCtrl.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBWTransmigration.h"
 

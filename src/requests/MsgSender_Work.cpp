@@ -1,9 +1,9 @@
 // Requests 0x5A-0x6F: gathering work, learning, special items, inner power,
 // the bounty hunter, password-confirmed actions and the map-event reports.
 #include "battle/model/TVH_Fight.h"
-#include "scene/Tqo_SceneCtrl.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "windows/TDru_StudyWugon.h"
 #include "world/FixedSkillSlot.h"
 #include "world/Tqo_Man.h"

@@ -10,13 +10,13 @@
 #include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "world/NpcTable.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
@@ -156,9 +156,9 @@ void WriteHeader(TVH_Fight& fight, int32_t fightId, uint8_t flag, uint8_t option
 // The cells the server sent ahead of the battle; a cell outside the grid is
 // dropped with a log line.
 void WritePendingCells(TVH_Fight& fight) {
-  if (!StageCtrl) return;
-  for (size_t i = 0; i < StageCtrl->PendingBattleCells.size(); ++i) {
-    const TPendingBattleCell& c = StageCtrl->PendingBattleCells[i];
+  if (!Session) return;
+  for (size_t i = 0; i < Session->PendingBattleCells.size(); ++i) {
+    const TPendingBattleCell& c = Session->PendingBattleCells[i];
     if (c.Value == 0) continue;
     if (!InRange(c.Row, 0, TVH_Fight::kGridSide - 1) || !InRange(c.Column, 0, TVH_Fight::kGridSide - 1)) {
       WriteErrorLog("battle set-up: pending cell " + std::to_string(i + 1) + " at row " + std::to_string(c.Row) +

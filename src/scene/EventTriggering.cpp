@@ -10,6 +10,7 @@
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
@@ -17,8 +18,7 @@
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -35,7 +35,7 @@ constexpr int32_t kEventState = 5;
 constexpr uint32_t kEncounterGap = 800;
 constexpr uint32_t kShortEncounterGap = 50;
 
-std::string AccountName() { return StageCtrl ? StageCtrl->Account : std::string(); }
+std::string AccountName() { return Session ? Session->Account : std::string(); }
 
 template <class... Args>
 std::string Line(const char* format, Args... args) {

@@ -23,6 +23,7 @@
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
 #include "net/Tqo_Commute.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/MapDecorations.h"
 #include "scene/TZil_Effect.h"
@@ -31,23 +32,22 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "sea/windows/TDru_MainSelForm.h"
-#include "ui/StageWindows.h"
-#include "shell/TForm1.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "shell/TForm1.h"
+#include "ui/StageWindows.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/FeatureListWindow.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
-#include "windows/Tqo_DeleteRoleForm.h"
-#include "windows/FeatureListWindow.h"
 #include "windows/TDru_Form.h"
 #include "windows/TFal_store.h"
-#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -115,7 +115,7 @@ uint16_t SectKind() {
   return me ? me->SectId : 0;
 }
 bool Simplified() { return IsSimplifiedChinese(false); }
-int32_t OnlineUnits() { return StageCtrl ? StageCtrl->OnlineCounter : 0; }
+int32_t OnlineUnits() { return Session ? Session->OnlineCounter : 0; }
 
 // The online time in units of 75 s: 1,200 are 25 hours, 576 are 12 hours.
 constexpr int32_t k25Hours = 1200;
@@ -358,7 +358,7 @@ void LeaveHome(Tqo_SceneCtrl& scene) {
   scene.ChangeRequestPending = 1;
   scene.ChangeRequestTime = GameClockMs();
   if (Tqo_Man* own = OwnMan()) own->StopWalking();
-  if (StageCtrl) StageCtrl->RequestSceneChange(entrance.StreetMap, entrance.X, entrance.Y, entrance.Facing);
+  if (Session) Session->RequestSceneChange(entrance.StreetMap, entrance.X, entrance.Y, entrance.Facing);
 }
 
 // --- The equipped weapon and the raised weapons -------------------------------------------------------------
@@ -372,9 +372,9 @@ bool AttributeWeaponRefused() {
 }
 // [31 sub] + the serial of the first raised weapon that is the equipped one.
 void RaisedWeaponRequest(uint8_t sub) {
-  if (!StageCtrl || !Weapon()) return;
+  if (!Session || !Weapon()) return;
   for (size_t i = 1; i <= 4; ++i)
-    if (StageCtrl->RaisedWeapons[i] == Weapon()->Extra) {
+    if (Session->RaisedWeapons[i] == Weapon()->Extra) {
       SendRaw(Bytes({0x31, sub}) + Int16ToBytes(Weapon()->Extra));
       return;
     }
@@ -888,7 +888,7 @@ void RaisedWeapon(TService&) {
   if (!Online25(kHoursText)) return;
   if (OwnIsMerchant()) {
     Notice("商人不能拥有此武器");
-  } else if (StageCtrl && StageCtrl->RaisedWeapons[1] != 0 && StageCtrl->RaisedWeapons[2] != 0) {
+  } else if (Session && Session->RaisedWeapons[1] != 0 && Session->RaisedWeapons[2] != 0) {
     Notice("养成武器数量上限已满");
   } else if (Holding(44025, 2) && Holding(44015, 3) && Holding(44170, 5)) {
     FillFeatureListWindow(0, 5, "");
@@ -1082,19 +1082,19 @@ constexpr TServiceRow kServicesFrom100[] = {
     {146,
      [](TService&) {
        if (Money() <= 9999) Notice("金钱不足！");
-       else if (StageCtrl && StageCtrl->SharkPresent) Notice("你已经有鲨鱼了！");
+       else if (Session && Session->SharkPresent) Notice("你已经有鲨鱼了！");
        else if (MsgSender) MsgSender->SendFamily9F(Bytes({0x08}));
      }},
     {147,
      [](TService&) {
-       if (StageCtrl && StageCtrl->SharkPresent) WindowWhenAbsent(SharkMenu, "SharkMenu").ShowWith("Show");
+       if (Session && Session->SharkPresent) WindowWhenAbsent(SharkMenu, "SharkMenu").ShowWith("Show");
        else Notice("你没有鲨鱼了！");
      }},
     {148,
      [](TService&) {
-       if (!StageCtrl || !StageCtrl->SharkPresent) {
+       if (!Session || !Session->SharkPresent) {
          Notice("你没有鲨鱼了！");
-       } else if (StageCtrl->SharkSatiety <= 10) {
+       } else if (Session->SharkSatiety <= 10) {
          Notice("饱食度不足，无法参与比赛...");
        } else {
          if (MsgSender) MsgSender->SendFamily9F(Bytes({0x13}));
@@ -1130,9 +1130,9 @@ constexpr TServiceRow kServicesFrom100[] = {
     {183,
      [](TService&) {
        const TRoleEquipment* w = Weapon();
-       if (StageCtrl && w)
+       if (Session && w)
          for (size_t i = 1; i <= 20; ++i) {
-           const auto& a = StageCtrl->AncientWeapons[i];
+           const auto& a = Session->AncientWeapons[i];
            if (a.ItemId != 0 && a.ItemId == w->ItemId && a.Serial == w->Extra) {
              SendRaw(Bytes({0x31, 0x75}) + Int16ToBytes(a.Serial));
              return;
@@ -1171,7 +1171,7 @@ constexpr TServiceRow kServicesFrom100[] = {
     {202,
      [](TService&) {
        for (size_t i = 1; i <= 2; ++i)
-         if (StageCtrl && StageCtrl->Guardians[i].Value > 0 && StageCtrl->Guardians[i].Mark) {
+         if (Session && Session->Guardians[i].Value > 0 && Session->Guardians[i].Mark) {
            FillFeatureListWindow(0, 35, "");
            return;
          }

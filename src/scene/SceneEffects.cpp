@@ -10,6 +10,7 @@
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_MrgFile.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/MapRules.h"
@@ -20,9 +21,10 @@
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tmek_homeHandle.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_HunterManager.h"
@@ -33,8 +35,6 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
-#include "world/Tmek_HighLevelSkill.h"
-#include "world/Tmek_homeHandle.h"
 
 namespace {
 
@@ -211,7 +211,7 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
     PopEffect();
     return;
   }
-  if (StageCtrl) StageCtrl->ClearResumeState();
+  if (Session) Session->ClearResumeState();
   if (BansPorters(d) && mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) {
     mek_HighLevelSkill->PorterValue = 0;
     mek_HighLevelSkill->PorterHired = 0;
@@ -287,7 +287,7 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
   if (d == MapNumber) {
     if (!(InTeam() && !TeamLeader())) {
       if (MsgSender) MsgSender->SendTeamState(3);
-      if (StageCtrl) StageCtrl->SendMoveStep(x, y, facing);
+      if (Session) Session->SendMoveStep(x, y, facing);
       own->PlaceAt(x, y, facing);
       CenterView(x, y);
       if (leader) own->Group->SendStopTargets(x, y, facing);
@@ -315,11 +315,11 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
   ChangeRequestTime = GameClockMs();
   own->StopWalking();
   if (local) {
-    const std::string account = StageCtrl ? StageCtrl->Account : std::string();
+    const std::string account = Session ? Session->Account : std::string();
     WriteLog("Tqo_SceneCtrl.RunEffect(ChangeScene)! map=" + std::to_string(d) + ", account=" + account);
     if (MsgSender) MsgSender->SendChangeSceneInArea(d, x, y, facing);
-  } else if (StageCtrl) {
-    StageCtrl->RequestSceneChange(d, x, y, facing);
+  } else if (Session) {
+    Session->RequestSceneChange(d, x, y, facing);
   }
   if (leader) own->Group->SendChangeSceneTargets(d, x, y, facing);
   // Boarding at the harbour of the organisation holding headquarters 9.

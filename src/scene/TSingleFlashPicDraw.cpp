@@ -6,9 +6,9 @@
 #include "core/NetCommon.h"
 #include "media/TRect.h"
 #include "media/Tqo_Mem8bit.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "requests/Tqo_MsgSender.h"
 #include "world/TMapDrawSink.h"
 
 bool TSingleFlashPicDraw::Start(int32_t id, uint32_t seconds) {

@@ -1,8 +1,8 @@
 #include "scene/TZil_KBuildingNPC.h"
 
+#include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "requests/Tqo_MsgSender.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/GameTickMs.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"

@@ -17,6 +17,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "media/TsoundForm.h"
 #include "platform/Host.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/MapDecorations.h"
 #include "scene/MapRules.h"
@@ -31,22 +32,20 @@
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TGameSession.h"
 #include "shell/SettingFiles.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_HoverObject.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_CartManager.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/FollowerClick.h"
 #include "world/TChild_Route.h"
+#include "world/TDru_CartManager.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TDru_KidManager.h"
-#include "world/Tux_AirLight.h"
 #include "world/TEffectManager.h"
 #include "world/TMapClick.h"
 #include "world/TMapDrawSink.h"
@@ -66,6 +65,7 @@
 #include "world/Tqo_PartyManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+#include "world/Tux_AirLight.h"
 
 Tqo_SceneCtrl* SceneCtrl = nullptr;
 int32_t ClockSteps = 0;
@@ -161,7 +161,7 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() {
 
 void Tqo_SceneCtrl::CreateWorld() {
   TLifetime& stage = StageLifetime();
-  const int32_t ownId = StageCtrl ? StageCtrl->OwnId : 0;
+  const int32_t ownId = Session ? Session->OwnId : 0;
   CreateGlobal(stage, PathFinders, "PathFinders");
   CreateGlobal(stage, Zil_Draw, "Zil_Draw");
   // The flashing pictures, the home renderer and the sky lanterns outlive
@@ -239,14 +239,14 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   // 1. Maps kept for game masters: the end is only asked for, so the rest
   // of the change (and the handler that called it) still runs on live
   // objects.
-  if (!IsGameMaster() && (map == 1800 || map == 1801) && StageCtrl) StageCtrl->QuitGame();
+  if (!IsGameMaster() && (map == 1800 || map == 1801)) StageHooks.QuitGame();
   // 2. Home plots.
   const uint32_t thousands = map / 1000u;
   HomeArea = thousands == 21 || thousands == 22;
   if (mek_homeHandle) mek_homeHandle->PlotArea = HomeArea;
   // 5. A fresh start of the map.
   if (ParticleSystem) ParticleSystem->Clear();
-  if (StageCtrl) StageCtrl->ClearPendingWalk();
+  if (Session) Session->ClearPendingWalk();
   ChangeRequestPending = 0;
   if (WorkPicture) FillBuffer16(WorkPicture->Pixels(), 0, std::min(WorkPicture->Height(), 600));
   ClearEffects();
@@ -326,7 +326,7 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
     case kSceneMapMode:
       if (SceneHandle) {
         SceneHandle->LoadScene(MapNumber);
-        const std::vector<uint32_t>* states = StageCtrl ? &StageCtrl->HomeElementStates : nullptr;
+        const std::vector<uint32_t>* states = Session ? &Session->HomeElementStates : nullptr;
         if ((MapNumber / 1000 == 21 || MapNumber / 1000 == 22) && states && !states->empty())
           SceneHandle->ApplyElementStates(*states, static_cast<uint8_t>(states->size() - 1));
         if (own) PlaceOnFreeSceneCell(*own, true);
@@ -394,7 +394,7 @@ void Tqo_SceneCtrl::EndSceneChange() {
 
 void Tqo_SceneCtrl::SendPendingChange(bool local) {
   char line[160];
-  const std::string account = StageCtrl ? StageCtrl->Account : std::string();
+  const std::string account = Session ? Session->Account : std::string();
   std::snprintf(line, sizeof line, "Tqo_SceneCtrl.RechangeScene(%s)! map=%d, account=%s",
                 local ? "ChangeScene" : "Sd_ChangeScene", PendingMap, account.c_str());
   WriteLog(line);
@@ -403,8 +403,8 @@ void Tqo_SceneCtrl::SendPendingChange(bool local) {
   if (Tqo_Man* own = OwnMan()) own->StopWalking();
   if (local) {
     if (MsgSender) MsgSender->SendChangeSceneInArea(PendingMap, PendingX, PendingY, PendingDirection);
-  } else if (StageCtrl) {
-    StageCtrl->RequestSceneChange(PendingMap, PendingX, PendingY, PendingDirection);
+  } else if (Session) {
+    Session->RequestSceneChange(PendingMap, PendingX, PendingY, PendingDirection);
   }
   // The members of the own walking group go along, to their places around
   // the destination.
@@ -425,7 +425,8 @@ void Tqo_SceneCtrl::Update() {
   if (ParticleSystem) ParticleSystem->Frame();
   if (ChangeRequestPending && now - ChangeRequestTime > kServerWaitMs) RechangeScene();
   if (SceneChanging && now - SceneChangeTime > kServerWaitMs) {
-    if (StageCtrl) StageCtrl->OnSceneReady();
+    // Without a session controller (a scene alone) the change ends here.
+    if (StageHooks.SceneReady.IsSet()) StageHooks.SceneReady();
     else EndSceneChange();
   }
   if (SceneChanging || ChangeRequestPending) return;
@@ -829,7 +830,7 @@ void Tqo_SceneCtrl::CheckHeadquartersAccess() {
   const Tqo_Player* me = OwnPlayer();
   const uint16_t mine = me ? me->OrgId : 0;
   // Asking for the end frees nothing this tick still uses.
-  if ((owner == 0 || owner != mine) && StageCtrl) StageCtrl->QuitGame();
+  if ((owner == 0 || owner != mine)) StageHooks.QuitGame();
 }
 
 // The touch step of the tick: the objects under the own character are

@@ -6,7 +6,7 @@
 
 #include "media/DataFolders.h"
 #include "platform/Files.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "world/RecordFields.h"
 #include "world/Tqo_Role.h"
 
@@ -46,7 +46,7 @@ std::string CountField(size_t count) {
 
 int32_t OwnCharacterId() {
   if (Role) return Role->RoleId;
-  return StageCtrl ? StageCtrl->OwnId : 0;
+  return Session ? Session->OwnId : 0;
 }
 
 std::string PerCharacterFileName(const std::string& prefix, int32_t id, int digits, const std::string& extension) {

@@ -10,10 +10,9 @@
 #include "media/TsoundForm.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
-#include "world/TextFilters.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/StringConstants.h"
 #include "windows/Tqo_ControlForm.h"
@@ -22,6 +21,7 @@
 #include "windows/Tqo_TagButton.h"
 #include "world/ItemTable.h"
 #include "world/RecordFields.h"
+#include "world/TextFilters.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -375,7 +375,7 @@ void Tqo_GameSet::Load(const std::string& path) {
   }
 
   LoadCarriedList();
-  if (StageCtrl) StageCtrl->ReloginRecord.AutoRelogin = Option(kAutoReloginSwitch);
+  if (Session) Session->ReloginRecord.AutoRelogin = Option(kAutoReloginSwitch);
   int32_t id = OwnCharacterId();
   LoadNotes(NoteFile("Die", id), DeathNotes);
   LoadNotes(NoteFile("killer", id), KillerNotes);
@@ -390,7 +390,7 @@ bool Tqo_GameSet::ApplyRecord(const std::string& record) {
   for (int i = 0; i < kChannels; ++i) ChannelSwitches[i] = ChannelWindowSwitches[i] = r[kChannelsAt + i];
   std::copy_n(r + kCycleFlagsAt, kCycleChannels, ChannelCycleFlags.begin());
   FriendChatOn = r[kFriendChatByte];
-  bool maskedPassword = StageCtrl && StageCtrl->ReloginRecord.PasswordLength != 0;
+  bool maskedPassword = Session && Session->ReloginRecord.PasswordLength != 0;
   for (int i = 0; i < kOptionSwitches; ++i) {
     uint8_t stored = r[kOptionTable[i].recordByte];
     switch (kOptionTable[i].stored) {

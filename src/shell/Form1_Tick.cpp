@@ -8,9 +8,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "battle/screen/TMyImage.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/screen/TMyImage.h"
 #include "battle/screen/TVH_Menu.h"
 #include "core/TextUtils.h"
 #include "core/Timers.h"
@@ -19,11 +19,11 @@
 #include "net/TPing.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "shell/ServerClock.h"
 #include "shell/TForm1.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/TransferReconnect.h"
 #include "text/SystemLocale.h"

@@ -9,8 +9,8 @@
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
-#include "ui/StageWindows.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_DragButton.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/GameMasterKeys.h"
@@ -71,7 +71,7 @@ T* Register(T* window, int32_t left, int32_t top, int32_t width, int32_t height,
 int32_t FindPicture(const std::string& name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
 
 std::string MoneyButtonFile() {
-  return platform::ResolvePath(DataPath("prlfile\\MoneyBtn" + std::to_string(StageCtrl ? StageCtrl->OwnId : 0) + ".prl"));
+  return platform::ResolvePath(DataPath("prlfile\\MoneyBtn" + std::to_string(Session ? Session->OwnId : 0) + ".prl"));
 }
 
 void OpenItemMall() {
@@ -134,8 +134,8 @@ void Tqo_StageCtrl::CreateGameWindows() {
   CreateGlobalWindow(Zil_GroupPicForm, "Zil_GroupPicForm", false);
 
   ControlForm->SelectChannel(kNearChannel);
-  VendorSignPicture1 = FindPicture("vendor03");
-  VendorSignPicture2 = FindPicture("vendor04");
+  Session->VendorSignPicture1 = FindPicture("vendor03");
+  Session->VendorSignPicture2 = FindPicture("vendor04");
 
   if (primary) {
     CreateGlobalWindow(rov_ShowMap, "rov_ShowMap", false);

@@ -9,14 +9,13 @@
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
 #include "media/CharacterSet.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "ui/StageWindows.h"
-#include "world/TextFilters.h"
 #include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GbBig5Order.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -27,6 +26,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/TextFilters.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -104,63 +104,63 @@ bool Tqo_StageCtrl::SaveResumeState() {
   auto storeMapStateKind = [&] {
     const uint8_t kind = own ? KindOfMapState(own->MapState()) : R::kNone;
     if (kind == R::kNone) return false;
-    Resume.Kind = kind;
-    if (kind == R::kGatherFish) Resume.NoCursor = Role && Role->WorkToolId == Role->RoleId ? 1 : 0;
+    Session->Resume.Kind = kind;
+    if (kind == R::kGatherFish) Session->Resume.NoCursor = Role && Role->WorkToolId == Role->RoleId ? 1 : 0;
     return true;
   };
   if (Dru_DrillWugon && Dru_DrillWugon->AutoRefill != 0 && Dru_DrillWugon->Paused == 0) {
-    Resume.Kind = R::kTraining;
+    Session->Resume.Kind = R::kTraining;
     stored = true;
   } else if (Role && Role->WorkActivity == kWorking) {
     // Automatic work: it restarts from the held tool, not in place.
     stored = storeMapStateKind();
-    if (own) Resume.InPlace = 0;
+    if (own) Session->Resume.InPlace = 0;
   } else if (Cursor && Cursor->ToolMode != 0) {
     if (storeMapStateKind()) {
-      Resume.CursorSubMode = Cursor->FarmingSubMode;
-      Resume.Step = Cursor->ActivityByte2;
-      Resume.InPlace = Cursor->ToolMode;
+      Session->Resume.CursorSubMode = Cursor->FarmingSubMode;
+      Session->Resume.Step = Cursor->ActivityByte2;
+      Session->Resume.InPlace = Cursor->ToolMode;
       stored = true;
     }
   } else if (skill && skill->WorkStart != 0) {
     if (skill->Step == 2) {
-      Resume.Kind = R::kPractice;
-      Resume.Step = 2;
-      Resume.Value = IsBook(skill->PracticeBook) ? skill->PracticeBook : skill->PracticeSkill;
-      Resume.InPlace = skill->PracticeLevel;
+      Session->Resume.Kind = R::kPractice;
+      Session->Resume.Step = 2;
+      Session->Resume.Value = IsBook(skill->PracticeBook) ? skill->PracticeBook : skill->PracticeSkill;
+      Session->Resume.InPlace = skill->PracticeLevel;
     } else {
-      Resume.Kind = R::kAdvancedWork;
-      Resume.Step = skill->Step;
-      Resume.ToolItem = CommandForm ? CommandForm->UsedItemNumber : 0;
+      Session->Resume.Kind = R::kAdvancedWork;
+      Session->Resume.Step = skill->Step;
+      Session->Resume.ToolItem = CommandForm ? CommandForm->UsedItemNumber : 0;
     }
-    if (pageBoy && !HasBookBoyBits(Resume.Options)) Resume.Options |= R::kBookBoy;
+    if (pageBoy && !HasBookBoyBits(Session->Resume.Options)) Session->Resume.Options |= R::kBookBoy;
     stored = true;
   } else if (skill && skill->FurnaceStep != 0) {
-    Resume.Kind = R::kFurnace;
-    Resume.Value = skill->FurnaceRecipe;
-    Resume.InPlace = skill->FurnaceStep;
+    Session->Resume.Kind = R::kFurnace;
+    Session->Resume.Value = skill->FurnaceRecipe;
+    Session->Resume.InPlace = skill->FurnaceStep;
     stored = true;
   }
   // Training with the page boy hired goes on with the refill switched on,
   // whatever else ran.
   if (Dru_DrillWugon && pageBoy && Dru_DrillWugon->Paused == 0) {
-    Resume.Kind = R::kTraining;
+    Session->Resume.Kind = R::kTraining;
     Dru_DrillWugon->AutoRefill = 1;
-    Resume.TrainingToggle = 1;
-    if (!HasBookBoyBits(Resume.Options)) Resume.Options |= R::kBookBoy;
+    Session->Resume.TrainingToggle = 1;
+    if (!HasBookBoyBits(Session->Resume.Options)) Session->Resume.Options |= R::kBookBoy;
     stored = true;
   }
   if (stored && skill && skill->AutoOn) {
-    if (skill->AutoMode == 1) Resume.Options |= R::kAutoMode1;
-    if (skill->AutoMode == 2) Resume.Options |= R::kAutoMode2;
-    for (size_t i = 0; i < Resume.SavedWork.size(); ++i)
+    if (skill->AutoMode == 1) Session->Resume.Options |= R::kAutoMode1;
+    if (skill->AutoMode == 2) Session->Resume.Options |= R::kAutoMode2;
+    for (size_t i = 0; i < Session->Resume.SavedWork.size(); ++i)
       if (skill->AutoEntries[i].ItemId != 0)
-        Resume.SavedWork[i] = {skill->AutoEntries[i].ItemId, skill->AutoEntries[i].Extra, skill->AutoEntries[i].Key};
+        Session->Resume.SavedWork[i] = {skill->AutoEntries[i].ItemId, skill->AutoEntries[i].Extra, skill->AutoEntries[i].Key};
   }
-  if (skill && skill->FurnaceOn) Resume.Options |= R::kFurnaceOn;
+  if (skill && skill->FurnaceOn) Session->Resume.Options |= R::kFurnaceOn;
   if (skill && skill->Owl != 0) {
-    Resume.Options |= R::kOwlOut;
-    Resume.Owl = skill->Owl;
+    Session->Resume.Options |= R::kOwlOut;
+    Session->Resume.Owl = skill->Owl;
     stored = true;
   }
   // The shortcut pages of the options travel with the record, so that a
@@ -170,7 +170,7 @@ bool Tqo_StageCtrl::SaveResumeState() {
       for (int slot = 0; slot < R::kSlots; ++slot) {
         const size_t at = (static_cast<size_t>(page) * R::kSlots + static_cast<size_t>(slot)) * TShortcut::kBytes;
         const uint8_t* b = &GameSet->ShortcutSlots[at];
-        TResumeWork& e = Resume.Shortcuts[static_cast<size_t>(page)][static_cast<size_t>(slot)];
+        TResumeWork& e = Session->Resume.Shortcuts[static_cast<size_t>(page)][static_cast<size_t>(slot)];
         e.ItemId = static_cast<uint16_t>(b[0] | b[1] << 8);
         e.Extra = static_cast<uint16_t>(b[2] | b[3] << 8);
         e.Key = b[4];
@@ -179,29 +179,20 @@ bool Tqo_StageCtrl::SaveResumeState() {
   return stored;
 }
 
-void Tqo_StageCtrl::ClearResumeState() {
-  const TResumeRecord kept = Resume;
-  Resume = TResumeRecord{};
-  Resume.InPlace = kept.InPlace;
-  Resume.NoCursor = kept.NoCursor;
-  Resume.SavedWork = kept.SavedWork;
-  Resume.Shortcuts = kept.Shortcuts;
-}
-
 void Tqo_StageCtrl::RestoreResumeWork() {
   if (!Role) return;
-  Role->AutoSkillMode = Resume.AutoWorkMode;
-  Role->AutoSkillA = static_cast<int16_t>(Resume.WorkValueA);
-  Role->AutoSkillB = static_cast<int16_t>(Resume.WorkValueB);
-  Role->AutoSkillKind = Resume.WorkByte;
-  Role->ResourceValue = Resume.WorkValue;
-  Role->AutoSkillD = Resume.AutoRefillMode;
-  Role->AutoSkillC = static_cast<int16_t>(Resume.WorkValueC);
-  Role->WorkToolId = Resume.ToolItem;
+  Role->AutoSkillMode = Session->Resume.AutoWorkMode;
+  Role->AutoSkillA = static_cast<int16_t>(Session->Resume.WorkValueA);
+  Role->AutoSkillB = static_cast<int16_t>(Session->Resume.WorkValueB);
+  Role->AutoSkillKind = Session->Resume.WorkByte;
+  Role->ResourceValue = Session->Resume.WorkValue;
+  Role->AutoSkillD = Session->Resume.AutoRefillMode;
+  Role->AutoSkillC = static_cast<int16_t>(Session->Resume.WorkValueC);
+  Role->WorkToolId = Session->Resume.ToolItem;
 }
 
 void Tqo_StageCtrl::RestoreResumeShortcuts() {
-  for (const auto& page : Resume.Shortcuts)
+  for (const auto& page : Session->Resume.Shortcuts)
     for (const TResumeWork& e : page)
       if (e.ItemId != 0) ShortcutSavedItem(e.ItemId, static_cast<int16_t>(e.Extra), e.Key);
 }
@@ -223,7 +214,7 @@ void Tqo_StageCtrl::ShortcutSavedItem(uint16_t itemId, int16_t extra, uint8_t ke
 
 void Tqo_StageCtrl::HireResumedPageBoy() {
   constexpr int32_t kPageBoyFee = 1000;
-  if (!HasBookBoyBits(Resume.Options)) return;
+  if (!HasBookBoyBits(Session->Resume.Options)) return;
   if (Role && Role->Money >= static_cast<uint32_t>(kPageBoyFee)) {
     if (MsgSender) MsgSender->SendSkillCreation(1);
     Role->PageBoyHired = 1;
@@ -233,10 +224,10 @@ void Tqo_StageCtrl::HireResumedPageBoy() {
 }
 
 void Tqo_StageCtrl::ResumeTraining() {
-  if (Resume.Kind != R::kTraining || Dru_DrillWugon) return;
+  if (Session->Resume.Kind != R::kTraining || Dru_DrillWugon) return;
   CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false);
   Dru_DrillWugon->Open(0);
-  Dru_DrillWugon->ResumeTraining(Resume.CursorSubMode, Resume.TrainingToggle);
+  Dru_DrillWugon->ResumeTraining(Session->Resume.CursorSubMode, Session->Resume.TrainingToggle);
   if (Role) Role->WorkActivity2 = 1;
   HireResumedPageBoy();
 }
@@ -244,29 +235,29 @@ void Tqo_StageCtrl::ResumeTraining() {
 void Tqo_StageCtrl::ResumeActivity() {
   constexpr int32_t kWorkCursor = 22, kFurnaceCursor = 89, kPracticeCursor = 88;
   constexpr uint8_t kWorkStepRunning = 2;
-  if (Resume.Kind == R::kNone) return;
+  if (Session->Resume.Kind == R::kNone) return;
   RestoreResumeShortcuts();
   Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
   const uint32_t now = static_cast<uint32_t>(GameClockMs());
-  switch (Resume.Kind) {
+  switch (Session->Resume.Kind) {
     case R::kGatherTree:
     case R::kGatherMine:
     case R::kGatherFish:
     case R::kSkillWork: {
-      const char* picture = WorkCursorPicture(Resume.Kind, Resume.ToolItem);
+      const char* picture = WorkCursorPicture(Session->Resume.Kind, Session->Resume.ToolItem);
       RestoreResumeWork();
       if (Role) Role->WorkActivity2 = kWorkStepRunning;
       // Fishing from a boat without the rod cursor starts nothing here.
-      const bool cursorWork = Resume.Kind != R::kGatherFish || Resume.NoCursor == 0;
-      if (Resume.InPlace != 0) {
+      const bool cursorWork = Session->Resume.Kind != R::kGatherFish || Session->Resume.NoCursor == 0;
+      if (Session->Resume.InPlace != 0) {
         // The work action stood armed at its spot: the cursor takes it back
         // and its timer runs from now.
         if (!cursorWork) break;
         if (Cursor) {
           Cursor->LoadCursorFile(1, kWorkCursor, picture);
           Cursor->SetKind(kWorkCursor);
-          Cursor->WorkToolItem = Resume.ToolItem;
-          Cursor->ToolMode = static_cast<uint8_t>(Resume.InPlace);
+          Cursor->WorkToolItem = Session->Resume.ToolItem;
+          Cursor->ToolMode = static_cast<uint8_t>(Session->Resume.InPlace);
         }
         if (SceneCtrl) {
           SceneCtrl->ActionStartTime = now;
@@ -275,11 +266,11 @@ void Tqo_StageCtrl::ResumeActivity() {
         if (Cursor) Cursor->ActivityByte2 = 1;
         break;
       }
-      if (Resume.Kind == R::kGatherTree && Zil_Work) Zil_Work->SpecialMiningAllowed = 1;
+      if (Session->Resume.Kind == R::kGatherTree && Zil_Work) Zil_Work->SpecialMiningAllowed = 1;
       if (!cursorWork) break;
       // The automatic work goes on: from the held tool, or for skill work
       // from the chosen item.
-      if (Role) Role->StartAutoSkill(Resume.Kind == R::kSkillWork ? 1 : 2);
+      if (Role) Role->StartAutoSkill(Session->Resume.Kind == R::kSkillWork ? 1 : 2);
       if (Cursor) {
         Cursor->LoadCursorFile(1, kWorkCursor, picture);
         Cursor->SetKind(kWorkCursor);
@@ -290,18 +281,18 @@ void Tqo_StageCtrl::ResumeActivity() {
       if (Role) Role->WorkActivity2 = kWorkStepRunning;
       if (skill) {
         skill->WorkStart = now;
-        skill->Step = Resume.Step;
+        skill->Step = Session->Resume.Step;
       }
-      if (CommandForm) CommandForm->UsedItemNumber = Resume.ToolItem;
+      if (CommandForm) CommandForm->UsedItemNumber = Session->Resume.ToolItem;
       HireResumedPageBoy();
       break;
     case R::kFurnace:
-      if (Resume.Options & R::kFurnaceOn && MsgSender) MsgSender->SendCommand9E34();
+      if (Session->Resume.Options & R::kFurnaceOn && MsgSender) MsgSender->SendCommand9E34();
       if (skill) {
-        skill->FurnaceStep = Resume.InPlace;
-        skill->FurnaceRecipe = Resume.Value;
+        skill->FurnaceStep = Session->Resume.InPlace;
+        skill->FurnaceRecipe = Session->Resume.Value;
       }
-      if (MsgSender) MsgSender->SendGoldStoveCompose(Resume.Value);
+      if (MsgSender) MsgSender->SendGoldStoveCompose(Session->Resume.Value);
       if (Cursor) {
         Cursor->LoadCursorFile(1, kFurnaceCursor, "cursor\\Cur64_02.ani");
         Cursor->SetKind(kFurnaceCursor);
@@ -309,14 +300,14 @@ void Tqo_StageCtrl::ResumeActivity() {
       }
       break;
     case R::kPractice: {
-      const bool book = IsBook(Resume.Value);
+      const bool book = IsBook(Session->Resume.Value);
       if (Role) Role->WorkActivity2 = kWorkStepRunning;
       if (skill) {
         skill->WorkStart = now;
-        skill->PracticeBook = book ? Resume.Value : 0;
-        skill->PracticeSkill = Resume.Value < 256 ? Resume.Value : 0;
-        skill->PracticeLevel = Resume.InPlace;
-        skill->Step = Resume.Step;
+        skill->PracticeBook = book ? Session->Resume.Value : 0;
+        skill->PracticeSkill = Session->Resume.Value < 256 ? Session->Resume.Value : 0;
+        skill->PracticeLevel = Session->Resume.InPlace;
+        skill->Step = Session->Resume.Step;
       }
       if (Cursor) {
         Cursor->LoadCursorFile(1, kPracticeCursor, "cursor\\Cur29_02.ani");
@@ -325,13 +316,13 @@ void Tqo_StageCtrl::ResumeActivity() {
       }
       if (MsgSender) {
         if (book) {
-          MsgSender->SendBookPractice(Int16ToBytes(static_cast<uint32_t>(Resume.Value)));
+          MsgSender->SendBookPractice(Int16ToBytes(static_cast<uint32_t>(Session->Resume.Value)));
           return;
         }
-        const int32_t number = Resume.Value < 256 ? Resume.Value : 0;
+        const int32_t number = Session->Resume.Value < 256 ? Session->Resume.Value : 0;
         std::string text;
         text += static_cast<char>(number & 0xFF);
-        text += static_cast<char>(Resume.InPlace & 0xFF);
+        text += static_cast<char>(Session->Resume.InPlace & 0xFF);
         MsgSender->SendSkillPractice(text);
       }
       HireResumedPageBoy();
@@ -340,16 +331,16 @@ void Tqo_StageCtrl::ResumeActivity() {
     default:
       break;
   }
-  if (skill && Resume.Options & (R::kAutoMode1 | R::kAutoMode2)) {
+  if (skill && Session->Resume.Options & (R::kAutoMode1 | R::kAutoMode2)) {
     skill->AutoOn = 1;
-    skill->AutoMode = Resume.Options & R::kAutoMode1 ? 1 : 2;
-    for (size_t i = 0; i < Resume.SavedWork.size(); ++i)
-      skill->AutoEntries[i] = {Resume.SavedWork[i].ItemId, Resume.SavedWork[i].Extra, Resume.SavedWork[i].Key};
+    skill->AutoMode = Session->Resume.Options & R::kAutoMode1 ? 1 : 2;
+    for (size_t i = 0; i < Session->Resume.SavedWork.size(); ++i)
+      skill->AutoEntries[i] = {Session->Resume.SavedWork[i].ItemId, Session->Resume.SavedWork[i].Extra, Session->Resume.SavedWork[i].Key};
     if (MsgSender) MsgSender->SendCommand9E25();
   }
-  if (Resume.Options & R::kOwlOut && Resume.Owl != 0 && Resume.Owl != 4) {
-    if (skill) skill->Owl = Resume.Owl;
-    if (MsgSender) MsgSender->SendOwlCommand(Resume.Owl);
+  if (Session->Resume.Options & R::kOwlOut && Session->Resume.Owl != 0 && Session->Resume.Owl != 4) {
+    if (skill) skill->Owl = Session->Resume.Owl;
+    if (MsgSender) MsgSender->SendOwlCommand(Session->Resume.Owl);
     Notice("枭出去罗");
   }
 }
@@ -364,7 +355,7 @@ bool Tqo_StageCtrl::CheckChatText(const std::string& text) const {
   if (!IsValidNameText(text)) return false;
   if (Trimmed(copy) == "系统") return false;
   if (!IsValidText(text)) return false;
-  return !ContainsDirtyWord(copy);
+  return !Session->ContainsDirtyWord(copy);
 }
 
 bool Tqo_StageCtrl::IsBusyWithWindow() const { return Dru_StudyWugon != nullptr; }

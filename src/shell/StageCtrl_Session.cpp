@@ -7,11 +7,11 @@
 #include "core/SmallHelpers.h"
 #include "core/TextUtils.h"
 #include "net/Tqo_Commute.h"
-#include "text/DGL_DirtyWord.h"
-#include "shell/TForm1.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
+#include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "text/DGL_DirtyWord.h"
 #include "text/GameCodeTables.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TRov_HappyPoke.h"
@@ -37,8 +37,8 @@ constexpr const char* kReferrerPrefixes[] = {"QV", "GN", "HK", "TD", "JF", "SH",
 
 void Tqo_StageCtrl::ConnectAndLogin(const std::string& account, const std::string& password) {
   if (!Commute) return;
-  Commute->Connect(ServerHost, ServerPort);
-  ReplaceSecret(Account, account);
+  Commute->Connect(Session->ServerHost, Session->ServerPort);
+  ReplaceSecret(Session->Account, account);
   ReplaceSecret(Password, password);
   Commute->SetOnConnect([this] { OnConnected(); });
   Commute->SetOnDisconnect([this] { OnDisconnected(); });
@@ -48,9 +48,9 @@ void Tqo_StageCtrl::ConnectAndLogin(const std::string& account, const std::strin
 }
 
 void Tqo_StageCtrl::Relogin(const std::string& account, const std::string& password) {
-  ReplaceSecret(Account, account);
+  ReplaceSecret(Session->Account, account);
   ReplaceSecret(Password, password);
-  if (MsgSender) MsgSender->SendLogin(Account, Password);
+  if (MsgSender) MsgSender->SendLogin(Session->Account, Password);
   Connecting = true;
   ConnectStartTime = GameClockMs();
 }
@@ -61,7 +61,7 @@ void Tqo_StageCtrl::OnConnected() {
   Commute->PriorityQueue.clear();
   Connecting = false;
   Commute->Connected = true;
-  if (MsgSender) MsgSender->SendLogin(Account, Password);
+  if (MsgSender) MsgSender->SendLogin(Session->Account, Password);
 }
 
 // --- Socket events --------------------------------------------------------------------
@@ -125,7 +125,7 @@ void Tqo_StageCtrl::ShowQuitMessage(const std::string& text) {
 // --- Quitting --------------------------------------------------------------------------
 
 void Tqo_StageCtrl::WipeCredentials() {
-  ReplaceSecret(Account, kAccountFiller);
+  ReplaceSecret(Session->Account, kAccountFiller);
   ReplaceSecret(Password, kPasswordFiller);
   ReplaceSecret(NewPassword, kNewPasswordFiller);
   // The second password is never needed after the session either.
@@ -147,7 +147,7 @@ void Tqo_StageCtrl::CloseOnTimeout() {
 void Tqo_StageCtrl::QuitGame() {
   ClosingGame = true;
   if (Commute && Commute->Connected) Commute->Disconnect();
-  ReloginRecord.ForgetCredentials();
+  Session->ReloginRecord.ForgetCredentials();
   WipeCredentials();
   CloseMainForm();
 }
@@ -170,12 +170,6 @@ void Tqo_StageCtrl::SendNameCheck(const std::string& name) {
   if (MsgSender) MsgSender->SendNameCheck(static_cast<int32_t>(n + 1), name);
 }
 
-bool Tqo_StageCtrl::ContainsDirtyWord(const std::string& text) const {
-  const int group = ServerGroup(ServerNumber);
-  if (group == 3 || group == 4) return false;
-  return DirtyWords && DirtyWords->HasDirtyWord(text);
-}
-
 void Tqo_StageCtrl::SendEnterGame(int32_t slot, const std::string& data) {
   PendingSlot = static_cast<uint32_t>(slot);
   if (!MsgSender) return;
@@ -187,7 +181,7 @@ void Tqo_StageCtrl::OnReferrerEntered(bool ok, const std::string& text) {
   ReferrerDone = false;
   int32_t id = 0;
   if (!ok) {
-    if (TryStrToInt(Account, id)) {
+    if (TryStrToInt(Session->Account, id)) {
       if (MsgSender) MsgSender->SendReferrer(id, ReferrerValue);
     } else {
       WriteErrorLog("the referrer question was cancelled and the account is not a number: nothing sent");

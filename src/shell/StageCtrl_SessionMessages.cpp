@@ -26,13 +26,13 @@
 #include "net/TPing.h"
 #include "net/Tqo_Commute.h"
 #include "net/WireTables.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_DarkCodeForm.h"
-#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_LoginForm.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_NewRoleForm.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
@@ -44,10 +44,10 @@
 #include "windows/Tqo_MonthCardForm3.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -346,7 +346,7 @@ void Tqo_StageCtrl::OnLoginResult(const std::string& payload) {
 
   if (r.role == kLoginMarkerFirstPassword || r.role == kLoginMarkerNoCharacter) {
     BaseAttributes = r.values;
-    OwnId = r.ownId;
+    Session->OwnId = r.ownId;
     StoreAttributeClass(r.hasClass, r.attributeClass, true);
     if (r.role == kLoginMarkerNoCharacter) {
       LeaveStage();
@@ -359,7 +359,7 @@ void Tqo_StageCtrl::OnLoginResult(const std::string& payload) {
   if (r.role == kLoginMarkerSetPassword) {
     LoginText = r.loginText;
     SessionBytes = r.values;
-    OwnId = r.ownId;
+    Session->OwnId = r.ownId;
     StoreAttributeClass(r.hasClass, r.attributeClass, false);
     PasswordBeforeEntry = true;
     AskForPasswords();
@@ -376,7 +376,7 @@ void Tqo_StageCtrl::OnLoginResult(const std::string& payload) {
   RoleCount = 1;
   LoginText = r.loginText;
   SessionBytes = r.values;
-  OwnId = r.ownId;
+  Session->OwnId = r.ownId;
   StoreAttributeClass(r.hasClass, r.attributeClass, false);
 }
 
@@ -391,7 +391,7 @@ void Tqo_StageCtrl::OnShowPayloadLength(const std::string& payload) { ShowMessag
 void Tqo_StageCtrl::OnDisconnectReason(const std::string& payload) {
   const TDisconnectReason r = DecodeDisconnectReason(payload);
   if (r.id == 0) return;
-  if (r.id != OwnId) {
+  if (r.id != Session->OwnId) {
     // Another character has left the game.
     if (qo_Mans) qo_Mans->RemoveMan(r.id);
     if (PlayerManager) PlayerManager->RemovePlayer(r.id);
@@ -442,7 +442,7 @@ void Tqo_StageCtrl::OnPasswordResult(const std::string& payload) {
       }
       break;
     case 2:
-      if (MsgSender) MsgSender->SendChangePassword(Account, Password, NewPassword);
+      if (MsgSender) MsgSender->SendChangePassword(Session->Account, Password, NewPassword);
       break;
     case 3:
     case 4:
@@ -570,8 +570,8 @@ void Tqo_StageCtrl::OnSceneReady() {
   if (!SceneCtrl || !SceneCtrl->SceneChanging) return;
   SceneCtrl->EndSceneChange();
   if (MsgSender) MsgSender->SendSceneState(1);
-  if (GroupRebuildDue && GroupManager) GroupManager->Rebuild();
-  GroupRebuildDue = false;
+  if (Session->GroupRebuildDue && GroupManager) GroupManager->Rebuild();
+  Session->GroupRebuildDue = false;
   if (Role) {
     constexpr uint32_t kPeaceBattleValueCap = 750;
     Role->SceneWaitValue = 0;

@@ -5,9 +5,9 @@
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "shell/CommandLine.h"
-#include "ui/StageWindows.h"
 #include "shell/TFal_ForTeststr.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -106,13 +106,13 @@ void Tqo_LoginForm::Submit() {
   if (Cursor) Cursor->SetKind(kWaitCursorKind);
   if (StageCtrl) {
     if (AttemptCount == 1) {
-      StageCtrl->ServerHost = LauncherValues.serverAddress;
-      StageCtrl->ServerPort = LauncherValues.serverPort;
+      Session->ServerHost = LauncherValues.serverAddress;
+      Session->ServerPort = LauncherValues.serverPort;
       StageCtrl->ConnectAndLogin(account, password);
     } else {
       StageCtrl->Relogin(account, password);
     }
-    StageCtrl->ReloginRecord.SetAddress(LauncherValues.serverAddress);
+    Session->ReloginRecord.SetAddress(LauncherValues.serverAddress);
   }
   // The stage controller keeps what it needs; no other copy stays.
   WipeText(password);

@@ -13,12 +13,12 @@
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
-#include "ui/StageWindows.h"
-#include "shell/TForm1.h"
 #include "requests/Tqo_MsgSender.h"
+#include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GbBig5Order.h"
 #include "ui/PreviewAnimation.h"
+#include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -367,7 +367,7 @@ void Tqo_NewRoleForm::Submit() {
   if (Submitted) return;
   const std::string name = NameEditor->Text;
   const std::string nickname = NicknameEditor->Text;
-  auto dirty = [](const std::string& text) { return StageCtrl && StageCtrl->ContainsDirtyWord(text); };
+  auto dirty = [](const std::string& text) { return Session && Session->ContainsDirtyWord(text); };
   if (!HasNoBlanks(name) || !HasNoBlanks(nickname) || TrimText(name) == kReservedName || !IsValidName(name) ||
       dirty(name) || dirty(nickname)) {
     ShowMessage(kBadNameText);

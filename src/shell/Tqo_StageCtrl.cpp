@@ -21,16 +21,16 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/SettingFiles.h"
-#include "ui/StageWindows.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_DarkCodeForm.h"
-#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_LoginForm.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_NewRoleForm.h"
+#include "ui/StageWindows.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_DragButton.h"
 #include "ui/Tqo_Editor.h"
@@ -118,25 +118,21 @@ class TStageInputFilter : public TInputFilter {
   Tqo_StageCtrl& stage_;
 };
 
-void TReloginRecord::SetAddress(const std::string& address) {
-  AddressLength = static_cast<uint8_t>(std::min(address.size(), Address.size()));
-  Address.fill(0);
-  address.copy(Address.data(), AddressLength);
-}
-
-void TReloginRecord::ForgetCredentials() {
-  AccountLength = 0;
-  Account.fill(0);
-  PasswordLength = 0;
-  Password.fill(0);
-}
-
 // --- Creation ------------------------------------------------------------------
 
 Tqo_StageCtrl::Tqo_StageCtrl() {
   // The connection is the stage controller's: created with it and freed
   // with it.
   CreateGlobal(ProgramLifetime(), Commute, "Commute");
+  // So is the session's shared state.
+  CreateGlobal(ProgramLifetime(), Session, "Session");
+  StageHooks.QuitGame.Set([this] { QuitGame(); });
+  StageHooks.RequestQuit.Set([this] {
+    ClosingGame = true;
+    RequestQuit();
+  });
+  StageHooks.SceneReady.Set([this] { OnSceneReady(); });
+  StageHooks.InGameStage.Set([this] { return CurrentStage == kGameStage; });
   if (Tqo_MenuHandler* m = MenuHandler) {
     KeyDownEvent = [m](uint16_t& key, uint8_t shift) { m->KeyDown(key, shift); };
     KeyUpEvent = [m](uint16_t& key, uint8_t shift) { m->KeyUp(key, shift); };
@@ -158,10 +154,14 @@ Tqo_StageCtrl::~Tqo_StageCtrl() {
   // Whatever the stage still holds ends with the stage controller.
   Guarded("ending the stage", [] { StageLifetime().End(); });
   DropBackground(Background);
-  WipeText(Account);
   WipeText(Password);
   WipeText(NewPassword);
   WipeText(NewSecondPassword);
+  StageHooks.QuitGame.Clear();
+  StageHooks.RequestQuit.Clear();
+  StageHooks.SceneReady.Clear();
+  StageHooks.InGameStage.Clear();
+  FreeGlobal(&Session);
   FreeGlobal(&Commute);
 }
 
@@ -277,7 +277,7 @@ void Tqo_StageCtrl::EnterGameStage() {
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->CreateWorld();
   if (GameSet) {
-    std::string name = OptionsFileName(OwnId);
+    std::string name = OptionsFileName(Session->OwnId);
     GameSet->Load(platform::DirectoryExists(platform::ResolvePath(DataPath("prlfile"))) ? DataPath("prlfile\\" + name)
                                                                                        : name);
   }
@@ -355,7 +355,7 @@ void Tqo_StageCtrl::Tick() {
         AddressReported = true;
         if (MsgSender) MsgSender->SendServerAddress();
       }
-      FlushPendingWalk();
+      Session->FlushPendingWalk();
       if (SoundForm) SoundForm->UpdateMusic();
       if (SceneCtrl) SceneCtrl->Update();
       if (Form3) Form3->Tick();

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "session/TGameSession.h"
 #include "shell/MessageRoute.h"
-#include "session/ResumeRecord.h"
 
 class Tqo_PlainPic;
 class TStageInputFilter;
@@ -31,51 +31,12 @@ class Tqo_DragButton;
 class TDru_CartButton;
 class TMessageTable;
 
-// What an automatic re-login would start from; all zero at creation. The
-// texts are length-prefixed fields of fixed size.
-struct TReloginRecord {
-  uint8_t AccountLength = 0;
-  std::array<char, 16> Account{};
-  uint8_t PasswordLength = 0;  // the password masked by the options window
-  std::array<char, 16> Password{};
-  uint8_t AddressLength = 0;
-  std::array<char, 15> Address{};
-  uint8_t AutoRelogin = 0;
-
-  // Keeps the game server address, cut to 15 characters.
-  void SetAddress(const std::string& address);
-  std::string AddressText() const { return std::string(Address.data(), AddressLength); }
-  // Forgets the account name and the masked password: lengths and bytes.
-  void ForgetCredentials();
-};
-
-// The ranking of the scoreboard of battle kind 28: three places, each a set
-// flag (0 = vacant), a name of up to 16 bytes and a value, and the own
-// value. The contest messages fill it.
-struct TPlaceRanking {
-  struct TPlace {
-    int32_t Set = 0;
-    std::string Name;
-    uint16_t Value = 0;
-  };
-  std::array<TPlace, 3> Places{};
-  uint16_t OwnValue = 0;
-};
-
-// A battle-grid cell value the server sent ahead of a battle (0: none).
-struct TPendingBattleCell {
-  int16_t Value = 0;
-  int32_t Row = 0;
-  int32_t Column = 0;
-};
-
 class Tqo_StageCtrl {
  public:
   enum Stage : uint8_t { kNewsStage = 0, kLoginStage = 1, kNewRoleStage = 2, kGameStage = 3, kQuitStage = 4 };
   // The login stage gives up on a connection that has not answered after
   // this long (game-clock ms, exclusive).
   static constexpr uint32_t kConnectTimeoutMs = 50000;
-  static constexpr uint32_t kWalkIntervalMs = 600;
   static constexpr int32_t kSocketErrorLimit = 50;
 
   // Create: binds the input method pointers to the window manager, creates
@@ -122,18 +83,6 @@ class Tqo_StageCtrl {
   uint32_t StageDropped = 0;      // handler's objects absent in this stage
   uint32_t FailedMessages = 0;    // a handler raised an error
 
-  // Dropping items is refused while either is set (the second with a notice).
-  uint8_t DropBlocked = 0;
-  uint8_t MatchRunning = 0;
-  // The equipment effects the server reported: item instance, two kind
-  // bytes and the remaining count.
-  struct TEquipEffect {
-    uint16_t ItemId = 0;
-    uint16_t Extra = 0;
-    uint8_t KindA = 0, KindB = 0;
-    uint16_t Count = 0;
-  };
-  std::array<TEquipEffect, 40> EquipEffects{};
 
   // --- Session: connect, login and quit -----------------------------------------
   void ConnectAndLogin(const std::string& account, const std::string& password);
@@ -151,9 +100,6 @@ class Tqo_StageCtrl {
   void KeepNewPassword(const std::string& password);
   void KeepSecondPassword(const std::string& password);
   void SendNameCheck(const std::string& name);
-  // Whether the text holds a forbidden word; the servers of groups 3 and 4
-  // allow every word.
-  bool ContainsDirtyWord(const std::string& text) const;
   void SendEnterGame(int32_t slot, const std::string& data);
   void OnReferrerEntered(bool ok, const std::string& text);
   // --- Resume record, chat text check and dialog answers (StageCtrl_Resume.cpp) ---
@@ -161,9 +107,6 @@ class Tqo_StageCtrl {
   // when there was one (or the owl is out). The saved shortcut table takes
   // the options' 50 shortcut pages.
   bool SaveResumeState();
-  // Forgets the activity (the in-place value, the no-cursor flag, the saved
-  // work entries and shortcuts stay).
-  void ClearResumeState();
   void RestoreResumeWork();
   void RestoreResumeShortcuts();
   // The first bag slot of the item's bag holding (item, extra, key) in
@@ -195,25 +138,7 @@ class Tqo_StageCtrl {
   // Shows a message that ends the game when it is closed.
   void ShowQuitMessage(const std::string& text);
 
-  // --- Chat and walk requests -----------------------------------------------------
-  void SendWorldChat(const std::string& text);
-  void SendShoutChat(const std::string& text);
-  void SendSectChat(const std::string& text);
-  void SendOrgChat(const std::string& text);
-  void SendTeamChat(const std::string& text);
-  void SendLoveChat(const std::string& text);
-  void SendLanternChat(const std::string& text);
-  void SendWhisperChat(int32_t target, const std::string& text);
-  void SendNearChatWithItems(const std::vector<int32_t>& listeners, const std::string& text);
-  void SendServiceChat(const std::string& text);
-  void SendCallForHelp(const std::vector<int32_t>& ids);
-  void RequestNickname(const std::string& text);
-  void SendMoveStep(int32_t x, int32_t y, int32_t direction);
-  void RequestSceneChange(int32_t map, int32_t x, int32_t y, int32_t direction);
-  void RequestWalk(int32_t x, int32_t y);
-  void FlushPendingWalk();
-  // Drops the pending walk target (the last walk time is kept).
-  void ClearPendingWalk() { PendingWalk = false; }
+  // --- Vehicles and battle starts -----------------------------------------------------
   void LeaveVehicle();
   // At a battle start: a running work or practice step of the advanced
   // skills ends, a hired page boy is dismissed with its request, the
@@ -263,8 +188,6 @@ class Tqo_StageCtrl {
   // The child's name typed: a fitting one is sent as [A4 17] + naming key +
   // name; an unfitting one asks again.
   void OnChildName(bool ok, const std::string& text);
-  // The naming key kept between the naming question and its answer.
-  uint16_t ChildNamingKey = 0;
 
   // --- Input method pointers -------------------------------------------------------
   std::function<void(uint16_t& key, uint8_t shift)> KeyDownEvent;
@@ -295,72 +218,10 @@ class Tqo_StageCtrl {
   std::vector<std::unique_ptr<Tqo_SysButton>> SysButtons;
   std::vector<std::unique_ptr<Tqo_DragButton>> MoneyButtons;
   std::array<std::unique_ptr<TDru_CartButton>, 2> CartButtons;
-  // Picture ids of the stall signs "vendor03" and "vendor04".
-  int32_t VendorSignPicture1 = -1;
-  int32_t VendorSignPicture2 = -1;
 
-  // --- Session state -------------------------------------------------------------------
-  int32_t OwnId = 0;  // the own character id, from the login result
-  // The server's states of the middle-layer elements of the home-plot
-  // scenes (21xxx, 22xxx), applied on entering such a map; empty until the
-  // server sends a list.
-  std::vector<uint32_t> HomeElementStates;
-  // From the own role block of the world entry: the online time (steps of
-  // 75 s) the item-use conditions test, and the combat-experience overflow units.
-  int32_t OnlineCounter = 0;
-  uint8_t CombatExpOverflow = 0;
-  // The NPC services' records (nothing fills them yet): the raised weapons
-  // 1..4 (a weapon serial each, 0 unused), the ancient weapons 1..40 (item
-  // id, serial and the two attributes' kind and level), the shark (present
-  // and its satiety) and the two guardian entries (a value and a mark each;
-  // the deity's kind, 0 none, its level and devotion).
-  struct TAncientWeapon {
-    uint16_t ItemId = 0;
-    uint16_t Serial = 0;
-    uint8_t Attribute1Kind = 0, Attribute1Level = 0;
-    uint8_t Attribute2Kind = 0, Attribute2Level = 0;
-  };
-  struct TGuardianEntry {
-    int32_t Value = 0;
-    uint8_t Mark = 0;
-    uint8_t Kind = 0, Level = 0, Devotion = 0;
-  };
-  static constexpr size_t kAncientWeapons = 40;
-  std::array<uint16_t, 5> RaisedWeapons{};
-  std::array<TAncientWeapon, kAncientWeapons + 1> AncientWeapons{};
-  uint8_t SharkPresent = 0;
-  uint8_t SharkSatiety = 0;
-  std::array<TGuardianEntry, 3> Guardians{};
-  // The pet storage of the pet window: 4 pages of 25 places of 15 bytes,
-  // the item id (16-bit) first; 0 = place free.
-  std::array<std::array<uint8_t, 15>, 100> PetStorage{};
-  // Which window the next colour-ball card list opens: 0 the gift window,
-  // 1 the card exchange.
-  uint8_t CardListMode = 0;
-  // The crafting lists: 20 records of 25 bytes, a record in use when its
-  // first 16-bit field is not 0.
-  std::array<std::array<uint8_t, 25>, 20> CraftingList{};
-  // Connected to a cross-server area: names carry their home server.
-  bool CrossServerArea = false;
-  // The game master's switch: ids over the names; other characters walk
-  // through blocked cells.
-  bool GmSwitch = false;
-  // The three champion records of the tournament (places 1, 2, 3): the
-  // holder's name and the statue look byte (0-2); the appearance byte of
-  // the map-2885 figure (kind 56666). Written by the tournament handler.
-  struct TChampionRecord {
-    std::string Name;
-    uint8_t Look = 0;
-  };
-  std::array<TChampionRecord, 3> Champions{};
-  uint8_t AppearanceByte = 0;
-  TPlaceRanking PlaceRanking;
-  // The game server's number; it arrives with the own character's data
-  // (0, no group, until then).
-  int32_t ServerNumber = 0;
-  std::string ServerHost;
-  int32_t ServerPort = 0;
-  std::string Account;
+  // --- Connection and login ----------------------------------------------------------
+  // The session's shared state (own id, account, server, tables) is the
+  // session object's (session/TGameSession.h), made and freed with this.
   std::string Password;
   std::string NewPassword;
   std::string NewSecondPassword;
@@ -379,57 +240,13 @@ class Tqo_StageCtrl {
   std::string RoleName2;
   int32_t ReferrerValue = 0;
   bool ReferrerDone = false;
-  TReloginRecord ReloginRecord;
-  TResumeRecord Resume;
-  // Twelve battle-grid cells the next race or bomb battle starts with.
-  std::array<TPendingBattleCell, 12> PendingBattleCells{};
-  // A scene entry cleared the walking groups: the scene-ready message
-  // builds them again from the parties on the map.
-  bool GroupRebuildDue = false;
-  // Players over whom no sect officer title is shown (at most 200).
-  std::vector<int32_t> HiddenTitleIds;
-  // The inviter of the open partner-invitation question.
-  int32_t PendingPartnerInviter = 0;
   bool FirstPasswordPending = false;
-  int32_t OnlineSeconds = 0;  // the online time of message 51
-  uint8_t ContestFlag = 0;     // set while a contest runs (the contest messages set it)
-  uint8_t TradeBlockFlag = 0;  // set while the safe-trade command may not run
   bool PasswordBeforeEntry = false;
   bool EnteringGame = false;  // the login background goes when the stage is left
   std::string LoginText;
   std::array<uint8_t, 7> SessionBytes{};
   std::array<uint8_t, 7> BaseAttributes{};  // character-creation base values
-  // The eight headquarters (1..8 at [1..8]): the holy-beast line (0 while
-  // the headquarters is not upgraded), its level, feed value and look.
-  struct THeadquartersRecord {
-    uint8_t BeastLine = 0;
-    uint8_t Level = 0;
-    int32_t FeedValue = 0;
-    int32_t BeastLook = 0;
-  };
-  std::array<THeadquartersRecord, 9> HeadquartersRecords{};
   bool AutoReloginTried = false;
-  // A sparring invitation waits for the other player's answer (its answer
-  // or the battle presses the countdown dialog's Cancel and clears it).
-  uint8_t WaitingForAnswer = 0;
-  // The player who asked to become the own character's apprentice.
-  int32_t ApprenticeRequester = 0;
-  // The organisation leader who asked for the last merger.
-  int32_t OrgMergeLeader = 0;
-  // The look the guessing event gives a wrong guesser.
-  uint16_t GuessLook = 0;
-
-  // --- Walk pacing ----------------------------------------------------------------------
-  uint32_t LastWalkTime = 0;
-  bool PendingWalk = false;
-  int32_t PendingWalkX = 0;
-  int32_t PendingWalkY = 0;
-
-  // The entries of the last pet-bank requests [97 1C] (put into the pet's
-  // bag) and [97 1D] (taken out), and of the last pet errand [97 1E].
-  std::string PetBankPutText;
-  std::string PetBankTakeText;
-  std::string PetErrandText;
 
  private:
   void TearDownStage();
@@ -438,7 +255,6 @@ class Tqo_StageCtrl {
   bool LoadBackgroundPicture();
   void LoginRefused(uint8_t code);
   void StoreAttributeClass(bool hasClass, uint8_t value, bool newAccount);
-  void SendWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
   bool TryAutomaticQuit();
   void CloseMainForm();
 

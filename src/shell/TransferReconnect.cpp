@@ -4,8 +4,8 @@
 #include "net/Tqo_Commute.h"
 #include "platform/IniFile.h"
 #include "platform/TcpSocket.h"
-#include "shell/TForm1.h"
 #include "requests/Tqo_MsgSender.h"
+#include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 
 namespace {
@@ -23,7 +23,7 @@ void TransferReconnectTick() {
   if (Commute->UseAlternate && !Form1->ReconnectDone && !Commute->AlternateSocket->Active()) {
     Commute->ResetSession();
     if (MsgSender) MsgSender->ClearForReconnect();
-    if (StageCtrl) StageCtrl->ConnectAndLogin(std::to_string(StageCtrl->OwnId), TransferLoginPassword());
+    if (Session) StageCtrl->ConnectAndLogin(std::to_string(Session->OwnId), TransferLoginPassword());
     Form1->ReconnectDone = 1;
   }
   if (Commute->SwitchToAlternate) {

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "core/NetCommon.h"
+#include "requests/SmallRequests.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
-#include "requests/SmallRequests.h"
+#include "session/TGameSession.h"
 #include "shell/TForm1.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/SparCallbacks.h"
@@ -61,7 +61,7 @@ bool IsNoAttackMap(int32_t map) {
   return map == 1312 || map == 1315 || map == 2804 || map == 2827 || map == 3312 || map == 3315 || map == 8107 ||
          map == 8116 || map == 8117 || map == 8122 || In(map, 10710, 10713);
 }
-bool Contest() { return StageCtrl && StageCtrl->ContestFlag != 0; }
+bool Contest() { return Session && Session->ContestFlag != 0; }
 int32_t ArmedKind() { return Cursor ? Cursor->Kind : 0; }
 void ResetCursor() {
   if (Cursor) Cursor->Reset();
@@ -267,7 +267,7 @@ void Tqo_CommandForm::SparClick() {
     if (inTeam) return;
     AskSparWaiting(2, "等待对方回应中，需扣除一张比武帖", kSingleCancelLeft);
     SendSparRequest(target);
-    if (StageCtrl) StageCtrl->WaitingForAnswer = 1;
+    if (Session) Session->WaitingForAnswer = 1;
     return;
   }
   const std::string id = Int32ToBytes(static_cast<uint32_t>(target));
@@ -276,7 +276,7 @@ void Tqo_CommandForm::SparClick() {
     if (Role->Team.MemberCount <= 0) return Notice("人数不对");
     AskSparWaiting(1, "等待对方回应中", kTeamCancelLeft);
     if (MsgSender) MsgSender->SendFamily9B(23, id);
-    if (StageCtrl) StageCtrl->WaitingForAnswer = 1;
+    if (Session) Session->WaitingForAnswer = 1;
     return;
   }
   std::string text = "等待对方回应中";
@@ -291,7 +291,7 @@ void Tqo_CommandForm::SparClick() {
   }
   AskSparWaiting(0, text, kSingleCancelLeft);
   if (MsgSender) MsgSender->SendFamily9B(20, id);
-  if (StageCtrl) StageCtrl->WaitingForAnswer = 1;
+  if (Session) Session->WaitingForAnswer = 1;
 }
 
 void Tqo_CommandForm::SparWaitAnswer(bool ok, int32_t tag) { OnSparWaitAnswer(this, ok, tag); }

@@ -6,36 +6,36 @@
 #include <string>
 #include <vector>
 
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "games/model/DiceGames.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/EquipmentWorkChoices.h"
-#include "windows/StorageLists.h"
 #include "windows/CommandMaps.h"
 #include "windows/CompanionWindows.h"
+#include "windows/EquipmentWorkChoices.h"
 #include "windows/PanelLists.h"
-#include "windows/TDru_DrillWugon.h"
-#include "windows/SparCallbacks.h"
-#include "windows/TDru_Form.h"
 #include "windows/PetKeeperChoices.h"
+#include "windows/SparCallbacks.h"
+#include "windows/StorageLists.h"
+#include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_MercenaryForm.h"
-#include "battle/model/TVH.h"
-#include "battle/model/TVH_Fight.h"
-#include "sea/model/TDru_BoatManager.h"
-#include "windows/Tqo_ItemForm.h"
-#include "world/ItemTable.h"
-#include "world/Tmek_homeHandle.h"
 #include "world/DeckPositions.h"
+#include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tmek_homeHandle.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -218,7 +218,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
             continue;
           ids.push_back(man->Id);
         }
-      if (StageCtrl) StageCtrl->SendCallForHelp(ids);
+      if (Session) Session->SendCallForHelp(ids);
       HelpCallTime = now;
       return true;
     }
@@ -332,7 +332,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       return true;
     case 2018:
       if (Staff(*own)) return true;
-      if (StageCtrl && StageCtrl->ContestFlag) return Notice("比赛中无法使用本指令"), true;
+      if (Session && Session->ContestFlag) return Notice("比赛中无法使用本指令"), true;
       if (Role && (Role->PetMoney() > 0 || Role->PetHasItems())) return Notice("目前Q宝还有金钱或物品,无法进行Q宝交易"), true;
       if (!PetFollows(*own)) return Notice("目前无Q宝跟随,无法使用此指令"), true;
       if (PetAway(*own)) return Notice("Q宝外出或修行去,无法使用此指令"), true;

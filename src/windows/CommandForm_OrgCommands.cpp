@@ -9,12 +9,12 @@
 
 #include "core/GameTickMs.h"
 #include "core/TextUtils.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/StageWindows.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/OrgWindows.h"
@@ -208,7 +208,7 @@ bool Tqo_CommandForm::RunOrgCommand(int32_t command) {
       if (MsgSender) MsgSender->SendOrgRankRequest(1);
       break;
     case 5017:
-      if (!StageCtrl || StageCtrl->OnlineCounter < kDepositionUnits) return Notice("上线时间未满200小时..."), true;
+      if (!Session || Session->OnlineCounter < kDepositionUnits) return Notice("上线时间未满200小时..."), true;
       if (IsStaff()) break;
       if (!IsMember()) return Notice("你未加入组织"), true;
       if (IsLeader()) return Notice("帮主无罢免权"), true;
@@ -290,8 +290,8 @@ bool Tqo_CommandForm::RunOrgCommand(int32_t command) {
       const int32_t hq = OwnHeadquarters();
       if (hq == 0) return Notice("未拥有总坛,或未升级,不能使用此指令"), true;
       if (!IsLeader()) return Notice("您不是帮主,无法使用此指令"), true;
-      if (InputEditForm || !StageCtrl) break;
-      if (StageCtrl->HeadquartersRecords[static_cast<size_t>(hq)].BeastLine == 0) break;
+      if (InputEditForm || !Session) break;
+      if (Session->HeadquartersRecords[static_cast<size_t>(hq)].BeastLine == 0) break;
       CreateGlobalWindow(InputEditForm, "InputEditForm", false);
       InputEditForm->Headquarters = hq;
       InputEditForm->ShowWith("Show", {hq});

@@ -12,13 +12,13 @@
 #include "core/TextUtils.h"
 #include "media/CharacterSet.h"
 #include "net/Tqo_Commute.h"
+#include "requests/TRequestWriter.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "ui/StageWindows.h"
-#include "requests/TRequestWriter.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -58,7 +58,7 @@ void Notice(const std::string& text) {
 }
 
 bool OnAlternate() { return Commute && Commute->UseAlternate; }
-bool Contest() { return StageCtrl && StageCtrl->ContestFlag != 0; }
+bool Contest() { return Session && Session->ContestFlag != 0; }
 
 // Not empty, and no byte of 32 or below outside a double-byte character.
 bool IsValidNameText(const std::string& text) {
@@ -75,7 +75,7 @@ bool IsValidNameText(const std::string& text) {
 }
 
 bool BadName(const std::string& text) {
-  return (StageCtrl && StageCtrl->ContainsDirtyWord(text)) || !IsValidNameText(text);
+  return (Session && Session->ContainsDirtyWord(text)) || !IsValidNameText(text);
 }
 
 Tqo_DeleteRoleForm& DeleteRoleDialog() {
@@ -121,7 +121,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       DeleteRoleDialog().ShowMode(1);
       return true;
     case 8004:
-      if (StageCtrl && StageCtrl->TradeBlockFlag) return true;
+      if (Session && Session->TradeBlockFlag) return true;
       if (Contest()) return Notice("比赛中无法使用本指令"), true;
       if (!GameSet || GameSet->Option(kSafeTradeSwitch) == 0) return Notice("请先打开安全交易开关"), true;
       if (SceneCtrl && SceneCtrl->MapForbidsAction(3)) return true;

@@ -4,9 +4,9 @@
 
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
+#include "requests/Tqo_MsgSender.h"
 #include "session/ConfessionRecords.h"
 #include "ui/StageWindows.h"
-#include "requests/Tqo_MsgSender.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -7,26 +7,26 @@
 #include "core/GameTickMs.h"
 #include "core/SmallHelpers.h"
 #include "core/TextUtils.h"
-#include "session/ChatPermission.h"
 #include "net/Tqo_Commute.h"
-#include "sea/windows/TDru_CtrlBoat.h"
-#include "text/DGL_DirtyWord.h"
-#include "shell/TForm1.h"
-#include "text/GameCodeTables.h"
 #include "requests/TRequestWriter.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "sea/windows/TDru_CtrlBoat.h"
+#include "session/ChatPermission.h"
+#include "session/TGameSession.h"
+#include "session/Tqo_GameSet.h"
+#include "shell/TForm1.h"
+#include "text/DGL_DirtyWord.h"
+#include "text/GameCodeTables.h"
 #include "ui/DoubleByteText.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_CartManager.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_DlgButton.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SelectTalkerForm.h"
+#include "world/TDru_CartManager.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -139,8 +139,8 @@ std::vector<int32_t> ListenersInView() {
 void SendNearChat(const std::string& text) {
   if (Role && Role->CoachId != 0 && Dru_CartManager && Dru_CartManager->CabinFlag) {
     if (MsgSender) MsgSender->SendNearChat(Dru_CartManager->FellowPassengers() + text);
-  } else if (StageCtrl) {
-    StageCtrl->SendNearChatWithItems(ListenersInView(), text);
+  } else if (Session) {
+    Session->SendNearChatWithItems(ListenersInView(), text);
   }
 }
 
@@ -157,8 +157,8 @@ std::string Tqo_ControlForm::FilterDirtyWords(std::string text, std::string uppe
   // a word in the input. The test is run alongside the removals: while
   // `upper` is still the input itself, each word's first search answers
   // both, so the common call (text, text) walks the text once per word.
-  if (!StageCtrl || !DirtyWords) return text;
-  const int group = ServerGroup(StageCtrl->ServerNumber);
+  if (!Session || !DirtyWords) return text;
+  const int group = ServerGroup(Session->ServerNumber);
   if (group == 3 || group == 4) return text;
   const std::string input = text;
   bool upperIsInput = upper == input;
@@ -225,7 +225,7 @@ bool Tqo_ControlForm::WhisperRule(const std::string& text, const std::string& up
   }
   const std::string sent = FilterDirtyWords(text, upper);
   if (wcg) TRequestWriter{0x31, 0x2F}.Int32(WhisperTargetId).Text(sent).Send();
-  else if (StageCtrl) StageCtrl->SendWhisperChat(WhisperTargetId, sent);
+  else if (Session) Session->SendWhisperChat(WhisperTargetId, sent);
   Echo("<密>" + OwnName() + "->" + target->Name() + ": " + text, kWhisperKind, wcg);
   if (!GameSet || !GameSet->WhisperOpen()) Notice(kWhisperClosedText);
   return true;
@@ -237,7 +237,7 @@ bool Tqo_ControlForm::RunNormalChannel(const std::string& text, const std::strin
   switch (SelectedChannel()) {
     case kWorld:
       if (!PublicChatAllowed || !RepeatRuleAllows(text)) return false;
-      if (StageCtrl) StageCtrl->SendWorldChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendWorldChat(FilterDirtyWords(text, upper));
       Echo("<全>" + name + ": " + text, kWorldKind, false);
       return true;
     case kWhisper:
@@ -252,18 +252,18 @@ bool Tqo_ControlForm::RunNormalChannel(const std::string& text, const std::strin
         Notice(kNoDrinkText);
         return true;
       }
-      if (StageCtrl) StageCtrl->SendSectChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendSectChat(FilterDirtyWords(text, upper));
       Echo("<门>" + name + ": " + text, kSectKind, false);
       PayDrink(kDrinkOfChannel);
       return true;
     case kOrganisation:
       if (!PublicChatAllowed || !own || own->OrgId == 0) return false;
-      if (StageCtrl) StageCtrl->SendOrgChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendOrgChat(FilterDirtyWords(text, upper));
       Echo("<组>" + name + ": " + text, kOrganisationKind, false);
       return true;
     case kTeam:
       if (!PublicChatAllowed || !Role || !Role->Team.InTeam) return false;
-      if (StageCtrl) StageCtrl->SendTeamChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendTeamChat(FilterDirtyWords(text, upper));
       Echo("<队>" + name + ": " + text, kTeamKind, false);
       return true;
     case kFriends: {
@@ -280,12 +280,12 @@ bool Tqo_ControlForm::RunNormalChannel(const std::string& text, const std::strin
       return true;
     }
     case kService:
-      if (StageCtrl) StageCtrl->SendServiceChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendServiceChat(FilterDirtyWords(text, upper));
       Echo("<客>" + name + ": " + text, kNearKind, false);
       return true;
     case kShout:
       if (!PublicChatAllowed) return false;
-      if (StageCtrl) StageCtrl->SendShoutChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendShoutChat(FilterDirtyWords(text, upper));
       Echo("<仙>" + name + ": " + text, kShoutKind, true);
       return true;
     default:
@@ -304,7 +304,7 @@ bool Tqo_ControlForm::RunContestChannel(const std::string& text, const std::stri
         return true;
       }
       if (!RepeatRuleAllows(text)) return false;
-      if (StageCtrl) StageCtrl->SendWorldChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendWorldChat(FilterDirtyWords(text, upper));
       Echo("<全>" + name + ": " + text, kWorldKind, false);
       if (drinkCounts) PayDrink(kDrinkOfContestWorld);
       return true;
@@ -319,12 +319,12 @@ bool Tqo_ControlForm::RunContestChannel(const std::string& text, const std::stri
         Notice(kNoDrinkText);
         return true;
       }
-      if (StageCtrl) StageCtrl->SendOrgChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendOrgChat(FilterDirtyWords(text, upper));
       Echo("<组>" + name + ": " + text, kOrganisationKind, false);
       return true;
     }
     case kTeam:
-      if (StageCtrl) StageCtrl->SendTeamChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendTeamChat(FilterDirtyWords(text, upper));
       Echo("<队>" + name + ": " + text, kTeamKind, false);
       return true;
     case kWhisper:
@@ -363,7 +363,7 @@ bool Tqo_ControlForm::RunWcgChannel(const std::string& text, const std::string& 
 void Tqo_ControlForm::SendChatInput() {
   const uint32_t now = GameClockMs();
   if (now - LastChatTime < kChatIntervalMs) return;
-  if (StageCtrl && StageCtrl->ContainsDirtyWord(ChatEditor->Text))
+  if (Session && Session->ContainsDirtyWord(ChatEditor->Text))
     ChatEditor->SetText(FilterDirtyWords(ChatEditor->Text, UpperCaseAscii(ChatEditor->Text)));
   if (Role && Role->Condition(Tqo_Role::kComaCondition) > kComaLimit) {
     Notice(kComaText);

@@ -12,10 +12,10 @@
 #include "media/Tqo_Chinese.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/StandardDialogs.h"
 #include "shell/TForm1.h"
-#include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "text/GameCodeTables.h"
 #include "ui/TPaintContext.h"
 #include "windows/GameRules.h"
@@ -336,8 +336,8 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
       return;
     }
     case 28: {
-      if (id < 1739000 || id > 1739600 || !StageCtrl) return;
-      const TPlaceRanking& ranking = StageCtrl->PlaceRanking;
+      if (id < 1739000 || id > 1739600 || !Session) return;
+      const TPlaceRanking& ranking = Session->PlaceRanking;
       for (int n = 1; n <= 3; ++n) {
         const TPlaceRanking::TPlace& place = ranking.Places[static_cast<size_t>(n - 1)];
         std::string text = "第" + Decimal(n) + "名:";

@@ -8,9 +8,8 @@
 
 #include "core/NetCommon.h"
 #include "core/TextUtils.h"
-#include "sea/windows/TDru_MainSelForm.h"
-#include "world/TextFilters.h"
 #include "requests/Tqo_MsgSender.h"
+#include "sea/windows/TDru_MainSelForm.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/OptionsWindow.h"
@@ -18,6 +17,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "world/TextFilters.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The list dialog's whisper-target line handlers.
 #include "core/TextUtils.h"
-#include "world/TextFilters.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_ControlForm.h"
+#include "world/TextFilters.h"
 #include "world/Tqo_PlayerManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/NetCommon.h"
 #include "session/StageFeatureRecords.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/TDru_ScrollBar.h"
 #include "windows/ListChoiceSupport.h"
 #include "windows/ServerMoveList.h"
@@ -185,7 +185,7 @@ void ExchangePointEntered(bool ok, int32_t number, int32_t tag) {
 
 void RenameEntered(bool ok, const std::string& text, int32_t tag) {
   if (!ok) return;
-  if ((StageCtrl && StageCtrl->ContainsDirtyWord(text)) || !IsValidNameText(text)) {
+  if ((Session && Session->ContainsDirtyWord(text)) || !IsValidNameText(text)) {
     ChoiceNotice("不正确的新名称");
     return;
   }

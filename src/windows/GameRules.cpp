@@ -1,8 +1,8 @@
 #include "windows/GameRules.h"
 
 #include "battle/model/TVH.h"
+#include "session/TGameSession.h"
 #include "shell/StandardDialogs.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "world/Tqo_Role.h"
 
 bool IsRoleBattleFlagSet() { return Role && Role->BattleFlag && !(VH && VH->warKind == TVH::kWarKindNoPacing); }
@@ -10,7 +10,7 @@ bool IsRoleBattleFlagSet() { return Role && Role->BattleFlag && !(VH && VH->warK
 bool IsReservedGmCharacter(int32_t id) {
   static constexpr int32_t kReservedIds[] = {1, 2, 3, 4};
   if (!GmMode) return false;
-  if (id == 0) id = StageCtrl ? StageCtrl->OwnId : 0;
+  if (id == 0) id = Session ? Session->OwnId : 0;
   for (int32_t reserved : kReservedIds)
     if (id == reserved) return true;
   return false;

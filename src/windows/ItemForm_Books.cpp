@@ -5,9 +5,9 @@
 
 #include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
-#include "world/LBW_KFManager.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/LBW_KFManager.h"
 #include "world/Tqo_Role.h"
 
 namespace {

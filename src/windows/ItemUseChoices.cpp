@@ -10,7 +10,7 @@
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
@@ -74,15 +74,15 @@ void HoldWorkTool(uint16_t tool) {
 
 // The ancient-weapon record of the worn weapon's serial (1-40), nullptr
 // when none matches.
-const Tqo_StageCtrl::TAncientWeapon* WornAncientWeapon() {
-  if (!StageCtrl || !Role) return nullptr;
+const TGameSession::TAncientWeapon* WornAncientWeapon() {
+  if (!Session || !Role) return nullptr;
   const uint16_t serial = Role->Equipment[6].Extra;
-  for (size_t n = 1; n <= Tqo_StageCtrl::kAncientWeapons; ++n)
-    if (StageCtrl->AncientWeapons[n].Serial == serial) return &StageCtrl->AncientWeapons[n];
+  for (size_t n = 1; n <= TGameSession::kAncientWeapons; ++n)
+    if (Session->AncientWeapons[n].Serial == serial) return &Session->AncientWeapons[n];
   return nullptr;
 }
 
-std::string AttributeLine(const Tqo_StageCtrl::TAncientWeapon& w, int32_t which) {
+std::string AttributeLine(const TGameSession::TAncientWeapon& w, int32_t which) {
   const uint8_t kind = which == 1 ? w.Attribute1Kind : w.Attribute2Kind;
   const uint8_t level = which == 1 ? w.Attribute1Level : w.Attribute2Level;
   return std::to_string(which) + ".属性" + std::to_string(kind) + " 等级" + std::to_string(level);
@@ -92,7 +92,7 @@ constexpr uint16_t kDevotionItem = 37284, kLevelItem = 37338;
 constexpr std::array<const char*, 7> kDeityNames = {"", "二郎神", "水  神", "哪  咤", "雷震子", "花  神", "土地公"};
 
 void GuardianList(bool levels) {
-  if (!Dru_Form || Dru_Form->Shown || !StageCtrl) return;
+  if (!Dru_Form || Dru_Form->Shown || !Session) return;
   TDru_Form& d = *Dru_Form;
   d.SetBounds(290, 115, 274, 184);
   d.BackPicture = "cwugon1";
@@ -109,7 +109,7 @@ void GuardianList(bool levels) {
   d.Tags1.clear();
   size_t shown = 0;
   for (size_t slot = 1; slot <= 2; ++slot) {
-    const Tqo_StageCtrl::TGuardianEntry& g = StageCtrl->Guardians[slot];
+    const TGameSession::TGuardianEntry& g = Session->Guardians[slot];
     if (g.Kind == 0) continue;
     ++shown;
     d.ItemIds[shown] = g.Kind;
@@ -261,7 +261,7 @@ void AncientWeaponAttributeChoice(int32_t line) {
   constexpr uint16_t kAttributeItem = 44097;
   constexpr uint8_t kTopLevel = 10;
   if (line != 1 && line != 2) return;
-  const Tqo_StageCtrl::TAncientWeapon* w = WornAncientWeapon();
+  const TGameSession::TAncientWeapon* w = WornAncientWeapon();
   const uint16_t serial = Role ? Role->Equipment[6].Extra : 0;
   std::string request = std::string("\x31\x72", 2) + Int16ToBytes(serial) + Int16ToBytes(kAttributeItem);
   if (w) {
@@ -278,15 +278,15 @@ void AncientWeaponAttributeChoice(int32_t line) {
 }
 
 void ShowAncientWeaponAttributes() {
-  if (!Dru_Form || Dru_Form->Shown || !StageCtrl || !Role) return;
+  if (!Dru_Form || Dru_Form->Shown || !Session || !Role) return;
   TDru_Form& d = *Dru_Form;
   d.SetBounds(280, 120, 238, 130);
   d.BackPicture = "add005";
   d.Title = "上古武器属性";
   d.ClearLines();
   const uint16_t worn = Role->Equipment[6].ItemId;
-  for (size_t n = 1; n <= Tqo_StageCtrl::kAncientWeapons; ++n) {
-    const Tqo_StageCtrl::TAncientWeapon& w = StageCtrl->AncientWeapons[n];
+  for (size_t n = 1; n <= TGameSession::kAncientWeapons; ++n) {
+    const TGameSession::TAncientWeapon& w = Session->AncientWeapons[n];
     if (w.ItemId == 0 || w.ItemId != worn) continue;
     d.AddLine(AttributeLine(w, 1));
     d.AddLine(AttributeLine(w, 2));
@@ -310,8 +310,8 @@ void GuardianDevotionChoice(int32_t line) {
 void GuardianLevelChoice(int32_t line) {
   constexpr uint8_t kTopLevel = 10;
   const int32_t slot = DeitySlotOfLine(line);
-  if (slot == 0 || !StageCtrl) return;
-  if (StageCtrl->Guardians[static_cast<size_t>(slot)].Level >= kTopLevel) return Notice("守护神等级已达上限");
+  if (slot == 0 || !Session) return;
+  if (Session->Guardians[static_cast<size_t>(slot)].Level >= kTopLevel) return Notice("守护神等级已达上限");
   Send("\x31\xAC" + Int16ToBytes(kLevelItem) + Byte(static_cast<uint8_t>(slot)));
 }
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/Lifetime.h"
-#include "ui/StageWindows.h"
 #include "requests/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceLines.h"
 #include "windows/Tqo_NoteForm.h"

@@ -1,8 +1,8 @@
 #include "windows/LBW_PlayerTradeHandle.h"
 
 #include "core/Lifetime.h"
-#include "ui/StageWindows.h"
 #include "requests/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceLines.h"
 #include "windows/Tqo_OKCancelForm.h"

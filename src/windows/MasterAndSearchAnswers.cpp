@@ -5,10 +5,10 @@
 #include <span>
 
 #include "core/NetCommon.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "ui/StageWindows.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
+#include "ui/StageWindows.h"
 #include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
@@ -31,7 +31,7 @@ void Notice(const std::string& text) {
 }  // namespace
 
 void ApprenticeAnswer(bool ok) {
-  const int32_t asker = StageCtrl ? StageCtrl->ApprenticeRequester : 0;
+  const int32_t asker = Session ? Session->ApprenticeRequester : 0;
   const std::string data = Int32ToBytes(static_cast<uint32_t>(asker)) + std::string(1, static_cast<char>(ok ? 1 : 2));
   if (MsgSender) MsgSender->SendMentorAnswer(data);
 }

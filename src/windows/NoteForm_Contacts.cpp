@@ -15,11 +15,11 @@
 #include "core/NetCommon.h"
 #include "core/TextUtils.h"
 #include "platform/Files.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Button.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
@@ -264,5 +264,5 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
     Dru_OKCancelForm->CancelButton->SetLeft(kSparCancelLeft);
   }
   if (MsgSender) MsgSender->SendFamily9B(kSparSubCode, Int32ToBytes(static_cast<uint32_t>(target)));
-  if (StageCtrl) StageCtrl->WaitingForAnswer = 1;
+  if (Session) Session->WaitingForAnswer = 1;
 }

@@ -10,10 +10,10 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "net/RequestChecks.h"
-#include "shell/TForm1.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
+#include "session/Tqo_GameSet.h"
+#include "shell/TForm1.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -124,7 +124,7 @@ void Tqo_SpecialForm::SaveValues() {
     for (int32_t cell = 1; cell <= kCells; ++cell)
       if (const int32_t number = kCellTable[cell - 1].OptionByte; number != kNoByte)
         OptionByte(number) = Values[static_cast<size_t>(cell - 1)];
-  if (StageCtrl) StageCtrl->ReloginRecord.AutoRelogin = Values[kReloginCell - 1];
+  if (Session) Session->ReloginRecord.AutoRelogin = Values[kReloginCell - 1];
 }
 
 void Tqo_SpecialForm::Apply() {
@@ -181,8 +181,8 @@ void Tqo_SpecialForm::OnPasswordEntered(bool ok, const std::string& text) {
     // Scrambled in its own buffer, which is zeroed after the copy: no clear
     // or scrambled copy of the password stays in freed memory.
     upper = ScramblePassword(std::move(upper));
-    if (StageCtrl) {
-      TReloginRecord& record = StageCtrl->ReloginRecord;
+    if (Session) {
+      TReloginRecord& record = Session->ReloginRecord;
       std::fill(record.Password.begin(), record.Password.end(), '\0');
       std::copy(upper.begin(), upper.end(), record.Password.begin());
       record.PasswordLength = static_cast<uint8_t>(upper.size());

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/NetCommon.h"
+#include "requests/Tqo_MsgSender.h"
 #include "session/StageFeatureRecords.h"
 #include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"

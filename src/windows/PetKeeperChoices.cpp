@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/Lifetime.h"
-#include "ui/StageWindows.h"
 #include "requests/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"

@@ -1,8 +1,8 @@
 #include "windows/SceneEffectMenus.h"
 
+#include "requests/Tqo_MsgSender.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "ui/StageWindows.h"
-#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/HolyBeastWindows.h"

@@ -4,9 +4,9 @@
 #include "core/TextUtils.h"
 #include "media/CharacterSet.h"
 #include "platform/Files.h"
-#include "ui/StageWindows.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "text/GbBig5Order.h"
+#include "ui/StageWindows.h"
 #include "windows/ListChoiceSupport.h"
 #include "windows/PanelLists.h"
 #include "windows/TDru_Form.h"
@@ -39,7 +39,7 @@ bool ServerOf(TDru_Form& d, int32_t i, std::string*& name, std::string*& host) {
   return true;
 }
 
-std::string CurrentHost() { return StageCtrl ? StageCtrl->ServerHost : std::string(); }
+std::string CurrentHost() { return Session ? Session->ServerHost : std::string(); }
 
 }  // namespace
 

@@ -15,45 +15,45 @@
 #include "core/Timers.h"
 #include "games/windows/TableGameWindows.h"
 #include "net/Tqo_Commute.h"
-#include "scene/BattleItemRules.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/BattleItemRequirements.h"
+#include "scene/BattleItemRules.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
-#include "ui/StageWindows.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TGameSession.h"
+#include "session/Tqo_GameSet.h"
+#include "ui/StageWindows.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/AdvancedSkillChoices.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
-#include "world/LBW_KFManager.h"
-#include "windows/AdvancedSkillChoices.h"
-#include "windows/StorageWindows.h"
-#include "windows/TFal_NormalForm.h"
-#include "windows/Tqo_TextInputForm.h"
 #include "windows/ServiceWindows.h"
+#include "windows/ShortcutUse.h"
+#include "windows/StorageWindows.h"
+#include "windows/TDru_Form.h"
+#include "windows/TFal_NormalForm.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
-#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_ShortCutImage.h"
-#include "windows/ShortcutUse.h"
-#include "windows/TDru_Form.h"
-#include "world/TDru_ItemNpcManager.h"
-#include "windows/Tqo_ItemForm.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/ItemUseLimits.h"
+#include "world/LBW_KFManager.h"
+#include "world/TDru_ItemNpcManager.h"
 #include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Role.h"
 #include "world/Tqo_RoleAnswers.h"
 
@@ -264,10 +264,10 @@ TShortcutCase Unconscious28172(TShortcutUse&) {
 // An equipped ancient weapon: one of entries 1-20 carries the role's worn
 // weapon number and serial.
 bool AncientWeaponEquipped() {
-  if (!StageCtrl) return false;
+  if (!Session) return false;
   const TRoleEquipment& weapon = Role->Equipment[6];
   for (size_t n = 1; n <= 20; ++n) {
-    const auto& entry = StageCtrl->AncientWeapons[n];
+    const auto& entry = Session->AncientWeapons[n];
     if (entry.ItemId != 0 && entry.ItemId == weapon.ItemId && entry.Serial == weapon.Extra) return true;
   }
   return false;
@@ -434,11 +434,11 @@ TShortcutCase DragonBoat40917(TShortcutUse&) {
 }
 
 TShortcutCase AttributeWeaponItem(TShortcutUse& u) {
-  if (InBattle() || !StageCtrl) return TShortcutCase::Done;
+  if (InBattle() || !Session) return TShortcutCase::Done;
   const uint16_t serial = Role->Equipment[6].Extra;
   bool worn = false;
   for (size_t n = 1; n <= 3; ++n)
-    worn = worn || (StageCtrl->RaisedWeapons[n] != 0 && StageCtrl->RaisedWeapons[n] == serial);
+    worn = worn || (Session->RaisedWeapons[n] != 0 && Session->RaisedWeapons[n] == serial);
   if (!worn) return Notice("请先装备属性武器"), TShortcutCase::Done;
   u.Use();
   return TShortcutCase::Done;

@@ -1,8 +1,8 @@
 #include "windows/SkillCreationWindows.h"
 
 #include "core/Lifetime.h"
-#include "scene/Tqo_SceneCtrl.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 
 namespace {

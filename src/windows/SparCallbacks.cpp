@@ -4,12 +4,12 @@
 
 #include "core/NetCommon.h"
 #include "media/Tqo_Chinese.h"
+#include "requests/SmallRequests.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
-#include "requests/SmallRequests.h"
+#include "session/TGameSession.h"
 #include "ui/StageWindows.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TDru_OKCancelForm.h"
@@ -53,7 +53,7 @@ void Notice(const std::string& text) {
 bool IsMerchantLook(uint8_t look) { return (look >= 11 && look <= 18) || (look >= 138 && look <= 145); }
 
 void SparPending() {
-  if (StageCtrl) StageCtrl->WaitingForAnswer = 1;
+  if (Session) Session->WaitingForAnswer = 1;
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void OnSparWaitAnswer(Tqo_CommandForm*, bool ok, int32_t tag) {
 void OnGuessWrong() {
   if (Tqo_Man* own = OwnMan()) {
     own->Transformed = 1;
-    own->TransformLook = StageCtrl ? StageCtrl->GuessLook : 0;
+    own->TransformLook = Session ? Session->GuessLook : 0;
   }
   Notice("猜错了");
 }

@@ -8,10 +8,10 @@
 #include <cstdio>
 
 #include "core/NetCommon.h"
-#include "ui/StageWindows.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/StageStorage.h"
 #include "ui/DoubleByteText.h"
+#include "ui/StageWindows.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"

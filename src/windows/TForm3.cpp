@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Input.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "text/SystemLocale.h"
 #include "ui/TInputFilter.h"
 #include "ui/TN_CheckBox.h"
@@ -22,10 +23,9 @@
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "battle/model/TVH_Fight.h"
-#include "world/LBW_KFManager.h"
 #include "windows/PlugInHotKeys.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/LBW_KFManager.h"
 #include "world/PlugInEnabled.h"
 #include "world/TPlugIn_Common.h"
 #include "world/Tqo_Role.h"
@@ -39,7 +39,7 @@ class TAssistantKeys : public TInputFilter {
   TAssistantKeys(TForm3* form, bool toggle) : form_(form), toggle_(toggle) {}
   bool FilterKeyDown(uint16_t& key, uint8_t shift) override {
     if (!toggle_) return form_->HotKeys(key, shift);
-    if (key != platform::VK_F1 + 11 || !StageCtrl || StageCtrl->CurrentStage != Tqo_StageCtrl::kGameStage)
+    if (key != platform::VK_F1 + 11 || !StageHooks.InGameStage())
       return false;
     form_->ToggleWindow(true);
     return true;

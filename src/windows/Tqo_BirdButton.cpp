@@ -1,11 +1,11 @@
 #include "windows/Tqo_BirdButton.h"
 
 #include "core/GameTickMs.h"
-#include "session/ChatPermission.h"
 #include "media/TRect.h"
 #include "media/Tqo_CachePicDB.h"
-#include "ui/StageWindows.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/ChatPermission.h"
+#include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -4,8 +4,8 @@
 
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"

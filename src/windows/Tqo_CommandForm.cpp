@@ -10,9 +10,9 @@
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
+#include "session/Tqo_GameSet.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -253,7 +253,7 @@ void Tqo_CommandForm::Paint(const TPaintContext& ctx) {
 
 void Tqo_CommandForm::QuitAfterRoleDeleted() {
   if (Commute) Commute->Disconnect();
-  if (StageCtrl) StageCtrl->QuitGame();
+  StageHooks.QuitGame();
 }
 
 bool Tqo_CommandForm::IsJailScene(int32_t map) {

@@ -1,16 +1,16 @@
 #include "windows/Tqo_MonthCardForm3.h"
 
+#include "core/IdNumberCheck.h"
 #include "core/NetCommon.h"
 #include "core/SecureText.h"
 #include "core/SmallHelpers.h"
 #include "core/TextUtils.h"
+#include "media/TRect.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
-#include "media/TRect.h"
 #include "net/Tqo_Commute.h"
-#include "core/IdNumberCheck.h"
+#include "session/TGameSession.h"
 #include "ui/StageWindows.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -101,7 +101,7 @@ void Tqo_MonthCardForm3::Submit() {
   if (name.size() >= kMinNameBytes && number.size() == kNumberBytes) result = IdNumberCheck(number);
   if (result == kMinor) {
     ShowThen("很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。", [] {
-      if (StageCtrl) StageCtrl->QuitGame();
+      StageHooks.QuitGame();
     });
   } else if (result != kAdult) {
     refuse();

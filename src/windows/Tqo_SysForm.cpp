@@ -5,10 +5,10 @@
 #include "battle/model/TVH_Fight.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
-#include "ui/StageWindows.h"
-#include "shell/TForm1.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "shell/TForm1.h"
+#include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -91,7 +91,7 @@ void Tqo_SysForm::RunButton(int32_t tag) {
 }
 
 void Tqo_SysForm::ShowOnlineTime() {
-  const int64_t seconds = int64_t{StageCtrl ? StageCtrl->OnlineCounter : 0} * kOnlineStepSeconds;
+  const int64_t seconds = int64_t{Session ? Session->OnlineCounter : 0} * kOnlineStepSeconds;
   if (MessageForm)
     MessageForm->ShowMessage("累计上线时间：" + std::to_string(seconds / 3600) + "小时" +
                              std::to_string(seconds % 3600 / 60) + "分");
@@ -148,10 +148,7 @@ void Tqo_SysForm::AskQuit() {
 void Tqo_SysForm::OnQuitAnswer(bool ok) {
   if (!ok || QuitDone) return;
   QuitDone = true;
-  if (StageCtrl) {
-    StageCtrl->ClosingGame = true;
-    StageCtrl->RequestQuit();
-  }
+  StageHooks.RequestQuit();
   if (Commute) Commute->Disconnect();
   if (Form1) Form1->Close();
 }

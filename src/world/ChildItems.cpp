@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "requests/TRequestWriter.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "requests/TRequestWriter.h"
-#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm.h"

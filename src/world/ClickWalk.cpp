@@ -14,18 +14,18 @@
 
 #include "core/MapGeometry.h"
 #include "core/NetCommon.h"
+#include "media/TRect.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
-#include "media/TRect.h"
-#include "world/LBW_KFManager.h"
-#include "world/TDru_CartManager.h"
+#include "session/TGameSession.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/GridPaths.h"
+#include "world/LBW_KFManager.h"
+#include "world/TDru_CartManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GroupManager.h"
@@ -73,7 +73,7 @@ void Leg(TWalkKind kind, int32_t x, int32_t y) {
   } else {
     own->WalkTo(x, y);
   }
-  if (StageCtrl) StageCtrl->RequestWalk(x, y);
+  if (Session) Session->RequestWalk(x, y);
 }
 
 // The square-cell map of a walk: its finder, cell size and blocked test.

@@ -6,7 +6,7 @@
 
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "windows/ExchangeLists.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
@@ -142,7 +142,7 @@ bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {
     default: break;
   }
   if (In(item, 48044, 48103)) {
-    if (!StageCtrl || StageCtrl->OnlineCounter < kOnlineNeeded) return false;
+    if (!Session || Session->OnlineCounter < kOnlineNeeded) return false;
     const size_t i = static_cast<size_t>((item - 48044) / 5 + 1);
     if (i >= std::size(kEffectCaps)) return false;
     if (Role->UseCounts[i] < kEffectCaps[i]) return true;

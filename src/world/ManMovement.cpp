@@ -6,12 +6,12 @@
 
 #include "core/GameTickMs.h"
 #include "core/MapGeometry.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_GroupManager.h"
@@ -45,7 +45,7 @@ TBlockedTest BlockedTestOfScene() {
   }
 }
 
-bool GmSwitchOn() { return StageCtrl && StageCtrl->GmSwitch; }
+bool GmSwitchOn() { return Session && Session->GmSwitch; }
 
 TCharacterLinks* Links() { return qo_Mans ? &qo_Mans->Links : nullptr; }
 
@@ -104,7 +104,7 @@ void Tqo_Man::StopWalking() {
     TCharacterLinks* links = Links();
     if (links && links->SnapToFreeSpot) links->SnapToFreeSpot(*this, SceneMode());
     qo_Mans->PathStep = -1;
-    if (!BoatViewActive() && StageCtrl) StageCtrl->SendMoveStep(ClampToWord(FX), ClampToWord(FY), Direction);
+    if (!BoatViewActive() && Session) Session->SendMoveStep(ClampToWord(FX), ClampToWord(FY), Direction);
     if (GroupLeader && Group) Group->SendStopTargets(FX, FY, Direction);
   }
   if (Car) Car->Halt();

@@ -11,21 +11,21 @@
 #include "media/TRect.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Mem8bit.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
-#include "world/Tqo_RankUnion.h"
-#include "shell/Tqo_StageCtrl.h"
-#include "world/TDru_CartManager.h"
 #include "world/MapMarks.h"
+#include "world/TDru_CartManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_FactionManager.h"
-#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_RankUnion.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -350,8 +350,8 @@ void Tqo_Man::DrawNames(int32_t viewLeft, int32_t viewTop) {
   const uint16_t orgId = Player ? Player->OrgId : 0;
   DrawGuildMarks(orgId, x, y, false);
 
-  if (StageCtrl && StageCtrl->GmSwitch) {
-    if (IsGameMasterId(StageCtrl->OwnId)) {
+  if (Session && Session->GmSwitch) {
+    if (IsGameMasterId(Session->OwnId)) {
       WatchStallForGm();
       if (MapState() == kStallState && VH && VH->WatchedId == Id && VH->WatchedBattleValue != 0)
         Text(lx, ly - kLine, "第 " + std::to_string(VH->WatchedBattleValue) + std::string("\x20\xBE\xD4\xB3\xF5"), kYellow);
@@ -451,7 +451,7 @@ void Tqo_Man::DrawNamesOnCoach(int32_t viewLeft, int32_t viewTop) {
   int32_t ly = y - 118;
   const uint16_t orgId = Player ? Player->OrgId : 0;
   DrawGuildMarks(orgId, x, y, true);
-  if (StageCtrl && StageCtrl->GmSwitch) {
+  if (Session && Session->GmSwitch) {
     Text(lx, ly, std::to_string(Id), kYellow);
     ly += kLine;
   }

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "world/TextFilters.h"
 #include "text/GbBig5Order.h"
+#include "world/TextFilters.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
-#include "scene/TZil_EventPack.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "scene/TZil_EventPack.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kTooFar = "距离太远，无法合成物品";
 
 // The login's account name for the log lines (never the password).
-std::string Account() { return StageCtrl ? StageCtrl->Account : std::string(); }
+std::string Account() { return Session ? Session->Account : std::string(); }
 
 void Send(const std::string& bytes) {
   if (Commute) Commute->Send(bytes);

@@ -1,18 +1,18 @@
 // Drawing the map's NPCs: the draw-list pass with its margin, the figure,
 // the name lines, the chatter, the speech bubble and the practice counters.
+#include "media/Tmainrole.h"
+#include "session/TGameSession.h"
 #include "shell/StandardDialogs.h"
 #include "text/StringConstants.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/GameRules.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
-#include "media/Tmainrole.h"
-#include "world/Tqo_RankUnion.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "world/NpcRules.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_NPCManager.h"
+#include "world/Tqo_RankUnion.h"
 
 using namespace npc_rules;
 
@@ -121,7 +121,7 @@ void Tqo_NPC::DrawName(int32_t viewLeft, int32_t viewTop) {
     for (const auto& c : kChampionTitles) {
       if (c.Number != Number) continue;
       Text(a, y, c.Title, colour, kNameWrap);
-      if (StageCtrl) Text(a, e - 64, StageCtrl->Champions[static_cast<size_t>(c.Place)].Name, kYellow, kTextWrap);
+      if (Session) Text(a, e - 64, Session->Champions[static_cast<size_t>(c.Place)].Name, kYellow, kTextWrap);
       y = e - 46;
     }
     if ((Number == 13 || Number == 14 || Number == 37) && RankUnion && !RankUnion->OrgName.empty() &&

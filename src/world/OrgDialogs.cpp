@@ -2,10 +2,10 @@
 // the answers before the guild requests go out.
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "ui/StageWindows.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
+#include "ui/StageWindows.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OrgRankForm.h"
@@ -34,7 +34,7 @@ const Tqo_Player* ListedPlayer(const std::string& name) {
   return player;
 }
 
-int32_t OwnId() { return Role ? Role->RoleId : StageCtrl ? StageCtrl->OwnId : 0; }
+int32_t OwnId() { return Role ? Role->RoleId : Session ? Session->OwnId : 0; }
 
 // The own guild: the guild id of the own character's record.
 uint16_t OwnOrgId() {
@@ -83,7 +83,7 @@ void Tqo_OrgManager::OnRecommend(bool ok, const std::string& name) {
 
 void Tqo_OrgManager::OnFoundGuild(bool ok, const std::string& name) {
   if (!ok) return;
-  if (StageCtrl && StageCtrl->ContainsDirtyWord(name)) {
+  if (Session && Session->ContainsDirtyWord(name)) {
     if (MessageForm) MessageForm->ShowMessage("请输入正确名称");
     return;
   }

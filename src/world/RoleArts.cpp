@@ -10,9 +10,9 @@
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
 #include "requests/Tqo_MsgSender.h"
-#include "world/LBW_KFManager.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
+#include "world/LBW_KFManager.h"
 #include "world/Tqo_Role.h"
 
 namespace {

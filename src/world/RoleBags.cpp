@@ -10,7 +10,7 @@
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm.h"
@@ -379,8 +379,8 @@ bool Tqo_Role::HasQuestItem() const {
 void Tqo_Role::DropItem(int32_t bag, int32_t slot) {
   constexpr uint16_t kBeltBagItem = 40943;
   if (!ValidBag(bag) || !ValidSlot(slot)) return;
-  if (StageCtrl && StageCtrl->DropBlocked) return;
-  if (StageCtrl && StageCtrl->MatchRunning) {
+  if (Session && Session->DropBlocked) return;
+  if (Session && Session->MatchRunning) {
     Notice("比赛中无法丢弃物品");
     return;
   }

@@ -9,13 +9,13 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/PlugInEnabled.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
-#include "world/PlugInEnabled.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -236,7 +236,7 @@ void Tqo_Role::LoadFullRoleData(const std::string& data) {
   else CompactBags();
 
   ReadRoleBlock(r, r.Position());
-  if (StageCtrl) StageCtrl->OnlineCounter = OnlineCounter;
+  if (Session) Session->OnlineCounter = OnlineCounter;
 
   HeadquartersLevel = r.ReadByte();
   FeatureSwitch = r.ReadByte();
@@ -247,7 +247,7 @@ void Tqo_Role::LoadFullRoleData(const std::string& data) {
   TailStageValue = r.ReadInt32();
   TailShellValue = r.ReadWord();
   const uint8_t overflow = r.ReadByte();
-  if (StageCtrl) StageCtrl->CombatExpOverflow = overflow;
+  if (Session) Session->CombatExpOverflow = overflow;
 
   FinishRoleData(true);
   if (own) {

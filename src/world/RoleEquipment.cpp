@@ -8,7 +8,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
@@ -416,9 +416,9 @@ void Tqo_Role::CheckSectEquipment() {
 }
 
 void Tqo_Role::ShowAttributeWeaponInfo() {
-  if (!StageCtrl) return;
+  if (!Session) return;
   const TRoleEquipment& weapon = Equipment[kWeaponPlace];
-  for (const Tqo_StageCtrl::TEquipEffect& e : StageCtrl->EquipEffects) {
+  for (const TGameSession::TEquipEffect& e : Session->EquipEffects) {
     if (e.ItemId != weapon.ItemId || e.Extra != weapon.Extra) continue;
     if ((e.KindA == 11 || e.KindB == 11) && e.Count == 0 && FeatureListHook)
       FeatureListHook(23, std::to_string(static_cast<int16_t>(weapon.Extra)));

@@ -6,20 +6,20 @@
 #include <string>
 
 #include "battle/model/TVH_Fight.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "ui/StageWindows.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
+#include "ui/StageWindows.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TDru_TextInputForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
+#include "world/TeleportPlaces.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 #include "world/Tqo_RoleAnswers.h"
-#include "world/TeleportPlaces.h"
 
 std::function<void(TPoint)> Tqo_Role::PartnerClickHook;
 
@@ -267,6 +267,6 @@ void Tqo_Role::OnColorBallExchangeAnswer(bool ok, int32_t partnerId) {
   if (!MsgSender) return;
   MsgSender->SendBallCardAnswer(ok ? 1 : 0, partnerId);
   if (!ok) return;
-  if (StageCtrl) StageCtrl->CardListMode = 1;
+  if (Session) Session->CardListMode = 1;
   MsgSender->SendFamilyA2(1);
 }

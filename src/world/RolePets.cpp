@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -226,8 +226,8 @@ int32_t Tqo_Role::PetCarryCapacity() const {
   const TPetRecord& p = Pets[CurrentPet];
   int32_t capacity = (p.Strength + p.Stamina) / 6;
   bool bonus = false;
-  if (StageCtrl)
-    for (const auto& place : StageCtrl->PetStorage)
+  if (Session)
+    for (const auto& place : Session->PetStorage)
       if ((place[0] | (place[1] << 8)) == 58205) bonus = true;
   if (!bonus && PetWorkWindowOpenHook && PetWorkWindowOpenHook()) {
     const Tux_Pet* pet = OwnPet();

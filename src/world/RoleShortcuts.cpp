@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/ItemTable.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
@@ -130,9 +130,9 @@ void Tqo_Role::CopyStallListTerms(uint16_t itemId, uint16_t extra) {
 }
 
 int32_t SynthesisListCount() {
-  if (!StageCtrl) return 0;
+  if (!Session) return 0;
   int32_t n = 0;
-  for (const auto& record : StageCtrl->CraftingList)
+  for (const auto& record : Session->CraftingList)
     if (record[0] != 0 || record[1] != 0) ++n;
   return n;
 }

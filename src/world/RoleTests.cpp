@@ -6,7 +6,7 @@
 
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/Tqo_Role.h"
 #include "world/Tqo_RoleAnswers.h"
@@ -75,8 +75,8 @@ bool Tqo_Role::PetTest(int32_t field, int32_t mode, int32_t value) const {
 }
 
 bool Tqo_Role::PetHasItems() const {
-  if (!StageCtrl) return false;
-  return std::any_of(StageCtrl->PetStorage.begin(), StageCtrl->PetStorage.end(),
+  if (!Session) return false;
+  return std::any_of(Session->PetStorage.begin(), Session->PetStorage.end(),
                      [](const auto& place) { return (place[0] | place[1] << 8) != 0; });
 }
 

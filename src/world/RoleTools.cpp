@@ -7,7 +7,7 @@
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TZil_ComChooseForm1.h"
@@ -189,7 +189,7 @@ void Tqo_Role::ToolClick(int32_t mapX, int32_t mapY) {
   }
   if (WorkItem(AdvancedToolId)) {
     AutoSkillC = static_cast<int16_t>(AdvancedToolId);
-    if (StageCtrl) StageCtrl->Resume.WorkValueC = static_cast<uint16_t>(AdvancedToolId);
+    if (Session) Session->Resume.WorkValueC = static_cast<uint16_t>(AdvancedToolId);
     return;
   }
   WorkActivity = 5;
@@ -201,8 +201,8 @@ void Tqo_Role::ToolClick(int32_t mapX, int32_t mapY) {
   AutoSkillKind = static_cast<uint8_t>(Zil_Work->AreaKind);
   AutoSkillSpot = Zil_Work->Spot;
   AutoMode = 2;
-  if (StageCtrl) {
-    TResumeRecord& r = StageCtrl->Resume;
+  if (Session) {
+    TResumeRecord& r = Session->Resume;
     r.AutoWorkMode = AutoSkillMode;
     r.WorkValueA = static_cast<uint16_t>(mapX);
     r.WorkValueB = static_cast<uint16_t>(mapY);
@@ -323,7 +323,7 @@ void Tqo_Role::StopAutoSkill(bool continueWork) {
   AutoSkillA = AutoSkillB = AutoSkillC = AutoSkillD = 0;
   AutoSkillSpot = 0;
   AutoMode = 0;
-  if (StageCtrl) StageCtrl->ClearResumeState();
+  if (Session) Session->ClearResumeState();
   CraftTool = 0;
   if (Cursor && (Cursor->WorkKind == 1 || Cursor->WorkKind == 2)) SendWorkStep(3);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Clock.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/TEffectTBManager.h"
 #include "world/Tqo_Role.h"
@@ -17,7 +17,7 @@ constexpr int32_t kPlayTime = 27;       // "CheckPlayTime"
 constexpr int32_t kPlayTimeLowTo = 28;  // "CheckPlayTimeLowTo"
 constexpr int32_t kCountersPerHour = 48;
 
-int64_t OnlineCounter() { return StageCtrl ? StageCtrl->OnlineCounter : 0; }
+int64_t OnlineCounter() { return Session ? Session->OnlineCounter : 0; }
 
 void Notice(const std::string& text) {
   if (NoteForm) NoteForm->AddSystemMessage(text, 0);

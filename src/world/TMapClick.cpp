@@ -3,10 +3,10 @@
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_CartManager.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/TDru_CartManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -71,7 +71,7 @@ TMapClick::~TMapClick() {
 TPoint TMapClick::ViewOrigin() const { return MapCtrl ? TPoint{MapCtrl->ViewLeft, MapCtrl->ViewTop} : TPoint{}; }
 
 bool TMapClick::MapClickRefused() const {
-  if (!StageCtrl || StageCtrl->CurrentStage != Tqo_StageCtrl::kGameStage) return true;
+  if (!StageHooks.InGameStage()) return true;
   return Dru_CartManager && Dru_CartManager->CabinFlag;
 }
 

@@ -2,20 +2,20 @@
 
 #include <array>
 
+#include "battle/model/TVH.h"
 #include "core/GameTickMs.h"
 #include "core/MapGeometry.h"
-#include "battle/model/TVH.h"
 #include "core/ProgramRandom.h"
 #include "media/Tmainrole.h"
-#include "scene/Tqo_SceneCtrl.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "world/FollowerLayout.h"
 #include "world/NpcTable.h"
 #include "world/TMapDrawSink.h"
-#include "world/Tqo_ManManager.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 #include "world/WalkLeg.h"
 

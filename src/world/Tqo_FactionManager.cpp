@@ -5,7 +5,7 @@
 #include "core/FileLog.h"
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "text/GameCodeTables.h"
 #include "text/StringConstants.h"
 #include "world/Tqo_PlayerManager.h"
@@ -214,8 +214,8 @@ void Tqo_FactionManager::LoadCodeOfficers(TPayloadReader& reader) {
 
 std::string Tqo_FactionManager::OfficerTitle(int32_t playerId, uint16_t /*sectId*/, uint8_t look) const {
   if (playerId == 0) return {};
-  if (StageCtrl) {
-    const std::vector<int32_t>& hidden = StageCtrl->HiddenTitleIds;
+  if (Session) {
+    const std::vector<int32_t>& hidden = Session->HiddenTitleIds;
     if (std::find(hidden.begin(), hidden.end(), playerId) != hidden.end()) return {};
   }
   for (int32_t position = 1; position <= kCodeCount; ++position) {

@@ -4,13 +4,13 @@
 
 #include "core/MapGeometry.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/TZil_KDraw.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PartyManager.h"
 #include "world/Tqo_PlayerManager.h"
-#include "scene/TZil_KDraw.h"
-#include "scene/Tqo_SceneCtrl.h"
 
 Tqo_GroupManager* GroupManager = nullptr;
 

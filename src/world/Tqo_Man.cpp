@@ -9,13 +9,13 @@
 #include "media/Tqo_MrgFile.h"
 #include "scene/TSingleFlashPicDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/NameCharRules.h"
 #include "world/PlacementRoutines.h"
+#include "world/TDru_ChildManager.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"
-#include "world/TDru_ChildManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -154,7 +154,7 @@ std::string Tqo_Man::DisplayName() const {
       name[last] = kLineBreak;
     }
   }
-  if (StageCtrl && StageCtrl->CrossServerArea) name = ShortenName(ServerName) + " " + name;
+  if (Session && Session->CrossServerArea) name = ShortenName(ServerName) + " " + name;
   return name;
 }
 

@@ -8,8 +8,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "world/Tqo_RankUnion.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "world/NameCharRules.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_FactionManager.h"
@@ -18,6 +17,7 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_RankUnion.h"
 #include "world/Tqo_Role.h"
 #include "world/Tux_Pet.h"
 
@@ -38,7 +38,7 @@ bool IsGameMaster(int32_t id) {
   return false;
 }
 
-int32_t OwnRoleId() { return Role ? Role->RoleId : StageCtrl ? StageCtrl->OwnId : 0; }
+int32_t OwnRoleId() { return Role ? Role->RoleId : Session ? Session->OwnId : 0; }
 
 }  // namespace
 
@@ -123,7 +123,7 @@ int32_t Tqo_ManManager::AddMan(int32_t id) {
     const Tqo_Player* record = PlayerManager->PlayerOfId(id);
     if (record && record->EffectMark) SetEffectMark(id);
   }
-  if (StageCtrl && StageCtrl->GmSwitch && IsGameMaster(id)) man->Speed = kGameMasterSpeed;
+  if (Session && Session->GmSwitch && IsGameMaster(id)) man->Speed = kGameMasterSpeed;
   return slot;
 }
 

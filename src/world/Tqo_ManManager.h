@@ -186,7 +186,7 @@ class Tqo_ManManager {
   // A map point becomes a walk of the own character: straight when the
   // cell line is open, else along a searched path leg by leg (the path step
   // starts the next leg whenever the character stands). Every leg is
-  // reported (Tqo_StageCtrl::RequestWalk); a deck walk sends the ship
+  // reported (TGameSession::RequestWalk); a deck walk sends the ship
   // position instead. While the own character leads a group, the click
   // walks go through the group. A leg to a point beyond 0..65535, which no
   // request can carry, is not walked.

@@ -13,12 +13,12 @@
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "world/TDru_CartManager.h"
 #include "windows/Tqo_ControlForm.h"
+#include "world/TDru_CartManager.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TMapDrawSink.h"
 #include "world/TMapObject.h"
@@ -501,10 +501,10 @@ void DrawStallSign(Tqo_Man& man, int32_t viewLeft, int32_t viewTop) {
   int32_t textX = 0;
   TMapDrawSink& sink = DrawSink();
   if (sx >= 400) {
-    sink.Picture(StageCtrl ? StageCtrl->VendorSignPicture1 : -1, sx - 135, top, true);
+    sink.Picture(Session ? Session->VendorSignPicture1 : -1, sx - 135, top, true);
     textX = sx - 125;
   } else {
-    sink.Picture(StageCtrl ? StageCtrl->VendorSignPicture2 : -1, sx + 15, top, true);
+    sink.Picture(Session ? Session->VendorSignPicture2 : -1, sx + 15, top, true);
     textX = sx + 37;
   }
   const uint32_t now = GameClockMs();

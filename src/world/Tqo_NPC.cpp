@@ -9,7 +9,7 @@
 #include "scene/MapRules.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "world/Tqo_MapCtrl.h"
 
 namespace {
@@ -120,9 +120,9 @@ void Tqo_NPC::ChooseWanderTarget() {
 void Tqo_NPC::Update(int32_t& chatterIndex) {
   if (!Visible) return;
   const uint32_t now = GameClockMs();
-  if (KindId == kAppearanceKind && SceneMap() == kAppearanceMap && StageCtrl &&
-      StageCtrl->AppearanceByte < std::size(kAppearanceSprites))
-    Sprite = kAppearanceSprites[StageCtrl->AppearanceByte];
+  if (KindId == kAppearanceKind && SceneMap() == kAppearanceMap && Session &&
+      Session->AppearanceByte < std::size(kAppearanceSprites))
+    Sprite = kAppearanceSprites[Session->AppearanceByte];
   const uint32_t elapsed = now - FrameClock;
   if (Moving == 0) {
     if (elapsed > static_cast<uint32_t>(FrameInterval)) {

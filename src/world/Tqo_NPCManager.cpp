@@ -7,11 +7,11 @@
 #include "core/ProgramRandom.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_EventPack.h"
-#include "world/Tqo_RankUnion.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/NpcRules.h"
 #include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_RankUnion.h"
 
 using namespace npc_rules;
 
@@ -58,7 +58,7 @@ constexpr struct {
 } kInstanceKinds[] = {{60777, 1, 2}, {60778, 3, 3}, {60779, 4, 4}, {60780, 5, 6}, {60781, 7, 8}};
 
 uint8_t ChampionLook(int record) {
-  return StageCtrl ? StageCtrl->Champions[static_cast<size_t>(record)].Look : 0;
+  return Session ? Session->Champions[static_cast<size_t>(record)].Look : 0;
 }
 
 template <typename T, size_t N>

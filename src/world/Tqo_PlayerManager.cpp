@@ -5,12 +5,12 @@
 #include "core/SmallHelpers.h"
 #include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/NameCharRules.h"
+#include "world/TDru_ChildManager.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_OrgManager.h"
-#include "world/TDru_ChildManager.h"
 #include "world/Tqo_Role.h"
 
 Tqo_PlayerManager* PlayerManager = nullptr;
@@ -279,6 +279,6 @@ void Tqo_PlayerManager::ApplyMark(int32_t id) {
 
 Tqo_Player* OwnPlayer() {
   if (!PlayerManager) return nullptr;
-  const int32_t own = Role ? Role->RoleId : StageCtrl ? StageCtrl->OwnId : 0;
+  const int32_t own = Role ? Role->RoleId : Session ? Session->OwnId : 0;
   return PlayerManager->PlayerOfId(own);
 }

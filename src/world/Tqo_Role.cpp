@@ -7,7 +7,7 @@
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
 #include "media/Tqo_Mem8bit.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/ItemTable.h"
 #include "world/TRole_SyncInfo.h"
@@ -284,6 +284,6 @@ bool Tqo_Role::AllowAction() {
 }
 
 int64_t Tqo_Role::TotalCombatExp() const {
-  const int64_t units = StageCtrl ? StageCtrl->CombatExpOverflow : 0;
+  const int64_t units = Session ? Session->CombatExpOverflow : 0;
   return units * 2000000000LL + static_cast<int64_t>(CombatExp);
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/GameTickMs.h"
+#include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
-#include "core/Lifetime.h"
 #include "media/SharedPictures.h"
 #include "media/TRect.h"
 #include "media/Tmainrole.h"

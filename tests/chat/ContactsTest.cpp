@@ -7,6 +7,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_NotePop.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
@@ -16,7 +17,6 @@
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
-#include "ui/Tqo_MenuHandler.h"
 
 using namespace chat_test;
 using testing_support::ToHex;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "ui/StageWindows.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/EquipmentWorkChoices.h"
 #include "windows/ServiceWindows.h"

@@ -139,7 +139,7 @@ TEST_F(FightClicks, ASingleSparInvitationIsWithdrawnWhenItsCountdownRunsOut) {
   Cursor->SetKind(1);
   CommandForm->SparClick();
   EXPECT_EQ(TakeRequests(), One("[9B 14 59 1B 00 00]"));
-  EXPECT_EQ(StageCtrl->WaitingForAnswer, 1);
+  EXPECT_EQ(Session->WaitingForAnswer, 1);
   EXPECT_FALSE(Dru_OKCancelForm->OkButton->Visible);
   EXPECT_EQ(Dru_OKCancelForm->CancelButton->Left, 70);
   RunOutCountdown();
@@ -237,7 +237,7 @@ TEST_F(FightClicks, FurnaceRowsNameTheirItemsAndChoice28DoesNothing) {
 }
 
 TEST_F(FightClicks, AWrongGuessDisguisesTheOwnCharacter) {
-  StageCtrl->GuessLook = 321;
+  Session->GuessLook = 321;
   OnGuessWrong();
   EXPECT_EQ(Own().Transformed, 1);
   EXPECT_EQ(Own().TransformLook, 321);

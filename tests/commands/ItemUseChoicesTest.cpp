@@ -9,9 +9,9 @@
 
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
-#include "ui/StageWindows.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/StageWindows.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
@@ -96,21 +96,21 @@ TEST_F(ItemUseChoicesTest, FeedingIsHeldToTheCountInTheBagsAndTo250) {
 }
 
 TEST_F(ItemUseChoicesTest, AGuardianAtLevelTenRefusesTheLevelItemAndOneAtNineSendsIt) {
-  StageCtrl->Guardians[1] = {};
-  StageCtrl->Guardians[2] = {};
-  StageCtrl->Guardians[2].Kind = 3;
-  StageCtrl->Guardians[2].Level = 10;
+  Session->Guardians[1] = {};
+  Session->Guardians[2] = {};
+  Session->Guardians[2].Kind = 3;
+  Session->Guardians[2].Level = 10;
   GuardianLevelList();
   ASSERT_EQ(Dru_Form->Lines, std::vector<std::string>{"哪  咤    10/10"});
   Dru_Form->OnLineClick(1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"守护神等级已达上限"});
   EXPECT_TRUE(TakeRequests().empty());
-  StageCtrl->Guardians[2].Level = 9;
+  Session->Guardians[2].Level = 9;
   GuardianLevelChoice(1);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0xAC, 0xDA, 0x91, 2})});
   // The devotion list names the same deity; a line not listed does nothing.
   Dru_Form->Close();
-  StageCtrl->Guardians[2].Devotion = 40;
+  Session->Guardians[2].Devotion = 40;
   GuardianDevotionList();
   EXPECT_EQ(Dru_Form->Lines, std::vector<std::string>{"哪  咤    40/100"});
   GuardianDevotionChoice(2);
@@ -126,18 +126,18 @@ TEST_F(ItemUseChoicesTest, TheAncientWeaponAttributes) {
   // No record of the worn serial: the request goes without its attribute.
   AncientWeaponAttributeChoice(1);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{head});
-  StageCtrl->AncientWeapons[40] = {18120, 0x0203, 5, 10, 0, 0};
+  Session->AncientWeapons[40] = {18120, 0x0203, 5, 10, 0, 0};
   AncientWeaponAttributeChoice(1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"该属性等级已达上限"});
   AncientWeaponAttributeChoice(2);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"尚未设定武器属性"});
   EXPECT_TRUE(TakeRequests().empty());
-  StageCtrl->AncientWeapons[40].Attribute1Level = 9;
+  Session->AncientWeapons[40].Attribute1Level = 9;
   AncientWeaponAttributeChoice(3);
   EXPECT_TRUE(TakeRequests().empty());
   AncientWeaponAttributeChoice(1);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{head + Bytes({5})});
-  StageCtrl->AncientWeapons[40] = {};
+  Session->AncientWeapons[40] = {};
 }
 
 TEST_F(ItemUseChoicesTest, OnlyLinesOneTo300OfTheItemPickListSend) {

@@ -9,7 +9,6 @@
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/WorldMessages.h"
-#include "world/Tmek_HighLevelSkill.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -19,6 +18,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPC.h"
@@ -113,7 +113,7 @@ TEST_F(PetKeeper, APetTradeClickAsksAPlayerWithoutAPet) {
 }
 
 TEST_F(PetKeeper, RefusingAnApprenticeStillAnswers) {
-  StageCtrl->ApprenticeRequester = kOther;
+  Session->ApprenticeRequester = kOther;
   ApprenticeAnswer(false);
   EXPECT_EQ(TakeRequests(), One("[99 10 59 1B 00 00 02]"));
   ApprenticeAnswer(true);
@@ -125,11 +125,11 @@ TEST_F(PetKeeper, RefusingAnApprenticeStillAnswers) {
 TEST_F(PetKeeper, AnApprenticeRequestAsksAboutAKnownPlayerAndItsAnswerGoesBack) {
   OKCancelForm->Prompt.clear();
   OnCartAndMentor(std::string{'\x10', '\x5A', '\x1B', '\x00', '\x00'});  // 7002, not in the directory
-  EXPECT_EQ(StageCtrl->ApprenticeRequester, 7002);
+  EXPECT_EQ(Session->ApprenticeRequester, 7002);
   EXPECT_TRUE(OKCancelForm->Prompt.empty());
   AddMan(kOther, 60, 60, "Ann");
   OnCartAndMentor(std::string{'\x10', '\x59', '\x1B', '\x00', '\x00'});
-  EXPECT_EQ(StageCtrl->ApprenticeRequester, kOther);
+  EXPECT_EQ(Session->ApprenticeRequester, kOther);
   ASSERT_TRUE(OKCancelForm->Visible);
   EXPECT_EQ(OKCancelForm->Prompt, "Ann要拜你为师");
   OKCancelForm->Cancel();

@@ -29,7 +29,7 @@ class FeatureChoicesTest : public CommandWorld {
  protected:
   FeatureChoicesTest() {
     if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
-    StageCtrl->ServerHost = "10.0.0.1";
+    Session->ServerHost = "10.0.0.1";
     StageFeatureRecords = {};
     Reset();
   }

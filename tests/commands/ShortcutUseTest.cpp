@@ -12,34 +12,33 @@
 #include "CommandTestSupport.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "session/Tqo_GameSet.h"
-#include "ui/StageWindows.h"
-#include "shell/Tqo_StageCtrl.h"
-#include "testkit/WorldTableWriters.h"
-#include "ui/TPaintContext.h"
-#include "ui/Tqo_Cursor.h"
+#include "games/windows/TableGameWindows.h"
 #include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/Tqo_GameSet.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "testkit/WorldTableWriters.h"
+#include "ui/StageWindows.h"
+#include "ui/TPaintContext.h"
+#include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_Editor.h"
 #include "windows/ItemUseWindows.h"
 #include "windows/ShortcutUse.h"
 #include "windows/StorageWindows.h"
-#include "world/TDru_ItemNpcManager.h"
 #include "windows/TFal_NormalForm.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "games/windows/TableGameWindows.h"
-#include "ui/Tqo_Editor.h"
-#include "world/ItemUseLimits.h"
 #include "windows/TZil_ComChooseForm2.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
+#include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_ShortCutImage.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
+#include "world/ItemUseLimits.h"
+#include "world/TDru_ItemNpcManager.h"
 #include "world/Tmek_HighLevelSkill.h"
-#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -382,7 +381,7 @@ TEST_F(ShortcutUseTest, TheAncientWeaponNoticeComesOnceAPress) {
   // With the weapon worn and listed, the item is used.
   Role->Equipment[6].ItemId = 18120;
   Role->Equipment[6].Extra = 3;
-  StageCtrl->AncientWeapons[4] = {18120, 3};
+  Session->AncientWeapons[4] = {18120, 3};
   Press(0);
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(Role->Shortcuts[0].ItemId, 0);
@@ -609,9 +608,9 @@ TEST_F(ShortcutUseTest, UseLimitsOfPacksAndEffectCaps) {
   Role->CombatExp = 20000001;
   EXPECT_FALSE(CheckItemUseLimits(28315, 0, 0));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"已超过使用之实战上限"});
-  StageCtrl->OnlineCounter = 479999;
+  Session->OnlineCounter = 479999;
   EXPECT_FALSE(CheckItemUseLimits(48044, 0, 0));
-  StageCtrl->OnlineCounter = 480000;
+  Session->OnlineCounter = 480000;
   Role->UseCounts[1] = 799;
   EXPECT_TRUE(CheckItemUseLimits(48048, 0, 0));
   Role->UseCounts[1] = 800;

@@ -14,11 +14,11 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "ui/StageWindows.h"
-#include "shell/TForm1.h"
 #include "session/Tqo_GameSet.h"
+#include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/StageWindows.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
@@ -80,7 +80,7 @@ int32_t SystemMenu::UiPictureOf(int32_t tag) {
 }
 
 TEST_F(SystemMenu, TheOnlineTimeCountsSeventyFiveSecondSteps) {
-  StageCtrl->OnlineCounter = 48;
+  Session->OnlineCounter = 48;
   SysForm->ShowOnlineTime();
   EXPECT_EQ(MessageForm->Text, "累计上线时间：1小时0分");
 }
@@ -291,7 +291,7 @@ TEST_F(Options, EveryCellOnSendsTheTwelvePairs) {
                                 "[24 07 01 06 01 03 01 04 01 08 01 0A 01 0B 01 0C 01 0D 01 0E 02 0F 01 10 01]")});
   EXPECT_EQ(GameSet->Option(1), 1);   // option byte 60
   EXPECT_EQ(GameSet->Option(24), 1);  // byte 83: cell 27
-  EXPECT_EQ(StageCtrl->ReloginRecord.AutoRelogin, 1);
+  EXPECT_EQ(Session->ReloginRecord.AutoRelogin, 1);
 }
 
 TEST_F(Options, LoadingMapsTheOptionBytesToTheirCells) {
@@ -339,7 +339,7 @@ TEST_F(Options, AReloginPasswordKeepsSixteenCharactersScrambled) {
   EXPECT_TRUE(TextInputForm->MaskedEditor->Visible);
   EXPECT_FALSE(TextInputForm->Editor->Visible);
   SpecialForm->OnPasswordEntered(true, "abcdefghijklmnopqrst");
-  const TReloginRecord& record = StageCtrl->ReloginRecord;
+  const TReloginRecord& record = Session->ReloginRecord;
   ASSERT_EQ(record.PasswordLength, 16);
   std::string stored(record.Password.data(), record.PasswordLength);
   EXPECT_NE(stored, "ABCDEFGHIJKLMNOP");
@@ -348,7 +348,7 @@ TEST_F(Options, AReloginPasswordKeepsSixteenCharactersScrambled) {
   EXPECT_EQ(ListWindowFills.back(), "255 108");
   EXPECT_TRUE(TextInputForm->Editor->Visible);
   SpecialForm->Apply();
-  EXPECT_EQ(StageCtrl->ReloginRecord.AutoRelogin, 1);
+  EXPECT_EQ(Session->ReloginRecord.AutoRelogin, 1);
 }
 
 TEST_F(Options, CancellingThePasswordTurnsTheCellOff) {
@@ -356,7 +356,7 @@ TEST_F(Options, CancellingThePasswordTurnsTheCellOff) {
   SpecialForm->ToggleCell(21);
   SpecialForm->OnPasswordEntered(false, "");
   EXPECT_EQ(SpecialForm->Values[20], 0);
-  EXPECT_EQ(StageCtrl->ReloginRecord.PasswordLength, 0);
+  EXPECT_EQ(Session->ReloginRecord.PasswordLength, 0);
 }
 
 // --- Password change --------------------------------------------------------------------

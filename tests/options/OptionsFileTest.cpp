@@ -75,7 +75,7 @@ std::string SavedDefaults() {
 TEST(OptionsFile, WithoutAFileTheDefaultsApplyAndAreSent) {
   OptionsWorld world;
   Tqo_GameSet& options = world.Options();
-  world.Stage().ReloginRecord.AutoRelogin = 1;
+  Session->ReloginRecord.AutoRelogin = 1;
   options.Load(world.OptionsPath());
 
   EXPECT_EQ(world.TakeQueuedHex(), DefaultOptionRequests());
@@ -92,7 +92,7 @@ TEST(OptionsFile, WithoutAFileTheDefaultsApplyAndAreSent) {
   EXPECT_EQ(options.ChannelCycleFlags[29], 1);
   EXPECT_EQ(options.ChannelWindowSwitches, options.ChannelSwitches);
   EXPECT_TRUE(options.UnkeptResources.empty());
-  EXPECT_EQ(world.Stage().ReloginRecord.AutoRelogin, 0);  // switch 21 is off by default
+  EXPECT_EQ(Session->ReloginRecord.AutoRelogin, 0);  // switch 21 is off by default
   EXPECT_TRUE(options.CarriedList.has_value());
 }
 
@@ -110,7 +110,7 @@ TEST(OptionsFile, LoadingTheSavedFileRestoresAndSendsIt) {
     SCOPED_TRACE(password);
     OptionsWorld world;
     world.Data().Write(kOptionsFile, GoldenOptionsFile());
-    world.Stage().ReloginRecord.PasswordLength = static_cast<uint8_t>(password * 6);
+    Session->ReloginRecord.PasswordLength = static_cast<uint8_t>(password * 6);
     Tqo_GameSet& options = world.Options();
     options.Load(world.OptionsPath());
 
@@ -128,7 +128,7 @@ TEST(OptionsFile, LoadingTheSavedFileRestoresAndSendsIt) {
       if (number == 21) expected = static_cast<uint8_t>(password);  // follows the re-login record
       EXPECT_EQ(options.OptionSwitches[i], expected) << "switch " << number;
     }
-    EXPECT_EQ(world.Stage().ReloginRecord.AutoRelogin, password);
+    EXPECT_EQ(Session->ReloginRecord.AutoRelogin, password);
     EXPECT_EQ(options.CommandPage, 4);
     EXPECT_EQ(options.CommandPages[8][6], -32768);
     EXPECT_EQ(options.CommandPages[8][7], -1);

@@ -16,9 +16,9 @@
 #include "media/TsoundForm.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "windows/Tqo_ControlForm.h"
@@ -56,7 +56,7 @@ class OptionsWorld {
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
     CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
     CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
-    StageCtrl->OwnId = kOwnId;
+    Session->OwnId = kOwnId;
     for (int32_t tag = 0; tag < 6; ++tag) StageCtrl->SysButtons.push_back(std::make_unique<Tqo_SysButton>(tag, -1));
     SceneCtrl->CreateWorld();
   }

@@ -3,10 +3,10 @@
 
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
-#include "world/Tqo_RankUnion.h"
 #include "support/TestSupport.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_OrgManager.h"
+#include "world/Tqo_RankUnion.h"
 
 using testing_support::Bytes;
 

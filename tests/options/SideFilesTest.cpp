@@ -4,9 +4,9 @@
 #include "core/NetCommon.h"
 #include "session/ContactFiles.h"
 #include "ui/StageWindows.h"
-#include "world/TextFilters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm2.h"
+#include "world/TextFilters.h"
 #include "world/Tqo_PlayerManager.h"
 
 using namespace options_test;

@@ -52,9 +52,9 @@ TEST(RequestBytes, ChatMovementAndItems) {
        "[06] + uint16 1000 + uint16 800 + uint16 1200 + uint16 900 + uint16 1280 + chk"},
       {"[07 01] move step clears the pending walk and becomes the walk target",
        [](S& s) { s.SendMove(1010, 790, 3); }, "[07 01] + uint16 1010 + uint16 790 + uint8 3 + chk",
-       [](SenderWorld&) { StageCtrl->PendingWalk = true; },
+       [](SenderWorld&) { Session->PendingWalk = true; },
        [](SenderWorld& w) {
-         EXPECT_FALSE(StageCtrl->PendingWalk);
+         EXPECT_FALSE(Session->PendingWalk);
          EXPECT_EQ(w.Sender().LastWalkX, 1010);
          EXPECT_EQ(w.Sender().WalkOwnY, 790);
        }},
@@ -62,9 +62,9 @@ TEST(RequestBytes, ChatMovementAndItems) {
        [](SenderWorld& w) {
          w.Sender().LastWalkX = 1200;
          w.Sender().LastWalkY = 900;
-         StageCtrl->PendingWalk = true;
+         Session->PendingWalk = true;
        },
-       [](SenderWorld&) { EXPECT_TRUE(StageCtrl->PendingWalk); }},
+       [](SenderWorld&) { EXPECT_TRUE(Session->PendingWalk); }},
       {"[07 01] coordinate beyond 16 bits refused, state kept", [](S& s) { s.SendMove(70000, 790, 3); }, "",
        nullptr, [](SenderWorld& w) { EXPECT_EQ(w.Sender().LastWalkX, 0); }},
       {"[07 02] group move", [two](S& s) { s.SendMoveSpecial(10, 20, 2, two); },

@@ -46,24 +46,24 @@ TEST(RequestBytes, Family97) {
       {"[97 1B] skill kind", [](S& s) { s.SendPetSkillRequest(Hex("02")); }, "[97 1B 02]"},
       {"[97 1C] put into the pet's bag, remembered", [](S& s) { s.SendPetBank(28, kEntries, 0); },
        "[97 1C] + text [41 9C 02 00 03]", nullptr,
-       [](SenderWorld&) { EXPECT_EQ(StageCtrl->PetBankPutText, kEntries); }},
+       [](SenderWorld&) { EXPECT_EQ(Session->PetBankPutText, kEntries); }},
       {"[97 1D] kind 29 leaves the kind-28 text alone", [](S& s) { s.SendPetBank(29, kEntries, 0); },
-       "[97 1D] + text [41 9C 02 00 03]", [](SenderWorld&) { StageCtrl->PetBankPutText = "old"; },
+       "[97 1D] + text [41 9C 02 00 03]", [](SenderWorld&) { Session->PetBankPutText = "old"; },
        [](SenderWorld&) {
-         EXPECT_EQ(StageCtrl->PetBankTakeText, kEntries);
-         EXPECT_EQ(StageCtrl->PetBankPutText, "old");
+         EXPECT_EQ(Session->PetBankTakeText, kEntries);
+         EXPECT_EQ(Session->PetBankPutText, "old");
        }},
       {"[97 1F] money to the pet", [](S& s) { s.SendPetBank(31, kEntries, 500); }, "[97 1F] + uint32 500"},
       {"[97 20] money from the pet", [](S& s) { s.SendPetBank(32, "", 400); }, "[97 20] + uint32 400"},
       {"[97] pet bank kind 30: nothing", [](S& s) { s.SendPetBank(30, kEntries, 1); }, ""},
       {"[97 1E] errand on items, remembered", [](S& s) { s.SendPetErrand(2, 0, kEntries); },
        "[97 1E 02] + text [41 9C 02 00 03]", nullptr,
-       [](SenderWorld&) { EXPECT_EQ(StageCtrl->PetErrandText, kEntries); }},
+       [](SenderWorld&) { EXPECT_EQ(Session->PetErrandText, kEntries); }},
       {"[97 1E 05] errand to a friend", [](S& s) { s.SendPetErrand(5, 5001, kEntries); },
        "[97 1E 05] + uint32 5001 + text [41 9C 02 00 03]"},
       {"[97 1E 06] the player and no entries", [](S& s) { s.SendPetErrand(6, 5001, kEntries); },
-       "[97 1E 06] + uint32 5001", [](SenderWorld&) { StageCtrl->PetErrandText = "old"; },
-       [](SenderWorld&) { EXPECT_EQ(StageCtrl->PetErrandText, "old"); }},
+       "[97 1E 06] + uint32 5001", [](SenderWorld&) { Session->PetErrandText = "old"; },
+       [](SenderWorld&) { EXPECT_EQ(Session->PetErrandText, "old"); }},
       {"[97 1E] kind 7: nothing", [](S& s) { s.SendPetErrand(7, 5001, kEntries); }, ""},
       {"[97 21]", [](S& s) { s.SendCommand9721(); }, "[97 21]"},
       {"[97 22]", [](S& s) { s.SendQPetErrandOver(); }, "[97 22]"},

@@ -15,9 +15,9 @@
 #include "testkit/CelebrationPictures.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/TestGameServer.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
-#include "world/Tqo_Man.h"
 #include "world/Tux_AirLight.h"
 
 TEST(CelebrationsEndToEnd, AShowAndALanternFollowTheWorldEntryAndTeleportPlaysOnTheOwnCharacter) {
@@ -44,7 +44,7 @@ TEST(CelebrationsEndToEnd, AShowAndALanternFollowTheWorldEntryAndTeleportPlaysOn
   EXPECT_EQ(MapCtrl->FireworksActive, 1);  // the show is still launching
 
   Tqo_Man* own = OwnMan();
-  world.Stage().SendWorldChat("#teleport");
+  Session->SendWorldChat("#teleport");
   ASSERT_TRUE(stepUntil([own] { return own->TeleportOn != 0; })) << world.ErrorLog();
   EXPECT_EQ(accounts.Celebrations.TeleportsSent, 1);
   // Held while the effect plays, then let go.

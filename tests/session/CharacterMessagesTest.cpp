@@ -300,8 +300,8 @@ struct ScriptedMap {
   bool EnterMap() {
     Tqo_StageCtrl& stage = world.Stage();
     stage.LeaveStage();  // login
-    stage.ServerHost = "127.0.0.1";
-    stage.ServerPort = port;
+    Session->ServerHost = "127.0.0.1";
+    Session->ServerPort = port;
     stage.ConnectAndLogin("player", "secret1");
     return StepUntil([] { return qo_Mans && qo_Mans->Count == 4; });
   }

@@ -4,20 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "SessionTestSupport.h"
-#include "core/NetCommon.h"
-#include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
-#include "handlers/ChatMessages.h"
-#include "requests/Tqo_MsgSender.h"
-#include "text/SystemLocale.h"
 #include "battle/model/TVH.h"
 #include "core/Lifetime.h"
-#include "windows/LBW_EscortSessions.h"
+#include "core/NetCommon.h"
+#include "handlers/ChatMessages.h"
+#include "requests/Tqo_MsgSender.h"
+#include "session/Tqo_GameSet.h"
+#include "shell/Tqo_StageCtrl.h"
+#include "text/SystemLocale.h"
 #include "ui/TN_CheckBox.h"
+#include "windows/LBW_EscortSessions.h"
 #include "windows/TForm3.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_Role.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_TalkForm.h"
@@ -25,6 +24,7 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
 
 using session_test::SessionWorld;
 
@@ -400,16 +400,16 @@ TEST_F(ChatMessages, FriendOptionAndPrivilegedViewChangeTheLine) {
     int32_t ownId;
     std::string kept;
   } cases[] = {{1, 1100, "<全>777 Ann: hi|1|777"}, {1, 1101, "<全>Ann: hi|1|777"}, {0, 1000, "<全>Ann: hi|1|777"}};
-  const int32_t ownId = world.Stage().OwnId;
+  const int32_t ownId = Session->OwnId;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kept);
     Role->GmFlag = c.gm;
-    world.Stage().OwnId = c.ownId;
+    Session->OwnId = c.ownId;
     Receive(4, Chat(1, 777, "hi"));
     EXPECT_EQ(Kept(), std::vector<std::string>{c.kept});
   }
   Role->GmFlag = 0;
-  world.Stage().OwnId = ownId;
+  Session->OwnId = ownId;
 }
 
 TEST_F(ChatMessages, Code101SetsTheBattleItemFlagWithoutANotice) {

@@ -13,9 +13,9 @@
 #include "handlers/WorldMessages.h"
 #include "net/Tqo_Commute.h"
 #include "shell/MessageTable.h"
-#include "world/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_MessageForm.h"
+#include "world/Tqo_RankUnion.h"
 
 using session_test::SessionWorld;
 using Kind = TMessageRoute::Kind;
@@ -194,7 +194,7 @@ TEST(Dispatch, WorldMessagesWaitForTheGameStage) {
   EXPECT_EQ(MessageForm->Text, "3");
 
   // Message 30 enters the game; a world message of the same tick is handled.
-  stage.OwnId = 5000;
+  Session->OwnId = 5000;
   stage.NextStage = Tqo_StageCtrl::kGameStage;
   Receive(30, session_test::EnterWorldPayload(1, 5000, "own", 1001));
   Receive(211, "battle");

@@ -18,20 +18,19 @@
 #include "handlers/WorldMessages.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "shell/TForm1.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "ui/StageWindows.h"
-#include "requests/Tqo_MsgSender.h"
-#include "shell/TForm1.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/GmListWindows.h"
 #include "windows/LBW_GMForm.h"
-#include "world/LBW_KFManager.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/SkillCreationWindows.h"
@@ -43,6 +42,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "world/LBW_KFManager.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -644,13 +644,13 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm; }));
   const auto noticed = session_test::NoticeQueued;
 
-  stage.SendWorldChat("#fireworks");
+  Session->SendWorldChat("#fireworks");
   ASSERT_TRUE(stepUntil([] { return CommandForm->LetCharFires[0] != nullptr; }));
   EXPECT_EQ(CommandForm->LetCharFires[0]->Text, "恭喜发财");
   EXPECT_EQ(MapCtrl->FireworksActive, 1);
   EXPECT_EQ(MapCtrl->FireworkEffects, 1);
 
-  stage.SendWorldChat("#board");
+  Session->SendWorldChat("#board");
   ASSERT_TRUE(stepUntil([] { return Dru_TenBoard != nullptr; }));
   EXPECT_EQ(Dru_TenBoard->Entries[0].Name, "林月如");
   EXPECT_EQ(Dru_TenBoard->Entries[3].Name, "");
@@ -665,7 +665,7 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
 
   PlayerManager->AddPlayer(testkit::FeatureScript::kFoundPlayer);
   SetPlayerName(*PlayerManager->PlayerOfId(testkit::FeatureScript::kFoundPlayer), "阿奴");
-  stage.SendWorldChat("#search");
+  Session->SendWorldChat("#search");
   ASSERT_TRUE(stepUntil([&] { return noticed("你已成功找到阿奴行踪  此人正在恒山的耕种区"); }));
   EXPECT_EQ(SceneCtrl->Tracking.Map, 9504);
   EXPECT_TRUE(server.Faults.empty());

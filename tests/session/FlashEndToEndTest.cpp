@@ -9,19 +9,19 @@
 
 #include "SessionTestSupport.h"
 #include "platform/Host.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/DecorationPictures.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ManFlashSlots.h"
-#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(FlashEndToEnd, TheFlashCommandStartsALightOnTheOwnCharacter) {
       accounts.World.Command(server, "#flash 1 0");
     } else {
       // The near-chat request the chat bar sends, with listeners in view.
-      world.Stage().SendNearChatWithItems({10002, 10003, 10004}, "#flash 1 0");
+      Session->SendNearChatWithItems({10002, 10003, 10004}, "#flash 1 0");
     }
     EXPECT_TRUE(world.StepUntil([] { return OwnMan()->FlashPictures[0]->IsActive(); }, 100)) << world.ErrorLog();
     EXPECT_EQ(OwnMan()->FlashPictures[0]->PictureId(), 1);

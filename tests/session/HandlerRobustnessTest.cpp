@@ -95,7 +95,7 @@ SessionState StateOf(const Tqo_StageCtrl& s) {
   SessionState state{};
   state.currentStage = s.CurrentStage;
   state.nextStage = s.NextStage;
-  state.ownId = s.OwnId;
+  state.ownId = Session->OwnId;
   state.connecting = s.Connecting;
   state.serverEnded = s.ServerEnded;
   state.enteringGame = s.EnteringGame;
@@ -107,7 +107,7 @@ SessionState StateOf(const Tqo_StageCtrl& s) {
   state.useAlternate = Commute->UseAlternate;
   state.loginText = s.LoginText;
   state.roleName1 = s.RoleName1;
-  state.serverHost = s.ServerHost;
+  state.serverHost = Session->ServerHost;
   state.roleCount = s.RoleCount;
   state.timeCounterUnits = s.TimeCounterUnits;
   state.referrerValue = s.ReferrerValue;
@@ -128,7 +128,7 @@ TEST(HandlerRobustness, EveryPrefixOfAValidPayload) {
     for (size_t n = 0; n <= s.payload.size(); ++n) {
       SCOPED_TRACE(testing::Message() << "opcode " << int(s.opcode) << ", " << n << " of " << s.payload.size());
       world.EnsureInGame();
-      stage.OwnId = 5000;
+      Session->OwnId = 5000;
       uint32_t failedBefore = stage.FailedMessages;
       stage.DispatchMessage(s.opcode, s.payload.substr(0, n));
       if (n == s.payload.size()) {
@@ -150,7 +150,7 @@ TEST(HandlerRobustness, RandomPayloadsForEveryOpcode) {
       std::string payload(static_cast<size_t>(length(random)), '\0');
       for (char& c : payload) c = static_cast<char>(byte(random));
       world.EnsureInGame();
-      stage.OwnId = 5000;
+      Session->OwnId = 5000;
       stage.DispatchMessage(static_cast<uint8_t>(opcode), payload);
     }
   }
@@ -168,7 +168,7 @@ TEST(HandlerRobustness, ACutMessageChangesNothing) {
     for (size_t n = 0; n < s.payload.size(); ++n) {
       SCOPED_TRACE(testing::Message() << "opcode " << int(s.opcode) << ", " << n << " of " << s.payload.size());
       world.EnsureInGame();
-      stage.OwnId = 5000;
+      Session->OwnId = 5000;
       world.TakeQueued();
       SessionState before = StateOf(stage);
       uint32_t failedBefore = stage.FailedMessages;

@@ -11,9 +11,9 @@
 #include "platform/SystemInfo.h"
 #include "platform/TcpSocket.h"
 #include "platform/headless/HeadlessHost.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "shell/Tqo_LoginForm.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/RequestNotation.h"
 #include "testkit/TestGameServer.h"
@@ -78,8 +78,8 @@ TEST(LoginFlow, FromTheNewsPictureIntoTheGame) {
 
   // The login window's first accepted press connects; the login leaves when
   // the socket reports the connection.
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
+  Session->ServerHost = "127.0.0.1";
+  Session->ServerPort = port;
   stage.ConnectAndLogin("PLAYERONE", "SECRET");
   EXPECT_TRUE(stage.Connecting);
   ASSERT_TRUE(testkit::PollUntil([&] { return Commute->Connected && server.HasClient(); }));
@@ -98,7 +98,7 @@ TEST(LoginFlow, FromTheNewsPictureIntoTheGame) {
   EXPECT_TRUE(Ping->Enabled);
   EXPECT_EQ(stage.NextStage, Tqo_StageCtrl::kGameStage);
   EXPECT_EQ(stage.RoleName1, "demo");
-  EXPECT_EQ(stage.OwnId, 10001);
+  EXPECT_EQ(Session->OwnId, 10001);
   for (int i = 0; i < 10 && server.Requests.size() < 5; ++i) {
     world.TickAfter(400);
     testkit::PollUntil([&] { return false; }, 3);
@@ -133,8 +133,8 @@ TEST(LoginFlow, ASecondLoginOverTheOpenConnection) {
   int port = server.Start();
   Tqo_StageCtrl& stage = world.Stage();
   stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
+  Session->ServerHost = "127.0.0.1";
+  Session->ServerPort = port;
   stage.ConnectAndLogin("PLAYERONE", "WRONG");
   ASSERT_TRUE(testkit::PollUntil([&] { return Commute->Connected && server.HasClient(); }));
   world.Tick();

@@ -155,7 +155,7 @@ TEST(LoginWindow, TheLocalChecksShowTheirMessagesInOrder) {
     EXPECT_EQ(MenuHandler->FocusWidget, LoginForm->AccountEditor);
   }
   EXPECT_FALSE(s.w.Stage().Connecting);
-  EXPECT_EQ(s.w.Stage().Account, "");
+  EXPECT_EQ(Session->Account, "");
 
   // The first press that passes the checks is the first attempt: it connects.
   LoginForm->AccountEditor->Clear();
@@ -211,10 +211,10 @@ TEST(LoginWindow, TheStageControllerGetsUpperCaseTextsAndTheWireEveryByteLowered
     s.Fill(c.account, c.password);
     ASSERT_EQ(LoginForm->AccountEditor->Text, c.account);
     s.Ok();
-    EXPECT_EQ(s.w.Stage().Account, c.account_sent);
+    EXPECT_EQ(Session->Account, c.account_sent);
     EXPECT_EQ(s.w.Stage().Password, c.password_sent);
-    EXPECT_EQ(s.w.Stage().ServerHost, "127.0.0.1");
-    EXPECT_EQ(s.w.Stage().ServerPort, s.server.Port());
+    EXPECT_EQ(Session->ServerHost, "127.0.0.1");
+    EXPECT_EQ(Session->ServerPort, s.server.Port());
     EXPECT_EQ(Cursor->Kind, Tqo_LoginForm::kWaitCursorKind);
     // The login request carries both in lower case; the editor still shows
     // the account as typed.
@@ -244,7 +244,7 @@ TEST(LoginWindow, OneLoginPerAcceptedPressAndTheNextOnTheOpenConnection) {
   }
   EXPECT_EQ(s.Logins().size(), 1u);
   EXPECT_EQ(LoginForm->AttemptCount, 1);
-  EXPECT_EQ(std::string(s.w.Stage().ReloginRecord.AddressText()), "127.0.0.1");
+  EXPECT_EQ(std::string(Session->ReloginRecord.AddressText()), "127.0.0.1");
 
   // A refusal; its OK makes the window ready; the next press logs in again
   // on the same connection.
@@ -417,7 +417,7 @@ TEST(LoginWindow, AMissingRememberedLoginFolderIsLoggedAndTheLoginGoesOn) {
   s.Fill("abcd", "abcde");
   s.Ok();
   EXPECT_EQ(LoginForm->AttemptCount, 1);
-  EXPECT_EQ(s.w.Stage().Account, "ABCD");
+  EXPECT_EQ(Session->Account, "ABCD");
   EXPECT_TRUE(s.w.Stage().Connecting);
   EXPECT_NE(s.w.world.ErrorLog().find("login.dat"), std::string::npos);
   EXPECT_FALSE(platform::DirectoryExists(s.w.world.Data().File("prlfile")));

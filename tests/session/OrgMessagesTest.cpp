@@ -11,7 +11,9 @@
 #include "handlers/SecondLevelRoutines.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "ui/Tqo_Editor.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/LBW_BankForms.h"
@@ -23,8 +25,6 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-#include "session/Tqo_GameSet.h"
-#include "ui/Tqo_Editor.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_OrgManager.h"
@@ -366,11 +366,11 @@ TEST_F(OrgMessages, AMergerInvitationAsksThePasswordMaskedAndAnswersTheAskingLea
   OKCancelForm->Visible = false;
   Send(173, invitation);
   EXPECT_FALSE(OKCancelForm->Visible) << "the merger switch is off";
-  EXPECT_EQ(StageCtrl->OrgMergeLeader, 0);
+  EXPECT_EQ(Session->OrgMergeLeader, 0);
   GameSet->OptionSwitches[13] = 1;
   Send(173, invitation);
   ASSERT_TRUE(OKCancelForm->Visible);
-  EXPECT_EQ(StageCtrl->OrgMergeLeader, kAnn);
+  EXPECT_EQ(Session->OrgMergeLeader, kAnn);
   EXPECT_EQ(OKCancelForm->Prompt, "白云组织(人数:30人)的帮主Ann询问你是否愿意合并组织?(合并后你的组织会消失!!!)");
   world.TakeQueued();
   OKCancelForm->Confirm();

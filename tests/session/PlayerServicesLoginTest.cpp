@@ -7,10 +7,10 @@
 #include <string>
 
 #include "SessionTestSupport.h"
-#include "session/ChatPermission.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/ChatPermission.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/ServiceScript.h"

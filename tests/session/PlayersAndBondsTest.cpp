@@ -14,8 +14,8 @@
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
-#include "scene/Tqo_SceneCtrl.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
@@ -390,7 +390,7 @@ TEST(PlayersAndBattleEndToEnd, ARecruitJoinsTheGroupAndAnAcceptedChallengeStarts
   EXPECT_EQ(qo_Mans->ManAt(qo_Mans->IndexOfId(testkit::TeamScript::kRecruit))->Group, own);
 
   // The challenge is asked; yes starts the battle.
-  stage.SendWorldChat("#challenge");
+  Session->SendWorldChat("#challenge");
   ASSERT_TRUE(stepUntil([] { return OKCancelForm->Visible && OKCancelForm->IntTag == 10002; }));
   EXPECT_EQ(OKCancelForm->Prompt, "李逍遥想向你挑战，接战否？");
   OKCancelForm->Confirm();

@@ -36,7 +36,6 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
-#include "world/Tux_AirLight.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -44,6 +43,7 @@
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+#include "world/Tux_AirLight.h"
 
 using session_test::SessionWorld;
 using testing_support::Bytes;
@@ -226,7 +226,7 @@ TEST(SceneWaits, AnUnansweredChangeRequestIsResentEveryTwentySecondsByAreaGroup)
                                                                        std::string(1, char(c.map >> 8))});
     EXPECT_EQ(SceneCtrl->ChangeRequestPending, 1);
     const std::string line = std::string("Tqo_SceneCtrl.RechangeScene(") + c.kind + ")! map=" + std::to_string(c.map) +
-                             ", account=" + w.world.Stage().Account;
+                             ", account=" + Session->Account;
     const std::string logBefore = MainLogText();
     for (int round = 1; round <= 3; ++round) {
       w.world.TickAfter(20000);
@@ -283,7 +283,7 @@ TEST(GameCalendar, TheEnterGameValueCountsPassedStepsTheClockMessageDoesNot) {
   EXPECT_EQ(SceneCtrl->Month, 0);
   EXPECT_EQ(SceneCtrl->Day, 1);
   EXPECT_EQ(SceneCtrl->Shichen, 4);
-  EXPECT_EQ(w.world.Stage().OnlineSeconds, 10);
+  EXPECT_EQ(Session->OnlineSeconds, 10);
   // A cut message changes nothing.
   w.world.Stage().DispatchMessage(51, Bytes({1, 0, 0, 0}));
   EXPECT_EQ(ClockSteps, 34688);
@@ -574,7 +574,7 @@ TEST(SceneEndToEnd, TheServersSceneReadyEndsTheChangeAndGotoMovesThePlaceName) {
   ASSERT_TRUE(stepUntil([] { return SceneCtrl->SceneChanging == 0; }));
   EXPECT_LT(world.GameClock() - entered, 20000u);
 
-  stage.SendWorldChat("#goto 1101 240 360");
+  Session->SendWorldChat("#goto 1101 240 360");
   ASSERT_TRUE(stepUntil([] { return SceneCtrl->MapNumber == 1101 && SceneCtrl->SceneChanging == 0; }));
   EXPECT_EQ(ControlForm->PlaceName, "高昌迷宫");
   EXPECT_EQ(OwnMan()->X(), 240);
@@ -584,7 +584,7 @@ TEST(SceneEndToEnd, TheServersSceneReadyEndsTheChangeAndGotoMovesThePlaceName) {
   EXPECT_EQ(accounts.World.SceneEntries, 1);
   EXPECT_TRUE(accounts.WorldChat.empty());  // the command is not chat
 
-  stage.SendWorldChat("#clock 34560");
+  Session->SendWorldChat("#clock 34560");
   ASSERT_TRUE(stepUntil([] { return ClockSteps == 34560; }));
   EXPECT_TRUE(server.Faults.empty());
 }
@@ -664,14 +664,14 @@ TEST(SceneEndToEnd, TheDemoCommandsAlsoComeAsNearChat) {
   };
   Tqo_StageCtrl& stage = world.Stage();
   stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
+  Session->ServerHost = "127.0.0.1";
+  Session->ServerPort = port;
   stage.ConnectAndLogin("player", "secret1");
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && OwnMan(); }));
-  stage.SendNearChatWithItems({10002, 10003}, "#goto 1300 10 20");
+  Session->SendNearChatWithItems({10002, 10003}, "#goto 1300 10 20");
   ASSERT_TRUE(stepUntil([] { return SceneCtrl->MapNumber == 1300; }));
   EXPECT_EQ(SceneCtrl->RegionOriginY, 0);  // no map tables loaded here
-  stage.SendNearChatWithItems({}, "hello");  // plain near chat: not a command
+  Session->SendNearChatWithItems({}, "hello");  // plain near chat: not a command
   stepUntil([] { return false; });
   EXPECT_EQ(accounts.World.SceneEntries, 1);
   EXPECT_TRUE(server.Faults.empty());

@@ -52,7 +52,7 @@ TEST(SceneMapFrame, GotoOntoTheSampleSceneMapDrawsItsBackgroundAndElements) {
   world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->MapNumber == 1303 && SceneCtrl->SceneChanging == 0; }));
 
-  stage.SendWorldChat("#goto 1101 290 370");
+  Session->SendWorldChat("#goto 1101 290 370");
   ASSERT_TRUE(stepUntil([] { return SceneCtrl->MapNumber == 1101 && SceneCtrl->SceneChanging == 0; }));
   EXPECT_EQ(SceneCtrl->SceneMode, 1);
   EXPECT_EQ(SceneHandle->SceneName, "1101");
@@ -74,7 +74,7 @@ TEST(SceneMapFrame, GotoOntoTheSampleSceneMapDrawsItsBackgroundAndElements) {
   EXPECT_FALSE(SceneCellBlockedAt(290, 370));
 
   // Onto a wall: the character moves to a free cell nearby.
-  stage.SendWorldChat("#goto 1101 650 250");
+  Session->SendWorldChat("#goto 1101 650 250");
   ASSERT_TRUE(stepUntil([&] { return accounts.World.SceneEntries == 2 && SceneCtrl->SceneChanging == 0; }));
   EXPECT_NE(OwnMan()->X() * 10000 + OwnMan()->Y(), 650 * 10000 + 250);
   EXPECT_FALSE(SceneCellBlockedAt(OwnMan()->X(), OwnMan()->Y()));
@@ -114,7 +114,7 @@ TEST(SceneMapFrame, EnteringASceneMapPlacesTheOwnCharacterOffAWallAndAppliesTheH
 
   Tqo_Man* own = OwnMan();
   own->PlaceAt(210, 300, 4);
-  world.Stage().HomeElementStates = {5, 2};
+  Session->HomeElementStates = {5, 2};
   SceneCtrl->ChangeScene(21000);
   EXPECT_EQ(SceneHandle->SceneName, "21000");
   EXPECT_EQ(SceneHandle->Element(3, 0)->State, TElmHandle::kSwitchedOff);

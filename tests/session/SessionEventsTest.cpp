@@ -11,10 +11,10 @@
 #include "platform/IniFile.h"
 #include "platform/SystemInfo.h"
 #include "platform/TcpSocket.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "shell/TForm1.h"
-#include "session/Tqo_GameSet.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/Tqo_GameSet.h"
+#include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/TransferReconnect.h"
 #include "testkit/RequestNotation.h"
@@ -36,8 +36,8 @@ constexpr const char* kErrorText = "网路传输错误，游戏即将结束";
 void ConnectTo(SessionWorld& world, testkit::TestGameServer& server, const std::string& host = "127.0.0.1") {
   Tqo_StageCtrl& stage = world.Stage();
   if (stage.CurrentStage == Tqo_StageCtrl::kNewsStage) stage.LeaveStage();
-  stage.ServerHost = host;
-  stage.ServerPort = server.Port();
+  Session->ServerHost = host;
+  Session->ServerPort = server.Port();
   stage.ConnectAndLogin("PLAYERONE", "SECRET");
   ASSERT_TRUE(testkit::PollUntil([&] { return Commute->Connected && server.HasClient(); }));
   world.Tick();
@@ -63,8 +63,8 @@ TEST(SessionEvents, TheLoginStageClosesSilently50001MsAfterTheConnectStarted) {
   platform::TcpServer probe(nullptr);
   int closedPort = probe.Listen("127.0.0.1", 0);
   probe.Close();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = closedPort;
+  Session->ServerHost = "127.0.0.1";
+  Session->ServerPort = closedPort;
   stage.ConnectAndLogin("PLAYERONE", "SECRET");
   testkit::PollUntil([] { return false; }, 20);
   world.TickAfter(50000);
@@ -110,7 +110,7 @@ TEST(SessionEvents, ADroppedConnectionEndsTheGameWithItsMessage) {
   world.TickAfter(20);
   MessageForm->Close();
   EXPECT_TRUE(Form1->CloseRequested);
-  EXPECT_EQ(world.Stage().Account, "NOACCOUNTS");
+  EXPECT_EQ(Session->Account, "NOACCOUNTS");
   EXPECT_EQ(world.Stage().Password, "NOPASSWORD");
   EXPECT_EQ(world.Stage().NewPassword, "NONEWPASSW");
 }
@@ -138,7 +138,7 @@ TEST(SessionEvents, TheServersReasonIsTheMessageShown) {
     server.Start();
     ASSERT_NO_FATAL_FAILURE(ConnectTo(world, server));
     Tqo_StageCtrl& stage = world.Stage();
-    stage.OwnId = 5000;
+    Session->OwnId = 5000;
     if (c.inGame) {
       stage.NextStage = Tqo_StageCtrl::kGameStage;
       stage.DispatchMessage(30, session_test::EnterWorldPayload(1, 5000, "own", 1001));
@@ -221,7 +221,7 @@ TEST(SessionEvents, TheServerTransferReconnectsToTheSecondAddressOnce) {
   first.SendTransfer(4242, "127.0.0.2");
   ASSERT_TRUE(TickUntil(world, [&] { return second.HasClient(); }));
   EXPECT_EQ(Form1->TransferKey, 4242);
-  EXPECT_EQ(stage.ServerHost, "127.0.0.2");
+  EXPECT_EQ(Session->ServerHost, "127.0.0.2");
   EXPECT_TRUE(Commute->UseAlternate);
   EXPECT_TRUE(Form1->ReconnectDone);
   EXPECT_EQ(MessageForm->ShownCount, 0);

@@ -68,8 +68,8 @@ TEST(LoginResult, RefusalsShowTheirTextAndWhatFollowsTheirOk) {
     s.Stage().Connecting = true;
     testkit::TestGameServer server;
     server.AutoLogin = false;
-    s.Stage().ServerHost = "127.0.0.1";
-    s.Stage().ServerPort = server.Start();
+    Session->ServerHost = "127.0.0.1";
+    Session->ServerPort = server.Start();
     s.Stage().ConnectAndLogin("ACCOUNT", "PASSWORD");
     ASSERT_TRUE(testkit::PollUntil([&] { return Commute->Connected; }));
     s.Stage().Connecting = true;
@@ -110,14 +110,14 @@ TEST(LoginResult, AThreeByteAnswerLeavesTheClientWaiting) {
   s.Stage().DispatchMessage(1, Bytes({1, 2, 3}));
   EXPECT_TRUE(s.Stage().Connecting);
   EXPECT_TRUE(s.Queued().empty());
-  EXPECT_EQ(s.Stage().OwnId, 0);
+  EXPECT_EQ(Session->OwnId, 0);
 }
 
 TEST(LoginResult, ANewAccountSetsItsFirstPassword) {
   LoginSession s;
   s.Stage().DispatchMessage(1, LoginAcceptedPayload(0x01020304, std::string(kLoginMarkerFirstPassword), 7000, 3));
   EXPECT_TRUE(s.Stage().FirstPasswordPending);
-  EXPECT_EQ(s.Stage().OwnId, 7000);
+  EXPECT_EQ(Session->OwnId, 7000);
   EXPECT_EQ(s.Stage().BaseAttributes, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(Form1->EditionFlag3, 1);
   EXPECT_FALSE(LoginForm->Visible);
@@ -194,7 +194,7 @@ TEST(PasswordResult, ByCodeAndPendingStep) {
   }
   {
     LoginSession s;
-    s.Stage().Account = "ACC1";
+    Session->Account = "ACC1";
     s.Stage().Password = "OLDPW";
     s.Stage().KeepNewPassword("NEWPW");
     s.Stage().DispatchMessage(22, Bytes({2}));
@@ -289,7 +289,7 @@ TEST(Referrer, TheAnswersAndTheQuestionAskedAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     LoginSession s;
-    s.Stage().Account = "2468";
+    Session->Account = "2468";
     s.Stage().DispatchMessage(148, Int32ToBytes(7) + Bytes({1}));
     EXPECT_EQ(TextInputForm->Question, "请输入给你正式版游戏光碟的玩家ID");
     TextInputForm->Question.clear();

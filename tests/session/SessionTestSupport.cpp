@@ -13,12 +13,12 @@
 #include "net/WireTables.h"
 #include "platform/Host.h"
 #include "platform/TcpSocket.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/ClientMain.h"
 #include "shell/StandardDialogs.h"
 #include "shell/TForm1.h"
-#include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "shell/TransferReconnect.h"
 #include "testkit/MrgWriter.h"
@@ -27,9 +27,9 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TForm3.h"
-#include "world/PlugInEnabled.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "world/PlugInEnabled.h"
 
 namespace session_test {
 
@@ -116,15 +116,15 @@ bool SessionWorld::StepUntil(const std::function<bool()>& done, int64_t ms, cons
 void SessionWorld::LoginAtLoopback(int port) {
   Tqo_StageCtrl& stage = Stage();
   stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
+  Session->ServerHost = "127.0.0.1";
+  Session->ServerPort = port;
   stage.ConnectAndLogin("player", "secret1");
 }
 
 void SessionWorld::EnterGame() {
   Tqo_StageCtrl& s = *StageCtrl;
   if (s.CurrentStage == Tqo_StageCtrl::kNewsStage) s.LeaveStage();
-  s.OwnId = 5000;
+  Session->OwnId = 5000;
   s.NextStage = Tqo_StageCtrl::kGameStage;
   s.EnteringGame = true;
   s.DispatchMessage(30, EnterWorldPayload(36000, 5000, "own", 1001));

@@ -30,7 +30,7 @@ namespace {
 
 // The own character's record leaves the directory, so that it holds only
 // what the lists bring.
-void LeaveOnlyListedPlayers(SessionWorld& world) { PlayerManager->RemovePlayer(world.Stage().OwnId); }
+void LeaveOnlyListedPlayers(SessionWorld& world) { PlayerManager->RemovePlayer(Session->OwnId); }
 
 std::vector<std::string> Notices() {
   std::vector<std::string> out;
@@ -194,8 +194,8 @@ TEST(SocialMessages, EndToEndTheScriptedWorldListsItsPlayersAndTheRecruitDialogC
   ASSERT_GT(w.port, 0);
   Tqo_StageCtrl& stage = w.world.Stage();
   stage.LeaveStage();  // login
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = w.port;
+  Session->ServerHost = "127.0.0.1";
+  Session->ServerPort = w.port;
   stage.ConnectAndLogin("player", "secret1");
   ASSERT_TRUE(w.TickUntil([] { return PlayerManager && PlayerManager->Count == 4 && OrgManager && OrgManager->Count == 1; }))
       << "stage " << int(stage.CurrentStage);

@@ -14,10 +14,9 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/SettingFiles.h"
 #include "shell/TForm1.h"
-#include "session/Tqo_GameSet.h"
-#include "world/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -35,6 +34,7 @@
 #include "windows/Tqo_SysButton.h"
 #include "windows/Trov_ShowMap.h"
 #include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_RankUnion.h"
 
 using session_test::SessionWorld;
 using testing_support::Bytes;
@@ -299,17 +299,17 @@ TEST(Credentials, ForgottenSecretsAreZeroedWhereTheyLay) {
   SessionWorld world;
   Tqo_StageCtrl& stage = world.Stage();
   stage.KeepSecondPassword("SECOND99");
-  stage.ReloginRecord.AccountLength = 3;
-  stage.ReloginRecord.Account = {'a', 'b', 'c'};
-  stage.ReloginRecord.PasswordLength = 2;
-  stage.ReloginRecord.Password = {'x', 'y'};
-  stage.ReloginRecord.SetAddress("192.168.100.200.99");
+  Session->ReloginRecord.AccountLength = 3;
+  Session->ReloginRecord.Account = {'a', 'b', 'c'};
+  Session->ReloginRecord.PasswordLength = 2;
+  Session->ReloginRecord.Password = {'x', 'y'};
+  Session->ReloginRecord.SetAddress("192.168.100.200.99");
   stage.QuitGame();
   EXPECT_EQ(stage.NewSecondPassword, "");
-  EXPECT_EQ(stage.ReloginRecord.AccountLength, 0);
-  EXPECT_EQ(stage.ReloginRecord.Account[0], 0);
-  EXPECT_EQ(stage.ReloginRecord.Password[1], 0);
-  EXPECT_EQ(stage.ReloginRecord.AddressText(), "192.168.100.200");
+  EXPECT_EQ(Session->ReloginRecord.AccountLength, 0);
+  EXPECT_EQ(Session->ReloginRecord.Account[0], 0);
+  EXPECT_EQ(Session->ReloginRecord.Password[1], 0);
+  EXPECT_EQ(Session->ReloginRecord.AddressText(), "192.168.100.200");
 }
 
 // Sub-code 35 of message 181 fills the organisation rank record.

@@ -13,8 +13,8 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_CartButton.h"
-#include "world/TDru_CartManager.h"
 #include "windows/Tqo_ControlForm.h"
+#include "world/TDru_CartManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
@@ -67,17 +67,17 @@ std::vector<WalkRequest> Walks(SessionWorld& world) {
 TEST(ChatRequests, EachChannelCarriesTheEditorsLinksBeforeTheText) {
   GameSession s;
   Tqo_StageCtrl& stage = s.Stage();
-  stage.SendWorldChat("a");
-  stage.SendShoutChat("b");
-  stage.SendSectChat("c");
-  stage.SendOrgChat("d");
-  stage.SendTeamChat("e");
-  stage.SendLoveChat("f");
-  stage.SendLanternChat("g");
-  stage.SendWhisperChat(77, "h");
-  stage.SendNearChatWithItems({5, 6}, "i");
-  stage.SendNearChatWithItems({}, "j");
-  stage.SendServiceChat("k");
+  Session->SendWorldChat("a");
+  Session->SendShoutChat("b");
+  Session->SendSectChat("c");
+  Session->SendOrgChat("d");
+  Session->SendTeamChat("e");
+  Session->SendLoveChat("f");
+  Session->SendLanternChat("g");
+  Session->SendWhisperChat(77, "h");
+  Session->SendNearChatWithItems({5, 6}, "i");
+  Session->SendNearChatWithItems({}, "j");
+  Session->SendServiceChat("k");
   EXPECT_EQ(s.Queued(), Expected("[02 01] + links + text \"a\"; [02 02] + links + text \"b\"; "
                                  "[02 04] + links + text \"c\"; [02 05] + links + text \"d\"; "
                                  "[02 06] + links + text \"e\"; [02 0B] + links + text \"f\"; "
@@ -88,31 +88,31 @@ TEST(ChatRequests, EachChannelCarriesTheEditorsLinksBeforeTheText) {
 
 TEST(ChatRequests, TheOtherForwarders) {
   GameSession s;
-  s.Stage().SendCallForHelp({9, 10});
-  s.Stage().RequestNickname("nick");
+  Session->SendCallForHelp({9, 10});
+  Session->RequestNickname("nick");
   EXPECT_EQ(s.Queued(), Expected("[6D] + uint8 2 + uint32 9 + uint32 10; [13] + text \"nick\""));
-  s.Stage().SendNearChatWithItems(std::vector<int32_t>(256, 1), "too many");
+  Session->SendNearChatWithItems(std::vector<int32_t>(256, 1), "too many");
   EXPECT_TRUE(s.Queued().empty());
 }
 
 TEST(WalkPacing, ClicksWithin600MsSendOnlyTheLastTargetFromTheCurrentPosition) {
   GameSession s;
   Tqo_StageCtrl& stage = s.Stage();
-  stage.RequestWalk(1100, 800);  // long after any walk: sent at once
+  Session->RequestWalk(1100, 800);  // long after any walk: sent at once
   EXPECT_EQ(Walks(s.world), (std::vector<WalkRequest>{{1000, 800, 1100, 800}}));
 
-  stage.RequestWalk(1200, 810);
+  Session->RequestWalk(1200, 810);
   s.world.Advance(100);
-  stage.RequestWalk(1300, 820);
+  Session->RequestWalk(1300, 820);
   s.world.Advance(200);
-  stage.RequestWalk(1400, 830);
+  Session->RequestWalk(1400, 830);
   s.world.TickAfter(300);  // 600 ms after the walk message: not yet
   EXPECT_TRUE(Walks(s.world).empty());
   s.own().SetX(1050);
   s.own().SetY(805);
   s.world.TickAfter(1);
   EXPECT_EQ(Walks(s.world), (std::vector<WalkRequest>{{1050, 805, 1400, 830}}));
-  EXPECT_FALSE(stage.PendingWalk);
+  EXPECT_FALSE(Session->PendingWalk);
   s.world.TickAfter(1000);
   EXPECT_TRUE(Walks(s.world).empty());
 }
@@ -120,30 +120,30 @@ TEST(WalkPacing, ClicksWithin600MsSendOnlyTheLastTargetFromTheCurrentPosition) {
 TEST(WalkPacing, ALateClickWithATargetPendingWalksOnFromThatTarget) {
   GameSession s;
   Tqo_StageCtrl& stage = s.Stage();
-  stage.RequestWalk(1100, 800);
-  stage.RequestWalk(1200, 900);
+  Session->RequestWalk(1100, 800);
+  Session->RequestWalk(1200, 900);
   Walks(s.world);
   s.world.Advance(601);
-  stage.RequestWalk(1300, 950);  // before any tick flushed the pending one
+  Session->RequestWalk(1300, 950);  // before any tick flushed the pending one
   EXPECT_EQ(Walks(s.world), (std::vector<WalkRequest>{{1200, 900, 1300, 950}}));
 }
 
 TEST(WalkPacing, AStepDropsThePendingWalkAndAnOutOfRangeWalkIsDropped) {
   GameSession s;
   Tqo_StageCtrl& stage = s.Stage();
-  stage.RequestWalk(1100, 800);
-  stage.RequestWalk(1200, 900);
-  ASSERT_TRUE(stage.PendingWalk);
+  Session->RequestWalk(1100, 800);
+  Session->RequestWalk(1200, 900);
+  ASSERT_TRUE(Session->PendingWalk);
   ASSERT_EQ(Walks(s.world).size(), 1u);
-  stage.SendMoveStep(1010, 800, 2);
-  EXPECT_FALSE(stage.PendingWalk);
+  Session->SendMoveStep(1010, 800, 2);
+  EXPECT_FALSE(Session->PendingWalk);
   s.world.TickAfter(700);
   EXPECT_TRUE(Walks(s.world).empty());
 
-  uint32_t last = stage.LastWalkTime;
-  stage.RequestWalk(70000, 5);
+  uint32_t last = Session->LastWalkTime;
+  Session->RequestWalk(70000, 5);
   EXPECT_TRUE(Walks(s.world).empty());
-  EXPECT_EQ(stage.LastWalkTime, last);
+  EXPECT_EQ(Session->LastWalkTime, last);
 }
 
 TEST(CarriageButtons, LeavingOutsideAnyVehicleOnlyHidesTheButtonsAndRefreshesTheWeather) {

@@ -23,19 +23,18 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
-#include "text/DGL_DirtyWord.h"
-#include "ui/StageWindows.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
+#include "text/DGL_DirtyWord.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_DrillWugon.h"
-#include "world/TDru_ItemNpcManager.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_BirdButton.h"
@@ -48,6 +47,7 @@
 #include "windows/Tqo_SysForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "world/ItemTable.h"
+#include "world/TDru_ItemNpcManager.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_Car.h"
@@ -232,7 +232,7 @@ TEST_F(World, SpeedStatesNoticeTheOwnCharacterAndSetTheLevel) {
   Send(153, Byte(2));
   EXPECT_EQ(Role->GuardianSmoke, 0);
   Send(153, Byte(3));
-  EXPECT_EQ(Stage().MatchRunning, 1);
+  EXPECT_EQ(Session->MatchRunning, 1);
   Send(153, Byte(5) + Le32(kOwnId));  // cut: nothing
   EXPECT_EQ(Stage().FailedMessages, 1u);
 }
@@ -248,7 +248,7 @@ TEST_F(World, MonsterTargetsAreTakenRecordByRecord) {
             std::make_tuple(9, 1, kOwnId));
   Send(51, Le32(100) + Le32(1300));
   EXPECT_EQ(HunterManager->Resets, 1);
-  EXPECT_EQ(Stage().OnlineSeconds, 1300);
+  EXPECT_EQ(Session->OnlineSeconds, 1300);
 }
 
 // --- Movement and placement ------------------------------------------------------------------
@@ -379,18 +379,18 @@ TEST_F(World, MapMarksKeepAtMostTenWholeRecords) {
 // --- Scene ready and the resume record ---------------------------------------------------------
 
 TEST_F(World, SceneReadyWithoutAChangeInProgressOnlyAnswersTheTransfer) {
-  Stage().Resume.Kind = TResumeRecord::kPractice;
-  Stage().Resume.Value = 63200;
+  Session->Resume.Kind = TResumeRecord::kPractice;
+  Session->Resume.Value = 63200;
   Send(49, "");
   EXPECT_TRUE(world.TakeQueued().empty());
   EXPECT_EQ(mek_HighLevelSkill->PracticeBook, 0);
 }
 
 TEST_F(World, SceneReadyRestartsABookPractice) {
-  Stage().Resume.Kind = TResumeRecord::kPractice;
-  Stage().Resume.Value = 63200;
-  Stage().Resume.InPlace = 3;
-  Stage().Resume.Step = 2;
+  Session->Resume.Kind = TResumeRecord::kPractice;
+  Session->Resume.Value = 63200;
+  Session->Resume.InPlace = 3;
+  Session->Resume.Step = 2;
   SceneCtrl->ChangeScene(1002);
   world.TakeQueued();
   Send(49, "");
@@ -398,7 +398,7 @@ TEST_F(World, SceneReadyRestartsABookPractice) {
   EXPECT_EQ(mek_HighLevelSkill->PracticeBook, 63200);
   EXPECT_EQ(mek_HighLevelSkill->PracticeLevel, 3);
   // A skill number practises by number and level.
-  Stage().Resume.Value = 12;
+  Session->Resume.Value = 12;
   SceneCtrl->ChangeScene(1003);
   world.TakeQueued();
   Send(49, "");
@@ -479,21 +479,21 @@ TEST_F(World, SavingTheResumeRecordTakesTheOwnCharacterFromTheMapTable) {
   GameSet->ShortcutSlots[0] = 0x39;  // page 1 slot 0: item 12345
   GameSet->ShortcutSlots[1] = 0x30;
   EXPECT_TRUE(Stage().SaveResumeState());
-  EXPECT_EQ(Stage().Resume.Kind, TResumeRecord::kGatherTree);
-  EXPECT_EQ(Stage().Resume.InPlace, 2);
-  EXPECT_EQ(Stage().Resume.Shortcuts[0][0].ItemId, 12345);
+  EXPECT_EQ(Session->Resume.Kind, TResumeRecord::kGatherTree);
+  EXPECT_EQ(Session->Resume.InPlace, 2);
+  EXPECT_EQ(Session->Resume.Shortcuts[0][0].ItemId, 12345);
   // The owl alone reports true and keeps the kind; options stay over saves.
-  Stage().ClearResumeState();
-  EXPECT_EQ(Stage().Resume.Kind, 0);
-  EXPECT_EQ(Stage().Resume.InPlace, 2);  // kept by the clear
+  Session->ClearResumeState();
+  EXPECT_EQ(Session->Resume.Kind, 0);
+  EXPECT_EQ(Session->Resume.InPlace, 2);  // kept by the clear
   Cursor->ToolMode = 0;
   mek_HighLevelSkill->Owl = 3;
   EXPECT_TRUE(Stage().SaveResumeState());
-  EXPECT_EQ(Stage().Resume.Kind, 0);
-  EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kOwlOut);
+  EXPECT_EQ(Session->Resume.Kind, 0);
+  EXPECT_EQ(Session->Resume.Options, TResumeRecord::kOwlOut);
   mek_HighLevelSkill->Owl = 0;
   EXPECT_FALSE(Stage().SaveResumeState());
-  EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kOwlOut);
+  EXPECT_EQ(Session->Resume.Options, TResumeRecord::kOwlOut);
 }
 
 TEST_F(World, SavingAutomaticWorkTakesTheKindFromTheMapState) {
@@ -509,16 +509,16 @@ TEST_F(World, SavingAutomaticWorkTakesTheKindFromTheMapState) {
                {4, kOwnId, true, TResumeRecord::kGatherFish, 1}, {5, 0, true, TResumeRecord::kGatherTree, 0},
                {6, 0, true, TResumeRecord::kSkillWork, 0},   {2, 0, false, TResumeRecord::kNone, 0}};
   for (const Case& c : cases) {
-    Stage().ClearResumeState();
-    Stage().Resume.InPlace = 9;
-    Stage().Resume.NoCursor = 0;
+    Session->ClearResumeState();
+    Session->Resume.InPlace = 9;
+    Session->Resume.NoCursor = 0;
     Cursor->ToolMode = 2;  // the automatic work comes first
     qo_Mans->MyRole->StatusByte = c.mapState;
     Role->WorkToolId = c.workTool;
     EXPECT_EQ(Stage().SaveResumeState(), c.stored) << int(c.mapState);
-    EXPECT_EQ(Stage().Resume.Kind, c.kind) << int(c.mapState);
-    EXPECT_EQ(Stage().Resume.NoCursor, c.noCursor) << int(c.mapState);
-    EXPECT_EQ(Stage().Resume.InPlace, 0) << int(c.mapState);  // restarted from the tool
+    EXPECT_EQ(Session->Resume.Kind, c.kind) << int(c.mapState);
+    EXPECT_EQ(Session->Resume.NoCursor, c.noCursor) << int(c.mapState);
+    EXPECT_EQ(Session->Resume.InPlace, 0) << int(c.mapState);  // restarted from the tool
   }
 }
 
@@ -527,9 +527,9 @@ TEST_F(World, SavingTheTrainingWindowAndThePageBoy) {
   // The refill toggle on: training, unless paused.
   Dru_DrillWugon->AutoRefill = 1;
   EXPECT_TRUE(Stage().SaveResumeState());
-  EXPECT_EQ(Stage().Resume.Kind, TResumeRecord::kTraining);
-  EXPECT_EQ(Stage().Resume.Options, 0);
-  Stage().ClearResumeState();
+  EXPECT_EQ(Session->Resume.Kind, TResumeRecord::kTraining);
+  EXPECT_EQ(Session->Resume.Options, 0);
+  Session->ClearResumeState();
   Dru_DrillWugon->Paused = 1;
   EXPECT_FALSE(Stage().SaveResumeState());
   // With the page boy hired the training goes on with the refill on, over
@@ -540,20 +540,20 @@ TEST_F(World, SavingTheTrainingWindowAndThePageBoy) {
   mek_HighLevelSkill->WorkStart = 100;
   mek_HighLevelSkill->Step = 4;
   EXPECT_TRUE(Stage().SaveResumeState());
-  EXPECT_EQ(Stage().Resume.Kind, TResumeRecord::kTraining);
-  EXPECT_EQ(Stage().Resume.TrainingToggle, 1);
+  EXPECT_EQ(Session->Resume.Kind, TResumeRecord::kTraining);
+  EXPECT_EQ(Session->Resume.TrainingToggle, 1);
   EXPECT_EQ(Dru_DrillWugon->AutoRefill, 1);
-  EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kBookBoy);
+  EXPECT_EQ(Session->Resume.Options, TResumeRecord::kBookBoy);
   // A furnace switch bit already set keeps the book-boy bit out.
-  Stage().ClearResumeState();
+  Session->ClearResumeState();
   FreeGlobal(&Dru_DrillWugon);
-  Stage().Resume.Options = TResumeRecord::kFurnaceOn;
+  Session->Resume.Options = TResumeRecord::kFurnaceOn;
   EXPECT_TRUE(Stage().SaveResumeState());
-  EXPECT_EQ(Stage().Resume.Kind, TResumeRecord::kAdvancedWork);
-  EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kFurnaceOn);
-  Stage().ClearResumeState();
+  EXPECT_EQ(Session->Resume.Kind, TResumeRecord::kAdvancedWork);
+  EXPECT_EQ(Session->Resume.Options, TResumeRecord::kFurnaceOn);
+  Session->ClearResumeState();
   EXPECT_TRUE(Stage().SaveResumeState());
-  EXPECT_EQ(Stage().Resume.Options, TResumeRecord::kBookBoy);
+  EXPECT_EQ(Session->Resume.Options, TResumeRecord::kBookBoy);
 }
 
 TEST_F(World, ResumingAdvancedWorkHiresThePageBoyWhenTheMoneyCovers) {
@@ -565,8 +565,8 @@ TEST_F(World, ResumingAdvancedWorkHiresThePageBoyWhenTheMoneyCovers) {
   for (const Case& c : cases) {
     Role->PageBoyHired = 0;
     Role->Money = c.money;
-    Stage().Resume.Kind = TResumeRecord::kAdvancedWork;
-    Stage().Resume.Options = TResumeRecord::kBookBoy;
+    Session->Resume.Kind = TResumeRecord::kAdvancedWork;
+    Session->Resume.Options = TResumeRecord::kBookBoy;
     SceneCtrl->ChangeScene(1002);
     world.TakeQueued();
     Send(49, "");
@@ -591,10 +591,10 @@ TEST_F(World, ResumingGatheringWorkInPlaceArmsTheCursorAndTheTimer) {
     Cursor->ActivityByte2 = 0;
     SceneCtrl->ActionRunning = 0;
     Role->WorkActivity2 = 0;
-    Stage().Resume.Kind = c.kind;
-    Stage().Resume.NoCursor = c.noCursor;
-    Stage().Resume.InPlace = 3;
-    Stage().Resume.ToolItem = 45002;
+    Session->Resume.Kind = c.kind;
+    Session->Resume.NoCursor = c.noCursor;
+    Session->Resume.InPlace = 3;
+    Session->Resume.ToolItem = 45002;
     SceneCtrl->ChangeScene(1002);
     world.Advance(40);
     Send(49, "");
@@ -614,24 +614,24 @@ TEST_F(World, ResumingAutomaticWorkRestartsItFromTheHeldTool) {
   // Trees: the gathering work's flag is set and the automatic work starts
   // again; without the tool in the bags it ends at once ("取消自动").
   Zil_Work->SpecialMiningAllowed = 0;
-  Stage().Resume.Kind = TResumeRecord::kGatherTree;
-  Stage().Resume.InPlace = 0;
-  Stage().Resume.AutoWorkMode = 2;
-  Stage().Resume.ToolItem = 45001;
+  Session->Resume.Kind = TResumeRecord::kGatherTree;
+  Session->Resume.InPlace = 0;
+  Session->Resume.AutoWorkMode = 2;
+  Session->Resume.ToolItem = 45001;
   SceneCtrl->ChangeScene(1002);
   world.Advance(40);
   Send(49, "");
   EXPECT_EQ(Zil_Work->SpecialMiningAllowed, 1);
   EXPECT_EQ(Notices().back(), "取消自动");
   EXPECT_EQ(Role->AutoSkillMode, 0);
-  EXPECT_EQ(Stage().Resume.Kind, TResumeRecord::kNone) << "the stopped work forgets the record";
+  EXPECT_EQ(Session->Resume.Kind, TResumeRecord::kNone) << "the stopped work forgets the record";
   EXPECT_EQ(Cursor->Kind, 22);
   // Fishing without the rod cursor neither restarts nor sets the flag.
   Zil_Work->SpecialMiningAllowed = 0;
   Cursor->SetKind(0);
-  Stage().Resume.Kind = TResumeRecord::kGatherFish;
-  Stage().Resume.NoCursor = 1;
-  Stage().Resume.AutoWorkMode = 2;
+  Session->Resume.Kind = TResumeRecord::kGatherFish;
+  Session->Resume.NoCursor = 1;
+  Session->Resume.AutoWorkMode = 2;
   const size_t notices = Notices().size();
   SceneCtrl->ChangeScene(1003);
   world.Advance(40);
@@ -645,10 +645,10 @@ TEST_F(World, ResumingAutomaticWorkRestartsItFromTheHeldTool) {
 TEST_F(World, TheFirstArtListChunkReopensAResumedTraining) {
   Send(182, Byte(3));
   EXPECT_EQ(Dru_DrillWugon, nullptr) << "no training to resume";
-  Stage().Resume.Kind = TResumeRecord::kTraining;
-  Stage().Resume.CursorSubMode = 77;
-  Stage().Resume.TrainingToggle = 1;
-  Stage().Resume.Options = TResumeRecord::kBookBoy;
+  Session->Resume.Kind = TResumeRecord::kTraining;
+  Session->Resume.CursorSubMode = 77;
+  Session->Resume.TrainingToggle = 1;
+  Session->Resume.Options = TResumeRecord::kBookBoy;
   Role->Money = 1000;
   Send(182, Byte(4) + Byte(1));
   EXPECT_EQ(Dru_DrillWugon, nullptr) << "another sub-code";
@@ -707,7 +707,7 @@ TEST_F(World, TheChatTextCheck) {
   } cases[] = {{"", false}, {" 系统 ", false}, {"系统", false}, {"系统公告", true}, {"你好", true},
                {"说坏话了", false}, {"a\tb", false}};
   for (const Case& c : cases) EXPECT_EQ(Stage().CheckChatText(c.text), c.ok) << c.text;
-  Stage().ServerNumber = 250;  // no word filter
+  Session->ServerNumber = 250;  // no word filter
   EXPECT_TRUE(Stage().CheckChatText("说坏话了"));
 }
 
@@ -777,8 +777,8 @@ TEST(WorldPresence, EndToEndTheServersProbesAreAnswered) {
   ASSERT_GT(port, 0);
   Tqo_StageCtrl& stage = world.Stage();
   stage.LeaveStage();
-  stage.ServerHost = "127.0.0.1";
-  stage.ServerPort = port;
+  Session->ServerHost = "127.0.0.1";
+  Session->ServerPort = port;
   stage.ConnectAndLogin("player", "secret1");
   auto answered = [&] { return accounts.Probes.WalkReplies == 1 && accounts.Probes.FacingReplies == 1; };
   for (int i = 0; i < 400 && !answered(); ++i) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Scramble.h"
-#include "text/DGL_DirtyWord.h"
 #include "support/TestSupport.h"
+#include "text/DGL_DirtyWord.h"
 
 using testing_support::Hex;
 using testing_support::TempDir;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "battle/model/TVH.h"
-#include "core/Lifetime.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/screen/TVH_Menu.h"
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "media/DragIcon.h"
 #include "media/Tqo_CachePicDB.h"
@@ -23,14 +23,14 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessHost.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/ClientMain.h"
 #include "shell/DisplaySetup.h"
 #include "shell/ServerClock.h"
 #include "shell/TApplication.h"
 #include "shell/TForm1.h"
-#include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/PictureEncoders.h"
@@ -86,7 +86,7 @@ struct StartedClient : ::testing::Test {
   // sender) into the game.
   void EnterGame(int32_t ownId) {
     if (StageCtrl->CurrentStage == Tqo_StageCtrl::kNewsStage) StageCtrl->LeaveStage();
-    StageCtrl->OwnId = ownId;
+    Session->OwnId = ownId;
     StageCtrl->NextStage = Tqo_StageCtrl::kGameStage;
     StageCtrl->LeaveStage();
   }
@@ -569,8 +569,8 @@ TEST_F(StartedClient, ShutDownLogsOutAndFlushesWhatIsQueued) {
   int port = server.Start();
   ASSERT_GT(port, 0);
   StageCtrl->LeaveStage();
-  StageCtrl->ServerHost = "127.0.0.1";
-  StageCtrl->ServerPort = port;
+  Session->ServerHost = "127.0.0.1";
+  Session->ServerPort = port;
   StageCtrl->ConnectAndLogin("PLAYERONE", "SECRET");
   ASSERT_TRUE(testkit::PollUntil([&] { return Commute->Connected && server.HasClient(); }));
   ASSERT_TRUE(server.Requests.empty());

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "world/TextFilters.h"
 #include "support/TestSupport.h"
 #include "world/NameCharRules.h"
+#include "world/TextFilters.h"
 
 using testing_support::Bytes;
 using testing_support::ToHex;

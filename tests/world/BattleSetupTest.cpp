@@ -246,7 +246,7 @@ TEST_F(BattleSetupTest, RaceAndBombBattlesReadTheirLayoutAndThePendingCells) {
   // Two entries, the second of kind 0, and a torn third.
   dir.Write("dat/NpcRace2.dat", std::string("\x05\x0A\x0B\x00\x00\x01\x01\x00\x07", 9));
   dir.Write("dat/Bomb4.dat", std::string(4 * 3001, '\x01'));
-  std::array<TPendingBattleCell, 12>& cells = StageCtrl->PendingBattleCells;
+  std::array<TPendingBattleCell, 12>& cells = Session->PendingBattleCells;
   cells[0] = {3, 10, 20};
   cells[1] = {4, 150, 150};
   cells[2] = {5, 151, 0};  // outside the grid

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "MapDrawWorld.h"
-#include "world/Tqo_RankUnion.h"
 #include "world/MapMarks.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_RankUnion.h"
 
 namespace character_test {
 namespace {
@@ -248,8 +248,8 @@ TEST_F(CharacterOverlayTest, GuildMarksBeyondThePlaceTableAreNotDrawn) {
 }
 
 TEST_F(CharacterOverlayTest, TheGmNameStackWatchesAStallCharacterOnce) {
-  StageCtrl->GmSwitch = true;
-  StageCtrl->OwnId = 341;  // a game master's character
+  Session->GmSwitch = true;
+  Session->OwnId = 341;  // a game master's character
   man->StatusByte = 2;
   TakeQueued();
   man->DrawNames(ViewLeft(), ViewTop());

@@ -13,7 +13,6 @@
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_PlainPic.h"
 #include "net/TPayloadReader.h"
-#include "world/Tqo_RankUnion.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -21,6 +20,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"
+#include "world/Tqo_RankUnion.h"
 #include "world/Tux_Pet.h"
 
 using character_test::CharacterWorld;
@@ -479,7 +479,7 @@ TEST_F(Registry, MarksOnACharacter) {
 TEST_F(Registry, GameMastersWalkFastWhileTheSwitchIsOn) {
   CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
   EXPECT_EQ(Man(341).Speed, 260);
-  StageCtrl->GmSwitch = true;
+  Session->GmSwitch = true;
   EXPECT_EQ(Man(1050).Speed, 1000);
   EXPECT_EQ(Man(1049).Speed, 260);
 }

@@ -15,8 +15,8 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "world/PlacementRoutines.h"
 #include "world/Tqo_FindPath.h"
-#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
 
 namespace {
 

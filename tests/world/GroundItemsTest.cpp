@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "GroundWorld.h"
-#include "battle/protocol/BattleMessages.h"
 #include "battle/model/TFal_GushItemMrg.h"
+#include "battle/protocol/BattleMessages.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "support/TestSupport.h"

@@ -11,9 +11,9 @@
 
 #include "BagWorld.h"
 #include "RecordingSink.h"
+#include "media/SharedPictures.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
-#include "media/SharedPictures.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_ControlForm.h"
@@ -51,7 +51,7 @@ class GroundWorld : public bag_test::BagWorld {
   GroundWorld() {
     CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
     CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
-    StageCtrl->OwnId = character_test::kOwnId;
+    Session->OwnId = character_test::kOwnId;
     StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
     CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
     MapCtrl->SetMapSize(4800, 3600);

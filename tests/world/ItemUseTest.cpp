@@ -6,11 +6,11 @@
 #include "BagWorld.h"
 #include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "testkit/RequestNotation.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "testkit/RequestNotation.h"
 #include "windows/TDru_TextInputForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/TeleportPlaces.h"
@@ -328,9 +328,9 @@ TEST_F(ItemUse, MarriageAndColourBallAnswers) {
   EXPECT_EQ(Cursor->Kind, 6);
   EXPECT_EQ(LastNotice(), "请慎重点选你的结婚对象");
   R().OnColorBallExchangeAnswer(false, 5);
-  EXPECT_EQ(StageCtrl->CardListMode, 0);
+  EXPECT_EQ(Session->CardListMode, 0);
   R().OnColorBallExchangeAnswer(true, 5);
-  EXPECT_EQ(StageCtrl->CardListMode, 1);
+  EXPECT_EQ(Session->CardListMode, 1);
   auto sent = TakeQueued();
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[0], std::string("\x8A\x01", 2));

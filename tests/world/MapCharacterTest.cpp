@@ -136,7 +136,7 @@ TEST_F(Character, DisplayNamesMarkBlankLookingEdgesAndCarryTheHomeServer) {
   man.SetPlayerName("张三");
   man.ServerName = "天下第一大服务器";
   CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
-  StageCtrl->CrossServerArea = true;
+  Session->CrossServerArea = true;
   EXPECT_EQ(man.DisplayName(), "天下第一大服 张三");
   EXPECT_EQ(man.PlayerName(), "张三");
 }

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "CharacterWorld.h"
+#include "RecordingSink.h"
 #include "battle/model/TVH.h"
+#include "media/Tqo_Mem8bit.h"
 #include "net/Tqo_Commute.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "session/Tqo_GameSet.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "CharacterWorld.h"
-#include "RecordingSink.h"
-#include "media/Tqo_Mem8bit.h"
 #include "testkit/PictureEncoders.h"
 #include "world/Tqo_MapCtrl.h"
 
@@ -35,7 +35,7 @@ class MapDrawWorld : public CharacterWorld {
  protected:
   MapDrawWorld() {
     CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
-    StageCtrl->OwnId = kOwnId;
+    Session->OwnId = kOwnId;
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
     CreateGlobal(ProgramLifetime(), VH, "VH");
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");

@@ -7,12 +7,12 @@
 #include <stdexcept>
 
 #include "NpcWorld.h"
-#include "world/Tqo_RankUnion.h"
 #include "scene/TZil_objArray.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/NpcTable.h"
+#include "world/Tqo_RankUnion.h"
 
 using namespace character_test;
 
@@ -183,9 +183,9 @@ TEST_F(MapNpcTest, StatuesOnMap2800TakeTheChampionsLooks) {
   dir.Write("Dat\\Npc4.Dat", testkit::NpcFileHeader());
   LoadNpcTable(0);
   BuildNpcIdIndex();
-  StageCtrl->Champions[0].Look = 2;  // statue 38
-  StageCtrl->Champions[1].Look = 1;  // statue 39
-  StageCtrl->Champions[2].Look = 0;  // statue 36 keeps its kind's sprite
+  Session->Champions[0].Look = 2;  // statue 38
+  Session->Champions[1].Look = 1;  // statue 39
+  Session->Champions[2].Look = 0;  // statue 36 keeps its kind's sprite
   Place(38, Tqo_NPCManager::kStatueKind, 10, 20);
   Place(39, Tqo_NPCManager::kStatueKind, 30, 20);
   Place(36, Tqo_NPCManager::kStatueKind, 50, 20);
@@ -201,8 +201,8 @@ TEST_F(MapNpcTest, StatuesOnMap2800TakeTheChampionsLooks) {
   EXPECT_TRUE(SceneHandle->IsBlocked(20, 50));  // the plain statue's too
   EXPECT_FALSE(SceneHandle->IsBlocked(20, 80));
 
-  StageCtrl->Champions[2].Look = 2;
-  StageCtrl->Champions[0].Look = 0;
+  Session->Champions[2].Look = 2;
+  Session->Champions[0].Look = 0;
   Npcs().RefreshChampionStatues();
   EXPECT_EQ(At(0).Sprite, 41378);
   EXPECT_EQ(At(2).Sprite, 41390);

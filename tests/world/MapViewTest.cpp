@@ -362,8 +362,8 @@ TEST_F(MapPassTest, TheStallSignShowsItsLinesInTurnAndNothingWhenAllAreEmpty) {
   seller.SignY = 1100;
   seller.SignClock = Now();
   seller.SignLine = 1;
-  StageCtrl->VendorSignPicture1 = 31;
-  StageCtrl->VendorSignPicture2 = 32;
+  Session->VendorSignPicture1 = 31;
+  Session->VendorSignPicture2 = 32;
   std::vector<std::string> shown;
   for (int i = 0; i < 4; ++i) {
     sink.Clear();

@@ -9,10 +9,10 @@
 #include "CharacterWorld.h"
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "requests/Tqo_MsgSender.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "world/Tqo_Car.h"
@@ -173,7 +173,7 @@ TEST_F(Movement, OtherCharactersStopAtBlockedCells) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SceneCtrl->SceneMode = c.mode;
-    StageCtrl->GmSwitch = c.gm;
+    Session->GmSwitch = c.gm;
     Tqo_Man& man = c.own ? Own() : Man(700);
     man.PlaceAt(100, 100, 4);
     man.WalkTo(c.targetX, 100);

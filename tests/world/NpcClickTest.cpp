@@ -7,11 +7,11 @@
 #include "NpcWorld.h"
 #include "battle/screen/TTalk.h"
 #include "platform/Input.h"
+#include "testkit/WorldTableWriters.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_NoteForm.h"
-#include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"
 #include "world/TMapClick.h"
 
@@ -22,7 +22,7 @@ namespace {
 class NpcClickTest : public NpcWorld {
  protected:
   NpcClickTest() {
-    StageCtrl->Account = "tester";
+    Session->Account = "tester";
     StageCtrl->Password = "secret99";
     // The clicks that reach the event pack's trigger.
     Zil_Event->HappenWatch = [this](int32_t slot, const TEffectSource& source) {

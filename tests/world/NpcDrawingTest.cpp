@@ -149,7 +149,7 @@ TEST_F(NpcDrawingTest, NameLinesTitlesAndHover) {
 
   // The champions' statue shows its place, the holder and the name lower.
   OnMap(2800, 1);
-  StageCtrl->Champions[1].Name = "李四";
+  Session->Champions[1].Name = "李四";
   Tqo_NPC& statue = Standing(39, Tqo_NPCManager::kStatueKind, l + 300, t + 300);
   statue.Name = "雕像";
   statue.NameColourValue = 351;

@@ -17,16 +17,16 @@
 #include "scene/TZil_Effect.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_MainSelForm.h"
+#include "session/Tqo_GameSet.h"
 #include "shell/StandardDialogs.h"
 #include "shell/TForm1.h"
-#include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
-#include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/TDru_Form.h"
+#include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_MercenaryForm.h"
@@ -296,7 +296,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheFirstFamily) {
 }
 
 TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
-  auto online = [](int32_t units) { return [units](NpcServiceTest&) { StageCtrl->OnlineCounter = units; }; };
+  auto online = [](int32_t units) { return [units](NpcServiceTest&) { Session->OnlineCounter = units; }; };
   const ServiceCase cases[] = {
       {"campaign locked by key", 19, 124, 0, [](NpcServiceTest& t) { t.Key(51869, 6); },
        "已开启过此战役,尚需等待 30分,方可在启动", 2, {}, true},
@@ -327,7 +327,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
          Role->Equipment[6].Extra = 77;
          Role->Money = 300000;
          t.Give(44015);
-         StageCtrl->RaisedWeapons = {0, 12, 13, 0, 0};
+         Session->RaisedWeapons = {0, 12, 13, 0, 0};
        },
        "", 0, {}, true},
       {"attribute weapon raised", 19, 143, 0,
@@ -336,7 +336,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
          Role->Equipment[6].Extra = 0x1234;
          Role->Money = 300000;
          t.Give(44015);
-         StageCtrl->RaisedWeapons = {0, 12, 0x1234, 0, 0};
+         Session->RaisedWeapons = {0, 12, 0x1234, 0, 0};
        },
        "", 0, {"31 39 34 12"}, true},
       {"shark 9F 08", 19, 146, 0, [](NpcServiceTest&) { Role->Money = 10000; }, "", 0, {"9F 08"}, true},
@@ -355,7 +355,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
       {"group event short of hours", 19, 217, 0, online(575), "上线时数不足", 0, {}, true},
       {"group event of five", 19, 217, 0,
        [](NpcServiceTest& t) {
-         StageCtrl->OnlineCounter = 576;
+         Session->OnlineCounter = 576;
          t.Team(true);
          t.Group(true, 5);
          t.Give(58946);
@@ -363,7 +363,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
        "组队人数未满七人", 0, {}, true},
       {"group event of six", 19, 217, 0,
        [](NpcServiceTest& t) {
-         StageCtrl->OnlineCounter = 576;
+         Session->OnlineCounter = 576;
          t.Team(true);
          t.Group(true, 6);
          t.Give(58946);
@@ -371,7 +371,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
        "", 0, {"31 B0"}, true},
       {"group event without the item", 19, 217, 0,
        [](NpcServiceTest& t) {
-         StageCtrl->OnlineCounter = 576;
+         Session->OnlineCounter = 576;
          t.Team(true);
          t.Group(true, 6);
        },
@@ -381,7 +381,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
        "实战不足500万", 0, {}, true},
       {"merit by the 64-bit total", 19, 222, 0,
        [](NpcServiceTest&) {
-         StageCtrl->CombatExpOverflow = 1;
+         Session->CombatExpOverflow = 1;
          Role->Money = 50000;
        },
        "上线时间不足25小时", 0, {}, true},
@@ -389,7 +389,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
        [](NpcServiceTest&) {
          Role->CombatExp = 5000000;
          Role->Money = 50000;
-         StageCtrl->OnlineCounter = 1200;
+         Session->OnlineCounter = 1200;
        },
        "", 0, {"31 B6 01"}, true},
       {"org 94 15", 19, 234, 0, nullptr, "", 0, {"94 15"}, true},
@@ -402,8 +402,8 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
     Role->Equipment[6] = TRoleEquipment{};
     Role->Bags[3].Length = Role->Bags[5].Length = 0;
     Role->Team = TOwnTeam{};
-    StageCtrl->OnlineCounter = 0;
-    StageCtrl->CombatExpOverflow = 0;
+    Session->OnlineCounter = 0;
+    Session->CombatExpOverflow = 0;
     GameSet->FeatureSwitchB = 0;
     Form1->EditionFlag3 = 0;
     GroupManager->Clear();
@@ -428,7 +428,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondFamily) {
       {"campaign p 1 only pops", 27, 39, 1, nullptr, "", 0, {}, true},
       {"campaign p 2 locked", 27, 39, 2, [](NpcServiceTest& t) { t.Key(51858, 3); },
        "已开启过此战役,尚需等待 15分,方可在启动", 2, {}, true},
-      {"campaign p 2", 27, 39, 2, [](NpcServiceTest&) { StageCtrl->OnlineCounter = 1200; }, "", 0,
+      {"campaign p 2", 27, 39, 2, [](NpcServiceTest&) { Session->OnlineCounter = 1200; }, "", 0,
        {Campaign(480200)}, true},
       {"sea siege not own", 27, 44, 1, nullptr, "你不是海上总坛组织人员", 0, {}, true},
       {"sea siege not started", 27, 44, 2, nullptr, "总坛攻防战尚未开始", 0, {}, true},
@@ -457,7 +457,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondFamily) {
     Check(c);
     Role->Money = 0;
     Role->Bags[3].Length = Role->Bags[5].Length = 0;
-    StageCtrl->OnlineCounter = 0;
+    Session->OnlineCounter = 0;
   }
 }
 
@@ -737,7 +737,7 @@ TEST_F(NpcServiceTest, TheBidSiteStaysWithinTheSites) {
 }
 
 TEST_F(NpcServiceTest, AGameMastersCampaignFightIsNotSentButTheEffectEnds) {
-  StageCtrl->OnlineCounter = 1200;
+  Session->OnlineCounter = 1200;
   Role->RoleId = kFirstGmPlayerId;
   Run(19, 124);
   EXPECT_TRUE(TakeQueued().empty());

@@ -246,8 +246,8 @@ TEST_F(PetRecords, CarryCapacityProfessionApprenticesAndHighArts) {
   R().Pets[1].Strength = 20;
   R().Pets[1].Stamina = 17;
   EXPECT_EQ(R().PetCarryCapacity(), 6);
-  StageCtrl->PetStorage[77][0] = 58205 & 0xFF;
-  StageCtrl->PetStorage[77][1] = 58205 >> 8;
+  Session->PetStorage[77][0] = 58205 & 0xFF;
+  Session->PetStorage[77][1] = 58205 >> 8;
   EXPECT_EQ(R().PetCarryCapacity(), 26);
 
   const struct {

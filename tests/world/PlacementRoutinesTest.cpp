@@ -16,12 +16,12 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/TextFilters.h"
 #include "support/TestSupport.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"
 #include "world/NameCharRules.h"
 #include "world/PlacementRoutines.h"
+#include "world/TextFilters.h"
 
 using testing_support::Bytes;
 

@@ -338,7 +338,7 @@ TEST_F(WearTest, PracticeEntriesTotalsAndCounts) {
   EXPECT_EQ(R().PracticeSlot(5, 3), 7);
   EXPECT_EQ(R().PracticeSlot(5, 4), 255);
 
-  StageCtrl->CombatExpOverflow = 3;
+  Session->CombatExpOverflow = 3;
   R().CombatExp = 5;
   EXPECT_EQ(R().TotalCombatExp(), 6000000005LL);
 
@@ -348,9 +348,9 @@ TEST_F(WearTest, PracticeEntriesTotalsAndCounts) {
   EXPECT_EQ(R().ShortcutSlotCount(kBread), 1);
   EXPECT_EQ(R().ShortcutSlotCount(kToken), 0);
 
-  StageCtrl->CraftingList[3][1] = 1;
-  StageCtrl->CraftingList[7][0] = 9;
-  StageCtrl->CraftingList[8][2] = 9;
+  Session->CraftingList[3][1] = 1;
+  Session->CraftingList[7][0] = 9;
+  Session->CraftingList[8][2] = 9;
   EXPECT_EQ(SynthesisListCount(), 2);
 
   Tqo_NPCManager npcs;

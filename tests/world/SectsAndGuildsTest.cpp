@@ -113,7 +113,7 @@ TEST_F(SocialTables, OfficerTitlesByCodePositionAndLook) {
 TEST_F(SocialTables, NoTitleForAPlayerOnTheStageControllersHiddenList) {
   LoadCodes(Bytes({1}) + CodeEntry(10, {700, 701}));
   CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
-  StageCtrl->HiddenTitleIds = {5, 701};
+  Session->HiddenTitleIds = {5, 701};
   EXPECT_EQ(Sects().OfficerTitle(700, 0, 0), "掌门师兄");
   EXPECT_EQ(Sects().OfficerTitle(701, 0, 0), "");
 }

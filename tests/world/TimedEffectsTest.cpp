@@ -133,7 +133,7 @@ TEST_F(TimedEffects, OnlineTimeConditions) {
       {9601, false, "上线时间高于200小时,不可使用"},
   };
   for (const Row& row : rows) {
-    StageCtrl->OnlineCounter = row.counter;
+    Session->OnlineCounter = row.counter;
     EXPECT_EQ(M().CheckUseConditions(online), row.passes) << row.counter;
     std::vector<std::string> notices = NoticeTexts();
     if (row.notice) {

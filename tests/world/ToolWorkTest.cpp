@@ -123,9 +123,9 @@ TEST_F(ToolWork, AWorkStartTurnsIntoAutomaticWork) {
   EXPECT_EQ(R().AutoSkillKind, 2);  // fishing
   EXPECT_EQ(R().AutoSkillSpot, 1);
   EXPECT_EQ(R().AutoMode, 2);
-  EXPECT_EQ(StageCtrl->Resume.AutoWorkMode, 2);
-  EXPECT_EQ(StageCtrl->Resume.ToolItem, kAxe);
-  EXPECT_EQ(StageCtrl->Resume.AutoRefillMode, 2);
+  EXPECT_EQ(Session->Resume.AutoWorkMode, 2);
+  EXPECT_EQ(Session->Resume.ToolItem, kAxe);
+  EXPECT_EQ(Session->Resume.AutoRefillMode, 2);
   EXPECT_EQ(LastNotice(), "自动做技能启动");
   // A second click while working does nothing.
   Cursor->SetKind(21);
@@ -185,7 +185,7 @@ TEST_F(ToolWork, AWorkItemIsRememberedForTheRelogin) {
   R().CurrentArt = kHoe;
   R().ToolClick(kX, kY);
   EXPECT_EQ(static_cast<uint16_t>(R().AutoSkillC), kSeed);
-  EXPECT_EQ(StageCtrl->Resume.WorkValueC, kSeed);
+  EXPECT_EQ(Session->Resume.WorkValueC, kSeed);
   EXPECT_EQ(R().WorkActivity, 0);
   // Releasing a work item takes its in-use mark.
   EXPECT_TRUE(R().ReleaseAdvancedTool());

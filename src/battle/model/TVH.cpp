@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "battle/screen/TMyImage.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/screen/TMyImage.h"
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "requests/Tqo_MsgSender.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"

@@ -2,12 +2,12 @@
 
 #include "core/ProgramRandom.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 
 void LeaveWarMap() {
   constexpr int32_t kMap = 6111;
   const int32_t x = 2600 + ProgramRandom(200);
   const int32_t y = 820 + ProgramRandom(200);
-  if (StageCtrl) StageCtrl->RequestSceneChange(kMap, x, y, 0);
+  if (Session) Session->RequestSceneChange(kMap, x, y, 0);
   if (MsgSender) MsgSender->SendNpcTalkChoice(8);
 }

@@ -1,8 +1,8 @@
 #include "sea/model/TDru_BoatManager.h"
 
 #include "core/NetCommon.h"
-#include "scene/Tqo_SceneCtrl.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
 
 TDru_BoatManager* Dru_BoatManager = nullptr;
 

@@ -1,0 +1,245 @@
+#pragma once
+// The session's state that the world, the scene and the windows share with
+// the session controller: the own character id and account, the server's
+// switches and counters, the per-session tables the server's messages fill,
+// the resume record, and the chat and walk requests with their pacing.
+//
+// One instance lives exactly as long as the stage controller (shell), which
+// makes it and frees it: what the session learns at the login stays through
+// the game stage and the next login, as before the split. The stage
+// machine, the dispatcher, the tick and the connection's login values stay
+// in the controller; what a model step needs of the controller itself goes
+// through `StageHooks` below.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Hook.h"
+#include "session/ResumeRecord.h"
+
+// What an automatic re-login would start from; all zero at creation. The
+// texts are length-prefixed fields of fixed size.
+struct TReloginRecord {
+  uint8_t AccountLength = 0;
+  std::array<char, 16> Account{};
+  uint8_t PasswordLength = 0;  // the password masked by the options window
+  std::array<char, 16> Password{};
+  uint8_t AddressLength = 0;
+  std::array<char, 15> Address{};
+  uint8_t AutoRelogin = 0;
+
+  // Keeps the game server address, cut to 15 characters.
+  void SetAddress(const std::string& address);
+  std::string AddressText() const { return std::string(Address.data(), AddressLength); }
+  // Forgets the account name and the masked password: lengths and bytes.
+  void ForgetCredentials();
+};
+
+// The ranking of the scoreboard of battle kind 28: three places, each a set
+// flag (0 = vacant), a name of up to 16 bytes and a value, and the own
+// value. The contest messages fill it.
+struct TPlaceRanking {
+  struct TPlace {
+    int32_t Set = 0;
+    std::string Name;
+    uint16_t Value = 0;
+  };
+  std::array<TPlace, 3> Places{};
+  uint16_t OwnValue = 0;
+};
+
+// A battle-grid cell value the server sent ahead of a battle (0: none).
+struct TPendingBattleCell {
+  int16_t Value = 0;
+  int32_t Row = 0;
+  int32_t Column = 0;
+};
+
+class TGameSession {
+ public:
+  static constexpr uint32_t kWalkIntervalMs = 600;
+
+  TGameSession() = default;
+  // Wipes the account's bytes.
+  ~TGameSession();
+  TGameSession(const TGameSession&) = delete;
+  TGameSession& operator=(const TGameSession&) = delete;
+
+  // --- Chat requests ------------------------------------------------------------
+  void SendWorldChat(const std::string& text);
+  void SendShoutChat(const std::string& text);
+  void SendSectChat(const std::string& text);
+  void SendOrgChat(const std::string& text);
+  void SendTeamChat(const std::string& text);
+  void SendLoveChat(const std::string& text);
+  void SendLanternChat(const std::string& text);
+  void SendWhisperChat(int32_t target, const std::string& text);
+  void SendNearChatWithItems(const std::vector<int32_t>& listeners, const std::string& text);
+  void SendServiceChat(const std::string& text);
+  void SendCallForHelp(const std::vector<int32_t>& ids);
+  void RequestNickname(const std::string& text);
+
+  // --- Walk and scene-change requests ----------------------------------------------
+  void SendMoveStep(int32_t x, int32_t y, int32_t direction);
+  void RequestSceneChange(int32_t map, int32_t x, int32_t y, int32_t direction);
+  // A walk to (x, y): sent at once when the last walk request is more than
+  // kWalkIntervalMs old, else kept as the pending walk.
+  void RequestWalk(int32_t x, int32_t y);
+  // Sends the pending walk once its interval has passed (every tick).
+  void FlushPendingWalk();
+  // Drops the pending walk target (the last walk time is kept).
+  void ClearPendingWalk() { PendingWalk = false; }
+
+  // Whether the text holds a forbidden word; the servers of groups 3 and 4
+  // allow every word.
+  bool ContainsDirtyWord(const std::string& text) const;
+  // Forgets the resume record's activity (the in-place value, the
+  // no-cursor flag, the saved work entries and shortcuts stay).
+  void ClearResumeState();
+
+  // --- State ----------------------------------------------------------------------------
+  int32_t OwnId = 0;  // the own character id, from the login result
+  std::string Account;
+  // The game server's number; it arrives with the own character's data
+  // (0, no group, until then).
+  int32_t ServerNumber = 0;
+  std::string ServerHost;
+  int32_t ServerPort = 0;
+  // Connected to a cross-server area: names carry their home server.
+  bool CrossServerArea = false;
+  // The game master's switch: ids over the names; other characters walk
+  // through blocked cells.
+  bool GmSwitch = false;
+  TReloginRecord ReloginRecord;
+  TResumeRecord Resume;
+
+  // Dropping items is refused while either is set (the second with a notice).
+  uint8_t DropBlocked = 0;
+  uint8_t MatchRunning = 0;
+  // The equipment effects the server reported: item instance, two kind
+  // bytes and the remaining count.
+  struct TEquipEffect {
+    uint16_t ItemId = 0;
+    uint16_t Extra = 0;
+    uint8_t KindA = 0, KindB = 0;
+    uint16_t Count = 0;
+  };
+  std::array<TEquipEffect, 40> EquipEffects{};
+  // The server's states of the middle-layer elements of the home-plot
+  // scenes (21xxx, 22xxx), applied on entering such a map; empty until the
+  // server sends a list.
+  std::vector<uint32_t> HomeElementStates;
+  // From the own role block of the world entry: the online time (steps of
+  // 75 s) the item-use conditions test, and the combat-experience overflow units.
+  int32_t OnlineCounter = 0;
+  uint8_t CombatExpOverflow = 0;
+  int32_t OnlineSeconds = 0;  // the online time of message 51
+  // The NPC services' records (nothing fills them yet): the raised weapons
+  // 1..4 (a weapon serial each, 0 unused), the ancient weapons 1..40 (item
+  // id, serial and the two attributes' kind and level), the shark (present
+  // and its satiety) and the two guardian entries (a value and a mark each;
+  // the deity's kind, 0 none, its level and devotion).
+  struct TAncientWeapon {
+    uint16_t ItemId = 0;
+    uint16_t Serial = 0;
+    uint8_t Attribute1Kind = 0, Attribute1Level = 0;
+    uint8_t Attribute2Kind = 0, Attribute2Level = 0;
+  };
+  struct TGuardianEntry {
+    int32_t Value = 0;
+    uint8_t Mark = 0;
+    uint8_t Kind = 0, Level = 0, Devotion = 0;
+  };
+  static constexpr size_t kAncientWeapons = 40;
+  std::array<uint16_t, 5> RaisedWeapons{};
+  std::array<TAncientWeapon, kAncientWeapons + 1> AncientWeapons{};
+  uint8_t SharkPresent = 0;
+  uint8_t SharkSatiety = 0;
+  std::array<TGuardianEntry, 3> Guardians{};
+  // The pet storage of the pet window: 4 pages of 25 places of 15 bytes,
+  // the item id (16-bit) first; 0 = place free.
+  std::array<std::array<uint8_t, 15>, 100> PetStorage{};
+  // The entries of the last pet-bank requests [97 1C] (put into the pet's
+  // bag) and [97 1D] (taken out), and of the last pet errand [97 1E].
+  std::string PetBankPutText;
+  std::string PetBankTakeText;
+  std::string PetErrandText;
+  // Which window the next colour-ball card list opens: 0 the gift window,
+  // 1 the card exchange.
+  uint8_t CardListMode = 0;
+  // The crafting lists: 20 records of 25 bytes, a record in use when its
+  // first 16-bit field is not 0.
+  std::array<std::array<uint8_t, 25>, 20> CraftingList{};
+  // The three champion records of the tournament (places 1, 2, 3): the
+  // holder's name and the statue look byte (0-2); the appearance byte of
+  // the map-2885 figure (kind 56666). Written by the tournament handler.
+  struct TChampionRecord {
+    std::string Name;
+    uint8_t Look = 0;
+  };
+  std::array<TChampionRecord, 3> Champions{};
+  uint8_t AppearanceByte = 0;
+  TPlaceRanking PlaceRanking;
+  // Twelve battle-grid cells the next race or bomb battle starts with.
+  std::array<TPendingBattleCell, 12> PendingBattleCells{};
+  // A scene entry cleared the walking groups: the scene-ready message
+  // builds them again from the parties on the map.
+  bool GroupRebuildDue = false;
+  // Players over whom no sect officer title is shown (at most 200).
+  std::vector<int32_t> HiddenTitleIds;
+  // The inviter of the open partner-invitation question.
+  int32_t PendingPartnerInviter = 0;
+  uint8_t ContestFlag = 0;     // set while a contest runs (the contest messages set it)
+  uint8_t TradeBlockFlag = 0;  // set while the safe-trade command may not run
+  // The eight headquarters (1..8 at [1..8]): the holy-beast line (0 while
+  // the headquarters is not upgraded), its level, feed value and look.
+  struct THeadquartersRecord {
+    uint8_t BeastLine = 0;
+    uint8_t Level = 0;
+    int32_t FeedValue = 0;
+    int32_t BeastLook = 0;
+  };
+  std::array<THeadquartersRecord, 9> HeadquartersRecords{};
+  // A sparring invitation waits for the other player's answer (its answer
+  // or the battle presses the countdown dialog's Cancel and clears it).
+  uint8_t WaitingForAnswer = 0;
+  // The player who asked to become the own character's apprentice.
+  int32_t ApprenticeRequester = 0;
+  // The organisation leader who asked for the last merger.
+  int32_t OrgMergeLeader = 0;
+  // The look the guessing event gives a wrong guesser.
+  uint16_t GuessLook = 0;
+  // The naming key kept between the child-naming question and its answer.
+  uint16_t ChildNamingKey = 0;
+  // Picture ids of the stall signs "vendor03" and "vendor04", loaded with
+  // the game stage's pictures.
+  int32_t VendorSignPicture1 = -1;
+  int32_t VendorSignPicture2 = -1;
+
+  // --- Walk pacing ----------------------------------------------------------------------
+  uint32_t LastWalkTime = 0;
+  bool PendingWalk = false;
+  int32_t PendingWalkX = 0;
+  int32_t PendingWalkY = 0;
+
+ private:
+  void SendWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+};
+
+// The session; made and freed with the stage controller.
+extern TGameSession* Session;
+
+// What model steps ask of the session controller; the stage controller
+// sets them when it is made and clears them when it goes.
+struct TStageHooks {
+  // The automatic quit: logs out and closes the game.
+  THook<void()> QuitGame{"StageHooks.QuitGame"};
+  // The player quits through the system menu (the client closes itself).
+  THook<void()> RequestQuit{"StageHooks.RequestQuit"};
+  // The scene change is complete (the scene controller's ready step).
+  THook<void()> SceneReady{"StageHooks.SceneReady"};
+  // Whether the game stage runs.
+  THook<bool()> InGameStage{"StageHooks.InGameStage"};
+};
+extern TStageHooks StageHooks;
