@@ -2,14 +2,7 @@
 
 #include "core/TextUtils.h"
 #include "media/CharacterSet.h"
-#include "media/DataFolders.h"
-#include "platform/Files.h"
 #include "text/SystemLocale.h"
-
-bool CheckExpansionData() {
-  return platform::FileSize(DataPath("role\\npc31.mrg")) >= kNpc31MinimumBytes &&
-         platform::FileSize(DataPath("role\\npc32.mrg")) >= kNpc32MinimumBytes;
-}
 
 StartupStep RequireExpansionData() {
   if (CheckExpansionData()) return StartupStep::GoOn();

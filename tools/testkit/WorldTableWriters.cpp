@@ -4,12 +4,12 @@
 #include <system_error>
 #include <utility>
 
+#include "media/ExpansionArchives.h"
 #include "platform/Files.h"
-#include "shell/ExpansionData.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/LittleEndian.h"
-#include "testkit/MrgWriter.h"
 #include "testkit/MapTableWriter.h"
+#include "testkit/MrgWriter.h"
 #include "testkit/StringTableWriter.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
