@@ -14,6 +14,7 @@
 #include "media/DataFolders.h"
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "testkit/FontWriter.h"
@@ -54,15 +55,16 @@ class ChatLogWorld {
     CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 256, 64, 1024, 64);
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
     GameSet->SetDefaults();
+    notes = CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
     log = CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
     log->Visible = true;
     const std::string link = std::string(1, '\0') + static_cast<char>(kItem) + std::string(4, '\0');
     for (int i = 0; i < kLines; ++i) {
       // 11 bytes of text and four names of 5 bytes: one full line each.
-      log->AddChatLine("<全>" + std::to_string(1000 + i) + "ab:" + link + link + link + link, 1 + i % 9, false, i);
+      notes->AddChatLine("<全>" + std::to_string(1000 + i) + "ab:" + link + link + link + link, 1 + i % 9, false, i);
     }
-    for (int i = 0; i < kNotices; ++i) log->AddSystemMessage("通知" + std::to_string(i), i % 5);
-    log->ScrollPos = log->Notices.front().Lead;  // the first notice at the left edge
+    for (int i = 0; i < kNotices; ++i) notes->AddSystemMessage("通知" + std::to_string(i), i % 5);
+    notes->ScrollPos = notes->Notices.front().Lead;  // the first notice at the left edge
   }
   ~ChatLogWorld() {
     EndAllLifetimes();
@@ -73,14 +75,14 @@ class ChatLogWorld {
   std::vector<TextDraw> Texts() const {
     std::vector<TextDraw> out;
     int y = log->Top + 32;
-    for (int32_t line = log->TopLine; line < log->LineCount; ++line, y += 16) {
-      out.push_back({log->Left + 20, y, 1, log->LineTexts[static_cast<size_t>(line)], 0, 0x07FE});
-      for (const rItemFocus& link : log->LineLinks[static_cast<size_t>(line)])
+    for (int32_t line = log->TopLine; line < notes->LineCount; ++line, y += 16) {
+      out.push_back({log->Left + 20, y, 1, notes->LineTexts[static_cast<size_t>(line)], 0, 0x07FE});
+      for (const rItemFocus& link : notes->LineLinks[static_cast<size_t>(line)])
         if (!link.Name.empty()) out.push_back({log->Left + 20 + link.PixelOffset, y, 1, link.Name, 0, 0xFFE0});
     }
     int room = 31, x = 0;
     bool first = true;
-    for (const TNoteNotice& n : log->Notices) {
+    for (const TNoteNotice& n : notes->Notices) {
       std::string piece;
       if (first) {
         piece = std::string(Tqo_NoteForm::CopyChars(n.Text, room));
@@ -99,6 +101,7 @@ class ChatLogWorld {
   }
 
   testing_support::TempDir dir_;
+  TNoteLog* notes = nullptr;
   Tqo_NoteForm* log = nullptr;
 };
 
@@ -108,7 +111,7 @@ void BM_ChatLogPaint(benchmark::State& state) {
   const TPaintContext ctx{frame.View(), -1, -1, nullptr};
   for (auto _ : state) {
     // No step interval passes: the marquee stays where it is.
-    world.log->LastStepTime = static_cast<uint32_t>(GameTickMs());
+    world.notes->LastStepTime = static_cast<uint32_t>(GameTickMs());
     world.log->Paint(ctx);
     world.log->Tick(ctx);
     benchmark::DoNotOptimize(frame.Pixels());

@@ -19,6 +19,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/StandardDialogs.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -143,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PlayerManager->AddPlayer(77);
   if (Tqo_Player* me = PlayerManager->PlayerOfId(5000)) SetPlayerName(*me, "Me");
   Tqo_ControlForm& bar = *CreateGlobalWindow(ControlForm, "ControlForm", true);
+  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobalWindow(NoteForm, "NoteForm", true);
   const int words = in.ConsumeIntegralInRange<int>(0, 6);
   for (int i = 0; i < words; ++i) DirtyWords->Add(Text(in, 3));

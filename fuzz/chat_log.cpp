@@ -20,6 +20,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/StandardDialogs.h"
 #include "testkit/FontWriter.h"
@@ -95,7 +96,7 @@ std::string Text(FuzzedDataProvider& in) {
 
 // Every line of the message just added, but its last, ends on a whole
 // character or link.
-void CheckMessageLines(const Tqo_NoteForm& log) {
+void CheckMessageLines(const TNoteLog& log) {
   const int32_t message = log.HistoryCount - 1;
   int32_t first = log.LineCount;
   while (first > 0 && log.Lines[static_cast<size_t>(first - 1)].HistoryIndex == message) --first;
@@ -106,8 +107,8 @@ void CheckMessageLines(const Tqo_NoteForm& log) {
       const auto b = static_cast<uint8_t>(text[at]);
       if (b == 0) {
         // Only the message's last line may end in a link cut short.
-        if (text.size() - at < Tqo_NoteForm::kLinkBytes) __builtin_trap();
-        at += Tqo_NoteForm::kLinkBytes;
+        if (text.size() - at < TNoteLog::kLinkBytes) __builtin_trap();
+        at += TNoteLog::kLinkBytes;
       } else if (b >= 0x80) {
         if (at + 1 >= text.size() || text[at + 1] == '\0') __builtin_trap();  // half a character
         at += 2;
@@ -128,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);
   CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
   GameSet->SetDefaults();
+  TNoteLog& notes = *CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   Tqo_NoteForm& log = *CreateGlobalWindow(NoteForm, "NoteForm", true);
   while (in.remaining_bytes() > 0) {
     const int32_t x = in.ConsumeIntegralInRange<int32_t>(-20, 820);
@@ -136,14 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 0:
       case 1: {
         const std::string text = Text(in);
-        log.AddChatLine(text, in.ConsumeIntegral<uint8_t>(), in.ConsumeBool(), in.ConsumeIntegral<int32_t>());
-        CheckMessageLines(log);
+        notes.AddChatLine(text, in.ConsumeIntegral<uint8_t>(), in.ConsumeBool(), in.ConsumeIntegral<int32_t>());
+        CheckMessageLines(notes);
         break;
       }
-      case 2: log.AddSystemMessage(Text(in), in.ConsumeIntegralInRange<int>(-3, 300)); break;
+      case 2: notes.AddSystemMessage(Text(in), in.ConsumeIntegralInRange<int>(-3, 300)); break;
       case 3: {
         std::string table = in.ConsumeBytesAsString(in.ConsumeIntegralInRange<size_t>(0, 40));
-        log.ReadItemLinkTable(table);
+        notes.ReadItemLinkTable(table);
         break;
       }
       case 4:
@@ -161,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       }
       case 7: log.CycleDisplayMode(); break;
-      case 8: log.BackgroundMode = in.ConsumeBool(); break;
+      case 8: notes.BackgroundMode = in.ConsumeBool(); break;
       case 9: GameSet->OptionSwitches[Tqo_GameSet::kNoticeLineSwitch - 1] = in.ConsumeBool(); break;
       case 10: MenuHandler->MouseMove(0, x, y); break;
       case 11: {

@@ -26,6 +26,7 @@
 #include "platform/Clock.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/TChild_Route.h"
@@ -112,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;
   CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");
+  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
   size_t pos = 0;
   while (pos < size) {

@@ -21,6 +21,7 @@
 #include "handlers/WorldMessages.h"
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_BodyManager.h"
@@ -117,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;
   Role->Equipment[6] = {18000, 1, 3, 0};
+  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
   CreateGlobal(StageLifetime(), GdItemManager, "GdItemManager");
   CreateGlobal(StageLifetime(), BodyManager, "BodyManager");

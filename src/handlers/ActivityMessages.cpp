@@ -10,9 +10,9 @@
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
 #include "scene/TFlashPicManager.h"
+#include "session/TNoteLog.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ManFlashSlots.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -52,14 +52,14 @@ void OnFlashPictures(const TPayloadReader& p) {
   const TSingleFlashPicDef* def = FlashPicManager ? FlashPicManager->FindDefinition(pairs[0].picture) : nullptr;
   if (kind == 3) {
     const bool stopped = StopManFlash(*man, pairs[0].picture);
-    if (isOwn && stopped && def && NoteForm) NoteForm->AddSystemMessage("你已删除光影[" + def->Name + "]", 0);
+    if (isOwn && stopped && def && NoteLog) NoteLog->AddSystemMessage("你已删除光影[" + def->Name + "]", 0);
     return;
   }
   for (const TPair& pair : pairs) {
     if (pair.picture == 0) continue;
     const bool started = StartManFlash(*man, pair.picture, pair.durationMs);
-    if (kind == 2 && isOwn && started && def && NoteForm)
-      NoteForm->AddSystemMessage("恭喜你！获得光影[" + def->Name + "]", 0);
+    if (kind == 2 && isOwn && started && def && NoteLog)
+      NoteLog->AddSystemMessage("恭喜你！获得光影[" + def->Name + "]", 0);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "sea/windows/ShipWindows.h"
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "sea/windows/TDru_MainSelForm.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -29,7 +30,6 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/TDru_ChildManager.h"
 #include "world/Tqo_Man.h"
@@ -60,7 +60,7 @@ TBoatRoutePoint BoatRoutePoint(int32_t map) {
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool IsHarbourMap(int32_t map) { return map >= 9853 && map <= 9856; }

@@ -11,12 +11,12 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBWTransmigration.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -28,7 +28,7 @@ constexpr int kRapportSwitch = 11;  // "建立默契": partner invitations are a
 constexpr int32_t kAttributes = 7;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // --- The attribute-point window -------------------------------------------------------------------

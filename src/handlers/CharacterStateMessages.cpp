@@ -10,9 +10,9 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
@@ -25,7 +25,7 @@ Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfI
 bool IsOwnId(int32_t id) { return Role && Role->RoleId == id; }
 
 void Notice(const std::string& text, int colour) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, colour);
+  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
 }
 
 }  // namespace

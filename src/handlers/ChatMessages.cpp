@@ -14,13 +14,13 @@
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/ChatPermission.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TalkerPop.h"
@@ -181,7 +181,7 @@ void OnChatMessage(const std::string& payload) {
     if (Commute) Commute->Send(std::string(kChatProbeReply, sizeof kChatProbeReply));
     return;
   }
-  if (!NoteForm) return;
+  if (!NoteLog) return;
   std::string name;
   if (m.Sender >= kFirstStaffId && m.Sender <= kLastStaffId) {
     name = "GM" + std::to_string(m.Sender);
@@ -220,21 +220,21 @@ void OnChatMessage(const std::string& payload) {
     line = shown.Text;
   }
   std::string table = m.LinkTable;
-  NoteForm->ReadItemLinkTable(table);
-  NoteForm->AddChatLine(line, kind, true, m.Sender);
+  NoteLog->ReadItemLinkTable(table);
+  NoteLog->AddChatLine(line, kind, true, m.Sender);
 }
 
 void ShowServerNotice(uint8_t kind, const std::string& text, int32_t, int32_t second, int32_t third) {
   switch (kind) {
     case 1:
-      if (NoteForm) NoteForm->AddChatLine("每日公告: " + text, 10, true, -1);
+      if (NoteLog) NoteLog->AddChatLine("每日公告: " + text, 10, true, -1);
       break;
     case 2:
       if (NoteForm2) NoteForm2->AddLine(text, kFightNoticeKind);
       KeepFightNote(text);
       break;
     case 3:
-      if (NoteForm) NoteForm->AddChatLine("系统讯息: " + text, 12, true, -1);
+      if (NoteLog) NoteLog->AddChatLine("系统讯息: " + text, 12, true, -1);
       TakeServerState(text);
       break;
     case 4:
@@ -243,7 +243,7 @@ void ShowServerNotice(uint8_t kind, const std::string& text, int32_t, int32_t se
       if (Role) Role->SpoilItems(static_cast<uint32_t>(std::max(second, 0)));
       break;
     case 13:
-      if (NoteForm) NoteForm->AddChatLine(text, 14, true, -1);
+      if (NoteLog) NoteLog->AddChatLine(text, 14, true, -1);
       break;
     default:
       // Kinds 5-12: the second log's coloured kinds 21-28.
@@ -270,7 +270,7 @@ void OnServerNotice(const std::string& payload) {
 void OnSellChat(const std::string& payload) {
   TPayloadReader in(payload);
   const std::string text = in.ReadRest();
-  if (NoteForm) NoteForm->AddChatLine("<卖>: " + text, 15, true, -1);
+  if (NoteLog) NoteLog->AddChatLine("<卖>: " + text, 15, true, -1);
 }
 
 // --- Mail notice and mute ------------------------------------------------------
@@ -296,7 +296,7 @@ TMailNotice DecodeMailNotice(const std::string& payload) {
 Tqo_BirdButton* MailBird() { return ControlForm ? ControlForm->MailBird : nullptr; }
 
 void PostNotice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 }  // namespace

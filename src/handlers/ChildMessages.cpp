@@ -6,8 +6,8 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "scene/TZil_Draw.h"
+#include "session/TNoteLog.h"
 #include "windows/TDru_ChildMenu.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ChildManager.h"
@@ -24,7 +24,7 @@ constexpr uint8_t kBagState = 0;
 constexpr uint8_t kInUseState = 20;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 TChildItem ReadEntry(TPayloadReader& r) {

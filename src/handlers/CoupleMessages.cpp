@@ -16,6 +16,7 @@
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -25,7 +26,6 @@
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/LBW_KFManager.h"
 #include "world/NpcTable.h"
@@ -42,7 +42,7 @@ constexpr uint8_t kAmmoBoxKey = 200;
 constexpr uint8_t kComaLevel = 31;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 const Tqo_Player* KnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }

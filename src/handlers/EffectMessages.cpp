@@ -8,11 +8,11 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "scene/TParticleSystem.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/KongFuPictures.h"
 #include "world/TDru_CartManager.h"
@@ -33,7 +33,7 @@ Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfI
 bool IsOwnId(int32_t id) { return OwnMan() && OwnMan()->Id == id; }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 std::string NameOf(int32_t id) {

@@ -8,7 +8,7 @@
 #include "handlers/RoleMessages.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -143,9 +143,9 @@ void OnJobFailed(const std::string& payload) {
       Role->UnequipSpecial(t.ItemId, t.Extra, t.Key);
     }
   // The notice of each record's job, shown whether or not its item was found.
-  if (NoteForm)
+  if (NoteLog)
     for (const TTakeBack& t : records)
-      if (const char* text = JobFailedNotice(t.ItemId); *text) NoteForm->AddSystemMessage(text, 2);
+      if (const char* text = JobFailedNotice(t.ItemId); *text) NoteLog->AddSystemMessage(text, 2);
 }
 
 void OnSectKitRemoved(const std::string& /*payload*/) {

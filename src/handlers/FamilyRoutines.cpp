@@ -2,11 +2,11 @@
 
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/Tqo_PlayerManager.h"
 
 void FamilyNotice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 Tqo_Player* DirectoryPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }

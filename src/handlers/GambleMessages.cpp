@@ -12,6 +12,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_CommandForm.h"
@@ -19,7 +20,6 @@
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_InfoForm2.h"
 #include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SysForm.h"
 #include "world/Tqo_Role.h"
 
@@ -30,7 +30,7 @@ constexpr uint16_t kLotteryTicket = 40322;
 constexpr int32_t kLotteryBag = 3;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 int32_t Money(const TPayloadReader& r, size_t offset) {

@@ -15,19 +15,19 @@
 #include "net/TPayloadReader.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "session/TNoteLog.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "windows/GmListWindows.h"
 #include "windows/LBW_GMForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
 
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 template <typename T>

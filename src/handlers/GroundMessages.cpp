@@ -16,7 +16,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_BodyManager.h"
@@ -92,7 +92,7 @@ bool IsOwn(int32_t id) { return Role && id == Role->RoleId; }
 int32_t* BonusOf(uint16_t itemId) { return mek_HighLevelSkill ? mek_HighLevelSkill->BonusOfItem(itemId) : nullptr; }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // Bag record: item id (2), extra (2), key (1).

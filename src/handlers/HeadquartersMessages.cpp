@@ -16,12 +16,12 @@
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/DoubleByteText.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/LBW_BankForms.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -37,7 +37,7 @@ constexpr uint8_t kEditorMode = 7;
 constexpr uint8_t kViewMode = 6;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 int32_t OwnMapNumber() {

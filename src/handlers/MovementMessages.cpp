@@ -11,12 +11,12 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -27,7 +27,7 @@ Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfI
 bool IsOwnId(int32_t id) { return Role && Role->RoleId == id; }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 void SetActionMode(bool on) {

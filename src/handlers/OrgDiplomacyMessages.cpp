@@ -9,6 +9,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -18,7 +19,6 @@
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_Role.h"
@@ -31,7 +31,7 @@ constexpr uint8_t kAnswered = 2;
 constexpr int32_t kMemberListKind = 14;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 void Ask(int32_t tag, const std::string& question) {

@@ -14,9 +14,9 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/OrgWindows.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -24,7 +24,7 @@
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 Tqo_Player* KnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }

@@ -8,13 +8,13 @@
 
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/OrgWindows.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_OrgManager.h"
@@ -26,7 +26,7 @@ constexpr int kMergeSwitch = 14;  // the character's option "组织合并": merg
 constexpr int32_t kAcceptMerge = 5, kRefuseMerge = 6;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 std::string PlayerName(int32_t id) {

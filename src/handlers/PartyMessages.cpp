@@ -9,10 +9,10 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
@@ -23,7 +23,7 @@
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool IsOwnId(int32_t id) { return OwnMan() && OwnMan()->Id == id; }

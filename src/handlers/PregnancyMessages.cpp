@@ -16,7 +16,6 @@
 #include "windows/FamilyWindows.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

@@ -17,6 +17,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -26,7 +27,6 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
@@ -52,7 +52,7 @@ constexpr size_t kPoisonCondition = 5;  // 中毒
 const char kRenamePrompt[] = "您的姓名跟其他的玩家重复，必须更名";
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 const Tqo_Player* KnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
@@ -299,8 +299,8 @@ void OnServiceMessage(const std::string& payload) {
     case 26: {
       const uint8_t channel = r.Byte(1);
       if (channel < 1 || channel > 10) throw TProtocolError("opcode 181/26: a channel outside 1-10");
-      if (NoteForm)
-        NoteForm->AddChatLine("拍卖讯息：你所查询的「" + r.Rest(2) + "」物品，目前在第" + kChannels[channel - 1] + "频道拍卖", 14,
+      if (NoteLog)
+        NoteLog->AddChatLine("拍卖讯息：你所查询的「" + r.Rest(2) + "」物品，目前在第" + kChannels[channel - 1] + "频道拍卖", 14,
                               false, -1);
       return;
     }

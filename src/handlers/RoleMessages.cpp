@@ -11,11 +11,11 @@
 
 #include "battle/model/TVH_Fight.h"
 #include "net/TPayloadReader.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_StudyWugon.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_WugonForm.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_FactionManager.h"
@@ -35,7 +35,7 @@ constexpr size_t kCutBlockBytes = 50;
 constexpr size_t kBagEntryBytes = 5;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/ContactFiles.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/StringConstants.h"
 #include "ui/StageWindows.h"
@@ -18,7 +19,6 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_FactionManager.h"
@@ -97,7 +97,7 @@ void Punished(TPayloadReader& r) {
   static constexpr std::array<const char*, 3> kKinds = {"关监狱", "无法学习武功", "无法使用门频"};
   std::string text;
   if (kind >= 1 && kind <= 3) text = std::string("掌门人处罚你「") + kKinds[kind - 1] + "」，处罚" + std::to_string(points) + "分";
-  if (NoteForm) NoteForm->AddChatLine("门派公告: " + text, 11, true, -1);
+  if (NoteLog) NoteLog->AddChatLine("门派公告: " + text, 11, true, -1);
 }
 
 void LeaderHandedOver(TPayloadReader& r) {
@@ -181,8 +181,8 @@ void ItemStored(TPayloadReader& r) {
   const int32_t money = ReadId(r);
   if (ItemIndexOf(item) == 0) throw TProtocolError("sect store of unknown item " + std::to_string(item));
   if (Role) Role->ClearMatchingSlots(item, static_cast<int16_t>(extra), count, Tqo_Role::kNormal, key);
-  if (NoteForm)
-    NoteForm->AddChatLine("你的" + ItemRecord(item).Name() + "成功存入_门派尚余金钱：" + std::to_string(money), 10, true,
+  if (NoteLog)
+    NoteLog->AddChatLine("你的" + ItemRecord(item).Name() + "成功存入_门派尚余金钱：" + std::to_string(money), 10, true,
                           -1);
 }
 

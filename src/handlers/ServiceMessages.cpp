@@ -12,6 +12,7 @@
 #include "net/TPayloadReader.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/DoubleByteText.h"
@@ -31,7 +32,6 @@
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -46,11 +46,11 @@ namespace {
 constexpr int kSafeTradeSwitch = 8;
 
 void Notice(const std::string& text, int colour = 0) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, colour);
+  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
 }
 
 void BankLine(const std::string& text, int kind = 10) {
-  if (NoteForm) NoteForm->AddChatLine(text, kind, false, -1);
+  if (NoteLog) NoteLog->AddChatLine(text, kind, false, -1);
 }
 
 void HideTalk() {

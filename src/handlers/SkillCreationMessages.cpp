@@ -16,13 +16,13 @@
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/SkillCreationWindows.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/LBW_KFManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -54,7 +54,7 @@ constexpr uint16_t kLightEffectCost = 10000;
 constexpr int32_t kBuildLightMode = 11;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 const Tqo_Player* KnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }

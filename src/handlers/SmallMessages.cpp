@@ -16,12 +16,12 @@
 #include "scene/TParticleSystem.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_InfoForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
 #include "world/TDru_CartManager.h"
@@ -34,7 +34,7 @@
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 std::string ItemName(uint16_t id) {
@@ -89,8 +89,8 @@ void OnMentorRecommended(const std::string& payload) {
 void OnLotteryBroadcast(const std::string& payload) {
   constexpr int kLotteryOption = 25;
   constexpr int kLotteryChatKind = 8;
-  if (!GameSet || GameSet->Option(kLotteryOption) == 0 || !NoteForm) return;
-  NoteForm->AddChatLine("<字花>: " + payload, kLotteryChatKind, false, -1);
+  if (!GameSet || GameSet->Option(kLotteryOption) == 0 || !NoteLog) return;
+  NoteLog->AddChatLine("<字花>: " + payload, kLotteryChatKind, false, -1);
 }
 
 void OnBegging(const std::string& payload) {

@@ -18,8 +18,8 @@
 #include "handlers/SectMessages.h"
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
+#include "session/TNoteLog.h"
 #include "shell/MessageTable.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -63,7 +63,7 @@ void ReadPlayerList(const std::string& payload, bool friendsNotice) {
     if (!player) player = PlayerManager->PlayerOfId(id);
     if (!player) player = PlayerManager->PlayerAt(PlayerManager->AddPlayer(id));
     if (player) player->ApplyInfo(info);
-    if (friendsNotice && NoteForm) NoteForm->NotifyFriendOnline(id, kFriendOnline);
+    if (friendsNotice && NoteLog) NoteLog->NotifyFriendOnline(id, kFriendOnline);
   }
 }
 
@@ -208,7 +208,7 @@ void OnRoleFlags(const std::string& payload) {
       if (Role) Role->NoThirst = 0;
       return;
     case kSnakeGall:
-      if (NoteForm) NoteForm->AddSystemMessage("你已服用过千年灵蛇胆", 0);
+      if (NoteLog) NoteLog->AddSystemMessage("你已服用过千年灵蛇胆", 0);
       return;
     case kSiteHolders:
       if (OrgManager) OrgManager->LoadSiteHolders(reader);
@@ -224,7 +224,7 @@ void OnNicknameChanged(const std::string& payload) {
   const std::string nickname = reader.ReadRest();
   if (Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr)
     SetPlayerSecondName(*player, nickname);
-  if (OwnMan() && OwnMan()->Id == id && NoteForm) NoteForm->AddSystemMessage("外号更改为 " + nickname, 0);
+  if (OwnMan() && OwnMan()->Id == id && NoteLog) NoteLog->AddSystemMessage("外号更改为 " + nickname, 0);
 }
 
 void OnFactionChanged(const std::string& payload) {

@@ -12,13 +12,13 @@
 #include "handlers/ChatMessages.h"
 #include "net/TPayloadReader.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/TForm3.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "world/Tqo_Role.h"
 
@@ -144,7 +144,7 @@ constexpr int32_t kLotteryBag = 3;
 constexpr uint32_t kWeddingFee = 200;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 void StopSynthesis() {
@@ -198,7 +198,7 @@ void OnStatusNotice(const std::string& payload) {
       if (VH) VH->BattleItemEnabled = true;
       return;
     case E::LogRest:
-      if (NoteForm) NoteForm->AddChatLine(rest, 10, true, -1);
+      if (NoteLog) NoteLog->AddChatLine(rest, 10, true, -1);
       return;
     case E::RestStopSynthesis:
       Notice(rest);

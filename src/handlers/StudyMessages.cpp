@@ -13,13 +13,13 @@
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_TenBoard.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -30,7 +30,7 @@ TDru_TenBoard* Dru_TenBoard = nullptr;
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // The animated busy cursor of a study or training, with the scene

@@ -9,7 +9,6 @@
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

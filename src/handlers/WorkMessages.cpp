@@ -13,11 +13,11 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
 #include "core/GameTickMs.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TForm3.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
@@ -41,7 +41,7 @@ std::string ItemName(uint16_t id) {
 }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // The ancient weapons a work step can yield are reported elsewhere: their

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "battle/model/TVH_Fight.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
 namespace {
 
 bool Refuse(const char* text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
   return true;
 }
 

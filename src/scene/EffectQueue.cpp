@@ -14,13 +14,13 @@
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TZil_Store.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "world/KongFuPictures.h"
 #include "world/LBW_KFManager.h"
@@ -34,16 +34,16 @@
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 }  // namespace
 
 void NoticeOnce(const std::string& text) {
-  if (!NoteForm) return;
-  for (const TNoteNotice& n : NoteForm->Notices)
+  if (!NoteLog) return;
+  for (const TNoteNotice& n : NoteLog->Notices)
     if (n.Text == text) return;
-  NoteForm->AddSystemMessage(text, 0);
+  NoteLog->AddSystemMessage(text, 0);
 }
 
 bool OwnIsGameMaster() {
@@ -466,7 +466,7 @@ void Tqo_SceneCtrl::RunMiniGameEffect(const TZil_Effect& effect) {
     PopEffect();
     return;
   }
-  if (NoteForm) NoteForm->DisplayMode = 3;
+  if (NoteLog) NoteLog->DisplayMode = 3;
   if (MsgSender) MsgSender->SendStateValue(5, 2);
   MiniGameResult = 0;
   StartMiniGame(game);

@@ -19,7 +19,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
@@ -373,7 +373,7 @@ bool TZil_EventPack::RunEventWays(int32_t event, const TEffectSource& source, bo
       return false;
     }
     if (fromRunEvent && e.EffType == 27 && e.CodeArg == 35 && !OwnIsMerchant()) {
-      if (NoteForm) NoteForm->AddSystemMessage("你不是商人", 0);
+      if (NoteLog) NoteLog->AddSystemMessage("你不是商人", 0);
       return false;
     }
     if (SceneCtrl) SceneCtrl->AddEffect(source)->Assign(e, event);

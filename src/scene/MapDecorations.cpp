@@ -17,10 +17,10 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TEffectSource.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tmek_WishWindows.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/TMapClick.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
@@ -179,7 +179,7 @@ void Tmek_WishLight::Click() {
     return;
   }
   if (mek_WhishLightHandler && mek_WhishLightHandler->WishedToday) {
-    if (NoteForm) NoteForm->AddSystemMessage("你今天许过愿了", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("你今天许过愿了", 0);
     return;
   }
   if (MsgSender) MsgSender->SendWishLantern(std::string(1, static_cast<char>(Number)));

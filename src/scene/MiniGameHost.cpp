@@ -16,6 +16,7 @@
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -24,7 +25,6 @@
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Trov_EventWindows.h"
 #include "world/Tmek_homeHandle.h"
@@ -180,7 +180,7 @@ int32_t OwnSect() {
 }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 void Notice(const std::string& text, int32_t number) { Notice(text + std::to_string(number)); }
 
@@ -221,10 +221,10 @@ void Tqo_SceneCtrl::StartMiniGame(int32_t id) {
   MiniGameRunning = true;
   if (!QuietStart(id) && MsgSender) MsgSender->SendFamily8A(0x0F, "");
   SideWindowsLater(false);
-  if (NoteForm) {
+  if (NoteLog) {
     // The plain log over the game: no background of its own.
-    NoteForm->DisplayMode = 1;
-    NoteForm->BackgroundMode = 0;
+    NoteLog->DisplayMode = 1;
+    NoteLog->BackgroundMode = 0;
   }
   if (MenuHandler && ControlForm && ControlForm->ChatEditor) MenuHandler->SetFocus(ControlForm->ChatEditor);
 
@@ -510,7 +510,7 @@ void Tqo_SceneCtrl::EndMiniGame() {
   const uint32_t now = GameClockMs();
   const bool counted = now - LastMiniGameEnd >= kCountedGapMs;
   SideWindowsLater(true);
-  if (NoteForm) NoteForm->DisplayMode = 1;
+  if (NoteLog) NoteLog->DisplayMode = 1;
 
   if (TesterFlag) {
     switch (id) {
@@ -753,7 +753,7 @@ void Tqo_SceneCtrl::AbortMiniGame() {
   const int32_t id = MiniGameId;
   SceneMode = SavedSceneMode;
   SideWindowsLater(true);
-  if (NoteForm) NoteForm->DisplayMode = 1;
+  if (NoteLog) NoteLog->DisplayMode = 1;
   // Every game's object is freed, not only those of the games an item or
   // the game board starts: a game kept here would otherwise linger until
   // its next start.

@@ -33,6 +33,7 @@
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/TForm1.h"
 #include "ui/StageWindows.h"
@@ -48,7 +49,6 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_MercenaryForm.h"
@@ -88,7 +88,7 @@ struct TServiceRow {
 // --- Shared helpers ---------------------------------------------------------------------------------
 
 void Notice(const std::string& text, int colour = 0) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, colour);
+  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
 }
 
 Tqo_Role& R() { return *Role; }

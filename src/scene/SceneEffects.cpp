@@ -22,7 +22,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_FactionManager.h"
@@ -42,7 +42,7 @@ namespace {
 constexpr int32_t kReservedTestId = 1;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }

@@ -3,7 +3,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
@@ -28,7 +28,7 @@ void RequestZoneLayoutEdit() {
   const Tqo_Man* own = OwnMan();
   const int32_t map = own ? own->MapNo : SceneCtrl ? SceneCtrl->MapNumber : 0;
   if (map / 100 != 96 && map / 100 != 97) {
-    if (NoteForm) NoteForm->AddSystemMessage("在总坛内才能布置", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("在总坛内才能布置", 0);
     return;
   }
   if (MsgSender) MsgSender->SendItemOperation(kLayoutEdit, map, {});

@@ -9,9 +9,9 @@
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -93,7 +93,7 @@ const TWorkRect kMines[TZil_Work::kMineSpots] = {
 
 
 void Notice(const char* text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 uint16_t OwnMapNumber() {

@@ -33,6 +33,7 @@
 #include "scene/TZil_objArray.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "shell/SettingFiles.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_Cursor.h"
@@ -40,7 +41,6 @@
 #include "ui/Tqo_HoverObject.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/FollowerClick.h"
 #include "world/TChild_Route.h"
 #include "world/TDru_CartManager.h"
@@ -259,7 +259,7 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   SceneChangeTime = now;
   if (Cursor) Cursor->SetKind(kWaitingCursor);
   // 10.
-  if (MapNumber == 9000 && map == 9135 && NoteForm) NoteForm->AddSystemMessage(kFallNotice, 0);
+  if (MapNumber == 9000 && map == 9135 && NoteLog) NoteLog->AddSystemMessage(kFallNotice, 0);
   // 11.
   MapNumber = map;
   if (SceneMode == kTileMapMode) LastTileMap = map;
@@ -818,7 +818,7 @@ void Tqo_SceneCtrl::LoadRegionOrigin() {
 bool Tqo_SceneCtrl::MapForbidsAction(int32_t action) const {
   const uint32_t bit = 1u << (static_cast<uint32_t>(action) % 32);
   if ((MapForbiddenMask(MapNumber) & bit) == 0) return false;
-  if (NoteForm) NoteForm->AddSystemMessage(ForbiddenActionNotice(static_cast<uint8_t>(action)), 0);
+  if (NoteLog) NoteLog->AddSystemMessage(ForbiddenActionNotice(static_cast<uint8_t>(action)), 0);
   return true;
 }
 

@@ -13,10 +13,10 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/StringConstants.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Tqo_TagButton.h"
 #include "world/ItemTable.h"
@@ -637,7 +637,7 @@ bool Tqo_GameSet::IsUnstorableItem(uint8_t classRule, uint16_t id) {
   static const IdSet unstorable = MakeIdSet(kUnstorableIds);
   if (unstorable.test(id)) return true;
   if (id == kBeltBag && Role && Role->HasBoxItem()) {
-    if (NoteForm) NoteForm->AddSystemMessage("请先卸下霹雳腰包上的东西", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("请先卸下霹雳腰包上的东西", 0);
     return true;
   }
   if (classRule != 1) return false;

@@ -40,6 +40,7 @@
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Contract.h"
 #include "shell/TApplication.h"
@@ -281,6 +282,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(NewRoleForm),
     QO_GLOBAL(NoteForm),
     QO_GLOBAL(NoteForm2),
+    QO_GLOBAL(NoteLog),
     QO_GLOBAL(NpcIdIndex),
     QO_GLOBAL(NPCManager),
     QO_GLOBAL(NPCRole),

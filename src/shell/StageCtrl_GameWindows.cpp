@@ -9,6 +9,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_DragButton.h"
@@ -85,6 +86,7 @@ void Tqo_StageCtrl::CreateGameWindows() {
   bool primary = !Commute || !Commute->UseAlternate;
   CreateGlobal(StageLifetime(), BackHandle, "BackHandle");
   CreateGlobal(StageLifetime(), GameMasterKeys, "GameMasterKeys");
+  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobalWindow(NoteForm, "NoteForm", true);
   CreateGlobalWindow(NoteForm2, "NoteForm2", true);
   CreateGlobalWindow(ControlForm, "ControlForm", true);

@@ -12,6 +12,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GbBig5Order.h"
@@ -25,7 +26,6 @@
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/TextFilters.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
@@ -37,7 +37,7 @@ namespace {
 using R = TResumeRecord;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool IsBook(int32_t value) { return value >= R::kFirstBook && value <= R::kLastBook; }

@@ -28,6 +28,7 @@
 #include "net/WireTables.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"
 #include "shell/TForm1.h"
@@ -42,7 +43,6 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_MonthCardForm3.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
@@ -122,7 +122,7 @@ void ShowMessage(const std::string& text, std::function<void()> onClose = nullpt
 }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 void CloseRegistrationWindow() {
@@ -476,8 +476,8 @@ void Tqo_StageCtrl::OnOrgRecallVote(const std::string& payload) {
   // 3, while a character is being created: seven new base attribute values.
   TPayloadReader p(payload);
   const uint8_t sub = p.Byte(0);
-  if ((sub == 1 || sub == 2) && Role && NoteForm) {
-    NoteForm->AddSystemMessage(Role->Name() + (sub == 1 ? "投下罢免票" : "撤销罢免"), 0);
+  if ((sub == 1 || sub == 2) && Role && NoteLog) {
+    NoteLog->AddSystemMessage(Role->Name() + (sub == 1 ? "投下罢免票" : "撤销罢免"), 0);
     return;
   }
   if (!NewRoleForm || sub != kNewBaseValues) return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Lifetime.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -10,7 +11,6 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 
@@ -64,7 +64,7 @@ void CreateStandardDialogs() {
   // manager still frees may reach the cursor.
   CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
   Cursor->NoticeHook = [](const std::string& text) {
-    if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+    if (NoteLog) NoteLog->AddSystemMessage(text, 0);
   };
   Cursor->ChatEditorHook = []() -> Tqo_GrBasic* { return ControlForm ? ControlForm->ChatEditor : nullptr; };
   CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");

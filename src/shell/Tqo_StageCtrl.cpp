@@ -24,6 +24,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/SettingFiles.h"
 #include "shell/TForm1.h"
@@ -39,7 +40,6 @@
 #include "windows/TForm3.h"
 #include "windows/Tqo_DatePop.h"
 #include "windows/Tqo_MonthPop.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SysButton.h"
 
 Tqo_StageCtrl* StageCtrl = nullptr;
@@ -325,7 +325,7 @@ void Tqo_StageCtrl::PlayTimeNotice() {
   ++PlayNoticeCount;
   size_t last = std::size(kPlayTimeNotices) - 1;
   size_t i = std::min(static_cast<size_t>(PlayNoticeCount - 1), last);
-  if (NoteForm) NoteForm->AddChatLine(kPlayTimeNotices[i], kPlayNoticeKind, true, -1);
+  if (NoteLog) NoteLog->AddChatLine(kPlayTimeNotices[i], kPlayNoticeKind, true, -1);
 }
 
 void Tqo_StageCtrl::Tick() {

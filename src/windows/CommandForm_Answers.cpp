@@ -9,13 +9,13 @@
 #include "scene/TEffectSource.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/DeckPositions.h"
@@ -36,7 +36,7 @@ constexpr int64_t kCoupleReach = 12101;  // squared distance that is too far
 constexpr int64_t kPartnerReach = 12099;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }

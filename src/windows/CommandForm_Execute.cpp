@@ -18,6 +18,7 @@
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -29,7 +30,6 @@
 #include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Trov_EventWindows.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -50,7 +50,7 @@ constexpr int32_t kEmoteCursorKind = 7;
 constexpr size_t kMaxListed = 250;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }

@@ -17,12 +17,12 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "shell/TForm1.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/SparCallbacks.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_HunterManager.h"
@@ -46,7 +46,7 @@ constexpr int32_t kSingleCancelLeft = 70, kTeamCancelLeft = 100;
 constexpr int32_t kNothingToWithdraw = 3;  // a waiting-dialog tag whose Cancel sends nothing
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }

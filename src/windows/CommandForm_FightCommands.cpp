@@ -15,6 +15,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -29,7 +30,6 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "world/DeckPositions.h"
@@ -56,7 +56,7 @@ constexpr uint8_t kGhostShip = 7, kSeaWar = 8;
 constexpr int32_t kTableGamesCursorWork = 22, kTableGamesCursorTool = 47, kTableGamesCursorSkill = 88;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 int32_t Map() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }

@@ -10,6 +10,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/TN_JPGAnim.h"
 #include "ui/Tqo_Cursor.h"
@@ -23,7 +24,6 @@
 #include "windows/TalismanClicks.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_InpowerForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -40,7 +40,7 @@ constexpr int32_t kBasicInnerPower = 5;  // the basic skill "基本内功"
 constexpr int32_t kCastrationCode = 3011;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // A cursor kind is set or the scene controller is busy with an action.

@@ -5,10 +5,10 @@
 
 #include "core/NetCommon.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -21,7 +21,7 @@ constexpr int32_t kWishBytes = 32;
 constexpr int32_t kTextBytes = 16;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 void SetEditorLimit(int32_t bytes) {

@@ -14,6 +14,7 @@
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/HeadquartersWindows.h"
@@ -22,7 +23,6 @@
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Man.h"
@@ -41,7 +41,7 @@ constexpr uint8_t kOrgNameList = 2;
 constexpr int32_t kHeadquartersViewMode = 6;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool IsStaff() {

@@ -17,6 +17,7 @@
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -36,7 +37,6 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_NewInfoForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/TRole_SyncInfo.h"
 #include "world/Tqo_FactionManager.h"
@@ -54,7 +54,7 @@ constexpr uint16_t kRenameItem = 37750;
 constexpr int32_t kAuctionSearchFee = 10000;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool OnAlternate() { return Commute && Commute->UseAlternate; }
@@ -218,8 +218,8 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       return true;
     case 8033: {
       const int32_t type = ChineseType == 0 ? 1 : 0;
-      if (NoteForm)
-        NoteForm->AddChatLine(type == 0 ? "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"
+      if (NoteLog)
+        NoteLog->AddChatLine(type == 0 ? "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"
                                         : "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！",
                               12, true, -1);
       SetChineseType(type);

@@ -15,7 +15,6 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TValentNotePop.h"
 #include "windows/TZil_EditMailForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Role.h"
 
 namespace {

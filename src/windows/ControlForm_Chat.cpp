@@ -13,6 +13,7 @@
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "session/ChatPermission.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/TForm1.h"
 #include "text/DGL_DirtyWord.h"
@@ -74,7 +75,7 @@ const char kTalkFriendTag[] = "“";
 const char kMaskedName[] = "蒙面人";
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 std::string OwnName() {
@@ -195,7 +196,7 @@ std::string Tqo_ControlForm::FilterDirtyWords(std::string text, std::string uppe
 // --- Sending ---------------------------------------------------------------------------------
 
 void Tqo_ControlForm::Echo(const std::string& line, uint8_t kind, bool onlyListedLinks) {
-  if (NoteForm) NoteForm->AddChatLine(line, kind, onlyListedLinks, -1);
+  if (NoteLog) NoteLog->AddChatLine(line, kind, onlyListedLinks, -1);
 }
 
 bool Tqo_ControlForm::RepeatRuleAllows(const std::string& text) {
@@ -383,10 +384,8 @@ void Tqo_ControlForm::SendChatInput() {
     Notice(kJailText);
     return;
   }
-  if (NoteForm) {
-    NoteForm->DisplayMode = 1;
-    NoteForm->ChatLinesShown = 1;
-  }
+  if (NoteLog) NoteLog->DisplayMode = 1;
+  if (NoteForm) NoteForm->ChatLinesShown = 1;
   bool done = true;
   if (Commute && Commute->ContestMode) done = RunContestChannel(text, upper);
   else if (Commute && Commute->WcgMode) done = RunWcgChannel(text, upper);

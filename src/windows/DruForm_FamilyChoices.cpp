@@ -12,6 +12,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -19,7 +20,6 @@
 #include "windows/TDru_ChildMenu.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_DeleteRoleForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
@@ -44,7 +44,7 @@ constexpr int32_t kSkillCursor = 64;
 constexpr int32_t kSkillCursorSecond = 67;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 void SendFamily(int32_t sub, const std::string& data = std::string()) {

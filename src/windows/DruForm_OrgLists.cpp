@@ -10,11 +10,11 @@
 #include "core/TextUtils.h"
 #include "requests/Tqo_MsgSender.h"
 #include "sea/windows/TDru_MainSelForm.h"
+#include "session/TNoteLog.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/OptionsWindow.h"
 #include "windows/TDru_Form.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/TextFilters.h"
@@ -95,7 +95,7 @@ void TDru_Form::AskExpelVote(int32_t line) {
   if (!text) return;
   ClickedLine = line;
   if (!data || *data != "1") {
-    if (NoteForm) NoteForm->AddSystemMessage("此人已投过或无权投票", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("此人已投过或无权投票", 0);
     return;
   }
   Ask(this, "确定要投同意开除" + NameColumn(*text, 20), &TDru_Form::ExpelVoteConfirmed);
@@ -168,7 +168,7 @@ void TDru_Form::BuyShipOk() {
                   TrimText(menu->RowTexts[row].substr(0, 16)) == menu->ChosenShipName;
   }
   if (!stillChosen) {
-    if (NoteForm) NoteForm->AddSystemMessage("船已售出", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("船已售出", 0);
     BuyShipCancel();
     return;
   }

@@ -6,13 +6,13 @@
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "requests/SmallRequests.h"
+#include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
 #include "ui/TN_CheckBox.h"
 #include "ui/TN_ComboBox.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Label.h"
 #include "windows/TForm3.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/TZil_ComPos.h"
 #include "world/Tqo_OrgManager.h"
@@ -83,7 +83,7 @@ void TForm3::StartSynthesis() {
   if (rank != 0) {
     const int32_t own = OrgManager ? OrgManager->OwnRankTitle() : -1;
     if ((own == -1 && rank < kRankWithoutOrganisation) || (own != -1 && own > rank)) {
-      if (NoteForm) NoteForm->AddSystemMessage(LocalizeText("组织位阶不够"), 0);
+      if (NoteLog) NoteLog->AddSystemMessage(LocalizeText("组织位阶不够"), 0);
       return;
     }
   }

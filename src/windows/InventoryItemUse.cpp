@@ -3,11 +3,11 @@
 #include <string>
 
 #include "battle/model/TVH_Fight.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/MasterAndSearchAnswers.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Role.h"
@@ -19,7 +19,7 @@ constexpr uint16_t kManualArt = 3004;
 constexpr int32_t kBasicInnerPower = 5;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 void HideInventory() {

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/LBW_KFManager.h"
 #include "world/Tqo_Role.h"
 
 namespace {
 
 bool Refuse(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
   return false;
 }
 

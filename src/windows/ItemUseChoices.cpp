@@ -11,12 +11,12 @@
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
@@ -24,7 +24,7 @@
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 std::string ItemName(uint16_t id) {

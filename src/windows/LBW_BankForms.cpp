@@ -4,10 +4,10 @@
 
 #include "core/Lifetime.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceLines.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
@@ -24,7 +24,7 @@ int32_t StorageAvailable = 0;
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "windows/LBW_EscortSessions.h"
 
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "windows/ServiceLines.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkForm.h"
 
 LBW_BodyGaurdHandle* BodyGaurdHandle = nullptr;
@@ -40,7 +40,7 @@ void LBW_BodyGaurdHandle::ShowJobs() {
 void LBW_PostOfficeHandle::ShowJobs() {
   Calls.emplace_back("ShowJobs");
   if (JobItem.ItemId != 0) {
-    if (NoteForm) NoteForm->AddSystemMessage("您的身上已经有打工物品", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("您的身上已经有打工物品", 0);
     return;
   }
   if (TalkForm) TalkForm->Hide();

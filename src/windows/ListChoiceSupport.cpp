@@ -4,13 +4,13 @@
 
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
+#include "session/TNoteLog.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 
 void ChoiceNotice(const std::string& text, uint8_t colour) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, colour);
+  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
 }
 
 void ChoiceSend(const std::string& request) {

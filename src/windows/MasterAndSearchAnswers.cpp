@@ -8,10 +8,10 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -25,7 +25,7 @@ constexpr uint16_t kSearchItem = 48021;
 constexpr int32_t kFindPersonSub = 14;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The chat log's contact lists and the sender pop-up's actions: the ignore
-// and friend lists with their files (shell/ContactFiles.h), the friends'
-// online notices and the sparring invitation.
+// and friend lists with their files (session/ContactFiles.h) and the
+// sparring invitation. The friends' online notices are the log's
+// (session/TNoteLog.h).
 //
 // The ignore list is read from its ".stp" file, or while none exists from
 // the older ".txt" form ("id*name" per line). The ".txt" goes only once the
@@ -19,6 +20,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Button.h"
 #include "windows/TDru_OKCancelForm.h"
@@ -31,8 +33,6 @@
 
 namespace {
 
-constexpr int32_t kLastReservedId = 300;  // friends need a higher id
-constexpr int32_t kFirstQuietId = 100;    // 100-300: no online notices
 constexpr size_t kTextReadChunk = 1024;
 const char kAlreadySet[] = "已经设定过";
 const char kReadIncomplete[] = "读档不完整";
@@ -50,6 +50,10 @@ constexpr std::array<uint16_t, 15> kNoSparMaps = {1206, 2106, 2206, 2446, 2505, 
 const Tqo_Player* KnownPlayer(int32_t id) {
   if (!PlayerManager) return nullptr;
   return PlayerManager->PlayerAt(PlayerManager->IndexOfId(id));
+}
+
+void Notice(const std::string& text) {
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool IsMerchant(uint8_t statusByte) {
@@ -100,7 +104,7 @@ void Tqo_NoteForm::ReadIgnoreList(std::vector<int32_t>& ids, std::vector<std::st
   std::string data;
   if (!ReadTextFile(txt, data)) {
     complete = false;
-    AddSystemMessage(kReadIncomplete, 0);
+    Notice(kReadIncomplete);
     // Only the lines read to their end count.
     const size_t end = data.rfind('\n');
     data.resize(end == std::string::npos ? 0 : end + 1);
@@ -133,7 +137,7 @@ bool Tqo_NoteForm::AddIgnoredPlayer(int32_t id, const std::string& name) {
     return false;
   }
   if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
-    AddSystemMessage(kAlreadySet, 0);
+    Notice(kAlreadySet);
     return false;
   }
   ids.push_back(id);
@@ -173,7 +177,7 @@ void Tqo_NoteForm::AddIgnoredPlayer() {
 bool Tqo_NoteForm::AddFriend(const std::string& tag, const std::string& name, int32_t id) {
   if (!GameSet) return false;
   if (std::find(GameSet->FriendNames.begin(), GameSet->FriendNames.end(), name) != GameSet->FriendNames.end()) {
-    AddSystemMessage(kAlreadySet, 0);
+    Notice(kAlreadySet);
     return false;
   }
   GameSet->FriendNames.push_back(name);
@@ -204,17 +208,8 @@ bool Tqo_NoteForm::AddFriend(const std::string& tag, const std::string& name, in
 
 void Tqo_NoteForm::AddFriend() {
   const Tqo_Player* player = KnownPlayer(SelectedSender);
-  if (!player || player->Id <= kLastReservedId) return;
+  if (!player || player->Id <= TNoteLog::kLastReservedId) return;
   AddFriend("__", player->Name(), player->Id);
-}
-
-void Tqo_NoteForm::NotifyFriendOnline(int32_t playerId, int32_t state) {
-  if (playerId >= kFirstQuietId && playerId <= kLastReservedId) return;
-  const Tqo_Player* player = KnownPlayer(playerId);
-  if (!player || !GameSet) return;
-  const auto& friends = GameSet->FriendNames;
-  if (std::find(friends.begin(), friends.end(), player->Name()) == friends.end()) return;
-  AddSystemMessage("好友：" + player->Name() + (state == 1 ? "  上线罗！" : "  下线罗！"), 0);
 }
 
 // --- Sparring -----------------------------------------------------------------------
@@ -222,11 +217,11 @@ void Tqo_NoteForm::NotifyFriendOnline(int32_t playerId, int32_t state) {
 void Tqo_NoteForm::InviteSelectedToSpar() {
   const uint16_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if (std::find(kSpecialMaps.begin(), kSpecialMaps.end(), map) != kSpecialMaps.end()) {
-    AddSystemMessage("特殊场景不能使用此指令", 0);
+    Notice("特殊场景不能使用此指令");
     return;
   }
   if (std::find(kNoSparMaps.begin(), kNoSparMaps.end(), map) != kNoSparMaps.end()) {
-    AddSystemMessage("此场景不能使用此指令", 0);
+    Notice("此场景不能使用此指令");
     return;
   }
   if (SceneCtrl && SceneCtrl->MapForbidsAction(kSparAction)) return;
@@ -235,12 +230,12 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
   const bool inTeam = Role && Role->Team.InTeam;
   if (inTeam) {
     if (Role->Team.LeaderId != OwnCharacterId()) {
-      AddSystemMessage("你不是队长", 0);
+      Notice("你不是队长");
       return;
     }
     const Tqo_Man* man = qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(target)) : nullptr;
     if (man && IsMerchant(man->PlayerLook())) {
-      AddSystemMessage("无法与商人进行切磋", 0);
+      Notice("无法与商人进行切磋");
       return;
     }
     if (Role->Team.MemberCount > 0) {

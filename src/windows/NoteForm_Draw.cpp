@@ -11,6 +11,7 @@
 #include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Button.h"
@@ -157,23 +158,27 @@ bool EntryOf(const std::array<TCraftSkill, N>& table, int64_t index, TCraftSkill
 // --- Display modes and rows ------------------------------------------------------------
 
 void Tqo_NoteForm::CycleDisplayMode() {
-  DisplayMode = DisplayMode >= 3 ? 1 : DisplayMode + 1;
+  if (!NoteLog) return;
+  TNoteLog& log = *NoteLog;
+  log.DisplayMode = log.DisplayMode >= 3 ? 1 : log.DisplayMode + 1;
   if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) {
-    if (DisplayMode == 2) DisplayMode = 3;  // no background in a battle; BackgroundMode stays
+    if (log.DisplayMode == 2) log.DisplayMode = 3;  // no background in a battle; BackgroundMode stays
     return;
   }
-  BackgroundMode = DisplayMode == 2 ? 1 : 0;
+  log.BackgroundMode = log.DisplayMode == 2 ? 1 : 0;
 }
 
 std::vector<int32_t> Tqo_NoteForm::RowLines() const {
   std::vector<int32_t> rows;
-  const int32_t n = std::min(LineCount - TopLine, VisibleLines);
+  if (!NoteLog) return rows;
+  const TNoteLog& log = *NoteLog;
+  const int32_t n = std::min(log.LineCount - TopLine, VisibleLines);
   const bool noticeLine = NoticeLineOn();
   for (int32_t i = 0; i < n; ++i) {
     const int32_t line = TopLine + i;
-    const uint8_t kind = DrawnKind(Lines[static_cast<size_t>(line)].Kind);
+    const uint8_t kind = DrawnKind(log.Lines[static_cast<size_t>(line)].Kind);
     if (kind == 12 && !noticeLine) continue;
-    rows.push_back(!SystemKind(kind) && DisplayMode == 3 && !BackgroundMode ? -1 : line);
+    rows.push_back(!SystemKind(kind) && log.DisplayMode == 3 && !log.BackgroundMode ? -1 : line);
   }
   return rows;
 }
@@ -181,23 +186,27 @@ std::vector<int32_t> Tqo_NoteForm::RowLines() const {
 // --- Drawing ------------------------------------------------------------------------
 
 void Tqo_NoteForm::DrawNotices(const TPaintContext& ctx) {
-  if (!NoticeLineOn() || !ChineseText) return;
-  int32_t room = CharsPerLine;
+  if (!NoticeLineOn() || !ChineseText || !NoteLog) return;
+  const TNoteLog& log = *NoteLog;
+  const int32_t cells = log.CharsPerLine;
+  const int32_t cellWidth = log.CharWidth;
+  const int32_t scrollPos = log.ScrollPos;
+  int32_t room = cells;
   int32_t x = 0;
   bool first = true;
-  for (const TNoteNotice& notice : Notices) {
+  for (const TNoteNotice& notice : log.Notices) {
     const int32_t lead = notice.Lead;
     const std::string_view text = notice.Text;
     std::string_view piece;
-    if (first && ScrollPos < lead) {
-      piece = CopyChars(text, room + ScrollPos - lead);
-      x = (lead - ScrollPos) * CharWidth;
+    if (first && scrollPos < lead) {
+      piece = CopyChars(text, room + scrollPos - lead);
+      x = (lead - scrollPos) * cellWidth;
     } else if (first) {
-      const std::string_view cut = CopyChars(text, room + ScrollPos - lead);
-      piece = cut.substr(std::min(cut.size(), static_cast<size_t>(ScrollPos - lead)));
+      const std::string_view cut = CopyChars(text, room + scrollPos - lead);
+      piece = cut.substr(std::min(cut.size(), static_cast<size_t>(scrollPos - lead)));
       x = 0;
     } else {
-      x += lead * CharWidth;
+      x += lead * cellWidth;
       piece = CopyChars(text, room - lead);
     }
     first = false;
@@ -205,15 +214,17 @@ void Tqo_NoteForm::DrawNotices(const TPaintContext& ctx) {
     if (!piece.empty())
       ChineseText->DrawText(Left + TextLeft + x, Top + NoticeTop, kKeyed, ctx.Target, piece, LineHeight, Width,
                             kNoticeBack[colour], kNoticeText[colour], kPlain);
-    x += static_cast<int32_t>(piece.size()) * CharWidth;
-    if (x >= CharsPerLine * CharWidth) break;
-    room = CharsPerLine - x / CharWidth;
+    x += static_cast<int32_t>(piece.size()) * cellWidth;
+    if (x >= cells * cellWidth) break;
+    room = cells - x / cellWidth;
   }
 }
 
 void Tqo_NoteForm::DrawLinkNames(const TPaintContext& ctx, int32_t line, int32_t x, int32_t y, bool opaque,
                                  bool hovered) {
-  const auto& links = LineLinks[static_cast<size_t>(line)];
+  // Only the chat rows call it, with the log there.
+  const TNoteLog& log = *NoteLog;
+  const auto& links = log.LineLinks[static_cast<size_t>(line)];
   for (size_t i = 0; i < links.size(); ++i) {
     const rItemFocus& link = links[i];
     if (link.Name.empty()) continue;
@@ -223,8 +234,8 @@ void Tqo_NoteForm::DrawLinkNames(const TPaintContext& ctx, int32_t line, int32_t
   }
   if (!hovered) return;
   if (LinkHovered) {
-    if (HoveredLine < LineCount && HoveredLinkIndex < kLineLinks) {
-      const rItemFocus& link = LineLinks[HoveredLine][HoveredLinkIndex];
+    if (HoveredLine < log.LineCount && HoveredLinkIndex < TNoteLog::kLineLinks) {
+      const rItemFocus& link = log.LineLinks[HoveredLine][HoveredLinkIndex];
       if (!link.Name.empty())
         ChineseText->DrawText(HoveredLinkX, HoveredLinkY, kOpaque, ctx.Target, link.Name, LineHeight, kNoWrap,
                               BackColor, kLinkColour, kPlain);
@@ -235,7 +246,7 @@ void Tqo_NoteForm::DrawLinkNames(const TPaintContext& ctx, int32_t line, int32_t
     const rItemFocus& link = links[i];
     if (link.Name.empty()) continue;
     const int32_t left = x + link.PixelOffset;
-    if (!ctx.MouseIn(left, y, static_cast<int32_t>(link.Name.size()) * CharWidth, LineHeight)) continue;
+    if (!ctx.MouseIn(left, y, static_cast<int32_t>(link.Name.size()) * log.CharWidth, LineHeight)) continue;
     LinkHovered = 1;
     HoveredLine = static_cast<uint8_t>(line);
     HoveredLinkIndex = static_cast<uint8_t>(i);
@@ -246,7 +257,9 @@ void Tqo_NoteForm::DrawLinkNames(const TPaintContext& ctx, int32_t line, int32_t
 }
 
 void Tqo_NoteForm::DrawChatLines(const TPaintContext& ctx) {
-  const int32_t n = std::min(LineCount - TopLine, VisibleLines);
+  if (!NoteLog) return;
+  const TNoteLog& log = *NoteLog;
+  const int32_t n = std::min(log.LineCount - TopLine, VisibleLines);
   if (n <= 0 || !ChineseText) return;
   const int32_t hovered = LineAtMouse();
   const bool noticeLine = NoticeLineOn();
@@ -255,14 +268,14 @@ void Tqo_NoteForm::DrawChatLines(const TPaintContext& ctx) {
   int32_t row = 0;
   for (int32_t i = 0; i < n; ++i) {
     const int32_t line = TopLine + i;
-    const uint8_t kind = DrawnKind(Lines[static_cast<size_t>(line)].Kind);
-    const std::string& text = LineTexts[static_cast<size_t>(line)];
+    const uint8_t kind = DrawnKind(log.Lines[static_cast<size_t>(line)].Kind);
+    const std::string& text = log.LineTexts[static_cast<size_t>(line)];
     if (SystemKind(kind)) {
       if (kind == 12 && !noticeLine) continue;  // takes no row
       ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight, kNoWrap, SecondColourOf(kind),
                             TextColourOf(kind), kOutlined);
-    } else if (!BackgroundMode || row != hovered || DisplayMode == 3) {
-      if (DisplayMode != 3 || BackgroundMode) {
+    } else if (!log.BackgroundMode || row != hovered || log.DisplayMode == 3) {
+      if (log.DisplayMode != 3 || log.BackgroundMode) {
         if (kind == 14) {
           ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight, kNoWrap, SecondColourOf(kind),
                                 TextColourOf(kind), kOutlined);
@@ -350,9 +363,11 @@ void Tqo_NoteForm::DrawCraftStatus(const TPaintContext& ctx) {
 }
 
 void Tqo_NoteForm::DrawTooltip(const TPaintContext& ctx) {
+  if (!NoteLog) return;
+  const TNoteLog& log = *NoteLog;
   if (TooltipArmed && LinkHovered) {
-    if (HoveredLine < LineCount && HoveredLinkIndex < kLineLinks && ItemInfoForm) {
-      const rItemFocus& link = LineLinks[HoveredLine][HoveredLinkIndex];
+    if (HoveredLine < log.LineCount && HoveredLinkIndex < TNoteLog::kLineLinks && ItemInfoForm) {
+      const rItemFocus& link = log.LineLinks[HoveredLine][HoveredLinkIndex];
       ItemInfoForm->ShowItemInfo(static_cast<uint16_t>(link.Key & 0xFFFF), static_cast<uint16_t>(link.Key >> 16), -1,
                                  ctx.MouseY, Width + link.PixelOffset + static_cast<int32_t>(link.Name.size()), link.Flags);
     }
@@ -362,8 +377,8 @@ void Tqo_NoteForm::DrawTooltip(const TPaintContext& ctx) {
   }
   if (!HoverWatch) return;
   int32_t nameWidth = 0;
-  if (HoveredLine < LineCount && HoveredLinkIndex < kLineLinks)
-    nameWidth = static_cast<int32_t>(LineLinks[HoveredLine][HoveredLinkIndex].Name.size()) * CharWidth;
+  if (HoveredLine < log.LineCount && HoveredLinkIndex < TNoteLog::kLineLinks)
+    nameWidth = static_cast<int32_t>(log.LineLinks[HoveredLine][HoveredLinkIndex].Name.size()) * log.CharWidth;
   if (ctx.MouseIn(HoveredLinkX, HoveredLinkY, nameWidth, LineHeight)) return;
   LinkHovered = 0;
   TooltipArmed = 1;
@@ -372,8 +387,9 @@ void Tqo_NoteForm::DrawTooltip(const TPaintContext& ctx) {
 }
 
 void Tqo_NoteForm::Draw(const TPaintContext& ctx) {
+  const bool background = NoteLog && NoteLog->BackgroundMode;
   if (CachePicDB) {
-    if (BackgroundMode) {
+    if (background) {
       if (ResizeEdge == 1) {
         CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top, Rect(0, 0, Width, kEdgeRows), kKeyed);
         CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top + kEdgeRows,
@@ -389,7 +405,7 @@ void Tqo_NoteForm::Draw(const TPaintContext& ctx) {
     CachePicDB->DrawPictureRect(ScrollTrackPicture, ctx.Target, Left + 1, Top + Height - kTrackEndAbove,
                                 Rect(0, kTrackEndRow, kTrackWidth, kTrackEndRow + kTrackEndRows), kKeyed);
   }
-  if (BackgroundMode) ScrollNotices(&ctx);
+  if (background) ScrollNotices(&ctx);
   if (ChatLinesShown) DrawChatLines(ctx);
   DrawCraftStatus(ctx);
   DrawTooltip(ctx);
@@ -401,14 +417,16 @@ void Tqo_NoteForm::RemindOfStates() {
   if (!CommandForm || (!fastPoints && doubled == 0)) return;
   CommandForm->ReminderTimer.Mark();
   if (!CommandForm->ReminderTimer.Expired(kReminderMs)) return;
-  if (fastPoints) AddSystemMessage("你现在是快速消点状态下.....", 0);
-  if (doubled >= 1 && doubled <= 4) AddSystemMessage("你现在是熟练度加倍加成状态下.....", 0);
+  if (!NoteLog) return;
+  if (fastPoints) NoteLog->AddSystemMessage("你现在是快速消点状态下.....", 0);
+  if (doubled >= 1 && doubled <= 4) NoteLog->AddSystemMessage("你现在是熟练度加倍加成状态下.....", 0);
 }
 
 void Tqo_NoteForm::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
   Draw(ctx);
-  if ((BackgroundMode || LinkHovered) && ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
+  const bool background = NoteLog && NoteLog->BackgroundMode;
+  if ((background || LinkHovered) && ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
   PaintChildren(ctx);
   if (ChineseText) ChineseText->DrawText(Left + 1, Top - 19, kKeyed, ctx.Target, "c", 16, 16, 0, kClearCaptionColour, kPlain);
   RemindOfStates();
@@ -472,10 +490,11 @@ void Tqo_NoteForm::MouseUp(uint8_t, uint8_t, int32_t, int32_t) {
 
 void Tqo_NoteForm::DblClick() {
   if (Commute && Commute->ContestMode) return;
+  if (!NoteLog) return;
   const int32_t row = LineAtMouse();
   const int32_t line = TopLine + row;
-  if (row < 0 || line >= LineCount) return;
-  const int32_t sender = Lines[static_cast<size_t>(line)].Sender;
+  if (row < 0 || line >= NoteLog->LineCount) return;
+  const int32_t sender = NoteLog->Lines[static_cast<size_t>(line)].Sender;
   if (sender < 1) return;
   if (Dru_CtrlBoat && Dru_CtrlBoat->PanelVisible) {
     Dru_CtrlBoat->SetTalkTarget(sender);
@@ -490,9 +509,9 @@ void Tqo_NoteForm::RightMouseDown(uint8_t, uint8_t, int32_t x, int32_t y) {
   if (Commute && Commute->ContestMode) return;
   const int32_t row = LineAtMouse();
   const int32_t line = TopLine + row;
-  if (row >= 0 && line < LineCount) {
+  if (row >= 0 && NoteLog && line < NoteLog->LineCount) {
     SelectedLine = line;
-    SelectedSender = Lines[static_cast<size_t>(line)].Sender;
+    SelectedSender = NoteLog->Lines[static_cast<size_t>(line)].Sender;
     ShowPopupAt(Popup.get(), x, y - kPopupAbove);
   }
   PopupOpen = 1;

@@ -12,6 +12,7 @@
 #include "net/RequestChecks.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/TForm1.h"
 #include "ui/TPaintContext.h"
@@ -22,7 +23,6 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/ServiceWindows.h"
 #include "windows/SharedListWindows.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 
 Tqo_SpecialForm* SpecialForm = nullptr;
@@ -75,7 +75,7 @@ constexpr TState kStates[] = {{7, 1, false},   {6, 2, false},   {3, 3, false},  
 uint8_t& OptionByte(int32_t number) { return GameSet->OptionSwitches[static_cast<size_t>(number - 60)]; }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 const TChildDecl kChildren[] = {

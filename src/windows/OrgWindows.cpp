@@ -4,7 +4,7 @@
 
 #include "core/Lifetime.h"
 #include "requests/Tqo_MsgSender.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_Role.h"
 
@@ -94,7 +94,7 @@ void OrgMergeAnswer(bool ok, const std::string& name) {
   if (!ok) return;
   const uint16_t own = Role ? static_cast<uint16_t>(Role->OrgId()) : 0;
   if (own != 0 && name == GuildName(own)) {
-    if (NoteForm) NoteForm->AddSystemMessage("你耍我呀,自己的组织怎么合并?!", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("你耍我呀,自己的组织怎么合并?!", 0);
     return;
   }
   if (MsgSender) MsgSender->SendOrgRequest(kMergeRequest, name, 0);

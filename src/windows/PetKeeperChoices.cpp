@@ -4,6 +4,7 @@
 
 #include "core/Lifetime.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -11,7 +12,6 @@
 #include "windows/TDru_Form.h"
 #include "windows/TZil_Store.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -28,7 +28,7 @@ constexpr uint32_t kHealPrice = 500, kFosterPrice = 1000, kRestPrice = 100;
 constexpr int32_t kPetGoodsShop = 145;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool PetFollows() { return Role && Role->CurrentPet != 0; }

@@ -22,6 +22,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/StageWindows.h"
 #include "ui/TPoint.h"
@@ -42,7 +43,6 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_ShortCutImage.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -60,7 +60,7 @@
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool In(uint16_t v, uint16_t first, uint16_t last) { return v >= first && v <= last; }

@@ -9,13 +9,13 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_TextInputForm.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
@@ -47,7 +47,7 @@ constexpr int32_t kFurnaceExchangeSub = 18;
 constexpr uint8_t kFurnaceMark = 0xC8;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool IsMerchantLook(uint8_t look) { return (look >= 11 && look <= 18) || (look >= 138 && look <= 145); }

@@ -10,6 +10,7 @@
 #include "core/NetCommon.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/StageStorage.h"
+#include "session/TNoteLog.h"
 #include "ui/DoubleByteText.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_ScrollBar.h"
@@ -18,7 +19,6 @@
 #include "windows/StorageWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_ItemInfoForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -39,7 +39,7 @@ const char kLogisticsDeposit[] = "请选择欲存放物品";
 const char kLogisticsTake[] = "请选择欲提领物品";
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 std::string Padded(const std::string& name, int width) {

@@ -2,10 +2,10 @@
 
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ChildManager.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr int32_t kJailMap = 1802;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // The entries whose work needs an idle child.

@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "platform/Input.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
 #include "ui/TInputFilter.h"
 #include "ui/TN_CheckBox.h"
@@ -24,7 +25,6 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/PlugInHotKeys.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/LBW_KFManager.h"
 #include "world/PlugInEnabled.h"
 #include "world/TPlugIn_Common.h"
@@ -273,7 +273,7 @@ void TForm3::ShowPage(int32_t page) {
 
 void TForm3::ToggleWindow(bool show) {
   if (PlugInEnabled == 0) {
-    if (show && NoteForm) NoteForm->AddSystemMessage(LocalizeText("内挂功能暂时未开放"), 0);
+    if (show && NoteLog) NoteLog->AddSystemMessage(LocalizeText("内挂功能暂时未开放"), 0);
     return;
   }
   if (FirstUse) {

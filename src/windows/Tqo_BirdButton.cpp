@@ -5,6 +5,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/ChatPermission.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Editor.h"
@@ -12,7 +13,6 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
 
 namespace {
@@ -104,7 +104,7 @@ void Tqo_BirdButton::Paint(const TPaintContext& ctx) {
 
 void Tqo_BirdButton::MouseDown(uint8_t, uint8_t, int32_t, int32_t) {
   if (!ChatAllowed || !PublicChatAllowed) {
-    if (NoteForm) NoteForm->AddSystemMessage(kMutedText, 0);
+    if (NoteLog) NoteLog->AddSystemMessage(kMutedText, 0);
     return;
   }
   if (MailWindowState != 0) return;

@@ -8,13 +8,13 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/Tqo_NoteForm.h"
 
 Tqo_ChgPasswdForm* ChgPasswdForm = nullptr;
 
@@ -91,7 +91,7 @@ void Tqo_ChgPasswdForm::Apply() {
     for (std::string& t : texts) WipeText(t);
   };
   const auto refuse = [this, &wipeAll](const char* notice) {
-    if (NoteForm) NoteForm->AddSystemMessage(notice, 0);
+    if (NoteLog) NoteLog->AddSystemMessage(notice, 0);
     Editors[kNew]->Wipe();
     Editors[kRepeat]->Wipe();
     wipeAll();

@@ -3,12 +3,12 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Role.h"
 
 Tqo_InpowerForm* InpowerForm = nullptr;
@@ -59,7 +59,7 @@ std::string Tqo_InpowerForm::CellLabel(int32_t cell) { return cell >= 1 && cell 
 void Tqo_InpowerForm::Apply() {
   if (!Role || Chosen == Role->InnerForceSetting) return;
   if (MsgSender) MsgSender->SendInnerPower(Chosen);
-  if (NoteForm) NoteForm->AddSystemMessage("设定内力为" + CellLabel(Chosen / 10), 0);
+  if (NoteLog) NoteLog->AddSystemMessage("设定内力为" + CellLabel(Chosen / 10), 0);
   Role->InnerForceSetting = Chosen;
 }
 

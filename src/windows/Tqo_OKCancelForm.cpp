@@ -1,11 +1,11 @@
 #include "windows/Tqo_OKCancelForm.h"
 
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/Tqo_NoteForm.h"
 
 Tqo_OKCancelForm* OKCancelForm = nullptr;
 
@@ -22,7 +22,7 @@ const TChildDecl kChildren[] = {
 
 bool YesAnswerAllowed() {
   if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kMiniGameMode) {
-    if (NoteForm) NoteForm->AddSystemMessage("请先离开小游戏", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("请先离开小游戏", 0);
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include "media/Tqo_Chinese.h"
 #include "platform/Input.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TNoteLog.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -11,7 +12,6 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkerPop.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "world/Tqo_PlayerManager.h"
@@ -40,7 +40,7 @@ const TChildDecl kChildren[] = {
 };
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // The id of the player of that name, 0 when none is in the directory.

@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -20,7 +21,6 @@
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_InfoForm2.h"
 #include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_SysForm.h"
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Trov_EventWindows.h"
@@ -36,7 +36,7 @@ constexpr uint8_t kHovered = 1, kPressed = 2, kFirstAnimation = 3, kLastAnimatio
 constexpr uint8_t kInventoryClosedMode = 9;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }

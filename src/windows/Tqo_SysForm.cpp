@@ -6,6 +6,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/TForm1.h"
 #include "ui/StageWindows.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int32_t kOnlineStepSeconds = 75;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 #define QO_SYS_BUTTON(t, simplified, other)                                                                       \
@@ -113,7 +114,8 @@ void Tqo_SysForm::ToggleChatDisplay() {
   GameSet->ScreenDialogueOn = wasOn ? 0 : 1;
   // The log's background and its chat rows follow the switch together; its
   // display mode is left as it is.
-  if (NoteForm) NoteForm->BackgroundMode = NoteForm->ChatLinesShown = GameSet->ScreenDialogueOn;
+  if (NoteForm) NoteForm->ChatLinesShown = GameSet->ScreenDialogueOn;
+  if (NoteLog) NoteLog->BackgroundMode = GameSet->ScreenDialogueOn;
   Notice(wasOn ? "荧幕对话关闭" : "荧幕对话打开");
 }
 

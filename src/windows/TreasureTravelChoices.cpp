@@ -15,7 +15,6 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/ThirdRebirthRules.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/RoleChoices.h"
 #include "world/Tqo_Role.h"

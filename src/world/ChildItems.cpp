@@ -13,9 +13,9 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/PlacementRoutines.h"
 #include "world/RecordFields.h"
@@ -30,7 +30,7 @@ constexpr uint8_t kRestorativeSub = 27;
 constexpr uint16_t kSeedTools[2] = {45014, 45026};
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool InRange(uint16_t v, uint16_t lo, uint16_t hi) { return v >= lo && v <= hi; }

@@ -22,7 +22,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/GridPaths.h"
 #include "world/LBW_KFManager.h"
 #include "world/TDru_CartManager.h"
@@ -366,7 +366,7 @@ bool WearsJumpBoots() { return Role && Role->Equipment[3].ItemId == kJumpBoots; 
 bool WearsJumpCharm() { return Role && Role->Equipment[9].ItemId == kJumpCharm; }
 
 void Notice(const char* text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 }  // namespace

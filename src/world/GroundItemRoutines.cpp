@@ -13,11 +13,11 @@
 #include "media/Tqo_DXSurItemDB.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_BodyManager.h"
@@ -95,7 +95,7 @@ void Tqo_GroundItem::DropOnto(Tqo_HoverObject* target) {
   const uint32_t load = Role->CurrentLoad();
   Role->Load = static_cast<uint16_t>(load > 0xFFFF ? 0xFFFF : load);
   if (static_cast<uint64_t>(Role->MaxLoad()) < static_cast<uint64_t>(load) + ItemRecord(ItemId).Weight()) {
-    if (NoteForm) NoteForm->AddSystemMessage("负重不足", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("负重不足", 0);
     return;
   }
   if (MsgSender) MsgSender->SendPickUpItem(ItemId, static_cast<uint16_t>(Extra), Key, X, Y);

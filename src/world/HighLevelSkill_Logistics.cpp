@@ -3,8 +3,8 @@
 #include <string>
 
 #include "session/StageStorage.h"
+#include "session/TNoteLog.h"
 #include "windows/StorageLists.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tmek_HighLevelSkill.h"
 
@@ -25,7 +25,7 @@ void Answer(Tmek_HighLevelSkill& skill, const std::vector<Tmek_HighLevelSkill::T
     return;
   }
   if (number > e->Count) {
-    if (NoteForm) NoteForm->AddSystemMessage("您没有那么多 " + e->Name + " 请重新输入", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("您没有那么多 " + e->Name + " 请重新输入", 0);
     ReturnToStorageList();
     return;
   }

@@ -7,9 +7,9 @@
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "windows/ExchangeLists.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -18,7 +18,7 @@
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool In(uint16_t v, uint16_t first, uint16_t last) { return v >= first && v <= last; }

@@ -18,7 +18,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/MapMarks.h"
 #include "world/TDru_CartManager.h"
 #include "world/TMapDrawSink.h"
@@ -82,7 +82,7 @@ TSpriteStyle StyleOf(uint8_t shape, int32_t raise = 0, int32_t raiseMode = 0) {
 }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool TimedEffectOver(const Tqo_Role::TTimedEffect& effect) {

@@ -8,13 +8,13 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_EventPack.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/NpcRules.h"
 #include "world/TMapClick.h"
 #include "world/Tqo_NPCManager.h"
@@ -52,7 +52,7 @@ bool WithinWorkshopReach(uint16_t kind) {
 }
 
 void Notice(const char* text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // The arena NPCs' request bytes: kind 60797.. and the byte of map 17347.

@@ -2,12 +2,12 @@
 // the name lines, the chatter, the speech bubble and the practice counters.
 #include "media/Tmainrole.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "shell/StandardDialogs.h"
 #include "text/StringConstants.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/GameRules.h"
 #include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/NpcRules.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_MapCtrl.h"
@@ -54,7 +54,7 @@ void Tqo_NPCManager::ApplyWarningTime(Tqo_NPC& npc) {
   if (!ControlForm) return;
   const uint32_t now = Now(), w = ControlForm->WarningTime;
   if (static_cast<int64_t>(now) < static_cast<int64_t>(w) + kWarningHideMs) {
-    if (npc.Visible && NoteForm) NoteForm->AddSystemMessage("留拔...", 0);
+    if (npc.Visible && NoteLog) NoteLog->AddSystemMessage("留拔...", 0);
     npc.Visible = 0;
   } else {
     npc.Visible = 1;

@@ -5,9 +5,9 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_OrgManager.h"
@@ -23,7 +23,7 @@ constexpr size_t kGuildNameBytes = 16;
 constexpr size_t kTitleNameBytes = 16;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // The record of the player of that name, nil (after the notice) when the

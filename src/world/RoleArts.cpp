@@ -10,7 +10,7 @@
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
 #include "requests/Tqo_MsgSender.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
 #include "world/Tqo_Role.h"
@@ -221,9 +221,9 @@ bool Tqo_Role::ApplyStudyResult(const std::string& text, bool quiet) {
     }
     ArtCount = static_cast<uint8_t>(std::count_if(Arts.begin(), Arts.end(), [](const TArt& a) { return a.SkillId != 0; }));
   }
-  if (!quiet && NoteForm) {
+  if (!quiet && NoteLog) {
     const std::string name = KFManager ? TrimText(KFManager->SkillName(static_cast<int32_t>(id))) : std::string();
-    NoteForm->AddSystemMessage("研读" + name + "后，" + "目前的精：" + std::to_string(Essence), 0);
+    NoteLog->AddSystemMessage("研读" + name + "后，" + "目前的精：" + std::to_string(Essence), 0);
   }
   return true;
 }
@@ -311,7 +311,7 @@ void Tqo_Role::DeletePractice(uint8_t kind, uint8_t index) {
   for (TPractice& p : Practice)
     if (p.Kind == kind && p.Index == index) {
       p = {};
-      if (NoteForm) NoteForm->AddSystemMessage("删除成功", 0);
+      if (NoteLog) NoteLog->AddSystemMessage("删除成功", 0);
       break;
     }
   std::array<TPractice, 16> packed{};

@@ -11,9 +11,9 @@
 #include "core/GameTickMs.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -32,7 +32,7 @@ constexpr uint16_t kActivationValue = 1000;
 uint8_t StateOf(const TBagSlot& s) { return s.State & kStateBits; }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool InRange(uint16_t id, uint16_t low, uint16_t high) { return id >= low && id <= high; }

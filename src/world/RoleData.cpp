@@ -10,9 +10,9 @@
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/PlugInEnabled.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -218,8 +218,8 @@ void Tqo_Role::LoadFullRoleData(const std::string& data) {
   int32_t lettersB = 0;
   StoreBagEntries(r, r.ReadWord(), &lettersA, &lettersB);
   for (int32_t letters : {lettersA, lettersB})
-    if (letters > 0 && NoteForm)
-      NoteForm->AddSystemMessage("目前身上有" + std::to_string(letters) + "封警告函，超过三封就被开除，慎思...", 0);
+    if (letters > 0 && NoteLog)
+      NoteLog->AddSystemMessage("目前身上有" + std::to_string(letters) + "封警告函，超过三封就被开除，慎思...", 0);
 
   Tqo_Man* own = OwnMan();
   for (int32_t place = 1; place <= kEquipmentPlaces; ++place) {

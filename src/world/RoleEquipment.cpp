@@ -9,8 +9,8 @@
 #include "core/GameTickMs.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
@@ -25,7 +25,7 @@ constexpr uint32_t kEquipGapMs = 500;
 constexpr int32_t kWeaponPlace = 6;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool In(uint16_t id, uint16_t low, uint16_t high) { return id >= low && id <= high; }

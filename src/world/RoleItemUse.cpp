@@ -9,11 +9,11 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TDru_TextInputForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/TeleportPlaces.h"
 #include "world/Tqo_Man.h"
@@ -77,7 +77,7 @@ constexpr TIdRange kItemSceneMaps[] = {
     {8100, 8106},  {9000, 9000},  {9151, 9151},  {9350, 9352}, {10701, 10704}, {17108, 17108}};
 
 bool Refuse(const char* text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
   return false;
 }
 
@@ -259,7 +259,7 @@ void Tqo_Role::OnMarriageConfirm(bool ok, int32_t tag) {
       Cursor->SetKind(6);
       if (PartnerClickHook) Cursor->SetClickHandler(PartnerClickHook, this);
     }
-    if (NoteForm) NoteForm->AddSystemMessage("请慎重点选你的结婚对象", 0);
+    if (NoteLog) NoteLog->AddSystemMessage("请慎重点选你的结婚对象", 0);
   }
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "windows/TF_StallInOutItemForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_Role.h"
@@ -13,7 +13,7 @@
 namespace {
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 }  // namespace

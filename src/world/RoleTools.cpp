@@ -8,11 +8,11 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -76,7 +76,7 @@ constexpr int32_t kRepeatTools[] = {45001, 45002, 45007, 45010, 45014, 45018, 45
                                     45401, 45403, 45405, 45408, 45421, 45423, 45425, 45428};
 
 void Notice(const char* text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool WorkItem(int32_t itemId) { return IsWorkItem(itemId); }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "battle/model/TVH_Fight.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_GdItemManager.h"
@@ -28,11 +28,11 @@ constexpr uint8_t kNeverWearsKey = 200;
 bool InRange(uint16_t id, uint16_t low, uint16_t high) { return id >= low && id <= high; }
 
 void SystemNotice(const std::string& text, int colour) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, colour);
+  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
 }
 
 void ItemChatLine(const std::string& text) {
-  if (NoteForm) NoteForm->AddChatLine(text, 11, true, -1);
+  if (NoteLog) NoteLog->AddChatLine(text, 11, true, -1);
 }
 
 Tqo_Man* OwnFigure() { return qo_Mans ? qo_Mans->MyRole : nullptr; }

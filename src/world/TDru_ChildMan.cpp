@@ -12,9 +12,9 @@
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_KidsMenu.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/NpcTable.h"
 #include "world/PlacementRoutines.h"
 #include "world/RecordFields.h"
@@ -447,7 +447,7 @@ void TDru_ChildMan::Click() {
   if (!IsOwnChild()) return;
   if (Dru_KidsMenu && Dru_KidsMenu->Visible) return;
   OpenKidsMenu();
-  if (Activity == 7 && NoteForm) NoteForm->AddSystemMessage("请先停止小孩做技能状态", 0);
+  if (Activity == 7 && NoteLog) NoteLog->AddSystemMessage("请先停止小孩做技能状态", 0);
 }
 
 // --- Drawing --------------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 
 #include "platform/Clock.h"
 #include "session/TGameSession.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/TEffectTBManager.h"
 #include "world/Tqo_Role.h"
 
@@ -20,7 +20,7 @@ constexpr int32_t kCountersPerHour = 48;
 int64_t OnlineCounter() { return Session ? Session->OnlineCounter : 0; }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 }  // namespace
 

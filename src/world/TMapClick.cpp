@@ -4,8 +4,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/TDru_CartManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -22,7 +22,7 @@ constexpr int kUnconscious = 9;
 constexpr uint8_t kWorkingAtSpot = 5;
 
 void Notice(const char* text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // Whether the role's state refuses the walk; the notice says why.

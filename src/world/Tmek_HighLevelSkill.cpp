@@ -1,6 +1,6 @@
 #include "world/Tmek_HighLevelSkill.h"
 
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/Tqo_Role.h"
 
 Tmek_HighLevelSkill* mek_HighLevelSkill = nullptr;
@@ -44,7 +44,7 @@ void Tmek_HighLevelSkill::StartWork(uint8_t kind, uint8_t zone, uint8_t /*key*/,
   Running = 1;
   if (kind == kNoAutoKind) return;
   AutoMode = 2;
-  if (NoteForm) NoteForm->AddSystemMessage("工作中... 自动做进阶技能启动", 0);
+  if (NoteLog) NoteLog->AddSystemMessage("工作中... 自动做进阶技能启动", 0);
 }
 
 void Tmek_HighLevelSkill::Prospect(int32_t kind, int32_t grade) {

@@ -2,7 +2,7 @@
 
 #include "core/FileLog.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Role.h"
@@ -56,7 +56,7 @@ void Tqo_BodyManager::PickUpRefused(int16_t itemId, int16_t extra) {
     if (!body || body->ItemId != itemId || body->Extra != extra) continue;
     if (body->State == Tqo_Body::kPickUpPending) body->State = Tqo_Body::kLying;
     const bool own = Role && body->Owner == Role->RoleId;
-    if (NoteForm) NoteForm->AddSystemMessage(own ? "负重不足无法捡取" : "你无权捡取此尸体", 0);
+    if (NoteLog) NoteLog->AddSystemMessage(own ? "负重不足无法捡取" : "你无权捡取此尸体", 0);
     return;
   }
 }

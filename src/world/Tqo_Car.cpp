@@ -9,7 +9,7 @@
 #include "media/Tmainrole.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "world/FollowerLayout.h"
 #include "world/NpcTable.h"
@@ -172,7 +172,7 @@ std::string FestivalLine(int32_t month, int32_t day) {
 }
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 void Text(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t wrap) {

@@ -7,10 +7,10 @@
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -28,7 +28,7 @@ void DropFromCursor(Tqo_HoverObject* object, bool quiet) {
   Cursor->SetDragging(false);
   Cursor->CarriedObject = nullptr;
   Cursor->Carrying = 0;
-  if (NoteForm && !quiet) NoteForm->AddSystemMessage("物品已被别人捡走", 0);
+  if (NoteLog && !quiet) NoteLog->AddSystemMessage("物品已被别人捡走", 0);
 }
 
 // The map's presses and releases on the hovered ground item or corpse, and

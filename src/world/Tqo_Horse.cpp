@@ -8,8 +8,8 @@
 #include "media/Tmainrole.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "windows/Tqo_HorseNameForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/FollowerLayout.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Car.h"
@@ -43,7 +43,7 @@ constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kCyan = 0x07FF, kGreen = 0
 constexpr int32_t kLineHeight = 16;
 
 void Notice(const std::string& text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 void Text(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t wrap) {

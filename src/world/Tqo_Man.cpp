@@ -10,7 +10,7 @@
 #include "scene/TSingleFlashPicDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/NameCharRules.h"
 #include "world/PlacementRoutines.h"
 #include "world/TDru_ChildManager.h"
@@ -382,7 +382,7 @@ void Tqo_Man::ShowEmote(int32_t kind, int32_t targetId) {
   EmoteFrames = (kind >= 0 && kind <= 15) || kind == 22 || kind == 25 ? 4 : 5;
   EmoteOn = 1;
   EmoteStart = GameClockMs();
-  if (kind < 0 || kind > kLastEmoteRow || !NoteForm) return;
+  if (kind < 0 || kind > kLastEmoteRow || !NoteLog) return;
 
   const std::array<const char*, 9>& t = EmoteTextRow(kind);
   const Tqo_Man* own = OwnMan();
@@ -405,7 +405,7 @@ void Tqo_Man::ShowEmote(int32_t kind, int32_t targetId) {
       if (kind == 4) line += targetName + "的肩膀都哭湿了。";
     }
   }
-  NoteForm->AddChatLine(line, kEmoteLineKind, false, -1);
+  NoteLog->AddChatLine(line, kEmoteLineKind, false, -1);
 }
 
 void Tqo_Man::ShowBattleMark() {

@@ -6,7 +6,7 @@
 #include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
 #include "session/TGameSession.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/NameCharRules.h"
 #include "world/TDru_ChildManager.h"
 #include "world/Tqo_FactionManager.h"
@@ -195,7 +195,7 @@ void Tqo_PlayerManager::UpdateAt(int32_t index, std::string& data) {
 void Tqo_PlayerManager::RemovePlayer(int32_t id) {
   const int32_t slot = IndexOfId(id);
   if (slot < 0) return;
-  if (NoteForm) NoteForm->NotifyFriendOnline(id, 2);
+  if (NoteLog) NoteLog->NotifyFriendOnline(id, 2);
   auto& record = players_[static_cast<size_t>(slot)];
   // The holders let go while the record is whole; it is freed after.
   Links.ReleaseRecord.Call(false, static_cast<const Tqo_Player&>(*record));

@@ -7,7 +7,7 @@
 
 #include "core/Timers.h"
 #include "requests/Tqo_MsgSender.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"
 
@@ -32,7 +32,7 @@ constexpr TPill kInnerPill{28204, "停止,自动使用「内力练功丹」", "�
                            "离开练功山洞，「内力练功丹」药效结束", "「内力练功丹」药效已过"};
 
 void Notice(const char* text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool InCaves(uint16_t map) { return map >= kFirstCaveMap && map <= kLastCaveMap; }

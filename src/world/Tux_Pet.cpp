@@ -15,7 +15,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TNoteLog.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_Man.h"
@@ -326,7 +326,7 @@ void Tux_Pet::CheckNeeds() {
     }
     if (!Busy) {
       if (fullness <= 30) {
-        if (NoteForm) NoteForm->AddSystemMessage(Name + "需要喂食......", 0);
+        if (NoteLog) NoteLog->AddSystemMessage(Name + "需要喂食......", 0);
         if (fullness == 0) PostMessage(Name + "饿到快生病了!", 2);
       } else if (fullness <= 50) {
         PostMessage(Name + "肚子饿了......", 1);
@@ -336,7 +336,7 @@ void Tux_Pet::CheckNeeds() {
         PostMessage(Name + "宠物看起来有点疲倦!", 1);
       } else if (tired >= 90 && tired <= 99) {
         PostMessage(Name + "宠物看起来很累的样子", 1);
-        if (NoteForm) NoteForm->AddSystemMessage("宠物需要休息........  宠物需要休息........", 0);
+        if (NoteLog) NoteLog->AddSystemMessage("宠物需要休息........  宠物需要休息........", 0);
       } else if (tired == 100) {
         PostMessage(Name + "宠物累到快要生病!", 2);
       }
@@ -526,6 +526,6 @@ void Tux_Pet::Talk() {
 }
 
 void Tux_Pet::PostMessage(const std::string& text, int32_t kind) {
-  if (kind < 0 || kind > 2 || !NoteForm) return;
-  NoteForm->AddChatLine("<Q宝讯息>" + text, kChatKinds[kind], false, -1);
+  if (kind < 0 || kind > 2 || !NoteLog) return;
+  NoteLog->AddChatLine("<Q宝讯息>" + text, kChatKinds[kind], false, -1);
 }

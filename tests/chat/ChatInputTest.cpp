@@ -7,6 +7,7 @@
 #include "handlers/MessageRoutines.h"
 #include "net/Tqo_Commute.h"
 #include "session/ChatPermission.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
@@ -59,17 +60,17 @@ class ChatInput : public ChatWorld {
   }
   std::string LastEcho() const {
     std::string last;
-    for (const TChatLine& line : NoteForm->ChatLines) last = line.Text;
+    for (const TChatLine& line : NoteLog->ChatLines) last = line.Text;
     return last;
   }
   std::string LastNotice() const {
     std::string last;
-    for (const TSystemMessage& m : NoteForm->SystemMessages) last = m.Text;
+    for (const TSystemMessage& m : NoteLog->SystemMessages) last = m.Text;
     return last;
   }
   size_t NoticeCount() const {
     size_t n = 0;
-    for (const TSystemMessage& m : NoteForm->SystemMessages) n += m.Text.empty() ? 0 : 1;
+    for (const TSystemMessage& m : NoteLog->SystemMessages) n += m.Text.empty() ? 0 : 1;
     return n;
   }
   // The ring slot written last.

@@ -1,6 +1,7 @@
 // The chat store: links, both wrap rules, senders, the 200 lines and the
 // 200 kept messages, the listed links and the view that follows the end.
 #include "ChatTestSupport.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/Tqo_NoteForm.h"
 
@@ -17,11 +18,11 @@ struct StoredLine {
   int32_t Sender;
 };
 
-std::vector<StoredLine> Lines(const Tqo_NoteForm& log) {
+std::vector<StoredLine> Lines(const TNoteLog& notes) {
   std::vector<StoredLine> out;
-  for (int32_t i = 0; i < log.LineCount; ++i) {
-    StoredLine line{log.LineTexts[static_cast<size_t>(i)], {}, log.Lines[static_cast<size_t>(i)].Sender};
-    for (const rItemFocus& link : log.LineLinks[static_cast<size_t>(i)])
+  for (int32_t i = 0; i < notes.LineCount; ++i) {
+    StoredLine line{notes.LineTexts[static_cast<size_t>(i)], {}, notes.Lines[static_cast<size_t>(i)].Sender};
+    for (const rItemFocus& link : notes.LineLinks[static_cast<size_t>(i)])
       if (!link.Name.empty()) line.Links.push_back(link.Name);
     out.push_back(line);
   }
@@ -75,31 +76,32 @@ TEST_F(ChatWorld, MessagesWrapIntoLinesWithTheirLinksAndSenders) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Tqo_NoteForm& log = Log();
+    TNoteLog& notes = Notes();
     log.ClearChat();
-    log.AddChatLine(c.text, c.kind, c.onlyListed, 7);
-    EXPECT_EQ(Describe(Lines(log)), Describe(c.lines));
-    ASSERT_EQ(log.HistoryCount, 1);
-    EXPECT_EQ(log.ChatLines[0].Kind, c.kind & 0xFF);
+    notes.AddChatLine(c.text, c.kind, c.onlyListed, 7);
+    EXPECT_EQ(Describe(Lines(notes)), Describe(c.lines));
+    ASSERT_EQ(notes.HistoryCount, 1);
+    EXPECT_EQ(notes.ChatLines[0].Kind, c.kind & 0xFF);
   }
 }
 
 TEST_F(ChatWorld, TheFifthLinkOfAMessageIsTheLastOneNamed) {
-  Tqo_NoteForm& log = Log();
+  TNoteLog& notes = Notes();
   const std::string a = Link(kShortItem);
-  log.AddChatLine(a + a + a + a + a + a, 1, false, 7);
-  EXPECT_EQ(log.LinkCount, 5);
-  EXPECT_EQ(log.MessageLinks[4].Name, Name("A"));
-  EXPECT_EQ(log.MessageLinks[4].DisplayPosition, 20);
-  EXPECT_EQ(log.MessageLinks[4].RawPosition, 24);
+  notes.AddChatLine(a + a + a + a + a + a, 1, false, 7);
+  EXPECT_EQ(notes.LinkCount, 5);
+  EXPECT_EQ(notes.MessageLinks[4].Name, Name("A"));
+  EXPECT_EQ(notes.MessageLinks[4].DisplayPosition, 20);
+  EXPECT_EQ(notes.MessageLinks[4].RawPosition, 24);
   // The history keeps the message as it was shown: five names, one raw link.
-  EXPECT_EQ(log.History[0], Name("A") + Name("A") + Name("A") + Name("A") + Name("A") + a);
+  EXPECT_EQ(notes.History[0], Name("A") + Name("A") + Name("A") + Name("A") + Name("A") + a);
 }
 
 TEST_F(ChatWorld, LinkNamesKeepTheirPlaceAndKeys) {
-  Tqo_NoteForm& log = Log();
-  log.AddChatLine("ab" + Link(kSword, 0x0203, 9) + "c" + Link(kShortItem, 1, 2), 1, false, 7);
-  const rItemFocus& first = log.LineLinks[0][0];
-  const rItemFocus& second = log.LineLinks[0][1];
+  TNoteLog& notes = Notes();
+  notes.AddChatLine("ab" + Link(kSword, 0x0203, 9) + "c" + Link(kShortItem, 1, 2), 1, false, 7);
+  const rItemFocus& first = notes.LineLinks[0][0];
+  const rItemFocus& second = notes.LineLinks[0][1];
   EXPECT_EQ(first.Name, Name("木剑"));
   EXPECT_EQ(first.PixelOffset, 2 * 8);
   EXPECT_EQ(first.Key, kSword | 0x0203u << 16);
@@ -109,86 +111,89 @@ TEST_F(ChatWorld, LinkNamesKeepTheirPlaceAndKeys) {
 }
 
 TEST_F(ChatWorld, ListedLinksComeOffTheTextAndDecideWhichLinksShow) {
-  Tqo_NoteForm& log = Log();
+  TNoteLog& notes = Notes();
   std::string text = LinkTable({Link(kSword)}) + "<全>GM: " + Link(kSword) + Link(kShortItem);
-  EXPECT_TRUE(log.ReadItemLinkTable(text));
-  EXPECT_EQ(log.ListedLinkCount, 1);
+  EXPECT_TRUE(notes.ReadItemLinkTable(text));
+  EXPECT_EQ(notes.ListedLinkCount, 1);
   EXPECT_EQ(text, "<全>GM: " + Link(kSword) + Link(kShortItem));
-  log.AddChatLine(text, 1, true, 7);
-  EXPECT_EQ(log.LineTexts[0], "<全>GM: " + Name("木剑"));
+  notes.AddChatLine(text, 1, true, 7);
+  EXPECT_EQ(notes.LineTexts[0], "<全>GM: " + Name("木剑"));
 
   // A table longer than its text keeps the keys that are whole.
   std::string cut = std::string("\x03", 1) + Link(kSword).substr(1) + "ab";
-  EXPECT_FALSE(log.ReadItemLinkTable(cut));
-  EXPECT_EQ(log.ListedLinkCount, 1);
+  EXPECT_FALSE(notes.ReadItemLinkTable(cut));
+  EXPECT_EQ(notes.ListedLinkCount, 1);
   // The count byte's most: 255 keys, all held.
   std::string full(1, '\xFF');
   for (int i = 0; i < 255; ++i) full += Link(static_cast<uint16_t>(i)).substr(1);
-  EXPECT_TRUE(log.ReadItemLinkTable(full));
-  EXPECT_EQ(log.ListedLinkCount, 255);
-  EXPECT_TRUE(log.IsListedItemLink(Link(254).substr(1)));
-  EXPECT_FALSE(log.IsListedItemLink(Link(255).substr(1)));
+  EXPECT_TRUE(notes.ReadItemLinkTable(full));
+  EXPECT_EQ(notes.ListedLinkCount, 255);
+  EXPECT_TRUE(notes.IsListedItemLink(Link(254).substr(1)));
+  EXPECT_FALSE(notes.IsListedItemLink(Link(255).substr(1)));
   std::string empty;
-  EXPECT_FALSE(log.ReadItemLinkTable(empty));
-  EXPECT_EQ(log.ListedLinkCount, 0);
+  EXPECT_FALSE(notes.ReadItemLinkTable(empty));
+  EXPECT_EQ(notes.ListedLinkCount, 0);
 }
 
 TEST_F(ChatWorld, TheStoreKeepsTheLast200LinesAndMessages) {
   Tqo_NoteForm& log = Log();
-  log.AddChatLine("", 1, false, 7);  // a message without a line
-  EXPECT_EQ(log.HistoryCount, 1);
-  EXPECT_EQ(log.LineCount, 0);
-  for (int i = 1; i <= 200; ++i) log.AddChatLine("line " + std::to_string(i), i % 2 ? 1 : 10, false, i);
-  ASSERT_EQ(log.LineCount, 200);
-  ASSERT_EQ(log.HistoryCount, 200);
-  EXPECT_EQ(log.History[0], "line 1");  // the empty message went first
-  EXPECT_EQ(log.LineTexts[0], "line 1");
-  EXPECT_EQ(log.Lines[0].HistoryIndex, 0);
-  log.AddChatLine("line 201", 1, false, 201);
-  EXPECT_EQ(log.LineCount, 200);
-  EXPECT_EQ(log.LineTexts.front(), "line 2");
-  EXPECT_EQ(log.LineTexts.back(), "line 201");
-  EXPECT_EQ(log.History.front(), "line 2");
-  EXPECT_EQ(log.Lines[0].HistoryIndex, 0);
-  EXPECT_EQ(log.Lines[199].HistoryIndex, 199);
-  EXPECT_EQ(log.ChatLines[199].Text, "line 201");
-  EXPECT_EQ(log.ChatLines[199].Sender, 201);
-  EXPECT_EQ(log.ChatLines[0].Kind, 10);
+  TNoteLog& notes = Notes();
+  notes.AddChatLine("", 1, false, 7);  // a message without a line
+  EXPECT_EQ(notes.HistoryCount, 1);
+  EXPECT_EQ(notes.LineCount, 0);
+  for (int i = 1; i <= 200; ++i) notes.AddChatLine("line " + std::to_string(i), i % 2 ? 1 : 10, false, i);
+  ASSERT_EQ(notes.LineCount, 200);
+  ASSERT_EQ(notes.HistoryCount, 200);
+  EXPECT_EQ(notes.History[0], "line 1");  // the empty message went first
+  EXPECT_EQ(notes.LineTexts[0], "line 1");
+  EXPECT_EQ(notes.Lines[0].HistoryIndex, 0);
+  notes.AddChatLine("line 201", 1, false, 201);
+  EXPECT_EQ(notes.LineCount, 200);
+  EXPECT_EQ(notes.LineTexts.front(), "line 2");
+  EXPECT_EQ(notes.LineTexts.back(), "line 201");
+  EXPECT_EQ(notes.History.front(), "line 2");
+  EXPECT_EQ(notes.Lines[0].HistoryIndex, 0);
+  EXPECT_EQ(notes.Lines[199].HistoryIndex, 199);
+  EXPECT_EQ(notes.ChatLines[199].Text, "line 201");
+  EXPECT_EQ(notes.ChatLines[199].Sender, 201);
+  EXPECT_EQ(notes.ChatLines[0].Kind, 10);
 
   log.ClearChat();
-  EXPECT_EQ(log.LineCount, 0);
-  EXPECT_TRUE(log.ChatLines.empty());
-  EXPECT_TRUE(log.LineTexts.empty());
+  EXPECT_EQ(notes.LineCount, 0);
+  EXPECT_TRUE(notes.ChatLines.empty());
+  EXPECT_TRUE(notes.LineTexts.empty());
 }
 
 TEST_F(ChatWorld, KeptMessagesAreCutTo90BytesOnACharacterBoundary) {
-  Tqo_NoteForm& log = Log();
-  log.AddChatLine(X(89) + "中文", 1, false, 7);
-  EXPECT_EQ(log.History[0], X(89));
-  log.AddChatLine(X(88) + "中文", 1, false, 7);
-  EXPECT_EQ(log.History[1], X(88) + "中");
+  TNoteLog& notes = Notes();
+  notes.AddChatLine(X(89) + "中文", 1, false, 7);
+  EXPECT_EQ(notes.History[0], X(89));
+  notes.AddChatLine(X(88) + "中文", 1, false, 7);
+  EXPECT_EQ(notes.History[1], X(88) + "中");
 }
 
 TEST_F(ChatWorld, TheViewFollowsTheEndOnlyWhileTheEndIsShown) {
   Tqo_NoteForm& log = Log();
-  for (int i = 0; i < 30; ++i) log.AddChatLine("l", 1, false, 1);
+  TNoteLog& notes = Notes();
+  for (int i = 0; i < 30; ++i) notes.AddChatLine("l", 1, false, 1);
   EXPECT_EQ(log.TopLine, 10);
   log.ScrollUp();
   EXPECT_EQ(log.TopLine, 9);
-  log.AddChatLine("l", 1, false, 1);
+  notes.AddChatLine("l", 1, false, 1);
   EXPECT_EQ(log.TopLine, 9);  // scrolled up: the view stays
   log.ScrollDown();
   log.ScrollDown();
   EXPECT_EQ(log.TopLine, 11);
   log.ScrollDown();
   EXPECT_EQ(log.TopLine, 11);  // at the end already
-  log.AddChatLine("l", 1, false, 1);
+  notes.AddChatLine("l", 1, false, 1);
   EXPECT_EQ(log.TopLine, 12);
 }
 
 TEST_F(ChatWorld, TheThumbShowsThePlaceAndMovesIt) {
   Tqo_NoteForm& log = Log();
-  for (int i = 0; i < 60; ++i) log.AddChatLine("l", 1, false, 1);
+  TNoteLog& notes = Notes();
+  for (int i = 0; i < 60; ++i) notes.AddChatLine("l", 1, false, 1);
   EXPECT_EQ(log.Thumb->Top, log.Thumb->MaxPos);  // at the end
   log.TopLine = 20;
   log.UpdateThumb();

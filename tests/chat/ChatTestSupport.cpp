@@ -8,6 +8,7 @@
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/StandardDialogs.h"
 #include "support/WindowFrame.h"
@@ -95,6 +96,7 @@ ChatWorld::ChatWorld() {
   CreateGlobalWindow(ControlForm, "ControlForm", true);
   CreateGlobalWindow(CommandForm, "CommandForm", false);
   CreateGlobalWindow(ItemInfoForm, "ItemInfoForm", false);
+  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobalWindow(NoteForm, "NoteForm", true);
 }
 
@@ -104,6 +106,8 @@ ChatWorld::~ChatWorld() {
 }
 
 Tqo_NoteForm& ChatWorld::Log() { return *NoteForm; }
+
+TNoteLog& ChatWorld::Notes() { return *NoteLog; }
 
 void ChatWorld::Frame() {
   testing_support::WindowsFrame(frame_);

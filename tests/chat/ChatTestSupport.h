@@ -5,7 +5,7 @@
 // standard dialogs with the cursor and the window manager, the options
 // (their defaults: notice line on), the connection's queues and the message sender, the
 // scene with its world (own id 5000), the bottom bar, the command panel,
-// the item tooltip and the chat log itself, shown. Everything is made
+// the item tooltip and the chat log itself with its window, shown. Everything is made
 // through the lifetimes and ended with them.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "support/TestSupport.h"
 
+class TNoteLog;
 class Tqo_NoteForm;
 
 namespace chat_test {
@@ -39,7 +40,9 @@ class ChatWorld : public ::testing::Test {
   ChatWorld();
   ~ChatWorld() override;
 
+  // The chat log window and the log it shows.
   Tqo_NoteForm& Log();
+  TNoteLog& Notes();
   // One drawn frame: hover change, new hover pass, the windows painted onto
   // the memory frame (the notice line with them), then the deferred work.
   void Frame();

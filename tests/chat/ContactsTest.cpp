@@ -5,6 +5,7 @@
 #include "core/NetCommon.h"
 #include "platform/Files.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -36,9 +37,9 @@ std::string IgnoreRecord(int32_t id, const std::string& name) {
          std::string(16 - field.size(), '\0');
 }
 
-std::vector<std::string> Notices(const Tqo_NoteForm& log) {
+std::vector<std::string> Notices(const TNoteLog& notes) {
   std::vector<std::string> out;
-  for (const TSystemMessage& m : log.SystemMessages) out.push_back(m.Text);
+  for (const TSystemMessage& m : notes.SystemMessages) out.push_back(m.Text);
   return out;
 }
 
@@ -71,7 +72,7 @@ TEST_F(Contacts, TheFirstIgnoredPlayerWritesOneRecordAndRemovesTheTextForm) {
   // Again: "已经设定过", and the file stays byte for byte.
   const std::string before = data_.Read(kIgnoreFile);
   Choose(777, 1);
-  EXPECT_EQ(Notices(Log()), (std::vector<std::string>{"已经设定过"}));
+  EXPECT_EQ(Notices(Notes()), (std::vector<std::string>{"已经设定过"}));
   EXPECT_EQ(data_.Read(kIgnoreFile), before);
 
   // A name of 20 bytes is cut to 16; the list grows.
@@ -104,7 +105,7 @@ TEST_F(Contacts, ATextFormReadInPartIsKeptAsideUntilItCanBeRecovered) {
   });
   Choose(777, 1);
   platform::SetFileFaultHook(nullptr);
-  EXPECT_EQ(Notices(Log()), (std::vector<std::string>{"读档不完整"}));
+  EXPECT_EQ(Notices(Notes()), (std::vector<std::string>{"读档不完整"}));
   // The whole lines of the first 1024 bytes, then the new entry.
   const std::string stp = data_.Read(kIgnoreFile);
   const size_t wholeLines = text.substr(0, 1024).rfind('\n') + 1;
@@ -137,7 +138,7 @@ TEST_F(Contacts, FriendsGetTheTagAndAFileOf45ByteRecords) {
   Choose(777, 2);  // again: "已经设定过"
   Choose(888, 2);
   Choose(901, 2);
-  EXPECT_EQ(Notices(Log()), (std::vector<std::string>{"已经设定过"}));
+  EXPECT_EQ(Notices(Notes()), (std::vector<std::string>{"已经设定过"}));
   const std::string frd = data_.Read(kFriendFile);
   ASSERT_EQ(frd.size(), 2u + 3 * 45);
   EXPECT_EQ(frd.substr(0, 2), Count16(3));
@@ -152,14 +153,14 @@ TEST_F(Contacts, FriendsComingAndGoingAreAnnounced) {
   GameSet->FriendNames = {"Ann", "Staff"};
   GameSet->FriendTags = {"__", "__"};
   GameSet->FriendIds = {"777", "250"};
-  Tqo_NoteForm& log = Log();
-  log.NotifyFriendOnline(777, 1);
-  log.NotifyFriendOnline(777, 2);
-  log.NotifyFriendOnline(250, 1);  // ids 100-300: nothing
-  log.NotifyFriendOnline(901, 1);  // not a friend
-  log.NotifyFriendOnline(5555, 1);  // not known
+  TNoteLog& notes = Notes();
+  notes.NotifyFriendOnline(777, 1);
+  notes.NotifyFriendOnline(777, 2);
+  notes.NotifyFriendOnline(250, 1);  // ids 100-300: nothing
+  notes.NotifyFriendOnline(901, 1);  // not a friend
+  notes.NotifyFriendOnline(5555, 1);  // not known
   PlayerManager->RemovePlayer(777);
-  EXPECT_EQ(Notices(log), (std::vector<std::string>{"好友：Ann  上线罗！", "好友：Ann  下线罗！", "好友：Ann  下线罗！"}));
+  EXPECT_EQ(Notices(notes), (std::vector<std::string>{"好友：Ann  上线罗！", "好友：Ann  下线罗！", "好友：Ann  下线罗！"}));
   EXPECT_EQ(PlayerManager->IndexOfId(777), -1);
 }
 
@@ -189,11 +190,11 @@ TEST_F(Contacts, TheSparringInvitationSendsItsRequestAndWaitsWithACountdown) {
                  {2206, "此场景不能使用此指令"},   {17108, "此场景不能使用此指令"}};
   for (const Case& c : refused) {
     SCOPED_TRACE(c.map);
-    Log().Notices.clear();
+    Notes().Notices.clear();
     SceneCtrl->MapNumber = c.map;
     Choose(777, 4);
     EXPECT_TRUE(TakeQueuedHex().empty());
-    EXPECT_EQ(Notices(Log()), (std::vector<std::string>{c.notice}));
+    EXPECT_EQ(Notices(Notes()), (std::vector<std::string>{c.notice}));
   }
 
   // On map 2807 without a team the ticket is named.
@@ -210,12 +211,12 @@ TEST_F(Contacts, InATeamOnlyTheLeaderInvitesAndNeverAMerchant) {
   SceneCtrl->MapNumber = 1001;
   Role->Team = {true, 1, 0};
   Choose(777, 4);
-  EXPECT_EQ(Notices(Log()), (std::vector<std::string>{"你不是队长"}));
+  EXPECT_EQ(Notices(Notes()), (std::vector<std::string>{"你不是队长"}));
   Role->Team = {true, kOwnId, 0};
   qo_Mans->AddMan(777);
   qo_Mans->ManAt(qo_Mans->IndexOfId(777))->SetPlayerLook(140);
   Choose(777, 4);
-  EXPECT_EQ(Notices(Log()).back(), "无法与商人进行切磋");
+  EXPECT_EQ(Notices(Notes()).back(), "无法与商人进行切磋");
   EXPECT_TRUE(TakeQueuedHex().empty());
   qo_Mans->ManAt(qo_Mans->IndexOfId(777))->SetPlayerLook(0);
   Role->Team = {true, kOwnId, 2};

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/ChatPermission.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/TForm1.h"
 #include "ui/StageWindows.h"
@@ -58,7 +59,7 @@ class ControlBar : public ChatWorld {
   }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
-    for (const TSystemMessage& m : NoteForm->SystemMessages) out.push_back(m.Text);
+    for (const TSystemMessage& m : NoteLog->SystemMessages) out.push_back(m.Text);
     return out;
   }
 };

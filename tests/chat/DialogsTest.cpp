@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TNoteLog.h"
 #include "shell/StandardDialogs.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
@@ -225,7 +226,7 @@ TEST_F(ChatWorld, YesNoAnswersCarryTheirTagAndAMiniGameTurnsOkToNo) {
     SCOPED_TRACE(std::to_string(c.textTag) + std::to_string(c.ok) + std::to_string(c.miniGame));
     Wait(300);
     Frame();
-    NoteForm->Notices.clear();
+    NoteLog->Notices.clear();
     SceneCtrl->SceneMode = c.miniGame ? Tqo_SceneCtrl::kMiniGameMode : 0;
     Heard heard;
     if (c.textTag) {
@@ -246,9 +247,9 @@ TEST_F(ChatWorld, YesNoAnswersCarryTheirTagAndAMiniGameTurnsOkToNo) {
     EXPECT_EQ(heard.calls, 1);
     EXPECT_EQ(heard.ok, c.answer);
     EXPECT_EQ(heard.text, c.tag);
-    EXPECT_EQ(NoteForm->Notices.size(), c.notice ? 1u : 0u);
+    EXPECT_EQ(NoteLog->Notices.size(), c.notice ? 1u : 0u);
     if (c.notice) {
-      EXPECT_EQ(NoteForm->SystemMessages[0].Text, "请先离开小游戏");
+      EXPECT_EQ(NoteLog->SystemMessages[0].Text, "请先离开小游戏");
     }
     EXPECT_FALSE(MenuHandler->ModalOn);
     Wait(300);

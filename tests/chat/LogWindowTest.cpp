@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
@@ -36,9 +37,9 @@ constexpr int32_t kRowWidth = 31 * 8;
 
 int32_t RowTop(int row) { return kFirstRow + row * kRowHeight; }
 
-std::vector<std::string> Notices(const Tqo_NoteForm& log) {
+std::vector<std::string> Notices(const TNoteLog& notes) {
   std::vector<std::string> out;
-  for (const TSystemMessage& m : log.SystemMessages) out.push_back(m.Text);
+  for (const TSystemMessage& m : notes.SystemMessages) out.push_back(m.Text);
   return out;
 }
 
@@ -46,6 +47,7 @@ std::vector<std::string> Notices(const Tqo_NoteForm& log) {
 
 TEST_F(ChatWorld, TheModeButtonCyclesTheDisplayModesAndSkipsTheBackgroundInBattle) {
   Tqo_NoteForm& log = Log();
+  TNoteLog& notes = Notes();
   const TPoint button = log.ModeButton->ScreenPos();
   std::vector<int> modes;
   std::vector<int> backgrounds;
@@ -55,8 +57,8 @@ TEST_F(ChatWorld, TheModeButtonCyclesTheDisplayModesAndSkipsTheBackgroundInBattl
       Wait(300);  // the button's last press has ended
       MoveTo(button.X + 2, button.Y + 2);
       MenuHandler->MouseDown(platform::mbLeft, 0, button.X + 2, button.Y + 2);
-      modes.push_back(log.DisplayMode);
-      backgrounds.push_back(log.BackgroundMode);
+      modes.push_back(notes.DisplayMode);
+      backgrounds.push_back(notes.BackgroundMode);
     }
   }
   EXPECT_EQ(modes, (std::vector<int>{2, 3, 1, 3, 1, 3}));
@@ -64,22 +66,23 @@ TEST_F(ChatWorld, TheModeButtonCyclesTheDisplayModesAndSkipsTheBackgroundInBattl
 }
 
 TEST_F(ChatWorld, AltSpaceCyclesTheModesEvenInBattle) {
-  Tqo_NoteForm& log = Log();
+  TNoteLog& notes = Notes();
   SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
   std::vector<int> modes;
   for (int i = 0; i < 4; ++i) {
     uint16_t key = platform::VK_SPACE;
     MenuHandler->KeyDown(key, platform::ssAlt);
-    modes.push_back(log.DisplayMode * 10 + log.BackgroundMode);
+    modes.push_back(notes.DisplayMode * 10 + notes.BackgroundMode);
   }
   EXPECT_EQ(modes, (std::vector<int>{21, 30, 10, 21}));
 }
 
 TEST_F(ChatWorld, DisplayModeThreeKeepsChatRowsEmptyAndClosesUpHiddenSystemLines) {
   Tqo_NoteForm& log = Log();
+  TNoteLog& notes = Notes();
   const int kinds[] = {1, 12, 10, 3};
-  for (int kind : kinds) log.AddChatLine("line", kind, false, -1);
-  log.DisplayMode = 3;
+  for (int kind : kinds) notes.AddChatLine("line", kind, false, -1);
+  notes.DisplayMode = 3;
   struct Case {
     bool noticeLine;
     std::vector<int32_t> rows;  // -1: an empty row
@@ -97,17 +100,18 @@ TEST_F(ChatWorld, DisplayModeThreeKeepsChatRowsEmptyAndClosesUpHiddenSystemLines
   }
   // The other modes draw every row; the switch still hides kind 12.
   GameSet->OptionSwitches[Tqo_GameSet::kNoticeLineSwitch - 1] = 0;
-  log.DisplayMode = 1;
+  notes.DisplayMode = 1;
   EXPECT_EQ(log.RowLines(), (std::vector<int32_t>{0, 2, 3}));
 }
 
 TEST_F(ChatWorld, AKindPastTheTablesDrawsAsKindZero) {
   Tqo_NoteForm& log = Log();
+  TNoteLog& notes = Notes();
   uint64_t rows[3] = {};
   int i = 0;
   for (int kind : {0, 17, 255}) {
     log.ClearChat();
-    log.AddChatLine("same text", kind, false, -1);
+    notes.AddChatLine("same text", kind, false, -1);
     Frame();
     rows[i++] = Hash(kTextLeft, RowTop(0), kRowWidth, kRowHeight);
   }
@@ -116,7 +120,7 @@ TEST_F(ChatWorld, AKindPastTheTablesDrawsAsKindZero) {
   // Kinds 15 and 16 draw (their colours come from the options and kind 11).
   for (int kind : {15, 16}) {
     log.ClearChat();
-    log.AddChatLine("same text", kind, false, -1);
+    notes.AddChatLine("same text", kind, false, -1);
     Frame();
     EXPECT_GT(LitPixels(kTextLeft, RowTop(0), kRowWidth, kRowHeight), 0) << kind;
   }
@@ -223,7 +227,8 @@ TEST_F(ChatWorld, TheStoredHeightIsHeldToWhatAResizeCanGive) {
 
 TEST_F(ChatWorld, TheEdgesResizeTheWindowWithinTheirBands) {
   Tqo_NoteForm& log = Log();
-  log.BackgroundMode = 1;  // the window takes the mouse
+  TNoteLog& notes = Notes();
+  notes.BackgroundMode = 1;  // the window takes the mouse
   MoveTo(100, 66);
   EXPECT_EQ(log.GetCursorKind(), -7);
   MoveTo(100, 200);
@@ -263,13 +268,13 @@ TEST_F(ChatWorld, TheEdgesResizeTheWindowWithinTheirBands) {
 }
 
 TEST_F(ChatWorld, ADoubleClickMakesTheLinesSenderTheWhisperTarget) {
-  Tqo_NoteForm& log = Log();
+  TNoteLog& notes = Notes();
   AddPlayer(42, "Ann");  // the whisper target must be a known player
   AddPlayer(44, "Bob");
-  log.AddChatLine("from 42", 1, false, 42);
-  log.AddChatLine("rumour", 9, false, 43);
-  log.AddChatLine(std::string(40, 'z'), 1, false, 44);  // its second line has no sender
-  log.BackgroundMode = 1;
+  notes.AddChatLine("from 42", 1, false, 42);
+  notes.AddChatLine("rumour", 9, false, 43);
+  notes.AddChatLine(std::string(40, 'z'), 1, false, 44);  // its second line has no sender
+  notes.BackgroundMode = 1;
   struct Case {
     int row;
     int32_t target;
@@ -296,9 +301,10 @@ TEST_F(ChatWorld, ADoubleClickMakesTheLinesSenderTheWhisperTarget) {
 
 TEST_F(ChatWorld, ARightClickOpensTheSenderPopupAboveThePoint) {
   Tqo_NoteForm& log = Log();
-  log.AddChatLine("one", 1, false, 41);
-  log.AddChatLine("two", 1, false, 42);
-  log.BackgroundMode = 1;
+  TNoteLog& notes = Notes();
+  notes.AddChatLine("one", 1, false, 41);
+  notes.AddChatLine("two", 1, false, 42);
+  notes.BackgroundMode = 1;
   Commute->ContestMode = 1;
   MoveTo(60, RowTop(1) + 4);
   MenuHandler->MouseDown(platform::mbRight, 0, 60, RowTop(1) + 4);
@@ -320,7 +326,8 @@ TEST_F(ChatWorld, ARightClickOpensTheSenderPopupAboveThePoint) {
 
 TEST_F(ChatWorld, TheCopyEntryPutsTheWholeMessageOnTheClipboard) {
   Tqo_NoteForm& log = Log();
-  log.AddChatLine("hello " + std::string(30, 'w') + Link(kSword) + Link(kSword) + Link(kSword) + Link(kSword) +
+  TNoteLog& notes = Notes();
+  notes.AddChatLine("hello " + std::string(30, 'w') + Link(kSword) + Link(kSword) + Link(kSword) + Link(kSword) +
                       Link(kSword) + Link(kSword),
                   1, false, 42);
   log.SelectedLine = 1;  // a continuation line copies the whole message
@@ -345,7 +352,8 @@ TEST_F(ChatWorld, TheCopyEntryPutsTheWholeMessageOnTheClipboard) {
 
 TEST_F(ChatWorld, HoveringALinkNameShowsTheItemTooltip) {
   Tqo_NoteForm& log = Log();
-  log.AddChatLine("ab" + Link(kSword, 3, 1), 1, false, 42);
+  TNoteLog& notes = Notes();
+  notes.AddChatLine("ab" + Link(kSword, 3, 1), 1, false, 42);
   const int32_t linkX = kTextLeft + 2 * 8;
   MoveTo(linkX + 4, RowTop(0) + 4);  // the hover test finds the link
   EXPECT_EQ(log.LinkHovered, 1);
@@ -367,18 +375,19 @@ TEST_F(ChatWorld, HoveringALinkNameShowsTheItemTooltip) {
 
 TEST_F(ChatWorld, DeleteAndTheClearButtonEmptyTheLog) {
   Tqo_NoteForm& log = Log();
-  log.AddChatLine("one", 1, false, 1);
+  TNoteLog& notes = Notes();
+  notes.AddChatLine("one", 1, false, 1);
   uint16_t key = platform::VK_DELETE;
   MenuHandler->KeyDown(key, 0);
-  EXPECT_EQ(log.LineCount, 0);
-  EXPECT_EQ(Notices(log), (std::vector<std::string>{"荧幕对话清除"}));
+  EXPECT_EQ(notes.LineCount, 0);
+  EXPECT_EQ(Notices(notes), (std::vector<std::string>{"荧幕对话清除"}));
 
   // An editor with the focus takes Delete itself.
-  log.AddChatLine("two", 1, false, 1);
+  notes.AddChatLine("two", 1, false, 1);
   MenuHandler->SetFocus(ControlForm->ChatEditor);
   key = platform::VK_DELETE;
   MenuHandler->KeyDown(key, 0);
-  EXPECT_EQ(log.LineCount, 1);
+  EXPECT_EQ(notes.LineCount, 1);
   MenuHandler->SetFocus(nullptr);
 
   // The clear button above the window.
@@ -386,25 +395,25 @@ TEST_F(ChatWorld, DeleteAndTheClearButtonEmptyTheLog) {
   EXPECT_EQ(at.Y, 64 + 8 - 23);
   MoveTo(at.X + 3, at.Y + 3);
   MenuHandler->MouseDown(platform::mbLeft, 0, at.X + 3, at.Y + 3);
-  EXPECT_EQ(log.LineCount, 0);
-  EXPECT_EQ(Notices(log).size(), 2u);
+  EXPECT_EQ(notes.LineCount, 0);
+  EXPECT_EQ(Notices(notes).size(), 2u);
 }
 
 TEST_F(ChatWorld, TheRemindersRepeatOnceAMinute) {
-  Tqo_NoteForm& log = Log();
+  TNoteLog& notes = Notes();
   CommandForm->FastPointMode = 1;
   mek_HighLevelSkill->DoubleProficiency = 2;
   Frame();
-  EXPECT_TRUE(Notices(log).empty());
+  EXPECT_TRUE(Notices(notes).empty());
   Wait(60000);
   Frame();
-  EXPECT_EQ(Notices(log), (std::vector<std::string>{"你现在是快速消点状态下.....", "你现在是熟练度加倍加成状态下....."}));
+  EXPECT_EQ(Notices(notes), (std::vector<std::string>{"你现在是快速消点状态下.....", "你现在是熟练度加倍加成状态下....."}));
   Wait(30000);
   Frame();
-  EXPECT_EQ(Notices(log).size(), 2u);
+  EXPECT_EQ(Notices(notes).size(), 2u);
   CommandForm->FastPointMode = 0;
   mek_HighLevelSkill->DoubleProficiency = 5;  // no reminder text for 5
   Wait(30000);
   Frame();
-  EXPECT_EQ(Notices(log).size(), 2u);
+  EXPECT_EQ(Notices(notes).size(), 2u);
 }

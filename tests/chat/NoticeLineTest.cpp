@@ -2,6 +2,7 @@
 // interval by the queue, the pieces it draws and when it draws nothing.
 #include "ChatTestSupport.h"
 #include "core/GameTickMs.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "windows/Tqo_NoteForm.h"
 
@@ -24,32 +25,33 @@ TEST_F(ChatWorld, ANoticeEntersAtTheRightEndOrBehindThePendingOnes) {
   } cases[] = {{40, 6}, {31, 6}, {30, 6}, {25, 6}, {10, 21}, {1, 30}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pending);
-    Tqo_NoteForm& log = Log();
-    log.Notices.clear();
-    log.AddSystemMessage(std::string(20, 'a'), 0);
-    ASSERT_EQ(log.Notices[0].Lead, 31);  // the first notice into an empty queue
-    log.ScrollPos = 31 + 20 - c.pending;
-    log.AddSystemMessage("b", 1);
-    EXPECT_EQ(log.Notices[1].Lead, c.lead);
-    EXPECT_EQ(log.SystemMessages[1].Colour, 1);
+    TNoteLog& notes = Notes();
+    notes.Notices.clear();
+    notes.AddSystemMessage(std::string(20, 'a'), 0);
+    ASSERT_EQ(notes.Notices[0].Lead, 31);  // the first notice into an empty queue
+    notes.ScrollPos = 31 + 20 - c.pending;
+    notes.AddSystemMessage("b", 1);
+    EXPECT_EQ(notes.Notices[1].Lead, c.lead);
+    EXPECT_EQ(notes.SystemMessages[1].Colour, 1);
   }
 }
 
 TEST_F(ChatWorld, ADoubleByteCharacterMovesOnAfterTwoStepIntervals) {
   Tqo_NoteForm& log = Log();
-  log.AddSystemMessage("中x", 0);
-  log.ScrollPos = log.Notices[0].Lead;  // the lead has scrolled out
-  log.LastStepTime = static_cast<uint32_t>(GameTickMs());
+  TNoteLog& notes = Notes();
+  notes.AddSystemMessage("中x", 0);
+  notes.ScrollPos = notes.Notices[0].Lead;  // the lead has scrolled out
+  notes.LastStepTime = static_cast<uint32_t>(GameTickMs());
   Wait(101);
   log.ScrollNotices(nullptr);
-  EXPECT_EQ(log.ScrollPos, 31);  // one interval: a single byte would have moved
+  EXPECT_EQ(notes.ScrollPos, 31);  // one interval: a single byte would have moved
   Wait(100);
   log.ScrollNotices(nullptr);
-  EXPECT_EQ(log.ScrollPos, 33);
+  EXPECT_EQ(notes.ScrollPos, 33);
   Wait(101);
   log.ScrollNotices(nullptr);  // "x": the last byte scrolls out, the notice leaves
-  EXPECT_TRUE(log.Notices.empty());
-  EXPECT_EQ(log.ScrollPos, 0);
+  EXPECT_TRUE(notes.Notices.empty());
+  EXPECT_EQ(notes.ScrollPos, 0);
 }
 
 TEST_F(ChatWorld, TheStepIntervalFollowsTheNoticesLeft) {
@@ -60,14 +62,15 @@ TEST_F(ChatWorld, TheStepIntervalFollowsTheNoticesLeft) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left);
     Tqo_NoteForm& log = Log();
-    log.Notices.clear();
-    log.StepInterval = 7;
-    for (int i = 0; i <= c.left; ++i) log.AddSystemMessage("n", 0);
-    log.ScrollPos = log.Notices[0].Lead;  // at the last byte
+    TNoteLog& notes = Notes();
+    notes.Notices.clear();
+    notes.StepInterval = 7;
+    for (int i = 0; i <= c.left; ++i) notes.AddSystemMessage("n", 0);
+    notes.ScrollPos = notes.Notices[0].Lead;  // at the last byte
     Wait(1000);
     log.ScrollNotices(nullptr);
-    EXPECT_EQ(static_cast<int>(log.Notices.size()), c.left);
-    EXPECT_EQ(log.StepInterval, c.interval);
+    EXPECT_EQ(static_cast<int>(notes.Notices.size()), c.left);
+    EXPECT_EQ(notes.StepInterval, c.interval);
   }
 }
 
@@ -88,9 +91,9 @@ TEST_F(ChatWorld, PiecesNeverEndInHalfACharacter) {
 }
 
 TEST_F(ChatWorld, TheMarqueeIsDrawnOnlyWhileTheNoticeLineSwitchIsOn) {
-  Tqo_NoteForm& log = Log();
-  log.AddSystemMessage("通知", 0);
-  log.ScrollPos = 25;  // the text stands six cells from the left edge
+  TNoteLog& notes = Notes();
+  notes.AddSystemMessage("通知", 0);
+  notes.ScrollPos = 25;  // the text stands six cells from the left edge
   for (bool on : {false, true}) {
     SCOPED_TRACE(on);
     GameSet->OptionSwitches[Tqo_GameSet::kNoticeLineSwitch - 1] = on ? 1 : 0;
@@ -99,34 +102,34 @@ TEST_F(ChatWorld, TheMarqueeIsDrawnOnlyWhileTheNoticeLineSwitchIsOn) {
   }
   // The marquee steps whether it is drawn or not.
   GameSet->OptionSwitches[Tqo_GameSet::kNoticeLineSwitch - 1] = 0;
-  log.LastStepTime = static_cast<uint32_t>(GameTickMs());
+  notes.LastStepTime = static_cast<uint32_t>(GameTickMs());
   Wait(500);
   Frame();
-  EXPECT_EQ(log.ScrollPos, 26);
+  EXPECT_EQ(notes.ScrollPos, 26);
 }
 
 TEST_F(ChatWorld, AColourIndexOutsideTheTableDrawsAsIndexZero) {
-  Tqo_NoteForm& log = Log();
+  TNoteLog& notes = Notes();
   uint64_t drawn[2] = {};
   int i = 0;
   for (int colour : {0, 7}) {
-    log.Notices.clear();
-    log.AddSystemMessage("notice", colour);
-    log.ScrollPos = 20;
+    notes.Notices.clear();
+    notes.AddSystemMessage("notice", colour);
+    notes.ScrollPos = 20;
     Frame();
     drawn[i++] = Hash(kLineLeft, kLineTop, kLineWidth, kLineHeight);
   }
   EXPECT_EQ(drawn[1], drawn[0]);
-  EXPECT_EQ(log.SystemMessages[0].Colour, 7);  // kept as posted
+  EXPECT_EQ(notes.SystemMessages[0].Colour, 7);  // kept as posted
 }
 
 TEST_F(ChatWorld, LaterNoticesFollowWithTheirLeadAndTheLineStopsAtItsEnd) {
-  Tqo_NoteForm& log = Log();
-  log.AddSystemMessage("aaaa", 0);    // lead 31
-  log.AddSystemMessage("bbbbbbbb", 0);  // 35 pending: lead 6
-  log.AddSystemMessage("cccc", 0);
-  ASSERT_EQ(log.Notices[1].Lead, 6);
-  log.ScrollPos = 31;  // "aaaa" at the left edge, "bbbbbbbb" 10 cells in
+  TNoteLog& notes = Notes();
+  notes.AddSystemMessage("aaaa", 0);    // lead 31
+  notes.AddSystemMessage("bbbbbbbb", 0);  // 35 pending: lead 6
+  notes.AddSystemMessage("cccc", 0);
+  ASSERT_EQ(notes.Notices[1].Lead, 6);
+  notes.ScrollPos = 31;  // "aaaa" at the left edge, "bbbbbbbb" 10 cells in
   Frame();
   // The first notice in cells 0-3, the second in cells 10-17, the third
   // from cell 24 up to the line's end.

@@ -6,6 +6,7 @@
 #include "ChatTestSupport.h"
 #include "platform/Input.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -25,7 +26,7 @@ class Whisper : public ChatWorld {
       : pop(*CreateGlobalWindow(TalkerPop, "TalkerPop", false)),
         dialog(*CreateGlobalWindow(SelectTalkerForm, "SelectTalkerForm", false)) {}
 
-  std::string LastNotice() { return Log().Notices.empty() ? std::string() : Log().Notices.back().Text; }
+  std::string LastNotice() { return Notes().Notices.empty() ? std::string() : Notes().Notices.back().Text; }
 
   Tqo_TalkerPop& pop;
   Tqo_SelectTalkerForm& dialog;

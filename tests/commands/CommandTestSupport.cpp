@@ -9,6 +9,7 @@
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/StandardDialogs.h"
 #include "support/WindowFrame.h"
@@ -98,6 +99,7 @@ CommandWorld::CommandWorld() {
   Own().SetId(kOwnId);
   Own().SetMapNo(kHomeMap);
   CreateGlobalWindow(ControlForm, "ControlForm", true);
+  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobalWindow(NoteForm, "NoteForm", true);
   CreateGlobalWindow(CommandForm, "CommandForm", false);
   CreateGlobalWindow(SysForm, "SysForm", false);
@@ -127,9 +129,9 @@ std::string CommandWorld::Request(const std::string& notation) {
 
 std::vector<std::string> CommandWorld::TakeNotices() {
   std::vector<std::string> out;
-  const size_t count = NoteForm->SystemMessages.size();
+  const size_t count = NoteLog->SystemMessages.size();
   if (noticesSeen_ > count) noticesSeen_ = 0;
-  for (size_t i = noticesSeen_; i < count; ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+  for (size_t i = noticesSeen_; i < count; ++i) out.push_back(NoteLog->SystemMessages[i].Text);
   noticesSeen_ = count;
   return out;
 }

@@ -8,6 +8,7 @@
 #include "CommandTestSupport.h"
 #include "platform/Input.h"
 #include "session/StageFeatureRecords.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
@@ -114,7 +115,7 @@ TEST_F(PanelListChoicesTest, TakingOneNeedsAPlaceInTheBags) {
   Role->Bags[5].ItemCount = 300 - Role->FourBagsItemCount();
   LogisticsTakeOne(1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"空间不足"});
-  EXPECT_EQ(NoteForm->SystemMessages.back().Colour, 2);
+  EXPECT_EQ(NoteLog->SystemMessages.back().Colour, 2);
   EXPECT_FALSE(Dru_Form->HoverHighlight);
   EXPECT_TRUE(TakeRequests().empty());
   Role->Bags[5].ItemCount -= 1;

@@ -6,6 +6,7 @@
 #include "core/Lifetime.h"
 #include "media/CharacterSet.h"
 #include "net/Tqo_Commute.h"
+#include "session/TNoteLog.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/PanelServiceWindows.h"
 #include "windows/TDru_TextInputForm.h"
@@ -68,17 +69,17 @@ TEST_F(ServiceCommands, TheCorpseRightNamesAPlayerOrCancelsWithTheOwnName) {
 
 TEST_F(ServiceCommands, TheCharacterSetSwitchTogglesAndSaysSoEachTime) {
   const int32_t before = ChineseType;
-  const size_t lines = NoteForm->ChatLines.size();
+  const size_t lines = NoteLog->ChatLines.size();
   Run(kCharacterSet);
   EXPECT_NE(ChineseType, before);
   Run(kCharacterSet);
   EXPECT_EQ(ChineseType, before);
-  ASSERT_EQ(NoteForm->ChatLines.size(), lines + 2);
+  ASSERT_EQ(NoteLog->ChatLines.size(), lines + 2);
   const std::string traditional = "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！";
   const std::string simplified = "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！";
-  EXPECT_EQ(NoteForm->ChatLines[lines].Text, before == 0 ? traditional : simplified);
-  EXPECT_EQ(NoteForm->ChatLines[lines + 1].Text, before == 0 ? simplified : traditional);
-  EXPECT_EQ(NoteForm->ChatLines[lines].Kind, 12);
+  EXPECT_EQ(NoteLog->ChatLines[lines].Text, before == 0 ? traditional : simplified);
+  EXPECT_EQ(NoteLog->ChatLines[lines + 1].Text, before == 0 ? simplified : traditional);
+  EXPECT_EQ(NoteLog->ChatLines[lines].Kind, 12);
 }
 
 TEST_F(ServiceCommands, QuizExchangeAndMallDoNothingOnTheAlternateConnection) {

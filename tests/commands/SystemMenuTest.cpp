@@ -14,6 +14,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -88,14 +89,15 @@ TEST_F(SystemMenu, TheOnlineTimeCountsSeventyFiveSecondSteps) {
 TEST_F(SystemMenu, TheChatScreenToggleRestoresItsByte) {
   GameSet->ScreenDialogueOn = 1;
   ASSERT_NE(NoteForm, nullptr);
-  NoteForm->DisplayMode = 3;
+  ASSERT_NE(NoteLog, nullptr);
+  NoteLog->DisplayMode = 3;
   SysForm->RunButton(8);
   // Off: the log's background and chat rows go together, its mode stays.
-  EXPECT_EQ(NoteForm->BackgroundMode, 0);
+  EXPECT_EQ(NoteLog->BackgroundMode, 0);
   EXPECT_EQ(NoteForm->ChatLinesShown, 0);
-  EXPECT_EQ(NoteForm->DisplayMode, 3);
+  EXPECT_EQ(NoteLog->DisplayMode, 3);
   SysForm->RunButton(8);
-  EXPECT_EQ(NoteForm->BackgroundMode, 1);
+  EXPECT_EQ(NoteLog->BackgroundMode, 1);
   EXPECT_EQ(NoteForm->ChatLinesShown, 1);
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"荧幕对话关闭", "荧幕对话打开"}));
   EXPECT_EQ(GameSet->ScreenDialogueOn, 1);

@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
@@ -51,6 +52,7 @@ class OptionsWorld {
     if (prlfile) platform::CreateDirectories(data_.File("prlfile"));
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
     CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
+    CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
     CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
     CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");

@@ -1,5 +1,6 @@
 // Which items may not be stored, and what the child window offers to buy.
 #include "OptionsTestSupport.h"
+#include "session/TNoteLog.h"
 #include "world/ItemTable.h"
 #include "world/RecordFields.h"
 #include "world/Tqo_Role.h"
@@ -44,14 +45,14 @@ TEST(OptionsStorageRules, FixedItemsClassesAndTheBeltBag) {
     SCOPED_TRACE(std::to_string(c.rule) + "/" + std::to_string(c.id));
     EXPECT_EQ(options.IsUnstorableItem(c.rule, c.id), c.unstorable);
   }
-  EXPECT_TRUE(NoteForm->SystemMessages.empty());
+  EXPECT_TRUE(NoteLog->SystemMessages.empty());
 
   // The belt bag holds something: never stored, and the player is told.
   Role->Storage[7].ItemId = 123;
   EXPECT_TRUE(options.IsUnstorableItem(0, 40943));
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "请先卸下霹雳腰包上的东西");
-  EXPECT_EQ(NoteForm->SystemMessages[0].Colour, 0);
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "请先卸下霹雳腰包上的东西");
+  EXPECT_EQ(NoteLog->SystemMessages[0].Colour, 0);
 }
 
 TEST(OptionsStorageRules, TheChildBuysOfferedItemsOfTransferClassOneOrTwo) {

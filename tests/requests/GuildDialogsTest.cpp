@@ -6,6 +6,7 @@
 #include "RequestTestSupport.h"
 #include "core/NetCommon.h"
 #include "media/CharacterSet.h"
+#include "session/TNoteLog.h"
 #include "text/DGL_DirtyWord.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OrgRankForm.h"
@@ -47,7 +48,7 @@ struct GuildWorld : SenderWorld {
   }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
-    for (const TSystemMessage& m : NoteForm->SystemMessages) out.push_back(m.Text);
+    for (const TSystemMessage& m : NoteLog->SystemMessages) out.push_back(m.Text);
     return out;
   }
 };

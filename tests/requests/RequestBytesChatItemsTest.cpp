@@ -1,6 +1,7 @@
 // The bytes of the requests 0x02-0x63: chat, movement, items, states,
 // teams, fights, bank, auction, mail, escort agency and organisations.
 #include "RequestTestSupport.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/TDru_DrillWugon.h"
 
@@ -136,9 +137,9 @@ TEST(RequestBytes, StatesTeamsBankAndMail) {
       {"[23] locked money: nothing, one notice", [](S& s) { s.SendOpenBank(); }, "",
        [](SenderWorld&) { Role->MoneyLocked = true; },
        [](SenderWorld&) {
-         ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-         EXPECT_EQ(NoteForm->SystemMessages[0].Text, "钱装上锁，请开通手机锁");
-         EXPECT_EQ(NoteForm->SystemMessages[0].Colour, 0);
+         ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+         EXPECT_EQ(NoteLog->SystemMessages[0].Text, "钱装上锁，请开通手机锁");
+         EXPECT_EQ(NoteLog->SystemMessages[0].Colour, 0);
        }},
       {"[24] states", [](S& s) { s.SendStates(std::vector<TByteSetting>{{7, 1}, {6, 2}}); },
        "[24] + uint8 7 + uint8 1 + uint8 6 + uint8 2"},

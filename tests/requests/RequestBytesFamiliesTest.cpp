@@ -1,6 +1,7 @@
 // The bytes of the request families 0x97 to 0xC7 and the raw sender.
 #include "RequestTestSupport.h"
 #include "scene/TZil_Effect.h"
+#include "session/TNoteLog.h"
 #include "windows/TDru_StudyWugon.h"
 
 namespace request_test {
@@ -211,8 +212,8 @@ TEST(RequestBytes, Family9EHousingAndPorter) {
       {"[9E 25]", [](S& s) { s.SendCommand9E25(); }, "[9E 25]"},
       {"[9E 26] then the porter notice", [](S& s) { s.SendHirePorter(); }, "[9E 26]", nullptr,
        [](SenderWorld&) {
-         ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-         EXPECT_EQ(NoteForm->SystemMessages[0].Text, "脚夫功能已取消");
+         ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+         EXPECT_EQ(NoteLog->SystemMessages[0].Text, "脚夫功能已取消");
        }},
       {"[9E 27] missing item", [](S& s) { s.SendPorterMissingItem(4); }, "[9E 27 04]"},
       {"[9E 28]", [](S& s) { s.SendExpress28(); }, "[9E 28]"},
@@ -258,8 +259,8 @@ TEST(RequestBytes, Family9EServantsSiegesAnd9D) {
       {"[9E 46] blocked: nothing, one notice", [](S& s) { s.SendSiegeJoin(0x46, "x"); }, "",
        [](SenderWorld&) { CommandForm->HqEntryBlock = true; },
        [](SenderWorld&) {
-         ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-         EXPECT_EQ(NoteForm->SystemMessages[0].Text, "不是总坛组织人员或开战时间无法进入");
+         ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+         EXPECT_EQ(NoteLog->SystemMessages[0].Text, "不是总坛组织人员或开战时间无法进入");
        }},
       {"[9E 47] side 2", [](S& s) { s.SendSiegeJoin(0x47, Hex("02")); }, "[9E 47 02]"},
       {"[9E 48] other sub: nothing", [](S& s) { s.SendSiegeJoin(0x48, Hex("02")); }, ""},

@@ -19,6 +19,7 @@
 #include "net/WireTables.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
@@ -68,6 +69,7 @@ class SenderWorld {
     // The stage controller comes before the window manager (so it binds no
     // input) and makes the connection, queues only.
     CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
     CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
     CreateGlobal(StageLifetime(), CommandForm, "CommandForm");
     CreateGlobal(StageLifetime(), ControlForm, "ControlForm");

@@ -1,6 +1,7 @@
 // The walk-path request: same target suppressed, the travelled distance,
 // the marker on every fourth request, and the horse race on map 6457.
 #include "RequestTestSupport.h"
+#include "session/TNoteLog.h"
 
 namespace request_test {
 namespace {
@@ -109,8 +110,8 @@ TEST_F(RaceWalk, ReachingACheckpointSendsThreeMessagesAndAdvances) {
   ExpectQueued(world, RaceMove(7000, 2300, 7600, 2500) + ";" + RaceMove(7574, 2480, 7600, 2500) +
                           "; [9B 2C] + uint16 1");
   EXPECT_EQ(Role->RoutePoint, 2);
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "请前往下一点");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "请前往下一点");
 }
 
 TEST_F(RaceWalk, OutsideTheCheckpointAreaOnlyTheMoveIsSent) {
@@ -121,7 +122,7 @@ TEST_F(RaceWalk, OutsideTheCheckpointAreaOnlyTheMoveIsSent) {
   world.Sender().SendWalkPath(7000, 2300, 7601, 2500);
   ExpectQueued(world, RaceMove(7000, 2300, 7601, 2500));
   EXPECT_EQ(Role->RoutePoint, 1);
-  EXPECT_TRUE(NoteForm->SystemMessages.empty());
+  EXPECT_TRUE(NoteLog->SystemMessages.empty());
 }
 
 // Route 2 has 28 points; its point 29 is the zero record, an end point at
@@ -133,8 +134,8 @@ TEST_F(RaceWalk, ReachingTheEndPointFinishesTheRace) {
   world.Sender().SendWalkPath(300, 300, 200, 100);
   ExpectQueued(world, RaceMove(300, 300, 200, 100) + ";" + RaceMove(242, 155, 200, 100) + "; [9B 2B]");
   EXPECT_FALSE(Role->Map6457FlagB);
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "已到达终点");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "已到达终点");
 }
 
 TEST_F(RaceWalk, TheEndPointNeedsTheRaceUnderWay) {
@@ -144,7 +145,7 @@ TEST_F(RaceWalk, TheEndPointNeedsTheRaceUnderWay) {
   Place(10, 10);
   world.Sender().SendWalkPath(300, 300, 200, 100);
   ExpectQueued(world, RaceMove(300, 300, 200, 100));
-  EXPECT_TRUE(NoteForm->SystemMessages.empty());
+  EXPECT_TRUE(NoteLog->SystemMessages.empty());
 }
 
 TEST_F(RaceWalk, NoRouteRunningSendsOnlyTheMove) {

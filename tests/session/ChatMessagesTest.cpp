@@ -9,6 +9,7 @@
 #include "core/NetCommon.h"
 #include "handlers/ChatMessages.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/SystemLocale.h"
@@ -50,11 +51,11 @@ class ChatMessages : public ::testing::Test {
   // The lines the log kept since the last call: text, kind, sender.
   std::vector<std::string> Kept() {
     std::vector<std::string> out;
-    for (size_t i = seen_; i < NoteForm->ChatLines.size(); ++i) {
-      const TChatLine line = NoteForm->ChatLines[i];
+    for (size_t i = seen_; i < NoteLog->ChatLines.size(); ++i) {
+      const TChatLine line = NoteLog->ChatLines[i];
       out.push_back(line.Text + "|" + std::to_string(line.Kind) + "|" + std::to_string(line.Sender));
     }
-    seen_ = NoteForm->ChatLines.size();
+    seen_ = NoteLog->ChatLines.size();
     return out;
   }
   void Receive(uint8_t opcode, const std::string& payload) { world.Stage().DispatchMessage(opcode, payload); }
@@ -177,12 +178,12 @@ TEST_F(ChatMessages, ServerNoticesByKind) {
 
 TEST_F(ChatMessages, StatusNoticesWithATextAndSaleAnnouncements) {
   Receive(26, "\x64" "greetings");
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "greetings");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "greetings");
   Receive(26, "\x66" "to the log");
   EXPECT_EQ(Kept(), (std::vector<std::string>{"to the log|10|-1"}));
   Receive(26, "\x01" "someone");  // an unused code
-  EXPECT_EQ(NoteForm->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages.size(), 1u);
   Receive(120, "cheap");
   EXPECT_EQ(Kept(), (std::vector<std::string>{"<卖>: cheap|15|-1"}));
 }
@@ -255,13 +256,13 @@ TEST_F(ChatMessages, TheFightAssessmentNamesTheAssessedCharacter) {
                {0, ""}, {10, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.n));
-    NoteForm->Notices.clear();
+    NoteLog->Notices.clear();
     Receive(117, std::string(1, static_cast<char>(c.n)));
     if (c.notice.empty()) {
-      EXPECT_TRUE(NoteForm->Notices.empty());
+      EXPECT_TRUE(NoteLog->Notices.empty());
     } else {
-      ASSERT_EQ(NoteForm->Notices.size(), 1u);
-      EXPECT_EQ(NoteForm->Notices[0].Text, c.notice);
+      ASSERT_EQ(NoteLog->Notices.size(), 1u);
+      EXPECT_EQ(NoteLog->Notices[0].Text, c.notice);
     }
   }
   Receive(94, "hello traveller");
@@ -269,7 +270,7 @@ TEST_F(ChatMessages, TheFightAssessmentNamesTheAssessedCharacter) {
 }
 
 TEST_F(ChatMessages, StatusCodesShowTheirNoticeAndDoTheirEffect) {
-  const auto lastNotice = [] { return NoteForm->Notices.empty() ? std::string() : NoteForm->Notices.back().Text; };
+  const auto lastNotice = [] { return NoteLog->Notices.empty() ? std::string() : NoteLog->Notices.back().Text; };
   Receive(26, "\x03" "Bob");
   EXPECT_EQ(lastNotice(), "信件已成功寄给：Bob");
   Receive(26, "\x2B");
@@ -305,7 +306,7 @@ TEST_F(ChatMessages, SynthesisCodesTouchTheAssistantOnlyWhileItSynthesises) {
   TForm3* const saved = Form3;
   Form3 = &assistant;
   Receive(26, "\x68" "made one");
-  EXPECT_EQ(NoteForm->Notices.back().Text, "made one");
+  EXPECT_EQ(NoteLog->Notices.back().Text, "made one");
   EXPECT_EQ(assistant.SuccessCount, 0);
   EXPECT_EQ(assistant.SuccessText, "");
   assistant.SynthesisItem = 7;
@@ -323,7 +324,7 @@ TEST_F(ChatMessages, NoRoomStopsOnlyTheAutomaticWorkOfModeOne) {
   // start again).
   Role->AutoSkillMode = 2;
   Receive(26, "\x27");
-  EXPECT_EQ(NoteForm->Notices.back().Text, "空间或负重不足");
+  EXPECT_EQ(NoteLog->Notices.back().Text, "空间或负重不足");
   EXPECT_EQ(Role->AutoSkillMode, 2);
   Role->AutoSkillMode = 1;
   Role->AutoSkillC = 12345;
@@ -332,7 +333,7 @@ TEST_F(ChatMessages, NoRoomStopsOnlyTheAutomaticWorkOfModeOne) {
 }
 
 TEST_F(ChatMessages, EscortCodesEndTheirSessions) {
-  const auto lastNotice = [] { return NoteForm->Notices.empty() ? std::string() : NoteForm->Notices.back().Text; };
+  const auto lastNotice = [] { return NoteLog->Notices.empty() ? std::string() : NoteLog->Notices.back().Text; };
   const auto open = [](bool escort, bool post) {
     if (escort) CreateGlobal(StageLifetime(), BodyGaurdHandle, "BodyGaurdHandle");
     else FreeGlobal(&BodyGaurdHandle);
@@ -358,7 +359,7 @@ TEST_F(ChatMessages, EscortCodesEndTheirSessions) {
     SCOPED_TRACE(testing::PrintToString(c.payload));
     open(c.escort, c.post);
     TalkForm->Visible = true;
-    NoteForm->Notices.clear();
+    NoteLog->Notices.clear();
     Receive(26, c.payload);
     EXPECT_EQ(lastNotice(), c.notice);
     EXPECT_EQ(BodyGaurdHandle != nullptr, c.escortAfter);
@@ -367,10 +368,10 @@ TEST_F(ChatMessages, EscortCodesEndTheirSessions) {
   }
   // Code 14 cut short of its fields is dropped whole.
   open(true, false);
-  NoteForm->Notices.clear();
+  NoteLog->Notices.clear();
   const uint64_t failed = world.Stage().FailedMessages;
   Receive(26, "\x0E\x01\x02");
-  EXPECT_TRUE(NoteForm->Notices.empty());
+  EXPECT_TRUE(NoteLog->Notices.empty());
   EXPECT_EQ(world.Stage().FailedMessages, failed + 1);
   EXPECT_NE(BodyGaurdHandle, nullptr);
   open(false, false);
@@ -383,7 +384,7 @@ TEST_F(ChatMessages, AFailedCraftingFreesTheRecipeWindow) {
   recipes.Busy = true;
   Receive(26, "\x29");
   EXPECT_FALSE(recipes.Busy);
-  EXPECT_EQ(NoteForm->Notices.back().Text, "等级或原料不够,无法合成");
+  EXPECT_EQ(NoteLog->Notices.back().Text, "等级或原料不够,无法合成");
   Zil_ComChooseForm2 = saved;
 }
 
@@ -415,8 +416,8 @@ TEST_F(ChatMessages, FriendOptionAndPrivilegedViewChangeTheLine) {
 TEST_F(ChatMessages, Code101SetsTheBattleItemFlagWithoutANotice) {
   if (!VH) CreateGlobal(StageLifetime(), VH, "VH");
   VH->BattleItemEnabled = false;
-  NoteForm->Notices.clear();
+  NoteLog->Notices.clear();
   Receive(26, "\x65");
   EXPECT_TRUE(VH->BattleItemEnabled);
-  EXPECT_TRUE(NoteForm->Notices.empty());
+  EXPECT_TRUE(NoteLog->Notices.empty());
 }

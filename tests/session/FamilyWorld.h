@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
@@ -37,8 +38,8 @@ class FamilyWorld : public ::testing::Test {
   // The notices since the last call.
   Lines Notices() {
     Lines out;
-    const size_t n = NoteForm->SystemMessages.size();
-    for (size_t i = std::min(seen_, n); i < n; ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+    const size_t n = NoteLog->SystemMessages.size();
+    for (size_t i = std::min(seen_, n); i < n; ++i) out.push_back(NoteLog->SystemMessages[i].Text);
     seen_ = n;
     return out;
   }

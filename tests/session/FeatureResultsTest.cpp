@@ -23,6 +23,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TNoteLog.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
@@ -68,8 +69,8 @@ struct FeatureResults : ::testing::Test {
   // The notices since the last call.
   std::vector<std::string> Notices() {
     std::vector<std::string> out;
-    const size_t n = NoteForm->SystemMessages.size();
-    for (size_t i = std::min(seen_, n); i < n; ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+    const size_t n = NoteLog->SystemMessages.size();
+    for (size_t i = std::min(seen_, n); i < n; ++i) out.push_back(NoteLog->SystemMessages[i].Text);
     seen_ = n;
     return out;
   }

@@ -9,6 +9,7 @@
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
@@ -85,7 +86,7 @@ TEST_F(MapObjectsLogin, TheDoorsLeadToTheSceneMapAndBackAndTheServersDecisionSho
   EXPECT_EQ(Zil_Event->WaitDecision, 1);
   ASSERT_TRUE(world.StepUntil(
       [] {
-        for (const TNoteNotice& n : NoteForm->Notices)
+        for (const TNoteNotice& n : NoteLog->Notices)
           if (n.Text == "花儿开得正好，送你一朵。") return true;
         return false;
       },

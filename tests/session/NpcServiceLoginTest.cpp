@@ -8,6 +8,7 @@
 #include "SessionTestSupport.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
@@ -65,7 +66,7 @@ TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
   Choose(2);
   ASSERT_TRUE(world.StepUntil(
       [] {
-        for (const TNoteNotice& n : NoteForm->Notices)
+        for (const TNoteNotice& n : NoteLog->Notices)
           if (n.Text == "目前无Q宝跟随,无法使用此指令") return true;
         return false;
       },

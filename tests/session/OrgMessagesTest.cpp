@@ -11,6 +11,7 @@
 #include "handlers/SecondLevelRoutines.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Editor.h"
@@ -53,7 +54,7 @@ class OrgMessages : public ::testing::Test {
     Name(kAnn, "Ann");
     Name(kBob, "Bob");
     Name(kCid, "Cid");
-    NoteForm->Notices.clear();
+    NoteLog->Notices.clear();
     SecondLevelCalls.clear();
   }
   ~OrgMessages() override { SecondLevelCalls.clear(); }
@@ -65,8 +66,8 @@ class OrgMessages : public ::testing::Test {
   uint32_t Failed() { return world.Stage().FailedMessages; }
   static std::vector<std::string> Notices() {
     std::vector<std::string> out;
-    for (const TSystemMessage& m : NoteForm->SystemMessages) out.push_back(m.Text);
-    NoteForm->Notices.clear();
+    for (const TSystemMessage& m : NoteLog->SystemMessages) out.push_back(m.Text);
+    NoteLog->Notices.clear();
     return out;
   }
   // A guild in the table with the own character as its leader.

@@ -10,6 +10,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
@@ -65,7 +66,7 @@ struct PlayerServicesLogin : ::testing::Test {
     return n;
   }
   static bool Noticed(const std::string& text) {
-    for (const TNoteNotice& n : NoteForm->Notices)
+    for (const TNoteNotice& n : NoteLog->Notices)
       if (n.Text == text) return true;
     return false;
   }

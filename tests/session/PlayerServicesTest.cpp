@@ -10,6 +10,7 @@
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "handlers/ServiceMessages.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
@@ -60,7 +61,7 @@ class Services : public ::testing::Test {
     SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(kAnn)), "Ann");
     GameSet->OptionSwitches[7] = 1;  // the safe-trade switch
     Role->Money = 1000;
-    NoteForm->Notices.clear();
+    NoteLog->Notices.clear();
     world.TakeQueued();
   }
   ~Services() override { AuctionFightFlag = 0; }
@@ -83,8 +84,8 @@ class Services : public ::testing::Test {
   void Receive(uint8_t opcode, const std::string& payload) { world.Stage().DispatchMessage(opcode, payload); }
   std::vector<std::string> Notices() {
     std::vector<std::string> out;
-    for (const TNoteNotice& n : NoteForm->Notices) out.push_back(n.Text);
-    NoteForm->Notices.clear();
+    for (const TNoteNotice& n : NoteLog->Notices) out.push_back(n.Text);
+    NoteLog->Notices.clear();
     return out;
   }
   int32_t Held(uint16_t id, uint8_t state = Tqo_Role::kNormal) const {
@@ -297,12 +298,12 @@ TEST_F(Services, BankMoneyResults) {
   EXPECT_EQ(BankHandle, nullptr);
   Receive(38, B(1) + Le32(70) + Le32(1020));
   EXPECT_EQ(Notices(), std::vector<std::string>(2, "您已经成功提出70元"));
-  const size_t lines = NoteForm->ChatLines.size();
+  const size_t lines = NoteLog->ChatLines.size();
   Receive(38, B(3) + Le32(20) + Le32(1040) + "Ann");
   EXPECT_TRUE(Notices().empty());
-  ASSERT_EQ(NoteForm->ChatLines.size(), lines + 1);
-  EXPECT_EQ(NoteForm->ChatLines.back().Kind, 12);
-  EXPECT_EQ(NoteForm->ChatLines.back().Text, "你收到Ann汇给你 20元");
+  ASSERT_EQ(NoteLog->ChatLines.size(), lines + 1);
+  EXPECT_EQ(NoteLog->ChatLines.back().Kind, 12);
+  EXPECT_EQ(NoteLog->ChatLines.back().Text, "你收到Ann汇给你 20元");
 }
 
 TEST_F(Services, TheBankListIsOrderedByOurCollationWithoutDuplicates) {
@@ -336,7 +337,7 @@ TEST_F(Services, StoringTheMedicineBoxEmptiesItsTableBeforeTheSlotsGo) {
   EXPECT_TRUE(Role->ExchangeIsEmpty());
   EXPECT_EQ(Held(58099, Tqo_Role::kOnShortcut), 0);
   EXPECT_EQ(Role->Money, 900u);
-  EXPECT_EQ(NoteForm->ChatLines.back().Text, "钱庄老板:您的药箱已经成功存入钱庄");
+  EXPECT_EQ(NoteLog->ChatLines.back().Text, "钱庄老板:您的药箱已经成功存入钱庄");
   // A take-out adds the units and asks for the list again.
   Receive(39, B(1) + Le16(kHerb) + Le16(0) + Le16(2) + Le32(1));
   EXPECT_EQ(Held(kHerb), 2);
@@ -500,9 +501,9 @@ TEST_F(Services, AJobRewardWithoutASessionStillReportsAndStores) {
 
 TEST_F(Services, AFailedJobItemHeldNowhereStillShowsItsNotice) {
   Receive(107, Le16(47001) + Le16(0) + B(0) + B(1));
-  ASSERT_EQ(NoteForm->Notices.size(), 1u);
-  EXPECT_EQ(NoteForm->Notices[0].Text, "代送镖局包裹失败！");
-  EXPECT_EQ(NoteForm->Notices[0].Colour, 2);
+  ASSERT_EQ(NoteLog->Notices.size(), 1u);
+  EXPECT_EQ(NoteLog->Notices[0].Text, "代送镖局包裹失败！");
+  EXPECT_EQ(NoteLog->Notices[0].Colour, 2);
 }
 
 TEST_F(Services, JobListsLineTheirRewards) {

@@ -16,6 +16,7 @@
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
@@ -68,9 +69,9 @@ class PlayersAndBonds : public ::testing::Test {
     return *p;
   }
   std::string LastNotice() const {
-    return NoteForm->SystemMessages.empty() ? std::string() : NoteForm->SystemMessages.back().Text;
+    return NoteLog->SystemMessages.empty() ? std::string() : NoteLog->SystemMessages.back().Text;
   }
-  size_t NoticeCount() const { return NoteForm->SystemMessages.size(); }
+  size_t NoticeCount() const { return NoteLog->SystemMessages.size(); }
   bool Asked() const { return static_cast<bool>(OKCancelForm->AnswerCallback); }
 
   SessionWorld world;

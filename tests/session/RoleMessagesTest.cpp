@@ -12,6 +12,7 @@
 #include "handlers/RoleMessages.h"
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/RoleScript.h"
@@ -122,12 +123,12 @@ TEST_F(InGameRole, MainValuesStudyResultsAndArts) {
   EXPECT_FALSE(Role->HasArt(1201));
 
   // Op 104 without the study window: the role applies it with its notice.
-  const size_t noticesBefore = NoteForm->SystemMessages.size();
+  const size_t noticesBefore = NoteLog->SystemMessages.size();
   Stage().DispatchMessage(104, Le16(8003) + Le16(25) + Le32(0) + Le16(120) + Le16(60));
   EXPECT_EQ(Role->BasicSkills[2].Level, 25);
   EXPECT_EQ(Role->Essence, 60);
-  ASSERT_EQ(NoteForm->SystemMessages.size(), noticesBefore + 1);
-  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "研读后，目前的精：60");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), noticesBefore + 1);
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "研读后，目前的精：60");
   ASSERT_NE(Cursor, nullptr);
   EXPECT_EQ(Cursor->Kind, 15) << "the busy cursor of a study";
   EXPECT_TRUE(Cursor->ActionMode);
@@ -147,11 +148,11 @@ TEST_F(InGameRole, MainValuesStudyResultsAndArts) {
   EXPECT_EQ(Role->LearningPoints, 100);
   Stage().DispatchMessage(190, std::string("\x03", 1));
   EXPECT_EQ(Role->Arts[0].Level, 8);
-  const size_t noticesBeforeLeave = NoteForm->SystemMessages.size();
+  const size_t noticesBeforeLeave = NoteLog->SystemMessages.size();
   Stage().DispatchMessage(124, std::string("\x01", 1));
   EXPECT_EQ(Role->Arts[0].Level, 4);
-  ASSERT_EQ(NoteForm->SystemMessages.size(), noticesBeforeLeave + 1);
-  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "你已经脱离门派");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), noticesBeforeLeave + 1);
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "你已经脱离门派");
   EXPECT_EQ(Stage().FailedMessages, 0);
 }
 

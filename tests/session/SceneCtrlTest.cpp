@@ -23,6 +23,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/SettingFiles.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -61,7 +62,7 @@ void LoadSampleTables() {
 
 std::string LastNotice() {
   std::string last;
-  for (const TSystemMessage& m : NoteForm->SystemMessages) last = m.Text;
+  for (const TSystemMessage& m : NoteLog->SystemMessages) last = m.Text;
   return last;
 }
 
@@ -400,9 +401,9 @@ TEST(MapRules, PlaceNamesRegionOriginsAndForbiddenActions) {
   for (const Forbidden& f : forbidden) {
     SCOPED_TRACE(f.map);
     SceneCtrl->MapNumber = f.map;
-    const size_t before = NoteForm->SystemMessages.size();
+    const size_t before = NoteLog->SystemMessages.size();
     EXPECT_EQ(SceneCtrl->MapForbidsAction(f.action), f.refused);
-    EXPECT_EQ(NoteForm->SystemMessages.size() > before, f.refused);
+    EXPECT_EQ(NoteLog->SystemMessages.size() > before, f.refused);
   }
   SceneCtrl->MapNumber = 15940;
   SceneCtrl->MapForbidsAction(5);

@@ -7,6 +7,7 @@
 #include "core/NetCommon.h"
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
+#include "session/TNoteLog.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_DarkCodeForm.h"
 #include "shell/Tqo_LoginForm.h"
@@ -209,9 +210,9 @@ TEST(PasswordResult, OutsideAPendingStepOnlyNotices) {
   world.EnterGame();
   world.Stage().DispatchMessage(22, Bytes({1}));
   world.Stage().DispatchMessage(22, Bytes({0}));
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 2u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "更改密码成功");
-  EXPECT_EQ(NoteForm->SystemMessages[1].Text, "更改密码失败");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 2u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "更改密码成功");
+  EXPECT_EQ(NoteLog->SystemMessages[1].Text, "更改密码失败");
   EXPECT_EQ(world.Stage().CurrentStage, Tqo_StageCtrl::kGameStage);
 }
 
@@ -245,7 +246,7 @@ TEST(DeleteRoleResult, SuccessQuitsAfterOkAndFailureNotices) {
   SessionWorld world;
   world.EnterGame();
   world.Stage().DispatchMessage(54, Bytes({2}));
-  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "删除角色失败");
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "删除角色失败");
   world.Stage().DispatchMessage(54, Bytes({1}));
   EXPECT_EQ(MessageForm->Text, "删除角色成功，游戏即将结束");
   EXPECT_FALSE(Form1->CloseRequested);

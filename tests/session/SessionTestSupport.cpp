@@ -15,6 +15,7 @@
 #include "platform/TcpSocket.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/ClientMain.h"
 #include "shell/StandardDialogs.h"
@@ -186,8 +187,8 @@ std::string LoginAcceptedPayload(uint32_t seed, const std::string& role, int32_t
 }
 
 bool NoticeQueued(const std::string& text) {
-  if (!NoteForm) return false;
-  for (const TSystemMessage& m : NoteForm->SystemMessages)
+  if (!NoteLog) return false;
+  for (const TSystemMessage& m : NoteLog->SystemMessages)
     if (m.Text == text) return true;
   return false;
 }

@@ -10,6 +10,7 @@
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "platform/TcpSocket.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
@@ -34,7 +35,7 @@ void LeaveOnlyListedPlayers(SessionWorld& world) { PlayerManager->RemovePlayer(S
 
 std::vector<std::string> Notices() {
   std::vector<std::string> out;
-  for (const TSystemMessage& m : NoteForm->SystemMessages) out.push_back(m.Text);
+  for (const TSystemMessage& m : NoteLog->SystemMessages) out.push_back(m.Text);
   return out;
 }
 
@@ -83,7 +84,7 @@ TEST(SocialMessages, PlayersComingOnlineAreAnnouncedToTheirFriends) {
   world.EnterGame();
   LeaveOnlyListedPlayers(world);
   GameSet->FriendNames = {"林月如", "Nobody"};
-  NoteForm->Notices.clear();
+  NoteLog->Notices.clear();
   const std::vector<ScriptedPlayer> players = testkit::ScriptedPlayers();
   world.Stage().DispatchMessage(96, testkit::PlayerListPayload(players));
   EXPECT_EQ(PlayerManager->Count, 3);
@@ -225,7 +226,7 @@ TEST(SocialMessages, EndToEndTheScriptedWorldListsItsPlayersAndTheRecruitDialogC
 
   // The recruit dialog: an unknown name, a listed player without a guild,
   // the scripted member of the own guild.
-  NoteForm->Notices.clear();
+  NoteLog->Notices.clear();
   const size_t before = w.server.Requests.size();
   for (const char* name : {"无名氏", "李逍遥", "林月如"}) {
     OrgManager->AskRecruit();

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/SettingFiles.h"
 #include "shell/TForm1.h"
@@ -218,19 +219,19 @@ TEST(GameStage, TimersOfTheGameStage) {
   uint32_t entered = stage.GameEntryTime;
   world.Advance(3000000 - (world.GameClock() - entered));
   world.Tick();
-  EXPECT_TRUE(NoteForm->ChatLines.empty());
+  EXPECT_TRUE(NoteLog->ChatLines.empty());
   world.TickAfter(1);
-  ASSERT_EQ(NoteForm->ChatLines.size(), 1u);
-  EXPECT_EQ(NoteForm->ChatLines[0].Text, "系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
-  EXPECT_EQ(NoteForm->ChatLines[0].Kind, 12);
-  EXPECT_EQ(NoteForm->ChatLines[0].Sender, -1);
+  ASSERT_EQ(NoteLog->ChatLines.size(), 1u);
+  EXPECT_EQ(NoteLog->ChatLines[0].Text, "系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
+  EXPECT_EQ(NoteLog->ChatLines[0].Kind, 12);
+  EXPECT_EQ(NoteLog->ChatLines[0].Sender, -1);
   world.Advance((5 * 3600 + 55 * 60) * 1000 - (world.GameClock() - entered));
   for (int i = 0; i < 8; ++i) world.Tick();
-  ASSERT_EQ(NoteForm->ChatLines.size(), 6u);
-  EXPECT_EQ(NoteForm->ChatLines[5].Text, "系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
+  ASSERT_EQ(NoteLog->ChatLines.size(), 6u);
+  EXPECT_EQ(NoteLog->ChatLines[5].Text, "系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
   world.TickAfter(3600000);
-  ASSERT_EQ(NoteForm->ChatLines.size(), 7u);
-  EXPECT_EQ(NoteForm->ChatLines[6].Text, NoteForm->ChatLines[5].Text);
+  ASSERT_EQ(NoteLog->ChatLines.size(), 7u);
+  EXPECT_EQ(NoteLog->ChatLines[6].Text, NoteLog->ChatLines[5].Text);
 }
 
 TEST(GameStage, LeavingTheGameFreesEveryWindowAndTheNextTickCloses) {

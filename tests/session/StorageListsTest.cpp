@@ -7,6 +7,7 @@
 
 #include "SessionTestSupport.h"
 #include "session/StageStorage.h"
+#include "session/TNoteLog.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
@@ -44,7 +45,7 @@ class StorageLists : public ::testing::Test {
     Item(kRoot, "人参", 0);
     world.EnterGame();
     StageStorage = {};
-    NoteForm->Notices.clear();
+    NoteLog->Notices.clear();
     world.TakeQueued();
   }
   ~StorageLists() override { StageStorage = {}; }
@@ -66,8 +67,8 @@ class StorageLists : public ::testing::Test {
   }
   std::vector<std::string> Notices() {
     std::vector<std::string> out;
-    for (const TNoteNotice& n : NoteForm->Notices) out.push_back(n.Text);
-    NoteForm->Notices.clear();
+    for (const TNoteNotice& n : NoteLog->Notices) out.push_back(n.Text);
+    NoteLog->Notices.clear();
     return out;
   }
   static std::string Padded(const std::string& name, size_t width) {

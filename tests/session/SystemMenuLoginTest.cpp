@@ -8,6 +8,7 @@
 
 #include "SessionTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/MapCharacters.h"
@@ -37,7 +38,7 @@ struct SystemMenuLogin : ::testing::Test {
     ASSERT_TRUE(world.StepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && SysForm; }, 20));
   }
   static bool Noticed(const std::string& text) {
-    for (const TNoteNotice& n : NoteForm->Notices)
+    for (const TNoteNotice& n : NoteLog->Notices)
       if (n.Text == text) return true;
     return false;
   }

@@ -8,6 +8,7 @@
 
 #include "SessionTestSupport.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
@@ -61,6 +62,6 @@ TEST(TeamAndInnerPowerDemo, FormATeamAndSetTheInnerPower) {
   InpowerForm->Apply();
   ASSERT_TRUE(stepUntil([&] { return accounts.Teams.InnerPowerShare == 80; }));
   EXPECT_EQ(Role->InnerForceSetting, 80);
-  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "设定内力为八成功力");
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "设定内力为八成功力");
   EXPECT_TRUE(server.Faults.empty());
 }

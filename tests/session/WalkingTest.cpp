@@ -17,6 +17,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/AccountScript.h"
@@ -262,11 +263,11 @@ TEST_F(Walking, TheMapClickIsTheWorldsAndRefusesWithNotices) {
     Role->Conditions.fill(0);
     if (c.condition >= 0) Role->Conditions[static_cast<size_t>(c.condition)] = 1;
     Role->AwaitingAnswer = c.awaiting;
-    const size_t before = NoteForm->SystemMessages.size();
+    const size_t before = NoteLog->SystemMessages.size();
     MapClick->MapMouseDown(0, 0, {300, 100}, 300, 100);
     EXPECT_TRUE(Walks().empty());
-    ASSERT_EQ(NoteForm->SystemMessages.size(), before + 1);
-    EXPECT_EQ(NoteForm->SystemMessages.back().Text, c.notice);
+    ASSERT_EQ(NoteLog->SystemMessages.size(), before + 1);
+    EXPECT_EQ(NoteLog->SystemMessages.back().Text, c.notice);
   }
   Role->Conditions.fill(0);
   Role->AwaitingAnswer = 0;
@@ -478,7 +479,7 @@ TEST_F(TeamInvitation, MerchantsBusyPlayersAndInvitersWithoutAGroupAreNotAsked) 
   // A running scene effect: the failure notice.
   SceneCtrl->EffectRunning = 1;
   world.Stage().DispatchMessage(46, LE32(7000));
-  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "阿青邀你加入队伍失败");
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "阿青邀你加入队伍失败");
   EXPECT_FALSE(OKCancelForm->AnswerCallback);
   SceneCtrl->EffectRunning = 0;
   // An inviter that leads no group is not asked.
@@ -542,11 +543,11 @@ TEST_F(Walking, LightFootRangeAndJump) {
   Role->InnerForce = 4;
   Role->EquippedArts[7] = 0;
   qo_Mans->LightFootMode = 0;
-  const size_t before = NoteForm->SystemMessages.size();
+  const size_t before = NoteLog->SystemMessages.size();
   qo_Mans->SwitchLightFootOn();
   EXPECT_EQ(qo_Mans->LightFootMode, 0);
-  ASSERT_EQ(NoteForm->SystemMessages.size(), before + 1);
-  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "内力不足");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), before + 1);
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "内力不足");
 }
 
 // --- Walking groups ------------------------------------------------------------------------------
@@ -724,7 +725,7 @@ TEST_F(Walking, PartyMessagesWithTheirNotices) {
   EXPECT_EQ(own->PartyId, 9);
   EXPECT_EQ(Own().Group, GroupManager->GroupOfLeader(6001));
   EXPECT_EQ(GroupManager->OwnGroup, Own().Group);
-  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "你已经加入队伍");
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "你已经加入队伍");
 
   // A cut message changes nothing.
   world.Stage().DispatchMessage(44, LE16(1));
@@ -734,7 +735,7 @@ TEST_F(Walking, PartyMessagesWithTheirNotices) {
   EXPECT_EQ(own->PartyId, 0);
   EXPECT_EQ(Own().Group, nullptr);
   EXPECT_EQ(GroupManager->OwnGroup, nullptr);
-  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "你已被踢出队伍");
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "你已被踢出队伍");
 
   // The leader leaves: the whole party and its group go.
   world.Stage().DispatchMessage(45, LE32(6001));

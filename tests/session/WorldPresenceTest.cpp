@@ -23,6 +23,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
@@ -72,7 +73,7 @@ Tqo_Man* ManOf(int32_t id) { return qo_Mans->ManAt(qo_Mans->IndexOfId(id)); }
 
 std::vector<std::string> Notices() {
   std::vector<std::string> out;
-  for (const TSystemMessage& m : NoteForm->SystemMessages) out.push_back(m.Text);
+  for (const TSystemMessage& m : NoteLog->SystemMessages) out.push_back(m.Text);
   return out;
 }
 
@@ -216,7 +217,7 @@ TEST_F(World, SpeedStatesNoticeTheOwnCharacterAndSetTheLevel) {
   Tqo_Man* other = Add(7001);
   Send(153, Byte(5) + Le32(kOwnId) + Byte(20));
   EXPECT_EQ(Notices().back(), "轻功效果已结束");
-  EXPECT_EQ(NoteForm->SystemMessages.back().Colour, 1);
+  EXPECT_EQ(NoteLog->SystemMessages.back().Colour, 1);
   EXPECT_EQ(qo_Mans->MyRole->Speed, 20 * 14 - 20);
   Send(153, Byte(5) + Le32(kOwnId) + Byte(21));
   EXPECT_EQ(Notices().back(), "你感到身轻如燕...");

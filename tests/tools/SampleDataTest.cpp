@@ -24,6 +24,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
+#include "session/TNoteLog.h"
 #include "shell/ClientMain.h"
 #include "shell/TApplication.h"
 #include "shell/TForm1.h"
@@ -416,18 +417,18 @@ TEST_F(SampleDataClient, TheServersGreetingShowsOnTheNoticeLineAndInTheLog) {
   ToLoginStage();
   LogIn("player", "secret1");
   ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; })) << Trace();
-  ASSERT_TRUE(StepUntil([] { return NoteForm && NoteForm->ChatLines.size() >= 2; })) << Trace();
+  ASSERT_TRUE(StepUntil([] { return NoteLog && NoteLog->ChatLines.size() >= 2; })) << Trace();
   const std::string greeting = testkit::kGreetingText;
   bool noticed = false;
-  for (const TSystemMessage& m : NoteForm->SystemMessages) noticed |= m.Text == greeting;
+  for (const TSystemMessage& m : NoteLog->SystemMessages) noticed |= m.Text == greeting;
   EXPECT_TRUE(noticed);
-  EXPECT_EQ(NoteForm->ChatLines[0].Text, "每日公告: " + greeting);
-  EXPECT_EQ(NoteForm->ChatLines[0].Kind, 10);
-  EXPECT_EQ(NoteForm->ChatLines[1].Text, "<全>GM200: 看看这把【木剑】！");
-  EXPECT_EQ(NoteForm->ChatLines[1].Sender, testkit::kGreetingSender);
-  ASSERT_EQ(NoteForm->LineCount, 3);  // the notice takes two lines of 27 bytes
-  EXPECT_EQ(NoteForm->LineTexts[2], "<全>GM200: 看看这把【木剑】！");
-  EXPECT_EQ(NoteForm->LineLinks[2][0].Name, "【木剑】");
+  EXPECT_EQ(NoteLog->ChatLines[0].Text, "每日公告: " + greeting);
+  EXPECT_EQ(NoteLog->ChatLines[0].Kind, 10);
+  EXPECT_EQ(NoteLog->ChatLines[1].Text, "<全>GM200: 看看这把【木剑】！");
+  EXPECT_EQ(NoteLog->ChatLines[1].Sender, testkit::kGreetingSender);
+  ASSERT_EQ(NoteLog->LineCount, 3);  // the notice takes two lines of 27 bytes
+  EXPECT_EQ(NoteLog->LineTexts[2], "<全>GM200: 看看这把【木剑】！");
+  EXPECT_EQ(NoteLog->LineLinks[2][0].Name, "【木剑】");
   // The log's and the dialogs' pictures are in the sample data.
   for (const char* name : {"add015", "scr004", "scr005", "scr007", "scr008", "scr009", "org009", "add001", "add009",
                            "yes002", "yes003"})
@@ -451,10 +452,10 @@ TEST_F(SampleDataClient, ATypedWorldLineReachesTheServerAndBothLinesShowAndTheMa
   Key(kReturn);
   ASSERT_TRUE(StepUntil([this] { return !accounts.WorldChat.empty(); })) << Trace();
   EXPECT_EQ(accounts.WorldChat, (std::vector<std::string>{"hello all"}));
-  ASSERT_TRUE(StepUntil([] { return NoteForm->ChatLines.size() >= 4; }));
-  const size_t n = NoteForm->ChatLines.size();
-  EXPECT_EQ(NoteForm->ChatLines[n - 2].Text, "<全>侠客: hello all");  // the echo
-  EXPECT_EQ(NoteForm->ChatLines[n - 1].Text, "<全>侠客: hello all");  // the server's line
+  ASSERT_TRUE(StepUntil([] { return NoteLog->ChatLines.size() >= 4; }));
+  const size_t n = NoteLog->ChatLines.size();
+  EXPECT_EQ(NoteLog->ChatLines[n - 2].Text, "<全>侠客: hello all");  // the echo
+  EXPECT_EQ(NoteLog->ChatLines[n - 1].Text, "<全>侠客: hello all");  // the server's line
   EXPECT_EQ(ControlForm->ChatEditor->Text, "");
   // The bird takes the mail request.
   const int32_t s = NoteForm2->Top;

@@ -8,6 +8,7 @@
 #include "media/DataFolders.h"
 #include "media/DragIcon.h"
 #include "platform/headless/HeadlessHost.h"
+#include "session/TNoteLog.h"
 #include "testkit/CursorWriter.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -39,7 +40,8 @@ class CursorTest : public ui_test::UiFixture {
     return out;
   }
   testing_support::TempDir dir_;
-  Tqo_NoteForm& notes_ = *CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
+  TNoteLog& notes_ = *CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
+  Tqo_NoteForm& window_ = *CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
 };
 
 TEST_F(CursorTest, KindsShowTheirLoadedCursorElseTheArrow) {

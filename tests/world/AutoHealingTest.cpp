@@ -8,6 +8,7 @@
 #include "BagWorld.h"
 #include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/RouteTable.h"
@@ -221,11 +222,11 @@ TEST_F(AutoHealing, ASuitNeedsSevenPieces) {
 }
 
 TEST_F(AutoHealing, ItemsAreUsableInListedScenesOnly) {
-  size_t seen = NoteForm->SystemMessages.size();
+  size_t seen = NoteLog->SystemMessages.size();
   auto lastNotice = [&]() -> std::string {
-    if (NoteForm->SystemMessages.size() == seen) return "";
-    seen = NoteForm->SystemMessages.size();
-    return NoteForm->SystemMessages.back().Text;
+    if (NoteLog->SystemMessages.size() == seen) return "";
+    seen = NoteLog->SystemMessages.size();
+    return NoteLog->SystemMessages.back().Text;
   };
   SceneCtrl->MapNumber = 1000;
   EXPECT_TRUE(R().CanUseItemInScene());

@@ -19,6 +19,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/headless/HeadlessHost.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/MrgWriter.h"
@@ -82,8 +83,8 @@ class CharacterEffects : public CharacterWorld {
   // The notices added since the last call.
   std::vector<std::string> Notices() {
     std::vector<std::string> out;
-    for (size_t i = seenNotices_; i < NoteForm->SystemMessages.size(); ++i) out.push_back(NoteForm->SystemMessages[i].Text);
-    seenNotices_ = NoteForm->SystemMessages.size();
+    for (size_t i = seenNotices_; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
+    seenNotices_ = NoteLog->SystemMessages.size();
     return out;
   }
   size_t seenNotices_ = 0;

@@ -16,6 +16,7 @@
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "support/TestSupport.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_FactionManager.h"
@@ -44,6 +45,7 @@ class CharacterWorld : public ::testing::Test {
     CreateGlobal(StageLifetime(), Role, "Role");
     Role->RoleId = kOwnId;
     CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
+    CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
     CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
   }
   ~CharacterWorld() override {

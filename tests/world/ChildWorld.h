@@ -12,6 +12,7 @@
 #include "BagWorld.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_NoteForm.h"
@@ -113,7 +114,7 @@ class ChildWorld : public bag_test::BagWorld {
   }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
-    for (size_t i = 0; i < NoteForm->SystemMessages.size(); ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+    for (size_t i = 0; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
     return out;
   }
   std::string LastNotice() const {

@@ -13,6 +13,7 @@
 #include "scene/EventRules.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_objArray.h"
+#include "session/TNoteLog.h"
 #include "testkit/MrgWriter.h"
 #include "ui/StageWindows.h"
 #include "windows/TDru_StudyWugon.h"
@@ -88,7 +89,7 @@ class EventTriggerTest : public NpcWorld {
   }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
-    for (const TNoteNotice& n : NoteForm->Notices) out.push_back(n.Text);
+    for (const TNoteNotice& n : NoteLog->Notices) out.push_back(n.Text);
     return out;
   }
 };

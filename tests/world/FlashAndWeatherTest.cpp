@@ -14,6 +14,7 @@
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
 #include "scene/MapDecorations.h"
+#include "session/TNoteLog.h"
 #include "windows/Tqo_NoteForm.h"
 #include "media/Tqo_Mem8bit.h"
 #include "scene/TFlashPicManager.h"
@@ -208,11 +209,11 @@ TEST_F(FlashTest, TheActivityMessageStartsAndStopsFlashesOnACharacter) {
   HandleActivityMessage("\x82\x02" + own + le(5, 2) + le(60000, 4));
   EXPECT_EQ(Own().FlashPictures[0]->PictureId(), 5);
   EXPECT_EQ(Own().FlashPictures[0]->RemainingSeconds(), 60u);
-  ASSERT_FALSE(NoteForm->SystemMessages.empty());
-  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "恭喜你！获得光影[light5]");
+  ASSERT_FALSE(NoteLog->SystemMessages.empty());
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "恭喜你！获得光影[light5]");
   HandleActivityMessage("\x82\x03" + own + le(5, 2));
   EXPECT_EQ(Own().FlashPictures[0]->PictureId(), 0);
-  EXPECT_EQ(NoteForm->SystemMessages.back().Text, "你已删除光影[light5]");
+  EXPECT_EQ(NoteLog->SystemMessages.back().Text, "你已删除光影[light5]");
   // Three pairs at once; a truncated message changes nothing.
   HandleActivityMessage("\x82\x01" + own + le(1, 2) + le(0, 4) + le(0, 2) + le(0, 4) + le(3, 2) + le(1000, 4));
   EXPECT_EQ(Own().FlashPictures[0]->PictureId(), 1);

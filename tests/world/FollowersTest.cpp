@@ -12,6 +12,7 @@
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "windows/Tux_MercenaryForm.h"
@@ -41,7 +42,7 @@ struct Followers : CharacterWorld {
   }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
-    for (size_t i = 0; i < NoteForm->SystemMessages.size(); ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+    for (size_t i = 0; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
     return out;
   }
   // The program random answers these draws in order (then 0).

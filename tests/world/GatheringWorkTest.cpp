@@ -7,6 +7,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 
 namespace {
@@ -39,7 +40,7 @@ class GatheringWorkTest : public RoleWorld {
   static int Byte(const std::string& r, size_t at) { return static_cast<uint8_t>(r.at(at)); }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
-    for (size_t i = 0; i < NoteForm->SystemMessages.size(); ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+    for (size_t i = 0; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
     return out;
   }
 };

@@ -14,6 +14,7 @@
 #include "media/SharedPictures.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_ControlForm.h"
@@ -77,7 +78,7 @@ class GroundWorld : public bag_test::BagWorld {
   // The notices of the chat log, in order.
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
-    for (size_t i = 0; i < NoteForm->SystemMessages.size(); ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+    for (size_t i = 0; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
     return out;
   }
 

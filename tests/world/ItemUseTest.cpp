@@ -6,6 +6,7 @@
 #include "BagWorld.h"
 #include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "testkit/RequestNotation.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -40,9 +41,9 @@ class ItemUse : public bag_test::BagWorld {
   }
   ~ItemUse() override { TeleportPlaceNames().clear(); }
   std::string LastNotice() {
-    if (NoteForm->SystemMessages.size() == seen_) return "";
-    seen_ = NoteForm->SystemMessages.size();
-    return NoteForm->SystemMessages.back().Text;
+    if (NoteLog->SystemMessages.size() == seen_) return "";
+    seen_ = NoteLog->SystemMessages.size();
+    return NoteLog->SystemMessages.back().Text;
   }
   void JoinGroup(bool leader) {
     int32_t index = GroupManager->AddGroup(leader ? character_test::kOwnId : 999, "g");

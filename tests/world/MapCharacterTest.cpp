@@ -9,6 +9,7 @@
 
 #include "CharacterWorld.h"
 #include "core/ProtocolError.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/MapCharacters.h"
 #include "world/NameCharRules.h"
@@ -26,7 +27,7 @@ using Character = CharacterWorld;
 
 std::vector<std::string> ChatTexts() {
   std::vector<std::string> out;
-  for (const TChatLine& l : NoteForm->ChatLines) out.push_back(l.Text);
+  for (const TChatLine& l : NoteLog->ChatLines) out.push_back(l.Text);
   return out;
 }
 
@@ -366,7 +367,7 @@ TEST_F(Character, ExpressionsShowAPictureAndAChatLine) {
                              std::string("甲") + EmoteTextRow(4)[4] + "乙" + EmoteTextRow(4)[5] + "乙的肩膀都哭湿了。",
                              "甲双手一拱，对说道：『后会有期！』",
                          }));
-  for (const TChatLine& l : NoteForm->ChatLines) {
+  for (const TChatLine& l : NoteLog->ChatLines) {
     EXPECT_EQ(l.Kind, 7);
     EXPECT_EQ(l.Sender, -1);
   }

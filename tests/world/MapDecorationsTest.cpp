@@ -10,6 +10,7 @@
 #include "media/SharedPictures.h"
 #include "media/Tqo_PlainPic.h"
 #include "scene/MapDecorations.h"
+#include "session/TNoteLog.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PlayerManager.h"
@@ -40,7 +41,7 @@ class DecorationsTest : public NpcWorld {
   Tmek_WishLight& Lantern(int32_t n) { return *mek_WhishLightHandler->Lantern(n); }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
-    for (const auto& n : NoteForm->SystemMessages) out.push_back(n.Text);
+    for (const auto& n : NoteLog->SystemMessages) out.push_back(n.Text);
     return out;
   }
 };

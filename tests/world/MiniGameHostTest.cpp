@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_Effect.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -263,13 +264,15 @@ TEST_F(MiniGameHostTest, AGameEndingInsideItsOwnTickIsFreedAfterTheTick) {
 }
 
 TEST_F(MiniGameHostTest, AStartPutsTheChatLogInItsPlainModeWithoutBackground) {
+  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
-  NoteForm->DisplayMode = 2;
-  NoteForm->BackgroundMode = 1;
+  NoteLog->DisplayMode = 2;
+  NoteLog->BackgroundMode = 1;
   SceneCtrl->StartMiniGame(2);
-  EXPECT_EQ(NoteForm->DisplayMode, 1);
-  EXPECT_EQ(NoteForm->BackgroundMode, 0);
+  EXPECT_EQ(NoteLog->DisplayMode, 1);
+  EXPECT_EQ(NoteLog->BackgroundMode, 0);
   FreeGlobal(&NoteForm);
+  FreeGlobal(&NoteLog);
 }
 
 TEST_F(MiniGameHostTest, ALeftPressOnTheChatLineFocusesTheChatEditorAfterTheGame) {

@@ -7,6 +7,7 @@
 #include "NpcWorld.h"
 #include "battle/screen/TTalk.h"
 #include "platform/Input.h"
+#include "session/TNoteLog.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/TFal_NormalForm.h"
@@ -74,7 +75,7 @@ TEST_F(NpcClickTest, ACarriageRiderIsRefusedSilently) {
   EXPECT_EQ(Happened(), 0u);
   EXPECT_NE(logs.ErrorText().find("Tqo_NPC.DoSelect(qo_Role1.FGetOnCartID=512)! account=tester"), std::string::npos);
   EXPECT_TRUE(TakeQueued().empty());
-  EXPECT_TRUE(NoteForm->Notices.empty());
+  EXPECT_TRUE(NoteLog->Notices.empty());
 }
 
 TEST_F(NpcClickTest, AGroupMemberWhoDoesNotLeadGetsNoDialogue) {
@@ -159,8 +160,8 @@ TEST_F(NpcClickTest, WorkshopsWithin160PixelsOpenTheirRecipes) {
   Tqo_NPC& npc = Standing(1, 41264, 1000, 1000);
   PointerAway(161);
   npc.DoSelect();
-  ASSERT_EQ(NoteForm->Notices.size(), 1u);
-  EXPECT_EQ(NoteForm->Notices[0].Text, "距离太远，无法合成物品");
+  ASSERT_EQ(NoteLog->Notices.size(), 1u);
+  EXPECT_EQ(NoteLog->Notices[0].Text, "距离太远，无法合成物品");
   EXPECT_EQ(Zil_ComChooseForm2, nullptr);
   EXPECT_EQ(Happened(), 0u);  // the click ends there
   Advance(800);

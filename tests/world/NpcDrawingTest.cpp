@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "NpcWorld.h"
+#include "session/TNoteLog.h"
 #include "windows/Tqo_NoteForm.h"
 
 using namespace character_test;
@@ -61,9 +62,9 @@ TEST_F(NpcDrawingTest, TheWarningTimeOfMap2496) {
   List();
   EXPECT_EQ(npc.Visible, 0);
   EXPECT_TRUE(Listed().empty());
-  ASSERT_EQ(NoteForm->Notices.size(), 1u);  // it was shown until then
+  ASSERT_EQ(NoteLog->Notices.size(), 1u);  // it was shown until then
   List();
-  EXPECT_EQ(NoteForm->Notices.size(), 1u);
+  EXPECT_EQ(NoteLog->Notices.size(), 1u);
   Advance(1);
   List();
   EXPECT_EQ(npc.Visible, 1);

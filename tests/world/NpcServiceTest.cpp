@@ -17,6 +17,7 @@
 #include "scene/TZil_Effect.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_MainSelForm.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/StandardDialogs.h"
 #include "shell/TForm1.h"
@@ -107,8 +108,8 @@ class NpcServiceTest : public NpcWorld {
     slot.Key = key;
     slot.Count = 1;
   }
-  std::string LastNotice() const { return NoteForm->Notices.empty() ? std::string() : NoteForm->Notices.back().Text; }
-  int32_t LastColour() const { return NoteForm->Notices.empty() ? -1 : NoteForm->Notices.back().Colour; }
+  std::string LastNotice() const { return NoteLog->Notices.empty() ? std::string() : NoteLog->Notices.back().Text; }
+  int32_t LastColour() const { return NoteLog->Notices.empty() ? -1 : NoteLog->Notices.back().Colour; }
   // The own character leads (or only belongs to) a walking group of `members`.
   void Group(bool leads, int32_t members) {
     const int32_t leader = leads ? kOwnId : 7000;
@@ -162,7 +163,7 @@ class NpcServiceTable : public NpcServiceTest {
  protected:
   void Check(const ServiceCase& c) {
     SCOPED_TRACE(c.name);
-    NoteForm->Notices.clear();
+    NoteLog->Notices.clear();
     if (c.setUp) c.setUp(*this);
     Run(c.type, c.code, c.p);
     EXPECT_EQ(LastNotice(), c.notice);

@@ -11,6 +11,7 @@
 #include "core/ProgramRandom.h"
 #include "media/SharedPictures.h"
 #include "scene/TZil_Draw.h"
+#include "session/TNoteLog.h"
 #include "support/TestSupport.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -40,15 +41,15 @@ struct PetOnMap : RoleWorld {
   void Draws(std::vector<int32_t> values) { character_test::QueueProgramRandom(std::move(values)); }
   std::vector<std::string> Chat() const {
     std::vector<std::string> out;
-    for (const TChatLine& l : NoteForm->ChatLines) out.push_back(l.Text);
+    for (const TChatLine& l : NoteLog->ChatLines) out.push_back(l.Text);
     return out;
   }
   // The notices since the last call.
   std::vector<std::string> Notices() {
     std::vector<std::string> out;
-    for (size_t i = noticesSeen; i < NoteForm->SystemMessages.size(); ++i)
-      out.push_back(NoteForm->SystemMessages[i].Text);
-    noticesSeen = NoteForm->SystemMessages.size();
+    for (size_t i = noticesSeen; i < NoteLog->SystemMessages.size(); ++i)
+      out.push_back(NoteLog->SystemMessages[i].Text);
+    noticesSeen = NoteLog->SystemMessages.size();
     return out;
   }
   size_t noticesSeen = 0;
@@ -183,7 +184,7 @@ TEST_F(PetOnMap, HungerIsToldFromTheFullnessThePeriodBeganWith) {
   pet.CheckNeeds();
   EXPECT_EQ(R().PetFullness(), 47);
   EXPECT_EQ(Chat(), (std::vector<std::string>{"<Q宝讯息>小白肚子饿了......"}));
-  EXPECT_EQ(NoteForm->ChatLines[0].Kind, 14);
+  EXPECT_EQ(NoteLog->ChatLines[0].Kind, 14);
   EXPECT_TRUE(Notices().empty());
 
   // A busy pet does not age and says nothing.
@@ -310,10 +311,10 @@ TEST_F(PetOnMap, ATalkShowsTheLineOverThePetForTwoSeconds) {
   Tux_Pet::PostMessage("a", 0);
   Tux_Pet::PostMessage("b", 2);
   Tux_Pet::PostMessage("c", 3);
-  ASSERT_EQ(NoteForm->ChatLines.size(), 2u);
-  EXPECT_EQ(NoteForm->ChatLines[0].Kind, 11);
-  EXPECT_EQ(NoteForm->ChatLines[1].Kind, 10);
-  EXPECT_EQ(NoteForm->ChatLines[1].Text, "<Q宝讯息>b");
+  ASSERT_EQ(NoteLog->ChatLines.size(), 2u);
+  EXPECT_EQ(NoteLog->ChatLines[0].Kind, 11);
+  EXPECT_EQ(NoteLog->ChatLines[1].Kind, 10);
+  EXPECT_EQ(NoteLog->ChatLines[1].Text, "<Q宝讯息>b");
 }
 
 TEST_F(PetOnMap, TheWorkReportGoesOutOncePerThreeSecondsOfDueWork) {

@@ -7,6 +7,7 @@
 
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "testkit/SocialLists.h"
@@ -301,6 +302,7 @@ TEST_F(Directory, MarksReachTheMapCharactersThroughTheLinks) {
 
 TEST_F(Directory, ARemovalTellsTheHoldersWhileTheRecordIsWholeAndRemovesTheChild) {
   CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
   GameSet->FriendNames = {"friend"};
   Add(150, "friend");  // an id of the game's own: never announced
@@ -322,6 +324,6 @@ TEST_F(Directory, ARemovalTellsTheHoldersWhileTheRecordIsWholeAndRemovesTheChild
   players.RemovePlayer(4000);  // gone: nothing more
   EXPECT_EQ(released, (std::vector<std::string>{"friend", "stranger", "friend"}));
   EXPECT_EQ(children, (std::vector<int32_t>{30004000, 30005000, 30000150}));
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "好友：friend  下线罗！");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "好友：friend  下线罗！");
 }

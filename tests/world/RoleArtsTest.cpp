@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RoleWorld.h"
+#include "session/TNoteLog.h"
 
 using role_test::RoleWorld;
 
@@ -158,13 +159,13 @@ TEST_F(RoleWorld, StudyResults) {
   EXPECT_EQ(R().BasicSkills[2].Level, 25);
   EXPECT_EQ(R().LearningPoints, 120);
   EXPECT_EQ(R().Essence, 60);
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "研读后，目前的精：60");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "研读后，目前的精：60");
 
   EXPECT_TRUE(R().ApplyStudyResult("55555@7@70@1@2@", true));
   EXPECT_EQ(R().LiteracyLevel, 7);
   EXPECT_EQ(R().LiteracyExp, 70);
-  EXPECT_EQ(NoteForm->SystemMessages.size(), 1u) << "quiet";
+  EXPECT_EQ(NoteLog->SystemMessages.size(), 1u) << "quiet";
 
   R().Arts[3].SkillId = 1201;
   EXPECT_TRUE(R().ApplyStudyResult("1201@9@3@1@2@", true));
@@ -253,10 +254,10 @@ TEST_F(RoleWorld, PracticeEntriesAndUniquePoints) {
   EXPECT_EQ(R().Practice[0].Index, 5);
   EXPECT_EQ(R().Practice[1].Index, 7);
   EXPECT_EQ(R().Practice[2].Index, 0);
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "删除成功");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "删除成功");
   R().DeletePractice(9, 9);
-  EXPECT_EQ(NoteForm->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages.size(), 1u);
 
   R().UniquePoints = {99, 100, 50, 60, 40, 10};
   EXPECT_EQ(R().UniquePointsUsed(), 260) << "places 1..5 only";

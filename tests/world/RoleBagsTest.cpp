@@ -9,6 +9,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/RoleMessages.h"
 #include "handlers/WorldMessages.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "windows/Tqo_NoteForm.h"
 
@@ -300,7 +301,7 @@ TEST_F(BagsTest, PutOnHandshake) {
   R().EquipFromBag(2, 1, 1);
   EXPECT_EQ(R().Equipment[2].ItemId, kCloth) << "within 500 ms: ignored";
   EXPECT_TRUE(TakeQueued().empty());
-  EXPECT_EQ(NoteForm->SystemMessages.size(), 0u);
+  EXPECT_EQ(NoteLog->SystemMessages.size(), 0u);
 
   Advance(500);
   R().EquipFromBag(2, 1, 1);
@@ -323,8 +324,8 @@ TEST_F(BagsTest, RefusalsInBattle) {
   StartBattle(10);
   R().Unequip(2);
   EXPECT_EQ(R().Equipment[2].ItemId, kCloth);
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "门派竞技中无法卸下此装备");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "门派竞技中无法卸下此装备");
   R().Unequip(6);
   EXPECT_EQ(R().Equipment[6].ItemId, 0);
   EXPECT_EQ(R().Bags[2].Slots[0].State, 2);

@@ -9,6 +9,7 @@
 
 #include "RoleWorld.h"
 #include "core/ProtocolError.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/Tqo_Horse.h"
 
@@ -258,9 +259,9 @@ TEST_F(RoleWorld, TheWorldEntryTakesEquipmentOutOfTheBagsAndReadsItsTail) {
   R().LoadFullRoleData(bags + Entries(equipment, false) + GoldenBlock() + tailBytes);
 
   // Two letters of 58137 and one of 58119.
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 2u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "目前身上有2封警告函，超过三封就被开除，慎思...");
-  EXPECT_EQ(NoteForm->SystemMessages[1].Text, "目前身上有1封警告函，超过三封就被开除，慎思...");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 2u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "目前身上有2封警告函，超过三封就被开除，慎思...");
+  EXPECT_EQ(NoteLog->SystemMessages[1].Text, "目前身上有1封警告函，超过三封就被开除，慎思...");
   EXPECT_EQ(R().Equipment[1].ItemId, 12020);
   EXPECT_EQ(R().Equipment[6].Key, 60);
   EXPECT_EQ(R().Bags[1].ItemCount, 0) << "the worn clothes left the bag";

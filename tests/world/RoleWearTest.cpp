@@ -8,6 +8,7 @@
 #include "handlers/WorldMessages.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"
+#include "session/TNoteLog.h"
 #include "testkit/FlashPicWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -68,8 +69,8 @@ class WearTest : public BagWorld {
   }
   std::vector<std::pair<std::string, int32_t>> Notices() const {
     std::vector<std::pair<std::string, int32_t>> out;
-    for (size_t i = 0; i < NoteForm->SystemMessages.size(); ++i)
-      out.emplace_back(NoteForm->SystemMessages[i].Text, NoteForm->SystemMessages[i].Colour);
+    for (size_t i = 0; i < NoteLog->SystemMessages.size(); ++i)
+      out.emplace_back(NoteLog->SystemMessages[i].Text, NoteLog->SystemMessages[i].Colour);
     return out;
   }
   TBagSlot& Slot(int32_t bag, int32_t i) { return R().Bags[bag].Slots[i]; }
@@ -191,7 +192,7 @@ TEST_F(WearTest, DailyWearByStateAndKey) {
   };
   for (const Row& row : rows) {
     R().ClearBags();
-    const size_t before = NoteForm->SystemMessages.size();
+    const size_t before = NoteLog->SystemMessages.size();
     Hold(row.id, 1, row.key, row.state);
     const int32_t bag = Tqo_Role::BagOfItem(row.id);
     R().DailyWear();
@@ -200,11 +201,11 @@ TEST_F(WearTest, DailyWearByStateAndKey) {
     EXPECT_EQ(Slot(bag, 0).State & 0x7F, row.stateAfter) << row.what;
     EXPECT_TRUE(BagsConsistent(R())) << row.what;
     if (row.notice) {
-      ASSERT_EQ(NoteForm->SystemMessages.size(), before + 1) << row.what;
-      EXPECT_NE(NoteForm->SystemMessages.back().Text.find(row.notice), std::string::npos) << row.what;
-      EXPECT_EQ(NoteForm->SystemMessages.back().Colour, 2) << row.what;
+      ASSERT_EQ(NoteLog->SystemMessages.size(), before + 1) << row.what;
+      EXPECT_NE(NoteLog->SystemMessages.back().Text.find(row.notice), std::string::npos) << row.what;
+      EXPECT_EQ(NoteLog->SystemMessages.back().Colour, 2) << row.what;
     } else {
-      EXPECT_EQ(NoteForm->SystemMessages.size(), before) << row.what;
+      EXPECT_EQ(NoteLog->SystemMessages.size(), before) << row.what;
     }
   }
 }
@@ -227,8 +228,8 @@ TEST_F(WearTest, SpoilageByAnAmount) {
   R().SpoilItems(3);
   EXPECT_EQ(R().SlotCountOfItem(kMeat), 1);
   EXPECT_EQ(Slot(4, 0).Key, 1) << "compacted into the first slot";
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-  EXPECT_NE(NoteForm->SystemMessages[0].Text.find("腐坏"), std::string::npos);
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+  EXPECT_NE(NoteLog->SystemMessages[0].Text.find("腐坏"), std::string::npos);
   EXPECT_TRUE(BagsConsistent(R()));
   // Op 20 kind 4 carries the amount as its second value.
   OnServerNotice(std::string("\x04", 1) + std::string("\x00\x00\x00\x00\x01\x00\x00\x00", 8));
@@ -246,8 +247,8 @@ TEST_F(WearTest, AWornWeaponBrokenEmptiesPlaceSixWithBothNotices) {
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].first.substr(0, 4), "!$*!");
   EXPECT_EQ(notices[0].second, 2);
-  ASSERT_FALSE(NoteForm->History.empty());
-  EXPECT_NE(NoteForm->History.back().find("损坏"), std::string::npos) << "and the chat line";
+  ASSERT_FALSE(NoteLog->History.empty());
+  EXPECT_NE(NoteLog->History.back().find("损坏"), std::string::npos) << "and the chat line";
 }
 
 TEST_F(WearTest, WearWarningsAndTheBagFallback) {
@@ -278,8 +279,8 @@ TEST_F(WearTest, StallAmountsStayAtMost1000AndTakingFreesAnEmptyPlace) {
   e.StallAmount = 600;
   R().AddStallItem(e);
   EXPECT_EQ(R().StallItems[0].StallAmount, 1000);
-  ASSERT_EQ(NoteForm->SystemMessages.size(), 1u);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "再也放不下这样物品");
+  ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "再也放不下这样物品");
 
   TStallEntry five;
   five.StallItemId = kMeat;
@@ -307,13 +308,13 @@ TEST_F(WearTest, AFullStallRefusesANewKindAndTermsAreCopied) {
   extra.StallAmount = 1;
   R().AddStallItem(extra);
   EXPECT_EQ(R().StallItemIndex(2000, 0), -1);
-  EXPECT_EQ(NoteForm->SystemMessages[0].Text, "随身摊内的物品种类已达上限");
+  EXPECT_EQ(NoteLog->SystemMessages[0].Text, "随身摊内的物品种类已达上限");
   EXPECT_EQ(R().FirstFreeStallPlace(), -1);
   EXPECT_EQ(R().StallPlace(50), nullptr);
   EXPECT_EQ(R().StallPlace(-1), nullptr);
 
   R().SetStallItemTerms(extra);
-  EXPECT_EQ(NoteForm->SystemMessages[1].Text, "随身摊内无此样物品");
+  EXPECT_EQ(NoteLog->SystemMessages[1].Text, "随身摊内无此样物品");
   TStallEntry terms;
   terms.StallItemId = 1003;
   terms.TermC = 77;

@@ -9,6 +9,7 @@
 #include "core/NetCommon.h"
 #include "core/ProtocolError.h"
 #include "platform/headless/HeadlessHost.h"
+#include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/TEffectManager.h"
@@ -39,8 +40,8 @@ class TimedEffects : public role_test::RoleWorld {
   // The notices since the last call.
   std::vector<std::string> NoticeTexts() {
     std::vector<std::string> out;
-    for (size_t i = seen_; i < NoteForm->SystemMessages.size(); ++i) out.push_back(NoteForm->SystemMessages[i].Text);
-    seen_ = NoteForm->SystemMessages.size();
+    for (size_t i = seen_; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
+    seen_ = NoteLog->SystemMessages.size();
     return out;
   }
   size_t seen_ = 0;
@@ -138,7 +139,7 @@ TEST_F(TimedEffects, OnlineTimeConditions) {
     std::vector<std::string> notices = NoticeTexts();
     if (row.notice) {
       EXPECT_EQ(notices, std::vector<std::string>{row.notice}) << row.counter;
-      EXPECT_EQ(NoteForm->SystemMessages.back().Colour, 0);
+      EXPECT_EQ(NoteLog->SystemMessages.back().Colour, 0);
     } else {
       EXPECT_TRUE(notices.empty()) << row.counter;
     }

@@ -10,6 +10,7 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
@@ -58,9 +59,9 @@ class ToolWork : public bag_test::BagWorld {
   int32_t starts_ = 0;
   std::string lastStart_;
   std::string LastNotice() {
-    if (NoteForm->SystemMessages.size() == seen_) return "";
-    seen_ = NoteForm->SystemMessages.size();
-    return NoteForm->SystemMessages.back().Text;
+    if (NoteLog->SystemMessages.size() == seen_) return "";
+    seen_ = NoteLog->SystemMessages.size();
+    return NoteLog->SystemMessages.back().Text;
   }
   // Holds the tool in bag 3 marked as usable (state 4), as the inventory
   // leaves it, and takes it up in the first target mode.

@@ -11,6 +11,7 @@
 #include "handlers/WorldMessages.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
+#include "session/TNoteLog.h"
 #include "support/TestSupport.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TForm3.h"
@@ -50,7 +51,7 @@ class WorkHandlersTest : public bag_test::BagWorld {
   }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
-    for (size_t i = 0; i < NoteForm->SystemMessages.size(); ++i) out.push_back(NoteForm->SystemMessages[i].Text);
+    for (size_t i = 0; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);
     return out;
   }
   // Gathering requests ([5A]) sent since the last call.
