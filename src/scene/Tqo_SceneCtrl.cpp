@@ -33,7 +33,7 @@
 #include "scene/TZil_objArray.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
-#include "shell/SettingFiles.h"
+#include "session/TProgramSettings.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"

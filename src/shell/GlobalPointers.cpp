@@ -40,6 +40,7 @@
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TGameSession.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Contract.h"
 #include "shell/TApplication.h"
@@ -321,6 +322,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(PlayerManager),
     QO_GLOBAL(PlugInHotKeys),
     QO_GLOBAL(PostOfficeHandle),
+    QO_GLOBAL(ProgramSettings),
     QO_GLOBAL(qo_Mans),
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),

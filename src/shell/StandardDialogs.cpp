@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Lifetime.h"
+#include "session/TProgramSettings.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -13,8 +14,6 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-
-uint8_t GmMode = 0;
 
 namespace {
 

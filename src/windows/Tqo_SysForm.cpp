@@ -6,8 +6,8 @@
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "session/TGameSession.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/TForm1.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
@@ -150,7 +150,7 @@ void Tqo_SysForm::OnQuitAnswer(bool ok) {
   QuitDone = true;
   StageHooks.RequestQuit();
   if (Commute) Commute->Disconnect();
-  if (Form1) Form1->Close();
+  MainFormHooks.Close();
 }
 
 void Tqo_SysForm::AfterCommand() {

@@ -2,7 +2,7 @@
 // the name lines, the chatter, the speech bubble and the practice counters.
 #include "media/Tmainrole.h"
 #include "session/TGameSession.h"
-#include "shell/StandardDialogs.h"
+#include "session/TProgramSettings.h"
 #include "text/StringConstants.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/GameRules.h"

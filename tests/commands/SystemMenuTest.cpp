@@ -14,6 +14,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"

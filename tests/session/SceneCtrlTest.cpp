@@ -23,7 +23,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/SettingFiles.h"
+#include "session/TProgramSettings.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
