@@ -33,6 +33,7 @@
 #include "platform/Host.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"
 #include "shell/StandardDialogs.h"
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool byTable = data[0] & 2;
   const bool monitoring = data[0] & 4;
   Enter(stage);
-  Form1->GmRepeatOn = monitoring ? 1 : 0;
+  ProgramSettings->GmRepeatOn = monitoring ? 1 : 0;
   if (monitoring) {
     if (!GMForm) CreateGlobal(ProgramLifetime(), GMForm, "GMForm");
     GMForm->RepeatInterval = data[0] >> 3;

@@ -16,7 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "session/TNoteLog.h"
-#include "shell/TForm1.h"
+#include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "windows/GmListWindows.h"
@@ -333,5 +333,5 @@ void OnGmPlayerInfo(const std::string& payload) {
   }
   const TGmRecord record = ReadRecord(r, 1);
   ShowRecord(record);
-  if (Form1 && Form1->GmRepeatOn) WriteMonitorLog(record);
+  if (ProgramSettings && ProgramSettings->GmRepeatOn) WriteMonitorLog(record);
 }

@@ -34,8 +34,8 @@
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/TForm1.h"
 #include "ui/StageWindows.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/TPoint.h"
@@ -1122,10 +1122,12 @@ constexpr TServiceRow kServicesFrom100[] = {
     {159, [](TService&) {}},
     {160,
      [](TService&) {
-       if (Form1 && (Form1->EditionFlag || Form1->EditionFlag2 || Form1->EditionFlag3 || Form1->EditionFlag4)) return;
+       if (ProgramSettings && (ProgramSettings->EditionFlag || ProgramSettings->EditionFlag2 ||
+                                ProgramSettings->EditionFlag3 || ProgramSettings->EditionFlag4))
+         return;
        if (Online25()) WindowWhenAbsent(Laba_Select2, "Laba_Select2").ShowWith("Show");
      }},
-    {173, [](TService&) { if (Form1 && Form1->EditionFlag3) Raw({0x31, 0x44}); }},
+    {173, [](TService&) { if (ProgramSettings && ProgramSettings->EditionFlag3) Raw({0x31, 0x44}); }},
     {176, Challenge},
     {183,
      [](TService&) {

@@ -34,7 +34,7 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "shell/SettingFiles.h"
+#include "session/TProgramSettings.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"

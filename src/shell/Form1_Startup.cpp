@@ -25,6 +25,7 @@
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "session/ChatPermission.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/CommandLine.h"
 #include "shell/Contract.h"
@@ -90,11 +91,11 @@ StartupStep SetUpDisplay(TForm1& form) {
 StartupStep TForm1::FormCreate(const std::vector<std::string>& args) {
   TransferKey = kNoTransferPending;
   ReconnectDone = 0;
-  EditionFlag = 0;
-  FeatureSwitch1 = 1;
-  FeatureSwitch2 = 1;
-  FeatureSwitch3 = 0;
-  FeatureSwitch4 = 0;
+  ProgramSettings->EditionFlag = 0;
+  ProgramSettings->FeatureSwitch1 = 1;
+  ProgramSettings->FeatureSwitch2 = 1;
+  ProgramSettings->FeatureSwitch3 = 0;
+  ProgramSettings->FeatureSwitch4 = 0;
 
   if (ReadFileVersion(kExecutableName).empty()) {
     ShowLocalizedMessage("请仔细查验执行文件的版本信息！");

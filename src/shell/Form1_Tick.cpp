@@ -22,6 +22,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TProgramSettings.h"
 #include "shell/ServerClock.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -71,7 +72,7 @@ void TForm1::DXTimer1Timer(int /*lagCount*/) {
     // A negative interval would send the command on every tick; it counts
     // as no repeat, like 0.
     int64_t interval = GMForm ? GMForm->RepeatInterval : 0;
-    if (GmRepeatOn == 1 && interval > 0 &&
+    if (ProgramSettings->GmRepeatOn == 1 && interval > 0 &&
         GmTimer->IntervalPassed(static_cast<int32_t>(std::min<int64_t>(interval * kMsPerMinute, INT32_MAX))) &&
         MsgSender)
       MsgSender->SendGmCommand(GMForm->RepeatTarget, kGmRepeatCommand);

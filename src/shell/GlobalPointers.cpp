@@ -41,6 +41,7 @@
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Contract.h"
 #include "shell/TApplication.h"
@@ -323,6 +324,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(PlayerManager),
     QO_GLOBAL(PlugInHotKeys),
     QO_GLOBAL(PostOfficeHandle),
+    QO_GLOBAL(ProgramSettings),
     QO_GLOBAL(qo_Mans),
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),

@@ -4,13 +4,10 @@
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "session/TProgramSettings.h"
 #include "shell/TForm1.h"
 
 int32_t LanguageType = 0;
-uint8_t Sp_Wugon_Open = 0;
-int32_t Sp_Wugon_ProcessTime = 0;
-int32_t Test_KongFuId = 0;
-int32_t Test_KongFuFSPLV = 0;
 
 namespace {
 

@@ -11,12 +11,6 @@
 // agreement file and stage background pictures.
 extern int32_t LanguageType;
 
-// Test switches of "setting\Setting.ini".
-extern uint8_t Sp_Wugon_Open;          // [SpWugon] Sp_Wugon_Open
-extern int32_t Sp_Wugon_ProcessTime;   // [SpWugon] Sp_Wugon_ProcessTime, seconds stored as ms
-extern int32_t Test_KongFuId;          // [KongFuId] Test_KongFuId; above 0 replaces fighters' skill ids
-extern int32_t Test_KongFuFSPLV;       // [KongFuFSPLV] Test_KongFuFSPLV; 0 or more sets the effect speed
-
 // Runs what the settings units do before the program proper starts:
 // LoadSettingIni, LoadGameSettingIni, and SaveChineseType installed as the
 // character set's saver.
@@ -25,8 +19,9 @@ void InitSettingFiles();
 // LanguageType := [LanguageType] Type of "version\OVMRVer.ini" in the data
 // folder, default 0; a missing file leaves it 0.
 void ReadLanguageType();
-// Reads the four test switches when "setting\Setting.ini" exists (defaults
-// 0 otherwise).
+// Reads the four test switches (Sp_Wugon_Open ... Test_KongFuFSPLV,
+// session/TProgramSettings.h, which the scene reads) when
+// "setting\Setting.ini" exists (defaults 0 otherwise).
 void LoadSettingIni();
 // ChineseType := 0, then [ChineseTranslate] ChineseType of "GameSetting.ini"
 // in the program folder; a missing file is created empty (a failure to
@@ -42,9 +37,9 @@ void SaveChineseType(int32_t value);
 bool WriteIniInteger(const std::string& file, const std::string& section, const std::string& key, int32_t value);
 
 // "Other.dat" beside the executable: byte 0 is the full-screen flag (0 or 1;
-// any other value leaves FullScreen 0), byte 1 the silent display switch
-// (1 = change the colour depth without asking; absent = 0). A missing file
-// means windowed and asking first.
+// any other value leaves FullScreen, session/TProgramSettings.h, 0), byte 1
+// the silent display switch (1 = change the colour depth without asking;
+// absent = 0). A missing file means windowed and asking first.
 std::string OtherDatPath();
 void LoadOtherDat();
 // Writes FullScreen (0 or 1) and the silent display switch as it was read,

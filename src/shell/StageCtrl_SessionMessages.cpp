@@ -29,9 +29,9 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"
-#include "shell/TForm1.h"
 #include "shell/Tqo_DarkCodeForm.h"
 #include "shell/Tqo_LoginForm.h"
 #include "shell/Tqo_NewRoleForm.h"
@@ -278,8 +278,9 @@ void RegisterSessionMessages(TMessageTable& table) {
 // --- Login result (1) -------------------------------------------------------------
 
 void Tqo_StageCtrl::StoreAttributeClass(bool hasClass, uint8_t value, bool newAccount) {
-  if (!hasClass || !Form1) return;
-  uint8_t* flags[] = {&Form1->EditionFlag, &Form1->EditionFlag2, &Form1->EditionFlag3, &Form1->EditionFlag4};
+  if (!hasClass || !ProgramSettings) return;
+  TProgramSettings& s = *ProgramSettings;
+  uint8_t* flags[] = {&s.EditionFlag, &s.EditionFlag2, &s.EditionFlag3, &s.EditionFlag4};
   if (newAccount) {
     *flags[value >= 2 && value <= 4 ? value - 1 : 0] = 1;
   } else if (value >= 1 && value <= 4) {

@@ -4,6 +4,7 @@
 
 #include "core/Lifetime.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -13,8 +14,6 @@
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
-
-uint8_t GmMode = 0;
 
 namespace {
 

@@ -14,9 +14,8 @@
 // question dialog, at the end of the frame; its callback gets ok 0) and the
 // hooks that drop a question whose owner is freed (a lifetime's free, or a
 // widget's destruction) before it is answered.
-#include <cstdint>
-
-// The game-master flag the standard dialogs are made with.
-extern uint8_t GmMode;
+//
+// The game-master flag they are made with, GmMode, is a program-wide value
+// of session/TProgramSettings.h, which the windows and the world read too.
 
 void CreateStandardDialogs();

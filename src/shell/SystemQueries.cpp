@@ -1,6 +1,7 @@
 #include "shell/SystemQueries.h"
 
 #include "platform/Host.h"
+#include "session/TProgramSettings.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -42,5 +43,5 @@ uint8_t GetOSVersionCode() { return OSVersionCodeOf(platform::OsVersion()); }
 
 void TForm1::UpdateImeName(uint32_t /*layout*/) {
   std::string description = platform::host().InputMethodDescription();
-  ImeName = description.empty() ? std::string("英数") : description.substr(0, 4);
+  ProgramSettings->ImeName = description.empty() ? std::string("英数") : description.substr(0, 4);
 }

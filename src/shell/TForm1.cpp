@@ -5,10 +5,10 @@
 #include "core/Lifetime.h"
 #include "core/Timers.h"
 #include "platform/Clock.h"
+#include "session/TProgramSettings.h"
 
 TForm1* Form1 = nullptr;
 
-uint8_t FullScreen = 0;
 uint8_t SilentDisplaySwitch = 0;
 uint8_t DisplayModeChanged = 0;
 uint8_t WatchDisplayChanges = 1;
@@ -20,6 +20,9 @@ TCreationObserver creationObserver;
 }  // namespace
 
 TForm1::TForm1() {
+  // The program's settings are the form's: made with it and freed with it.
+  CreateGlobal(ProgramLifetime(), ProgramSettings, "ProgramSettings");
+  MainFormHooks.Close.Set([this] { Close(); });
   DXDraw1.Caption = Caption;
   DXDraw1.OnInitialize = [this] { DXDraw1Initialize(); };
   DXDraw1.OnInitializeSurface = [this] { DXDraw1InitializeSurface(); };
@@ -32,6 +35,8 @@ TForm1::~TForm1() {
   delete GmTimer;
   // The window is the form's.
   if (platform::HostReady() && platform::host().WindowOpen()) platform::host().CloseWindow();
+  MainFormHooks.Close.Clear();
+  FreeGlobal(&ProgramSettings);
 }
 
 void CreateForm1() { CreateGlobal(ProgramLifetime(), Form1, "Form1"); }

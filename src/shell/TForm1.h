@@ -24,10 +24,12 @@ struct StartupStep {
 
 class TForm1 {
  public:
-  // Sets the values the form has at creation and binds the drawing and
+  // Sets the values the form has at creation, makes the program's settings
+  // (ProgramSettings), sets the main form's hooks and binds the drawing and
   // timer components' events to the form's handlers; everything else is
   // cleared.
   TForm1();
+  // Clears the main form's hooks and frees the program's settings.
   ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -103,9 +105,9 @@ class TForm1 {
   // a message naming it, and a stop with exit code 1.
   StartupStep ParseCommandLine(const std::vector<std::string>& args);
 
-  // ImeName := the first four bytes of the input method's description, or
-  // "英数" when there is none. `layout` 0 is the current keyboard layout; the
-  // platform knows only that one.
+  // ProgramSettings->ImeName := the first four bytes of the input method's
+  // description, or "英数" when there is none. `layout` 0 is the current
+  // keyboard layout; the platform knows only that one.
   void UpdateImeName(uint32_t layout);
 
   // The start-up tables, in their order: the item table and its id index,
@@ -125,17 +127,14 @@ class TForm1 {
   }
   uint8_t ReconnectDone = 0;     // the transfer reconnect has been started
   ROVTime* GmTimer = nullptr;    // drives the GM repeat command
-  // Set by the login result from the server's edition byte.
-  uint8_t EditionFlag = 0, EditionFlag2 = 0, EditionFlag3 = 0, EditionFlag4 = 0;
-  // Fixed feature switches read by other windows.
-  uint8_t FeatureSwitch1 = 1, FeatureSwitch2 = 1, FeatureSwitch3 = 0, FeatureSwitch4 = 0;
-  uint8_t GmRepeatOn = 0;         // the GM repeat command runs
-  uint8_t BattleDebugSwitch = 0;  // toggled by F9 for the GM players
-  std::string ImeName;            // shown beside the chat editor
+  // The edition flags, feature switches, game master's switches and the
+  // input method's name are ProgramSettings' (session/TProgramSettings.h),
+  // made and freed with the form.
   uint8_t LoggingOut = 0;         // shut-down is closing the connection
   // kNoTransferPending, 0 during shut-down, else the key of a server transfer.
   int32_t TransferKey = kNoTransferPending;
-  // The session ends: the main loop stops after the current tick.
+  // The session ends: the main loop stops after the current tick. The
+  // windows reach it through MainFormHooks.Close.
   void Close() { CloseRequested = 1; }
   uint8_t CloseRequested = 0;
 
@@ -154,8 +153,8 @@ void SetCreationObserver(TCreationObserver observer);
 void NoteCreated(const char* name);
 
 // Program-wide display values (ResetProgramValues gives them their values
-// at program start).
-extern uint8_t FullScreen;           // byte 0 of "Other.dat"
+// at program start). FullScreen, byte 0 of "Other.dat", which the options
+// window reads too, is in session/TProgramSettings.h.
 extern uint8_t SilentDisplaySwitch;  // byte 1 of "Other.dat": 1 = change the colour depth without asking
 extern uint8_t DisplayModeChanged;   // start-up changed the display's colour depth
 extern uint8_t WatchDisplayChanges;  // 1 until shut-down restores the display

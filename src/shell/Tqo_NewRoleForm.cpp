@@ -14,7 +14,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/TForm1.h"
+#include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GbBig5Order.h"
 #include "ui/PreviewAnimation.h"
@@ -185,11 +185,11 @@ Tqo_NewRoleForm::Tqo_NewRoleForm() {
 // --- Attributes ----------------------------------------------------------------
 
 int32_t Tqo_NewRoleForm::InitialFreePoints() {
-  if (!Form1) return 5;
-  int32_t points = Form1->EditionFlag ? 12 : 5;
-  if (Form1->EditionFlag2) points = 12;
-  else if (Form1->EditionFlag3) points = 32;
-  else if (Form1->EditionFlag4) points = 15;
+  if (!ProgramSettings) return 5;
+  int32_t points = ProgramSettings->EditionFlag ? 12 : 5;
+  if (ProgramSettings->EditionFlag2) points = 12;
+  else if (ProgramSettings->EditionFlag3) points = 32;
+  else if (ProgramSettings->EditionFlag4) points = 15;
   return points;
 }
 

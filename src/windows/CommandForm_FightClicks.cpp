@@ -18,7 +18,7 @@
 #include "session/ContactFiles.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "shell/TForm1.h"
+#include "session/TProgramSettings.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/SparCallbacks.h"
@@ -171,8 +171,8 @@ void Tqo_CommandForm::PkClick() {
   }
   auto* man = dynamic_cast<Tqo_Man*>(object);
   if (!man || kind != kPkCursor) return;
-  // While the main form repeats a game master's command, players are not attacked.
-  if (Form1 && Form1->GmRepeatOn) return;
+  // While a game master's command repeats, players are not attacked.
+  if (ProgramSettings && ProgramSettings->GmRepeatOn) return;
   if (man->Car && CartRobbable(*man->Car) && EscortExpTooLow()) return;
   const int32_t map = Map();
   if (IsInnMap(map)) return Notice("客栈内无法攻击");

@@ -14,8 +14,8 @@
 #include "session/ChatPermission.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/TForm1.h"
 #include "text/DGL_DirtyWord.h"
 #include "text/GameCodeTables.h"
 #include "ui/DoubleByteText.h"
@@ -91,7 +91,8 @@ uint16_t OwnMap() {
 bool InWcgLobby() { return OwnMap() >= kFirstWcgLobbyMap && OwnMap() <= kLastWcgLobbyMap; }
 
 bool AnyEditionSwitch() {
-  return Form1 && (Form1->FeatureSwitch1 || Form1->FeatureSwitch2 || Form1->FeatureSwitch3);
+  return ProgramSettings &&
+         (ProgramSettings->FeatureSwitch1 || ProgramSettings->FeatureSwitch2 || ProgramSettings->FeatureSwitch3);
 }
 
 // The drink rules.
@@ -416,7 +417,8 @@ void Tqo_ControlForm::SetChannelButton(int32_t channel, const std::string& capti
 }
 
 void Tqo_ControlForm::SelectChannel(int32_t channel) {
-  if (Form1 && AnyEditionSwitch() && !Form1->FeatureSwitch1 && channel >= kFirstEditionChannel) channel = 0;
+  if (ProgramSettings && AnyEditionSwitch() && !ProgramSettings->FeatureSwitch1 && channel >= kFirstEditionChannel)
+    channel = 0;
   ChannelButton->ShowChannel(channel);
   if (MenuHandler) MenuHandler->SetFocus(ChatEditor);
   if (channel == kWhisper && !(Commute && Commute->WcgMode) && SelectTalkerForm) SelectTalkerForm->FocusName();

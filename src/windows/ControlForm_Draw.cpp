@@ -13,9 +13,8 @@
 #include "platform/Clock.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/StandardDialogs.h"
-#include "shell/TForm1.h"
 #include "text/GameCodeTables.h"
 #include "ui/TPaintContext.h"
 #include "windows/GameRules.h"
@@ -387,7 +386,10 @@ void Tqo_ControlForm::Paint(const TPaintContext& ctx) {
   }
 
   // 3: the input method beside the small log.
-  if (logShown) Text(ctx, L + 765, S - 42, Form1 && !Form1->ImeName.empty() ? Form1->ImeName : "英数", kWhite);
+  if (logShown) {
+    const bool named = ProgramSettings && !ProgramSettings->ImeName.empty();
+    Text(ctx, L + 765, S - 42, named ? ProgramSettings->ImeName : "英数", kWhite);
+  }
 
   // 4: the status icons' texts.
   if (!StatusPanelCollapsed && Role) {

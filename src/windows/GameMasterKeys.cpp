@@ -7,7 +7,7 @@
 #include "core/TextUtils.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/TForm1.h"
+#include "session/TProgramSettings.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_GMForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -46,11 +46,11 @@ bool TGameMasterKeys::FilterKeyDown(uint16_t& key, uint8_t shift) {
 
 bool TGameMasterKeys::OpenPanel() {
   if (!IsGameMaster()) return false;
-  if (LBW_GMForm::IsBattleDebugId(Role->RoleId) && Form1) Form1->BattleDebugSwitch ^= 1;
+  if (LBW_GMForm::IsBattleDebugId(Role->RoleId) && ProgramSettings) ProgramSettings->BattleDebugSwitch ^= 1;
   if (LBW_GMForm::IsAdministratorId(Role->RoleId)) {
     // One panel for the game stage; a hidden one is shown again as it was.
     if (!GMForm) CreateGlobal(StageLifetime(), GMForm, "GMForm");
-    if (Form1) Form1->GmRepeatOn = 0;
+    if (ProgramSettings) ProgramSettings->GmRepeatOn = 0;
   }
   return true;
 }

@@ -5,8 +5,8 @@
 //
 //   F9      a game master (the own character's GM flag) of the
 //           administrator band opens the GM panel (made when there is none)
-//           and stops the repeat command (the main form's GmRepeatOn := 0);
-//           for the two battle debug ids it also toggles the main form's
+//           and stops the repeat command (ProgramSettings' GmRepeatOn := 0);
+//           for the two battle debug ids it also toggles ProgramSettings'
 //           BattleDebugSwitch.
 //   Alt+Z   sends the last game-master command again, rebuilt from the
 //           window manager's record (nothing when none was sent).

@@ -2,7 +2,7 @@
 
 #include "battle/model/TVH.h"
 #include "session/TGameSession.h"
-#include "shell/StandardDialogs.h"
+#include "session/TProgramSettings.h"
 #include "world/Tqo_Role.h"
 
 bool IsRoleBattleFlagSet() { return Role && Role->BattleFlag && !(VH && VH->warKind == TVH::kWarKindNoPacing); }

@@ -22,7 +22,7 @@ class LBW_GMForm {
   // jump to it again. 0: none yet.
   int32_t JumpTarget = 0;
   // The repeat command: every RepeatInterval minutes (0 = never) the GM
-  // command 15 goes to RepeatTarget while the main form's GmRepeatOn is 1.
+  // command 15 goes to RepeatTarget while ProgramSettings' GmRepeatOn is 1.
   int32_t RepeatInterval = 0;
   int32_t RepeatTarget = 0;
   // The panel is to be hidden at the next frame (a query result shows).

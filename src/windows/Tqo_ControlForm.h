@@ -26,9 +26,9 @@
 // forbidden words, sends the channel's request, writes the echo line into
 // the chat log and keeps the input in a ring of 20 (Up and Down recall).
 //
-// Edition switches: the channel rules read the main form's three fixed
-// switches FeatureSwitch1..3 (1, 1, 0 from creation), not the login's
-// edition flags.
+// Edition switches: the channel rules read the program's three fixed
+// switches ProgramSettings->FeatureSwitch1..3 (1, 1, 0 from creation), not
+// the login's edition flags.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,7 @@
 
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
-#include "shell/StandardDialogs.h"
-#include "shell/TForm1.h"
+#include "session/TProgramSettings.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -21,7 +20,8 @@ const char* const kWcgCaptions[] = {"千里传音", "桌频交谈", "队伍交�
 bool WcgOnly() { return Commute && Commute->WcgMode && !Commute->ContestMode; }
 
 bool AnyEditionSwitch() {
-  return Form1 && (Form1->FeatureSwitch1 == 1 || Form1->FeatureSwitch2 == 1 || Form1->FeatureSwitch3 == 1);
+  return ProgramSettings && (ProgramSettings->FeatureSwitch1 == 1 || ProgramSettings->FeatureSwitch2 == 1 ||
+                             ProgramSettings->FeatureSwitch3 == 1);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 //
 // A press steps ChannelIndex by one and wraps to 0 after the last index the
 // mode allows: 8 with GmMode on, 7 otherwise; 2 in the WCG mode (without the
-// contest mode); 6 whenever one of the main form's three edition switches
-// (FeatureSwitch1..3) is on, which the last rule decides. The chat editor of
-// its owner then takes the focus.
+// contest mode); 6 whenever one of the program's three edition switches
+// (ProgramSettings->FeatureSwitch1..3) is on, which the last rule decides.
+// The chat editor of its owner then takes the focus.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -7,8 +7,8 @@
 #include "net/Tqo_Commute.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/TForm1.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
@@ -152,7 +152,7 @@ void Tqo_SysForm::OnQuitAnswer(bool ok) {
   QuitDone = true;
   StageHooks.RequestQuit();
   if (Commute) Commute->Disconnect();
-  if (Form1) Form1->Close();
+  MainFormHooks.Close();
 }
 
 void Tqo_SysForm::AfterCommand() {

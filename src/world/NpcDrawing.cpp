@@ -3,7 +3,7 @@
 #include "media/Tmainrole.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "shell/StandardDialogs.h"
+#include "session/TProgramSettings.h"
 #include "text/StringConstants.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/GameRules.h"

@@ -10,6 +10,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/ChatPermission.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/TForm1.h"
 #include "ui/StageWindows.h"
@@ -533,9 +534,9 @@ TEST_F(ControlBar, TheMainFormsEditionSwitchesCloseTheLastChannels) {
   testing_support::TempDir exeDir;
   testing_support::ScopedExecutableFolder exe(exeDir.Path());
   CreateForm1();
-  ASSERT_EQ(Form1->FeatureSwitch1, 1);
-  ASSERT_EQ(Form1->FeatureSwitch2, 1);
-  ASSERT_EQ(Form1->FeatureSwitch3, 0);
+  ASSERT_EQ(ProgramSettings->FeatureSwitch1, 1);
+  ASSERT_EQ(ProgramSettings->FeatureSwitch2, 1);
+  ASSERT_EQ(ProgramSettings->FeatureSwitch3, 0);
   Tqo_DlgButton& button = *Bar().ChannelButton;
   button.ShowChannel(0);
   std::vector<int32_t> seen;
@@ -551,7 +552,7 @@ TEST_F(ControlBar, TheMainFormsEditionSwitchesCloseTheLastChannels) {
   // The first switch is set: the pop-up's choice stands.
   Bar().SelectChannel(7);
   EXPECT_EQ(Bar().SelectedChannel(), 7);
-  Form1->FeatureSwitch1 = 0;
+  ProgramSettings->FeatureSwitch1 = 0;
   Bar().SelectChannel(7);
   EXPECT_EQ(Bar().SelectedChannel(), 0);
 }

@@ -11,6 +11,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
 #include "shell/StandardDialogs.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"

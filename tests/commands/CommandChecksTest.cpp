@@ -11,7 +11,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "shell/TForm1.h"
+#include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -135,18 +135,18 @@ TEST_F(CommandChecks, DismissingThePorterClearsItsGoods) {
 }
 
 TEST_F(CommandChecks, APkClickOnAPlayerWaitsWhileTheGameMastersCommandRepeats) {
-  CreateGlobal(ProgramLifetime(), Form1, "Form1");
+  CreateGlobal(ProgramLifetime(), ProgramSettings, "ProgramSettings");
   Tqo_Man& other = AddMan(7001, 60, 60, "Ann");
   MenuHandler->HoverObject = &other;
   Cursor->SetKind(2);
-  Form1->GmRepeatOn = 1;
+  ProgramSettings->GmRepeatOn = 1;
   OKCancelForm->Prompt.clear();
   CommandForm->PkClick();
   EXPECT_TRUE(OKCancelForm->Prompt.empty());
-  Form1->GmRepeatOn = 0;
+  ProgramSettings->GmRepeatOn = 0;
   CommandForm->PkClick();
   EXPECT_EQ(OKCancelForm->Prompt, "PK其它玩家会有严重后果，确定要攻击吗？");
-  FreeGlobal(&Form1);
+  FreeGlobal(&ProgramSettings);
 }
 
 TEST_F(CommandChecks, TheSearchItemNotesItselfAndAsksForThePerson) {

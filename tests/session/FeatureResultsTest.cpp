@@ -24,7 +24,7 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "session/TNoteLog.h"
-#include "shell/TForm1.h"
+#include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/TestGameServer.h"
@@ -545,7 +545,7 @@ TEST_F(FeatureResults, ACharacterRecordNumbersItsArtsAcrossBothBlocks) {
 
 TEST_F(FeatureResults, MonitoringWithIntervalZeroEmptiesTheLog) {
   const std::string path = ProgramFolder() + "ROV_GM_monitor.txt";
-  Form1->GmRepeatOn = 1;
+  ProgramSettings->GmRepeatOn = 1;
   CreateGlobal(StageLifetime(), GMForm, "GMForm");
   GMForm->RepeatInterval = 5;
   Send(172, B(1) + GmRecord({1}, {}));
@@ -557,7 +557,7 @@ TEST_F(FeatureResults, MonitoringWithIntervalZeroEmptiesTheLog) {
   Send(172, B(1) + GmRecord({1}, {}));
   ASSERT_TRUE(platform::ReadBoundedFile(path, 1 << 20, text, fault));
   EXPECT_TRUE(text.empty());
-  Form1->GmRepeatOn = 0;
+  ProgramSettings->GmRepeatOn = 0;
   FreeGlobal(&GMForm);
 }
 
@@ -569,7 +569,7 @@ TEST_F(FeatureResults, TheLogIsWrittenOnlyInMonitoringModeAndNamesAreCutOnWholeC
   EXPECT_FALSE(platform::FileExists(path));  // no monitoring: another player's data stays unwritten
   // The window's line "玩家姓名:" + name is cut at 25 bytes, which would split the eighth character.
   EXPECT_EQ(ShowAtrForm->Lines[0], "玩家姓名:a天天天天天天天");
-  Form1->GmRepeatOn = 1;
+  ProgramSettings->GmRepeatOn = 1;
   CreateGlobal(StageLifetime(), GMForm, "GMForm");
   GMForm->RepeatInterval = 5;
   Send(172, B(1) + GmRecord({1}, {}, name));
@@ -577,7 +577,7 @@ TEST_F(FeatureResults, TheLogIsWrittenOnlyInMonitoringModeAndNamesAreCutOnWholeC
   ASSERT_TRUE(platform::ReadBoundedFile(path, 1 << 20, text, fault));
   // The log's "玩家姓名：" + name is cut at 26 bytes: seven whole characters again.
   EXPECT_NE(text.find("玩家姓名：a天天天天天天天\r\n"), std::string::npos) << text;
-  Form1->GmRepeatOn = 0;
+  ProgramSettings->GmRepeatOn = 0;
   FreeGlobal(&GMForm);
 }
 

@@ -8,7 +8,7 @@
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
 #include "platform/Input.h"
-#include "shell/TForm1.h"
+#include "session/TProgramSettings.h"
 #include "shell/Tqo_NewRoleForm.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/DGL_DirtyWord.h"
@@ -175,10 +175,10 @@ TEST(NewRoleWindow, FreePointsFollowTheEditionFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << +c.f1 << +c.f2 << +c.f3 << +c.f4);
     WindowsWorld w;
-    Form1->EditionFlag = c.f1;
-    Form1->EditionFlag2 = c.f2;
-    Form1->EditionFlag3 = c.f3;
-    Form1->EditionFlag4 = c.f4;
+    ProgramSettings->EditionFlag = c.f1;
+    ProgramSettings->EditionFlag2 = c.f2;
+    ProgramSettings->EditionFlag3 = c.f3;
+    ProgramSettings->EditionFlag4 = c.f4;
     w.OpenNewRoleStage();
     EXPECT_EQ(NewRoleForm->FreePoints, c.points);
     EXPECT_EQ(NewRoleForm->FreePointsText, std::to_string(c.points));

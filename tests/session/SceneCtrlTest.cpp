@@ -24,7 +24,7 @@
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "shell/SettingFiles.h"
+#include "session/TProgramSettings.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"

@@ -8,6 +8,7 @@
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_DarkCodeForm.h"
 #include "shell/Tqo_LoginForm.h"
@@ -120,7 +121,7 @@ TEST(LoginResult, ANewAccountSetsItsFirstPassword) {
   EXPECT_TRUE(s.Stage().FirstPasswordPending);
   EXPECT_EQ(Session->OwnId, 7000);
   EXPECT_EQ(s.Stage().BaseAttributes, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(Form1->EditionFlag3, 1);
+  EXPECT_EQ(ProgramSettings->EditionFlag3, 1);
   EXPECT_FALSE(LoginForm->Visible);
   EXPECT_TRUE(DarkCodeForm->Visible);
   EXPECT_EQ(MenuHandler->FocusWidget, DarkCodeForm->FirstEditor());
@@ -136,7 +137,7 @@ TEST(LoginResult, AnAccountWithoutCharacterGoesToTheNewCharacterStage) {
   EXPECT_EQ(LoginForm, nullptr);
   ASSERT_NE(NewRoleForm, nullptr);
   EXPECT_EQ(MenuHandler->FocusWidget, NewRoleForm->NameEditor);
-  EXPECT_EQ(Form1->EditionFlag, 1);  // any other class selects the first flag for a new account
+  EXPECT_EQ(ProgramSettings->EditionFlag, 1);  // any other class selects the first flag for a new account
 }
 
 TEST(LoginResult, APasswordBeforeEntryKeepsTheLoginText) {
@@ -145,7 +146,7 @@ TEST(LoginResult, APasswordBeforeEntryKeepsTheLoginText) {
   EXPECT_TRUE(s.Stage().PasswordBeforeEntry);
   EXPECT_EQ(s.Stage().LoginText, "abc");
   EXPECT_EQ(s.Stage().SessionBytes, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(Form1->EditionFlag, 0);  // no class byte: no flag
+  EXPECT_EQ(ProgramSettings->EditionFlag, 0);  // no class byte: no flag
   EXPECT_TRUE(DarkCodeForm->Visible);
 }
 
@@ -157,7 +158,7 @@ TEST(LoginResult, ACharactersNameReportsTheDataFilesAndAsksToEnter) {
   EXPECT_TRUE(s.Stage().EnteringGame);
   EXPECT_EQ(s.Stage().RoleCount, 1u);
   EXPECT_EQ(s.Stage().PendingSlot, 1u);
-  EXPECT_EQ(Form1->EditionFlag4, 1);
+  EXPECT_EQ(ProgramSettings->EditionFlag4, 1);
 }
 
 TEST(LoginResult, AMissingDataFileCountsZeroAndTheLoginGoesOn) {

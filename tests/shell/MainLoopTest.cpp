@@ -25,6 +25,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/ClientMain.h"
 #include "shell/DisplaySetup.h"
@@ -166,7 +167,7 @@ TEST_F(StartedClient, TheGmRepeatCommandLeavesOncePerIntervalForAGameMaster) {
   ASSERT_TRUE(Role && MsgSender);
   CreateGlobal(StageLifetime(), GMForm, "GMForm");  // an object of the game stage
   GMForm->RepeatTarget = 77;
-  Form1->GmRepeatOn = 1;
+  ProgramSettings->GmRepeatOn = 1;
   auto gmRequests = [&] {
     int n = 0;
     for (const std::string& r : Queued()) n += !r.empty() && static_cast<uint8_t>(r[0]) == 0x73;
@@ -240,16 +241,16 @@ TEST_F(GameMasterClient, F9OpensThePanelStopsTheRepeatAndTogglesTheBattleDebugSw
     FreeGlobal(&GMForm);
     Role->RoleId = c.id;
     Role->GmFlag = c.gmFlag;
-    Form1->BattleDebugSwitch = 0;
-    Form1->GmRepeatOn = 1;
+    ProgramSettings->BattleDebugSwitch = 0;
+    ProgramSettings->GmRepeatOn = 1;
     Key(kF9);
     EXPECT_EQ(GMForm != nullptr, c.panel);
-    EXPECT_EQ(Form1->GmRepeatOn, c.panel ? 0 : 1);
-    EXPECT_EQ(Form1->BattleDebugSwitch, c.debugAfterTwo[0]);
+    EXPECT_EQ(ProgramSettings->GmRepeatOn, c.panel ? 0 : 1);
+    EXPECT_EQ(ProgramSettings->BattleDebugSwitch, c.debugAfterTwo[0]);
     // The second press keeps the panel (with what it remembers).
     if (GMForm) GMForm->RememberedText = "bob";
     Key(kF9);
-    EXPECT_EQ(Form1->BattleDebugSwitch, c.debugAfterTwo[1]);
+    EXPECT_EQ(ProgramSettings->BattleDebugSwitch, c.debugAfterTwo[1]);
     if (c.panel) {
       EXPECT_EQ(GMForm->RememberedText, "bob");
     }
@@ -261,7 +262,7 @@ TEST_F(GameMasterClient, F9OpensThePanelStopsTheRepeatAndTogglesTheBattleDebugSw
   Key(kF9, platform::ssCtrl);
   Key(kF9, platform::ssAlt);
   EXPECT_EQ(GMForm, nullptr);
-  EXPECT_EQ(Form1->BattleDebugSwitch, 0);
+  EXPECT_EQ(ProgramSettings->BattleDebugSwitch, 0);
 }
 
 TEST_F(GameMasterClient, AltZSendsTheLastCommandAgainInItsLayout) {

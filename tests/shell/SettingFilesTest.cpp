@@ -3,6 +3,7 @@
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
+#include "session/TProgramSettings.h"
 #include "shell/SettingFiles.h"
 #include "shell/TForm1.h"
 #include "support/TestSupport.h"

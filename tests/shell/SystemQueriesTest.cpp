@@ -2,6 +2,7 @@
 
 #include "core/MachineClass.h"
 #include "platform/headless/HeadlessHost.h"
+#include "session/TProgramSettings.h"
 #include "shell/SystemQueries.h"
 #include "shell/TForm1.h"
 #include "support/TestSupport.h"
@@ -46,13 +47,13 @@ TEST(SystemQueries, InputMethodName) {
   testing_support::ResetHeadlessHost();
   TForm1 form;
   form.UpdateImeName(0);
-  EXPECT_EQ(form.ImeName, "英数");
+  EXPECT_EQ(ProgramSettings->ImeName, "英数");
   platform::headless().SetInputMethodDescription("微软拼音输入法");
   form.UpdateImeName(0);
-  EXPECT_EQ(form.ImeName, "微软");  // the first four bytes
+  EXPECT_EQ(ProgramSettings->ImeName, "微软");  // the first four bytes
   platform::headless().SetInputMethodDescription("ab");
   form.UpdateImeName(0);
-  EXPECT_EQ(form.ImeName, "ab");
+  EXPECT_EQ(ProgramSettings->ImeName, "ab");
 }
 
 TEST(MachineClass, ClassLimitsAreExclusive) {

@@ -18,9 +18,9 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/StandardDialogs.h"
-#include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
@@ -62,7 +62,7 @@ class NpcServiceTest : public NpcWorld {
     CreateGlobal(StageLifetime(), mek_homeHandle, "mek_homeHandle");
     CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
     CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
-    CreateGlobal(ProgramLifetime(), Form1, "Form1");
+    CreateGlobal(ProgramLifetime(), ProgramSettings, "ProgramSettings");
     ListWindowFills.clear();
     // The traditional edition: the tournament services are open.
     ChineseType = 1;
@@ -343,7 +343,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
       {"shark 9F 08", 19, 146, 0, [](NpcServiceTest&) { Role->Money = 10000; }, "", 0, {"9F 08"}, true},
       {"rest lock 3 hours", 19, 154, 0, [](NpcServiceTest& t) { t.Key(64019, 0); },
        " 休息是为了走更长远的路，请等现实时间3小时再来打吧！毕竟哪来那么多辽国兵让你杀！", 0, {}, true},
-      {"edition flag 3", 19, 173, 0, [](NpcServiceTest&) { Form1->EditionFlag3 = 1; }, "", 0, {"31 44"}, true},
+      {"edition flag 3", 19, 173, 0, [](NpcServiceTest&) { ProgramSettings->EditionFlag3 = 1; }, "", 0, {"31 44"}, true},
       {"challenge in a team", 19, 176, 0, [](NpcServiceTest& t) { t.Team(true); }, "不可组队", 0, {}, true},
       {"challenge short of hours", 19, 176, 0,
        [](NpcServiceTest&) {
@@ -406,7 +406,7 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
     Session->OnlineCounter = 0;
     Session->CombatExpOverflow = 0;
     GameSet->FeatureSwitchB = 0;
-    Form1->EditionFlag3 = 0;
+    ProgramSettings->EditionFlag3 = 0;
     GroupManager->Clear();
     GroupManager->OwnGroup = nullptr;
   }
