@@ -33,8 +33,8 @@ class Celebrations : public CommandWorld {
   }
   ~Celebrations() override { SetProgramRandomHook(nullptr); }
   int Burning() const {
-    return static_cast<int>(std::count_if(CommandPanelState->LetCharFires.begin(), CommandPanelState->LetCharFires.end(),
-                                          [](const auto& f) { return f != nullptr; }));
+    const auto& fires = CommandPanelState->LetCharFires;
+    return static_cast<int>(std::count_if(fires.begin(), fires.end(), [](const auto& f) { return f != nullptr; }));
   }
 };
 

@@ -485,7 +485,8 @@ TEST_F(FeatureResults, APoisonResistanceIsAnnouncedOnce) {
 
 TEST_F(FeatureResults, TextFireworksTakeTenSlotsAndScreenPointsStayIn32Bits) {
   for (int i = 0; i < 11; ++i) Send(177, B(2) + Le32(100) + Le32(200) + B(3) + B(1) + "hi");
-  EXPECT_TRUE(std::all_of(CommandPanelState->LetCharFires.begin(), CommandPanelState->LetCharFires.end(), [](const auto& f) { return f != nullptr; }));
+  const auto& fires = CommandPanelState->LetCharFires;
+  EXPECT_TRUE(std::all_of(fires.begin(), fires.end(), [](const auto& f) { return f != nullptr; }));
   EXPECT_EQ(ParticleSystem->Launched, 80);
   MapCtrl->ViewLeft = -100;
   const uint32_t failed = Stage().FailedMessages;
