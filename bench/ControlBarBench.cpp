@@ -19,6 +19,7 @@
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TControlBarState.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/StandardDialogs.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -60,7 +61,7 @@ class ControlBarWorld {
     Role->InnerForce = 5;
     Role->MaxInnerForce = 100;
     bar = CreateGlobalWindow(ControlForm, "ControlForm", true);
-    bar->PlaceName = "长安城";
+    ControlBarState->PlaceName = "长安城";
     bar->MailBird->SetMailWaiting(true);
     CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
     VH_Fight->BattleKind = 14;

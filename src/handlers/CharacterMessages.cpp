@@ -13,6 +13,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TControlBarState.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
@@ -253,7 +254,7 @@ void OnSceneEnter(const std::string& payload) {
   const uint16_t oldMap = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if ((oldMap == kHorseMap || map == kHorseMap) && qo_Mans->MyRole && qo_Mans->MyRole->Horse) qo_Mans->KeepHorse();
   // The bar's map timer runs from the entry into the warning map.
-  if (ControlForm) ControlForm->WarningTime = map == kWarningMap ? GameClockMs() : 0;
+  if (ControlBarState) ControlBarState->WarningTime = map == kWarningMap ? GameClockMs() : 0;
   if (map == kHeroChoiceMap && Role) Role->HeroChosen = 0;
   ArrangeWarModeWindows(map);
   if (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();

@@ -8,14 +8,15 @@
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
 #include "scene/TParticleSystem.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/KongFuPictures.h"
 #include "world/TDru_CartManager.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -43,8 +44,8 @@ std::string NameOf(int32_t id) {
 
 // A text firework in the first free of the ten slots, with its burst.
 void StartTextFirework(int32_t x, int32_t y, int32_t particles, int32_t mode, const std::string& text, int32_t mark) {
-  if (!CommandForm) return;
-  auto& fires = CommandForm->LetCharFires;
+  if (!CommandPanelState) return;
+  auto& fires = CommandPanelState->LetCharFires;
   size_t slot = 0;
   while (slot < fires.size() && fires[slot]) ++slot;
   if (slot == fires.size()) return;
@@ -53,7 +54,7 @@ void StartTextFirework(int32_t x, int32_t y, int32_t particles, int32_t mode, co
   fires[slot]->Slot = static_cast<int32_t>(slot) + 1;
   fires[slot]->Setup(mode, x, y);
   fires[slot]->SetText(text, mark);
-  CommandForm->FireworkSlotLengths[slot] = static_cast<int32_t>(text.size());
+  CommandPanelState->FireworkSlotLengths[slot] = static_cast<int32_t>(text.size());
 }
 
 }  // namespace

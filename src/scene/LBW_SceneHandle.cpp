@@ -14,7 +14,7 @@
 #include "scene/TGroundHandle.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "windows/Tqo_ControlForm.h"
+#include "session/TControlBarState.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -157,7 +157,7 @@ void LBW_SceneHandle::LoadScene(const std::string& asked) {
     name = std::to_string(RemapMapId(n));
   }
   if (!VH_Fight) RunWeatherRule();
-  if (ControlForm) ControlForm->SwitchFlags.fill(0);
+  if (ControlBarState) ControlBarState->SwitchFlags.fill(0);
   if (name == SceneName) return;
   ResetElements();
   if (name.size() < 4) name.insert(0, 4 - name.size(), '0');

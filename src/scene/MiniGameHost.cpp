@@ -16,16 +16,14 @@
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
+#include "session/TControlBarState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
-#include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/Tmek_ImportantMes.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_SysButton.h"
 #include "windows/Trov_EventWindows.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_Man.h"
@@ -157,8 +155,7 @@ void SideWindowsLater(bool show) {
     else
       MenuHandler->HideLater(w);
   };
-  if (StageCtrl)
-    for (auto& b : StageCtrl->SysButtons) later(b.get());
+  StageHooks.SysButtonsLater(show);
   later(mek_ImportantMes);
 }
 
@@ -226,7 +223,7 @@ void Tqo_SceneCtrl::StartMiniGame(int32_t id) {
     NoteLog->DisplayMode = 1;
     NoteLog->BackgroundMode = 0;
   }
-  if (MenuHandler && ControlForm && ControlForm->ChatEditor) MenuHandler->SetFocus(ControlForm->ChatEditor);
+  ControlBarHooks.FocusChatEditor();
 
   if (!MiniGames) CreateGlobal(StageLifetime(), MiniGames, "MiniGames");
   TMiniGameRegistry& g = *MiniGames;
@@ -385,8 +382,8 @@ void Tqo_SceneCtrl::MiniGameMouseDown(uint8_t button, uint8_t shift, int32_t x, 
   if (button != platform::mbLeft) return;
   // The chat line of the bottom bar stays usable during a game.
   const bool onChatLine = x >= 281 && x <= 617 && y >= 581 && y <= 595;
-  if (onChatLine && !(shift & platform::ssCtrl) && SceneMode != 5 && ControlForm && ControlForm->Visible) {
-    if (MenuHandler && ControlForm->ChatEditor) MenuHandler->SetFocus(ControlForm->ChatEditor);
+  if (onChatLine && !(shift & platform::ssCtrl) && SceneMode != 5 && ControlBarHooks.Visible()) {
+    ControlBarHooks.FocusChatEditor();
     return;
   }
   if (MenuHandler) MenuHandler->ClickFocused(button, shift, x, y);
@@ -499,7 +496,7 @@ void Tqo_SceneCtrl::EndMiniGame() {
   if (!MiniGameRunning) return;
   MiniGameRunning = false;
   const int32_t id = MiniGameId;
-  const bool itemStarted = CommandForm && CommandForm->ItemStartedGame;
+  const bool itemStarted = CommandPanelState && CommandPanelState->ItemStartedGame;
   const bool boardStarted = mek_homeHandle && mek_homeHandle->GameBoardOpen;
   if (itemStarted || boardStarted) {
     AbortMiniGame();
@@ -759,8 +756,8 @@ void Tqo_SceneCtrl::AbortMiniGame() {
   // its next start.
   FreeMiniGameObjects(id);
   LastMiniGameEnd = GameClockMs();
-  if (CommandForm && CommandForm->ItemStartedGame) {
-    CommandForm->ItemStartedGame = false;
+  if (CommandPanelState && CommandPanelState->ItemStartedGame) {
+    CommandPanelState->ItemStartedGame = false;
   } else {
     if (MsgSender) MsgSender->SendStateValue(5, 1);
     if (mek_homeHandle) mek_homeHandle->GameBoardOpen = false;

@@ -32,6 +32,8 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "sea/windows/TDru_MainSelForm.h"
+#include "session/TCommandPanelState.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
@@ -46,8 +48,6 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/TFal_store.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -185,10 +185,8 @@ void AskYesNo(int32_t tag, const std::string& text, TYesNoAnswer answer) {
 }
 // A yes/no answer handed to the command panel (the tag is the panel's own
 // question's, so it is not passed on).
-TYesNoAnswer PanelAnswer(void (Tqo_CommandForm::*method)(bool)) {
-  return [method](bool ok, int32_t) {
-    if (CommandForm) (CommandForm->*method)(ok);
-  };
+TYesNoAnswer PanelAnswer(THook<void(bool)>& answer) {
+  return [&answer](bool ok, int32_t) { answer(ok); };
 }
 
 // The cursor waits for a map click (kind 6) that goes to the handler.
@@ -427,9 +425,7 @@ void Marriage(TService&) {
     AskRebelMarriage(1);
     return;
   }
-  TargetClick([](TPoint) {
-    if (CommandForm) CommandForm->ProposeClick();
-  });
+  TargetClick([](TPoint) { CommandPanelHooks.ProposeClick(); });
   Notice("请慎重点选你的结婚对象");
 }
 
@@ -464,7 +460,7 @@ void Foster(TService&) {
 void NpcMenu(TService& s) {
   if (Dru_NpcTalk) return;
   const Tqo_NPC* npc = s.Source.Npc();
-  if (npc && CommandForm) CommandForm->NpcKind = npc->KindId;
+  if (npc && CommandPanelState) CommandPanelState->NpcKind = npc->KindId;
   const uint8_t war = VH ? VH->warKind : 0;
   auto open = [](int32_t kind) {
     TDru_NpcTalk& talk = NewWindow(Dru_NpcTalk, "Dru_NpcTalk");
@@ -490,9 +486,7 @@ void RecordSkill(TService&) {
   const uint32_t cost = RecordCost(Role ? Role->Level : 0);
   if (Money() >= cost)
     AskYesNo(0, "记录武功要花银两" + std::to_string(cost) + "，要记录吗？",
-             [](bool ok, int32_t tag) {
-               if (CommandForm) CommandForm->OnRecordSkillConfirm(ok, tag);
-             });
+             [](bool ok, int32_t tag) { CommandPanelHooks.OnRecordSkillConfirm(ok, tag); });
   else
     Notice("钱不够，纪录费用：" + std::to_string(cost));
 }
@@ -555,7 +549,7 @@ constexpr TServiceRow kServicesTo99[] = {
     {4,
      [](TService&) {
        if (!Allowed()) return;
-       if (CommandForm) CommandForm->WaitingFlag = 0;
+       if (CommandPanelState) CommandPanelState->WaitingFlag = 0;
        EscortWhenAbsent(1).OpenConsignWindow();
      }},
     {5, [](TService&) { if (Allowed()) EscortWhenAbsent(2).RequestReceivable(); }},
@@ -591,7 +585,7 @@ constexpr TServiceRow kServicesTo99[] = {
     {21,
      [](TService&) {
        if (Role && Role->SpouseId != 0 && SpouseNamed())
-         AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::DivorceAnswer));
+         AskYesNo(0, "你确定要离婚吗？", PanelAnswer(CommandPanelHooks.DivorceAnswer));
        else
          Notice("你不是已婚者");
      }},
@@ -642,9 +636,7 @@ constexpr TServiceRow kServicesTo99[] = {
      }},
     {36,
      [](TService&) {
-       TargetClick([](TPoint) {
-         if (CommandForm) CommandForm->MarriageClick();
-       });
+       TargetClick([](TPoint) { CommandPanelHooks.MarriageClick(); });
      }},
     {37,
      [](TService& s) {
@@ -690,7 +682,7 @@ constexpr TServiceRow kServicesTo99[] = {
      }},
     {62,
      [](TService& s) {
-       if (s.Scene.MapNumber == 9857 && CommandForm && CommandForm->SiegeFlag) return;
+       if (s.Scene.MapNumber == 9857 && CommandPanelState && CommandPanelState->SiegeFlag) return;
        if (!Dru_CtrlBoat || Dru_CtrlBoat->RequestFlag) return;
        Dru_CtrlBoat->RequestFlag = 1;
        if (MsgSender) MsgSender->SendFamily9C(19, "");
@@ -727,7 +719,7 @@ constexpr TServiceRow kServicesTo99[] = {
     {81, [](TService&) { if (MsgSender) MsgSender->SendCommand9721(); }},
     {83,
      [](TService&) {
-       if (Money() > 2999999) AskYesNo(0, "你确定要离婚吗？", PanelAnswer(&Tqo_CommandForm::SoleDivorceAnswer));
+       if (Money() > 2999999) AskYesNo(0, "你确定要离婚吗？", PanelAnswer(CommandPanelHooks.SoleDivorceAnswer));
        else Notice("身上钱不够");
      }},
     {84,
@@ -867,7 +859,7 @@ void DuelNpc(TService& s) {
 }
 
 void SeaHeadquarters(TService&) {
-  if (CommandForm && CommandForm->SiegeFlag) {
+  if (CommandPanelState && CommandPanelState->SiegeFlag) {
     Notice("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
     return;
   }
@@ -1040,7 +1032,7 @@ constexpr TServiceRow kServicesFrom100[] = {
     {132, SeaHeadquarters},
     {133,
      [](TService&) {
-       AskYesNo(0, "要买爆炸船吗?(一艘2万)", PanelAnswer(&Tqo_CommandForm::BuyBombBoatAnswer));
+       AskYesNo(0, "要买爆炸船吗?(一艘2万)", PanelAnswer(CommandPanelHooks.BuyBombBoatAnswer));
      }},
     {136,
      [](TService&) {
@@ -1247,7 +1239,10 @@ constexpr TServiceRow kServicesFrom100[] = {
      }},
     {221, [](TService&) { OwnGroup() ? Notice("请解散队伍") : Raw({0x31, 0xB4, 0x02}); }},
     {222, TrialOfMerit},
-    {223, [](TService&) { if (ControlForm && !ControlForm->PendingRequest.empty()) SendRaw(ControlForm->PendingRequest); }},
+    {223,
+     [](TService&) {
+       if (ControlBarState && !ControlBarState->PendingRequest.empty()) SendRaw(ControlBarState->PendingRequest);
+     }},
     {224,
      [](TService&) {
        if (Money() <= 499999) Notice(kNoMoneyText);
@@ -1421,7 +1416,7 @@ void SeaSiege(TService& s) {
       Notice("你不是海上总坛组织人员");
     }
   } else if (s.P() == 2) {
-    if (!CommandForm || !CommandForm->SiegeFlag) {
+    if (!CommandPanelState || !CommandPanelState->SiegeFlag) {
       Notice("总坛攻防战尚未开始");
     } else if (own == 0) {
       Notice("没有组织无法进入海上攻防战");
@@ -1451,7 +1446,7 @@ constexpr TServiceRow kSecondServices[] = {
          Notice("你不是组织成员");
          return;
        }
-       if (const Tqo_NPC* npc = s.Source.Npc(); npc && CommandForm) CommandForm->NpcKind = npc->KindId;
+       if (const Tqo_NPC* npc = s.Source.Npc(); npc && CommandPanelState) CommandPanelState->NpcKind = npc->KindId;
        if (OrgManager) OrgManager->SiteChoice = BidSite(s.P());
        if (MsgSender) MsgSender->SendFamily94(8, 0, "", s.P());
      }},

@@ -7,7 +7,7 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TElmHandle.h"
 #include "scene/TGroundHandle.h"
-#include "windows/Tqo_ControlForm.h"
+#include "session/TControlBarState.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -132,7 +132,8 @@ bool LBW_SceneHandle::SwitchElementVisible(int32_t slot, int32_t number) {
     }
     const int32_t s = (number - f.base) / f.divisor;
     if (e && s >= f.firstRowFlag && s <= f.lastRowFlag) e->BaseRow = static_cast<uint16_t>(s + f.rowOffset);
-    return s >= 1 && s <= Tqo_ControlForm::kSwitchFlags && ControlForm && ControlForm->SwitchFlags[static_cast<size_t>(s - 1)] != 0;
+    return s >= 1 && s <= TControlBarState::kSwitchFlags && ControlBarState &&
+           ControlBarState->SwitchFlags[static_cast<size_t>(s - 1)] != 0;
   }
   return true;
 }

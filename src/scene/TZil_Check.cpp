@@ -3,7 +3,7 @@
 #include "scene/EventRecords.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "windows/Tqo_ControlForm.h"
+#include "session/TControlBarState.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -128,9 +128,9 @@ bool Type31(const TZil_Condition& c) {
       return own && FactionManager && FactionManager->HasLeader(own->SectId, Role->RoleId);
     }
     case 15:
-      if (!ControlForm) return false;
+      if (!ControlBarState) return false;
       for (int flag = 0; flag < 18; ++flag)
-        if (ControlForm->SwitchFlags[static_cast<size_t>(flag)] == 0) return false;
+        if (ControlBarState->SwitchFlags[static_cast<size_t>(flag)] == 0) return false;
       return true;
     case 16: return OwnIsMerchant();
     default: return true;

@@ -32,6 +32,7 @@
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
@@ -40,7 +41,6 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_HoverObject.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ControlForm.h"
 #include "world/FollowerClick.h"
 #include "world/TChild_Route.h"
 #include "world/TDru_CartManager.h"
@@ -252,7 +252,7 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   ClearEffects();
   // 6-7.
   SceneMode = SceneModeOfMap(map);
-  if (ControlForm) ControlForm->PlaceName = ::MapPlaceName(map);
+  if (ControlBarState) ControlBarState->PlaceName = ::MapPlaceName(map);
   // 8-9. Riding a coach line aboard a ship waits for nothing.
   const bool coachOnShip = Role && Role->CoachId != 0 && own && own->ShipId != 0;
   if (!coachOnShip) SceneChanging = 1;

@@ -241,5 +241,7 @@ struct TStageHooks {
   THook<void()> SceneReady{"StageHooks.SceneReady"};
   // Whether the game stage runs.
   THook<bool()> InGameStage{"StageHooks.InGameStage"};
+  // The system buttons are shown (true) or hidden at the end of the frame.
+  THook<void(bool show)> SysButtonsLater{"StageHooks.SysButtonsLater"};
 };
 extern TStageHooks StageHooks;

@@ -13,12 +13,9 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "text/StringConstants.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_SysButton.h"
-#include "windows/Tqo_TagButton.h"
 #include "world/ItemTable.h"
 #include "world/RecordFields.h"
 #include "world/TextFilters.h"
@@ -26,6 +23,7 @@
 #include "world/Tqo_Role.h"
 
 Tqo_GameSet* GameSet = nullptr;
+TOptionsHooks OptionsHooks;
 
 namespace {
 
@@ -287,13 +285,11 @@ void Tqo_GameSet::SetDefaults() {
 }
 
 void Tqo_GameSet::ShowCommandPage(const std::array<int16_t, kCommandsPerPage>& page) {
-  if (!ControlForm) return;
-  for (int i = 0; i < kCommandsPerPage; ++i)
-    if (Tqo_TagButton* button = ControlForm->CommandButtons[i]) button->SetCommand(page[i]);
+  OptionsHooks.ShowCommandPage(page);
 }
 
 void Tqo_GameSet::SetChannelButton(uint8_t channel) {
-  if (ControlForm) ControlForm->SetChannelButton(channel, TextAt(kChannelCaptions, channel));
+  OptionsHooks.SetChannelButton(channel, TextAt(kChannelCaptions, channel));
 }
 
 // --- Server --------------------------------------------------------------------------------
@@ -522,21 +518,7 @@ void Tqo_GameSet::LoadMenuFile() {
     WriteErrorLog("the control-bar layout " + path + " is cut short");
     return;
   }
-  if (!ControlForm) return;
-  // Each flag is preset to the inverse of its stored value and toggled, so
-  // the toggle both restores the value and moves the controls.
-  const auto* m = reinterpret_cast<const uint8_t*>(data.data());
-  ControlForm->StatusPanelCollapsed = m[0] ? 0 : 1;
-  ControlForm->ButtonRowsHidden = m[1] ? 0 : 1;
-  if (StageCtrl)
-    for (auto& button : StageCtrl->SysButtons) button->SlideFlag = m[2] ? 0 : 1;
-  if (m[3] == 0) ControlForm->SmallLogStep = 2;
-  else if (m[3] == 1 || m[3] == 2) ControlForm->SmallLogStep = 0;
-  ControlForm->ToggleStatusPanel();
-  ControlForm->ToggleButtonRows();
-  if (StageCtrl)
-    for (auto& button : StageCtrl->SysButtons) button->ToggleSlide();
-  ControlForm->CycleSmallLog();
+  OptionsHooks.RestoreLayout(data);
 }
 
 // --- Saving -------------------------------------------------------------------------------------
@@ -546,7 +528,8 @@ std::string Tqo_GameSet::BuildRecord() const {
   auto* r = reinterpret_cast<uint8_t*>(record.data());
   r[kMusicByte] = MusicOn;
   r[kSoundByte] = SoundEffectsOn;
-  r[kChannelButtonByte] = static_cast<uint8_t>(ControlForm ? ControlForm->SelectedChannel() : kDefaultChannel);
+  r[kChannelButtonByte] =
+      static_cast<uint8_t>(OptionsHooks.SelectedChannel.IsSet() ? OptionsHooks.SelectedChannel() : kDefaultChannel);
   std::copy(ChannelWindowSwitches.begin(), ChannelWindowSwitches.end(), r + kChannelsAt);
   std::fill_n(r + kFirstOnesAt, kFirstOnes, 1);
   r[kFriendChatByte] = FriendChatOn;
@@ -570,15 +553,6 @@ std::string Tqo_GameSet::BuildRecord() const {
   for (int i = 0; i < kChatColours; ++i) PutU16(r + kColoursAt + 2 * i, ChatColours[i]);
   for (size_t i = 0; i < kTrailer; ++i) r[kTrailerAt + i] = static_cast<uint8_t>(i + 1);
   return record;
-}
-
-std::string Tqo_GameSet::BuildMenuFile() const {
-  std::string menu(kMenuFileSize, '\0');
-  menu[0] = static_cast<char>(ControlForm->StatusPanelCollapsed);
-  menu[1] = static_cast<char>(ControlForm->ButtonRowsHidden);
-  if (StageCtrl && !StageCtrl->SysButtons.empty()) menu[2] = static_cast<char>(StageCtrl->SysButtons[0]->SlideFlag);
-  menu[3] = static_cast<char>(ControlForm->SmallLogStep);
-  return menu;
 }
 
 bool Tqo_GameSet::Save(const std::string& path) {
@@ -605,7 +579,7 @@ bool Tqo_GameSet::Save(const std::string& path) {
     else write(file, EncodeNotes(*notes));
   }
   if (SoundForm) write(DataFile("music", id, ".set"), SoundForm->MusicSettings());
-  if (ControlForm) write(DataFile("Menu", id, ".set"), BuildMenuFile());
+  if (OptionsHooks.LayoutFile.IsSet()) write(DataFile("Menu", id, ".set"), OptionsHooks.LayoutFile());
 
   for (const std::string& file : obsolete) {
     std::string resolved = platform::ResolvePath(file);

@@ -5,7 +5,10 @@
 // ignore and friend lists and the death notes. Loaded from the character's
 // options file each time the game stage starts (which also tells the server
 // the channel and option switches and restores the side files), saved at
-// shut-down. Many windows read and edit the fields directly.
+// shut-down. Many windows read and edit the fields directly; what the
+// options apply onto the windows (the control bar's command buttons,
+// channel button and layout, the system buttons) goes through
+// `OptionsHooks` below, which the control bar sets while it lives.
 //
 // Files (id = the own character's id; "data" = the data folder):
 //   the options file      at the caller's path: a 492-byte record, then
@@ -26,6 +29,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "core/Hook.h"
 
 // One group of the keep page: the items of the 200-byte keep block from
 // position First, and those of the 400-byte block from position Second.
@@ -173,7 +178,24 @@ class Tqo_GameSet {
   void LoadNotes(const std::string& path, std::vector<std::string>& notes);
   void LoadMusicFile();
   void LoadMenuFile();
-  std::string BuildMenuFile() const;
 };
 
 extern Tqo_GameSet* GameSet;
+
+// What the options apply onto the windows and read of them; the control bar
+// sets them when it is made and clears them when it goes, so a hook is set
+// exactly while the bar exists.
+struct TOptionsHooks {
+  // The bar's eight command buttons show a page's codes.
+  THook<void(const std::array<int16_t, Tqo_GameSet::kCommandsPerPage>& page)> ShowCommandPage{
+      "OptionsHooks.ShowCommandPage"};
+  // The bar's channel button shows a channel with its caption.
+  THook<void(int32_t channel, const std::string& caption)> SetChannelButton{"OptionsHooks.SetChannelButton"};
+  // The channel the bar's channel button shows.
+  THook<int32_t()> SelectedChannel{"OptionsHooks.SelectedChannel"};
+  // The control-bar layout file (kMenuFileSize bytes): restored onto the bar
+  // and the system buttons, and built from them.
+  THook<void(const std::string& layout)> RestoreLayout{"OptionsHooks.RestoreLayout"};
+  THook<std::string()> LayoutFile{"OptionsHooks.LayoutFile"};
+};
+extern TOptionsHooks OptionsHooks;

@@ -39,6 +39,8 @@
 #include "sea/windows/ShipWindows.h"
 #include "sea/windows/TDru_CtrlBoat.h"
 #include "sea/windows/TDru_MainSelForm.h"
+#include "session/TCommandPanelState.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
@@ -131,6 +133,7 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_SelectTalkerForm.h"
+#include "windows/Tqo_SysButton.h"
 #include "windows/Tqo_SysForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TalkerPop.h"
@@ -189,9 +192,11 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(Child_Route),
     QO_GLOBAL(ChineseText),
     QO_GLOBAL(CommandForm),
+    QO_GLOBAL(CommandPanelState),
     QO_GLOBAL(Commute),
     QO_GLOBAL(ConfettiManager),
     QO_GLOBAL(ControlForm),
+    QO_GLOBAL(ControlBarState),
     QO_GLOBAL(BodyManager),
     QO_GLOBAL(CraftRecipeTable),
     QO_GLOBAL(Cursor),
@@ -342,6 +347,7 @@ const TGlobalPointer kGlobalPointers[] = {
     QO_GLOBAL(StageCtrl),
     QO_GLOBAL(Session),
     QO_GLOBAL(StringTables),
+    QO_GLOBAL(SysButtonColumn),
     QO_GLOBAL(SysForm),
     QO_GLOBAL(TalkerPop),
     QO_GLOBAL(TalkForm),

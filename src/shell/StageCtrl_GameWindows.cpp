@@ -97,12 +97,12 @@ void Tqo_StageCtrl::CreateGameWindows() {
       std::string picture = "yu0" + std::to_string((simplified ? 36 : 31) + tag);
       auto button = std::make_unique<Tqo_SysButton>(tag, FindPicture(picture));
       Register(button.get(), 756, tag < 4 ? 61 * tag : 244, 44, tag < 4 ? 61 : 65, true);
-      SysButtons.push_back(std::move(button));
+      SysButtonColumn->SysButtons.push_back(std::move(button));
     }
     auto last = std::make_unique<Tqo_SysButton>(5, FindPicture("yu013"), FindPicture("yu012"));
     Register(last.get(), 767, 315, 24, 24, true);
-    SysButtons.push_back(std::move(last));
-    RecordButtons(SysButtons, "SysButtons");
+    SysButtonColumn->SysButtons.push_back(std::move(last));
+    RecordButtons(SysButtonColumn->SysButtons, "SysButtons");
 
     auto mall = std::make_unique<Tqo_DragButton>();
     mall->PictureId = FindPicture("Btn21" + std::to_string(1));

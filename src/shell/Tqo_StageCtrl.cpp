@@ -124,8 +124,10 @@ Tqo_StageCtrl::Tqo_StageCtrl() {
   // The connection is the stage controller's: created with it and freed
   // with it.
   CreateGlobal(ProgramLifetime(), Commute, "Commute");
-  // So is the session's shared state.
+  // So is the session's shared state, and the column of the system
+  // buttons the game stage fills.
   CreateGlobal(ProgramLifetime(), Session, "Session");
+  CreateGlobal(ProgramLifetime(), SysButtonColumn, "SysButtonColumn");
   StageHooks.QuitGame.Set([this] { QuitGame(); });
   StageHooks.RequestQuit.Set([this] {
     ClosingGame = true;
@@ -133,6 +135,16 @@ Tqo_StageCtrl::Tqo_StageCtrl() {
   });
   StageHooks.SceneReady.Set([this] { OnSceneReady(); });
   StageHooks.InGameStage.Set([this] { return CurrentStage == kGameStage; });
+  StageHooks.SysButtonsLater.Set([](bool show) {
+    if (!MenuHandler || !SysButtonColumn) return;
+    for (auto& button : SysButtonColumn->SysButtons) {
+      if (!button) continue;
+      if (show)
+        MenuHandler->ShowLater(button.get());
+      else
+        MenuHandler->HideLater(button.get());
+    }
+  });
   if (Tqo_MenuHandler* m = MenuHandler) {
     KeyDownEvent = [m](uint16_t& key, uint8_t shift) { m->KeyDown(key, shift); };
     KeyUpEvent = [m](uint16_t& key, uint8_t shift) { m->KeyUp(key, shift); };
@@ -161,6 +173,8 @@ Tqo_StageCtrl::~Tqo_StageCtrl() {
   StageHooks.RequestQuit.Clear();
   StageHooks.SceneReady.Clear();
   StageHooks.InGameStage.Clear();
+  StageHooks.SysButtonsLater.Clear();
+  FreeGlobal(&SysButtonColumn);
   FreeGlobal(&Session);
   FreeGlobal(&Commute);
 }

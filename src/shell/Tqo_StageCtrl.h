@@ -26,7 +26,6 @@
 
 class Tqo_PlainPic;
 class TStageInputFilter;
-class Tqo_SysButton;
 class Tqo_DragButton;
 class TDru_CartButton;
 class TMessageTable;
@@ -214,8 +213,9 @@ class Tqo_StageCtrl {
   uint32_t TimeCounterMark = 0;
   uint32_t TimeCounterUnits = 0;
 
-  // The game windows without a global of their own.
-  std::vector<std::unique_ptr<Tqo_SysButton>> SysButtons;
+  // The game windows without a global of their own (the system buttons
+  // are the column SysButtonColumn, windows/Tqo_SysButton.h, made and freed
+  // with this).
   std::vector<std::unique_ptr<Tqo_DragButton>> MoneyButtons;
   std::array<std::unique_ptr<TDru_CartButton>, 2> CartButtons;
 

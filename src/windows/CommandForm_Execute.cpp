@@ -18,6 +18,7 @@
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Cursor.h"
@@ -27,10 +28,10 @@
 #include "windows/ServiceWindows.h"
 #include "windows/SharedListWindows.h"
 #include "windows/TDru_DrillWugon.h"
-#include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_EventWindows.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -264,18 +265,20 @@ void Tqo_CommandForm::UseFireworkItem(uint16_t item, int16_t bagPosition, uint8_
     return;
   }
   if (item == kCharacterFirework) {
-    size_t free = FireworkSlotLengths.size();
-    for (size_t i = 0; i < FireworkSlotLengths.size(); ++i)
-      if (!LetCharFires[i]) {
+    auto& fires = state_->LetCharFires;
+    auto& lengths = state_->FireworkSlotLengths;
+    size_t free = lengths.size();
+    for (size_t i = 0; i < lengths.size(); ++i)
+      if (!fires[i]) {
         free = i;
         break;
       }
-    if (free == FireworkSlotLengths.size()) return;  // ten burn already
+    if (free == lengths.size()) return;  // ten burn already
     if (ParticleSystem) ParticleSystem->LaunchFireworks(kCharacterParticles, 0, own->X(), own->Y());
     const int32_t colour = 1 + ProgramRandom(6);
-    FireworkSlotLengths[free] = static_cast<int32_t>(FireworkText.size());
-    LetCharFires[free] = std::make_unique<TDru_LetCharFire>();
-    TDru_LetCharFire& fire = *LetCharFires[free];
+    lengths[free] = static_cast<int32_t>(FireworkText.size());
+    fires[free] = std::make_unique<TDru_LetCharFire>();
+    TDru_LetCharFire& fire = *fires[free];
     fire.Slot = static_cast<int32_t>(free) + 1;
     fire.Setup(1, own->X(), own->Y());
     fire.SetText(FireworkText, colour);

@@ -198,7 +198,7 @@ void Tqo_ControlForm::Draw(const TPaintContext& ctx) {
 
   // 5: the place, the own coordinates and the game date.
   const int32_t lineY = ButtonRowsHidden ? T - 44 : T - 130;
-  Text(ctx, L + 174, lineY, PlaceName, kWhite);
+  Text(ctx, L + 174, lineY, state_->PlaceName, kWhite);
   if (const Tqo_Man* own = OwnMan()) {
     const int64_t x = static_cast<int64_t>(own->X()) + (SceneCtrl ? SceneCtrl->RegionOriginX : 0);
     const int64_t y = static_cast<int64_t>(own->Y()) + (SceneCtrl ? SceneCtrl->RegionOriginY : 0);
@@ -218,11 +218,12 @@ void Tqo_ControlForm::Draw(const TPaintContext& ctx) {
 
   // 8: the event countdown.
   static const char* const kEventNames[] = {"", "盗贼", "妖物", "黄金猪", "鬼怪"};
-  if (EventShown && EventKind >= 1 && EventKind <= 4) {
-    const std::string text = std::string("剩余") + kEventNames[EventKind] + "：" + Decimal(EventCount);
-    if (EventKind == 4) {
+  const TControlBarState& state = *state_;
+  if (state.EventShown && state.EventKind >= 1 && state.EventKind <= 4) {
+    const std::string text = std::string("剩余") + kEventNames[state.EventKind] + "：" + Decimal(state.EventCount);
+    if (state.EventKind == 4) {
       LargeText(ctx, L + 570, T - 60, text, kOrange);
-      if (GmMode) LargeText(ctx, L + 570, T - 40, Decimal(EventGmCount), kOrange);
+      if (GmMode) LargeText(ctx, L + 570, T - 40, Decimal(state.EventGmCount), kOrange);
     } else {
       LargeText(ctx, L + 570, SmallLogStep == 0 ? T - 100 : T - 60, text, kOrange);
     }
@@ -424,7 +425,7 @@ void Tqo_ControlForm::Paint(const TPaintContext& ctx) {
       return kGaugeNames[i] + Decimal(VH_Fight->OwnInnerForce) + "/" + Decimal(kFullBattleValue);
     return kGaugeNames[i] + Decimal(g.Value) + "/" + Decimal(g.Maximum);
   };
-  if (CtrlHeld) {
+  if (state_->CtrlHeld) {
     if (!StatusPanelCollapsed)
       for (int i = 0; i < 4; ++i) BoxText(ctx, 13, T - 97 + 23 * i, valueText(i), kGaugeColours[i], kWide);
     return;

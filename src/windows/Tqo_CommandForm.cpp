@@ -11,6 +11,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/TPaintContext.h"
@@ -19,9 +20,10 @@
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/CommandTables.h"
-#include "windows/TDru_LetCharFire.h"
+#include "windows/ExchangeLists.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
+#include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Role.h"
 
 Tqo_CommandForm* CommandForm = nullptr;
@@ -113,7 +115,8 @@ void Tqo_CommandButton::RightMouseUp(uint8_t, uint8_t, int32_t, int32_t) {
 
 // --- Panel ----------------------------------------------------------------------------------
 
-Tqo_CommandForm::Tqo_CommandForm() {
+Tqo_CommandForm::Tqo_CommandForm() : state_(std::make_unique<TCommandPanelState>()) {
+  CommandPanelState = state_.get();
   SetBounds(150, 30, 523, 458);
   PictureId = UiPicture("frm001");
   BuildChildren(this, kChildren);
@@ -136,18 +139,39 @@ Tqo_CommandForm::Tqo_CommandForm() {
   // The own character's marriage question arms the cursor with the panel's
   // partner click.
   Tqo_Role::PartnerClickHook = [this](TPoint) { ProposeClick(); };
+  InstallHooks();
 }
 
-Tqo_CommandForm::~Tqo_CommandForm() { Tqo_Role::PartnerClickHook = nullptr; }
-
-void Tqo_CommandForm::EndCharFirework(int32_t slot) {
-  if (slot < 1 || slot > kFireworkSlots) return;
-  LetCharFires[static_cast<size_t>(slot - 1)].reset();
-  FireworkSlotLengths[static_cast<size_t>(slot - 1)] = 0;
+Tqo_CommandForm::~Tqo_CommandForm() {
+  ClearHooks();
+  Tqo_Role::PartnerClickHook = nullptr;
+  CommandPanelState = nullptr;
 }
 
-bool Tqo_CommandForm::CharFireworkRunning() const {
-  return std::any_of(LetCharFires.begin(), LetCharFires.end(), [](const auto& fire) { return fire != nullptr; });
+void Tqo_CommandForm::InstallHooks() {
+  TCommandPanelHooks& h = CommandPanelHooks;
+  h.ExecuteCommand.Set([this](int32_t code) { ExecuteCommand(code); });
+  h.AskRename.Set([this](uint16_t item) {
+    if (TextInputForm) TextInputForm->AskTextWithTag(item, "确定选择「更改名称」", RenameEntered, this);
+  });
+  h.DivorceAnswer.Set([this](bool ok) { DivorceAnswer(ok); });
+  h.SoleDivorceAnswer.Set([this](bool ok) { SoleDivorceAnswer(ok); });
+  h.BuyBombBoatAnswer.Set([this](bool ok) { BuyBombBoatAnswer(ok); });
+  h.OnRecordSkillConfirm.Set([this](bool ok, int32_t tag) { OnRecordSkillConfirm(ok, tag); });
+  h.ProposeClick.Set([this] { ProposeClick(); });
+  h.MarriageClick.Set([this] { MarriageClick(); });
+}
+
+void Tqo_CommandForm::ClearHooks() {
+  TCommandPanelHooks& h = CommandPanelHooks;
+  h.ExecuteCommand.Clear();
+  h.AskRename.Clear();
+  h.DivorceAnswer.Clear();
+  h.SoleDivorceAnswer.Clear();
+  h.BuyBombBoatAnswer.Clear();
+  h.OnRecordSkillConfirm.Clear();
+  h.ProposeClick.Clear();
+  h.MarriageClick.Clear();
 }
 
 int32_t Tqo_CommandForm::PositionsOf(int32_t tab) const {

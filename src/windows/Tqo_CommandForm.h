@@ -33,6 +33,13 @@
 // dialogs and the cursor (CommandForm_Answers.cpp), the firework items and
 // the values other units read (the item whose use opened a prompt, the
 // headquarters entry block, the fast-point mode and its reminder timer).
+//
+// The state the world, the scene and the handlers share with the panel (the
+// character fireworks, the NPC switches, the self-made art's weapon class,
+// the item-started mini-game, the NPC services' values) is the panel's model
+// object, CommandPanelState (session/TCommandPanelState.h), which the panel
+// makes and frees with itself; the panel sets CommandPanelHooks (a command,
+// the NPC services' answers and clicks, the rename prompt) while it lives.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -49,7 +56,7 @@ class Tqo_ScrollBar;
 class Tqo_TabButton;
 class Tqo_CloseButton;
 class Tqo_Man;
-class TDru_LetCharFire;
+class TCommandPanelState;
 
 // One of the panel's 32 picture buttons; its column and row name the
 // position it shows (with the tab's scroll row).
@@ -80,7 +87,6 @@ class Tqo_CommandForm : public Tqo_Form {
   static constexpr int32_t kRows = 4;
   static constexpr int32_t kButtons = kColumns * kRows;
   static constexpr int32_t kClickPaints = 6;
-  static constexpr int32_t kFireworkSlots = 10;
   static constexpr uint16_t kFirstFirework = 37006;
   static constexpr uint16_t kCharacterFirework = 37012;
   static constexpr uint16_t kLastFirework = 37015;
@@ -283,7 +289,6 @@ class Tqo_CommandForm : public Tqo_Form {
   // Set by the server while the own organisation may not enter its
   // headquarters: the siege entry request is refused locally.
   bool HqEntryBlock = false;
-  bool ItemStartedGame = false;  // an item use started the running mini-game (game 50)
   // The fast-point mode (the chat log reminds of it every minute) and the
   // one-shot timer of those reminders.
   uint8_t FastPointMode = 0;
@@ -294,12 +299,6 @@ class Tqo_CommandForm : public Tqo_Form {
   uint32_t FastPointInterval = 0;
   uint32_t FastPointClock = 0;
   LbwTime ReminderTimer;
-  // The weapon class (item id div 1000) chosen for a self-created art; 18
-  // allows taking the weapon off.
-  uint8_t SelfArtWeaponClass = 0;
-  // The six server-set switches 462..467 that show the NPC kinds 60913,
-  // 60916, 60935, 60967, 60983 and 38414 (NpcSwitches[0] is switch 462).
-  std::array<uint8_t, 6> NpcSwitches{};
   // Handed to the countdown dialog as its tag.
   uint8_t TagByte = 0;
   // The own sect window's mode while it is away (1 leader's page), and the
@@ -317,12 +316,7 @@ class Tqo_CommandForm : public Tqo_Form {
   // A request of the panel waits for the other player's answer.
   int32_t PendingRequest = 0;
 
-  // --- What the NPC services read and set --------------------------------------
-  // The kind of the NPC whose service opened a menu, the sea-siege flag
-  // (set while the headquarters siege runs) and the panel's waiting flag.
-  int32_t NpcKind = 0;
-  uint8_t SiegeFlag = 0;
-  uint8_t WaitingFlag = 0;
+  // --- What the NPC services hand the panel --------------------------------------
   // The answer to recording a martial art, which the NPC services hand the
   // panel; today it is recorded as "Name yes|no tag" in ServiceAnswers.
   void OnRecordSkillConfirm(bool ok, int32_t tag);
@@ -371,13 +365,6 @@ class Tqo_CommandForm : public Tqo_Form {
   // The game clock of the last use of item 40386 (at most one in 5 s).
   uint32_t ItemStamp = 0;
   bool ItemStamped = false;
-  // The character fireworks burning (a free slot holds none), the byte
-  // length of each slot's text, and whether any runs.
-  std::array<std::unique_ptr<TDru_LetCharFire>, kFireworkSlots> LetCharFires;
-  std::array<int32_t, kFireworkSlots> FireworkSlotLengths{};
-  bool CharFireworkRunning() const;
-  // A character firework (slot 1..10) has burnt out: its slot is free.
-  void EndCharFirework(int32_t slot);
 
  private:
   // The paint that runs the pending press; true when it ran (the panel is
@@ -397,6 +384,10 @@ class Tqo_CommandForm : public Tqo_Form {
   bool RunInnerPowerCommand(int32_t command);
   // Before the game tables: a pending cursor action ends.
   void EndPendingCursorAction();
+  void InstallHooks();
+  void ClearHooks();
+
+  std::unique_ptr<TCommandPanelState> state_;
 };
 
 extern Tqo_CommandForm* CommandForm;

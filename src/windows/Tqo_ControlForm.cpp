@@ -9,7 +9,6 @@
 #include "games/windows/TableGameWindows.h"
 #include "platform/Input.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/TInputFilter.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -35,12 +34,12 @@ Tqo_ControlForm* ControlForm = nullptr;
 // visible (see the header).
 class TControlBarKeys : public TInputFilter {
  public:
-  explicit TControlBarKeys(Tqo_ControlForm* bar) : bar_(bar) {}
+  TControlBarKeys(Tqo_ControlForm* bar, TControlBarState* state) : bar_(bar), state_(state) {}
 
   bool FilterKeyDown(uint16_t& key, uint8_t shift) override {
     if (!bar_->Visible) return false;
     if (key == platform::VK_CONTROL) {
-      bar_->CtrlHeld = 1;
+      state_->CtrlHeld = 1;
       return false;
     }
     if (key == platform::VK_ESCAPE) {
@@ -59,12 +58,13 @@ class TControlBarKeys : public TInputFilter {
     }
   }
   bool FilterKeyUp(uint16_t& key, uint8_t) override {
-    if (key == platform::VK_CONTROL) bar_->CtrlHeld = 0;
+    if (key == platform::VK_CONTROL) state_->CtrlHeld = 0;
     return false;
   }
 
  private:
   Tqo_ControlForm* bar_;
+  TControlBarState* state_;
 };
 
 namespace {
@@ -196,7 +196,8 @@ std::string Decimal(int64_t value) { return std::to_string(value); }
 
 }  // namespace
 
-Tqo_ControlForm::Tqo_ControlForm() {
+Tqo_ControlForm::Tqo_ControlForm() : state_(std::make_unique<TControlBarState>()) {
+  ControlBarState = state_.get();
   SetBounds(0, 600, 800, 170);
   BuildChildren(this, kChildren);
   for (size_t i = 0; i < std::size(kChildren) && i < Children.size(); ++i) Children[i]->Top = kChildren[i].Bounds.Top;
@@ -228,11 +229,49 @@ Tqo_ControlForm::Tqo_ControlForm() {
   Pictures.Clock = UiPicture("yu008");
 
   LastChatTime = GameClockMs();
-  keys_ = std::make_unique<TControlBarKeys>(this);
+  keys_ = std::make_unique<TControlBarKeys>(this, state_.get());
   if (MenuHandler) MenuHandler->AddInputFilter(keys_.get(), kFilterHotKeys);
+  InstallHooks();
 }
 
-Tqo_ControlForm::~Tqo_ControlForm() = default;
+Tqo_ControlForm::~Tqo_ControlForm() {
+  ClearHooks();
+  ControlBarState = nullptr;
+}
+
+// The steps of the bar the model and the options ask for, set while the bar
+// lives.
+void Tqo_ControlForm::InstallHooks() {
+  ControlBarHooks.SaveShortcutPage.Set([this] { SaveShortcutPage(); });
+  ControlBarHooks.LoadShortcutPage.Set([this] { LoadShortcutPage(); });
+  ControlBarHooks.NextShortcutPage.Set([this] { NextShortcutPage(); });
+  ControlBarHooks.FocusChatEditor.Set([this] {
+    if (MenuHandler && ChatEditor) MenuHandler->SetFocus(ChatEditor);
+  });
+  ControlBarHooks.Visible.Set([this] { return Visible; });
+  OptionsHooks.ShowCommandPage.Set([this](const std::array<int16_t, Tqo_GameSet::kCommandsPerPage>& page) {
+    for (size_t i = 0; i < page.size(); ++i)
+      if (Tqo_TagButton* button = CommandButtons[i]) button->SetCommand(page[i]);
+  });
+  OptionsHooks.SetChannelButton.Set(
+      [this](int32_t channel, const std::string& caption) { SetChannelButton(channel, caption); });
+  OptionsHooks.SelectedChannel.Set([this] { return SelectedChannel(); });
+  OptionsHooks.RestoreLayout.Set([this](const std::string& layout) { RestoreLayout(layout); });
+  OptionsHooks.LayoutFile.Set([this] { return LayoutFile(); });
+}
+
+void Tqo_ControlForm::ClearHooks() {
+  ControlBarHooks.SaveShortcutPage.Clear();
+  ControlBarHooks.LoadShortcutPage.Clear();
+  ControlBarHooks.NextShortcutPage.Clear();
+  ControlBarHooks.FocusChatEditor.Clear();
+  ControlBarHooks.Visible.Clear();
+  OptionsHooks.ShowCommandPage.Clear();
+  OptionsHooks.SetChannelButton.Clear();
+  OptionsHooks.SelectedChannel.Clear();
+  OptionsHooks.RestoreLayout.Clear();
+  OptionsHooks.LayoutFile.Clear();
+}
 
 void Tqo_ControlForm::PlaceChild(Tqo_GrBasic* child, int32_t left, int32_t top) {
   // A direct place: the setters would hold the negative Top to 0.
@@ -452,13 +491,40 @@ void Tqo_ControlForm::OpenChannelPopup() {
 }
 
 void Tqo_ControlForm::FoldAll() {
-  if (StageCtrl)
-    for (auto& button : StageCtrl->SysButtons)
+  if (SysButtonColumn)
+    for (auto& button : SysButtonColumn->SysButtons)
       if (button) button->ToggleSlide();
   ToggleStatusPanel();
   ToggleButtonRows();
   if (SmallLogStep == 1) SmallLogStep = 2;
   CycleSmallLog();
+}
+
+void Tqo_ControlForm::RestoreLayout(const std::string& layout) {
+  // Each flag is preset to the inverse of its stored value and toggled, so
+  // the toggle both restores the value and moves the controls.
+  const auto* m = reinterpret_cast<const uint8_t*>(layout.data());
+  StatusPanelCollapsed = m[0] ? 0 : 1;
+  ButtonRowsHidden = m[1] ? 0 : 1;
+  if (SysButtonColumn)
+    for (auto& button : SysButtonColumn->SysButtons) button->SlideFlag = m[2] ? 0 : 1;
+  if (m[3] == 0) SmallLogStep = 2;
+  else if (m[3] == 1 || m[3] == 2) SmallLogStep = 0;
+  ToggleStatusPanel();
+  ToggleButtonRows();
+  if (SysButtonColumn)
+    for (auto& button : SysButtonColumn->SysButtons) button->ToggleSlide();
+  CycleSmallLog();
+}
+
+std::string Tqo_ControlForm::LayoutFile() const {
+  std::string layout(Tqo_GameSet::kMenuFileSize, '\0');
+  layout[0] = static_cast<char>(StatusPanelCollapsed);
+  layout[1] = static_cast<char>(ButtonRowsHidden);
+  if (SysButtonColumn && !SysButtonColumn->SysButtons.empty())
+    layout[2] = static_cast<char>(SysButtonColumn->SysButtons[0]->SlideFlag);
+  layout[3] = static_cast<char>(SmallLogStep);
+  return layout;
 }
 
 // --- Status -----------------------------------------------------------------------------------
@@ -482,13 +548,6 @@ bool Tqo_ControlForm::HasAnyCondition() const {
   for (int i = 1; i < Tqo_Role::kConditions; ++i)
     if (Role->Condition(i) != 0) return true;
   return false;
-}
-
-bool Tqo_ControlForm::IsEventTableScene() const {
-  if (EventKind != 4) return false;
-  const Tqo_Man* own = OwnMan();
-  const uint16_t map = own ? own->MapNo : 0;
-  return (map >= 3301 && map <= 3305) || map == 3307;
 }
 
 int32_t Tqo_ControlForm::GaugeFill(int64_t value, int64_t maximum, int32_t width) {

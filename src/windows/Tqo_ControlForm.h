@@ -15,9 +15,9 @@
 // Keys (its input filter, while the bar is visible): Ctrl+PageUp/PageDown
 // the first and last shortcut page, Ctrl+Left/Right the previous and next
 // shortcut page, Ctrl+Up/Down the previous and next command page; the Ctrl
-// key itself sets CtrlHeld until released. Esc folds everything away (the
-// system buttons slide, the status panel and the rows fold, the small log
-// hides) and brings it back the next time.
+// key itself sets the state's CtrlHeld until released. Esc folds everything
+// away (the system buttons slide, the status panel and the rows fold, the
+// small log hides) and brings it back the next time.
 //
 // The chat input (ControlForm_Chat.cpp): the editor's Enter runs
 // SendChatInput, which checks the input against the rate limit, the coma,
@@ -29,6 +29,14 @@
 // Edition switches: the channel rules read the program's three fixed
 // switches ProgramSettings->FeatureSwitch1..3 (1, 1, 0 from creation), not
 // the login's edition flags.
+//
+// The state the world, the scene and the handlers share with the bar (the
+// held Ctrl key, the item-name switch, the place name, the event fields and
+// the switch flags) is the bar's model object, ControlBarState
+// (session/TControlBarState.h), which the bar makes and frees with itself;
+// the bar sets ControlBarHooks (the shortcut pages, the chat editor's focus,
+// its visibility) and the options' OptionsHooks (the command page, the
+// channel button, the layout file) while it lives.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -36,6 +44,7 @@
 #include <string_view>
 #include <vector>
 
+#include "session/TControlBarState.h"
 #include "ui/Tqo_Form.h"
 
 class Tqo_Button;
@@ -75,9 +84,8 @@ class Tqo_ControlForm : public Tqo_Form {
   static constexpr int kCommandButtons = 8;
   static constexpr int kShortcutSlots = 8;
   static constexpr int kCommandPages = 9;
-  static constexpr int kShortcutPages = 50;
+  static constexpr int kShortcutPages = TControlBarState::kShortcutPages;
   static constexpr int kInputRing = 20;
-  static constexpr int kSwitchFlags = 22;
   static constexpr int kVerseEntries = 15;
   static constexpr int kCountdownBytes = 45;
   static constexpr int32_t kChatBytes = 84;
@@ -140,23 +148,17 @@ class Tqo_ControlForm : public Tqo_Form {
   void OpenChannelPopup();
   // Esc in the game: everything folds away, or comes back.
   void FoldAll();
+  // The layout file of the options (4 bytes: the status panel collapsed,
+  // the rows hidden, the system buttons slid away, the small log's step):
+  // restored from at least 4 bytes, the system buttons with it, and built.
+  void RestoreLayout(const std::string& layout);
+  std::string LayoutFile() const;
 
   // --- Status ---------------------------------------------------------------------
   // The names of the own character's conditions, the character sheet's
   // extra texts and the pregnancy; "无" when there is none.
   std::string ConditionText() const;
   bool HasAnyCondition() const;
-  // The table-event scene: event kind 4 on the maps 3301..3305 and 3307.
-  bool IsEventTableScene() const;
-  // Whether the own map lies in the event area the server set.
-  bool IsInEventArea() const;
-  // The event NPCs of kind 1 (look 41231, 4 places) or 2 (looks 41073 and
-  // 41074, 5 places) swap their places at random (ControlForm_EventNpcs.cpp).
-  void ShuffleEventNpcs(int32_t kind);
-  // The battle an event NPC of that look starts for the own side (none for
-  // another look or the other side); the two NPC values go into the fight
-  // request, the extra value is the caller's (5 for looks 60028-60031).
-  void StartEventNpcFight(int32_t look, int32_t firstValue, int32_t extra, int32_t secondValue);
   // The gauges as drawn now (battle kinds decide in a battle).
   std::array<TBarGauge, 4> Gauges() const;
   // The pixels of a gauge's width that are filled.
@@ -209,45 +211,10 @@ class Tqo_ControlForm : public Tqo_Form {
   uint8_t StatusPanelCollapsed = 0;
   uint8_t ButtonRowsHidden = 0;
   uint8_t SmallLogStep = 0;
-  uint8_t CtrlHeld = 0;
-  // The item-name switch: ground items show their names on the map.
-  uint8_t ItemNameSwitch = 0;
-  std::string PlaceName;  // the scene writes it
-  // The invasion event's countdown (kinds 1..4) and the GM's second number.
-  uint8_t EventShown = 0;
-  uint8_t EventKind = 0;
-  uint16_t EventCount = 0;
-  uint16_t EventGmCount = 0;
-  // The server-set event fields the map NPCs follow: EventShown is the
-  // event switch and EventKind its kind (3: the golden-pig NPCs 60028-60063
-  // with item 64548); the event area (1 the 3300 maps, 2 the 1300 maps, 3
-  // the 2800 maps, 4 the 8100 maps), the event mode (2 hides NPC figures
-  // and names inside the area), the contest stage of map 2806, the event
-  // map, the eight instance flags, the 24 practice counters by practice
-  // position (PracticeCounters[0] is position 1), the request a costume
-  // NPC's click leaves pending and the warning time of map 2496.
-  uint8_t EventArea = 0;
-  uint8_t EventMode = 0;
-  uint8_t ContestStage = 0;
-  uint16_t EventMap = 0;
-  std::array<uint8_t, 8> InstanceFlags{};
-  std::array<uint16_t, 24> PracticeCounters{};
-  std::string PendingRequest;
-  uint32_t WarningTime = 0;
-  // The own side in the event (1 or 2): which event NPCs it may fight.
-  uint8_t EventSide = 0;
-  // The last event-NPC list built and the last event-NPC fight asked for.
-  int32_t ListedEventNpcKind = 0;
   // The item of the shortcut slot last double-clicked, or whose use opened
   // a list or a prompt (the place scroll, the teleport, the ancient-weapon
   // attributes): the follow-up action matches it.
   uint16_t RememberedItem = 0;
-  struct TEventNpcFight {
-    int32_t Kind = 0, HomeX = 0, Mode = 0, HomeY = 0;
-  };
-  std::vector<TEventNpcFight> EventNpcFights;
-  // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
-  std::array<uint8_t, kSwitchFlags> SwitchFlags{};
   // The contest and battle display data of the scoreboard.
   uint8_t KillCount = 0;
   uint16_t Score = 0;
@@ -301,6 +268,10 @@ class Tqo_ControlForm : public Tqo_Form {
   bool RepeatRuleAllows(const std::string& text);
   void Echo(const std::string& line, uint8_t kind, bool onlyListedLinks);
 
+  void InstallHooks();
+  void ClearHooks();
+
+  std::unique_ptr<TControlBarState> state_;
   std::unique_ptr<TControlBarKeys> keys_;
 };
 

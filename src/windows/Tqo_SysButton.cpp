@@ -12,7 +12,6 @@
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
@@ -28,6 +27,8 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
+
+TSysButtonColumn* SysButtonColumn = nullptr;
 
 namespace {
 
@@ -144,8 +145,8 @@ void Tqo_SysButton::Press() {
       Hide(CommandForm), Hide(InfoForm), Hide(InfoForm2), Hide(WugonForm), Hide(ItemForm);
       return;
     case kSlideButton:
-      if (StageCtrl)
-        for (auto& b : StageCtrl->SysButtons) b->ToggleSlide();
+      if (SysButtonColumn)
+        for (auto& b : SysButtonColumn->SysButtons) b->ToggleSlide();
       else
         ToggleSlide();
       State = 0;

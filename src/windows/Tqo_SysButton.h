@@ -13,7 +13,14 @@
 // -309 (out) or 0 (in), so the movement speeds up; the offset never leaves
 // -309..0, and a toggle while sliding turns back from where it is. Nothing
 // is painted, moved or hit while a battle runs or on the maps 17011..17090.
+//
+// The six buttons stand in one column, TSysButtonColumn (global
+// SysButtonColumn), which the stage controller makes and frees with itself
+// and fills when it creates the game stage's windows; the game stage's end
+// frees the buttons.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "ui/Tqo_Button.h"
 
@@ -52,3 +59,11 @@ class Tqo_SysButton : public Tqo_Button {
   void Slide();
   void Press();
 };
+
+// The column of the system buttons, in their tag order.
+struct TSysButtonColumn {
+  std::vector<std::unique_ptr<Tqo_SysButton>> SysButtons;
+};
+
+// Made and freed with the stage controller.
+extern TSysButtonColumn* SysButtonColumn;

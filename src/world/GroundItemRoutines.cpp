@@ -13,10 +13,10 @@
 #include "media/Tqo_DXSurItemDB.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "world/ItemTable.h"
 #include "world/TMapDrawSink.h"
@@ -115,7 +115,7 @@ void Tqo_GroundItem::Draw(int32_t viewLeft, int32_t viewTop) {
                                       MouseY())) {
     Hover(this);
   }
-  if (disguised || !ControlForm || !ControlForm->ItemNameSwitch) return;
+  if (disguised || !ControlBarState || !ControlBarState->ItemNameSwitch) return;
   const std::string name = ItemRecord(ItemId).Name();
   const int32_t x = X - viewLeft - 12, y = Y - viewTop - 8;
   DrawSink().Text(x, y, name, 15, 468, 0xFFFF, 0xF800, false);
@@ -124,7 +124,7 @@ void Tqo_GroundItem::Draw(int32_t viewLeft, int32_t viewTop) {
 }
 
 void Tqo_GroundItem::DrawName() {
-  if ((ControlForm && ControlForm->ItemNameSwitch) || !MapCtrl) return;
+  if ((ControlBarState && ControlBarState->ItemNameSwitch) || !MapCtrl) return;
   const std::string name = ItemRecord(ItemId).Name();
   const int32_t x = X - MapCtrl->ViewLeft - 4 * static_cast<int32_t>(name.size());
   const int32_t y = Y - 8 - MapCtrl->ViewTop;

@@ -6,11 +6,9 @@
 
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
+#include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "windows/ExchangeLists.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Role.h"
@@ -127,11 +125,11 @@ bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {
     case 33777: case 37731: return NoProfessionWithSex(1);
     case 37729: case 37730: return NoProfessionWithSex(2);
     case 37466:
-      if (CommandForm) CommandForm->ExecuteCommand(8019);
+      CommandPanelHooks.ExecuteCommand(8019);
       return false;
     case 37750:
       // The rename prompt, tagged with the item; its answer sends the new name.
-      if (TextInputForm) TextInputForm->AskTextWithTag(item, "确定选择「更改名称」", RenameEntered, CommandForm);
+      CommandPanelHooks.AskRename(item);
       return false;
     case 37589:
       if (Role->OrgId() == 0) return Notice("你未加入组织"), false;

@@ -12,8 +12,8 @@
 #include "core/ProgramRandom.h"
 #include "media/Tqo_CachePicDB.h"
 #include "scene/TParticleSystem.h"
-#include "windows/TDru_LetCharFire.h"
-#include "windows/Tqo_CommandForm.h"
+#include "session/TCommandPanelState.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_MapCtrl.h"
 
@@ -261,8 +261,8 @@ void Tqo_MapCtrl::DrawWeddingFlight() {
 }
 
 void Tqo_MapCtrl::LaunchWeddingBlessing() {
-  if (!CommandForm) return;
-  auto& fires = CommandForm->LetCharFires;
+  if (!CommandPanelState) return;
+  auto& fires = CommandPanelState->LetCharFires;
   size_t slot = 0;
   while (slot < fires.size() && fires[slot]) ++slot;
   if (slot == fires.size()) return;
@@ -273,5 +273,5 @@ void Tqo_MapCtrl::LaunchWeddingBlessing() {
   fire.Setup(1, ViewLeft + 400, ViewTop + 400);
   const std::string text = kBlessing;
   fire.SetText(text, ProgramRandom(6) + 1);
-  CommandForm->FireworkSlotLengths[slot] = static_cast<int32_t>(text.size());
+  CommandPanelState->FireworkSlotLengths[slot] = static_cast<int32_t>(text.size());
 }

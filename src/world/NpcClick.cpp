@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_EventPack.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
@@ -14,7 +15,6 @@
 #include "windows/FeatureListWindow.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TZil_ComChooseForm2.h"
-#include "windows/Tqo_ControlForm.h"
 #include "world/NpcRules.h"
 #include "world/TMapClick.h"
 #include "world/Tqo_NPCManager.h"
@@ -82,24 +82,24 @@ void Tqo_NPC::DoSelect() {
   SelectTime = now;
   TTalk::OpenForNpc(KindId);
   // 4: the golden-pig event.
-  if (ControlForm && ControlForm->EventShown && EventPigKind(KindId) && EventMap(map) && Role) {
-    if (ControlForm->EventKind == 3) {
+  if (ControlBarState && ControlBarState->EventShown && EventPigKind(KindId) && EventMap(map) && Role) {
+    if (ControlBarState->EventKind == 3) {
       if (Role->CheckItemCount(64548, 0, 1) && !InBattle)
         Send(Bytes({0x31, 0x7B}) + Word(KindId) + Word(HomeX) + Word(HomeY));
     } else if (Role->CheckItemCount(51955, 0, 1)) {
       if (In(KindId, 60032, 60063)) Send(Bytes({0x31, 0x33}) + Word(map) + Word(HomeX) + Word(HomeY) + Word(KindId));
-      if (InBattle && In(KindId, 60028, 60031)) ControlForm->StartEventNpcFight(KindId, HomeX, 5, HomeY);
-      else if (!InBattle) ControlForm->StartEventNpcFight(KindId, HomeX, 0, HomeY);
+      if (InBattle && In(KindId, 60028, 60031)) ControlBarState->StartEventNpcFight(KindId, HomeX, 5, HomeY);
+      else if (!InBattle) ControlBarState->StartEventNpcFight(KindId, HomeX, 0, HomeY);
     }
   }
   // 5: the costume event's request waits in the control bar.
-  if (ControlForm && ControlForm->IsEventTableScene() && CostumeKind(KindId))
-    ControlForm->PendingRequest = Bytes({0x31, 0xBA}) + Word(KindId) + Word(HomeX) + Word(HomeY);
+  if (ControlBarState && ControlBarState->IsEventTableScene() && CostumeKind(KindId))
+    ControlBarState->PendingRequest = Bytes({0x31, 0xBA}) + Word(KindId) + Word(HomeX) + Word(HomeY);
   // 6.
   if (ArenaMap(map) && Visible && !InBout() && KindId == 60265) Send(Bytes({0xD1, 0x02, 0x03, 0x00}));
   // 7: by kind.
-  if ((KindId == 41073 || KindId == 41074) && map == 15195 && ControlForm) ControlForm->ShuffleEventNpcs(2);
-  if (KindId == 41231 && In(map, 15462, 15468) && ControlForm) ControlForm->ShuffleEventNpcs(1);
+  if ((KindId == 41073 || KindId == 41074) && map == 15195 && ControlBarState) ControlBarState->ShuffleEventNpcs(2);
+  if (KindId == 41231 && In(map, 15462, 15468) && ControlBarState) ControlBarState->ShuffleEventNpcs(1);
   if (In(KindId, 41262, 41267)) {
     if (WithinWorkshopReach(KindId)) {
       if (Cursor) Cursor->SetKind(0);

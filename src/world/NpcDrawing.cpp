@@ -1,13 +1,13 @@
 // Drawing the map's NPCs: the draw-list pass with its margin, the figure,
 // the name lines, the chatter, the speech bubble and the practice counters.
 #include "media/Tmainrole.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "text/StringConstants.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/GameRules.h"
-#include "windows/Tqo_ControlForm.h"
 #include "world/NpcRules.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_MapCtrl.h"
@@ -42,24 +42,26 @@ void Text(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_
 uint16_t NameColour(int16_t value) { return value >= 351 ? kWhite : value <= -351 ? kCyan : kYellow; }
 
 // The event hides NPC figures and names inside its area in event mode 2.
-bool HiddenByEvent() { return ControlForm && ControlForm->EventMode == 2 && ControlForm->IsInEventArea(); }
-bool PigEvent() { return ControlForm && ControlForm->EventKind == 3; }
-bool CostumeEvent() { return ControlForm && ControlForm->IsEventTableScene(); }
+bool HiddenByEvent() {
+  return ControlBarState && ControlBarState->EventMode == 2 && ControlBarState->IsInEventArea();
+}
+bool PigEvent() { return ControlBarState && ControlBarState->EventKind == 3; }
+bool CostumeEvent() { return ControlBarState && ControlBarState->IsEventTableScene(); }
 
 }  // namespace
 
 // --- The draw-list pass ------------------------------------------------------------------------
 
 void Tqo_NPCManager::ApplyWarningTime(Tqo_NPC& npc) {
-  if (!ControlForm) return;
-  const uint32_t now = Now(), w = ControlForm->WarningTime;
+  if (!ControlBarState) return;
+  const uint32_t now = Now(), w = ControlBarState->WarningTime;
   if (static_cast<int64_t>(now) < static_cast<int64_t>(w) + kWarningHideMs) {
     if (npc.Visible && NoteLog) NoteLog->AddSystemMessage("留拔...", 0);
     npc.Visible = 0;
   } else {
     npc.Visible = 1;
   }
-  if (static_cast<int64_t>(now) > static_cast<int64_t>(w) + kWarningRestartMs) ControlForm->WarningTime = now;
+  if (static_cast<int64_t>(now) > static_cast<int64_t>(w) + kWarningRestartMs) ControlBarState->WarningTime = now;
 }
 
 void Tqo_NPCManager::AddToDrawList(Tqo_MapCtrl& view, int32_t viewLeft, int32_t viewTop) {

@@ -1,7 +1,7 @@
 // When a map NPC is shown: the per-kind rules, the map and clock rules of
 // the visibility evaluation, and the clock's changes of shichen and ke.
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
+#include "session/TCommandPanelState.h"
+#include "session/TControlBarState.h"
 #include "world/NpcRules.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -60,7 +60,7 @@ bool NightKind(uint16_t kind) {
   return In(kind, 39001, 39008) || In(kind, 39010, 39019) || kind == 39029 || kind == 39030;
 }
 
-bool EventSwitchOn() { return ControlForm && ControlForm->EventShown != 0; }
+bool EventSwitchOn() { return ControlBarState && ControlBarState->EventShown != 0; }
 
 bool DailyWindowNpc(const Tqo_NPC& npc, uint16_t map) {
   if (map == 2402 && (npc.Number == 16 || npc.Number == 17 || npc.Number == 21)) return true;
@@ -88,7 +88,7 @@ bool Tqo_NPC::ApplyKindRule() {
   if (map == 2807 && KindId == 38708) return true;
   for (const auto& k : kSwitchedKinds)
     if (k.Kind == KindId) {
-      Visible = CommandForm ? CommandForm->NpcSwitches[k.Switch] : 0;
+      Visible = CommandPanelState ? CommandPanelState->NpcSwitches[k.Switch] : 0;
       return Visible == 0;
     }
   if (PracticeKind(KindId)) {
@@ -117,7 +117,7 @@ bool Tqo_NPC::ApplyKindRule() {
     return false;
   }
   if (KindId == 60375) {
-    if (!ControlForm || ControlForm->EventMap != map) return true;
+    if (!ControlBarState || ControlBarState->EventMap != map) return true;
     for (const auto& p : kEventMapPositions)
       if (p.Map == map) {
         X = HomeX = p.X;
@@ -129,7 +129,7 @@ bool Tqo_NPC::ApplyKindRule() {
   }
   if (KindId == 60862) {
     if (!EventSwitchOn()) return true;
-    if (map == 3300 && ControlForm->EventArea == 1) Visible = 1;
+    if (map == 3300 && ControlBarState->EventArea == 1) Visible = 1;
     return false;
   }
   return false;
@@ -137,8 +137,8 @@ bool Tqo_NPC::ApplyKindRule() {
 
 uint16_t Tqo_NPC::ApplyPracticeCounter() {
   if (!PracticeKind(KindId)) return 0;
-  const uint16_t counter = ControlForm && PracticeSlot >= 1 && PracticeSlot <= 24
-                               ? ControlForm->PracticeCounters[PracticeSlot - 1u]
+  const uint16_t counter = ControlBarState && PracticeSlot >= 1 && PracticeSlot <= 24
+                               ? ControlBarState->PracticeCounters[PracticeSlot - 1u]
                                : 0;
   Visible = counter != 0 ? 1 : 0;
   return counter;
@@ -162,7 +162,8 @@ void Tqo_NPC::EvaluateVisibility() {
   if (map == 2806 && In(KindId, 41269, 41275)) {
     Visible = 0;
     for (const auto& c : kContestNpcs)
-      if (c.Kind == KindId && c.Number == Number && ControlForm && ControlForm->ContestStage == c.Stage) Visible = 1;
+      if (c.Kind == KindId && c.Number == Number && ControlBarState && ControlBarState->ContestStage == c.Stage)
+        Visible = 1;
     return;
   }
   if (map == 3313 && KindId == 38536) return onlyWhen(s == 0 && In(ke, 1, 3));

@@ -8,9 +8,9 @@
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "windows/Tqo_CommandForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
@@ -147,7 +147,8 @@ void Tqo_Role::EquipFromBag(int32_t place, int32_t bag, int32_t slot) {
     return;
   }
   if ((s.State & 0x7F) != 0) return;
-  if (place == kWeaponPlace && BattleOfKind(9) && CommandForm && id / 1000 != CommandForm->SelfArtWeaponClass) {
+  if (place == kWeaponPlace && BattleOfKind(9) && CommandPanelState &&
+      id / 1000 != CommandPanelState->SelfArtWeaponClass) {
     Notice("自创武功时只能换同性质武器");
     return;
   }
@@ -204,7 +205,7 @@ void Tqo_Role::Unequip(int32_t place) {
     Notice("门派竞技中无法卸下此装备");
     return;
   }
-  if (place == kWeaponPlace && BattleOfKind(9) && !(CommandForm && CommandForm->SelfArtWeaponClass == 18)) {
+  if (place == kWeaponPlace && BattleOfKind(9) && !(CommandPanelState && CommandPanelState->SelfArtWeaponClass == 18)) {
     Notice("自创武功时不能卸下武器");
     return;
   }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "requests/Tqo_MsgSender.h"
+#include "session/TControlBarState.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/Tqo_ControlForm.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 
@@ -19,7 +19,7 @@ std::function<void(uint16_t&, int16_t&, uint8_t&)> Tqo_Role::SelectedItemHook;
 
 namespace {
 
-constexpr int32_t kPages = Tqo_ControlForm::kShortcutPages;
+constexpr int32_t kPages = TControlBarState::kShortcutPages;
 constexpr int32_t kSlots = Tqo_Role::kShortcuts;
 
 // A page byte read from the options is used only when it names a page.
@@ -66,8 +66,8 @@ void WriteEntryFields(int32_t page, int32_t slot, const TShortcut& r, bool withB
 }
 
 void SavePage() {
-  if (ControlForm) {
-    ControlForm->SaveShortcutPage();
+  if (ControlBarHooks.SaveShortcutPage.IsSet()) {
+    ControlBarHooks.SaveShortcutPage();
     return;
   }
   if (!GameSet || !Role) return;
@@ -79,8 +79,8 @@ void SavePage() {
 }
 
 void LoadPage() {
-  if (ControlForm) {
-    ControlForm->LoadShortcutPage();
+  if (ControlBarHooks.LoadShortcutPage.IsSet()) {
+    ControlBarHooks.LoadShortcutPage();
     return;
   }
   if (!GameSet || !Role) return;
@@ -88,8 +88,8 @@ void LoadPage() {
 }
 
 void NextPage() {
-  if (ControlForm) {
-    ControlForm->NextShortcutPage();
+  if (ControlBarHooks.NextShortcutPage.IsSet()) {
+    ControlBarHooks.NextShortcutPage();
     return;
   }
   if (!GameSet) return;

@@ -14,9 +14,9 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TControlBarState.h"
 #include "text/StringConstants.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/Tqo_ControlForm.h"
 #include "world/NpcRules.h"
 #include "world/NpcTable.h"
 #include "world/TMapDrawSink.h"
@@ -52,7 +52,7 @@ std::span<const MonsterEntry> MonsterPlacements() {
   return {dir.data(), n};
 }
 
-bool CostumeEvent() { return ControlForm && ControlForm->IsEventTableScene(); }
+bool CostumeEvent() { return ControlBarState && ControlBarState->IsEventTableScene(); }
 
 bool LandBlocked(int32_t x, int32_t y) { return !Zil_Draw || Zil_Draw->IsCellBlocked(x / 16, y / 16); }
 bool SeaBlocked(int32_t x, int32_t y) { return !Zil_Draw || Zil_Draw->IsShipBlockedAt(x, y) != 0; }

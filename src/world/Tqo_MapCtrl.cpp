@@ -13,11 +13,11 @@
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ControlForm.h"
 #include "world/TDru_CartManager.h"
 #include "world/TDru_ChildManager.h"
 #include "world/TMapDrawSink.h"
@@ -51,7 +51,7 @@ constexpr uint8_t kSeaZoneEditorMode = 12;
 constexpr uint16_t kSeaZoneMap = 9857;
 
 bool OptionOn(int number) { return GameSet && GameSet->Option(number) != 0; }
-bool CtrlHeld() { return ControlForm && ControlForm->CtrlHeld != 0; }
+bool CtrlHeld() { return ControlBarState && ControlBarState->CtrlHeld != 0; }
 uint8_t CurrentSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kTileMode; }
 
 const std::vector<TTileObject> kNoTileObjects;

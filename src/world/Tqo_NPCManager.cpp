@@ -7,8 +7,8 @@
 #include "core/ProgramRandom.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_EventPack.h"
+#include "session/TControlBarState.h"
 #include "session/TGameSession.h"
-#include "windows/Tqo_ControlForm.h"
 #include "world/NpcRules.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_RankUnion.h"
@@ -190,7 +190,7 @@ void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
       if (k.Kind != npc.KindId) continue;
       const uint8_t slot = InstanceSlots[1] == 0 ? k.Free : k.Held;
       InstanceSlots[slot] = npc.KindId;
-      if (ControlForm && ControlForm->InstanceFlags[slot - 1u] == 0) npc.SetVisible(0);
+      if (ControlBarState && ControlBarState->InstanceFlags[slot - 1u] == 0) npc.SetVisible(0);
     }
   }
   if (npc.KindId == kStatueKind && map == kChampionMap) {
@@ -214,7 +214,7 @@ void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
     }
     if (npc.Sprite != 0) BlockStatueShape(npc);
   }
-  if (ControlForm && ControlForm->IsEventTableScene() && !CostumeKind(npc.KindId) &&
+  if (ControlBarState && ControlBarState->IsEventTableScene() && !CostumeKind(npc.KindId) &&
       !In(npc.AltSprite, 41000, 41999))
     npc.AltSprite = static_cast<uint16_t>(10664 + ProgramRandom(4));
 }
@@ -235,9 +235,9 @@ void Tqo_NPCManager::LoadMapNpcs() {
       ApplyMapRules(*npc, i);
     }
   }
-  if (!ControlForm) return;
-  if (map == 15195) ControlForm->ShuffleEventNpcs(2);
-  if (In(map, 15462, 15468)) ControlForm->ShuffleEventNpcs(1);
+  if (!ControlBarState) return;
+  if (map == 15195) ControlBarState->ShuffleEventNpcs(2);
+  if (In(map, 15462, 15468)) ControlBarState->ShuffleEventNpcs(1);
 }
 
 void Tqo_NPCManager::AddFromPlacement(int32_t index) {

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/ChatPermission.h"
+#include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
@@ -209,18 +210,18 @@ TEST_F(ControlBar, StatusTextsAndPlaces) {
   EXPECT_EQ(Tqo_ControlForm::CoordinateText(999, 1000), "  999, 1000");
   EXPECT_EQ(Tqo_ControlForm::GameDateText(0, 9, 11, 7), " 1月 10日 亥时 7刻");
   EXPECT_EQ(Tqo_ControlForm::GameDateText(11, 0, 0, 0), "12月  1日 子时 0刻");
-  Bar().EventKind = 4;
+  ControlBarState->EventKind = 4;
   struct Case {
     uint16_t map;
     bool table;
   } cases[] = {{3301, true}, {3305, true}, {3306, false}, {3307, true}, {3300, false}};
   for (const Case& c : cases) {
     OwnMan()->MapNo = c.map;
-    EXPECT_EQ(Bar().IsEventTableScene(), c.table) << c.map;
+    EXPECT_EQ(ControlBarState->IsEventTableScene(), c.table) << c.map;
   }
-  Bar().EventKind = 3;
+  ControlBarState->EventKind = 3;
   OwnMan()->MapNo = 3301;
-  EXPECT_FALSE(Bar().IsEventTableScene());
+  EXPECT_FALSE(ControlBarState->IsEventTableScene());
 }
 
 TEST_F(ControlBar, FoldingMovesTheTogglesAndHidesTheRows) {

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "CommandTestSupport.h"
-#include "core/ProgramRandom.h"
 #include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
 #include "handlers/WorldMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_CommandForm.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_MapCtrl.h"
 
@@ -32,8 +33,8 @@ class Celebrations : public CommandWorld {
   }
   ~Celebrations() override { SetProgramRandomHook(nullptr); }
   int Burning() const {
-    return static_cast<int>(std::count_if(CommandForm->LetCharFires.begin(), CommandForm->LetCharFires.end(),
-                                          [](const auto& f) { return f != nullptr; }));
+    const auto& fires = CommandPanelState->LetCharFires;
+    return static_cast<int>(std::count_if(fires.begin(), fires.end(), [](const auto& f) { return f != nullptr; }));
   }
 };
 
@@ -60,22 +61,22 @@ TEST_F(Celebrations, TheWeddingFlightLaunchesItsBlessingOnce) {
   }
   ASSERT_TRUE(MapCtrl->Stage3);
   ASSERT_EQ(Burning(), 1);
-  const TDru_LetCharFire& fire = *CommandForm->LetCharFires[0];
+  const TDru_LetCharFire& fire = *CommandPanelState->LetCharFires[0];
   EXPECT_EQ(fire.Text, "荣谐伉俪百年好合");
   EXPECT_EQ(fire.Slot, 1);
   EXPECT_EQ(fire.X, 700);
   EXPECT_EQ(fire.Y, 600);
   EXPECT_EQ(fire.Colour, 6);
-  EXPECT_EQ(CommandForm->FireworkSlotLengths[0], 16);
+  EXPECT_EQ(CommandPanelState->FireworkSlotLengths[0], 16);
 }
 
 TEST_F(Celebrations, TextFireworksOfTheMessageTakeTheFreeSlotsUntilTenBurn) {
   const std::string text = "恭喜";
   for (int i = 0; i < 11; ++i) OnFireEffect(std::string(1, 3) + text);
   EXPECT_EQ(Burning(), 10);
-  EXPECT_EQ(CommandForm->LetCharFires[9]->X, 1000);
-  EXPECT_EQ(CommandForm->LetCharFires[9]->FontMode, 2);
-  EXPECT_EQ(CommandForm->LetCharFires[9]->Colour, 5);
+  EXPECT_EQ(CommandPanelState->LetCharFires[9]->X, 1000);
+  EXPECT_EQ(CommandPanelState->LetCharFires[9]->FontMode, 2);
+  EXPECT_EQ(CommandPanelState->LetCharFires[9]->Colour, 5);
 }
 
 }  // namespace

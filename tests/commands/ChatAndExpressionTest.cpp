@@ -8,15 +8,16 @@
 #include "net/Tqo_Commute.h"
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
 #include "windows/SharedListWindows.h"
-#include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -163,32 +164,32 @@ TEST_F(Fireworks, AnEleventhCharacterFireworkDoesNothing) {
   for (int i = 0; i < 10; ++i) CommandForm->UseFireworkItem(37012, 1, 0);
   EXPECT_EQ(TakeRequests().size(), 10u);
   EXPECT_EQ(ParticleSystem->Launched, 70);
-  EXPECT_EQ(CommandForm->LetCharFires[9]->Slot, 10);
-  EXPECT_EQ(CommandForm->FireworkSlotLengths[9], 2);
+  EXPECT_EQ(CommandPanelState->LetCharFires[9]->Slot, 10);
+  EXPECT_EQ(CommandPanelState->FireworkSlotLengths[9], 2);
   CommandForm->UseFireworkItem(37012, 1, 0);
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_EQ(ParticleSystem->Launched, 70);
   // A slot that burnt out is taken again.
-  CommandForm->EndCharFirework(4);
+  CommandPanelState->EndCharFirework(4);
   CommandForm->UseFireworkItem(37012, 1, 0);
   EXPECT_EQ(TakeRequests().size(), 1u);
-  EXPECT_EQ(CommandForm->LetCharFires[3]->Slot, 4);
-  EXPECT_EQ(CommandForm->LetCharFires[3]->Colour, 6);
+  EXPECT_EQ(CommandPanelState->LetCharFires[3]->Slot, 4);
+  EXPECT_EQ(CommandPanelState->LetCharFires[3]->Colour, 6);
 }
 
 TEST_F(Fireworks, ACharacterFireworkRunsUntilItsSlotBurnsOut) {
   CommandForm->FireworkText = "春";
-  EXPECT_FALSE(CommandForm->CharFireworkRunning());
+  EXPECT_FALSE(CommandPanelState->CharFireworkRunning());
   CommandForm->UseFireworkItem(37012, 1, 0);
   CommandForm->UseFireworkItem(37012, 1, 0);
-  EXPECT_TRUE(CommandForm->CharFireworkRunning());
-  CommandForm->EndCharFirework(1);
-  EXPECT_TRUE(CommandForm->CharFireworkRunning());
-  EXPECT_EQ(CommandForm->FireworkSlotLengths[0], 0);
-  CommandForm->EndCharFirework(0);   // no such slot: nothing ends
-  CommandForm->EndCharFirework(11);
-  EXPECT_TRUE(CommandForm->CharFireworkRunning());
-  CommandForm->EndCharFirework(2);
-  EXPECT_FALSE(CommandForm->CharFireworkRunning());
+  EXPECT_TRUE(CommandPanelState->CharFireworkRunning());
+  CommandPanelState->EndCharFirework(1);
+  EXPECT_TRUE(CommandPanelState->CharFireworkRunning());
+  EXPECT_EQ(CommandPanelState->FireworkSlotLengths[0], 0);
+  CommandPanelState->EndCharFirework(0);   // no such slot: nothing ends
+  CommandPanelState->EndCharFirework(11);
+  EXPECT_TRUE(CommandPanelState->CharFireworkRunning());
+  CommandPanelState->EndCharFirework(2);
+  EXPECT_FALSE(CommandPanelState->CharFireworkRunning());
   EXPECT_EQ(TakeRequests().size(), 2u);
 }

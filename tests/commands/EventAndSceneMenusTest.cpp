@@ -10,6 +10,7 @@
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TControlBarState.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "windows/SceneEffectMenus.h"
@@ -39,8 +40,8 @@ class EventAndSceneMenusTest : public CommandWorld {
   }
   ~EventAndSceneMenusTest() override {
     SetProgramRandomHook(nullptr);
-    ControlForm->EventArea = 0;
-    ControlForm->EventSide = 0;
+    ControlBarState->EventArea = 0;
+    ControlBarState->EventSide = 0;
   }
   static uint32_t Long(const std::string& r, size_t at) {
     uint32_t v = 0;
@@ -50,11 +51,11 @@ class EventAndSceneMenusTest : public CommandWorld {
 };
 
 TEST_F(EventAndSceneMenusTest, AnEventNpcStartsItsBattleForItsSideOnly) {
-  ControlForm->EventSide = 1;
-  ControlForm->StartEventNpcFight(60032, 0x0102, 0, 0x0304);
+  ControlBarState->EventSide = 1;
+  ControlBarState->StartEventNpcFight(60032, 0x0102, 0, 0x0304);
   EXPECT_TRUE(TakeRequests().empty()) << "60032 needs side 2";
-  ControlForm->EventSide = 2;
-  ControlForm->StartEventNpcFight(60032, 0x0102, 0, 0x0304);
+  ControlBarState->EventSide = 2;
+  ControlBarState->StartEventNpcFight(60032, 0x0102, 0, 0x0304);
   std::vector<std::string> sent = TakeRequests();
   ASSERT_EQ(sent.size(), 1u);
   const std::string& r = sent[0];
@@ -64,13 +65,13 @@ TEST_F(EventAndSceneMenusTest, AnEventNpcStartsItsBattleForItsSideOnly) {
   EXPECT_EQ(Long(r, 15), 4242u);
   EXPECT_EQ(r.substr(19, 4), Bytes({0x02, 0x01, 0x04, 0x03}));
   // A fixed battle, the caller's extra value, and looks outside the table.
-  ControlForm->StartEventNpcFight(60028, 1, 5, 2);
+  ControlBarState->StartEventNpcFight(60028, 1, 5, 2);
   sent = TakeRequests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(static_cast<uint8_t>(sent[0][10]), 5);
   EXPECT_EQ(Long(sent[0], 11), 18003u);
-  ControlForm->StartEventNpcFight(60064, 1, 0, 2);
-  ControlForm->StartEventNpcFight(60030, 1, 0, 2);
+  ControlBarState->StartEventNpcFight(60064, 1, 0, 2);
+  ControlBarState->StartEventNpcFight(60030, 1, 0, 2);
   EXPECT_TRUE(TakeRequests().empty());
 }
 
@@ -83,8 +84,8 @@ TEST_F(EventAndSceneMenusTest, TheEventAreaComesFromTheMapNumber) {
   for (const auto& c : cases) {
     Own().SetMapNo(c.map);
     for (uint8_t area = 0; area <= 4; ++area) {
-      ControlForm->EventArea = area;
-      EXPECT_EQ(ControlForm->IsInEventArea(), c.area != 0 && area == c.area) << c.map << " area " << int(area);
+      ControlBarState->EventArea = area;
+      EXPECT_EQ(ControlBarState->IsInEventArea(), c.area != 0 && area == c.area) << c.map << " area " << int(area);
     }
   }
 }
@@ -102,7 +103,7 @@ TEST_F(EventAndSceneMenusTest, TheEventNpcsSwapPlacesAndStandThere) {
   Tqo_NPC* other = NPCManager->NpcAt(NPCManager->AddNpc(9, 41231, "o"));
   ASSERT_NE(other, nullptr);
   other->X = 99;
-  ControlForm->ShuffleEventNpcs(2);
+  ControlBarState->ShuffleEventNpcs(2);
   std::vector<int32_t> xs;
   for (int32_t i = 0; i < 5; ++i) {
     const Tqo_NPC* npc = NPCManager->NpcAt(i);
@@ -119,7 +120,7 @@ TEST_F(EventAndSceneMenusTest, TheEventNpcsSwapPlacesAndStandThere) {
   lone->X = 7;
   lone->Y = 8;
   lone->Visible = 1;
-  ControlForm->ShuffleEventNpcs(1);
+  ControlBarState->ShuffleEventNpcs(1);
   EXPECT_TRUE(lone->X == 7 && lone->Y == 8);
 }
 

@@ -58,15 +58,15 @@ class SystemMenu : public CommandWorld {
       auto button = std::make_unique<Tqo_SysButton>(tag, UiPictureOf(tag));
       button->SetBounds(tag == 5 ? 767 : 756, tag == 5 ? 315 : 61 * tag, tag == 5 ? 24 : 44, tag == 5 ? 24 : 61);
       MenuHandler->AddWindow(button.get());
-      StageCtrl->SysButtons.push_back(std::move(button));
+      SysButtonColumn->SysButtons.push_back(std::move(button));
     }
   }
   ~SystemMenu() override {
-    for (auto& b : StageCtrl->SysButtons) MenuHandler->RemoveWindow(b.get());
-    StageCtrl->SysButtons.clear();
+    for (auto& b : SysButtonColumn->SysButtons) MenuHandler->RemoveWindow(b.get());
+    SysButtonColumn->SysButtons.clear();
   }
   static int32_t UiPictureOf(int32_t tag);
-  Tqo_SysButton& Button(int32_t tag) { return *StageCtrl->SysButtons[static_cast<size_t>(tag)]; }
+  Tqo_SysButton& Button(int32_t tag) { return *SysButtonColumn->SysButtons[static_cast<size_t>(tag)]; }
   void Press(int32_t tag) {
     Tqo_SysButton& b = Button(tag);
     MoveTo(b.Left + 20, b.Top + b.SlideOffset + 20);
@@ -148,14 +148,14 @@ TEST_F(SystemMenu, TheSlideMovesFasterWithTimeAndStaysInItsRange) {
 }
 
 TEST_F(SystemMenu, AToggleWhileSlidingReversesFromTheCurrentOffset) {
-  for (auto& b : StageCtrl->SysButtons) b->ToggleSlide();
+  for (auto& b : SysButtonColumn->SysButtons) b->ToggleSlide();
   Wait(100);
   Frame();
   Wait(100);
   Frame();
   const int32_t turned = Button(2).SlideOffset;
   EXPECT_EQ(turned, -24);
-  for (auto& b : StageCtrl->SysButtons) b->ToggleSlide();
+  for (auto& b : SysButtonColumn->SysButtons) b->ToggleSlide();
   Wait(100);
   Frame();
   EXPECT_EQ(Button(2).SlideOffset, turned + 8);
@@ -171,7 +171,7 @@ TEST_F(SystemMenu, InABattleTheButtonsNeitherDrawNorReact) {
   Frame();
   EXPECT_GT(LitPixels(756, 0, 44, 61), 0);
   CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-  for (auto& b : StageCtrl->SysButtons) b->ToggleSlide();
+  for (auto& b : SysButtonColumn->SysButtons) b->ToggleSlide();
   Wait(500);
   Frame();
   EXPECT_EQ(LitPixels(756, 0, 44, 61), 0);

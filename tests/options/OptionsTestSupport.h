@@ -59,7 +59,8 @@ class OptionsWorld {
     CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
     CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
     Session->OwnId = kOwnId;
-    for (int32_t tag = 0; tag < 6; ++tag) StageCtrl->SysButtons.push_back(std::make_unique<Tqo_SysButton>(tag, -1));
+    for (int32_t tag = 0; tag < 6; ++tag)
+      SysButtonColumn->SysButtons.push_back(std::make_unique<Tqo_SysButton>(tag, -1));
     SceneCtrl->CreateWorld();
   }
   ~OptionsWorld() { EndAllLifetimes(); }

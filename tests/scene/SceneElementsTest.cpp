@@ -9,6 +9,7 @@
 
 #include "SceneWorld.h"
 #include "scene/TElmHandle.h"
+#include "session/TControlBarState.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -245,7 +246,7 @@ TEST_F(SceneElements, ContestMapElementsShowByTheirSwitchFlagAndTakeTheirPlace) 
   EXPECT_EQ(e.Y, 1059);
   EXPECT_EQ(e.BaseRow, 80);
   EXPECT_EQ(target.Pixel(1016, 1059), kFill);  // flag 5 is not set
-  ControlForm->SwitchFlags[4] = 1;
+  ControlBarState->SwitchFlags[4] = 1;
   s.DrawMiddleElement(0, 0, 0, 0, 9);
   EXPECT_EQ(target.Pixel(1016, 1059), 0x0505);
   s.DrawMiddleElement(0, 0, 0, 0, 8);  // above the range: always drawn
@@ -254,7 +255,7 @@ TEST_F(SceneElements, ContestMapElementsShowByTheirSwitchFlagAndTakeTheirPlace) 
   EXPECT_FALSE(s.SwitchElementVisible(9, 17152011));  // flag 1
   // Another map draws everything.
   OwnMan()->MapNo = 17151;
-  ControlForm->SwitchFlags.fill(0);
+  ControlBarState->SwitchFlags.fill(0);
   EXPECT_TRUE(s.SwitchElementVisible(9, 17152053));
 }
 

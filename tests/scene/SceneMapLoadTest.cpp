@@ -11,6 +11,7 @@
 #include "scene/TGroundHandle.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TControlBarState.h"
 #include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -224,15 +225,15 @@ TEST_F(SceneMapLoad, EveryCallClearsTheSwitchFlagsAndAFailedLookupResetsOnlyTheE
   CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
   LBW_SceneHandle& s = Create();
   s.LoadScene("3000");
-  ControlForm->SwitchFlags.fill(1);
+  ControlBarState->SwitchFlags.fill(1);
   s.LoadScene("3000");  // the same scene: nothing read, the flags cleared
   EXPECT_EQ(s.EntriesRead, 1);
-  EXPECT_EQ(ControlForm->SwitchFlags, (std::array<uint8_t, 22>{}));
+  EXPECT_EQ(ControlBarState->SwitchFlags, (std::array<uint8_t, 22>{}));
   EXPECT_FALSE(s.Element(3, 0)->Picture.Empty());
 
-  ControlForm->SwitchFlags.fill(1);
+  ControlBarState->SwitchFlags.fill(1);
   s.LoadScene("3001");  // no such entry
-  EXPECT_EQ(ControlForm->SwitchFlags, (std::array<uint8_t, 22>{}));
+  EXPECT_EQ(ControlBarState->SwitchFlags, (std::array<uint8_t, 22>{}));
   EXPECT_EQ(s.SceneName, "3000");
   EXPECT_TRUE(s.IsBlocked(1, 1));
   EXPECT_EQ(s.AreaCount, 1);

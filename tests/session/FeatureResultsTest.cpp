@@ -23,6 +23,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -35,7 +36,6 @@
 #include "windows/LBW_SellsHandle.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/SkillCreationWindows.h"
-#include "windows/TDru_LetCharFire.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_TenBoard.h"
 #include "windows/Tqo_CommandForm.h"
@@ -44,6 +44,7 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/LBW_KFManager.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -485,7 +486,8 @@ TEST_F(FeatureResults, APoisonResistanceIsAnnouncedOnce) {
 
 TEST_F(FeatureResults, TextFireworksTakeTenSlotsAndScreenPointsStayIn32Bits) {
   for (int i = 0; i < 11; ++i) Send(177, B(2) + Le32(100) + Le32(200) + B(3) + B(1) + "hi");
-  EXPECT_TRUE(std::all_of(CommandForm->LetCharFires.begin(), CommandForm->LetCharFires.end(), [](const auto& f) { return f != nullptr; }));
+  const auto& fires = CommandPanelState->LetCharFires;
+  EXPECT_TRUE(std::all_of(fires.begin(), fires.end(), [](const auto& f) { return f != nullptr; }));
   EXPECT_EQ(ParticleSystem->Launched, 80);
   MapCtrl->ViewLeft = -100;
   const uint32_t failed = Stage().FailedMessages;
@@ -646,8 +648,8 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
   const auto noticed = session_test::NoticeQueued;
 
   Session->SendWorldChat("#fireworks");
-  ASSERT_TRUE(stepUntil([] { return CommandForm->LetCharFires[0] != nullptr; }));
-  EXPECT_EQ(CommandForm->LetCharFires[0]->Text, "恭喜发财");
+  ASSERT_TRUE(stepUntil([] { return CommandPanelState->LetCharFires[0] != nullptr; }));
+  EXPECT_EQ(CommandPanelState->LetCharFires[0]->Text, "恭喜发财");
   EXPECT_EQ(MapCtrl->FireworksActive, 1);
   EXPECT_EQ(MapCtrl->FireworkEffects, 1);
 

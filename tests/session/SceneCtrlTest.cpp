@@ -23,6 +23,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "shell/TForm1.h"
@@ -391,7 +392,7 @@ TEST(MapRules, PlaceNamesRegionOriginsAndForbiddenActions) {
     EXPECT_EQ(SceneCtrl->RegionOriginY, o.y) << o.map;
   }
   SceneCtrl->ChangeScene(1303);
-  EXPECT_EQ(ControlForm->PlaceName, "西夏市街");
+  EXPECT_EQ(ControlBarState->PlaceName, "西夏市街");
 
   struct Forbidden {
     uint16_t map;
@@ -577,7 +578,7 @@ TEST(SceneEndToEnd, TheServersSceneReadyEndsTheChangeAndGotoMovesThePlaceName) {
 
   Session->SendWorldChat("#goto 1101 240 360");
   ASSERT_TRUE(stepUntil([] { return SceneCtrl->MapNumber == 1101 && SceneCtrl->SceneChanging == 0; }));
-  EXPECT_EQ(ControlForm->PlaceName, "高昌迷宫");
+  EXPECT_EQ(ControlBarState->PlaceName, "高昌迷宫");
   EXPECT_EQ(OwnMan()->X(), 240);
   // The own character made anew for the map keeps the body the server's
   // role data gives it.

@@ -127,9 +127,9 @@ TEST(GameStage, EnteringCreatesTheWindowsTheWorldAndTheItemCache) {
   EXPECT_EQ(ItemPictureDB->SheetSlots(), 80);
   EXPECT_EQ(ItemPictureDB->IconSlots(), 200);
   EXPECT_TRUE(ItemPictureDB->SurfaceSheet());
-  EXPECT_EQ(stage.SysButtons.size(), 6u);
-  EXPECT_EQ(stage.SysButtons[4]->Top, 244);
-  EXPECT_EQ(stage.SysButtons[5]->Left, 767);
+  EXPECT_EQ(SysButtonColumn->SysButtons.size(), 6u);
+  EXPECT_EQ(SysButtonColumn->SysButtons[4]->Top, 244);
+  EXPECT_EQ(SysButtonColumn->SysButtons[5]->Left, 767);
   ASSERT_EQ(stage.MoneyButtons.size(), 1u);
   EXPECT_TRUE(NoteForm->Visible);
   EXPECT_EQ(ControlForm->ChannelButton->ChannelIndex, 2);
@@ -160,7 +160,7 @@ TEST(GameStage, EnteringLoadsTheCharactersOptionsAndTellsTheServer) {
   // The side files found are restored onto the game windows just made.
   EXPECT_EQ(ControlForm->SmallLogStep, 1);
   EXPECT_FALSE(NoteForm2->Visible);
-  for (auto& button : world.Stage().SysButtons) EXPECT_EQ(button->SlideFlag, 0);
+  for (auto& button : SysButtonColumn->SysButtons) EXPECT_EQ(button->SlideFlag, 0);
 }
 
 TEST(GameStage, OnATransferServerTheEdgeButtonsAndMazeWindowsAreNotMade) {
@@ -168,7 +168,7 @@ TEST(GameStage, OnATransferServerTheEdgeButtonsAndMazeWindowsAreNotMade) {
   Commute->UseAlternate = true;
   world.EnterGame();
   Tqo_StageCtrl& stage = world.Stage();
-  EXPECT_TRUE(stage.SysButtons.empty());
+  EXPECT_TRUE(SysButtonColumn->SysButtons.empty());
   EXPECT_TRUE(stage.MoneyButtons.empty());
   EXPECT_EQ(rov_ShowMap, nullptr);
   EXPECT_EQ(mek_ImportantMes, nullptr);

@@ -23,6 +23,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_CtrlBoat.h"
+#include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -468,10 +469,10 @@ TEST_F(World, TheSceneEntryCancelsTheAdvancedStepAndSetsTheMapTimer) {
   world.Advance(500);
   Send(8, testkit::SceneEnterPayload(2496, 100, 100, 4));
   EXPECT_EQ(mek_HighLevelSkill->Step, 0);
-  EXPECT_EQ(ControlForm->WarningTime, GameClockMs());
-  ASSERT_NE(ControlForm->WarningTime, 0u);
+  EXPECT_EQ(ControlBarState->WarningTime, GameClockMs());
+  ASSERT_NE(ControlBarState->WarningTime, 0u);
   Send(8, testkit::SceneEnterPayload(1001, 100, 100, 4));
-  EXPECT_EQ(ControlForm->WarningTime, 0u);
+  EXPECT_EQ(ControlBarState->WarningTime, 0u);
 }
 
 TEST_F(World, SavingTheResumeRecordTakesTheOwnCharacterFromTheMapTable) {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "NpcWorld.h"
-#include "handlers/WorldMessages.h"
 #include "core/ProtocolError.h"
+#include "handlers/WorldMessages.h"
+#include "session/TControlBarState.h"
 #include "testkit/LittleEndian.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -231,10 +232,10 @@ TEST_F(EventConditionTest, TheSkillTableAndTheSwitchFlagsOfType31) {
   Role->Arts[4].SkillId = 5506;
   EXPECT_FALSE(Holds(c));
   c.Param2 = 15;
-  ControlForm->SwitchFlags.fill(1);
-  ControlForm->SwitchFlags[18] = 0;  // flag 19 is not asked
+  ControlBarState->SwitchFlags.fill(1);
+  ControlBarState->SwitchFlags[18] = 0;  // flag 19 is not asked
   EXPECT_TRUE(Holds(c));
-  ControlForm->SwitchFlags[17] = 0;
+  ControlBarState->SwitchFlags[17] = 0;
   EXPECT_FALSE(Holds(c));
   c.Param2 = 3;
   EXPECT_TRUE(Holds(c));

@@ -10,6 +10,7 @@
 #include "battle/protocol/BattleMessages.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
+#include "session/TControlBarState.h"
 #include "support/TestSupport.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -449,7 +450,7 @@ TEST_F(GroundTest, DrawingByModeWithTheHoverTestTheCarriedItemAndTheDisguiseMap)
 TEST_F(GroundTest, NamesWithTheItemNameSwitchOnTheMapElseForTheHoveredItemInTheOverlay) {
   const int32_t slot = Add(kHerb);
   Tqo_GroundItem& item = ItemIn(slot);
-  ControlForm->ItemNameSwitch = 1;
+  ControlBarState->ItemNameSwitch = 1;
   item.Draw(MapCtrl->ViewLeft, MapCtrl->ViewTop);
   ASSERT_EQ(sink.calls.size(), 1u);
   EXPECT_EQ(sink.calls[0].Routine, "text");
@@ -458,7 +459,7 @@ TEST_F(GroundTest, NamesWithTheItemNameSwitchOnTheMapElseForTheHoveredItemInTheO
   item.DrawName();
   EXPECT_EQ(sink.calls.size(), 1u) << "no overlay name while the switch is on";
 
-  ControlForm->ItemNameSwitch = 0;
+  ControlBarState->ItemNameSwitch = 0;
   sink.calls.clear();
   item.DrawName();
   ASSERT_EQ(sink.calls.size(), 1u);

@@ -8,6 +8,7 @@
 
 #include "NpcWorld.h"
 #include "scene/TZil_objArray.h"
+#include "session/TControlBarState.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/WorldTableWriters.h"
@@ -149,7 +150,7 @@ TEST_F(MapNpcTest, TheMapRulesOfLoading) {
   OnMap(2885, 1);
   Place(1, 56661, 1600 / 20, 1160 / 20);  // position 9
   Place(2, 56662, 1601 / 20, 1300 / 20);  // no position
-  ControlForm->PracticeCounters[8] = 3;
+  ControlBarState->PracticeCounters[8] = 3;
   Npcs().LoadMapNpcs();
   EXPECT_EQ(At(0).PracticeSlot, 9);
   EXPECT_EQ(At(0).Visible, 1);
@@ -163,7 +164,7 @@ TEST_F(MapNpcTest, InstanceMapsHandOutTheEightSlots) {
   Place(2, 60777, 2, 2);
   Place(3, 60780, 3, 3);
   Place(4, 60781, 4, 4);
-  ControlForm->InstanceFlags = {1, 0, 0, 0, 0, 1, 0, 0};  // slots 1 and 6 set
+  ControlBarState->InstanceFlags = {1, 0, 0, 0, 0, 1, 0, 0};  // slots 1 and 6 set
   Npcs().LoadMapNpcs();
   EXPECT_EQ(Npcs().InstanceSlots[1], 60777);
   EXPECT_EQ(Npcs().InstanceSlots[2], 60777);

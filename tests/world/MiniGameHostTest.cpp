@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_Effect.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/Tqo_CommandForm.h"
@@ -310,11 +311,11 @@ TEST_F(MiniGameHostTest, AGameBoardGameEndedByItsOwnCodeReportsNothingAndFreesTh
 }
 
 TEST_F(MiniGameHostTest, AnAbortFreesGamesOutsideTheListToo) {
-  CommandForm->ItemStartedGame = true;
+  CommandPanelState->ItemStartedGame = true;
   SceneCtrl->StartMiniGame(37);  // not in the abort list: freed all the same
   SceneCtrl->EndMiniGame();
   EXPECT_EQ(MiniGames->Get(TMiniGameSlot::ChessMan), nullptr);
-  EXPECT_FALSE(CommandForm->ItemStartedGame);
+  EXPECT_FALSE(CommandPanelState->ItemStartedGame);
   EXPECT_FALSE(Has(Sent(), "24 05 01")) << "an item-started game sends no state";
 }
 

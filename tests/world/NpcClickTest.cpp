@@ -7,6 +7,7 @@
 #include "NpcWorld.h"
 #include "battle/screen/TTalk.h"
 #include "platform/Input.h"
+#include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/FeatureListWindow.h"
@@ -183,8 +184,8 @@ TEST_F(NpcClickTest, WorkshopsWithin160PixelsOpenTheirRecipes) {
 
 TEST_F(NpcClickTest, EventNpcsAndTheStatueView) {
   OnMap(1303, 1);
-  ControlForm->EventShown = 1;
-  ControlForm->EventKind = 1;
+  ControlBarState->EventShown = 1;
+  ControlBarState->EventKind = 1;
   Tqo_NPC& pig = Standing(1, 60040, 500, 600);
   pig.DoSelect();  // without item 51955 nothing happens
   EXPECT_TRUE(TakeQueued().empty());
@@ -193,23 +194,23 @@ TEST_F(NpcClickTest, EventNpcsAndTheStatueView) {
   BuildItemIdIndex();
   ASSERT_TRUE(Role->AddItem(51955, 0, 0, 1));
   Advance(800);
-  ControlForm->EventSide = 2;  // looks 60038-60040 are fought by side 1
+  ControlBarState->EventSide = 2;  // looks 60038-60040 are fought by side 1
   pig.DoSelect();
   EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"31 33 17 05 F4 01 58 02 88 EA"}));
-  ControlForm->EventSide = 1;
+  ControlBarState->EventSide = 1;
   Advance(800);
   pig.DoSelect();
   const std::vector<std::string> sent = TakeQueued();
   ASSERT_EQ(sent.size(), 2u);
   const std::string fight = sent[0].starts_with("30") ? sent[0] : sent[1];
   EXPECT_EQ(fight.substr(0, 32), "30 00 00 00 00 01 01 88 03 EA 00") << "the fight, outside a battle with extra 0";
-  ControlForm->EventSide = 0;
+  ControlBarState->EventSide = 0;
 
   // The costume event leaves its request pending.
   OnMap(3302, 1);
-  ControlForm->EventKind = 4;
+  ControlBarState->EventKind = 4;
   Standing(2, 55002, 10, 20).DoSelect();
-  EXPECT_EQ(ControlForm->PendingRequest, std::string("\x31\xBA\xDA\xD6\x0A\x00\x14\x00", 8));
+  EXPECT_EQ(ControlBarState->PendingRequest, std::string("\x31\xBA\xDA\xD6\x0A\x00\x14\x00", 8));
 
   // The champions' statues open the multi-purpose window with their place.
   OnMap(2800, 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "NpcWorld.h"
+#include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
 #include "windows/Tqo_NoteForm.h"
 
@@ -58,7 +59,7 @@ TEST_F(NpcDrawingTest, TheMarginOfTheDrawListBySceneMode) {
 TEST_F(NpcDrawingTest, TheWarningTimeOfMap2496) {
   OnMap(2496, 1);
   Tqo_NPC& npc = Standing(1, 60457, ViewLeft() + 400, ViewTop() + 300);
-  ControlForm->WarningTime = Now() - 59999;
+  ControlBarState->WarningTime = Now() - 59999;
   List();
   EXPECT_EQ(npc.Visible, 0);
   EXPECT_TRUE(Listed().empty());
@@ -69,13 +70,13 @@ TEST_F(NpcDrawingTest, TheWarningTimeOfMap2496) {
   List();
   EXPECT_EQ(npc.Visible, 1);
   EXPECT_EQ(Listed().size(), 1u);
-  const uint32_t w = ControlForm->WarningTime;
+  const uint32_t w = ControlBarState->WarningTime;
   Advance(3000);
   List();
-  EXPECT_EQ(ControlForm->WarningTime, w);
+  EXPECT_EQ(ControlBarState->WarningTime, w);
   Advance(1);
   List();
-  EXPECT_EQ(ControlForm->WarningTime, Now());  // restarted
+  EXPECT_EQ(ControlBarState->WarningTime, Now());  // restarted
 }
 
 TEST_F(NpcDrawingTest, TheFigureBySceneModeAndEvent) {
@@ -94,7 +95,7 @@ TEST_F(NpcDrawingTest, TheFigureBySceneModeAndEvent) {
     SCOPED_TRACE(c.mode * 10 + c.eventKind);
     sink.calls.clear();
     SceneCtrl->SceneMode = c.mode;
-    ControlForm->EventKind = c.eventKind;
+    ControlBarState->EventKind = c.eventKind;
     npc.Draw(ViewLeft(), ViewTop());
     ASSERT_EQ(sink.calls.size(), 1u);
     EXPECT_EQ(sink.calls[0].Routine, c.routine);
@@ -106,7 +107,7 @@ TEST_F(NpcDrawingTest, TheFigureBySceneModeAndEvent) {
   }
   // The costume event draws the costume; a battle at the NPC is announced;
   // event mode 2 hides the figure inside the event area.
-  ControlForm->EventKind = 4;
+  ControlBarState->EventKind = 4;
   OnMap(3302, 1);
   npc.InBattle = 1;
   sink.calls.clear();
@@ -115,8 +116,8 @@ TEST_F(NpcDrawingTest, TheFigureBySceneModeAndEvent) {
   EXPECT_EQ(sink.calls[0].Look, 10664);
   EXPECT_EQ(sink.calls[1].Text, "战役进行中");
   EXPECT_EQ(sink.calls[1].Colour, 0xF800);
-  ControlForm->EventArea = 1;
-  ControlForm->EventMode = 2;
+  ControlBarState->EventArea = 1;
+  ControlBarState->EventMode = 2;
   sink.calls.clear();
   npc.Draw(ViewLeft(), ViewTop());
   ASSERT_EQ(sink.calls.size(), 1u);
@@ -184,7 +185,7 @@ TEST_F(NpcDrawingTest, ChatterSpeechAndThePracticeCounter) {
   Tqo_NPC& practice = Standing(2, 56663, l + 300, t + 300);
   practice.PracticeSlot = 4;
   practice.Visible = 0;
-  ControlForm->PracticeCounters[3] = 12;
+  ControlBarState->PracticeCounters[3] = 12;
   sink.calls.clear();
   practice.DrawChatter(l, t);
   EXPECT_EQ(practice.Visible, 1);
@@ -193,7 +194,7 @@ TEST_F(NpcDrawingTest, ChatterSpeechAndThePracticeCounter) {
   EXPECT_EQ(texts[0]->Text, "12");
   EXPECT_EQ(texts[0]->Colour, 0x001F);
   EXPECT_EQ(texts[0]->Second, 0x07E0);
-  ControlForm->PracticeCounters[3] = 0;
+  ControlBarState->PracticeCounters[3] = 0;
   practice.DrawChatter(l, t);
   EXPECT_EQ(practice.Visible, 0);
   sink.calls.clear();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "NpcWorld.h"
+#include "session/TCommandPanelState.h"
+#include "session/TControlBarState.h"
 
 using namespace character_test;
 
@@ -90,7 +92,7 @@ TEST_F(NpcVisibilityTest, ServerPlacedNpcsStandWhereTheirRecordSays) {
 TEST_F(NpcVisibilityTest, KindRulesOfSwitchesFlagsAndEvents) {
   Tqo_NPC& switched = Standing(1, 60935, 1, 1);  // switch 464
   EXPECT_EQ(Evaluated(switched, 5), 0);
-  CommandForm->NpcSwitches[2] = 1;
+  CommandPanelState->NpcSwitches[2] = 1;
   EXPECT_EQ(Evaluated(switched, 5), 1);
   Tqo_NPC& flagged = Standing(2, 59007, 1, 1);
   EXPECT_EQ(Evaluated(flagged, 5), 0);
@@ -101,16 +103,16 @@ TEST_F(NpcVisibilityTest, KindRulesOfSwitchesFlagsAndEvents) {
   OnMap(2800, 1);
   Tqo_NPC& event = Standing(4, 60007, 540, 1420);
   EXPECT_EQ(Evaluated(event, 5), 0);
-  ControlForm->EventShown = 1;
+  ControlBarState->EventShown = 1;
   EXPECT_EQ(Evaluated(event, 5), 1);
-  ControlForm->EventShown = 0;
+  ControlBarState->EventShown = 0;
   event.HomeX = 542;
   EXPECT_EQ(Evaluated(event, 5), 1);
   // Kind 60375 stands at the event map's position.
   OnMap(8104, 1);
   Tqo_NPC& walker = Standing(5, 60375, 1, 1);
   EXPECT_EQ(Evaluated(walker, 5), 0);
-  ControlForm->EventMap = 8104;
+  ControlBarState->EventMap = 8104;
   EXPECT_EQ(Evaluated(walker, 5), 1);
   EXPECT_EQ(walker.X, 1003);
   EXPECT_EQ(walker.HomeY, 513);
@@ -121,7 +123,7 @@ TEST_F(NpcVisibilityTest, MapRulesAndTheContestStage) {
   Tqo_NPC& contest = Standing(7, 41271, 1, 1);
   Tqo_NPC& wrongNumber = Standing(8, 41271, 1, 1);
   for (uint8_t stage = 0; stage <= 7; ++stage) {
-    ControlForm->ContestStage = stage;
+    ControlBarState->ContestStage = stage;
     EXPECT_EQ(Evaluated(contest, 5), stage == 3) << int(stage);
     EXPECT_EQ(Evaluated(wrongNumber, 5), 0);
   }

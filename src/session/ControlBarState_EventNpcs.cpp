@@ -1,13 +1,13 @@
-// The control bar's event routines: whether the own character stands in
-// the event area the server announced, the battle an event NPC starts for
-// the own side, and the random swap of the event NPCs' places.
+// The control bar's event routines: whether the own character stands in the
+// event area the server announced, the battle an event NPC starts for the
+// own side, and the random swap of the event NPCs' places.
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "core/ProgramRandom.h"
 #include "requests/Tqo_MsgSender.h"
-#include "windows/Tqo_ControlForm.h"
+#include "session/TControlBarState.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPC.h"
@@ -62,13 +62,13 @@ std::vector<int32_t> ShuffledNumbers(int32_t n) {
 
 }  // namespace
 
-bool Tqo_ControlForm::IsInEventArea() const {
+bool TControlBarState::IsInEventArea() const {
   const Tqo_Man* own = OwnMan();
   const int32_t area = own ? EventAreaOfMap(own->MapNo) : 0;
   return area != 0 && EventArea == area;
 }
 
-void Tqo_ControlForm::StartEventNpcFight(int32_t look, int32_t firstValue, int32_t extra, int32_t secondValue) {
+void TControlBarState::StartEventNpcFight(int32_t look, int32_t firstValue, int32_t extra, int32_t secondValue) {
   const auto look16 = static_cast<uint16_t>(look);
   for (const TEventBattle& b : kEventBattles) {
     if (look16 < b.From || look16 > b.To) continue;
@@ -80,7 +80,7 @@ void Tqo_ControlForm::StartEventNpcFight(int32_t look, int32_t firstValue, int32
   }
 }
 
-void Tqo_ControlForm::ShuffleEventNpcs(int32_t kind) {
+void TControlBarState::ShuffleEventNpcs(int32_t kind) {
   if (!NPCManager || (kind != 1 && kind != 2)) return;
   const int32_t places = kind == 1 ? 4 : 5;
   const auto matches = [kind](uint16_t look) {

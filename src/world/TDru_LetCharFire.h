@@ -1,6 +1,6 @@
 #pragma once
 // A character firework: a text that rises and bursts over the map in one
-// of six colours. The command panel keeps ten in its slots.
+// of six colours. The command panel's state keeps ten in its slots.
 #include <cstdint>
 #include <string>
 

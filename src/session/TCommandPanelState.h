@@ -1,0 +1,77 @@
+#pragma once
+// The command panel's state that the world, the scene and the message
+// handlers share with the panel: the character fireworks burning in its ten
+// slots, the server's NPC switches, the weapon class of a self-created art,
+// the mini-game an item started and what the NPC services read and set.
+//
+// One instance lives exactly as long as the command panel
+// (windows/Tqo_CommandForm.h), which makes it and frees it: a state without
+// a panel, or a panel without its state, never exists. What a model step
+// asks of the panel itself (a command, an answer, a map click, the rename
+// prompt) goes through `CommandPanelHooks` below, which the panel sets
+// while it lives.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/Hook.h"
+
+class TDru_LetCharFire;
+
+class TCommandPanelState {
+ public:
+  static constexpr int32_t kFireworkSlots = 10;
+
+  TCommandPanelState();
+  ~TCommandPanelState();
+  TCommandPanelState(const TCommandPanelState&) = delete;
+  TCommandPanelState& operator=(const TCommandPanelState&) = delete;
+
+  // Whether any character firework burns.
+  bool CharFireworkRunning() const;
+  // A character firework (slot 1..10) has burnt out: its slot is free.
+  void EndCharFirework(int32_t slot);
+
+  // The character fireworks burning (a free slot holds none) and the byte
+  // length of each slot's text.
+  std::array<std::unique_ptr<TDru_LetCharFire>, kFireworkSlots> LetCharFires;
+  std::array<int32_t, kFireworkSlots> FireworkSlotLengths{};
+  // An item use started the running mini-game (game 50).
+  bool ItemStartedGame = false;
+  // The weapon class (item id div 1000) chosen for a self-created art; 18
+  // allows taking the weapon off.
+  uint8_t SelfArtWeaponClass = 0;
+  // The six server-set switches 462..467 that show the NPC kinds 60913,
+  // 60916, 60935, 60967, 60983 and 38414 (NpcSwitches[0] is switch 462).
+  std::array<uint8_t, 6> NpcSwitches{};
+  // What the NPC services read and set: the kind of the NPC whose service
+  // opened a menu, the sea-siege flag (set while the headquarters siege
+  // runs) and the panel's waiting flag.
+  int32_t NpcKind = 0;
+  uint8_t SiegeFlag = 0;
+  uint8_t WaitingFlag = 0;
+};
+
+// The panel's state; made and freed with the command panel.
+extern TCommandPanelState* CommandPanelState;
+
+// What model steps ask of the command panel; the panel sets them when it is
+// made and clears them when it goes, so a hook is set exactly while the
+// panel (and its state) exists.
+struct TCommandPanelHooks {
+  // Runs a command code after the refusals (Tqo_CommandForm::ExecuteCommand).
+  THook<void(int32_t code)> ExecuteCommand{"CommandPanelHooks.ExecuteCommand"};
+  // The rename prompt of an item, tagged with the item and owned by the
+  // panel; its answer sends the new name.
+  THook<void(uint16_t item)> AskRename{"CommandPanelHooks.AskRename"};
+  // The panel's answers to the NPC services' questions.
+  THook<void(bool ok)> DivorceAnswer{"CommandPanelHooks.DivorceAnswer"};
+  THook<void(bool ok)> SoleDivorceAnswer{"CommandPanelHooks.SoleDivorceAnswer"};
+  THook<void(bool ok)> BuyBombBoatAnswer{"CommandPanelHooks.BuyBombBoatAnswer"};
+  THook<void(bool ok, int32_t tag)> OnRecordSkillConfirm{"CommandPanelHooks.OnRecordSkillConfirm"};
+  // The map clicks of the marriage services: the proposal and the wedding.
+  THook<void()> ProposeClick{"CommandPanelHooks.ProposeClick"};
+  THook<void()> MarriageClick{"CommandPanelHooks.MarriageClick"};
+};
+extern TCommandPanelHooks CommandPanelHooks;

@@ -1,0 +1,14 @@
+#include "session/TControlBarState.h"
+
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+
+TControlBarState* ControlBarState = nullptr;
+TControlBarHooks ControlBarHooks;
+
+bool TControlBarState::IsEventTableScene() const {
+  if (EventKind != 4) return false;
+  const Tqo_Man* own = OwnMan();
+  const uint16_t map = own ? own->MapNo : 0;
+  return (map >= 3301 && map <= 3305) || map == 3307;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The bottom bar's state that the world, the scene and the message
+// handlers share with the bar: the held Ctrl key, the item-name switch, the
+// place name, the server's event fields and the contests' switch flags; the
+// rules that read them (the event area, the table-event scene) and the
+// event NPCs' steps (the battle an event NPC starts, the swap of their
+// places, ControlBarState_EventNpcs.cpp).
+//
+// One instance lives exactly as long as the bottom bar
+// (windows/Tqo_ControlForm.h), which makes it and frees it: a state without
+// a bar, or a bar without its state, never exists. What a model step asks
+// of the bar itself goes through `ControlBarHooks` below, which the bar
+// sets while it lives.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Hook.h"
+
+class TControlBarState {
+ public:
+  static constexpr int kShortcutPages = 50;
+  static constexpr int kSwitchFlags = 22;
+
+  // The table-event scene: event kind 4 on the maps 3301..3305 and 3307.
+  bool IsEventTableScene() const;
+  // Whether the own map lies in the event area the server set.
+  bool IsInEventArea() const;
+  // The event NPCs of kind 1 (look 41231, 4 places) or 2 (looks 41073 and
+  // 41074, 5 places) swap their places at random.
+  void ShuffleEventNpcs(int32_t kind);
+  // The battle an event NPC of that look starts for the own side (none for
+  // another look or the other side); the two NPC values go into the fight
+  // request, the extra value is the caller's (5 for looks 60028-60031).
+  void StartEventNpcFight(int32_t look, int32_t firstValue, int32_t extra, int32_t secondValue);
+
+  // The Ctrl key is held (the bar's keys set it; the map reads it).
+  uint8_t CtrlHeld = 0;
+  // The item-name switch: ground items show their names on the map.
+  uint8_t ItemNameSwitch = 0;
+  std::string PlaceName;  // the scene writes it
+  // The invasion event's countdown (kinds 1..4) and the GM's second number.
+  uint8_t EventShown = 0;
+  uint8_t EventKind = 0;
+  uint16_t EventCount = 0;
+  uint16_t EventGmCount = 0;
+  // The server-set event fields the map NPCs follow: EventShown is the
+  // event switch and EventKind its kind (3: the golden-pig NPCs 60028-60063
+  // with item 64548); the event area (1 the 3300 maps, 2 the 1300 maps, 3
+  // the 2800 maps, 4 the 8100 maps), the event mode (2 hides NPC figures
+  // and names inside the area), the contest stage of map 2806, the event
+  // map, the eight instance flags, the 24 practice counters by practice
+  // position (PracticeCounters[0] is position 1), the request a costume
+  // NPC's click leaves pending and the warning time of map 2496.
+  uint8_t EventArea = 0;
+  uint8_t EventMode = 0;
+  uint8_t ContestStage = 0;
+  uint16_t EventMap = 0;
+  std::array<uint8_t, 8> InstanceFlags{};
+  std::array<uint16_t, 24> PracticeCounters{};
+  std::string PendingRequest;
+  uint32_t WarningTime = 0;
+  // The own side in the event (1 or 2): which event NPCs it may fight.
+  uint8_t EventSide = 0;
+  // The last event-NPC list built and the last event-NPC fight asked for.
+  int32_t ListedEventNpcKind = 0;
+  struct TEventNpcFight {
+    int32_t Kind = 0, HomeX = 0, Mode = 0, HomeY = 0;
+  };
+  std::vector<TEventNpcFight> EventNpcFights;
+  // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
+  std::array<uint8_t, kSwitchFlags> SwitchFlags{};
+};
+
+// The bar's state; made and freed with the bottom bar.
+extern TControlBarState* ControlBarState;
+
+// What model steps ask of the bottom bar; the bar sets them when it is made
+// and clears them when it goes, so a hook is set exactly while the bar (and
+// its state) exists.
+struct TControlBarHooks {
+  // The role's eight shortcuts into the options' current page, the page
+  // back into the role's shortcuts and the bar's slots, and the next page.
+  THook<void()> SaveShortcutPage{"ControlBarHooks.SaveShortcutPage"};
+  THook<void()> LoadShortcutPage{"ControlBarHooks.LoadShortcutPage"};
+  THook<void()> NextShortcutPage{"ControlBarHooks.NextShortcutPage"};
+  // The chat editor takes the focus.
+  THook<void()> FocusChatEditor{"ControlBarHooks.FocusChatEditor"};
+  // Whether the bar is shown.
+  THook<bool()> Visible{"ControlBarHooks.Visible"};
+};
+extern TControlBarHooks ControlBarHooks;
