@@ -30,7 +30,7 @@
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"

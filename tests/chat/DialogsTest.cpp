@@ -9,7 +9,7 @@
 #include "media/CharacterSet.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "shell/StandardDialogs.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
