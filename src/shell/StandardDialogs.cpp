@@ -8,6 +8,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
+#include "windows/TQuestionForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_NoteForm.h"
@@ -81,4 +82,5 @@ void CreateStandardDialogs() {
   CreateGlobal(ProgramLifetime(), OKCancelForm, "OKCancelForm");
   CreateGlobal(ProgramLifetime(), Dru_OKCancelForm, "Dru_OKCancelForm");
   CreateGlobal(ProgramLifetime(), Dru_Form, "Dru_Form");
+  InstallStandardDialogHooks();
 }

@@ -7,11 +7,10 @@
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "session/TGameSession.h"
-#include "windows/ExchangeLists.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
-#include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
+#include "world/StandardDialogHooks.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Role.h"
 
@@ -131,7 +130,7 @@ bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {
       return false;
     case 37750:
       // The rename prompt, tagged with the item; its answer sends the new name.
-      if (TextInputForm) TextInputForm->AskTextWithTag(item, "确定选择「更改名称」", RenameEntered, CommandForm);
+      StandardDialogHooks.AskItemRename(item);
       return false;
     case 37589:
       if (Role->OrgId() == 0) return Notice("你未加入组织"), false;

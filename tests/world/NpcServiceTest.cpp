@@ -18,6 +18,7 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/Tqo_GameSet.h"
+#include "shell/GameWindowHooks.h"
 #include "shell/StandardDialogs.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -57,6 +58,7 @@ class NpcServiceTest : public NpcWorld {
     LoadItemTable(0);
     BuildItemIdIndex();
     CreateStandardDialogs();
+    InstallGameWindowHooks();
     PlayerManager->AddPlayer(kOwnId);
     CreateGlobal(StageLifetime(), mek_homeHandle, "mek_homeHandle");
     CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
