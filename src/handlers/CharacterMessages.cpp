@@ -12,7 +12,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "session/TControlBarState.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"

@@ -13,6 +13,7 @@
 #include "scene/EventRules.h"
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TalkFormHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
@@ -21,7 +22,6 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TZil_Store.h"
-#include "windows/Tqo_TalkForm.h"
 #include "world/KongFuPictures.h"
 #include "world/LBW_KFManager.h"
 #include "world/NpcTable.h"
@@ -173,12 +173,11 @@ void Tqo_SceneCtrl::RunEffect() {
   switch (effect.EffType) {
     case 1:
     case 28: {
-      if (!TalkForm) {
+      if (!TalkFormHooks.Present()) {
         PopEffect();
         return;
       }
       if (pack) pack->CloseFight = 1;
-      TalkForm->Clear();
       std::vector<std::string> pages;
       std::vector<int32_t> events;
       if (effect.EffType == 1) {
@@ -191,14 +190,10 @@ void Tqo_SceneCtrl::RunEffect() {
         }
       }
       // Only an NPC source gives the portrait and the speaker's name.
-      TalkForm->SetNpc(source.Npc());
-      TalkForm->SetSpeakerName(source.Npc() ? source.Npc()->Name : std::string());
-      TalkForm->EffectTicket = RunningTicket();
       // Type 28 puts the window in its event-page mode: each page carries
       // its number with it.
-      const auto count = static_cast<int32_t>(pages.size());
-      if (effect.EffType == 1) TalkForm->ShowTextPages(count, pages);
-      else TalkForm->ShowPages(count, events, pages);
+      if (effect.EffType == 1) TalkFormHooks.ShowTextPages(source.Npc(), RunningTicket(), pages);
+      else TalkFormHooks.ShowPages(source.Npc(), RunningTicket(), events, pages);
       return;
     }
     case 2:
@@ -315,27 +310,19 @@ void Tqo_SceneCtrl::RunQuestionEffect(const TZil_Effect& effect, const TEffectSo
     PopEffect();
     return;
   }
-  if (!TalkForm) {
+  if (!TalkFormHooks.Present()) {
     PopEffect();
     return;
   }
   TZil_EventPack* pack = Zil_Event;
   if (pack) pack->CloseFight = 1;
-  const std::string previous = TalkForm->Pages[0];
-  TalkForm->Clear();
+  const std::string previous = TalkFormHooks.FirstPage();
   const std::string text = effect.CodeArg == 54186 ? previous : (pack ? pack->EventText(effect.CodeArg) : "");
   std::vector<std::string> choices;
   for (const auto& pair : effect.PairList) choices.push_back(pack ? pack->EventText(pair.first) : std::string());
-  TalkForm->SetSpeakerName(npc ? npc->Name : std::string());
-  TalkForm->SetText(text);
-  TalkForm->SetNpc(npc);
-  TalkForm->SetChoices(static_cast<int32_t>(choices.size()), choices);
-  TalkForm->EffectTicket = RunningTicket();
-  TalkForm->ShowWithCallback(
-      [](void*, int32_t index) {
-        if (SceneCtrl) SceneCtrl->OnTalkChoice(index);
-      },
-      nullptr);
+  TalkFormHooks.AskChoice(npc, RunningTicket(), text, choices, [](int32_t index) {
+    if (SceneCtrl) SceneCtrl->OnTalkChoice(index);
+  });
 }
 
 // --- Mini-game starts ----------------------------------------------------------------------------

@@ -17,42 +17,34 @@
 #include "battle/model/TVH.h"
 #include "battle/model/WarMapExit.h"
 #include "core/GameTickMs.h"
+#include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
-#include "games/windows/TableGameWindows.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/MapDecorations.h"
+#include "scene/NpcServiceHooks.h"
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "sea/windows/TDru_CtrlBoat.h"
-#include "sea/windows/TDru_MainSelForm.h"
+#include "sea/model/TDru_CtrlBoat.h"
+#include "session/ConfessionRecords.h"
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
-#include "ui/StageWindows.h"
-#include "ui/TDru_ScrollBar.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
-#include "ui/Tqo_MenuHandler.h"
-#include "windows/FeatureListWindow.h"
-#include "windows/LBW_EscortSessions.h"
-#include "windows/ServiceWindows.h"
-#include "windows/TDru_Form.h"
-#include "windows/TFal_store.h"
-#include "windows/Tqo_DeleteRoleForm.h"
-#include "windows/Tqo_OKCancelForm.h"
-#include "windows/Tqo_TextInputForm.h"
-#include "windows/Tux_MercenaryForm.h"
+#include "world/FeatureListHooks.h"
 #include "world/ItemTable.h"
+#include "world/MercenaryWindowHooks.h"
+#include "world/StandardDialogHooks.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_GroupManager.h"
@@ -169,19 +161,8 @@ void SendRaw(const std::string& message) {
 }
 void Raw(std::initializer_list<uint8_t> bytes) { SendRaw(Bytes(bytes)); }
 
-// A new global window (one the global held is closed first), registered.
-template <typename T, typename... Args>
-T& NewWindow(T*& global, const char* name, Args&&... args) {
-  return *CreateGlobalWindow(global, name, false, std::forward<Args>(args)...);
-}
-// A global window made and registered when absent.
-template <typename T, typename... Args>
-T& WindowWhenAbsent(T*& global, const char* name, Args&&... args) {
-  return global ? *global : NewWindow(global, name, std::forward<Args>(args)...);
-}
-
 void AskYesNo(int32_t tag, const std::string& text, TYesNoAnswer answer) {
-  if (OKCancelForm) OKCancelForm->AskYesNo(tag, text, std::move(answer), TDialogOwner{});
+  StandardDialogHooks.AskYesNo(tag, text, std::move(answer), TDialogOwner{});
 }
 // A yes/no answer handed to the command panel (the tag is the panel's own
 // question's, so it is not passed on).
@@ -280,50 +261,24 @@ void AskRebelMarriage(int32_t tag) {
 
 // --- Windows and handler objects --------------------------------------------------------------------------
 
-LBW_BodyGaurdHandle& EscortWhenAbsent(uint8_t kind) {
-  if (!BodyGaurdHandle) CreateGlobal(StageLifetime(), BodyGaurdHandle, "BodyGaurdHandle", kind);
-  return *BodyGaurdHandle;
-}
-LBW_PostOfficeHandle& PostOfficeWhenAbsent() {
-  if (!PostOfficeHandle) CreateGlobal(StageLifetime(), PostOfficeHandle, "PostOfficeHandle");
-  return *PostOfficeHandle;
-}
-LBW_PrizeHunterHandle& PrizeHunterWhenAbsent() {
-  if (!PrizeHunterHandle) CreateGlobal(StageLifetime(), PrizeHunterHandle, "PrizeHunterHandle");
-  return *PrizeHunterHandle;
-}
 bool Allowed() { return Role && Role->AllowAction(); }
 
-void OpenBoard(int32_t kind) {
-  if (Dru_billboard) return;
-  NewWindow(Dru_billboard, "Dru_billboard").Open(kind);
-}
+void OpenBoard(int32_t kind) { ServiceWindowHooks.OpenBoard(kind); }
 
-void JailList(int32_t mode, const TEffectSource& source) {
-  Tux_PureListForm& list = WindowWhenAbsent(PureListForm, "PureListForm");
-  list.Title = "狱中玩家名单";
-  list.Mode = mode;
-  if (const Tqo_NPC* npc = source.Npc()) {
-    list.JailScene = Tux_PureListForm::JailSceneOfTown(npc->Town);
-    if (MsgSender) MsgSender->SendJailListRequest(list.JailScene);
-  }
-}
+void JailList(int32_t mode, const TEffectSource& source) { ServiceWindowHooks.ShowJailList(mode, source.Npc()); }
 
 // The ship-service window, when not in a team and none is open.
 void ShipService(int32_t first, int32_t second) {
-  if (InTeam() || Dru_MainSelForm) return;
-  NewWindow(Dru_MainSelForm, "Dru_MainSelForm", first, second).Fill("");
+  if (InTeam()) return;
+  ShipWindowHooks.OpenMainSel(first, second);
 }
 bool InRecreationHall() {
-  if (!Dru_Casino) return false;
+  if (!TableGameWindowHooks.CasinoOpen()) return false;
   Notice("请先离开娱乐场");
   return true;
 }
 
-void SlotMachine(int32_t kind) {
-  if (Dru_Laba) return;
-  NewWindow(Dru_Laba, "Dru_Laba").Open(kind);
-}
+void SlotMachine(int32_t kind) { ServiceWindowHooks.OpenSlotMachine(kind); }
 
 void TournamentSignUp(int32_t sub, const char* noGroupText) {
   if (Simplified()) return;
@@ -380,34 +335,35 @@ void RaisedWeaponRequest(uint8_t sub) {
 
 // --- List dialog set-ups -------------------------------------------------------------------------------------
 
-// Bounds, picture, title and the colours: the title colour and title left
-// carry the dialog's colour and offset values.
-TDru_Form* ListDialog(int32_t left, int32_t top, int32_t width, int32_t height, const char* picture,
-                      const std::string& title, int32_t colourValue, int32_t offsetValue, uint16_t lineColour,
-                      uint8_t lineLeft) {
-  if (!Dru_Form || Dru_Form->Shown) return nullptr;
-  TDru_Form& d = *Dru_Form;
-  d.SetBounds(left, top, width, height);
-  d.BackPicture = picture;
-  d.Title = title;
-  d.TitleColor = static_cast<uint16_t>(colourValue);
-  d.TitleLeft = offsetValue;
-  d.LineColor = lineColour;
-  d.LineLeft = lineLeft;
-  d.ClearLines();
-  return &d;
+// A menu of the list dialog: bounds, picture, title and the colours (the
+// title colour and title left carry the menu's colour and offset values),
+// the choice handler of its lines.
+TListMenu ListDialog(int32_t left, int32_t top, int32_t width, int32_t height, const char* picture,
+                     const std::string& title, int32_t colourValue, int32_t offsetValue, uint16_t lineColour,
+                     uint8_t lineLeft, TListChoice choice) {
+  TListMenu menu;
+  menu.Left = left;
+  menu.Top = top;
+  menu.Width = width;
+  menu.Height = height;
+  menu.Picture = picture;
+  menu.Title = title;
+  menu.ColourValue = colourValue;
+  menu.OffsetValue = offsetValue;
+  menu.LineColour = lineColour;
+  menu.LineLeft = lineLeft;
+  menu.Choice = choice;
+  return menu;
 }
-void Handler(TDru_Form& d, void (TDru_Form::*method)(int32_t)) {
-  d.OnLineClick = [method](int32_t line) {
-    if (Dru_Form) (Dru_Form->*method)(line);
-  };
-}
-void ShowLines(TDru_Form& d, std::initializer_list<const char*> lines, uint8_t mode, int32_t lineHeight,
+// The lines added, then the menu shown in the mode with the line height
+// and text top (0: the dialog's own); nothing while the dialog is shown.
+void ShowLines(TListMenu& menu, std::initializer_list<const char*> lines, uint8_t mode, int32_t lineHeight,
                int32_t textTop) {
-  for (const char* line : lines) d.AddLine(line);
-  if (lineHeight) d.SetLineHeight(lineHeight);
-  if (textTop) d.SetTextTop(textTop);
-  d.ShowList(mode);
+  for (const char* line : lines) menu.Lines.emplace_back(line);
+  menu.Mode = mode;
+  menu.LineHeight = lineHeight;
+  menu.TextTop = textTop;
+  StandardDialogHooks.ShowList(menu);
 }
 
 constexpr uint16_t kElixirs[] = {37309, 37310, 37311, 37312, 37313};
@@ -458,22 +414,17 @@ void Foster(TService&) {
 }
 
 void NpcMenu(TService& s) {
-  if (Dru_NpcTalk) return;
+  if (ServiceWindowHooks.NpcTalkOpen()) return;
   const Tqo_NPC* npc = s.Source.Npc();
   if (npc && CommandPanelState) CommandPanelState->NpcKind = npc->KindId;
   const uint8_t war = VH ? VH->warKind : 0;
-  auto open = [](int32_t kind) {
-    TDru_NpcTalk& talk = NewWindow(Dru_NpcTalk, "Dru_NpcTalk");
-    talk.TalkKind = kind;
-    talk.Open();
-  };
   if (war == 1) {
-    open(3);
+    ServiceWindowHooks.OpenNpcTalk(3);
   } else if (war == 0) {
     if (Holding(53071)) {
       LeaveWarMap();
     } else {
-      open(4);
+      ServiceWindowHooks.OpenNpcTalk(4);
     }
   }
 }
@@ -509,7 +460,7 @@ void PetSkillChoice(TService&) {
   if (PetSkillRefused()) return;
   const TPetRecord& pet = *CurrentPetRecord();
   if (pet.Growth > 4999 && Money() > 2999 && pet.MoodValue > 49 && pet.Fatigue < 200)
-    WindowWhenAbsent(SelSkillForm, "SelSkillForm").ShowWith("Show");
+    ServiceWindowHooks.ShowSkillChoice();
   else
     Notice(kPetTrainingText);
 }
@@ -543,42 +494,37 @@ constexpr TServiceRow kServicesTo99[] = {
     {1, [](TService&) { if (MsgSender) MsgSender->SendBoardRequest01(); }},
     {3,
      [](TService&) {
-       PostOfficeWhenAbsent();
+       EscortSessionHooks.StartPostOffice();
        if (MsgSender) MsgSender->SendPostOfficeOpen();
      }},
     {4,
      [](TService&) {
        if (!Allowed()) return;
        if (CommandPanelState) CommandPanelState->WaitingFlag = 0;
-       EscortWhenAbsent(1).OpenConsignWindow();
+       EscortSessionHooks.OpenConsignWindow();
      }},
-    {5, [](TService&) { if (Allowed()) EscortWhenAbsent(2).RequestReceivable(); }},
-    {6, [](TService&) { EscortWhenAbsent(3).AskJobKind(); }},
-    {7, [](TService&) { GetBankHandle().AskDeposit(); }},
+    {5, [](TService&) { if (Allowed()) EscortSessionHooks.RequestReceivable(); }},
+    {6, [](TService&) { EscortSessionHooks.AskJobKind(); }},
+    {7, [](TService&) { ServiceWindowHooks.AskBankDeposit(); }},
     {8,
      [](TService&) {
        if (MsgSender) MsgSender->SendOpenBank();
-       GetBankHandle().Mode = 0;
+       ServiceWindowHooks.SetBankMode(0);
      }},
-    {9, [](TService&) { if (Allowed()) GetBankHandle().OpenBankItemWindow(); }},
+    {9, [](TService&) { if (Allowed()) ServiceWindowHooks.OpenBankItems(); }},
     {10,
      [](TService&) {
        if (!Allowed()) return;
        if (MsgSender) MsgSender->SendOpenBank();
-       GetBankHandle().Mode = 1;
+       ServiceWindowHooks.SetBankMode(1);
      }},
-    {11, [](TService&) { EscortWhenAbsent(4).HandInJob(); }},
-    {12, [](TService&) { PostOfficeWhenAbsent().HandInJob(); }},
+    {11, [](TService&) { EscortSessionHooks.HandInEscortJob(); }},
+    {12, [](TService&) { EscortSessionHooks.HandInPostJob(); }},
     {13, [](TService&) { if (MsgSender) MsgSender->SendBoardRequest(9); }},
     {14, [](TService&) { OpenBoard(1); }},
-    {15, [](TService&) { PrizeHunterWhenAbsent().AskBountyTarget(); }},
-    {16, [](TService&) { PrizeHunterWhenAbsent().RequestLicence(); }},
-    {17,
-     [](TService&) {
-       LBW_DelSKillForm& form = NewWindow(DelSKillForm, "DelSKillForm");
-       form.ShowWith("Show");
-       if (MenuHandler) MenuHandler->SetModal(true, &form);
-     }},
+    {15, [](TService&) { ServiceWindowHooks.AskBountyTarget(); }},
+    {16, [](TService&) { ServiceWindowHooks.RequestHunterLicence(); }},
+    {17, [](TService&) { ServiceWindowHooks.ShowSkillRemoval(); }},
     {18, [](TService&) { OpenBoard(2); }},
     {19, [](TService&) { OpenBoard(3); }},
     {20, Marriage},
@@ -599,9 +545,7 @@ constexpr TServiceRow kServicesTo99[] = {
      }},
     {24,
      [](TService&) {
-       Tux_MercenaryForm& form = Tux_MercenaryForm::Open();
-       form.Mode = 2;
-       if (MenuHandler) MenuHandler->HideLater(&form);
+       MercenaryWindowHooks.OpenList();
        if (MsgSender) MsgSender->SendMercenaryListRequest();
      }},
     {25,
@@ -615,37 +559,26 @@ constexpr TServiceRow kServicesTo99[] = {
          Notice("您的身上没有字花");
        }
      }},
-    {26,
-     [](TService&) {
-       LBW_BodyGaurdHandle& escort = *CreateGlobal(StageLifetime(), BodyGaurdHandle, "BodyGaurdHandle", uint8_t{3});
-       if (escort.CanCarryValuables()) escort.AskValuableJobKind();
-     }},
-    {27,
-     [](TService&) {
-       LBW_LotteryHandle& lottery = NewWindow(LotteryHandle, "LotteryHandle");
-       lottery.ShowWith("Show");
-       if (MenuHandler) MenuHandler->SetFocus(&lottery);
-     }},
+    {26, [](TService&) { EscortSessionHooks.AskValuableJobKind(); }},
+    {27, [](TService&) { ServiceWindowHooks.ShowLottery(); }},
     {28, WeddingBooking},
     {29, [](TService&) { if (MsgSender) MsgSender->SendFamily8A(9, ""); }},
     {32, [](TService& s) { JailList(0, s.Source); }},
     {34, [](TService& s) { JailList(2, s.Source); }},
     {35,
-     [](TService&) {
-       WindowWhenAbsent(FaceOffForm, "FaceOffForm").ShowChoice(Role ? Role->FaceChangeA : 0, Role ? Role->FaceChangeB : 0, 0);
-     }},
+     [](TService&) { ServiceWindowHooks.ShowFaceChoice(Role ? Role->FaceChangeA : 0, Role ? Role->FaceChangeB : 0); }},
     {36,
      [](TService&) {
        TargetClick([](TPoint) { CommandPanelHooks.MarriageClick(); });
      }},
     {37,
      [](TService& s) {
-       WindowWhenAbsent(Zil_ZoneStoreResForm, "Zil_ZoneStoreResForm").Show();
+       ServiceWindowHooks.ShowZoneStore();
        s.Stay = true;
      }},
-    {38, [](TService&) { if (!PetBuyRefused()) WindowWhenAbsent(PetStoreForm, "PetStoreForm").ShowWith("Show"); }},
+    {38, [](TService&) { if (!PetBuyRefused()) ServiceWindowHooks.ShowPetStore(); }},
     {39, [](TService&) { if (MsgSender) MsgSender->SendFamily8A(0x0D, ""); }},
-    {40, [](TService&) { GetBankHandle().AskRemittanceReceiver(); }},
+    {40, [](TService&) { ServiceWindowHooks.AskRemittanceReceiver(); }},
     {41, RemoveEventItems},
     {42, Foster},
     {43,
@@ -661,9 +594,9 @@ constexpr TServiceRow kServicesTo99[] = {
     {48, [](TService&) { if (MsgSender) MsgSender->SendFamily94(8, 0, "", 0); }},
     {49, [](TService&) { if (MsgSender) MsgSender->SendFamily9B(1, Bytes({0x01})); }},
     {50, [](TService&) { if (MsgSender) MsgSender->SendFamily9B(2, Bytes({0x01})); }},
-    {51, [](TService&) { if (!Rov_Pop_5) NewWindow(Rov_Pop_5, "Rov_Pop_5").Show(3, 1); }},
-    {52, [](TService&) { if (!Rov_Pop_5) NewWindow(Rov_Pop_5, "Rov_Pop_5").Show(3, 0); }},
-    {53, [](TService&) { if (!Rov_Pop_5) NewWindow(Rov_Pop_5, "Rov_Pop_5").Show(3, 2); }},
+    {51, [](TService&) { ServiceWindowHooks.OpenPop5(3, 1); }},
+    {52, [](TService&) { ServiceWindowHooks.OpenPop5(3, 0); }},
+    {53, [](TService&) { ServiceWindowHooks.OpenPop5(3, 2); }},
     {57, RecordSkill},
     {58, [](TService& s) { LeaveHome(s.Scene); }},
     {59,
@@ -709,10 +642,9 @@ constexpr TServiceRow kServicesTo99[] = {
     {69, [](TService&) { ShipService(2, 4); }},
     {78,
      [](TService&) {
-       if (TextInputForm)
-         TextInputForm->AskText("请输入船名", [](bool ok, const std::string& text) {
-           if (SceneCtrl) SceneCtrl->OnInputTextSend(ok, text);
-         }, TDialogOwner{});
+       StandardDialogHooks.AskText("请输入船名", [](bool ok, const std::string& text) {
+         if (SceneCtrl) SceneCtrl->OnInputTextSend(ok, text);
+       }, TDialogOwner{});
      }},
     {79, PetJobSkill},
     {80, PetSkillChoice},
@@ -733,12 +665,12 @@ constexpr TServiceRow kServicesTo99[] = {
     {85, [](TService&) { if (MsgSender) MsgSender->SendFamily98(0x5C, ""); }},
     {86, [](TService&) { TournamentSignUp(11, "你尚未组队无法报名"); }},
     {87, [](TService&) { TournamentSignUp(12, "你尚未组队无法取消报名"); }},
-    {88, [](TService&) { if (!Simplified()) WindowWhenAbsent(NpcRaceForm, "NpcRaceForm").ShowWith("Show"); }},
+    {88, [](TService&) { if (!Simplified()) ServiceWindowHooks.ShowNpcRace(); }},
     {89, [](TService&) {}},
     {90, [](TService&) { TournamentSignUp(16, "你尚未组队无法报名"); }},
     {99,
      [](TService& s) {
-       TN_SelectNumForm::OpenInstance().ShowModal();
+       TableGameWindowHooks.ShowSelectNumber();
        s.Stay = true;
      }},
 };
@@ -869,11 +801,9 @@ void SeaHeadquarters(TService&) {
     Notice("你不是海上总坛组织人员");
     return;
   }
-  if (TDru_Form* d = ListDialog(280, 140, 295, 326, "cwugon2", "海上总坛", 1344, 0, 31, 40)) {
-    d->UserValue2 = 1;  // the list flag
-    Handler(*d, &TDru_Form::OnSeaHeadquartersChoice);
-    ShowLines(*d, {"1.布置海上总坛", "2.蛟龙特殊合成", "3.圣兽喂养", "4.设定收购金额"}, 2, 0, 0);
-  }
+  TListMenu menu = ListDialog(280, 140, 295, 326, "cwugon2", "海上总坛", 1344, 0, 31, 40, TListChoice::SeaHeadquarters);
+  menu.UserValue2 = 1;  // the list flag
+  ShowLines(menu, {"1.布置海上总坛", "2.蛟龙特殊合成", "3.圣兽喂养", "4.设定收购金额"}, 2, 0, 0);
 }
 
 void RaisedWeapon(TService&) {
@@ -883,13 +813,13 @@ void RaisedWeapon(TService&) {
   } else if (Session && Session->RaisedWeapons[1] != 0 && Session->RaisedWeapons[2] != 0) {
     Notice("养成武器数量上限已满");
   } else if (Holding(44025, 2) && Holding(44015, 3) && Holding(44170, 5)) {
-    FillFeatureListWindow(0, 5, "");
+    FeatureListHooks.Fill(0, 5, "");
   } else {
     Notice("所需原料不足");
   }
 }
 
-void Elixirs(const char* title, void (TDru_Form::*handler)(int32_t), bool conversion) {
+void Elixirs(const char* title, TListChoice choice, bool conversion) {
   if (conversion && Role) {
     for (size_t i = 2; i <= 6; ++i)
       if (Role->ForceSlots[i] != 0) {
@@ -897,15 +827,13 @@ void Elixirs(const char* title, void (TDru_Form::*handler)(int32_t), bool conver
         return;
       }
   }
-  TDru_Form* d = ListDialog(280, 120, 238, 210, "add005", title, 2113, 16, 31, 0);
-  if (!d) return;
-  Handler(*d, handler);
-  d->UserValue1 = 0;  // the held index
+  TListMenu menu = ListDialog(280, 120, 238, 210, "add005", title, 2113, 16, 31, 0, choice);
+  menu.UserValue1 = 0;  // the held index
   for (size_t i = 0; i < std::size(kElixirs); ++i) {
-    if (conversion && Holding(kElixirs[i])) d->UserValue1 = static_cast<int32_t>(i) + 1;
-    else d->AddLine(ItemName(kElixirs[i]));
+    if (conversion && Holding(kElixirs[i])) menu.UserValue1 = static_cast<int32_t>(i) + 1;
+    else menu.Lines.push_back(ItemName(kElixirs[i]));
   }
-  ShowLines(*d, {}, 1, 30, 50);
+  ShowLines(menu, {}, 1, 30, 50);
 }
 
 void Challenge(TService&) {
@@ -954,11 +882,11 @@ void GroupEvent(TService&) {
 constexpr TServiceRow kServicesFrom100[] = {
     {100,
      [](TService& s) {
-       TN_Num_Gift_Form::OpenInstance().ShowModal();
+       TableGameWindowHooks.ShowNumberGift();
        s.Stay = true;
      }},
     {101, [](TService&) { Holding(58216) ? SlotMachine(1) : Notice("身上无拉霸卷"); }},
-    {102, [](TService&) { WindowWhenAbsent(DeleteRoleForm, "DeleteRoleForm").Show(6); }},
+    {102, [](TService&) { ServiceWindowHooks.ShowDeleteRole(6); }},
     {104, [](TService&) { Holding(58240) ? SlotMachine(2) : Notice("身上无拉霸卷"); }},
     {110, [](TService&) { if (MsgSender) MsgSender->SendFamily98(177, ""); }},
     {112,
@@ -985,17 +913,12 @@ constexpr TServiceRow kServicesFrom100[] = {
     {122,
      [](TService&) {
        const uint16_t prof = Role ? Role->Profession() : 0;
-       WindowWhenAbsent(FactionRaceForm, "FactionRaceForm").Show(prof > 100 ? prof : 101);
+       ServiceWindowHooks.ShowFactionRace(prof > 100 ? prof : 101);
      }},
     {123,
      [](TService&) {
-       if (OwnGroup()) {
-         Notice("请解散队伍");
-       } else if (!EminentFight_SelectNpc) {
-         TEminentFight_SelectNpc& w = NewWindow(EminentFight_SelectNpc, "EminentFight_SelectNpc");
-         w.Kind = 22;
-         w.Show(2, 1);
-       }
+       if (OwnGroup()) Notice("请解散队伍");
+       else ServiceWindowHooks.OpenEminentFight(22, 2, 1);
      }},
     {125, [](TService&) { if (Online25()) CampaignFight(999911, 15); }},
     {126,
@@ -1022,7 +945,7 @@ constexpr TServiceRow kServicesFrom100[] = {
      [](TService&) {
        const uint16_t limit = Role && Role->ExtendedSkillPoints ? 250 : 210;
        if (Role && Role->UniquePointsUsed() >= limit) Notice("无剩余绝技点数");
-       else WindowWhenAbsent(ExchangePoint, "ExchangePoint");
+       else ServiceWindowHooks.OpenExchangePoint();
      }},
     {131,
      [](TService& s) {
@@ -1079,7 +1002,7 @@ constexpr TServiceRow kServicesFrom100[] = {
      }},
     {147,
      [](TService&) {
-       if (Session && Session->SharkPresent) WindowWhenAbsent(SharkMenu, "SharkMenu").ShowWith("Show");
+       if (Session && Session->SharkPresent) TableGameWindowHooks.ShowSharkMenu();
        else Notice("你没有鲨鱼了！");
      }},
     {148,
@@ -1090,16 +1013,16 @@ constexpr TServiceRow kServicesFrom100[] = {
          Notice("饱食度不足，无法参与比赛...");
        } else {
          if (MsgSender) MsgSender->SendFamily9F(Bytes({0x13}));
-         WindowWhenAbsent(SharkRaceMenu, "SharkRaceMenu").Show("");
+         TableGameWindowHooks.ShowSharkRace();
        }
      }},
-    {149, [](TService&) { WindowWhenAbsent(Fal_store, "Fal_store").Open(); }},
+    {149, [](TService&) { StoreWindowHooks.OpenItemMall(); }},
     {150,
      [](TService&) {
        // The open socketing window closes; a new one of kind 1 opens.
-       NewWindow(Fal_Inlay, "Fal_Inlay", 1).ShowModal();
+       ServiceWindowHooks.ShowInlay(1);
      }},
-    {152, [](TService&) { WindowWhenAbsent(ApplyStrongBox, "ApplyStrongBox").Show(3); }},
+    {152, [](TService&) { ServiceWindowHooks.ShowStrongBox(3); }},
     {153,
      [](TService&) {
        if (HasKey(64012) || LockedByKey(64011) || !Online25()) return;
@@ -1109,7 +1032,7 @@ constexpr TServiceRow kServicesFrom100[] = {
     {155, [](TService&) { Holding(63055) ? SlotMachine(3) : Notice("身上无游乐卷"); }},
     {156,
      [](TService& s) {
-       if (s.Scene.MapNumber == 17011) WindowWhenAbsent(Rov_DotaStore, "Rov_DotaStore", 0).ShowWith("Show");
+       if (s.Scene.MapNumber == 17011) ServiceWindowHooks.ShowDotaStore(0);
      }},
     {159, [](TService&) {}},
     {160,
@@ -1117,7 +1040,7 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (ProgramSettings && (ProgramSettings->EditionFlag || ProgramSettings->EditionFlag2 ||
                                 ProgramSettings->EditionFlag3 || ProgramSettings->EditionFlag4))
          return;
-       if (Online25()) WindowWhenAbsent(Laba_Select2, "Laba_Select2").ShowWith("Show");
+       if (Online25()) ServiceWindowHooks.ShowLabaSelect();
      }},
     {173, [](TService&) { if (ProgramSettings && ProgramSettings->EditionFlag3) Raw({0x31, 0x44}); }},
     {176, Challenge},
@@ -1158,7 +1081,7 @@ constexpr TServiceRow kServicesFrom100[] = {
     {201,
      [](TService&) {
        if (Role && Role->SlotCountOfItem(44091) >= 10 && Role->SlotCountOfItem(37185) >= 3 && Money() >= 3600000)
-         FillFeatureListWindow(0, 34, "");
+         FeatureListHooks.Fill(0, 34, "");
        else
          Notice("条件不足");
      }},
@@ -1166,7 +1089,7 @@ constexpr TServiceRow kServicesFrom100[] = {
      [](TService&) {
        for (size_t i = 1; i <= 2; ++i)
          if (Session && Session->Guardians[i].Value > 0 && Session->Guardians[i].Mark) {
-           FillFeatureListWindow(0, 35, "");
+           FeatureListHooks.Fill(0, 35, "");
            return;
          }
        Notice("没有寄祀的守护神");
@@ -1176,7 +1099,7 @@ constexpr TServiceRow kServicesFrom100[] = {
        if (!Role || Role->Prestige < 2) Notice("声望值太低..");
        else Raw({0x31, 0x96});
      }},
-    {206, [](TService&) { WindowWhenAbsent(LogoutStudy, "LogoutStudy").ShowWith("Show"); }},
+    {206, [](TService&) { ServiceWindowHooks.ShowLogoutStudy(); }},
     {207,
      [](TService&) {
        if (Role) Role->SlotMachineMark = 0;
@@ -1185,11 +1108,9 @@ constexpr TServiceRow kServicesFrom100[] = {
      }},
     {208,
      [](TService&) {
-       TDru_Form* d = ListDialog(280, 120, 238, 210, "add005", "您要使用下列哪一项功能", 1397, 0, 31, 0);
-       if (d) {
-         Handler(*d, &TDru_Form::OnConfessionBoardChoice);
-         ShowLines(*d, {"观赏告白功能", "我要刊登告白", "我要帮人加油", "我要删除告白"}, 1, 30, 70);
-       }
+       TListMenu menu = ListDialog(280, 120, 238, 210, "add005", "您要使用下列哪一项功能", 1397, 0, 31, 0,
+                                   TListChoice::ConfessionBoard);
+       ShowLines(menu, {"观赏告白功能", "我要刊登告白", "我要帮人加油", "我要删除告白"}, 1, 30, 70);
        ConfessionReplyValues = {0, 0};
        if (MsgSender) {
          MsgSender->SendServiceRequest(1);
@@ -1198,7 +1119,7 @@ constexpr TServiceRow kServicesFrom100[] = {
      }},
     {209,
      [](TService&) {
-       WindowWhenAbsent(Game_BoardForm, "Game_BoardForm").ShowWith("Show");
+       ServiceWindowHooks.ShowGameBoard();
        if (mek_homeHandle) mek_homeHandle->GameBoardOpen = true;
      }},
     {210,
@@ -1218,13 +1139,11 @@ constexpr TServiceRow kServicesFrom100[] = {
     {213, [](TService&) { Holding(37293) ? SlotMachine(7) : Notice("身上无天神币"); }},
     {214,
      [](TService&) {
-       if (TDru_Form* d = ListDialog(302, 228, 196, 144, "add004", "", 0, 0, 31, 0)) {
-         Handler(*d, &TDru_Form::OnHeavenlyWeaponChoice);
-         ShowLines(*d, {"制作天勤武器", "强化天勤武器"}, 1, 30, 50);
-       }
+       TListMenu menu = ListDialog(302, 228, 196, 144, "add004", "", 0, 0, 31, 0, TListChoice::HeavenlyWeapon);
+       ShowLines(menu, {"制作天勤武器", "强化天勤武器"}, 1, 30, 50);
      }},
-    {215, [](TService&) { Elixirs("选择五行内丹", &TDru_Form::OnElixirChoice, false); }},
-    {216, [](TService&) { Elixirs("选择要转换的五行内丹", &TDru_Form::OnElixirConversionChoice, true); }},
+    {215, [](TService&) { Elixirs("选择五行内丹", TListChoice::Elixir, false); }},
+    {216, [](TService&) { Elixirs("选择要转换的五行内丹", TListChoice::ElixirConversion, true); }},
     {217, GroupEvent},
     {218, [](TService&) { InTeam() ? Notice("组队不能进入") : Raw({0x31, 0xB2}); }},
     {219,
@@ -1247,7 +1166,7 @@ constexpr TServiceRow kServicesFrom100[] = {
      [](TService&) {
        if (Money() <= 499999) Notice(kNoMoneyText);
        else if (HoldingFewer(44015, 3)) Notice("条件不足");
-       else if (Dru_Form) Dru_Form->ShowWeaponChoice(1);
+       else StandardDialogHooks.ShowWeaponChoice(1);
      }},
     {226,
      [](TService&) {
@@ -1259,10 +1178,9 @@ constexpr TServiceRow kServicesFrom100[] = {
      }},
     {227,
      [](TService&) {
-       if (TDru_Form* d = ListDialog(280, 140, 295, 326, "cwugon2", "请点选要查询的物品效用", 2113, 42, 31, 0)) {
-         Handler(*d, &TDru_Form::OnTokenEffectChoice);
-         ShowLines(*d, {"根骨令牌", "胆识令牌"}, 2, 0, 0);
-       }
+       TListMenu menu =
+           ListDialog(280, 140, 295, 326, "cwugon2", "请点选要查询的物品效用", 2113, 42, 31, 0, TListChoice::TokenEffect);
+       ShowLines(menu, {"根骨令牌", "胆识令牌"}, 2, 0, 0);
      }},
     {228,
      [](TService&) {
@@ -1295,16 +1213,14 @@ void HireMercenary(TService&) {
     Notice("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!");
     return;
   }
-  Tux_MercenaryForm& form = Tux_MercenaryForm::Open();
-  form.Mode = 1;
-  form.Offers.clear();
+  std::vector<TMercenaryOffer> offers;
   if (Role)
     for (const TMercenaryOffer& offer : Role->MercenaryOffers) {
       TMercenaryOffer copy = offer;
       if (copy.Name.size() > 10) copy.Name.resize(10);
-      form.Offers.push_back(copy);
+      offers.push_back(copy);
     }
-  form.ShowMode(1);
+  MercenaryWindowHooks.ShowOffers(offers);
 }
 
 // The bid site as the price question's answer reads it: a parameter that
@@ -1317,10 +1233,9 @@ void GuildBid(TService& s) {
     return;
   }
   OrgManager->SiteChoice = BidSite(s.P());
-  if (TextInputForm)
-    TextInputForm->AskNumber(Tqo_OrgManager::kBidQuestion, 0, [](bool ok, int32_t price) {
-      if (OrgManager) OrgManager->OnBidPrice(ok, price);
-    }, TDialogOwner{});
+  StandardDialogHooks.AskNumber(Tqo_OrgManager::kBidQuestion, 0, [](bool ok, int32_t price) {
+    if (OrgManager) OrgManager->OnBidPrice(ok, price);
+  }, TDialogOwner{});
 }
 
 void TimedWork(TService& s) {
@@ -1346,19 +1261,10 @@ void TimedWork(TService& s) {
 void ToolGroups(TService& s) {
   const int32_t p = s.P();
   if (p == 3) {
-    TDru_Form* d = ListDialog(280, 85, 411, 368, "get003", "请选择工具组", 65028, 22, 0xFFFF, 45);
-    if (!d) return;
-    if (d->ScrollBar) d->ScrollBar->SetBounds(361, d->ScrollBar->UpButton->Height, 15, d->Height - 87);
-    d->SetScrollUpButton(362, 0, 0, 0, "");
-    d->SetScrollDownButton(362, 313, 0, 0, "");
-    d->SetScrollThumb(362, 0, 0, 0, "");
-    d->MoveScrollBar(-2, static_cast<int16_t>(65508));
-    Handler(*d, &TDru_Form::OnToolGroupChoice);
-    for (const char* line : kToolGroups) d->AddLine(line);
-    d->ShowList(2);
-    if (d->ScrollBar) d->ScrollBar->OnChange = [](int32_t position) {
-      if (Dru_Form) Dru_Form->OnToolGroupScroll(position);
-    };
+    // The tool groups' list comes with its own scroll bar.
+    TListMenu menu = ListDialog(280, 85, 411, 368, "get003", "请选择工具组", 65028, 22, 0xFFFF, 45, TListChoice::ToolGroup);
+    for (const char* line : kToolGroups) menu.Lines.emplace_back(line);
+    ShowLines(menu, {}, 2, 0, 0);
     return;
   }
   std::string text;
@@ -1393,8 +1299,8 @@ void Express(TService& s) {
 void FamousSectWar(TService& s) {
   switch (s.P()) {
     case 1: Raw({0x31, 0x1C, 0x01}); break;
-    case 2: if (!Famous_BuyItem) NewWindow(Famous_BuyItem, "Famous_BuyItem").ShowWith("Show"); break;
-    case 3: if (!FamousSelNpc) NewWindow(FamousSelNpc, "FamousSelNpc").ShowWith("Show"); break;
+    case 2: ServiceWindowHooks.OpenFamousBuyItem(); break;
+    case 3: ServiceWindowHooks.OpenFamousSelNpc(); break;
     case 4: Raw({0x31, 0x1C, 0x06}); break;
     case 5:
       // The effect and the one queued behind it.
@@ -1420,9 +1326,10 @@ void SeaSiege(TService& s) {
       Notice("总坛攻防战尚未开始");
     } else if (own == 0) {
       Notice("没有组织无法进入海上攻防战");
-    } else if (TDru_Form* d = ListDialog(280, 140, 295, 326, "cwugon2", "总坛攻防战时间已到，欲加入何方？", 21, 40, 31, 40)) {
-      Handler(*d, &TDru_Form::OnSiegeSideChoice);
-      ShowLines(*d, {"1.加入攻方", "2.加入守方", "3.取消"}, 2, 0, 0);
+    } else {
+      TListMenu menu = ListDialog(280, 140, 295, 326, "cwugon2", "总坛攻防战时间已到，欲加入何方？", 21, 40, 31, 40,
+                                  TListChoice::SiegeSide);
+      ShowLines(menu, {"1.加入攻方", "2.加入守方", "3.取消"}, 2, 0, 0);
     }
   }
 }
@@ -1450,20 +1357,18 @@ constexpr TServiceRow kSecondServices[] = {
        if (OrgManager) OrgManager->SiteChoice = BidSite(s.P());
        if (MsgSender) MsgSender->SendFamily94(8, 0, "", s.P());
      }},
-    {5, [](TService& s) { if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(s.P()); }},
-    {6,
-     [](TService& s) { if (!Dru_CartSchedule) NewWindow(Dru_CartSchedule, "Dru_CartSchedule").Open(s.P()); }},
-    {9, [](TService& s) { WindowWhenAbsent(FactionRaceForm, "FactionRaceForm").Show(s.P()); }},
+    {5, [](TService& s) { ServiceWindowHooks.OpenCartTicket(s.P()); }},
+    {6, [](TService& s) { ServiceWindowHooks.OpenCartSchedule(s.P()); }},
+    {9, [](TService& s) { ServiceWindowHooks.ShowFactionRace(s.P()); }},
     {10, [](TService& s) { if (MsgSender) MsgSender->SendFamily9B(8, Bytes({static_cast<uint8_t>(s.P() & 0xFF), 0, 0, 0})); }},
     {12, TimedWork},
-    {32, [](TService&) { FillListWindow(255, 110, ""); }},
+    {32, [](TService&) { ServiceWindowHooks.FillListWindow(255, 110, ""); }},
     {33, ToolGroups},
     {36, Express},
     {37, FamousSectWar},
     {38,
      [](TService& s) {
-       if ((s.P() == 1 || s.P() == 2) && !EminentFight_SelectNpc)
-         NewWindow(EminentFight_SelectNpc, "EminentFight_SelectNpc").Show(s.P(), 0);
+       if (s.P() == 1 || s.P() == 2) ServiceWindowHooks.OpenEminentFight(0, s.P(), 0);
      }},
     {39,
      [](TService& s) {
@@ -1499,7 +1404,7 @@ constexpr TServiceRow kSecondServices[] = {
     {51,
      [](TService& s) {
        if (s.P() == 1) {
-         if (Money() > 19999) WindowWhenAbsent(SelBallForm, "SelBallForm").ShowWith("Show");
+         if (Money() > 19999) TableGameWindowHooks.ShowBallChoice();
          else Notice(kPurseText);
        } else if (s.P() == 2) {
          Raw({0x31, 0xC0, 0x02});

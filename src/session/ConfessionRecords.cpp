@@ -1,3 +1,4 @@
 #include "session/ConfessionRecords.h"
 
 TConfessionRecords ConfessionRecords;
+std::array<int32_t, 2> ConfessionReplyValues{};

@@ -41,3 +41,7 @@ struct TConfessionRecords {
 
 // The confession board of the run.
 extern TConfessionRecords ConfessionRecords;
+
+// The two values the confession board's replies keep; the board's service
+// clears them before it asks the server.
+extern std::array<int32_t, 2> ConfessionReplyValues;

@@ -62,9 +62,6 @@ extern TCommandPanelState* CommandPanelState;
 struct TCommandPanelHooks {
   // Runs a command code after the refusals (Tqo_CommandForm::ExecuteCommand).
   THook<void(int32_t code)> ExecuteCommand{"CommandPanelHooks.ExecuteCommand"};
-  // The rename prompt of an item, tagged with the item and owned by the
-  // panel; its answer sends the new name.
-  THook<void(uint16_t item)> AskRename{"CommandPanelHooks.AskRename"};
   // The panel's answers to the NPC services' questions.
   THook<void(bool ok)> DivorceAnswer{"CommandPanelHooks.DivorceAnswer"};
   THook<void(bool ok)> SoleDivorceAnswer{"CommandPanelHooks.SoleDivorceAnswer"};

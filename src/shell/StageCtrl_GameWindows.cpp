@@ -4,18 +4,24 @@
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
+#include "games/windows/TableGameWindows.h"
 #include "media/CharacterSet.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
+#include "sea/windows/TDru_MainSelForm.h"
 #include "session/TNoteLog.h"
+#include "shell/GameWindowHooks.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_DragButton.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/FeatureListWindow.h"
 #include "windows/GameMasterKeys.h"
 #include "windows/LBW_BackHandle.h"
+#include "windows/LBW_EscortSessions.h"
+#include "windows/ServiceWindows.h"
 #include "windows/TDru_CartButton.h"
 #include "windows/TFal_store.h"
 #include "windows/TZil_GroupPicForm.h"
@@ -30,6 +36,7 @@
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_NoteForm2.h"
+#include "windows/Tqo_OrgRankForm.h"
 #include "windows/Tqo_SelectTalkerForm.h"
 #include "windows/Tqo_SysButton.h"
 #include "windows/Tqo_SysForm.h"
@@ -37,6 +44,7 @@
 #include "windows/Tqo_TalkerPop.h"
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Trov_ShowMap.h"
+#include "windows/Tux_MercenaryForm.h"
 
 namespace {
 
@@ -75,15 +83,22 @@ std::string MoneyButtonFile() {
   return platform::ResolvePath(DataPath("prlfile\\MoneyBtn" + std::to_string(Session ? Session->OwnId : 0) + ".prl"));
 }
 
-void OpenItemMall() {
-  if (!Fal_store) CreateGlobalWindow(Fal_store, "Fal_store", false);
-  Fal_store->Open();
-}
-
 }  // namespace
+
+void InstallGameWindowHooks() {
+  InstallServiceWindowHooks();
+  InstallEscortSessionHooks();
+  InstallTableGameWindowHooks();
+  InstallShipWindowHooks();
+  InstallStoreWindowHooks();
+  InstallMercenaryWindowHooks();
+  InstallFeatureListHooks();
+  InstallOrgRankWindowHooks();
+}
 
 void Tqo_StageCtrl::CreateGameWindows() {
   bool primary = !Commute || !Commute->UseAlternate;
+  InstallGameWindowHooks();
   CreateGlobal(StageLifetime(), BackHandle, "BackHandle");
   CreateGlobal(StageLifetime(), GameMasterKeys, "GameMasterKeys");
   CreateGlobal(StageLifetime(), NoteLog, "NoteLog");

@@ -10,6 +10,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
+#include "windows/TQuestionForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -80,4 +81,5 @@ void CreateStandardDialogs() {
   CreateGlobal(ProgramLifetime(), OKCancelForm, "OKCancelForm");
   CreateGlobal(ProgramLifetime(), Dru_OKCancelForm, "Dru_OKCancelForm");
   CreateGlobal(ProgramLifetime(), Dru_Form, "Dru_Form");
+  InstallStandardDialogHooks();
 }

@@ -17,7 +17,7 @@
 #include "scene/EventRules.h"
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"

@@ -10,7 +10,7 @@
 #include "net/Tqo_Commute.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "session/ChatPermission.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"

@@ -1,6 +1,8 @@
 #include "windows/FeatureListWindow.h"
 
+#include "core/Lifetime.h"
 #include "windows/ServerMoveList.h"
+#include "world/FeatureListHooks.h"
 
 TFeatureListFill FeatureListFill;
 
@@ -10,4 +12,11 @@ void FillFeatureListWindow(int32_t mode, int32_t kind, const std::string& text) 
   FeatureListFill.Text = text;
   ++FeatureListFill.Fills;
   if (kind == 18) ShowServerMoveList();
+}
+
+void InstallFeatureListHooks() {
+  FreeGlobal(&FeatureListHooks);
+  FeatureListHooks.Fill.Set(FillFeatureListWindow);
+  StageLifetime().Record("FeatureListHooks", &FeatureListHooks,
+                         [](void* hooks) { static_cast<TFeatureListHooks*>(hooks)->Clear(); });
 }

@@ -16,3 +16,7 @@ struct TFeatureListFill {
 extern TFeatureListFill FeatureListFill;
 
 void FillFeatureListWindow(int32_t mode, int32_t kind, const std::string& text);
+
+// Sets FeatureListHooks (the world's and the scene's fills) to this window,
+// cleared when the stage ends.
+void InstallFeatureListHooks();

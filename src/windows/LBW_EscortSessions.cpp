@@ -1,6 +1,8 @@
 #include "windows/LBW_EscortSessions.h"
 
+#include "core/Lifetime.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/NpcServiceHooks.h"
 #include "session/TNoteLog.h"
 #include "windows/ServiceLines.h"
 #include "windows/Tqo_TalkForm.h"
@@ -46,4 +48,36 @@ void LBW_PostOfficeHandle::ShowJobs() {
   if (TalkForm) TalkForm->Hide();
   JobLines = JobLinesOf(Rewards);
   ShowServiceLines("驿站工作", JobLines);
+}
+
+namespace {
+
+// The escort session, made with `mode` when there is none.
+LBW_BodyGaurdHandle& EscortWhenAbsent(uint8_t mode) {
+  if (!BodyGaurdHandle) CreateGlobal(StageLifetime(), BodyGaurdHandle, "BodyGaurdHandle", mode);
+  return *BodyGaurdHandle;
+}
+LBW_PostOfficeHandle& PostOfficeWhenAbsent() {
+  if (!PostOfficeHandle) CreateGlobal(StageLifetime(), PostOfficeHandle, "PostOfficeHandle");
+  return *PostOfficeHandle;
+}
+
+}  // namespace
+
+void InstallEscortSessionHooks() {
+  FreeGlobal(&EscortSessionHooks);
+  TEscortSessionHooks& h = EscortSessionHooks;
+  h.StartPostOffice.Set([] { PostOfficeWhenAbsent(); });
+  h.HandInPostJob.Set([] { PostOfficeWhenAbsent().HandInJob(); });
+  h.OpenConsignWindow.Set([] { EscortWhenAbsent(LBW_BodyGaurdHandle::kConsign).OpenConsignWindow(); });
+  h.RequestReceivable.Set([] { EscortWhenAbsent(LBW_BodyGaurdHandle::kReceive).RequestReceivable(); });
+  h.AskJobKind.Set([] { EscortWhenAbsent(LBW_BodyGaurdHandle::kJobs).AskJobKind(); });
+  h.HandInEscortJob.Set([] { EscortWhenAbsent(LBW_BodyGaurdHandle::kHandIn).HandInJob(); });
+  h.AskValuableJobKind.Set([] {
+    LBW_BodyGaurdHandle& escort =
+        *CreateGlobal(StageLifetime(), BodyGaurdHandle, "BodyGaurdHandle", LBW_BodyGaurdHandle::kJobs);
+    if (escort.CanCarryValuables()) escort.AskValuableJobKind();
+  });
+  StageLifetime().Record("EscortSessionHooks", &EscortSessionHooks,
+                         [](void* hooks) { static_cast<TEscortSessionHooks*>(hooks)->Clear(); });
 }

@@ -81,3 +81,7 @@ extern LBW_BodyGaurdReciveObjForm* BodyGaurdReciveObjForm;
 
 extern LBW_BodyGaurdHandle* BodyGaurdHandle;
 extern LBW_PostOfficeHandle* PostOfficeHandle;
+
+// Sets EscortSessionHooks (the NPC services' steps) to these sessions,
+// cleared when the stage ends.
+void InstallEscortSessionHooks();

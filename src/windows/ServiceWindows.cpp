@@ -6,7 +6,6 @@
 #include "windows/PanelListChoices.h"
 #include "windows/StorageLists.h"
 
-std::array<int32_t, 2> ConfessionReplyValues{};
 std::vector<std::string> ListWindowFills;
 TDru_billboard* Dru_billboard = nullptr;
 LBW_DelSKillForm* DelSKillForm = nullptr;

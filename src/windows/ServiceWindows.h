@@ -6,7 +6,6 @@
 // keeps what it was asked to show: the calls it received in order, as
 // "Name value value ..." texts, and is made visible where a service shows
 // it; none draws anything of its own or takes input.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -203,6 +202,11 @@ class LBW_BankHandle {
 // The bank handler object, made (stage lifetime) on first use.
 LBW_BankHandle& GetBankHandle();
 
+// Sets ServiceWindowHooks (the NPC services' steps) to these windows, the
+// delete-role form and the handler objects, cleared when the stage ends
+// (ServiceWindows_Hooks.cpp).
+void InstallServiceWindowHooks();
+
 // Least version: records its calls; no target question or licence request
 class LBW_PrizeHunterHandle {
  public:
@@ -214,10 +218,6 @@ class LBW_PrizeHunterHandle {
 // Least version: records "kind selector" (and " data" when there is data) in ListWindowFills; only the medicine box contents (255, 103), the death-notice menu (255, 100), the time-query menu (255, 138) and the family menus (windows/FamilyLists.h) are filled and shown
 void FillListWindow(int32_t kind, int32_t selector, const std::string& data);
 extern std::vector<std::string> ListWindowFills;
-
-// The two values the confession board's replies keep; the board's service
-// clears them before it asks the server.
-extern std::array<int32_t, 2> ConfessionReplyValues;
 
 extern TDru_billboard* Dru_billboard;
 extern LBW_DelSKillForm* DelSKillForm;

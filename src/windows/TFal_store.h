@@ -11,3 +11,10 @@ class TFal_store : public Tqo_Form {
 };
 
 extern TFal_store* Fal_store;
+
+// The item mall, made when there is none, opened (the item-mall button and
+// the NPC service).
+void OpenItemMall();
+// Sets StoreWindowHooks (the NPC services' step) to OpenItemMall, cleared
+// when the stage ends.
+void InstallStoreWindowHooks();

@@ -7,57 +7,20 @@
 // 20 bytes (centred in 160 pixels), else 18; transparent, line height 18,
 // wrapped at 160 pixels, plain, in PromptTextColour (0x0841).
 //
-// Owner: every question names the object its answer goes to. When that
-// object is freed while the question is open (a lifetime frees it, or the
-// window manager destroys it as a widget), the question is dropped: its
-// callbacks are forgotten and the dialog closes without an answer, so no
-// answer ever reaches a freed object (the standard dialogs' unit listens to
-// both, shell/StandardDialogs.h).
+// Owner: every question names the object its answer goes to; a question
+// whose owner goes is dropped (TDialogOwner, world/StandardDialogHooks.h).
 //
 // A question ends once: OK (Confirm), Cancel, the countdown's end, a newer
 // modal window (which runs Cancel) or its owner's end. The callbacks are
 // taken off the dialog before the one that answers is called, so a callback
 // may ask again at once.
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
-#include "core/Lifetime.h"
 #include "ui/Tqo_Form.h"
-
-// The answer of a dialog that asks for one text: (true, text) on OK,
-// (false, "") on Cancel.
-using TTextAnswer = std::function<void(bool ok, const std::string& text)>;
-
-// The object a question belongs to (see the top of this file). Made from
-// any object pointer; an empty owner is never dropped.
-class TDialogOwner {
- public:
-  TDialogOwner() = default;
-  TDialogOwner(std::nullptr_t) {}  // NOLINT: no owner
-  template <typename T>
-  TDialogOwner(const T* owner)  // NOLINT: any object pointer names an owner
-      : object_(owner ? ObjectAddress(owner) : nullptr), widget_(WidgetPart(owner)) {}
-
-  bool Empty() const { return object_ == nullptr; }
-  // The freed object (as ObjectAddress names it) is this owner.
-  bool IsObject(const void* object) const { return object_ != nullptr && object == object_; }
-  // The destroyed widget is this owner.
-  bool IsWidget(const Tqo_GrBasic* widget) const { return widget_ != nullptr && widget == widget_; }
-
- private:
-  template <typename T>
-  static const Tqo_GrBasic* WidgetPart(const T* owner) {
-    if constexpr (std::is_convertible_v<const T*, const Tqo_GrBasic*>) return owner;
-    else return nullptr;
-  }
-  const void* object_ = nullptr;
-  const Tqo_GrBasic* widget_ = nullptr;
-};
+#include "world/StandardDialogHooks.h"
 
 // The x of a prompt from the dialog's left edge.
 int32_t PromptLeft(std::string_view prompt);
@@ -68,6 +31,11 @@ int32_t PromptLeft(std::string_view prompt);
 const std::vector<Tqo_Form*>& LiveStandardDialogs();
 void AddLiveStandardDialog(Tqo_Form* dialog);
 void RemoveLiveStandardDialog(Tqo_Form* dialog);
+
+// Sets the standard dialogs' hooks of the world and the scene
+// (StandardDialogHooks) to these dialogs, to be cleared when the program
+// lifetime ends; made again, the hooks set before are cleared first.
+void InstallStandardDialogHooks();
 
 class TQuestionForm : public Tqo_Form {
  public:

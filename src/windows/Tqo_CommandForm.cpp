@@ -20,10 +20,8 @@
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/CommandTables.h"
-#include "windows/ExchangeLists.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
-#include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Role.h"
 
 Tqo_CommandForm* CommandForm = nullptr;
@@ -151,9 +149,6 @@ Tqo_CommandForm::~Tqo_CommandForm() {
 void Tqo_CommandForm::InstallHooks() {
   TCommandPanelHooks& h = CommandPanelHooks;
   h.ExecuteCommand.Set([this](int32_t code) { ExecuteCommand(code); });
-  h.AskRename.Set([this](uint16_t item) {
-    if (TextInputForm) TextInputForm->AskTextWithTag(item, "确定选择「更改名称」", RenameEntered, this);
-  });
   h.DivorceAnswer.Set([this](bool ok) { DivorceAnswer(ok); });
   h.SoleDivorceAnswer.Set([this](bool ok) { SoleDivorceAnswer(ok); });
   h.BuyBombBoatAnswer.Set([this](bool ok) { BuyBombBoatAnswer(ok); });
@@ -165,7 +160,6 @@ void Tqo_CommandForm::InstallHooks() {
 void Tqo_CommandForm::ClearHooks() {
   TCommandPanelHooks& h = CommandPanelHooks;
   h.ExecuteCommand.Clear();
-  h.AskRename.Clear();
   h.DivorceAnswer.Clear();
   h.SoleDivorceAnswer.Clear();
   h.BuyBombBoatAnswer.Clear();

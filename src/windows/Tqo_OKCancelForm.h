@@ -21,7 +21,6 @@
 
 class Tqo_ModalButton;
 
-using TYesNoAnswer = std::function<void(bool ok, int32_t tag)>;
 using TTextTagAnswer = std::function<void(bool ok, const std::string& tag)>;
 
 // OK of a yes/no dialog: yes, or no with the notice during a mini-game.

@@ -1,5 +1,7 @@
 #include "windows/Tqo_OrgRankForm.h"
 
+#include "core/Lifetime.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 
 Tqo_OrgRankForm* OrgRankForm = nullptr;
@@ -24,4 +26,15 @@ void Tqo_OrgRankForm::Answer(bool ok, const std::string& text) {
 
 std::string RankWindowText(const std::string& name, const std::string& rest) {
   return std::to_string(name.size()) + "@#@" + name + rest;
+}
+
+void InstallOrgRankWindowHooks() {
+  FreeGlobal(&OrgRankWindowHooks);
+  OrgRankWindowHooks.Ask.Set([](int32_t mode, TTextAnswer answer) {
+    if (!OrgRankForm) CreateGlobalWindow(OrgRankForm, "OrgRankForm", false);
+    OrgRankForm->SetMode(mode);
+    OrgRankForm->Ask(std::move(answer));
+  });
+  StageLifetime().Record("OrgRankWindowHooks", &OrgRankWindowHooks,
+                         [](void* hooks) { static_cast<TOrgRankWindowHooks*>(hooks)->Clear(); });
 }

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "ui/Tqo_Form.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "world/OrgRankWindowHooks.h"
 
 // Least version: no editors, buttons or drawing; the player cannot answer it yet
 class Tqo_OrgRankForm : public Tqo_Form {
  public:
-  static constexpr int32_t kTitleMode = 1;
-  static constexpr int32_t kRankMode = 2;
+  static constexpr int32_t kTitleMode = kRankWindowTitleMode;
+  static constexpr int32_t kRankMode = kRankWindowRankMode;
 
   void SetMode(int32_t mode) { Mode = mode; }
   // Shows the window, modal, until it is answered.
@@ -28,6 +28,9 @@ class Tqo_OrgRankForm : public Tqo_Form {
 };
 
 extern Tqo_OrgRankForm* OrgRankForm;
+
+// Sets OrgRankWindowHooks to this window, cleared when the stage ends.
+void InstallOrgRankWindowHooks();
 
 // The window's text for a name and a title or rank, as the window builds it.
 std::string RankWindowText(const std::string& name, const std::string& rest);

@@ -3,7 +3,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
 #include "platform/Input.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "session/TNoteLog.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"

@@ -7,6 +7,7 @@
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "scene/TZil_EventPack.h"
+#include "scene/TalkFormHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
@@ -66,6 +67,38 @@ Tqo_TalkForm::Tqo_TalkForm() {
   for (int32_t n = 0; n < kMaxChoices; ++n)
     ChoiceRects[static_cast<size_t>(n)] = {Left + 205, Top + 228 + 17 * n, Left + 400, Top + 245 + 17 * n};
   Visible = false;
+  SetSceneHooks();
+}
+
+Tqo_TalkForm::~Tqo_TalkForm() { TalkFormHooks.Clear(); }
+
+void Tqo_TalkForm::SetSceneHooks() {
+  TalkFormHooks.ShowTextPages.Set([this](const Tqo_NPC* npc, uint32_t ticket, const std::vector<std::string>& pages) {
+    Clear();
+    SetNpc(npc);
+    SetSpeakerName(npc ? npc->Name : std::string());
+    EffectTicket = ticket;
+    ShowTextPages(static_cast<int32_t>(pages.size()), pages);
+  });
+  TalkFormHooks.ShowPages.Set([this](const Tqo_NPC* npc, uint32_t ticket, const std::vector<int32_t>& speakers,
+                                     const std::vector<std::string>& pages) {
+    Clear();
+    SetNpc(npc);
+    SetSpeakerName(npc ? npc->Name : std::string());
+    EffectTicket = ticket;
+    ShowPages(static_cast<int32_t>(pages.size()), speakers, pages);
+  });
+  TalkFormHooks.FirstPage.Set([this] { return Pages[0]; });
+  TalkFormHooks.AskChoice.Set([this](const Tqo_NPC* npc, uint32_t ticket, const std::string& text,
+                                     const std::vector<std::string>& choices, std::function<void(int32_t)> choice) {
+    Clear();
+    SetSpeakerName(npc ? npc->Name : std::string());
+    SetText(text);
+    SetNpc(npc);
+    SetChoices(static_cast<int32_t>(choices.size()), choices);
+    EffectTicket = ticket;
+    ShowWithCallback([choice](void*, int32_t index) { choice(index); }, nullptr);
+  });
 }
 
 void Tqo_TalkForm::Clear() {

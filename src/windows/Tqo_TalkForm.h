@@ -45,7 +45,10 @@ class Tqo_TalkForm : public Tqo_Form {
 
   using TChoiceHandler = std::function<void(void* owner, int32_t choice)>;
 
+  // Sets the scene's hooks of the window (TalkFormHooks); the destructor
+  // clears them.
   Tqo_TalkForm();
+  ~Tqo_TalkForm() override;
 
   // Empties the choice texts, the speaker name and the pages in use;
   // PageCount 0, no choices (ChoiceCount, the rectangles and PageSpeakers
@@ -119,6 +122,7 @@ class Tqo_TalkForm : public Tqo_Form {
   uint32_t EffectTicket = 0;
 
  private:
+  void SetSceneHooks();
   void CopyPages(int32_t count, const std::vector<std::string>& texts);
   void ShowModal();
   void Close();

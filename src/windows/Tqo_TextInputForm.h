@@ -32,7 +32,6 @@ class Tqo_Editor;
 class Tqo_PasswdEditor;
 class Tqo_ModalButton;
 
-using TNumberAnswer = std::function<void(bool ok, int32_t number)>;
 using TTaggedNumberAnswer = std::function<void(bool ok, int32_t number, int32_t tag)>;
 using TTaggedTextAnswer = std::function<void(bool ok, const std::string& text, int32_t tag)>;
 

@@ -9,16 +9,7 @@
 
 #include "ui/Tqo_Form.h"
 #include "world/MercenaryOffer.h"
-
-struct TMercenaryEntry {
-  int32_t Kind = 0;
-  std::string Name;  // at most 10 bytes
-  int32_t Level = 0;
-  int32_t Exp = 0;
-  int32_t Hp = 0;
-  int32_t MaxHp = 0;
-  uint8_t State = 0;
-};
+#include "world/MercenaryWindowHooks.h"
 
 // Least version: keeps its list and mode and is shown; it draws nothing of the list and takes no input
 class Tux_MercenaryForm : public Tqo_Form {
@@ -39,3 +30,6 @@ class Tux_MercenaryForm : public Tqo_Form {
 };
 
 extern Tux_MercenaryForm* Tux_MercenaryFormWindow;
+
+// Sets MercenaryWindowHooks to this window, cleared when the stage ends.
+void InstallMercenaryWindowHooks();

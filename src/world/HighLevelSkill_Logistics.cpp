@@ -4,8 +4,7 @@
 
 #include "session/StageStorage.h"
 #include "session/TNoteLog.h"
-#include "windows/StorageLists.h"
-#include "windows/Tqo_OKCancelForm.h"
+#include "world/StandardDialogHooks.h"
 #include "world/Tmek_HighLevelSkill.h"
 
 namespace {
@@ -21,22 +20,21 @@ void Answer(Tmek_HighLevelSkill& skill, const std::vector<Tmek_HighLevelSkill::T
             bool ok, int32_t number) {
   const Tmek_HighLevelSkill::TLogisticsEntry* e = ChosenEntry(list);
   if (!ok || number < 1 || !e) {
-    ReturnToStorageList();
+    StandardDialogHooks.ReturnToStorageList();
     return;
   }
   if (number > e->Count) {
     if (NoteLog) NoteLog->AddSystemMessage("您没有那么多 " + e->Name + " 请重新输入", 0);
-    ReturnToStorageList();
+    StandardDialogHooks.ReturnToStorageList();
     return;
   }
   const std::string store = std::string(kind) + " " + std::to_string(StageStorage.ChosenEntry) + " " + std::to_string(number);
-  if (OKCancelForm)
-    OKCancelForm->AskYesNo(number, e->Name + " " + "请问您愿意储存吗",
-                           [&skill, store](bool yes, int32_t) {
-                             if (yes) skill.LogisticsStores.push_back(store);
-                             ReturnToStorageList();
-                           },
-                           &skill);
+  StandardDialogHooks.AskYesNo(number, e->Name + " " + "请问您愿意储存吗",
+                               [&skill, store](bool yes, int32_t) {
+                                 if (yes) skill.LogisticsStores.push_back(store);
+                                 StandardDialogHooks.ReturnToStorageList();
+                               },
+                               &skill);
 }
 
 }  // namespace

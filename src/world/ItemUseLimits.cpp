@@ -10,6 +10,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "world/ItemTable.h"
+#include "world/StandardDialogHooks.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Role.h"
 
@@ -129,7 +130,7 @@ bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {
       return false;
     case 37750:
       // The rename prompt, tagged with the item; its answer sends the new name.
-      CommandPanelHooks.AskRename(item);
+      StandardDialogHooks.AskItemRename(item);
       return false;
     case 37589:
       if (Role->OrgId() == 0) return Notice("你未加入组织"), false;

@@ -12,9 +12,9 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/FeatureListWindow.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TZil_ComChooseForm2.h"
+#include "world/FeatureListHooks.h"
 #include "world/NpcRules.h"
 #include "world/TMapClick.h"
 #include "world/Tqo_NPCManager.h"
@@ -112,7 +112,7 @@ void Tqo_NPC::DoSelect() {
   if (KindId == 41268) {
     if (WithinWorkshopReach(KindId)) {
       if (Cursor) Cursor->SetKind(0);
-      FillFeatureListWindow(0, 22, std::string());
+      FeatureListHooks.Fill(0, 22, std::string());
     } else {
       Notice(kTooFar);
     }

@@ -7,7 +7,7 @@
 #include "session/TProgramSettings.h"
 #include "text/StringConstants.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/GameRules.h"
+#include "world/GameRules.h"
 #include "world/NpcRules.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_MapCtrl.h"

@@ -6,10 +6,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "ui/StageWindows.h"
-#include "windows/Tqo_MessageForm.h"
-#include "windows/Tqo_OrgRankForm.h"
-#include "windows/Tqo_TextInputForm.h"
+#include "world/OrgRankWindowHooks.h"
+#include "world/StandardDialogHooks.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -48,8 +46,7 @@ uint16_t OwnOrgId() {
 std::string TypedForServer(const std::string& text) { return text; }
 
 void Ask(const char* question, void (Tqo_OrgManager::*callback)(bool, const std::string&)) {
-  if (!TextInputForm) return;
-  TextInputForm->AskText(
+  StandardDialogHooks.AskText(
       question,
       [callback](bool ok, const std::string& text) {
         if (OrgManager) (OrgManager->*callback)(ok, text);
@@ -65,10 +62,8 @@ void Tqo_OrgManager::AskHandOver() { Ask(kHandOverQuestion, &Tqo_OrgManager::OnH
 void Tqo_OrgManager::AskRecruit() { Ask(kRecruitQuestion, &Tqo_OrgManager::OnRecruit); }
 
 void Tqo_OrgManager::OpenRankWindow(int32_t mode) {
-  if (!OrgRankForm) CreateGlobalWindow(OrgRankForm, "OrgRankForm", false);
-  OrgRankForm->SetMode(mode);
-  const bool title = mode == Tqo_OrgRankForm::kTitleMode;
-  OrgRankForm->Ask([title](bool ok, const std::string& text) {
+  const bool title = mode == kRankWindowTitleMode;
+  OrgRankWindowHooks.Ask(mode, [title](bool ok, const std::string& text) {
     if (!OrgManager) return;
     if (title) OrgManager->OnBestowTitle(ok, text);
     else OrgManager->OnSetRank(ok, text);
@@ -84,7 +79,7 @@ void Tqo_OrgManager::OnRecommend(bool ok, const std::string& name) {
 void Tqo_OrgManager::OnFoundGuild(bool ok, const std::string& name) {
   if (!ok) return;
   if (Session && Session->ContainsDirtyWord(name)) {
-    if (MessageForm) MessageForm->ShowMessage("请输入正确名称");
+    StandardDialogHooks.ShowMessage("请输入正确名称");
     return;
   }
   if (TrimWideBlanks(name).empty()) {
@@ -216,7 +211,7 @@ void Tqo_OrgManager::OnRankListButton(const std::string& button) {
   if (button == "ViewRule") {
     if ((!Role || Role->AllowAction()) && MsgSender) MsgSender->SendOrgRankRequest(kRules);
   } else if (button == "ChangeRank") {
-    OpenRankWindow(Tqo_OrgRankForm::kRankMode);
+    OpenRankWindow(kRankWindowRankMode);
   }
 }
 

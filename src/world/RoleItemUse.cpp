@@ -10,11 +10,10 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "ui/StageWindows.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/TDru_TextInputForm.h"
 #include "world/ItemTable.h"
+#include "world/StandardDialogHooks.h"
 #include "world/TeleportPlaces.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -222,9 +221,7 @@ bool Tqo_Role::AskTeleportPlace(uint16_t itemId) {
   const bool battleException =
       itemId == kBattleTeleport && VH_Fight && SceneCtrl && SceneCtrl->MapNumber == kBattleTeleportMap;
   if (!battleException && !CanUseItemHere(*this)) return false;
-  if (!Dru_TextInputForm)
-    CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", false, TDru_TextInputForm::kPlaces);
-  Dru_TextInputForm->AskText(
+  StandardDialogHooks.AskPlace(
       "请选择欲到达之地点", [this, kind](bool ok, const std::string& text) { OnTeleportPlaceChosen(ok, text, kind); },
       this);
   return true;

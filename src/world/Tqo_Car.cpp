@@ -10,8 +10,8 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "windows/Tux_MercenaryForm.h"
 #include "world/FollowerLayout.h"
+#include "world/MercenaryWindowHooks.h"
 #include "world/NpcTable.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
@@ -377,10 +377,7 @@ void Tqo_Car::OpenMercenaryMenu() {
   entry.Hp = m.Hp;
   entry.MaxHp = m.MaxHp;
   entry.State = m.State;
-  Tux_MercenaryForm& form = Tux_MercenaryForm::Open();
-  form.SetEntries({entry});
-  if (VH && VH->InBattle()) form.ShowList(0);
-  else form.ShowMode(0);
+  MercenaryWindowHooks.ShowEntries({entry}, VH && VH->InBattle());
   if (MsgSender) MsgSender->SendMercenaryRequest();
 }
 

@@ -9,7 +9,7 @@
 #include "media/CharacterSet.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "shell/StandardDialogs.h"

@@ -10,7 +10,7 @@
 #include "platform/Input.h"
 #include "platform/headless/HeadlessHost.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Button.h"

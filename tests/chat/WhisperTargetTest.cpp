@@ -5,7 +5,7 @@
 
 #include "ChatTestSupport.h"
 #include "platform/Input.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"

@@ -29,6 +29,8 @@ struct GuildWorld : SenderWorld {
     CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
     CreateGlobal(ProgramLifetime(), MessageForm, "MessageForm");
     CreateGlobal(ProgramLifetime(), TextInputForm, "TextInputForm");
+    InstallStandardDialogHooks();
+    InstallOrgRankWindowHooks();
     CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
     DirtyWords->Add("bad");
     Player(kOwnId, "Own", kOwnGuild);

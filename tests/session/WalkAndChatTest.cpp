@@ -7,7 +7,7 @@
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"

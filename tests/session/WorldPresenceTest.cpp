@@ -22,7 +22,7 @@
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"

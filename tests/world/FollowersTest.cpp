@@ -30,6 +30,7 @@ struct Followers : CharacterWorld {
   Followers() {
     CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
+    InstallMercenaryWindowHooks();
   }
   ~Followers() override { SetProgramRandomHook(nullptr); }
   std::vector<std::string> Sent() {

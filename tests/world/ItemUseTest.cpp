@@ -38,6 +38,7 @@ class ItemUse : public bag_test::BagWorld {
     Item({kEscort, 12, 6});
     SceneCtrl->MapNumber = 1000;
     TeleportPlaceNames() = {"长安", "洛阳"};
+    InstallStandardDialogHooks();
   }
   ~ItemUse() override { TeleportPlaceNames().clear(); }
   std::string LastNotice() {

@@ -26,6 +26,7 @@ class NpcClickTest : public NpcWorld {
   NpcClickTest() {
     Session->Account = "tester";
     StageCtrl->Password = "secret99";
+    InstallFeatureListHooks();
     // The clicks that reach the event pack's trigger.
     Zil_Event->HappenWatch = [this](int32_t slot, const TEffectSource& source) {
       Happenings.push_back({slot, source.Npc()});

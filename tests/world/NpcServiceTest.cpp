@@ -20,6 +20,7 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
+#include "shell/GameWindowHooks.h"
 #include "shell/StandardDialogs.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
@@ -58,6 +59,7 @@ class NpcServiceTest : public NpcWorld {
     LoadItemTable(0);
     BuildItemIdIndex();
     CreateStandardDialogs();
+    InstallGameWindowHooks();
     PlayerManager->AddPlayer(kOwnId);
     CreateGlobal(StageLifetime(), mek_homeHandle, "mek_homeHandle");
     CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");

@@ -1,5 +1,7 @@
 #include "games/windows/TableGameWindows.h"
 
+#include "core/Lifetime.h"
+#include "scene/NpcServiceHooks.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 
@@ -37,3 +39,25 @@ TN_Num_Gift_Form& TN_Num_Gift_Form::OpenInstance() {
 }
 
 void TN_Num_Gift_Form::ShowModal() { ShowModally(*this); }
+
+void InstallTableGameWindowHooks() {
+  FreeGlobal(&TableGameWindowHooks);
+  TTableGameWindowHooks& h = TableGameWindowHooks;
+  h.CasinoOpen.Set([] { return Dru_Casino != nullptr; });
+  h.ShowSelectNumber.Set([] { TN_SelectNumForm::OpenInstance().ShowModal(); });
+  h.ShowNumberGift.Set([] { TN_Num_Gift_Form::OpenInstance().ShowModal(); });
+  h.ShowSharkMenu.Set([] {
+    if (!SharkMenu) CreateGlobalWindow(SharkMenu, "SharkMenu", false);
+    SharkMenu->ShowWith("Show");
+  });
+  h.ShowSharkRace.Set([] {
+    if (!SharkRaceMenu) CreateGlobalWindow(SharkRaceMenu, "SharkRaceMenu", false);
+    SharkRaceMenu->Show("");
+  });
+  h.ShowBallChoice.Set([] {
+    if (!SelBallForm) CreateGlobalWindow(SelBallForm, "SelBallForm", false);
+    SelBallForm->ShowWith("Show");
+  });
+  StageLifetime().Record("TableGameWindowHooks", &TableGameWindowHooks,
+                         [](void* hooks) { static_cast<TTableGameWindowHooks*>(hooks)->Clear(); });
+}

@@ -54,3 +54,7 @@ extern TFal_SharkMenu* SharkMenu;
 extern TFal_SharkRaceMenu* SharkRaceMenu;
 extern TFal_SmallMenu* SmallMenu;
 extern TFal_SelBallForm* SelBallForm;
+
+// Sets TableGameWindowHooks (the NPC services' steps) to these windows,
+// cleared when the stage ends.
+void InstallTableGameWindowHooks();

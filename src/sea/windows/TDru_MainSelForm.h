@@ -30,3 +30,7 @@ class TDru_MainSelForm : public TServiceWindow {
 };
 
 extern TDru_MainSelForm* Dru_MainSelForm;
+
+// Sets ShipWindowHooks (the harbour services' step) to this window, cleared
+// when the stage ends.
+void InstallShipWindowHooks();

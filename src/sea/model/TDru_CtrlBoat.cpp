@@ -1,3 +1,3 @@
-#include "sea/windows/TDru_CtrlBoat.h"
+#include "sea/model/TDru_CtrlBoat.h"
 
 TDru_CtrlBoat* Dru_CtrlBoat = nullptr;

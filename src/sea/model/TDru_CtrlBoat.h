@@ -1,7 +1,9 @@
 #pragma once
 // The boat control panel's object: whether the own character is inside
 // the boat, whether the panel shows, and the whisper target the chat log
-// hands it (recorded). No panel is shown.
+// hands it (recorded). No panel is shown: the object is the panel's state,
+// which the NPC services, the ship messages and the chat windows read and
+// set, so it lives with the ship values of the model.
 #include <array>
 #include <cstdint>
 #include <string>

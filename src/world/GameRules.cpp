@@ -1,4 +1,4 @@
-#include "windows/GameRules.h"
+#include "world/GameRules.h"
 
 #include "battle/model/TVH.h"
 #include "session/TGameSession.h"

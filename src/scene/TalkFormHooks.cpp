@@ -1,0 +1,10 @@
+#include "scene/TalkFormHooks.h"
+
+TTalkFormHooks TalkFormHooks;
+
+void TTalkFormHooks::Clear() {
+  ShowTextPages.Clear();
+  ShowPages.Clear();
+  FirstPage.Clear();
+  AskChoice.Clear();
+}

@@ -1,0 +1,123 @@
+// The steps of the service windows, the delete-role form and the bank and
+// prize-hunter handler objects that the NPC services reach through
+// ServiceWindowHooks (scene/NpcServiceHooks.h).
+#include <string>
+
+#include "core/Lifetime.h"
+#include "requests/Tqo_MsgSender.h"
+#include "scene/NpcServiceHooks.h"
+#include "ui/StageWindows.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "windows/ServiceWindows.h"
+#include "windows/Tqo_DeleteRoleForm.h"
+#include "world/Tqo_NPC.h"
+
+namespace {
+
+// A new global window (one the global held is closed first), registered.
+template <typename T, typename... Args>
+T& NewWindow(T*& global, const char* name, Args&&... args) {
+  return *CreateGlobalWindow(global, name, false, std::forward<Args>(args)...);
+}
+// A global window made and registered when absent.
+template <typename T, typename... Args>
+T& WindowWhenAbsent(T*& global, const char* name, Args&&... args) {
+  return global ? *global : NewWindow(global, name, std::forward<Args>(args)...);
+}
+
+LBW_PrizeHunterHandle& PrizeHunterWhenAbsent() {
+  if (!PrizeHunterHandle) CreateGlobal(StageLifetime(), PrizeHunterHandle, "PrizeHunterHandle");
+  return *PrizeHunterHandle;
+}
+
+void ShowJailList(int32_t mode, const Tqo_NPC* npc) {
+  Tux_PureListForm& list = WindowWhenAbsent(PureListForm, "PureListForm");
+  list.Title = "狱中玩家名单";
+  list.Mode = mode;
+  if (npc) {
+    list.JailScene = Tux_PureListForm::JailSceneOfTown(npc->Town);
+    if (MsgSender) MsgSender->SendJailListRequest(list.JailScene);
+  }
+}
+
+void SetWindowSteps(TServiceWindowHooks& h) {
+  h.OpenBoard.Set([](int32_t kind) {
+    if (!Dru_billboard) NewWindow(Dru_billboard, "Dru_billboard").Open(kind);
+  });
+  h.ShowJailList.Set(ShowJailList);
+  h.OpenSlotMachine.Set([](int32_t kind) {
+    if (!Dru_Laba) NewWindow(Dru_Laba, "Dru_Laba").Open(kind);
+  });
+  h.NpcTalkOpen.Set([] { return Dru_NpcTalk != nullptr; });
+  h.OpenNpcTalk.Set([](int32_t kind) {
+    TDru_NpcTalk& talk = NewWindow(Dru_NpcTalk, "Dru_NpcTalk");
+    talk.TalkKind = kind;
+    talk.Open();
+  });
+  h.ShowSkillRemoval.Set([] {
+    LBW_DelSKillForm& form = NewWindow(DelSKillForm, "DelSKillForm");
+    form.ShowWith("Show");
+    if (MenuHandler) MenuHandler->SetModal(true, &form);
+  });
+  h.ShowLottery.Set([] {
+    LBW_LotteryHandle& lottery = NewWindow(LotteryHandle, "LotteryHandle");
+    lottery.ShowWith("Show");
+    if (MenuHandler) MenuHandler->SetFocus(&lottery);
+  });
+  h.ShowFaceChoice.Set(
+      [](int32_t first, int32_t second) { WindowWhenAbsent(FaceOffForm, "FaceOffForm").ShowChoice(first, second, 0); });
+  h.ShowZoneStore.Set([] { WindowWhenAbsent(Zil_ZoneStoreResForm, "Zil_ZoneStoreResForm").Show(); });
+  h.ShowPetStore.Set([] { WindowWhenAbsent(PetStoreForm, "PetStoreForm").ShowWith("Show"); });
+  h.OpenPop5.Set([](int32_t first, int32_t second) {
+    if (!Rov_Pop_5) NewWindow(Rov_Pop_5, "Rov_Pop_5").Show(first, second);
+  });
+  h.ShowSkillChoice.Set([] { WindowWhenAbsent(SelSkillForm, "SelSkillForm").ShowWith("Show"); });
+  h.ShowNpcRace.Set([] { WindowWhenAbsent(NpcRaceForm, "NpcRaceForm").ShowWith("Show"); });
+  h.ShowDeleteRole.Set([](int32_t mode) { WindowWhenAbsent(DeleteRoleForm, "DeleteRoleForm").Show(mode); });
+  h.ShowFactionRace.Set([](int32_t sect) { WindowWhenAbsent(FactionRaceForm, "FactionRaceForm").Show(sect); });
+  h.OpenEminentFight.Set([](int32_t kind, int32_t first, int32_t second) {
+    if (EminentFight_SelectNpc) return;
+    TEminentFight_SelectNpc& w = NewWindow(EminentFight_SelectNpc, "EminentFight_SelectNpc");
+    w.Kind = kind;
+    w.Show(first, second);
+  });
+  h.OpenExchangePoint.Set([] { WindowWhenAbsent(ExchangePoint, "ExchangePoint"); });
+  h.ShowInlay.Set([](int32_t kind) { NewWindow(Fal_Inlay, "Fal_Inlay", kind).ShowModal(); });
+  h.ShowStrongBox.Set([](int32_t page) { WindowWhenAbsent(ApplyStrongBox, "ApplyStrongBox").Show(page); });
+  h.ShowDotaStore.Set([](int32_t kind) { WindowWhenAbsent(Rov_DotaStore, "Rov_DotaStore", kind).ShowWith("Show"); });
+  h.ShowLabaSelect.Set([] { WindowWhenAbsent(Laba_Select2, "Laba_Select2").ShowWith("Show"); });
+  h.ShowLogoutStudy.Set([] { WindowWhenAbsent(LogoutStudy, "LogoutStudy").ShowWith("Show"); });
+  h.ShowGameBoard.Set([] { WindowWhenAbsent(Game_BoardForm, "Game_BoardForm").ShowWith("Show"); });
+  h.OpenCartTicket.Set([](int32_t line) {
+    if (!Dru_CartTicket) NewWindow(Dru_CartTicket, "Dru_CartTicket").Open(line);
+  });
+  h.OpenCartSchedule.Set([](int32_t line) {
+    if (!Dru_CartSchedule) NewWindow(Dru_CartSchedule, "Dru_CartSchedule").Open(line);
+  });
+  h.OpenFamousBuyItem.Set([] {
+    if (!Famous_BuyItem) NewWindow(Famous_BuyItem, "Famous_BuyItem").ShowWith("Show");
+  });
+  h.OpenFamousSelNpc.Set([] {
+    if (!FamousSelNpc) NewWindow(FamousSelNpc, "FamousSelNpc").ShowWith("Show");
+  });
+  h.FillListWindow.Set(FillListWindow);
+}
+
+void SetHandlerSteps(TServiceWindowHooks& h) {
+  h.AskBankDeposit.Set([] { GetBankHandle().AskDeposit(); });
+  h.SetBankMode.Set([](int32_t mode) { GetBankHandle().Mode = mode; });
+  h.OpenBankItems.Set([] { GetBankHandle().OpenBankItemWindow(); });
+  h.AskRemittanceReceiver.Set([] { GetBankHandle().AskRemittanceReceiver(); });
+  h.AskBountyTarget.Set([] { PrizeHunterWhenAbsent().AskBountyTarget(); });
+  h.RequestHunterLicence.Set([] { PrizeHunterWhenAbsent().RequestLicence(); });
+}
+
+}  // namespace
+
+void InstallServiceWindowHooks() {
+  FreeGlobal(&ServiceWindowHooks);
+  SetWindowSteps(ServiceWindowHooks);
+  SetHandlerSteps(ServiceWindowHooks);
+  StageLifetime().Record("ServiceWindowHooks", &ServiceWindowHooks,
+                         [](void* hooks) { static_cast<TServiceWindowHooks*>(hooks)->Clear(); });
+}

@@ -1,0 +1,3 @@
+#include "world/FeatureListHooks.h"
+
+TFeatureListHooks FeatureListHooks;

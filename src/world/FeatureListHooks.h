@@ -1,0 +1,16 @@
+#pragma once
+// The shared feature list window as the NPC click and the NPC services
+// reach it: filled and shown by feature kind. The views set the hook when
+// the game stage's windows are made and clear it when the stage ends.
+#include <cstdint>
+#include <string>
+
+#include "core/Hook.h"
+
+struct TFeatureListHooks {
+  // The window filled for the mode, feature kind and text.
+  THook<void(int32_t mode, int32_t kind, const std::string& text)> Fill{"FeatureListHooks.Fill"};
+
+  void Clear() { Fill.Clear(); }
+};
+extern TFeatureListHooks FeatureListHooks;

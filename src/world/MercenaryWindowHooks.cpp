@@ -1,0 +1,9 @@
+#include "world/MercenaryWindowHooks.h"
+
+TMercenaryWindowHooks MercenaryWindowHooks;
+
+void TMercenaryWindowHooks::Clear() {
+  ShowEntries.Clear();
+  ShowOffers.Clear();
+  OpenList.Clear();
+}

@@ -1,0 +1,3 @@
+#include "world/OrgRankWindowHooks.h"
+
+TOrgRankWindowHooks OrgRankWindowHooks;
