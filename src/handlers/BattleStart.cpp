@@ -25,6 +25,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/BattleWeather.h"
 #include "scene/MapDecorations.h"
+#include "scene/SceneRequests.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_CtrlBoat.h"
@@ -128,7 +129,7 @@ void StartBattleWeather() {
 }
 
 void LeaveBoat() {
-  if (MsgSender) MsgSender->SendFamily9C(40, std::string(1, '\x02'));
+  RequestFamily9C(40, std::string(1, '\x02'));
   if (StageCtrl) StageCtrl->LeaveVehicle();
   if (Dru_CtrlBoat) Dru_CtrlBoat->TimedAction = 0;
 }

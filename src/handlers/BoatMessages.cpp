@@ -15,6 +15,7 @@
 #include "media/TsoundForm.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/SceneRequests.h"
 #include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -430,5 +431,5 @@ void Tqo_StageCtrl::AnswerBoatInvite(bool ok, int32_t inviterId) {
   std::string answer(5, '\0');
   for (int i = 0; i < 4; ++i) answer[static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(inviterId) >> (8 * i)) & 0xFF);
   answer[4] = ok ? 1 : 2;
-  if (MsgSender) MsgSender->SendFamily9C(14, answer);
+  RequestFamily9C(14, answer);
 }

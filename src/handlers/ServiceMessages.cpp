@@ -36,6 +36,7 @@
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -413,7 +414,7 @@ void OnBankItem(const std::string& payload) {
     BankLine(CutText("钱庄老板:您已经成功提出" + name, 87));
     if (Role)
       for (uint16_t n = 0; n < count; ++n) Role->AddItem(item, extra, Tqo_Role::kNormal, DefaultKey(item));
-    if (MsgSender) MsgSender->SendOpenBank();
+    RequestOpenBank();
   }
 }
 

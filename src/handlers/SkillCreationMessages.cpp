@@ -25,6 +25,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/LBW_KFManager.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -280,7 +281,8 @@ void OnSkillCreation(const std::string& payload) {
         return;
       }
       if (CommandForm) CommandForm->ComboPartnerId = partner;
-      if (MsgSender) MsgSender->SendFightRequest(partner, 1, 0, 1, 9, 2, 6, 11002, ProgramRandom(99999), 0, 0);
+      if (MsgSender)
+        MsgSender->SendFightRequest(partner, 1, 0, 1, 9, 2, 6, 11002, ProgramRandom(99999), 0, 0, OwnRoleId());
       if (SceneCtrl) SceneCtrl->CombinedArtFlag = 1;
       return;
     }

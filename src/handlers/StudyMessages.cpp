@@ -21,6 +21,7 @@
 #include "windows/TDru_TenBoard.h"
 #include "windows/Tqo_CommandForm.h"
 #include "world/ItemTable.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -181,5 +182,6 @@ void OnIntimidate(const std::string& payload) {
   SceneCtrl->PrepareBattleRequest(opponent, 1, 0, 0, 0, 1);
   const Tqo_SceneCtrl::TBattleRequest& b = SceneCtrl->BattleRequest;
   if (MsgSender)
-    MsgSender->SendFightRequest(opponent, b.Side, b.Field, b.OpponentKind, b.FlagB, b.FlagC, b.Purpose, npc, number, 0, 0);
+    MsgSender->SendFightRequest(opponent, b.Side, b.Field, b.OpponentKind, b.FlagB, b.FlagC, b.Purpose, npc, number, 0, 0,
+                                OwnRoleId());
 }

@@ -10,39 +10,14 @@
 #include "net/Tqo_Commute.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
-#include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
-#include "windows/Tqo_NoteForm.h"
-#include "world/RouteTable.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_PlayerManager.h"
-#include "world/Tqo_Role.h"
 
 namespace {
 
 constexpr uint32_t kSceneMarkInterval = 1800000;  // 30 minutes of game clock
 constexpr int32_t kWalkMarkCadence = 4;
 constexpr int32_t kFarJump = 20000;  // the distance sent after a jump too far to measure
-constexpr uint16_t kRaceMap = 6457;
+constexpr int32_t kRaceMap = 6457;
 constexpr size_t kMaxListedIds = 255;
-
-const char kChatPartnerTag[] = "“";
-const char kReachedFinishText[] = "已到达终点";
-const char kNextPointText[] = "请前往下一点";
-
-// The race areas around a route point: the end point's is larger.
-struct TArea {
-  int32_t left, top, right, bottom;
-};
-constexpr TArea kFinishArea = {-80, -60, 242, 155};
-constexpr TArea kCheckpointArea = {-80, -60, 182, 128};
-
-int32_t OwnPlayerId() { return Role ? Role->RoleId : 0; }
-
-bool InArea(const TArea& a, const TRoutePoint& p, int32_t x, int32_t y) {
-  return Tqo_MsgSender::IsPointInRect(p.X + a.left, p.Y + a.top, p.X + a.right, p.Y + a.bottom, x, y);
-}
 
 // The integer part of the distance, or kFarJump when a square or their sum
 // does not fit in 31 bits.
@@ -56,57 +31,48 @@ int32_t WalkDistance(int32_t px, int32_t py, int32_t cx, int32_t cy) {
   return static_cast<int32_t>(std::sqrt(static_cast<double>(sum)));
 }
 
-void PostNotice(const char* text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
-}
-
 }  // namespace
 
 // --- Chat -------------------------------------------------------------------
 
-void Tqo_MsgSender::SendChannelChat(int32_t channel, const std::string& text) {
-  TRequestWriter{0x02}.UInt8(channel).Links().Text(text).Send();
+void Tqo_MsgSender::SendChannelChat(int32_t channel, const std::string& links, const std::string& text) {
+  TRequestWriter{0x02}.UInt8(channel).Links(links).Text(text).Send();
 }
 
 void Tqo_MsgSender::SendServerAddress() {
   TRequestWriter{0x02, 0xFF}.Text(Commute ? Commute->GetRemoteAddress() : std::string()).Send();
 }
 
-void Tqo_MsgSender::SendWhisper(int32_t targetId, const std::string& text) {
-  TRequestWriter{0x03}.UInt32(targetId).Links().Text(text).Send();
+void Tqo_MsgSender::SendWhisper(int32_t targetId, const std::string& links, const std::string& text) {
+  TRequestWriter{0x03}.UInt32(targetId).Links(links).Text(text).Send();
 }
 
-void Tqo_MsgSender::SendNearChat(const std::string& text) { TRequestWriter{0x04}.Links().Text(text).Send(); }
+void Tqo_MsgSender::SendNearChat(const std::string& links, const std::string& text) {
+  TRequestWriter{0x04}.Links(links).Text(text).Send();
+}
 
-void Tqo_MsgSender::SendSpecialChat(const std::string& text) {
-  if (!GameSet || !PlayerManager) return;
-  TRequestWriter ids;
-  size_t n = 0;
-  for (size_t i = 0; i < GameSet->FriendNames.size() && i < GameSet->FriendTags.size() && n < kMaxListedIds; ++i) {
-    if (GameSet->FriendTags[i] != kChatPartnerTag) continue;
-    Tqo_Player* player = PlayerManager->PlayerAt(PlayerManager->IndexOfName(GameSet->FriendNames[i]));
-    if (!player) continue;
-    ids.UInt32(player->Id);
-    ++n;
-  }
-  if (n == 0) return;
-  TRequestWriter{0x04, 0xFF}.UInt8(static_cast<int64_t>(n)).Append(ids).Links().Text(text).Send();
+void Tqo_MsgSender::SendSpecialChat(std::span<const int32_t> partnerIds, const std::string& links,
+                                    const std::string& text) {
+  if (partnerIds.empty()) return;
+  TRequestWriter w{0x04, 0xFF};
+  if (partnerIds.size() > kMaxListedIds) w.Refuse("more than 255 chat partners");
+  w.UInt8(static_cast<int64_t>(partnerIds.size()));
+  for (int32_t id : partnerIds) w.UInt32(id);
+  w.Links(links).Text(text).Send();
 }
 
 // --- Walking and scene changes ----------------------------------------------
 
-void Tqo_MsgSender::SendWalkPath(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-  if (toX == LastWalkX && toY == LastWalkY) return;
-  Tqo_Man* own = OwnMan();
-  if (!own) return;
+bool Tqo_MsgSender::SendWalkPath(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, int32_t ownX,
+                                 int32_t ownY, int32_t ownMap) {
+  if (toX == LastWalkX && toY == LastWalkY) return false;
   if (!FitsWalkPoint(fromX, fromY, toX, toY)) {
     TRequestWriter{0x06}.Refuse("walk point out of range").Send();
-    return;
+    return false;
   }
-  int32_t cx = own->X(), cy = own->Y();
-  int32_t distance = LastWalkX == -1 ? 0 : WalkDistance(WalkOwnX, WalkOwnY, cx, cy);
-  WalkOwnX = cx;
-  WalkOwnY = cy;
+  int32_t distance = LastWalkX == -1 ? 0 : WalkDistance(WalkOwnX, WalkOwnY, ownX, ownY);
+  WalkOwnX = ownX;
+  WalkOwnY = ownY;
   LastWalkX = toX;
   LastWalkY = toY;
 
@@ -116,41 +82,34 @@ void Tqo_MsgSender::SendWalkPath(int32_t fromX, int32_t fromY, int32_t toX, int3
     WalkRequestCount = 0;
     walk.Mark(TRequestMark::WalkPath);
   }
-  if (own->MapNo != kRaceMap) {
+  if (ownMap != kRaceMap) {
     walk.Send();
-    return;
+    return false;
   }
-
-  // The race map reports the walk as a race move and checks the next point.
-  TRequestWriter{0x9B, 0x2D}.UInt16(fromX).UInt16(fromY).UInt16(toX).UInt16(toY).Send();
-  if (!Role) return;
-  const TRoutePoint* point = RoutePointAt(Role->RouteRegion, Role->RoutePoint);
-  if (!point) return;
-  if (point->Kind == 0) {
-    if (!InArea(kFinishArea, *point, cx, cy) || !Role->Map6457FlagB) return;
-    TRequestWriter{0x9B, 0x2D}.UInt16(cx).UInt16(cy).UInt16(toX).UInt16(toY).Send();
-    TRequestWriter{0x9B, 0x2B}.Send();
-    Role->Map6457FlagB = false;
-    PostNotice(kReachedFinishText);
-  } else if (point->Kind <= 12) {
-    if (!InArea(kCheckpointArea, *point, cx, cy)) return;
-    TRequestWriter{0x9B, 0x2D}.UInt16(cx).UInt16(cy).UInt16(toX).UInt16(toY).Send();
-    TRequestWriter{0x9B, 0x2C}.UInt16(Role->RoutePoint).Send();
-    PostNotice(kNextPointText);
-    ++Role->RoutePoint;
-  }
+  // The race map reports the walk as a race move; the caller checks the
+  // next point of the route.
+  SendRaceMove(fromX, fromY, toX, toY);
+  return true;
 }
 
-void Tqo_MsgSender::SendMove(int32_t x, int32_t y, int32_t direction) {
-  if (x == LastWalkX && y == LastWalkY) return;
+void Tqo_MsgSender::SendRaceMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+  TRequestWriter{0x9B, 0x2D}.UInt16(fromX).UInt16(fromY).UInt16(toX).UInt16(toY).Send();
+}
+
+void Tqo_MsgSender::SendRaceFinish() { TRequestWriter{0x9B, 0x2B}.Send(); }
+
+void Tqo_MsgSender::SendRaceCheckpoint(int32_t point) { TRequestWriter{0x9B, 0x2C}.UInt16(point).Send(); }
+
+bool Tqo_MsgSender::SendMove(int32_t x, int32_t y, int32_t direction) {
+  if (x == LastWalkX && y == LastWalkY) return false;
   TRequestWriter w{0x07, 0x01};
   w.UInt16(x).UInt16(y).UInt8(direction).Chk();
   if (w.Ok()) {
-    if (Session) Session->ClearPendingWalk();
     LastWalkX = WalkOwnX = x;
     LastWalkY = WalkOwnY = y;
   }
   w.Send();
+  return w.Ok();
 }
 
 void Tqo_MsgSender::SendMoveSpecial(int32_t x, int32_t y, int32_t direction, std::span<const TMemberPlace> members) {
@@ -237,8 +196,8 @@ void Tqo_MsgSender::SendCompose(int32_t recipe, int32_t item, int32_t extra, int
 
 // --- Player trade -----------------------------------------------------------
 
-void Tqo_MsgSender::SendTradeRequest(int32_t target) {
-  if (IsReservedGmPlayerId(OwnPlayerId())) return;
+void Tqo_MsgSender::SendTradeRequest(int32_t target, int32_t ownId) {
+  if (IsReservedGmPlayerId(ownId)) return;
   TRequestWriter{0x1C, 0x01, 0x01}.Int32(target).Send();
 }
 

@@ -4,18 +4,8 @@
 #include "net/RequestChecks.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
-#include "shell/Tqo_StageCtrl.h"
-#include "windows/TDru_StudyWugon.h"
-#include "windows/Tqo_CommandForm.h"
-#include "world/Tqo_Role.h"
 
 namespace {
-
-// Pet-bank kinds and the sub-opcode each is sent with.
-constexpr int32_t kPetBankPut = 28;
-constexpr int32_t kPetBankTake = 29;
-constexpr int32_t kPetMoneyGive = 31;
-constexpr int32_t kPetMoneyTake = 32;
 
 // Sub-opcodes the 98 family sender refuses, and those it sends without
 // their payload.
@@ -66,25 +56,21 @@ void Tqo_MsgSender::SendQPetTradeMoney(int32_t amount) { TRequestWriter{0x97, 0x
 void Tqo_MsgSender::SendPetBank(int32_t kind, const std::string& entries, int32_t amount) {
   switch (kind) {
     case kPetBankPut:
-    case kPetBankTake:
-      // The reply's handler reads back what went out.
-      if (Session) (kind == kPetBankPut ? Session->PetBankPutText : Session->PetBankTakeText) = entries;
-      TRequestWriter{0x97, kind}.Text(entries).Send();
-      break;
+    case kPetBankTake: TRequestWriter{0x97, kind}.Text(entries).Send(); break;
     case kPetMoneyGive:
     case kPetMoneyTake: TRequestWriter{0x97, kind}.UInt32(amount).Send(); break;
     default: break;
   }
 }
 
-void Tqo_MsgSender::SendPetErrand(int32_t kind, int32_t player, const std::string& entries) {
-  if (kind < 1 || kind > 6) return;
+bool Tqo_MsgSender::SendPetErrand(int32_t kind, int32_t player, const std::string& entries) {
+  if (kind < 1 || kind > 6) return false;
   TRequestWriter w{0x97, 0x1E};
   w.UInt8(kind);
   if (kind >= 5) w.UInt32(player);
   if (kind <= 5) w.Text(entries);
-  if (w.Ok() && kind <= 5 && Session) Session->PetErrandText = entries;
   w.Send();
+  return w.Ok();
 }
 
 void Tqo_MsgSender::SendDevilText(int32_t sub, const std::string& name) {
@@ -176,7 +162,6 @@ void Tqo_MsgSender::SendTakeApprentice(int32_t player) { TRequestWriter{0x99, 0x
 void Tqo_MsgSender::SendExpelApprentice(int32_t apprentice) { TRequestWriter{0x99, 0x09}.UInt32(apprentice).Send(); }
 
 void Tqo_MsgSender::SendLearnFromTeacher(int32_t teacher, int32_t skill, int32_t amount) {
-  if (!Dru_StudyWugon) return;
   TRequestWriter{0x99, 0x12}.UInt32(teacher).UInt16(skill).UInt16(amount).Seq().Chk().Send();
 }
 
@@ -184,27 +169,23 @@ void Tqo_MsgSender::SendBetrayMaster(const std::string& password, const std::str
   TRequestWriter{0x99, 0x13}.Str8(password).Str8(code).Send();
 }
 
-void Tqo_MsgSender::SendFamily99Value(int32_t sub, int32_t value) {
-  uint8_t slot = Role ? Role->FamilyValue : 0;
+bool Tqo_MsgSender::SendFamily99Value(int32_t sub, int32_t value, int32_t place, int32_t usedItemQuality) {
   TRequestWriter w{0x99};
   w.UInt8(sub);
-  if (slot == 0) {
+  if (place == 0) {
     switch (sub) {
-      case 0x1E: w.UInt8(value).UInt8(CommandForm ? CommandForm->UsedItemQuality : 0); break;
+      case 0x1E: w.UInt8(value).UInt8(usedItemQuality); break;
       case 0x1F:
       case 0x20:
       case 0x21: w.Fixed({0x00}); break;
       case 0x22: w.UInt8(value); break;
       default: break;
     }
-    w.Send();
-    return;
+    return w.Send();
   }
-  if (sub == 0x21) {
-    if (w.UInt8(slot).Send()) Role->FamilyValue = 0;
-  } else if (sub == 0x22) {
-    w.Fixed({0x00}).UInt8(slot).Send();
-  }
+  if (sub == 0x21) return w.UInt8(place).Send();
+  if (sub == 0x22) return w.Fixed({0x00}).UInt8(place).Send();
+  return false;
 }
 
 void Tqo_MsgSender::SendStrongBoxRent(const std::string& code) { TRequestWriter{0x99, 0x24}.Str8(code).Send(); }

@@ -10,8 +10,6 @@
 #include "platform/SystemInfo.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "shell/CommandLine.h"
 
 Tqo_MsgSender* MsgSender = nullptr;
 
@@ -72,10 +70,11 @@ void Tqo_MsgSender::SendOpcodeText(int32_t code, const std::string& data) {
 
 void Tqo_MsgSender::SendRaw(const std::string& message) { TRequestWriter().Text(message).Send(); }
 
-void Tqo_MsgSender::SendLogin(const std::string& account, const std::string& password) {
+void Tqo_MsgSender::SendLogin(const std::string& account, const std::string& password,
+                              const std::string& launcherAccount) {
   std::string version = RemoveBlanksLower(platform::ExecutableVersionText());
   TRequestWriter{0x01, 0x00}
-      .Str(RemoveBlanksLower(NormalizeAccountText(account, LauncherValues.account)))
+      .Str(RemoveBlanksLower(NormalizeAccountText(account, launcherAccount)))
       .Str(RemoveBlanksLower(password))
       .Str(version)
       .Send();
@@ -97,11 +96,9 @@ void Tqo_MsgSender::SendNpcNumber(int32_t npc) { TRequestWriter{0x9A}.UInt32(npc
 
 void Tqo_MsgSender::SendFamily9B(int32_t sub, const std::string& text) { SendFamilyInRange(0x9B, sub, text, 0, 255); }
 
-void Tqo_MsgSender::SendFamily9C(int32_t sub, const std::string& payload) {
-  if (sub < 1 || sub > 70) return;
-  if (!TRequestWriter{0x9C}.UInt8(sub).Text(payload).Send()) return;
-  // A boat request sent from a scene effect ends that effect.
-  if (SceneCtrl) SceneCtrl->PopEffect();
+bool Tqo_MsgSender::SendFamily9C(int32_t sub, const std::string& payload) {
+  if (sub < 1 || sub > 70) return false;
+  return TRequestWriter{0x9C}.UInt8(sub).Text(payload).Send();
 }
 
 void Tqo_MsgSender::SendFamilyA1(int32_t sub, const std::string& payload) { SendFamilyInRange(0xA1, sub, payload, 1, 40); }

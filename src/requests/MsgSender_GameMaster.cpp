@@ -2,7 +2,6 @@
 // with their jail log, checksums, referrer, the world map, dice, lottery,
 // flowers and the roaming monsters.
 #include <limits>
-#include <optional>
 
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
@@ -12,9 +11,6 @@
 #include "platform/TcpSocket.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
-#include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_GMForm.h"
-#include "world/Tqo_Role.h"
 
 namespace {
 
@@ -43,29 +39,6 @@ void Tqo_MsgSender::SendBankStoreItem(int32_t item, int32_t count, int32_t kindB
 
 namespace {
 
-// The fields of a [73] request that the window manager keeps for Alt+Z.
-struct TGmFields {
-  int32_t player = 0;
-  int32_t command = 0;
-  std::optional<int32_t> number;
-  std::optional<int32_t> count;
-  std::optional<std::string> text;
-};
-
-// Queues a [73] request; once it is known to fit, the fields it carries
-// become the last game-master command. True when it was queued.
-bool SendGmRequest(const TRequestWriter& request, const TGmFields& f) {
-  if (request.Ok() && MenuHandler) {
-    TGmCommandRecord& r = MenuHandler->LastGmCommand;
-    r.PlayerId = static_cast<uint32_t>(f.player);
-    r.Command = static_cast<uint8_t>(f.command);
-    if (f.number) r.Number = *f.number;
-    if (f.count) r.Count = static_cast<uint8_t>(*f.count);
-    if (f.text) r.Text = *f.text;
-  }
-  return request.Send();
-}
-
 TRequestWriter GmRequest(int32_t player, int32_t command) {
   TRequestWriter w{0x73};
   w.UInt32(player).UInt8(command);
@@ -74,27 +47,33 @@ TRequestWriter GmRequest(int32_t player, int32_t command) {
 
 }  // namespace
 
-void Tqo_MsgSender::SendGmJail(int32_t player, int32_t command, int32_t days) {
-  if (SendGmRequest(GmRequest(player, command).UInt8(days), {player, command, std::nullopt, days, std::nullopt}))
-    WriteJailLog(player, days);
+bool Tqo_MsgSender::SendGmJail(int32_t player, int32_t command, int32_t days, bool jailLogged) {
+  TRequestWriter w = GmRequest(player, command);
+  w.UInt8(days);
+  if (w.Send() && jailLogged) WriteJailLog(player, days);
+  return w.Ok();
 }
 
-void Tqo_MsgSender::SendGmGiveItem(int32_t player, int32_t command, int32_t item, int32_t count) {
-  SendGmRequest(GmRequest(player, command).UInt16(item).UInt8(count), {player, command, item, count, std::nullopt});
+bool Tqo_MsgSender::SendGmGiveItem(int32_t player, int32_t command, int32_t item, int32_t count) {
+  TRequestWriter w = GmRequest(player, command);
+  w.UInt16(item).UInt8(count).Send();
+  return w.Ok();
 }
 
-void Tqo_MsgSender::SendGmCommand(int32_t player, int32_t command) {
-  std::string text = GMForm ? GMForm->RememberedText : std::string();
-  SendGmRequest(GmRequest(player, command).Text(text), {player, command, std::nullopt, std::nullopt, text});
+bool Tqo_MsgSender::SendGmCommand(int32_t player, int32_t command, const std::string& rememberedText) {
+  return SendGmTextCommand(player, command, rememberedText);
 }
 
-void Tqo_MsgSender::SendGmTextCommand(int32_t player, int32_t command, const std::string& text) {
-  SendGmRequest(GmRequest(player, command).Text(text), {player, command, std::nullopt, std::nullopt, text});
+bool Tqo_MsgSender::SendGmTextCommand(int32_t player, int32_t command, const std::string& text) {
+  TRequestWriter w = GmRequest(player, command);
+  w.Text(text).Send();
+  return w.Ok();
 }
 
-void Tqo_MsgSender::SendGmItemCommand(int32_t player, int32_t command, int32_t number) {
-  SendGmRequest(GmRequest(player, command).UInt16(number).Fixed({0x01}),
-                {player, command, number, std::nullopt, std::nullopt});
+bool Tqo_MsgSender::SendGmItemCommand(int32_t player, int32_t command, int32_t number) {
+  TRequestWriter w = GmRequest(player, command);
+  w.UInt16(number).Fixed({0x01}).Send();
+  return w.Ok();
 }
 
 // --- Jail log -------------------------------------------------------------------
@@ -131,7 +110,6 @@ std::string Tqo_MsgSender::ServerNameOf(const std::string& address) const {
 }
 
 void Tqo_MsgSender::WriteJailLog(int32_t player, int32_t days) {
-  if (!Role || !LBW_GMForm::IsJailLogId(Role->RoleId)) return;
   std::string path = platform::ResolvePath(platform::JoinPath(platform::ExecutableFolder(), kJailLogName));
   std::string log;
   if (!platform::FileExists(path)) platform::WriteFileAtomic(path, log);

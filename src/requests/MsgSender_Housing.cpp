@@ -3,9 +3,6 @@
 // 0xA2 (colour balls and the number lotto).
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 
 namespace {
 
@@ -13,16 +10,11 @@ constexpr int32_t kSiegeEnter = 0x46;
 constexpr int32_t kSiegeSide = 0x47;
 constexpr int32_t kWorkStepDefaultSub = 0x04;
 
-const char kPorterCancelledText[] = "脚夫功能已取消";
-const char kSiegeRefusedText[] = "不是总坛组织人员或开战时间无法进入";
-
 }  // namespace
 
 // --- 0x9E -----------------------------------------------------------------------
 
-void Tqo_MsgSender::SendHirePorter() {
-  if (TRequestWriter{0x9E, 0x26}.Send() && NoteForm) NoteForm->AddSystemMessage(kPorterCancelledText, 0);
-}
+bool Tqo_MsgSender::SendHirePorter() { return TRequestWriter{0x9E, 0x26}.Send(); }
 
 void Tqo_MsgSender::SendPorterMissingItem(int32_t kind) { TRequestWriter{0x9E, 0x27}.UInt8(kind).Send(); }
 
@@ -36,10 +28,6 @@ void Tqo_MsgSender::SendSkillCreation(int32_t command) { TRequestWriter{0x9E, 0x
 
 void Tqo_MsgSender::SendSiegeJoin(int32_t sub, const std::string& side) {
   if (sub == kSiegeEnter) {
-    if (CommandForm && CommandForm->HqEntryBlock) {
-      if (NoteForm) NoteForm->AddSystemMessage(kSiegeRefusedText, 0);
-      return;
-    }
     TRequestWriter{0x9E, kSiegeEnter}.Send();
   } else if (sub == kSiegeSide) {
     TRequestWriter{0x9E, kSiegeSide}.Text(side).Send();
@@ -121,9 +109,8 @@ void Tqo_MsgSender::SendLottoPage(int32_t first, int32_t second) {
 
 void Tqo_MsgSender::SendNumberLotteryBuy(int32_t issue) { TRequestWriter{0xA2, 0x1B}.UInt16(issue).Send(); }
 
-void Tqo_MsgSender::SendLottoIssue(int32_t issue) {
+bool Tqo_MsgSender::SendLottoIssue(int32_t issue) {
   TRequestWriter w{0xA2, 0x1D};
-  w.UInt16(issue);
-  if (w.Ok() && ControlForm) ControlForm->LottoIssue = static_cast<uint16_t>(issue);
-  w.Send();
+  w.UInt16(issue).Send();
+  return w.Ok();
 }

@@ -2,19 +2,11 @@
 // reincarnation, fireworks, rapport, face change, headquarters and the
 // multi-purpose families 0x93 and 0x94, game-master watching and the
 // self-made martial arts.
-#include "battle/model/TVH.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "ui/Tqo_MenuHandler.h"
-#include "windows/LBWTransmigration.h"
 
 namespace {
 
-constexpr int32_t kFirstHqScene = 9601;
-constexpr int32_t kLastHqScene = 9613;
-constexpr int32_t kDefaultHqScene = 9602;
-constexpr int32_t kDefaultHqSeconds = 300;
 constexpr size_t kMaxListedIds = 255;
 
 // The variant byte that ends [8D], by the attribute window's kind; kind 1
@@ -74,10 +66,9 @@ void Tqo_MsgSender::SendJailRescueChoice(int32_t jail, int32_t prisoner) {
 
 void Tqo_MsgSender::SendArrestEnemy(int32_t player) { TRequestWriter{0x8B, 0x03}.UInt32(player).Send(); }
 
-void Tqo_MsgSender::SendReincarnation(int32_t kind) {
-  if (!Transmigration) return;
+void Tqo_MsgSender::SendReincarnation(std::span<const int32_t, 7> values, int32_t kind) {
   TRequestWriter w{0x8D};
-  for (int32_t value : Transmigration->Values) w.UInt8(value);
+  for (int32_t value : values) w.UInt8(value);
   if (kind != 1) w.UInt8(ReincarnationVariant(kind));
   w.Send();
 }
@@ -157,19 +148,12 @@ void Tqo_MsgSender::SendFamily94(int32_t type, int32_t id, const std::string& te
   w.Send();
 }
 
-void Tqo_MsgSender::SendGmHqScene() {
-  if (!MenuHandler) return;
-  int32_t& scene = MenuHandler->HqSceneNumber;
-  int32_t& seconds = MenuHandler->HqSceneSeconds;
-  if (scene < kFirstHqScene || scene > kLastHqScene) scene = kDefaultHqScene;
-  if (seconds <= 0) seconds = kDefaultHqSeconds;
-  if (TRequestWriter{0x95}.UInt8(scene % 10).UInt16(seconds).Send() && SceneCtrl)
-    SceneCtrl->HeadquartersCheckOff = true;
+bool Tqo_MsgSender::SendGmHqScene(int32_t scene, int32_t seconds) {
+  return TRequestWriter{0x95}.UInt8(scene % 10).UInt16(seconds).Send();
 }
 
 void Tqo_MsgSender::SendGmWatch(int32_t sub, int32_t value) {
   if (sub < 0 || sub > 3) return;
-  if (VH) VH->WatchSlots[sub] = 0;
   TRequestWriter w{0x96};
   w.UInt8(sub);
   if (sub == 2) w.UInt32(value);

@@ -4,17 +4,11 @@
 #include "net/RequestChecks.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
-#include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_DrillWugon.h"
-#include "windows/Tqo_NoteForm.h"
-#include "world/Tqo_Role.h"
 
 namespace {
 
 constexpr int32_t kStateSceneBusy = 5;  // the state the [24] helpers report
 constexpr int32_t kUnrestrictedFightKind = 6;
-
-const char kMoneyLockedText[] = "钱装上锁，请开通手机锁";
 
 void SendByteSettings(int opcode, std::span<const TByteSetting> list) {
   TRequestWriter w{opcode};
@@ -42,13 +36,7 @@ void Tqo_MsgSender::SendStorageItem(int32_t direction, int32_t item, int32_t ext
   TRequestWriter{0x22}.UInt8(direction).UInt16(item).UInt16(extra).UInt8(key).UInt16(count).Seq().Chk().Send();
 }
 
-void Tqo_MsgSender::SendOpenBank() {
-  if (Role && Role->MoneyLocked) {
-    if (NoteForm) NoteForm->AddSystemMessage(kMoneyLockedText, 0);
-    return;
-  }
-  TRequestWriter{0x23}.Send();
-}
+void Tqo_MsgSender::SendOpenBank() { TRequestWriter{0x23}.Send(); }
 
 void Tqo_MsgSender::SendStates(std::span<const TByteSetting> list) { SendByteSettings(0x24, list); }
 void Tqo_MsgSender::SendSceneState(int32_t value) { TRequestWriter{0x24, kStateSceneBusy}.UInt8(value).Send(); }
@@ -85,8 +73,8 @@ void Tqo_MsgSender::SendGroupSceneChange2(int32_t map, int32_t direction, std::s
 
 void Tqo_MsgSender::SendFightRequest(int32_t opponent, int32_t setUp1, int32_t setUp2, int32_t setUp3,
                                      int32_t setUp4, int32_t setUp5, int32_t kind, int32_t enemy, int32_t battle,
-                                     int32_t value1, int32_t value2) {
-  if (Role && IsReservedGmPlayerId(Role->RoleId) && kind != kUnrestrictedFightKind) return;
+                                     int32_t value1, int32_t value2, int32_t ownId) {
+  if (IsReservedGmPlayerId(ownId) && kind != kUnrestrictedFightKind) return;
   if (value1 != 0) opponent = 0;
   TRequestWriter{0x30}
       .UInt32(opponent)
@@ -216,8 +204,6 @@ void Tqo_MsgSender::SendSecondPassword(const std::string& password, const std::s
   TRequestWriter{0x58}.Str(RemoveBlanksLower(password)).Str(RemoveBlanksLower(secondPassword)).Send();
 }
 
-void Tqo_MsgSender::SendSelfPractice(int32_t skill, int32_t mode) {
-  int32_t practice = Dru_DrillWugon ? Dru_DrillWugon->PracticeValue : 0;
-  bool sent = TRequestWriter{0x63}.UInt16(skill).UInt8(mode).Seq().Chk().UInt16(practice).Send();
-  if (sent && practice != 0 && MenuHandler) MenuHandler->RemoveWindow(Dru_DrillWugon);
+bool Tqo_MsgSender::SendSelfPractice(int32_t skill, int32_t mode, int32_t practice) {
+  return TRequestWriter{0x63}.UInt16(skill).UInt8(mode).Seq().Chk().UInt16(practice).Send();
 }

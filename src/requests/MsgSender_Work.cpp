@@ -1,14 +1,8 @@
 // Requests 0x5A-0x6F: gathering work, learning, special items, inner power,
 // the bounty hunter, password-confirmed actions and the map-event reports.
-#include "battle/model/TVH_Fight.h"
+#include "requests/FixedSkillSlot.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
-#include "scene/Tqo_SceneCtrl.h"
-#include "windows/TDru_StudyWugon.h"
-#include "world/FixedSkillSlot.h"
-#include "world/Tqo_Man.h"
-#include "world/Tqo_ManManager.h"
-#include "world/Tqo_Role.h"
 
 namespace {
 
@@ -19,11 +13,10 @@ constexpr int32_t kSwappedSkillA = 8014;
 constexpr int32_t kSwappedSkillB = 8015;
 
 // The body of the map-event reports: map + seq + event + chk.
-TRequestWriter EventBody(int32_t event) {
+TRequestWriter EventBody(std::optional<int32_t> ownMap, int32_t event) {
   TRequestWriter body;
-  Tqo_Man* own = OwnMan();
-  if (!own) return body.Refuse("no own character on a map");
-  body.UInt16(own->MapNo).Seq().UInt16(event).Chk();
+  if (!ownMap) return body.Refuse("no own character on a map");
+  body.UInt16(*ownMap).Seq().UInt16(event).Chk();
   return body;
 }
 
@@ -67,17 +60,15 @@ void Tqo_MsgSender::SendGotoMap(uint16_t map, uint16_t x, uint16_t y) {
 }
 
 void Tqo_MsgSender::SendStudySkill(int32_t teacher, int32_t skill, int32_t amount) {
-  if (!Dru_StudyWugon) return;
   if (skill == kSwappedSkillA) skill = kSwappedSkillB;
   else if (skill == kSwappedSkillB) skill = kSwappedSkillA;
   TRequestWriter{0x5E}.UInt16(teacher).UInt16(skill).UInt16(amount).Seq().Chk().Send();
 }
 
-void Tqo_MsgSender::SendUseItemOnTarget(int32_t item, int32_t count, int32_t kindByte) {
+bool Tqo_MsgSender::SendUseItemOnTarget(int32_t item, int32_t count, int32_t kindByte) {
   TRequestWriter w{0x5F};
-  w.UInt16(item).UInt16(count).UInt8(kindByte);
-  if (w.Ok() && Role) Role->MarkItemPending(static_cast<uint16_t>(item));
-  w.Send();
+  w.UInt16(item).UInt16(count).UInt8(kindByte).Send();
+  return w.Ok();
 }
 
 void Tqo_MsgSender::SendUseSpecialItem(int32_t item, int32_t count, int32_t kindByte) {
@@ -119,9 +110,10 @@ void Tqo_MsgSender::SendLowerLifeSkill(const std::string& password, const std::s
   TRequestWriter{0x6A}.UInt8(page).Str8(password).Str8(secondPassword).Text(selection).Send();
 }
 
-void Tqo_MsgSender::SendEventHappened(int32_t event, std::span<const int32_t> conditions, int32_t value,
+void Tqo_MsgSender::SendEventHappened(std::optional<int32_t> ownMap, int32_t event,
+                                      std::span<const int32_t> conditions, int32_t value,
                                       std::span<const int32_t> effects) {
-  TRequestWriter body = EventBody(event);
+  TRequestWriter body = EventBody(ownMap, event);
   // The value as signed5: a sign flag (1 for 0 and above), then int32.
   body.UInt8(value >= 0 ? 1 : 0).Int32(value).UInt8(static_cast<int64_t>(conditions.size()));
   for (int32_t c : conditions) body.UInt16(c);
@@ -130,12 +122,11 @@ void Tqo_MsgSender::SendEventHappened(int32_t event, std::span<const int32_t> co
 }
 
 void Tqo_MsgSender::SendMiniGameResult(int32_t game, int32_t result) {
-  if (VH_Fight || (SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode)) return;
   TRequestWriter{0x6E}.Seq().UInt8(game).UInt8(result).Chk().Send();
 }
 
-void Tqo_MsgSender::SendEventEffect(int32_t event, int32_t effect) {
-  TRequestWriter body = EventBody(event);
+void Tqo_MsgSender::SendEventEffect(std::optional<int32_t> ownMap, int32_t event, int32_t effect) {
+  TRequestWriter body = EventBody(ownMap, event);
   body.UInt16(effect);
   SendSummed(0x6F, body);
 }

@@ -7,8 +7,6 @@
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
-#include "ui/Tqo_Editor.h"
-#include "windows/Tqo_ControlForm.h"
 
 TRequestWriter& TRequestWriter::Fixed(std::initializer_list<int> bytes) {
   for (int b : bytes) bytes_.push_back(static_cast<char>(b & 0xFF));
@@ -70,9 +68,8 @@ TRequestWriter& TRequestWriter::Text(std::string_view s) {
   return *this;
 }
 
-TRequestWriter& TRequestWriter::Links() {
-  if (ControlForm && ControlForm->ChatEditor) bytes_ += EditorItemLinks(*ControlForm->ChatEditor);
-  else bytes_.push_back('\0');
+TRequestWriter& TRequestWriter::Links(std::string_view block) {
+  bytes_.append(block);
   return *this;
 }
 

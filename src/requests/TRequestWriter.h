@@ -1,7 +1,7 @@
 #pragma once
 // Builds one request field by field: fixed bytes, little-endian integers,
-// str (uint16 count), str8 (uint8 count), text (no count), the chat editor's
-// item links, seq, chk and mark. A value that does not fit its field refuses the request: nothing is
+// str (uint16 count), str8 (uint8 count), text (no count), the item-link
+// block of a chat request, seq, chk and mark. A value that does not fit its field refuses the request: nothing is
 // queued and the refusal goes to the error log. The log line names the
 // request and the field kind, never a value, so passwords and PINs stay out
 // of the logs.
@@ -37,8 +37,9 @@ class TRequestWriter {
   TRequestWriter& Str8(std::string_view s);
   // The bytes alone; always the last field of its request.
   TRequestWriter& Text(std::string_view s);
-  // The item-link block of the control bar's chat editor.
-  TRequestWriter& Links();
+  // The item-link block of a chat request, as its caller took it from the
+  // chat editor (a count byte, then 5 bytes per link; a lone 0 for none).
+  TRequestWriter& Links(std::string_view block);
   // The next request sequence number of the message sender, as uint32.
   TRequestWriter& Seq();
   // The check byte over everything written so far.

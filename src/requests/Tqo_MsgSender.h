@@ -1,12 +1,17 @@
 #pragma once
 // The one place where the client's requests to the game server are
-// composed: one builder per request. A builder lays out the caller's values
-// (and whatever else its request reads from the global objects) as one byte
-// string whose first byte is the opcode and hands it to Commute->Send, which
-// only queues it. Builders return nothing and never report a refusal: a
-// refused request (a condition of its own, or a value that does not fit its
-// field) queues nothing. Integer arguments are plain signed values; each is
-// checked against the width of its field, never cut to it.
+// composed: one builder per request. A builder is a pure builder of bytes:
+// it lays out the caller's values and the sender's own state (sequence
+// counter, walk target and own place at the last walk, marker time) as one
+// byte string whose first byte is the opcode and hands it to Commute->Send,
+// which only queues it. What else a request carries its caller passes in;
+// what it changes besides, or a condition on another object, is the calling
+// routine's (docs/ARCHITECTURE.md, "Requests"). The one other effect kept
+// here is the jail log, written after a queued GM jail command. A refused
+// request (a condition of its own, or a value that does not fit its field)
+// queues nothing. Most builders return nothing; those whose callers act on
+// the outcome say what their bool means. Integer arguments are plain signed
+// values; each is checked against the width of its field, never cut to it.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -84,7 +89,9 @@ class Tqo_MsgSender {
   // --- Raw and login --------------------------------------------------------
   void SendOpcodeText(int32_t code, const std::string& data);  // [code] + data
   void SendRaw(const std::string& message);                    // unchanged
-  void SendLogin(const std::string& account, const std::string& password);
+  // `launcherAccount` is the account the launcher passed ("-account"),
+  // which a typed account is normalised against.
+  void SendLogin(const std::string& account, const std::string& password, const std::string& launcherAccount);
 
   // --- Pass-through requests (MsgSenderLists.h) -----------------------------
 #define QO_DECLARE_NO_ARGUMENTS(name, ...) void name();
@@ -96,13 +103,30 @@ class Tqo_MsgSender {
 #undef QO_DECLARE_PAYLOAD
 
   // --- 0x02-0x1C: chat, movement and items --------------------------------
-  void SendChannelChat(int32_t channel, const std::string& text);
+  // The chat requests carry `links`, the item-link block of the chat
+  // editor (TRequestWriter::Links), before the text.
+  void SendChannelChat(int32_t channel, const std::string& links, const std::string& text);
   void SendServerAddress();
-  void SendWhisper(int32_t targetId, const std::string& text);
-  void SendNearChat(const std::string& text);
-  void SendSpecialChat(const std::string& text);
-  void SendWalkPath(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
-  void SendMove(int32_t x, int32_t y, int32_t direction);
+  void SendWhisper(int32_t targetId, const std::string& links, const std::string& text);
+  void SendNearChat(const std::string& links, const std::string& text);
+  // To the chat partners online (`partnerIds`, at most 255); nothing when
+  // there is none.
+  void SendSpecialChat(std::span<const int32_t> partnerIds, const std::string& links, const std::string& text);
+  // The walk from (fromX, fromY) to (toX, toY) while the own character
+  // stands at (ownX, ownY) on map `ownMap`. Nothing towards the last walk
+  // target. On the race map the walk goes out as a race move [9B 2D]
+  // instead of [06]; true then, when the caller's race-route check is due.
+  bool SendWalkPath(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, int32_t ownX, int32_t ownY,
+                    int32_t ownMap);
+  // The race requests of map 6457: a move [9B 2D], the finish [9B 2B] and
+  // the checkpoint reached [9B 2C].
+  void SendRaceMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  void SendRaceFinish();
+  void SendRaceCheckpoint(int32_t point);
+  // A move step that becomes the walk target. True when it was accepted
+  // (not towards the last walk target, every value fitting its field),
+  // whether or not a connection took it.
+  bool SendMove(int32_t x, int32_t y, int32_t direction);
   void SendMoveSpecial(int32_t x, int32_t y, int32_t direction, std::span<const TMemberPlace> members);
   void SendChangeScene(int32_t map, int32_t x, int32_t y, int32_t direction);
   void SendBuyFromNpc(int32_t shop);
@@ -119,7 +143,8 @@ class Tqo_MsgSender {
   void SendEnterGame(int32_t kind, const std::string& data);
   void SendEchoValue(int32_t value);
   void SendCompose(int32_t recipe, int32_t item, int32_t extra, int32_t key);
-  void SendTradeRequest(int32_t target);
+  // Nothing while the own character (`ownId`) is a game master.
+  void SendTradeRequest(int32_t target, int32_t ownId);
   void SendTradeButton(int32_t button);
   void SendTradeItem(int32_t action, int32_t item, int32_t count, int32_t kindByte);
   void SendTradeMoney(int32_t money);
@@ -145,8 +170,11 @@ class Tqo_MsgSender {
   void SendGroupPositions(std::span<const TMemberPlace> members);
   void SendGroupSceneChange(int32_t map, int32_t direction, std::span<const TMemberPlace> members);
   void SendGroupSceneChange2(int32_t map, int32_t direction, std::span<const TMemberPlace> members);
+  // Nothing while the own character (`ownId`) is a game master, but for the
+  // unrestricted kind 6.
   void SendFightRequest(int32_t opponent, int32_t setUp1, int32_t setUp2, int32_t setUp3, int32_t setUp4,
-                        int32_t setUp5, int32_t kind, int32_t enemy, int32_t battle, int32_t value1, int32_t value2);
+                        int32_t setUp5, int32_t kind, int32_t enemy, int32_t battle, int32_t value1, int32_t value2,
+                        int32_t ownId);
   void SendDuelAnswer(int32_t answer, int32_t challenger);
   void SendServiceRequest(int32_t kind);
   void SendMailFee(int32_t kind);
@@ -181,9 +209,8 @@ class Tqo_MsgSender {
   void SendInnerPower(int32_t percent);
   void SendBoardRequest(int32_t board);
   void SendSecondPassword(const std::string& password, const std::string& secondPassword);
-  // Carries the practice window's value and closes the window when it is
-  // not 0.
-  void SendSelfPractice(int32_t skill, int32_t mode);
+  // Carries the practice window's value `practice`; true when queued.
+  bool SendSelfPractice(int32_t skill, int32_t mode, int32_t practice);
 
   // --- 0x57-0x6F: rest, gathering, learning and map events ----------------
   void SendGatherWork(int32_t kind, int32_t workType, int32_t spot, int32_t item, int32_t count, int32_t kindByte);
@@ -193,11 +220,10 @@ class Tqo_MsgSender {
   void SendChangeSceneInArea(int32_t map, int32_t x, int32_t y, int32_t direction);
   // The GM goto request [9B 39]: map, x and y (16-bit each).
   void SendGotoMap(uint16_t map, uint16_t x, uint16_t y);
-  // Nothing while the study window is closed; skills 8014 and 8015 are
-  // exchanged on the wire.
+  // Skills 8014 and 8015 are exchanged on the wire.
   void SendStudySkill(int32_t teacher, int32_t skill, int32_t amount);
-  // Marks the item in use in the own character, then sends.
-  void SendUseItemOnTarget(int32_t item, int32_t count, int32_t kindByte);
+  // True when accepted (every value fitting its field).
+  bool SendUseItemOnTarget(int32_t item, int32_t count, int32_t kindByte);
   void SendUseSpecialItem(int32_t item, int32_t count, int32_t kindByte);
   void SendSelectSkill(int32_t slot, int32_t skill);
   void SendUseInnerPower(int32_t kind, int32_t target);
@@ -207,21 +233,25 @@ class Tqo_MsgSender {
   void SendIntimidateNpc(int32_t npc);
   void SendLowerLifeSkill(const std::string& password, const std::string& secondPassword,
                           const std::string& selection, int32_t page);
-  void SendEventHappened(int32_t event, std::span<const int32_t> conditions, int32_t value,
-                         std::span<const int32_t> effects);
+  // The map-event reports carry the own character's map, `ownMap`; without
+  // an own character (nullopt) they are refused.
+  void SendEventHappened(std::optional<int32_t> ownMap, int32_t event, std::span<const int32_t> conditions,
+                         int32_t value, std::span<const int32_t> effects);
   void SendMiniGameResult(int32_t game, int32_t result);
-  void SendEventEffect(int32_t event, int32_t effect);
+  void SendEventEffect(std::optional<int32_t> ownMap, int32_t event, int32_t effect);
 
   // --- 0x70-0x87: game master, checksums, referrer and table games --------
   void SendTrainingState(int32_t kind);
   void SendBankStoreItem(int32_t item, int32_t count, int32_t kindByte);
-  // The [73] builders also record what they send as the window manager's
-  // last game-master command.
-  void SendGmJail(int32_t player, int32_t command, int32_t days);
-  void SendGmGiveItem(int32_t player, int32_t command, int32_t item, int32_t count);
-  void SendGmCommand(int32_t player, int32_t command);
-  void SendGmTextCommand(int32_t player, int32_t command, const std::string& text);
-  void SendGmItemCommand(int32_t player, int32_t command, int32_t number);
+  // The game master's [73] requests; each returns true when accepted (every
+  // value fitting its field), for the caller that records the command. A
+  // queued jail command of a logging game master (`jailLogged`) is written
+  // to the jail log. SendGmCommand carries the GM panel's remembered text.
+  bool SendGmJail(int32_t player, int32_t command, int32_t days, bool jailLogged);
+  bool SendGmGiveItem(int32_t player, int32_t command, int32_t item, int32_t count);
+  bool SendGmCommand(int32_t player, int32_t command, const std::string& rememberedText);
+  bool SendGmTextCommand(int32_t player, int32_t command, const std::string& text);
+  bool SendGmItemCommand(int32_t player, int32_t command, int32_t number);
   void SendDataChecksum(int32_t mode, const std::string& checksums);
   void SendRecommendMentor(int32_t player);
   void SendCommandSwitch(int32_t value);
@@ -248,9 +278,9 @@ class Tqo_MsgSender {
   void SendJailListRequest(int32_t jail);
   void SendJailRescueChoice(int32_t jail, int32_t prisoner);
   void SendArrestEnemy(int32_t player);
-  // The seven values of the open attribute-point window, then the variant
-  // byte of `kind`.
-  void SendReincarnation(int32_t kind);
+  // The seven values of the attribute-point window, then the variant byte
+  // of `kind`.
+  void SendReincarnation(std::span<const int32_t, 7> values, int32_t kind);
   void SendFirework(int32_t kind, int32_t item, int32_t count, int32_t kindByte, int32_t x, int32_t y,
                     int32_t random, int32_t effect, std::span<const int32_t> ids, const std::string& text);
   void SendBegNpc(int32_t npc);
@@ -262,7 +292,9 @@ class Tqo_MsgSender {
   void SendBid(int32_t type, int32_t value, int64_t price = 0);
   void SendItemOperation(int32_t type, int32_t value, const std::string& text);
   void SendFamily94(int32_t type, int32_t id, const std::string& text, int32_t value);
-  void SendGmHqScene();
+  // The headquarters scene 9601..9613 (its last digit travels) for
+  // `seconds`; true when queued.
+  bool SendGmHqScene(int32_t scene, int32_t seconds);
   void SendGmWatch(int32_t sub, int32_t value);
   void SendComboSkillRequest(int32_t sub, const std::string& payload);
 
@@ -280,8 +312,15 @@ class Tqo_MsgSender {
   void SendQPetTradeButton(int32_t button);
   void SendQPetTradeItems(int32_t action, const std::string& entries);
   void SendQPetTradeMoney(int32_t amount);
+  // Pet-bank kinds: entries put into the pet's bag, taken out, money given
+  // to the pet and taken from it.
+  static constexpr int32_t kPetBankPut = 28;
+  static constexpr int32_t kPetBankTake = 29;
+  static constexpr int32_t kPetMoneyGive = 31;
+  static constexpr int32_t kPetMoneyTake = 32;
   void SendPetBank(int32_t kind, const std::string& entries, int32_t amount);
-  void SendPetErrand(int32_t kind, int32_t player, const std::string& entries);
+  // True when accepted (kinds 1..6, every value fitting its field).
+  bool SendPetErrand(int32_t kind, int32_t player, const std::string& entries);
   void SendDevilText(int32_t sub, const std::string& name);
   void SendDevilPetCommand(int32_t sub);
   void SendDevilItem(int32_t sub, int32_t item, int32_t kind, int32_t count);
@@ -307,17 +346,19 @@ class Tqo_MsgSender {
   void SendApprenticeRequest(int32_t player);
   void SendTakeApprentice(int32_t player);
   void SendExpelApprentice(int32_t apprentice);
-  // Nothing while the learn-from-teacher window is closed.
   void SendLearnFromTeacher(int32_t teacher, int32_t skill, int32_t amount);
   void SendBetrayMaster(const std::string& password, const std::string& code);
-  void SendFamily99Value(int32_t sub, int32_t value);
+  // `place` is the own character's pending remembered place (0: none) and
+  // `usedItemQuality` the quality of the item last used from the command
+  // panel. True when queued.
+  bool SendFamily99Value(int32_t sub, int32_t value, int32_t place, int32_t usedItemQuality);
   void SendStrongBoxRent(const std::string& code);
   void SendStoragePut(int32_t item, int32_t count, int32_t kind);
   void SendStrongBoxCancel(const std::string& code);
 
   // --- 0x9E and 0x9D: housing, servants, sieges, home furnishing ----------
-  // Queues [9E 26], then shows "脚夫功能已取消".
-  void SendHirePorter();
+  // [9E 26]; true when queued.
+  bool SendHirePorter();
   void SendPorterMissingItem(int32_t kind);
   void SendPracticeGrant(int32_t kind, const std::string& name);
   void SendOwlCommand(int32_t command);
@@ -352,14 +393,14 @@ class Tqo_MsgSender {
   void SendLottoGroups(int32_t count);
   void SendLottoPage(int32_t first, int32_t second);
   void SendNumberLotteryBuy(int32_t issue);
-  // Stores the issue in the control bar, then sends.
-  void SendLottoIssue(int32_t issue);
+  // True when accepted (the issue fitting its field).
+  bool SendLottoIssue(int32_t issue);
 
   // --- Family senders 0x9A-0xC7 ---------------------------------------------
   void SendNpcNumber(int32_t npc);
   void SendFamily9B(int32_t sub, const std::string& text);
-  // Subs 1..70; afterwards the front scene effect is removed.
-  void SendFamily9C(int32_t sub, const std::string& payload);
+  // Subs 1..70; true when queued.
+  bool SendFamily9C(int32_t sub, const std::string& payload);
   void SendFamilyA1(int32_t sub, const std::string& payload);  // subs 1..40
   void SendFamilyA3(int32_t sub, const std::string& payload);  // subs 1..20
   void SendFamilyA4(int32_t sub, const std::string& payload);

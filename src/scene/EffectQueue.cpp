@@ -25,6 +25,7 @@
 #include "world/KongFuPictures.h"
 #include "world/LBW_KFManager.h"
 #include "world/NpcTable.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPC.h"
@@ -253,7 +254,7 @@ void Tqo_SceneCtrl::RunEffect() {
       Notice("修练中........");
       return;
     case 22:
-      if (MsgSender) MsgSender->SendEventEffect(effect.SourceEvent, effect.EffIndex);
+      if (MsgSender) MsgSender->SendEventEffect(OwnMapNo(), effect.SourceEvent, effect.EffIndex);
       PopEffect();
       return;
     case 25:

@@ -21,6 +21,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "world/ItemTable.h"
+#include "world/RoleRequests.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_Man.h"
@@ -344,7 +345,8 @@ bool TZil_EventPack::RunEventWays(int32_t event, const TEffectSource& source, bo
         return false;
       }
     }
-    if (MsgSender) MsgSender->SendEventHappened(event, PendingConditions, DecisionCheckValue(event), PendingEffects);
+    if (MsgSender)
+      MsgSender->SendEventHappened(OwnMapNo(), event, PendingConditions, DecisionCheckValue(event), PendingEffects);
     if (!fromRunEvent) EventStop = 1;
     return true;
   }
@@ -356,7 +358,7 @@ bool TZil_EventPack::RunEventWays(int32_t event, const TEffectSource& source, bo
           WriteLog(Line("TZil_EventPack.Happen1(FWaitResult: VH.MemoryNotEnough())!　account=%s", account.c_str()));
         return false;
       }
-      if (MsgSender) MsgSender->SendEventEffect(event, id);
+      if (MsgSender) MsgSender->SendEventEffect(OwnMapNo(), event, id);
     }
     if (!fromRunEvent) EventStop = 1;
     return true;

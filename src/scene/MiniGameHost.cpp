@@ -12,6 +12,7 @@
 #include "media/DataFolders.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/SceneRequests.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
@@ -182,7 +183,7 @@ void Notice(const std::string& text) {
 void Notice(const std::string& text, int32_t number) { Notice(text + std::to_string(number)); }
 
 void Report(int32_t kind, int32_t value) {
-  if (MsgSender) MsgSender->SendMiniGameResult(kind, value);
+  ReportMiniGameResult(kind, value);
 }
 
 // The difficulty of the bird game from skill 2503.

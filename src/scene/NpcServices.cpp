@@ -27,6 +27,7 @@
 #include "scene/EventRules.h"
 #include "scene/MapDecorations.h"
 #include "scene/NpcServiceHooks.h"
+#include "scene/SceneRequests.h"
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -44,6 +45,7 @@
 #include "world/FeatureListHooks.h"
 #include "world/ItemTable.h"
 #include "world/MercenaryWindowHooks.h"
+#include "world/RoleRequests.h"
 #include "world/StandardDialogHooks.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
@@ -148,7 +150,7 @@ bool LockedByKey(uint16_t item) {
 // the builder.
 constexpr int32_t kCampaignSeeds = 113465536;
 void CampaignFight(int32_t troop, int32_t field = 14, int32_t seeds = kCampaignSeeds) {
-  if (MsgSender) MsgSender->SendFightRequest(0, 1, 1, 0, field, 0, 0, troop, ProgramRandom(seeds), 0, 0);
+  if (MsgSender) MsgSender->SendFightRequest(0, 1, 1, 0, field, 0, 0, troop, ProgramRandom(seeds), 0, 0, OwnRoleId());
 }
 
 std::string Bytes(std::initializer_list<uint8_t> bytes) {
@@ -508,14 +510,14 @@ constexpr TServiceRow kServicesTo99[] = {
     {7, [](TService&) { ServiceWindowHooks.AskBankDeposit(); }},
     {8,
      [](TService&) {
-       if (MsgSender) MsgSender->SendOpenBank();
+       RequestOpenBank();
        ServiceWindowHooks.SetBankMode(0);
      }},
     {9, [](TService&) { if (Allowed()) ServiceWindowHooks.OpenBankItems(); }},
     {10,
      [](TService&) {
        if (!Allowed()) return;
-       if (MsgSender) MsgSender->SendOpenBank();
+       RequestOpenBank();
        ServiceWindowHooks.SetBankMode(1);
      }},
     {11, [](TService&) { EscortSessionHooks.HandInEscortJob(); }},
@@ -601,24 +603,24 @@ constexpr TServiceRow kServicesTo99[] = {
     {58, [](TService& s) { LeaveHome(s.Scene); }},
     {59,
      [](TService&) {
-       if (!(Dru_BoatManager && Dru_BoatManager->BoatKind == 7) && MsgSender) MsgSender->SendFamily9C(50, Bytes({0x01}));
+       if (!(Dru_BoatManager && Dru_BoatManager->BoatKind == 7) ) RequestFamily9C(50, Bytes({0x01}));
      }},
     {60,
      [](TService&) {
-       if (!(Dru_BoatManager && Dru_BoatManager->BoatKind == 7) && MsgSender) MsgSender->SendFamily9C(50, Bytes({0x02}));
+       if (!(Dru_BoatManager && Dru_BoatManager->BoatKind == 7) ) RequestFamily9C(50, Bytes({0x02}));
      }},
     {61,
      [](TService&) {
        if (!Dru_BoatManager || Dru_BoatManager->ShipAreaMarked || Dru_BoatManager->BoatKind == 7) return;
        Dru_BoatManager->MarkOwnShipArea();
-       if (MsgSender) MsgSender->SendFamily9C(50, Bytes({0x03}));
+       RequestFamily9C(50, Bytes({0x03}));
      }},
     {62,
      [](TService& s) {
        if (s.Scene.MapNumber == 9857 && CommandPanelState && CommandPanelState->SiegeFlag) return;
        if (!Dru_CtrlBoat || Dru_CtrlBoat->RequestFlag) return;
        Dru_CtrlBoat->RequestFlag = 1;
-       if (MsgSender) MsgSender->SendFamily9C(19, "");
+       RequestFamily9C(19, "");
      }},
     {63, [](TService&) { if (!InRecreationHall()) ShipService(1, 2); }},
     {64, [](TService& s) { if (!InRecreationHall()) ShipService(2, s.Scene.MapNumber == 66 ? 5 : 3); }},
@@ -1317,7 +1319,7 @@ void SeaSiege(TService& s) {
   if (s.P() == 1) {
     const uint16_t owner = OrgManager ? OrgManager->SiteHolders[9] : 0;
     if (owner != 0 && owner == own) {
-      if (MsgSender) MsgSender->SendSiegeJoin(70, "");
+      RequestSiegeJoin(70, "");
     } else {
       Notice("你不是海上总坛组织人员");
     }

@@ -14,6 +14,7 @@
 #include "scene/EventRules.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/MapRules.h"
+#include "scene/SceneRequests.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Effect.h"
@@ -23,6 +24,7 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "world/RoleRequests.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_FactionManager.h"
@@ -154,7 +156,7 @@ void Tqo_SceneCtrl::RunFightEffect(const TZil_Effect& effect, const TEffectSourc
       return;
     }
   }
-  if (MsgSender) MsgSender->SendEventEffect(effect.SourceEvent, effect.EffIndex);
+  if (MsgSender) MsgSender->SendEventEffect(OwnMapNo(), effect.SourceEvent, effect.EffIndex);
   own->StopWalking();
   FightRequestPending = 1;
   FightRequestTime = GameClockMs();
@@ -199,7 +201,7 @@ void Tqo_SceneCtrl::RequestEventFight(int32_t effectIndex, int32_t /*x*/, int32_
   const TBattleRequest& r = BattleRequest;
   if (MsgSender)
     MsgSender->SendFightRequest(0, r.Side, r.FlagB, r.OpponentKind, r.Field, r.FlagC, r.Purpose, r.Terrain, r.Seed,
-                                effectIndex, item);
+                                effectIndex, item, OwnRoleId());
 }
 
 // --- Change of map ------------------------------------------------------------------------------
@@ -215,7 +217,7 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
   if (BansPorters(d) && mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) {
     mek_HighLevelSkill->PorterValue = 0;
     mek_HighLevelSkill->PorterHired = 0;
-    if (MsgSender) MsgSender->SendHirePorter();
+    RequestHirePorter();
     Notice("此地不能雇用脚夫 脚夫功能已被取消");
   }
   if (HomeLoaded) {

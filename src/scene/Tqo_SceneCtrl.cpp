@@ -307,7 +307,7 @@ static void PlaceOnFreeSceneCell(Tqo_Man& own, bool report) {
   own.PlaceAt(x, y, own.Direction);
   if (report && MsgSender) {
     MsgSender->SendTeamState(3);
-    MsgSender->SendMove(x, y, own.Direction);
+    RequestMoveStep(x, y, own.Direction);
   }
 }
 
@@ -356,7 +356,7 @@ void Tqo_SceneCtrl::PlaceOnTileMap() {
   own->PlaceAt(nx, ny, own->Direction);
   if (MsgSender) {
     MsgSender->SendTeamState(3);
-    MsgSender->SendMove(nx, ny, own->Direction);
+    RequestMoveStep(nx, ny, own->Direction);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/ProgramRandom.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TControlBarState.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPC.h"
@@ -75,7 +76,7 @@ void TControlBarState::StartEventNpcFight(int32_t look, int32_t firstValue, int3
     if (EventSide != b.Side || !MsgSender) return;
     const int32_t battle = b.Battle + (b.Random ? ProgramRandom(2) : 0);
     MsgSender->SendFightRequest(0, 1, 1, look16 & 0xFF, 3, look16 >> 8, extra, battle, ProgramRandom(kBattleSerials),
-                                firstValue, secondValue);
+                                firstValue, secondValue, OwnRoleId());
     return;
   }
 }

@@ -10,6 +10,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "text/DGL_DirtyWord.h"
 #include "text/GameCodeTables.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
@@ -46,36 +47,37 @@ constexpr int32_t kLanternChannel = 0x0D;
 
 // --- Chat --------------------------------------------------------------------------
 
-void TGameSession::SendWorldChat(const std::string& text) {
-  if (MsgSender) MsgSender->SendChannelChat(kWorldChannel, text);
+void TGameSession::SendWorldChat(const std::string& links, const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kWorldChannel, links, text);
 }
-void TGameSession::SendShoutChat(const std::string& text) {
-  if (MsgSender) MsgSender->SendChannelChat(kShoutChannel, text);
+void TGameSession::SendShoutChat(const std::string& links, const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kShoutChannel, links, text);
 }
-void TGameSession::SendSectChat(const std::string& text) {
-  if (MsgSender) MsgSender->SendChannelChat(kSectChannel, text);
+void TGameSession::SendSectChat(const std::string& links, const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kSectChannel, links, text);
 }
-void TGameSession::SendOrgChat(const std::string& text) {
-  if (MsgSender) MsgSender->SendChannelChat(kOrgChannel, text);
+void TGameSession::SendOrgChat(const std::string& links, const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kOrgChannel, links, text);
 }
-void TGameSession::SendTeamChat(const std::string& text) {
-  if (MsgSender) MsgSender->SendChannelChat(kTeamChannel, text);
+void TGameSession::SendTeamChat(const std::string& links, const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kTeamChannel, links, text);
 }
-void TGameSession::SendLoveChat(const std::string& text) {
-  if (MsgSender) MsgSender->SendChannelChat(kLoveChannel, text);
+void TGameSession::SendLoveChat(const std::string& links, const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kLoveChannel, links, text);
 }
-void TGameSession::SendLanternChat(const std::string& text) {
-  if (MsgSender) MsgSender->SendChannelChat(kLanternChannel, text);
+void TGameSession::SendLanternChat(const std::string& links, const std::string& text) {
+  if (MsgSender) MsgSender->SendChannelChat(kLanternChannel, links, text);
 }
-void TGameSession::SendWhisperChat(int32_t target, const std::string& text) {
-  if (MsgSender) MsgSender->SendWhisper(target, text);
+void TGameSession::SendWhisperChat(int32_t target, const std::string& links, const std::string& text) {
+  if (MsgSender) MsgSender->SendWhisper(target, links, text);
 }
 
-void TGameSession::SendNearChatWithItems(const std::vector<int32_t>& listeners, const std::string& text) {
+void TGameSession::SendNearChatWithItems(const std::vector<int32_t>& listeners, const std::string& links,
+                                         const std::string& text) {
   TRequestWriter w{0x04};
   w.UInt8(static_cast<int64_t>(listeners.size()));
   for (int32_t id : listeners) w.UInt32(id);
-  w.Links().Text(text).Send();
+  w.Links(links).Text(text).Send();
 }
 
 void TGameSession::SendServiceChat(const std::string& text) {
@@ -95,9 +97,7 @@ void TGameSession::RequestNickname(const std::string& text) {
   if (MsgSender) MsgSender->SendNickname(text);
 }
 
-void TGameSession::SendMoveStep(int32_t x, int32_t y, int32_t direction) {
-  if (MsgSender) MsgSender->SendMove(x, y, direction);
-}
+void TGameSession::SendMoveStep(int32_t x, int32_t y, int32_t direction) { RequestMoveStep(x, y, direction); }
 
 void TGameSession::RequestSceneChange(int32_t map, int32_t x, int32_t y, int32_t direction) {
   if (MsgSender) MsgSender->SendChangeScene(map, x, y, direction);
@@ -108,7 +108,7 @@ void TGameSession::RequestSceneChange(int32_t map, int32_t x, int32_t y, int32_t
 void TGameSession::SendWalk(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   // A coordinate outside 16 bits drops the walk before anything changes.
   if (!Tqo_MsgSender::FitsWalkPoint(fromX, fromY, toX, toY)) return;
-  if (MsgSender) MsgSender->SendWalkPath(fromX, fromY, toX, toY);
+  RequestWalkPath(fromX, fromY, toX, toY);
   PendingWalk = false;
   LastWalkTime = GameClockMs();
 }
@@ -147,3 +147,22 @@ void TGameSession::ClearResumeState() {
   Resume.Shortcuts = kept.Shortcuts;
 }
 
+// --- Requests with a step of the session's records ------------------------------------
+
+void RequestMoveStep(int32_t x, int32_t y, int32_t direction) {
+  if (MsgSender && MsgSender->SendMove(x, y, direction) && Session) Session->ClearPendingWalk();
+}
+
+void RequestPetBank(int32_t kind, const std::string& entries, int32_t amount) {
+  if (!MsgSender) return;
+  // The reply's handler reads back what went out.
+  if (Session && kind == Tqo_MsgSender::kPetBankPut) Session->PetBankPutText = entries;
+  else if (Session && kind == Tqo_MsgSender::kPetBankTake) Session->PetBankTakeText = entries;
+  MsgSender->SendPetBank(kind, entries, amount);
+}
+
+void RequestPetErrand(int32_t kind, int32_t player, const std::string& entries) {
+  constexpr int32_t kLastKindWithEntries = 5;
+  if (MsgSender && MsgSender->SendPetErrand(kind, player, entries) && kind <= kLastKindWithEntries && Session)
+    Session->PetErrandText = entries;
+}

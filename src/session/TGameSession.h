@@ -67,15 +67,17 @@ class TGameSession {
   TGameSession& operator=(const TGameSession&) = delete;
 
   // --- Chat requests ------------------------------------------------------------
-  void SendWorldChat(const std::string& text);
-  void SendShoutChat(const std::string& text);
-  void SendSectChat(const std::string& text);
-  void SendOrgChat(const std::string& text);
-  void SendTeamChat(const std::string& text);
-  void SendLoveChat(const std::string& text);
-  void SendLanternChat(const std::string& text);
-  void SendWhisperChat(int32_t target, const std::string& text);
-  void SendNearChatWithItems(const std::vector<int32_t>& listeners, const std::string& text);
+  // Each carries `links`, the item-link block of the chat editor the text
+  // was typed in (a lone 0 for none), before the text.
+  void SendWorldChat(const std::string& links, const std::string& text);
+  void SendShoutChat(const std::string& links, const std::string& text);
+  void SendSectChat(const std::string& links, const std::string& text);
+  void SendOrgChat(const std::string& links, const std::string& text);
+  void SendTeamChat(const std::string& links, const std::string& text);
+  void SendLoveChat(const std::string& links, const std::string& text);
+  void SendLanternChat(const std::string& links, const std::string& text);
+  void SendWhisperChat(int32_t target, const std::string& links, const std::string& text);
+  void SendNearChatWithItems(const std::vector<int32_t>& listeners, const std::string& links, const std::string& text);
   void SendServiceChat(const std::string& text);
   void SendCallForHelp(const std::vector<int32_t>& ids);
   void RequestNickname(const std::string& text);
@@ -229,6 +231,20 @@ class TGameSession {
 
 // The session; made and freed with the stage controller.
 extern TGameSession* Session;
+
+// The requests that go with a step of the session's records: the model
+// routines around their builders (requests/Tqo_MsgSender.h). Each sends
+// nothing without the message sender; the session may be missing.
+//
+// A move step [07 01]; once accepted it is the walk target, and the pending
+// walk is dropped.
+void RequestMoveStep(int32_t x, int32_t y, int32_t direction);
+// The pet-bank request; the entries of a put (28) or a take (29) are kept
+// first, for the reply's handler.
+void RequestPetBank(int32_t kind, const std::string& entries, int32_t amount);
+// The pet errand [97 1E]; once accepted, the entries of kinds 1..5 are kept
+// for the reply's handler.
+void RequestPetErrand(int32_t kind, int32_t player, const std::string& entries);
 
 // What model steps ask of the session controller; the stage controller
 // sets them when it is made and clears them when it goes.

@@ -22,6 +22,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/GameMasterCommands.h"
 #include "session/TProgramSettings.h"
 #include "shell/ServerClock.h"
 #include "shell/TForm1.h"
@@ -75,7 +76,7 @@ void TForm1::DXTimer1Timer(int /*lagCount*/) {
     if (ProgramSettings->GmRepeatOn == 1 && interval > 0 &&
         GmTimer->IntervalPassed(static_cast<int32_t>(std::min<int64_t>(interval * kMsPerMinute, INT32_MAX))) &&
         MsgSender)
-      MsgSender->SendGmCommand(GMForm->RepeatTarget, kGmRepeatCommand);
+      RequestGmCommand(GMForm->RepeatTarget, kGmRepeatCommand, GMForm->RememberedText);
   }
 
   if (StageCtrl) StageCtrl->Tick();

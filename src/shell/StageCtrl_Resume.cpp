@@ -26,6 +26,7 @@
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
+#include "world/RoleRequests.h"
 #include "world/TextFilters.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
@@ -397,7 +398,7 @@ void Tqo_StageCtrl::AnswerComboSkillInvite(bool ok, int32_t inviter) {
   constexpr int32_t kAnswerKind = 6, kEndKind = 10;
   if (!MsgSender) return;
   if (ok) {
-    MsgSender->SendFightRequest(0, 1, 1, 0, 9, 1, 3, 11002, ProgramRandom(99999), 0, 0);
+    MsgSender->SendFightRequest(0, 1, 1, 0, 9, 1, 3, 11002, ProgramRandom(99999), 0, 0, OwnRoleId());
     if (SceneCtrl) SceneCtrl->FightRequestPending = 1;
     MsgSender->SendComboSkillRequest(kAnswerKind, Int32ToBytes(static_cast<uint32_t>(inviter)) + '\x01');
     return;

@@ -9,6 +9,7 @@
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/Tqo_GameSet.h"
+#include "shell/CommandLine.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/DGL_DirtyWord.h"
@@ -50,7 +51,7 @@ void Tqo_StageCtrl::ConnectAndLogin(const std::string& account, const std::strin
 void Tqo_StageCtrl::Relogin(const std::string& account, const std::string& password) {
   ReplaceSecret(Session->Account, account);
   ReplaceSecret(Password, password);
-  if (MsgSender) MsgSender->SendLogin(Session->Account, Password);
+  if (MsgSender) MsgSender->SendLogin(Session->Account, Password, LauncherValues.account);
   Connecting = true;
   ConnectStartTime = GameClockMs();
 }
@@ -61,7 +62,7 @@ void Tqo_StageCtrl::OnConnected() {
   Commute->PriorityQueue.clear();
   Connecting = false;
   Commute->Connected = true;
-  if (MsgSender) MsgSender->SendLogin(Session->Account, Password);
+  if (MsgSender) MsgSender->SendLogin(Session->Account, Password, LauncherValues.account);
 }
 
 // --- Socket events --------------------------------------------------------------------

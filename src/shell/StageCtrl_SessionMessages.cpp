@@ -28,6 +28,7 @@
 #include "net/WireTables.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
@@ -590,7 +591,7 @@ void Tqo_StageCtrl::OnSceneReady() {
   // A member of a walking group tells the server where it stands.
   if (const Tqo_Man* own = OwnMan(); own && own->Group && !own->GroupLeader && MsgSender) {
     MsgSender->SendTeamState(3);
-    MsgSender->SendMove(own->X(), own->Y(), own->Direction);
+    RequestMoveStep(own->X(), own->Y(), own->Direction);
   }
   // A running activity of the last session starts again.
   ResumeActivity();

@@ -24,6 +24,7 @@
 #include "windows/SparCallbacks.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_HunterManager.h"
 #include "world/Tqo_Man.h"
@@ -89,10 +90,10 @@ void SendFight(int32_t target, uint8_t kind, uint8_t playerFlag, uint8_t subKind
   const Tqo_SceneCtrl::TBattleRequest& r = SceneCtrl->BattleRequest;
   if (npcNumber >= 0)
     MsgSender->SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, id, npcNumber,
-                                0, 0);
+                                0, 0, OwnRoleId());
   else
     MsgSender->SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, r.Terrain,
-                                r.Seed, 0, 0);
+                                r.Seed, 0, 0, OwnRoleId());
 }
 
 bool EscortExpTooLow() {

@@ -12,6 +12,7 @@
 #include "games/model/DiceGames.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
+#include "scene/SceneRequests.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
@@ -433,8 +434,8 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
         mek_HighLevelSkill->PorterHired = 0;
         mek_HighLevelSkill->PorterValue = 0;
         mek_HighLevelSkill->PorterEntries = {};
-        // The request's sender adds "脚夫功能已取消" itself.
-        if (MsgSender) MsgSender->SendHirePorter();
+        // The request's routine adds "脚夫功能已取消" itself.
+        RequestHirePorter();
         Notice("成功取消雇用脚夫");
       }
       return true;

@@ -38,6 +38,7 @@
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_NewInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "world/RoleRequests.h"
 #include "world/TRole_SyncInfo.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
@@ -292,5 +293,5 @@ void Tqo_CommandForm::TradeClick() {
   const auto* target = MenuHandler ? dynamic_cast<const Tqo_Man*>(MenuHandler->HoverObject) : nullptr;
   if (!target) return;
   const int32_t id = target->ClickTargetId();
-  if (id > 0 && MsgSender) MsgSender->SendTradeRequest(id);
+  if (id > 0 && MsgSender) MsgSender->SendTradeRequest(id, OwnRoleId());
 }

@@ -140,9 +140,9 @@ std::vector<int32_t> ListenersInView() {
 // for the map characters to show speech.
 void SendNearChat(const std::string& text) {
   if (Role && Role->CoachId != 0 && Dru_CartManager && Dru_CartManager->CabinFlag) {
-    if (MsgSender) MsgSender->SendNearChat(Dru_CartManager->FellowPassengers() + text);
+    if (MsgSender) MsgSender->SendNearChat(ChatLinkBlock(), Dru_CartManager->FellowPassengers() + text);
   } else if (Session) {
-    Session->SendNearChatWithItems(ListenersInView(), text);
+    Session->SendNearChatWithItems(ListenersInView(), ChatLinkBlock(), text);
   }
 }
 
@@ -151,6 +151,11 @@ void SendWcgChat(int32_t channel, const std::string& text) {
 }
 
 }  // namespace
+
+std::string ChatLinkBlock() {
+  if (ControlForm && ControlForm->ChatEditor) return EditorItemLinks(*ControlForm->ChatEditor);
+  return std::string(1, '\0');
+}
 
 // --- Forbidden words ----------------------------------------------------------------------
 
@@ -227,7 +232,7 @@ bool Tqo_ControlForm::WhisperRule(const std::string& text, const std::string& up
   }
   const std::string sent = FilterDirtyWords(text, upper);
   if (wcg) TRequestWriter{0x31, 0x2F}.Int32(WhisperTargetId).Text(sent).Send();
-  else if (Session) Session->SendWhisperChat(WhisperTargetId, sent);
+  else if (Session) Session->SendWhisperChat(WhisperTargetId, ChatLinkBlock(), sent);
   Echo("<密>" + OwnName() + "->" + target->Name() + ": " + text, kWhisperKind, wcg);
   if (!GameSet || !GameSet->WhisperOpen()) Notice(kWhisperClosedText);
   return true;
@@ -239,7 +244,7 @@ bool Tqo_ControlForm::RunNormalChannel(const std::string& text, const std::strin
   switch (SelectedChannel()) {
     case kWorld:
       if (!PublicChatAllowed || !RepeatRuleAllows(text)) return false;
-      if (Session) Session->SendWorldChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendWorldChat(ChatLinkBlock(), FilterDirtyWords(text, upper));
       Echo("<全>" + name + ": " + text, kWorldKind, false);
       return true;
     case kWhisper:
@@ -254,18 +259,18 @@ bool Tqo_ControlForm::RunNormalChannel(const std::string& text, const std::strin
         Notice(kNoDrinkText);
         return true;
       }
-      if (Session) Session->SendSectChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendSectChat(ChatLinkBlock(), FilterDirtyWords(text, upper));
       Echo("<门>" + name + ": " + text, kSectKind, false);
       PayDrink(kDrinkOfChannel);
       return true;
     case kOrganisation:
       if (!PublicChatAllowed || !own || own->OrgId == 0) return false;
-      if (Session) Session->SendOrgChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendOrgChat(ChatLinkBlock(), FilterDirtyWords(text, upper));
       Echo("<组>" + name + ": " + text, kOrganisationKind, false);
       return true;
     case kTeam:
       if (!PublicChatAllowed || !Role || !Role->Team.InTeam) return false;
-      if (Session) Session->SendTeamChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendTeamChat(ChatLinkBlock(), FilterDirtyWords(text, upper));
       Echo("<队>" + name + ": " + text, kTeamKind, false);
       return true;
     case kFriends: {
@@ -277,7 +282,7 @@ bool Tqo_ControlForm::RunNormalChannel(const std::string& text, const std::strin
         return true;
       }
       // Sends nothing while none of the talk friends is online.
-      if (MsgSender) MsgSender->SendSpecialChat(FilterDirtyWords(text, upper));
+      if (MsgSender) MsgSender->SendSpecialChat(ChatPartnerIds(), ChatLinkBlock(), FilterDirtyWords(text, upper));
       Echo("<友>" + name + ": " + text, kFriendsKind, false);
       return true;
     }
@@ -287,7 +292,7 @@ bool Tqo_ControlForm::RunNormalChannel(const std::string& text, const std::strin
       return true;
     case kShout:
       if (!PublicChatAllowed) return false;
-      if (Session) Session->SendShoutChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendShoutChat(ChatLinkBlock(), FilterDirtyWords(text, upper));
       Echo("<仙>" + name + ": " + text, kShoutKind, true);
       return true;
     default:
@@ -306,7 +311,7 @@ bool Tqo_ControlForm::RunContestChannel(const std::string& text, const std::stri
         return true;
       }
       if (!RepeatRuleAllows(text)) return false;
-      if (Session) Session->SendWorldChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendWorldChat(ChatLinkBlock(), FilterDirtyWords(text, upper));
       Echo("<全>" + name + ": " + text, kWorldKind, false);
       if (drinkCounts) PayDrink(kDrinkOfContestWorld);
       return true;
@@ -321,12 +326,12 @@ bool Tqo_ControlForm::RunContestChannel(const std::string& text, const std::stri
         Notice(kNoDrinkText);
         return true;
       }
-      if (Session) Session->SendOrgChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendOrgChat(ChatLinkBlock(), FilterDirtyWords(text, upper));
       Echo("<组>" + name + ": " + text, kOrganisationKind, false);
       return true;
     }
     case kTeam:
-      if (Session) Session->SendTeamChat(FilterDirtyWords(text, upper));
+      if (Session) Session->SendTeamChat(ChatLinkBlock(), FilterDirtyWords(text, upper));
       Echo("<队>" + name + ": " + text, kTeamKind, false);
       return true;
     case kWhisper:

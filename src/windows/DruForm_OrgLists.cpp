@@ -9,6 +9,7 @@
 #include "core/NetCommon.h"
 #include "core/TextUtils.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/SceneRequests.h"
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TNoteLog.h"
 #include "ui/TDru_ScrollBar.h"
@@ -152,9 +153,9 @@ void TDru_Form::HarbourChoice(int32_t line) {
   constexpr int32_t kTrade = 0x42;
   if (line == 1) {
     Tags1.push_back(kHarbourTag);
-    if (MsgSender) MsgSender->SendFamily9C(kBuyShip, {});
+    RequestFamily9C(kBuyShip, {});
   } else if (line == 2) {
-    if (MsgSender) MsgSender->SendFamily9C(kTrade, {});
+    RequestFamily9C(kTrade, {});
   }
 }
 

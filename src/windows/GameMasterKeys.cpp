@@ -7,6 +7,8 @@
 #include "core/TextUtils.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/SceneRequests.h"
+#include "session/GameMasterCommands.h"
 #include "session/TProgramSettings.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBW_GMForm.h"
@@ -64,24 +66,24 @@ bool TGameMasterKeys::RepeatLastCommand() {
   if (!MsgSender) return true;
   const auto player = static_cast<int32_t>(last.PlayerId);
   switch (last.Command) {
-    case kJailCommand: MsgSender->SendGmItemCommand(player, last.Command, last.Count); break;
-    case kLockCommand: MsgSender->SendGmItemCommand(player, last.Command, last.Number); break;
-    case kGiveItemCommand: MsgSender->SendGmGiveItem(player, last.Command, last.Number, last.Count); break;
+    case kJailCommand: RequestGmItemCommand(player, last.Command, last.Count); break;
+    case kLockCommand: RequestGmItemCommand(player, last.Command, last.Number); break;
+    case kGiveItemCommand: RequestGmGiveItem(player, last.Command, last.Number, last.Count); break;
     case kDisplaySwitchCommand: break;  // a switch of the game master's own screen: nothing to send
-    default: MsgSender->SendGmTextCommand(player, last.Command, last.Text); break;
+    default: RequestGmTextCommand(player, last.Command, last.Text); break;
   }
   return true;
 }
 
 bool TGameMasterKeys::RepeatJump() {
   if (!IsGameMaster() || !GMForm) return false;
-  if (GMForm->JumpTarget != 0 && MsgSender) MsgSender->SendGmCommand(GMForm->JumpTarget, kJumpCommand);
+  if (GMForm->JumpTarget != 0 && MsgSender) RequestGmCommand(GMForm->JumpTarget, kJumpCommand, GMForm->RememberedText);
   return true;
 }
 
 bool TGameMasterKeys::SendHqScene() {
   if (!IsGameMaster() || VH_Fight) return false;
-  if (MsgSender) MsgSender->SendGmHqScene();
+  RequestGmHqScene();
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/ItemTable.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -59,7 +60,7 @@ void Target(uint16_t tool) {
 }
 
 void SendTool(uint16_t tool) {
-  if (MsgSender) MsgSender->SendUseItemOnTarget(tool, kWorkTarget, kWorkKey);
+  RequestUseItemOnTarget(tool, kWorkTarget, kWorkKey);
   if (Role) Role->BeginSecondTargeting(tool, kWorkTarget, kWorkKey);
 }
 
@@ -174,7 +175,7 @@ void ToolKindChoice(int32_t line) {
       if (first) {
         HoldWorkTool(45011);
         OpenRecipeWindow(45011);
-        if (MsgSender) MsgSender->SendUseItemOnTarget(45011, kWorkTarget, kWorkKey);
+        RequestUseItemOnTarget(45011, kWorkTarget, kWorkKey);
       } else {
         SendTool(45012);
       }
@@ -186,7 +187,7 @@ void ToolKindChoice(int32_t line) {
       if (first) {
         HoldWorkTool(45006);
         OpenCategoryChooser(45006);
-        if (MsgSender) MsgSender->SendUseItemOnTarget(45006, kWorkTarget, kWorkKey);
+        RequestUseItemOnTarget(45006, kWorkTarget, kWorkKey);
       }
       break;
     case 6:

@@ -18,3 +18,8 @@ class LBWTransmigration : public Tqo_Form {
 };
 
 extern LBWTransmigration* Transmigration;
+
+// The reincarnation request [8D] with the window's seven values and the
+// variant of `kind`; nothing while the window is closed or without the
+// message sender.
+void RequestReincarnation(int32_t kind);

@@ -1,6 +1,7 @@
 #include "windows/SceneEffectMenus.h"
 
 #include "requests/Tqo_MsgSender.h"
+#include "scene/SceneRequests.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -85,9 +86,9 @@ void SiegeSideChoice(int32_t line) {
       ChoiceNotice("幽灵快艇不能参战");
       return;
     }
-    if (MsgSender) MsgSender->SendSiegeJoin(kSiegeJoin, std::string(1, '\x02'));
+    RequestSiegeJoin(kSiegeJoin, std::string(1, '\x02'));
   } else if (line == 2) {
-    if (MsgSender) MsgSender->SendSiegeJoin(kSiegeJoin, std::string(1, '\x01'));
+    RequestSiegeJoin(kSiegeJoin, std::string(1, '\x01'));
   }
 }
 

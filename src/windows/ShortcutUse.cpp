@@ -49,6 +49,7 @@
 #include "world/ItemTable.h"
 #include "world/ItemUseLimits.h"
 #include "world/LBW_KFManager.h"
+#include "world/RoleRequests.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
@@ -171,7 +172,7 @@ void TShortcutUse::ToolInUse(bool heldSlot) {
 }
 
 void TShortcutUse::ToolSend() {
-  if (MsgSender) MsgSender->SendUseItemOnTarget(Item, Serial, Key);
+  RequestUseItemOnTarget(Item, Serial, Key);
   ToolStateZero();
 }
 
@@ -461,7 +462,7 @@ TShortcutCase AncientAttributes44097(TShortcutUse&) {
 TShortcutCase TargetTool(TShortcutUse& u) {
   if (u.Find()) {
     u.ToolInUse(true);
-    if (MsgSender) MsgSender->SendUseItemOnTarget(u.Item, u.Serial, u.Key);
+    RequestUseItemOnTarget(u.Item, u.Serial, u.Key);
     if (Cursor) Cursor->ToolMode = 1;
     Role->BeginSecondTargeting(u.Item, static_cast<int16_t>(u.Serial), u.Key);
   }
@@ -1632,6 +1633,6 @@ void Tqo_ShortCutImage::OnPlaceScroll(int32_t line) {
         if (Role) Role->OnRememberPlaceAnswer(ok, tag);
       }, ControlForm);
   } else if (line == 2 && MsgSender) {
-    MsgSender->SendFamily99Value(32, 0);
+    RequestFamily99Value(32, 0);
   }
 }

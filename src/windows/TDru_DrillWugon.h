@@ -28,3 +28,8 @@ class TDru_DrillWugon : public Tqo_Form {
 };
 
 extern TDru_DrillWugon* Dru_DrillWugon;
+
+// The self-practice request [63] with the window's practice value (0 while
+// it is closed); once queued with a practice, the window closes. Nothing
+// without the message sender.
+void RequestSelfPractice(int32_t skill, int32_t mode);

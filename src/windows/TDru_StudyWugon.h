@@ -37,3 +37,8 @@ class TDru_StudyWugon : public Tqo_Form {
 };
 
 extern TDru_StudyWugon* Dru_StudyWugon;
+
+// The study request [5E] and the learn-from-teacher request [99 12]; each
+// sends nothing while the window is closed or without the message sender.
+void RequestStudySkill(int32_t teacher, int32_t skill, int32_t amount);
+void RequestLearnFromTeacher(int32_t teacher, int32_t skill, int32_t amount);

@@ -8,6 +8,7 @@
 #include "core/GameTickMs.h"
 #include "games/windows/TableGameWindows.h"
 #include "platform/Input.h"
+#include "requests/Tqo_MsgSender.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/TInputFilter.h"
 #include "ui/TWindowLayout.h"
@@ -576,4 +577,9 @@ std::string Tqo_ControlForm::GameDateText(int32_t month, int32_t day, int32_t sh
   text += shichen >= 0 && shichen < 12 ? kShichen[shichen] : "";
   text += "时 " + Decimal(ke) + "刻";
   return text;
+}
+
+void RequestLottoIssue(int32_t issue) {
+  if (MsgSender && MsgSender->SendLottoIssue(issue) && ControlForm)
+    ControlForm->LottoIssue = static_cast<uint16_t>(issue);
 }

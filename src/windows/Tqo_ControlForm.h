@@ -276,3 +276,11 @@ class Tqo_ControlForm : public Tqo_Form {
 };
 
 extern Tqo_ControlForm* ControlForm;
+
+// The item-link block the chat requests carry (TRequestWriter::Links): the
+// links of the bar's chat editor, or a lone 0 without the bar or its editor.
+std::string ChatLinkBlock();
+
+// The lotto issue request [A2 1D]; once accepted, the issue is the bar's
+// LottoIssue. Nothing without the message sender.
+void RequestLottoIssue(int32_t issue);

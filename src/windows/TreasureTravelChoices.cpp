@@ -17,6 +17,7 @@
 #include "windows/ThirdRebirthRules.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/RoleChoices.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_Role.h"
 #include "world/Tqo_RoleAnswers.h"
 
@@ -138,7 +139,9 @@ void PuppetConfirmed(bool yes, int32_t tag) {
   TDru_Form& d = *Dru_Form;
   if (tag >= 12 && tag <= 17 && d.UserValue1 != -1) {
     if (Role) Role->UseBagItem(3, d.UserValue1, 0);
-    if (MsgSender) MsgSender->SendFightRequest(0, 1, 1, 0, 3, 0, 0, tag + kPuppetBattleBase, ProgramRandom(99999), 0, 0);
+    if (MsgSender)
+      MsgSender->SendFightRequest(0, 1, 1, 0, 3, 0, 0, tag + kPuppetBattleBase, ProgramRandom(99999), 0, 0,
+                                  OwnRoleId());
     d.UserValue1 = 0;
   }
   d.LineData.clear();

@@ -17,6 +17,7 @@
 #include "media/TRect.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
+#include "scene/SceneRequests.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -53,7 +54,7 @@ enum class TWalkKind : uint8_t {
 bool InWordRange(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x <= 65535 && y <= 65535; }
 
 void SendShipPosition(int32_t x, int32_t y) {
-  if (MsgSender) MsgSender->SendFamily9C(46, Int16ToBytes(static_cast<uint32_t>(x)) + Int16ToBytes(static_cast<uint32_t>(y)));
+  RequestFamily9C(46, Int16ToBytes(static_cast<uint32_t>(x)) + Int16ToBytes(static_cast<uint32_t>(y)));
 }
 
 // One leg of the own character to (x, y), reported.

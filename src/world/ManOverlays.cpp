@@ -338,7 +338,7 @@ void Tqo_Man::WatchStallForGm() {
   }
   if (IsOwn() || VH->WatchedId == Id) return;
   VH->WatchedId = Id;
-  if (MsgSender) MsgSender->SendGmWatch(2, Id);
+  RequestGmWatch(2, Id);
 }
 
 void Tqo_Man::DrawNames(int32_t viewLeft, int32_t viewTop) {

@@ -27,6 +27,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/KongFuPictures.h"
+#include "world/RoleRequests.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -182,7 +183,7 @@ void Tqo_Man::UpdateTeleport() {
     TeleportFrame2 = static_cast<uint8_t>(step < k->Frames ? step : k->Frames);
     if (TeleportFrame2 >= k->Frames) {
       if (own && Role && !Role->TeleportArrived) {
-        if (MsgSender) MsgSender->SendFamily99Value(k->RequestSub, k->RequestSub == 30 ? Role->FamilyValue : 0);
+        if (MsgSender) RequestFamily99Value(k->RequestSub, k->RequestSub == 30 ? Role->FamilyValue : 0);
         Role->TeleportArrived = 1;
         if (Cursor && Cursor->PendingShortcut != Tqo_Cursor::kNoShortcut) Role->ClearShortcut(Cursor->PendingShortcut);
       }

@@ -16,6 +16,7 @@
 #include "windows/TZil_ComChooseForm2.h"
 #include "world/FeatureListHooks.h"
 #include "world/NpcRules.h"
+#include "world/RoleRequests.h"
 #include "world/TMapClick.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_Role.h"
@@ -153,7 +154,7 @@ void Tqo_NPC::DoSelect() {
       const Tqo_SceneCtrl::TBattleRequest& r = SceneCtrl->BattleRequest;
       if (MsgSender)
         MsgSender->SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, KindId,
-                                    Number, 0, 0);
+                                    Number, 0, 0, OwnRoleId());
     }
   } else if (cursorKind == 25) {
     if (WithinWorkshopReach(KindId)) {

@@ -13,6 +13,7 @@
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/ItemTable.h"
+#include "world/RoleRequests.h"
 #include "world/StandardDialogHooks.h"
 #include "world/TeleportPlaces.h"
 #include "world/Tqo_Man.h"
@@ -234,7 +235,7 @@ void Tqo_Role::OnTeleportPlaceChosen(bool ok, const std::string& name, int32_t k
     Refuse("您无法传送到此处");
     return;
   }
-  if (qo_Mans && qo_Mans->IndexOfId(RoleId) >= 0 && MsgSender) MsgSender->SendFamily99Value(kTravelGo, kind);
+  if (qo_Mans && qo_Mans->IndexOfId(RoleId) >= 0 && MsgSender) RequestFamily99Value(kTravelGo, kind);
 }
 
 void Tqo_Role::OnRememberPlaceAnswer(bool ok, int32_t tag) {
@@ -243,8 +244,8 @@ void Tqo_Role::OnRememberPlaceAnswer(bool ok, int32_t tag) {
     return;
   }
   if (!MsgSender) return;
-  if (tag == 1) MsgSender->SendFamily99Value(kTravelRemember, 0);
-  else if (tag == 2) MsgSender->SendFamily99Value(kTravelGo, 2);
+  if (tag == 1) RequestFamily99Value(kTravelRemember, 0);
+  else if (tag == 2) RequestFamily99Value(kTravelGo, 2);
 }
 
 void Tqo_Role::OnMarriageConfirm(bool ok, int32_t tag) {

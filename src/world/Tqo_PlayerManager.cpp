@@ -7,6 +7,7 @@
 #include "net/TPayloadReader.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "session/Tqo_GameSet.h"
 #include "world/NameCharRules.h"
 #include "world/TDru_ChildManager.h"
 #include "world/Tqo_FactionManager.h"
@@ -281,4 +282,18 @@ Tqo_Player* OwnPlayer() {
   if (!PlayerManager) return nullptr;
   const int32_t own = Role ? Role->RoleId : Session ? Session->OwnId : 0;
   return PlayerManager->PlayerOfId(own);
+}
+
+std::vector<int32_t> ChatPartnerIds() {
+  constexpr size_t kMaxPartners = 255;
+  const char kChatPartnerTag[] = "“";
+  std::vector<int32_t> ids;
+  if (!GameSet || !PlayerManager) return ids;
+  for (size_t i = 0; i < GameSet->FriendNames.size() && i < GameSet->FriendTags.size() && ids.size() < kMaxPartners;
+       ++i) {
+    if (GameSet->FriendTags[i] != kChatPartnerTag) continue;
+    const Tqo_Player* player = PlayerManager->PlayerAt(PlayerManager->IndexOfName(GameSet->FriendNames[i]));
+    if (player) ids.push_back(player->Id);
+  }
+  return ids;
 }

@@ -252,3 +252,8 @@ extern Tqo_PlayerManager* PlayerManager;
 
 // The own character's record in the directory, nil when there is none.
 Tqo_Player* OwnPlayer();
+
+// The ids of the known players whom the options' friend list marks as chat
+// partners (tag "“"), in the list's order and at most 255: whom the friends
+// chat [04 FF] goes to. None without the options or the directory.
+std::vector<int32_t> ChatPartnerIds();

@@ -7,6 +7,7 @@
 #include "core/Timers.h"
 #include "platform/Files.h"
 #include "platform/TcpSocket.h"
+#include "session/GameMasterCommands.h"
 
 namespace request_test {
 namespace {
@@ -34,37 +35,37 @@ class JailLog : public ::testing::Test {
 
 TEST_F(JailLog, LineWrittenAfterTheRequestIsQueued) {
   dir.Write("Server.ini", "Other,10.0.0.1\r\nSouth Hall,127.0.0.1\r\nLast,127.0.0.1\r\n");
-  world.Sender().SendGmJail(5001, 10, 3);
+  RequestGmJail(5001, 10, 3);
   EXPECT_EQ(world.TakeQueued().size(), 1u);
   EXPECT_EQ(dir.Read("ROV_GM_Prison.txt"), Line("South Hall", 5001, 3));
   EXPECT_EQ(world.Sender().ServerListCount, 3);
 
-  world.Sender().SendGmJail(5002, 10, 7);  // appended
+  RequestGmJail(5002, 10, 7);  // appended
   EXPECT_EQ(dir.Read("ROV_GM_Prison.txt"), Line("South Hall", 5001, 3) + Line("South Hall", 5002, 7));
 }
 
 TEST_F(JailLog, ServerNameOfALineStartingWithTheAddressIsEmpty) {
   dir.Write("SERVER.INI", "127.0.0.1 main\n");
-  world.Sender().SendGmJail(5001, 10, 3);
+  RequestGmJail(5001, 10, 3);
   EXPECT_EQ(dir.Read("ROV_GM_Prison.txt"), Line("", 5001, 3));
 }
 
 TEST_F(JailLog, NoMatchingServerLeavesTheNameEmpty) {
   dir.Write("SERVER.INI", "Other,10.0.0.1\n");
-  world.Sender().SendGmJail(5001, 10, 3);
+  RequestGmJail(5001, 10, 3);
   EXPECT_EQ(dir.Read("ROV_GM_Prison.txt"), Line("", 5001, 3));
 }
 
 TEST_F(JailLog, OnlyTheLoggingGameMastersWriteIt) {
   dir.Write("SERVER.INI", "South,127.0.0.1\n");
   Role->RoleId = 110;
-  world.Sender().SendGmJail(5001, 10, 3);
+  RequestGmJail(5001, 10, 3);
   EXPECT_EQ(world.TakeQueued().size(), 1u);
   EXPECT_FALSE(platform::FileExists(dir.File("ROV_GM_Prison.txt")));
 }
 
 TEST_F(JailLog, MissingServerListQueuesTheRequestButWritesNoLine) {
-  world.Sender().SendGmJail(5001, 10, 3);
+  RequestGmJail(5001, 10, 3);
   EXPECT_EQ(world.TakeQueued().size(), 1u);
   EXPECT_EQ(dir.Read("ROV_GM_Prison.txt"), "");  // created empty, no line
 }
@@ -73,18 +74,18 @@ TEST_F(JailLog, ServerListOfMoreThan10001LinesWritesNoLine) {
   std::string list;
   for (int i = 0; i < 10002; ++i) list += "s" + std::to_string(i) + ",127.0.0.1\n";
   dir.Write("SERVER.INI", list);
-  world.Sender().SendGmJail(5001, 10, 3);
+  RequestGmJail(5001, 10, 3);
   EXPECT_EQ(world.TakeQueued().size(), 1u);
   EXPECT_EQ(dir.Read("ROV_GM_Prison.txt"), "");
 
   dir.Write("SERVER.INI", list.substr(0, list.rfind("s10001")));  // exactly 10001 lines
-  world.Sender().SendGmJail(5001, 10, 3);
+  RequestGmJail(5001, 10, 3);
   EXPECT_EQ(dir.Read("ROV_GM_Prison.txt"), Line("s0", 5001, 3));
 }
 
 TEST_F(JailLog, RefusedJailCommandWritesNothing) {
   dir.Write("SERVER.INI", "South,127.0.0.1\n");
-  world.Sender().SendGmJail(5001, 10, 300);  // days beyond a byte
+  RequestGmJail(5001, 10, 300);  // days beyond a byte
   EXPECT_TRUE(world.TakeQueued().empty());
   EXPECT_FALSE(platform::FileExists(dir.File("ROV_GM_Prison.txt")));
 }

@@ -93,7 +93,7 @@ TEST(MessageSender, LoginRequest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.account);
     LauncherValues.account = c.launcherAccount;
-    world.Sender().SendLogin(c.account, c.password);
+    world.Sender().SendLogin(c.account, c.password, LauncherValues.account);
     std::vector<std::string> q = world.TakeQueued();
     ASSERT_EQ(q.size(), 1u);
     EXPECT_EQ(ToHex(q[0]),
@@ -115,7 +115,7 @@ TEST(MessageSender, AccountsAndPasswordsCarryEveryByteLowered) {
     std::function<void(Tqo_MsgSender&)> send;
     std::string expected;
   } cases[] = {
-      {"[01] login", [&](Tqo_MsgSender& s) { s.SendLogin(text, text); },
+      {"[01] login", [&](Tqo_MsgSender& s) { s.SendLogin(text, text, LauncherValues.account); },
        "[01 00] + [03 00 B5 61 61] + [03 00 B5 61 61] + str \"" + version + "\""},
       {"[14] password change", [&](Tqo_MsgSender& s) { s.SendChangePassword(text, text, text); },
        "[14] + [03 00 B5 61 61] + [03 00 B5 61 61] + [03 00 B5 61 61]"},

@@ -1,9 +1,11 @@
 // The bytes of the requests 0x02-0x63: chat, movement, items, states,
 // teams, fights, bank, auction, mail, escort agency and organisations.
 #include "RequestTestSupport.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/TDru_DrillWugon.h"
+#include "world/RoleRequests.h"
 
 namespace request_test {
 namespace {
@@ -14,14 +16,14 @@ TEST(RequestBytes, ChatMovementAndItems) {
   const std::vector<TMemberPlace> two = {{7, 30, 40}, {8, 50, 60}};
   const std::vector<TMemberPlace> seven(7, TMemberPlace{7, 30, 40});
   RunRequestCases({
-      {"[02] channel chat carries the editor's links", [](S& s) { s.SendChannelChat(1, "hi"); },
+      {"[02] channel chat carries the editor's links", [](S& s) { s.SendChannelChat(1, ChatLinkBlock(), "hi"); },
        "[02] + uint8 1 + links + text \"hi\""},
       {"[02 FF] server address, empty while not connected", [](S& s) { s.SendServerAddress(); }, "[02 FF]"},
-      {"[03] whisper", [](S& s) { s.SendWhisper(77, "yo"); }, "[03] + uint32 77 + links + text \"yo\""},
-      {"[03] negative target refused", [](S& s) { s.SendWhisper(-1, "yo"); }, ""},
-      {"[04] near chat", [](S& s) { s.SendNearChat("x"); }, "[04] + links + text \"x\""},
+      {"[03] whisper", [](S& s) { s.SendWhisper(77, ChatLinkBlock(), "yo"); }, "[03] + uint32 77 + links + text \"yo\""},
+      {"[03] negative target refused", [](S& s) { s.SendWhisper(-1, ChatLinkBlock(), "yo"); }, ""},
+      {"[04] near chat", [](S& s) { s.SendNearChat(ChatLinkBlock(), "x"); }, "[04] + links + text \"x\""},
       {"[04 FF] friends chat: marked friends found among the players",
-       [](S& s) { s.SendSpecialChat("t"); }, "[04 FF] + uint8 2 + uint32 11 + uint32 44 + links + text \"t\"",
+       [](S& s) { s.SendSpecialChat(ChatPartnerIds(), ChatLinkBlock(), "t"); }, "[04 FF] + uint8 2 + uint32 11 + uint32 44 + links + text \"t\"",
        [](SenderWorld&) {
          GameSet->FriendNames = {"Ann", "Bob", "Cid", "dee"};
          GameSet->FriendTags = {"“", "__", "“", "“"};
@@ -29,12 +31,12 @@ TEST(RequestBytes, ChatMovementAndItems) {
          SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(22)), "Bob");
          SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(44)), "DEE");
        }},
-      {"[04 FF] no marked friend found: nothing", [](S& s) { s.SendSpecialChat("t"); }, "",
+      {"[04 FF] no marked friend found: nothing", [](S& s) { s.SendSpecialChat(ChatPartnerIds(), ChatLinkBlock(), "t"); }, "",
        [](SenderWorld&) {
          GameSet->FriendNames = {"Ann"};
          GameSet->FriendTags = {"“"};
        }},
-      {"[04 FF] 300 marked friends: exactly 255 ids", [](S& s) { s.SendSpecialChat("t"); },
+      {"[04 FF] 300 marked friends: exactly 255 ids", [](S& s) { s.SendSpecialChat(ChatPartnerIds(), ChatLinkBlock(), "t"); },
        [] {
          std::string n = "[04 FF] + uint8 255";
          for (int i = 0; i < 255; ++i) n += " + uint32 " + std::to_string(1000 + i);
@@ -49,24 +51,24 @@ TEST(RequestBytes, ChatMovementAndItems) {
          }
        }},
       {"[05] quit", [](S& s) { s.SendQuit(); }, "[05]"},
-      {"[06] first walk measures from (0, 0)", [](S& s) { s.SendWalkPath(1000, 800, 1200, 900); },
+      {"[06] first walk measures from (0, 0)", [](S& s) { s.SendWalkPath(1000, 800, 1200, 900, kOwnX, kOwnY, kOwnMap); },
        "[06] + uint16 1000 + uint16 800 + uint16 1200 + uint16 900 + uint16 1280 + chk"},
       {"[07 01] move step clears the pending walk and becomes the walk target",
-       [](S& s) { s.SendMove(1010, 790, 3); }, "[07 01] + uint16 1010 + uint16 790 + uint8 3 + chk",
+       [](S&) { RequestMoveStep(1010, 790, 3); }, "[07 01] + uint16 1010 + uint16 790 + uint8 3 + chk",
        [](SenderWorld&) { Session->PendingWalk = true; },
        [](SenderWorld& w) {
          EXPECT_FALSE(Session->PendingWalk);
          EXPECT_EQ(w.Sender().LastWalkX, 1010);
          EXPECT_EQ(w.Sender().WalkOwnY, 790);
        }},
-      {"[07 01] move to the last walk target: nothing", [](S& s) { s.SendMove(1200, 900, 3); }, "",
+      {"[07 01] move to the last walk target: nothing", [](S&) { RequestMoveStep(1200, 900, 3); }, "",
        [](SenderWorld& w) {
          w.Sender().LastWalkX = 1200;
          w.Sender().LastWalkY = 900;
          Session->PendingWalk = true;
        },
        [](SenderWorld&) { EXPECT_TRUE(Session->PendingWalk); }},
-      {"[07 01] coordinate beyond 16 bits refused, state kept", [](S& s) { s.SendMove(70000, 790, 3); }, "",
+      {"[07 01] coordinate beyond 16 bits refused, state kept", [](S&) { RequestMoveStep(70000, 790, 3); }, "",
        nullptr, [](SenderWorld& w) { EXPECT_EQ(w.Sender().LastWalkX, 0); }},
       {"[07 02] group move", [two](S& s) { s.SendMoveSpecial(10, 20, 2, two); },
        "[07 02] + uint16 10 + uint16 20 + uint8 2 + uint32 7 + uint16 30 + uint16 40 + uint32 8 + uint16 50 + "
@@ -105,8 +107,8 @@ TEST(RequestBytes, ChatMovementAndItems) {
       {"[1A] echo value", [](S& s) { s.SendEchoValue(123456); }, "[1A] + uint32 123456"},
       {"[1B] compose", [](S& s) { s.SendCompose(301, 0, 0, 0); },
        "[1B] + uint16 301 + seq + chk + uint16 0 + uint16 0 + uint8 0"},
-      {"[1C] trade request", [](S& s) { s.SendTradeRequest(5001); }, "[1C 01 01] + int32 5001"},
-      {"[1C] trade request from a game master: nothing", [](S& s) { s.SendTradeRequest(5001); }, "",
+      {"[1C] trade request", [](S& s) { s.SendTradeRequest(5001, OwnRoleId()); }, "[1C 01 01] + int32 5001"},
+      {"[1C] trade request from a game master: nothing", [](S& s) { s.SendTradeRequest(5001, OwnRoleId()); }, "",
        [](SenderWorld&) { Role->RoleId = 100; }},
       {"[1C 01 02] trade button", [](S& s) { s.SendTradeButton(3); }, "[1C 01 02] + uint8 3"},
       {"[1C 01 03] trade item", [](S& s) { s.SendTradeItem(1, 1000, 3, 2); }, "[1C 01 03 01 04 00 E8 03 03 00 02 01]"},
@@ -133,8 +135,8 @@ TEST(RequestBytes, StatesTeamsBankAndMail) {
        "[21] + uint8 2 + uint32 5000 + seq + chk + text \"bob\""},
       {"[22] storage item", [](S& s) { s.SendStorageItem(0, 40001, 7, 3, 20); },
        "[22] + uint8 0 + uint16 40001 + uint16 7 + uint8 3 + uint16 20 + seq + chk"},
-      {"[23] open bank", [](S& s) { s.SendOpenBank(); }, "[23]"},
-      {"[23] locked money: nothing, one notice", [](S& s) { s.SendOpenBank(); }, "",
+      {"[23] open bank", [](S&) { RequestOpenBank(); }, "[23]"},
+      {"[23] locked money: nothing, one notice", [](S&) { RequestOpenBank(); }, "",
        [](SenderWorld&) { Role->MoneyLocked = true; },
        [](SenderWorld&) {
          ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
@@ -164,15 +166,15 @@ TEST(RequestBytes, StatesTeamsBankAndMail) {
        "[2F] + seq + uint16 1001 + uint8 4 + chk" + six},
       {"[2F] second form with one member", [members](S& s) { s.SendGroupSceneChange2(1002, 1, members(1)); },
        "[2F] + seq + uint16 1002 + uint8 1 + chk + uint32 100 + uint16 0 + uint16 0"},
-      {"[30] fight request", [](S& s) { s.SendFightRequest(5001, 1, 2, 3, 4, 5, 1, 300, 65000, 0, 0); },
+      {"[30] fight request", [](S& s) { s.SendFightRequest(5001, 1, 2, 3, 4, 5, 1, 300, 65000, 0, 0, OwnRoleId()); },
        "[30] + uint32 5001 + uint8 1 + uint8 2 + uint8 3 + uint8 4 + uint8 5 + uint8 1 + uint32 300 + "
        "uint32 65000 + uint16 0 + uint16 0 + seq + chk"},
-      {"[30] value 1 set drops the opponent", [](S& s) { s.SendFightRequest(5001, 0, 0, 0, 0, 0, 2, 7, 8, 40333, 9); },
+      {"[30] value 1 set drops the opponent", [](S& s) { s.SendFightRequest(5001, 0, 0, 0, 0, 0, 2, 7, 8, 40333, 9, OwnRoleId()); },
        "[30] + uint32 0 + [00 00 00 00 00] + uint8 2 + uint32 7 + uint32 8 + uint16 40333 + uint16 9 + seq + chk"},
       {"[30] game master, kind other than 6: nothing",
-       [](S& s) { s.SendFightRequest(5001, 0, 0, 0, 0, 0, 1, 7, 8, 0, 0); }, "",
+       [](S& s) { s.SendFightRequest(5001, 0, 0, 0, 0, 0, 1, 7, 8, 0, 0, OwnRoleId()); }, "",
        [](SenderWorld&) { Role->RoleId = 300; }},
-      {"[30] game master, kind 6: sent", [](S& s) { s.SendFightRequest(5001, 0, 0, 0, 0, 0, 6, 7, 8, 0, 0); },
+      {"[30] game master, kind 6: sent", [](S& s) { s.SendFightRequest(5001, 0, 0, 0, 0, 0, 6, 7, 8, 0, 0, OwnRoleId()); },
        "[30] + uint32 5001 + [00 00 00 00 00] + uint8 6 + uint32 7 + uint32 8 + uint16 0 + uint16 0 + seq + chk",
        [](SenderWorld&) { Role->RoleId = 300; }},
       {"[31] duel answer", [](S& s) { s.SendDuelAnswer(2, 700); }, "[31] + uint8 2 + uint32 700"},
@@ -236,9 +238,9 @@ TEST(RequestBytes, EscortAgencyAndOrganisations) {
       {"[56 01] board 01", [](S& s) { s.SendBoardRequest01(); }, "[56 01]"},
       {"[58] second password", [](S& s) { s.SendSecondPassword("Ab C123", "XY Z9"); },
        "[58] + str \"abc123\" + str \"xyz9\""},
-      {"[63] self practice without a practice value", [](S& s) { s.SendSelfPractice(120, 5); },
+      {"[63] self practice without a practice value", [](S&) { RequestSelfPractice(120, 5); },
        "[63] + uint16 120 + uint8 5 + seq + chk + uint16 0"},
-      {"[63] practice value sent, then the window closes", [](S& s) { s.SendSelfPractice(120, 5); },
+      {"[63] practice value sent, then the window closes", [](S&) { RequestSelfPractice(120, 5); },
        "[63] + uint16 120 + uint8 5 + seq + chk + uint16 7",
        [](SenderWorld&) { CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false)->PracticeValue = 7; },
        [](SenderWorld&) {

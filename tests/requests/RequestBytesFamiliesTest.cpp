@@ -1,8 +1,11 @@
 // The bytes of the request families 0x97 to 0xC7 and the raw sender.
 #include "RequestTestSupport.h"
+#include "scene/SceneRequests.h"
 #include "scene/TZil_Effect.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "windows/TDru_StudyWugon.h"
+#include "world/RoleRequests.h"
 
 namespace request_test {
 namespace {
@@ -45,10 +48,10 @@ TEST(RequestBytes, Family97) {
       {"[97 19]", [](S& s) { s.SendQPetInfoRequest(); }, "[97 19]"},
       {"[97 1A]", [](S& s) { s.SendMercenaryRequest(); }, "[97 1A]"},
       {"[97 1B] skill kind", [](S& s) { s.SendPetSkillRequest(Hex("02")); }, "[97 1B 02]"},
-      {"[97 1C] put into the pet's bag, remembered", [](S& s) { s.SendPetBank(28, kEntries, 0); },
+      {"[97 1C] put into the pet's bag, remembered", [](S&) { RequestPetBank(28, kEntries, 0); },
        "[97 1C] + text [41 9C 02 00 03]", nullptr,
        [](SenderWorld&) { EXPECT_EQ(Session->PetBankPutText, kEntries); }},
-      {"[97 1D] kind 29 leaves the kind-28 text alone", [](S& s) { s.SendPetBank(29, kEntries, 0); },
+      {"[97 1D] kind 29 leaves the kind-28 text alone", [](S&) { RequestPetBank(29, kEntries, 0); },
        "[97 1D] + text [41 9C 02 00 03]", [](SenderWorld&) { Session->PetBankPutText = "old"; },
        [](SenderWorld&) {
          EXPECT_EQ(Session->PetBankTakeText, kEntries);
@@ -57,12 +60,12 @@ TEST(RequestBytes, Family97) {
       {"[97 1F] money to the pet", [](S& s) { s.SendPetBank(31, kEntries, 500); }, "[97 1F] + uint32 500"},
       {"[97 20] money from the pet", [](S& s) { s.SendPetBank(32, "", 400); }, "[97 20] + uint32 400"},
       {"[97] pet bank kind 30: nothing", [](S& s) { s.SendPetBank(30, kEntries, 1); }, ""},
-      {"[97 1E] errand on items, remembered", [](S& s) { s.SendPetErrand(2, 0, kEntries); },
+      {"[97 1E] errand on items, remembered", [](S&) { RequestPetErrand(2, 0, kEntries); },
        "[97 1E 02] + text [41 9C 02 00 03]", nullptr,
        [](SenderWorld&) { EXPECT_EQ(Session->PetErrandText, kEntries); }},
       {"[97 1E 05] errand to a friend", [](S& s) { s.SendPetErrand(5, 5001, kEntries); },
        "[97 1E 05] + uint32 5001 + text [41 9C 02 00 03]"},
-      {"[97 1E 06] the player and no entries", [](S& s) { s.SendPetErrand(6, 5001, kEntries); },
+      {"[97 1E 06] the player and no entries", [](S&) { RequestPetErrand(6, 5001, kEntries); },
        "[97 1E 06] + uint32 5001", [](SenderWorld&) { Session->PetErrandText = "old"; },
        [](SenderWorld&) { EXPECT_EQ(Session->PetErrandText, "old"); }},
       {"[97 1E] kind 7: nothing", [](S& s) { s.SendPetErrand(7, 5001, kEntries); }, ""},
@@ -139,25 +142,25 @@ TEST(RequestBytes, Family99) {
       {"[99 0F] become master", [](S& s) { s.SendBecomeMaster(); }, "[99 0F]"},
       {"[99 10] mentor answer", [](S& s) { s.SendMentorAnswer(Hex("89 13 00 00 01")); }, "[99 10 89 13 00 00 01]"},
       {"[99 11] offer answer", [](S& s) { s.SendTeachingOfferAnswer(Hex("89 13 00 00 02")); }, "[99 11 89 13 00 00 02]"},
-      {"[99 12] learn from the teacher", [](S& s) { s.SendLearnFromTeacher(88, 1201, 1); },
+      {"[99 12] learn from the teacher", [](S&) { RequestLearnFromTeacher(88, 1201, 1); },
        "[99 12] + uint32 88 + uint16 1201 + uint16 1 + seq + chk",
        [](SenderWorld&) { CreateGlobal(StageLifetime(), Dru_StudyWugon, "Dru_StudyWugon"); },
        [](SenderWorld&) { FreeGlobal(&Dru_StudyWugon); }},
-      {"[99 12] learn window closed: nothing", [](S& s) { s.SendLearnFromTeacher(88, 1201, 1); }, ""},
+      {"[99 12] learn window closed: nothing", [](S&) { RequestLearnFromTeacher(88, 1201, 1); }, ""},
       {"[99 13] betray master", [](S& s) { s.SendBetrayMaster("PW", "CODE"); }, "[99 13] + str8 \"PW\" + str8 \"CODE\""},
       {"[99 14] mentor query", [](S& s) { s.SendMentorQuery(Hex("88 13 00 00")); }, "[99 14 88 13 00 00]"},
-      {"[99 1E] no pending place: value and the used item's quality", [](S& s) { s.SendFamily99Value(0x1E, 4); },
+      {"[99 1E] no pending place: value and the used item's quality", [](S&) { RequestFamily99Value(0x1E, 4); },
        "[99 1E 04 09]", [](SenderWorld&) { CommandForm->UsedItemQuality = 9; }},
-      {"[99 1F] no pending place", [](S& s) { s.SendFamily99Value(0x1F, 4); }, "[99 1F 00]"},
-      {"[99 20] no pending place", [](S& s) { s.SendFamily99Value(0x20, 4); }, "[99 20 00]"},
-      {"[99 21] no pending place", [](S& s) { s.SendFamily99Value(0x21, 4); }, "[99 21 00]"},
-      {"[99 22] no pending place", [](S& s) { s.SendFamily99Value(0x22, 2); }, "[99 22 02]"},
-      {"[99 2B] no pending place: exactly two bytes", [](S& s) { s.SendFamily99Value(0x2B, 4); }, "[99 2B]"},
-      {"[99 21] pending place 3 sent and cleared", [](S& s) { s.SendFamily99Value(0x21, 4); }, "[99 21 03]",
+      {"[99 1F] no pending place", [](S&) { RequestFamily99Value(0x1F, 4); }, "[99 1F 00]"},
+      {"[99 20] no pending place", [](S&) { RequestFamily99Value(0x20, 4); }, "[99 20 00]"},
+      {"[99 21] no pending place", [](S&) { RequestFamily99Value(0x21, 4); }, "[99 21 00]"},
+      {"[99 22] no pending place", [](S&) { RequestFamily99Value(0x22, 2); }, "[99 22 02]"},
+      {"[99 2B] no pending place: exactly two bytes", [](S&) { RequestFamily99Value(0x2B, 4); }, "[99 2B]"},
+      {"[99 21] pending place 3 sent and cleared", [](S&) { RequestFamily99Value(0x21, 4); }, "[99 21 03]",
        pending(3), slotIs(0)},
-      {"[99 22] pending place 2 whatever the value", [](S& s) { s.SendFamily99Value(0x22, 1); }, "[99 22 00 02]",
+      {"[99 22] pending place 2 whatever the value", [](S&) { RequestFamily99Value(0x22, 1); }, "[99 22 00 02]",
        pending(2), slotIs(2)},
-      {"[99 1E] pending place: nothing, place kept", [](S& s) { s.SendFamily99Value(0x1E, 4); }, "", pending(2),
+      {"[99 1E] pending place: nothing, place kept", [](S&) { RequestFamily99Value(0x1E, 4); }, "", pending(2),
        slotIs(2)},
       {"[99 24] rent strong box", [](S& s) { s.SendStrongBoxRent("CODE"); }, "[99 24] + str8 \"CODE\""},
       {"[99 25] porter store", [](S& s) { s.SendPorterStore(Hex("41 9C 00 00 03 32 00")); }, "[99 25 41 9C 00 00 03 32 00]"},
@@ -210,7 +213,7 @@ TEST(RequestBytes, Family9EHousingAndPorter) {
       {"[9E 23]", [](S& s) { s.SendFurnishingRest(); }, "[9E 23]"},
       {"[9E 24]", [](S& s) { s.SendFurnishing24(); }, "[9E 24]"},
       {"[9E 25]", [](S& s) { s.SendCommand9E25(); }, "[9E 25]"},
-      {"[9E 26] then the porter notice", [](S& s) { s.SendHirePorter(); }, "[9E 26]", nullptr,
+      {"[9E 26] then the porter notice", [](S&) { RequestHirePorter(); }, "[9E 26]", nullptr,
        [](SenderWorld&) {
          ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
          EXPECT_EQ(NoteLog->SystemMessages[0].Text, "脚夫功能已取消");
@@ -255,8 +258,8 @@ TEST(RequestBytes, Family9EServantsSiegesAnd9D) {
       {"[9E 43]", [p](S& s) { s.SendSeaZoneEquipment(p); }, "[9E 43 05 06]"},
       {"[9E 44]", [p](S& s) { s.SendBoatCommand44(p); }, "[9E 44 05 06]"},
       {"[9E 45]", [p](S& s) { s.SendBoat45(p); }, "[9E 45 05 06]"},
-      {"[9E 46] siege entry", [](S& s) { s.SendSiegeJoin(0x46, "x"); }, "[9E 46]"},
-      {"[9E 46] blocked: nothing, one notice", [](S& s) { s.SendSiegeJoin(0x46, "x"); }, "",
+      {"[9E 46] siege entry", [](S&) { RequestSiegeJoin(0x46, "x"); }, "[9E 46]"},
+      {"[9E 46] blocked: nothing, one notice", [](S&) { RequestSiegeJoin(0x46, "x"); }, "",
        [](SenderWorld&) { CommandForm->HqEntryBlock = true; },
        [](SenderWorld&) {
          ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
@@ -352,9 +355,9 @@ TEST(RequestBytes, Families9FA0A2) {
       {"[A2 16] groups", [](S& s) { s.SendLottoGroups(3); }, "[A2 16] + uint16 3"},
       {"[A2 1A] page", [](S& s) { s.SendLottoPage(1, 2); }, "[A2 1A] + uint16 1 + uint16 2"},
       {"[A2 1B] issue", [](S& s) { s.SendNumberLotteryBuy(77); }, "[A2 1B] + uint16 77"},
-      {"[A2 1D] issue stored in the control bar", [](S& s) { s.SendLottoIssue(78); }, "[A2 1D] + uint16 78", nullptr,
+      {"[A2 1D] issue stored in the control bar", [](S&) { RequestLottoIssue(78); }, "[A2 1D] + uint16 78", nullptr,
        [](SenderWorld&) { EXPECT_EQ(ControlForm->LottoIssue, 78); }},
-      {"[A2 1D] issue beyond 16 bits: nothing stored", [](S& s) { s.SendLottoIssue(65536); }, "", nullptr,
+      {"[A2 1D] issue beyond 16 bits: nothing stored", [](S&) { RequestLottoIssue(65536); }, "", nullptr,
        [](SenderWorld&) { EXPECT_EQ(ControlForm->LottoIssue, 0); }},
   });
 }
@@ -368,14 +371,14 @@ TEST(RequestBytes, FamilySendersAndRaw) {
   RunRequestCases({
       {"[9A] NPC 300", [](S& s) { s.SendNpcNumber(300); }, "[9A 2C 01 00 00]"},
       {"[9B 14] family sender", [](S& s) { s.SendFamily9B(0x14, "x"); }, "[9B 14] + text \"x\""},
-      {"[9C 46] sub 70, then the front effect is removed", [](S& s) { s.SendFamily9C(70, "p"); }, "[9C 46] + text \"p\"",
+      {"[9C 46] sub 70, then the front effect is removed", [](S&) { RequestFamily9C(70, "p"); }, "[9C 46] + text \"p\"",
        twoEffects,
        [](SenderWorld&) {
          ASSERT_EQ(SceneCtrl->EffectCount, 1);
          EXPECT_EQ(SceneCtrl->Effects[0]->EffType, 25);
          EXPECT_EQ(SceneCtrl->EffectRunning, 0);
        }},
-      {"[9C] sub 71: nothing, effect kept", [](S& s) { s.SendFamily9C(71, "p"); }, "", twoEffects,
+      {"[9C] sub 71: nothing, effect kept", [](S&) { RequestFamily9C(71, "p"); }, "", twoEffects,
        [](SenderWorld&) { EXPECT_EQ(SceneCtrl->EffectCount, 2); }},
       {"[A1 28] sub 40", [](S& s) { s.SendFamilyA1(40, "p"); }, "[A1 28] + text \"p\""},
       {"[A1] sub 41: nothing", [](S& s) { s.SendFamilyA1(41, "p"); }, ""},

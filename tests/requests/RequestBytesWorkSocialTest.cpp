@@ -3,8 +3,11 @@
 // headquarters and the families 0x93, 0x94 and 0x96.
 #include "RequestTestSupport.h"
 #include "battle/model/TVH_Fight.h"
+#include "scene/SceneRequests.h"
+#include "session/GameMasterCommands.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/TDru_StudyWugon.h"
+#include "world/RoleRequests.h"
 
 namespace request_test {
 namespace {
@@ -38,15 +41,15 @@ TEST(RequestBytes, RestWorkLearningAndMapEvents) {
        "[5C] + seq + uint8 4 + [01] + uint16 45011 + uint16 1 + uint8 2 + chk"},
       {"[5D] change scene in the area", [](S& s) { s.SendChangeSceneInArea(1002, 504, 264, 2); },
        "[5D] + uint16 1002 + uint16 504 + uint16 264 + uint8 2 + seq + chk"},
-      {"[5E] study, skills 8014 and 8015 exchanged", [](S& s) { s.SendStudySkill(3, 8014, 1); },
+      {"[5E] study, skills 8014 and 8015 exchanged", [](S&) { RequestStudySkill(3, 8014, 1); },
        "[5E] + uint16 3 + uint16 8015 + uint16 1 + seq + chk", OpenStudyWindow, CloseStudyWindow},
-      {"[5E] other skill unchanged", [](S& s) { s.SendStudySkill(3, 8015, 2); },
+      {"[5E] other skill unchanged", [](S&) { RequestStudySkill(3, 8015, 2); },
        "[5E] + uint16 3 + uint16 8014 + uint16 2 + seq + chk", OpenStudyWindow, CloseStudyWindow},
-      {"[5E] study window closed: nothing", [](S& s) { s.SendStudySkill(3, 100, 1); }, ""},
-      {"[5F] use on target marks the item in use", [](S& s) { s.SendUseItemOnTarget(45006, 0, 60); },
+      {"[5E] study window closed: nothing", [](S&) { RequestStudySkill(3, 100, 1); }, ""},
+      {"[5F] use on target marks the item in use", [](S&) { RequestUseItemOnTarget(45006, 0, 60); },
        "[5F] + uint16 45006 + uint16 0 + uint8 60", nullptr,
        [](SenderWorld&) { EXPECT_EQ(Role->PendingItem, 45006); }},
-      {"[5F] refused: nothing marked", [](S& s) { s.SendUseItemOnTarget(45006, 0, 300); }, "", nullptr,
+      {"[5F] refused: nothing marked", [](S&) { RequestUseItemOnTarget(45006, 0, 300); }, "", nullptr,
        [](SenderWorld&) { EXPECT_EQ(Role->PendingItem, 0); }},
       {"[60] special item", [](S& s) { s.SendUseSpecialItem(35041, 1, 2); }, "[60] + uint16 35041 + uint16 1 + uint8 2"},
       {"[61] fixed slot of skill 5500", [](S& s) { s.SendSelectSkill(7, 5500); }, "[61] + uint8 11 + uint16 5500"},
@@ -66,22 +69,22 @@ TEST(RequestBytes, RestWorkLearningAndMapEvents) {
       {"[6A] lower life skill", [](S& s) { s.SendLowerLifeSkill("PW", "CODE", "sel", 3); },
        "[6A] + uint8 3 + str8 \"PW\" + str8 \"CODE\" + text \"sel\""},
       {"[6B] event with a negative value",
-       [](S& s) { s.SendEventHappened(7, std::vector<int32_t>{1, 2}, -1, std::vector<int32_t>{3}); },
+       [](S& s) { s.SendEventHappened(OwnMapNo(), 7, std::vector<int32_t>{1, 2}, -1, std::vector<int32_t>{3}); },
        "[6B] + sum + uint16 1001 + seq + uint16 7 + chk + [00 FF FF FF FF] + uint8 2 + uint16 1 + uint16 2 + "
        "uint16 3"},
-      {"[6B] value 5 as signed5", [](S& s) { s.SendEventHappened(8, {}, 5, {}); },
+      {"[6B] value 5 as signed5", [](S& s) { s.SendEventHappened(OwnMapNo(), 8, {}, 5, {}); },
        "[6B] + sum + uint16 1001 + seq + uint16 8 + chk + [01 05 00 00 00] + uint8 0"},
       {"[6B] condition beyond 16 bits refused",
-       [](S& s) { s.SendEventHappened(7, std::vector<int32_t>{70000}, 0, {}); }, ""},
+       [](S& s) { s.SendEventHappened(OwnMapNo(), 7, std::vector<int32_t>{70000}, 0, {}); }, ""},
       {"[6D] call for help with nobody in view", [](S& s) { s.SendCallForHelp(std::string(1, '\0')); }, "[6D 00]"},
-      {"[6E] mini-game result", [](S& s) { s.SendMiniGameResult(2, 5); }, "[6E] + seq + uint8 2 + uint8 5 + chk"},
-      {"[6E] during a battle: nothing", [](S& s) { s.SendMiniGameResult(2, 5); }, "",
+      {"[6E] mini-game result", [](S&) { ReportMiniGameResult(2, 5); }, "[6E] + seq + uint8 2 + uint8 5 + chk"},
+      {"[6E] during a battle: nothing", [](S&) { ReportMiniGameResult(2, 5); }, "",
        [](SenderWorld&) { CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight"); },
        [](SenderWorld&) { FreeGlobal(&VH_Fight); }},
-      {"[6E] in the battle scene mode: nothing", [](S& s) { s.SendMiniGameResult(2, 5); }, "",
+      {"[6E] in the battle scene mode: nothing", [](S&) { ReportMiniGameResult(2, 5); }, "",
        [](SenderWorld&) { SceneCtrl->SceneMode = 2; }},
-      {"[6F] event effect", [](S& s) { s.SendEventEffect(7, 3); }, "[6F] + sum + uint16 1001 + seq + uint16 7 + chk + uint16 3"},
-      {"[6F] no own character: nothing", [](S& s) { s.SendEventEffect(7, 3); }, "",
+      {"[6F] event effect", [](S& s) { s.SendEventEffect(OwnMapNo(), 7, 3); }, "[6F] + sum + uint16 1001 + seq + uint16 7 + chk + uint16 3"},
+      {"[6F] no own character: nothing", [](S& s) { s.SendEventEffect(OwnMapNo(), 7, 3); }, "",
        [](SenderWorld&) { qo_Mans->MyRole = nullptr; }},
   });
 }
@@ -94,30 +97,30 @@ TEST(RequestBytes, GameMasterAndTableGames) {
       {"[70] training state", [](S& s) { s.SendTrainingState(1); }, "[70] + uint8 1 + seq"},
       {"[71] bank storage", [](S& s) { s.SendBankStoreItem(40001, 2, 3); }, "[71] + uint16 40001 + uint16 2 + uint8 3"},
       {"[72] scene arrived", [](S& s) { s.SendSceneArrived(); }, "[72]"},
-      {"[73] jail, recorded", [](S& s) { s.SendGmJail(5001, 10, 3); }, "[73] + uint32 5001 + uint8 10 + uint8 3", nullptr,
+      {"[73] jail, recorded", [](S&) { RequestGmJail(5001, 10, 3); }, "[73] + uint32 5001 + uint8 10 + uint8 3", nullptr,
        [](SenderWorld&) {
          EXPECT_EQ(MenuHandler->LastGmCommand.PlayerId, 5001u);
          EXPECT_EQ(MenuHandler->LastGmCommand.Command, 10);
          EXPECT_EQ(MenuHandler->LastGmCommand.Count, 3);
        }},
-      {"[73] give item, recorded", [](S& s) { s.SendGmGiveItem(5001, 12, 40001, 5); },
+      {"[73] give item, recorded", [](S&) { RequestGmGiveItem(5001, 12, 40001, 5); },
        "[73] + uint32 5001 + uint8 12 + uint16 40001 + uint8 5", nullptr,
        [](SenderWorld&) {
          EXPECT_EQ(MenuHandler->LastGmCommand.Number, 40001);
          EXPECT_EQ(MenuHandler->LastGmCommand.Count, 5);
        }},
-      {"[73] give item beyond 16 bits: nothing, not recorded", [](S& s) { s.SendGmGiveItem(5001, 12, 70000, 5); }, "",
+      {"[73] give item beyond 16 bits: nothing, not recorded", [](S&) { RequestGmGiveItem(5001, 12, 70000, 5); }, "",
        nullptr, [](SenderWorld&) { EXPECT_EQ(MenuHandler->LastGmCommand.PlayerId, 0u); }},
-      {"[73] command with an empty remembered text: 6 bytes", [](S& s) { s.SendGmCommand(5001, 3); },
+      {"[73] command with an empty remembered text: 6 bytes", [](S&) { RequestGmCommand(5001, 3, GMForm->RememberedText); },
        "[73] + uint32 5001 + uint8 3"},
-      {"[73] command with the remembered name", [](S& s) { s.SendGmCommand(5001, 3); },
+      {"[73] command with the remembered name", [](S&) { RequestGmCommand(5001, 3, GMForm->RememberedText); },
        "[73] + uint32 5001 + uint8 3 + text \"bob\"", [](SenderWorld&) { GMForm->RememberedText = "bob"; },
        [](SenderWorld&) { EXPECT_EQ(MenuHandler->LastGmCommand.Text, "bob"); }},
-      {"[73] text command", [](S& s) { s.SendGmTextCommand(5001, 13, "org"); }, "[73] + uint32 5001 + uint8 13 + text \"org\""},
-      {"[73] number command", [](S& s) { s.SendGmItemCommand(5001, 5, 60); },
+      {"[73] text command", [](S&) { RequestGmTextCommand(5001, 13, "org"); }, "[73] + uint32 5001 + uint8 13 + text \"org\""},
+      {"[73] number command", [](S&) { RequestGmItemCommand(5001, 5, 60); },
        "[73] + uint32 5001 + uint8 5 + uint16 60 + [01]", nullptr,
        [](SenderWorld&) { EXPECT_EQ(MenuHandler->LastGmCommand.Number, 60); }},
-      {"[73] negative player refused", [](S& s) { s.SendGmItemCommand(-1, 5, 60); }, ""},
+      {"[73] negative player refused", [](S&) { RequestGmItemCommand(-1, 5, 60); }, ""},
       {"[74] checksums", [](S& s) { s.SendDataChecksum(2, "abc"); }, "[74] + uint8 2 + text \"abc\""},
       {"[75] recommend mentor", [](S& s) { s.SendRecommendMentor(5001); }, "[75] + uint32 5001"},
       {"[76] command switch", [](S& s) { s.SendCommandSwitch(3); }, "[76 03]"},
@@ -155,19 +158,19 @@ TEST(RequestBytes, OrganisationsMarriageAndHeadquarters) {
       {"[8B 02] jail beyond 16 bits refused", [](S& s) { s.SendJailRescueChoice(70000, 5004); }, ""},
       {"[8B 03] arrest", [](S& s) { s.SendArrestEnemy(5005); }, "[8B 03] + uint32 5005"},
       {"[8C] organisation news", [](S& s) { s.SendOrgInfoRequest(); }, "[8C]"},
-      {"[8D] kind 1: the seven values alone", [](S& s) { s.SendReincarnation(1); }, "[8D 0A 14 1E 28 32 3C 46]",
+      {"[8D] kind 1: the seven values alone", [](S&) { RequestReincarnation(1); }, "[8D 0A 14 1E 28 32 3C 46]",
        OpenAttributeWindow, CloseAttributeWindow},
-      {"[8D] kind 6 ends with 05", [](S& s) { s.SendReincarnation(6); }, "[8D 0A 14 1E 28 32 3C 46 05]",
+      {"[8D] kind 6 ends with 05", [](S&) { RequestReincarnation(6); }, "[8D 0A 14 1E 28 32 3C 46 05]",
        OpenAttributeWindow, CloseAttributeWindow},
-      {"[8D] kind 13 ends with 0D", [](S& s) { s.SendReincarnation(13); }, "[8D 0A 14 1E 28 32 3C 46 0D]",
+      {"[8D] kind 13 ends with 0D", [](S&) { RequestReincarnation(13); }, "[8D 0A 14 1E 28 32 3C 46 0D]",
        OpenAttributeWindow, CloseAttributeWindow},
-      {"[8D] value beyond a byte: nothing", [](S& s) { s.SendReincarnation(1); }, "",
+      {"[8D] value beyond a byte: nothing", [](S&) { RequestReincarnation(1); }, "",
        [](SenderWorld& w) {
          OpenAttributeWindow(w);
          Transmigration->Values[3] = 256;
        },
        CloseAttributeWindow},
-      {"[8D] no attribute window: nothing", [](S& s) { s.SendReincarnation(2); }, ""},
+      {"[8D] no attribute window: nothing", [](S&) { RequestReincarnation(2); }, ""},
       {"[8E] firework with nobody in reach", [](S& s) { s.SendFirework(5, 37013, 1, 0, 1000, 800, 3, 1, {}, ""); },
        "[8E] + uint8 5 + uint16 37013 + uint16 1 + uint8 0 + uint32 1000 + uint32 800 + uint8 3 + uint8 1 + chk + "
        "uint8 0"},
@@ -218,13 +221,13 @@ TEST(RequestBytes, OrganisationsMarriageAndHeadquarters) {
       {"[94] type 0: nothing", [](S& s) { s.SendFamily94(0, 1, "x", 1); }, ""},
       {"[94] type 24: nothing", [](S& s) { s.SendFamily94(24, 1, "x", 1); }, ""},
       {"[94] negative id refused", [](S& s) { s.SendFamily94(1, -1, "", 0); }, ""},
-      {"[95] headquarters scene", [](S& s) { s.SendGmHqScene(); }, "[95 05] + uint16 120",
+      {"[95] headquarters scene", [](S&) { RequestGmHqScene(); }, "[95 05] + uint16 120",
        [](SenderWorld&) {
          MenuHandler->HqSceneNumber = 9605;
          MenuHandler->HqSceneSeconds = 120;
        },
        [](SenderWorld&) { EXPECT_TRUE(SceneCtrl->HeadquartersCheckOff); }},
-      {"[95] corrected scene and seconds", [](S& s) { s.SendGmHqScene(); }, "[95 02] + uint16 300",
+      {"[95] corrected scene and seconds", [](S&) { RequestGmHqScene(); }, "[95 02] + uint16 300",
        [](SenderWorld&) {
          MenuHandler->HqSceneNumber = 9700;
          MenuHandler->HqSceneSeconds = 0;
@@ -233,17 +236,17 @@ TEST(RequestBytes, OrganisationsMarriageAndHeadquarters) {
          EXPECT_EQ(MenuHandler->HqSceneNumber, 9602);
          EXPECT_EQ(MenuHandler->HqSceneSeconds, 300);
        }},
-      {"[95] seconds beyond 16 bits refused", [](S& s) { s.SendGmHqScene(); }, "",
+      {"[95] seconds beyond 16 bits refused", [](S&) { RequestGmHqScene(); }, "",
        [](SenderWorld&) {
          MenuHandler->HqSceneNumber = 9605;
          MenuHandler->HqSceneSeconds = 70000;
        },
        [](SenderWorld&) { EXPECT_FALSE(SceneCtrl->HeadquartersCheckOff); }},
-      {"[96 02] watch a player, slot cleared", [](S& s) { s.SendGmWatch(2, 5001); }, "[96 02] + uint32 5001",
+      {"[96 02] watch a player, slot cleared", [](S&) { RequestGmWatch(2, 5001); }, "[96 02] + uint32 5001",
        [](SenderWorld&) { VH->WatchSlots[2] = 9; }, [](SenderWorld&) { EXPECT_EQ(VH->WatchSlots[2], 0); }},
-      {"[96 03] watch a battle", [](S& s) { s.SendGmWatch(3, 20); }, "[96 03] + uint16 20"},
-      {"[96 00] sub alone", [](S& s) { s.SendGmWatch(0, 20); }, "[96 00]"},
-      {"[96] sub above 3: nothing", [](S& s) { s.SendGmWatch(4, 20); }, ""},
+      {"[96 03] watch a battle", [](S&) { RequestGmWatch(3, 20); }, "[96 03] + uint16 20"},
+      {"[96 00] sub alone", [](S&) { RequestGmWatch(0, 20); }, "[96 00]"},
+      {"[96] sub above 3: nothing", [](S&) { RequestGmWatch(4, 20); }, ""},
       {"[96 0A] exactly two bytes", [](S& s) { s.SendComboSkillRequest(0x0A, ""); }, "[96 0A]"},
       {"[96 05] combined skill invitation", [](S& s) { s.SendComboSkillRequest(0x05, testing_support::Hex("89 13 00 00 01")); },
        "[96 05] + uint32 5001 + uint8 1"},

@@ -2,6 +2,7 @@
 // the marker on every fourth request, and the horse race on map 6457.
 #include "RequestTestSupport.h"
 #include "session/TNoteLog.h"
+#include "world/RoleRequests.h"
 
 namespace request_test {
 namespace {
@@ -26,27 +27,26 @@ TEST(WalkPath, SameTargetIsSentOnceUntilTheTargetIsReset) {
   SenderWorld world;
   Tqo_MsgSender& s = world.Sender();
   s.ResetWalkTarget();
-  s.SendWalkPath(1000, 800, 1200, 900);
+  RequestWalkPath(1000, 800, 1200, 900);
   ExpectQueued(world, Walk(1000, 800, 1200, 900, 0));  // distance 0 after the reset
-  s.SendWalkPath(1000, 800, 1200, 900);
+  RequestWalkPath(1000, 800, 1200, 900);
   ExpectQueued(world, "");
   s.ResetWalkTarget();
-  s.SendWalkPath(1000, 800, 1200, 900);
+  RequestWalkPath(1000, 800, 1200, 900);
   ExpectQueued(world, Walk(1000, 800, 1200, 900, 0));
 }
 
 TEST(WalkPath, DistanceIsMeasuredFromTheOwnPositionAtTheLastWalk) {
   SenderWorld world;
-  Tqo_MsgSender& s = world.Sender();
   Tqo_Man* own = qo_Mans->MyRole;
-  s.SendWalkPath(1000, 800, 1200, 900);  // from (0, 0) at creation
+  RequestWalkPath(1000, 800, 1200, 900);  // from (0, 0) at creation
   ExpectQueued(world, Walk(1000, 800, 1200, 900, 1280));
   own->SetX(1030);
   own->SetY(840);
-  s.SendWalkPath(1030, 840, 1300, 900);
+  RequestWalkPath(1030, 840, 1300, 900);
   ExpectQueued(world, Walk(1030, 840, 1300, 900, 50));
   own->SetX(1030 + 46341);  // a square beyond 31 bits
-  s.SendWalkPath(100, 100, 200, 200);
+  RequestWalkPath(100, 100, 200, 200);
   ExpectQueued(world, Walk(100, 100, 200, 200, 20000));
 }
 
@@ -56,21 +56,21 @@ TEST(WalkPath, EveryFourthRequestCarriesTheMarker) {
   s.ResetWalkTarget();
   std::vector<size_t> sizes;
   for (int i = 1; i <= 8; ++i) {
-    s.SendWalkPath(1000, 800, 1000 + i, 800);
+    RequestWalkPath(1000, 800, 1000 + i, 800);
     for (const std::string& m : world.TakeQueued()) sizes.push_back(m.size());
   }
   EXPECT_EQ(sizes, (std::vector<size_t>{12, 12, 12, 13, 12, 12, 12, 13}));
-  s.SendWalkPath(1000, 800, 1, 2);
-  s.SendWalkPath(1000, 800, 3, 4);
-  s.SendWalkPath(1000, 800, 5, 6);
+  RequestWalkPath(1000, 800, 1, 2);
+  RequestWalkPath(1000, 800, 3, 4);
+  RequestWalkPath(1000, 800, 5, 6);
   world.TakeQueued();
-  s.SendWalkPath(1000, 800, 7, 8);
+  RequestWalkPath(1000, 800, 7, 8);
   ExpectQueued(world, Walk(1000, 800, 7, 8, 0, true));
 }
 
 TEST(WalkPath, MoveToThePointLastWalkedToIsNotSent) {
   SenderWorld world;
-  world.Sender().SendWalkPath(1000, 800, 1200, 900);
+  RequestWalkPath(1000, 800, 1200, 900);
   world.TakeQueued();
   world.Sender().SendMove(1200, 900, 2);
   ExpectQueued(world, "");
@@ -80,8 +80,8 @@ TEST(WalkPath, MoveToThePointLastWalkedToIsNotSent) {
 
 TEST(WalkPath, PointsBeyondSixteenBitsAreRefusedWithoutChangingState) {
   SenderWorld world;
-  world.Sender().SendWalkPath(-1, 800, 1200, 900);
-  world.Sender().SendWalkPath(1000, 800, 65536, 900);
+  RequestWalkPath(-1, 800, 1200, 900);
+  RequestWalkPath(1000, 800, 65536, 900);
   ExpectQueued(world, "");
   EXPECT_EQ(world.Sender().LastWalkX, 0);
   EXPECT_EQ(world.Sender().WalkRequestCount, 0);
@@ -106,7 +106,7 @@ class RaceWalk : public ::testing::Test {
 
 TEST_F(RaceWalk, ReachingACheckpointSendsThreeMessagesAndAdvances) {
   Place(7392 + 182, 2352 + 128);  // the area's far corner
-  world.Sender().SendWalkPath(7000, 2300, 7600, 2500);
+  RequestWalkPath(7000, 2300, 7600, 2500);
   ExpectQueued(world, RaceMove(7000, 2300, 7600, 2500) + ";" + RaceMove(7574, 2480, 7600, 2500) +
                           "; [9B 2C] + uint16 1");
   EXPECT_EQ(Role->RoutePoint, 2);
@@ -116,10 +116,10 @@ TEST_F(RaceWalk, ReachingACheckpointSendsThreeMessagesAndAdvances) {
 
 TEST_F(RaceWalk, OutsideTheCheckpointAreaOnlyTheMoveIsSent) {
   Place(7392 + 183, 2352);
-  world.Sender().SendWalkPath(7000, 2300, 7600, 2500);
+  RequestWalkPath(7000, 2300, 7600, 2500);
   ExpectQueued(world, RaceMove(7000, 2300, 7600, 2500));
   Place(7392 - 81, 2352);
-  world.Sender().SendWalkPath(7000, 2300, 7601, 2500);
+  RequestWalkPath(7000, 2300, 7601, 2500);
   ExpectQueued(world, RaceMove(7000, 2300, 7601, 2500));
   EXPECT_EQ(Role->RoutePoint, 1);
   EXPECT_TRUE(NoteLog->SystemMessages.empty());
@@ -131,7 +131,7 @@ TEST_F(RaceWalk, ReachingTheEndPointFinishesTheRace) {
   Role->RouteRegion = 2;
   Role->RoutePoint = 29;
   Place(242, 155);  // the larger finish area's far corner
-  world.Sender().SendWalkPath(300, 300, 200, 100);
+  RequestWalkPath(300, 300, 200, 100);
   ExpectQueued(world, RaceMove(300, 300, 200, 100) + ";" + RaceMove(242, 155, 200, 100) + "; [9B 2B]");
   EXPECT_FALSE(Role->Map6457FlagB);
   ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(RaceWalk, TheEndPointNeedsTheRaceUnderWay) {
   Role->RoutePoint = 29;
   Role->Map6457FlagB = false;
   Place(10, 10);
-  world.Sender().SendWalkPath(300, 300, 200, 100);
+  RequestWalkPath(300, 300, 200, 100);
   ExpectQueued(world, RaceMove(300, 300, 200, 100));
   EXPECT_TRUE(NoteLog->SystemMessages.empty());
 }
@@ -151,7 +151,7 @@ TEST_F(RaceWalk, TheEndPointNeedsTheRaceUnderWay) {
 TEST_F(RaceWalk, NoRouteRunningSendsOnlyTheMove) {
   Role->RouteRegion = 0;
   Place(7392, 2352);
-  world.Sender().SendWalkPath(7000, 2300, 7600, 2500);
+  RequestWalkPath(7000, 2300, 7600, 2500);
   ExpectQueued(world, RaceMove(7000, 2300, 7600, 2500));
 }
 

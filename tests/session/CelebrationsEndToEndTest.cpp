@@ -15,6 +15,7 @@
 #include "testkit/CelebrationPictures.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/TestGameServer.h"
+#include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -44,7 +45,7 @@ TEST(CelebrationsEndToEnd, AShowAndALanternFollowTheWorldEntryAndTeleportPlaysOn
   EXPECT_EQ(MapCtrl->FireworksActive, 1);  // the show is still launching
 
   Tqo_Man* own = OwnMan();
-  Session->SendWorldChat("#teleport");
+  Session->SendWorldChat(ChatLinkBlock(), "#teleport");
   ASSERT_TRUE(stepUntil([own] { return own->TeleportOn != 0; })) << world.ErrorLog();
   EXPECT_EQ(accounts.Celebrations.TeleportsSent, 1);
   // Held while the effect plays, then let go.

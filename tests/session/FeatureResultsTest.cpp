@@ -39,6 +39,7 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_TenBoard.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -647,13 +648,13 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm; }));
   const auto noticed = session_test::NoticeQueued;
 
-  Session->SendWorldChat("#fireworks");
+  Session->SendWorldChat(ChatLinkBlock(), "#fireworks");
   ASSERT_TRUE(stepUntil([] { return CommandPanelState->LetCharFires[0] != nullptr; }));
   EXPECT_EQ(CommandPanelState->LetCharFires[0]->Text, "恭喜发财");
   EXPECT_EQ(MapCtrl->FireworksActive, 1);
   EXPECT_EQ(MapCtrl->FireworkEffects, 1);
 
-  Session->SendWorldChat("#board");
+  Session->SendWorldChat(ChatLinkBlock(), "#board");
   ASSERT_TRUE(stepUntil([] { return Dru_TenBoard != nullptr; }));
   EXPECT_EQ(Dru_TenBoard->Entries[0].Name, "林月如");
   EXPECT_EQ(Dru_TenBoard->Entries[3].Name, "");
@@ -668,7 +669,7 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
 
   PlayerManager->AddPlayer(testkit::FeatureScript::kFoundPlayer);
   SetPlayerName(*PlayerManager->PlayerOfId(testkit::FeatureScript::kFoundPlayer), "阿奴");
-  Session->SendWorldChat("#search");
+  Session->SendWorldChat(ChatLinkBlock(), "#search");
   ASSERT_TRUE(stepUntil([&] { return noticed("你已成功找到阿奴行踪  此人正在恒山的耕种区"); }));
   EXPECT_EQ(SceneCtrl->Tracking.Map, 9504);
   EXPECT_TRUE(server.Faults.empty());

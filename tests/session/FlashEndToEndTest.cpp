@@ -17,6 +17,7 @@
 #include "testkit/DecorationPictures.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
+#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ManFlashSlots.h"
 #include "world/Tqo_Man.h"
@@ -59,7 +60,7 @@ TEST(FlashEndToEnd, TheFlashCommandStartsALightOnTheOwnCharacter) {
       accounts.World.Command(server, "#flash 1 0");
     } else {
       // The near-chat request the chat bar sends, with listeners in view.
-      Session->SendNearChatWithItems({10002, 10003, 10004}, "#flash 1 0");
+      Session->SendNearChatWithItems({10002, 10003, 10004}, ChatLinkBlock(), "#flash 1 0");
     }
     EXPECT_TRUE(world.StepUntil([] { return OwnMan()->FlashPictures[0]->IsActive(); }, 100)) << world.ErrorLog();
     EXPECT_EQ(OwnMan()->FlashPictures[0]->PictureId(), 1);

@@ -29,6 +29,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/ItemTable.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_NPC.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_Role.h"
@@ -82,7 +83,7 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
   // confirms and asks; the player's yes completes it.
   const uint32_t money = Role->Money;
   const int32_t robes = Held(testkit::ServiceScript::kTradedItem);
-  MsgSender->SendTradeRequest(testkit::AccountScript::kPartyMemberId);
+  MsgSender->SendTradeRequest(testkit::AccountScript::kPartyMemberId, OwnRoleId());
   ASSERT_TRUE(world.StepUntil(
       [] { return PlayerTradeHandle && OKCancelForm->IntTag == LBW_PlayerTradeHandle::kConfirmTag &&
                OKCancelForm->AnswerCallback != nullptr; },
@@ -127,7 +128,7 @@ TEST_F(PlayerServicesLogin, TradeBuyAndReadTheLetter) {
 
 TEST_F(PlayerServicesLogin, TheBankListsAndADeletionIsRefused) {
   ASSERT_NO_FATAL_FAILURE(LogIn());
-  MsgSender->SendOpenBank();
+  RequestOpenBank();
   ASSERT_TRUE(world.StepUntil([this] { return accounts.Services.BankLists == 1; }, 20));
 
   // Command 8003 asks for the password and PIN; the server refuses.

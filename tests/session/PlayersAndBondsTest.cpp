@@ -25,6 +25,7 @@
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/LBWTransmigration.h"
+#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_JoinRaceForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -391,7 +392,7 @@ TEST(PlayersAndBattleEndToEnd, ARecruitJoinsTheGroupAndAnAcceptedChallengeStarts
   EXPECT_EQ(qo_Mans->ManAt(qo_Mans->IndexOfId(testkit::TeamScript::kRecruit))->Group, own);
 
   // The challenge is asked; yes starts the battle.
-  Session->SendWorldChat("#challenge");
+  Session->SendWorldChat(ChatLinkBlock(), "#challenge");
   ASSERT_TRUE(stepUntil([] { return OKCancelForm->Visible && OKCancelForm->IntTag == 10002; }));
   EXPECT_EQ(OKCancelForm->Prompt, "李逍遥想向你挑战，接战否？");
   OKCancelForm->Confirm();

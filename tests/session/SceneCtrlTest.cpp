@@ -576,7 +576,7 @@ TEST(SceneEndToEnd, TheServersSceneReadyEndsTheChangeAndGotoMovesThePlaceName) {
   ASSERT_TRUE(stepUntil([] { return SceneCtrl->SceneChanging == 0; }));
   EXPECT_LT(world.GameClock() - entered, 20000u);
 
-  Session->SendWorldChat("#goto 1101 240 360");
+  Session->SendWorldChat(ChatLinkBlock(), "#goto 1101 240 360");
   ASSERT_TRUE(stepUntil([] { return SceneCtrl->MapNumber == 1101 && SceneCtrl->SceneChanging == 0; }));
   EXPECT_EQ(ControlBarState->PlaceName, "高昌迷宫");
   EXPECT_EQ(OwnMan()->X(), 240);
@@ -586,7 +586,7 @@ TEST(SceneEndToEnd, TheServersSceneReadyEndsTheChangeAndGotoMovesThePlaceName) {
   EXPECT_EQ(accounts.World.SceneEntries, 1);
   EXPECT_TRUE(accounts.WorldChat.empty());  // the command is not chat
 
-  Session->SendWorldChat("#clock 34560");
+  Session->SendWorldChat(ChatLinkBlock(), "#clock 34560");
   ASSERT_TRUE(stepUntil([] { return ClockSteps == 34560; }));
   EXPECT_TRUE(server.Faults.empty());
 }
@@ -670,10 +670,10 @@ TEST(SceneEndToEnd, TheDemoCommandsAlsoComeAsNearChat) {
   Session->ServerPort = port;
   stage.ConnectAndLogin("player", "secret1");
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && OwnMan(); }));
-  Session->SendNearChatWithItems({10002, 10003}, "#goto 1300 10 20");
+  Session->SendNearChatWithItems({10002, 10003}, ChatLinkBlock(), "#goto 1300 10 20");
   ASSERT_TRUE(stepUntil([] { return SceneCtrl->MapNumber == 1300; }));
   EXPECT_EQ(SceneCtrl->RegionOriginY, 0);  // no map tables loaded here
-  Session->SendNearChatWithItems({}, "hello");  // plain near chat: not a command
+  Session->SendNearChatWithItems({}, ChatLinkBlock(), "hello");  // plain near chat: not a command
   stepUntil([] { return false; });
   EXPECT_EQ(accounts.World.SceneEntries, 1);
   EXPECT_TRUE(server.Faults.empty());

@@ -21,6 +21,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/TestGameServer.h"
+#include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -52,7 +53,7 @@ TEST(SceneMapFrame, GotoOntoTheSampleSceneMapDrawsItsBackgroundAndElements) {
   world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->MapNumber == 1303 && SceneCtrl->SceneChanging == 0; }));
 
-  Session->SendWorldChat("#goto 1101 290 370");
+  Session->SendWorldChat(ChatLinkBlock(), "#goto 1101 290 370");
   ASSERT_TRUE(stepUntil([] { return SceneCtrl->MapNumber == 1101 && SceneCtrl->SceneChanging == 0; }));
   EXPECT_EQ(SceneCtrl->SceneMode, 1);
   EXPECT_EQ(SceneHandle->SceneName, "1101");
@@ -74,7 +75,7 @@ TEST(SceneMapFrame, GotoOntoTheSampleSceneMapDrawsItsBackgroundAndElements) {
   EXPECT_FALSE(SceneCellBlockedAt(290, 370));
 
   // Onto a wall: the character moves to a free cell nearby.
-  Session->SendWorldChat("#goto 1101 650 250");
+  Session->SendWorldChat(ChatLinkBlock(), "#goto 1101 650 250");
   ASSERT_TRUE(stepUntil([&] { return accounts.World.SceneEntries == 2 && SceneCtrl->SceneChanging == 0; }));
   EXPECT_NE(OwnMan()->X() * 10000 + OwnMan()->Y(), 650 * 10000 + 250);
   EXPECT_FALSE(SceneCellBlockedAt(OwnMan()->X(), OwnMan()->Y()));

@@ -67,16 +67,16 @@ std::vector<WalkRequest> Walks(SessionWorld& world) {
 TEST(ChatRequests, EachChannelCarriesTheEditorsLinksBeforeTheText) {
   GameSession s;
   Tqo_StageCtrl& stage = s.Stage();
-  Session->SendWorldChat("a");
-  Session->SendShoutChat("b");
-  Session->SendSectChat("c");
-  Session->SendOrgChat("d");
-  Session->SendTeamChat("e");
-  Session->SendLoveChat("f");
-  Session->SendLanternChat("g");
-  Session->SendWhisperChat(77, "h");
-  Session->SendNearChatWithItems({5, 6}, "i");
-  Session->SendNearChatWithItems({}, "j");
+  Session->SendWorldChat(ChatLinkBlock(), "a");
+  Session->SendShoutChat(ChatLinkBlock(), "b");
+  Session->SendSectChat(ChatLinkBlock(), "c");
+  Session->SendOrgChat(ChatLinkBlock(), "d");
+  Session->SendTeamChat(ChatLinkBlock(), "e");
+  Session->SendLoveChat(ChatLinkBlock(), "f");
+  Session->SendLanternChat(ChatLinkBlock(), "g");
+  Session->SendWhisperChat(77, ChatLinkBlock(), "h");
+  Session->SendNearChatWithItems({5, 6}, ChatLinkBlock(), "i");
+  Session->SendNearChatWithItems({}, ChatLinkBlock(), "j");
   Session->SendServiceChat("k");
   EXPECT_EQ(s.Queued(), Expected("[02 01] + links + text \"a\"; [02 02] + links + text \"b\"; "
                                  "[02 04] + links + text \"c\"; [02 05] + links + text \"d\"; "
@@ -91,7 +91,7 @@ TEST(ChatRequests, TheOtherForwarders) {
   Session->SendCallForHelp({9, 10});
   Session->RequestNickname("nick");
   EXPECT_EQ(s.Queued(), Expected("[6D] + uint8 2 + uint32 9 + uint32 10; [13] + text \"nick\""));
-  Session->SendNearChatWithItems(std::vector<int32_t>(256, 1), "too many");
+  Session->SendNearChatWithItems(std::vector<int32_t>(256, 1), ChatLinkBlock(), "too many");
   EXPECT_TRUE(s.Queued().empty());
 }
 

@@ -25,6 +25,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/GameMasterCommands.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/ClientMain.h"
@@ -275,13 +276,13 @@ TEST_F(GameMasterClient, AltZSendsTheLastCommandAgainInItsLayout) {
     std::function<void()> send;
     std::string again;  // empty: the same bytes as the first request
   } cases[] = {
-      {"give item", [] { MsgSender->SendGmGiveItem(5001, 12, 40001, 5); }, ""},
-      {"lock with minutes", [] { MsgSender->SendGmItemCommand(5001, 5, 60); }, ""},
-      {"organisation text", [] { MsgSender->SendGmTextCommand(5001, 13, "org"); }, ""},
-      {"command with the remembered name", [] { MsgSender->SendGmCommand(5001, 8); }, ""},
+      {"give item", [] { RequestGmGiveItem(5001, 12, 40001, 5); }, ""},
+      {"lock with minutes", [] { RequestGmItemCommand(5001, 5, 60); }, ""},
+      {"organisation text", [] { RequestGmTextCommand(5001, 13, "org"); }, ""},
+      {"command with the remembered name", [] { RequestGmCommand(5001, 8, GMForm->RememberedText); }, ""},
       // The jail goes out as a command with a value, its days in the first
       // byte where the jail request has them.
-      {"jail", [] { MsgSender->SendGmJail(5001, 10, 7); }, "73 89 13 00 00 0A 07 00 01"},
+      {"jail", [] { RequestGmJail(5001, 10, 7); }, "73 89 13 00 00 0A 07 00 01"},
   };
   CreateGlobal(StageLifetime(), GMForm, "GMForm");
   GMForm->RememberedText = "bob";

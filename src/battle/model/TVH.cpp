@@ -69,3 +69,9 @@ void TVH::LeaveBattle() {
   FreeGlobal(&mek_MovingPic);
   if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
 }
+
+void RequestGmWatch(int32_t sub, int32_t value) {
+  if (!MsgSender) return;
+  if (sub >= 0 && sub <= 3 && VH) VH->WatchSlots[sub] = 0;
+  MsgSender->SendGmWatch(sub, value);
+}

@@ -110,6 +110,10 @@ class TVH {
 
 extern TVH* VH;
 
+// The game master's watch request [96 sub] (subs 0..3); the watch slot of
+// the sub is cleared first. Nothing without the message sender.
+void RequestGmWatch(int32_t sub, int32_t value);
+
 // The battle's frame on the work picture, in the scene's battle mode.
 // Least version: draws only the battle's fog; the field, the fighters and their effects are not drawn yet
 void BattleDrawFrame();

@@ -2,6 +2,7 @@
 
 #include "core/NetCommon.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/SceneRequests.h"
 #include "scene/Tqo_SceneCtrl.h"
 
 TDru_BoatManager* Dru_BoatManager = nullptr;
@@ -17,9 +18,7 @@ void TDru_BoatManager::MarkOwnShipArea() {
 
 void TDru_BoatManager::SendShipPosition(int32_t x, int32_t y) const {
   constexpr int32_t kShipPositionSub = 46;
-  if (MsgSender)
-    MsgSender->SendFamily9C(kShipPositionSub,
-                            Int16ToBytes(static_cast<uint32_t>(x)) + Int16ToBytes(static_cast<uint32_t>(y)));
+  RequestFamily9C(kShipPositionSub, Int16ToBytes(static_cast<uint32_t>(x)) + Int16ToBytes(static_cast<uint32_t>(y)));
 }
 
 void TDru_BoatManager::AddBoat(int32_t id, uint8_t kind, const std::string& name, int32_t x, int32_t y) {

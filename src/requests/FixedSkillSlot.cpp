@@ -1,4 +1,4 @@
-#include "world/FixedSkillSlot.h"
+#include "requests/FixedSkillSlot.h"
 
 namespace {
 
