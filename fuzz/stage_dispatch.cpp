@@ -33,6 +33,7 @@
 #include "platform/Host.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/LBW_GMForm.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"
@@ -40,7 +41,6 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_GMForm.h"
 #include "windows/TForm3.h"
 
 namespace {

@@ -29,6 +29,7 @@
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_CtrlBoat.h"
+#include "session/TCommandPanelState.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -152,8 +153,8 @@ void OnBattleStart(const std::string& payload) {
     Role->BootyMoney = 0;
   }
   if (Cursor && Cursor->Kind == kToolCursor && CommandForm && Role)
-    Role->ReleaseItemState(CommandForm->UsedItemNumber, static_cast<int16_t>(CommandForm->UsedItemValue), kToolMark,
-                           CommandForm->UsedItemQuality);
+    Role->ReleaseItemState(CommandPanelState->UsedItemNumber, static_cast<int16_t>(CommandPanelState->UsedItemValue), kToolMark,
+                           CommandPanelState->UsedItemQuality);
   StopOwnCharacter();
   if (VH) {
     VH->battleNumber = m.SceneNumber;

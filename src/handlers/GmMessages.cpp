@@ -15,12 +15,12 @@
 #include "net/TPayloadReader.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "session/LBW_GMForm.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "windows/GmListWindows.h"
-#include "windows/LBW_GMForm.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
 

@@ -16,6 +16,7 @@
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
@@ -356,7 +357,7 @@ void OnSkillCreation(const std::string& payload) {
       });
       return;
     case 20:
-      if (CommandForm) CommandForm->HqEntryBlock = r.Byte(1) == 1;
+      if (CommandPanelState) CommandPanelState->HqEntryBlock = r.Byte(1) == 1;
       if (r.Byte(1) == 1 && Sea_Build) {
         if (MsgSender) MsgSender->SendFamilyA6(3, std::string());
         Sea_Build->EditorOpen = false;

@@ -3,9 +3,9 @@
 #include "battle/model/TVH_Fight.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
+#include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
 
 namespace {
 
@@ -40,13 +40,13 @@ void ReportMiniGameResult(int32_t game, int32_t result) {
 
 void RequestSiegeJoin(int32_t sub, const std::string& side) {
   if (!MsgSender) return;
-  if (sub == kSiegeEnter && CommandForm && CommandForm->HqEntryBlock) {
-    if (NoteForm) NoteForm->AddSystemMessage(kSiegeRefusedText, 0);
+  if (sub == kSiegeEnter && CommandPanelState && CommandPanelState->HqEntryBlock) {
+    if (NoteLog) NoteLog->AddSystemMessage(kSiegeRefusedText, 0);
     return;
   }
   MsgSender->SendSiegeJoin(sub, side);
 }
 
 void RequestHirePorter() {
-  if (MsgSender && MsgSender->SendHirePorter() && NoteForm) NoteForm->AddSystemMessage(kPorterCancelledText, 0);
+  if (MsgSender && MsgSender->SendHirePorter() && NoteLog) NoteLog->AddSystemMessage(kPorterCancelledText, 0);
 }

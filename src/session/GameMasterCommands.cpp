@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "requests/Tqo_MsgSender.h"
+#include "session/LBW_GMForm.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_GMForm.h"
 #include "world/Tqo_Role.h"
 
 namespace {

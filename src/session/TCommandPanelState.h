@@ -37,6 +37,14 @@ class TCommandPanelState {
   // length of each slot's text.
   std::array<std::unique_ptr<TDru_LetCharFire>, kFireworkSlots> LetCharFires;
   std::array<int32_t, kFireworkSlots> FireworkSlotLengths{};
+  // The item whose use opened a prompt or list: number, second value and
+  // quality byte.
+  uint16_t UsedItemNumber = 0;
+  uint16_t UsedItemValue = 0;
+  uint8_t UsedItemQuality = 0;
+  // Set by the server while the own organisation may not enter its
+  // headquarters: the siege entry request is refused locally.
+  bool HqEntryBlock = false;
   // An item use started the running mini-game (game 50).
   bool ItemStartedGame = false;
   // The weapon class (item id div 1000) chosen for a self-created art; 18

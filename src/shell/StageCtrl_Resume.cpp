@@ -12,6 +12,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -132,7 +133,7 @@ bool Tqo_StageCtrl::SaveResumeState() {
     } else {
       Session->Resume.Kind = R::kAdvancedWork;
       Session->Resume.Step = skill->Step;
-      Session->Resume.ToolItem = CommandForm ? CommandForm->UsedItemNumber : 0;
+      Session->Resume.ToolItem = CommandPanelState ? CommandPanelState->UsedItemNumber : 0;
     }
     if (pageBoy && !HasBookBoyBits(Session->Resume.Options)) Session->Resume.Options |= R::kBookBoy;
     stored = true;
@@ -284,7 +285,7 @@ void Tqo_StageCtrl::ResumeActivity() {
         skill->WorkStart = now;
         skill->Step = Session->Resume.Step;
       }
-      if (CommandForm) CommandForm->UsedItemNumber = Session->Resume.ToolItem;
+      if (CommandPanelState) CommandPanelState->UsedItemNumber = Session->Resume.ToolItem;
       HireResumedPageBoy();
       break;
     case R::kFurnace:

@@ -8,6 +8,7 @@
 
 #include "core/NetCommon.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TCommandPanelState.h"
 #include "text/BookTables.h"
 #include "windows/ListChoiceSupport.h"
 #include "windows/TDru_Form.h"
@@ -102,7 +103,7 @@ bool ProspectList(uint16_t tool, int32_t& kind, int32_t& grade) {
 
 void ProspectResourceChoice(int32_t line) {
   if (!CommandForm || !Dru_Form || !TDru_Form::LineEntry(Dru_Form->Lines, line)) return;
-  const int32_t base = ProspectResourceBase(CommandForm->UsedItemNumber);
+  const int32_t base = ProspectResourceBase(CommandPanelState->UsedItemNumber);
   if (base == 0) return;
   if (MsgSender) MsgSender->SendChoiceA001(UsedItemCode() + Int16ToBytes(static_cast<uint32_t>(base + line)));
 }

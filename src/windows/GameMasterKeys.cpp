@@ -9,9 +9,9 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/SceneRequests.h"
 #include "session/GameMasterCommands.h"
+#include "session/LBW_GMForm.h"
 #include "session/TProgramSettings.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/LBW_GMForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Role.h"
 

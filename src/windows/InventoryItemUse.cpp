@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/model/TVH_Fight.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/MasterAndSearchAnswers.h"
@@ -29,9 +30,9 @@ void HideInventory() {
 void UseSearchItem(uint16_t item, uint16_t second, uint8_t third) {
   if (VH_Fight) return;
   if (CommandForm) {
-    CommandForm->UsedItemNumber = item;
-    CommandForm->UsedItemValue = second;
-    CommandForm->UsedItemQuality = third;
+    CommandPanelState->UsedItemNumber = item;
+    CommandPanelState->UsedItemValue = second;
+    CommandPanelState->UsedItemQuality = third;
   }
   if (TextInputForm) TextInputForm->AskText("请输入要寻找的人", FindPersonAnswer, CommandForm);
 }

@@ -10,6 +10,7 @@
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "windows/TDru_Form.h"
@@ -214,9 +215,9 @@ void ToolKindChoice(int32_t line) {
 void FeedQuantityEntered(bool ok, int32_t number) {
   constexpr int32_t kMostFed = 250;
   if (!ok || !CommandForm || !Role) return;
-  const uint16_t item = CommandForm->UsedItemNumber;
-  const int32_t held = Role->SlotCountOfItemKey(item, static_cast<int16_t>(CommandForm->UsedItemValue),
-                                                CommandForm->UsedItemQuality);
+  const uint16_t item = CommandPanelState->UsedItemNumber;
+  const int32_t held = Role->SlotCountOfItemKey(item, static_cast<int16_t>(CommandPanelState->UsedItemValue),
+                                                CommandPanelState->UsedItemQuality);
   if (number <= 0 || number > held || number > kMostFed) {
     Notice("请输入正确数字");
     return;

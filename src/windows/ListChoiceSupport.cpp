@@ -4,6 +4,7 @@
 
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
@@ -73,5 +74,5 @@ std::string ChoiceItemCode(const TLineItem& item) { return ChoiceItemCode(item.I
 
 std::string UsedItemCode() {
   if (!CommandForm) return ChoiceItemCode(0, 0, 0);
-  return ChoiceItemCode(CommandForm->UsedItemNumber, CommandForm->UsedItemValue, CommandForm->UsedItemQuality);
+  return ChoiceItemCode(CommandPanelState->UsedItemNumber, CommandPanelState->UsedItemValue, CommandPanelState->UsedItemQuality);
 }

@@ -7,6 +7,7 @@
 #include "core/NetCommon.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
@@ -69,9 +70,9 @@ void FindPersonAnswer(bool ok, const std::string& text) {
   if (!ok) return;
   const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerAt(PlayerManager->IndexOfName(text)) : nullptr;
   if (!player) return Notice("此人目前不在线上");
-  const uint8_t quality = CommandForm ? CommandForm->UsedItemQuality : 0;
+  const uint8_t quality = CommandPanelState ? CommandPanelState->UsedItemQuality : 0;
   if (MsgSender)
     MsgSender->SendFamilyA3(kFindPersonSub, Int32ToBytes(static_cast<uint32_t>(player->Id)) +
                                                 std::string(1, static_cast<char>(quality)));
-  if (Role) Role->RemoveItem(kSearchItem, static_cast<int16_t>(CommandForm ? CommandForm->UsedItemValue : 0), 0, quality);
+  if (Role) Role->RemoveItem(kSearchItem, static_cast<int16_t>(CommandPanelState ? CommandPanelState->UsedItemValue : 0), 0, quality);
 }

@@ -21,6 +21,7 @@
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
@@ -154,9 +155,9 @@ std::string TShortcutUse::ItemCode() const { return Int16ToBytes(Item) + Int16To
 
 void TShortcutUse::Remember() const {
   if (!CommandForm) return;
-  CommandForm->UsedItemNumber = Item;
-  CommandForm->UsedItemValue = Serial;
-  CommandForm->UsedItemQuality = Key;
+  CommandPanelState->UsedItemNumber = Item;
+  CommandPanelState->UsedItemValue = Serial;
+  CommandPanelState->UsedItemQuality = Key;
 }
 
 void TShortcutUse::ToolInUse(bool heldSlot) {
@@ -800,7 +801,7 @@ TShortcutCase HorseItem(TShortcutUse& u) {
 
 TShortcutCase Teleport(TShortcutUse& u) {
   if (!Role->AskTeleportPlace(u.Item)) return TShortcutCase::Done;
-  if (CommandForm) CommandForm->UsedItemQuality = u.Key;
+  if (CommandPanelState) CommandPanelState->UsedItemQuality = u.Key;
   if (ControlForm) ControlForm->RememberedItem = u.Item;
   u.MarkPending();
   return TShortcutCase::ByKind;
@@ -819,7 +820,7 @@ TShortcutCase PlaceScroll58118(TShortcutUse& u) {
     d.OnLineClick = [](int32_t line) { Tqo_ShortCutImage::OnPlaceScroll(line); };
     d.ShowList(1);
   }
-  if (CommandForm) CommandForm->UsedItemQuality = u.Key;
+  if (CommandPanelState) CommandPanelState->UsedItemQuality = u.Key;
   if (ControlForm) ControlForm->RememberedItem = u.Item;
   u.MarkPending();
   return TShortcutCase::ByKind;
@@ -980,7 +981,7 @@ TShortcutCase PumpkinOrPeaceTree(TShortcutUse& u) {
   u.MarkPending();
   CursorFrom(54, "cursor\\Cur44_01.ani");
   ArmPanel(&Tqo_CommandForm::OnPlantPlaced);
-  if (CommandForm) CommandForm->UsedItemNumber = u.Item;
+  if (CommandPanelState) CommandPanelState->UsedItemNumber = u.Item;
   return TShortcutCase::Done;
 }
 
@@ -1112,7 +1113,7 @@ TShortcutCase Reward58006(TShortcutUse&) {
 }
 
 TShortcutCase PetCostume(TShortcutUse& u) {
-  if (CommandForm) CommandForm->UsedItemQuality = u.Key;
+  if (CommandPanelState) CommandPanelState->UsedItemQuality = u.Key;
   Once(CutBBInfoForm, "CutBBInfoForm").ShowMode(u.Item - 58011, 0);
   u.MarkPending();
   return TShortcutCase::Done;

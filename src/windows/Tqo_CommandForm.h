@@ -281,14 +281,6 @@ class Tqo_CommandForm : public Tqo_Form {
   // The name of the character or NPC last evaluated (the evaluation's
   // reply names it).
   std::string AssessedName;
-  // The item whose use opened a prompt or list: number, second value and
-  // quality byte.
-  uint16_t UsedItemNumber = 0;
-  uint16_t UsedItemValue = 0;
-  uint8_t UsedItemQuality = 0;
-  // Set by the server while the own organisation may not enter its
-  // headquarters: the siege entry request is refused locally.
-  bool HqEntryBlock = false;
   // The fast-point mode (the chat log reminds of it every minute) and the
   // one-shot timer of those reminders.
   uint8_t FastPointMode = 0;

@@ -131,9 +131,6 @@ void Tqo_NoteForm::SetFontSize(uint8_t size) {
 
 // --- Notices ----------------------------------------------------------------------
 
-void Tqo_NoteForm::AddSystemMessage(const std::string& text, int colour) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
-}
 
 std::string_view Tqo_NoteForm::CopyChars(std::string_view text, int32_t n) {
   if (n <= 0) return {};

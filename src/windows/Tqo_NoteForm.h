@@ -47,9 +47,6 @@ class Tqo_NoteForm : public Tqo_Form {
   ~Tqo_NoteForm() override;
 
   // --- Notices ------------------------------------------------------------------
-  // TRANSITION: the request builders still post through the window; this
-  // hands the notice to the log and goes once they post no more.
-  void AddSystemMessage(const std::string& text, int colour);
   // The log's marquee step and, when `ctx` is given and the notice-line
   // switch is on, its drawing (once per frame).
   void ScrollNotices(const TPaintContext* ctx);

@@ -1,8 +1,8 @@
 #include "world/RoleRequests.h"
 
 #include "requests/Tqo_MsgSender.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_NoteForm.h"
+#include "session/TCommandPanelState.h"
+#include "session/TNoteLog.h"
 #include "world/RouteTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -28,7 +28,7 @@ bool InArea(const TArea& a, const TRoutePoint& p, int32_t x, int32_t y) {
 }
 
 void PostNotice(const char* text) {
-  if (NoteForm) NoteForm->AddSystemMessage(text, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // The race walk of the own character standing at (x, y) towards (toX, toY)
@@ -86,7 +86,7 @@ void RequestUseItemOnTarget(int32_t item, int32_t count, int32_t kindByte) {
 void RequestFamily99Value(int32_t sub, int32_t value) {
   if (!MsgSender) return;
   const uint8_t place = Role ? Role->FamilyValue : 0;
-  const uint8_t quality = CommandForm ? CommandForm->UsedItemQuality : 0;
+  const uint8_t quality = CommandPanelState ? CommandPanelState->UsedItemQuality : 0;
   if (MsgSender->SendFamily99Value(sub, value, place, quality) && place != 0 && sub == kPlaceSentSub)
     Role->FamilyValue = 0;
 }

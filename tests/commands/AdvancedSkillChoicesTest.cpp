@@ -9,6 +9,7 @@
 
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "session/TCommandPanelState.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/BookTables.h"
 #include "windows/AdvancedSkillChoices.h"
@@ -46,9 +47,9 @@ class AdvancedSkillChoicesTest : public CommandWorld {
     bag.Length = std::max(bag.Length, first + slots);
   }
   static void Use(uint16_t item, uint16_t value, uint8_t quality) {
-    CommandForm->UsedItemNumber = item;
-    CommandForm->UsedItemValue = value;
-    CommandForm->UsedItemQuality = quality;
+    CommandPanelState->UsedItemNumber = item;
+    CommandPanelState->UsedItemValue = value;
+    CommandPanelState->UsedItemQuality = quality;
   }
   static void ListLines(int32_t n) {
     Dru_Form->ClearLines();

@@ -11,6 +11,7 @@
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "session/TCommandPanelState.h"
 #include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
@@ -151,9 +152,9 @@ TEST_F(CommandChecks, APkClickOnAPlayerWaitsWhileTheGameMastersCommandRepeats) {
 
 TEST_F(CommandChecks, TheSearchItemNotesItselfAndAsksForThePerson) {
   EXPECT_TRUE(UseInventoryItem(48021, 9, 4, 12));
-  EXPECT_EQ(CommandForm->UsedItemNumber, 48021);
-  EXPECT_EQ(CommandForm->UsedItemValue, 9);
-  EXPECT_EQ(CommandForm->UsedItemQuality, 4);
+  EXPECT_EQ(CommandPanelState->UsedItemNumber, 48021);
+  EXPECT_EQ(CommandPanelState->UsedItemValue, 9);
+  EXPECT_EQ(CommandPanelState->UsedItemQuality, 4);
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_EQ(TextInputForm->Prompt, "请输入要寻找的人");
   TextInputForm->Answer(true, "Nobody");

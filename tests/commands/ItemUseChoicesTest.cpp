@@ -9,6 +9,7 @@
 
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "session/TCommandPanelState.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
@@ -68,9 +69,9 @@ TEST_F(ItemUseChoicesTest, ProfessionFiveOffersItsOvenWhichDoesNothing) {
 
 TEST_F(ItemUseChoicesTest, FeedingIsHeldToTheCountInTheBagsAndTo250) {
   for (int i = 0; i < 300; ++i) ASSERT_TRUE(Role->AddItem(40788, 3, 0, 9));
-  CommandForm->UsedItemNumber = 40788;
-  CommandForm->UsedItemValue = 3;
-  CommandForm->UsedItemQuality = 9;
+  CommandPanelState->UsedItemNumber = 40788;
+  CommandPanelState->UsedItemValue = 3;
+  CommandPanelState->UsedItemQuality = 9;
   struct {
     bool ok;
     int32_t number;
@@ -90,7 +91,7 @@ TEST_F(ItemUseChoicesTest, FeedingIsHeldToTheCountInTheBagsAndTo250) {
     }
   }
   // More than the bags hold with that extra value and key.
-  CommandForm->UsedItemQuality = 8;
+  CommandPanelState->UsedItemQuality = 8;
   FeedQuantityEntered(true, 1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请输入正确数字"});
 }

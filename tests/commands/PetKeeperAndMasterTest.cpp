@@ -9,6 +9,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/WorldMessages.h"
+#include "session/TCommandPanelState.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -173,7 +174,7 @@ TEST_F(PetKeeper, TheMasterIsGreetedWhenDrawnNearby) {
 
 TEST_F(PetKeeper, ASearchForAnOfflinePlayerKeepsTheItem) {
   Role->SetBagSlot(3, 48021, 7, 9, 0);
-  CommandForm->UsedItemQuality = 9;
+  CommandPanelState->UsedItemQuality = 9;
   FindPersonAnswer(true, "Nobody");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此人目前不在线上"});
   EXPECT_TRUE(TakeRequests().empty());

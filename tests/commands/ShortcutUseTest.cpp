@@ -15,6 +15,7 @@
 #include "games/windows/TableGameWindows.h"
 #include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
@@ -320,15 +321,15 @@ TEST_F(ShortcutUseTest, ProspectingAndRestoringToolsOpenTheirLists) {
     Role->Shortcuts = {};
     mek_HighLevelSkill->ProspectCalls.clear();
     mek_HighLevelSkill->RestoreChoiceCalls.clear();
-    CommandForm->UsedItemNumber = 0;
+    CommandPanelState->UsedItemNumber = 0;
     Role->SecondLifeSkills[1].Level = 1;  // the tools need an advanced skill
     Put(0, row.item);
     TakeNotices();
     Press(0);
     const auto& calls = row.restore ? mek_HighLevelSkill->RestoreChoiceCalls : mek_HighLevelSkill->ProspectCalls;
     EXPECT_EQ(calls, std::vector<std::string>{row.call});
-    EXPECT_EQ(CommandForm->UsedItemNumber, row.item);
-    EXPECT_EQ(CommandForm->UsedItemQuality, 100);
+    EXPECT_EQ(CommandPanelState->UsedItemNumber, row.item);
+    EXPECT_EQ(CommandPanelState->UsedItemQuality, 100);
     EXPECT_EQ(Role->Shortcuts[0].ItemId, 0);
     EXPECT_TRUE(TakeNotices().empty());
   }
@@ -473,7 +474,7 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
       {.name = "33618 with spirit short", .item = 33618,
        .setup = [&] { sectBookReady(); Role->MaxSpirit = 10; }, .notice = "神需要全满"},
       {.name = "33618 studied", .item = 33618, .setup = sectBookReady, .slotKept = false,
-       .check = [] { EXPECT_EQ(CommandForm->UsedItemNumber, 33618); }},
+       .check = [] { EXPECT_EQ(CommandPanelState->UsedItemNumber, 33618); }},
       {.name = "37012 in a battle", .item = 37012, .setup = battle(3)},
       {.name = "37012 asks for its text", .item = 37012, .slotKept = false,
        .check = [] { EXPECT_EQ(Cursor->PendingShortcut, 0); }},
@@ -504,7 +505,7 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
        .notice = "只能同时种一株南瓜"},
       {.name = "44232 arms the placement", .item = 44232,
        .setup = [] { Dru_ItemNpcManager->Objects = {{command_test::kOwnId, 5}}; },
-       .check = [] { EXPECT_EQ(Cursor->Kind, 54); EXPECT_EQ(CommandForm->UsedItemNumber, 44232); }},
+       .check = [] { EXPECT_EQ(Cursor->Kind, 54); EXPECT_EQ(CommandPanelState->UsedItemNumber, 44232); }},
       {.name = "45016 with poison 19", .item = 45016, .setup = poison(19), .notice = "基本毒术需达20级以上"},
       {.name = "45016 opens the materials", .item = 45016, .setup = poison(20),
        .check = [] { ASSERT_TRUE(Dru_ItemForm); EXPECT_EQ(Dru_ItemForm->LastCall(), "Open 2"); }},
@@ -521,7 +522,7 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
        .check = [] { ASSERT_TRUE(DevilForm); EXPECT_TRUE(TextInputForm->Visible); }},
       {.name = "45031 with poison 59", .item = 45031, .setup = poison(59), .notice = "基毒等级未达六十级，不能使用蛊毒钵"},
       {.name = "45233 arms the work click", .item = 45233, .setup = [] { Role->SecondLifeSkills[1].Level = 1; },
-       .slotKept = false, .check = [] { EXPECT_EQ(Cursor->Kind, 6); EXPECT_EQ(CommandForm->UsedItemNumber, 45233); }},
+       .slotKept = false, .check = [] { EXPECT_EQ(Cursor->Kind, 6); EXPECT_EQ(CommandPanelState->UsedItemNumber, 45233); }},
       {.name = "48009 off a boat", .item = 48009, .notice = "在船上是船长才能使用"},
       {.name = "48035 for a non-merchant", .item = 48035, .notice = "使用条件不符"},
       {.name = "48036 asks the hunted name", .item = 48036,

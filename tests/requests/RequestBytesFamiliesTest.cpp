@@ -2,6 +2,7 @@
 #include "RequestTestSupport.h"
 #include "scene/SceneRequests.h"
 #include "scene/TZil_Effect.h"
+#include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "windows/TDru_StudyWugon.h"
@@ -150,7 +151,7 @@ TEST(RequestBytes, Family99) {
       {"[99 13] betray master", [](S& s) { s.SendBetrayMaster("PW", "CODE"); }, "[99 13] + str8 \"PW\" + str8 \"CODE\""},
       {"[99 14] mentor query", [](S& s) { s.SendMentorQuery(Hex("88 13 00 00")); }, "[99 14 88 13 00 00]"},
       {"[99 1E] no pending place: value and the used item's quality", [](S&) { RequestFamily99Value(0x1E, 4); },
-       "[99 1E 04 09]", [](SenderWorld&) { CommandForm->UsedItemQuality = 9; }},
+       "[99 1E 04 09]", [](SenderWorld&) { CommandPanelState->UsedItemQuality = 9; }},
       {"[99 1F] no pending place", [](S&) { RequestFamily99Value(0x1F, 4); }, "[99 1F 00]"},
       {"[99 20] no pending place", [](S&) { RequestFamily99Value(0x20, 4); }, "[99 20 00]"},
       {"[99 21] no pending place", [](S&) { RequestFamily99Value(0x21, 4); }, "[99 21 00]"},
@@ -260,7 +261,7 @@ TEST(RequestBytes, Family9EServantsSiegesAnd9D) {
       {"[9E 45]", [p](S& s) { s.SendBoat45(p); }, "[9E 45 05 06]"},
       {"[9E 46] siege entry", [](S&) { RequestSiegeJoin(0x46, "x"); }, "[9E 46]"},
       {"[9E 46] blocked: nothing, one notice", [](S&) { RequestSiegeJoin(0x46, "x"); }, "",
-       [](SenderWorld&) { CommandForm->HqEntryBlock = true; },
+       [](SenderWorld&) { CommandPanelState->HqEntryBlock = true; },
        [](SenderWorld&) {
          ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
          EXPECT_EQ(NoteLog->SystemMessages[0].Text, "不是总坛组织人员或开战时间无法进入");

@@ -1,4 +1,4 @@
-#include "windows/LBW_GMForm.h"
+#include "session/LBW_GMForm.h"
 
 #include <algorithm>
 #include <iterator>
