@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "battle/model/TVH_Fight.h"
-#include "battle/screen/TMyImage.h"
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "platform/Files.h"
@@ -38,11 +37,6 @@ void TVH::LoadRandomTable() {
 
 TVH::TVH() = default;
 TVH::~TVH() = default;
-
-void TVH::LoadBattlePictures() {
-  if (!panelLayer_) panelLayer_ = std::make_unique<TMyImage>();
-}
-void TVH::FreeBattlePictures() { panelLayer_.reset(); }
 
 void TVH::UpdateBattleEffects() {}
 
