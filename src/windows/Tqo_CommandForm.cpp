@@ -19,9 +19,9 @@
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/CommandTables.h"
-#include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Role.h"
 
 Tqo_CommandForm* CommandForm = nullptr;

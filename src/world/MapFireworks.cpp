@@ -12,8 +12,8 @@
 #include "core/ProgramRandom.h"
 #include "media/Tqo_CachePicDB.h"
 #include "scene/TParticleSystem.h"
-#include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_CommandForm.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_MapCtrl.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "CommandTestSupport.h"
-#include "core/ProgramRandom.h"
 #include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
 #include "handlers/WorldMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_LetCharFire.h"
 #include "windows/Tqo_CommandForm.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_MapCtrl.h"
 
