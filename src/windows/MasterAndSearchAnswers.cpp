@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -12,6 +13,7 @@
 #include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/MasterGreetingHooks.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -74,4 +76,9 @@ void FindPersonAnswer(bool ok, const std::string& text) {
     MsgSender->SendFamilyA3(kFindPersonSub, Int32ToBytes(static_cast<uint32_t>(player->Id)) +
                                                 std::string(1, static_cast<char>(quality)));
   if (Role) Role->RemoveItem(kSearchItem, static_cast<int16_t>(CommandForm ? CommandForm->UsedItemValue : 0), 0, quality);
+}
+
+void InstallMasterGreetingHooks() {
+  MasterGreetingHooks.GreetWhenNear.Set([](int32_t id, int32_t x, int32_t y) { GreetMasterWhenNear(id, x, y); });
+  StageLifetime().Record("master greeting hooks", nullptr, [](void*) { MasterGreetingHooks.GreetWhenNear.Clear(); });
 }

@@ -28,3 +28,7 @@ class TDru_DrillWugon : public Tqo_Form {
 };
 
 extern TDru_DrillWugon* Dru_DrillWugon;
+
+// Sets the drill window hooks (scene/DrillWindowHooks.h) to reach this
+// window while it exists, until the stage ends.
+void InstallDrillWindowHooks();

@@ -37,3 +37,7 @@ class TDru_StudyWugon : public Tqo_Form {
 };
 
 extern TDru_StudyWugon* Dru_StudyWugon;
+
+// Sets the study window hooks (scene/StudyWindowHooks.h) to make, fill and
+// open this window, until the stage ends.
+void InstallStudyWindowHooks();

@@ -1,6 +1,6 @@
 // A left press on a shown map NPC: talk, workshops, fights, event requests
 // and the statue view, with the refusals that only the logs see.
-#include "battle/screen/TTalk.h"
+#include "battle/model/BattleScreenHooks.h"
 #include "core/FileLog.h"
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
@@ -11,16 +11,18 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"
-#include "windows/TFal_NormalForm.h"
-#include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/CraftWindowHooks.h"
+#include "world/NormalFormHooks.h"
 #include "world/NpcRules.h"
 #include "world/TMapClick.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_Role.h"
 
 using namespace npc_rules;
+
+TNormalFormHooks NormalFormHooks;
 
 namespace {
 
@@ -80,7 +82,7 @@ void Tqo_NPC::DoSelect() {
     return;
   }
   SelectTime = now;
-  TTalk::OpenForNpc(KindId);
+  BattleScreenHooks.OpenTalkForNpc(KindId);
   // 4: the golden-pig event.
   if (ControlForm && ControlForm->EventShown && EventPigKind(KindId) && EventMap(map) && Role) {
     if (ControlForm->EventKind == 3) {
@@ -103,7 +105,7 @@ void Tqo_NPC::DoSelect() {
   if (In(KindId, 41262, 41267)) {
     if (WithinWorkshopReach(KindId)) {
       if (Cursor) Cursor->SetKind(0);
-      OpenRecipeWindow(KindId);
+      CraftWindowHooks.OpenRecipeWindow(KindId);
     } else {
       Notice(kTooFar);
     }
@@ -157,7 +159,7 @@ void Tqo_NPC::DoSelect() {
     }
   } else if (cursorKind == 25) {
     if (WithinWorkshopReach(KindId)) {
-      OpenRecipeWindow(KindId);
+      CraftWindowHooks.OpenRecipeWindow(KindId);
     } else {
       Notice(kTooFar);
       WriteErrorLog("Tqo_NPC.DoSelect(qo_err0037 = " + std::to_string(KindId) + ")! account=" + Account());
@@ -166,8 +168,8 @@ void Tqo_NPC::DoSelect() {
   }
   // 9: the champions' statues.
   if (map == 2800 && KindId == Tqo_NPCManager::kStatueKind && Number != 37 && In(Sprite, 41379, 41390)) {
-    TFal_NormalForm::CloseInstance();
-    TFal_NormalForm::ShowNew(2, (Sprite - 41379) % 3 + 1);
+    NormalFormHooks.Close();
+    NormalFormHooks.ShowNew(2, (Sprite - 41379) % 3 + 1);
   }
 }
 

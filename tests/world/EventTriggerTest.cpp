@@ -568,6 +568,7 @@ TEST_F(EventTriggerTest, FightLimitsAreReadWholeOrNotAtAll) {
 // --- Study, shop and learning effects ----------------------------------------------------------------
 
 TEST_F(EventTriggerTest, TheStudyEffectListsWhatTheSourceNpcTeaches) {
+  InstallStudyWindowHooks();
   Tqo_NPC& teacher = Standing(5, 20000, 1000, 1000);
   // Teaching slots (id, level) from offset 123 of the kind's record: slot
   // 2 is before the listed ones, slot 4 is empty.

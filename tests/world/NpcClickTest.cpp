@@ -22,6 +22,9 @@ namespace {
 class NpcClickTest : public NpcWorld {
  protected:
   NpcClickTest() {
+    InstallBattleScreenHooks();
+    InstallCraftWindowHooks();
+    InstallNormalFormHooks();
     Session->Account = "tester";
     StageCtrl->Password = "secret99";
     // The clicks that reach the event pack's trigger.

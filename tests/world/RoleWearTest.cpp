@@ -14,6 +14,7 @@
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ManFlashSlots.h"
+#include "world/PortableStall.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_NPCManager.h"
@@ -270,6 +271,7 @@ TEST_F(WearTest, WearWarningsAndTheBagFallback) {
 // --- Stall places and practice -------------------------------------------------------------------------
 
 TEST_F(WearTest, StallAmountsStayAtMost1000AndTakingFreesAnEmptyPlace) {
+  InstallStallWindowHooks();
   TStallEntry e;
   e.StallItemId = kBread;
   e.StallExtra = 1;

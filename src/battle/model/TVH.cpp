@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "battle/model/BattleScreenHooks.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
@@ -16,6 +17,7 @@
 #include "world/Tqo_Role.h"
 
 TVH* VH = nullptr;
+TBattleScreenHooks BattleScreenHooks;
 
 namespace {
 constexpr size_t kRandomRowBytes = 256;
