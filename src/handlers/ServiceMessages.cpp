@@ -28,7 +28,7 @@
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_Mail.h"
-#include "windows/TZil_Store.h"
+#include "windows/TZil_Store_Form.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemForm.h"
@@ -37,6 +37,7 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
 #include "world/RoleRequests.h"
+#include "world/TZil_Store.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 

@@ -11,26 +11,27 @@
 #include "core/ProgramRandom.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
+#include "scene/StudyWindowHooks.h"
 #include "scene/TZil_Effect.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TalkFormHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "ui/StageWindows.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_StudyWugon.h"
-#include "windows/TZil_Store.h"
 #include "world/KongFuPictures.h"
 #include "world/LBW_KFManager.h"
 #include "world/NpcTable.h"
 #include "world/RoleRequests.h"
+#include "world/TZil_Store.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPC.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+
+TStudyWindowHooks StudyWindowHooks;
 
 namespace {
 
@@ -419,14 +420,14 @@ void Tqo_SceneCtrl::RunStudyEffect(const TEffectSource& source) {
     PopEffect();
     return;
   }
-  if (Dru_StudyWugon || (Role && Role->Team.InTeam)) {
+  if (StudyWindowHooks.IsOpen() || (Role && Role->Team.InTeam)) {
     PopEffect();
     return;
   }
   if (const Tqo_NPC* npc = source.Npc()) {
-    TDru_StudyWugon& window = *CreateGlobalWindow(Dru_StudyWugon, "Dru_StudyWugon", false);
+    TStudyTeaching teaching;
     if (npc->KindId == kReadingTeacher) {
-      window.AddSkill("读书识字", 55555, 100);
+      teaching.Skills.push_back({"读书识字", 55555, 100});
     } else {
       const auto word = [&](size_t at) {
         return static_cast<int32_t>(npc->KindValues[at] | (npc->KindValues[at + 1] << 8));
@@ -434,16 +435,16 @@ void Tqo_SceneCtrl::RunStudyEffect(const TEffectSource& source) {
       for (size_t slot = kFirstTeachingSlot; slot <= kLastTeachingSlot; ++slot) {
         const size_t at = kArtsOffset + slot * 4;
         const int32_t skill = word(at);
-        if (skill != 0) window.AddSkill(SkillName(skill), skill, word(at + 2));
+        if (skill != 0) teaching.Skills.push_back({SkillName(skill), skill, word(at + 2)});
       }
     }
-    window.TeacherKind = npc->KindId;
+    teaching.TeacherKind = npc->KindId;
     const int32_t master = Role ? Role->MasterNpcId : 0;
     if (master > 0 && master <= 0xFFFF && NpcTable)
       if (const uint16_t row = NpcIndexOf(static_cast<uint16_t>(master)); row != 0)
-        window.MasterName = NpcTable[row].Name();
+        teaching.MasterName = NpcTable[row].Name();
     if (MsgSender) MsgSender->SendStateValue(5, 2);
-    window.Open(0);
+    StudyWindowHooks.Open(teaching);
   }
   PopEffect();
 }

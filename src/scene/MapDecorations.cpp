@@ -17,10 +17,9 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TEffectSource.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "scene/WishWindowHooks.h"
 #include "session/TNoteLog.h"
-#include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tmek_WishWindows.h"
 #include "world/TMapClick.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
@@ -33,8 +32,7 @@ Tmek_MovingPic* mek_MovingPic = nullptr;
 Tmek_WhishLightHandler* mek_WhishLightHandler = nullptr;
 Tmek_MovingArrow* mek_MovingArrow = nullptr;
 Tmek_MovinGjiguan* mek_MovinGjiguan = nullptr;
-Tmek_ReadWishMsg* mek_ReadWishMsg = nullptr;
-Tmek_EditWishMsg* mek_EditWishMsg = nullptr;
+TWishWindowHooks WishWindowHooks;
 
 namespace {
 
@@ -174,8 +172,7 @@ void Tmek_WishLight::DrawLabel() {
 
 void Tmek_WishLight::Click() {
   if (HasWish) {
-    if (!mek_ReadWishMsg) CreateGlobalWindow(mek_ReadWishMsg, "mek_ReadWishMsg", true);
-    mek_ReadWishMsg->ShowWish(Number);
+    WishWindowHooks.ShowWish(Number);
     return;
   }
   if (mek_WhishLightHandler && mek_WhishLightHandler->WishedToday) {
@@ -314,8 +311,7 @@ void HandleWishLanternMessage(uint8_t subCode, const std::string& body) {
     case 76: {
       const uint8_t number = r.ReadByte();
       if (mek_WhishLightHandler) mek_WhishLightHandler->ChosenLantern = number;
-      if (!mek_EditWishMsg) CreateGlobalWindow(mek_EditWishMsg, "mek_EditWishMsg", true);
-      mek_EditWishMsg->Open(number);
+      WishWindowHooks.EditWish(number);
       return;
     }
     case 77: {

@@ -12,6 +12,9 @@
 #include "media/DataFolders.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/DrillWindowHooks.h"
+#include "scene/EventWindowHooks.h"
+#include "scene/ImportantNewsHooks.h"
 #include "scene/SceneRequests.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_Effect.h"
@@ -23,9 +26,6 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_DrillWugon.h"
-#include "windows/Tmek_ImportantMes.h"
-#include "windows/Trov_EventWindows.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -33,6 +33,9 @@
 #include "world/Tqo_Role.h"
 
 uint8_t TesterFlag = 0;
+TDrillWindowHooks DrillWindowHooks;
+TImportantNewsHooks ImportantNewsHooks;
+TEventWindowHooks EventWindowHooks;
 
 namespace {
 
@@ -157,7 +160,7 @@ void SideWindowsLater(bool show) {
       MenuHandler->HideLater(w);
   };
   StageHooks.SysButtonsLater(show);
-  later(mek_ImportantMes);
+  ImportantNewsHooks.ShowLater(show);
 }
 
 uint16_t OwnSkillLevel(uint16_t skill) { return Role ? Role->SkillLevel(skill) : 0; }
@@ -672,10 +675,7 @@ void Tqo_SceneCtrl::EndMiniGame() {
     case 17:
       if (counted && !type18) event(r);
       // The timed quiz's window goes whether the result counted or not.
-      if (Rov_StitchQA) {
-        if (MenuHandler) MenuHandler->RemoveWindow(Rov_StitchQA);
-        FreeGlobal(&Rov_StitchQA);
-      }
+      EventWindowHooks.CloseQuiz();
       break;
     case 19:
       if (!counted) break;
@@ -733,8 +733,8 @@ void Tqo_SceneCtrl::EndMiniGame() {
 
 void Tqo_SceneCtrl::RestoreCursorAfterGame() {
   if (!Cursor) return;
-  if (Cursor->ActivityCode == 1 && Dru_DrillWugon && !Dru_DrillWugon->Visible) {
-    Dru_DrillWugon->SetVisible(true);
+  if (Cursor->ActivityCode == 1 && DrillWindowHooks.HiddenWhileOpen()) {
+    DrillWindowHooks.Show();
     Cursor->LoadCursorFile(0, 45, "cursor\\cur36_02.ani");
     Cursor->SetKind(45);
     Cursor->SetActionMode(true);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/model/TVH.h"
+#include "battle/screen/BattlePictures.h"
 #include "battle/screen/TVH_Handle.h"
 #include "battle/screen/TVH_Menu.h"
 #include "core/FileLog.h"
@@ -197,10 +198,8 @@ void TForm1::DXDraw1InitializeSurface() {
   if (VH) {
     VH->dataFolder = DataFolder();
     VH->LoadRandomTable();
-    VH->LoadBattlePictures();
-    SurfaceLifetime().Record("battle pictures", nullptr, [](void*) {
-      if (VH) VH->FreeBattlePictures();
-    });
+    LoadBattlePictures();
+    SurfaceLifetime().Record("battle pictures", nullptr, [](void*) { FreeBattlePictures(); });
     NoteCreated("battle pictures");
   }
   CreateInstance(SurfaceLifetime(), VH_Handle, "VH_Handle", "TVH_Handle");

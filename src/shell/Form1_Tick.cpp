@@ -10,6 +10,7 @@
 
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/screen/BattlePictures.h"
 #include "battle/screen/TMyImage.h"
 #include "battle/screen/TVH_Menu.h"
 #include "core/TextUtils.h"
@@ -98,7 +99,7 @@ void TForm1::DXTimer1Timer(int /*lagCount*/) {
   if (MenuHandler) MenuHandler->PaintWindows();
   if (CachePicDB) CachePicDB->Upkeep();
   if (StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage && InBattleScene() && VH) {
-    if (VH->PanelLayer()) VH->PanelLayer()->PanelsFrame();
+    if (TMyImage* layer = BattlePanelLayer()) layer->PanelsFrame();
     BattleTalkFrame(*VH);
   }
   if (VH_Menu) VH_Menu->Draw();

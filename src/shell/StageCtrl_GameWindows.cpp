@@ -1,6 +1,7 @@
 // The windows of the game stage: created when the stage is entered as
 // objects of the stage lifetime, whose end frees them when the stage is
 // left; and the item-mall button's remembered place.
+#include "battle/screen/TTalk.h"
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
@@ -21,15 +22,24 @@
 #include "windows/GameMasterKeys.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_EscortSessions.h"
+#include "windows/MasterAndSearchAnswers.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_CartButton.h"
+#include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_KidsMenu.h"
+#include "windows/TDru_StudyWugon.h"
+#include "windows/TF_StallInOutItemForm.h"
+#include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
+#include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_GroupPicForm.h"
 #include "windows/TZil_MapForm.h"
 #include "windows/Tmek_ImportantMes.h"
+#include "windows/Tmek_WishWindows.h"
 #include "windows/Tqo_ChannelPop.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
+#include "windows/Tqo_HorseNameForm.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_InfoForm2.h"
 #include "windows/Tqo_ItemForm.h"
@@ -43,6 +53,7 @@
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TalkerPop.h"
 #include "windows/Tqo_WugonForm.h"
+#include "windows/Trov_EventWindows.h"
 #include "windows/Trov_ShowMap.h"
 #include "windows/Tux_MercenaryForm.h"
 
@@ -86,6 +97,19 @@ std::string MoneyButtonFile() {
 }  // namespace
 
 void InstallGameWindowHooks() {
+  InstallBattleScreenHooks();
+  InstallCraftWindowHooks();
+  InstallDrillWindowHooks();
+  InstallEventWindowHooks();
+  InstallHorseNameWindowHooks();
+  InstallImportantNewsHooks();
+  InstallInventoryWindowHooks();
+  InstallKidsMenuHooks();
+  InstallMasterGreetingHooks();
+  InstallNormalFormHooks();
+  InstallStallWindowHooks();
+  InstallStudyWindowHooks();
+  InstallWishWindowHooks();
   InstallServiceWindowHooks();
   InstallEscortSessionHooks();
   InstallTableGameWindowHooks();
@@ -98,6 +122,8 @@ void InstallGameWindowHooks() {
 
 void Tqo_StageCtrl::CreateGameWindows() {
   bool primary = !Commute || !Commute->UseAlternate;
+  // The model's steps into the windows of the stage (made here or on first
+  // use), first: they stay set until the stage's end, after its windows go.
   InstallGameWindowHooks();
   CreateGlobal(StageLifetime(), BackHandle, "BackHandle");
   CreateGlobal(StageLifetime(), GameMasterKeys, "GameMasterKeys");

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -13,6 +14,7 @@
 #include "ui/StageWindows.h"
 #include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tqo_CommandForm.h"
+#include "world/MasterGreetingHooks.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -75,4 +77,9 @@ void FindPersonAnswer(bool ok, const std::string& text) {
     MsgSender->SendFamilyA3(kFindPersonSub, Int32ToBytes(static_cast<uint32_t>(player->Id)) +
                                                 std::string(1, static_cast<char>(quality)));
   if (Role) Role->RemoveItem(kSearchItem, static_cast<int16_t>(CommandPanelState ? CommandPanelState->UsedItemValue : 0), 0, quality);
+}
+
+void InstallMasterGreetingHooks() {
+  MasterGreetingHooks.GreetWhenNear.Set([](int32_t id, int32_t x, int32_t y) { GreetMasterWhenNear(id, x, y); });
+  StageLifetime().Record("master greeting hooks", nullptr, [](void*) { MasterGreetingHooks.GreetWhenNear.Clear(); });
 }

@@ -28,3 +28,7 @@ void OpenCastrationWarning();
 // who is not online gives "此人目前不在线上"; otherwise [A3 0E] + the id + the
 // item's quality byte is sent and the item is taken from the bags.
 void FindPersonAnswer(bool ok, const std::string& text);
+
+// Sets the master greeting hooks (world/MasterGreetingHooks.h) to greet
+// through GreetMasterWhenNear, until the stage ends.
+void InstallMasterGreetingHooks();

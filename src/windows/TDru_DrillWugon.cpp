@@ -1,8 +1,9 @@
 #include "windows/TDru_DrillWugon.h"
 
+#include "core/Lifetime.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/DrillWindowHooks.h"
 #include "ui/Tqo_MenuHandler.h"
-
 TDru_DrillWugon* Dru_DrillWugon = nullptr;
 
 void TDru_DrillWugon::Open(uint8_t page) {
@@ -21,4 +22,16 @@ void RequestSelfPractice(int32_t skill, int32_t mode) {
   const int32_t practice = Dru_DrillWugon ? Dru_DrillWugon->PracticeValue : 0;
   if (MsgSender->SendSelfPractice(skill, mode, practice) && practice != 0 && MenuHandler)
     MenuHandler->RemoveWindow(Dru_DrillWugon);
+}
+
+
+void InstallDrillWindowHooks() {
+  DrillWindowHooks.HiddenWhileOpen.Set([] { return Dru_DrillWugon && !Dru_DrillWugon->Visible; });
+  DrillWindowHooks.Show.Set([] {
+    if (Dru_DrillWugon) Dru_DrillWugon->SetVisible(true);
+  });
+  StageLifetime().Record("drill window hooks", nullptr, [](void*) {
+    DrillWindowHooks.HiddenWhileOpen.Clear();
+    DrillWindowHooks.Show.Clear();
+  });
 }

@@ -33,3 +33,8 @@ extern TDru_DrillWugon* Dru_DrillWugon;
 // it is closed); once queued with a practice, the window closes. Nothing
 // without the message sender.
 void RequestSelfPractice(int32_t skill, int32_t mode);
+
+
+// Sets the drill window hooks (scene/DrillWindowHooks.h) to reach this
+// window while it exists, until the stage ends.
+void InstallDrillWindowHooks();

@@ -6,6 +6,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
+#include "world/KidsMenuHooks.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ChildManager.h"
 
@@ -57,4 +58,13 @@ void TDru_KidsMenu::Choose(int32_t entry) {
 void TDru_KidsMenu::Close() {
   if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
   if (Dru_KidsMenu == this) FreeGlobal(&Dru_KidsMenu);
+}
+
+void InstallKidsMenuHooks() {
+  KidsMenuHooks.Shown.Set([] { return Dru_KidsMenu && Dru_KidsMenu->Visible; });
+  KidsMenuHooks.Open.Set([] { OpenKidsMenu(); });
+  StageLifetime().Record("kids menu hooks", nullptr, [](void*) {
+    KidsMenuHooks.Shown.Clear();
+    KidsMenuHooks.Open.Clear();
+  });
 }

@@ -23,3 +23,7 @@ extern TDru_KidsMenu* Dru_KidsMenu;
 
 // Creates the menu on first use and shows it at the end of the frame.
 void OpenKidsMenu();
+
+// Sets the kids menu hooks (world/KidsMenuHooks.h) to reach this menu, until
+// the stage ends.
+void InstallKidsMenuHooks();

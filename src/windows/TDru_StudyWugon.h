@@ -42,3 +42,8 @@ extern TDru_StudyWugon* Dru_StudyWugon;
 // sends nothing while the window is closed or without the message sender.
 void RequestStudySkill(int32_t teacher, int32_t skill, int32_t amount);
 void RequestLearnFromTeacher(int32_t teacher, int32_t skill, int32_t amount);
+
+
+// Sets the study window hooks (scene/StudyWindowHooks.h) to make, fill and
+// open this window, until the stage ends.
+void InstallStudyWindowHooks();

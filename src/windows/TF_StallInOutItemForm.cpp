@@ -1,9 +1,10 @@
 #include "windows/TF_StallInOutItemForm.h"
 
+#include "core/Lifetime.h"
+#include "world/PortableStall.h"
 #include "world/Tqo_Role.h"
 
 TF_StallInOutItemForm* F_StallInOutItemForm = nullptr;
-std::vector<TStallPriceRecord> StallPriceList;
 
 void TF_StallInOutItemForm::RefreshEntry(const TStallEntry& entry, uint8_t mode) {
   ++Refreshes;
@@ -11,8 +12,13 @@ void TF_StallInOutItemForm::RefreshEntry(const TStallEntry& entry, uint8_t mode)
   LastMode = mode;
 }
 
-int32_t StallPriceIndexOf(uint16_t itemId, uint16_t extra) {
-  for (size_t i = 0; i < StallPriceList.size(); ++i)
-    if (StallPriceList[i].ItemId == itemId && StallPriceList[i].Extra == extra) return static_cast<int32_t>(i);
-  return -1;
+void InstallStallWindowHooks() {
+  StallWindowHooks.InOutShown.Set([] { return F_StallInOutItemForm && F_StallInOutItemForm->Shown; });
+  StallWindowHooks.RefreshEntry.Set([](const TStallEntry& entry, uint8_t mode) {
+    if (F_StallInOutItemForm) F_StallInOutItemForm->RefreshEntry(entry, mode);
+  });
+  StageLifetime().Record("stall window hooks", nullptr, [](void*) {
+    StallWindowHooks.InOutShown.Clear();
+    StallWindowHooks.RefreshEntry.Clear();
+  });
 }

@@ -1,20 +1,9 @@
 #pragma once
-// The portable stall's windows as far as the stall places need them: the
-// in/out window, which refreshes the line of a stall entry, and the stall's
-// price list of (item id, extra, three terms) records.
+// The portable stall's in/out window, which refreshes the line of a stall
+// entry (the stall's price list is the model's, world/PortableStall.h).
 #include <cstdint>
-#include <vector>
 
 struct TStallEntry;
-
-// One record of the stall's price list.
-struct TStallPriceRecord {
-  uint16_t ItemId = 0;
-  uint16_t Extra = 0;
-  uint16_t TermA = 0;
-  uint16_t TermB = 0;
-  uint32_t TermC = 0;
-};
 
 // Least version: an invisible window; refreshing a line only counts it and remembers the entry's item and the mode
 class TF_StallInOutItemForm {
@@ -29,7 +18,6 @@ class TF_StallInOutItemForm {
 
 extern TF_StallInOutItemForm* F_StallInOutItemForm;
 
-// The stall's price list (filled by the stall window once it exists).
-extern std::vector<TStallPriceRecord> StallPriceList;
-// The index of the record for (item id, extra), -1 when none.
-int32_t StallPriceIndexOf(uint16_t itemId, uint16_t extra);
+// Sets the stall window hooks (world/PortableStall.h) to reach the in/out
+// window while it exists, until the stage ends.
+void InstallStallWindowHooks();

@@ -19,3 +19,7 @@ class TFal_NormalForm : public Tqo_Form {
 };
 
 extern TFal_NormalForm* Fal_NormalForm;
+
+// Sets the multi-purpose window hooks (world/NormalFormHooks.h) to close and
+// show this window, until the stage ends.
+void InstallNormalFormHooks();

@@ -209,9 +209,17 @@ std::vector<Tqo_GrBasic*> BuildTab(TForm3* form, const TChildDecl* table, size_t
 
 // --- Creation -------------------------------------------------------------------------
 
-TForm3::TForm3() { FormCreate(); }
+TForm3::TForm3() {
+  FormCreate();
+  // The role-data reader reaches the program's assistant, the global
+  // Form3; the hook goes when that assistant goes.
+  AssistantHooks.ToggleWindow.Set([](bool show) {
+    if (Form3) Form3->ToggleWindow(show);
+  });
+}
 
 TForm3::~TForm3() {
+  if (Form3 == this) AssistantHooks.ToggleWindow.Clear();
   if (MenuHandler) {
     if (keys_) MenuHandler->RemoveInputFilter(keys_.get());
     if (toggleKey_) MenuHandler->RemoveInputFilter(toggleKey_.get());

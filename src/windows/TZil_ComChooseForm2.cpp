@@ -1,7 +1,10 @@
 #include "windows/TZil_ComChooseForm2.h"
 
+#include "core/Lifetime.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TZil_ComChooseForm1.h"
+#include "world/CraftWindowHooks.h"
 
 TZil_ComChooseForm2* Zil_ComChooseForm2 = nullptr;
 
@@ -9,4 +12,13 @@ void OpenRecipeWindow(int32_t kind) {
   if (!Zil_ComChooseForm2) CreateGlobalWindow(Zil_ComChooseForm2, "Zil_ComChooseForm2", false);
   Zil_ComChooseForm2->SetKind(kind);
   if (MenuHandler) MenuHandler->ShowLater(Zil_ComChooseForm2);
+}
+
+void InstallCraftWindowHooks() {
+  CraftWindowHooks.OpenCategoryChooser.Set([](int32_t tool) { OpenCategoryChooser(tool); });
+  CraftWindowHooks.OpenRecipeWindow.Set([](int32_t kind) { OpenRecipeWindow(kind); });
+  StageLifetime().Record("craft window hooks", nullptr, [](void*) {
+    CraftWindowHooks.OpenCategoryChooser.Clear();
+    CraftWindowHooks.OpenRecipeWindow.Clear();
+  });
 }

@@ -29,3 +29,8 @@ extern TZil_ComChooseForm2* Zil_ComChooseForm2;
 // Opens the recipe window for the workshop kind: created hidden on first
 // use, the kind set, shown and focused at the end of the frame.
 void OpenRecipeWindow(int32_t kind);
+
+// Sets the crafting window hooks (world/CraftWindowHooks.h) to open this
+// window and the category chooser (TZil_ComChooseForm1.h), until the stage
+// ends.
+void InstallCraftWindowHooks();

@@ -13,3 +13,7 @@ class Tmek_ImportantMes : public Tqo_Form {
 };
 
 extern Tmek_ImportantMes* mek_ImportantMes;
+
+// Sets the important-news hooks (scene/ImportantNewsHooks.h) to show and
+// hide this window while it exists, until the stage ends.
+void InstallImportantNewsHooks();

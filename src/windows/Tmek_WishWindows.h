@@ -23,3 +23,7 @@ class Tmek_EditWishMsg : public Tqo_Form {
 
 extern Tmek_ReadWishMsg* mek_ReadWishMsg;
 extern Tmek_EditWishMsg* mek_EditWishMsg;
+
+// Sets the wish window hooks (scene/WishWindowHooks.h) to make and open
+// these windows, until the stage ends.
+void InstallWishWindowHooks();

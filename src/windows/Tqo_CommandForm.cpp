@@ -22,6 +22,7 @@
 #include "windows/CommandTables.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
+#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Role.h"
 
 Tqo_CommandForm* CommandForm = nullptr;

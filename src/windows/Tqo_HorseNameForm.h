@@ -13,3 +13,7 @@ class Tqo_HorseNameForm : public Tqo_Form {
 };
 
 extern Tqo_HorseNameForm* HorseNameForm;
+
+// Sets the horse name window hooks (world/HorseNameWindowHooks.h) to open
+// this window, until the stage ends.
+void InstallHorseNameWindowHooks();

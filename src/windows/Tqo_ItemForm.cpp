@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "world/InventoryWindowHooks.h"
 #include "world/Tqo_Role.h"
 
 Tqo_ItemForm* ItemForm = nullptr;
@@ -25,4 +27,15 @@ void Tqo_ItemForm::RefreshScrollRange() {
     LastFirstRow[i] = std::max(0, (held + 4) / 5 - 1);
     FirstRow[i] = std::min(FirstRow[i], LastFirstRow[i]);
   }
+}
+
+void InstallInventoryWindowHooks() {
+  InventoryWindowHooks.ApplyBeltBagLayout.Set([] {
+    if (!ItemForm) return;
+    ItemForm->LayoutPicture = "Nfrm004";
+    ItemForm->LayoutByte = 1;
+    ItemForm->ApplyBagLayout(1);
+  });
+  StageLifetime().Record("inventory window hooks", nullptr,
+                         [](void*) { InventoryWindowHooks.ApplyBeltBagLayout.Clear(); });
 }

@@ -52,3 +52,7 @@ class Tqo_ItemForm : public Tqo_Form {
 };
 
 extern Tqo_ItemForm* ItemForm;
+
+// Sets the inventory window hooks (world/InventoryWindowHooks.h) to reach
+// this window while it exists, until the stage ends.
+void InstallInventoryWindowHooks();

@@ -20,3 +20,7 @@ extern Trov_StitchQA* Rov_StitchQA;
 extern Trov_FamousFight* Rov_FamousFight;
 extern TRov_WCGForm* Rov_WCGForm;
 extern TRov_WCGSelParty* Rov_WCGSelParty;
+
+// Sets the event window hooks (scene/EventWindowHooks.h) to close the quiz
+// window while it exists, until the stage ends.
+void InstallEventWindowHooks();

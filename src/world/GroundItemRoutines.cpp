@@ -17,7 +17,7 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ItemForm.h"
+#include "world/InventoryWindowHooks.h"
 #include "world/ItemTable.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_BodyManager.h"
@@ -27,6 +27,8 @@
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
+
+TInventoryWindowHooks InventoryWindowHooks;
 
 namespace {
 
@@ -87,11 +89,7 @@ void Tqo_GroundItem::EndDrag(int32_t, int32_t) {
 
 void Tqo_GroundItem::DropOnto(Tqo_HoverObject* target) {
   if (!IsOwnCharacter(target) || !Role) return;
-  if (ItemId == kBeltBagItem && ItemForm) {
-    ItemForm->LayoutPicture = "Nfrm004";
-    ItemForm->LayoutByte = 1;
-    ItemForm->ApplyBagLayout(1);
-  }
+  if (ItemId == kBeltBagItem) InventoryWindowHooks.ApplyBeltBagLayout();
   const uint32_t load = Role->CurrentLoad();
   Role->Load = static_cast<uint16_t>(load > 0xFFFF ? 0xFFFF : load);
   if (static_cast<uint64_t>(Role->MaxLoad()) < static_cast<uint64_t>(load) + ItemRecord(ItemId).Weight()) {

@@ -1,12 +1,14 @@
 // The character registry's passes that fill the map viewport's draw list.
 #include "scene/Tqo_SceneCtrl.h"
-#include "world/Tqo_MapCtrl.h"
+#include "world/MasterGreetingHooks.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
-#include "windows/MasterAndSearchAnswers.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tux_Pet.h"
+
+TMasterGreetingHooks MasterGreetingHooks;
 
 namespace {
 
@@ -40,7 +42,7 @@ void Tqo_ManManager::AddVisibleToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, in
     if (!rect.Contains(man->X(), man->Y())) continue;
     if (man->AboardBoat && man->BoatOwnerId != man->Id) continue;
     map.AddToDrawList(man, 0, man->X(), DepthKey(*man, man->Y()));
-    GreetMasterWhenNear(man->Id, man->X(), man->Y());
+    MasterGreetingHooks.GreetWhenNear(man->Id, man->X(), man->Y());
     // The carts, the pet and the horse stand beside their owner.
     for (Tqo_Car* car : {man->Car.get(), man->SecondCar.get(), man->ThirdCar.get(), man->FourthCar.get()})
       if (car) map.AddToDrawList(car, 0, car->X, car->Y);

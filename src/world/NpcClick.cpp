@@ -1,6 +1,6 @@
 // A left press on a shown map NPC: talk, workshops, fights, event requests
 // and the statue view, with the refusals that only the logs see.
-#include "battle/screen/TTalk.h"
+#include "battle/model/BattleScreenHooks.h"
 #include "core/FileLog.h"
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
@@ -12,9 +12,9 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TFal_NormalForm.h"
-#include "windows/TZil_ComChooseForm2.h"
+#include "world/CraftWindowHooks.h"
 #include "world/FeatureListHooks.h"
+#include "world/NormalFormHooks.h"
 #include "world/NpcRules.h"
 #include "world/RoleRequests.h"
 #include "world/TMapClick.h"
@@ -22,6 +22,8 @@
 #include "world/Tqo_Role.h"
 
 using namespace npc_rules;
+
+TNormalFormHooks NormalFormHooks;
 
 namespace {
 
@@ -81,7 +83,7 @@ void Tqo_NPC::DoSelect() {
     return;
   }
   SelectTime = now;
-  TTalk::OpenForNpc(KindId);
+  BattleScreenHooks.OpenTalkForNpc(KindId);
   // 4: the golden-pig event.
   if (ControlBarState && ControlBarState->EventShown && EventPigKind(KindId) && EventMap(map) && Role) {
     if (ControlBarState->EventKind == 3) {
@@ -104,7 +106,7 @@ void Tqo_NPC::DoSelect() {
   if (In(KindId, 41262, 41267)) {
     if (WithinWorkshopReach(KindId)) {
       if (Cursor) Cursor->SetKind(0);
-      OpenRecipeWindow(KindId);
+      CraftWindowHooks.OpenRecipeWindow(KindId);
     } else {
       Notice(kTooFar);
     }
@@ -158,7 +160,7 @@ void Tqo_NPC::DoSelect() {
     }
   } else if (cursorKind == 25) {
     if (WithinWorkshopReach(KindId)) {
-      OpenRecipeWindow(KindId);
+      CraftWindowHooks.OpenRecipeWindow(KindId);
     } else {
       Notice(kTooFar);
       WriteErrorLog("Tqo_NPC.DoSelect(qo_err0037 = " + std::to_string(KindId) + ")! account=" + Account());
@@ -167,8 +169,8 @@ void Tqo_NPC::DoSelect() {
   }
   // 9: the champions' statues.
   if (map == 2800 && KindId == Tqo_NPCManager::kStatueKind && Number != 37 && In(Sprite, 41379, 41390)) {
-    TFal_NormalForm::CloseInstance();
-    TFal_NormalForm::ShowNew(2, (Sprite - 41379) % 3 + 1);
+    NormalFormHooks.Close();
+    NormalFormHooks.ShowNew(2, (Sprite - 41379) % 3 + 1);
   }
 }
 

@@ -1,10 +1,10 @@
 #include "world/PlugInEnabled.h"
 
-#include "windows/TForm3.h"
-
 int32_t PlugInEnabled = 0;
+TAssistantHooks AssistantHooks;
 
 void StorePlugInEnabled(int32_t value) {
   PlugInEnabled = value;
-  if (Form3) Form3->ToggleWindow(false);
+  // Unset while no assistant exists (before the program makes it).
+  if (AssistantHooks.ToggleWindow.IsSet()) AssistantHooks.ToggleWindow(false);
 }

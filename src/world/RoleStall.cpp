@@ -5,8 +5,8 @@
 
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "windows/TF_StallInOutItemForm.h"
 #include "world/ItemTable.h"
+#include "world/PortableStall.h"
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_Role.h"
 
@@ -97,14 +97,14 @@ void Tqo_Role::AddStallItem(const TStallEntry& entry) {
     e->StallAmount = kMaxStallAmount;
     Notice("再也放不下这样物品");
   }
-  if (F_StallInOutItemForm && F_StallInOutItemForm->Shown) F_StallInOutItemForm->RefreshEntry(*e, 0);
+  if (StallWindowHooks.InOutShown()) StallWindowHooks.RefreshEntry(*e, 0);
 }
 
 void Tqo_Role::TakeStallItem(uint16_t itemId, uint16_t extra, uint8_t refreshMode, uint16_t amount) {
   TStallEntry* e = StallPlace(StallItemIndex(itemId, extra));
   if (!e) return;
   e->StallAmount = amount < e->StallAmount ? static_cast<uint16_t>(e->StallAmount - amount) : 0;
-  if (F_StallInOutItemForm) F_StallInOutItemForm->RefreshEntry(*e, refreshMode);
+  StallWindowHooks.RefreshEntry(*e, refreshMode);
   if (e->StallAmount == 0) e->StallItemId = 0;
 }
 

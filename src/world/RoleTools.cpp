@@ -11,12 +11,13 @@
 #include "session/TNoteLog.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/TZil_ComChooseForm1.h"
-#include "windows/TZil_ComChooseForm2.h"
+#include "world/CraftWindowHooks.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
+
+TCraftWindowHooks CraftWindowHooks;
 
 namespace {
 
@@ -228,7 +229,7 @@ void Tqo_Role::SecondTargetClick(int32_t mapX, int32_t mapY, int32_t objectNumbe
   }
   const bool workbench = WorkToolId == 45013 || WorkToolId == 45025;
   if (workbench && (objectNumber == 41002 || objectNumber == 41008 || objectNumber == 41026)) {
-    OpenCategoryChooser(41002);
+    CraftWindowHooks.OpenCategoryChooser(41002);
     return;
   }
   int32_t recipeKind = 0;
@@ -236,7 +237,7 @@ void Tqo_Role::SecondTargetClick(int32_t mapX, int32_t mapY, int32_t objectNumbe
   else if (WorkToolId == 45003 || WorkToolId == 45004 || WorkToolId == 45019) recipeKind = 41010;
   else if (WorkToolId == 45009 || WorkToolId == 45022) recipeKind = 41011;
   else if (WorkToolId == 45012) recipeKind = 41037;
-  if (recipeKind != 0) OpenRecipeWindow(recipeKind);
+  if (recipeKind != 0) CraftWindowHooks.OpenRecipeWindow(recipeKind);
 }
 
 bool Tqo_Role::FindToolSlot(uint16_t itemId, int16_t& extra, uint8_t& key) {

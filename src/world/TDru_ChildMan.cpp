@@ -14,7 +14,7 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_KidsMenu.h"
+#include "world/KidsMenuHooks.h"
 #include "world/NpcTable.h"
 #include "world/PlacementRoutines.h"
 #include "world/RecordFields.h"
@@ -24,6 +24,8 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/WalkLeg.h"
+
+TKidsMenuHooks KidsMenuHooks;
 
 namespace {
 
@@ -445,8 +447,8 @@ void TDru_ChildMan::StopWork() {
 void TDru_ChildMan::Click() {
   if (MenuHandler && (MenuHandler->ModalOn || MenuHandler->ModalWindow)) return;
   if (!IsOwnChild()) return;
-  if (Dru_KidsMenu && Dru_KidsMenu->Visible) return;
-  OpenKidsMenu();
+  if (KidsMenuHooks.Shown()) return;
+  KidsMenuHooks.Open();
   if (Activity == 7 && NoteLog) NoteLog->AddSystemMessage("请先停止小孩做技能状态", 0);
 }
 

@@ -9,14 +9,16 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
-#include "windows/Tqo_HorseNameForm.h"
 #include "world/FollowerLayout.h"
+#include "world/HorseNameWindowHooks.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 #include "world/WalkLeg.h"
+
+THorseNameWindowHooks HorseNameWindowHooks;
 
 namespace {
 
@@ -94,7 +96,7 @@ void Tqo_Horse::TryMount() {
 
 void Tqo_Horse::OpenNameWindow() {
   if (!RiderOwn(Rider)) return;
-  Tqo_HorseNameForm::Open().Show();
+  HorseNameWindowHooks.Open();
 }
 
 void Tqo_Horse::StartApproach() {

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "media/TRect.h"
-#include "windows/TDru_Fire.h"
+#include "world/TDru_Fire.h"
 
 class TMapObject;
 enum class TMapObjectClass : uint8_t;

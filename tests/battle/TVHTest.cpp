@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/model/TVH.h"
+#include "battle/screen/BattlePictures.h"
 #include "platform/headless/HeadlessHost.h"
 #include "support/TestSupport.h"
 
@@ -50,10 +51,9 @@ TEST_F(RandomTable, AFileEndingInsideARowKeepsTheWholeRowsAndSaysSo) {
 }
 
 TEST(BattlePictures, ThePanelLayerLivesFromLoadToFree) {
-  TVH vh;
-  EXPECT_EQ(vh.PanelLayer(), nullptr);
-  vh.LoadBattlePictures();
-  ASSERT_NE(vh.PanelLayer(), nullptr);
-  vh.FreeBattlePictures();
-  EXPECT_EQ(vh.PanelLayer(), nullptr);
+  EXPECT_EQ(BattlePanelLayer(), nullptr);
+  LoadBattlePictures();
+  ASSERT_NE(BattlePanelLayer(), nullptr);
+  FreeBattlePictures();
+  EXPECT_EQ(BattlePanelLayer(), nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/screen/BattlePictures.h"
 #include "battle/screen/TVH_Menu.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
@@ -361,7 +362,7 @@ TEST_F(StartedClient, ALostFocusFreesTheSurfaceObjectsAndTheNextTickMakesThemAga
   EXPECT_EQ(CachePicDB, nullptr);
   EXPECT_EQ(VH_Menu, nullptr);
   EXPECT_EQ(DragIconPicture, nullptr);
-  EXPECT_EQ(VH->PanelLayer(), nullptr);
+  EXPECT_EQ(BattlePanelLayer(), nullptr);
   // Windowed: the next tick brings the surface back; nothing is drawn
   // until the application is active again.
   Step();

@@ -348,6 +348,7 @@ TEST_F(ChildFigureTest, TheWorkAnimationTendsTheFarmPlot) {
 }
 
 TEST_F(ChildFigureTest, OnlyTheOwnChildOpensItsMenu) {
+  InstallKidsMenuHooks();
   TDru_ChildMan& other = Figure(30000001);
   other.Click();
   EXPECT_EQ(Dru_KidsMenu, nullptr);

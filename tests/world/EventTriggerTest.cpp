@@ -17,9 +17,9 @@
 #include "testkit/MrgWriter.h"
 #include "ui/StageWindows.h"
 #include "windows/TDru_StudyWugon.h"
-#include "windows/TZil_Store.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkForm.h"
+#include "world/TZil_Store.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Horse.h"
 #include "world/Tqo_OrgManager.h"
@@ -569,6 +569,7 @@ TEST_F(EventTriggerTest, FightLimitsAreReadWholeOrNotAtAll) {
 // --- Study, shop and learning effects ----------------------------------------------------------------
 
 TEST_F(EventTriggerTest, TheStudyEffectListsWhatTheSourceNpcTeaches) {
+  InstallStudyWindowHooks();
   Tqo_NPC& teacher = Standing(5, 20000, 1000, 1000);
   // Teaching slots (id, level) from offset 123 of the kind's record: slot
   // 2 is before the listed ones, slot 4 is empty.

@@ -12,6 +12,7 @@
 #include "handlers/WorldMessages.h"
 #include "session/TControlBarState.h"
 #include "support/TestSupport.h"
+#include "windows/Tqo_ItemForm.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_PlayerManager.h"
 
@@ -356,6 +357,7 @@ TEST_F(GroundTest, TheWeightTestLetsAnExactLoadThroughAndRefusesOneMore) {
 }
 
 TEST_F(GroundTest, TheBeltBagSwitchesTheInventoryLayoutEvenWhenTooHeavy) {
+  InstallInventoryWindowHooks();
   R().ArmStrength = 1;
   const int32_t slot = Add(kBelt);
   ItemIn(slot).DropOnto(&Own());

@@ -16,6 +16,8 @@
 #include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Editor.h"
+#include "windows/TDru_DrillWugon.h"
+#include "windows/Tmek_ImportantMes.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_NoteForm.h"
@@ -52,6 +54,9 @@ class FakeGame : public TMiniGame {
 class MiniGameHostTest : public NpcWorld {
  protected:
   MiniGameHostTest() {
+    InstallDrillWindowHooks();
+    InstallEventWindowHooks();
+    InstallImportantNewsHooks();
     CreateGlobal(StageLifetime(), MiniGames, "MiniGames");
     MiniGames->SetFactory([this](TMiniGameSlot slot, TMiniGameArgs args) -> std::unique_ptr<TMiniGame> {
       return std::make_unique<FakeGame>(slot, args, log);

@@ -24,6 +24,9 @@ namespace {
 class NpcClickTest : public NpcWorld {
  protected:
   NpcClickTest() {
+    InstallBattleScreenHooks();
+    InstallCraftWindowHooks();
+    InstallNormalFormHooks();
     Session->Account = "tester";
     StageCtrl->Password = "secret99";
     InstallFeatureListHooks();

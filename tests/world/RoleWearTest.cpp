@@ -15,6 +15,7 @@
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/ManFlashSlots.h"
+#include "world/PortableStall.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_NPCManager.h"
@@ -271,6 +272,7 @@ TEST_F(WearTest, WearWarningsAndTheBagFallback) {
 // --- Stall places and practice -------------------------------------------------------------------------
 
 TEST_F(WearTest, StallAmountsStayAtMost1000AndTakingFreesAnEmptyPlace) {
+  InstallStallWindowHooks();
   TStallEntry e;
   e.StallItemId = kBread;
   e.StallExtra = 1;

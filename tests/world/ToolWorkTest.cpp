@@ -274,6 +274,7 @@ TEST_F(ToolWork, StartAutoSkillNeedsAModeAndTheItem) {
 }
 
 TEST_F(ToolWork, SecondTargetClickOpensTheCraftingWindows) {
+  InstallCraftWindowHooks();
   R().BeginSecondTargeting(kBench, 1, 200);
   R().SecondArt = kBench;
   R().SecondTargetClick(kX, kY, 41008);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "battle/model/BattleScreenHooks.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/screen/TMyImage.h"
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "platform/Files.h"
@@ -17,6 +17,7 @@
 #include "world/Tqo_Role.h"
 
 TVH* VH = nullptr;
+TBattleScreenHooks BattleScreenHooks;
 
 namespace {
 constexpr size_t kRandomRowBytes = 256;
@@ -38,11 +39,6 @@ void TVH::LoadRandomTable() {
 
 TVH::TVH() = default;
 TVH::~TVH() = default;
-
-void TVH::LoadBattlePictures() {
-  if (!panelLayer_) panelLayer_ = std::make_unique<TMyImage>();
-}
-void TVH::FreeBattlePictures() { panelLayer_.reset(); }
 
 void TVH::UpdateBattleEffects() {}
 

@@ -1,18 +1,16 @@
 #pragma once
 // The battle controller: what about battles outlives a single battle. One
 // instance exists from start-up to the end of the run. Today it loads the
-// random table, creates and frees the command-bar layer with the drawing
-// surface and holds the war kind and the game-master watch slots; it runs no
-// skill effects and shows no battle talk.
+// random table and holds the war kind and the game-master watch slots; it
+// runs no skill effects and shows no battle talk. The battle screen's
+// pictures, which live with the drawing surface, are the battle screen's
+// (battle/screen/BattlePictures.h).
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-class TMyImage;
-
-// Least version: of the battle pictures only the command-bar layer; the watched fighter of the GM watch, the fight limits and the sieges are only stored; no skill effects, no battle talk; SelectHotkeySkill only records its calls; entering a battle makes a fresh battle model and leaving frees it, but no battle runs in between
+// Least version: the watched fighter of the GM watch, the fight limits and the sieges are only stored; no skill effects, no battle talk; SelectHotkeySkill only records its calls; entering a battle makes a fresh battle model and leaving frees it, but no battle runs in between
 class TVH {
  public:
   TVH();
@@ -28,12 +26,6 @@ class TVH {
   // as it is; a file that ends inside a row, or cannot be read, shows
   // "RandomTab.Dat Error" and keeps the whole rows read.
   void LoadRandomTable();
-  // Creates the command-bar layer (with the drawing surface) and frees it
-  // again (when the surface goes).
-  void LoadBattlePictures();
-  void FreeBattlePictures();
-  // The command-bar layer ("Table2"); nil while the pictures are freed.
-  TMyImage* PanelLayer() const { return panelLayer_.get(); }
   // Called on a tick whose battle is not drawn; does nothing yet.
   void UpdateBattleEffects();
 
@@ -103,9 +95,6 @@ class TVH {
     uint16_t Value = 0;
   };
   TSelfMadeState SelfMade;
-
- private:
-  std::unique_ptr<TMyImage> panelLayer_;
 };
 
 extern TVH* VH;

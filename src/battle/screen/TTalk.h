@@ -11,3 +11,7 @@ class TTalk {
   static void OpenForNpc(int32_t kind);
   static int32_t OpenedKind;  // 0 while none was opened
 };
+
+// Sets the battle screen hooks (battle/model/BattleScreenHooks.h) to open
+// the talk panel, until the stage ends.
+void InstallBattleScreenHooks();

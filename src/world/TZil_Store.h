@@ -1,15 +1,14 @@
 #pragma once
-// The stock of the NPC shop opened last, and the shop window. The shop
-// effect puts a new empty stock in place of the old one before it asks the
-// server to open the shop; the server's goods list fills the sale list
-// (at most kMaxSale entries; an entry of price 0 is kept but not counted).
+// The stock of the NPC shop opened last, which the shop window
+// (windows/TZil_Store_Form.h) shows. The shop effect puts a new empty stock
+// in place of the old one before it asks the server to open the shop; the
+// server's goods list fills the sale list (at most kMaxSale entries; an
+// entry of price 0 is kept but not counted).
 // The stock sends its requests one at a time: a request clears Answered,
 // every result sets it again and releases the next one.
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "windows/ServiceWindows.h"
 
 struct TStockItem {
   uint16_t ItemId = 0;
@@ -51,13 +50,4 @@ class TZil_Store {
   std::vector<TPendingSale> SellList;
 };
 
-// Least version: the shop window lists the stock's sale list in the list dialog (a click buys one piece); no shop pages or drawing of its own
-class TZil_Store_Form : public TServiceWindow {
- public:
-  // Recomputes its pages: the list dialog shows the stock again.
-  void UpdatePages();
-  int32_t PageUpdates = 0;
-};
-
 extern TZil_Store* Zil_Store;
-extern TZil_Store_Form* Zil_Store_Form;

@@ -1,13 +1,11 @@
-#include "windows/TZil_Store.h"
+#include "world/TZil_Store.h"
 
 #include <span>
 
 #include "requests/Tqo_MsgSender.h"
-#include "windows/ServiceLines.h"
 #include "world/ItemTable.h"
 
 TZil_Store* Zil_Store = nullptr;
-TZil_Store_Form* Zil_Store_Form = nullptr;
 
 void TZil_Store::AddStockItem(uint16_t itemId, int16_t extra, int32_t price, int32_t spare) {
   if (SaleCount >= kMaxSale || Sale.size() >= kMaxSale) return;
@@ -41,13 +39,4 @@ std::vector<std::string> TZil_Store::StateLines() const {
   std::vector<std::string> lines;
   for (const TStockItem& s : Sale) lines.push_back(ItemRecord(s.ItemId).Name() + " $" + std::to_string(s.Price));
   return lines;
-}
-
-void TZil_Store_Form::UpdatePages() {
-  ++PageUpdates;
-  Record("UpdatePages");
-  if (!Zil_Store) return;
-  ShowServiceLines("商店", Zil_Store->StateLines(), [](int32_t line) {
-    if (Zil_Store && line >= 1) Zil_Store->Buy(static_cast<size_t>(line - 1));
-  });
 }

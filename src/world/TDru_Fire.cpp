@@ -1,4 +1,4 @@
-#include "windows/TDru_Fire.h"
+#include "world/TDru_Fire.h"
 
 #include <cmath>
 
