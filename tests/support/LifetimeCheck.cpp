@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "core/Lifetime.h"
-#include "shell/GlobalPointers.h"
 
 namespace testing_support {
 
 namespace {
+
+TGlobalPointerTable linkedTable = nullptr;
 
 std::string Joined(const std::vector<std::string>& names) {
   std::string text;
@@ -33,16 +34,18 @@ bool CheckNothingLeftAlive() {
   EndAllLifetimes();
   // What is still set now no lifetime recorded: it is not ours to free, so
   // the globals are only cleared.
-  const std::vector<std::string> held = HeldGlobalPointers();
+  const std::span<const TGlobalPointer> table = linkedTable ? linkedTable() : std::span<const TGlobalPointer>();
+  const std::vector<std::string> held = HeldGlobalPointers(table);
   if (!held.empty()) report += "\n  global pointers set outside any lifetime: " + Joined(held);
-  for (const TGlobalPointer& global : GlobalPointers())
+  for (const TGlobalPointer& global : table)
     if (global.held()) global.clear();
   if (report.empty()) return true;
   ADD_FAILURE() << "the test left objects alive:" << report;
   return false;
 }
 
-void InstallLifetimeListener() {
+void InstallLifetimeListener(TGlobalPointerTable table) {
+  linkedTable = table;
   ::testing::UnitTest::GetInstance()->listeners().Append(new LifetimeListener());
 }
 

@@ -3,8 +3,15 @@
 // GoogleTest listener): a test must end what it began. A test fails when,
 // after it and its fixture have ended, a lifetime still holds an object or
 // a global pointer of the program still holds one.
+#include <span>
+
+#include "core/GlobalPointer.h"
 
 namespace testing_support {
+
+// The global pointers a test binary sees: the table of the layer it links
+// (the model's, the views' or every one).
+using TGlobalPointerTable = std::span<const TGlobalPointer> (*)();
 
 // Adds one failure to the running test naming every object a lifetime
 // still holds and every global pointer set outside any lifetime; ends every
@@ -13,7 +20,7 @@ namespace testing_support {
 bool CheckNothingLeftAlive();
 
 // Appends the listener that runs CheckNothingLeftAlive at the end of every
-// test.
-void InstallLifetimeListener();
+// test, over the globals of `table`.
+void InstallLifetimeListener(TGlobalPointerTable table);
 
 }  // namespace testing_support

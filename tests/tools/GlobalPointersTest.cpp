@@ -1,15 +1,19 @@
-// The table of the program's global pointers, which the check after every
-// test reads, names every global pointer the sources declare: a new global
-// cannot escape the check.
+// The tables of the program's global pointers, which the check after every
+// test reads, name every global pointer the sources of their layers declare:
+// a new global cannot escape the check.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 
+#include "session/ModelGlobalPointers.h"
 #include "shell/GlobalPointers.h"
+#include "windows/ViewGlobalPointers.h"
 
 namespace {
 
@@ -31,6 +35,7 @@ std::string DeclaredPointer(const std::string& line) {
 // The global pointers declared in the headers under `root`.
 std::set<std::string> DeclaredGlobalPointers(const std::string& root) {
   std::set<std::string> names;
+  if (!std::filesystem::exists(root)) return names;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().extension() != ".h") continue;
     std::ifstream in(entry.path());
@@ -39,6 +44,20 @@ std::set<std::string> DeclaredGlobalPointers(const std::string& root) {
       if (std::string name = DeclaredPointer(line); !name.empty()) names.insert(name);
   }
   return names;
+}
+
+// The global pointers declared under the folders of src named.
+std::set<std::string> DeclaredIn(std::initializer_list<const char*> folders) {
+  std::set<std::string> names;
+  for (const char* folder : folders) names.merge(DeclaredGlobalPointers(std::string(QO_SOURCE_ROOT) + "/" + folder));
+  return names;
+}
+
+// The names of a table, failing on a name listed twice.
+std::set<std::string> Listed(std::span<const TGlobalPointer> table) {
+  std::set<std::string> listed;
+  for (const TGlobalPointer& global : table) EXPECT_TRUE(listed.insert(global.name).second) << global.name;
+  return listed;
 }
 
 }  // namespace
@@ -66,6 +85,17 @@ TEST(GlobalPointers, TheTableNamesEveryGlobalPointerTheSourcesDeclare) {
   std::set<std::string> listed;
   for (const TGlobalPointer& global : GlobalPointers()) EXPECT_TRUE(listed.insert(global.name).second) << global.name;
   EXPECT_EQ(listed, declared);
+}
+
+TEST(GlobalPointers, EachLayersTableNamesTheGlobalsOfItsLayersAndBelow) {
+  const std::set<std::string> model = DeclaredIn({"platform", "core", "text", "media", "ui", "net", "requests", "world",
+                                                  "scene", "session", "battle/model", "sea/model", "games/model"});
+  ASSERT_GT(model.size(), 40u);
+  EXPECT_EQ(Listed(ModelGlobalPointers()), model);
+  std::set<std::string> views = model;
+  views.merge(DeclaredIn({"windows", "battle/screen", "sea/windows", "games/windows"}));
+  ASSERT_GT(views.size(), model.size());
+  EXPECT_EQ(Listed(ViewGlobalPointers()), views);
 }
 
 TEST(GlobalPointers, NoneIsHeldBetweenTests) { EXPECT_TRUE(HeldGlobalPointers().empty()); }
