@@ -82,7 +82,7 @@ void Enter(uint8_t stage) {
   s.NextStage = stage;
   s.LeaveStage();
   if (!MsgSender) CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
-  s.OwnId = kOwnId;
+  Session->OwnId = kOwnId;
 }
 
 // The connection's queues and the session's marker after each input.
