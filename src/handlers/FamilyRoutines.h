@@ -2,7 +2,7 @@
 // What the sect, pregnancy and wedding handlers share: the notice line,
 // the players directory's record and name of an id (empty for an id the
 // directory does not hold), and the reading of a player id that may not be
-// negative. The own id is OwnCharacterId (shell/ContactFiles.h).
+// negative. The own id is OwnCharacterId (session/ContactFiles.h).
 #include <cstdint>
 #include <string>
 

@@ -29,7 +29,7 @@ constexpr int kMaxUiPictures = 4500;
 
 // The pixel budget the next cache is created with (16-bit pixels; 4,000,000
 // until set). The main form sets it from the memory class
-// (MemoryBudgetsOf(class).uiPicturePixels, shell/MachineClass.h) before
+// (MemoryBudgetsOf(class).uiPicturePixels, core/MachineClass.h) before
 // creating the cache.
 void SetCachePicPixelBudget(int64_t pixels);
 

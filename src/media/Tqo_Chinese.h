@@ -85,7 +85,7 @@ class Tqo_Chinese {
   // small single-byte, large single-byte, small double-byte, large
   // double-byte glyphs (a capacity below 1 counts as 1); the main form
   // takes them from the video class (VideoSettingsOf(class).glyphCacheEntries,
-  // shell/MachineClass.h).
+  // core/MachineClass.h).
   Tqo_Chinese(int capacity1, int capacity2, int capacity3, int capacity4);
   ~Tqo_Chinese();
   Tqo_Chinese(const Tqo_Chinese&) = delete;

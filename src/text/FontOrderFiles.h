@@ -3,7 +3,7 @@
 // that ship with the fonts, read once at start-up.
 //
 // "dat\FontAr.dat" corrects GBOrder and "dat\FontAr_BIG5.dat" Big5Order.
-// Each is a text file of scrambled lines (shell/Scramble.h); an unscrambled
+// Each is a text file of scrambled lines (core/Scramble.h); an unscrambled
 // line is "index,CODE" with a decimal index and a hexadecimal code, any
 // further comma-separated fields ignored.
 #include <string>

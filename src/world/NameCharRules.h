@@ -22,6 +22,6 @@ std::string ShortenName(const std::string& name, size_t characters = 6);
 // A name the server sent, made displayable: every refused single byte
 // becomes the second symbol of its substitute pair, every refused
 // double-byte character, every pair that is no BIG5 character and every
-// pair led by FA with a trail above 29 becomes its two substitute symbols (shell/TextFilters.h).
+// pair led by FA with a trail above 29 becomes its two substitute symbols (world/TextFilters.h).
 // The length stays; a lead byte in the last place empties the name.
 std::string FixNameChars(const std::string& text);
