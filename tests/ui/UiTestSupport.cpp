@@ -6,12 +6,12 @@
 #include "media/DataFolders.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
-#include "shell/StandardDialogs.h"
 #include "support/WindowFrame.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/StandardDialogs.h"
 
 namespace ui_test {
 
