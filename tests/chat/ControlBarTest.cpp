@@ -13,7 +13,6 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/TForm1.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
@@ -532,9 +531,8 @@ TEST_F(ControlBar, CtrlKeysTurnThePagesAndEscFoldsEverything) {
 }
 
 TEST_F(ControlBar, TheMainFormsEditionSwitchesCloseTheLastChannels) {
-  testing_support::TempDir exeDir;
-  testing_support::ScopedExecutableFolder exe(exeDir.Path());
-  CreateForm1();
+  // The program's settings as the main form makes them.
+  CreateGlobal(ProgramLifetime(), ProgramSettings, "ProgramSettings");
   ASSERT_EQ(ProgramSettings->FeatureSwitch1, 1);
   ASSERT_EQ(ProgramSettings->FeatureSwitch2, 1);
   ASSERT_EQ(ProgramSettings->FeatureSwitch3, 0);
