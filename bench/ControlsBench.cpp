@@ -8,7 +8,6 @@
 #include "core/Lifetime.h"
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
-#include "shell/StandardDialogs.h"
 #include "ui/TDru_Grid.h"
 #include "ui/TN_ListBox.h"
 #include "ui/Tqo_Button.h"
@@ -16,6 +15,7 @@
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/StandardDialogs.h"
 
 namespace {
 

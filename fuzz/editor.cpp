@@ -18,13 +18,13 @@
 #include "core/TextUtils.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
-#include "shell/StandardDialogs.h"
 #include "text/SystemLocale.h"
 #include "ui/DoubleByteText.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/StandardDialogs.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "media/Tqo_Chinese.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
-#include "shell/StandardDialogs.h"
 #include "testkit/FontWriter.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
+#include "windows/StandardDialogs.h"
 #include "windows/Tqo_NoteForm2.h"
 
 namespace {

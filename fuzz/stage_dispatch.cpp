@@ -37,10 +37,10 @@
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"
-#include "shell/StandardDialogs.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/StandardDialogs.h"
 #include "windows/TForm3.h"
 
 namespace {

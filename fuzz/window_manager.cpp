@@ -13,11 +13,11 @@
 
 #include "core/Lifetime.h"
 #include "media/Tqo_PlainPic.h"
-#include "shell/StandardDialogs.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/StandardDialogs.h"
 
 namespace {
 

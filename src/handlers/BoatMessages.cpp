@@ -38,10 +38,6 @@
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
-TDru_BuildShip* Dru_BuildShip = nullptr;
-TDru_SelReBuildShip* Dru_SelReBuildShip = nullptr;
-TDru_SeaSupply* Dru_SeaSupply = nullptr;
-
 TBoatRoutePoint BoatRoutePoint(int32_t map) {
   switch (map) {
     case 66: return {1318, 4869, 9804};

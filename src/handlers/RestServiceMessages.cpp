@@ -39,12 +39,6 @@
 #include "world/Tqo_RankUnion.h"
 #include "world/Tqo_Role.h"
 
-TDru_ViewOrgFightDay* Dru_ViewOrgFightDay = nullptr;
-TDru_SetOrgFightDay* Dru_SetOrgFightDay = nullptr;
-TDru_StitchQA* Dru_StitchQA = nullptr;
-TDru_IntegrationRankOrg* Dru_IntegrationRankOrg = nullptr;
-TDru_GuessLightHandler* Dru_GuessLightHandler = nullptr;
-
 namespace {
 
 constexpr size_t kNameBytes = 16;

@@ -30,12 +30,6 @@
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
-TDru_MainWugon* Dru_MainWugon = nullptr;
-TDru_LightForm* Dru_LightForm = nullptr;
-TDru_BuildLight* Dru_BuildLight = nullptr;
-TROV_EditLight* ROV_EditLight = nullptr;
-TSea_Build* Sea_Build = nullptr;
-
 void TDru_LightForm::PickEffects() {
   // Each pick takes one of the numbers not yet taken, so any random source
   // (even a constant one) ends after eight picks.

@@ -26,8 +26,6 @@
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
-TDru_TenBoard* Dru_TenBoard = nullptr;
-
 namespace {
 
 void Notice(const std::string& text) {

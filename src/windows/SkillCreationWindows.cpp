@@ -5,6 +5,12 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 
+TDru_MainWugon* Dru_MainWugon = nullptr;
+TDru_LightForm* Dru_LightForm = nullptr;
+TDru_BuildLight* Dru_BuildLight = nullptr;
+TROV_EditLight* ROV_EditLight = nullptr;
+TSea_Build* Sea_Build = nullptr;
+
 namespace {
 
 constexpr int32_t kCallOff = 10;  // the creation's call-off request

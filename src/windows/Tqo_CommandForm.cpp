@@ -19,9 +19,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/CommandTables.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
+#include "world/CommandTables.h"
 #include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Role.h"
 

@@ -10,7 +10,7 @@
 // scroll limit (only tab 2 scrolls, by one row); the close box at (432, 70).
 //
 // A button code is group * 1000 + position (groups 1..5 for tabs 1..5, 8 for
-// tab 6; CommandTables.h). A left press on a command button keeps the code
+// tab 6; world/CommandTables.h). A left press on a command button keeps the code
 // pending and the panel runs it six paints later: on that paint it hides
 // itself and runs ExecuteCommand. Hiding the panel before then cancels the
 // press, so a stale command never runs when the panel is shown again. A
@@ -99,7 +99,7 @@ class Tqo_CommandForm : public Tqo_Form {
   // extra-channel flag); 0 outside 1..6.
   int32_t PositionsOf(int32_t tab) const;
   // The button code of a tab's position; -1 past the tab's count or for an
-  // empty position (CommandTables.h ButtonCodeAt).
+  // empty position (world/CommandTables.h ButtonCodeAt).
   int32_t CodeAt(int32_t tab, int32_t position) const;
   // The picture id; -1 for a negative, empty or past-the-count position.
   int32_t PictureAt(int32_t tab, int32_t position) const;

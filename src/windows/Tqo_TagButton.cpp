@@ -3,8 +3,8 @@
 #include "platform/Input.h"
 #include "ui/TPaintContext.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/CommandTables.h"
 #include "windows/Tqo_CommandForm.h"
+#include "world/CommandTables.h"
 
 namespace {
 

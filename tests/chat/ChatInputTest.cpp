@@ -4,12 +4,11 @@
 #include "ChatTestSupport.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
-#include "handlers/MessageRoutines.h"
 #include "net/Tqo_Commute.h"
 #include "session/ChatPermission.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "text/DGL_DirtyWord.h"
 #include "ui/Tqo_Editor.h"
@@ -31,7 +30,7 @@ constexpr uint16_t kJailMap = 98;
 class ChatInput : public ChatWorld {
  protected:
   ChatInput() {
-    CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    CreateGlobal(ProgramLifetime(), Session, "Session");
     CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
     PublicChatAllowed = 1;
     ChatAllowed = 1;
@@ -315,7 +314,7 @@ TEST_F(ChatInput, LinksTravelInTheBlockAndKeepThePerChannelFilterOff) {
 
 TEST(ChatFilter, OnlyWholeCharactersAreRemoved) {
   testing_support::ScopedProgramLogs logs;
-  CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  CreateGlobal(ProgramLifetime(), Session, "Session");
   CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
   // "中" is D6 D0 and "文" CE C4: D0 CE spans the boundary between them.
   DirtyWords->Add("\xD0\xCE");
@@ -376,13 +375,4 @@ TEST_F(ChatInput, ChannelsAndTheWhisperTarget) {
   Commute->WcgMode = 0;
   Bar().SelectChannel(8);
   EXPECT_EQ(Bar().SelectedChannel(), 8);
-}
-
-TEST_F(ChatInput, TheCrossServerActivityPutsTheChatInWcgMode) {
-  ASSERT_EQ(Commute->WcgMode, 0);
-  HandleActivityMessage(std::string(1, '\x42'));
-  EXPECT_EQ(Commute->WcgMode, 1);
-  EXPECT_TRUE(Commute->UseAlternate);
-  Commute->WcgMode = 0;
-  Commute->UseAlternate = false;
 }

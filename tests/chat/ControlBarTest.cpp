@@ -13,14 +13,12 @@
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/TForm1.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/CommandTables.h"
 #include "windows/TDru_CartButton.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CardButton.h"
@@ -35,6 +33,7 @@
 #include "windows/Tqo_ShortCutImage.h"
 #include "windows/Tqo_TagButton.h"
 #include "windows/Tqo_WugonLabel.h"
+#include "world/CommandTables.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -532,9 +531,8 @@ TEST_F(ControlBar, CtrlKeysTurnThePagesAndEscFoldsEverything) {
 }
 
 TEST_F(ControlBar, TheMainFormsEditionSwitchesCloseTheLastChannels) {
-  testing_support::TempDir exeDir;
-  testing_support::ScopedExecutableFolder exe(exeDir.Path());
-  CreateForm1();
+  // The program's settings as the main form makes them.
+  CreateGlobal(ProgramLifetime(), ProgramSettings, "ProgramSettings");
   ASSERT_EQ(ProgramSettings->FeatureSwitch1, 1);
   ASSERT_EQ(ProgramSettings->FeatureSwitch2, 1);
   ASSERT_EQ(ProgramSettings->FeatureSwitch3, 0);

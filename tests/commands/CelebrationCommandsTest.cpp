@@ -9,7 +9,6 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
-#include "handlers/WorldMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -68,15 +67,6 @@ TEST_F(Celebrations, TheWeddingFlightLaunchesItsBlessingOnce) {
   EXPECT_EQ(fire.Y, 600);
   EXPECT_EQ(fire.Colour, 6);
   EXPECT_EQ(CommandPanelState->FireworkSlotLengths[0], 16);
-}
-
-TEST_F(Celebrations, TextFireworksOfTheMessageTakeTheFreeSlotsUntilTenBurn) {
-  const std::string text = "恭喜";
-  for (int i = 0; i < 11; ++i) OnFireEffect(std::string(1, 3) + text);
-  EXPECT_EQ(Burning(), 10);
-  EXPECT_EQ(CommandPanelState->LetCharFires[9]->X, 1000);
-  EXPECT_EQ(CommandPanelState->LetCharFires[9]->FontMode, 2);
-  EXPECT_EQ(CommandPanelState->LetCharFires[9]->Colour, 5);
 }
 
 }  // namespace

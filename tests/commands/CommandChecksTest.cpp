@@ -12,8 +12,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TCommandPanelState.h"
+#include "session/TGameSession.h"
 #include "session/TProgramSettings.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -36,7 +36,7 @@ namespace {
 class CommandChecks : public CommandWorld {
  protected:
   CommandChecks() {
-    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     if (!mek_HighLevelSkill) CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
     if (!mek_homeHandle) CreateGlobal(StageLifetime(), mek_homeHandle, "mek_homeHandle");
     if (!ItemForm) CreateGlobalWindow(ItemForm, "ItemForm", false);

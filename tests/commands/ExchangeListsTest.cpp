@@ -8,7 +8,7 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "session/StageFeatureRecords.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/ExchangeLists.h"
 #include "windows/ServerMoveList.h"
@@ -40,7 +40,7 @@ class ExchangeListsTest : public CommandWorld {
     data_.Write("Dat\\Item3.dat", file);
     LoadItemTable(0);
     BuildItemIdIndex();
-    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     StageFeatureRecords = {};
     Role->ArmStrength = 5;
     Role->Constitution = 0;

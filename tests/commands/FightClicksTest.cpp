@@ -6,7 +6,7 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -30,7 +30,7 @@ constexpr int32_t kOther = 7001;
 class FightClicks : public CommandWorld {
  protected:
   FightClicks() {
-    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
   }
   void Click(Tqo_HoverObject* object) { MenuHandler->HoverObject = object; }
   std::vector<std::string> One(const std::string& notation) { return {Request(notation)}; }

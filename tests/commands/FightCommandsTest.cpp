@@ -5,14 +5,14 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/CompanionWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tmek_CastrateInfo.h"
-#include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_InpowerForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -30,7 +30,7 @@ namespace {
 class FightCommands : public CommandWorld {
  protected:
   FightCommands() {
-    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     if (!mek_HighLevelSkill) CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
   }
   // The button code that runs `command` (groups 2 and 3 map their

@@ -10,7 +10,7 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "session/TCommandPanelState.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "windows/ItemUseChoices.h"
@@ -35,7 +35,7 @@ class ItemUseChoicesTest : public CommandWorld {
     data_.Write("Dat\\Item3.dat", file);
     LoadItemTable(0);
     BuildItemIdIndex();
-    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     CreateGlobalWindow(ItemInfoForm, "ItemInfoForm", false);
     CreateGlobalWindow(ItemForm, "ItemForm", false);
     TakeRequests();

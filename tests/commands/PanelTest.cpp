@@ -9,10 +9,10 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
-#include "windows/CommandTables.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
+#include "world/CommandTables.h"
 
 using namespace command_test;
 

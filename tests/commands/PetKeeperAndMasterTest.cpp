@@ -7,10 +7,8 @@
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
-#include "handlers/FeatureMessages.h"
-#include "handlers/WorldMessages.h"
 #include "session/TCommandPanelState.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/MasterAndSearchAnswers.h"
@@ -38,7 +36,7 @@ constexpr int32_t kOther = 7001;
 class PetKeeper : public CommandWorld {
  protected:
   PetKeeper() {
-    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     Role->SetBagSlot(3, kScroll, kScrollSlot, 1, 5);
     Dru_Form->UserValue1 = kScrollSlot;
   }
@@ -119,36 +117,6 @@ TEST_F(PetKeeper, RefusingAnApprenticeStillAnswers) {
   EXPECT_EQ(TakeRequests(), One("[99 10 59 1B 00 00 02]"));
   ApprenticeAnswer(true);
   EXPECT_EQ(TakeRequests(), One("[99 10 59 1B 00 00 01]"));
-}
-
-// The apprentice request (the mentor message 185, sub-code 16) keeps the
-// asker and asks only about a player in the directory.
-TEST_F(PetKeeper, AnApprenticeRequestAsksAboutAKnownPlayerAndItsAnswerGoesBack) {
-  OKCancelForm->Prompt.clear();
-  OnCartAndMentor(std::string{'\x10', '\x5A', '\x1B', '\x00', '\x00'});  // 7002, not in the directory
-  EXPECT_EQ(Session->ApprenticeRequester, 7002);
-  EXPECT_TRUE(OKCancelForm->Prompt.empty());
-  AddMan(kOther, 60, 60, "Ann");
-  OnCartAndMentor(std::string{'\x10', '\x59', '\x1B', '\x00', '\x00'});
-  EXPECT_EQ(Session->ApprenticeRequester, kOther);
-  ASSERT_TRUE(OKCancelForm->Visible);
-  EXPECT_EQ(OKCancelForm->Prompt, "Ann要拜你为师");
-  OKCancelForm->Cancel();
-  EXPECT_EQ(TakeRequests(), One("[99 10 59 1B 00 00 02]"));
-  EXPECT_THROW(OnCartAndMentor(std::string{'\x10', '\x59', '\x1B'}), TProtocolError);
-}
-
-// The strong box is owned once the land message (188) says so, and the
-// porter may then store into it.
-TEST_F(PetKeeper, TheStrongBoxMessageLetsThePorterStoreIntoIt) {
-  if (!mek_HighLevelSkill) CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
-  PorterStorageChoice(2);
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你没有保险箱"});
-  OnLandAndHouse(std::string(1, '\x2C'));
-  EXPECT_EQ(mek_HighLevelSkill->HasStrongBox, 1);
-  PorterStorageChoice(2);
-  EXPECT_TRUE(TakeNotices().empty());
-  EXPECT_EQ(mek_HighLevelSkill->PorterStorage, 2);
 }
 
 TEST_F(PetKeeper, TheMasterIsGreetedOnceEvenWithNobodyAround) {

@@ -9,7 +9,7 @@
 #include "core/Lifetime.h"
 #include "media/CharacterSet.h"
 #include "session/StageFeatureRecords.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "text/GbBig5Order.h"
 #include "windows/CrystalAndShrineChoices.h"
 #include "windows/FeatureListWindow.h"
@@ -28,7 +28,7 @@ using testing_support::Bytes;
 class FeatureChoicesTest : public CommandWorld {
  protected:
   FeatureChoicesTest() {
-    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     Session->ServerHost = "10.0.0.1";
     StageFeatureRecords = {};
     Reset();

@@ -16,8 +16,8 @@
 #include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
@@ -88,7 +88,7 @@ class ShortcutUseTest : public CommandWorld {
     BuildItemIdIndex();
     CreateGlobalWindow(ItemInfoForm, "ItemInfoForm", false);
     if (!mek_HighLevelSkill) CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
-    if (!StageCtrl) CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     TakeRequests();
     TakeNotices();
   }

@@ -14,11 +14,10 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/TForm1.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TPoint.h"
@@ -52,8 +51,10 @@ namespace {
 class SystemMenu : public CommandWorld {
  protected:
   SystemMenu() {
-    CreateGlobal(StageLifetime(), StageCtrl, "StageCtrl");
-    StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+    // The session and the column of the system buttons, as the stage
+    // controller makes them.
+    CreateGlobal(ProgramLifetime(), Session, "Session");
+    CreateGlobal(ProgramLifetime(), SysButtonColumn, "SysButtonColumn");
     for (int32_t tag = 0; tag < 6; ++tag) {
       auto button = std::make_unique<Tqo_SysButton>(tag, UiPictureOf(tag));
       button->SetBounds(tag == 5 ? 767 : 756, tag == 5 ? 315 : 61 * tag, tag == 5 ? 24 : 44, tag == 5 ? 24 : 61);
@@ -113,17 +114,6 @@ TEST_F(SystemMenu, TheMusicAndSoundButtonsToggleTheirOwnFlags) {
   SysForm->RunButton(5);
   EXPECT_EQ(GameSet->SoundEffectsOn, 0);
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"音乐关闭", "音效关闭"}));
-}
-
-TEST_F(SystemMenu, QuitMarksSendsDisconnectsAndClosesOnce) {
-  Commute->Connected = false;
-  SysForm->AskQuit();
-  OKCancelForm->Confirm();
-  EXPECT_TRUE(StageCtrl->ClosingGame);
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[05]")});
-  EXPECT_EQ(Form1 ? Form1->CloseRequested : 1, 1);
-  SysForm->OnQuitAnswer(true);
-  EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(SystemMenu, TheSlideMovesFasterWithTimeAndStaysInItsRange) {

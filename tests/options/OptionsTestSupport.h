@@ -18,9 +18,9 @@
 #include "platform/Files.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_DlgButton.h"
@@ -57,7 +57,11 @@ class OptionsWorld {
     CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
     CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
-    CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    // The connection (queues only), the session and the column of the
+    // system buttons, as the stage controller makes them.
+    CreateGlobal(ProgramLifetime(), Commute, "Commute");
+    CreateGlobal(ProgramLifetime(), Session, "Session");
+    CreateGlobal(ProgramLifetime(), SysButtonColumn, "SysButtonColumn");
     Session->OwnId = kOwnId;
     for (int32_t tag = 0; tag < 6; ++tag)
       SysButtonColumn->SysButtons.push_back(std::make_unique<Tqo_SysButton>(tag, -1));
@@ -68,7 +72,6 @@ class OptionsWorld {
   OptionsWorld& operator=(const OptionsWorld&) = delete;
 
   Tqo_GameSet& Options() { return *GameSet; }
-  Tqo_StageCtrl& Stage() { return *StageCtrl; }
   const testing_support::TempDir& Data() const { return data_; }
   const testing_support::TempDir& Work() const { return work_; }
   std::string OptionsPath() const { return data_.File(kOptionsFile); }

@@ -2,7 +2,7 @@
 // checked over every byte value and one beyond on each side.
 #include <functional>
 
-#include "RequestTestSupport.h"
+#include "support/RequestTestSupport.h"
 
 namespace request_test {
 namespace {

@@ -1,13 +1,13 @@
 // The game master's jail log: one line per jail command of a logging game
 // master, in "ROV_GM_Prison.txt" of the program folder, with the server
 // name taken from "SERVER.INI".
-#include "RequestTestSupport.h"
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
 #include "core/Timers.h"
 #include "platform/Files.h"
 #include "platform/TcpSocket.h"
 #include "session/GameMasterCommands.h"
+#include "support/RequestTestSupport.h"
 
 namespace request_test {
 namespace {

@@ -5,10 +5,9 @@
 #include <limits>
 #include <set>
 
-#include "RequestTestSupport.h"
 #include "core/TextUtils.h"
 #include "platform/SystemInfo.h"
-#include "shell/CommandLine.h"
+#include "support/RequestTestSupport.h"
 
 namespace request_test {
 namespace {
@@ -92,8 +91,7 @@ TEST(MessageSender, LoginRequest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.account);
-    LauncherValues.account = c.launcherAccount;
-    world.Sender().SendLogin(c.account, c.password, LauncherValues.account);
+    world.Sender().SendLogin(c.account, c.password, c.launcherAccount);
     std::vector<std::string> q = world.TakeQueued();
     ASSERT_EQ(q.size(), 1u);
     EXPECT_EQ(ToHex(q[0]),
@@ -101,7 +99,6 @@ TEST(MessageSender, LoginRequest) {
                                           "\" + str \"" + version + "\"")[0]));
     EXPECT_EQ(q[0].size(), 8 + c.wantAccount.size() + c.wantPassword.size() + version.size());
   }
-  LauncherValues.account.clear();
 }
 
 // The server compares accounts and passwords with every byte A..Z lowered,
@@ -115,7 +112,7 @@ TEST(MessageSender, AccountsAndPasswordsCarryEveryByteLowered) {
     std::function<void(Tqo_MsgSender&)> send;
     std::string expected;
   } cases[] = {
-      {"[01] login", [&](Tqo_MsgSender& s) { s.SendLogin(text, text, LauncherValues.account); },
+      {"[01] login", [&](Tqo_MsgSender& s) { s.SendLogin(text, text, ""); },
        "[01 00] + [03 00 B5 61 61] + [03 00 B5 61 61] + str \"" + version + "\""},
       {"[14] password change", [&](Tqo_MsgSender& s) { s.SendChangePassword(text, text, text); },
        "[14] + [03 00 B5 61 61] + [03 00 B5 61 61] + [03 00 B5 61 61]"},

@@ -1,10 +1,9 @@
 // The bytes of the requests 0x02-0x63: chat, movement, items, states,
-// teams, fights, bank, auction, mail, escort agency and organisations.
-#include "RequestTestSupport.h"
+// teams, fights, bank, auction, mail, escort agency and organisations
+// (the drill window's request: tests/windowrequests).
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "ui/StageWindows.h"
-#include "windows/TDru_DrillWugon.h"
+#include "support/RequestTestSupport.h"
 #include "world/RoleRequests.h"
 
 namespace request_test {
@@ -16,14 +15,14 @@ TEST(RequestBytes, ChatMovementAndItems) {
   const std::vector<TMemberPlace> two = {{7, 30, 40}, {8, 50, 60}};
   const std::vector<TMemberPlace> seven(7, TMemberPlace{7, 30, 40});
   RunRequestCases({
-      {"[02] channel chat carries the editor's links", [](S& s) { s.SendChannelChat(1, ChatLinkBlock(), "hi"); },
+      {"[02] channel chat carries the editor's links", [](S& s) { s.SendChannelChat(1, EditorLinks(), "hi"); },
        "[02] + uint8 1 + links + text \"hi\""},
       {"[02 FF] server address, empty while not connected", [](S& s) { s.SendServerAddress(); }, "[02 FF]"},
-      {"[03] whisper", [](S& s) { s.SendWhisper(77, ChatLinkBlock(), "yo"); }, "[03] + uint32 77 + links + text \"yo\""},
-      {"[03] negative target refused", [](S& s) { s.SendWhisper(-1, ChatLinkBlock(), "yo"); }, ""},
-      {"[04] near chat", [](S& s) { s.SendNearChat(ChatLinkBlock(), "x"); }, "[04] + links + text \"x\""},
+      {"[03] whisper", [](S& s) { s.SendWhisper(77, EditorLinks(), "yo"); }, "[03] + uint32 77 + links + text \"yo\""},
+      {"[03] negative target refused", [](S& s) { s.SendWhisper(-1, EditorLinks(), "yo"); }, ""},
+      {"[04] near chat", [](S& s) { s.SendNearChat(EditorLinks(), "x"); }, "[04] + links + text \"x\""},
       {"[04 FF] friends chat: marked friends found among the players",
-       [](S& s) { s.SendSpecialChat(ChatPartnerIds(), ChatLinkBlock(), "t"); }, "[04 FF] + uint8 2 + uint32 11 + uint32 44 + links + text \"t\"",
+       [](S& s) { s.SendSpecialChat(ChatPartnerIds(), EditorLinks(), "t"); }, "[04 FF] + uint8 2 + uint32 11 + uint32 44 + links + text \"t\"",
        [](SenderWorld&) {
          GameSet->FriendNames = {"Ann", "Bob", "Cid", "dee"};
          GameSet->FriendTags = {"“", "__", "“", "“"};
@@ -31,12 +30,12 @@ TEST(RequestBytes, ChatMovementAndItems) {
          SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(22)), "Bob");
          SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(44)), "DEE");
        }},
-      {"[04 FF] no marked friend found: nothing", [](S& s) { s.SendSpecialChat(ChatPartnerIds(), ChatLinkBlock(), "t"); }, "",
+      {"[04 FF] no marked friend found: nothing", [](S& s) { s.SendSpecialChat(ChatPartnerIds(), EditorLinks(), "t"); }, "",
        [](SenderWorld&) {
          GameSet->FriendNames = {"Ann"};
          GameSet->FriendTags = {"“"};
        }},
-      {"[04 FF] 300 marked friends: exactly 255 ids", [](S& s) { s.SendSpecialChat(ChatPartnerIds(), ChatLinkBlock(), "t"); },
+      {"[04 FF] 300 marked friends: exactly 255 ids", [](S& s) { s.SendSpecialChat(ChatPartnerIds(), EditorLinks(), "t"); },
        [] {
          std::string n = "[04 FF] + uint8 255";
          for (int i = 0; i < 255; ++i) n += " + uint32 " + std::to_string(1000 + i);
@@ -238,15 +237,6 @@ TEST(RequestBytes, EscortAgencyAndOrganisations) {
       {"[56 01] board 01", [](S& s) { s.SendBoardRequest01(); }, "[56 01]"},
       {"[58] second password", [](S& s) { s.SendSecondPassword("Ab C123", "XY Z9"); },
        "[58] + str \"abc123\" + str \"xyz9\""},
-      {"[63] self practice without a practice value", [](S&) { RequestSelfPractice(120, 5); },
-       "[63] + uint16 120 + uint8 5 + seq + chk + uint16 0"},
-      {"[63] practice value sent, then the window closes", [](S&) { RequestSelfPractice(120, 5); },
-       "[63] + uint16 120 + uint8 5 + seq + chk + uint16 7",
-       [](SenderWorld&) { CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false)->PracticeValue = 7; },
-       [](SenderWorld&) {
-         EXPECT_FALSE(MenuHandler->HasWindow(Dru_DrillWugon));
-         FreeGlobal(&Dru_DrillWugon);
-       }},
   });
 }
 

@@ -1,11 +1,11 @@
-// The bytes of the request families 0x97 to 0xC7 and the raw sender.
-#include "RequestTestSupport.h"
+// The bytes of the request families 0x97 to 0xC7 and the raw sender (the
+// study window's and the bottom bar's requests: tests/windowrequests).
 #include "scene/SceneRequests.h"
 #include "scene/TZil_Effect.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
-#include "windows/TDru_StudyWugon.h"
+#include "support/RequestTestSupport.h"
 #include "world/RoleRequests.h"
 
 namespace request_test {
@@ -143,11 +143,6 @@ TEST(RequestBytes, Family99) {
       {"[99 0F] become master", [](S& s) { s.SendBecomeMaster(); }, "[99 0F]"},
       {"[99 10] mentor answer", [](S& s) { s.SendMentorAnswer(Hex("89 13 00 00 01")); }, "[99 10 89 13 00 00 01]"},
       {"[99 11] offer answer", [](S& s) { s.SendTeachingOfferAnswer(Hex("89 13 00 00 02")); }, "[99 11 89 13 00 00 02]"},
-      {"[99 12] learn from the teacher", [](S&) { RequestLearnFromTeacher(88, 1201, 1); },
-       "[99 12] + uint32 88 + uint16 1201 + uint16 1 + seq + chk",
-       [](SenderWorld&) { CreateGlobal(StageLifetime(), Dru_StudyWugon, "Dru_StudyWugon"); },
-       [](SenderWorld&) { FreeGlobal(&Dru_StudyWugon); }},
-      {"[99 12] learn window closed: nothing", [](S&) { RequestLearnFromTeacher(88, 1201, 1); }, ""},
       {"[99 13] betray master", [](S& s) { s.SendBetrayMaster("PW", "CODE"); }, "[99 13] + str8 \"PW\" + str8 \"CODE\""},
       {"[99 14] mentor query", [](S& s) { s.SendMentorQuery(Hex("88 13 00 00")); }, "[99 14 88 13 00 00]"},
       {"[99 1E] no pending place: value and the used item's quality", [](S&) { RequestFamily99Value(0x1E, 4); },
@@ -356,10 +351,6 @@ TEST(RequestBytes, Families9FA0A2) {
       {"[A2 16] groups", [](S& s) { s.SendLottoGroups(3); }, "[A2 16] + uint16 3"},
       {"[A2 1A] page", [](S& s) { s.SendLottoPage(1, 2); }, "[A2 1A] + uint16 1 + uint16 2"},
       {"[A2 1B] issue", [](S& s) { s.SendNumberLotteryBuy(77); }, "[A2 1B] + uint16 77"},
-      {"[A2 1D] issue stored in the control bar", [](S&) { RequestLottoIssue(78); }, "[A2 1D] + uint16 78", nullptr,
-       [](SenderWorld&) { EXPECT_EQ(ControlForm->LottoIssue, 78); }},
-      {"[A2 1D] issue beyond 16 bits: nothing stored", [](S&) { RequestLottoIssue(65536); }, "", nullptr,
-       [](SenderWorld&) { EXPECT_EQ(ControlForm->LottoIssue, 0); }},
   });
 }
 

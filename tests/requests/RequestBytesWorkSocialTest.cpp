@@ -1,28 +1,17 @@
 // The bytes of the requests 0x57-0x96: rest, gathering work, learning,
 // map events, game-master commands, table games, marriage, jail,
-// headquarters and the families 0x93, 0x94 and 0x96.
-#include "RequestTestSupport.h"
+// headquarters and the families 0x93, 0x94 and 0x96 (the study and the
+// attribute windows' requests: tests/windowrequests).
 #include "battle/model/TVH_Fight.h"
 #include "scene/SceneRequests.h"
 #include "session/GameMasterCommands.h"
-#include "windows/LBWTransmigration.h"
-#include "windows/TDru_StudyWugon.h"
+#include "support/RequestTestSupport.h"
 #include "world/RoleRequests.h"
 
 namespace request_test {
 namespace {
 
 using S = Tqo_MsgSender;
-
-void OpenStudyWindow(SenderWorld&) { CreateGlobal(StageLifetime(), Dru_StudyWugon, "Dru_StudyWugon"); }
-void CloseStudyWindow(SenderWorld&) { FreeGlobal(&Dru_StudyWugon); }
-
-// The attribute window open with the values 10, 20, ... 70.
-void OpenAttributeWindow(SenderWorld&) {
-  LBWTransmigration& window = *CreateGlobal(StageLifetime(), Transmigration, "Transmigration");
-  for (int i = 0; i < 7; ++i) window.Values[i] = 10 * (i + 1);
-}
-void CloseAttributeWindow(SenderWorld&) { FreeGlobal(&Transmigration); }
 
 TEST(RequestBytes, RestWorkLearningAndMapEvents) {
   RunRequestCases({
@@ -41,11 +30,6 @@ TEST(RequestBytes, RestWorkLearningAndMapEvents) {
        "[5C] + seq + uint8 4 + [01] + uint16 45011 + uint16 1 + uint8 2 + chk"},
       {"[5D] change scene in the area", [](S& s) { s.SendChangeSceneInArea(1002, 504, 264, 2); },
        "[5D] + uint16 1002 + uint16 504 + uint16 264 + uint8 2 + seq + chk"},
-      {"[5E] study, skills 8014 and 8015 exchanged", [](S&) { RequestStudySkill(3, 8014, 1); },
-       "[5E] + uint16 3 + uint16 8015 + uint16 1 + seq + chk", OpenStudyWindow, CloseStudyWindow},
-      {"[5E] other skill unchanged", [](S&) { RequestStudySkill(3, 8015, 2); },
-       "[5E] + uint16 3 + uint16 8014 + uint16 2 + seq + chk", OpenStudyWindow, CloseStudyWindow},
-      {"[5E] study window closed: nothing", [](S&) { RequestStudySkill(3, 100, 1); }, ""},
       {"[5F] use on target marks the item in use", [](S&) { RequestUseItemOnTarget(45006, 0, 60); },
        "[5F] + uint16 45006 + uint16 0 + uint8 60", nullptr,
        [](SenderWorld&) { EXPECT_EQ(Role->PendingItem, 45006); }},
@@ -158,19 +142,6 @@ TEST(RequestBytes, OrganisationsMarriageAndHeadquarters) {
       {"[8B 02] jail beyond 16 bits refused", [](S& s) { s.SendJailRescueChoice(70000, 5004); }, ""},
       {"[8B 03] arrest", [](S& s) { s.SendArrestEnemy(5005); }, "[8B 03] + uint32 5005"},
       {"[8C] organisation news", [](S& s) { s.SendOrgInfoRequest(); }, "[8C]"},
-      {"[8D] kind 1: the seven values alone", [](S&) { RequestReincarnation(1); }, "[8D 0A 14 1E 28 32 3C 46]",
-       OpenAttributeWindow, CloseAttributeWindow},
-      {"[8D] kind 6 ends with 05", [](S&) { RequestReincarnation(6); }, "[8D 0A 14 1E 28 32 3C 46 05]",
-       OpenAttributeWindow, CloseAttributeWindow},
-      {"[8D] kind 13 ends with 0D", [](S&) { RequestReincarnation(13); }, "[8D 0A 14 1E 28 32 3C 46 0D]",
-       OpenAttributeWindow, CloseAttributeWindow},
-      {"[8D] value beyond a byte: nothing", [](S&) { RequestReincarnation(1); }, "",
-       [](SenderWorld& w) {
-         OpenAttributeWindow(w);
-         Transmigration->Values[3] = 256;
-       },
-       CloseAttributeWindow},
-      {"[8D] no attribute window: nothing", [](S&) { RequestReincarnation(2); }, ""},
       {"[8E] firework with nobody in reach", [](S& s) { s.SendFirework(5, 37013, 1, 0, 1000, 800, 3, 1, {}, ""); },
        "[8E] + uint8 5 + uint16 37013 + uint16 1 + uint8 0 + uint32 1000 + uint32 800 + uint8 3 + uint8 1 + chk + "
        "uint8 0"},

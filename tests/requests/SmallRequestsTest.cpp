@@ -1,9 +1,9 @@
 // The [C1] requests of the assistant, the daily login and sparring.
 #include <gtest/gtest.h>
 
-#include "RequestTestSupport.h"
 #include "net/RequestChecks.h"
 #include "requests/SmallRequests.h"
+#include "support/RequestTestSupport.h"
 
 using request_test::RequestCase;
 using request_test::RunRequestCases;

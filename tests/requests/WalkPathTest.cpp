@@ -1,7 +1,7 @@
 // The walk-path request: same target suppressed, the travelled distance,
 // the marker on every fourth request, and the horse race on map 6457.
-#include "RequestTestSupport.h"
 #include "session/TNoteLog.h"
+#include "support/RequestTestSupport.h"
 #include "world/RoleRequests.h"
 
 namespace request_test {

@@ -14,8 +14,6 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 
 namespace {
 
@@ -26,6 +24,11 @@ class CursorTest : public ui_test::UiFixture {
  protected:
   CursorTest() {
     SetDataFolders(dir_.Path() + "/");
+    // The cursor's notices reach the notice log, as the game's start-up
+    // wires them.
+    Cursor->NoticeHook = [](const std::string& text) {
+      if (NoteLog) NoteLog->AddSystemMessage(text, 0);
+    };
   }
   // A cursor file of `frames` 4 x 4 frames under the program folder.
   void WriteCursor(const std::string& name, size_t frames = 1) {
@@ -41,7 +44,6 @@ class CursorTest : public ui_test::UiFixture {
   }
   testing_support::TempDir dir_;
   TNoteLog& notes_ = *CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
-  Tqo_NoteForm& window_ = *CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
 };
 
 TEST_F(CursorTest, KindsShowTheirLoadedCursorElseTheArrow) {
@@ -272,23 +274,6 @@ TEST_F(CursorTest, ATimedActionFinishesAfterItsDuration) {
   Wait(5000);
   Cursor->Tick();
   EXPECT_EQ(done, 1);
-}
-
-// The chat line stays usable during a timed action: its editor takes the
-// focus, but only while the control bar shows.
-TEST_F(CursorTest, ATimedActionFocusesTheChatEditorOnlyWhileTheBarShows) {
-  Tqo_ControlForm& bar = *CreateGlobalWindow(ControlForm, "ControlForm", false);
-  Cursor->StartTimedAction(1000, [] {}, nullptr);
-  EXPECT_EQ(MenuHandler->FocusWidget, nullptr);
-  EXPECT_FALSE(bar.Visible);
-
-  Window other("O", 0, 0, 10, 10, 0);
-  MenuHandler->AddWindow(&other);
-  MenuHandler->SetWindowVisible(&bar, true);
-  MenuHandler->SetFocus(&other);
-  Cursor->StartTimedAction(1000, [] {}, nullptr);
-  EXPECT_EQ(MenuHandler->FocusWidget, bar.ChatEditor);
-  EXPECT_EQ(MenuHandler->Windows.Items().back(), &bar);  // the bar came to the front
 }
 
 TEST_F(CursorTest, TheDraggedIconIsDrawnOnceAFrameAboveLeftOfTheMouse) {

@@ -6,11 +6,11 @@
 #include "media/DataFolders.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
-#include "shell/StandardDialogs.h"
 #include "support/WindowFrame.h"
 #include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 
 namespace ui_test {
@@ -113,7 +113,10 @@ MediaScope::~MediaScope() {
 UiFixture::UiFixture() {
   testing_support::ResetHeadlessHost();
   Log.clear();
-  CreateStandardDialogs();
+  // The cursor, then the window manager, as the program makes them: the end
+  // of the program lifetime frees the manager first.
+  CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
+  CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
   MenuHandler->SetMapInput(&map_);
 }
 

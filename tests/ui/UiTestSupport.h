@@ -98,9 +98,9 @@ class MediaScope {
   testing_support::TempDir dir_;
 };
 
-// The fixture: fresh host and fake clock, the cursor and window manager
-// made by CreateStandardDialogs, a map registered, a memory frame; its end
-// ends every lifetime.
+// The fixture: fresh host and fake clock, the cursor and the window manager
+// (program objects), a map registered, a memory frame; its end ends every
+// lifetime.
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture();

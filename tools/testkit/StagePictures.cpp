@@ -10,7 +10,7 @@
 
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
-#include "windows/CommandTables.h"
+#include "world/CommandTables.h"
 
 namespace testkit {
 

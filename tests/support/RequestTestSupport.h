@@ -1,9 +1,10 @@
 #pragma once
 // The world the request builders read, built fresh for each case: the
-// connection (queues only, no socket), the message sender and the objects
-// of the other subsystems that the request builders consult. Sequence numbers
-// rise by exactly 1 (the random source is pinned), so the first `seq` of a
-// case is 1.
+// connection (queues only, no socket), the session, the message sender and
+// the model objects the request routines consult (the command panel's state
+// without the panel). Sequence numbers rise by exactly 1 (the random source
+// is pinned), so the first `seq` of a case is 1. It is model code: the
+// tests of the requests the windows send add their windows to it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,16 +21,14 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/LBW_GMForm.h"
+#include "session/TCommandPanelState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/RequestNotation.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -46,6 +45,14 @@ constexpr uint8_t kSessionCheck = 0x5D;
 // its first 5.
 inline const std::string kLinkRecord = testing_support::Hex("01 02 03 04 05 99");
 inline const std::string kLinksBlock = testing_support::Hex("01 01 02 03 04 05");
+
+// The links block of a chat editor that holds the one link, as the chat
+// requests carry it.
+inline std::string EditorLinks() {
+  Tqo_Editor editor;
+  editor.ItemLinks.push_back(kLinkRecord);
+  return EditorItemLinks(editor);
+}
 
 // Creates one instance of each global the builders read through their
 // lifetimes, and ends the lifetimes at the end.
@@ -66,14 +73,12 @@ class SenderWorld {
     CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
     CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
-    // The stage controller comes before the window manager (so it binds no
-    // input) and makes the connection, queues only.
-    CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    // The connection (queues only) and the session, as the stage
+    // controller makes them.
+    CreateGlobal(ProgramLifetime(), Commute, "Commute");
+    CreateGlobal(ProgramLifetime(), Session, "Session");
     CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
-    CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
-    CreateGlobal(StageLifetime(), CommandForm, "CommandForm");
-    CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
-    ControlForm->ChatEditor->ItemLinks.push_back(kLinkRecord);
+    CommandPanelState = panelState_.get();
     CreateGlobal(StageLifetime(), GMForm, "GMForm");
     CreateGlobal(ProgramLifetime(), VH, "VH");
     CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
@@ -81,6 +86,7 @@ class SenderWorld {
   }
   ~SenderWorld() {
     EndAllLifetimes();
+    CommandPanelState = nullptr;
     SessionCheckByte = 0;
     SetProgramRandomHook(nullptr);
   }
@@ -116,6 +122,7 @@ class SenderWorld {
 
  private:
   testing_support::ScopedFakeClock clock_;
+  std::unique_ptr<TCommandPanelState> panelState_ = std::make_unique<TCommandPanelState>();
 };
 
 inline std::vector<std::string> HexList(const std::vector<std::string>& messages) {

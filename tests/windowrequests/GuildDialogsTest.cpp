@@ -3,10 +3,10 @@
 // message box) and sends nothing, an accepted answer sends its request.
 #include <gtest/gtest.h>
 
-#include "RequestTestSupport.h"
 #include "core/NetCommon.h"
 #include "media/CharacterSet.h"
 #include "session/TNoteLog.h"
+#include "support/RequestTestSupport.h"
 #include "text/DGL_DirtyWord.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OrgRankForm.h"

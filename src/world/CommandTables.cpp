@@ -1,4 +1,4 @@
-#include "windows/CommandTables.h"
+#include "world/CommandTables.h"
 
 #include <array>
 #include <span>

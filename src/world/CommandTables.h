@@ -3,7 +3,8 @@
 // 8) and position: the name of each command (its hint) and the name of its
 // icon strip in the UI pictures. Both answer the empty text for a tab or a
 // position outside the tables and for the two empty positions 7 and 8 of
-// tab 6.
+// tab 6. They are game data, not a window's: the command panel and the bar
+// show them, and the sample data paints their icons from them.
 #include <cstdint>
 #include <string_view>
 

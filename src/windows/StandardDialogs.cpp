@@ -1,4 +1,4 @@
-#include "shell/StandardDialogs.h"
+#include "windows/StandardDialogs.h"
 
 #include <vector>
 

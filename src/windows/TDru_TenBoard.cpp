@@ -1,0 +1,3 @@
+#include "windows/TDru_TenBoard.h"
+
+TDru_TenBoard* Dru_TenBoard = nullptr;
