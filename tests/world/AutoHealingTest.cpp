@@ -10,7 +10,6 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/RouteTable.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_RoleAnswers.h"

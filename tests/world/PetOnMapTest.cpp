@@ -212,7 +212,7 @@ TEST_F(PetOnMap, StarvingAndTiredPetsComplain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.fullness} << "/" << int{c.fatigue});
     Tux_Pet& pet = OwnPet();
-    NoteForm->ClearChat();
+    NoteLog->ClearChat();
     Notices();
     R().SetPetFullness(c.fullness);
     R().SetPetFatigue(c.fatigue);
