@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
-#include "CharacterWorld.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_PlainPic.h"
 #include "net/TPayloadReader.h"
+#include "support/CharacterWorld.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SocialLists.h"

@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "CharacterWorld.h"
 #include "core/ProtocolError.h"
 #include "session/TNoteLog.h"
+#include "support/CharacterWorld.h"
 #include "testkit/MapCharacters.h"
 #include "world/NameCharRules.h"
 #include "world/Tqo_Car.h"

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <vector>
 
-#include "CharacterWorld.h"
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "support/CharacterWorld.h"
 #include "support/TestSupport.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"

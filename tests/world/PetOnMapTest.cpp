@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "RecordingSink.h"
-#include "RoleWorld.h"
 #include "core/ProgramRandom.h"
 #include "media/SharedPictures.h"
 #include "scene/TZil_Draw.h"
 #include "session/TNoteLog.h"
+#include "support/RecordingSink.h"
+#include "support/RoleWorld.h"
 #include "support/TestSupport.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "CharacterWorld.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/Tqo_GameSet.h"
+#include "support/CharacterWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"
 

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "MapDrawWorld.h"
 #include "core/ProgramRandom.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_EventPack.h"
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
+#include "support/MapDrawWorld.h"
 #include "testkit/EventPackWriter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"

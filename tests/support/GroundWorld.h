@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "BagWorld.h"
-#include "RecordingSink.h"
 #include "media/SharedPictures.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "support/BagWorld.h"
+#include "support/RecordingSink.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/Tqo_BodyManager.h"

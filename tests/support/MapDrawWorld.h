@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "CharacterWorld.h"
-#include "RecordingSink.h"
 #include "battle/model/TVH.h"
 #include "media/Tqo_Mem8bit.h"
 #include "net/Tqo_Commute.h"
@@ -15,6 +13,8 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "session/Tqo_GameSet.h"
+#include "support/CharacterWorld.h"
+#include "support/RecordingSink.h"
 #include "testkit/PictureEncoders.h"
 #include "world/Tqo_MapCtrl.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "BagWorld.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "session/TNoteLog.h"
+#include "support/BagWorld.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/TChild_Route.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "RoleWorld.h"
+#include "support/RoleWorld.h"
 #include "world/ItemTable.h"
 
 namespace bag_test {
