@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/model/TVH.h"
-#include "battle/screen/BattlePictures.h"
 #include "platform/headless/HeadlessHost.h"
 #include "support/TestSupport.h"
 
@@ -48,12 +47,4 @@ TEST_F(RandomTable, AFileEndingInsideARowKeepsTheWholeRowsAndSaysSo) {
   EXPECT_EQ(vh.randomTable[512], 0);
   ASSERT_EQ(platform::headless().MessageBoxes().size(), 1u);
   EXPECT_EQ(platform::headless().MessageBoxes()[0].text, "RandomTab.Dat Error");
-}
-
-TEST(BattlePictures, ThePanelLayerLivesFromLoadToFree) {
-  EXPECT_EQ(BattlePanelLayer(), nullptr);
-  LoadBattlePictures();
-  ASSERT_NE(BattlePanelLayer(), nullptr);
-  FreeBattlePictures();
-  EXPECT_EQ(BattlePanelLayer(), nullptr);
 }

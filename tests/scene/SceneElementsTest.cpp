@@ -10,7 +10,6 @@
 #include "SceneWorld.h"
 #include "scene/TElmHandle.h"
 #include "session/TControlBarState.h"
-#include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 
@@ -225,7 +224,7 @@ TEST_F(SceneElements, TheServersStatesShowHideAndReplacePictures) {
 }
 
 TEST_F(SceneElements, ContestMapElementsShowByTheirSwitchFlagAndTakeTheirPlace) {
-  CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
+  CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
   CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(7));
   OwnMan()->MapNo = 17180;

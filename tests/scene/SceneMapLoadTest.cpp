@@ -12,7 +12,6 @@
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"
-#include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -222,7 +221,7 @@ TEST_F(SceneMapLoad, EveryCallClearsTheSwitchFlagsAndAFailedLookupResetsOnlyTheE
   area.Side = 2;
   m.Areas = {area};
   Maps("dat/WSG.dat", {{"3000", m}});
-  CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
+  CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
   LBW_SceneHandle& s = Create();
   s.LoadScene("3000");
   ControlBarState->SwitchFlags.fill(1);

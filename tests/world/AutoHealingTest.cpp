@@ -5,12 +5,11 @@
 
 #include <cstring>
 
-#include "BagWorld.h"
 #include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "support/BagWorld.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/RouteTable.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_RoleAnswers.h"

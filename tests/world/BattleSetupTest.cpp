@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "NpcWorld.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
@@ -14,6 +13,7 @@
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
+#include "support/NpcWorld.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/SkillCreationWindows.h"

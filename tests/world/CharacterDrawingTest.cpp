@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "MapDrawWorld.h"
 #include "core/Timers.h"
 #include "media/Tqo_Mem8bit.h"
+#include "support/MapDrawWorld.h"
 #include "testkit/PictureEncoders.h"
 #include "world/Tqo_PlayerManager.h"
 

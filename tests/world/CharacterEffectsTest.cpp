@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "CharacterWorld.h"
-#include "RecordingSink.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/MapGeometry.h"
@@ -22,6 +20,8 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/CharacterWorld.h"
+#include "support/RecordingSink.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "ui/Tqo_Cursor.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "MapDrawWorld.h"
+#include "support/MapDrawWorld.h"
 #include "world/MapMarks.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_OrgManager.h"

@@ -9,11 +9,10 @@
 #include <tuple>
 #include <vector>
 
-#include "CharacterWorld.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_PlainPic.h"
 #include "net/TPayloadReader.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "support/CharacterWorld.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SocialLists.h"
@@ -477,7 +476,7 @@ TEST_F(Registry, MarksOnACharacter) {
 }
 
 TEST_F(Registry, GameMastersWalkFastWhileTheSwitchIsOn) {
-  CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  character_test::MakeSession();
   EXPECT_EQ(Man(341).Speed, 260);
   Session->GmSwitch = true;
   EXPECT_EQ(Man(1050).Speed, 1000);

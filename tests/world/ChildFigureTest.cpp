@@ -3,9 +3,9 @@
 // and drawing.
 #include <gtest/gtest.h>
 
-#include "ChildWorld.h"
-#include "RecordingSink.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ChildWorld.h"
+#include "support/RecordingSink.h"
 #include "windows/TDru_KidsMenu.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_ManManager.h"

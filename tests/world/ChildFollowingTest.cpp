@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "ChildWorld.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_KDraw.h"
 #include "sea/model/TDru_BoatManager.h"
+#include "support/ChildWorld.h"
 #include "world/PlacementRoutines.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_ManManager.h"

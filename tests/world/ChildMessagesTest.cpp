@@ -3,10 +3,10 @@
 // equipment, and bodies cut short.
 #include <gtest/gtest.h>
 
-#include "ChildWorld.h"
 #include "core/ProtocolError.h"
 #include "handlers/ChildMessages.h"
 #include "handlers/SocialMessages.h"
+#include "support/ChildWorld.h"
 #include "windows/TDru_ChildMenu.h"
 #include "world/Tqo_PlayerManager.h"
 

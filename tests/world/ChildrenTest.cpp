@@ -2,9 +2,9 @@
 // bags, equipment, restoratives, gathering work and the scene base.
 #include <gtest/gtest.h>
 
-#include "ChildWorld.h"
 #include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "support/ChildWorld.h"
 #include "world/Tqo_PlayerManager.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // character and the clock, and the per-event check with its pending state.
 #include <gtest/gtest.h>
 
-#include "NpcWorld.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "session/TControlBarState.h"
+#include "support/NpcWorld.h"
 #include "testkit/LittleEndian.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"

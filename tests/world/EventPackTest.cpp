@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "NpcWorld.h"
 #include "scene/ByteCursor.h"
 #include "scene/TZil_objArray.h"
+#include "support/NpcWorld.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MrgWriter.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "NpcWorld.h"
 #include "battle/model/TVH.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
@@ -14,6 +13,7 @@
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_objArray.h"
 #include "session/TNoteLog.h"
+#include "support/NpcWorld.h"
 #include "testkit/MrgWriter.h"
 #include "ui/StageWindows.h"
 #include "windows/TDru_StudyWugon.h"

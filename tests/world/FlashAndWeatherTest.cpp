@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "MapDrawWorld.h"
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/MessageRoutines.h"
-#include "scene/MapDecorations.h"
-#include "session/TNoteLog.h"
-#include "windows/Tqo_NoteForm.h"
 #include "media/Tqo_Mem8bit.h"
+#include "scene/MapDecorations.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TSingleFlashPicDraw.h"
+#include "session/TNoteLog.h"
+#include "support/MapDrawWorld.h"
 #include "testkit/FlashPicWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "windows/Tqo_NoteForm.h"
 
 using namespace character_test;
 

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "CharacterWorld.h"
-#include "RecordingSink.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/CharacterWorld.h"
+#include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "windows/Tux_MercenaryForm.h"
 #include "world/FollowerLayout.h"

@@ -3,11 +3,11 @@
 // and the server's setters (bounded against every number they are given).
 #include <gtest/gtest.h>
 
-#include "RoleWorld.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TNoteLog.h"
+#include "support/RoleWorld.h"
 #include "ui/Tqo_Cursor.h"
 
 namespace {

@@ -5,12 +5,12 @@
 // the thrown icons.
 #include <gtest/gtest.h>
 
-#include "GroundWorld.h"
 #include "battle/model/TFal_GushItemMrg.h"
 #include "battle/protocol/BattleMessages.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "session/TControlBarState.h"
+#include "support/GroundWorld.h"
 #include "support/TestSupport.h"
 #include "windows/Tqo_ItemForm.h"
 #include "world/TDru_ItemNpcManager.h"

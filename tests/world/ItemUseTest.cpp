@@ -3,10 +3,10 @@
 // and the travel and confirmation answers.
 #include <gtest/gtest.h>
 
-#include "BagWorld.h"
 #include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "support/BagWorld.h"
 #include "testkit/RequestNotation.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"

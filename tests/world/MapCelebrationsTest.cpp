@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "CharacterWorld.h"
-#include "RecordingSink.h"
 #include "core/ProtocolError.h"
 #include "handlers/EffectMessages.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/WorldMessages.h"
 #include "session/Tqo_GameSet.h"
+#include "support/CharacterWorld.h"
+#include "support/RecordingSink.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tux_AirLight.h"

@@ -7,10 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "CharacterWorld.h"
 #include "core/ProtocolError.h"
 #include "session/TNoteLog.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "support/CharacterWorld.h"
 #include "testkit/MapCharacters.h"
 #include "world/NameCharRules.h"
 #include "world/Tqo_Car.h"
@@ -136,7 +135,7 @@ TEST_F(Character, DisplayNamesMarkBlankLookingEdgesAndCarryTheHomeServer) {
   }
   man.SetPlayerName("张三");
   man.ServerName = "天下第一大服务器";
-  CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  character_test::MakeSession();
   Session->CrossServerArea = true;
   EXPECT_EQ(man.DisplayName(), "天下第一大服 张三");
   EXPECT_EQ(man.PlayerName(), "张三");
@@ -339,7 +338,7 @@ TEST_F(Character, ExpressionsShowAPictureAndAChatLine) {
     EXPECT_EQ(man.EmoteOn, 1);
     EXPECT_EQ(man.EmoteStart, Now());
   }
-  NoteForm->ClearChat();
+  NoteLog->ClearChat();
 
   Own().SetPlayerName("我");
   Tqo_Man& a = Man(700);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "NpcWorld.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_PlainPic.h"
 #include "scene/MapDecorations.h"
 #include "session/TNoteLog.h"
+#include "support/NpcWorld.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PlayerManager.h"

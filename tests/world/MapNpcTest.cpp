@@ -6,9 +6,9 @@
 #include <random>
 #include <stdexcept>
 
-#include "NpcWorld.h"
 #include "scene/TZil_objArray.h"
 #include "session/TControlBarState.h"
+#include "support/NpcWorld.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/WorldTableWriters.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "CharacterWorld.h"
 #include "media/Tmainrole.h"
 #include "media/Tqo_PlainPic.h"
 #include "scene/TZil_Draw.h"
+#include "support/CharacterWorld.h"
 #include "testkit/MapSprites.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_MapCtrl.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "MapDrawWorld.h"
+#include "support/MapDrawWorld.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/TMapObject.h"
 #include "world/Tqo_Car.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "NpcWorld.h"
 #include "games/model/TMiniGame.h"
 #include "platform/Input.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/TZil_Effect.h"
 #include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
+#include "support/NpcWorld.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/Tmek_ImportantMes.h"

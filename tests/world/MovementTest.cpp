@@ -6,14 +6,13 @@
 #include <cmath>
 #include <vector>
 
-#include "CharacterWorld.h"
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "sea/model/TDru_BoatManager.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "support/CharacterWorld.h"
 #include "support/TestSupport.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"
@@ -25,11 +24,11 @@ using testing_support::ToHex;
 
 namespace {
 
-// The character world with the stage controller and the message sender,
+// The character world with the session and the message sender,
 // whose requests are queued on the connection.
 struct Movement : CharacterWorld {
   Movement() {
-    CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    character_test::MakeSession();
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
   }
   std::vector<std::string> Sent() {

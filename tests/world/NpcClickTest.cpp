@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "NpcWorld.h"
 #include "battle/screen/TTalk.h"
 #include "platform/Input.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
+#include "support/NpcWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/TFal_NormalForm.h"

@@ -3,9 +3,9 @@
 // time of map 2496.
 #include <gtest/gtest.h>
 
-#include "NpcWorld.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
+#include "support/NpcWorld.h"
 #include "windows/Tqo_NoteForm.h"
 
 using namespace character_test;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "NpcWorld.h"
 #include "battle/model/TVH.h"
 #include "games/windows/TableGameWindows.h"
 #include "media/CharacterSet.h"
@@ -23,6 +22,7 @@
 #include "shell/GameWindowHooks.h"
 #include "shell/StandardDialogs.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/NpcWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_EscortSessions.h"

@@ -2,9 +2,9 @@
 // the clock's changes of shichen and ke.
 #include <gtest/gtest.h>
 
-#include "NpcWorld.h"
 #include "session/TCommandPanelState.h"
 #include "session/TControlBarState.h"
+#include "support/NpcWorld.h"
 
 using namespace character_test;
 

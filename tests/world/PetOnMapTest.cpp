@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "RecordingSink.h"
-#include "RoleWorld.h"
 #include "core/ProgramRandom.h"
 #include "media/SharedPictures.h"
 #include "scene/TZil_Draw.h"
 #include "session/TNoteLog.h"
+#include "support/RecordingSink.h"
+#include "support/RoleWorld.h"
 #include "support/TestSupport.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -212,7 +212,7 @@ TEST_F(PetOnMap, StarvingAndTiredPetsComplain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.fullness} << "/" << int{c.fatigue});
     Tux_Pet& pet = OwnPet();
-    NoteForm->ClearChat();
+    NoteLog->ClearChat();
     Notices();
     R().SetPetFullness(c.fullness);
     R().SetPetFatigue(c.fatigue);

@@ -3,7 +3,7 @@
 // (mood, levels, skill levels, carrying capacity, work profession).
 #include <gtest/gtest.h>
 
-#include "RoleWorld.h"
+#include "support/RoleWorld.h"
 #include "world/Tux_Pet.h"
 
 using role_test::RoleWorld;

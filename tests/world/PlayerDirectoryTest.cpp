@@ -11,7 +11,6 @@
 #include "session/Tqo_GameSet.h"
 #include "support/TestSupport.h"
 #include "testkit/SocialLists.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -303,7 +302,6 @@ TEST_F(Directory, MarksReachTheMapCharactersThroughTheLinks) {
 TEST_F(Directory, ARemovalTellsTheHoldersWhileTheRecordIsWholeAndRemovesTheChild) {
   CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
   CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
-  CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
   GameSet->FriendNames = {"friend"};
   Add(150, "friend");  // an id of the game's own: never announced
   Add(4000, "friend");

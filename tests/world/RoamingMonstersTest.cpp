@@ -6,14 +6,13 @@
 
 #include <vector>
 
-#include "CharacterWorld.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "support/CharacterWorld.h"
 #include "support/TestSupport.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_HunterManager.h"
@@ -25,7 +24,7 @@ namespace {
 
 struct Monsters : CharacterWorld {
   Monsters() {
-    CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    character_test::MakeSession();
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
     CreateGlobal(StageLifetime(), PathFinders, "PathFinders");
     CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");

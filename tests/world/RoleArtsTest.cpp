@@ -3,8 +3,8 @@
 // scalings, the sects' art-place rules, and the practice entries.
 #include <gtest/gtest.h>
 
-#include "RoleWorld.h"
 #include "session/TNoteLog.h"
+#include "support/RoleWorld.h"
 
 using role_test::RoleWorld;
 

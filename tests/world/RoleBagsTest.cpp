@@ -5,12 +5,12 @@
 // equipment messages.
 #include <gtest/gtest.h>
 
-#include "BagWorld.h"
 #include "core/ProtocolError.h"
 #include "handlers/RoleMessages.h"
 #include "handlers/WorldMessages.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "support/BagWorld.h"
 #include "windows/Tqo_NoteForm.h"
 
 using bag_test::BagsConsistent;

@@ -7,9 +7,9 @@
 
 #include <functional>
 
-#include "RoleWorld.h"
 #include "core/ProtocolError.h"
 #include "session/TNoteLog.h"
+#include "support/RoleWorld.h"
 #include "ui/Tqo_Cursor.h"
 #include "world/Tqo_Horse.h"
 

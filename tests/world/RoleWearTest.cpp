@@ -3,12 +3,12 @@
 // practice entries, the portable stall's places and the totals.
 #include <gtest/gtest.h>
 
-#include "BagWorld.h"
 #include "handlers/ChatMessages.h"
 #include "handlers/WorldMessages.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"
 #include "session/TNoteLog.h"
+#include "support/BagWorld.h"
 #include "testkit/FlashPicWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"

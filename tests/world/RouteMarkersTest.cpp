@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "MapDrawWorld.h"
 #include "media/Tqo_Mem8bit.h"
+#include "support/MapDrawWorld.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/RoutePictures.h"

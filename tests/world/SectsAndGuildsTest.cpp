@@ -9,7 +9,7 @@
 #include "core/ProtocolError.h"
 #include "media/CharacterSet.h"
 #include "net/TPayloadReader.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "session/TGameSession.h"
 #include "support/TestSupport.h"
 #include "testkit/SocialLists.h"
 #include "text/GameCodeTables.h"
@@ -112,7 +112,7 @@ TEST_F(SocialTables, OfficerTitlesByCodePositionAndLook) {
 
 TEST_F(SocialTables, NoTitleForAPlayerOnTheStageControllersHiddenList) {
   LoadCodes(Bytes({1}) + CodeEntry(10, {700, 701}));
-  CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  CreateGlobal(ProgramLifetime(), Session, "Session");
   Session->HiddenTitleIds = {5, 701};
   EXPECT_EQ(Sects().OfficerTitle(700, 0, 0), "掌门师兄");
   EXPECT_EQ(Sects().OfficerTitle(701, 0, 0), "");

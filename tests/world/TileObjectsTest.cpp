@@ -3,11 +3,11 @@
 // work spots, the work kinds and the mouse test of the work tools.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
-#include "RecordingSink.h"
 #include "media/Tqo_Mem8bit.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
+#include "support/CharacterWorld.h"
+#include "support/RecordingSink.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "ui/Tqo_MenuHandler.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "RoleWorld.h"
 #include "core/NetCommon.h"
 #include "core/ProtocolError.h"
 #include "platform/headless/HeadlessHost.h"
 #include "session/TNoteLog.h"
+#include "support/RoleWorld.h"
 #include "text/SystemLocale.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/TEffectManager.h"

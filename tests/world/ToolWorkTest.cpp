@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "BagWorld.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "support/BagWorld.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"

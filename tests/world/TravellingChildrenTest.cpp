@@ -5,9 +5,9 @@
 // message 191 and the registry's calls.
 #include <gtest/gtest.h>
 
-#include "ChildWorld.h"
 #include "core/ProtocolError.h"
 #include "handlers/SocialMessages.h"
+#include "support/ChildWorld.h"
 #include "world/Tqo_PlayerManager.h"
 
 namespace {

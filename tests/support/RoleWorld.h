@@ -1,7 +1,7 @@
 #pragma once
 // The world of the own-role tests: the map-character world with an item
-// table of the items the tests carry, the options, the stage controller
-// (its connection queues only), the message sender, and writers of bag
+// table of the items the tests carry, the options, the session (its
+// connection queues only), the message sender, and writers of bag
 // entries and role blocks. The role block is written by the test's own
 // little-endian writer from the block's offset table.
 #include <gtest/gtest.h>
@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "CharacterWorld.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "support/CharacterWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"
 
@@ -42,7 +41,7 @@ inline const std::vector<TestItem> kTestItems = {
 
 class RoleWorld : public character_test::CharacterWorld {
  protected:
-  RoleWorld() {
+  explicit RoleWorld(character_test::TSessionMaker makeSession = character_test::MakeSession) {
     std::string file = testkit::ItemFileHeader();
     for (const TestItem& item : kTestItems) file += testkit::ItemFileRecord(item.id, "item", item.kind);
     dir.Write("Dat\\Item3.dat", file);
@@ -50,7 +49,7 @@ class RoleWorld : public character_test::CharacterWorld {
     BuildItemIdIndex();
     SetProgramRandomHook([](int32_t) { return 0; });
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
-    CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+    makeSession();
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
     // The role installs its own capacity; the tests of code 53 start without one.
     Tqo_Role::MaxLoadHook = nullptr;

@@ -7,11 +7,12 @@
 
 #include <cstring>
 
-#include "BagWorld.h"
+#include "StageWorlds.h"
 #include "handlers/WorldMessages.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "session/TNoteLog.h"
+#include "support/BagWorld.h"
 #include "support/TestSupport.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TForm3.h"
@@ -34,7 +35,7 @@ std::string Result(uint16_t item, uint8_t count, uint8_t skill, uint8_t level, u
 
 class WorkHandlersTest : public bag_test::BagWorld {
  protected:
-  WorkHandlersTest() {
+  WorkHandlersTest() : BagWorld(handler_test::MakeStageController) {
     CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
     CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
     CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");

@@ -1,35 +1,35 @@
 #pragma once
 // The map-NPC tests' world: the map-drawing world (viewport, recording
 // sink, connection queues) with the NPC table, the event pack's NPC
-// directory, the control bar, the command panel, the cursor and the window
-// manager; the own character on scene map 1001 (scene mode 1, 20-pixel
-// placement cells). The program random answers 0 unless a test sets it.
+// directory, the control bar's and the command panel's state, the cursor
+// and the window manager; the own character on scene map 1001 (scene mode
+// 1, 20-pixel placement cells). The program random answers 0 unless a test sets it.
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "MapDrawWorld.h"
 #include "core/ProgramRandom.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_EventPack.h"
+#include "session/TCommandPanelState.h"
+#include "session/TControlBarState.h"
+#include "support/MapDrawWorld.h"
 #include "testkit/EventPackWriter.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
 #include "world/Tqo_NPCManager.h"
 
 namespace character_test {
 
 class NpcWorld : public MapDrawWorld {
  protected:
-  NpcWorld() {
+  explicit NpcWorld(TSessionMaker makeSession = MakeSession) : MapDrawWorld(makeSession) {
     SetProgramRandomHook([](int32_t) { return 0; });
     CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
     CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
-    CreateGlobal(StageLifetime(), CommandForm, "CommandForm");
-    CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
+    CreateGlobal(StageLifetime(), CommandPanelState, "CommandPanelState");
+    CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
     CreateGlobal(StageLifetime(), Zil_Event, "Zil_Event");
     CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
     OnMap(1001, 1);

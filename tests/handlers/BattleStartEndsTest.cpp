@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "NpcWorld.h"
+#include "StageWorlds.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "handlers/WarModeBattle.h"
@@ -26,7 +26,7 @@ using namespace character_test;
 
 namespace {
 
-class BattleStartEndsTest : public NpcWorld {
+class BattleStartEndsTest : public handler_test::NpcStageWorld {
  protected:
   BattleStartEndsTest() {
     CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");

@@ -4,6 +4,10 @@
 // players directory with the sect and guild tables, the character registry
 // with the own character in slot 0, the own role, the scene controller, the
 // walking groups and the chat log. Everything is ended with the fixture.
+// The worlds built on it make the session (its shared state and the
+// connection, which queues only) through a session maker: the model's own
+// by default, the stage controller's creation in a test of the control
+// layer, which makes both at the same point.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -15,10 +19,11 @@
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
+#include "net/Tqo_Commute.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "support/TestSupport.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
@@ -30,6 +35,14 @@
 namespace character_test {
 
 constexpr int32_t kOwnId = 5000;
+
+// Makes the session's shared state and its connection into the program
+// lifetime, in the order the stage controller makes them.
+using TSessionMaker = void (*)();
+inline void MakeSession() {
+  CreateGlobal(ProgramLifetime(), Commute, "Commute");
+  CreateGlobal(ProgramLifetime(), Session, "Session");
+}
 
 class CharacterWorld : public ::testing::Test {
  protected:
@@ -46,7 +59,6 @@ class CharacterWorld : public ::testing::Test {
     Role->RoleId = kOwnId;
     CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
     CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
-    CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
   }
   ~CharacterWorld() override {
     // Hooks the tests install may hold their locals.

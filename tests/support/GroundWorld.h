@@ -1,24 +1,24 @@
 #pragma once
 // The world of the ground-item and corpse tests: the bag world with the
 // window manager and the cursor (so the map's presses reach the items), the
-// map viewport, the ground-item and corpse tables, the inventory window and
-// the control bar, and a recording draw sink that also records the item
-// pictures and can put the mouse on one.
+// map viewport, the ground-item and corpse tables, the control bar's state,
+// the game stage running, and a recording draw sink that also records the
+// item pictures and can put the mouse on one.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "BagWorld.h"
-#include "RecordingSink.h"
 #include "media/SharedPictures.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
+#include "session/TControlBarState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "support/BagWorld.h"
+#include "support/RecordingSink.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_ItemForm.h"
 #include "world/Tqo_BodyManager.h"
 #include "world/Tqo_GdItemManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -49,11 +49,17 @@ class GroundSink : public character_test::RecordingSink {
 
 class GroundWorld : public bag_test::BagWorld {
  protected:
-  GroundWorld() {
+  explicit GroundWorld(character_test::TSessionMaker makeSession = character_test::MakeSession)
+      : BagWorld(makeSession) {
     CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
     CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
     Session->OwnId = character_test::kOwnId;
-    StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
+    // The game stage runs (a stage controller a test makes answers for
+    // itself).
+    if (!StageHooks.InGameStage.IsSet()) {
+      StageHooks.InGameStage.Set([] { return true; });
+      setInGameStage_ = true;
+    }
     CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
     MapCtrl->SetMapSize(4800, 3600);
     Own().MapNo = 1001;
@@ -62,10 +68,12 @@ class GroundWorld : public bag_test::BagWorld {
     MapCtrl->CenterOn(1000, 1000);
     CreateGlobal(StageLifetime(), GdItemManager, "GdItemManager");
     CreateGlobal(StageLifetime(), BodyManager, "BodyManager");
-    CreateGlobal(StageLifetime(), ItemForm, "ItemForm");
-    CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
+    CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
     CreateGlobal(ProgramLifetime(), BonePicture, "BonePicture");
     CreateGlobal(ProgramLifetime(), BoneSheet, "BoneSheet");
+  }
+  ~GroundWorld() override {
+    if (setInGameStage_) StageHooks.InGameStage.Clear();
   }
 
   Tqo_GdItemManager& Items() { return *GdItemManager; }
@@ -100,6 +108,9 @@ class GroundWorld : public bag_test::BagWorld {
 
   GroundSink sink;
   TScopedDrawSink installed{sink};
+
+ private:
+  bool setInGameStage_ = false;
 };
 
 }  // namespace ground_test

@@ -1,13 +1,11 @@
 #pragma once
-// The character world with the map viewport, the connection (queues only),
-// the options, the battle module's watch fields and the message sender, and
-// a recording draw sink installed for the test.
+// The character world with the map viewport, the session and its connection
+// (queues only), the options, the battle module's watch fields and the
+// message sender, and a recording draw sink installed for the test.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "CharacterWorld.h"
-#include "RecordingSink.h"
 #include "battle/model/TVH.h"
 #include "media/Tqo_Mem8bit.h"
 #include "net/Tqo_Commute.h"
@@ -15,7 +13,8 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TZil_Draw.h"
 #include "session/Tqo_GameSet.h"
-#include "shell/Tqo_StageCtrl.h"
+#include "support/CharacterWorld.h"
+#include "support/RecordingSink.h"
 #include "testkit/PictureEncoders.h"
 #include "world/Tqo_MapCtrl.h"
 
@@ -33,8 +32,8 @@ inline std::unique_ptr<Tqo_Mem8bit> SolidSheet(int width, int height) {
 
 class MapDrawWorld : public CharacterWorld {
  protected:
-  MapDrawWorld() {
-    CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
+  explicit MapDrawWorld(TSessionMaker makeSession = MakeSession) {
+    makeSession();
     Session->OwnId = kOwnId;
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
     CreateGlobal(ProgramLifetime(), VH, "VH");

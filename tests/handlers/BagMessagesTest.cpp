@@ -3,7 +3,7 @@
 // and drop, and the index the ground-item table finds its items by.
 #include <gtest/gtest.h>
 
-#include "GroundWorld.h"
+#include "StageWorlds.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "support/TestSupport.h"
@@ -11,7 +11,7 @@
 #include "world/Tqo_PlayerManager.h"
 
 using character_test::kOwnId;
-using ground_test::GroundWorld;
+using handler_test::GroundStageWorld;
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string Ground(uint16_t id, uint16_t extra, uint8_t key, uint16_t x, uint16_
   return U16(id) + U16(extra) + U8(key) + U16(x) + U16(y);
 }
 
-class BagMessagesTest : public GroundWorld {
+class BagMessagesTest : public GroundStageWorld {
  protected:
   BagMessagesTest() {
     CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");

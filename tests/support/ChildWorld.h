@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "BagWorld.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "session/TNoteLog.h"
+#include "support/BagWorld.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/Tqo_NoteForm.h"
 #include "world/TChild_Route.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ChildManager.h"
@@ -76,7 +75,8 @@ inline std::string OwnChildRecord(const OwnRecord& o) {
 
 class ChildWorld : public bag_test::BagWorld {
  protected:
-  ChildWorld() {
+  explicit ChildWorld(character_test::TSessionMaker makeSession = character_test::MakeSession)
+      : BagWorld(makeSession) {
     CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
     CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
     CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");

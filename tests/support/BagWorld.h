@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "RoleWorld.h"
+#include "support/RoleWorld.h"
 #include "world/ItemTable.h"
 
 namespace bag_test {
@@ -51,6 +51,8 @@ inline ::testing::AssertionResult BagsConsistent(const Tqo_Role& r) {
 
 class BagWorld : public role_test::RoleWorld {
  protected:
+  using role_test::RoleWorld::RoleWorld;
+
   // Appends a record to the loaded item table (or rewrites the item's).
   TItemRecord& Item(const TestItem& item) {
     uint16_t index = ItemIndexOf(item.id);

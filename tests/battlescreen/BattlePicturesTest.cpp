@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "battle/screen/BattlePictures.h"
+
+TEST(BattlePictures, ThePanelLayerLivesFromLoadToFree) {
+  EXPECT_EQ(BattlePanelLayer(), nullptr);
+  LoadBattlePictures();
+  ASSERT_NE(BattlePanelLayer(), nullptr);
+  FreeBattlePictures();
+  EXPECT_EQ(BattlePanelLayer(), nullptr);
+}
