@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "CommandTestSupport.h"
+#include "PanelWorlds.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -20,22 +20,6 @@
 using namespace command_test;
 
 namespace {
-
-class Celebrations : public CommandWorld {
- protected:
-  Celebrations() {
-    SetProgramRandomHook([](int32_t range) { return range - 1; });
-    CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
-    MapCtrl->ViewLeft = 300;
-    MapCtrl->ViewTop = 200;
-    Own().PlaceAt(1000, 800, 4);
-  }
-  ~Celebrations() override { SetProgramRandomHook(nullptr); }
-  int Burning() const {
-    const auto& fires = CommandPanelState->LetCharFires;
-    return static_cast<int>(std::count_if(fires.begin(), fires.end(), [](const auto& f) { return f != nullptr; }));
-  }
-};
 
 TEST_F(Celebrations, FireworkItemsStartAStyledShowOrASingleFirework) {
   for (uint16_t item : {37013, 37014, 37015}) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CommandTestSupport.h"
+#include "PanelWorlds.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "session/TCommandPanelState.h"
@@ -26,29 +26,6 @@
 #include "world/Tux_Pet.h"
 
 using namespace command_test;
-
-namespace {
-
-constexpr int32_t kScrollSlot = 4;
-constexpr uint16_t kScroll = 45500;
-constexpr int32_t kOther = 7001;
-
-class PetKeeper : public CommandWorld {
- protected:
-  PetKeeper() {
-    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
-    Role->SetBagSlot(3, kScroll, kScrollSlot, 1, 5);
-    Dru_Form->UserValue1 = kScrollSlot;
-  }
-  void Answer(int32_t line, bool ok) {
-    AskPetService(line);
-    if (ok) OKCancelForm->Confirm();
-    else OKCancelForm->Cancel();
-  }
-  std::vector<std::string> One(const std::string& notation) { return {Request(notation)}; }
-};
-
-}  // namespace
 
 TEST_F(PetKeeper, EachServiceAsksItsQuestionAndCancelUsesNothing) {
   AskPetService(2);

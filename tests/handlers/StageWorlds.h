@@ -1,48 +1,45 @@
 #pragma once
 // The world fixtures as the game stage has them, for the tests that drive
-// the world through the handlers or the stage controller: the stage
-// controller makes the session and its connection at the point where the
-// model's fixtures make them, and the control bar and the command panel
-// are the windows, which make their own state.
+// the world through the handlers or the stage controller: the windows over
+// the world, and the stage controller making the session and its
+// connection at the point where the model's worlds make them.
 #include "core/Lifetime.h"
-#include "session/TCommandPanelState.h"
-#include "session/TControlBarState.h"
 #include "shell/Tqo_StageCtrl.h"
-#include "support/GroundWorld.h"
-#include "support/NpcWorld.h"
-#include "windows/Tqo_CommandForm.h"
-#include "windows/Tqo_ControlForm.h"
-#include "windows/Tqo_ItemForm.h"
+#include "worldwindows/WindowWorlds.h"
 
 namespace handler_test {
 
 // The session maker of the control layer.
 inline void MakeStageController() { CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl"); }
 
-// The control bar and the command panel in place of their model state.
-inline void MakeBarAndPanel() {
-  FreeGlobal(&CommandPanelState);
-  CreateGlobal(StageLifetime(), CommandForm, "CommandForm");
-  FreeGlobal(&ControlBarState);
-  CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
-}
+class MapDrawStageWorld : public window_test::MapDrawWindowWorld {
+ protected:
+  MapDrawStageWorld() : MapDrawWindowWorld(MakeStageController) {}
+};
 
 // The map-NPC world with the stage controller, the command panel and the
 // control bar.
-class NpcStageWorld : public character_test::NpcWorld {
+class NpcStageWorld : public window_test::NpcWindowWorld {
  protected:
-  NpcStageWorld() : NpcWorld(MakeStageController) { MakeBarAndPanel(); }
+  NpcStageWorld() : NpcWindowWorld(MakeStageController) {}
+};
+
+class BagStageWorld : public window_test::BagWindowWorld {
+ protected:
+  BagStageWorld() : BagWindowWorld(MakeStageController) {}
+};
+
+class ChildStageWorld : public window_test::ChildWindowWorld {
+ protected:
+  ChildStageWorld() : ChildWindowWorld(MakeStageController) {}
 };
 
 // The ground world in the game stage with the inventory window and the
 // control bar.
-class GroundStageWorld : public ground_test::GroundWorld {
+class GroundStageWorld : public window_test::GroundWindowWorld {
  protected:
-  GroundStageWorld() : GroundWorld(MakeStageController) {
+  GroundStageWorld() : GroundWindowWorld(MakeStageController) {
     StageCtrl->CurrentStage = Tqo_StageCtrl::kGameStage;
-    CreateGlobal(StageLifetime(), ItemForm, "ItemForm");
-    FreeGlobal(&ControlBarState);
-    CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
   }
 };
 

@@ -33,9 +33,9 @@ std::string Result(uint16_t item, uint8_t count, uint8_t skill, uint8_t level, u
   return U16(item) + U8(count) + U8(skill) + U8(level) + U32(exp);
 }
 
-class WorkHandlersTest : public bag_test::BagWorld {
+class WorkHandlersTest : public handler_test::BagStageWorld {
  protected:
-  WorkHandlersTest() : BagWorld(handler_test::MakeStageController) {
+  WorkHandlersTest() {
     CreateGlobal(ProgramLifetime(), Cursor, "Cursor");
     CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
     CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");

@@ -157,6 +157,32 @@ TEST(LayerCheck, EachTestFolderKeepsTheRuleOfTheLayerItLinks) {
   }
 }
 
+// A test may build on another folder's helpers only where that folder's
+// layer is at or below its own; the shared helpers are model code, but for
+// the test main, built once per layer.
+TEST(LayerCheck, TestHelpersKeepTheRuleOfTheirFolder) {
+  testing_support::TempDir tree;
+  tree.Write("src/platform/Files.h", "#pragma once\n");
+  tree.Write("tests/panels/LAYER", "views\n");
+  tree.Write("tests/panels/PanelWorld.h", "#include \"windows/Tqo_CommandForm.h\"\n");
+  tree.Write("tests/worldmodel/LAYER", "model\n");
+  tree.Write("tests/worldmodel/RoleTest.cpp", "#include \"panels/PanelWorld.h\"\n");
+  tree.Write("tests/panelviews/LAYER", "views\n");
+  tree.Write("tests/panelviews/PanelTest.cpp", "#include \"panels/PanelWorld.h\"\n");
+  tree.Write("tests/messages/LAYER", "control\n");
+  tree.Write("tests/messages/MessageTest.cpp", "#include \"panels/PanelWorld.h\"\n");
+  tree.Write("tests/support/StageWorld.h", "#include \"shell/Tqo_StageCtrl.h\"\n");
+  tree.Write("tests/support/TestMain.cpp", "#include \"shell/GlobalPointers.h\"\n");
+  const std::string faults = FaultsOf("\"" + tree.Path() + "/src\" --tests \"" + tree.Path() + "/tests\"");
+  EXPECT_NE(faults.find("tests/worldmodel/RoleTest.cpp:1: model includes the helpers of tests/panels, of the views layer"),
+            std::string::npos)
+      << faults;
+  EXPECT_EQ(faults.find("tests/panelviews/"), std::string::npos) << faults;
+  EXPECT_EQ(faults.find("tests/messages/"), std::string::npos) << faults;
+  EXPECT_NE(faults.find("tests/support/StageWorld.h:1: model includes 'shell'"), std::string::npos) << faults;
+  EXPECT_EQ(faults.find("TestMain.cpp"), std::string::npos) << faults;
+}
+
 TEST(LayerCheck, TheTestkitIsModelCode) {
   for (const auto& [include, expected] : {std::pair{"scene/MapTables.h", 0}, std::pair{"windows/CommandTables.h", 1}}) {
     testing_support::TempDir tree;

@@ -3,6 +3,7 @@
 // equipment, and bodies cut short.
 #include <gtest/gtest.h>
 
+#include "StageWorlds.h"
 #include "core/ProtocolError.h"
 #include "handlers/ChildMessages.h"
 #include "handlers/SocialMessages.h"
@@ -19,7 +20,7 @@ using child_test::kOwnChildId;
 using child_test::OwnChildRecord;
 using child_test::OwnRecord;
 
-class ChildMessagesTest : public ChildWorld {
+class ChildMessagesTest : public handler_test::ChildStageWorld {
  protected:
   ChildMessagesTest() {
     Kind(12020, 5, 80);

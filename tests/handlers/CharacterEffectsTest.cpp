@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "StageWorlds.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/MapGeometry.h"
@@ -42,7 +43,7 @@ std::string Le32(int32_t v) {
   return s;
 }
 
-class CharacterEffects : public CharacterWorld {
+class CharacterEffects : public window_test::CharacterWindowWorld {
  protected:
   CharacterEffects() {
     testing_support::ResetHeadlessHost();

@@ -20,13 +20,14 @@
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/GameWindowHooks.h"
-#include "shell/StandardDialogs.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "StageWorlds.h"
 #include "support/NpcWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
+#include "windows/StandardDialogs.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -49,7 +50,7 @@ constexpr uint16_t kBag3Items[] = {40787, 44015, 44025, 44170, 58216, 58240, 530
                                    37309, 37310, 37311, 37312, 37313, 58940, 58946, 58988, 33250, 44091, 37185};
 constexpr uint16_t kBag5Items[] = {50060, 50521, 50606};
 
-class NpcServiceTest : public NpcWorld {
+class NpcServiceTest : public handler_test::NpcStageWorld {
  public:
   NpcServiceTest() {
     std::string file = testkit::ItemFileHeader();

@@ -5,6 +5,7 @@
 // the thrown icons.
 #include <gtest/gtest.h>
 
+#include "StageWorlds.h"
 #include "battle/model/TFal_GushItemMrg.h"
 #include "battle/protocol/BattleMessages.h"
 #include "core/ProtocolError.h"
@@ -29,7 +30,7 @@ constexpr uint16_t kBook = 58500;   // bag 4, weight 2
 constexpr uint16_t kBelt = Tqo_GroundItem::kBeltBagItem;  // bag 3, weight 200
 constexpr int32_t kOtherId = 7001;
 
-class GroundTest : public GroundWorld {
+class GroundTest : public handler_test::GroundStageWorld {
  protected:
   GroundTest() {
     Item({kHerb, 20, 0, 100, 3});

@@ -3,6 +3,7 @@
 // time of map 2496.
 #include <gtest/gtest.h>
 
+#include "WindowWorlds.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
 #include "support/NpcWorld.h"
@@ -12,7 +13,7 @@ using namespace character_test;
 
 namespace {
 
-class NpcDrawingTest : public NpcWorld {
+class NpcDrawingTest : public window_test::NpcWindowWorld {
  protected:
   std::vector<const TDrawCall*> Texts() const {
     std::vector<const TDrawCall*> out;

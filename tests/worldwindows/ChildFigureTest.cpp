@@ -3,6 +3,7 @@
 // and drawing.
 #include <gtest/gtest.h>
 
+#include "WindowWorlds.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ChildWorld.h"
 #include "support/RecordingSink.h"
@@ -17,7 +18,7 @@ using character_test::RecordingSink;
 using child_test::ChildWorld;
 using child_test::kOwnChildId;
 
-class ChildFigureTest : public ChildWorld {
+class ChildFigureTest : public window_test::ChildWindowWorld {
  protected:
   ChildFigureTest() { SceneCtrl->SceneBase = 1000; }
   // A route of 20 points 100 px apart along x from (100, 50).

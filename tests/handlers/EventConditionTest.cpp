@@ -2,6 +2,7 @@
 // character and the clock, and the per-event check with its pending state.
 #include <gtest/gtest.h>
 
+#include "StageWorlds.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "session/TControlBarState.h"
@@ -14,7 +15,7 @@ using namespace character_test;
 
 namespace {
 
-class EventConditionTest : public NpcWorld {
+class EventConditionTest : public handler_test::NpcStageWorld {
  protected:
   EventConditionTest() { PlayerManager->AddPlayer(kOwnId); }
   bool Holds(TZil_Condition c) { return Zil_Event->Check.Evaluate(c); }

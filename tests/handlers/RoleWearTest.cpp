@@ -3,6 +3,7 @@
 // practice entries, the portable stall's places and the totals.
 #include <gtest/gtest.h>
 
+#include "StageWorlds.h"
 #include "handlers/ChatMessages.h"
 #include "handlers/WorldMessages.h"
 #include "scene/TFlashPicManager.h"
@@ -32,7 +33,7 @@ constexpr uint16_t kSword = 18600;   // bag 2 weapon, place 6
 constexpr uint16_t kTool = 45100;    // bag 3, kind 35: never wears
 constexpr uint16_t kParcel = 47001;  // bag 3, an escort parcel
 
-class WearTest : public BagWorld {
+class WearTest : public handler_test::BagStageWorld {
  protected:
   WearTest() {
     Item({kBread, 21, 0, 100, 1});

@@ -5,6 +5,7 @@
 // equipment messages.
 #include <gtest/gtest.h>
 
+#include "StageWorlds.h"
 #include "core/ProtocolError.h"
 #include "handlers/RoleMessages.h"
 #include "handlers/WorldMessages.h"
@@ -27,7 +28,7 @@ constexpr uint16_t kBook = 58500;    // bag 4
 constexpr uint16_t kToken = 50500;   // bag 5
 constexpr uint16_t kTool = 45100;    // bag 3, kind 35: shown by its bag slot
 
-class BagsTest : public BagWorld {
+class BagsTest : public handler_test::BagStageWorld {
  protected:
   BagsTest() {
     Item({kCloth, 5, 2, 100, 3});

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "StageWorlds.h"
 #include "battle/model/TVH.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
@@ -41,7 +42,7 @@ std::vector<uint8_t> Bytes(const std::string& hex) {
   return out;
 }
 
-class EventTriggerTest : public NpcWorld {
+class EventTriggerTest : public handler_test::NpcStageWorld {
  protected:
   EventTriggerTest() {
     PlayerManager->AddPlayer(kOwnId);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "WindowWorlds.h"
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -27,7 +28,7 @@ constexpr uint16_t kStove = 45012;
 // A point inside fishing spot 1, which map 1000 tests.
 constexpr int32_t kX = 6400, kY = 4200;
 
-class ToolWork : public bag_test::BagWorld {
+class ToolWork : public window_test::BagWindowWorld {
  protected:
   ToolWork() {
     Item({kHoe, 35});

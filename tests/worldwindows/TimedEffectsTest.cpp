@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "WindowWorlds.h"
 #include "core/NetCommon.h"
 #include "core/ProtocolError.h"
 #include "platform/headless/HeadlessHost.h"
@@ -21,7 +22,7 @@ using role_test::BlockWriter;
 
 namespace {
 
-class TimedEffects : public role_test::RoleWorld {
+class TimedEffects : public window_test::RoleWindowWorld {
  protected:
   TimedEffects() {
     CreateGlobal(ProgramLifetime(), EffectTBManager, "EffectTBManager");

@@ -8,6 +8,8 @@
 #include "platform/Input.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
+#include "StageWorlds.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "support/NpcWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/FeatureListWindow.h"
@@ -21,7 +23,7 @@ using namespace character_test;
 
 namespace {
 
-class NpcClickTest : public NpcWorld {
+class NpcClickTest : public handler_test::NpcStageWorld {
  protected:
   NpcClickTest() {
     InstallBattleScreenHooks();

@@ -5,6 +5,7 @@
 // message 191 and the registry's calls.
 #include <gtest/gtest.h>
 
+#include "StageWorlds.h"
 #include "core/ProtocolError.h"
 #include "handlers/SocialMessages.h"
 #include "support/ChildWorld.h"
@@ -39,7 +40,7 @@ std::string TravelRecord(const Travel& t) {
   return w.Bytes();
 }
 
-class TravellingChildren : public ChildWorld {
+class TravellingChildren : public handler_test::ChildStageWorld {
  protected:
   TravellingChildren() {
     // Route 121: a leg of 32600 pixels, one of 600 back, then one of 1000

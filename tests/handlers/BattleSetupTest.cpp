@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "StageWorlds.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
@@ -42,7 +43,7 @@ std::string Start(int32_t fightId, uint8_t flag, uint8_t byte1, uint8_t byte2, u
          Le16(word);
 }
 
-class BattleSetupTest : public NpcWorld {
+class BattleSetupTest : public handler_test::NpcStageWorld {
  protected:
   BattleSetupTest() {
     CreateGlobal(StageLifetime(), Zil_objArray, "Zil_objArray");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "StageWorlds.h"
 #include "core/ProtocolError.h"
 #include "handlers/EffectMessages.h"
 #include "handlers/FeatureMessages.h"
@@ -29,7 +30,7 @@ std::string Le32(int32_t v) {
   return s;
 }
 
-class Celebrations : public CharacterWorld {
+class Celebrations : public window_test::CharacterWindowWorld {
  protected:
   Celebrations() {
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");

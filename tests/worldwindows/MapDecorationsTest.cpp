@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowWorlds.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_PlainPic.h"
 #include "scene/MapDecorations.h"
@@ -26,7 +27,7 @@ std::string Le32(uint32_t v) {
 }
 std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
 
-class DecorationsTest : public NpcWorld {
+class DecorationsTest : public window_test::NpcWindowWorld {
  protected:
   DecorationsTest() {
     PlayerManager->AddPlayer(kOwnId);

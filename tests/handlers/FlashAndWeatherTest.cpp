@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StageWorlds.h"
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
@@ -45,7 +46,7 @@ testkit::FlashPicDefinition Def(int32_t id, const std::string& picture, int32_t 
   return d;
 }
 
-class FlashTest : public MapDrawWorld {
+class FlashTest : public handler_test::MapDrawStageWorld {
  protected:
   FlashTest() {
     testkit::MrgWriter archive;
@@ -272,7 +273,7 @@ TEST_F(FlashTest, TheFrameIsAddedAtTheAnchoredAndPlacedPoint) {
 
 namespace {
 
-class WeatherTest : public MapDrawWorld {
+class WeatherTest : public handler_test::MapDrawStageWorld {
  protected:
   WeatherTest() { SetProgramRandomHook([](int32_t range) { return range / 2; }); }
   ~WeatherTest() override {

@@ -3,6 +3,7 @@
 // and the travel and confirmation answers.
 #include <gtest/gtest.h>
 
+#include "WindowWorlds.h"
 #include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
@@ -28,7 +29,7 @@ constexpr uint16_t kCoat = 12800;    // bag 1
 constexpr uint16_t kSabre = 18800;   // bag 2
 constexpr uint16_t kEscort = 47001;  // an escort parcel in bag 2
 
-class ItemUse : public bag_test::BagWorld {
+class ItemUse : public window_test::BagWindowWorld {
  protected:
   ItemUse() {
     Item({kPotion, 21});

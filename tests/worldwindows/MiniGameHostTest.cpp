@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowWorlds.h"
 #include "games/model/TMiniGame.h"
 #include "platform/Input.h"
 #include "scene/TN_WeatherManager.h"
@@ -51,7 +52,7 @@ class FakeGame : public TMiniGame {
   std::vector<std::string>& log_;
 };
 
-class MiniGameHostTest : public NpcWorld {
+class MiniGameHostTest : public window_test::NpcWindowWorld {
  protected:
   MiniGameHostTest() {
     InstallDrillWindowHooks();

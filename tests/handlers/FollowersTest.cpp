@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "StageWorlds.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
@@ -26,7 +27,7 @@ using testing_support::ToHex;
 
 namespace {
 
-struct Followers : CharacterWorld {
+struct Followers : window_test::CharacterWindowWorld {
   Followers() {
     CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
