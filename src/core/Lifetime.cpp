@@ -8,6 +8,8 @@ TObjectFreedHook gFreedHook = nullptr;
 
 void SetObjectFreedHook(TObjectFreedHook hook) { gFreedHook = hook; }
 
+TObjectFreedHook ObjectFreedHook() { return gFreedHook; }
+
 void NotifyObjectFreed(const void* object) {
   if (gFreedHook && object) gFreedHook(object);
 }

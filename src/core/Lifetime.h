@@ -80,6 +80,7 @@ const void* ObjectAddress(const T* object) {
 // goes). One hook; nullptr removes it.
 using TObjectFreedHook = void (*)(const void* object);
 void SetObjectFreedHook(TObjectFreedHook hook);
+TObjectFreedHook ObjectFreedHook();
 void NotifyObjectFreed(const void* object);
 
 // Creates a T into `global` through `lifetime`; the object a lifetime

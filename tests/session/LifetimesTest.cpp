@@ -75,9 +75,12 @@ TEST(StageLifetime, AWindowMadeOnFirstUseInTheLoginStageGoesWhenTheLoginEnds) {
     ASSERT_EQ(world.Stage().CurrentStage, Tqo_StageCtrl::kLoginStage);
     Tqo_GrBasic* window = w.open();
     ASSERT_NE(window, nullptr);
+    const void* made = ObjectAddress(window);
+    testing_support::ScopedFreedObjects freed;
     world.EnterGame();
     EXPECT_EQ(w.global(), nullptr);
-    EXPECT_FALSE(MenuHandler->HasWindow(window));
+    // Freed with the login stage; the game stage's windows may take its address.
+    EXPECT_TRUE(freed.Freed(made));
     EXPECT_EQ(world.Stage().CurrentStage, Tqo_StageCtrl::kGameStage);
   }
 }

@@ -234,9 +234,10 @@ TEST_F(Trade, ASecondRequestReturnsTheOpenOfferFirst) {
   Receive(32, ItemChange(kOwn, 1, kSword, 1, 3));
   Receive(33, Le32(kOwn) + Le32(250));
   const LBW_PlayerTradeHandle* first = PlayerTradeHandle;
+  testing_support::ScopedFreedObjects freed;
   Receive(31, Le32(kAnn) + Le32(kOwn));
   EXPECT_NE(PlayerTradeHandle, nullptr);
-  EXPECT_NE(PlayerTradeHandle, first);
+  EXPECT_TRUE(freed.Freed(ObjectAddress(first)));  // a new trade, not the open one
   EXPECT_EQ(PlayerTradeHandle->OwnCount, 0);
   EXPECT_EQ(Held(kSword), 1);
   EXPECT_EQ(Role->Money, 1000u);

@@ -2,15 +2,46 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <filesystem>
 #include <unistd.h>
 
 #include "core/FileLog.h"
+#include "core/Lifetime.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
 
 namespace testing_support {
+
+namespace {
+TObjectFreedHook gFreedBefore = nullptr;
+std::vector<const void*> gFreedObjects;
+
+void RecordFreedObject(const void* object) {
+  gFreedObjects.push_back(object);
+  if (gFreedBefore) gFreedBefore(object);
+}
+}  // namespace
+
+ScopedFreedObjects::ScopedFreedObjects() {
+  gFreedBefore = ObjectFreedHook();
+  gFreedObjects.clear();
+  SetObjectFreedHook(RecordFreedObject);
+}
+
+ScopedFreedObjects::~ScopedFreedObjects() {
+  // A hook set while the watch ran (the standard dialogs made anew) stays.
+  if (ObjectFreedHook() == RecordFreedObject) SetObjectFreedHook(gFreedBefore);
+  gFreedBefore = nullptr;
+  gFreedObjects.clear();
+}
+
+bool ScopedFreedObjects::Freed(const void* object) const {
+  for (const void* freed : gFreedObjects)
+    if (freed == object) return true;
+  return false;
+}
 
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "qotest-XXXXXX").string();

@@ -50,6 +50,20 @@ class ScopedCurrentDir {
   std::string old_;
 };
 
+// Records the objects the lifetimes free while it exists, passing each on
+// to the hook installed before it. A freed object's address may be taken
+// by the next one made, so "was it freed" is asked here, not by comparing
+// addresses.
+class ScopedFreedObjects {
+ public:
+  ScopedFreedObjects();
+  ~ScopedFreedObjects();
+  ScopedFreedObjects(const ScopedFreedObjects&) = delete;
+  ScopedFreedObjects& operator=(const ScopedFreedObjects&) = delete;
+  // Whether the object at that ObjectAddress was freed since the watch began.
+  bool Freed(const void* object) const;
+};
+
 // The program's logs opened under a fresh temporary folder for the object's
 // lifetime (install the fake clock first: opening a log waits 100 ms).
 class ScopedProgramLogs {
