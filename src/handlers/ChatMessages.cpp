@@ -43,6 +43,7 @@ constexpr int32_t kLastPrivilegedViewer = 1100;   // a privileged role up to thi
 
 constexpr uint8_t kAnyoneChannel = 2;
 constexpr uint8_t kWhisperChannel = 3;
+constexpr uint8_t kTeamChannel = 6;
 constexpr uint8_t kNearChannel = 7;
 constexpr uint8_t kRumourChannel = 9;
 constexpr uint8_t kLoveChannel = 11;
@@ -197,7 +198,13 @@ void OnChatMessage(const std::string& payload) {
 
   std::string line;
   uint8_t kind = m.Kind;
-  if (m.Kind == kNearChannel && OnContestMap()) {
+  if (m.Kind == kTeamChannel && OnContestMap()) {
+    // On the contest maps team lines reach only the members of the own
+    // contest team, under the server's label.
+    const Tqo_Player* sender = KnownPlayer(m.Sender);
+    if (!sender || !PlayerManager || sender->ContestTeam != PlayerManager->OwnContestTeam) return;
+    line = "<伺服器>" + MapUnsupportedChars(sender->Name()) + ": " + shown.Text;
+  } else if (m.Kind == kNearChannel && OnContestMap()) {
     // The contest hides who speaks nearby; the bubble still shows.
     line = "<轻>蒙面人: " + shown.Text;
     ShowSpeech(m.Sender, shown.Text);

@@ -28,9 +28,12 @@
 // A whisper whose whole text is kChatProbeWord is the server's probe: it is
 // answered with kChatProbeReply at once and shows nothing.
 //
-// Nearby lines on the contest maps 17334-17336 hide the speaker's name.
+// Nearby lines on the contest maps 17334-17336 hide the speaker's name;
+// team lines there reach only the members of the own contest team, under
+// "<伺服器>". The values notice (20, kind 4) spoils the own food and job
+// items by its second value; the first is not an amount.
 //
-// Least version: no contest team lines or war-map lines, perishable ageing by the first value, daily-login window or sub-code 5 of the mute message
+// Least version: the war-map lines wait on the war-mode panel's fighter list and the war mode's roster messages; the daily-login window waits on the server's state entries and bits, which the second-level feature messages set
 #include <cstdint>
 #include <string>
 

@@ -2,7 +2,6 @@
 // fields after it. Every code is one row of a table: the notice it shows
 // (colour 0) and the effect it has besides. Codes not in the table show
 // nothing.
-// Least version: no NPC shop stock yet, so 39 never sends the next trade request again
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -20,6 +19,7 @@
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TalkForm.h"
+#include "world/TZil_Store.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -258,6 +258,8 @@ void OnStatusNotice(const std::string& payload) {
       if (Role) Role->Money = Role->Money <= kWeddingFee ? 0 : Role->Money - kWeddingFee;
       break;
     case E::NoRoom:
+      // The shop's refused request is over: the stock may send its next.
+      if (Zil_Store) Zil_Store->MaySendNext = true;
       if (Role && Role->AutoSkillMode == 1) Role->StopAutoSkill(true);
       break;
     default:

@@ -26,7 +26,7 @@
 // OrgMessages.cpp, their diplomacy and mass mail (152, 173) in
 // OrgDiplomacyMessages.cpp, the headquarters (180) in
 // HeadquartersMessages.cpp.
-// Least version: apart from the handlers named above, the world handlers take their message and change nothing until their features exist
+// Least version: the short-message results (151, sub-codes 1-10) are taken and change nothing until the short-message feature exists (the second-level feature routines carry their own marks)
 #include "handlers/WorldMessages.h"
 
 #include <string>

@@ -188,7 +188,14 @@ void TZil_Work::SendWork(int32_t operation, int32_t tool, int32_t item, int32_t 
 }
 
 bool TZil_Work::StartWork(int32_t x, int32_t y, int32_t item, int32_t value, uint8_t workByte) {
-  AreaKind = Zil_Draw ? Zil_Draw->HoveredWorkKind : -1;
+  // The kind under the mouse; an automatic work that starts again at its
+  // remembered point (the loop after a step, or the resume after a
+  // reconnect) keeps the kind StartAutoSkill chose for it, wherever the
+  // mouse stands then.
+  const int32_t hovered = Zil_Draw ? Zil_Draw->HoveredWorkKind : -1;
+  const bool automaticRestart = Role && Role->AutoMode == 2 && Role->AutoSkillMode != 0 && x == Role->AutoSkillA &&
+                                y == Role->AutoSkillB;
+  AreaKind = hovered == -1 && automaticRestart ? AreaKind : hovered;
   if (AreaKind == -1) return false;
   const int32_t tool = ToolKind(item);
   if (tool == 0) return false;

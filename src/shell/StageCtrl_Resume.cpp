@@ -23,7 +23,9 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_StudyWugon.h"
+#include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_EditMailForm.h"
+#include "windows/TZil_Store_Form.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -182,15 +184,18 @@ bool Tqo_StageCtrl::SaveResumeState() {
 }
 
 void Tqo_StageCtrl::RestoreResumeWork() {
+  // Each field goes back where the tool click took it from: the automatic
+  // work's mode, spot (point, chosen kind, spot value), its run mode, the
+  // work item and the tool it holds, so that StartAutoSkill finds them.
   if (!Role) return;
   Role->AutoSkillMode = Session->Resume.AutoWorkMode;
   Role->AutoSkillA = static_cast<int16_t>(Session->Resume.WorkValueA);
   Role->AutoSkillB = static_cast<int16_t>(Session->Resume.WorkValueB);
   Role->AutoSkillKind = Session->Resume.WorkByte;
-  Role->ResourceValue = Session->Resume.WorkValue;
-  Role->AutoSkillD = Session->Resume.AutoRefillMode;
+  Role->AutoSkillSpot = Session->Resume.WorkValue;
+  Role->AutoMode = Session->Resume.AutoRefillMode;
   Role->AutoSkillC = static_cast<int16_t>(Session->Resume.WorkValueC);
-  Role->WorkToolId = Session->Resume.ToolItem;
+  Role->AdvancedToolId = Session->Resume.ToolItem;
 }
 
 void Tqo_StageCtrl::RestoreResumeShortcuts() {
@@ -360,7 +365,11 @@ bool Tqo_StageCtrl::CheckChatText(const std::string& text) const {
   return !Session->ContainsDirtyWord(copy);
 }
 
-bool Tqo_StageCtrl::IsBusyWithWindow() const { return Dru_StudyWugon != nullptr; }
+// The windows a player is busy with: learning from a teacher, the NPC shop
+// and the crafting recipes; an invitation meanwhile is refused.
+bool Tqo_StageCtrl::IsBusyWithWindow() const {
+  return Dru_StudyWugon != nullptr || Zil_Store_Form != nullptr || Zil_ComChooseForm2 != nullptr;
+}
 
 // --- Dialog answers ------------------------------------------------------------------------------
 

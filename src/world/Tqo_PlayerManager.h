@@ -90,6 +90,7 @@ class Tqo_Player {
   bool ChildShown = false;  // this player's child is shown
   uint8_t ActivityMark = 0;
   std::string HomeServer;  // on cross-server maps
+  std::string ContestTeam;  // the contest team the contest messages put it in
   TMercenaryMirror MercenaryMirror;
   bool BlueNameFlag = false;    // edge colour 0x001F
   bool PurpleNameFlag = false;  // edge colour 0xA815, wins over blue
@@ -221,6 +222,7 @@ class Tqo_PlayerManager {
   std::array<int32_t, 3> FirstMarkedIds{};
   std::array<int32_t, 4> NumberedMarkedIds{};
   std::array<int32_t, 3> SecondMarkedIds{};
+  std::string OwnContestTeam;  // the own contest team (the contest messages set both)
   std::string OwnServerName;
   // The two id lists of op 47 sub-codes 11 and 12 and their common ids.
   std::vector<int32_t> FirstIdList;

@@ -22,6 +22,7 @@
 #include "windows/Tqo_NoteForm2.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TalkerPop.h"
+#include "world/TZil_Store.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -135,6 +136,32 @@ TEST_F(ChatMessages, NearbyLinesOnTheContestMapsHideTheSpeaker) {
   // Other channels keep their names there.
   Receive(4, Chat(1, 777, "hi"));
   EXPECT_EQ(Kept(), std::vector<std::string>{"<全>Ann: hi|1|777"});
+}
+
+TEST_F(ChatMessages, TeamLinesOnTheContestMapsReachOnlyTheOwnContestTeam) {
+  const int32_t strangerSlot = PlayerManager->AddPlayer(778);
+  SetPlayerName(*PlayerManager->PlayerAt(strangerSlot), "Bo");
+  PlayerManager->OwnContestTeam = "red";
+  PlayerManager->PlayerOfId(777)->ContestTeam = "red";
+  PlayerManager->PlayerOfId(778)->ContestTeam = "blue";
+  struct Case {
+    uint16_t map;
+    int32_t sender;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {17334, 777, {"<伺服器>Ann: hi|6|777"}},
+      {17336, 777, {"<伺服器>Ann: hi|6|777"}},
+      {17335, 778, {}},   // another contest team: dropped
+      {17335, 4242, {}},  // an unknown sender: dropped
+      {17333, 778, {"<队>Bo: hi|6|778"}},
+      {17337, 777, {"<队>Ann: hi|6|777"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.map) + " " + std::to_string(c.sender));
+    OwnMan()->MapNo = c.map;
+    Receive(4, Chat(6, c.sender, "hi"));
+    EXPECT_EQ(Kept(), c.kept);
+  }
 }
 
 TEST_F(ChatMessages, TheLinkTableDecidesWhichLinksShowAndACutTableDropsTheMessage) {
@@ -330,6 +357,17 @@ TEST_F(ChatMessages, NoRoomStopsOnlyTheAutomaticWorkOfModeOne) {
   Role->AutoSkillC = 12345;
   Receive(26, "\x27");
   EXPECT_EQ(Role->AutoSkillMode, 0);
+}
+
+TEST_F(ChatMessages, NoRoomLetsTheShopStockSendItsNextRequest) {
+  Receive(26, "\x27");  // no stock: only the notice
+  EXPECT_EQ(NoteLog->Notices.back().Text, "空间或负重不足");
+  CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
+  Zil_Store->MaySendNext = false;
+  Receive(26, "\x28");  // another code leaves it held
+  EXPECT_FALSE(Zil_Store->MaySendNext);
+  Receive(26, "\x27");
+  EXPECT_TRUE(Zil_Store->MaySendNext);
 }
 
 TEST_F(ChatMessages, EscortCodesEndTheirSessions) {

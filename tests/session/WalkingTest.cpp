@@ -26,6 +26,10 @@
 #include "testkit/TestGameServer.h"
 #include "testkit/TileMapWriter.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "ui/StageWindows.h"
+#include "windows/TDru_StudyWugon.h"
+#include "windows/TZil_ComChooseForm2.h"
+#include "windows/TZil_Store_Form.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/LBW_KFManager.h"
@@ -487,6 +491,31 @@ TEST_F(TeamInvitation, MerchantsBusyPlayersAndInvitersWithoutAGroupAreNotAsked) 
   world.Stage().DispatchMessage(46, LE32(7000));
   EXPECT_FALSE(OKCancelForm->AnswerCallback);
   EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(TeamInvitation, AnInvitationWhileTheStudyShopOrRecipeWindowIsOpenIsRefused) {
+  // Each window the player is busy with refuses the invitation with the same
+  // notice; once it is gone the question is asked again.
+  const std::vector<std::function<void()>> opens = {
+      [] { CreateGlobalWindow(Dru_StudyWugon, "Dru_StudyWugon", false); },
+      [] { CreateGlobalWindow(Zil_Store_Form, "Zil_Store_Form", false); },
+      [] { CreateGlobalWindow(Zil_ComChooseForm2, "Zil_ComChooseForm2", false); }};
+  const std::vector<std::function<void()>> closes = {[] { FreeGlobal(&Dru_StudyWugon); },
+                                                     [] { FreeGlobal(&Zil_Store_Form); },
+                                                     [] { FreeGlobal(&Zil_ComChooseForm2); }};
+  for (size_t i = 0; i < opens.size(); ++i) {
+    opens[i]();
+    const size_t before = NoteLog->SystemMessages.size();
+    world.Stage().DispatchMessage(46, LE32(7000));
+    ASSERT_EQ(NoteLog->SystemMessages.size(), before + 1) << i;
+    EXPECT_EQ(NoteLog->SystemMessages.back().Text, "阿青邀你加入队伍失败") << i;
+    EXPECT_FALSE(OKCancelForm->AnswerCallback) << i;
+    EXPECT_TRUE(TakeRequests().empty()) << i;
+    closes[i]();
+    world.Stage().DispatchMessage(46, LE32(7000));
+    EXPECT_TRUE(OKCancelForm->AnswerCallback) << i;
+    OKCancelForm->AnswerCallback = nullptr;
+  }
 }
 
 TEST_F(Walking, AMemberLeavingTakesOnlyHimselfOutOfTheParty) {
