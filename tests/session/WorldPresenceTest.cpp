@@ -600,7 +600,7 @@ TEST_F(World, ResumingGatheringWorkInPlaceArmsTheCursorAndTheTimer) {
     SceneCtrl->ChangeScene(1002);
     world.Advance(40);
     Send(49, "");
-    EXPECT_EQ(Role->WorkToolId, 45002) << "the work state comes back";
+    EXPECT_EQ(Role->AdvancedToolId, 45002) << "the work tool comes back";
     EXPECT_EQ(Role->WorkActivity2, 2);
     EXPECT_EQ(Cursor->Kind, c.armed ? 22 : 0);
     EXPECT_EQ(SceneCtrl->ActionRunning, c.armed ? 1 : 0);
