@@ -100,15 +100,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(StageLifetime(), Dru_KidManager, "Dru_KidManager");
   CreateGlobal(StageLifetime(), Dru_ChildManager, "Dru_ChildManager");
   CreateGlobal(StageLifetime(), Child_Route, "Child_Route");
-  TChildRouteRecord route;
-  route.RouteCity = 1000;
-  route.RouteEnd = 1300;
-  Child_Route->Routes[1] = route;
+  // Routes of the codes 1, 101 and 1305 (each also walked backwards by the
+  // codes ending in another digit), all ending at map 1300.
+  TChild_Route::TLine line;
+  line.Value = 1300;
+  Child_Route->Lines.push_back(line);
+  line.Points[1] = {300, 200};
+  line.Points[5] = {65496, 90};
+  for (uint16_t city : {1000, 13000}) {
+    line.City = city;
+    Child_Route->Lines.push_back(line);
+  }
+  Child_Route->CityListCount = 2;
   Child_Route->Waypoints[1] = {{1300, 10, 10}, {1300, 40, 10}};
-  route.RoutePoints[1] = {300, 200};
-  route.RoutePoints[5] = {-40, 90};
-  Child_Route->Routes[101] = route;
-  Child_Route->Routes[1305] = route;
   PlayerManager->AddPlayer(7);
   CreateGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;

@@ -256,6 +256,9 @@ void TDru_ChildManager::StepOwnPath() {
   const bool deck = pathGrid_ == TPathGrid::Deck;
   const Tqo_FindPath& f = *OwnChildFinder(deck);
   const int32_t cell = deck ? kSceneCell : kTileCell;
+  // Square paths, deck paths among them, are walked turn point by turn
+  // point to their end: a path dropped after its second turn point would
+  // leave the child standing short of its owner.
   ++PathStep;
   TPathPoint p{PathTargetX, PathTargetY};
   if (PathStep < f.TurnCount) p = SquareTurnPoint(f, PathStep, PathOriginCol, PathOriginRow, cell);

@@ -1,7 +1,9 @@
 #include "world/TChild_Route.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/FileLog.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "world/RecordFields.h"
@@ -10,88 +12,125 @@ TChild_Route* Child_Route = nullptr;
 
 namespace {
 
-double LegLength(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+// The distance the walkers count between two points: whole pixels.
+int64_t LegLength(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
-  return std::sqrt(dx * dx + dy * dy);
+  return static_cast<int64_t>(std::sqrt(dx * dx + dy * dy));
+}
+
+// A route code: the city, the route's number in it and the direction.
+struct TRouteCode {
+  int32_t City = 0;
+  int32_t Number = 0;
+  int32_t Direction = 0;
+};
+
+TRouteCode DecodeRouteCode(int32_t code) {
+  if (code == 9811 || code == 9812 || code == 9851 || code == 9852) return {9852, code % 100 / 10, code % 10};
+  return {code / 100 * 1000, code / 10 % 10, code % 10};
 }
 
 }  // namespace
 
 TChild_Route::TChild_Route() {
   std::string bytes;
-  if (platform::ReadWholeFile(DataPath("Dat\\DemoChildRoutes.dat"), bytes)) ReadDemoRoutes(bytes);
+  if (platform::ReadWholeFile(DataPath("dat\\ChildLine.dat"), bytes)) ReadLines(bytes);
+  bytes.clear();
+  if (platform::ReadWholeFile(DataPath("dat\\CityChild.dat"), bytes)) ReadCityWalks(bytes);
 }
 
-void TChild_Route::ReadDemoRoutes(const std::string& bytes) {
+void TChild_Route::ReadLines(const std::string& bytes) {
+  Lines.clear();
+  if (bytes.size() < 2) return;
   const uint8_t* b = reinterpret_cast<const uint8_t*>(bytes.data());
-  for (size_t at = 0; at < bytes.size();) {
-    const uint8_t tag = b[at];
-    if (tag == kRouteTag && at + kRouteEntrySize <= bytes.size()) {
-      const uint8_t* e = b + at + 1;
-      TChildRouteRecord r;
-      const uint16_t code = GetU16(e);
-      r.Number = e[2];
-      r.RouteCity = GetU16(e + 3);
-      r.RouteEnd = GetU16(e + 5);
-      for (size_t i = 0; i < r.RoutePoints.size(); ++i)
-        r.RoutePoints[i] = {static_cast<int16_t>(GetU16(e + 7 + 4 * i)), static_cast<int16_t>(GetU16(e + 9 + 4 * i))};
-      r.Value = GetU16(e + 87);
-      r.DirectionDigit = e[89];
-      Routes[code] = r;
-      at += kRouteEntrySize;
-    } else if (tag == kWaypointTag && at + kWaypointEntrySize <= bytes.size()) {
-      const uint8_t* e = b + at + 1;
-      const uint8_t list = e[0];
-      if (list >= kWaypointLists) return;
-      Waypoints[list].push_back(
-          {GetI32(e + 1), static_cast<int16_t>(GetU16(e + 5)), static_cast<int16_t>(GetU16(e + 7))});
-      at += kWaypointEntrySize;
-    } else {
-      return;
+  const size_t count = GetU16(b);
+  const size_t whole = (bytes.size() - 2) / kLineRecordSize;
+  if (whole < count) WriteErrorLog("the children's route file holds " + std::to_string(whole) + " of its " +
+                                   std::to_string(count) + " routes");
+  for (size_t i = 0; i < count && i < whole; ++i) {
+    const uint8_t* e = b + 2 + i * kLineRecordSize;
+    TLine line;
+    line.Number = e[0];
+    line.City = GetU16(e + 1);
+    line.Value = GetU16(e + 3);
+    for (size_t p = 0; p < line.Points.size(); ++p) line.Points[p] = {GetU16(e + 5 + 4 * p), GetU16(e + 7 + 4 * p)};
+    line.LastByte = e[85];
+    Lines.push_back(line);
+  }
+}
+
+void TChild_Route::ReadCityWalks(const std::string& bytes) {
+  CityListCount = 0;
+  for (auto& list : Waypoints) list.clear();
+  if (bytes.size() < 2) return;
+  const uint8_t* b = reinterpret_cast<const uint8_t*>(bytes.data());
+  constexpr size_t kBlock = kWaypointsPerList * kWaypointSize;
+  const size_t count = GetU16(b);
+  const size_t whole = (bytes.size() - 2) / kBlock;
+  if (whole < count) WriteErrorLog("the children's city walk file holds " + std::to_string(whole) + " of its " +
+                                   std::to_string(count) + " lists");
+  const size_t kept = std::min({count, whole, static_cast<size_t>(kWaypointLists)});
+  CityListCount = static_cast<int32_t>(kept);
+  for (size_t list = 0; list < kept; ++list) {
+    for (size_t i = 0; i < kWaypointsPerList; ++i) {
+      const uint8_t* w = b + 2 + list * kBlock + i * kWaypointSize;
+      const TChildWaypoint point{GetI32(w), GetU16(w + 4), GetU16(w + 6)};
+      if (point.MapNo != 0 && point.X != 0) Waypoints[list].push_back(point);
     }
   }
 }
 
 TChildRouteRecord TChild_Route::RouteByCode(int32_t code) const {
-  const auto it = Routes.find(code);
-  return it == Routes.end() ? TChildRouteRecord{} : it->second;
+  const TRouteCode c = DecodeRouteCode(code);
+  for (const TLine& line : Lines) {
+    if (line.City != c.City || line.Number != c.Number) continue;
+    TChildRouteRecord r;
+    r.Number = line.Number;
+    r.RouteCity = line.City;
+    r.RouteEnd = line.Value;
+    r.RoutePoints = line.Points;
+    if (c.Direction != 1) std::reverse(r.RoutePoints.begin(), r.RoutePoints.end());
+    r.Value = line.LastByte;
+    r.DirectionDigit = static_cast<uint8_t>(c.Direction);
+    return r;
+  }
+  return {};
 }
 
 bool TChild_Route::RouteProgress(int32_t code, int32_t seconds, int32_t& index) const {
   index = 0;
-  const auto it = Routes.find(code);
-  if (it == Routes.end()) return false;
-  const auto& p = it->second.RoutePoints;
-  const double walked = static_cast<double>(seconds) * kPixelsPerSecond;
-  double done = 0;
-  for (int32_t leg = 0; leg + 1 < TChildRouteRecord::kPoints; ++leg) {
-    const size_t a = static_cast<size_t>(leg);
-    done += LegLength(p[a].X, p[a].Y, p[a + 1].X, p[a + 1].Y);
-    if (walked < done) {
-      index = leg + 1;
-      return true;
+  if (seconds == 0) return false;
+  const TRouteCode c = DecodeRouteCode(code);
+  const bool found = std::any_of(Lines.begin(), Lines.end(),
+                                 [&c](const TLine& l) { return l.City == c.City && l.Number == c.Number; });
+  if (!found) return false;
+  const auto p = RouteByCode(code).RoutePoints;
+  index = TChildRouteRecord::kPoints - 1;
+  int64_t total = 0;
+  for (size_t i = 0; i + 1 < p.size(); ++i) {
+    total += LegLength(p[i].X, p[i].Y, p[i + 1].X, p[i + 1].Y);
+    if (total / kPixelsPerSecond > seconds) {
+      index = static_cast<int32_t>(i + 1);
+      break;
     }
   }
-  index = TChildRouteRecord::kPoints - 1;
   return true;
 }
 
 bool TChild_Route::WaypointProgress(int32_t list, int32_t seconds, int32_t& index) const {
   index = 0;
-  if (list < 0 || list >= kWaypointLists) return false;
+  if (list < 0 || list >= CityListCount) return false;
   const std::vector<TChildWaypoint>& w = Waypoints[static_cast<size_t>(list)];
   if (w.empty()) return false;
-  const double walked = static_cast<double>(seconds) * kPixelsPerSecond;
-  double done = 0;
+  index = static_cast<int32_t>(w.size() - 1);
+  int64_t total = 0;
   for (size_t i = 0; i + 1 < w.size(); ++i) {
-    if (w[i].MapNo != w[i + 1].MapNo) continue;
-    done += LegLength(w[i].X, w[i].Y, w[i + 1].X, w[i + 1].Y);
-    if (walked < done) {
+    if (w[i].MapNo == w[i + 1].MapNo) total += LegLength(w[i].X, w[i].Y, w[i + 1].X, w[i + 1].Y);
+    if (total / kPixelsPerSecond > seconds) {
       index = static_cast<int32_t>(i + 1);
-      return true;
+      break;
     }
   }
-  index = static_cast<int32_t>(w.size() - 1);
   return true;
 }
 

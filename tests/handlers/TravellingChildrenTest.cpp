@@ -26,7 +26,7 @@ struct Travel {
   int32_t id = kChildId;
   uint8_t activity = 5;
   uint16_t code = kCityRoute;
-  uint8_t seconds = 0;
+  uint8_t seconds = 1;
   uint16_t transform = 0;
   std::string name = "walker";
 };
@@ -43,15 +43,14 @@ std::string TravelRecord(const Travel& t) {
 class TravellingChildren : public handler_test::ChildStageWorld {
  protected:
   TravellingChildren() {
-    // Route 121: a leg of 32600 pixels, one of 600 back, then one of 1000
-    // back, and the rest standing still at (30000, 100).
-    TChildRouteRecord& route = Child_Route->Routes[kCityRoute];
-    route.RouteCity = 1000;
-    route.RouteEnd = 2000;
-    const int16_t xs[4] = {0, 32600, 32000, 31000};
+    // Route 121: a leg of 32600 pixels, one of 800 back, then one of 1000
+    // back, and the rest standing still at (30800, 100).
+    TChild_Route::TLine& route = child_test::PutRoute(kCityRoute, 2000);
+    const uint16_t xs[4] = {0, 32600, 31800, 30800};
     for (int32_t i = 0; i < TChildRouteRecord::kPoints; ++i)
-      route.RoutePoints[static_cast<size_t>(i)] = {xs[std::min(i, 3)], 100};
+      route.Points[static_cast<size_t>(i)] = {xs[std::min(i, 3)], 100};
     // Waypoint list 2 of destination 28: two points on map 2800, two on 2801.
+    Child_Route->CityListCount = TChild_Route::kWaypointLists;
     Child_Route->Waypoints[2] = {{2800, 100, 100}, {2800, 1400, 100}, {2801, 200, 300}, {2801, 1500, 300}};
     PlayerManager->AddPlayer(kOwnerId);
   }
@@ -100,7 +99,7 @@ TEST_F(TravellingChildren, ATravellerPassingTheCityAppearsPartWayAlongItsRoute) 
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->RoutePoint, 1);
   EXPECT_EQ(c->Leg.StartX, 32600);
-  EXPECT_EQ(c->Leg.TargetX, 32000);
+  EXPECT_EQ(c->Leg.TargetX, 31800);
   EXPECT_EQ(c->State, TDru_ChildMan::kWalking);
   EXPECT_EQ(c->MapNo, 1000);
   EXPECT_EQ(c->Activity, 5);
@@ -112,8 +111,10 @@ TEST_F(TravellingChildren, TheSecondsSinceTheRecordCountUpTo255) {
     int64_t laterMs;
     int32_t leg;  // the leg walked when placed
   };
-  // 250 + 10 would be 260 s (33800 px: leg 3); the cap keeps it at 255 s
-  // (33150 px: leg 2).
+  // A leg counts as walked once the whole seconds of the route up to its
+  // end are: leg 0 ends at 250 s (32600 px), leg 1 at 256 s (33400 px),
+  // leg 2 at 264 s. 250 + 10 would be 260 s (leg 2 walked, point 3); the
+  // cap keeps it at 255 s (on leg 1, point 2).
   const Case cases[] = {{250, 10000, 2}, {250, 4999, 2}, {200, 10000, 1}, {255, 60000, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.seconds) << " + " << c.laterMs);
@@ -130,12 +131,12 @@ TEST_F(TravellingChildren, TheSecondsSinceTheRecordCountUpTo255) {
 }
 
 TEST_F(TravellingChildren, ARouteDoneStandsAtItsLastPoint) {
-  Child_Route->Routes[kCityRoute].RoutePoints[19] = {500, 600};
+  Child_Route->Lines[0].Points[19] = {500, 600};
   Travel t;
   t.seconds = 255;
-  Child_Route->Routes[kCityRoute].RoutePoints[1] = {100, 100};
-  Child_Route->Routes[kCityRoute].RoutePoints[2] = {200, 100};
-  Child_Route->Routes[kCityRoute].RoutePoints[3] = {300, 100};
+  Child_Route->Lines[0].Points[1] = {100, 100};
+  Child_Route->Lines[0].Points[2] = {200, 100};
+  Child_Route->Lines[0].Points[3] = {300, 100};
   Receive({t});
   ASSERT_NE(Figure(), nullptr);
   EXPECT_EQ(Figure()->X(), 500);
@@ -187,6 +188,11 @@ TEST_F(TravellingChildren, AListWalkedToItsEndLeavesTheChildHiddenAtTheLastWaypo
 }
 
 TEST_F(TravellingChildren, UnknownRoutesAndListsPlaceNothing) {
+  // A trip not yet begun (no second walked) gives no place on its route.
+  Travel notBegun;
+  notBegun.seconds = 0;
+  Receive({notBegun});
+  EXPECT_EQ(Figure(), nullptr);
   Travel unknownRoute;
   unknownRoute.code = 177;
   Receive({unknownRoute});
@@ -252,9 +258,11 @@ TEST_F(TravellingChildren, AnArrivalInAnotherRegionRemovesTheFigureAndKeepsTheSe
 }
 
 TEST_F(TravellingChildren, AnArrivalHereResumesAtTheCode) {
-  Child_Route->Routes[131] = Child_Route->Routes[kCityRoute];
-  Child_Route->Routes[131].RoutePoints[0] = {700, 800};
-  Child_Route->Routes[131].RoutePoints[1] = {900, 800};
+  const auto cityPoints = Child_Route->Lines[0].Points;
+  TChild_Route::TLine& route = child_test::PutRoute(131, 2000);
+  route.Points = cityPoints;
+  route.Points[0] = {700, 800};
+  route.Points[1] = {900, 800};
   EnterMap(2000);
   Travel t;
   t.seconds = 40;

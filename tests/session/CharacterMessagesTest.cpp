@@ -24,6 +24,7 @@
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Horse.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_PartyManager.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -114,6 +115,29 @@ TEST_F(InGame, PlayersComeIntoViewByTheirShortRecords) {
   EXPECT_EQ(ManOf(10002)->X(), 950);
   EXPECT_EQ(ManOf(10002)->Car->ArrivalTime + 50, GameClockMs());
   EXPECT_EQ(PlayerManager->Count, 4);  // the own record and the three listed
+}
+
+TEST_F(InGame, PartyMembersInViewWalkInTheirLeadersGroupExceptDuringAMapChange) {
+  Tqo_StageCtrl& stage = Stage();
+  stage.DispatchMessage(64, testkit::PlayerListPayload(testkit::ScriptedPlayers()));
+  Tqo_Party& party = *PartyManager->PartyAt(PartyManager->AddParty(7));
+  Tqo_PartyManager::SetPartyLeader(party, PlayerManager->PlayerOfId(10002), "队");
+  PlayerManager->PlayerOfId(10002)->PartyId = 7;
+  PlayerManager->PlayerOfId(10003)->PartyId = 7;
+  const std::string appear =
+      testkit::AppearPayload({Character(10003, 1001, 100, 100, ""), Character(10002, 1001, 140, 100, "")}, true);
+  SceneCtrl->SceneChanging = 1;
+  stage.DispatchMessage(97, appear);
+  ASSERT_NE(ManOf(10003), nullptr);
+  EXPECT_EQ(GroupManager->GroupOfLeader(10002), nullptr);
+  EXPECT_EQ(ManOf(10003)->Group, nullptr);
+  SceneCtrl->SceneChanging = 0;
+  stage.DispatchMessage(97, appear);
+  Tqo_Group* group = GroupManager->GroupOfLeader(10002);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(ManOf(10003)->Group, group);
+  EXPECT_EQ(GroupManager->Count, 1);
+  EXPECT_EQ(stage.FailedMessages, 0u);
 }
 
 TEST_F(InGame, CutRecordsAreDroppedAfterTheWholeOnes) {

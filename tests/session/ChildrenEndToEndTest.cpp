@@ -99,7 +99,8 @@ namespace {
 TEST(ChildrenEndToEnd, TheTravellerWalksItsRouteAndTheOwnChildFollowsTheClicks) {
   SessionWorld world;
   testkit::WriteStartupTables(world.Data().Path());
-  world.Data().Write("Dat\\DemoChildRoutes.dat", testkit::ChildScript::DemoRouteFile());
+  world.Data().Write("dat\\ChildLine.dat", testkit::ChildScript::RouteFile());
+  world.Data().Write("dat\\CityChild.dat", testkit::ChildScript::CityWalkFile());
   std::string error;
   ASSERT_TRUE(testkit::WriteTileMapData(world.Data().Path(), error)) << error;
   testkit::TestGameServer server;
@@ -117,7 +118,7 @@ TEST(ChildrenEndToEnd, TheTravellerWalksItsRouteAndTheOwnChildFollowsTheClicks) 
     return Dru_ChildManager && Dru_ChildManager->OwnChild && Dru_ChildManager->IndexOfId(traveller) >= 0 && MapClick;
   })) << world.ErrorLog();
 
-  // Four seconds along route 101: the first leg is 600 pixels long, so the
+  // Three seconds along route 101: the first leg is 600 pixels long, so the
   // traveller walks the second one, from the route's point 1.
   const TDru_ChildMan& t = *Dru_ChildManager->ChildOfId(traveller);
   const auto points = testkit::ChildScript::DemoRoutePoints();

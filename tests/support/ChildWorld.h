@@ -26,6 +26,21 @@ using role_test::BlockWriter;
 
 constexpr int32_t kOwnChildId = character_test::kOwnId + 30000000;
 
+// Stores a route of the route table under the city and route number of a
+// route code of a city map (code div 100 * 1000, code div 10 mod 10), its
+// points in stored order (walked forward by a code ending in 1); gives the
+// stored line. A line of the same city and number is replaced.
+inline TChild_Route::TLine& PutRoute(int32_t code, uint16_t end) {
+  TChild_Route::TLine line;
+  line.City = static_cast<uint16_t>(code / 100 * 1000);
+  line.Number = static_cast<uint8_t>(code / 10 % 10);
+  line.Value = end;
+  auto& lines = Child_Route->Lines;
+  for (TChild_Route::TLine& l : lines)
+    if (l.City == line.City && l.Number == line.Number) return l = line;
+  return lines.emplace_back(line);
+}
+
 // A 39-byte appearance record.
 struct Appearance {
   int32_t id = 0;

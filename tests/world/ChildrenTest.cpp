@@ -2,6 +2,8 @@
 // bags, equipment, restoratives, gathering work and the scene base.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "battle/model/TVH_Fight.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "support/ChildWorld.h"
@@ -151,23 +153,28 @@ TEST_F(ChildrenTest, TheSceneBaseFollowsTheMap) {
 }
 
 TEST_F(ChildrenTest, RouteAndWaypointProgressCountLegsWalkedAtTheChildrensPace) {
-  // A route of 19 legs of 130 px: one second each.
-  TChildRouteRecord route;
-  for (size_t i = 0; i < route.RoutePoints.size(); ++i)
-    route.RoutePoints[i] = TChildRoutePoint{static_cast<int16_t>(130 * i), 50};
-  Child_Route->Routes[5] = route;
+  // Route 501 (city 5000, route 0): 19 legs of 130 px, one second each; a
+  // code ending in 2 walks it backwards, which gives the same counts.
+  TChild_Route::TLine& route = child_test::PutRoute(501, 0);
+  for (size_t i = 0; i < route.Points.size(); ++i) route.Points[i] = {static_cast<uint16_t>(130 * i), 50};
   // Legs of 130, (another map: no time), 260 and 130 px.
+  Child_Route->CityListCount = 3;
   Child_Route->Waypoints[2] = {{1, 0, 0}, {1, 130, 0}, {2, 0, 0}, {2, 260, 0}, {2, 260, 130}};
+  Child_Route->Waypoints[1] = {{7, 5, 5}};
   const struct {
     bool route;
     int32_t codeOrList;
     int32_t seconds;
     bool found;
     int32_t index;
-  } cases[] = {{true, 5, 0, true, 1},    {true, 5, 1, true, 2},    {true, 5, 17, true, 18},  {true, 5, 18, true, 19},
-               {true, 5, 500, true, 19}, {true, 6, 0, false, 0},   {false, 2, 0, true, 1},   {false, 2, 1, true, 3},
-               {false, 2, 2, true, 3},   {false, 2, 3, true, 4},   {false, 2, 9, true, 4},   {false, 0, 0, false, 0},
-               {false, 5, 0, false, 0},  {false, -1, 0, false, 0}};
+  } cases[] = {
+      // No time walked yet: the route's walk has not begun.
+      {true, 501, 0, false, 0}, {true, 501, 1, true, 2}, {true, 502, 1, true, 2}, {true, 501, 17, true, 18},
+      {true, 501, 18, true, 19}, {true, 501, 500, true, 19}, {true, 511, 1, false, 0}, {false, 2, 0, true, 1},
+      {false, 2, 1, true, 3}, {false, 2, 2, true, 3}, {false, 2, 3, true, 4}, {false, 2, 9, true, 4},
+      // A list of one point stands at it; list 0 is empty; list 3 is beyond the file's lists.
+      {false, 1, 0, true, 0}, {false, 1, 200, true, 0}, {false, 0, 0, false, 0}, {false, 3, 0, false, 0},
+      {false, 5, 0, false, 0}, {false, -1, 0, false, 0}};
   for (const auto& c : cases) {
     int32_t index = -7;
     const bool found = c.route ? Child_Route->RouteProgress(c.codeOrList, c.seconds, index)
@@ -175,6 +182,105 @@ TEST_F(ChildrenTest, RouteAndWaypointProgressCountLegsWalkedAtTheChildrensPace) 
     EXPECT_EQ(found, c.found) << c.route << " " << c.codeOrList << " " << c.seconds;
     EXPECT_EQ(index, c.index) << c.route << " " << c.codeOrList << " " << c.seconds;
   }
+}
+
+// The route file's bytes: the routes given as (route number, city, end map,
+// first x), each with 20 points 10 px apart along x at y 7.
+std::string RouteFileBytes(const std::vector<std::array<uint16_t, 4>>& routes, uint16_t count) {
+  BlockWriter w(2 + 86 * routes.size());
+  w.U16(0, count);
+  for (size_t r = 0; r < routes.size(); ++r) {
+    const size_t at = 2 + 86 * r;
+    w.U8(at, static_cast<uint8_t>(routes[r][0])).U16(at + 1, routes[r][1]).U16(at + 3, routes[r][2]);
+    for (size_t p = 0; p < 20; ++p) w.U16(at + 5 + 4 * p, static_cast<uint16_t>(routes[r][3] + 10 * p)).U16(at + 7 + 4 * p, 7);
+    w.U8(at + 85, 0x2A);
+  }
+  return w.Bytes();
+}
+
+TEST_F(ChildrenTest, RouteCodesNameACitysRouteAndTheDirectionItIsWalkedIn) {
+  dir.Write("dat\\ChildLine.dat", RouteFileBytes({{4, 6000, 1300, 100}, {5, 9852, 2800, 500}, {4, 6000, 8100, 900}}, 3));
+  TChild_Route routes;
+  ASSERT_EQ(routes.Lines.size(), 3u);
+  // 642: city 6000, route 4, walked backwards; the first record of the two wins.
+  const TChildRouteRecord back = routes.RouteByCode(642);
+  EXPECT_EQ(back.Number, 4);
+  EXPECT_EQ(back.RouteCity, 6000);
+  EXPECT_EQ(back.RouteEnd, 1300);
+  EXPECT_EQ(back.RoutePoints[0].X, 290);
+  EXPECT_EQ(back.RoutePoints[19].X, 100);
+  EXPECT_EQ(back.RoutePoints[0].Y, 7);
+  EXPECT_EQ(back.Value, 0x2A);
+  EXPECT_EQ(back.DirectionDigit, 2);
+  EXPECT_EQ(routes.RouteByCode(641).RoutePoints[0].X, 100);
+  // 9851: city 9852, route 5, forward.
+  const TChildRouteRecord harbour = routes.RouteByCode(9851);
+  EXPECT_EQ(harbour.RouteCity, 9852);
+  EXPECT_EQ(harbour.Number, 5);
+  EXPECT_EQ(harbour.RoutePoints[0].X, 500);
+  EXPECT_EQ(harbour.RouteEnd, 2800);
+  // No such route: a zero record, no progress.
+  const TChildRouteRecord none = routes.RouteByCode(651);
+  EXPECT_EQ(none.RouteCity, 0);
+  EXPECT_EQ(none.RoutePoints[5].X, 0);
+  int32_t index = -1;
+  EXPECT_FALSE(routes.RouteProgress(651, 3, index));
+  EXPECT_EQ(index, 0);
+  // 19 legs of 10 px, 190 px in all: done once a whole second is walked.
+  EXPECT_TRUE(routes.RouteProgress(642, 1, index));
+  EXPECT_EQ(index, 19);
+}
+
+TEST_F(ChildrenTest, TheCityWalksKeepTheirUsedWaypointsInFileOrder) {
+  constexpr size_t kBlock = 800;
+  BlockWriter w(2 + 6 * kBlock);
+  w.U16(0, 6);
+  auto point = [&w](size_t list, size_t slot, int32_t map, uint16_t x, uint16_t y) {
+    w.I32(2 + list * kBlock + slot * 8, map).U16(6 + list * kBlock + slot * 8, x).U16(8 + list * kBlock + slot * 8, y);
+  };
+  point(0, 0, 10701, 30, 40);
+  point(0, 1, 0, 50, 60);      // no map: an empty slot
+  point(0, 2, 10701, 0, 60);   // no x: an empty slot
+  point(0, 99, 10702, 70, 0);  // the block's last slot
+  point(4, 3, 8100, 11, 12);
+  point(5, 0, 9999, 1, 1);     // a sixth list is not kept
+  dir.Write("dat\\CityChild.dat", w.Bytes());
+  TChild_Route routes;
+  EXPECT_EQ(routes.CityListCount, 5);
+  ASSERT_EQ(routes.Waypoints[0].size(), 2u);
+  EXPECT_EQ(routes.Waypoints[0][1].MapNo, 10702);
+  EXPECT_EQ(routes.Waypoints[0][1].X, 70);
+  EXPECT_EQ(routes.Waypoints[0][1].Y, 0);
+  EXPECT_TRUE(routes.Waypoints[1].empty());
+  ASSERT_EQ(routes.Waypoints[4].size(), 1u);
+  EXPECT_EQ(routes.Waypoints[4][0].Y, 12);
+  int32_t index = -1;
+  EXPECT_TRUE(routes.WaypointProgress(4, 9, index));
+  EXPECT_EQ(index, 0);
+  EXPECT_FALSE(routes.WaypointProgress(1, 0, index)) << "an empty list";
+  // A file that says three lists and holds one and a half keeps the whole one.
+  std::string cut = w.Bytes().substr(0, 2 + kBlock + kBlock / 2);
+  cut[0] = 3;
+  cut[1] = 0;
+  routes.ReadCityWalks(cut);
+  EXPECT_EQ(routes.CityListCount, 1);
+  EXPECT_EQ(routes.Waypoints[0].size(), 2u);
+  EXPECT_TRUE(routes.Waypoints[4].empty());
+  // A route file cut inside its second record keeps the first.
+  routes.ReadLines(RouteFileBytes({{1, 1000, 0, 5}, {2, 1000, 0, 5}}, 2).substr(0, 2 + 86 + 40));
+  EXPECT_EQ(routes.Lines.size(), 1u);
+  routes.ReadLines(std::string(1, '\x01'));
+  EXPECT_TRUE(routes.Lines.empty());
+}
+
+TEST_F(ChildrenTest, WithoutTheRouteFilesTheTablesAreEmpty) {
+  TChild_Route routes;
+  EXPECT_TRUE(routes.Lines.empty());
+  EXPECT_EQ(routes.CityListCount, 0);
+  int32_t index = -1;
+  EXPECT_FALSE(routes.RouteProgress(121, 5, index));
+  EXPECT_FALSE(routes.WaypointProgress(0, 5, index));
+  EXPECT_EQ(routes.RouteByCode(121).RouteCity, 0);
 }
 
 // --- Bags ---------------------------------------------------------------------------------------

@@ -21,14 +21,21 @@ using child_test::kOwnChildId;
 class ChildFigureTest : public window_test::ChildWindowWorld {
  protected:
   ChildFigureTest() { SceneCtrl->SceneBase = 1000; }
-  // A route of 20 points 100 px apart along x from (100, 50).
-  TChildRouteRecord Route(uint16_t city, uint16_t end) {
+  // A route record of a city: 20 points 100 px apart along x from (100, 50).
+  static TChildRouteRecord RouteRecord(uint16_t city, uint16_t end) {
     TChildRouteRecord r;
     r.RouteCity = city;
     r.RouteEnd = end;
     for (int i = 0; i < TChildRouteRecord::kPoints; ++i)
-      r.RoutePoints[static_cast<size_t>(i)] = {static_cast<int16_t>(100 + 100 * i), 50};
+      r.RoutePoints[static_cast<size_t>(i)] = {static_cast<uint16_t>(100 + 100 * i), 50};
     return r;
+  }
+  // Puts the route of a code (its city is code div 100 * 1000): 20 points
+  // 100 px apart along x from (100, 50).
+  void Route(int32_t code, uint16_t end) {
+    TChild_Route::TLine& r = child_test::PutRoute(code, end);
+    for (int i = 0; i < TChildRouteRecord::kPoints; ++i)
+      r.Points[static_cast<size_t>(i)] = {static_cast<uint16_t>(100 + 100 * i), 50};
   }
   // Steps the figure in 20 ms frames for `ms`.
   void Run(TDru_ChildMan& c, int64_t ms) {
@@ -135,10 +142,10 @@ TEST_F(ChildFigureTest, TheVanishEffectRemovesTheFigureAfterTwentyFourFrames) {
 }
 
 TEST_F(ChildFigureTest, LeavingEndsAtFullFadeAndTheReturnStartsFromForty) {
-  Child_Route->Routes[3] = Route(1000, 1300);
+  Route(101, 1300);
   const int32_t index = M().AddChild(30000001);
   TDru_ChildMan& c = *M().ChildAt(index);
-  c.Route = Child_Route->RouteByCode(3);
+  c.Route = Child_Route->RouteByCode(101);
   c.Activity = 5;
   M().StartEffect(index, 1);
   for (int frame = 0; frame < 24; ++frame) {
@@ -180,7 +187,7 @@ TEST_F(ChildFigureTest, TheEffectSpinsTheFigure) {
 
 TEST_F(ChildFigureTest, AfterWalkingToTheRouteStartTheRouteGoesOnFromPointZero) {
   TDru_ChildMan& c = Figure(30000001);
-  c.Route = Route(1000, 1300);
+  c.Route = RouteRecord(1000, 1300);
   c.Activity = 5;
   c.PlaceAt(0, 50, 4);
   c.WalkToRouteStart(1000);
@@ -194,7 +201,7 @@ TEST_F(ChildFigureTest, AfterWalkingToTheRouteStartTheRouteGoesOnFromPointZero) 
 
 TEST_F(ChildFigureTest, RouteAndWaypointIndexesOutsideTheListsWalkNothing) {
   TDru_ChildMan& c = Figure(30000001);
-  c.Route = Route(1000, 1300);
+  c.Route = RouteRecord(1000, 1300);
   c.PlaceAt(5, 5, 4);
   c.WalkRouteLeg(19);
   c.WalkRouteLeg(-1);
@@ -226,28 +233,29 @@ TEST_F(ChildFigureTest, RouteAndWaypointIndexesOutsideTheListsWalkNothing) {
 }
 
 TEST_F(ChildFigureTest, TheOwnChildAsksForItsNextLegsAndItsDestination) {
-  Child_Route->Routes[11] = Route(1000, 2000);
-  Child_Route->Routes[12] = Route(1000, 2000);
-  Child_Route->Routes[13] = Route(2000, 1300);
+  Route(101, 2000);
+  Route(111, 2000);
+  Route(201, 1300);
+  Child_Route->CityListCount = 2;
   Child_Route->Waypoints[1] = {{1300, 10, 10}, {1300, 60, 10}, {1301, 0, 0}, {1301, 50, 0}};
   TDru_ChildMan& c = Figure(kOwnChildId);
   ASSERT_EQ(M().OwnChild, &c);
-  M().LegCodes = {11, 12, 13};
+  M().LegCodes = {101, 111, 201};
   M().Leg = 0;
-  c.Route = Child_Route->RouteByCode(11);
+  c.Route = Child_Route->RouteByCode(101);
   c.Activity = 6;
   c.ReportTime = Now();
   c.RoutePoint = 18;
   c.PlaceAt(1900, 50, 4);
   c.NextRoutePoint();  // 19: the end of leg 0
   EXPECT_EQ(M().Leg, 1);
-  EXPECT_EQ(SentA4(), (std::vector<std::string>{std::string("\x1C\x0C\x00", 3)}));
+  EXPECT_EQ(SentA4(), (std::vector<std::string>{std::string("\x1C\x6F\x00", 3)}));
   EXPECT_EQ(c.RoutePoint, 255);  // the same city: walks to the start
   EXPECT_EQ(c.Leg.TargetX, 100);
   c.RoutePoint = 18;
   c.NextRoutePoint();  // end of leg 1: a new city, jumps there
   EXPECT_EQ(M().Leg, 2);
-  EXPECT_EQ(SentA4(), (std::vector<std::string>{std::string("\x1C\x0D\x00", 3)}));
+  EXPECT_EQ(SentA4(), (std::vector<std::string>{std::string("\x1C\xC9\x00", 3)}));
   EXPECT_EQ(c.RoutePoint, 0);
   EXPECT_EQ(c.X(), 100);
   c.RoutePoint = 18;
@@ -267,7 +275,7 @@ TEST_F(ChildFigureTest, TheOwnChildAsksForItsNextLegsAndItsDestination) {
   EXPECT_EQ(c.Shown, 0);
   EXPECT_EQ(c.State, 0);
   // An end map without a list: 0 is asked for and nothing is walked.
-  c.Route = Route(1000, 5555);
+  c.Route = RouteRecord(1000, 5555);
   c.WaypointList = 255;
   c.RoutePoint = 18;
   c.PlaceAt(7, 7, 4);
@@ -278,13 +286,13 @@ TEST_F(ChildFigureTest, TheOwnChildAsksForItsNextLegsAndItsDestination) {
 
 TEST_F(ChildFigureTest, AnotherChildAtItsRouteEnd) {
   TDru_ChildMan& stays = Figure(30000001);
-  stays.Route = Route(1000, 5555);
+  stays.Route = RouteRecord(1000, 5555);
   stays.RoutePoint = 18;
   stays.NextRoutePoint();
   EXPECT_EQ(stays.RoutePoint, 20);
   EXPECT_EQ(stays.State, 0);
   TDru_ChildMan& goes = Figure(30000002);
-  goes.Route = Route(1000, 1300);
+  goes.Route = RouteRecord(1000, 1300);
   goes.RoutePoint = 18;
   goes.NextRoutePoint();
   EXPECT_EQ(M().IndexOfId(30000002), -1);
@@ -295,7 +303,7 @@ TEST_F(ChildFigureTest, TheOwnChildReportsItsErrandEveryFiveMinutes) {
   TDru_ChildMan& c = Figure(kOwnChildId);
   c.Activity = 5;
   c.ReportTime = Now();
-  c.Route = Route(1000, 1300);
+  c.Route = RouteRecord(1000, 1300);
   c.PlaceAt(0, 0, 4);
   c.WalkTo(100000, 0);
   Advance(300000);

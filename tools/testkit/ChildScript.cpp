@@ -58,29 +58,33 @@ std::vector<std::pair<int16_t, int16_t>> ChildScript::DemoRoutePoints() {
   return points;
 }
 
-std::string ChildScript::DemoRouteFile() {
-  std::string route(91, '\0');
-  route[0] = 'R';
-  PutU16(At(route, 1), kDemoRoute);
-  route[3] = 1;                   // route number
-  PutU16(At(route, 4), 1000);     // the city
-  PutU16(At(route, 6), kDemoDestination);
+std::string ChildScript::RouteFile() {
+  std::string file(2 + 86, '\0');
+  PutU16(At(file, 0), 1);
+  // Route code 101: route 0 of city 1000, walked in stored order; its
+  // 16-bit value is the errand's end map.
+  file[2] = 0;
+  PutU16(At(file, 3), 1000);
+  PutU16(At(file, 5), kDemoDestination);
   const auto points = DemoRoutePoints();
   for (size_t i = 0; i < points.size(); ++i) {
-    PutU16(At(route, 8 + 4 * i), static_cast<uint16_t>(points[i].first));
-    PutU16(At(route, 10 + 4 * i), static_cast<uint16_t>(points[i].second));
+    PutU16(At(file, 7 + 4 * i), static_cast<uint16_t>(points[i].first));
+    PutU16(At(file, 9 + 4 * i), static_cast<uint16_t>(points[i].second));
   }
-  std::string file = route;
-  // Waypoint list 1 (destination 1300): two points on map 1300.
-  static const std::pair<int16_t, int16_t> kWaypoints[2] = {{200, 200}, {800, 200}};
-  for (const auto& w : kWaypoints) {
-    std::string entry(10, '\0');
-    entry[0] = 'W';
-    entry[1] = 1;
-    PutU32(At(entry, 2), kDemoDestination);
-    PutU16(At(entry, 6), static_cast<uint16_t>(w.first));
-    PutU16(At(entry, 8), static_cast<uint16_t>(w.second));
-    file += entry;
+  return file;
+}
+
+std::string ChildScript::CityWalkFile() {
+  constexpr size_t kBlock = 100 * 8;
+  std::string file(2 + 2 * kBlock, '\0');
+  PutU16(At(file, 0), 2);
+  // List 1 (destination 1300): two points on map 1300; list 0 stays empty.
+  static const std::pair<uint16_t, uint16_t> kWaypoints[2] = {{200, 200}, {800, 200}};
+  for (size_t i = 0; i < 2; ++i) {
+    uint8_t* w = At(file, 2 + kBlock + 8 * i);
+    PutU32(w, kDemoDestination);
+    PutU16(w + 4, kWaypoints[i].first);
+    PutU16(w + 6, kWaypoints[i].second);
   }
   return file;
 }

@@ -10,11 +10,11 @@
 //   answered with the own child's activity [191] 76 (activity 4).
 // - After the world entry also a travelling child [191] 101: "阿福", the
 //   child of player 10004, on an errand (activity 5) on the demo route 101
-//   through map 1000 after 4 seconds of it; with the third walk request
+//   through map 1000 after 3 seconds of it; with the third walk request
 //   [06] comes its arrival [191] 83 at destination 1300, which takes it
 //   out of the city.
-// The demo's routes (DemoRouteFile) are route 101 and the waypoint list
-// of destination 1300.
+// The demo's routes (RouteFile, CityWalkFile) are route 101 (route 0 of
+// city 1000, walked forward) and the waypoint list of destination 1300.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -37,7 +37,7 @@ class ChildScript {
   static constexpr uint16_t kHoe = 45014, kSeed = 44203;
   static constexpr uint32_t kTravellerOwner = 10004;
   static constexpr uint16_t kDemoRoute = 101, kDemoDestination = 1300;
-  static constexpr uint8_t kTravellerSeconds = 4;
+  static constexpr uint8_t kTravellerSeconds = 3;
   static constexpr int kWalksBeforeArrival = 3;
 
   void Start(TestGameServer& server);
@@ -48,8 +48,12 @@ class ChildScript {
   // The 35-byte travel record of a child on an errand.
   static std::string TravelRecord(uint32_t id, const std::string& name, uint8_t activity, uint16_t routeCode,
                                   uint8_t seconds);
-  // The demo's route file "Dat\DemoChildRoutes.dat" (docs/formats.md).
-  static std::string DemoRouteFile();
+  // The children's route file "dat\ChildLine.dat" with the demo route
+  // (docs/formats.md "The children's routes").
+  static std::string RouteFile();
+  // The city walk file "dat\CityChild.dat": lists 0 and 1, list 1 (the
+  // destination 1300) with two points on map 1300.
+  static std::string CityWalkFile();
   // The points of the demo route 101 (20 points around the start area of
   // map 1000).
   static std::vector<std::pair<int16_t, int16_t>> DemoRoutePoints();

@@ -246,7 +246,9 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteSampleSceneMap(data, error)) return false;
   if (!WriteDecorationData(data, error)) return false;
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
-  if (!WriteFile(Under(data, "Dat\\DemoChildRoutes.dat"), ChildScript::DemoRouteFile(), error)) return false;
+  if (!WriteFile(Under(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
+      !WriteFile(Under(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))
+    return false;
 
   MrgWriter news;
   const std::string newsPicture = NewsPicture(captions);
