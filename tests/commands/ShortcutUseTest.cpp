@@ -581,6 +581,7 @@ TEST_F(ShortcutUseTest, TheHuntOrderSendsTheHuntedPlayerWithTheOrderItem) {
 
 TEST_F(ShortcutUseTest, TheCampfireNeedsOpenGroundAndACloseEnoughPoint) {
   CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
+  if (!Dru_ItemNpcManager) CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
   Zil_Draw->Width = 100;
   Zil_Draw->Height = 100;
   Own().SetX(800);
@@ -605,7 +606,6 @@ TEST_F(ShortcutUseTest, TheCampfireNeedsOpenGroundAndACloseEnoughPoint) {
     for (int32_t row = 45; row < 56; ++row) Zil_Draw->SetWalkCell(808, row * 16, row == c.blockedRow);
     Own().SetX(c.own.X);
     Own().SetY(c.own.Y);
-    Dru_ItemNpcManager->Objects.clear();
     Put(0, 45028);
     Press(0);
     ASSERT_EQ(Cursor->Kind, 51);
