@@ -4,7 +4,7 @@
 // takes its message and changes nothing.
 // Opcode 188 handles the weather order (sub-code 64), the kung-fu sequence
 // (65) and the wish lanterns (74-77); opcode 184 the sky lantern (1).
-// Least version: the second-level feature handlers take their message and change nothing until their features exist (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"

@@ -1,10 +1,14 @@
 // The command panel's handlers that the shortcut bar's items arm or ask:
 // the text of the character firework, the wish, the hunt order and the map
 // clicks that place a campfire, a barbecue, a pumpkin or a peace tree.
+// The hunt order sends [9E 57] + the hunted player's id + the order item's
+// number, second word and key byte.
+#include <cstdlib>
 #include <string>
 
 #include "core/NetCommon.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/TZil_Draw.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -19,6 +23,9 @@ namespace {
 
 constexpr int32_t kWishBytes = 32;
 constexpr int32_t kTextBytes = 16;
+constexpr int32_t kHuntOrder = 87;
+constexpr int32_t kWalkCell = 16;
+constexpr int32_t kCampfireReach = 100;
 
 void Notice(const std::string& text) {
   if (NoteLog) NoteLog->AddSystemMessage(text, 0);
@@ -80,10 +87,29 @@ void Tqo_CommandForm::OnHuntTargetName(bool ok, const std::string& text) {
   const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerAt(PlayerManager->IndexOfName(text)) : nullptr;
   if (!player) return Notice(text + "不在线上...");
   HuntTargetId = player->Id;
+  if (MsgSender)
+    MsgSender->SendFamily9E(kHuntOrder, Int32ToBytes(static_cast<uint32_t>(player->Id)) + Int16ToBytes(HuntItemId) +
+                                            Int16ToBytes(HuntItemSerial) + std::string(1, static_cast<char>(HuntItemKey)));
 }
 
 void Tqo_CommandForm::OnCampfirePlaced(int32_t mapX, int32_t mapY) {
-  if (MsgSender) MsgSender->SendFamily98(16, PointText(mapX, mapY));
+  // A fire needs open ground: the clicked walk cell, the two above it and
+  // the three below it.
+  const int32_t cx = mapX / kWalkCell, cy = mapY / kWalkCell;
+  bool blocked = false;
+  if (Zil_Draw)
+    for (int32_t dy : {0, -2, -1, 1, 2, 3}) blocked = blocked || Zil_Draw->IsCellBlocked(cx, cy + dy);
+  const Tqo_Man* own = OwnMan();
+  // Too far only when both distances are.
+  const bool far = own && std::abs(own->X() - mapX) > kCampfireReach && std::abs(own->Y() - mapY) > kCampfireReach;
+  if (blocked) {
+    Notice("此地不能生火");
+  } else if (far) {
+    Notice("距离太远");
+  } else if (MsgSender) {
+    MsgSender->SendFamily98(16, PointText(mapX, mapY));
+  }
+  if (Cursor) Cursor->Reset();
 }
 
 void Tqo_CommandForm::OnBarbecueClick(int32_t /*mapX*/, int32_t /*mapY*/) {}

@@ -4,14 +4,20 @@
 // mall, exchanges, the daily gift, tips, the simplified/traditional switch,
 // effect lists, the system bag, the play assistant and the medicine timers;
 // and the text answers the panel gives other windows for names.
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "core/TextUtils.h"
 #include "media/CharacterSet.h"
+#include "media/DataFolders.h"
 #include "net/Tqo_Commute.h"
+#include "platform/Files.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
@@ -20,6 +26,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -31,6 +38,7 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_TextInputForm.h"
+#include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
 #include "windows/TForm3.h"
 #include "windows/TZil_EditMailForm.h"
@@ -39,6 +47,7 @@
 #include "windows/Tqo_NewInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/RoleRequests.h"
+#include "world/ItemTable.h"
 #include "world/TRole_SyncInfo.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
@@ -77,6 +86,77 @@ bool IsValidNameText(const std::string& text) {
 
 bool BadName(const std::string& text) {
   return (Session && Session->ContainsDirtyWord(text)) || !IsValidNameText(text);
+}
+
+// The tips file: a 16-bit value not used, the 16-bit count, then records
+// of 559 bytes whose three leading short strings (a length byte, then up
+// to the field's room) are the number, the title and the text.
+constexpr const char* kTipFile = "dat\\tip.dat";
+constexpr size_t kTipHeader = 4;
+constexpr size_t kTipRecord = 559;
+constexpr int64_t kTipFileLimit = kTipHeader + 0xFFFF * kTipRecord;
+
+// A short string of `room` characters at `offset` of the record; a length
+// byte past the room is held to the room.
+std::string TipField(const std::string& record, size_t offset, size_t room) {
+  const size_t length = std::min<size_t>(static_cast<uint8_t>(record[offset]), room);
+  return record.substr(offset + 1, length);
+}
+
+// The auction look-up: its request type, the transfer classes that may not
+// be auctioned, and the history of looked-up names (one a line, newest
+// first, read back cut to 30 bytes).
+constexpr int32_t kAuctionLookUp = 17;
+constexpr const char* kLookUpHistory = "prlfile\\LookUpItem.txt";
+constexpr size_t kLookUpNameBytes = 30;
+
+bool Unsellable(uint8_t transferClass) {
+  switch (transferClass) {
+    case 4: case 5: case 8: case 9: case 12: return true;
+    default: return false;
+  }
+}
+
+// Equal but for the case of ASCII letters (a double-byte character's
+// bytes are compared as they are).
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<uint8_t>(a[i]), y = static_cast<uint8_t>(b[i]);
+    if (x >= 128 || y >= 128) {
+      if (x != y || i + 1 >= a.size() || a[i + 1] != b[i + 1]) return false;
+      ++i;
+      continue;
+    }
+    if (std::tolower(x) != std::tolower(y)) return false;
+  }
+  return true;
+}
+
+void SaveLookUpHistory(const std::string& name) {
+  const std::string path = ProgramPath(kLookUpHistory);
+  std::vector<std::string> lines;
+  std::string data, fault;
+  if (platform::FileExists(path)) {
+    if (!platform::ReadBoundedFile(path, 16 << 20, data, fault)) {
+      WriteErrorLog("the look-up history " + fault);
+      return;
+    }
+    size_t start = 0;
+    while (start < data.size()) {
+      size_t end = data.find('\n', start);
+      if (end == std::string::npos) end = data.size();
+      std::string line = data.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line.substr(0, kLookUpNameBytes));
+      start = end + 1;
+    }
+  }
+  for (const std::string& line : lines)
+    if (SameNameIgnoringCase(line, name)) return;
+  std::string out = name + "\r\n";
+  for (const std::string& line : lines) out += line + "\r\n";
+  if (!platform::WriteFileAtomic(path, out)) WriteErrorLog("the look-up history cannot be written");
 }
 
 Tqo_DeleteRoleForm& DeleteRoleDialog() {
@@ -153,7 +233,10 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       if (!Role || Role->Money < static_cast<uint32_t>(kAuctionSearchFee)) return Notice("钱不够"), true;
       TDru_TextInputForm& ask = *CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", false, uint8_t{4});
       ask.AskText("请输入要查询的拍卖物品名称(若某拍卖频道正在拍卖你要查询的物品，系统会通知你，效用直到下线，费用一万。输入0取消上次查询，不收费)",
-                  AuctionSearchAnswer, this);
+                  [](bool ok, const std::string& text) {
+                    if (CommandForm) CommandForm->OnAuctionLookUpName(ok, text);
+                  },
+                  this);
       return true;
     }
     case 8019: {
@@ -163,8 +246,13 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
         mail.RecipientEditor->SetText("客服中心");
         mail.RecipientEditor->SetEnabled(false);
       }
+      // The mail goes to one fixed address: no friends to pick, no copy to
+      // take from the archive.
+      if (mail.FriendButton) mail.FriendButton->SetEnabled(false);
+      if (mail.ArchiveButton) mail.ArchiveButton->SetEnabled(false);
       if (mail.TitleEditor) {
-        mail.TitleEditor->SetText("");
+        mail.TitleEditor->Clear();
+        mail.TitleEditor->Relayout();
         if (MenuHandler) MenuHandler->SetFocus(mail.TitleEditor);
       }
       return true;
@@ -211,8 +299,12 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       return true;
     case 8032:
       if (TDru_Form* d = PanelList(260, 150, 217, 353, "amuse21", "贴心提醒")) {
+        if (d->CloseBox) d->CloseBox->SetBounds(315, 20, 16, 16);
         d->TitleColor = 0x0841;
         d->LineColor = 0x0841;
+        d->OnLineClick = [](int32_t line) {
+          if (CommandForm) CommandForm->ShowTip(line);
+        };
         FillTipRows();
         d->ShowList(2);
       }
@@ -294,4 +386,55 @@ void Tqo_CommandForm::TradeClick() {
   if (!target) return;
   const int32_t id = target->ClickTargetId();
   if (id > 0 && MsgSender) MsgSender->SendTradeRequest(id, OwnRoleId());
+}
+
+int32_t Tqo_CommandForm::LoadTips() {
+  if (!Tips.empty()) return static_cast<int32_t>(Tips.size());
+  const std::string path = ProgramPath(kTipFile);
+  if (!platform::FileExists(path)) return 0;
+  std::string data, fault;
+  if (!platform::ReadBoundedFile(path, kTipFileLimit, data, fault)) {
+    WriteErrorLog("the tips file " + fault);
+    return 0;
+  }
+  if (data.size() < kTipHeader) {
+    WriteErrorLog("the tips file has no count");
+    return 0;
+  }
+  const size_t count = static_cast<uint8_t>(data[2]) | static_cast<size_t>(static_cast<uint8_t>(data[3])) << 8;
+  const size_t held = (data.size() - kTipHeader) / kTipRecord;
+  if (held < count)
+    WriteErrorLog("the tips file holds " + std::to_string(held) + " of its " + std::to_string(count) + " tips");
+  const size_t n = std::min(count, held);
+  Tips.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    const std::string record = data.substr(kTipHeader + i * kTipRecord, kTipRecord);
+    Tips.push_back({TipField(record, 0, 5), TipField(record, 6, 40), TipField(record, 47, 255)});
+  }
+  return static_cast<int32_t>(Tips.size());
+}
+
+void Tqo_CommandForm::ShowTip(int32_t line) {
+  TFal_NormalForm::CloseInstance();
+  const TTip* tip = TDru_Form::LineEntry(Tips, line);
+  if (!tip || tip->Text.empty()) return;
+  TFal_NormalForm& note = *TFal_NormalForm::ShowNew(0, 0);
+  note.SetBounds(280, 112, 316, 288);
+  note.BackPicture = "add014";
+  note.TextOption = 10;
+  if (note.CloseBox) note.CloseBox->SetBounds(292, 8, 16, 16);
+  note.SetNoteText(tip->Text, 0xFFE0, 0, 10, 10);
+}
+
+void Tqo_CommandForm::OnAuctionLookUpName(bool ok, const std::string& text) {
+  if (!ok || text.empty() || !MsgSender) return;
+  if (TrimText(text) == "0") return MsgSender->SendFamily94(kAuctionLookUp, 0, Int16ToBytes(0), 0);
+  // Only the cancel is trimmed: the name is looked up as typed.
+  const int32_t index = FirstItemIndexByName(text);
+  if (index < 0 || !ItemTable) return Notice("无此物品");
+  const TItemRecord& item = ItemTable[index];
+  if (Unsellable(item.TransferClass())) return Notice("所查询的物品是不可拍卖的");
+  LookUpName = text;
+  MsgSender->SendFamily94(kAuctionLookUp, 0, Int16ToBytes(item.Id()), 0);
+  SaveLookUpHistory(text);
 }

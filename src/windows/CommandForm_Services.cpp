@@ -1,9 +1,12 @@
 // The command panel's answer to the NPC services' question about recording
-// a martial art. The panel records it until its own commands act on it.
-#include <string>
-
+// a martial art: yes asks the server to record it ([98 05]).
+#include "requests/Tqo_MsgSender.h"
 #include "windows/Tqo_CommandForm.h"
 
-void Tqo_CommandForm::OnRecordSkillConfirm(bool ok, int32_t tag) {
-  ServiceAnswers.push_back(std::string("OnRecordSkillConfirm") + (ok ? " yes " : " no ") + std::to_string(tag));
+namespace {
+constexpr int32_t kRecordSkill = 5;
+}  // namespace
+
+void Tqo_CommandForm::OnRecordSkillConfirm(bool ok, int32_t /*tag*/) {
+  if (ok && MsgSender) MsgSender->SendFamily98(kRecordSkill, std::string());
 }

@@ -42,20 +42,23 @@ class TDay_Login : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: the wedding-invitation-card test knows no card item, so the own character carries none
+// Whether any bag of the own character holds the invitation card (40386).
 bool CarriesWeddingInvitationCard();
-
-// Least version: the auction-search answer records the searched name in AuctionSearches; no request
-void AuctionSearchAnswer(bool ok, const std::string& text);
-extern std::vector<std::string> AuctionSearches;
 
 // The rows of the panel's three lists. Each filler adds its rows to the
 // list dialog and returns how many it added.
-// Least version: the tips file is not read, so no tip rows are added
+// The tips: one row "number.title" (the title padded to 35 bytes) for each
+// tip of the tips file (Tqo_CommandForm::LoadTips).
 int32_t FillTipRows();
-// Least version: the own light effects are not listed yet, so no rows are added
+// The light effects: one row "name  time left" for each of the own
+// character's flashing pictures that plays a definition (at most three);
+// choosing a row asks "是否要删除光影[name]" and yes sends [9F 3A 03] + the
+// definition's id and closes the list.
 int32_t FillEffectRows();
-// Least version: the running medicine effects are not listed yet, so no rows are added
+void LightShadowChosen(int32_t line);
+// The timed effects: the three timed pills still working ("杀气不减丹",
+// "练功丹", "内力不减丹"), then every running effect of the timed-effect
+// table, each with the time it has left.
 int32_t FillMedicineTimerRows();
 
 extern TDru_SendInvitation* Dru_SendInvitation;

@@ -2,9 +2,31 @@
 
 #include "core/Lifetime.h"
 #include "ui/StageWindows.h"
+#include "ui/TWindowLayout.h"
+#include "ui/Tqo_Button.h"
 #include "world/NormalFormHooks.h"
 
 TFal_NormalForm* Fal_NormalForm = nullptr;
+
+namespace {
+
+// The close box stays unplaced until a kind places it.
+const TChildDecl kChildren[] = {
+    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Slot = ChildSlot<&TFal_NormalForm::CloseBox>},
+};
+
+}  // namespace
+
+TFal_NormalForm::TFal_NormalForm(int32_t kind) : Kind(kind) { BuildChildren(this, kChildren); }
+
+void TFal_NormalForm::SetNoteText(const std::string& text, uint16_t colour, uint8_t fontSize, int32_t left,
+                                  int32_t top) {
+  NoteText = text;
+  NoteColour = colour;
+  NoteFontSize = fontSize;
+  NoteLeft = left;
+  NoteTop = top;
+}
 
 void TFal_NormalForm::CloseInstance() { FreeGlobal(&Fal_NormalForm); }
 

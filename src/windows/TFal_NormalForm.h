@@ -1,21 +1,35 @@
 #pragma once
 // The multi-purpose window: one instance at a time, made in a kind and
-// shown with a value. Kind 2 is the champions' statue view (value 1-3, the
-// place). Today it only keeps its kind and value.
+// shown with a value. Kind 0 is a note window that shows one text (the
+// game tips); kind 2 is the champions' statue view (value 1-3, the place).
 #include <cstdint>
+#include <string>
 
 #include "ui/Tqo_Form.h"
 
-// Least version: nothing drawn; only the kind and the value are kept
+class Tqo_CloseButton;
+
+// Least version: nothing drawn; the kind, the value and a note's picture, text and its place are only kept
 class TFal_NormalForm : public Tqo_Form {
  public:
-  explicit TFal_NormalForm(int32_t kind) : Kind(kind) {}
+  explicit TFal_NormalForm(int32_t kind);
   // Closes and frees the open instance, if any.
   static void CloseInstance();
   // Makes a new instance of the kind with the value and shows it.
   static TFal_NormalForm* ShowNew(int32_t kind, int32_t value);
+  // The note's text, its colour, font size and its start inside the window.
+  void SetNoteText(const std::string& text, uint16_t colour, uint8_t fontSize, int32_t left, int32_t top);
+
   int32_t Kind = 0;
   int32_t Value = 0;
+  std::string BackPicture;
+  uint8_t TextOption = 0;
+  std::string NoteText;
+  uint16_t NoteColour = 0;
+  uint8_t NoteFontSize = 0;
+  int32_t NoteLeft = 0;
+  int32_t NoteTop = 0;
+  Tqo_CloseButton* CloseBox = nullptr;
 };
 
 extern TFal_NormalForm* Fal_NormalForm;

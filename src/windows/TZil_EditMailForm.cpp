@@ -1,6 +1,7 @@
 #include "windows/TZil_EditMailForm.h"
 
 #include "ui/TWindowLayout.h"
+#include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
 
 TZil_EditMailForm* Zil_EditMailForm = nullptr;
@@ -13,6 +14,8 @@ const TChildDecl kChildren[] = {
     {.Kind = TChildKind::Editor, .Slot = ChildSlot<&TZil_EditMailForm::RecipientEditor>, .Next = 1,
      .Style = &kRecipientStyle},
     {.Kind = TChildKind::Editor, .Slot = ChildSlot<&TZil_EditMailForm::TitleEditor>, .Next = 0},
+    {.Kind = TChildKind::Button, .Picture = {"scr003"}, .Slot = ChildSlot<&TZil_EditMailForm::FriendButton>},
+    {.Kind = TChildKind::Button, .Picture = {"rea001s", "rea001"}, .Slot = ChildSlot<&TZil_EditMailForm::ArchiveButton>},
 };
 
 }  // namespace

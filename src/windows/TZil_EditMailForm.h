@@ -1,12 +1,15 @@
 #pragma once
-// The mail compose window as far as the mail bird and the sect-mail question
-// open it: a recipient editor (16 bytes) and a title editor. It draws
-// nothing and sends nothing.
+// The mail compose window as far as the mail bird, the sect and
+// organisation mail and the customer-service command open it: a recipient
+// editor (16 bytes), a title editor, and the friend and archive buttons
+// that the customer-service mail disables (it goes to one fixed address and
+// keeps no copy to pick from). It draws nothing and sends nothing.
 #include "ui/Tqo_Form.h"
 
+class Tqo_Button;
 class Tqo_Editor;
 
-// Least version: the two editors only; no text memo, drawing, buttons or sending
+// Least version: the two editors and the friend and archive buttons (not placed; they open no picker); no text memo, drawing, send or cancel buttons or sending
 class TZil_EditMailForm : public Tqo_Form {
  public:
   static constexpr int32_t kRecipientBytes = 16;
@@ -15,6 +18,8 @@ class TZil_EditMailForm : public Tqo_Form {
 
   Tqo_Editor* RecipientEditor = nullptr;
   Tqo_Editor* TitleEditor = nullptr;
+  Tqo_Button* FriendButton = nullptr;
+  Tqo_Button* ArchiveButton = nullptr;
 };
 
 extern TZil_EditMailForm* Zil_EditMailForm;

@@ -1,19 +1,20 @@
 #include "windows/TalismanClicks.h"
 
+#include "requests/Tqo_MsgSender.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_CommandForm.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_PlayerManager.h"
 
 namespace {
-int32_t lastTarget = 0;
-bool lastIce = false;
+constexpr int32_t kRemoveTalisman = 12;
+constexpr int32_t kRemoveIceTalisman = 23;
 }  // namespace
 
 void TalismanRemovalClick(bool ice) {
   const auto* man = MenuHandler ? dynamic_cast<const Tqo_Man*>(MenuHandler->HoverObject) : nullptr;
   if (!man) return;
-  lastTarget = man->Id;
-  lastIce = ice;
+  if (const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerOfId(man->Id) : nullptr)
+    if (CommandForm) CommandForm->PendingText = player->Name();
+  if (MsgSender) MsgSender->SendFamily94(ice ? kRemoveIceTalisman : kRemoveTalisman, man->Id, std::string(), 0);
 }
-
-int32_t LastTalismanTarget() { return lastTarget; }
-bool LastTalismanIce() { return lastIce; }

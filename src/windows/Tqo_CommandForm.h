@@ -51,7 +51,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Form.h"
 
-// Least version: the NPC services' answers and target clicks (CommandForm_Services.cpp) are only recorded; the campfire click sends its point without the cell and distance checks; the hunt order keeps its target without a request
+// Least version: the campfire click knows no world object's footprint, so it never says a fire stands too close to another object
 class Tqo_ScrollBar;
 class Tqo_TabButton;
 class Tqo_CloseButton;
@@ -254,6 +254,34 @@ class Tqo_CommandForm : public Tqo_Form {
   // Set by 8019: the mail window sends to customer service.
   bool CustomerServiceMail = false;
 
+  // --- The auction look-up (command 8017) ------------------------------------------------
+  // The look-up prompt's answer: "0" (blanks around it allowed) cancels
+  // the last look-up ([94 11] + item 0); the name as typed must name an
+  // item ("无此物品") that may be auctioned ("所查询的物品是不可拍卖的"); then
+  // [94 11] + the item's number is sent and the name goes first into the
+  // look-up history "prlfile\LookUpItem.txt" of the program folder unless
+  // a line holds it already (letter case ignored).
+  void OnAuctionLookUpName(bool ok, const std::string& text);
+  // The item name of the last look-up.
+  std::string LookUpName;
+
+  // --- The game tips (command 8032) -------------------------------------------------------
+  // One record of "dat\tip.dat" of the program folder: its number text,
+  // its title and its text (the record's three leading short strings).
+  struct TTip {
+    std::string Number;
+    std::string Title;
+    std::string Text;
+  };
+  // Reads the tips file once: nothing when tips are held already or the
+  // file is missing; a file shorter than its count keeps the whole records
+  // it holds (logged). Returns the number of tips held.
+  int32_t LoadTips();
+  // The tips list's choice (1-based line): the open note window closes; a
+  // tip with a text shows it in a new note window.
+  void ShowTip(int32_t line);
+  std::vector<TTip> Tips;
+
   // --- Children ----------------------------------------------------------------------------
   std::array<Tqo_TabButton*, kTabs> Tabs{};
   std::array<Tqo_CommandButton*, kButtons> Buttons{};
@@ -310,9 +338,8 @@ class Tqo_CommandForm : public Tqo_Form {
 
   // --- What the NPC services hand the panel --------------------------------------
   // The answer to recording a martial art, which the NPC services hand the
-  // panel; today it is recorded as "Name yes|no tag" in ServiceAnswers.
+  // panel: yes sends [98 05].
   void OnRecordSkillConfirm(bool ok, int32_t tag);
-  std::vector<std::string> ServiceAnswers;
   // The sect member chosen for a title or the succession.
   int32_t PendingPlayerId = 0;
   // The doll-car question's values, set by the inventory before it asks.

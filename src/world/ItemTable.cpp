@@ -1,5 +1,6 @@
 #include "world/ItemTable.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -201,6 +202,14 @@ uint16_t ItemIndexByName(const std::string& name) {
   for (int i = ItemCount; i >= 1; --i)
     if (ItemTable[i].Name() == name) return static_cast<uint16_t>(i);
   return 0;
+}
+
+int32_t FirstItemIndexByName(const std::string& name) {
+  if (!ItemTable) return -1;
+  const int last = std::min<int>(ItemCount, kMaxItemRecords);
+  for (int i = 0; i <= last; ++i)
+    if (ItemTable[i].Name() == name) return i;
+  return -1;
 }
 
 namespace {

@@ -95,6 +95,9 @@ const TItemRecord& ItemRecord(uint16_t id, uint16_t* index = nullptr);
 // The highest record number (1..ItemCount) whose name is the text, byte
 // for byte; 0 when none.
 uint16_t ItemIndexByName(const std::string& name);
+// The lowest record number (0..ItemCount) whose name is the text, byte for
+// byte; -1 when none (the auction look-up and the child menu).
+int32_t FirstItemIndexByName(const std::string& name);
 // The fixed classes of listed item ids: SpecialItemClass 1..6 (-1 for any
 // other id), SpecialItemSubclass 1..4 (0 otherwise), and the grade and kind
 // of the listed ids (0 and 0 otherwise).

@@ -260,6 +260,40 @@ TEST_F(FightCommands, TalismanMakingNeedsThirtyInnerPower) {
   EXPECT_EQ(SceneCtrl->ActionRunning, 1);
 }
 
+TEST_F(FightCommands, TalismanRemovalClicksNameTheCharacterAndAskTheServer) {
+  Role->Arts[0].Flag = 1;
+  Role->Arts[0].Level = 60;
+  Role->Arts[0].SkillId = 3616;
+  Role->Arts[1].Flag = 1;
+  Role->Arts[1].Level = 60;
+  Role->Arts[1].SkillId = 1331;
+  Role->InnerForce = 40;
+  Tqo_Man& known = AddMan(7001, 50, 50, "Ann");
+  Tqo_Man& unknown = AddMan(7002, 60, 60);
+  struct Case {
+    int32_t command;
+    Tqo_Man* target;
+    std::string pendingText;
+    std::vector<std::string> requests;
+  } cases[] = {
+      {3008, &known, "Ann", One("[94 0C 59 1B 00 00]")},
+      {3010, &unknown, "", One("[94 17 5A 1B 00 00]")},
+      {3008, nullptr, "", None()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    CommandForm->PendingText.clear();
+    Run(c.command);
+    ASSERT_EQ(Cursor->Kind, 6);
+    MenuHandler->HoverObject = c.target;
+    ASSERT_TRUE(Cursor->FireClick({0, 0}));
+    EXPECT_EQ(CommandForm->PendingText, c.pendingText);
+    EXPECT_EQ(TakeRequests(), c.requests);
+    MenuHandler->HoverObject = nullptr;
+    Cursor->Reset();
+  }
+}
+
 TEST_F(FightCommands, OkOnTheCurrentInnerPowerSettingSendsNothing) {
   Role->InnerForceSetting = 50;
   Run(3002);

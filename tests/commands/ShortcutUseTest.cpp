@@ -14,6 +14,7 @@
 #include "core/Lifetime.h"
 #include "games/windows/TableGameWindows.h"
 #include "net/Tqo_Commute.h"
+#include "scene/TZil_Draw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
@@ -563,6 +564,66 @@ TEST_F(ShortcutUseTest, TheFireworkTextAndItsCancel) {
   EXPECT_EQ(Role->Shortcuts[0].Key, 200);
   CommandForm->OnFireworkText(true, "新年快乐");
   EXPECT_EQ(CommandForm->FireworkText, "新年快乐");
+}
+
+TEST_F(ShortcutUseTest, TheHuntOrderSendsTheHuntedPlayerWithTheOrderItem) {
+  AddMan(7001, 10, 10, "Ann");
+  Put(0, 48036);
+  Press(0);
+  TakeRequests();
+  CommandForm->OnHuntTargetName(true, "Nobody");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"Nobody不在线上..."});
+  EXPECT_TRUE(TakeRequests().empty());
+  CommandForm->OnHuntTargetName(true, "Ann");
+  EXPECT_EQ(CommandForm->HuntTargetId, 7001);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[9E 57 59 1B 00 00 A4 BB 07 00 64]")});
+}
+
+TEST_F(ShortcutUseTest, TheCampfireNeedsOpenGroundAndACloseEnoughPoint) {
+  CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
+  if (!Dru_ItemNpcManager) CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
+  Zil_Draw->Width = 100;
+  Zil_Draw->Height = 100;
+  Own().SetX(800);
+  Own().SetY(800);
+  // The click lands in walk cell (50, 50).
+  const TPoint click{808, 808};
+  struct Case {
+    const char* name;
+    int32_t blockedRow;  // the walk row blocked in column 50; -1 none
+    TPoint own;
+    const char* notice;
+  } cases[] = {
+      {"open ground", -1, {800, 800}, nullptr},
+      {"two rows above", 48, {800, 800}, "此地不能生火"},
+      {"three rows below", 53, {800, 800}, "此地不能生火"},
+      {"four rows below is not looked at", 54, {800, 800}, nullptr},
+      {"far in x only", -1, {650, 800}, nullptr},
+      {"far in both", -1, {650, 650}, "距离太远"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int32_t row = 45; row < 56; ++row) Zil_Draw->SetWalkCell(808, row * 16, row == c.blockedRow);
+    Own().SetX(c.own.X);
+    Own().SetY(c.own.Y);
+    Put(0, 45028);
+    Press(0);
+    ASSERT_EQ(Cursor->Kind, 51);
+    TakeNotices();
+    TakeRequests();
+    ASSERT_TRUE(Cursor->FireClick(click));
+    const std::vector<std::string> notices = TakeNotices();
+    if (c.notice) {
+      EXPECT_EQ(notices, std::vector<std::string>{c.notice});
+      EXPECT_TRUE(TakeRequests().empty());
+    } else {
+      EXPECT_TRUE(notices.empty());
+      EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[98 10 28 03 28 03]")});
+    }
+    EXPECT_EQ(Cursor->Kind, 0);
+    Role->ClearBags();
+    Role->Shortcuts = {};
+  }
 }
 
 TEST_F(ShortcutUseTest, KindThirtyItems) {

@@ -482,8 +482,7 @@ TEST_F(NpcServiceTest, RecordingAMartialArtCostsByLevelAndAsksThroughThePanel) {
     EXPECT_EQ(OKCancelForm->IntTag, 0);
     EXPECT_TRUE(Popped());
     OKCancelForm->Confirm();
-    ASSERT_FALSE(CommandForm->ServiceAnswers.empty());
-    EXPECT_EQ(CommandForm->ServiceAnswers.back(), "OnRecordSkillConfirm yes 0");
+    EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"98 05"}));
   }
   Role->Level = 10;
   Role->Money = 29999;

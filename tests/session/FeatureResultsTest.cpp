@@ -418,6 +418,21 @@ TEST_F(FeatureResults, TheEndOfARestNamesOneSideEffectOnly) {
   EXPECT_TRUE(Notices().empty());
 }
 
+TEST_F(FeatureResults, ABookingNamesItsTimeSlotAndASlotOutsideTheTableIsDropped) {
+  struct Case {
+    uint8_t slot, result;
+    Lines notices;
+  } cases[] = {{7, 1, {"16:00°17:30  预定成功"}},
+               {2, 0, {"16:00°17:30  不能预定"}},
+               {10, 2, {"22:00°23:30  不能预定"}},
+               {0, 1, {}},
+               {11, 1, {}}};
+  for (const Case& c : cases) {
+    Send(181, B(12) + B(c.slot) + B(c.result));
+    EXPECT_EQ(Notices(), c.notices) << int{c.slot};
+  }
+}
+
 TEST_F(FeatureResults, TheRenamePromptRefusesTheSystemName) {
   Send(181, B(31));
   ASSERT_TRUE(TextInputForm->Visible);
