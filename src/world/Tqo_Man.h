@@ -62,6 +62,7 @@ using TPieceChangedHook = std::function<void(int16_t itemId, int16_t extra, uint
 
 struct TPlayerLook;
 
+// Least version: Draw plays no skill effect of a move (it only keeps SkillEffectOn): the skill catalogue's effect scripts come with the martial-arts subsystem
 class Tqo_Man : public TMapObject {
  public:
   static constexpr int32_t kDefaultSpeed = 260;

@@ -10,6 +10,7 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
 #include "world/NameCharRules.h"
+#include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_GroupManager.h"
@@ -351,7 +352,11 @@ void Tqo_ManManager::RefreshGuildNames() {
 
 std::string Tqo_ManManager::FixNameChars(const std::string& text) { return ::FixNameChars(text); }
 
-bool Tqo_ManManager::ItemNpcAt(int32_t /*column*/, int32_t /*row*/) const { return false; }
+bool Tqo_ManManager::ItemNpcAt(int32_t column, int32_t row) const {
+  const TDru_ItemNpcManager* objects = Dru_ItemNpcManager;
+  if (!objects || !(objects->Kind21Loaded || objects->Kind22Loaded || objects->Kind23Loaded)) return false;
+  return objects->PointInObjectCells(column, row);
+}
 
 // --- Marks -------------------------------------------------------------------------------------
 

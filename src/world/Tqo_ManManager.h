@@ -148,8 +148,8 @@ class Tqo_ManManager {
   void RefreshGuildNames();
   // The name conversion of every character name the server sends.
   static std::string FixNameChars(const std::string& text);
-  // Whether a world object of a farm kind covers the 16-pixel cell; no world
-  // objects exist yet, so never.
+  // Whether a world object of a farm kind covers the 16-pixel cell: asked of
+  // the world-object manager once world objects of a shown kind were loaded.
   bool ItemNpcAt(int32_t column, int32_t row) const;
 
   // --- Marks -----------------------------------------------------------------------
