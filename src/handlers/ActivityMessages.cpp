@@ -1,15 +1,21 @@
 // The activity message (opcode 50, sub-codes 12 and above): the sub-codes
-// that move the client to another game server (66, 67, 69) and the flashing
-// pictures of characters (130) are handled. Sub-code 66 also puts the chat in
+// that move the client to another game server (66, 67, 69), the home
+// servers and records of the characters in a cross-server area (56) and the
+// organisation names of the other servers (63), and the flashing pictures of
+// characters (130) are handled. Sub-code 66 also puts the chat in
 // WCG mode, whose channels and rules the chat bar reads from the connection.
 // Least version: the event and quiz sub-codes take their message and change nothing until their features exist
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "core/ProtocolError.h"
 #include "handlers/MessageRoutines.h"
 #include "net/TPayloadReader.h"
 #include "net/Tqo_Commute.h"
 #include "scene/TFlashPicManager.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -19,6 +25,8 @@
 
 namespace {
 
+constexpr uint8_t kCharacterRecords = 56;
+constexpr uint8_t kServerOrgNames = 63;
 constexpr uint8_t kCrossServer = 66;
 constexpr uint8_t kMoveToServer = 67;
 constexpr uint8_t kTransferAnswered = 69;
@@ -63,6 +71,67 @@ void OnFlashPictures(const TPayloadReader& p) {
   }
 }
 
+// A text field of `capacity` characters: a length byte, then the room for
+// them (a length past the room is cut to it).
+std::string FieldText(const TPayloadReader& r, size_t offset, size_t capacity) {
+  return r.Bytes(offset + 1, std::min<size_t>(r.Byte(offset), capacity));
+}
+
+Tqo_Man* ManOnMap(int32_t id) {
+  Tqo_Man* own = OwnMan();
+  if (own && own->Id == id) return own;
+  return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr;
+}
+
+// Sub-code 56: word n, then n records of 34 bytes: long id, long wins, long
+// losses, long rank, word home server, text[15] server name. Decoded whole
+// before anything changes; a character not on the map is passed over.
+void OnCharacterRecords(const TPayloadReader& p) {
+  constexpr size_t kRecord = 34, kServerNameCapacity = 15;
+  const uint16_t n = p.Word(1);
+  struct TRecord {
+    int32_t id, wins, losses, rank;
+    uint16_t server;
+    std::string serverName;
+  };
+  std::vector<TRecord> records;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t at = 3 + kRecord * i;
+    records.push_back({p.Int32(at), p.Int32(at + 4), p.Int32(at + 8), p.Int32(at + 12), p.Word(at + 16),
+                       FieldText(p, at + 18, kServerNameCapacity)});
+  }
+  for (const TRecord& r : records) {
+    Tqo_Man* man = ManOnMap(r.id);
+    if (!man) continue;
+    man->CrossServerValue = {r.wins, r.losses, r.rank};
+    man->ServerName = r.serverName;
+    if (r.server >= 1 && r.server <= 200) man->ServerIndex = r.server;
+  }
+}
+
+// Sub-code 63: word server (1..200), a word not used, then 9-byte records
+// text[8] to the end: the names of the server's organisations 101, 102, ...
+// A server outside 1..200 drops the message; a record past organisation 240
+// ends it (the names before it are kept).
+void OnServerOrgNames(const TPayloadReader& p) {
+  constexpr size_t kRecord = 9, kNameCapacity = 8;
+  constexpr int32_t kFirstOrg = 101, kLastOrg = 240;
+  const uint16_t server = p.Word(1);
+  p.Word(3);
+  if (server < 1 || server > 200) throw TProtocolError("activity 63: server " + std::to_string(server) + " outside 1-200");
+  int32_t org = kFirstOrg;
+  std::vector<std::pair<int32_t, std::string>> names;
+  bool past = false;
+  p.ForEachRecord(5, kRecord, [&](const TPayloadReader& r) {
+    if (org > kLastOrg) past = true;
+    if (past) return;
+    names.emplace_back(org++, FieldText(r, 0, kNameCapacity));
+  });
+  if (Session)
+    for (const auto& [number, name] : names) Session->SetServerOrgName(server, number, name);
+  if (past) throw TProtocolError("activity 63: a name past organisation 240");
+}
+
 // Sub-code 67: the ticket for the other server and its address.
 struct TServerMove {
   int32_t ticket = 0;
@@ -84,6 +153,12 @@ TServerMove DecodeServerMove(const TPayloadReader& p) {
 void HandleActivityMessage(const std::string& payload) {
   TPayloadReader p(payload);
   switch (p.Byte(0)) {
+    case kCharacterRecords:
+      OnCharacterRecords(p);
+      break;
+    case kServerOrgNames:
+      OnServerOrgNames(p);
+      break;
     case kCrossServer:
       if (Commute) {
         Commute->UseAlternate = true;

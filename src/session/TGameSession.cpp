@@ -132,6 +132,21 @@ void TGameSession::FlushPendingWalk() {
   SendWalk(own->X(), own->Y(), PendingWalkX, PendingWalkY);
 }
 
+namespace {
+bool IsServerOrgPlace(int32_t server, int32_t org) { return server >= 1 && server <= 200 && org >= 101 && org <= 240; }
+}  // namespace
+
+const std::string& TGameSession::ServerOrgName(int32_t server, int32_t org) const {
+  static const std::string none;
+  if (!IsServerOrgPlace(server, org)) return none;
+  const auto it = ServerOrgNames.find({server, org});
+  return it == ServerOrgNames.end() ? none : it->second;
+}
+
+void TGameSession::SetServerOrgName(int32_t server, int32_t org, const std::string& name) {
+  if (IsServerOrgPlace(server, org)) ServerOrgNames[{server, org}] = name;
+}
+
 bool TGameSession::ContainsDirtyWord(const std::string& text) const {
   const int group = ServerGroup(ServerNumber);
   if (group == 3 || group == 4) return false;

@@ -12,6 +12,7 @@
 // through `StageHooks` below.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,12 @@ class TGameSession {
   // Whether the text holds a forbidden word; the servers of groups 3 and 4
   // allow every word.
   bool ContainsDirtyWord(const std::string& text) const;
+  // The organisation names of the other servers of a cross-server area, by
+  // home server (1..200) and organisation number (101..240); a pair outside
+  // those ranges has no name and is not kept.
+  const std::string& ServerOrgName(int32_t server, int32_t org) const;
+  void SetServerOrgName(int32_t server, int32_t org, const std::string& name);
+
   // Forgets the resume record's activity (the in-place value, the
   // no-cursor flag, the saved work entries and shortcuts stay).
   void ClearResumeState();
@@ -108,11 +115,12 @@ class TGameSession {
   int32_t ServerNumber = 0;
   std::string ServerHost;
   int32_t ServerPort = 0;
-  // Connected to a cross-server area: names carry their home server.
-  bool CrossServerArea = false;
   // The game master's switch: ids over the names; other characters walk
   // through blocked cells.
   bool GmSwitch = false;
+  // Filled by the cross-server messages for the whole connection; few of the
+  // 200 x 140 places are ever used.
+  std::map<std::pair<int32_t, int32_t>, std::string> ServerOrgNames;
   TReloginRecord ReloginRecord;
   TResumeRecord Resume;
 

@@ -41,6 +41,11 @@ constexpr size_t kSecondOnesAt = 87;  // 16 bytes of 1
 constexpr size_t kSecondOnes = 16;
 constexpr size_t kCycleFlagsAt = 103;
 constexpr size_t kCommandPageByte = 133;
+// The two bytes after the command page are written 0 by older clients and
+// never read by them: the low-name switch and the game-master watch switch
+// live there, so a file of an older client reads as both off.
+constexpr size_t kLowNamesByte = 134;
+constexpr size_t kGmWatchOffByte = 135;
 constexpr size_t kCommandsAt = 136;  // 9 x 8 int32
 constexpr size_t kColoursAt = 424;   // 30 x uint16
 constexpr size_t kTrailerAt = 484;   // the bytes 1..7, then 0
@@ -268,6 +273,8 @@ void Tqo_GameSet::SetDefaults() {
   SetMusicOn(0);
   SetSoundEffectsOn(0);
   FriendChatOn = 1;
+  LowNames = 0;
+  GmWatchOff = 0;
   for (int channel = 1; channel <= kChannels; ++channel) {
     bool off = std::find(kChannelsOffByDefault.begin(), kChannelsOffByDefault.end(), channel) !=
                kChannelsOffByDefault.end();
@@ -386,6 +393,8 @@ bool Tqo_GameSet::ApplyRecord(const std::string& record) {
   for (int i = 0; i < kChannels; ++i) ChannelSwitches[i] = ChannelWindowSwitches[i] = r[kChannelsAt + i];
   std::copy_n(r + kCycleFlagsAt, kCycleChannels, ChannelCycleFlags.begin());
   FriendChatOn = r[kFriendChatByte];
+  LowNames = r[kLowNamesByte] != 0 ? 1 : 0;
+  GmWatchOff = r[kGmWatchOffByte] != 0 ? 1 : 0;
   bool maskedPassword = Session && Session->ReloginRecord.PasswordLength != 0;
   for (int i = 0; i < kOptionSwitches; ++i) {
     uint8_t stored = r[kOptionTable[i].recordByte];
@@ -547,6 +556,8 @@ std::string Tqo_GameSet::BuildRecord() const {
   std::fill_n(r + kSecondOnesAt, kSecondOnes, 1);
   std::copy(ChannelCycleFlags.begin(), ChannelCycleFlags.end(), r + kCycleFlagsAt);
   r[kCommandPageByte] = static_cast<uint8_t>(CommandPage);
+  r[kLowNamesByte] = LowNames;
+  r[kGmWatchOffByte] = GmWatchOff;
   for (int p = 0; p < kCommandPages; ++p)
     for (int c = 0; c < kCommandsPerPage; ++c)
       PutU32(r + kCommandsAt + 4 * (p * kCommandsPerPage + c), static_cast<uint32_t>(int32_t{CommandPages[p][c]}));

@@ -136,6 +136,12 @@ class Tqo_GameSet {
   uint8_t FeatureSwitchA = 0, FeatureSwitchB = 0;
   std::array<uint8_t, kOptionSwitches> OptionSwitches{};
   uint8_t FriendChatOn = 1;  // record byte 27: friend-channel chat lines are shown
+  // Record byte 134: the name stacks over the map characters start just
+  // above the feet instead of over the head (for crowded places).
+  uint8_t LowNames = 0;
+  // Record byte 135: a game master's screen does not watch the stall
+  // characters it draws (no watch requests, no battle-value line).
+  uint8_t GmWatchOff = 0;
   // group * 1000 + index; -1 = empty.
   std::array<std::array<int16_t, kCommandsPerPage>, kCommandPages> CommandPages{};
   // 50 pages of 8 shortcut slots of 10 bytes, owned by the control bar.

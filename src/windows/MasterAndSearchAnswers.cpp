@@ -53,10 +53,11 @@ void GreetMasterWhenNear(int32_t id, int32_t x, int32_t y) {
   if (!CommandForm || CommandForm->MasterGreeted || !Role || Role->MasterId == 0 || id != Role->MasterId) return;
   const Tqo_Man* own = OwnMan();
   if (!own) return;
-  // Near: inside the screen's half-widths around the own character.
-  if (std::abs(int64_t{x} - own->X()) > Tqo_MapCtrl::kScreenWidth / 2 ||
-      std::abs(int64_t{y} - own->Y()) > Tqo_MapCtrl::kScreenHeight / 2)
-    return;
+  // Near: inside the own character's near box, wider on the tile maps whose
+  // figures stand farther apart.
+  const bool tiles = !SceneCtrl || SceneCtrl->SceneMode == 0;
+  const int64_t halfWidth = tiles ? 130 : 100, halfHeight = tiles ? 115 : 75;
+  if (std::abs(int64_t{x} - own->X()) > halfWidth || std::abs(int64_t{y} - own->Y()) > halfHeight) return;
   GreetMaster();
 }
 

@@ -320,7 +320,11 @@ std::string SectLine(const Tqo_Man& man, bool builtInOnly) {
     line = FactionName(f);
     if (line.empty()) line = p.SectName;
   } else if (f > 99 && !builtInOnly) {
-    line = PlayerSectName(p) + " " + PlayerSectTitle(p);
+    // In a cross-server area a founded sect is named by its home server's
+    // table; the own server's directory knows only its own sects.
+    const bool crossServer = Tqo_Man::InCrossServerArea() && man.ServerIndex >= 1 && man.ServerIndex <= 200;
+    const std::string& name = crossServer && Session ? Session->ServerOrgName(man.ServerIndex, f) : PlayerSectName(p);
+    line = name + " " + PlayerSectTitle(p);
   } else {
     return {};
   }
@@ -346,12 +350,14 @@ void Tqo_Man::DrawNames(int32_t viewLeft, int32_t viewTop) {
   const bool deck = BoatViewActive();
   const int32_t x = (deck ? DeckX : X()) - viewLeft, y = (deck ? DeckY : Y()) - viewTop;
   const int32_t lx = x - 40;
-  int32_t ly = y - 118;
+  // The low-name switch puts the stack just above the feet, where crowded
+  // heads do not cover it.
+  int32_t ly = GameSet && GameSet->LowNames ? y - 20 : y - 118;
   const uint16_t orgId = Player ? Player->OrgId : 0;
   DrawGuildMarks(orgId, x, y, false);
 
   if (Session && Session->GmSwitch) {
-    if (IsGameMasterId(Session->OwnId)) {
+    if (IsGameMasterId(Session->OwnId) && !(GameSet && GameSet->GmWatchOff)) {
       WatchStallForGm();
       if (MapState() == kStallState && VH && VH->WatchedId == Id && VH->WatchedBattleValue != 0)
         Text(lx, ly - kLine, "第 " + std::to_string(VH->WatchedBattleValue) + std::string("\x20\xBE\xD4\xB3\xF5"), kYellow);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// Least version: no carriages on the map; view changes, the get-off question and the cart messages are only recorded
+// Least version: no carriages on the map; view changes, the get-off question and the cart messages are only recorded: the coach and boat lines (timetable, stations, paths, tickets and the cart messages) come with the travel subsystem
 class TDru_CartManager {
  public:
   // Whether a carriage with this id is on the map.

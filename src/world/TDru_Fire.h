@@ -7,7 +7,7 @@
 // curls; the spark slows to a stop after 40 steps of at least 30 ms.
 #include <cstdint>
 
-// Least version: sparks are single pictures on a simple flight path; the firework looks of the game rules are not drawn
+// Least version: sparks are single pictures on a simple flight path; the burning fragment of the game rules' ground fireworks (its frames, arcs and bounces) comes with the game-rule subsystem
 class TDru_Fire {
  public:
   static constexpr int32_t kStepMs = 30;

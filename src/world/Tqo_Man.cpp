@@ -7,6 +7,7 @@
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_MrgFile.h"
+#include "net/Tqo_Commute.h"
 #include "scene/TSingleFlashPicDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
@@ -154,9 +155,11 @@ std::string Tqo_Man::DisplayName() const {
       name[last] = kLineBreak;
     }
   }
-  if (Session && Session->CrossServerArea) name = ShortenName(ServerName) + " " + name;
+  if (InCrossServerArea()) name = ShortenName(ServerName) + " " + name;
   return name;
 }
+
+bool Tqo_Man::InCrossServerArea() { return Commute && Commute->WcgMode != 0; }
 
 std::string Tqo_Man::SecondName() const { return Player ? Player->SecondName : std::string(); }
 

@@ -62,6 +62,7 @@ using TPieceChangedHook = std::function<void(int16_t itemId, int16_t extra, uint
 
 struct TPlayerLook;
 
+// Least version: Draw plays no skill effect of a move (it only keeps SkillEffectOn): the skill catalogue's effect scripts come with the martial-arts subsystem
 class Tqo_Man : public TMapObject {
  public:
   static constexpr int32_t kDefaultSpeed = 260;
@@ -109,6 +110,10 @@ class Tqo_Man : public TMapObject {
   // break; in a cross-server area the home server's short name and a blank
   // come first. Empty without a record.
   std::string DisplayName() const;
+  // Whether the connection is in a cross-server area (the cross-server
+  // messages set the connection's flag): names carry their home server and
+  // founded sects are named by the home server's table.
+  static bool InCrossServerArea();
   std::string SecondName() const;
   // At most 16 bytes into the record's name.
   void SetPlayerName(const std::string& text);
@@ -467,7 +472,7 @@ class Tqo_Man : public TMapObject {
   std::array<int16_t, 7> BannerFrames{};  // ActivityMark 4..10
   std::unique_ptr<Tqo_Car> FourthCar;
   std::array<int32_t, 3> CrossServerValue{};
-  uint16_t ServerIndex = 0;
+  uint16_t ServerIndex = 0;  // 1..200 in a cross-server area: the home server
   std::string ServerName;
   std::unique_ptr<Tqo_Car> ThirdCar;
   uint8_t KongFuOn = 0;

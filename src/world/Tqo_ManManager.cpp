@@ -10,11 +10,14 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
 #include "world/NameCharRules.h"
+#include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Horse.h"
+#include "world/TMapObject.h"
 #include "world/Tqo_Man.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_RankUnion.h"
@@ -301,33 +304,25 @@ uint8_t Tqo_ManManager::ListNearbyIds(std::array<int32_t, kNearbyListMax>& ids) 
   const Tqo_Man* own = MyRole;
   if (!own) return 0;
   const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : 0;
-  int64_t left, top, right, bottom;
-  size_t limit;
-  bool shownOnly;
-  if (mode == 2 || mode == 3 || mode == 5) {
-    left = own->X() - 400;
-    right = own->X() + 400;
-    top = own->Y() - 300;
-    bottom = own->Y() + 300;
-    limit = 250;
-    shownOnly = false;
-  } else {
-    // The characters the view's draw pass takes.
-    const int64_t vx = SceneCtrl ? SceneCtrl->ViewX : 0, vy = SceneCtrl ? SceneCtrl->ViewY : 0;
-    const bool tiles = mode == 0;
-    left = vx - (tiles ? 45 : 60);
-    right = vx + (tiles ? 845 : 860);
-    top = vy;
-    bottom = vy + (tiles ? 630 : 660);
-    limit = 251;
-    shownOnly = true;
-  }
   size_t n = 0;
-  for (int32_t i = 0; i < Top && n < limit; ++i) {
-    const Tqo_Man* man = mans_[static_cast<size_t>(i)].get();
-    if (!man || man == own || man->ShipId != 0 || man->MapNo != own->MapNo) continue;
-    if (shownOnly && man->Shown != 1) continue;
-    if (man->X() < left || man->X() >= right || man->Y() < top || man->Y() >= bottom) continue;
+  if (mode == 2 || mode == 3 || mode == 5) {
+    // These modes draw no map list: the square around the own character.
+    const int64_t left = own->X() - 400, right = own->X() + 400, top = own->Y() - 300, bottom = own->Y() + 300;
+    for (int32_t i = 0; i < Top && n < 250; ++i) {
+      const Tqo_Man* man = mans_[static_cast<size_t>(i)].get();
+      if (!man || man == own || man->ShipId != 0 || man->MapNo != own->MapNo) continue;
+      if (man->X() < left || man->X() >= right || man->Y() < top || man->Y() >= bottom) continue;
+      ids[n++] = man->Id;
+    }
+    return static_cast<uint8_t>(n);
+  }
+  // Elsewhere the characters the map view drew last, in their draw order.
+  if (!MapCtrl) return 0;
+  for (int32_t i = 0; i < MapCtrl->DrawCount && n < 251; ++i) {
+    const TMapObject* object = MapCtrl->Entry(i).Object;
+    if (!object || object->ClassTag() != TMapObjectClass::Man) continue;
+    const auto* man = static_cast<const Tqo_Man*>(object);
+    if (man == own || man->ShipId != 0) continue;
     ids[n++] = man->Id;
   }
   return static_cast<uint8_t>(n);
@@ -357,7 +352,11 @@ void Tqo_ManManager::RefreshGuildNames() {
 
 std::string Tqo_ManManager::FixNameChars(const std::string& text) { return ::FixNameChars(text); }
 
-bool Tqo_ManManager::ItemNpcAt(int32_t /*column*/, int32_t /*row*/) const { return false; }
+bool Tqo_ManManager::ItemNpcAt(int32_t column, int32_t row) const {
+  const TDru_ItemNpcManager* objects = Dru_ItemNpcManager;
+  if (!objects || !(objects->Kind21Loaded || objects->Kind22Loaded || objects->Kind23Loaded)) return false;
+  return objects->PointInObjectCells(column, row);
+}
 
 // --- Marks -------------------------------------------------------------------------------------
 

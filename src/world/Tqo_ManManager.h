@@ -76,7 +76,7 @@ struct TCharacterLinks {
 
 class Tqo_MapCtrl;
 
-// Least version: the coach-rider and boat-crew draw-list passes add nobody and the arrival emote is not run; ListNearbyIds outside scene modes 2, 3 and 5 takes the view's pass rectangle in slot order
+// Least version: the coach-rider and boat-crew draw-list passes add nobody: the coach lines keep no seats and the ship control panel no crew places yet
 class Tqo_ManManager {
  public:
   static constexpr int32_t kCapacity = 2800;
@@ -135,8 +135,10 @@ class Tqo_ManManager {
   void AddBoatCrewToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_t viewTop);
 
   // --- Lookups -------------------------------------------------------------------
-  // The ids of the other characters around the own one (not on a sea ship),
-  // at most 250 in scene modes 2, 3 and 5 and 251 otherwise; the count.
+  // The ids of the other characters around the own one (not on a sea ship):
+  // in scene modes 2, 3 and 5 those of its map within 400 x 300 of it, in
+  // slot order, at most 250; otherwise the characters of the map view's
+  // last draw list, in list order, at most 251. The count.
   uint8_t ListNearbyIds(std::array<int32_t, kNearbyListMax>& ids) const;
   static std::string FactionName(int32_t factionId);
   static std::string GuildName(int32_t orgId);
@@ -146,8 +148,8 @@ class Tqo_ManManager {
   void RefreshGuildNames();
   // The name conversion of every character name the server sends.
   static std::string FixNameChars(const std::string& text);
-  // Whether a world object of a farm kind covers the 16-pixel cell; no world
-  // objects exist yet, so never.
+  // Whether a world object of a farm kind covers the 16-pixel cell: asked of
+  // the world-object manager once world objects of a shown kind were loaded.
   bool ItemNpcAt(int32_t column, int32_t row) const;
 
   // --- Marks -----------------------------------------------------------------------

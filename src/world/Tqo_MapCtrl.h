@@ -48,7 +48,7 @@ struct TDrawEntry {
 // the wedding flight's birds cross the screen in three stages and launch the
 // blessing text firework once.
 //
-// Least version: the ship-deck view draws no deck elements and no ship extras
+// Least version: the ship-deck view draws no deck elements and no ship extras: the voyage panel's stage byte that picks the deck elements and the ships' deck extras come with the sea voyage windows; the home and headquarters views draw a flat ground and none of their items until the housing renderers exist; the riddle lanterns are not drawn (no riddle-lantern objects yet)
 class Tqo_MapCtrl {
  public:
   static constexpr int32_t kDrawListSize = 2000;

@@ -7,6 +7,7 @@
 #include "PanelWorlds.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "ui/Tqo_Cursor.h"
@@ -115,6 +116,26 @@ TEST_F(PetKeeper, TheMasterIsGreetedWhenDrawnNearby) {
   GreetMasterWhenNear(kOther, Own().X() + 10, Own().Y());
   EXPECT_TRUE(CommandForm->MasterGreeted);
   EXPECT_EQ(TakeRequests().size(), 1u);
+}
+
+TEST_F(PetKeeper, TheMastersNearBoxIsWiderOnTheTileMaps) {
+  Role->MasterId = kOther;
+  if (!SceneCtrl) CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  struct TCase {
+    uint8_t mode;
+    int32_t dx, dy;
+    bool greeted;
+  };
+  for (const TCase& c : {TCase{0, 130, 115, true}, TCase{0, -131, 0, false}, TCase{0, 0, 116, false},
+                         TCase{1, 100, -75, true}, TCase{1, 101, 0, false}, TCase{6, 0, 76, false},
+                         TCase{8, -100, 75, true}}) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.dx) + "," + std::to_string(c.dy));
+    SceneCtrl->SceneMode = c.mode;
+    CommandForm->MasterGreeted = false;
+    GreetMasterWhenNear(kOther, Own().X() + c.dx, Own().Y() + c.dy);
+    EXPECT_EQ(CommandForm->MasterGreeted, c.greeted);
+    TakeRequests();
+  }
 }
 
 TEST_F(PetKeeper, ASearchForAnOfflinePlayerKeepsTheItem) {

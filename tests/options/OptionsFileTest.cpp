@@ -282,6 +282,30 @@ TEST(OptionsFile, TheFriendChatByteIsLoadedAndSavedAgain) {
   EXPECT_EQ(world.Data().Read(kOptionsFile)[27], 0);
 }
 
+TEST(OptionsFile, TheLowNameAndGmWatchBytesAreLoadedAndSavedAgain) {
+  const std::string saved = SavedDefaults();
+  EXPECT_EQ(saved[134], 0);  // both off for a new character
+  EXPECT_EQ(saved[135], 0);
+  struct Case {
+    uint8_t low, watchOff;
+  };
+  for (const Case& c : {Case{1, 0}, Case{0, 1}, Case{1, 1}, Case{0, 0}}) {
+    SCOPED_TRACE(int(c.low) * 10 + c.watchOff);
+    std::string file = saved;
+    file[134] = static_cast<char>(c.low ? 7 : 0);  // any non-zero byte is on
+    file[135] = static_cast<char>(c.watchOff);
+    OptionsWorld world;
+    world.Data().Write(kOptionsFile, file);
+    world.Options().Load(world.OptionsPath());
+    EXPECT_EQ(world.Options().LowNames, c.low);
+    EXPECT_EQ(world.Options().GmWatchOff, c.watchOff);
+    ASSERT_TRUE(world.Options().Save(world.OptionsPath()));
+    const std::string again = world.Data().Read(kOptionsFile);
+    EXPECT_EQ(again[134], static_cast<char>(c.low));
+    EXPECT_EQ(again[135], static_cast<char>(c.watchOff));
+  }
+}
+
 TEST(OptionsFile, ASaveFailureIsReportedAndKeepsTheOldFile) {
   OptionsWorld world;
   world.Data().Write(kOptionsFile, "old");

@@ -268,6 +268,88 @@ TEST_F(CharacterOverlayTest, TheGmNameStackWatchesAStallCharacterOnce) {
   EXPECT_TRUE(TakeQueued().empty());
 }
 
+TEST_F(CharacterOverlayTest, TheGmWatchStopsWhereTheOptionsForbidIt) {
+  Session->GmSwitch = true;
+  Session->OwnId = 341;
+  man->StatusByte = 2;
+  VH->WatchedId = 0;
+  VH->WatchedBattleValue = 3;
+  GameSet->GmWatchOff = 1;
+  TakeQueued();
+  man->DrawNames(ViewLeft(), ViewTop());
+  EXPECT_TRUE(TakeQueued().empty());
+  EXPECT_EQ(VH->WatchedId, 0);
+  // Only the id line stays of the game master's view.
+  ASSERT_FALSE(sink.Texts().empty());
+  EXPECT_EQ(sink.Texts()[0], "10002");
+  EXPECT_EQ(sink.Of("text")[0].Y, SY() - 118);
+  // Allowed again: the stall is watched and its battle value shown above.
+  GameSet->GmWatchOff = 0;
+  VH->WatchedId = 10002;
+  sink.Clear();
+  man->DrawNames(ViewLeft(), ViewTop());
+  const auto texts = sink.Of("text");
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0].Text, std::string("第 3\x20\xBE\xD4\xB3\xF5"));
+  EXPECT_EQ(texts[0].Y, SY() - 118 - 18);
+}
+
+TEST_F(CharacterOverlayTest, TheLowNameSwitchPutsTheStack20PixelsAboveThePoint) {
+  SetPlayerName(*man->Player, "李逍遥");
+  SetPlayerSecondName(*man->Player, "剑侠");
+  for (const auto& [low, firstY] : {std::pair{uint8_t{1}, -20}, std::pair{uint8_t{0}, -118}}) {
+    SCOPED_TRACE(int(low));
+    GameSet->LowNames = low;
+    sink.Clear();
+    man->DrawNames(ViewLeft(), ViewTop());
+    const auto texts = sink.Of("text");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].X, SX() - 40);
+    EXPECT_EQ(texts[0].Y, SY() + firstY);
+    EXPECT_EQ(texts[1].Y, SY() + firstY + 18);
+  }
+}
+
+TEST_F(CharacterOverlayTest, ACrossServerPlayerOfAFoundedSectShowsItsHomeServersSectTitle) {
+  SetPlayerName(*man->Player, "李逍遥");
+  man->Player->SectId = 120;
+  SetPlayerSectName(*man->Player, "本服门派");
+  SetPlayerSectTitle(*man->Player, "掌门");
+  Session->SetServerOrgName(7, 120, "逍遥派");
+  Session->SetServerOrgName(8, 120, "别服门派");
+  struct TCase {
+    uint8_t crossServer;
+    uint16_t server;
+    std::string line;
+  };
+  const std::vector<TCase> cases = {
+      {1, 7, "逍遥派 掌门"},      // the home server's table
+      {1, 0, "本服门派 掌门"},    // no home server: the directory's name
+      {1, 201, "本服门派 掌门"},  // outside the servers
+      {0, 7, "本服门派 掌门"},    // not a cross-server area
+      {1, 9, " 掌门"},            // a server whose names have not come
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.crossServer) + "/" + std::to_string(c.server));
+    Commute->WcgMode = c.crossServer;
+    man->ServerIndex = c.server;
+    sink.Clear();
+    man->DrawNames(ViewLeft(), ViewTop());
+    const auto texts = sink.Of("text");
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].Text, c.line);
+    EXPECT_EQ(texts[0].Colour, 0x07E0);
+    EXPECT_FALSE(texts[0].Bold);
+  }
+  Commute->WcgMode = 0;
+  // The table keeps only the servers 1..200 and the organisations 101..240.
+  Session->SetServerOrgName(0, 120, "x");
+  Session->SetServerOrgName(7, 241, "x");
+  Session->SetServerOrgName(7, 100, "x");
+  EXPECT_EQ(Session->ServerOrgNames.size(), 2u);
+  EXPECT_EQ(Session->ServerOrgName(7, 241), "");
+}
+
 TEST_F(CharacterOverlayTest, TitleTablesAndTheSpeechPlace) {
   EXPECT_EQ(WorkRankTitle(1), "伐木新手");
   EXPECT_EQ(WorkRankTitle(120), "十大恶人宗师");

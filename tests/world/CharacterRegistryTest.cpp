@@ -19,6 +19,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_RankUnion.h"
 #include "world/Tux_Pet.h"
 
@@ -368,15 +369,26 @@ TEST_F(Registry, NearbyIdsAroundTheOwnCharacter) {
   };
   SceneCtrl->SceneMode = 2;
   EXPECT_EQ(list(), (std::vector<int32_t>{2, 3, 7}));
-  // Other modes: the view's pass, shown characters only.
+  // Other modes: the characters of the map view's last draw list, in its
+  // order (not the registry's), other than the own one and those on ships.
   SceneCtrl->SceneMode = 0;
-  SceneCtrl->ViewX = 600;
-  SceneCtrl->ViewY = 700;
-  EXPECT_EQ(list(), (std::vector<int32_t>{2, 3, 4}));
+  EXPECT_TRUE(list().empty());  // no map view
+  CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+  MapCtrl->SetMapSize(4800, 3600);
+  EXPECT_TRUE(list().empty());  // nothing drawn yet
+  MapCtrl->AddToDrawList(&Man(3), 0, 1399, 1299);
+  MapCtrl->AddToDrawList(&Man(5), 0, 1000, 700);
+  MapCtrl->AddToDrawList(&Own(), 0, 1000, 1000);
+  MapCtrl->AddToDrawList(&Man(6), 0, 1000, 1001);  // on a ship
+  MapCtrl->AddToDrawList(nullptr, 3, 1000, 900);   // a scene element
+  EXPECT_EQ(list(), (std::vector<int32_t>{5, 3}));
+  SceneCtrl->SceneMode = 2;
+  EXPECT_EQ(list(), (std::vector<int32_t>{2, 3, 7}));  // the square, whatever was drawn
 
   // Never the own character, never more than 250 or 251.
   for (int32_t id = 100; id < 500; ++id) Man(id).PlaceAt(1000, 1000, 4);
   for (int32_t id = 100; id < 500; ++id) mans.ManAt(mans.IndexOfId(id))->SetMapNo(1001);
+  for (int32_t id = 100; id < 500; ++id) MapCtrl->AddToDrawList(&Man(id), 0, 1000, 1000);
   for (uint8_t mode : {2, 3, 5, 0, 1, 6}) {
     SceneCtrl->SceneMode = mode;
     const std::vector<int32_t> got = list();

@@ -136,8 +136,9 @@ TEST_F(Character, DisplayNamesMarkBlankLookingEdgesAndCarryTheHomeServer) {
   man.SetPlayerName("张三");
   man.ServerName = "天下第一大服务器";
   character_test::MakeSession();
-  Session->CrossServerArea = true;
+  Commute->WcgMode = 1;
   EXPECT_EQ(man.DisplayName(), "天下第一大服 张三");
+  Commute->WcgMode = 0;
   EXPECT_EQ(man.PlayerName(), "张三");
 }
 
