@@ -195,7 +195,8 @@ void OnPlayersAppear(const std::string& payload) {
     if (!man) continue;
     man->ReadShortRecord(record.Body);
     man->SetMapNo(record.Map);
-    if (GroupManager) GroupManager->JoinPartyGroup(*man);
+    // During a map change the groups wait for the scene-ready rebuild.
+    if (GroupManager && !(SceneCtrl && SceneCtrl->SceneChanging)) GroupManager->JoinPartyGroup(*man);
     if (arrived && man->Car && RunningCart(man->Car->Kind)) man->Car->ArrivalTime = GameClockMs();
     ShowSubstituteFigure(*man);
     // A following child comes back beside its owner.
