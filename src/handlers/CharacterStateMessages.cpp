@@ -96,7 +96,7 @@ namespace {
 // The own character has stopped working. A hand-started work whose next
 // step is armed goes on; an automatic work restarts from the held tool, and
 // when it cannot (and it was not the waiting state 6 that ended) it ends
-// with the cursor, the map's work marker and the role's work step.
+// with the cursor, the map's work marker and the role's work step and state.
 void OwnWorkStopped(uint8_t oldState) {
   constexpr uint8_t kWaitingState = 6;
   if (!Role) return;
@@ -110,6 +110,9 @@ void OwnWorkStopped(uint8_t oldState) {
   if (Role->AutoSkillMode != 0) Role->StopAutoSkill(false);
   if (Cursor) Cursor->SetKind(0);
   if (Zil_Draw) Zil_Draw->WorkTargeting = false;
+  // Both the work step the scene update reads and the work state end with
+  // the work.
+  Role->WorkActivity2 = 0;
   Role->WorkActivity = 0;
 }
 }  // namespace

@@ -243,6 +243,7 @@ TEST_F(World, TheEndOfTheOwnWorkGoesOnWithTheArmedStepOrEndsTheAutomaticWork) {
     Role->AutoMode = 2;
     Role->AdvancedToolId = 45002;  // not in the bags
     Role->WorkActivity = 5;
+    Role->WorkActivity2 = 2;
     Cursor->SetKind(22);
     Cursor->ActivityByte2 = 0;
     Zil_Draw->WorkTargeting = true;
@@ -250,6 +251,7 @@ TEST_F(World, TheEndOfTheOwnWorkGoesOnWithTheArmedStepOrEndsTheAutomaticWork) {
     Send(130, Le32(kOwnId) + Byte(0) + Byte(0));
     EXPECT_EQ(Role->AutoSkillMode, c.ends ? 0 : 2);
     EXPECT_EQ(Role->WorkActivity, c.ends ? 0 : 5);
+    EXPECT_EQ(Role->WorkActivity2, c.ends ? 0 : 2);
     EXPECT_EQ(Cursor->Kind, c.ends ? 0 : 22);
     EXPECT_EQ(Zil_Draw->WorkTargeting, !c.ends);
     EXPECT_EQ(Notices().size(), before + (c.ends ? 1 : 0));
