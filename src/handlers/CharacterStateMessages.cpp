@@ -1,7 +1,8 @@
 // The handlers of the messages that change a character already on the map:
 // its cart, its timed mark, its work state, its look switches, its speed,
 // and the targets of the roaming monsters. The own character's work state
-// checks the supplies of a running advanced automatic work. Each reads its whole payload
+// checks the supplies of a running advanced automatic work, and its end
+// goes on with an armed or automatic work or ends it. Each reads its whole payload
 // into plain values first, so a message cut short changes nothing.
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/TZil_Draw.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
@@ -90,6 +92,31 @@ void CheckWorkSupplies(uint8_t state) {
 }
 }  // namespace
 
+namespace {
+// The own character has stopped working. A hand-started work whose next
+// step is armed goes on; an automatic work restarts from the held tool, and
+// when it cannot (and it was not the waiting state 6 that ended) it ends
+// with the cursor, the map's work marker and the role's work step and state.
+void OwnWorkStopped(uint8_t oldState) {
+  constexpr uint8_t kWaitingState = 6;
+  if (!Role) return;
+  if (Role->AutoSkillMode == 0) {
+    if (Cursor && Cursor->ActivityByte2 == 2) Cursor->ResumeWork(1);
+    return;
+  }
+  if (oldState == kWaitingState || Role->StartAutoSkill(2)) return;
+  // A failed restart may already have ended the work (no tool left); it is
+  // not ended twice, so the server hears the stop once.
+  if (Role->AutoSkillMode != 0) Role->StopAutoSkill(false);
+  if (Cursor) Cursor->SetKind(0);
+  if (Zil_Draw) Zil_Draw->WorkTargeting = false;
+  // Both the work step the scene update reads and the work state end with
+  // the work.
+  Role->WorkActivity2 = 0;
+  Role->WorkActivity = 0;
+}
+}  // namespace
+
 void OnCartChange(const std::string& payload) {
   TPayloadReader r(payload);
   const int32_t id = r.Int32(0);
@@ -117,13 +144,15 @@ void OnWorkState(const std::string& payload) {
   const uint8_t flags = r.Byte(5);
   Tqo_Man* man = ManOfId(id);
   if (!man) return;
-  man->OldStatusByte = man->StatusByte;
+  const uint8_t old = man->StatusByte;
+  man->OldStatusByte = old;
   man->StatusByte = state;
   man->ShapeFlags = flags;
   if (!IsOwnId(id)) return;
   // The cursor's armed work goes on to its next step once the server has
   // the character working.
   if (Cursor && state >= 3 && state <= 6 && Cursor->ActivityByte2 == 1) Cursor->ActivityByte2 = 2;
+  if (state == 0) OwnWorkStopped(old);
   if (state >= 3 && state <= 5 && mek_HighLevelSkill && mek_HighLevelSkill->AutoOn) CheckWorkSupplies(state);
 }
 

@@ -448,6 +448,36 @@ TEST_F(Services, MailNoticesWaitingAndTheFullMailbox) {
   EXPECT_EQ(bird->MailWaiting, 0);
 }
 
+TEST_F(Services, MailFromTheSystemAServiceAccountOrAPlayerByItsState) {
+  Tqo_BirdButton* bird = ControlForm->MailBird;
+  using Lines = std::vector<std::string>;
+  struct Case {
+    int32_t sender;
+    uint8_t state;
+    Lines notices;
+    bool waiting;  // the mail button shows waiting mail afterwards
+  } cases[] = {
+      {100000000, 1, {"系统寄信给你"}, true},
+      {100000007, 1, {"客服中心 GM7寄信给你"}, true},
+      {kAnn, 1, {}, true},
+      {kAnn, 255, {"Ann想寄信给你，但信箱已满"}, false},
+      // The service notice is posted before the full mailbox looks the id
+      // up as a player, which it is not.
+      {100000007, 255, {"客服中心 GM7寄信给你"}, false},
+      {0, 1, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sender);
+    bird->SetMailWaiting(false);
+    bird->LetterFlag = 1;
+    Receive(63, Le32(static_cast<uint32_t>(c.sender)) + B(c.state));
+    EXPECT_EQ(Notices(), c.notices);
+    EXPECT_EQ(bird->MailWaiting != 0, c.waiting);
+    // Only a letter that arrived marks the mailbox as holding an unread one.
+    EXPECT_EQ(bird->LetterFlag, c.waiting && c.sender != 0 ? 0 : 1);
+  }
+}
+
 TEST_F(Services, AMailListWhileALetterIsReadUpdatesTheDataOnly) {
   Tqo_BirdButton* bird = ControlForm->MailBird;
   const std::string title(30, 't');

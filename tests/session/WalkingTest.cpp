@@ -726,6 +726,13 @@ TEST_F(Walking, ArrivingPartyMembersJoinTheirLeadersGroup) {
   member.map = 1001;
   member.x = 300;
   member.y = 300;
+  // While the map changes no group is made: the scene-ready message
+  // rebuilds them all.
+  SceneCtrl->SceneChanging = 1;
+  world.Stage().DispatchMessage(97, testkit::AppearPayload({member}, true));
+  EXPECT_EQ(GroupManager->GroupOfLeader(6001), nullptr);
+  EXPECT_EQ(Man(6002).Group, nullptr);
+  SceneCtrl->SceneChanging = 0;
   world.Stage().DispatchMessage(97, testkit::AppearPayload({member}, true));
   Tqo_Man& arrived = Man(6002);
   ASSERT_NE(arrived.Player, nullptr);

@@ -18,6 +18,7 @@
 #include "net/RequestChecks.h"
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
+#include "scene/TZil_Draw.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -212,6 +213,52 @@ TEST_F(World, AnAutomaticWorkStateAsksForWhatIsMissing) {
   mek_HighLevelSkill->AutoOn = 0;
   Send(130, Le32(kOwnId) + Byte(3) + Byte(0));
   EXPECT_TRUE(world.TakeQueued().empty());
+}
+
+TEST_F(World, TheEndOfTheOwnWorkGoesOnWithTheArmedStepOrEndsTheAutomaticWork) {
+  // A hand-started work whose next step is armed goes on: without a tool to
+  // go on with, the cursor says so and lets go.
+  Cursor->ActivityByte2 = 2;
+  Cursor->ToolMode = 1;
+  Send(130, Le32(kOwnId) + Byte(0) + Byte(0));
+  EXPECT_EQ(Notices().back(), "取消做技能");
+  EXPECT_EQ(Cursor->ToolMode, 0);
+  // Another character's end of work touches nothing of the own.
+  Add(7001);
+  Cursor->ActivityByte2 = 2;
+  Cursor->ToolMode = 1;
+  Send(130, Le32(7001) + Byte(0) + Byte(0));
+  EXPECT_EQ(Cursor->ToolMode, 1);
+  // An automatic work whose tool is gone ends: the role, the cursor and
+  // the map's work marker let go, with one notice; after the waiting
+  // state 6 it is left running.
+  struct Case {
+    uint8_t oldState;
+    bool ends;
+  } cases[] = {{3, true}, {6, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.oldState});
+    Send(130, Le32(kOwnId) + Byte(c.oldState) + Byte(0));
+    Role->AutoSkillMode = 2;
+    Role->AutoMode = 2;
+    Role->AdvancedToolId = 45002;  // not in the bags
+    Role->WorkActivity = 5;
+    Role->WorkActivity2 = 2;
+    Cursor->SetKind(22);
+    Cursor->ActivityByte2 = 0;
+    Zil_Draw->WorkTargeting = true;
+    const size_t before = Notices().size();
+    Send(130, Le32(kOwnId) + Byte(0) + Byte(0));
+    EXPECT_EQ(Role->AutoSkillMode, c.ends ? 0 : 2);
+    EXPECT_EQ(Role->WorkActivity, c.ends ? 0 : 5);
+    EXPECT_EQ(Role->WorkActivity2, c.ends ? 0 : 2);
+    EXPECT_EQ(Cursor->Kind, c.ends ? 0 : 22);
+    EXPECT_EQ(Zil_Draw->WorkTargeting, !c.ends);
+    EXPECT_EQ(Notices().size(), before + (c.ends ? 1 : 0));
+    if (c.ends) EXPECT_EQ(Notices().back(), "取消自动");
+    Role->AutoSkillMode = 0;
+  }
+  EXPECT_EQ(Stage().FailedMessages, 0u);
 }
 
 TEST_F(World, SpeedStatesNoticeTheOwnCharacterAndSetTheLevel) {
