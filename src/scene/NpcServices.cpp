@@ -568,7 +568,11 @@ constexpr TServiceRow kServicesTo99[] = {
     {32, [](TService& s) { JailList(0, s.Source); }},
     {34, [](TService& s) { JailList(2, s.Source); }},
     {35,
-     [](TService&) { ServiceWindowHooks.ShowFaceChoice(Role ? Role->FaceChangeA : 0, Role ? Role->FaceChangeB : 0); }},
+     [](TService&) {
+       // The face-change window starts from the own figure's face and look.
+       const Tqo_Man* own = OwnMan();
+       ServiceWindowHooks.ShowFaceChoice(own ? own->PlayerLook() : 0, own ? own->PlayerBattleLook() : 0);
+     }},
     {36,
      [](TService&) {
        TargetClick([](TPoint) { CommandPanelHooks.MarriageClick(); });

@@ -8,11 +8,13 @@
 
 #include "core/NetCommon.h"
 #include "core/TextUtils.h"
+#include "media/Tqo_Chinese.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/SceneRequests.h"
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TNoteLog.h"
 #include "ui/TDru_ScrollBar.h"
+#include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/OptionsWindow.h"
 #include "windows/TDru_Form.h"
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int32_t kMarkerLeft = 23;
+constexpr int32_t kMarkerLineHeight = 18, kMarkerWrap = 150;
+constexpr uint16_t kMarkerText = 0xFFFF, kMarkerBackground = 2113;
 constexpr int32_t kHarbourTag = 156;
 constexpr size_t kVoteFrom = 40;  // bytes 41-46 (1-based) hold the votes
 constexpr size_t kVoteBytes = 6;
@@ -56,6 +60,11 @@ void TDru_Form::OnlineMarkerHover(int32_t index) {
   for (int32_t number : Tags1)
     if (number == index + 1) {
       OnlineMarker = {true, Left - kMarkerLeft, Top + TextTop + index * LineHeight};
+      // Drawn beside the list while the dialog paints its hovered line: not
+      // keyed, so the word stands on its own background.
+      if (HoverPaint && ChineseText)
+        ChineseText->DrawText(OnlineMarker.X, OnlineMarker.Y, 0, HoverPaint->Target, "上线中", kMarkerLineHeight,
+                              kMarkerWrap, kMarkerBackground, kMarkerText, 0);
       return;
     }
 }

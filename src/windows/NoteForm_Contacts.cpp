@@ -15,6 +15,7 @@
 #include "core/FileLog.h"
 #include "core/NetCommon.h"
 #include "core/TextUtils.h"
+#include "games/windows/TableGameWindows.h"
 #include "platform/Files.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -225,6 +226,8 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
     return;
   }
   if (SceneCtrl && SceneCtrl->MapForbidsAction(kSparAction)) return;
+  // Nobody is invited away from a game table or the shark-race room.
+  if (Dru_Casino || (SharkRaceMenu && SharkRaceWindowsVisible())) return;
   const int32_t target = SelectedSender;
   if (target <= 0) return;
   const bool inTeam = Role && Role->Team.InTeam;

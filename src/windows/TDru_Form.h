@@ -45,7 +45,7 @@ struct TLineBox {
   bool Holds(int32_t x, int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
 };
 
-// Least version: the NPC services' choice handlers only record their calls; the online marker is placed (OnlineMarker) but not drawn
+// Least version: the tool-group list's choice and hover only record their calls (which tools a group holds and its exchange request come with the advanced-work windows)
 class TDru_Form : public Tqo_Form {
  public:
   using TLineHandler = std::function<void(int32_t line)>;
@@ -166,8 +166,9 @@ class TDru_Form : public Tqo_Form {
 
   // --- The NPC services' choice handlers (DruForm_ServiceChoices.cpp) ---------
   // The services set the dialog up and install these; each records its call
-  // as "Name value" in ServiceChoices for the feature behind it, except the
-  // confession board's, which runs ConfessionMenuChoice.
+  // as "Name value" in ServiceChoices and then runs its feature's choice,
+  // except the confession board's, which only runs ConfessionMenuChoice, and
+  // the tool group's two, which only record.
   void OnSeaHeadquartersChoice(int32_t line);
   void OnConfessionBoardChoice(int32_t line);
   void OnHeavenlyWeaponChoice(int32_t line);
@@ -185,7 +186,7 @@ class TDru_Form : public Tqo_Form {
 
   // --- The sect and harbour lists (DruForm_OrgLists.cpp) ----------------------
   // Member list: hovering the line of an online member (Tags1 holds its
-  // 1-based number) places the word "上线中" left of the window.
+  // 1-based number) places and draws the word "上线中" left of the window.
   void OnlineMarkerHover(int32_t index);
   // Pardon list: the question, then on OK [A1 0F] + the member's id and
   // the line leaves the open list.

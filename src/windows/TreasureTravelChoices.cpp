@@ -18,6 +18,8 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/RoleChoices.h"
 #include "world/RoleRequests.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 #include "world/Tqo_RoleAnswers.h"
 
@@ -30,8 +32,8 @@ constexpr std::array<const char*, 4> kIslands = {"神龙岛", "侠客岛", "冰�
 
 constexpr int32_t kRememberedPlaces = 10;
 constexpr int32_t kPuppetBattleBase = 12009;
-constexpr int32_t kQuickStepCondition = 38;
-constexpr int16_t kQuickStepReady = 1305;
+constexpr int32_t kQuickStepStatus = 38;  // the lightness art's place
+constexpr int16_t kQuickStepReady = 1305;  // the quick-step art
 constexpr int32_t kQuickStepAction = 5;
 constexpr int32_t kPlacesKind = 9;
 
@@ -122,7 +124,9 @@ void RebirthTreasureConfirmed(bool yes, int32_t tag) {
       Role->ThirdRebirth = 1;
       CreateGlobalWindow(FaceOffForm, "FaceOffForm", false);
     }
-    FaceOffForm->ShowChoice(Role->FaceChangeA, Role->FaceChangeB, 3);
+    // The window starts from the own figure's present face and look.
+    const Tqo_Man* own = OwnMan();
+    FaceOffForm->ShowChoice(own ? own->PlayerLook() : 0, own ? own->PlayerBattleLook() : 0, 3);
   }
 }
 
@@ -161,7 +165,7 @@ void QuickStepChoice(int32_t line) {
     return;
   }
   if ((line != 2 && line != 3) || !Role || !SceneCtrl || !Dru_Form) return;
-  if (Role->Condition(kQuickStepCondition) != kQuickStepReady || SceneCtrl->MapForbidsAction(kQuickStepAction)) return;
+  if (Role->StatusValue(kQuickStepStatus) != kQuickStepReady || SceneCtrl->MapForbidsAction(kQuickStepAction)) return;
   if (line == 3 && QuickStepRefusedMap(SceneCtrl->MapNumber)) {
     ChoiceNotice("此场景无法使用此物品");
     return;

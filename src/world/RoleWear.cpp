@@ -133,7 +133,9 @@ void Tqo_Role::UpkeepTick() {
   for (int c : kHurting)
     if (Condition(c) != 0) LoseQi(Qi, Condition(c));
   if (Condition(8) != 0) LoseQi(Qi, MaxQi / 10);
-  if (Condition(9) != 0) LoseQi(Qi, 20);
+  // The unconscious counter wears off by itself: 20 a tick, to 0 below 20.
+  int16_t& coma = Conditions[kComaCondition];
+  if (coma != 0) coma = static_cast<int16_t>(coma > 20 ? coma - 20 : 0);
   if (Condition(14) != 0) {
     const int64_t t = BasicSkills[8].Level / 10 + 1 + Constitution / 8;
     const int64_t loss = static_cast<int64_t>(Condition(14)) * -static_cast<int64_t>(Condition(13)) / t;

@@ -92,6 +92,22 @@ void Tqo_Role::SetTeamId(int16_t team) {
   if (Tqo_Player* p = OwnPlayer()) p->PartyId = team;
 }
 
+int16_t Tqo_Role::StatusValue(int32_t entry) const {
+  if (entry < 0 || entry >= kStatusValues) return 0;
+  if (entry < kConditions) return Conditions[static_cast<size_t>(entry)];
+  if (entry >= kStatusArtsFirst && entry < kStatusArtsFirst + kEquippedArts)
+    return EquippedArts[static_cast<size_t>(entry - kStatusArtsFirst)];
+  return OtherStatusValues[static_cast<size_t>(entry)];
+}
+
+void Tqo_Role::SetStatusValue(int32_t entry, int16_t value) {
+  if (entry < 0 || entry >= kStatusValues) return;
+  if (entry < kConditions) Conditions[static_cast<size_t>(entry)] = value;
+  else if (entry >= kStatusArtsFirst && entry < kStatusArtsFirst + kEquippedArts)
+    EquippedArts[static_cast<size_t>(entry - kStatusArtsFirst)] = value;
+  else OtherStatusValues[static_cast<size_t>(entry)] = value;
+}
+
 void Tqo_Role::PushLookToAvatar() {
   Tqo_Man* own = OwnMan();
   if (!own) return;

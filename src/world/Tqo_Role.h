@@ -501,6 +501,18 @@ class Tqo_Role {
   int16_t Condition(int number) const {
     return number >= 0 && number < kConditions ? Conditions[static_cast<size_t>(number)] : 0;
   }
+  // The role's table of 256 signed 16-bit status values, as the features
+  // that test a state by its entry number read it. Entries 0..27 are the
+  // conditions and entries 31..45 the 15 art places (entry 30 + the basic
+  // class 1..15: entry 38 is place 7, the lightness art the quick step
+  // needs); the server sets both through their own fields, so the table
+  // shows them rather than keeping copies that could drift. The other
+  // entries are kept here and start at 0. Entries outside 0..255 read 0 and
+  // are not written.
+  static constexpr int32_t kStatusValues = 256;
+  static constexpr int32_t kStatusArtsFirst = 31;
+  int16_t StatusValue(int32_t entry) const;
+  void SetStatusValue(int32_t entry, int16_t value);
   // The combat experience as a 64-bit value: the stage controller's count of
   // 2,000,000,000 units plus CombatExp.
   int64_t TotalCombatExp() const;
@@ -932,7 +944,6 @@ class Tqo_Role {
   uint8_t LifetimeDisciple = 0;
   uint8_t BeltBagOpen = 0;
   uint8_t SceneFlagA = 0, SceneFlagB = 0;
-  uint8_t FaceChangeA = 0, FaceChangeB = 0;
   uint8_t OwnSectFlag = 0;
   // The partner bond: the partner's id, cooperation (配合度) and rapport (默契值).
   int32_t PartnerId = 0;
@@ -1018,6 +1029,8 @@ class Tqo_Role {
   std::array<int16_t, kConditions> Conditions{};
   std::array<uint8_t, 6> UniquePoints{};  // [1..5]
   std::array<int16_t, kEquippedArts> EquippedArts{};
+  // The status entries that are neither a condition nor an art place.
+  std::array<int16_t, kStatusValues> OtherStatusValues{};
   std::array<int16_t, 23> SlotMachinePrizes{};  // [1..22]
   std::array<int16_t, 8> UseCounts{};           // [1..7]
   std::string SpouseName;

@@ -3,6 +3,7 @@
 // invitation with its map refusals and countdown.
 #include "ChatTestSupport.h"
 #include "core/NetCommon.h"
+#include "games/windows/TableGameWindows.h"
 #include "platform/Files.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
@@ -205,6 +206,31 @@ TEST_F(Contacts, TheSparringInvitationSendsItsRequestAndWaitsWithACountdown) {
   // No sender: nothing.
   Choose(0, 4);
   EXPECT_TRUE(TakeQueuedHex().empty());
+}
+
+TEST_F(Contacts, NoSparringInvitationFromTheGameTablesOrTheSharkRaceRoom) {
+  SceneCtrl->MapNumber = 1001;
+  TDru_Casino casino;
+  TFal_SharkRaceMenu room;
+  TFal_SmallMenu members;
+  struct Case {
+    bool lobby, room, roomVisible, membersVisible, invites;
+  } cases[] = {{true, false, false, false, false}, {false, true, true, false, false},
+               {false, true, false, true, false},  {false, true, false, false, true},
+               {false, false, false, true, true},  {false, false, false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lobby << c.room << c.roomVisible << c.membersVisible);
+    Dru_Casino = c.lobby ? &casino : nullptr;
+    SharkRaceMenu = c.room ? &room : nullptr;
+    SmallMenu = &members;
+    room.Visible = c.roomVisible;
+    members.Visible = c.membersVisible;
+    Choose(777, 4);
+    EXPECT_EQ(TakeQueuedHex().size(), c.invites ? 1u : 0u);
+  }
+  Dru_Casino = nullptr;
+  SharkRaceMenu = nullptr;
+  SmallMenu = nullptr;
 }
 
 TEST_F(Contacts, InATeamOnlyTheLeaderInvitesAndNeverAMerchant) {

@@ -85,6 +85,19 @@ TEST_F(OrgLists, TraineesPunishmentsAndTheOnlineMarker) {
   EXPECT_TRUE(d.OnlineMarker.Shown);
   EXPECT_EQ(d.OnlineMarker.X, d.Left - 23);
   EXPECT_EQ(d.OnlineMarker.Y, d.Top + d.TextTop + 18);
+  // Painted: hovering the line of an online member draws the word left of
+  // the window; the same line of a member not online leaves that strip dark.
+  d.OnLineHover = [&d](int32_t index) { d.OnlineMarkerHover(index); };
+  const TLineBox box = d.LineBoxOf(0);
+  MoveTo(box.Left + 2, box.Top + 2);
+  for (bool online : {false, true}) {
+    SCOPED_TRACE(online);
+    d.Tags1 = online ? std::vector<int32_t>{1} : std::vector<int32_t>{};
+    Frame();
+    const int lit = LitPixels(d.Left - 23, box.Top, 22, 18);
+    if (online) EXPECT_GT(lit, 0);
+    else EXPECT_EQ(lit, 0);
+  }
 
   d.PunishListOk();
   EXPECT_FALSE(d.Shown);

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"
+#include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/TreasureTravelChoices.h"
 #include "world/RoleChoices.h"
+#include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -127,6 +130,91 @@ TEST_F(TreasureTravelChoicesTest, TheQuickStepWalksFasterAndKeepsItsPlacesForThe
   EXPECT_TRUE(QuickStepRefusedMap(17108));
   EXPECT_FALSE(QuickStepRefusedMap(1000));
   EXPECT_FALSE(QuickStepRefusedMap(66));
+}
+
+TEST_F(TreasureTravelChoicesTest, QuickStepLinesTwoAndThreeActWhenEntry38OfTheStatusTableAllowsIt) {
+  Dru_Form->LineData = {"\x05places"};
+  struct Case {
+    int16_t entry38;
+    uint16_t map;
+    int32_t line;
+    bool opens;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {1305, command_test::kHomeMap, 2, true, nullptr}, {1305, command_test::kHomeMap, 3, true, nullptr},
+      {1304, command_test::kHomeMap, 2, false, nullptr}, {0, command_test::kHomeMap, 3, false, nullptr},
+      {1305, 2, 2, true, nullptr},                       {1305, 2, 3, false, "此场景无法使用此物品"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.entry38 << " map " << c.map << " line " << c.line);
+    Role->SetStatusValue(38, c.entry38);
+    SceneCtrl->MapNumber = c.map;
+    FeatureListFill = {};
+    QuickStepChoice(c.line);
+    EXPECT_EQ(FeatureListFill.Fills, c.opens ? 1 : 0);
+    if (c.opens) {
+      EXPECT_EQ(FeatureListFill.Kind, 9);
+      const std::string pick(1, static_cast<char>(c.line));
+      EXPECT_EQ(FeatureListFill.Text, pick + pick + "\x05places");
+    }
+    EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    EXPECT_TRUE(TakeRequests().empty());
+  }
+}
+
+TEST_F(TreasureTravelChoicesTest, TheStatusTableShowsTheConditionsAndTheArtPlacesAndKeepsTheRest) {
+  Role->Conditions[9] = 40;
+  Role->EquippedArts[0] = 1002;
+  Role->SetStatusValue(38, 1305);
+  Role->SetStatusValue(200, -7);
+  Role->SetStatusValue(256, 9);
+  Role->SetStatusValue(-1, 9);
+  struct Case {
+    int32_t entry;
+    int16_t value;
+  };
+  for (const Case& c : {Case{9, 40}, Case{31, 1002}, Case{38, 1305}, Case{200, -7}, Case{28, 0}, Case{30, 0},
+                        Case{46, 0}, Case{255, 0}, Case{256, 0}, Case{-1, 0}}) {
+    SCOPED_TRACE(c.entry);
+    EXPECT_EQ(Role->StatusValue(c.entry), c.value);
+  }
+  // Entry 38 is the lightness art's place, the one the map walk reads too.
+  EXPECT_EQ(Role->EquippedArts[7], 1305);
+  Role->SetStatusValue(27, 3);
+  EXPECT_EQ(Role->Condition(27), 3);
+}
+
+TEST_F(TreasureTravelChoicesTest, TheThirdRebirthOpensTheFaceWindowWithTheOwnFaceAndLook) {
+  Role->MeridiansRefreshed = 1;
+  Role->ThirdRebirth = 0;
+  Role->Arts = {};
+  RebirthTreasureConfirmed(true, 1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"条件不足"});
+  EXPECT_TRUE(TakeRequests().empty());
+  // One art of each family at its threshold: 2202 above 137, 5503 at 350,
+  // 4247 above 269; one short of any is refused.
+  struct Art {
+    uint16_t skill, level;
+  };
+  const Art arts[] = {{2202, 138}, {5503, 350}, {4247, 270}};
+  for (size_t shortOne = 0; shortOne < 3; ++shortOne) {
+    SCOPED_TRACE(shortOne);
+    for (size_t i = 0; i < 3; ++i) {
+      Role->Arts[i].SkillId = arts[i].skill;
+      Role->Arts[i].Level = static_cast<uint16_t>(arts[i].level - (i == shortOne ? 1 : 0));
+    }
+    RebirthTreasureConfirmed(true, 1);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{"条件不足"});
+  }
+  for (size_t i = 0; i < 3; ++i) Role->Arts[i].Level = arts[i].level;
+  Own().SetPlayerLook(3);
+  Own().SetPlayerBattleLook(130);
+  RebirthTreasureConfirmed(true, 1);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x9B, 0x38, 0x07})});
+  EXPECT_EQ(Role->ThirdRebirth, 1);
+  ASSERT_NE(FaceOffForm, nullptr);
+  EXPECT_EQ(FaceOffForm->LastCall(), "ShowChoice 3 130 3");
 }
 
 TEST_F(TreasureTravelChoicesTest, TheOwnNameAsksNothingAndAnExpulsionSendsTheName) {

@@ -608,6 +608,12 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   EXPECT_EQ(DeleteRoleForm->LastCall(), "Show 6");
   Run(19, 122);
   EXPECT_EQ(FactionRaceForm->LastCall(), "Show 101");
+  // The face-change window starts from the own figure's face and look.
+  Own().SetPlayerLook(4);
+  Own().SetPlayerBattleLook(131);
+  Run(19, 35);
+  ASSERT_NE(FaceOffForm, nullptr);
+  EXPECT_EQ(FaceOffForm->LastCall(), "ShowChoice 4 131 0");
   Run(27, 9, 33);
   EXPECT_EQ(FactionRaceForm->LastCall(), "Show 33");
   Run(27, 5, 4);

@@ -108,7 +108,7 @@ TEST_F(WearTest, RecoveryByTheSectBonusConditionsAndDamage) {
       {"condition 2 starves and costs a tenth", 12, 20, 2, 1, 500, 400},
       {"condition 5 holds a negative amount", 0, 0, 5, -600, 500, 0},
       {"condition 11 costs its value", 0, 0, 11, 30, 500, 470},
-      {"condition 9 costs 20", 0, 0, 9, 1, 10, 0},
+      {"the unconscious counter costs no qi", 0, 0, 9, 45, 10, 10},
   };
   for (const Row& row : rows) {
     R().Satiety = R().Hydration = 80;
@@ -121,6 +121,19 @@ TEST_F(WearTest, RecoveryByTheSectBonusConditionsAndDamage) {
     R().Qi = row.qi;
     R().UpkeepTick();
     EXPECT_EQ(R().Qi, row.expected) << row.what;
+  }
+}
+
+TEST_F(WearTest, TheUnconsciousCounterWearsOffByTwentyATick) {
+  struct Row {
+    int16_t before, after;
+  } const rows[] = {{45, 25}, {21, 1}, {20, 0}, {15, 0}, {0, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.before);
+    R().Conditions = {};
+    R().Conditions[9] = row.before;
+    R().UpkeepTick();
+    EXPECT_EQ(R().Conditions[9], row.after);
   }
 }
 
