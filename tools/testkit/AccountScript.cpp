@@ -286,7 +286,6 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Children.Start(server);
   World.Entered(server);
   Probes.Start(server, server.CharacterId);
-  Celebrations.Start();
   Organisations.Start(server);
 }
 

@@ -157,8 +157,8 @@ class AccountScript {
   ChildScript Children;
   // The reset answers to encounters (Monsters.Step).
   MonsterScript Monsters;
-  // The firework show and the lantern after the entry, the "#teleport"
-  // command (testkit/CelebrationScript.h; Celebrations.Step).
+  // The chat commands "#show" (the firework show and the lantern),
+  // "#wedding" and "#teleport" (testkit/CelebrationScript.h).
   CelebrationScript Celebrations;
   // Fireworks, the top-ten board, the inn rest and a found player
   // (testkit/FeatureScript.h).
