@@ -290,8 +290,8 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
 }
 
 void AccountScript::StartParty(TestGameServer& server) {
-  MemberX = 1100;
-  MemberY = 1060;
+  MemberX = kThirdX;
+  MemberY = kThirdY;
   std::string founded;
   AppendInt32(founded, server.CharacterId);
   AppendInt16(founded, static_cast<uint16_t>(kPartyId));

@@ -141,8 +141,8 @@ class AccountScript {
   // The scripted party member and where it stands.
   static constexpr uint32_t kPartyMemberId = 10004;
   static constexpr int16_t kPartyId = 1;
-  uint16_t MemberX = 1100;
-  uint16_t MemberY = 1060;
+  uint16_t MemberX = kThirdX;
+  uint16_t MemberY = kThirdY;
   int GroupMoves = 0;
   // The own role every scripted character enters with (its essence
   // changes by Role.Step).
