@@ -239,8 +239,9 @@ TEST(SceneWaits, AnUnansweredChangeRequestIsResentEveryTwentySecondsByAreaGroup)
       ASSERT_EQ(sent.size(), 2u) << round;
       EXPECT_EQ(sent[0], std::string("\x24\x05\x02", 3));
       EXPECT_EQ(static_cast<uint8_t>(sent[1][0]), c.opcode);
-      // The log writes a repeated line once a round and counts the repeats.
-      EXPECT_EQ(Count(MainLogText(), line) - Count(logBefore, line), 1u) << round;
+      // One line a resend: twenty seconds apart they are no flood the log
+      // would count instead.
+      EXPECT_EQ(Count(MainLogText(), line) - Count(logBefore, line), static_cast<size_t>(round)) << round;
     }
     // Over a minute without an answer: the calendar and the light stood
     // still.
