@@ -1,5 +1,6 @@
 #include "core/FileLog.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Lifetime.h"
@@ -40,8 +41,7 @@ void TFileLog::OpenFile() {
 }
 
 void TFileLog::CloseFile() {
-  WriteRepeatCount();
-  haveLast_ = false;
+  CountOut(0, true);
   file_->Close();
 }
 
@@ -68,35 +68,76 @@ void TFileLog::Log(Kind kind, const std::string& text) {
     Open(baseName_, true, "log");
     OpenFile();
   }
-  int64_t now = clock.MonotonicMs();
-  if (haveLast_ && kind == lastKind_ && text == lastText_) {
-    ++repeats_;
-    if (now - repeatsSinceMs_ >= kLogRepeatReportMs) WriteRepeatCount();
-    return;
+  const int64_t now = clock.MonotonicMs();
+  CountOut(now, false);
+  std::string shape = ShapeOf(text);
+  for (Recent& recent : recent_) {
+    if (recent.kind == kind && recent.shape == shape) {
+      ++recent.repeats;
+      recent.lastMs = now;
+      return;
+    }
   }
-  WriteRepeatCount();
   std::string line;
   switch (kind) {
     case Kind::Plain: line = text; break;
     case Kind::Timed: line = TimePrefix() + text; break;
     case Kind::Error: line = TimePrefix() + "【Error】" + text; break;
   }
-  // A line that did not reach the file is not the one later repeats count
-  // against.
-  haveLast_ = Append(line);
-  if (!haveLast_) return;
-  lastKind_ = kind;
-  lastText_ = text;
-  repeatsSinceMs_ = now;
+  // A line that did not reach the file is not the one later lines are
+  // counted against.
+  if (!Append(line)) return;
+  if (recent_.size() >= kLogRecentKinds) {
+    WriteRepeatCount(recent_.front());
+    recent_.erase(recent_.begin());
+  }
+  Recent recent;
+  recent.kind = kind;
+  recent.shape = std::move(shape);
+  recent.text = kind == Kind::Error ? "【Error】" + text : text;
+  recent.sinceMs = now;
+  recent.lastMs = now;
+  recent_.push_back(std::move(recent));
 }
 
-void TFileLog::WriteRepeatCount() {
-  if (repeats_ == 0) return;
-  std::string line =
-      TimePrefix() + "last line repeated " + std::to_string(repeats_) + (repeats_ == 1 ? " more time" : " more times");
-  repeats_ = 0;
-  repeatsSinceMs_ = platform::clock().MonotonicMs();
-  Append(line);
+std::string TFileLog::ShapeOf(const std::string& text) {
+  // GBK's second bytes lie above the digits, so a byte that reads as a
+  // digit is one.
+  std::string shape;
+  shape.reserve(text.size());
+  bool inNumber = false;
+  for (char c : text) {
+    const bool digit = c >= '0' && c <= '9';
+    if (!digit) shape += c;
+    else if (!inNumber) shape += '#';
+    inNumber = digit;
+  }
+  return shape;
+}
+
+void TFileLog::CountOut(int64_t nowMs, bool all) {
+  size_t kept = 0;
+  for (size_t i = 0; i < recent_.size(); ++i) {
+    Recent& recent = recent_[i];
+    if (all || nowMs - recent.sinceMs >= recent.windowMs) {
+      WriteRepeatCount(recent);
+      // A kind that was quiet for a second is over; one still coming gets a
+      // window twice as long.
+      if (all || nowMs - recent.lastMs >= kLogRepeatReportMs) continue;
+      recent.repeats = 0;
+      recent.sinceMs = nowMs;
+      recent.windowMs = std::min(recent.windowMs * 2, kLogRepeatReportLongestMs);
+    }
+    if (kept != i) recent_[kept] = std::move(recent);
+    ++kept;
+  }
+  recent_.resize(kept);
+}
+
+void TFileLog::WriteRepeatCount(const Recent& recent) {
+  if (recent.repeats == 0) return;
+  Append(TimePrefix() + std::to_string(recent.repeats) + (recent.repeats == 1 ? " more line like: " : " more lines like: ") +
+         recent.text);
 }
 
 bool TFileLog::Append(const std::string& line) {

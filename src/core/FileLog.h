@@ -2,15 +2,23 @@
 // Text logs: one line per entry with the local time to the millisecond,
 // flushed at once, a new dated file when the day of the month changes.
 //
-// A log never floods the disk: a line identical to the one before it (same
-// text, same kind) is counted instead of written, and the count goes out as
-// one line "last line repeated N more times" when a different line comes,
-// when the file is closed or changes with the day, and once a second while
-// the repetition goes on. Each file stops growing at a size cap, with one
-// line saying so; the next day's file starts afresh.
+// A log never floods the disk: lines are collapsed by their kind, the text
+// with every run of digits taken as one number (so "(34 bytes dropped)" and
+// "(2 bytes dropped)" are one kind), the kind of line (plain, timed, error)
+// included. The first line of a kind is written; the lines of that kind that
+// follow within a second are counted instead, however other lines come
+// between them, and the count goes out as one line "N more lines like: first
+// line" once the second is over, when newer kinds push it out of the few a
+// log keeps, when the file is closed or changes with the day. A kind that goes on repeating is counted out after 1, 2, 4, ... up to
+// 64 seconds, so a flood of hours writes a line a minute; a second with no
+// line of the kind ends it, and its next line is written again. Each file
+// stops growing at a size cap, with one line saying so; the next day's file
+// starts afresh.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class AppendFile;
@@ -18,8 +26,13 @@ class AppendFile;
 
 // The most one log file grows to, in bytes (a new file starts each day).
 constexpr int64_t kLogFileSizeCap = 16 * 1024 * 1024;
-// How often, in milliseconds, a repetition that goes on is counted out.
+// The first window, in milliseconds, in which lines of one kind are counted
+// rather than written; it doubles while the kind goes on, up to the longest.
 constexpr int64_t kLogRepeatReportMs = 1000;
+constexpr int64_t kLogRepeatReportLongestMs = 64 * 1000;
+// How many kinds of line a log counts at once; a new kind past them counts
+// out the oldest.
+constexpr size_t kLogRecentKinds = 16;
 
 class TFileLog {
  public:
@@ -34,7 +47,7 @@ class TFileLog {
   // Creates the current file when missing and opens it for appending. A file
   // that cannot be opened leaves the log silent; it never stops the program.
   void OpenFile();
-  // Writes the count of repeated lines still pending, then closes.
+  // Writes the counts of the lines still pending, then closes.
   void CloseFile();
   static std::string TimePrefix();
   void Write(const std::string& text, bool withTime);
@@ -47,7 +60,20 @@ class TFileLog {
  private:
   enum class Kind : uint8_t { Plain, Timed, Error };
   void Log(Kind kind, const std::string& text);
-  void WriteRepeatCount();
+  struct Recent {
+    Kind kind = Kind::Plain;
+    std::string shape;  // the text with its numbers as '#'
+    std::string text;   // the line written for the kind
+    int64_t sinceMs = 0;  // the start of its window
+    int64_t lastMs = 0;   // its last line, written or counted
+    int64_t windowMs = kLogRepeatReportMs;
+    int64_t repeats = 0;
+  };
+  static std::string ShapeOf(const std::string& text);
+  // Counts out the kinds whose window is over at `nowMs` (all of them when
+  // `all`); a kind with nothing counted in its window is forgotten.
+  void CountOut(int64_t nowMs, bool all);
+  void WriteRepeatCount(const Recent& recent);
   bool Append(const std::string& line);
 
   std::unique_ptr<platform::AppendFile> file_;
@@ -56,13 +82,8 @@ class TFileLog {
   std::string extension_ = "log";
   uint16_t day_ = 0;
   bool rotate_ = true;
-  // The last line written, its kind, and how often it came again since it
-  // (or the last count) was written.
-  bool haveLast_ = false;
-  Kind lastKind_ = Kind::Plain;
-  std::string lastText_;
-  int64_t repeats_ = 0;
-  int64_t repeatsSinceMs_ = 0;
+  // The kinds of line written lately, oldest first.
+  std::vector<Recent> recent_;
   // Bytes in the current file, and whether it reached the cap.
   int64_t sizeCap_ = kLogFileSizeCap;
   int64_t fileBytes_ = 0;

@@ -1,7 +1,7 @@
-// The test server's celebrations over the loopback: a few seconds after the
-// world entry a firework show starts and a sky lantern rises beside the
-// own character; "#teleport" plays the teleport effect on the own
-// character, which asks for its move and is let go when the effect ends.
+// The test server's celebrations over the loopback: none at the world entry;
+// "#show" starts a firework show and a sky lantern rises beside the own
+// character; "#teleport" plays the teleport effect on the own character,
+// which asks for its move and is let go when the effect ends.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "SessionTestSupport.h"
 #include "media/DataFolders.h"
 #include "platform/Clock.h"
+#include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/CelebrationPictures.h"
@@ -21,7 +22,7 @@
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tux_AirLight.h"
 
-TEST(CelebrationsEndToEnd, AShowAndALanternFollowTheWorldEntryAndTeleportPlaysOnTheOwnCharacter) {
+TEST(CelebrationsEndToEnd, AShowAndALanternFollowTheirCommandAndTeleportPlaysOnTheOwnCharacter) {
   session_test::SessionWorld world;
   std::string error;
   testkit::MrgWriter figures, kongFu, kongFu3;
@@ -35,12 +36,15 @@ TEST(CelebrationsEndToEnd, AShowAndALanternFollowTheWorldEntryAndTeleportPlaysOn
   const int port = server.Start();
   ASSERT_GT(port, 0);
   world.LoginAtLoopback(port);
-  // The server's script runs on the same injected clock as the client.
-  auto serverStep = [&] { accounts.Celebrations.Step(server, platform::clock().MonotonicMs()); };
-  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100, serverStep); };
-  ASSERT_TRUE(stepUntil([] { return OwnMan() != nullptr && MapCtrl; }));
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
+  ASSERT_TRUE(stepUntil([] { return OwnMan() != nullptr && MapCtrl && Dru_SkyLanternManager; }));
+  // Ten seconds in the world: nothing lights the sky unasked.
+  for (int i = 0; i < 10; ++i) world.LoopbackStep(1000);
+  EXPECT_EQ(MapCtrl->FireworksActive, 0);
+  EXPECT_EQ(Dru_SkyLanternManager->LiveCount(), 0);
 
-  ASSERT_TRUE(stepUntil([] { return Dru_SkyLanternManager && Dru_SkyLanternManager->LiveCount() == 1; }));
+  Session->SendWorldChat(ChatLinkBlock(), "#show");
+  ASSERT_TRUE(stepUntil([] { return Dru_SkyLanternManager->LiveCount() == 1; }));
   EXPECT_EQ(accounts.Celebrations.ShowsSent, 1);
   EXPECT_EQ(MapCtrl->FireworksActive, 1);  // the show is still launching
 

@@ -176,7 +176,9 @@ TEST(Dispatch, AFailingHandlerLosesOnlyItsOwnMessage) {
   EXPECT_EQ(MessageForm->Text, "12");
   std::string log = world.ErrorLog();
   EXPECT_NE(log.find("message 148 (2 bytes) dropped"), std::string::npos) << log;
-  EXPECT_NE(log.find("message 151 (0 bytes) dropped"), std::string::npos) << log;
+  // The second line differs only in its numbers: within the second it is
+  // counted, not written.
+  EXPECT_EQ(log.find("message 151 (0 bytes) dropped"), std::string::npos) << log;
 }
 
 TEST(Dispatch, WorldMessagesWaitForTheGameStage) {

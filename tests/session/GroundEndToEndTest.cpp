@@ -84,7 +84,7 @@ TEST(GroundEndToEnd, TheDemoItemsAreDrawnAndOneCarriedOntoTheOwnCharacterEndsInT
   EXPECT_EQ(held->Key, 200);
   EXPECT_EQ(held->State, Tqo_Role::kNormal) << "confirmed";
 
-  const int32_t heavy = GdItemManager->Find(testkit::kHeavyGroundItem, 6, 1100, 1080, 200, 0);
+  const int32_t heavy = GdItemManager->Find(testkit::kHeavyGroundItem, 6, 900, 1120, 200, 0);
   ASSERT_GE(heavy, 0);
   carryOntoOwn(GdItemManager->ItemAt(heavy));
   ASSERT_TRUE(stepUntil([&] { return accounts.Ground.Refusals == 1 && GdItemManager->ItemAt(heavy)->State == 0; }));

@@ -52,7 +52,7 @@ TEST_F(MapObjectsLogin, TheObjectFilesNpcsStandAtTheirCellsOnMap1000) {
   struct Expected {
     uint16_t number;
     int32_t x, y;
-  } expected[] = {{1, 1200 / 48 * 48, 940 / 48 * 48}, {2, 960 / 48 * 48, 1100 / 48 * 48}, {3, 1240 / 48 * 48, 1060 / 48 * 48},
+  } expected[] = {{1, 1200 / 48 * 48, 940 / 48 * 48}, {2, 700 / 48 * 48, 1150 / 48 * 48}, {3, 1240 / 48 * 48, 1060 / 48 * 48},
                    {4, 980 / 48 * 48, 940 / 48 * 48}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.number);

@@ -227,8 +227,9 @@ TEST(SceneWaits, AnUnansweredChangeRequestIsResentEveryTwentySecondsByAreaGroup)
                                                                        std::string(1, char(c.map & 0xFF)) +
                                                                        std::string(1, char(c.map >> 8))});
     EXPECT_EQ(SceneCtrl->ChangeRequestPending, 1);
-    const std::string line = std::string("Tqo_SceneCtrl.RechangeScene(") + c.kind + ")! map=" + std::to_string(c.map) +
-                             ", account=" + Session->Account;
+    // The line as written (a count line names it after "like: ").
+    const std::string line = std::string("] Tqo_SceneCtrl.RechangeScene(") + c.kind + ")! map=" +
+                             std::to_string(c.map) + ", account=" + Session->Account;
     const std::string logBefore = MainLogText();
     for (int round = 1; round <= 3; ++round) {
       w.world.TickAfter(20000);
@@ -238,8 +239,9 @@ TEST(SceneWaits, AnUnansweredChangeRequestIsResentEveryTwentySecondsByAreaGroup)
       ASSERT_EQ(sent.size(), 2u) << round;
       EXPECT_EQ(sent[0], std::string("\x24\x05\x02", 3));
       EXPECT_EQ(static_cast<uint8_t>(sent[1][0]), c.opcode);
-      // The log writes a repeated line once and counts the repeats.
-      EXPECT_EQ(Count(MainLogText(), line) - Count(logBefore, line), 1u) << round;
+      // One line a resend: twenty seconds apart they are no flood the log
+      // would count instead.
+      EXPECT_EQ(Count(MainLogText(), line) - Count(logBefore, line), static_cast<size_t>(round)) << round;
     }
     // Over a minute without an answer: the calendar and the light stood
     // still.

@@ -11,7 +11,9 @@
 #include "testkit/TestGameServer.h"
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
+#include "session/TGameSession.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Role.h"
@@ -114,8 +116,8 @@ TEST_F(WeddingMessages, TheAnnouncementAndTheShowLightTheMap) {
   EXPECT_EQ(Notices(), Lines{"Mei与Bo拒绝结成连理，too soon"});
 }
 
-// The loopback server marries two of its scripted players a few seconds
-// after the world entry: the notice and the wedding fireworks.
+// The loopback server marries two of its scripted players on the chat
+// command "#wedding": the notice and the wedding fireworks.
 TEST(WeddingEndToEnd, TheScriptedCoupleMarriesUnderFireworks) {
   session_test::SessionWorld world;
   testkit::TestGameServer server;
@@ -124,8 +126,10 @@ TEST(WeddingEndToEnd, TheScriptedCoupleMarriesUnderFireworks) {
   const int port = server.Start();
   ASSERT_GT(port, 0);
   world.LoginAtLoopback(port);
+  ASSERT_TRUE(world.StepUntil([] { return Session != nullptr && MapCtrl != nullptr; }, 100));
+  Session->SendWorldChat(ChatLinkBlock(), "#wedding");
   auto married = [] { return session_test::NoticeQueued("恭喜李逍遥与赵灵儿结婚"); };
-  ASSERT_TRUE(world.StepUntil(married, 100, [&] { accounts.Celebrations.Step(server, platform::clock().MonotonicMs()); }));
+  ASSERT_TRUE(world.StepUntil(married, 100));
   EXPECT_EQ(MapCtrl->FireworksActive, 1);
   EXPECT_EQ(accounts.Celebrations.WeddingsSent, 1);
   EXPECT_TRUE(server.Faults.empty());

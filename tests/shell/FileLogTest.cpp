@@ -134,43 +134,94 @@ TEST(FileLog, FaultsAtOpenAndAppendLeaveTheLogSilent) {
   EXPECT_EQ(dir.Read("plain.txt"), "first\r\nthird\r\n");
 }
 
-TEST(FileLog, RepeatedLinesAreCountedNotWritten) {
+TEST(FileLog, LinesOfOneKindAreCountedNotWritten) {
   TempDir dir;
   ScopedFakeClock clock({2024, 3, 9, 8, 5, 7, 42});
   {
     TFileLog log;
     log.Open(dir.File("plain.txt"), false, "log");
     log.OpenFile();
-    clock->Advance(1);                                    // 8:5:7.143
-    for (int i = 0; i < 5; ++i) log.WriteError("same");  // once, then counted
-    log.Write("same", true);                              // another kind of line
-    log.Write("same", false);
-    log.Write("same", false);
-    log.WriteLine("same");                                // the same plain line
-    log.Write("other", false);
-    // A repetition that goes on is counted out once a second.
-    for (int i = 0; i < 25; ++i) {
-      clock->Advance(100);
-      log.Write("tick", false);
-    }
-    log.Write("tock", false);
-    log.Write("last", false);
-    log.Write("last", false);
-  }  // the count still pending goes out at the close
+    clock->Advance(1);                                   // 8:5:7.143
+    for (int i = 0; i < 3; ++i) log.WriteError("same");  // once, then counted
+    log.WriteError("cut 34 bytes");
+    log.WriteError("cut 2 bytes");                       // only the number differs
+    log.Write("between", false);                         // another line between does not part them
+    log.WriteError("cut 10 bytes");
+    log.Write("cut 7 bytes", true);                      // the same words as another kind of line
+    log.Write("cut 7 bytes", false);
+    log.WriteLine("cut 8 bytes");                        // a plain line as well
+    log.Write("cut bytes", false);                       // no number: not the same kind
+    log.Write("cut 1.5 bytes", false);                   // two numbers: not the same kind
+  }  // the counts still pending go out at the close
   EXPECT_EQ(dir.Read("plain.txt"),
             "[2024/3/9 8:5:7.143] 【Error】same\r\n"
-            "[2024/3/9 8:5:7.143] last line repeated 4 more times\r\n"
-            "[2024/3/9 8:5:7.143] same\r\n"
-            "same\r\n"
-            "[2024/3/9 8:5:7.143] last line repeated 2 more times\r\n"
-            "other\r\n"
-            "tick\r\n"
-            "[2024/3/9 8:5:8.243] last line repeated 10 more times\r\n"
-            "[2024/3/9 8:5:9.243] last line repeated 10 more times\r\n"
-            "[2024/3/9 8:5:9.643] last line repeated 4 more times\r\n"
-            "tock\r\n"
-            "last\r\n"
-            "[2024/3/9 8:5:9.643] last line repeated 1 more time\r\n");
+            "[2024/3/9 8:5:7.143] 【Error】cut 34 bytes\r\n"
+            "between\r\n"
+            "[2024/3/9 8:5:7.143] cut 7 bytes\r\n"
+            "cut 7 bytes\r\n"
+            "cut bytes\r\n"
+            "cut 1.5 bytes\r\n"
+            "[2024/3/9 8:5:7.143] 2 more lines like: 【Error】same\r\n"
+            "[2024/3/9 8:5:7.143] 2 more lines like: 【Error】cut 34 bytes\r\n"
+            "[2024/3/9 8:5:7.143] 1 more line like: cut 7 bytes\r\n");
+}
+
+TEST(FileLog, AKindThatGoesOnIsCountedOutInWindowsThatDouble) {
+  TempDir dir;
+  ScopedFakeClock clock({2024, 3, 9, 8, 0, 0, 0});
+  TFileLog log;  // 8:0:0.100
+  log.Open(dir.File("plain.txt"), false, "log");
+  log.OpenFile();
+  // A line every 100 ms for 130 seconds.
+  log.Write("tick 0", false);
+  for (int i = 1; i <= 1300; ++i) {
+    clock->Advance(100);
+    log.Write("tick " + std::to_string(i), false);
+  }
+  // Counted out after 1, 3, 7, 15, 31, 63 and 127 seconds (the windows
+  // 1, 2, 4, ... 64 seconds long); the rest at the close.
+  log.CloseFile();
+  EXPECT_EQ(dir.Read("plain.txt"),
+            "tick 0\r\n"
+            "[2024/3/9 8:0:1.100] 9 more lines like: tick 0\r\n"
+            "[2024/3/9 8:0:3.100] 20 more lines like: tick 0\r\n"
+            "[2024/3/9 8:0:7.100] 40 more lines like: tick 0\r\n"
+            "[2024/3/9 8:0:15.100] 80 more lines like: tick 0\r\n"
+            "[2024/3/9 8:0:31.100] 160 more lines like: tick 0\r\n"
+            "[2024/3/9 8:1:3.100] 320 more lines like: tick 0\r\n"
+            "[2024/3/9 8:2:7.100] 640 more lines like: tick 0\r\n"
+            "[2024/3/9 8:2:10.100] 31 more lines like: tick 0\r\n");
+}
+
+TEST(FileLog, AKindIsWrittenAgainAfterAQuietWindowOrWhenNewerKindsPushItOut) {
+  TempDir dir;
+  ScopedFakeClock clock({2024, 3, 9, 8, 0, 0, 0});
+  TFileLog log;
+  log.Open(dir.File("plain.txt"), false, "log");
+  log.OpenFile();
+  // A second with no line of the kind: its next line is written.
+  log.Write("x 1", false);
+  clock->Advance(kLogRepeatReportMs);
+  log.Write("x 2", false);
+  // Repeats, then a quiet second: counted out, and written again.
+  log.Write("x 3", false);
+  clock->Advance(kLogRepeatReportMs);
+  log.Write("y", false);
+  clock->Advance(kLogRepeatReportMs);
+  log.Write("x 4", false);
+  // More kinds than a log counts at once: the oldest is counted out and
+  // forgotten.
+  log.Write("x 5", false);
+  for (size_t k = 0; k < kLogRecentKinds; ++k) log.Write("kind " + std::string(1, static_cast<char>('a' + k)), false);
+  log.Write("x 6", false);
+  log.CloseFile();
+  std::string expected = "x 1\r\nx 2\r\n[2024/3/9 8:0:2.100] 1 more line like: x 2\r\ny\r\nx 4\r\n";
+  for (size_t k = 0; k < kLogRecentKinds; ++k) {
+    expected += "kind " + std::string(1, static_cast<char>('a' + k)) + "\r\n";
+    if (k + 1 == kLogRecentKinds) expected += "[2024/3/9 8:0:3.100] 1 more line like: x 4\r\n";
+  }
+  expected += "x 6\r\n";
+  EXPECT_EQ(dir.Read("plain.txt"), expected);
 }
 
 TEST(FileLog, TheCountOfADayGoesIntoItsFile) {
@@ -186,10 +237,24 @@ TEST(FileLog, TheCountOfADayGoesIntoItsFile) {
   log.Write("same", false);
   log.CloseFile();
   EXPECT_EQ(dir.Read("ErrorLog_2024_3_9_23_59_59_900.log"),
-            "same\r\n[2024/3/10 0:0:0.200] last line repeated 1 more time\r\n");
+            "same\r\n[2024/3/10 0:0:0.200] 1 more line like: same\r\n");
   EXPECT_EQ(dir.Read("ErrorLog_2024_3_10_0_0_0_200.log"),
-            "same\r\n[2024/3/10 0:0:0.200] last line repeated 1 more time\r\n");
+            "same\r\n[2024/3/10 0:0:0.200] 1 more line like: same\r\n");
 }
+
+namespace {
+
+// `i` in letters: "a", "b", ... "z", "ba", "bb", ...
+std::string Letters(int i) {
+  std::string out;
+  do {
+    out.insert(out.begin(), static_cast<char>('a' + i % 26));
+    i /= 26;
+  } while (i > 0);
+  return out;
+}
+
+}  // namespace
 
 TEST(FileLog, AFileStopsAtItsSizeCapWithOneLineSayingSo) {
   TempDir dir;
@@ -201,7 +266,8 @@ TEST(FileLog, AFileStopsAtItsSizeCapWithOneLineSayingSo) {
   log.SetSizeCap(cap);
   log.Open(dir.File("Log"), true, "log");
   log.OpenFile();
-  for (int i = 0; i < 500; ++i) log.Write("line " + std::to_string(i), true);
+  // Lines of as many kinds (numbers would make them one kind).
+  for (int i = 0; i < 500; ++i) log.Write("line " + Letters(i), true);
   const std::string first = log.CurrentFileName();
   std::string text;
   ASSERT_TRUE(platform::ReadWholeFile(first, text));
@@ -213,10 +279,11 @@ TEST(FileLog, AFileStopsAtItsSizeCapWithOneLineSayingSo) {
   EXPECT_EQ(text.find("size cap"), text.rfind("size cap"));  // said once
   EXPECT_EQ(text.compare(0, 1000, std::string(1000, 'x')), 0);
   // The lines up to the cap are there in order, none after it.
-  size_t lastLine = text.rfind("] line ");
-  ASSERT_NE(lastLine, std::string::npos);
-  int written = std::stoi(text.substr(lastLine + 7)) + 1;
-  for (int i = 0; i < written; ++i) EXPECT_NE(text.find("] line " + std::to_string(i) + "\r\n"), std::string::npos);
+  int written = 0;
+  size_t at = 0;
+  while ((at = text.find("] line " + Letters(written) + "\r\n", at)) != std::string::npos) ++written;
+  EXPECT_GT(written, 30);
+  EXPECT_EQ(text.find("] line " + Letters(written) + "\r\n"), std::string::npos);
 
   // The next day's file starts afresh.
   clock->Advance(3600 * 1000);

@@ -70,7 +70,6 @@ TEST_F(FontOrderFiles, FaultyLinesAreSkippedAndLogged) {
   const char* expected[] = {
       "VH_Read(dat\\FontAr.dat) SpitCount > 2",
       "VH_Read(dat\\FontAr.dat) AddGBOrder is Error!(fileindex=2, GBOrder[13001]=42048)",
-      "VH_Read(dat\\FontAr.dat) AddGBOrder is Error!(fileindex=3, GBOrder[12]=458752)",
       "VH_Read(dat\\FontAr.dat) Index is Error!(fileindex=4)",
       "VH_Read(dat\\FontAr_BIG5.dat) AddBID5Order is Error!(fileindex=1, GBOrder[14758]=45217)",
       "VH_Read(dat\\FontAr_BIG5.dat) SpitCount > 2",
@@ -81,10 +80,12 @@ TEST_F(FontOrderFiles, FaultyLinesAreSkippedAndLogged) {
     EXPECT_NE(at, std::string::npos) << line << "\n" << log;
     if (at != std::string::npos) from = at;
   }
-  // The empty line and the line without a comma each wrote one line.
+  // The second refused value, and the empty line after the line without a
+  // comma, are lines of a kind already written: counted, not written.
+  EXPECT_EQ(log.find("fileindex=3"), std::string::npos);
   size_t splits = 0;
   for (size_t at = log.find("SpitCount"); at != std::string::npos; at = log.find("SpitCount", at + 1)) ++splits;
-  EXPECT_EQ(splits, 3u);
+  EXPECT_EQ(splits, 2u);
 }
 
 TEST_F(FontOrderFiles, AMissingFileIsLoggedAndChangesNothing) {

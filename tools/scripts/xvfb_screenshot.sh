@@ -32,6 +32,9 @@ account=${3:-}
 password=${4:-}
 chat=${5:-}
 [ -z "$password" ] && [ "$account" = player ] && password=secret1
+# A fresh clone has no build folder yet: the logs below go there before the
+# client's build makes it.
+mkdir -p build "$(dirname "$shot")"
 scripts/install-deps xvfb imagemagick x11-utils xdotool
 
 # Without a display the client must say why and stop with a non-zero code

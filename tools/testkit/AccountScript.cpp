@@ -286,13 +286,12 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Children.Start(server);
   World.Entered(server);
   Probes.Start(server, server.CharacterId);
-  Celebrations.Start();
   Organisations.Start(server);
 }
 
 void AccountScript::StartParty(TestGameServer& server) {
-  MemberX = 1100;
-  MemberY = 1060;
+  MemberX = kThirdX;
+  MemberY = kThirdY;
   std::string founded;
   AppendInt32(founded, server.CharacterId);
   AppendInt16(founded, static_cast<uint16_t>(kPartyId));

@@ -141,8 +141,8 @@ class AccountScript {
   // The scripted party member and where it stands.
   static constexpr uint32_t kPartyMemberId = 10004;
   static constexpr int16_t kPartyId = 1;
-  uint16_t MemberX = 1100;
-  uint16_t MemberY = 1060;
+  uint16_t MemberX = kThirdX;
+  uint16_t MemberY = kThirdY;
   int GroupMoves = 0;
   // The own role every scripted character enters with (its essence
   // changes by Role.Step).
@@ -157,8 +157,8 @@ class AccountScript {
   ChildScript Children;
   // The reset answers to encounters (Monsters.Step).
   MonsterScript Monsters;
-  // The firework show and the lantern after the entry, the "#teleport"
-  // command (testkit/CelebrationScript.h; Celebrations.Step).
+  // The chat commands "#show" (the firework show and the lantern),
+  // "#wedding" and "#teleport" (testkit/CelebrationScript.h).
   CelebrationScript Celebrations;
   // Fireworks, the top-ten board, the inn rest and a found player
   // (testkit/FeatureScript.h).

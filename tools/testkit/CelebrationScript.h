@@ -1,16 +1,16 @@
 #pragma once
 // The test game server's celebrations (docs/formats.md "The scripted
-// celebrations"):
-// - kDelayMs after a world entry (counted from the first step that sees
-//   it) a random firework show starts ([177] sub-code 4) and a sky lantern
-//   rises beside the arrival point ([184] sub-code 1: kind 40497, the
-//   server's map, sender kSender, the wish kWish and the name kSenderName).
-// - kWeddingDelayMs after the world entry the scripted players kGroom and
-//   kBride marry: the wedding announcement ([174] sub-code 6) with its
-//   fireworks.
-// - The chat command "#teleport" (typed as world or near chat, not echoed)
-//   starts the teleport effect of the own character ([185] sub-code 33,
-//   kind byte 1: the "九门诀").
+// celebrations"), each on a chat command (typed as world or near chat, not
+// echoed), so that the world entry shows the map and its characters
+// unhidden:
+// - "#show" starts a random firework show ([177] sub-code 4) and a sky
+//   lantern rises beside the arrival point ([184] sub-code 1: kind 40497,
+//   the server's map, sender kSender, the wish kWish and the name
+//   kSenderName).
+// - "#wedding" marries the scripted players kGroom and kBride: the wedding
+//   announcement ([174] sub-code 6) with its fireworks.
+// - "#teleport" starts the teleport effect of the own character ([185]
+//   sub-code 33, kind byte 1: the "九门诀").
 #include <cstdint>
 #include <string>
 
@@ -20,7 +20,6 @@ class TestGameServer;
 
 class CelebrationScript {
  public:
-  static constexpr int64_t kDelayMs = 3000;
   static constexpr uint8_t kFireworks = 177;
   static constexpr uint8_t kMiscFeatures = 184;
   static constexpr uint8_t kCartAndMentor = 185;
@@ -28,28 +27,17 @@ class CelebrationScript {
   static constexpr int32_t kSender = 10004;
   static const char* const kWish;        // 8 bytes
   static const char* const kSenderName;
-  static constexpr int64_t kWeddingDelayMs = 6000;
   static constexpr uint8_t kWedding = 174;
   static constexpr int32_t kGroom = 10002;
   static constexpr int32_t kBride = 10003;
 
-  // The world was entered: the show and the lantern wait kDelayMs.
-  void Start();
-  // Sends what is due by `nowMs`.
-  void Step(TestGameServer& server, int64_t nowMs);
-  // Runs "#teleport"; false for any other text.
+  // Runs "#show", "#wedding" or "#teleport"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
 
   int ShowsSent = 0;
   int LanternsSent = 0;
   int TeleportsSent = 0;
   int WeddingsSent = 0;
-
- private:
-  bool pending_ = false;
-  int64_t dueMs_ = -1;  // -1: not yet seen by a step
-  bool weddingPending_ = false;
-  int64_t weddingDueMs_ = -1;
 };
 
 }  // namespace testkit

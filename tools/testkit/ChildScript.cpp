@@ -51,8 +51,10 @@ std::string ChildScript::TravelRecord(uint32_t id, const std::string& name, uint
 }
 
 std::vector<std::pair<int16_t, int16_t>> ChildScript::DemoRoutePoints() {
-  // A rectangle round the start area, walked again and again.
-  static const std::pair<int16_t, int16_t> kCorners[4] = {{800, 880}, {1400, 880}, {1400, 1120}, {800, 1120}};
+  // A rectangle north-west of the start area (out of the arrival's view, so
+  // the child's name never runs through the name stacks there), walked
+  // again and again.
+  static const std::pair<int16_t, int16_t> kCorners[4] = {{200, 300}, {800, 300}, {800, 540}, {200, 540}};
   std::vector<std::pair<int16_t, int16_t>> points;
   for (size_t i = 0; i < 20; ++i) points.push_back(kCorners[i % 4]);
   return points;
@@ -110,8 +112,8 @@ std::string ChildScript::OwnChildRecord(uint32_t id, const std::string& name, ui
 void ChildScript::Start(TestGameServer& server) {
   const uint32_t own = static_cast<uint32_t>(server.CharacterId + kChildIdOffset);
   server.SendFrame(kSubCoded191, std::string(1, static_cast<char>(kOwnChildSub)) +
-                                     OwnChildRecord(own, "小宝", static_cast<uint16_t>(server.EnterX + 40),
-                                                    server.EnterY, server.MapNumber));
+                                     OwnChildRecord(own, "小宝", server.EnterX,
+                                                    static_cast<uint16_t>(server.EnterY + 90), server.MapNumber));
   std::string list(1, static_cast<char>(kChildrenSub));
   list += std::string("\x01\x00", 2);
   list += AppearanceRecord(static_cast<uint32_t>(kOtherOwner + kChildIdOffset), "灵儿", 0, kOtherX, kOtherY);

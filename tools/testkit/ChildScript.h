@@ -3,7 +3,7 @@
 // children").
 //
 // - After the world entry: the own child's record [191] 68 (id = own id +
-//   30000000, named "小宝", standing 40 px right of the own character, on
+//   30000000, named "小宝", standing 90 px below the own character, on
 //   the own map, a hoe and a seed in its bags), then the child of the
 //   scripted player 10003 [191] 82 ("灵儿", beside that player).
 // - A work request [A4] 16 (work mode, spot, tool or hoe and seed) is
@@ -33,7 +33,7 @@ class ChildScript {
  public:
   static constexpr int64_t kChildIdOffset = 30000000;
   static constexpr uint32_t kOtherOwner = 10003;
-  static constexpr uint16_t kOtherX = 1140, kOtherY = 940;
+  static constexpr uint16_t kOtherX = 1300, kOtherY = 1090;  // below its owner
   static constexpr uint16_t kHoe = 45014, kSeed = 44203;
   static constexpr uint32_t kTravellerOwner = 10004;
   static constexpr uint16_t kDemoRoute = 101, kDemoDestination = 1300;

@@ -61,10 +61,12 @@ std::string GroundDemoItemFile() {
 }
 
 void GroundScript::Start(TestGameServer& server) {
+  // Their names are drawn on the ground: they lie off the characters' name
+  // stacks around the arrival point.
   const uint16_t x = server.EnterX, y = server.EnterY;
   Items = {{30900, 2, 200, static_cast<uint16_t>(x + 60), y},
-           {30901, 4, 200, static_cast<uint16_t>(x - 60), static_cast<uint16_t>(y + 40)},
-           {kHeavyGroundItem, 6, 200, x, static_cast<uint16_t>(y + 80)}};
+           {30901, 4, 200, static_cast<uint16_t>(x - 160), static_cast<uint16_t>(y + 60)},
+           {kHeavyGroundItem, 6, 200, static_cast<uint16_t>(x - 200), static_cast<uint16_t>(y + 120)}};
   std::string list;
   for (const Lying& g : Items) list += Record(g);
   server.SendFrame(kGroundList, list);

@@ -133,7 +133,7 @@ std::string EnterBlock(uint32_t id, const std::string& name, const std::string& 
 
 std::vector<ScriptedCharacter> ScriptedCharacters(uint16_t map) {
   std::vector<ScriptedCharacter> out;
-  const uint16_t places[3][2] = {{CharacterScript::kPointAX, CharacterScript::kPointY}, {1100, 940}, {1100, 1060}};
+  const uint16_t places[3][2] = {{CharacterScript::kPointAX, CharacterScript::kPointY}, {kSecondX, kSecondY}, {kThirdX, kThirdY}};
   size_t i = 0;
   for (const ScriptedPlayer& p : ScriptedPlayers()) {
     ScriptedCharacter c;

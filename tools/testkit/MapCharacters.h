@@ -71,18 +71,24 @@ std::string EnterBlock(uint32_t id, const std::string& name, const std::string& 
 constexpr uint16_t kWalkerCart = 47061;
 
 // The three scripted players (testkit/SocialLists.h) standing on `map`:
-// the walker at its first point (with its cart), the others beside it.
+// the walker at its first point (with its cart), the others at
+// (kSecondX, kSecondY) and (kThirdX, kThirdY). The arrival point is
+// (1100, 1000); a name stack is 80 pixels wide and stands 118 pixels up from
+// its character's point, so the players stand at least 100 pixels apart
+// across, or 150 down.
+constexpr uint16_t kSecondX = 1300, kSecondY = 1000;
+constexpr uint16_t kThirdX = 1100, kThirdY = 1150;
 std::vector<ScriptedCharacter> ScriptedCharacters(uint16_t map);
 
-// The walker of the scripted map: id 10002 between (1000, 1000) and (1200,
-// 1000).
+// The walker of the scripted map: id 10002 between (740, 1000) and (940,
+// 1000), left of the arrival point.
 class CharacterScript {
  public:
   static constexpr uint32_t kWalkerId = 10002;
   static constexpr int64_t kLegMs = 4000;
   static constexpr int64_t kAwayMs = 3000;
   static constexpr int kLegsBeforeLeaving = 3;
-  static constexpr uint16_t kPointAX = 1000, kPointBX = 1200, kPointY = 1000;
+  static constexpr uint16_t kPointAX = 740, kPointBX = 940, kPointY = 1000;
 
   // The characters come into view now (2, then 97); the walker's clock
   // starts at the next Step.

@@ -45,7 +45,7 @@ class TeamScript {
   static std::string BattleStartPayload();
 
   bool Recruited = false;
-  uint16_t RecruitX = 1100, RecruitY = 940;  // where the recruit stands
+  uint16_t RecruitX = 1300, RecruitY = 1000;  // where the recruit stands
   int BattlesStarted = 0;
   std::vector<std::string> TeamAnswers;  // [2D] requests heard
   uint16_t NextPartyId = kRecruitParty + 1;
