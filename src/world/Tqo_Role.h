@@ -775,9 +775,6 @@ class Tqo_Role {
   static std::function<bool(int32_t mapX, int32_t mapY)> WorldObjectClickHook;
   // The command panel's click on the marriage partner (cursor kind 6).
   static std::function<void(TPoint mapPoint)> PartnerClickHook;
-  // The carrying capacity, which the test of code 53 compares (the bag
-  // counts fill it); without it that test is false.
-  static std::function<int32_t()> MaxLoadHook;
 
   // ===== Fields =====
   uint8_t AutoUsePage = 0;
