@@ -451,8 +451,9 @@ class Tqo_Role {
   uint8_t PracticeCount() const;
   void DeletePractice(uint8_t kind, uint8_t index);
   uint16_t UniquePointsUsed() const;
-  // The item test behind the equipment requirement check (filled by the
-  // equipment rules); until then every worn item meets it.
+  // Whether the item of an equipment place meets its record's requirement
+  // (sex, art level, basic skill); an empty place does. EquipRequirementHook,
+  // when set, answers instead.
   bool MeetsEquipRequirement(int32_t place) const;
 
   // --- Wear, spoilage and recovery (RoleWear.cpp) ----------------------------------
