@@ -464,6 +464,8 @@ void Tqo_SceneCtrl::UpdateWorldModes() {
   if (Dru_ChildManager) Dru_ChildManager->Update();
   if (NPCManager) NPCManager->UpdateAll();
   if (HunterManager) HunterManager->Update();
+  // A held crafting tool shows whether the NPC under the mouse takes it.
+  if (Role) Role->UpdateSecondToolCursor();
   Tqo_Man* own = OwnMan();
   if (own) {
     // The view follows the own character (its deck point in the boat view).

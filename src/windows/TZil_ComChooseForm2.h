@@ -1,14 +1,16 @@
 #pragma once
 // The crafting-recipe window of a workshop NPC: created once, registered
 // with the window manager and shown at the end of the frame with the
-// workshop's NPC kind (SetKind). Today it only keeps the kind and the busy
+// workshop's NPC kind (SetKind): a press on a workshop NPC with the
+// cursor of kind 25, or with a fitting crafting tool held
+// (Tqo_Role.SecondTargetClick), opens it. Today it only keeps the kind and the busy
 // flag a failed crafting clears.
 #include <cstdint>
 #include <vector>
 
 #include "ui/Tqo_Form.h"
 
-// Least version: no recipe list and nothing drawn; SetKind keeps the workshop kind; nothing sets the busy flag
+// Least version: the recipe list, its drawing and the crafting requests (which set the busy flag) wait on the crafting subsystem; SetKind keeps the workshop kind
 class TZil_ComChooseForm2 : public Tqo_Form {
  public:
   void SetKind(int32_t kind) { Kind = kind; }

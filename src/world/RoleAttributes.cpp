@@ -14,8 +14,6 @@
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
-std::function<int32_t()> Tqo_Role::MaxLoadHook;
-
 namespace {
 // How a code's field is stored and what it accepts.
 enum class TFieldKind : uint8_t {
@@ -288,10 +286,7 @@ bool Tqo_Role::TestAttribute(uint8_t code, uint8_t mode, int64_t value) const {
     case TFieldKind::Sect: field = Profession(); break;
     case TFieldKind::Org: field = OrgId(); break;
     case TFieldKind::Party: field = TeamId(); break;
-    case TFieldKind::MaxLoad:
-      if (!MaxLoadHook) return false;
-      field = MaxLoadHook();
-      break;
+    case TFieldKind::MaxLoad: field = MaxLoad(); break;
   }
   switch (mode) {
     case 0: return field >= value;

@@ -11,10 +11,12 @@
 #include "session/TNoteLog.h"
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "world/CraftWindowHooks.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_NPC.h"
 #include "world/Tqo_Role.h"
 
 TCraftWindowHooks CraftWindowHooks;
@@ -94,6 +96,13 @@ void SetCursorKind(int32_t kind) {
   if (Cursor) Cursor->SetKind(kind);
 }
 
+// The kind of the shown map NPC under the mouse (the window manager's
+// hovered object of the last paint); 0 when the mouse is over anything else.
+int32_t HoveredNpcKind() {
+  const auto* npc = MenuHandler ? dynamic_cast<const Tqo_NPC*>(MenuHandler->HoverObject) : nullptr;
+  return npc && npc->Visible ? npc->KindId : 0;
+}
+
 }  // namespace
 
 void Tqo_Role::SetToolKind(int32_t toolId) {
@@ -126,7 +135,16 @@ void Tqo_Role::BeginSecondTargeting(uint16_t toolId, int16_t extra, uint8_t key)
   if (!Cursor) return;
   Cursor->LoadWorkToolCursors(toolId);
   Cursor->SetKind(kSecondToolKind);
-  Cursor->SetClickHandler([this](TPoint p) { SecondTargetClick(p.X, p.Y, 0); }, this);
+  // The click names the workshop NPC it lands on (0 elsewhere).
+  Cursor->SetClickHandler([this](TPoint p) { SecondTargetClick(p.X, p.Y, HoveredNpcKind()); }, this);
+}
+
+void Tqo_Role::UpdateSecondToolCursor() {
+  const int32_t kind = CursorKind();
+  if (kind != kSecondToolKind && kind != kSecondToolOverKind) return;
+  const int32_t npc = HoveredNpcKind();
+  const int32_t wanted = npc != 0 && ToolFitsNpc(npc) ? kSecondToolOverKind : kSecondToolKind;
+  if (wanted != kind) SetCursorKind(wanted);
 }
 
 bool Tqo_Role::ReleaseAdvancedTool() {

@@ -1,9 +1,12 @@
 #pragma once
 // The map under the windows: a press that no window took walks the own
 // character (the window manager's TMapInput, registered while the world
-// exists). Before walking, the hovered map object's click routine may take
-// the press (ObjectClick; the NPC, cart, horse and ground-item clicks fill
-// it, each chained in front of the one it found); then the refusals: a paralysed, sealed or unconscious character, or
+// exists). Ground items and corpses never reach it: the ground-item
+// manager's press filter picks them up first (Tqo_GdItemManager.h). Before
+// walking, the hovered map object's click routine may take the press
+// (ObjectClick; the NPC, cart, horse and wish-lantern clicks fill it, each
+// chained in front of the one it found); then the refusals: a paralysed,
+// sealed or unconscious character, or
 // one waiting for another player's answer, does not walk (a chat notice
 // says why); a group member walks only by its leader's orders; on tile maps
 // a character working at a work spot does not walk. Then by scene mode: the
@@ -17,7 +20,6 @@
 
 #include "ui/TInputFilter.h"
 
-// Least version: of the map objects only the NPCs, carts and horses take clicks (InstallNpcClick, InstallFollowerClick); corpses and ground items take none
 class TMapClick : public TMapInput {
  public:
   static constexpr uint16_t kLightFootKey = 'Q';

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// Least version: values only; the work click only keeps its point; StartWork sends no work message, no per-tick step; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect and ShowRestoreItemChoice only record their calls (no resource names or recipes to list)
+// Least version: the advanced-skill subsystem is not built: values only; the work click only keeps its point; StartWork sends no work message, no per-tick step; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect and ShowRestoreItemChoice only record their calls (no resource names or recipes to list)
 class Tmek_HighLevelSkill {
  public:
   // The advanced-skill state: 1 idle; 2 and 3 decide which hoes fit the

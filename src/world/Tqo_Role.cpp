@@ -35,7 +35,6 @@ Tqo_Role::Tqo_Role()
       SyncInfo(std::make_unique<TRole_SyncInfo>()) {
   PopChoice = 1;
   SyncInfo->Reset();
-  if (!MaxLoadHook) MaxLoadHook = [] { return Role ? static_cast<int32_t>(Role->MaxLoad()) : 0; };
 }
 
 Tqo_Role::~Tqo_Role() { FreeTimers(); }

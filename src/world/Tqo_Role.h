@@ -451,8 +451,9 @@ class Tqo_Role {
   uint8_t PracticeCount() const;
   void DeletePractice(uint8_t kind, uint8_t index);
   uint16_t UniquePointsUsed() const;
-  // The item test behind the equipment requirement check (filled by the
-  // equipment rules); until then every worn item meets it.
+  // Whether the item of an equipment place meets its record's requirement
+  // (sex, art level, basic skill); an empty place does. EquipRequirementHook,
+  // when set, answers instead.
   bool MeetsEquipRequirement(int32_t place) const;
 
   // --- Wear, spoilage and recovery (RoleWear.cpp) ----------------------------------
@@ -573,8 +574,14 @@ class Tqo_Role {
   void BeginSecondTargeting(uint16_t toolId, int16_t extra, uint8_t key);
   // The next map click in cursor kind 20 or 21: starts a work at the point.
   void ToolClick(int32_t mapX, int32_t mapY);
+  // Once a tick while the second tool is held (cursor kind 23 or 24): the
+  // over-target form 24 while the mouse rests on a shown map NPC whose
+  // workshop the tool fits (ToolFitsNpc), kind 23 elsewhere.
+  void UpdateSecondToolCursor();
   // The next map click in cursor kind 23/24: opens the crafting windows.
-  // `objectNumber` is the number of the object clicked (0 none).
+  // `objectNumber` is the kind of the map NPC clicked (0 none); a workbench
+  // tool on the workbench NPCs 41002, 41008 and 41026 opens the category
+  // chooser, any other fitting click the tool's recipe window.
   void SecondTargetClick(int32_t mapX, int32_t mapY, int32_t objectNumber);
   // The held tool's bag mark goes (state 17 for work items, 4 for other
   // tools); CraftTool 0. ReleaseWorkTool: the work tool leaves state 4.
@@ -781,9 +788,6 @@ class Tqo_Role {
   static std::function<bool(int32_t mapX, int32_t mapY)> WorldObjectClickHook;
   // The command panel's click on the marriage partner (cursor kind 6).
   static std::function<void(TPoint mapPoint)> PartnerClickHook;
-  // The carrying capacity, which the test of code 53 compares (the bag
-  // counts fill it); without it that test is false.
-  static std::function<int32_t()> MaxLoadHook;
 
   // ===== Fields =====
   uint8_t AutoUsePage = 0;

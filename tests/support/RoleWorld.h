@@ -51,8 +51,6 @@ class RoleWorld : public character_test::CharacterWorld {
     CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
     makeSession();
     CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
-    // The role installs its own capacity; the tests of code 53 start without one.
-    Tqo_Role::MaxLoadHook = nullptr;
   }
   ~RoleWorld() override {
     Tqo_Role::AutoHealHook = nullptr;
@@ -63,7 +61,6 @@ class RoleWorld : public character_test::CharacterWorld {
     Tqo_Role::UnequipHook = nullptr;
     Tqo_Role::RefreshSkillsHook = nullptr;
     Tqo_Role::WorldObjectClickHook = nullptr;
-    Tqo_Role::MaxLoadHook = nullptr;
     SetProgramRandomHook(nullptr);
   }
 

@@ -80,12 +80,17 @@ TEST_F(RoleWorld, CodesSetAndTestTheirFields) {
   // Unsigned 32-bit fields compare unsigned.
   EXPECT_TRUE(R().TestAttribute(60, 0, 3000000000LL));
   EXPECT_FALSE(R().TestAttribute(60, 1, 5));
-  // Code 53 tests the carrying capacity.
-  EXPECT_FALSE(R().TestAttribute(53, 0, 0));
-  Tqo_Role::MaxLoadHook = [] { return 1200; };
-  EXPECT_TRUE(R().TestAttribute(53, 2, 1200));
+  // Code 53 sets the load bonus and tests the carrying capacity it is part
+  // of (arm strength x 5 + constitution x 3 + the bonus).
+  R().ArmStrength = 200;
+  R().Constitution = 100;
+  R().SetLoadBonus(0);
+  EXPECT_TRUE(R().TestAttribute(53, 2, 1300));
   R().SetLoadBonus(17);
   EXPECT_EQ(R().LoadBonus, 17);
+  EXPECT_TRUE(R().TestAttribute(53, 2, 1317));
+  EXPECT_TRUE(R().TestAttribute(53, 1, 1318));
+  EXPECT_FALSE(R().TestAttribute(53, 0, 1318));
 }
 
 TEST_F(RoleWorld, SkillTestsOfLearnedAndUnlearnedArts) {

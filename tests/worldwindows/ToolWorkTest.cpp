@@ -3,6 +3,7 @@
 // work that repeats while its items last.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,13 +11,18 @@
 #include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "platform/Input.h"
 #include "support/BagWorld.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_NoteForm.h"
+#include "world/TMapClick.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_NPCManager.h"
 
 namespace {
 
@@ -293,6 +299,118 @@ TEST_F(ToolWork, SecondTargetClickOpensTheCraftingWindows) {
   Cursor->SetKind(24);
   R().SecondTargetClick(kX + 3000, kY + 3000, 0);
   EXPECT_EQ(LastNotice(), "距离太远，无法合成物品");
+}
+
+// The second tool held over the map: the scene tick turns the cursor into
+// its over-target form while the mouse rests on a workshop NPC the tool
+// fits, and a press there reaches the crafting window of that NPC.
+class SecondToolOverNpcs : public ToolWork {
+ protected:
+  SecondToolOverNpcs() {
+    Item({kStove, 35});
+    if (!MenuHandler) CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
+    CreateGlobal(StageLifetime(), NPCManager, "NPCManager");
+    // A map press reaches the map only in the game stage.
+    if (!StageHooks.InGameStage.IsSet()) {
+      StageHooks.InGameStage.Set([] { return true; });
+      setInGameStage_ = true;
+    }
+    mapClick_ = std::make_unique<TMapClick>();
+    InstallCraftWindowHooks();
+    // The own character in the middle of the screen, the view at the map's
+    // corner (the map click's view origin and the scene's view agree).
+    SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
+    if (MapCtrl) MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
+    Own().PlaceAt(kOwnX, kOwnY, 4);
+  }
+  ~SecondToolOverNpcs() override {
+    mapClick_.reset();
+    if (setInGameStage_) StageHooks.InGameStage.Clear();
+  }
+  Tqo_NPC& Npc(uint16_t kind) {
+    Tqo_NPC& npc = *NPCManager->NpcAt(NPCManager->AddNpc(++npcs_, kind, ""));
+    npc.X = kOwnX + 30;
+    npc.Y = kOwnY;
+    npc.Visible = 1;
+    return npc;
+  }
+  // One frame with the mouse on `hovered` (nullptr: on bare ground).
+  void Hover(Tqo_HoverObject* hovered) {
+    MenuHandler->HoverObject = hovered;
+    SceneCtrl->Update();
+  }
+  // A left press on the screen point of the map point (x, y).
+  void Press(int32_t x, int32_t y) {
+    MenuHandler->SceneChangeTime = static_cast<uint32_t>(GameTickMs()) - 100000;
+    // The view as the fixture set it (the tick's follow step may have moved it).
+    if (MapCtrl) MapCtrl->ViewLeft = MapCtrl->ViewTop = 0;
+    const TPoint origin = mapClick_->ViewOrigin();
+    MenuHandler->MouseDown(platform::mbLeft, 0, x - origin.X, y - origin.Y);
+  }
+  static constexpr int32_t kOwnX = 400, kOwnY = 300;
+  std::unique_ptr<TMapClick> mapClick_;
+  uint16_t npcs_ = 0;
+  bool setInGameStage_ = false;
+};
+
+TEST_F(SecondToolOverNpcs, TheOverTargetFormFollowsTheNpcUnderTheMouse) {
+  struct Row {
+    uint16_t tool, npc;
+    int32_t kind;
+  } rows[] = {{kBench, 41008, 24}, {kBench, 41001, 24}, {kBench, 41010, 23}, {45019, 41055, 24},
+              {45022, 41029, 24},  {kStove, 41037, 24}, {kStove, 41011, 23}, {kStove, 500, 23}};
+  for (const Row& row : rows) {
+    R().BeginSecondTargeting(row.tool, 1, 200);
+    Tqo_NPC& npc = Npc(row.npc);
+    Hover(&npc);
+    EXPECT_EQ(Cursor->Kind, row.kind) << row.tool << " on " << row.npc;
+    Hover(nullptr);
+    EXPECT_EQ(Cursor->Kind, 23) << row.tool << " off " << row.npc;
+    npc.Visible = 0;
+    Hover(&npc);
+    EXPECT_EQ(Cursor->Kind, 23) << "a hidden NPC takes nothing";
+  }
+  Cursor->SetKind(21);
+  Hover(&Npc(41008));
+  EXPECT_EQ(Cursor->Kind, 21) << "other cursor kinds stay";
+}
+
+TEST_F(SecondToolOverNpcs, APressOnAWorkbenchOpensTheCategoryChooser) {
+  Tqo_NPC& bench = Npc(41026);
+  R().BeginSecondTargeting(kBench, 1, 200);
+  R().SecondArt = kBench;
+  Hover(&bench);
+  ASSERT_EQ(Cursor->Kind, 24);
+  Press(bench.X, bench.Y);
+  EXPECT_EQ(LastNotice(), "");
+  ASSERT_NE(Zil_ComChooseForm1, nullptr);
+  EXPECT_EQ(Zil_ComChooseForm1->Tool, 41002);
+  EXPECT_EQ(Zil_ComChooseForm2, nullptr);
+}
+
+TEST_F(SecondToolOverNpcs, APressOnAWorkshopOpensTheToolsRecipeWindow) {
+  Tqo_NPC& stove = Npc(41037);
+  R().BeginSecondTargeting(kStove, 1, 200);
+  R().SecondArt = kStove;
+  Hover(&stove);
+  Press(stove.X, stove.Y);
+  ASSERT_NE(Zil_ComChooseForm2, nullptr);
+  EXPECT_EQ(Zil_ComChooseForm2->Kind, 41037);
+  EXPECT_EQ(Zil_ComChooseForm1, nullptr);
+}
+
+TEST_F(SecondToolOverNpcs, APressBesideTheNpcReleasesTheTool) {
+  Hold(kStove, 1, 200, Tqo_Role::kUsableBag3);
+  const int32_t slot = SlotOf(3, kStove);
+  R().Bags[3].Slots[slot].State = Tqo_Role::kUsableBag3;
+  R().BeginSecondTargeting(kStove, 1, 200);
+  Tqo_NPC& stove = Npc(41037);
+  R().SecondArt = kStove;
+  Hover(&stove);
+  Hover(nullptr);
+  Press(stove.X, stove.Y);
+  EXPECT_EQ(Zil_ComChooseForm2, nullptr);
+  EXPECT_EQ(R().Bags[3].Slots[slot].State, Tqo_Role::kNormal);
 }
 
 }  // namespace
