@@ -166,6 +166,30 @@ TEST(SceneModes, TheFallNoticeOnlyFromMapNineThousand) {
   EXPECT_EQ(LastNotice(), "咻~你哇的一声跌入洞内");
 }
 
+// The quiz event holds on its four maps only; the horse race's state on the
+// race map only, which is entered ready to ride.
+TEST(SceneModes, AMapChangeKeepsTheQuizAndTheRaceStateOnTheirMapsOnly) {
+  SceneWorld w;
+  const struct {
+    uint16_t map;
+    uint8_t quiz;
+    bool raceUnderWay;
+    uint8_t sprinting;
+  } cases[] = {{1300, 1, false, 0}, {2800, 1, false, 0}, {3300, 1, false, 0}, {8100, 1, false, 0},
+               {1301, 0, false, 0}, {6457, 0, true, 1},  {9000, 0, false, 0}};
+  for (const auto& c : cases) {
+    Role->QuizActive = 1;
+    Role->Map6457FlagA = 1;
+    Role->Map6457FlagB = false;
+    Role->Map6457FlagC = 1;
+    SceneCtrl->ChangeScene(c.map);
+    EXPECT_EQ(Role->QuizActive, c.quiz) << c.map;
+    EXPECT_EQ(Role->Map6457FlagA, 0) << c.map;
+    EXPECT_EQ(Role->Map6457FlagB, c.raceUnderWay) << c.map;
+    EXPECT_EQ(Role->Map6457FlagC, c.sprinting) << c.map;
+  }
+}
+
 // --- Waiting for the server ----------------------------------------------------------------
 
 // A rest left running by an earlier game stage does not finish in a new one.
