@@ -290,6 +290,7 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
     return;
   }
   LoadAndPlace(false);
+  if (SceneMode == kTileMapMode && own) FollowOwnShip(*own);
   if (SceneMode == kHomeViewMode) return;
   // 15. Map objects and the event pack, with the object directories.
   if (thousands == 21 || thousands == 22) HomeLoaded = 0;
@@ -353,6 +354,17 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
   if (MapCtrl)
     MapCtrl->SetMapSize(MapWidth > 0 ? MapWidth : kDefaultMapWidth, MapHeight > 0 ? MapHeight : kDefaultMapHeight);
   if (own) CenterView(own->X(), own->Y());
+}
+
+void Tqo_SceneCtrl::FollowOwnShip(const Tqo_Man& own) {
+  if (own.ShipId == 0 || !Dru_BoatManager) return;
+  TDru_BoatManager& ships = *Dru_BoatManager;
+  // Under way the ship comes along to where its crew arrives.
+  if (ships.Sailing) ships.MoveBoat(ships.OwnShipId, own.X(), own.Y());
+  // Aboard another's ship the view shows the own ship.
+  if (own.ShipId == own.Id) return;
+  const auto ship = ships.Boats.find(ships.OwnShipId);
+  if (ship != ships.Boats.end()) CenterView(ship->second.X, ship->second.Y);
 }
 
 void Tqo_SceneCtrl::PlaceOnTileMap() {

@@ -365,6 +365,10 @@ class Tqo_SceneCtrl {
 
  private:
   void UpdateWorldModes();
+  // On entering a tile map aboard a ship: the sailing own ship is put at
+  // the character's point; aboard a ship not the character's own, the view
+  // is centred on the own ship.
+  void FollowOwnShip(const Tqo_Man& own);
   // The work cursor by the work object under the mouse: a taken-up tool
   // over an object it fits is ready to work (20 -> 21), and back off it.
   void UpdateWorkCursor();
