@@ -377,5 +377,9 @@ void Tqo_SceneCtrl::AnswerInnRest(bool ok, int32_t /*tag*/) {
   if (Zil_Event) {
     Zil_Event->CloseFight = 0;
     Zil_Event->FWaitResult = 0;
+    Zil_Event->WaitDecision = 0;
   }
+  // The rest service's effect waited for this price; answered either way, it
+  // ends, and the queue moves on.
+  if (EffectRunning) PopEffect();
 }

@@ -4,7 +4,7 @@
 // Draw draws nothing.
 #include <cstdint>
 
-// Least version: no particles; Clear, Frame and LaunchFireworks only count their calls, Draw draws nothing
+// Least version: no particles until the game rules' firework looks exist; Clear, Frame and LaunchFireworks only count their calls, Draw draws nothing
 class TParticleSystem {
  public:
   void Clear() { ++Clears; }

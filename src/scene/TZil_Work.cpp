@@ -141,6 +141,12 @@ int32_t TZil_Work::ToolKind(int32_t item) {
   }
 }
 
+bool TZil_Work::ToolFitsArea(int32_t item, int32_t kind) {
+  const int32_t tool = ToolKind(item);
+  if (kind >= 1 && kind <= 3) return tool == kind;
+  return kind == kFarmKind && (tool == 5 || IsWorkItem(item));
+}
+
 const TWorkRect* TZil_Work::SpotTable(int32_t kind, int32_t& count) {
   switch (kind) {
     case 1: count = kTreeSpots; return kTrees;
@@ -179,7 +185,7 @@ int32_t TZil_Work::SpotAtPoint(int32_t x, int32_t y, int32_t kind) const {
 }
 
 bool TZil_Work::HasWorkEnergy() const {
-  // The two attribute bytes that lower the need are not kept yet: the full 30.
+  // The full 30: the two attribute bytes that would lower it are not known.
   return Role && Role->Essence >= kTiredAt;
 }
 
@@ -296,7 +302,7 @@ void TZil_Work::TendOwnPlot(int32_t item, int32_t value, uint8_t workByte) {
 
 void TZil_Work::FinishTending(int32_t item, int32_t value, uint8_t workByte) {
   if (MsgSender && Plot(Spot)) MsgSender->SendTillPlot(Spot, item, value, workByte, 2);
-  if (TFarmPlot* plot = Plot(Spot)) plot->Stage = 0, plot->Seed = 0, plot->GrowthMs = 0;
+  if (TFarmPlot* plot = Plot(Spot)) plot->Stage = 0, plot->Seed = 0, plot->GrowthMs = 0, plot->Growing = false;
   Spot = 0;
   SetCursorKind(0);
   SetOwnWorkState(0);
@@ -307,17 +313,23 @@ void TZil_Work::FinishTending(int32_t item, int32_t value, uint8_t workByte) {
 void TZil_Work::GrowPlots() {
   const uint32_t now = GameClockMs();
   if (GrowthTick == 0) GrowthTick = now, GrowthCarry = 0;
+  // One measure of the time since the last step for every plot: each plot
+  // grows by the same time, however many plots grow.
+  const uint32_t grown = now + GrowthCarry - GrowthTick;
+  const uint32_t steps = std::min(grown / kGrowthStepMs, kMaxGrowthSteps);
   for (int32_t n = 1; n <= kPlots - 1; ++n) {
     TFarmPlot& p = Plots[n];
-    if (n == Spot || p.Seed == 0 || p.Stage == 0 || (p.Stage == 1 && p.GrowthMs == 0)) continue;
-    const uint32_t grown = now + GrowthCarry - GrowthTick;
-    const uint32_t steps = std::min(grown / kGrowthStepMs, kMaxGrowthSteps);
+    if (n == Spot || p.Seed == 0 || p.Stage == 0 || (p.Stage == 1 && p.GrowthMs == 0 && !p.Growing)) continue;
     GrowthCarry = grown % kGrowthStepMs;
-    p.GrowthMs = grown;
+    p.Growing = true;
+    p.GrowthMs = steps != 0 ? grown % kGrowthStepMs : grown;
     const uint32_t stage = p.Stage + steps;
-    if (steps != 0) p.GrowthMs %= kGrowthStepMs;
-    if (stage > kMaxFarmStage || (stage == kMaxFarmStage && p.GrowthMs > kRipeHoldMs)) p.Stage = 0;
-    else p.Stage = static_cast<uint8_t>(stage);
+    if (stage > kMaxFarmStage || (stage == kMaxFarmStage && p.GrowthMs > kRipeHoldMs)) {
+      p.Stage = 0;
+      p.Growing = false;
+    } else {
+      p.Stage = static_cast<uint8_t>(stage);
+    }
   }
   GrowthTick = now;
 }
@@ -389,7 +401,7 @@ void TZil_Work::SetFarmPlot(int32_t owner, int32_t plot, int32_t seed) {
 }
 
 void TZil_Work::SetFarmPlotRipe(int32_t plot) {
-  if (TFarmPlot* p = Plot(plot)) p->GrowthMs = 1;
+  if (TFarmPlot* p = Plot(plot)) p->GrowthMs = 1, p->Growing = true;
 }
 
 void TZil_Work::SetFarmPlotUsed(int32_t plot, uint8_t stage) {
@@ -397,6 +409,7 @@ void TZil_Work::SetFarmPlotUsed(int32_t plot, uint8_t stage) {
   if (!p) return;
   p->Stage = stage;
   p->GrowthMs = 0;
+  p->Growing = false;
   if (stage == 0) p->Seed = 0;
 }
 
@@ -407,6 +420,7 @@ void TZil_Work::SetFarmPlotState(int32_t plot, uint8_t stage, int32_t seed, uint
   p->Stage = stage;
   p->Seed = static_cast<uint16_t>(seed);
   p->GrowthMs = static_cast<uint32_t>(seconds) * 1000;
+  p->Growing = seconds != 0;
 }
 
 void TZil_Work::ApplyWorkResult(int32_t item, uint8_t amount, uint8_t skill, uint8_t byteValue, int32_t value) {

@@ -30,9 +30,15 @@ struct TFarmPlot {
   uint16_t Seed = 0;  // 0 empty
   uint8_t Stage = 0;
   uint32_t GrowthMs = 0;
+  // Set once the crop grows (the server's "grown" mark, a growth time it
+  // sent, a growth step taken); a sown plot at stage 1 that is not growing
+  // waits. Kept apart from GrowthMs, which a growth step may bring to 0: a
+  // growing plot measured in the very millisecond its growth began would
+  // otherwise fall back to waiting for good.
+  bool Growing = false;
 };
 
-// Least version: the energy need ignores the two attribute bytes that lower it
+// Least version: the energy need is the full 30: the two attribute bytes that lower it are named by no table of the role
 class TZil_Work {
  public:
   static constexpr int32_t kTreeSpots = 57;
@@ -48,6 +54,9 @@ class TZil_Work {
 
   // Tool kind of an item: 1 axe, 2 rod, 3 pick, 4 seed, 5 hoe, 0 none.
   static int32_t ToolKind(int32_t item);
+  // Whether a held item fits the work-area kind 1-4: the area's own tool
+  // (axe, rod, pick), on a farm a hoe or any item of the gathering work.
+  static bool ToolFitsArea(int32_t item, int32_t kind);
   // The spot of kind 1-3 containing the map point on the own character's
   // map, or for kind 4 the farm plot pointed at; -1 none.
   int32_t SpotAtPoint(int32_t x, int32_t y, int32_t kind) const;
@@ -91,8 +100,6 @@ class TZil_Work {
   std::array<uint8_t, kMineSpots + 1> MineState{};
   std::array<TFarmPlot, kPlots + 1> Plots{};  // [0] unused
   uint8_t SpecialMiningAllowed = 0;
-  // Set while a work tool is taken up: the spots are of interest.
-  bool ShowWorkSpots = false;
 
  private:
   uint8_t* StateOf(int32_t kind, int32_t spot);

@@ -244,6 +244,16 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   const uint32_t thousands = map / 1000u;
   HomeArea = thousands == 21 || thousands == 22;
   if (mek_homeHandle) mek_homeHandle->PlotArea = HomeArea;
+  // 3-4. The quiz event holds only on its four maps; the horse race's
+  // state only on the race map, which is entered ready to ride (its route
+  // markers load with every map, Tqo_Role::LoadRouteMarkers below).
+  if (Role) {
+    if (map != 1300 && map != 2800 && map != 3300 && map != 8100) Role->QuizActive = 0;
+    const bool raceMap = map == 6457;
+    Role->Map6457FlagA = 0;
+    Role->Map6457FlagB = raceMap;
+    if (!raceMap) Role->Map6457FlagC = 0;
+  }
   // 5. A fresh start of the map.
   if (ParticleSystem) ParticleSystem->Clear();
   if (Session) Session->ClearPendingWalk();
@@ -280,6 +290,7 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
     return;
   }
   LoadAndPlace(false);
+  if (SceneMode == kTileMapMode && own) FollowOwnShip(*own);
   if (SceneMode == kHomeViewMode) return;
   // 15. Map objects and the event pack, with the object directories.
   if (thousands == 21 || thousands == 22) HomeLoaded = 0;
@@ -343,6 +354,17 @@ void Tqo_SceneCtrl::LoadAndPlace(bool afterBattle) {
   if (MapCtrl)
     MapCtrl->SetMapSize(MapWidth > 0 ? MapWidth : kDefaultMapWidth, MapHeight > 0 ? MapHeight : kDefaultMapHeight);
   if (own) CenterView(own->X(), own->Y());
+}
+
+void Tqo_SceneCtrl::FollowOwnShip(const Tqo_Man& own) {
+  if (own.ShipId == 0 || !Dru_BoatManager) return;
+  TDru_BoatManager& ships = *Dru_BoatManager;
+  // Under way the ship comes along to where its crew arrives.
+  if (ships.Sailing) ships.MoveBoat(ships.OwnShipId, own.X(), own.Y());
+  // Aboard another's ship the view shows the own ship.
+  if (own.ShipId == own.Id) return;
+  const auto ship = ships.Boats.find(ships.OwnShipId);
+  if (ship != ships.Boats.end()) CenterView(ship->second.X, ship->second.Y);
 }
 
 void Tqo_SceneCtrl::PlaceOnTileMap() {
@@ -478,6 +500,18 @@ void Tqo_SceneCtrl::UpdateWorldModes() {
   if (Zil_Work && Role && Role->WorkActivity == 5)
     Zil_Work->WorkTick(Role->AdvancedToolId, Role->AdvancedToolExtra, Role->AdvancedToolKey);
   if (MapNumber / 100 == 95 && Zil_Work) Zil_Work->GrowPlots();
+  UpdateWorkCursor();
+}
+
+void Tqo_SceneCtrl::UpdateWorkCursor() {
+  if (!Cursor || !Zil_Draw) return;
+  const int32_t kind = Zil_Draw->HoveredWorkKind;
+  if (kind == -1) {
+    if (Cursor->Kind == kWorkReadyCursor) Cursor->SetKind(kWorkToolCursor);
+  } else if (kind >= 1 && kind <= 4) {
+    if (Cursor->Kind == kWorkToolCursor && Role && TZil_Work::ToolFitsArea(Role->AdvancedToolId, kind))
+      Cursor->SetKind(kWorkReadyCursor);
+  }
 }
 
 void Tqo_SceneCtrl::UpdateRest(uint32_t now) {
@@ -853,7 +887,8 @@ void Tqo_SceneCtrl::TouchStep(Tqo_Man& own) {
     if (under == 1 && !hovered && Cursor->Kind == 0) Cursor->SetKind(kTouchCursor);
     else if (under != 1 && Cursor->Kind == kTouchCursor) Cursor->SetKind(0);
   }
-  if (EffectRunning || (Role && Role->CoachId != 0)) return;
+  // A running ceremony (a wedding, a duel) holds the map's events off.
+  if (EffectRunning || (Role && Role->CoachId != 0) || (Cursor && Cursor->CeremonyLock)) return;
   for (int32_t slot : slots)
     if (slot < TZil_objArray::kSlots && Zil_Event->Happen(slot, TEffectSource::OfSlot(slot))) break;
 }

@@ -42,7 +42,7 @@ extern uint8_t RestRecovering;
 // result.
 extern uint8_t TesterFlag;
 
-// Least version: no battle frame, event-pack callbacks ShowEffectTalk and OnEventConfirm, firework texts, text request, or the per-map role and aspect flags and home furnishing of a map change
+// Least version: no battle frame; no firework texts for the world objects; the ship-name answer is kept, not sent (the text request's bytes are not known here); the inn-rest answer does not send the command panel's waiting owl-letter request; a map change copies no figure value of the command panel and sets up no headquarters zone or home furnishing
 class Tqo_SceneCtrl {
  public:
   // Scene modes read outside the scene.
@@ -54,6 +54,9 @@ class Tqo_SceneCtrl {
   static constexpr int32_t kWaitingCursor = 11;
   // The cursor kind over a touch object.
   static constexpr int32_t kTouchCursor = 4;
+  // A work tool taken up, and over a work object it fits.
+  static constexpr int32_t kWorkToolCursor = 20;
+  static constexpr int32_t kWorkReadyCursor = 21;
   // How long map clicks wait for an event's decision at most.
   static constexpr uint32_t kEventLockMs = 3000;
 
@@ -362,6 +365,13 @@ class Tqo_SceneCtrl {
 
  private:
   void UpdateWorldModes();
+  // On entering a tile map aboard a ship: the sailing own ship is put at
+  // the character's point; aboard a ship not the character's own, the view
+  // is centred on the own ship.
+  void FollowOwnShip(const Tqo_Man& own);
+  // The work cursor by the work object under the mouse: a taken-up tool
+  // over an object it fits is ready to work (20 -> 21), and back off it.
+  void UpdateWorkCursor();
   void TouchStep(Tqo_Man& own);
   void RunQuestionEffect(const TZil_Effect& effect, const TEffectSource& source);
   void RunStudyEffect(const TEffectSource& source);

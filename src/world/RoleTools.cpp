@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "scene/EventRules.h"
+#include "scene/TZil_Draw.h"
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -117,7 +118,8 @@ void Tqo_Role::ArmTool(uint16_t itemId, int16_t extra, uint8_t key) {
   AdvancedToolId = itemId;
   AdvancedToolExtra = extra;
   AdvancedToolKey = key;
-  if (Zil_Work) Zil_Work->ShowWorkSpots = true;
+  // The tile map looks for the work object under the mouse from now on.
+  if (Zil_Draw) Zil_Draw->WorkTargeting = true;
 }
 
 void Tqo_Role::BeginItemTargeting(uint16_t itemId, int16_t extra, uint8_t key) {
@@ -151,6 +153,7 @@ bool Tqo_Role::ReleaseAdvancedTool() {
   const uint8_t state = WorkItem(AdvancedToolId) ? kInUse : kUsableBag3;
   const bool released = ReleaseItemState(static_cast<uint16_t>(AdvancedToolId), AdvancedToolExtra, state, AdvancedToolKey);
   CraftTool = 0;
+  if (Zil_Draw) Zil_Draw->WorkTargeting = false;
   return released;
 }
 

@@ -17,6 +17,7 @@
 #include "support/NpcWorld.h"
 #include "testkit/MrgWriter.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_Cursor.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_TalkForm.h"
@@ -152,6 +153,20 @@ TEST_F(EventTriggerTest, TheFirstEventThatPassesRunsAndTheRestAreNotTried) {
   EXPECT_EQ(Zil_Event->EventStop, 1);
   EXPECT_EQ(Zil_Event->FromMonster, 0);
   EXPECT_TRUE(TakeQueued().empty());
+}
+
+TEST_F(EventTriggerTest, TheTickOffersTheObjectsUnderfootUnlessACeremonyHoldsThemOff) {
+  Effect(31, 14);
+  Event(11, {}, {31});
+  Object(7, 0, 50, 50, 20, 20, {11});
+  ASSERT_NE(Cursor, nullptr);
+  Cursor->CeremonyLock = 1;
+  SceneCtrl->Update();
+  EXPECT_EQ(SceneCtrl->EffectCount, 0);
+  Cursor->CeremonyLock = 0;
+  SceneCtrl->Update();
+  ASSERT_EQ(SceneCtrl->EffectCount, 1);
+  EXPECT_EQ(SceneCtrl->Effects[0]->EffIndex, 31);
 }
 
 TEST_F(EventTriggerTest, PassingConditionsAreSentForDecisionAndLockClicksFor3000Ms) {
@@ -359,6 +374,39 @@ TEST_F(EventTriggerTest, AnAnswerThatQueuesThreeEffectsRunsThemAfterThePopOnePer
     EXPECT_EQ(Notices().back(), text);
   }
   EXPECT_EQ(SceneCtrl->EffectCount, 0);
+}
+
+// The rest service waits for the server's price question; its answer, yes
+// or no, ends the service's effect and frees the event pack, so the next
+// effect of the event runs.
+TEST_F(EventTriggerTest, TheRestPriceAnswerEndsTheRestServiceAndTheQueueMovesOn) {
+  Texts({{200, "next"}});
+  Effect(60, 19, 0);
+  Effect(61, 14, 200);
+  Event(11, {}, {60, 61});
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    ASSERT_TRUE(Zil_Event->RunEvent(11, nullptr));
+    SceneCtrl->Update();  // the rest request goes out and waits
+    ASSERT_EQ(SceneCtrl->EffectRunning, 1);
+    EXPECT_EQ(Zil_Event->WaitDecision, 1);
+    TakeQueued();
+    SceneCtrl->AnswerInnRest(ok, 0);
+    const std::vector<std::string> sent = TakeQueued();
+    ASSERT_EQ(sent.size(), ok ? 1u : 0u);
+    if (ok) EXPECT_EQ(sent[0].substr(0, 5), "57 01");
+    EXPECT_EQ(SceneCtrl->EffectRunning, 0);
+    EXPECT_EQ(SceneCtrl->EffectCount, 1);
+    EXPECT_EQ(Zil_Event->WaitDecision, 0);
+    EXPECT_EQ(Zil_Event->CloseFight, 0);
+    SceneCtrl->Update();
+    EXPECT_EQ(Notices().back(), "next");
+    EXPECT_EQ(SceneCtrl->EffectCount, 0);
+  }
+  // With nothing running the answer leaves the queue alone.
+  SceneCtrl->AddEffect(nullptr)->EffType = 61;
+  SceneCtrl->AnswerInnRest(true, 0);
+  EXPECT_EQ(SceneCtrl->EffectCount, 1);
 }
 
 TEST_F(EventTriggerTest, ATalkWindowClosedAfterTheQueueWasClearedPopsNothingNewer) {

@@ -23,6 +23,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/model/TDru_BoatManager.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
@@ -164,6 +165,57 @@ TEST(SceneModes, TheFallNoticeOnlyFromMapNineThousand) {
   SceneCtrl->ChangeScene(9000);
   SceneCtrl->ChangeScene(9135);
   EXPECT_EQ(LastNotice(), "咻~你哇的一声跌入洞内");
+}
+
+// The quiz event holds on its four maps only; the horse race's state on the
+// race map only, which is entered ready to ride.
+TEST(SceneModes, AMapChangeKeepsTheQuizAndTheRaceStateOnTheirMapsOnly) {
+  SceneWorld w;
+  const struct {
+    uint16_t map;
+    uint8_t quiz;
+    bool raceUnderWay;
+    uint8_t sprinting;
+  } cases[] = {{1300, 1, false, 0}, {2800, 1, false, 0}, {3300, 1, false, 0}, {8100, 1, false, 0},
+               {1301, 0, false, 0}, {6457, 0, true, 1},  {9000, 0, false, 0}};
+  for (const auto& c : cases) {
+    Role->QuizActive = 1;
+    Role->Map6457FlagA = 1;
+    Role->Map6457FlagB = false;
+    Role->Map6457FlagC = 1;
+    SceneCtrl->ChangeScene(c.map);
+    EXPECT_EQ(Role->QuizActive, c.quiz) << c.map;
+    EXPECT_EQ(Role->Map6457FlagA, 0) << c.map;
+    EXPECT_EQ(Role->Map6457FlagB, c.raceUnderWay) << c.map;
+    EXPECT_EQ(Role->Map6457FlagC, c.sprinting) << c.map;
+  }
+}
+
+// Entering a tile map aboard a ship: a sailing own ship comes along to the
+// character's point; aboard a ship not the character's own, the view shows
+// the own ship; on the own ship the view stays on the character.
+TEST(SceneModes, EnteringATileMapAboardAShipBringsTheShipOrLooksAtIt) {
+  SceneWorld w;
+  if (!Dru_BoatManager) CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  Tqo_Man& own = *qo_Mans->MyRole;
+  TDru_BoatManager& ships = *Dru_BoatManager;
+  ships.OwnShipId = 77;
+  ships.AddBoat(77, 1, "", 100, 200);
+  own.ShipId = 77;
+  ships.Sailing = 1;
+  SceneCtrl->ChangeScene(1000);
+  EXPECT_EQ(ships.Boats[77].X, own.X());
+  EXPECT_EQ(ships.Boats[77].Y, own.Y());
+  EXPECT_EQ(SceneCtrl->ViewX, own.X());
+  ships.Sailing = 0;
+  ships.MoveBoat(77, own.X() + 300, own.Y() + 400);
+  SceneCtrl->ChangeScene(1000);
+  EXPECT_EQ(ships.Boats[77].X, own.X() + 300);
+  EXPECT_EQ(SceneCtrl->ViewX, own.X() + 300);
+  EXPECT_EQ(SceneCtrl->ViewY, own.Y() + 400);
+  own.ShipId = own.Id;
+  SceneCtrl->ChangeScene(1000);
+  EXPECT_EQ(SceneCtrl->ViewX, own.X());
 }
 
 // --- Waiting for the server ----------------------------------------------------------------

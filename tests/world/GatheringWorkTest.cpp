@@ -228,6 +228,70 @@ TEST_F(GatheringWorkTest, OtherPlotsGrowAndPlotTwentyNever) {
   EXPECT_EQ(W().Plot(2)->Stage, 0);
 }
 
+// A plot the server marks as grown keeps growing even when a growth step
+// measures no time at all: the first step on the map, or a step in the same
+// millisecond as the one before. Only the server's marks stop it.
+TEST_F(GatheringWorkTest, AGrownPlotMeasuredAtNoTimeKeepsGrowing) {
+  OnMap(9501);
+  const struct {
+    const char* name;
+    bool stepBeforeSowing;  // a step already ran in this millisecond
+  } cases[] = {{"first step", false}, {"same millisecond", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    W().GrowthTick = 0;
+    W().GrowthCarry = 0;
+    if (c.stepBeforeSowing) W().GrowPlots();
+    W().SetFarmPlot(1, 3, kSeed);
+    W().SetFarmPlotRipe(3);
+    W().GrowPlots();
+    EXPECT_EQ(W().Plot(3)->Stage, 1);
+    EXPECT_EQ(W().Plot(3)->GrowthMs, 0u);
+    Advance(4000);
+    W().GrowPlots();
+    EXPECT_EQ(W().Plot(3)->Stage, 2);
+    // Ripe at stage 5, then gone once it held there more than a second.
+    for (int i = 0; i < 3; ++i) Advance(4000), W().GrowPlots();
+    EXPECT_EQ(W().Plot(3)->Stage, 5);
+    Advance(1500);
+    W().GrowPlots();
+    EXPECT_EQ(W().Plot(3)->Stage, 0);
+  }
+  // A plot the server says is sown and not growing waits, however long.
+  W().SetFarmPlot(1, 4, kSeed);
+  W().SetFarmPlotRipe(4);
+  W().SetFarmPlotUsed(4, 1);
+  for (int i = 0; i < 3; ++i) Advance(4000), W().GrowPlots();
+  EXPECT_EQ(W().Plot(4)->Stage, 1);
+  W().SetFarmPlotState(4, 1, kSeed, 0);
+  Advance(4000);
+  W().GrowPlots();
+  EXPECT_EQ(W().Plot(4)->Stage, 1);
+  W().SetFarmPlotState(4, 1, kSeed, 2);
+  Advance(4000);
+  W().GrowPlots();
+  EXPECT_EQ(W().Plot(4)->Stage, 2);
+}
+
+// Each plot grows by the time that passed, whatever the number of plots
+// growing beside it.
+TEST_F(GatheringWorkTest, PlotsGrowAtOnePaceHoweverManyGrow) {
+  OnMap(9501);
+  for (int plot = 1; plot <= 19; ++plot) {
+    W().SetFarmPlot(1, plot, kSeed);
+    W().SetFarmPlotRipe(plot);
+  }
+  W().GrowPlots();
+  for (int t = 100; t < 4000; t += 100) {
+    Advance(100);
+    W().GrowPlots();
+  }
+  for (int plot = 1; plot <= 19; ++plot) EXPECT_EQ(W().Plot(plot)->Stage, 1) << plot;
+  Advance(100);
+  W().GrowPlots();
+  for (int plot = 1; plot <= 19; ++plot) EXPECT_EQ(W().Plot(plot)->Stage, 2) << plot;
+}
+
 TEST_F(GatheringWorkTest, SettersIgnoreNumbersOutsideTheirTables) {
   W().SetSpotState(1, 57, 1);
   W().SetSpotState(2, 53, 1);

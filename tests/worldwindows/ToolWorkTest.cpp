@@ -98,10 +98,39 @@ TEST_F(ToolWork, TargetingArmsTheCursorAndTheWorkLayer) {
   EXPECT_EQ(R().AdvancedToolId, kHoe);
   EXPECT_EQ(R().AdvancedToolExtra, 5);
   EXPECT_EQ(R().AdvancedToolKey, 90);
-  EXPECT_TRUE(Zil_Work->ShowWorkSpots);
+  EXPECT_TRUE(Zil_Draw->WorkTargeting);
   R().BeginSecondTargeting(kStove, 3, 200);
   EXPECT_EQ(Cursor->Kind, 23);
   EXPECT_EQ(R().WorkToolId, kStove);
+}
+
+// The scene tick readies a taken-up tool over a work object it fits (the
+// tile map reports the object's work kind under the mouse) and unreadies it
+// off every object; a click then starts the work.
+TEST_F(ToolWork, ATakenUpToolIsReadyOverAWorkObjectItFits) {
+  const struct {
+    uint16_t tool;
+    int32_t hovered;
+    int32_t before, after;
+  } cases[] = {{kAxe, 2, 20, 21},  {kAxe, 1, 20, 20}, {kAxe, 4, 20, 20}, {kHoe, 4, 20, 21}, {kSeed, 4, 20, 21},
+               {kHoe, 3, 20, 20},  {kAxe, -1, 21, 20}, {kAxe, 0, 21, 21}, {kAxe, 2, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tool << " over " << c.hovered);
+    R().AdvancedToolId = c.tool;
+    Zil_Draw->HoveredWorkKind = c.hovered;
+    Cursor->SetKind(c.before);
+    SceneCtrl->Update();
+    EXPECT_EQ(Cursor->Kind, c.after);
+  }
+  TakeUp(kAxe);
+  Zil_Draw->HoveredWorkKind = 2;
+  SceneCtrl->Update();
+  R().ToolClick(kX + 10, kY + 20);
+  EXPECT_EQ(WorkStarts(), 1);
+  EXPECT_EQ(Cursor->Kind, 22);
+  // A tool put down again stops looking for work objects.
+  R().ReleaseAdvancedTool();
+  EXPECT_FALSE(Zil_Draw->WorkTargeting);
 }
 
 TEST_F(ToolWork, AClickOutOfReachReleasesTheBagMark) {
