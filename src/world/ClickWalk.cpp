@@ -15,6 +15,7 @@
 #include "core/MapGeometry.h"
 #include "core/NetCommon.h"
 #include "media/TRect.h"
+#include "media/Tqo_PlainPic.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/SceneRequests.h"
@@ -41,7 +42,6 @@ constexpr uint16_t kHorseRaceMap = 6457;
 constexpr uint16_t kJumpBoots = 45307;   // equipment place 3
 constexpr uint16_t kJumpCharm = 26099;   // equipment place 9
 constexpr int32_t kLightFootInnerForce = 5;
-constexpr uint16_t kRangeMarkerColour = 520;
 
 uint8_t Mode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 
@@ -427,6 +427,10 @@ void Tqo_ManManager::DrawLightFootRange(int32_t viewLeft, int32_t viewTop) {
     LightFootMode = 0;
     return;
   }
+  // The marker is added onto the ground (saturating), so the cells in reach
+  // light up and the ground stays visible under them.
+  if (!RangeMarker) return;
+  const TRect marker{0, 0, RangeMarker->Width(), RangeMarker->Height()};
   const int32_t cx = MyRole->X() / 16, cy = MyRole->Y() / 16;
   const int32_t n = LightFootRange;
   for (int32_t dy = -n; dy <= n; ++dy)
@@ -434,7 +438,7 @@ void Tqo_ManManager::DrawLightFootRange(int32_t viewLeft, int32_t viewTop) {
       const int32_t d = std::abs(dx) + std::abs(dy);
       if (d < 1 || d > n || (Zil_Draw && Zil_Draw->IsCellBlocked(cx + dx, cy + dy))) continue;
       const int32_t sx = (cx + dx) * 16 - viewLeft, sy = (cy + dy) * 16 - viewTop;
-      DrawSink().Fill(TRect{sx, sy, sx + 16, sy + 16}, kRangeMarkerColour);
+      DrawSink().SheetAdditive(*RangeMarker, sx, sy, marker, TRect{});
     }
 }
 

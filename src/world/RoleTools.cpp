@@ -19,6 +19,7 @@
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPC.h"
 #include "world/Tqo_Role.h"
+#include "world/Tqo_MapCtrl.h"
 
 TCraftWindowHooks CraftWindowHooks;
 
@@ -197,7 +198,8 @@ void Tqo_Role::ToolClick(int32_t mapX, int32_t mapY) {
   }
   if (kind != kWorkKind) return;
   const Tqo_Man* own = qo_Mans ? qo_Mans->MyRole : nullptr;
-  if (!BoatViewActive() && own && !own->InSkillRange(mapX - SceneCtrl->ViewX, mapY - SceneCtrl->ViewY)) {
+  const int32_t left = MapCtrl ? MapCtrl->ViewLeft : 0, top = MapCtrl ? MapCtrl->ViewTop : 0;
+  if (!BoatViewActive() && own && !own->InSkillRange(mapX - left, mapY - top)) {
     Notice("距离太远，无法工作");
     WorkActivity = 0;
     ReleaseAdvancedTool();
@@ -242,7 +244,7 @@ void Tqo_Role::SecondTargetClick(int32_t mapX, int32_t mapY, int32_t objectNumbe
     return;
   }
   const Tqo_Man* own = qo_Mans ? qo_Mans->MyRole : nullptr;
-  const int32_t vx = SceneCtrl ? SceneCtrl->ViewX : 0, vy = SceneCtrl ? SceneCtrl->ViewY : 0;
+  const int32_t vx = MapCtrl ? MapCtrl->ViewLeft : 0, vy = MapCtrl ? MapCtrl->ViewTop : 0;
   if (own && !own->InSecondSkillRange(mapX - vx, mapY - vy)) {
     ReleaseWorkTool();
     Notice("距离太远，无法合成物品");

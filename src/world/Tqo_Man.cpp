@@ -21,6 +21,7 @@
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 #include "world/Tux_Pet.h"
+#include "world/Tqo_MapCtrl.h"
 
 TPieceChangedHook Tqo_Man::PieceChangedHook;
 
@@ -480,9 +481,11 @@ void Tqo_Man::StartTrainingByItem(int32_t itemId) {
 
 namespace {
 
+// The character's screen point is its map point less the map view's
+// top-left corner, the same origin the pointer's screen point has.
 bool WithinReach(const Tqo_Man& man, int64_t limit, int32_t sx, int32_t sy) {
   if (limit < 0) return false;
-  const int64_t vx = SceneCtrl ? SceneCtrl->ViewX : 0, vy = SceneCtrl ? SceneCtrl->ViewY : 0;
+  const int64_t vx = MapCtrl ? MapCtrl->ViewLeft : 0, vy = MapCtrl ? MapCtrl->ViewTop : 0;
   const int64_t dx = man.X() - vx - sx, dy = man.Y() - vy - sy;
   return dx * dx + dy * dy <= limit;
 }

@@ -18,6 +18,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "world/ItemTable.h"
 #include "world/TMapClick.h"
+#include "world/Tqo_MapCtrl.h"
 
 using namespace character_test;
 
@@ -42,13 +43,17 @@ class NpcClickTest : public handler_test::NpcStageWorld {
     const void* Object = nullptr;
   };
   std::vector<THappening> Happenings;
-  // The own character at (x, y) with the pointer `distance` pixels right of it.
+  // The own character at (1000, 1000), on the screen at (400, 300) under
+  // a view centred on it, with the pointer `distance` pixels right of it.
   void PointerAway(int32_t distance) {
-    SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
+    if (!MapCtrl) CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+    MapCtrl->ViewLeft = 600;
+    MapCtrl->ViewTop = 700;
+    SceneCtrl->ViewX = SceneCtrl->ViewY = 1000;
     Own().SetX(1000);
     Own().SetY(1000);
-    MenuHandler->MouseX = 1000 + distance;
-    MenuHandler->MouseY = 1000;
+    MenuHandler->MouseX = 400 + distance;
+    MenuHandler->MouseY = 300;
   }
   size_t Happened() const { return Happenings.size(); }
 };

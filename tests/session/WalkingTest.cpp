@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "SessionTestSupport.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
+#include "media/Tqo_PlainPic.h"
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "scene/TZil_Draw.h"
@@ -19,6 +21,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "testkit/AccountScript.h"
 #include "testkit/MapCharacters.h"
@@ -577,6 +580,44 @@ TEST_F(Walking, LightFootRangeAndJump) {
   EXPECT_EQ(qo_Mans->LightFootMode, 0);
   ASSERT_EQ(NoteLog->SystemMessages.size(), before + 1);
   EXPECT_EQ(NoteLog->SystemMessages.back().Text, "内力不足");
+}
+
+TEST_F(Walking, TheJumpRangeAddsTheMarkerOntoEveryOpenCellInReach) {
+  // Own cell (6, 6); the boots give 12 cells. One wall inside the reach.
+  SetWalls({{8, 6}});
+  Role->Equipment[3].ItemId = 45307;
+  if (!qo_Mans->RangeMarker) {
+    qo_Mans->RangeMarker = std::make_unique<Tqo_PlainPic>(16, 16);
+    qo_Mans->RangeMarker->Fill(520);
+  }
+  qo_Mans->LightFootMode = 1;
+  character_test::RecordingSink sink;
+  TScopedDrawSink scoped(sink);
+  qo_Mans->DrawLightFootRange(16, 32);
+  EXPECT_EQ(qo_Mans->LightFootRange, 12);
+  std::vector<Point> cells;
+  for (const character_test::TDrawCall& c : sink.calls) {
+    EXPECT_EQ(c.Routine, "additive") << "the marker is added onto the ground, not painted over it";
+    EXPECT_EQ(c.Sheet, qo_Mans->RangeMarker.get());
+    EXPECT_EQ(c.Source, (TRect{0, 0, 16, 16}));
+    cells.push_back({(c.X + 16) / 16, (c.Y + 32) / 16});
+  }
+  auto drawn = [&](Point p) { return std::find(cells.begin(), cells.end(), p) != cells.end(); };
+  struct Case {
+    Point cell;
+    bool marked;
+  } cases[] = {{{7, 6}, true},  {{6, 0}, true},   {{0, 0}, true},  {{18, 6}, true}, {{6, 6}, false},
+               {{8, 6}, false}, {{19, 6}, false}, {{13, 12}, false}};
+  for (const Case& c : cases) EXPECT_EQ(drawn(c.cell), c.marked) << c.cell;
+  // Manhattan distance 1..12 around (6, 6), less the wall, less the cells
+  // off the map's top and left edges (which are blocked).
+  size_t open = 0;
+  for (int32_t dy = -12; dy <= 12; ++dy)
+    for (int32_t dx = -12; dx <= 12; ++dx) {
+      const int32_t d = std::abs(dx) + std::abs(dy), x = 6 + dx, y = 6 + dy;
+      open += d >= 1 && d <= 12 && x >= 0 && y >= 0 && !(x == 8 && y == 6);
+    }
+  EXPECT_EQ(cells.size(), open);
 }
 
 // --- Walking groups ------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "world/NameCharRules.h"
 #include "world/Tqo_Car.h"
 #include "world/Tqo_Horse.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tux_Pet.h"
 
 using character_test::CharacterWorld;
@@ -454,8 +455,13 @@ TEST_F(Character, ReachOfArtsAndItemsOnTheScreen) {
   Tqo_Man& own = Own();
   own.SetX(1000);
   own.SetY(800);
-  SceneCtrl->ViewX = 600;
-  SceneCtrl->ViewY = 500;  // the character stands at (400, 300) on the screen
+  if (!MapCtrl) CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+  MapCtrl->ViewLeft = 600;
+  MapCtrl->ViewTop = 500;  // the character stands at (400, 300) on the screen
+  // The scene controller's view point is where the view was centred: it is
+  // not the screen's corner and must not move the reach.
+  SceneCtrl->ViewX = 1000;
+  SceneCtrl->ViewY = 800;
   struct Case {
     int32_t art, second, item;
     int32_t sx, sy;
