@@ -153,8 +153,8 @@ void Tqo_MsgSender::SendGiveFlower(int32_t player, int32_t item) {
   TRequestWriter{0x80}.UInt16(item).Fixed({0x00, 0x00, 0xC8}).UInt32(player).Send();
 }
 
-void Tqo_MsgSender::SendHunterCaught(std::span<const int32_t> hunters) { SendHunters(0x82, hunters); }
-void Tqo_MsgSender::SendHunterReleased(std::span<const int32_t> hunters) { SendHunters(0x83, hunters); }
+void Tqo_MsgSender::SendHunterContact(std::span<const int32_t> hunters) { SendHunters(0x82, hunters); }
+void Tqo_MsgSender::SendHunterRelease(std::span<const int32_t> hunters) { SendHunters(0x83, hunters); }
 
 void Tqo_MsgSender::SendLotteryNumbers(int32_t first, int32_t second, int32_t third) {
   TRequestWriter{0x84}.UInt8(first).UInt8(second).UInt8(third).Send();

@@ -58,6 +58,7 @@ void Tqo_MsgSender::SendHomeStorageClose(int32_t sub, int32_t storage) {
 // --- 0x9F -----------------------------------------------------------------------
 
 void Tqo_MsgSender::SendRideHorse(int32_t flag) { TRequestWriter{0x9F, 0x02}.UInt8(flag).Send(); }
+void Tqo_MsgSender::SendDismount() { SendRideHorse(2); }
 void Tqo_MsgSender::SendHorseChoose(int32_t horse) { TRequestWriter{0x9F, 0x06}.UInt8(horse).Send(); }
 
 void Tqo_MsgSender::SendHorsePath(int32_t first, int32_t second, int32_t third, int32_t fourth) {

@@ -260,8 +260,8 @@ class Tqo_MsgSender {
   // Stakes of the bet fields 0..25 (at most 26 entries).
   void SendDiceStakes(std::span<const int32_t> stakes);
   void SendGiveFlower(int32_t player, int32_t item);
-  void SendHunterCaught(std::span<const int32_t> hunters);
-  void SendHunterReleased(std::span<const int32_t> hunters);
+  void SendHunterContact(std::span<const int32_t> hunters);
+  void SendHunterRelease(std::span<const int32_t> hunters);
   void SendLotteryNumbers(int32_t first, int32_t second, int32_t third);
   void SendTeamDiceValue(int32_t step, int32_t amount);
   void SendTeamDiceStep(int32_t step);
@@ -377,6 +377,8 @@ class Tqo_MsgSender {
 
   // --- 0x9F, 0xA0, 0xA2: horses, stalls and skills, lotteries -------------
   void SendRideHorse(int32_t flag);
+  // Off the horse: the ride request with flag 2 (also when a battle starts).
+  void SendDismount();
   void SendHorseChoose(int32_t horse);
   void SendHorsePath(int32_t first, int32_t second, int32_t third, int32_t fourth);
   void SendFamilyA0(int32_t sub, const std::string& payload);

@@ -642,7 +642,7 @@ constexpr TServiceRow kServicesTo99[] = {
          return;
        }
        if (!MsgSender) return;
-       if (own->Riding) MsgSender->SendRideHorse(2);
+       if (own->Riding) MsgSender->SendDismount();
        MsgSender->SendHorseStable();
      }},
     {69, [](TService&) { ShipService(2, 4); }},

@@ -300,7 +300,7 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
   const bool local = SameAreaGroup(d, MapNumber);
   if (!local && own->Horse) {
     if (Role && Role->HorseBarredOnMap(d)) {
-      if (own->Riding && MsgSender) MsgSender->SendRideHorse(2);
+      if (own->Riding && MsgSender) MsgSender->SendDismount();
       Notice("马匹寄放至马厩");
       if (MsgSender) MsgSender->SendHorseStable();
     } else if (qo_Mans) {

@@ -86,7 +86,7 @@ void Tqo_Horse::TryMount() {
   if (Rider->GroupId != 0) {
     Notice("组队不可骑马");
   } else if (Rider->Riding) {
-    if (MsgSender) MsgSender->SendRideHorse(2);
+    if (MsgSender) MsgSender->SendDismount();
   } else if (Rider->Car && Rider->Car->IsPreciousEscort()) {
     Notice("保贵重镖无法骑马");
   } else {

@@ -329,7 +329,7 @@ bool Tqo_Hunter::EncounterTest() {
   const bool quiet = In(look, 11, 18) || In(look, 138, 145);
   if (!quiet && MsgSender) {
     const int32_t n = Number;
-    MsgSender->SendHunterCaught({&n, 1});
+    MsgSender->SendHunterContact({&n, 1});
   }
   return true;
 }
@@ -359,7 +359,7 @@ void Tqo_Hunter::Release() {
   State = kLost;
   if (MsgSender) {
     const int32_t n = Number;
-    MsgSender->SendHunterReleased({&n, 1});
+    MsgSender->SendHunterRelease({&n, 1});
   }
 }
 

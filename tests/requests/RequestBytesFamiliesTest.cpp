@@ -305,7 +305,8 @@ TEST(RequestBytes, Families9FA0A2) {
   RunRequestCases({
       {"[9F] shark", [](S& s) { s.SendFamily9F(Hex("08")); }, "[9F 08]"},
       {"[9F 01] horse name", [](S& s) { s.SendHorseRename("dobbin"); }, "[9F 01] + text \"dobbin\""},
-      {"[9F 02] dismount", [](S& s) { s.SendRideHorse(2); }, "[9F 02 02]"},
+      {"[9F 02] mount", [](S& s) { s.SendRideHorse(1); }, "[9F 02 01]"},
+      {"[9F 02] dismount", [](S& s) { s.SendDismount(); }, "[9F 02 02]"},
       {"[9F 03]", [](S& s) { s.SendHorseTake(); }, "[9F 03]"},
       {"[9F 04]", [](S& s) { s.SendHorseStable(); }, "[9F 04]"},
       {"[9F 05]", [](S& s) { s.SendHorseRelease(); }, "[9F 05]"},

@@ -306,6 +306,110 @@ TEST_F(Walking, FreeCellSearches) {
   EXPECT_EQ(far, 65000);
 }
 
+// Ring 1 around cell (10, 10) is searched top edge west to east, left edge
+// north to south, bottom edge east to west, right edge south to north; each
+// case leaves only the listed cells free.
+TEST_F(Walking, TheRingSearchTakesTheEdgesInTheirOrder) {
+  const std::vector<Point> ring{{9, 9}, {10, 9}, {9, 10}, {9, 11}, {11, 11}, {10, 11}, {11, 10}, {11, 9}};
+  struct Case {
+    const char* what;
+    std::vector<Point> free;
+    bool found;
+    Point cell;
+  } cases[] = {
+      {"only the bottom-right corner", {{11, 11}}, true, {11, 11}},
+      {"only the top-right corner (last of the right edge)", {{11, 9}}, true, {11, 9}},
+      {"the top-right corner comes after the top-left", {{11, 9}, {9, 9}}, true, {9, 9}},
+      {"the bottom-left corner belongs to the left edge", {{10, 11}, {9, 11}}, true, {9, 11}},
+      {"the bottom edge runs east to west", {{10, 11}, {11, 11}}, true, {11, 11}},
+      {"the right edge runs south to north", {{11, 9}, {11, 10}}, true, {11, 10}},
+      {"the whole ring blocked", {}, false, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Point> walls;
+    for (const Point& p : ring)
+      if (std::find(c.free.begin(), c.free.end(), p) == c.free.end()) walls.push_back(p);
+    SetWalls(walls);
+    MapCtrl->BuildOccupancyGrid(0, 0);
+    MapCtrl->SearchRing(10, 10, 1);
+    ASSERT_EQ(MapCtrl->FoundCount, c.found ? 1 : 0);
+    if (c.found) {
+      EXPECT_EQ((Point{MapCtrl->FoundCells[0][0], MapCtrl->FoundCells[0][1]}), c.cell);
+    }
+  }
+  // No free cell within the rings: the point stays; one ring further the
+  // west end of ring 2's top edge is taken, keeping the offset in the cell.
+  uint16_t x = 165, y = 170;
+  EXPECT_FALSE(MapCtrl->FindFreeCellNear(x, y, 1));
+  EXPECT_EQ((Point{x, y}), (Point{165, 170}));
+  EXPECT_TRUE(MapCtrl->FindFreeCellNear(x, y, 2));
+  EXPECT_EQ((Point{x, y}), (Point{8 * 16 + 5, 8 * 16 + 10}));
+}
+
+// A point on a blocked tile cell goes to the centre of the first free cell
+// of the fixed offset list around it; a free cell or a fully closed
+// neighbourhood leaves it where it is.
+TEST_F(Walking, TheNearestOpenTileCell) {
+  std::vector<Point> closed;  // cell (10, 10) and its 28 neighbours
+  for (int32_t dx = -2; dx <= 2; ++dx)
+    for (int32_t dy = -2; dy <= 2; ++dy) closed.push_back({10 + dx, 10 + dy});
+  for (Point p : {Point{13, 10}, Point{10, 7}, Point{7, 10}, Point{10, 13}}) closed.push_back(p);
+  std::vector<Point> allButLast = closed;
+  allButLast.pop_back();
+  struct Case {
+    const char* what;
+    std::vector<Point> walls;
+    Point after;
+  } cases[] = {
+      {"a free cell", {{11, 10}}, {165, 170}},
+      {"east first", {{10, 10}}, {11 * 16 + 8, 10 * 16 + 8}},
+      {"east and north blocked: west", {{10, 10}, {11, 10}, {10, 9}}, {9 * 16 + 8, 10 * 16 + 8}},
+      {"the ring of 8 blocked: two east", {{10, 10}, {11, 10}, {10, 9}, {9, 10}, {10, 11}, {11, 11}, {11, 9}, {9, 11}, {9, 9}},
+       {12 * 16 + 8, 10 * 16 + 8}},
+      {"only three south is free", allButLast, {10 * 16 + 8, 13 * 16 + 8}},
+      {"all 28 blocked", closed, {165, 170}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetWalls(c.walls);
+    int32_t x = 165, y = 170;
+    MapCtrl->NearestOpenTileCell(x, y);
+    EXPECT_EQ((Point{x, y}), c.after);
+  }
+}
+
+// On a diamond map a point on a blocked cell moves to the point of its
+// nearest free neighbour (the first of equally near ones).
+TEST_F(Walking, TheNearestOpenDiamondCell) {
+  SceneCtrl->SceneMode = 6;
+  const TDiamondCell home{10, 10};
+  std::vector<TDiamondCell> ring;  // (column, row) order of the search
+  for (auto [dc, dr] : std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
+    ring.push_back({10 + dr, 10 + dc});
+  struct Case {
+    const char* what;
+    std::vector<TDiamondCell> blocked;
+    TDiamondCell after;
+  } cases[] = {
+      {"a free cell stays", {}, home},
+      {"the next column is nearest", {home}, {10, 11}},
+      {"then the column before", {home, {10, 11}}, {10, 9}},
+      {"both columns blocked: the row before (first of the equally near)", {home, {10, 11}, {10, 9}}, {9, 10}},
+      {"every neighbour blocked", {home, ring[0], ring[1], ring[2], ring[3], ring[4], ring[5], ring[6], ring[7]}, home},
+  };
+  const TPathPoint at = Zil_KDraw->CellToPoint(home);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const TDiamondCell& b : c.blocked) Zil_KDraw->SetBlocked(b.Row, b.Column, true);
+    int32_t x = at.X, y = at.Y;
+    MapCtrl->NearestOpenDiamondCell(x, y);
+    const TPathPoint want = Zil_KDraw->CellToPoint(c.after);
+    EXPECT_EQ((Point{x, y}), (Point{want.X, want.Y}));
+    for (const TDiamondCell& b : c.blocked) Zil_KDraw->SetBlocked(b.Row, b.Column, false);
+  }
+}
+
 TEST_F(Walking, FreeCellGridsSeeCharactersAboveTheCount) {
   // A hole below a character: the grid still marks its walk target.
   Place(Man(6001), 500, 500);

@@ -55,7 +55,7 @@ void TVH::EnterBattle() {
   CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
   // A running teleport effect of the own character ends with the battle.
   if (qo_Mans && qo_Mans->MyRole && qo_Mans->MyRole->TeleportOn) qo_Mans->MyRole->SetTeleportEffect(0, 0);
-  if (MsgSender) MsgSender->SendRideHorse(2);
+  if (MsgSender) MsgSender->SendDismount();
   if (warKind == kSectCompetition && Role) Role->DropForeignEquippedArts();
 }
 
