@@ -59,6 +59,8 @@ class TForm3 : public Tqo_Form {
   };
   // The tab sheets in page order; the last three are never shown.
   enum TPage : int32_t { kRulesPage, kMoveMapPage, kSynthesisPage, kBattlePage, kHotKeyPage, kGamesPage, kPages };
+  // The window lives on the 800 x 600 game surface, where the desktop
+  // form's place (565, 194) would leave most of it outside: it is centred.
   static constexpr int32_t kFormLeft = 114, kFormTop = 59, kFormWidth = 572, kFormHeight = 482;
   static constexpr uint32_t kRestMs = 500, kMoveLockMs = 3000, kSynthesisFloorMs = 1000;
   static constexpr uint16_t kArenaMap = 2807;

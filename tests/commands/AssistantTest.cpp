@@ -197,6 +197,23 @@ TEST_F(Assistant, DisabledByNewRoleDataTheShownWindowStaysButNothingRuns) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{LocalizeText("内挂功能暂时未开放")});
 }
 
+TEST_F(Assistant, TheSelfStudyListGrowsByTheLearnedArtsAtEveryEnabledToggle) {
+  Role->Arts = {};
+  Role->Arts[0].SkillId = 101;
+  Role->Arts[7].SkillId = 102;
+  Role->Arts[49].SkillId = 103;
+  PlugInEnabled = 0;
+  F().ToggleWindow(true);
+  F().ToggleWindow(false);
+  EXPECT_TRUE(F().SelfStudyList.empty()) << "nothing while the assistant is disabled";
+  PlugInEnabled = 1;
+  Enter();
+  EXPECT_EQ(F().SelfStudyList.size(), 3u) << "one entry per learned art, free entries skipped";
+  F().ToggleWindow(true);
+  F().ToggleWindow(true);
+  EXPECT_EQ(F().SelfStudyList.size(), 9u) << "never emptied: every toggle adds the arts again";
+}
+
 TEST_F(Assistant, OnlyTheThreeWorkingTabsCanBeChosen) {
   EXPECT_EQ(F().PageControl1->Tabs.size(), 6u);
   for (int32_t hidden : {TForm3::kBattlePage, TForm3::kHotKeyPage, TForm3::kGamesPage}) {
