@@ -9,6 +9,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
+#include "windows/CompanionWindows.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -146,6 +147,8 @@ void OnJobFailed(const std::string& payload) {
   if (NoteLog)
     for (const TTakeBack& t : records)
       if (const char* text = JobFailedNotice(t.ItemId); *text) NoteLog->AddSystemMessage(text, 2);
+  // A pet's escort job ends with the job: its window shows the change.
+  if (PetForm) PetForm->Record("Refresh");
 }
 
 void OnSectKitRemoved(const std::string& /*payload*/) {

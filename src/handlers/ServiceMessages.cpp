@@ -528,20 +528,25 @@ void OnAuctionOffer(const std::string& payload) {
   slot.Price = static_cast<uint32_t>(price);
   slot.Name = ItemName(slot.ItemId);
   if (Known(bidder)) slot.Bidder = KnownName(bidder);
+  // The main record replaces the channel; each further record then fills
+  // the next entry, so a faulty one ends the message with the channel as
+  // far as it was read, and without the queue step below.
+  TAuctionChannel& stored = SellsHandle->Channels[channel - 1u];
+  stored = slot;
   size_t at = 16;
   size_t extras = 0;
   while (at < payload.size()) {
-    if (extras >= slot.Extras.size()) throw TProtocolError("opcode 55: a sixth further item");
-    TAuctionExtra& e = slot.Extras[extras++];
+    if (extras >= stored.Extras.size()) throw TProtocolError("opcode 55: a sixth further item");
+    TAuctionExtra e;
     e.ItemId = r.Word(at);
     e.Extra = r.Word(at + 2);
     e.A = r.Byte(at + 4);
     e.B = r.Byte(at + 5);
     if (ItemIndexOf(e.ItemId) == 0) throw TProtocolError("opcode 55: an item the table does not know");
     e.Name = ItemName(e.ItemId);
+    stored.Extras[extras++] = e;
     at += 6;
   }
-  SellsHandle->Channels[channel - 1u] = slot;
   if (slot.Count == 0 && SellsMainForm && SellsMainForm->QueuePanelShown) SellsMainForm->UpdateQueue(channel, "");
   RefreshAuction();
 }
@@ -814,14 +819,15 @@ void OnSkillsDeleted(const std::string& payload) {
   std::vector<TDeleted> list;
   while (r.Position() < r.Size()) {
     TDeleted d{r.ReadWord(), 0};
-    if (kind == 3) {
-      if (d.Id > 10) throw TProtocolError("opcode 122: a life-skill index above 10");
-      d.Level = r.ReadByte();
-    }
+    if (kind == 3) d.Level = r.ReadByte();
     list.push_back(d);
   }
   if (Role) {
     for (const TDeleted& d : list) {
+      // A life-skill index outside the table ends the message at its record;
+      // the records before it stay applied.
+      if (kind == 3 && d.Id >= Role->WorkSkills.size())
+        throw TProtocolError("opcode 122: a life-skill index above 10");
       if (kind == 3) {
         Role->WorkSkills[d.Id].Level = d.Level;
         Role->WorkSkills[d.Id].Exp = 0;
@@ -838,7 +844,10 @@ void OnSkillsDeleted(const std::string& payload) {
       }
     }
   }
-  if (DelSKillForm) DelSKillForm->Record("Refresh");
+  if (DelSKillForm) {
+    DelSKillForm->Done = true;
+    DelSKillForm->Record("Refresh");
+  }
   if (Tqo_Role::RefreshSkillsHook) Tqo_Role::RefreshSkillsHook();
   Notice("删除成功");
 }

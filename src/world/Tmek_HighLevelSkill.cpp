@@ -1,5 +1,6 @@
 #include "world/Tmek_HighLevelSkill.h"
 
+#include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
 #include "world/Tqo_Role.h"
 
@@ -37,14 +38,19 @@ bool Tmek_HighLevelSkill::SelectBagTool(uint16_t itemId, int16_t& extra, uint8_t
   return false;
 }
 
-void Tmek_HighLevelSkill::StartWork(uint8_t kind, uint8_t zone, uint8_t /*key*/, int16_t /*extra*/, uint16_t /*itemId*/) {
+void Tmek_HighLevelSkill::StartWork(uint8_t kind, uint16_t zone, uint8_t key, int16_t extra, uint16_t itemId) {
   constexpr uint8_t kNoAutoKind = 4;
+  constexpr int32_t kStart = 1;
   WorkKind = kind;
   WorkZone = zone;
   Running = 1;
-  if (kind == kNoAutoKind) return;
-  AutoMode = 2;
-  if (NoteLog) NoteLog->AddSystemMessage("工作中... 自动做进阶技能启动", 0);
+  if (kind != kNoAutoKind) {
+    AutoMode = 2;
+    if (NoteLog) NoteLog->AddSystemMessage("工作中... 自动做进阶技能启动", 0);
+  }
+  // The step's three words carry the zone, the tool and the tool's extra
+  // value, its last byte the tool's key.
+  if (MsgSender) MsgSender->SendWorkStep(kStart, kind, zone, itemId, static_cast<uint16_t>(extra), key, 0);
 }
 
 void Tmek_HighLevelSkill::Prospect(int32_t kind, int32_t grade) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// Least version: the advanced-skill subsystem is not built: values only; the work click only keeps its point; StartWork sends no work message, no per-tick step; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect and ShowRestoreItemChoice only record their calls (no resource names or recipes to list)
+// Least version: the advanced-skill subsystem is not built: values only; the work click only keeps its point; no per-tick step of the advanced work; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect and ShowRestoreItemChoice only record their calls (no resource names or recipes to list)
 class Tmek_HighLevelSkill {
  public:
   // The advanced-skill state: 1 idle; 2 and 3 decide which hoes fit the
@@ -120,7 +120,7 @@ class Tmek_HighLevelSkill {
   std::array<uint8_t, 3> PillCounts{};
 
   // --- Advanced work ----------------------------------------------------------------
-  uint8_t WorkZone = 0;  // zone value of the advanced work
+  uint16_t WorkZone = 0;  // zone id of the advanced work
   uint8_t Running = 0;   // the advanced work runs
   // The work code of a tool (45201-45358), 0 when the role has no such
   // advanced skill. Without the table of the tools' skills any learned
@@ -133,8 +133,9 @@ class Tmek_HighLevelSkill {
   // false (nothing changed) when none holds it.
   bool SelectBagTool(uint16_t itemId, int16_t& extra, uint8_t& key);
   // Restarts the advanced work with the tool: unless the kind is 4 the
-  // automatic mode becomes 2 with the notice "工作中... 自动做进阶技能启动".
-  void StartWork(uint8_t kind, uint8_t zone, uint8_t key, int16_t extra, uint16_t itemId);
+  // automatic mode becomes 2 with the notice "工作中... 自动做进阶技能启动";
+  // then the work step [A0 04] with action 1 (start) goes to the server.
+  void StartWork(uint8_t kind, uint16_t zone, uint8_t key, int16_t extra, uint16_t itemId);
 
   // --- Prospecting, restoring and book binding --------------------------------------
   // The prospecting list of a resource kind and grade, and the restore list

@@ -160,13 +160,26 @@ TEST_F(WorkHandlersTest, ANewKeyFollowsTheToolWhileABrokenAdvancedToolGoesOnWith
   // Broken: the spare becomes the tool and the work goes on, no stop.
   R().Bags[3].Slots[SlotOf(3, kAdvancedAxe)].State = Tqo_Role::kUsableBag3;
   mek_HighLevelSkill->WorkKind = 2;
+  mek_HighLevelSkill->WorkZone = 0x0312;
   OnAdvancedSkillWork(U16(kAdvancedAxe) + U16(5) + U8(99) + U8(0));
   EXPECT_EQ(Notices().front(), "进阶斧头 坏掉了!");
   EXPECT_EQ(Notices().back(), "工作中... 自动做进阶技能启动");
   EXPECT_EQ(R().AdvancedToolExtra, 6);
   EXPECT_EQ(Cursor->Kind, 63);
   EXPECT_EQ(mek_HighLevelSkill->Running, 1);
-  EXPECT_EQ(Stops(), 0u);
+  // The restart tells the server: a start step of the same kind and zone
+  // with the spare tool (id, extra, key), and no stop.
+  const std::vector<std::string> sent = TakeQueued();
+  const std::string start = U8(1) + U8(2) + U16(0x0312) + U16(kAdvancedAxe) + U16(6) + U8(100);
+  size_t starts = 0, stops = 0;
+  for (const std::string& r : sent) {
+    if (r.size() > 5 && static_cast<uint8_t>(r[0]) == 0x5A && r[5] == 3) ++stops;
+    if (r.size() != 2 + 4 + start.size() + 1 || static_cast<uint8_t>(r[0]) != 0xA0 || r[1] != 0x04) continue;
+    ++starts;
+    EXPECT_EQ(r.substr(6, start.size()), start);
+  }
+  EXPECT_EQ(starts, 1u);
+  EXPECT_EQ(stops, 0u);
   // The last one breaks: the work ends.
   OnAdvancedSkillWork(U16(kAdvancedAxe) + U16(6) + U8(100) + U8(0));
   EXPECT_EQ(SlotOf(3, kAdvancedAxe), -1);

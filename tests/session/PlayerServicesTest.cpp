@@ -18,6 +18,9 @@
 #include "windows/LBW_EscortSessions.h"
 #include "windows/LBW_PlayerTradeHandle.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/CompanionWindows.h"
+#include "windows/ServiceWindows.h"
+#include "ui/StageWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_Mail.h"
 #include "windows/TZil_Store_Form.h"
@@ -433,6 +436,46 @@ TEST_F(Services, AuctionChannelsFollowOffersBidsAndStates) {
   EXPECT_EQ(SellsHandle, nullptr);
 }
 
+// A faulty further record ends the offer there: the main record and the
+// further records before it stay, and neither the queue nor the window
+// hears of it.
+TEST_F(Services, AFaultyFurtherRecordKeepsTheOfferReadBeforeIt) {
+  CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
+  SellsMainForm->QueuePanelShown = true;
+  SellsMainForm->QueueInUse[2] = true;
+  const std::string main = B(3) + Le16(kHerb) + Le16(0) + B(1) + B(0) + Le32(kAnn) + B(6) + Le32(900);
+  const std::string extra = Le16(kSword) + Le16(0) + B(1) + B(2);
+  const std::string unknown = Le16(4321) + Le16(0) + B(1) + B(2);
+  struct Case {
+    const char* what;
+    std::string further;
+    size_t kept;
+  } const cases[] = {
+      {"a sixth further record", extra + extra + extra + extra + extra + extra, 5},
+      {"an item the table does not know", extra + unknown + extra, 1},
+      {"a record cut short", extra + extra + Le16(kSword), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SellsHandle->Channels[2] = TAuctionChannel{};
+    SellsMainForm->Calls.clear();
+    const uint64_t failed = Failed();
+    Receive(55, main + c.further);
+    EXPECT_EQ(Failed(), failed + 1);
+    const TAuctionChannel& ch = SellsHandle->Channels[2];
+    EXPECT_EQ(ch.Name, "草药");
+    EXPECT_EQ(ch.Price, 900u);
+    for (size_t i = 0; i < ch.Extras.size(); ++i) EXPECT_EQ(ch.Extras[i].ItemId, i < c.kept ? kSword : 0) << i;
+    EXPECT_TRUE(SellsMainForm->Calls.empty());
+  }
+  // Whole, the same offer replaces the channel and, its count being 0,
+  // advances the shown queue.
+  Receive(55, main + extra);
+  EXPECT_EQ(SellsHandle->Channels[2].Extras[0].ItemId, kSword);
+  EXPECT_EQ(SellsHandle->Channels[2].Extras[1].ItemId, 0);
+  EXPECT_EQ(SellsMainForm->Calls, (std::vector<std::string>{"UpdateQueue 3", "Refresh"}));
+}
+
 // --- Mail ----------------------------------------------------------------------------
 
 TEST_F(Services, MailNoticesWaitingAndTheFullMailbox) {
@@ -573,9 +616,40 @@ TEST_F(Services, TheLicenceAndDeletedSkills) {
   Receive(122, B(3) + Le16(3) + B(4));
   EXPECT_EQ(Role->WorkSkills[3].Level, 4);
   EXPECT_EQ(Role->WorkSkills[3].Exp, 0);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"您已成功领取赏金猎人执照", "删除成功"}));
+}
+
+// The lowering window learns that its deletion went through; an index
+// outside the life skills ends the message at its record.
+TEST_F(Services, DeletedLifeSkillsMarkTheWindowDoneAndStopAtABadIndex) {
+  CreateGlobalWindow(DelSKillForm, "DelSKillForm", true);
+  Role->WorkSkills[3] = {9, 99};
+  Role->WorkSkills[4] = {8, 88};
   const uint64_t failed = Failed();
-  Receive(122, B(3) + Le16(11) + B(4));
+  Receive(122, B(3) + Le16(3) + B(4) + Le16(11) + B(4) + Le16(4) + B(2));
   EXPECT_EQ(Failed(), failed + 1);
+  EXPECT_EQ(Role->WorkSkills[3].Level, 4);
+  EXPECT_EQ(Role->WorkSkills[4].Level, 8);
+  EXPECT_FALSE(DelSKillForm->Done);
+  EXPECT_TRUE(Notices().empty());
+  Receive(122, B(3) + Le16(4) + B(2));
+  EXPECT_EQ(Role->WorkSkills[4].Level, 2);
+  EXPECT_EQ(Role->WorkSkills[4].Exp, 0);
+  EXPECT_TRUE(DelSKillForm->Done);
+  EXPECT_EQ(DelSKillForm->LastCall(), "Refresh");
+  EXPECT_EQ(Notices(), std::vector<std::string>{"删除成功"});
+  // A record cut short changes nothing at all.
+  Receive(122, B(3) + Le16(4) + B(7) + Le16(3));
+  EXPECT_EQ(Role->WorkSkills[4].Level, 2);
+  EXPECT_EQ(Failed(), failed + 2);
+}
+
+TEST_F(Services, AFailedJobRefreshesThePetWindow) {
+  Receive(107, Le16(47001) + Le16(0) + B(0) + B(1));
+  EXPECT_EQ(PetForm, nullptr);
+  CreateGlobalWindow(PetForm, "PetForm", true);
+  Receive(107, Le16(47001) + Le16(0) + B(0) + B(1));
+  EXPECT_EQ(PetForm->LastCall(), "Refresh");
 }
 
 }  // namespace
