@@ -28,6 +28,7 @@
 #include "windows/OptionsWindow.h"
 #include "windows/ServiceWindows.h"
 #include "windows/SharedListWindows.h"
+#include "windows/TDru_ChildMenu.h"
 #include "windows/Tqo_ChgPasswdForm.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/Tqo_CommandForm.h"
@@ -337,6 +338,21 @@ TEST_F(Options, SwitchingTheDisplayCellOnceChangesTheModeForTheNextStart) {
   EXPECT_EQ(FullScreen, 1);
   SpecialForm->Show();
   EXPECT_EQ(SpecialForm->Values[22], 1);
+}
+
+TEST_F(Options, SwitchingTheMaterialFilterOnOpensTheChildWindowOnItsFilterPage) {
+  FreeGlobal(&Dru_ChildMenu);
+  SpecialForm->Values[25] = 1;
+  SpecialForm->ToggleCell(26);
+  EXPECT_EQ(Dru_ChildMenu, nullptr) << "switching it off opens nothing";
+  SpecialForm->ToggleCell(26);
+  ASSERT_NE(Dru_ChildMenu, nullptr);
+  EXPECT_EQ(Dru_ChildMenu->Page, TDru_ChildMenu::kMaterialFilterPage);
+  Dru_ChildMenu->Page = TDru_ChildMenu::kSkillsPage;
+  SpecialForm->ToggleCell(26);
+  SpecialForm->ToggleCell(26);
+  EXPECT_EQ(Dru_ChildMenu->Page, TDru_ChildMenu::kSkillsPage) << "an existing child window stays on its page";
+  FreeGlobal(&Dru_ChildMenu);
 }
 
 TEST_F(Options, ClicksBetweenTwoCellsToggleNothing) {
