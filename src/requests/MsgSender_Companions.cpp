@@ -165,7 +165,7 @@ void Tqo_MsgSender::SendLearnFromTeacher(int32_t teacher, int32_t skill, int32_t
   TRequestWriter{0x99, 0x12}.UInt32(teacher).UInt16(skill).UInt16(amount).Seq().Chk().Send();
 }
 
-void Tqo_MsgSender::SendBetrayMaster(const std::string& password, const std::string& code) {
+void Tqo_MsgSender::SendLeaveMentor(const std::string& password, const std::string& code) {
   TRequestWriter{0x99, 0x13}.Str8(password).Str8(code).Send();
 }
 

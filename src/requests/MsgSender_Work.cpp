@@ -99,14 +99,14 @@ void Tqo_MsgSender::SendBounty(const std::string& name, int32_t money) {
 
 void Tqo_MsgSender::SendAppraise(int32_t target) { TRequestWriter{0x66}.UInt32(target).Send(); }
 
-void Tqo_MsgSender::SendLeaveMaster(const std::string& password, const std::string& secondPassword) {
+void Tqo_MsgSender::SendLeaveSect(const std::string& password, const std::string& secondPassword) {
   TRequestWriter{0x67}.Seq().Str8(password).Str8(secondPassword).Send();
 }
 
 void Tqo_MsgSender::SendIntimidateNpc(int32_t npc) { TRequestWriter{0x68}.UInt32(npc).Send(); }
 
-void Tqo_MsgSender::SendLowerLifeSkill(const std::string& password, const std::string& secondPassword,
-                                       const std::string& selection, int32_t page) {
+void Tqo_MsgSender::SendDeleteSkill(const std::string& password, const std::string& secondPassword,
+                                    const std::string& selection, int32_t page) {
   TRequestWriter{0x6A}.UInt8(page).Str8(password).Str8(secondPassword).Text(selection).Send();
 }
 

@@ -229,10 +229,10 @@ class Tqo_MsgSender {
   void SendUseInnerPower(int32_t kind, int32_t target);
   void SendBounty(const std::string& name, int32_t money);
   void SendAppraise(int32_t target);
-  void SendLeaveMaster(const std::string& password, const std::string& secondPassword);
+  void SendLeaveSect(const std::string& password, const std::string& secondPassword);
   void SendIntimidateNpc(int32_t npc);
-  void SendLowerLifeSkill(const std::string& password, const std::string& secondPassword,
-                          const std::string& selection, int32_t page);
+  void SendDeleteSkill(const std::string& password, const std::string& secondPassword,
+                       const std::string& selection, int32_t page);
   // The map-event reports carry the own character's map, `ownMap`; without
   // an own character (nullopt) they are refused.
   void SendEventHappened(std::optional<int32_t> ownMap, int32_t event, std::span<const int32_t> conditions,
@@ -347,7 +347,7 @@ class Tqo_MsgSender {
   void SendTakeApprentice(int32_t player);
   void SendExpelApprentice(int32_t apprentice);
   void SendLearnFromTeacher(int32_t teacher, int32_t skill, int32_t amount);
-  void SendBetrayMaster(const std::string& password, const std::string& code);
+  void SendLeaveMentor(const std::string& password, const std::string& code);
   // `place` is the own character's pending remembered place (0: none) and
   // `usedItemQuality` the quality of the item last used from the command
   // panel. True when queued.

@@ -23,6 +23,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/ServiceWindows.h"
 #include "windows/SharedListWindows.h"
+#include "windows/TDru_ChildMenu.h"
 #include "windows/Tqo_TextInputForm.h"
 
 Tqo_SpecialForm* SpecialForm = nullptr;
@@ -170,6 +171,9 @@ void Tqo_SpecialForm::ToggleCell(int32_t cell) {
     TextInputForm->MaskedEditor->SetVisible(true);
     TextInputForm->Editor->SetVisible(false);
   }
+  // Switching the raw-material filter on opens the child window on its
+  // filter page, unless the window is already there.
+  if (cell == kMaterialFilterCell && value && !Dru_ChildMenu) OpenChildMenu(TDru_ChildMenu::kMaterialFilterPage);
   if (cell == kDisplayCell) DisplayModeText = DisplayModeText == kFullScreenText ? kWindowText : kFullScreenText;
 }
 

@@ -4,7 +4,8 @@
 // player confirms ([24] + 12 pairs of code and value); the others stay in
 // the per-character options (option bytes 60..91; byte 82 has no cell).
 // Cell 23 chooses the display mode of the next start, cell 21 the automatic
-// re-login, whose password is asked for and kept scrambled.
+// re-login, whose password is asked for and kept scrambled; cell 26 switched
+// on opens the child window on its raw-material filter page.
 //
 // (280, 50), 300 x 400, border 8, border set 3, background "ash004"; OK
 // ("yes001", (60, 350)) applies, Cancel ("yes002", (170, 350)) only closes.
@@ -30,6 +31,7 @@ class Tqo_SpecialForm : public Tqo_Form {
   static constexpr int32_t kCells = 32;
   static constexpr int32_t kReloginCell = 21;
   static constexpr int32_t kDisplayCell = 23;
+  static constexpr int32_t kMaterialFilterCell = 26;
   static constexpr int32_t kFilterCell = 26;
   static constexpr size_t kReloginPasswordChars = 16;
 

@@ -14,6 +14,7 @@ class TDru_ChildMenu : public Tqo_Form {
  public:
   static constexpr int32_t kSkillsPage = 1;
   static constexpr int32_t kEquipmentPage = 3;
+  static constexpr int32_t kMaterialFilterPage = 9;  // the raw-material filter the options open
   static constexpr int32_t kEquipmentPlaces = 9;  // the child's slots 1-9 at places 0-8
   int32_t Page = 0;
   // The equipment page shows a piece at a place, or clears one; places

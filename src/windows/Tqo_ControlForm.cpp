@@ -508,7 +508,7 @@ void Tqo_ControlForm::RestoreLayout(const std::string& layout) {
   StatusPanelCollapsed = m[0] ? 0 : 1;
   ButtonRowsHidden = m[1] ? 0 : 1;
   if (SysButtonColumn)
-    for (auto& button : SysButtonColumn->SysButtons) button->SlideFlag = m[2] ? 0 : 1;
+    for (auto& button : SysButtonColumn->SysButtons) button->SlidOut = m[2] ? 0 : 1;
   if (m[3] == 0) SmallLogStep = 2;
   else if (m[3] == 1 || m[3] == 2) SmallLogStep = 0;
   ToggleStatusPanel();
@@ -523,7 +523,7 @@ std::string Tqo_ControlForm::LayoutFile() const {
   layout[0] = static_cast<char>(StatusPanelCollapsed);
   layout[1] = static_cast<char>(ButtonRowsHidden);
   if (SysButtonColumn && !SysButtonColumn->SysButtons.empty())
-    layout[2] = static_cast<char>(SysButtonColumn->SysButtons[0]->SlideFlag);
+    layout[2] = static_cast<char>(SysButtonColumn->SysButtons[0]->SlidOut);
   layout[3] = static_cast<char>(SmallLogStep);
   return layout;
 }

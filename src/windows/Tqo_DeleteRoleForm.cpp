@@ -117,11 +117,11 @@ void Tqo_DeleteRoleForm::Apply() {
       break;
     case 2:
     case 9:
-      TRequestWriter{0x67}.Seq().Append(BothTexts(p, n)).Send();
+      if (MsgSender) MsgSender->SendLeaveSect(p, n);
       break;
     case 3:
       if (DelSKillForm && !DelSKillForm->SkillText.empty()) {
-        TRequestWriter{0x6A}.UInt8(DelSKillForm->SkillValue).Append(BothTexts(p, n)).Text(DelSKillForm->SkillText).Send();
+        if (MsgSender) MsgSender->SendDeleteSkill(p, n, DelSKillForm->SkillText, DelSKillForm->SkillValue);
         if (MsgSender)
           for (const std::string& line : DelSKillForm->Lines) {
             std::string data = BothTexts(p, n).Bytes() + line;
@@ -135,7 +135,7 @@ void Tqo_DeleteRoleForm::Apply() {
       if (MsgSender) MsgSender->SendSelfCastration(p, n);
       break;
     case 5:
-      if (MsgSender) MsgSender->SendBetrayMaster(p, n);
+      if (MsgSender) MsgSender->SendLeaveMentor(p, n);
       break;
     case 6:
       if (MsgSender) {

@@ -36,6 +36,14 @@ void InstallInventoryWindowHooks() {
     ItemForm->LayoutByte = 1;
     ItemForm->ApplyBagLayout(1);
   });
-  StageLifetime().Record("inventory window hooks", nullptr,
-                         [](void*) { InventoryWindowHooks.ApplyBeltBagLayout.Clear(); });
+  // Without the window no instance is selected: no special item matches.
+  Tqo_Role::SelectedItemHook = [](uint16_t& itemId, int16_t& extra, uint8_t& key) {
+    itemId = ItemForm ? ItemForm->SelectedItemId : 0;
+    extra = ItemForm ? ItemForm->SelectedExtra : 0;
+    key = ItemForm ? ItemForm->SelectedKey : 0;
+  };
+  StageLifetime().Record("inventory window hooks", nullptr, [](void*) {
+    InventoryWindowHooks.ApplyBeltBagLayout.Clear();
+    Tqo_Role::SelectedItemHook = nullptr;
+  });
 }

@@ -40,6 +40,12 @@ class Tqo_ItemForm : public Tqo_Form {
   // what the action forbids. Today the one value set in ActionBlock.
   int32_t ActionBlockCode(int32_t /*kind*/) const { return ActionBlock; }
   int32_t ActionBlock = 0;
+  // The instance the shortcut bar's quantity dialog works on (remembered by
+  // a double click on a slot): taking entries of a special item off the
+  // shortcut pages matches this instance only.
+  uint16_t SelectedItemId = 0;
+  int16_t SelectedExtra = 0;
+  uint8_t SelectedKey = 0;
   // Whether the role may study the NPC-sect book of a skill: one notice for
   // the first shortfall (life membership, the skill at 100, the sect skill
   // at 100, 5,000,000 combat experience, 65200 study points, the four

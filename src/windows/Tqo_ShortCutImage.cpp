@@ -15,6 +15,7 @@
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
+#include "windows/Tqo_ItemForm.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -78,6 +79,11 @@ void Tqo_ShortCutImage::DblClick() {
   const uint16_t item = slot->ItemId;
   QuantityItem = item;
   if (ControlForm) ControlForm->RememberedItem = item;
+  if (ItemForm) {
+    ItemForm->SelectedItemId = item;
+    ItemForm->SelectedExtra = slot->Extra;
+    ItemForm->SelectedKey = slot->Key;
+  }
   if (SpecialItemClass(item) == 1) {
     int32_t matching = 0;
     for (int32_t bag = 1; bag <= Tqo_Role::kBags; ++bag)

@@ -16,6 +16,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/CommandMaps.h"
+#include "windows/HeadquartersWindows.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_InfoForm2.h"
@@ -58,20 +59,22 @@ void Focus(Tqo_GrBasic* window) {
 
 }  // namespace
 
-Tqo_SysButton::Tqo_SysButton(int32_t tag, int32_t picture, int32_t secondPicture)
-    : Tqo_Button(nullptr), SecondPictureId(secondPicture) {
+Tqo_SysButton::Tqo_SysButton(int32_t tag, int32_t picture, int32_t tabPicture)
+    : Tqo_Button(nullptr), TabPicture(tabPicture) {
   Tag = tag;
   PictureId = picture;
 }
 
 void Tqo_SysButton::ToggleSlide() {
-  SlideFlag = SlideFlag ? 0 : 1;
+  SlidOut = SlidOut ? 0 : 1;
   SlideStart = GameClockMs();
 }
 
 bool Tqo_SysButton::Frozen() {
   if (VH_Fight) return true;
   const int32_t map = OwnMan() ? OwnMan()->MapNo : SceneMap();
+  // The headquarters layout editor covers the column's place.
+  if (In(map, 9606, 9613) && Zil_ZoneWorkForm) return true;
   return In(map, 17011, 17090);
 }
 
@@ -158,9 +161,9 @@ void Tqo_SysButton::Press() {
 void Tqo_SysButton::Slide() {
   const int64_t elapsed = static_cast<int64_t>(GameClockMs() - SlideStart);
   const double step = static_cast<double>(elapsed) * kSlidePerMs;
-  if (SlideFlag && SlideOffset >= kSlideLimit + 1) {
+  if (SlidOut && SlideOffset >= kSlideLimit + 1) {
     SlideOffset = static_cast<int32_t>(std::max(std::trunc(SlideOffset - step), double{kSlideLimit}));
-  } else if (!SlideFlag && SlideOffset < 0) {
+  } else if (!SlidOut && SlideOffset < 0) {
     SlideOffset = static_cast<int32_t>(std::min(std::trunc(SlideOffset + step), 0.0));
   }
 }
@@ -183,7 +186,7 @@ void Tqo_SysButton::Draw(const TPaintContext& ctx) {
   }
   const TPoint at = ScreenPos();
   if (Tag == kSlideButton && CachePicDB)
-    CachePicDB->DrawPicture(SecondPictureId, ctx.Target, at.X - 9, at.Y + SlideOffset - 10, 1);
+    CachePicDB->DrawPicture(TabPicture, ctx.Target, at.X - 9, at.Y + SlideOffset - 10, 1);
   DrawPictureFrame(PictureId, ctx.Target, at.X, at.Y + SlideOffset, State, Width, Height, 1);
 }
 

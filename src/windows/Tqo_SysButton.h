@@ -6,9 +6,9 @@
 //
 // Its picture strip holds cells as wide as the button: 0 normal, 1 hovered,
 // 2 pressed, 3..8 the hover animation (a cell every 150 ms). Button 5 draws
-// its tab picture (SecondPictureId, "yu012") behind itself.
+// its tab picture (TabPicture, "yu012") behind itself.
 //
-// Sliding: ToggleSlide flips SlideFlag (1 = out of view) and notes the game
+// Sliding: ToggleSlide flips SlidOut (1 = out of view) and notes the game
 // clock. Every paint moves SlideOffset by (now - toggle) x 0.08 px towards
 // -309 (out) or 0 (in), so the movement speeds up; the offset never leaves
 // -309..0, and a toggle while sliding turns back from where it is. Nothing
@@ -30,7 +30,7 @@ class Tqo_SysButton : public Tqo_Button {
   static constexpr double kSlidePerMs = 0.08;
   static constexpr uint32_t kAnimationStepMs = 150;
 
-  Tqo_SysButton(int32_t tag, int32_t picture, int32_t secondPicture = -1);
+  Tqo_SysButton(int32_t tag, int32_t picture, int32_t tabPicture = -1);
 
   // Flips the slide direction from now.
   void ToggleSlide();
@@ -46,8 +46,8 @@ class Tqo_SysButton : public Tqo_Button {
   // headquarters editor, the maps 17011..17090).
   static bool Frozen();
 
-  int32_t SecondPictureId = -1;  // the tab picture behind button 5
-  uint8_t SlideFlag = 0;         // 1 = the column is to be out of view
+  int32_t TabPicture = -1;       // the tab picture behind button 5
+  uint8_t SlidOut = 0;           // 1 = the column is to be out of view
   int32_t SlideOffset = 0;       // 0 in place .. -309 slid up
   uint32_t SlideStart = 0;       // game clock of the last toggle
   uint32_t FrameTime = 0;        // game clock of the last animation step

@@ -33,6 +33,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_ShortCutImage.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
@@ -57,7 +58,7 @@ constexpr TItemKind kItems[] = {
     {57001, 34}, {58098, 35}, {58514, 20}, {58515, 20}, {63585, 20}, {30500, 20}, {28216, 20}, {28219, 20},
     {31161, 20}, {58264, 20}, {48017, 20}, {16030, 6},  {28203, 21}, {28324, 21}, {28252, 20}, {45011, 20},
     {45404, 20}, {31701, 20}, {37122, 20}, {28055, 20}, {40420, 20}, {45201, 20}, {45208, 20}, {45317, 20},
-    {45330, 20}, {45228, 20}, {45284, 20}, {45336, 20},
+    {45330, 20}, {45228, 20}, {45284, 20}, {45336, 20}, {11178, 20},
     // The rows of windows, prompts and placements, and kind 30.
     {33618, 20}, {37012, 20}, {37125, 20}, {37309, 20}, {40304, 20}, {40386, 35}, {40497, 20}, {40759, 20},
     {40785, 20}, {44232, 20}, {45016, 20}, {45028, 20}, {45029, 20}, {45030, 20}, {45031, 20}, {45233, 35},
@@ -427,6 +428,29 @@ TEST_F(ShortcutUseTest, TheQuantityIsCutToTheMaximumAndZeroOrCancelChangeNothing
   EXPECT_EQ(Role->ShortcutSlotCount(30500), 2);
   Slot(0).OnQuantityEntered(true, 9);
   EXPECT_EQ(Role->ShortcutSlotCount(30500), 0);
+}
+
+TEST_F(ShortcutUseTest, TheQuantityOfASpecialItemTakesOnlyTheInstanceOfTheClickedSlot) {
+  // Two instances of a special item (different serials) on slots 0 and 1:
+  // the double click on slot 1 takes slot 1's instance, not the first entry
+  // of the item number.
+  InstallInventoryWindowHooks();
+  if (!ItemForm) CreateGlobalWindow(ItemForm, "ItemForm", false);
+  constexpr uint16_t kSpecial = 11178;
+  ASSERT_TRUE(Role->AddItem(kSpecial, 7, 0, 100));
+  ASSERT_TRUE(Role->AddItem(kSpecial, 8, 0, 100));
+  const int32_t bag = Tqo_Role::BagOfItem(kSpecial);
+  for (int32_t i = 0; i < Role->Bags[bag].Length; ++i)
+    if (Role->Bags[bag].Slots[i].ItemId == kSpecial) Role->PlaceShortcut(Role->Bags[bag].Slots[i].Extra == 7 ? 0 : 1, bag, i);
+  ASSERT_EQ(Role->Shortcuts[0].Extra, 7);
+  ASSERT_EQ(Role->Shortcuts[1].Extra, 8);
+  Slot(1).DblClick();
+  EXPECT_EQ(Slot(1).QuantityMaximum, 1);
+  EXPECT_EQ(ItemForm->SelectedItemId, kSpecial);
+  EXPECT_EQ(ItemForm->SelectedExtra, 8);
+  Slot(1).OnQuantityEntered(true, 5);
+  EXPECT_EQ(Role->Shortcuts[0].ItemId, kSpecial) << "the other instance stays";
+  EXPECT_EQ(Role->Shortcuts[1].ItemId, 0);
 }
 
 TEST_F(ShortcutUseTest, UsedPages) {

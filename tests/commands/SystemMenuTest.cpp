@@ -28,7 +28,9 @@
 #include "windows/OptionsWindow.h"
 #include "windows/ServiceWindows.h"
 #include "windows/SharedListWindows.h"
+#include "windows/TDru_ChildMenu.h"
 #include "windows/Tqo_ChgPasswdForm.h"
+#include "windows/HeadquartersWindows.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_ItemForm.h"
@@ -118,7 +120,7 @@ TEST_F(SystemMenu, TheMusicAndSoundButtonsToggleTheirOwnFlags) {
 
 TEST_F(SystemMenu, TheSlideMovesFasterWithTimeAndStaysInItsRange) {
   Press(5);
-  EXPECT_EQ(Button(0).SlideFlag, 1);
+  EXPECT_EQ(Button(0).SlidOut, 1);
   std::vector<int32_t> offsets;
   for (int i = 0; i < 8; ++i) {
     Wait(100);
@@ -171,6 +173,27 @@ TEST_F(SystemMenu, InABattleTheButtonsNeitherDrawNorReact) {
   FreeGlobal(&VH_Fight);
   Press(3);
   EXPECT_TRUE(CommandForm->Visible);
+}
+
+TEST_F(SystemMenu, TheHeadquartersLayoutEditorFreezesTheColumnOnItsMaps) {
+  struct Case {
+    int32_t map;
+    bool editor;
+    bool frozen;
+  };
+  for (const Case c : {Case{9606, true, true}, Case{9613, true, true}, Case{9606, false, false},
+                       Case{9614, true, false}, Case{9605, true, false}}) {
+    SCOPED_TRACE(c.map);
+    if (Tqo_Man* own = OwnMan()) own->MapNo = c.map;
+    SceneCtrl->MapNumber = c.map;
+    if (c.editor) CreateGlobalWindow(Zil_ZoneWorkForm, "Zil_ZoneWorkForm", false);
+    MenuHandler->SetWindowVisible(CommandForm, false);
+    Frame();
+    EXPECT_EQ(LitPixels(756, 0, 44, 61) == 0, c.frozen);
+    Press(3);
+    EXPECT_EQ(CommandForm->Visible, !c.frozen);
+    FreeGlobal(&Zil_ZoneWorkForm);
+  }
 }
 
 TEST_F(SystemMenu, ButtonFourStillWorksOnSpecialScenes) {
@@ -315,6 +338,21 @@ TEST_F(Options, SwitchingTheDisplayCellOnceChangesTheModeForTheNextStart) {
   EXPECT_EQ(FullScreen, 1);
   SpecialForm->Show();
   EXPECT_EQ(SpecialForm->Values[22], 1);
+}
+
+TEST_F(Options, SwitchingTheMaterialFilterOnOpensTheChildWindowOnItsFilterPage) {
+  FreeGlobal(&Dru_ChildMenu);
+  SpecialForm->Values[25] = 1;
+  SpecialForm->ToggleCell(26);
+  EXPECT_EQ(Dru_ChildMenu, nullptr) << "switching it off opens nothing";
+  SpecialForm->ToggleCell(26);
+  ASSERT_NE(Dru_ChildMenu, nullptr);
+  EXPECT_EQ(Dru_ChildMenu->Page, TDru_ChildMenu::kMaterialFilterPage);
+  Dru_ChildMenu->Page = TDru_ChildMenu::kSkillsPage;
+  SpecialForm->ToggleCell(26);
+  SpecialForm->ToggleCell(26);
+  EXPECT_EQ(Dru_ChildMenu->Page, TDru_ChildMenu::kSkillsPage) << "an existing child window stays on its page";
+  FreeGlobal(&Dru_ChildMenu);
 }
 
 TEST_F(Options, ClicksBetweenTwoCellsToggleNothing) {

@@ -198,7 +198,7 @@ TEST(OptionsSideFiles, TheControlBarLayoutIsSavedAndRestored) {
   OptionsWorld world;
   ControlForm->StatusPanelCollapsed = 1;
   ControlForm->ButtonRowsHidden = 0;
-  SysButtonColumn->SysButtons[0]->SlideFlag = 1;
+  SysButtonColumn->SysButtons[0]->SlidOut = 1;
   ControlForm->SmallLogStep = 1;
   ASSERT_TRUE(world.Options().Save(world.OptionsPath()));
   EXPECT_EQ(ToHex(world.Data().Read(kMenuFile)), "01 00 01 01");
@@ -218,7 +218,7 @@ TEST(OptionsSideFiles, TheControlBarLayoutIsSavedAndRestored) {
     world.Options().Load(world.OptionsPath());
     EXPECT_EQ(ControlForm->StatusPanelCollapsed, c.file[0]);
     EXPECT_EQ(ControlForm->ButtonRowsHidden, c.file[1]);
-    for (auto& button : SysButtonColumn->SysButtons) EXPECT_EQ(button->SlideFlag, c.file[2]);
+    for (auto& button : SysButtonColumn->SysButtons) EXPECT_EQ(button->SlidOut, c.file[2]);
     EXPECT_EQ(ControlForm->SmallLogStep, c.step);
     EXPECT_EQ(smallLog.Visible, c.logShown);
   }

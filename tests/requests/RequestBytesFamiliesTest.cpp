@@ -143,7 +143,7 @@ TEST(RequestBytes, Family99) {
       {"[99 0F] become master", [](S& s) { s.SendBecomeMaster(); }, "[99 0F]"},
       {"[99 10] mentor answer", [](S& s) { s.SendMentorAnswer(Hex("89 13 00 00 01")); }, "[99 10 89 13 00 00 01]"},
       {"[99 11] offer answer", [](S& s) { s.SendTeachingOfferAnswer(Hex("89 13 00 00 02")); }, "[99 11 89 13 00 00 02]"},
-      {"[99 13] betray master", [](S& s) { s.SendBetrayMaster("PW", "CODE"); }, "[99 13] + str8 \"PW\" + str8 \"CODE\""},
+      {"[99 13] leave the mentor", [](S& s) { s.SendLeaveMentor("PW", "CODE"); }, "[99 13] + str8 \"PW\" + str8 \"CODE\""},
       {"[99 14] mentor query", [](S& s) { s.SendMentorQuery(Hex("88 13 00 00")); }, "[99 14 88 13 00 00]"},
       {"[99 1E] no pending place: value and the used item's quality", [](S&) { RequestFamily99Value(0x1E, 4); },
        "[99 1E 04 09]", [](SenderWorld&) { CommandPanelState->UsedItemQuality = 9; }},

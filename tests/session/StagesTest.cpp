@@ -160,7 +160,7 @@ TEST(GameStage, EnteringLoadsTheCharactersOptionsAndTellsTheServer) {
   // The side files found are restored onto the game windows just made.
   EXPECT_EQ(ControlForm->SmallLogStep, 1);
   EXPECT_FALSE(NoteForm2->Visible);
-  for (auto& button : SysButtonColumn->SysButtons) EXPECT_EQ(button->SlideFlag, 0);
+  for (auto& button : SysButtonColumn->SysButtons) EXPECT_EQ(button->SlidOut, 0);
 }
 
 TEST(GameStage, OnATransferServerTheEdgeButtonsAndMazeWindowsAreNotMade) {
