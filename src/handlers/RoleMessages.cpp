@@ -81,6 +81,7 @@ void OnStudyResult(const std::string& payload) {
   constexpr uint16_t kInnerForceManual = 1007;
   if (Cursor)
     Cursor->LoadCursorFile(1, kStudyCursor, r.Word(0) == kInnerForceManual ? "cursor\\cur36_02.ani" : "cursor\\cur29_02.ani");
+  StartActionTimer();  // the busy cursor runs on the scene's action timer
 }
 
 void OnIndexedValues(const std::string& payload) {

@@ -150,22 +150,20 @@ void OnIntimidate(const std::string& payload) {
   if (r.Byte(0) == 1) {
     const uint16_t stamina = r.Word(1);
     const uint16_t spirit = r.Word(3);
-    struct TGain {
-      uint16_t Item;
-      int16_t Extra;
-      uint8_t Key;
-    };
-    std::vector<TGain> gains;
-    for (size_t at = 5; at < payload.size(); at += 5) gains.push_back({r.Word(at), static_cast<int16_t>(r.Word(at + 2)), r.Byte(at + 4)});
     if (Role) {
       Role->Essence = stamina;
       Role->Spirit = spirit;
     }
-    if (!gains.empty()) Notice("威吓成功");
-    for (const TGain& g : gains) {
-      if (Role) Role->AddItem(g.Item, g.Extra, Tqo_Role::kNormal, g.Key);
-      const uint16_t at = ItemTable ? ItemIndexOf(g.Item) : 0;
-      if (at) Notice(CutTextAt("已获得" + ItemTable[at].Name(), 70));
+    if (payload.size() > 5) Notice("威吓成功");
+    // Record by record: a cut record ends the handling, the items before it
+    // are in the bags already.
+    for (size_t at = 5; at < payload.size(); at += 5) {
+      const uint16_t item = r.Word(at);
+      const int16_t extra = static_cast<int16_t>(r.Word(at + 2));
+      const uint8_t key = r.Byte(at + 4);
+      if (Role) Role->AddItem(item, extra, Tqo_Role::kNormal, key);
+      const uint16_t place = ItemTable ? ItemIndexOf(item) : 0;
+      if (place) Notice(CutTextAt("已获得" + ItemTable[place].Name(), 70));
     }
     return;
   }

@@ -23,9 +23,9 @@ class TGmListWindow : public TServiceWindow {
   int32_t ScrollRange = 0;
 };
 
-// Least version: keeps its lines and shows; no list is drawn or scrolled
+// Least version: keeps its lines and shows; no list is drawn or scrolled until the game-master tools' windows are built
 class LBW_ShowAtrForm : public TGmListWindow {};
-// Least version: keeps its lines and shows; no list is drawn or scrolled
+// Least version: keeps its lines and shows; no list is drawn or scrolled until the game-master tools' windows are built
 class LBW_LockForm : public TGmListWindow {};
 
 extern LBW_ShowAtrForm* ShowAtrForm;

@@ -36,7 +36,9 @@
 #include "windows/LBW_SellsHandle.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_OKCancelForm.h"
+#include "windows/TDru_StudyWugon.h"
 #include "windows/TDru_TenBoard.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -46,6 +48,8 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "world/LBW_KFManager.h"
 #include "world/TDru_LetCharFire.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -385,6 +389,102 @@ TEST_F(FeatureResults, IntimidationResults) {
   CommandForm->PendingNpcId = 10001;
   Send(127, B(2));
   EXPECT_EQ(world.TakeQueued().size(), 1u);  // the fight request
+}
+
+TEST_F(FeatureResults, ACutItemRecordKeepsTheEnergiesAndTheSuccessNotice) {
+  const uint32_t failed = Stage().FailedMessages;
+  Send(127, B(1) + Le16(41) + Le16(51) + Le16(4101) + Le16(0) + B(0) + Le16(4101) + B(0));
+  EXPECT_EQ(Stage().FailedMessages, failed + 1);
+  EXPECT_EQ(Role->Essence, 41);
+  EXPECT_EQ(Role->Spirit, 51);
+  EXPECT_EQ(Notices(), Lines{"威吓成功"});
+}
+
+TEST_F(FeatureResults, EnergyMaximaAndTheRecommendationFlag) {
+  Send(99, Le16(700) + Le32(90000) + Le16(650) + B(1));
+  EXPECT_EQ(Role->MaxEssence, 700);
+  EXPECT_EQ(Role->MaxQi, 90000);
+  EXPECT_EQ(Role->MaxSpirit, 650);
+  EXPECT_EQ(Role->RecommendationFlag, 1);
+}
+
+TEST_F(FeatureResults, APlayerAddressIsANotice) {
+  Send(141, Le32(5006) + "10.1.2.3");
+  EXPECT_EQ(Notices(), Lines{"5006 IP: 10.1.2.3"});
+}
+
+TEST_F(FeatureResults, TheFightMarkShowsOnACharacterOnTheMap) {
+  Tqo_Man* man = qo_Mans->ManAt(qo_Mans->AddMan(6100));
+  ASSERT_NE(man, nullptr);
+  Send(126, Le32(6100));
+  EXPECT_EQ(man->BattleMarkOn, 1);
+  Send(126, Le32(6199));  // not on the map: nothing
+}
+
+TEST_F(FeatureResults, AStudyResultWithTheTeacherWindowOpenOnlyReachesTheWindow) {
+  CreateGlobalWindow(Dru_StudyWugon, "Dru_StudyWugon", false);
+  Role->LearningPoints = 9;
+  Cursor->SetKind(3);
+  SceneCtrl->ActionRunning = 0;
+  Send(104, Le16(1201) + Le16(7) + Le32(300) + Le16(120) + Le16(60));
+  EXPECT_EQ(Dru_StudyWugon->ListText, "1201@7@300@120@60@");
+  EXPECT_EQ(Role->LearningPoints, 9);
+  EXPECT_EQ(Cursor->Kind, 3);
+  EXPECT_EQ(SceneCtrl->ActionRunning, 0);
+  FreeGlobal(&Dru_StudyWugon);
+}
+
+TEST_F(FeatureResults, AStudyResultUpdatesTheRoleAndStartsTheBusyCursor) {
+  SceneCtrl->ActionRunning = 0;
+  Send(104, Le16(8003) + Le16(25) + Le32(400) + Le16(120) + Le16(60));
+  EXPECT_EQ(Role->BasicSkills[2].Level, 25);
+  EXPECT_EQ(Role->BasicSkills[2].Exp, 400);
+  EXPECT_EQ(Role->LearningPoints, 120);
+  EXPECT_EQ(Role->Essence, 60);
+  const Lines notices = Notices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].rfind("研读", 0), 0u);
+  EXPECT_EQ(Cursor->Kind, 15);
+  EXPECT_TRUE(Cursor->ActionMode);
+  EXPECT_EQ(SceneCtrl->ActionRunning, 1);
+}
+
+TEST_F(FeatureResults, TrainingResultsReachTheWindowTheRoleAndTheCursor) {
+  const uint16_t art = 1305;
+  Role->Arts[0].SkillId = art;
+  CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false);
+  Dru_DrillWugon->SkillIds = {1201, art};
+  Dru_DrillWugon->Levels = {1, 1};
+  Dru_DrillWugon->Proficiencies = {0, 0};
+  struct Case {
+    uint8_t paused;
+    int32_t cursor;  // the cursor kind afterwards
+  } cases[] = {{0, 45}, {1, 3}};
+  for (const Case& c : cases) {
+    Dru_DrillWugon->Paused = c.paused;
+    Cursor->SetKind(3);
+    SceneCtrl->ActionRunning = 0;
+    Send(112, Le16(80) + Le16(500) + Le16(art) + Le16(12) + Le32(345));
+    EXPECT_EQ(Role->LearningPoints, 80);
+    EXPECT_EQ(Role->Essence, 500);
+    EXPECT_EQ(Dru_DrillWugon->Levels, (std::vector<uint16_t>{1, 12}));
+    EXPECT_EQ(Dru_DrillWugon->Proficiencies, (std::vector<int32_t>{0, 345}));
+    EXPECT_EQ(Role->Arts[0].Level, 12);
+    EXPECT_EQ(Role->Arts[0].Exp, 345);
+    EXPECT_EQ(Cursor->Kind, c.cursor) << int(c.paused);
+    EXPECT_EQ(SceneCtrl->ActionRunning, 1);  // in either case
+  }
+  // The jade-maiden manual only reports its values.
+  Cursor->SetKind(3);
+  Send(112, Le16(80) + Le16(500) + Le16(2501) + Le16(4) + Le32(77));
+  EXPECT_EQ(Notices().back(), "修练玉女心经等级：4，熟练度：77");
+  EXPECT_EQ(Cursor->Kind, 3);
+  FreeGlobal(&Dru_DrillWugon);
+  // A basic skill without the window: the role only.
+  Send(112, Le16(81) + Le16(501) + Le16(8015) + Le16(9) + Le32(90));
+  EXPECT_EQ(Role->BasicSkills[14].Level, 9);
+  EXPECT_EQ(Role->BasicSkills[14].Exp, 90);
+  EXPECT_EQ(Cursor->Kind, 3);
 }
 
 TEST_F(FeatureResults, InnerPowerSetsTheEquipmentOnlyWithItsItem) {
