@@ -36,6 +36,14 @@ void InstallInventoryWindowHooks() {
     ItemForm->LayoutByte = 1;
     ItemForm->ApplyBagLayout(1);
   });
-  StageLifetime().Record("inventory window hooks", nullptr,
-                         [](void*) { InventoryWindowHooks.ApplyBeltBagLayout.Clear(); });
+  InventoryWindowHooks.ApplyNormalLayout.Set([] {
+    if (!ItemForm) return;
+    ItemForm->LayoutPicture = "frm004";
+    ItemForm->LayoutByte = 2;
+    ItemForm->ApplyBagLayout(2);
+  });
+  StageLifetime().Record("inventory window hooks", nullptr, [](void*) {
+    InventoryWindowHooks.ApplyBeltBagLayout.Clear();
+    InventoryWindowHooks.ApplyNormalLayout.Clear();
+  });
 }

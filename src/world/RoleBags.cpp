@@ -14,6 +14,7 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/InventoryWindowHooks.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -391,7 +392,10 @@ void Tqo_Role::DropItem(int32_t bag, int32_t slot) {
       Notice("请先卸下霹雳腰包上的东西");
       return;
     }
-    BeltBagOpen = 0;  // the inventory window goes back to its normal layout
+    // The inventory window goes back to its normal layout even when a later
+    // check refuses the drop.
+    BeltBagOpen = 0;
+    InventoryWindowHooks.ApplyNormalLayout();
   }
   const uint8_t transfer = ItemRecord(s.ItemId).TransferClass();
   if (transfer == 4 || transfer == 5 || transfer == 8 || transfer == 9 || transfer == 12) {
