@@ -13,6 +13,7 @@
 #include "session/Tqo_GameSet.h"
 #include "support/BagWorld.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_WugonForm.h"
 
 using bag_test::BagsConsistent;
 using bag_test::BagWorld;
@@ -185,6 +186,18 @@ TEST_F(BagsTest, DroppingNearTheCornerSendsNoNegativeSpot) {
   R().ChangeBagItemKind19(kHerb, 1, true, 100);
   EXPECT_EQ(R().SlotCountOfItem(kHerb), 0);
   EXPECT_TRUE(BagsConsistent(R()));
+}
+
+TEST_F(BagsTest, ScalingTheArtsTakesTheSkillWindowsListAgainWhileItExists) {
+  CreateGlobal(StageLifetime(), WugonForm, "WugonForm");
+  R().SetArt(1001, 10, 5);
+  OnArtsScaled("");
+  EXPECT_EQ(R().Arts[0].Level, 8);
+  EXPECT_EQ(WugonForm->SkillRefreshes, 1);
+  FreeGlobal(&WugonForm);
+  EXPECT_FALSE(Tqo_Role::RefreshSkillsHook) << "a closed window is not reached";
+  OnArtsScaled("");
+  EXPECT_EQ(R().Arts[0].Level, 6);
 }
 
 // --- Loads and queries ---------------------------------------------------------------------------
