@@ -21,7 +21,6 @@
 #include "world/Tqo_Role.h"
 
 std::function<void(uint16_t, int16_t, uint8_t, int16_t, int16_t)> Tqo_Role::DropGroundHook;
-std::function<void()> Tqo_Role::AssignSkillsHook;
 std::function<bool(uint16_t, int16_t, uint8_t)> Tqo_Role::ItemActivatedHook;
 
 namespace {

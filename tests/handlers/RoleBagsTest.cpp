@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "StageWorlds.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
 #include "handlers/RoleMessages.h"
 #include "handlers/WorldMessages.h"
@@ -340,9 +341,12 @@ TEST_F(BagsTest, RefusalsInBattle) {
   EXPECT_EQ(R().Equipment[2].ItemId, kCloth);
   ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
   EXPECT_EQ(NoteLog->SystemMessages[0].Text, "门派竞技中无法卸下此装备");
+  ASSERT_NE(VH_Fight, nullptr);
+  EXPECT_EQ(VH_Fight->SkillAssignments, 0);
   R().Unequip(6);
   EXPECT_EQ(R().Equipment[6].ItemId, 0);
   EXPECT_EQ(R().Bags[2].Slots[0].State, 2);
+  EXPECT_EQ(VH_Fight->SkillAssignments, 1) << "the weapon's change refills the skill buttons";
   EXPECT_TRUE(BagsConsistent(R()));
 }
 
