@@ -36,6 +36,12 @@ void InstallInventoryWindowHooks() {
     ItemForm->LayoutByte = 1;
     ItemForm->ApplyBagLayout(1);
   });
+  InventoryWindowHooks.ApplyNormalLayout.Set([] {
+    if (!ItemForm) return;
+    ItemForm->LayoutPicture = "frm004";
+    ItemForm->LayoutByte = 2;
+    ItemForm->ApplyBagLayout(2);
+  });
   // Without the window no instance is selected: no special item matches.
   Tqo_Role::SelectedItemHook = [](uint16_t& itemId, int16_t& extra, uint8_t& key) {
     itemId = ItemForm ? ItemForm->SelectedItemId : 0;
@@ -44,6 +50,7 @@ void InstallInventoryWindowHooks() {
   };
   StageLifetime().Record("inventory window hooks", nullptr, [](void*) {
     InventoryWindowHooks.ApplyBeltBagLayout.Clear();
+    InventoryWindowHooks.ApplyNormalLayout.Clear();
     Tqo_Role::SelectedItemHook = nullptr;
   });
 }

@@ -9,6 +9,13 @@
 // Least version: an empty window; no content, drawing or input; RefreshSkills only counts
 class Tqo_WugonForm : public Tqo_Form {
  public:
+  // While the window exists, a change of all the role's arts (the scaling
+  // of every level) takes the list again.
+  Tqo_WugonForm();
+  ~Tqo_WugonForm() override;
+  Tqo_WugonForm(const Tqo_WugonForm&) = delete;
+  Tqo_WugonForm& operator=(const Tqo_WugonForm&) = delete;
+
   // The active skills changed: the list is taken again.
   void RefreshSkills() { ++SkillRefreshes; }
   int32_t SkillRefreshes = 0;

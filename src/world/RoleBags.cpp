@@ -14,13 +14,13 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/InventoryWindowHooks.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
 std::function<void(uint16_t, int16_t, uint8_t, int16_t, int16_t)> Tqo_Role::DropGroundHook;
-std::function<void()> Tqo_Role::AssignSkillsHook;
 std::function<bool(uint16_t, int16_t, uint8_t)> Tqo_Role::ItemActivatedHook;
 
 namespace {
@@ -391,7 +391,10 @@ void Tqo_Role::DropItem(int32_t bag, int32_t slot) {
       Notice("请先卸下霹雳腰包上的东西");
       return;
     }
-    BeltBagOpen = 0;  // the inventory window goes back to its normal layout
+    // The inventory window goes back to its normal layout even when a later
+    // check refuses the drop.
+    BeltBagOpen = 0;
+    InventoryWindowHooks.ApplyNormalLayout();
   }
   const uint8_t transfer = ItemRecord(s.ItemId).TransferClass();
   if (transfer == 4 || transfer == 5 || transfer == 8 || transfer == 9 || transfer == 12) {

@@ -186,7 +186,7 @@ void Tqo_Role::EquipFromBag(int32_t place, int32_t bag, int32_t slot) {
     --b.ItemCount;
     --TotalItemCount;
   }
-  if (place == kWeaponPlace && VH_Fight && AssignSkillsHook) AssignSkillsHook();
+  if (place == kWeaponPlace && VH_Fight) VH_Fight->AssignSkillsToButtons();
 }
 
 void Tqo_Role::Unequip(int32_t place) {
@@ -213,7 +213,7 @@ void Tqo_Role::Unequip(int32_t place) {
   const TRoleEquipment old = e;
   e.ItemId = 0;
   AddItem(old.ItemId, static_cast<int16_t>(old.Extra), kTakenOff, old.Key);
-  if (place == kWeaponPlace && VH_Fight && AssignSkillsHook) AssignSkillsHook();
+  if (place == kWeaponPlace && VH_Fight) VH_Fight->AssignSkillsToButtons();
 }
 
 void Tqo_Role::ConfirmEquip(int32_t place, uint16_t itemId, uint8_t key, int16_t extra) {

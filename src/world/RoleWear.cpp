@@ -262,5 +262,5 @@ void Tqo_Role::ApplyWear(uint16_t itemId, int16_t extra, uint8_t newKey, uint8_t
   ItemChatLine(name + (inBattle ? " 在战斗中损坏" : "损坏"));
   const uint8_t place = record.EquipPlace();
   if (Tqo_Man* own = OwnFigure()) own->ClearCharacterPiece(place);
-  if (inBattle && place == 6 && AssignSkillsHook) AssignSkillsHook();
+  if (inBattle && place == 6) VH_Fight->AssignSkillsToButtons();
 }

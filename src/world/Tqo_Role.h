@@ -775,8 +775,6 @@ class Tqo_Role {
   // The ground side of DropItem: the item laid on the ground at (x, y) as
   // the own pending drop.
   static std::function<void(uint16_t itemId, int16_t extra, uint8_t key, int16_t x, int16_t y)> DropGroundHook;
-  // The battle's skill buttons are refilled after a weapon change.
-  static std::function<void()> AssignSkillsHook;
   // Whether an item instance is an activated one (never dropped or stored).
   static std::function<bool(uint16_t itemId, int16_t extra, uint8_t key)> ItemActivatedHook;
   // The inventory window's selected instance (item id, extra, key).

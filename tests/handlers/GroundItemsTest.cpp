@@ -14,6 +14,7 @@
 #include "support/GroundWorld.h"
 #include "support/TestSupport.h"
 #include "windows/Tqo_ItemForm.h"
+#include "world/InventoryWindowHooks.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tqo_PlayerManager.h"
 
@@ -365,6 +366,24 @@ TEST_F(GroundTest, TheBeltBagSwitchesTheInventoryLayoutEvenWhenTooHeavy) {
   EXPECT_EQ(ItemForm->AppliedLayout, 1);
   EXPECT_EQ(ItemForm->LayoutPicture, "Nfrm004");
   EXPECT_EQ(Notices(), std::vector<std::string>{"负重不足"});
+}
+
+TEST_F(GroundTest, DroppingTheBeltBagTurnsTheInventoryBackToTheNormalLayoutOnlyWhenItIsEmpty) {
+  InstallInventoryWindowHooks();
+  InventoryWindowHooks.ApplyBeltBagLayout();
+  ASSERT_TRUE(R().AddItem(kBelt, 0, 0, 100));
+  const int32_t slot = R().Bags[3].Length - 1;
+  R().Storage[1].ItemId = kHerb;
+  R().DropItem(3, slot);
+  EXPECT_EQ(ItemForm->AppliedLayout, 1) << "a belt bag that holds something is kept";
+  EXPECT_EQ(R().Bags[3].Slots[static_cast<size_t>(slot)].State, 0);
+  R().Storage[1].ItemId = 0;
+  R().DropItem(3, slot);
+  EXPECT_EQ(ItemForm->AppliedLayout, 2);
+  EXPECT_EQ(ItemForm->LayoutPicture, "frm004");
+  EXPECT_EQ(ItemForm->LayoutByte, 2);
+  EXPECT_EQ(R().Bags[3].Slots[static_cast<size_t>(slot)].State, 19);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"请先卸下霹雳腰包上的东西"});
 }
 
 TEST_F(GroundTest, ACorpseDroppedOnTheOwnCharacterSendsItsRequestAndAPendingOneIsNeitherDrawnNorCarried) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "StageWorlds.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
 #include "handlers/RoleMessages.h"
 #include "handlers/WorldMessages.h"
@@ -13,6 +14,7 @@
 #include "session/Tqo_GameSet.h"
 #include "support/BagWorld.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_WugonForm.h"
 
 using bag_test::BagsConsistent;
 using bag_test::BagWorld;
@@ -187,6 +189,18 @@ TEST_F(BagsTest, DroppingNearTheCornerSendsNoNegativeSpot) {
   EXPECT_TRUE(BagsConsistent(R()));
 }
 
+TEST_F(BagsTest, ScalingTheArtsTakesTheSkillWindowsListAgainWhileItExists) {
+  CreateGlobal(StageLifetime(), WugonForm, "WugonForm");
+  R().SetArt(1001, 10, 5);
+  OnArtsScaled("");
+  EXPECT_EQ(R().Arts[0].Level, 8);
+  EXPECT_EQ(WugonForm->SkillRefreshes, 1);
+  FreeGlobal(&WugonForm);
+  EXPECT_FALSE(Tqo_Role::RefreshSkillsHook) << "a closed window is not reached";
+  OnArtsScaled("");
+  EXPECT_EQ(R().Arts[0].Level, 6);
+}
+
 // --- Loads and queries ---------------------------------------------------------------------------
 
 TEST_F(BagsTest, MaxLoadCountsEachLoadItemOnce) {
@@ -327,9 +341,12 @@ TEST_F(BagsTest, RefusalsInBattle) {
   EXPECT_EQ(R().Equipment[2].ItemId, kCloth);
   ASSERT_EQ(NoteLog->SystemMessages.size(), 1u);
   EXPECT_EQ(NoteLog->SystemMessages[0].Text, "门派竞技中无法卸下此装备");
+  ASSERT_NE(VH_Fight, nullptr);
+  EXPECT_EQ(VH_Fight->SkillAssignments, 0);
   R().Unequip(6);
   EXPECT_EQ(R().Equipment[6].ItemId, 0);
   EXPECT_EQ(R().Bags[2].Slots[0].State, 2);
+  EXPECT_EQ(VH_Fight->SkillAssignments, 1) << "the weapon's change refills the skill buttons";
   EXPECT_TRUE(BagsConsistent(R()));
 }
 
