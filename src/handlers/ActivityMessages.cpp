@@ -4,7 +4,7 @@
 // organisation names of the other servers (63), and the flashing pictures of
 // characters (130) are handled. Sub-code 66 also puts the chat in
 // WCG mode, whose channels and rules the chat bar reads from the connection.
-// Least version: the event and quiz sub-codes take their message and change nothing until their features exist
+// Least version: the other sub-codes (the events, the quiz and the contests) take their message and change nothing until the game rules' event windows exist
 #include <algorithm>
 #include <string>
 #include <utility>

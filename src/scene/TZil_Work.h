@@ -38,7 +38,7 @@ struct TFarmPlot {
   bool Growing = false;
 };
 
-// Least version: the energy need is the full 30: the two attribute bytes that lower it are named by no table of the role
+// Least version: the energy need is always the full 30; the two attribute bytes of the role that lower it are not read yet
 class TZil_Work {
  public:
   static constexpr int32_t kTreeSpots = 57;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// Least version: the game master panel, a window of its own, is not built; this unit holds only the values the GM requests and the main loop read
+// Least version: the game master panel waits on the game-master tools' windows; this unit holds only the values the GM requests and the main loop read
 class LBW_GMForm {
  public:
   // The game masters whose jail commands are written to the jail log.

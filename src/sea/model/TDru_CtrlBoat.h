@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// Least version: the boat control panel, a window of the ship windows, is not built; this state keeps the inside flag, the talk target, the chat channel, its filled text, its ammunition counts and the messages handed to it
+// Least version: the boat control panel waits on the ship windows of the sea voyages; this state keeps the inside flag, the talk target, the chat channel, its filled text, its ammunition counts and the messages handed to it
 class TDru_CtrlBoat {
  public:
   void SetTalkTarget(int32_t playerId) { TalkTarget = playerId; }
