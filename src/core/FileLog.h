@@ -9,8 +9,8 @@
 // follow within a second are counted instead, however other lines come
 // between them, and the count goes out as one line "N more lines like: first
 // line" once the second is over, when newer kinds push it out of the few a
-// log keeps, when the file is closed or changes with the day. A kind that goes on repeating is counted out after 1, 2, 4, ... up to
-// 64 seconds, so a flood of hours writes a line a minute; a second with no
+// log keeps, when the file is closed or changes with the day. A kind that
+// goes on repeating is counted out after 1, 2, 4, ... up to 64 seconds, so a flood of hours writes a line a minute; a second with no
 // line of the kind ends it, and its next line is written again. Each file
 // stops growing at a size cap, with one line saying so; the next day's file
 // starts afresh.
