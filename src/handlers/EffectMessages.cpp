@@ -16,7 +16,6 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/KongFuPictures.h"
 #include "world/TDru_CartManager.h"
-#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -45,16 +44,10 @@ std::string NameOf(int32_t id) {
 // A text firework in the first free of the ten slots, with its burst.
 void StartTextFirework(int32_t x, int32_t y, int32_t particles, int32_t mode, const std::string& text, int32_t mark) {
   if (!CommandPanelState) return;
-  auto& fires = CommandPanelState->LetCharFires;
-  size_t slot = 0;
-  while (slot < fires.size() && fires[slot]) ++slot;
-  if (slot == fires.size()) return;
+  const int32_t slot = CommandPanelState->FreeCharFireworkSlot();
+  if (slot < 0) return;
   if (ParticleSystem) ParticleSystem->LaunchFireworks(particles, 0, x, y);
-  fires[slot] = std::make_unique<TDru_LetCharFire>();
-  fires[slot]->Slot = static_cast<int32_t>(slot) + 1;
-  fires[slot]->Setup(mode, x, y);
-  fires[slot]->SetText(text, mark);
-  CommandPanelState->FireworkSlotLengths[slot] = static_cast<int32_t>(text.size());
+  CommandPanelState->StartCharFirework(slot, mode, x, y, text, mark);
 }
 
 }  // namespace

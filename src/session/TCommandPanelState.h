@@ -32,6 +32,11 @@ class TCommandPanelState {
   bool CharFireworkRunning() const;
   // A character firework (slot 1..10) has burnt out: its slot is free.
   void EndCharFirework(int32_t slot);
+  // The first free of the ten slots (0-based), or -1 while all ten burn.
+  int32_t FreeCharFireworkSlot() const;
+  // Lights a text firework in a free slot (from FreeCharFireworkSlot): its
+  // mode, map point, text and colour mark; the slot remembers the text's length.
+  void StartCharFirework(int32_t slot, int32_t mode, int32_t x, int32_t y, const std::string& text, int32_t mark);
 
   // The character fireworks burning (a free slot holds none) and the byte
   // length of each slot's text.

@@ -31,7 +31,6 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_EventWindows.h"
 #include "world/CommandTables.h"
-#include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -265,23 +264,11 @@ void Tqo_CommandForm::UseFireworkItem(uint16_t item, int16_t bagPosition, uint8_
     return;
   }
   if (item == kCharacterFirework) {
-    auto& fires = state_->LetCharFires;
-    auto& lengths = state_->FireworkSlotLengths;
-    size_t free = lengths.size();
-    for (size_t i = 0; i < lengths.size(); ++i)
-      if (!fires[i]) {
-        free = i;
-        break;
-      }
-    if (free == lengths.size()) return;  // ten burn already
+    const int32_t free = state_->FreeCharFireworkSlot();
+    if (free < 0) return;  // ten burn already
     if (ParticleSystem) ParticleSystem->LaunchFireworks(kCharacterParticles, 0, own->X(), own->Y());
     const int32_t colour = 1 + ProgramRandom(6);
-    lengths[free] = static_cast<int32_t>(FireworkText.size());
-    fires[free] = std::make_unique<TDru_LetCharFire>();
-    TDru_LetCharFire& fire = *fires[free];
-    fire.Slot = static_cast<int32_t>(free) + 1;
-    fire.Setup(1, own->X(), own->Y());
-    fire.SetText(FireworkText, colour);
+    state_->StartCharFirework(free, 1, own->X(), own->Y(), FireworkText, colour);
     if (MsgSender)
       MsgSender->SendFirework(kCharacterKind, item, static_cast<uint16_t>(bagPosition), slot, own->X(), own->Y(), index, colour, ids,
                               FireworkText);

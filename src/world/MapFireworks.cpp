@@ -13,7 +13,6 @@
 #include "media/Tqo_CachePicDB.h"
 #include "scene/TParticleSystem.h"
 #include "session/TCommandPanelState.h"
-#include "world/TDru_LetCharFire.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_MapCtrl.h"
 
@@ -262,16 +261,8 @@ void Tqo_MapCtrl::DrawWeddingFlight() {
 
 void Tqo_MapCtrl::LaunchWeddingBlessing() {
   if (!CommandPanelState) return;
-  auto& fires = CommandPanelState->LetCharFires;
-  size_t slot = 0;
-  while (slot < fires.size() && fires[slot]) ++slot;
-  if (slot == fires.size()) return;
+  const int32_t slot = CommandPanelState->FreeCharFireworkSlot();
+  if (slot < 0) return;
   if (ParticleSystem) ParticleSystem->LaunchFireworks(kBlessingParticles, 0, ViewLeft + 450, ViewTop + 450);
-  fires[slot] = std::make_unique<TDru_LetCharFire>();
-  TDru_LetCharFire& fire = *fires[slot];
-  fire.Slot = static_cast<int32_t>(slot) + 1;
-  fire.Setup(1, ViewLeft + 400, ViewTop + 400);
-  const std::string text = kBlessing;
-  fire.SetText(text, ProgramRandom(6) + 1);
-  CommandPanelState->FireworkSlotLengths[slot] = static_cast<int32_t>(text.size());
+  CommandPanelState->StartCharFirework(slot, 1, ViewLeft + 400, ViewTop + 400, kBlessing, ProgramRandom(6) + 1);
 }
