@@ -25,17 +25,15 @@ constexpr int32_t kX = 400, kY = 300;
 class SkillShow : public SkillCatalogueWorld {
  protected:
   SkillShow() {
-    // Picture "048": a strip of 150 x 150 frames, each pixel 0x0841, in the
-    // second archive of the search (the first lacks it).
+    // Picture "048": the first four frames (150 x 150) of a strip, each
+    // pixel 0x0841, in the second archive of the search (the first lacks
+    // it); later frames fall outside the picture and draw nothing.
     testkit::MrgWriter first, second;
     first.Add("049", testkit::EncodeMem8bit(1, 1, 0, 0, {0x0001}));
-    second.Add("048", testkit::EncodeMem8bit(150, 150 * 18, 0, 0, std::vector<uint16_t>(150 * 150 * 18, 0x0841)));
+    second.Add("048", testkit::EncodeMem8bit(150, 600, 0, 0, std::vector<uint16_t>(150 * 600, 0x0841)));
     EXPECT_TRUE(first.Write(dir.File("pic/KongFu2.mrg")));
     EXPECT_TRUE(second.Write(dir.File("pic/KongFu8.mrg")));
-    testkit::BitmapFontWriter fonts;
-    fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 5 + y * 3 + number) % 4 == 0; });
-    EXPECT_TRUE(fonts.Write(dir.File("font/s.fnt"), dir.File("font/l.fnt")));
-    EXPECT_TRUE(LoadChineseFonts(dir.File("font/s.fnt"), dir.File("font/l.fnt")));
+    EXPECT_TRUE(LoadChineseFonts(fonts_->File("s.fnt"), fonts_->File("l.fnt")));
     CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);
     CreateGlobal(ProgramLifetime(), ROV_PureShow, "ROV_PureShow");
     CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
@@ -68,8 +66,24 @@ class SkillShow : public SkillCatalogueWorld {
     return n;
   }
 
+  // The fonts are written once for the suite: every glyph lights its own
+  // pattern, so different texts draw different pixels.
+  static void SetUpTestSuite() {
+    fonts_ = new testing_support::TempDir;
+    testkit::BitmapFontWriter fonts;
+    fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 5 + y * 3 + number) % 4 == 0; });
+    EXPECT_TRUE(fonts.Write(fonts_->File("s.fnt"), fonts_->File("l.fnt")));
+  }
+  static void TearDownTestSuite() {
+    delete fonts_;
+    fonts_ = nullptr;
+  }
+
   Tqo_PlainPic screen{800, 600};
+  static testing_support::TempDir* fonts_;
 };
+
+testing_support::TempDir* SkillShow::fonts_ = nullptr;
 
 }  // namespace
 
