@@ -8,6 +8,7 @@
 #include "core/TextUtils.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
+#include "world/SkillIdLists.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -15,23 +16,6 @@ namespace {
 constexpr uint8_t kSectSkill = 73, kReading = 170, kTrading = 172;
 constexpr size_t kItemNoticeBytes = 68;
 constexpr int32_t kItemBags = 4;
-
-struct TIdRange {
-  int32_t from, to;
-};
-// Barred for castrated characters under sex rule 2.
-constexpr TIdRange kCastrationList[] = {
-    {1001, 1002}, {1008, 1008}, {1011, 1011}, {1014, 1014}, {1017, 1019}, {1027, 1029}, {1033, 1033},
-    {1040, 1040}, {1046, 1046}, {1101, 1102}, {1107, 1107}, {1110, 1110}, {1112, 1112}, {1114, 1114},
-    {1121, 1121}, {1201, 1201}, {1504, 1504}, {1520, 1520}, {1702, 1702}, {2202, 2202}, {2206, 2206},
-    {2212, 2212}, {2300, 2308}, {2606, 2606}, {2618, 2619}, {2702, 2702}, {3008, 3008}, {3101, 3101},
-    {3107, 3107}, {3402, 3402}, {3406, 3409}, {3501, 3502}, {3800, 3800}, {3842, 3842}, {3848, 3848},
-    {3858, 3858}, {3891, 3891}};
-
-bool OnCastrationList(int32_t id) {
-  return std::any_of(std::begin(kCastrationList), std::end(kCastrationList),
-                     [id](const TIdRange& r) { return id >= r.from && id <= r.to; });
-}
 
 constexpr std::array<const char*, 15> kBasicTexts = {
     "基本刀法等级需要", "基本枪法等级需要", "基本剑法等级需要", "基本鞭法等级需要", "基本棍法等级需要",

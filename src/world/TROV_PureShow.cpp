@@ -129,11 +129,16 @@ void TROV_PureShow::DrawForFighter(int32_t mode, int32_t x, int32_t y, int32_t f
     if (target && Image.Picture) target->DrawRectAdditive(x - 75, y - 120, kKeyed, Image.Rect, *Image.Picture);
   };
 
+  // The last frame frees the entry and clears the kinds the show read.
+  const auto ended = [&e](uint8_t& kind) {
+    if (e.Frame != kLastFrame) return false;
+    e.Frame = 0;
+    e.FighterId = 0;
+    kind = 0;
+    return true;
+  };
   if (mode == 2) {
-    if (e.Frame == kLastFrame) {
-      e.Frame = 0;
-      e.FighterId = 0;
-      h.ArtShowKind = 0;
+    if (ended(h.ArtShowKind)) {
       h.ArtShowKind2 = 0;
       return;
     }
@@ -143,10 +148,7 @@ void TROV_PureShow::DrawForFighter(int32_t mode, int32_t x, int32_t y, int32_t f
     if (text.empty()) text = KindName(h.ArtShowKind2);
     drawText(x - 35, y - 60, text, FrameColour(e.Frame, 0xFFE0, 0xF800));
   } else if (mode == 3 && InnerShows(h.InnerShowKind)) {
-    if (e.Frame == kLastFrame) {
-      e.Frame = 0;
-      e.FighterId = 0;
-      h.InnerShowKind = 0;
+    if (ended(h.InnerShowKind)) {
       h.ArtShowKind2 = 0;
       return;
     }
