@@ -223,3 +223,13 @@ TEST_F(SkillShow, TheBattlesEndReleasesThePanelAndTheNextBattleHasItAgain) {
   FreeGlobal(&KFManager);
   EXPECT_EQ(PureShowPanel(), nullptr) << "no catalogue, no panel";
 }
+
+TEST_F(SkillShow, TheSampleStripHasSeventeenFramesInTheFirstArchive) {
+  std::string error;
+  ASSERT_TRUE(testkit::WriteSampleSkillShowPicture(dir.Path(), error)) << error;
+  TMyImage1 image("048");
+  ASSERT_NE(image.Picture, nullptr);
+  EXPECT_EQ(image.Picture->Width(), 150);
+  EXPECT_EQ(image.Picture->Height(), 150 * 17);
+  EXPECT_NE(image.Picture->Pixel(75 + 20, 75), 0) << "the first frame's ring";
+}

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "platform/Files.h"
 #include "testkit/LittleEndian.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
@@ -190,6 +193,30 @@ bool WriteSampleSkillTables(const std::string& dataFolder, std::string& error) {
     }
   }
   return true;
+}
+
+bool WriteSampleSkillShowPicture(const std::string& dataFolder, std::string& error) {
+  constexpr int kSide = 150, kFrames = 17;
+  std::vector<uint16_t> px(static_cast<size_t>(kSide) * kSide * kFrames, 0);
+  for (int f = 0; f < kFrames; ++f) {
+    const double radius = 20 + 3.0 * f, fade = 1.0 - f / 20.0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const double d = std::abs(std::hypot(x - kSide / 2.0, y - kSide / 2.0) - radius);
+        if (d > 6) continue;
+        const double light = (1.0 - d / 6) * fade;
+        const auto r = static_cast<uint16_t>(31 * light), g = static_cast<uint16_t>(50 * light),
+                   b = static_cast<uint16_t>(8 * light);
+        px[static_cast<size_t>((f * kSide + y) * kSide + x)] = static_cast<uint16_t>(r << 11 | g << 5 | b);
+      }
+  }
+  MrgWriter archive;
+  archive.Add("048", EncodeMem8bit(kSide, kSide * kFrames, 0, 0, px));
+  const std::string path = platform::JoinPath(dataFolder, platform::NormalizePath("pic\\KongFu2.mrg"));
+  platform::CreateDirectories(path.substr(0, path.rfind('/')));
+  if (archive.Write(path)) return true;
+  error = "cannot write " + path;
+  return false;
 }
 
 void SendSampleSelfMadeArts(TestGameServer& server) {

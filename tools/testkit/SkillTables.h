@@ -50,6 +50,9 @@ std::vector<TSelfMadeArt> SampleSelfMadeArts();
 
 // Writes the three sample files into a data folder.
 bool WriteSampleSkillTables(const std::string& dataFolder, std::string& error);
+// "pic\KongFu2.mrg" with the skill show's strip "048": 17 frames of
+// 150 x 150, a golden ring that widens and fades (the sample-data tool).
+bool WriteSampleSkillShowPicture(const std::string& dataFolder, std::string& error);
 // 182 sub-code 3 with the sample self-made arts.
 void SendSampleSelfMadeArts(TestGameServer& server);
 
