@@ -309,8 +309,10 @@ void LBW_KFManager::LoadSelfMadeChunk(size_t chunk, const std::string& data) {
                                        SelfMadeArts.begin() + static_cast<std::ptrdiff_t>(first), TSelfMadeArt{});
   SelfMadeCount = end;
   if constexpr (std::endian::native == std::endian::little) {
-    // The record's layout is the server's: the whole chunk is one copy.
-    std::memcpy(static_cast<void*>(SelfMadeArts.data() + first), data.data(), records * TSelfMadeArt::kBytes);
+    // The record's layout is the server's: the whole chunk is one copy (an
+    // empty chunk copies nothing: the list may have no storage yet).
+    if (records > 0)
+      std::memcpy(static_cast<void*>(SelfMadeArts.data() + first), data.data(), records * TSelfMadeArt::kBytes);
     return;
   }
   const char* p = data.data();

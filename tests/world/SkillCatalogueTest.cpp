@@ -37,6 +37,12 @@ TEST_F(SkillCatalogueWorld, NamesFollowTheDigitCount) {
 
   K().LoadSelfMadeChunk(0, std::string());
   EXPECT_EQ(Name(12345), "") << "an empty server list";
+
+  // An empty list before any storage: nothing is copied.
+  LBW_KFManager fresh;
+  fresh.LoadSelfMadeChunk(0, std::string());
+  EXPECT_EQ(fresh.SelfMadeCount, 0u);
+  EXPECT_EQ(fresh.SkillName(12345), "");
 }
 
 TEST_F(SkillCatalogueWorld, GroupTablesAnswerForTheirGroupOnly) {
