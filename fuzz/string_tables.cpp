@@ -23,13 +23,16 @@ bool SameTables(const TStringTables& a, const TStringTables& b) {
     const Famous_NpcMartial &x = a.FamousNpcMartials[i], &y = b.FamousNpcMartials[i];
     if (!same2(x, y) || x.FirstRange != y.FirstRange || x.SecondRange != y.SecondRange) return false;
   }
-  return a.SceneNames == b.SceneNames && a.RegionNames == b.RegionNames && a.PlaceLabelNames == b.PlaceLabelNames;
+  return a.SceneNames == b.SceneNames && a.RegionNames == b.RegionNames && a.PlaceLabelNames == b.PlaceLabelNames &&
+         a.ComboMoveNames == b.ComboMoveNames && a.SpecialArtShowNames == b.SpecialArtShowNames &&
+         a.InnerArtShowNames == b.InnerArtShowNames;
 }
 
 bool AllEmpty() {
   for (int64_t i = -1; i <= kSceneNameCount; ++i)
     if (!SceneName(i).empty() || !RegionName(i).empty() || !PlaceLabelName(i).empty() ||
-        !EminentFight(i).Name.empty() || !FamousNpcMartial(i).SecondRange.empty() || !RovNpcMartial(i).Skill.empty())
+        !EminentFight(i).Name.empty() || !ComboMoveNameEntry(i).empty() || !SpecialArtShowName(i).empty() ||
+        !InnerArtShowName(i).empty() || !FamousNpcMartial(i).SecondRange.empty() || !RovNpcMartial(i).Skill.empty())
       return false;
   return true;
 }

@@ -189,10 +189,10 @@ void InvitationFailed(uint8_t reason) {
 void UpdateSelfMadeArt(const TPayloadReader& r, size_t size) {
   TSelfMadeArt a;
   a.Id = r.Word(1);
-  a.First = r.Byte(3);
-  a.Second = r.Byte(4);
-  for (size_t i = 0; i < 4; ++i) a.Bytes[i] = r.Byte(5 + i);
-  a.Fifth = r.Byte(9);
+  a.Slot = r.Byte(3);
+  a.Unread = r.Byte(4);
+  for (size_t i = 0; i < 4; ++i) a.Lights[i] = r.Byte(5 + i);
+  a.Sound = r.Byte(9);
   const std::string name = r.Rest(10).substr(0, std::min<size_t>(size - 10, a.Name.size()));
   a.NameLength = static_cast<uint8_t>(name.size());
   std::copy(name.begin(), name.end(), a.Name.begin());

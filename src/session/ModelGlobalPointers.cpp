@@ -52,6 +52,7 @@
 #include "world/LBW_KFManager.h"
 #include "world/NpcTable.h"
 #include "world/TChild_Route.h"
+#include "world/TROV_PureShow.h"
 #include "world/TDayLoginItemTBManager.h"
 #include "world/TDru_CartManager.h"
 #include "world/TDru_ChildManager.h"
@@ -157,6 +158,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),
     QO_GLOBAL(ROV_KDraw),
+    QO_GLOBAL(ROV_PureShow),
     QO_GLOBAL(SceneCtrl),
     QO_GLOBAL(SceneHandle),
     QO_GLOBAL(ScenePicArchive),

@@ -169,6 +169,7 @@ void TForm1::DXDraw1Initialize() {
   CreateInstance(ProgramLifetime(), Mainrole, "Mainrole", "Tmainrole");
   CreateInstance(ProgramLifetime(), SoundForm, "SoundForm", "TsoundForm", SoundArchives());
   CreateInstance(ProgramLifetime(), KFManager, "KFManager", "LBW_KFManager");
+  KFManager->Create();
   CreateInstance(ProgramLifetime(), CachePictures, "CachePictures", "Tqo_CachePictures");
   const MemoryBudgets& budgets = MemoryBudgetsOf(GameSet->MemoryClass);
   Mainrole->SetBodyCacheLimit(budgets.bodyLayerCacheBytes);

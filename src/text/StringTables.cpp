@@ -10,7 +10,7 @@ TStringTables* StringTables = nullptr;
 namespace {
 
 constexpr char kMagic[4] = {'Q', 'S', 'T', 'B'};
-constexpr size_t kTableIds = 6;
+constexpr size_t kTableIds = 9;
 
 // Reads the file's fields in order; any read past the end marks it short.
 class TReader {
@@ -66,6 +66,9 @@ TStringTableShape StringTableShape(uint8_t id) {
     case TStringTableId::EminentFight: return {kEminentFightCount, 2};
     case TStringTableId::FamousNpcMartial: return {kFamousNpcMartialCount, 4};
     case TStringTableId::RovNpcMartial: return {kRovNpcMartialCount, 2};
+    case TStringTableId::ComboMoveNames: return {kComboMoveNameCount, 1};
+    case TStringTableId::SpecialArtShowNames: return {kSpecialArtShowNameCount, 1};
+    case TStringTableId::InnerArtShowNames: return {kInnerArtShowNameCount, 1};
   }
   return {0, 0};
 }
@@ -79,6 +82,9 @@ void TStringTables::Clear() {
   EminentFights.assign(kEminentFightCount, {});
   FamousNpcMartials.assign(kFamousNpcMartialCount, {});
   RovNpcMartials.assign(kRovNpcMartialCount, {});
+  ComboMoveNames.assign(kComboMoveNameCount, {});
+  SpecialArtShowNames.assign(kSpecialArtShowNameCount, {});
+  InnerArtShowNames.assign(kInnerArtShowNameCount, {});
 }
 
 bool TStringTables::Load(const std::string& path) {
@@ -142,6 +148,9 @@ bool TStringTables::LoadBytes(const std::string& bytes, std::string& fault) {
           e.Skill = r.Text();
           break;
         }
+        case TStringTableId::ComboMoveNames: ComboMoveNames[i] = r.Text(); break;
+        case TStringTableId::SpecialArtShowNames: SpecialArtShowNames[i] = r.Text(); break;
+        case TStringTableId::InnerArtShowNames: InnerArtShowNames[i] = r.Text(); break;
       }
     }
   }
@@ -161,3 +170,6 @@ const Famous_NpcMartial& FamousNpcMartial(int64_t index) {
   return EntryAt(&TStringTables::FamousNpcMartials, index);
 }
 const ROV_NpcMartial& RovNpcMartial(int64_t index) { return EntryAt(&TStringTables::RovNpcMartials, index); }
+const std::string& ComboMoveNameEntry(int64_t index) { return EntryAt(&TStringTables::ComboMoveNames, index); }
+const std::string& SpecialArtShowName(int64_t index) { return EntryAt(&TStringTables::SpecialArtShowNames, index); }
+const std::string& InnerArtShowName(int64_t index) { return EntryAt(&TStringTables::InnerArtShowNames, index); }

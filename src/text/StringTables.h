@@ -1,7 +1,9 @@
 #pragma once
 // The longer place lists and the master records, read by position: scene
-// names, region names, place labels, and the records of famous fighters and
-// masters with their skills. They come from the data file
+// names, region names, place labels, the records of famous fighters and
+// masters with their skills, and the martial-art name lists (the unique
+// skills' move names, the special-art and inner-art names shown over
+// fighters). They come from the data file
 // "dat\StringTables.dat" (layout in docs/formats.md), read once at start-up
 // into the program-lifetime object `StringTables`.
 //
@@ -40,6 +42,9 @@ enum class TStringTableId : uint8_t {
   EminentFight = 4,
   FamousNpcMartial = 5,
   RovNpcMartial = 6,
+  ComboMoveNames = 7,
+  SpecialArtShowNames = 8,
+  InnerArtShowNames = 9,
 };
 
 constexpr int32_t kSceneNameCount = 462;
@@ -48,6 +53,9 @@ constexpr int32_t kPlaceLabelNameCount = 75;
 constexpr int32_t kEminentFightCount = 23;
 constexpr int32_t kFamousNpcMartialCount = 20;
 constexpr int32_t kRovNpcMartialCount = 36;
+constexpr int32_t kComboMoveNameCount = 138;
+constexpr int32_t kSpecialArtShowNameCount = 21;
+constexpr int32_t kInnerArtShowNameCount = 12;
 
 // The entries a table of the file may hold and the texts of each.
 struct TStringTableShape {
@@ -77,6 +85,9 @@ class TStringTables {
   std::vector<Eminent_Fight> EminentFights;
   std::vector<Famous_NpcMartial> FamousNpcMartials;
   std::vector<ROV_NpcMartial> RovNpcMartials;
+  std::vector<std::string> ComboMoveNames;
+  std::vector<std::string> SpecialArtShowNames;
+  std::vector<std::string> InnerArtShowNames;
 
  private:
   void Clear();
@@ -91,3 +102,6 @@ const std::string& PlaceLabelName(int64_t index);
 const Eminent_Fight& EminentFight(int64_t index);
 const Famous_NpcMartial& FamousNpcMartial(int64_t index);
 const ROV_NpcMartial& RovNpcMartial(int64_t index);
+const std::string& ComboMoveNameEntry(int64_t index);
+const std::string& SpecialArtShowName(int64_t index);
+const std::string& InnerArtShowName(int64_t index);

@@ -1,26 +1,44 @@
 #pragma once
-// The martial-arts skill list's object, created with the first drawing
-// surface and kept to the end of the run. It holds no skills yet: every
-// skill's name is empty; a skill's lightness class is what was set.
-#include <cstdint>
+// The martial-arts skill catalogue, one global instance created with the
+// first drawing surface and kept to the end of the run. Every part of the
+// program asks it about a skill or move id: its name, its index in the
+// attribute table, its kind, category and window flag, its power at a level,
+// the stage a level reaches and whether the own character may learn it.
+//
+// Skill ids by their number of decimal digits: 4 a catalogue skill, 6 its
+// move code (skill x 100 + stage), 5 a self-made art the server sent, 7 its
+// move code; any other id (a negative one too) is no skill: the empty name,
+// index -1.
+//
+// Tables, read by Create from the data folder in this order (layouts in
+// docs/formats.md): "dat\KFName.dat" (names), "dat\KFLearn.dat" (learn
+// requirements, see CheckSkillLearnable) and "dat\KFAtr.dat" (attributes).
+// Only whole records are read: a count above the file's records keeps those
+// there and logs the shortfall once per file. Searches take the first record
+// of an id in file or list order, through indexes that keep the first.
 #include <array>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A self-made art as the catalogue keeps it: the 24-byte record of the
 // server, field by field.
 struct TSelfMadeArt {
-  uint16_t Id = 0;
-  uint8_t First = 0;
-  uint8_t Second = 0;
-  std::array<uint8_t, 4> Bytes{};
-  uint8_t Fifth = 0;
-  uint8_t NameLength = 0;
+  uint16_t Id = 0;    // 5 digits
+  uint8_t Slot = 0;   // SkillIndexOf gives it; ServerSkillSlot gives it + 1
+  uint8_t Unread = 0;
+  std::array<uint8_t, 4> Lights{};  // the picture numbers of the four light stages
+  uint8_t Sound = 0;                // light sound 1..120
+  uint8_t NameLength = 0;           // a length above the name's 14 bytes reads as 14
   std::array<char, 14> Name{};
   static constexpr size_t kBytes = 24;
   // The record from its 24 bytes.
   static TSelfMadeArt Decode(const char* record);
+  // The name, cut to its field.
+  std::string NameText() const;
 };
 
 // A combined art of the partner list: the 8-byte record.
@@ -30,20 +48,108 @@ struct TPartnerArt {
   uint16_t Second = 0;
 };
 
-// Least version: no skill names, kinds or powers, no light-effect names; the lightness classes are those SetLightnessClass gave; the self-made and partner lists are kept
+// A learn record of "dat\KFLearn.dat" (86 bytes), the fields the check
+// reads.
+struct LearnRecord {
+  static constexpr size_t kBytes = 86;
+  uint16_t SkillId = 0;
+  uint16_t Profession = 0;  // 0 = any
+  uint8_t SexRule = 0;      // 0 sex 1 only, 1 sex 2 only, 2 the castration list, 3 castrated only, else none
+  int16_t LowestMorality = 0;
+  int16_t HighestMorality = 0;
+  uint8_t ForbiddenSkill = 0;  // 73 sect skill, 170 reading, 172 trading
+  std::array<uint8_t, 3> SpecialCodes{};
+  std::array<uint8_t, 3> SpecialLevels{};
+  std::array<uint8_t, 2> BasicCodes{};  // 1..15
+  std::array<uint16_t, 2> BasicLevels{};
+  std::array<uint16_t, 3> RequiredSkills{};
+  std::array<uint16_t, 3> RequiredLevels{};
+  std::array<uint8_t, 8> AttributeCodes{};
+  std::array<int32_t, 8> AttributeNeeds{};
+  int32_t LowestItem = 0;  // 0 = no item needed
+  int32_t HighestItem = 0;
+  // The record from its 86 bytes.
+  static LearnRecord Decode(const char* record);
+};
+
+// Least version: no message fills the group skill tables (groups 1..200) yet; no effect archives, effect cache or effect player, no light-effect names
 class LBW_KFManager {
  public:
-  std::string SkillName(int32_t /*skillId*/) const { return std::string(); }
-  // The lightness class of a skill (its attribute record's class value to
-  // the nearest whole number); -1 for a skill the catalogue does not hold.
-  int32_t LightnessClass(int32_t skillId) const {
-    auto it = lightness_.find(skillId);
-    return it == lightness_.end() ? -1 : it->second;
-  }
-  void SetLightnessClass(int32_t skillId, int32_t lightClass) { lightness_[skillId] = lightClass; }
+  static constexpr size_t kNameRecordBytes = 35;
+  static constexpr size_t kNameBytes = 30;
+  static constexpr size_t kAttributeRecordBytes = 77;
+  static constexpr int32_t kShowEntries = 500;
+
+  LBW_KFManager();
+  ~LBW_KFManager();
+  LBW_KFManager(const LBW_KFManager&) = delete;
+  LBW_KFManager& operator=(const LBW_KFManager&) = delete;
+
+  // Reads the three tables of the data folder (a missing "dat\KFLearn.dat"
+  // shows the message box "no KFLearn.dat"; a missing or short
+  // "dat\KFAtr.dat" gives an empty or shorter table and one error-log line)
+  // and makes the skill show panel.
+  void Create();
+  // The tables from a file's bytes (a 16-bit count, then the records); what
+  // a table held before goes. `file` names the file in the log line of a
+  // short file.
+  void LoadNameTable(const std::string& bytes, const std::string& file = "dat\\KFName.dat");
+  void LoadLearnTable(const std::string& bytes, const std::string& file = "dat\\KFLearn.dat");
+  void LoadAttributeTable(const std::string& bytes, const std::string& file = "dat\\KFAtr.dat");
+
+  // --- Questions about an id -------------------------------------------
+  // The name of a skill or move; group 1..200 reads that group's table for
+  // a 5- or 7-digit id, any other group the own server list.
+  std::string SkillName(int32_t id, int32_t group = 0) const;
+  // A catalogue name or an own server-list name equals the text exactly.
+  bool SkillNameExists(const std::string& name) const;
+  // 4/6 digits: the attribute record's index; 5/7 digits: the server
+  // record's slot byte; -1 when none.
+  int32_t SkillIndexOf(int32_t id) const;
+  // The slot + 1 of a self-made art (id div 100 from 1000000 on), 0 when
+  // absent.
+  int32_t ServerSkillSlot(int32_t id) const;
+  // Bytes 73, 76 and 72 of the attribute record (0 when absent); an id not
+  // of 4 or 6 digits is kind 3, category 7 and window flag 0.
+  uint8_t SkillKind(int32_t id) const;
+  uint8_t SkillCategory(int32_t id) const;
+  uint8_t SkillWindowFlag(int32_t id) const;
+  // a x r^level + c of the attribute record, in double precision; -1.0 for
+  // an id without one. A self-made id (5 or 7 digits) has no attribute
+  // record (its index is a server slot) and answers -1.0 too.
+  double SkillPower(int32_t id, int32_t level) const;
+  // The attribute record's power factor a (offset 28) to the nearest whole
+  // number: the lightness class the light-foot jump reads; -1 for an id
+  // without a record (or a factor out of range).
+  int32_t LightnessClass(int32_t skillId) const;
   // The name of light effect 1..120; empty today.
   std::string LightEffectName(int32_t /*number*/) const { return std::string(); }
 
+  // --- The own character's skills ---------------------------------------
+  // The level of the id in the own character's 50 skill slots, 0 if absent.
+  int32_t OwnSkillLevel(int32_t id) const;
+  // The stage (1..18) the own character's level of the skill gives.
+  int32_t OwnSkillStage(int32_t skillId) const;
+  // The stage a level gives, for computer-controlled fighters.
+  int32_t StageAtLevel(int32_t id, int32_t level) const;
+  // The empty text when the own character may learn the skill, otherwise
+  // the notice of the first unmet requirement.
+  std::string CheckSkillLearnable(int32_t id) const;
+
+  // --- The tables ---------------------------------------------------------
+  struct TNameRecord {
+    uint32_t Id = 0;
+    std::string Name;
+  };
+  // Sized count + 1; the last record is zero.
+  const std::vector<TNameRecord>& NameTable() const { return names_; }
+  const std::vector<LearnRecord>& LearnTable() const { return learn_; }
+  // The attribute table: whole 77-byte records, in file order.
+  int32_t AttributeCount() const { return static_cast<int32_t>(attributes_.size() / kAttributeRecordBytes); }
+  // Record `index`'s bytes, nullptr outside the table.
+  const uint8_t* AttributeRecord(int32_t index) const;
+
+  // --- Self-made arts -----------------------------------------------------
   // The self-made arts, loaded in chunks of 2,700 records (a chunk that
   // comes before the ones below it leaves zeroed records between).
   static constexpr size_t kChunkRecords = 2700;
@@ -52,15 +158,50 @@ class LBW_KFManager {
   void LoadSelfMadeChunk(size_t chunk, const std::string& data);
   // One record added, or put over the record of its art id.
   void PutSelfMadeArt(const TSelfMadeArt& art);
-  // The list is the first SelfMadeCount records of SelfMadeArts.
+  // The list is the first SelfMadeCount records of SelfMadeArts (the
+  // self-made count; writers go through the two routines above, which keep
+  // the look-up index).
   std::vector<TSelfMadeArt> SelfMadeArts;
   size_t SelfMadeCount = 0;
+  // The group skill tables: group 1..200 -> its records numbered 10001..
+  // 12400 (entry 0 = record 10001).
+  static constexpr int32_t kGroups = 200;
+  static constexpr size_t kGroupRecords = 2400;
+  void SetGroupArts(int32_t group, std::vector<TSelfMadeArt> records);
   // The partner arts, at most 255.
   static constexpr size_t kMostPartnerArts = 255;
   std::vector<TPartnerArt> PartnerArts;
 
+  // --- The skill show's frame counters -------------------------------------
+  struct TShowEntry {
+    int32_t FighterId = 0;  // 0 = free
+    int32_t Frame = 0;
+    std::array<uint8_t, 10> Spare{};
+  };
+  std::array<TShowEntry, kShowEntries> ShowTable{};
+
  private:
-  std::map<int32_t, int32_t> lightness_;
+  const TSelfMadeArt* FindOwnArt(int32_t id) const;
+  const TSelfMadeArt* FindGroupArt(int32_t group, int32_t id) const;
+  int32_t AttributeIndexOf(int32_t key) const;
+  void ReindexOwnArts() const;
+
+  std::vector<TNameRecord> names_;
+  std::unordered_map<uint32_t, int32_t> nameIndex_;
+  std::vector<LearnRecord> learn_;
+  std::unordered_map<uint16_t, int32_t> learnIndex_;
+  std::string attributes_;
+  std::unordered_map<uint32_t, int32_t> attributeIndex_;
+  std::map<int32_t, std::vector<TSelfMadeArt>> groupArts_;
+  mutable std::unordered_map<uint16_t, int32_t> ownIndex_;
+  mutable bool ownIndexStale_ = true;
 };
 
 extern LBW_KFManager* KFManager;
+
+// The number of decimal digits of a skill id; 0 for a negative id.
+int32_t SkillIdDigits(int32_t id);
+// The name of a unique skill's move (skills 5500..5529, their 6-digit move
+// codes): an entry of the combo-move table, empty for a stage without a
+// name or another code.
+std::string ComboMoveName(int32_t moveCode);

@@ -325,7 +325,7 @@ TEST_F(FeatureResults, CatalogueChunksFillTheirPlaceAndZeroTheGap) {
   EXPECT_EQ(std::string(KFManager->SelfMadeArts[1].Name.data(), KFManager->SelfMadeArts[1].NameLength), "Art");
   Send(182, B(16) + Le16(9) + std::string(7, '\2'));  // the same id: put over it
   EXPECT_EQ(KFManager->SelfMadeCount, 2u);
-  EXPECT_EQ(KFManager->SelfMadeArts[1].Fifth, 2);
+  EXPECT_EQ(KFManager->SelfMadeArts[1].Sound, 2);
   Send(182, B(1) + B(2) + B(9) + B(8));
   EXPECT_EQ(VH->SelfMade.Allowed[2], 1);
   EXPECT_EQ(VH->SelfMade.Allowed[8], 1);

@@ -26,6 +26,7 @@
 #include "testkit/AccountScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MrgWriter.h"
+#include "testkit/SkillTables.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/TileMapWriter.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -653,10 +654,14 @@ TEST(LightFoot, JumpRangeTable) {
 }
 
 TEST_F(Walking, LightFootRangeAndJump) {
+  // The light-foot art 3000: its power factor 3 is its lightness class.
   if (!KFManager) CreateGlobal(StageLifetime(), KFManager, "KFManager");
-  KFManager->SetLightnessClass(300, 3);
-  Role->EquippedArts[7] = 300;
-  Role->Arts[0].SkillId = 300;
+  testkit::SkillAttributeSpec art;
+  art.id = 3000;
+  art.factor = 3.0f;
+  KFManager->LoadAttributeTable(testkit::EncodeSkillAttributes({art}));
+  Role->EquippedArts[7] = 3000;
+  Role->Arts[0].SkillId = 3000;
   Role->Arts[0].Level = 100;
   Role->InnerForce = 10;
   qo_Mans->SwitchLightFootOn();

@@ -37,6 +37,9 @@ struct StringTablesFile : ::testing::Test {
       if (!FamousNpcMartial(i).Name.empty() || !FamousNpcMartial(i).SecondRange.empty()) return false;
     for (int32_t i = 0; i < kRovNpcMartialCount; ++i)
       if (!RovNpcMartial(i).Name.empty() || !RovNpcMartial(i).Skill.empty()) return false;
+    for (int32_t i = 0; i < kComboMoveNameCount; ++i)
+      if (!ComboMoveNameEntry(i).empty() || !SpecialArtShowName(i).empty() || !InnerArtShowName(i).empty())
+        return false;
     return true;
   }
 };
@@ -64,6 +67,11 @@ TEST_F(StringTablesFile, TheSampleFileGivesTheGivenEntriesAtTheirPositions) {
   EXPECT_FALSE(EminentFight(kEminentFightCount - 1).Skill.empty());
   EXPECT_FALSE(FamousNpcMartial(kFamousNpcMartialCount - 1).SecondRange.empty());
   EXPECT_FALSE(RovNpcMartial(kRovNpcMartialCount - 1).Skill.empty());
+  // The martial-art name lists, numbered from 0.
+  EXPECT_EQ(ComboMoveNameEntry(0), "招式0");
+  EXPECT_EQ(ComboMoveNameEntry(kComboMoveNameCount - 1), "招式137");
+  EXPECT_EQ(SpecialArtShowName(20), "奇功20");
+  EXPECT_EQ(InnerArtShowName(11), "内劲11");
 }
 
 TEST_F(StringTablesFile, PositionsOutsideATableGiveEmptyTexts) {
@@ -79,6 +87,10 @@ TEST_F(StringTablesFile, PositionsOutsideATableGiveEmptyTexts) {
   EXPECT_EQ(EminentFight(kEminentFightCount).Name, "");
   EXPECT_EQ(FamousNpcMartial(kFamousNpcMartialCount).FirstRange, "");
   EXPECT_EQ(RovNpcMartial(kRovNpcMartialCount).Skill, "");
+  EXPECT_EQ(ComboMoveNameEntry(kComboMoveNameCount), "");
+  EXPECT_EQ(SpecialArtShowName(kSpecialArtShowNameCount), "");
+  EXPECT_EQ(InnerArtShowName(kInnerArtShowNameCount), "");
+  EXPECT_EQ(InnerArtShowName(-1), "");
   // Without the tables object every position is empty.
   FreeGlobal(&StringTables);
   EXPECT_EQ(SceneName(0), "");
@@ -107,7 +119,7 @@ TEST_F(StringTablesFile, ADamagedFileEmptiesEveryEntry) {
       {"empty", "", "magic"},
       {"another magic", "QSTA" + Hex("00"), "magic"},
       {"no table count", "QSTB", "ends inside"},
-      {"an unknown table", "QSTB" + Hex("01 07 00 00"), "unknown or repeated table 7"},
+      {"an unknown table", "QSTB" + Hex("01 0A 00 00"), "unknown or repeated table 10"},
       {"table 0", "QSTB" + Hex("01 00 00 00"), "unknown or repeated table 0"},
       {"a repeated table", "QSTB" + Hex("02 02 00 00 02 00 00"), "unknown or repeated table 2"},
       {"more entries than the table has", "QSTB" + Hex("01 02 34 00"), "52 entries in table 2 of 51"},

@@ -2,6 +2,7 @@
 
 #include "net/RequestChecks.h"
 #include "testkit/ServerWire.h"
+#include "testkit/SkillTables.h"
 #include "testkit/SocialLists.h"
 #include "testkit/TestGameServer.h"
 
@@ -273,6 +274,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Role.PlugInEnabled = current_ == "player" ? 1 : 0;
   Role.Start(server);
   server.SendEnterWorld(server.WorldClock);
+  SendSampleSelfMadeArts(server);
 
   // The players, sects and guilds of the scripted world, then its
   // characters on the own map.

@@ -23,6 +23,7 @@
 #include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
+#include "testkit/SkillTables.h"
 #include "testkit/StagePictures.h"
 #include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
@@ -246,6 +247,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteSampleSceneMap(data, error)) return false;
   if (!WriteDecorationData(data, error)) return false;
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
+  if (!WriteSampleSkillShowPicture(data, error)) return false;
   if (!WriteFile(Under(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
       !WriteFile(Under(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))
     return false;

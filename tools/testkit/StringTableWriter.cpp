@@ -70,7 +70,7 @@ void FillNames(std::vector<std::string>& names, const char* word, const std::arr
 
 std::string EncodeStringTables(const TStringTables& tables) {
   std::string out = "QSTB";
-  out.push_back(6);
+  out.push_back(9);
   const auto names = [&out](TStringTableId id, const std::vector<std::string>& texts) {
     PutTable(out, id, texts.size());
     for (const std::string& t : texts) PutText(out, t);
@@ -95,6 +95,9 @@ std::string EncodeStringTables(const TStringTables& tables) {
     PutText(out, e.Name);
     PutText(out, e.Skill);
   }
+  names(TStringTableId::ComboMoveNames, tables.ComboMoveNames);
+  names(TStringTableId::SpecialArtShowNames, tables.SpecialArtShowNames);
+  names(TStringTableId::InnerArtShowNames, tables.InnerArtShowNames);
   return out;
 }
 
@@ -112,6 +115,11 @@ TStringTables SampleStringTables() {
                               std::to_string(high - 3000) + "~" + std::to_string(high - 2000)};
   }
   for (size_t i = 0; i < t.RovNpcMartials.size(); ++i) t.RovNpcMartials[i] = {Numbered("宗师", i), Numbered("秘技", i)};
+  // The martial-art name lists, numbered from 0 as the catalogue indexes
+  // them: "招式0", "奇功0", "内劲0".
+  for (size_t i = 0; i < t.ComboMoveNames.size(); ++i) t.ComboMoveNames[i] = "招式" + std::to_string(i);
+  for (size_t i = 0; i < t.SpecialArtShowNames.size(); ++i) t.SpecialArtShowNames[i] = "奇功" + std::to_string(i);
+  for (size_t i = 0; i < t.InnerArtShowNames.size(); ++i) t.InnerArtShowNames[i] = "内劲" + std::to_string(i);
   return t;
 }
 

@@ -10,6 +10,7 @@
 #include "testkit/LittleEndian.h"
 #include "testkit/MapTableWriter.h"
 #include "testkit/MrgWriter.h"
+#include "testkit/SkillTables.h"
 #include "testkit/StringTableWriter.h"
 #include "world/ItemTable.h"
 #include "world/NpcTable.h"
@@ -285,8 +286,9 @@ bool WriteExpansionArchives(const std::string& dataFolder) {
 }
 
 bool WriteStartupData(const std::string& dataFolder) {
+  std::string skillTablesError;
   return WriteStartupTables(dataFolder) && WriteExpansionArchives(dataFolder) && WriteSampleStringTables(dataFolder) &&
-         WriteSampleMapTables(dataFolder);
+         WriteSampleMapTables(dataFolder) && WriteSampleSkillTables(dataFolder, skillTablesError);
 }
 
 }  // namespace testkit

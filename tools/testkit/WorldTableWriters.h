@@ -73,7 +73,8 @@ bool WriteStartupTables(const std::string& dataFolder);
 bool WriteExpansionArchives(const std::string& dataFolder);
 
 // A data folder the client starts from: the start-up tables, the
-// expansion archives and the string tables (testkit/StringTableWriter.h).
+// expansion archives, the string tables (testkit/StringTableWriter.h), the
+// map tables and the skill tables (testkit/SkillTables.h).
 bool WriteStartupData(const std::string& dataFolder);
 
 }  // namespace testkit

@@ -14,6 +14,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/TROV_PureShow.h"
 #include "world/Tqo_Role.h"
 
 TVH* VH = nullptr;
@@ -61,6 +62,7 @@ void TVH::EnterBattle() {
 
 void TVH::LeaveBattle() {
   FreeGlobal(&VH_Fight);
+  TROV_PureShow::Release();
   // The fog belongs to the battle it drifts over.
   FreeGlobal(&mek_MovingPic);
   if (SceneCtrl) SceneCtrl->FightRequestPending = 0;

@@ -14,6 +14,10 @@ struct Human {
   uint8_t inUse = 0;  // the slot holds a fighter
   uint8_t cellX = 0;  // the fighter's cell: column and row
   uint8_t cellY = 0;
+  int32_t Id = 0;  // the fighter id
+  // The special art shown over the fighter (its second kind's name is used
+  // when the first has none) and the inner art shown; 0 = none.
+  uint8_t ArtShowKind = 0, ArtShowKind2 = 0, InnerShowKind = 0;
 };
 
 // One side's record of the battle header (26 bytes in the battle
@@ -43,7 +47,7 @@ struct TBattleEnemy {
   uint8_t HeadCount = 0;
 };
 
-// Least version: fighter slots hold only their cell; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags, the mud-puppet effect and the item use's flags are only stored (BeginItemTargeting only records its item); no battle state, turns or commands; CancelCommand and AssignSkillsToButtons only count; ExecuteButtonCommand only records
+// Least version: fighter slots hold only their cell, id and show kinds; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags, the mud-puppet effect and the item use's flags are only stored (BeginItemTargeting only records its item); no battle state, turns or commands; CancelCommand and AssignSkillsToButtons only count; ExecuteButtonCommand only records
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
