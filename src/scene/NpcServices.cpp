@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "battle/model/TVH.h"
-#include "battle/model/WarMapExit.h"
+#include "battle/model/TVH.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 #include "battle/model/BattleScreenHooks.h"
 #include "battle/model/TVH_Fight.h"
@@ -9,11 +10,15 @@
 #include "core/Lifetime.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "platform/SystemInfo.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/LBW_SceneHandle.h"
 #include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_Role.h"
 
 TVH* VH = nullptr;
@@ -22,6 +27,23 @@ TBattleScreenHooks BattleScreenHooks;
 namespace {
 constexpr size_t kRandomRowBytes = 256;
 constexpr const char* kRandomTableFile = "FightDat\\RandomTab.Dat";
+constexpr uint64_t kLowMemoryBytes = 4000000;
+constexpr uint8_t kSectCompetition = 10;
+constexpr size_t kFirstEffectSlot = 84, kLastEffectSlot = 90;
+constexpr size_t kFirstSceneEffect = 91, kLastSceneEffect = 120;
+
+uint8_t FighterLimitOf(uint8_t warKind, int32_t battleMapId) {
+  switch (warKind) {
+    case 5: case 11: case 12: case 13: case 14: case 15: case 28: case 29:
+      return 250;
+    case 3:
+      if (battleMapId == 21208) return 55;
+      if ((battleMapId >= 5601 && battleMapId <= 5603) || (battleMapId >= 16015 && battleMapId <= 16017)) return 250;
+      return 50;
+    default:
+      return 50;
+  }
+}
 }  // namespace
 
 void TVH::LoadRandomTable() {
@@ -51,19 +73,151 @@ void BattleTalkFrame(TVH& /*vh*/) {}
 bool TVH::InBattle() const { return VH_Fight != nullptr; }
 
 void TVH::EnterBattle() {
-  constexpr uint8_t kSectCompetition = 10;
-  CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-  // A running teleport effect of the own character ends with the battle.
-  if (qo_Mans && qo_Mans->MyRole && qo_Mans->MyRole->TeleportOn) qo_Mans->MyRole->SetTeleportEffect(0, 0);
-  if (MsgSender) MsgSender->SendDismount();
+  // A running martial-art effect of the own character ends with the battle.
+  Tqo_Man* own = OwnMan();
+  if (own && own->TeleportOn) own->SetTeleportEffect(0, 0);
+  CloseFormsForBattle();
+  stepAutomationOff = 0;
+  objectAnimationPhase = 0;
+  // A rider fights on foot.
+  if (own && own->Riding && MsgSender) MsgSender->SendDismount();
+  if (!VH_Fight) {
+    try {
+      CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+    } catch (const std::exception& e) {
+      VH_Fight = nullptr;
+      WriteErrorLog(std::string("the battle model could not be made: ") + e.what());
+    }
+  }
+  if (!VH_Fight) {
+    // Every later step works on the model.
+    WriteErrorLog("battle start: no battle model, the battle state is not reset");
+    return;
+  }
+  TVH_Fight& f = *VH_Fight;
+  talkPlaying = sceneReady = rosterReady = 0;
+  marksPending = 1;
+  ResetEventCounters();
+  f.spectatorCameraDone = 0;
+  f.watchTargetId = 0;
+  f.autoActive = 0;
+  f.bodyguardSummoned1 = f.bodyguardSummoned2 = 0;
+  f.escapeGranted = 0;
+  f.cellOverlayShown = 0;
+  f.hotkeySelectA = f.hotkeySelectB = 0;
+  f.highestCamp = 0;
+  listScroll = listScrollMax = 0;
+  torchCount = 0;
+  warModeState.fill(0);
+  f.fighterLimit = FighterLimitOf(warKind, battleMapId);
   if (warKind == kSectCompetition && Role) Role->DropForeignEquippedArts();
+  for (size_t i = kFirstEffectSlot; i <= kLastEffectSlot; ++i) screenState[i] = -1;
+  if (Role) {
+    f.startLearnPoints = static_cast<int16_t>(Role->LearningPoints);
+    f.startExperience = Role->TotalCombatExp();
+  }
+  f.mouseX = 400;
+  f.mouseY = 300;
+  f.battleEnded = 0;
+  f.StartClocks();
+  f.lastFrameTime = 0;
+  f.closingStarted = f.outcomeDecided = 0;
+  for (int32_t slot = 0; slot < TVH_Fight::kSideSlots; ++slot) {
+    Human& a = f.sideA[slot];
+    a.score = 0;
+    a.companionSlot = a.followerSlot = a.ownerSlot = -1;
+    Human& b = f.sideB[slot];
+    b.companionSlot = b.followerSlot = b.ownerSlot = -1;
+    b.ownerId = 0;
+    b.fleeing = 0;
+  }
+  f.BuildCombinedList();
 }
 
 void TVH::LeaveBattle() {
-  FreeGlobal(&VH_Fight);
+  if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
+  if (Role) Role->BattleStates.fill(0);
+  objectAnimationState.fill(0);
+  stepAutomationOff = 0;
+  objectAnimationPhase = 0;
+  movingPictureActive = 0;
   // The fog belongs to the battle it drifts over.
   FreeGlobal(&mek_MovingPic);
-  if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
+  if (VH_Fight) {
+    VH_Fight->Destroy();
+    FreeGlobal(&VH_Fight);
+  }
+  for (size_t i = kFirstSceneEffect; i <= kLastSceneEffect; ++i) screenState[i] = 0;
+  if (SceneCtrl) SceneCtrl->PopEffect();
+}
+
+void TVH::CloseFormsForBattle() {
+  // The windows a battle may not keep open are closed by the stage
+  // controller's CloseWindowsForBattle, which the battle start runs first.
+}
+
+bool TVH::LowMemory(uint8_t showNotice) {
+  if (VH_Fight) return false;
+  const uint64_t free = platform::FreeMemoryBytes();
+  if (free >= kLowMemoryBytes) return false;
+  if (showNotice == 1 && NoteLog) NoteLog->AddSystemMessage(" 所剩记忆体不足", 0);
+  return true;
+}
+
+void TVH::ResetEventCounters() {
+  escortedCount = 0;
+  villagersKilled = 0;
+  killCount = 0;
+  eventScore1 = eventScore2 = eventScore3 = 0;
+}
+
+void TVH::SetUpBattleMap() {
+  if (!sceneReady || !rosterReady) return;
+  sceneReady = rosterReady = 0;
+}
+
+void TVH::SendFightRequest(uint8_t kind, uint8_t byte4, uint8_t byte3, uint8_t war, uint8_t byte5, uint8_t mode,
+                           int32_t mapId, int32_t value) {
+  requestKind = kind;
+  requestByte4 = byte4;
+  requestByte3 = byte3;
+  warKind = war;
+  requestByte5 = byte5;
+  requestMode = mode;
+  battleMapId = mapId;
+  requestValue = value;
+  if (MsgSender)
+    MsgSender->SendFightRequest(0, kind, byte4, byte3, war, byte5, mode, mapId, value, 0, 0, OwnRoleId());
+}
+
+TVH::TSceneElementAt TVH::SceneElementAt(int32_t index) const {
+  TSceneElementAt e;
+  if (!SceneHandle || !VH_Fight) return e;
+  std::string name;
+  int32_t count = 0;
+  SceneHandle->GetMiddleElement(-VH_Fight->viewX - VH_Fight->sceneOffsetX, -VH_Fight->viewY - VH_Fight->sceneOffsetY,
+                                index, e.x, e.y, name, count);
+  e.value = count;
+  int32_t number = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9') break;
+    number = (number * 10 + (c - '0')) % 1000000;
+  }
+  e.code = number % 1000;
+  return e;
+}
+
+void TVH::DrawSceneBelow() const {
+  if (!SceneHandle || !VH_Fight) return;
+  SceneHandle->DrawLowerLayers(-VH_Fight->viewX - VH_Fight->sceneOffsetX, -VH_Fight->viewY - VH_Fight->sceneOffsetY);
+}
+
+void TVH::DrawSceneAbove() const {
+  if (!SceneHandle || !VH_Fight) return;
+  const TVH_Fight& f = *VH_Fight;
+  if (f.warKind == 5 || f.warKind == 11 || f.warKind == 13 || f.warKind == 15) return;
+  if (f.gmViewFlag && f.sideA[0].fighterId >= 90 && f.sideA[0].fighterId <= 400) return;
+  SceneHandle->DrawUpperLayers(-f.viewX - f.sceneOffsetX, -f.viewY - f.sceneOffsetY);
 }
 
 void RequestGmWatch(int32_t sub, int32_t value) {
