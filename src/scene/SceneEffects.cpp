@@ -200,7 +200,7 @@ void Tqo_SceneCtrl::RequestEventFight(int32_t effectIndex, int32_t /*x*/, int32_
   const int32_t item = kind == 2 && HunterManager ? HunterManager->CurrentMonsterId : 0;
   const TBattleRequest& r = BattleRequest;
   if (MsgSender)
-    MsgSender->SendFightRequest(0, r.Side, r.FlagB, r.OpponentKind, r.Field, r.FlagC, r.Purpose, r.Terrain, r.Seed,
+    SendFightRequest(0, r.Side, r.FlagB, r.OpponentKind, r.Field, r.FlagC, r.Purpose, r.Terrain, r.Seed,
                                 effectIndex, item, OwnRoleId());
 }
 

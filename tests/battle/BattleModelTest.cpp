@@ -212,10 +212,16 @@ TEST_F(BattleWorld, TheClocksRunOnTheWallClock) {
   clock.Advance(499);
   EXPECT_FALSE(f.Passed(500));
   clock.Advance(1);
-  f.Mark();  // armed since creation: marks 500
-  EXPECT_FALSE(f.Passed(1));
+  EXPECT_TRUE(f.Passed(500));  // the mark is 0 until Mark runs
+  FTime g;
+  g.Mark();  // armed at creation: marks 0
+  clock.Advance(300);
+  g.Mark();  // disarmed: the mark stays 0
+  EXPECT_TRUE(g.Passed(300));
+  g.Mark();  // re-armed by Passed: marks 300
+  EXPECT_FALSE(g.Passed(1));
   clock.Advance(1);
-  EXPECT_TRUE(f.Passed(1));
+  EXPECT_TRUE(g.Passed(1));
   TGTime t;
   clock.SetWallTime(platform::MsToLocalTime(platform::LocalTimeToMs(clock.Now()) - 5000));
   EXPECT_EQ(t.ElapsedMs(), 1000000u);
@@ -338,12 +344,24 @@ TEST(BattleGrid, CellsAndPixelsConvertBothWays) {
   EXPECT_EQ(TVH::CellToScreen(0, 0, 0, 0, 800, 600), (TVH::TPoint{352, -284}));
   EXPECT_EQ(TVH::CellToScreen(0, 1, 0, 0, 800, 600), (TVH::TPoint{400, -268}));
   EXPECT_EQ(TVH::CellToScreen(1, 0, 0, 0, 800, 600), (TVH::TPoint{304, -268}));
-  // The top corner row of cell (5, 5) (dy = 0) belongs to a neighbour.
-  const TVH::TPoint centre = TVH::CellToScreen(5, 5, 0, 0, 800, 600);
-  const int32_t topY = centre.y - 16;
-  EXPECT_FALSE(TVH::PointInCell(5, 5, 0, 0, 800, 600, centre.x, topY));
-  const TVH::TCell got = TVH::ScreenToCell(centre.x, topY, 0, 0, 800, 600);
-  EXPECT_TRUE(got == (TVH::TCell{4, 5}) || got == (TVH::TCell{5, 4}) || got == (TVH::TCell{4, 4}) || got == (TVH::TCell{5, 5}));
+  // The top corner row of a cell (dy = 0) is not inside it: the pixel
+  // just right of cell (5, 5)'s top corner lies in its neighbour (4, 5).
+  EXPECT_FALSE(TVH::PointInCell(5, 5, 0, 0, 800, 600, 353, -140));
+  EXPECT_TRUE(TVH::PointInCell(4, 5, 0, 0, 800, 600, 353, -140));
+  EXPECT_EQ(TVH::ScreenToCell(353, -140, 0, 0, 800, 600), (TVH::TCell{4, 5}));
+  // Wherever the first guess misses, the neighbour holding the pixel is
+  // found.
+  int tried = 0;
+  for (int32_t py = 0; py < 400; ++py)
+    for (int32_t px = 0; px < 800; ++px) {
+      const TVH::TCell got = TVH::ScreenToCell(px, py, 0, 0, 800, 600);
+      if (TVH::PointInCell(got.row, got.col, 0, 0, 800, 600, px, py)) continue;
+      ++tried;
+      for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc)
+          ASSERT_FALSE(TVH::PointInCell(got.row + dr, got.col + dc, 0, 0, 800, 600, px, py)) << px << " " << py;
+    }
+  EXPECT_GT(tried, 0);  // edge pixels belong to no cell
   EXPECT_EQ(TVH::ScreenToCell(-5000, -5000, 0, 0, 800, 600), (TVH::TCell{0, 0}));
   EXPECT_EQ(TVH::HeightToAreaSize(800), 50);
   EXPECT_EQ(TVH::HeightToAreaSize(4095), 250);

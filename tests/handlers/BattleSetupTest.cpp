@@ -50,8 +50,10 @@ class BattleSetupTest : public handler_test::NpcStageWorld {
     CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
     SceneCtrl->MapNumber = 1001;
   }
-  // A fresh battle model, as the start message makes it.
+  // A fresh battle model, as the start message makes it: the last battle
+  // is left first, since entering keeps a model that exists.
   TVH_Fight& Fight() {
+    if (VH_Fight) VH->LeaveBattle();
     VH->EnterBattle();
     TakeQueued();
     return *VH_Fight;
@@ -135,9 +137,11 @@ TEST_F(BattleSetupTest, AWarEffectFillsTheSideRecordsFromItsSettingsAndOptions) 
   EXPECT_EQ(f.BattleWarByte, 6);
   EXPECT_EQ(f.BattleWarValue, 77);
   EXPECT_TRUE(f.npcGroups.empty());
-  // A flag other than 1 is 0; kind 2 copies nothing of the war.
+  // Any flag but 0 makes the thinker; kind 2 copies nothing of the war.
   TVH_Fight& g = Fight();
   SceneCtrl->PrepareWarBattle(900, 40, 55, 3, 2, 1234, 2, 9, 1, 1);
+  EXPECT_EQ(g.isThinker, 1);
+  SceneCtrl->PrepareWarBattle(900, 40, 55, 3, 0, 1234, 2, 9, 1, 1);
   EXPECT_EQ(g.isThinker, 0);
   EXPECT_EQ(g.BattleWarByte, 0);
 }

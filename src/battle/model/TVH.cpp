@@ -81,6 +81,8 @@ void TVH::EnterBattle() {
   objectAnimationPhase = 0;
   // A rider fights on foot.
   if (own && own->Riding && MsgSender) MsgSender->SendDismount();
+  // The martial-arts window rebuilds its skill list.
+  if (Tqo_Role::RefreshSkillsHook) Tqo_Role::RefreshSkillsHook();
   if (!VH_Fight) {
     try {
       CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
@@ -176,18 +178,19 @@ void TVH::SetUpBattleMap() {
   sceneReady = rosterReady = 0;
 }
 
-void TVH::SendFightRequest(uint8_t kind, uint8_t byte4, uint8_t byte3, uint8_t war, uint8_t byte5, uint8_t mode,
-                           int32_t mapId, int32_t value) {
-  requestKind = kind;
-  requestByte4 = byte4;
-  requestByte3 = byte3;
-  warKind = war;
-  requestByte5 = byte5;
-  requestMode = mode;
-  battleMapId = mapId;
-  requestValue = value;
-  if (MsgSender)
-    MsgSender->SendFightRequest(0, kind, byte4, byte3, war, byte5, mode, mapId, value, 0, 0, OwnRoleId());
+void SendFightRequest(int32_t opponent, int32_t kind, int32_t byte4, int32_t byte3, int32_t war, int32_t byte5,
+                      int32_t mode, int32_t mapId, int32_t value, int32_t value1, int32_t value2, int32_t ownId) {
+  if (VH) {
+    VH->requestKind = static_cast<uint8_t>(kind);
+    VH->requestByte4 = static_cast<uint8_t>(byte4);
+    VH->requestByte3 = static_cast<uint8_t>(byte3);
+    VH->warKind = static_cast<uint8_t>(war);
+    VH->requestByte5 = static_cast<uint8_t>(byte5);
+    VH->requestMode = static_cast<uint8_t>(mode);
+    VH->battleMapId = mapId;
+    VH->requestValue = value;
+  }
+  if (MsgSender) MsgSender->SendFightRequest(opponent, kind, byte4, byte3, war, byte5, mode, mapId, value, value1, value2, ownId);
 }
 
 TVH::TSceneElementAt TVH::SceneElementAt(int32_t index) const {

@@ -14,7 +14,7 @@
 
 #include "battle/model/BattleRecords.h"
 
-// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map yet; the "Thirteen" pictures, the martial-arts window's refresh and the skill catalogue's effect cache are not touched by entering and leaving
+// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; EnterBattle presses no challenge countdown, swaps no ship panel and loads no "Thirteen" pictures; LeaveBattle queues no main-screen windows, swaps no ship panel and leaves the skill catalogue's effect cache; CloseFormsForBattle leaves the windows to the stage controller's CloseWindowsForBattle; no DrawObjectSurroundings or AnimateStructures (no headquarters drawer in battles)
 class TVH {
  public:
   TVH();
@@ -55,10 +55,6 @@ class TVH {
   void ResetEventCounters();
   // Runs once when the scene and the first fighter list are both ready.
   void SetUpBattleMap();
-  // Queues the battle request and keeps its fields as the request data
-  // (opponent 0; the landed builder's field order).
-  void SendFightRequest(uint8_t kind, uint8_t byte4, uint8_t byte3, uint8_t war, uint8_t byte5, uint8_t mode,
-                        int32_t mapId, int32_t value);
 
   // --- Grid geometry (battle grid and home grid) ------------------------------------
   // Placement values: the origin (ox, oy) (the negated view position) and
@@ -174,6 +170,14 @@ class TVH {
 };
 
 extern TVH* VH;
+
+// Queues the battle request (Tqo_MsgSender::SendFightRequest, whose fields
+// these are) and keeps its fields as the controller's request data: the
+// request kind, the fourth and third request bytes, the war kind, the fifth
+// byte, the request mode (6: a watched battle), the battle map and the
+// request value. Every battle request goes through here.
+void SendFightRequest(int32_t opponent, int32_t kind, int32_t byte4, int32_t byte3, int32_t war, int32_t byte5,
+                      int32_t mode, int32_t mapId, int32_t value, int32_t value1, int32_t value2, int32_t ownId);
 
 // A random entry point of a war map for entry kind 0, 1 or 2 (other kinds
 // keep the values given), converted to pixels ((value div 20) x 48).

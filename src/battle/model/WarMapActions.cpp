@@ -10,6 +10,7 @@
 #include "scene/NpcServiceHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -28,7 +29,7 @@ void SceneChange(int32_t map, uint16_t first, uint16_t second) {
 }
 
 void FightRequest(uint8_t byte4, uint8_t war, uint8_t mode, int32_t mapId) {
-  if (VH) VH->SendFightRequest(1, byte4, 1, war, 0, mode, mapId, ProgramRandom(kRequestValues));
+  SendFightRequest(0, 1, byte4, 1, war, 0, mode, mapId, ProgramRandom(kRequestValues), 0, 0, OwnRoleId());
   if (SceneCtrl) {
     SceneCtrl->FightRequestPending = 1;
     SceneCtrl->FightRequestTime = GameClockMs();
