@@ -175,6 +175,54 @@ TEST_F(BattleWorld, SideAIndexOfIdSkipsUnusedSlotsAndThoseBeyondTheCount) {
   EXPECT_FALSE(f.IsLargeWarKind());
 }
 
+TEST_F(BattleWorld, TheCombinedListShowsTheLivingAndTheArenaMapsAreKnown) {
+  Enter(1);
+  TVH_Fight& f = *VH_Fight;
+  f.countA = 2;
+  f.countB = 2;
+  f.sideA[0].characterId = Own().Id;
+  f.sideA[0].warByte1 = 1;
+  f.sideA[1].warByte1 = 1;  // neither placed nor of another war byte
+  f.sideB[0].placement = 2;
+  f.sideB[0].warByte1 = 1;
+  f.sideB[1].fallen = 1;
+  f.BuildCombinedList();
+  EXPECT_EQ(f.combined[2].combinedSide, 2);
+  EXPECT_TRUE(f.IsListedInCombined(0));
+  EXPECT_FALSE(f.IsListedInCombined(1));
+  EXPECT_TRUE(f.IsListedInCombined(2));
+  EXPECT_FALSE(f.IsListedInCombined(3));
+  EXPECT_FALSE(f.IsListedInCombined(500));
+  EXPECT_FALSE(f.combined[2].gaugeTimer);  // the side's record keeps its clocks
+  EXPECT_TRUE(f.sideB[0].gaugeTimer);
+  SceneCtrl->MapNumber = 1751;
+  EXPECT_TRUE(f.IsKillArenaScene());
+  SceneCtrl->MapNumber = 1752;
+  EXPECT_FALSE(f.IsKillArenaScene());
+}
+
+TEST_F(BattleWorld, TheFrameAnswersTheEndAndTheClocksFollowTheMapsHeight) {
+  Enter(1);
+  TVH_Fight& f = *VH_Fight;
+  f.mapPixelWidth = 1000;
+  f.mapPixelHeight = 800;
+  f.StartClocks();
+  EXPECT_EQ(f.areaSizeMinus1, 50);
+  EXPECT_EQ(f.gridOriginX, 404);
+  EXPECT_EQ(f.gridOriginY, -400);
+  f.mapPixelHeight = 4095;
+  f.StartClocks();
+  EXPECT_EQ(f.areaSizeMinus1, 250);
+  EXPECT_EQ(f.AutomationFrame(), 0);
+  f.battleEnded = 1;
+  EXPECT_EQ(f.AutomationFrame(), 1);
+  VH->killCount = 3;
+  VH->eventScore2 = 9;
+  VH->ResetEventCounters();
+  EXPECT_EQ(VH->killCount, 0);
+  EXPECT_EQ(VH->eventScore2, 0);
+}
+
 TEST_F(BattleWorld, ResetMarksAReservedGameMasterOutsideWatchedBattles) {
   GmMode = 1;
   Role->RoleId = 2;

@@ -60,7 +60,8 @@ void TVH::LoadRandomTable() {
 }
 
 TVH::TVH() = default;
-TVH::~TVH() = default;
+// The battle music's saved track goes with the program.
+TVH::~TVH() { savedMusicName.clear(); }
 
 void TVH::UpdateBattleEffects() {}
 
