@@ -180,5 +180,5 @@ void OnIntimidate(const std::string& payload) {
   const Tqo_SceneCtrl::TBattleRequest& b = SceneCtrl->BattleRequest;
   if (MsgSender)
     SendFightRequest(opponent, b.Side, b.Field, b.OpponentKind, b.FlagB, b.FlagC, b.Purpose, npc, number, 0, 0,
-                                OwnRoleId());
+                     OwnRoleId());
 }

@@ -201,7 +201,7 @@ void Tqo_SceneCtrl::RequestEventFight(int32_t effectIndex, int32_t /*x*/, int32_
   const TBattleRequest& r = BattleRequest;
   if (MsgSender)
     SendFightRequest(0, r.Side, r.FlagB, r.OpponentKind, r.Field, r.FlagC, r.Purpose, r.Terrain, r.Seed,
-                                effectIndex, item, OwnRoleId());
+                     effectIndex, item, OwnRoleId());
 }
 
 // --- Change of map ------------------------------------------------------------------------------

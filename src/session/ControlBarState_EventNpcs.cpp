@@ -77,7 +77,7 @@ void TControlBarState::StartEventNpcFight(int32_t look, int32_t firstValue, int3
     if (EventSide != b.Side || !MsgSender) return;
     const int32_t battle = b.Battle + (b.Random ? ProgramRandom(2) : 0);
     SendFightRequest(0, 1, 1, look16 & 0xFF, 3, look16 >> 8, extra, battle, ProgramRandom(kBattleSerials),
-                                firstValue, secondValue, OwnRoleId());
+                     firstValue, secondValue, OwnRoleId());
     return;
   }
 }

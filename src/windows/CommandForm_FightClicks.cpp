@@ -91,10 +91,10 @@ void SendFight(int32_t target, uint8_t kind, uint8_t playerFlag, uint8_t subKind
   const Tqo_SceneCtrl::TBattleRequest& r = SceneCtrl->BattleRequest;
   if (npcNumber >= 0)
     SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, id, npcNumber,
-                                0, 0, OwnRoleId());
+                     0, 0, OwnRoleId());
   else
     SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, r.Terrain,
-                                r.Seed, 0, 0, OwnRoleId());
+                     r.Seed, 0, 0, OwnRoleId());
 }
 
 bool EscortExpTooLow() {

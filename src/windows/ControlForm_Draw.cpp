@@ -421,7 +421,8 @@ void Tqo_ControlForm::Paint(const TPaintContext& ctx) {
   const bool battle = VH_Fight && (VH_Fight->warKind == 11 || VH_Fight->warKind == 13 || VH_Fight->warKind == 15);
   const auto valueText = [&](int i) {
     const TBarGauge& g = gauges[static_cast<size_t>(i)];
-    if (battle && i == kQi) return kGaugeNames[i] + Decimal(VH_Fight->sideA[0].curHp) + "/" + Decimal(VH_Fight->sideA[0].maxHp);
+    if (battle && i == kQi)
+      return kGaugeNames[i] + Decimal(VH_Fight->sideA[0].curHp) + "/" + Decimal(VH_Fight->sideA[0].maxHp);
     if (battle && i == kInnerForce && VH_Fight->warKind == 15)
       return kGaugeNames[i] + Decimal(VH_Fight->sideA[0].energy) + "/" + Decimal(kFullBattleValue);
     return kGaugeNames[i] + Decimal(g.Value) + "/" + Decimal(g.Maximum);

@@ -146,7 +146,7 @@ void PuppetConfirmed(bool yes, int32_t tag) {
     if (Role) Role->UseBagItem(3, d.UserValue1, 0);
     if (MsgSender)
       SendFightRequest(0, 1, 1, 0, 3, 0, 0, tag + kPuppetBattleBase, ProgramRandom(99999), 0, 0,
-                                  OwnRoleId());
+                       OwnRoleId());
     d.UserValue1 = 0;
   }
   d.LineData.clear();

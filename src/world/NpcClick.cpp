@@ -157,7 +157,7 @@ void Tqo_NPC::DoSelect() {
       const Tqo_SceneCtrl::TBattleRequest& r = SceneCtrl->BattleRequest;
       if (MsgSender)
         SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, KindId,
-                                    Number, 0, 0, OwnRoleId());
+                         Number, 0, 0, OwnRoleId());
     }
   } else if (cursorKind == 25) {
     if (WithinWorkshopReach(KindId)) {

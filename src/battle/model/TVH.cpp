@@ -191,7 +191,8 @@ void SendFightRequest(int32_t opponent, int32_t kind, int32_t byte4, int32_t byt
     VH->battleMapId = mapId;
     VH->requestValue = value;
   }
-  if (MsgSender) MsgSender->SendFightRequest(opponent, kind, byte4, byte3, war, byte5, mode, mapId, value, value1, value2, ownId);
+  if (MsgSender)
+    MsgSender->SendFightRequest(opponent, kind, byte4, byte3, war, byte5, mode, mapId, value, value1, value2, ownId);
 }
 
 TVH::TSceneElementAt TVH::SceneElementAt(int32_t index) const {

@@ -17,7 +17,6 @@ std::string savedMusicName;
 
 namespace {
 
-constexpr uint8_t kWatchedRequest = 6;
 constexpr int32_t kReportThreshold = 10000;
 constexpr uint16_t kReportItem = 58494;
 constexpr uint8_t kReportHead = 49, kReportSub = 15;
@@ -85,7 +84,7 @@ void TVH_Fight::Reset() {
   killArenaExpanded = 0;
   const uint8_t requestMode = VH ? VH->requestMode : 0;
   // IsReservedGmCharacter holds the GM build's switch.
-  gmMark = (IsReservedGmCharacter(0) && requestMode != kWatchedRequest) ? 1 : 0;
+  gmMark = (IsReservedGmCharacter(0) && requestMode != TVH::kWatchedRequest) ? 1 : 0;
   for (auto& list : markLists_) list.fill(TCellMark{});
   markCounts_.fill(0);
   markFullLogged_.fill(false);
@@ -187,8 +186,8 @@ void TVH_Fight::BuildCombinedList() {
 
 void TVH_Fight::StartClocks() {
   if (VH) VH->talkIndexOffset = 0;
-  for (TGTime* t : {battleClock.get(), frameTimer.get(), endTimer.get(), talkTimer.get(), stepTimer.get(), timer4.get()})
-    if (t) t->Restart();
+  for (const auto* clock : {&battleClock, &frameTimer, &endTimer, &talkTimer, &stepTimer, &timer4})
+    if (*clock) (*clock)->Restart();
   viewX = viewY = 0;
   gridOriginX = mapPixelWidth / 2 - 96;
   gridOriginY = -(mapPixelHeight / 2);

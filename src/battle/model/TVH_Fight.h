@@ -36,7 +36,6 @@ class TVH_Fight {
   static constexpr int kCellSide = 252;          // rows and columns -1..250
   static constexpr int kCamps = 255;             // presence counters per cell
   static constexpr int kMarkEntries = 100;       // per cell-mark list
-  static constexpr int kMostAreaSize = 250;      // areaSizeMinus1 at most
 
   // Create: every field zero, the owned clocks made, the own fighter's and
   // side B's gauge timers made, the battle music started, then Reset.
