@@ -7,6 +7,7 @@
 #include "battle/model/BattleScreenHooks.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
+#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
@@ -16,6 +17,7 @@
 #include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/RoleRequests.h"
@@ -139,6 +141,8 @@ void TVH::EnterBattle() {
 
 void TVH::LeaveBattle() {
   if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
+  // The window manager counts the battle's end as a scene change.
+  if (MenuHandler) MenuHandler->SceneChangeTime = GameClockMs();
   if (Role) Role->BattleStates.fill(0);
   objectAnimationState.fill(0);
   stepAutomationOff = 0;
