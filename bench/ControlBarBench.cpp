@@ -64,8 +64,8 @@ class ControlBarWorld {
     ControlBarState->PlaceName = "长安城";
     bar->MailBird->SetMailWaiting(true);
     CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-    VH_Fight->BattleKind = 14;
-    VH_Fight->BattleId = 211400;
+    VH_Fight->warKind = 14;
+    VH_Fight->battleMapId = 211400;
     bar->Score = 900;
     bar->TargetIndex = 2;
     bar->VerseFlag = 1;

@@ -187,13 +187,13 @@ void OnBattleStart(const std::string& payload) {
   SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
   SceneCtrl->BattleKind = m.WarKind;
   if (VH) {
-    VH->BattleBegun = 1;
-    VH->FogMark = 0;
+    VH->sceneReady = 1;
+    VH->movingPictureActive = 0;
   }
   // The misty battle of war kind 14 gets its fog once; a second start while
   // the fog still drifts leaves the mark cleared.
   if (m.WarKind == kEventWar && m.BattleNumber == kFogBattle && !mek_MovingPic) {
-    if (VH) VH->FogMark = 1;
+    if (VH) VH->movingPictureActive = 1;
     CreateGlobal(StageLifetime(), mek_MovingPic, "mek_MovingPic");
   }
 }

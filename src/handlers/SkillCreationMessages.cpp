@@ -277,7 +277,7 @@ void OnSkillCreation(const std::string& payload) {
       }
       if (CommandForm) CommandForm->ComboPartnerId = partner;
       if (MsgSender)
-        MsgSender->SendFightRequest(partner, 1, 0, 1, 9, 2, 6, 11002, ProgramRandom(99999), 0, 0, OwnRoleId());
+        SendFightRequest(partner, 1, 0, 1, 9, 2, 6, 11002, ProgramRandom(99999), 0, 0, OwnRoleId());
       if (SceneCtrl) SceneCtrl->CombinedArtFlag = 1;
       return;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/model/TVH.h"
 #include "core/GameTickMs.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
@@ -178,6 +179,6 @@ void OnIntimidate(const std::string& payload) {
   SceneCtrl->PrepareBattleRequest(opponent, 1, 0, 0, 0, 1);
   const Tqo_SceneCtrl::TBattleRequest& b = SceneCtrl->BattleRequest;
   if (MsgSender)
-    MsgSender->SendFightRequest(opponent, b.Side, b.Field, b.OpponentKind, b.FlagB, b.FlagC, b.Purpose, npc, number, 0, 0,
-                                OwnRoleId());
+    SendFightRequest(opponent, b.Side, b.Field, b.OpponentKind, b.FlagB, b.FlagC, b.Purpose, npc, number, 0, 0,
+                     OwnRoleId());
 }

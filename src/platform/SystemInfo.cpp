@@ -18,6 +18,23 @@ uint64_t TotalPhysicalMemoryBytes() {
   return static_cast<uint64_t>(pages) * static_cast<uint64_t>(size);
 }
 
+namespace {
+uint64_t fixedFreeMemory = 0;
+}  // namespace
+
+uint64_t FreeMemoryBytes() {
+  if (fixedFreeMemory != 0) return fixedFreeMemory;
+  const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+  const long size = ::sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || size <= 0) return 0;
+  // Virtual address space is not the limit on a 64-bit system: the free
+  // physical memory counts once more for it.
+  const uint64_t physical = static_cast<uint64_t>(pages) * static_cast<uint64_t>(size);
+  return physical * 2;
+}
+
+void SetFreeMemoryBytes(uint64_t bytes) { fixedFreeMemory = bytes; }
+
 OsVersionRecord OsVersion() { return {}; }
 
 std::string ExecutableVersionText() { return QO_VERSION_TEXT; }

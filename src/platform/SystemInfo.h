@@ -7,6 +7,11 @@
 namespace platform {
 
 uint64_t TotalPhysicalMemoryBytes();
+// Free physical plus free virtual memory in bytes (the memory status the
+// battle's low-memory guard reads). SetFreeMemoryBytes makes it answer a
+// fixed amount (headless runs and tests); 0 restores the system's reading.
+uint64_t FreeMemoryBytes();
+void SetFreeMemoryBytes(uint64_t bytes);
 
 // Free video memory in KiB, which sizes the glyph and picture caches. Our
 // surfaces live in system memory and the renderer uploads only the finished

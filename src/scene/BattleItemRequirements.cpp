@@ -7,10 +7,10 @@ std::string SkillItemRequirementText(uint16_t item) {
   constexpr uint8_t kSectContest = 10;
   if (!VH_Fight || item < 58603 || item > 58635) return {};
   const int32_t grade = (item - 58603) % 3 + 1;
-  const uint32_t inner = static_cast<uint32_t>(200 + 50 * grade);
+  const int32_t inner = 200 + 50 * grade;
   const int32_t kill = 5000 + 5000 * grade;
-  if (VH_Fight->Kind == kSectContest) return "门派比武,无法使用";
-  if (VH_Fight->OwnInnerForce < inner) return "内力不足";
+  if (VH_Fight->warKind == kSectContest) return "门派比武,无法使用";
+  if (VH_Fight->sideA[0].energy < inner) return "内力不足";
   if (Role && Role->KillingSpirit < kill) return "杀气不足";
   return {};
 }

@@ -18,7 +18,7 @@ bool Refuse(const char* text) {
 
 bool CanUseInBattleKind(int32_t mode) {
   const bool battle = VH_Fight != nullptr;
-  const uint8_t war = battle ? VH_Fight->Kind : 0;
+  const uint8_t war = battle ? VH_Fight->warKind : 0;
   switch (mode) {
     case 0:
       return !battle && Refuse("非战斗中,无法使用");
@@ -36,7 +36,7 @@ bool CanUseInBattleKind(int32_t mode) {
 }
 
 bool IsBattleKind14Map() {
-  if (!VH_Fight || VH_Fight->Kind != 14) return false;
+  if (!VH_Fight || VH_Fight->warKind != 14) return false;
   const Tqo_Man* own = OwnMan();
   const uint16_t map = own ? own->MapNo : 0;
   return map == 4302 || map == 4600 || map == 4802;

@@ -84,7 +84,7 @@ void BuildWarEnemies(TVH_Fight& fight, const TZil_War& war) {
                   std::to_string(TVH_Fight::kEnemyCapacity));
     count = TVH_Fight::kEnemyCapacity;
   }
-  fight.Enemies.clear();
+  fight.npcGroups.clear();
   int32_t total = 0;
   for (size_t i = 0; i < count; ++i) {
     const TWarEnemy& e = war.Enemies[i];
@@ -94,9 +94,9 @@ void BuildWarEnemies(TVH_Fight& fight, const TZil_War& war) {
     entry.Byte = e.Bytes[0];
     entry.HeadCount = e.Bytes[1];
     total += e.Bytes[1];
-    fight.Enemies.push_back(entry);
+    fight.npcGroups.push_back(entry);
   }
-  fight.EnemyTotal = newcomer ? 1 : FitByte(total, "enemy total");
+  fight.sideBExpected = newcomer ? 1 : FitByte(total, "enemy total");
 }
 
 void SendEventState(bool set) {
@@ -138,19 +138,19 @@ void BuildBattleZone(int32_t map, const std::string& layout) {
 // cleared but for the side number, the presence and the last byte.
 void WriteHeader(TVH_Fight& fight, int32_t fightId, uint8_t flag, uint8_t option, uint8_t role, uint16_t effectIndex,
                  uint8_t type, uint8_t kind, int32_t battleMap, uint8_t sideByte) {
-  fight.BattleFlag = flag;
+  fight.isThinker = flag;
   fight.BattleOption = option;
-  fight.BattleRole = role;
+  fight.startLayout = role;
   fight.BattleEffectIndex = effectIndex;
-  fight.BattleType = type;
-  fight.BattleFightId = fightId;
-  fight.BattleKind = kind;
-  fight.BattleMap = battleMap;
-  fight.Sides[0] = TBattleSideRecord{};
-  fight.Sides[0].Present = 1;
-  fight.Sides[0].Last = sideByte;
-  fight.Sides[1] = TBattleSideRecord{};
-  fight.Sides[1].Side = 1;
+  fight.viewMode = type;
+  fight.battleValue = fightId;
+  fight.warKind = kind;
+  fight.battleMapId = battleMap;
+  fight.limits[0] = TBattleSideRecord{};
+  fight.limits[0].Present = 1;
+  fight.limits[0].Last = sideByte;
+  fight.limits[1] = TBattleSideRecord{};
+  fight.limits[1].Side = 1;
 }
 
 // The cells the server sent ahead of the battle; a cell outside the grid is
@@ -194,17 +194,17 @@ void Tqo_SceneCtrl::PrepareWarBattle(int32_t fightId, int32_t index, int32_t val
     WriteErrorLog("battle set-up: war effect " + std::to_string(index) + " lies outside the effect table");
     war.Clear();
   }
-  WriteHeader(*fight, fightId, flag == 1 ? 1 : 0, option, role,
+  WriteHeader(*fight, fightId, flag != 0 ? 1 : 0, option, role,
               static_cast<uint16_t>(TZil_EffectTable::ValidId(index) ? index : 0), type, kind, battleMap, sideByte);
-  ApplySettings(fight->Sides[0], war.WarSettings);
-  ApplyOptions(fight->Sides[1], war.WarOptions);
+  ApplySettings(fight->limits[0], war.WarSettings);
+  ApplyOptions(fight->limits[1], war.WarOptions);
 
   if (kind == 1 || kind == 4 || kind == 8 || kind == 12) {
     fight->BattleWarByte = war.WarByte12;
     fight->BattleWarValue = war.HasWarValue == 1 ? FitByte(war.WarValue, "war value") : 0;
   }
   if (role == 0 || role == 2) BuildWarEnemies(*fight, war);
-  fight->BattleValue = value;
+  fight->battleSeed = value;
 
   TZil_EventPack* pack = Zil_Event;
   if (!pack) return;
@@ -244,28 +244,28 @@ void Tqo_SceneCtrl::PrepareServerBattle(int32_t fightId, bool flag, uint8_t opti
 
   constexpr uint8_t kHeadquartersWar = 13;
   if (kind == kHeadquartersWar && InRange(battleMap, 999901, 999903)) {
-    fight->BattleMap = battleMap - 999901 + 9601;
-    fight->BattleFightId = OwnId();
-    BuildBattleZone(fight->BattleMap, std::string());
+    fight->battleMapId = battleMap - 999901 + 9601;
+    fight->battleValue = OwnId();
+    BuildBattleZone(fight->battleMapId, std::string());
   } else if (kind == kHeadquartersWar && battleMap == 13600) {
-    fight->BattleMap = 136;
+    fight->battleMapId = 136;
   }
   if (kind == 11 || kind == 15 || (kind == 12 && InRange(battleMap, 999901, 999903))) {
-    fight->BattleMap = RaceZoneMap(battleMap);
-    fight->BattleFightId = OwnId();
-    const std::string number = std::to_string(fight->BattleMap % 9600);
-    BuildBattleZone(fight->BattleMap, (kind == 15 ? "dat\\Bomb" : "dat\\NpcRace") + number + ".dat");
+    fight->battleMapId = RaceZoneMap(battleMap);
+    fight->battleValue = OwnId();
+    const std::string number = std::to_string(fight->battleMapId % 9600);
+    BuildBattleZone(fight->battleMapId, (kind == 15 ? "dat\\Bomb" : "dat\\NpcRace") + number + ".dat");
     WritePendingCells(*fight);
   }
 
-  fight->Enemies.clear();
-  fight->EnemyTotal = 0;
+  fight->npcGroups.clear();
+  fight->sideBExpected = 0;
   if (!NoLocalEnemyList(type) && (role == 0 || role == 2)) {
     TBattleEnemy enemy;
     // The server's fight id may be any value: the sum wraps as the 32-bit
     // field does.
-    enemy.Id = static_cast<int32_t>(100000000u + static_cast<uint32_t>(fight->BattleFightId));
-    enemy.Kind = static_cast<uint16_t>(fight->BattleFightId % 100000);
+    enemy.Id = static_cast<int32_t>(100000000u + static_cast<uint32_t>(fight->battleValue));
+    enemy.Kind = static_cast<uint16_t>(fight->battleValue % 100000);
     enemy.ObjectIndex = static_cast<uint16_t>(index);
     if (index != 0) {
       if (Zil_objArray && InRange(index, 0, TZil_objArray::kSlots - 1))
@@ -275,10 +275,10 @@ void Tqo_SceneCtrl::PrepareServerBattle(int32_t fightId, bool flag, uint8_t opti
     }
     enemy.Name = enemy.Name.substr(0, kEnemyNameBytes);
     enemy.HeadCount = 1;
-    fight->Enemies.push_back(enemy);
-    fight->EnemyTotal = 1;
+    fight->npcGroups.push_back(enemy);
+    fight->sideBExpected = 1;
   }
-  fight->BattleValue = value;
+  fight->battleSeed = value;
 }
 
 void Tqo_SceneCtrl::EndBattle() {

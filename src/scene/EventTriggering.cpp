@@ -66,7 +66,7 @@ bool InNoGroup() {
   return !own || own->GroupId == 0;
 }
 
-bool LowMemory() { return VH && VH->LowMemory(); }
+bool LowMemory() { return VH && VH->LowMemory(0); }
 
 bool IsGameMasterCharacter() {
   const Tqo_Man* own = OwnMan();

@@ -146,7 +146,7 @@ void LBW_SceneHandle::LoadScene(const std::string& asked) {
     // The two halves of one battle scene change places outside the
     // headquarters wars.
     const bool war = VH_Fight && VH_Fight->BattleWarByte == kHeadquartersWar &&
-                     VH_Fight->BattleMap >= kWarMapsFirst && VH_Fight->BattleMap <= kWarMapsLast;
+                     VH_Fight->battleMapId >= kWarMapsFirst && VH_Fight->battleMapId <= kWarMapsLast;
     if (!war) {
       if (name == "g11314")
         name = "g11311";

@@ -36,6 +36,8 @@ struct TServiceWindowHooks {
   THook<void()> ShowPetStore{"ServiceWindowHooks.ShowPetStore"};
   // The pop-up with its two values; nothing while one is open.
   THook<void(int32_t first, int32_t second)> OpenPop5{"ServiceWindowHooks.OpenPop5"};
+  // The multi-kind pop-up, made when absent and shown with the kind and rows.
+  THook<void(int32_t kind, int32_t rows)> ShowPop5{"ServiceWindowHooks.ShowPop5"};
   // The pet-skill choice.
   THook<void()> ShowSkillChoice{"ServiceWindowHooks.ShowSkillChoice"};
   // The team tournament window.

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "battle/model/TVH.h"
-#include "battle/model/WarMapExit.h"
+#include "battle/model/TVH.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
@@ -150,7 +150,7 @@ bool LockedByKey(uint16_t item) {
 // the builder.
 constexpr int32_t kCampaignSeeds = 113465536;
 void CampaignFight(int32_t troop, int32_t field = 14, int32_t seeds = kCampaignSeeds) {
-  if (MsgSender) MsgSender->SendFightRequest(0, 1, 1, 0, field, 0, 0, troop, ProgramRandom(seeds), 0, 0, OwnRoleId());
+  if (MsgSender) SendFightRequest(0, 1, 1, 0, field, 0, 0, troop, ProgramRandom(seeds), 0, 0, OwnRoleId());
 }
 
 std::string Bytes(std::initializer_list<uint8_t> bytes) {

@@ -111,8 +111,8 @@ void LoadFightLimits(const std::string& name) {
     return;
   }
   for (size_t i = 0; i < 26; ++i) {
-    VH->FightLimits[0][i] = static_cast<uint8_t>(data[i]);
-    VH->FightLimits[1][i] = static_cast<uint8_t>(data[26 + i]);
+    VH->limitRecords[0][i] = static_cast<uint8_t>(data[i]);
+    VH->limitRecords[1][i] = static_cast<uint8_t>(data[26 + i]);
   }
 }
 
@@ -193,15 +193,15 @@ void Tqo_SceneCtrl::RequestEventFight(int32_t effectIndex, int32_t /*x*/, int32_
     BattleRequest.Purpose = 1;
     LoadFightLimits("rol\\" + std::to_string(war.FightId) + ".xxx");
     if (VH) {
-      BattleRequest.FlagC = VH->FightLimits[0][16];
+      BattleRequest.FlagC = VH->limitRecords[0][16];
       if (BattleRequest.FlagC == 1) BattleRequest.Purpose = 3;
     }
   }
   const int32_t item = kind == 2 && HunterManager ? HunterManager->CurrentMonsterId : 0;
   const TBattleRequest& r = BattleRequest;
   if (MsgSender)
-    MsgSender->SendFightRequest(0, r.Side, r.FlagB, r.OpponentKind, r.Field, r.FlagC, r.Purpose, r.Terrain, r.Seed,
-                                effectIndex, item, OwnRoleId());
+    SendFightRequest(0, r.Side, r.FlagB, r.OpponentKind, r.Field, r.FlagC, r.Purpose, r.Terrain, r.Seed,
+                     effectIndex, item, OwnRoleId());
 }
 
 // --- Change of map ------------------------------------------------------------------------------

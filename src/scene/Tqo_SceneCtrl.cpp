@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
@@ -469,7 +470,10 @@ void Tqo_SceneCtrl::Update() {
       UpdateWorldModes();
       break;
     case kBattleSceneMode:
-      // The battle frame reports its end through ReturnFromBattle.
+      // The battle's logic frame: the battle map is set up once, the model
+      // runs its frame, and a decided battle returns to the map.
+      if (VH) VH->SetUpBattleMap();
+      if (VH_Fight && VH_Fight->AutomationFrame() != 0) ReturnFromBattle();
       break;
     case kMiniGameMode:
       UpdateMiniGame();

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "battle/model/TVH.h"
 #include "core/ProgramRandom.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TControlBarState.h"
@@ -75,8 +76,8 @@ void TControlBarState::StartEventNpcFight(int32_t look, int32_t firstValue, int3
     if (look16 < b.From || look16 > b.To) continue;
     if (EventSide != b.Side || !MsgSender) return;
     const int32_t battle = b.Battle + (b.Random ? ProgramRandom(2) : 0);
-    MsgSender->SendFightRequest(0, 1, 1, look16 & 0xFF, 3, look16 >> 8, extra, battle, ProgramRandom(kBattleSerials),
-                                firstValue, secondValue, OwnRoleId());
+    SendFightRequest(0, 1, 1, look16 & 0xFF, 3, look16 >> 8, extra, battle, ProgramRandom(kBattleSerials),
+                     firstValue, secondValue, OwnRoleId());
     return;
   }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/model/TVH.h"
 #include "core/GameTickMs.h"
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
@@ -408,7 +409,7 @@ void Tqo_StageCtrl::AnswerComboSkillInvite(bool ok, int32_t inviter) {
   constexpr int32_t kAnswerKind = 6, kEndKind = 10;
   if (!MsgSender) return;
   if (ok) {
-    MsgSender->SendFightRequest(0, 1, 1, 0, 9, 1, 3, 11002, ProgramRandom(99999), 0, 0, OwnRoleId());
+    SendFightRequest(0, 1, 1, 0, 9, 1, 3, 11002, ProgramRandom(99999), 0, 0, OwnRoleId());
     if (SceneCtrl) SceneCtrl->FightRequestPending = 1;
     MsgSender->SendComboSkillRequest(kAnswerKind, Int32ToBytes(static_cast<uint32_t>(inviter)) + '\x01');
     return;

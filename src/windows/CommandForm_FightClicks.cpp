@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/model/TVH.h"
 #include "core/NetCommon.h"
 #include "requests/SmallRequests.h"
 #include "requests/Tqo_MsgSender.h"
@@ -89,11 +90,11 @@ void SendFight(int32_t target, uint8_t kind, uint8_t playerFlag, uint8_t subKind
   SceneCtrl->PrepareBattleRequest(opponent, 1, subKind, playerFlag, lastFlag, kind);
   const Tqo_SceneCtrl::TBattleRequest& r = SceneCtrl->BattleRequest;
   if (npcNumber >= 0)
-    MsgSender->SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, id, npcNumber,
-                                0, 0, OwnRoleId());
+    SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, id, npcNumber,
+                     0, 0, OwnRoleId());
   else
-    MsgSender->SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, r.Terrain,
-                                r.Seed, 0, 0, OwnRoleId());
+    SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, r.Terrain,
+                     r.Seed, 0, 0, OwnRoleId());
 }
 
 bool EscortExpTooLow() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
 #include "media/TRect.h"
@@ -126,19 +127,19 @@ std::array<TBarGauge, 4> Tqo_ControlForm::Gauges() const {
     g[kInnerForce] = {Role->InnerForce, Role->MaxInnerForce};
   }
   if (VH_Fight) {
-    const uint8_t kind = VH_Fight->BattleKind;
+    const uint8_t kind = VH_Fight->warKind;
     const TBarGauge full{kFullBattleValue, kFullBattleValue};
     if (kind == 11 || kind == 13) {
       g[kJing] = full;
       g[kShen] = full;
-      g[kQi] = {VH_Fight->OwnQi, VH_Fight->OwnQiMax};
-      g[kInnerForce] = {VH_Fight->OwnInnerForce,
+      g[kQi] = {VH_Fight->sideA[0].curHp, VH_Fight->sideA[0].maxHp};
+      g[kInnerForce] = {VH_Fight->sideA[0].energy,
                         kind == 11 ? kFullBattleValue : VH_Fight->InnerForceMaxOfLevel(VH_Fight->OwnLevel)};
     } else if (kind == 15) {
       g[kJing] = full;
       g[kShen] = full;
       g[kInnerForce] = full;
-      g[kQi] = {VH_Fight->OwnQi, kFullBattleValue};
+      g[kQi] = {VH_Fight->sideA[0].curHp, kFullBattleValue};
     }
   }
   for (int i = 0; i < 4; ++i) g[static_cast<size_t>(i)].Picture = Pictures.LongGauges[static_cast<size_t>(i)];
@@ -236,8 +237,8 @@ void Tqo_ControlForm::Draw(const TPaintContext& ctx) {
 void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
   if (!VH_Fight) return;
   const TVH_Fight& fight = *VH_Fight;
-  const int32_t id = fight.BattleId;
-  switch (fight.BattleKind) {
+  const int32_t id = fight.battleMapId;
+  switch (fight.warKind) {
     case 5:
       if (id < 9606 || id > 9613 || !Role) return;
       Text(ctx, 700, 14, "人斩值:" + Decimal(Role->Rankings[0].OwnValue), kYellow);
@@ -293,21 +294,21 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
           }
         }
       } else if (id == 1713400) {
-        LargeText(ctx, 260, 14, "成功护送:" + Decimal(fight.VillagersRescued) + "位村民逃离", kOrange);
-        Text(ctx, 580, 14, "「被杀死村民数量」:" + Decimal(fight.VillagersKilled), kRed);
+        LargeText(ctx, 260, 14, "成功护送:" + Decimal((VH ? VH->escortedCount : 0)) + "位村民逃离", kOrange);
+        Text(ctx, 580, 14, "「被杀死村民数量」:" + Decimal((VH ? VH->villagersKilled : 0)), kRed);
       } else if (id == 251200 || id == 251301) {
-        Text(ctx, 580, 14, "击杀数量:" + Decimal(fight.KillCount), kRed);
+        Text(ctx, 580, 14, "击杀数量:" + Decimal((VH ? VH->killCount : 0)), kRed);
       } else if (id == 1736404) {
-        Text(ctx, 700, 14, "歼敌数:" + Decimal(fight.SpecialCount), kYellow);
+        Text(ctx, 700, 14, "歼敌数:" + Decimal((VH ? VH->torchCount : 0)), kYellow);
       } else if (id == 1736603) {
-        Text(ctx, 634, 14, "目前捡取火把:" + Decimal(fight.SpecialCount) + "/30", kYellow);
+        Text(ctx, 634, 14, "目前捡取火把:" + Decimal((VH ? VH->torchCount : 0)) + "/30", kYellow);
       }
       return;
     case 23:
     case 31:
-      Text(ctx, 120, 14, "Harrowmere:" + Decimal(fight.CampScores[0]), kYellow);
-      Text(ctx, 350, 14, "日月神教:" + Decimal(fight.CampScores[1]), kOrange);
-      Text(ctx, 580, 14, "五毒教:" + Decimal(fight.CampScores[2]), kCyan);
+      Text(ctx, 120, 14, "Harrowmere:" + Decimal((VH ? VH->eventScore1 : 0)), kYellow);
+      Text(ctx, 350, 14, "日月神教:" + Decimal((VH ? VH->eventScore2 : 0)), kOrange);
+      Text(ctx, 580, 14, "五毒教:" + Decimal((VH ? VH->eventScore3 : 0)), kCyan);
       return;
     case 25:
       if (!Role) return;
@@ -349,7 +350,7 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
     }
     case 29:
       LargeText(ctx, 596, (MailBirdButton ? MailBirdButton->Top : 0) + 550,
-                "剩余圣诞树:" + Decimal(fight.SpecialCount), kOrange);
+                "剩余圣诞树:" + Decimal((VH ? VH->torchCount : 0)), kOrange);
       return;
     default:
       return;
@@ -417,12 +418,13 @@ void Tqo_ControlForm::Paint(const TPaintContext& ctx) {
 
   // 5: the gauges' values.
   const std::array<TBarGauge, 4> gauges = Gauges();
-  const bool battle = VH_Fight && (VH_Fight->BattleKind == 11 || VH_Fight->BattleKind == 13 || VH_Fight->BattleKind == 15);
+  const bool battle = VH_Fight && (VH_Fight->warKind == 11 || VH_Fight->warKind == 13 || VH_Fight->warKind == 15);
   const auto valueText = [&](int i) {
     const TBarGauge& g = gauges[static_cast<size_t>(i)];
-    if (battle && i == kQi) return kGaugeNames[i] + Decimal(VH_Fight->OwnQi) + "/" + Decimal(VH_Fight->OwnQiMax);
-    if (battle && i == kInnerForce && VH_Fight->BattleKind == 15)
-      return kGaugeNames[i] + Decimal(VH_Fight->OwnInnerForce) + "/" + Decimal(kFullBattleValue);
+    if (battle && i == kQi)
+      return kGaugeNames[i] + Decimal(VH_Fight->sideA[0].curHp) + "/" + Decimal(VH_Fight->sideA[0].maxHp);
+    if (battle && i == kInnerForce && VH_Fight->warKind == 15)
+      return kGaugeNames[i] + Decimal(VH_Fight->sideA[0].energy) + "/" + Decimal(kFullBattleValue);
     return kGaugeNames[i] + Decimal(g.Value) + "/" + Decimal(g.Maximum);
   };
   if (state_->CtrlHeld) {

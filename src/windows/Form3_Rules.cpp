@@ -85,12 +85,12 @@ void TForm3::UseRuleItem(int32_t rule, bool use) {
 
 bool TForm3::RestAllowedHere() const {
   if (!VH_Fight || !SceneCtrl) return true;
-  return !(VH_Fight->WarKind == kArenaWarKind && VH_Fight->WarSubKind == kArenaWarSubKind &&
+  return !(VH_Fight->warKind == kArenaWarKind && VH_Fight->WarSubKind == kArenaWarSubKind &&
            VH_Fight->WarModeValue == kArenaWarMode && SceneCtrl->MapNumber == kArenaMap);
 }
 
 void TForm3::AutoUse() {
-  if (VH_Fight && VH_Fight->SideACount > 0 && CheckTimer.Expired(Wait(EditValue(Edit1)))) {
+  if (VH_Fight && VH_Fight->countA > 0 && CheckTimer.Expired(Wait(EditValue(Edit1)))) {
     CheckTimer.Start();
     if (Role && CheckBox1->Checked && !Edit3->Text.empty() && !Edit2->Text.empty() && RestAllowedHere()) {
       if (EditValue(Edit3) > Role->MaxQi) Edit3->Clear();
@@ -103,7 +103,7 @@ void TForm3::AutoUse() {
           CheckBox1->SetChecked(false);
         } else if (RestTimer.Expired(kRestMs)) {
           RestTimer.Start();
-          VH_Fight->PendingCommand = kRestCommand;
+          VH_Fight->commandUi.pendingCommand = kRestCommand;
           VH_Fight->ExecuteButtonCommand(0);
         }
       }

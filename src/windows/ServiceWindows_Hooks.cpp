@@ -71,6 +71,7 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.OpenPop5.Set([](int32_t first, int32_t second) {
     if (!Rov_Pop_5) NewWindow(Rov_Pop_5, "Rov_Pop_5").Show(first, second);
   });
+  h.ShowPop5.Set([](int32_t kind, int32_t rows) { WindowWhenAbsent(Rov_Pop_5, "Rov_Pop_5").Show(kind, rows); });
   h.ShowSkillChoice.Set([] { WindowWhenAbsent(SelSkillForm, "SelSkillForm").ShowWith("Show"); });
   h.ShowNpcRace.Set([] { WindowWhenAbsent(NpcRaceForm, "NpcRaceForm").ShowWith("Show"); });
   h.ShowDeleteRole.Set([](int32_t mode) { WindowWhenAbsent(DeleteRoleForm, "DeleteRoleForm").Show(mode); });

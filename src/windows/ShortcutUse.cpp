@@ -73,7 +73,7 @@ bool OneOf(uint16_t v, const uint16_t (&list)[N]) {
 }
 
 bool InBattle() { return VH_Fight != nullptr; }
-uint8_t WarKind() { return VH_Fight ? VH_Fight->Kind : 0; }
+uint8_t WarKind() { return VH_Fight ? VH_Fight->warKind : 0; }
 uint16_t OwnMap() {
   const Tqo_Man* own = OwnMan();
   return own ? own->MapNo : 0;
@@ -87,7 +87,7 @@ const TItemRecord* RecordOf(uint16_t id) {
 std::string Byte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 
 // The battle's map number (0 outside a battle).
-int32_t BattleMap() { return VH_Fight ? VH_Fight->BattleMap : 0; }
+int32_t BattleMap() { return VH_Fight ? VH_Fight->battleMapId : 0; }
 
 // The screen flash some items start.
 void Flash() {
@@ -1142,7 +1142,7 @@ TShortcutCase Stall58257(TShortcutUse&) {
 
 TShortcutCase UltimateArtItem(TShortcutUse& u) {
   if (!InBattle()) return Notice("非战斗中,无法使用"), TShortcutCase::Done;
-  if (VH_Fight->MudPuppetEffect != 0) return Notice("绝学泥偶效用仍在"), TShortcutCase::Done;
+  if (VH_Fight->puppetEffect != 0) return Notice("绝学泥偶效用仍在"), TShortcutCase::Done;
   const std::string refusal = SkillItemRequirementText(u.Item);
   if (!refusal.empty()) return Notice(refusal), TShortcutCase::Done;
   if (!u.Find()) {
@@ -1151,7 +1151,7 @@ TShortcutCase UltimateArtItem(TShortcutUse& u) {
   }
   Role->ClearShortcut(u.Slot);
   Role->UseBagItem(static_cast<uint8_t>(u.Bag), u.BagSlot, 0);
-  VH_Fight->MudPuppetEffect = u.Item;
+  VH_Fight->puppetEffect = u.Item;
   return TShortcutCase::Done;
 }
 
@@ -1410,7 +1410,7 @@ bool MapMedicineAllowed(TShortcutUse& u) {
 // Kind 38, the bodyguards: only in a battle that allows them.
 void UseBodyguard(TShortcutUse& u) {
   const uint8_t war = WarKind();
-  if (!VH_Fight || VH_Fight->SecondMode == 6 || war == 6 || war == 9 || war == 18 || war == 32 || !BattleMayAct())
+  if (!VH_Fight || VH_Fight->viewMode == 6 || war == 6 || war == 9 || war == 18 || war == 32 || !BattleMayAct())
     return;
   if (!u.Find()) return u.ResetSlot();
   Role->ClearShortcut(u.Slot);
@@ -1462,7 +1462,7 @@ void UseMedicineInBattle(TShortcutUse& u) {
       return Notice("名门之战,无法食用此丹药");
     }
   }
-  if (!VH_Fight || VH_Fight->SecondMode == 6 || !BattleMayAct()) return;
+  if (!VH_Fight || VH_Fight->viewMode == 6 || !BattleMayAct()) return;
   const uint16_t scene = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if (In(scene, 1741, 1743) || scene == 1750 || scene == 1751) {
     VH_Fight->BeginItemTargeting(u.Item, u.Serial, u.Key);
@@ -1573,7 +1573,7 @@ bool NeverFromBar(uint16_t item) {
 bool PassesGates(TShortcutUse& u) {
   if (SceneCtrl && SceneCtrl->SceneMode == 3) return false;
   if (VH_Fight && VH_Fight->LockByte != 0) return false;
-  if (VH_Fight && VH_Fight->MudPuppetEffect != 0) return Notice("绝学泥偶效用仍在,不得使用此指令"), false;
+  if (VH_Fight && VH_Fight->puppetEffect != 0) return Notice("绝学泥偶效用仍在,不得使用此指令"), false;
   if (SharkRaceWindowsVisible()) return false;
   const uint16_t scene = SceneCtrl ? SceneCtrl->MapNumber : 0;
   if (In(scene, 1741, 1743) || scene == 6457) return Notice("特殊场景不能使用此指令"), false;

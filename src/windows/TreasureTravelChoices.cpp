@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/model/TVH.h"
 #include "core/NetCommon.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
@@ -144,8 +145,8 @@ void PuppetConfirmed(bool yes, int32_t tag) {
   if (tag >= 12 && tag <= 17 && d.UserValue1 != -1) {
     if (Role) Role->UseBagItem(3, d.UserValue1, 0);
     if (MsgSender)
-      MsgSender->SendFightRequest(0, 1, 1, 0, 3, 0, 0, tag + kPuppetBattleBase, ProgramRandom(99999), 0, 0,
-                                  OwnRoleId());
+      SendFightRequest(0, 1, 1, 0, 3, 0, 0, tag + kPuppetBattleBase, ProgramRandom(99999), 0, 0,
+                       OwnRoleId());
     d.UserValue1 = 0;
   }
   d.LineData.clear();

@@ -1,6 +1,7 @@
 // A left press on a shown map NPC: talk, workshops, fights, event requests
 // and the statue view, with the refusals that only the logs see.
 #include "battle/model/BattleScreenHooks.h"
+#include "battle/model/TVH.h"
 #include "core/FileLog.h"
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
@@ -155,8 +156,8 @@ void Tqo_NPC::DoSelect() {
       SceneCtrl->PrepareBattleRequest(opponent, 1, 0, 0, 0, 1);
       const Tqo_SceneCtrl::TBattleRequest& r = SceneCtrl->BattleRequest;
       if (MsgSender)
-        MsgSender->SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, KindId,
-                                    Number, 0, 0, OwnRoleId());
+        SendFightRequest(opponent, r.Side, r.Field, r.OpponentKind, r.FlagB, r.FlagC, r.Purpose, KindId,
+                         Number, 0, 0, OwnRoleId());
     }
   } else if (cursorKind == 25) {
     if (WithinWorkshopReach(KindId)) {

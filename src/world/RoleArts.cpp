@@ -283,7 +283,7 @@ void Tqo_Role::DropForeignEquippedArts() {
 
 bool Tqo_Role::CanPlaceArt(uint16_t skillId) const {
   const uint16_t sect = Profession();
-  if (VH_Fight && VH_Fight->Kind == 10 && (sect == 10 || sect == 11 || sect == 23)) return true;
+  if (VH_Fight && VH_Fight->warKind == 10 && (sect == 10 || sect == 11 || sect == 23)) return true;
   const bool own = skillId == 0 || skillId / 100 == sect;
   switch (sect) {
     case 10:

@@ -208,7 +208,7 @@ void Tqo_Role::SetAttribute(uint8_t code, int64_t value) {
         }
         break;
       case 27:
-        if (VH_Fight && ChildRuleBattleKind(VH_Fight->Kind) && ChildInnerForceHook) ChildInnerForceHook(InnerForce);
+        if (VH_Fight && ChildRuleBattleKind(VH_Fight->warKind) && ChildInnerForceHook) ChildInnerForceHook(InnerForce);
         break;
       case 40:
         StoreLearningPoints();

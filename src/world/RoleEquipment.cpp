@@ -80,9 +80,9 @@ bool AttributeEffectRuns() {
                                  [](uint8_t f) { return f != 0; });
 }
 
-bool MudPuppetRuns() { return VH_Fight && VH_Fight->MudPuppetEffect != 0; }
+bool MudPuppetRuns() { return VH_Fight && VH_Fight->puppetEffect != 0; }
 
-bool BattleOfKind(uint8_t kind) { return VH_Fight && VH_Fight->Kind == kind; }
+bool BattleOfKind(uint8_t kind) { return VH_Fight && VH_Fight->warKind == kind; }
 
 uint16_t CurrentMap() {
   const Tqo_Man* own = OwnMan();

@@ -107,11 +107,11 @@ void TROV_PureShow::DrawForFighter(int32_t mode, int32_t x, int32_t y, int32_t f
   if (!VH_Fight || !KFManager || fighter < 0 || fighter >= TVH_Fight::kSideSlots) return;
   Human& h = VH_Fight->sideA[static_cast<size_t>(fighter)];
   // A fighter without an id could only take a free entry as its own.
-  if (h.Id == 0 || !(ArtShows(h.ArtShowKind) || InnerShows(h.InnerShowKind))) return;
-  if (!IsListed(h.Id)) AddEntry(h.Id);
+  if (h.fighterId == 0 || !(ArtShows(h.ArtShowKind) || InnerShows(h.InnerShowKind))) return;
+  if (!IsListed(h.fighterId)) AddEntry(h.fighterId);
   auto& table = KFManager->ShowTable;
   const auto found = std::find_if(table.begin(), table.end(),
-                                  [&h](const LBW_KFManager::TShowEntry& e) { return e.FighterId == h.Id; });
+                                  [&h](const LBW_KFManager::TShowEntry& e) { return e.FighterId == h.fighterId; });
   if (found == table.end()) return;
   LBW_KFManager::TShowEntry& e = *found;
   const int32_t entry = static_cast<int32_t>(found - table.begin());

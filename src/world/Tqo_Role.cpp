@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/model/FTime.h"
+#include "battle/model/BattleClocks.h"
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
 #include "media/Tqo_Mem8bit.h"

@@ -940,6 +940,11 @@ class Tqo_Role {
   // The values one battle gathers, cleared at every battle start, and the
   // money its booty brought.
   std::array<uint8_t, 296> BattleBlock{};
+  // The battle-report value (a battle's end sends [49 15] from 10,000 on
+  // with item 58494 carried) and the two battle state values a battle's end
+  // clears.
+  int32_t BattleReportValue = 0;
+  std::array<int32_t, 2> BattleStates{};
   uint32_t BootyMoney = 0;
   uint8_t GuardianSmoke = 0;  // the guardian's smoke hides the character
   uint8_t QuizActive = 0;

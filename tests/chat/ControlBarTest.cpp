@@ -431,8 +431,8 @@ TEST_F(ControlBar, TheChannelWindowSendsOnOkAndForgetsOnCancel) {
 
 TEST_F(ControlBar, TheScoreboardBoundsTheServersIndexes) {
   CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-  VH_Fight->BattleKind = 14;
-  VH_Fight->BattleId = 211400;
+  VH_Fight->warKind = 14;
+  VH_Fight->battleMapId = 211400;
   Bar().VerseFlag = 1;
   for (auto& entry : Bar().VerseEntries) entry = {1, 1, 1};
   struct Case {

@@ -83,7 +83,7 @@ class Assistant : public CommandWorld {
   }
   void StartBattle() {
     CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-    VH_Fight->SideACount = 1;
+    VH_Fight->countA = 1;
   }
   void Enter() {
     F().ToggleWindow(false);  // the role data reader's call
@@ -345,7 +345,7 @@ TEST_F(Assistant, OutsideABattleOnlyThePeriodicRulesRun) {
   EXPECT_EQ(TakeUses(), 1);
   EXPECT_EQ(F().lbl1->Caption, LocalizeText("数量:5")) << "the life rule did not run";
   StartBattle();
-  VH_Fight->SideACount = 0;
+  VH_Fight->countA = 0;
   F().Tick();
   EXPECT_EQ(TakeUses(), 1) << "a battle without fighters counts as none";
   EXPECT_TRUE(VH_Fight->ButtonCommands.empty());
@@ -372,7 +372,7 @@ TEST_F(Assistant, RestCommandsFollowLifeSpiritAndTheArena) {
   EXPECT_EQ(VH_Fight->ButtonCommands.size(), 2u);
 
   // The arena battle on map 2807: skipped silently.
-  VH_Fight->WarKind = 12;
+  VH_Fight->warKind = 12;
   VH_Fight->WarSubKind = 3;
   VH_Fight->WarModeValue = 100;
   SceneCtrl->MapNumber = TForm3::kArenaMap;

@@ -65,7 +65,7 @@ TEST_F(HotKeyRows, CtrlAInRowOneExecutesTheMoveCommandAndUsesTheKey) {
   ASSERT_EQ(PlugInHotKeyRows_Text(1), "Ctrl + A");
   EXPECT_TRUE(PlugInHotKeyRows_Check('A', ssCtrl));
   EXPECT_EQ(Commands(), (std::vector<Command>{{1, 1}}));
-  EXPECT_EQ(VH_Fight->PendingCommand, 1);
+  EXPECT_EQ(VH_Fight->commandUi.pendingCommand, 1);
   EXPECT_EQ(VH_Fight->ExecutedCommand, 1);
   // The first word must be held, and the key must be the row's.
   EXPECT_FALSE(PlugInHotKeyRows_Check('A', ssAlt));

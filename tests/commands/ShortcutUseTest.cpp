@@ -256,7 +256,7 @@ TEST_F(ShortcutUseTest, FurtherCasesAndKinds) {
   const auto battle = [](uint8_t war) {
     return [war] {
       CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-      VH_Fight->Kind = war;
+      VH_Fight->warKind = war;
     };
   };
   const TRow rows[] = {
@@ -468,7 +468,7 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
   const auto battle = [](uint8_t war) {
     return [war] {
       CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-      VH_Fight->Kind = war;
+      VH_Fight->warKind = war;
     };
   };
   const auto poison = [](uint16_t level) { return [level] { Role->BasicSkills[8].Level = level; }; };
@@ -566,10 +566,10 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
       {.name = "58603 in a sect contest", .item = 58603, .setup = battle(10), .notice = "门派比武,无法使用"},
       {.name = "58603 with little inner power", .item = 58603, .setup = battle(3), .notice = "内力不足"},
       {.name = "58603 with little killing spirit", .item = 58603,
-       .setup = [&] { battle(3)(); VH_Fight->OwnInnerForce = 250; Role->KillingSpirit = 9999; }, .notice = "杀气不足"},
+       .setup = [&] { battle(3)(); VH_Fight->sideA[0].energy = 250; Role->KillingSpirit = 9999; }, .notice = "杀气不足"},
       {.name = "58603 is used", .item = 58603,
-       .setup = [&] { battle(3)(); VH_Fight->OwnInnerForce = 250; Role->KillingSpirit = 10000; }, .slotKept = false,
-       .check = [] { EXPECT_EQ(VH_Fight->MudPuppetEffect, 58603); }},
+       .setup = [&] { battle(3)(); VH_Fight->sideA[0].energy = 250; Role->KillingSpirit = 10000; }, .slotKept = false,
+       .check = [] { EXPECT_EQ(VH_Fight->puppetEffect, 58603); }},
       {.name = "59601 without farming", .item = 59601, .notice = "此进阶技能等级不足 无法种植"},
       {.name = "59601 with farming", .item = 59601, .setup = [] { mek_HighLevelSkill->SkillRecords[3] = {1, 9, 1, 0}; },
        .slotKept = false, .check = [] { EXPECT_EQ(mek_HighLevelSkill->State, 2); }},
@@ -654,7 +654,7 @@ TEST_F(ShortcutUseTest, KindThirtyItems) {
   const auto battle = [](uint8_t war) {
     return [war] {
       CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-      VH_Fight->Kind = war;
+      VH_Fight->warKind = war;
       VH_Fight->OwnMayAct = 1;
     };
   };

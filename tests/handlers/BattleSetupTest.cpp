@@ -50,8 +50,10 @@ class BattleSetupTest : public handler_test::NpcStageWorld {
     CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
     SceneCtrl->MapNumber = 1001;
   }
-  // A fresh battle model, as the start message makes it.
+  // A fresh battle model, as the start message makes it: the last battle
+  // is left first, since entering keeps a model that exists.
   TVH_Fight& Fight() {
+    if (VH_Fight) VH->LeaveBattle();
     VH->EnterBattle();
     TakeQueued();
     return *VH_Fight;
@@ -86,11 +88,11 @@ TEST_F(BattleSetupTest, LeavingTheBattleFreesItsModelAndItsFog) {
 TEST_F(BattleSetupTest, TheMistyBattleOfWarKind14BringsItsFogOnce) {
   OnBattleStart(Start(800, 1, 2, 0, 14, 5, 1, 645600, 99, 0, 0));
   ASSERT_NE(mek_MovingPic, nullptr);
-  EXPECT_EQ(VH->FogMark, 1);
+  EXPECT_EQ(VH->movingPictureActive, 1);
   const Tmek_MovingPic* fog = mek_MovingPic;
   OnBattleStart(Start(800, 1, 2, 0, 14, 5, 1, 645600, 99, 0, 0));
   EXPECT_EQ(mek_MovingPic, fog) << "no second layer";
-  EXPECT_EQ(VH->FogMark, 0);
+  EXPECT_EQ(VH->movingPictureActive, 0);
   VH->LeaveBattle();
   for (const auto& [kind, number] : {std::pair{14, 645601}, std::pair{13, 645600}}) {
     OnBattleStart(Start(800, 1, 2, 0, static_cast<uint8_t>(kind), 5, 1, number, 99, 0, 0));
@@ -109,19 +111,19 @@ TEST_F(BattleSetupTest, AWarEffectFillsTheSideRecordsFromItsSettingsAndOptions) 
   war.WarValue = 77;
   TVH_Fight& f = Fight();
   SceneCtrl->PrepareWarBattle(900, 40, 55, 3, 1, 1234, 12, 9, 1, 1);
-  EXPECT_EQ(f.BattleFlag, 1);
+  EXPECT_EQ(f.isThinker, 1);
   EXPECT_EQ(f.BattleOption, 3);
-  EXPECT_EQ(f.BattleFightId, 900);
+  EXPECT_EQ(f.battleValue, 900);
   EXPECT_EQ(f.BattleEffectIndex, 40);
-  EXPECT_EQ(f.BattleKind, 12);
-  EXPECT_EQ(f.BattleMap, 1234);
-  EXPECT_EQ(f.BattleValue, 55);
+  EXPECT_EQ(f.warKind, 12);
+  EXPECT_EQ(f.battleMapId, 1234);
+  EXPECT_EQ(f.battleSeed, 55);
   TBattleSideRecord first;
   first.Present = 1;
   first.First = 300;
   first.Second = 1200;
   first.Last = 9;
-  EXPECT_EQ(f.Sides[0], first);
+  EXPECT_EQ(f.limits[0], first);
   TBattleSideRecord second;
   second.Side = 1;
   second.First = 11;
@@ -130,15 +132,17 @@ TEST_F(BattleSetupTest, AWarEffectFillsTheSideRecordsFromItsSettingsAndOptions) 
   second.PairA = 7, second.PairB = 8;
   second.LinkWord = 21;
   second.LinkValue = 123456;
-  EXPECT_EQ(f.Sides[1], second);
+  EXPECT_EQ(f.limits[1], second);
   // Kind 12 copies the war byte and value; role 1 builds no enemy list.
   EXPECT_EQ(f.BattleWarByte, 6);
   EXPECT_EQ(f.BattleWarValue, 77);
-  EXPECT_TRUE(f.Enemies.empty());
-  // A flag other than 1 is 0; kind 2 copies nothing of the war.
+  EXPECT_TRUE(f.npcGroups.empty());
+  // Any flag but 0 makes the thinker; kind 2 copies nothing of the war.
   TVH_Fight& g = Fight();
   SceneCtrl->PrepareWarBattle(900, 40, 55, 3, 2, 1234, 2, 9, 1, 1);
-  EXPECT_EQ(g.BattleFlag, 0);
+  EXPECT_EQ(g.isThinker, 1);
+  SceneCtrl->PrepareWarBattle(900, 40, 55, 3, 0, 1234, 2, 9, 1, 1);
+  EXPECT_EQ(g.isThinker, 0);
   EXPECT_EQ(g.BattleWarByte, 0);
 }
 
@@ -152,13 +156,13 @@ TEST_F(BattleSetupTest, ValuesThatDoNotFitTheirFieldsAreClampedAndLogged) {
   Role->CombatExp = 9000;
   TVH_Fight& f = Fight();
   SceneCtrl->PrepareWarBattle(1, 41, 0, 0, 0, 1, 4, 0, 1, 0);
-  EXPECT_EQ(f.Sides[0].Second, 65535);
-  EXPECT_EQ(f.Sides[1].OptionByte, 255);
-  EXPECT_EQ(f.Sides[1].OptionWord, 0);
-  EXPECT_EQ(f.Sides[1].PairA, 255);
-  EXPECT_EQ(f.Sides[1].PairB, 255);
+  EXPECT_EQ(f.limits[0].Second, 65535);
+  EXPECT_EQ(f.limits[1].OptionByte, 255);
+  EXPECT_EQ(f.limits[1].OptionWord, 0);
+  EXPECT_EQ(f.limits[1].PairA, 255);
+  EXPECT_EQ(f.limits[1].PairB, 255);
   EXPECT_EQ(f.BattleWarValue, 255);
-  EXPECT_EQ(f.EnemyTotal, 255);  // 300 heads
+  EXPECT_EQ(f.sideBExpected, 255);  // 300 heads
   EXPECT_NE(logs.ErrorText().find("does not fit"), std::string::npos);
 }
 
@@ -180,12 +184,12 @@ TEST_F(BattleSetupTest, TheEnemyListHoldsTheWarsEnemiesUpToItsCapacity) {
     Own().GroupLeader = k.group ? 1 : 0;
     TVH_Fight& f = Fight();
     SceneCtrl->PrepareWarBattle(1, 42, 0, 0, 0, 1, 1, 0, 1, 2);
-    ASSERT_EQ(f.Enemies.size(), k.count);
-    EXPECT_EQ(f.EnemyTotal, k.total);
-    EXPECT_EQ(f.Enemies[0].Kind, 301);
-    EXPECT_EQ(f.Enemies[0].Name, "山贼");
-    EXPECT_EQ(f.Enemies[0].Byte, 4);
-    EXPECT_EQ(f.Enemies[0].HeadCount, 2);
+    ASSERT_EQ(f.npcGroups.size(), k.count);
+    EXPECT_EQ(f.sideBExpected, k.total);
+    EXPECT_EQ(f.npcGroups[0].Kind, 301);
+    EXPECT_EQ(f.npcGroups[0].Name, "山贼");
+    EXPECT_EQ(f.npcGroups[0].Byte, 4);
+    EXPECT_EQ(f.npcGroups[0].HeadCount, 2);
   }
   Own().Group = nullptr;
   Role->CombatExp = 9000;
@@ -193,11 +197,11 @@ TEST_F(BattleSetupTest, TheEnemyListHoldsTheWarsEnemiesUpToItsCapacity) {
   war.Enemies.assign(300, Enemy(7, "x", 0));
   TVH_Fight& f = Fight();
   SceneCtrl->PrepareWarBattle(1, 42, 0, 0, 0, 1, 1, 0, 1, 0);
-  EXPECT_EQ(f.Enemies.size(), TVH_Fight::kEnemyCapacity);
+  EXPECT_EQ(f.npcGroups.size(), TVH_Fight::kEnemyCapacity);
   // An effect index outside the table: an empty war, logged.
   TVH_Fight& g = Fight();
   SceneCtrl->PrepareWarBattle(1, 5000, 0, 0, 0, 1, 1, 0, 1, 0);
-  EXPECT_TRUE(g.Enemies.empty());
+  EXPECT_TRUE(g.npcGroups.empty());
   EXPECT_EQ(g.BattleEffectIndex, 0);
   EXPECT_NE(logs.ErrorText().find("outside the effect table"), std::string::npos);
 }
@@ -254,8 +258,8 @@ TEST_F(BattleSetupTest, RaceAndBombBattlesReadTheirLayoutAndThePendingCells) {
   cells[3] = {0, 1, 1};    // no value
   TVH_Fight& f = Fight();
   SceneCtrl->PrepareServerBattle(77, true, 0, 1, 11, 6, 1, 999912, 0, 0);
-  EXPECT_EQ(f.BattleMap, 9602);
-  EXPECT_EQ(f.BattleFightId, kOwnId);
+  EXPECT_EQ(f.battleMapId, 9602);
+  EXPECT_EQ(f.battleValue, kOwnId);
   EXPECT_EQ(Zil_KDraw->ZoneMap, 9602);
   EXPECT_EQ(Zil_KDraw->ZoneItems, (std::vector<TZil_KDraw::TZoneItem>{{5, 10, 11}}));
   EXPECT_EQ(f.Grid[10][20], 3);
@@ -268,15 +272,15 @@ TEST_F(BattleSetupTest, RaceAndBombBattlesReadTheirLayoutAndThePendingCells) {
   cells[0] = {3, 1, 2};
   TVH_Fight& g = Fight();
   SceneCtrl->PrepareServerBattle(77, true, 0, 1, 15, 6, 1, 999914, 0, 0);
-  EXPECT_EQ(g.BattleMap, 9604);
+  EXPECT_EQ(g.battleMapId, 9604);
   EXPECT_EQ(g.Grid[1][2], 3);
   EXPECT_EQ(g.GridChanged, 0);
   EXPECT_EQ(Zil_KDraw->ZoneItems.size(), 3000u);  // a longer layout gives 3,000 entries
   // Kind 12 outside the race maps and a missing layout place nothing.
   TVH_Fight& h = Fight();
   SceneCtrl->PrepareServerBattle(77, true, 0, 1, 12, 6, 1, 999913, 0, 0);
-  EXPECT_EQ(h.BattleMap, 999913);
-  EXPECT_EQ(h.BattleFightId, 77);
+  EXPECT_EQ(h.battleMapId, 999913);
+  EXPECT_EQ(h.battleValue, 77);
   Fight();
   SceneCtrl->PrepareServerBattle(77, true, 0, 1, 12, 6, 1, 999903, 0, 0);
   EXPECT_EQ(Zil_KDraw->ZoneMap, 9603);
@@ -286,46 +290,46 @@ TEST_F(BattleSetupTest, RaceAndBombBattlesReadTheirLayoutAndThePendingCells) {
 TEST_F(BattleSetupTest, HeadquartersWarsAndTheOneEnemyOfAServerBattle) {
   TVH_Fight& f = Fight();
   SceneCtrl->PrepareServerBattle(55, true, 2, 0, 13, 8, 1, 999901, 66, 4);
-  EXPECT_EQ(f.BattleMap, 9601);
-  EXPECT_EQ(f.BattleFightId, kOwnId);
+  EXPECT_EQ(f.battleMapId, 9601);
+  EXPECT_EQ(f.battleValue, kOwnId);
   EXPECT_EQ(Zil_KDraw->ZoneMap, 9601);
-  EXPECT_EQ(f.BattleValue, 66);
+  EXPECT_EQ(f.battleSeed, 66);
   TVH_Fight& g = Fight();
   Zil_objArray->Items[4].ObjName = "石狮子";
   SceneCtrl->PrepareServerBattle(1200345, false, 2, 2, 13, 8, 1, 13600, 0, 4);
-  EXPECT_EQ(g.BattleMap, 136);
-  EXPECT_EQ(g.BattleFlag, 0);
+  EXPECT_EQ(g.battleMapId, 136);
+  EXPECT_EQ(g.isThinker, 0);
   TBattleSideRecord first;
   first.Present = 1;
   first.Last = 8;
-  EXPECT_EQ(g.Sides[0], first);
-  EXPECT_EQ(g.Sides[1].Side, 1);
-  ASSERT_EQ(g.Enemies.size(), 1u);
-  EXPECT_EQ(g.Enemies[0].Id, 101200345);
-  EXPECT_EQ(g.Enemies[0].Kind, 345);
-  EXPECT_EQ(g.Enemies[0].ObjectIndex, 4);
-  EXPECT_EQ(g.Enemies[0].Name, "石狮子");
-  EXPECT_EQ(g.Enemies[0].HeadCount, 1);
-  EXPECT_EQ(g.EnemyTotal, 1);
+  EXPECT_EQ(g.limits[0], first);
+  EXPECT_EQ(g.limits[1].Side, 1);
+  ASSERT_EQ(g.npcGroups.size(), 1u);
+  EXPECT_EQ(g.npcGroups[0].Id, 101200345);
+  EXPECT_EQ(g.npcGroups[0].Kind, 345);
+  EXPECT_EQ(g.npcGroups[0].ObjectIndex, 4);
+  EXPECT_EQ(g.npcGroups[0].Name, "石狮子");
+  EXPECT_EQ(g.npcGroups[0].HeadCount, 1);
+  EXPECT_EQ(g.sideBExpected, 1);
   // Fight types 5, 6 and 8 and role 1 have no local enemy list.
   for (uint8_t type : {5, 6, 8}) {
     TVH_Fight& h = Fight();
     SceneCtrl->PrepareServerBattle(1, false, 0, 0, 1, 0, type, 1, 0, 0);
-    EXPECT_TRUE(h.Enemies.empty());
+    EXPECT_TRUE(h.npcGroups.empty());
   }
   TVH_Fight& h = Fight();
   SceneCtrl->PrepareServerBattle(1, false, 0, 1, 1, 0, 1, 1, 0, 0);
-  EXPECT_TRUE(h.Enemies.empty());
+  EXPECT_TRUE(h.npcGroups.empty());
   // The enemy id wraps as its 32-bit field does.
   TVH_Fight& w = Fight();
   SceneCtrl->PrepareServerBattle(2147483600, false, 0, 0, 1, 0, 1, 1, 0, 0);
-  ASSERT_EQ(w.Enemies.size(), 1u);
-  EXPECT_EQ(w.Enemies[0].Id, static_cast<int32_t>(2147483600u + 100000000u));
+  ASSERT_EQ(w.npcGroups.size(), 1u);
+  EXPECT_EQ(w.npcGroups[0].Id, static_cast<int32_t>(2147483600u + 100000000u));
   // An object index outside the map objects names nobody.
   TVH_Fight& k = Fight();
   SceneCtrl->PrepareServerBattle(1, false, 0, 0, 1, 0, 1, 1, 0, 4000);
-  ASSERT_EQ(k.Enemies.size(), 1u);
-  EXPECT_EQ(k.Enemies[0].Name, "");
+  ASSERT_EQ(k.npcGroups.size(), 1u);
+  EXPECT_EQ(k.npcGroups[0].Name, "");
 }
 
 // --- The start message and the end ------------------------------------------------------------------
@@ -347,9 +351,9 @@ TEST_F(BattleSetupTest, TheStartMessageEntersTheBattleAndARiderDismounts) {
   EXPECT_NE(Own().State, Tqo_Man::kWalking);
   // The event names the war effect: its enemies are the list.
   EXPECT_EQ(VH_Fight->BattleEffectIndex, 44);
-  EXPECT_EQ(VH_Fight->BattleMap, 5610);
-  EXPECT_EQ(VH_Fight->BattleValue, 99);
-  ASSERT_EQ(VH_Fight->Enemies.size(), 1u);
+  EXPECT_EQ(VH_Fight->battleMapId, 5610);
+  EXPECT_EQ(VH_Fight->battleSeed, 99);
+  ASSERT_EQ(VH_Fight->npcGroups.size(), 1u);
   const std::vector<std::string> sent = TakeQueued();
   EXPECT_NE(std::find(sent.begin(), sent.end(), "9F 02 02"), sent.end()) << testing::PrintToString(sent);
   // The scene entry after the battle leaves it.
@@ -441,5 +445,5 @@ TEST_F(BattleSetupTest, TheRestrictedMarkFollowsTheWarKindUnlessItIsFixed) {
   EXPECT_EQ(Role->BattleFlag, 7);
   // The per-battle values start anew.
   EXPECT_EQ(Role->BootyMoney, 0u);
-  EXPECT_EQ(VH->BattleBegun, 1);
+  EXPECT_EQ(VH->sceneReady, 1);
 }

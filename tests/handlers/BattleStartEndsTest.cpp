@@ -12,6 +12,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "handlers/WarModeBattle.h"
 #include "handlers/WorldMessages.h"
+#include "media/TsoundForm.h"
 #include "ui/StageWindows.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
@@ -157,4 +158,26 @@ TEST_F(BattleStartEndsTest, TheWarModeBuildsItsOwnStartOfWarKind19) {
   EXPECT_TRUE(rov_Warkind_19_Form->Visible);
   EXPECT_FALSE(ControlForm->Visible);
   EXPECT_EQ(Role->BattleFlag, 1) << "a war-mode battle is restricted";
+}
+
+// The start message makes the battle model and starts the war kind's music;
+// any non-zero byte 7 makes this client the thinker.
+TEST_F(BattleStartEndsTest, TheStartMakesTheModelWithTheWarKindsMusic) {
+  if (!SoundForm) CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
+  PlayMusic("BAK001");
+  struct Case {
+    uint8_t warKind;
+    const char* track;
+  } cases[] = {{32, "Fight3"}, {33, "Fight"}, {40, "Fight"}, {0, "Fight"}};
+  for (const Case& c : cases) {
+    std::string m = Start(c.warKind);
+    m[6] = 2;
+    OnBattleStart(m);
+    ASSERT_NE(VH_Fight, nullptr) << int(c.warKind);
+    EXPECT_EQ(SoundForm->CurrentMusic(), c.track) << int(c.warKind);
+    EXPECT_EQ(VH_Fight->isThinker, 1);
+    EXPECT_EQ(VH_Fight->warKind, c.warKind);
+    VH->LeaveBattle();
+    EXPECT_EQ(SoundForm->CurrentMusic(), "BAK001");
+  }
 }

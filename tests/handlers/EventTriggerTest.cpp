@@ -598,12 +598,12 @@ TEST_F(EventTriggerTest, FightLimitsAreReadWholeOrNotAtAll) {
   limits.Add("56", std::string(51, '\x05'));
   dir.Write("rol/Lim.mrg", limits.Build());
   LoadFightLimits("rol\\56.xxx");
-  EXPECT_EQ(VH->FightLimits[0][0], 0);  // a short entry changes nothing
+  EXPECT_EQ(VH->limitRecords[0][0], 0);  // a short entry changes nothing
   LoadFightLimits("rol\\55.xxx");
-  EXPECT_EQ(VH->FightLimits[0][16], 1);
-  EXPECT_EQ(VH->FightLimits[1][0], 9);
+  EXPECT_EQ(VH->limitRecords[0][16], 1);
+  EXPECT_EQ(VH->limitRecords[1][0], 9);
   LoadFightLimits("rol\\57.xxx");  // no entry: kept
-  EXPECT_EQ(VH->FightLimits[0][16], 1);
+  EXPECT_EQ(VH->limitRecords[0][16], 1);
   // A fight of a war with a fight id: field 3, its limits decide flag C.
   Effect(70, 2).War.FightId = 55;
   SceneCtrl->MapNumber = 1001;

@@ -200,10 +200,10 @@ TEST_F(SceneMapLoad, TheBattleSceneHalvesChangePlacesOutsideTheHeadquartersWars)
   EXPECT_EQ(s.GroundName, "second");
   CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
   VH_Fight->BattleWarByte = 3;
-  VH_Fight->BattleMap = 5609;
+  VH_Fight->battleMapId = 5609;
   s.LoadScene("g11311");
   EXPECT_EQ(s.GroundName, "first");
-  VH_Fight->BattleMap = 5709;  // not a headquarters war
+  VH_Fight->battleMapId = 5709;  // not a headquarters war
   s.LoadScene("g11311");
   EXPECT_EQ(s.GroundName, "second");
 }

@@ -66,7 +66,7 @@ class RoleWorld : public character_test::CharacterWorld {
 
   void StartBattle(uint8_t kind = 1) {
     CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-    VH_Fight->Kind = kind;
+    VH_Fight->warKind = kind;
   }
 
   std::vector<std::string> TakeQueued() {

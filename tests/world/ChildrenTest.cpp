@@ -465,7 +465,7 @@ TEST_F(RestorativesTest, TheRoleHandsOverInAFittingBattle) {
   StartBattle(6);  // a battle kind without the rule
   R().SetAttribute(27, 10);
   EXPECT_TRUE(SentA4().empty());
-  VH_Fight->Kind = 1;
+  VH_Fight->warKind = 1;
   R().SetAttribute(27, 31);  // above the threshold
   EXPECT_TRUE(SentA4().empty());
   R().SetAttribute(27, 5);

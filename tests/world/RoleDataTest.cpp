@@ -374,7 +374,7 @@ TEST_F(RoleWorld, TheChildrensInnerForceHookRunsInFittingBattles) {
   R().SetAttribute(27, 10);  // no battle
   StartBattle(10);
   R().SetAttribute(27, 20);  // a sect competition
-  VH_Fight->Kind = 2;
+  VH_Fight->warKind = 2;
   R().SetAttribute(27, 30);
   EXPECT_EQ(seen, (std::vector<int32_t>{30}));
 }

@@ -43,7 +43,7 @@ class SkillShow : public SkillCatalogueWorld {
   Human& Fighter(int32_t index, int32_t id) {
     Human& h = VH_Fight->sideA[static_cast<size_t>(index)];
     h.inUse = 1;
-    h.Id = id;
+    h.fighterId = id;
     return h;
   }
   void Draw(int32_t mode, int32_t fighter) { ROV_PureShow->DrawForFighter(mode, kX, kY, fighter, &screen); }

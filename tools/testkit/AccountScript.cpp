@@ -338,6 +338,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Celebrations.Command(server, request.substr(textAt))) return true;
   if (Features.Command(server, request.substr(textAt))) return true;
   if (Teams.Command(server, request.substr(textAt))) return true;
+  if (Battles.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -356,7 +357,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
   return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
-         Teams.Command(server, text);
+         Teams.Command(server, text) || Battles.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -64,6 +64,7 @@
 //   commands and the inner-power share of testkit/TeamScript.h.
 // - The time queries answered with notices and the refused server move of
 //   testkit/QueryScript.h.
+// - The demo battle "#battle" of testkit/BattleScript.h.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -71,6 +72,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/BattleScript.h"
 #include "testkit/CelebrationScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureScript.h"
@@ -179,6 +181,8 @@ class AccountScript {
   // The time queries' notices and the refused server move
   // (testkit/QueryScript.h).
   QueryScript Queries;
+  // The demo battle "#battle" (testkit/BattleScript.h).
+  BattleScript Battles;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

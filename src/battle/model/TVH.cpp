@@ -2,19 +2,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 #include "battle/model/BattleScreenHooks.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
+#include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "platform/SystemInfo.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/LBW_SceneHandle.h"
 #include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
-#include "world/TROV_PureShow.h"
+#include "world/RoleRequests.h"
 #include "world/Tqo_Role.h"
 
 TVH* VH = nullptr;
@@ -23,6 +29,23 @@ TBattleScreenHooks BattleScreenHooks;
 namespace {
 constexpr size_t kRandomRowBytes = 256;
 constexpr const char* kRandomTableFile = "FightDat\\RandomTab.Dat";
+constexpr uint64_t kLowMemoryBytes = 4000000;
+constexpr uint8_t kSectCompetition = 10;
+constexpr size_t kFirstEffectSlot = 84, kLastEffectSlot = 90;
+constexpr size_t kFirstSceneEffect = 91, kLastSceneEffect = 120;
+
+uint8_t FighterLimitOf(uint8_t warKind, int32_t battleMapId) {
+  switch (warKind) {
+    case 5: case 11: case 12: case 13: case 14: case 15: case 28: case 29:
+      return 250;
+    case 3:
+      if (battleMapId == 21208) return 55;
+      if ((battleMapId >= 5601 && battleMapId <= 5603) || (battleMapId >= 16015 && battleMapId <= 16017)) return 250;
+      return 50;
+    default:
+      return 50;
+  }
+}
 }  // namespace
 
 void TVH::LoadRandomTable() {
@@ -39,7 +62,8 @@ void TVH::LoadRandomTable() {
 }
 
 TVH::TVH() = default;
-TVH::~TVH() = default;
+// The battle music's saved track goes with the program.
+TVH::~TVH() { savedMusicName.clear(); }
 
 void TVH::UpdateBattleEffects() {}
 
@@ -52,20 +76,157 @@ void BattleTalkFrame(TVH& /*vh*/) {}
 bool TVH::InBattle() const { return VH_Fight != nullptr; }
 
 void TVH::EnterBattle() {
-  constexpr uint8_t kSectCompetition = 10;
-  CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-  // A running teleport effect of the own character ends with the battle.
-  if (qo_Mans && qo_Mans->MyRole && qo_Mans->MyRole->TeleportOn) qo_Mans->MyRole->SetTeleportEffect(0, 0);
-  if (MsgSender) MsgSender->SendDismount();
+  // A running martial-art effect of the own character ends with the battle.
+  Tqo_Man* own = OwnMan();
+  if (own && own->TeleportOn) own->SetTeleportEffect(0, 0);
+  CloseFormsForBattle();
+  stepAutomationOff = 0;
+  objectAnimationPhase = 0;
+  // A rider fights on foot.
+  if (own && own->Riding && MsgSender) MsgSender->SendDismount();
+  // The martial-arts window rebuilds its skill list.
+  if (Tqo_Role::RefreshSkillsHook) Tqo_Role::RefreshSkillsHook();
+  if (!VH_Fight) {
+    try {
+      CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+    } catch (const std::exception& e) {
+      VH_Fight = nullptr;
+      WriteErrorLog(std::string("the battle model could not be made: ") + e.what());
+    }
+  }
+  if (!VH_Fight) {
+    // Every later step works on the model.
+    WriteErrorLog("battle start: no battle model, the battle state is not reset");
+    return;
+  }
+  TVH_Fight& f = *VH_Fight;
+  talkPlaying = sceneReady = rosterReady = 0;
+  marksPending = 1;
+  ResetEventCounters();
+  f.spectatorCameraDone = 0;
+  f.watchTargetId = 0;
+  f.autoActive = 0;
+  f.bodyguardSummoned1 = f.bodyguardSummoned2 = 0;
+  f.escapeGranted = 0;
+  f.cellOverlayShown = 0;
+  f.hotkeySelectA = f.hotkeySelectB = 0;
+  f.highestCamp = 0;
+  listScroll = listScrollMax = 0;
+  torchCount = 0;
+  warModeState.fill(0);
+  f.fighterLimit = FighterLimitOf(warKind, battleMapId);
   if (warKind == kSectCompetition && Role) Role->DropForeignEquippedArts();
+  for (size_t i = kFirstEffectSlot; i <= kLastEffectSlot; ++i) screenState[i] = -1;
+  if (Role) {
+    f.startLearnPoints = static_cast<int16_t>(Role->LearningPoints);
+    f.startExperience = Role->TotalCombatExp();
+  }
+  f.mouseX = 400;
+  f.mouseY = 300;
+  f.battleEnded = 0;
+  f.StartClocks();
+  f.lastFrameTime = 0;
+  f.closingStarted = f.outcomeDecided = 0;
+  for (int32_t slot = 0; slot < TVH_Fight::kSideSlots; ++slot) {
+    Human& a = f.sideA[slot];
+    a.score = 0;
+    a.companionSlot = a.followerSlot = a.ownerSlot = -1;
+    Human& b = f.sideB[slot];
+    b.companionSlot = b.followerSlot = b.ownerSlot = -1;
+    b.ownerId = 0;
+    b.fleeing = 0;
+  }
+  f.BuildCombinedList();
 }
 
 void TVH::LeaveBattle() {
-  FreeGlobal(&VH_Fight);
-  TROV_PureShow::Release();
+  if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
+  // The window manager counts the battle's end as a scene change.
+  if (MenuHandler) MenuHandler->SceneChangeTime = GameClockMs();
+  if (Role) Role->BattleStates.fill(0);
+  objectAnimationState.fill(0);
+  stepAutomationOff = 0;
+  objectAnimationPhase = 0;
+  movingPictureActive = 0;
   // The fog belongs to the battle it drifts over.
   FreeGlobal(&mek_MovingPic);
-  if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
+  if (VH_Fight) {
+    VH_Fight->Destroy();
+    FreeGlobal(&VH_Fight);
+  }
+  for (size_t i = kFirstSceneEffect; i <= kLastSceneEffect; ++i) screenState[i] = 0;
+  if (SceneCtrl) SceneCtrl->PopEffect();
+}
+
+void TVH::CloseFormsForBattle() {
+  // The windows a battle may not keep open are closed by the stage
+  // controller's CloseWindowsForBattle, which the battle start runs first.
+}
+
+bool TVH::LowMemory(uint8_t showNotice) {
+  if (VH_Fight) return false;
+  const uint64_t free = platform::FreeMemoryBytes();
+  if (free >= kLowMemoryBytes) return false;
+  if (showNotice == 1 && NoteLog) NoteLog->AddSystemMessage(" 所剩记忆体不足", 0);
+  return true;
+}
+
+void TVH::ResetEventCounters() {
+  escortedCount = 0;
+  villagersKilled = 0;
+  killCount = 0;
+  eventScore1 = eventScore2 = eventScore3 = 0;
+}
+
+void TVH::SetUpBattleMap() {
+  if (!sceneReady || !rosterReady) return;
+  sceneReady = rosterReady = 0;
+}
+
+void SendFightRequest(int32_t opponent, int32_t kind, int32_t byte4, int32_t byte3, int32_t war, int32_t byte5,
+                      int32_t mode, int32_t mapId, int32_t value, int32_t value1, int32_t value2, int32_t ownId) {
+  if (VH) {
+    VH->requestKind = static_cast<uint8_t>(kind);
+    VH->requestByte4 = static_cast<uint8_t>(byte4);
+    VH->requestByte3 = static_cast<uint8_t>(byte3);
+    VH->warKind = static_cast<uint8_t>(war);
+    VH->requestByte5 = static_cast<uint8_t>(byte5);
+    VH->requestMode = static_cast<uint8_t>(mode);
+    VH->battleMapId = mapId;
+    VH->requestValue = value;
+  }
+  if (MsgSender)
+    MsgSender->SendFightRequest(opponent, kind, byte4, byte3, war, byte5, mode, mapId, value, value1, value2, ownId);
+}
+
+TVH::TSceneElementAt TVH::SceneElementAt(int32_t index) const {
+  TSceneElementAt e;
+  if (!SceneHandle || !VH_Fight) return e;
+  std::string name;
+  int32_t count = 0;
+  SceneHandle->GetMiddleElement(-VH_Fight->viewX - VH_Fight->sceneOffsetX, -VH_Fight->viewY - VH_Fight->sceneOffsetY,
+                                index, e.x, e.y, name, count);
+  e.value = count;
+  int32_t number = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9') break;
+    number = (number * 10 + (c - '0')) % 1000000;
+  }
+  e.code = number % 1000;
+  return e;
+}
+
+void TVH::DrawSceneBelow() const {
+  if (!SceneHandle || !VH_Fight) return;
+  SceneHandle->DrawLowerLayers(-VH_Fight->viewX - VH_Fight->sceneOffsetX, -VH_Fight->viewY - VH_Fight->sceneOffsetY);
+}
+
+void TVH::DrawSceneAbove() const {
+  if (!SceneHandle || !VH_Fight) return;
+  const TVH_Fight& f = *VH_Fight;
+  if (f.warKind == 5 || f.warKind == 11 || f.warKind == 13 || f.warKind == 15) return;
+  if (f.gmViewFlag && f.sideA[0].fighterId >= 90 && f.sideA[0].fighterId <= 400) return;
+  SceneHandle->DrawUpperLayers(-f.viewX - f.sceneOffsetX, -f.viewY - f.sceneOffsetY);
 }
 
 void RequestGmWatch(int32_t sub, int32_t value) {

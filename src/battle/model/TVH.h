@@ -1,16 +1,20 @@
 #pragma once
 // The battle controller: what about battles outlives a single battle. One
-// instance exists from start-up to the end of the run. Today it loads the
-// random table and holds the war kind and the game-master watch slots; it
-// runs no skill effects and shows no battle talk. The battle screen's
-// pictures, which live with the drawing surface, are the battle screen's
-// (battle/screen/BattlePictures.h).
+// instance exists from start-up to the end of the run. It owns the battle
+// model's lifetime (EnterBattle makes it, LeaveBattle frees it), keeps the
+// shared random table, the last battle request, the battle-start values,
+// the per-battle screen flags and event counters and the own fighter record
+// between battles, and offers the grid geometry and the war-map actions.
+// The battle screen's pictures, which live with the drawing surface, are
+// the battle screen's (battle/screen/BattlePictures.h).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Least version: the watched fighter of the GM watch, the fight limits and the sieges are only stored; no skill effects, no battle talk; SelectHotkeySkill only records its calls; entering a battle makes a fresh battle model and leaving frees it, but no battle runs in between
+#include "battle/model/BattleRecords.h"
+
+// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; EnterBattle presses no challenge countdown, swaps no ship panel and loads no "Thirteen" pictures; LeaveBattle queues no main-screen windows, swaps no ship panel and leaves the skill catalogue's effect cache; CloseFormsForBattle leaves the windows to the stage controller's CloseWindowsForBattle; no DrawObjectSurroundings or AnimateStructures (no headquarters drawer in battles)
 class TVH {
  public:
   TVH();
@@ -20,6 +24,7 @@ class TVH {
 
   static constexpr int kRandomTableBytes = 65536;  // 256 rows of 256 bytes
   static constexpr uint8_t kWarKindNoPacing = 11;
+  static constexpr uint8_t kWatchedRequest = 6;
 
   // Reads "FightDat\RandomTab.Dat" of the data folder into the random
   // table, row after row (at most 256 rows). A missing file leaves the table
@@ -29,20 +34,105 @@ class TVH {
   // Called on a tick whose battle is not drawn; does nothing yet.
   void UpdateBattleEffects();
 
-  // The data folder, set by the main form before the loaders run.
+  // --- Battle lifetime -----------------------------------------------------------
+  // Whether a battle runs: the battle model exists.
+  bool InBattle() const;
+  // The battle start (after the scene-switch handler stored battleNumber
+  // and warKind): closes what a battle may not keep open, dismounts a
+  // rider, makes the model unless one exists and resets the battle state.
+  // A model that cannot be made is logged and the later steps are skipped.
+  void EnterBattle();
+  // Leaving the battle scene: the main-screen windows come back, the
+  // scene's battle state is cleared and the model is freed.
+  void LeaveBattle();
+  // Closes the windows and dialogues a battle may not keep open (each
+  // only when it exists).
+  void CloseFormsForBattle();
+  // True outside a battle when free physical plus free virtual memory is
+  // below 4,000,000 bytes; with showNotice 1 the notice " 所剩记忆体不足"
+  // is added first.
+  bool LowMemory(uint8_t showNotice);
+  void ResetEventCounters();
+  // Runs once when the scene and the first fighter list are both ready.
+  void SetUpBattleMap();
+
+  // --- Grid geometry (battle grid and home grid) ------------------------------------
+  // Placement values: the origin (ox, oy) (the negated view position) and
+  // the area's width and height in pixels. Rows are the first coordinate.
+  struct TPoint {
+    int32_t x = 0, y = 0;
+    bool operator==(const TPoint&) const = default;
+  };
+  struct TCell {
+    int32_t row = 0, col = 0;
+    bool operator==(const TCell&) const = default;
+  };
+  // The centre of the cell's 96 x 32 diamond.
+  static TPoint CellToScreen(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h);
+  // The cell under the pixel (never negative).
+  static TCell ScreenToCell(int32_t px, int32_t py, int32_t ox, int32_t oy, int32_t w, int32_t h);
+  static bool PointInCell(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h, int32_t px,
+                          int32_t py);
+  static bool IsCellInView(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h, int32_t extraRows,
+                           uint8_t pages);
+  // h div 16, held to 0..250 (a negative height gives 0).
+  static uint8_t HeightToAreaSize(int32_t h);
+  // The loaded scene's middle-layer element `index` at the battle view:
+  // its position, the two values the scene reports and its picture name
+  // read as a number, mod 1000.
+  struct TSceneElementAt {
+    int32_t x = 0, y = 0, code = 0, value = 0;
+  };
+  TSceneElementAt SceneElementAt(int32_t index) const;
+  // The scene's lower layers (ground and element layer 2) and its upper
+  // layers at the battle view origin.
+  void DrawSceneBelow() const;
+  void DrawSceneAbove() const;
+
+  // --- War-map dialogue actions ------------------------------------------------------
+  void EnterWarMapByPass();
+  void EnterWarMapSide1();
+  void EnterWarMapSide0();
+  void LeaveWarMapAlt();
+
+  // --- Fields ----------------------------------------------------------------------
   std::string dataFolder;
   std::array<uint8_t, kRandomTableBytes> randomTable{};
-  // The war kind and the scene number of the battle in progress (message
-  // 209).
+  uint16_t battleNumber = 0;  // message 209 bytes 1-2
+  // The last battle request (warKind is also message 209's byte 10).
+  uint8_t requestKind = 0;
   uint8_t warKind = 0;
-  uint16_t battleNumber = 0;
-  // The battle map of the battle in progress (the start message's battle
-  // number).
+  uint8_t requestByte3 = 0, requestByte4 = 0, requestByte5 = 0;
+  uint8_t requestMode = 0;  // 6: a watched battle
   int32_t battleMapId = 0;
-  // Set when the battle start brought the fog layer.
-  uint8_t FogMark = 0;
-  // Set by every battle start once the scene is in battle mode.
-  uint8_t BattleBegun = 0;
+  int32_t requestValue = 0;
+  // The battle screen's animation counters (entries 84..90: the effect
+  // slots set to -1 at battle start).
+  std::array<int32_t, 136> screenState{};
+  // The two fight-limit records of the next event fight (the file's bytes).
+  std::array<std::array<uint8_t, 26>, 2> limitRecords{};
+  int32_t listScroll = 0, listScrollMax = 0;
+  uint8_t rolAreaIndex = 0;
+  std::array<uint16_t, 2> objectAnimationState{};
+  uint8_t stepAutomationOff = 0;
+  uint8_t objectAnimationPhase = 0;
+  // Set when the battle start brought the fog decoration.
+  uint8_t movingPictureActive = 0;
+  // The event counters the bottom bar shows.
+  uint8_t escortedCount = 0;
+  uint8_t villagersKilled = 0;
+  int16_t killCount = 0;
+  int32_t eventScore1 = 0, eventScore2 = 0, eventScore3 = 0;
+  std::array<int32_t, 3> animationStamps{};
+  uint8_t talkPlaying = 0;
+  uint8_t talkIndexOffset = 0;  // added to talkTimer's counter by the battle talk
+  uint8_t sceneReady = 0;   // the scene switched into the battle
+  uint8_t rosterReady = 0;  // the first fighter list came
+  uint8_t marksPending = 0;
+  int32_t torchCount = 0;  // also the kill and tree counts of special battles
+  Human ownFighter;
+  std::array<uint8_t, 24> warModeState{};
+
   // Game-master watch slots, indexed by the sub-code of the watch request
   // [96 00]..[96 03].
   int32_t WatchSlots[4] = {};
@@ -50,17 +140,6 @@ class TVH {
   // battle module knows it (0 unknown).
   int32_t WatchedId = 0;
   uint32_t WatchedBattleValue = 0;
-  // Whether the own character is in a battle: the battle model exists (the
-  // mercenary menu shows the battle's list then). The model belongs to the
-  // game stage, so a stage that ends mid-battle leaves no battle behind.
-  bool InBattle() const;
-  // A battle begins: a fresh battle model replaces any old one and the
-  // dismount request is sent (a rider fights on foot); in a battle of war
-  // kind 10 the own character's borrowed arts are dropped.
-  void EnterBattle();
-  // The battle is over: the battle model and the battle's fog are freed and
-  // the scene's fight request cleared.
-  void LeaveBattle();
   // Picks the skill of a martial-art hot key: slot 0 the hot key of the
   // function key `key` (F1 the first), slots 1-3 the first to third hot key.
   // Today it only records the call, in order.
@@ -73,13 +152,6 @@ class TVH {
   std::vector<THotkeySkillCall> HotkeySkillCalls;
   // Item 51323 counts as usable in battle (the server's status code 101).
   bool BattleItemEnabled = false;
-
-  // Whether memory is too low to start a battle (MemoryLow, which nothing
-  // sets on this platform but the tests).
-  bool LowMemory() const { return MemoryLow != 0; }
-  uint8_t MemoryLow = 0;
-  // The two fight-limit records of the next event fight (the file's bytes).
-  std::array<std::array<uint8_t, 26>, 2> FightLimits{};
   // The folder the fight-limit archive was read under.
   std::string FolderText;
   // Headquarters 1..9 under siege.
@@ -98,6 +170,22 @@ class TVH {
 };
 
 extern TVH* VH;
+
+// Queues the battle request (Tqo_MsgSender::SendFightRequest, whose fields
+// these are) and keeps its fields as the controller's request data: the
+// request kind, the fourth and third request bytes, the war kind, the fifth
+// byte, the request mode (6: a watched battle), the battle map and the
+// request value. Every battle request goes through here.
+void SendFightRequest(int32_t opponent, int32_t kind, int32_t byte4, int32_t byte3, int32_t war, int32_t byte5,
+                      int32_t mode, int32_t mapId, int32_t value, int32_t value1, int32_t value2, int32_t ownId);
+
+// A random entry point of a war map for entry kind 0, 1 or 2 (other kinds
+// keep the values given), converted to pixels ((value div 20) x 48).
+// `first` is the point's y, `second` its x.
+void PickWarMapEntryPoint(uint8_t kind, uint16_t& first, uint16_t& second);
+// Leaving a war map: to map 6111 at a random point, with the battle request
+// of war kind 7 on battle map 611100 (request mode 8).
+void LeaveWarMap();
 
 // The game master's watch request [96 sub] (subs 0..3); the watch slot of
 // the sub is cleared first. Nothing without the message sender.

@@ -1,121 +1,259 @@
 #pragma once
-// The battle model of the battle in progress, as far as other units read it
-// today: the own side's fighter slots with their cells, two flags, and what
-// the bottom bar shows of the battle (its kind and id, the own fighter's
-// 气 and 内力, the 内力 maximum by level, the counters of the special
-// battles). The global is nil outside a battle.
+// The battle model: everything the client knows about the one battle it is
+// in. The battle controller makes it when the server switches the client
+// into a battle (TVH::EnterBattle) and frees it when the battle scene is
+// left (TVH::LeaveBattle); the global is nil outside a battle, and the
+// program is in a battle exactly while it is not nil.
+//
+// Fixed capacities: 250 slots per side, a combined list of 500, 1,501 battle
+// objects, 256 map structures, 35 command buttons, cells -1..250 in both
+// directions, cell-mark lists of 100 entries. Every public operation checks
+// its indexes against them: an index outside is logged and nothing is
+// written.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-// One fighter record.
-struct Human {
-  uint8_t inUse = 0;  // the slot holds a fighter
-  uint8_t cellX = 0;  // the fighter's cell: column and row
-  uint8_t cellY = 0;
-  int32_t Id = 0;  // the fighter id
-  // The special art shown over the fighter (its second kind's name is used
-  // when the first has none) and the inner art shown; 0 = none.
-  uint8_t ArtShowKind = 0, ArtShowKind2 = 0, InnerShowKind = 0;
-};
+#include "battle/model/BattleClocks.h"
+#include "battle/model/BattleRecords.h"
 
-// One side's record of the battle header (26 bytes in the battle
-// protocol): the side number, the presence byte, the values the war
-// effect's settings (side 0) or options (side 1) give, and the last byte.
-struct TBattleSideRecord {
-  uint8_t Side = 0;
-  uint8_t Present = 0;
-  uint16_t First = 0;      // tag 1
-  uint16_t Second = 0;     // settings tag 2
-  uint8_t OptionByte = 0;  // options tag 2
-  uint16_t OptionWord = 0;  // options tag 3
-  uint8_t PairA = 0, PairB = 0;  // options tag 4
-  uint16_t LinkWord = 0;   // options tag 5
-  int32_t LinkValue = 0;
-  uint8_t Last = 0;
-  bool operator==(const TBattleSideRecord&) const = default;
-};
+class TNpcCtrl;
 
-// An entry of the enemy list (31 bytes in the battle protocol).
-struct TBattleEnemy {
-  int32_t Id = 0;
-  uint16_t Kind = 0;
-  uint16_t ObjectIndex = 0;
-  std::string Name;  // at most 20 bytes
-  uint8_t Byte = 0;
-  uint8_t HeadCount = 0;
-};
+// The track that played before the battle music (emptied at shut-down).
+extern std::string savedMusicName;
 
-// Least version: fighter slots hold only their cell, id and show kinds; the header the scene writes, the grid's cell values, the bar's values, the changed flag, the weapon flags, the mud-puppet effect and the item use's flags are only stored (BeginItemTargeting only records its item); no battle state, turns or commands; CancelCommand and AssignSkillsToButtons only count; ExecuteButtonCommand only records
+// Least version: the combined list is copied from the two sides without the automation step's rules; PrepareBattle, the automation step, the gauges and the per-frame updaters are not built (AutomationFrame only paces its clocks and answers battleEnded); the item-use, assistant and bar values below the battle-start fields are only stored (BeginItemTargeting, ExecuteButtonCommand, CancelCommand and AssignSkillsToButtons record their calls); no AI object (npcCtrl stays nil); Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
-  // Side A: slot 0 is the local player's own fighter.
-  std::array<Human, kSideSlots> sideA{};
-  uint8_t isThinker = 0;        // this client decides for the computer's fighters
-  uint8_t reanchorCounter = 0;  // 1 after the application was activated again
+  static constexpr int kCombinedSlots = 500;
+  static constexpr int kObjects = 1501;
+  static constexpr int kMapStructures = 256;
+  static constexpr int kButtons = 35;
+  static constexpr int kTerrainSide = 251;       // rows and columns 0..250
+  static constexpr int kCellSide = 252;          // rows and columns -1..250
+  static constexpr int kCamps = 255;             // presence counters per cell
+  static constexpr int kMarkEntries = 100;       // per cell-mark list
 
-  // What the bottom bar reads (nothing fills them yet).
-  uint8_t BattleKind = 0;
-  int32_t BattleId = 0;
-  // The battle field's origin on the screen (where the battle view puts it).
+  // Create: every field zero, the owned clocks made, the own fighter's and
+  // side B's gauge timers made, the battle music started, then Reset.
+  TVH_Fight();
+  ~TVH_Fight();
+  TVH_Fight(const TVH_Fight&) = delete;
+  TVH_Fight& operator=(const TVH_Fight&) = delete;
+
+  // Clears the per-battle lists and sets gmMark.
+  void Reset();
+  // The battle's end, before the model is freed: the own role's battle-end
+  // report, the map's weather, the bar's text, the owned clocks, the skill
+  // show panel and the map's music.
+  void Destroy();
+  // 1: back to the map's music; 2: the battle music; others: nothing.
+  void SwitchMusic(int32_t mode);
+  void NoteCamp(uint8_t camp);
+  // The first used side-A slot below countA with that fighter id; -1 none.
+  int32_t SideAIndexOfId(int32_t fighterId) const;
+  // Whether combined entry `index` shows in the labels and sprites.
+  bool IsListedInCombined(int32_t index) const;
+  bool IsLargeWarKind() const;
+  bool IsKillArenaScene() const;
+  // The combined list from the two sides: side A first, then side B.
+  void BuildCombinedList();
+
+  // --- Clocks and shared random numbers ---------------------------------------------
+  // Restarts the model's clocks and view at battle start.
+  void StartClocks();
+  // The byte of the controller's random table on its diagonal at (index +
+  // battleSeed) mod 256, mod bound; 0 for bound 0.
+  uint8_t SharedRandom(uint8_t index, uint8_t bound) const;
+  // The model's frame: answers battleEnded.
+  uint8_t AutomationFrame();
+
+  // --- Cell presence, distance and marks ---------------------------------------------
+  void AddCellPresence(uint8_t mode, int32_t row, int32_t col, uint8_t camp, uint8_t shape);
+  void RemoveCellPresence(uint8_t mode, int32_t row, int32_t col, uint8_t camp, uint8_t shape);
+  // The presence counter of `camp` at (row, col), rows and columns -1..250;
+  // 0 outside.
+  uint16_t PresenceAt(int32_t row, int32_t col, uint8_t camp) const;
+  static int32_t GridDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  int32_t FindCellMark(uint8_t list, int32_t col, int32_t row) const;
+  void SetCellMark(uint8_t col, uint8_t row, bool remove, uint16_t picture, uint8_t list);
+  // Entry `entry` (0..99) of list 1..3; nullptr outside.
+  const TCellMark* CellMarkAt(uint8_t list, int32_t entry) const;
+  int32_t CellMarkCount(uint8_t list) const;
+
+  // --- Checked access ----------------------------------------------------------------
+  // Each answers nullptr (and logs) for an index outside its capacity.
+  Human* SideA(int32_t slot);
+  Human* SideB(int32_t slot);
+  Human* Combined(int32_t index);
+  const Human* Combined(int32_t index) const;
+  TBattleObject* Object(int32_t index);
+  TBattleCell* CellAt(int32_t row, int32_t col);     // -1..250
+  const TBattleCell* CellAt(int32_t row, int32_t col) const;
+  TTerrainCell* TerrainAt(int32_t row, int32_t col);  // 0..250
+  const TTerrainCell* TerrainAt(int32_t row, int32_t col) const;
+  TCellMark3* CellMark3At(int32_t row, int32_t col);  // 0..250
+  // The model's memory in bytes (the object and what it allocated).
+  size_t MemoryBytes() const;
+
+  // --- Members ---------------------------------------------------------------------
+  int32_t viewX = 0, viewY = 0;
+  int32_t gridOriginX = 0, gridOriginY = 0;
+  int32_t mapPixelWidth = 0, mapPixelHeight = 0;
+  std::unique_ptr<TGTime> battleClock, frameTimer;
+  uint64_t battleStamp = 0;  // per-battle stamp of the check values
+  int32_t mouseX = 0, mouseY = 0;
+  std::unique_ptr<TGTime> endTimer, talkTimer, stepTimer, timer4;
+  std::array<std::unique_ptr<TGTime>, 4> pillTimers;
+  std::unique_ptr<TJumpTimeText> jumpText;
+  int32_t sceneOffsetX = 0, sceneOffsetY = 0;
+  std::string returnText;
+  std::unique_ptr<FTime> blinkClock;
+  uint8_t battleEnded = 0;
+  uint16_t endCodeCopy = 0;
+  uint8_t endJudgeForced = 0;
+  uint16_t endCode = 0;
+  uint8_t endCodeSeen = 0, endJudgeDue = 0;
+  std::array<Human, kSideSlots> sideA;
+  struct TLabelEntry {
+    std::array<uint8_t, 6> bytes{};
+  };
+  std::vector<TLabelEntry> labelQueue;
+  int32_t labelCounter1 = 0, labelCounter2 = 0;
+  uint8_t labelFlag1 = 0, labelFlag2 = 0;
+  std::array<Human, kSideSlots> sideB;
+  std::array<TMapStructure, kMapStructures> mapStructures{};
+  uint8_t mainStructureDown = 0;
+  uint8_t structureAttackArmed = 0;
+  std::array<Human, kCombinedSlots> combined;
+  std::vector<TBattleObject> objects;  // kObjects entries
+  std::array<TableStructure, kButtons> buttons;
+  uint8_t isThinker = 0;  // this client decides for the computer's fighters
+  uint8_t currentTalk = 0;
+  struct TTalkEntry {
+    int16_t kind = 0;
+    int32_t text = 0;
+  };
+  std::array<TTalkEntry, 65> talkList{};
+  struct TPlacementEntry {
+    uint8_t row = 0, col = 0;
+    int16_t kind = 0;
+    uint8_t value = 0;
+  };
+  std::array<TPlacementEntry, kSideSlots> placementList{};
+  std::array<std::array<uint8_t, 32>, kSideSlots> aiBlocks{};
+  // The two end-rule records of the battle start.
+  std::array<TBattleSideRecord, 2> limits{};
+  std::vector<TTerrainCell> terrain;   // 251 x 251, row-major
+  std::vector<TBattleCell> cells;      // 252 x 252, row-major from -1
+  std::vector<TCellMark3> cellMarks3;  // 251 x 251
+  TCommandUi commandUi;
+  AddNpcRd addNpc;
+  TNpcCtrl* npcCtrl = nullptr;
+
+  // Scalar state.
+  uint8_t actionReported = 0;
+  uint8_t clickedCellX = 0, clickedCellY = 0;
+  uint8_t moveStarted = 0;
+  uint8_t areaSizeMinus1 = 0;
+  uint8_t openMenuRequest = 0;
+  uint8_t tooltipsOff = 0;
+  int32_t objectCount = 0;
+  int32_t mapStructureCount = 0;
+  double lastFrameTime = 0;
+  uint8_t campCount1 = 0, campCount2 = 0, campCountHigh = 0;
+  uint8_t sideAMoved = 0, buttonsChanged = 0, sideBMoved = 0;
+  uint8_t arrivalStage = 0;
+  uint8_t spectatorCameraDone = 0;
+  uint8_t fighterLimit = 0;
+  uint8_t countA = 0, countB = 0;
+  uint8_t selectedTalk = 0;
+  int32_t puppetEffect = 0;  // the clay-puppet effect lasts while non-zero
+  int32_t savedMoveCode = 0, savedActionParam = 0, savedActionLevel = 0;
+  int32_t localMoveDX = 0, localMoveDY = 0;
+  int32_t viewFollowX = 0, viewFollowY = 0;
+  uint8_t continuousCount = 0, continuousOn = 0, continuousCellX = 0, continuousCellY = 0;
+  uint8_t autoActive = 0;
+  uint8_t combinedStale = 0;
+  uint8_t rangeFlagsStale = 0;
+  int32_t battleValue = 0;  // message 209 bytes 3-6
+  uint8_t warKind = 0;
+  int32_t battleMapId = 0;
+  uint8_t mapDigitThousands = 0;
+  int32_t mapLastTwoDigits = 0, mapDigitHundreds = 0, mapSceneNumber = 0;
+  uint8_t startLayout = 0;
+  uint8_t viewMode = 0;  // 6 = watching
+  int16_t battleValue2 = 0;
+  // The NPC group list (its size is the count in use, at most
+  // kEnemyCapacity) and the side-B slots the set-up fills.
+  static constexpr size_t kEnemyCapacity = 255;
+  std::vector<TBattleEnemy> npcGroups;
+  uint8_t sideBExpected = 0;
+  int32_t sceneNumber = 0;
+  uint8_t sceneBackground = 0;
+  int32_t battleSeed = 0;
+  uint8_t gmViewFlag = 0;
+  uint8_t gmMark = 0;
+  uint8_t killArenaExpanded = 0;
+  uint8_t formationShortage = 0;
+  uint8_t aimTargetPresent = 0;
+  uint8_t closingStarted = 0, outcomeDecided = 0;
+  int32_t guardianRef = 0;
+  uint16_t guardianKind = 0;
+  int32_t standingTowerCount = 0;
+  uint8_t closingEventKind = 0;
+  int16_t startLearnPoints = 0;
+  int64_t startExperience = 0;
+  uint8_t itemWatchFlag = 0;
+  uint8_t bodyguardSummoned1 = 0, bodyguardSummoned2 = 0;
+  uint8_t escapeGranted = 0;
+  uint8_t hpReported = 0;
+  uint8_t cellOverlayShown = 0;
+  uint8_t highestCamp = 0;
+  int32_t watchTargetId = 0;
+  uint8_t reanchorCounter = 0;  // 1 after the application was activated again
+  double lastEffectEnd = 0;
+  int32_t lastEffectMove = 0;
+  uint8_t effectAnimationOn = 0;
+  uint8_t hotkeySelectA = 0, hotkeySelectB = 0;
+  // The battle screen's state that Reset zeroes: 40 bytes before the mark
+  // lists, the four per-kind bytes of NPC kinds 60720..60723, and three
+  // further blocks (336, 48 and 48 bytes).
+  std::array<uint8_t, 40> screenState40{};
+  std::array<uint8_t, 4> kindState{};
+  std::array<uint8_t, 336> screenBlock1{};
+  std::array<uint8_t, 48> screenBlock2{};
+  std::array<uint8_t, 48> screenBlock3{};
+
+  // --- Values other units keep in the model today ------------------------------------
+  // The battle-start values of a war effect and the role's battle grid.
+  uint8_t BattleOption = 0;
+  uint16_t BattleEffectIndex = 0;
+  uint8_t BattleWarByte = 0;
+  uint8_t BattleWarValue = 0;
+  static constexpr int32_t kGridSide = 151;
+  std::array<std::array<int16_t, kGridSide>, kGridSide> Grid{};
+  uint8_t GridChanged = 0;
+  // The battle field's origin on the screen (the fog decoration draws there).
   int32_t FieldOriginX = 0, FieldOriginY = 0;
-  uint32_t OwnQi = 0, OwnQiMax = 0;  // the own fighter's 气
-  uint32_t OwnInnerForce = 0;        // and its 内力
+  // The own fighter's level and the 内力 maximum by level (index = level).
   uint16_t OwnLevel = 0;
-  // The 内力 maximum by level (index = level); a level past its end has 0.
   std::vector<uint32_t> InnerForceMaxByLevel;
   uint32_t InnerForceMaxOfLevel(uint16_t level) const {
     return level < InnerForceMaxByLevel.size() ? InnerForceMaxByLevel[level] : 0;
   }
-  uint8_t VillagersRescued = 0;
-  uint8_t VillagersKilled = 0;
-  uint16_t KillCount = 0;
-  uint32_t SpecialCount = 0;  // enemies killed, torches picked up or trees left
-  std::array<uint32_t, 3> CampScores{};
-  uint8_t Kind = 0;            // the battle's kind (6 and 18 assembly, 10 sect competition, ...)
-  uint8_t OwnDataChanged = 0;  // the own fighter's values changed: the battle takes them again
-  // The active skills changed: the skill buttons are assigned again.
+  uint8_t OwnDataChanged = 0;  // the own fighter's values changed
   void AssignSkillsToButtons() { ++SkillAssignments; }
   int32_t SkillAssignments = 0;
-  // An attribute weapon's effect runs (any flag set): equipment stays on.
   std::array<uint8_t, 4> AttributeWeaponFlags{};
-  int32_t MudPuppetEffect = 0;  // not 0 while the mud-puppet art works
-  // The battle's war kind and map (3 and 5609..5708: a headquarters war).
-  uint8_t BattleWarByte = 0;
-  int32_t BattleMap = 0;
-
-  // The header of the battle start, as the scene fills it.
-  uint8_t BattleFlag = 0;
-  uint8_t BattleOption = 0;
-  int32_t BattleFightId = 0;
-  uint8_t BattleRole = 0;
-  uint8_t BattleType = 0;
-  uint16_t BattleEffectIndex = 0;
-  int32_t BattleValue = 0;
-  std::array<TBattleSideRecord, 2> Sides{};
-  uint8_t BattleWarValue = 0;
-  // The enemy list: at most kEnemyCapacity entries (its count is a byte),
-  // and the head count of all of them.
-  static constexpr size_t kEnemyCapacity = 255;
-  std::vector<TBattleEnemy> Enemies;
-  uint8_t EnemyTotal = 0;
-
-  // The battle grid's cell values (row, column), and the mark that cells
-  // changed after the layout.
-  static constexpr int32_t kGridSide = 151;
-  std::array<std::array<int16_t, kGridSide>, kGridSide> Grid{};
-  uint8_t GridChanged = 0;
-  // Drops the pending battle command (the system menu's commands do).
   void CancelCommand() { ++CancelledCommands; }
   int32_t CancelledCommands = 0;
-  // What the shortcut bar's item use reads: the lock byte (set: no item
-  // use), the second mode byte, the command-ready flag, the item-lock byte,
-  // the safe-zone value and whether the own fighter may act now; and the
-  // item whose target the battle asks for next (BeginItemTargeting).
+  // The shortcut bar's item use: the lock byte, the command-ready flag, the
+  // item-lock byte, the safe-zone value, whether the own fighter may act.
   uint8_t LockByte = 0;
-  uint8_t SecondMode = 0;
   uint8_t CommandReady = 1;
   uint8_t ItemLock = 0;
   uint8_t SafeZone = 0;
@@ -127,23 +265,27 @@ class TVH_Fight {
   };
   TTargetingItem TargetingItem;
   void BeginItemTargeting(uint16_t itemId, uint16_t serial, uint8_t key) { TargetingItem = {itemId, serial, key}; }
-  // The bodyguard summon items used in this battle.
   std::vector<uint16_t> SummonedBodyguards;
-  // What the play assistant reads and writes: the own side's fighter
-  // count, the war kind, sub-kind and mode value, and the command codes of
-  // the button command. ExecuteButtonCommand only records the pending code
-  // with its report flag.
-  uint8_t SideACount = 0;
-  uint8_t WarKind = 0;
+  // The play assistant's war sub-kind and mode value and the button
+  // command's executed code; ExecuteButtonCommand records the pending
+  // command with its report flag.
   uint8_t WarSubKind = 0;
   int32_t WarModeValue = 0;
-  uint8_t PendingCommand = 0;
   uint8_t ExecutedCommand = 0;
   struct TButtonCommand {
     uint8_t Code = 0, ReportFlag = 0;
   };
   std::vector<TButtonCommand> ButtonCommands;
-  void ExecuteButtonCommand(uint8_t reportFlag) { ButtonCommands.push_back({PendingCommand, reportFlag}); }
+  void ExecuteButtonCommand(uint8_t reportFlag) { ButtonCommands.push_back({commandUi.pendingCommand, reportFlag}); }
+
+ private:
+  void ChangePresence(bool add, uint8_t mode, int32_t row, int32_t col, uint8_t camp, uint8_t shape);
+  void ChangeOneCell(bool add, uint8_t mode, int32_t row, int32_t col, uint8_t camp, uint16_t amount);
+  // One grid of counters per camp, made when the camp is first counted.
+  std::array<std::unique_ptr<uint16_t[]>, kCamps> presence_;
+  std::array<std::array<TCellMark, kMarkEntries>, 3> markLists_{};
+  std::array<int32_t, 3> markCounts_{};
+  std::array<bool, 3> markFullLogged_{};
 };
 
 extern TVH_Fight* VH_Fight;

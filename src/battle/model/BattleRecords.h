@@ -1,0 +1,316 @@
+#pragma once
+// The records of the battle model: a fighter (`Human`), a command button
+// (`TableStructure`) with its menu entries, the last fallen NPC, a battle
+// object, a map structure, a cell and the battle-start records. Field names
+// and meanings are the protocol's; the byte layout is ours (nothing writes
+// these records to a file or the wire as they are).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "battle/model/BattleClocks.h"
+
+// The picture holder of a fighter: four state values that the battle
+// messages and the model's end clear.
+// Least version: holds only its four state values; the fighter's picture is not loaded
+class TFImage {
+ public:
+  std::array<int32_t, 4> stateValues{};
+};
+
+// An object a record owns (a clock, a picture holder). A copy of the record
+// (the combined list's entries) owns none: the side's record keeps them.
+template <class T>
+class TOwnedRef {
+ public:
+  TOwnedRef() = default;
+  TOwnedRef(const TOwnedRef&) {}
+  TOwnedRef& operator=(const TOwnedRef&) { return *this; }
+  TOwnedRef(TOwnedRef&&) = default;
+  TOwnedRef& operator=(TOwnedRef&&) = default;
+  T* get() const { return p_.get(); }
+  T* operator->() const { return p_.get(); }
+  T& operator*() const { return *p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  void Make() { p_ = std::make_unique<T>(); }
+  void Free() { p_.reset(); }
+
+ private:
+  std::unique_ptr<T> p_;
+};
+
+// One fighter, on either side, in the combined list, and the controller's
+// copy of the own fighter. Texts are GBK bytes cut to their counted length.
+struct Human {
+  uint8_t sendToken = 0;  // side A slot 0: may send one battle command
+  uint8_t inUse = 0;      // the slot holds a fighter
+  int32_t characterId = 0;  // players: character id; side B: the NPC kind
+  int32_t fighterId = 0;
+  // The special art shown over the fighter (its second kind's name is used
+  // when the first has none) and the inner art shown; 0 = none.
+  uint8_t ArtShowKind = 0, ArtShowKind2 = 0, InnerShowKind = 0;
+  int32_t curHp = 0, maxHp = 0;
+  int32_t ownerId = 0;      // side B: the owning player's fighter id
+  int32_t ownerSlot = -1;   // side-A slot of ownerId
+  std::string name;         // at most 20 bytes
+  uint8_t camp = 0;
+  uint8_t previousCamp = 0;
+  int16_t orgId = 0;
+  int32_t companionSlot = -1;
+  int32_t followerSlot = -1;
+  std::string label1Text;
+  int32_t label1X = 0, label1Y = 0;
+  uint8_t hpChanged = 0, damaged = 0, healed = 0;
+  uint8_t skillLabelFrame = 0;
+  uint8_t label1Frame = 0;
+  std::string label2Text;
+  int32_t label2X = 0, label2Y = 0;
+  uint8_t label2Frame = 0;
+  std::string label3Text;
+  int32_t label3X = 0, label3Y = 0;
+  std::string label4Text;
+  int32_t label4X = 0, label4Y = 0;
+  uint8_t label3Frame = 0, label4Frame = 0;
+  std::string label5Text;
+  int32_t label5X = 0, label5Y = 0;
+  uint8_t label5Frame = 0;
+  uint8_t fallen = 0;
+  int32_t hpLoss = 0;
+  std::array<int32_t, 31> hitTrail{};
+  std::string skillLabel;
+  int32_t skillLabelCode = 0, skillLabelX = 0, skillLabelY = 0;
+  uint8_t hitEffectCode = 0;
+  uint8_t effectFrame1 = 0;
+  uint8_t effectCode = 0;
+  uint8_t effectFrame2 = 0, effectFrame3 = 0, auraEffectCode = 0, effectFrame4 = 0;
+  std::array<int32_t, 4> effectFlag{};   // effectFlag1..4
+  std::array<int32_t, 4> effectValue{};  // effectValue1..4
+  int32_t savedGaugeInterval = 0;
+  uint8_t actionState = 0;
+  uint8_t actionSubState = 0;
+  int32_t formation = 0;
+  int32_t formationGranted = 0;
+  int16_t formationCounter = 0;
+  std::array<uint16_t, 3> formationValue{};  // formationValue1..3
+  uint16_t formationLook = 0;
+  uint16_t mapObjectSlot = 0;
+  uint8_t combinedSide = 0;  // 1 = side A, 2 = side B (combined list only)
+  int32_t drawX = 0, drawY = 0;
+  uint8_t facing = 0;
+  uint8_t targetX = 0, targetY = 0;
+  uint8_t target2X = 0, target2Y = 0;
+  uint8_t skillRangeA = 0, skillRangeB = 0;
+  int32_t npcIndex = 0;
+  uint8_t order = 0;
+  uint8_t cellX = 0, cellY = 0;  // column, row
+  int32_t screenX = 0, screenY = 0;
+  uint8_t areaX = 0, areaY = 0;
+  uint8_t stepTargetX = 0, stepTargetY = 0;
+  int32_t restX = 0, restY = 0;
+  uint8_t runKind = 0;
+  int32_t runHeight = 0;
+  int32_t walkDistance = 0, walkRemaining = 0;
+  uint8_t arrived = 0;
+  uint8_t actionGauge = 0;
+  uint8_t underCursor = 0, inActionArea = 0;
+  int32_t effectFrameCounter = 0;
+  int32_t targetIndex = 0;
+  uint8_t aiMode = 0;
+  uint8_t moveRange = 0;
+  uint8_t actionPhase = 0;
+  int32_t moveCode = 0;
+  int16_t actionParam = 0;
+  uint16_t level = 0;
+  uint8_t followMode = 0;
+  std::array<uint8_t, 32> aiParams{};
+  TOwnedRef<FTime> reloadTimer;
+  uint8_t warByte1 = 0, warByte2 = 0;
+  uint8_t nextFacing = 0;
+  uint8_t placement = 0;
+  uint16_t weaponItem = 0;
+  int32_t effectMove = 0;
+  std::string effectName;
+  uint8_t effectCounter = 0, effectDone = 0;
+  uint8_t doorSkillPoints = 0;
+  TOwnedRef<FTime> actionClock;
+  TOwnedRef<TFImage> picture;
+  TOwnedRef<TGTime> gaugeTimer;
+  int32_t actionLevel = 0;
+  uint8_t attackRange = 0, areaRange = 0;
+  int32_t energy = 0;
+  std::array<int16_t, 28> status{};
+  int32_t gaugeIntervalCopy = 0, gaugeInterval = 0, gaugeRemainder = 0;
+  int16_t warClassValue = 0;
+  int32_t actionCount = 0;
+  uint8_t effectToggle = 0, facingCopied = 0;
+  std::array<uint8_t, 4> specialCommandUsed{};
+  int16_t tallyLabelCode = 0;
+  int32_t tallyLabelValue = 0;
+  uint8_t tallyLabelFrame = 0;
+  int32_t tallyLabelTotal = 0;
+  uint8_t gainLabelFrame = 0;
+  int32_t gainLabelValue = 0;
+  uint8_t warRole = 0;
+  int32_t formationCode = 0;
+  uint8_t formationProgress = 0, formationLevel = 0;
+  uint8_t formationFormed = 0;
+  uint8_t lastFormation = 0;
+  uint8_t effect4Kind = 0;
+  int32_t effect4Cycle = 0;
+  uint32_t moneyMark = 0;
+  uint8_t sizeCode = 0, npcSizeByte = 0, npcSizeUnits = 0;
+  uint8_t footRows = 0, footCols = 0;
+  uint8_t fleeing = 0, escaped = 0;
+  int32_t fleeRow = 0, fleeColumn = 0;
+  int16_t look1 = 0, look2 = 0;
+  int16_t actionItem = 0;
+  int16_t itemInUse = 0;
+  std::array<std::array<uint8_t, 3>, 8> path{};
+  uint8_t pathStep = 0;
+  int32_t waypointX = 0, waypointY = 0;
+  uint8_t holdsTally = 0;
+  uint8_t teamMember = 0;
+  int32_t score = 0;
+  uint8_t classIndex = 0;
+};
+
+// A menu entry of a command button.
+struct WugonRd {
+  std::string name;
+  int32_t skillId = 0;
+  uint16_t value = 0;
+};
+
+// One command button; the model's `commandUi` uses the same record as the
+// command UI's state block, whose named bytes are its own fields here.
+struct TableStructure {
+  uint8_t shown = 0;
+  uint8_t enabled = 0;
+  int32_t x = 0, y = 0;
+  std::string name;
+  TOwnedRef<TGTime> hoverTimer;
+  uint8_t hoverRunning = 0;
+  uint8_t highlight = 0;
+  uint8_t entryCount = 0;  // 0..16
+  std::array<WugonRd, 17> entries{};
+};
+
+// The command UI's state (the model's `commandUi`).
+struct TCommandUi {
+  uint8_t screenReady = 0;
+  uint8_t uiState = 0;  // 1 button bar, 2 menu open
+  int32_t menuOffsetX = 0, menuOffsetY = 0;
+  uint8_t hoveredButton = 0;
+  uint8_t hoveredRow = 0;
+  uint8_t pendingCommand = 0;  // the command kind waiting for a cell
+  uint8_t uiBlocked = 0;
+};
+
+// The last fallen NPC, remembered for the battle report.
+struct AddNpcRd {
+  int32_t kind = 0;
+  int32_t value = 0;
+  std::string name;
+};
+
+// A battle object (index 0..1500; id 200,000,000 + index x 100,000 + sub id).
+struct TBattleObject {
+  uint8_t inUse = 0;
+  uint16_t kind = 0;
+  int32_t npcIndex = 0;
+  int32_t objectId = 0;
+  uint16_t subId = 0;
+  uint16_t anchorRow = 0, anchorCol = 0;
+  uint8_t state = 0;  // 2 destroyed
+  int32_t durability = 0;
+  int32_t footRows = 0, footCols = 0;
+  uint8_t targetable = 0;
+  uint8_t ownerCamp = 0;
+  uint8_t animState = 0;  // 2 animating
+  uint8_t targetRow = 0, targetCol = 0;
+  uint8_t frame = 0;
+};
+
+// A map structure (256 entries; id 200,000,000 + index x 100,000 + kind).
+struct TMapStructure {
+  uint8_t inUse = 0;
+  int32_t id = 0;
+  uint16_t kind = 0;
+  int32_t npcIndex = 0;
+  int32_t type = 0;
+  int32_t pixelX = 0, pixelY = 0;
+  int32_t cellRow = 0, cellCol = 0;
+  int32_t footRows = 0, footCols = 0;
+  uint8_t state = 0;  // 0 standing, 1 damaged, 2 destroyed
+  int32_t hp = 0;
+  uint8_t targetable = 0;
+  uint8_t ownerCamp = 0;
+};
+
+// A terrain record of the battle area.
+struct TTerrainCell {
+  uint8_t inPlay = 0;
+  uint8_t startZone = 0;  // 1 or 2: a side's start zone
+  uint8_t exitMark = 0;
+  uint8_t obstacle = 0;   // step cost; 99 impassable
+};
+
+// A cell record. The per-camp presence counters are not here: they live in
+// the model's per-camp grids (TVH_Fight::PresenceAt).
+struct TBattleCell {
+  uint8_t moveMark = 0, aimMark = 0, areaMark = 0, flashing = 0;
+  int16_t pathCost = 0;
+  std::array<uint8_t, 6> rangeBytes{};
+  std::array<int16_t, 4> searchCosts{};
+  int32_t screenX = 0, screenY = 0;
+  uint8_t onScreen = 0;
+  int32_t anchorX = 0, anchorY = 0;
+  std::array<uint8_t, 2> rangeBytes2{};
+  int16_t placedKind = 0;
+  uint8_t placedValue = 0;
+  uint16_t itemId = 0;
+  uint16_t itemWord = 0;  // cleared together with itemId
+  uint8_t itemTag = 0;
+  std::array<int32_t, 4> markCount{};
+};
+
+// A timed mark picture on a cell (the screen advances and ends it).
+struct TCellMark3 {
+  uint8_t picture = 0, active = 0, frame = 0;
+};
+
+// An entry of a cell-mark list.
+struct TCellMark {
+  uint8_t inUse = 0;
+  int32_t picture = 0;
+  int32_t col = 0;
+  int32_t row = 0;
+};
+
+// One side's end-rule record of the battle start (26 bytes in the battle
+// protocol): the side number, the presence byte, the values the war
+// effect's settings (side 0) or options (side 1) give, and the last byte.
+struct TBattleSideRecord {
+  uint8_t Side = 0;
+  uint8_t Present = 0;
+  uint16_t First = 0;      // tag 1
+  uint16_t Second = 0;     // settings tag 2
+  uint8_t OptionByte = 0;  // options tag 2
+  uint16_t OptionWord = 0;  // options tag 3
+  uint8_t PairA = 0, PairB = 0;  // options tag 4
+  uint16_t LinkWord = 0;   // options tag 5
+  int32_t LinkValue = 0;
+  uint8_t Last = 0;
+  bool operator==(const TBattleSideRecord&) const = default;
+};
+
+// An entry of the NPC group list (31 bytes in the battle protocol).
+struct TBattleEnemy {
+  int32_t Id = 0;
+  uint16_t Kind = 0;
+  uint16_t ObjectIndex = 0;
+  std::string Name;  // the name override, at most 20 bytes
+  uint8_t Byte = 0;
+  uint8_t HeadCount = 0;
+};
