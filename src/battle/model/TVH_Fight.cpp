@@ -10,6 +10,7 @@
 #include "world/GameRules.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/TROV_PureShow.h"
 #include "world/Tqo_Role.h"
 
 TVH_Fight* VH_Fight = nullptr;
@@ -123,8 +124,9 @@ void TVH_Fight::Destroy() {
     }
     a.reloadTimer.Free();
   }
-  // The skill show panel stops and the skill catalogue's battle flag is
-  // cleared here, when the skill catalogue has them.
+  // The skill show panel goes with the battle (the catalogue makes it again
+  // for the next one); the catalogue's battle flag would be cleared here.
+  TROV_PureShow::Release();
   SwitchMusic(1);
 }
 
