@@ -31,6 +31,9 @@ class Tqo_Horse : public TMapObject {
   void SetName(const std::string& text) { Name = text.substr(0, 10); }
   // The horse table's sprite of a kind (0 outside the table).
   static uint16_t KindSprite(int32_t kind);
+  // The fee of taking a horse of a kind out of the stable (0 outside the
+  // table).
+  static uint32_t KindFee(int32_t kind);
   // The lifespan of a kind in game-clock steps (0 outside the table).
   static uint32_t KindLifespan(int32_t kind);
   void PlaceAt(int32_t x, int32_t y);
