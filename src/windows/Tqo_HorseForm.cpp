@@ -25,7 +25,7 @@ Tqo_HorseForm* HorseForm = nullptr;
 namespace {
 
 constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF;
-constexpr int32_t kFirstLook = 20580, kSecondLookStep = 6;
+constexpr int32_t kFirstLook = 20580;
 
 const TChildDecl kChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"saf001"}, .Bounds = {165, 350, 56, 30},
@@ -114,8 +114,7 @@ std::string Tqo_HorseForm::PageText() const {
 int32_t Tqo_HorseForm::FigureLook(uint8_t kind) {
   if (!KnownKind(kind)) return 0;
   const uint8_t status = qo_Mans && qo_Mans->MyRole ? qo_Mans->MyRole->PlayerBattleLook() : 0;
-  const bool second = (status >= 6 && status <= 8) || (status >= 132 && status <= 134);
-  return kFirstLook + kind + (second ? kSecondLookStep : 0);
+  return kFirstLook + kind + (Tqo_Horse::TakesSecondLook(status) ? Tqo_Horse::kSecondLookStep : 0);
 }
 
 void Tqo_HorseForm::Draw(const TPaintContext& ctx) {

@@ -9,15 +9,18 @@
 #include <string>
 
 #include "SessionTestSupport.h"
+#include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
 #include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/WindowFrame.h"
 #include "testkit/AccountScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/StableScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_Button.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tmek_CutBBInfoForm.h"
@@ -43,6 +46,14 @@ int32_t Bag3SlotOf(uint16_t item) {
 }
 
 void Press(Tqo_Button* button) { button->MouseDown(platform::mbLeft, 0, 0, 0); }
+
+// The windows' part of a drawn frame (the session world's ticks draw
+// nothing): the hover found, the windows painted, the deferred work.
+void PaintFrame() {
+  static Tqo_PlainPic frame(800, 600);
+  testing_support::WindowsFrame(frame);
+  MenuHandler->ProcessDeferred();
+}
 
 // The horse list through the receive dispatcher: message 172 hands
 // sub-message 8 on; an empty list is only a notice.
@@ -78,7 +89,9 @@ TEST(StableDemoEndToEnd, TheHorseIsRenamedTakenOutOfTheStableAndACostumeIsChosen
   accounts.Accounts["player"] = {"secret1", "侠客"};
   const int port = server.Start();
   ASSERT_GT(port, 0);
-  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
+  auto stepUntil = [&](const std::function<bool()>& done) {
+    return world.StepUntil(done, 100, [] { PaintFrame(); });
+  };
   world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return ControlForm && Role && qo_Mans && qo_Mans->MyRole && Role->Money > 0; }))
       << world.ErrorLog();
@@ -88,6 +101,9 @@ TEST(StableDemoEndToEnd, TheHorseIsRenamedTakenOutOfTheStableAndACostumeIsChosen
   Tqo_Man& own = *qo_Mans->MyRole;
   own.Mount(0);
   ASSERT_TRUE(own.Horse);
+  world.TickAfter(300);  // map presses wait 250 ms after a scene change
+  // A right press first resets a cursor of another kind than the arrow.
+  Cursor->Reset();
   MenuHandler->HoverObject = own.Horse.get();
   MenuHandler->MouseDown(platform::mbRight, 0, 400, 300);
   MenuHandler->MouseUp(platform::mbRight, 0, 400, 300);
@@ -100,7 +116,7 @@ TEST(StableDemoEndToEnd, TheHorseIsRenamedTakenOutOfTheStableAndACostumeIsChosen
   ASSERT_TRUE(stepUntil([&] { return accounts.Stable.Renames.size() == 1u && noticed("马匹已改名为追风"); }))
       << world.ErrorLog();
   EXPECT_EQ(accounts.Stable.Renames[0], "追风");
-  EXPECT_FALSE(HorseNameForm->Visible) << "hidden after the OK button's 250 ms";
+  EXPECT_TRUE(stepUntil([] { return !HorseNameForm->Visible; })) << "hidden after the OK button's 250 ms";
 
   // "#stable": two horses; the second one is taken out.
   Session->SendWorldChat(ChatLinkBlock(), "#stable");
@@ -112,7 +128,7 @@ TEST(StableDemoEndToEnd, TheHorseIsRenamedTakenOutOfTheStableAndACostumeIsChosen
   Press(HorseForm->OkButton);
   ASSERT_TRUE(stepUntil([&] { return accounts.Stable.TakenOut.size() == 1u && noticed("你从马厩领出了马匹"); }));
   EXPECT_EQ(accounts.Stable.TakenOut[0], testkit::StableScript::Horses()[1].slot);
-  EXPECT_FALSE(HorseForm->Visible);
+  EXPECT_TRUE(stepUntil([] { return !HorseForm->Visible; }));
 
   // The costume item from shortcut slot 0: the list of item 58013, entry 1.
   const int32_t at = Bag3SlotOf(testkit::kDemoCostumeItem);
@@ -124,7 +140,7 @@ TEST(StableDemoEndToEnd, TheHorseIsRenamedTakenOutOfTheStableAndACostumeIsChosen
   const TBounds first = Tmek_CutBBInfoForm::HitBounds(2, 1);
   const int32_t x = CutBBInfoForm->Left + first.Left + 2, y = CutBBInfoForm->Top + first.Top + 2;
   MenuHandler->MouseMove(0, x, y);
-  world.Tick();
+  PaintFrame();
   MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
   MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
   ASSERT_EQ(CutBBInfoForm->Chosen, 1);
