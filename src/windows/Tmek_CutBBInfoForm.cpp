@@ -62,10 +62,6 @@ const TChildDecl kChildren[] = {
      .Slot = ChildSlot<&Tmek_CutBBInfoForm::CancelButton>, .Event = Call<&Tmek_CutBBInfoForm::Close>},
 };
 
-bool Inside(const TBounds& b, int32_t x, int32_t y) {
-  return x >= b.Left && x < b.Left + b.Width && y >= b.Top && y < b.Top + b.Height;
-}
-
 int32_t NameBytes(int32_t list, int32_t entry) {
   const TCostumeList* l = Tmek_CutBBInfoForm::List(list);
   return l ? static_cast<int32_t>(std::char_traits<char>::length(l->Names[entry - 1])) : 0;
@@ -85,19 +81,20 @@ const TCostumeList* Tmek_CutBBInfoForm::List(int32_t list) {
                                                                           : nullptr;
 }
 
-TBounds Tmek_CutBBInfoForm::EntryBounds(int32_t list, int32_t entry) {
+TPoint Tmek_CutBBInfoForm::EntryPlace(int32_t list, int32_t entry) {
   const bool twoColumns = list >= 2 && list <= 4;
-  if (twoColumns && entry > 8) return {list == 4 ? 230 : 190, 95 + 25 * (entry - 8), 0, 0};
-  return {80, (list == 5 ? 80 : 95) + 25 * entry, 0, 0};
+  if (twoColumns && entry > 8) return {list == 4 ? 230 : 190, 95 + 25 * (entry - 8)};
+  return {80, (list == 5 ? 80 : 95) + 25 * entry};
 }
 
-TBounds Tmek_CutBBInfoForm::HitBounds(int32_t list, int32_t entry) {
-  TBounds b = EntryBounds(list, entry);
-  b.Height = kEntryHeight;
-  b.Width = kBytePixels * NameBytes(list, entry);
-  if (list == 4 && entry <= 8) b.Width = kNarrowBytePixels * NameBytes(list, entry);
-  if (list == 4 && entry > 8) b.Left = 225;
-  return b;
+TRect Tmek_CutBBInfoForm::HitBounds(int32_t list, int32_t entry) {
+  const TPoint at = EntryPlace(list, entry);
+  // List 4 is narrower: its first column 9 pixels a byte, its second
+  // column's rectangle from x 225.
+  const bool narrow = list == 4 && entry <= 8;
+  const int32_t left = list == 4 && entry > 8 ? 225 : at.X;
+  const int32_t width = (narrow ? kNarrowBytePixels : kBytePixels) * NameBytes(list, entry);
+  return {left, at.Y, left + width, at.Y + kEntryHeight};
 }
 
 uint16_t Tmek_CutBBInfoForm::ItemOfList(int32_t list) {
@@ -157,7 +154,7 @@ void Tmek_CutBBInfoForm::MouseDown(uint8_t, uint8_t, int32_t, int32_t) {
   if (!l || !MenuHandler) return;
   const int32_t x = MenuHandler->MouseX - Left, y = MenuHandler->MouseY - Top;
   for (int32_t n = 1; n <= l->Count; ++n)
-    if (Inside(HitBounds(ListNumber, n), x, y)) Chosen = static_cast<uint8_t>(n);
+    if (HitBounds(ListNumber, n).Contains(x, y)) Chosen = static_cast<uint8_t>(n);
 }
 
 void Tmek_CutBBInfoForm::Draw(const TPaintContext& ctx) {
@@ -177,11 +174,11 @@ void Tmek_CutBBInfoForm::DrawList(const TPaintContext& ctx) {
   if (l && ChineseText) {
     const int32_t mx = ctx.MouseX - Left, my = ctx.MouseY - Top;
     auto write = [&](int32_t n, uint16_t colour) {
-      const TBounds at = EntryBounds(ListNumber, n);
-      ChineseText->DrawText(Left + at.Left, Top + at.Top, 1, ctx.Target, l->Names[n - 1], kEntryLineHeight, Width, 0,
+      const TPoint at = EntryPlace(ListNumber, n);
+      ChineseText->DrawText(Left + at.X, Top + at.Y, 1, ctx.Target, l->Names[n - 1], kEntryLineHeight, Width, 0,
                             colour, 0);
     };
-    for (int32_t n = 1; n <= l->Count; ++n) write(n, Inside(HitBounds(ListNumber, n), mx, my) ? kRed : kYellow);
+    for (int32_t n = 1; n <= l->Count; ++n) write(n, HitBounds(ListNumber, n).Contains(mx, my) ? kRed : kYellow);
     if (Chosen >= 1 && Chosen <= l->Count) write(Chosen, kRed);
   }
   if (l && Chosen >= 1 && Chosen <= l->Count) {

@@ -22,7 +22,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/TBounds.h"
+#include "media/TRect.h"
+#include "ui/TPoint.h"
 #include "ui/Tqo_Form.h"
 
 class Tqo_Button;
@@ -52,8 +53,8 @@ class Tmek_CutBBInfoForm : public Tqo_Form {
   static const TCostumeList* List(int32_t list);
   // Where entry n (1-based) of a list is written and where it is hit,
   // relative to the window.
-  static TBounds EntryBounds(int32_t list, int32_t entry);
-  static TBounds HitBounds(int32_t list, int32_t entry);
+  static TPoint EntryPlace(int32_t list, int32_t entry);
+  static TRect HitBounds(int32_t list, int32_t entry);
   // Looks of 10000 and above are drawn as NPC figures.
   static bool IsNpcFigure(int32_t look) { return look >= 10000; }
   // The item a list belongs to: 48018 for lists 6 and 7, else 58011 + list.

@@ -31,10 +31,6 @@ const TChildDecl kChildren[] = {
      .Slot = ChildSlot<&Tqo_HorseNameForm::CancelButton>},
 };
 
-bool Inside(const TBounds& b, int32_t x, int32_t y) {
-  return x >= b.Left && x < b.Left + b.Width && y >= b.Top && y < b.Top + b.Height;
-}
-
 }  // namespace
 
 Tqo_HorseNameForm::Tqo_HorseNameForm() {
@@ -53,16 +49,17 @@ void Tqo_HorseNameForm::Show() {
   else SetVisible(true);
 }
 
-TBounds Tqo_HorseNameForm::ChoiceBounds(int32_t index) {
+TRect Tqo_HorseNameForm::ChoiceBounds(int32_t index) {
   const auto bytes = static_cast<int32_t>(std::char_traits<char>::length(kChoices[static_cast<size_t>(index)]));
-  return {kChoiceX, kChoiceY + kChoiceStep * index, kPixelsPerByte * bytes, kChoiceHeight};
+  const int32_t top = kChoiceY + kChoiceStep * index;
+  return {kChoiceX, top, kChoiceX + kPixelsPerByte * bytes, top + kChoiceHeight};
 }
 
 void Tqo_HorseNameForm::MouseDown(uint8_t, uint8_t, int32_t, int32_t) {
   if (!MenuHandler) return;
   const int32_t x = MenuHandler->MouseX - Left, y = MenuHandler->MouseY - Top;
   for (int32_t i = 0; i < static_cast<int32_t>(kChoices.size()); ++i)
-    if (Inside(ChoiceBounds(i), x, y)) {
+    if (ChoiceBounds(i).Contains(x, y)) {
       Choice = i;
       return;
     }
@@ -96,8 +93,8 @@ void Tqo_HorseNameForm::Draw(const TPaintContext& ctx) {
   ChineseText->DrawText(Left + 20, Top + 20, 1, ctx.Target, "请选择项目", kLineHeight, kTitleWrap, 0, kDark, 0);
   const int32_t mx = MenuHandler ? MenuHandler->MouseX - Left : -1, my = MenuHandler ? MenuHandler->MouseY - Top : -1;
   for (int32_t i = 0; i < static_cast<int32_t>(kChoices.size()); ++i) {
-    const TBounds b = ChoiceBounds(i);
-    const bool hovered = Inside(b, mx, my);
+    const TRect b = ChoiceBounds(i);
+    const bool hovered = b.Contains(mx, my);
     const uint16_t colour = hovered ? kBlue : i == Choice ? kRed : kDark;
     // The hovered choice is drawn unkeyed, so its cells take the green.
     ChineseText->DrawText(Left + b.Left, Top + b.Top, hovered ? 0 : 1, ctx.Target, kChoices[static_cast<size_t>(i)],

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/TBounds.h"
+#include "media/TRect.h"
 #include "ui/Tqo_Form.h"
 
 class Tqo_ModalButton;
@@ -32,7 +32,7 @@ class Tqo_HorseNameForm : public Tqo_Form {
   // Focuses OK, which shows the window in front.
   void Show();
   // The hit rectangle of choice i, relative to the window.
-  static TBounds ChoiceBounds(int32_t index);
+  static TRect ChoiceBounds(int32_t index);
 
   // The window manager's remembered point picks the first choice it hits.
   void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;

@@ -109,7 +109,7 @@ class HorseAndCostume : public CommandWorld {
 TEST_F(HorseAndCostume, DiscardAsksFirstAndOnlyYesSendsTheDiscard) {
   Tqo_HorseNameForm& w = NameWindow();
   EXPECT_EQ(MenuHandler->FocusWidget, w.OkButton);
-  const TBounds discard = Tqo_HorseNameForm::ChoiceBounds(1);
+  const TRect discard = Tqo_HorseNameForm::ChoiceBounds(1);
   Click(w.Left + discard.Left + 4, w.Top + discard.Top + 4);
   EXPECT_EQ(w.Choice, Tqo_HorseNameForm::kDiscard);
   Press(w.OkButton);
@@ -151,17 +151,17 @@ TEST_F(HorseAndCostume, RenameSendsTheEnteredNameUnchangedAndCancelHides) {
 
 TEST_F(HorseAndCostume, AClickBetweenTheChoicesKeepsTheEarlierOne) {
   Tqo_HorseNameForm& w = NameWindow();
-  const TBounds discard = Tqo_HorseNameForm::ChoiceBounds(1);
+  const TRect discard = Tqo_HorseNameForm::ChoiceBounds(1);
   Click(w.Left + discard.Left + 2, w.Top + discard.Top + 2);
   ASSERT_EQ(w.Choice, 1);
-  const TBounds rename = Tqo_HorseNameForm::ChoiceBounds(0);
-  Click(w.Left + rename.Left + 2, w.Top + rename.Top + rename.Height + 1);  // the gap below the first
+  const TRect rename = Tqo_HorseNameForm::ChoiceBounds(0);
+  Click(w.Left + rename.Left + 2, w.Top + rename.Top + rename.Height() + 1);  // the gap below the first
   EXPECT_EQ(w.Choice, 1);
-  Click(w.Left + rename.Left + rename.Width + 2, w.Top + rename.Top + 2);  // right of the first
+  Click(w.Left + rename.Left + rename.Width() + 2, w.Top + rename.Top + 2);  // right of the first
   EXPECT_EQ(w.Choice, 1);
-  Click(w.Left + rename.Left + rename.Width - 1, w.Top + rename.Top + 2);
+  Click(w.Left + rename.Left + rename.Width() - 1, w.Top + rename.Top + 2);
   EXPECT_EQ(w.Choice, 0);
-  EXPECT_EQ(rename.Width, 16 * 12) << "16 pixels a byte of \"更改马匹姓名\"";
+  EXPECT_EQ(rename.Width(), 16 * 12) << "16 pixels a byte of \"更改马匹姓名\"";
 }
 
 // --- The stable --------------------------------------------------------------------------
@@ -308,23 +308,23 @@ TEST_F(HorseAndCostume, TheFrostTalismanNeedsProfession36AndAnArtAtFifty) {
 // --- The costume list ----------------------------------------------------------------------
 
 TEST_F(HorseAndCostume, EntriesSitInTheirColumnsAndAClickChoosesOne) {
-  const TBounds nine = Tmek_CutBBInfoForm::EntryBounds(2, 9);
-  EXPECT_EQ(nine.Left, 190);
-  EXPECT_EQ(nine.Top, 120);
+  const TPoint nine = Tmek_CutBBInfoForm::EntryPlace(2, 9);
+  EXPECT_EQ(nine.X, 190);
+  EXPECT_EQ(nine.Y, 120);
   struct Case {
     int32_t list, entry, left, top, hitLeft, hitWidthPerByte;
   } cases[] = {{1, 1, 80, 120, 80, 12}, {5, 1, 80, 105, 80, 12}, {3, 13, 190, 220, 190, 12},
                {4, 2, 80, 145, 80, 9},  {4, 9, 230, 120, 225, 12}, {7, 6, 80, 245, 80, 12}};
   for (const Case& c : cases) {
-    const TBounds at = Tmek_CutBBInfoForm::EntryBounds(c.list, c.entry);
-    const TBounds hit = Tmek_CutBBInfoForm::HitBounds(c.list, c.entry);
+    const TPoint at = Tmek_CutBBInfoForm::EntryPlace(c.list, c.entry);
+    const TRect hit = Tmek_CutBBInfoForm::HitBounds(c.list, c.entry);
     const auto bytes = static_cast<int32_t>(
         std::string(Tmek_CutBBInfoForm::List(c.list)->Names[c.entry - 1]).size());
-    EXPECT_EQ(at.Left, c.left) << c.list << "/" << c.entry;
-    EXPECT_EQ(at.Top, c.top) << c.list << "/" << c.entry;
+    EXPECT_EQ(at.X, c.left) << c.list << "/" << c.entry;
+    EXPECT_EQ(at.Y, c.top) << c.list << "/" << c.entry;
     EXPECT_EQ(hit.Left, c.hitLeft) << c.list << "/" << c.entry;
-    EXPECT_EQ(hit.Width, c.hitWidthPerByte * bytes) << c.list << "/" << c.entry;
-    EXPECT_EQ(hit.Height, 16);
+    EXPECT_EQ(hit.Width(), c.hitWidthPerByte * bytes) << c.list << "/" << c.entry;
+    EXPECT_EQ(hit.Height(), 16);
   }
   Tmek_CutBBInfoForm& w = Costumes(2, 0);
   EXPECT_EQ(MenuHandler->ModalWindow, &w);

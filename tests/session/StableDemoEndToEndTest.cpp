@@ -37,13 +37,8 @@
 
 namespace {
 
+using session_test::Bag3SlotOf;
 using session_test::SessionWorld;
-
-int32_t Bag3SlotOf(uint16_t item) {
-  for (int32_t i = 0; i < Role->Bags[3].Length; ++i)
-    if (Role->Bags[3].Slots[static_cast<size_t>(i)].ItemId == item) return i;
-  return -1;
-}
 
 void Press(Tqo_Button* button) { button->MouseDown(platform::mbLeft, 0, 0, 0); }
 
@@ -137,7 +132,7 @@ TEST(StableDemoEndToEnd, TheHorseIsRenamedTakenOutOfTheStableAndACostumeIsChosen
   ControlForm->ShortcutSlots[0]->RightMouseDown(platform::mbRight, 0, 0, 0);
   ASSERT_NE(CutBBInfoForm, nullptr);
   EXPECT_EQ(CutBBInfoForm->ListNumber, 2);
-  const TBounds first = Tmek_CutBBInfoForm::HitBounds(2, 1);
+  const TRect first = Tmek_CutBBInfoForm::HitBounds(2, 1);
   const int32_t x = CutBBInfoForm->Left + first.Left + 2, y = CutBBInfoForm->Top + first.Top + 2;
   MenuHandler->MouseMove(0, x, y);
   PaintFrame();
