@@ -34,7 +34,7 @@ Tmek_CastrateInfo::Tmek_CastrateInfo() {
   BuildChildren(this, kChildren);
 }
 
-void Tmek_CastrateInfo::ShowModal() {
+void Tmek_CastrateInfo::Show() {
   if (!MenuHandler) return SetVisible(true);
   MenuHandler->SetFocus(this);
   MenuHandler->SetModal(true, this);

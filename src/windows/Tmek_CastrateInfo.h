@@ -22,7 +22,7 @@ class Tmek_CastrateInfo : public Tqo_Form {
   Tmek_CastrateInfo();
 
   // Focuses the window and makes it the modal window.
-  void ShowModal();
+  void Show();
   void Confirm();
   void Close();
 

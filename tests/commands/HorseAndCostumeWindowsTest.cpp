@@ -458,7 +458,7 @@ TEST_F(HorseAndCostume, TheWarningWrapsInside136PixelsInLinesOf20) {
   Frame();
   ASSERT_EQ(LitPixels(x - 10, y, 200, 80), 0) << "nothing there without the warning";
   CreateGlobalWindow(CastrateInfo, "CastrateInfo", false);
-  CastrateInfo->ShowModal();
+  CastrateInfo->Show();
   Frame();
   for (int32_t line = 0; line < 3; ++line) EXPECT_GT(LitPixels(x, y + 20 * line, 136, 16), 0) << line;
   EXPECT_EQ(LitPixels(x, y + 60, 136, 20), 0) << "three lines";
@@ -467,7 +467,7 @@ TEST_F(HorseAndCostume, TheWarningWrapsInside136PixelsInLinesOf20) {
 
 TEST_F(HorseAndCostume, CancelClosesTheWarningAndClearsTheModalStateOkLeavesOnlyTheConfirmation) {
   CreateGlobalWindow(CastrateInfo, "CastrateInfo", false);
-  CastrateInfo->ShowModal();
+  CastrateInfo->Show();
   Frame();
   Tmek_CastrateInfo* shown = CastrateInfo;
   Press(shown->CancelButton);
@@ -476,7 +476,7 @@ TEST_F(HorseAndCostume, CancelClosesTheWarningAndClearsTheModalStateOkLeavesOnly
   EXPECT_FALSE(MenuHandler->HasWindow(shown));
   Frame();
   CreateGlobalWindow(CastrateInfo, "CastrateInfo", false);
-  CastrateInfo->ShowModal();
+  CastrateInfo->Show();
   Press(CastrateInfo->OkButton);
   EXPECT_EQ(CastrateInfo, nullptr);
   ASSERT_NE(DeleteRoleForm, nullptr);
