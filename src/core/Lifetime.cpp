@@ -34,7 +34,31 @@ bool TLifetime::Holds(const void* global) const {
   return global && std::any_of(records_.begin(), records_.end(), [&](const TRecord& r) { return r.global == global; });
 }
 
+bool TLifetime::DeferFree(const void* global, void* cell, void (*dropCell)(void* cell)) {
+  auto it = std::find_if(records_.rbegin(), records_.rend(), [&](const TRecord& r) { return r.global == global; });
+  if (!global || it == records_.rend()) {
+    dropCell(cell);
+    return false;
+  }
+  TRecord record = *it;
+  records_.erase(std::next(it).base());
+  record.global = cell;
+  deferred_.push_back({record, dropCell});
+  return true;
+}
+
+void TLifetime::RunDeferred() {
+  // A free routine may defer another free: that one waits for the next run.
+  std::vector<TDeferred> due;
+  due.swap(deferred_);
+  for (const TDeferred& d : due) {
+    d.record.free(d.record.global);
+    d.dropCell(d.record.global);
+  }
+}
+
 void TLifetime::End() {
+  while (!deferred_.empty()) RunDeferred();
   while (!records_.empty()) {
     TRecord record = records_.back();
     records_.pop_back();
@@ -45,6 +69,7 @@ void TLifetime::End() {
 std::vector<std::string> TLifetime::Names() const {
   std::vector<std::string> names;
   for (const TRecord& r : records_) names.emplace_back(r.name);
+  for (const TDeferred& d : deferred_) names.emplace_back(d.record.name);
   return names;
 }
 
@@ -73,4 +98,15 @@ bool FreeGlobal(const void* global) {
   for (TLifetime* lifetime : {&StageLifetime(), &SurfaceLifetime(), &ProgramLifetime()})
     if (lifetime->Free(global)) return true;
   return false;
+}
+
+bool DeferGlobalFree(const void* global, void* cell, void (*dropCell)(void* cell)) {
+  for (TLifetime* lifetime : {&StageLifetime(), &SurfaceLifetime(), &ProgramLifetime()})
+    if (lifetime->Holds(global)) return lifetime->DeferFree(global, cell, dropCell);
+  dropCell(cell);
+  return false;
+}
+
+void RunDeferredFrees() {
+  for (TLifetime* lifetime : {&StageLifetime(), &SurfaceLifetime(), &ProgramLifetime()}) lifetime->RunDeferred();
 }

@@ -40,8 +40,15 @@ class TLifetime {
   // Frees everything held, the last created first. A free routine may free
   // other records or create new ones; those are handled too.
   void End();
+  // Takes the record of the global at `global` out of the list and keeps it
+  // for the next RunDeferred, which frees the object through `cell` (a
+  // holder of the object's pointer, then dropped with `dropCell`); false
+  // (and `cell` dropped) when this lifetime holds none there.
+  bool DeferFree(const void* global, void* cell, void (*dropCell)(void* cell));
+  // Frees the objects DeferFree kept, in the order they were deferred.
+  void RunDeferred();
 
-  bool Empty() const { return records_.empty(); }
+  bool Empty() const { return records_.empty() && deferred_.empty(); }
   // The names of the objects held, in the order of creation.
   std::vector<std::string> Names() const;
   const char* Name() const { return name_; }
@@ -52,8 +59,13 @@ class TLifetime {
     void* global;
     TFreeRoutine free;
   };
+  struct TDeferred {
+    TRecord record;
+    void (*dropCell)(void* cell);
+  };
   const char* name_;
   std::vector<TRecord> records_;
+  std::vector<TDeferred> deferred_;
 };
 
 TLifetime& ProgramLifetime();
@@ -66,6 +78,24 @@ void EndAllLifetimes();
 // Frees the object held in the global at `global` through the lifetime that
 // recorded it; false when none did (the global is left as it is).
 bool FreeGlobal(const void* global);
+
+// The free of an object whose own code is still running (a window closed by
+// its own button's handler): the global is cleared at once, so the next
+// opener makes a new object, and the object itself is freed by the next
+// RunDeferredFrees (the window manager's deferred work, once per tick) or
+// the end of its lifetime. False when no lifetime recorded the global (it
+// is then left as it is).
+bool DeferGlobalFree(const void* global, void* cell, void (*dropCell)(void* cell));
+template <typename T>
+bool FreeGlobalLater(T*& global) {
+  if (!global) return false;
+  T** cell = new T*(global);
+  if (!DeferGlobalFree(&global, cell, [](void* c) { delete static_cast<T**>(c); })) return false;
+  global = nullptr;
+  return true;
+}
+// Frees what FreeGlobalLater deferred, in every lifetime.
+void RunDeferredFrees();
 
 // The address that names an object to the freed-object hook: the start of
 // the whole object, whatever base class pointer it is seen through.

@@ -1,5 +1,6 @@
 #include "handlers/SecondLevelRoutines.h"
 
+#include "handlers/HorseMessages.h"
 #include "net/TPayloadReader.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/MasterAndSearchAnswers.h"
@@ -15,7 +16,11 @@ void Record(const char* name, int32_t sub, const std::string& body) {
 }
 }  // namespace
 
-void OnFeatures172(const std::string& payload) { Record("OnFeatures172", payload.empty() ? -1 : static_cast<uint8_t>(payload[0]), payload); }
+void OnFeatures172(const std::string& payload) {
+  constexpr uint8_t kHorseList = 8;
+  if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kHorseList) return OnHorseList(payload.substr(1));
+  Record("OnFeatures172", payload.empty() ? -1 : static_cast<uint8_t>(payload[0]), payload);
+}
 void HandleSeaZoneEquipmentList(const std::string& text) { Record("HandleSeaZoneEquipmentList", 0, text); }
 void OnLifelongNpcSect(uint8_t sub, const std::string& body) { Record("OnLifelongNpcSect", sub, body); }
 void OnBonusStateEnded(const std::string& body, uint8_t sub) { Record("OnBonusStateEnded", sub, body); }

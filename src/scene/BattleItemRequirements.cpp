@@ -20,7 +20,7 @@ bool MeetsMapBattleLevel() {
   return VH_Fight && VH_Fight->SafeZone >= kSafeZone;
 }
 
-bool CanUseFrostTalisman() {
+bool IsFrostTalismanQualified() {
   constexpr uint16_t kSect = 36;
   constexpr uint16_t kLevel = 50;
   if (!Role || Role->Profession() != kSect) return false;

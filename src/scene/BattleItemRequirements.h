@@ -15,4 +15,4 @@ std::string SkillItemRequirementText(uint16_t item);
 bool MeetsMapBattleLevel();
 // Profession 36 with skill 3607 or 3616 at level 50 or more (the first
 // qualifying entry of the skill table ends the test).
-bool CanUseFrostTalisman();
+bool IsFrostTalismanQualified();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameTickMs.h"
+#include "core/Lifetime.h"
 #include "media/Tqo_DXSurItemDB.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Host.h"
@@ -175,6 +176,7 @@ void Tqo_MenuHandler::ProcessDeferred() {
     RemoveWindow(w);
     delete w;
   });
+  RunDeferredFrees();
 }
 
 // --- Painting and hover ---------------------------------------------------------

@@ -112,7 +112,8 @@ class Tqo_MenuHandler {
   void CancelHideLater(Tqo_GrBasic* window);
   void FreeLater(Tqo_GrBasic* window);  // removed and destroyed
   // Runs the queued hides, then the shows and the new pop-up, then the
-  // frees. A widget destroyed meanwhile has already left the queues.
+  // frees, then the lifetimes' deferred frees (FreeGlobalLater). A widget
+  // destroyed meanwhile has already left the queues.
   void ProcessDeferred();
 
   // --- Painting and hover -------------------------------------------------

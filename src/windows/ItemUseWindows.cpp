@@ -8,7 +8,6 @@ Tux_AirLightForm* AirLightForm = nullptr;
 TN_DevilForm* DevilForm = nullptr;
 TClrLearnPt* ClrLearnPt = nullptr;
 TDru_Bonus* Dru_Bonus = nullptr;
-Tmek_CutBBInfoForm* CutBBInfoForm = nullptr;
 Tmek_ExplainForm* ExplainForm = nullptr;
 TN_StallInOutItemForm* StallInOutItemForm = nullptr;
 

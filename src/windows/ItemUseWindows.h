@@ -1,10 +1,10 @@
 #pragma once
 // The windows an item used from the shortcut bar opens: the card reading,
 // the flower and sky-lantern windows, the ghost window, the learning-point
-// reset, the reward dialog, the pet costume window, the explanation and the
-// stall item window. Each is one global window of the stage, made when an
-// item first needs it (CreateGlobalWindow); today each keeps what it was
-// asked (windows/ServiceWindows.h).
+// reset, the reward dialog, the explanation and the stall item window (the
+// costume list is windows/Tmek_CutBBInfoForm.h). Each is one global window
+// of the stage, made when an item first needs it (CreateGlobalWindow);
+// today each keeps what it was asked (windows/ServiceWindows.h).
 #include <cstdint>
 #include <string>
 
@@ -63,12 +63,6 @@ class TDru_Bonus : public TServiceWindow {
   void Open(int32_t kind) { ShowWith("Open", {kind}); }
 };
 
-// Least version: ShowMode records the costume and mode and shows; no costume is drawn or bought
-class Tmek_CutBBInfoForm : public TServiceWindow {
- public:
-  void ShowMode(int32_t costume, int32_t mode) { ShowWith("ShowMode", {costume, mode}); }
-};
-
 // Least version: Show records and shows; no explanation pages
 class Tmek_ExplainForm : public TServiceWindow {
  public:
@@ -87,6 +81,5 @@ extern Tux_AirLightForm* AirLightForm;
 extern TN_DevilForm* DevilForm;
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;
-extern Tmek_CutBBInfoForm* CutBBInfoForm;
 extern Tmek_ExplainForm* ExplainForm;
 extern TN_StallInOutItemForm* StallInOutItemForm;

@@ -66,7 +66,7 @@ void OpenCastrationWarning() {
   if (Role->Sex != 1) return Notice("女生无法使用此功能");
   if (Role->Castrated == 1) return Notice("你已自宫过了");
   if (!CastrateInfo) CreateGlobalWindow(CastrateInfo, "CastrateInfo", false);
-  CastrateInfo->ShowModal();
+  CastrateInfo->Show();
 }
 
 void FindPersonAnswer(bool ok, const std::string& text) {

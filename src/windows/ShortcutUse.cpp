@@ -34,6 +34,7 @@
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ServiceWindows.h"
 #include "windows/ShortcutUse.h"
 #include "windows/StorageWindows.h"
@@ -1510,7 +1511,7 @@ bool UseLimited(TShortcutUse& u) {
   }
   if (InBattle() && (In(u.Item, 58027, 58031) || u.Item == kFrostTalisman)) {
     if (!VH_Fight->CanAct() || VH_Fight->ItemLock == 1) return false;
-    if (u.Item == kFrostTalisman && !CanUseFrostTalisman()) return Notice("资格不符,无法使用"), false;
+    if (u.Item == kFrostTalisman && !IsFrostTalismanQualified()) return Notice("资格不符,无法使用"), false;
     if (WarKind() == kHeadquartersWar && MeetsMapBattleLevel())
       return Notice(u.Item == kFrostTalisman ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷"), false;
     VH_Fight->BeginItemTargeting(u.Item, u.Serial, u.Key);

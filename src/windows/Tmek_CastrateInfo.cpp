@@ -34,7 +34,7 @@ Tmek_CastrateInfo::Tmek_CastrateInfo() {
   BuildChildren(this, kChildren);
 }
 
-void Tmek_CastrateInfo::ShowModal() {
+void Tmek_CastrateInfo::Show() {
   if (!MenuHandler) return SetVisible(true);
   MenuHandler->SetFocus(this);
   MenuHandler->SetModal(true, this);
@@ -47,9 +47,12 @@ void Tmek_CastrateInfo::Confirm() {
   Close();
 }
 
+// Runs inside its own button's handler: the window leaves the manager at
+// once and is freed after the handler (FreeGlobalLater).
 void Tmek_CastrateInfo::Close() {
   if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
-  if (CastrateInfo == this) FreeGlobal(&CastrateInfo);
+  if (MenuHandler) MenuHandler->RemoveWindow(this);
+  if (CastrateInfo == this) FreeGlobalLater(CastrateInfo);
 }
 
 void Tmek_CastrateInfo::Draw(const TPaintContext& ctx) {

@@ -2,7 +2,9 @@
 // The warning before self-castration: "请慎重决定执行自宫后的后果及影响。"
 // with OK and cancel. OK opens the password and PIN confirmation in its
 // castration mode (which sends the request) and closes the warning; cancel
-// only closes it. Closing releases the modal state and frees the window.
+// only closes it. Closing releases the modal state, takes the window out of
+// the window manager and clears the global at once; the object is freed
+// after the button's handler returned (the lifetime's deferred free).
 //
 // (300, 200), 274 x 184, border 8, background "cwugon1"; the warning at
 // (65, 60), lines of 20 px wrapped at 136 px, colour 0x0841; OK
@@ -20,7 +22,7 @@ class Tmek_CastrateInfo : public Tqo_Form {
   Tmek_CastrateInfo();
 
   // Focuses the window and makes it the modal window.
-  void ShowModal();
+  void Show();
   void Confirm();
   void Close();
 

@@ -16,6 +16,7 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_BankForms.h"
@@ -65,6 +66,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_DatePop.h"
 #include "windows/Tqo_DeleteRoleForm.h"
+#include "windows/Tqo_HorseForm.h"
 #include "windows/Tqo_HorseNameForm.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_InfoForm2.h"
@@ -131,6 +133,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(GmTextInputForm2),
     QO_GLOBAL(GmTextInputForm3),
     QO_GLOBAL(HorseNameForm),
+    QO_GLOBAL(HorseForm),
     QO_GLOBAL(InfoForm),
     QO_GLOBAL(InfoForm2),
     QO_GLOBAL(ItemForm),

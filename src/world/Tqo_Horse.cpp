@@ -28,7 +28,7 @@ struct THorseKind {
   uint16_t MaxPoints;
   uint16_t Value1;
   uint16_t Sprite;
-  uint16_t Value2;
+  uint32_t Fee;  // taking the horse out of the stable
 };
 
 constexpr std::array<THorseKind, Tqo_Horse::kKinds> kHorseKinds{{
@@ -58,6 +58,10 @@ bool RiderOwn(const Tqo_Man* rider) { return rider && rider->IsOwn(); }
 
 uint16_t Tqo_Horse::KindSprite(int32_t kind) {
   return kind >= 0 && kind < kKinds ? kHorseKinds[static_cast<size_t>(kind)].Sprite : 0;
+}
+
+uint32_t Tqo_Horse::KindFee(int32_t kind) {
+  return kind >= 0 && kind < kKinds ? kHorseKinds[static_cast<size_t>(kind)].Fee : 0;
 }
 
 uint32_t Tqo_Horse::KindLifespan(int32_t kind) {

@@ -31,6 +31,16 @@ class Tqo_Horse : public TMapObject {
   void SetName(const std::string& text) { Name = text.substr(0, 10); }
   // The horse table's sprite of a kind (0 outside the table).
   static uint16_t KindSprite(int32_t kind);
+  // A horse of a rider (or a stable's owner) whose second player status
+  // byte is 6..8 or 132..134 is drawn with its kind's second look, the
+  // look + kSecondLookStep.
+  static constexpr int32_t kSecondLookStep = 6;
+  static bool TakesSecondLook(uint8_t playerStatus) {
+    return (playerStatus >= 6 && playerStatus <= 8) || (playerStatus >= 132 && playerStatus <= 134);
+  }
+  // The fee of taking a horse of a kind out of the stable (0 outside the
+  // table).
+  static uint32_t KindFee(int32_t kind);
   // The lifespan of a kind in game-clock steps (0 outside the table).
   static uint32_t KindLifespan(int32_t kind);
   void PlaceAt(int32_t x, int32_t y);

@@ -315,18 +315,12 @@ void Tqo_Man::AttachPet(int32_t kind, const std::string& name) {
 
 void Tqo_Man::DetachPet() { Pet.reset(); }
 
-namespace {
-
-// Body kinds that ride a horse of the shifted look.
-bool RidingBody(uint8_t look) { return (look >= 6 && look <= 8) || (look >= 132 && look <= 134); }
-
-}  // namespace
-
 void Tqo_Man::Mount(int32_t kind) {
   Dismount();
   Horse = std::make_unique<Tqo_Horse>(this);
   Horse->SetKind(kind);
-  if (RidingBody(PlayerBattleLook())) Horse->Sprite = static_cast<uint16_t>(Tqo_Horse::KindSprite(kind) + 6);
+  if (Tqo_Horse::TakesSecondLook(PlayerBattleLook()))
+    Horse->Sprite = static_cast<uint16_t>(Tqo_Horse::KindSprite(kind) + Tqo_Horse::kSecondLookStep);
   Horse->PlaceAt(FX, FY);
 }
 

@@ -24,7 +24,9 @@
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ShortcutUse.h"
 #include "windows/StorageWindows.h"
 #include "windows/TFal_NormalForm.h"
@@ -557,7 +559,12 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
       {.name = "58006 while they are open", .item = 58006,
        .check = [] { EXPECT_EQ(Dru_Bonus->Calls.size(), 1u); }},
       {.name = "58012 opens costume 1", .item = 58012,
-       .check = [] { ASSERT_TRUE(CutBBInfoForm); EXPECT_EQ(CutBBInfoForm->LastCall(), "ShowMode 1 0"); }},
+       .check = [] {
+         ASSERT_TRUE(CutBBInfoForm);
+         EXPECT_EQ(CutBBInfoForm->ListNumber, 1);
+         EXPECT_EQ(CutBBInfoForm->Target, Tmek_CutBBInfoForm::kOwnCharacter);
+         EXPECT_EQ(MenuHandler->ModalWindow, CutBBInfoForm);
+       }},
       {.name = "58108 takes a wish of 32 bytes", .item = 58108,
        .check = [] { EXPECT_EQ(TextInputForm->Editor->MaxLength, 32); }},
       {.name = "58256 explains", .item = 58256, .slotKept = false, .check = [&] { EXPECT_TRUE(shown(ExplainForm)); }},

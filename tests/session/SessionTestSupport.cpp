@@ -31,6 +31,7 @@
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/PlugInEnabled.h"
+#include "world/Tqo_Role.h"
 
 namespace session_test {
 
@@ -191,6 +192,13 @@ bool NoticeQueued(const std::string& text) {
   for (const TSystemMessage& m : NoteLog->SystemMessages)
     if (m.Text == text) return true;
   return false;
+}
+
+int32_t Bag3SlotOf(uint16_t item) {
+  if (!Role) return -1;
+  for (int32_t i = 0; i < Role->Bags[3].Length; ++i)
+    if (Role->Bags[3].Slots[static_cast<size_t>(i)].ItemId == item) return i;
+  return -1;
 }
 
 }  // namespace session_test

@@ -87,4 +87,8 @@ std::string LoginAcceptedPayload(uint32_t seed, const std::string& role, int32_t
 // the notice window).
 bool NoticeQueued(const std::string& text);
 
+// The first slot of the own character's third bag holding the item; -1
+// when none does.
+int32_t Bag3SlotOf(uint16_t item);
+
 }  // namespace session_test

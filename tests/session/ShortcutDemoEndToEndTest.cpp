@@ -28,13 +28,8 @@
 
 namespace {
 
+using session_test::Bag3SlotOf;
 using session_test::SessionWorld;
-
-int32_t Bag3SlotOf(uint16_t item) {
-  for (int32_t i = 0; i < Role->Bags[3].Length; ++i)
-    if (Role->Bags[3].Slots[static_cast<size_t>(i)].ItemId == item) return i;
-  return -1;
-}
 
 TEST(ShortcutDemoEndToEnd, AnItemPickedUpIsUsedFromItsSlotAndTheAxeBecomesTheHeldTool) {
   SessionWorld world;

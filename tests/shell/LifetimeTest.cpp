@@ -115,3 +115,39 @@ TEST_F(Lifetimes, AGlobalNoLifetimeRecordedIsLeftAlone) {
   EXPECT_EQ(ProbeA, &own);
   ProbeA = nullptr;
 }
+
+TEST_F(Lifetimes, AFreeLaterClearsTheGlobalAtOnceAndFreesAtTheNextRun) {
+  CreateGlobal(StageLifetime(), ProbeA, "ProbeA", "a");
+  CreateGlobal(StageLifetime(), ProbeB, "ProbeB", "b");
+  Probe* held = ProbeA;
+  EXPECT_TRUE(FreeGlobalLater(ProbeA));
+  EXPECT_EQ(ProbeA, nullptr);
+  EXPECT_EQ(held->Name, "a");  // still alive while its own code runs
+  EXPECT_EQ(events, (std::vector<std::string>{"make a", "make b"}));
+  // A new object in the same global is not touched by the deferred free.
+  CreateGlobal(StageLifetime(), ProbeA, "ProbeA", "a2");
+  EXPECT_FALSE(StageLifetime().Empty());
+  RunDeferredFrees();
+  EXPECT_EQ(events, (std::vector<std::string>{"make a", "make b", "make a2", "free a"}));
+  EXPECT_EQ(ProbeA->Name, "a2");
+  RunDeferredFrees();  // nothing twice
+  EXPECT_EQ(events.size(), 4u);
+  EXPECT_FALSE(FreeGlobalLater(ProbeC));  // nothing held
+}
+
+TEST_F(Lifetimes, AFreeLaterStillPendingGoesWithItsLifetime) {
+  CreateGlobal(StageLifetime(), ProbeA, "ProbeA", "a");
+  EXPECT_TRUE(FreeGlobalLater(ProbeA));
+  EXPECT_EQ(StageLifetime().Names(), std::vector<std::string>{"ProbeA"});
+  StageLifetime().End();
+  EXPECT_EQ(events, (std::vector<std::string>{"make a", "free a"}));
+  EXPECT_TRUE(StageLifetime().Empty());
+}
+
+TEST_F(Lifetimes, AGlobalNoLifetimeRecordedIsNotFreedLater) {
+  Probe own("own");
+  ProbeA = &own;
+  EXPECT_FALSE(FreeGlobalLater(ProbeA));
+  EXPECT_EQ(ProbeA, &own);
+  ProbeA = nullptr;
+}

@@ -82,6 +82,7 @@ std::string OwnIdBytes(const TestGameServer& server) {
 AccountScript::AccountScript(TestGameServer& server) {
   server.OnRequest = [this](TestGameServer& s, const ClientRequest& r) { return Handle(s, r); };
   World.OnSceneEntered = [this](TestGameServer& s) { Work.SendSpotStates(s); };
+  Role.Bags.push_back({kDemoCostumeItem, 0, kDemoCostumeKey});
 }
 
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
@@ -93,6 +94,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Work.Handle(server, request)) return true;
   if (Children.Handle(server, request)) return true;
   if (Features.Handle(server, request)) return true;
+  if (Stable.Handle(server, request)) return true;
   if (PlugIn.Handle(server, request, World)) return true;
   if (Teams.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
@@ -337,6 +339,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (World.Command(server, request.substr(textAt))) return true;
   if (Celebrations.Command(server, request.substr(textAt))) return true;
   if (Features.Command(server, request.substr(textAt))) return true;
+  if (Stable.Command(server, request.substr(textAt))) return true;
   if (Teams.Command(server, request.substr(textAt))) return true;
   if (Battles.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
@@ -357,7 +360,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
   return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
-         Teams.Command(server, text) || Battles.Command(server, text);
+         Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -65,6 +65,8 @@
 // - The time queries answered with notices and the refused server move of
 //   testkit/QueryScript.h.
 // - The demo battle "#battle" of testkit/BattleScript.h.
+// - The stable's horse list on "#stable", the horse requests and the
+//   costume choice of testkit/StableScript.h.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -85,6 +87,7 @@
 #include "testkit/QueryScript.h"
 #include "testkit/RoleScript.h"
 #include "testkit/ServiceScript.h"
+#include "testkit/StableScript.h"
 #include "testkit/TeamScript.h"
 #include "testkit/WorkScript.h"
 #include "testkit/WorldScript.h"
@@ -165,6 +168,9 @@ class AccountScript {
   // Fireworks, the top-ten board, the inn rest and a found player
   // (testkit/FeatureScript.h).
   FeatureScript Features;
+  // The stable's horse list on "#stable", the horse requests and the
+  // costume choice (testkit/StableScript.h).
+  StableScript Stable;
   // The play assistant's travel and synthesis (testkit/PlugInScript.h);
   // the world entry enables the assistant for "player" only.
   PlugInScript PlugIn;

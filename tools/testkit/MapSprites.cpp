@@ -351,12 +351,17 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
       {Rgb565(120, 120, 140), Rgb565(90, 90, 110), Rgb565(230, 230, 240)},
       {Rgb565(200, 90, 40), Rgb565(170, 70, 30), Rgb565(250, 220, 120)},
   };
-  for (int i = 0; i < kSampleHorseLooks; ++i)
+  // The second looks (the kind's look + 6, shown for some player states)
+  // wear the first look's colours with a mane of the coat's colour.
+  for (int i = 0; i < 2 * kSampleHorseLooks; ++i) {
+    TBodyColours colours = horseColours[i % kSampleHorseLooks];
+    if (i >= kSampleHorseLooks) colours.hair = colours.cloth;
     for (int action : {1, 2})
       figures.Add("f" + std::to_string(kFirstHorseLook + i) + "_" + std::to_string(action),
-                  EncodeSpriteSheet(CanvasSheet(horseColours[i], [&](int d, int f) {
+                  EncodeSpriteSheet(CanvasSheet(colours, [&](int d, int f) {
                     return Beast(d, f, action == 1, true);
                   })));
+  }
   struct TFollower {
     int32_t look;
     TBodyColours colours;
@@ -381,6 +386,10 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
        [](int d, int f, bool w) { return Beast(d, f, w, false); }},
       {kSamplePetLooks[2], {Rgb565(150, 130, 100), Rgb565(110, 90, 70), Rgb565(250, 210, 80)},
        [](int d, int f, bool w) { return Beast(d, f, w, false); }},
+      {kSampleCostumeLooks[0], {Rgb565(60, 110, 170), Rgb565(40, 40, 60), Rgb565(30, 24, 20)},
+       [](int d, int f, bool w) { return Body(d, f, w, false); }},
+      {kSampleCostumeLooks[1], {Rgb565(200, 190, 150), Rgb565(120, 100, 70), Rgb565(220, 220, 220)},
+       [](int d, int f, bool w) { return Body(d, f, w, false); }},
   };
   for (const TFollower& t : followers)
     for (int action : {1, 2})

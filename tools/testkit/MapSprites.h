@@ -20,8 +20,9 @@ constexpr int16_t kSampleSword = 1401;
 // directions): a smith, a guard and a flower girl.
 constexpr int32_t kSampleNpcLooks[] = {10501, 10502, 10503};
 // The followers' and monsters' figures (walk 1 and stand 2): the horses of
-// the six horse kinds, the escort cart and convoy, the officials' carriage,
-// the first bodyguard's look and the two sample monster kinds' beasts.
+// the six horse kinds (and their second looks, 20587..20592), the escort
+// cart and convoy, the officials' carriage, the first bodyguard's look and
+// the two sample monster kinds' beasts.
 constexpr int32_t kFirstHorseLook = 20581, kSampleHorseLooks = 6;
 constexpr int32_t kSampleCartLooks[] = {42101, 42102};
 constexpr int32_t kSampleCarriageLook = 10398;
@@ -30,6 +31,8 @@ constexpr int32_t kSampleMonsterLooks[] = {10601, 10602};
 // The pets' figures: kinds 52001 (20504), 52003 (20500) and the glowing
 // kind 52009 (20507).
 constexpr int32_t kSamplePetLooks[] = {20504, 20500, 20507};
+// Two costumes of the costume item 58013 (its first two entries).
+constexpr int32_t kSampleCostumeLooks[] = {10534, 10216};
 
 // The UI pictures of the map, to join "pic\menu.mrg".
 std::vector<UiPicture> MapOverlayPictures();

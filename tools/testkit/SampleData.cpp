@@ -24,6 +24,8 @@
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/SkillTables.h"
+#include "testkit/StablePictures.h"
+#include "testkit/StableScript.h"
 #include "testkit/StagePictures.h"
 #include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
@@ -205,7 +207,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                  error))
     return false;
   // The supplement item file holds the demo ground's items.
-  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile(),
+  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile(),
                  error))
     return false;
   return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -236,6 +238,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : MapOverlayPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : LanternPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : CelebrationPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : StableWindowPictures(label)) pictures.push_back(std::move(p));
   if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
