@@ -64,6 +64,8 @@
 //   commands and the inner-power share of testkit/TeamScript.h.
 // - The time queries answered with notices and the refused server move of
 //   testkit/QueryScript.h.
+// - A few seconds after the world entry the scripted player 10002 says a
+//   near chat line with the demo sword's link (testkit/ItemLinkScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -76,6 +78,7 @@
 #include "testkit/FeatureScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
+#include "testkit/ItemLinkScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
@@ -179,6 +182,8 @@ class AccountScript {
   // The time queries' notices and the refused server move
   // (testkit/QueryScript.h).
   QueryScript Queries;
+  // The near chat line with the demo sword's link (ItemLinks.Step).
+  ItemLinkScript ItemLinks;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
