@@ -146,16 +146,14 @@ class TGameSession {
   uint8_t CombatExpOverflow = 0;
   int32_t OnlineSeconds = 0;  // the online time of message 51
   // Least version: no message fills the attribute-weapon and boarding records; tests set them
-  // The attribute weapons the server reports. The named weapons
-  // 1..4 (items 15901-15906; 1..2 the own, 3..4 others') and the ancient
-  // weapons 1..40 (1..20 the own, 21..40 others'). A record keeps what the
-  // server's 24-byte (named) or 25-byte (ancient) record holds, as our
-  // formats document lays it out: the serial (the weapon's value word, 0 =
-  // slot free), the owner, the name index (named) or the item id (ancient),
-  // the flags (named: 2 restore powder used; ancient: 1 indestructible
-  // crystal), the two bonuses' kind and value (15 strength, 16 armour), the
-  // current and maximum durability, the base strength and the skill of
-  // bonus kind 11.
+  // The attribute weapons the server reports: the named weapons 1..4
+  // (items 15901-15906; 1..2 the own, 3..4 others'; the server's 24-byte
+  // records) and the ancient weapons 1..40 (1..20 the own, 21..40 others';
+  // its 25-byte records). A serial is the weapon's value word (0 = slot
+  // free); the flags are, named: 2 restore powder used, ancient: 1
+  // indestructible crystal; a bonus kind of 15 adds strength, 16 armour.
+  // session/AttributeWeapons.h reads the records from their bytes (the
+  // layout is in docs/formats.md) and writes their attribute lines.
   struct TRaisedWeapon {
     uint16_t Serial = 0;
     int32_t OwnerId = 0;
@@ -163,9 +161,11 @@ class TGameSession {
     uint8_t Flags = 0;
     uint8_t Attribute1Kind = 0, Attribute1Level = 0;
     uint8_t Attribute2Kind = 0, Attribute2Level = 0;
+    uint8_t AttributePoints = 0;  // unspent, shown on the character sheet
     int16_t Durability = 0, MaxDurability = 0;
+    int16_t Proficiency = 0;
     int16_t BaseStrength = 0;
-    uint16_t SkillId = 0;
+    uint16_t SkillId = 0;  // the skill of attribute kind 11
   };
   struct TAncientWeapon {
     uint16_t ItemId = 0;
@@ -174,7 +174,9 @@ class TGameSession {
     uint8_t Attribute2Kind = 0, Attribute2Level = 0;
     uint8_t Flags = 0;
     int32_t OwnerId = 0;
+    uint8_t AttributePoints = 0;
     int16_t Durability = 0, MaxDurability = 0;
+    int16_t Proficiency = 0;
     int16_t BaseStrength = 0;
     uint16_t SkillId = 0;
   };

@@ -11,7 +11,7 @@
 #include "media/Tqo_DXSurItemDB.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
-#include "session/WeaponAttributeTexts.h"
+#include "session/AttributeWeapons.h"
 #include "text/StringConstants.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"

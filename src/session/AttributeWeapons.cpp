@@ -1,6 +1,5 @@
-#include "session/WeaponAttributeTexts.h"
+#include "session/AttributeWeapons.h"
 
-#include "session/TGameSession.h"
 #include "text/StringConstants.h"
 #include "world/LBW_KFManager.h"
 
@@ -17,7 +16,45 @@ std::string LineOf(const Record& w, int32_t line) {
   return kNoAttribute;
 }
 
+uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+int16_t Signed(const uint8_t* p) { return static_cast<int16_t>(Word(p)); }
+int32_t Long(const uint8_t* p) { return static_cast<int32_t>(Word(p) | static_cast<uint32_t>(Word(p + 2)) << 16); }
+
 }  // namespace
+
+TGameSession::TRaisedWeapon ReadRaisedWeapon(const uint8_t* b) {
+  TGameSession::TRaisedWeapon w;
+  w.Serial = Word(b);
+  w.OwnerId = Long(b + 2);
+  w.NameIndex = b[6];
+  w.Flags = b[7];
+  w.Attribute1Kind = b[8], w.Attribute1Level = b[9], w.Attribute2Kind = b[10], w.Attribute2Level = b[11];
+  w.AttributePoints = b[13];
+  w.Durability = Signed(b + 14);
+  w.MaxDurability = Signed(b + 16);
+  w.Proficiency = Signed(b + 18);
+  w.BaseStrength = Signed(b + 20);
+  w.SkillId = Word(b + 22);
+  return w;
+}
+
+TGameSession::TAncientWeapon ReadAncientWeapon(const uint8_t* b) {
+  // The named weapon's layout with the item number in place of the name
+  // index: one byte more after the owner.
+  TGameSession::TAncientWeapon w;
+  w.Serial = Word(b);
+  w.OwnerId = Long(b + 2);
+  w.ItemId = Word(b + 6);
+  w.Flags = b[8];
+  w.Attribute1Kind = b[9], w.Attribute1Level = b[10], w.Attribute2Kind = b[11], w.Attribute2Level = b[12];
+  w.AttributePoints = b[14];
+  w.Durability = Signed(b + 15);
+  w.MaxDurability = Signed(b + 17);
+  w.Proficiency = Signed(b + 19);
+  w.BaseStrength = Signed(b + 21);
+  w.SkillId = Word(b + 23);
+  return w;
+}
 
 std::string AttributeWeaponLine(uint8_t kind, uint8_t value, uint16_t skillId) {
   const std::string plus = " +" + std::to_string(value);
