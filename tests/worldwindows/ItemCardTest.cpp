@@ -75,7 +75,12 @@ std::vector<CardItem> TableItems() {
       Item(63026, "伤符", 20),
       Item(58514, "海洋之心", 20, 5),
       Item(5001, "布衣", 2, 100),
+      Item(2005, "无数货物", 51, 0, 1000),
+      Item(61811, "套装石", 20),
+      Item(11178, "镶嵌刀", 3, 90),
+      WithEffect(Item(7003, "淬毒剑", 3), 30, 1),
   };
+  v.back().poisonLevel = 5;
   CardItem beast = Item(62011, "圣兽护腕", 5, 100);
   beast.transferClass = 11;
   v.push_back(beast);
@@ -102,6 +107,11 @@ class ItemCard : public window_test::CharacterWindowWorld {
     std::string file = testkit::ItemFileHeader();
     for (const CardItem& c : TableItems()) file += testkit::CardItemRecord(c);
     dir.Write("Dat\\Item3.dat", file);
+    // A suit stone of three levels (kind 3: a percentage) for item 61811.
+    std::string stone(kSuitStoneRecordSize, '\0');
+    stone[0] = static_cast<char>(61811 & 0xFF), stone[1] = static_cast<char>(61811 >> 8);
+    stone[2] = 3, stone[3] = 3, stone[4] = 5, stone[8] = 10, stone[12] = 15;
+    dir.Write("Dat\\SuitStone.dat", stone + std::string(kSuitStoneRecordSize, '\0'));
     LoadItemTable(0);
     BuildItemIdIndex();
     CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
@@ -425,6 +435,40 @@ TEST_F(ItemCard, ValuesOutsideTheirListsGiveEmptyTexts) {
   EXPECT_EQ(item_card::HolyBeastTierText(3, 16), std::string());
   EXPECT_EQ(item_card::WoundStateName(7), std::string());
   EXPECT_EQ(item_card::AntidoteText(0), std::string());
+}
+
+TEST_F(ItemCard, InlaysSuitStonesAndPoisonCoats) {
+  Show(11178, (3 << 12) | (2 << 9) | (9 << 5) | (1 << 2) | 3, 232);
+  EXPECT_EQ(Text(L::kTier1), "悟性:+2");
+  EXPECT_EQ(Text(L::kTier2), "+1") << "bonus name 9 is outside the list";
+  EXPECT_EQ(Text(L::kTier3), "效果未启用");
+  EXPECT_EQ(Text(L::kState), "状况：极佳") << "an inlaid item shows its maximum";
+
+  Show(61811, 2);
+  EXPECT_EQ(Text(L::kTier1), "等级:」」「");
+  EXPECT_EQ(Text(L::kTier2), "效果:闪避加10%");
+  Show(61811, 5);
+  EXPECT_EQ(Text(L::kTier1), "等级:」」」");
+  EXPECT_EQ(Text(L::kTier2), "效果:") << "a value above the stone's levels";
+
+  const uint16_t coat = (1 << 12) | (3 << 8) | (9 << 2);
+  Show(7003, coat);
+  EXPECT_EQ(Text(L::kPoison1), "") << "neither poison nor medicine reaches level 50";
+  Role->BasicSkills[9].Level = 50;
+  Show(7003, coat);
+  EXPECT_EQ(Text(L::kPoison1), "抹了物品毒");
+  EXPECT_EQ(Text(L::kPoison2), "剩余毒 3 次");
+  EXPECT_EQ(Text(L::kPoison3), "毒等级 9");
+  Show(7003, (12 << 12) | (1 << 8));
+  EXPECT_EQ(Text(L::kPoison1), "抹了") << "poison name 12 is outside the list";
+  EXPECT_EQ(Text(L::kPoison3), "");
+}
+
+TEST_F(ItemCard, GoodsWithoutAMaximumKeepTheirPrice) {
+  Show(2005, 0, 50);
+  EXPECT_EQ(Text(L::kPrice), "价格 1000 两");
+  Show(2005, 0, 199);
+  EXPECT_EQ(Text(L::kPrice), "卖价 700 两");
 }
 
 TEST_F(ItemCard, TheUsesListIsSortedRanges) {
