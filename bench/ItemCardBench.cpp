@@ -33,10 +33,10 @@ class ItemCardWorld {
  public:
   ItemCardWorld() {
     SetDataFolders(dir_.Path() + "/");
-    testkit::BitmapFontWriter w;
+    testkit::BitmapFontWriter fonts;
     std::mt19937 rng(5);
-    w.SetDots([&](testkit::GlyphKind, int, int, int) { return rng() % 5 < 2; });
-    w.Write(dir_.File("s.fnt"), dir_.File("l.fnt"));
+    fonts.SetDots([&](testkit::GlyphKind, int, int, int) { return rng() % 5 < 2; });
+    fonts.Write(dir_.File("s.fnt"), dir_.File("l.fnt"));
     LoadChineseFonts(dir_.File("s.fnt"), dir_.File("l.fnt"));
     CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 256, 64, 1024, 64);
     testkit::CardItem weapon{.id = 15904, .name = "属性剑", .kind = 3, .price = 900, .maximum = 100, .weight = 5};

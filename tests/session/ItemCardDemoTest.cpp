@@ -50,7 +50,7 @@ TEST(ItemCardDemo, TheChatLinkAndTheShortcutPillOpenTheirCards) {
   // The line comes about three seconds after the world entry.
   const auto linked = [] {
     for (int32_t line = 0; NoteLog && line < NoteLog->LineCount; ++line)
-      if (!NoteLog->LineLinks[static_cast<size_t>(line)][0].Name.empty()) return line;
+      if ((NoteLog->LineLinks[static_cast<size_t>(line)][0].Key & 0xFFFF) == testkit::kCardDemoSword) return line;
     return -1;
   };
   ASSERT_TRUE(world.StepUntil([&] { return linked() >= 0; }, 100, script)) << world.ErrorLog();
@@ -65,7 +65,7 @@ TEST(ItemCardDemo, TheChatLinkAndTheShortcutPillOpenTheirCards) {
   NoteForm->HoveredLinkIndex = 0;
   NoteForm->LinkHovered = 1;
   NoteForm->TooltipArmed = 1;
-  world.Tick();
+  MenuHandler->PaintWindows();  // the log's frame shows the hovered link's card
   MenuHandler->ProcessDeferred();
   ASSERT_EQ(MenuHandler->Popup, ItemInfoForm);
   EXPECT_TRUE(ItemInfoForm->Visible);
@@ -83,7 +83,7 @@ TEST(ItemCardDemo, TheChatLinkAndTheShortcutPillOpenTheirCards) {
   EXPECT_FALSE(ItemInfoForm->Visible);
 
   // The demo pill on shortcut slot 0: resting on it opens its card.
-  ASSERT_TRUE(Role->AddItem(testkit::kDemoPill, 0, 3, 0));
+  ASSERT_TRUE(Role->AddItem(testkit::kDemoPill, 0, Tqo_Role::kNormal, 3));  // three uses left
   const int32_t bag = Tqo_Role::BagOfItem(testkit::kDemoPill);
   int32_t at = -1;
   for (int32_t i = 0; i < Role->Bags[bag].Length; ++i)
