@@ -22,37 +22,42 @@ int32_t Long(const uint8_t* p) { return static_cast<int32_t>(Word(p) | static_ca
 
 }  // namespace
 
+namespace {
+
+// The fields both records share, from the first bonus kind on: the two
+// bonuses, a byte not read, the attribute points, durability, maximum,
+// proficiency, base strength and skill.
+template <typename Weapon>
+void ReadCommonTail(Weapon& w, const uint8_t* t) {
+  w.Attribute1Kind = t[0], w.Attribute1Level = t[1], w.Attribute2Kind = t[2], w.Attribute2Level = t[3];
+  w.AttributePoints = t[5];
+  w.Durability = Signed(t + 6);
+  w.MaxDurability = Signed(t + 8);
+  w.Proficiency = Signed(t + 10);
+  w.BaseStrength = Signed(t + 12);
+  w.SkillId = Word(t + 14);
+}
+
+}  // namespace
+
 TGameSession::TRaisedWeapon ReadRaisedWeapon(const uint8_t* b) {
   TGameSession::TRaisedWeapon w;
   w.Serial = Word(b);
   w.OwnerId = Long(b + 2);
   w.NameIndex = b[6];
   w.Flags = b[7];
-  w.Attribute1Kind = b[8], w.Attribute1Level = b[9], w.Attribute2Kind = b[10], w.Attribute2Level = b[11];
-  w.AttributePoints = b[13];
-  w.Durability = Signed(b + 14);
-  w.MaxDurability = Signed(b + 16);
-  w.Proficiency = Signed(b + 18);
-  w.BaseStrength = Signed(b + 20);
-  w.SkillId = Word(b + 22);
+  ReadCommonTail(w, b + 8);
   return w;
 }
 
 TGameSession::TAncientWeapon ReadAncientWeapon(const uint8_t* b) {
-  // The named weapon's layout with the item number in place of the name
-  // index: one byte more after the owner.
+  // The item number in place of the name index: one byte more.
   TGameSession::TAncientWeapon w;
   w.Serial = Word(b);
   w.OwnerId = Long(b + 2);
   w.ItemId = Word(b + 6);
   w.Flags = b[8];
-  w.Attribute1Kind = b[9], w.Attribute1Level = b[10], w.Attribute2Kind = b[11], w.Attribute2Level = b[12];
-  w.AttributePoints = b[14];
-  w.Durability = Signed(b + 15);
-  w.MaxDurability = Signed(b + 17);
-  w.Proficiency = Signed(b + 19);
-  w.BaseStrength = Signed(b + 21);
-  w.SkillId = Word(b + 23);
+  ReadCommonTail(w, b + 9);
   return w;
 }
 
