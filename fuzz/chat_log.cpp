@@ -144,7 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       case 2: notes.AddSystemMessage(Text(in), in.ConsumeIntegralInRange<int>(-3, 300)); break;
       case 3: {
-        std::string table = in.ConsumeBytesAsString(in.ConsumeIntegralInRange<size_t>(0, 40));
+        // Up to a whole table of 255 keys, so every count byte can come whole or cut.
+        std::string table = in.ConsumeBytesAsString(in.ConsumeIntegralInRange<size_t>(0, 1 + 255 * 5));
         notes.ReadItemLinkTable(table);
         break;
       }

@@ -329,7 +329,7 @@ bool AttributeWeaponRefused() {
 void RaisedWeaponRequest(uint8_t sub) {
   if (!Session || !Weapon()) return;
   for (size_t i = 1; i <= 4; ++i)
-    if (Session->RaisedWeapons[i] == Weapon()->Extra) {
+    if (Session->RaisedWeapons[i].Serial == Weapon()->Extra) {
       SendRaw(Bytes({0x31, sub}) + Int16ToBytes(Weapon()->Extra));
       return;
     }
@@ -816,7 +816,7 @@ void RaisedWeapon(TService&) {
   if (!Online25(kHoursText)) return;
   if (OwnIsMerchant()) {
     Notice("商人不能拥有此武器");
-  } else if (Session && Session->RaisedWeapons[1] != 0 && Session->RaisedWeapons[2] != 0) {
+  } else if (Session && Session->RaisedWeapons[1].Serial != 0 && Session->RaisedWeapons[2].Serial != 0) {
     Notice("养成武器数量上限已满");
   } else if (Holding(44025, 2) && Holding(44015, 3) && Holding(44170, 5)) {
     FeatureListHooks.Fill(0, 5, "");

@@ -2,9 +2,8 @@
 // What the stage controller keeps for the feature lists beside it (server
 // messages fill it; the lists and the attribute sheet read it): the shrine
 // number sent with offerings, the logistics centre's item records with the
-// line and quantity chosen, the weapon-attribute records, the
-// training-point prize table, and the own character's resistance points
-// with its remaining attribute points. Kept beside the controller so the
+// line and quantity chosen, the training-point prize table, and the own
+// character's resistance points with its remaining attribute points. Kept beside the controller so the
 // many units that know the controller need not know the records.
 #include <array>
 #include <cstddef>
@@ -14,7 +13,6 @@
 
 struct TStageFeatureRecords {
   static constexpr size_t kLogisticsRecords = 100, kLogisticsRecordBytes = 28;
-  static constexpr size_t kWeaponRecords = 4, kWeaponRecordBytes = 24;
   static constexpr size_t kTrainingRecordBytes = 27;
   static constexpr size_t kResistances = 5;
 
@@ -24,9 +22,6 @@ struct TStageFeatureRecords {
   std::array<std::array<uint8_t, kLogisticsRecordBytes>, kLogisticsRecords> Logistics{};
   int32_t LogisticsLine = 0;  // 1-100
   int32_t LogisticsQuantity = 0;
-  // Weapon-attribute records: serial (16-bit) at 0, attribute points at 13,
-  // proficiency (16-bit) at 18.
-  std::array<std::array<uint8_t, kWeaponRecordBytes>, kWeaponRecords> WeaponAttributes{};
   // Training-point prizes: item (16-bit) at 2, points per unit (16-bit) at 25.
   std::vector<std::array<uint8_t, kTrainingRecordBytes>> TrainingPrizes;
   uint32_t TrainingPoints = 0;

@@ -71,6 +71,21 @@ class TControlBarState {
   std::vector<TEventNpcFight> EventNpcFights;
   // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
   std::array<uint8_t, kSwitchFlags> SwitchFlags{};
+  // Least version: no message sets the item timers and the wound values; tests set them
+  // The two timers of the timed item 37148 (start on the game clock,
+  // duration in seconds, frozen) and the wound values of items 63026-63027
+  // (damage taken, its maximum, an attribute value, a state 0..6).
+  struct TItemTimer {
+    uint32_t Start = 0;
+    int32_t Duration = 0;
+    uint8_t Frozen = 0;
+  };
+  std::array<TItemTimer, 2> ItemTimers{};
+  struct TWoundValues {
+    int32_t Damage = 0, MaxDamage = 0, Attribute = 0;
+    uint8_t State = 0;
+  };
+  TWoundValues Wound;
 };
 
 // The bar's state; made and freed with the bottom bar.

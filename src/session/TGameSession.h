@@ -145,25 +145,61 @@ class TGameSession {
   int32_t OnlineCounter = 0;
   uint8_t CombatExpOverflow = 0;
   int32_t OnlineSeconds = 0;  // the online time of message 51
-  // The NPC services' records (nothing fills them yet): the raised weapons
-  // 1..4 (a weapon serial each, 0 unused), the ancient weapons 1..40 (item
-  // id, serial and the two attributes' kind and level), the shark (present
-  // and its satiety) and the two guardian entries (a value and a mark each;
-  // the deity's kind, 0 none, its level and devotion).
+  // Least version: no message fills the attribute-weapon and boarding records; tests set them
+  // The attribute weapons the server reports: the named weapons 1..4
+  // (items 15901-15906; 1..2 the own, 3..4 others'; the server's 24-byte
+  // records) and the ancient weapons 1..40 (1..20 the own, 21..40 others';
+  // its 25-byte records). A serial is the weapon's value word (0 = slot
+  // free); the flags are, named: 2 restore powder used, ancient: 1
+  // indestructible crystal; a bonus kind of 15 adds strength, 16 armour.
+  // session/AttributeWeapons.h reads the records from their bytes (the
+  // layout is in docs/formats.md) and writes their attribute lines.
+  struct TRaisedWeapon {
+    uint16_t Serial = 0;
+    int32_t OwnerId = 0;
+    uint8_t NameIndex = 0;  // 1..6 into the named weapons' names
+    uint8_t Flags = 0;
+    uint8_t Attribute1Kind = 0, Attribute1Level = 0;
+    uint8_t Attribute2Kind = 0, Attribute2Level = 0;
+    uint8_t AttributePoints = 0;  // unspent, shown on the character sheet
+    int16_t Durability = 0, MaxDurability = 0;
+    int16_t Proficiency = 0;
+    int16_t BaseStrength = 0;
+    uint16_t SkillId = 0;  // the skill of attribute kind 11
+  };
   struct TAncientWeapon {
     uint16_t ItemId = 0;
     uint16_t Serial = 0;
     uint8_t Attribute1Kind = 0, Attribute1Level = 0;
     uint8_t Attribute2Kind = 0, Attribute2Level = 0;
+    uint8_t Flags = 0;
+    int32_t OwnerId = 0;
+    uint8_t AttributePoints = 0;
+    int16_t Durability = 0, MaxDurability = 0;
+    int16_t Proficiency = 0;
+    int16_t BaseStrength = 0;
+    uint16_t SkillId = 0;
   };
+  // The NPC services' other records (nothing fills them yet): the shark
+  // (present and its satiety) and the two guardian entries (a value and a
+  // mark each; the deity's kind, 0 none, its level and devotion).
   struct TGuardianEntry {
     int32_t Value = 0;
     uint8_t Mark = 0;
     uint8_t Kind = 0, Level = 0, Devotion = 0;
   };
+  static constexpr size_t kRaisedWeapons = 4;
   static constexpr size_t kAncientWeapons = 40;
-  std::array<uint16_t, 5> RaisedWeapons{};
+  std::array<TRaisedWeapon, kRaisedWeapons + 1> RaisedWeapons{};
   std::array<TAncientWeapon, kAncientWeapons + 1> AncientWeapons{};
+  // The two pet-boarding passes' records: the pass
+  // (item number - 37185) and the end of the boarding (a date-time, 0 =
+  // none).
+  struct TBoardingRecord {
+    uint8_t ItemOffset = 0;
+    double EndTime = 0;
+  };
+  std::array<TBoardingRecord, 2> BoardingRecords{};
   uint8_t SharkPresent = 0;
   uint8_t SharkSatiety = 0;
   std::array<TGuardianEntry, 3> Guardians{};

@@ -62,6 +62,7 @@ void ApplyStyle(Tqo_GrBasic* child, const TTextStyle& style) {
     label->SetTextColor(style.TextColour);
     label->SetBackColor(style.BackColour);
     label->SetAlignment(style.Alignment);
+    if (auto* fixed = dynamic_cast<Tqo_FixedLabel*>(label)) fixed->SetBlink(style.Blink);
   }
 }
 

@@ -82,6 +82,7 @@ struct TTextStyle {
   bool DigitsOnly = false;  // editors: the digits filter with its limits
   int32_t MinValue = 0;
   int32_t MaxValue = 0;
+  bool Blink = false;  // fixed labels: blinking
 };
 
 // Stores a created child into the window; false when the child is not of

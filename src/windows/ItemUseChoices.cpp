@@ -11,6 +11,7 @@
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TCommandPanelState.h"
+#include "session/AttributeWeapons.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "windows/TDru_Form.h"
@@ -82,12 +83,6 @@ const TGameSession::TAncientWeapon* WornAncientWeapon() {
   for (size_t n = 1; n <= TGameSession::kAncientWeapons; ++n)
     if (Session->AncientWeapons[n].Serial == serial) return &Session->AncientWeapons[n];
   return nullptr;
-}
-
-std::string AttributeLine(const TGameSession::TAncientWeapon& w, int32_t which) {
-  const uint8_t kind = which == 1 ? w.Attribute1Kind : w.Attribute2Kind;
-  const uint8_t level = which == 1 ? w.Attribute1Level : w.Attribute2Level;
-  return std::to_string(which) + ".属性" + std::to_string(kind) + " 等级" + std::to_string(level);
 }
 
 constexpr uint16_t kDevotionItem = 37284, kLevelItem = 37338;
@@ -290,8 +285,8 @@ void ShowAncientWeaponAttributes() {
   for (size_t n = 1; n <= TGameSession::kAncientWeapons; ++n) {
     const TGameSession::TAncientWeapon& w = Session->AncientWeapons[n];
     if (w.ItemId == 0 || w.ItemId != worn) continue;
-    d.AddLine(AttributeLine(w, 1));
-    d.AddLine(AttributeLine(w, 2));
+    d.AddLine(WeaponAttributeText(static_cast<int32_t>(n), 1));
+    d.AddLine(WeaponAttributeText(static_cast<int32_t>(n), 2));
     break;
   }
   d.OnLineClick = AncientWeaponAttributeChoice;

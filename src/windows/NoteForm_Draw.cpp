@@ -362,14 +362,25 @@ void Tqo_NoteForm::DrawCraftStatus(const TPaintContext& ctx) {
   }
 }
 
+void Tqo_NoteForm::ShowItemLinkInfo(Tqo_ItemInfoForm* tooltip, std::string_view link, int32_t x, int32_t y,
+                                    int32_t price) {
+  if (!tooltip || link.size() < 5) return;
+  const auto byte = [&](size_t i) { return static_cast<uint16_t>(static_cast<uint8_t>(link[i])); };
+  tooltip->ShowItemInfo(static_cast<uint16_t>(byte(0) | byte(1) << 8), static_cast<uint16_t>(byte(2) | byte(3) << 8),
+                        price, y, x, static_cast<uint8_t>(byte(4)));
+}
+
 void Tqo_NoteForm::DrawTooltip(const TPaintContext& ctx) {
   if (!NoteLog) return;
   const TNoteLog& log = *NoteLog;
   if (TooltipArmed && LinkHovered) {
     if (HoveredLine < log.LineCount && HoveredLinkIndex < TNoteLog::kLineLinks && ItemInfoForm) {
       const rItemFocus& link = log.LineLinks[HoveredLine][HoveredLinkIndex];
-      ItemInfoForm->ShowItemInfo(static_cast<uint16_t>(link.Key & 0xFFFF), static_cast<uint16_t>(link.Key >> 16), -1,
-                                 ctx.MouseY, Width + link.PixelOffset + static_cast<int32_t>(link.Name.size()), link.Flags);
+      const char bytes[5] = {static_cast<char>(link.Key & 0xFF), static_cast<char>((link.Key >> 8) & 0xFF),
+                             static_cast<char>((link.Key >> 16) & 0xFF), static_cast<char>(link.Key >> 24),
+                             static_cast<char>(link.Flags)};
+      ShowItemLinkInfo(ItemInfoForm, std::string_view(bytes, sizeof bytes),
+                       Width + link.PixelOffset + static_cast<int32_t>(link.Name.size()), ctx.MouseY, -1);
     }
     TooltipArmed = 0;
     PopupOpen = 0;

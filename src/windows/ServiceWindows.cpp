@@ -32,6 +32,7 @@ TDru_CartSchedule* Dru_CartSchedule = nullptr;
 Trov_Famous_BuyItem* Famous_BuyItem = nullptr;
 Trov_FamousSelNpc* FamousSelNpc = nullptr;
 TDru_Laba* Dru_Laba = nullptr;
+TRD_Online_Laba* RD_Online_Laba = nullptr;
 LBW_BankHandle* BankHandle = nullptr;
 LBW_PrizeHunterHandle* PrizeHunterHandle = nullptr;
 

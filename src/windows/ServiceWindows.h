@@ -158,6 +158,9 @@ class TDru_Laba : public TServiceWindow {
   void SetPrizeItem(uint16_t item) { Record("SetPrizeItem", {item}); }
 };
 
+// Least version: nothing opens it yet; the item card reads only whether it exists
+class TRD_Online_Laba : public TServiceWindow {};
+
 // The bank visit: the mode the NPC's choice set (0 take out money, 1 take
 // out items, -1 unset), the item offered for storage, the table of what the
 // bank keeps (from the bank list), the expanded unit list (only its
@@ -244,5 +247,6 @@ extern TDru_CartSchedule* Dru_CartSchedule;
 extern Trov_Famous_BuyItem* Famous_BuyItem;
 extern Trov_FamousSelNpc* FamousSelNpc;
 extern TDru_Laba* Dru_Laba;
+extern TRD_Online_Laba* RD_Online_Laba;
 extern LBW_BankHandle* BankHandle;
 extern LBW_PrizeHunterHandle* PrizeHunterHandle;

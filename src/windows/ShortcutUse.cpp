@@ -441,7 +441,7 @@ TShortcutCase AttributeWeaponItem(TShortcutUse& u) {
   const uint16_t serial = Role->Equipment[6].Extra;
   bool worn = false;
   for (size_t n = 1; n <= 3; ++n)
-    worn = worn || (Session->RaisedWeapons[n] != 0 && Session->RaisedWeapons[n] == serial);
+    worn = worn || (Session->RaisedWeapons[n].Serial != 0 && Session->RaisedWeapons[n].Serial == serial);
   if (!worn) return Notice("请先装备属性武器"), TShortcutCase::Done;
   u.Use();
   return TShortcutCase::Done;

@@ -2,6 +2,7 @@
 
 #include "media/Tqo_Chinese.h"
 #include "session/StageFeatureRecords.h"
+#include "session/TGameSession.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -87,10 +88,12 @@ void Tqo_InfoForm::DrawWeaponProficiency(const TPaintContext& ctx) {
   if (!Role) return;
   const TRoleEquipment& weapon = Role->Equipment[6];
   if (weapon.ItemId < kFirstWeapon || weapon.ItemId > kLastWeapon) return;
-  for (const auto& record : StageFeatureRecords.WeaponAttributes) {
-    if (RecordWord(record.data(), 0) != weapon.Extra) continue;
-    const uint16_t proficiency = RecordWord(record.data(), 18);
-    const uint8_t points = record[13];
+  if (!Session) return;
+  for (size_t n = 1; n <= TGameSession::kRaisedWeapons; ++n) {
+    const TGameSession::TRaisedWeapon& record = Session->RaisedWeapons[n];
+    if (record.Serial != weapon.Extra) continue;
+    const uint16_t proficiency = static_cast<uint16_t>(record.Proficiency);
+    const uint8_t points = record.AttributePoints;
     if (ChineseText) {
       const auto text = [&](int32_t x, int32_t y, const std::string& s, uint16_t colour) {
         ChineseText->DrawText(Left + x, Top + y, 1, ctx.Target, s, kLineHeight, kWeaponWidth, 0, colour, 0);

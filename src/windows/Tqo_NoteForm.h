@@ -28,6 +28,7 @@ class Tqo_Button;
 class Tqo_ScrollButton;
 class TDru_NotePop;
 class TNoteHotKeys;
+class Tqo_ItemInfoForm;
 
 // One texts of the craft-skill status line: the level ("%3s") and the
 // experience or percentage.
@@ -116,6 +117,13 @@ class Tqo_NoteForm : public Tqo_Form {
   bool AddFriend(const std::string& tag, const std::string& name, int32_t id);
   // The pop-up's sparring entry.
   void InviteSelectedToSpar();
+
+  // --- Item links (NoteForm_Draw.cpp) -----------------------------------------
+  // Opens the item card of a 5-byte link (item number and value word, 16-bit
+  // little-endian, then the condition byte) at (x, y) with the price; the
+  // link hover passes price -1 and the mouse's y. A shorter link opens
+  // nothing.
+  static void ShowItemLinkInfo(Tqo_ItemInfoForm* tooltip, std::string_view link, int32_t x, int32_t y, int32_t price);
 
   // --- Fields -----------------------------------------------------------------
   uint8_t ResizeEdge = 2;  // 1 top, 2 bottom

@@ -251,6 +251,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Famous_BuyItem),
     QO_GLOBAL(FamousSelNpc),
     QO_GLOBAL(Dru_Laba),
+    QO_GLOBAL(RD_Online_Laba),
     QO_GLOBAL(BankHandle),
     QO_GLOBAL(PrizeHunterHandle),
     QO_GLOBAL(Dru_Casino),

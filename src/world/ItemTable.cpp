@@ -293,6 +293,16 @@ bool QueryItemFlag(uint16_t /*id*/, int32_t* value) {
 
 bool QueryItemFlagOnly(uint16_t id) { return QueryItemFlag(id, nullptr); }
 
+TSuitStoneEntry SuitStoneEntry(int32_t index) {
+  TSuitStoneEntry e;
+  if (index < 1 || index > SuitStoneCount) return e;
+  const uint8_t* record = SuitStoneTable[index - 1];
+  e.Kind = record[2];
+  e.Levels = static_cast<uint8_t>(std::min<int32_t>(record[3], TSuitStoneEntry::kMostLevels));
+  for (int32_t i = 0; i < e.Levels; ++i) e.Values[i] = static_cast<int32_t>(GetU32(record + 4 + 4 * i));
+  return e;
+}
+
 int32_t SuitStoneIndexOf(uint16_t key) {
   for (int i = 0; i < SuitStoneCount; ++i)
     if (GetU16(SuitStoneTable[i]) == key) return i + 1;

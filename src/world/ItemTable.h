@@ -130,4 +130,18 @@ void LoadSuitStoneTable();
 // The 1-based position of the first suit stone with the key (the first
 // suit record with the item id), -1 when none.
 int32_t SuitStoneIndexOf(uint16_t key);
+// A suit stone's record after its key: the attribute kind (byte 1..5), the
+// number of levels (byte; more than 15 are read as 15) and the 32-bit value
+// of each level.
+struct TSuitStoneEntry {
+  static constexpr int32_t kMostLevels = 15;
+  uint8_t Kind = 0;
+  uint8_t Levels = 0;
+  int32_t Values[kMostLevels] = {};
+  // The value at level 1..Levels; 0 for any other level.
+  int32_t ValueAt(int32_t level) const { return level >= 1 && level <= Levels ? Values[level - 1] : 0; }
+};
+// Entry 1..SuitStoneCount (as SuitStoneIndexOf gives it); an empty entry
+// for any other index.
+TSuitStoneEntry SuitStoneEntry(int32_t index);
 int32_t SuitIndexOf(uint16_t itemId);

@@ -865,6 +865,7 @@ class Tqo_Role {
   int16_t ShortcutItemA = 0, ShortcutItemB = 0;
   uint16_t LotteryTicketItem = 0;
   int32_t LotteryValue = 0;  // the purchased number-lottery value
+  int32_t LotteryDrawNumber = 0;  // the lottery's current draw (nothing sets it yet)
   uint16_t LastUsedSkill = 0;         // the martial art the player used last
   int32_t MentorRecommendations = 0;  // times recommended as a good mentor
   uint8_t RecommendationFlag = 0;

@@ -21,6 +21,7 @@
 #include "windows/TDru_NotePop.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
+#include "ui/Tqo_Label.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -362,10 +363,11 @@ TEST_F(ChatWorld, HoveringALinkNameShowsTheItemTooltip) {
   Frame();
   ASSERT_TRUE(ItemInfoForm->Visible);
   EXPECT_EQ(MenuHandler->Popup, ItemInfoForm);
-  EXPECT_EQ(ItemInfoForm->ItemName, "木剑");
-  EXPECT_EQ(ItemInfoForm->Count, 3);
-  EXPECT_EQ(ItemInfoForm->ExtraFlags, 1);
-  EXPECT_EQ(ItemInfoForm->Left, 280 + 16 + 8);
+  EXPECT_EQ(ItemInfoForm->Line(Tqo_ItemInfoForm::kTitle)->Caption, "木剑");
+  EXPECT_EQ(ItemInfoForm->ValueWord, 3);
+  EXPECT_EQ(ItemInfoForm->ConditionByte, 1);
+  // Centred on the link's end (the log's right edge and the name's place).
+  EXPECT_EQ(ItemInfoForm->Left, 280 + 16 + 8 - Tqo_ItemInfoForm::kWidth / 2);
   // Off the name the tooltip goes.
   MoveTo(kTextLeft + 1, RowTop(0) + 4);
   Frame();

@@ -138,6 +138,12 @@ TEST_F(ItemUseChoicesTest, TheAncientWeaponAttributes) {
   EXPECT_TRUE(TakeRequests().empty());
   AncientWeaponAttributeChoice(1);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{head + Bytes({5})});
+  // The list shows the record's two attribute lines.
+  Session->AncientWeapons[40].Attribute2Kind = 2;
+  Session->AncientWeapons[40].Attribute2Level = 3;
+  Dru_Form->Close();
+  ShowAncientWeaponAttributes();
+  EXPECT_EQ(Dru_Form->Lines, (std::vector<std::string>{"尚未设定武器属性", "属性:隐 +3"}));
   Session->AncientWeapons[40] = {};
 }
 

@@ -8,6 +8,7 @@
 #include "CommandTestSupport.h"
 #include "platform/Input.h"
 #include "session/StageFeatureRecords.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/WorldTableWriters.h"
@@ -185,17 +186,17 @@ TEST_F(PanelListChoicesTest, TheSheetShowsItsPlusButtonsOnPageOneAndTheWeaponsWh
   Frame();
   for (Tqo_Button* button : InfoForm->ResistanceButtons) EXPECT_FALSE(button->Visible);
   Role->Equipment[6] = {15903, 517, 0, 0};
-  auto& record = StageFeatureRecords.WeaponAttributes[1];
-  record[0] = 517 & 0xFF;
-  record[1] = 517 >> 8;
-  record[13] = 2;
+  CreateGlobal(ProgramLifetime(), Session, "Session");  // the attribute weapons' records
+  auto& record = Session->RaisedWeapons[2];
+  record.Serial = 517;
+  record.AttributePoints = 2;
   Frame();
   ASSERT_TRUE(InfoForm->WeaponButton->Visible);
   EXPECT_EQ(InfoForm->WeaponButton->Tag, 517);
   InfoForm->WeaponButton->MouseDown(platform::mbLeft, 0, 0, 0);
   EXPECT_EQ(FeatureListFill.Kind, 6);
   EXPECT_EQ(FeatureListFill.Text, "517");
-  record[13] = 0;
+  record.AttributePoints = 0;
   Frame();
   EXPECT_FALSE(InfoForm->WeaponButton->Visible) << "no points left";
   Role->Equipment[6] = {};

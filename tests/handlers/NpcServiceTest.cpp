@@ -331,7 +331,8 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
          Role->Equipment[6].Extra = 77;
          Role->Money = 300000;
          t.Give(44015);
-         Session->RaisedWeapons = {0, 12, 13, 0, 0};
+         Session->RaisedWeapons[1].Serial = 12;
+         Session->RaisedWeapons[2].Serial = 13;
        },
        "", 0, {}, true},
       {"attribute weapon raised", 19, 143, 0,
@@ -340,7 +341,8 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
          Role->Equipment[6].Extra = 0x1234;
          Role->Money = 300000;
          t.Give(44015);
-         Session->RaisedWeapons = {0, 12, 0x1234, 0, 0};
+         Session->RaisedWeapons[1].Serial = 12;
+         Session->RaisedWeapons[2].Serial = 0x1234;
        },
        "", 0, {"31 39 34 12"}, true},
       {"shark 9F 08", 19, 146, 0, [](NpcServiceTest&) { Role->Money = 10000; }, "", 0, {"9F 08"}, true},

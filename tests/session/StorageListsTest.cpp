@@ -3,6 +3,8 @@
 // authorising players and the porter's choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "SessionTestSupport.h"
@@ -158,9 +160,10 @@ TEST_F(StorageLists, AHoveredBoxLineShowsItsTooltipBesideTheList) {
   MedicineBoxMenu(2);
   Dru_Form->BoxItemHover(0);
   EXPECT_EQ(ItemInfoForm->ItemNumber, kHerb);
-  EXPECT_EQ(ItemInfoForm->ExtraFlags, 7);
-  EXPECT_EQ(ItemInfoForm->Left, Dru_Form->Left + 440);
-  EXPECT_EQ(ItemInfoForm->Top, Dru_Form->Top + 200);
+  EXPECT_EQ(ItemInfoForm->ConditionByte, 7);
+  // The card is centred on the point beside the list, kept on the screen.
+  EXPECT_EQ(ItemInfoForm->Left, std::clamp(Dru_Form->Left + 440 - Tqo_ItemInfoForm::kWidth / 2, 20, 464));
+  EXPECT_EQ(ItemInfoForm->Top, std::clamp(Dru_Form->Top + 200 - Tqo_ItemInfoForm::kHeight / 2, 20, 292));
 }
 
 // --- Sect warehouse -------------------------------------------------------------------
@@ -215,8 +218,8 @@ TEST_F(StorageLists, WithoutRightsTheWarehouseOnlyShows) {
   ASSERT_TRUE(Dru_Form->OnLineHover);
   Dru_Form->SectItemHover(0);
   EXPECT_EQ(ItemInfoForm->ItemNumber, kHerb);
-  EXPECT_EQ(ItemInfoForm->Count, 70);
-  EXPECT_EQ(ItemInfoForm->ExtraFlags, 3);
+  EXPECT_EQ(ItemInfoForm->ValueWord, 70);
+  EXPECT_EQ(ItemInfoForm->ConditionByte, 3);
   // The menu's line 2 asks the server for the list.
   SectItemsMenu(2);
   EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\xA1\x13"});
@@ -284,9 +287,9 @@ TEST_F(StorageLists, TheBankTooltipReadsTheRecordOfTheLine) {
   Dru_Form->Title = "钱庄物品";  // not one of the logistics titles
   Dru_Form->LogisticsItemHover(0);
   EXPECT_EQ(ItemInfoForm->ItemNumber, kBlade);
-  EXPECT_EQ(ItemInfoForm->Count, 9);
-  EXPECT_EQ(ItemInfoForm->ExtraFlags, 5);
-  EXPECT_EQ(ItemInfoForm->Left, Dru_Form->Left - 100);
+  EXPECT_EQ(ItemInfoForm->ValueWord, 9);
+  EXPECT_EQ(ItemInfoForm->ConditionByte, 5);
+  EXPECT_EQ(ItemInfoForm->Left, std::clamp(Dru_Form->Left - 100 - Tqo_ItemInfoForm::kWidth / 2, 20, 464));
 }
 
 // --- Logistics and porter ---------------------------------------------------------------

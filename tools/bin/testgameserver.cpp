@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     accounts.Role.Step(server, platform::clock().MonotonicMs());
     accounts.Ground.Step(server, platform::clock().MonotonicMs());
     accounts.Monsters.Step(server, platform::clock().MonotonicMs());
+    accounts.ItemLinks.Step(server, platform::clock().MonotonicMs());
     // In the order they happened: a client that left is reported before
     // the next one connects.
     while (connections < server.Connections || disconnections < server.Disconnections) {

@@ -291,6 +291,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   World.Entered(server);
   Probes.Start(server, server.CharacterId);
   Organisations.Start(server);
+  ItemLinks.Start();
 }
 
 void AccountScript::StartParty(TestGameServer& server) {

@@ -67,6 +67,8 @@
 // - The demo battle "#battle" of testkit/BattleScript.h.
 // - The stable's horse list on "#stable", the horse requests and the
 //   costume choice of testkit/StableScript.h.
+// - A few seconds after the world entry the scripted player 10002 says a
+//   near chat line with the demo sword's link (testkit/ItemLinkScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -80,6 +82,7 @@
 #include "testkit/FeatureScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
+#include "testkit/ItemLinkScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
@@ -189,6 +192,8 @@ class AccountScript {
   QueryScript Queries;
   // The demo battle "#battle" (testkit/BattleScript.h).
   BattleScript Battles;
+  // The near chat line with the demo sword's link (ItemLinks.Step).
+  ItemLinkScript ItemLinks;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -16,6 +16,7 @@
 #include "testkit/DecorationPictures.h"
 #include "testkit/GroundPictures.h"
 #include "testkit/GroundScript.h"
+#include "testkit/ItemCardItems.h"
 #include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -207,7 +208,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                  error))
     return false;
   // The supplement item file holds the demo ground's items.
-  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile(),
+  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile(),
                  error))
     return false;
   return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -239,12 +240,14 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : LanternPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : CelebrationPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : StableWindowPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : ItemCardPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
   }
   if (!WriteMapSprites(data, error)) return false;
   if (!WriteGroundPictures(data, error)) return false;
+  if (!WriteItemCardPictures(data, error)) return false;
   if (!WriteRoutePictures(data, error)) return false;
   if (!WriteTileMapData(data, error)) return false;
   if (!WriteSampleSceneMap(data, error)) return false;

@@ -1,0 +1,25 @@
+#pragma once
+// The attribute weapons' records of the session (TGameSession's
+// RaisedWeapons and AncientWeapons): reading a record from the server's
+// bytes, and its attribute lines: "属性:" + the attribute's name + " +" +
+// its value, the kind-11 attribute with its skill's name, or "尚未设定武器属性"
+// for a kind without a name.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "session/TGameSession.h"
+
+// The sizes of the server's records.
+constexpr size_t kRaisedWeaponBytes = 24;
+constexpr size_t kAncientWeaponBytes = 25;
+// A named weapon's record from its 24 bytes, an ancient weapon's from its 25.
+TGameSession::TRaisedWeapon ReadRaisedWeapon(const uint8_t* bytes);
+TGameSession::TAncientWeapon ReadAncientWeapon(const uint8_t* bytes);
+
+// Named weapon record 1..4, line 1 (first attribute) or 2 (second).
+std::string NamedWeaponAttributeText(int32_t record, int32_t line);
+// Ancient weapon record 1..40, line 1 or 2.
+std::string WeaponAttributeText(int32_t record, int32_t line);
+// The line of one attribute's kind, value and skill.
+std::string AttributeWeaponLine(uint8_t kind, uint8_t value, uint16_t skillId);
