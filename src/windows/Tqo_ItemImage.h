@@ -25,7 +25,8 @@ class Tqo_ItemForm;
 // What the three slot kinds share: the hover timer of the item card.
 class Tqo_ItemSlotImage : public Tqo_Image {
  public:
-  using Tqo_Image::Tqo_Image;
+  // Empty until a frame finds an item to draw.
+  explicit Tqo_ItemSlotImage(Tqo_GrBasic* parent = nullptr) : Tqo_Image(parent) { Empty = true; }
   static constexpr uint32_t kCardDelayMs = 400;
 
   void MouseEnter() override;
