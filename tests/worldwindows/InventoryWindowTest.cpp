@@ -351,3 +351,54 @@ TEST_F(InventoryWindow, OutOfRangeTagsDrawNothingAndIgnoreClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InventoryWindow, EquipmentAndPocketsComeOffOnlyOntoAnEmptyCell) {
+  Hold(kPill);
+  ItemForm->CurrentTab = 3;
+  Frame();
+  R().Equipment[1] = {kHelmet, 1, 100, 0};
+  R().Storage[1] = {kSword, 1, 100, 0, 0};
+  ItemForm->EquipSlotDropped(ItemForm->EquipSlots[0], &Cell(0));
+  ItemForm->PocketSlotDropped(ItemForm->Pockets[0], &Cell(0));
+  ItemForm->EquipSlotDropped(ItemForm->EquipSlots[0], ItemForm->EquipSlots[1]);
+  EXPECT_EQ(R().Equipment[1].ItemId, kHelmet) << "a filled cell or another slot takes nothing";
+  EXPECT_TRUE(Sent().empty());
+  ItemForm->EquipSlotDropped(ItemForm->EquipSlots[0], &Cell(1));
+  EXPECT_EQ(R().Equipment[1].ItemId, 0);
+  EXPECT_FALSE(Sent().empty());
+}
+
+TEST_F(InventoryWindow, TheHundredPocketBagButtonNeedsTheBagAndAnOrdinaryScene) {
+  ItemForm->SetVisible(true);
+  EXPECT_FALSE(ItemForm->BagButton->Visible);
+  Item({Tqo_ItemForm::kHundredPocketBag, 20, 0, 100, 1});
+  Hold(Tqo_ItemForm::kHundredPocketBag);
+  ItemForm->SetVisible(true);
+  EXPECT_TRUE(ItemForm->BagButton->Visible);
+  SceneCtrl->MapNumber = 1744;
+  ItemForm->OpenHundredPocketBag();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"特殊场景不能使用此物品"});
+  MenuHandler->ProcessDeferred();
+  EXPECT_TRUE(ItemForm->Visible);
+  ItemForm->BagButton->OnMouseEnter(ItemForm->BagButton);
+  EXPECT_TRUE(ItemForm->BagHint);
+  Frame();
+  ItemForm->BagButton->OnMouseLeave(ItemForm->BagButton);
+  EXPECT_FALSE(ItemForm->BagHint);
+}
+
+TEST_F(InventoryWindow, ADropOnAShortcutSlotAsksTheShortcutRule) {
+  Item({30900, 44, 0, 100, 1});
+  Hold(30900);
+  Hold(kPill);
+  ItemForm->CurrentTab = 3;
+  ItemForm->SlotDropped(&Cell(0), ControlForm->ShortcutSlots[2]);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此物品不能放置快捷列上"});
+  EXPECT_EQ(R().Shortcuts[2].ItemId, 0);
+  ItemForm->SlotDropped(&Cell(1), ControlForm->ShortcutSlots[2]);
+  EXPECT_EQ(R().Shortcuts[2].ItemId, kPill);
+}
+
+}  // namespace
