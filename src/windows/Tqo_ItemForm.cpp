@@ -188,7 +188,9 @@ void Tqo_ItemForm::RefreshScrollRange() {
   if ((map == 1750 || map == 1751) && (CurrentTab == 3 || CurrentTab == 4)) SetCurrentTab(1);
   for (int32_t bag = 1; bag <= kTabs; ++bag) {
     const auto i = static_cast<size_t>(bag);
-    const int32_t held = Role ? Role->Bags[i].ItemCount : 0;
+    // The bag's slots in use run to Length (gaps included), so every held
+    // item can be scrolled to.
+    const int32_t held = Role ? std::clamp(Role->Bags[i].Length, 0, Tqo_Role::kBagSlots) : 0;
     LastFirstRow[i] = std::max(0, (held + 4) / kSlotsPerRow - 1);
     FirstRow[i] = std::clamp(FirstRow[i], 0, LastFirstRow[i]);
   }
