@@ -82,13 +82,19 @@ TEST(InventoryDemoEndToEnd, TheHelmetIsPutOnTheSwordLinkedAndThePillDropped) {
   ItemForm->TabClicked();
   ASSERT_TRUE(stepUntil([] { return true; }));
   Tqo_ItemImage& pill = CellOf(3, testkit::kDemoPill);
-  const int32_t pillSlot = pill.SlotIndex;
+  // A serial of its own: in the ground messages an extra of 1 marks a
+  // corpse, and the role's pill carries 1.
+  Role->Bags[3].Slots[static_cast<size_t>(pill.SlotIndex)].Extra = 2;
   ItemForm->SlotDropped(&pill, nullptr);
   ASSERT_TRUE(stepUntil([&] { return accounts.Ground.Drops == 1; }))
       << world.ErrorLog();
-  // The bag slot is marked dropped (or already emptied by the ground list).
-  const TBagSlot& slot = Role->Bags[3].Slots[static_cast<size_t>(pillSlot)];
-  EXPECT_TRUE(slot.ItemId != testkit::kDemoPill || (slot.State & 0x7F) == Tqo_Role::kDropped);
+  // The server's op 13 lays it down and takes it out of the bag.
+  ASSERT_TRUE(stepUntil([] {
+    int32_t lying = 0;
+    for (int32_t i = 0; i < GdItemManager->Top; ++i)
+      if (const Tqo_GroundItem* g = GdItemManager->ItemAt(i)) lying += g->State == Tqo_GroundItem::kLying;
+    return lying == 4 && Role->SlotCountOfItem(testkit::kDemoPill) == 0;
+  })) << world.ErrorLog();
   EXPECT_EQ(world.Stage().FailedMessages, 0);
 }
 
