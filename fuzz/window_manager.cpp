@@ -4,6 +4,12 @@
 // themselves when pressed). Under AddressSanitizer any reference the
 // manager or the cursor kept to a freed widget shows as a use after free;
 // afterwards no manager field may hold a widget that is gone.
+//
+// The inventory window stands among them over a role with random bags,
+// equipment and pockets: its cells, equipment slots and pockets are
+// pressed, dragged and dropped onto each other, the map and the other
+// windows, and its tab and rows change. No slot may read past its bag
+// (AddressSanitizer), and no drop may send a request for an empty entry.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -12,12 +18,19 @@
 #include <vector>
 
 #include "core/Lifetime.h"
+#include "net/Tqo_Commute.h"
+#include "platform/Input.h"
+#include "requests/Tqo_MsgSender.h"
+#include "ui/StageWindows.h"
 #include "media/Tqo_PlainPic.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Form.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/StandardDialogs.h"
+#include "windows/Tqo_ItemForm.h"
+#include "windows/Tqo_ItemImage.h"
+#include "world/Tqo_Role.h"
 
 namespace {
 
@@ -55,7 +68,62 @@ Tqo_GrBasic* Pick(FuzzedDataProvider& in, bool allowNull) {
   return i < live.size() ? live[i] : nullptr;
 }
 
-bool Alive(const void* p) { return std::find(live.begin(), live.end(), p) != live.end(); }
+// The inventory window and its children are alive while it exists.
+bool InInventory(const Tqo_GrBasic* root, const void* p) {
+  if (!root) return false;
+  if (root == p) return true;
+  for (const Tqo_GrBasic* child : root->Children)
+    if (InInventory(child, p)) return true;
+  return false;
+}
+
+bool Alive(const void* p) {
+  return std::find(live.begin(), live.end(), p) != live.end() || InInventory(ItemForm, p);
+}
+
+// A role with random items in its four bags, its equipment and its pockets.
+void MakeInventory(FuzzedDataProvider& in) {
+  CreateGlobal(ProgramLifetime(), Commute, "Commute");
+  CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
+  CreateGlobal(StageLifetime(), Role, "Role");
+  for (int32_t bag = 1; bag <= 4; ++bag) {
+    Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
+    b.Length = in.ConsumeIntegralInRange<int32_t>(0, 40);
+    for (int32_t i = 0; i < b.Length; ++i) {
+      TBagSlot& s = b.Slots[static_cast<size_t>(i)];
+      s.ItemId = in.ConsumeBool() ? in.ConsumeIntegral<uint16_t>() : 0;
+      s.State = in.ConsumeIntegralInRange<uint8_t>(0, 4);
+      b.ItemCount += s.ItemId != 0;
+    }
+  }
+  for (size_t place = 1; place < Role->Equipment.size(); ++place)
+    Role->Equipment[place].ItemId = in.ConsumeBool() ? in.ConsumeIntegral<uint16_t>() : 0;
+  for (TStorageSlot& s : Role->Storage) s.ItemId = in.ConsumeBool() ? in.ConsumeIntegral<uint16_t>() : 0;
+  CreateGlobalWindow(ItemForm, "ItemForm", true);
+  ItemForm->ApplyBagLayout(in.ConsumeIntegralInRange<uint8_t>(0, 3));
+  ItemForm->LayoutByte = in.ConsumeIntegralInRange<uint8_t>(1, 2);
+}
+
+// One of the inventory's slots (a bag cell, an equipment slot or a pocket).
+Tqo_GrBasic* InventorySlot(FuzzedDataProvider& in) {
+  if (!ItemForm) return nullptr;
+  const int32_t n = in.ConsumeIntegralInRange<int32_t>(0, 34);
+  if (n < 20) return ItemForm->Slots[static_cast<size_t>(n)];
+  if (n < 28) return ItemForm->EquipSlots[static_cast<size_t>(n - 20)];
+  return ItemForm->Pockets[static_cast<size_t>(n - 28)];
+}
+
+// Every drop request names an item: the slot it came from held one.
+void CheckDropsNameItems() {
+  for (const auto* queue : {&Commute->PriorityQueue, &Commute->NormalQueue}) {
+    for (const std::string& request : *queue)
+      if (!request.empty() && static_cast<uint8_t>(request[0]) == 0x0D &&
+          (request.size() < 3 || (request[1] == 0 && request[2] == 0)))
+        __builtin_trap();
+  }
+  Commute->PriorityQueue.clear();
+  Commute->NormalQueue.clear();
+}
 
 void CheckNothingStale() {
   Tqo_MenuHandler& m = *MenuHandler;
@@ -74,10 +142,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Tqo_PlainPic frame(800, 600);
   FuzzedDataProvider in(data, size);
   CreateStandardDialogs();
+  MakeInventory(in);
   while (in.remaining_bytes() > 0) {
     const int32_t x = in.ConsumeIntegralInRange<int32_t>(-20, 820);
     const int32_t y = in.ConsumeIntegralInRange<int32_t>(-20, 620);
-    switch (in.ConsumeIntegralInRange<int>(0, 17)) {
+    switch (in.ConsumeIntegralInRange<int>(0, 20)) {
       case 0: {
         auto* w = new Node(in.ConsumeIntegralInRange<uint8_t>(0, 3));
         w->SetBounds(x, y, in.ConsumeIntegralInRange<int32_t>(-5, 400), in.ConsumeIntegralInRange<int32_t>(-5, 300));
@@ -127,8 +196,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else Cursor->StartTimedAction(0, [] {}, Pick(in, true));
         MenuHandler->ProcessDeferred();
         break;
+      case 18:
+        // A press on a slot, then the release over a point (another slot,
+        // another window or the map).
+        if (Tqo_GrBasic* slot = InventorySlot(in)) {
+          if (auto* image = dynamic_cast<Tqo_Image*>(slot)) image->MouseDown(platform::mbLeft, in.ConsumeIntegral<uint8_t>(), 0, 0);
+          MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+        }
+        break;
+      case 19:
+        if (Tqo_GrBasic* slot = InventorySlot(in)) {
+          if (in.ConsumeBool()) slot->DblClick();
+          else slot->RightMouseDown(platform::mbRight, 0, 0, 0);
+        }
+        break;
+      case 20:
+        if (ItemForm) {
+          ItemForm->Tag = in.ConsumeIntegralInRange<int32_t>(-1, 6);
+          ItemForm->TabClicked();
+          const size_t bag = in.ConsumeIntegralInRange<size_t>(1, 4);
+          ItemForm->FirstRow[bag] = in.ConsumeIntegralInRange<int32_t>(-3, 120);
+          if (in.ConsumeBool()) ItemForm->RefreshScrollRange();
+          if (in.ConsumeBool()) ItemForm->UpdateBagLayout();
+        }
+        break;
     }
     CheckNothingStale();
+    CheckDropsNameItems();
   }
   // Top-level widgets first; each takes its children along.
   while (!live.empty()) {

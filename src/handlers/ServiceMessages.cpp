@@ -32,6 +32,7 @@
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemForm.h"
+#include "world/InventoryWindowHooks.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TalkForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -582,11 +583,7 @@ void OnSellList(const std::string& payload) {
     case 5:
       Notice("拍卖失败");
       ReleaseUnits(item, extra, key, count);
-      if (item == 40943 && ItemForm) {
-        ItemForm->LayoutPicture = "Nfrm004";
-        ItemForm->LayoutByte = 1;
-        ItemForm->ApplyBagLayout(1);
-      }
+      if (item == 40943) InventoryWindowHooks.ApplyBeltBagLayout();
       AuctionFightEnds();
       return;
     case 6:

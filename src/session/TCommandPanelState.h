@@ -47,6 +47,8 @@ class TCommandPanelState {
   uint16_t UsedItemNumber = 0;
   uint16_t UsedItemValue = 0;
   uint8_t UsedItemQuality = 0;
+  // The bag-3 slot a confirmation of the panel's item use will use (-1 none).
+  int32_t RememberedBag3Slot = -1;
   // Set by the server while the own organisation may not enter its
   // headquarters: the siege entry request is refused locally.
   bool HqEntryBlock = false;

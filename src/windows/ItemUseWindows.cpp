@@ -8,6 +8,7 @@ Tux_AirLightForm* AirLightForm = nullptr;
 TN_DevilForm* DevilForm = nullptr;
 TClrLearnPt* ClrLearnPt = nullptr;
 TDru_Bonus* Dru_Bonus = nullptr;
+TRov_ShowBmp* Rov_ShowBmp = nullptr;
 Tmek_ExplainForm* ExplainForm = nullptr;
 TN_StallInOutItemForm* StallInOutItemForm = nullptr;
 

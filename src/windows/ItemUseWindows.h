@@ -57,10 +57,27 @@ class TClrLearnPt : public TServiceWindow {
   bool Confirmed = false;
 };
 
-// Least version: Open records the reward kind and shows; no rewards are listed or chosen
+// Least version: Open records the reward kind (and the item-action menu's title) and shows; no rewards are listed or chosen
 class TDru_Bonus : public TServiceWindow {
  public:
   void Open(int32_t kind) { ShowWith("Open", {kind}); }
+  // Kind 4, the item-action menu: the title is the item's name, "#@#" and
+  // "(1..count)".
+  void Open(int32_t kind, const std::string& title) {
+    Title = title;
+    ShowWith("Open", {kind});
+  }
+  std::string Title;
+};
+
+// Least version: records the mode it is shown in; no treasure box is drawn or opened
+class TRov_ShowBmp : public TServiceWindow {
+ public:
+  void Show(int32_t mode) {
+    Mode = mode;
+    ShowWith("Show", {mode});
+  }
+  int32_t Mode = -1;
 };
 
 // Least version: Show records and shows; no explanation pages
@@ -81,5 +98,6 @@ extern Tux_AirLightForm* AirLightForm;
 extern TN_DevilForm* DevilForm;
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;
+extern TRov_ShowBmp* Rov_ShowBmp;
 extern Tmek_ExplainForm* ExplainForm;
 extern TN_StallInOutItemForm* StallInOutItemForm;

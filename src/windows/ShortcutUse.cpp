@@ -529,7 +529,7 @@ TShortcutCase Chooser2Skilled(TShortcutUse& u) {
 }
 
 // The study-point and killing-spirit stores: a confirmation whose yes uses
-// the item and moves the value.
+// the item and moves the value (the inventory object's answers).
 struct TStore {
   uint16_t Item;
   bool Spirit;        // the killing spirit, else the study points
@@ -537,35 +537,20 @@ struct TStore {
   int32_t Above;      // refused above this (or -1)
   const char* Refusal;
   const char* Question;
-  int32_t Change;     // added on yes; 0: 65200 and above become 0, 0 becomes 65200
+  void (*Answer)(bool ok, int32_t slot);
 };
 constexpr TStore kStores[] = {
-    {48026, false, 65200, -1, "学点为65200才能记忆", "确定现在要记忆学点吗？", 0},
-    {48027, false, -1, 0, "学点为零才能使用", "确定现在要把学点取出？", 0},
-    {58181, false, 65200, -1, "学点为65200才能记忆", "确定现在要记忆学点吗？", 0},
-    {58182, false, -1, 0, "学点为零才能使用", "确定现在要把学点取出？", 0},
-    {58264, false, 10000, -1, "学点为10000以上才能记忆", "确定现在要记忆学点吗？", -10000},
-    {58265, false, -1, 55200, "学点为55200以下才能记忆", "确定现在要把学点取出？", 10000},
-    {58399, true, 500000, -1, "杀气需大于500000才能储存", "确定现在要储存杀气吗？", -500000},
-    {58400, true, -1, 500000, "杀气需小于500000才能使用", "确定现在要把杀气取出？", 500000},
-    {63523, false, 25000, -1, "学点为25000以上才能记忆", "确定现在要记忆学点吗？", -25000},
-    {63524, false, -1, 40200, "学点为40200以下才能记忆", "确定现在要把学点取出？", 25000},
+    {48026, false, 65200, -1, "学点为65200才能记忆", "确定现在要记忆学点吗？", Tqo_ItemForm::ConfirmSwapStudyPoints},
+    {48027, false, -1, 0, "学点为零才能使用", "确定现在要把学点取出？", Tqo_ItemForm::ConfirmSwapStudyPoints},
+    {58181, false, 65200, -1, "学点为65200才能记忆", "确定现在要记忆学点吗？", Tqo_ItemForm::ConfirmSwapStudyPoints},
+    {58182, false, -1, 0, "学点为零才能使用", "确定现在要把学点取出？", Tqo_ItemForm::ConfirmSwapStudyPoints},
+    {58264, false, 10000, -1, "学点为10000以上才能记忆", "确定现在要记忆学点吗？", Tqo_ItemForm::ConfirmStoreStudyPoints10000},
+    {58265, false, -1, 55200, "学点为55200以下才能记忆", "确定现在要把学点取出？", Tqo_ItemForm::ConfirmTakeStudyPoints10000},
+    {58399, true, 500000, -1, "杀气需大于500000才能储存", "确定现在要储存杀气吗？", Tqo_ItemForm::ConfirmStoreKillingSpirit},
+    {58400, true, -1, 500000, "杀气需小于500000才能使用", "确定现在要把杀气取出？", Tqo_ItemForm::ConfirmTakeKillingSpirit},
+    {63523, false, 25000, -1, "学点为25000以上才能记忆", "确定现在要记忆学点吗？", Tqo_ItemForm::ConfirmStoreStudyPoints25000},
+    {63524, false, -1, 40200, "学点为40200以下才能记忆", "确定现在要把学点取出？", Tqo_ItemForm::ConfirmTakeStudyPoints25000},
 };
-
-void StoreConfirmed(const TStore& store, bool yes, int32_t bagSlot) {
-  constexpr int32_t kFullPoints = 65200;
-  if (!yes || !Role || bagSlot < 0 || bagSlot >= Tqo_Role::kBagSlots) return;
-  Role->UseBagItem(3, bagSlot, 0);
-  if (store.Spirit) {
-    Role->KillingSpirit += store.Change;
-    return;
-  }
-  int32_t points = Role->LearningPoints;
-  if (store.Change != 0) points += store.Change;
-  else if (points >= kFullPoints) points = 0;
-  else if (points == 0) points = kFullPoints;
-  Role->LearningPoints = static_cast<uint16_t>(std::clamp(points, 0, 65535));
-}
 
 TShortcutCase Store(TShortcutUse& u) {
   const TStore* store = nullptr;
@@ -578,7 +563,7 @@ TShortcutCase Store(TShortcutUse& u) {
   u.ReleaseOrReset();
   if (!u.Found || !OKCancelForm) return TShortcutCase::Done;
   OKCancelForm->AskYesNo(u.BagSlot, store->Question,
-                         [store](bool yes, int32_t slot) { StoreConfirmed(*store, yes, slot); }, ControlForm);
+                         store->Answer, ControlForm);
   return TShortcutCase::Done;
 }
 
@@ -1581,8 +1566,7 @@ bool PassesGates(TShortcutUse& u) {
   if ((scene == 1300 || scene == 2800 || scene == 3300 || scene == 8100) && Role->QuizActive == 1)
     return Notice("「智力大挑战活动尚未结束」"), false;
   if (u.Item == 0) return false;
-  const TItemRecord* record = RecordOf(u.Item);
-  if (record && !Role->MeetsEquipRequirement(*record)) return Notice("使用条件不符"), false;
+  if (!CanUseItem(u.Item)) return Notice("使用条件不符"), false;
   if (OwnMap() == 1802) return Notice("狱中不能使用任何物品"), false;
   if (OwnIsMerchant() && MerchantRefuses(u.Item)) return Notice("商人,不能使用此指令"), false;
   if (NeverFromBar(u.Item)) return false;

@@ -51,7 +51,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Form.h"
 
-// Least version: the campfire click knows no world object's footprint, so it never says a fire stands too close to another object
+// Least version: the campfire click knows no world object's footprint, so it never says a fire stands too close to another object; the gift-target click only keeps its point (no gift is offered)
 class Tqo_ScrollBar;
 class Tqo_TabButton;
 class Tqo_CloseButton;
@@ -158,6 +158,10 @@ class Tqo_CommandForm : public Tqo_Form {
   // The map clicks of the campfire (45028), the barbecue (45029, nothing)
   // and the pumpkin and peace tree (44232, 44234).
   void OnCampfirePlaced(int32_t mapX, int32_t mapY);
+  // The map click that names whom a gift token (23045, 23046 without a
+  // target) goes to, armed by the inventory's token click.
+  void GiftTargetClick(TPoint mapPoint) { GiftTarget = mapPoint; }
+  TPoint GiftTarget{};
   void OnBarbecueClick(int32_t mapX, int32_t mapY);
   void OnPlantPlaced(int32_t mapX, int32_t mapY);
 

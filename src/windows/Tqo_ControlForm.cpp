@@ -583,3 +583,17 @@ void RequestLottoIssue(int32_t issue) {
   if (MsgSender && MsgSender->SendLottoIssue(issue) && ControlForm)
     ControlForm->LottoIssue = static_cast<uint16_t>(issue);
 }
+
+bool Tqo_ControlForm::HasAbnormalState() {
+  if (!Role) return false;
+  for (int32_t n = 1; n < Tqo_Role::kConditions; ++n)
+    if (Role->Condition(n) != 0) return true;
+  return false;
+}
+
+std::string Tqo_ControlForm::AbnormalStateText() {
+  std::string text;
+  for (int32_t n = 1; Role && n < Tqo_Role::kConditions; ++n)
+    if (Role->Condition(n) != 0) text += (text.empty() ? "状态" : " 状态") + std::to_string(n);
+  return text.empty() ? "无" : text;
+}

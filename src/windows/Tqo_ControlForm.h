@@ -79,6 +79,7 @@ struct TFighterEntry {
   std::string Name;
 };
 
+// Least version: the abnormal states are the role's conditions 1..27, named only by their numbers
 class Tqo_ControlForm : public Tqo_Form {
  public:
   static constexpr int kCommandButtons = 8;
@@ -86,6 +87,9 @@ class Tqo_ControlForm : public Tqo_Form {
   static constexpr int kCommandPages = 9;
   static constexpr int kShortcutPages = TControlBarState::kShortcutPages;
   static constexpr int kInputRing = 20;
+  // Whether any of the role's abnormal states is set, and the states' text.
+  static bool HasAbnormalState();
+  static std::string AbnormalStateText();
   static constexpr int kVerseEntries = 15;
   static constexpr int kCountdownBytes = 45;
   static constexpr int32_t kChatBytes = 84;

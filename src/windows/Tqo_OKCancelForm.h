@@ -41,6 +41,9 @@ class Tqo_OKCancelForm : public TQuestionForm {
 
   int32_t IntTag = 0;
   std::string TextTag;
+  // 1: the secret-book check waives its study-point test (the crafting
+  // window confirmed first); the item-use path clears it.
+  uint8_t StudyPointsWaiver = 0;
   uint8_t TagKind = kIntTag;
   TYesNoAnswer AnswerCallback;
   TTextTagAnswer TextTagCallback;

@@ -165,6 +165,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(DevilForm),
     QO_GLOBAL(ClrLearnPt),
     QO_GLOBAL(Dru_Bonus),
+    QO_GLOBAL(Rov_ShowBmp),
     QO_GLOBAL(CutBBInfoForm),
     QO_GLOBAL(ExplainForm),
     QO_GLOBAL(StallInOutItemForm),

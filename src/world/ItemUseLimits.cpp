@@ -1,11 +1,14 @@
 #include "world/ItemUseLimits.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
 #include "battle/model/TVH_Fight.h"
 #include "core/GameTickMs.h"
+#include "core/FileLog.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
@@ -34,10 +37,6 @@ constexpr TRange kAlways[] = {
     {63560, 63560},
 };
 
-struct TPackEntry {
-  uint16_t Item;
-  int32_t Count;
-};
 constexpr TPackEntry kPack28315[] = {{58182, 10}, {40270, 3}, {28201, 5}, {58595, 1}, {28315, -1}};
 constexpr TPackEntry kPack28316[] = {{58182, 10}, {40270, 3}, {63555, 2}, {28199, 1}, {28316, -1}};
 
@@ -51,7 +50,7 @@ constexpr int16_t kEffectCaps[] = {0, 800, 800, 650, 650, 450, 500, 250};
 int32_t ItemTotal() { return Role->ItemCount(false); }
 
 bool PackFits(uint16_t pack) {
-  const TPackLoad load = PackLoadOfPack(pack);
+  const TPackLoad load = PackLoadOfList(PackContentsOf(pack));
   if (Role->MaxLoad() >= Role->CurrentLoad() + static_cast<uint32_t>(load.Weight) &&
       ItemTotal() + load.Slots <= kItemLimit)
     return true;
@@ -75,21 +74,83 @@ bool NoProfessionWithSex(uint8_t sex) {
 
 }  // namespace
 
-TPackLoad PackLoadOfPack(uint16_t pack) {
-  TPackLoad load;
-  const auto add = [&load](const auto& entries) {
-    for (const TPackEntry& e : entries) {
-      const uint16_t at = ItemTable ? ItemIndexOf(e.Item) : 0;
-      const int32_t weight = at ? ItemTable[at].Weight() : 0;
-      load.Weight += weight * e.Count;
-      load.Slots += e.Count;
+TPackLoad PackLoadOfList(std::span<const TPackEntry> list) {
+  int64_t weight = 0, slots = 0;
+  for (const TPackEntry& e : list) {
+    const uint16_t at = ItemTable ? ItemIndexOf(e.Item) : 0;
+    weight += static_cast<int64_t>(at ? ItemTable[at].Weight() : 0) * e.Count;
+    slots += e.Count;
+  }
+  constexpr int64_t kMost = INT32_MAX;
+  return {static_cast<int32_t>(std::clamp<int64_t>(weight, 0, kMost)),
+          static_cast<int32_t>(std::clamp<int64_t>(slots, 0, kMost))};
+}
+
+std::span<const TPackEntry> PackContentsOf(uint16_t pack) {
+  if (pack == 28315) return kPack28315;
+  if (pack == 28316) return kPack28316;
+  return {};
+}
+
+bool CanUseItem(uint16_t item) {
+  constexpr int32_t kFoodEffect = 40, kSatietyEffect = 52, kFullSatiety = 100;
+  constexpr uint16_t kSkill = 3607, kAlternative = 3616, kAlternativeLevel = 60;
+  constexpr int32_t kLiteracyCode = 170, kTradeCode = 172;
+  const uint16_t at = ItemTable ? ItemIndexOf(item) : 0;
+  if (!Role || at == 0) return true;
+  const TItemRecord& r = ItemTable[at];
+  const Tqo_Role& role = *Role;
+  if (r.EffectType(1) == kFoodEffect && r.EffectType(2) == kSatietyEffect &&
+      static_cast<int64_t>(role.Satiety) + r.EffectValue(2) > kFullSatiety)
+    return Notice("饱食度太高，无法食用"), false;
+  uint16_t skill = r.RequiredArt(), level = r.RequiredArtLevel();
+  if (skill == kSkill && !role.SkillLevelIs(kSkill, kAlternativeLevel, 2) &&
+      role.SkillLevelIs(kAlternative, kAlternativeLevel, 2)) {
+    skill = kAlternative;
+    level = kAlternativeLevel;
+  }
+  if (skill != 0) {
+    const int32_t used = std::min<int32_t>(role.ArtCount, Tqo_Role::kArts);
+    for (int32_t i = 0; i < used; ++i)
+      if (role.Arts[static_cast<size_t>(i)].SkillId == skill && role.Arts[static_cast<size_t>(i)].Level < level)
+        return false;
+  }
+  const int32_t code = r.RequirementCode();
+  const uint16_t value = r.RequirementValue();
+  if (code == kLiteracyCode) {
+    if (role.LiteracyLevel < value) return false;
+  } else if (code == kTradeCode) {
+    if (role.TradeLevel < value) return false;
+  } else if (code != 0) {
+    const int32_t kind = code % 10;
+    const int32_t basic = (code / 10) % 100;
+    if (kind == 1 || kind == 2) {
+      if (basic < 0 || basic >= Tqo_Role::kBasicSkills) {
+        WriteErrorLog("item " + std::to_string(item) + ": requirement code " + std::to_string(code) +
+                      " names no basic skill");
+        return false;
+      }
+      const TBasicSkill& b = role.BasicSkills[static_cast<size_t>(basic)];
+      if (kind == 1 && b.Level < value) return false;
+      if (kind == 2 && b.Exp < static_cast<int32_t>(value)) return false;
     }
-  };
-  if (pack == 28315) add(kPack28315);
-  else if (pack == 28316) add(kPack28316);
-  load.Weight = std::max(load.Weight, 0);
-  load.Slots = std::max(load.Slots, 0);
-  return load;
+  }
+  return r.RequiredSex() == 0 || r.RequiredSex() == role.Sex;
+}
+
+bool CanPutItemOnShortcut(uint16_t item) {
+  constexpr uint8_t kSlotMachineCategory = 44;
+  constexpr uint16_t kRefused[] = {28263, 28309, 28310, 28344, 37284, 37300, 37338, 37368};
+  const uint16_t at = ItemTable ? ItemIndexOf(item) : 0;
+  if (at != 0) {
+    const TItemRecord& r = ItemTable[at];
+    if (r.Kind() == kSlotMachineCategory || (r.UseClass() == 1 && (r.UseValue() == 3 || r.UseValue() == 4)))
+      return Notice("此物品不能放置快捷列上"), false;
+  }
+  if (item == 23045 || item == 23046) return false;
+  if (In(item, 28285, 28305) || std::find(std::begin(kRefused), std::end(kRefused), item) != std::end(kRefused))
+    return Notice("此物品不能放置快捷列上"), false;
+  return true;
 }
 
 bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {

@@ -9,7 +9,7 @@
 
 class Tqo_MrgFile;
 
-// Least version: world objects are held only as owner and kind (Objects); none is drawn or clicked; the active flag and the kinds-loaded flags
+// Least version: world objects are held only as owner and kind (Objects); none is drawn or clicked and no footprint blocks a spot; the active flag and the kinds-loaded flags
 class TDru_ItemNpcManager {
  public:
   bool Active = false;
@@ -21,6 +21,9 @@ class TDru_ItemNpcManager {
   // Whether a 16-pixel cell lies on a farm plot (kinds 21 and 23); no
   // objects are held, so none does.
   bool PointInObjectCells(int32_t /*column*/, int32_t /*row*/) const { return false; }
+  // Whether a map point lies in the footprint of a world object of the
+  // kind; no footprints are held, so none does.
+  bool SpotBlocked(int32_t /*x*/, int32_t /*y*/, int32_t /*kind*/) const { return false; }
   // The index of the world object of that owner and kind (1 campfire,
   // 2 pumpkin, 5 peace tree), -1 when none stands.
   int32_t FindObject(int32_t owner, int32_t kind) const {

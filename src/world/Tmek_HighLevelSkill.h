@@ -13,9 +13,17 @@
 #include <string>
 #include <vector>
 
-// Least version: the advanced-skill subsystem is not built: values only; the work click only keeps its point; no per-tick step of the advanced work; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect and ShowRestoreItemChoice only record their calls (no resource names or recipes to list)
+namespace platform {
+struct Surface16;
+}
+
+// Least version: the advanced-skill subsystem is not built: values only; the work click only keeps its point; no per-tick step of the advanced work; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect and ShowRestoreItemChoice only record their calls (no resource names or recipes to list); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
 class Tmek_HighLevelSkill {
  public:
+  // The combat values inside the inventory window (its left and top; where
+  // the bag button shows and the window's layout).
+  void DrawItemWindowStats(const platform::Surface16& target, int32_t left, int32_t top, bool bagButtonShown,
+                           uint8_t layout) const;
   // The advanced-skill state: 1 idle; 2 and 3 decide which hoes fit the
   // own farm plot.
   uint8_t State = 1;

@@ -1151,6 +1151,7 @@ class Tqo_Role {
   uint8_t TrainingPillInBattle = 0;
   uint8_t InnerTrainingPillInBattle = 0;
   uint8_t ItemInUseFlag = 0;
+  uint16_t ChestKeyItem = 0;  // the key the treasure-box window opens with
   uint8_t BreadEaten = 0;  // the flag item 31142 sets
   std::array<uint8_t, 2> SpecialUseFlags{};
   uint8_t AttributeUnlock = 0;

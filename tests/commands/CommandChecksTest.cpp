@@ -63,10 +63,10 @@ class CommandChecks : public CommandWorld {
 TEST_F(CommandChecks, TheCoupleActionFirstRefusesAnUnrelatedCompanion) {
   Role->Sex = 1;
   Role->Essence = 10;  // would be refused next
-  ItemForm->ActionBlock = 1;
+  Role->CurrentMercenary = 1;  // a mercenary along blocks companion actions
   Run(2027);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请勿携带非相关者"});
-  ItemForm->ActionBlock = 0;
+  Role->CurrentMercenary = 0;
   Run(2027);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"精不足,无法使用"});
 }

@@ -5,6 +5,8 @@
 // and what happens to a slot whose item is gone.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -764,6 +766,21 @@ TEST(WorkSkillEntries, TierAndEntry) {
   EXPECT_EQ(Tmek_HighLevelSkill::WorkTier(95), 28);
   EXPECT_EQ(Tmek_HighLevelSkill::WorkTier(96), 29);
   EXPECT_EQ(Tmek_HighLevelSkill::WorkTier(100), 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShortcutUseTest, TheGateAsksTheItemRulesAndRefusesAFullStomach) {
+  TItemRecord& food = ItemTable[ItemIndexOf(30500)];
+  const int32_t effects[] = {40, 0, 52, 30};
+  std::memcpy(food.Bytes + TItemRecord::kEffect1Type, effects, sizeof effects);
+  Role->Satiety = 71;
+  Put(0, 30500);
+  Press(0);
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"饱食度太高，无法食用", "使用条件不符"}));
+  EXPECT_TRUE(TakeRequests().empty());
 }
 
 }  // namespace

@@ -381,7 +381,7 @@ TEST_F(GroundTest, DroppingTheBeltBagTurnsTheInventoryBackToTheNormalLayoutOnlyW
   R().DropItem(3, slot);
   EXPECT_EQ(ItemForm->AppliedLayout, 2);
   EXPECT_EQ(ItemForm->LayoutPicture, "frm004");
-  EXPECT_EQ(ItemForm->LayoutByte, 2);
+  EXPECT_EQ(ItemForm->LayoutByte, 2) << "the stored layout waits for the window's own update";
   EXPECT_EQ(R().Bags[3].Slots[static_cast<size_t>(slot)].State, 19);
   EXPECT_EQ(Notices(), std::vector<std::string>{"请先卸下霹雳腰包上的东西"});
 }

@@ -1,6 +1,7 @@
 #include "testkit/RoleScript.h"
 
 #include "testkit/GroundScript.h"
+#include "testkit/InventoryDemo.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
@@ -89,6 +90,7 @@ RoleScript::RoleScript() {
   // Clothes and a sword worn, a second sword, the lucky ring and a token in
   // the bags (items of the sample data and the built-in items).
   Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}, {kDemoAxe, 1, 100}, {kDemoPill, 1, 200}};
+  for (const RoleItem& item : InventoryDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;

@@ -14,6 +14,7 @@
 #include "testkit/CelebrationPictures.h"
 #include "testkit/ChildScript.h"
 #include "testkit/DecorationPictures.h"
+#include "testkit/InventoryDemo.h"
 #include "testkit/GroundPictures.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemCardItems.h"
@@ -208,7 +209,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                  error))
     return false;
   // The supplement item file holds the demo ground's items.
-  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile(),
+  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
+                                                    InventoryDemoItemFile(),
                  error))
     return false;
   return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -241,6 +243,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : CelebrationPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : StableWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ItemCardPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : InventoryPictures(label)) pictures.push_back(std::move(p));
   if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
