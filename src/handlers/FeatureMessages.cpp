@@ -8,6 +8,7 @@
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
+#include "handlers/QPetMessages.h"
 
 #include "net/TPayloadReader.h"
 #include "scene/MapDecorations.h"
@@ -32,7 +33,7 @@ void RegisterFeatureMessages(TMessageTable& table) {
 void OnOrgDissolved(const std::string& /*payload*/) {}
 void OnCharacterItemEffect(const std::string& /*payload*/) {}
 void OnJail(const std::string& /*payload*/) {}
-void OnMercenary(const std::string& /*payload*/) {}
+void OnMercenary(const std::string& payload) { RouteQPetMessage(payload); }
 void OnMiscFeatures(const std::string& payload) {
   constexpr uint8_t kSkyLantern = 1;
   TPayloadReader r(payload);
