@@ -26,6 +26,7 @@ void Box(const std::string& text) {
 }
 
 uint8_t MoodOrKept(uint8_t kept, uint8_t value) { return value > 100 ? kept : Tqo_Role::PetMoodOfValue(value); }
+void MirrorCurrentPet();
 
 }  // namespace
 
@@ -120,7 +121,14 @@ void OnQPetCurrent(const std::string& payload) {
   Tqo_Man* own = OwnMan();
   if (number == 0 || !own) return;
   own->AttachPet(Role->PetKind(), Role->PetName());
-  // The setters mirror each value into the pet that follows.
+  MirrorCurrentPet();
+}
+
+namespace {
+
+// The setters mirror each value of the current pet into the pet that
+// follows the own character.
+void MirrorCurrentPet() {
   Role->SetPetLearning(Role->PetLearning());
   Role->SetPetTameness(Role->PetTameness());
   Role->SetPetGrowth(Role->PetGrowth());
@@ -134,6 +142,8 @@ void OnQPetCurrent(const std::string& payload) {
   Role->SetPetGrowthPoints(Role->PetGrowthPoints());
   for (int32_t s = 1; s <= 7; ++s) Role->SetPetSkill(s, Role->PetSkill(s));
 }
+
+}  // namespace
 
 void OnQPetAbandoned(const std::string& payload) {
   TPayloadReader r(payload);
@@ -201,7 +211,12 @@ void OnQPetCurrentData(const std::string& payload) {
   Role->SetPetMood(MoodOrKept(Role->PetMood(), mood));
   Role->SetPetSick(Role->CurrentPet, sick);
   Role->SetPetGrowthPoints(points);
+  const Tqo_Man* own = OwnMan();
+  const bool hadPet = own && own->Pet;
   Role->SetPetKind(kind);
   Role->SetPetName(name);
   for (int32_t s = 1; s <= 7; ++s) Role->SetPetSkill(s, skills[static_cast<size_t>(s - 1)]);
+  // A pet the kind has just given the own character gets the values set
+  // before it was there.
+  if (own && own->Pet && !hadPet) MirrorCurrentPet();
 }

@@ -64,6 +64,8 @@
 //   commands and the inner-power share of testkit/TeamScript.h.
 // - The time queries answered with notices and the refused server move of
 //   testkit/QueryScript.h.
+// - The pet keeper, the pet's care and the chat command "#foster" of
+//   testkit/PetScript.h.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -79,6 +81,7 @@
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
+#include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/QueryScript.h"
 #include "testkit/RoleScript.h"
@@ -179,6 +182,9 @@ class AccountScript {
   // The time queries' notices and the refused server move
   // (testkit/QueryScript.h).
   QueryScript Queries;
+  // The pet keeper's sales, the pet's care and the pets in care
+  // (testkit/PetScript.h).
+  PetScript Pets;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

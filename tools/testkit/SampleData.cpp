@@ -19,6 +19,7 @@
 #include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/PetTables.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
@@ -204,7 +205,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                  error))
     return false;
   // The supplement item file holds the demo ground's items.
-  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile(),
+  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + PetDemoItemFile(),
                  error))
     return false;
   return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -235,6 +236,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : MapOverlayPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : LanternPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : CelebrationPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : PetWindowPictures(label)) pictures.push_back(std::move(p));
   if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
