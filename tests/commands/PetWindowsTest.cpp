@@ -12,6 +12,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_Label.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "windows/Tmek_PetSkillForm.h"
@@ -80,7 +82,10 @@ class PetWindows : public CommandWorld {
 // --- The pet shop ----------------------------------------------------------------------------
 
 TEST_F(PetWindows, TheShopListsFourteenPetsAndScrollsAtMostTwoRows) {
+  Role->Money = 4321;
   Tux_PetStoreForm& shop = Shop();
+  EXPECT_EQ(shop.CashLabel->Caption, "4321");
+  EXPECT_EQ(shop.PriceLabel->Caption, "");
   EXPECT_EQ(PetStore->Count, 14);
   EXPECT_EQ(PetStore->Entry(6).ItemNumber, 52011);
   EXPECT_EQ(PetStore->Entry(6).Price, 1011);
@@ -343,6 +348,11 @@ TEST_F(PetWindows, TheStatusWindowOpensWithAMoodWarningBelowFiftyPoints) {
   w.Show();
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(w.Look, 20504);
+  // The simplified pictures' skills and growth-points buttons stand two
+  // pixels higher.
+  EXPECT_EQ(w.SkillsButton->Top, 362);
+  EXPECT_EQ(w.GrowthButton->Top, 362);
+  EXPECT_EQ(w.ScoldButton->Top, 364);
 }
 
 TEST_F(PetWindows, RenamingChecksTheName) {
