@@ -6,10 +6,8 @@
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "media/CharacterSet.h"
-#include "media/Tmainrole.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
-#include "media/Tqo_PlainPic.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
@@ -22,6 +20,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/PetWindowRoutines.h"
 #include "windows/Tmek_PetSkillForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -108,11 +107,7 @@ constexpr TFoodRule kFoodRules[] = {
 constexpr uint16_t kFoodWithoutNumber = 54010;  // [97 0E]
 constexpr uint16_t kFoodWithNumber = 54009;     // [97 0F] + the food
 
-struct TLookOffset {
-  int32_t Look;
-  int32_t X, Y;
-};
-constexpr TLookOffset kFigureOffsets[] = {
+constexpr TPetLookOffset kFigureOffsets[] = {
     {20500, 145, 132}, {20501, 145, 121}, {20502, 147, 137}, {20503, 153, 135}, {20504, 152, 145},
     {20505, 142, 133}, {20506, 149, 135}, {20507, 150, 125}, {20508, 146, 105}, {20509, 150, 142},
     {20510, 147, 145}, {20511, 147, 163}, {20512, 148, 113}, {20513, 142, 110}, {20514, 149, 135},
@@ -182,10 +177,7 @@ void Tux_PetForm::CreateSlots() {
 void Tux_PetForm::Show() {
   ReadPet();
   Refresh();
-  if (MenuHandler) {
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(true, this);
-  }
+  ShowPetWindowModal(this);
   if (Role && Role->PetMoodValue() < kMoodWarningBelow) Notice("Q宝心情不好，无法用心帮你做事");
 }
 
@@ -248,14 +240,7 @@ void Tux_PetForm::FeedFromSlot(int32_t index) {
   else MsgSender->SendQPetUseItem(food);
 }
 
-void Tux_PetForm::Close() {
-  if (MenuHandler) {
-    MenuHandler->SetModal(false, nullptr);
-    MenuHandler->HideLater(this);
-  } else {
-    SetVisible(false);
-  }
-}
+void Tux_PetForm::Close() { ClosePetWindow(this); }
 
 bool Tux_PetForm::AddFeedEntry(uint16_t itemNumber, uint16_t extra, uint8_t key, int32_t value) {
   if (FeedCount < 0 || FeedCount >= kFeedEntries) {
@@ -282,11 +267,7 @@ uint16_t Tux_PetForm::AnimationIntervalOf(uint8_t sick, uint8_t mood) {
   }
 }
 
-TPoint Tux_PetForm::FigureOffset(int32_t look) {
-  for (const TLookOffset& o : kFigureOffsets)
-    if (o.Look == look) return {o.X, o.Y};
-  return {145, 145};
-}
+TPoint Tux_PetForm::FigureOffset(int32_t look) { return PetLookOffset(kFigureOffsets, look, {145, 145}); }
 
 // --- Buttons ---------------------------------------------------------------------------
 
@@ -447,16 +428,9 @@ void Tux_PetForm::Paint(const TPaintContext& ctx) {
 void Tux_PetForm::DrawFigure(const TPaintContext& ctx) {
   if (Look <= 0) return;
   AnimationInterval = AnimationIntervalOf(Sick, Mood);
-  const uint32_t now = GameClockMs();
-  if (now - AnimationTime > AnimationInterval) {
-    Frame = Frame >= 7 ? 0 : static_cast<uint8_t>(Frame + 1);
-    AnimationTime = now;
-  }
-  if (!Mainrole) return;
+  StepPetFrame(AnimationTime, Frame, AnimationInterval);
   const TPoint offset = FigureOffset(Look);
-  Tqo_PlainPic screen;
-  screen.Attach(ctx.Target);
-  Mainrole->DrawFigureOnScreen(screen, Left + offset.X, Top + offset.Y, TRect{}, Look, 2, Direction, Frame);
+  DrawPetFigure(ctx, Left + offset.X, Top + offset.Y, Look, Direction, Frame);
 }
 
 void Tux_PetForm::DrawValues(const TPaintContext& ctx) {

@@ -5,10 +5,8 @@
 
 #include "core/GameCalendar.h"
 #include "core/GameTickMs.h"
-#include "media/Tmainrole.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
-#include "media/Tqo_PlainPic.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
@@ -16,8 +14,8 @@
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
-#include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/PetWindowRoutines.h"
 #include "windows/Tux_PetForm.h"
 #include "world/Tqo_Role.h"
 
@@ -43,11 +41,7 @@ const TChildDecl kChildren[] = {
      .Event = Call<&W::Next>},
 };
 
-struct TLookOffset {
-  int32_t Look;
-  int32_t Dx, Dy;
-};
-constexpr TLookOffset kPreviewOffsets[] = {
+constexpr TPetLookOffset kPreviewOffsets[] = {
     {20501, 0, -3},  {20502, 2, 5},    {20503, 6, 7},    {20504, 7, 11},  {20505, 0, 1},   {20506, 4, 2},
     {20507, 8, -10}, {20508, 4, -26},  {20509, 5, 0},    {20510, 6, 16},  {20511, 2, 23},  {20512, 8, -10},
     {20513, -3, -12}, {20514, 4, -10}, {20515, 2, 18},   {20516, 2, -13}, {20517, 5, -3},  {20518, 5, 10},
@@ -79,12 +73,7 @@ void Tux_PetListForm::PreviewFromShown() {
 
 void Tux_PetListForm::Show() {
   Reset();
-  if (MenuHandler) {
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(true, this);
-  } else {
-    SetVisible(true);
-  }
+  ShowPetWindowModal(this);
 }
 
 void Tux_PetListForm::Reset() {
@@ -154,11 +143,7 @@ int32_t Tux_PetListForm::ShownMood(const TPetRecord& pet) {
   return std::min(pet.MoodValue + MoodGain(pet.FosterTime), kMoodCap);
 }
 
-TPoint Tux_PetListForm::PreviewOffset(int32_t look) {
-  for (const TLookOffset& o : kPreviewOffsets)
-    if (o.Look == look) return {o.Dx, o.Dy};
-  return {0, 0};
-}
+TPoint Tux_PetListForm::PreviewOffset(int32_t look) { return PetLookOffset(kPreviewOffsets, look, {0, 0}); }
 
 void Tux_PetListForm::Claim() {
   const TPetRecord* pet = Shown();
@@ -173,14 +158,7 @@ void Tux_PetListForm::Claim() {
   Close();
 }
 
-void Tux_PetListForm::Close() {
-  if (MenuHandler) {
-    MenuHandler->SetModal(false, nullptr);
-    MenuHandler->HideLater(this);
-  } else {
-    SetVisible(false);
-  }
-}
+void Tux_PetListForm::Close() { ClosePetWindow(this); }
 
 void Tux_PetListForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
@@ -224,17 +202,9 @@ void Tux_PetListForm::DrawPreview(const TPaintContext& ctx) {
   if (PreviewLook <= 0) return;
   const TPetRecord* pet = Shown();
   AnimationInterval = pet ? Tux_PetForm::AnimationIntervalOf(pet->Sick, pet->Mood) : 150;
-  const uint32_t now = GameClockMs();
-  if (now - AnimationTime > AnimationInterval) {
-    Frame = Frame >= 7 ? 0 : static_cast<uint8_t>(Frame + 1);
-    AnimationTime = now;
-  }
-  if (!Mainrole) return;
+  StepPetFrame(AnimationTime, Frame, AnimationInterval);
   const TPoint offset = PreviewOffset(PreviewLook);
-  Tqo_PlainPic screen;
-  screen.Attach(ctx.Target);
-  Mainrole->DrawFigureOnScreen(screen, Left + kPreviewX + offset.X, Top + kPreviewY + offset.Y, TRect{}, PreviewLook, 2,
-                               Direction, Frame);
+  DrawPetFigure(ctx, Left + kPreviewX + offset.X, Top + kPreviewY + offset.Y, PreviewLook, Direction, Frame);
 }
 
 void OpenPetBoardingList() {

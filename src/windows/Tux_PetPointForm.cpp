@@ -8,8 +8,8 @@
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
-#include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/PetWindowRoutines.h"
 #include "world/Tqo_Role.h"
 
 Tux_PetPointForm* PetPointForm = nullptr;
@@ -73,10 +73,7 @@ Tux_PetPointForm::Tux_PetPointForm() {
 
 void Tux_PetPointForm::Show() {
   Reset();
-  if (MenuHandler) {
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(true, this);
-  }
+  ShowPetWindowModal(this);
 }
 
 void Tux_PetPointForm::Reset() {
@@ -116,14 +113,7 @@ void Tux_PetPointForm::Confirm() {
   if (Role) Role->SetPetGrowthPoints(Points);
 }
 
-void Tux_PetPointForm::Close() {
-  if (MenuHandler) {
-    MenuHandler->SetModal(false, nullptr);
-    MenuHandler->HideLater(this);
-  } else {
-    SetVisible(false);
-  }
-}
+void Tux_PetPointForm::Close() { ClosePetWindow(this); }
 
 void Tux_PetPointForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);

@@ -4,10 +4,8 @@
 
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
-#include "media/Tmainrole.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
-#include "media/Tqo_PlainPic.h"
 #include "requests/Tqo_MsgSender.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
@@ -17,6 +15,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/PetWindowRoutines.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 #include "world/Tux_PetStore.h"
@@ -50,11 +49,7 @@ const TChildDecl kChildren[] = {
      .Style = &kLabelStyle},
 };
 
-struct TLookOffset {
-  int32_t Look;
-  int32_t Dx, Dy;
-};
-constexpr TLookOffset kPreviewOffsets[] = {
+constexpr TPetLookOffset kPreviewOffsets[] = {
     {20501, 0, -3}, {20502, 2, 5},   {20503, 6, 7},    {20504, 7, 11},  {20505, 0, 1},   {20506, 4, 2},
     {20507, 8, -10}, {20508, 4, -26}, {20509, 5, 0},   {20510, 6, 16},  {20511, 2, 18},  {20512, 8, -21},
     {20513, -3, -23}, {20514, 4, -10}, {20515, 2, 18}, {20516, 2, -22}, {20517, 5, -3},  {20518, 5, 23},
@@ -88,12 +83,7 @@ void Tux_PetStoreForm::CreateSlots() {
 void Tux_PetStoreForm::Show() {
   Reset();
   FillList();
-  if (MenuHandler) {
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(true, this);
-  } else {
-    SetVisible(true);
-  }
+  ShowPetWindowModal(this);
 }
 
 void Tux_PetStoreForm::Reset() {
@@ -171,20 +161,9 @@ void Tux_PetStoreForm::ClearChoice() {
   if (PriceLabel) PriceLabel->SetCaption(std::string());
 }
 
-void Tux_PetStoreForm::Close() {
-  if (MenuHandler) {
-    MenuHandler->SetModal(false, nullptr);
-    MenuHandler->HideLater(this);
-  } else {
-    SetVisible(false);
-  }
-}
+void Tux_PetStoreForm::Close() { ClosePetWindow(this); }
 
-TPoint Tux_PetStoreForm::PreviewOffset(int32_t look) {
-  for (const TLookOffset& o : kPreviewOffsets)
-    if (o.Look == look) return {o.Dx, o.Dy};
-  return {0, 0};
-}
+TPoint Tux_PetStoreForm::PreviewOffset(int32_t look) { return PetLookOffset(kPreviewOffsets, look, {0, 0}); }
 
 void Tux_PetStoreForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
@@ -210,17 +189,9 @@ void Tux_PetStoreForm::DrawTexts(const TPaintContext& ctx) {
 
 void Tux_PetStoreForm::DrawPreview(const TPaintContext& ctx) {
   if (PreviewLook <= 0) return;
-  const uint32_t now = GameClockMs();
-  if (now - AnimationTime > AnimationInterval) {
-    Frame = Frame >= 7 ? 0 : static_cast<uint8_t>(Frame + 1);
-    AnimationTime = now;
-  }
-  if (!Mainrole) return;
+  StepPetFrame(AnimationTime, Frame, AnimationInterval);
   const TPoint offset = PreviewOffset(PreviewLook);
-  Tqo_PlainPic screen;
-  screen.Attach(ctx.Target);
-  Mainrole->DrawFigureOnScreen(screen, Left + kPreviewX + offset.X, Top + kPreviewY + offset.Y, TRect{}, PreviewLook,
-                               2, Direction, Frame);
+  DrawPetFigure(ctx, Left + kPreviewX + offset.X, Top + kPreviewY + offset.Y, PreviewLook, Direction, Frame);
 }
 
 TPetSlotEntry Tux_PetStoreForm::PetSlotEntry(const Tux_PetItemImage& slot) const {

@@ -11,7 +11,6 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
 #include "session/TGameSession.h"
-#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/PetTables.h"
@@ -47,11 +46,6 @@ struct PetDemo : ::testing::Test {
     for (int32_t i = 0; i < Role->Bags[3].Length; ++i) n += Tux_PetForm::IsPetFood(Role->Bags[3].Slots[i].ItemId);
     return n;
   }
-  static bool Noticed(const std::string& text) {
-    for (const TNoteNotice& n : NoteLog->Notices)
-      if (n.Text == text) return true;
-    return false;
-  }
 };
 
 }  // namespace
@@ -81,7 +75,7 @@ TEST_F(PetDemo, BuyFeedGrowAndTakeAPetBack) {
   ASSERT_TRUE(StepUntil([] { return Role->CurrentPet == 1 && Role->PetKind() == 52011 && OwnMan()->Pet; }));
   EXPECT_EQ(accounts.Pets.Purchases, 1);
   EXPECT_EQ(Role->Money, accounts.Pets.Money);
-  EXPECT_TRUE(Noticed("购买Q宝成功!"));
+  EXPECT_TRUE(session_test::NoticeQueued("购买Q宝成功!"));
   EXPECT_EQ(OwnMan()->Pet->Figure, 20509);
 
   // The panel's pet status command opens the window over the foods.
