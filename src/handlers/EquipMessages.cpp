@@ -147,8 +147,8 @@ void OnJobFailed(const std::string& payload) {
   if (NoteLog)
     for (const TTakeBack& t : records)
       if (const char* text = JobFailedNotice(t.ItemId); *text) NoteLog->AddSystemMessage(text, 2);
-  // A pet's escort job ends with the job: its window shows the change.
-  if (PetForm) PetForm->Record("Refresh");
+  // The pet status window lists the foods left in the bag.
+  if (PetForm) PetForm->Refresh();
 }
 
 void OnSectKitRemoved(const std::string& /*payload*/) {

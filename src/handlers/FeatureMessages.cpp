@@ -1,13 +1,15 @@
 // The handlers of the second-level features' messages (organisation
 // dissolution, item effects, jail, mercenaries, houses and land, resource
 // areas, the sea base, customer service, fight states and contests). Each
-// takes its message and changes nothing.
+// takes its message and changes nothing, but for the sub-codes below.
 // Opcode 188 handles the weather order (sub-code 64), the kung-fu sequence
-// (65) and the wish lanterns (74-77); opcode 184 the sky lantern (1).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern).
+// (65) and the wish lanterns (74-77); opcode 184 the sky lantern (1);
+// opcode 183 the Q-pet sub-codes of handlers/QPetMessages.h.
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
+#include "handlers/QPetMessages.h"
 
 #include "net/TPayloadReader.h"
 #include "scene/MapDecorations.h"
@@ -32,7 +34,7 @@ void RegisterFeatureMessages(TMessageTable& table) {
 void OnOrgDissolved(const std::string& /*payload*/) {}
 void OnCharacterItemEffect(const std::string& /*payload*/) {}
 void OnJail(const std::string& /*payload*/) {}
-void OnMercenary(const std::string& /*payload*/) {}
+void OnMercenary(const std::string& payload) { RouteQPetMessage(payload); }
 void OnMiscFeatures(const std::string& payload) {
   constexpr uint8_t kSkyLantern = 1;
   TPayloadReader r(payload);

@@ -63,6 +63,7 @@
 #include "world/TMapClick.h"
 #include "world/TZil_ComPos.h"
 #include "world/TZil_Store.h"
+#include "world/Tux_PetStore.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_BodyManager.h"
@@ -176,6 +177,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(Zil_KDraw),
     QO_GLOBAL(Zil_objArray),
     QO_GLOBAL(Zil_Store),
+    QO_GLOBAL(PetStore),
     QO_GLOBAL(Zil_Work),
     QO_GLOBAL(DiceHandle),
     QO_GLOBAL(MultiDiceHandle),

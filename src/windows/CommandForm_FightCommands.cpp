@@ -329,7 +329,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       if (!Role || Role->CurrentPet == 0) return Notice("目前无Q宝跟随,无法使用此指令"), true;
       WindowOnce(PetForm, "PetForm");
       if (MsgSender) MsgSender->SendQPetInfoRequest();
-      PetForm->ShowWith("Show");
+      PetForm->Show();
       return true;
     case 2018:
       if (Staff(*own)) return true;

@@ -1,6 +1,5 @@
 #include "windows/CompanionWindows.h"
 
-Tux_PetForm* PetForm = nullptr;
 Tmek_homeAttForm* HomeAttForm = nullptr;
 TDru_UseForce* Dru_UseForce = nullptr;
 TRov_ThreeTurnRoleWugon* Rov_ThreeTurnRoleWugon = nullptr;

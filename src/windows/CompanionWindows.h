@@ -1,14 +1,12 @@
 #pragma once
 // The windows the fight, companion and inner-power commands open and that
-// belong to later windows of their own: the pet status, the house
-// attributes, the use of inner force, the third-rebirth practice and the
-// game-table lobby menu. Each is one global, made on first use
+// belong to later windows of their own: the house attributes, the use of
+// inner force, the third-rebirth practice and the game-table lobby menu
+// (the pet status window has its own unit). Each is one global, made on first use
 // (CreateGlobalWindow) and shown by the command; today each keeps what it
 // was asked (TServiceWindow).
 #include "windows/ServiceWindows.h"
-
-// Least version: shown after the status request; no pet values are drawn
-class Tux_PetForm : public TServiceWindow {};
+#include "windows/Tux_PetForm.h"
 
 // Least version: shown; no house values are drawn or changed
 class Tmek_homeAttForm : public TServiceWindow {};
@@ -25,7 +23,6 @@ class TDru_CasinoMenu : public TServiceWindow {
   int32_t Kind = 0;
 };
 
-extern Tux_PetForm* PetForm;
 extern Tmek_homeAttForm* HomeAttForm;
 extern TDru_UseForce* Dru_UseForce;
 extern TRov_ThreeTurnRoleWugon* Rov_ThreeTurnRoleWugon;

@@ -9,6 +9,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tux_PetStoreForm.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -66,8 +67,7 @@ void DoPetService(bool ok, int32_t tag) {
       if (Role->AllPetsOut()) return Notice("你目前拥有的Q宝已达最大数量,无法再雇用!");
       if (PetFollows()) return Notice("身上已有一只Q宝,无法再购买,请先寄养");
       UseScroll();
-      if (!PetStoreForm) CreateGlobalWindow(PetStoreForm, "PetStoreForm", false);
-      PetStoreForm->ShowWith("Show");
+      OpenPetStore();
       return;
     case 32:
       if (!PetFollows()) return Notice("目前无Q宝跟随,无法使用此指令");

@@ -65,9 +65,6 @@ class TZil_ZoneStoreResForm : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: shown; no pet goods or purchase
-class Tux_PetStoreForm : public TServiceWindow {};
-
 // Least version: Open records the talk kind and shows; no text or choices of the kind
 class TDru_NpcTalk : public TServiceWindow {
  public:
@@ -228,7 +225,6 @@ extern LBW_LotteryHandle* LotteryHandle;
 extern Tux_PureListForm* PureListForm;
 extern Tux_FaceOffForm* FaceOffForm;
 extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
-extern Tux_PetStoreForm* PetStoreForm;
 extern TDru_NpcTalk* Dru_NpcTalk;
 extern Trov_Pop_5* Rov_Pop_5;
 extern Tmek_SelSkillForm* SelSkillForm;

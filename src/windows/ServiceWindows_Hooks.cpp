@@ -10,6 +10,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
 #include "windows/Tqo_DeleteRoleForm.h"
+#include "windows/Tux_PetStoreForm.h"
 #include "world/Tqo_NPC.h"
 
 namespace {
@@ -67,7 +68,7 @@ void SetWindowSteps(TServiceWindowHooks& h) {
   h.ShowFaceChoice.Set(
       [](int32_t first, int32_t second) { WindowWhenAbsent(FaceOffForm, "FaceOffForm").ShowChoice(first, second, 0); });
   h.ShowZoneStore.Set([] { WindowWhenAbsent(Zil_ZoneStoreResForm, "Zil_ZoneStoreResForm").Show(); });
-  h.ShowPetStore.Set([] { WindowWhenAbsent(PetStoreForm, "PetStoreForm").ShowWith("Show"); });
+  h.ShowPetStore.Set([] { OpenPetStore(); });
   h.OpenPop5.Set([](int32_t first, int32_t second) {
     if (!Rov_Pop_5) NewWindow(Rov_Pop_5, "Rov_Pop_5").Show(first, second);
   });

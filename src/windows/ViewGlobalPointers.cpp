@@ -29,6 +29,12 @@
 #include "windows/PlugInHotKeys.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tux_PetForm.h"
+#include "windows/Tux_PetListForm.h"
+#include "windows/Tux_PetPointForm.h"
+#include "windows/Tux_PetStoreForm.h"
+#include "windows/Tmek_PetSkillForm.h"
+#include "windows/Trov_PetBankForm.h"
 #include "windows/SharedListWindows.h"
 #include "windows/SkillCreationWindows.h"
 #include "windows/SmallMapWindow.h"
@@ -223,6 +229,10 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Zil_ZoneStoreResForm),
     QO_GLOBAL(PetStoreForm),
     QO_GLOBAL(PetForm),
+    QO_GLOBAL(PetPointForm),
+    QO_GLOBAL(PetListForm),
+    QO_GLOBAL(PetSkillForm),
+    QO_GLOBAL(PetBankForm),
     QO_GLOBAL(HomeAttForm),
     QO_GLOBAL(Dru_UseForce),
     QO_GLOBAL(Rov_ThreeTurnRoleWugon),

@@ -132,7 +132,9 @@ struct TPetRecord {
   int32_t Kind = 0;
   uint8_t Learning = 0, Stamina = 0, Strength = 0, Speed = 0, Tameness = 0;
   int32_t Growth = 0;
-  uint8_t Fullness = 0, Fatigue = 0, MoodValue = 0, Mood = 0, Sick = 0, GrowthPoints = 0, Carried = 0;
+  uint8_t Fullness = 0, Fatigue = 0, MoodValue = 0, Mood = 0, Sick = 0, GrowthPoints = 0;
+  uint32_t FosterTime = 0;  // game time (quarter-hours) the pet was left in care
+  uint8_t Carried = 0;      // 1 while the place holds a pet
   int32_t Money = 0;
   std::array<int32_t, 7> Skills{};
 };

@@ -27,6 +27,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/LBW_EscortSessions.h"
 #include "windows/ServiceWindows.h"
+#include "windows/Tux_PetStoreForm.h"
 #include "windows/StandardDialogs.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_DeleteRoleForm.h"

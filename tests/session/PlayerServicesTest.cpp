@@ -3,6 +3,7 @@
 // dispatcher in the game stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "SessionTestSupport.h"
@@ -644,12 +645,15 @@ TEST_F(Services, DeletedLifeSkillsMarkTheWindowDoneAndStopAtABadIndex) {
   EXPECT_EQ(Failed(), failed + 2);
 }
 
-TEST_F(Services, AFailedJobRefreshesThePetWindow) {
+TEST_F(Services, TakenItemsRefreshThePetWindowsFoodList) {
   Receive(107, Le16(47001) + Le16(0) + B(0) + B(1));
   EXPECT_EQ(PetForm, nullptr);
   CreateGlobalWindow(PetForm, "PetForm", true);
+  Role->Bags[3].Slots[0] = {54001, 0, 0, 1, 0, 0};
+  Role->Bags[3].Slots[1] = {54002, 0, 0, 1, 0, 0};
+  Role->Bags[3].Length = std::max(Role->Bags[3].Length, 2);
   Receive(107, Le16(47001) + Le16(0) + B(0) + B(1));
-  EXPECT_EQ(PetForm->LastCall(), "Refresh");
+  EXPECT_EQ(PetForm->FeedCount, 2);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "support/TestSupport.h"
 #include "testkit/AccountScript.h"
 #include "testkit/MapSprites.h"
+#include "testkit/PetTables.h"
 #include "testkit/SampleData.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/TestGameServer.h"
@@ -229,14 +230,14 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   EXPECT_NE(ItemIndexOf(1001), 0);
   EXPECT_NE(NpcIndexOf(12), 0);
   // The arrival maps' NPCs: their kinds, figures and placements.
-  for (uint16_t kind : {20002, 20003, 41264, 20004}) EXPECT_NE(NpcIndexOf(kind), 0) << kind;
+  for (uint16_t kind : {20002, 20003, 41264, 20004, 20005}) EXPECT_NE(NpcIndexOf(kind), 0) << kind;
   {
     CreateGlobal(StageLifetime(), Zil_Event, "Zil_Event");
     CreateGlobal(StageLifetime(), Zil_objArray, "Zil_objArray");
     TZil_EventPack& pack = *Zil_Event;
     for (uint16_t map : {1000, 1001, 1303}) {
       Zil_objArray->LoadMapObjects(map);
-      ASSERT_EQ(pack.NpcCount, 4) << map;  // the smith, the guard, the flower girl, the shopkeeper
+      ASSERT_EQ(pack.NpcCount, 5) << map;  // the smith, the guard, the flower girl, the shopkeeper, the pet keeper
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
       EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }
@@ -244,7 +245,12 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     FreeGlobal(&Zil_Event);
     Tqo_MrgFile figures("rol\\figure.mrg");
     for (int32_t look : testkit::kSampleNpcLooks) EXPECT_GE(figures.IndexOf("f" + std::to_string(look) + "_2"), 0);
+    for (int32_t look = testkit::kFirstPetLook; look <= testkit::kLastPetLook; ++look)
+      EXPECT_GE(figures.IndexOf("f" + std::to_string(look) + "_2"), 0) << look;
   }
+  // The pet windows' items and pictures.
+  for (uint16_t item : {52001, 52019, 54001, 54017}) EXPECT_NE(ItemIndexOf(item), 0) << item;
+  EXPECT_EQ(ItemRecord(52011).Price(), testkit::PetDemoPrice(52011));
   ASSERT_NE(DirtyWords, nullptr);
   EXPECT_TRUE(DirtyWords->HasDirtyWord(std::string("大") + testkit::kSampleBadWord));
   // The string tables, with the game's given entries at their places.
@@ -269,6 +275,8 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     ASSERT_NE(picture, nullptr) << name;
     EXPECT_GT(picture->Width(), 0) << name;
   }
+  for (const char* name : {"pad001", "pad006s", "pad017", "pad021", "pet003", "ash002", "alf001", "map012"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   const std::unique_ptr<Tqo_PlainPic> login = LoadUiPicture(menu, menu.IndexOf("log010s"));
   EXPECT_EQ(login->Width(), 591);
   EXPECT_EQ(login->Height(), 284);

@@ -83,6 +83,7 @@ AccountScript::AccountScript(TestGameServer& server) {
   server.OnRequest = [this](TestGameServer& s, const ClientRequest& r) { return Handle(s, r); };
   World.OnSceneEntered = [this](TestGameServer& s) { Work.SendSpotStates(s); };
   Role.Bags.push_back({kDemoCostumeItem, 0, kDemoCostumeKey});
+  Pets.Money = Role.Values.money;
 }
 
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
@@ -101,6 +102,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Services.Handle(server, request)) return true;
   if (Organisations.Handle(server, request)) return true;
   if (Queries.Handle(server, request)) return true;
+  if (Pets.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -343,6 +345,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Stable.Command(server, request.substr(textAt))) return true;
   if (Teams.Command(server, request.substr(textAt))) return true;
   if (Battles.Command(server, request.substr(textAt))) return true;
+  if (Pets.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -361,7 +364,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
   return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
-         Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text);
+         Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -69,6 +69,8 @@
 //   costume choice of testkit/StableScript.h.
 // - A few seconds after the world entry the scripted player 10002 says a
 //   near chat line with the demo sword's link (testkit/ItemLinkScript.h).
+// - The pet keeper, the pet's care and the chat command "#foster" of
+//   testkit/PetScript.h.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -86,6 +88,7 @@
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
+#include "testkit/PetScript.h"
 #include "testkit/ProbeScript.h"
 #include "testkit/QueryScript.h"
 #include "testkit/RoleScript.h"
@@ -194,6 +197,9 @@ class AccountScript {
   BattleScript Battles;
   // The near chat line with the demo sword's link (ItemLinks.Step).
   ItemLinkScript ItemLinks;
+  // The pet keeper's sales, the pet's care and the pets in care
+  // (testkit/PetScript.h).
+  PetScript Pets;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

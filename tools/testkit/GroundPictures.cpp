@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "testkit/GroundScript.h"
 #include "testkit/MrgWriter.h"
+#include "testkit/PetTables.h"
 #include "testkit/PictureEncoders.h"
 
 namespace testkit {
@@ -61,7 +62,7 @@ bool WriteGroundPictures(const std::string& dataFolder, std::string& error) {
                                  {Rgb(235, 235, 225), Rgb(120, 110, 100)}};
   MrgWriter items;
   size_t i = 0;
-  for (const auto* list : {&GroundDemoItems(), &ShortcutDemoItems()})
+  for (const auto* list : {&GroundDemoItems(), &ShortcutDemoItems(), &PetDemoItems()})
     for (const GroundDemoItem& item : *list) {
       const auto& c = colours[i++ % 4];
       items.Add(IconName(item.icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));

@@ -395,6 +395,15 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
     for (int action : {1, 2})
       figures.Add("f" + std::to_string(t.look) + "_" + std::to_string(action),
                   EncodeSpriteSheet(CanvasSheet(t.colours, [&](int d, int f) { return t.draw(d, f, action == 1); })));
+  for (int32_t look = kFirstPetLook; look <= kLastPetLook; ++look) {
+    if (look == kSamplePetLooks[0] || look == kSamplePetLooks[1] || look == kSamplePetLooks[2]) continue;
+    const int n = look - kFirstPetLook;
+    const TBodyColours colours{Rgb565(90 + 8 * n, 200 - 6 * n, 120 + 5 * n), Rgb565(60 + 6 * n, 140 - 4 * n, 90),
+                               Rgb565(240, 200 - 5 * n, 80 + 8 * n)};
+    for (int action : {1, 2})
+      figures.Add("f" + std::to_string(look) + "_" + std::to_string(action),
+                  EncodeSpriteSheet(CanvasSheet(colours, [&](int d, int f) { return Beast(d, f, action == 1, false); })));
+  }
   MrgWriter king;
   king.Add("king", CrownSheet(160, 180));
   king.Add("kings", CrownSheet(120, 135));

@@ -29,10 +29,13 @@ constexpr int32_t kSampleCarriageLook = 10398;
 constexpr int32_t kSampleBodyguardLook = 10136;
 constexpr int32_t kSampleMonsterLooks[] = {10601, 10602};
 // The pets' figures: kinds 52001 (20504), 52003 (20500) and the glowing
-// kind 52009 (20507).
+// kind 52009 (20507) in colours of their own; the other looks of
+// 20500-20518 (the pet shop's and the pet windows' previews) as beasts of
+// colours by their number.
 constexpr int32_t kSamplePetLooks[] = {20504, 20500, 20507};
 // Two costumes of the costume item 58013 (its first two entries).
 constexpr int32_t kSampleCostumeLooks[] = {10534, 10216};
+constexpr int32_t kFirstPetLook = 20500, kLastPetLook = 20518;
 
 // The UI pictures of the map, to join "pic\menu.mrg".
 std::vector<UiPicture> MapOverlayPictures();

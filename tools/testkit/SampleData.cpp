@@ -21,6 +21,7 @@
 #include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/PetTables.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
@@ -210,7 +211,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
     return false;
   // The supplement item file holds the demo ground's items.
   if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
-                                                    InventoryDemoItemFile(),
+                                                    InventoryDemoItemFile() + PetDemoItemFile(),
                  error))
     return false;
   return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -244,6 +245,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : StableWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ItemCardPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : InventoryPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : PetWindowPictures(label)) pictures.push_back(std::move(p));
   if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;

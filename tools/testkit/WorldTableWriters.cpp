@@ -132,6 +132,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {2, 20002, "巡城卫兵", 1, {700, 1150}, {900, 1150}, 0},
       {3, 20003, "卖花姑娘", 2, {1240, 1060}, {1240, 1060}, 0},
       {4, 20004, "杂货商", 0, {980, 940}, {980, 940}, 0},
+      {5, 20005, "Q宝商人", 0, {1060, 1180}, {1060, 1180}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -144,7 +145,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
                             NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(41264, "铁匠", 10501) +
-                            NpcFileRecord(20004, "杂货商", 10501) +
+                            NpcFileRecord(20004, "杂货商", 10501) + NpcFileRecord(20005, "Q宝商人", 10503) +
                             NpcFileRecord(50001, "野狼", 10601) + NpcFileRecord(50002, "山猪", 10602);
   const std::string kindsPath = platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\Npc3.Dat"));
   platform::CreateDirectories(kindsPath.substr(0, kindsPath.rfind('/')));
@@ -159,8 +160,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // a report).
   // The guard's talk (event 6) offers four NPC services, events 7-10: the
   // open-bank request, board 9, the pet heal and the martial-art record.
-  // The shopkeeper's click (event 11) opens shop 1.
-  std::vector<TZil_Event> events(12);
+  // The shopkeeper's click (event 11) opens shop 1; the pet keeper's
+  // (event 12) offers the pet shop (NPC service 38).
+  std::vector<TZil_Event> events(13);
   events[0].Status = 0;
   events[0].EffectIds = {0};
   events[1].EffectIds = {1};
@@ -171,13 +173,13 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   events[5].ConditionIds = {1};
   events[5].EffectIds = {4, 5};
   events[6].EffectIds = {6};
-  for (int32_t i = 7; i <= 11; ++i) events[static_cast<size_t>(i)].EffectIds = {i};
+  for (int32_t i = 7; i <= 12; ++i) events[static_cast<size_t>(i)].EffectIds = {i};
   std::vector<TZil_Condition> conditions(2);
   conditions[0].CondType = 1;
   conditions[0].AttrReqs = {{1, 1}};
   conditions[1].CondType = 1;
   // The doors' targets are cells (48 pixels on 1000, 20 on 1001).
-  std::vector<TZil_Effect> effects(12);
+  std::vector<TZil_Effect> effects(13);
   effects[0].EffType = 1;
   effects[0].IntListA = {100, 101, 102, 103, 104, 105, 106, 107, 108};
   effects[1].EffType = 3;
@@ -204,6 +206,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   }
   effects[11].EffType = 10;
   effects[11].CodeArg = 1;
+  effects[12].EffType = 19;
+  effects[12].CodeArg = 38;
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -227,6 +231,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 3) o.EventIds = {5};
       if (n.number == 2) o.EventIds = {6};
       if (n.number == 4) o.EventIds = {11};
+      if (n.number == 5) o.EventIds = {12};
       objects.push_back(o);
     }
     TZil_Object door;

@@ -26,8 +26,9 @@ std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite 
                           int16_t nameColour = 0);
 
 // The sample NPCs of the test server's arrival maps 1000, 1001 and 1303: a smith
-// at his workshop who says idle lines, a guard (sect 13) who patrols and a
-// flower girl who wanders, with a door, an encounter area and a roaming
+// at his workshop who says idle lines, a guard (sect 13) who patrols, a
+// flower girl who wanders, the shopkeeper and the pet keeper (NPC 5, whose
+// click offers the pet shop), with a door, an encounter area and a roaming
 // monster: "Dat\Npc3.Dat" written again with their kinds after the start-up
 // table's one, the object and event archives "pic\NpcMrg3.mrg" and
 // "pic\EvtMrg3.mrg" and the text archive "pic\TextMrg.mrg". False when a

@@ -1,0 +1,3 @@
+#include "windows/Tmek_PetSkillForm.h"
+
+Tmek_PetSkillForm* PetSkillForm = nullptr;

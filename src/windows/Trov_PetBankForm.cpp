@@ -1,0 +1,3 @@
+#include "windows/Trov_PetBankForm.h"
+
+Trov_PetBankForm* PetBankForm = nullptr;

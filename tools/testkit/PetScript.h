@@ -1,0 +1,59 @@
+#pragma once
+// The test game server's pet keeper and pet care (message 183 and the 0x97
+// requests of the pet windows):
+// - the purchase [97 07 01 n] (the pet shop's Buy; pet number n, the item
+//   52000 + n) is answered with the purchase result [183] 10 (the money
+//   less kPrice) and the new pet's data [183] 24;
+// - the status request [97 19] with the current pet's data [183] 24;
+// - feeding [97 0D] + food, [97 0E] and [97 0F] + food: the food taken out
+//   of bag 3 ([107] with key kFoodKey and count 1; [97 0E] takes food
+//   54010) and the
+//   pet's data with its fullness 10 higher, up to 100;
+// - the growth points [97 12] + (code, increase) pairs: the growth result
+//   [183] 16 with the attributes' new values;
+// - the chat command "#foster" lists three pets in care ([183] 12: kinds
+//   52001, 52003 and 52012, left 4, 80 and 1 days before the world clock);
+// - taking one back [97 0B] + place is answered with a notice ([26] 100).
+#include <cstdint>
+#include <string>
+
+namespace testkit {
+
+class TestGameServer;
+struct ClientRequest;
+
+class PetScript {
+ public:
+  static constexpr uint8_t kFamily = 0x97;
+  static constexpr uint8_t kBuy = 0x07, kClaim = 0x0B, kFeed = 0x0D, kSpecialFood = 0x0E, kNumberedFood = 0x0F;
+  static constexpr uint8_t kGrowth = 0x12, kStatus = 0x19;
+  static constexpr uint8_t kPetMessage = 183, kItemsTaken = 107;
+  static constexpr uint8_t kBought = 10, kFosterList = 12, kGrowthResult = 16, kPetData = 24;
+  static constexpr uint16_t kSpecialFoodItem = 54010;
+  // The key byte of the scripted role's foods.
+  static constexpr uint8_t kFoodKey = 200;
+  static constexpr int32_t kPrice = 300;
+  static constexpr const char* kFosterCommand = "#foster";
+  static const char* const kClaimedText;
+
+  bool Handle(TestGameServer& server, const ClientRequest& request);
+  // "#foster": the pets in care; false for any other text.
+  bool Command(TestGameServer& server, const std::string& text);
+
+  // The pet the own character carries (kind 0: none yet).
+  struct Pet {
+    uint16_t Kind = 0;
+    std::string Name = "小Q";
+    uint8_t Tameness = 45, Fullness = 40, Fatigue = 30, Learning = 20, Strength = 15, Stamina = 12, Speed = 10;
+    uint8_t Mood = 70, Sick = 0, Points = 5;
+    int32_t Growth = 600;
+  } Current;
+  // The own money as the keeper counts it (the scripted role's).
+  uint32_t Money = 12345;
+  int Purchases = 0, Feedings = 0, Growths = 0, FosterLists = 0, Claims = 0;
+
+ private:
+  void SendPetData(TestGameServer& server);
+};
+
+}  // namespace testkit
