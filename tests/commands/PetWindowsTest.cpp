@@ -220,7 +220,8 @@ TEST_F(PetSlots, TheCardShowsOnceAfterMoreThan400MsAndClosesWhenThePointerLeaves
   Frame();
   EXPECT_EQ(MenuHandler->Popup, ItemInfoForm);
   EXPECT_EQ(ItemInfoForm->ItemNumber, 54001);
-  EXPECT_EQ(ItemInfoForm->Slot, 99);
+  // The slot hands its entry's value to the card as the price.
+  EXPECT_EQ(ItemInfoForm->Line(Tqo_ItemInfoForm::kPrice)->Caption, "价格 99 两");
   EXPECT_FALSE(w.Slot->Hovering);
   MenuHandler->SetPopup(nullptr);
   Wait(1000);
