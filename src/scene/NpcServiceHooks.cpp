@@ -37,6 +37,10 @@ void TServiceWindowHooks::Clear() {
   AskRemittanceReceiver.Clear();
   AskBountyTarget.Clear();
   RequestHunterLicence.Clear();
+  HideContestWindows.Clear();
+  CloseBank.Clear();
+  CloseShopWindow.Clear();
+  CloseDotaStore.Clear();
 }
 
 TEscortSessionHooks EscortSessionHooks;

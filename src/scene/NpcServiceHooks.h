@@ -80,6 +80,15 @@ struct TServiceWindowHooks {
   // The prize hunter (its handler made when absent).
   THook<void()> AskBountyTarget{"ServiceWindowHooks.AskBountyTarget"};
   THook<void()> RequestHunterLicence{"ServiceWindowHooks.RequestHunterLicence"};
+  // What a battle may not keep open (each only when it exists): the
+  // tournament and sect contest query and history windows are hidden at
+  // the end of the frame; the bank's handler object and its windows close;
+  // the NPC shop's window loses the modal state and is freed at the end of
+  // the frame; the war-mode store closes.
+  THook<void()> HideContestWindows{"ServiceWindowHooks.HideContestWindows"};
+  THook<void()> CloseBank{"ServiceWindowHooks.CloseBank"};
+  THook<void()> CloseShopWindow{"ServiceWindowHooks.CloseShopWindow"};
+  THook<void()> CloseDotaStore{"ServiceWindowHooks.CloseDotaStore"};
 
   void Clear();
 };

@@ -8,7 +8,9 @@
 #include "scene/NpcServiceHooks.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/LBW_BankForms.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TZil_Store_Form.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "world/Tqo_NPC.h"
@@ -103,6 +105,15 @@ void SetWindowSteps(TServiceWindowHooks& h) {
     if (!FamousSelNpc) NewWindow(FamousSelNpc, "FamousSelNpc").ShowWith("Show");
   });
   h.FillListWindow.Set(FillListWindow);
+  h.HideContestWindows.Set([] {
+    if (FactionRaceForm && MenuHandler) MenuHandler->HideLater(FactionRaceForm);
+  });
+  h.CloseShopWindow.Set([] {
+    if (!Zil_Store_Form) return;
+    if (MenuHandler && MenuHandler->ModalWindow == Zil_Store_Form) MenuHandler->SetModal(false, nullptr);
+    FreeGlobalLater(Zil_Store_Form);
+  });
+  h.CloseDotaStore.Set([] { FreeGlobalLater(Rov_DotaStore); });
 }
 
 void SetHandlerSteps(TServiceWindowHooks& h) {
@@ -112,6 +123,11 @@ void SetHandlerSteps(TServiceWindowHooks& h) {
   h.AskRemittanceReceiver.Set([] { GetBankHandle().AskRemittanceReceiver(); });
   h.AskBountyTarget.Set([] { PrizeHunterWhenAbsent().AskBountyTarget(); });
   h.RequestHunterLicence.Set([] { PrizeHunterWhenAbsent().RequestLicence(); });
+  h.CloseBank.Set([] {
+    FreeGlobalLater(BankReciveObjForm);
+    FreeGlobalLater(BankItemForm);
+    FreeGlobal(&BankHandle);
+  });
 }
 
 }  // namespace

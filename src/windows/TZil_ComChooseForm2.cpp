@@ -17,8 +17,16 @@ void OpenRecipeWindow(int32_t kind) {
 void InstallCraftWindowHooks() {
   CraftWindowHooks.OpenCategoryChooser.Set([](int32_t tool) { OpenCategoryChooser(tool); });
   CraftWindowHooks.OpenRecipeWindow.Set([](int32_t kind) { OpenRecipeWindow(kind); });
+  CraftWindowHooks.CloseCategoryChooser.Set([] { FreeGlobalLater(Zil_ComChooseForm1); });
+  CraftWindowHooks.CloseRecipeWindow.Set([] {
+    if (!Zil_ComChooseForm2) return;
+    if (MenuHandler && MenuHandler->ModalWindow == Zil_ComChooseForm2) MenuHandler->SetModal(false, nullptr);
+    FreeGlobalLater(Zil_ComChooseForm2);
+  });
   StageLifetime().Record("craft window hooks", nullptr, [](void*) {
     CraftWindowHooks.OpenCategoryChooser.Clear();
     CraftWindowHooks.OpenRecipeWindow.Clear();
+    CraftWindowHooks.CloseCategoryChooser.Clear();
+    CraftWindowHooks.CloseRecipeWindow.Clear();
   });
 }

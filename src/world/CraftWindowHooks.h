@@ -14,5 +14,10 @@ struct TCraftWindowHooks {
   // Opens the recipe window for the workshop kind (made on first use, shown
   // at the end of the frame).
   THook<void(int32_t)> OpenRecipeWindow{"CraftWindowHooks.OpenRecipeWindow"};
+  // A battle closes them (each only when it exists): the category chooser
+  // is freed at the end of the frame; the recipe window loses the modal
+  // state and is freed at the end of the frame.
+  THook<void()> CloseCategoryChooser{"CraftWindowHooks.CloseCategoryChooser"};
+  THook<void()> CloseRecipeWindow{"CraftWindowHooks.CloseRecipeWindow"};
 };
 extern TCraftWindowHooks CraftWindowHooks;

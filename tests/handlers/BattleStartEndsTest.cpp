@@ -17,9 +17,18 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/SkillCreationWindows.h"
+#include "session/TNoteLog.h"
+#include "shell/GameWindowHooks.h"
+#include "windows/LBW_BankForms.h"
+#include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/TZil_ComChooseForm1.h"
+#include "windows/TZil_ComChooseForm2.h"
+#include "windows/TZil_Store_Form.h"
 #include "windows/Trov_EventWindows.h"
 #include "windows/Trov_Warkind_19_Form.h"
+#include "world/TZil_ComPos.h"
+#include "world/TZil_Store.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Role.h"
 
@@ -90,6 +99,65 @@ TEST_F(BattleStartEndsTest, TheShownListAndTheCrossServerWindowsOnTheAlternateCo
   Commute->UseAlternate = false;
   EXPECT_EQ(Rov_WCGForm, nullptr);
   EXPECT_EQ(Rov_WCGSelParty, nullptr);
+}
+
+TEST_F(BattleStartEndsTest, TheBattleStartClosesTheContestBankShopCraftingAndWarStoreWindows) {
+  InstallGameWindowHooks();
+  struct Case {
+    uint8_t displayMode;
+    uint16_t map;
+    bool storeCloses;
+  } cases[] = {{2, 17011, true}, {3, 17090, true}, {1, 17091, false}, {2, 1101, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.displayMode) << " " << c.map);
+    NoteLog->DisplayMode = c.displayMode;
+    NoteLog->BackgroundMode = 1;
+    Own().SetMapNo(c.map);
+    CreateGlobalWindow(FactionRaceForm, "FactionRaceForm", true);
+    CreateGlobalWindow(BankItemForm, "BankItemForm", true);
+    CreateGlobalWindow(BankReciveObjForm, "BankReciveObjForm", true);
+    GetBankHandle();
+    CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
+    CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
+    CreateGlobalWindow(Zil_ComChooseForm1, "Zil_ComChooseForm1", true);
+    CreateGlobalWindow(Zil_ComChooseForm2, "Zil_ComChooseForm2", true);
+    CreateGlobalWindow(Rov_DotaStore, "Rov_DotaStore", true, 0);
+    CreateGlobalWindow(Zil_Store_Form, "Zil_Store_Form", true);
+    MenuHandler->SetModal(true, Zil_Store_Form);
+    OnBattleStart(Start(1));
+    MenuHandler->ProcessDeferred();
+    EXPECT_EQ(NoteLog->BackgroundMode, c.displayMode == 2 ? 0 : 1) << "only mode 2 loses its background";
+    ASSERT_NE(FactionRaceForm, nullptr) << "the contest window is only hidden";
+    EXPECT_FALSE(FactionRaceForm->Visible);
+    EXPECT_EQ(BankHandle, nullptr);
+    EXPECT_EQ(BankItemForm, nullptr);
+    EXPECT_EQ(BankReciveObjForm, nullptr);
+    EXPECT_EQ(Zil_Store, nullptr);
+    EXPECT_EQ(Zil_Store_Form, nullptr);
+    EXPECT_EQ(MenuHandler->ModalWindow, nullptr);
+    EXPECT_EQ(CraftRecipeTable, nullptr);
+    EXPECT_EQ(Zil_ComChooseForm1, nullptr);
+    EXPECT_EQ(Zil_ComChooseForm2, nullptr);
+    EXPECT_EQ(Rov_DotaStore == nullptr, c.storeCloses);
+    FreeGlobal(&Rov_DotaStore);
+    FreeGlobal(&FactionRaceForm);
+    VH->LeaveBattle();
+  }
+}
+
+TEST_F(BattleStartEndsTest, ClosingForABattleWithNoneOfItsWindowsOpenChangesNothingElse) {
+  InstallGameWindowHooks();
+  Tqo_Form other;
+  MenuHandler->SetModal(true, &other);
+  NoteLog->DisplayMode = 1;
+  NoteLog->BackgroundMode = 0;
+  VH->CloseFormsForBattle();
+  MenuHandler->ProcessDeferred();
+  EXPECT_EQ(MenuHandler->ModalWindow, &other) << "another window keeps its modal state";
+  EXPECT_EQ(BankHandle, nullptr) << "no bank handler is made to be closed";
+  EXPECT_EQ(Zil_Store_Form, nullptr);
+  EXPECT_EQ(Rov_DotaStore, nullptr);
+  MenuHandler->SetModal(false, nullptr);
 }
 
 TEST_F(BattleStartEndsTest, TheWizardIsCalledOffOnlyFromItsLightStep) {

@@ -14,10 +14,15 @@
 #include "platform/SystemInfo.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
+#include "scene/NpcServiceHooks.h"
 #include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "world/CraftWindowHooks.h"
+#include "world/TZil_ComPos.h"
+#include "world/TZil_Store.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/RoleRequests.h"
@@ -33,6 +38,17 @@ constexpr uint64_t kLowMemoryBytes = 4000000;
 constexpr uint8_t kSectCompetition = 10;
 constexpr size_t kFirstEffectSlot = 84, kLastEffectSlot = 90;
 constexpr size_t kFirstSceneEffect = 91, kLastSceneEffect = 120;
+
+constexpr int32_t kFirstWarModeMap = 17011, kLastWarModeMap = 17090;
+
+void RefreshCursorShortcut() {
+  if (Role && Cursor) Role->RefreshShortcut(Cursor->PendingShortcut);
+}
+
+bool OwnOnWarModeMap() {
+  const Tqo_Man* own = OwnMan();
+  return own && own->MapNo >= kFirstWarModeMap && own->MapNo <= kLastWarModeMap;
+}
 
 uint8_t FighterLimitOf(uint8_t warKind, int32_t battleMapId) {
   switch (warKind) {
@@ -159,8 +175,24 @@ void TVH::LeaveBattle() {
 }
 
 void TVH::CloseFormsForBattle() {
-  // The windows a battle may not keep open are closed by the stage
-  // controller's CloseWindowsForBattle, which the battle start runs first.
+  // The chat log's background mode does not stay over a battle.
+  if (NoteLog && NoteLog->DisplayMode == 2) NoteLog->BackgroundMode = 0;
+  ServiceWindowHooks.HideContestWindows();
+  ServiceWindowHooks.CloseBank();
+  // The shop's stock, its window and the shop's effect go together.
+  if (Zil_Store) {
+    FreeGlobal(&Zil_Store);
+    ServiceWindowHooks.CloseShopWindow();
+    if (SceneCtrl) SceneCtrl->PopEffect();
+  }
+  // The crafting windows go with their recipe table; the shortcut slot the
+  // cursor holds shows its item again.
+  FreeGlobal(&CraftRecipeTable);
+  CraftWindowHooks.CloseCategoryChooser();
+  RefreshCursorShortcut();
+  CraftWindowHooks.CloseRecipeWindow();
+  RefreshCursorShortcut();
+  if (OwnOnWarModeMap()) ServiceWindowHooks.CloseDotaStore();
 }
 
 bool TVH::LowMemory(uint8_t showNotice) {

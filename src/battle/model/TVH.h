@@ -14,7 +14,7 @@
 
 #include "battle/model/BattleRecords.h"
 
-// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; EnterBattle presses no challenge countdown, swaps no ship panel and loads no "Thirteen" pictures; LeaveBattle queues no main-screen windows, swaps no ship panel and leaves the skill catalogue's effect cache; CloseFormsForBattle leaves the windows to the stage controller's CloseWindowsForBattle; no DrawObjectSurroundings or AnimateStructures (no headquarters drawer in battles)
+// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; EnterBattle presses no challenge countdown, swaps no ship panel and loads no "Thirteen" pictures; LeaveBattle queues no main-screen windows, swaps no ship panel and leaves the skill catalogue's effect cache; no DrawObjectSurroundings or AnimateStructures (no headquarters drawer in battles)
 class TVH {
  public:
   TVH();
@@ -46,7 +46,12 @@ class TVH {
   // scene's battle state is cleared and the model is freed.
   void LeaveBattle();
   // Closes the windows and dialogues a battle may not keep open (each
-  // only when it exists).
+  // only when it exists): the chat log's background mode, the contest
+  // windows, the bank, the NPC shop with its stock, the crafting windows
+  // with the recipe table, and the war-mode store on the war-mode maps.
+  // The stage controller's CloseWindowsForBattle, which the battle start
+  // runs before, closes other windows (the lists, drills, stall and text
+  // inputs).
   void CloseFormsForBattle();
   // True outside a battle when free physical plus free virtual memory is
   // below 4,000,000 bytes; with showNotice 1 the notice " 所剩记忆体不足"
