@@ -104,5 +104,7 @@ struct TControlBarHooks {
   THook<void()> FocusChatEditor{"ControlBarHooks.FocusChatEditor"};
   // Whether the bar is shown.
   THook<bool()> Visible{"ControlBarHooks.Visible"};
+  // Shows or hides the bar (the ship control panel takes its place).
+  THook<void(bool)> SetVisible{"ControlBarHooks.SetVisible"};
 };
 extern TControlBarHooks ControlBarHooks;

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "core/Lifetime.h"
+#include "platform/Input.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_Button.h"
 #include "ui/TDru_ScrollBar.h"
 #include "windows/ExchangeLists.h"
 #include "windows/StorageLists.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_TextInputForm.h"
 #include "windows/TQuestionForm.h"
 #include "windows/Tqo_CommandForm.h"
@@ -102,6 +105,10 @@ void InstallStandardDialogHooks() {
     if (Dru_Form) Dru_Form->ShowWeaponChoice(kind);
   });
   h.ReturnToStorageList.Set(ReturnToStorageList);
+  h.PressCountdownButton.Set([] {
+    if (Dru_OKCancelForm && Dru_OKCancelForm->CancelButton)
+      Dru_OKCancelForm->CancelButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  });
   ProgramLifetime().Record("StandardDialogHooks", &StandardDialogHooks,
                            [](void* hooks) { static_cast<TStandardDialogHooks*>(hooks)->Clear(); });
 }

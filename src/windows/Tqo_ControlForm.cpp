@@ -250,6 +250,7 @@ void Tqo_ControlForm::InstallHooks() {
     if (MenuHandler && ChatEditor) MenuHandler->SetFocus(ChatEditor);
   });
   ControlBarHooks.Visible.Set([this] { return Visible; });
+  ControlBarHooks.SetVisible.Set([this](bool visible) { SetVisible(visible); });
   OptionsHooks.ShowCommandPage.Set([this](const std::array<int16_t, Tqo_GameSet::kCommandsPerPage>& page) {
     for (size_t i = 0; i < page.size(); ++i)
       if (Tqo_TagButton* button = CommandButtons[i]) button->SetCommand(page[i]);
@@ -267,6 +268,7 @@ void Tqo_ControlForm::ClearHooks() {
   ControlBarHooks.NextShortcutPage.Clear();
   ControlBarHooks.FocusChatEditor.Clear();
   ControlBarHooks.Visible.Clear();
+  ControlBarHooks.SetVisible.Clear();
   OptionsHooks.ShowCommandPage.Clear();
   OptionsHooks.SetChannelButton.Clear();
   OptionsHooks.SelectedChannel.Clear();

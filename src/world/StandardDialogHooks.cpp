@@ -12,4 +12,5 @@ void TStandardDialogHooks::Clear() {
   ShowList.Clear();
   ShowWeaponChoice.Clear();
   ReturnToStorageList.Clear();
+  PressCountdownButton.Clear();
 }

@@ -123,6 +123,9 @@ struct TStandardDialogHooks {
   THook<void(const TListMenu& menu)> ShowList{"StandardDialogHooks.ShowList"};
   THook<void(int32_t kind)> ShowWeaponChoice{"StandardDialogHooks.ShowWeaponChoice"};
   THook<void()> ReturnToStorageList{"StandardDialogHooks.ReturnToStorageList"};
+  // A left-button press on the countdown yes/no dialog's countdown button
+  // (its Cancel), as when its seconds run out.
+  THook<void()> PressCountdownButton{"StandardDialogHooks.PressCountdownButton"};
 
   void Clear();
 };

@@ -17,11 +17,16 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/SkillCreationWindows.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "sea/model/TDru_CtrlBoat.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/GameWindowHooks.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
+#include "windows/TDru_OKCancelForm.h"
+#include "windows/TQuestionForm.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_Store_Form.h"
@@ -158,6 +163,59 @@ TEST_F(BattleStartEndsTest, ClosingForABattleWithNoneOfItsWindowsOpenChangesNoth
   EXPECT_EQ(Zil_Store_Form, nullptr);
   EXPECT_EQ(Rov_DotaStore, nullptr);
   MenuHandler->SetModal(false, nullptr);
+}
+
+// A challenge's countdown dialog (the challenge waits for its answer) is
+// pressed as when its time runs out, in a challenge battle only.
+TEST_F(BattleStartEndsTest, AChallengeBattlePressesTheWaitingCountdownDialog) {
+  struct Case {
+    uint8_t warKind, waiting;
+    bool pressed;
+  } cases[] = {{12, 1, true}, {12, 0, false}, {1, 1, false}};
+  InstallStandardDialogHooks();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.warKind) << " " << int(c.waiting));
+    CreateGlobalWindow(Dru_OKCancelForm, "Dru_OKCancelForm", true);
+    int answers = 0;
+    bool answeredYes = true;
+    Dru_OKCancelForm->AskWithCountdown(7, "等待对方回应中", 60, [&](bool ok, int32_t tag) {
+      ++answers;
+      answeredYes = ok;
+      EXPECT_EQ(tag, 7);
+    }, nullptr);
+    Session->WaitingForAnswer = c.waiting;
+    OnBattleStart(Start(c.warKind));
+    EXPECT_EQ(answers, c.pressed ? 1 : 0);
+    if (c.pressed) EXPECT_FALSE(answeredYes) << "the countdown button is the Cancel button";
+    EXPECT_EQ(Session->WaitingForAnswer, c.pressed ? 0 : c.waiting);
+    VH->LeaveBattle();
+    FreeGlobal(&Dru_OKCancelForm);
+  }
+}
+
+// While the own ship sails, the battle shows the bottom bar in place of the
+// ship control panel and gives the panel back afterwards; the system
+// buttons are queued to come back when the battle ends.
+TEST_F(BattleStartEndsTest, TheShipPanelGivesWayToTheBarForTheBattleOfAVoyage) {
+  CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
+  CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
+  int buttonsShown = 0;
+  StageHooks.SysButtonsLater.Set([&](bool show) { buttonsShown += show ? 1 : 0; });
+  for (uint8_t sailing : {1, 0}) {
+    SCOPED_TRACE(int(sailing));
+    Dru_BoatManager->Sailing = sailing;
+    Dru_CtrlBoat->PanelVisible = true;
+    ControlForm->SetVisible(false);
+    OnBattleStart(Start(1));
+    EXPECT_EQ(Dru_CtrlBoat->PanelVisible, !sailing);
+    EXPECT_EQ(ControlForm->Visible, sailing != 0);
+    buttonsShown = 0;
+    VH->LeaveBattle();
+    EXPECT_TRUE(Dru_CtrlBoat->PanelVisible);
+    EXPECT_FALSE(ControlForm->Visible);
+    EXPECT_EQ(buttonsShown, 1);
+  }
+  StageHooks.SysButtonsLater.Clear();
 }
 
 TEST_F(BattleStartEndsTest, TheWizardIsCalledOffOnlyFromItsLightStep) {

@@ -17,10 +17,15 @@
 #include "scene/NpcServiceHooks.h"
 #include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "sea/model/TDru_BoatManager.h"
+#include "sea/model/TDru_CtrlBoat.h"
+#include "session/TControlBarState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/CraftWindowHooks.h"
+#include "world/StandardDialogHooks.h"
 #include "world/TZil_ComPos.h"
 #include "world/TZil_Store.h"
 #include "world/Tqo_Man.h"
@@ -43,6 +48,16 @@ constexpr int32_t kFirstWarModeMap = 17011, kLastWarModeMap = 17090;
 
 void RefreshCursorShortcut() {
   if (Role && Cursor) Role->RefreshShortcut(Cursor->PendingShortcut);
+}
+
+constexpr uint8_t kChallengeWar = 12;
+
+bool VoyageInProgress() { return Dru_BoatManager && Dru_BoatManager->Sailing; }
+
+// The ship control panel and the bottom control bar take each other's place.
+void ShowShipPanel(bool show) {
+  if (Dru_CtrlBoat) Dru_CtrlBoat->PanelVisible = show;
+  ControlBarHooks.SetVisible(!show);
 }
 
 bool OwnOnWarModeMap() {
@@ -92,12 +107,18 @@ void BattleTalkFrame(TVH& /*vh*/) {}
 bool TVH::InBattle() const { return VH_Fight != nullptr; }
 
 void TVH::EnterBattle() {
+  // A challenge's countdown dialog is answered as if its time ran out.
+  if (warKind == kChallengeWar && Session && Session->WaitingForAnswer) {
+    StandardDialogHooks.PressCountdownButton();
+    Session->WaitingForAnswer = 0;
+  }
   // A running martial-art effect of the own character ends with the battle.
   Tqo_Man* own = OwnMan();
   if (own && own->TeleportOn) own->SetTeleportEffect(0, 0);
   CloseFormsForBattle();
   stepAutomationOff = 0;
   objectAnimationPhase = 0;
+  if (VoyageInProgress()) ShowShipPanel(false);
   // A rider fights on foot.
   if (own && own->Riding && MsgSender) MsgSender->SendDismount();
   // The martial-arts window rebuilds its skill list.
@@ -156,6 +177,9 @@ void TVH::EnterBattle() {
 }
 
 void TVH::LeaveBattle() {
+  // The system buttons come back after the battle.
+  StageHooks.SysButtonsLater(true);
+  if (VoyageInProgress()) ShowShipPanel(true);
   if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
   // The window manager counts the battle's end as a scene change.
   if (MenuHandler) MenuHandler->SceneChangeTime = GameClockMs();

@@ -14,7 +14,7 @@
 
 #include "battle/model/BattleRecords.h"
 
-// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; EnterBattle presses no challenge countdown, swaps no ship panel and loads no "Thirteen" pictures; LeaveBattle queues no main-screen windows, swaps no ship panel and leaves the skill catalogue's effect cache; no DrawObjectSurroundings or AnimateStructures (no headquarters drawer in battles)
+// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; EnterBattle loads no "Thirteen" pictures; LeaveBattle leaves the skill catalogue's effect cache; no DrawObjectSurroundings or AnimateStructures (no headquarters drawer in battles)
 class TVH {
  public:
   TVH();
@@ -38,12 +38,15 @@ class TVH {
   // Whether a battle runs: the battle model exists.
   bool InBattle() const;
   // The battle start (after the scene-switch handler stored battleNumber
-  // and warKind): closes what a battle may not keep open, dismounts a
-  // rider, makes the model unless one exists and resets the battle state.
+  // and warKind): answers a challenge's countdown dialog, closes what a
+  // battle may not keep open, puts the bottom bar in place of the ship
+  // control panel during a voyage, dismounts a rider, makes the model
+  // unless one exists and resets the battle state.
   // A model that cannot be made is logged and the later steps are skipped.
   void EnterBattle();
-  // Leaving the battle scene: the main-screen windows come back, the
-  // scene's battle state is cleared and the model is freed.
+  // Leaving the battle scene: the system buttons come back (and the ship
+  // control panel during a voyage), the scene's battle state is cleared
+  // and the model is freed.
   void LeaveBattle();
   // Closes the windows and dialogues a battle may not keep open (each
   // only when it exists): the chat log's background mode, the contest
