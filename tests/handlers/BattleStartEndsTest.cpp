@@ -10,6 +10,8 @@
 #include "StageWorlds.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/screen/BattlePictures.h"
+#include "battle/screen/TTalk.h"
 #include "handlers/WarModeBattle.h"
 #include "handlers/WorldMessages.h"
 #include "media/TsoundForm.h"
@@ -22,6 +24,8 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/GameWindowHooks.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
@@ -216,6 +220,24 @@ TEST_F(BattleStartEndsTest, TheShipPanelGivesWayToTheBarForTheBattleOfAVoyage) {
     EXPECT_EQ(buttonsShown, 1);
   }
   StageHooks.SysButtonsLater.Clear();
+}
+
+// The battle's sign pictures live from its start to its end; an entry the
+// archive lacks leaves its slot empty.
+TEST_F(BattleStartEndsTest, TheSignPicturesAreLoadedForTheBattleAndFreedAfterIt) {
+  InstallBattleScreenHooks();
+  testkit::MrgWriter archive;
+  for (const char* name : {"Thirteen1s", "Thirteen3s", "Thirteen7s", "Thirteen8s"})
+    archive.Add(name, testkit::EncodeMem8bit(4, 2, 0, 0, std::vector<uint16_t>(8, 0x0841)));
+  ASSERT_TRUE(archive.Write(dir.Path() + "/pic/Thirteen.mrg"));
+  OnBattleStart(Start(1));
+  for (int32_t n = 0; n <= 8; ++n) {
+    SCOPED_TRACE(n);
+    const bool present = n == 1 || n == 3 || n == 7;
+    EXPECT_EQ(ThirteenPicture(n) != nullptr, present);
+  }
+  VH->LeaveBattle();
+  for (int32_t n = 1; n <= 7; ++n) EXPECT_EQ(ThirteenPicture(n), nullptr) << n;
 }
 
 TEST_F(BattleStartEndsTest, TheWizardIsCalledOffOnlyFromItsLightStep) {

@@ -1,6 +1,7 @@
 #pragma once
-// The battle screen's steps that the world takes: today the battle talk
-// panel of an NPC. The battle screen sets them for the game stage
+// The battle screen's steps that the world and the battle controller take:
+// the battle talk panel of an NPC and the battle's sign pictures. The
+// battle screen sets them for the game stage
 // (InstallBattleScreenHooks, battle/screen/TTalk.h).
 #include <cstdint>
 
@@ -10,5 +11,9 @@ struct TBattleScreenHooks {
   // The own character clicked an NPC of the kind: its battle talk panel
   // opens when it has one.
   THook<void(int32_t)> OpenTalkForNpc{"BattleScreenHooks.OpenTalkForNpc"};
+  // The seven sign pictures, loaded at each battle start and freed at its
+  // end (battle/screen/BattlePictures.h).
+  THook<void()> LoadThirteenPictures{"BattleScreenHooks.LoadThirteenPictures"};
+  THook<void()> FreeThirteenPictures{"BattleScreenHooks.FreeThirteenPictures"};
 };
 extern TBattleScreenHooks BattleScreenHooks;

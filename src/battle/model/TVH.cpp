@@ -139,6 +139,7 @@ void TVH::EnterBattle() {
   TVH_Fight& f = *VH_Fight;
   talkPlaying = sceneReady = rosterReady = 0;
   marksPending = 1;
+  BattleScreenHooks.LoadThirteenPictures();
   ResetEventCounters();
   f.spectatorCameraDone = 0;
   f.watchTargetId = 0;
@@ -190,6 +191,7 @@ void TVH::LeaveBattle() {
   movingPictureActive = 0;
   // The fog belongs to the battle it drifts over.
   FreeGlobal(&mek_MovingPic);
+  BattleScreenHooks.FreeThirteenPictures();
   if (VH_Fight) {
     VH_Fight->Destroy();
     FreeGlobal(&VH_Fight);

@@ -14,7 +14,7 @@
 
 #include "battle/model/BattleRecords.h"
 
-// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; EnterBattle loads no "Thirteen" pictures; LeaveBattle leaves the skill catalogue's effect cache; no DrawObjectSurroundings or AnimateStructures (no headquarters drawer in battles)
+// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; LeaveBattle leaves the skill catalogue's effect cache; no DrawObjectSurroundings or AnimateStructures (no headquarters drawer in battles)
 class TVH {
  public:
   TVH();

@@ -1,6 +1,7 @@
 #include "battle/screen/TTalk.h"
 
 #include "battle/model/BattleScreenHooks.h"
+#include "battle/screen/BattlePictures.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
 
@@ -12,5 +13,11 @@ void TTalk::OpenForNpc(int32_t kind) {
 
 void InstallBattleScreenHooks() {
   BattleScreenHooks.OpenTalkForNpc.Set([](int32_t kind) { TTalk::OpenForNpc(kind); });
-  StageLifetime().Record("battle screen hooks", nullptr, [](void*) { BattleScreenHooks.OpenTalkForNpc.Clear(); });
+  BattleScreenHooks.LoadThirteenPictures.Set(LoadThirteenPictures);
+  BattleScreenHooks.FreeThirteenPictures.Set(FreeThirteenPictures);
+  StageLifetime().Record("battle screen hooks", nullptr, [](void*) {
+    BattleScreenHooks.OpenTalkForNpc.Clear();
+    BattleScreenHooks.LoadThirteenPictures.Clear();
+    BattleScreenHooks.FreeThirteenPictures.Clear();
+  });
 }
