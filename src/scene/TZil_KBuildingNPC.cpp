@@ -13,6 +13,11 @@ void TZil_KBuildingNPC::ClearAll() {
   Zil_KDraw->ClearBlocked();
 }
 
+void TZil_KBuildingNPC::SetItemState(int32_t item, uint8_t state) {
+  if (!Zil_KDraw || item < 0 || static_cast<size_t>(item) >= Zil_KDraw->ZoneItems.size()) return;
+  Zil_KDraw->ZoneItems[static_cast<size_t>(item)].State = state;
+}
+
 void TZil_KBuildingNPC::PlaceItem(uint8_t kind, uint8_t x, uint8_t y) {
   if (!Zil_KDraw) return;
   if (Zil_KDraw->CurrentItemKind != kind) Zil_KDraw->SelectItemKind(kind);

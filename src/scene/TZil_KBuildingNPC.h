@@ -12,6 +12,9 @@ class TZil_KBuildingNPC {
   static void PlaceItem(uint8_t kind, uint8_t x, uint8_t y);
   static void PlaceFixedItems();
   static void ReloadZoneSlot() {}
+  // The state of zone item `item` (3 and 4 damaged, 2 destroyed); nothing
+  // for an item the zone does not hold.
+  static void SetItemState(int32_t item, uint8_t state);
 };
 
 // Asks the server to start the layout editing of the own headquarters

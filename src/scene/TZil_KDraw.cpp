@@ -44,3 +44,12 @@ TZil_KDraw* DiamondRenderer(uint8_t sceneMode) {
   if (sceneMode == 8) return ROV_KDraw;
   return Zil_KDraw;
 }
+
+void TZil_KDraw::DrawItem(size_t index, int32_t ox, int32_t oy) {
+  DrawnItems.push_back(std::to_string(index) + " " + std::to_string(ox) + " " + std::to_string(oy));
+}
+
+void TZil_KDraw::DrawCell(int32_t row, int32_t column, int32_t ox, int32_t oy) {
+  DrawnCells.push_back(std::to_string(row) + " " + std::to_string(column) + " " + std::to_string(ox) + " " +
+                       std::to_string(oy));
+}

@@ -11,11 +11,12 @@
 // kSide x kSide cells; cells outside it are blocked, and inside it the
 // cells whoever knows the layout blocks (SetBlocked).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "world/Tqo_FindPath.h"
 
-// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave; a battle zone only records its map and the items placed in it (no fixed items, no walk mask)
+// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave; a battle zone only records its map and the items placed in it (no fixed items, no walk mask); DrawItem and DrawCell only record their calls
 class TZil_KDraw {
  public:
   static constexpr int32_t kSide = 64;
@@ -43,6 +44,7 @@ class TZil_KDraw {
     uint8_t Kind = 0;
     uint8_t Column = 0;
     uint8_t Row = 0;
+    uint8_t State = 0;  // 3 and 4 damaged, 2 destroyed
     bool operator==(const TZoneItem&) const = default;
   };
   // Takes the zone of battle map `map`, without items.
@@ -56,6 +58,21 @@ class TZil_KDraw {
   int32_t ZoneMap = 0;
   uint8_t CurrentItemKind = 0;
   std::vector<TZoneItem> ZoneItems;
+
+  // In a battle: the zone items in view, each with the battle object it
+  // stands for, and the acting object's animation frame copied for drawing.
+  struct TVisibleItem {
+    int32_t ZoneItem = 0;
+    int32_t Object = 0;
+  };
+  std::vector<TVisibleItem> VisibleItems;
+  uint8_t FrameByte = 0;
+  // Draws visible item `index`, or the cell (row, column) of the zone, at
+  // the view origin (ox, oy).
+  void DrawItem(size_t index, int32_t ox, int32_t oy);
+  void DrawCell(int32_t row, int32_t column, int32_t ox, int32_t oy);
+  // What the drawing was asked for, as "index ox oy" and "row column ox oy".
+  std::vector<std::string> DrawnItems, DrawnCells;
 
  private:
   std::vector<uint8_t> blocked_;

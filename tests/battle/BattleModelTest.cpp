@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
 #include "scene/NpcServiceHooks.h"
+#include "scene/TZil_KDraw.h"
 #include "session/TControlBarState.h"
 #include "session/TProgramSettings.h"
 #include "support/CharacterWorld.h"
@@ -465,4 +466,84 @@ TEST_F(BattleWorld, WarMapEntryPointsAndActions) {
   EXPECT_EQ(VH->battleMapId, 611100);
   VH->LeaveWarMapAlt();
   EXPECT_EQ(VH->requestMode, 6);
+}
+
+// An object stands on its anchor cell when that cell is in play and
+// passable; the surroundings drawn are the cells of 7 x 7 around the anchor
+// (held to the area) on which it stands.
+TEST_F(BattleWorld, AnObjectsSurroundingsAreItsPassableAnchorCellInTheArea) {
+  CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
+  Enter(5);
+  TVH_Fight& f = *VH_Fight;
+  f.areaSizeMinus1 = 50;
+  f.viewX = 10;
+  f.viewY = 20;
+  struct Case {
+    int32_t row, col;
+    uint8_t inPlay, cost;
+    bool stands, drawn;
+  } cases[] = {{4, 6, 1, 98, true, true},
+               {4, 6, 1, 99, false, false},
+               {4, 6, 0, 0, false, false},
+               {0, 0, 1, 0, true, true},
+               {51, 3, 1, 0, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.row << " " << c.col << " " << int(c.inPlay) << " " << int(c.cost));
+    TBattleObject& o = *f.Object(7);
+    o.anchorRow = static_cast<uint16_t>(c.row);
+    o.anchorCol = static_cast<uint16_t>(c.col);
+    if (TTerrainCell* t = f.TerrainAt(c.row, c.col)) {
+      t->inPlay = c.inPlay;
+      t->obstacle = c.cost;
+    }
+    EXPECT_EQ(f.IsObjectAtCell(7, c.row, c.col), c.stands);
+    EXPECT_FALSE(f.IsObjectAtCell(7, c.row + 1, c.col));
+    Zil_KDraw->DrawnCells.clear();
+    VH->DrawObjectSurroundings(7);
+    const std::vector<std::string> want = c.drawn ? std::vector<std::string>{std::to_string(c.row) + " " +
+                                                                              std::to_string(c.col) + " -10 -20"}
+                                                   : std::vector<std::string>{};
+    EXPECT_EQ(Zil_KDraw->DrawnCells, want);
+  }
+  EXPECT_FALSE(f.IsObjectAtCell(1501, 0, 0));
+  EXPECT_FALSE(f.IsObjectAtCell(-1, 0, 0));
+  VH->DrawObjectSurroundings(1501);  // nothing, logged
+  VH->LeaveBattle();
+}
+
+// A visible headquarters item's animating object is drawn frame by frame;
+// past frame 20 it stops, and without hit points it is destroyed with its
+// zone item. Only war kinds 5 and 15 animate.
+TEST_F(BattleWorld, AnimatingStructuresRunTwentyFramesAndAnEmptyOneIsDestroyed) {
+  CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
+  struct Case {
+    uint8_t warKind;
+    int32_t durability;
+    bool animates, destroyed;
+  } cases[] = {{5, 0, true, true}, {15, 10, true, false}, {11, 0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.warKind));
+    Enter(c.warKind);
+    TVH_Fight& f = *VH_Fight;
+    Zil_KDraw->ZoneItems = {{1, 2, 3}, {4, 5, 6}};
+    Zil_KDraw->VisibleItems = {{1, 9}, {0, 8}};
+    Zil_KDraw->DrawnItems.clear();
+    TBattleObject& o = *f.Object(9);
+    o.animState = 2;
+    o.frame = 0;
+    o.durability = c.durability;
+    f.Object(8)->animState = 1;  // not animating
+    for (int i = 0; i < 21; ++i) VH->AnimateStructures();
+    EXPECT_EQ(Zil_KDraw->DrawnItems.size(), c.animates ? 21u : 0u);
+    if (c.animates) EXPECT_EQ(Zil_KDraw->DrawnItems.front(), "0 0 0");
+    EXPECT_EQ(o.frame, c.animates ? 21 : 0);
+    EXPECT_EQ(Zil_KDraw->FrameByte, c.animates ? 21 : Zil_KDraw->FrameByte);
+    EXPECT_EQ(o.animState, c.animates ? 0 : 2);
+    EXPECT_EQ(o.state, c.destroyed ? 2 : 0);
+    EXPECT_EQ(Zil_KDraw->ZoneItems[1].State, c.destroyed ? 2 : 0);
+    EXPECT_EQ(Zil_KDraw->ZoneItems[0].State, 0);
+    VH->AnimateStructures();
+    EXPECT_EQ(Zil_KDraw->DrawnItems.size(), c.animates ? 21u : 0u) << "a stopped object is not drawn";
+    VH->LeaveBattle();
+  }
 }

@@ -15,6 +15,8 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/NpcServiceHooks.h"
+#include "scene/TZil_KBuildingNPC.h"
+#include "scene/TZil_KDraw.h"
 #include "scene/MapDecorations.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -285,6 +287,42 @@ void TVH::DrawSceneAbove() const {
   if (f.warKind == 5 || f.warKind == 11 || f.warKind == 13 || f.warKind == 15) return;
   if (f.gmViewFlag && f.sideA[0].fighterId >= 90 && f.sideA[0].fighterId <= 400) return;
   SceneHandle->DrawUpperLayers(-f.viewX - f.sceneOffsetX, -f.viewY - f.sceneOffsetY);
+}
+
+void TVH::DrawObjectSurroundings(int32_t objectIndex) const {
+  constexpr int32_t kReach = 3;
+  if (!VH_Fight || !Zil_KDraw) return;
+  const TVH_Fight& f = *VH_Fight;
+  const TBattleObject* object = VH_Fight->Object(objectIndex);
+  if (!object) return;
+  const int32_t r = object->anchorRow, c = object->anchorCol;
+  const int32_t last = f.areaSizeMinus1;
+  for (int32_t row = std::max(r - kReach, 0); row <= std::min(r + kReach, last); ++row)
+    for (int32_t col = std::max(c - kReach, 0); col <= std::min(c + kReach, last); ++col)
+      if (f.IsObjectAtCell(objectIndex, row, col)) Zil_KDraw->DrawCell(row, col, -f.viewX, -f.viewY);
+}
+
+void TVH::AnimateStructures() const {
+  constexpr uint8_t kAnimating = 2, kDestroyed = 2;
+  constexpr uint8_t kLastFrame = 20;
+  if (!VH_Fight || !Zil_KDraw) return;
+  TVH_Fight& f = *VH_Fight;
+  if (f.warKind != 5 && f.warKind != 15) return;
+  for (size_t i = 0; i < Zil_KDraw->VisibleItems.size(); ++i) {
+    const TZil_KDraw::TVisibleItem item = Zil_KDraw->VisibleItems[i];
+    TBattleObject* object = f.Object(item.Object);
+    if (!object || object->animState != kAnimating || object->state == kDestroyed) continue;
+    Zil_KDraw->DrawItem(i, -f.viewX, -f.viewY);
+    DrawObjectSurroundings(item.Object);
+    ++object->frame;
+    Zil_KDraw->FrameByte = object->frame;
+    if (object->frame <= kLastFrame) continue;
+    object->animState = 0;
+    if (object->durability < 1) {
+      object->state = kDestroyed;
+      TZil_KBuildingNPC::SetItemState(item.ZoneItem, kDestroyed);
+    }
+  }
 }
 
 void RequestGmWatch(int32_t sub, int32_t value) {

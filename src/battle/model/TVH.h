@@ -14,7 +14,7 @@
 
 #include "battle/model/BattleRecords.h"
 
-// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; LeaveBattle leaves the skill catalogue's effect cache; no DrawObjectSurroundings or AnimateStructures (no headquarters drawer in battles)
+// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; LeaveBattle leaves the skill catalogue's effect cache
 class TVH {
  public:
   TVH();
@@ -96,6 +96,13 @@ class TVH {
   // layers at the battle view origin.
   void DrawSceneBelow() const;
   void DrawSceneAbove() const;
+  // The cells within 3 rows and columns of battle object `objectIndex`'s
+  // anchor on which it stands, drawn through the headquarters drawer.
+  void DrawObjectSurroundings(int32_t objectIndex) const;
+  // In war kinds 5 and 15: each visible headquarters item whose object
+  // animates is drawn and advances a frame; after 20 frames the animation
+  // ends, and an object without hit points is destroyed with its item.
+  void AnimateStructures() const;
 
   // --- War-map dialogue actions ------------------------------------------------------
   void EnterWarMapByPass();

@@ -239,6 +239,15 @@ TBattleObject* TVH_Fight::Object(int32_t index) {
   return &objects[static_cast<size_t>(index)];
 }
 
+bool TVH_Fight::IsObjectAtCell(int32_t object, int32_t row, int32_t col) const {
+  constexpr uint8_t kHighestPassableCost = 98;
+  if (!InBounds(object, 0, kObjects - 1)) return false;
+  const TTerrainCell* cell = TerrainAt(row, col);
+  if (!cell || cell->inPlay == 0 || cell->obstacle > kHighestPassableCost) return false;
+  const TBattleObject& o = objects[static_cast<size_t>(object)];
+  return o.anchorRow == row && o.anchorCol == col;
+}
+
 TBattleCell* TVH_Fight::CellAt(int32_t row, int32_t col) {
   return const_cast<TBattleCell*>(static_cast<const TVH_Fight*>(this)->CellAt(row, col));
 }

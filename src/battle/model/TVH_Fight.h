@@ -91,6 +91,10 @@ class TVH_Fight {
   Human* Combined(int32_t index);
   const Human* Combined(int32_t index) const;
   TBattleObject* Object(int32_t index);
+  // Whether battle object `object` (0..1500) is anchored on the cell (0..250
+  // each) and the cell is in play and passable (cost at most 98); false for
+  // an index outside those.
+  bool IsObjectAtCell(int32_t object, int32_t row, int32_t col) const;
   TBattleCell* CellAt(int32_t row, int32_t col);     // -1..250
   const TBattleCell* CellAt(int32_t row, int32_t col) const;
   TTerrainCell* TerrainAt(int32_t row, int32_t col);  // 0..250
