@@ -1,0 +1,32 @@
+# Run by ctest (see SuiteTests.cmake): lists a GoogleTest binary's suites
+# and writes one ctest entry per suite.
+function(qo_write_suite_tests executable target tests_file working_dir environment)
+  execute_process(COMMAND "${executable}" --gtest_list_tests
+                  WORKING_DIRECTORY "${working_dir}"
+                  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status
+                  TIMEOUT 120)
+  if(NOT status EQUAL 0)
+    # A binary that cannot even list its tests fails as one entry, with
+    # what it printed.
+    file(WRITE "${tests_file}"
+         "add_test(\"${target}.list\" \"${executable}\" --gtest_list_tests)\n"
+         "set_tests_properties(\"${target}.list\" PROPERTIES WORKING_DIRECTORY \"${working_dir}\")\n")
+    return()
+  endif()
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(content "")
+  foreach(line IN LISTS lines)
+    # A suite line starts in the first column and ends its name with a dot
+    # ("Suite." or "Prefix/Suite.  # TypeParam = ..."); test lines are
+    # indented.
+    if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.")
+      set(suite "${CMAKE_MATCH_1}")
+      set(name "${target}.${suite}")
+      string(APPEND content
+             "add_test(\"${name}\" \"${executable}\" \"--gtest_filter=${suite}.*\" --gtest_brief=1)\n"
+             "set_tests_properties(\"${name}\" PROPERTIES WORKING_DIRECTORY \"${working_dir}\""
+             " ENVIRONMENT \"${environment}\")\n")
+    endif()
+  endforeach()
+  file(WRITE "${tests_file}" "${content}")
+endfunction()
