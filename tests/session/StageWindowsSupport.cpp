@@ -13,6 +13,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "support/PatternFonts.h"
 #include "support/WindowFrame.h"
+#include "testkit/MrgWriter.h"
 #include "testkit/StagePictures.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_GrBasic.h"
@@ -28,6 +29,17 @@ const std::vector<testkit::UiPicture>& Pictures() {
   return pictures;
 }
 
+// The archive every world reads: its pictures encoded once per process, the
+// archive written into each world's own folder.
+const testkit::MrgWriter& MenuArchive() {
+  static const testkit::MrgWriter archive = [] {
+    testkit::MrgWriter a;
+    EXPECT_TRUE(testkit::AddUiPictures(a, Pictures()));
+    return a;
+  }();
+  return archive;
+}
+
 }  // namespace
 
 uint16_t PicturePixel(const std::string& name, int32_t x, int32_t y) {
@@ -38,7 +50,7 @@ uint16_t PicturePixel(const std::string& name, int32_t x, int32_t y) {
 }
 
 WindowsWorld::WindowsWorld(const LauncherSetup& launcher) {
-  EXPECT_TRUE(testkit::WriteUiArchive(world.Data().File("pic/menu.mrg"), Pictures()));
+  EXPECT_TRUE(MenuArchive().Write(world.Data().File("pic/menu.mrg")));
   CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
   EXPECT_TRUE(testing_support::WritePatternFonts(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
   EXPECT_TRUE(LoadChineseFonts(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
