@@ -10,8 +10,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "support/PatternFonts.h"
 #include "support/WindowFrame.h"
-#include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
@@ -61,6 +61,19 @@ const Picture kPictures[] = {
     {"yu017", 136, 15, 0xA800},  {"yu048", 136, 15, 0xF800},  {"yu055", 136, 15, 0x001F},
 };
 
+// The menu archive every world reads: its pictures encoded once per process,
+// the archive written into each world's own folder.
+const testkit::MrgWriter& MenuArchive() {
+  static const testkit::MrgWriter archive = [] {
+    testkit::MrgWriter a;
+    for (const Picture& p : kPictures)
+      EXPECT_TRUE(a.Add(p.name, testkit::EncodePlainPic(
+                                    p.width, p.height, std::vector<uint16_t>(static_cast<size_t>(p.width * p.height), p.colour))));
+    return a;
+  }();
+  return archive;
+}
+
 }  // namespace
 
 ChatWorld::ChatWorld() {
@@ -71,14 +84,8 @@ ChatWorld::ChatWorld() {
                                     testkit::ItemFileRecord(kShortItem, "A") +
                                     testkit::ItemFileRecord(kLongItem, kLongItemName) +
                                     testkit::ItemFileRecord(kNamelessItem, ""));
-  testkit::MrgWriter archive;
-  for (const Picture& p : kPictures)
-    EXPECT_TRUE(archive.Add(p.name, testkit::EncodePlainPic(
-                                        p.width, p.height, std::vector<uint16_t>(static_cast<size_t>(p.width * p.height), p.colour))));
-  EXPECT_TRUE(archive.Write(data_.File("pic/menu.mrg")));
-  testkit::BitmapFontWriter fonts;
-  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 7 + y * 3 + number) % 5 == 0; });
-  EXPECT_TRUE(fonts.Write(data_.File("font/s.fnt"), data_.File("font/l.fnt")));
+  EXPECT_TRUE(MenuArchive().Write(data_.File("pic/menu.mrg")));
+  EXPECT_TRUE(testing_support::WritePatternFonts(data_.File("font/s.fnt"), data_.File("font/l.fnt")));
   EXPECT_TRUE(LoadChineseFonts(data_.File("font/s.fnt"), data_.File("font/l.fnt")));
   CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
   CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);

@@ -11,8 +11,8 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "support/PatternFonts.h"
 #include "support/WindowFrame.h"
-#include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/RequestNotation.h"
@@ -57,6 +57,30 @@ const Picture kPictures[] = {
     {"add031s", 420, 30, 0x2222}, {"sys002", 420, 30, 0x2223},
 };
 
+// The menu archive every world reads: its pictures encoded once per process,
+// the archive written into each world's own folder.
+const testkit::MrgWriter& MenuArchive() {
+  static const testkit::MrgWriter archive = [] {
+    testkit::MrgWriter a;
+    std::set<std::string> added;
+    for (const Picture& p : kPictures) {
+      added.insert(p.name);
+      EXPECT_TRUE(a.Add(p.name, testkit::EncodePlainPic(p.width, p.height,
+                                                        std::vector<uint16_t>(static_cast<size_t>(p.width * p.height),
+                                                                              p.colour))));
+    }
+    // Every command icon: three frames of 36 x 36.
+    for (int32_t tab = 1; tab <= 6; ++tab)
+      for (int32_t position = 0; position < CommandPositions(tab); ++position) {
+        const std::string name(CommandPictureName(tab, position));
+        if (name.empty() || !added.insert(name).second) continue;
+        EXPECT_TRUE(a.Add(name, testkit::EncodePlainPic(108, 36, std::vector<uint16_t>(108 * 36, 0x2945))));
+      }
+    return a;
+  }();
+  return archive;
+}
+
 }  // namespace
 
 CommandWorld::CommandWorld() {
@@ -64,25 +88,8 @@ CommandWorld::CommandWorld() {
   SetDataFolders(data_.Path() + "/");
   data_.Write("prlfile/keep", "");
   data_.Write("Dat\\Item3.dat", testkit::ItemFileHeader());
-  testkit::MrgWriter archive;
-  std::set<std::string> added;
-  for (const Picture& p : kPictures) {
-    added.insert(p.name);
-    EXPECT_TRUE(archive.Add(p.name, testkit::EncodePlainPic(p.width, p.height,
-                                                            std::vector<uint16_t>(static_cast<size_t>(p.width * p.height),
-                                                                                  p.colour))));
-  }
-  // Every command icon: three frames of 36 x 36.
-  for (int32_t tab = 1; tab <= 6; ++tab)
-    for (int32_t position = 0; position < CommandPositions(tab); ++position) {
-      const std::string name(CommandPictureName(tab, position));
-      if (name.empty() || !added.insert(name).second) continue;
-      EXPECT_TRUE(archive.Add(name, testkit::EncodePlainPic(108, 36, std::vector<uint16_t>(108 * 36, 0x2945))));
-    }
-  EXPECT_TRUE(archive.Write(data_.File("pic/menu.mrg")));
-  testkit::BitmapFontWriter fonts;
-  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 7 + y * 3 + number) % 5 == 0; });
-  EXPECT_TRUE(fonts.Write(data_.File("font/s.fnt"), data_.File("font/l.fnt")));
+  EXPECT_TRUE(MenuArchive().Write(data_.File("pic/menu.mrg")));
+  EXPECT_TRUE(testing_support::WritePatternFonts(data_.File("font/s.fnt"), data_.File("font/l.fnt")));
   EXPECT_TRUE(LoadChineseFonts(data_.File("font/s.fnt"), data_.File("font/l.fnt")));
   CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
   CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);

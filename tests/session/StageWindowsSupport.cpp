@@ -11,8 +11,9 @@
 #include "shell/CommandLine.h"
 #include "shell/TFal_ForTeststr.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "support/PatternFonts.h"
 #include "support/WindowFrame.h"
-#include "testkit/FontWriter.h"
+#include "testkit/MrgWriter.h"
 #include "testkit/StagePictures.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_GrBasic.h"
@@ -28,15 +29,15 @@ const std::vector<testkit::UiPicture>& Pictures() {
   return pictures;
 }
 
-// Every glyph different from its neighbours, so texts can be told apart on
-// screen; made once, the files written for every world.
-const testkit::BitmapFontWriter& Fonts() {
-  static const testkit::BitmapFontWriter fonts = [] {
-    testkit::BitmapFontWriter f;
-    f.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 7 + y * 3 + number) % 5 == 0; });
-    return f;
+// The archive every world reads: its pictures encoded once per process, the
+// archive written into each world's own folder.
+const testkit::MrgWriter& MenuArchive() {
+  static const testkit::MrgWriter archive = [] {
+    testkit::MrgWriter a;
+    EXPECT_TRUE(testkit::AddUiPictures(a, Pictures()));
+    return a;
   }();
-  return fonts;
+  return archive;
 }
 
 }  // namespace
@@ -49,9 +50,9 @@ uint16_t PicturePixel(const std::string& name, int32_t x, int32_t y) {
 }
 
 WindowsWorld::WindowsWorld(const LauncherSetup& launcher) {
-  EXPECT_TRUE(testkit::WriteUiArchive(world.Data().File("pic/menu.mrg"), Pictures()));
+  EXPECT_TRUE(MenuArchive().Write(world.Data().File("pic/menu.mrg")));
   CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
-  EXPECT_TRUE(Fonts().Write(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
+  EXPECT_TRUE(testing_support::WritePatternFonts(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
   EXPECT_TRUE(LoadChineseFonts(world.Data().File("font/s.fnt"), world.Data().File("font/l.fnt")));
   CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);
   platform::CreateDirectories(world.Data().File("prlfile"));

@@ -26,6 +26,7 @@
 #include "shell/Tqo_NewRoleForm.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/FontWriter.h"
+#include "testkit/MrgWriter.h"
 #include "testkit/StagePictures.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Editor.h"
@@ -102,20 +103,38 @@ std::vector<testkit::UiPicture> Pictures() {
   return out;
 }
 
+// This file's archive and fonts, made once per process and written into
+// every world's own folder.
+const testkit::MrgWriter& PixelArchive() {
+  static const testkit::MrgWriter archive = [] {
+    testkit::MrgWriter a;
+    EXPECT_TRUE(testkit::AddUiPictures(a, Pictures()));
+    return a;
+  }();
+  return archive;
+}
+
+const testkit::BitmapFontWriter& PixelFonts() {
+  static const testkit::BitmapFontWriter fonts = [] {
+    testkit::BitmapFontWriter f;
+    f.SetDots([](testkit::GlyphKind kind, int number, int x, int y) {
+      return Mix((static_cast<uint64_t>(kind) << 40) ^ (static_cast<uint64_t>(number) << 16) ^ (x << 8) ^ y) % 3 == 0;
+    });
+    return f;
+  }();
+  return fonts;
+}
+
 // The windows' world with this file's pictures and fonts in place of the
 // shared ones, set up before any window looks a picture up.
 struct PixelWorld {
   PixelWorld() {
     delete CachePicDB;
-    EXPECT_TRUE(testkit::WriteUiArchive(w.world.Data().File("pic/pixels.mrg"), Pictures()));
+    EXPECT_TRUE(PixelArchive().Write(w.world.Data().File("pic/pixels.mrg")));
     CachePicDB = new Tqo_CachePicDB("pic\\pixels.mrg");
-    testkit::BitmapFontWriter fonts;
-    fonts.SetDots([](testkit::GlyphKind kind, int number, int x, int y) {
-      return Mix((static_cast<uint64_t>(kind) << 40) ^ (static_cast<uint64_t>(number) << 16) ^ (x << 8) ^ y) % 3 == 0;
-    });
     const std::string small = w.world.Data().File("font/pixels_s.fnt");
     const std::string large = w.world.Data().File("font/pixels_l.fnt");
-    EXPECT_TRUE(fonts.Write(small, large));
+    EXPECT_TRUE(PixelFonts().Write(small, large));
     EXPECT_TRUE(LoadChineseFonts(small, large));
     delete ChineseText;
     ChineseText = new Tqo_Chinese(64, 64, 64, 64);

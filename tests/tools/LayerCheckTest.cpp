@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/PythonCommand.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // Runs the check with `arguments` (none: the repository's own sources,
 // tests and testkit); its exit status.
 int RunCheck(const std::string& arguments) {
-  const std::string command = std::string("python3 \"") + QO_CHECK_LAYERS_PATH + "\" " + arguments + " 2> /dev/null";
+  const std::string command = testing_support::PythonCommand() + " \"" + QO_CHECK_LAYERS_PATH + "\" " + arguments + " 2> /dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -24,7 +25,7 @@ int CheckLayers(const std::string& root) { return RunCheck("\"" + root + "\""); 
 
 // What the check prints with `arguments` (its faults, one a line).
 std::string FaultsOf(const std::string& arguments) {
-  const std::string command = std::string("python3 \"") + QO_CHECK_LAYERS_PATH + "\" " + arguments + " 2>&1";
+  const std::string command = testing_support::PythonCommand() + " \"" + QO_CHECK_LAYERS_PATH + "\" " + arguments + " 2>&1";
   std::string out;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];

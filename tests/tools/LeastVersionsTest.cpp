@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/PythonCommand.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::string ScriptPath() {
 // Runs the script in `folder` with `arguments`; its output, and its exit
 // status in `status`.
 std::string RunScript(const std::string& folder, const std::string& arguments, int& status) {
-  const std::string command = "cd \"" + folder + "\" && python3 \"" + ScriptPath() + "\" " + arguments + " 2> /dev/null";
+  const std::string command = "cd \"" + folder + "\" && " + testing_support::PythonCommand() + " \"" + ScriptPath() + "\" " + arguments + " 2> /dev/null";
   std::string out;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) {

@@ -6,8 +6,8 @@
 #include "media/DataFolders.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
+#include "support/PatternFonts.h"
 #include "support/WindowFrame.h"
-#include "testkit/FontWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "ui/Tqo_Cursor.h"
@@ -96,11 +96,7 @@ MediaScope::MediaScope(const std::vector<TestPicture>& pictures) {
     EXPECT_TRUE(archive.Add(p.Name, testkit::EncodePlainPic(p.Width, p.Height, p.Pixels))) << p.Name;
   EXPECT_TRUE(archive.Write(dir_.File("pic/menu.mrg")));
   CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
-  // Every glyph lights its own pattern, so different texts draw different
-  // pixels.
-  testkit::BitmapFontWriter fonts;
-  fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x * 7 + y * 3 + number) % 5 == 0; });
-  EXPECT_TRUE(fonts.Write(dir_.File("font/s.fnt"), dir_.File("font/l.fnt")));
+  EXPECT_TRUE(testing_support::WritePatternFonts(dir_.File("font/s.fnt"), dir_.File("font/l.fnt")));
   EXPECT_TRUE(LoadChineseFonts(dir_.File("font/s.fnt"), dir_.File("font/l.fnt")));
   CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);
 }

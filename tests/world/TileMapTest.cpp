@@ -51,28 +51,48 @@ std::string Picture(int w, int h, TRect rect, uint16_t colour) {
   return testkit::EncodeMem8bit(w, h, 0, 0, px);
 }
 
+// The archives every test starts from. The JPEG sheets and the large
+// paletted pictures are slow to encode, so they are made once per process;
+// each test copies them and adds its own entries to the copies.
+struct StartingArchives {
+  MrgWriter sheets, j4, com, com4, com5, fallback;
+};
+
+const StartingArchives& TileMapStartingArchives() {
+  static const StartingArchives start = [] {
+    StartingArchives a;
+    a.sheets.Add("Dirt1", Sheet(kDirt));
+    a.sheets.Add("Grass1", Sheet(kGrass));
+    a.sheets.Add("Road1", Sheet(kRoad));
+    for (int i = 0; i < 6; ++i) {
+      a.sheets.Add("Water" + std::to_string(i + 1), Sheet(kWater[i]));
+      a.j4.Add("water" + std::to_string(i + 7), Sheet(kWater[5 - i]));
+    }
+    // Mask3: only cell (column 2, row 3) has white, in its left half.
+    a.com5.Add("Mask3", Picture(4 * 48, 8 * 48, TRect{96, 144, 96 + 24, 192}, 0xFFFF));
+    a.com5.Add("MazRoad", Picture(144, 816, TRect{0, 0, 48, 48}, 0x1111));
+    // Mt1: kind 1, variant 0 coloured over its full 240 rows.
+    a.com.Add("Mt1", Picture(432, 2108, TRect{0, 0, 144, 240}, kCliffColour));
+    a.com.Add("Coast", Picture(432, 2976, TRect{0, 0, 48, 48}, 0x07E0));
+    a.com4.Add("Coast2", Picture(432, 2976, TRect{0, 0, 48, 48}, 0xF800));
+    a.fallback.Add("Dirt1", Sheet(kFallback));
+    return a;
+  }();
+  return start;
+}
+
 class TileMapTest : public ::testing::Test {
  protected:
   TileMapTest() {
     testing_support::ResetHeadlessHost();
     SetDataFolders(dir.Path());
-    sheets.Add("Dirt1", Sheet(kDirt));
-    sheets.Add("Grass1", Sheet(kGrass));
-    sheets.Add("Road1", Sheet(kRoad));
-    for (int i = 0; i < 6; ++i) {
-      sheets.Add("Water" + std::to_string(i + 1), Sheet(kWater[i]));
-      j4.Add("water" + std::to_string(i + 7), Sheet(kWater[5 - i]));
-    }
-    // Mask3: only cell (column 2, row 3) has white, in its left half.
-    com5.Add("Mask3", Picture(4 * 48, 8 * 48, TRect{96, 144, 96 + 24, 192}, 0xFFFF));
-    com5.Add("MazRoad", Picture(144, 816, TRect{0, 0, 48, 48}, 0x1111));
-    // Mt1: kind 1, variant 0 coloured over its full 240 rows.
-    com.Add("Mt1", Picture(432, 2108, TRect{0, 0, 144, 240}, kCliffColour));
-    com.Add("Coast", Picture(432, 2976, TRect{0, 0, 48, 48}, 0x07E0));
-    com4.Add("Coast2", Picture(432, 2976, TRect{0, 0, 48, 48}, 0xF800));
-    MrgWriter fallback;
-    fallback.Add("Dirt1", Sheet(kFallback));
-    EXPECT_TRUE(fallback.Write(dir.File("pic\\Zil_J.mrg")));
+    const StartingArchives& start = TileMapStartingArchives();
+    sheets = start.sheets;
+    j4 = start.j4;
+    com = start.com;
+    com4 = start.com4;
+    com5 = start.com5;
+    EXPECT_TRUE(start.fallback.Write(dir.File("pic\\Zil_J.mrg")));
   }
   ~TileMapTest() override {
     ProductionDrawSink().SetTarget(nullptr);

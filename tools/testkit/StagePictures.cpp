@@ -561,11 +561,15 @@ std::vector<UiPicture> ChoiceWindowPictures(const TLabelPainter& label) {
   return out;
 }
 
-bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures) {
-  MrgWriter archive;
+bool AddUiPictures(MrgWriter& archive, const std::vector<UiPicture>& pictures) {
   for (const UiPicture& p : pictures)
     if (!archive.Add(p.Name, EncodePlainPic(p.Width, p.Height, p.Pixels))) return false;
-  return archive.Write(path);
+  return true;
+}
+
+bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures) {
+  MrgWriter archive;
+  return AddUiPictures(archive, pictures) && archive.Write(path);
 }
 
 }  // namespace testkit

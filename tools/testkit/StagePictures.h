@@ -25,6 +25,8 @@
 
 namespace testkit {
 
+class MrgWriter;
+
 struct UiPicture {
   std::string Name;
   int32_t Width = 0;
@@ -76,7 +78,10 @@ std::vector<UiPicture> CommandPanelPictures(const TLabelPainter& label = nullptr
 // "cwugon21"-"cwugon24".
 std::vector<UiPicture> ChoiceWindowPictures(const TLabelPainter& label = nullptr);
 
-// Writes the pictures as the entries of a UI archive (raw 16-bit pictures).
+// Adds the pictures as the entries of a UI archive (raw 16-bit pictures);
+// false when a name cannot be added (the archive then lacks the rest).
+bool AddUiPictures(MrgWriter& archive, const std::vector<UiPicture>& pictures);
+// Writes the pictures as the entries of a UI archive.
 bool WriteUiArchive(const std::string& path, const std::vector<UiPicture>& pictures);
 
 }  // namespace testkit

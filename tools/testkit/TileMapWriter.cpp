@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/Files.h"
 #include "testkit/LittleEndian.h"
@@ -430,13 +432,18 @@ TileMapRecord SampleFarm9501() {
   return m;
 }
 
-bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
-  auto under = [&](const std::string& name) { return platform::JoinPath(dataFolder, platform::NormalizePath(name)); };
-  auto write = [&](const MrgWriter& w, const std::string& name) {
-    if (w.Write(under(name))) return true;
-    error = "cannot write " + name;
-    return false;
-  };
+namespace {
+
+// Every tile-map file of the sample data: the archives in the order they are
+// written, and the object catalogue. Drawing and packing them is slow (under
+// the sanitizers most of a test world's set-up) and gives the same bytes
+// every time, so they are made once per process.
+struct TileMapFiles {
+  std::vector<std::pair<const char*, MrgWriter>> archives;
+  std::string positions, pak;
+};
+
+TileMapFiles MakeTileMapFiles() {
   MrgWriter maps;
   maps.Add("1000", SampleMap1000().Pack());
   maps.Add("9501", SampleFarm9501().Pack());
@@ -464,16 +471,16 @@ bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
   std::vector<std::string> crops = {"44218", "44219", "44220", "44221", "55001", "55002", "55003"};
   for (int n = 55028; n <= 55048; ++n) crops.push_back(std::to_string(n));
   for (const std::string& n : crops) workPictures.Add(n, WorkPicture(shade++));
-  if (!write(workPictures, "pic\\workpic2.mrg")) return false;
   com.Add("Mt1", CliffPicture());
   com.Add("Coast", CoastPicture(false));
   com4.Add("Coast2", CoastPicture(true));
   com5.Add("Mask3", BlendMaskPicture());
   com5.Add("MazRoad", MazeRoadPicture());
-  if (!write(maps, "pic\\MapMrg15.mrg") || !write(sheets, "pic\\Zil_J5.mrg") || !write(fallback, "pic\\Zil_J.mrg") ||
-      !write(com, "pic\\Zil_Com.mrg") || !write(com4, "pic\\Zil_Com4.mrg") || !write(com5, "pic\\Zil_Com5.mrg"))
-    return false;
-  std::string positions, pak;
+  TileMapFiles files;
+  files.archives = {{"pic\\workpic2.mrg", std::move(workPictures)}, {"pic\\MapMrg15.mrg", std::move(maps)},
+                    {"pic\\Zil_J5.mrg", std::move(sheets)},        {"pic\\Zil_J.mrg", std::move(fallback)},
+                    {"pic\\Zil_Com.mrg", std::move(com)},          {"pic\\Zil_Com4.mrg", std::move(com4)},
+                    {"pic\\Zil_Com5.mrg", std::move(com5)}};
   EncodeCatalogue({{3300, "Signpost.bmp", 48, 96, 0, 48},
                    {9990, "Well.bmp", 96, 96, 24, 48},
                    {3544, "Field1.bmp", 96, 96, 24, 24},
@@ -481,8 +488,22 @@ bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
                    {3548, "Tree2.bmp", 144, 192, 48, 144},
                    {3555, "Ore1.bmp", 96, 72, 24, 24},
                    {3558, "Ripple1.bmp", 96, 48, 24, 0, 4, 5}},
-                  positions, pak);
-  if (!platform::WriteFileAtomic(under("pic\\Comt2.Pos"), positions) || !platform::WriteFileAtomic(under("pic\\S02.pak"), pak)) {
+                  files.positions, files.pak);
+  return files;
+}
+
+}  // namespace
+
+bool WriteTileMapData(const std::string& dataFolder, std::string& error) {
+  static const TileMapFiles files = MakeTileMapFiles();
+  auto under = [&](const std::string& name) { return platform::JoinPath(dataFolder, platform::NormalizePath(name)); };
+  for (const auto& [name, archive] : files.archives)
+    if (!archive.Write(under(name))) {
+      error = std::string("cannot write ") + name;
+      return false;
+    }
+  if (!platform::WriteFileAtomic(under("pic\\Comt2.Pos"), files.positions) ||
+      !platform::WriteFileAtomic(under("pic\\S02.pak"), files.pak)) {
     error = "cannot write the object catalogue";
     return false;
   }
