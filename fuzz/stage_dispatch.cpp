@@ -34,6 +34,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/LBW_GMForm.h"
+#include "session/TGameSession.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"

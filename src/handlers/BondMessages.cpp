@@ -11,6 +11,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"

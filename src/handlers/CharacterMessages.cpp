@@ -14,6 +14,7 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/TControlBarState.h"
+#include "session/TGameSession.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"

@@ -12,6 +12,7 @@
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_Draw.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"

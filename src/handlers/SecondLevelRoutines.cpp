@@ -2,6 +2,7 @@
 
 #include "handlers/HorseMessages.h"
 #include "net/TPayloadReader.h"
+#include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/MasterAndSearchAnswers.h"
 #include "windows/Tqo_CommandForm.h"

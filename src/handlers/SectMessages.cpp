@@ -10,6 +10,7 @@
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/ContactFiles.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/StringConstants.h"

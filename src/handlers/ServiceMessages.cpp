@@ -12,6 +12,7 @@
 #include "net/TPayloadReader.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"

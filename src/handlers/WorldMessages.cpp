@@ -40,6 +40,7 @@
 #include "net/TPayloadReader.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"

@@ -22,7 +22,6 @@
 // are drawn by their own classes; Draw and DrawOverlays are where the
 // scene's passes run (the map viewport's map, overlays and battle marks).
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "handlers/SocialMessages.h"
 #include "handlers/WorldMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 

@@ -12,6 +12,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "sea/windows/TDru_MainSelForm.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/GameWindowHooks.h"
 #include "shell/Tqo_StageCtrl.h"

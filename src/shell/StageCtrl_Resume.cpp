@@ -14,6 +14,7 @@
 #include "scene/TZil_Work.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"

@@ -8,6 +8,7 @@
 #include "core/TextUtils.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/CommandLine.h"
 #include "shell/TForm1.h"

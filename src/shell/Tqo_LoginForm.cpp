@@ -4,6 +4,7 @@
 #include "core/SmallHelpers.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
+#include "session/TGameSession.h"
 #include "shell/CommandLine.h"
 #include "shell/TFal_ForTeststr.h"
 #include "shell/Tqo_StageCtrl.h"

@@ -14,6 +14,7 @@
 #include "media/Tqo_PlainPic.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TGameSession.h"
 #include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "text/GbBig5Order.h"

@@ -24,6 +24,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/SettingFiles.h"

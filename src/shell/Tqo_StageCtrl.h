@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "session/TGameSession.h"
 #include "shell/MessageRoute.h"
 
 class Tqo_PlainPic;

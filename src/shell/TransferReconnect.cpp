@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/TcpSocket.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TGameSession.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 

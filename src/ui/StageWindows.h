@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/Lifetime.h"
-#include "ui/Tqo_MenuHandler.h"
 
 struct TTextStyle;
 class Tqo_GrBasic;

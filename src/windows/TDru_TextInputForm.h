@@ -16,7 +16,6 @@
 // frees it and then gives the callback (true, text); Cancel gives the
 // callback (false, "") and then frees it. A newer modal window cancels it.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 

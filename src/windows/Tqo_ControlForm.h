@@ -41,8 +41,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "session/TControlBarState.h"
 #include "ui/Tqo_Form.h"

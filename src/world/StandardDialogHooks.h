@@ -24,7 +24,8 @@
 
 #include "core/Hook.h"
 #include "core/Lifetime.h"
-#include "ui/Tqo_GrBasic.h"
+
+class Tqo_GrBasic;
 
 // The answer of a dialog that asks for one text: (true, text) on OK,
 // (false, "") on Cancel.

@@ -16,6 +16,7 @@
 #include "handlers/WorldMessages.h"
 #include "media/TsoundForm.h"
 #include "ui/StageWindows.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/SkillCreationWindows.h"

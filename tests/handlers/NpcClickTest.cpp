@@ -7,6 +7,7 @@
 #include "battle/screen/TTalk.h"
 #include "platform/Input.h"
 #include "session/TControlBarState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "StageWorlds.h"
 #include "shell/Tqo_StageCtrl.h"

@@ -16,6 +16,7 @@
 #include "scene/TZil_Effect.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/windows/TDru_MainSelForm.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/MapCharacters.h"

@@ -9,6 +9,7 @@
 #include "core/NetCommon.h"
 #include "handlers/ChatMessages.h"
 #include "requests/Tqo_MsgSender.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"

@@ -12,6 +12,7 @@
 #include "handlers/MessageRoutines.h"
 #include "handlers/WorldMessages.h"
 #include "net/Tqo_Commute.h"
+#include "session/TGameSession.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_MessageForm.h"

@@ -25,6 +25,7 @@
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/LBW_GMForm.h"
 #include "session/TCommandPanelState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"

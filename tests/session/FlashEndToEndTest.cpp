@@ -12,6 +12,7 @@
 #include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/DecorationPictures.h"

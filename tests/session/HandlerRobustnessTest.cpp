@@ -10,6 +10,7 @@
 #include "core/NetCommon.h"
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
+#include "session/TGameSession.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/SocialLists.h"

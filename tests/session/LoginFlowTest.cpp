@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "shell/Tqo_LoginForm.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/RequestNotation.h"

@@ -9,6 +9,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "session/TGameSession.h"
 #include "shell/CommandLine.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_LoginForm.h"

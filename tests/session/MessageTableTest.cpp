@@ -18,6 +18,7 @@
 #include "handlers/RoutedMessages.h"
 #include "handlers/SocialMessages.h"
 #include "handlers/WorldMessages.h"
+#include "session/TGameSession.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 

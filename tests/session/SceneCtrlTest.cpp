@@ -25,6 +25,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TControlBarState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "shell/TForm1.h"

@@ -16,6 +16,7 @@
 #include "scene/LBW_SceneHandle.h"
 #include "scene/TElmHandle.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/MrgWriter.h"

@@ -13,6 +13,7 @@
 #include "platform/TcpSocket.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"

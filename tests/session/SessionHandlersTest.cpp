@@ -7,6 +7,7 @@
 #include "core/NetCommon.h"
 #include "net/RequestChecks.h"
 #include "net/Tqo_Commute.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/TProgramSettings.h"
 #include "shell/TForm1.h"

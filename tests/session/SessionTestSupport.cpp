@@ -1,5 +1,6 @@
 #include "SessionTestSupport.h"
 
+#include "session/TGameSession.h"
 #include "windows/Tqo_NoteForm.h"
 
 #include "core/GameTickMs.h"

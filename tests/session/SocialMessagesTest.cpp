@@ -10,6 +10,7 @@
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "platform/TcpSocket.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/SettingFiles.h"

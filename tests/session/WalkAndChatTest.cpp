@@ -8,6 +8,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_CtrlBoat.h"
+#include "session/TGameSession.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"

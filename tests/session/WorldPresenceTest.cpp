@@ -25,6 +25,7 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/TControlBarState.h"
+#include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"

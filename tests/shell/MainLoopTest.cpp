@@ -28,6 +28,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/GameMasterCommands.h"
 #include "session/LBW_GMForm.h"
+#include "session/TGameSession.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/ClientMain.h"
