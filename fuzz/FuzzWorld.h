@@ -18,15 +18,26 @@ inline std::string FuzzScratchRoot() {
   return std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : "/tmp";
 }
 
-// `name` tells the targets' folders apart ("<root>/qo_fuzz_<name>_XXXXXX").
-inline void MakeFuzzWorld(const char *name) {
-  static platform::FakeClock clock;
-  platform::SetClock(&clock);
-  platform::InitHost(platform::BackendKind::Headless);
+// Gives the target a data and program folder of its own, empty until it
+// writes there, removed when the target exits; `name` tells the targets'
+// folders apart ("<root>/qo_fuzz_<name>_XXXXXX"). Without one the folders
+// are the executable's, the build folder: every archive a constructor
+// opens is then looked up by scanning a folder of binaries, logs and
+// corpora, per input, and what the target finds would depend on what lies
+// there.
+inline void MakeFuzzDataFolder(const char *name) {
   static std::string folder;
   folder = FuzzScratchRoot() + "/qo_fuzz_" + name + "_XXXXXX";
   if (!mkdtemp(folder.data()))
     std::abort();
   std::atexit([] { std::filesystem::remove_all(folder); });
   SetDataFolders(folder);
+}
+
+// The whole world: the fake clock, the headless host and the folders.
+inline void MakeFuzzWorld(const char *name) {
+  static platform::FakeClock clock;
+  platform::SetClock(&clock);
+  platform::InitHost(platform::BackendKind::Headless);
+  MakeFuzzDataFolder(name);
 }
