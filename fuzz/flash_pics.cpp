@@ -14,6 +14,7 @@
 
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
+#include "FuzzWorld.h"
 #include "media/DataFolders.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_Mem8bit.h"
@@ -31,7 +32,7 @@ void Check(bool ok) {
 
 const std::string& Folder() {
   static const std::string folder = [] {
-    std::string f = "/tmp/fuzz_flash_pics." + std::to_string(static_cast<long>(::getpid()));
+    std::string f = FuzzScratchRoot() + "/fuzz_flash_pics." + std::to_string(static_cast<long>(::getpid()));
     platform::CreateDirectories(f + "/pic");
     return f;
   }();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Files.h"
@@ -24,10 +25,8 @@ namespace {
 std::string Folder() {
   static const std::string folder = [] {
     // In memory where there is such a folder: each input writes its files.
-    char pattern[] = "/dev/shm/fuzz_tile_map_XXXXXX";
-    char fallbackPattern[] = "/tmp/fuzz_tile_map_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) made = mkdtemp(fallbackPattern);
+    std::string pattern = FuzzScratchRoot() + "/fuzz_tile_map_XXXXXX";
+    const char* made = mkdtemp(pattern.data());
     if (!made) std::abort();
     const std::string f = std::string(made) + "/";
     SetDataFolders(f);
