@@ -25,13 +25,15 @@ inline std::string FuzzScratchRoot() {
 // opens is then looked up by scanning a folder of binaries, logs and
 // corpora, per input, and what the target finds would depend on what lies
 // there.
-inline void MakeFuzzDataFolder(const char *name) {
+// Returns the folder, with a slash at its end.
+inline std::string MakeFuzzDataFolder(const char *name) {
   static std::string folder;
   folder = FuzzScratchRoot() + "/qo_fuzz_" + name + "_XXXXXX";
   if (!mkdtemp(folder.data()))
     std::abort();
   std::atexit([] { std::filesystem::remove_all(folder); });
   SetDataFolders(folder);
+  return folder + "/";
 }
 
 // The whole world: the fake clock, the headless host and the folders.

@@ -5,8 +5,6 @@
 // few frames: the frame count and layout must fit the strip, the current
 // frame must stay inside it, and nothing may be read or written out of
 // bounds or divided by zero.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +30,8 @@ void Check(bool ok) {
 
 const std::string& Folder() {
   static const std::string folder = [] {
-    std::string f = FuzzScratchRoot() + "/fuzz_flash_pics." + std::to_string(static_cast<long>(::getpid()));
+    std::string f = MakeFuzzDataFolder("flash_pics");
+    f.pop_back();
     platform::CreateDirectories(f + "/pic");
     return f;
   }();
