@@ -24,8 +24,7 @@ inline std::string FuzzScratchRoot() {
 // are the executable's, the build folder: every archive a constructor
 // opens is then looked up by scanning a folder of binaries, logs and
 // corpora, per input, and what the target finds would depend on what lies
-// there.
-// Returns the folder, with a slash at its end.
+// there. Returns the folder, with a slash at its end.
 inline std::string MakeFuzzDataFolder(const char *name) {
   static std::string folder;
   folder = FuzzScratchRoot() + "/qo_fuzz_" + name + "_XXXXXX";
