@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "platform/Clock.h"
@@ -30,6 +31,8 @@ void Check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool made = (MakeFuzzDataFolder("appearance_records"), true);
+  (void)made;
   if (size == 0) return 0;
   platform::FakeClock clock;
   platform::SetClock(&clock);

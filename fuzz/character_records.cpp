@@ -1,10 +1,12 @@
 // The character messages and the name and link routines on arbitrary bytes.
 // Each input starts with a fresh world (players directory, sects, guilds,
 // the character registry with the own character, the walking groups) on an
-// injected clock and is a sequence of steps: a selector byte, a length byte
-// (counting two bytes each) and that many payload bytes (as many as
-// remain). The selector picks the characters coming into view (2, 48, 97),
-// leaving (98), walking (6), placed (7), the own character entering a map
+// injected clock; the map renderer and the scene map, whose making costs
+// more than an input, are kept from the input before unless that one
+// entered a map (see KeepScene). Each input is a sequence of steps: a
+// selector byte, a length byte (counting two bytes each) and that many
+// payload bytes (as many as remain). The selector picks the characters
+// coming into view (2, 48, 97), leaving (98), walking (6), placed (7), the own character entering a map
 // (8), a clock step with the registry's frame update, the monster orders
 // (161, 162) and the cart change (134) followed by a monster tick, a walking group made
 // of the ids the payload names, a removal from the registry or the
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -90,6 +93,29 @@ void CheckTables() {
   }
 }
 
+// The map renderer and the scene map, with the walk grid of every input.
+// The messages of this target only ask them (walk cells, blocked cells,
+// ship tiles, free places); only the own character entering a map loads
+// one into them, so after an input that entered a map they are made anew.
+// The walk grid is checked before each input that keeps them.
+bool gMapEntered = true;
+const std::vector<uint8_t>& WalkGrid() {
+  static const std::vector<uint8_t> grid(64 * 64 / 2, 1);
+  return grid;
+}
+void KeepScene() {
+  static std::vector<uint8_t> walk;
+  if (!gMapEntered && Zil_Draw && SceneHandle) {
+    Check(Zil_Draw->WalkBitmap() == walk);
+    return;
+  }
+  gMapEntered = false;
+  CreateGlobal(ProgramLifetime(), Zil_Draw, "Zil_Draw");
+  CreateGlobal(ProgramLifetime(), SceneHandle, "SceneHandle");
+  Zil_Draw->SetWalkGrid(64, 64, WalkGrid());
+  walk = Zil_Draw->WalkBitmap();
+}
+
 void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clock) {
   switch (selector % 15) {
     case 0: OnCharactersAppear(payload); break;
@@ -98,7 +124,10 @@ void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clo
     case 3: OnCharacterLeft(payload); break;
     case 4: OnCharactersWalk(payload); break;
     case 5: OnCharacterMove(payload); break;
-    case 6: OnSceneEnter(payload); break;
+    case 6:
+      gMapEntered = true;
+      OnSceneEnter(payload);
+      break;
     case 7:
       clock.Advance(20 * (payload.empty() ? 1 : static_cast<uint8_t>(payload[0])));
       SceneCtrl->SceneMode = payload.size() > 1 ? static_cast<uint8_t>(payload[1]) % 4 : 0;
@@ -143,13 +172,13 @@ void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clo
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool made = (MakeFuzzDataFolder("character_records"), true);
+  (void)made;
   platform::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
-  CreateGlobal(StageLifetime(), Zil_Draw, "Zil_Draw");
-  CreateGlobal(StageLifetime(), SceneHandle, "SceneHandle");
-  Zil_Draw->SetWalkGrid(64, 64, std::vector<uint8_t>(64 * 64 / 2, 1));
+  KeepScene();
   CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
   CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
   CreateGlobal(StageLifetime(), OrgManager, "OrgManager");

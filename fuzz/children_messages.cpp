@@ -19,6 +19,7 @@
 #include <string>
 
 #include "FuzzSteps.h"
+#include "FuzzWorld.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -84,6 +85,8 @@ void Frame(platform::FakeClock& clock, uint8_t steps) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool made = (MakeFuzzDataFolder("children_messages"), true);
+  (void)made;
   if (!ItemTable) {
     LoadItemTable(0);
     BuildItemIdIndex();

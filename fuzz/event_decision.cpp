@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzEvents.h"
 #include "core/Lifetime.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
@@ -45,9 +46,10 @@ void CheckQueue() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TBytes in{data, size};
+  // The pack and the slots are kept and put back as made (FuzzEvents.h);
+  // the scene controller, whose effect queue the events fill, is new.
+  FreshFuzzEvents();
   CreateGlobal(ProgramLifetime(), SceneCtrl, "SceneCtrl");
-  CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
-  CreateGlobal(ProgramLifetime(), Zil_objArray, "Zil_objArray");
   std::vector<TZil_Event> events(1 + in.Byte() % 8);
   for (TZil_Event& e : events) {
     for (int i = in.Byte() % 3; i > 0; --i) e.ConditionIds.push_back(in.Id(4));
@@ -103,6 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // The shop effect's stock belongs to the stage.
   StageLifetime().End();
-  ProgramLifetime().End();
+  FreeGlobal(&SceneCtrl);
+  // Nothing else of the program's may outlive the input.
+  if (ProgramLifetime().Names() != std::vector<std::string>{"Zil_Event", "Zil_objArray"}) std::abort();
   return 0;
 }

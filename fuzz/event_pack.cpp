@@ -1,12 +1,16 @@
 // A map's object file, its event pack and the server-placed object on
 // arbitrary bytes (the first byte picks which): nothing may read past the
 // input, a count past a table never writes past it, and the directories
-// built afterwards hold only used NPC and roaming-monster objects.
+// built afterwards hold only used NPC and roaming-monster objects. The pack
+// and the slots are made once and put back as made before each input
+// (FuzzEvents.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "FuzzEvents.h"
 #include "core/Lifetime.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
@@ -14,8 +18,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
-  CreateGlobal(ProgramLifetime(), Zil_objArray, "Zil_objArray");
+  FreshFuzzEvents();
   switch (data[0] % 3) {
     case 0: Zil_objArray->ReadMapObjects(bytes); break;
     case 1: Zil_Event->ReadEventPack(bytes); break;
@@ -33,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TZil_Object& o = Zil_objArray->Items[n.ObjID];
     if (n.ObjID >= TZil_objArray::kSlots || o.objType != 2 || o.PicId == -1) std::abort();
   }
-  ProgramLifetime().End();
+  // Nothing else of the program's may outlive the input.
+  if (ProgramLifetime().Names() != std::vector<std::string>{"Zil_Event", "Zil_objArray"}) std::abort();
   return 0;
 }

@@ -5,8 +5,6 @@
 // few frames: the frame count and layout must fit the strip, the current
 // frame must stay inside it, and nothing may be read or written out of
 // bounds or divided by zero.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +12,7 @@
 
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
+#include "FuzzWorld.h"
 #include "media/DataFolders.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_Mem8bit.h"
@@ -31,7 +30,8 @@ void Check(bool ok) {
 
 const std::string& Folder() {
   static const std::string folder = [] {
-    std::string f = "/tmp/fuzz_flash_pics." + std::to_string(static_cast<long>(::getpid()));
+    std::string f = MakeFuzzDataFolder("flash_pics");
+    f.pop_back();
     platform::CreateDirectories(f + "/pic");
     return f;
   }();

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "media/DataFolders.h"
@@ -33,9 +34,8 @@ void SetUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  char folder[] = "/tmp/qo_fuzz_second_log_XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  const std::string dir = folder;
+  std::string dir = MakeFuzzDataFolder("second_log");  // removed at exit
+  dir.pop_back();
   testkit::BitmapFontWriter fonts;
   fonts.SetDots([](testkit::GlyphKind, int number, int x, int y) { return (x + y + number) % 3 == 0; });
   fonts.Write(dir + "/s.fnt", dir + "/l.fnt");

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "core/SmallHelpers.h"
@@ -136,6 +137,8 @@ void Dispatch(uint8_t selector, const std::string& payload) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool made = (MakeFuzzDataFolder("social_messages"), true);
+  (void)made;
   CreateGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = 5000;
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "FuzzWorld.h"
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessHost.h"
@@ -25,7 +26,7 @@ const char* const kFiles[] = {"Dat/Item3.dat", "Dat/Npc3.Dat", "Dat/Npc4.Dat", "
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QO_PLATFORM", "headless", 1);
-  gFolder = "/tmp/qofuzz-tables-" + std::to_string(getpid()) + "/";
+  gFolder = FuzzScratchRoot() + "/qofuzz-tables-" + std::to_string(getpid()) + "/";
   platform::CreateDirectories(gFolder + "Dat");
   platform::CreateDirectories(gFolder + "dat");
   SetDataFolders(gFolder);

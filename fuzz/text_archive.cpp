@@ -1,6 +1,9 @@
 // A text-archive entry (index and gzip stream) on arbitrary bytes: nothing
 // may read past the input or the inflated data, every index entry kept lies
-// inside the text data, and every kept id is found.
+// inside the text data, and every kept id is found. The event pack is made
+// once: loading a text table empties that table's index, data and lookup
+// first and the rest only reads them, so an input meets nothing of the one
+// before.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
+  if (!Zil_Event) CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
   Zil_Event->LoadTextTable(1, bytes);
   for (const TextIndexEntry& e : Zil_Event->TextIndex1) {
     if (e.TextOffset < 0 || static_cast<uint64_t>(e.TextOffset) + e.TextLength > Zil_Event->TextData1.size())
@@ -22,6 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Zil_Event->EventText(static_cast<int32_t>(e.TextId), text);
     if (text.size() > 65535) std::abort();
   }
-  ProgramLifetime().End();
   return 0;
 }

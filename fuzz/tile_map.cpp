@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Files.h"
@@ -24,13 +25,7 @@ namespace {
 std::string Folder() {
   static const std::string folder = [] {
     // In memory where there is such a folder: each input writes its files.
-    char pattern[] = "/dev/shm/fuzz_tile_map_XXXXXX";
-    char fallbackPattern[] = "/tmp/fuzz_tile_map_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) made = mkdtemp(fallbackPattern);
-    if (!made) std::abort();
-    const std::string f = std::string(made) + "/";
-    SetDataFolders(f);
+    const std::string f = MakeFuzzDataFolder("tile_map");
     // Small sheets and overlays that stay; the map, masks and catalogue
     // come from each input.
     // Small pictures: the draws clip to them, and the loads stay quick.

@@ -1,0 +1,80 @@
+#pragma once
+// The map's event pack and object slots kept for the whole run of a fuzz
+// target, and put back as they were made before each input. Making them is
+// what an input of the event targets cost (thousands of fixed slots
+// allocated and zeroed: 2 MB of fresh pages a time under the sanitizers),
+// while putting every slot back costs a pass over memory already mapped.
+//
+// The reset assigns a fresh record to every slot of every table and every
+// directory, and its fresh value to each other field a message, a parse or
+// an event run can change; the archives and the two text tables are left,
+// since only the constructor loads them. So each input starts from the
+// state a new pack would have. A field added to either class changes its
+// size, and the checks below then ask for it to be reset here too.
+#include <concepts>
+#include <vector>
+
+#include "core/Lifetime.h"
+#include "scene/TZil_EventPack.h"
+#include "scene/TZil_objArray.h"
+
+// Records that can be compared are put back only where they differ from a
+// fresh one (an input changes a few, and a fresh effect allocates).
+template <class Record>
+void RenewFuzzRecords(std::vector<Record>& records) {
+  static const Record fresh{};
+  for (Record& r : records) {
+    if constexpr (std::equality_comparable<Record>) {
+      if (r == fresh) continue;
+    }
+    r = fresh;
+  }
+}
+
+template <class Table>
+void RenewFuzzTable(Table& table) {
+  RenewFuzzRecords(table.Items);
+  table.Count = table.Fresh = 0;
+}
+
+// Makes Zil_Event and Zil_objArray on the first call (program objects);
+// afterwards puts them back to how they were made.
+inline void FreshFuzzEvents() {
+  static_assert(sizeof(TZil_EventPack) == 1240, "a new field of the event pack: reset it here too");
+  static_assert(sizeof(TZil_objArray) == 200, "a new field of the object slots: reset it here too");
+  if (!Zil_Event) CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
+  if (!Zil_objArray) CreateGlobal(ProgramLifetime(), Zil_objArray, "Zil_objArray");
+  TZil_objArray& objects = *Zil_objArray;
+  RenewFuzzRecords(objects.Items);
+  objects.ObjCount = 0;
+  objects.Placed = TZil_Object{};
+  objects.LoadedMap = 0;
+  objects.Loads = 0;
+  TZil_EventPack& pack = *Zil_Event;
+  pack.IsSceneMap = 0;
+  pack.SourceNpcId = 0;
+  pack.NpcCount = pack.MonsterCount = 0;
+  RenewFuzzRecords(pack.NpcDirectory);
+  RenewFuzzRecords(pack.MonsterDirectory);
+  pack.ScratchCondition = TZil_Condition{};
+  pack.ScratchEffect = pack.SpareEffect = TZil_Effect{};
+  RenewFuzzTable(pack.EventTable);
+  RenewFuzzTable(pack.ConditionTable);
+  RenewFuzzTable(pack.EffectTable);
+  pack.HappenWatch = nullptr;
+  pack.SourceObject = TEffectSource{};
+  pack.PendingObjEvents.clear();
+  pack.PendingObjIndex = 0;
+  pack.DialogueOpen = 0;
+  pack.PendingConditions.clear();
+  pack.PendingEffects.clear();
+  pack.WaitDecision = 0;
+  pack.PendingSuccessEvent = pack.PendingFailureEvent = -1;
+  pack.NeedDecision = 0;
+  pack.EventStop = 0;
+  pack.FWaitResult = 0;
+  pack.EventStartLock = 0;
+  pack.EventStartTime = 0;
+  pack.FromMonster = 0;
+  pack.CloseFight = 0;
+}
