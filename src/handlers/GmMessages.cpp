@@ -26,10 +26,6 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 template <typename T>
 T* FreshWindow(T*& window, const char* name) {
   if (!window) CreateGlobalWindow(window, name, false);
@@ -37,7 +33,7 @@ T* FreshWindow(T*& window, const char* name) {
   return window;
 }
 
-std::string ItemName(uint16_t id) {
+std::string GmMessagesItemName(uint16_t id) {
   const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
   return at ? ItemTable[at].Name() : std::string();
 }
@@ -147,7 +143,7 @@ TGmRecord ReadRecord(const TPayloadReader& r, size_t at) {
 }
 
 std::string ItemLine(const TGmRecord::TItem& item) {
-  return ItemName(item.Id) + ":" + std::to_string(item.Id) + "   保存度:" + std::to_string(item.Durability);
+  return GmMessagesItemName(item.Id) + ":" + std::to_string(item.Id) + "   保存度:" + std::to_string(item.Durability);
 }
 
 // "１".."９" for 1..9, ASCII digits from 10 on.

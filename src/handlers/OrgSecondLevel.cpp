@@ -25,10 +25,6 @@ namespace {
 constexpr int kMergeSwitch = 14;  // the character's option "组织合并": merger invitations are shown
 constexpr int32_t kAcceptMerge = 5, kRefuseMerge = 6;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 std::string PlayerName(int32_t id) {
   const Tqo_Player* p = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
   return p ? p->Name() : std::string();

@@ -15,7 +15,7 @@ Tqo_Cursor* Cursor = nullptr;
 
 namespace {
 
-uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
+uint32_t CursorNow() { return static_cast<uint32_t>(GameTickMs()); }
 
 void Notice(const std::string& text) {
   if (Cursor && Cursor->NoticeHook) Cursor->NoticeHook(text);
@@ -170,7 +170,7 @@ const TCursorKindActions* Tqo_Cursor::ActionsOf(int32_t kind) const {
 
 void Tqo_Cursor::StartTimedWork() {
   TimedWorkRunning = true;
-  TimedWorkStart = Now();
+  TimedWorkStart = CursorNow();
   if (TimedWorkHook) TimedWorkHook(true, TimedWorkStart);
 }
 
@@ -238,7 +238,7 @@ bool Tqo_Cursor::ResumeWork(int) {
 void Tqo_Cursor::StartTimedAction(uint32_t durationMs, std::function<void()> callback, const void* owner) {
   timedCallback_ = std::move(callback);
   timedOwner_ = timedCallback_ ? owner : nullptr;
-  timedStart_ = Now();
+  timedStart_ = CursorNow();
   timedDuration_ = durationMs;
   SetKind(kTimedActionKind);
   // The chat line stays usable while the action runs: its editor belongs to
@@ -275,7 +275,7 @@ void Tqo_Cursor::DrawDraggedOn(const platform::Surface16& target) {
 void Tqo_Cursor::Tick() {
   drawnThisFrame_ = false;
 
-  if (timedCallback_ && Now() - timedStart_ >= timedDuration_) {
+  if (timedCallback_ && CursorNow() - timedStart_ >= timedDuration_) {
     const std::function<void()> callback = Disarm(timedCallback_, timedOwner_);
     if (Kind == kTimedActionKind) SetKind(0);
     callback();

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr uint16_t kPink = 0xF81F, kDarkBlue = 0x001F, kGreen = 0x0540, kDark = 0x0841, kNavy = 0x0015;
-constexpr uint16_t kCyan = 0x07FF, kYellow = 0xFFE0, kWhite = 0xFFFF;
+constexpr uint16_t kFamilyListsCyan = 0x07FF, kYellow = 0xFFE0, kWhite = 0xFFFF;
 
 // The dialog placed for a menu; nullptr while it is shown for another list.
 TDru_Form* Place(int32_t left, int32_t top, int32_t width, int32_t height, const char* picture,
@@ -46,7 +46,7 @@ std::string Column(const char* format, const std::string& text) {
 }
 
 bool ShowShopping() {
-  TDru_Form* d = Place(270, 40, 317, 449, "lote04", "购买物品", kCyan);
+  TDru_Form* d = Place(270, 40, 317, 449, "lote04", "购买物品", kFamilyListsCyan);
   if (!d) return true;
   d->SubTitle = "物品名称         购买数量";
   d->SubTitleLeft = 64;

@@ -23,10 +23,6 @@ int32_t StorageAvailable = 0;
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 }  // namespace
 
 void LBW_BankHandle::AskWithdrawal() {

@@ -21,10 +21,6 @@ namespace {
 
 constexpr int32_t kJailMap = 1802;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 // The entries whose work needs an idle child.
 bool NeedsIdleChild(int32_t entry) {
   return entry == 2 || entry == 3 || entry == 5 || entry == 8 || entry == 11 || entry == 12;

@@ -32,14 +32,14 @@ namespace {
 
 using TLine = Tqo_ItemInfoForm::TLine;
 
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF, kRed = 0xF800;
+constexpr uint16_t kItemInfoFormWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF, kRed = 0xF800;
 constexpr uint16_t kStatBonusColour = 0xFD55;
 constexpr int32_t kLineStep = 18;
 constexpr int32_t kLabelHeight = 15;
 
-constexpr TTextStyle kWhiteCentred{.TextColour = kWhite, .Alignment = 1};
+constexpr TTextStyle kWhiteCentred{.TextColour = kItemInfoFormWhite, .Alignment = 1};
 constexpr TTextStyle kCyanCentred{.TextColour = kCyan, .Alignment = 1};
-constexpr TTextStyle kWhiteText{.TextColour = kWhite};
+constexpr TTextStyle kWhiteText{.TextColour = kItemInfoFormWhite};
 constexpr TTextStyle kYellowText{.TextColour = kYellow};
 constexpr TTextStyle kGreenText{.TextColour = kGreen};
 constexpr TTextStyle kCyanText{.TextColour = kCyan};
@@ -55,7 +55,7 @@ constexpr TChildDecl Label(int32_t left, int32_t top, int32_t width, const TText
 }
 
 // The labels, in TLine order.
-const TChildDecl kLabels[] = {
+const TChildDecl kItemInfoFormLabels[] = {
     Label<Tqo_ItemInfoForm::kTitle>(0, 148, 160, kWhiteCentred),
     Label<Tqo_ItemInfoForm::kPrice>(0, 166, 160, kCyanCentred, "1234567890"),
     Label<Tqo_ItemInfoForm::kLine1>(170, 140, 128, kYellowText),
@@ -84,7 +84,7 @@ const TChildDecl kLabels[] = {
     Label<Tqo_ItemInfoForm::kExtra7>(12, 210, 276, kYellowText),
     Label<Tqo_ItemInfoForm::kPractice>(170, 170, 276, kPracticeStyle),
 };
-static_assert(std::size(kLabels) == Tqo_ItemInfoForm::kLineCount);
+static_assert(std::size(kItemInfoFormLabels) == Tqo_ItemInfoForm::kLineCount);
 
 const char* const kNamedWeaponNames[] = {"昊天爪", "雪饮刀", "湛蓝长矛", "天澄剑", "冷凝鞭", "神木仗"};
 constexpr uint16_t kFirstNamedWeapon = 15901, kLastNamedWeapon = 15906;
@@ -93,7 +93,7 @@ constexpr int32_t kStrengthBonus = 15, kArmourBonus = 16, kBonusStep = 50;
 constexpr int32_t kSlotMachineStrength = 610, kSlotMachineDurability = 1000;
 
 std::string N(int64_t v) { return std::to_string(v); }
-std::string Money(const char* label, int64_t amount) { return std::string(label) + " " + N(amount) + " " + "两"; }
+std::string ItemInfoFormMoney(const char* label, int64_t amount) { return std::string(label) + " " + N(amount) + " " + "两"; }
 
 int32_t Clamp(int64_t v, int32_t low, int32_t high) { return static_cast<int32_t>(std::clamp<int64_t>(v, low, high)); }
 
@@ -106,7 +106,7 @@ std::pair<const char*, uint16_t> ConditionText(int32_t c, int32_t m) {
   if (c == m) return {"状况：极佳", kCyan};
   if (f >= 4 * int64_t{m}) return {"状况：佳", kCyan};
   if (f >= 3 * int64_t{m}) return {"状况：良好", kGreen};
-  if (f >= 2 * int64_t{m}) return {"状况：普通", kWhite};
+  if (f >= 2 * int64_t{m}) return {"状况：普通", kItemInfoFormWhite};
   if (f >= m) return {"状况：不佳", kYellow};
   return {"状况：快坏了", kRed};
 }
@@ -114,7 +114,7 @@ std::pair<const char*, uint16_t> ConditionText(int32_t c, int32_t m) {
 uint16_t PracticeValueColour(int32_t value) {
   if (value < 200) return kRed;
   if (value < 400) return kYellow;
-  if (value < 600) return kWhite;
+  if (value < 600) return kItemInfoFormWhite;
   if (value < 800) return kGreen;
   return kCyan;
 }
@@ -130,7 +130,7 @@ Tqo_ItemInfoForm::Tqo_ItemInfoForm() {
   SetBorderWidth(8);
   UseBorderSet2();
   PictureId = UiPicture("add014");
-  BuildChildren(this, kLabels);
+  BuildChildren(this, kItemInfoFormLabels);
 }
 
 std::string Tqo_ItemInfoForm::AttributeName(int32_t code) { return item_card::AttributeName(code); }
@@ -145,7 +145,7 @@ void Tqo_ItemInfoForm::ResetLabels() {
   for (size_t i = 0; i < kLineCount; ++i) {
     Tqo_FixedLabel* label = Labels[i];
     if (!label) continue;
-    const TChildDecl& row = kLabels[i];
+    const TChildDecl& row = kItemInfoFormLabels[i];
     label->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
     label->SetTextColor(row.Style->TextColour);
     label->SetBackColor(row.Style->BackColour);
@@ -189,11 +189,11 @@ void Tqo_ItemInfoForm::ShowItemInfo(uint16_t itemNumber, uint16_t valueWord, int
 
   std::string title = record.Name();
   if (GmMode()) title += "(" + N(itemNumber) + "-" + N(valueWord) + "-" + N(conditionByte) + ")";
-  SetLine(kTitle, title, kWhite);
+  SetLine(kTitle, title, kItemInfoFormWhite);
 
   const uint8_t kind = record.Kind();
   if (price != -1) {
-    SetLine(kPrice, Money("价格", price), kCyan);
+    SetLine(kPrice, ItemInfoFormMoney("价格", price), kCyan);
     c.L += kLineStep;
   } else if (kind == 32 || kind == 33 || kind == 36) {
     SetLine(kPrice, kind == 32 ? "用毒物" : kind == 33 ? "施毒物" : "抹毒物", kCyan);
@@ -203,11 +203,11 @@ void Tqo_ItemInfoForm::ShowItemInfo(uint16_t itemNumber, uint16_t valueWord, int
     // division waits until the condition lies below the maximum.
     const int64_t recordPrice = record.Price(), sell = recordPrice * 70 / 100;
     const int32_t max = record.MaxDurability();
-    std::string text = Money("价格", recordPrice);
+    std::string text = ItemInfoFormMoney("价格", recordPrice);
     if (conditionByte >= 1 && conditionByte <= 198 && conditionByte < max)
-      text = Money("卖价", sell * conditionByte / max);
+      text = ItemInfoFormMoney("卖价", sell * conditionByte / max);
     else if (conditionByte == 199)
-      text = Money("卖价", sell);
+      text = ItemInfoFormMoney("卖价", sell);
     SetLine(kPrice, text, kCyan);
     c.L += kLineStep;
   }
@@ -326,7 +326,7 @@ void Tqo_ItemInfoForm::ShowNormalCard(const TItemRecord& record, int32_t price, 
 
   for (TLine line : {kTier1, kTier2, kTier3, kPoison1, kPoison2, kPoison3, kPractice, kExtra1, kExtra2, kExtra3,
                      kExtra4, kExtra5, kExtra6, kExtra7})
-    SetLine(line, "", Labels[line] ? Labels[line]->TextColor : kWhite);
+    SetLine(line, "", Labels[line] ? Labels[line]->TextColor : kItemInfoFormWhite);
 
   if ((item == 63026 || item == 63027) && ControlBarState) {
     const TControlBarState::TWoundValues& w = ControlBarState->Wound;
@@ -338,7 +338,7 @@ void Tqo_ItemInfoForm::ShowNormalCard(const TItemRecord& record, int32_t price, 
 
   ShowClassLines(record, value, condition, c);
 
-  PutRight(c, kWeight, "重量 " + N(record.Weight()), kWhite);
+  PutRight(c, kWeight, "重量 " + N(record.Weight()), kItemInfoFormWhite);
   if (item_card::ShowsConditionOne(item)) condition = 1;
   ShowStateLine(record, price, value, condition, c);
   Description = DescriptionOf(record, value);
@@ -354,13 +354,13 @@ void Tqo_ItemInfoForm::ShowClassLines(const TItemRecord& record, int32_t& value,
     case 1:
       if (value == 0) return;
       if (item == 26098 || item == 26099) {
-        SetLine(kTier1, value == 1000 ? "效果未启用" : "效果已启用", kWhite);
+        SetLine(kTier1, value == 1000 ? "效果未启用" : "效果已启用", kItemInfoFormWhite);
       } else {
         const int32_t i1 = value >> 12, q1 = (value >> 9) & 7, i2 = (value >> 5) & 15, q2 = (value >> 2) & 7;
         const int32_t s = (value & 3) * 256 + condition;
-        if (i1 != 0) SetLine(kTier1, item_card::InlayBonusName(i1) + std::string(q1 > 0 ? "+" : "-") + N(q1), kWhite);
-        if (i2 != 0) SetLine(kTier2, item_card::InlayBonusName(i2) + std::string(q2 > 0 ? "+" : "-") + N(q2), kWhite);
-        SetLine(kTier3, s == 1000 ? "效果未启用" : "效果已启用", kWhite);
+        if (i1 != 0) SetLine(kTier1, item_card::InlayBonusName(i1) + std::string(q1 > 0 ? "+" : "-") + N(q1), kItemInfoFormWhite);
+        if (i2 != 0) SetLine(kTier2, item_card::InlayBonusName(i2) + std::string(q2 > 0 ? "+" : "-") + N(q2), kItemInfoFormWhite);
+        SetLine(kTier3, s == 1000 ? "效果未启用" : "效果已启用", kItemInfoFormWhite);
       }
       condition = record.MaxDurability();
       return;
@@ -376,13 +376,13 @@ void Tqo_ItemInfoForm::ShowClassLines(const TItemRecord& record, int32_t& value,
       const TSuitStoneEntry stone = SuitStoneEntry(index);
       std::string marks;
       for (int32_t level = 1; level <= stone.Levels; ++level) marks += level <= value ? "」" : "「";
-      SetLine(kTier1, "等级:" + marks, kWhite);
+      SetLine(kTier1, "等级:" + marks, kItemInfoFormWhite);
       std::string effect = "效果:";
       if (value != 0 && value <= stone.Levels) {
         effect += item_card::SuitStoneAttributeName(stone.Kind) + N(stone.ValueAt(value));
         if (stone.Kind >= 3 && stone.Kind <= 5) effect += "%";
       }
-      SetLine(kTier2, effect, kWhite);
+      SetLine(kTier2, effect, kItemInfoFormWhite);
       return;
     }
     case 6:
@@ -394,9 +394,9 @@ void Tqo_ItemInfoForm::ShowClassLines(const TItemRecord& record, int32_t& value,
   if (record.TransferClass() == 11) {
     const int32_t count = (value >> 2) & 3;
     const int32_t t1 = value >> 12, t2 = (value >> 8) & 15, t3 = (value >> 4) & 15;
-    if (count >= 1) SetLine(kTier1, std::string("人: ") + item_card::HolyBeastTierText(1, t1), kWhite);
-    if (count >= 2) SetLine(kTier2, std::string("地: ") + item_card::HolyBeastTierText(2, t2), kWhite);
-    if (count == 3) SetLine(kTier3, std::string("天: ") + item_card::HolyBeastTierText(3, t3), kWhite);
+    if (count >= 1) SetLine(kTier1, std::string("人: ") + item_card::HolyBeastTierText(1, t1), kItemInfoFormWhite);
+    if (count >= 2) SetLine(kTier2, std::string("地: ") + item_card::HolyBeastTierText(2, t2), kItemInfoFormWhite);
+    if (count == 3) SetLine(kTier3, std::string("天: ") + item_card::HolyBeastTierText(3, t3), kItemInfoFormWhite);
     return;
   }
   // Poison coating, seen only by a character whose poison or medicine
@@ -430,7 +430,7 @@ void Tqo_ItemInfoForm::ShowStateLine(const TItemRecord& record, int32_t price, i
   const uint16_t item = ItemNumber;
   const int32_t max = record.MaxDurability();
   std::string text;
-  uint16_t colour = kWhite;
+  uint16_t colour = kItemInfoFormWhite;
   if (item_card::IsUsesItem(item)) {
     text = "可使用次数 " + N(price != -1 ? max : condition);
     colour = kGreen;
@@ -556,7 +556,7 @@ void Tqo_ItemInfoForm::ShowWeaponLines(const TItemRecord& record, int32_t streng
   SetLineAt(kExtra1, "耐久度：    /", kCyan, 154, durabilityTop);
   SetLineAt(kExtra2, N(durability), kRed, durability > 999 ? 215 : 219, durabilityTop);
   SetLineAt(kExtra3, N(maxDurability), kYellow, maxDurability > 999 ? 258 : 262, durabilityTop);
-  SetLineAt(kExtra5, "重量 " + N(record.Weight()), kWhite, 154, armourShown ? 168 : 149);
+  SetLineAt(kExtra5, "重量 " + N(record.Weight()), kItemInfoFormWhite, 154, armourShown ? 168 : 149);
 }
 
 namespace {
@@ -581,7 +581,7 @@ void Tqo_ItemInfoForm::ShowNamedWeaponCard(const TItemRecord& record) {
     const TGameSession::TRaisedWeapon& w = Session->RaisedWeapons[n];
     if (w.Serial == 0 || w.Serial != ValueWord) continue;
     if (w.NameIndex >= 1 && w.NameIndex <= std::size(kNamedWeaponNames))
-      SetLine(kTitle, kNamedWeaponNames[w.NameIndex - 1], kWhite);
+      SetLine(kTitle, kNamedWeaponNames[w.NameIndex - 1], kItemInfoFormWhite);
     const auto [strength, armour] = StrengthAndArmour(w);
     ShowWeaponLines(record, strength, armour, w.Durability, w.MaxDurability);
     RefreshUseConditions();
@@ -621,7 +621,7 @@ void Tqo_ItemInfoForm::Draw(const TPaintContext& ctx) {
   if (ItemPictureDB) ItemPictureDB->DrawItemPicture(Left + 28, Top + 28, ItemNumber);
   if (ChineseText && !Description.empty())
     ChineseText->DrawText(Left + TextOriginX + 4, Top + TextOriginY + 4, 1, ctx.Target, Description, 16, 128, 0,
-                          kWhite, 0);
+                          kItemInfoFormWhite, 0);
 }
 
 void Tqo_ItemInfoForm::Paint(const TPaintContext& ctx) {

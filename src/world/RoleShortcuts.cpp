@@ -35,7 +35,7 @@ uint8_t* EntryBytes(int32_t page, int32_t slot) {
                                              TShortcut::kBytes;
 }
 
-uint16_t U16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
+uint16_t RoleShortcutsU16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
 void PutU16(uint8_t* b, uint16_t v) {
   b[0] = static_cast<uint8_t>(v);
   b[1] = static_cast<uint8_t>(v >> 8);
@@ -44,11 +44,11 @@ void PutU16(uint8_t* b, uint16_t v) {
 TShortcut ReadEntry(int32_t page, int32_t slot) {
   const uint8_t* b = EntryBytes(page, slot);
   TShortcut r;
-  r.ItemId = U16(b);
-  r.Extra = static_cast<int16_t>(U16(b + 2));
+  r.ItemId = RoleShortcutsU16(b);
+  r.Extra = static_cast<int16_t>(RoleShortcutsU16(b + 2));
   r.Key = b[4];
   r.Count = b[5];
-  r.BagSlot = U16(b + 6);
+  r.BagSlot = RoleShortcutsU16(b + 6);
   r.InUse = b[8];
   r.Page = b[9];
   return r;
@@ -209,7 +209,7 @@ bool Tqo_Role::FindFreeShortcutPlace(int32_t& page, int32_t& slot) const {
   if (!GameSet) return false;
   for (int32_t p = 1; p <= kPages; ++p)
     for (int32_t i = 0; i < kSlots; ++i)
-      if (U16(EntryBytes(p, i)) == 0) {
+      if (RoleShortcutsU16(EntryBytes(p, i)) == 0) {
         page = p;
         slot = i;
         return true;

@@ -12,10 +12,6 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 }  // namespace
 
 uint16_t Tqo_Role::PracticeValue(uint8_t kind, uint8_t index) const {
