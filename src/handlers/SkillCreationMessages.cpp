@@ -161,7 +161,7 @@ void SelfChallenge(const TPayloadReader& r) {
   }
 }
 
-std::string Le32(int32_t v) {
+std::string SkillCreationMessagesLe32(int32_t v) {
   std::string s(4, '\0');
   for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
   return s;
@@ -248,7 +248,7 @@ void OnSkillCreation(const std::string& payload) {
       const uint8_t set = r.Byte(5);
       if (inviter < 0) throw TProtocolError("opcode 182/5: an id below 0");
       if (Dru_MainWugon) {  // busy creating: refused at once
-        if (MsgSender) MsgSender->SendComboSkillRequest(6, Le32(inviter) + std::string(1, '\x02'));
+        if (MsgSender) MsgSender->SendComboSkillRequest(6, SkillCreationMessagesLe32(inviter) + std::string(1, '\x02'));
         return;
       }
       if (CommandForm) CommandForm->CreationSet = set;

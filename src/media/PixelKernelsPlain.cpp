@@ -45,7 +45,7 @@ struct PlainOpMaxDoubled {
 };
 
 template <class Op>
-void Rows(const BlitRowsJob& j, Op op) {
+void PlainRows(const BlitRowsJob& j, Op op) {
   for (int y = 0; y < j.height; ++y) {
     uint16_t* d = j.dst + static_cast<ptrdiff_t>(y) * j.dstPitch;
     const uint16_t* s = j.src + static_cast<ptrdiff_t>(y) * j.srcPitch;
@@ -63,13 +63,13 @@ void PlainBlitRows(const BlitRowsJob& j) {
                        static_cast<size_t>(j.width) * 2);
         return;
       }
-      return Rows(j, PlainOpCopy{});
-    case kRowAdd: return Rows(j, PlainOpAdd{});
-    case kRowTint: return Rows(j, PlainOpTint{j.param});
-    case kRowBlend: return Rows(j, PlainOpBlend{j.param});
-    case kRowScale: return Rows(j, PlainOpScale{j.param});
-    case kRowMax: return Rows(j, PlainOpMax{});
-    case kRowMaxDoubled: return Rows(j, PlainOpMaxDoubled{});
+      return PlainRows(j, PlainOpCopy{});
+    case kRowAdd: return PlainRows(j, PlainOpAdd{});
+    case kRowTint: return PlainRows(j, PlainOpTint{j.param});
+    case kRowBlend: return PlainRows(j, PlainOpBlend{j.param});
+    case kRowScale: return PlainRows(j, PlainOpScale{j.param});
+    case kRowMax: return PlainRows(j, PlainOpMax{});
+    case kRowMaxDoubled: return PlainRows(j, PlainOpMaxDoubled{});
     case kRowChecker:
       for (int y = 0; y < j.height; ++y) {
         uint16_t* d = j.dst + static_cast<ptrdiff_t>(y) * j.dstPitch;
@@ -84,7 +84,7 @@ void PlainBlitRows(const BlitRowsJob& j) {
 
 // channel x light / 64 as (channel << 10) x light >> 16, a high-half product
 // of two 16-bit values; exact for every light level.
-inline uint16_t Lit(uint16_t channel, uint16_t light) {
+inline uint16_t PlainLit(uint16_t channel, uint16_t light) {
   return static_cast<uint16_t>((static_cast<uint32_t>(static_cast<uint16_t>(channel << 10)) * light) >> 16);
 }
 
@@ -96,9 +96,9 @@ void PlainLightRows(const LightRowsJob& j) {
     uint16_t* d = j.dest + static_cast<ptrdiff_t>(y) * j.destPitch;
     for (int x = 0; x < kFrameWidth; ++x) {
       const uint16_t p = s[x], light = l[x];
-      const uint16_t r = PixelKernelsPlainMin16(static_cast<uint16_t>(Lit(PixelKernelsPlainRed(p), light) + lr), 31);
-      const uint16_t g = PixelKernelsPlainMin16(static_cast<uint16_t>(Lit(PixelKernelsPlainGreen(p), light) + lg), 63);
-      const uint16_t b = PixelKernelsPlainMin16(static_cast<uint16_t>(Lit(PixelKernelsPlainBlue(p), light) + lb), 31);
+      const uint16_t r = PixelKernelsPlainMin16(static_cast<uint16_t>(PlainLit(PixelKernelsPlainRed(p), light) + lr), 31);
+      const uint16_t g = PixelKernelsPlainMin16(static_cast<uint16_t>(PlainLit(PixelKernelsPlainGreen(p), light) + lg), 63);
+      const uint16_t b = PixelKernelsPlainMin16(static_cast<uint16_t>(PlainLit(PixelKernelsPlainBlue(p), light) + lb), 31);
       d[x] = j.rgb555 ? static_cast<uint16_t>(r << 10 | (g >> 1) << 5 | b) : PixelKernelsPlainPack(r, g, b);
     }
   }

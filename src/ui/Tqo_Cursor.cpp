@@ -17,7 +17,7 @@ namespace {
 
 uint32_t CursorNow() { return static_cast<uint32_t>(GameTickMs()); }
 
-void Notice(const std::string& text) {
+void CursorNotice(const std::string& text) {
   if (Cursor && Cursor->NoticeHook) Cursor->NoticeHook(text);
 }
 
@@ -206,12 +206,12 @@ void Tqo_Cursor::ActionComplete() {
 void Tqo_Cursor::RefuseAction(uint8_t reason) {
   if (reason == 1) {
     if (Kind == 47 || Kind == 65 || Kind == 67) {
-      Notice("黄金PK时间不能使用");
+      CursorNotice("黄金PK时间不能使用");
       ActionTime = 0;
       ActionStage = 0;
     }
   } else if (reason == 2) {
-    Notice("条件不符，使用失败");
+    CursorNotice("条件不符，使用失败");
   }
   const bool holdsItem = Dragging || Carrying;
   if (holdsItem || Kind == kCraftKind) return;
@@ -227,7 +227,7 @@ bool Tqo_Cursor::ResumeWork(int) {
     ToolMode = 1;
     return true;
   }
-  Notice(result == TWorkResume::NoEnergy ? "(精力不足)无法工作" : "取消做技能");
+  CursorNotice(result == TWorkResume::NoEnergy ? "(精力不足)无法工作" : "取消做技能");
   ToolMode = 0;
   Reset();
   return false;

@@ -40,11 +40,11 @@ namespace {
 constexpr uint8_t kPk = 1, kChallenge = 2, kJoin = 5, kWatch = 6, kMultiJoin = 8;
 constexpr int32_t kChallengeCursor = 1, kPkCursor = 2, kJoinCursor = 6, kWatchCursor = 12, kMultiJoinCursor = 31;
 constexpr int32_t kPkCommandCursor = 10, kTicketDuelCursor = 105;
-constexpr int32_t kHarbourMap = 66, kNoQuestionMap = 1801, kLifeAndDeathMap = 2807;
+constexpr int32_t kHarbourMap = 66, kNoQuestionMap = 1801, kCommandFormFightClicksLifeAndDeathMap = 2807;
 constexpr int64_t kEscortRobberyExp = 100000;
 constexpr int32_t kLowestFightNpc = 10000;
 constexpr uint16_t kLifeAndDeathCard = 37840;
-constexpr int32_t kCommandFormFightClicksSingleCancelLeft = 70, kTeamCancelLeft = 100;
+constexpr int32_t kCommandFormFightClicksSingleCancelLeft = 70, kCommandFormFightClicksTeamCancelLeft = 100;
 constexpr int32_t kNothingToWithdraw = 3;  // a waiting-dialog tag whose Cancel sends nothing
 
 bool CommandFormFightClicksIn(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
@@ -272,13 +272,13 @@ void Tqo_CommandForm::SparClick() {
   if (inTeam) {
     if (Role->Team.LeaderId != OwnCharacterId()) return Notice("你不是队长");
     if (Role->Team.MemberCount <= 0) return Notice("人数不对");
-    AskSparWaiting(1, "等待对方回应中", kTeamCancelLeft);
+    AskSparWaiting(1, "等待对方回应中", kCommandFormFightClicksTeamCancelLeft);
     if (MsgSender) MsgSender->SendFamily9B(23, id);
     if (Session) Session->WaitingForAnswer = 1;
     return;
   }
   std::string text = "等待对方回应中";
-  if (CommandFormFightClicksMap() == kLifeAndDeathMap) {
+  if (CommandFormFightClicksMap() == kCommandFormFightClicksLifeAndDeathMap) {
     if (!(Role && Role->CheckItemCount(kLifeAndDeathCard, 0, 1))) {
       // The countdown tells the player why nothing is sent; with no
       // invitation out, its end withdraws nothing either.

@@ -35,10 +35,10 @@ constexpr const char kFullScreenText[] = "全萤幕模式";
 constexpr const char kWindowText[] = "视窗模式";
 constexpr const char kModeChangedText[] = "您的显示模式将会在下次执行时变更";
 constexpr int32_t kNoByte = -1;
-constexpr int32_t kOptionsWindowCellWidth = 96, kCellHeight = 16;
-constexpr int32_t kOptionsWindowLineHeight = 18, kWrap = 128;
+constexpr int32_t kOptionsWindowCellWidth = 96, kOptionsWindowCellHeight = 16;
+constexpr int32_t kOptionsWindowLineHeight = 18, kOptionsWindowWrap = 128;
 constexpr uint16_t kOptionsWindowHoverBack = 0x07E0, kHoverText = 0x001F;
-constexpr uint16_t kOptionsWindowOnText = 0x0841, kOffText = 0xF800;
+constexpr uint16_t kOptionsWindowOnText = 0x0841, kOptionsWindowOffText = 0xF800;
 constexpr int32_t kReversedCell = 30;
 
 struct TCell {
@@ -145,7 +145,7 @@ int32_t Tqo_SpecialForm::CellAt(int32_t x, int32_t y) const {
   for (int32_t cell = 1; cell <= kCells; ++cell) {
     const int32_t row = (cell - 1) / 2, column = (cell - 1) % 2;
     const int64_t left = 20 + 110 * column, top = 25 + 20 * row;
-    if (rx >= left && rx < left + kOptionsWindowCellWidth && ry >= top && ry < top + kCellHeight) return cell;
+    if (rx >= left && rx < left + kOptionsWindowCellWidth && ry >= top && ry < top + kOptionsWindowCellHeight) return cell;
   }
   return 0;
 }
@@ -210,10 +210,10 @@ void Tqo_SpecialForm::Draw(const TPaintContext& ctx) {
     const char* label = cell == kDisplayCell ? DisplayModeText.c_str() : on ? c.On : c.Off;
     // Cell 30 shows "开" for the value 0: its colour follows the label.
     const bool showsOn = cell == kReversedCell ? !on : on;
-    const uint16_t text = cell == hovered ? kHoverText : showsOn ? kOptionsWindowOnText : kOffText;
+    const uint16_t text = cell == hovered ? kHoverText : showsOn ? kOptionsWindowOnText : kOptionsWindowOffText;
     const uint16_t back = cell == hovered ? kOptionsWindowHoverBack : 0;
     const int32_t row = (cell - 1) / 2, column = (cell - 1) % 2;
-    ChineseText->DrawText(Left + 40 + 120 * column, Top + 25 + 20 * row, 1, ctx.Target, label, kOptionsWindowLineHeight, kWrap,
+    ChineseText->DrawText(Left + 40 + 120 * column, Top + 25 + 20 * row, 1, ctx.Target, label, kOptionsWindowLineHeight, kOptionsWindowWrap,
                           back, text, 0);
   }
 }

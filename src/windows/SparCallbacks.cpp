@@ -30,8 +30,8 @@ constexpr int32_t kSparCursorKind = 1;
 constexpr uint8_t kNameSuggestions = 2;
 constexpr int32_t kSingleInvite = 20, kTeamInvite = 23, kSingleWithdraw = 22, kTeamWithdraw = 25;
 constexpr int32_t kTicketDuelRefusal = 101;
-constexpr int32_t kLifeAndDeathMap = 2807;
-constexpr int32_t kSparCallbacksSingleCancelLeft = 70, kTeamCancelLeft = 100;
+constexpr int32_t kSparCallbacksLifeAndDeathMap = 2807;
+constexpr int32_t kSparCallbacksSingleCancelLeft = 70, kSparCallbacksTeamCancelLeft = 100;
 
 constexpr std::array<std::array<uint16_t, 4>, kFurnaceRows> kFurnace = {{
     {45317, 45318, 45319, 45320}, {45322, 45323, 45324, 0}, {45349, 45350, 0, 0}, {45321, 45328, 0, 0},
@@ -95,14 +95,14 @@ void OnSparNameEntered(Tqo_CommandForm* owner, bool ok, const std::string& name)
   if (Role && Role->Team.InTeam) {
     if (Role->Team.LeaderId != ownId) return Notice("你不是队长");
     if (Role->Team.MemberCount <= 0) return Notice("人数不对");
-    AskSparWaiting(1, "等待对方回应中", kTeamCancelLeft);
+    AskSparWaiting(1, "等待对方回应中", kSparCallbacksTeamCancelLeft);
     if (MsgSender) MsgSender->SendFamily9B(kTeamInvite, target);
     if (owner) owner->TagByte = 0;
     return SparPending();
   }
   if (owner) owner->TagByte = 0;
   std::string text = "等待对方回应中";
-  if (SceneCtrl && SceneCtrl->MapNumber == kLifeAndDeathMap) text += "，需扣除一张生死帖";
+  if (SceneCtrl && SceneCtrl->MapNumber == kSparCallbacksLifeAndDeathMap) text += "，需扣除一张生死帖";
   AskSparWaiting(0, text, kSparCallbacksSingleCancelLeft);
   if (MsgSender) MsgSender->SendFamily9B(kSingleInvite, target);
   SparPending();

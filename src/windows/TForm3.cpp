@@ -54,7 +54,7 @@ namespace {
 
 using Form3W = TForm3;
 
-constexpr uint16_t kFace = 0xDEFB, kBlack = 0x0000, kRed = 0xF800;
+constexpr uint16_t kFace = 0xDEFB, kBlack = 0x0000, kForm3Red = 0xF800;
 constexpr int32_t kForm3TabTop = 4, kTabHeight = 20;
 
 const TTextStyle kDigitEditor{.TextColour = kBlack, .BackColour = 0xFFFF, .DigitsOnly = true};
@@ -424,5 +424,5 @@ int32_t TForm3::EditValue(const Tqo_Editor* editor) {
 void TForm3::ShowQuantity(Tqo_Label* label, int32_t n) {
   if (!label) return;
   label->SetCaption(LocalizeText("数量:" + std::to_string(n > 0 ? n : 0)));
-  label->SetTextColor(n > 0 ? kBlack : kRed);
+  label->SetTextColor(n > 0 ? kBlack : kForm3Red);
 }

@@ -23,7 +23,7 @@ namespace {
 
 using FaceOffFormW = TSpinnerChoiceForm;
 
-constexpr int32_t kWidth = 410, kHeight = 476, kTop = 10;
+constexpr int32_t kFaceOffFormWidth = 410, kFaceOffFormHeight = 476, kFaceOffFormTop = 10;
 constexpr int32_t kAppearanceLeft = 200, kStallLeft = 250;
 constexpr uint8_t kFaceOffKind = 2;
 constexpr int32_t kStallStyleSubCode = 45;
@@ -90,7 +90,7 @@ uint8_t ClampToRanges(int32_t value, int32_t firstTop, int32_t secondTop) {
 // --- The shared layout -----------------------------------------------------------
 
 TSpinnerChoiceForm::TSpinnerChoiceForm(int32_t left) {
-  SetBounds(left, kTop, kWidth, kHeight);
+  SetBounds(left, kFaceOffFormTop, kFaceOffFormWidth, kFaceOffFormHeight);
   PictureId = UiPicture("cfc001");
   BuildChildren(this, kFaceOffFormChildren);
 }

@@ -25,7 +25,7 @@ Tmek_CutBBInfoForm* CutBBInfoForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kCutBBInfoFormRed = 0xF800, kYellow = 0xFFE0, kGreen = 0x07E0;
+constexpr uint16_t kCutBBInfoFormRed = 0xF800, kCutBBInfoFormYellow = 0xFFE0, kCutBBInfoFormGreen = 0x07E0;
 constexpr int32_t kCutBBInfoFormEntryHeight = 16, kBytePixels = 12, kNarrowBytePixels = 9, kEntryLineHeight = 12;
 constexpr uint8_t kUsedKey = 200;
 
@@ -164,7 +164,7 @@ void Tmek_CutBBInfoForm::Draw(const TPaintContext& ctx) {
 void Tmek_CutBBInfoForm::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
   Draw(ctx);
-  if (ChineseText) ChineseText->DrawTextLarge(Left + 240, Top + 50, 1, ctx.Target, "变装列表", 20, 192, 0, kGreen, 0);
+  if (ChineseText) ChineseText->DrawTextLarge(Left + 240, Top + 50, 1, ctx.Target, "变装列表", 20, 192, 0, kCutBBInfoFormGreen, 0);
   DrawList(ctx);
   PaintChildren(ctx);
 }
@@ -178,7 +178,7 @@ void Tmek_CutBBInfoForm::DrawList(const TPaintContext& ctx) {
       ChineseText->DrawText(Left + at.X, Top + at.Y, 1, ctx.Target, l->Names[n - 1], kEntryLineHeight, Width, 0,
                             colour, 0);
     };
-    for (int32_t n = 1; n <= l->Count; ++n) write(n, HitBounds(ListNumber, n).Contains(mx, my) ? kCutBBInfoFormRed : kYellow);
+    for (int32_t n = 1; n <= l->Count; ++n) write(n, HitBounds(ListNumber, n).Contains(mx, my) ? kCutBBInfoFormRed : kCutBBInfoFormYellow);
     if (Chosen >= 1 && Chosen <= l->Count) write(Chosen, kCutBBInfoFormRed);
   }
   if (l && Chosen >= 1 && Chosen <= l->Count) {

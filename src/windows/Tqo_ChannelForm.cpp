@@ -23,7 +23,7 @@ constexpr int32_t kChannelFormWrap = 128;
 constexpr uint16_t kChannelFormHoverText = 0x001F;
 constexpr uint16_t kChannelFormHoverBack = 0x07E0;
 constexpr uint16_t kChannelFormOnText = 0x0841;
-constexpr uint16_t kOffText = 0xF800;
+constexpr uint16_t kChannelFormOffText = 0xF800;
 
 const char* const kItemNames[Tqo_ChannelForm::kItems] = {"千里传音", "天外飞仙", "传音入密", "门派交谈",
                                                          "组织交谈", "队伍交谈", "轻声细语", "拍卖资讯",
@@ -82,7 +82,7 @@ void Tqo_ChannelForm::Draw(const TPaintContext& ctx) {
   for (int32_t item = 1; item <= kItems; ++item) {
     const bool on = ChannelSwitches[static_cast<size_t>(ChannelOfItem(item) - 1)] != 0;
     const std::string caption = std::string(kItemNames[item - 1]) + (on ? " 开" : " 关");
-    const uint16_t text = item == hovered ? kChannelFormHoverText : on ? kChannelFormOnText : kOffText;
+    const uint16_t text = item == hovered ? kChannelFormHoverText : on ? kChannelFormOnText : kChannelFormOffText;
     const uint16_t back = item == hovered ? kChannelFormHoverBack : 0;
     ChineseText->DrawText(Left + ChannelFormItemX(item), Top + ChannelFormItemY(item), 1, ctx.Target, caption, kChannelFormLineHeight, kChannelFormWrap, back,
                           text, 0);

@@ -20,7 +20,7 @@ Tqo_ChgPasswdForm* ChgPasswdForm = nullptr;
 
 namespace {
 
-constexpr int32_t kChgPasswdFormLineHeight = 18, kWrap = 96;
+constexpr int32_t kChgPasswdFormLineHeight = 18, kChgPasswdFormWrap = 96;
 constexpr uint16_t kChgPasswdFormCaptionColour = 0x0841;
 
 const TTextStyle kChgPasswdFormEditorStyle{
@@ -110,7 +110,7 @@ void Tqo_ChgPasswdForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
   if (!ChineseText) return;
   for (int32_t i = 0; i < kEditors; ++i)
-    ChineseText->DrawText(Left + 34, Top + kCaptionTops[i], 1, ctx.Target, kCaptions[i], kChgPasswdFormLineHeight, kWrap, 0,
+    ChineseText->DrawText(Left + 34, Top + kCaptionTops[i], 1, ctx.Target, kCaptions[i], kChgPasswdFormLineHeight, kChgPasswdFormWrap, 0,
                           kChgPasswdFormCaptionColour, 0);
 }
 

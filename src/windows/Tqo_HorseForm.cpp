@@ -24,7 +24,7 @@ Tqo_HorseForm* HorseForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kHorseFormYellow = 0xFFE0, kWhite = 0xFFFF;
+constexpr uint16_t kHorseFormYellow = 0xFFE0, kHorseFormWhite = 0xFFFF;
 constexpr int32_t kFirstLook = 20580;
 
 const TChildDecl kHorseFormChildren[] = {
@@ -132,11 +132,11 @@ void Tqo_HorseForm::Draw(const TPaintContext& ctx) {
     static const char* const kCaptions[] = {"马匹姓名", "目前体力", "最大体力", "领取费用", "驯服度"};
     for (int32_t i = 0; i < 5; ++i) {
       ChineseText->DrawText(Left + 80, Top + 100 + 30 * i, 1, ctx.Target, kCaptions[i], 20, Width, 0, kHorseFormYellow, 0);
-      ChineseText->DrawText(Left + 160, Top + 100 + 30 * i, 1, ctx.Target, values[i], 20, Width, 0, kWhite, 0);
+      ChineseText->DrawText(Left + 160, Top + 100 + 30 * i, 1, ctx.Target, values[i], 20, Width, 0, kHorseFormWhite, 0);
     }
     const std::string page = PageText();
     ChineseText->DrawText(Left + 515 - 8 * static_cast<int32_t>(page.size()), Top + 90, 1, ctx.Target, page, 20,
-                          Width, 0, kWhite, 0);
+                          Width, 0, kHorseFormWhite, 0);
   }
   const uint32_t now = GameClockMs();
   if (now - AnimationTime > kFrameMs) {

@@ -13,7 +13,7 @@ Tqo_InfoForm* InfoForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kInfoFormYellow = 0xFFE0, kWhite = 0xFFFF;
+constexpr uint16_t kInfoFormYellow = 0xFFE0, kInfoFormWhite = 0xFFFF;
 constexpr int32_t kInfoFormLineHeight = 30, kPageWidth = 250, kWeaponWidth = 200;
 constexpr uint16_t kFirstWeapon = 15901, kLastWeapon = 15906;
 
@@ -74,11 +74,11 @@ void Tqo_InfoForm::DrawResistancePage(const TPaintContext& ctx) {
   text(370, 170, "绝技", kInfoFormYellow, 1);
   for (int32_t i = 1; i <= 5; ++i) {
     text(380, 175 + 20 * i, ResistanceName(i), kInfoFormYellow);
-    text(510, 175 + 20 * i, std::to_string(StageFeatureRecords.Resistances[static_cast<size_t>(i) - 1]), kWhite);
+    text(510, 175 + 20 * i, std::to_string(StageFeatureRecords.Resistances[static_cast<size_t>(i) - 1]), kInfoFormWhite);
   }
   text(380, 335, "-------------------", kInfoFormYellow);
   text(380, 350, "剩余点数", kInfoFormYellow);
-  text(506, 350, std::to_string(StageFeatureRecords.RemainingAttributePoints), kWhite);
+  text(506, 350, std::to_string(StageFeatureRecords.RemainingAttributePoints), kInfoFormWhite);
   text(530, 350, Role && Role->ThirdRebirth ? "/250" : "/210", kInfoFormYellow);
 }
 
@@ -100,8 +100,8 @@ void Tqo_InfoForm::DrawWeaponProficiency(const TPaintContext& ctx) {
       };
       text(368, 302 + kRowOffset, "熟练值", kInfoFormYellow);
       text(368, 319 + kRowOffset, "属性点", kInfoFormYellow);
-      text(458, 302 + kRowOffset, std::to_string(proficiency), kWhite);
-      text(458, 319 + kRowOffset, std::to_string(points), kWhite);
+      text(458, 302 + kRowOffset, std::to_string(proficiency), kInfoFormWhite);
+      text(458, 319 + kRowOffset, std::to_string(points), kInfoFormWhite);
     }
     if (points != 0 && WeaponButton) {
       WeaponButton->Tag = weapon.Extra;

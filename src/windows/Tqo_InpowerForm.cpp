@@ -16,7 +16,7 @@ Tqo_InpowerForm* InpowerForm = nullptr;
 namespace {
 
 constexpr int32_t kCellLeft = 20, kCellTop = 45, kColumnStep = 110, kRowStep = 20;
-constexpr int32_t kInpowerFormCellWidth = 96, kCellHeight = 16;
+constexpr int32_t kInpowerFormCellWidth = 96, kInpowerFormCellHeight = 16;
 constexpr uint16_t kHoverColour = 0x07E0, kHoverSecond = 0x001F;
 constexpr uint16_t kChosenColour = 0xF800;
 constexpr uint16_t kPlainColour = 0x0841;
@@ -49,7 +49,7 @@ void Tqo_InpowerForm::LoadSetting() { Chosen = Role ? Role->InnerForceSetting : 
 int32_t Tqo_InpowerForm::CellAt(int32_t x, int32_t y) {
   for (int32_t cell = 1; cell <= kCells; ++cell) {
     const int32_t left = CellLeft(cell), top = CellTop(cell);
-    if (x >= left && x <= left + kInpowerFormCellWidth && y >= top && y <= top + kCellHeight) return cell;
+    if (x >= left && x <= left + kInpowerFormCellWidth && y >= top && y <= top + kInpowerFormCellHeight) return cell;
   }
   return 0;
 }

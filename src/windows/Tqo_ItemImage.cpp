@@ -48,7 +48,7 @@ bool SingleCountItem(uint16_t item) {
     uint16_t First, Last;
   } kRanges[] = {{11179, 11184}, {12180, 12185}, {13104, 13109}, {14094, 14099},
                  {15118, 15123}, {15901, 15906}, {18119, 18124}};
-  return std::any_of(std::begin(kRanges), std::end(kRanges), [item](const auto& r) { return In(item, r.First, r.Last); });
+  return std::any_of(std::begin(kRanges), std::end(kRanges), [item](const auto& r) { return ItemImageIn(item, r.First, r.Last); });
 }
 
 // The text cut to at most `bytes` bytes without splitting a double-byte

@@ -25,7 +25,7 @@ namespace {
 
 using MonthCardForm3W = Tqo_MonthCardForm3;
 
-constexpr int32_t kMonthCardForm3Left = 242, kTop = 188, kWidth = 254, kHeight = 240;
+constexpr int32_t kMonthCardForm3Left = 242, kMonthCardForm3Top = 188, kMonthCardForm3Width = 254, kMonthCardForm3Height = 240;
 constexpr size_t kMinNameBytes = 4;
 constexpr size_t kNumberBytes = 18;
 constexpr int32_t kAdult = 0, kMinor = 8;
@@ -51,7 +51,7 @@ void ShowThen(const std::string& text, std::function<void()> then) {
 }  // namespace
 
 Tqo_MonthCardForm3::Tqo_MonthCardForm3() {
-  SetBounds(kMonthCardForm3Left, kTop, kWidth, kHeight);
+  SetBounds(kMonthCardForm3Left, kMonthCardForm3Top, kMonthCardForm3Width, kMonthCardForm3Height);
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add002");

@@ -38,9 +38,9 @@ namespace {
 
 using PetFormW = Tux_PetForm;
 
-constexpr int32_t kPetFormLeft = 135, kTop = 58, kWidth = 535, kHeight = 421;
+constexpr int32_t kPetFormLeft = 135, kPetFormTop = 58, kPetFormWidth = 535, kPetFormHeight = 421;
 constexpr int32_t kBagOfFoods = 3;
-constexpr uint16_t kPetFormWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kCyan = 0x07FF, kHintColour = 0xA815;
+constexpr uint16_t kPetFormWhite = 0xFFFF, kPetFormYellow = 0xFFE0, kPetFormRed = 0xF800, kPetFormCyan = 0x07FF, kPetFormHintColour = 0xA815;
 
 const TChildDecl kPetFormChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"pad006s", "pad006"}, .Bounds = {72, 364, 48, 20},
@@ -124,17 +124,17 @@ void SmallText(const TPaintContext& ctx, int32_t x, int32_t y, const std::string
   if (ChineseText) ChineseText->DrawText(x, y, 1, ctx.Target, text, 12, width, 0, colour, 0);
 }
 
-uint16_t TamenessColour(int32_t v) { return v < 41 ? kRed : v <= 50 ? kYellow : kPetFormWhite; }
-uint16_t FullnessColour(int32_t v) { return v < 31 ? kRed : v <= 50 ? kYellow : kPetFormWhite; }
+uint16_t TamenessColour(int32_t v) { return v < 41 ? kPetFormRed : v <= 50 ? kPetFormYellow : kPetFormWhite; }
+uint16_t FullnessColour(int32_t v) { return v < 31 ? kPetFormRed : v <= 50 ? kPetFormYellow : kPetFormWhite; }
 uint16_t FatigueColour(int32_t fatigue) {
   const int32_t p = fatigue * 100 / 200;
-  return p < 61 ? kPetFormWhite : p <= 90 ? kYellow : kRed;
+  return p < 61 ? kPetFormWhite : p <= 90 ? kPetFormYellow : kPetFormRed;
 }
 
 }  // namespace
 
 Tux_PetForm::Tux_PetForm() {
-  SetBounds(kPetFormLeft, kTop, kWidth, kHeight);
+  SetBounds(kPetFormLeft, kPetFormTop, kPetFormWidth, kPetFormHeight);
   PictureId = UiPicture("pad001");
   BuildChildren(this, kPetFormChildren);
   if (IsSimplifiedChinese(false)) {
@@ -433,12 +433,12 @@ void Tux_PetForm::DrawValues(const TPaintContext& ctx) {
   ReadPet();
   if (!ChineseText) return;
   const int32_t n = static_cast<int32_t>(Name.size());
-  ChineseText->DrawTextLarge(Left + 146 - 7 * n, Top + 189, 1, ctx.Target, Name, 24, 24 * n, 0, kCyan, 1);
-  SmallText(ctx, Left + 124, Top + 22, "欲喂食Q宝请在饲料图形上按下滑鼠右键", 420, kHintColour);
+  ChineseText->DrawTextLarge(Left + 146 - 7 * n, Top + 189, 1, ctx.Target, Name, 24, 24 * n, 0, kPetFormCyan, 1);
+  SmallText(ctx, Left + 124, Top + 22, "欲喂食Q宝请在饲料图形上按下滑鼠右键", 420, kPetFormHintColour);
   if (Page != 1) return;
   const auto line = [&](int32_t y, const std::string& label, const std::string& value, uint16_t colour,
                         int32_t valueX = 340) {
-    SmallText(ctx, Left + 280, Top + y, label, 12 * static_cast<int32_t>(label.size()), kYellow);
+    SmallText(ctx, Left + 280, Top + y, label, 12 * static_cast<int32_t>(label.size()), kPetFormYellow);
     if (!value.empty())
       SmallText(ctx, Left + valueX, Top + y, value, 12 * static_cast<int32_t>(value.size()), colour);
   };
@@ -451,7 +451,7 @@ void Tux_PetForm::DrawValues(const TPaintContext& ctx) {
   line(185, "体能", std::to_string(Stamina), kPetFormWhite);
   line(205, "速度", std::to_string(Speed), kPetFormWhite);
   line(225, "情绪", MoodWord(Mood), MoodColour(Mood));
-  line(245, "状态", Sick == 1 ? "生病" : "正常", Sick == 1 ? kRed : kPetFormWhite);
+  line(245, "状态", Sick == 1 ? "生病" : "正常", Sick == 1 ? kPetFormRed : kPetFormWhite);
   line(265, "成长点数", std::to_string(GrowthPoints), kPetFormWhite, 360);
 }
 
@@ -465,7 +465,7 @@ std::string Tux_PetForm::MoodWord(uint8_t mood) {
   }
 }
 
-uint16_t Tux_PetForm::MoodColour(uint8_t mood) { return mood == 3 ? kRed : mood == 4 ? kYellow : kPetFormWhite; }
+uint16_t Tux_PetForm::MoodColour(uint8_t mood) { return mood == 3 ? kPetFormRed : mood == 4 ? kPetFormYellow : kPetFormWhite; }
 
 uint16_t Tux_PetForm::ValueColour(int32_t line, int32_t value) {
   switch (line) {

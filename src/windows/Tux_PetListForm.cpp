@@ -25,8 +25,8 @@ namespace {
 
 using PetListFormW = Tux_PetListForm;
 
-constexpr int32_t kPetListFormLeft = 100, kTop = 60, kWidth = 599, kHeight = 422;
-constexpr uint16_t kPetListFormWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 0x07E0, kCyan = 0x07FF;
+constexpr int32_t kPetListFormLeft = 100, kPetListFormTop = 60, kPetListFormWidth = 599, kPetListFormHeight = 422;
+constexpr uint16_t kPetListFormWhite = 0xFFFF, kPetListFormYellow = 0xFFE0, kPetListFormRed = 0xF800, kPetListFormGreen = 0x07E0, kPetListFormCyan = 0x07FF;
 constexpr uint16_t kPetListFormTitleColour = 0xFD55;
 
 const TChildDecl kPetListFormChildren[] = {
@@ -56,7 +56,7 @@ void PetListFormText(const TPaintContext& ctx, int32_t x, int32_t y, const std::
 }  // namespace
 
 Tux_PetListForm::Tux_PetListForm() {
-  SetBounds(kPetListFormLeft, kTop, kWidth, kHeight);
+  SetBounds(kPetListFormLeft, kPetListFormTop, kPetListFormWidth, kPetListFormHeight);
   PictureId = UiPicture("alf001");
   BuildChildren(this, kPetListFormChildren);
 }
@@ -177,24 +177,24 @@ void Tux_PetListForm::DrawDetails(const TPaintContext& ctx) {
   const TPetRecord* pet = Shown();
   if (Index == 0 || !pet || pet->Carried != 1 || !ChineseText) return;
   const int32_t n = static_cast<int32_t>(pet->Name.size());
-  ChineseText->DrawTextLarge(Left + 290 + (168 - 14 * n) / 2, Top + 275, 1, ctx.Target, pet->Name, 24, 24 * n, 0, kCyan,
+  ChineseText->DrawTextLarge(Left + 290 + (168 - 14 * n) / 2, Top + 275, 1, ctx.Target, pet->Name, 24, 24 * n, 0, kPetListFormCyan,
                              1);
   PetListFormText(ctx, Left + 206, Top + 44, "请选择你要领取的Q宝", kPetListFormTitleColour, 228);
-  PetListFormText(ctx, Left + 488, Top + 90, CounterText(), kGreen);
+  PetListFormText(ctx, Left + 488, Top + 90, CounterText(), kPetListFormGreen);
   constexpr const char* kLabels[] = {"驯服度", "成长值", "饱食度", "疲劳值", "学习力", "力量", "体能", "速度", "情绪"};
-  for (int32_t i = 0; i < 9; ++i) PetListFormText(ctx, Left + 80, Top + 95 + 20 * i, kLabels[i], kYellow, i < 5 ? 72 : 48);
+  for (int32_t i = 0; i < 9; ++i) PetListFormText(ctx, Left + 80, Top + 95 + 20 * i, kLabels[i], kPetListFormYellow, i < 5 ? 72 : 48);
   const int32_t values[] = {ShownTameness(*pet), pet->Growth, pet->Fullness, pet->Fatigue,
                             pet->Learning,       pet->Strength, pet->Stamina, pet->Speed};
   for (int32_t i = 0; i < 8; ++i) PetListFormText(ctx, Left + 140, Top + 95 + 20 * i, std::to_string(values[i]), kPetListFormWhite);
   const uint8_t moodClass = Tqo_Role::PetMoodOfValue(ShownMood(*pet));
   PetListFormText(ctx, Left + 140, Top + 255, Tux_PetForm::MoodWord(moodClass), Tux_PetForm::MoodColour(moodClass));
-  PetListFormText(ctx, Left + 80, Top + 275, "状态", kYellow, 48);
-  PetListFormText(ctx, Left + 140, Top + 275, pet->Sick == 1 ? "生病" : "正常", pet->Sick == 1 ? kRed : kPetListFormWhite);
-  PetListFormText(ctx, Left + 80, Top + 295, "成长点数", kYellow, 96);
+  PetListFormText(ctx, Left + 80, Top + 275, "状态", kPetListFormYellow, 48);
+  PetListFormText(ctx, Left + 140, Top + 275, pet->Sick == 1 ? "生病" : "正常", pet->Sick == 1 ? kPetListFormRed : kPetListFormWhite);
+  PetListFormText(ctx, Left + 80, Top + 295, "成长点数", kPetListFormYellow, 96);
   PetListFormText(ctx, Left + 160, Top + 295, std::to_string(pet->GrowthPoints), kPetListFormWhite);
-  PetListFormText(ctx, Left + 280, Top + 95, "寄养时间", kYellow, 96);
+  PetListFormText(ctx, Left + 280, Top + 95, "寄养时间", kPetListFormYellow, 96);
   PetListFormText(ctx, Left + 360, Top + 95, FormatGameTime(pet->FosterTime, 1), kPetListFormWhite);
-  PetListFormText(ctx, Left + 280, Top + 115, "领取金额", kYellow, 96);
+  PetListFormText(ctx, Left + 280, Top + 115, "领取金额", kPetListFormYellow, 96);
   PetListFormText(ctx, Left + 360, Top + 115, std::to_string(ClaimFee(pet->FosterTime)), kPetListFormWhite);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using PetPointFormW = Tux_PetPointForm;
 
-constexpr int32_t kPetPointFormLeft = 250, kTop = 150, kWidth = 254, kHeight = 240;
+constexpr int32_t kPetPointFormLeft = 250, kPetPointFormTop = 150, kPetPointFormWidth = 254, kPetPointFormHeight = 240;
 constexpr uint16_t kPetPointFormLabelColour = 0x0841, kValueColour = 0x001F;
 
 const TChildDecl kPetPointFormChildren[] = {
@@ -64,7 +64,7 @@ void Number(const TPaintContext& ctx, int32_t x, int32_t y, int32_t value) {
 }  // namespace
 
 Tux_PetPointForm::Tux_PetPointForm() {
-  SetBounds(kPetPointFormLeft, kTop, kWidth, kHeight);
+  SetBounds(kPetPointFormLeft, kPetPointFormTop, kPetPointFormWidth, kPetPointFormHeight);
   PictureId = UiPicture("ash002");
   BuildChildren(this, kPetPointFormChildren);
   Reset();

@@ -26,8 +26,8 @@ namespace {
 
 using PetStoreFormW = Tux_PetStoreForm;
 
-constexpr int32_t kPetStoreFormLeft = 130, kTop = 60, kWidth = 536, kHeight = 425;
-constexpr uint16_t kPetStoreFormLabelColour = 0x0841, kTextColour = 0x001F, kHintColour = 0xA815;
+constexpr int32_t kPetStoreFormLeft = 130, kPetStoreFormTop = 60, kPetStoreFormWidth = 536, kPetStoreFormHeight = 425;
+constexpr uint16_t kPetStoreFormLabelColour = 0x0841, kTextColour = 0x001F, kPetStoreFormHintColour = 0xA815;
 
 const TTextStyle kPetStoreFormLabelStyle{.TextColour = kPetStoreFormLabelColour, .BackColour = 0, .Alignment = 2};
 
@@ -62,7 +62,7 @@ void PetStoreFormText(const TPaintContext& ctx, int32_t x, int32_t y, const char
 }  // namespace
 
 Tux_PetStoreForm::Tux_PetStoreForm() {
-  SetBounds(kPetStoreFormLeft, kTop, kWidth, kHeight);
+  SetBounds(kPetStoreFormLeft, kPetStoreFormTop, kPetStoreFormWidth, kPetStoreFormHeight);
   PictureId = UiPicture("pad017");
   BuildChildren(this, kPetStoreFormChildren);
   if (!PetStore) CreateGlobal(ProgramLifetime(), PetStore, "PetStore");
@@ -179,7 +179,7 @@ void Tux_PetStoreForm::Paint(const TPaintContext& ctx) {
 }
 
 void Tux_PetStoreForm::DrawTexts(const TPaintContext& ctx) {
-  PetStoreFormText(ctx, Left + 170, Top + 33, "欲购买Q宝请点选Q宝小图", 264, kHintColour);
+  PetStoreFormText(ctx, Left + 170, Top + 33, "欲购买Q宝请点选Q宝小图", 264, kPetStoreFormHintColour);
   PetStoreFormText(ctx, Left + 73, Top + 91, "钱财", 48, kTextColour);
   PetStoreFormText(ctx, Left + 216, Top + 91, "两", 24, kTextColour);
   if (Choice == 0) return;

@@ -35,7 +35,7 @@ constexpr uint8_t kStallState = 2;
 constexpr int32_t kLine = 18;
 constexpr int32_t kManOverlaysLineHeight = 15;
 constexpr int32_t kWrap = 200;
-constexpr uint16_t kRed = 0xF800, kWhite = 0xFFFF, kCyan = 0x07FF, kYellow = 0xFFE0, kGreen = 0x07E0;
+constexpr uint16_t kManOverlaysRed = 0xF800, kManOverlaysWhite = 0xFFFF, kManOverlaysCyan = 0x07FF, kManOverlaysYellow = 0xFFE0, kManOverlaysGreen = 0x07E0;
 constexpr uint16_t kManOverlaysTitleColour = 0xFE04;
 constexpr uint16_t kPurpleEdge = 0xA815, kBlueEdge = 0x001F;
 constexpr int kWorkTitleOption = 9;  // option byte 68: the skill titles
@@ -51,7 +51,7 @@ uint8_t ManOverlaysSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 uint32_t ManOverlaysNow() { return GameClockMs(); }
 bool ManOverlaysCoachLinesRun() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
 bool RidingCoach() { return ManOverlaysCoachLinesRun(); }
-int32_t UiPicture(const char* name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
+int32_t ManOverlaysUiPicture(const char* name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
 
 int32_t ManOverlaysText(int32_t x, int32_t y, const std::string& text, uint16_t colour, bool bold = false,
              uint16_t second = 0, int32_t lineHeight = kManOverlaysLineHeight, int32_t wrap = kWrap) {
@@ -77,17 +77,17 @@ void PictureFrame(int32_t id, int32_t n, int32_t w, int32_t h, int32_t x, int32_
 }  // namespace
 
 uint16_t Tqo_Man::NameColour() const {
-  if (PkValue >= 1) return kRed;
-  if (GoodEvil > 350) return kWhite;
-  if (GoodEvil < -350) return kCyan;
-  return kYellow;
+  if (PkValue >= 1) return kManOverlaysRed;
+  if (GoodEvil > 350) return kManOverlaysWhite;
+  if (GoodEvil < -350) return kManOverlaysCyan;
+  return kManOverlaysYellow;
 }
 
 uint16_t Tqo_Man::SpeechNameColour() const {
-  if (PkValue >= 1) return kRed;
-  if (GoodEvil > 0) return kWhite;
-  if (GoodEvil < 0) return kCyan;
-  return kYellow;
+  if (PkValue >= 1) return kManOverlaysRed;
+  if (GoodEvil > 0) return kManOverlaysWhite;
+  if (GoodEvil < 0) return kManOverlaysCyan;
+  return kManOverlaysYellow;
 }
 
 void Tqo_Man::DrawOverlayStep(int32_t step, int32_t viewLeft, int32_t viewTop) {
@@ -183,7 +183,7 @@ void Tqo_Man::DrawSpeech(int32_t viewLeft, int32_t viewTop) {
       py = DeckY + SpeechOffsetY - viewTop;
     }
     ManOverlaysText(px + 10, py + 8, DisplayName(), SpeechNameColour(), false, 0, 18, 128);
-    ManOverlaysText(px + 6, py + 26, SpeechText, kWhite, false, 0, 18, 168);
+    ManOverlaysText(px + 6, py + 26, SpeechText, kManOverlaysWhite, false, 0, 18, 168);
   }
   DrawFace(X() - viewLeft, Y() - viewTop);
 }
@@ -200,7 +200,7 @@ void Tqo_Man::DrawFace(int32_t x, int32_t y) {
     FaceOn = 0;
     return;
   }
-  PictureFrame(UiPicture("ptface1"), static_cast<int32_t>((now - FaceStart) / 200 % 4), 88, 88, x - 50, y - 200);
+  PictureFrame(ManOverlaysUiPicture("ptface1"), static_cast<int32_t>((now - FaceStart) / 200 % 4), 88, 88, x - 50, y - 200);
 }
 
 // --- Expression and marks -------------------------------------------------------------------------
@@ -360,16 +360,16 @@ void Tqo_Man::DrawNames(int32_t viewLeft, int32_t viewTop) {
     if (IsGameMasterId(Session->OwnId) && !(GameSet && GameSet->GmWatchOff)) {
       WatchStallForGm();
       if (MapState() == kStallState && VH && VH->WatchedId == Id && VH->WatchedBattleValue != 0)
-        ManOverlaysText(lx, ly - kLine, "第 " + std::to_string(VH->WatchedBattleValue) + std::string("\x20\xBE\xD4\xB3\xF5"), kYellow);
+        ManOverlaysText(lx, ly - kLine, "第 " + std::to_string(VH->WatchedBattleValue) + std::string("\x20\xBE\xD4\xB3\xF5"), kManOverlaysYellow);
     }
-    ManOverlaysText(lx, ly, std::to_string(Id), kYellow);
+    ManOverlaysText(lx, ly, std::to_string(Id), kManOverlaysYellow);
     ly += kLine;
   }
 
   // Title lines.
   const int32_t holder = TitleHolderPlace(Id);
   if (PlayerManager && PlayerManager->FirstArtsPlayerId != 0 && PlayerManager->FirstArtsPlayerId == Id) {
-    ManOverlaysText(lx, ly, "自创第一人", holder ? kCyan : kManOverlaysTitleColour, true);
+    ManOverlaysText(lx, ly, "自创第一人", holder ? kManOverlaysCyan : kManOverlaysTitleColour, true);
     ly += kLine;
   }
   if (holder) {
@@ -390,22 +390,22 @@ void Tqo_Man::DrawNames(int32_t viewLeft, int32_t viewTop) {
       ManOverlaysText(lx, ly, "天下第一帮", kManOverlaysTitleColour, true);
       ly += kLine;
     }
-    ManOverlaysText(lx, ly, GuildName(orgId), kRed, true);
+    ManOverlaysText(lx, ly, GuildName(orgId), kManOverlaysRed, true);
     ly += kLine;
   }
   if (RankUnion && RankUnion->ChampionId > 0 && RankUnion->ChampionId == Id) {
-    ManOverlaysText(lx, ly, "群雄之首", kYellow, true);
+    ManOverlaysText(lx, ly, "群雄之首", kManOverlaysYellow, true);
     ly += kLine;
   }
   const std::string sect = SectLine(*this, false);
   if (!sect.empty()) {
-    ManOverlaysText(lx, ly, sect, kGreen);
+    ManOverlaysText(lx, ly, sect, kManOverlaysGreen);
     ly += kLine;
   }
   if (!leading && orgId != 0) {
     const std::string guild = GuildName(orgId);
     if (!guild.empty()) {
-      ManOverlaysText(lx, ly, guild, kRed, true);
+      ManOverlaysText(lx, ly, guild, kManOverlaysRed, true);
       ly += kLine;
     }
   }
@@ -439,12 +439,12 @@ void Tqo_Man::DrawRaceLines(int32_t x, int32_t secondLine) {
   if (!entry) return;
   std::string line = entry->HorseName;
   if (IsOwn() && Role->RaceSprinting) line += " (状态:冲刺)";
-  ManOverlaysText(x, secondLine + 38, line, kYellow, false, 0, kManOverlaysLineHeight, 300);
+  ManOverlaysText(x, secondLine + 38, line, kManOverlaysYellow, false, 0, kManOverlaysLineHeight, 300);
   if (!IsOwn()) return;
   const int32_t speed = Role->RaceSpeed;
-  const uint16_t bar = speed < 6 ? kRed : speed < 10 ? kYellow : kGreen;
+  const uint16_t bar = speed < 6 ? kManOverlaysRed : speed < 10 ? kManOverlaysYellow : kManOverlaysGreen;
   if (speed > 0) DrawSink().Fill(TRect{x, secondLine + 56, x + speed * 10, secondLine + 59}, bar);
-  ManOverlaysText(x, secondLine + 60, "Speed:" + std::to_string(speed) + "/10", kCyan, false, 0, kManOverlaysLineHeight, 300);
+  ManOverlaysText(x, secondLine + 60, "Speed:" + std::to_string(speed) + "/10", kManOverlaysCyan, false, 0, kManOverlaysLineHeight, 300);
 }
 
 void Tqo_Man::DrawNamesOnCoach(int32_t viewLeft, int32_t viewTop) {
@@ -458,17 +458,17 @@ void Tqo_Man::DrawNamesOnCoach(int32_t viewLeft, int32_t viewTop) {
   const uint16_t orgId = Player ? Player->OrgId : 0;
   DrawGuildMarks(orgId, x, y, true);
   if (Session && Session->GmSwitch) {
-    ManOverlaysText(lx, ly, std::to_string(Id), kYellow);
+    ManOverlaysText(lx, ly, std::to_string(Id), kManOverlaysYellow);
     ly += kLine;
   }
   const std::string sect = SectLine(*this, true);
   if (!sect.empty()) {
-    ManOverlaysText(lx, ly, sect, kGreen);
+    ManOverlaysText(lx, ly, sect, kManOverlaysGreen);
     ly += kLine;
   }
   const std::string guild = orgId != 0 ? GuildName(orgId) : std::string();
   if (!guild.empty()) {
-    ManOverlaysText(lx, ly, guild, kRed, true);
+    ManOverlaysText(lx, ly, guild, kManOverlaysRed, true);
     ly += kLine;
   }
   const std::string title = WorkRankTitle(RankTitle);

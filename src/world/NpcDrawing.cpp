@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr uint16_t kNpcDrawingYellow = 0xFFE0, kGreen = 0x07E0, kWhite = 0xFFFF, kCyan = 0x07FF, kRed = 0xF800,
+constexpr uint16_t kNpcDrawingYellow = 0xFFE0, kNpcDrawingGreen = 0x07E0, kNpcDrawingWhite = 0xFFFF, kNpcDrawingCyan = 0x07FF, kNpcDrawingRed = 0xF800,
                    kBlue = 0x001F;
 constexpr int32_t kNpcDrawingLineHeight = 16;
-constexpr int32_t kNpcDrawingNameWrap = 200, kOrgTitleWrap = 300, kTextWrap = 160;
+constexpr int32_t kNpcDrawingNameWrap = 200, kOrgTitleWrap = 300, kNpcDrawingTextWrap = 160;
 constexpr uint16_t kPigLook = 20435;
 constexpr uint32_t kWarningHideMs = 60000, kWarningRestartMs = 63000;
 
@@ -38,7 +38,7 @@ void NpcDrawingText(int32_t x, int32_t y, const std::string& text, uint16_t colo
   DrawSink().Text(x, y, text, kNpcDrawingLineHeight, wrap, second, colour, false);
 }
 
-uint16_t NameColour(int16_t value) { return value >= 351 ? kWhite : value <= -351 ? kCyan : kNpcDrawingYellow; }
+uint16_t NameColour(int16_t value) { return value >= 351 ? kNpcDrawingWhite : value <= -351 ? kNpcDrawingCyan : kNpcDrawingYellow; }
 
 // The event hides NPC figures and names inside its area in event mode 2.
 bool HiddenByEvent() {
@@ -99,7 +99,7 @@ void Tqo_NPC::Draw(int32_t viewLeft, int32_t viewTop) {
     const int32_t look = npc_rules::EventPigKind(KindId) && PigEvent() ? kPigLook : NpcDrawingCostumeEvent() ? AltSprite : Sprite;
     sink.Figure(TFigureRoutine::Figure, x, y, look, action, Direction, Frame, TSpriteStyle{}, this);
   }
-  if (InBattle) NpcDrawingText(x - 40, y - 60, "战役进行中", kRed, kNpcDrawingNameWrap);
+  if (InBattle) NpcDrawingText(x - 40, y - 60, "战役进行中", kNpcDrawingRed, kNpcDrawingNameWrap);
 }
 
 // --- The name pass ----------------------------------------------------------------------------------
@@ -113,8 +113,8 @@ void Tqo_NPC::DrawOverlayStep(int32_t step, int32_t viewLeft, int32_t viewTop) {
 void Tqo_NPC::DrawName(int32_t viewLeft, int32_t viewTop) {
   if (HiddenByEvent()) return;
   const int32_t a = X - viewLeft - 40, e = Y - viewTop;
-  if (Sect >= 10 && Sect <= 37) NpcDrawingText(a, e - 100, TextAt(FactionNames, Sect - 10), kGreen, kNpcDrawingNameWrap);
-  else if (Sect >= 52 && Sect <= 54) NpcDrawingText(a, e - 100, TextAt(FactionNames, Sect - 24), kGreen, kNpcDrawingNameWrap);
+  if (Sect >= 10 && Sect <= 37) NpcDrawingText(a, e - 100, TextAt(FactionNames, Sect - 10), kNpcDrawingGreen, kNpcDrawingNameWrap);
+  else if (Sect >= 52 && Sect <= 54) NpcDrawingText(a, e - 100, TextAt(FactionNames, Sect - 24), kNpcDrawingGreen, kNpcDrawingNameWrap);
   int32_t y = e - 82;
   const uint16_t colour = NameColour(NameColourValue);
   if (npc_rules::EventPigKind(KindId) && PigEvent()) NpcDrawingText(a, y, "黄金猪", colour, kNpcDrawingNameWrap);
@@ -122,7 +122,7 @@ void Tqo_NPC::DrawName(int32_t viewLeft, int32_t viewTop) {
     for (const auto& c : kChampionTitles) {
       if (c.Number != Number) continue;
       NpcDrawingText(a, y, c.Title, colour, kNpcDrawingNameWrap);
-      if (Session) NpcDrawingText(a, e - 64, Session->Champions[static_cast<size_t>(c.Place)].Name, kNpcDrawingYellow, kTextWrap);
+      if (Session) NpcDrawingText(a, e - 64, Session->Champions[static_cast<size_t>(c.Place)].Name, kNpcDrawingYellow, kNpcDrawingTextWrap);
       y = e - 46;
     }
     if ((Number == 13 || Number == 14 || Number == 37) && RankUnion && !RankUnion->OrgName.empty() &&
@@ -143,17 +143,17 @@ void Tqo_NPC::DrawName(int32_t viewLeft, int32_t viewTop) {
   if (gm && (KindId == 41073 || KindId == 41074 || KindId == 41231))
     NpcDrawingText(a, y + 18, "原先编号:" + std::to_string(Number), colour, kNpcDrawingNameWrap);
   if (npc_rules::PracticeKind(KindId))
-    NpcDrawingText(X - viewLeft - 60, Y - viewTop - 60, kPracticeLabels[KindId - 56660], kNpcDrawingYellow, kTextWrap);
+    NpcDrawingText(X - viewLeft - 60, Y - viewTop - 60, kPracticeLabels[KindId - 56660], kNpcDrawingYellow, kNpcDrawingTextWrap);
 }
 
 void Tqo_NPC::DrawChatter(int32_t viewLeft, int32_t viewTop) {
-  if (!Chatter.empty()) NpcDrawingText(X - viewLeft - 80, Y - viewTop - 170, Chatter, kNpcDrawingYellow, kTextWrap);
+  if (!Chatter.empty()) NpcDrawingText(X - viewLeft - 80, Y - viewTop - 170, Chatter, kNpcDrawingYellow, kNpcDrawingTextWrap);
   if (!npc_rules::PracticeKind(KindId)) return;
   if (const uint16_t counter = ApplyPracticeCounter(); counter != 0)
-    NpcDrawingText(X - viewLeft - 15, Y - viewTop - 20, std::to_string(counter), kBlue, kTextWrap, kGreen);
+    NpcDrawingText(X - viewLeft - 15, Y - viewTop - 20, std::to_string(counter), kBlue, kNpcDrawingTextWrap, kNpcDrawingGreen);
 }
 
 void Tqo_NPC::DrawSpeech(int32_t viewLeft, int32_t viewTop) {
   if (SpeechText.empty()) return;
-  NpcDrawingText(X + SpeechDX - viewLeft + 20, Y + SpeechDY - viewTop + 10, SpeechText, kNpcDrawingYellow, kTextWrap);
+  NpcDrawingText(X + SpeechDX - viewLeft + 20, Y + SpeechDY - viewTop + 10, SpeechText, kNpcDrawingYellow, kNpcDrawingTextWrap);
 }

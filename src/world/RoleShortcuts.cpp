@@ -36,7 +36,7 @@ uint8_t* EntryBytes(int32_t page, int32_t slot) {
 }
 
 uint16_t RoleShortcutsU16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
-void PutU16(uint8_t* b, uint16_t v) {
+void RoleShortcutsPutU16(uint8_t* b, uint16_t v) {
   b[0] = static_cast<uint8_t>(v);
   b[1] = static_cast<uint8_t>(v >> 8);
 }
@@ -57,11 +57,11 @@ TShortcut ReadEntry(int32_t page, int32_t slot) {
 // Writes every field but the in-use byte, which placing leaves alone.
 void WriteEntryFields(int32_t page, int32_t slot, const TShortcut& r, bool withBagSlot) {
   uint8_t* b = EntryBytes(page, slot);
-  PutU16(b, r.ItemId);
-  PutU16(b + 2, static_cast<uint16_t>(r.Extra));
+  RoleShortcutsPutU16(b, r.ItemId);
+  RoleShortcutsPutU16(b + 2, static_cast<uint16_t>(r.Extra));
   b[4] = r.Key;
   b[5] = r.Count;
-  if (withBagSlot) PutU16(b + 6, r.BagSlot);
+  if (withBagSlot) RoleShortcutsPutU16(b + 6, r.BagSlot);
   b[9] = r.Page;
 }
 
@@ -165,7 +165,7 @@ void Tqo_Role::PlaceShortcut(int32_t index, int32_t bag, int32_t slot) {
   if (bag == 3 && IsBag3InUseKind(item.ItemId)) s.InUse = 1;
   if (bag == 3 && item.ItemId == 48036) {
     s.InUse = 1;
-    PutU16(EntryBytes(page, index) + 6, static_cast<uint16_t>(slot));
+    RoleShortcutsPutU16(EntryBytes(page, index) + 6, static_cast<uint16_t>(slot));
   }
   s.Page = static_cast<uint8_t>(page);
   item.State = kOnShortcut;
@@ -308,7 +308,7 @@ void Tqo_Role::RepointBagSlots(int32_t bag, const TSlotMoves& cameFrom) {
       for (int32_t i = 0; i < kSlots; ++i) {
         const TShortcut e = ReadEntry(p, i);
         const int32_t now = follow(e.ItemId, e.Extra, e.Key, e.BagSlot);
-        if (now >= 0) PutU16(EntryBytes(p, i) + 6, static_cast<uint16_t>(now));
+        if (now >= 0) RoleShortcutsPutU16(EntryBytes(p, i) + 6, static_cast<uint16_t>(now));
       }
   for (TShortcut& s : Shortcuts) {
     const int32_t now = follow(s.ItemId, s.Extra, s.Key, s.BagSlot);

@@ -25,7 +25,7 @@ constexpr std::array<const char*, 9> kSkillArchives = {
 constexpr int32_t kFrameSide = 150;
 constexpr uint32_t kFrameMs = 20;
 constexpr uint8_t kPureShowKeyed = 1;
-constexpr int32_t kTextLineHeight = 100, kTextWrap = 200;
+constexpr int32_t kTextLineHeight = 100, kPureShowTextWrap = 200;
 constexpr int32_t kPictureKind = 43;
 
 bool PureShowInRange(int32_t v, int32_t from, int32_t to) { return v >= from && v <= to; }
@@ -123,7 +123,7 @@ void TROV_PureShow::DrawForFighter(int32_t mode, int32_t x, int32_t y, int32_t f
   }
   const auto drawText = [&](int32_t tx, int32_t ty, const std::string& text, uint16_t colour) {
     if (target && ChineseText && !text.empty())
-      ChineseText->DrawTextToPic(tx, ty, kPureShowKeyed, *target, text, kTextLineHeight, kTextWrap, 0, colour, 0);
+      ChineseText->DrawTextToPic(tx, ty, kPureShowKeyed, *target, text, kTextLineHeight, kPureShowTextWrap, 0, colour, 0);
   };
   const auto drawPicture = [&] {
     if (target && Image.Picture) target->DrawRectAdditive(x - 75, y - 120, kPureShowKeyed, Image.Rect, *Image.Picture);

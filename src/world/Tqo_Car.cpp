@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint16_t kCarWhite = 0xFFFF, kCyan = 0x07FF, kGreen = 0x07E0, kYellow = 0xFFE0, kRed = 0xF800;
+constexpr uint16_t kCarWhite = 0xFFFF, kCarCyan = 0x07FF, kCarGreen = 0x07E0, kCarYellow = 0xFFE0, kCarRed = 0xF800;
 constexpr int32_t kCarLineHeight = 16;
 
 bool CarIn(int32_t v, int32_t first, int32_t last) { return v >= first && v <= last; }
@@ -414,16 +414,16 @@ void Tqo_Car::Draw(int32_t viewLeft, int32_t viewTop) {
 void Tqo_Car::DrawSpeech(int32_t viewLeft, int32_t viewTop) {
   if (SpeechText.empty()) return;
   const int32_t a = X + SpeechDX - viewLeft, v = Y + SpeechDY - viewTop;
-  CarText(a + 10, v + 8, Name, kCyan, 128);
+  CarText(a + 10, v + 8, Name, kCarCyan, 128);
   CarText(a + 6, v + 26, SpeechText, kCarWhite, 168);
 }
 
 void Tqo_Car::DrawName(int32_t viewLeft, int32_t viewTop) {
   if (Class <= kEscortConvoy) {
     switch (HeldWearGrade(Kind)) {
-      case 0: NameColour = kGreen; break;
-      case 1: NameColour = kYellow; break;
-      case 2: NameColour = kRed; break;
+      case 0: NameColour = kCarGreen; break;
+      case 1: NameColour = kCarYellow; break;
+      case 2: NameColour = kCarRed; break;
       default: break;
     }
   }

@@ -40,7 +40,7 @@ constexpr std::array<THorseKind, Tqo_Horse::kKinds> kHorseKinds{{
     {"大宛马", 103680, 1600, 30, 20586, 1000},
 }};
 
-constexpr uint16_t kHorseYellow = 0xFFE0, kWhite = 0xFFFF, kCyan = 0x07FF, kGreen = 0x07E0, kRed = 0xF800,
+constexpr uint16_t kHorseYellow = 0xFFE0, kHorseWhite = 0xFFFF, kHorseCyan = 0x07FF, kHorseGreen = 0x07E0, kHorseRed = 0xF800,
                    kOrange = 0xFC00;
 constexpr int32_t kHorseLineHeight = 16;
 
@@ -220,14 +220,14 @@ void Tqo_Horse::DrawLabel(int32_t viewLeft, int32_t viewTop) {
   HorseText(a, y, Name, kHorseYellow, 200);
   if (!RiderOwn(Rider) || !Role) return;
   y += 20;
-  HorseText(a, y, "攻" + std::to_string(Role->EscortFlag), kWhite, 200);
+  HorseText(a, y, "攻" + std::to_string(Role->EscortFlag), kHorseWhite, 200);
   y += 20;
-  HorseText(a, y, "Lf", kCyan, 200);
+  HorseText(a, y, "Lf", kHorseCyan, 200);
   const int32_t life = LifeBarWidth(Role->EscortKind, Role->EscortValueA);
-  if (life > 0) DrawSink().Fill(TRect{a + 18, y + 6, a + 18 + life, y + 9}, kCyan);
+  if (life > 0) DrawSink().Fill(TRect{a + 18, y + 6, a + 18 + life, y + 9}, kHorseCyan);
   y += 16;
   const int32_t w = PointsBarWidth(Points, MaxPoints);
-  const uint16_t colour = w >= 34 ? kGreen : w < 18 ? kRed : kHorseYellow;
+  const uint16_t colour = w >= 34 ? kHorseGreen : w < 18 ? kHorseRed : kHorseYellow;
   if (w > 0) DrawSink().Fill(TRect{a, y, a + w, y + 3}, colour);
   HorseText(a, y + 4, std::to_string(Points) + "/" + std::to_string(MaxPoints), kOrange, 300);
 }

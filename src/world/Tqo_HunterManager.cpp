@@ -32,7 +32,7 @@ Tqo_HunterManager* HunterManager = nullptr;
 
 namespace {
 
-constexpr uint16_t kHunterManagerYellow = 0xFFE0, kGreen = 0x07E0, kWhite = 0xFFFF, kCyan = 0x07FF;
+constexpr uint16_t kHunterManagerYellow = 0xFFE0, kHunterManagerGreen = 0x07E0, kHunterManagerWhite = 0xFFFF, kHunterManagerCyan = 0x07FF;
 constexpr int32_t kHunterManagerNameWrap = 200, kLineHeight = 16;
 
 bool SeaKind(uint16_t kind) { return kind == 50012 || npc_rules::In(kind, 50016, 50020); }
@@ -402,9 +402,9 @@ void Tqo_Hunter::Draw(int32_t viewLeft, int32_t viewTop) {
 void Tqo_Hunter::DrawName(int32_t viewLeft, int32_t viewTop) {
   if (KindId == 50012 || !Visible || State == kGone) return;
   const int32_t a = X - viewLeft - 40, e = Y - viewTop;
-  if (Sect >= 10 && Sect <= 37) HunterManagerText(a, e - 100, TextAt(FactionNames, Sect - 10), kGreen);
-  else if (Sect >= 52 && Sect <= 55) HunterManagerText(a, e - 100, TextAt(FactionNames, Sect - 24), kGreen);
-  const uint16_t colour = NameColourValue >= 351 ? kWhite : NameColourValue <= -351 ? kCyan : kHunterManagerYellow;
+  if (Sect >= 10 && Sect <= 37) HunterManagerText(a, e - 100, TextAt(FactionNames, Sect - 10), kHunterManagerGreen);
+  else if (Sect >= 52 && Sect <= 55) HunterManagerText(a, e - 100, TextAt(FactionNames, Sect - 24), kHunterManagerGreen);
+  const uint16_t colour = NameColourValue >= 351 ? kHunterManagerWhite : NameColourValue <= -351 ? kHunterManagerCyan : kHunterManagerYellow;
   HunterManagerText(a, e - 82, Name, colour);
 }
 

@@ -47,7 +47,7 @@ constexpr uint8_t kMapCtrlTileMode = 0;
 constexpr uint8_t kSceneMode = 1;
 constexpr uint8_t kHeadquartersMode = 6;
 constexpr uint8_t kHomeMode = 8;
-constexpr uint8_t kSeaZoneEditorMode = 12;
+constexpr uint8_t kMapCtrlSeaZoneEditorMode = 12;
 constexpr uint16_t kSeaZoneMap = 9857;
 
 bool OptionOn(int number) { return GameSet && GameSet->Option(number) != 0; }
@@ -421,7 +421,7 @@ void Tqo_MapCtrl::DrawMap() {
     case kSceneMode: DrawSceneFrame(); break;
     case kHeadquartersMode:
     case kHomeMode: DrawHomeFrame(); break;
-    case kSeaZoneEditorMode: DrawSeaZoneEditorFrame(); break;
+    case kMapCtrlSeaZoneEditorMode: DrawSeaZoneEditorFrame(); break;
     default: break;
   }
   // The carried ground item once more over everything, then forgotten.

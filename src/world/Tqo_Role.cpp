@@ -235,7 +235,7 @@ template <size_t N>
 int32_t FirstCarried(const Tqo_Role::TBag& bag, const TRoleIdRange (&ranges)[N]) {
   for (int32_t i = 0; i < bag.Length; ++i) {
     const TBagSlot& s = bag.Slots[i];
-    if (s.ItemId != 0 && InRanges(s.ItemId, ranges)) return s.Key != 0 ? s.ItemId : 0;
+    if (s.ItemId != 0 && RoleInRanges(s.ItemId, ranges)) return s.Key != 0 ? s.ItemId : 0;
   }
   return -1;
 }

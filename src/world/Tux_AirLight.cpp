@@ -32,7 +32,7 @@ constexpr uint8_t kAirLightTileMode = 0;
 constexpr size_t kUpperTextMax = 8;
 constexpr size_t kLowerTextMax = 10;
 constexpr int32_t kTextLine = 18;
-constexpr int32_t kTextWrap = 128;
+constexpr int32_t kAirLightTextWrap = 128;
 
 uint8_t AirLightSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kAirLightTileMode; }
 bool SceneLikeMode(uint8_t mode) { return mode == 1 || mode == 6 || mode == 8; }
@@ -190,12 +190,12 @@ void Tux_AirLight::DrawTexts() {
   else if (BodyFigure == 42004) upperDY = -100;
   else if (BodyFigure == 42005) upperDY = -113;
   const int32_t n = static_cast<int32_t>(upper.size());
-  sink.Text(LanternX - 30 + (48 - 6 * n) / 2, LanternY + upperDY, upper, kTextLine, kTextWrap, 0,
+  sink.Text(LanternX - 30 + (48 - 6 * n) / 2, LanternY + upperDY, upper, kTextLine, kAirLightTextWrap, 0,
             static_cast<uint16_t>(UpperColour), false);
   const std::string_view lower = AirLightCut(LowerText, kLowerTextMax);
   const int32_t m = static_cast<int32_t>(lower.size());
   const int32_t lowerDY = BodyFigure == 42005 || BodyFigure == 42006 ? -23 : -33;
-  sink.Text(LanternX - 35 + (60 - 6 * m) / 2, LanternY + lowerDY, lower, kTextLine, kTextWrap, 0,
+  sink.Text(LanternX - 35 + (60 - 6 * m) / 2, LanternY + lowerDY, lower, kTextLine, kAirLightTextWrap, 0,
             static_cast<uint16_t>(LowerColour), false);
 }
 
