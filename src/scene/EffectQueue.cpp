@@ -33,10 +33,6 @@
 
 TStudyWindowHooks StudyWindowHooks;
 
-namespace {
-
-}  // namespace
-
 void NoticeOnce(const std::string& text) {
   if (!NoteLog) return;
   for (const TNoteNotice& n : NoteLog->Notices)
