@@ -176,7 +176,8 @@ std::string DemoOptionsFile() {
 }
 
 // The bad-word list: scrambled lines.
-std::string BadWordList() { return ScrambleText(kSampleBadWord) + "\r\n"; }
+// The word list is scrambled as the client's text lines are (core), not as the event packs' texts.
+std::string BadWordList() { return ::ScrambleText(kSampleBadWord) + "\r\n"; }
 
 // The battle's random table: 256 rows of 256 bytes from a fixed seed.
 std::string RandomTable() {
