@@ -11,7 +11,7 @@ void NeedBytes(const std::string& bytes, size_t width, const char* what) {
     throw TProtocolError(std::string(what) + " of a " + std::to_string(bytes.size()) + "-byte string");
 }
 
-uint64_t LittleEndian(const std::string& bytes, size_t first, size_t width) {
+uint64_t ByteCodecsLittleEndian(const std::string& bytes, size_t first, size_t width) {
   uint64_t v = 0;
   for (size_t i = width; i-- > 0;) v = v << 8 | static_cast<uint8_t>(bytes[first + i]);
   return v;
@@ -39,7 +39,7 @@ double BytesToDouble(const std::string& bytes) {
 
 int64_t BytesToInt64(const std::string& bytes) {
   NeedBytes(bytes, 8, "BytesToInt64");
-  return static_cast<int64_t>(LittleEndian(bytes, 0, 8));
+  return static_cast<int64_t>(ByteCodecsLittleEndian(bytes, 0, 8));
 }
 
 uint16_t ReadInt16At(const std::string& bytes, size_t position) {
@@ -69,7 +69,7 @@ std::string Int64ToSignFlagBytes(int64_t value) {
 
 int64_t SignFlagBytesToInt64(const std::string& bytes) {
   NeedBytes(bytes, 5, "SignFlagBytesToInt64");
-  const auto low = static_cast<uint32_t>(LittleEndian(bytes, 1, 4));
+  const auto low = static_cast<uint32_t>(ByteCodecsLittleEndian(bytes, 1, 4));
   if (bytes[0] != 0) return static_cast<int64_t>(low);
   return static_cast<int32_t>(low);
 }
@@ -98,5 +98,5 @@ int32_t BytesToInt32(const std::string& bytes, size_t position) {
   if (position < 1 || position > bytes.size() || bytes.size() - (position - 1) < 4)
     throw TProtocolError("BytesToInt32 " + std::to_string(position) + " of a " + std::to_string(bytes.size()) +
                          "-byte string");
-  return static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(bytes, position - 1, 4)));
+  return static_cast<int32_t>(static_cast<uint32_t>(ByteCodecsLittleEndian(bytes, position - 1, 4)));
 }

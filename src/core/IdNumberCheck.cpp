@@ -6,7 +6,7 @@ namespace {
 
 int Digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 int TwoDigits(const std::string& s, size_t at) { return Digit(s[at]) * 10 + Digit(s[at + 1]); }
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IdNumberCheckIsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ int32_t IdNumberCheck(const std::string& number, int todayYear, int todayMonth, 
   const int day = TwoDigits(number, 12);
   if (day < 1 || day > 31) return 4;
   if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30) return 5;
-  if (month == 2 && day > (IsLeapYear(year) ? 29 : 28)) return 6;
+  if (month == 2 && day > (IdNumberCheckIsLeapYear(year) ? 29 : 28)) return 6;
   static constexpr int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
   static constexpr char kCheck[11] = {'1', '0', 'X', '9', '8', '7', '6', '5', '4', '3', '2'};
   int sum = 0;

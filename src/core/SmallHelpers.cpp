@@ -16,7 +16,7 @@ constexpr size_t kMaxHostAddresses = 11;
 constexpr size_t kResidentIdLength = 18;
 constexpr int kAdultAge = 18;
 
-uint32_t LittleEndian(const std::string& bytes, size_t width, const char* what) {
+uint32_t SmallHelpersLittleEndian(const std::string& bytes, size_t width, const char* what) {
   if (bytes.size() < width) throw TProtocolError(std::string(what) + " of a " + std::to_string(bytes.size()) + "-byte string");
   uint32_t v = 0;
   for (size_t i = width; i-- > 0;) v = v << 8 | static_cast<uint8_t>(bytes[i]);
@@ -36,13 +36,13 @@ int Digits(const std::string& text, size_t first, size_t count) {
   return v;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool SmallHelpersIsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 }  // namespace
 
-int16_t PeekInt16(const std::string& bytes) { return static_cast<int16_t>(LittleEndian(bytes, 2, "PeekInt16")); }
+int16_t PeekInt16(const std::string& bytes) { return static_cast<int16_t>(SmallHelpersLittleEndian(bytes, 2, "PeekInt16")); }
 
-int32_t PeekInt32(const std::string& bytes) { return static_cast<int32_t>(LittleEndian(bytes, 4, "PeekInt32")); }
+int32_t PeekInt32(const std::string& bytes) { return static_cast<int32_t>(SmallHelpersLittleEndian(bytes, 4, "PeekInt32")); }
 
 bool FirstByteIsOne(const std::string& bytes) {
   if (bytes.empty()) throw TProtocolError("FirstByteIsOne of an empty string");
@@ -140,7 +140,7 @@ int32_t ValidateResidentId(const std::string& text) {
     case 2: {
       int year = Digits(text, 6, 4);
       if (year < 0) return -1;
-      if (day < 1 || day > (IsLeapYear(year) ? 29 : 28)) return 6;
+      if (day < 1 || day > (SmallHelpersIsLeapYear(year) ? 29 : 28)) return 6;
       break;
     }
     default:

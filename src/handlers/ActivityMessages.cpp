@@ -77,7 +77,7 @@ std::string FieldText(const TPayloadReader& r, size_t offset, size_t capacity) {
   return r.Bytes(offset + 1, std::min<size_t>(r.Byte(offset), capacity));
 }
 
-Tqo_Man* ManOnMap(int32_t id) {
+Tqo_Man* ActivityMessagesManOnMap(int32_t id) {
   Tqo_Man* own = OwnMan();
   if (own && own->Id == id) return own;
   return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr;
@@ -101,7 +101,7 @@ void OnCharacterRecords(const TPayloadReader& p) {
                        FieldText(p, at + 18, kServerNameCapacity)});
   }
   for (const TRecord& r : records) {
-    Tqo_Man* man = ManOnMap(r.id);
+    Tqo_Man* man = ActivityMessagesManOnMap(r.id);
     if (!man) continue;
     man->CrossServerValue = {r.wins, r.losses, r.rank};
     man->ServerName = r.serverName;

@@ -28,10 +28,6 @@ namespace {
 constexpr int kRapportSwitch = 11;  // "建立默契": partner invitations are asked
 constexpr int32_t kAttributes = 7;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 // --- The attribute-point window -------------------------------------------------------------------
 
 // Sub-code, the window's mode, and its unassigned points (-1: as created).
@@ -122,11 +118,11 @@ bool IsResultSubCode(uint8_t subCode) {
 // --- The partner bond ----------------------------------------------------------------------------
 
 // The name of a character on the map; nil when it is not there.
-const Tqo_Man* ManOnMap(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
+const Tqo_Man* BondMessagesManOnMap(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 
 void AskPartnerInvitation(int32_t inviter) {
   if (!GameSet || GameSet->Option(kRapportSwitch) == 0) return;
-  const Tqo_Man* man = ManOnMap(inviter);
+  const Tqo_Man* man = BondMessagesManOnMap(inviter);
   if (!man) return;
   if (Session) Session->PendingPartnerInviter = inviter;
   if (OKCancelForm) OKCancelForm->AskYesNo(0, man->PlayerName() + "想要邀你成为合体对象", OnPartnerInviteAnswer, StageCtrl);
@@ -172,14 +168,14 @@ void OnPartnerBond(const std::string& payload) {
   if (const char* text = PlainNotice(subCode)) return Notice(text);
   if (const char* text = NamedNotice(subCode)) {
     const int32_t id = r.Int32(1);
-    const Tqo_Man* man = ManOnMap(id);
+    const Tqo_Man* man = BondMessagesManOnMap(id);
     if (!man) return;
     if (subCode == 9 && Role) Role->PartnerId = id;
     return Notice(man->PlayerName() + text);
   }
   switch (subCode) {
     case 10: {
-      const Tqo_Man* man = ManOnMap(r.Int32(1));
+      const Tqo_Man* man = BondMessagesManOnMap(r.Int32(1));
       if (man) Notice("指定" + man->PlayerName() + "成为合体对象失败");
       return;
     }

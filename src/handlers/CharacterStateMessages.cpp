@@ -24,12 +24,8 @@
 
 namespace {
 
-Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
-bool IsOwnId(int32_t id) { return Role && Role->RoleId == id; }
-
-void Notice(const std::string& text, int colour) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
-}
+Tqo_Man* CharacterStateMessagesManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
+bool CharacterStateMessagesIsOwnId(int32_t id) { return Role && Role->RoleId == id; }
 
 }  // namespace
 
@@ -122,7 +118,7 @@ void OnCartChange(const std::string& payload) {
   TPayloadReader r(payload);
   const int32_t id = r.Int32(0);
   const uint16_t kind = r.Word(4);
-  Tqo_Man* man = ManOfId(id);
+  Tqo_Man* man = CharacterStateMessagesManOfId(id);
   if (!man) return;
   if (kind != 0) man->AttachCar(kind);
   else man->DetachCar();
@@ -132,7 +128,7 @@ void OnEffectMark(const std::string& payload) {
   TPayloadReader r(payload);
   const int32_t id = r.Int32(0);
   const uint8_t kind = r.Byte(4);
-  Tqo_Man* man = ManOfId(id);
+  Tqo_Man* man = CharacterStateMessagesManOfId(id);
   if (!man) return;
   if (kind != 0) man->StartTraining(kind);
   else man->StopTraining();
@@ -143,13 +139,13 @@ void OnWorkState(const std::string& payload) {
   const int32_t id = r.Int32(0);
   const uint8_t state = r.Byte(4);
   const uint8_t flags = r.Byte(5);
-  Tqo_Man* man = ManOfId(id);
+  Tqo_Man* man = CharacterStateMessagesManOfId(id);
   if (!man) return;
   const uint8_t old = man->StatusByte;
   man->OldStatusByte = old;
   man->StatusByte = state;
   man->ShapeFlags = flags;
-  if (!IsOwnId(id)) return;
+  if (!CharacterStateMessagesIsOwnId(id)) return;
   // The cursor's armed work goes on to its next step once the server has
   // the character working.
   if (Cursor && state >= 3 && state <= 6 && Cursor->ActivityByte2 == 1) Cursor->ActivityByte2 = 2;
@@ -162,7 +158,7 @@ void OnLookSwitch(const std::string& payload) {
   const int32_t id = r.Int32(0);
   const uint8_t which = r.Byte(4);
   const uint8_t value = r.Byte(5);
-  Tqo_Man* man = ManOfId(id);
+  Tqo_Man* man = CharacterStateMessagesManOfId(id);
   if (!man) return;
   if (which == 1) man->Uniform = value;
   else if (which == 2) man->RankTitle = value;
@@ -191,11 +187,11 @@ void OnSpeedState(const std::string& payload) {
     case kSpeed: {
       const int32_t id = r.Int32(1);
       const uint8_t level = r.Byte(5);
-      if (sub == kSpeedNotice && IsOwnId(id)) {
+      if (sub == kSpeedNotice && CharacterStateMessagesIsOwnId(id)) {
         if (level > kNormalSpeed) Notice("你感到身轻如燕...", 1);
         else if (level == kNormalSpeed) Notice("轻功效果已结束", 1);
       }
-      if (Tqo_Man* man = ManOfId(id)) {
+      if (Tqo_Man* man = CharacterStateMessagesManOfId(id)) {
         man->UpdateWalkTiming();
         man->SetSpeed(level);
       }

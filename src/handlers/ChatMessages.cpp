@@ -45,7 +45,7 @@ constexpr int32_t kLastPrivilegedViewer = 1100;   // a privileged role up to thi
 constexpr uint8_t kAnyoneChannel = 2;
 constexpr uint8_t kWhisperChannel = 3;
 constexpr uint8_t kTeamChannel = 6;
-constexpr uint8_t kNearChannel = 7;
+constexpr uint8_t kChatMessagesNearChannel = 7;
 constexpr uint8_t kRumourChannel = 9;
 constexpr uint8_t kLoveChannel = 11;
 constexpr uint8_t kFriendChannel = 12;
@@ -117,7 +117,7 @@ void ShowSpeech(int32_t sender, const std::string& text) {
   if (Tqo_Man* man = qo_Mans->ManAt(qo_Mans->IndexOfId(sender))) man->SetSpeech(text, true);
 }
 
-const Tqo_Player* KnownPlayer(int32_t id) {
+const Tqo_Player* ChatMessagesKnownPlayer(int32_t id) {
   return PlayerManager ? PlayerManager->PlayerAt(PlayerManager->IndexOfId(id)) : nullptr;
 }
 
@@ -127,7 +127,7 @@ bool Ignored(int32_t id) {
   return std::find(GameSet->IgnoreIds.begin(), GameSet->IgnoreIds.end(), text) != GameSet->IgnoreIds.end();
 }
 
-int32_t OwnId() { return Session ? Session->OwnId : 0; }
+int32_t ChatMessagesOwnId() { return Session ? Session->OwnId : 0; }
 
 // The own character stands on a contest map (17334-17336).
 bool OnContestMap() {
@@ -142,11 +142,11 @@ std::string OwnName() {
 
 // The love line: false when its target is unknown (the message is dropped).
 bool LoveLine(const std::string& name, const TChatMessage& m, std::string& line) {
-  if (m.Target == OwnId()) {
+  if (m.Target == ChatMessagesOwnId()) {
     line = "<情>" + name + ": " + OwnName() + ", " + m.Text;
     return true;
   }
-  const Tqo_Player* target = KnownPlayer(m.Target);
+  const Tqo_Player* target = ChatMessagesKnownPlayer(m.Target);
   if (!target) return false;
   const std::string targetName = MapUnsupportedChars(target->Name());
   line = TrimText(m.Text).empty() ? "<情>" + name + "送花给" + targetName
@@ -156,11 +156,11 @@ bool LoveLine(const std::string& name, const TChatMessage& m, std::string& line)
 
 bool WishLine(const std::string& name, const TChatMessage& m, std::string& line) {
   const char* silent = "默然不语地送了一个天灯给";
-  if (m.Target == OwnId()) {
+  if (m.Target == ChatMessagesOwnId()) {
     line = m.Text.empty() ? "<愿>" + name + silent + "你" : "<愿>" + name + ": " + OwnName() + "," + m.Text;
     return true;
   }
-  const Tqo_Player* target = KnownPlayer(m.Target);
+  const Tqo_Player* target = ChatMessagesKnownPlayer(m.Target);
   if (!target) return false;
   const std::string targetName = MapUnsupportedChars(target->Name());
   line = m.Text.empty() ? "<愿>" + name + silent + targetName : "<愿>" + name + "为" + targetName + "许愿" + ": " + m.Text;
@@ -188,12 +188,12 @@ void OnChatMessage(const std::string& payload) {
   if (m.Sender >= kFirstStaffId && m.Sender <= kLastStaffId) {
     name = "GM" + std::to_string(m.Sender);
   } else {
-    const Tqo_Player* sender = KnownPlayer(m.Sender);
+    const Tqo_Player* sender = ChatMessagesKnownPlayer(m.Sender);
     if (!sender && m.Kind != kAnyoneChannel) return;
     if (Ignored(m.Sender)) return;
     name = sender ? MapUnsupportedChars(PlayerDisplayName(*sender)) : std::string();
   }
-  if (Role && Role->GmFlag != 0 && OwnId() <= kLastPrivilegedViewer) name = std::to_string(m.Sender) + " " + name;
+  if (Role && Role->GmFlag != 0 && ChatMessagesOwnId() <= kLastPrivilegedViewer) name = std::to_string(m.Sender) + " " + name;
   TChatMessage shown = m;
   shown.Text = Tqo_ControlForm::FilterDirtyWords(m.Text, UpperCaseAscii(m.Text));
 
@@ -202,18 +202,18 @@ void OnChatMessage(const std::string& payload) {
   if (m.Kind == kTeamChannel && OnContestMap()) {
     // On the contest maps team lines reach only the members of the own
     // contest team, under the server's label.
-    const Tqo_Player* sender = KnownPlayer(m.Sender);
+    const Tqo_Player* sender = ChatMessagesKnownPlayer(m.Sender);
     if (!sender || !PlayerManager || sender->ContestTeam != PlayerManager->OwnContestTeam) return;
     line = "<伺服器>" + MapUnsupportedChars(sender->Name()) + ": " + shown.Text;
-  } else if (m.Kind == kNearChannel && OnContestMap()) {
+  } else if (m.Kind == kChatMessagesNearChannel && OnContestMap()) {
     // The contest hides who speaks nearby; the bubble still shows.
     line = "<轻>蒙面人: " + shown.Text;
     ShowSpeech(m.Sender, shown.Text);
   } else if (m.Kind >= 1 && m.Kind <= kRumourChannel) {
-    const bool nameless = m.Kind == kRumourChannel && OwnId() > kLastNamedRumourReader;
+    const bool nameless = m.Kind == kRumourChannel && ChatMessagesOwnId() > kLastNamedRumourReader;
     line = nameless ? std::string("<谣>: ") + shown.Text : kChannelTags[m.Kind] + name + ": " + shown.Text;
     if (m.Kind == kWhisperChannel && TalkerPop) TalkerPop->AddTalker(m.Sender, name);
-    if (m.Kind == kNearChannel) ShowSpeech(m.Sender, shown.Text);
+    if (m.Kind == kChatMessagesNearChannel) ShowSpeech(m.Sender, shown.Text);
   } else if (m.Kind == kLoveChannel) {
     if (!LoveLine(name, shown, line)) return;
     kind = 14;
@@ -301,7 +301,7 @@ TMailNotice DecodeMailNotice(const std::string& payload) {
   return m;
 }
 
-Tqo_BirdButton* MailBird() { return ControlForm ? ControlForm->MailBird : nullptr; }
+Tqo_BirdButton* ChatMessagesMailBird() { return ControlForm ? ControlForm->MailBird : nullptr; }
 
 void PostNotice(const std::string& text) {
   if (NoteLog) NoteLog->AddSystemMessage(text, 0);
@@ -318,14 +318,14 @@ void OnMailNotice(const std::string& payload) {
   if (m.Sender == kSystemMailSender) PostNotice("系统寄信给你");
   else if (m.Sender > kSystemMailSender) PostNotice("客服中心 GM" + std::to_string(m.Sender - kSystemMailSender) + "寄信给你");
   if (m.Sender == 0) {
-    if (Tqo_BirdButton* bird = MailBird()) bird->SetMailWaiting(m.State != 0);
+    if (Tqo_BirdButton* bird = ChatMessagesMailBird()) bird->SetMailWaiting(m.State != 0);
     return;
   }
   if (m.State == kMailboxFull) {
-    if (const Tqo_Player* sender = KnownPlayer(m.Sender)) PostNotice(sender->Name() + "想寄信给你，但信箱已满");
+    if (const Tqo_Player* sender = ChatMessagesKnownPlayer(m.Sender)) PostNotice(sender->Name() + "想寄信给你，但信箱已满");
     return;
   }
-  if (Tqo_BirdButton* bird = MailBird()) {
+  if (Tqo_BirdButton* bird = ChatMessagesMailBird()) {
     bird->SetMailWaiting(true);
     bird->LetterFlag = 0;
   }

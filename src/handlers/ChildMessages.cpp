@@ -19,13 +19,9 @@
 
 namespace {
 
-constexpr uint8_t kMoneyCode = 60;
+constexpr uint8_t kChildMessagesMoneyCode = 60;
 constexpr uint8_t kBagState = 0;
 constexpr uint8_t kInUseState = 20;
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
 
 TChildItem ReadEntry(TPayloadReader& r) {
   TChildItem e;
@@ -62,7 +58,7 @@ TEquipChange ReadEquipChange(TPayloadReader& r) {
   return c;
 }
 
-bool IsOwn(int32_t childId) {
+bool ChildMessagesIsOwn(int32_t childId) {
   return Dru_ChildManager && Dru_ChildManager->OwnChild && Dru_ChildManager->OwnChild->Id == childId;
 }
 
@@ -148,7 +144,7 @@ void HandleChildMessage(const std::string& payload) {
     }
     case 71: {  // equipped
       const TEquipChange c = ReadEquipChange(r);
-      if (IsOwn(c.Id)) {
+      if (ChildMessagesIsOwn(c.Id)) {
         m.EquipOwn(c.Id, c.Item.ItemId, c.Slot, c.Item.Key, c.Item.Extra);
         ShowChildPiece(c.Slot, c.Item);
       } else {
@@ -158,7 +154,7 @@ void HandleChildMessage(const std::string& payload) {
     }
     case 72: {  // taken off
       const TEquipChange c = ReadEquipChange(r);
-      if (IsOwn(c.Id)) {
+      if (ChildMessagesIsOwn(c.Id)) {
         m.UnequipOwn(c.Id, c.Item.ItemId, c.Slot, c.Item.Key, c.Item.Extra);
         ClearChildPiece(c.Slot);
       } else if (c.Slot == 1 || c.Slot == 3 || c.Slot == 6) {
@@ -185,7 +181,7 @@ void HandleChildMessage(const std::string& payload) {
       const int32_t money = r.ReadInt32();
       r.ReadByte();
       const std::vector<TChildItem> items = ReadEntries(r);
-      if (Role) Role->SetAttribute(kMoneyCode, money);
+      if (Role) Role->SetAttribute(kChildMessagesMoneyCode, money);
       m.RemoveMarkedItems(items);
       EndOfRecords(payload.size() - 6, TDru_ChildManager::kItemEntrySize);
       break;

@@ -29,14 +29,10 @@ namespace {
 constexpr const char* kFlightCursor = "cursor\\Cur25_02.ani";
 constexpr int32_t kWeddingPetKind = 52016;
 
-Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
-bool IsOwnId(int32_t id) { return OwnMan() && OwnMan()->Id == id; }
+Tqo_Man* EffectMessagesManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
+bool EffectMessagesIsOwnId(int32_t id) { return OwnMan() && OwnMan()->Id == id; }
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-std::string NameOf(int32_t id) {
+std::string EffectMessagesNameOf(int32_t id) {
   const Tqo_Player* p = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
   return p ? p->Name() : std::string();
 }
@@ -60,7 +56,7 @@ void HandleTeleportEffect(const std::string& body) {
   const uint8_t value = r.Byte(4);
   static constexpr uint8_t kKinds[4] = {3, 0, 1, 2};
   if (value > 3) return;
-  Tqo_Man* man = ManOfId(id);
+  Tqo_Man* man = EffectMessagesManOfId(id);
   if (!man || man->TeleportOn) return;
   // The own character is held until its effect ends (SetTeleportEffect
   // lets go again when the effect cannot start).
@@ -71,7 +67,7 @@ void HandleTeleportEffect(const std::string& body) {
 void HandleKongFuSequence(const std::string& body) {
   TPayloadReader r(body);
   const int32_t id = r.Int32(0);
-  Tqo_Man* man = ManOfId(id);
+  Tqo_Man* man = EffectMessagesManOfId(id);
   if (!man) return;
   man->KongFuOn = 1;
   LoadKongFuPictures(*man);
@@ -85,7 +81,7 @@ void HandleFlightAnswer(const std::string& body) {
   if (partner < 0) throw TProtocolError("couple flight answer: negative partner id");
   const uint8_t accepted = r.Byte(4);
   if (accepted != 1) {
-    if (PlayerManager && PlayerManager->PlayerOfId(partner)) Notice(NameOf(partner) + "感到很抱歉，无法接受你的请求");
+    if (PlayerManager && PlayerManager->PlayerOfId(partner)) Notice(EffectMessagesNameOf(partner) + "感到很抱歉，无法接受你的请求");
     return;
   }
   if (Cursor) Cursor->LoadCursorFile(0, 54, kFlightCursor);
@@ -104,14 +100,14 @@ void HandleFlightEntries(const std::string& body) {
     if (first < 0 || second < 0) return;
     if (!qo_Mans || (Dru_CartManager && Dru_CartManager->RiddenCartId != 0)) return;
     const Tqo_Man* own = OwnMan();
-    if (const Tqo_Man* man = ManOfId(first); man && man->AboardBoat) {
+    if (const Tqo_Man* man = EffectMessagesManOfId(first); man && man->AboardBoat) {
       if (!own || !own->AboardBoat || man->BoatOwnerId != own->BoatOwnerId) return;
     }
-    const bool ownAmong = IsOwnId(first) || IsOwnId(second);
+    const bool ownAmong = EffectMessagesIsOwnId(first) || EffectMessagesIsOwnId(second);
     if (action == 1) {
       const int32_t index = qo_Mans->IndexOfId(first);
       if (index >= 0) qo_Mans->StartFlight(index);
-      if (IsOwnId(first) && Cursor) {
+      if (EffectMessagesIsOwnId(first) && Cursor) {
         Cursor->LoadCursorFile(0, 61, kFlightCursor);
         Cursor->SetClickHandler([](TPoint) { if (CommandForm) CommandForm->CoupleActionClick(); }, CommandForm);
       }
@@ -178,9 +174,9 @@ void HandleWeddingAnnouncement(const std::string& body) {
   const int32_t first = r.Int32(0);
   const int32_t second = r.Int32(4);
   if (!PlayerManager || !PlayerManager->PlayerOfId(first) || !PlayerManager->PlayerOfId(second)) return;
-  Notice("恭喜" + NameOf(first) + "与" + NameOf(second) + "结婚");
+  Notice("恭喜" + EffectMessagesNameOf(first) + "与" + EffectMessagesNameOf(second) + "结婚");
   auto hasWeddingPet = [](int32_t id) {
-    const Tqo_Man* man = ManOfId(id);
+    const Tqo_Man* man = EffectMessagesManOfId(id);
     return man && man->Pet && man->Pet->Kind == kWeddingPetKind;
   };
   if (MapCtrl) MapCtrl->StartWeddingShow(hasWeddingPet(first) || hasWeddingPet(second));

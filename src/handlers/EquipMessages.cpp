@@ -52,13 +52,13 @@ bool IsAttributeWeaponId(uint16_t id) {
   return false;
 }
 
-Tqo_Man* ManOfId(int32_t id) {
+Tqo_Man* EquipMessagesManOfId(int32_t id) {
   if (!qo_Mans) return nullptr;
   const int32_t index = qo_Mans->IndexOfId(id);
   return index < 0 ? nullptr : qo_Mans->ManAt(index);
 }
 
-bool IsOwn(int32_t id) { return Role && id == Role->RoleId; }
+bool EquipMessagesIsOwn(int32_t id) { return Role && id == Role->RoleId; }
 
 }  // namespace
 
@@ -74,8 +74,8 @@ void OnEquipPieces(const std::string& payload) {
     rec.Key = r.ReadByte();
     records.push_back(rec);
   }
-  Tqo_Man* man = ManOfId(id);
-  if (!IsOwn(id)) {
+  Tqo_Man* man = EquipMessagesManOfId(id);
+  if (!EquipMessagesIsOwn(id)) {
     if (man)
       for (const TPieceRecord& rec : records)
         if (rec.Place != kSpecialRecordPlace)
@@ -99,10 +99,10 @@ void OnEquipPiecesCleared(const std::string& payload) {
   TPayloadReader r(payload);
   const int32_t id = r.ReadInt32();
   const std::string kinds = r.ReadRest();
-  Tqo_Man* man = ManOfId(id);
+  Tqo_Man* man = EquipMessagesManOfId(id);
   for (const char c : kinds) {
     const uint8_t kind = static_cast<uint8_t>(c);
-    if (IsOwn(id)) {
+    if (EquipMessagesIsOwn(id)) {
       if (kind < 10) {
         Role->ConfirmUnequip(kind);
         if (man) man->ClearCharacterPiece(kind);

@@ -5,10 +5,6 @@
 #include "session/TNoteLog.h"
 #include "world/Tqo_PlayerManager.h"
 
-void FamilyNotice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 Tqo_Player* DirectoryPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
 
 std::string DirectoryName(int32_t id) {

@@ -26,12 +26,8 @@
 namespace {
 
 constexpr uint8_t kDiceSceneMode = 4;
-constexpr uint16_t kLotteryTicket = 40322;
-constexpr int32_t kLotteryBag = 3;
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
+constexpr uint16_t kGambleMessagesLotteryTicket = 40322;
+constexpr int32_t kGambleMessagesLotteryBag = 3;
 
 int32_t Money(const TPayloadReader& r, size_t offset) {
   const int32_t v = r.Int32(offset);
@@ -119,9 +115,9 @@ void OnLotteryDrawn(const std::string& payload) {
   if (Role) Role->Money = static_cast<uint32_t>(money);
   Notice(win <= 0 ? std::string("您未中奖") : "本期字花开奖您共赢得" + std::to_string(win) + "元");
   if (!Role) return;
-  Tqo_Role::TBag& bag = Role->Bags[kLotteryBag];
+  Tqo_Role::TBag& bag = Role->Bags[kGambleMessagesLotteryBag];
   for (int32_t slot = 0; slot < bag.Length; ++slot)
-    if (bag.Slots[static_cast<size_t>(slot)].ItemId == kLotteryTicket) Role->ClearBagSlot(kLotteryBag, slot);
+    if (bag.Slots[static_cast<size_t>(slot)].ItemId == kGambleMessagesLotteryTicket) Role->ClearBagSlot(kGambleMessagesLotteryBag, slot);
 }
 
 void OnGambleRound(const std::string& payload) {

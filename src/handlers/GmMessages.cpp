@@ -26,10 +26,6 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 template <typename T>
 T* FreshWindow(T*& window, const char* name) {
   if (!window) CreateGlobalWindow(window, name, false);
@@ -37,7 +33,7 @@ T* FreshWindow(T*& window, const char* name) {
   return window;
 }
 
-std::string ItemName(uint16_t id) {
+std::string GmMessagesItemName(uint16_t id) {
   const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
   return at ? ItemTable[at].Name() : std::string();
 }
@@ -61,7 +57,7 @@ struct TRecordLine {
   std::string Value;
 };
 
-struct TArt {
+struct TGmMessagesArt {
   uint16_t Level = 0;
   uint16_t Id = 0;
 };
@@ -74,7 +70,7 @@ struct TGmRecord {
   std::vector<std::string> WorkLines;
   std::vector<TRecordLine> Basics;   // the fifteen basic skills
   std::vector<TRecordLine> Jail;     // the four jail lines
-  std::vector<TArt> Arts;            // 50 entries
+  std::vector<TGmMessagesArt> Arts;            // 50 entries
   struct TItem {
     uint16_t Id = 0;
     uint8_t Durability = 0;
@@ -139,7 +135,7 @@ TGmRecord ReadRecord(const TPayloadReader& r, size_t at) {
             {"要去监狱前的x值", "", i32(4448)},
             {"要去监狱前的y值", "", i32(4452)},
             {"要去监狱前的队长", "", i32(4456)}};
-  auto art = [&](size_t o) { return TArt{r.Word(at + o + 1), r.Word(at + o + 7)}; };
+  auto art = [&](size_t o) { return TGmMessagesArt{r.Word(at + o + 1), r.Word(at + o + 7)}; };
   for (size_t i = 0; i < kFirstArts; ++i) g.Arts.push_back(art(367 + 9 * i));
   for (size_t i = 0; i < kSecondArts; ++i) g.Arts.push_back(art(4646 + 9 * i));
   for (size_t i = 0; i < kItems; ++i) g.Items.push_back({r.Word(at + 645 + 5 * i), r.Byte(at + 645 + 5 * i + 4)});
@@ -147,7 +143,7 @@ TGmRecord ReadRecord(const TPayloadReader& r, size_t at) {
 }
 
 std::string ItemLine(const TGmRecord::TItem& item) {
-  return ItemName(item.Id) + ":" + std::to_string(item.Id) + "   保存度:" + std::to_string(item.Durability);
+  return GmMessagesItemName(item.Id) + ":" + std::to_string(item.Id) + "   保存度:" + std::to_string(item.Durability);
 }
 
 // "１".."９" for 1..9, ASCII digits from 10 on.
@@ -180,7 +176,7 @@ void WriteMonitorLog(const TGmRecord& g) {
   for (const TRecordLine& l : g.Levels) write(l);
   for (const TRecordLine& l : g.Basics) write(l);
   for (int32_t i = 0; i < kFirstArts; ++i) {
-    const TArt& a = g.Arts[static_cast<size_t>(i)];
+    const TGmMessagesArt& a = g.Arts[static_cast<size_t>(i)];
     log.WriteLine("特殊武功" + ArtNumber(i + 1) + "：" + std::to_string(a.Id));
     log.WriteLine("特殊武功" + ArtNumber(i + 1) + "等级：" + std::to_string(a.Level));
   }
@@ -213,7 +209,7 @@ void ShowRecord(const TGmRecord& g) {
   for (const TRecordLine& l : g.Jail) add(l);
   w->Lines.push_back("----- 武功 -----");
   int32_t shown = 0;
-  for (const TArt& a : g.Arts) {
+  for (const TGmMessagesArt& a : g.Arts) {
     if (a.Id == 0) continue;
     ++shown;
     const std::string name = KFManager ? KFManager->SkillName(a.Id) : std::string();

@@ -87,13 +87,9 @@ void AddCorpses(const std::vector<TGroundRecord>& records) {
     if (g.ItemId != 0) BodyManager->AddBody(g.Owner, static_cast<int16_t>(g.ItemId), g.Extra, g.X, g.Y);
 }
 
-bool IsOwn(int32_t id) { return Role && id == Role->RoleId; }
+bool GroundMessagesIsOwn(int32_t id) { return Role && id == Role->RoleId; }
 
 int32_t* BonusOf(uint16_t itemId) { return mek_HighLevelSkill ? mek_HighLevelSkill->BonusOfItem(itemId) : nullptr; }
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
 
 // Bag record: item id (2), extra (2), key (1).
 struct TBagRecord {
@@ -172,7 +168,7 @@ void OnItemsDropped(const std::string& payload) {
       continue;
     }
     if (GdItemManager) GdItemManager->AddDropped(g.Owner, g.ItemId, g.Extra, g.X, g.Y, g.Key);
-    if (!IsOwn(g.Owner)) continue;
+    if (!GroundMessagesIsOwn(g.Owner)) continue;
     Role->ChangeBagItemKind19(g.ItemId, g.Extra, true, g.Key);
     if (int32_t* bonus = BonusOf(g.ItemId); bonus && !Role->CheckItemCount(g.ItemId, 0, 1)) *bonus -= 100;
   }

@@ -36,10 +36,6 @@ constexpr size_t kPendingNameBytes = 78;
 constexpr uint8_t kEditorMode = 7;
 constexpr uint8_t kViewMode = 6;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 int32_t OwnMapNumber() {
   if (const Tqo_Man* own = OwnMan()) return own->MapNo;
   return SceneCtrl ? SceneCtrl->MapNumber : 0;

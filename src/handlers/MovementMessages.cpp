@@ -23,12 +23,8 @@
 
 namespace {
 
-Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
-bool IsOwnId(int32_t id) { return Role && Role->RoleId == id; }
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
+Tqo_Man* MovementMessagesManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
+bool MovementMessagesIsOwnId(int32_t id) { return Role && Role->RoleId == id; }
 
 void SetActionMode(bool on) {
   if (Cursor) Cursor->SetActionMode(on);
@@ -45,9 +41,9 @@ void OnCharacterPlaced(const std::string& payload) {
   const int32_t id = r.Int32(0);
   const uint16_t map = r.Word(4), x = r.Word(6), y = r.Word(8);
   const uint8_t facing = r.Byte(10);
-  const bool own = IsOwnId(id);
+  const bool own = MovementMessagesIsOwnId(id);
   if (own && SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
-  if (Tqo_Man* man = ManOfId(id)) {
+  if (Tqo_Man* man = MovementMessagesManOfId(id)) {
     if (own) man->EndTeleportWhenPlaced();
     man->PlaceAt(x, y, facing);
     man->SetMapNo(map);

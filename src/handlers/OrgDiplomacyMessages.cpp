@@ -30,10 +30,6 @@ constexpr uint8_t kOwnRequest = 1;
 constexpr uint8_t kAnswered = 2;
 constexpr int32_t kMemberListKind = 14;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 void Ask(int32_t tag, const std::string& question) {
   if (!OKCancelForm || !CommandForm) return;
   OKCancelForm->AskYesNo(
@@ -44,7 +40,7 @@ void Ask(int32_t tag, const std::string& question) {
       CommandForm);
 }
 
-Tqo_BirdButton* MailBird() { return ControlForm ? ControlForm->MailBird : nullptr; }
+Tqo_BirdButton* OrgDiplomacyMessagesMailBird() { return ControlForm ? ControlForm->MailBird : nullptr; }
 
 }  // namespace
 
@@ -115,13 +111,13 @@ void OnOrgMassMail(const std::string& payload) {
       form.TitleEditor->Clear();
       form.TitleEditor->Relayout();
       if (MenuHandler) MenuHandler->SetFocus(form.TitleEditor);
-      if (Tqo_BirdButton* bird = MailBird()) bird->MailMode = kWholeOrgMail;
+      if (Tqo_BirdButton* bird = OrgDiplomacyMessagesMailBird()) bird->MailMode = kWholeOrgMail;
       Notice("寄信给全组织人员，共需花费：" + std::to_string(n));
       break;
     }
     case 2:
       Notice("组织里的钱不够，需花费：" + std::to_string(n));
-      if (Tqo_BirdButton* bird = MailBird(); bird && bird->MailMode == kWholeOrgMail) bird->MailMode = 0;
+      if (Tqo_BirdButton* bird = OrgDiplomacyMessagesMailBird(); bird && bird->MailMode == kWholeOrgMail) bird->MailMode = 0;
       break;
     default: Notice("已经成功寄给" + std::to_string(n) + "人"); break;
   }

@@ -23,13 +23,9 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
+Tqo_Player* OrgMessagesKnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
 
-Tqo_Player* KnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
-
-int32_t OwnId() { return Role ? Role->RoleId : 0; }
+int32_t OrgMessagesOwnId() { return Role ? Role->RoleId : 0; }
 uint16_t OwnOrgId() { return Role ? static_cast<uint16_t>(Role->OrgId()) : 0; }
 void SetOwnOrgId(uint16_t id) {
   if (Role) Role->SetOrgId(static_cast<int16_t>(id));
@@ -66,10 +62,10 @@ void OnOrgRecommend(const std::string& payload) {
   const int32_t recommender = IdAt(r, 0);
   const int32_t recommended = IdAt(r, 4);
   if (!Role) return;
-  if (recommender == OwnId()) {
+  if (recommender == OrgMessagesOwnId()) {
     Role->RecommendRight = 0;
     Notice("推举成功");
-  } else if (recommended == OwnId()) {
+  } else if (recommended == OrgMessagesOwnId()) {
     ++Role->RecommendValue;
     Notice("有人推举你，目前举荐值是" + std::to_string(Role->RecommendValue));
   }
@@ -80,11 +76,11 @@ void OnOrgFounded(const std::string& payload) {
   const int32_t founder = IdAt(r, 0);
   const uint16_t orgId = r.Word(4);
   const std::string name = CutTextAt(r.Rest(6), Tqo_Organization::kNameBytes);
-  if (founder == OwnId() && Role) {
+  if (founder == OrgMessagesOwnId() && Role) {
     SetOwnOrgId(orgId);
     Role->RecommendValue = 0;
   }
-  Tqo_Player* player = KnownPlayer(founder);
+  Tqo_Player* player = OrgMessagesKnownPlayer(founder);
   if (player) player->OrgId = orgId;
   // A record is added even for an id already held; the first one with the
   // id takes the name and the leader.
@@ -104,8 +100,8 @@ void OnOrgLeaderHandover(const std::string& payload) {
   if (!org) return;
   EmptyPlacesOf(*org, newLeader, false);
   org->Places[0].PlayerId = newLeader;
-  const Tqo_Player* from = KnownPlayer(oldLeader);
-  const Tqo_Player* to = KnownPlayer(newLeader);
+  const Tqo_Player* from = OrgMessagesKnownPlayer(oldLeader);
+  const Tqo_Player* to = OrgMessagesKnownPlayer(newLeader);
   if (from && to) Notice("「" + org->Name + "」" + "的" + from->Name() + "将帮主的位置让给" + to->Name());
 }
 
@@ -115,9 +111,9 @@ void OnOrgRankChange(const std::string& payload) {
   const int32_t member = IdAt(r, 0);
   const int32_t rank = r.Byte(4);
   const uint16_t orgId = r.Word(5);
-  Tqo_Player* player = KnownPlayer(member);
+  Tqo_Player* player = OrgMessagesKnownPlayer(member);
   if (player) player->OrgId = orgId;
-  if (member == OwnId()) SetOwnOrgId(orgId);
+  if (member == OrgMessagesOwnId()) SetOwnOrgId(orgId);
   if (Tqo_Organization* org = OrgOf(orgId)) {
     bool held = false;
     for (Tqo_Organization::TPlace& place : org->Places) {
@@ -150,15 +146,15 @@ void OnOrgFunds(const std::string& payload) {
 
 void OnOrgTitle(const std::string& payload) {
   const TPayloadReader r(payload);
-  const Tqo_Player* giver = KnownPlayer(IdAt(r, 0));
-  const Tqo_Player* receiver = KnownPlayer(IdAt(r, 4));
+  const Tqo_Player* giver = OrgMessagesKnownPlayer(IdAt(r, 0));
+  const Tqo_Player* receiver = OrgMessagesKnownPlayer(IdAt(r, 4));
   const std::string title = r.Rest(8);
   if (giver && receiver) Notice(giver->Name() + "赠与" + receiver->Name() + "'" + title + "'" + "封号");
 }
 
 void OnOrgInvite(const std::string& payload) {
   const TPayloadReader r(payload);
-  const Tqo_Player* inviter = KnownPlayer(IdAt(r, 0));
+  const Tqo_Player* inviter = OrgMessagesKnownPlayer(IdAt(r, 0));
   const std::string text = r.Rest(4);
   if (AskJoinOrgForm || !inviter) return;  // one invitation at a time
   CreateGlobalWindow(AskJoinOrgForm, "AskJoinOrgForm", false);
@@ -171,7 +167,7 @@ void OnOrgJoinAnswer(const std::string& payload) {
   const TPayloadReader r(payload);
   const int32_t id = IdAt(r, 0);
   const uint8_t answer = r.Byte(4);
-  Tqo_Player* player = KnownPlayer(id);
+  Tqo_Player* player = OrgMessagesKnownPlayer(id);
   if (answer == 0) {
     if (player) Notice(player->Name() + "拒绝加入组织");
     return;
@@ -179,7 +175,7 @@ void OnOrgJoinAnswer(const std::string& payload) {
   if (answer != 1) return;
   const uint16_t orgId = r.Word(5);
   if (player) player->OrgId = orgId;
-  if (id == OwnId()) SetOwnOrgId(orgId);
+  if (id == OrgMessagesOwnId()) SetOwnOrgId(orgId);
   if (orgId == OwnOrgId() && player) Notice(player->Name() + "同意加入组织");
 }
 
@@ -187,25 +183,25 @@ void OnOrgExpel(const std::string& payload) {
   const TPayloadReader r(payload);
   const int32_t expellerId = IdAt(r, 0);
   const int32_t expelledId = IdAt(r, 4);
-  const Tqo_Player* expeller = KnownPlayer(expellerId);
-  Tqo_Player* expelled = KnownPlayer(expelledId);
+  const Tqo_Player* expeller = OrgMessagesKnownPlayer(expellerId);
+  Tqo_Player* expelled = OrgMessagesKnownPlayer(expelledId);
   if (expeller && expeller->OrgId != 0 && expeller->OrgId == OwnOrgId()) {
     if (expelled) Notice(expeller->Name() + "将" + expelled->Name() + "逐出组织");
-    else if (expellerId == OwnId() && SceneCtrl) Notice(expeller->Name() + "将" + SceneCtrl->PendingName + "逐出组织");
+    else if (expellerId == OrgMessagesOwnId() && SceneCtrl) Notice(expeller->Name() + "将" + SceneCtrl->PendingName + "逐出组织");
   }
   if (expelled) expelled->OrgId = 0;
-  if (expelledId == OwnId()) SetOwnOrgId(0);
+  if (expelledId == OrgMessagesOwnId()) SetOwnOrgId(0);
 }
 
 void OnOrgLeave(const std::string& payload) {
   const TPayloadReader r(payload);
   const int32_t id = IdAt(r, 0);
-  Tqo_Player* player = KnownPlayer(id);
+  Tqo_Player* player = OrgMessagesKnownPlayer(id);
   if (!player) return;
   if (Tqo_Organization* org = OrgOf(player->OrgId)) EmptyPlacesOf(*org, id, true);
   if (player->OrgId != 0 && player->OrgId == OwnOrgId()) Notice(player->Name() + "已经脱离组织");
   player->OrgId = 0;
-  if (id == OwnId()) SetOwnOrgId(0);
+  if (id == OrgMessagesOwnId()) SetOwnOrgId(0);
 }
 
 void OnOrgRankList(const std::string& payload) {
@@ -240,8 +236,8 @@ void OnOrgRecallResult(const std::string& payload) {
   if (!org) return;
   if (Tqo_Organization::TPlace* place = FirstPlaceOf(*org, successor)) *place = {};
   if (Tqo_Organization::TPlace* place = FirstPlaceOf(*org, recalled)) *place = {successor, 1};
-  const Tqo_Player* from = KnownPlayer(recalled);
-  const Tqo_Player* to = KnownPlayer(successor);
+  const Tqo_Player* from = OrgMessagesKnownPlayer(recalled);
+  const Tqo_Player* to = OrgMessagesKnownPlayer(successor);
   if (from && to) Notice(from->Name() + "的帮主位置被罢免，由" + to->Name() + "来继任");
 }
 

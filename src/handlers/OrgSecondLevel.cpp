@@ -26,11 +26,7 @@ namespace {
 constexpr int kMergeSwitch = 14;  // the character's option "组织合并": merger invitations are shown
 constexpr int32_t kAcceptMerge = 5, kRefuseMerge = 6;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-std::string PlayerName(int32_t id) {
+std::string OrgSecondLevelPlayerName(int32_t id) {
   const Tqo_Player* p = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
   return p ? p->Name() : std::string();
 }
@@ -60,7 +56,7 @@ void AskMerge(const TPayloadReader& r) {
   const std::string name = r.Rest(7);
   if (!(GameSet && GameSet->Option(kMergeSwitch) != 0)) return;
   if (Session) Session->OrgMergeLeader = leader;
-  const std::string text = name + "组织(人数:" + std::to_string(members) + "人)的帮主" + PlayerName(leader) +
+  const std::string text = name + "组织(人数:" + std::to_string(members) + "人)的帮主" + OrgSecondLevelPlayerName(leader) +
                            "询问你是否愿意合并组织?(合并后你的组织会消失!!!)";
   if (!OKCancelForm) return;
   if (OKCancelForm->Visible && MenuHandler) MenuHandler->SetModal(false, OKCancelForm);

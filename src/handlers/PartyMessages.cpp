@@ -22,15 +22,11 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-bool IsOwnId(int32_t id) { return OwnMan() && OwnMan()->Id == id; }
+bool PartyMessagesIsOwnId(int32_t id) { return OwnMan() && OwnMan()->Id == id; }
 
 Tqo_Man* MapMan(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 
-Tqo_Player* Record(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
+Tqo_Player* PartyMessagesRecord(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
 
 Tqo_Party* PartyOfPlayer(const Tqo_Player* player) {
   return player && player->PartyId != 0 && PartyManager ? PartyManager->PartyOfId(player->PartyId) : nullptr;
@@ -89,7 +85,7 @@ void OnPartyFounded(const std::string& payload) {
   if (!PartyManager) return;
   Tqo_Party* party = PartyManager->PartyAt(PartyManager->AddParty(partyId));
   if (!party) return;
-  Tqo_Player* leader = Record(leaderId);
+  Tqo_Player* leader = PartyMessagesRecord(leaderId);
   Tqo_PartyManager::SetPartyLeader(*party, leader, name);
   if (leader) leader->PartyId = partyId;
   if (MapMan(leaderId) && GroupManager) GroupManager->AddGroup(leaderId, party->Name);
@@ -98,7 +94,7 @@ void OnPartyFounded(const std::string& payload) {
 void OnPartyDissolved(const std::string& payload) {
   TPayloadReader reader(payload);
   const int32_t id = reader.ReadInt32();
-  if (const Tqo_Player* player = Record(id); player && player->PartyId != 0 && PartyManager)
+  if (const Tqo_Player* player = PartyMessagesRecord(id); player && player->PartyId != 0 && PartyManager)
     PartyManager->RemoveParty(player->PartyId);
   if (MapMan(id) && GroupManager) GroupManager->RemoveGroup(id);
 }
@@ -106,8 +102,8 @@ void OnPartyDissolved(const std::string& payload) {
 void OnKickedFromTeam(const std::string& payload) {
   TPayloadReader reader(payload);
   const int32_t id = reader.ReadInt32();
-  if (Tqo_Party* party = PartyOfPlayer(Record(id))) Tqo_PartyManager::RemovePartyMember(*party, id);
-  const bool own = IsOwnId(id);
+  if (Tqo_Party* party = PartyOfPlayer(PartyMessagesRecord(id))) Tqo_PartyManager::RemovePartyMember(*party, id);
+  const bool own = PartyMessagesIsOwnId(id);
   LeaveWalkingGroup(id);
   if (own) Notice("你已被踢出队伍");
 }
@@ -115,11 +111,11 @@ void OnKickedFromTeam(const std::string& payload) {
 void OnLeftTeam(const std::string& payload) {
   TPayloadReader reader(payload);
   const int32_t id = reader.ReadInt32();
-  if (Tqo_Party* party = PartyOfPlayer(Record(id))) {
+  if (Tqo_Party* party = PartyOfPlayer(PartyMessagesRecord(id))) {
     if (party->Leader && party->Leader->Id == id) PartyManager->RemoveParty(party->Id);
     else Tqo_PartyManager::RemovePartyMember(*party, id);
   }
-  const bool own = IsOwnId(id);
+  const bool own = PartyMessagesIsOwnId(id);
   LeaveWalkingGroup(id);
   if (own) Notice("你已经离开队伍");
 }
@@ -170,20 +166,20 @@ void OnPartyList(const std::string& payload) {
   if (!PartyManager) return;
   for (const TPartyEntry& e : entries)
     if (Tqo_Party* party = PartyManager->PartyAt(PartyManager->AddParty(e.PartyId)))
-      Tqo_PartyManager::SetPartyLeader(*party, Record(e.LeaderId), e.Name);
+      Tqo_PartyManager::SetPartyLeader(*party, PartyMessagesRecord(e.LeaderId), e.Name);
   if (GroupManager) GroupManager->Rebuild();
 }
 
 void OnPartyJoinAnswer(uint8_t subCode, TPayloadReader& reader) {
   const int32_t memberId = reader.ReadInt32();
   const int32_t leaderId = reader.ReadInt32();
-  Tqo_Player* member = Record(memberId);
+  Tqo_Player* member = PartyMessagesRecord(memberId);
   if (subCode == 2) {
-    if (member && IsOwnId(leaderId)) Notice(member->Name() + " 拒绝加入你的队伍");
+    if (member && PartyMessagesIsOwnId(leaderId)) Notice(member->Name() + " 拒绝加入你的队伍");
     return;
   }
   if (subCode != 1) return;
-  const Tqo_Player* leader = Record(leaderId);
+  const Tqo_Player* leader = PartyMessagesRecord(leaderId);
   const int16_t partyId = leader ? leader->PartyId : 0;
   if (member) {
     member->PartyId = partyId;
@@ -194,6 +190,6 @@ void OnPartyJoinAnswer(uint8_t subCode, TPayloadReader& reader) {
   Tqo_Group* group = GroupManager ? GroupManager->GroupOfLeader(leaderId) : nullptr;
   if (!man || !group) return;
   GroupManager->AddToGroup(leaderId, man);
-  if (IsOwnId(memberId)) Notice("你已经加入队伍");
+  if (PartyMessagesIsOwnId(memberId)) Notice("你已经加入队伍");
   else if (group == GroupManager->OwnGroup) Notice(man->PlayerName() + " 加入你方队伍");
 }

@@ -11,6 +11,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "session/ContactFiles.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr uint8_t kMoneyCode = 60;
+constexpr uint8_t kPregnancyMessagesMoneyCode = 60;
 constexpr uint8_t kFameCode = 61;
 constexpr uint8_t kGoodEvilCode = 69;
 constexpr int32_t kGoodEvilBase = 2000;
@@ -33,8 +34,7 @@ constexpr int32_t kGoodEvilBase = 2000;
 constexpr double kFirstCalendarDay = -693593.0;
 constexpr double kPastCalendarDays = 2958466.0;
 
-void Notice(const std::string& text) { FamilyNotice(text); }
-int32_t OwnId() { return OwnCharacterId(); }
+int32_t PregnancyMessagesOwnId() { return OwnCharacterId(); }
 
 void Mark(int32_t id, bool on) {
   if (!PlayerManager) return;
@@ -50,7 +50,7 @@ double ReadDate(TPayloadReader& r) {
   return date;
 }
 
-int32_t ReadId(TPayloadReader& r) { return ReadPlayerId(r); }
+int32_t PregnancyMessagesReadId(TPayloadReader& r) { return ReadPlayerId(r); }
 
 void Born(TPayloadReader& r) {
   const uint8_t sex = r.ReadByte();
@@ -59,7 +59,7 @@ void Born(TPayloadReader& r) {
   if (!Role) return;
   if (Role->PregnancyStart != 0) {
     Role->PregnancyStart = 0;
-    Mark(OwnId(), false);
+    Mark(PregnancyMessagesOwnId(), false);
   } else {
     Mark(Role->SpouseId, false);
   }
@@ -72,15 +72,15 @@ void NextPregnancy(TPayloadReader& r) {
     Role->PregnancyPossibleAt = date;
     Role->PregnancyStart = 0;
   }
-  Mark(OwnId(), false);
+  Mark(PregnancyMessagesOwnId(), false);
 }
 
 void ChildGiven(TPayloadReader& r) {
-  const int32_t fame = ReadId(r);
-  const int32_t money = ReadId(r);
+  const int32_t fame = PregnancyMessagesReadId(r);
+  const int32_t money = PregnancyMessagesReadId(r);
   if (Role) {
     Role->SetAttribute(kFameCode, fame);
-    Role->SetAttribute(kMoneyCode, money);
+    Role->SetAttribute(kPregnancyMessagesMoneyCode, money);
     Role->SetAttribute(kGoodEvilCode, static_cast<int32_t>(fame & 0xFFFF) - kGoodEvilBase);
   }
   Notice("已成功将小孩送给系统");
@@ -93,7 +93,7 @@ void Dates(TPayloadReader& r) {
     Role->PregnancyPossibleAt = next;
     Role->PregnancyStart = start;
   }
-  if (start != 0) Mark(OwnId(), true);
+  if (start != 0) Mark(PregnancyMessagesOwnId(), true);
 }
 
 void Marks(TPayloadReader& r, bool on) {

@@ -17,10 +17,6 @@ namespace {
 
 constexpr int32_t kPlaces = 5;
 
-void Notice(const std::string& text, int colour) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
-}
-
 void Box(const std::string& text) {
   if (MessageForm) MessageForm->ShowMessage(text);
 }

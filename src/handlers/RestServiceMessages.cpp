@@ -46,15 +46,11 @@ constexpr size_t kNameBytes = 16;
 constexpr size_t kPoisonCondition = 5;  // 中毒
 const char kRenamePrompt[] = "您的姓名跟其他的玩家重复，必须更名";
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-const Tqo_Player* KnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
+const Tqo_Player* RestServiceMessagesKnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
 
 // The busy cursor of a rest or a training: the cursor file under the slot,
 // action mode on, and the scene controller's busy state from now.
-void BusyCursor(int32_t slot, const char* file) {
+void RestServiceMessagesBusyCursor(int32_t slot, const char* file) {
   if (Cursor) {
     Cursor->LoadCursorFile(1, slot, file);
     Cursor->SetActionMode(true);
@@ -76,7 +72,7 @@ void AskRename() {
 
 // A name a player may take: printable bytes or double-byte characters, not
 // empty, not a half character at the end.
-bool IsValidNameText(const std::string& text) {
+bool RestServiceMessagesIsValidNameText(const std::string& text) {
   if (text.empty()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -149,7 +145,7 @@ void OnServiceMessage(const std::string& payload) {
   switch (sub) {
     case 1: {
       const int32_t id = r.Int32(1);
-      const Tqo_Player* p = KnownPlayer(id);
+      const Tqo_Player* p = RestServiceMessagesKnownPlayer(id);
       if (!p) return;
       if (CommandForm) CommandForm->PendingRequest = id;
       if (OKCancelForm)
@@ -159,17 +155,17 @@ void OnServiceMessage(const std::string& payload) {
       return;
     }
     case 2:
-      BusyCursor(78, "cursor\\cur31_02.ani");
+      RestServiceMessagesBusyCursor(78, "cursor\\cur31_02.ani");
       return;
     case 3:
-      if (const Tqo_Player* p = KnownPlayer(r.Int32(1))) Notice(p->Name() + "拒绝与你修练玉女心经");
+      if (const Tqo_Player* p = RestServiceMessagesKnownPlayer(r.Int32(1))) Notice(p->Name() + "拒绝与你修练玉女心经");
       return;
     case 4:
       FreeGlobal(&Dru_DrillWugon);
       return;
     case 5:
       if (r.Byte(1) == 1) {
-        BusyCursor(66, "cursor\\cur40_02.ani");
+        RestServiceMessagesBusyCursor(66, "cursor\\cur40_02.ani");
         Notice("休息中...");
       } else if (r.Byte(1) == 2) {
         Notice("要隔30分钟");
@@ -188,7 +184,7 @@ void OnServiceMessage(const std::string& payload) {
     }
     case 7:
       if (r.Byte(1) == 1) {
-        BusyCursor(60, "cursor\\cur40_02.ani");
+        RestServiceMessagesBusyCursor(60, "cursor\\cur40_02.ani");
         Notice("过夜休息...");
       } else if (r.Byte(1) == 2) {
         Notice("休息失败");
@@ -353,7 +349,7 @@ void Tqo_StageCtrl::OnRenameAfterClash(bool ok, const std::string& text) {
   }
   const std::string name = CutTextAt(text, kNameBytes);
   const bool accepted =
-      IsValidNameText(name) && TrimText(name) != "系统" && IsValidText(name) && !Session->ContainsDirtyWord(name);
+      RestServiceMessagesIsValidNameText(name) && TrimText(name) != "系统" && IsValidText(name) && !Session->ContainsDirtyWord(name);
   if (accepted) {
     if (MsgSender) MsgSender->SendFamily94(18, 0, name, 0);
     ShowRenameCancel(true);

@@ -34,9 +34,6 @@ constexpr size_t kDeathHeaderBytes = 12;  // id, item id, extra, x, y
 constexpr size_t kCutBlockBytes = 50;
 constexpr size_t kBagEntryBytes = 5;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
 }  // namespace
 
 void OnCharacterDied(const std::string& payload) {

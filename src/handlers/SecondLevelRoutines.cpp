@@ -12,7 +12,7 @@
 std::vector<std::string> SecondLevelCalls;
 
 namespace {
-void Record(const char* name, int32_t sub, const std::string& body) {
+void SecondLevelRoutinesRecord(const char* name, int32_t sub, const std::string& body) {
   SecondLevelCalls.push_back(std::string(name) + " " + std::to_string(sub) + " " + std::to_string(body.size()));
 }
 }  // namespace
@@ -20,13 +20,13 @@ void Record(const char* name, int32_t sub, const std::string& body) {
 void OnFeatures172(const std::string& payload) {
   constexpr uint8_t kHorseList = 8;
   if (!payload.empty() && static_cast<uint8_t>(payload[0]) == kHorseList) return OnHorseList(payload.substr(1));
-  Record("OnFeatures172", payload.empty() ? -1 : static_cast<uint8_t>(payload[0]), payload);
+  SecondLevelRoutinesRecord("OnFeatures172", payload.empty() ? -1 : static_cast<uint8_t>(payload[0]), payload);
 }
-void HandleSeaZoneEquipmentList(const std::string& text) { Record("HandleSeaZoneEquipmentList", 0, text); }
-void OnLifelongNpcSect(uint8_t sub, const std::string& body) { Record("OnLifelongNpcSect", sub, body); }
-void OnBonusStateEnded(const std::string& body, uint8_t sub) { Record("OnBonusStateEnded", sub, body); }
-void OnInlayDone(const std::string& body) { Record("OnInlayDone", 0, body); }
-void OnTeleportMemory(uint8_t sub, const std::string& body) { Record("OnTeleportMemory", sub, body); }
+void HandleSeaZoneEquipmentList(const std::string& text) { SecondLevelRoutinesRecord("HandleSeaZoneEquipmentList", 0, text); }
+void OnLifelongNpcSect(uint8_t sub, const std::string& body) { SecondLevelRoutinesRecord("OnLifelongNpcSect", sub, body); }
+void OnBonusStateEnded(const std::string& body, uint8_t sub) { SecondLevelRoutinesRecord("OnBonusStateEnded", sub, body); }
+void OnInlayDone(const std::string& body) { SecondLevelRoutinesRecord("OnInlayDone", 0, body); }
+void OnTeleportMemory(uint8_t sub, const std::string& body) { SecondLevelRoutinesRecord("OnTeleportMemory", sub, body); }
 // A player asks to become the own apprentice: the asker is kept for the
 // answer, which is asked only when the asker is in the players directory.
 void AskApprenticeRequest(const std::string& body) {
@@ -40,8 +40,8 @@ void AskApprenticeRequest(const std::string& body) {
 void OnMentorAndStrongBox(uint8_t sub, const std::string& body) {
   constexpr uint8_t kApprenticeRequest = 16;
   if (sub == kApprenticeRequest) return AskApprenticeRequest(body);
-  Record("OnMentorAndStrongBox", sub, body);
+  SecondLevelRoutinesRecord("OnMentorAndStrongBox", sub, body);
 }
-void HandleBattleItemUse(const std::string& body) { Record("HandleBattleItemUse", 0, body); }
-void HandleBattleItemResult(const std::string& body) { Record("HandleBattleItemResult", 0, body); }
-void BattleItemBanCheck() { Record("BattleItemBanCheck", 0, std::string()); }
+void HandleBattleItemUse(const std::string& body) { SecondLevelRoutinesRecord("HandleBattleItemUse", 0, body); }
+void HandleBattleItemResult(const std::string& body) { SecondLevelRoutinesRecord("HandleBattleItemResult", 0, body); }
+void BattleItemBanCheck() { SecondLevelRoutinesRecord("BattleItemBanCheck", 0, std::string()); }

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr uint8_t kMoneyCode = 60;
+constexpr uint8_t kSectMessagesMoneyCode = 60;
 constexpr uint32_t kFoundingPrice = 5000000;
 constexpr uint16_t kWarningLetter = 58137;
 constexpr int32_t kSupportSeconds = 60;
@@ -45,10 +45,9 @@ constexpr std::array<const char*, 15> kSectCommands = {
     "掌门罢免", "掌门推举", "门派记事", "查推举票", "正式入派", "警告名单", "并派投票"};
 constexpr std::array<const char*, 5> kViolations = {"PK 值", "同门相残", "不准吃荤", "杀气", "善恶值"};
 
-void Notice(const std::string& text) { FamilyNotice(text); }
-Tqo_Player* Known(int32_t id) { return DirectoryPlayer(id); }
-std::string NameOf(int32_t id) { return DirectoryName(id); }
-int32_t OwnId() { return OwnCharacterId(); }
+Tqo_Player* SectMessagesKnown(int32_t id) { return DirectoryPlayer(id); }
+std::string SectMessagesNameOf(int32_t id) { return DirectoryName(id); }
+int32_t SectMessagesOwnId() { return OwnCharacterId(); }
 uint16_t OwnSect() {
   const Tqo_Man* own = OwnMan();
   return own && own->Player ? own->Player->SectId : 0;
@@ -57,9 +56,9 @@ void SetOwnSect(uint16_t sect) {
   if (Tqo_Man* own = OwnMan(); own && own->Player) own->Player->SectId = sect;
 }
 std::string SectName(uint16_t sect) { return FactionManager ? FactionManager->NameOf(sect) : std::string(); }
-bool LeadsOwnSect() { return FactionManager && FactionManager->HasLeader(OwnSect(), OwnId()); }
+bool LeadsOwnSect() { return FactionManager && FactionManager->HasLeader(OwnSect(), SectMessagesOwnId()); }
 
-int32_t ReadId(TPayloadReader& r) { return ReadPlayerId(r); }
+int32_t SectMessagesReadId(TPayloadReader& r) { return ReadPlayerId(r); }
 
 // The player's sect and the nickname it shows (the sect's name, at most
 // 8 bytes cut on a character's boundary); sect 0 leaves it.
@@ -74,22 +73,22 @@ void SetProbation(uint8_t value) {
 }
 
 void Founded(TPayloadReader& r) {
-  const int32_t founder = ReadId(r);
+  const int32_t founder = SectMessagesReadId(r);
   const uint16_t sect = r.ReadWord();
   const uint8_t feature = r.ReadByte();
   const std::string name = r.ReadRest();
   if (FactionManager) FactionManager->SetFaction(founder, sect, name);
-  SetMembership(Known(founder), sect);
-  if (founder == OwnId() && founder != 0) {
-    if (Role) Role->SetAttribute(kMoneyCode, Role->Money >= kFoundingPrice ? Role->Money - kFoundingPrice : 0);
+  SetMembership(SectMessagesKnown(founder), sect);
+  if (founder == SectMessagesOwnId() && founder != 0) {
+    if (Role) Role->SetAttribute(kSectMessagesMoneyCode, Role->Money >= kFoundingPrice ? Role->Money - kFoundingPrice : 0);
     if (!WindowOpen(Dru_MyFactionFeature)) {
       if (!Dru_MyFactionFeature) CreateGlobalWindow(Dru_MyFactionFeature, "Dru_MyFactionFeature", false);
       Dru_MyFactionFeature->Open(feature, std::string());
     }
     return;
   }
-  if (Known(founder))
-    Notice("恭贺" + NameOf(founder) + "创立了「" + CutTextAt(name, Tqo_Faction::kNameBytes) + "」门派");
+  if (SectMessagesKnown(founder))
+    Notice("恭贺" + SectMessagesNameOf(founder) + "创立了「" + CutTextAt(name, Tqo_Faction::kNameBytes) + "」门派");
 }
 
 void Punished(TPayloadReader& r) {
@@ -109,8 +108,8 @@ void LeaderHandedOver(TPayloadReader& r) {
     if (Tqo_Faction* f = FactionManager->FactionOfId(sect)) f->LeaderId = newLeader;
   if (sect != OwnSect()) return;
   std::string text;
-  if (Known(oldLeader)) text = NameOf(oldLeader) + "将掌门位置让给";
-  if (Known(newLeader)) text += NameOf(newLeader);
+  if (SectMessagesKnown(oldLeader)) text = SectMessagesNameOf(oldLeader) + "将掌门位置让给";
+  if (SectMessagesKnown(newLeader)) text += SectMessagesNameOf(newLeader);
   if (!text.empty()) Notice(text);
 }
 
@@ -120,7 +119,7 @@ void CommandGranted(TPayloadReader& r) {
   const uint8_t granted = r.ReadByte();
   // An index outside the table names no command: nothing is shown.
   if (index < 1 || index > kSectCommands.size()) return;
-  Notice(NameOf(id) + (granted == 1 ? "被授权使用指令「" : "被取消使用指令「") + kSectCommands[index - 1u] + "_");
+  Notice(SectMessagesNameOf(id) + (granted == 1 ? "被授权使用指令「" : "被取消使用指令「") + kSectCommands[index - 1u] + "_");
 }
 
 void RulesShown(TPayloadReader& r) {
@@ -154,12 +153,12 @@ void MembersOrMerge(TPayloadReader& r) {
 void JoinedOrLeft(TPayloadReader& r) {
   const int32_t id = r.ReadInt32();
   const uint16_t sect = r.ReadWord();
-  SetMembership(Known(id), sect);
-  if (id != OwnId() || id == 0) return;
+  SetMembership(SectMessagesKnown(id), sect);
+  if (id != SectMessagesOwnId() || id == 0) return;
   SetOwnSect(sect);
   if (sect != 0) {
     SetProbation(1);
-    Notice(NameOf(id) + "已经成为" + SectName(sect) + "门派");
+    Notice(SectMessagesNameOf(id) + "已经成为" + SectName(sect) + "门派");
   } else {
     SetProbation(0);
   }
@@ -168,7 +167,7 @@ void JoinedOrLeft(TPayloadReader& r) {
 void TitleSet(TPayloadReader& r, bool tellLeader) {
   const int32_t id = r.ReadInt32();
   const std::string title = r.ReadRest();
-  Tqo_Player* p = Known(id);
+  Tqo_Player* p = SectMessagesKnown(id);
   if (p) SetPlayerSectTitle(*p, CutTextAt(title, Tqo_Player::kSectTitleBytes));
   if (tellLeader && p && p->SectId == OwnSect() && LeadsOwnSect())
     Notice(p->Name() + "的门派封号已成功改变成" + title);
@@ -179,7 +178,7 @@ void ItemStored(TPayloadReader& r) {
   const uint16_t extra = r.ReadWord();
   const uint8_t key = r.ReadByte();
   const uint16_t count = r.ReadWord();
-  const int32_t money = ReadId(r);
+  const int32_t money = SectMessagesReadId(r);
   if (ItemIndexOf(item) == 0) throw TProtocolError("sect store of unknown item " + std::to_string(item));
   if (Role) Role->ClearMatchingSlots(item, static_cast<int16_t>(extra), count, Tqo_Role::kNormal, key);
   if (NoteLog)
@@ -236,15 +235,15 @@ void LeaderElected(TPayloadReader& r) {
   const uint16_t sect = r.ReadWord();
   if (FactionManager)
     if (Tqo_Faction* f = FactionManager->FactionOfId(sect)) f->LeaderId = leader;
-  Notice(Known(leader) ? "恭贺" + NameOf(leader) + "接掌" + SectName(sect) + "门派" : SectName(sect));
+  Notice(SectMessagesKnown(leader) ? "恭贺" + SectMessagesNameOf(leader) + "接掌" + SectName(sect) + "门派" : SectName(sect));
 }
 
 void FormallyJoined(TPayloadReader& r) {
   const int32_t id = r.ReadInt32();
   const uint16_t sect = r.ReadWord();
-  if (Known(id) && FactionManager && FactionManager->FactionOfId(sect))
-    Notice(NameOf(id) + "正式加入" + SectName(sect) + "门派");
-  if (id == OwnId() && id != 0) SetProbation(0);
+  if (SectMessagesKnown(id) && FactionManager && FactionManager->FactionOfId(sect))
+    Notice(SectMessagesNameOf(id) + "正式加入" + SectName(sect) + "门派");
+  if (id == SectMessagesOwnId() && id != 0) SetProbation(0);
 }
 
 void StatusBytes(TPayloadReader& r) {
@@ -256,9 +255,9 @@ void StatusBytes(TPayloadReader& r) {
 
 void SupportAsked(TPayloadReader& r) {
   const int32_t founder = r.ReadInt32();
-  if (!Known(founder) || !Dru_OKCancelForm) return;
+  if (!SectMessagesKnown(founder) || !Dru_OKCancelForm) return;
   Dru_OKCancelForm->AskWithCountdown(
-      founder, NameOf(founder) + "要求你要不要支持创派", kSupportSeconds,
+      founder, SectMessagesNameOf(founder) + "要求你要不要支持创派", kSupportSeconds,
       [](bool ok, int32_t tag) {
         if (StageCtrl) StageCtrl->AnswerFoundSupport(ok, tag);
       },
@@ -288,7 +287,7 @@ void Expelled(TPayloadReader& r) {
     const int32_t id = r.ReadInt32();
     const uint8_t n = r.ReadByte();
     const std::string name = r.ReadBytes(n);
-    SetMembership(Known(id), 0);
+    SetMembership(SectMessagesKnown(id), 0);
     Notice(name + "已经被门派开除");
   }
 }
@@ -324,10 +323,10 @@ void HandleSectMessage(const std::string& payload) {
     case 11: TitleSet(r, true); break;
     case 12: {
       const int32_t id = r.ReadInt32();
-      Notice(NameOf(id) + "改掉你的门派封号为" + r.ReadRest());
+      Notice(SectMessagesNameOf(id) + "改掉你的门派封号为" + r.ReadRest());
       break;
     }
-    case 13: Notice(NameOf(r.ReadInt32()) + "特赦你的门派处罚"); break;
+    case 13: Notice(SectMessagesNameOf(r.ReadInt32()) + "特赦你的门派处罚"); break;
     case 14: {
       const int32_t money = r.ReadInt32();
       Notice("门派尚余金钱：" + Num(money) + "，成功寄发" + Num(r.ReadWord()) + "封");
@@ -366,22 +365,22 @@ void HandleSectMessage(const std::string& payload) {
       break;
     }
     case 29:
-      ReadId(r);
+      SectMessagesReadId(r);
       Notice(r.ReadRest() + "已经被门派师辈们公投开除");
       break;
     case 30: Notice("刚刚警告" + r.ReadRest() + "失败，因为一天内不能同时发二封警告函给同一人"); break;
     case 31: {
-      const int32_t candidate = ReadId(r);
+      const int32_t candidate = SectMessagesReadId(r);
       const uint8_t votes = r.ReadByte();
       const uint8_t result = r.ReadByte();
       if (result != 1) Notice("推举失败");
-      else if (Known(candidate)) Notice("推举" + NameOf(candidate) + "当掌门，其得票数：" + Num(votes));
+      else if (SectMessagesKnown(candidate)) Notice("推举" + SectMessagesNameOf(candidate) + "当掌门，其得票数：" + Num(votes));
       break;
     }
     case 32: {
-      const int32_t nominator = ReadId(r);
+      const int32_t nominator = SectMessagesReadId(r);
       const uint8_t votes = r.ReadByte();
-      if (Known(nominator)) Notice(NameOf(nominator) + "推举你当掌门，目前得票数：" + Num(votes));
+      if (SectMessagesKnown(nominator)) Notice(SectMessagesNameOf(nominator) + "推举你当掌门，目前得票数：" + Num(votes));
       break;
     }
     case 33: Notice("目前推举票数：" + Num(r.ReadByte())); break;
@@ -399,21 +398,21 @@ void HandleSectMessage(const std::string& payload) {
     case 40: {
       const int32_t voter = r.ReadInt32();
       const uint16_t total = r.ReadWord();
-      if (Known(voter)) Notice(NameOf(voter) + "目前累积票数：" + Num(total));
+      if (SectMessagesKnown(voter)) Notice(SectMessagesNameOf(voter) + "目前累积票数：" + Num(total));
       break;
     }
     case 41: {
       // The byte between the voter and the total is not read; a voter the
       // directory does not hold is not shown.
-      const int32_t voter = ReadId(r);
+      const int32_t voter = SectMessagesReadId(r);
       r.ReadByte();
       const uint16_t total = r.ReadWord();
-      if (Known(voter)) Notice(NameOf(voter) + "同意你创派，目前累积票数：" + Num(total));
+      if (SectMessagesKnown(voter)) Notice(SectMessagesNameOf(voter) + "同意你创派，目前累积票数：" + Num(total));
       break;
     }
     case 42: TitleSet(r, false); break;
     case 44:
-      ReadId(r);
+      SectMessagesReadId(r);
       Notice(r.ReadByte() == 1 ? "投同意开除票成功" : "投同意开除票失败");
       break;
     case 45: Expelled(r); break;
@@ -421,7 +420,7 @@ void HandleSectMessage(const std::string& payload) {
     case 47: {
       const int32_t donor = r.ReadInt32();
       const int32_t amount = r.ReadInt32();
-      if (Known(donor)) Notice(NameOf(donor) + "捐给门派" + Num(amount) + "钱两");
+      if (SectMessagesKnown(donor)) Notice(SectMessagesNameOf(donor) + "捐给门派" + Num(amount) + "钱两");
       break;
     }
     case 48: FillListWindow(255, 107, r.ReadRest()); break;

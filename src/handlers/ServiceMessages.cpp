@@ -49,28 +49,24 @@ namespace {
 
 constexpr int kSafeTradeSwitch = 8;
 
-void Notice(const std::string& text, int colour = 0) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
-}
-
 void BankLine(const std::string& text, int kind = 10) {
   if (NoteLog) NoteLog->AddChatLine(text, kind, false, -1);
 }
 
-void HideTalk() {
+void ServiceMessagesHideTalk() {
   if (TalkForm) TalkForm->Hide();
 }
 
-int32_t OwnId() { return Session ? Session->OwnId : 0; }
+int32_t ServiceMessagesOwnId() { return Session ? Session->OwnId : 0; }
 
-std::string ItemName(uint16_t id) { return ItemRecord(id).Name(); }
+std::string ServiceMessagesItemName(uint16_t id) { return ItemRecord(id).Name(); }
 
-std::string KnownName(int32_t id) {
+std::string ServiceMessagesKnownName(int32_t id) {
   const Tqo_Player* p = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
   return p ? PlayerName(*p) : std::string();
 }
 
-bool Known(int32_t id) { return PlayerManager && PlayerManager->IndexOfId(id) >= 0; }
+bool ServiceMessagesKnown(int32_t id) { return PlayerManager && PlayerManager->IndexOfId(id) >= 0; }
 
 // A 32-bit field that holds an unsigned quantity: a negative value ends
 // the message.
@@ -256,8 +252,8 @@ void OnTradeRequest(const std::string& payload) {
     PlayerTradeHandle->SetPartners(requester, target);
     return;
   }
-  if (target == OwnId() && Known(requester)) Notice(KnownName(requester) + "要求进行安全交易");
-  if (requester == OwnId()) Notice("对方没空进行安全交易");
+  if (target == ServiceMessagesOwnId() && ServiceMessagesKnown(requester)) Notice(ServiceMessagesKnownName(requester) + "要求进行安全交易");
+  if (requester == ServiceMessagesOwnId()) Notice("对方没空进行安全交易");
 }
 
 void OnTradeItem(const std::string& payload) {
@@ -275,7 +271,7 @@ void OnTradeItem(const std::string& payload) {
   const int16_t extra = static_cast<int16_t>(text.Word(2));
   LBW_PlayerTradeHandle* trade = PlayerTradeHandle;
   if (!trade) return;
-  const bool own = id == OwnId();
+  const bool own = id == ServiceMessagesOwnId();
   if (action == 1) {
     if (own) trade->AddOwnOffer(itemId, extra, key);
     else trade->AddPartnerOffer(itemId, extra, key);
@@ -294,7 +290,7 @@ void OnTradeMoney(const std::string& payload) {
   const uint32_t amount = Quantity(r, 4, "opcode 33");
   if (!TradeGuard() || !PlayerTradeHandle) return;
   LBW_PlayerTradeHandle& trade = *PlayerTradeHandle;
-  if (static_cast<int32_t>(id) == OwnId()) {
+  if (static_cast<int32_t>(id) == ServiceMessagesOwnId()) {
     trade.OwnOfferMoney = amount;
     // An offer above the own money leaves the money at 0 rather than wrapping.
     if (Role) Role->Money = amount > Role->Money ? 0 : Role->Money - amount;
@@ -331,7 +327,7 @@ void OnTradeConfirm(const std::string& payload) {
       return;
     }
     case 1:
-      if (!trade || id == OwnId()) return;
+      if (!trade || id == ServiceMessagesOwnId()) return;
       Notice("对方已经确认交易");
       trade->PartnerConfirmed = 1;
       RefreshTrade();
@@ -344,7 +340,7 @@ void OnTradeConfirm(const std::string& payload) {
       Notice("Server取消交易");
       return;
     case 3:
-      if (id == OwnId()) return;
+      if (id == ServiceMessagesOwnId()) return;
       Notice("对方已经取消确认交易");
       if (trade) trade->PartnerConfirmed = 0;
       RefreshTrade();
@@ -404,7 +400,7 @@ void OnBankItem(const std::string& payload) {
   const uint16_t count = r.Word(5);
   const uint32_t money = Quantity(r, 7, "opcode 39");
   const uint8_t key = sub == 0 ? r.Byte(11) : 0;
-  const std::string name = ItemName(item);
+  const std::string name = ServiceMessagesItemName(item);
   if (sub == 0) {
     if (Role) {
       if (item == kExchangeTableItem) Role->ExchangeClear();
@@ -455,7 +451,7 @@ void OnBankList(const std::string& payload) {
     } else {
       Notice("您在钱庄没有任何存款");
       FreeBankHandle();
-      HideTalk();
+      ServiceMessagesHideTalk();
     }
   } else if (bank.Mode == 1) {
     if (!bank.Units.empty()) {
@@ -479,7 +475,7 @@ void OnStorageFee(const std::string& payload) {
   bank.OfferExtra = extra;
   bank.OfferKey = key;
   StorageFee = static_cast<uint32_t>(fee);
-  StorageItemName = ItemName(item);
+  StorageItemName = ServiceMessagesItemName(item);
   if (StrongBoxStoring) {
     if (OKCancelForm)
       OKCancelForm->AskYesNo(1, StorageItemName + " " + "此物品储存的费用共要" + std::to_string(fee) + "元" + "请问您愿意储存吗",
@@ -528,8 +524,8 @@ void OnAuctionOffer(const std::string& payload) {
   if (bidder < 0 || price < 0) throw TProtocolError("opcode 55: a negative bidder or price");
   if (ItemIndexOf(slot.ItemId) == 0) throw TProtocolError("opcode 55: an item the table does not know");
   slot.Price = static_cast<uint32_t>(price);
-  slot.Name = ItemName(slot.ItemId);
-  if (Known(bidder)) slot.Bidder = KnownName(bidder);
+  slot.Name = ServiceMessagesItemName(slot.ItemId);
+  if (ServiceMessagesKnown(bidder)) slot.Bidder = ServiceMessagesKnownName(bidder);
   // The main record replaces the channel; each further record then fills
   // the next entry, so a faulty one ends the message with the channel as
   // far as it was read, and without the queue step below.
@@ -545,7 +541,7 @@ void OnAuctionOffer(const std::string& payload) {
     e.A = r.Byte(at + 4);
     e.B = r.Byte(at + 5);
     if (ItemIndexOf(e.ItemId) == 0) throw TProtocolError("opcode 55: an item the table does not know");
-    e.Name = ItemName(e.ItemId);
+    e.Name = ServiceMessagesItemName(e.ItemId);
     stored.Extras[extras++] = e;
     at += 6;
   }
@@ -562,7 +558,7 @@ void OnSellList(const std::string& payload) {
   const uint8_t key = sub == 1 || sub == 8 ? 0 : r.Byte(6);
   const uint8_t count = sub == 1 || sub == 8 ? 0 : r.Byte(7);
   const uint32_t value = Quantity(r, 8, "opcode 56");
-  const std::string name = ItemName(item);
+  const std::string name = ServiceMessagesItemName(item);
   switch (sub) {
     case 1:
       Notice("您的" + name + "已经列入" + "第" + std::to_string(channel) + "拍卖" + "频道");
@@ -628,7 +624,7 @@ void OnAuctionBid(const std::string& payload) {
   if (channel < 1 || channel > 4) throw TProtocolError("opcode 58: channel outside 1-4");
   if (!SellsHandle) return;
   TAuctionChannel& c = SellsHandle->Channels[channel - 1u];
-  c.Bidder = Known(bidder) ? KnownName(bidder) : std::string();
+  c.Bidder = ServiceMessagesKnown(bidder) ? ServiceMessagesKnownName(bidder) : std::string();
   c.Price = price;
   c.State = 0;
   RefreshAuction();
@@ -682,7 +678,7 @@ void OnJobReward(const std::string& payload) {
   const uint32_t money = Quantity(r, 0, "opcode 72");
   const uint32_t worldliness = Quantity(r, 4, "opcode 72");
   const uint32_t fame = Quantity(r, 8, "opcode 72");
-  HideTalk();
+  ServiceMessagesHideTalk();
   if (BodyGaurdHandle) {
     const TJobItem& j = BodyGaurdHandle->JobItem;
     if (Role && j.ItemId != 0) Role->RemoveItem(j.ItemId, j.Extra, Tqo_Role::kNormal, j.Key);
@@ -718,13 +714,13 @@ void OnConsignmentsReceived(const std::string& payload) {
   form->Flag = true;
   form->ListLines.clear();
   for (LBW_BodyGaurdSelfBoj& b : records) {
-    std::string line = ItemName(b.ItemId);
+    std::string line = ServiceMessagesItemName(b.ItemId);
     if (line.size() <= 24) line.resize(25, ' ');
     form->ListLines.push_back(line + ShortName(b.Name));
     BodyGaurdHandle->Consignments.push_back(std::move(b));
   }
   BodyGaurdHandle->ListReady = true;
-  HideTalk();
+  ServiceMessagesHideTalk();
   form->ShowWith("Show");
   if (MenuHandler) MenuHandler->SetModal(true, form);
   ShowServiceLines("领取托镖", form->ListLines);
@@ -736,8 +732,8 @@ void OnConsigned(const std::string& payload) {
   const uint16_t flag = r.Word(4);
   const uint32_t money = Quantity(r, 9, "opcode 74");
   if (Role) Role->Money = money;
-  if (flag == 0 || !Known(consignor)) return;
-  const std::string name = KnownName(consignor);
+  if (flag == 0 || !ServiceMessagesKnown(consignor)) return;
+  const std::string name = ServiceMessagesKnownName(consignor);
   if (Role && name == Role->Name()) return;
   Notice(name + "托镖给您");
 }

@@ -49,12 +49,8 @@ namespace {
 constexpr uint16_t kLightEffectCost = 10000;
 constexpr int32_t kBuildLightMode = 11;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-const Tqo_Player* KnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
-int32_t OwnId() { return Role ? Role->RoleId : 0; }
+const Tqo_Player* SkillCreationMessagesKnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
+int32_t SkillCreationMessagesOwnId() { return Role ? Role->RoleId : 0; }
 
 void EndModal() {
   if (MenuHandler) MenuHandler->SetModal(false, nullptr);
@@ -92,7 +88,7 @@ void LightPreview(const TPayloadReader& r) {
   const int32_t value = r.Int32(5);
   r.Byte(12);
   const uint8_t effect = r.Byte(13);
-  if (creator == OwnId()) {
+  if (creator == SkillCreationMessagesOwnId()) {
     if (Dru_LightForm) {
       Dru_LightForm->SetVisible(false);
       EndModal();
@@ -150,12 +146,12 @@ void SelfChallenge(const TPayloadReader& r) {
   } else if (step == 2 && result == 1) {
     const int32_t creator = r.Int32(3);
     const int32_t second = r.Int32(7);
-    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 4, creator == OwnId() ? 1 : 2);
+    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 4, creator == SkillCreationMessagesOwnId() ? 1 : 2);
     Dru_MainWugon->SetPartners(creator, second);
     Dru_MainWugon->Start();
   } else if (step == 2 && result == 2) {
     const int32_t creator = r.Int32(3);
-    if (creator == OwnId()) {
+    if (creator == SkillCreationMessagesOwnId()) {
       Notice("对方自我挑战失败");
     } else {
       Notice("自我挑战失败");
@@ -165,7 +161,7 @@ void SelfChallenge(const TPayloadReader& r) {
   }
 }
 
-std::string Le32(int32_t v) {
+std::string SkillCreationMessagesLe32(int32_t v) {
   std::string s(4, '\0');
   for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
   return s;
@@ -252,11 +248,11 @@ void OnSkillCreation(const std::string& payload) {
       const uint8_t set = r.Byte(5);
       if (inviter < 0) throw TProtocolError("opcode 182/5: an id below 0");
       if (Dru_MainWugon) {  // busy creating: refused at once
-        if (MsgSender) MsgSender->SendComboSkillRequest(6, Le32(inviter) + std::string(1, '\x02'));
+        if (MsgSender) MsgSender->SendComboSkillRequest(6, SkillCreationMessagesLe32(inviter) + std::string(1, '\x02'));
         return;
       }
       if (CommandForm) CommandForm->CreationSet = set;
-      const Tqo_Player* p = KnownPlayer(inviter);
+      const Tqo_Player* p = SkillCreationMessagesKnownPlayer(inviter);
       if (p && Dru_OKCancelForm)
         Dru_OKCancelForm->AskWithCountdown(inviter, p->Name() + "想要邀你共创合体技武功", 30, [](bool ok, int32_t tag) {
           if (StageCtrl) StageCtrl->AnswerComboSkillInvite(ok, tag);
@@ -268,7 +264,7 @@ void OnSkillCreation(const std::string& payload) {
       if (partner < 0) throw TProtocolError("opcode 182/6: an id below 0");
       const uint8_t answer = r.Byte(5);
       if (Role) Role->CreatingArt = 0;
-      const Tqo_Player* p = KnownPlayer(partner);
+      const Tqo_Player* p = SkillCreationMessagesKnownPlayer(partner);
       if (!p) return;
       if (answer != 1) {
         if (CommandForm) CommandForm->CreationSet = 0;

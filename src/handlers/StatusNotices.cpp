@@ -139,19 +139,15 @@ constexpr TStatusCode kCodes[] = {
     {106, "", E::RestStopSynthesis},
 };
 
-constexpr uint16_t kLotteryTicket = 40322;
-constexpr int32_t kLotteryBag = 3;
+constexpr uint16_t kStatusNoticesLotteryTicket = 40322;
+constexpr int32_t kStatusNoticesLotteryBag = 3;
 constexpr uint32_t kWeddingFee = 200;
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
 
 void StopSynthesis() {
   if (Form3 && Form3->SynthesisItem != 0) Form3->StopAutoSynthesis();
 }
 
-void HideTalk() {
+void StatusNoticesHideTalk() {
   if (TalkForm) TalkForm->Hide();
 }
 
@@ -167,9 +163,9 @@ struct TConsigned {
 
 void ClearLotteryTickets() {
   if (!Role) return;
-  const auto& slots = Role->Bags[kLotteryBag].Slots;
+  const auto& slots = Role->Bags[kStatusNoticesLotteryBag].Slots;
   for (int32_t slot = 0; slot < static_cast<int32_t>(slots.size()); ++slot)
-    if (slots[static_cast<size_t>(slot)].ItemId == kLotteryTicket) Role->ClearBagSlot(kLotteryBag, slot);
+    if (slots[static_cast<size_t>(slot)].ItemId == kStatusNoticesLotteryTicket) Role->ClearBagSlot(kStatusNoticesLotteryBag, slot);
 }
 
 }  // namespace
@@ -223,10 +219,10 @@ void OnStatusNotice(const std::string& payload) {
       if (ControlForm && ControlForm->MailBird) ControlForm->MailBird->SetMailWaiting(false);
       break;
     case E::HideTalk:
-      HideTalk();
+      StatusNoticesHideTalk();
       break;
     case E::WrongPlace:
-      HideTalk();
+      StatusNoticesHideTalk();
       if (BodyGaurdHandle) EndEscort();
       else FreeGlobal(&PostOfficeHandle);
       break;
@@ -235,7 +231,7 @@ void OnStatusNotice(const std::string& payload) {
       break;
     case E::EscortEmpty:
     case E::EscortFailure:
-      HideTalk();
+      StatusNoticesHideTalk();
       EndEscort();
       break;
     case E::EscortConsigned:

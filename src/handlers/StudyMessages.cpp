@@ -29,13 +29,9 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 // The animated busy cursor of a study or training, with the scene
 // controller's action timer started.
-void BusyCursor(int32_t slot, const char* file) {
+void StudyMessagesBusyCursor(int32_t slot, const char* file) {
   if (Cursor) Cursor->LoadCursorFile(1, slot, file);
   StartActionTimer();
 }
@@ -92,7 +88,7 @@ void OnInnerPower(const std::string& payload) {
     if (hasItem) Role->Equipment[kEquipPlace].ItemId = item;
   }
   Notice("内力:" + std::to_string(inner));
-  BusyCursor(15, "cursor\\cur33_02.ani");
+  StudyMessagesBusyCursor(15, "cursor\\cur33_02.ani");
 }
 
 void OnTrainingResult(const std::string& payload) {

@@ -6,6 +6,7 @@
 #include "handlers/FamilyRoutines.h"
 #include "net/TPayloadReader.h"
 #include "session/ContactFiles.h"
+#include "session/TNoteLog.h"
 #include "ui/StageWindows.h"
 #include "windows/FamilyWindows.h"
 #include "windows/Tqo_CommandForm.h"
@@ -18,15 +19,14 @@
 
 namespace {
 
-constexpr uint8_t kMoneyCode = 60;
+constexpr uint8_t kWeddingMessagesMoneyCode = 60;
 constexpr uint32_t kBookingPrice = 2000;
 constexpr size_t kPartnerNameBytes = 16;
 constexpr int16_t kWeddingShowCount = 65;
 
-void Notice(const std::string& text) { FamilyNotice(text); }
-const Tqo_Player* Known(int32_t id) { return DirectoryPlayer(id); }
-std::string NameOf(int32_t id) { return DirectoryName(id); }
-int32_t ReadId(TPayloadReader& r) { return ReadPlayerId(r); }
+const Tqo_Player* WeddingMessagesKnown(int32_t id) { return DirectoryPlayer(id); }
+std::string WeddingMessagesNameOf(int32_t id) { return DirectoryName(id); }
+int32_t WeddingMessagesReadId(TPayloadReader& r) { return ReadPlayerId(r); }
 
 void OpenBooking(int32_t mode, const std::string& data) {
   if (WindowOpen(Dru_BookWedding)) return;
@@ -47,7 +47,7 @@ void Booked(TPayloadReader& r) {
   Notice("预约成功");
   if (WindowOpen(Dru_WedGift) || (CommandForm && CommandForm->WeddingBookingFlag == 1)) return;
   // The price is taken from what the character holds, never below 0.
-  if (Role) Role->SetAttribute(kMoneyCode, Role->Money >= kBookingPrice ? Role->Money - kBookingPrice : 0);
+  if (Role) Role->SetAttribute(kWeddingMessagesMoneyCode, Role->Money >= kBookingPrice ? Role->Money - kBookingPrice : 0);
   Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)");
   OpenGifts(1, std::string());
 }
@@ -78,8 +78,8 @@ void Invitations(TPayloadReader& r) {
 void Proposal(TPayloadReader& r) {
   const int32_t proposer = r.ReadInt32();
   std::string text;
-  if (Known(proposer))
-    text = NameOf(OwnCharacterId()) + "，你愿意和" + NameOf(proposer) + "白头偕老，不离不弃，携手共渡一辈子吗？";
+  if (WeddingMessagesKnown(proposer))
+    text = WeddingMessagesNameOf(OwnCharacterId()) + "，你愿意和" + WeddingMessagesNameOf(proposer) + "白头偕老，不离不弃，携手共渡一辈子吗？";
   if (WindowOpen(Dru_AskMarry)) return;
   CreateGlobalWindow(Dru_AskMarry, "Dru_AskMarry", false);
   Dru_AskMarry->ProposerId = proposer;
@@ -90,31 +90,31 @@ void Refused(TPayloadReader& r) {
   const int32_t first = r.ReadInt32();
   const int32_t second = r.ReadInt32();
   const std::string reason = r.ReadRest();
-  if (Known(first) && Known(second)) Notice(NameOf(first) + "与" + NameOf(second) + "拒绝结成连理，" + reason);
+  if (WeddingMessagesKnown(first) && WeddingMessagesKnown(second)) Notice(WeddingMessagesNameOf(first) + "与" + WeddingMessagesNameOf(second) + "拒绝结成连理，" + reason);
 }
 
 void InvitationSent(TPayloadReader& r) {
   const int32_t sender = r.ReadInt32();
   r.ReadWord();
   r.ReadWord();
-  if (Known(sender)) Notice(NameOf(sender) + "寄喜帖给你");
+  if (WeddingMessagesKnown(sender)) Notice(WeddingMessagesNameOf(sender) + "寄喜帖给你");
 }
 
 void DivorceAsked(TPayloadReader& r) {
   const int32_t spouse = r.ReadInt32();
-  if (!Known(spouse) || !OKCancelForm) return;
-  OKCancelForm->AskYesNo(spouse, NameOf(spouse) + "提出离婚的要求，你答应吗？", [](bool ok, int32_t tag) {
+  if (!WeddingMessagesKnown(spouse) || !OKCancelForm) return;
+  OKCancelForm->AskYesNo(spouse, WeddingMessagesNameOf(spouse) + "提出离婚的要求，你答应吗？", [](bool ok, int32_t tag) {
     if (CommandForm) CommandForm->DivorceRequestAnswer(ok, tag);
   }, CommandForm);
 }
 
 void Divorced(TPayloadReader& r) {
-  const int32_t first = ReadId(r);
-  const int32_t second = ReadId(r);
+  const int32_t first = WeddingMessagesReadId(r);
+  const int32_t second = WeddingMessagesReadId(r);
   const uint8_t agreed = r.ReadByte();
   if (agreed == 1 && Role) Role->Married = 0;
-  if (!Known(first) || !Known(second)) return;
-  Notice(agreed == 1 ? NameOf(first) + "与" + NameOf(second) + "同意离婚" : std::string("不同意离婚"));
+  if (!WeddingMessagesKnown(first) || !WeddingMessagesKnown(second)) return;
+  Notice(agreed == 1 ? WeddingMessagesNameOf(first) + "与" + WeddingMessagesNameOf(second) + "同意离婚" : std::string("不同意离婚"));
 }
 
 void PartnerName(TPayloadReader& r, bool spouse) {
@@ -131,7 +131,7 @@ void PartnerName(TPayloadReader& r, bool spouse) {
 }
 
 void DieForLove(TPayloadReader& r) {
-  if (!Known(r.ReadInt32()) || !OKCancelForm) return;
+  if (!WeddingMessagesKnown(r.ReadInt32()) || !OKCancelForm) return;
   OKCancelForm->AskYesNo(0, "你是否肯为了爱你眼前的人而死？", [](bool ok, int32_t) {
     if (CommandForm) CommandForm->DieForLoveAnswer(ok);
   }, CommandForm);

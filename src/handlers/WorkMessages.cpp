@@ -35,13 +35,9 @@ const TItemRecord* RecordOf(uint16_t id) {
   return at ? &ItemTable[at] : nullptr;
 }
 
-std::string ItemName(uint16_t id) {
+std::string WorkMessagesItemName(uint16_t id) {
   const TItemRecord* record = RecordOf(id);
   return record ? record->Name() : std::string();
-}
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // The ancient weapons a work step can yield are reported elsewhere: their
@@ -89,7 +85,7 @@ void OnWorkResult(const std::string& payload) {
   const int32_t experience = r.Int32(5);
   if (IsIgnoredResult(item)) return;
   if (count != 0) {
-    Notice(CutTextAt("得到 " + ItemName(item), 69));
+    Notice(CutTextAt("得到 " + WorkMessagesItemName(item), 69));
     if (Zil_Work) Zil_Work->ApplyWorkResult(item, count, skill, level, experience);
     if (Cursor && !Cursor->Dragging) RefreshSelectedShortcut();
     if (Role && Role->AutoSkillMode == 1 && Role->WorkActivity == 0) Role->StartAutoSkill(1);
@@ -153,7 +149,7 @@ void OnSowResult(const std::string& payload) {
     if (own && own->Id == owner && owner >= 0) {
       // The own sowing went through: the automatic loop goes on with the held tool.
       if (Role) Role->StartAutoSkill(2);
-      Notice(CutTextAt("种下" + ItemName(seed), 68));
+      Notice(CutTextAt("种下" + WorkMessagesItemName(seed), 68));
     }
   } else if (result == 3) {
     Zil_Work->SetFarmPlotRipe(plot);
@@ -201,7 +197,7 @@ void ToolBroke(uint16_t item, int16_t extra, uint8_t oldKey) {
     }
     return;
   }
-  Notice(CutTextAt(ItemName(item) + " 坏掉了!", 72));
+  Notice(CutTextAt(WorkMessagesItemName(item) + " 坏掉了!", 72));
   if (!Role->RemoveItem(item, extra, Tqo_Role::kUsableBag3, oldKey) &&
       !Role->RemoveItem(item, extra, Tqo_Role::kNormal, oldKey))
     Role->RemoveItem(item, extra, Tqo_Role::kOnShortcut, oldKey);

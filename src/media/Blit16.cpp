@@ -11,14 +11,14 @@
 
 namespace {
 
-inline uint16_t Red(uint16_t p) { return p >> 11; }
-inline uint16_t Green(uint16_t p) { return (p >> 5) & 63; }
-inline uint16_t Blue(uint16_t p) { return p & 31; }
-inline uint16_t Pack(uint16_t r, uint16_t g, uint16_t b) { return static_cast<uint16_t>(r << 11 | g << 5 | b); }
-inline uint16_t Min16(uint16_t a, uint16_t b) { return a < b ? a : b; }
+inline uint16_t Blit16Red(uint16_t p) { return p >> 11; }
+inline uint16_t Blit16Green(uint16_t p) { return (p >> 5) & 63; }
+inline uint16_t Blit16Blue(uint16_t p) { return p & 31; }
+inline uint16_t Blit16Pack(uint16_t r, uint16_t g, uint16_t b) { return static_cast<uint16_t>(r << 11 | g << 5 | b); }
+inline uint16_t Blit16Min16(uint16_t a, uint16_t b) { return a < b ? a : b; }
 
 inline uint16_t AddSat(uint16_t a, uint16_t b) {
-  return Pack(Min16(Red(a) + Red(b), 31), Min16(Green(a) + Green(b), 63), Min16(Blue(a) + Blue(b), 31));
+  return Blit16Pack(Blit16Min16(Blit16Red(a) + Blit16Red(b), 31), Blit16Min16(Blit16Green(a) + Blit16Green(b), 63), Blit16Min16(Blit16Blue(a) + Blit16Blue(b), 31));
 }
 
 static_assert(static_cast<uint8_t>(BlitOp::Copy) == kRowCopy && static_cast<uint8_t>(BlitOp::Add) == kRowAdd &&

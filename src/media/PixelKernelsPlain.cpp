@@ -10,34 +10,34 @@
 
 namespace {
 
-inline uint16_t Red(uint16_t p) { return p >> 11; }
-inline uint16_t Green(uint16_t p) { return (p >> 5) & 63; }
-inline uint16_t Blue(uint16_t p) { return p & 31; }
-inline uint16_t Pack(uint16_t r, uint16_t g, uint16_t b) { return static_cast<uint16_t>(r << 11 | g << 5 | b); }
-inline uint16_t Min16(uint16_t a, uint16_t b) { return a < b ? a : b; }
+inline uint16_t PixelKernelsPlainRed(uint16_t p) { return p >> 11; }
+inline uint16_t PixelKernelsPlainGreen(uint16_t p) { return (p >> 5) & 63; }
+inline uint16_t PixelKernelsPlainBlue(uint16_t p) { return p & 31; }
+inline uint16_t PixelKernelsPlainPack(uint16_t r, uint16_t g, uint16_t b) { return static_cast<uint16_t>(r << 11 | g << 5 | b); }
+inline uint16_t PixelKernelsPlainMin16(uint16_t a, uint16_t b) { return a < b ? a : b; }
 
-struct OpCopy {
+struct PlainOpCopy {
   uint16_t operator()(uint16_t s, uint16_t) const { return s; }
 };
-struct OpAdd {
+struct PlainOpAdd {
   uint16_t operator()(uint16_t s, uint16_t d) const { return AddSaturate565(s, d); }
 };
-struct OpTint {
+struct PlainOpTint {
   uint16_t colour;
   uint16_t operator()(uint16_t s, uint16_t) const { return AddSaturate565(s, colour); }
 };
-struct OpBlend {
+struct PlainOpBlend {
   uint16_t a;  // 0..256
   uint16_t operator()(uint16_t s, uint16_t d) const { return Blend565(s, d, a); }
 };
-struct OpScale {
+struct PlainOpScale {
   uint16_t level;  // 0..256
   uint16_t operator()(uint16_t s, uint16_t) const { return Scale565(s, level); }
 };
-struct OpMax {
+struct PlainOpMax {
   uint16_t operator()(uint16_t s, uint16_t d) const { return s > d ? s : d; }
 };
-struct OpMaxDoubled {
+struct PlainOpMaxDoubled {
   uint16_t operator()(uint16_t s, uint16_t d) const {
     uint16_t twice = s > 0x7FFF ? uint16_t(0xFFFF) : static_cast<uint16_t>(s << 1);
     return twice > d ? twice : d;
@@ -45,7 +45,7 @@ struct OpMaxDoubled {
 };
 
 template <class Op>
-void Rows(const BlitRowsJob& j, Op op) {
+void PlainRows(const BlitRowsJob& j, Op op) {
   for (int y = 0; y < j.height; ++y) {
     uint16_t* d = j.dst + static_cast<ptrdiff_t>(y) * j.dstPitch;
     const uint16_t* s = j.src + static_cast<ptrdiff_t>(y) * j.srcPitch;
@@ -63,13 +63,13 @@ void PlainBlitRows(const BlitRowsJob& j) {
                        static_cast<size_t>(j.width) * 2);
         return;
       }
-      return Rows(j, OpCopy{});
-    case kRowAdd: return Rows(j, OpAdd{});
-    case kRowTint: return Rows(j, OpTint{j.param});
-    case kRowBlend: return Rows(j, OpBlend{j.param});
-    case kRowScale: return Rows(j, OpScale{j.param});
-    case kRowMax: return Rows(j, OpMax{});
-    case kRowMaxDoubled: return Rows(j, OpMaxDoubled{});
+      return PlainRows(j, PlainOpCopy{});
+    case kRowAdd: return PlainRows(j, PlainOpAdd{});
+    case kRowTint: return PlainRows(j, PlainOpTint{j.param});
+    case kRowBlend: return PlainRows(j, PlainOpBlend{j.param});
+    case kRowScale: return PlainRows(j, PlainOpScale{j.param});
+    case kRowMax: return PlainRows(j, PlainOpMax{});
+    case kRowMaxDoubled: return PlainRows(j, PlainOpMaxDoubled{});
     case kRowChecker:
       for (int y = 0; y < j.height; ++y) {
         uint16_t* d = j.dst + static_cast<ptrdiff_t>(y) * j.dstPitch;
@@ -84,22 +84,22 @@ void PlainBlitRows(const BlitRowsJob& j) {
 
 // channel x light / 64 as (channel << 10) x light >> 16, a high-half product
 // of two 16-bit values; exact for every light level.
-inline uint16_t Lit(uint16_t channel, uint16_t light) {
+inline uint16_t PlainLit(uint16_t channel, uint16_t light) {
   return static_cast<uint16_t>((static_cast<uint32_t>(static_cast<uint16_t>(channel << 10)) * light) >> 16);
 }
 
 void PlainLightRows(const LightRowsJob& j) {
-  const uint16_t lr = Red(j.lightColour), lg = Green(j.lightColour), lb = Blue(j.lightColour);
+  const uint16_t lr = PixelKernelsPlainRed(j.lightColour), lg = PixelKernelsPlainGreen(j.lightColour), lb = PixelKernelsPlainBlue(j.lightColour);
   for (int y = 0; y < j.rows; ++y) {
     const uint16_t* s = j.source + static_cast<ptrdiff_t>(y) * kFrameWidth;
     const uint16_t* l = j.light + static_cast<ptrdiff_t>(y) * kFrameWidth;
     uint16_t* d = j.dest + static_cast<ptrdiff_t>(y) * j.destPitch;
     for (int x = 0; x < kFrameWidth; ++x) {
       const uint16_t p = s[x], light = l[x];
-      const uint16_t r = Min16(static_cast<uint16_t>(Lit(Red(p), light) + lr), 31);
-      const uint16_t g = Min16(static_cast<uint16_t>(Lit(Green(p), light) + lg), 63);
-      const uint16_t b = Min16(static_cast<uint16_t>(Lit(Blue(p), light) + lb), 31);
-      d[x] = j.rgb555 ? static_cast<uint16_t>(r << 10 | (g >> 1) << 5 | b) : Pack(r, g, b);
+      const uint16_t r = PixelKernelsPlainMin16(static_cast<uint16_t>(PlainLit(PixelKernelsPlainRed(p), light) + lr), 31);
+      const uint16_t g = PixelKernelsPlainMin16(static_cast<uint16_t>(PlainLit(PixelKernelsPlainGreen(p), light) + lg), 63);
+      const uint16_t b = PixelKernelsPlainMin16(static_cast<uint16_t>(PlainLit(PixelKernelsPlainBlue(p), light) + lb), 31);
+      d[x] = j.rgb555 ? static_cast<uint16_t>(r << 10 | (g >> 1) << 5 | b) : PixelKernelsPlainPack(r, g, b);
     }
   }
 }

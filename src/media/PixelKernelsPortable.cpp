@@ -4,3 +4,7 @@
 #define QO_VECTOR_BYTES 16
 #define QO_KERNEL_TABLE kPortablePixelKernels
 #include "media/PixelKernelLoops.h"
+// The loops' parameters end with this unit: a unit compiled after it in the
+// same translation unit must not see them.
+#undef QO_VECTOR_BYTES
+#undef QO_KERNEL_TABLE

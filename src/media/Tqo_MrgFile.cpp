@@ -11,7 +11,7 @@
 
 namespace {
 
-unsigned char Upper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
+unsigned char MrgFileUpper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
 
 std::string EmptyArchive() {
   std::string bytes(kMrgMagic, sizeof kMrgMagic);
@@ -24,8 +24,8 @@ std::string EmptyArchive() {
 int CompareMrgNames(std::string_view a, std::string_view b) {
   size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    unsigned char x = Upper(static_cast<unsigned char>(a[i]));
-    unsigned char y = Upper(static_cast<unsigned char>(b[i]));
+    unsigned char x = MrgFileUpper(static_cast<unsigned char>(a[i]));
+    unsigned char y = MrgFileUpper(static_cast<unsigned char>(b[i]));
     if (x != y) return x < y ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;

@@ -19,7 +19,7 @@ constexpr size_t kEffectCacheBytes = size_t{16} << 20;
 constexpr int kMusicAhead = 16384;
 constexpr int kMusicPiece = 4096;
 
-std::string Upper(std::string s) {
+std::string TsoundFormUpper(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
@@ -100,7 +100,7 @@ void TsoundForm::TrimEffects() {
 
 void TsoundForm::PlaySoundEffect(const std::string& name, bool guard) {
   if (!effectsOn_ || name.empty()) return;
-  const std::string key = Upper(name);
+  const std::string key = TsoundFormUpper(name);
   const int64_t now = platform::clock().MonotonicMs();
   if (const auto t = lastStart_.find(key); guard && t != lastStart_.end() && now - t->second < kSoundRepeatGuardMs)
     return;
@@ -115,7 +115,7 @@ void TsoundForm::PlaySoundEffect(const std::string& name, bool guard) {
 }
 
 void TsoundForm::StopSoundEffect(const std::string& name) {
-  const auto it = effects_.find(Upper(name));
+  const auto it = effects_.find(TsoundFormUpper(name));
   if (it == effects_.end()) return;
   AudioLock lock;
   mixer_.Stop(it->second.get());
@@ -131,7 +131,7 @@ void TsoundForm::PlayMusic(const std::string& name) {
     current_ = name;
     return;
   }
-  if (stream_ && Upper(name) == Upper(current_)) return;
+  if (stream_ && TsoundFormUpper(name) == TsoundFormUpper(current_)) return;
   StopStream();
   current_ = name;
   const int32_t entry = music_->IndexOf(name);

@@ -17,7 +17,7 @@ constexpr uint32_t kSceneMarkInterval = 1800000;  // 30 minutes of game clock
 constexpr int32_t kWalkMarkCadence = 4;
 constexpr int32_t kFarJump = 20000;  // the distance sent after a jump too far to measure
 constexpr int32_t kRaceMap = 6457;
-constexpr size_t kMaxListedIds = 255;
+constexpr size_t kMsgSenderChatMaxListedIds = 255;
 
 // The integer part of the distance, or kFarJump when a square or their sum
 // does not fit in 31 bits.
@@ -55,7 +55,7 @@ void Tqo_MsgSender::SendSpecialChat(std::span<const int32_t> partnerIds, const s
                                     const std::string& text) {
   if (partnerIds.empty()) return;
   TRequestWriter w{0x04, 0xFF};
-  if (partnerIds.size() > kMaxListedIds) w.Refuse("more than 255 chat partners");
+  if (partnerIds.size() > kMsgSenderChatMaxListedIds) w.Refuse("more than 255 chat partners");
   w.UInt8(static_cast<int64_t>(partnerIds.size()));
   for (int32_t id : partnerIds) w.UInt32(id);
   w.Links(links).Text(text).Send();
@@ -153,7 +153,7 @@ void Tqo_MsgSender::SendPickUpItem(int32_t x, int32_t y, int32_t key, int32_t it
 void Tqo_MsgSender::SendValueList11(int32_t target, int32_t action, std::span<const int32_t> viewers) {
   TRequestWriter w{0x11};
   w.UInt32(target).UInt8(action);
-  if (viewers.size() > kMaxListedIds) w.Refuse("more than 255 characters in view");
+  if (viewers.size() > kMsgSenderChatMaxListedIds) w.Refuse("more than 255 characters in view");
   for (int32_t id : viewers) w.UInt32(id);
   w.Send();
 }

@@ -13,3 +13,9 @@
 QO_FIXED_REQUESTS(QO_DEFINE_FIXED)
 QO_SEQ_CHECK_REQUESTS(QO_DEFINE_SEQ_CHECK)
 QO_TEXT_REQUESTS(QO_DEFINE_PAYLOAD)
+
+// The definers end with this unit: a unit compiled after it in the same
+// translation unit must not see them.
+#undef QO_DEFINE_FIXED
+#undef QO_DEFINE_SEQ_CHECK
+#undef QO_DEFINE_PAYLOAD

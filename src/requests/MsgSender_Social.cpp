@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr size_t kMaxListedIds = 255;
+constexpr size_t kMsgSenderSocialMaxListedIds = 255;
 
 // The variant byte that ends [8D], by the attribute window's kind; kind 1
 // sends none and unlisted kinds are sent as themselves.
@@ -78,7 +78,7 @@ void Tqo_MsgSender::SendFirework(int32_t kind, int32_t item, int32_t count, int3
                                  const std::string& text) {
   TRequestWriter w{0x8E};
   w.UInt8(kind).UInt16(item).UInt16(count).UInt8(kindByte).UInt32(x).UInt32(y).UInt8(random).UInt8(effect).Chk();
-  if (ids.size() > kMaxListedIds) w.Refuse("more than 255 characters in reach");
+  if (ids.size() > kMsgSenderSocialMaxListedIds) w.Refuse("more than 255 characters in reach");
   w.UInt8(static_cast<int64_t>(ids.size()));
   for (int32_t id : ids) w.UInt32(id);
   w.Text(text).Send();

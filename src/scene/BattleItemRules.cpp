@@ -9,7 +9,7 @@
 
 namespace {
 
-bool Refuse(const char* text) {
+bool BattleItemRulesRefuse(const char* text) {
   if (NoteLog) NoteLog->AddSystemMessage(text, 0);
   return true;
 }
@@ -21,15 +21,15 @@ bool CanUseInBattleKind(int32_t mode) {
   const uint8_t war = battle ? VH_Fight->warKind : 0;
   switch (mode) {
     case 0:
-      return !battle && Refuse("非战斗中,无法使用");
+      return !battle && BattleItemRulesRefuse("非战斗中,无法使用");
     case 1:
       if (!battle) return false;
-      if (war == 6) return Refuse("武林大会,无法使用");
-      if (war == 10) return Refuse("门派比武,无法使用");
-      if (war == 32) return Refuse("模拟比武,无法使用");
+      if (war == 6) return BattleItemRulesRefuse("武林大会,无法使用");
+      if (war == 10) return BattleItemRulesRefuse("门派比武,无法使用");
+      if (war == 32) return BattleItemRulesRefuse("模拟比武,无法使用");
       return false;
     case 2:
-      return battle && war != 5 && Refuse("非总坛战,无法使用");
+      return battle && war != 5 && BattleItemRulesRefuse("非总坛战,无法使用");
     default:
       return false;
   }

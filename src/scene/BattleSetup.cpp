@@ -25,12 +25,12 @@
 
 namespace {
 
-constexpr int32_t kEventState = 5;
+constexpr int32_t kBattleSetupEventState = 5;
 constexpr uint32_t kNewcomerExperience = 500;
 constexpr int32_t kLayoutEntries = 3000;
 constexpr size_t kEnemyNameBytes = 20;
 
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+bool BattleSetupInRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 bool NoLocalEnemyList(uint8_t type) { return type == 5 || type == 6 || type == 8; }
 
 // A war-effect value that does not fit its field is not valid data: it is
@@ -101,11 +101,11 @@ void BuildWarEnemies(TVH_Fight& fight, const TZil_War& war) {
 
 void SendEventState(bool set) {
   if (!MsgSender) return;
-  if (set) MsgSender->SendStateSet(kEventState);
-  else MsgSender->SendStateClear(kEventState);
+  if (set) MsgSender->SendStateSet(kBattleSetupEventState);
+  else MsgSender->SendStateClear(kBattleSetupEventState);
 }
 
-int32_t OwnId() {
+int32_t BattleSetupOwnId() {
   const Tqo_Man* own = OwnMan();
   return own ? own->Id : 0;
 }
@@ -160,7 +160,7 @@ void WritePendingCells(TVH_Fight& fight) {
   for (size_t i = 0; i < Session->PendingBattleCells.size(); ++i) {
     const TPendingBattleCell& c = Session->PendingBattleCells[i];
     if (c.Value == 0) continue;
-    if (!InRange(c.Row, 0, TVH_Fight::kGridSide - 1) || !InRange(c.Column, 0, TVH_Fight::kGridSide - 1)) {
+    if (!BattleSetupInRange(c.Row, 0, TVH_Fight::kGridSide - 1) || !BattleSetupInRange(c.Column, 0, TVH_Fight::kGridSide - 1)) {
       WriteErrorLog("battle set-up: pending cell " + std::to_string(i + 1) + " at row " + std::to_string(c.Row) +
                     ", column " + std::to_string(c.Column) + " lies outside the grid");
       continue;
@@ -211,7 +211,7 @@ void Tqo_SceneCtrl::PrepareWarBattle(int32_t fightId, int32_t index, int32_t val
   if (!NoLocalEnemyList(type)) {
     pack->PendingSuccessEvent = war.SuccessEvent;
     pack->PendingFailureEvent = war.FailureEvent;
-  } else if (!InRange(battleMap, 5601, 5708)) {
+  } else if (!BattleSetupInRange(battleMap, 5601, 5708)) {
     pack->PendingSuccessEvent = pack->PendingFailureEvent = -1;
     pack->FWaitResult = 0;
   } else if ((pack->PendingSuccessEvent == -1 && pack->PendingFailureEvent == -1) || type == 6) {
@@ -243,16 +243,16 @@ void Tqo_SceneCtrl::PrepareServerBattle(int32_t fightId, bool flag, uint8_t opti
               sideByte);
 
   constexpr uint8_t kHeadquartersWar = 13;
-  if (kind == kHeadquartersWar && InRange(battleMap, 999901, 999903)) {
+  if (kind == kHeadquartersWar && BattleSetupInRange(battleMap, 999901, 999903)) {
     fight->battleMapId = battleMap - 999901 + 9601;
-    fight->battleValue = OwnId();
+    fight->battleValue = BattleSetupOwnId();
     BuildBattleZone(fight->battleMapId, std::string());
   } else if (kind == kHeadquartersWar && battleMap == 13600) {
     fight->battleMapId = 136;
   }
-  if (kind == 11 || kind == 15 || (kind == 12 && InRange(battleMap, 999901, 999903))) {
+  if (kind == 11 || kind == 15 || (kind == 12 && BattleSetupInRange(battleMap, 999901, 999903))) {
     fight->battleMapId = RaceZoneMap(battleMap);
-    fight->battleValue = OwnId();
+    fight->battleValue = BattleSetupOwnId();
     const std::string number = std::to_string(fight->battleMapId % 9600);
     BuildBattleZone(fight->battleMapId, (kind == 15 ? "dat\\Bomb" : "dat\\NpcRace") + number + ".dat");
     WritePendingCells(*fight);
@@ -268,7 +268,7 @@ void Tqo_SceneCtrl::PrepareServerBattle(int32_t fightId, bool flag, uint8_t opti
     enemy.Kind = static_cast<uint16_t>(fight->battleValue % 100000);
     enemy.ObjectIndex = static_cast<uint16_t>(index);
     if (index != 0) {
-      if (Zil_objArray && InRange(index, 0, TZil_objArray::kSlots - 1))
+      if (Zil_objArray && BattleSetupInRange(index, 0, TZil_objArray::kSlots - 1))
         enemy.Name = Zil_objArray->Items[static_cast<size_t>(index)].ObjName;
     } else if (NpcTable) {
       if (const uint16_t row = NpcIndexOf(enemy.Kind); row != 0) enemy.Name = NpcTable[row].Name();

@@ -33,14 +33,6 @@
 
 TStudyWindowHooks StudyWindowHooks;
 
-namespace {
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-}  // namespace
-
 void NoticeOnce(const std::string& text) {
   if (!NoteLog) return;
   for (const TNoteNotice& n : NoteLog->Notices)

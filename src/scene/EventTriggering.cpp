@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int32_t kEventState = 5;
+constexpr int32_t kEventTriggeringEventState = 5;
 constexpr uint32_t kEncounterGap = 800;
 constexpr uint32_t kShortEncounterGap = 50;
 
@@ -45,7 +45,7 @@ std::string Line(const char* format, Args... args) {
   return text;
 }
 
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+bool EventTriggeringInRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
 // The second player status byte of the own map character (merchant bodies).
 uint8_t OwnPlayerByte() {
@@ -86,15 +86,15 @@ bool IsFightEffect(const TZil_EventPack& pack, int32_t id) {
 bool IsTownMap() {
   const Tqo_Man* own = OwnMan();
   const int32_t m = own ? own->MapNo : (SceneCtrl ? SceneCtrl->MapNumber : 0);
-  return m == 1000 || InRange(m, 1800, 1868) || m == 2000 || InRange(m, 2600, 2655) || m == 3000 ||
-         InRange(m, 3600, 3647) || m == 4000 || InRange(m, 4700, 4750) || m == 5000 || m == 6000 || m == 7000 ||
-         m == 8000 || InRange(m, 9000, 9099) || m == 9301 || m == 9302;
+  return m == 1000 || EventTriggeringInRange(m, 1800, 1868) || m == 2000 || EventTriggeringInRange(m, 2600, 2655) || m == 3000 ||
+         EventTriggeringInRange(m, 3600, 3647) || m == 4000 || EventTriggeringInRange(m, 4700, 4750) || m == 5000 || m == 6000 || m == 7000 ||
+         m == 8000 || EventTriggeringInRange(m, 9000, 9099) || m == 9301 || m == 9302;
 }
 
 bool IsWorkItem(int32_t item) {
-  return InRange(item, 16121, 16125) || InRange(item, 44201, 44205) || InRange(item, 44218, 44222) ||
-         InRange(item, 44226, 44229) || InRange(item, 55001, 55003) || InRange(item, 55028, 55048) ||
-         InRange(item, 59601, 59630) || InRange(item, 59634, 59663) || InRange(item, 59667, 59696) || item == 44211 ||
+  return EventTriggeringInRange(item, 16121, 16125) || EventTriggeringInRange(item, 44201, 44205) || EventTriggeringInRange(item, 44218, 44222) ||
+         EventTriggeringInRange(item, 44226, 44229) || EventTriggeringInRange(item, 55001, 55003) || EventTriggeringInRange(item, 55028, 55048) ||
+         EventTriggeringInRange(item, 59601, 59630) || EventTriggeringInRange(item, 59634, 59663) || EventTriggeringInRange(item, 59667, 59696) || item == 44211 ||
          item == 44231;
 }
 
@@ -121,7 +121,7 @@ bool TZil_EventPack::HitTestOf(const TZil_Object& o, int32_t x, int32_t y, bool 
     if (IsSceneMap && own && (own->MapNo / 1000 == 21 || own->MapNo / 1000 == 22) && !o.EventIds.empty()) {
       const int32_t m = EventTable.FirstEffectMap(o.EventIds.front(), EffectTable);
       if (mek_homeHandle) mek_homeHandle->DoorTarget = m;
-      if (m % 100 != 0 && InRange(m, 23000, 24999) && !(mek_homeHandle && mek_homeHandle->IsHouseMap(m)))
+      if (m % 100 != 0 && EventTriggeringInRange(m, 23000, 24999) && !(mek_homeHandle && mek_homeHandle->IsHouseMap(m)))
         return false;
     }
     return true;
@@ -202,7 +202,7 @@ bool TZil_EventPack::Happen(int32_t slot, const TEffectSource& source) {
       break;
     case 2:
       WriteLog(Line("TZil_EventPack.Happen(objType = %d, ObjID=%d)! account=%s", o.objType, slot, account.c_str()));
-      if (own && InRange(own->MapNo, 17011, 17090)) {
+      if (own && EventTriggeringInRange(own->MapNo, 17011, 17090)) {
         WriteLog(Line("TZil_EventPack.Happen(objType(1) = %d, ObjID=%d, qo_Mans.MyRole.NowMap=%d)! account=%s",
                       o.objType, slot, own->MapNo, account.c_str()));
       } else if (Role && Role->AllBagsItemCount() > 385 && Role->FourBagsItemCount() > 285) {
@@ -281,10 +281,10 @@ bool TZil_EventPack::HappenEncounter(int32_t slot, const TZil_Object& o, const T
   const int32_t v = Role->EncounterItem != 0 ? ItemRecord(Role->EncounterItem).EffectValue(1) : 0;
   int32_t t = 0;
   if (v == 0) t = 50;
-  else if (InRange(v, 1, 1000)) t = 40;
-  else if (InRange(v, 1001, 2000)) t = 30;
-  else if (InRange(v, 2001, 3000)) t = 20;
-  else if (InRange(v, 3001, 4000)) t = 10;
+  else if (EventTriggeringInRange(v, 1, 1000)) t = 40;
+  else if (EventTriggeringInRange(v, 1001, 2000)) t = 30;
+  else if (EventTriggeringInRange(v, 2001, 3000)) t = 20;
+  else if (EventTriggeringInRange(v, 3001, 4000)) t = 10;
   if (t > ProgramRandom(100)) {
     AvoidEncounter();
     return false;
@@ -335,13 +335,13 @@ bool TZil_EventPack::RunEventWays(int32_t event, const TEffectSource& source, bo
     WaitDecision = 1;
     EventStartLock = 1;
     EventStartTime = GameClockMs();
-    if (MsgSender) MsgSender->SendStateSet(kEventState);
+    if (MsgSender) MsgSender->SendStateSet(kEventTriggeringEventState);
     for (int32_t id : PendingEffects) {
       if (IsFightEffect(*this, id) && LowMemory()) {
         WaitDecision = 0;
         EventStartLock = 0;
         EventStartTime = GameClockMs();
-        if (MsgSender) MsgSender->SendStateClear(kEventState);
+        if (MsgSender) MsgSender->SendStateClear(kEventTriggeringEventState);
         return false;
       }
     }
@@ -455,7 +455,7 @@ void TZil_EventPack::OnDecisionReply(uint32_t event, const std::string& ids) {
   if (count == 0) {
     // Refused: the object's next events are tried, until one runs or is sent.
     WaitDecision = 0;
-    if (MsgSender) MsgSender->SendStateClear(kEventState);
+    if (MsgSender) MsgSender->SendStateClear(kEventTriggeringEventState);
     const TEffectSource source = SourceObject;
     for (size_t i = static_cast<size_t>(PendingObjIndex) + 1; i < PendingObjEvents.size(); ++i) {
       PendingObjIndex = static_cast<int32_t>(i);
@@ -468,7 +468,7 @@ void TZil_EventPack::OnDecisionReply(uint32_t event, const std::string& ids) {
   SetPendingEffects(count, ids);
   if (SceneCtrl) SceneCtrl->QueueEventEffects(static_cast<int32_t>(event));
   WaitDecision = 0;
-  if (MsgSender) MsgSender->SendStateClear(kEventState);
+  if (MsgSender) MsgSender->SendStateClear(kEventTriggeringEventState);
 }
 
 void TZil_EventPack::ResetWait() {

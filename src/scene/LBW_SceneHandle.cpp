@@ -23,10 +23,10 @@ LBW_SceneHandle* SceneHandle = nullptr;
 
 namespace {
 
-constexpr size_t kHeaderBytes = 59;   // ground name (51), width, height, rows, cols
-constexpr size_t kNameField = 51;     // a length byte and 50 characters
+constexpr size_t kSceneHandleHeaderBytes = 59;   // ground name (51), width, height, rows, cols
+constexpr size_t kSceneHandleNameField = 51;     // a length byte and 50 characters
 constexpr size_t kMaxName = 50;
-constexpr size_t kRecordBytes = 69;   // an element record before its trailing block
+constexpr size_t kSceneHandleRecordBytes = 69;   // an element record before its trailing block
 constexpr size_t kAreaHeaderBytes = 9;
 constexpr size_t kCellBytes = 4;
 
@@ -202,13 +202,13 @@ void LBW_SceneHandle::ReadEntry(TEntryReader& reader) {
   auto fault = [&faults](const std::string& what) { faults += (faults.empty() ? "" : "; ") + what; };
 
   // Header.
-  uint8_t header[kHeaderBytes];
+  uint8_t header[kSceneHandleHeaderBytes];
   reader.Read(header, sizeof header);
   GroundName = NameField(header);
   if (header[0] > kMaxName) fault("ground name of " + std::to_string(header[0]) + " characters");
-  WidthPx = Le16(header + kNameField);
-  HeightPx = Le16(header + kNameField + 2);
-  const uint32_t fileRows = Le16(header + kNameField + 4), fileCols = Le16(header + kNameField + 6);
+  WidthPx = Le16(header + kSceneHandleNameField);
+  HeightPx = Le16(header + kSceneHandleNameField + 2);
+  const uint32_t fileRows = Le16(header + kSceneHandleNameField + 4), fileCols = Le16(header + kSceneHandleNameField + 6);
   if (fileRows > kMaxRows || fileCols > kMaxCols)
     fault(std::to_string(fileRows) + " x " + std::to_string(fileCols) + " cells");
 
@@ -241,7 +241,7 @@ void LBW_SceneHandle::ReadEntry(TEntryReader& reader) {
     const uint32_t count = Le16(counts + 2 * layer);
     if (count > kMaxElements) fault("layer " + std::to_string(layer + kFirstLayer) + " of " + std::to_string(count) + " elements");
     for (uint32_t slot = 0; slot < count; ++slot) {
-      uint8_t record[kRecordBytes];
+      uint8_t record[kSceneHandleRecordBytes];
       if (!reader.Read(record, sizeof record)) break;
       TElmHandle& e = slot < kMaxElements ? *Elements[static_cast<size_t>(layer)][slot] : spare;
       e.Interval = Le16(record);

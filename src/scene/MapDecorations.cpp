@@ -36,8 +36,8 @@ TWishWindowHooks WishWindowHooks;
 
 namespace {
 
-int32_t ViewX() { return MapCtrl ? MapCtrl->ViewLeft : 0; }
-int32_t ViewY() { return MapCtrl ? MapCtrl->ViewTop : 0; }
+int32_t MapDecorationsViewX() { return MapCtrl ? MapCtrl->ViewLeft : 0; }
+int32_t MapDecorationsViewY() { return MapCtrl ? MapCtrl->ViewTop : 0; }
 
 std::unique_ptr<Tqo_Mem8bit> Load(Tqo_MrgFile& archive, const std::string& name) {
   auto pic = Tqo_Mem8bit::FromMrg(archive, name);
@@ -189,7 +189,7 @@ Tmek_MovingArrow::Tmek_MovingArrow() {
   static constexpr const char* kNames[8] = {"FlyEr", "FlyEr2", "FlyEr3", "FlyEr4",
                                             "FlyEr", "FlyEr2", "FlyEr3", "FlyEr4"};
   static constexpr int32_t kOffsetY[8] = {0, 0, 600, 600, 200, 200, 400, 400};
-  const int32_t vx = ViewX(), vy = ViewY();
+  const int32_t vx = MapDecorationsViewX(), vy = MapDecorationsViewY();
   for (size_t i = 0; i < Arrows.size(); ++i) {
     Arrows[i].Picture = Load(archive, kNames[i]);
     Arrows[i].X = vx + (i % 2 == 0 ? 0 : 800);
@@ -211,7 +211,7 @@ void Tmek_MovingArrow::Draw() {
     for (const TArrow& a : Arrows)
       if (a.X < -100 || a.Y < -80) Active = 0;
   }
-  const int32_t vx = ViewX(), vy = ViewY();
+  const int32_t vx = MapDecorationsViewX(), vy = MapDecorationsViewY();
   for (const TArrow& a : Arrows) DrawKeyed(*a.Picture, a.X - vx, a.Y - vy);
 }
 
@@ -245,7 +245,7 @@ void Tmek_MovinGjiguan::Draw() {
   SrcRight = 38;
   SrcBottom = h * Frame + h;
   if (WorkPicture && !Picture->Empty())
-    WorkPicture->DrawRect(X - ViewX(), Y - ViewY(), 1, TRect{SrcLeft, SrcTop, SrcRight, SrcBottom}, *Picture);
+    WorkPicture->DrawRect(X - MapDecorationsViewX(), Y - MapDecorationsViewY(), 1, TRect{SrcLeft, SrcTop, SrcRight, SrcBottom}, *Picture);
 }
 
 void InstallWishLanternClick(TMapClick& click) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool In(uint32_t map, uint32_t first, uint32_t last) { return map >= first && map <= last; }
+bool MapRulesIn(uint32_t map, uint32_t first, uint32_t last) { return map >= first && map <= last; }
 
 // The maps with the day cycle, as runs of consecutive numbers.
 constexpr std::pair<uint16_t, uint16_t> kDayCycleMaps[] = {
@@ -59,7 +59,7 @@ uint8_t SceneModeOfMap(uint32_t map, bool afterBattle) {
   if (!afterBattle && (map == 9902 || map == 9903)) return kTileMapMode;
   if (thousands == 23 || thousands == 24) return kHomeViewMode;
   if (map == 1000 || map == 2000 || map == 3000 || map == 4000) return kTileMapMode;
-  if (thousands == 9 && !In(map, 9360, 9363)) return kTileMapMode;
+  if (thousands == 9 && !MapRulesIn(map, 9360, 9363)) return kTileMapMode;
   static constexpr uint32_t kEntryTileMaps[] = {7000, 8000, 6457, 8201, 15046, 5000, 6000, 7, 61, 109};
   static constexpr uint32_t kReturnTileMaps[] = {5000, 6000, 7000, 8000, 8201, 15046, 7, 61};
   if (afterBattle) {
@@ -105,27 +105,27 @@ int32_t MapAreaGroup(int32_t map) {
 }
 
 bool MapHasDayCycle(uint32_t map) {
-  if (In(map, 21000, 22999)) return true;
+  if (MapRulesIn(map, 21000, 22999)) return true;
   for (const auto& [first, last] : kDayCycleMaps)
-    if (In(map, first, last)) return true;
+    if (MapRulesIn(map, first, last)) return true;
   return false;
 }
 
 std::string FloorSuffix(uint32_t map) { return std::string(map % 2 ? "1" : "2") + "\xBC\xD3"; }
 
 std::string MapPlaceName(uint32_t map) {
-  if (In(map, 23001, 23846)) return SceneName(247) + FloorSuffix(map);
-  if (In(map, 24001, 24344)) return SceneName(248) + FloorSuffix(map);
-  if (In(map, 15904, 15933)) return "迷宫" + std::to_string(map - 15903) + "层";
-  if (In(map, 15935, 15949)) return "迷宫" + std::to_string(map - 15934) + "层";
+  if (MapRulesIn(map, 23001, 23846)) return SceneName(247) + FloorSuffix(map);
+  if (MapRulesIn(map, 24001, 24344)) return SceneName(248) + FloorSuffix(map);
+  if (MapRulesIn(map, 15904, 15933)) return "迷宫" + std::to_string(map - 15903) + "层";
+  if (MapRulesIn(map, 15935, 15949)) return "迷宫" + std::to_string(map - 15934) + "层";
   if (map == 4396) return SceneName(91) + SceneName(92);
   auto region = [](int64_t index) { return MapTables ? MapTables->RegionName(index) : std::string(); };
   if (map == 7000 || map == 8000) return region(0);
   if (map == 9000) return region(1);
   if (map == 9851 || map == 9852) return region(map - 9851 + 2);
   if (map == 9151) return region(4);
-  if (In(map, 9501, 9529)) return region(5);
-  if (In(map, 9350, 9355)) return region(map - 9350 + 6);
+  if (MapRulesIn(map, 9501, 9529)) return region(5);
+  if (MapRulesIn(map, 9350, 9355)) return region(map - 9350 + 6);
   const int32_t entry = MapTables ? MapTables->PlaceEntry(map) : -1;
   return entry >= 0 ? SceneName(entry) : std::string();
 }
@@ -150,9 +150,9 @@ const char* MusicTrackOfKind(int32_t kind) {
 }
 
 uint32_t MapForbiddenMask(uint32_t map) {
-  if (In(map, 15935, 15949)) return 0x20;
+  if (MapRulesIn(map, 15935, 15949)) return 0x20;
   if (map == 17369) return 0xFF;
-  if (In(map, 17370, 17379)) return 0x47;
+  if (MapRulesIn(map, 17370, 17379)) return 0x47;
   return 0;
 }
 
@@ -162,11 +162,11 @@ std::string ForbiddenActionNotice(uint8_t action) {
 }
 
 int32_t HeadquartersSlot(uint32_t map) {
-  if (In(map, 9601, 9605) || In(map, 9701, 9705)) return static_cast<int32_t>(map % 100);
-  if (In(map, 9606, 9613)) return static_cast<int32_t>(map % 100) - 5;
+  if (MapRulesIn(map, 9601, 9605) || MapRulesIn(map, 9701, 9705)) return static_cast<int32_t>(map % 100);
+  if (MapRulesIn(map, 9606, 9613)) return static_cast<int32_t>(map % 100) - 5;
   // Slots 11-13 would lie outside the owner table: these maps are the
   // headquarters of slots 6-8, like 9611-9613 whose area groups they share.
-  if (In(map, 9711, 9713)) return static_cast<int32_t>(map % 100) - 5;
+  if (MapRulesIn(map, 9711, 9713)) return static_cast<int32_t>(map % 100) - 5;
   return 0;
 }
 

@@ -7,7 +7,7 @@ TMapTables* MapTables = nullptr;
 
 namespace {
 
-constexpr char kMagic[4] = {'Q', 'M', 'A', 'P'};
+constexpr char kMapTablesMagic[4] = {'Q', 'M', 'A', 'P'};
 
 // Reads the file's fields in order; any read past the end marks it short.
 class TReader {
@@ -74,7 +74,7 @@ bool TMapTables::LoadBytes(const std::string& bytes, std::string& fault) {
     return false;
   };
   TReader r(bytes);
-  for (char c : kMagic)
+  for (char c : kMapTablesMagic)
     if (r.U8() != static_cast<uint8_t>(c)) return fail("lacks its magic");
 
   const uint8_t names = r.U8();

@@ -44,13 +44,13 @@ constexpr int32_t kOriginX = Tqo_SceneCtrl::kMiniGameOriginX, kOriginY = Tqo_Sce
 constexpr uint8_t kLeft = 1, kRight = 2;  // the buttons as the window manager numbers them
 constexpr uint32_t kCountedGapMs = 10000;
 
-bool In(int32_t v, int32_t first, int32_t last) { return v >= first && v <= last; }
+bool MiniGameHostIn(int32_t v, int32_t first, int32_t last) { return v >= first && v <= last; }
 
 // Ids that send neither the start notice [8A 0F] nor, mostly, the end notice.
 bool QuietStart(int32_t id) {
-  return In(id, 36, 45) || id == 49 || id == 50 || id == 51 || id == 55 || id == 56 || In(id, 61, 64);
+  return MiniGameHostIn(id, 36, 45) || id == 49 || id == 50 || id == 51 || id == 55 || id == 56 || MiniGameHostIn(id, 61, 64);
 }
-bool QuietEnd(int32_t id) { return In(id, 36, 45) || id == 49 || id == 55 || id == 56 || In(id, 61, 64); }
+bool QuietEnd(int32_t id) { return MiniGameHostIn(id, 36, 45) || id == 49 || id == 55 || id == 56 || MiniGameHostIn(id, 61, 64); }
 
 // The slot of the game object an id plays (the first of two for 3 and 4);
 // false for ids without one.
@@ -180,10 +180,7 @@ int32_t OwnSect() {
   return own && own->Player ? own->Player->SectId : 0;
 }
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-void Notice(const std::string& text, int32_t number) { Notice(text + std::to_string(number)); }
+void NoticeWithNumber(const std::string& text, int32_t number) { Notice(text + std::to_string(number)); }
 
 void Report(int32_t kind, int32_t value) {
   ReportMiniGameResult(kind, value);
@@ -192,10 +189,10 @@ void Report(int32_t kind, int32_t value) {
 // The difficulty of the bird game from skill 2503.
 int32_t BirdDifficulty() {
   const uint16_t level = OwnSkillLevel(2503);
-  if (In(level, 1, 20)) return 9;
-  if (In(level, 21, 45)) return 18;
-  if (In(level, 46, 70)) return 27;
-  if (In(level, 71, 300)) return 36;
+  if (MiniGameHostIn(level, 1, 20)) return 9;
+  if (MiniGameHostIn(level, 21, 45)) return 18;
+  if (MiniGameHostIn(level, 46, 70)) return 27;
+  if (MiniGameHostIn(level, 71, 300)) return 36;
   return 18;
 }
 
@@ -367,7 +364,7 @@ void Tqo_SceneCtrl::DrawMiniGameOverlay() {
   TMiniGameCall call(*MiniGames);
   if (MiniGameId == 4) {
     if (TMiniGame* j = MiniGames->Get(S::PlayerJump)) j->DrawOverlay();
-  } else if (In(MiniGameId, 33, 35) || MiniGameId == 24 || MiniGameId == 50) {
+  } else if (MiniGameHostIn(MiniGameId, 33, 35) || MiniGameId == 24 || MiniGameId == 50) {
     if (TMiniGame* j = MiniGames->Get(S::Jigsaw)) j->DrawOverlay();
   }
 }
@@ -566,9 +563,9 @@ void Tqo_SceneCtrl::EndMiniGame() {
       Report(1, level);
       if (bonus > 0) {
         const int32_t sect = OwnSect();
-        if (sect == 19) Notice("恒山身法熟练度加", bonus);
-        else if (sect == 25) Notice("基本暗器熟练度加", bonus);
-        else if (sect == 36) Notice("搏击格斗熟练度加", bonus);
+        if (sect == 19) NoticeWithNumber("恒山身法熟练度加", bonus);
+        else if (sect == 25) NoticeWithNumber("基本暗器熟练度加", bonus);
+        else if (sect == 36) NoticeWithNumber("搏击格斗熟练度加", bonus);
       }
       break;
     }
@@ -593,7 +590,7 @@ void Tqo_SceneCtrl::EndMiniGame() {
         case 36: bonus = won ? 10 : 2; text = "月影舞步熟练度加"; break;
         default: break;
       }
-      if (text) Notice(text, bonus);
+      if (text) NoticeWithNumber(text, bonus);
       break;
     }
     case 5: {
@@ -607,15 +604,15 @@ void Tqo_SceneCtrl::EndMiniGame() {
         default: break;
       }
       Report(6, value);
-      if (bonus > 0) Notice("天罗地网势熟练度加", bonus);
+      if (bonus > 0) NoticeWithNumber("天罗地网势熟练度加", bonus);
       else Notice("古墓弟子为你感到惭愧");
       break;
     }
     case 6:
       if (!counted) break;
-      if (type18) Report(2, In(r, 1, 10) ? r : 0);
+      if (type18) Report(2, MiniGameHostIn(r, 1, 10) ? r : 0);
       else event(r + 2);
-      if (r != 0) Notice("血刀刀法熟练度加", r * 10);
+      if (r != 0) NoticeWithNumber("血刀刀法熟练度加", r * 10);
       else Notice("血刀弟子为你感到惭愧");
       break;
     case 7:
@@ -623,13 +620,13 @@ void Tqo_SceneCtrl::EndMiniGame() {
       if (r >= 127) {
         r = 127;
         Report(5, 127);
-        Notice("毒术熟练度加", 127);
-      } else if (In(r, 10, 126)) {
+        NoticeWithNumber("毒术熟练度加", 127);
+      } else if (MiniGameHostIn(r, 10, 126)) {
         Report(5, r);
-        Notice("毒术熟练度加", r);
-      } else if (In(r, 1, 9)) {
+        NoticeWithNumber("毒术熟练度加", r);
+      } else if (MiniGameHostIn(r, 1, 9)) {
         Report(5, r);
-        Notice("毒术熟练度加", 5);
+        NoticeWithNumber("毒术熟练度加", 5);
       } else {
         Notice("星宿弟子全部倒下被你打败，齐喊有够逊");
       }
@@ -640,8 +637,8 @@ void Tqo_SceneCtrl::EndMiniGame() {
         if (r > 8) r = 9;
         Report(7, r);
         const int32_t sect = OwnSect();
-        if (sect == 10) Notice("翻腾术熟练度加", r * 10);
-        else if (sect == 23) Notice("金雁功熟练度加", r * 10);
+        if (sect == 10) NoticeWithNumber("翻腾术熟练度加", r * 10);
+        else if (sect == 23) NoticeWithNumber("金雁功熟练度加", r * 10);
       } else {
         event(r < 9 ? 0 : 1);
       }
@@ -663,13 +660,13 @@ void Tqo_SceneCtrl::EndMiniGame() {
     case 12:
       if (!counted) break;
       Report(11, r);
-      Notice("基本身法熟练度加", r);
+      NoticeWithNumber("基本身法熟练度加", r);
       Notice("门派技能熟练度加50");
       break;
     case 13:
       if (!counted) break;
       Report(9, r);
-      Notice("天罗地网势熟练度加", r * 10);
+      NoticeWithNumber("天罗地网势熟练度加", r * 10);
       Notice("门派技能熟练度加50");
       break;
     case 17:

@@ -81,10 +81,6 @@ struct TServiceRow {
 
 // --- Shared helpers ---------------------------------------------------------------------------------
 
-void Notice(const std::string& text, int colour = 0) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
-}
-
 Tqo_Role& R() { return *Role; }
 uint32_t Money() { return Role ? Role->Money : 0; }
 // CheckItemCount: mode 0 at least n, mode 1 fewer than n, mode 2 exactly n.
@@ -92,7 +88,7 @@ bool Holding(uint16_t item, int32_t n = 1) { return Role && Role->CheckItemCount
 bool HoldingExactly(uint16_t item, int32_t n) { return Role && Role->CheckItemCount(item, 2, n); }
 bool HoldingFewer(uint16_t item, int32_t n) { return !Role || Role->CheckItemCount(item, 1, n); }
 
-bool InTeam() { return Role && Role->Team.InTeam; }
+bool NpcServicesInTeam() { return Role && Role->Team.InTeam; }
 // The walking group of the own character, and whether it leads it.
 const Tqo_Group* OwnGroup() { return GroupManager ? GroupManager->OwnGroup : nullptr; }
 bool GroupLeader() {
@@ -153,7 +149,7 @@ void CampaignFight(int32_t troop, int32_t field = 14, int32_t seeds = kCampaignS
   if (MsgSender) SendFightRequest(0, 1, 1, 0, field, 0, 0, troop, ProgramRandom(seeds), 0, 0, OwnRoleId());
 }
 
-std::string Bytes(std::initializer_list<uint8_t> bytes) {
+std::string NpcServicesBytes(std::initializer_list<uint8_t> bytes) {
   std::string out;
   for (uint8_t b : bytes) out += static_cast<char>(b);
   return out;
@@ -161,7 +157,7 @@ std::string Bytes(std::initializer_list<uint8_t> bytes) {
 void SendRaw(const std::string& message) {
   if (Commute) Commute->Send(message);
 }
-void Raw(std::initializer_list<uint8_t> bytes) { SendRaw(Bytes(bytes)); }
+void Raw(std::initializer_list<uint8_t> bytes) { SendRaw(NpcServicesBytes(bytes)); }
 
 void AskYesNo(int32_t tag, const std::string& text, TYesNoAnswer answer) {
   StandardDialogHooks.AskYesNo(tag, text, std::move(answer), TDialogOwner{});
@@ -271,7 +267,7 @@ void JailList(int32_t mode, const TEffectSource& source) { ServiceWindowHooks.Sh
 
 // The ship-service window, when not in a team and none is open.
 void ShipService(int32_t first, int32_t second) {
-  if (InTeam()) return;
+  if (NpcServicesInTeam()) return;
   ShipWindowHooks.OpenMainSel(first, second);
 }
 bool InRecreationHall() {
@@ -303,7 +299,7 @@ uint32_t RecordCost(uint16_t level) {
 }
 
 void LeaveHome(Tqo_SceneCtrl& scene) {
-  if (InTeam()) return;
+  if (NpcServicesInTeam()) return;
   THouseEntrance entrance;
   if (mek_homeHandle) {
     mek_homeHandle->DecodeHouseMap(scene.MapNumber);
@@ -330,7 +326,7 @@ void RaisedWeaponRequest(uint8_t sub) {
   if (!Session || !Weapon()) return;
   for (size_t i = 1; i <= 4; ++i)
     if (Session->RaisedWeapons[i].Serial == Weapon()->Extra) {
-      SendRaw(Bytes({0x31, sub}) + Int16ToBytes(Weapon()->Extra));
+      SendRaw(NpcServicesBytes({0x31, sub}) + Int16ToBytes(Weapon()->Extra));
       return;
     }
 }
@@ -598,8 +594,8 @@ constexpr TServiceRow kServicesTo99[] = {
     {46, [](TService&) { PetCare("目前Q宝外出,无法休息", 99, &Tqo_MsgSender::SendQPetRest); }},
     {47, NpcMenu},
     {48, [](TService&) { if (MsgSender) MsgSender->SendFamily94(8, 0, "", 0); }},
-    {49, [](TService&) { if (MsgSender) MsgSender->SendFamily9B(1, Bytes({0x01})); }},
-    {50, [](TService&) { if (MsgSender) MsgSender->SendFamily9B(2, Bytes({0x01})); }},
+    {49, [](TService&) { if (MsgSender) MsgSender->SendFamily9B(1, NpcServicesBytes({0x01})); }},
+    {50, [](TService&) { if (MsgSender) MsgSender->SendFamily9B(2, NpcServicesBytes({0x01})); }},
     {51, [](TService&) { ServiceWindowHooks.OpenPop5(3, 1); }},
     {52, [](TService&) { ServiceWindowHooks.OpenPop5(3, 0); }},
     {53, [](TService&) { ServiceWindowHooks.OpenPop5(3, 2); }},
@@ -607,17 +603,17 @@ constexpr TServiceRow kServicesTo99[] = {
     {58, [](TService& s) { LeaveHome(s.Scene); }},
     {59,
      [](TService&) {
-       if (!(Dru_BoatManager && Dru_BoatManager->BoatKind == 7) ) RequestFamily9C(50, Bytes({0x01}));
+       if (!(Dru_BoatManager && Dru_BoatManager->BoatKind == 7) ) RequestFamily9C(50, NpcServicesBytes({0x01}));
      }},
     {60,
      [](TService&) {
-       if (!(Dru_BoatManager && Dru_BoatManager->BoatKind == 7) ) RequestFamily9C(50, Bytes({0x02}));
+       if (!(Dru_BoatManager && Dru_BoatManager->BoatKind == 7) ) RequestFamily9C(50, NpcServicesBytes({0x02}));
      }},
     {61,
      [](TService&) {
        if (!Dru_BoatManager || Dru_BoatManager->ShipAreaMarked || Dru_BoatManager->BoatKind == 7) return;
        Dru_BoatManager->MarkOwnShipArea();
-       RequestFamily9C(50, Bytes({0x03}));
+       RequestFamily9C(50, NpcServicesBytes({0x03}));
      }},
     {62,
      [](TService& s) {
@@ -723,7 +719,7 @@ void RunCampaign(TService& s) {
     if (LockedByKey(key)) return;
   if (!Online25()) return;
   if (row.Troop != 0) CampaignFight(row.Troop);
-  else SendRaw(Bytes(row.Bytes));
+  else SendRaw(NpcServicesBytes(row.Bytes));
 }
 
 const TRawRow* RawOf(int32_t code) {
@@ -731,7 +727,7 @@ const TRawRow* RawOf(int32_t code) {
     if (row.Code == code) return &row;
   return nullptr;
 }
-void RunRaw(TService& s) { SendRaw(Bytes(RawOf(s.Effect.CodeArg)->Bytes)); }
+void RunRaw(TService& s) { SendRaw(NpcServicesBytes(RawOf(s.Effect.CodeArg)->Bytes)); }
 
 // The texts of codes 176 and 222.
 constexpr const char* kChallengeTexts[] = {"不可组队", "实战不足500万", "名声不足5万", "江湖历练不足5万", "Veskar币不足25万",
@@ -843,7 +839,7 @@ void Elixirs(const char* title, TListChoice choice, bool conversion) {
 }
 
 void Challenge(TService&) {
-  if (InTeam()) Notice(kChallengeTexts[0]);
+  if (NpcServicesInTeam()) Notice(kChallengeTexts[0]);
   else if (Role && Role->CombatExp < 4999999) Notice(kChallengeTexts[1]);
   else if (Role && Role->Fame < 49999) Notice(kChallengeTexts[2]);
   else if (Role && Role->Worldliness < 49999) Notice(kChallengeTexts[3]);
@@ -857,7 +853,7 @@ void Challenge(TService&) {
 void TrialOfMerit(TService&) {
   if (HasKey(64637)) {
     Raw({0x31, 0xB6, 0x01});
-  } else if (InTeam()) {
+  } else if (NpcServicesInTeam()) {
     Notice(kChallengeTexts[0]);
   } else if (!Role || Role->TotalCombatExp() < 5000000) {
     Notice(kChallengeTexts[1]);
@@ -872,7 +868,7 @@ void TrialOfMerit(TService&) {
 
 void GroupEvent(TService&) {
   if (!OnlineFor(k12Hours, kHoursText)) return;
-  if (!InTeam()) {
+  if (!NpcServicesInTeam()) {
     Notice("你尚未组队无法报名");
   } else if (!GroupLeader()) {
     Notice("你不是队长");
@@ -909,12 +905,12 @@ constexpr TServiceRow kServicesFrom100[] = {
        else if (Role->FourBagsItemCount() >= 300) Notice("空间或负重不足");
        else if (MsgSender) MsgSender->SendOwlGet();
      }},
-    {115, [](TService&) { if (MsgSender) MsgSender->SendFamily9B(16, Bytes({0x01})); }},
+    {115, [](TService&) { if (MsgSender) MsgSender->SendFamily9B(16, NpcServicesBytes({0x01})); }},
     {118, MeridianRefresh},
     {121,
      [](TService&) {
        const uint16_t prof = Role ? Role->Profession() : 0;
-       if (MsgSender) MsgSender->SendFamily9B(8, Bytes({static_cast<uint8_t>(prof > 100 ? prof & 0xFF : 101), 0, 0, 0}));
+       if (MsgSender) MsgSender->SendFamily9B(8, NpcServicesBytes({static_cast<uint8_t>(prof > 100 ? prof & 0xFF : 101), 0, 0, 0}));
      }},
     {122,
      [](TService&) {
@@ -1004,7 +1000,7 @@ constexpr TServiceRow kServicesFrom100[] = {
      [](TService&) {
        if (Money() <= 9999) Notice("金钱不足！");
        else if (Session && Session->SharkPresent) Notice("你已经有鲨鱼了！");
-       else if (MsgSender) MsgSender->SendFamily9F(Bytes({0x08}));
+       else if (MsgSender) MsgSender->SendFamily9F(NpcServicesBytes({0x08}));
      }},
     {147,
      [](TService&) {
@@ -1018,7 +1014,7 @@ constexpr TServiceRow kServicesFrom100[] = {
        } else if (Session->SharkSatiety <= 10) {
          Notice("饱食度不足，无法参与比赛...");
        } else {
-         if (MsgSender) MsgSender->SendFamily9F(Bytes({0x13}));
+         if (MsgSender) MsgSender->SendFamily9F(NpcServicesBytes({0x13}));
          TableGameWindowHooks.ShowSharkRace();
        }
      }},
@@ -1057,7 +1053,7 @@ constexpr TServiceRow kServicesFrom100[] = {
          for (size_t i = 1; i <= 20; ++i) {
            const auto& a = Session->AncientWeapons[i];
            if (a.ItemId != 0 && a.ItemId == w->ItemId && a.Serial == w->Extra) {
-             SendRaw(Bytes({0x31, 0x75}) + Int16ToBytes(a.Serial));
+             SendRaw(NpcServicesBytes({0x31, 0x75}) + Int16ToBytes(a.Serial));
              return;
            }
          }
@@ -1151,7 +1147,7 @@ constexpr TServiceRow kServicesFrom100[] = {
     {215, [](TService&) { Elixirs("选择五行内丹", TListChoice::Elixir, false); }},
     {216, [](TService&) { Elixirs("选择要转换的五行内丹", TListChoice::ElixirConversion, true); }},
     {217, GroupEvent},
-    {218, [](TService&) { InTeam() ? Notice("组队不能进入") : Raw({0x31, 0xB2}); }},
+    {218, [](TService&) { NpcServicesInTeam() ? Notice("组队不能进入") : Raw({0x31, 0xB2}); }},
     {219,
      [](TService&) {
        if (!Online25(kHoursText)) return;
@@ -1283,7 +1279,7 @@ void ToolGroups(TService& s) {
     case 6: last = 0x20; break;
     default: break;
   }
-  if (last != 0) text = Tqo_MsgSender::Word2Str(58239) + Tqo_MsgSender::Word2Str(0) + Bytes({0xC8, last});
+  if (last != 0) text = Tqo_MsgSender::Word2Str(58239) + Tqo_MsgSender::Word2Str(0) + NpcServicesBytes({0xC8, last});
   s.Pop();
   if (MsgSender) MsgSender->SendFamilyA3(18, text);
 }
@@ -1366,7 +1362,7 @@ constexpr TServiceRow kSecondServices[] = {
     {5, [](TService& s) { ServiceWindowHooks.OpenCartTicket(s.P()); }},
     {6, [](TService& s) { ServiceWindowHooks.OpenCartSchedule(s.P()); }},
     {9, [](TService& s) { ServiceWindowHooks.ShowFactionRace(s.P()); }},
-    {10, [](TService& s) { if (MsgSender) MsgSender->SendFamily9B(8, Bytes({static_cast<uint8_t>(s.P() & 0xFF), 0, 0, 0})); }},
+    {10, [](TService& s) { if (MsgSender) MsgSender->SendFamily9B(8, NpcServicesBytes({static_cast<uint8_t>(s.P() & 0xFF), 0, 0, 0})); }},
     {12, TimedWork},
     {32, [](TService&) { ServiceWindowHooks.FillListWindow(255, 110, ""); }},
     {33, ToolGroups},
@@ -1383,19 +1379,19 @@ constexpr TServiceRow kSecondServices[] = {
     {44, SeaSiege},
     {45,
      [](TService& s) {
-       if (s.P() >= 1 && s.P() <= 3 && MsgSender) MsgSender->SendFamilyA6(8, Bytes({static_cast<uint8_t>(s.P())}));
+       if (s.P() >= 1 && s.P() <= 3 && MsgSender) MsgSender->SendFamilyA6(8, NpcServicesBytes({static_cast<uint8_t>(s.P())}));
      }},
     {46, [](TService&) { if (!mek_MovingArrow) CreateGlobal(StageLifetime(), mek_MovingArrow, "mek_MovingArrow"); }},
     {47, Trap},
     {48,
      [](TService& s) {
-       if (s.P() >= 1 && s.P() <= 7 && MsgSender) MsgSender->SendEffectChoice55(Bytes({static_cast<uint8_t>(s.P())}));
+       if (s.P() >= 1 && s.P() <= 7 && MsgSender) MsgSender->SendEffectChoice55(NpcServicesBytes({static_cast<uint8_t>(s.P())}));
      }},
     {49,
      [](TService& s) {
        if (s.P() != 1) return;
        const int32_t id = Role ? Role->RoleId : 0;
-       SendRaw(Bytes({0x31, 0xAE, 0x03}) + Tqo_MsgSender::DWord2Str(static_cast<uint32_t>(id)) +
+       SendRaw(NpcServicesBytes({0x31, 0xAE, 0x03}) + Tqo_MsgSender::DWord2Str(static_cast<uint32_t>(id)) +
                Tqo_MsgSender::DWord2Str(600) + Tqo_MsgSender::Word2Str(static_cast<uint16_t>(s.P())));
      }},
     {50,
@@ -1456,7 +1452,7 @@ TServiceRun FirstFamilyRow(int32_t code) {
   return code < 100 ? RowOf(kServicesTo99, code) : RowOf(kServicesFrom100, code);
 }
 
-bool Listed(std::initializer_list<int32_t> codes, int32_t code) {
+bool NpcServicesListed(std::initializer_list<int32_t> codes, int32_t code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
@@ -1472,8 +1468,8 @@ void Tqo_SceneCtrl::RunServiceEffect(const TZil_Effect& effect, const TEffectSou
   const int32_t code = effect.CodeArg;
   TServiceRun row = nullptr;
   const bool refused =
-      (OwnIsGameMaster() && !Listed({13, 14, 18, 19, 37, 39, 48, 51, 52, 58, 84, 86, 87, 88, 89}, code)) ||
-      (OwnIsMerchant() && Listed({20, 28, 128, 130, 131}, code));
+      (OwnIsGameMaster() && !NpcServicesListed({13, 14, 18, 19, 37, 39, 48, 51, 52, 58, 84, 86, 87, 88, 89}, code)) ||
+      (OwnIsMerchant() && NpcServicesListed({20, 28, 128, 130, 131}, code));
   if (!refused) row = FirstFamilyRow(code);
   Run(*this, effect, source, row);
 }
@@ -1481,7 +1477,7 @@ void Tqo_SceneCtrl::RunServiceEffect(const TZil_Effect& effect, const TEffectSou
 void Tqo_SceneCtrl::RunSecondServiceEffect(const TZil_Effect& effect, const TEffectSource& source) {
   const int32_t code = effect.CodeArg;
   TServiceRun row = nullptr;
-  const bool refused = (OwnIsGameMaster() && !Listed({2, 4, 6, 12}, code)) || (OwnIsMerchant() && Listed({4, 39}, code));
+  const bool refused = (OwnIsGameMaster() && !NpcServicesListed({2, 4, 6, 12}, code)) || (OwnIsMerchant() && NpcServicesListed({4, 39}, code));
   if (!refused) row = RowOf(kSecondServices, code);
   Run(*this, effect, source, row);
 }

@@ -43,16 +43,12 @@ namespace {
 // The one character id kept for tests of the live service.
 constexpr int32_t kReservedTestId = 1;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
+bool SceneEffectsInRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-
-bool InTeam() { return Role && Role->Team.InTeam; }
+bool SceneEffectsInTeam() { return Role && Role->Team.InTeam; }
 bool TeamLeader() {
   const Tqo_Man* own = OwnMan();
-  return InTeam() && own && Role->Team.LeaderId == own->Id;
+  return SceneEffectsInTeam() && own && Role->Team.LeaderId == own->Id;
 }
 
 uint16_t OwnOrg() {
@@ -62,8 +58,8 @@ uint16_t OwnOrg() {
 
 // The maps where no porter may be hired.
 bool BansPorters(int32_t d) {
-  return InRange(d, 9116, 9124) || d == 9134 || d == 9141 || InRange(d, 9801, 9825) || InRange(d, 10100, 10109) ||
-         d == 10200 || d == 10201 || InRange(d, 10300, 10311) || InRange(d, 10400, 10404);
+  return SceneEffectsInRange(d, 9116, 9124) || d == 9134 || d == 9141 || SceneEffectsInRange(d, 9801, 9825) || SceneEffectsInRange(d, 10100, 10109) ||
+         d == 10200 || d == 10201 || SceneEffectsInRange(d, 10300, 10311) || SceneEffectsInRange(d, 10400, 10404);
 }
 
 }  // namespace
@@ -149,7 +145,7 @@ void Tqo_SceneCtrl::RunFightEffect(const TZil_Effect& effect, const TEffectSourc
     PopEffect();
     return;
   }
-  if (InTeam()) {
+  if (SceneEffectsInTeam()) {
     if (TeamLeader() && effect.War.FightId == 46099) Notice("请解散队伍");
     if (!TeamLeader() || effect.War.FightId == 46099) {
       PopEffect();
@@ -209,7 +205,7 @@ void Tqo_SceneCtrl::RequestEventFight(int32_t effectIndex, int32_t /*x*/, int32_
 void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
   Tqo_Man* own = OwnMan();
   int32_t d = static_cast<uint16_t>(effect.DestMap);
-  if ((InTeam() && !TeamLeader()) || FightRequestPending || SceneMode == kBattleMode || !own) {
+  if ((SceneEffectsInTeam() && !TeamLeader()) || FightRequestPending || SceneMode == kBattleMode || !own) {
     PopEffect();
     return;
   }
@@ -227,13 +223,13 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
     for (int32_t m : {23002, 23038, 24002, 24026})
       if (d == m) d = current + 1;
   }
-  const bool home = InRange(d, 21000, 21009) || InRange(d, 22000, 22006) || InRange(d, 23001, 24500);
+  const bool home = SceneEffectsInRange(d, 21000, 21009) || SceneEffectsInRange(d, 22000, 22006) || SceneEffectsInRange(d, 23001, 24500);
   if (home && own->Group) {
     Notice("组队中,无法进入玩家的家");
     PopEffect();
     return;
   }
-  if (InRange(d, 10600, 10609) || InRange(d, 16001, 16100)) {
+  if (SceneEffectsInRange(d, 10600, 10609) || SceneEffectsInRange(d, 16001, 16100)) {
     PopEffect();
     return;
   }
@@ -261,7 +257,7 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
       PopEffect();
       return;
     }
-    if (InTeam()) {
+    if (SceneEffectsInTeam()) {
       Notice("组队不能进入");
       PopEffect();
       return;
@@ -273,11 +269,11 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
     }
   }
   ApplySceneWeather(static_cast<uint16_t>(d));
-  if (d % 2 == 1 && InRange(d, 23000, 25000) && !(mek_homeHandle && mek_homeHandle->IsHouseMap(d))) {
+  if (d % 2 == 1 && SceneEffectsInRange(d, 23000, 25000) && !(mek_homeHandle && mek_homeHandle->IsHouseMap(d))) {
     PopEffect();
     return;
   }
-  const bool tileCells = (d % 1000 == 0 && InRange(d, 1000, 8000)) || InRange(d, 9000, 9359) || InRange(d, 9364, 9999);
+  const bool tileCells = (d % 1000 == 0 && SceneEffectsInRange(d, 1000, 8000)) || SceneEffectsInRange(d, 9000, 9359) || SceneEffectsInRange(d, 9364, 9999);
   const int32_t s = tileCells ? 48 : 20;
   const int32_t x = effect.DestX * s + s / 2, y = effect.DestY * s + s / 2;
   const uint8_t facing = effect.DestFlag;
@@ -287,7 +283,7 @@ void Tqo_SceneCtrl::RunChangeSceneEffect(const TZil_Effect& effect) {
   }
   const bool leader = own->Group && own->GroupLeader;
   if (d == MapNumber) {
-    if (!(InTeam() && !TeamLeader())) {
+    if (!(SceneEffectsInTeam() && !TeamLeader())) {
       if (MsgSender) MsgSender->SendTeamState(3);
       if (Session) Session->SendMoveStep(x, y, facing);
       own->PlaceAt(x, y, facing);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t kLayer2 = 0, kLayer3 = 1, kLayer4 = 2, kLayer5 = 3;
 
-uint16_t OwnMap() {
+uint16_t SceneLayersOwnMap() {
   const Tqo_Man* own = OwnMan();
   return own ? own->MapNo : 0;
 }
@@ -40,7 +40,7 @@ constexpr TFixedPlace kFixedPlaces[] = {
 // The contest maps whose elements show by the switch flags of the control
 // bar: the maps, the picture numbers, how a number gives its flag, where
 // its last digit places the element and which flags set its depth row.
-struct TPlace {
+struct TSceneLayersPlace {
   uint16_t x, y;
 };
 struct TSwitchFamily {
@@ -48,7 +48,7 @@ struct TSwitchFamily {
   uint16_t firstMap, lastMap;      // the maps using it
   int32_t firstNumber, lastNumber;
   int32_t base, divisor;
-  TPlace places[5];                // by last digit 1..5; (0, 0) none
+  TSceneLayersPlace places[5];                // by last digit 1..5; (0, 0) none
   int32_t firstRowFlag, lastRowFlag;
   int32_t rowOffset;
 };
@@ -120,7 +120,7 @@ void LBW_SceneHandle::ApplyElementStates(const std::vector<uint32_t>& values, ui
 }
 
 bool LBW_SceneHandle::SwitchElementVisible(int32_t slot, int32_t number) {
-  const uint16_t map = OwnMap();
+  const uint16_t map = SceneLayersOwnMap();
   for (const TSwitchFamily& f : kSwitchFamilies) {
     if (map != f.layout && (map < f.firstMap || map > f.lastMap)) continue;
     if (number < f.firstNumber || number > f.lastNumber) continue;
@@ -141,7 +141,7 @@ bool LBW_SceneHandle::SwitchElementVisible(int32_t slot, int32_t number) {
 void LBW_SceneHandle::DrawElement(TElmHandle& element, int32_t viewX, int32_t viewY) {
   Tqo_PlainPic* target = DrawTarget();
   if (!target) return;
-  element.Draw(*target, element.X - viewX, element.Y - viewY, TElmLight{LightMode, TintIndex, OwnMap()});
+  element.Draw(*target, element.X - viewX, element.Y - viewY, TElmLight{LightMode, TintIndex, SceneLayersOwnMap()});
 }
 
 void LBW_SceneHandle::DrawLowerLayers(int32_t viewX, int32_t viewY, std::vector<TSceneElement>& list,
@@ -187,7 +187,7 @@ void LBW_SceneHandle::DrawMiddleElement(int32_t viewX, int32_t viewY, uint8_t li
   TintIndex = tint;
   if (slot < 0 || slot >= kMaxElements) return;
   TElmHandle& e = *Elements[kLayer3][static_cast<size_t>(slot)];
-  if (OnContestMap(OwnMap()) && !SwitchElementVisible(slot, PictureNumber(e.PicName))) return;
+  if (OnContestMap(SceneLayersOwnMap()) && !SwitchElementVisible(slot, PictureNumber(e.PicName))) return;
   DrawElement(e, viewX, viewY);
 }
 

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr char kMagic[4] = {'Q', 'S', 'L', 'Y'};
-constexpr size_t kHeaderBytes = 8;  // magic, run count
+constexpr char kSceneLayoutsMagic[4] = {'Q', 'S', 'L', 'Y'};
+constexpr size_t kSceneLayoutsHeaderBytes = 8;  // magic, run count
 constexpr size_t kRunBytes = 6;
 
-uint16_t Word(const std::string& b, size_t at) {
+uint16_t SceneLayoutsWord(const std::string& b, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
 }
 
@@ -32,16 +32,16 @@ bool TSceneLayouts::LoadBytes(const std::string& bytes, std::string& fault) {
     fault = std::move(why);
     return false;
   };
-  if (bytes.size() < kHeaderBytes) return fail("is cut short");
-  if (!std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) return fail("lacks its magic");
-  const uint32_t count = static_cast<uint32_t>(Word(bytes, 4)) | static_cast<uint32_t>(Word(bytes, 6)) << 16;
+  if (bytes.size() < kSceneLayoutsHeaderBytes) return fail("is cut short");
+  if (!std::equal(std::begin(kSceneLayoutsMagic), std::end(kSceneLayoutsMagic), bytes.begin())) return fail("lacks its magic");
+  const uint32_t count = static_cast<uint32_t>(SceneLayoutsWord(bytes, 4)) | static_cast<uint32_t>(SceneLayoutsWord(bytes, 6)) << 16;
   if (count > kSceneLayoutsMaxRuns) return fail("holds " + std::to_string(count) + " runs");
-  if (bytes.size() != kHeaderBytes + count * kRunBytes)
-    return fail(bytes.size() < kHeaderBytes + count * kRunBytes ? "is cut short" : "has bytes after its runs");
+  if (bytes.size() != kSceneLayoutsHeaderBytes + count * kRunBytes)
+    return fail(bytes.size() < kSceneLayoutsHeaderBytes + count * kRunBytes ? "is cut short" : "has bytes after its runs");
   Runs.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
-    const size_t at = kHeaderBytes + i * kRunBytes;
-    const TLayoutRun run{Word(bytes, at), Word(bytes, at + 2), Word(bytes, at + 4)};
+    const size_t at = kSceneLayoutsHeaderBytes + i * kRunBytes;
+    const TLayoutRun run{SceneLayoutsWord(bytes, at), SceneLayoutsWord(bytes, at + 2), SceneLayoutsWord(bytes, at + 4)};
     if (run.First > run.Last) return fail("holds run " + std::to_string(i) + " whose first map is past its last");
     if (!Runs.empty() && run.First <= Runs.back().Last)
       return fail("holds run " + std::to_string(i) + " out of order or overlapping the one before");

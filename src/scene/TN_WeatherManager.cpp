@@ -27,18 +27,18 @@ constexpr int32_t kFallDistances[5] = {60, 70, 80, 90, 100};
 constexpr int32_t kLandingHeights[5] = {150, 250, 250, 400, 450};
 constexpr int32_t kLowIntensityLandingHeight = 350;
 
-struct TRange {
+struct TWeatherManagerRange {
   uint16_t first, last;
 };
 
 template <size_t N>
-bool InRanges(uint16_t map, const TRange (&ranges)[N]) {
-  for (const TRange& r : ranges)
+bool WeatherManagerInRanges(uint16_t map, const TWeatherManagerRange (&ranges)[N]) {
+  for (const TWeatherManagerRange& r : ranges)
     if (map >= r.first && map <= r.last) return true;
   return false;
 }
 
-constexpr TRange kWeatherMaps[] = {
+constexpr TWeatherManagerRange kWeatherMaps[] = {
     {20, 24},       {66, 66},       {1000, 1000},   {1200, 1200},   {1300, 1308},   {1400, 1401},
     {1500, 1500},   {1602, 1603},   {1900, 1901},   {1907, 1907},   {2000, 2000},   {2100, 2102},
     {2107, 2108},   {2200, 2201},   {2203, 2203},   {2300, 2303},   {2400, 2402},   {2500, 2501},
@@ -47,11 +47,11 @@ constexpr TRange kWeatherMaps[] = {
     {4400, 4400},   {4500, 4500},   {4600, 4600},   {5000, 5000},   {5100, 5100},   {5200, 5200},
     {6000, 6000},   {8000, 8000},   {8100, 8106},   {9122, 9122},   {9501, 9522},   {10100, 10102},
     {21000, 21007}, {22000, 22006}};
-constexpr TRange kIntensity3Maps[] = {{1400, 1401}, {2000, 2000}, {3200, 3201}, {9122, 9122}, {10100, 10102}};
-constexpr TRange kIntensity2Maps[] = {{20, 24},     {1000, 1000}, {1300, 1305},   {2800, 2803},  {3300, 3304},
+constexpr TWeatherManagerRange kIntensity3Maps[] = {{1400, 1401}, {2000, 2000}, {3200, 3201}, {9122, 9122}, {10100, 10102}};
+constexpr TWeatherManagerRange kIntensity2Maps[] = {{20, 24},     {1000, 1000}, {1300, 1305},   {2800, 2803},  {3300, 3304},
                                       {5000, 5000}, {6000, 6000}, {8100, 8106},   {21000, 21007}, {22000, 22006}};
-constexpr TRange kAnyServerWeatherMaps[] = {{1400, 1401}, {3200, 3202}, {9122, 9122}, {10100, 10109}};
-constexpr TRange kServerWeatherMaps[] = {
+constexpr TWeatherManagerRange kAnyServerWeatherMaps[] = {{1400, 1401}, {3200, 3202}, {9122, 9122}, {10100, 10109}};
+constexpr TWeatherManagerRange kServerWeatherMaps[] = {
     {66, 66},       {1000, 1000},   {1100, 1100},   {1200, 1200},   {1300, 1305},   {1500, 1502},
     {1510, 1510},   {1600, 1602},   {1700, 1700},   {1900, 1901},   {2000, 2000},   {2100, 2102},
     {2108, 2108},   {2200, 2201},   {2203, 2203},   {2300, 2303},   {2400, 2402},   {2449, 2449},
@@ -65,8 +65,8 @@ constexpr TRange kServerWeatherMaps[] = {
     {9123, 9124},   {9501, 9524},   {10200, 10201}, {10300, 10301}, {10307, 10307}, {10309, 10309},
     {10400, 10400}, {10701, 10706}, {21000, 21009}, {22000, 22007}};
 
-int32_t ViewX() { return MapCtrl ? MapCtrl->ViewLeft : 0; }
-int32_t ViewY() { return MapCtrl ? MapCtrl->ViewTop : 0; }
+int32_t WeatherManagerViewX() { return MapCtrl ? MapCtrl->ViewLeft : 0; }
+int32_t WeatherManagerViewY() { return MapCtrl ? MapCtrl->ViewTop : 0; }
 
 // Rows x frames of a kind's frame table.
 void FrameTable(uint8_t kind, int& rows, int& frames) {
@@ -107,8 +107,8 @@ void TN_WeatherElement::Animate(uint32_t now) {
     if (Kind == 10) {
       Live = 0;
     } else {
-      BaseX = ViewX() + ProgramRandom(1200) - 200;
-      BaseY = ViewY() - ProgramRandom(200);
+      BaseX = WeatherManagerViewX() + ProgramRandom(1200) - 200;
+      BaseY = WeatherManagerViewY() - ProgramRandom(200);
     }
     DrawX = BaseX;
     DrawY = BaseY;
@@ -146,7 +146,7 @@ void TN_WeatherElement::Move(uint32_t now) {
   } else if (FallDuration > 0) {
     e = static_cast<double>(elapsed) / FallDuration;
   }
-  const int32_t vx = ViewX(), vy = ViewY();
+  const int32_t vx = WeatherManagerViewX(), vy = WeatherManagerViewY();
   if (Kind != 10) {
     if (BaseX > vx + 1000) BaseX -= 1200;
     if (BaseX < vx - 200) BaseX += 1200;
@@ -253,7 +253,7 @@ void TN_WeatherManager::Setup(uint8_t intensity, uint8_t kind) {
 
   RandomizeProgramRandom();
   const uint32_t now = GameClockMs();
-  const int32_t vx = ViewX(), vy = ViewY();
+  const int32_t vx = WeatherManagerViewX(), vy = WeatherManagerViewY();
   for (size_t i = 0; i < Elements.size(); ++i) {
     TN_WeatherElement& e = Elements[i];
     e.Kind = kind;
@@ -327,7 +327,7 @@ void TN_WeatherManager::DrawFrame() {
   }
   MoveAll();
   if (!WorkPicture) return;
-  const int32_t vx = Kind == 10 ? 0 : ViewX(), vy = Kind == 10 ? 0 : ViewY();
+  const int32_t vx = Kind == 10 ? 0 : WeatherManagerViewX(), vy = Kind == 10 ? 0 : WeatherManagerViewY();
   for (const TN_WeatherElement& e : Elements) {
     if (Kind == 10 && !e.Live) continue;
     if (e.PictureRow >= Frames.size() || e.Frame >= Frames[e.PictureRow].size()) continue;
@@ -353,19 +353,19 @@ void TN_WeatherManager::Burst(uint8_t block, int32_t x, int32_t y) {
 
 // --- Map rules ---------------------------------------------------------------------------------
 
-bool MapHasWeather(uint16_t map) { return InRanges(map, kWeatherMaps); }
+bool MapHasWeather(uint16_t map) { return WeatherManagerInRanges(map, kWeatherMaps); }
 
 uint8_t MapWeatherIntensity(uint16_t map) {
   if (!MapHasWeather(map)) return 0;
-  if (InRanges(map, kIntensity3Maps)) return 3;
-  if (InRanges(map, kIntensity2Maps)) return 2;
+  if (WeatherManagerInRanges(map, kIntensity3Maps)) return 3;
+  if (WeatherManagerInRanges(map, kIntensity2Maps)) return 2;
   return 1;
 }
 
 bool MapAllowsServerWeather(uint8_t kind) {
   const uint16_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
-  if (InRanges(map, kAnyServerWeatherMaps)) return true;
-  return kind != 2 && InRanges(map, kServerWeatherMaps);
+  if (WeatherManagerInRanges(map, kAnyServerWeatherMaps)) return true;
+  return kind != 2 && WeatherManagerInRanges(map, kServerWeatherMaps);
 }
 
 bool WeatherTimeAllows() {

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool Compare(int32_t code, int64_t value, int64_t bound) {
+bool ZilCheckCompare(int32_t code, int64_t value, int64_t bound) {
   switch (code) {
     case 1: return value >= bound;
     case 2: return value < bound;
@@ -48,7 +48,7 @@ bool AnyPasses(const TZil_Condition& c, uint8_t mode) {
   return false;
 }
 
-bool InWindow(int32_t value, uint8_t from, uint8_t to, int32_t shift) {
+bool ZilCheckInWindow(int32_t value, uint8_t from, uint8_t to, int32_t shift) {
   if (from != 255 && value < from - shift) return false;
   if (to != 255 && value > to - shift) return false;
   return true;
@@ -56,11 +56,11 @@ bool InWindow(int32_t value, uint8_t from, uint8_t to, int32_t shift) {
 
 bool ClockWindow(const TZil_Condition& c) {
   if (!SceneCtrl) return false;
-  return InWindow(SceneCtrl->Year, c.ClockFrom[0], c.ClockTo[0], 1) &&
-         InWindow(SceneCtrl->Month, c.ClockFrom[1], c.ClockTo[1], 1) &&
-         InWindow(SceneCtrl->Day, c.ClockFrom[2], c.ClockTo[2], 1) &&
-         InWindow(SceneCtrl->Shichen, c.ClockFrom[3], c.ClockTo[3], 0) &&
-         InWindow(SceneCtrl->Ke, c.ClockFrom[4], c.ClockTo[4], 0);
+  return ZilCheckInWindow(SceneCtrl->Year, c.ClockFrom[0], c.ClockTo[0], 1) &&
+         ZilCheckInWindow(SceneCtrl->Month, c.ClockFrom[1], c.ClockTo[1], 1) &&
+         ZilCheckInWindow(SceneCtrl->Day, c.ClockFrom[2], c.ClockTo[2], 1) &&
+         ZilCheckInWindow(SceneCtrl->Shichen, c.ClockFrom[3], c.ClockTo[3], 0) &&
+         ZilCheckInWindow(SceneCtrl->Ke, c.ClockFrom[4], c.ClockTo[4], 0);
 }
 
 // The state record each of the nine marks of type 5 is compared with.
@@ -82,7 +82,7 @@ bool MarksMatch(TZil_Condition& c) {
 // The number of pets out (state byte 1), of any kind (code 1) or of one.
 bool PetsOut(const TZil_Condition& c) {
   const int32_t n = c.Param2 == 1 ? Role->PetsOutCount() : Role->PetsOutOfKind(c.Param2);
-  return Compare(c.Param1, n, c.Param4);
+  return ZilCheckCompare(c.Param1, n, c.Param4);
 }
 
 // Every attribute entry passes the current pet's test in `mode` (1-4).
@@ -140,7 +140,7 @@ bool Type31(const TZil_Condition& c) {
 bool Type32(const TZil_Condition& c) {
   if (c.Param2 == 1) {
     const uint16_t profession = Role->Profession();
-    if (c.Param3 >= 1 && c.Param3 <= 4 && !Compare(c.Param3, profession, c.Param4)) return false;
+    if (c.Param3 >= 1 && c.Param3 <= 4 && !ZilCheckCompare(c.Param3, profession, c.Param4)) return false;
     if (profession == 0 || c.Param6 < 1 || c.Param6 > 7) return false;
     const bool holds = HoldsSectPost(profession, Role->RoleId);
     switch (c.Param5) {
@@ -155,7 +155,7 @@ bool Type32(const TZil_Condition& c) {
     const uint8_t group = hundreds == 210 ? 1 : hundreds == 220 ? 2 : hundreds == 230 ? 3 : 0;
     const int32_t index = c.Param4 % 100;
     if (index < 0 || index > 10) return false;
-    return Compare(c.Param5, Role->PracticeValue(group, static_cast<uint8_t>(index + 1)), c.Param6);
+    return ZilCheckCompare(c.Param5, Role->PracticeValue(group, static_cast<uint8_t>(index + 1)), c.Param6);
   }
   return true;
 }

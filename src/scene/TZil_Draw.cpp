@@ -72,7 +72,7 @@ bool WaterFrames(int32_t code, std::array<int32_t, 3>& frames) {
   }
 }
 
-void ShowMessage(const std::string& text) {
+void ZilDrawShowMessage(const std::string& text) {
   if (platform::HostReady()) platform::host().MessageBox(text, "", platform::MsgButtons::Ok);
 }
 
@@ -381,7 +381,7 @@ std::string TZil_Draw::LoadMapRecord(const std::string& mapName) {
   } else {
     const int32_t expected = LzssDecodedSize(packed.data(), packed.size());
     const int32_t got = LzssDecodeEntry(packed, record);
-    if (got != expected) ShowMessage("express error");
+    if (got != expected) ZilDrawShowMessage("express error");
     ReadRecord(record);
   }
   return name;
@@ -485,7 +485,7 @@ void TZil_Draw::LoadGroundSheets() {
       DecodeSheet(*archive, name, *sheets_.back());
     } else {
       // The sheet stays black.
-      ShowMessage(name + "缺图");
+      ZilDrawShowMessage(name + "缺图");
       WriteErrorLog("TZil_Draw: ground sheet " + name + " is missing");
     }
   }

@@ -59,7 +59,7 @@ struct TZil_EventPack::TTextLookup {
 
 namespace {
 
-void ShowMessage(const std::string& text) {
+void EventPackShowMessage(const std::string& text) {
   if (platform::HostReady()) platform::host().MessageBox(text, "", platform::MsgButtons::Ok);
 }
 
@@ -387,7 +387,7 @@ void TZil_EventPack::LoadEventPack(const std::string& name) {
   if (archive->ReadEntry(name, entry)) {
     std::string decoded;
     const int32_t got = LzssDecodeEntry(entry, decoded);
-    if (got != LzssDecodedSize(entry.data(), entry.size())) ShowMessage("Evt express error");
+    if (got != LzssDecodedSize(entry.data(), entry.size())) EventPackShowMessage("Evt express error");
     ReadEventPack(decoded);
   } else {
     // The map's objects stand without events.

@@ -6,7 +6,7 @@ TZil_KDraw* Zil_KDraw = nullptr;
 TROV_KDraw* ROV_KDraw = nullptr;
 
 namespace {
-int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int32_t ZilKDrawFloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 }  // namespace
 
 TZil_KDraw::TZil_KDraw() : blocked_(static_cast<size_t>(kSide * kSide), 0) {}
@@ -14,7 +14,7 @@ TZil_KDraw::TZil_KDraw() : blocked_(static_cast<size_t>(kSide * kSide), 0) {}
 TDiamondCell TZil_KDraw::PointToCell(int32_t x, int32_t y) const {
   const int32_t v = y - kOriginY;
   // x - v = 96 row, x + v = 32 column at the centres.
-  return {FloorDiv(x - v + 48, 96), FloorDiv(x + v + 16, 32)};
+  return {ZilKDrawFloorDiv(x - v + 48, 96), ZilKDrawFloorDiv(x + v + 16, 32)};
 }
 
 TPathPoint TZil_KDraw::CellToPoint(TDiamondCell cell) const {

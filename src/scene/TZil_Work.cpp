@@ -91,11 +91,6 @@ const TWorkRect kMines[TZil_Work::kMineSpots] = {
 };
 // clang-format on
 
-
-void Notice(const char* text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 uint16_t OwnMapNumber() {
   if (Tqo_Man* own = OwnMan()) return own->MapNo;
   return SceneCtrl ? SceneCtrl->MapNumber : 0;
@@ -105,7 +100,7 @@ void SetOwnWorkState(uint8_t state) {
   if (Role) Role->WorkActivity = state;
 }
 
-void SetCursorKind(int32_t kind) {
+void ZilWorkSetCursorKind(int32_t kind) {
   if (Cursor) Cursor->SetKind(kind);
 }
 
@@ -304,7 +299,7 @@ void TZil_Work::FinishTending(int32_t item, int32_t value, uint8_t workByte) {
   if (MsgSender && Plot(Spot)) MsgSender->SendTillPlot(Spot, item, value, workByte, 2);
   if (TFarmPlot* plot = Plot(Spot)) plot->Stage = 0, plot->Seed = 0, plot->GrowthMs = 0, plot->Growing = false;
   Spot = 0;
-  SetCursorKind(0);
+  ZilWorkSetCursorKind(0);
   SetOwnWorkState(0);
   ClearTargeting();
   WorkStart = WorkCarry = 0;
@@ -335,7 +330,7 @@ void TZil_Work::GrowPlots() {
 }
 
 void TZil_Work::StopWork() {
-  SetCursorKind(0);
+  ZilWorkSetCursorKind(0);
   SetOwnWorkState(0);
   ClearTargeting();
   if (MsgSender) MsgSender->SendGatherWork(kStopOp, 0, 0, 0, 0, 0);
@@ -363,7 +358,7 @@ const TFarmPlot* TZil_Work::Plot(int32_t plot) const {
 }
 
 void TZil_Work::EndWorkDisplay() {
-  SetCursorKind(0);
+  ZilWorkSetCursorKind(0);
   SetOwnWorkState(0);
   ClearTargeting();
 }

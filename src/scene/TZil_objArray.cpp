@@ -11,10 +11,10 @@ TZil_objArray* Zil_objArray = nullptr;
 
 namespace {
 
-constexpr size_t kRecordBytes = 73;   // the fixed part of an object record
+constexpr size_t kObjArrayRecordBytes = 73;   // the fixed part of an object record
 constexpr size_t kRequirementBytes = 12;
 
-void ShowMessage(const std::string& text) {
+void ObjArrayShowMessage(const std::string& text) {
   if (platform::HostReady()) platform::host().MessageBox(text, "", platform::MsgButtons::Ok);
 }
 
@@ -97,7 +97,7 @@ void TZil_objArray::LoadMapObjects(uint16_t map) {
   if (!archive->ReadEntry(name, entry)) return;
   std::string decoded;
   const int32_t got = LzssDecodeEntry(entry, decoded);
-  if (got != LzssDecodedSize(entry.data(), entry.size())) ShowMessage("NpC express error");
+  if (got != LzssDecodedSize(entry.data(), entry.size())) ObjArrayShowMessage("NpC express error");
   ReadMapObjects(decoded);
   if (Zil_Event) Zil_Event->LoadEventPack(name);
 }
@@ -111,8 +111,8 @@ void TZil_objArray::ReadMapObjects(const std::string& decoded) {
     const int32_t count = in.I32();
     TZil_Object skipped;  // a record for a slot past the table is read into this and dropped
     for (int32_t i = 0; i < count; ++i) {
-      in.Need(kRecordBytes);  // a record cut short leaves its slot untouched
-      TByteCursor::TChecked r = in.Take(kRecordBytes - 4);  // up to the event count
+      in.Need(kObjArrayRecordBytes);  // a record cut short leaves its slot untouched
+      TByteCursor::TChecked r = in.Take(kObjArrayRecordBytes - 4);  // up to the event count
       const uint16_t slot = r.U16();
       current = slot < kSlots ? slot : -1;
       TZil_Object& o = slot < kSlots ? Items[slot] : skipped;

@@ -18,7 +18,7 @@ constexpr uint32_t kSeaWaterStepMs = 1200;
 constexpr uint16_t kNoMapGround = 0x4A67;  // a dusty green-brown
 constexpr uint16_t kNoMapGridLines = 0x5AE9;
 
-int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int32_t TileGroundFloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int32_t PositiveMod(int32_t a, int32_t b) {
   const int32_t r = a % b;
   return r < 0 ? r + b : r;
@@ -71,8 +71,8 @@ const std::vector<TTileObject>& TZil_Draw::DrawGround(int32_t viewX, int32_t vie
     return objects_;
   }
   // 1.
-  ViewColumn = FloorDiv(viewX, kTile);
-  ViewRow = FloorDiv(viewY, kTile);
+  ViewColumn = TileGroundFloorDiv(viewX, kTile);
+  ViewRow = TileGroundFloorDiv(viewY, kTile);
   SubX = viewX - ViewColumn * kTile;
   SubY = viewY - ViewRow * kTile;
   HoveredWorkKind = -1;

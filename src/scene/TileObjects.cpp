@@ -33,12 +33,12 @@ constexpr int32_t kSmallStump = 158;
 constexpr int32_t kHoverCursor = 67;
 constexpr int32_t kMissCursor = 64;
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+bool TileObjectsIn(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // The crop picture of a seed item id.
 int32_t CropPicture(int32_t seed) {
-  if (In(seed, 16121, 16125) || seed == 44201 || seed == 44231 || In(seed, 59601, 59630) || In(seed, 59634, 59663) ||
-      In(seed, 59667, 59696))
+  if (TileObjectsIn(seed, 16121, 16125) || seed == 44201 || seed == 44231 || TileObjectsIn(seed, 59601, 59630) || TileObjectsIn(seed, 59634, 59663) ||
+      TileObjectsIn(seed, 59667, 59696))
     return 154;
   switch (seed) {
     case 44202: return 153;
@@ -49,14 +49,14 @@ int32_t CropPicture(int32_t seed) {
     case 44229: return 169;
     default: break;
   }
-  if (In(seed, 44218, 44221)) return seed - 44218 + 163;
-  if (In(seed, 44222, 44228)) return seed - 44222 + 163;
-  if (In(seed, 55001, 55003)) return seed - 55001 + 167;
-  if (In(seed, 55028, 55048)) return seed - 55028 + 170;
+  if (TileObjectsIn(seed, 44218, 44221)) return seed - 44218 + 163;
+  if (TileObjectsIn(seed, 44222, 44228)) return seed - 44222 + 163;
+  if (TileObjectsIn(seed, 55001, 55003)) return seed - 55001 + 167;
+  if (TileObjectsIn(seed, 55028, 55048)) return seed - 55028 + 170;
   return kDropStone;
 }
 
-uint16_t OwnMap() {
+uint16_t TileObjectsOwnMap() {
   if (Tqo_Man* own = OwnMan()) return own->MapNo;
   return SceneCtrl ? SceneCtrl->MapNumber : 0;
 }
@@ -67,9 +67,9 @@ TRect RectOf(const std::array<int32_t, 4>& r) { return TRect{r[0], r[1], r[2], r
 
 int32_t TZil_Draw::WorkKindOf(int32_t kind) {
   if (kind == 3544) return 4;
-  if (In(kind, 3545, 3549)) return 1;
-  if (In(kind, 3555, 3557)) return 3;
-  if (In(kind, 3558, 3571)) return 2;
+  if (TileObjectsIn(kind, 3545, 3549)) return 1;
+  if (TileObjectsIn(kind, 3555, 3557)) return 3;
+  if (TileObjectsIn(kind, 3558, 3571)) return 2;
   return -1;
 }
 
@@ -119,7 +119,7 @@ void TZil_Draw::DrawWorkOverlay(TZil_Com& h, int32_t x, int32_t y) {
     if (const Tqo_Mem8bit* pic = WorkPicture(number); pic && !pic->Empty()) sink.SheetKeyed(*pic, px, py, WholeRect(*pic));
   };
   const int32_t id = h.Id;
-  if (OwnMap() / 100 == kFarmMapGroup) {
+  if (TileObjectsOwnMap() / 100 == kFarmMapGroup) {
     // An entry past the 20 plots is drawn as usual.
     const TFarmPlot* plot = Zil_Work ? Zil_Work->Plot(CurrentListEntry) : nullptr;
     if (!plot || plot->Stage == 0) return;
@@ -128,7 +128,7 @@ void TZil_Draw::DrawWorkOverlay(TZil_Com& h, int32_t x, int32_t y) {
     h.Covered = true;
     return;
   }
-  const bool tree = In(id, 3545, 3549);
+  const bool tree = TileObjectsIn(id, 3545, 3549);
   if (!SceneCtrl || SceneCtrl->SceneMode != 0) {
     if (tree) {
       draw(id <= 3547 ? kStump : kSmallStump, x + 48, y + 144);
@@ -148,13 +148,13 @@ void TZil_Draw::DrawWorkOverlay(TZil_Com& h, int32_t x, int32_t y) {
     if (found && state != 0) return;
     draw(id <= 3547 ? kStump : kSmallStump, x + 48, y + 144);
     h.Covered = true;
-  } else if (In(id, 3555, 3557)) {
+  } else if (TileObjectsIn(id, 3555, 3557)) {
     const uint8_t state = spotState(3, found);
     if (!found || state != 0) return;
     draw(kDropStone, x, y + 24);
     h.Covered = true;
-  } else if (In(id, 3558, 3571)) {
-    if (OwnMap() == 9804) return;
+  } else if (TileObjectsIn(id, 3558, 3571)) {
+    if (TileObjectsOwnMap() == 9804) return;
     const uint8_t state = spotState(2, found);
     if (found && state == 0) h.Covered = true;
   }
@@ -202,7 +202,7 @@ bool TZil_Draw::DrawObject(TZil_Com& h, int32_t x, int32_t y, int32_t position) 
   HoveredObjectKind = -1;
   h.Covered = false;
   if (h.FrameCount != 255) Animate(h, position);
-  if (In(h.Id, kFirstWorkObject, kLastWorkObject)) DrawWorkOverlay(h, x, y);
+  if (TileObjectsIn(h.Id, kFirstWorkObject, kLastWorkObject)) DrawWorkOverlay(h, x, y);
   TMapDrawSink& sink = DrawSink();
   const auto found = std::find(CacheKinds.begin(), CacheKinds.end(), h.Id);
   size_t slot = static_cast<size_t>(found - CacheKinds.begin());

@@ -82,7 +82,7 @@ constexpr uint32_t kRestRecoveryMs = 15000;
 constexpr uint32_t kSteps = Tqo_SceneCtrl::kClockStepMs;
 constexpr const char* kFallNotice = "咻~你哇的一声跌入洞内";
 
-bool IsGameMaster() { return Role && Role->GmFlag; }
+bool SceneCtrlIsGameMaster() { return Role && Role->GmFlag; }
 
 // The window manager hands the mouse to the mini-game in scene mode 3 and
 // to the dice in scene mode 4, and does nothing further with it.
@@ -240,7 +240,7 @@ void Tqo_SceneCtrl::ChangeScene(uint16_t map) {
   // 1. Maps kept for game masters: the end is only asked for, so the rest
   // of the change (and the handler that called it) still runs on live
   // objects.
-  if (!IsGameMaster() && (map == 1800 || map == 1801)) StageHooks.QuitGame();
+  if (!SceneCtrlIsGameMaster() && (map == 1800 || map == 1801)) StageHooks.QuitGame();
   // 2. Home plots.
   const uint32_t thousands = map / 1000u;
   HomeArea = thousands == 21 || thousands == 22;
@@ -456,7 +456,7 @@ void Tqo_SceneCtrl::Update() {
   if (FightRequestPending && BattleKind == 0 && now - FightRequestTime > kServerWaitMs) FightRequestPending = 0;
   if (Zil_Event && Zil_Event->EventStartLock && now - Zil_Event->EventStartTime >= kEventLockMs)
     Zil_Event->EventStartLock = 0;
-  if (!IsGameMaster()) CheckHeadquartersAccess();
+  if (!SceneCtrlIsGameMaster()) CheckHeadquartersAccess();
   UpdateGameClock();
   UpdateDayLight();
   UpdateRest(now);

@@ -6,7 +6,7 @@
 namespace {
 
 // One character each, by name number 0..10.
-const TextArray<11> kAttributeNames = {"视", "隐", "召", "唤", "爆", "回", "吸", "补", "攻", "防", "反"};
+const TextArray<11> kAttributeWeaponsAttributeNames = {"视", "隐", "召", "唤", "爆", "回", "吸", "补", "攻", "防", "反"};
 constexpr const char* kNoAttribute = "尚未设定武器属性";
 
 template <typename Record>
@@ -16,9 +16,9 @@ std::string LineOf(const Record& w, int32_t line) {
   return kNoAttribute;
 }
 
-uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-int16_t Signed(const uint8_t* p) { return static_cast<int16_t>(Word(p)); }
-int32_t Long(const uint8_t* p) { return static_cast<int32_t>(Word(p) | static_cast<uint32_t>(Word(p + 2)) << 16); }
+uint16_t AttributeWeaponsWord(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+int16_t Signed(const uint8_t* p) { return static_cast<int16_t>(AttributeWeaponsWord(p)); }
+int32_t Long(const uint8_t* p) { return static_cast<int32_t>(AttributeWeaponsWord(p) | static_cast<uint32_t>(AttributeWeaponsWord(p + 2)) << 16); }
 
 }  // namespace
 
@@ -35,14 +35,14 @@ void ReadCommonTail(Weapon& w, const uint8_t* t) {
   w.MaxDurability = Signed(t + 8);
   w.Proficiency = Signed(t + 10);
   w.BaseStrength = Signed(t + 12);
-  w.SkillId = Word(t + 14);
+  w.SkillId = AttributeWeaponsWord(t + 14);
 }
 
 }  // namespace
 
 TGameSession::TRaisedWeapon ReadRaisedWeapon(const uint8_t* b) {
   TGameSession::TRaisedWeapon w;
-  w.Serial = Word(b);
+  w.Serial = AttributeWeaponsWord(b);
   w.OwnerId = Long(b + 2);
   w.NameIndex = b[6];
   w.Flags = b[7];
@@ -53,9 +53,9 @@ TGameSession::TRaisedWeapon ReadRaisedWeapon(const uint8_t* b) {
 TGameSession::TAncientWeapon ReadAncientWeapon(const uint8_t* b) {
   // The item number in place of the name index: one byte more.
   TGameSession::TAncientWeapon w;
-  w.Serial = Word(b);
+  w.Serial = AttributeWeaponsWord(b);
   w.OwnerId = Long(b + 2);
-  w.ItemId = Word(b + 6);
+  w.ItemId = AttributeWeaponsWord(b + 6);
   w.Flags = b[8];
   ReadCommonTail(w, b + 9);
   return w;
@@ -63,12 +63,12 @@ TGameSession::TAncientWeapon ReadAncientWeapon(const uint8_t* b) {
 
 std::string AttributeWeaponLine(uint8_t kind, uint8_t value, uint16_t skillId) {
   const std::string plus = " +" + std::to_string(value);
-  if (kind >= 1 && kind <= 4) return std::string("属性:") + TextAt(kAttributeNames, kind - 1) + plus;
+  if (kind >= 1 && kind <= 4) return std::string("属性:") + TextAt(kAttributeWeaponsAttributeNames, kind - 1) + plus;
   if (kind == 11) {
     const std::string skill = KFManager ? KFManager->SkillName(skillId) : std::string();
-    return std::string("属性:") + TextAt(kAttributeNames, 4) + " (" + skill + ")" + plus;
+    return std::string("属性:") + TextAt(kAttributeWeaponsAttributeNames, 4) + " (" + skill + ")" + plus;
   }
-  if (kind >= 12 && kind <= 17) return std::string("属性:") + TextAt(kAttributeNames, kind - 7) + plus;
+  if (kind >= 12 && kind <= 17) return std::string("属性:") + TextAt(kAttributeWeaponsAttributeNames, kind - 7) + plus;
   return kNoAttribute;
 }
 

@@ -16,13 +16,13 @@ constexpr size_t kCountSize = 2;
 constexpr size_t kMaxRecords = std::numeric_limits<uint16_t>::max();
 // Friend record fields.
 constexpr size_t kTagField = 0;     // length byte + 2
-constexpr size_t kNameField = 3;    // length byte + 16
+constexpr size_t kContactFilesNameField = 3;    // length byte + 16
 constexpr size_t kFriendIdField = 20;
 
-const uint8_t* At(const std::string& bytes, size_t offset) {
+const uint8_t* ContactFilesAt(const std::string& bytes, size_t offset) {
   return reinterpret_cast<const uint8_t*>(bytes.data()) + offset;
 }
-uint8_t* At(std::string& bytes, size_t offset) { return reinterpret_cast<uint8_t*>(bytes.data()) + offset; }
+uint8_t* ContactFilesAt(std::string& bytes, size_t offset) { return reinterpret_cast<uint8_t*>(bytes.data()) + offset; }
 
 // The count the file states and the number of whole records it holds.
 size_t RecordsHeld(const std::string& bytes, size_t recordSize, bool& complete) {
@@ -30,7 +30,7 @@ size_t RecordsHeld(const std::string& bytes, size_t recordSize, bool& complete) 
     complete = false;
     return 0;
   }
-  size_t count = GetU16(At(bytes, 0));
+  size_t count = GetU16(ContactFilesAt(bytes, 0));
   size_t held = (bytes.size() - kCountSize) / recordSize;
   complete = held >= count;
   return complete ? count : held;
@@ -38,7 +38,7 @@ size_t RecordsHeld(const std::string& bytes, size_t recordSize, bool& complete) 
 
 std::string CountField(size_t count) {
   std::string out(kCountSize, '\0');
-  PutU16(At(out, 0), static_cast<uint16_t>(count));
+  PutU16(ContactFilesAt(out, 0), static_cast<uint16_t>(count));
   return out;
 }
 
@@ -70,7 +70,7 @@ bool DecodeIgnoreFile(const std::string& bytes, std::vector<TIgnoreRecord>& out)
   bool complete = false;
   size_t n = RecordsHeld(bytes, kIgnoreRecordSize, complete);
   for (size_t i = 0; i < n; ++i) {
-    const uint8_t* record = At(bytes, kCountSize + i * kIgnoreRecordSize);
+    const uint8_t* record = ContactFilesAt(bytes, kCountSize + i * kIgnoreRecordSize);
     out.push_back({GetI32(record), GetShortString(record + 4, kMaxContactName + 1)});
   }
   return complete;
@@ -80,11 +80,11 @@ bool DecodeFriendFile(const std::string& bytes, std::vector<TFriendRecord>& out)
   bool complete = false;
   size_t n = RecordsHeld(bytes, kFriendRecordSize, complete);
   for (size_t i = 0; i < n; ++i) {
-    const uint8_t* record = At(bytes, kCountSize + i * kFriendRecordSize);
+    const uint8_t* record = ContactFilesAt(bytes, kCountSize + i * kFriendRecordSize);
     TFriendRecord r;
     r.Tag = GetShortString(record + kTagField, kMaxFriendTag + 1);
-    r.NameLength = record[kNameField];
-    r.Name = GetShortString(record + kNameField, kMaxContactName + 1);
+    r.NameLength = record[kContactFilesNameField];
+    r.Name = GetShortString(record + kContactFilesNameField, kMaxContactName + 1);
     r.Id = GetI32(record + kFriendIdField);
     out.push_back(std::move(r));
   }
@@ -96,7 +96,7 @@ std::string EncodeIgnoreFile(const std::vector<TIgnoreRecord>& records) {
   std::string out = CountField(n);
   out.resize(kCountSize + n * kIgnoreRecordSize, '\0');
   for (size_t i = 0; i < n; ++i) {
-    uint8_t* record = At(out, kCountSize + i * kIgnoreRecordSize);
+    uint8_t* record = ContactFilesAt(out, kCountSize + i * kIgnoreRecordSize);
     PutU32(record, static_cast<uint32_t>(records[i].Id));
     PutShortString(record + 4, kMaxContactName + 1, records[i].Name);
   }
@@ -108,9 +108,9 @@ std::string EncodeFriendFile(const std::vector<TFriendRecord>& records) {
   std::string out = CountField(n);
   out.resize(kCountSize + n * kFriendRecordSize, '\0');
   for (size_t i = 0; i < n; ++i) {
-    uint8_t* record = At(out, kCountSize + i * kFriendRecordSize);
+    uint8_t* record = ContactFilesAt(out, kCountSize + i * kFriendRecordSize);
     PutShortString(record + kTagField, kMaxFriendTag + 1, records[i].Tag);
-    PutShortString(record + kNameField, kMaxContactName + 1, records[i].Name);
+    PutShortString(record + kContactFilesNameField, kMaxContactName + 1, records[i].Name);
     PutU32(record + kFriendIdField, static_cast<uint32_t>(records[i].Id));
   }
   return out;

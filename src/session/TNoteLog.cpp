@@ -107,6 +107,10 @@ TNoteLog::TNoteLog() {
 
 // --- Notices ----------------------------------------------------------------------
 
+void Notice(const std::string& text, int colour) {
+  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
+}
+
 void TNoteLog::AddSystemMessage(const std::string& text, int colour) {
   int64_t total = 0;
   for (const TNoteNotice& n : Notices) total += static_cast<int64_t>(n.Text.size()) + n.Lead;

@@ -240,6 +240,10 @@ class TNoteLog {
 // The log; made and freed with the log window in the game stage.
 extern TNoteLog* NoteLog;
 
+// Queues a notice line (colour index 0-4) when the log exists: a step that
+// runs outside the game stage has no log to tell.
+void Notice(const std::string& text, int colour = 0);
+
 // What the log tells its window; the log window sets them when it is made
 // and clears them when it goes.
 struct TNoteWindowHooks {

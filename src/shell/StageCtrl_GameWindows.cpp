@@ -60,7 +60,7 @@
 
 namespace {
 
-constexpr int32_t kNearChannel = 2;
+constexpr int32_t kStageCtrlGameWindowsNearChannel = 2;
 constexpr size_t kMoneyRecordSize = 8;
 
 // The buttons the stage controller keeps itself (a vector or an array of
@@ -177,7 +177,7 @@ void Tqo_StageCtrl::CreateGameWindows() {
   CreateGlobalWindow(Zil_MapForm, "Zil_MapForm", false);
   CreateGlobalWindow(Zil_GroupPicForm, "Zil_GroupPicForm", false);
 
-  ControlForm->SelectChannel(kNearChannel);
+  ControlForm->SelectChannel(kStageCtrlGameWindowsNearChannel);
   Session->VendorSignPicture1 = FindPicture("vendor03");
   Session->VendorSignPicture2 = FindPicture("vendor04");
 

@@ -42,10 +42,6 @@ namespace {
 
 using R = TResumeRecord;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 bool IsBook(int32_t value) { return value >= R::kFirstBook && value <= R::kLastBook; }
 
 // The resume kind of the own character's map state: 5 tree, 3 mine, 4
@@ -74,7 +70,7 @@ const char* WorkCursorPicture(uint8_t kind, uint16_t tool) {
 
 // Text at most one byte, and every blank or control byte that does not
 // start a double-byte character, refuse a text as a name or a line.
-bool IsValidNameText(const std::string& text) {
+bool StageCtrlResumeIsValidNameText(const std::string& text) {
   if (text.empty()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -361,7 +357,7 @@ bool Tqo_StageCtrl::CheckChatText(const std::string& text) const {
   // reserved name and the word list are GB.
   std::string copy = text;
   if (!IsSimplifiedChinese(false)) copy = Big5ToGbText(copy);
-  if (!IsValidNameText(text)) return false;
+  if (!StageCtrlResumeIsValidNameText(text)) return false;
   if (Trimmed(copy) == "系统") return false;
   if (!IsValidText(text)) return false;
   return !Session->ContainsDirtyWord(copy);

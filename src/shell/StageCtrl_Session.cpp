@@ -30,7 +30,7 @@ constexpr const char* kNewPasswordFiller = "NONEWPASSW";
 constexpr const char* kServerBrokenText = "server connected broken. type: 12";
 constexpr const char* kConnectionLostText = "网路传输中断，游戏即将结束";
 constexpr const char* kTransferErrorText = "网路传输错误，游戏即将结束";
-constexpr const char* kReferrerQuestion = "请输入给你正式版游戏光碟的玩家ID";
+constexpr const char* kStageCtrlSessionReferrerQuestion = "请输入给你正式版游戏光碟的玩家ID";
 constexpr const char* kReferrerPrefixes[] = {"QV", "GN", "HK", "TD", "JF", "SH", "SC"};
 
 }  // namespace
@@ -204,5 +204,5 @@ void Tqo_StageCtrl::OnReferrerEntered(bool ok, const std::string& text) {
   }
   if (!TextInputForm) return;
   TextInputForm->AskText(
-      kReferrerQuestion, [this](bool again, const std::string& answer) { OnReferrerEntered(again, answer); }, this);
+      kStageCtrlSessionReferrerQuestion, [this](bool again, const std::string& answer) { OnReferrerEntered(again, answer); }, this);
 }

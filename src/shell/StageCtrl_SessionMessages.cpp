@@ -62,7 +62,7 @@ constexpr uint32_t kOwnRoleSlot = 1;
 constexpr uint8_t kNewBaseValues = 3;
 constexpr uint8_t kStartCounting = 1;
 constexpr uint8_t kReportCount = 2;
-constexpr const char* kReferrerQuestion = "请输入给你正式版游戏光碟的玩家ID";
+constexpr const char* kStageCtrlSessionMessagesReferrerQuestion = "请输入给你正式版游戏光碟的玩家ID";
 
 // What follows the OK of a refused login.
 enum class AfterRefusal { BackToLogin, Quit, QuitAndDisconnect, RetryRegistration };
@@ -118,12 +118,8 @@ constexpr const char* kPasswordQuitTexts[] = {
     "设定密码与原先密码相同,请重新设定",
 };
 
-void ShowMessage(const std::string& text, std::function<void()> onClose = nullptr) {
+void StageCtrlSessionMessagesShowMessage(const std::string& text, std::function<void()> onClose = nullptr) {
   if (MessageForm) MessageForm->ShowMessageThen(text, std::move(onClose));
-}
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 void CloseRegistrationWindow() {
@@ -303,7 +299,7 @@ void Tqo_StageCtrl::LoginRefused(uint8_t code) {
     if (r.code != code) continue;
     switch (r.after) {
       case AfterRefusal::BackToLogin:
-        ShowMessage(r.text, [] {
+        StageCtrlSessionMessagesShowMessage(r.text, [] {
           if (LoginForm) LoginForm->OnMessageClosed();
         });
         break;
@@ -317,7 +313,7 @@ void Tqo_StageCtrl::LoginRefused(uint8_t code) {
         ShowQuitMessage(r.text);
         break;
       case AfterRefusal::RetryRegistration:
-        ShowMessage(r.text, [] {
+        StageCtrlSessionMessagesShowMessage(r.text, [] {
           if (MonthCardForm3) MonthCardForm3->Reset();
         });
         break;
@@ -386,7 +382,7 @@ void Tqo_StageCtrl::OnLoginResult(const std::string& payload) {
 
 void Tqo_StageCtrl::OnIgnoredMessage(const std::string& /*payload*/) {}
 
-void Tqo_StageCtrl::OnShowPayloadLength(const std::string& payload) { ShowMessage(std::to_string(payload.size())); }
+void Tqo_StageCtrl::OnShowPayloadLength(const std::string& payload) { StageCtrlSessionMessagesShowMessage(std::to_string(payload.size())); }
 
 // --- Disconnect reason (5) ----------------------------------------------------------------
 
@@ -462,7 +458,7 @@ void Tqo_StageCtrl::OnRoleNameResult(const std::string& payload) {
   uint8_t taken = TPayloadReader(payload).Byte(0);
   if (MenuHandler) MenuHandler->SetModal(false, nullptr);
   if (taken) {
-    ShowMessage("此名字已有人使用");
+    StageCtrlSessionMessagesShowMessage("此名字已有人使用");
     if (NewRoleForm) NewRoleForm->Submitted = false;
     return;
   }
@@ -491,7 +487,7 @@ void Tqo_StageCtrl::OnOrgRecallVote(const std::string& payload) {
 void Tqo_StageCtrl::OnDeleteRoleResult(const std::string& payload) {
   switch (TPayloadReader(payload).Byte(0)) {
     case 1:
-      ShowMessage("删除角色成功，游戏即将结束", [] {
+      StageCtrlSessionMessagesShowMessage("删除角色成功，游戏即将结束", [] {
         if (CommandForm) CommandForm->QuitAfterRoleDeleted();
         else if (StageCtrl) StageCtrl->QuitGame();
       });
@@ -540,7 +536,7 @@ void Tqo_StageCtrl::OnReferrerPrompt(const std::string& payload) {
   }
   if (TextInputForm)
     TextInputForm->AskText(
-        kReferrerQuestion, [this](bool ok, const std::string& text) { OnReferrerEntered(ok, text); }, this);
+        kStageCtrlSessionMessagesReferrerQuestion, [this](bool ok, const std::string& text) { OnReferrerEntered(ok, text); }, this);
 }
 
 void Tqo_StageCtrl::OnPlayTimeCount(const std::string& payload) {

@@ -21,21 +21,21 @@ bool WellFormedPassword(const std::string& text) {
          HasNoBlanks(text);
 }
 
-using W = Tqo_DarkCodeForm;
+using DarkCodeFormW = Tqo_DarkCodeForm;
 
 // Enter and Tab walk down the editors; Tab in the last goes back to the
 // first, Enter there is OK.
-const TChildDecl kChildren[] = {
-    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 95, 146, 26}, .Slot = ChildSlotAt<&W::Editors, 0>, .Next = 1,
+const TChildDecl kDarkCodeFormChildren[] = {
+    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 95, 146, 26}, .Slot = ChildSlotAt<&DarkCodeFormW::Editors, 0>, .Next = 1,
      .Style = &CredentialEditorStyle},
-    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 155, 146, 26}, .Slot = ChildSlotAt<&W::Editors, 1>, .Next = 2,
+    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 155, 146, 26}, .Slot = ChildSlotAt<&DarkCodeFormW::Editors, 1>, .Next = 2,
      .Style = &CredentialEditorStyle},
-    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 215, 146, 26}, .Slot = ChildSlotAt<&W::Editors, 2>, .Next = 3,
+    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 215, 146, 26}, .Slot = ChildSlotAt<&DarkCodeFormW::Editors, 2>, .Next = 3,
      .Style = &CredentialEditorStyle},
-    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 275, 146, 26}, .Slot = ChildSlotAt<&W::Editors, 3>,
-     .Event = Call<&W::Submit>, .Next = 0, .Style = &CredentialEditorStyle},
+    {.Kind = TChildKind::PasswdEditor, .Bounds = {260, 275, 146, 26}, .Slot = ChildSlotAt<&DarkCodeFormW::Editors, 3>,
+     .Event = Call<&DarkCodeFormW::Submit>, .Next = 0, .Style = &CredentialEditorStyle},
     {.Kind = TChildKind::Button, .Picture = {"log011s", "log011"}, .Bounds = {482, 507, 48, 20},
-     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Submit>},
+     .Slot = ChildSlot<&DarkCodeFormW::OkButton>, .Event = Call<&DarkCodeFormW::Submit>},
 };
 
 }  // namespace
@@ -43,7 +43,7 @@ const TChildDecl kChildren[] = {
 Tqo_DarkCodeForm::Tqo_DarkCodeForm() {
   SetBounds(100, 5, 591, 588);
   PictureId = CharacterSetPicture("xchgpss", "xchgps");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kDarkCodeFormChildren);
 }
 
 Tqo_DarkCodeForm::~Tqo_DarkCodeForm() = default;  // the editors wipe themselves

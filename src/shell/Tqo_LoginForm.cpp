@@ -29,24 +29,24 @@ void Focus(Tqo_GrBasic* widget) {
   if (MenuHandler) MenuHandler->SetFocus(widget);
 }
 
-using W = Tqo_LoginForm;
+using LoginFormW = Tqo_LoginForm;
 
 // Rows named for the editors' Tab order.
 enum : int32_t { kOkRow, kClearRow, kQuitRow, kAccountRow, kPasswordRow };
 
 // Enter in the account editor moves on to the password; Enter in the
 // password editor is OK.
-const TChildDecl kChildren[] = {
+const TChildDecl kLoginFormChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"log011s", "log011"}, .Bounds = {159, 215, 48, 20},
-     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Submit>},
+     .Slot = ChildSlot<&LoginFormW::OkButton>, .Event = Call<&LoginFormW::Submit>},
     {.Kind = TChildKind::Button, .Picture = {"log012s", "log012"}, .Bounds = {285, 215, 48, 20},
-     .Slot = ChildSlot<&W::ClearButton>, .Event = Call<&W::Clear>},
+     .Slot = ChildSlot<&LoginFormW::ClearButton>, .Event = Call<&LoginFormW::Clear>},
     {.Kind = TChildKind::DoCloseButton, .Picture = {"log013s", "log013"}, .Bounds = {409, 215, 48, 20},
-     .Slot = ChildSlot<&W::QuitButton>, .Event = Call<&W::Quit>},
-    {.Kind = TChildKind::Editor, .Bounds = {274, 92, 130, 26}, .Slot = ChildSlot<&W::AccountEditor>,
+     .Slot = ChildSlot<&LoginFormW::QuitButton>, .Event = Call<&LoginFormW::Quit>},
+    {.Kind = TChildKind::Editor, .Bounds = {274, 92, 130, 26}, .Slot = ChildSlot<&LoginFormW::AccountEditor>,
      .Next = kPasswordRow, .Style = &CredentialEditorStyle},
-    {.Kind = TChildKind::PasswdEditor, .Bounds = {274, 152, 130, 26}, .Slot = ChildSlot<&W::PasswordEditor>,
-     .Event = Call<&W::Submit>, .Next = kAccountRow, .Style = &CredentialEditorStyle},
+    {.Kind = TChildKind::PasswdEditor, .Bounds = {274, 152, 130, 26}, .Slot = ChildSlot<&LoginFormW::PasswordEditor>,
+     .Event = Call<&LoginFormW::Submit>, .Next = kAccountRow, .Style = &CredentialEditorStyle},
 };
 
 void RememberLogin(uint8_t mode) {
@@ -60,7 +60,7 @@ void RememberLogin(uint8_t mode) {
 Tqo_LoginForm::Tqo_LoginForm() {
   SetBounds(105, 170, 591, 284);
   PictureId = CharacterSetPicture("log010s", "log010");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kLoginFormChildren);
 
   SetAccount("");
   RememberLogin(TFal_ForTeststr::kTouch);

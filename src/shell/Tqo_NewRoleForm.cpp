@@ -69,11 +69,11 @@ constexpr int32_t kFigureX = 580;  // screen pixels
 constexpr int32_t kFigureY = 310;
 constexpr int32_t kFigureDirection = 4;
 
-void ShowMessage(const char* text) {
+void NewRoleFormShowMessage(const char* text) {
   if (MessageForm) MessageForm->ShowMessage(text);
 }
 
-using W = Tqo_NewRoleForm;
+using NewRoleFormW = Tqo_NewRoleForm;
 
 void ShowMonthPicker() { ShowPopupAt(MonthPop, 0, 0); }
 void ShowDayPicker() { ShowPopupAt(DatePop, 0, 0); }
@@ -85,66 +85,66 @@ enum : int32_t { kNameRow, kNicknameRow };
 // the birth month and day buttons, a plus and a minus button for each of
 // the seven attributes (tagged with its index), the portrait choice, the
 // body kinds, the figure choice, new base values and OK.
-const TChildDecl kChildren[] = {
-    {.Kind = TChildKind::Editor, .Bounds = {177, 85, 150, 20}, .Slot = ChildSlot<&W::NameEditor>, .Next = kNicknameRow,
+const TChildDecl kNewRoleFormChildren[] = {
+    {.Kind = TChildKind::Editor, .Bounds = {177, 85, 150, 20}, .Slot = ChildSlot<&NewRoleFormW::NameEditor>, .Next = kNicknameRow,
      .Style = &kNameStyle},
-    {.Kind = TChildKind::Editor, .Bounds = {177, 119, 150, 20}, .Slot = ChildSlot<&W::NicknameEditor>,
+    {.Kind = TChildKind::Editor, .Bounds = {177, 119, 150, 20}, .Slot = ChildSlot<&NewRoleFormW::NicknameEditor>,
      .Next = kNameRow, .Style = &kNameStyle},
     {.Kind = TChildKind::Button, .Picture = {"new010"}, .Bounds = {190, 157, 18, 20},
-     .Slot = ChildSlot<&W::MonthButton>, .Event = Call<&ShowMonthPicker>},
+     .Slot = ChildSlot<&NewRoleFormW::MonthButton>, .Event = Call<&ShowMonthPicker>},
     {.Kind = TChildKind::Button, .Picture = {"new010"}, .Bounds = {309, 157, 18, 20},
-     .Slot = ChildSlot<&W::DayButton>, .Event = Call<&ShowDayPicker>},
+     .Slot = ChildSlot<&NewRoleFormW::DayButton>, .Event = Call<&ShowDayPicker>},
     {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 191, 15, 15}, .Tag = 0,
-     .Slot = ChildSlotAt<&W::PlusButtons, 0>, .Event = Call<&W::AddPoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::PlusButtons, 0>, .Event = Call<&NewRoleFormW::AddPoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 191, 15, 15}, .Tag = 0,
-     .Slot = ChildSlotAt<&W::MinusButtons, 0>, .Event = Call<&W::RemovePoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::MinusButtons, 0>, .Event = Call<&NewRoleFormW::RemovePoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 225, 15, 15}, .Tag = 1,
-     .Slot = ChildSlotAt<&W::PlusButtons, 1>, .Event = Call<&W::AddPoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::PlusButtons, 1>, .Event = Call<&NewRoleFormW::AddPoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 225, 15, 15}, .Tag = 1,
-     .Slot = ChildSlotAt<&W::MinusButtons, 1>, .Event = Call<&W::RemovePoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::MinusButtons, 1>, .Event = Call<&NewRoleFormW::RemovePoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 259, 15, 15}, .Tag = 2,
-     .Slot = ChildSlotAt<&W::PlusButtons, 2>, .Event = Call<&W::AddPoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::PlusButtons, 2>, .Event = Call<&NewRoleFormW::AddPoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 259, 15, 15}, .Tag = 2,
-     .Slot = ChildSlotAt<&W::MinusButtons, 2>, .Event = Call<&W::RemovePoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::MinusButtons, 2>, .Event = Call<&NewRoleFormW::RemovePoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 293, 15, 15}, .Tag = 3,
-     .Slot = ChildSlotAt<&W::PlusButtons, 3>, .Event = Call<&W::AddPoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::PlusButtons, 3>, .Event = Call<&NewRoleFormW::AddPoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 293, 15, 15}, .Tag = 3,
-     .Slot = ChildSlotAt<&W::MinusButtons, 3>, .Event = Call<&W::RemovePoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::MinusButtons, 3>, .Event = Call<&NewRoleFormW::RemovePoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 327, 15, 15}, .Tag = 4,
-     .Slot = ChildSlotAt<&W::PlusButtons, 4>, .Event = Call<&W::AddPoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::PlusButtons, 4>, .Event = Call<&NewRoleFormW::AddPoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 327, 15, 15}, .Tag = 4,
-     .Slot = ChildSlotAt<&W::MinusButtons, 4>, .Event = Call<&W::RemovePoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::MinusButtons, 4>, .Event = Call<&NewRoleFormW::RemovePoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 361, 15, 15}, .Tag = 5,
-     .Slot = ChildSlotAt<&W::PlusButtons, 5>, .Event = Call<&W::AddPoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::PlusButtons, 5>, .Event = Call<&NewRoleFormW::AddPoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 361, 15, 15}, .Tag = 5,
-     .Slot = ChildSlotAt<&W::MinusButtons, 5>, .Event = Call<&W::RemovePoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::MinusButtons, 5>, .Event = Call<&NewRoleFormW::RemovePoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new005"}, .Bounds = {234, 395, 15, 15}, .Tag = 6,
-     .Slot = ChildSlotAt<&W::PlusButtons, 6>, .Event = Call<&W::AddPoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::PlusButtons, 6>, .Event = Call<&NewRoleFormW::AddPoint>},
     {.Kind = TChildKind::AddButton, .Picture = {"new006"}, .Bounds = {265, 395, 15, 15}, .Tag = 6,
-     .Slot = ChildSlotAt<&W::MinusButtons, 6>, .Event = Call<&W::RemovePoint>},
+     .Slot = ChildSlotAt<&NewRoleFormW::MinusButtons, 6>, .Event = Call<&NewRoleFormW::RemovePoint>},
     {.Kind = TChildKind::Button, .Picture = {"new007"}, .Bounds = {313, 343, 20, 18},
-     .Slot = ChildSlot<&W::PortraitPrevButton>, .Event = Call<&W::PrevPortrait>, .Enabled = false},
-    {.Kind = TChildKind::ScrollThumb, .Picture = {"new009"}, .Bounds = {W::kPortraitThumbMin, 342, 24, 20},
-     .Slot = ChildSlot<&W::PortraitThumb>, .Event = Call<&W::PortraitThumbMoved>,
-     .Release = Call<&W::PlacePortraitThumb>, .ThumbMin = W::kPortraitThumbMin,
-     .ThumbMax = W::kPortraitThumbMin + W::kThumbTravel},
+     .Slot = ChildSlot<&NewRoleFormW::PortraitPrevButton>, .Event = Call<&NewRoleFormW::PrevPortrait>, .Enabled = false},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"new009"}, .Bounds = {NewRoleFormW::kPortraitThumbMin, 342, 24, 20},
+     .Slot = ChildSlot<&NewRoleFormW::PortraitThumb>, .Event = Call<&NewRoleFormW::PortraitThumbMoved>,
+     .Release = Call<&NewRoleFormW::PlacePortraitThumb>, .ThumbMin = NewRoleFormW::kPortraitThumbMin,
+     .ThumbMax = NewRoleFormW::kPortraitThumbMin + NewRoleFormW::kThumbTravel},
     {.Kind = TChildKind::Button, .Picture = {"new008"}, .Bounds = {416, 343, 20, 18},
-     .Slot = ChildSlot<&W::PortraitNextButton>, .Event = Call<&W::NextPortrait>},
+     .Slot = ChildSlot<&NewRoleFormW::PortraitNextButton>, .Event = Call<&NewRoleFormW::NextPortrait>},
     {.Kind = TChildKind::Button, .Picture = {"new001s", "add021"}, .Bounds = {313, 378, 40, 40},
-     .Slot = ChildSlot<&W::BodyKind1Button>, .Event = Call<&W::ChooseBodyKind1>},
+     .Slot = ChildSlot<&NewRoleFormW::BodyKind1Button>, .Event = Call<&NewRoleFormW::ChooseBodyKind1>},
     {.Kind = TChildKind::Button, .Picture = {"new002s", "add022"}, .Bounds = {400, 378, 40, 40},
-     .Slot = ChildSlot<&W::BodyKind2Button>, .Event = Call<&W::ChooseBodyKind2>},
+     .Slot = ChildSlot<&NewRoleFormW::BodyKind2Button>, .Event = Call<&NewRoleFormW::ChooseBodyKind2>},
     {.Kind = TChildKind::Button, .Picture = {"new007"}, .Bounds = {474, 374, 20, 18},
-     .Slot = ChildSlot<&W::FigurePrevButton>, .Event = Call<&W::PrevFigure>, .Enabled = false},
-    {.Kind = TChildKind::ScrollThumb, .Picture = {"new009"}, .Bounds = {W::kFigureThumbMin, 373, 24, 20},
-     .Slot = ChildSlot<&W::FigureThumb>, .Event = Call<&W::FigureThumbMoved>, .Release = Call<&W::PlaceFigureThumb>,
-     .ThumbMin = W::kFigureThumbMin, .ThumbMax = W::kFigureThumbMin + W::kThumbTravel},
+     .Slot = ChildSlot<&NewRoleFormW::FigurePrevButton>, .Event = Call<&NewRoleFormW::PrevFigure>, .Enabled = false},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"new009"}, .Bounds = {NewRoleFormW::kFigureThumbMin, 373, 24, 20},
+     .Slot = ChildSlot<&NewRoleFormW::FigureThumb>, .Event = Call<&NewRoleFormW::FigureThumbMoved>, .Release = Call<&NewRoleFormW::PlaceFigureThumb>,
+     .ThumbMin = NewRoleFormW::kFigureThumbMin, .ThumbMax = NewRoleFormW::kFigureThumbMin + NewRoleFormW::kThumbTravel},
     {.Kind = TChildKind::Button, .Picture = {"new008"}, .Bounds = {577, 374, 20, 16},
-     .Slot = ChildSlot<&W::FigureNextButton>, .Event = Call<&W::NextFigure>},
+     .Slot = ChildSlot<&NewRoleFormW::FigureNextButton>, .Event = Call<&NewRoleFormW::NextFigure>},
     {.Kind = TChildKind::Button, .Picture = {"new003s", "add023"}, .Bounds = {154, 468, 52, 28},
-     .Slot = ChildSlot<&W::NewAttributesButton>, .Event = Call<&W::RequestNewAttributes>},
+     .Slot = ChildSlot<&NewRoleFormW::NewAttributesButton>, .Event = Call<&NewRoleFormW::RequestNewAttributes>},
     {.Kind = TChildKind::Button, .Picture = {"new004s", "add024"}, .Bounds = {522, 457, 80, 28},
-     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Submit>},
+     .Slot = ChildSlot<&NewRoleFormW::OkButton>, .Event = Call<&NewRoleFormW::Submit>},
 };
 
 // Two characters: a blank before a one-digit number.
@@ -179,7 +179,7 @@ Tqo_NewRoleForm::Tqo_NewRoleForm() {
   PictureId = CharacterSetPicture("frm016s", "frm016");
   MapPicture = CharacterSetPicture("map006s", "map006");
   for (size_t i = 0; i < Birthplaces.size(); ++i) BirthplacePictures[i] = UiPicture(Birthplaces[i].Picture);
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kNewRoleFormChildren);
   ResetAttributes();
 }
 
@@ -371,11 +371,11 @@ void Tqo_NewRoleForm::Submit() {
   auto dirty = [](const std::string& text) { return Session && Session->ContainsDirtyWord(text); };
   if (!HasNoBlanks(name) || !HasNoBlanks(nickname) || TrimText(name) == kReservedName || !IsValidName(name) ||
       dirty(name) || dirty(nickname)) {
-    ShowMessage(kBadNameText);
+    NewRoleFormShowMessage(kBadNameText);
     return;
   }
   if (FreePoints != 0) {
-    ShowMessage(kPointsLeftText);
+    NewRoleFormShowMessage(kPointsLeftText);
     return;
   }
   Submitted = true;

@@ -8,8 +8,8 @@
 #include "ui/WidgetRoutines.h"
 
 namespace {
-constexpr uint16_t kHintBoxColour = 0xFFE0;
-constexpr uint16_t kHintTextColour = 0x0841;
+constexpr uint16_t kDruLabelHintBoxColour = 0xFFE0;
+constexpr uint16_t kDruLabelHintTextColour = 0x0841;
 constexpr int32_t kLineHeight = 16;
 constexpr int32_t kMargin = 3;
 
@@ -44,10 +44,10 @@ void TDru_Label::ShowHint(const TPaintContext& ctx) {
   const int32_t x = std::clamp(at.X, 0, std::max(0, platform::kScreenWidth - width));
   int32_t y = at.Y + Height + 2;
   if (y + height > platform::kScreenHeight) y = std::max(0, at.Y - height - 2);
-  FillSurfaceRect(ctx.Target, x, y, width, height, kHintBoxColour);
+  FillSurfaceRect(ctx.Target, x, y, width, height, kDruLabelHintBoxColour);
   int32_t lineTop = y + kMargin;
   ForEachHintLine(Hint, [&](std::string_view line) {
-    DrawWidgetText(ctx.Target, 0, x + kMargin, lineTop, line, kHintTextColour, 0, true);
+    DrawWidgetText(ctx.Target, 0, x + kMargin, lineTop, line, kDruLabelHintTextColour, 0, true);
     lineTop += kLineHeight;
   });
 }

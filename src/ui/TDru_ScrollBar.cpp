@@ -11,7 +11,7 @@
 #include "ui/WidgetRoutines.h"
 
 namespace {
-uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
+uint32_t ScrollBarNow() { return static_cast<uint32_t>(GameTickMs()); }
 }  // namespace
 
 // --- Arrows ---------------------------------------------------------------------------
@@ -21,7 +21,7 @@ TDru_ScrollArrow::TDru_ScrollArrow(TDru_ScrollBar* bar, int32_t step) : Tqo_Butt
 void TDru_ScrollArrow::MouseDown(uint8_t button, uint8_t, int32_t, int32_t) {
   if (button != platform::mbLeft || !Enabled) return;
   Held = true;
-  LastStep = Now();
+  LastStep = ScrollBarNow();
   // The release reaches the arrow wherever it happens.
   if (MenuHandler) MenuHandler->SetDragSource(this);
   bar_->SetPosition(bar_->Position + step_);
@@ -33,8 +33,8 @@ void TDru_ScrollArrow::Draw(const TPaintContext& ctx) {
   // A held arrow that no longer gets its release (the drag was cancelled)
   // stops repeating.
   if (Held && MenuHandler && MenuHandler->DragSource != this) Held = false;
-  if (Held && Now() - LastStep >= bar_->RepeatMs) {
-    LastStep = Now();
+  if (Held && ScrollBarNow() - LastStep >= bar_->RepeatMs) {
+    LastStep = ScrollBarNow();
     bar_->SetPosition(bar_->Position + step_);
   }
   Tqo_Button::Draw(ctx);

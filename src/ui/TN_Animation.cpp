@@ -7,7 +7,7 @@
 #include "ui/TPaintContext.h"
 
 namespace {
-uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
+uint32_t AnimationNow() { return static_cast<uint32_t>(GameTickMs()); }
 }  // namespace
 
 void TN_Animation::SetPicture(uint8_t drawFlag, int32_t frameCount, uint32_t frameMs,
@@ -27,7 +27,7 @@ void TN_Animation::SetFrameOrder(const std::vector<uint16_t>& order) {
 
 void TN_Animation::StartFrames() {
   FramesRunning = true;
-  LastFrameTime = Now();
+  LastFrameTime = AnimationNow();
 }
 
 void TN_Animation::RestartFrames() {
@@ -72,11 +72,11 @@ void TN_Animation::StartMoving() {
   posX_ = X;
   posY_ = Y;
   Moving = PathIndex < Path.size();
-  lastMoveTime_ = Now();
+  lastMoveTime_ = AnimationNow();
 }
 
 void TN_Animation::StepMove() {
-  const uint32_t now = Now();
+  const uint32_t now = AnimationNow();
   double budget = static_cast<double>(Speed) * (now - lastMoveTime_) / 1000.0;
   lastMoveTime_ = now;
   while (Moving && budget > 0) {
@@ -112,8 +112,8 @@ void TN_Animation::SetBounds(int32_t left, int32_t top, int32_t width, int32_t h
 }
 
 void TN_Animation::Update() {
-  if (FramesRunning && Now() - LastFrameTime >= FrameMs) {
-    LastFrameTime = Now();
+  if (FramesRunning && AnimationNow() - LastFrameTime >= FrameMs) {
+    LastFrameTime = AnimationNow();
     StepFrame();
   }
   if (Moving) StepMove();

@@ -11,7 +11,7 @@
 TN_SGameMsgForm* N_SGameMsgForm = nullptr;
 
 namespace {
-uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
+uint32_t SGameNow() { return static_cast<uint32_t>(GameTickMs()); }
 constexpr uint16_t kMessageColour = 0x0841;
 }  // namespace
 
@@ -45,7 +45,7 @@ TN_SGameBtn::TN_SGameBtn(const std::string& archive, const std::string& pictureN
 void TN_SGameBtn::MouseDown(uint8_t button, uint8_t, int32_t, int32_t) {
   if (button != platform::mbLeft || !Enabled || !Visible || Pressed) return;
   Pressed = true;
-  PressTime = Now();
+  PressTime = SGameNow();
   if (Kind != kDelayedKind)
     if (const TWidgetEvent onClick = OnClick) onClick(this);
 }
@@ -58,7 +58,7 @@ void TN_SGameBtn::Paint(const TPaintContext& ctx) {
 
 void TN_SGameBtn::Draw(const TPaintContext& ctx) {
   bool fire = false;
-  if (Pressed && Now() - PressTime > kPressedMs) {
+  if (Pressed && SGameNow() - PressTime > kPressedMs) {
     Pressed = false;
     fire = Kind == kDelayedKind;
   }
@@ -92,13 +92,13 @@ void TN_SGameLabel::SetBounds(int32_t x, int32_t y, int32_t width, int32_t heigh
 }
 
 void TN_SGameLabel::SetBlinking(bool on) {
-  if (on && !Blinking) BlinkStart = Now();
+  if (on && !Blinking) BlinkStart = SGameNow();
   Blinking = on;
 }
 
 void TN_SGameLabel::Draw(const platform::Surface16& target) const {
   if (!Visible) return;
-  if (Blinking && (Now() - BlinkStart) / kBlinkMs % 2 == 1) return;
+  if (Blinking && (SGameNow() - BlinkStart) / kBlinkMs % 2 == 1) return;
   DrawWidgetText(target, 0, X, Y, Text, TextColour, 0, true, Width > 0 ? Width : 4096);
 }
 

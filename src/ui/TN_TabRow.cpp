@@ -5,7 +5,7 @@
 #include "ui/WidgetRoutines.h"
 
 namespace {
-constexpr uint16_t kActiveFace = 0xFFFF, kIdleFace = 0xC618, kFrame = 0x8410, kText = 0x0000;
+constexpr uint16_t kActiveFace = 0xFFFF, kIdleFace = 0xC618, kFrame = 0x8410, kTabRowText = 0x0000;
 }
 
 TN_TabRow::TN_TabRow(Tqo_GrBasic* parent) : Tqo_GrBasic(parent) {}
@@ -51,7 +51,7 @@ void TN_TabRow::Draw(const TPaintContext& ctx) {
     FillSurfaceRect(ctx.Target, left, at.Y, width, Height, kFrame);
     FillSurfaceRect(ctx.Target, left + 1, at.Y + 1, width - 2, Height - 1,
                     static_cast<int32_t>(i) == Active ? kActiveFace : kIdleFace);
-    DrawWidgetText(ctx.Target, FontSize, left + kTabPadding / 2, at.Y + 2, Tabs[i].Caption, kText, 0, true);
+    DrawWidgetText(ctx.Target, FontSize, left + kTabPadding / 2, at.Y + 2, Tabs[i].Caption, kTabRowText, 0, true);
     left += width;
   }
 }

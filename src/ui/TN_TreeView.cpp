@@ -7,7 +7,7 @@
 #include "ui/WidgetRoutines.h"
 
 namespace {
-constexpr uint16_t kFace = 0xFFFF, kSelectedFace = 0x001F, kText = 0x0000, kSelectedText = 0xFFFF,
+constexpr uint16_t kFace = 0xFFFF, kSelectedFace = 0x001F, kTreeViewText = 0x0000, kSelectedText = 0xFFFF,
                    kDisabledText = 0x8410;
 }
 
@@ -80,7 +80,7 @@ void TN_TreeView::Draw(const TPaintContext& ctx) {
     const int32_t x = at.X + 2 + LevelOf(n) * Indent;
     const bool selected = n == Selected;
     if (selected) FillSurfaceRect(ctx.Target, x, y, Width - (x - at.X), kRowHeight, kSelectedFace);
-    const uint16_t colour = !Enabled ? kDisabledText : selected ? kSelectedText : kText;
+    const uint16_t colour = !Enabled ? kDisabledText : selected ? kSelectedText : kTreeViewText;
     DrawWidgetText(ctx.Target, FontSize, x, y + 2, Nodes[static_cast<size_t>(n)].Text, colour, 0, true);
   }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
+uint32_t ButtonNow() { return static_cast<uint32_t>(GameTickMs()); }
 
 void HideWindowOf(Tqo_GrBasic* widget) {
   if (MenuHandler) MenuHandler->HideLater(widget->TopWindow());
@@ -27,7 +27,7 @@ int32_t Tqo_Button::CurrentFrame() const {
 }
 
 void Tqo_Button::UpdatePress() {
-  if (Pressed && Now() - PressTime > kPressedMs) {
+  if (Pressed && ButtonNow() - PressTime > kPressedMs) {
     Pressed = false;
     PressEnded();
   }
@@ -48,7 +48,7 @@ void Tqo_Button::DrawFrame(const TPaintContext& ctx) {
 
 void Tqo_Button::Press() {
   Pressed = true;
-  PressTime = Now();
+  PressTime = ButtonNow();
 }
 
 void Tqo_Button::FireClick() {

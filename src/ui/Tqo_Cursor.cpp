@@ -15,9 +15,9 @@ Tqo_Cursor* Cursor = nullptr;
 
 namespace {
 
-uint32_t Now() { return static_cast<uint32_t>(GameTickMs()); }
+uint32_t CursorNow() { return static_cast<uint32_t>(GameTickMs()); }
 
-void Notice(const std::string& text) {
+void CursorNotice(const std::string& text) {
   if (Cursor && Cursor->NoticeHook) Cursor->NoticeHook(text);
 }
 
@@ -170,7 +170,7 @@ const TCursorKindActions* Tqo_Cursor::ActionsOf(int32_t kind) const {
 
 void Tqo_Cursor::StartTimedWork() {
   TimedWorkRunning = true;
-  TimedWorkStart = Now();
+  TimedWorkStart = CursorNow();
   if (TimedWorkHook) TimedWorkHook(true, TimedWorkStart);
 }
 
@@ -206,12 +206,12 @@ void Tqo_Cursor::ActionComplete() {
 void Tqo_Cursor::RefuseAction(uint8_t reason) {
   if (reason == 1) {
     if (Kind == 47 || Kind == 65 || Kind == 67) {
-      Notice("黄金PK时间不能使用");
+      CursorNotice("黄金PK时间不能使用");
       ActionTime = 0;
       ActionStage = 0;
     }
   } else if (reason == 2) {
-    Notice("条件不符，使用失败");
+    CursorNotice("条件不符，使用失败");
   }
   const bool holdsItem = Dragging || Carrying;
   if (holdsItem || Kind == kCraftKind) return;
@@ -227,7 +227,7 @@ bool Tqo_Cursor::ResumeWork(int) {
     ToolMode = 1;
     return true;
   }
-  Notice(result == TWorkResume::NoEnergy ? "(精力不足)无法工作" : "取消做技能");
+  CursorNotice(result == TWorkResume::NoEnergy ? "(精力不足)无法工作" : "取消做技能");
   ToolMode = 0;
   Reset();
   return false;
@@ -238,7 +238,7 @@ bool Tqo_Cursor::ResumeWork(int) {
 void Tqo_Cursor::StartTimedAction(uint32_t durationMs, std::function<void()> callback, const void* owner) {
   timedCallback_ = std::move(callback);
   timedOwner_ = timedCallback_ ? owner : nullptr;
-  timedStart_ = Now();
+  timedStart_ = CursorNow();
   timedDuration_ = durationMs;
   SetKind(kTimedActionKind);
   // The chat line stays usable while the action runs: its editor belongs to
@@ -275,7 +275,7 @@ void Tqo_Cursor::DrawDraggedOn(const platform::Surface16& target) {
 void Tqo_Cursor::Tick() {
   drawnThisFrame_ = false;
 
-  if (timedCallback_ && Now() - timedStart_ >= timedDuration_) {
+  if (timedCallback_ && CursorNow() - timedStart_ >= timedDuration_) {
     const std::function<void()> callback = Disarm(timedCallback_, timedOwner_);
     if (Kind == kTimedActionKind) SetKind(0);
     callback();

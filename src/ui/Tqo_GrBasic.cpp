@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint16_t kHintBoxColour = 0xFFE0;
-constexpr uint16_t kHintTextColour = 0x0841;
+constexpr uint16_t kGrBasicHintBoxColour = 0xFFE0;
+constexpr uint16_t kGrBasicHintTextColour = 0x0841;
 constexpr int32_t kHintBoxHeight = 19;
 constexpr int32_t kHintCharWidth = 8;
 
@@ -65,9 +65,9 @@ void Tqo_GrBasic::ShowHint(const TPaintContext& ctx) {
   if (Hint.empty()) return;
   const TPoint at = ScreenPos();
   const int32_t width = static_cast<int32_t>(Hint.size()) * kHintCharWidth + 4;
-  FillSurfaceRect(ctx.Target, at.X, at.Y, width, kHintBoxHeight, kHintBoxColour);
+  FillSurfaceRect(ctx.Target, at.X, at.Y, width, kHintBoxHeight, kGrBasicHintBoxColour);
   if (ChineseText)
-    ChineseText->DrawText(at.X + 2, at.Y + 2, 1, ctx.Target, Hint, kHintBoxHeight, width, 0, kHintTextColour, 0);
+    ChineseText->DrawText(at.X + 2, at.Y + 2, 1, ctx.Target, Hint, kHintBoxHeight, width, 0, kGrBasicHintTextColour, 0);
 }
 
 void Tqo_GrBasic::MouseEnter() {

@@ -35,18 +35,14 @@ constexpr int32_t kHighestBeggedNpc = 40000;
 constexpr int64_t kCoupleReach = 12101;  // squared distance that is too far
 constexpr int64_t kPartnerReach = 12099;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
+bool CommandFormAnswersIn(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
-bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-
-bool IsMerchantLook(uint8_t look) { return In(look, 11, 18) || In(look, 138, 145); }
+bool CommandFormAnswersIsMerchantLook(uint8_t look) { return CommandFormAnswersIn(look, 11, 18) || CommandFormAnswersIn(look, 138, 145); }
 
 Tqo_Man* ClickedMan() { return MenuHandler ? dynamic_cast<Tqo_Man*>(MenuHandler->HoverObject) : nullptr; }
 Tqo_NPC* ClickedNpc() { return MenuHandler ? dynamic_cast<Tqo_NPC*>(MenuHandler->HoverObject) : nullptr; }
 
-Tqo_Man* ManOnMap(int32_t id) {
+Tqo_Man* CommandFormAnswersManOnMap(int32_t id) {
   return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr;
 }
 
@@ -74,7 +70,7 @@ TEffectSource FirstNpcSource() {
 
 int32_t TeamOf(const Tqo_Man& man) { return man.Group ? man.GroupId : 0; }
 
-void ResetCursor() {
+void CommandFormAnswersResetCursor() {
   if (Cursor) Cursor->Reset();
 }
 
@@ -92,7 +88,7 @@ void Tqo_CommandForm::TeamInviteAnswer(bool ok, int32_t inviter) {
   }
   // An inviter busy on the map (any state of its map character) is not
   // answered.
-  if (const Tqo_Man* man = ManOnMap(inviter); man && man->MapState() != 0) return;
+  if (const Tqo_Man* man = CommandFormAnswersManOnMap(inviter); man && man->MapState() != 0) return;
   MsgSender->SendTeamRequest(1, inviter);
   if (Dru_StudyWugon) {
     if (MenuHandler) {
@@ -220,7 +216,7 @@ void Tqo_CommandForm::ProposeClick() {
   const Tqo_Man* man = ClickedMan();
   const Tqo_Man* own = OwnMan();
   if (!man || man == own || !MsgSender) return;
-  if (IsMerchantLook(man->PlayerBattleLook())) return Notice("选择的对象无法联姻");
+  if (CommandFormAnswersIsMerchantLook(man->PlayerBattleLook())) return Notice("选择的对象无法联姻");
   if (!PlayerManager || !PlayerManager->PlayerOfId(man->Id)) return;
   MsgSender->SendMarriageChoose(man->Id);
   Notice("讯息已送出等待回应");
@@ -269,10 +265,10 @@ void Tqo_CommandForm::AskPartnerClick() {
   constexpr uint16_t kFirstAskItem = 23045, kSecondAskItem = 23046;
   const Tqo_Man* man = ClickedMan();
   const Tqo_Man* own = OwnMan();
-  if (!man || !own || man == own) return ResetCursor();
+  if (!man || !own || man == own) return CommandFormAnswersResetCursor();
   if (SquaredDistance(*man, *own) > kPartnerReach) {
     Notice("距离太远");
-    return ResetCursor();
+    return CommandFormAnswersResetCursor();
   }
   const bool asking = [](uint16_t item) { return item == kFirstAskItem || item == kSecondAskItem; }(
       Role ? Role->PendingItem : 0);
@@ -281,7 +277,7 @@ void Tqo_CommandForm::AskPartnerClick() {
     MsgSender->SendFamily9B(0x33, Int32ToBytes(static_cast<uint32_t>(man->Id)) + Int16ToBytes(Cursor->PendingItem));
     Notice("询问讯息已送出，请耐心等候");
   }
-  ResetCursor();
+  CommandFormAnswersResetCursor();
 }
 
 void Tqo_CommandForm::EvaluateClick() {
@@ -336,7 +332,7 @@ void Tqo_CommandForm::BegClick() {
 void Tqo_CommandForm::AlmsClick() {
   const Tqo_NPC* npc = ClickedNpc();
   if (!npc) return;
-  if (In(npc->Sect, 10, 37)) return Notice("你找错对象了");
+  if (CommandFormAnswersIn(npc->Sect, 10, 37)) return Notice("你找错对象了");
   if (npc->KindId <= kHighestBeggedNpc && MsgSender) MsgSender->SendNpcNumber(npc->KindId);
 }
 
@@ -357,5 +353,5 @@ void Tqo_CommandForm::CancelCursorAction() {
   if (MsgSender) MsgSender->SendFamilyA3(11, std::string());
   if (const Tqo_Man* own = qo_Mans ? qo_Mans->MyRole : nullptr; own && (own->EffectMarks & Tqo_Man::kFlyingCircle))
     qo_Mans->ClearFlight(qo_Mans->IndexOfId(own->Id));
-  ResetCursor();
+  CommandFormAnswersResetCursor();
 }

@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int32_t kComaLimit = 70;
+constexpr int32_t kCommandFormExecuteComaLimit = 70;
 constexpr int32_t kLightEditorMode = 10;
 constexpr int32_t kNextChannelCommand = 1010;
 constexpr int32_t kTableGamesCommand = 2024;
@@ -49,34 +49,30 @@ constexpr int32_t kRefusedExpression = 4023;
 constexpr int32_t kEmoteCursorKind = 7;
 constexpr size_t kMaxListed = 250;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+bool CommandFormExecuteIn(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
 bool AlternateUnanswered() { return Commute && Commute->UseAlternate && !Commute->AlternateAnswered; }
 
-int32_t OwnMapNumber() {
+int32_t CommandFormExecuteOwnMapNumber() {
   if (const Tqo_Man* own = OwnMan()) return own->MapNo;
   return SceneCtrl ? SceneCtrl->MapNumber : 0;
 }
 
-bool BattleAllows(int32_t c) { return In(c, 1000, 1007) || c == 1010 || c == 2002 || c == 2003 || c == 3002; }
+bool BattleAllows(int32_t c) { return CommandFormExecuteIn(c, 1000, 1007) || c == 1010 || c == 2002 || c == 2003 || c == 3002; }
 
 bool VehicleRefuses(int32_t c) {
-  if (In(c, 5001, 7999)) return true;
-  return In(c, 1011, 3999) && c != 2001 && c != 2011 && c != 2012 && c != 2017;
+  if (CommandFormExecuteIn(c, 5001, 7999)) return true;
+  return CommandFormExecuteIn(c, 1011, 3999) && c != 2001 && c != 2011 && c != 2012 && c != 2017;
 }
 
-bool MerchantRefuses(int32_t c) {
-  return c == 1005 || In(c, 2000, 2016) || c == 2019 || c == 2020 || In(c, 3000, 3011) || c == 8000;
+bool CommandFormExecuteMerchantRefuses(int32_t c) {
+  return c == 1005 || CommandFormExecuteIn(c, 2000, 2016) || c == 2019 || c == 2020 || CommandFormExecuteIn(c, 3000, 3011) || c == 8000;
 }
 
 bool AlternateStops(int32_t c, int32_t map) {
-  if (In(c, 2008, 2012)) return map != kTeamBuildingMap;
+  if (CommandFormExecuteIn(c, 2008, 2012)) return map != kTeamBuildingMap;
   return c == 1003 || c == 1004 || c == 1006 || c == 1008 || c == 1009 || c == 1012 || c == 2000 ||
-         In(c, 2003, 2006) || In(c, 2013, 2025) || In(c, 3004, 3006) || In(c, 3009, 3011) || In(c, 5000, 5028);
+         CommandFormExecuteIn(c, 2003, 2006) || CommandFormExecuteIn(c, 2013, 2025) || CommandFormExecuteIn(c, 3004, 3006) || CommandFormExecuteIn(c, 3009, 3011) || CommandFormExecuteIn(c, 5000, 5028);
 }
 
 // The ids of the other characters on the own map inside the rectangle, at
@@ -124,8 +120,8 @@ void Tqo_CommandForm::ExecuteCommand(int32_t code) {
   // 11: battle.
   if (mode == Tqo_SceneCtrl::kBattleMode && !BattleAllows(command)) return Notice("战斗中，不得执行本指令");
   // 12: coma.
-  if ((In(command, 1011, 4024) || command == 8000) && Role &&
-      Role->Condition(Tqo_Role::kComaCondition) > kComaLimit)
+  if ((CommandFormExecuteIn(command, 1011, 4024) || command == 8000) && Role &&
+      Role->Condition(Tqo_Role::kComaCondition) > kCommandFormExecuteComaLimit)
     return Notice("昏迷中......");
   // 13: vehicles.
   if (Role && Role->CoachId != 0 && VehicleRefuses(command)) {
@@ -133,7 +129,7 @@ void Tqo_CommandForm::ExecuteCommand(int32_t code) {
     return Notice(kind == 5 || kind == 6 ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
   }
   // 14: jail.
-  const int32_t map = OwnMapNumber();
+  const int32_t map = CommandFormExecuteOwnMapNumber();
   if (own && IsJailScene(own->MapNo)) {
     switch (command) {
       case 2000: return Notice("被关在监狱内的玩家，不可使用战斗指令");
@@ -149,7 +145,7 @@ void Tqo_CommandForm::ExecuteCommand(int32_t code) {
   PendingFlagA = 0;
   PendingFlagB = 0;
   // 16: merchants.
-  if (OwnIsMerchant() && MerchantRefuses(command)) return Notice("商人,不能使用此指令");
+  if (OwnIsMerchant() && CommandFormExecuteMerchantRefuses(command)) return Notice("商人,不能使用此指令");
   // 17: the alternate connection before its server answered.
   if (AlternateUnanswered() && AlternateStops(command, map)) return;
   // 18: the command.

@@ -40,32 +40,28 @@ namespace {
 constexpr uint8_t kPk = 1, kChallenge = 2, kJoin = 5, kWatch = 6, kMultiJoin = 8;
 constexpr int32_t kChallengeCursor = 1, kPkCursor = 2, kJoinCursor = 6, kWatchCursor = 12, kMultiJoinCursor = 31;
 constexpr int32_t kPkCommandCursor = 10, kTicketDuelCursor = 105;
-constexpr int32_t kHarbourMap = 66, kNoQuestionMap = 1801, kLifeAndDeathMap = 2807;
+constexpr int32_t kHarbourMap = 66, kNoQuestionMap = 1801, kCommandFormFightClicksLifeAndDeathMap = 2807;
 constexpr int64_t kEscortRobberyExp = 100000;
 constexpr int32_t kLowestFightNpc = 10000;
 constexpr uint16_t kLifeAndDeathCard = 37840;
-constexpr int32_t kSingleCancelLeft = 70, kTeamCancelLeft = 100;
+constexpr int32_t kCommandFormFightClicksSingleCancelLeft = 70, kCommandFormFightClicksTeamCancelLeft = 100;
 constexpr int32_t kNothingToWithdraw = 3;  // a waiting-dialog tag whose Cancel sends nothing
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
+bool CommandFormFightClicksIn(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+bool CommandFormFightClicksIsMerchantLook(uint8_t look) { return CommandFormFightClicksIn(look, 11, 18) || CommandFormFightClicksIn(look, 138, 145); }
 
-bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-bool IsMerchantLook(uint8_t look) { return In(look, 11, 18) || In(look, 138, 145); }
-
-int32_t Map() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+int32_t CommandFormFightClicksMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
 bool IsInnMap(int32_t map) {
   return map == 1309 || map == 1310 || map == 2822 || map == 2823 || map == 3309 || map == 3310 || map == 3320 ||
          map == 3321;
 }
 bool IsNoAttackMap(int32_t map) {
   return map == 1312 || map == 1315 || map == 2804 || map == 2827 || map == 3312 || map == 3315 || map == 8107 ||
-         map == 8116 || map == 8117 || map == 8122 || In(map, 10710, 10713);
+         map == 8116 || map == 8117 || map == 8122 || CommandFormFightClicksIn(map, 10710, 10713);
 }
-bool Contest() { return Session && Session->ContestFlag != 0; }
+bool CommandFormFightClicksContest() { return Session && Session->ContestFlag != 0; }
 int32_t ArmedKind() { return Cursor ? Cursor->Kind : 0; }
-void ResetCursor() {
+void CommandFormFightClicksResetCursor() {
   if (Cursor) Cursor->Reset();
 }
 void StopWalking() {
@@ -73,12 +69,12 @@ void StopWalking() {
 }
 
 Tqo_HoverObject* Clicked() { return MenuHandler ? MenuHandler->HoverObject : nullptr; }
-Tqo_Man* ManOnMap(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
+Tqo_Man* CommandFormFightClicksManOnMap(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 
 // A merchant standing on the map.
 bool MerchantOnMap(int32_t id) {
-  const Tqo_Man* man = ManOnMap(id);
-  return man && IsMerchantLook(man->PlayerLook());
+  const Tqo_Man* man = CommandFormFightClicksManOnMap(id);
+  return man && CommandFormFightClicksIsMerchantLook(man->PlayerLook());
 }
 
 // The fight request with the prepared set-up; `npcNumber` for an NPC.
@@ -134,10 +130,10 @@ void Tqo_CommandForm::FightClick() {
 void Tqo_CommandForm::PkClick() {
   Tqo_HoverObject* object = Clicked();
   if (!object) return;
-  if (Map() == kHarbourMap) return Notice("港口禁止战斗");
+  if (CommandFormFightClicksMap() == kHarbourMap) return Notice("港口禁止战斗");
   const int32_t kind = ArmedKind();
   if (auto* npc = dynamic_cast<Tqo_NPC*>(object)) {
-    if (In(npc->KindId, 60028, 60063)) return;
+    if (CommandFormFightClicksIn(npc->KindId, 60028, 60063)) return;
     const Tqo_Player* me = OwnPlayer();
     const uint16_t sect = me ? me->SectId : 0;
     if (sect != 0 && npc->Sect == sect) {
@@ -149,8 +145,8 @@ void Tqo_CommandForm::PkClick() {
         }, this);
       return;
     }
-    if ((kind != kPkCursor && kind != kPkCommandCursor) || !(In(npc->Sect, 10, 40) || In(npc->Sect, 56, 64))) return;
-    ResetCursor();
+    if ((kind != kPkCursor && kind != kPkCommandCursor) || !(CommandFormFightClicksIn(npc->Sect, 10, 40) || CommandFormFightClicksIn(npc->Sect, 56, 64))) return;
+    CommandFormFightClicksResetCursor();
     if (npc->KindId < kLowestFightNpc) return;
     StopWalking();
     return SendFight(npc->KindId, kPk, 0, 0, 0, npc->Number);
@@ -158,13 +154,13 @@ void Tqo_CommandForm::PkClick() {
   if (auto* hunter = dynamic_cast<Tqo_Hunter*>(object)) return hunter->ClickWithCursor(kind);
   if (auto* car = dynamic_cast<Tqo_Car*>(object)) {
     if (!CartRobbable(*car) || EscortExpTooLow()) return;
-    const int32_t map = Map();
+    const int32_t map = CommandFormFightClicksMap();
     if (map == 1309 || map == 3309 || map == 3320) return Notice("客栈内无法攻击");
-    if (Contest()) return Notice("比赛中无法PK其他玩家");
+    if (CommandFormFightClicksContest()) return Notice("比赛中无法PK其他玩家");
     const int32_t owner = car->TargetId();
     if (owner <= 0) return;
     StopWalking();
-    ResetCursor();
+    CommandFormFightClicksResetCursor();
     if (OKCancelForm)
       OKCancelForm->AskYesNo(owner, "是否要劫走玩家的镖?", [](bool ok, int32_t id) {
         if (CommandForm) CommandForm->PkAnswer(ok, id);
@@ -176,15 +172,15 @@ void Tqo_CommandForm::PkClick() {
   // While a game master's command repeats, players are not attacked.
   if (ProgramSettings && ProgramSettings->GmRepeatOn) return;
   if (man->Car && CartRobbable(*man->Car) && EscortExpTooLow()) return;
-  const int32_t map = Map();
+  const int32_t map = CommandFormFightClicksMap();
   if (IsInnMap(map)) return Notice("客栈内无法攻击");
   if (IsNoAttackMap(map)) return Notice("该场景无法攻击");
-  if (Contest()) return Notice("比赛中无法PK其他玩家");
+  if (CommandFormFightClicksContest()) return Notice("比赛中无法PK其他玩家");
   const int32_t target = man->TargetIdOfMan();
   if (target <= 0) return;
   if (map == kNoQuestionMap) return PkAnswer(true, target);
   StopWalking();
-  ResetCursor();
+  CommandFormFightClicksResetCursor();
   if (OKCancelForm)
     OKCancelForm->AskYesNo(target, "PK其它玩家会有严重后果，确定要攻击吗？", [](bool ok, int32_t id) {
       if (CommandForm) CommandForm->PkAnswer(ok, id);
@@ -193,13 +189,13 @@ void Tqo_CommandForm::PkClick() {
 
 void Tqo_CommandForm::PkAnswer(bool ok, int32_t target) {
   if (!ok) return;
-  const Tqo_Man* man = ManOnMap(target);
+  const Tqo_Man* man = CommandFormFightClicksManOnMap(target);
   if (!man || man->MapState() != 0 || man->State == 2 || man->State == 3) return;
-  if (IsMerchantLook(man->PlayerLook())) return Notice("无法攻击商人");
+  if (CommandFormFightClicksIsMerchantLook(man->PlayerLook())) return Notice("无法攻击商人");
   if (MedicineRunning()) return Notice("药效期间内，不得PK其他玩家");
   if (!qo_Mans || !qo_Mans->CanReach(target)) return;
   StopWalking();
-  ResetCursor();
+  CommandFormFightClicksResetCursor();
   SendFight(target, kPk, 1);
 }
 
@@ -207,22 +203,22 @@ void Tqo_CommandForm::NpcPkAnswer(bool ok, int32_t npcNumber) {
   if (!ok || !NPCManager) return;
   const Tqo_NPC* npc = NPCManager->NpcOfNumber(static_cast<uint16_t>(npcNumber));
   if (!npc) return;
-  ResetCursor();
+  CommandFormFightClicksResetCursor();
   if (npc->KindId < kLowestFightNpc) return;
   StopWalking();
   SendFight(npc->KindId, kPk, 0, 0, 0, npc->Number);
 }
 
 void Tqo_CommandForm::ChallengeClick() {
-  if (Map() == kHarbourMap) return Notice("港口禁止战斗");
+  if (CommandFormFightClicksMap() == kHarbourMap) return Notice("港口禁止战斗");
   const auto* man = dynamic_cast<const Tqo_Man*>(Clicked());
   if (!man) return;
-  if (IsInnMap(Map())) return Notice("客栈内无法攻击");
+  if (IsInnMap(CommandFormFightClicksMap())) return Notice("客栈内无法攻击");
   const int32_t target = man->TargetIdOfMan();
   if (target <= 0) return;
   if (MerchantOnMap(target)) return Notice("无法对商人进行叫战");
   StopWalking();
-  ResetCursor();
+  CommandFormFightClicksResetCursor();
   SendFight(target, kChallenge, 1);
 }
 
@@ -235,7 +231,7 @@ void JoinFight(uint8_t kind, uint8_t subKind, uint8_t lastFlag) {
   const int32_t fight = FightTargetIdOfMan(*man);
   if (fight <= 0) return;
   StopWalking();
-  ResetCursor();
+  CommandFormFightClicksResetCursor();
   SendFight(fight, kind, 1, subKind, lastFlag);
 }
 
@@ -248,14 +244,14 @@ void Tqo_CommandForm::WatchFightClick() { JoinFight(kWatch, 2, 0); }
 void Tqo_CommandForm::ArrestClick() {
   Tqo_HoverObject* object = Clicked();
   if (!object) return;
-  if (IsInnMap(Map())) return Notice("客栈内无法攻击");
+  if (IsInnMap(CommandFormFightClicksMap())) return Notice("客栈内无法攻击");
   const Tqo_Player* me = OwnPlayer();
   if (!me || me->SectId == 0) return Notice("你目前未加入任何门派，不可使用抓拿公敌指令");
   const auto* man = dynamic_cast<const Tqo_Man*>(object);
   if (!man) return Notice("欲抓拿门派公敌请点选玩家");
   if (man->IsOwn() || man->Id <= 0) return;
   if (MsgSender) MsgSender->SendArrestEnemy(man->Id);
-  ResetCursor();
+  CommandFormFightClicksResetCursor();
 }
 
 void Tqo_CommandForm::SparClick() {
@@ -267,7 +263,7 @@ void Tqo_CommandForm::SparClick() {
   const bool inTeam = Role && Role->Team.InTeam;
   if (ArmedKind() == kTicketDuelCursor) {
     if (inTeam) return;
-    AskSparWaiting(2, "等待对方回应中，需扣除一张比武帖", kSingleCancelLeft);
+    AskSparWaiting(2, "等待对方回应中，需扣除一张比武帖", kCommandFormFightClicksSingleCancelLeft);
     SendSparRequest(target);
     if (Session) Session->WaitingForAnswer = 1;
     return;
@@ -276,22 +272,22 @@ void Tqo_CommandForm::SparClick() {
   if (inTeam) {
     if (Role->Team.LeaderId != OwnCharacterId()) return Notice("你不是队长");
     if (Role->Team.MemberCount <= 0) return Notice("人数不对");
-    AskSparWaiting(1, "等待对方回应中", kTeamCancelLeft);
+    AskSparWaiting(1, "等待对方回应中", kCommandFormFightClicksTeamCancelLeft);
     if (MsgSender) MsgSender->SendFamily9B(23, id);
     if (Session) Session->WaitingForAnswer = 1;
     return;
   }
   std::string text = "等待对方回应中";
-  if (Map() == kLifeAndDeathMap) {
+  if (CommandFormFightClicksMap() == kCommandFormFightClicksLifeAndDeathMap) {
     if (!(Role && Role->CheckItemCount(kLifeAndDeathCard, 0, 1))) {
       // The countdown tells the player why nothing is sent; with no
       // invitation out, its end withdraws nothing either.
-      AskSparWaiting(kNothingToWithdraw, "没有生死帖，无法进行生死擂台赛", kSingleCancelLeft);
+      AskSparWaiting(kNothingToWithdraw, "没有生死帖，无法进行生死擂台赛", kCommandFormFightClicksSingleCancelLeft);
       return;
     }
     text += "，需扣除一张生死帖";
   }
-  AskSparWaiting(0, text, kSingleCancelLeft);
+  AskSparWaiting(0, text, kCommandFormFightClicksSingleCancelLeft);
   if (MsgSender) MsgSender->SendFamily9B(20, id);
   if (Session) Session->WaitingForAnswer = 1;
 }

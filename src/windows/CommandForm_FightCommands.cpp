@@ -56,11 +56,7 @@ constexpr int32_t kCompanionTest = 2;  // the inventory's test for a companion u
 constexpr uint8_t kGhostShip = 7, kSeaWar = 8;
 constexpr int32_t kTableGamesCursorWork = 22, kTableGamesCursorTool = 47, kTableGamesCursorSkill = 88;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-int32_t Map() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+int32_t CommandFormFightCommandsMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
 
 bool Forbids(int32_t action) { return SceneCtrl && SceneCtrl->MapForbidsAction(action); }
 
@@ -82,7 +78,7 @@ uint16_t OwnSectNumber() {
   return me ? me->SectId : 0;
 }
 
-bool IsMerchantLook(uint8_t look) { return (look >= 11 && look <= 18) || (look >= 138 && look <= 145); }
+bool CommandFormFightCommandsIsMerchantLook(uint8_t look) { return (look >= 11 && look <= 18) || (look >= 138 && look <= 145); }
 
 // The protective items: holding one while the experience is below its
 // limit forbids attacking.
@@ -137,7 +133,7 @@ bool NearMapEdge(const Tqo_Man& own) {
 }
 
 bool PkRefused(const Tqo_Man& own) {
-  const int32_t map = Map();
+  const int32_t map = CommandFormFightCommandsMap();
   if (map == kArenaMap) return Notice("比武场内只能切磋"), true;
   if (map == kJailMap) return Notice("监狱内无法战斗"), true;
   if (IsTournamentMap(map)) return Notice("武林大会中无法PK"), true;
@@ -154,7 +150,7 @@ bool PkRefused(const Tqo_Man& own) {
 }
 
 bool ChallengeRefused(const Tqo_Man& own) {
-  const int32_t map = Map();
+  const int32_t map = CommandFormFightCommandsMap();
   if (map == kArenaMap) return Notice("比武场内只能切磋"), true;
   if (IsNoFightMap(map)) return Notice("此场景不能使用此指令"), true;
   if (IsTournamentMap(map)) return Notice("武林大会中无法叫战"), true;
@@ -167,7 +163,7 @@ bool ChallengeRefused(const Tqo_Man& own) {
 }
 
 bool ArrestRefused(const Tqo_Man& own) {
-  const int32_t map = Map();
+  const int32_t map = CommandFormFightCommandsMap();
   if (map == kArenaMap) return Notice("比武场内只能切磋"), true;
   if (map == 64 || IsNoPrivateFightMap(map) || map == 1744 || (map >= 6460 && map <= 6462) || map == 17108)
     return Notice("特殊场景不能使用此指令"), true;
@@ -178,7 +174,7 @@ bool ArrestRefused(const Tqo_Man& own) {
 
 // 2005 and 2006: joining a fight.
 bool JoinRefused(const char* tournamentNotice) {
-  const int32_t map = Map();
+  const int32_t map = CommandFormFightCommandsMap();
   if (IsTournamentMap(map)) return Notice(tournamentNotice), true;
   if (IsHeadquartersMap(map)) return Notice("总坛内无法战斗"), true;
   if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"), true;
@@ -186,8 +182,8 @@ bool JoinRefused(const char* tournamentNotice) {
 }
 
 // The pet following the own character is away or training.
-bool PetAway(const Tqo_Man& own) { return own.Pet && (own.Pet->Outing || own.Pet->Busy); }
-bool PetFollows(const Tqo_Man& own) { return own.Pet != nullptr; }
+bool CommandFormFightCommandsPetAway(const Tqo_Man& own) { return own.Pet && (own.Pet->Outing || own.Pet->Busy); }
+bool CommandFormFightCommandsPetFollows(const Tqo_Man& own) { return own.Pet != nullptr; }
 
 }  // namespace
 
@@ -228,7 +224,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       Arm(1, &Tqo_CommandForm::ChallengeClick, this);
       return true;
     case 2004: {
-      const int32_t map = Map();
+      const int32_t map = CommandFormFightCommandsMap();
       if (IsTournamentMap(map)) return Notice("武林大会中无法切磋"), true;
       if (IsNoFightMap(map)) return Notice("此场景不能使用此指令"), true;
       if (Forbids(2) || IsNarrowStaffCharacter(own->Id)) return true;
@@ -248,7 +244,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       Arm(command == 2005 ? 31 : 6, &Tqo_CommandForm::FightClick, this);
       return true;
     case 2007: {
-      const int32_t map = Map();
+      const int32_t map = CommandFormFightCommandsMap();
       if (own->Id > kLastStaffCharacter) {
         if (IsHeadquartersMap(map)) return Notice("总坛内无法战斗"), true;
         if (IsHomeMap(map)) return Notice("玩家的家内无法战斗"), true;
@@ -259,7 +255,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
     }
     case 2008: {
       if (Riding(*own)) return Notice("骑马不可组队"), true;
-      const int32_t map = Map();
+      const int32_t map = CommandFormFightCommandsMap();
       if (IsNoFightMap(map)) return Notice("此场景不能使用此指令"), true;
       if (IsHomeMap(map) && GroupManager && GroupManager->OwnGroup) return Notice("玩家的家无法组队"), true;
       if (Forbids(0) || IsNarrowStaffCharacter(own->Id)) return true;
@@ -273,7 +269,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
     case 2009:
       if (Staff(*own)) return true;
       if (Riding(*own)) return Notice("骑马不可组队"), true;
-      if (IsNoFightMap(Map())) return Notice("此场景不能使用此指令"), true;
+      if (IsNoFightMap(CommandFormFightCommandsMap())) return Notice("此场景不能使用此指令"), true;
       if (!TeamLeader(*own)) return Notice("你不是队长"), true;
       if (Forbids(0)) return true;
       Arm(6, &Tqo_CommandForm::RecruitClick, this);
@@ -296,7 +292,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       return true;
     case 2013: {
       if (Staff(*own)) return true;
-      const int32_t map = Map();
+      const int32_t map = CommandFormFightCommandsMap();
       if (IsHeadquartersMap(map)) return Notice("总坛内无法威吓"), true;
       if (IsHomeMap(map)) return Notice("玩家的家内无法威吓"), true;
       if (OwnSectNumber() != kIntimidatingSect) return Notice("你不具备此项技能"), true;
@@ -324,8 +320,8 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       return true;
     case 2017:
       if (Staff(*own)) return true;
-      if (!PetFollows(*own)) return Notice("目前无Q宝跟随,无法使用此指令"), true;
-      if (PetAway(*own)) return Notice("Q宝外出或修行去,无法使用此指令"), true;
+      if (!CommandFormFightCommandsPetFollows(*own)) return Notice("目前无Q宝跟随,无法使用此指令"), true;
+      if (CommandFormFightCommandsPetAway(*own)) return Notice("Q宝外出或修行去,无法使用此指令"), true;
       if (!Role || Role->CurrentPet == 0) return Notice("目前无Q宝跟随,无法使用此指令"), true;
       WindowOnce(PetForm, "PetForm");
       if (MsgSender) MsgSender->SendQPetInfoRequest();
@@ -335,8 +331,8 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       if (Staff(*own)) return true;
       if (Session && Session->ContestFlag) return Notice("比赛中无法使用本指令"), true;
       if (Role && (Role->PetMoney() > 0 || Role->PetHasItems())) return Notice("目前Q宝还有金钱或物品,无法进行Q宝交易"), true;
-      if (!PetFollows(*own)) return Notice("目前无Q宝跟随,无法使用此指令"), true;
-      if (PetAway(*own)) return Notice("Q宝外出或修行去,无法使用此指令"), true;
+      if (!CommandFormFightCommandsPetFollows(*own)) return Notice("目前无Q宝跟随,无法使用此指令"), true;
+      if (CommandFormFightCommandsPetAway(*own)) return Notice("Q宝外出或修行去,无法使用此指令"), true;
       if (!(GameSet && GameSet->Option(kPetTradeSwitch) != 0)) return Notice("请先打开Q宝交易开关"), true;
       if (Cursor) {
         Cursor->SetKind(6);
@@ -369,7 +365,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       ArmSectSkill(&Tqo_CommandForm::AlmsClick, this);
       return true;
     case 2022: {
-      const int32_t map = Map();
+      const int32_t map = CommandFormFightCommandsMap();
       if (!((map >= 23001 && map <= 23946) || (map >= 24001 && map <= 24644)))
         return Notice("目前你不在家里面或没有任何房子 无法使用此指令"), true;
       if (mek_homeHandle) {
@@ -409,7 +405,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       return true;
     }
     case 2033:
-      if (IsMerchantLook(own->PlayerBattleLook())) {
+      if (CommandFormFightCommandsIsMerchantLook(own->PlayerBattleLook())) {
         if (mek_HighLevelSkill && mek_HighLevelSkill->ServantHired) return Notice("已经有雇用仆人了"), true;
         if (MsgSender) MsgSender->SendCommand9E34();
         if (mek_HighLevelSkill) mek_HighLevelSkill->ServantHired = 1;
@@ -417,14 +413,14 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
         return true;
       }
       if (mek_HighLevelSkill && mek_HighLevelSkill->PorterHired) return Notice("脚夫雇用中..."), true;
-      if (IsNoPorterMap(Map())) return Notice("此处不可使用脚夫指令"), true;
+      if (IsNoPorterMap(CommandFormFightCommandsMap())) return Notice("此处不可使用脚夫指令"), true;
       if (BattleRunning() || InTeam(*own) || OwnRoleOnDeck() || (Role && Role->CoachId != 0) || Riding(*own))
         return Notice("目前状态无法使用"), true;
       ShowPorterStorageChoice();
       if (MsgSender) MsgSender->SendCommand9E25();
       return true;
     case 2034:
-      if (IsMerchantLook(own->PlayerBattleLook())) {
+      if (CommandFormFightCommandsIsMerchantLook(own->PlayerBattleLook())) {
         if (mek_HighLevelSkill && mek_HighLevelSkill->ServantHired) Notice("脚夫功能已取消");
         if (mek_HighLevelSkill) mek_HighLevelSkill->ServantHired = 0;
         if (MsgSender) MsgSender->SendServantDismiss();

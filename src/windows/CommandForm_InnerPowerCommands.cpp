@@ -36,12 +36,8 @@ constexpr uint16_t kTalismanSkillA = 3607, kTalismanSkillB = 3616;
 constexpr uint16_t kIceTalismanSkillA = 1331, kIceTalismanSkillB = 1337;
 constexpr uint16_t kTalismanLevel = 60;
 constexpr uint8_t kAtLeast = 2;
-constexpr int32_t kBasicInnerPower = 5;  // the basic skill "基本内功"
+constexpr int32_t kCommandFormInnerPowerCommandsBasicInnerPower = 5;  // the basic skill "基本内功"
 constexpr int32_t kCastrationCode = 3011;
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
 
 // A cursor kind is set or the scene controller is busy with an action.
 bool Busy() { return (Cursor && Cursor->Kind != 0) || (SceneCtrl && SceneCtrl->ActionRunning); }
@@ -52,7 +48,7 @@ bool KnowsEither(uint16_t a, uint16_t b) {
 
 bool HasBasicInnerPower() {
   if (!Role) return false;
-  const TBasicSkill& skill = Role->BasicSkills[kBasicInnerPower];
+  const TBasicSkill& skill = Role->BasicSkills[kCommandFormInnerPowerCommandsBasicInnerPower];
   return skill.Level != 0 || skill.Exp != 0;
 }
 

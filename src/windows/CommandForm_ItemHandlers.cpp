@@ -27,10 +27,6 @@ constexpr int32_t kHuntOrder = 87;
 constexpr int32_t kWalkCell = 16;
 constexpr int32_t kCampfireReach = 100;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 void SetEditorLimit(int32_t bytes) {
   if (TextInputForm && TextInputForm->Editor) TextInputForm->Editor->SetMaxLength(bytes);
 }

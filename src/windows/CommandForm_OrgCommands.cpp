@@ -40,10 +40,6 @@ constexpr uint8_t kOrgDropList = 1;
 constexpr uint8_t kOrgNameList = 2;
 constexpr int32_t kHeadquartersViewMode = 6;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 bool IsStaff() {
   const Tqo_Man* own = OwnMan();
   return own && IsStaffCharacter(own->Id);
@@ -56,12 +52,12 @@ bool IsMember() { return OwnOrgId() != 0; }
 std::string OwnOrgName() { return GuildName(OwnOrgId()); }
 uint32_t Fame() { return Role ? Role->Fame : 0; }
 
-int32_t OwnMapNumber() {
+int32_t CommandFormOrgCommandsOwnMapNumber() {
   if (const Tqo_Man* own = OwnMan()) return own->MapNo;
   return SceneCtrl ? SceneCtrl->MapNumber : 0;
 }
 
-void AskText(const std::string& prompt, void (Tqo_CommandForm::*answer)(bool, const std::string&)) {
+void CommandFormOrgCommandsAskText(const std::string& prompt, void (Tqo_CommandForm::*answer)(bool, const std::string&)) {
   if (!TextInputForm || !CommandForm) return;
   TextInputForm->AskText(
       prompt,
@@ -151,16 +147,16 @@ bool Tqo_CommandForm::RunOrgCommand(int32_t command) {
     case 5004:
       if (IsStaff()) break;
       if (!IsLeader()) return Notice("非帮主"), true;
-      AskText("请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)",
+      CommandFormOrgCommandsAskText("请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)",
               &Tqo_CommandForm::DeclareWarAnswer);
       break;
     case 5005:
       if (!IsLeader()) return Notice("非帮主"), true;
-      AskText("请输入欲求援的组织名字(对方)", &Tqo_CommandForm::AskHelpAnswer);
+      CommandFormOrgCommandsAskText("请输入欲求援的组织名字(对方)", &Tqo_CommandForm::AskHelpAnswer);
       break;
     case 5006:
       if (!IsLeader()) return Notice("非帮主"), true;
-      AskText("请输入欲谈和的组织名字", &Tqo_CommandForm::PeaceAnswer);
+      CommandFormOrgCommandsAskText("请输入欲谈和的组织名字", &Tqo_CommandForm::PeaceAnswer);
       break;
     case 5007:
     case 5008:
@@ -263,7 +259,7 @@ bool Tqo_CommandForm::RunOrgCommand(int32_t command) {
       RequestZoneLayoutEdit();
       break;
     case 5025: {
-      const int32_t map = OwnMapNumber();
+      const int32_t map = CommandFormOrgCommandsOwnMapNumber();
       if (map == kDepotMap) {
         if (!GYT_InquireDepotForm) CreateGlobalWindow(GYT_InquireDepotForm, "GYT_InquireDepotForm", false);
         if (MsgSender) MsgSender->SendFamilyA6(6, {});

@@ -63,15 +63,11 @@ constexpr int32_t kNoAuctionMap = 7110;
 constexpr uint16_t kRenameItem = 37750;
 constexpr int32_t kAuctionSearchFee = 10000;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 bool OnAlternate() { return Commute && Commute->UseAlternate; }
-bool Contest() { return Session && Session->ContestFlag != 0; }
+bool CommandFormServiceCommandsContest() { return Session && Session->ContestFlag != 0; }
 
 // Not empty, and no byte of 32 or below outside a double-byte character.
-bool IsValidNameText(const std::string& text) {
+bool CommandFormServiceCommandsIsValidNameText(const std::string& text) {
   if (text.empty()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto b = static_cast<uint8_t>(text[i]);
@@ -85,7 +81,7 @@ bool IsValidNameText(const std::string& text) {
 }
 
 bool BadName(const std::string& text) {
-  return (Session && Session->ContainsDirtyWord(text)) || !IsValidNameText(text);
+  return (Session && Session->ContainsDirtyWord(text)) || !CommandFormServiceCommandsIsValidNameText(text);
 }
 
 // The tips file: a 16-bit value not used, the 16-bit count, then records
@@ -164,7 +160,6 @@ Tqo_DeleteRoleForm& DeleteRoleDialog() {
   return *DeleteRoleForm;
 }
 
-
 }  // namespace
 
 bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
@@ -191,7 +186,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
         }, this);
       return true;
     case 8002:
-      if (Contest()) return Notice("比赛中无法使用本指令"), true;
+      if (CommandFormServiceCommandsContest()) return Notice("比赛中无法使用本指令"), true;
       if (SceneCtrl && SceneCtrl->MapNumber == kNoAuctionMap) return Notice("此地无法拍卖"), true;
       if (own && own->ShipFlag == 1) return Notice("出海无法使用此指令"), true;
       if (SellsHandle) return true;
@@ -203,7 +198,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       return true;
     case 8004:
       if (Session && Session->TradeBlockFlag) return true;
-      if (Contest()) return Notice("比赛中无法使用本指令"), true;
+      if (CommandFormServiceCommandsContest()) return Notice("比赛中无法使用本指令"), true;
       if (!GameSet || GameSet->Option(kSafeTradeSwitch) == 0) return Notice("请先打开安全交易开关"), true;
       if (SceneCtrl && SceneCtrl->MapForbidsAction(3)) return true;
       if (Cursor) {

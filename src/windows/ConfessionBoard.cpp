@@ -28,13 +28,13 @@ constexpr const char* kSubTitle = "告白者      对象      人气";
 
 std::string ShortName(const std::string& name) { return name.substr(0, TConfessionRecords::kNameBytes); }
 
-std::string Padded(std::string text, size_t bytes) {
+std::string ConfessionBoardPadded(std::string text, size_t bytes) {
   if (text.size() < bytes) text.append(bytes - text.size(), ' ');
   return text;
 }
 
 bool Holds(uint16_t item) { return Role && Role->CheckItemCount(item, 0, 1); }
-uint32_t Money() { return Role ? Role->Money : 0; }
+uint32_t ConfessionBoardMoney() { return Role ? Role->Money : 0; }
 
 // The ranking or the list in the dialog: 295 x 280 on "cwugon2", the large
 // title, the column words, the scroll bar along the right edge.
@@ -85,7 +85,7 @@ void Post() {
     ChoiceNotice("您已经告白过了");
     return;
   }
-  if (!Holds(kPostTicket) || Holds(kPostBarrier) || Money() <= kPostMoney) {
+  if (!Holds(kPostTicket) || Holds(kPostBarrier) || ConfessionBoardMoney() <= kPostMoney) {
     ChoiceNotice("您的条件不符合，请参考月老的刊登告白教学。");
     return;
   }
@@ -122,7 +122,7 @@ void HidePop(TValentNotePop& pop) {
 }  // namespace
 
 std::string ConfessionLine(const std::string& confessor, const std::string& target, int64_t popularity) {
-  return Padded(confessor, 12) + Padded(target, 11) + std::to_string(popularity);
+  return ConfessionBoardPadded(confessor, 12) + ConfessionBoardPadded(target, 11) + std::to_string(popularity);
 }
 
 void ConfessionMenuChoice(int32_t line) {
@@ -189,12 +189,12 @@ void ConfessionCheerClick(int32_t line) {
 void ConfessionCheerConfirmed(bool yes, int32_t id) {
   if (!yes) return;
   if (!Holds(kCheerTicket)) ChoiceNotice("您今日已经加油过了。");
-  else if (Money() > kFeeMoney) ChoiceSend(std::string("\x31\xAA\x05", 3) + Int32ToBytes(id));
+  else if (ConfessionBoardMoney() > kFeeMoney) ChoiceSend(std::string("\x31\xAA\x05", 3) + Int32ToBytes(id));
   else ChoiceNotice("身上金钱不足");
 }
 
 void ConfessionDeleteConfirmed(bool yes) {
   if (!yes) return;
-  if (Money() > kFeeMoney) ChoiceSend(std::string("\x31\xAA\x04", 3));
+  if (ConfessionBoardMoney() > kFeeMoney) ChoiceSend(std::string("\x31\xAA\x04", 3));
   else ChoiceNotice("身上金钱不足。");
 }

@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int32_t kComaLimit = 70;
+constexpr int32_t kControlFormChatComaLimit = 70;
 constexpr int kMaxRemovalsPerWord = 101;
 constexpr uint8_t kDrinkOfChannel = 2;
 constexpr uint8_t kDrinkOfContestWorld = 5;
@@ -45,8 +45,8 @@ constexpr int32_t kViewWidth = 800;
 constexpr int32_t kViewHeight = 600;
 constexpr size_t kMaxListeners = 255;
 constexpr int32_t kWcgWhisperChannel = 3;
-constexpr uint16_t kFirstWcgLobbyMap = 17334;
-constexpr uint16_t kLastWcgLobbyMap = 17336;
+constexpr uint16_t kControlFormChatFirstWcgLobbyMap = 17334;
+constexpr uint16_t kControlFormChatLastWcgLobbyMap = 17336;
 constexpr int32_t kFirstEditionChannel = 7;  // the edition switches close 7 and above
 
 // Echo kinds of the chat log.
@@ -74,23 +74,19 @@ const char kWcgWhisperCaption[] = "点人密频";
 const char kTalkFriendTag[] = "“";
 const char kMaskedName[] = "蒙面人";
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-std::string OwnName() {
+std::string ControlFormChatOwnName() {
   const Tqo_Man* own = OwnMan();
   return own ? own->PlayerName() : std::string();
 }
 
-uint16_t OwnMap() {
+uint16_t ControlFormChatOwnMap() {
   const Tqo_Man* own = OwnMan();
   return own ? own->MapNo : 0;
 }
 
-bool InWcgLobby() { return OwnMap() >= kFirstWcgLobbyMap && OwnMap() <= kLastWcgLobbyMap; }
+bool InWcgLobby() { return ControlFormChatOwnMap() >= kControlFormChatFirstWcgLobbyMap && ControlFormChatOwnMap() <= kControlFormChatLastWcgLobbyMap; }
 
-bool AnyEditionSwitch() {
+bool ControlFormChatAnyEditionSwitch() {
   return ProgramSettings &&
          (ProgramSettings->FeatureSwitch1 || ProgramSettings->FeatureSwitch2 || ProgramSettings->FeatureSwitch3);
 }
@@ -233,13 +229,13 @@ bool Tqo_ControlForm::WhisperRule(const std::string& text, const std::string& up
   const std::string sent = FilterDirtyWords(text, upper);
   if (wcg) TRequestWriter{0x31, 0x2F}.Int32(WhisperTargetId).Text(sent).Send();
   else if (Session) Session->SendWhisperChat(WhisperTargetId, ChatLinkBlock(), sent);
-  Echo("<密>" + OwnName() + "->" + target->Name() + ": " + text, kWhisperKind, wcg);
+  Echo("<密>" + ControlFormChatOwnName() + "->" + target->Name() + ": " + text, kWhisperKind, wcg);
   if (!GameSet || !GameSet->WhisperOpen()) Notice(kWhisperClosedText);
   return true;
 }
 
 bool Tqo_ControlForm::RunNormalChannel(const std::string& text, const std::string& upper) {
-  const std::string name = OwnName();
+  const std::string name = ControlFormChatOwnName();
   const Tqo_Player* own = OwnPlayer();
   switch (SelectedChannel()) {
     case kWorld:
@@ -301,7 +297,7 @@ bool Tqo_ControlForm::RunNormalChannel(const std::string& text, const std::strin
 }
 
 bool Tqo_ControlForm::RunContestChannel(const std::string& text, const std::string& upper) {
-  const std::string name = OwnName();
+  const std::string name = ControlFormChatOwnName();
   const bool drinkCounts = Role && Role->CombatExp > kContestDrinkFromExp;
   switch (SelectedChannel()) {
     case kWorld:
@@ -344,7 +340,7 @@ bool Tqo_ControlForm::RunContestChannel(const std::string& text, const std::stri
 }
 
 bool Tqo_ControlForm::RunWcgChannel(const std::string& text, const std::string& upper) {
-  const std::string name = OwnName();
+  const std::string name = ControlFormChatOwnName();
   switch (SelectedChannel()) {
     case 0:
       if (!PublicChatAllowed || !RepeatRuleAllows(text)) return false;
@@ -372,7 +368,7 @@ void Tqo_ControlForm::SendChatInput() {
   if (now - LastChatTime < kChatIntervalMs) return;
   if (Session && Session->ContainsDirtyWord(ChatEditor->Text))
     ChatEditor->SetText(FilterDirtyWords(ChatEditor->Text, UpperCaseAscii(ChatEditor->Text)));
-  if (Role && Role->Condition(Tqo_Role::kComaCondition) > kComaLimit) {
+  if (Role && Role->Condition(Tqo_Role::kComaCondition) > kControlFormChatComaLimit) {
     Notice(kComaText);
     return;
   }
@@ -385,7 +381,7 @@ void Tqo_ControlForm::SendChatInput() {
   const std::string text = ChatEditor->Text;
   // With item links the channel's filter finds nothing to remove.
   const std::string upper = ChatEditor->ItemLinks.empty() ? UpperCaseAscii(text) : std::string();
-  if (Tqo_CommandForm::IsJailScene(OwnMap()) &&
+  if (Tqo_CommandForm::IsJailScene(ControlFormChatOwnMap()) &&
       (channel == kWorld || channel == kSect || channel == kOrganisation || channel == kTeam)) {
     Notice(kJailText);
     return;
@@ -422,7 +418,7 @@ void Tqo_ControlForm::SetChannelButton(int32_t channel, const std::string& capti
 }
 
 void Tqo_ControlForm::SelectChannel(int32_t channel) {
-  if (ProgramSettings && AnyEditionSwitch() && !ProgramSettings->FeatureSwitch1 && channel >= kFirstEditionChannel)
+  if (ProgramSettings && ControlFormChatAnyEditionSwitch() && !ProgramSettings->FeatureSwitch1 && channel >= kFirstEditionChannel)
     channel = 0;
   ChannelButton->ShowChannel(channel);
   if (MenuHandler) MenuHandler->SetFocus(ChatEditor);
@@ -430,7 +426,7 @@ void Tqo_ControlForm::SelectChannel(int32_t channel) {
 }
 
 void Tqo_ControlForm::SetChannel(int32_t channel) {
-  if (AnyEditionSwitch() && channel >= kFirstEditionChannel) channel = 0;
+  if (ControlFormChatAnyEditionSwitch() && channel >= kFirstEditionChannel) channel = 0;
   ChannelButton->ShowChannel(channel);
   if (MenuHandler) MenuHandler->SetFocus(ChatEditor);
 }

@@ -31,12 +31,12 @@ namespace {
 constexpr int32_t kLine = 15;
 constexpr int32_t kLargeLine = 24;
 constexpr int32_t kWide = 400;
-constexpr uint16_t kWhite = 0xFFFF;
-constexpr uint16_t kBlue = 0x001F;
-constexpr uint16_t kRed = 0xF800;
+constexpr uint16_t kControlFormDrawWhite = 0xFFFF;
+constexpr uint16_t kControlFormDrawBlue = 0x001F;
+constexpr uint16_t kControlFormDrawRed = 0xF800;
 constexpr uint16_t kOrange = 0xFC00;
-constexpr uint16_t kYellow = 0xFFE0;
-constexpr uint16_t kCyan = 0x07FF;
+constexpr uint16_t kControlFormDrawYellow = 0xFFE0;
+constexpr uint16_t kControlFormDrawCyan = 0x07FF;
 constexpr int32_t kHintWidth = 120;
 constexpr int32_t kConditionHintWidth = 450;
 constexpr uint16_t kGaugeColours[4] = {0x0540, 0xA800, 0xAD60, 0x0015};
@@ -72,7 +72,7 @@ constexpr bool AllVersesWhole() {
 static_assert(AllVersesWhole(), "every verse holds eight characters of one width");
 constexpr size_t kVerseCharBytes = std::string_view(kVerses[0]).size() / kVerseCharacters;
 
-int32_t Text(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour,
+int32_t ControlFormDrawText(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour,
              int32_t wrap = kWide) {
   return ChineseText ? ChineseText->DrawText(x, y, 1, ctx.Target, text, kLine, wrap, 0, colour, 0) : y;
 }
@@ -84,7 +84,7 @@ void LargeText(const TPaintContext& ctx, int32_t x, int32_t y, const std::string
 
 // White on a colour, the cells filled: the hints and value boxes.
 void BoxText(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t back, int32_t wrap) {
-  if (ChineseText) ChineseText->DrawText(x, y, 0, ctx.Target, text, kLine, wrap, back, kWhite, 0);
+  if (ChineseText) ChineseText->DrawText(x, y, 0, ctx.Target, text, kLine, wrap, back, kControlFormDrawWhite, 0);
 }
 
 void Picture(const TPaintContext& ctx, int32_t id, int32_t x, int32_t y) {
@@ -97,13 +97,13 @@ void GaugePicture(const TPaintContext& ctx, int32_t id, int32_t x, int32_t y, in
   if (CachePicDB && fill > 0) CachePicDB->DrawPictureRect(id, ctx.Target, x, y, Rect(width - fill, 0, width, height), 1);
 }
 
-std::string Decimal(int64_t value) { return std::to_string(value); }
+std::string ControlFormDrawDecimal(int64_t value) { return std::to_string(value); }
 
-std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + Decimal(value); }
+std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + ControlFormDrawDecimal(value); }
 
 // Format "%d. %s: %d".
 std::string RankLine(int n, const std::string& name, int64_t value) {
-  return Decimal(n) + ". " + name + ": " + Decimal(value);
+  return ControlFormDrawDecimal(n) + ". " + name + ": " + ControlFormDrawDecimal(value);
 }
 
 bool MouseIn(const TPaintContext& ctx, int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -188,30 +188,30 @@ void Tqo_ControlForm::Draw(const TPaintContext& ctx) {
     Picture(ctx, Pictures.RowsTop, L + 162, T - 139);
     Picture(ctx, Pictures.RowsMiddle, L + 162, T - 108);
     Picture(ctx, Pictures.RowsBottom, L + 162, T - 22);
-    Text(ctx, L + 169, T - 96, Decimal(GameSet ? GameSet->CommandPage : 1), kWhite);
+    ControlFormDrawText(ctx, L + 169, T - 96, ControlFormDrawDecimal(GameSet ? GameSet->CommandPage : 1), kControlFormDrawWhite);
   }
 
   // 4: the clock.
   const int32_t clockBase = logShown ? S : T;
   Picture(ctx, Pictures.Clock, L + 548, clockBase - 66);
   const platform::LocalTime now = platform::clock().Now();
-  Text(ctx, L + 690, clockBase - 42, TwoDigits(now.hour) + ":" + TwoDigits(now.minute), kWhite);
+  ControlFormDrawText(ctx, L + 690, clockBase - 42, TwoDigits(now.hour) + ":" + TwoDigits(now.minute), kControlFormDrawWhite);
 
   // 5: the place, the own coordinates and the game date.
   const int32_t lineY = ButtonRowsHidden ? T - 44 : T - 130;
-  Text(ctx, L + 174, lineY, state_->PlaceName, kWhite);
+  ControlFormDrawText(ctx, L + 174, lineY, state_->PlaceName, kControlFormDrawWhite);
   if (const Tqo_Man* own = OwnMan()) {
     const int64_t x = static_cast<int64_t>(own->X()) + (SceneCtrl ? SceneCtrl->RegionOriginX : 0);
     const int64_t y = static_cast<int64_t>(own->Y()) + (SceneCtrl ? SceneCtrl->RegionOriginY : 0);
-    Text(ctx, L + 234, lineY, CoordinateText(x, y), kWhite);
+    ControlFormDrawText(ctx, L + 234, lineY, CoordinateText(x, y), kControlFormDrawWhite);
   }
   if (SceneCtrl)
-    Text(ctx, L + 386, lineY, GameDateText(SceneCtrl->Month, SceneCtrl->Day, SceneCtrl->Shichen, SceneCtrl->Ke), kWhite);
+    ControlFormDrawText(ctx, L + 386, lineY, GameDateText(SceneCtrl->Month, SceneCtrl->Day, SceneCtrl->Shichen, SceneCtrl->Ke), kControlFormDrawWhite);
 
   // 6: the GM lines. The scene map's name comes with the scene maps.
   if (GmMode && !ButtonRowsHidden && IsReservedGmCharacter(0)) {
-    Text(ctx, L + 192, T - 90, Decimal(SceneCtrl ? SceneCtrl->MapNumber : 0), kRed);
-    Text(ctx, L + 192, T - 70, "战:", kRed);
+    ControlFormDrawText(ctx, L + 192, T - 90, ControlFormDrawDecimal(SceneCtrl ? SceneCtrl->MapNumber : 0), kControlFormDrawRed);
+    ControlFormDrawText(ctx, L + 192, T - 70, "战:", kControlFormDrawRed);
   }
 
   // 7: the rows follow their flag.
@@ -221,10 +221,10 @@ void Tqo_ControlForm::Draw(const TPaintContext& ctx) {
   static const char* const kEventNames[] = {"", "盗贼", "妖物", "黄金猪", "鬼怪"};
   const TControlBarState& state = *state_;
   if (state.EventShown && state.EventKind >= 1 && state.EventKind <= 4) {
-    const std::string text = std::string("剩余") + kEventNames[state.EventKind] + "：" + Decimal(state.EventCount);
+    const std::string text = std::string("剩余") + kEventNames[state.EventKind] + "：" + ControlFormDrawDecimal(state.EventCount);
     if (state.EventKind == 4) {
       LargeText(ctx, L + 570, T - 60, text, kOrange);
-      if (GmMode) LargeText(ctx, L + 570, T - 40, Decimal(state.EventGmCount), kOrange);
+      if (GmMode) LargeText(ctx, L + 570, T - 40, ControlFormDrawDecimal(state.EventGmCount), kOrange);
     } else {
       LargeText(ctx, L + 570, SmallLogStep == 0 ? T - 100 : T - 60, text, kOrange);
     }
@@ -241,18 +241,18 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
   switch (fight.warKind) {
     case 5:
       if (id < 9606 || id > 9613 || !Role) return;
-      Text(ctx, 700, 14, "人斩值:" + Decimal(Role->Rankings[0].OwnValue), kYellow);
+      ControlFormDrawText(ctx, 700, 14, "人斩值:" + ControlFormDrawDecimal(Role->Rankings[0].OwnValue), kControlFormDrawYellow);
       for (int n = 1; n <= 5; ++n) {
         const TRankingEntry& e = Role->Rankings[0].Entries[static_cast<size_t>(n - 1)];
-        if (e.Value != 0) Text(ctx, 600, 200 + 14 * n, RankLine(n, e.Name, e.Value), kYellow);
+        if (e.Value != 0) ControlFormDrawText(ctx, 600, 200 + 14 * n, RankLine(n, e.Name, e.Value), kControlFormDrawYellow);
       }
       return;
     case 14:
       if (id == 211200) {
-        LargeText(ctx, 460, 14, "累积击杀的NPC数量:" + Decimal(KillCount), kOrange);
+        LargeText(ctx, 460, 14, "累积击杀的NPC数量:" + ControlFormDrawDecimal(KillCount), kOrange);
       } else if (id == 211400) {
         static const char* const kTargets[] = {"0", "1260", "900", "540"};
-        std::string text = "累积分数:" + Decimal(Score);
+        std::string text = "累积分数:" + ControlFormDrawDecimal(Score);
         // The target index comes from the server: one outside 0..3 shows
         // the score alone.
         if (TargetIndex <= 3) text += std::string(" ") + "≥" + kTargets[TargetIndex];
@@ -270,7 +270,7 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
           }
           if (SecondCountFlag == 0) {
             const uint32_t seconds = SecondsSince(SecondCountStart);
-            if (seconds <= kVerseSeconds) LargeText(ctx, 430, 240, Decimal(seconds), kRed, 200);
+            if (seconds <= kVerseSeconds) LargeText(ctx, 430, 240, ControlFormDrawDecimal(seconds), kControlFormDrawRed, 200);
           }
         }
       } else if (id == 1713300) {
@@ -286,7 +286,7 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
         if (CountdownState == 2 && CountdownStart != 0) {
           const uint32_t seconds = SecondsSince(CountdownStart);
           if (seconds <= kCountdownSeconds) {
-            LargeText(ctx, 430, 240, Decimal(seconds), kRed, 200);
+            LargeText(ctx, 430, 240, ControlFormDrawDecimal(seconds), kControlFormDrawRed, 200);
           } else {
             CountdownStart = 0;
             CountdownData.fill(0);
@@ -294,33 +294,33 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
           }
         }
       } else if (id == 1713400) {
-        LargeText(ctx, 260, 14, "成功护送:" + Decimal((VH ? VH->escortedCount : 0)) + "位村民逃离", kOrange);
-        Text(ctx, 580, 14, "「被杀死村民数量」:" + Decimal((VH ? VH->villagersKilled : 0)), kRed);
+        LargeText(ctx, 260, 14, "成功护送:" + ControlFormDrawDecimal((VH ? VH->escortedCount : 0)) + "位村民逃离", kOrange);
+        ControlFormDrawText(ctx, 580, 14, "「被杀死村民数量」:" + ControlFormDrawDecimal((VH ? VH->villagersKilled : 0)), kControlFormDrawRed);
       } else if (id == 251200 || id == 251301) {
-        Text(ctx, 580, 14, "击杀数量:" + Decimal((VH ? VH->killCount : 0)), kRed);
+        ControlFormDrawText(ctx, 580, 14, "击杀数量:" + ControlFormDrawDecimal((VH ? VH->killCount : 0)), kControlFormDrawRed);
       } else if (id == 1736404) {
-        Text(ctx, 700, 14, "歼敌数:" + Decimal((VH ? VH->torchCount : 0)), kYellow);
+        ControlFormDrawText(ctx, 700, 14, "歼敌数:" + ControlFormDrawDecimal((VH ? VH->torchCount : 0)), kControlFormDrawYellow);
       } else if (id == 1736603) {
-        Text(ctx, 634, 14, "目前捡取火把:" + Decimal((VH ? VH->torchCount : 0)) + "/30", kYellow);
+        ControlFormDrawText(ctx, 634, 14, "目前捡取火把:" + ControlFormDrawDecimal((VH ? VH->torchCount : 0)) + "/30", kControlFormDrawYellow);
       }
       return;
     case 23:
     case 31:
-      Text(ctx, 120, 14, "Harrowmere:" + Decimal((VH ? VH->eventScore1 : 0)), kYellow);
-      Text(ctx, 350, 14, "日月神教:" + Decimal((VH ? VH->eventScore2 : 0)), kOrange);
-      Text(ctx, 580, 14, "五毒教:" + Decimal((VH ? VH->eventScore3 : 0)), kCyan);
+      ControlFormDrawText(ctx, 120, 14, "Harrowmere:" + ControlFormDrawDecimal((VH ? VH->eventScore1 : 0)), kControlFormDrawYellow);
+      ControlFormDrawText(ctx, 350, 14, "日月神教:" + ControlFormDrawDecimal((VH ? VH->eventScore2 : 0)), kOrange);
+      ControlFormDrawText(ctx, 580, 14, "五毒教:" + ControlFormDrawDecimal((VH ? VH->eventScore3 : 0)), kControlFormDrawCyan);
       return;
     case 25:
       if (!Role) return;
-      Text(ctx, 700, 14, "人斩值:" + Decimal(Role->Rankings[1].OwnValue), kYellow);
+      ControlFormDrawText(ctx, 700, 14, "人斩值:" + ControlFormDrawDecimal(Role->Rankings[1].OwnValue), kControlFormDrawYellow);
       for (int n = 1; n <= 5; ++n) {
         const TRankingEntry& e = Role->Rankings[1].Entries[static_cast<size_t>(n - 1)];
-        if (e.Value != 0) Text(ctx, 650, 200 + 14 * n, RankLine(n, e.Name, e.Value), kYellow);
+        if (e.Value != 0) ControlFormDrawText(ctx, 650, 200 + 14 * n, RankLine(n, e.Name, e.Value), kControlFormDrawYellow);
       }
       for (int n = 1; n <= 5; ++n) {
         const TSectRankingEntry& e = Role->SectRanking[static_cast<size_t>(n - 1)];
         const std::string sect = ProfessionName(e.SectCode);
-        if (e.Value != 0 && !sect.empty()) Text(ctx, 650, 350 + 14 * n, RankLine(n, sect, e.Value), kYellow);
+        if (e.Value != 0 && !sect.empty()) ControlFormDrawText(ctx, 650, 350 + 14 * n, RankLine(n, sect, e.Value), kControlFormDrawYellow);
       }
       return;
     case 26: {
@@ -330,9 +330,9 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
       for (size_t i = 0; i < Fighters.size(); ++i) {
         const TFighterEntry& f = Fighters[i];
         if (f.Count <= 0) continue;
-        Text(ctx, kPlaces[i][0][0], kPlaces[i][0][1], f.Name, kYellow);
-        Text(ctx, kPlaces[i][1][0], kPlaces[i][1][1], "等级:" + Decimal(f.Level), kYellow);
-        Text(ctx, kPlaces[i][2][0], kPlaces[i][2][1], "熟练度:" + Decimal(f.Proficiency), kYellow);
+        ControlFormDrawText(ctx, kPlaces[i][0][0], kPlaces[i][0][1], f.Name, kControlFormDrawYellow);
+        ControlFormDrawText(ctx, kPlaces[i][1][0], kPlaces[i][1][1], "等级:" + ControlFormDrawDecimal(f.Level), kControlFormDrawYellow);
+        ControlFormDrawText(ctx, kPlaces[i][2][0], kPlaces[i][2][1], "熟练度:" + ControlFormDrawDecimal(f.Proficiency), kControlFormDrawYellow);
       }
       return;
     }
@@ -341,16 +341,16 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
       const TPlaceRanking& ranking = Session->PlaceRanking;
       for (int n = 1; n <= 3; ++n) {
         const TPlaceRanking::TPlace& place = ranking.Places[static_cast<size_t>(n - 1)];
-        std::string text = "第" + Decimal(n) + "名:";
-        text += place.Set != 0 ? place.Name + "(" + Decimal(place.Value) + ")" : std::string("从缺");
-        Text(ctx, 10, 16 * n - 11, text, kYellow);
+        std::string text = "第" + ControlFormDrawDecimal(n) + "名:";
+        text += place.Set != 0 ? place.Name + "(" + ControlFormDrawDecimal(place.Value) + ")" : std::string("从缺");
+        ControlFormDrawText(ctx, 10, 16 * n - 11, text, kControlFormDrawYellow);
       }
-      Text(ctx, 10, 53, "自 己:" + Decimal(ranking.OwnValue), kYellow);
+      ControlFormDrawText(ctx, 10, 53, "自 己:" + ControlFormDrawDecimal(ranking.OwnValue), kControlFormDrawYellow);
       return;
     }
     case 29:
       LargeText(ctx, 596, (MailBirdButton ? MailBirdButton->Top : 0) + 550,
-                "剩余圣诞树:" + Decimal((VH ? VH->torchCount : 0)), kOrange);
+                "剩余圣诞树:" + ControlFormDrawDecimal((VH ? VH->torchCount : 0)), kOrange);
       return;
     default:
       return;
@@ -371,26 +371,26 @@ void Tqo_ControlForm::Paint(const TPaintContext& ctx) {
 
   // 1: the shortcut page and the Ctrl hints.
   if (!ButtonRowsHidden) {
-    Text(ctx, L + 166, T - 50, TwoDigits(GameSet ? GameSet->ShortcutPage : 1), kWhite);
-    if (MouseIn(ctx, 528, T - 63, 545, T - 42)) BoxText(ctx, 548, T - 62, "Ctrl+←", kBlue, kHintWidth);
-    else if (MouseIn(ctx, 528, T - 46, 570, T - 26)) BoxText(ctx, 548, T - 41, "Ctrl+→", kBlue, kHintWidth);
-    else if (MouseIn(ctx, 528, T - 105, 545, T - 88)) BoxText(ctx, 548, T - 102, "Ctrl+↑", kBlue, kHintWidth);
-    else if (MouseIn(ctx, 528, T - 88, 570, T - 68)) BoxText(ctx, 548, T - 85, "Ctrl+↓", kBlue, kHintWidth);
+    ControlFormDrawText(ctx, L + 166, T - 50, TwoDigits(GameSet ? GameSet->ShortcutPage : 1), kControlFormDrawWhite);
+    if (MouseIn(ctx, 528, T - 63, 545, T - 42)) BoxText(ctx, 548, T - 62, "Ctrl+←", kControlFormDrawBlue, kHintWidth);
+    else if (MouseIn(ctx, 528, T - 46, 570, T - 26)) BoxText(ctx, 548, T - 41, "Ctrl+→", kControlFormDrawBlue, kHintWidth);
+    else if (MouseIn(ctx, 528, T - 105, 545, T - 88)) BoxText(ctx, 548, T - 102, "Ctrl+↑", kControlFormDrawBlue, kHintWidth);
+    else if (MouseIn(ctx, 528, T - 88, 570, T - 68)) BoxText(ctx, 548, T - 85, "Ctrl+↓", kControlFormDrawBlue, kHintWidth);
   }
 
   // 2: the date over the clock.
   const int32_t clockY = (logShown ? S : T) - 42;
   if (MouseIn(ctx, L + 690, clockY, L + 730, clockY + kLine)) {
     const platform::LocalTime now = platform::clock().Now();
-    const std::string date = Decimal(now.year) + "年" + Decimal(now.month) + "月" + Decimal(now.day) + "日" +
-                             "Veskar" + Decimal((SceneCtrl ? SceneCtrl->Year : 0) + 1) + "年";
-    BoxText(ctx, L + 580, clockY, date, kBlue, kWide);
+    const std::string date = ControlFormDrawDecimal(now.year) + "年" + ControlFormDrawDecimal(now.month) + "月" + ControlFormDrawDecimal(now.day) + "日" +
+                             "Veskar" + ControlFormDrawDecimal((SceneCtrl ? SceneCtrl->Year : 0) + 1) + "年";
+    BoxText(ctx, L + 580, clockY, date, kControlFormDrawBlue, kWide);
   }
 
   // 3: the input method beside the small log.
   if (logShown) {
     const bool named = ProgramSettings && !ProgramSettings->ImeName.empty();
-    Text(ctx, L + 765, S - 42, named ? ProgramSettings->ImeName : "英数", kWhite);
+    ControlFormDrawText(ctx, L + 765, S - 42, named ? ProgramSettings->ImeName : "英数", kControlFormDrawWhite);
   }
 
   // 4: the status icons' texts.
@@ -400,18 +400,18 @@ void Tqo_ControlForm::Paint(const TPaintContext& ctx) {
       std::string text;
       int32_t wrap = kHintWidth;
       switch (i) {
-        case 0: text = "饮食 " + Decimal(Role->Satiety); break;
-        case 1: text = "饮水 " + Decimal(Role->Hydration); break;
-        case 2: text = "金钱 " + Decimal(Role->Money); break;
+        case 0: text = "饮食 " + ControlFormDrawDecimal(Role->Satiety); break;
+        case 1: text = "饮水 " + ControlFormDrawDecimal(Role->Hydration); break;
+        case 2: text = "金钱 " + ControlFormDrawDecimal(Role->Money); break;
         case 3:
           text = "状态 " + ConditionText();
           wrap = kConditionHintWidth;
           break;
-        case 4: text = "善恶 " + Decimal(Role->GoodEvil); break;
-        case 5: text = "学点 " + Decimal(Role->LearningPoints); break;
-        default: text = "实战 " + Decimal(Role->TotalCombatExp()); break;
+        case 4: text = "善恶 " + ControlFormDrawDecimal(Role->GoodEvil); break;
+        case 5: text = "学点 " + ControlFormDrawDecimal(Role->LearningPoints); break;
+        default: text = "实战 " + ControlFormDrawDecimal(Role->TotalCombatExp()); break;
       }
-      BoxText(ctx, L + kIconAreas[i][0], T - 149, text, kBlue, wrap);
+      BoxText(ctx, L + kIconAreas[i][0], T - 149, text, kControlFormDrawBlue, wrap);
       break;
     }
   }
@@ -422,10 +422,10 @@ void Tqo_ControlForm::Paint(const TPaintContext& ctx) {
   const auto valueText = [&](int i) {
     const TBarGauge& g = gauges[static_cast<size_t>(i)];
     if (battle && i == kQi)
-      return kGaugeNames[i] + Decimal(VH_Fight->sideA[0].curHp) + "/" + Decimal(VH_Fight->sideA[0].maxHp);
+      return kGaugeNames[i] + ControlFormDrawDecimal(VH_Fight->sideA[0].curHp) + "/" + ControlFormDrawDecimal(VH_Fight->sideA[0].maxHp);
     if (battle && i == kInnerForce && VH_Fight->warKind == 15)
-      return kGaugeNames[i] + Decimal(VH_Fight->sideA[0].energy) + "/" + Decimal(kFullBattleValue);
-    return kGaugeNames[i] + Decimal(g.Value) + "/" + Decimal(g.Maximum);
+      return kGaugeNames[i] + ControlFormDrawDecimal(VH_Fight->sideA[0].energy) + "/" + ControlFormDrawDecimal(kFullBattleValue);
+    return kGaugeNames[i] + ControlFormDrawDecimal(g.Value) + "/" + ControlFormDrawDecimal(g.Maximum);
   };
   if (state_->CtrlHeld) {
     if (!StatusPanelCollapsed)

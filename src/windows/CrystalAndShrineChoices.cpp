@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr int32_t kQuantityBytes = 3;
+constexpr int32_t kCrystalAndShrineChoicesQuantityBytes = 3;
 constexpr uint16_t kFlowerItem = 37185;
 constexpr std::array<const char*, 3> kStorageBoxTitles = {"小型置物箱", "大型置物箱", "特大型置物箱"};
 constexpr std::array<const char*, 7> kTrueMartialEffects = {
     "每1点增加角色物理攻1",   "每1点增加角色物理防1",           "每10点增加角色爆击率1%", "每10点增加角色闪避率1%",
     "每10点增加角色反击率1%", "每10点增加自修所获得的熟练度+1", "每10点增加任一属性1点"};
 
-std::string Word(int32_t v) { return Int16ToBytes(static_cast<uint32_t>(v)); }
-std::string Byte(int32_t v) { return std::string(1, static_cast<char>(v)); }
+std::string CrystalAndShrineChoicesWord(int32_t v) { return Int16ToBytes(static_cast<uint32_t>(v)); }
+std::string CrystalAndShrineChoicesByte(int32_t v) { return std::string(1, static_cast<char>(v)); }
 
 // The line's name for the question, empty past the list.
 std::string NameOfIndex(int32_t index) {
@@ -33,7 +33,7 @@ std::string NameOfIndex(int32_t index) {
   return name;
 }
 
-void ClearLists(bool tags3) {
+void CrystalAndShrineChoicesClearLists(bool tags3) {
   if (!Dru_Form) return;
   Dru_Form->LineData.clear();
   Dru_Form->Tags1.clear();
@@ -51,10 +51,10 @@ void AskDeity(int32_t line, TYesNoAnswer answer) {
 
 void SendDeity(int32_t line, const std::string& head) {
   const int32_t* deity = Dru_Form ? TDru_Form::LineEntry(Dru_Form->Tags1, line) : nullptr;
-  if (deity) ChoiceSend(head + Byte(*deity));
+  if (deity) ChoiceSend(head + CrystalAndShrineChoicesByte(*deity));
 }
 
-void SetEditorBytes(int32_t bytes) {
+void CrystalAndShrineChoicesSetEditorBytes(int32_t bytes) {
   if (TextInputForm && TextInputForm->Editor) TextInputForm->Editor->MaxLength = bytes;
 }
 
@@ -73,8 +73,8 @@ void CrystalliseConfirmed(bool yes, int32_t index) {
   if (!IndexValue(Dru_Form->Tags1, index, item) || !IndexValue(Dru_Form->Tags2, index, value) ||
       !IndexValue(Dru_Form->Tags3, index, flag))
     return;
-  ChoiceSend(RequestBytes({0x9B, 0x3E}) + Word(item) + Word(value) + Byte(flag));
-  ClearLists(true);
+  ChoiceSend(RequestBytes({0x9B, 0x3E}) + CrystalAndShrineChoicesWord(item) + CrystalAndShrineChoicesWord(value) + CrystalAndShrineChoicesByte(flag));
+  CrystalAndShrineChoicesClearLists(true);
 }
 
 // --- Raw-material box and storage boxes ----------------------------------------------------
@@ -91,13 +91,13 @@ void MaterialStoreChoice(int32_t line) {
   int32_t held = 0;
   if (!IndexValue(Dru_Form->Tags2, line - 1, held)) return;
   materialIndex = line - 1;
-  SetEditorBytes(kQuantityBytes);
+  CrystalAndShrineChoicesSetEditorBytes(kCrystalAndShrineChoicesQuantityBytes);
   TextInputForm->AskNumber("确定选择「" + NameOfIndex(line - 1) + "」？" + "  请输入数量 1.." + std::to_string(held), 0,
                            MaterialStoreEntered, Dru_Form);
 }
 
 void MaterialStoreEntered(bool ok, int32_t number) {
-  SetEditorBytes(Tqo_TextInputForm::kEditorBytes);
+  CrystalAndShrineChoicesSetEditorBytes(Tqo_TextInputForm::kEditorBytes);
   if (!Dru_Form) return;
   int32_t item = 0, held = 0;
   if (!IndexValue(Dru_Form->Tags1, materialIndex, item) || !IndexValue(Dru_Form->Tags2, materialIndex, held)) return;
@@ -106,8 +106,8 @@ void MaterialStoreEntered(bool ok, int32_t number) {
     return;
   }
   if (!ok) return;
-  ChoiceSend(RequestBytes({0x31, 0x6A, 0x00}) + Word(item) + Word(number));
-  ClearLists(false);
+  ChoiceSend(RequestBytes({0x31, 0x6A, 0x00}) + CrystalAndShrineChoicesWord(item) + CrystalAndShrineChoicesWord(number));
+  CrystalAndShrineChoicesClearLists(false);
 }
 
 const char* StorageBoxTitle(int32_t size) {
@@ -119,7 +119,7 @@ const char* StorageBoxTitle(int32_t size) {
 void StorageBoxChoice(int32_t line) {
   if (!Dru_Form) return;
   if (line == 1) {
-    ChoiceSend(RequestBytes({0x31, 0x7A}) + Byte(Dru_Form->UserValue1));
+    ChoiceSend(RequestBytes({0x31, 0x7A}) + CrystalAndShrineChoicesByte(Dru_Form->UserValue1));
   } else if (line == 2) {
     Tmek_SaveStuffForm& window = WindowOnce(SaveStuffForm, "SaveStuffForm");
     window.Show(0);
@@ -137,8 +137,8 @@ void CrystalKnockConfirmed(bool yes, int32_t index) {
   int32_t crystal = 0;
   if (!IndexValue(Dru_Form->Tags1, index, crystal)) return;
   if (Role) Role->UseBagItem(3, Dru_Form->UserValue1, 0);
-  ChoiceSend(RequestBytes({0x31, 0x7D}) + Word(crystal));
-  ClearLists(false);
+  ChoiceSend(RequestBytes({0x31, 0x7D}) + CrystalAndShrineChoicesWord(crystal));
+  CrystalAndShrineChoicesClearLists(false);
 }
 
 void CrystalPickChoice(int32_t line) {
@@ -177,19 +177,19 @@ void CrystalTargetConfirmed(bool yes, int32_t index) {
   int32_t slot = 0;
   if (!IndexValue(Dru_Form->Tags1, index, target) || !SplitCrystalTarget(Dru_Form->UserValue1, crystal, slot)) return;
   if (Role) Role->UseBagItem(3, slot, 0);
-  ChoiceSend(RequestBytes({0x31, 0x7E}) + Word(crystal) + Word(target));
-  ClearLists(false);
+  ChoiceSend(RequestBytes({0x31, 0x7E}) + CrystalAndShrineChoicesWord(crystal) + CrystalAndShrineChoicesWord(target));
+  CrystalAndShrineChoicesClearLists(false);
 }
 
 // --- Shrine and guardian deities -----------------------------------------------------------
 
 void OfferingChoice(int32_t line) {
   const int32_t* item = Dru_Form ? TDru_Form::LineEntry(Dru_Form->Tags1, line) : nullptr;
-  if (item) ChoiceSend(RequestBytes({0x31, 0x8D}) + Word(*item) + Byte(StageFeatureRecords.ShrineNumber));
+  if (item) ChoiceSend(RequestBytes({0x31, 0x8D}) + CrystalAndShrineChoicesWord(*item) + CrystalAndShrineChoicesByte(StageFeatureRecords.ShrineNumber));
 }
 
 void FlowerOfferingChoice(int32_t line) {
-  if (line >= 1) ChoiceSend(RequestBytes({0x31, 0x8E}) + Word(kFlowerItem) + Byte(StageFeatureRecords.ShrineNumber));
+  if (line >= 1) ChoiceSend(RequestBytes({0x31, 0x8E}) + CrystalAndShrineChoicesWord(kFlowerItem) + CrystalAndShrineChoicesByte(StageFeatureRecords.ShrineNumber));
 }
 
 void EnshrineDeityChoice(int32_t line) { AskDeity(line, EnshrineDeityConfirmed); }
@@ -218,26 +218,26 @@ void DeitySkillConfirmed(bool yes, int32_t index) {
   IndexValue(d.Tags2, index, kind);
   IndexValue(d.Tags3, index, level);
   const int32_t item = d.UserValue1;
-  const std::string head = RequestBytes({0x31, 0xA2}) + Byte(skill);
+  const std::string head = RequestBytes({0x31, 0xA2}) + CrystalAndShrineChoicesByte(skill);
   switch (item) {
     case 28299:
-      ChoiceSend(head + Byte(1) + Byte(0) + Word(item));
+      ChoiceSend(head + CrystalAndShrineChoicesByte(1) + CrystalAndShrineChoicesByte(0) + CrystalAndShrineChoicesWord(item));
       break;
     case 28300:
-      ChoiceSend(head + Byte(2) + Byte(level) + Word(item));
+      ChoiceSend(head + CrystalAndShrineChoicesByte(2) + CrystalAndShrineChoicesByte(level) + CrystalAndShrineChoicesWord(item));
       d.Tags3.clear();
       break;
     case 28301:
-      ChoiceSend(head + Byte(3) + Byte(0) + Word(item));
+      ChoiceSend(head + CrystalAndShrineChoicesByte(3) + CrystalAndShrineChoicesByte(0) + CrystalAndShrineChoicesWord(item));
       break;
     case 28302:
     case 28303:
     case 28304:
     case 28305:
       if (kind == 1 || kind == 3)
-        ChoiceSend(head + Byte(kind) + Byte(0) + Word(item));
+        ChoiceSend(head + CrystalAndShrineChoicesByte(kind) + CrystalAndShrineChoicesByte(0) + CrystalAndShrineChoicesWord(item));
       else if (kind == 2)
-        ChoiceSend(head + Byte(2) + Byte(level) + Word(item));
+        ChoiceSend(head + CrystalAndShrineChoicesByte(2) + CrystalAndShrineChoicesByte(level) + CrystalAndShrineChoicesWord(item));
       d.Tags3.clear();
       break;
     default:

@@ -43,10 +43,6 @@ constexpr uint16_t kChildBag = 58415;
 constexpr int32_t kSkillCursor = 64;
 constexpr int32_t kSkillCursorSecond = 67;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 void SendFamily(int32_t sub, const std::string& data = std::string()) {
   if (MsgSender) MsgSender->SendFamilyA4(sub, data);
 }

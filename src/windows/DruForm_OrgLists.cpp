@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int32_t kMarkerLeft = 23;
+constexpr int32_t kDruFormOrgListsMarkerLeft = 23;
 constexpr int32_t kMarkerLineHeight = 18, kMarkerWrap = 150;
 constexpr uint16_t kMarkerText = 0xFFFF, kMarkerBackground = 2113;
 constexpr int32_t kHarbourTag = 156;
@@ -43,7 +43,7 @@ void ModalAgain(Tqo_GrBasic* window) {
   if (MenuHandler && window) MenuHandler->SetModal(true, window);
 }
 
-void Ask(TDru_Form* form, const std::string& question, void (TDru_Form::*answer)(bool)) {
+void DruFormOrgListsAsk(TDru_Form* form, const std::string& question, void (TDru_Form::*answer)(bool)) {
   if (!OKCancelForm) return;
   OKCancelForm->AskYesNo(
       0, question,
@@ -59,7 +59,7 @@ void TDru_Form::OnlineMarkerHover(int32_t index) {
   OnlineMarker.Shown = false;
   for (int32_t number : Tags1)
     if (number == index + 1) {
-      OnlineMarker = {true, Left - kMarkerLeft, Top + TextTop + index * LineHeight};
+      OnlineMarker = {true, Left - kDruFormOrgListsMarkerLeft, Top + TextTop + index * LineHeight};
       // Drawn beside the list while the dialog paints its hovered line: not
       // keyed, so the word stands on its own background.
       if (HoverPaint && ChineseText)
@@ -73,7 +73,7 @@ void TDru_Form::AskPardon(int32_t line) {
   const std::string* text = LineEntry(Lines, line);
   if (!text) return;
   HoveredLine = static_cast<int16_t>(line);
-  Ask(this, "确定要特赦" + NameColumn(*text, 16), &TDru_Form::PardonConfirmed);
+  DruFormOrgListsAsk(this, "确定要特赦" + NameColumn(*text, 16), &TDru_Form::PardonConfirmed);
 }
 
 // Takes the 1-based line and its tag out of the open list; the list
@@ -108,7 +108,7 @@ void TDru_Form::AskExpelVote(int32_t line) {
     if (NoteLog) NoteLog->AddSystemMessage("此人已投过或无权投票", 0);
     return;
   }
-  Ask(this, "确定要投同意开除" + NameColumn(*text, 20), &TDru_Form::ExpelVoteConfirmed);
+  DruFormOrgListsAsk(this, "确定要投同意开除" + NameColumn(*text, 20), &TDru_Form::ExpelVoteConfirmed);
 }
 
 void TDru_Form::ExpelVoteConfirmed(bool ok) {
@@ -134,7 +134,7 @@ void TDru_Form::AskExpelTrainee(int32_t line) {
   const std::string* text = LineEntry(Lines, line);
   if (!text) return;
   ClickedLine = line;
-  Ask(this, "确定要开除" + NameColumn(*text, 20), &TDru_Form::ExpelTraineeConfirmed);
+  DruFormOrgListsAsk(this, "确定要开除" + NameColumn(*text, 20), &TDru_Form::ExpelTraineeConfirmed);
 }
 
 void TDru_Form::ExpelTraineeConfirmed(bool ok) {

@@ -11,11 +11,11 @@
 
 namespace {
 
-std::string Call(const char* name, int32_t value) { return std::string(name) + " " + std::to_string(value); }
+std::string DruFormServiceChoicesCall(const char* name, int32_t value) { return std::string(name) + " " + std::to_string(value); }
 
 // Records the call, then the menu's line acts.
 void Acts(TDru_Form& d, const char* name, int32_t line, void (*choice)(int32_t)) {
-  d.ServiceChoices.push_back(Call(name, line));
+  d.ServiceChoices.push_back(DruFormServiceChoicesCall(name, line));
   choice(line);
 }
 
@@ -27,6 +27,6 @@ void TDru_Form::OnHeavenlyWeaponChoice(int32_t line) { Acts(*this, "OnHeavenlyWe
 void TDru_Form::OnElixirChoice(int32_t line) { Acts(*this, "OnElixirChoice", line, InnerCoreChoice); }
 void TDru_Form::OnElixirConversionChoice(int32_t line) { Acts(*this, "OnElixirConversionChoice", line, InnerCoreConvertChoice); }
 void TDru_Form::OnTokenEffectChoice(int32_t line) { Acts(*this, "OnTokenEffectChoice", line, ItemEffectQueryChoice); }
-void TDru_Form::OnToolGroupChoice(int32_t line) { ServiceChoices.push_back(Call("OnToolGroupChoice", line)); }
-void TDru_Form::OnToolGroupScroll(int32_t position) { ServiceChoices.push_back(Call("OnToolGroupScroll", position)); }
+void TDru_Form::OnToolGroupChoice(int32_t line) { ServiceChoices.push_back(DruFormServiceChoicesCall("OnToolGroupChoice", line)); }
+void TDru_Form::OnToolGroupScroll(int32_t position) { ServiceChoices.push_back(DruFormServiceChoicesCall("OnToolGroupScroll", position)); }
 void TDru_Form::OnSiegeSideChoice(int32_t line) { Acts(*this, "OnSiegeSideChoice", line, SiegeSideChoice); }

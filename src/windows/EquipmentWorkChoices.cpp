@@ -30,7 +30,7 @@ constexpr uint16_t kHoleTextColour = 31;
 constexpr int32_t kHoleLineHeight = 16;
 constexpr const char* kHoleLimitText = "已经到该物品最大上限无法使用";
 
-std::string Byte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+std::string EquipmentWorkChoicesByte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 
 // The item table's hole limit (the 32-bit field at byte 456 of the record).
 int32_t TableHoleLimit(uint16_t id) {
@@ -219,7 +219,7 @@ void AttributeReplaceChoice(int32_t line) {
   for (int n = 1; n <= 3; ++n) {
     const int32_t group = r->EffectType(n) / 100;
     if (group < 21 || group > 23) continue;
-    ChoiceSend("\x31\xB9" + Byte(static_cast<uint8_t>(grade)) + Byte(static_cast<uint8_t>(group - 20)) +
+    ChoiceSend("\x31\xB9" + EquipmentWorkChoicesByte(static_cast<uint8_t>(grade)) + EquipmentWorkChoicesByte(static_cast<uint8_t>(group - 20)) +
                     ChoiceItemCode(*piece));
     return;
   }

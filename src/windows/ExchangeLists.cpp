@@ -26,7 +26,7 @@ std::string Format(const char* format, const std::string& text) {
   return buffer;
 }
 
-uint16_t Word(std::string_view data, size_t at) {
+uint16_t ExchangeListsWord(std::string_view data, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(data[at]) | static_cast<uint8_t>(data[at + 1]) << 8);
 }
 
@@ -68,10 +68,10 @@ std::vector<TExchangeLine> ExchangeLines(std::string_view data, int32_t tab) {
 std::vector<TExchangeLine> ExchangeLines(std::string_view data, int32_t tab, const TExchangeItemLookup& lookup) {
   std::vector<TExchangeLine> lines;
   for (size_t at = 0; at + kExchangeRecordBytes <= data.size(); at += kExchangeRecordBytes) {
-    const uint16_t item = Word(data, at);
+    const uint16_t item = ExchangeListsWord(data, at);
     const auto count = static_cast<uint8_t>(data[at + 2]);
-    const uint16_t points = Word(data, at + 3);
-    const uint16_t remaining = Word(data, at + 5);
+    const uint16_t points = ExchangeListsWord(data, at + 3);
+    const uint16_t remaining = ExchangeListsWord(data, at + 5);
     const TItemRecord* found = lookup(item);
     if (!found) continue;
     const TItemRecord& record = *found;

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr uint16_t kPink = 0xF81F, kDarkBlue = 0x001F, kGreen = 0x0540, kDark = 0x0841, kNavy = 0x0015;
-constexpr uint16_t kCyan = 0x07FF, kYellow = 0xFFE0, kWhite = 0xFFFF;
+constexpr uint16_t kPink = 0xF81F, kDarkBlue = 0x001F, kFamilyListsGreen = 0x0540, kFamilyListsDark = 0x0841, kNavy = 0x0015;
+constexpr uint16_t kFamilyListsCyan = 0x07FF, kFamilyListsYellow = 0xFFE0, kFamilyListsWhite = 0xFFFF;
 
 // The dialog placed for a menu; nullptr while it is shown for another list.
 TDru_Form* Place(int32_t left, int32_t top, int32_t width, int32_t height, const char* picture,
@@ -46,12 +46,12 @@ std::string Column(const char* format, const std::string& text) {
 }
 
 bool ShowShopping() {
-  TDru_Form* d = Place(270, 40, 317, 449, "lote04", "购买物品", kCyan);
+  TDru_Form* d = Place(270, 40, 317, 449, "lote04", "购买物品", kFamilyListsCyan);
   if (!d) return true;
   d->SubTitle = "物品名称         购买数量";
   d->SubTitleLeft = 64;
-  d->SubTitleColor = kYellow;
-  d->LineColor = kWhite;
+  d->SubTitleColor = kFamilyListsYellow;
+  d->LineColor = kFamilyListsWhite;
   d->LineLeft = 25;
   d->CloseOnClick = false;
   std::vector<uint16_t> items;
@@ -112,7 +112,7 @@ bool ShowTakeBack(const std::string& data) {
 
 bool FillFamilyList(int32_t kind, int32_t selector, const std::string& data) {
   if (kind == 191 && selector == 64) {
-    TDru_Form* d = Place(290, 130, 274, 184, "cwugon1", "设定监护人", kDark);
+    TDru_Form* d = Place(290, 130, 274, 184, "cwugon1", "设定监护人", kFamilyListsDark);
     ShowMenu(d, {"1.父亲", "2.母亲", "3.系统"}, [](int32_t line) { Dru_Form->GuardianChoice(line); });
     if (d) d->CloseBox->SetVisible(false);
     return true;
@@ -125,10 +125,10 @@ bool FillFamilyList(int32_t kind, int32_t selector, const std::string& data) {
                       [](int32_t line) { Dru_Form->MidwifeChoice(line); });
     case 111: return ShowShopping();
     case 112:
-      return ShowMenu(Place(280, 100, 290, 340, "Child02", "选择技能", kGreen), {"伐木", "采矿", "农夫", "捕鱼", "停止工作"},
+      return ShowMenu(Place(280, 100, 290, 340, "Child02", "选择技能", kFamilyListsGreen), {"伐木", "采矿", "农夫", "捕鱼", "停止工作"},
                       [](int32_t line) { Dru_Form->ChildSkillChoice(line); });
     case 113:
-      return ShowMenu(Place(290, 150, 238, 200, "add003", "战斗辅助", kDark), {"设定捡取物品", "设定补气值", "设定补内力值"},
+      return ShowMenu(Place(290, 150, 238, 200, "add003", "战斗辅助", kFamilyListsDark), {"设定捡取物品", "设定补气值", "设定补内力值"},
                       [](int32_t line) { Dru_Form->ChildSettingsChoice(line); });
     case 116:
       return ShowMenu(Place(290, 160, 238, 200, "add003", "育婴中心", kPink), {"探视未成年小孩", "接回小孩", "寄放小孩"},

@@ -15,15 +15,11 @@
 
 namespace {
 
-constexpr uint16_t kSearchItem = 48021, kCastrationManual = 58005;
+constexpr uint16_t kInventoryItemUseSearchItem = 48021, kCastrationManual = 58005;
 constexpr uint16_t kManualArt = 3004;
-constexpr int32_t kBasicInnerPower = 5;
+constexpr int32_t kInventoryItemUseBasicInnerPower = 5;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-void HideInventory() {
+void InventoryItemUseHideInventory() {
   if (MenuHandler && ItemForm) MenuHandler->HideLater(ItemForm);
 }
 
@@ -44,7 +40,7 @@ const char* ManualRefusal(const Tqo_Role& role) {
   if (role.Comprehension <= 39) return "悟性不足";
   if (role.Agility <= 49) return "机敏不足";
   if (role.Worldliness <= 45999) return "江湖历练不足";
-  if (role.BasicSkills[kBasicInnerPower].Level <= 99) return "基本内功不足";
+  if (role.BasicSkills[kInventoryItemUseBasicInnerPower].Level <= 99) return "基本内功不足";
   if (role.OnlineCounter <= 192000) return "上线时数不足";
   return nullptr;
 }
@@ -62,9 +58,9 @@ void UseManual(int32_t slot) {
 }  // namespace
 
 bool UseInventoryItem(uint16_t item, uint16_t second, uint8_t third, int32_t slot) {
-  if (item == kSearchItem) UseSearchItem(item, second, third);
+  if (item == kInventoryItemUseSearchItem) UseSearchItem(item, second, third);
   else if (item == kCastrationManual) UseManual(slot);
   else return false;
-  HideInventory();
+  InventoryItemUseHideInventory();
   return true;
 }

@@ -26,10 +26,6 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 std::string ItemName(uint16_t id) {
   const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
   return at ? ItemTable[at].Name() : std::string();
@@ -39,10 +35,10 @@ void Send(const std::string& request) {
   if (Commute) Commute->Send(request);
 }
 
-std::string Byte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+std::string ItemUseChoicesByte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 
 std::string ItemCode(const TLineItem& item) {
-  return Int16ToBytes(item.Item) + Int16ToBytes(item.Value) + Byte(item.Flags);
+  return Int16ToBytes(item.Item) + Int16ToBytes(item.Value) + ItemUseChoicesByte(item.Flags);
 }
 
 // The tool names by index; the indices without a name are never shown.
@@ -266,7 +262,7 @@ void AncientWeaponAttributeChoice(int32_t line) {
     const uint8_t level = line == 1 ? w->Attribute1Level : w->Attribute2Level;
     if (kind == 0) return Notice("尚未设定武器属性");
     if (level >= kTopLevel) return Notice("该属性等级已达上限");
-    request += Byte(kind);
+    request += ItemUseChoicesByte(kind);
   }
   // Without a record the request goes without its attribute byte; the
   // server answers it.
@@ -301,7 +297,7 @@ void GuardianLevelList() { GuardianList(true); }
 void GuardianDevotionChoice(int32_t line) {
   const int32_t slot = DeitySlotOfLine(line);
   if (slot == 0) return;
-  Send("\x31\xAC" + Int16ToBytes(kDevotionItem) + Byte(static_cast<uint8_t>(slot)));
+  Send("\x31\xAC" + Int16ToBytes(kDevotionItem) + ItemUseChoicesByte(static_cast<uint8_t>(slot)));
 }
 
 void GuardianLevelChoice(int32_t line) {
@@ -309,7 +305,7 @@ void GuardianLevelChoice(int32_t line) {
   const int32_t slot = DeitySlotOfLine(line);
   if (slot == 0 || !Session) return;
   if (Session->Guardians[static_cast<size_t>(slot)].Level >= kTopLevel) return Notice("守护神等级已达上限");
-  Send("\x31\xAC" + Int16ToBytes(kLevelItem) + Byte(static_cast<uint8_t>(slot)));
+  Send("\x31\xAC" + Int16ToBytes(kLevelItem) + ItemUseChoicesByte(static_cast<uint8_t>(slot)));
 }
 
 void ItemPickChoice(int32_t line) {

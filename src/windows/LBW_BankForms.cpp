@@ -21,14 +21,6 @@ std::string StorageItemName;
 uint8_t StrongBoxStoring = 0;
 int32_t StorageAvailable = 0;
 
-namespace {
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-}  // namespace
-
 void LBW_BankHandle::AskWithdrawal() {
   Calls.emplace_back("AskWithdrawal");
   if (TalkForm) TalkForm->Hide();

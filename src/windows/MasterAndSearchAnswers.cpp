@@ -24,12 +24,8 @@
 namespace {
 
 constexpr int32_t kGreetingEmote = 27;
-constexpr uint16_t kSearchItem = 48021;
+constexpr uint16_t kMasterAndSearchAnswersSearchItem = 48021;
 constexpr int32_t kFindPersonSub = 14;
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
 
 }  // namespace
 
@@ -77,7 +73,7 @@ void FindPersonAnswer(bool ok, const std::string& text) {
   if (MsgSender)
     MsgSender->SendFamilyA3(kFindPersonSub, Int32ToBytes(static_cast<uint32_t>(player->Id)) +
                                                 std::string(1, static_cast<char>(quality)));
-  if (Role) Role->RemoveItem(kSearchItem, static_cast<int16_t>(CommandPanelState ? CommandPanelState->UsedItemValue : 0), 0, quality);
+  if (Role) Role->RemoveItem(kMasterAndSearchAnswersSearchItem, static_cast<int16_t>(CommandPanelState ? CommandPanelState->UsedItemValue : 0), 0, quality);
 }
 
 void InstallMasterGreetingHooks() {

@@ -41,7 +41,7 @@ const char kAsideSuffix[] = ".unread";
 
 constexpr int32_t kSparAction = 2;
 constexpr int32_t kSparSubCode = 20;
-constexpr int32_t kSparSeconds = 60;
+constexpr int32_t kNoteFormContactsSparSeconds = 60;
 constexpr int32_t kSparCancelLeft = 70;
 constexpr uint16_t kTicketMap = 2807;
 constexpr std::array<uint16_t, 4> kSpecialMaps = {1741, 1742, 1743, 6457};
@@ -51,10 +51,6 @@ constexpr std::array<uint16_t, 15> kNoSparMaps = {1206, 2106, 2206, 2446, 2505, 
 const Tqo_Player* KnownPlayer(int32_t id) {
   if (!PlayerManager) return nullptr;
   return PlayerManager->PlayerAt(PlayerManager->IndexOfId(id));
-}
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 bool IsMerchant(uint8_t statusByte) {
@@ -253,7 +249,7 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
     if (map == kTicketMap && !inTeam) text += "，需扣除一张生死帖";
     Dru_OKCancelForm->Counting = 1;
     Dru_OKCancelForm->AskWithCountdown(
-        CommandForm ? CommandForm->TagByte : 0, text, kSparSeconds,
+        CommandForm ? CommandForm->TagByte : 0, text, kNoteFormContactsSparSeconds,
         [](bool ok, int32_t tag) {
           if (CommandForm) CommandForm->SparWaitAnswer(ok, tag);
         },

@@ -45,40 +45,40 @@ constexpr int8_t kOptionOf[kLastKind + 1] = {-1, 0, -1, 1, 3, 4, 5, 2, -1, 6, -1
 // The options' chat colours as a new character has them.
 constexpr uint16_t kDefaultOptionColours[Tqo_GameSet::kChatLogColours] = {0x07FE, 0x07D2, 0x07E0, 0x9FE0,
                                                                           0xFE04, 0xF01F, 0xF800, 0xFFE0};
-constexpr uint16_t kNoticeText[5] = {0xFFFF, 0xFFE0, 0x0841, 0x0000, 0x0000};
-constexpr uint16_t kNoticeBack[5] = {0x0000, 0xF800, 0x07FF, 0x0000, 0x0000};
+constexpr uint16_t kNoteFormDrawNoticeText[5] = {0xFFFF, 0xFFE0, 0x0841, 0x0000, 0x0000};
+constexpr uint16_t kNoteFormDrawNoticeBack[5] = {0x0000, 0xF800, 0x07FF, 0x0000, 0x0000};
 constexpr uint16_t kLinkColour = 0xFFE0;
 constexpr uint16_t kHoveredLinkBack = 0x0015;
 constexpr uint16_t kHighlightBlue = 0x001F;
-constexpr uint16_t kClearCaptionColour = 0x528A;
+constexpr uint16_t kNoteFormDrawClearCaptionColour = 0x528A;
 
-constexpr int kPlain = 0;
-constexpr int kOutlined = 1;
-constexpr uint8_t kKeyed = 1;
-constexpr uint8_t kOpaque = 0;
+constexpr int kNoteFormDrawPlain = 0;
+constexpr int kNoteFormDrawOutlined = 1;
+constexpr uint8_t kNoteFormDrawKeyed = 1;
+constexpr uint8_t kNoteFormDrawOpaque = 0;
 constexpr int32_t kNoWrap = 4096;
 
 // --- Places -----------------------------------------------------------------------
 
-constexpr int32_t kFirstRowTop = 32;
-constexpr int32_t kEdgeRows = 10;  // the top and bottom rows that resize
+constexpr int32_t kNoteFormDrawFirstRowTop = 32;
+constexpr int32_t kNoteFormDrawEdgeRows = 10;  // the top and bottom rows that resize
 constexpr int32_t kPictureHeight = 368;
 constexpr int32_t kHeightAndOffset = 378;  // Height + ResizeOffset
-constexpr int32_t kTrackTop = 44;
-constexpr int32_t kTrackBelow = 81;  // track rows 0 .. Height - 81
-constexpr int32_t kTrackEndRow = 288;
-constexpr int32_t kTrackEndRows = 8;
-constexpr int32_t kTrackEndAbove = 36;
-constexpr int32_t kTrackWidth = 10;
+constexpr int32_t kNoteFormDrawTrackTop = 44;
+constexpr int32_t kNoteFormDrawTrackBelow = 81;  // track rows 0 .. Height - 81
+constexpr int32_t kNoteFormDrawTrackEndRow = 288;
+constexpr int32_t kNoteFormDrawTrackEndRows = 8;
+constexpr int32_t kNoteFormDrawTrackEndAbove = 36;
+constexpr int32_t kNoteFormDrawTrackWidth = 10;
 constexpr int32_t kTopEdgeLeast = 74;
 constexpr int32_t kTopEdgeMost = 342;
 constexpr int32_t kBottomEdgeLeast = 100;
 constexpr int32_t kBottomEdgeMost = 358;
 constexpr int32_t kWindowTop = 64;
-constexpr int32_t kDownButtonAbove = 32;
-constexpr int32_t kThumbBelowMax = 46;
-constexpr int32_t kRowsAbove = 44;
-constexpr int32_t kResizeCursor = -7;
+constexpr int32_t kNoteFormDrawDownButtonAbove = 32;
+constexpr int32_t kNoteFormDrawThumbBelowMax = 46;
+constexpr int32_t kNoteFormDrawRowsAbove = 44;
+constexpr int32_t kNoteFormDrawResizeCursor = -7;
 constexpr int32_t kPopupAbove = 20;
 
 constexpr int32_t kStatusTop = 428;
@@ -147,7 +147,7 @@ int ResourceEntry(int16_t code) {
 }
 
 template <size_t N>
-bool EntryOf(const std::array<TCraftSkill, N>& table, int64_t index, TCraftSkill& out) {
+bool NoteFormDrawEntryOf(const std::array<TCraftSkill, N>& table, int64_t index, TCraftSkill& out) {
   if (index < 0 || index >= static_cast<int64_t>(N)) return false;
   out = table[static_cast<size_t>(index)];
   return true;
@@ -212,8 +212,8 @@ void Tqo_NoteForm::DrawNotices(const TPaintContext& ctx) {
     first = false;
     const int colour = notice.Colour >= 0 && notice.Colour <= 4 ? notice.Colour : 0;
     if (!piece.empty())
-      ChineseText->DrawText(Left + TextLeft + x, Top + NoticeTop, kKeyed, ctx.Target, piece, LineHeight, Width,
-                            kNoticeBack[colour], kNoticeText[colour], kPlain);
+      ChineseText->DrawText(Left + TextLeft + x, Top + NoticeTop, kNoteFormDrawKeyed, ctx.Target, piece, LineHeight, Width,
+                            kNoteFormDrawNoticeBack[colour], kNoteFormDrawNoticeText[colour], kNoteFormDrawPlain);
     x += static_cast<int32_t>(piece.size()) * cellWidth;
     if (x >= cells * cellWidth) break;
     room = cells - x / cellWidth;
@@ -229,16 +229,16 @@ void Tqo_NoteForm::DrawLinkNames(const TPaintContext& ctx, int32_t line, int32_t
     const rItemFocus& link = links[i];
     if (link.Name.empty()) continue;
     const bool isHovered = LinkHovered && HoveredLine == line && static_cast<size_t>(HoveredLinkIndex) == i;
-    ChineseText->DrawText(x + link.PixelOffset, y, opaque ? kOpaque : kKeyed, ctx.Target, link.Name, LineHeight,
-                          kNoWrap, opaque && isHovered ? kHoveredLinkBack : BackColor, kLinkColour, kPlain);
+    ChineseText->DrawText(x + link.PixelOffset, y, opaque ? kNoteFormDrawOpaque : kNoteFormDrawKeyed, ctx.Target, link.Name, LineHeight,
+                          kNoWrap, opaque && isHovered ? kHoveredLinkBack : BackColor, kLinkColour, kNoteFormDrawPlain);
   }
   if (!hovered) return;
   if (LinkHovered) {
     if (HoveredLine < log.LineCount && HoveredLinkIndex < TNoteLog::kLineLinks) {
       const rItemFocus& link = log.LineLinks[HoveredLine][HoveredLinkIndex];
       if (!link.Name.empty())
-        ChineseText->DrawText(HoveredLinkX, HoveredLinkY, kOpaque, ctx.Target, link.Name, LineHeight, kNoWrap,
-                              BackColor, kLinkColour, kPlain);
+        ChineseText->DrawText(HoveredLinkX, HoveredLinkY, kNoteFormDrawOpaque, ctx.Target, link.Name, LineHeight, kNoWrap,
+                              BackColor, kLinkColour, kNoteFormDrawPlain);
     }
     return;
   }
@@ -264,7 +264,7 @@ void Tqo_NoteForm::DrawChatLines(const TPaintContext& ctx) {
   const int32_t hovered = LineAtMouse();
   const bool noticeLine = NoticeLineOn();
   const int32_t x = Left + TextLeft;
-  int32_t y = Top + kFirstRowTop;
+  int32_t y = Top + kNoteFormDrawFirstRowTop;
   int32_t row = 0;
   for (int32_t i = 0; i < n; ++i) {
     const int32_t line = TopLine + i;
@@ -272,18 +272,18 @@ void Tqo_NoteForm::DrawChatLines(const TPaintContext& ctx) {
     const std::string& text = log.LineTexts[static_cast<size_t>(line)];
     if (SystemKind(kind)) {
       if (kind == 12 && !noticeLine) continue;  // takes no row
-      ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight, kNoWrap, SecondColourOf(kind),
-                            TextColourOf(kind), kOutlined);
+      ChineseText->DrawText(x, y, kNoteFormDrawOpaque, ctx.Target, text, LineHeight, kNoWrap, SecondColourOf(kind),
+                            TextColourOf(kind), kNoteFormDrawOutlined);
     } else if (!log.BackgroundMode || row != hovered || log.DisplayMode == 3) {
       if (log.DisplayMode != 3 || log.BackgroundMode) {
         if (kind == 14) {
-          ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight, kNoWrap, SecondColourOf(kind),
-                                TextColourOf(kind), kOutlined);
+          ChineseText->DrawText(x, y, kNoteFormDrawOpaque, ctx.Target, text, LineHeight, kNoWrap, SecondColourOf(kind),
+                                TextColourOf(kind), kNoteFormDrawOutlined);
         } else if (kind == kLastKind) {
-          ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight, kNoWrap, SecondColourOf(kind),
-                                TextColourOf(kind), kPlain);
+          ChineseText->DrawText(x, y, kNoteFormDrawOpaque, ctx.Target, text, LineHeight, kNoWrap, SecondColourOf(kind),
+                                TextColourOf(kind), kNoteFormDrawPlain);
         } else {
-          ChineseText->DrawText(x, y, kKeyed, ctx.Target, text, LineHeight, kNoWrap, 0, TextColourOf(kind), kPlain);
+          ChineseText->DrawText(x, y, kNoteFormDrawKeyed, ctx.Target, text, LineHeight, kNoWrap, 0, TextColourOf(kind), kNoteFormDrawPlain);
         }
         DrawLinkNames(ctx, line, x, y, false, row == hovered);
       }
@@ -298,7 +298,7 @@ void Tqo_NoteForm::DrawChatLines(const TPaintContext& ctx) {
         fore = SecondColourOf(kind);
         back = TextColourOf(kind);
       }
-      ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight, kNoWrap, back, fore, kPlain);
+      ChineseText->DrawText(x, y, kNoteFormDrawOpaque, ctx.Target, text, LineHeight, kNoWrap, back, fore, kNoteFormDrawPlain);
       DrawLinkNames(ctx, line, x, y, true, true);
     }
     y += LineHeight + 1;
@@ -311,17 +311,17 @@ std::vector<TCraftStatus> Tqo_NoteForm::CraftStatusTexts() {
   if (!Role) return out;
   TCraftSkill skill;
   const int32_t selector = Role->CraftSkillSelector;
-  if (selector >= 1 && selector <= 11 && EntryOf(Role->LifeSkills, selector - 1, skill)) out.push_back(PlainEntry(skill));
-  else if (selector >= 100 && selector <= 115 && EntryOf(Role->SecondTierSkills, selector - 100, skill))
+  if (selector >= 1 && selector <= 11 && NoteFormDrawEntryOf(Role->LifeSkills, selector - 1, skill)) out.push_back(PlainEntry(skill));
+  else if (selector >= 100 && selector <= 115 && NoteFormDrawEntryOf(Role->SecondTierSkills, selector - 100, skill))
     out.push_back(PercentEntry(skill));
-  else if (selector >= 201 && selector <= 211 && EntryOf(Role->SecondLifeSkills, selector - 201, skill))
+  else if (selector >= 201 && selector <= 211 && NoteFormDrawEntryOf(Role->SecondLifeSkills, selector - 201, skill))
     out.push_back(PlainEntry(skill));
   if (!mek_HighLevelSkill) return out;
   Tmek_HighLevelSkill& work = *mek_HighLevelSkill;
   if (work.RaisedSlot != 0) {
     if (static_cast<uint32_t>(GameTickMs()) - work.RaisedTime >= kRaisedSlotMs) {
       work.RaisedSlot = 0;
-    } else if (EntryOf(Role->SecondTierSkills, static_cast<int64_t>(work.RaisedSlot) - 1, skill)) {
+    } else if (NoteFormDrawEntryOf(Role->SecondTierSkills, static_cast<int64_t>(work.RaisedSlot) - 1, skill)) {
       out.push_back(PercentEntry(skill));
     }
   }
@@ -329,15 +329,15 @@ std::vector<TCraftStatus> Tqo_NoteForm::CraftStatusTexts() {
   switch (work.WorkKind) {
     case 0:
       // A work-skill byte of 0 names no entry.
-      if (EntryOf(Role->SecondTierSkills, static_cast<int64_t>(work.WorkSkill) - 1, skill)) out.push_back(PercentEntry(skill));
+      if (NoteFormDrawEntryOf(Role->SecondTierSkills, static_cast<int64_t>(work.WorkSkill) - 1, skill)) out.push_back(PercentEntry(skill));
       break;
     case 1:
       out.push_back({LevelText(Role->RefiningLevel), std::to_string(Role->RefiningExperience)});
       break;
     case 2:
       if (work.ResourceCode != 0) {
-        if (EntryOf(Role->SecondLifeSkills, ResourceEntry(work.ResourceCode), skill)) out.push_back(PlainEntry(skill));
-      } else if (EntryOf(Role->LifeSkills, work.SkillByte, skill)) {
+        if (NoteFormDrawEntryOf(Role->SecondLifeSkills, ResourceEntry(work.ResourceCode), skill)) out.push_back(PlainEntry(skill));
+      } else if (NoteFormDrawEntryOf(Role->LifeSkills, work.SkillByte, skill)) {
         out.push_back(PlainEntry(skill));
       }
       break;
@@ -353,12 +353,12 @@ void Tqo_NoteForm::DrawCraftStatus(const TPaintContext& ctx) {
   if (!active || !ChineseText) return;
   const int32_t y = ControlForm && ControlForm->StatusPanelCollapsed ? kStatusTopCompact : kStatusTop;
   for (const TCraftStatus& status : CraftStatusTexts()) {
-    ChineseText->DrawText(Left + kStatusLabelLeft, y, kKeyed, ctx.Target, "Lv   /", kStatusLineHeight, 100, kStatusBack,
-                          0xFFFF, kPlain);
-    ChineseText->DrawText(Left + kStatusLevelLeft, y, kKeyed, ctx.Target, status.Level, kStatusLineHeight, 200,
-                          kStatusBack, 0xFFE0, kPlain);
-    ChineseText->DrawText(Left + kStatusValueLeft, y, kKeyed, ctx.Target, status.Value, kStatusLineHeight, 200,
-                          kStatusBack, 0x07E0, kPlain);
+    ChineseText->DrawText(Left + kStatusLabelLeft, y, kNoteFormDrawKeyed, ctx.Target, "Lv   /", kStatusLineHeight, 100, kStatusBack,
+                          0xFFFF, kNoteFormDrawPlain);
+    ChineseText->DrawText(Left + kStatusLevelLeft, y, kNoteFormDrawKeyed, ctx.Target, status.Level, kStatusLineHeight, 200,
+                          kStatusBack, 0xFFE0, kNoteFormDrawPlain);
+    ChineseText->DrawText(Left + kStatusValueLeft, y, kNoteFormDrawKeyed, ctx.Target, status.Value, kStatusLineHeight, 200,
+                          kStatusBack, 0x07E0, kNoteFormDrawPlain);
   }
 }
 
@@ -402,19 +402,19 @@ void Tqo_NoteForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) {
     if (background) {
       if (ResizeEdge == 1) {
-        CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top, Rect(0, 0, Width, kEdgeRows), kKeyed);
-        CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top + kEdgeRows,
-                                    Rect(0, kHeightAndOffset - Height, Width, kPictureHeight), kKeyed);
+        CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top, Rect(0, 0, Width, kNoteFormDrawEdgeRows), kNoteFormDrawKeyed);
+        CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top + kNoteFormDrawEdgeRows,
+                                    Rect(0, kHeightAndOffset - Height, Width, kPictureHeight), kNoteFormDrawKeyed);
       } else {
-        CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top, Rect(0, 0, Width, Height - kEdgeRows), kKeyed);
-        CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top + Height - kEdgeRows,
-                                    Rect(0, kPictureHeight - kEdgeRows, Width, kPictureHeight), kKeyed);
+        CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top, Rect(0, 0, Width, Height - kNoteFormDrawEdgeRows), kNoteFormDrawKeyed);
+        CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top + Height - kNoteFormDrawEdgeRows,
+                                    Rect(0, kPictureHeight - kNoteFormDrawEdgeRows, Width, kPictureHeight), kNoteFormDrawKeyed);
       }
     }
-    CachePicDB->DrawPictureRect(ScrollTrackPicture, ctx.Target, Left + 1, Top + kTrackTop,
-                                Rect(0, 0, kTrackWidth, Height - kTrackBelow + 1), kKeyed);
-    CachePicDB->DrawPictureRect(ScrollTrackPicture, ctx.Target, Left + 1, Top + Height - kTrackEndAbove,
-                                Rect(0, kTrackEndRow, kTrackWidth, kTrackEndRow + kTrackEndRows), kKeyed);
+    CachePicDB->DrawPictureRect(ScrollTrackPicture, ctx.Target, Left + 1, Top + kNoteFormDrawTrackTop,
+                                Rect(0, 0, kNoteFormDrawTrackWidth, Height - kNoteFormDrawTrackBelow + 1), kNoteFormDrawKeyed);
+    CachePicDB->DrawPictureRect(ScrollTrackPicture, ctx.Target, Left + 1, Top + Height - kNoteFormDrawTrackEndAbove,
+                                Rect(0, kNoteFormDrawTrackEndRow, kNoteFormDrawTrackWidth, kNoteFormDrawTrackEndRow + kNoteFormDrawTrackEndRows), kNoteFormDrawKeyed);
   }
   if (background) ScrollNotices(&ctx);
   if (ChatLinesShown) DrawChatLines(ctx);
@@ -439,7 +439,7 @@ void Tqo_NoteForm::Paint(const TPaintContext& ctx) {
   const bool background = NoteLog && NoteLog->BackgroundMode;
   if ((background || LinkHovered) && ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
   PaintChildren(ctx);
-  if (ChineseText) ChineseText->DrawText(Left + 1, Top - 19, kKeyed, ctx.Target, "c", 16, 16, 0, kClearCaptionColour, kPlain);
+  if (ChineseText) ChineseText->DrawText(Left + 1, Top - 19, kNoteFormDrawKeyed, ctx.Target, "c", 16, 16, 0, kNoteFormDrawClearCaptionColour, kNoteFormDrawPlain);
   RemindOfStates();
 }
 
@@ -449,9 +449,9 @@ void Tqo_NoteForm::SetLogHeight(int32_t height) {
   height = std::clamp(height, kLeastHeight, kFullHeight);
   Height = height;
   ResizeOffset = kHeightAndOffset - height;
-  VisibleLines = (Height - kRowsAbove) / (LineHeight + 1);
-  if (DownButton) DownButton->SetTop(Height - kDownButtonAbove);
-  if (Thumb) Thumb->SetMax(Height - kThumbBelowMax);
+  VisibleLines = (Height - kNoteFormDrawRowsAbove) / (LineHeight + 1);
+  if (DownButton) DownButton->SetTop(Height - kNoteFormDrawDownButtonAbove);
+  if (Thumb) Thumb->SetMax(Height - kNoteFormDrawThumbBelowMax);
   UpdateThumb();
 }
 
@@ -469,14 +469,14 @@ TPoint Tqo_NoteForm::GetClientOrigin() const { return {Left, Top + BorderWidth};
 int32_t Tqo_NoteForm::GetCursorKind() {
   if (MenuHandler) {
     const int32_t y = MenuHandler->MouseY;
-    if ((y >= Top && y < Top + kEdgeRows) || (y >= Top + Height - kEdgeRows && y < Top + Height)) return kResizeCursor;
+    if ((y >= Top && y < Top + kNoteFormDrawEdgeRows) || (y >= Top + Height - kNoteFormDrawEdgeRows && y < Top + Height)) return kNoteFormDrawResizeCursor;
   }
   return Tqo_Form::GetCursorKind();
 }
 
 void Tqo_NoteForm::MouseDown(uint8_t, uint8_t, int32_t, int32_t y) {
-  if (y >= Top && y < Top + kEdgeRows) ResizeEdge = 1;
-  else if (y >= Top + Height - kEdgeRows && y < Top + Height) ResizeEdge = 2;
+  if (y >= Top && y < Top + kNoteFormDrawEdgeRows) ResizeEdge = 1;
+  else if (y >= Top + Height - kNoteFormDrawEdgeRows && y < Top + Height) ResizeEdge = 2;
   else return;
   Resizing = 1;
   if (MenuHandler) MenuHandler->SetDragSource(this);

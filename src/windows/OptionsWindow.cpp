@@ -35,10 +35,10 @@ constexpr const char kFullScreenText[] = "全萤幕模式";
 constexpr const char kWindowText[] = "视窗模式";
 constexpr const char kModeChangedText[] = "您的显示模式将会在下次执行时变更";
 constexpr int32_t kNoByte = -1;
-constexpr int32_t kCellWidth = 96, kCellHeight = 16;
-constexpr int32_t kLineHeight = 18, kWrap = 128;
-constexpr uint16_t kHoverBack = 0x07E0, kHoverText = 0x001F;
-constexpr uint16_t kOnText = 0x0841, kOffText = 0xF800;
+constexpr int32_t kOptionsWindowCellWidth = 96, kOptionsWindowCellHeight = 16;
+constexpr int32_t kOptionsWindowLineHeight = 18, kOptionsWindowWrap = 128;
+constexpr uint16_t kOptionsWindowHoverBack = 0x07E0, kHoverText = 0x001F;
+constexpr uint16_t kOptionsWindowOnText = 0x0841, kOptionsWindowOffText = 0xF800;
 constexpr int32_t kReversedCell = 30;
 
 struct TCell {
@@ -75,11 +75,7 @@ constexpr TState kStates[] = {{7, 1, false},   {6, 2, false},   {3, 3, false},  
 // Option byte 60 is the options' switch 1.
 uint8_t& OptionByte(int32_t number) { return GameSet->OptionSwitches[static_cast<size_t>(number - 60)]; }
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-const TChildDecl kChildren[] = {
+const TChildDecl kOptionsWindowChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {60, 350, 48, 20},
      .Slot = ChildSlot<&Tqo_SpecialForm::OkButton>, .Event = Call<&Tqo_SpecialForm::Apply>},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {170, 350, 48, 20},
@@ -98,7 +94,7 @@ Tqo_SpecialForm::Tqo_SpecialForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("ash004");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kOptionsWindowChildren);
 }
 
 void Tqo_SpecialForm::Show() {
@@ -149,7 +145,7 @@ int32_t Tqo_SpecialForm::CellAt(int32_t x, int32_t y) const {
   for (int32_t cell = 1; cell <= kCells; ++cell) {
     const int32_t row = (cell - 1) / 2, column = (cell - 1) % 2;
     const int64_t left = 20 + 110 * column, top = 25 + 20 * row;
-    if (rx >= left && rx < left + kCellWidth && ry >= top && ry < top + kCellHeight) return cell;
+    if (rx >= left && rx < left + kOptionsWindowCellWidth && ry >= top && ry < top + kOptionsWindowCellHeight) return cell;
   }
   return 0;
 }
@@ -214,10 +210,10 @@ void Tqo_SpecialForm::Draw(const TPaintContext& ctx) {
     const char* label = cell == kDisplayCell ? DisplayModeText.c_str() : on ? c.On : c.Off;
     // Cell 30 shows "开" for the value 0: its colour follows the label.
     const bool showsOn = cell == kReversedCell ? !on : on;
-    const uint16_t text = cell == hovered ? kHoverText : showsOn ? kOnText : kOffText;
-    const uint16_t back = cell == hovered ? kHoverBack : 0;
+    const uint16_t text = cell == hovered ? kHoverText : showsOn ? kOptionsWindowOnText : kOptionsWindowOffText;
+    const uint16_t back = cell == hovered ? kOptionsWindowHoverBack : 0;
     const int32_t row = (cell - 1) / 2, column = (cell - 1) % 2;
-    ChineseText->DrawText(Left + 40 + 120 * column, Top + 25 + 20 * row, 1, ctx.Target, label, kLineHeight, kWrap,
+    ChineseText->DrawText(Left + 40 + 120 * column, Top + 25 + 20 * row, 1, ctx.Target, label, kOptionsWindowLineHeight, kOptionsWindowWrap,
                           back, text, 0);
   }
 }

@@ -19,18 +19,18 @@
 
 namespace {
 
-constexpr int32_t kQuantityBytes = 3;
+constexpr int32_t kPanelListChoicesQuantityBytes = 3;
 constexpr std::array<const char*, 5> kResistanceNames = {"抗流血", "抗混乱", "抗麻痹", "抗内伤", "抗一般毒"};
 constexpr const char* kDeathNoticeMenu[] = {"被杀公告", "杀人公告"};
 constexpr const char* kTimeQueryMenu[] = {"查询防沉迷系统累积时间", "查询离线自修剩余时间  "};
 constexpr const char* kLogisticsTitles[] = {"物流中心所有物品", "请选择欲存放物品", "请选择欲提领物品"};
 constexpr uint16_t kHintItemLimit = 30000;
 
-void SetEditorBytes(int32_t bytes) {
+void PanelListChoicesSetEditorBytes(int32_t bytes) {
   if (TextInputForm && TextInputForm->Editor) TextInputForm->Editor->MaxLength = bytes;
 }
 
-void ClearLists() {
+void PanelListChoicesClearLists() {
   if (!Dru_Form) return;
   Dru_Form->LineData.clear();
   Dru_Form->Tags1.clear();
@@ -133,13 +133,13 @@ void ItemRemovalChoice(int32_t line) {
   std::string name;
   IndexText(Dru_Form->LineData, line - 1, name);
   Dru_Form->UserValue1 = line;
-  SetEditorBytes(kQuantityBytes);
+  PanelListChoicesSetEditorBytes(kPanelListChoicesQuantityBytes);
   TextInputForm->AskNumber("确定选择「" + name + "」？    " + "请输入数量 1.." + std::to_string(count - 1), 0,
                            ItemRemovalEntered, Dru_Form);
 }
 
 void ItemRemovalEntered(bool ok, int32_t number) {
-  SetEditorBytes(Tqo_TextInputForm::kEditorBytes);
+  PanelListChoicesSetEditorBytes(Tqo_TextInputForm::kEditorBytes);
   if (!ok || !Dru_Form) return;
   const int32_t line = Dru_Form->UserValue1;
   int32_t count = 0, item = 0;
@@ -150,7 +150,7 @@ void ItemRemovalEntered(bool ok, int32_t number) {
   }
   ChoiceSend(RequestBytes({0x31, 0x5D}) + Int16ToBytes(static_cast<uint32_t>(item)) +
              Int16ToBytes(static_cast<uint32_t>(number)));
-  ClearLists();
+  PanelListChoicesClearLists();
 }
 
 // --- Attribute sheet ----------------------------------------------------------------------

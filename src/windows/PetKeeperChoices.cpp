@@ -22,19 +22,15 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kLines = {"１.购买Ｑ宝", "２.医疗Ｑ宝", "３.寄养Ｑ宝",
+constexpr std::array<const char*, 6> kPetKeeperChoicesLines = {"１.购买Ｑ宝", "２.医疗Ｑ宝", "３.寄养Ｑ宝",
                                                "４.提领Ｑ宝", "５.购买Ｑ宝用品", "６.Ｑ宝休息"};
-constexpr int32_t kTagBase = 30;
+constexpr int32_t kPetKeeperChoicesTagBase = 30;
 constexpr uint32_t kHealPrice = 500, kFosterPrice = 1000, kRestPrice = 100;
 constexpr int32_t kPetGoodsShop = 145;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
+bool PetKeeperChoicesPetFollows() { return Role && Role->CurrentPet != 0; }
 
-bool PetFollows() { return Role && Role->CurrentPet != 0; }
-
-bool PetAway() {
+bool PetKeeperChoicesPetAway() {
   const Tqo_Man* own = OwnMan();
   return own && own->Pet && (own->Pet->Outing || own->Pet->Busy);
 }
@@ -52,12 +48,12 @@ void UseScroll() {
 
 }  // namespace
 
-std::string PetServiceName(int32_t line) { return line >= 1 && line <= 6 ? kLines[static_cast<size_t>(line - 1)] : ""; }
+std::string PetServiceName(int32_t line) { return line >= 1 && line <= 6 ? kPetKeeperChoicesLines[static_cast<size_t>(line - 1)] : ""; }
 
 void AskPetService(int32_t line) {
   const std::string question = line >= 1 && line <= 6 ? "确定选择「" + PetServiceName(line) + "」" : std::string();
   if (OKCancelForm)
-    OKCancelForm->AskYesNo(line + kTagBase, question, [](bool ok, int32_t tag) { DoPetService(ok, tag); }, Dru_Form);
+    OKCancelForm->AskYesNo(line + kPetKeeperChoicesTagBase, question, [](bool ok, int32_t tag) { DoPetService(ok, tag); }, Dru_Form);
 }
 
 void DoPetService(bool ok, int32_t tag) {
@@ -65,28 +61,28 @@ void DoPetService(bool ok, int32_t tag) {
   switch (tag) {
     case 31:
       if (Role->AllPetsOut()) return Notice("你目前拥有的Q宝已达最大数量,无法再雇用!");
-      if (PetFollows()) return Notice("身上已有一只Q宝,无法再购买,请先寄养");
+      if (PetKeeperChoicesPetFollows()) return Notice("身上已有一只Q宝,无法再购买,请先寄养");
       UseScroll();
       OpenPetStore();
       return;
     case 32:
-      if (!PetFollows()) return Notice("目前无Q宝跟随,无法使用此指令");
-      if (PetAway()) return Notice("目前Q宝外出,无法治疗");
+      if (!PetKeeperChoicesPetFollows()) return Notice("目前无Q宝跟随,无法使用此指令");
+      if (PetKeeperChoicesPetAway()) return Notice("目前Q宝外出,无法治疗");
       if (!Afford(kHealPrice)) return;
       UseScroll();
       if (MsgSender) MsgSender->SendQPetHeal();
       return;
     case 33:
       if (Role->PetMoney() > 0 || Role->PetHasItems()) return Notice("目前Q宝还有金钱或物品,无法寄养");
-      if (!PetFollows()) return Notice("目前无Q宝跟随,无法使用此指令");
-      if (PetAway()) return Notice("目前Q宝外出,无法寄放Q宝");
+      if (!PetKeeperChoicesPetFollows()) return Notice("目前无Q宝跟随,无法使用此指令");
+      if (PetKeeperChoicesPetAway()) return Notice("目前Q宝外出,无法寄放Q宝");
       if (!Afford(kFosterPrice)) return;
       UseScroll();
       if (MsgSender) MsgSender->SendQPetFoster();
       return;
     case 34:
       if (!Role->AnyPetOut()) return Notice("目前无Q宝可供领取");
-      if (PetFollows()) return Notice("身上已有一只Q宝,无法再领取,请先寄养");
+      if (PetKeeperChoicesPetFollows()) return Notice("身上已有一只Q宝,无法再领取,请先寄养");
       UseScroll();
       if (MsgSender) MsgSender->SendQPetClaim();
       return;
@@ -96,8 +92,8 @@ void DoPetService(bool ok, int32_t tag) {
       if (MsgSender) MsgSender->SendBuyFromNpc(kPetGoodsShop);
       return;
     case 36:
-      if (!PetFollows()) return Notice("目前无Q宝跟随,无法使用此指令");
-      if (PetAway()) return Notice("目前Q宝外出,无法休息");
+      if (!PetKeeperChoicesPetFollows()) return Notice("目前无Q宝跟随,无法使用此指令");
+      if (PetKeeperChoicesPetAway()) return Notice("目前Q宝外出,无法休息");
       if (!Afford(kRestPrice)) return;
       UseScroll();
       if (MsgSender) MsgSender->SendQPetRest();

@@ -32,7 +32,7 @@ using platform::ssAlt;
 using platform::ssCtrl;
 using platform::ssShift;
 constexpr uint16_t kShift = platform::VK_SHIFT;
-constexpr uint16_t kCtrl = platform::VK_CONTROL;
+constexpr uint16_t kPlugInHotKeysCtrl = platform::VK_CONTROL;
 constexpr uint16_t kAlt = platform::VK_MENU;
 constexpr uint16_t kF1 = platform::VK_F1;
 constexpr uint16_t kF4 = kF1 + 3;
@@ -41,10 +41,10 @@ constexpr uint16_t kF12 = platform::VK_F12;
 constexpr int32_t kLastEndingRow = 3;
 
 bool ValidRow(int32_t row) { return row >= 1 && row <= TPlugInHotKeys::kRows; }
-bool IsModifier(uint16_t key) { return key == kShift || key == kCtrl || key == kAlt; }
+bool IsModifier(uint16_t key) { return key == kShift || key == kPlugInHotKeysCtrl || key == kAlt; }
 bool IsLetterOrDigit(uint16_t key) { return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'); }
 bool IsUsableFunctionKey(uint16_t key) { return key >= kF1 && key <= kF12 && key != kF4; }
-const char* ModifierName(uint16_t key) { return key == kShift ? "Shift" : key == kCtrl ? "Ctrl" : "Alt"; }
+const char* ModifierName(uint16_t key) { return key == kShift ? "Shift" : key == kPlugInHotKeysCtrl ? "Ctrl" : "Alt"; }
 std::string FunctionKeyName(uint16_t key) { return "F" + std::to_string(key - kF1 + 1); }
 
 // The text a key writes with `modifier` held; empty for a key that writes
@@ -113,8 +113,8 @@ bool TPlugInHotKeys::MatchCombination(const std::string& text, uint16_t key, uin
   if (shift & ssCtrl)
     fires = fires || (rest == "Alt" && key == kAlt) || (rest == "Shift" && key == kShift) || MatchFunctionKey(rest, key);
   if (shift & ssAlt)
-    fires = fires || (rest == "Ctrl" && key == kCtrl) || (rest == "Shift" && key == kShift) || MatchFunctionKey(rest, key);
-  if (shift & ssShift) fires = fires || (rest == "Alt" && key == kAlt) || (rest == "Ctrl" && key == kCtrl);
+    fires = fires || (rest == "Ctrl" && key == kPlugInHotKeysCtrl) || (rest == "Shift" && key == kShift) || MatchFunctionKey(rest, key);
+  if (shift & ssShift) fires = fires || (rest == "Alt" && key == kAlt) || (rest == "Ctrl" && key == kPlugInHotKeysCtrl);
   if (fires) Fire(row, 0);
   return fires;
 }

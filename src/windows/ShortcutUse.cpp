@@ -62,11 +62,7 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-bool In(uint16_t v, uint16_t first, uint16_t last) { return v >= first && v <= last; }
+bool ShortcutUseIn(uint16_t v, uint16_t first, uint16_t last) { return v >= first && v <= last; }
 
 template <size_t N>
 bool OneOf(uint16_t v, const uint16_t (&list)[N]) {
@@ -75,7 +71,7 @@ bool OneOf(uint16_t v, const uint16_t (&list)[N]) {
 
 bool InBattle() { return VH_Fight != nullptr; }
 uint8_t WarKind() { return VH_Fight ? VH_Fight->warKind : 0; }
-uint16_t OwnMap() {
+uint16_t ShortcutUseOwnMap() {
   const Tqo_Man* own = OwnMan();
   return own ? own->MapNo : 0;
 }
@@ -85,7 +81,7 @@ const TItemRecord* RecordOf(uint16_t id) {
   return at ? &ItemTable[at] : nullptr;
 }
 
-std::string Byte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+std::string ShortcutUseByte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 
 // The battle's map number (0 outside a battle).
 int32_t BattleMap() { return VH_Fight ? VH_Fight->battleMapId : 0; }
@@ -152,7 +148,7 @@ void TShortcutUse::MarkPending() {
   if (Cursor) Cursor->PendingShortcut = static_cast<uint8_t>(Slot);
 }
 
-std::string TShortcutUse::ItemCode() const { return Int16ToBytes(Item) + Int16ToBytes(Serial) + Byte(Key); }
+std::string TShortcutUse::ItemCode() const { return Int16ToBytes(Item) + Int16ToBytes(Serial) + ShortcutUseByte(Key); }
 
 void TShortcutUse::Remember() const {
   if (!CommandForm) return;
@@ -208,7 +204,7 @@ TShortcutCase UsePill(TShortcutUse& u) {
     if (p.Item == u.Item) pill = &p;
   Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
   if (!pill || !skill) return TShortcutCase::Done;
-  if (In(u.Item, 28249, 28251) && InBattle()) {
+  if (ShortcutUseIn(u.Item, 28249, 28251) && InBattle()) {
     const uint8_t war = WarKind();
     if (war == 6 || war == 18) return Notice("武林大会,无法食用此丹药"), TShortcutCase::Done;
     if (war == 10) return Notice("门派比武,无法食用此丹药"), TShortcutCase::Done;
@@ -221,7 +217,7 @@ TShortcutCase UsePill(TShortcutUse& u) {
   }
   if (skill->PillActive(pill->Record)) return Notice(pill->Refusal), TShortcutCase::Done;
   if (u.Item == 28256 && skill->PillActive(12)) return Notice("自修加倍丹(大)药效中..."), TShortcutCase::Done;
-  if (In(u.Item, 28249, 28251) && (skill->PillActive(7) || skill->PillActive(8) || skill->PillActive(9)))
+  if (ShortcutUseIn(u.Item, 28249, 28251) && (skill->PillActive(7) || skill->PillActive(8) || skill->PillActive(9)))
     return Notice("丹药药效中..."), TShortcutCase::Done;
   if (pill->Record < 0 || pill->Record >= static_cast<int32_t>(Tmek_HighLevelSkill::kPillRecords))
     return TShortcutCase::Done;
@@ -287,7 +283,7 @@ TShortcutCase AncientWeaponItem(TShortcutUse& u) {
 TShortcutCase MapTool(TShortcutUse& u) {
   constexpr uint16_t kMap9122[] = {45403, 45423, 45007, 45021, 45034, 45038};
   constexpr uint16_t kMap9123[] = {45401, 45421, 45010, 45023, 45035, 45039};
-  const uint16_t map = OwnMap();
+  const uint16_t map = ShortcutUseOwnMap();
   if (map == 9122 && !OneOf(u.Item, kMap9122)) return TShortcutCase::Done;
   if (map == 9123 && !OneOf(u.Item, kMap9123)) return TShortcutCase::Done;
   if (u.Find()) {
@@ -327,7 +323,7 @@ TShortcutCase HengShan58098(TShortcutUse& u) {
 
 // Seeds and placed items: the work state 3 while the item is placed, then 1.
 TShortcutCase PlaceSeed(TShortcutUse& u) {
-  if (In(u.Item, 16121, 16125) && Role->SecondLifeSkills[8].Level == 0)
+  if (ShortcutUseIn(u.Item, 16121, 16125) && Role->SecondLifeSkills[8].Level == 0)
     return Notice("技能等级不足.."), TShortcutCase::Done;
   if (mek_HighLevelSkill) mek_HighLevelSkill->SetState(3);
   if (u.Find()) {
@@ -365,7 +361,7 @@ TShortcutCase SunMoonStarPill(TShortcutUse& u) {
   if (!mek_HighLevelSkill) return TShortcutCase::Done;
   const size_t n = u.Item == 28282 ? 3 : static_cast<size_t>(u.Item - 28216);
   if (mek_HighLevelSkill->PillFlags[n]) return Notice(kRefusals[n]), TShortcutCase::Done;
-  if (MsgSender) MsgSender->SendShortcutAction4A(Byte(static_cast<uint8_t>(n + 1)) + Byte(1));
+  if (MsgSender) MsgSender->SendShortcutAction4A(ShortcutUseByte(static_cast<uint8_t>(n + 1)) + ShortcutUseByte(1));
   u.Release();
   return TShortcutCase::Done;
 }
@@ -374,7 +370,7 @@ TShortcutCase TwoOnly(TShortcutUse& u) {
   if (!mek_HighLevelSkill) return TShortcutCase::Done;
   const size_t n = static_cast<size_t>(u.Item - 28219);
   if (mek_HighLevelSkill->PillCounts[n] == 2) return Notice("只能吃两颗唷"), TShortcutCase::Done;
-  if (MsgSender) MsgSender->SendFamilyA6(9, Byte(static_cast<uint8_t>(n + 1)));
+  if (MsgSender) MsgSender->SendFamilyA6(9, ShortcutUseByte(static_cast<uint8_t>(n + 1)));
   u.Release();
   return TShortcutCase::Done;
 }
@@ -382,7 +378,7 @@ TShortcutCase TwoOnly(TShortcutUse& u) {
 TShortcutCase FamilyGreeting(TShortcutUse& u) {
   u.Release();
   const uint8_t n = u.Item == 31062 ? 2 : u.Item == 31080 ? 5 : u.Item == 40774 ? 1 : 4;
-  if (MsgSender) MsgSender->SendFamily98(3, Byte(n));
+  if (MsgSender) MsgSender->SendFamily98(3, ShortcutUseByte(n));
   Flash();
   return TShortcutCase::Done;
 }
@@ -399,7 +395,7 @@ TShortcutCase Action96(TShortcutUse& u) {
       c = kCodes[u.Item - 63018];
     }
   }
-  if (MsgSender) MsgSender->SendShortcutAction96(Byte(c) + Byte(0) + Byte(u.Key));
+  if (MsgSender) MsgSender->SendShortcutAction96(ShortcutUseByte(c) + ShortcutUseByte(0) + ShortcutUseByte(u.Key));
   u.TakeOff();
   return TShortcutCase::Done;
 }
@@ -430,7 +426,7 @@ TShortcutCase Family98Four(TShortcutUse&) {
 }
 
 TShortcutCase DragonBoat40917(TShortcutUse&) {
-  if (MsgSender) MsgSender->SendFamily98(3, Byte(3));
+  if (MsgSender) MsgSender->SendFamily98(3, ShortcutUseByte(3));
   Notice("祝端午节愉快...");
   Flash();
   return TShortcutCase::Done;
@@ -454,7 +450,7 @@ TShortcutCase AncientAttributes44097(TShortcutUse&) {
   } kWeapons[] = {{18120, 18124}, {11180, 11184}, {14095, 14099}, {12181, 12185}, {15119, 15123}, {13105, 13109}};
   const uint16_t worn = Role->Equipment[6].ItemId;
   bool ancient = false;
-  for (const auto& w : kWeapons) ancient = ancient || In(worn, w.First, w.Last);
+  for (const auto& w : kWeapons) ancient = ancient || ShortcutUseIn(worn, w.First, w.Last);
   if (!ancient) return Notice("尚未装备上古武器"), TShortcutCase::Done;
   if (ControlForm) ControlForm->RememberedItem = kAncientAttributeItem;
   ShowAncientWeaponAttributes();
@@ -773,7 +769,7 @@ TShortcutCase BeggarsCall40420(TShortcutUse&) {
   constexpr uint16_t kBeggarSect = 26;
   if (InBattle()) return Notice("战斗中不能使用"), TShortcutCase::Done;
   if (Role->Profession() != kBeggarSect) return Notice("非丐帮"), TShortcutCase::Done;
-  if (OwnMap() % 1000 != 0) return Notice("必须在野外才能使用"), TShortcutCase::Done;
+  if (ShortcutUseOwnMap() % 1000 != 0) return Notice("必须在野外才能使用"), TShortcutCase::Done;
   if (MsgSender) MsgSender->SendFamily94(4, 0, "", 0);
   return TShortcutCase::Done;
 }
@@ -843,7 +839,7 @@ void ArmPanel(void (Tqo_CommandForm::*handler)(int32_t, int32_t)) {
       panel);
 }
 
-void AskText(const std::string& prompt, void (Tqo_CommandForm::*handler)(bool, const std::string&)) {
+void ShortcutUseAskText(const std::string& prompt, void (Tqo_CommandForm::*handler)(bool, const std::string&)) {
   if (!TextInputForm || !CommandForm) return;
   Tqo_CommandForm* panel = CommandForm;
   TextInputForm->AskText(
@@ -883,7 +879,7 @@ TShortcutCase SectCopy(TShortcutUse& u) {
 
 TShortcutCase TextFirework37012(TShortcutUse& u) {
   if (InBattle() || !u.Find()) return TShortcutCase::Done;
-  AskText("请输入烟火要产生的字(最多8个字)", &Tqo_CommandForm::OnFireworkText);
+  ShortcutUseAskText("请输入烟火要产生的字(最多8个字)", &Tqo_CommandForm::OnFireworkText);
   u.EmptySlot();
   u.MarkPending();
   return TShortcutCase::Done;
@@ -1086,7 +1082,7 @@ TShortcutCase Hunt48036(TShortcutUse& u) {
     CommandForm->HuntItemSerial = u.Serial;
     CommandForm->HuntItemKey = u.Key;
   }
-  AskText("输入要追杀的玩家名字", &Tqo_CommandForm::OnHuntTargetName);
+  ShortcutUseAskText("输入要追杀的玩家名字", &Tqo_CommandForm::OnHuntTargetName);
   u.MarkPending();
   return TShortcutCase::Done;
 }
@@ -1107,7 +1103,7 @@ TShortcutCase PetCostume(TShortcutUse& u) {
 
 TShortcutCase Wish58108(TShortcutUse& u) {
   constexpr int32_t kWishBytes = 32;
-  AskText("请输入你的许愿语", &Tqo_CommandForm::OnWishText);
+  ShortcutUseAskText("请输入你的许愿语", &Tqo_CommandForm::OnWishText);
   if (TextInputForm && TextInputForm->Editor) TextInputForm->Editor->SetMaxLength(kWishBytes);
   u.MarkPending();
   return TShortcutCase::Done;
@@ -1345,10 +1341,10 @@ bool MapMedicineAllowed(TShortcutUse& u) {
     Notice("你现在是快速消点状态 快去消点吧!");
     CommandForm->FastPointInterval = u.Item == kSlowPill ? 2500 : 250;
     if (u.Item == kSlowPill) CommandForm->FastPointClock = now;
-  } else if ((OneOf(u.Item, kProficiency) || In(u.Item, 28185, 28195)) && skill) {
+  } else if ((OneOf(u.Item, kProficiency) || ShortcutUseIn(u.Item, 28185, 28195)) && skill) {
     if (skill->ProficiencyMode != 0) return Notice("药效尚未消除 无法使用此物品"), false;
     if (CommandForm) CommandForm->FastPointStart = static_cast<uint32_t>(GameTickMs());
-    skill->ProficiencyMode = u.Item == 28176 ? 1 : u.Item == 48025 ? 2 : In(u.Item, 28185, 28195) ? 3 : 4;
+    skill->ProficiencyMode = u.Item == 28176 ? 1 : u.Item == 48025 ? 2 : ShortcutUseIn(u.Item, 28185, 28195) ? 3 : 4;
     Notice("你现在是熟练度加倍加成状态!");
   } else if (u.Item == 31128) {
     Notice("吃了法国面包 饱食度将维持一天");
@@ -1379,7 +1375,7 @@ bool MapMedicineAllowed(TShortcutUse& u) {
     if (skill->PillActive(static_cast<int32_t>(record)))
       return Notice(u.Item == 28322 ? "爆击丹药效中..." : "闪避丹药效中..."), false;
     skill->Pills[record] = {u.Item, u.Serial, u.Key, static_cast<int32_t>(GameTickMs())};
-  } else if (In(u.Item, 28324, 28330)) {
+  } else if (ShortcutUseIn(u.Item, 28324, 28330)) {
     constexpr struct {
       uint8_t Code;
       const char* Name;
@@ -1420,7 +1416,7 @@ bool ResetFirstPageEntry(uint16_t item) {
 // The battle branch of the medicines (kinds 18-20 and 32 in a battle).
 void UseMedicineInBattle(TShortcutUse& u) {
   constexpr uint16_t kRefused[] = {28165, 28176, 28201, 28275, 48025, 63555};
-  if (OneOf(u.Item, kRefused) || In(u.Item, 28185, 28196) || In(u.Item, 28351, 28353))
+  if (OneOf(u.Item, kRefused) || ShortcutUseIn(u.Item, 28185, 28196) || ShortcutUseIn(u.Item, 28351, 28353))
     return Notice("战斗中不能使用此物品");
   const uint8_t war = WarKind();
   if (u.Item == 28202) {
@@ -1432,7 +1428,7 @@ void UseMedicineInBattle(TShortcutUse& u) {
     if (TimerRefuses(inner ? Role->InnerTrainingPillTimer : Role->TrainingPillTimer,
                      inner ? "「内力练功丹」药效时间未过，不能使用此物品" : "「练功丹」药效时间未过，不能使用此物品"))
       return;
-    if (!In(OwnMap(), 13000, 13185)) return Notice(inner ? "此场景不能使用「内力练功丹」" : "此场景不能使用「练功丹」");
+    if (!ShortcutUseIn(ShortcutUseOwnMap(), 13000, 13185)) return Notice(inner ? "此场景不能使用「内力练功丹」" : "此场景不能使用「练功丹」");
     Notice("");
     (inner ? Role->InnerTrainingPillInBattle : Role->TrainingPillInBattle) = 1;
   }
@@ -1450,7 +1446,7 @@ void UseMedicineInBattle(TShortcutUse& u) {
   }
   if (!VH_Fight || VH_Fight->viewMode == 6 || !BattleMayAct()) return;
   const uint16_t scene = SceneCtrl ? SceneCtrl->MapNumber : 0;
-  if (In(scene, 1741, 1743) || scene == 1750 || scene == 1751) {
+  if (ShortcutUseIn(scene, 1741, 1743) || scene == 1750 || scene == 1751) {
     VH_Fight->BeginItemTargeting(u.Item, u.Serial, u.Key);
     if (ResetFirstPageEntry(u.Item) && ControlForm) ControlForm->LoadShortcutPage();
     return;
@@ -1494,7 +1490,7 @@ bool UseLimited(TShortcutUse& u) {
       u.ResetSlot();
     }
   }
-  if (InBattle() && (In(u.Item, 58027, 58031) || u.Item == kFrostTalisman)) {
+  if (InBattle() && (ShortcutUseIn(u.Item, 58027, 58031) || u.Item == kFrostTalisman)) {
     if (!VH_Fight->CanAct() || VH_Fight->ItemLock == 1) return false;
     if (u.Item == kFrostTalisman && !IsFrostTalismanQualified()) return Notice("资格不符,无法使用"), false;
     if (WarKind() == kHeadquartersWar && MeetsMapBattleLevel())
@@ -1506,7 +1502,7 @@ bool UseLimited(TShortcutUse& u) {
     if (MapCtrl && MenuHandler) MapCtrl->AddEffect(MenuHandler->MouseX, MenuHandler->MouseY, 2, 2);
     Flash();
   }
-  if (In(u.Item, 58372, 58383)) {
+  if (ShortcutUseIn(u.Item, 58372, 58383)) {
     u.ReleaseOrReset();
     Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
     if (u.Found && skill && skill->BuffActive != 0 && OKCancelForm) {
@@ -1544,15 +1540,15 @@ void UseByKind(TShortcutUse& u) {
 
 // --- Gates -----------------------------------------------------------------------------------
 
-bool MerchantRefuses(uint16_t item) {
+bool ShortcutUseMerchantRefuses(uint16_t item) {
   constexpr uint16_t kItems[] = {40787, 58494, 58495, 63554, 63576};
-  return In(item, 44001, 44400) || In(item, 45001, 45360) || In(item, 56001, 57999) || In(item, 35001, 35054) ||
-         OneOf(item, kItems) || In(item, 28285, 28310);
+  return ShortcutUseIn(item, 44001, 44400) || ShortcutUseIn(item, 45001, 45360) || ShortcutUseIn(item, 56001, 57999) || ShortcutUseIn(item, 35001, 35054) ||
+         OneOf(item, kItems) || ShortcutUseIn(item, 28285, 28310);
 }
 
 bool NeverFromBar(uint16_t item) {
-  return In(item, 56001, 56999) || In(item, 57001, 57499) || In(item, 57701, 57860) || In(item, 33553, 33557) ||
-         In(item, 33624, 33635);
+  return ShortcutUseIn(item, 56001, 56999) || ShortcutUseIn(item, 57001, 57499) || ShortcutUseIn(item, 57701, 57860) || ShortcutUseIn(item, 33553, 33557) ||
+         ShortcutUseIn(item, 33624, 33635);
 }
 
 // Steps 1-17; false ends the press.
@@ -1562,13 +1558,13 @@ bool PassesGates(TShortcutUse& u) {
   if (VH_Fight && VH_Fight->puppetEffect != 0) return Notice("绝学泥偶效用仍在,不得使用此指令"), false;
   if (SharkRaceWindowsVisible()) return false;
   const uint16_t scene = SceneCtrl ? SceneCtrl->MapNumber : 0;
-  if (In(scene, 1741, 1743) || scene == 6457) return Notice("特殊场景不能使用此指令"), false;
+  if (ShortcutUseIn(scene, 1741, 1743) || scene == 6457) return Notice("特殊场景不能使用此指令"), false;
   if ((scene == 1300 || scene == 2800 || scene == 3300 || scene == 8100) && Role->QuizActive == 1)
     return Notice("「智力大挑战活动尚未结束」"), false;
   if (u.Item == 0) return false;
   if (!CanUseItem(u.Item)) return Notice("使用条件不符"), false;
-  if (OwnMap() == 1802) return Notice("狱中不能使用任何物品"), false;
-  if (OwnIsMerchant() && MerchantRefuses(u.Item)) return Notice("商人,不能使用此指令"), false;
+  if (ShortcutUseOwnMap() == 1802) return Notice("狱中不能使用任何物品"), false;
+  if (OwnIsMerchant() && ShortcutUseMerchantRefuses(u.Item)) return Notice("商人,不能使用此指令"), false;
   if (NeverFromBar(u.Item)) return false;
   if (Role->Condition(Tqo_Role::kComaCondition) > 30) return Notice("昏迷状态下无法使用"), false;
   constexpr uint16_t kTournamentItems[] = {37122, 37123, 37124, 37162, 37163};
@@ -1579,24 +1575,24 @@ bool PassesGates(TShortcutUse& u) {
     const Tqo_Man* own = OwnMan();
     if (own && own->Group && !own->GroupLeader) return Notice("队员无法使用此物品"), false;
   }
-  if (In(u.Item, 58518, 58520) || u.Item == 58522) return false;
+  if (ShortcutUseIn(u.Item, 58518, 58520) || u.Item == 58522) return false;
   if (Cursor) Cursor->PendingShortcut = Tqo_Cursor::kNoShortcut;
   constexpr uint16_t kSceneItems[] = {28055, 28056, 28168, 28173, 28205, 28267, 28268, 28331, 48016};
-  if (OneOf(u.Item, kSceneItems) && (OwnMap() == 1744 || OwnMap() == 1755))
+  if (OneOf(u.Item, kSceneItems) && (ShortcutUseOwnMap() == 1744 || ShortcutUseOwnMap() == 1755))
     return Notice("特殊场景,不能使用此物品"), false;
   if (OneOf(u.Item, kSceneItems) && IsBattleKind14Map()) return Notice("特殊战役不能使用此物品"), false;
-  const bool workTool = In(u.Item, 45201, 45306) || In(u.Item, 45308, 45358);
-  const bool levelTool = In(u.Item, 45401, 45440);
+  const bool workTool = ShortcutUseIn(u.Item, 45201, 45306) || ShortcutUseIn(u.Item, 45308, 45358);
+  const bool levelTool = ShortcutUseIn(u.Item, 45401, 45440);
   if (workTool || levelTool) {
     if (InGroup()) return Notice("组队中 不能工作"), false;
     const bool has = mek_HighLevelSkill && (workTool ? mek_HighLevelSkill->WorkToolCode(u.Item) != 0
                                                      : mek_HighLevelSkill->CanUseWorkTool(u.Item));
     if (!has) return Notice("无此进阶技能 无法使用此工具"), false;
   }
-  if ((In(u.Item, 31701, 31705) && Role->SpecialUseFlags[0] == 0) ||
-      (In(u.Item, 31706, 31708) && Role->SpecialUseFlags[1] == 0))
+  if ((ShortcutUseIn(u.Item, 31701, 31705) && Role->SpecialUseFlags[0] == 0) ||
+      (ShortcutUseIn(u.Item, 31706, 31708) && Role->SpecialUseFlags[1] == 0))
     return Notice("使用条件不符"), false;
-  return !In(u.Item, 56001, 57999);
+  return !ShortcutUseIn(u.Item, 56001, 57999);
 }
 
 }  // namespace

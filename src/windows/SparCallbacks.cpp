@@ -25,13 +25,13 @@
 
 namespace {
 
-constexpr int32_t kSparSeconds = 60;
+constexpr int32_t kSparCallbacksSparSeconds = 60;
 constexpr int32_t kSparCursorKind = 1;
 constexpr uint8_t kNameSuggestions = 2;
 constexpr int32_t kSingleInvite = 20, kTeamInvite = 23, kSingleWithdraw = 22, kTeamWithdraw = 25;
 constexpr int32_t kTicketDuelRefusal = 101;
-constexpr int32_t kLifeAndDeathMap = 2807;
-constexpr int32_t kSingleCancelLeft = 70, kTeamCancelLeft = 100;
+constexpr int32_t kSparCallbacksLifeAndDeathMap = 2807;
+constexpr int32_t kSparCallbacksSingleCancelLeft = 70, kSparCallbacksTeamCancelLeft = 100;
 
 constexpr std::array<std::array<uint16_t, 4>, kFurnaceRows> kFurnace = {{
     {45317, 45318, 45319, 45320}, {45322, 45323, 45324, 0}, {45349, 45350, 0, 0}, {45321, 45328, 0, 0},
@@ -46,11 +46,7 @@ constexpr uint16_t kFurnaceToken = 58239;
 constexpr int32_t kFurnaceExchangeSub = 18;
 constexpr uint8_t kFurnaceMark = 0xC8;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-bool IsMerchantLook(uint8_t look) { return (look >= 11 && look <= 18) || (look >= 138 && look <= 145); }
+bool SparCallbacksIsMerchantLook(uint8_t look) { return (look >= 11 && look <= 18) || (look >= 138 && look <= 145); }
 
 void SparPending() {
   if (Session) Session->WaitingForAnswer = 1;
@@ -61,7 +57,7 @@ void SparPending() {
 void AskSparWaiting(int32_t tag, const std::string& text, int32_t cancelLeft) {
   if (!Dru_OKCancelForm) return;
   Dru_OKCancelForm->Counting = 1;
-  Dru_OKCancelForm->AskWithCountdown(tag, text, kSparSeconds, [](bool ok, int32_t answered) {
+  Dru_OKCancelForm->AskWithCountdown(tag, text, kSparCallbacksSparSeconds, [](bool ok, int32_t answered) {
     OnSparWaitAnswer(CommandForm, ok, answered);
   }, CommandForm);
   if (Dru_OKCancelForm->OkButton) Dru_OKCancelForm->OkButton->SetVisible(false);
@@ -93,21 +89,21 @@ void OnSparNameEntered(Tqo_CommandForm* owner, bool ok, const std::string& name)
   const int32_t ownId = OwnCharacterId();
   if (player->Id == ownId) return Notice("切磋对象不能是自己");
   if (const Tqo_Man* man = qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(player->Id)) : nullptr;
-      man && IsMerchantLook(man->PlayerLook()))
+      man && SparCallbacksIsMerchantLook(man->PlayerLook()))
     return Notice("无法与商人进行切磋");
   const std::string target = Int32ToBytes(static_cast<uint32_t>(player->Id));
   if (Role && Role->Team.InTeam) {
     if (Role->Team.LeaderId != ownId) return Notice("你不是队长");
     if (Role->Team.MemberCount <= 0) return Notice("人数不对");
-    AskSparWaiting(1, "等待对方回应中", kTeamCancelLeft);
+    AskSparWaiting(1, "等待对方回应中", kSparCallbacksTeamCancelLeft);
     if (MsgSender) MsgSender->SendFamily9B(kTeamInvite, target);
     if (owner) owner->TagByte = 0;
     return SparPending();
   }
   if (owner) owner->TagByte = 0;
   std::string text = "等待对方回应中";
-  if (SceneCtrl && SceneCtrl->MapNumber == kLifeAndDeathMap) text += "，需扣除一张生死帖";
-  AskSparWaiting(0, text, kSingleCancelLeft);
+  if (SceneCtrl && SceneCtrl->MapNumber == kSparCallbacksLifeAndDeathMap) text += "，需扣除一张生死帖";
+  AskSparWaiting(0, text, kSparCallbacksSingleCancelLeft);
   if (MsgSender) MsgSender->SendFamily9B(kSingleInvite, target);
   SparPending();
 }

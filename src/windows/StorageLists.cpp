@@ -38,24 +38,20 @@ const char kLogisticsAll[] = "物流中心所有物品";
 const char kLogisticsDeposit[] = "请选择欲存放物品";
 const char kLogisticsTake[] = "请选择欲提领物品";
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-std::string Padded(const std::string& name, int width) {
+std::string StorageListsPadded(const std::string& name, int width) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%-*s", width, name.c_str());
   return buffer;
 }
 
 std::string BoxLine(const std::string& name, int32_t count, const char* mark) {
-  return Padded(name, 12) + mark + std::to_string(count);
+  return StorageListsPadded(name, 12) + mark + std::to_string(count);
 }
 std::string SectLine(const std::string& name, int32_t count, const char* mark) {
-  return Padded(name, 20) + mark + std::to_string(count);
+  return StorageListsPadded(name, 20) + mark + std::to_string(count);
 }
 
-std::string Word(uint32_t v) { return Int16ToBytes(v); }
+std::string StorageListsWord(uint32_t v) { return Int16ToBytes(v); }
 
 // The sect data text "item@serial@flag": three decimal numbers within a
 // 16-bit, a 16-bit and a byte value; false for any other text.
@@ -196,7 +192,7 @@ void TDru_Form::TakeOneFromBox(int32_t line) {
   // The box itself keeps its count: the server's answer refreshes it.
   if (count <= 1) RemoveLine(line - 1);
   else SetLineText(line - 1, BoxLine(ItemRecord(static_cast<uint16_t>(*item)).Name(), count - 1, "x "));
-  if (MsgSender) MsgSender->SendFamily98(kMedicineSub, Word(static_cast<uint32_t>(*item)) + Word(1));
+  if (MsgSender) MsgSender->SendFamily98(kMedicineSub, StorageListsWord(static_cast<uint32_t>(*item)) + StorageListsWord(1));
 }
 
 void TDru_Form::AskBoxQuantity(int32_t line) {
@@ -224,7 +220,7 @@ void TDru_Form::BoxQuantityAnswer(bool ok, int32_t number) {
     if (number > 0) {
       if (number == count) RemoveLine(ClickedLine - 1);
       else SetLineText(ClickedLine - 1, BoxLine(ItemRecord(id).Name(), count - number, "X"));
-      if (MsgSender) MsgSender->SendFamily98(kMedicineSub, Word(id) + Word(static_cast<uint32_t>(number)));
+      if (MsgSender) MsgSender->SendFamily98(kMedicineSub, StorageListsWord(id) + StorageListsWord(static_cast<uint32_t>(number)));
     }
   }
   ReturnToStorageList();
@@ -287,8 +283,8 @@ void TDru_Form::TakeOneSectItem(int32_t line) {
     SetLineText(line - 1, SectLine(ItemRecord(e.ItemId).Name(), *count, "x "));
   }
   if (MsgSender)
-    MsgSender->SendFamilyA1(kSectTakeSub, Word(e.ItemId) + Word(e.Serial) + std::string(1, static_cast<char>(e.Flags)) +
-                                              Word(1));
+    MsgSender->SendFamilyA1(kSectTakeSub, StorageListsWord(e.ItemId) + StorageListsWord(e.Serial) + std::string(1, static_cast<char>(e.Flags)) +
+                                              StorageListsWord(1));
 }
 
 void TDru_Form::AskSectItemQuantity(int32_t line) {
@@ -317,9 +313,9 @@ void TDru_Form::SectItemQuantityAnswer(bool ok, int32_t number) {
         SetLineText(ClickedLine - 1, SectLine(ItemRecord(e.ItemId).Name(), *count, "X"));
       }
       if (MsgSender)
-        MsgSender->SendFamilyA1(kSectTakeSub, Word(e.ItemId) + Word(e.Serial) +
+        MsgSender->SendFamilyA1(kSectTakeSub, StorageListsWord(e.ItemId) + StorageListsWord(e.Serial) +
                                                   std::string(1, static_cast<char>(e.Flags)) +
-                                                  Word(static_cast<uint32_t>(number)));
+                                                  StorageListsWord(static_cast<uint32_t>(number)));
     }
   }
   ReturnToStorageList();
@@ -344,7 +340,7 @@ void ShowBankWithdrawalList() {
   const auto& records = StageStorage.BankRecords;
   for (size_t i = 0; i < records.size() && i < TStageStorage::kBankRecords; ++i) {
     if (records[i].Count == 0) continue;
-    d.AddLine(Padded(records[i].Name, 24) + "x " + std::to_string(records[i].Count));
+    d.AddLine(StorageListsPadded(records[i].Name, 24) + "x " + std::to_string(records[i].Count));
     d.Tags1.push_back(records[i].ItemId);
     d.Tags2.push_back(static_cast<int32_t>(i));
   }

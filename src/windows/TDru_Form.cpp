@@ -19,10 +19,10 @@ TDru_Form* Dru_Form = nullptr;
 
 namespace {
 
-using W = TDru_Form;
+using DruFormW = TDru_Form;
 
-constexpr int32_t kTextHeight = 18;
-constexpr int32_t kWrapWidth = 450;
+constexpr int32_t kDruFormTextHeight = 18;
+constexpr int32_t kDruFormWrapWidth = 450;
 constexpr int32_t kSmallCell = 8;
 constexpr int32_t kLargeCell = 12;
 constexpr int32_t kLineBoxHeight = 16;
@@ -30,35 +30,35 @@ constexpr int32_t kListTextTop = 90;
 constexpr int32_t kMessageTextTop = 80;
 constexpr int32_t kMessageSpacingLess = 110;
 constexpr int32_t kListRowHeight = 20;
-constexpr uint16_t kHotText = 2016;
-constexpr uint16_t kHotBack = 0xF800;
-constexpr uint16_t kWhite = 0xFFFF;
-constexpr uint16_t kBlue = 31;
+constexpr uint16_t kDruFormHotText = 2016;
+constexpr uint16_t kDruFormHotBack = 0xF800;
+constexpr uint16_t kDruFormWhite = 0xFFFF;
+constexpr uint16_t kDruFormBlue = 31;
 constexpr uint16_t kNoteBack = 43680;
 constexpr int32_t kHoverNoteLineHeight = 16;
 constexpr int32_t kHoverNoteByteWidth = 10;
 const char kZoneNote[] = "※(红,蓝)两区效用互斥,同区域只能择一";
 const char* const kTabs[] = {"武器", "防具", "其他", "原料"};
-constexpr int32_t kTabTop = 147;
+constexpr int32_t kDruFormTabTop = 147;
 constexpr int32_t kTabDrawLeft = 418;
 constexpr int32_t kTabHitLeft = 358;
 constexpr int32_t kTabStep = 60;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kDruFormChildren[] = {
     {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {100, 8, 16, 16},
-     .Slot = ChildSlot<&W::CloseBox>, .Event = Call<&W::Close>},
-    {.Kind = TChildKind::Button, .Picture = {"yes001"}, .Bounds = {50, 170, 48, 20}, .Slot = ChildSlot<&W::OkButton>},
+     .Slot = ChildSlot<&DruFormW::CloseBox>, .Event = Call<&DruFormW::Close>},
+    {.Kind = TChildKind::Button, .Picture = {"yes001"}, .Bounds = {50, 170, 48, 20}, .Slot = ChildSlot<&DruFormW::OkButton>},
     {.Kind = TChildKind::Button, .Picture = {"yes002"}, .Bounds = {140, 170, 48, 20},
-     .Slot = ChildSlot<&W::CancelButton>},
+     .Slot = ChildSlot<&DruFormW::CancelButton>},
 };
 
-int32_t Bytes(const std::string& text) { return static_cast<int32_t>(text.size()); }
+int32_t DruFormBytes(const std::string& text) { return static_cast<int32_t>(text.size()); }
 
 }  // namespace
 
 TDru_Form::TDru_Form() {
   PictureId = UiPicture("cwugon2");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kDruFormChildren);
   CloseBox->HidesOwner = false;  // Close hides the dialog at once
   ScrollBar = new TDru_ScrollBar(this);
   ScrollBar->SetAllVisible(false);
@@ -150,7 +150,7 @@ void TDru_Form::AddLine(const std::string& text) { AddLineObject(text, 0); }
 void TDru_Form::AddLineObject(const std::string& text, int32_t object) {
   Lines.push_back(text);
   LineObjects.push_back(object);
-  LineOffsets.push_back(Bytes(text));
+  LineOffsets.push_back(DruFormBytes(text));
 }
 
 void TDru_Form::ClearLines() {
@@ -185,9 +185,9 @@ void TDru_Form::ShowList(uint8_t mode) {
 }
 
 void TDru_Form::CentreLines() {
-  for (size_t i = 0; i < Lines.size(); ++i) LineOffsets[i] = (Width - kSmallCell * Bytes(Lines[i])) / 2;
+  for (size_t i = 0; i < Lines.size(); ++i) LineOffsets[i] = (Width - kSmallCell * DruFormBytes(Lines[i])) / 2;
   const int32_t titleCell = LargeTitle ? kLargeCell : kSmallCell;
-  TitleLeft = (Width - titleCell * Bytes(Title)) / 2;
+  TitleLeft = (Width - titleCell * DruFormBytes(Title)) / 2;
   if (Mode == 1) {
     TextTop = kMessageTextTop;
     LineHeight = Lines.empty() ? 0 : (Height - kMessageSpacingLess) / static_cast<int32_t>(Lines.size());
@@ -236,7 +236,7 @@ TLineBox TDru_Form::LineBoxOf(int32_t index) const {
   TLineBox box;
   box.Left = Left + (LineLeft != 0 ? LineLeft : LineOffsets[static_cast<size_t>(index)]);
   box.Top = Top + TextTop + row * LineHeight;
-  box.Right = box.Left + kSmallCell * Bytes(Lines[static_cast<size_t>(index)]);
+  box.Right = box.Left + kSmallCell * DruFormBytes(Lines[static_cast<size_t>(index)]);
   box.Bottom = box.Top + kLineBoxHeight;
   return box;
 }
@@ -255,25 +255,25 @@ void TDru_Form::Draw(const TPaintContext& ctx) {
   if (!ChineseText) return;
   if (!Title.empty()) {
     if (LargeTitle)
-      ChineseText->DrawTextLarge(Left + TitleLeft, Top + TitleTop, 1, ctx.Target, Title, kTextHeight, kWrapWidth, 0,
+      ChineseText->DrawTextLarge(Left + TitleLeft, Top + TitleTop, 1, ctx.Target, Title, kDruFormTextHeight, kDruFormWrapWidth, 0,
                                  TitleColor, 0);
     else
-      ChineseText->DrawText(Left + TitleLeft, Top + TitleTop, 1, ctx.Target, Title, kTextHeight, kWrapWidth, 0,
+      ChineseText->DrawText(Left + TitleLeft, Top + TitleTop, 1, ctx.Target, Title, kDruFormTextHeight, kDruFormWrapWidth, 0,
                             TitleColor, 0);
   }
   if (!SubTitle.empty())
-    ChineseText->DrawText(Left + SubTitleLeft, Top + SubTitleTop, 1, ctx.Target, SubTitle, kTextHeight, kWrapWidth, 0,
+    ChineseText->DrawText(Left + SubTitleLeft, Top + SubTitleTop, 1, ctx.Target, SubTitle, kDruFormTextHeight, kDruFormWrapWidth, 0,
                           SubTitleColor, 0);
   if (!Footer.empty())
-    ChineseText->DrawText(Left + FooterLeft, Top + FooterTop, 1, ctx.Target, Footer, kTextHeight, kWrapWidth, 0,
+    ChineseText->DrawText(Left + FooterLeft, Top + FooterTop, 1, ctx.Target, Footer, kDruFormTextHeight, kDruFormWrapWidth, 0,
                           FooterColor, 0);
 }
 
 void TDru_Form::DrawLine(const TPaintContext& ctx, int32_t index, uint16_t fore, uint16_t back, bool opaque) {
   if (!ChineseText) return;
   const TLineBox box = LineBoxOf(index);
-  ChineseText->DrawText(box.Left, box.Top, opaque ? 0 : 1, ctx.Target, Lines[static_cast<size_t>(index)], kTextHeight,
-                        kWrapWidth, back, fore, 0);
+  ChineseText->DrawText(box.Left, box.Top, opaque ? 0 : 1, ctx.Target, Lines[static_cast<size_t>(index)], kDruFormTextHeight,
+                        kDruFormWrapWidth, back, fore, 0);
 }
 
 void TDru_Form::Paint(const TPaintContext& ctx) {
@@ -284,7 +284,7 @@ void TDru_Form::Paint(const TPaintContext& ctx) {
   const bool zones = Mode == 1 && LineLeft != 0 && HoverHighlight && Layout == 1;
   for (int32_t i = FirstShownLine(); i < ShownLinesEnd(); ++i) {
     if (HoverHighlight && LineBoxOf(i).Holds(ctx.MouseX, ctx.MouseY)) {
-      DrawLine(ctx, i, kHotText, kHotBack, true);
+      DrawLine(ctx, i, kDruFormHotText, kDruFormHotBack, true);
       if (OnLineHover) {
         const TLineHandler hover = OnLineHover;
         HoverPaint = &ctx;
@@ -294,24 +294,24 @@ void TDru_Form::Paint(const TPaintContext& ctx) {
       }
       if (Mode == 2 && LineLeft == 0) hoveredThisFrame = i;
     } else if (zones && i >= 2 && i <= 3) {
-      DrawLine(ctx, i, kWhite, kHotBack, true);
+      DrawLine(ctx, i, kDruFormWhite, kDruFormHotBack, true);
     } else if (zones && i >= 5 && i <= 7) {
-      DrawLine(ctx, i, kWhite, kBlue, true);
+      DrawLine(ctx, i, kDruFormWhite, kDruFormBlue, true);
     } else {
       DrawLine(ctx, i, LineColor, 0, false);
     }
   }
   if (HoverNote.Shown && ChineseText)
     ChineseText->DrawText(HoverNote.X, HoverNote.Y, 1, ctx.Target, HoverNote.Text, kHoverNoteLineHeight,
-                          kHoverNoteByteWidth * static_cast<int32_t>(HoverNote.Text.size()), 0, kBlue, 0);
+                          kHoverNoteByteWidth * static_cast<int32_t>(HoverNote.Text.size()), 0, kDruFormBlue, 0);
   if (zones && ChineseText)
-    ChineseText->DrawText(Left, Top + TextTop + 11 * LineHeight + 5, 0, ctx.Target, kZoneNote, kTextHeight, kWrapWidth,
-                          kNoteBack, kWhite, 0);
+    ChineseText->DrawText(Left, Top + TextTop + 11 * LineHeight + 5, 0, ctx.Target, kZoneNote, kDruFormTextHeight, kDruFormWrapWidth,
+                          kNoteBack, kDruFormWhite, 0);
   if (Layout == 2 && ChineseText) {
     for (int32_t n = 1; n <= 4; ++n) {
       const bool selected = n == SelectedTab;
-      ChineseText->DrawText(kTabDrawLeft + kTabStep * (n - 1), kTabTop, 0, ctx.Target, kTabs[n - 1], kTextHeight,
-                            kWrapWidth, selected ? kHotBack : kHotText, selected ? kWhite : kBlue, 0);
+      ChineseText->DrawText(kTabDrawLeft + kTabStep * (n - 1), kDruFormTabTop, 0, ctx.Target, kTabs[n - 1], kDruFormTextHeight,
+                            kDruFormWrapWidth, selected ? kDruFormHotBack : kDruFormHotText, selected ? kDruFormWhite : kDruFormBlue, 0);
     }
   }
   if (ItemHint) {
@@ -349,7 +349,7 @@ void TDru_Form::MouseDown(uint8_t, uint8_t, int32_t x, int32_t y) {
   if (Layout == 2) {
     for (int32_t n = 1; n <= 4; ++n) {
       const int32_t left = kTabHitLeft + kTabStep * n;
-      if (x >= left && x < left + kSmallCell * Bytes(kTabs[n - 1]) && y >= kTabTop && y < kTabTop + kLineBoxHeight) {
+      if (x >= left && x < left + kSmallCell * DruFormBytes(kTabs[n - 1]) && y >= kDruFormTabTop && y < kDruFormTabTop + kLineBoxHeight) {
         SelectedTab = static_cast<uint8_t>(n);
         if (const TLineHandler chosen = OnTabChosen) chosen(n);
         break;

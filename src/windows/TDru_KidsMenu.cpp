@@ -19,11 +19,7 @@ void OpenKidsMenu() {
 
 namespace {
 
-constexpr int32_t kJailMap = 1802;
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
+constexpr int32_t kKidsMenuJailMap = 1802;
 
 // The entries whose work needs an idle child.
 bool NeedsIdleChild(int32_t entry) {
@@ -34,7 +30,7 @@ bool NeedsIdleChild(int32_t entry) {
 
 void TDru_KidsMenu::Choose(int32_t entry) {
   if (entry < 1 || entry > 12) return;
-  const bool jailed = SceneCtrl && SceneCtrl->MapNumber == kJailMap;
+  const bool jailed = SceneCtrl && SceneCtrl->MapNumber == kKidsMenuJailMap;
   if (jailed && entry != 1 && entry != 2 && entry != 6 && entry != 7) {
     Notice("目前状态，无法使用此指令");
     return Close();

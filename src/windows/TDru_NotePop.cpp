@@ -21,15 +21,15 @@ constexpr TEntry kEntryTable[TDru_NotePop::kEntries] = {
     {"设成拒听者", 87, 96}, {"设成好友", 71, 96}, {"设定字型颜色", 103, 128}, {"邀请对方切磋", 135, 128}, {"复制", 135, 128},
 };
 constexpr int32_t kCaptionLeft = 7;
-constexpr int32_t kFirstTop = 12;
-constexpr int32_t kEntryStep = 18;
+constexpr int32_t kNotePopFirstTop = 12;
+constexpr int32_t kNotePopEntryStep = 18;
 constexpr int32_t kHighlightHeight = 16;
 constexpr int32_t kClickRight = 87;
 constexpr int32_t kClickHeight = 18;
-constexpr int32_t kLineHeight = 15;
-constexpr uint16_t kHotText = 0x07E0;
-constexpr uint16_t kHotBack = 0xF800;
-constexpr uint16_t kText = 0x0841;
+constexpr int32_t kNotePopLineHeight = 15;
+constexpr uint16_t kNotePopHotText = 0x07E0;
+constexpr uint16_t kNotePopHotBack = 0xF800;
+constexpr uint16_t kNotePopText = 0x0841;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ TDru_NotePop::TDru_NotePop() {
 
 int32_t TDru_NotePop::EntryAt(int32_t x, int32_t y) const {
   for (int32_t entry = 1; entry <= kEntries; ++entry) {
-    const int32_t top = Top + kFirstTop + kEntryStep * (entry - 1);
+    const int32_t top = Top + kNotePopFirstTop + kNotePopEntryStep * (entry - 1);
     if (x >= Left + kCaptionLeft && x < Left + kClickRight && y >= top && y < top + kClickHeight) return entry;
   }
   return 0;
@@ -51,11 +51,11 @@ void TDru_NotePop::Paint(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
   for (int32_t entry = 1; entry <= kEntries; ++entry) {
     const TEntry& e = kEntryTable[entry - 1];
-    const int32_t top = Top + kFirstTop + kEntryStep * (entry - 1);
+    const int32_t top = Top + kNotePopFirstTop + kNotePopEntryStep * (entry - 1);
     const bool hot = ctx.MouseIn(Left + kCaptionLeft, top, e.HighlightRight - kCaptionLeft, kHighlightHeight);
     if (ChineseText)
-      ChineseText->DrawText(Left + kCaptionLeft, top, 1, ctx.Target, e.Caption, kLineHeight, e.Wrap,
-                            hot ? kHotBack : 0, hot ? kHotText : kText, 0);
+      ChineseText->DrawText(Left + kCaptionLeft, top, 1, ctx.Target, e.Caption, kNotePopLineHeight, e.Wrap,
+                            hot ? kNotePopHotBack : 0, hot ? kNotePopHotText : kNotePopText, 0);
   }
   if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
   PaintChildren(ctx);

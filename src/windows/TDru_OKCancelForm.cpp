@@ -18,7 +18,7 @@ constexpr TBounds kCancelPlace{107, 85, 48, 20};
 constexpr int32_t kSecondsLineHeight = 18;
 constexpr int32_t kSecondsWrap = 100;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kDruOKCancelFormChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = kOkPlace,
      .Slot = ChildSlot<&TDru_OKCancelForm::OkButton>, .Event = Call<&TDru_OKCancelForm::Confirm>},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = kCancelPlace,
@@ -33,7 +33,7 @@ TDru_OKCancelForm::TDru_OKCancelForm() {
   SetBounds(300, 200, 194, 133);
   SetBorderWidth(8);
   PictureId = UiPicture("add009");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kDruOKCancelFormChildren);
 }
 
 void TDru_OKCancelForm::AskWithCountdown(int32_t tag, const std::string& prompt, int32_t seconds,

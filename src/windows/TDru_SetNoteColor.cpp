@@ -13,10 +13,10 @@ namespace {
 
 constexpr uint16_t kBoxColour = 0x2945;
 constexpr uint16_t kEdgeColour = 0xC618;
-constexpr uint16_t kTitleColour = 0xFFE0;
+constexpr uint16_t kSetNoteColorTitleColour = 0xFFE0;
 constexpr uint16_t kCloseColour = 0xF800;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kSetNoteColorChildren[] = {
     {.Kind = TChildKind::CloseButton, .Bounds = {176, 4, 0, 0}, .Slot = ChildSlot<&TDru_SetNoteColor::CloseButton>},
 };
 
@@ -24,7 +24,7 @@ const TChildDecl kChildren[] = {
 
 TDru_SetNoteColor::TDru_SetNoteColor() {
   SetBounds(300, 250, 200, 80);
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kSetNoteColorChildren);
 }
 
 void TDru_SetNoteColor::Open() {
@@ -41,5 +41,5 @@ void TDru_SetNoteColor::Draw(const TPaintContext& ctx) {
     const TPoint at = CloseButton->ScreenPos();
     FillSurfaceRect(ctx.Target, at.X, at.Y, CloseButton->Width, CloseButton->Height, kCloseColour);
   }
-  if (ChineseText) ChineseText->DrawText(Left + 12, Top + 30, 1, ctx.Target, "设定字型颜色", 15, Width, 0, kTitleColour, 0);
+  if (ChineseText) ChineseText->DrawText(Left + 12, Top + 30, 1, ctx.Target, "设定字型颜色", 15, Width, 0, kSetNoteColorTitleColour, 0);
 }

@@ -15,22 +15,22 @@ TDru_TextInputForm* Dru_TextInputForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0;
-constexpr uint8_t kLeftAligned = 0;
+constexpr uint16_t kDruTextInputFormYellow = 0xFFE0;
+constexpr uint8_t kDruTextInputFormLeftAligned = 0;
 
-using W = TDru_TextInputForm;
+using TextInputFormW = TDru_TextInputForm;
 
-const TTextStyle kEditorStyle{.Caret = "crt007", .MaxBytes = W::kEditorBytes, .TextColour = kYellow};
+const TTextStyle kDruTextInputFormEditorStyle{.Caret = "crt007", .MaxBytes = TextInputFormW::kEditorBytes, .TextColour = kDruTextInputFormYellow};
 
-const TChildDecl kChildren[] = {
+const TChildDecl kDruTextInputFormChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"ivt005"}, .Bounds = {182, 126, 17, 20},
-     .Slot = ChildSlot<&W::DropButton>, .Event = Call<&W::DropSuggestions>},
-    {.Kind = TChildKind::Editor, .Bounds = {43, 120, 150, 32}, .Slot = ChildSlot<&W::Editor>,
-     .Event = Call<&W::PressOk>, .Style = &kEditorStyle},
+     .Slot = ChildSlot<&TextInputFormW::DropButton>, .Event = Call<&TextInputFormW::DropSuggestions>},
+    {.Kind = TChildKind::Editor, .Bounds = {43, 120, 150, 32}, .Slot = ChildSlot<&TextInputFormW::Editor>,
+     .Event = Call<&TextInputFormW::PressOk>, .Style = &kDruTextInputFormEditorStyle},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {55, 180, 48, 20},
-     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Confirm>},
+     .Slot = ChildSlot<&TextInputFormW::OkButton>, .Event = Call<&TextInputFormW::Confirm>},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {137, 180, 48, 20},
-     .Slot = ChildSlot<&W::CancelButton>, .Event = Call<&W::Cancel>},
+     .Slot = ChildSlot<&TextInputFormW::CancelButton>, .Event = Call<&TextInputFormW::Cancel>},
 };
 
 }  // namespace
@@ -40,10 +40,10 @@ TDru_TextInputForm::TDru_TextInputForm(uint8_t kind) : Kind(kind) {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("ash002");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kDruTextInputFormChildren);
   Editor->SetMaxLength(kind == kItemLookUp ? kLookUpEditorBytes : kEditorBytes);
-  OkButton->SetTextColor(kYellow);
-  CancelButton->SetTextColor(kYellow);
+  OkButton->SetTextColor(kDruTextInputFormYellow);
+  CancelButton->SetTextColor(kDruTextInputFormYellow);
   FillSuggestions();
 }
 
@@ -51,7 +51,7 @@ void TDru_TextInputForm::AskText(const std::string& prompt, TTextAnswer callback
   BeginAsking(prompt);
   Editor->Clear();
   Editor->SetInputFilter(Tqo_Editor::kAnyText);
-  Editor->SetAlignment(kLeftAligned);
+  Editor->SetAlignment(kDruTextInputFormLeftAligned);
   Callback = std::move(callback);
   Owner = owner;
   OkButton->ClearPressed();

@@ -11,13 +11,13 @@ TFal_NormalForm* Fal_NormalForm = nullptr;
 namespace {
 
 // The close box stays unplaced until a kind places it.
-const TChildDecl kChildren[] = {
+const TChildDecl kNormalFormChildren[] = {
     {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Slot = ChildSlot<&TFal_NormalForm::CloseBox>},
 };
 
 }  // namespace
 
-TFal_NormalForm::TFal_NormalForm(int32_t kind) : Kind(kind) { BuildChildren(this, kChildren); }
+TFal_NormalForm::TFal_NormalForm(int32_t kind) : Kind(kind) { BuildChildren(this, kNormalFormChildren); }
 
 void TFal_NormalForm::SetNoteText(const std::string& text, uint16_t colour, uint8_t fontSize, int32_t left,
                                   int32_t top) {

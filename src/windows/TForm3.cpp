@@ -52,10 +52,10 @@ class TAssistantKeys : public TInputFilter {
 
 namespace {
 
-using W = TForm3;
+using Form3W = TForm3;
 
-constexpr uint16_t kFace = 0xDEFB, kBlack = 0x0000, kRed = 0xF800;
-constexpr int32_t kTabTop = 4, kTabHeight = 20;
+constexpr uint16_t kFace = 0xDEFB, kBlack = 0x0000, kForm3Red = 0xF800;
+constexpr int32_t kForm3TabTop = 4, kTabHeight = 20;
 
 const TTextStyle kDigitEditor{.TextColour = kBlack, .BackColour = 0xFFFF, .DigitsOnly = true};
 const TTextStyle kTextEditor{.TextColour = kBlack, .BackColour = 0xFFFF};
@@ -67,15 +67,15 @@ constexpr TChildFactory kCombo = NewChild<TN_ComboBox>;
 
 #define QO_LABEL(x, y, text) {.Kind = TChildKind::Label, .Bounds = {x, y, 0, 0}, .Caption = text, .Style = &kLabel}
 #define QO_DIGITS(x, y, w, member) \
-  {.Kind = TChildKind::Editor, .Bounds = {x, y, w, 18}, .Slot = ChildSlot<&W::member>, .Style = &kDigitEditor}
+  {.Kind = TChildKind::Editor, .Bounds = {x, y, w, 18}, .Slot = ChildSlot<&Form3W::member>, .Style = &kDigitEditor}
 #define QO_CHECK(x, y, w, text, member) \
-  {.Bounds = {x, y, w, 18}, .Caption = text, .Slot = ChildSlot<&W::member>, .Create = kCheck}
-#define QO_COMBO(x, y, member) {.Bounds = {x, y, 150, 20}, .Slot = ChildSlot<&W::member>, .Create = kCombo}
+  {.Bounds = {x, y, w, 18}, .Caption = text, .Slot = ChildSlot<&Form3W::member>, .Create = kCheck}
+#define QO_COMBO(x, y, member) {.Bounds = {x, y, 150, 20}, .Slot = ChildSlot<&Form3W::member>, .Create = kCombo}
 #define QO_QUANTITY(x, y, member) \
-  {.Kind = TChildKind::Label, .Bounds = {x, y, 0, 0}, .Slot = ChildSlot<&W::member>, .Style = &kLabel}
+  {.Kind = TChildKind::Label, .Bounds = {x, y, 0, 0}, .Slot = ChildSlot<&Form3W::member>, .Style = &kLabel}
 #define QO_BUTTON(x, y, w, text, member, handler)                                                      \
-  {.Kind = TChildKind::Button, .Bounds = {x, y, w, 20}, .Caption = text, .Slot = ChildSlot<&W::member>, \
-   .Event = Call<&W::handler>}
+  {.Kind = TChildKind::Button, .Bounds = {x, y, w, 20}, .Caption = text, .Slot = ChildSlot<&Form3W::member>, \
+   .Event = Call<&Form3W::handler>}
 #define QO_THRESHOLD_RULE(y, box, list, quantity, below, editor, use) \
   QO_CHECK(8, y, 84, "自动使用", box), QO_COMBO(96, y, list), QO_QUANTITY(252, y + 2, quantity),  \
       QO_LABEL(320, y + 2, below), QO_DIGITS(392, y, 60, editor), QO_LABEL(458, y + 2, use)
@@ -99,8 +99,8 @@ const TChildDecl kRulesTab[] = {
     QO_THRESHOLD_RULE(160, CheckBox4, ComboBox3, lbl3, "杀气低于", Edit6, "使用"),
     QO_THRESHOLD_RULE(186, CheckBox5, ComboBox4, lbl4, "精低于", Edit7, "使用"),
     QO_THRESHOLD_RULE(212, CheckBox6, ComboBox5, lbl5, "神低于", Edit8, "使用"),
-    {.Caption = "自动逃离", .Slot = ChildSlot<&W::CheckBox7>, .Create = kCheck},
-    {.Kind = TChildKind::Editor, .Slot = ChildSlot<&W::Edit9>, .Style = &kDigitEditor},
+    {.Caption = "自动逃离", .Slot = ChildSlot<&Form3W::CheckBox7>, .Create = kCheck},
+    {.Kind = TChildKind::Editor, .Slot = ChildSlot<&Form3W::Edit9>, .Style = &kDigitEditor},
     QO_CHECK(8, 250, 176, "每隔几秒自动使用物品", CheckBox8),
     QO_DIGITS(188, 250, 50, Edit10),
     QO_LABEL(242, 252, "秒"),
@@ -119,7 +119,7 @@ const TChildDecl kRulesTab[] = {
 // The tab "移动地图": only the tree works; the other controls keep their
 // texts (Button4 is never shown, Button5 is disabled).
 const TChildDecl kMoveMapTab[] = {
-    {.Bounds = {8, 32, 300, 410}, .Slot = ChildSlot<&W::TreeView1>, .Create = NewChild<TN_TreeView>},
+    {.Bounds = {8, 32, 300, 410}, .Slot = ChildSlot<&Form3W::TreeView1>, .Create = NewChild<TN_TreeView>},
     QO_LABEL(320, 36, "目前场景:"),
     QO_LABEL(400, 36, "1111"),
     QO_LABEL(320, 58, "X轴:"),
@@ -141,17 +141,17 @@ const TChildDecl kMoveMapTab[] = {
 const TChildDecl kSynthesisTab[] = {
     QO_LABEL(8, 36, "总坛合成物品"),
     QO_CHECK(8, 58, 120, "开始自动合成", chk1),
-    {.Bounds = {132, 58, 180, 20}, .Slot = ChildSlot<&W::cbb1>, .Event = Call<&W::cbb1Change>, .Create = kCombo},
+    {.Bounds = {132, 58, 180, 20}, .Slot = ChildSlot<&Form3W::cbb1>, .Event = Call<&Form3W::cbb1Change>, .Create = kCombo},
     QO_LABEL(8, 86, "合成速度："),
     QO_DIGITS(92, 84, 60, edt1),
     QO_LABEL(156, 86, "毫秒"),
-    {.Kind = TChildKind::Label, .Bounds = {210, 86, 0, 0}, .Caption = "成功：0", .Slot = ChildSlot<&W::lbl10>,
+    {.Kind = TChildKind::Label, .Bounds = {210, 86, 0, 0}, .Caption = "成功：0", .Slot = ChildSlot<&Form3W::lbl10>,
      .Style = &kLabel},
-    {.Kind = TChildKind::Label, .Bounds = {320, 86, 0, 0}, .Caption = "失败：0", .Slot = ChildSlot<&W::lbl11>,
+    {.Kind = TChildKind::Label, .Bounds = {320, 86, 0, 0}, .Caption = "失败：0", .Slot = ChildSlot<&Form3W::lbl11>,
      .Style = &kLabel},
     QO_LABEL(8, 124, "捐物资"),
-    {.Bounds = {8, 146, 120, 20}, .Slot = ChildSlot<&W::cbb2>, .Create = kCombo},
-    {.Kind = TChildKind::Label, .Bounds = {136, 148, 0, 0}, .Caption = "数量", .Slot = ChildSlot<&W::lbl12>,
+    {.Bounds = {8, 146, 120, 20}, .Slot = ChildSlot<&Form3W::cbb2>, .Create = kCombo},
+    {.Kind = TChildKind::Label, .Bounds = {136, 148, 0, 0}, .Caption = "数量", .Slot = ChildSlot<&Form3W::lbl12>,
      .Style = &kLabel},
     QO_DIGITS(210, 146, 60, Edit16),
     QO_BUTTON(276, 146, 48, "捐", btn1, btn1Click),
@@ -173,25 +173,25 @@ const TChildDecl kSynthesisTab[] = {
 // with its control (an editor, a box or a list).
 struct TSettingKey {
   const char* Key;
-  Tqo_Editor* W::* Editor;
-  TN_CheckBox* W::* Box;
-  TN_ComboBox* W::* List;
+  Tqo_Editor* Form3W::* Editor;
+  TN_CheckBox* Form3W::* Box;
+  TN_ComboBox* Form3W::* List;
 };
-constexpr TSettingKey E(const char* key, Tqo_Editor* W::* editor) { return {key, editor, nullptr, nullptr}; }
-constexpr TSettingKey B(const char* key, TN_CheckBox* W::* box) { return {key, nullptr, box, nullptr}; }
-constexpr TSettingKey L(const char* key, TN_ComboBox* W::* list) { return {key, nullptr, nullptr, list}; }
+constexpr TSettingKey E(const char* key, Tqo_Editor* Form3W::* editor) { return {key, editor, nullptr, nullptr}; }
+constexpr TSettingKey B(const char* key, TN_CheckBox* Form3W::* box) { return {key, nullptr, box, nullptr}; }
+constexpr TSettingKey L(const char* key, TN_ComboBox* Form3W::* list) { return {key, nullptr, nullptr, list}; }
 
 constexpr const char* kSection = "AutoUse";
 constexpr TSettingKey kSettingKeys[] = {
-    E("RunTime_Medicine", &W::Edit1),   B("Check_Rest", &W::CheckBox1),     E("Value_Rest_Low", &W::Edit2),
-    E("Value_Rest_High", &W::Edit3),    B("Check_Life", &W::CheckBox2),     L("Item_Life", &W::ComboBox1),
-    E("Value_Life_Low", &W::Edit4),     B("Check_InPower", &W::CheckBox3),  L("Item_InPower", &W::ComboBox2),
-    E("Value_InPower_Low", &W::Edit5),  B("Check_Kill", &W::CheckBox4),     L("Item_Kill", &W::ComboBox3),
-    E("Value_Kill_Low", &W::Edit6),     B("Check_Spirit", &W::CheckBox5),   L("Item_Spirit", &W::ComboBox4),
-    E("Value_Spirit_Low", &W::Edit7),   B("Check_God", &W::CheckBox6),      L("Item_God", &W::ComboBox5),
-    E("Value_God_Low", &W::Edit8),      B("Check_Escape", &W::CheckBox7),   E("Value_Escape_Low", &W::Edit9),
-    B("Check_UseItm1", &W::CheckBox8),  E("Time_UseItm1", &W::Edit10),      L("Item_UseItm1", &W::ComboBox6),
-    B("Check_UseItm2", &W::CheckBox9),  E("Time_UseItm2", &W::Edit11),      L("Item_UseItm2", &W::ComboBox7),
+    E("RunTime_Medicine", &Form3W::Edit1),   B("Check_Rest", &Form3W::CheckBox1),     E("Value_Rest_Low", &Form3W::Edit2),
+    E("Value_Rest_High", &Form3W::Edit3),    B("Check_Life", &Form3W::CheckBox2),     L("Item_Life", &Form3W::ComboBox1),
+    E("Value_Life_Low", &Form3W::Edit4),     B("Check_InPower", &Form3W::CheckBox3),  L("Item_InPower", &Form3W::ComboBox2),
+    E("Value_InPower_Low", &Form3W::Edit5),  B("Check_Kill", &Form3W::CheckBox4),     L("Item_Kill", &Form3W::ComboBox3),
+    E("Value_Kill_Low", &Form3W::Edit6),     B("Check_Spirit", &Form3W::CheckBox5),   L("Item_Spirit", &Form3W::ComboBox4),
+    E("Value_Spirit_Low", &Form3W::Edit7),   B("Check_God", &Form3W::CheckBox6),      L("Item_God", &Form3W::ComboBox5),
+    E("Value_God_Low", &Form3W::Edit8),      B("Check_Escape", &Form3W::CheckBox7),   E("Value_Escape_Low", &Form3W::Edit9),
+    B("Check_UseItm1", &Form3W::CheckBox8),  E("Time_UseItm1", &Form3W::Edit10),      L("Item_UseItm1", &Form3W::ComboBox6),
+    B("Check_UseItm2", &Form3W::CheckBox9),  E("Time_UseItm2", &Form3W::Edit11),      L("Item_UseItm2", &Form3W::ComboBox7),
 };
 static_assert(std::size(kSettingKeys) == 27);
 
@@ -233,13 +233,13 @@ void TForm3::FormCreate() {
   Visible = false;
   Caption = LocalizeText("内挂");
   PageControl1 = new TN_TabRow(this);
-  PageControl1->SetBounds(8, kTabTop, kFormWidth - 40, kTabHeight);
+  PageControl1->SetBounds(8, kForm3TabTop, kFormWidth - 40, kTabHeight);
   for (const char* tab : {"自动加药", "移动地图", "自动合成", "战斗一", "热键一", "小游戏/自修/猜谜"})
     PageControl1->AddTab(LocalizeText(tab));
   for (int32_t hidden : {kBattlePage, kHotKeyPage, kGamesPage}) PageControl1->SetTabShown(hidden, false);
   PageControl1->OnChange = [this](int32_t page) { ShowPage(page); };
   CloseBox = new Tqo_CloseButton(this);
-  CloseBox->SetBounds(kFormWidth - 28, kTabTop, Tqo_CloseButton::kSize, Tqo_CloseButton::kSize);
+  CloseBox->SetBounds(kFormWidth - 28, kForm3TabTop, Tqo_CloseButton::kSize, Tqo_CloseButton::kSize);
   CloseBox->HidesOwner = false;
   CloseBox->OnClick = [this](Tqo_GrBasic*) { FormClose(); };
 
@@ -424,5 +424,5 @@ int32_t TForm3::EditValue(const Tqo_Editor* editor) {
 void TForm3::ShowQuantity(Tqo_Label* label, int32_t n) {
   if (!label) return;
   label->SetCaption(LocalizeText("数量:" + std::to_string(n > 0 ? n : 0)));
-  label->SetTextColor(n > 0 ? kBlack : kRed);
+  label->SetTextColor(n > 0 ? kBlack : kForm3Red);
 }

@@ -9,11 +9,11 @@
 #include "ui/WidgetRoutines.h"
 
 namespace {
-constexpr uint16_t kHoverText = 0x07E0;
-constexpr uint16_t kHoverBack = 0xF800;
-constexpr uint16_t kText = 0x0841;
-constexpr int32_t kLineHeight = 15;
-constexpr int32_t kWrapWidth = 20;
+constexpr uint16_t kNumberPickerPopHoverText = 0x07E0;
+constexpr uint16_t kNumberPickerPopHoverBack = 0xF800;
+constexpr uint16_t kNumberPickerPopText = 0x0841;
+constexpr int32_t kNumberPickerPopLineHeight = 15;
+constexpr int32_t kNumberPickerPopWrapWidth = 20;
 }  // namespace
 
 TNumberPickerPop::TNumberPickerPop(const TNumberGrid& grid, const char* background) : Grid(grid) {
@@ -40,9 +40,9 @@ void TNumberPickerPop::Draw(const TPaintContext& ctx) {
     char text[12];  // any int32_t
     std::snprintf(text, sizeof text, "%2d", n);
     if (n == hovered)
-      ChineseText->DrawText(CellX(n), CellY(n), 0, ctx.Target, text, kLineHeight, kWrapWidth, kHoverBack, kHoverText, 0);
+      ChineseText->DrawText(CellX(n), CellY(n), 0, ctx.Target, text, kNumberPickerPopLineHeight, kNumberPickerPopWrapWidth, kNumberPickerPopHoverBack, kNumberPickerPopHoverText, 0);
     else
-      ChineseText->DrawText(CellX(n), CellY(n), 1, ctx.Target, text, kLineHeight, kWrapWidth, 0, kText, 0);
+      ChineseText->DrawText(CellX(n), CellY(n), 1, ctx.Target, text, kNumberPickerPopLineHeight, kNumberPickerPopWrapWidth, 0, kNumberPickerPopText, 0);
   }
 }
 

@@ -21,34 +21,34 @@ TRov_FaceOffForm2* Rov_FaceOffForm2 = nullptr;
 
 namespace {
 
-using W = TSpinnerChoiceForm;
+using FaceOffFormW = TSpinnerChoiceForm;
 
-constexpr int32_t kWidth = 410, kHeight = 476, kTop = 10;
+constexpr int32_t kFaceOffFormWidth = 410, kFaceOffFormHeight = 476, kFaceOffFormTop = 10;
 constexpr int32_t kAppearanceLeft = 200, kStallLeft = 250;
 constexpr uint8_t kFaceOffKind = 2;
 constexpr int32_t kStallStyleSubCode = 45;
 constexpr const char* kStallTitle = "请选择地毯与角色款式";
-constexpr uint16_t kTitleColour = 0xFC00;
+constexpr uint16_t kFaceOffFormTitleColour = 0xFC00;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kFaceOffFormChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"new007"}, .Bounds = {62, 287, 20, 18},
-     .Slot = ChildSlot<&W::FirstDownButton>, .Event = Call<&W::FirstDown>, .Enabled = false},
+     .Slot = ChildSlot<&FaceOffFormW::FirstDownButton>, .Event = Call<&FaceOffFormW::FirstDown>, .Enabled = false},
     {.Kind = TChildKind::Button, .Picture = {"new008"}, .Bounds = {165, 287, 20, 18},
-     .Slot = ChildSlot<&W::FirstUpButton>, .Event = Call<&W::FirstUp>},
-    {.Kind = TChildKind::ScrollThumb, .Picture = {"new009"}, .Bounds = {W::kFirstThumbMin, 286, 24, 20},
-     .Slot = ChildSlot<&W::FirstThumb>, .Event = Call<&W::FirstThumbMoved>, .Release = Call<&W::PlaceFirstThumb>,
-     .ThumbMin = W::kFirstThumbMin, .ThumbMax = W::kFirstThumbMax},
+     .Slot = ChildSlot<&FaceOffFormW::FirstUpButton>, .Event = Call<&FaceOffFormW::FirstUp>},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"new009"}, .Bounds = {FaceOffFormW::kFirstThumbMin, 286, 24, 20},
+     .Slot = ChildSlot<&FaceOffFormW::FirstThumb>, .Event = Call<&FaceOffFormW::FirstThumbMoved>, .Release = Call<&FaceOffFormW::PlaceFirstThumb>,
+     .ThumbMin = FaceOffFormW::kFirstThumbMin, .ThumbMax = FaceOffFormW::kFirstThumbMax},
     {.Kind = TChildKind::Button, .Picture = {"new007"}, .Bounds = {223, 318, 20, 18},
-     .Slot = ChildSlot<&W::SecondDownButton>, .Event = Call<&W::SecondDown>, .Enabled = false},
+     .Slot = ChildSlot<&FaceOffFormW::SecondDownButton>, .Event = Call<&FaceOffFormW::SecondDown>, .Enabled = false},
     {.Kind = TChildKind::Button, .Picture = {"new008"}, .Bounds = {326, 318, 20, 16},
-     .Slot = ChildSlot<&W::SecondUpButton>, .Event = Call<&W::SecondUp>},
-    {.Kind = TChildKind::ScrollThumb, .Picture = {"new009"}, .Bounds = {W::kSecondThumbMin, 317, 24, 20},
-     .Slot = ChildSlot<&W::SecondThumb>, .Event = Call<&W::SecondThumbMoved>, .Release = Call<&W::PlaceSecondThumb>,
-     .ThumbMin = W::kSecondThumbMin, .ThumbMax = W::kSecondThumbMax},
+     .Slot = ChildSlot<&FaceOffFormW::SecondUpButton>, .Event = Call<&FaceOffFormW::SecondUp>},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"new009"}, .Bounds = {FaceOffFormW::kSecondThumbMin, 317, 24, 20},
+     .Slot = ChildSlot<&FaceOffFormW::SecondThumb>, .Event = Call<&FaceOffFormW::SecondThumbMoved>, .Release = Call<&FaceOffFormW::PlaceSecondThumb>,
+     .ThumbMin = FaceOffFormW::kSecondThumbMin, .ThumbMax = FaceOffFormW::kSecondThumbMax},
     {.Kind = TChildKind::Button, .Picture = {"Saf001"}, .Bounds = {100, 376, 56, 30},
-     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Accept>},
+     .Slot = ChildSlot<&FaceOffFormW::OkButton>, .Event = Call<&FaceOffFormW::Accept>},
     {.Kind = TChildKind::Button, .Picture = {"Saf002"}, .Bounds = {251, 376, 56, 30},
-     .Slot = ChildSlot<&W::CancelButton>, .Event = Call<&W::Cancel>},
+     .Slot = ChildSlot<&FaceOffFormW::CancelButton>, .Event = Call<&FaceOffFormW::Cancel>},
 };
 
 // The buttons of a value after a thumb move or an opening: at the bottom
@@ -90,9 +90,9 @@ uint8_t ClampToRanges(int32_t value, int32_t firstTop, int32_t secondTop) {
 // --- The shared layout -----------------------------------------------------------
 
 TSpinnerChoiceForm::TSpinnerChoiceForm(int32_t left) {
-  SetBounds(left, kTop, kWidth, kHeight);
+  SetBounds(left, kFaceOffFormTop, kFaceOffFormWidth, kFaceOffFormHeight);
   PictureId = UiPicture("cfc001");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kFaceOffFormChildren);
 }
 
 int32_t TSpinnerChoiceForm::ThumbValue(int32_t position, int32_t min, int32_t max, int32_t bottom, int32_t top) {
@@ -294,7 +294,7 @@ void TRov_FaceOffForm2::Accept() {
 void TRov_FaceOffForm2::Draw(const TPaintContext& ctx) {
   DrawBackground(ctx);
   if (ChineseText)
-    ChineseText->DrawTextLarge(Left + kTitleX, Top + kTitleY, 1, ctx.Target, kStallTitle, 30, 250, 0, kTitleColour, 1);
+    ChineseText->DrawTextLarge(Left + kTitleX, Top + kTitleY, 1, ctx.Target, kStallTitle, 30, 250, 0, kFaceOffFormTitleColour, 1);
   DrawPreview(ctx, StyleFigure(Style), false);
   if (CachePicDB && Carpet >= 1 && Carpet <= CarpetPictures.size())
     CachePicDB->DrawPicture(CarpetPictures[Carpet - 1], ctx.Target, Left + kPictureX, Top + kPictureY, 1);

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int32_t kTextLeft = 20, kTextTop = 10;
-constexpr int32_t kLineHeight = 15;
-constexpr uint16_t kTextColour = 31;
+constexpr int32_t kValentNotePopLineHeight = 15;
+constexpr uint16_t kValentNotePopTextColour = 31;
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void TValentNotePop::Paint(const TPaintContext& ctx) {
       const int32_t index = TopIndex + r;
       if (index < 0 || index >= static_cast<int32_t>(Lines.size())) break;
       ChineseText->DrawText(Left + kTextLeft, Top + kTextTop + kRowHeight * r, 1, ctx.Target,
-                            Lines[static_cast<size_t>(index)], kLineHeight, Width - kTextLeft, 0, kTextColour, 0);
+                            Lines[static_cast<size_t>(index)], kValentNotePopLineHeight, Width - kTextLeft, 0, kValentNotePopTextColour, 0);
     }
   if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
   PaintChildren(ctx);

@@ -10,7 +10,7 @@ namespace {
 
 const TTextStyle kRecipientStyle{.MaxBytes = TZil_EditMailForm::kRecipientBytes};
 
-const TChildDecl kChildren[] = {
+const TChildDecl kEditMailFormChildren[] = {
     {.Kind = TChildKind::Editor, .Slot = ChildSlot<&TZil_EditMailForm::RecipientEditor>, .Next = 1,
      .Style = &kRecipientStyle},
     {.Kind = TChildKind::Editor, .Slot = ChildSlot<&TZil_EditMailForm::TitleEditor>, .Next = 0},
@@ -20,4 +20,4 @@ const TChildDecl kChildren[] = {
 
 }  // namespace
 
-TZil_EditMailForm::TZil_EditMailForm() { BuildChildren(this, kChildren); }
+TZil_EditMailForm::TZil_EditMailForm() { BuildChildren(this, kEditMailFormChildren); }

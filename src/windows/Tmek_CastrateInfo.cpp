@@ -16,9 +16,9 @@ Tmek_CastrateInfo* CastrateInfo = nullptr;
 namespace {
 
 constexpr int32_t kCastrationMode = 4;
-constexpr uint16_t kTextColour = 0x0841;
+constexpr uint16_t kCastrateInfoTextColour = 0x0841;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kCastrateInfoChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"flw002s", "flw002"}, .Bounds = {45, 126, 48, 20},
      .Slot = ChildSlot<&Tmek_CastrateInfo::OkButton>, .Event = Call<&Tmek_CastrateInfo::Confirm>},
     {.Kind = TChildKind::Button, .Picture = {"flw003s", "flw003"}, .Bounds = {151, 126, 48, 20},
@@ -31,7 +31,7 @@ Tmek_CastrateInfo::Tmek_CastrateInfo() {
   SetBounds(300, 200, 274, 184);
   SetBorderWidth(8);
   PictureId = UiPicture("cwugon1");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kCastrateInfoChildren);
 }
 
 void Tmek_CastrateInfo::Show() {
@@ -59,7 +59,7 @@ void Tmek_CastrateInfo::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
   if (ChineseText)
     ChineseText->DrawText(Left + 65, Top + 60, 1, ctx.Target, "请慎重决定执行自宫后的后果及影响。", kLineHeight, kWrapWidth, 0,
-                          kTextColour, 0);
+                          kCastrateInfoTextColour, 0);
 }
 
 void Tmek_CastrateInfo::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }

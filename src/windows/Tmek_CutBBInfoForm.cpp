@@ -25,8 +25,8 @@ Tmek_CutBBInfoForm* CutBBInfoForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kRed = 0xF800, kYellow = 0xFFE0, kGreen = 0x07E0;
-constexpr int32_t kEntryHeight = 16, kBytePixels = 12, kNarrowBytePixels = 9, kEntryLineHeight = 12;
+constexpr uint16_t kCutBBInfoFormRed = 0xF800, kCutBBInfoFormYellow = 0xFFE0, kCutBBInfoFormGreen = 0x07E0;
+constexpr int32_t kCutBBInfoFormEntryHeight = 16, kBytePixels = 12, kNarrowBytePixels = 9, kEntryLineHeight = 12;
 constexpr uint8_t kUsedKey = 200;
 
 // Lists 1..7. The names of lists 1..4 and entries 1, 7 and 8 of list 5 are
@@ -55,7 +55,7 @@ const std::array<TCostumeList, 7> kCostumeLists{{
      {128, 129, 130, 132, 133, 134}},
 }};
 
-const TChildDecl kChildren[] = {
+const TChildDecl kCutBBInfoFormChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"saf001"}, .Bounds = {165, 350, 56, 30},
      .Slot = ChildSlot<&Tmek_CutBBInfoForm::OkButton>, .Event = Call<&Tmek_CutBBInfoForm::Confirm>},
     {.Kind = TChildKind::Button, .Picture = {"saf002"}, .Bounds = {365, 350, 56, 30},
@@ -72,7 +72,7 @@ int32_t NameBytes(int32_t list, int32_t entry) {
 Tmek_CutBBInfoForm::Tmek_CutBBInfoForm() {
   SetBounds(100, 60, 599, 422);
   PictureId = UiPicture("alf001");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kCutBBInfoFormChildren);
   AnimationTime = GameClockMs();
 }
 
@@ -94,7 +94,7 @@ TRect Tmek_CutBBInfoForm::HitBounds(int32_t list, int32_t entry) {
   const bool narrow = list == 4 && entry <= 8;
   const int32_t left = list == 4 && entry > 8 ? 225 : at.X;
   const int32_t width = (narrow ? kNarrowBytePixels : kBytePixels) * NameBytes(list, entry);
-  return {left, at.Y, left + width, at.Y + kEntryHeight};
+  return {left, at.Y, left + width, at.Y + kCutBBInfoFormEntryHeight};
 }
 
 uint16_t Tmek_CutBBInfoForm::ItemOfList(int32_t list) {
@@ -164,7 +164,7 @@ void Tmek_CutBBInfoForm::Draw(const TPaintContext& ctx) {
 void Tmek_CutBBInfoForm::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
   Draw(ctx);
-  if (ChineseText) ChineseText->DrawTextLarge(Left + 240, Top + 50, 1, ctx.Target, "变装列表", 20, 192, 0, kGreen, 0);
+  if (ChineseText) ChineseText->DrawTextLarge(Left + 240, Top + 50, 1, ctx.Target, "变装列表", 20, 192, 0, kCutBBInfoFormGreen, 0);
   DrawList(ctx);
   PaintChildren(ctx);
 }
@@ -178,8 +178,8 @@ void Tmek_CutBBInfoForm::DrawList(const TPaintContext& ctx) {
       ChineseText->DrawText(Left + at.X, Top + at.Y, 1, ctx.Target, l->Names[n - 1], kEntryLineHeight, Width, 0,
                             colour, 0);
     };
-    for (int32_t n = 1; n <= l->Count; ++n) write(n, HitBounds(ListNumber, n).Contains(mx, my) ? kRed : kYellow);
-    if (Chosen >= 1 && Chosen <= l->Count) write(Chosen, kRed);
+    for (int32_t n = 1; n <= l->Count; ++n) write(n, HitBounds(ListNumber, n).Contains(mx, my) ? kCutBBInfoFormRed : kCutBBInfoFormYellow);
+    if (Chosen >= 1 && Chosen <= l->Count) write(Chosen, kCutBBInfoFormRed);
   }
   if (l && Chosen >= 1 && Chosen <= l->Count) {
     const int32_t look = l->Looks[Chosen - 1];

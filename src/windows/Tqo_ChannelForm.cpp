@@ -16,28 +16,28 @@ Tqo_ChannelForm* ChannelForm = nullptr;
 
 namespace {
 
-constexpr int32_t kItemWidth = 96;
-constexpr int32_t kItemHeight = 16;
-constexpr int32_t kLineHeight = 18;
-constexpr int32_t kWrap = 128;
-constexpr uint16_t kHoverText = 0x001F;
-constexpr uint16_t kHoverBack = 0x07E0;
-constexpr uint16_t kOnText = 0x0841;
-constexpr uint16_t kOffText = 0xF800;
+constexpr int32_t kChannelFormItemWidth = 96;
+constexpr int32_t kChannelFormItemHeight = 16;
+constexpr int32_t kChannelFormLineHeight = 18;
+constexpr int32_t kChannelFormWrap = 128;
+constexpr uint16_t kChannelFormHoverText = 0x001F;
+constexpr uint16_t kChannelFormHoverBack = 0x07E0;
+constexpr uint16_t kChannelFormOnText = 0x0841;
+constexpr uint16_t kChannelFormOffText = 0xF800;
 
 const char* const kItemNames[Tqo_ChannelForm::kItems] = {"千里传音", "天外飞仙", "传音入密", "门派交谈",
                                                          "组织交谈", "队伍交谈", "轻声细语", "拍卖资讯",
                                                          "字花频道", "情话绵绵", "好友交谈", "祈愿天灯"};
 
-const TChildDecl kChildren[] = {
+const TChildDecl kChannelFormChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {50, 165, 48, 20},
      .Slot = ChildSlot<&Tqo_ChannelForm::OkButton>, .Event = Call<&Tqo_ChannelForm::Confirm>},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {135, 165, 48, 20},
      .Slot = ChildSlot<&Tqo_ChannelForm::CancelButton>},
 };
 
-int32_t ItemX(int32_t item) { return item % 2 == 1 ? 20 : 130; }
-int32_t ItemY(int32_t item) { return 25 + 20 * ((item - 1) / 2); }
+int32_t ChannelFormItemX(int32_t item) { return item % 2 == 1 ? 20 : 130; }
+int32_t ChannelFormItemY(int32_t item) { return 25 + 20 * ((item - 1) / 2); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ Tqo_ChannelForm::Tqo_ChannelForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add005");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kChannelFormChildren);
 }
 
 void Tqo_ChannelForm::Open() {
@@ -69,8 +69,8 @@ void Tqo_ChannelForm::Confirm() {
 
 int32_t Tqo_ChannelForm::ItemAt(int32_t x, int32_t y) const {
   for (int32_t item = 1; item <= kItems; ++item) {
-    const int32_t left = Left + ItemX(item), top = Top + ItemY(item);
-    if (x >= left && y >= top && x < left + kItemWidth && y < top + kItemHeight) return item;
+    const int32_t left = Left + ChannelFormItemX(item), top = Top + ChannelFormItemY(item);
+    if (x >= left && y >= top && x < left + kChannelFormItemWidth && y < top + kChannelFormItemHeight) return item;
   }
   return 0;
 }
@@ -82,9 +82,9 @@ void Tqo_ChannelForm::Draw(const TPaintContext& ctx) {
   for (int32_t item = 1; item <= kItems; ++item) {
     const bool on = ChannelSwitches[static_cast<size_t>(ChannelOfItem(item) - 1)] != 0;
     const std::string caption = std::string(kItemNames[item - 1]) + (on ? " 开" : " 关");
-    const uint16_t text = item == hovered ? kHoverText : on ? kOnText : kOffText;
-    const uint16_t back = item == hovered ? kHoverBack : 0;
-    ChineseText->DrawText(Left + ItemX(item), Top + ItemY(item), 1, ctx.Target, caption, kLineHeight, kWrap, back,
+    const uint16_t text = item == hovered ? kChannelFormHoverText : on ? kChannelFormOnText : kChannelFormOffText;
+    const uint16_t back = item == hovered ? kChannelFormHoverBack : 0;
+    ChineseText->DrawText(Left + ChannelFormItemX(item), Top + ChannelFormItemY(item), 1, ctx.Target, caption, kChannelFormLineHeight, kChannelFormWrap, back,
                           text, 0);
   }
 }

@@ -25,13 +25,13 @@ constexpr int32_t kWcgRowsTop = 114;
 constexpr int32_t kRowLeft = 12;
 constexpr int32_t kRowRight = 76;
 constexpr int32_t kRowHeight = 18;
-constexpr int32_t kTextHeight = 15;
-constexpr int32_t kTextWrap = 200;
-constexpr uint16_t kHoverText = 0x07E0;
-constexpr uint16_t kHoverBack = 0xF800;
-constexpr uint16_t kText = 0x0841;
-constexpr uint16_t kFirstWcgLobbyMap = 17334;
-constexpr uint16_t kLastWcgLobbyMap = 17336;
+constexpr int32_t kChannelPopTextHeight = 15;
+constexpr int32_t kChannelPopTextWrap = 200;
+constexpr uint16_t kChannelPopHoverText = 0x07E0;
+constexpr uint16_t kChannelPopHoverBack = 0xF800;
+constexpr uint16_t kChannelPopText = 0x0841;
+constexpr uint16_t kChannelPopFirstWcgLobbyMap = 17334;
+constexpr uint16_t kChannelPopLastWcgLobbyMap = 17336;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ bool Tqo_ChannelPop::ShowsWcgRows() {
   if (!Commute || !Commute->WcgMode) return false;
   const Tqo_Man* own = OwnMan();
   const uint16_t map = own ? own->MapNo : 0;
-  return map < kFirstWcgLobbyMap || map > kLastWcgLobbyMap;
+  return map < kChannelPopFirstWcgLobbyMap || map > kChannelPopLastWcgLobbyMap;
 }
 
 int32_t Tqo_ChannelPop::FirstRowTop() const { return Top + (ShowsWcgRows() ? kWcgRowsTop : kNormalRowsTop); }
@@ -78,9 +78,9 @@ void Tqo_ChannelPop::Paint(const TPaintContext& ctx) {
     const auto draw = [&](int32_t row, const char* caption) {
       const int32_t y = top + kRowHeight * row;
       if (row == hovered)
-        ChineseText->DrawText(Left + kRowLeft, y, 0, ctx.Target, caption, kTextHeight, kTextWrap, kHoverBack, kHoverText, 0);
+        ChineseText->DrawText(Left + kRowLeft, y, 0, ctx.Target, caption, kChannelPopTextHeight, kChannelPopTextWrap, kChannelPopHoverBack, kChannelPopHoverText, 0);
       else
-        ChineseText->DrawText(Left + kRowLeft, y, 1, ctx.Target, caption, kTextHeight, kTextWrap, 0, kText, 0);
+        ChineseText->DrawText(Left + kRowLeft, y, 1, ctx.Target, caption, kChannelPopTextHeight, kChannelPopTextWrap, 0, kChannelPopText, 0);
     };
     if (wcg) {
       for (size_t i = 0; i < std::size(kWcgRows); ++i) draw(static_cast<int32_t>(i), kWcgRows[i]);

@@ -20,23 +20,23 @@ Tqo_ChgPasswdForm* ChgPasswdForm = nullptr;
 
 namespace {
 
-constexpr int32_t kLineHeight = 18, kWrap = 96;
-constexpr uint16_t kCaptionColour = 0x0841;
+constexpr int32_t kChgPasswdFormLineHeight = 18, kChgPasswdFormWrap = 96;
+constexpr uint16_t kChgPasswdFormCaptionColour = 0x0841;
 
-const TTextStyle kEditorStyle{
+const TTextStyle kChgPasswdFormEditorStyle{
     .Caret = "crt007", .MaxBytes = Tqo_ChgPasswdForm::kEditorBytes, .FontSize = 0, .TextColour = 0xFFE0, .BackColour = 0};
 
 #define QO_EDITOR(n, next)                                                                              \
   {.Kind = TChildKind::PasswdEditor, .Picture = {"yes003"}, .Bounds = {48, 32 + 54 * (n), 132, 32},   \
-   .Slot = ChildSlotAt<&Tqo_ChgPasswdForm::Editors, n>, .Next = (next), .Style = &kEditorStyle}
+   .Slot = ChildSlotAt<&Tqo_ChgPasswdForm::Editors, n>, .Next = (next), .Style = &kChgPasswdFormEditorStyle}
 
-const TChildDecl kChildren[] = {
+const TChildDecl kChgPasswdFormChildren[] = {
     QO_EDITOR(0, 1),
     QO_EDITOR(1, 2),
     QO_EDITOR(2, 3),
     {.Kind = TChildKind::PasswdEditor, .Picture = {"yes003"}, .Bounds = {48, 32 + 54 * 3, 132, 32},
      .Slot = ChildSlotAt<&Tqo_ChgPasswdForm::Editors, 3>, .Event = Call<&Tqo_ChgPasswdForm::Apply>, .Next = 0,
-     .Style = &kEditorStyle},
+     .Style = &kChgPasswdFormEditorStyle},
     {.Kind = TChildKind::Button, .Picture = {"yes001"}, .Bounds = {35, 242, 48, 20},
      .Slot = ChildSlot<&Tqo_ChgPasswdForm::OkButton>, .Event = Call<&Tqo_ChgPasswdForm::Apply>},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {148, 242, 48, 20},
@@ -47,7 +47,7 @@ const TChildDecl kChildren[] = {
 constexpr const char* kCaptions[Tqo_ChgPasswdForm::kEditors] = {"输入旧密码", "输入新密码", "确认新密码", "输入暗码"};
 constexpr int32_t kCaptionTops[Tqo_ChgPasswdForm::kEditors] = {20, 74, 128, 182};
 
-void UpperCase(std::string& text) {
+void ChgPasswdFormUpperCase(std::string& text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
@@ -66,7 +66,7 @@ Tqo_ChgPasswdForm::Tqo_ChgPasswdForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add007");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kChgPasswdFormChildren);
 }
 
 Tqo_ChgPasswdForm::~Tqo_ChgPasswdForm() {
@@ -85,7 +85,7 @@ void Tqo_ChgPasswdForm::Apply() {
   std::array<std::string, kEditors> texts;
   for (int32_t i = 0; i < kEditors; ++i) {
     texts[static_cast<size_t>(i)] = Editors[static_cast<size_t>(i)] ? Editors[static_cast<size_t>(i)]->Text : "";
-    UpperCase(texts[static_cast<size_t>(i)]);
+    ChgPasswdFormUpperCase(texts[static_cast<size_t>(i)]);
   }
   const auto wipeAll = [&texts] {
     for (std::string& t : texts) WipeText(t);
@@ -110,8 +110,8 @@ void Tqo_ChgPasswdForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
   if (!ChineseText) return;
   for (int32_t i = 0; i < kEditors; ++i)
-    ChineseText->DrawText(Left + 34, Top + kCaptionTops[i], 1, ctx.Target, kCaptions[i], kLineHeight, kWrap, 0,
-                          kCaptionColour, 0);
+    ChineseText->DrawText(Left + 34, Top + kCaptionTops[i], 1, ctx.Target, kCaptions[i], kChgPasswdFormLineHeight, kChgPasswdFormWrap, 0,
+                          kChgPasswdFormCaptionColour, 0);
 }
 
 void Tqo_ChgPasswdForm::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }

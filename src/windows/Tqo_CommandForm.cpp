@@ -44,7 +44,7 @@ constexpr const char* kTabPicturesSimplified[Tqo_CommandForm::kTabs] = {"tab006s
    .Bounds = {83 + 50 * (n), 153, 56, 20}, .Tag = (n) + 1, .Slot = ChildSlotAt<&Tqo_CommandForm::Tabs, n>, \
    .Event = Call<&Tqo_CommandForm::TabClick>}
 
-const TChildDecl kChildren[] = {
+const TChildDecl kCommandFormChildren[] = {
     QO_TAB(0), QO_TAB(1), QO_TAB(2), QO_TAB(3), QO_TAB(4), QO_TAB(5),
     {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {432, 70, 16, 16},
      .Slot = ChildSlot<&Tqo_CommandForm::CloseBox>},
@@ -118,7 +118,7 @@ Tqo_CommandForm::Tqo_CommandForm() : state_(std::make_unique<TCommandPanelState>
   CommandPanelState = state_.get();
   SetBounds(150, 30, 523, 458);
   PictureId = UiPicture("frm001");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kCommandFormChildren);
   for (int32_t i = 0; i < kButtons; ++i) {
     auto* button = new Tqo_CommandButton(this);
     button->Column = i / kRows;

@@ -70,7 +70,7 @@ class TControlBarKeys : public TInputFilter {
 
 namespace {
 
-using W = Tqo_ControlForm;
+using ControlFormW = Tqo_ControlForm;
 
 constexpr int32_t kStatusToggleTop = -166;
 constexpr int32_t kStatusToggleCollapsedTop = -58;
@@ -92,7 +92,7 @@ template <size_t I>
 constexpr TChildDecl CommandRow() {
   return {.Bounds = {kFirstCommandLeft + kSlotStep * static_cast<int32_t>(I), -102, 36, 36},
           .Tag = static_cast<int32_t>(I),
-          .Slot = ChildSlotAt<&W::CommandButtons, I>,
+          .Slot = ChildSlotAt<&ControlFormW::CommandButtons, I>,
           .Create = NewChild<Tqo_TagButton>};
 }
 
@@ -100,43 +100,43 @@ template <size_t I>
 constexpr TChildDecl ShortcutRow() {
   return {.Bounds = {kFirstCommandLeft + kSlotStep * static_cast<int32_t>(I), -62, 36, 36},
           .Tag = static_cast<int32_t>(I),
-          .Slot = ChildSlotAt<&W::ShortcutSlots, I>,
+          .Slot = ChildSlotAt<&ControlFormW::ShortcutSlots, I>,
           .Create = NewChild<Tqo_ShortCutImage>};
 }
 
 // The children in the order they are added. Their Tops count from the
 // bar's Top, the screen's bottom edge, so they are negative; the setters
 // hold a Top to 0, and the constructor puts the table's Tops back.
-const TChildDecl kChildren[] = {
+const TChildDecl kControlFormChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"yu011"}, .Bounds = {20, kStatusToggleTop, 19, 19},
-     .Slot = ChildSlot<&W::StatusToggle>, .Event = Call<&W::ToggleStatusPanel>},
+     .Slot = ChildSlot<&ControlFormW::StatusToggle>, .Event = Call<&ControlFormW::ToggleStatusPanel>},
     {.Kind = TChildKind::Button, .Picture = {"yu004"}, .Bounds = {344, kRowsToggleTop, 21, 31},
-     .Slot = ChildSlot<&W::RowsToggle>, .Event = Call<&W::ToggleButtonRows>},
+     .Slot = ChildSlot<&ControlFormW::RowsToggle>, .Event = Call<&ControlFormW::ToggleButtonRows>},
     {.Kind = TChildKind::Button, .Picture = {"yu007"}, .Bounds = {kSmallLogButtonLeft, -165, 19, 19},
-     .Slot = ChildSlot<&W::SmallLogButton>, .Event = Call<&W::CycleSmallLog>},
+     .Slot = ChildSlot<&ControlFormW::SmallLogButton>, .Event = Call<&ControlFormW::CycleSmallLog>},
     {.Kind = TChildKind::Button, .Picture = {"yu006"}, .Bounds = {kMailBirdButtonLeft, -160, 18, 19},
-     .Slot = ChildSlot<&W::MailBirdButton>, .Event = Call<&W::ToggleMailBird>},
-    {.Kind = TChildKind::Editor, .Bounds = {259, -20, 277, 20}, .Slot = ChildSlot<&W::ChatEditor>,
-     .Event = Call<&W::SendChatInput>, .Style = &kChatStyle},
+     .Slot = ChildSlot<&ControlFormW::MailBirdButton>, .Event = Call<&ControlFormW::ToggleMailBird>},
+    {.Kind = TChildKind::Editor, .Bounds = {259, -20, 277, 20}, .Slot = ChildSlot<&ControlFormW::ChatEditor>,
+     .Event = Call<&ControlFormW::SendChatInput>, .Style = &kChatStyle},
     {.Kind = TChildKind::Button, .Picture = {"yu026"}, .Bounds = {164, -20, 18, 18},
-     .Slot = ChildSlot<&W::ChannelListButton>, .Event = Call<&W::OpenChannelPopup>},
+     .Slot = ChildSlot<&ControlFormW::ChannelListButton>, .Event = Call<&ControlFormW::OpenChannelPopup>},
     {.Kind = TChildKind::Button, .Picture = {"yu024"}, .Bounds = {528, -105, 17, 18},
-     .Slot = ChildSlot<&W::CommandPageUp>, .Event = Call<&W::PrevCommandPage>},
+     .Slot = ChildSlot<&ControlFormW::CommandPageUp>, .Event = Call<&ControlFormW::PrevCommandPage>},
     {.Kind = TChildKind::Button, .Picture = {"yu025"}, .Bounds = {528, -85, 17, 18},
-     .Slot = ChildSlot<&W::CommandPageDown>, .Event = Call<&W::NextCommandPage>},
+     .Slot = ChildSlot<&ControlFormW::CommandPageDown>, .Event = Call<&ControlFormW::NextCommandPage>},
     {.Kind = TChildKind::Button, .Picture = {"yu027"}, .Bounds = {530, -60, 13, 11},
-     .Slot = ChildSlot<&W::ShortcutPageBack>, .Event = Call<&W::PrevShortcutPage>},
+     .Slot = ChildSlot<&ControlFormW::ShortcutPageBack>, .Event = Call<&ControlFormW::PrevShortcutPage>},
     {.Kind = TChildKind::Button, .Picture = {"yu028"}, .Bounds = {530, -38, 13, 11},
-     .Slot = ChildSlot<&W::ShortcutPageOn>, .Event = Call<&W::NextShortcutPage>},
-    {.Bounds = {182, -20, 76, 20}, .Slot = ChildSlot<&W::ChannelButton>, .Create = NewChild<Tqo_DlgButton>},
+     .Slot = ChildSlot<&ControlFormW::ShortcutPageOn>, .Event = Call<&ControlFormW::NextShortcutPage>},
+    {.Bounds = {182, -20, 76, 20}, .Slot = ChildSlot<&ControlFormW::ChannelButton>, .Create = NewChild<Tqo_DlgButton>},
     CommandRow<0>(), CommandRow<1>(), CommandRow<2>(), CommandRow<3>(),
     CommandRow<4>(), CommandRow<5>(), CommandRow<6>(), CommandRow<7>(),
     ShortcutRow<0>(), ShortcutRow<1>(), ShortcutRow<2>(), ShortcutRow<3>(),
     ShortcutRow<4>(), ShortcutRow<5>(), ShortcutRow<6>(), ShortcutRow<7>(),
-    {.Bounds = {0, 0, Tqo_BirdButton::kFrameWidth, Tqo_BirdButton::kFrameHeight}, .Slot = ChildSlot<&W::MailBird>,
+    {.Bounds = {0, 0, Tqo_BirdButton::kFrameWidth, Tqo_BirdButton::kFrameHeight}, .Slot = ChildSlot<&ControlFormW::MailBird>,
      .Create = NewChild<Tqo_BirdButton>},
 };
-static_assert(std::size(kChildren) == 12 + Tqo_ControlForm::kCommandButtons + Tqo_ControlForm::kShortcutSlots);
+static_assert(std::size(kControlFormChildren) == 12 + Tqo_ControlForm::kCommandButtons + Tqo_ControlForm::kShortcutSlots);
 
 const char* const kConditionNames[Tqo_Role::kConditions] = {
     "醉",   "内伤",   "麻痹",     "走火入魔",   "中毒",   "封穴", "气血失调", "流血",   "昏迷",
@@ -193,15 +193,15 @@ void ClearPendingShortcut() {
   if (Cursor) Cursor->PendingShortcut = kNoPendingShortcut;
 }
 
-std::string Decimal(int64_t value) { return std::to_string(value); }
+std::string ControlFormDecimal(int64_t value) { return std::to_string(value); }
 
 }  // namespace
 
 Tqo_ControlForm::Tqo_ControlForm() : state_(std::make_unique<TControlBarState>()) {
   ControlBarState = state_.get();
   SetBounds(0, 600, 800, 170);
-  BuildChildren(this, kChildren);
-  for (size_t i = 0; i < std::size(kChildren) && i < Children.size(); ++i) Children[i]->Top = kChildren[i].Bounds.Top;
+  BuildChildren(this, kControlFormChildren);
+  for (size_t i = 0; i < std::size(kControlFormChildren) && i < Children.size(); ++i) Children[i]->Top = kControlFormChildren[i].Bounds.Top;
   ChatEditor->OnUpKey = [this](Tqo_GrBasic*) { RecallPrevInput(); };
   ChatEditor->OnDownKey = [this](Tqo_GrBasic*) { RecallNextInput(); };
   for (Tqo_TagButton* button : CommandButtons) {
@@ -564,7 +564,7 @@ int32_t Tqo_ControlForm::GaugeFill(int64_t value, int64_t maximum, int32_t width
 std::string Tqo_ControlForm::CoordinateText(int64_t x, int64_t y) {
   const auto padded = [](int64_t v) {
     const int blanks = v < 10 ? 4 : v < 100 ? 3 : v < 1000 ? 2 : v < 10000 ? 1 : 0;
-    return std::string(static_cast<size_t>(blanks), ' ') + Decimal(v);
+    return std::string(static_cast<size_t>(blanks), ' ') + ControlFormDecimal(v);
   };
   return padded(x) + "," + padded(y);
 }
@@ -572,12 +572,12 @@ std::string Tqo_ControlForm::CoordinateText(int64_t x, int64_t y) {
 std::string Tqo_ControlForm::GameDateText(int32_t month, int32_t day, int32_t shichen, int32_t ke) {
   static const char* const kShichen[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
   std::string text = month < 9 ? " " : "";
-  text += Decimal(month + 1) + "月";
+  text += ControlFormDecimal(month + 1) + "月";
   text += day < 9 ? "  " : " ";
-  text += Decimal(day + 1) + "日";
+  text += ControlFormDecimal(day + 1) + "日";
   text += " ";
   text += shichen >= 0 && shichen < 12 ? kShichen[shichen] : "";
-  text += "时 " + Decimal(ke) + "刻";
+  text += "时 " + ControlFormDecimal(ke) + "刻";
   return text;
 }
 

@@ -20,29 +20,29 @@ Tqo_DeleteRoleForm* DeleteRoleForm = nullptr;
 
 namespace {
 
-constexpr int32_t kLineHeight = 18;
-constexpr uint16_t kCaptionColour = 0x0841;
+constexpr int32_t kDeleteRoleFormLineHeight = 18;
+constexpr uint16_t kDeleteRoleFormCaptionColour = 0x0841;
 constexpr int32_t kEditorLeft = 48, kEditorWidth = 132, kEditorHeight = 32;
 
-const TTextStyle kEditorStyle{.Caret = "crt007",
+const TTextStyle kDeleteRoleFormEditorStyle{.Caret = "crt007",
                               .MaxBytes = Tqo_DeleteRoleForm::kEditorBytes,
                               .FontSize = 0,
                               .TextColour = 0xFFE0,
                               .BackColour = 0};
 
-const TChildDecl kChildren[] = {
+const TChildDecl kDeleteRoleFormChildren[] = {
     {.Kind = TChildKind::PasswdEditor, .Picture = {"yes003"}, .Bounds = {kEditorLeft, 80, kEditorWidth, kEditorHeight},
-     .Slot = ChildSlotAt<&Tqo_DeleteRoleForm::Editors, 0>, .Next = 1, .Style = &kEditorStyle},
+     .Slot = ChildSlotAt<&Tqo_DeleteRoleForm::Editors, 0>, .Next = 1, .Style = &kDeleteRoleFormEditorStyle},
     {.Kind = TChildKind::PasswdEditor, .Picture = {"yes003"}, .Bounds = {kEditorLeft, 134, kEditorWidth, kEditorHeight},
      .Slot = ChildSlotAt<&Tqo_DeleteRoleForm::Editors, 1>, .Event = Call<&Tqo_DeleteRoleForm::Apply>, .Next = 0,
-     .Style = &kEditorStyle},
+     .Style = &kDeleteRoleFormEditorStyle},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {35, 186, 48, 20},
      .Slot = ChildSlot<&Tqo_DeleteRoleForm::OkButton>, .Event = Call<&Tqo_DeleteRoleForm::Apply>},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {148, 186, 48, 20},
      .Slot = ChildSlot<&Tqo_DeleteRoleForm::CancelButton>},
 };
 
-void UpperCase(std::string& text) {
+void DeleteRoleFormUpperCase(std::string& text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
@@ -60,7 +60,7 @@ Tqo_DeleteRoleForm::Tqo_DeleteRoleForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add002");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kDeleteRoleFormChildren);
 }
 
 Tqo_DeleteRoleForm::~Tqo_DeleteRoleForm() {
@@ -109,8 +109,8 @@ void Tqo_DeleteRoleForm::Show(int32_t mode) {
 void Tqo_DeleteRoleForm::Apply() {
   std::string p = Editors[0] ? Editors[0]->Text : std::string();
   std::string n = Editors[1] ? Editors[1]->Text : std::string();
-  UpperCase(p);
-  UpperCase(n);
+  DeleteRoleFormUpperCase(p);
+  DeleteRoleFormUpperCase(n);
   switch (Mode) {
     case 1:
       if (MsgSender) MsgSender->SendDeleteRole(p, n);
@@ -185,10 +185,10 @@ void Tqo_DeleteRoleForm::Draw(const TPaintContext& ctx) {
   const bool first = Mode == 1;
   const int32_t passwordTop = first ? 95 : 70;
   const int32_t pinTop = first ? 150 : 124;
-  if (first) ChineseText->DrawText(Left + 30, Top + 15, 1, ctx.Target, Caption, kLineHeight, 200, 0, kCaptionColour, 0);
-  else ChineseText->DrawText(Left + 34, Top + 20, 1, ctx.Target, Caption, kLineHeight, 180, 0, kCaptionColour, 0);
-  ChineseText->DrawText(Left + 34, Top + passwordTop, 1, ctx.Target, "输入密码", kLineHeight, 96, 0, kCaptionColour, 0);
-  ChineseText->DrawText(Left + 34, Top + pinTop, 1, ctx.Target, "输入暗码", kLineHeight, 96, 0, kCaptionColour, 0);
+  if (first) ChineseText->DrawText(Left + 30, Top + 15, 1, ctx.Target, Caption, kDeleteRoleFormLineHeight, 200, 0, kDeleteRoleFormCaptionColour, 0);
+  else ChineseText->DrawText(Left + 34, Top + 20, 1, ctx.Target, Caption, kDeleteRoleFormLineHeight, 180, 0, kDeleteRoleFormCaptionColour, 0);
+  ChineseText->DrawText(Left + 34, Top + passwordTop, 1, ctx.Target, "输入密码", kDeleteRoleFormLineHeight, 96, 0, kDeleteRoleFormCaptionColour, 0);
+  ChineseText->DrawText(Left + 34, Top + pinTop, 1, ctx.Target, "输入暗码", kDeleteRoleFormLineHeight, 96, 0, kDeleteRoleFormCaptionColour, 0);
 }
 
 void Tqo_DeleteRoleForm::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }

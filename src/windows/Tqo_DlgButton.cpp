@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint16_t kCaptionColour = 0xFFE0;
+constexpr uint16_t kDlgButtonCaptionColour = 0xFFE0;
 const char* const kNormalCaptions[] = {"千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈",
                                        "队伍交谈", "好友交谈", "客服中心"};
 const char kGmCaption[] = "天外飞仙";
@@ -19,7 +19,7 @@ const char* const kWcgCaptions[] = {"千里传音", "桌频交谈", "队伍交�
 
 bool WcgOnly() { return Commute && Commute->WcgMode && !Commute->ContestMode; }
 
-bool AnyEditionSwitch() {
+bool DlgButtonAnyEditionSwitch() {
   return ProgramSettings && (ProgramSettings->FeatureSwitch1 == 1 || ProgramSettings->FeatureSwitch2 == 1 ||
                              ProgramSettings->FeatureSwitch3 == 1);
 }
@@ -27,7 +27,7 @@ bool AnyEditionSwitch() {
 }  // namespace
 
 Tqo_DlgButton::Tqo_DlgButton(Tqo_GrBasic* parent) : Tqo_Button(parent) {
-  TextColor = kCaptionColour;
+  TextColor = kDlgButtonCaptionColour;
   if (WcgOnly()) {
     for (size_t i = 0; i < std::size(kWcgCaptions); ++i) Captions[i] = kWcgCaptions[i];
   } else {
@@ -50,7 +50,7 @@ void Tqo_DlgButton::ShowChannel(int32_t index) {
 int32_t Tqo_DlgButton::LastIndex() {
   int32_t last = GmMode ? 8 : 7;
   if (WcgOnly()) last = 2;
-  if (AnyEditionSwitch()) last = 6;
+  if (DlgButtonAnyEditionSwitch()) last = 6;
   return last;
 }
 

@@ -24,10 +24,10 @@ Tqo_HorseForm* HorseForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF;
+constexpr uint16_t kHorseFormYellow = 0xFFE0, kHorseFormWhite = 0xFFFF;
 constexpr int32_t kFirstLook = 20580;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kHorseFormChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"saf001"}, .Bounds = {165, 350, 56, 30},
      .Slot = ChildSlot<&Tqo_HorseForm::OkButton>, .Event = Call<&Tqo_HorseForm::TakeOut>},
     {.Kind = TChildKind::ModalButton, .Picture = {"saf002"}, .Bounds = {365, 350, 56, 30},
@@ -38,7 +38,7 @@ const TChildDecl kChildren[] = {
      .Slot = ChildSlot<&Tqo_HorseForm::NextButton>, .Event = Call<&Tqo_HorseForm::NextHorse>},
 };
 
-uint16_t Word(const std::string& s, size_t at) {
+uint16_t HorseFormWord(const std::string& s, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
 }
 
@@ -50,8 +50,8 @@ THorseRecord ReadHorse(const std::string& s) {
   // The pad byte makes a lead byte at the field's end a pair that ends past
   // the cut, so a half character is dropped.
   h.Name = CutTextAt(s.substr(3, length) + '\0', length);
-  h.Stamina = Word(s, 17);
-  h.MaxStamina = Word(s, 19);
+  h.Stamina = HorseFormWord(s, 17);
+  h.MaxStamina = HorseFormWord(s, 19);
   h.Tameness = static_cast<uint8_t>(s[21]);
   return h;
 }
@@ -63,7 +63,7 @@ bool KnownKind(uint8_t kind) { return kind >= 1 && kind <= Tqo_Horse::kKinds; }
 Tqo_HorseForm::Tqo_HorseForm() {
   SetBounds(120, 50, 599, 422);
   PictureId = UiPicture("alf001");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kHorseFormChildren);
   AnimationTime = GameClockMs();
 }
 
@@ -122,7 +122,7 @@ void Tqo_HorseForm::Draw(const TPaintContext& ctx) {
   if (ChineseText) {
     static const char* const kTitle[] = {"领", "取", "马", "匹"};
     for (int32_t i = 0; i < 4; ++i)
-      ChineseText->DrawTextLarge(Left + 136 + 100 * i, Top + 20, 1, ctx.Target, kTitle[i], 24, 24, 0, kYellow, 1);
+      ChineseText->DrawTextLarge(Left + 136 + 100 * i, Top + 20, 1, ctx.Target, kTitle[i], 24, 24, 0, kHorseFormYellow, 1);
   }
   if (CurrentIndex >= Count) return;
   const THorseRecord& h = Horses[CurrentIndex];
@@ -131,12 +131,12 @@ void Tqo_HorseForm::Draw(const TPaintContext& ctx) {
                                   std::to_string(Fees[CurrentIndex]), std::to_string(h.Tameness)};
     static const char* const kCaptions[] = {"马匹姓名", "目前体力", "最大体力", "领取费用", "驯服度"};
     for (int32_t i = 0; i < 5; ++i) {
-      ChineseText->DrawText(Left + 80, Top + 100 + 30 * i, 1, ctx.Target, kCaptions[i], 20, Width, 0, kYellow, 0);
-      ChineseText->DrawText(Left + 160, Top + 100 + 30 * i, 1, ctx.Target, values[i], 20, Width, 0, kWhite, 0);
+      ChineseText->DrawText(Left + 80, Top + 100 + 30 * i, 1, ctx.Target, kCaptions[i], 20, Width, 0, kHorseFormYellow, 0);
+      ChineseText->DrawText(Left + 160, Top + 100 + 30 * i, 1, ctx.Target, values[i], 20, Width, 0, kHorseFormWhite, 0);
     }
     const std::string page = PageText();
     ChineseText->DrawText(Left + 515 - 8 * static_cast<int32_t>(page.size()), Top + 90, 1, ctx.Target, page, 20,
-                          Width, 0, kWhite, 0);
+                          Width, 0, kHorseFormWhite, 0);
   }
   const uint32_t now = GameClockMs();
   if (now - AnimationTime > kFrameMs) {

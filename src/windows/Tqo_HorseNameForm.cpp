@@ -21,10 +21,10 @@ const std::array<const char*, 2> Tqo_HorseNameForm::kChoices = {"更改马匹姓
 namespace {
 
 constexpr int32_t kChoiceX = 40, kChoiceY = 45, kChoiceStep = 20, kChoiceHeight = 16, kPixelsPerByte = 16;
-constexpr int32_t kLineHeight = 18, kTitleWrap = 320;
-constexpr uint16_t kDark = 0x0841, kBlue = 0x001F, kGreen = 0x07E0, kRed = 0xF800;
+constexpr int32_t kHorseNameFormLineHeight = 18, kTitleWrap = 320;
+constexpr uint16_t kHorseNameFormDark = 0x0841, kBlue = 0x001F, kHorseNameFormGreen = 0x07E0, kHorseNameFormRed = 0xF800;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kHorseNameFormChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {50, 165, 48, 20},
      .Slot = ChildSlot<&Tqo_HorseNameForm::OkButton>, .Event = Call<&Tqo_HorseNameForm::Confirm>},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {135, 165, 48, 20},
@@ -36,7 +36,7 @@ const TChildDecl kChildren[] = {
 Tqo_HorseNameForm::Tqo_HorseNameForm() {
   SetBounds(290, 180, 238, 210);
   PictureId = UiPicture("add005");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kHorseNameFormChildren);
 }
 
 Tqo_HorseNameForm& Tqo_HorseNameForm::Open() {
@@ -90,15 +90,15 @@ void Tqo_HorseNameForm::DiscardAnswered(bool ok, int32_t) {
 void Tqo_HorseNameForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
   if (!ChineseText) return;
-  ChineseText->DrawText(Left + 20, Top + 20, 1, ctx.Target, "请选择项目", kLineHeight, kTitleWrap, 0, kDark, 0);
+  ChineseText->DrawText(Left + 20, Top + 20, 1, ctx.Target, "请选择项目", kHorseNameFormLineHeight, kTitleWrap, 0, kHorseNameFormDark, 0);
   const int32_t mx = MenuHandler ? MenuHandler->MouseX - Left : -1, my = MenuHandler ? MenuHandler->MouseY - Top : -1;
   for (int32_t i = 0; i < static_cast<int32_t>(kChoices.size()); ++i) {
     const TRect b = ChoiceBounds(i);
     const bool hovered = b.Contains(mx, my);
-    const uint16_t colour = hovered ? kBlue : i == Choice ? kRed : kDark;
+    const uint16_t colour = hovered ? kBlue : i == Choice ? kHorseNameFormRed : kHorseNameFormDark;
     // The hovered choice is drawn unkeyed, so its cells take the green.
     ChineseText->DrawText(Left + b.Left, Top + b.Top, hovered ? 0 : 1, ctx.Target, kChoices[static_cast<size_t>(i)],
-                          kLineHeight, Width, hovered ? kGreen : 0, colour, 0);
+                          kHorseNameFormLineHeight, Width, hovered ? kHorseNameFormGreen : 0, colour, 0);
   }
 }
 

@@ -13,11 +13,11 @@ Tqo_InfoForm* InfoForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF;
-constexpr int32_t kLineHeight = 30, kPageWidth = 250, kWeaponWidth = 200;
+constexpr uint16_t kInfoFormYellow = 0xFFE0, kInfoFormWhite = 0xFFFF;
+constexpr int32_t kInfoFormLineHeight = 30, kPageWidth = 250, kWeaponWidth = 200;
 constexpr uint16_t kFirstWeapon = 15901, kLastWeapon = 15906;
 
-constexpr TChildDecl kChildren[] = {
+constexpr TChildDecl kInfoFormChildren[] = {
     {.Kind = TChildKind::Button,
      .Bounds = {400, 167, 11, 11},
      .Tag = 1,
@@ -52,7 +52,7 @@ constexpr TChildDecl kChildren[] = {
 }  // namespace
 
 Tqo_InfoForm::Tqo_InfoForm() {
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kInfoFormChildren);
   WeaponButton->SetVisible(false);
 }
 
@@ -69,17 +69,17 @@ void Tqo_InfoForm::DrawResistancePage(const TPaintContext& ctx) {
     if (button) button->SetVisible(Page == 0);
   if (!ChineseText) return;
   const auto text = [&](int32_t x, int32_t y, const std::string& s, uint16_t colour, int style = 0) {
-    ChineseText->DrawText(Left + x, Top + y, 1, ctx.Target, s, kLineHeight, kPageWidth, 0, colour, style);
+    ChineseText->DrawText(Left + x, Top + y, 1, ctx.Target, s, kInfoFormLineHeight, kPageWidth, 0, colour, style);
   };
-  text(370, 170, "绝技", kYellow, 1);
+  text(370, 170, "绝技", kInfoFormYellow, 1);
   for (int32_t i = 1; i <= 5; ++i) {
-    text(380, 175 + 20 * i, ResistanceName(i), kYellow);
-    text(510, 175 + 20 * i, std::to_string(StageFeatureRecords.Resistances[static_cast<size_t>(i) - 1]), kWhite);
+    text(380, 175 + 20 * i, ResistanceName(i), kInfoFormYellow);
+    text(510, 175 + 20 * i, std::to_string(StageFeatureRecords.Resistances[static_cast<size_t>(i) - 1]), kInfoFormWhite);
   }
-  text(380, 335, "-------------------", kYellow);
-  text(380, 350, "剩余点数", kYellow);
-  text(506, 350, std::to_string(StageFeatureRecords.RemainingAttributePoints), kWhite);
-  text(530, 350, Role && Role->ThirdRebirth ? "/250" : "/210", kYellow);
+  text(380, 335, "-------------------", kInfoFormYellow);
+  text(380, 350, "剩余点数", kInfoFormYellow);
+  text(506, 350, std::to_string(StageFeatureRecords.RemainingAttributePoints), kInfoFormWhite);
+  text(530, 350, Role && Role->ThirdRebirth ? "/250" : "/210", kInfoFormYellow);
 }
 
 void Tqo_InfoForm::DrawWeaponProficiency(const TPaintContext& ctx) {
@@ -96,12 +96,12 @@ void Tqo_InfoForm::DrawWeaponProficiency(const TPaintContext& ctx) {
     const uint8_t points = record.AttributePoints;
     if (ChineseText) {
       const auto text = [&](int32_t x, int32_t y, const std::string& s, uint16_t colour) {
-        ChineseText->DrawText(Left + x, Top + y, 1, ctx.Target, s, kLineHeight, kWeaponWidth, 0, colour, 0);
+        ChineseText->DrawText(Left + x, Top + y, 1, ctx.Target, s, kInfoFormLineHeight, kWeaponWidth, 0, colour, 0);
       };
-      text(368, 302 + kRowOffset, "熟练值", kYellow);
-      text(368, 319 + kRowOffset, "属性点", kYellow);
-      text(458, 302 + kRowOffset, std::to_string(proficiency), kWhite);
-      text(458, 319 + kRowOffset, std::to_string(points), kWhite);
+      text(368, 302 + kRowOffset, "熟练值", kInfoFormYellow);
+      text(368, 319 + kRowOffset, "属性点", kInfoFormYellow);
+      text(458, 302 + kRowOffset, std::to_string(proficiency), kInfoFormWhite);
+      text(458, 319 + kRowOffset, std::to_string(points), kInfoFormWhite);
     }
     if (points != 0 && WeaponButton) {
       WeaponButton->Tag = weapon.Extra;

@@ -16,15 +16,15 @@ Tqo_InpowerForm* InpowerForm = nullptr;
 namespace {
 
 constexpr int32_t kCellLeft = 20, kCellTop = 45, kColumnStep = 110, kRowStep = 20;
-constexpr int32_t kCellWidth = 96, kCellHeight = 16;
+constexpr int32_t kInpowerFormCellWidth = 96, kInpowerFormCellHeight = 16;
 constexpr uint16_t kHoverColour = 0x07E0, kHoverSecond = 0x001F;
 constexpr uint16_t kChosenColour = 0xF800;
 constexpr uint16_t kPlainColour = 0x0841;
 
-constexpr const char* kLabels[Tqo_InpowerForm::kCells] = {"一成功力", "二成功力", "三成功力", "四成功力", "五成功力",
+constexpr const char* kInpowerFormLabels[Tqo_InpowerForm::kCells] = {"一成功力", "二成功力", "三成功力", "四成功力", "五成功力",
                                                           "六成功力", "七成功力", "八成功力", "九成功力", "十成功力"};
 
-const TChildDecl kChildren[] = {
+const TChildDecl kInpowerFormChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {50, 155, 48, 20},
      .Slot = ChildSlot<&Tqo_InpowerForm::OkButton>, .Event = Call<&Tqo_InpowerForm::Apply>},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {135, 155, 48, 20},
@@ -41,7 +41,7 @@ Tqo_InpowerForm::Tqo_InpowerForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add003");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kInpowerFormChildren);
 }
 
 void Tqo_InpowerForm::LoadSetting() { Chosen = Role ? Role->InnerForceSetting : 0; }
@@ -49,12 +49,12 @@ void Tqo_InpowerForm::LoadSetting() { Chosen = Role ? Role->InnerForceSetting : 
 int32_t Tqo_InpowerForm::CellAt(int32_t x, int32_t y) {
   for (int32_t cell = 1; cell <= kCells; ++cell) {
     const int32_t left = CellLeft(cell), top = CellTop(cell);
-    if (x >= left && x <= left + kCellWidth && y >= top && y <= top + kCellHeight) return cell;
+    if (x >= left && x <= left + kInpowerFormCellWidth && y >= top && y <= top + kInpowerFormCellHeight) return cell;
   }
   return 0;
 }
 
-std::string Tqo_InpowerForm::CellLabel(int32_t cell) { return cell >= 1 && cell <= kCells ? kLabels[cell - 1] : ""; }
+std::string Tqo_InpowerForm::CellLabel(int32_t cell) { return cell >= 1 && cell <= kCells ? kInpowerFormLabels[cell - 1] : ""; }
 
 void Tqo_InpowerForm::Apply() {
   if (!Role || Chosen == Role->InnerForceSetting) return;
@@ -80,7 +80,7 @@ void Tqo_InpowerForm::Draw(const TPaintContext& ctx) {
     } else if (cell == Chosen / 10) {
       colour = kChosenColour;
     }
-    ChineseText->DrawText(Left + CellLeft(cell), Top + CellTop(cell), 1, ctx.Target, kLabels[cell - 1], 18, 128, second,
+    ChineseText->DrawText(Left + CellLeft(cell), Top + CellTop(cell), 1, ctx.Target, kInpowerFormLabels[cell - 1], 18, 128, second,
                           colour, 0);
   }
 }

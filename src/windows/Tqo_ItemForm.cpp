@@ -35,11 +35,7 @@ Tqo_ItemForm* ItemForm = nullptr;
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-uint16_t SceneMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+uint16_t ItemFormSceneMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
 
 constexpr int32_t kSlotSize = 36;
 constexpr int32_t kSlotPitch = 40;
@@ -66,7 +62,7 @@ constexpr struct {
 #define QO_POCKET(j) \
   {.Kind = TChildKind::Image, .Tag = (j), .Slot = ChildSlotAt<&Tqo_ItemForm::Pockets, (j)>, .Create = NewChild<TDru_PocketImage>}
 
-const TChildDecl kChildren[] = {
+const TChildDecl kItemFormChildren[] = {
     QO_TAB(1), QO_TAB(2), QO_TAB(3), QO_TAB(4),
     QO_SLOT(0), QO_SLOT(1), QO_SLOT(2), QO_SLOT(3), QO_SLOT(4), QO_SLOT(5), QO_SLOT(6), QO_SLOT(7), QO_SLOT(8),
     QO_SLOT(9), QO_SLOT(10), QO_SLOT(11), QO_SLOT(12), QO_SLOT(13), QO_SLOT(14), QO_SLOT(15), QO_SLOT(16),
@@ -87,7 +83,7 @@ const TChildDecl kChildren[] = {
 #undef QO_POCKET
 
 // The bag slot a bag cell shows; -1 outside the bag.
-int32_t EntryOf(const Tqo_ItemForm& form, int32_t tag) {
+int32_t ItemFormEntryOf(const Tqo_ItemForm& form, int32_t tag) {
   if (tag < 0 || tag >= Tqo_ItemForm::kSlots || form.CurrentTab < 1 || form.CurrentTab > Tqo_ItemForm::kTabs) return -1;
   const int64_t entry = static_cast<int64_t>(form.FirstRow[form.CurrentTab]) * Tqo_ItemForm::kSlotsPerRow + tag;
   return entry >= 0 && entry < Tqo_Role::kBagSlots ? static_cast<int32_t>(entry) : -1;
@@ -113,7 +109,7 @@ bool GroundDropAllowed(const Tqo_ItemForm& form, int32_t bag, int32_t entry) {
 
 Tqo_ItemForm::Tqo_ItemForm() {
   SetBounds(150, 30, 523, 458);
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kItemFormChildren);
   BackgroundPicture = UiPicture(LayoutPicture);
   for (Tqo_ItemImage* slot : Slots) {
     if (!slot) continue;
@@ -184,7 +180,7 @@ void Tqo_ItemForm::SetCurrentTab(int32_t tab) {
 }
 
 void Tqo_ItemForm::RefreshScrollRange() {
-  const uint16_t map = SceneMap();
+  const uint16_t map = ItemFormSceneMap();
   if ((map == 1750 || map == 1751) && (CurrentTab == 3 || CurrentTab == 4)) SetCurrentTab(1);
   for (int32_t bag = 1; bag <= kTabs; ++bag) {
     const auto i = static_cast<size_t>(bag);
@@ -221,7 +217,7 @@ void Tqo_ItemForm::SortClicked() {
 
 void Tqo_ItemForm::OpenHundredPocketBag() {
   if (!Role || !Role->CheckItemCount(kHundredPocketBag, 0, 1)) return;
-  const uint16_t map = SceneMap();
+  const uint16_t map = ItemFormSceneMap();
   if (map == 1744 || map == 1755) return Notice("特殊场景不能使用此物品");
   FillListWindow(255, 121, "");
   if (MenuHandler) MenuHandler->HideLater(this);
@@ -256,7 +252,7 @@ void Tqo_ItemForm::DrawHundredPocketHint(const TPaintContext& ctx) {
 
 void Tqo_ItemForm::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
-  const uint16_t map = SceneMap();
+  const uint16_t map = ItemFormSceneMap();
   if ((map == 1750 || map == 1751) && (CurrentTab == 3 || CurrentTab == 4)) RefreshScrollRange();
   PaintWindow(ctx);
 }
@@ -302,7 +298,7 @@ void Tqo_ItemForm::PutItemsOnShortcuts(bool ok, int32_t count) {
 void Tqo_ItemForm::SlotDropped(Tqo_Image* slot, Tqo_GrBasic* target) {
   if (!slot || !Role) return;
   const int32_t bag = CurrentTab;
-  const int32_t entry = EntryOf(*this, slot->Tag);
+  const int32_t entry = ItemFormEntryOf(*this, slot->Tag);
   if (entry < 0) return;
   if (!target) {
     if (MenuHandler && MenuHandler->HoverObject && dynamic_cast<Tqo_Man*>(MenuHandler->HoverObject)) return;
@@ -359,7 +355,7 @@ bool Tqo_ItemForm::GroundItemRoomFor(int32_t n) const {
   const int64_t lying = static_cast<int64_t>(GdItemManager ? GdItemManager->Count : 0) + n;
   const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : 0;
   if (mode == 0) return lying < 700;
-  if (mode == 1) return lying < (SceneMap() % 100 == 0 ? 360 : 80);
+  if (mode == 1) return lying < (ItemFormSceneMap() % 100 == 0 ? 360 : 80);
   return true;
 }
 

@@ -28,22 +28,18 @@ namespace {
 
 constexpr uint16_t kGiftToken = 23045, kSummonToken = 23046, kMazeMap = 41004;
 constexpr int32_t kGiftCursor = 101;
-constexpr uint8_t kCtrl = 4;
+constexpr uint8_t kItemImageCtrl = 4;
 constexpr size_t kTitleBytes = 67;
 
-void Notice(const std::string& text, uint8_t colour) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, colour);
-}
-
-void HideInventory() {
+void ItemImageHideInventory() {
   if (MenuHandler && ItemForm) MenuHandler->HideLater(ItemForm);
 }
 
-bool In(uint16_t v, uint16_t first, uint16_t last) { return v >= first && v <= last; }
+bool ItemImageIn(uint16_t v, uint16_t first, uint16_t last) { return v >= first && v <= last; }
 
 // The items whose link the chat refuses.
 bool LinkRefused(uint16_t item) {
-  return SpecialItemClass(item) == 3 || In(item, 15901, 15906) || In(item, 37186, 37191) || In(item, 37309, 37313);
+  return SpecialItemClass(item) == 3 || ItemImageIn(item, 15901, 15906) || ItemImageIn(item, 37186, 37191) || ItemImageIn(item, 37309, 37313);
 }
 
 // The weapons of which one goes at a time.
@@ -52,7 +48,7 @@ bool SingleCountItem(uint16_t item) {
     uint16_t First, Last;
   } kRanges[] = {{11179, 11184}, {12180, 12185}, {13104, 13109}, {14094, 14099},
                  {15118, 15123}, {15901, 15906}, {18119, 18124}};
-  return std::any_of(std::begin(kRanges), std::end(kRanges), [item](const auto& r) { return In(item, r.First, r.Last); });
+  return std::any_of(std::begin(kRanges), std::end(kRanges), [item](const auto& r) { return ItemImageIn(item, r.First, r.Last); });
 }
 
 // The text cut to at most `bytes` bytes without splitting a double-byte
@@ -109,7 +105,7 @@ void Tqo_ItemSlotImage::ShowCardWhenDue(uint16_t item, uint16_t second, uint8_t 
 }
 
 bool Tqo_ItemSlotImage::LinkIntoChat(uint8_t shift, uint16_t item, uint16_t second, uint8_t third) {
-  if (!(shift & kCtrl) || !ControlForm || !ControlForm->ChatEditor || !MenuHandler ||
+  if (!(shift & kItemImageCtrl) || !ControlForm || !ControlForm->ChatEditor || !MenuHandler ||
       MenuHandler->FocusWidget != ControlForm->ChatEditor)
     return false;
   if (LinkRefused(item)) {
@@ -205,13 +201,13 @@ void Tqo_ItemImage::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t 
       if (it.Second == 0 && it.Third == 200) ArmGiftCursor(it.Item);
       else SendSummon(it.Item, it.Second, it.Third);
     }
-    HideInventory();
+    ItemImageHideInventory();
   } else if (it.Item == kMazeMap) {
     if (MenuHandler) {
       MenuHandler->MazeMapOpen = 1;
       if (rov_ShowMap) MenuHandler->SetFocus(rov_ShowMap);
     }
-    HideInventory();
+    ItemImageHideInventory();
   }
 }
 
@@ -284,7 +280,7 @@ void Tqo_EquipImage::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t
   if ((e->ItemId == kGiftToken || e->ItemId == kSummonToken) && Role->CanUseItemInScene()) {
     if (e->Extra != 0 || e->Key == 1) {
       SendSummon(e->ItemId, e->Extra, e->Key);
-      HideInventory();
+      ItemImageHideInventory();
     } else {
       Notice("尚未指定召唤对象", 0);
     }

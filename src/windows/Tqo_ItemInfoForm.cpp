@@ -32,20 +32,20 @@ namespace {
 
 using TLine = Tqo_ItemInfoForm::TLine;
 
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF, kRed = 0xF800;
+constexpr uint16_t kItemInfoFormWhite = 0xFFFF, kItemInfoFormYellow = 0xFFE0, kItemInfoFormGreen = 0x07E0, kItemInfoFormCyan = 0x07FF, kItemInfoFormRed = 0xF800;
 constexpr uint16_t kStatBonusColour = 0xFD55;
 constexpr int32_t kLineStep = 18;
 constexpr int32_t kLabelHeight = 15;
 
-constexpr TTextStyle kWhiteCentred{.TextColour = kWhite, .Alignment = 1};
-constexpr TTextStyle kCyanCentred{.TextColour = kCyan, .Alignment = 1};
-constexpr TTextStyle kWhiteText{.TextColour = kWhite};
-constexpr TTextStyle kYellowText{.TextColour = kYellow};
-constexpr TTextStyle kGreenText{.TextColour = kGreen};
-constexpr TTextStyle kCyanText{.TextColour = kCyan};
-constexpr TTextStyle kWarning1{.TextColour = kRed, .BackColour = kGreen, .Alignment = 1, .Blink = true};
-constexpr TTextStyle kWarning2{.TextColour = kRed, .BackColour = kYellow, .Alignment = 1, .Blink = true};
-constexpr TTextStyle kPracticeStyle{.TextColour = kRed, .BackColour = kGreen, .Blink = true};
+constexpr TTextStyle kWhiteCentred{.TextColour = kItemInfoFormWhite, .Alignment = 1};
+constexpr TTextStyle kCyanCentred{.TextColour = kItemInfoFormCyan, .Alignment = 1};
+constexpr TTextStyle kWhiteText{.TextColour = kItemInfoFormWhite};
+constexpr TTextStyle kYellowText{.TextColour = kItemInfoFormYellow};
+constexpr TTextStyle kGreenText{.TextColour = kItemInfoFormGreen};
+constexpr TTextStyle kCyanText{.TextColour = kItemInfoFormCyan};
+constexpr TTextStyle kWarning1{.TextColour = kItemInfoFormRed, .BackColour = kItemInfoFormGreen, .Alignment = 1, .Blink = true};
+constexpr TTextStyle kWarning2{.TextColour = kItemInfoFormRed, .BackColour = kItemInfoFormYellow, .Alignment = 1, .Blink = true};
+constexpr TTextStyle kPracticeStyle{.TextColour = kItemInfoFormRed, .BackColour = kItemInfoFormGreen, .Blink = true};
 
 template <size_t N>
 constexpr TChildDecl Label(int32_t left, int32_t top, int32_t width, const TTextStyle& style,
@@ -55,7 +55,7 @@ constexpr TChildDecl Label(int32_t left, int32_t top, int32_t width, const TText
 }
 
 // The labels, in TLine order.
-const TChildDecl kLabels[] = {
+const TChildDecl kItemInfoFormLabels[] = {
     Label<Tqo_ItemInfoForm::kTitle>(0, 148, 160, kWhiteCentred),
     Label<Tqo_ItemInfoForm::kPrice>(0, 166, 160, kCyanCentred, "1234567890"),
     Label<Tqo_ItemInfoForm::kLine1>(170, 140, 128, kYellowText),
@@ -84,7 +84,7 @@ const TChildDecl kLabels[] = {
     Label<Tqo_ItemInfoForm::kExtra7>(12, 210, 276, kYellowText),
     Label<Tqo_ItemInfoForm::kPractice>(170, 170, 276, kPracticeStyle),
 };
-static_assert(std::size(kLabels) == Tqo_ItemInfoForm::kLineCount);
+static_assert(std::size(kItemInfoFormLabels) == Tqo_ItemInfoForm::kLineCount);
 
 const char* const kNamedWeaponNames[] = {"昊天爪", "雪饮刀", "湛蓝长矛", "天澄剑", "冷凝鞭", "神木仗"};
 constexpr uint16_t kFirstNamedWeapon = 15901, kLastNamedWeapon = 15906;
@@ -93,7 +93,7 @@ constexpr int32_t kStrengthBonus = 15, kArmourBonus = 16, kBonusStep = 50;
 constexpr int32_t kSlotMachineStrength = 610, kSlotMachineDurability = 1000;
 
 std::string N(int64_t v) { return std::to_string(v); }
-std::string Money(const char* label, int64_t amount) { return std::string(label) + " " + N(amount) + " " + "两"; }
+std::string ItemInfoFormMoney(const char* label, int64_t amount) { return std::string(label) + " " + N(amount) + " " + "两"; }
 
 int32_t Clamp(int64_t v, int32_t low, int32_t high) { return static_cast<int32_t>(std::clamp<int64_t>(v, low, high)); }
 
@@ -103,25 +103,25 @@ bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= hig
 // multiples of the maximum), with its colour.
 std::pair<const char*, uint16_t> ConditionText(int32_t c, int32_t m) {
   const int64_t f = 5 * int64_t{c};
-  if (c == m) return {"状况：极佳", kCyan};
-  if (f >= 4 * int64_t{m}) return {"状况：佳", kCyan};
-  if (f >= 3 * int64_t{m}) return {"状况：良好", kGreen};
-  if (f >= 2 * int64_t{m}) return {"状况：普通", kWhite};
-  if (f >= m) return {"状况：不佳", kYellow};
-  return {"状况：快坏了", kRed};
+  if (c == m) return {"状况：极佳", kItemInfoFormCyan};
+  if (f >= 4 * int64_t{m}) return {"状况：佳", kItemInfoFormCyan};
+  if (f >= 3 * int64_t{m}) return {"状况：良好", kItemInfoFormGreen};
+  if (f >= 2 * int64_t{m}) return {"状况：普通", kItemInfoFormWhite};
+  if (f >= m) return {"状况：不佳", kItemInfoFormYellow};
+  return {"状况：快坏了", kItemInfoFormRed};
 }
 
 uint16_t PracticeValueColour(int32_t value) {
-  if (value < 200) return kRed;
-  if (value < 400) return kYellow;
-  if (value < 600) return kWhite;
-  if (value < 800) return kGreen;
-  return kCyan;
+  if (value < 200) return kItemInfoFormRed;
+  if (value < 400) return kItemInfoFormYellow;
+  if (value < 600) return kItemInfoFormWhite;
+  if (value < 800) return kItemInfoFormGreen;
+  return kItemInfoFormCyan;
 }
 
 bool SlotMachineExists() { return RD_Online_Laba != nullptr; }
 bool ItemMallShown() { return Fal_store && Fal_store->Visible; }
-bool GmMode() { return Role && Role->GmFlag; }
+bool ItemInfoFormGmMode() { return Role && Role->GmFlag; }
 
 }  // namespace
 
@@ -130,7 +130,7 @@ Tqo_ItemInfoForm::Tqo_ItemInfoForm() {
   SetBorderWidth(8);
   UseBorderSet2();
   PictureId = UiPicture("add014");
-  BuildChildren(this, kLabels);
+  BuildChildren(this, kItemInfoFormLabels);
 }
 
 std::string Tqo_ItemInfoForm::AttributeName(int32_t code) { return item_card::AttributeName(code); }
@@ -145,7 +145,7 @@ void Tqo_ItemInfoForm::ResetLabels() {
   for (size_t i = 0; i < kLineCount; ++i) {
     Tqo_FixedLabel* label = Labels[i];
     if (!label) continue;
-    const TChildDecl& row = kLabels[i];
+    const TChildDecl& row = kItemInfoFormLabels[i];
     label->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
     label->SetTextColor(row.Style->TextColour);
     label->SetBackColor(row.Style->BackColour);
@@ -188,27 +188,27 @@ void Tqo_ItemInfoForm::ShowItemInfo(uint16_t itemNumber, uint16_t valueWord, int
   TColumns c;
 
   std::string title = record.Name();
-  if (GmMode()) title += "(" + N(itemNumber) + "-" + N(valueWord) + "-" + N(conditionByte) + ")";
-  SetLine(kTitle, title, kWhite);
+  if (ItemInfoFormGmMode()) title += "(" + N(itemNumber) + "-" + N(valueWord) + "-" + N(conditionByte) + ")";
+  SetLine(kTitle, title, kItemInfoFormWhite);
 
   const uint8_t kind = record.Kind();
   if (price != -1) {
-    SetLine(kPrice, Money("价格", price), kCyan);
+    SetLine(kPrice, ItemInfoFormMoney("价格", price), kItemInfoFormCyan);
     c.L += kLineStep;
   } else if (kind == 32 || kind == 33 || kind == 36) {
-    SetLine(kPrice, kind == 32 ? "用毒物" : kind == 33 ? "施毒物" : "抹毒物", kCyan);
+    SetLine(kPrice, kind == 32 ? "用毒物" : kind == 33 ? "施毒物" : "抹毒物", kItemInfoFormCyan);
     c.L += kLineStep;
   } else if (kind == 51) {
     // Goods sell for 70 % of their price, less as they are used up; the
     // division waits until the condition lies below the maximum.
     const int64_t recordPrice = record.Price(), sell = recordPrice * 70 / 100;
     const int32_t max = record.MaxDurability();
-    std::string text = Money("价格", recordPrice);
+    std::string text = ItemInfoFormMoney("价格", recordPrice);
     if (conditionByte >= 1 && conditionByte <= 198 && conditionByte < max)
-      text = Money("卖价", sell * conditionByte / max);
+      text = ItemInfoFormMoney("卖价", sell * conditionByte / max);
     else if (conditionByte == 199)
-      text = Money("卖价", sell);
-    SetLine(kPrice, text, kCyan);
+      text = ItemInfoFormMoney("卖价", sell);
+    SetLine(kPrice, text, kItemInfoFormCyan);
     c.L += kLineStep;
   }
 
@@ -216,12 +216,12 @@ void Tqo_ItemInfoForm::ShowItemInfo(uint16_t itemNumber, uint16_t valueWord, int
     const int32_t code = record.EffectType(n), v = record.EffectValue(n);
     const TLine line = static_cast<TLine>(kLine1 + (n - 1));
     std::string text;
-    uint16_t colour = kYellow;
+    uint16_t colour = kItemInfoFormYellow;
     const std::string name = AttributeName(code);
     if (code == 0) {
     } else if (!name.empty()) {
       text = v >= 0 ? name + "+" + N(v) : name + " " + N(v);
-      colour = v >= 0 ? kYellow : kGreen;
+      colour = v >= 0 ? kItemInfoFormYellow : kItemInfoFormGreen;
     } else if (code == 6205) {
       text = (v < 1 ? "中毒 " : "解毒 ") + N(v);
     }
@@ -256,61 +256,61 @@ void Tqo_ItemInfoForm::ShowNormalCard(const TItemRecord& record, int32_t price, 
   const int32_t poisonLevel = record.PoisonGrade();
   if (firstCode == 6214) {
     PutRight(c, kLine1, firstValue < 1 ? "毒值 " + N(firstValue) : "解毒值 " + N(firstValue),
-             firstValue < 1 ? kRed : kGreen);
-    if (firstValue < 0 && poisonLevel != 0) PutRight(c, kLine2, "毒等 " + N(poisonLevel), kGreen);
+             firstValue < 1 ? kItemInfoFormRed : kItemInfoFormGreen);
+    if (firstValue < 0 && poisonLevel != 0) PutRight(c, kLine2, "毒等 " + N(poisonLevel), kItemInfoFormGreen);
   }
   if (kind == 18 && poisonLevel != 0) {
-    PutRight(c, kLine2, "解药等级：" + N(poisonLevel), kGreen);
-    SetLineAt(kLine3, std::string("解毒：") + item_card::AntidoteText(record.AntidoteMode()), kYellow,
+    PutRight(c, kLine2, "解药等级：" + N(poisonLevel), kItemInfoFormGreen);
+    SetLineAt(kLine3, std::string("解毒：") + item_card::AntidoteText(record.AntidoteMode()), kItemInfoFormYellow,
               Labels[kLine3] ? Labels[kLine3]->Left : 0, c.R);
     c.R += 3 * kLineStep;  // room for the text's three lines
   }
 
   if (item >= 14901 && item <= 14908) {
     const int32_t loaded = (value >> 2) & 63, used = value >> 10;
-    PutRight(c, kLine2, "已装填:" + N(loaded) + "发", kYellow);
-    PutRight(c, kLine3, "还能发射" + N(int64_t{max} - used + loaded) + "次", kYellow);
+    PutRight(c, kLine2, "已装填:" + N(loaded) + "发", kItemInfoFormYellow);
+    PutRight(c, kLine3, "还能发射" + N(int64_t{max} - used + loaded) + "次", kItemInfoFormYellow);
     value = 0;
   } else if (item == 23045 || item == 23046) {
     if (value != 0 || condition != 200) {
-      PutRight(c, kLine2, "召唤:", kYellow);
+      PutRight(c, kLine2, "召唤:", kItemInfoFormYellow);
       const int32_t id = IdFromWordAndByte(static_cast<uint16_t>(value), static_cast<uint8_t>(condition));
       const int32_t index = id >= 1 && PlayerManager ? PlayerManager->IndexOfId(id) : -1;
       const Tqo_Player* player = index >= 0 ? PlayerManager->PlayerAt(index) : nullptr;
-      if (!player) PutRight(c, kLine3, "被召唤人不在线上", kRed);
-      else PutRight(c, kLine3, "  " + PlayerName(*player), kYellow);
+      if (!player) PutRight(c, kLine3, "被召唤人不在线上", kItemInfoFormRed);
+      else PutRight(c, kLine3, "  " + PlayerName(*player), kItemInfoFormYellow);
     } else {
-      PutRight(c, kLine2, "尚未指定召唤对象", kRed);
+      PutRight(c, kLine2, "尚未指定召唤对象", kItemInfoFormRed);
     }
   } else if (item == 40840) {
-    PutRight(c, kLine2, HouseAddressText(static_cast<uint16_t>(value)), kYellow);
+    PutRight(c, kLine2, HouseAddressText(static_cast<uint16_t>(value)), kItemInfoFormYellow);
     const char* size = condition == 2   ? "村庄小房子"
                        : condition == 3 ? "村庄大房子"
                        : condition == 4 ? "城镇小房子"
                        : condition == 5 ? "城镇大房子"
                                         : "";
-    PutRight(c, kLine3, size, kCyan);
+    PutRight(c, kLine3, size, kItemInfoFormCyan);
   }
 
   if (kind == 28 && item >= 38001 && item <= 38006) {
     // A station name that fills the line takes two.
     const auto station = [&](TLine line, const char* label, int32_t n) {
       const std::string text = std::string(label) + item_card::TicketStation(item, n);
-      SetLineAt(line, text, kYellow, Labels[line] ? Labels[line]->Left : 0, c.R);
+      SetLineAt(line, text, kItemInfoFormYellow, Labels[line] ? Labels[line]->Left : 0, c.R);
       c.R += text.size() >= 14 ? 2 * kLineStep : kLineStep;
     };
     station(kLine1, "起站： ", (value >> 3) & 31);
     station(kLine2, "讫站： ", value >> 11);
-    PutRight(c, kLine3, "搭乘人数： " + N((value >> 8) & 7), kGreen);
+    PutRight(c, kLine3, "搭乘人数： " + N((value >> 8) & 7), kItemInfoFormGreen);
   }
 
-  if (item >= 14909 && item <= 14911) PutRight(c, kLine1, "胆识:" + N(1 + 2 * (item - 14909)), kYellow);
-  if (item >= 58404 && item <= 58406) PutRight(c, kLine1, "根骨:" + N(1 + 2 * (item - 58404)), kYellow);
+  if (item >= 14909 && item <= 14911) PutRight(c, kLine1, "胆识:" + N(1 + 2 * (item - 14909)), kItemInfoFormYellow);
+  if (item >= 58404 && item <= 58406) PutRight(c, kLine1, "根骨:" + N(1 + 2 * (item - 58404)), kItemInfoFormYellow);
 
   if (firstCode >= 8001 && firstCode <= 8004) {
     // The sign stands before the value's magnitude.
     const int64_t magnitude = firstValue < 0 ? -int64_t{firstValue} : firstValue;
-    PutRight(c, kLine1, std::string("喂养单位值:") + (firstValue >= 1 ? "  +" : "  -") + N(magnitude), kYellow);
+    PutRight(c, kLine1, std::string("喂养单位值:") + (firstValue >= 1 ? "  +" : "  -") + N(magnitude), kItemInfoFormYellow);
     condition = 200;
   }
 
@@ -320,25 +320,25 @@ void Tqo_ItemInfoForm::ShowNormalCard(const TItemRecord& record, int32_t price, 
     int64_t remaining = t.Duration;
     if (!t.Frozen) remaining -= static_cast<int64_t>(GameClockMs() - t.Start) / 1000;
     remaining = std::clamp<int64_t>(remaining, 0, INT32_MAX);
-    PutRight(c, kLine1, t.Frozen ? "剩余时间:(冻结)" : "剩余时间:", kYellow);
-    PutRight(c, kLine2, SecondsToDayHourMinute(static_cast<int32_t>(remaining)), kYellow);
+    PutRight(c, kLine1, t.Frozen ? "剩余时间:(冻结)" : "剩余时间:", kItemInfoFormYellow);
+    PutRight(c, kLine2, SecondsToDayHourMinute(static_cast<int32_t>(remaining)), kItemInfoFormYellow);
   }
 
   for (TLine line : {kTier1, kTier2, kTier3, kPoison1, kPoison2, kPoison3, kPractice, kExtra1, kExtra2, kExtra3,
                      kExtra4, kExtra5, kExtra6, kExtra7})
-    SetLine(line, "", Labels[line] ? Labels[line]->TextColor : kWhite);
+    SetLine(line, "", Labels[line] ? Labels[line]->TextColor : kItemInfoFormWhite);
 
   if ((item == 63026 || item == 63027) && ControlBarState) {
     const TControlBarState::TWoundValues& w = ControlBarState->Wound;
-    SetLineAt(kExtra4, "受创值:    " + N(w.Damage) + "/" + N(w.MaxDamage), kYellow, 30, 180);
-    SetLineAt(kExtra5, "属性值:    " + N(w.Attribute), kYellow, 30, 200);
-    SetLineAt(kExtra6, std::string("附加状态:  ") + item_card::WoundStateName(w.State), kYellow, 30, 220);
-    SetLine(kExtra0, "", kGreen);
+    SetLineAt(kExtra4, "受创值:    " + N(w.Damage) + "/" + N(w.MaxDamage), kItemInfoFormYellow, 30, 180);
+    SetLineAt(kExtra5, "属性值:    " + N(w.Attribute), kItemInfoFormYellow, 30, 200);
+    SetLineAt(kExtra6, std::string("附加状态:  ") + item_card::WoundStateName(w.State), kItemInfoFormYellow, 30, 220);
+    SetLine(kExtra0, "", kItemInfoFormGreen);
   }
 
   ShowClassLines(record, value, condition, c);
 
-  PutRight(c, kWeight, "重量 " + N(record.Weight()), kWhite);
+  PutRight(c, kWeight, "重量 " + N(record.Weight()), kItemInfoFormWhite);
   if (item_card::ShowsConditionOne(item)) condition = 1;
   ShowStateLine(record, price, value, condition, c);
   Description = DescriptionOf(record, value);
@@ -354,13 +354,13 @@ void Tqo_ItemInfoForm::ShowClassLines(const TItemRecord& record, int32_t& value,
     case 1:
       if (value == 0) return;
       if (item == 26098 || item == 26099) {
-        SetLine(kTier1, value == 1000 ? "效果未启用" : "效果已启用", kWhite);
+        SetLine(kTier1, value == 1000 ? "效果未启用" : "效果已启用", kItemInfoFormWhite);
       } else {
         const int32_t i1 = value >> 12, q1 = (value >> 9) & 7, i2 = (value >> 5) & 15, q2 = (value >> 2) & 7;
         const int32_t s = (value & 3) * 256 + condition;
-        if (i1 != 0) SetLine(kTier1, item_card::InlayBonusName(i1) + std::string(q1 > 0 ? "+" : "-") + N(q1), kWhite);
-        if (i2 != 0) SetLine(kTier2, item_card::InlayBonusName(i2) + std::string(q2 > 0 ? "+" : "-") + N(q2), kWhite);
-        SetLine(kTier3, s == 1000 ? "效果未启用" : "效果已启用", kWhite);
+        if (i1 != 0) SetLine(kTier1, item_card::InlayBonusName(i1) + std::string(q1 > 0 ? "+" : "-") + N(q1), kItemInfoFormWhite);
+        if (i2 != 0) SetLine(kTier2, item_card::InlayBonusName(i2) + std::string(q2 > 0 ? "+" : "-") + N(q2), kItemInfoFormWhite);
+        SetLine(kTier3, s == 1000 ? "效果未启用" : "效果已启用", kItemInfoFormWhite);
       }
       condition = record.MaxDurability();
       return;
@@ -368,7 +368,7 @@ void Tqo_ItemInfoForm::ShowClassLines(const TItemRecord& record, int32_t& value,
       if (condition == 200) condition = 1, value = 1000;
       if (ItemMallShown()) value = 1000, condition = 3;
       if (condition >= 1 && condition <= 10)
-        SetLine(kPractice, std::string("自修熟练度 +") + item_card::PracticePercent(condition), kRed);
+        SetLine(kPractice, std::string("自修熟练度 +") + item_card::PracticePercent(condition), kItemInfoFormRed);
       return;
     case 4: {
       const int32_t index = SuitStoneIndexOf(item);
@@ -376,17 +376,17 @@ void Tqo_ItemInfoForm::ShowClassLines(const TItemRecord& record, int32_t& value,
       const TSuitStoneEntry stone = SuitStoneEntry(index);
       std::string marks;
       for (int32_t level = 1; level <= stone.Levels; ++level) marks += level <= value ? "」" : "「";
-      SetLine(kTier1, "等级:" + marks, kWhite);
+      SetLine(kTier1, "等级:" + marks, kItemInfoFormWhite);
       std::string effect = "效果:";
       if (value != 0 && value <= stone.Levels) {
         effect += item_card::SuitStoneAttributeName(stone.Kind) + N(stone.ValueAt(value));
         if (stone.Kind >= 3 && stone.Kind <= 5) effect += "%";
       }
-      SetLine(kTier2, effect, kWhite);
+      SetLine(kTier2, effect, kItemInfoFormWhite);
       return;
     }
     case 6:
-      if (value != 0) SetLine(kPractice, "自修熟练度额外+" + N(value), kRed);
+      if (value != 0) SetLine(kPractice, "自修熟练度额外+" + N(value), kItemInfoFormRed);
       return;
     default:
       break;
@@ -394,9 +394,9 @@ void Tqo_ItemInfoForm::ShowClassLines(const TItemRecord& record, int32_t& value,
   if (record.TransferClass() == 11) {
     const int32_t count = (value >> 2) & 3;
     const int32_t t1 = value >> 12, t2 = (value >> 8) & 15, t3 = (value >> 4) & 15;
-    if (count >= 1) SetLine(kTier1, std::string("人: ") + item_card::HolyBeastTierText(1, t1), kWhite);
-    if (count >= 2) SetLine(kTier2, std::string("地: ") + item_card::HolyBeastTierText(2, t2), kWhite);
-    if (count == 3) SetLine(kTier3, std::string("天: ") + item_card::HolyBeastTierText(3, t3), kWhite);
+    if (count >= 1) SetLine(kTier1, std::string("人: ") + item_card::HolyBeastTierText(1, t1), kItemInfoFormWhite);
+    if (count >= 2) SetLine(kTier2, std::string("地: ") + item_card::HolyBeastTierText(2, t2), kItemInfoFormWhite);
+    if (count == 3) SetLine(kTier3, std::string("天: ") + item_card::HolyBeastTierText(3, t3), kItemInfoFormWhite);
     return;
   }
   // Poison coating, seen only by a character whose poison or medicine
@@ -416,12 +416,12 @@ void Tqo_ItemInfoForm::ShowClassLines(const TItemRecord& record, int32_t& value,
   };
   const uint8_t kind = record.Kind();
   if (kind >= 1 && kind <= 9) {
-    putLeft(kPoison1, std::string("抹了") + item_card::PoisonName(poison), kYellow);
-    putLeft(kPoison2, "剩余毒 " + N((value >> 8) & 15) + " 次", kYellow);
-    if (poison == 1) putLeft(kPoison3, "毒等级 " + N((value >> 2) & 63), kGreen);
+    putLeft(kPoison1, std::string("抹了") + item_card::PoisonName(poison), kItemInfoFormYellow);
+    putLeft(kPoison2, "剩余毒 " + N((value >> 8) & 15) + " 次", kItemInfoFormYellow);
+    if (poison == 1) putLeft(kPoison3, "毒等级 " + N((value >> 2) & 63), kItemInfoFormGreen);
   } else if (kind >= 21 && kind <= 24) {
-    putLeft(kPoison1, std::string("施了") + item_card::PoisonName(poison), kYellow);
-    if (poison == 1) putLeft(kPoison2, "毒等级 " + N((value >> 2) & 63), kGreen);
+    putLeft(kPoison1, std::string("施了") + item_card::PoisonName(poison), kItemInfoFormYellow);
+    if (poison == 1) putLeft(kPoison2, "毒等级 " + N((value >> 2) & 63), kItemInfoFormGreen);
   }
 }
 
@@ -430,17 +430,17 @@ void Tqo_ItemInfoForm::ShowStateLine(const TItemRecord& record, int32_t price, i
   const uint16_t item = ItemNumber;
   const int32_t max = record.MaxDurability();
   std::string text;
-  uint16_t colour = kWhite;
+  uint16_t colour = kItemInfoFormWhite;
   if (item_card::IsUsesItem(item)) {
     text = "可使用次数 " + N(price != -1 ? max : condition);
-    colour = kGreen;
+    colour = kItemInfoFormGreen;
   } else if (record.Kind() == 51) {
     if (condition >= 1 && condition <= 198) text = "可使用次数 " + N(condition);
-    colour = kGreen;
+    colour = kItemInfoFormGreen;
   } else if (item == 40840) {
   } else if (item == 23045 || item == 23046) {
     text = "状况：极佳";
-    colour = kCyan;
+    colour = kItemInfoFormCyan;
   } else if (SpecialItemClass(item) == 2) {
     text = N(value) + "/1000";
     colour = PracticeValueColour(value);
@@ -448,7 +448,7 @@ void Tqo_ItemInfoForm::ShowStateLine(const TItemRecord& record, int32_t price, i
     const auto [state, stateColour] = ConditionText(condition, max);
     text = state;
     colour = stateColour;
-    if (GmMode()) {
+    if (ItemInfoFormGmMode()) {
       char buffer[64];
       std::snprintf(buffer, sizeof buffer, "%s(%d/200)", state, condition);
       text = buffer;
@@ -489,10 +489,10 @@ void Tqo_ItemInfoForm::RefreshUseConditions() {
   if (skill != 0) {
     usable = Role && Role->SkillLevel(static_cast<uint16_t>(skill)) >= level;
     const std::string name = KFManager ? KFManager->SkillName(skill) : std::string();
-    SetLineAt(kCondition1, "使用条件 " + name + " " + N(level) + "级", kGreen, 12, base);
+    SetLineAt(kCondition1, "使用条件 " + name + " " + N(level) + "级", kItemInfoFormGreen, 12, base);
     h = kLineStep;
   } else {
-    SetLine(kCondition1, "", kGreen);
+    SetLine(kCondition1, "", kItemInfoFormGreen);
   }
 
   const int32_t code = record.RequirementCode(), need = record.RequirementValue();
@@ -514,33 +514,33 @@ void Tqo_ItemInfoForm::RefreshUseConditions() {
     }
   }
   if (!second.empty()) {
-    SetLineAt(kCondition2, second, kGreen, 12, base + h);
+    SetLineAt(kCondition2, second, kItemInfoFormGreen, 12, base + h);
     h += kLineStep;
   } else {
-    SetLine(kCondition2, "", kGreen);
+    SetLine(kCondition2, "", kItemInfoFormGreen);
   }
 
   if (record.RequiredSex() != 0 && (!Role || record.RequiredSex() != Role->Sex)) usable = false;
 
   if (!usable) {
-    SetLineAt(kWarning1, "无法使用此道具", kRed, 12, base + h);
+    SetLineAt(kWarning1, "无法使用此道具", kItemInfoFormRed, 12, base + h);
     h += kLineStep;
   } else {
-    SetLine(kWarning1, "", kRed);
-    SetLine(kWarning2, "", kRed);
+    SetLine(kWarning1, "", kItemInfoFormRed);
+    SetLine(kWarning2, "", kItemInfoFormRed);
   }
 
   const int32_t firstCode = record.EffectType(1);
   if (firstCode >= 8001 && firstCode <= 8004) {
     static const char* const kBeastLines[] = {"『日系』圣兽专用", "『月系』圣兽专用", "『星系』圣兽专用", "圣兽专用"};
-    SetLineAt(kWarning1, kBeastLines[firstCode - 8001], kRed, 12, base + h);
+    SetLineAt(kWarning1, kBeastLines[firstCode - 8001], kItemInfoFormRed, 12, base + h);
     h += kLineStep;
   }
 
   if (ItemNumber >= 37186 && ItemNumber <= 37191 && Session) {
     for (const TGameSession::TBoardingRecord& b : Session->BoardingRecords)
       if (b.ItemOffset == ItemNumber - 37185 && b.EndTime > 0) {
-        SetLineAt(kWarning1, "托管结束时间" + DateTimeToLocalText(b.EndTime), kRed, 12, base + h);
+        SetLineAt(kWarning1, "托管结束时间" + DateTimeToLocalText(b.EndTime), kItemInfoFormRed, 12, base + h);
         break;
       }
   }
@@ -550,13 +550,13 @@ void Tqo_ItemInfoForm::RefreshUseConditions() {
 void Tqo_ItemInfoForm::ShowWeaponLines(const TItemRecord& record, int32_t strength, int32_t armour,
                                        int32_t durability, int32_t maxDurability) {
   const bool armourShown = armour >= 0;
-  SetLineAt(kExtra4, "武器强度   +" + N(strength), kYellow, 154, 130);
-  SetLineAt(kExtra6, armourShown ? "防具强度   +" + N(armour) : std::string(), kYellow, 154, 149);
+  SetLineAt(kExtra4, "武器强度   +" + N(strength), kItemInfoFormYellow, 154, 130);
+  SetLineAt(kExtra6, armourShown ? "防具强度   +" + N(armour) : std::string(), kItemInfoFormYellow, 154, 149);
   const int32_t durabilityTop = armourShown ? 187 : 168;
-  SetLineAt(kExtra1, "耐久度：    /", kCyan, 154, durabilityTop);
-  SetLineAt(kExtra2, N(durability), kRed, durability > 999 ? 215 : 219, durabilityTop);
-  SetLineAt(kExtra3, N(maxDurability), kYellow, maxDurability > 999 ? 258 : 262, durabilityTop);
-  SetLineAt(kExtra5, "重量 " + N(record.Weight()), kWhite, 154, armourShown ? 168 : 149);
+  SetLineAt(kExtra1, "耐久度：    /", kItemInfoFormCyan, 154, durabilityTop);
+  SetLineAt(kExtra2, N(durability), kItemInfoFormRed, durability > 999 ? 215 : 219, durabilityTop);
+  SetLineAt(kExtra3, N(maxDurability), kItemInfoFormYellow, maxDurability > 999 ? 258 : 262, durabilityTop);
+  SetLineAt(kExtra5, "重量 " + N(record.Weight()), kItemInfoFormWhite, 154, armourShown ? 168 : 149);
 }
 
 namespace {
@@ -581,20 +581,20 @@ void Tqo_ItemInfoForm::ShowNamedWeaponCard(const TItemRecord& record) {
     const TGameSession::TRaisedWeapon& w = Session->RaisedWeapons[n];
     if (w.Serial == 0 || w.Serial != ValueWord) continue;
     if (w.NameIndex >= 1 && w.NameIndex <= std::size(kNamedWeaponNames))
-      SetLine(kTitle, kNamedWeaponNames[w.NameIndex - 1], kWhite);
+      SetLine(kTitle, kNamedWeaponNames[w.NameIndex - 1], kItemInfoFormWhite);
     const auto [strength, armour] = StrengthAndArmour(w);
     ShowWeaponLines(record, strength, armour, w.Durability, w.MaxDurability);
     RefreshUseConditions();
-    SetLineAt(kWarning1, NamedWeaponAttributeText(static_cast<int32_t>(n), 1), kRed, 12, Height - 80);
-    SetLineAt(kWarning2, NamedWeaponAttributeText(static_cast<int32_t>(n), 2), kRed, 12, Height - 60);
-    SetLineAt(kExtra7, (w.Flags & 2) ? "已使用过还原粉" : "", kYellow, 90, 250);
+    SetLineAt(kWarning1, NamedWeaponAttributeText(static_cast<int32_t>(n), 1), kItemInfoFormRed, 12, Height - 80);
+    SetLineAt(kWarning2, NamedWeaponAttributeText(static_cast<int32_t>(n), 2), kItemInfoFormRed, 12, Height - 60);
+    SetLineAt(kExtra7, (w.Flags & 2) ? "已使用过还原粉" : "", kItemInfoFormYellow, 90, 250);
     return;
   }
 }
 
 void Tqo_ItemInfoForm::ShowAncientWeaponCard(const TItemRecord& record) {
   Description = record.Description();
-  SetLine(kPractice, "", kRed);
+  SetLine(kPractice, "", kItemInfoFormRed);
   bool found = false;
   if (Session)
     for (size_t n = 1; n <= TGameSession::kAncientWeapons && !found; ++n) {
@@ -604,15 +604,15 @@ void Tqo_ItemInfoForm::ShowAncientWeaponCard(const TItemRecord& record) {
       const auto [strength, armour] = StrengthAndArmour(w);
       ShowWeaponLines(record, strength, armour, w.Durability, w.MaxDurability);
       RefreshUseConditions();
-      SetLineAt(kWarning1, WeaponAttributeText(static_cast<int32_t>(n), 1), kRed, 12, Height - 80);
-      SetLineAt(kWarning2, WeaponAttributeText(static_cast<int32_t>(n), 2), kRed, 12, Height - 60);
-      SetLineAt(kExtra7, (w.Flags & 1) ? "无毁水晶效果存在" : "", kYellow, 90, 250);
+      SetLineAt(kWarning1, WeaponAttributeText(static_cast<int32_t>(n), 1), kItemInfoFormRed, 12, Height - 80);
+      SetLineAt(kWarning2, WeaponAttributeText(static_cast<int32_t>(n), 2), kItemInfoFormRed, 12, Height - 60);
+      SetLineAt(kExtra7, (w.Flags & 1) ? "无毁水晶效果存在" : "", kItemInfoFormYellow, 90, 250);
     }
   if (SlotMachineExists()) {
     const int32_t top = Labels[kExtra1] && found ? Labels[kExtra1]->Top : 168;
-    SetLineAt(kExtra4, "武器强度   +" + N(kSlotMachineStrength), kYellow, 154, 130);
-    SetLineAt(kExtra2, N(kSlotMachineDurability), kRed, 215, top);
-    SetLineAt(kExtra3, N(kSlotMachineDurability), kYellow, 258, top);
+    SetLineAt(kExtra4, "武器强度   +" + N(kSlotMachineStrength), kItemInfoFormYellow, 154, 130);
+    SetLineAt(kExtra2, N(kSlotMachineDurability), kItemInfoFormRed, 215, top);
+    SetLineAt(kExtra3, N(kSlotMachineDurability), kItemInfoFormYellow, 258, top);
   }
 }
 
@@ -621,7 +621,7 @@ void Tqo_ItemInfoForm::Draw(const TPaintContext& ctx) {
   if (ItemPictureDB) ItemPictureDB->DrawItemPicture(Left + 28, Top + 28, ItemNumber);
   if (ChineseText && !Description.empty())
     ChineseText->DrawText(Left + TextOriginX + 4, Top + TextOriginY + 4, 1, ctx.Target, Description, 16, 128, 0,
-                          kWhite, 0);
+                          kItemInfoFormWhite, 0);
 }
 
 void Tqo_ItemInfoForm::Paint(const TPaintContext& ctx) {

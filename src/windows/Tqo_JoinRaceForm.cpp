@@ -13,16 +13,16 @@ Tqo_JoinRaceForm* JoinRaceForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kText = 0x0841;
-constexpr int32_t kLineHeight = 18;
+constexpr uint16_t kJoinRaceFormText = 0x0841;
+constexpr int32_t kJoinRaceFormLineHeight = 18;
 
-const TTextStyle kLabelStyle{.TextColour = kText, .BackColour = 0};
+const TTextStyle kJoinRaceFormLabelStyle{.TextColour = kJoinRaceFormText, .BackColour = 0};
 
-const TChildDecl kChildren[] = {
+const TChildDecl kJoinRaceFormChildren[] = {
     {.Kind = TChildKind::FixedLabel, .Bounds = {84, 54, 128, 15}, .Slot = ChildSlot<&Tqo_JoinRaceForm::AccountLabel>,
-     .Style = &kLabelStyle},
+     .Style = &kJoinRaceFormLabelStyle},
     {.Kind = TChildKind::FixedLabel, .Bounds = {84, 76, 128, 15}, .Slot = ChildSlot<&Tqo_JoinRaceForm::PasswordLabel>,
-     .Style = &kLabelStyle},
+     .Style = &kJoinRaceFormLabelStyle},
     {.Kind = TChildKind::DoCloseButton, .Picture = {"yes001"}, .Bounds = {64, 100, 48, 20},
      .Slot = ChildSlot<&Tqo_JoinRaceForm::CloseButton>, .Event = Call<&Tqo_JoinRaceForm::Close>},
 };
@@ -34,7 +34,7 @@ Tqo_JoinRaceForm::Tqo_JoinRaceForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add004");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kJoinRaceFormChildren);
   AccountLabel->Transparent = true;
   PasswordLabel->Transparent = true;
 }
@@ -60,9 +60,9 @@ void Tqo_JoinRaceForm::Close() {
 void Tqo_JoinRaceForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
   if (!ChineseText) return;
-  ChineseText->DrawText(Left + 30, Top + 18, 1, ctx.Target, "报名成功！请记好帐号密码", kLineHeight, 142, 0, kText, 0);
-  ChineseText->DrawText(Left + 20, Top + 62, 1, ctx.Target, "比赛帐号 ", kLineHeight, 160, 0, kText, 0);
-  ChineseText->DrawText(Left + 20, Top + 84, 1, ctx.Target, "比赛密码 ", kLineHeight, 160, 0, kText, 0);
+  ChineseText->DrawText(Left + 30, Top + 18, 1, ctx.Target, "报名成功！请记好帐号密码", kJoinRaceFormLineHeight, 142, 0, kJoinRaceFormText, 0);
+  ChineseText->DrawText(Left + 20, Top + 62, 1, ctx.Target, "比赛帐号 ", kJoinRaceFormLineHeight, 160, 0, kJoinRaceFormText, 0);
+  ChineseText->DrawText(Left + 20, Top + 84, 1, ctx.Target, "比赛密码 ", kJoinRaceFormLineHeight, 160, 0, kJoinRaceFormText, 0);
 }
 
 void Tqo_JoinRaceForm::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }

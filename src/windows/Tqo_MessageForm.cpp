@@ -11,9 +11,9 @@
 Tqo_MessageForm* MessageForm = nullptr;
 
 namespace {
-constexpr uint16_t kPromptColour = 0x0841;
+constexpr uint16_t kMessageFormPromptColour = 0x0841;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kMessageFormChildren[] = {
     {.Kind = TChildKind::DoCloseButton, .Picture = {"yes001"}, .Bounds = {64, 98, 48, 20},
      .Slot = ChildSlot<&Tqo_MessageForm::OkButton>, .Event = Call<&Tqo_MessageForm::Close>},
 };
@@ -24,7 +24,7 @@ Tqo_MessageForm::Tqo_MessageForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add004");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kMessageFormChildren);
   AddLiveStandardDialog(this);
 }
 
@@ -62,7 +62,7 @@ void Tqo_MessageForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
   if (!ChineseText) return;
   ChineseText->DrawText(Left + PromptLeft(Text), Top + TQuestionForm::kPromptTop, 1, ctx.Target, Text,
-                        TQuestionForm::kPromptLineHeight, TQuestionForm::kPromptWrap, 0, kPromptColour, 0);
+                        TQuestionForm::kPromptLineHeight, TQuestionForm::kPromptWrap, 0, kMessageFormPromptColour, 0);
 }
 
 void Tqo_MessageForm::Paint(const TPaintContext& ctx) { PaintWindow(ctx); }

@@ -23,25 +23,25 @@ Tqo_MonthCardForm3* MonthCardForm3 = nullptr;
 
 namespace {
 
-using W = Tqo_MonthCardForm3;
+using MonthCardForm3W = Tqo_MonthCardForm3;
 
-constexpr int32_t kLeft = 242, kTop = 188, kWidth = 254, kHeight = 240;
+constexpr int32_t kMonthCardForm3Left = 242, kMonthCardForm3Top = 188, kMonthCardForm3Width = 254, kMonthCardForm3Height = 240;
 constexpr size_t kMinNameBytes = 4;
 constexpr size_t kNumberBytes = 18;
 constexpr int32_t kAdult = 0, kMinor = 8;
-constexpr uint16_t kTextColour = 0x0841;
+constexpr uint16_t kMonthCardForm3TextColour = 0x0841;
 
 const TTextStyle kEntryStyle{.Caret = "crt007", .MaxBytes = 18, .FontSize = 0, .TextColour = 0xFFE0, .BackColour = 0};
 
-const TChildDecl kChildren[] = {
+const TChildDecl kMonthCardForm3Children[] = {
     {.Kind = TChildKind::Editor, .Picture = {"cwugon26"}, .Bounds = {28, 80, 152, 32},
-     .Slot = ChildSlot<&W::NameEditor>, .Event = Call<&W::FocusNumber>, .Next = 1, .Style = &kEntryStyle},
+     .Slot = ChildSlot<&MonthCardForm3W::NameEditor>, .Event = Call<&MonthCardForm3W::FocusNumber>, .Next = 1, .Style = &kEntryStyle},
     {.Kind = TChildKind::PasswdEditor, .Picture = {"cwugon26"}, .Bounds = {28, 134, 152, 32},
-     .Slot = ChildSlot<&W::NumberEditor>, .Event = Call<&W::FocusNumber>, .Next = 0, .Style = &kEntryStyle},
+     .Slot = ChildSlot<&MonthCardForm3W::NumberEditor>, .Event = Call<&MonthCardForm3W::FocusNumber>, .Next = 0, .Style = &kEntryStyle},
     {.Kind = TChildKind::ModalButton, .Picture = {"m9_002"}, .Bounds = {148, 186, 48, 20},
-     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Submit>},
+     .Slot = ChildSlot<&MonthCardForm3W::OkButton>, .Event = Call<&MonthCardForm3W::Submit>},
     {.Kind = TChildKind::Button, .Picture = {"m9_001"}, .Bounds = {35, 186, 48, 20},
-     .Slot = ChildSlot<&W::ResetButton>, .Event = Call<&W::Reset>},
+     .Slot = ChildSlot<&MonthCardForm3W::ResetButton>, .Event = Call<&MonthCardForm3W::Reset>},
 };
 
 void ShowThen(const std::string& text, std::function<void()> then) {
@@ -51,11 +51,11 @@ void ShowThen(const std::string& text, std::function<void()> then) {
 }  // namespace
 
 Tqo_MonthCardForm3::Tqo_MonthCardForm3() {
-  SetBounds(kLeft, kTop, kWidth, kHeight);
+  SetBounds(kMonthCardForm3Left, kMonthCardForm3Top, kMonthCardForm3Width, kMonthCardForm3Height);
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add002");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kMonthCardForm3Children);
 }
 
 Tqo_MonthCardForm3::~Tqo_MonthCardForm3() { ClearEntries(); }
@@ -124,10 +124,10 @@ void Tqo_MonthCardForm3::Draw(const TPaintContext& ctx) {
     CachePicDB->DrawPictureRect(PictureId, ctx.Target, 480, Top, TRect{180, 0, 260, 240}, 1);
   }
   if (!ChineseText) return;
-  ChineseText->DrawTextLarge(Left + 20, Top + 18, 1, ctx.Target, "网络游戏防沉迷登记系统", 18, 280, 0, kTextColour, 0);
-  ChineseText->DrawText(Left + 60, Top + 46, 1, ctx.Target, "请认真填写以下资料", 18, 180, 0, kTextColour, 0);
-  ChineseText->DrawText(Left + 14, Top + 70, 1, ctx.Target, "真实姓名:", 18, 192, 0, kTextColour, 0);
-  ChineseText->DrawText(Left + 14, Top + 124, 1, ctx.Target, "身份证号:", 18, 192, 0, kTextColour, 0);
+  ChineseText->DrawTextLarge(Left + 20, Top + 18, 1, ctx.Target, "网络游戏防沉迷登记系统", 18, 280, 0, kMonthCardForm3TextColour, 0);
+  ChineseText->DrawText(Left + 60, Top + 46, 1, ctx.Target, "请认真填写以下资料", 18, 180, 0, kMonthCardForm3TextColour, 0);
+  ChineseText->DrawText(Left + 14, Top + 70, 1, ctx.Target, "真实姓名:", 18, 192, 0, kMonthCardForm3TextColour, 0);
+  ChineseText->DrawText(Left + 14, Top + 124, 1, ctx.Target, "身份证号:", 18, 192, 0, kMonthCardForm3TextColour, 0);
 }
 
 void Tqo_MonthCardForm3::Paint(const TPaintContext& ctx) {

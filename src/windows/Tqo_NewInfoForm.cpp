@@ -13,28 +13,28 @@ Tqo_NewInfoForm* NewInfoForm = nullptr;
 
 namespace {
 
-constexpr int32_t kItemWidth = 64;
-constexpr int32_t kItemHeight = 16;
-constexpr int32_t kLineHeight = 18;
-constexpr int32_t kWrap = 128;
-constexpr uint16_t kHoverText = 0x001F;
-constexpr uint16_t kHoverBack = 0x07E0;
+constexpr int32_t kNewInfoFormItemWidth = 64;
+constexpr int32_t kNewInfoFormItemHeight = 16;
+constexpr int32_t kNewInfoFormLineHeight = 18;
+constexpr int32_t kNewInfoFormWrap = 128;
+constexpr uint16_t kNewInfoFormHoverText = 0x001F;
+constexpr uint16_t kNewInfoFormHoverBack = 0x07E0;
 constexpr uint16_t kSelectedText = 0xF800;
-constexpr uint16_t kText = 0x0841;
+constexpr uint16_t kNewInfoFormText = 0x0841;
 
 const char* const kTopicNames[Tqo_NewInfoForm::kTopics] = {"注意事项", "新手说明", "门派介绍", "武功介面", "装备介面",
                                                            "指令介面", "系统介面", "学习武功", "生活技能", "安全交易",
                                                            "商店买卖", "物品拍卖", "组织说明"};
 
-const TChildDecl kChildren[] = {
+const TChildDecl kNewInfoFormChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"yes001"}, .Bounds = {50, 165, 48, 20},
      .Slot = ChildSlot<&Tqo_NewInfoForm::OkButton>, .Event = Call<&Tqo_NewInfoForm::ShowTopic>},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {135, 165, 48, 20},
      .Slot = ChildSlot<&Tqo_NewInfoForm::CancelButton>},
 };
 
-int32_t ItemX(int32_t item) { return item % 2 == 1 ? 30 : 130; }
-int32_t ItemY(int32_t item) { return 25 + 20 * ((item - 1) / 2); }
+int32_t NewInfoFormItemX(int32_t item) { return item % 2 == 1 ? 30 : 130; }
+int32_t NewInfoFormItemY(int32_t item) { return 25 + 20 * ((item - 1) / 2); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ Tqo_NewInfoForm::Tqo_NewInfoForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add005");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kNewInfoFormChildren);
 }
 
 void Tqo_NewInfoForm::Open() {
@@ -70,8 +70,8 @@ void Tqo_NewInfoForm::ShowTopic() {
 
 int32_t Tqo_NewInfoForm::ItemAt(int32_t x, int32_t y) const {
   for (int32_t item = 1; item <= kTopics; ++item) {
-    const int32_t left = Left + ItemX(item), top = Top + ItemY(item);
-    if (x >= left && y >= top && x < left + kItemWidth && y < top + kItemHeight) return item;
+    const int32_t left = Left + NewInfoFormItemX(item), top = Top + NewInfoFormItemY(item);
+    if (x >= left && y >= top && x < left + kNewInfoFormItemWidth && y < top + kNewInfoFormItemHeight) return item;
   }
   return 0;
 }
@@ -82,15 +82,15 @@ void Tqo_NewInfoForm::Draw(const TPaintContext& ctx) {
   if (!ChineseText) return;
   const int32_t hovered = ItemAt(ctx.MouseX, ctx.MouseY);
   for (int32_t item = 1; item <= kTopics; ++item) {
-    uint16_t text = kText, back = 0;
+    uint16_t text = kNewInfoFormText, back = 0;
     if (item == hovered) {
-      text = kHoverText;
-      back = kHoverBack;
+      text = kNewInfoFormHoverText;
+      back = kNewInfoFormHoverBack;
     } else if (item - 1 == SelectedTopic) {
       text = kSelectedText;
     }
-    ChineseText->DrawText(Left + ItemX(item), Top + ItemY(item), 1, ctx.Target, kTopicNames[item - 1], kLineHeight,
-                          kWrap, back, text, 0);
+    ChineseText->DrawText(Left + NewInfoFormItemX(item), Top + NewInfoFormItemY(item), 1, ctx.Target, kTopicNames[item - 1], kNewInfoFormLineHeight,
+                          kNewInfoFormWrap, back, text, 0);
   }
 }
 

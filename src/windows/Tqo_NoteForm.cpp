@@ -53,25 +53,25 @@ namespace {
 
 constexpr uint16_t kLogTextColour = 0x001F;
 constexpr int32_t kClearButtonTop = -23;
-constexpr int32_t kThumbMin = 36;
-constexpr int32_t kThumbBelowMax = 46;   // Height - 46: the thumb's lowest place
-constexpr int32_t kDownButtonAbove = 32;  // Height - 32: the down button's top
-constexpr int32_t kRowsAbove = 44;        // Height - 44 holds the rows
-constexpr int32_t kFirstRowTop = 32;
-const char kClearedNotice[] = "荧幕对话清除";
+constexpr int32_t kNoteFormThumbMin = 36;
+constexpr int32_t kNoteFormThumbBelowMax = 46;   // Height - 46: the thumb's lowest place
+constexpr int32_t kNoteFormDownButtonAbove = 32;  // Height - 32: the down button's top
+constexpr int32_t kNoteFormRowsAbove = 44;        // Height - 44 holds the rows
+constexpr int32_t kNoteFormFirstRowTop = 32;
+const char kNoteFormClearedNotice[] = "荧幕对话清除";
 
-const TChildDecl kChildren[] = {
+const TChildDecl kNoteFormChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"scr009"}, .Bounds = {0, 0, 12, 12},
      .Slot = ChildSlot<&Tqo_NoteForm::ClearButton>, .Event = Call<&Tqo_NoteForm::ClearChatAndTell>},
     {.Kind = TChildKind::Button, .Picture = {"scr009"}, .Bounds = {0, 4, 12, 12},
      .Slot = ChildSlot<&Tqo_NoteForm::ModeButton>, .Event = Call<&Tqo_NoteForm::CycleDisplayMode>},
     {.Kind = TChildKind::Button, .Picture = {"scr007"}, .Bounds = {0, 20, 12, 12},
      .Slot = ChildSlot<&Tqo_NoteForm::UpButton>, .Event = Call<&Tqo_NoteForm::ScrollUp>},
-    {.Kind = TChildKind::Button, .Picture = {"scr008"}, .Bounds = {0, Tqo_NoteForm::kFullHeight - kDownButtonAbove, 12, 12},
+    {.Kind = TChildKind::Button, .Picture = {"scr008"}, .Bounds = {0, Tqo_NoteForm::kFullHeight - kNoteFormDownButtonAbove, 12, 12},
      .Slot = ChildSlot<&Tqo_NoteForm::DownButton>, .Event = Call<&Tqo_NoteForm::ScrollDown>},
-    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr005"}, .Bounds = {1, kThumbMin, 10, 10},
-     .Slot = ChildSlot<&Tqo_NoteForm::Thumb>, .Event = Call<&Tqo_NoteForm::ThumbMoved>, .ThumbMin = kThumbMin,
-     .ThumbMax = Tqo_NoteForm::kFullHeight - kThumbBelowMax, .Vertical = true},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr005"}, .Bounds = {1, kNoteFormThumbMin, 10, 10},
+     .Slot = ChildSlot<&Tqo_NoteForm::Thumb>, .Event = Call<&Tqo_NoteForm::ThumbMoved>, .ThumbMin = kNoteFormThumbMin,
+     .ThumbMax = Tqo_NoteForm::kFullHeight - kNoteFormThumbBelowMax, .Vertical = true},
 };
 
 }  // namespace
@@ -87,8 +87,8 @@ Tqo_NoteForm::Tqo_NoteForm() {
   ScrollTrackPicture = UiPicture("scr004");
   SetFontSize(0);
   if (NoteLog) NoteLog->CharsPerLine = (Width - 32) / NoteLog->CharWidth;
-  VisibleLines = (Height - kRowsAbove) / (LineHeight + 1);
-  BuildChildren(this, kChildren);
+  VisibleLines = (Height - kNoteFormRowsAbove) / (LineHeight + 1);
+  BuildChildren(this, kNoteFormChildren);
   ClearButton->Top = kClearButtonTop;  // above the window, where no setter reaches
   Popup = std::make_unique<TDru_NotePop>();
   hotKeys_ = std::make_unique<TNoteHotKeys>(this);
@@ -169,7 +169,7 @@ void Tqo_NoteForm::ClearChat() {
 
 void Tqo_NoteForm::ClearChatAndTell() {
   ClearChat();
-  if (NoteLog) NoteLog->AddSystemMessage(kClearedNotice, 0);
+  if (NoteLog) NoteLog->AddSystemMessage(kNoteFormClearedNotice, 0);
 }
 
 void Tqo_NoteForm::CopyLineText() {
@@ -228,12 +228,12 @@ void Tqo_NoteForm::ScrollToEnd() {
 
 int32_t Tqo_NoteForm::LineTop(int32_t row) const {
   if (row < 0 || row >= VisibleLines) return -1;
-  return row * (LineHeight + 1) + kFirstRowTop;
+  return row * (LineHeight + 1) + kNoteFormFirstRowTop;
 }
 
 int32_t Tqo_NoteForm::LineAtMouse() const {
   if (!MenuHandler || !NoteLog) return -1;
   return LogRowAt(static_cast<int64_t>(MenuHandler->MouseX) - (Left + TextLeft),
-                  static_cast<int64_t>(MenuHandler->MouseY) - (Top + kFirstRowTop),
+                  static_cast<int64_t>(MenuHandler->MouseY) - (Top + kNoteFormFirstRowTop),
                   static_cast<int64_t>(NoteLog->CharWidth) * NoteLog->CharsPerLine, LineHeight, VisibleLines);
 }

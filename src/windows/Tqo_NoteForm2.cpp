@@ -22,46 +22,46 @@ Tqo_NoteForm2* NoteForm2 = nullptr;
 
 namespace {
 
-constexpr uint16_t kTextColour = 31;
-constexpr int32_t kThumbMin = 36;
-constexpr int32_t kThumbBelowMax = 46;    // Height - 46: the thumb's lowest place
-constexpr int32_t kDownButtonAbove = 32;  // Height - 32: the down button's top
-constexpr int32_t kRowsAbove = 44;        // Height - 44 holds the rows
-constexpr int32_t kFirstRowTop = 32;
-constexpr int32_t kEdgeRows = 10;  // the top and bottom rows of the resize cursor
-constexpr int32_t kResizeCursor = -7;
+constexpr uint16_t kNoteForm2TextColour = 31;
+constexpr int32_t kNoteForm2ThumbMin = 36;
+constexpr int32_t kNoteForm2ThumbBelowMax = 46;    // Height - 46: the thumb's lowest place
+constexpr int32_t kNoteForm2DownButtonAbove = 32;  // Height - 32: the down button's top
+constexpr int32_t kNoteForm2RowsAbove = 44;        // Height - 44 holds the rows
+constexpr int32_t kNoteForm2FirstRowTop = 32;
+constexpr int32_t kNoteForm2EdgeRows = 10;  // the top and bottom rows of the resize cursor
+constexpr int32_t kNoteForm2ResizeCursor = -7;
 constexpr int32_t kIndent = 4;
 constexpr int32_t kNoticeLeadMin = 6;
 const char kContinuation[] = "    ";
-const char kClearedNotice[] = "荧幕对话清除";
+const char kNoteForm2ClearedNotice[] = "荧幕对话清除";
 
 // The background's top rows drawn again above its fixed bottom part.
 constexpr int32_t kBackgroundTopRows = 98;
 constexpr int32_t kTrackLeft = 779;
-constexpr int32_t kTrackTop = 44;
-constexpr int32_t kTrackBelow = 80;  // track rows 0 .. Height - 80
-constexpr int32_t kTrackEndRow = 288;
-constexpr int32_t kTrackEndRows = 8;
-constexpr int32_t kTrackEndAbove = 36;
-constexpr int32_t kTrackWidth = 10;
-constexpr uint16_t kClearCaptionColour = 0x528A;
+constexpr int32_t kNoteForm2TrackTop = 44;
+constexpr int32_t kNoteForm2TrackBelow = 80;  // track rows 0 .. Height - 80
+constexpr int32_t kNoteForm2TrackEndRow = 288;
+constexpr int32_t kNoteForm2TrackEndRows = 8;
+constexpr int32_t kNoteForm2TrackEndAbove = 36;
+constexpr int32_t kNoteForm2TrackWidth = 10;
+constexpr uint16_t kNoteForm2ClearCaptionColour = 0x528A;
 
-constexpr uint8_t kKeyed = 1;
-constexpr uint8_t kOpaque = 0;
-constexpr int kPlain = 0;
-constexpr int kOutlined = 1;
+constexpr uint8_t kNoteForm2Keyed = 1;
+constexpr uint8_t kNoteForm2Opaque = 0;
+constexpr int kNoteForm2Plain = 0;
+constexpr int kNoteForm2Outlined = 1;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kNoteForm2Children[] = {
     {.Kind = TChildKind::Button, .Picture = {"scr009"}, .Bounds = {230, 6, 12, 12},
      .Slot = ChildSlot<&Tqo_NoteForm2::ClearButton>, .Event = Call<&Tqo_NoteForm2::ClearClick>},
     {.Kind = TChildKind::Button, .Picture = {"scr007"}, .Bounds = {230, 20, 12, 12},
      .Slot = ChildSlot<&Tqo_NoteForm2::UpButton>, .Event = Call<&Tqo_NoteForm2::LineUp>},
     {.Kind = TChildKind::Button, .Picture = {"scr008"},
-     .Bounds = {230, Tqo_NoteForm2::kHomeHeight - kDownButtonAbove, 12, 12},
+     .Bounds = {230, Tqo_NoteForm2::kHomeHeight - kNoteForm2DownButtonAbove, 12, 12},
      .Slot = ChildSlot<&Tqo_NoteForm2::DownButton>, .Event = Call<&Tqo_NoteForm2::LineDown>},
-    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr005"}, .Bounds = {230, kThumbMin, 10, 10},
-     .Slot = ChildSlot<&Tqo_NoteForm2::Thumb>, .Event = Call<&Tqo_NoteForm2::ThumbMoved>, .ThumbMin = kThumbMin,
-     .ThumbMax = Tqo_NoteForm2::kHomeHeight - kThumbBelowMax, .Vertical = true},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr005"}, .Bounds = {230, kNoteForm2ThumbMin, 10, 10},
+     .Slot = ChildSlot<&Tqo_NoteForm2::Thumb>, .Event = Call<&Tqo_NoteForm2::ThumbMoved>, .ThumbMin = kNoteForm2ThumbMin,
+     .ThumbMax = Tqo_NoteForm2::kHomeHeight - kNoteForm2ThumbBelowMax, .Vertical = true},
 };
 
 // The colours of the line kinds: 0-16 from the two tables (normal, and
@@ -78,13 +78,13 @@ struct TFixedKind {
 };
 constexpr uint8_t kFirstFixedKind = 21;
 constexpr uint8_t kLastFixedKind = 28;
-constexpr TFixedKind kFixed[] = {{0x07E0, 0x001F, kOutlined}, {0xFFE0, 0, kPlain}, {0xFFFF, 0, kPlain},
-                                 {0xF800, 0, kPlain},         {0x0418, 0, kPlain}, {0x07E0, 0, kPlain},
-                                 {0xFC00, 0, kPlain},         {0x87FF, 0, kPlain}};
+constexpr TFixedKind kFixed[] = {{0x07E0, 0x001F, kNoteForm2Outlined}, {0xFFE0, 0, kNoteForm2Plain}, {0xFFFF, 0, kNoteForm2Plain},
+                                 {0xF800, 0, kNoteForm2Plain},         {0x0418, 0, kNoteForm2Plain}, {0x07E0, 0, kNoteForm2Plain},
+                                 {0xFC00, 0, kNoteForm2Plain},         {0x87FF, 0, kNoteForm2Plain}};
 constexpr uint8_t kFramedKind = 14;
 
-constexpr uint16_t kNoticeText[5] = {0xFFFF, 0xFFE0, 0x0841, 0x0000, 0x0000};
-constexpr uint16_t kNoticeBack[5] = {0x0000, 0xF800, 0x07FF, 0x0000, 0x0000};
+constexpr uint16_t kNoteForm2NoticeText[5] = {0xFFFF, 0xFFE0, 0x0841, 0x0000, 0x0000};
+constexpr uint16_t kNoteForm2NoticeBack[5] = {0x0000, 0xF800, 0x07FF, 0x0000, 0x0000};
 
 bool LeadByte(char c) { return static_cast<uint8_t>(c) > 127; }
 
@@ -104,14 +104,14 @@ Tqo_NoteForm2::Tqo_NoteForm2() {
   SetBounds(548, kHomeTop, 252, kHomeHeight);
   SetBorderWidth(8);
   UseBorderSet2();
-  TextColor = kTextColour;
+  TextColor = kNoteForm2TextColour;
   PictureId = UiPicture("yu005");
   TrackPicture = UiPicture("scr004");
   SetFontKind(0);
   Columns = (Width - 32) / CellWidth;
-  Rows = (Height - kRowsAbove) / (LineHeight + 1);
+  Rows = (Height - kNoteForm2RowsAbove) / (LineHeight + 1);
   LineTexts.reserve(kCapacity);
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kNoteForm2Children);
 }
 
 void Tqo_NoteForm2::SetFontKind(uint8_t kind) {
@@ -188,7 +188,7 @@ void Tqo_NoteForm2::ClearLines() {
 
 void Tqo_NoteForm2::ClearClick() {
   ClearLines();
-  AddNotice(kClearedNotice, 0);
+  AddNotice(kNoteForm2ClearedNotice, 0);
 }
 
 // --- Notice line ------------------------------------------------------------------
@@ -266,8 +266,8 @@ void Tqo_NoteForm2::DrawNotices(const TPaintContext& ctx) {
     }
     const int colour = notice.Colour <= 4 ? notice.Colour : 0;
     if (!piece.empty())
-      ChineseText->DrawText(Left + TextMargin + offset, Top + NoticeTop, kKeyed, ctx.Target, piece, 15, Width,
-                            kNoticeBack[colour], kNoticeText[colour], kPlain);
+      ChineseText->DrawText(Left + TextMargin + offset, Top + NoticeTop, kNoteForm2Keyed, ctx.Target, piece, 15, Width,
+                            kNoteForm2NoticeBack[colour], kNoteForm2NoticeText[colour], kNoteForm2Plain);
     rightEnd = offset + static_cast<int32_t>(piece.size()) * CellWidth;
     if (rightEnd >= Columns * CellWidth) break;
     room -= rightEnd / CellWidth;
@@ -313,13 +313,13 @@ void Tqo_NoteForm2::ScrollToEnd() {
 
 int32_t Tqo_NoteForm2::RowTop(int32_t row) const {
   if (row < 0 || row >= Rows) return -1;
-  return row * (LineHeight + 1) + kFirstRowTop;
+  return row * (LineHeight + 1) + kNoteForm2FirstRowTop;
 }
 
 int32_t Tqo_NoteForm2::RowAtMouse() const {
   if (!MenuHandler) return -1;
   return LogRowAt(static_cast<int64_t>(MenuHandler->MouseX) - (Left + TextMargin),
-                  static_cast<int64_t>(MenuHandler->MouseY) - (Top + kFirstRowTop),
+                  static_cast<int64_t>(MenuHandler->MouseY) - (Top + kNoteForm2FirstRowTop),
                   static_cast<int64_t>(CellWidth) * Columns, LineHeight, Rows);
 }
 
@@ -333,11 +333,11 @@ void Tqo_NoteForm2::DrawLines(const TPaintContext& ctx) {
   for (int32_t i = 0; i < n; ++i) {
     const size_t line = static_cast<size_t>(TopLine + i);
     const std::string& text = LineTexts[line];
-    const int32_t y = Top + kFirstRowTop + i * (LineHeight + 1);
+    const int32_t y = Top + kNoteForm2FirstRowTop + i * (LineHeight + 1);
     uint8_t kind = Lines[line].Kind;
     if (kind >= kFirstFixedKind && kind <= kLastFixedKind) {
       const TFixedKind& fixed = kFixed[kind - kFirstFixedKind];
-      ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight + 1, Width, fixed.Back, fixed.Text,
+      ChineseText->DrawText(x, y, kNoteForm2Opaque, ctx.Target, text, LineHeight + 1, Width, fixed.Back, fixed.Text,
                             fixed.Style);
       continue;
     }
@@ -345,26 +345,26 @@ void Tqo_NoteForm2::DrawLines(const TPaintContext& ctx) {
     const bool isHovered = i == hovered;
     if (kind == kFramedKind) {
       if (isHovered)
-        ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight + 1, Width, 0xFFE0, 0x001F, kPlain);
+        ChineseText->DrawText(x, y, kNoteForm2Opaque, ctx.Target, text, LineHeight + 1, Width, 0xFFE0, 0x001F, kNoteForm2Plain);
       else
-        ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight + 1, Width, kHover[kind], kNormal[kind],
-                              kOutlined);
+        ChineseText->DrawText(x, y, kNoteForm2Opaque, ctx.Target, text, LineHeight + 1, Width, kHover[kind], kNormal[kind],
+                              kNoteForm2Outlined);
     } else if (isHovered) {
-      ChineseText->DrawText(x, y, kOpaque, ctx.Target, text, LineHeight + 1, Width, BackColor, kHover[kind], kPlain);
+      ChineseText->DrawText(x, y, kNoteForm2Opaque, ctx.Target, text, LineHeight + 1, Width, BackColor, kHover[kind], kNoteForm2Plain);
     } else {
-      ChineseText->DrawText(x, y, kKeyed, ctx.Target, text, LineHeight + 1, Width, 0, kNormal[kind], kPlain);
+      ChineseText->DrawText(x, y, kNoteForm2Keyed, ctx.Target, text, LineHeight + 1, Width, 0, kNormal[kind], kNoteForm2Plain);
     }
   }
 }
 
 void Tqo_NoteForm2::Draw(const TPaintContext& ctx) {
   if (CachePicDB) {
-    CachePicDB->DrawPicture(PictureId, ctx.Target, Left, kHomeTop, kKeyed);
-    CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top, Rect(0, 0, Width, kBackgroundTopRows), kKeyed);
-    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, kTrackLeft, Top + kTrackTop,
-                                Rect(0, 0, kTrackWidth, Height - kTrackBelow), kKeyed);
-    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, kTrackLeft, Top + Height - kTrackEndAbove,
-                                Rect(0, kTrackEndRow, kTrackWidth, kTrackEndRow + kTrackEndRows), kKeyed);
+    CachePicDB->DrawPicture(PictureId, ctx.Target, Left, kHomeTop, kNoteForm2Keyed);
+    CachePicDB->DrawPictureRect(PictureId, ctx.Target, Left, Top, Rect(0, 0, Width, kBackgroundTopRows), kNoteForm2Keyed);
+    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, kTrackLeft, Top + kNoteForm2TrackTop,
+                                Rect(0, 0, kNoteForm2TrackWidth, Height - kNoteForm2TrackBelow), kNoteForm2Keyed);
+    CachePicDB->DrawPictureRect(TrackPicture, ctx.Target, kTrackLeft, Top + Height - kNoteForm2TrackEndAbove,
+                                Rect(0, kNoteForm2TrackEndRow, kNoteForm2TrackWidth, kNoteForm2TrackEndRow + kNoteForm2TrackEndRows), kNoteForm2Keyed);
   }
   ScrollNotices(&ctx);
   DrawLines(ctx);
@@ -376,29 +376,29 @@ void Tqo_NoteForm2::Paint(const TPaintContext& ctx) {
   if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
   PaintChildren(ctx);
   if (ChineseText)
-    ChineseText->DrawText(kTrackLeft, Top + 11, kKeyed, ctx.Target, "c", 16, 16, 0, kClearCaptionColour, kPlain);
+    ChineseText->DrawText(kTrackLeft, Top + 11, kNoteForm2Keyed, ctx.Target, "c", 16, 16, 0, kNoteForm2ClearCaptionColour, kNoteForm2Plain);
 }
 
 // --- Size and mouse -----------------------------------------------------------------
 
 void Tqo_NoteForm2::SetLogHeight(int32_t height) {
   Height = height;
-  Rows = std::max((Height - kRowsAbove) / (LineHeight + 1), 0);
-  if (DownButton) DownButton->SetTop(Height - kDownButtonAbove);
-  if (Thumb) Thumb->SetMax(Height - kThumbBelowMax);
+  Rows = std::max((Height - kNoteForm2RowsAbove) / (LineHeight + 1), 0);
+  if (DownButton) DownButton->SetTop(Height - kNoteForm2DownButtonAbove);
+  if (Thumb) Thumb->SetMax(Height - kNoteForm2ThumbBelowMax);
   PlaceThumb();
 }
 
 int32_t Tqo_NoteForm2::GetCursorKind() {
   if (MenuHandler) {
     const int32_t y = MenuHandler->MouseY;
-    if ((y >= Top && y < Top + kEdgeRows) || (y >= Top + Height - kEdgeRows && y < Top + Height)) return kResizeCursor;
+    if ((y >= Top && y < Top + kNoteForm2EdgeRows) || (y >= Top + Height - kNoteForm2EdgeRows && y < Top + Height)) return kNoteForm2ResizeCursor;
   }
   return Tqo_Form::GetCursorKind();
 }
 
 void Tqo_NoteForm2::MouseDown(uint8_t, uint8_t, int32_t, int32_t y) {
-  if (y < Top || y >= Top + kEdgeRows) return;
+  if (y < Top || y >= Top + kNoteForm2EdgeRows) return;
   Dragging = 1;
   if (MenuHandler) MenuHandler->SetDragSource(this);
 }

@@ -11,7 +11,7 @@ Tqo_OKCancelForm* OKCancelForm = nullptr;
 
 namespace {
 
-const TChildDecl kChildren[] = {
+const TChildDecl kOKCancelFormChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {30, 89, 48, 20},
      .Slot = ChildSlot<&Tqo_OKCancelForm::OkButton>, .Event = Call<&Tqo_OKCancelForm::Confirm>},
     {.Kind = TChildKind::ModalButton, .Picture = {"yes002"}, .Bounds = {112, 89, 48, 20},
@@ -33,7 +33,7 @@ Tqo_OKCancelForm::Tqo_OKCancelForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add009");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kOKCancelFormChildren);
 }
 
 void Tqo_OKCancelForm::Open() {

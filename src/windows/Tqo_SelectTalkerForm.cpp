@@ -20,28 +20,24 @@ Tqo_SelectTalkerForm* SelectTalkerForm = nullptr;
 
 namespace {
 
-using W = Tqo_SelectTalkerForm;
+using SelectTalkerFormW = Tqo_SelectTalkerForm;
 
-constexpr uint16_t kPromptColour = 2113;
+constexpr uint16_t kSelectTalkerFormPromptColour = 2113;
 const char kPrompt[] = "请输入传音对象";
 const char kNotInGame[] = " 不在游戏中";
 
 const TTextStyle kNameStyle{.MaxBytes = 16};
 
-const TChildDecl kChildren[] = {
-    {.Kind = TChildKind::Editor, .Bounds = {43, 50, 100, 20}, .Slot = ChildSlot<&W::NameEditor>,
-     .Event = Call<&W::PressOk>, .Style = &kNameStyle},
+const TChildDecl kSelectTalkerFormChildren[] = {
+    {.Kind = TChildKind::Editor, .Bounds = {43, 50, 100, 20}, .Slot = ChildSlot<&SelectTalkerFormW::NameEditor>,
+     .Event = Call<&SelectTalkerFormW::PressOk>, .Style = &kNameStyle},
     {.Kind = TChildKind::ModalButton, .Picture = {"ivt003s", "ivt003"}, .Bounds = {46, 93, 48, 20},
-     .Slot = ChildSlot<&W::OkButton>, .Event = Call<&W::Confirm>},
+     .Slot = ChildSlot<&SelectTalkerFormW::OkButton>, .Event = Call<&SelectTalkerFormW::Confirm>},
     {.Kind = TChildKind::ModalButton, .Picture = {"ivt004s", "ivt004"}, .Bounds = {115, 93, 48, 20},
-     .Slot = ChildSlot<&W::CancelButton>},
+     .Slot = ChildSlot<&SelectTalkerFormW::CancelButton>},
     {.Kind = TChildKind::Button, .Picture = {"ivt005"}, .Bounds = {148, 50, 17, 20},
-     .Slot = ChildSlot<&W::RecentButton>, .Event = Call<&W::ShowRecent>},
+     .Slot = ChildSlot<&SelectTalkerFormW::RecentButton>, .Event = Call<&SelectTalkerFormW::ShowRecent>},
 };
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
 
 // The id of the player of that name, 0 when none is in the directory.
 int32_t PlayerIdOf(const std::string& name) {
@@ -55,7 +51,7 @@ int32_t PlayerIdOf(const std::string& name) {
 Tqo_SelectTalkerForm::Tqo_SelectTalkerForm() {
   SetBounds(300, 150, 205, 142);
   PictureId = UiPicture("ivt002");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kSelectTalkerFormChildren);
 }
 
 void Tqo_SelectTalkerForm::FocusName() {
@@ -93,7 +89,7 @@ void Tqo_SelectTalkerForm::Confirm() {
 
 void Tqo_SelectTalkerForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
-  if (ChineseText) ChineseText->DrawText(Left + 40, Top + 24, 1, ctx.Target, kPrompt, 18, 200, 0, kPromptColour, 0);
+  if (ChineseText) ChineseText->DrawText(Left + 40, Top + 24, 1, ctx.Target, kPrompt, 18, 200, 0, kSelectTalkerFormPromptColour, 0);
 }
 
 void Tqo_SelectTalkerForm::Paint(const TPaintContext& ctx) {

@@ -37,13 +37,9 @@ constexpr int32_t kSlideButton = 5;
 constexpr uint8_t kHovered = 1, kPressed = 2, kFirstAnimation = 3, kLastAnimation = 8;
 constexpr uint8_t kInventoryClosedMode = 9;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
+bool SysButtonIn(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
-bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-
-int32_t SceneMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+int32_t SysButtonSceneMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
 
 void Hide(Tqo_GrBasic* window) {
   if (!window) return;
@@ -72,10 +68,10 @@ void Tqo_SysButton::ToggleSlide() {
 
 bool Tqo_SysButton::Frozen() {
   if (VH_Fight) return true;
-  const int32_t map = OwnMan() ? OwnMan()->MapNo : SceneMap();
+  const int32_t map = OwnMan() ? OwnMan()->MapNo : SysButtonSceneMap();
   // The headquarters layout editor covers the column's place.
-  if (In(map, 9606, 9613) && Zil_ZoneWorkForm) return true;
-  return In(map, 17011, 17090);
+  if (SysButtonIn(map, 9606, 9613) && Zil_ZoneWorkForm) return true;
+  return SysButtonIn(map, 17011, 17090);
 }
 
 void Tqo_SysButton::MouseEnter() {
@@ -106,9 +102,9 @@ void Tqo_SysButton::Press() {
   const bool quiz = Role && Role->QuizActive == 1;
   if (opensWindow && (Rov_StitchQA || quiz)) return Notice("「智力大挑战活动尚未结束」");
   if (opensWindow && SharkRaceWindowsVisible()) return;
-  const int32_t map = SceneMap();
+  const int32_t map = SysButtonSceneMap();
   if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && quiz) return Notice("「智力大挑战活动尚未结束」");
-  if (opensWindow && (In(map, 1741, 1743) || map == 6457)) return Notice("特殊场景不能使用此指令");
+  if (opensWindow && (SysButtonIn(map, 1741, 1743) || map == 6457)) return Notice("特殊场景不能使用此指令");
   if (IsSilentCommandMap(map)) return;
   switch (Tag) {
     case 0:

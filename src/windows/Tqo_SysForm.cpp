@@ -32,16 +32,12 @@ namespace {
 
 constexpr int32_t kOnlineStepSeconds = 75;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 #define QO_SYS_BUTTON(t, simplified, other)                                                                       \
   {.Kind = TChildKind::DoCloseButton, .Picture = {simplified, other},                                             \
    .Bounds = {(t) % 2 == 0 ? 100 : 282, 103 + 57 * ((t) / 2), 140, 30}, .Tag = (t),                             \
    .Slot = ChildSlotAt<&Tqo_SysForm::Buttons, t>, .Event = Call<&Tqo_SysForm::RunButton>}
 
-const TChildDecl kChildren[] = {
+const TChildDecl kSysFormChildren[] = {
     QO_SYS_BUTTON(0, "add031s", "sys002"), QO_SYS_BUTTON(1, "add037s", "sys008"),
     QO_SYS_BUTTON(2, "add033s", "sys004"), QO_SYS_BUTTON(3, "add039s", "sys010"),
     QO_SYS_BUTTON(4, "add035s", "sys006"), QO_SYS_BUTTON(5, "add036s", "sys007"),
@@ -64,7 +60,7 @@ T* OpenOnce(T*& global, const char* name) {
 Tqo_SysForm::Tqo_SysForm() {
   SetBounds(150, 30, 523, 458);
   PictureId = UiPicture("sys001");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kSysFormChildren);
   if (CloseBox) CloseBox->OnClick = [this](Tqo_GrBasic*) { AfterCommand(); };
 }
 

@@ -24,10 +24,10 @@ Tqo_TalkForm* TalkForm = nullptr;
 
 namespace {
 
-using W = Tqo_TalkForm;
+using TalkFormW = Tqo_TalkForm;
 
 constexpr int32_t kTextLineHeight = 20;
-constexpr int32_t kTextWrap = 335;
+constexpr int32_t kTalkFormTextWrap = 335;
 constexpr int32_t kNameWrap = 200;
 constexpr int32_t kChoiceLineHeight = 17;
 constexpr int32_t kChoiceTextIndent = 18;
@@ -42,17 +42,17 @@ constexpr int32_t kNameCentre = 102, kNameTop = 211;
 // and frame.
 constexpr int32_t kFigureAction = 2, kFigureDirection = 5, kFigureFrame = 0;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kTalkFormChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"arr202"}, .Bounds = {490, 190, 36, 20},
-     .Slot = ChildSlot<&W::UpperArrow>, .Event = Call<&W::NextPage>},
+     .Slot = ChildSlot<&TalkFormW::UpperArrow>, .Event = Call<&TalkFormW::NextPage>},
     {.Kind = TChildKind::Button, .Picture = {"arr202"}, .Bounds = {490, 300, 36, 20},
-     .Slot = ChildSlot<&W::LowerArrow>, .Event = Call<&W::NextPage>},
+     .Slot = ChildSlot<&TalkFormW::LowerArrow>, .Event = Call<&TalkFormW::NextPage>},
 };
 
 // The name's left edge: centred on the portrait by 3.4 pixels a byte.
 int32_t NameLeft(int32_t left, size_t bytes) { return left + kNameCentre - static_cast<int32_t>(bytes * 34 / 10); }
 
-std::string OwnName() {
+std::string TalkFormOwnName() {
   const Tqo_Man* own = OwnMan();
   return own ? own->PlayerName() : std::string();
 }
@@ -62,7 +62,7 @@ std::string OwnName() {
 Tqo_TalkForm::Tqo_TalkForm() {
   SetBounds(100, 100, 591, 339);
   PictureId = UiPicture("tlk002");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kTalkFormChildren);
   ChoiceColors.fill(kWhite);
   for (int32_t n = 0; n < kMaxChoices; ++n)
     ChoiceRects[static_cast<size_t>(n)] = {Left + 205, Top + 228 + 17 * n, Left + 400, Top + 245 + 17 * n};
@@ -348,7 +348,7 @@ void Tqo_TalkForm::Draw(const TPaintContext& ctx) {
 }
 
 void Tqo_TalkForm::DrawOwnName(const TPaintContext& ctx) const {
-  const std::string name = OwnName();
+  const std::string name = TalkFormOwnName();
   ChineseText->DrawText(NameLeft(Left, name.size()), NameY, 1, ctx.Target, name, kTextLineHeight, kNameWrap, 0, kWhite,
                         0);
 }
@@ -369,19 +369,19 @@ void Tqo_TalkForm::Paint(const TPaintContext& ctx) {
     else ChineseText->DrawText(NameX, NameY, 1, ctx.Target, SpeakerName, kTextLineHeight, kNameWrap, 0, kWhite, 0);
     const std::string& page = Pages[static_cast<size_t>(HasChoices ? 0 : std::clamp(PageIndex, 0, kMaxPages - 1))];
     if (npc)
-      ChineseText->DrawText(Left + kUpperBoxX, Top + kUpperBoxY, 1, ctx.Target, page, kTextLineHeight, kTextWrap, 0,
+      ChineseText->DrawText(Left + kUpperBoxX, Top + kUpperBoxY, 1, ctx.Target, page, kTextLineHeight, kTalkFormTextWrap, 0,
                             kWhite, 0);
     else
-      ChineseText->DrawText(ChoiceRects[0].Left, ChoiceRects[0].Top, 1, ctx.Target, page, kTextLineHeight, kTextWrap,
+      ChineseText->DrawText(ChoiceRects[0].Left, ChoiceRects[0].Top, 1, ctx.Target, page, kTextLineHeight, kTalkFormTextWrap,
                             0, kWhite, 0);
     if (choicesShown) {
       for (int32_t n = 0; n < ChoiceCount; ++n) {
         const TRect& r = ChoiceRects[static_cast<size_t>(n)];
         const uint16_t colour = ChoiceColors[static_cast<size_t>(n)];
         ChineseText->DrawText(r.Left, r.Top, 1, ctx.Target, std::to_string(n + 1) + ".", kChoiceLineHeight,
-                              kTextWrap, 0, colour, 0);
+                              kTalkFormTextWrap, 0, colour, 0);
         ChineseText->DrawText(r.Left + kChoiceTextIndent, r.Top, 1, ctx.Target, ChoiceTexts[static_cast<size_t>(n)],
-                              kChoiceLineHeight, kTextWrap, 0, colour, 0);
+                              kChoiceLineHeight, kTalkFormTextWrap, 0, colour, 0);
       }
     }
   }

@@ -17,14 +17,14 @@ namespace {
 
 constexpr int32_t kEntryLeft = 8;
 constexpr int32_t kEntryRight = 96;
-constexpr int32_t kFirstTop = 12;
-constexpr int32_t kEntryStep = 18;
-constexpr int32_t kEntryHeight = 16;
-constexpr int32_t kLineHeight = 15;
-constexpr int32_t kWrap = 200;
-constexpr uint16_t kHotText = 2016;
-constexpr uint16_t kHotBack = 0xF800;
-constexpr uint16_t kText = 2113;
+constexpr int32_t kTalkerPopFirstTop = 12;
+constexpr int32_t kTalkerPopEntryStep = 18;
+constexpr int32_t kTalkerPopEntryHeight = 16;
+constexpr int32_t kTalkerPopLineHeight = 15;
+constexpr int32_t kTalkerPopWrap = 200;
+constexpr uint16_t kTalkerPopHotText = 2016;
+constexpr uint16_t kTalkerPopHotBack = 0xF800;
+constexpr uint16_t kTalkerPopText = 2113;
 constexpr size_t kWholeBelow = 12;
 constexpr size_t kShownBytes = 11;
 
@@ -57,8 +57,8 @@ std::string Tqo_TalkerPop::ShortName(const std::string& name) {
 
 int32_t Tqo_TalkerPop::EntryAt(int32_t x, int32_t y) const {
   for (int32_t i = 0; i < TalkerCount; ++i) {
-    const int32_t top = Top + kFirstTop + kEntryStep * i;
-    if (x >= Left + kEntryLeft && x < Left + kEntryRight && y >= top && y < top + kEntryHeight) return i;
+    const int32_t top = Top + kTalkerPopFirstTop + kTalkerPopEntryStep * i;
+    if (x >= Left + kEntryLeft && x < Left + kEntryRight && y >= top && y < top + kTalkerPopEntryHeight) return i;
   }
   return -1;
 }
@@ -69,11 +69,11 @@ void Tqo_TalkerPop::Paint(const TPaintContext& ctx) {
   const int32_t hot = EntryAt(ctx.MouseX, ctx.MouseY);
   for (int32_t i = 0; i < TalkerCount && ChineseText; ++i) {
     const std::string shown = ShortName(TalkerNames[static_cast<size_t>(i)]);
-    const int32_t top = Top + kFirstTop + kEntryStep * i;
+    const int32_t top = Top + kTalkerPopFirstTop + kTalkerPopEntryStep * i;
     if (i == hot)
-      ChineseText->DrawText(Left + kEntryLeft, top, 0, ctx.Target, shown, kLineHeight, kWrap, kHotBack, kHotText, 0);
+      ChineseText->DrawText(Left + kEntryLeft, top, 0, ctx.Target, shown, kTalkerPopLineHeight, kTalkerPopWrap, kTalkerPopHotBack, kTalkerPopHotText, 0);
     else
-      ChineseText->DrawText(Left + kEntryLeft, top, 1, ctx.Target, shown, kLineHeight, kWrap, 0, kText, 0);
+      ChineseText->DrawText(Left + kEntryLeft, top, 1, ctx.Target, shown, kTalkerPopLineHeight, kTalkerPopWrap, 0, kTalkerPopText, 0);
   }
   if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
   PaintChildren(ctx);

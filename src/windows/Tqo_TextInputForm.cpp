@@ -15,20 +15,20 @@ Tqo_TextInputForm* GmTextInputForm3 = nullptr;
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0;
-constexpr uint8_t kLeftAligned = 0;
+constexpr uint16_t kTextInputFormYellow = 0xFFE0;
+constexpr uint8_t kTextInputFormLeftAligned = 0;
 constexpr uint8_t kRightAligned = 2;
 
-const TTextStyle kEditorStyle{.Caret = "crt007", .MaxBytes = Tqo_TextInputForm::kEditorBytes, .TextColour = kYellow};
+const TTextStyle kTextInputFormEditorStyle{.Caret = "crt007", .MaxBytes = Tqo_TextInputForm::kEditorBytes, .TextColour = kTextInputFormYellow};
 const TTextStyle kMaskedStyle{
-    .Caret = "crt007", .MaxBytes = Tqo_TextInputForm::kMaskedEditorBytes, .FontSize = 2, .TextColour = kYellow};
+    .Caret = "crt007", .MaxBytes = Tqo_TextInputForm::kMaskedEditorBytes, .FontSize = 2, .TextColour = kTextInputFormYellow};
 
-const TChildDecl kChildren[] = {
+const TChildDecl kTextInputFormChildren[] = {
     {.Kind = TChildKind::ModalButton, .Picture = {"yes001"}, .Bounds = {30, 149, 48, 20},
      .Slot = ChildSlot<&Tqo_TextInputForm::OkButton>, .Event = Call<&Tqo_TextInputForm::Confirm>},
     {.Kind = TChildKind::Editor, .Picture = {"yes003"}, .Bounds = {20, 107, 140, 32},
      .Slot = ChildSlot<&Tqo_TextInputForm::Editor>, .Event = Call<&Tqo_TextInputForm::PressOk>,
-     .Style = &kEditorStyle},
+     .Style = &kTextInputFormEditorStyle},
     {.Kind = TChildKind::PasswdEditor, .Picture = {"yes003"}, .Bounds = {20, 107, 140, 26},
      .Slot = ChildSlot<&Tqo_TextInputForm::MaskedEditor>, .Event = Call<&Tqo_TextInputForm::PressOk>,
      .Style = &kMaskedStyle},
@@ -50,9 +50,9 @@ Tqo_TextInputForm::Tqo_TextInputForm() {
   SetBorderWidth(8);
   UseBorderSet3();
   PictureId = UiPicture("add001");
-  BuildChildren(this, kChildren);
-  OkButton->SetTextColor(kYellow);
-  CancelButton->SetTextColor(kYellow);
+  BuildChildren(this, kTextInputFormChildren);
+  OkButton->SetTextColor(kTextInputFormYellow);
+  CancelButton->SetTextColor(kTextInputFormYellow);
 }
 
 bool Tqo_TextInputForm::NumberMode() const { return Editor && Editor->InputFilter == Tqo_Editor::kDigitsOnly; }
@@ -60,7 +60,7 @@ bool Tqo_TextInputForm::NumberMode() const { return Editor && Editor->InputFilte
 void Tqo_TextInputForm::Prepare(bool digits, int32_t minimum, int32_t maximum, bool leftAligned, bool masked) {
   for (Tqo_Editor* editor : {static_cast<Tqo_Editor*>(Editor), static_cast<Tqo_Editor*>(MaskedEditor)}) {
     editor->SetInputFilter(digits ? Tqo_Editor::kDigitsOnly : Tqo_Editor::kAnyText);
-    editor->SetAlignment(digits && !leftAligned ? kRightAligned : kLeftAligned);
+    editor->SetAlignment(digits && !leftAligned ? kRightAligned : kTextInputFormLeftAligned);
     editor->MinValue = digits ? minimum : 0;
     editor->MaxValue = digits ? maximum : 0;
   }

@@ -7,9 +7,9 @@
 #include "ui/WidgetRoutines.h"
 
 namespace {
-constexpr int32_t kLineHeight = 15;
+constexpr int32_t kWugonLabelLineHeight = 15;
 constexpr int32_t kCharWidth = 8;
-constexpr int32_t kMarkerLeft = 12;
+constexpr int32_t kWugonLabelMarkerLeft = 12;
 constexpr uint16_t kHintText = 0x0841;
 constexpr uint16_t kHintBack = 0xFFE0;
 constexpr int32_t kHintWrap = 100;
@@ -26,15 +26,15 @@ void Tqo_WugonLabel::SetSelected(bool on) {
 }
 
 int32_t Tqo_WugonLabel::AreaHeight() const {
-  return static_cast<int64_t>(Caption.size()) > WidthChars ? 2 * kLineHeight : kLineHeight;
+  return static_cast<int64_t>(Caption.size()) > WidthChars ? 2 * kWugonLabelLineHeight : kWugonLabelLineHeight;
 }
 
 void Tqo_WugonLabel::Draw(const TPaintContext& ctx) {
   const TPoint at = ScreenPos();
   if (ChineseText)
-    ChineseText->DrawText(at.X + CaptionX, at.Y + CaptionY, Transparent ? 1 : 0, ctx.Target, Caption, kLineHeight,
+    ChineseText->DrawText(at.X + CaptionX, at.Y + CaptionY, Transparent ? 1 : 0, ctx.Target, Caption, kWugonLabelLineHeight,
                           WidthChars * kCharWidth, BackColor, TextColor, 0);
-  if (Selected && CachePicDB) CachePicDB->DrawPicture(MarkerPicture, ctx.Target, at.X - kMarkerLeft, at.Y, 1);
+  if (Selected && CachePicDB) CachePicDB->DrawPicture(MarkerPicture, ctx.Target, at.X - kWugonLabelMarkerLeft, at.Y, 1);
 }
 
 void Tqo_WugonLabel::Paint(const TPaintContext& ctx) {
@@ -45,7 +45,7 @@ void Tqo_WugonLabel::Paint(const TPaintContext& ctx) {
     ctx.Claim(this);
     if (VH_Fight && ChineseText && !Hint.empty())
       ChineseText->DrawText(at.X + CaptionX + TextPixelWidth(Caption, 0), at.Y + CaptionY, 0, ctx.Target, Hint,
-                            kLineHeight, kHintWrap, kHintBack, kHintText, 0);
+                            kWugonLabelLineHeight, kHintWrap, kHintBack, kHintText, 0);
   }
   PaintChildren(ctx);
 }

@@ -60,11 +60,11 @@ constexpr TMapRange kQuickStepRefused[] = {
     {12000, 12200}, {17108, 17108},
 };
 
-std::string Bytes(uint8_t first, uint8_t second, uint8_t third) {
+std::string TreasureTravelChoicesBytes(uint8_t first, uint8_t second, uint8_t third) {
   return {static_cast<char>(first), static_cast<char>(second), static_cast<char>(third)};
 }
 
-void Ask(int32_t tag, const std::string& question, TYesNoAnswer answer) {
+void TreasureTravelChoicesAsk(int32_t tag, const std::string& question, TYesNoAnswer answer) {
   if (OKCancelForm) OKCancelForm->AskYesNo(tag, question, std::move(answer), Dru_Form);
 }
 
@@ -82,14 +82,14 @@ void ClearLineData() {
 template <size_t N>
 void AskWordLine(const std::array<const char*, N>& words, int32_t line, const char* ending, TYesNoAnswer answer) {
   if (const char* word = WordOf(words, line))
-    Ask(line + 10, std::string("确定选择「") + word + "」" + ending, std::move(answer));
+    TreasureTravelChoicesAsk(line + 10, std::string("确定选择「") + word + "」" + ending, std::move(answer));
 }
 
 // The yes to such a question: [first second][line]; the line data goes.
 template <size_t N>
 void SendWordLine(const std::array<const char*, N>& words, int32_t tag, uint8_t first, uint8_t second) {
   const int32_t line = tag - 10;
-  if (WordOf(words, line)) ChoiceSend(Bytes(first, second, static_cast<uint8_t>(line)));
+  if (WordOf(words, line)) ChoiceSend(TreasureTravelChoicesBytes(first, second, static_cast<uint8_t>(line)));
   ClearLineData();
 }
 
@@ -105,14 +105,14 @@ void TreasureConfirmed(bool yes, int32_t tag) {
 
 void RebirthTreasureChoice(int32_t line) {
   if (const char* word = WordOf(kRebirthTreasureWords, line))
-    Ask(line, std::string("确定选择「") + word + "」", RebirthTreasureConfirmed);
+    TreasureTravelChoicesAsk(line, std::string("确定选择「") + word + "」", RebirthTreasureConfirmed);
 }
 
 void RebirthTreasureConfirmed(bool yes, int32_t tag) {
   if (!yes) return;
   ClearLineData();
   if (tag == 2 || tag == 3) {
-    ChoiceSend(Bytes(0x9B, 0x38, static_cast<uint8_t>(tag + 6)));
+    ChoiceSend(TreasureTravelChoicesBytes(0x9B, 0x38, static_cast<uint8_t>(tag + 6)));
     return;
   }
   if (tag != 1 || !Role) return;
@@ -120,7 +120,7 @@ void RebirthTreasureConfirmed(bool yes, int32_t tag) {
   else if (Role->ThirdRebirth) ChoiceNotice("选项不符,你已完成人物三转");
   else if (!ThirdRebirthSkillTest()) ChoiceNotice("条件不足");
   else {
-    ChoiceSend(Bytes(0x9B, 0x38, 0x07));
+    ChoiceSend(TreasureTravelChoicesBytes(0x9B, 0x38, 0x07));
     if (!FaceOffForm) {
       Role->ThirdRebirth = 1;
       CreateGlobalWindow(FaceOffForm, "FaceOffForm", false);
@@ -136,7 +136,7 @@ void RebirthTreasureConfirmed(bool yes, int32_t tag) {
 void PuppetChoice(int32_t line) {
   if (line < 1) return;
   const char* grade = WordOf(kPuppetGrades, line);
-  Ask(line + 11, grade ? std::string("确定选择「") + grade + "级" + "练功木偶" + "」" : std::string(), PuppetConfirmed);
+  TreasureTravelChoicesAsk(line + 11, grade ? std::string("确定选择「") + grade + "级" + "练功木偶" + "」" : std::string(), PuppetConfirmed);
 }
 
 void PuppetConfirmed(bool yes, int32_t tag) {
@@ -178,19 +178,19 @@ void QuickStepChoice(int32_t line) {
 
 void RememberPlaceChoice(int32_t line) {
   if (line < 1 || line > kRememberedPlaces) return;
-  if (CanRememberPlace(SceneCtrl ? SceneCtrl->MapNumber : 0)) Ask(line, "您想记忆这个地点吗？", RememberPlaceConfirmed);
+  if (CanRememberPlace(SceneCtrl ? SceneCtrl->MapNumber : 0)) TreasureTravelChoicesAsk(line, "您想记忆这个地点吗？", RememberPlaceConfirmed);
   else ChoiceNotice("无法记忆这个地点");
 }
 
 void RememberPlaceConfirmed(bool yes, int32_t tag) {
   if (!yes || tag < 1 || tag > kRememberedPlaces) return;
-  ChoiceSend(Bytes(0x99, 0x1F, static_cast<uint8_t>(tag)));
+  ChoiceSend(TreasureTravelChoicesBytes(0x99, 0x1F, static_cast<uint8_t>(tag)));
 }
 
 void GoToPlaceChoice(int32_t line) {
   if (line < 1 || line > kRememberedPlaces) return;
   RoleChoices.ChosenRememberedPlace = line;
-  ChoiceSend(Bytes(0x99, 0x20, static_cast<uint8_t>(line)));
+  ChoiceSend(TreasureTravelChoicesBytes(0x99, 0x20, static_cast<uint8_t>(line)));
 }
 
 // --- Expulsion ------------------------------------------------------------------------------
@@ -199,7 +199,7 @@ void ExpelMemberChoice(int32_t line) {
   if (!Dru_Form) return;
   const std::string* name = TDru_Form::LineEntry(Dru_Form->LineData, line);
   if (!name || (Role && *name == Role->Name())) return;
-  Ask(line, "确定要开除「" + *name + "」", ExpelMemberConfirmed);
+  TreasureTravelChoicesAsk(line, "确定要开除「" + *name + "」", ExpelMemberConfirmed);
 }
 
 void ExpelMemberConfirmed(bool yes, int32_t tag) {
@@ -221,7 +221,7 @@ void ExpelMemberConfirmed(bool yes, int32_t tag) {
 void PokePrizeChoice(int32_t line) {
   if (!Dru_Form) return;
   if (const std::string* prize = TDru_Form::LineEntry(Dru_Form->LineData, line))
-    Ask(line + 10, "确定选择「" + *prize + "」？", PokePrizeConfirmed);
+    TreasureTravelChoicesAsk(line + 10, "确定选择「" + *prize + "」？", PokePrizeConfirmed);
 }
 
 void PokePrizeConfirmed(bool yes, int32_t tag) {

@@ -36,45 +36,45 @@ Tux_PetForm* PetForm = nullptr;
 
 namespace {
 
-using W = Tux_PetForm;
+using PetFormW = Tux_PetForm;
 
-constexpr int32_t kLeft = 135, kTop = 58, kWidth = 535, kHeight = 421;
+constexpr int32_t kPetFormLeft = 135, kPetFormTop = 58, kPetFormWidth = 535, kPetFormHeight = 421;
 constexpr int32_t kBagOfFoods = 3;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kCyan = 0x07FF, kHintColour = 0xA815;
+constexpr uint16_t kPetFormWhite = 0xFFFF, kPetFormYellow = 0xFFE0, kPetFormRed = 0xF800, kPetFormCyan = 0x07FF, kPetFormHintColour = 0xA815;
 
-const TChildDecl kChildren[] = {
+const TChildDecl kPetFormChildren[] = {
     {.Kind = TChildKind::Button, .Picture = {"pad006s", "pad006"}, .Bounds = {72, 364, 48, 20},
-     .Slot = ChildSlot<&W::ScoldButton>, .Event = Call<&W::Scold>},
+     .Slot = ChildSlot<&PetFormW::ScoldButton>, .Event = Call<&PetFormW::Scold>},
     {.Kind = TChildKind::Button, .Picture = {"pad007s", "pad007"}, .Bounds = {138, 364, 48, 20},
-     .Slot = ChildSlot<&W::PunishButton>, .Event = Call<&W::Punish>},
+     .Slot = ChildSlot<&PetFormW::PunishButton>, .Event = Call<&PetFormW::Punish>},
     {.Kind = TChildKind::Button, .Picture = {"pad008s", "pad008"}, .Bounds = {205, 364, 48, 20},
-     .Slot = ChildSlot<&W::AbandonButton>, .Event = Call<&W::Abandon>},
+     .Slot = ChildSlot<&PetFormW::AbandonButton>, .Event = Call<&PetFormW::Abandon>},
     {.Kind = TChildKind::Button, .Picture = {"pad022s", "pad022"}, .Bounds = {280, 364, 48, 20},
-     .Slot = ChildSlot<&W::RenameButton>, .Event = Call<&W::Rename>},
+     .Slot = ChildSlot<&PetFormW::RenameButton>, .Event = Call<&PetFormW::Rename>},
     {.Kind = TChildKind::Button, .Picture = {"pad010s", "pad010"}, .Bounds = {351, 364, 48, 20},
-     .Slot = ChildSlot<&W::SkillsButton>, .Event = Call<&W::OpenSkills>},
+     .Slot = ChildSlot<&PetFormW::SkillsButton>, .Event = Call<&PetFormW::OpenSkills>},
     {.Kind = TChildKind::Button, .Picture = {"pad011s", "pad011"}, .Bounds = {419, 364, 48, 20},
-     .Slot = ChildSlot<&W::GrowthButton>, .Event = Call<&W::OpenGrowthPoints>},
+     .Slot = ChildSlot<&PetFormW::GrowthButton>, .Event = Call<&PetFormW::OpenGrowthPoints>},
     {.Kind = TChildKind::Button, .Picture = {"pet002s", "pet002"}, .Bounds = {172, 390, 48, 20},
-     .Slot = ChildSlot<&W::StorageButton>, .Event = Call<&W::OpenPetStorage>},
+     .Slot = ChildSlot<&PetFormW::StorageButton>, .Event = Call<&PetFormW::OpenPetStorage>},
     {.Kind = TChildKind::Button, .Picture = {"pet003s", "pet003"}, .Bounds = {314, 390, 48, 20},
-     .Slot = ChildSlot<&W::ErrandButton>, .Event = Call<&W::StartFreeErrand>},
-    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {463, 36, 16, 16}, .Slot = ChildSlot<&W::CloseBox>,
-     .Event = Call<&W::CloseBoxClicked>},
-    {.Kind = TChildKind::Button, .Picture = {"pad002"}, .Bounds = {222, 226, 16, 20}, .Slot = ChildSlot<&W::FeedUpButton>,
-     .Event = Call<&W::FeedScrollUp>},
+     .Slot = ChildSlot<&PetFormW::ErrandButton>, .Event = Call<&PetFormW::StartFreeErrand>},
+    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {463, 36, 16, 16}, .Slot = ChildSlot<&PetFormW::CloseBox>,
+     .Event = Call<&PetFormW::CloseBoxClicked>},
+    {.Kind = TChildKind::Button, .Picture = {"pad002"}, .Bounds = {222, 226, 16, 20}, .Slot = ChildSlot<&PetFormW::FeedUpButton>,
+     .Event = Call<&PetFormW::FeedScrollUp>},
     {.Kind = TChildKind::Button, .Picture = {"pad003"}, .Bounds = {222, 323, 16, 20},
-     .Slot = ChildSlot<&W::FeedDownButton>, .Event = Call<&W::FeedScrollDown>},
+     .Slot = ChildSlot<&PetFormW::FeedDownButton>, .Event = Call<&PetFormW::FeedScrollDown>},
     {.Kind = TChildKind::Button, .Picture = {"pad004"}, .Bounds = {269, 322, 21, 18},
-     .Slot = ChildSlot<&W::PageBackButton>, .Event = Call<&W::PageBack>},
+     .Slot = ChildSlot<&PetFormW::PageBackButton>, .Event = Call<&PetFormW::PageBack>},
     {.Kind = TChildKind::Button, .Picture = {"pad005"}, .Bounds = {465, 322, 21, 18},
-     .Slot = ChildSlot<&W::PageForwardButton>, .Event = Call<&W::PageForward>},
-    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr003"}, .Bounds = {218, W::kFeedThumbMin, 10, 10},
-     .Slot = ChildSlot<&W::FeedThumb>, .Event = Call<&W::FeedThumbMoved>, .Release = Call<&W::PlaceFeedThumb>,
-     .ThumbMin = W::kFeedThumbMin, .ThumbMax = W::kFeedThumbMax, .Vertical = true},
-    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr003"}, .Bounds = {W::kPageThumbMin, 320, 10, 10},
-     .Slot = ChildSlot<&W::PageThumb>, .Event = Call<&W::PageThumbMoved>, .Release = Call<&W::PlacePageThumb>,
-     .ThumbMin = W::kPageThumbMin, .ThumbMax = W::kPageThumbMax},
+     .Slot = ChildSlot<&PetFormW::PageForwardButton>, .Event = Call<&PetFormW::PageForward>},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr003"}, .Bounds = {218, PetFormW::kFeedThumbMin, 10, 10},
+     .Slot = ChildSlot<&PetFormW::FeedThumb>, .Event = Call<&PetFormW::FeedThumbMoved>, .Release = Call<&PetFormW::PlaceFeedThumb>,
+     .ThumbMin = PetFormW::kFeedThumbMin, .ThumbMax = PetFormW::kFeedThumbMax, .Vertical = true},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr003"}, .Bounds = {PetFormW::kPageThumbMin, 320, 10, 10},
+     .Slot = ChildSlot<&PetFormW::PageThumb>, .Event = Call<&PetFormW::PageThumbMoved>, .Release = Call<&PetFormW::PlacePageThumb>,
+     .ThumbMin = PetFormW::kPageThumbMin, .ThumbMax = PetFormW::kPageThumbMax},
 };
 
 // The skills and growth-points buttons sit two pixels higher on the
@@ -114,10 +114,6 @@ constexpr TPetLookOffset kFigureOffsets[] = {
     {20515, 147, 157}, {20516, 147, 108}, {20517, 150, 129}, {20518, 147, 150},
 };
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 Tux_Pet* FollowingPet() {
   Tqo_Man* own = OwnMan();
   return own ? own->Pet.get() : nullptr;
@@ -128,19 +124,19 @@ void SmallText(const TPaintContext& ctx, int32_t x, int32_t y, const std::string
   if (ChineseText) ChineseText->DrawText(x, y, 1, ctx.Target, text, 12, width, 0, colour, 0);
 }
 
-uint16_t TamenessColour(int32_t v) { return v < 41 ? kRed : v <= 50 ? kYellow : kWhite; }
-uint16_t FullnessColour(int32_t v) { return v < 31 ? kRed : v <= 50 ? kYellow : kWhite; }
+uint16_t TamenessColour(int32_t v) { return v < 41 ? kPetFormRed : v <= 50 ? kPetFormYellow : kPetFormWhite; }
+uint16_t FullnessColour(int32_t v) { return v < 31 ? kPetFormRed : v <= 50 ? kPetFormYellow : kPetFormWhite; }
 uint16_t FatigueColour(int32_t fatigue) {
   const int32_t p = fatigue * 100 / 200;
-  return p < 61 ? kWhite : p <= 90 ? kYellow : kRed;
+  return p < 61 ? kPetFormWhite : p <= 90 ? kPetFormYellow : kPetFormRed;
 }
 
 }  // namespace
 
 Tux_PetForm::Tux_PetForm() {
-  SetBounds(kLeft, kTop, kWidth, kHeight);
+  SetBounds(kPetFormLeft, kPetFormTop, kPetFormWidth, kPetFormHeight);
   PictureId = UiPicture("pad001");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kPetFormChildren);
   if (IsSimplifiedChinese(false)) {
     if (SkillsButton) SkillsButton->SetTop(kSimplifiedButtonTop);
     if (GrowthButton) GrowthButton->SetTop(kSimplifiedButtonTop);
@@ -437,26 +433,26 @@ void Tux_PetForm::DrawValues(const TPaintContext& ctx) {
   ReadPet();
   if (!ChineseText) return;
   const int32_t n = static_cast<int32_t>(Name.size());
-  ChineseText->DrawTextLarge(Left + 146 - 7 * n, Top + 189, 1, ctx.Target, Name, 24, 24 * n, 0, kCyan, 1);
-  SmallText(ctx, Left + 124, Top + 22, "欲喂食Q宝请在饲料图形上按下滑鼠右键", 420, kHintColour);
+  ChineseText->DrawTextLarge(Left + 146 - 7 * n, Top + 189, 1, ctx.Target, Name, 24, 24 * n, 0, kPetFormCyan, 1);
+  SmallText(ctx, Left + 124, Top + 22, "欲喂食Q宝请在饲料图形上按下滑鼠右键", 420, kPetFormHintColour);
   if (Page != 1) return;
   const auto line = [&](int32_t y, const std::string& label, const std::string& value, uint16_t colour,
                         int32_t valueX = 340) {
-    SmallText(ctx, Left + 280, Top + y, label, 12 * static_cast<int32_t>(label.size()), kYellow);
+    SmallText(ctx, Left + 280, Top + y, label, 12 * static_cast<int32_t>(label.size()), kPetFormYellow);
     if (!value.empty())
       SmallText(ctx, Left + valueX, Top + y, value, 12 * static_cast<int32_t>(value.size()), colour);
   };
   line(65, "驯服度", std::to_string(Tameness), ValueColour(0, Tameness));
-  line(85, "成长值", std::to_string(Growth), kWhite);
+  line(85, "成长值", std::to_string(Growth), kPetFormWhite);
   line(105, "饱食度", std::to_string(Fullness), ValueColour(2, Fullness));
   line(125, "疲劳值", std::to_string(Fatigue), ValueColour(3, Fatigue));
-  line(145, "学习力", std::to_string(Learning), kWhite);
-  line(165, "力量", std::to_string(Strength), kWhite);
-  line(185, "体能", std::to_string(Stamina), kWhite);
-  line(205, "速度", std::to_string(Speed), kWhite);
+  line(145, "学习力", std::to_string(Learning), kPetFormWhite);
+  line(165, "力量", std::to_string(Strength), kPetFormWhite);
+  line(185, "体能", std::to_string(Stamina), kPetFormWhite);
+  line(205, "速度", std::to_string(Speed), kPetFormWhite);
   line(225, "情绪", MoodWord(Mood), MoodColour(Mood));
-  line(245, "状态", Sick == 1 ? "生病" : "正常", Sick == 1 ? kRed : kWhite);
-  line(265, "成长点数", std::to_string(GrowthPoints), kWhite, 360);
+  line(245, "状态", Sick == 1 ? "生病" : "正常", Sick == 1 ? kPetFormRed : kPetFormWhite);
+  line(265, "成长点数", std::to_string(GrowthPoints), kPetFormWhite, 360);
 }
 
 std::string Tux_PetForm::MoodWord(uint8_t mood) {
@@ -469,14 +465,14 @@ std::string Tux_PetForm::MoodWord(uint8_t mood) {
   }
 }
 
-uint16_t Tux_PetForm::MoodColour(uint8_t mood) { return mood == 3 ? kRed : mood == 4 ? kYellow : kWhite; }
+uint16_t Tux_PetForm::MoodColour(uint8_t mood) { return mood == 3 ? kPetFormRed : mood == 4 ? kPetFormYellow : kPetFormWhite; }
 
 uint16_t Tux_PetForm::ValueColour(int32_t line, int32_t value) {
   switch (line) {
     case 0: return TamenessColour(value);
     case 2: return FullnessColour(value);
     case 3: return FatigueColour(value);
-    default: return kWhite;
+    default: return kPetFormWhite;
   }
 }
 

@@ -23,31 +23,31 @@ Tux_PetListForm* PetListForm = nullptr;
 
 namespace {
 
-using W = Tux_PetListForm;
+using PetListFormW = Tux_PetListForm;
 
-constexpr int32_t kLeft = 100, kTop = 60, kWidth = 599, kHeight = 422;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 0x07E0, kCyan = 0x07FF;
-constexpr uint16_t kTitleColour = 0xFD55;
+constexpr int32_t kPetListFormLeft = 100, kPetListFormTop = 60, kPetListFormWidth = 599, kPetListFormHeight = 422;
+constexpr uint16_t kPetListFormWhite = 0xFFFF, kPetListFormYellow = 0xFFE0, kPetListFormRed = 0xF800, kPetListFormGreen = 0x07E0, kPetListFormCyan = 0x07FF;
+constexpr uint16_t kPetListFormTitleColour = 0xFD55;
 
-const TChildDecl kChildren[] = {
-    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {552, 30, 16, 16}, .Slot = ChildSlot<&W::CloseBox>},
-    {.Kind = TChildKind::Button, .Picture = {"saf001"}, .Bounds = {165, 350, 56, 30}, .Slot = ChildSlot<&W::ClaimButton>,
-     .Event = Call<&W::Claim>},
-    {.Kind = TChildKind::Button, .Picture = {"saf002"}, .Bounds = {365, 350, 56, 30}, .Slot = ChildSlot<&W::CancelButton>,
-     .Event = Call<&W::Close>},
+const TChildDecl kPetListFormChildren[] = {
+    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {552, 30, 16, 16}, .Slot = ChildSlot<&PetListFormW::CloseBox>},
+    {.Kind = TChildKind::Button, .Picture = {"saf001"}, .Bounds = {165, 350, 56, 30}, .Slot = ChildSlot<&PetListFormW::ClaimButton>,
+     .Event = Call<&PetListFormW::Claim>},
+    {.Kind = TChildKind::Button, .Picture = {"saf002"}, .Bounds = {365, 350, 56, 30}, .Slot = ChildSlot<&PetListFormW::CancelButton>,
+     .Event = Call<&PetListFormW::Close>},
     {.Kind = TChildKind::Button, .Picture = {"map011"}, .Bounds = {30, 310, 25, 25},
-     .Slot = ChildSlot<&W::PreviousButton>, .Event = Call<&W::Previous>},
-    {.Kind = TChildKind::Button, .Picture = {"map012"}, .Bounds = {545, 310, 25, 25}, .Slot = ChildSlot<&W::NextButton>,
-     .Event = Call<&W::Next>},
+     .Slot = ChildSlot<&PetListFormW::PreviousButton>, .Event = Call<&PetListFormW::Previous>},
+    {.Kind = TChildKind::Button, .Picture = {"map012"}, .Bounds = {545, 310, 25, 25}, .Slot = ChildSlot<&PetListFormW::NextButton>,
+     .Event = Call<&PetListFormW::Next>},
 };
 
-constexpr TPetLookOffset kPreviewOffsets[] = {
+constexpr TPetLookOffset kPetListFormPreviewOffsets[] = {
     {20501, 0, -3},  {20502, 2, 5},    {20503, 6, 7},    {20504, 7, 11},  {20505, 0, 1},   {20506, 4, 2},
     {20507, 8, -10}, {20508, 4, -26},  {20509, 5, 0},    {20510, 6, 16},  {20511, 2, 23},  {20512, 8, -10},
     {20513, -3, -12}, {20514, 4, -10}, {20515, 2, 18},   {20516, 2, -13}, {20517, 5, -3},  {20518, 5, 10},
 };
 
-void Text(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t width = 0) {
+void PetListFormText(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t width = 0) {
   if (ChineseText)
     ChineseText->DrawText(x, y, 1, ctx.Target, text, 12, width > 0 ? width : 12 * static_cast<int32_t>(text.size()), 0,
                           colour, 0);
@@ -56,9 +56,9 @@ void Text(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& tex
 }  // namespace
 
 Tux_PetListForm::Tux_PetListForm() {
-  SetBounds(kLeft, kTop, kWidth, kHeight);
+  SetBounds(kPetListFormLeft, kPetListFormTop, kPetListFormWidth, kPetListFormHeight);
   PictureId = UiPicture("alf001");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kPetListFormChildren);
 }
 
 const TPetRecord* Tux_PetListForm::Shown() const {
@@ -143,7 +143,7 @@ int32_t Tux_PetListForm::ShownMood(const TPetRecord& pet) {
   return std::min(pet.MoodValue + MoodGain(pet.FosterTime), kMoodCap);
 }
 
-TPoint Tux_PetListForm::PreviewOffset(int32_t look) { return PetLookOffset(kPreviewOffsets, look, {0, 0}); }
+TPoint Tux_PetListForm::PreviewOffset(int32_t look) { return PetLookOffset(kPetListFormPreviewOffsets, look, {0, 0}); }
 
 void Tux_PetListForm::Claim() {
   const TPetRecord* pet = Shown();
@@ -177,25 +177,25 @@ void Tux_PetListForm::DrawDetails(const TPaintContext& ctx) {
   const TPetRecord* pet = Shown();
   if (Index == 0 || !pet || pet->Carried != 1 || !ChineseText) return;
   const int32_t n = static_cast<int32_t>(pet->Name.size());
-  ChineseText->DrawTextLarge(Left + 290 + (168 - 14 * n) / 2, Top + 275, 1, ctx.Target, pet->Name, 24, 24 * n, 0, kCyan,
+  ChineseText->DrawTextLarge(Left + 290 + (168 - 14 * n) / 2, Top + 275, 1, ctx.Target, pet->Name, 24, 24 * n, 0, kPetListFormCyan,
                              1);
-  Text(ctx, Left + 206, Top + 44, "请选择你要领取的Q宝", kTitleColour, 228);
-  Text(ctx, Left + 488, Top + 90, CounterText(), kGreen);
+  PetListFormText(ctx, Left + 206, Top + 44, "请选择你要领取的Q宝", kPetListFormTitleColour, 228);
+  PetListFormText(ctx, Left + 488, Top + 90, CounterText(), kPetListFormGreen);
   constexpr const char* kLabels[] = {"驯服度", "成长值", "饱食度", "疲劳值", "学习力", "力量", "体能", "速度", "情绪"};
-  for (int32_t i = 0; i < 9; ++i) Text(ctx, Left + 80, Top + 95 + 20 * i, kLabels[i], kYellow, i < 5 ? 72 : 48);
+  for (int32_t i = 0; i < 9; ++i) PetListFormText(ctx, Left + 80, Top + 95 + 20 * i, kLabels[i], kPetListFormYellow, i < 5 ? 72 : 48);
   const int32_t values[] = {ShownTameness(*pet), pet->Growth, pet->Fullness, pet->Fatigue,
                             pet->Learning,       pet->Strength, pet->Stamina, pet->Speed};
-  for (int32_t i = 0; i < 8; ++i) Text(ctx, Left + 140, Top + 95 + 20 * i, std::to_string(values[i]), kWhite);
+  for (int32_t i = 0; i < 8; ++i) PetListFormText(ctx, Left + 140, Top + 95 + 20 * i, std::to_string(values[i]), kPetListFormWhite);
   const uint8_t moodClass = Tqo_Role::PetMoodOfValue(ShownMood(*pet));
-  Text(ctx, Left + 140, Top + 255, Tux_PetForm::MoodWord(moodClass), Tux_PetForm::MoodColour(moodClass));
-  Text(ctx, Left + 80, Top + 275, "状态", kYellow, 48);
-  Text(ctx, Left + 140, Top + 275, pet->Sick == 1 ? "生病" : "正常", pet->Sick == 1 ? kRed : kWhite);
-  Text(ctx, Left + 80, Top + 295, "成长点数", kYellow, 96);
-  Text(ctx, Left + 160, Top + 295, std::to_string(pet->GrowthPoints), kWhite);
-  Text(ctx, Left + 280, Top + 95, "寄养时间", kYellow, 96);
-  Text(ctx, Left + 360, Top + 95, FormatGameTime(pet->FosterTime, 1), kWhite);
-  Text(ctx, Left + 280, Top + 115, "领取金额", kYellow, 96);
-  Text(ctx, Left + 360, Top + 115, std::to_string(ClaimFee(pet->FosterTime)), kWhite);
+  PetListFormText(ctx, Left + 140, Top + 255, Tux_PetForm::MoodWord(moodClass), Tux_PetForm::MoodColour(moodClass));
+  PetListFormText(ctx, Left + 80, Top + 275, "状态", kPetListFormYellow, 48);
+  PetListFormText(ctx, Left + 140, Top + 275, pet->Sick == 1 ? "生病" : "正常", pet->Sick == 1 ? kPetListFormRed : kPetListFormWhite);
+  PetListFormText(ctx, Left + 80, Top + 295, "成长点数", kPetListFormYellow, 96);
+  PetListFormText(ctx, Left + 160, Top + 295, std::to_string(pet->GrowthPoints), kPetListFormWhite);
+  PetListFormText(ctx, Left + 280, Top + 95, "寄养时间", kPetListFormYellow, 96);
+  PetListFormText(ctx, Left + 360, Top + 95, FormatGameTime(pet->FosterTime, 1), kPetListFormWhite);
+  PetListFormText(ctx, Left + 280, Top + 115, "领取金额", kPetListFormYellow, 96);
+  PetListFormText(ctx, Left + 360, Top + 115, std::to_string(ClaimFee(pet->FosterTime)), kPetListFormWhite);
 }
 
 void Tux_PetListForm::DrawPreview(const TPaintContext& ctx) {

@@ -16,33 +16,33 @@ Tux_PetPointForm* PetPointForm = nullptr;
 
 namespace {
 
-using W = Tux_PetPointForm;
+using PetPointFormW = Tux_PetPointForm;
 
-constexpr int32_t kLeft = 250, kTop = 150, kWidth = 254, kHeight = 240;
-constexpr uint16_t kLabelColour = 0x0841, kValueColour = 0x001F;
+constexpr int32_t kPetPointFormLeft = 250, kPetPointFormTop = 150, kPetPointFormWidth = 254, kPetPointFormHeight = 240;
+constexpr uint16_t kPetPointFormLabelColour = 0x0841, kValueColour = 0x001F;
 
-const TChildDecl kChildren[] = {
-    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {225, 13, 16, 16}, .Slot = ChildSlot<&W::CloseBox>},
+const TChildDecl kPetPointFormChildren[] = {
+    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {225, 13, 16, 16}, .Slot = ChildSlot<&PetPointFormW::CloseBox>},
     {.Kind = TChildKind::Button, .Picture = {"new005"}, .Bounds = {106, 45, 15, 15},
-     .Slot = ChildSlotAt<&W::PlusButtons, 0>, .Event = Call<&W::RaiseLearning>},
+     .Slot = ChildSlotAt<&PetPointFormW::PlusButtons, 0>, .Event = Call<&PetPointFormW::RaiseLearning>},
     {.Kind = TChildKind::Button, .Picture = {"new006"}, .Bounds = {126, 45, 15, 15},
-     .Slot = ChildSlotAt<&W::MinusButtons, 0>, .Event = Call<&W::LowerLearning>},
+     .Slot = ChildSlotAt<&PetPointFormW::MinusButtons, 0>, .Event = Call<&PetPointFormW::LowerLearning>},
     {.Kind = TChildKind::Button, .Picture = {"new005"}, .Bounds = {106, 65, 15, 15},
-     .Slot = ChildSlotAt<&W::PlusButtons, 1>, .Event = Call<&W::RaiseStrength>},
+     .Slot = ChildSlotAt<&PetPointFormW::PlusButtons, 1>, .Event = Call<&PetPointFormW::RaiseStrength>},
     {.Kind = TChildKind::Button, .Picture = {"new006"}, .Bounds = {126, 65, 15, 15},
-     .Slot = ChildSlotAt<&W::MinusButtons, 1>, .Event = Call<&W::LowerStrength>},
+     .Slot = ChildSlotAt<&PetPointFormW::MinusButtons, 1>, .Event = Call<&PetPointFormW::LowerStrength>},
     {.Kind = TChildKind::Button, .Picture = {"new005"}, .Bounds = {106, 85, 15, 15},
-     .Slot = ChildSlotAt<&W::PlusButtons, 2>, .Event = Call<&W::RaiseStamina>},
+     .Slot = ChildSlotAt<&PetPointFormW::PlusButtons, 2>, .Event = Call<&PetPointFormW::RaiseStamina>},
     {.Kind = TChildKind::Button, .Picture = {"new006"}, .Bounds = {126, 85, 15, 15},
-     .Slot = ChildSlotAt<&W::MinusButtons, 2>, .Event = Call<&W::LowerStamina>},
+     .Slot = ChildSlotAt<&PetPointFormW::MinusButtons, 2>, .Event = Call<&PetPointFormW::LowerStamina>},
     {.Kind = TChildKind::Button, .Picture = {"new005"}, .Bounds = {106, 105, 15, 15},
-     .Slot = ChildSlotAt<&W::PlusButtons, 3>, .Event = Call<&W::RaiseSpeed>},
+     .Slot = ChildSlotAt<&PetPointFormW::PlusButtons, 3>, .Event = Call<&PetPointFormW::RaiseSpeed>},
     {.Kind = TChildKind::Button, .Picture = {"new006"}, .Bounds = {126, 105, 15, 15},
-     .Slot = ChildSlotAt<&W::MinusButtons, 3>, .Event = Call<&W::LowerSpeed>},
-    {.Kind = TChildKind::Button, .Picture = {"yes001"}, .Bounds = {70, 200, 48, 20}, .Slot = ChildSlot<&W::OkButton>,
-     .Event = Call<&W::Confirm>},
-    {.Kind = TChildKind::Button, .Picture = {"yes002"}, .Bounds = {140, 200, 48, 20}, .Slot = ChildSlot<&W::CancelButton>,
-     .Event = Call<&W::Cancel>},
+     .Slot = ChildSlotAt<&PetPointFormW::MinusButtons, 3>, .Event = Call<&PetPointFormW::LowerSpeed>},
+    {.Kind = TChildKind::Button, .Picture = {"yes001"}, .Bounds = {70, 200, 48, 20}, .Slot = ChildSlot<&PetPointFormW::OkButton>,
+     .Event = Call<&PetPointFormW::Confirm>},
+    {.Kind = TChildKind::Button, .Picture = {"yes002"}, .Bounds = {140, 200, 48, 20}, .Slot = ChildSlot<&PetPointFormW::CancelButton>,
+     .Event = Call<&PetPointFormW::Cancel>},
 };
 
 struct TValueLine {
@@ -50,23 +50,23 @@ struct TValueLine {
   const char* Label;
   int32_t LabelWidth;
 };
-constexpr TValueLine kLines[4] = {{45, "学习力", 72}, {65, "力量", 48}, {85, "体能", 48}, {105, "速度", 48}};
+constexpr TValueLine kPetPointFormLines[4] = {{45, "学习力", 72}, {65, "力量", 48}, {85, "体能", 48}, {105, "速度", 48}};
 
-void Text(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, int32_t width, uint16_t colour) {
+void PetPointFormText(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, int32_t width, uint16_t colour) {
   if (ChineseText) ChineseText->DrawText(x, y, 1, ctx.Target, text, 12, width, 0, colour, 0);
 }
 
 void Number(const TPaintContext& ctx, int32_t x, int32_t y, int32_t value) {
   const std::string text = std::to_string(value);
-  Text(ctx, x, y, text, 12 * static_cast<int32_t>(text.size()), kValueColour);
+  PetPointFormText(ctx, x, y, text, 12 * static_cast<int32_t>(text.size()), kValueColour);
 }
 
 }  // namespace
 
 Tux_PetPointForm::Tux_PetPointForm() {
-  SetBounds(kLeft, kTop, kWidth, kHeight);
+  SetBounds(kPetPointFormLeft, kPetPointFormTop, kPetPointFormWidth, kPetPointFormHeight);
   PictureId = UiPicture("ash002");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kPetPointFormChildren);
   Reset();
   SetVisible(true);
 }
@@ -128,11 +128,11 @@ void Tux_PetPointForm::Paint(const TPaintContext& ctx) {
 }
 
 void Tux_PetPointForm::DrawValues(const TPaintContext& ctx) {
-  Text(ctx, Left + 18, Top + 15, "成长点数", 96, kLabelColour);
+  PetPointFormText(ctx, Left + 18, Top + 15, "成长点数", 96, kPetPointFormLabelColour);
   Number(ctx, Left + 88, Top + 15, Points);
   for (size_t i = 0; i < 4; ++i) {
-    Text(ctx, Left + 18, Top + kLines[i].Y, kLines[i].Label, kLines[i].LabelWidth, kLabelColour);
-    Number(ctx, Left + 78, Top + kLines[i].Y, Start[i]);
-    Number(ctx, Left + 158, Top + kLines[i].Y, Target[i]);
+    PetPointFormText(ctx, Left + 18, Top + kPetPointFormLines[i].Y, kPetPointFormLines[i].Label, kPetPointFormLines[i].LabelWidth, kPetPointFormLabelColour);
+    Number(ctx, Left + 78, Top + kPetPointFormLines[i].Y, Start[i]);
+    Number(ctx, Left + 158, Top + kPetPointFormLines[i].Y, Target[i]);
   }
 }

@@ -24,47 +24,47 @@ Tux_PetStoreForm* PetStoreForm = nullptr;
 
 namespace {
 
-using W = Tux_PetStoreForm;
+using PetStoreFormW = Tux_PetStoreForm;
 
-constexpr int32_t kLeft = 130, kTop = 60, kWidth = 536, kHeight = 425;
-constexpr uint16_t kLabelColour = 0x0841, kTextColour = 0x001F, kHintColour = 0xA815;
+constexpr int32_t kPetStoreFormLeft = 130, kPetStoreFormTop = 60, kPetStoreFormWidth = 536, kPetStoreFormHeight = 425;
+constexpr uint16_t kPetStoreFormLabelColour = 0x0841, kTextColour = 0x001F, kPetStoreFormHintColour = 0xA815;
 
-const TTextStyle kLabelStyle{.TextColour = kLabelColour, .BackColour = 0, .Alignment = 2};
+const TTextStyle kPetStoreFormLabelStyle{.TextColour = kPetStoreFormLabelColour, .BackColour = 0, .Alignment = 2};
 
-const TChildDecl kChildren[] = {
-    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {471, 44, 16, 16}, .Slot = ChildSlot<&W::CloseBox>},
-    {.Kind = TChildKind::Button, .Picture = {"pad018"}, .Bounds = {249, 135, 17, 20}, .Slot = ChildSlot<&W::UpButton>,
-     .Event = Call<&W::ScrollUp>},
-    {.Kind = TChildKind::Button, .Picture = {"pad019"}, .Bounds = {249, 274, 17, 20}, .Slot = ChildSlot<&W::DownButton>,
-     .Event = Call<&W::ScrollDown>},
-    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr003"}, .Bounds = {245, W::kThumbMin, 10, 10},
-     .Slot = ChildSlot<&W::Thumb>, .Event = Call<&W::ThumbMoved>, .Release = Call<&W::PlaceThumb>,
-     .ThumbMin = W::kThumbMin, .ThumbMax = W::kThumbMax, .Vertical = true},
-    {.Kind = TChildKind::Button, .Picture = {"pad020"}, .Bounds = {136, 348, 74, 30}, .Slot = ChildSlot<&W::BuyButton>,
-     .Event = Call<&W::Buy>},
+const TChildDecl kPetStoreFormChildren[] = {
+    {.Kind = TChildKind::CloseButton, .Picture = {"cls002"}, .Bounds = {471, 44, 16, 16}, .Slot = ChildSlot<&PetStoreFormW::CloseBox>},
+    {.Kind = TChildKind::Button, .Picture = {"pad018"}, .Bounds = {249, 135, 17, 20}, .Slot = ChildSlot<&PetStoreFormW::UpButton>,
+     .Event = Call<&PetStoreFormW::ScrollUp>},
+    {.Kind = TChildKind::Button, .Picture = {"pad019"}, .Bounds = {249, 274, 17, 20}, .Slot = ChildSlot<&PetStoreFormW::DownButton>,
+     .Event = Call<&PetStoreFormW::ScrollDown>},
+    {.Kind = TChildKind::ScrollThumb, .Picture = {"scr003"}, .Bounds = {245, PetStoreFormW::kThumbMin, 10, 10},
+     .Slot = ChildSlot<&PetStoreFormW::Thumb>, .Event = Call<&PetStoreFormW::ThumbMoved>, .Release = Call<&PetStoreFormW::PlaceThumb>,
+     .ThumbMin = PetStoreFormW::kThumbMin, .ThumbMax = PetStoreFormW::kThumbMax, .Vertical = true},
+    {.Kind = TChildKind::Button, .Picture = {"pad020"}, .Bounds = {136, 348, 74, 30}, .Slot = ChildSlot<&PetStoreFormW::BuyButton>,
+     .Event = Call<&PetStoreFormW::Buy>},
     {.Kind = TChildKind::Button, .Picture = {"pad021"}, .Bounds = {324, 348, 74, 30},
-     .Slot = ChildSlot<&W::CancelButton>, .Event = Call<&W::ClearChoice>},
-    {.Kind = TChildKind::FixedLabel, .Bounds = {110, 91, 100, 16}, .Slot = ChildSlot<&W::CashLabel>, .Style = &kLabelStyle},
-    {.Kind = TChildKind::FixedLabel, .Bounds = {355, 270, 100, 16}, .Slot = ChildSlot<&W::PriceLabel>,
-     .Style = &kLabelStyle},
+     .Slot = ChildSlot<&PetStoreFormW::CancelButton>, .Event = Call<&PetStoreFormW::ClearChoice>},
+    {.Kind = TChildKind::FixedLabel, .Bounds = {110, 91, 100, 16}, .Slot = ChildSlot<&PetStoreFormW::CashLabel>, .Style = &kPetStoreFormLabelStyle},
+    {.Kind = TChildKind::FixedLabel, .Bounds = {355, 270, 100, 16}, .Slot = ChildSlot<&PetStoreFormW::PriceLabel>,
+     .Style = &kPetStoreFormLabelStyle},
 };
 
-constexpr TPetLookOffset kPreviewOffsets[] = {
+constexpr TPetLookOffset kPetStoreFormPreviewOffsets[] = {
     {20501, 0, -3}, {20502, 2, 5},   {20503, 6, 7},    {20504, 7, 11},  {20505, 0, 1},   {20506, 4, 2},
     {20507, 8, -10}, {20508, 4, -26}, {20509, 5, 0},   {20510, 6, 16},  {20511, 2, 18},  {20512, 8, -21},
     {20513, -3, -23}, {20514, 4, -10}, {20515, 2, 18}, {20516, 2, -22}, {20517, 5, -3},  {20518, 5, 23},
 };
 
-void Text(const TPaintContext& ctx, int32_t x, int32_t y, const char* text, int32_t width, uint16_t colour) {
+void PetStoreFormText(const TPaintContext& ctx, int32_t x, int32_t y, const char* text, int32_t width, uint16_t colour) {
   if (ChineseText) ChineseText->DrawText(x, y, 1, ctx.Target, text, 12, width, 0, colour, 0);
 }
 
 }  // namespace
 
 Tux_PetStoreForm::Tux_PetStoreForm() {
-  SetBounds(kLeft, kTop, kWidth, kHeight);
+  SetBounds(kPetStoreFormLeft, kPetStoreFormTop, kPetStoreFormWidth, kPetStoreFormHeight);
   PictureId = UiPicture("pad017");
-  BuildChildren(this, kChildren);
+  BuildChildren(this, kPetStoreFormChildren);
   if (!PetStore) CreateGlobal(ProgramLifetime(), PetStore, "PetStore");
   Reset();
   CreateSlots();
@@ -163,7 +163,7 @@ void Tux_PetStoreForm::ClearChoice() {
 
 void Tux_PetStoreForm::Close() { ClosePetWindow(this); }
 
-TPoint Tux_PetStoreForm::PreviewOffset(int32_t look) { return PetLookOffset(kPreviewOffsets, look, {0, 0}); }
+TPoint Tux_PetStoreForm::PreviewOffset(int32_t look) { return PetLookOffset(kPetStoreFormPreviewOffsets, look, {0, 0}); }
 
 void Tux_PetStoreForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
@@ -179,12 +179,12 @@ void Tux_PetStoreForm::Paint(const TPaintContext& ctx) {
 }
 
 void Tux_PetStoreForm::DrawTexts(const TPaintContext& ctx) {
-  Text(ctx, Left + 170, Top + 33, "欲购买Q宝请点选Q宝小图", 264, kHintColour);
-  Text(ctx, Left + 73, Top + 91, "钱财", 48, kTextColour);
-  Text(ctx, Left + 216, Top + 91, "两", 24, kTextColour);
+  PetStoreFormText(ctx, Left + 170, Top + 33, "欲购买Q宝请点选Q宝小图", 264, kPetStoreFormHintColour);
+  PetStoreFormText(ctx, Left + 73, Top + 91, "钱财", 48, kTextColour);
+  PetStoreFormText(ctx, Left + 216, Top + 91, "两", 24, kTextColour);
   if (Choice == 0) return;
-  Text(ctx, Left + 320, Top + 270, "价钱", 48, kTextColour);
-  Text(ctx, Left + 464, Top + 270, "两", 24, kTextColour);
+  PetStoreFormText(ctx, Left + 320, Top + 270, "价钱", 48, kTextColour);
+  PetStoreFormText(ctx, Left + 464, Top + 270, "两", 24, kTextColour);
 }
 
 void Tux_PetStoreForm::DrawPreview(const TPaintContext& ctx) {

@@ -19,7 +19,7 @@ std::array<TCultivatedWeapon, 2> CultivatedWeapons{};
 
 namespace {
 
-constexpr int32_t kTagBase = 30;
+constexpr int32_t kWeaponChoicesTagBase = 30;
 constexpr std::array<uint16_t, 10> kPrizes = {11176, 14091, 12177, 13101, 18116, 15115, 27173, 25082, 20085, 22093};
 constexpr std::array<uint16_t, 2> kBonusPrizes = {58591, 58592};
 constexpr std::array<const char*, 6> kCategories = {"制作『爪』类武器", "制作『刀』类武器", "制作『枪』类武器",
@@ -30,14 +30,14 @@ constexpr uint8_t kBurstCode = 11, kBurstWarningPoints = 9;
 constexpr uint16_t kFirstCultivated = 15901, kLastCultivated = 15906;
 constexpr int32_t kBonusKind = 4, kBurstSkillKind = 7;
 
-std::string Byte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+std::string WeaponChoicesByte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 
 template <size_t N, typename T>
 const T* TableLine(const std::array<T, N>& table, int32_t line) {
   return line >= 1 && static_cast<size_t>(line) <= N ? &table[static_cast<size_t>(line) - 1] : nullptr;
 }
 
-void Ask(int32_t tag, const std::string& question, void (*answer)(bool, int32_t)) {
+void WeaponChoicesAsk(int32_t tag, const std::string& question, void (*answer)(bool, int32_t)) {
   if (OKCancelForm) OKCancelForm->AskYesNo(tag, question, answer, Dru_Form);
 }
 
@@ -73,13 +73,13 @@ void SetAttribute(int32_t line) {
   if (line < 1 || line > static_cast<int32_t>(kAttributes.size())) return;
   const int32_t code = line < kBurstLine ? line : line + 6;
   if (code == kBurstCode) return FillFeatureListWindow(0, kBurstSkillKind, std::to_string(UserValue1()));
-  ChoiceSend("\x31\x36" + Byte(static_cast<uint8_t>(code)) + Serial());
+  ChoiceSend("\x31\x36" + WeaponChoicesByte(static_cast<uint8_t>(code)) + Serial());
 }
 
 void AskArt(int32_t line, void (*answer)(bool, int32_t)) {
   const std::string* text = Dru_Form ? TDru_Form::LineEntry(Dru_Form->Lines, line) : nullptr;
   if (!text) return;
-  Ask(line - 1, Chosen(text->size() > 2 ? text->substr(2) : std::string()) + "？", answer);
+  WeaponChoicesAsk(line - 1, Chosen(text->size() > 2 ? text->substr(2) : std::string()) + "？", answer);
 }
 
 }  // namespace
@@ -105,56 +105,56 @@ std::string WeaponAttributeName(int32_t line) {
 }
 
 void AskPrize(int32_t line) {
-  Ask(line + kTagBase, TableLine(kPrizes, line) ? Chosen(PrizeName(line)) : std::string(), PrizeConfirmed);
+  WeaponChoicesAsk(line + kWeaponChoicesTagBase, TableLine(kPrizes, line) ? Chosen(PrizeName(line)) : std::string(), PrizeConfirmed);
 }
 
 void PrizeConfirmed(bool ok, int32_t tag) {
   if (!ok) return;
-  const int32_t prize = tag - kTagBase;
+  const int32_t prize = tag - kWeaponChoicesTagBase;
   if (IsTitleHolder(OwnCharacterId())) return FillFeatureListWindow(0, kBonusKind, std::to_string(prize));
-  ChoiceSend("\x31\x32" + Byte(static_cast<uint8_t>(prize)));
+  ChoiceSend("\x31\x32" + WeaponChoicesByte(static_cast<uint8_t>(prize)));
 }
 
 void AskBonusPrize(int32_t line) {
-  Ask(line + kTagBase, TableLine(kBonusPrizes, line) ? Chosen(BonusPrizeName(line)) : std::string(),
+  WeaponChoicesAsk(line + kWeaponChoicesTagBase, TableLine(kBonusPrizes, line) ? Chosen(BonusPrizeName(line)) : std::string(),
       BonusPrizeConfirmed);
 }
 
 void AskFixedBonusPrize(int32_t line) {
-  Ask(line + kTagBase, TableLine(kBonusPrizes, line) ? Chosen(BonusPrizeName(line)) : std::string(),
+  WeaponChoicesAsk(line + kWeaponChoicesTagBase, TableLine(kBonusPrizes, line) ? Chosen(BonusPrizeName(line)) : std::string(),
       FixedBonusPrizeConfirmed);
 }
 
 void BonusPrizeConfirmed(bool ok, int32_t tag) {
   if (!ok) return;
-  ChoiceSend("\x31\x32" + Byte(static_cast<uint8_t>(UserValue1())));
-  ChoiceSend("\x31\x34" + Byte(static_cast<uint8_t>(tag - kTagBase)));
+  ChoiceSend("\x31\x32" + WeaponChoicesByte(static_cast<uint8_t>(UserValue1())));
+  ChoiceSend("\x31\x34" + WeaponChoicesByte(static_cast<uint8_t>(tag - kWeaponChoicesTagBase)));
 }
 
 void FixedBonusPrizeConfirmed(bool ok, int32_t tag) {
   if (!ok) return;
   ChoiceSend(std::string("\x31\x32\x01", 3));
-  ChoiceSend("\x31\x34" + Byte(static_cast<uint8_t>(tag - kTagBase)));
+  ChoiceSend("\x31\x34" + WeaponChoicesByte(static_cast<uint8_t>(tag - kWeaponChoicesTagBase)));
 }
 
 void AskWeaponCategory(int32_t line) {
   if (!TableLine(kCategories, line)) return;
-  Ask(line, "确定选择" + WeaponCategoryName(line) + "_", WeaponCategoryConfirmed);
+  WeaponChoicesAsk(line, "确定选择" + WeaponCategoryName(line) + "_", WeaponCategoryConfirmed);
 }
 
 void WeaponCategoryConfirmed(bool ok, int32_t tag) {
-  if (ok) ChoiceSend("\x31\x35" + Byte(static_cast<uint8_t>(tag)));
+  if (ok) ChoiceSend("\x31\x35" + WeaponChoicesByte(static_cast<uint8_t>(tag)));
 }
 
 void AskWeaponAttribute(int32_t line) {
   if (!TableLine(kAttributes, line)) return;
-  Ask(line, Chosen(WeaponAttributeName(line)) + "？", WeaponAttributeConfirmed);
+  WeaponChoicesAsk(line, Chosen(WeaponAttributeName(line)) + "？", WeaponAttributeConfirmed);
 }
 
 void WeaponAttributeConfirmed(bool ok, int32_t tag) {
   if (!ok) return;
   if (tag == kBurstLine && BurstAboutToBeFixed())
-    return Ask(tag, "投第10点后将无法更换「爆」属性武功！", BurstWarningConfirmed);
+    return WeaponChoicesAsk(tag, "投第10点后将无法更换「爆」属性武功！", BurstWarningConfirmed);
   SetAttribute(tag);
 }
 
@@ -168,7 +168,7 @@ void AskNewBurstSkill(int32_t line) { AskArt(line, NewBurstSkillConfirmed); }
 void BurstSkillConfirmed(bool ok, int32_t tag) {
   int32_t art = 0;
   if (!ok || !ArtOfTag(tag, art)) return;
-  ChoiceSend("\x31\x36" + Byte(kBurstCode) + Serial());
+  ChoiceSend("\x31\x36" + WeaponChoicesByte(kBurstCode) + Serial());
   ChoiceSend("\x31\x38" + Int16ToBytes(static_cast<uint32_t>(art)) + Serial());
 }
 
@@ -181,7 +181,7 @@ void NewBurstSkillConfirmed(bool ok, int32_t tag) {
 void AskForgetAttribute(int32_t line) {
   const std::string* name = Dru_Form ? TDru_Form::LineEntry(Dru_Form->LineData, line) : nullptr;
   if (!name) return;
-  Ask(line - 1, Chosen(*name) + "？", ForgetAttributeConfirmed);
+  WeaponChoicesAsk(line - 1, Chosen(*name) + "？", ForgetAttributeConfirmed);
 }
 
 void ForgetAttributeConfirmed(bool ok, int32_t tag) {

@@ -24,7 +24,7 @@ constexpr int32_t kFollowDistance = 60;
 constexpr int32_t kTileCell = TZil_Draw::kWalkCell;
 constexpr int32_t kSceneCell = LBW_SceneHandle::kSceneCell;
 
-uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
+uint8_t ChildFollowingSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 int32_t ViewLeft() { return MapCtrl ? MapCtrl->ViewLeft : 0; }
 int32_t ViewTop() { return MapCtrl ? MapCtrl->ViewTop : 0; }
 
@@ -92,7 +92,7 @@ void TDru_ChildManager::FollowWalk(int32_t childId, int32_t x, uint8_t direction
 void TDru_ChildManager::FollowOwnWalk(int32_t x, int32_t y, uint8_t direction) {
   if (!OwnChild || OwnChild->Activity != 0) return;
   TPathPoint p;
-  switch (SceneMode()) {
+  switch (ChildFollowingSceneMode()) {
     case 0:
       if (FreePointNear(x, y, kFollowDistance, direction, p)) PathOnTileMap(p.X, p.Y);
       return;
@@ -215,7 +215,7 @@ void TDru_ChildManager::SquarePath(int32_t x, int32_t y, TPathGrid kind) {
 
 void TDru_ChildManager::PathOnDiamondMap(int32_t x, int32_t y) {
   TDru_ChildMan* c = OwnChild;
-  const TZil_KDraw* r = DiamondRenderer(SceneMode());
+  const TZil_KDraw* r = DiamondRenderer(ChildFollowingSceneMode());
   if (!c) return;
   if (!r || !PathFinders) {
     c->WalkTo(x, y);
@@ -240,7 +240,7 @@ void TDru_ChildManager::PathOnDiamondMap(int32_t x, int32_t y) {
 void TDru_ChildManager::StepOwnPath() {
   TDru_ChildMan* c = OwnChild;
   if (!c || c->State != TDru_ChildMan::kStanding || PathStep <= 0 || !PathFinders) return;
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = ChildFollowingSceneMode();
   if (mode != 0 && mode != 1 && mode != 6 && mode != 8) return;
   if (pathGrid_ == TPathGrid::Diamond) {
     const Tqo_FindDiamondPath& f = PathFinders->Diamond[TPathFinders::kOwnChild];

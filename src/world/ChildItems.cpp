@@ -29,11 +29,7 @@ constexpr uint8_t kWorkSub = 16;
 constexpr uint8_t kRestorativeSub = 27;
 constexpr uint16_t kSeedTools[2] = {45014, 45026};
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-bool InRange(uint16_t v, uint16_t lo, uint16_t hi) { return v >= lo && v <= hi; }
+bool ChildItemsInRange(uint16_t v, uint16_t lo, uint16_t hi) { return v >= lo && v <= hi; }
 
 // The seeds in the order the child takes them: these, then 55028..55048.
 constexpr uint16_t kListedSeeds[] = {44201, 44202, 44203, 44204, 44205, 44211, 44218, 44219, 44220, 44221,
@@ -42,7 +38,7 @@ constexpr uint16_t kFirstRangeSeed = 55028, kLastRangeSeed = 55048;
 
 bool IsSeed(uint16_t id) {
   return std::find(std::begin(kListedSeeds), std::end(kListedSeeds), id) != std::end(kListedSeeds) ||
-         InRange(id, kFirstRangeSeed, kLastRangeSeed);
+         ChildItemsInRange(id, kFirstRangeSeed, kLastRangeSeed);
 }
 
 // The squared reach of a tool or seed, -1 for an item that never reaches.
@@ -72,7 +68,7 @@ bool TDru_ChildManager::IsWorkTool(uint16_t id) {
   switch (id) {
     case 45001: case 45002: case 45007: case 45010: case 45014: case 45018: case 45021: case 45023: case 45026:
       return true;
-    default: return InRange(id, 45033, 45040);
+    default: return ChildItemsInRange(id, 45033, 45040);
   }
 }
 

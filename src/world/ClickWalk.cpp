@@ -43,7 +43,7 @@ constexpr uint16_t kJumpBoots = 45307;   // equipment place 3
 constexpr uint16_t kJumpCharm = 26099;   // equipment place 9
 constexpr int32_t kLightFootInnerForce = 5;
 
-uint8_t Mode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
+uint8_t ClickWalkMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 
 enum class TWalkKind : uint8_t {
   Click,  // through the own group when the own character leads one
@@ -68,7 +68,7 @@ void Leg(TWalkKind kind, int32_t x, int32_t y) {
   }
   Tqo_Group* group = GroupManager ? GroupManager->OwnGroup : nullptr;
   if (kind == TWalkKind::Click && own->GroupLeader && group) {
-    const uint8_t mode = Mode();
+    const uint8_t mode = ClickWalkMode();
     if (mode == 6 || mode == 8) group->WalkToDiamond(x, y);
     else group->WalkTo(x, y);
   } else {
@@ -96,7 +96,7 @@ bool SquareBlocked(const TSquareMap& m, int32_t column, int32_t row) {
 TSquareMap TileMap(bool objects) {
   return {PathFinders ? &PathFinders->Tile[TPathFinders::kOwn] : nullptr, TZil_Draw::kWalkCell, true, objects};
 }
-TSquareMap SceneMap() {
+TSquareMap ClickWalkSceneMap() {
   return {PathFinders ? &PathFinders->Scene[TPathFinders::kOwn] : nullptr, LBW_SceneHandle::kSceneCell, false, false};
 }
 
@@ -179,7 +179,7 @@ void Tqo_ManManager::WalkClickScene(int32_t x, int32_t y) {
     PathStep = -1;
     return;
   }
-  SquareWalk(TWalkKind::Click, SceneMap(), x, y, own, target, c, d, PathStep);
+  SquareWalk(TWalkKind::Click, ClickWalkSceneMap(), x, y, own, target, c, d, PathStep);
 }
 
 void Tqo_ManManager::WalkClickDeck(int32_t x, int32_t y) {
@@ -194,7 +194,7 @@ void Tqo_ManManager::WalkClickDeck(int32_t x, int32_t y) {
     PathStep = -1;
     return;
   }
-  SquareWalk(TWalkKind::Deck, SceneMap(), x, y, own, target, c, d, PathStep);
+  SquareWalk(TWalkKind::Deck, ClickWalkSceneMap(), x, y, own, target, c, d, PathStep);
 }
 
 void Tqo_ManManager::WalkClickDiamond(int32_t x, int32_t y) { WalkDiamond(x, y, false); }
@@ -227,12 +227,12 @@ void Tqo_ManManager::WalkOrderTile(int32_t x, int32_t y) {
 
 void Tqo_ManManager::WalkOrderScene(int32_t x, int32_t y) {
   deckPath_ = false;
-  SquareOrder(SceneMap(), TPathFinders::kSceneWidth, TPathFinders::kSceneHeight, x, y, PathStep);
+  SquareOrder(ClickWalkSceneMap(), TPathFinders::kSceneWidth, TPathFinders::kSceneHeight, x, y, PathStep);
 }
 
 void Tqo_ManManager::WalkDiamond(int32_t x, int32_t y, bool order) {
   const TWalkKind kind = order ? TWalkKind::Order : TWalkKind::Click;
-  const TZil_KDraw* r = DiamondRenderer(Mode());
+  const TZil_KDraw* r = DiamondRenderer(ClickWalkMode());
   if (!MyRole || !r || !PathFinders) return;
   deckPath_ = false;
   const TDiamondCell own = r->PointToCell(MyRole->X(), MyRole->Y());
@@ -255,7 +255,7 @@ void Tqo_ManManager::WalkDiamond(int32_t x, int32_t y, bool order) {
 
 void Tqo_ManManager::StepClickPath() {
   if (!MyRole || MyRole->State != 0 || PathStep < 1 || !PathFinders) return;
-  const uint8_t mode = Mode();
+  const uint8_t mode = ClickWalkMode();
   if (mode == 0 || mode == 1 || deckPath_) {
     const bool scene = mode == 1 || deckPath_;
     const Tqo_FindPath& f = scene ? PathFinders->Scene[TPathFinders::kOwn] : PathFinders->Tile[TPathFinders::kOwn];
@@ -299,7 +299,7 @@ bool Tqo_ManManager::CanReachMan(const Tqo_Man* man) {
 
 bool Tqo_ManManager::ReachSquare(const Tqo_Man& other, int32_t shrink) {
   if (!MyRole || other.MapNo != MyRole->MapNo) return false;
-  const uint8_t mode = Mode();
+  const uint8_t mode = ClickWalkMode();
   if (mode == 6 || mode == 8) {
     const TZil_KDraw* r = DiamondRenderer(mode);
     if (!r || !MapCtrl) return false;
@@ -309,7 +309,7 @@ bool Tqo_ManManager::ReachSquare(const Tqo_Man& other, int32_t shrink) {
   }
   // Modes 2 and 3 (battle, mini-game) and every mode without walk cells.
   if (mode != 0 && mode != 1) return false;
-  const TSquareMap m = mode == 0 ? TileMap(false) : SceneMap();
+  const TSquareMap m = mode == 0 ? TileMap(false) : ClickWalkSceneMap();
   const int32_t ac = MyRole->X() / m.Cell, ar = MyRole->Y() / m.Cell;
   const int32_t bc = other.X() / m.Cell, br = other.Y() / m.Cell;
   if (ac == bc && ar == br) return true;
@@ -366,14 +366,10 @@ namespace {
 bool WearsJumpBoots() { return Role && Role->Equipment[3].ItemId == kJumpBoots; }
 bool WearsJumpCharm() { return Role && Role->Equipment[9].ItemId == kJumpCharm; }
 
-void Notice(const char* text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 }  // namespace
 
 void Tqo_ManManager::SwitchLightFootOn() {
-  if (!MyRole || Mode() != 0 || MyRole->Horse || MyRole->AboardBoat || BoatViewActive()) return;
+  if (!MyRole || ClickWalkMode() != 0 || MyRole->Horse || MyRole->AboardBoat || BoatViewActive()) return;
   if (Dru_CartManager && Dru_CartManager->CabinFlag) return;
   if (WearsJumpBoots() || WearsJumpCharm() || (Role && Role->InnerForce >= kLightFootInnerForce)) {
     LightFootMode = 1;

@@ -73,7 +73,7 @@ constexpr std::array<TTab, 6> kTabs = {{{kChatNames, kChatPictures},
 
 const TTab* TabOf(int32_t tab) { return tab >= 1 && tab <= 6 ? &kTabs[static_cast<size_t>(tab - 1)] : nullptr; }
 
-std::string_view At(std::span<const char* const> table, int32_t position) {
+std::string_view CommandTablesAt(std::span<const char* const> table, int32_t position) {
   return position >= 0 && static_cast<size_t>(position) < table.size() ? table[static_cast<size_t>(position)] : "";
 }
 
@@ -81,12 +81,12 @@ std::string_view At(std::span<const char* const> table, int32_t position) {
 
 std::string_view CommandName(int32_t tab, int32_t position) {
   const TTab* t = TabOf(tab);
-  return t ? At(t->Names, position) : std::string_view();
+  return t ? CommandTablesAt(t->Names, position) : std::string_view();
 }
 
 std::string_view CommandPictureName(int32_t tab, int32_t position) {
   const TTab* t = TabOf(tab);
-  return t ? At(t->Pictures, position) : std::string_view();
+  return t ? CommandTablesAt(t->Pictures, position) : std::string_view();
 }
 
 int32_t CommandPositions(int32_t tab) {

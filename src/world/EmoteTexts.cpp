@@ -16,7 +16,7 @@ using TRow = std::array<const char*, 9>;
 
 constexpr TRow kEmpty{"", "", "", "", "", "", "", "", ""};
 
-const std::array<TRow, 28> kRows{{
+const std::array<TRow, 28> kEmoteTextsRows{{
     // 0 anger
     {"你气得满脸通红，大吼一声：『气死我了！』", "气得满脸通红，大吼一声：『气死我了！』", "你气冲冲地瞪着",
      "，大吼：『你给我记住！』", "气冲冲地瞪着", "，大吼：『你给我记住！』", "气冲冲地瞪着你，大吼：『你给我记住！』",
@@ -108,6 +108,6 @@ const std::array<TRow, 28> kRows{{
 }  // namespace
 
 const std::array<const char*, 9>& EmoteTextRow(int32_t kind) {
-  if (kind < 0 || kind >= static_cast<int32_t>(kRows.size())) return kEmpty;
-  return kRows[static_cast<size_t>(kind)];
+  if (kind < 0 || kind >= static_cast<int32_t>(kEmoteTextsRows.size())) return kEmpty;
+  return kEmoteTextsRows[static_cast<size_t>(kind)];
 }

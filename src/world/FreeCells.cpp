@@ -19,14 +19,14 @@
 
 namespace {
 
-uint8_t Mode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
+uint8_t FreeCellsMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 
 // The walk cell size of a scene mode: 16 on tile maps, 20 on scene maps.
 int32_t CellSize(uint8_t mode) { return mode == 1 ? LBW_SceneHandle::kSceneCell : TZil_Draw::kWalkCell; }
 
-uint16_t Word(int64_t v) { return static_cast<uint16_t>(ClampToWord(v)); }
+uint16_t FreeCellsWord(int64_t v) { return static_cast<uint16_t>(ClampToWord(v)); }
 
-int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int32_t FreeCellsFloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 bool SquareCellBlocked(uint8_t mode, int32_t column, int32_t row) {
   // Cells left of or above the map's origin cannot be stood on; the point
@@ -47,7 +47,7 @@ constexpr std::array<std::array<int32_t, 2>, 8> kDiamondRing{
     {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 
 void BuildGrid(Tqo_MapCtrl& map, int32_t left, int32_t top, const Tqo_Man* skip) {
-  const uint8_t mode = Mode();
+  const uint8_t mode = FreeCellsMode();
   const int32_t c = CellSize(mode);
   for (auto& column : map.Occupancy) column.fill(0);
   map.GridLeft = left;
@@ -83,8 +83,8 @@ void BuildGrid(Tqo_MapCtrl& map, int32_t left, int32_t top, const Tqo_Man* skip)
 
 // The point moved into the found cell, keeping its offset inside the cell.
 void MoveToFound(const Tqo_MapCtrl& map, int32_t c, uint16_t& x, uint16_t& y) {
-  x = Word((map.FoundCells[0][0] + map.GridLeft) * c + x % c);
-  y = Word((map.FoundCells[0][1] + map.GridTop) * c + y % c);
+  x = FreeCellsWord((map.FoundCells[0][0] + map.GridLeft) * c + x % c);
+  y = FreeCellsWord((map.FoundCells[0][1] + map.GridTop) * c + y % c);
 }
 
 }  // namespace
@@ -103,9 +103,9 @@ int16_t Tqo_MapCtrl::OccupancyAt(int32_t i, int32_t j) {
 
 void Tqo_MapCtrl::BuildOccupancyAroundMe() {
   const Tqo_Man* own = OwnMan();
-  const int32_t c = CellSize(Mode());
+  const int32_t c = CellSize(FreeCellsMode());
   const int32_t x = own ? own->X() : 0, y = own ? own->Y() : 0;
-  BuildGrid(*this, FloorDiv(x, c) - 50, FloorDiv(y, c) - 50, own);
+  BuildGrid(*this, FreeCellsFloorDiv(x, c) - 50, FreeCellsFloorDiv(y, c) - 50, own);
 }
 
 void Tqo_MapCtrl::SearchRing(int32_t cx, int32_t cy, int32_t r) {
@@ -130,7 +130,7 @@ void Tqo_MapCtrl::SearchRing(int32_t cx, int32_t cy, int32_t r) {
 }
 
 bool Tqo_MapCtrl::FindFreeCellNear(uint16_t& x, uint16_t& y, int32_t rings) {
-  const uint8_t mode = Mode();
+  const uint8_t mode = FreeCellsMode();
   if (mode != 0 && mode != 1) return true;
   const int32_t c = CellSize(mode);
   const int32_t cx = x / c, cy = y / c;
@@ -155,7 +155,7 @@ bool Tqo_MapCtrl::FindFreeCellNearBounded(uint16_t& x, uint16_t& y, int32_t ring
 }
 
 bool Tqo_MapCtrl::ReserveFreeCellNear(uint16_t& x, uint16_t& y, int32_t rings) {
-  const uint8_t mode = Mode();
+  const uint8_t mode = FreeCellsMode();
   if (mode != 0 && mode != 1) return true;
   const int32_t c = CellSize(mode);
   const int32_t cx = x / c, cy = y / c;
@@ -176,7 +176,7 @@ bool Tqo_MapCtrl::ReserveFreeCellNear(uint16_t& x, uint16_t& y, int32_t rings) {
 }
 
 bool Tqo_MapCtrl::AdjustToReachableCell(uint16_t& x, uint16_t& y, int32_t startX, int32_t startY) {
-  const TZil_KDraw* renderer = DiamondRenderer(Mode());
+  const TZil_KDraw* renderer = DiamondRenderer(FreeCellsMode());
   if (!renderer) return false;
   const TDiamondCell target = renderer->PointToCell(x, y);
   const TDiamondCell start = renderer->PointToCell(startX, startY);
@@ -226,13 +226,13 @@ bool Tqo_MapCtrl::AdjustToReachableCell(uint16_t& x, uint16_t& y, int32_t startX
     }
   if (best < 0) return false;
   const int32_t dR = bestR - tr, dC = bestC - tc;
-  x = Word(x + 48 * dR + 16 * dC);
-  y = Word(y - 48 * dR + 16 * dC);
+  x = FreeCellsWord(x + 48 * dR + 16 * dC);
+  y = FreeCellsWord(y - 48 * dR + 16 * dC);
   return true;
 }
 
 bool Tqo_MapCtrl::CanReachDiamond(int32_t startRow, int32_t startColumn, int32_t endRow, int32_t endColumn) {
-  const TZil_KDraw* renderer = DiamondRenderer(Mode());
+  const TZil_KDraw* renderer = DiamondRenderer(FreeCellsMode());
   if (!renderer) return false;
   if (startRow == endRow && startColumn == endColumn) return true;
   if (renderer->IsCellBlocked(startColumn, startRow) || renderer->IsCellBlocked(endColumn, endRow)) return false;
@@ -289,7 +289,7 @@ void Tqo_MapCtrl::NearestOpenTileCell(int32_t& x, int32_t& y) {
 void Tqo_MapCtrl::NearestOpenDiamondCell(int32_t& x, int32_t& y) {
   static constexpr std::array<std::array<int32_t, 2>, 8> kNeighbours{
       {{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};  // (column, row)
-  const TZil_KDraw* renderer = DiamondRenderer(Mode());
+  const TZil_KDraw* renderer = DiamondRenderer(FreeCellsMode());
   if (!renderer) return;
   const TDiamondCell cell = renderer->PointToCell(x, y);
   if (!renderer->IsCellBlocked(cell.Column, cell.Row)) return;

@@ -32,9 +32,9 @@ TInventoryWindowHooks InventoryWindowHooks;
 
 namespace {
 
-constexpr uint8_t kTileMode = 0;
+constexpr uint8_t kGroundItemRoutinesTileMode = 0;
 
-uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kTileMode; }
+uint8_t GroundItemRoutinesSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kGroundItemRoutinesTileMode; }
 bool SceneLike(uint8_t mode) { return mode == 1 || mode == 6 || mode == 8; }
 int32_t MouseX() { return MenuHandler ? MenuHandler->MouseX : -1; }
 int32_t MouseY() { return MenuHandler ? MenuHandler->MouseY : -1; }
@@ -68,7 +68,7 @@ void StopCarrying() {
 // --- Ground items ------------------------------------------------------------------------------
 
 bool Tqo_GroundItem::Disguised() {
-  return qo_Mans && qo_Mans->MyRole && qo_Mans->MyRole->MapNo == kDisguiseMap && SceneLike(SceneMode());
+  return qo_Mans && qo_Mans->MyRole && qo_Mans->MyRole->MapNo == kDisguiseMap && SceneLike(GroundItemRoutinesSceneMode());
 }
 
 void Tqo_GroundItem::BeginDrag() {
@@ -101,13 +101,13 @@ void Tqo_GroundItem::DropOnto(Tqo_HoverObject* target) {
 }
 
 void Tqo_GroundItem::Draw(int32_t viewLeft, int32_t viewTop) {
-  const uint8_t mode = SceneMode();
-  if (mode != kTileMode && !SceneLike(mode)) return;
+  const uint8_t mode = GroundItemRoutinesSceneMode();
+  if (mode != kGroundItemRoutinesTileMode && !SceneLike(mode)) return;
   const bool disguised = Disguised();
   const uint16_t picture = disguised ? kDisguiseItem : ItemId;
-  const bool tiles = mode != kTileMode;
+  const bool tiles = mode != kGroundItemRoutinesTileMode;
   if (Dragging) {
-    if (mode == kTileMode && MapCtrl) MapCtrl->HoverGroundItem = this;
+    if (mode == kGroundItemRoutinesTileMode && MapCtrl) MapCtrl->HoverGroundItem = this;
     DrawSink().GroundPictureAtMouse(MouseX(), MouseY(), Extra, picture);
   } else if (DrawSink().GroundPicture(tiles, X - viewLeft - 18, Y - viewTop - 18, Extra, picture, MouseX(),
                                       MouseY())) {
@@ -151,8 +151,8 @@ void Tqo_Body::DrawBones(int32_t viewLeft, int32_t viewTop) {
   }
   // The id is taken unsigned, so no frame is negative.
   const int32_t frame = static_cast<int32_t>(static_cast<uint16_t>(ItemId) % 4);
-  const uint8_t mode = SceneMode();
-  if (mode == kTileMode) {
+  const uint8_t mode = GroundItemRoutinesSceneMode();
+  if (mode == kGroundItemRoutinesTileMode) {
     if (BonePicture) DrawSink().SheetKeyed(*BonePicture, X - viewLeft - 60, Y - viewTop - 28, TRect{frame * 120, 0, frame * 120 + 120, 54});
   } else if (SceneLike(mode)) {
     if (BoneSheet) DrawSink().SheetKeyed(*BoneSheet, X - viewLeft - 80, Y - viewTop - 36, TRect{frame * 160, 0, frame * 160 + 160, 72});
@@ -161,9 +161,9 @@ void Tqo_Body::DrawBones(int32_t viewLeft, int32_t viewTop) {
 
 void Tqo_Body::DrawIcon(int32_t viewLeft, int32_t viewTop) {
   if (Dragging || State == kPickUpPending) return;
-  const uint8_t mode = SceneMode();
-  if (mode != kTileMode && !SceneLike(mode)) return;
-  if (DrawSink().GroundPicture(mode == kTileMode, X - 18 - viewLeft, Y - 18 - viewTop, 0, kIconItem, MouseX(),
+  const uint8_t mode = GroundItemRoutinesSceneMode();
+  if (mode != kGroundItemRoutinesTileMode && !SceneLike(mode)) return;
+  if (DrawSink().GroundPicture(mode == kGroundItemRoutinesTileMode, X - 18 - viewLeft, Y - 18 - viewTop, 0, kIconItem, MouseX(),
                                MouseY()))
     Hover(this);
 }

@@ -15,7 +15,7 @@ struct TNamedCode {
   const char* Name;
 };
 // Sorted by code for the binary search.
-constexpr TNamedCode kAttributeNames[] = {
+constexpr TNamedCode kItemCardTablesAttributeNames[] = {
     {22, "精"},         {24, "气"},       {26, "神"},       {27, "内力"},     {28, "最大内力"}, {30, "臂力"},
     {31, "胆识"},       {32, "悟性"},     {33, "福缘"},     {34, "定力"},     {35, "机敏"},     {36, "根骨"},
     {40, "学点"},       {41, "武器强度"}, {42, "防具强度"}, {44, "武攻"},     {45, "暗攻"},     {47, "武器强度"},
@@ -64,11 +64,11 @@ const TextArray<10> kPracticePercents = {"4%", "8%", "12%", "16%", "20%", "24%",
 const TextArray<5> kSuitStoneAttributeNames = {"攻加", "防加", "闪避加", "反击加", "爆击加"};
 const TextArray<7> kWoundStateNames = {"无", "无力", "流血", "内伤", "封穴", "麻痹", "混乱"};
 
-struct TRange {
+struct TItemCardTablesRange {
   uint16_t First, Last;
 };
 // Sorted and disjoint, for the binary search.
-constexpr TRange kUsesItems[] = {
+constexpr TItemCardTablesRange kUsesItems[] = {
     {28032, 28032}, {28041, 28041}, {28062, 28062}, {28167, 28167}, {33553, 33557}, {33624, 33635}, {33742, 33742},
     {33788, 33813}, {35053, 35053}, {38101, 38105}, {40781, 40781}, {45018, 45026}, {45030, 45031}, {45307, 45307},
     {48005, 48010}, {48012, 48019}, {48021, 48022}, {48024, 48026}, {48028, 48028}, {48033, 48034}, {48036, 48037},
@@ -76,14 +76,14 @@ constexpr TRange kUsesItems[] = {
     {58514, 58527}, {58536, 58538}, {58636, 58636}, {63036, 63036}, {63064, 63064}, {63531, 63531}, {63535, 63535},
     {63537, 63537},
 };
-constexpr TRange kConditionOneItems[] = {
+constexpr TItemCardTablesRange kConditionOneItems[] = {
     {56001, 56999}, {58523, 58525}, {58536, 58538}, {63531, 63531}, {63535, 63535}, {63537, 63537},
 };
 
 template <size_t N>
-bool InRanges(const TRange (&ranges)[N], uint16_t item) {
-  const TRange* end = ranges + N;
-  const TRange* it = std::upper_bound(ranges, end, item, [](uint16_t v, const TRange& r) { return v < r.First; });
+bool ItemCardTablesInRanges(const TItemCardTablesRange (&ranges)[N], uint16_t item) {
+  const TItemCardTablesRange* end = ranges + N;
+  const TItemCardTablesRange* it = std::upper_bound(ranges, end, item, [](uint16_t v, const TItemCardTablesRange& r) { return v < r.First; });
   return it != ranges && item <= (it - 1)->Last;
 }
 
@@ -124,9 +124,9 @@ int32_t HouseAddressIndex(int32_t plot, int32_t house) {
 }  // namespace
 
 std::string AttributeName(int32_t code) {
-  const TNamedCode* end = std::end(kAttributeNames);
+  const TNamedCode* end = std::end(kItemCardTablesAttributeNames);
   const TNamedCode* it =
-      std::lower_bound(std::begin(kAttributeNames), end, code, [](const TNamedCode& n, int32_t c) { return n.Code < c; });
+      std::lower_bound(std::begin(kItemCardTablesAttributeNames), end, code, [](const TNamedCode& n, int32_t c) { return n.Code < c; });
   if (it == end || it->Code != code) return {};
   return std::string(it->Name) + " ";
 }
@@ -169,8 +169,8 @@ const char* PracticePercent(int32_t n) { return TextAt(kPracticePercents, int64_
 const char* SuitStoneAttributeName(int32_t kind) { return TextAt(kSuitStoneAttributeNames, int64_t{kind} - 1); }
 const char* WoundStateName(int32_t code) { return TextAt(kWoundStateNames, code); }
 
-bool IsUsesItem(uint16_t item) { return InRanges(kUsesItems, item); }
-bool ShowsConditionOne(uint16_t item) { return InRanges(kConditionOneItems, item); }
+bool IsUsesItem(uint16_t item) { return ItemCardTablesInRanges(kUsesItems, item); }
+bool ShowsConditionOne(uint16_t item) { return ItemCardTablesInRanges(kConditionOneItems, item); }
 
 std::string HouseAddressText(uint16_t value) {
   int32_t plot = 0;

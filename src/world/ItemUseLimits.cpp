@@ -19,17 +19,13 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
+bool ItemUseLimitsIn(uint16_t v, uint16_t first, uint16_t last) { return v >= first && v <= last; }
 
-bool In(uint16_t v, uint16_t first, uint16_t last) { return v >= first && v <= last; }
-
-struct TRange {
+struct TItemUseLimitsRange {
   uint16_t First, Last;
 };
 // The items that may always be used.
-constexpr TRange kAlways[] = {
+constexpr TItemUseLimitsRange kItemUseLimitsAlways[] = {
     {28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209}, {37216, 37216}, {37218, 37224},
     {37227, 37253}, {37258, 37267}, {37278, 37278}, {37282, 37282}, {37285, 37286}, {37288, 37288}, {37290, 37292},
     {37294, 37295}, {37420, 37420}, {37762, 37762}, {40937, 40941}, {40953, 40953}, {40975, 40978}, {48011, 48011},
@@ -148,15 +144,15 @@ bool CanPutItemOnShortcut(uint16_t item) {
       return Notice("此物品不能放置快捷列上"), false;
   }
   if (item == 23045 || item == 23046) return false;
-  if (In(item, 28285, 28305) || std::find(std::begin(kRefused), std::end(kRefused), item) != std::end(kRefused))
+  if (ItemUseLimitsIn(item, 28285, 28305) || std::find(std::begin(kRefused), std::end(kRefused), item) != std::end(kRefused))
     return Notice("此物品不能放置快捷列上"), false;
   return true;
 }
 
 bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {
   if (!Role) return false;
-  for (const TRange& r : kAlways)
-    if (In(item, r.First, r.Last)) return true;
+  for (const TItemUseLimitsRange& r : kItemUseLimitsAlways)
+    if (ItemUseLimitsIn(item, r.First, r.Last)) return true;
   const int64_t combat = Role->TotalCombatExp();
   switch (item) {
     case 28315:
@@ -201,7 +197,7 @@ bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {
       return true;
     default: break;
   }
-  if (In(item, 48044, 48103)) {
+  if (ItemUseLimitsIn(item, 48044, 48103)) {
     if (!Session || Session->OnlineCounter < kOnlineNeeded) return false;
     const size_t i = static_cast<size_t>((item - 48044) / 5 + 1);
     if (i >= std::size(kEffectCaps)) return false;

@@ -30,7 +30,7 @@ constexpr const char* kAttributeFile = "dat\\KFAtr.dat";
 constexpr size_t kPowerFactor = 28, kPowerBase = 32, kPowerOffset = 36;
 constexpr size_t kWindowFlag = 72, kKind = 73, kCategory = 76;
 
-uint16_t U16(const char* p) {
+uint16_t KFManagerU16(const char* p) {
   return static_cast<uint16_t>(static_cast<uint8_t>(p[0]) | static_cast<uint8_t>(p[1]) << 8);
 }
 uint32_t U32(const char* p) {
@@ -51,7 +51,7 @@ size_t WholeRecords(const std::string& bytes, size_t recordBytes, const std::str
     if (!bytes.empty()) WriteErrorLog(file + " ends inside its count; the table is empty");
     return 0;
   }
-  const size_t stated = U16(bytes.data());
+  const size_t stated = KFManagerU16(bytes.data());
   const size_t held = (bytes.size() - 2) / recordBytes;
   if (held < stated)
     WriteErrorLog(file + " states " + std::to_string(stated) + " records but holds " + std::to_string(held) +
@@ -78,7 +78,7 @@ int32_t SkillIdDigits(int32_t id) {
 
 TSelfMadeArt TSelfMadeArt::Decode(const char* record) {
   TSelfMadeArt a;
-  a.Id = U16(record);
+  a.Id = KFManagerU16(record);
   a.Slot = static_cast<uint8_t>(record[2]);
   a.Unread = static_cast<uint8_t>(record[3]);
   std::memcpy(a.Lights.data(), record + 4, 4);
@@ -94,21 +94,21 @@ std::string TSelfMadeArt::NameText() const {
 
 LearnRecord LearnRecord::Decode(const char* r) {
   LearnRecord l;
-  l.SkillId = U16(r + 1);
-  l.Profession = U16(r + 4);
+  l.SkillId = KFManagerU16(r + 1);
+  l.Profession = KFManagerU16(r + 4);
   l.SexRule = static_cast<uint8_t>(r[6]);
-  l.LowestMorality = static_cast<int16_t>(U16(r + 7));
-  l.HighestMorality = static_cast<int16_t>(U16(r + 9));
+  l.LowestMorality = static_cast<int16_t>(KFManagerU16(r + 7));
+  l.HighestMorality = static_cast<int16_t>(KFManagerU16(r + 9));
   l.ForbiddenSkill = static_cast<uint8_t>(r[11]);
   for (size_t i = 0; i < 3; ++i) {
     l.SpecialCodes[i] = static_cast<uint8_t>(r[12 + i]);
     l.SpecialLevels[i] = static_cast<uint8_t>(r[15 + i]);
-    l.RequiredSkills[i] = U16(r + 24 + 2 * i);
-    l.RequiredLevels[i] = U16(r + 30 + 2 * i);
+    l.RequiredSkills[i] = KFManagerU16(r + 24 + 2 * i);
+    l.RequiredLevels[i] = KFManagerU16(r + 30 + 2 * i);
   }
   for (size_t i = 0; i < 2; ++i) {
     l.BasicCodes[i] = static_cast<uint8_t>(r[18 + i]);
-    l.BasicLevels[i] = U16(r + 20 + 2 * i);
+    l.BasicLevels[i] = KFManagerU16(r + 20 + 2 * i);
   }
   for (size_t i = 0; i < 8; ++i) {
     l.AttributeCodes[i] = static_cast<uint8_t>(r[36 + i]);

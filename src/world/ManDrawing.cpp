@@ -32,21 +32,21 @@
 
 namespace {
 
-constexpr uint8_t kTileMode = 0;
-constexpr uint8_t kHiddenState = 10;
+constexpr uint8_t kManDrawingTileMode = 0;
+constexpr uint8_t kManDrawingHiddenState = 10;
 constexpr uint32_t kVanishMs = 2000;
 constexpr uint32_t kShapeTurnMs = 2001;
 constexpr int32_t kRaceMap = 6457;
 constexpr int32_t kRaceHorseFigure = 20581;
 constexpr int32_t kCompanionFigure = 20507;
-constexpr int16_t kNightShapePiece = 27068;
+constexpr int16_t kManDrawingNightShapePiece = 27068;
 constexpr uint8_t kNightShape = 10;
 
-uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kTileMode; }
-uint32_t Now() { return GameClockMs(); }
+uint8_t ManDrawingSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kManDrawingTileMode; }
+uint32_t ManDrawingNow() { return GameClockMs(); }
 
 // While the coach lines run (a coach is ridden).
-bool CoachLinesRun() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
+bool ManDrawingCoachLinesRun() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
 
 // Frame n of a sheet of w x h frames: stacked in a column, or side by side.
 TRect FrameRect(int32_t n, int32_t w, int32_t h, bool sideBySide) {
@@ -81,10 +81,6 @@ TSpriteStyle StyleOf(uint8_t shape, int32_t raise = 0, int32_t raiseMode = 0) {
   return style;
 }
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 bool TimedEffectOver(const Tqo_Role::TTimedEffect& effect) {
   return effect.Armed && (NowMs64() - effect.StartMs) / 1000 >= effect.Seconds;
 }
@@ -111,7 +107,7 @@ uint8_t Tqo_Man::StatusShape(bool withExtraShapes) {
   if (n == 1) {
     shape = candidates[0];
   } else if (n > 1) {
-    const uint32_t now = Now();
+    const uint32_t now = ManDrawingNow();
     size_t at = n;  // CurrentShape's place among the candidates
     for (size_t i = 0; i < n; ++i)
       if (CurrentShape != 0 && candidates[i] == CurrentShape) {
@@ -128,7 +124,7 @@ uint8_t Tqo_Man::StatusShape(bool withExtraShapes) {
   }
   if (ShapeOverride1) shape = 21;
   if (ShapeOverride2) shape = 22;
-  if (Pieces[1].ItemId == kNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay < 3) shape = kNightShape;
+  if (Pieces[1].ItemId == kManDrawingNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay < 3) shape = kNightShape;
   return shape;
 }
 
@@ -137,7 +133,7 @@ int32_t Tqo_Man::BodyPose() {
   if (State == kWalking)
     pose = 1;
   else if (State == kLeaping)
-    pose = static_cast<int32_t>(Now() - StepStart) > LeapDuration ? 7 : 1;
+    pose = static_cast<int32_t>(ManDrawingNow() - StepStart) > LeapDuration ? 7 : 1;
   if (Riding) return pose == 1 ? 8 : 9;
   if (ActOnce) {
     if (Frame == 7) ActOnce = 0;
@@ -166,31 +162,31 @@ void Tqo_Man::ApplyBodyKindOverrides() {
 // --- The pass -------------------------------------------------------------------------------
 
 void Tqo_Man::Draw(int32_t viewLeft, int32_t viewTop) {
-  if ((ShipId == 0 && AboardBoat == 0) || CoachLinesRun())
+  if ((ShipId == 0 && AboardBoat == 0) || ManDrawingCoachLinesRun())
     DrawBody(viewLeft, viewTop);
   else if (BoatViewActive())
     DrawOnDeck(viewLeft, viewTop);
   // The skill effect of a move plays here once the skill catalogue's
   // effects exist.
-  const uint32_t now = Now();
+  const uint32_t now = ManDrawingNow();
   SkillEffectOn = now - SkillEffectStart < SkillEffectDuration ? 1 : 0;
 }
 
 void Tqo_Man::DrawBody(int32_t viewLeft, int32_t viewTop) {
-  const uint32_t now = Now();
+  const uint32_t now = ManDrawingNow();
   if (!IsOwn() && Vanished == 1) {
     if (now - VanishTime < kVanishMs) return;
     Vanished = 0;
     VanishTime = 0;
   }
   ApplyBodyKindOverrides();
-  if (MapState() == kHiddenState) return;
+  if (MapState() == kManDrawingHiddenState) return;
   const uint8_t shape = StatusShape(true);
   const int32_t pose = BodyPose();
   LastPose = pose;
   const int32_t x = X() - viewLeft, y = Y() - viewTop;
-  const uint8_t mode = SceneMode();
-  const bool tileMap = mode == kTileMode;
+  const uint8_t mode = ManDrawingSceneMode();
+  const bool tileMap = mode == kManDrawingTileMode;
   const bool sceneMap = mode == 1 || mode == 6 || mode == 8;
   TMapDrawSink& sink = DrawSink();
 
@@ -224,7 +220,7 @@ void Tqo_Man::DrawBody(int32_t viewLeft, int32_t viewTop) {
                     StyleOf(shape), this);
       }
     } else if (ShipId != 0) {
-      if (CoachLinesRun())
+      if (ManDrawingCoachLinesRun())
         sink.Player(TFigureRoutine::Player, x, y, LookRecord(), pose, Direction, Frame, StyleOf(shape), this);
     } else {
       DrawFigureChain(x, y, pose, shape, true, 4);
@@ -279,7 +275,7 @@ void Tqo_Man::DrawBody(int32_t viewLeft, int32_t viewTop) {
 
 void Tqo_Man::DrawFigureChain(int32_t x, int32_t y, int32_t pose, uint8_t shape, bool layered, int32_t raiseMode) {
   TMapDrawSink& sink = DrawSink();
-  if (IsOwn() && qo_Mans && qo_Mans->LightFootMode && SceneMode() == kTileMode) {
+  if (IsOwn() && qo_Mans && qo_Mans->LightFootMode && ManDrawingSceneMode() == kManDrawingTileMode) {
     // The cells the light-foot jump reaches, under the figure.
     qo_Mans->DrawLightFootRange(MapCtrl ? MapCtrl->ViewLeft : 0, MapCtrl ? MapCtrl->ViewTop : 0);
   }
@@ -311,7 +307,7 @@ void Tqo_Man::DrawTransformed(int32_t x, int32_t y, int32_t pose, uint8_t shape,
   }
   if (pose == 7 && look > 10000) pose = 2;
   if (look == 41107 || look == 41109 || look == 41111) {
-    const uint32_t now = Now();
+    const uint32_t now = ManDrawingNow();
     int32_t drawn = look;
     if (now - TransformClock > 200) {
       drawn = look + 1;
@@ -392,7 +388,7 @@ void Tqo_Man::CheckOwnTimedEffects() {
 // --- Flight, ground glow, training light ------------------------------------------------------
 
 void Tqo_Man::DrawFlight(int32_t viewLeft, int32_t viewTop) {
-  const uint32_t now = Now();
+  const uint32_t now = ManDrawingNow();
   if (now - FlightClock > FlightFrameTime) {
     FlightFrame = FlightFrame >= 14 ? 0 : static_cast<uint8_t>(FlightFrame + 1);
     FlightClock = now;
@@ -421,13 +417,13 @@ void Tqo_Man::DrawFlight(int32_t viewLeft, int32_t viewTop) {
 }
 
 void Tqo_Man::DrawGroundGlow(int32_t x, int32_t y) {
-  const uint32_t now = Now();
+  const uint32_t now = ManDrawingNow();
   if (now - EffectStart > EffectFrameTime) {
     EffectFrame = EffectFrame >= 13 ? 0 : static_cast<uint8_t>(EffectFrame + 1);
     EffectStart = now;
   }
   if (!qo_Mans) return;
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = ManDrawingSceneMode();
   if (mode == 0 || mode == 8)
     Additive(qo_Mans->GlowSheet.get(), EffectFrame, 150, 150, x - 75, y - 105);
   else if (mode == 1 || mode == 6)
@@ -495,7 +491,7 @@ void Tqo_Man::DrawBadges(int32_t x, int32_t y, bool tileMap) {
 // --- The deck ------------------------------------------------------------------------------------
 
 void Tqo_Man::DrawOnDeck(int32_t viewLeft, int32_t viewTop) {
-  if (SceneMode() != kTileMode || MapState() == kHiddenState) return;
+  if (ManDrawingSceneMode() != kManDrawingTileMode || MapState() == kManDrawingHiddenState) return;
   const uint8_t shape = StatusShape(false);
   const int32_t pose = State == kWalking ? 1 : 7;
   const int32_t x = DeckX - viewLeft, y = DeckY - viewTop;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint8_t kKeyed = 1;
+constexpr uint8_t kManManagerPicturesKeyed = 1;
 constexpr uint16_t kRangeMarkerColour = 520;
 constexpr int kRangeMarkerSize = 16;
 
@@ -26,11 +26,11 @@ void LoadEntry(Tqo_MrgFile& archive, const std::string& name, std::unique_ptr<Tq
                bool keyed = false) {
   auto loaded = Tqo_Mem8bit::FromMrg(archive, name);
   if (!loaded) return;
-  if (keyed) loaded->SetColorKeyEnabled(kKeyed);
+  if (keyed) loaded->SetColorKeyEnabled(kManManagerPicturesKeyed);
   picture = std::move(loaded);
 }
 
-int32_t FindUiPicture(const char* name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
+int32_t ManManagerPicturesFindUiPicture(const char* name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
 
 struct TFlashShape {
   uint8_t FrameCount;
@@ -57,7 +57,7 @@ void Tqo_ManManager::LoadSharedPictures() {
   static constexpr std::pair<int, const char*> kStatus[] = {{2, "fgt001"}, {3, "anm001"},  {4, "anm014"},
                                                             {5, "anm008"}, {6, "anm012"},  {11, "anm021"},
                                                             {12, "seaf68"}, {13, "anm022"}};
-  for (const auto& [slot, name] : kStatus) StatusPictures[static_cast<size_t>(slot)] = FindUiPicture(name);
+  for (const auto& [slot, name] : kStatus) StatusPictures[static_cast<size_t>(slot)] = ManManagerPicturesFindUiPicture(name);
 
   KingSheet = Empty();
   KingsSheet = Empty();
@@ -104,7 +104,7 @@ void Tqo_ManManager::LoadSharedPictures() {
   }
   RangeMarker = std::make_unique<Tqo_PlainPic>(kRangeMarkerSize, kRangeMarkerSize);
   RangeMarker->Fill(kRangeMarkerColour);
-  OrgFirstPicture = FindUiPicture("org1st");
+  OrgFirstPicture = ManManagerPicturesFindUiPicture("org1st");
   {
     Tqo_MrgFile flashes("pic\\GenFlash01.mrg");
     for (size_t n = 1; n <= 7; ++n) {

@@ -31,11 +31,11 @@ constexpr double kWalkedPerLongLeg = 1000;
 constexpr uint8_t kLandingFactor = 100;
 constexpr int32_t kTrainingReport = 1;
 
-uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
+uint8_t ManMovementSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 
 // The walk test of other characters on the current kind of map.
 TBlockedTest BlockedTestOfScene() {
-  switch (SceneMode()) {
+  switch (ManMovementSceneMode()) {
     case 0:
       return &TileCellBlockedAt;
     case 1:
@@ -47,7 +47,7 @@ TBlockedTest BlockedTestOfScene() {
 
 bool GmSwitchOn() { return Session && Session->GmSwitch; }
 
-TCharacterLinks* Links() { return qo_Mans ? &qo_Mans->Links : nullptr; }
+TCharacterLinks* ManMovementLinks() { return qo_Mans ? &qo_Mans->Links : nullptr; }
 
 // A float of the leap arc as a whole pixel, bounded to 32 bits.
 int32_t TruncateToInt(float v) {
@@ -101,8 +101,8 @@ void Tqo_Man::StopWalking() {
   RestartLeg();
   SetState(kStanding, 0, kStandInterval, kStandFrames);
   if (IsOwn()) {
-    TCharacterLinks* links = Links();
-    if (links && links->SnapToFreeSpot) links->SnapToFreeSpot(*this, SceneMode());
+    TCharacterLinks* links = ManMovementLinks();
+    if (links && links->SnapToFreeSpot) links->SnapToFreeSpot(*this, ManMovementSceneMode());
     qo_Mans->PathStep = -1;
     if (!BoatViewActive() && Session) Session->SendMoveStep(ClampToWord(FX), ClampToWord(FY), Direction);
     if (GroupLeader && Group) Group->SendStopTargets(FX, FY, Direction);
@@ -115,7 +115,7 @@ void Tqo_Man::StopWalking() {
 
 void Tqo_Man::WalkFollowers(int32_t x, int32_t y, bool petAlways) {
   if (HasChildren)
-    if (TCharacterLinks* links = Links(); links && links->WalkChildren) links->WalkChildren(*this, x, y, Direction);
+    if (TCharacterLinks* links = ManMovementLinks(); links && links->WalkChildren) links->WalkChildren(*this, x, y, Direction);
   for (Tqo_Car* car : {Car.get(), SecondCar.get(), ThirdCar.get(), FourthCar.get()})
     if (car) car->Follow(x, y);
   if (Horse && !Riding) Horse->Follow(x, y);
@@ -155,7 +155,7 @@ void Tqo_Man::WalkToFrom(int32_t x, int32_t y) {
   SetState(kWalking, 0, kStandInterval, kStandFrames);
   Direction = DirectionTo(DeckX, DeckY, x, y);
   if (HasChildren)
-    if (TCharacterLinks* links = Links(); links && links->DeckWalkChildren)
+    if (TCharacterLinks* links = ManMovementLinks(); links && links->DeckWalkChildren)
       links->DeckWalkChildren(*this, x, y, Direction);
 }
 
@@ -205,7 +205,7 @@ void Tqo_Man::LeapTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   LeapOriginX = from.X;
   LeapOriginY = from.Y;
   LeapOriginZ = 0;
-  if (TCharacterLinks* links = Links(); links && links->LeapChildren) links->LeapChildren(*this, toX, toY);
+  if (TCharacterLinks* links = ManMovementLinks(); links && links->LeapChildren) links->LeapChildren(*this, toX, toY);
 }
 
 void Tqo_Man::UpdateWalkTiming() {
@@ -231,7 +231,7 @@ int32_t Tqo_Man::GroupPace() {
       if (const Tqo_Man* m = Group->Members[static_cast<size_t>(i)]; m && m->Speed < pace) pace = m->Speed;
   }
   if (HasChildren && pace != GroupSpeed) {
-    if (TCharacterLinks* links = Links(); links && links->SetChildrenSpeed) links->SetChildrenSpeed(*this, pace);
+    if (TCharacterLinks* links = ManMovementLinks(); links && links->SetChildrenSpeed) links->SetChildrenSpeed(*this, pace);
     GroupSpeed = pace;
   }
   return pace;
@@ -342,7 +342,7 @@ void Tqo_Man::UpdateOnDeck() {
 // --- The flying circle -------------------------------------------------------------------------
 
 void Tqo_Man::StartNextFlightPoint(bool firstStep) {
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = ManMovementSceneMode();
   int32_t limit = -1;
   if (mode == 0 || mode == 8) limit = 70;
   else if (mode == 1 || mode == 6) limit = 90;

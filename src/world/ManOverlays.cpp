@@ -30,13 +30,13 @@
 
 namespace {
 
-constexpr uint8_t kHiddenState = 10;
+constexpr uint8_t kManOverlaysHiddenState = 10;
 constexpr uint8_t kStallState = 2;
 constexpr int32_t kLine = 18;
-constexpr int32_t kLineHeight = 15;
+constexpr int32_t kManOverlaysLineHeight = 15;
 constexpr int32_t kWrap = 200;
-constexpr uint16_t kRed = 0xF800, kWhite = 0xFFFF, kCyan = 0x07FF, kYellow = 0xFFE0, kGreen = 0x07E0;
-constexpr uint16_t kTitleColour = 0xFE04;
+constexpr uint16_t kManOverlaysRed = 0xF800, kManOverlaysWhite = 0xFFFF, kManOverlaysCyan = 0x07FF, kManOverlaysYellow = 0xFFE0, kManOverlaysGreen = 0x07E0;
+constexpr uint16_t kManOverlaysTitleColour = 0xFE04;
 constexpr uint16_t kPurpleEdge = 0xA815, kBlueEdge = 0x001F;
 constexpr int kWorkTitleOption = 9;  // option byte 68: the skill titles
 constexpr uint32_t kEmoteMs = 4000;
@@ -47,14 +47,14 @@ constexpr uint32_t kKongFuMarkMs = 10000;
 // The upper part of the screen the hit marks stay inside.
 constexpr TRect kPlayArea{0, 0, 800, 490};
 
-uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
-uint32_t Now() { return GameClockMs(); }
-bool CoachLinesRun() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
-bool RidingCoach() { return CoachLinesRun(); }
-int32_t UiPicture(const char* name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
+uint8_t ManOverlaysSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
+uint32_t ManOverlaysNow() { return GameClockMs(); }
+bool ManOverlaysCoachLinesRun() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
+bool RidingCoach() { return ManOverlaysCoachLinesRun(); }
+int32_t ManOverlaysUiPicture(const char* name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
 
-int32_t Text(int32_t x, int32_t y, const std::string& text, uint16_t colour, bool bold = false,
-             uint16_t second = 0, int32_t lineHeight = kLineHeight, int32_t wrap = kWrap) {
+int32_t ManOverlaysText(int32_t x, int32_t y, const std::string& text, uint16_t colour, bool bold = false,
+             uint16_t second = 0, int32_t lineHeight = kManOverlaysLineHeight, int32_t wrap = kWrap) {
   return DrawSink().Text(x, y, text, lineHeight, wrap, second, colour, bold);
 }
 
@@ -77,17 +77,17 @@ void PictureFrame(int32_t id, int32_t n, int32_t w, int32_t h, int32_t x, int32_
 }  // namespace
 
 uint16_t Tqo_Man::NameColour() const {
-  if (PkValue >= 1) return kRed;
-  if (GoodEvil > 350) return kWhite;
-  if (GoodEvil < -350) return kCyan;
-  return kYellow;
+  if (PkValue >= 1) return kManOverlaysRed;
+  if (GoodEvil > 350) return kManOverlaysWhite;
+  if (GoodEvil < -350) return kManOverlaysCyan;
+  return kManOverlaysYellow;
 }
 
 uint16_t Tqo_Man::SpeechNameColour() const {
-  if (PkValue >= 1) return kRed;
-  if (GoodEvil > 0) return kWhite;
-  if (GoodEvil < 0) return kCyan;
-  return kYellow;
+  if (PkValue >= 1) return kManOverlaysRed;
+  if (GoodEvil > 0) return kManOverlaysWhite;
+  if (GoodEvil < 0) return kManOverlaysCyan;
+  return kManOverlaysYellow;
 }
 
 void Tqo_Man::DrawOverlayStep(int32_t step, int32_t viewLeft, int32_t viewTop) {
@@ -117,7 +117,7 @@ void Tqo_Man::DrawStatusIcon(int32_t viewLeft, int32_t viewTop) {
     case 0: case 1: case 7: case 8: case 9: case 10: case 12: case 14: return;
     default: break;
   }
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = ManOverlaysSceneMode();
   if (mode != 0 && mode != 1 && mode != 6 && mode != 8) return;
   if (BoatOwnerId != 0 && !(s == 4 || (s == kStallState && BoatOwnerId == Id))) return;
   int32_t frames = 0, picture = 0;
@@ -132,7 +132,7 @@ void Tqo_Man::DrawStatusIcon(int32_t viewLeft, int32_t viewTop) {
     case 15: frames = 3; picture = 13; break;
     default: break;
   }
-  const uint32_t now = Now();
+  const uint32_t now = ManOverlaysNow();
   if (now - MarkFrameClock > 240) {
     MarkFrameClock = now;
     ++MarkFrame;
@@ -169,9 +169,9 @@ void Tqo_Man::DrawStatusIcon(int32_t viewLeft, int32_t viewTop) {
 // --- Speech and face ------------------------------------------------------------------------------
 
 void Tqo_Man::DrawSpeech(int32_t viewLeft, int32_t viewTop) {
-  if (MapState() == kHiddenState) return;
+  if (MapState() == kManOverlaysHiddenState) return;
   const int32_t scene = Role ? Role->SpecialSceneNumber : 0;
-  if (scene != 0 && !CoachLinesRun()) return;
+  if (scene != 0 && !ManOverlaysCoachLinesRun()) return;
   if (!SpeechText.empty()) {
     int32_t px = X() + SpeechOffsetX - viewLeft, py = Y() + SpeechOffsetY - viewTop;
     const bool ownAboard = IsOwn() && AboardBoat && BoatViewActive();
@@ -182,14 +182,14 @@ void Tqo_Man::DrawSpeech(int32_t viewLeft, int32_t viewTop) {
       px = DeckX + SpeechOffsetX - viewLeft;
       py = DeckY + SpeechOffsetY - viewTop;
     }
-    Text(px + 10, py + 8, DisplayName(), SpeechNameColour(), false, 0, 18, 128);
-    Text(px + 6, py + 26, SpeechText, kWhite, false, 0, 18, 168);
+    ManOverlaysText(px + 10, py + 8, DisplayName(), SpeechNameColour(), false, 0, 18, 128);
+    ManOverlaysText(px + 6, py + 26, SpeechText, kManOverlaysWhite, false, 0, 18, 168);
   }
   DrawFace(X() - viewLeft, Y() - viewTop);
 }
 
 void Tqo_Man::DrawFace(int32_t x, int32_t y) {
-  const uint32_t now = Now();
+  const uint32_t now = ManOverlaysNow();
   if (FaceTrigger) {
     FaceTrigger = 0;
     FaceOn = 1;
@@ -200,7 +200,7 @@ void Tqo_Man::DrawFace(int32_t x, int32_t y) {
     FaceOn = 0;
     return;
   }
-  PictureFrame(UiPicture("ptface1"), static_cast<int32_t>((now - FaceStart) / 200 % 4), 88, 88, x - 50, y - 200);
+  PictureFrame(ManOverlaysUiPicture("ptface1"), static_cast<int32_t>((now - FaceStart) / 200 % 4), 88, 88, x - 50, y - 200);
 }
 
 // --- Expression and marks -------------------------------------------------------------------------
@@ -210,19 +210,19 @@ void Tqo_Man::DrawEmoteAndMarks(int32_t viewLeft, int32_t viewTop) {
   if (EffectMarks & kItemNpcHitMark) DrawItemNpcHitMark(x, y);
   if ((EffectMarks & kFlyingCircle) && FlightOn) {
     const bool deck = AboardBoat != 0;
-    Text((deck ? DeckX - viewLeft : x) - 50, deck ? DeckY - viewTop : y, DisplayName(), NameColour());
+    ManOverlaysText((deck ? DeckX - viewLeft : x) - 50, deck ? DeckY - viewTop : y, DisplayName(), NameColour());
   }
   if (EffectMarks & kKongFuHitMark) DrawKongFuHitMark(x, y);
-  if (!(ShipId == 0 || CoachLinesRun()) || !EmoteOn) return;
-  const uint32_t now = Now();
+  if (!(ShipId == 0 || ManOverlaysCoachLinesRun()) || !EmoteOn) return;
+  const uint32_t now = ManOverlaysNow();
   if (now - EmoteStart > kEmoteMs) {
     EmoteOn = 0;
     return;
   }
-  if (MapState() == kHiddenState) return;
+  if (MapState() == kManOverlaysHiddenState) return;
   // On a coach of the lines (ids up to 500) the expression stays in map
   // coordinates.
-  const bool mapPoint = CoachLinesRun() && ShipId != 0 && ShipId <= 500;
+  const bool mapPoint = ManOverlaysCoachLinesRun() && ShipId != 0 && ShipId <= 500;
   const int32_t ex = mapPoint ? X() : x, ey = mapPoint ? Y() : y;
   const int32_t frames = EmoteFrames > 0 ? EmoteFrames : 1;
   PictureFrame(EmotePicture, static_cast<int32_t>((now - EmoteStart) / 120 % static_cast<uint32_t>(frames)), 88, 88,
@@ -230,7 +230,7 @@ void Tqo_Man::DrawEmoteAndMarks(int32_t viewLeft, int32_t viewTop) {
 }
 
 void Tqo_Man::DrawItemNpcHitMark(int32_t x, int32_t y) {
-  const uint32_t now = Now();
+  const uint32_t now = ManOverlaysNow();
   if (now - EffectStart > kItemNpcMarkMs) {
     EffectMarks = static_cast<uint8_t>(EffectMarks - kItemNpcHitMark);
     return;
@@ -246,7 +246,7 @@ void Tqo_Man::DrawItemNpcHitMark(int32_t x, int32_t y) {
 }
 
 void Tqo_Man::DrawKongFuHitMark(int32_t x, int32_t y) {
-  const uint32_t now = Now();
+  const uint32_t now = ManOverlaysNow();
   if (now - EffectStart > kKongFuMarkMs) {
     EffectMarks = static_cast<uint8_t>(EffectMarks - kKongFuHitMark);
     return;
@@ -269,12 +269,12 @@ void Tqo_Man::DrawKongFuHitMark(int32_t x, int32_t y) {
 
 void Tqo_Man::DrawBattleMark(int32_t viewLeft, int32_t viewTop) {
   if (!BattleMarkOn) return;
-  const uint32_t now = Now();
+  const uint32_t now = ManOverlaysNow();
   if (now - BattleMarkStart >= kBattleMarkMs) {
     BattleMarkOn = 0;
     return;
   }
-  if (MapState() == kHiddenState) return;
+  if (MapState() == kManOverlaysHiddenState) return;
   PictureFrame(BattleMarkPicture, static_cast<int32_t>((now - BattleMarkStart) / 120 % 6), 80, 40,
                X() - viewLeft - 40, Y() - viewTop - 140);
 }
@@ -346,7 +346,7 @@ void Tqo_Man::WatchStallForGm() {
 }
 
 void Tqo_Man::DrawNames(int32_t viewLeft, int32_t viewTop) {
-  if (BodyHidden || MapState() == kHiddenState) return;
+  if (BodyHidden || MapState() == kManOverlaysHiddenState) return;
   const bool deck = BoatViewActive();
   const int32_t x = (deck ? DeckX : X()) - viewLeft, y = (deck ? DeckY : Y()) - viewTop;
   const int32_t lx = x - 40;
@@ -360,24 +360,24 @@ void Tqo_Man::DrawNames(int32_t viewLeft, int32_t viewTop) {
     if (IsGameMasterId(Session->OwnId) && !(GameSet && GameSet->GmWatchOff)) {
       WatchStallForGm();
       if (MapState() == kStallState && VH && VH->WatchedId == Id && VH->WatchedBattleValue != 0)
-        Text(lx, ly - kLine, "第 " + std::to_string(VH->WatchedBattleValue) + std::string("\x20\xBE\xD4\xB3\xF5"), kYellow);
+        ManOverlaysText(lx, ly - kLine, "第 " + std::to_string(VH->WatchedBattleValue) + std::string("\x20\xBE\xD4\xB3\xF5"), kManOverlaysYellow);
     }
-    Text(lx, ly, std::to_string(Id), kYellow);
+    ManOverlaysText(lx, ly, std::to_string(Id), kManOverlaysYellow);
     ly += kLine;
   }
 
   // Title lines.
   const int32_t holder = TitleHolderPlace(Id);
   if (PlayerManager && PlayerManager->FirstArtsPlayerId != 0 && PlayerManager->FirstArtsPlayerId == Id) {
-    Text(lx, ly, "自创第一人", holder ? kCyan : kTitleColour, true);
+    ManOverlaysText(lx, ly, "自创第一人", holder ? kManOverlaysCyan : kManOverlaysTitleColour, true);
     ly += kLine;
   }
   if (holder) {
-    Text(lx, ly, TitleHolderText(holder), kTitleColour, true);
+    ManOverlaysText(lx, ly, TitleHolderText(holder), kManOverlaysTitleColour, true);
     ly += kLine;
   }
   if (PlayerManager && PlayerManager->WarGodId != 0 && PlayerManager->WarGodId == Id) {
-    Text(lx, ly, "战神", kTitleColour, true);
+    ManOverlaysText(lx, ly, "战神", kManOverlaysTitleColour, true);
     ly += kLine;
   }
   const bool leading = OrgManager && orgId != 0 && orgId == OrgManager->TopOrgId;
@@ -387,43 +387,43 @@ void Tqo_Man::DrawNames(int32_t viewLeft, int32_t viewTop) {
       DrawSink().Picture(picture, lx, ly, true);
       ly += 20;
     } else {
-      Text(lx, ly, "天下第一帮", kTitleColour, true);
+      ManOverlaysText(lx, ly, "天下第一帮", kManOverlaysTitleColour, true);
       ly += kLine;
     }
-    Text(lx, ly, GuildName(orgId), kRed, true);
+    ManOverlaysText(lx, ly, GuildName(orgId), kManOverlaysRed, true);
     ly += kLine;
   }
   if (RankUnion && RankUnion->ChampionId > 0 && RankUnion->ChampionId == Id) {
-    Text(lx, ly, "群雄之首", kYellow, true);
+    ManOverlaysText(lx, ly, "群雄之首", kManOverlaysYellow, true);
     ly += kLine;
   }
   const std::string sect = SectLine(*this, false);
   if (!sect.empty()) {
-    Text(lx, ly, sect, kGreen);
+    ManOverlaysText(lx, ly, sect, kManOverlaysGreen);
     ly += kLine;
   }
   if (!leading && orgId != 0) {
     const std::string guild = GuildName(orgId);
     if (!guild.empty()) {
-      Text(lx, ly, guild, kRed, true);
+      ManOverlaysText(lx, ly, guild, kManOverlaysRed, true);
       ly += kLine;
     }
   }
   if (RankTitle != 0 && GameSet && GameSet->Option(kWorkTitleOption) != 0) {
     const std::string title = WorkRankTitle(RankTitle);
     if (!title.empty()) {
-      Text(lx, ly, title, kTitleColour);
+      ManOverlaysText(lx, ly, title, kManOverlaysTitleColour);
       ly += kLine;
     }
   }
 
   // Second name, then the name with its edge colour.
   const uint16_t colour = NameColour();
-  Text(lx, ly, SecondName(), colour);
+  ManOverlaysText(lx, ly, SecondName(), colour);
   const int32_t secondLine = ly;
   ly += kLine;
   const uint16_t edge = Player && Player->PurpleNameFlag ? kPurpleEdge : Player && Player->BlueNameFlag ? kBlueEdge : 0;
-  Text(lx, ly, DisplayName(), colour, false, edge);
+  ManOverlaysText(lx, ly, DisplayName(), colour, false, edge);
   DrawRaceLines(lx, secondLine);
 }
 
@@ -439,16 +439,16 @@ void Tqo_Man::DrawRaceLines(int32_t x, int32_t secondLine) {
   if (!entry) return;
   std::string line = entry->HorseName;
   if (IsOwn() && Role->RaceSprinting) line += " (状态:冲刺)";
-  Text(x, secondLine + 38, line, kYellow, false, 0, kLineHeight, 300);
+  ManOverlaysText(x, secondLine + 38, line, kManOverlaysYellow, false, 0, kManOverlaysLineHeight, 300);
   if (!IsOwn()) return;
   const int32_t speed = Role->RaceSpeed;
-  const uint16_t bar = speed < 6 ? kRed : speed < 10 ? kYellow : kGreen;
+  const uint16_t bar = speed < 6 ? kManOverlaysRed : speed < 10 ? kManOverlaysYellow : kManOverlaysGreen;
   if (speed > 0) DrawSink().Fill(TRect{x, secondLine + 56, x + speed * 10, secondLine + 59}, bar);
-  Text(x, secondLine + 60, "Speed:" + std::to_string(speed) + "/10", kCyan, false, 0, kLineHeight, 300);
+  ManOverlaysText(x, secondLine + 60, "Speed:" + std::to_string(speed) + "/10", kManOverlaysCyan, false, 0, kManOverlaysLineHeight, 300);
 }
 
 void Tqo_Man::DrawNamesOnCoach(int32_t viewLeft, int32_t viewTop) {
-  if (MapState() == kHiddenState) return;
+  if (MapState() == kManOverlaysHiddenState) return;
   // On the coach lines' own vehicles (ids up to 500) the stack stays in map
   // coordinates.
   const bool screen = ShipId > 500;
@@ -458,26 +458,26 @@ void Tqo_Man::DrawNamesOnCoach(int32_t viewLeft, int32_t viewTop) {
   const uint16_t orgId = Player ? Player->OrgId : 0;
   DrawGuildMarks(orgId, x, y, true);
   if (Session && Session->GmSwitch) {
-    Text(lx, ly, std::to_string(Id), kYellow);
+    ManOverlaysText(lx, ly, std::to_string(Id), kManOverlaysYellow);
     ly += kLine;
   }
   const std::string sect = SectLine(*this, true);
   if (!sect.empty()) {
-    Text(lx, ly, sect, kGreen);
+    ManOverlaysText(lx, ly, sect, kManOverlaysGreen);
     ly += kLine;
   }
   const std::string guild = orgId != 0 ? GuildName(orgId) : std::string();
   if (!guild.empty()) {
-    Text(lx, ly, guild, kRed, true);
+    ManOverlaysText(lx, ly, guild, kManOverlaysRed, true);
     ly += kLine;
   }
   const std::string title = WorkRankTitle(RankTitle);
   if (!title.empty()) {
-    Text(lx, ly, title, kTitleColour);
+    ManOverlaysText(lx, ly, title, kManOverlaysTitleColour);
     ly += kLine;
   }
   const uint16_t colour = NameColour();
-  Text(lx, ly, SecondName(), colour);
+  ManOverlaysText(lx, ly, SecondName(), colour);
   ly += kLine;
-  Text(lx, ly, DisplayName(), colour);
+  ManOverlaysText(lx, ly, DisplayName(), colour);
 }

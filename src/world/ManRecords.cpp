@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr size_t kNameField = 16;
+constexpr size_t kManRecordsNameField = 16;
 constexpr size_t kCartNameField = 10;
 constexpr uint16_t kSubstituteMap = 3345;
 constexpr uint16_t kSubstituteFigure = 10102;
@@ -92,8 +92,8 @@ void Tqo_Man::ReadFullRecord(std::string& message) {
   TPayloadReader r(message);
   ReadPosition(*this, r);
   TPlayerInfo info;
-  info.Name = ReadField(r, kNameField);
-  info.SecondName = ReadField(r, kNameField);
+  info.Name = ReadField(r, kManRecordsNameField);
+  info.SecondName = ReadField(r, kManRecordsNameField);
   info.SectId = r.ReadWord();
   info.OrgId = r.ReadWord();
   info.PartyId = static_cast<int16_t>(r.ReadWord());
@@ -123,9 +123,9 @@ void Tqo_Man::ReadShortRecord(std::string& message) {
 void Tqo_Man::ReadEnterRecord(const std::string& block) {
   TPayloadReader r(block);
   const uint8_t nameLength = r.Byte(4);
-  const std::string name = r.Bytes(5, kNameField).substr(0, std::min<size_t>(nameLength, kNameField));
+  const std::string name = r.Bytes(5, kManRecordsNameField).substr(0, std::min<size_t>(nameLength, kManRecordsNameField));
   const uint8_t secondLength = r.Byte(21);
-  const std::string second = r.Bytes(22, kNameField).substr(0, std::min<size_t>(secondLength, kNameField));
+  const std::string second = r.Bytes(22, kManRecordsNameField).substr(0, std::min<size_t>(secondLength, kManRecordsNameField));
   const uint16_t map = r.Word(38);
   const uint16_t x = r.Word(42);
   const uint16_t y = r.Word(46);

@@ -47,7 +47,7 @@ constexpr double kJumpHeight = 100.0;
 constexpr uint32_t kSecondFrameMs = 100;
 constexpr uint32_t kHoldMs = 9999;
 constexpr int64_t kHearingDistanceSquared = 800000;
-constexpr uint16_t kYellow = 0xFFE0;
+constexpr uint16_t kManTeleportYellow = 0xFFE0;
 
 // The kinds' second sheets, names and requests.
 struct TTeleportKind {
@@ -73,7 +73,7 @@ constexpr TTeleportKind kKinds[4] = {
 
 const TTeleportKind* KindOf(uint8_t kind) { return kind < 4 ? &kKinds[kind] : nullptr; }
 
-void ShowMessage(const std::string& text) {
+void ManTeleportShowMessage(const std::string& text) {
   if (platform::HostReady()) platform::host().MessageBox(text, "", platform::MsgButtons::Ok);
 }
 
@@ -129,7 +129,7 @@ bool Tqo_Man::SetTeleportEffect(uint8_t on, uint8_t kind) {
   // A start that cannot run ends here; it must not keep the own character
   // locked, as nothing would ever release it.
   auto fail = [&](const char* text) {
-    ShowMessage(text);
+    ManTeleportShowMessage(text);
     TeleportOn = 0;
     if (own) SetOwnLock(false);
     return false;
@@ -229,7 +229,7 @@ void Tqo_Man::DrawTeleport(int32_t x, int32_t y, int32_t pose, uint8_t shape, bo
     } else {
       sink.Player(player, x, anchorB, LookRecord(), pose, Direction, Frame, ShapeStyle(shape), this);
     }
-    sink.Text(x + k->NameDX, anchorB - 50, k->Name, 16, k->NameWrap, 0, kYellow, false);
+    sink.Text(x + k->NameDX, anchorB - 50, k->Name, 16, k->NameWrap, 0, kManTeleportYellow, false);
   }
   if (TeleportElapsed > kJumpEndMs && TeleportPicture2 && TeleportFrame2 < k->Frames)
     DrawFrame(TeleportPicture2.get(), TeleportFrame2, k->Side, x + k->SheetDX, anchorB + k->SheetDY);

@@ -27,7 +27,7 @@ constexpr uint32_t kBirdFrameMs = 100;
 constexpr int32_t kBlessingParticles = 7;
 constexpr const char* kBlessing = "荣谐伉俪百年好合";
 
-int32_t FindUiPicture(const char* name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
+int32_t MapFireworksFindUiPicture(const char* name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
 
 }  // namespace
 
@@ -180,8 +180,8 @@ void Tqo_MapCtrl::ResetWeddingFlight() {
 
 void Tqo_MapCtrl::DrawWeddingFlight() {
   constexpr int32_t w = kScreenWidth;
-  WeddingPicA = FindUiPicture("wbbd001");
-  WeddingPicB = FindUiPicture("wbbd002");
+  WeddingPicA = MapFireworksFindUiPicture("wbbd001");
+  WeddingPicB = MapFireworksFindUiPicture("wbbd002");
   TMapDrawSink& sink = DrawSink();
   auto drawL = [&](int32_t x, int32_t y) { sink.PictureRect(WeddingPicB, x, y, FrameRect, true); };
   auto drawR = [&](int32_t x, int32_t y) { sink.PictureRect(WeddingPicA, x, y, FrameRect, true); };

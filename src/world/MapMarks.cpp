@@ -21,12 +21,12 @@ constexpr const char* kTrades[] = {"伐木", "工匠", "织布", "裁缝", "猎�
 constexpr const char* kLevels[] = {"新手", "初学者", "见习生", "学徒", "好手",
                                    "高手", "专家", "名人", "大师", "宗师"};
 
-struct TPlace {
+struct TMapMarksPlace {
   int32_t X, Y;
 };
-constexpr TPlace kMarkPlaces[9] = {{0, 0}, {-28, -78}, {-5, -78}, {14, -60}, {-50, -60},
+constexpr TMapMarksPlace kMarkPlaces[9] = {{0, 0}, {-28, -78}, {-5, -78}, {14, -60}, {-50, -60},
                                    {30, -42}, {-71, -42}, {49, -24}, {-90, -24}};
-constexpr TPlace kCoachMarkPlaces[6] = {{0, 0}, {-18, -78}, {-40, -60}, {4, -60}, {-56, -42}, {20, -42}};
+constexpr TMapMarksPlace kCoachMarkPlaces[6] = {{0, 0}, {-18, -78}, {-40, -60}, {4, -60}, {-56, -42}, {20, -42}};
 constexpr int32_t kMarkRows[9] = {0, -74, -92, -92, -110, -110, -128, -128, -146};
 
 }  // namespace
@@ -55,7 +55,7 @@ std::string WorkRankTitle(int32_t r) {
 bool GuildMarkPlace(int32_t n, bool coach, int32_t& dx, int32_t& dy) {
   const int32_t last = coach ? 5 : 8;
   if (n < 1 || n > last) return false;
-  const TPlace& p = coach ? kCoachMarkPlaces[n] : kMarkPlaces[n];
+  const TMapMarksPlace& p = coach ? kCoachMarkPlaces[n] : kMarkPlaces[n];
   dx = p.X;
   dy = p.Y;
   return true;

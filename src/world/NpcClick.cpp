@@ -22,7 +22,6 @@
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_Role.h"
 
-using namespace npc_rules;
 
 TNormalFormHooks NormalFormHooks;
 
@@ -36,13 +35,13 @@ std::string Account() { return Session ? Session->Account : std::string(); }
 void Send(const std::string& bytes) {
   if (Commute) Commute->Send(bytes);
 }
-std::string Word(int32_t value) { return Int16ToBytes(static_cast<uint16_t>(value)); }
-std::string Bytes(std::initializer_list<uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string NpcClickWord(int32_t value) { return Int16ToBytes(static_cast<uint16_t>(value)); }
+std::string NpcClickBytes(std::initializer_list<uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 bool EventMap(uint16_t m) {
-  return In(m, 1301, 1306) || In(m, 2801, 2803) || In(m, 3301, 3305) || m == 3307 || In(m, 8101, 8106);
+  return npc_rules::In(m, 1301, 1306) || npc_rules::In(m, 2801, 2803) || npc_rules::In(m, 3301, 3305) || m == 3307 || npc_rules::In(m, 8101, 8106);
 }
-bool ArenaMap(uint16_t m) { return m == 17174 || m == 17175 || In(m, 17316, 17333); }
+bool ArenaMap(uint16_t m) { return m == 17174 || m == 17175 || npc_rules::In(m, 17316, 17333); }
 
 bool InBout() { return Role && Role->InBout != 0; }
 
@@ -53,10 +52,6 @@ bool WithinWorkshopReach(uint16_t kind) {
   if (!own) return false;
   const int32_t sx = MenuHandler ? MenuHandler->MouseX : 0, sy = MenuHandler ? MenuHandler->MouseY : 0;
   return own->InItemRange(kind, sx, sy);
-}
-
-void Notice(const char* text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
 }
 
 // The arena NPCs' request bytes: kind 60797.. and the byte of map 17347.
@@ -70,8 +65,8 @@ constexpr uint8_t kRingBytes[] = {5, 4, 6, 3, 2, 7, 1};  // kinds 60251..60257 o
 }  // namespace
 
 void Tqo_NPC::DoSelect() {
-  const uint32_t now = Now();
-  const uint16_t map = OwnMap();
+  const uint32_t now = npc_rules::Now();
+  const uint16_t map = npc_rules::OwnMap();
   // 1-2: refusals only the error log sees.
   if (Role && Role->CoachId != 0) {
     WriteErrorLog("Tqo_NPC.DoSelect(qo_Role1.FGetOnCartID=" + std::to_string(Role->CoachId) + ")! account=" +
@@ -86,25 +81,25 @@ void Tqo_NPC::DoSelect() {
   SelectTime = now;
   BattleScreenHooks.OpenTalkForNpc(KindId);
   // 4: the golden-pig event.
-  if (ControlBarState && ControlBarState->EventShown && EventPigKind(KindId) && EventMap(map) && Role) {
+  if (ControlBarState && ControlBarState->EventShown && npc_rules::EventPigKind(KindId) && EventMap(map) && Role) {
     if (ControlBarState->EventKind == 3) {
       if (Role->CheckItemCount(64548, 0, 1) && !InBattle)
-        Send(Bytes({0x31, 0x7B}) + Word(KindId) + Word(HomeX) + Word(HomeY));
+        Send(NpcClickBytes({0x31, 0x7B}) + NpcClickWord(KindId) + NpcClickWord(HomeX) + NpcClickWord(HomeY));
     } else if (Role->CheckItemCount(51955, 0, 1)) {
-      if (In(KindId, 60032, 60063)) Send(Bytes({0x31, 0x33}) + Word(map) + Word(HomeX) + Word(HomeY) + Word(KindId));
-      if (InBattle && In(KindId, 60028, 60031)) ControlBarState->StartEventNpcFight(KindId, HomeX, 5, HomeY);
+      if (npc_rules::In(KindId, 60032, 60063)) Send(NpcClickBytes({0x31, 0x33}) + NpcClickWord(map) + NpcClickWord(HomeX) + NpcClickWord(HomeY) + NpcClickWord(KindId));
+      if (InBattle && npc_rules::In(KindId, 60028, 60031)) ControlBarState->StartEventNpcFight(KindId, HomeX, 5, HomeY);
       else if (!InBattle) ControlBarState->StartEventNpcFight(KindId, HomeX, 0, HomeY);
     }
   }
   // 5: the costume event's request waits in the control bar.
-  if (ControlBarState && ControlBarState->IsEventTableScene() && CostumeKind(KindId))
-    ControlBarState->PendingRequest = Bytes({0x31, 0xBA}) + Word(KindId) + Word(HomeX) + Word(HomeY);
+  if (ControlBarState && ControlBarState->IsEventTableScene() && npc_rules::CostumeKind(KindId))
+    ControlBarState->PendingRequest = NpcClickBytes({0x31, 0xBA}) + NpcClickWord(KindId) + NpcClickWord(HomeX) + NpcClickWord(HomeY);
   // 6.
-  if (ArenaMap(map) && Visible && !InBout() && KindId == 60265) Send(Bytes({0xD1, 0x02, 0x03, 0x00}));
+  if (ArenaMap(map) && Visible && !InBout() && KindId == 60265) Send(NpcClickBytes({0xD1, 0x02, 0x03, 0x00}));
   // 7: by kind.
   if ((KindId == 41073 || KindId == 41074) && map == 15195 && ControlBarState) ControlBarState->ShuffleEventNpcs(2);
-  if (KindId == 41231 && In(map, 15462, 15468) && ControlBarState) ControlBarState->ShuffleEventNpcs(1);
-  if (In(KindId, 41262, 41267)) {
+  if (KindId == 41231 && npc_rules::In(map, 15462, 15468) && ControlBarState) ControlBarState->ShuffleEventNpcs(1);
+  if (npc_rules::In(KindId, 41262, 41267)) {
     if (WithinWorkshopReach(KindId)) {
       if (Cursor) Cursor->SetKind(0);
       CraftWindowHooks.OpenRecipeWindow(KindId);
@@ -122,18 +117,18 @@ void Tqo_NPC::DoSelect() {
     }
     return;
   }
-  if (In(KindId, 60251, 60257) || KindId == 60265) {
+  if (npc_rules::In(KindId, 60251, 60257) || KindId == 60265) {
     if (map == 17004 && Visible && !InBout()) {
       const uint8_t last = KindId == 60265 ? 0 : kRingBytes[KindId - 60251];
-      Send(Bytes({0xD1, 0x02, 0x01, last}));
+      Send(NpcClickBytes({0xD1, 0x02, 0x01, last}));
     }
-    if (map == 17347 && Visible && !InBout() && KindId == 60265) Send(Bytes({0xD1, 0x02, 0x04, 0x00}));
+    if (map == 17347 && Visible && !InBout() && KindId == 60265) Send(NpcClickBytes({0xD1, 0x02, 0x04, 0x00}));
   }
   for (const auto& k : kArenaKinds) {
     if (k.Kind != KindId) continue;
     if (ArenaMap(map) && Visible && !InBout())
-      Send(Bytes({0xD1, 0x02, 0x03, static_cast<uint8_t>(KindId - 60781)}));
-    if (map == 17347 && Visible && !InBout()) Send(Bytes({0xD1, 0x02, 0x04, k.FinalByte}));
+      Send(NpcClickBytes({0xD1, 0x02, 0x03, static_cast<uint8_t>(KindId - 60781)}));
+    if (map == 17347 && Visible && !InBout()) Send(NpcClickBytes({0xD1, 0x02, 0x04, k.FinalByte}));
   }
   // 8: by the cursor kind.
   const int32_t cursorKind = Cursor ? Cursor->Kind : 0;
@@ -169,7 +164,7 @@ void Tqo_NPC::DoSelect() {
     }
   }
   // 9: the champions' statues.
-  if (map == 2800 && KindId == Tqo_NPCManager::kStatueKind && Number != 37 && In(Sprite, 41379, 41390)) {
+  if (map == 2800 && KindId == Tqo_NPCManager::kStatueKind && Number != 37 && npc_rules::In(Sprite, 41379, 41390)) {
     NormalFormHooks.Close();
     NormalFormHooks.ShowNew(2, (Sprite - 41379) % 3 + 1);
   }

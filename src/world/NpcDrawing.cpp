@@ -14,14 +14,13 @@
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_RankUnion.h"
 
-using namespace npc_rules;
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kGreen = 0x07E0, kWhite = 0xFFFF, kCyan = 0x07FF, kRed = 0xF800,
+constexpr uint16_t kNpcDrawingYellow = 0xFFE0, kNpcDrawingGreen = 0x07E0, kNpcDrawingWhite = 0xFFFF, kNpcDrawingCyan = 0x07FF, kNpcDrawingRed = 0xF800,
                    kBlue = 0x001F;
-constexpr int32_t kLineHeight = 16;
-constexpr int32_t kNameWrap = 200, kOrgTitleWrap = 300, kTextWrap = 160;
+constexpr int32_t kNpcDrawingLineHeight = 16;
+constexpr int32_t kNpcDrawingNameWrap = 200, kOrgTitleWrap = 300, kNpcDrawingTextWrap = 160;
 constexpr uint16_t kPigLook = 20435;
 constexpr uint32_t kWarningHideMs = 60000, kWarningRestartMs = 63000;
 
@@ -35,18 +34,18 @@ constexpr struct {
   const char* Title;
 } kChampionTitles[] = {{38, 0, "冠军"}, {39, 1, "亚军"}, {36, 2, "季军"}};
 
-void Text(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t wrap, uint16_t second = 0) {
-  DrawSink().Text(x, y, text, kLineHeight, wrap, second, colour, false);
+void NpcDrawingText(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t wrap, uint16_t second = 0) {
+  DrawSink().Text(x, y, text, kNpcDrawingLineHeight, wrap, second, colour, false);
 }
 
-uint16_t NameColour(int16_t value) { return value >= 351 ? kWhite : value <= -351 ? kCyan : kYellow; }
+uint16_t NameColour(int16_t value) { return value >= 351 ? kNpcDrawingWhite : value <= -351 ? kNpcDrawingCyan : kNpcDrawingYellow; }
 
 // The event hides NPC figures and names inside its area in event mode 2.
 bool HiddenByEvent() {
   return ControlBarState && ControlBarState->EventMode == 2 && ControlBarState->IsInEventArea();
 }
 bool PigEvent() { return ControlBarState && ControlBarState->EventKind == 3; }
-bool CostumeEvent() { return ControlBarState && ControlBarState->IsEventTableScene(); }
+bool NpcDrawingCostumeEvent() { return ControlBarState && ControlBarState->IsEventTableScene(); }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ bool CostumeEvent() { return ControlBarState && ControlBarState->IsEventTableSce
 
 void Tqo_NPCManager::ApplyWarningTime(Tqo_NPC& npc) {
   if (!ControlBarState) return;
-  const uint32_t now = Now(), w = ControlBarState->WarningTime;
+  const uint32_t now = npc_rules::Now(), w = ControlBarState->WarningTime;
   if (static_cast<int64_t>(now) < static_cast<int64_t>(w) + kWarningHideMs) {
     if (npc.Visible && NoteLog) NoteLog->AddSystemMessage("留拔...", 0);
     npc.Visible = 0;
@@ -65,12 +64,12 @@ void Tqo_NPCManager::ApplyWarningTime(Tqo_NPC& npc) {
 }
 
 void Tqo_NPCManager::AddToDrawList(Tqo_MapCtrl& view, int32_t viewLeft, int32_t viewTop) {
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = npc_rules::SceneMode();
   if (mode != kTileMapMode && mode != kSceneMapMode) return;
   const bool tile = mode == kTileMapMode;
   const int32_t left = viewLeft - (tile ? 45 : 60), right = viewLeft + (tile ? 845 : 860);
   const int32_t top = viewTop, bottom = viewTop + (tile ? 630 : 660);
-  const uint16_t map = OwnMap();
+  const uint16_t map = npc_rules::OwnMap();
   for (int32_t i = 0; i < Top; ++i) {
     Tqo_NPC* npc = NpcAt(i);
     if (!npc) continue;
@@ -87,7 +86,7 @@ void Tqo_NPCManager::AddToDrawList(Tqo_MapCtrl& view, int32_t viewLeft, int32_t 
 void Tqo_NPC::Draw(int32_t viewLeft, int32_t viewTop) {
   const int32_t x = X - viewLeft, y = Y - viewTop;
   const int32_t action = Moving ? 1 : 2;
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = npc_rules::SceneMode();
   TMapDrawSink& sink = DrawSink();
   if (mode == kTileMapMode) {
     sink.Figure(TFigureRoutine::MappedFigure, x, y, Sprite, action, Direction, Frame, TSpriteStyle{}, this);
@@ -97,10 +96,10 @@ void Tqo_NPC::Draw(int32_t viewLeft, int32_t viewTop) {
   if (SceneCtrl && SceneCtrl->MappedFigures) {
     sink.Figure(TFigureRoutine::MappedFigure, x, y, Sprite, action, Direction, Frame, TSpriteStyle{}, this);
   } else if (!HiddenByEvent()) {
-    const int32_t look = EventPigKind(KindId) && PigEvent() ? kPigLook : CostumeEvent() ? AltSprite : Sprite;
+    const int32_t look = npc_rules::EventPigKind(KindId) && PigEvent() ? kPigLook : NpcDrawingCostumeEvent() ? AltSprite : Sprite;
     sink.Figure(TFigureRoutine::Figure, x, y, look, action, Direction, Frame, TSpriteStyle{}, this);
   }
-  if (InBattle) Text(x - 40, y - 60, "战役进行中", kRed, kNameWrap);
+  if (InBattle) NpcDrawingText(x - 40, y - 60, "战役进行中", kNpcDrawingRed, kNpcDrawingNameWrap);
 }
 
 // --- The name pass ----------------------------------------------------------------------------------
@@ -114,47 +113,47 @@ void Tqo_NPC::DrawOverlayStep(int32_t step, int32_t viewLeft, int32_t viewTop) {
 void Tqo_NPC::DrawName(int32_t viewLeft, int32_t viewTop) {
   if (HiddenByEvent()) return;
   const int32_t a = X - viewLeft - 40, e = Y - viewTop;
-  if (Sect >= 10 && Sect <= 37) Text(a, e - 100, TextAt(FactionNames, Sect - 10), kGreen, kNameWrap);
-  else if (Sect >= 52 && Sect <= 54) Text(a, e - 100, TextAt(FactionNames, Sect - 24), kGreen, kNameWrap);
+  if (Sect >= 10 && Sect <= 37) NpcDrawingText(a, e - 100, TextAt(FactionNames, Sect - 10), kNpcDrawingGreen, kNpcDrawingNameWrap);
+  else if (Sect >= 52 && Sect <= 54) NpcDrawingText(a, e - 100, TextAt(FactionNames, Sect - 24), kNpcDrawingGreen, kNpcDrawingNameWrap);
   int32_t y = e - 82;
   const uint16_t colour = NameColour(NameColourValue);
-  if (EventPigKind(KindId) && PigEvent()) Text(a, y, "黄金猪", colour, kNameWrap);
+  if (npc_rules::EventPigKind(KindId) && PigEvent()) NpcDrawingText(a, y, "黄金猪", colour, kNpcDrawingNameWrap);
   if (KindId == Tqo_NPCManager::kStatueKind) {
     for (const auto& c : kChampionTitles) {
       if (c.Number != Number) continue;
-      Text(a, y, c.Title, colour, kNameWrap);
-      if (Session) Text(a, e - 64, Session->Champions[static_cast<size_t>(c.Place)].Name, kYellow, kTextWrap);
+      NpcDrawingText(a, y, c.Title, colour, kNpcDrawingNameWrap);
+      if (Session) NpcDrawingText(a, e - 64, Session->Champions[static_cast<size_t>(c.Place)].Name, kNpcDrawingYellow, kNpcDrawingTextWrap);
       y = e - 46;
     }
     if ((Number == 13 || Number == 14 || Number == 37) && RankUnion && !RankUnion->OrgName.empty() &&
         !RankUnion->ChampionName.empty() && RankUnion->SetFlag != 0) {
-      Text(a, y, RankUnion->OrgName + "-" + RankUnion->ChampionName, colour, kOrgTitleWrap);
+      NpcDrawingText(a, y, RankUnion->OrgName + "-" + RankUnion->ChampionName, colour, kOrgTitleWrap);
       y += 36;
     }
   }
   const bool gm = GmMode != 0;
-  Text(a, y, Name, colour, kNameWrap);
+  NpcDrawingText(a, y, Name, colour, kNpcDrawingNameWrap);
   if (gm && IsReservedGmCharacter(0))
-    Text(a + 8 * static_cast<int32_t>(Name.size()), y, std::to_string(KindId), colour, kNameWrap);
+    NpcDrawingText(a + 8 * static_cast<int32_t>(Name.size()), y, std::to_string(KindId), colour, kNpcDrawingNameWrap);
   if (MenuHandler) {
     const int32_t mx = MenuHandler->MouseX, my = MenuHandler->MouseY;
     if (mx >= a && mx <= a + 8 * static_cast<int32_t>(Name.size()) && my >= y && my <= y + 15)
       MenuHandler->HoverObject = this;
   }
   if (gm && (KindId == 41073 || KindId == 41074 || KindId == 41231))
-    Text(a, y + 18, "原先编号:" + std::to_string(Number), colour, kNameWrap);
-  if (PracticeKind(KindId))
-    Text(X - viewLeft - 60, Y - viewTop - 60, kPracticeLabels[KindId - 56660], kYellow, kTextWrap);
+    NpcDrawingText(a, y + 18, "原先编号:" + std::to_string(Number), colour, kNpcDrawingNameWrap);
+  if (npc_rules::PracticeKind(KindId))
+    NpcDrawingText(X - viewLeft - 60, Y - viewTop - 60, kPracticeLabels[KindId - 56660], kNpcDrawingYellow, kNpcDrawingTextWrap);
 }
 
 void Tqo_NPC::DrawChatter(int32_t viewLeft, int32_t viewTop) {
-  if (!Chatter.empty()) Text(X - viewLeft - 80, Y - viewTop - 170, Chatter, kYellow, kTextWrap);
-  if (!PracticeKind(KindId)) return;
+  if (!Chatter.empty()) NpcDrawingText(X - viewLeft - 80, Y - viewTop - 170, Chatter, kNpcDrawingYellow, kNpcDrawingTextWrap);
+  if (!npc_rules::PracticeKind(KindId)) return;
   if (const uint16_t counter = ApplyPracticeCounter(); counter != 0)
-    Text(X - viewLeft - 15, Y - viewTop - 20, std::to_string(counter), kBlue, kTextWrap, kGreen);
+    NpcDrawingText(X - viewLeft - 15, Y - viewTop - 20, std::to_string(counter), kBlue, kNpcDrawingTextWrap, kNpcDrawingGreen);
 }
 
 void Tqo_NPC::DrawSpeech(int32_t viewLeft, int32_t viewTop) {
   if (SpeechText.empty()) return;
-  Text(X + SpeechDX - viewLeft + 20, Y + SpeechDY - viewTop + 10, SpeechText, kYellow, kTextWrap);
+  NpcDrawingText(X + SpeechDX - viewLeft + 20, Y + SpeechDY - viewTop + 10, SpeechText, kNpcDrawingYellow, kNpcDrawingTextWrap);
 }

@@ -20,7 +20,7 @@ Tqo_NPCRole* NPCRole = nullptr;
 
 namespace {
 
-constexpr int kRows = kMaxNpcRows + 1;
+constexpr int kNpcTableRows = kMaxNpcRows + 1;
 
 // Masks of the scrambled fields, each of its field's width.
 constexpr struct {
@@ -48,7 +48,7 @@ uint16_t& CountOf(uint8_t version) { return version == 2 ? NpcSupplementCount : 
 
 void EnsureTables() {
   if (!NpcTable) {
-    NpcTable = static_cast<TNpcRecord*>(ZeroedRecords(kRows, sizeof(TNpcRecord)));
+    NpcTable = static_cast<TNpcRecord*>(ZeroedRecords(kNpcTableRows, sizeof(TNpcRecord)));
     ProgramLifetime().Record("NpcTable", &NpcTable, [](void*) {
       std::free(NpcTable);
       NpcTable = nullptr;
@@ -56,7 +56,7 @@ void EnsureTables() {
     });
   }
   if (!NpcSupplementTable) {
-    NpcSupplementTable = static_cast<TNpcRecord*>(ZeroedRecords(kRows, sizeof(TNpcRecord)));
+    NpcSupplementTable = static_cast<TNpcRecord*>(ZeroedRecords(kNpcTableRows, sizeof(TNpcRecord)));
     ProgramLifetime().Record("NpcSupplementTable", &NpcSupplementTable, [](void*) {
       std::free(NpcSupplementTable);
       NpcSupplementTable = nullptr;
@@ -91,9 +91,9 @@ void ReadNpcFile(uint8_t version) {
     return;
   }
   size_t records = data.size() / kNpcRecordSize;
-  if (records > static_cast<size_t>(kRows)) {
+  if (records > static_cast<size_t>(kNpcTableRows)) {
     WriteErrorLog(fileName + ": more NPC records than the table holds; the rest is skipped");
-    records = kRows;
+    records = kNpcTableRows;
   }
   if (data.size() % kNpcRecordSize != 0) WriteErrorLog(fileName + ": ends in a partial record, which is skipped");
   TNpcRecord* table = TableOf(version);

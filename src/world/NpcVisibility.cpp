@@ -6,7 +6,6 @@
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_PlayerManager.h"
 
-using namespace npc_rules;
 
 namespace {
 
@@ -50,14 +49,14 @@ constexpr struct {
 constexpr uint16_t kDailyWindowKinds[] = {13009, 15013, 22026, 30024};
 
 template <typename T, size_t N>
-bool Listed(const T (&list)[N], int32_t value) {
+bool NpcVisibilityListed(const T (&list)[N], int32_t value) {
   for (const T& v : list)
     if (v == value) return true;
   return false;
 }
 
 bool NightKind(uint16_t kind) {
-  return In(kind, 39001, 39008) || In(kind, 39010, 39019) || kind == 39029 || kind == 39030;
+  return npc_rules::In(kind, 39001, 39008) || npc_rules::In(kind, 39010, 39019) || kind == 39029 || kind == 39030;
 }
 
 bool EventSwitchOn() { return ControlBarState && ControlBarState->EventShown != 0; }
@@ -65,17 +64,17 @@ bool EventSwitchOn() { return ControlBarState && ControlBarState->EventShown != 
 bool DailyWindowNpc(const Tqo_NPC& npc, uint16_t map) {
   if (map == 2402 && (npc.Number == 16 || npc.Number == 17 || npc.Number == 21)) return true;
   if (map == 4000 && npc.Number == 124) return true;
-  return Listed(kDailyWindowKinds, npc.KindId);
+  return NpcVisibilityListed(kDailyWindowKinds, npc.KindId);
 }
 
 // The shichen s lies in the window from f to u, over midnight when f >= u
 // (so f = u means always).
-bool InWindow(uint8_t s, uint8_t f, uint8_t u) { return f < u ? (f <= s && s <= u) : (s >= f || s <= u); }
+bool NpcVisibilityInWindow(uint8_t s, uint8_t f, uint8_t u) { return f < u ? (f <= s && s <= u) : (s >= f || s <= u); }
 
 // The server's placed-NPC record of a kind, -1 for kinds it does not place.
 int PlacedRecordOf(uint16_t kind) {
-  if (In(kind, 59000, 59004)) return kind - 59000;
-  if (In(kind, 59011, 59024)) return kind - 59006;
+  if (npc_rules::In(kind, 59000, 59004)) return kind - 59000;
+  if (npc_rules::In(kind, 59011, 59024)) return kind - 59006;
   if (kind == 60234) return 19;
   if (kind == 60235) return 20;
   return -1;
@@ -84,20 +83,20 @@ int PlacedRecordOf(uint16_t kind) {
 }  // namespace
 
 bool Tqo_NPC::ApplyKindRule() {
-  const uint16_t map = OwnMap();
+  const uint16_t map = npc_rules::OwnMap();
   if (map == 2807 && KindId == 38708) return true;
   for (const auto& k : kSwitchedKinds)
     if (k.Kind == KindId) {
       Visible = CommandPanelState ? CommandPanelState->NpcSwitches[k.Switch] : 0;
       return Visible == 0;
     }
-  if (PracticeKind(KindId)) {
+  if (npc_rules::PracticeKind(KindId)) {
     if (ApplyPracticeCounter() != 0) return false;
     return true;
   }
-  if (CostumeKind(KindId) || EventPigKind(KindId)) return true;
+  if (npc_rules::CostumeKind(KindId) || npc_rules::EventPigKind(KindId)) return true;
   if (const int record = PlacedRecordOf(KindId); record >= 0) {
-    if (!Listed(kPlacedNpcMaps, map) || !PlayerManager) return true;
+    if (!NpcVisibilityListed(kPlacedNpcMaps, map) || !PlayerManager) return true;
     const TPlacedNpcRecord& r = PlayerManager->PlacedNpcs[static_cast<size_t>(record)];
     if (r.Kind != KindId || r.Map != map) return true;
     X = HomeX = r.X;
@@ -105,7 +104,7 @@ bool Tqo_NPC::ApplyKindRule() {
     Visible = 1;
     return false;
   }
-  if (In(KindId, 59005, 59010)) {
+  if (npc_rules::In(KindId, 59005, 59010)) {
     // Byte 0 of the flag block is not a kind's.
     Visible = PlayerManager ? PlayerManager->SpecialNpcFlags[static_cast<size_t>(KindId - 59004)] : 0;
     return Visible == 0;
@@ -136,7 +135,7 @@ bool Tqo_NPC::ApplyKindRule() {
 }
 
 uint16_t Tqo_NPC::ApplyPracticeCounter() {
-  if (!PracticeKind(KindId)) return 0;
+  if (!npc_rules::PracticeKind(KindId)) return 0;
   const uint16_t counter = ControlBarState && PracticeSlot >= 1 && PracticeSlot <= 24
                                ? ControlBarState->PracticeCounters[PracticeSlot - 1u]
                                : 0;
@@ -145,8 +144,8 @@ uint16_t Tqo_NPC::ApplyPracticeCounter() {
 }
 
 void Tqo_NPC::EvaluateVisibility() {
-  const uint16_t map = OwnMap();
-  const uint8_t s = Shichen(), ke = Ke();
+  const uint16_t map = npc_rules::OwnMap();
+  const uint8_t s = npc_rules::Shichen(), ke = npc_rules::Ke();
   Visible = 1;
   if (ApplyKindRule()) Visible = 0;
   auto onlyWhen = [this](bool shown) {
@@ -159,45 +158,45 @@ void Tqo_NPC::EvaluateVisibility() {
   if (map == 8000 && (KindId == 39003 || KindId == 39007)) Visible = 0;
   if ((map == 1304 || map == 3301 || map == 8101 || map == 10702) && KindId == 39035) Visible = 0;
   if (map == 2801 && KindId == 39003) Visible = 0;
-  if (map == 2806 && In(KindId, 41269, 41275)) {
+  if (map == 2806 && npc_rules::In(KindId, 41269, 41275)) {
     Visible = 0;
     for (const auto& c : kContestNpcs)
       if (c.Kind == KindId && c.Number == Number && ControlBarState && ControlBarState->ContestStage == c.Stage)
         Visible = 1;
     return;
   }
-  if (map == 3313 && KindId == 38536) return onlyWhen(s == 0 && In(ke, 1, 3));
+  if (map == 3313 && KindId == 38536) return onlyWhen(s == 0 && npc_rules::In(ke, 1, 3));
   if (map == 9113 && KindId == 22085) return onlyWhen(s == 0 && ke == 0);
   if (map == 3324 && KindId == 23005) return onlyWhen(s == 8 && ke == 3);
   if (map == 2822 && (Number == 5 || Number == 6)) return onlyWhen(s == 10 || s == 11);
-  if (map == 5000 && In(Number, 141, 144)) return onlyWhen(s == 0);
+  if (map == 5000 && npc_rules::In(Number, 141, 144)) return onlyWhen(s == 0);
   if (map == 5000 && Number == 145) return onlyWhen(s < 2 || s > 9);
   if ((map == 6000 && Number == 144) || (map == 3000 && Number == 115)) onlyWhen(s < 2 || s > 9);
   if (map == 15 && KindId == 26049) onlyWhen(s == 8);
-  if (DailyWindowNpc(*this, map)) onlyWhen(InWindow(s, ShowFrom[3], ShowUntil[3]));
+  if (DailyWindowNpc(*this, map)) onlyWhen(NpcVisibilityInWindow(s, ShowFrom[3], ShowUntil[3]));
   if (NightKind(KindId) && s == 0) Visible = 0;
 }
 
 void Tqo_NPC::SetVisible(uint8_t visible) {
   Visible = visible;
-  if (OwnMap() == 8000 && (KindId == 39003 || KindId == 39007)) Visible = 0;
+  if (npc_rules::OwnMap() == 8000 && (KindId == 39003 || KindId == 39007)) Visible = 0;
 }
 
 void Tqo_NPCManager::RefreshVisibility() {
-  if (HousingView()) return;
+  if (npc_rules::HousingView()) return;
   for (int32_t i = 0; i < Top; ++i)
     if (Tqo_NPC* npc = NpcAt(i)) npc->EvaluateVisibility();
 }
 
 void Tqo_NPCManager::OnShichenChanged(uint8_t s) {
-  const uint16_t map = OwnMap();
-  const uint32_t now = Now();
+  const uint16_t map = npc_rules::OwnMap();
+  const uint32_t now = npc_rules::Now();
   for (int32_t i = 0; i < Top; ++i) {
     Tqo_NPC* npc = NpcAt(i);
     if (!npc) continue;
     const uint16_t kind = npc->KindId, number = npc->Number;
     if (map == 2822 && (number == 5 || number == 6)) npc->Show(s == 10 || s == 11);
-    if (map == 5000 && In(number, 141, 144)) npc->Show(s == 0);
+    if (map == 5000 && npc_rules::In(number, 141, 144)) npc->Show(s == 0);
     if (map == 5000 && number == 145) npc->Show(s < 2 || s > 9);
     if ((map == 6000 && number == 144) || (map == 3000 && number == 115)) npc->Show(s < 2 || s > 9);
     if (map == 15 && kind == 26049) npc->Show(s == 8);
@@ -225,13 +224,13 @@ void Tqo_NPCManager::OnShichenChanged(uint8_t s) {
 }
 
 void Tqo_NPCManager::OnKeChanged() {
-  const uint16_t map = OwnMap();
-  const uint8_t s = Shichen(), ke = Ke();
+  const uint16_t map = npc_rules::OwnMap();
+  const uint8_t s = npc_rules::Shichen(), ke = npc_rules::Ke();
   for (int32_t i = 0; i < Top; ++i) {
     Tqo_NPC* npc = NpcAt(i);
     if (!npc) continue;
     const uint16_t kind = npc->KindId;
-    if (map == 3313 && kind == 38536) npc->Show(s == 0 && In(ke, 1, 3));
+    if (map == 3313 && kind == 38536) npc->Show(s == 0 && npc_rules::In(ke, 1, 3));
     if (map == 3324 && kind == 23005) npc->Show(s == 8 && ke == 3);
     if ((map == 9113 && kind == 22085) || (map == 3501 && kind == 58021)) npc->Show(s == 0 && ke == 0);
   }

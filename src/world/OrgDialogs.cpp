@@ -20,10 +20,6 @@ constexpr const char* kNameBlank = "姓名不能空白";
 constexpr size_t kGuildNameBytes = 16;
 constexpr size_t kTitleNameBytes = 16;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 // The record of the player of that name, nil (after the notice) when the
 // directory does not list it.
 const Tqo_Player* ListedPlayer(const std::string& name) {
@@ -32,7 +28,7 @@ const Tqo_Player* ListedPlayer(const std::string& name) {
   return player;
 }
 
-int32_t OwnId() { return Role ? Role->RoleId : Session ? Session->OwnId : 0; }
+int32_t OrgDialogsOwnId() { return Role ? Role->RoleId : Session ? Session->OwnId : 0; }
 
 // The own guild: the guild id of the own character's record.
 uint16_t OwnOrgId() {
@@ -97,7 +93,7 @@ void Tqo_OrgManager::OnHandOver(bool ok, const std::string& name) {
   if (!ok) return;
   const Tqo_Player* player = ListedPlayer(name);
   if (!player) return;
-  if (player->Id == OwnId()) {
+  if (player->Id == OrgDialogsOwnId()) {
     Notice("你已经是帮主了");
     return;
   }
@@ -141,7 +137,7 @@ void Tqo_OrgManager::OnSetRank(bool ok, const std::string& text) {
     if (MsgSender) MsgSender->SendOrgSetRank(0, rankNumber, name);
     return;
   }
-  if (player->Id == OwnId()) {
+  if (player->Id == OrgDialogsOwnId()) {
     Notice("帮主可以让位，位阶不能改变");
     return;
   }

@@ -19,7 +19,7 @@ constexpr int32_t kSpotRows[8][8] = {
 };
 
 // The whole number nearest to v (ties to the even one).
-int64_t Nearest(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+int64_t PlacementRoutinesNearest(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
 
 bool SpotOpen(int32_t x, int32_t y) {
   switch (SceneCtrl ? SceneCtrl->SceneMode : 0) {
@@ -68,7 +68,7 @@ bool FindFreeSpotAround(int32_t x, int32_t y, int32_t distance, int32_t row, int
   const TPoint3f g = Unproject2D(static_cast<float>(x), static_cast<float>(y));
   const int64_t gx = static_cast<int64_t>(g.X), gy = static_cast<int64_t>(g.Y), d = distance;
   const double h = std::sqrt(static_cast<double>(d) * static_cast<double>(d) / 2);
-  const int64_t nx = Nearest(static_cast<double>(gx) + h), ny = Nearest(static_cast<double>(gy) + h);
+  const int64_t nx = PlacementRoutinesNearest(static_cast<double>(gx) + h), ny = PlacementRoutinesNearest(static_cast<double>(gy) + h);
   const int64_t ground[8][2] = {
       {gx, gy - d},          {2 * gx - nx, 2 * gy - ny}, {gx - d, gy}, {2 * gx - nx, ny},
       {gx, gy + d},          {nx, ny},                   {gx + d, gy}, {nx, 2 * gy - ny},

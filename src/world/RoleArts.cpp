@@ -18,7 +18,7 @@
 namespace {
 int32_t ArtsInUse(uint8_t artCount) { return std::min<int32_t>(artCount, Tqo_Role::kArts); }
 
-bool Compare(int64_t field, uint8_t mode, int64_t value) {
+bool RoleArtsCompare(int64_t field, uint8_t mode, int64_t value) {
   switch (mode) {
     case 0: return field >= value;
     case 1: return field < value;
@@ -100,7 +100,7 @@ void Tqo_Role::TakeOffFailingEquipment() {
 
 bool Tqo_Role::TestSkill(uint16_t skillId, uint8_t mode, int64_t value) const {
   for (int32_t i = 0; i < ArtsInUse(ArtCount); ++i)
-    if (Arts[i].SkillId == skillId) return Compare(Arts[i].Level, mode, value);
+    if (Arts[i].SkillId == skillId) return RoleArtsCompare(Arts[i].Level, mode, value);
   return mode == 1 || mode == 3;
 }
 

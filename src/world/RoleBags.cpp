@@ -25,25 +25,21 @@ std::function<bool(uint16_t, int16_t, uint8_t)> Tqo_Role::ItemActivatedHook;
 
 namespace {
 
-constexpr uint8_t kStateBits = 0x7F;
+constexpr uint8_t kRoleBagsStateBits = 0x7F;
 constexpr uint8_t kValueBit = 0x80;
 constexpr uint16_t kActivationValue = 1000;
 
-uint8_t StateOf(const TBagSlot& s) { return s.State & kStateBits; }
+uint8_t StateOf(const TBagSlot& s) { return s.State & kRoleBagsStateBits; }
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-bool InRange(uint16_t id, uint16_t low, uint16_t high) { return id >= low && id <= high; }
+bool RoleBagsInRange(uint16_t id, uint16_t low, uint16_t high) { return id >= low && id <= high; }
 
 bool IsQuestBag3Item(uint16_t id) {
-  return InRange(id, 47037, 47072) || InRange(id, 47085, 47090) || InRange(id, 47115, 47138) ||
-         InRange(id, 47147, 47160);
+  return RoleBagsInRange(id, 47037, 47072) || RoleBagsInRange(id, 47085, 47090) || RoleBagsInRange(id, 47115, 47138) ||
+         RoleBagsInRange(id, 47147, 47160);
 }
 
 bool IsQuestBag5Item(uint16_t id) {
-  return InRange(id, 51019, 51054) || InRange(id, 51204, 51209) || InRange(id, 51283, 51320) || id == 51501;
+  return RoleBagsInRange(id, 51019, 51054) || RoleBagsInRange(id, 51204, 51209) || RoleBagsInRange(id, 51283, 51320) || id == 51501;
 }
 
 bool ValidBag(int32_t bag, int32_t last = 4) { return bag >= 1 && bag <= last; }
@@ -60,7 +56,7 @@ bool Tqo_Role::HoldsActivationValue(int16_t extra, uint8_t key) {
 
 bool Tqo_Role::ShortcutLeavesWith(int32_t bag, uint16_t id, bool with48036) {
   if (bag == 1) return id == 16013 || id == 16016 || id == 16017 || id == 16020;
-  if (bag == 3) return InRange(id, 45001, 45999) || InRange(id, 54001, 54010) || (with48036 && id == 48036);
+  if (bag == 3) return RoleBagsInRange(id, 45001, 45999) || RoleBagsInRange(id, 54001, 54010) || (with48036 && id == 48036);
   return false;
 }
 
@@ -556,7 +552,7 @@ int32_t Tqo_Role::SlotCountOfItem(uint16_t itemId) const {
 
 namespace {
 bool FreeSlot(int32_t bag, const TBagSlot& s) {
-  const uint8_t st = s.State & kStateBits;
+  const uint8_t st = s.State & kRoleBagsStateBits;
   return st == 0 || (bag == 3 && st == 4);
 }
 }  // namespace

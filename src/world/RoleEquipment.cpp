@@ -24,14 +24,10 @@ namespace {
 constexpr uint32_t kEquipGapMs = 500;
 constexpr int32_t kWeaponPlace = 6;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-bool In(uint16_t id, uint16_t low, uint16_t high) { return id >= low && id <= high; }
+bool RoleEquipmentIn(uint16_t id, uint16_t low, uint16_t high) { return id >= low && id <= high; }
 
 template <size_t N>
-bool Listed(uint16_t id, const uint16_t (&list)[N]) {
+bool RoleEquipmentListed(uint16_t id, const uint16_t (&list)[N]) {
   return std::find(std::begin(list), std::end(list), id) != std::end(list);
 }
 
@@ -47,33 +43,33 @@ constexpr uint16_t kHeadquartersTable[] = {
     12170, 11173, 12172, 14090, 15114, 12174, 11175, 12176, 27172, 18111, 13100, 11195, 11196, 18134, 18135,
     12169, 11172, 12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 18133,
     14830, 15830, 12844, 18836, 12845, 12846, 11835, 27845, 13830, 11836, 11837, 11838, 18837, 18838, 12847};
-struct TRange {
+struct TRoleEquipmentRange {
   uint16_t low, high;
 };
 // The profession item lists' first lists (24060-24070, 24108-24129) and the
 // further headquarters items.
-constexpr TRange kHeadquartersRanges[] = {
+constexpr TRoleEquipmentRange kHeadquartersRanges[] = {
     {24060, 24070}, {24108, 24129}, {11023, 11023}, {11176, 11176}, {12176, 12177}, {13017, 13017},
     {13101, 13101}, {14091, 14091}, {14909, 14911}, {15115, 15115}, {18070, 18071}, {18112, 18116},
     {20048, 20048}, {20085, 20085}, {20827, 20827}, {22056, 22056}, {22093, 22093}, {23020, 23020},
     {23033, 23033}, {24027, 24028}, {25046, 25046}, {25082, 25082}, {26827, 26827}, {27124, 27125},
     {27173, 27173}, {58404, 58406}};
-constexpr TRange kRestrictedRanges[] = {
+constexpr TRoleEquipmentRange kRestrictedRanges[] = {
     {11023, 11023}, {11068, 11077}, {11111, 11120}, {12057, 12066}, {12102, 12111}, {13017, 13017},
     {13024, 13033}, {13049, 13058}, {14019, 14028}, {14040, 14049}, {15020, 15029}, {15053, 15062},
     {18013, 18022}, {18038, 18047}, {20028, 20029}, {20044, 20045}, {20048, 20048}, {20827, 20827},
     {22028, 22029}, {22051, 22052}, {22056, 22056}, {23020, 23020}, {23033, 23033}, {24027, 24028},
     {25026, 25027}, {25041, 25042}, {25046, 25046}, {26033, 26034}, {26059, 26060}, {26827, 26827},
     {27078, 27079}, {27113, 27114}, {27124, 27125}};
-constexpr TRange kAttributeWeapons[] = {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099},
+constexpr TRoleEquipmentRange kAttributeWeapons[] = {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099},
                                         {15119, 15123}, {15901, 15906}, {18120, 18124}};
 
 template <size_t N>
-bool InRanges(uint16_t id, const TRange (&ranges)[N]) {
-  return std::any_of(std::begin(ranges), std::end(ranges), [id](const TRange& r) { return In(id, r.low, r.high); });
+bool RoleEquipmentInRanges(uint16_t id, const TRoleEquipmentRange (&ranges)[N]) {
+  return std::any_of(std::begin(ranges), std::end(ranges), [id](const TRoleEquipmentRange& r) { return RoleEquipmentIn(id, r.low, r.high); });
 }
 
-bool IsAttributeWeapon(uint16_t id) { return InRanges(id, kAttributeWeapons); }
+bool IsAttributeWeapon(uint16_t id) { return RoleEquipmentInRanges(id, kAttributeWeapons); }
 
 bool AttributeEffectRuns() {
   return VH_Fight && std::any_of(VH_Fight->AttributeWeaponFlags.begin(), VH_Fight->AttributeWeaponFlags.end(),
@@ -84,7 +80,7 @@ bool MudPuppetRuns() { return VH_Fight && VH_Fight->puppetEffect != 0; }
 
 bool BattleOfKind(uint8_t kind) { return VH_Fight && VH_Fight->warKind == kind; }
 
-uint16_t CurrentMap() {
+uint16_t RoleEquipmentCurrentMap() {
   const Tqo_Man* own = OwnMan();
   return own ? own->MapNo : 0;
 }
@@ -95,10 +91,10 @@ void ClearPiece(int32_t place) {
   if (Tqo_Man* own = OwnMan()) own->ClearCharacterPiece(static_cast<uint8_t>(place));
 }
 
-std::string Word(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string RoleEquipmentWord(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
 std::string ItemBytes(uint16_t id, int16_t extra, uint8_t key) {
-  return Word(id) + Word(static_cast<uint16_t>(extra)) + std::string(1, static_cast<char>(key));
+  return RoleEquipmentWord(id) + RoleEquipmentWord(static_cast<uint16_t>(extra)) + std::string(1, static_cast<char>(key));
 }
 
 }  // namespace
@@ -108,19 +104,19 @@ int32_t Tqo_Role::EquipPlaceOfItem(uint16_t itemId) {
   return ItemRecord(itemId).EquipPlace();
 }
 
-bool Tqo_Role::IsSectEquipment(uint16_t itemId) { return Listed(itemId, kSectEquipment); }
+bool Tqo_Role::IsSectEquipment(uint16_t itemId) { return RoleEquipmentListed(itemId, kSectEquipment); }
 
 bool Tqo_Role::IsOutsideSectKit(uint16_t itemId) const {
   const uint16_t sect = Profession();
-  return Listed(sect, kKitSects) && !IsSectEquipment(itemId);
+  return RoleEquipmentListed(sect, kKitSects) && !IsSectEquipment(itemId);
 }
 
 bool Tqo_Role::IsHeadquartersEquipment(uint16_t itemId) {
-  return Listed(itemId, kHeadquartersTable) || InRanges(itemId, kHeadquartersRanges);
+  return RoleEquipmentListed(itemId, kHeadquartersTable) || RoleEquipmentInRanges(itemId, kHeadquartersRanges);
 }
 
 bool Tqo_Role::IsRestrictedEquipment(uint16_t itemId) {
-  return Listed(itemId, kHeadquartersTable) || InRanges(itemId, kRestrictedRanges);
+  return RoleEquipmentListed(itemId, kHeadquartersTable) || RoleEquipmentInRanges(itemId, kRestrictedRanges);
 }
 
 // --- Putting on and taking off -------------------------------------------------------------
@@ -134,7 +130,7 @@ void Tqo_Role::EquipFromBag(int32_t place, int32_t bag, int32_t slot) {
   TBagSlot& s = b.Slots[slot];
   if (s.ItemId == 0) return;
   const uint16_t id = s.ItemId;
-  if (In(id, 14901, 14908) && (static_cast<uint16_t>(s.Extra) & 255) / 4 == 0) {
+  if (RoleEquipmentIn(id, 14901, 14908) && (static_cast<uint16_t>(s.Extra) & 255) / 4 == 0) {
     Notice("这把枪尚未装填子弹 无法装备");
     return;
   }
@@ -152,7 +148,7 @@ void Tqo_Role::EquipFromBag(int32_t place, int32_t bag, int32_t slot) {
     Notice("自创武功时只能换同性质武器");
     return;
   }
-  const uint16_t map = CurrentMap();
+  const uint16_t map = RoleEquipmentCurrentMap();
   if (IsHeadquartersEquipment(id) && (BattleOfKind(6) || BattleOfKind(18) || map == 64 || map == 1744)) {
     Notice("武林大会中无法使用此装备");
     return;
@@ -201,7 +197,7 @@ void Tqo_Role::Unequip(int32_t place) {
     return;
   }
   if (e.ItemId == 0 || e.State == kEquipPending) return;
-  if (BattleOfKind(10) && Listed(Profession(), kKitSects) && place != kWeaponPlace) {
+  if (BattleOfKind(10) && RoleEquipmentListed(Profession(), kKitSects) && place != kWeaponPlace) {
     Notice("门派竞技中无法卸下此装备");
     return;
   }
@@ -289,7 +285,7 @@ void Tqo_Role::ServerUnequip(uint8_t code) {
       return;
     case 11: RemoveAllSectItems(); return;
     case 12:
-      if (Listed(Equipment[kWeaponPlace].ItemId, kSectWeapons)) {
+      if (RoleEquipmentListed(Equipment[kWeaponPlace].ItemId, kSectWeapons)) {
         ReturnPlace(*this, kWeaponPlace);
         ClearPiece(kWeaponPlace);
       }
@@ -326,7 +322,7 @@ void Tqo_Role::RemoveSectItemsFromBag1() {
   TBag& b = Bags[1];
   for (int32_t i = 0; i < b.Length; ++i) {
     TBagSlot& s = b.Slots[i];
-    if (!Listed(s.ItemId, kSectWeapons)) continue;
+    if (!RoleEquipmentListed(s.ItemId, kSectWeapons)) continue;
     if ((s.State & 0x7F) == kOnShortcut) RemoveShortcutOfItem(s.ItemId, s.Extra, i, s.Key);
     s.ItemId = 0;
     s.Extra = 0;
@@ -357,7 +353,7 @@ void Tqo_Role::RemoveAllSectItems() {
 }
 
 void Tqo_Role::ApplySceneEquipRules() {
-  const uint16_t map = CurrentMap();
+  const uint16_t map = RoleEquipmentCurrentMap();
   if (map != 64 && map != 1744) return;
   bool any = false;
   for (int32_t place = 1; place <= kEquipmentPlaces; ++place)
@@ -370,22 +366,22 @@ void Tqo_Role::ApplySceneEquipRules() {
 
 void Tqo_Role::CheckSectEquipment() {
   ApplySceneEquipRules();
-  const uint16_t map = CurrentMap();
+  const uint16_t map = RoleEquipmentCurrentMap();
   const uint16_t sect = Profession();
   auto bag1HasSectWeapon = [this] {
     for (int32_t i = 0; i < Bags[1].Length; ++i)
-      if (Listed(Bags[1].Slots[i].ItemId, kSectWeapons)) return true;
+      if (RoleEquipmentListed(Bags[1].Slots[i].ItemId, kSectWeapons)) return true;
     return false;
   };
   auto askForKit = [&](uint16_t code) {
     if (TotalItemCount > 385) Notice("身上物品太多，门派装备可能放不下");
-    if (!bag1HasSectWeapon() && MsgSender) MsgSender->SendFamily9B(9, Word(code));
+    if (!bag1HasSectWeapon() && MsgSender) MsgSender->SendFamily9B(9, RoleEquipmentWord(code));
   };
   auto handBack = [&](uint16_t code) {
-    if (bag1HasSectWeapon() && MsgSender) MsgSender->SendFamily9B(10, Word(code));
+    if (bag1HasSectWeapon() && MsgSender) MsgSender->SendFamily9B(10, RoleEquipmentWord(code));
   };
   if (sect <= 100 || (map != 1744 && map != 2000)) {
-    if (!Listed(sect, kKitSects)) return;
+    if (!RoleEquipmentListed(sect, kKitSects)) return;
     if (map >= 1706 && map <= 1721) {
       constexpr std::pair<uint16_t, uint16_t> kHomes[] = {{10, 1710}, {15, 1713}, {19, 1714},
                                                           {23, 1715}, {32, 1718}, {36, 1720}};
@@ -405,7 +401,7 @@ void Tqo_Role::CheckSectEquipment() {
       return;
     }
     constexpr uint16_t kHandBackMaps[] = {2100, 2201, 2401, 3100, 4000, 5100, 5101};
-    if (Listed(map, kHandBackMaps)) handBack(sect);
+    if (RoleEquipmentListed(map, kHandBackMaps)) handBack(sect);
     return;
   }
   if (map == 1744) {
@@ -440,7 +436,7 @@ void Tqo_Role::PutIntoStorage(int32_t place, int32_t bag, int32_t slot) {
   if (s.ItemId == 0 || s.State != 0) return;
   if (ItemActivatedHook && ItemActivatedHook(s.ItemId, s.Extra, s.Key)) return;
   const uint8_t transfer = ItemRecord(s.ItemId).TransferClass();
-  if ((s.ItemId == kBeltBagItem || transfer == 4 || transfer == 8 || transfer == 12) && !In(s.ItemId, 58404, 58406)) {
+  if ((s.ItemId == kBeltBagItem || transfer == 4 || transfer == 8 || transfer == 12) && !RoleEquipmentIn(s.ItemId, 58404, 58406)) {
     Notice("此物品不可存放");
     return;
   }
@@ -467,8 +463,8 @@ void Tqo_Role::TakeFromStorage(int32_t place) {
   TStorageSlot& p = Storage[static_cast<size_t>(place) + 1];
   if (p.ItemId == 0 || p.State1 == kStoragePending) return;
   const uint16_t id = p.ItemId;
-  const uint16_t map = CurrentMap();
-  if (In(id, 58404, 58406)) {
+  const uint16_t map = RoleEquipmentCurrentMap();
+  if (RoleEquipmentIn(id, 58404, 58406)) {
     if (map == 1744 || map == 1755) {
       Notice("特殊场景,请装备统一装备");
       return;
@@ -480,7 +476,7 @@ void Tqo_Role::TakeFromStorage(int32_t place) {
   }
   if (map == 1750 || map == 1751) {
     constexpr uint16_t kBarred[] = {28055, 28056, 28168, 28170, 28171, 28172, 28173, 28202};
-    if (ItemRecord(id).Kind() == 18 || Listed(id, kBarred)) {
+    if (ItemRecord(id).Kind() == 18 || RoleEquipmentListed(id, kBarred)) {
       Notice("特殊场景不能使用此物品");
       return;
     }

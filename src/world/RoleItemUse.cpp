@@ -25,19 +25,19 @@ std::function<void(TPoint)> Tqo_Role::PartnerClickHook;
 
 namespace {
 
-struct TIdRange {
+struct TRoleItemUseIdRange {
   int32_t First, Last;
 };
 
 template <size_t N>
-bool InRanges(int32_t value, const TIdRange (&ranges)[N]) {
-  for (const TIdRange& r : ranges)
+bool RoleItemUseInRanges(int32_t value, const TRoleItemUseIdRange (&ranges)[N]) {
+  for (const TRoleItemUseIdRange& r : ranges)
     if (value >= r.First && value <= r.Last) return true;
   return false;
 }
 
 // Maps where no item may be used.
-constexpr TIdRange kNoItemMaps[] = {
+constexpr TRoleItemUseIdRange kNoItemMaps[] = {
     {2, 2},         {65, 65},       {67, 69},       {74, 74},       {87, 87},       {96, 98},
     {101, 108},     {111, 112},     {117, 119},     {121, 121},     {123, 130},     {141, 162},
     {1206, 1206},   {1253, 1273},   {1326, 1326},   {1332, 1332},   {1344, 1346},   {1348, 1350},
@@ -59,10 +59,10 @@ constexpr TIdRange kNoItemMaps[] = {
 };
 
 // Escort and delivery items, in any bag.
-constexpr TIdRange kEscortItems[] = {{47001, 47163}, {51019, 51054}, {51204, 51209}, {51283, 51320}};
+constexpr TRoleItemUseIdRange kEscortItems[] = {{47001, 47163}, {51019, 51054}, {51204, 51209}, {51283, 51320}};
 
 // Maps where a place can be remembered.
-constexpr TIdRange kRememberMaps[] = {
+constexpr TRoleItemUseIdRange kRememberMaps[] = {
     {1000, 1000},   {1300, 1305},   {1820, 1868},   {1870, 1889},   {2000, 2000},   {2611, 2655},
     {2800, 2803},   {3000, 3000},   {3300, 3304},   {3611, 3647},   {3651, 3660},   {4000, 4000},
     {4711, 4770},   {5000, 5000},   {6000, 6000},   {7000, 7000},   {8000, 8000},   {8100, 8106},
@@ -71,12 +71,12 @@ constexpr TIdRange kRememberMaps[] = {
 };
 
 // The towns where the inventory's listed items may be used.
-constexpr TIdRange kItemSceneMaps[] = {
+constexpr TRoleItemUseIdRange kItemSceneMaps[] = {
     {1000, 1000},  {1300, 1306},  {2000, 2000},  {2800, 2803}, {3000, 3000}, {3300, 3305},
     {4000, 4000},  {5000, 5000},  {6000, 6000},  {6460, 6462}, {7000, 7000}, {8000, 8000},
     {8100, 8106},  {9000, 9000},  {9151, 9151},  {9350, 9352}, {10701, 10704}, {17108, 17108}};
 
-bool Refuse(const char* text) {
+bool RoleItemUseRefuse(const char* text) {
   if (NoteLog) NoteLog->AddSystemMessage(text, 0);
   return false;
 }
@@ -88,43 +88,43 @@ constexpr uint8_t kTravelGo = 34;
 
 bool CanUseItemHere(const Tqo_Role& role) {
   const int32_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
-  if (InRanges(map, kNoItemMaps)) return Refuse("此场景无法使用此物品");
+  if (RoleItemUseInRanges(map, kNoItemMaps)) return RoleItemUseRefuse("此场景无法使用此物品");
   if (SceneCtrl && SceneCtrl->MapForbidsAction(4)) return false;
-  if (role.HasQuestItem()) return Refuse("运镖时无法使用此物品");
-  if (role.CoachId != 0) return Refuse("坐马车时无法使用此物品");
-  if (role.BoatId > 0) return Refuse("坐船时无法使用此物品");
+  if (role.HasQuestItem()) return RoleItemUseRefuse("运镖时无法使用此物品");
+  if (role.CoachId != 0) return RoleItemUseRefuse("坐马车时无法使用此物品");
+  if (role.BoatId > 0) return RoleItemUseRefuse("坐船时无法使用此物品");
   if (const Tqo_Man* own = qo_Mans ? qo_Mans->MyRole : nullptr) {
     if (own->Group == nullptr) {
-      if (VH_Fight) return Refuse("战斗中无法使用此物品");
-      if (own->Horse) return Refuse("带马时无法使用此物品");
+      if (VH_Fight) return RoleItemUseRefuse("战斗中无法使用此物品");
+      if (own->Horse) return RoleItemUseRefuse("带马时无法使用此物品");
     } else if (!own->GroupLeader) {
-      return Refuse("队员无法使用此物品");
+      return RoleItemUseRefuse("队员无法使用此物品");
     }
   }
   for (int32_t bag = 1; bag <= Tqo_Role::kBags; ++bag)
     for (int32_t i = 0; i < role.Bags[bag].Length && i < Tqo_Role::kBagSlots; ++i)
-      if (InRanges(role.Bags[bag].Slots[i].ItemId, kEscortItems)) return Refuse("运镖时无法使用此物品");
+      if (RoleItemUseInRanges(role.Bags[bag].Slots[i].ItemId, kEscortItems)) return RoleItemUseRefuse("运镖时无法使用此物品");
   return true;
 }
 
 bool Tqo_Role::CanUseItemInScene() const {
   const int32_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
-  if (!InRanges(map, kItemSceneMaps)) return Refuse("此场景无法使用此物品");
-  if (CoachId != 0) return Refuse("坐马车时无法使用此物品");
-  if (BoatId > 0) return Refuse("坐船时无法使用此物品");
+  if (!RoleItemUseInRanges(map, kItemSceneMaps)) return RoleItemUseRefuse("此场景无法使用此物品");
+  if (CoachId != 0) return RoleItemUseRefuse("坐马车时无法使用此物品");
+  if (BoatId > 0) return RoleItemUseRefuse("坐船时无法使用此物品");
   const Tqo_Man* own = qo_Mans ? qo_Mans->MyRole : nullptr;
   if (own && own->Group) {
-    if (!own->GroupLeader) return Refuse("队员无法使用此物品");
-    if (VH_Fight) return Refuse("战斗中无法使用此物品");
+    if (!own->GroupLeader) return RoleItemUseRefuse("队员无法使用此物品");
+    if (VH_Fight) return RoleItemUseRefuse("战斗中无法使用此物品");
   }
   return true;
 }
 
-bool CanRememberPlace(int32_t mapNumber) { return InRanges(mapNumber, kRememberMaps); }
+bool CanRememberPlace(int32_t mapNumber) { return RoleItemUseInRanges(mapNumber, kRememberMaps); }
 
 void Tqo_Role::UseBagItem(uint8_t kind, int32_t slot, int32_t value) {
   if (Conditions[kComaCondition] > 30) {
-    Refuse("昏迷中......");
+    RoleItemUseRefuse("昏迷中......");
     return;
   }
   int32_t bag = 0;
@@ -152,31 +152,31 @@ void Tqo_Role::UseSpecialItem(uint16_t itemId, uint16_t extra, uint16_t key) {
   };
   switch (itemId) {
     case 35041:
-      if (Spirit < 15) Refuse("神不足");
-      else if (LiteracyLevel > 50) Refuse("此书已阅读完毕");
+      if (Spirit < 15) RoleItemUseRefuse("神不足");
+      else if (LiteracyLevel > 50) RoleItemUseRefuse("此书已阅读完毕");
       else {
         send(itemId, extra, key);
         busy();
       }
       return;
     case 35048:
-      if (Spirit < 20) Refuse("神不足");
-      else if (KillingSpirit <= 0) Refuse("杀气已除");
+      if (Spirit < 20) RoleItemUseRefuse("神不足");
+      else if (KillingSpirit <= 0) RoleItemUseRefuse("杀气已除");
       else {
         send(itemId, extra, key);
         busy();
       }
       return;
     case 35052:
-      if (Essence < 20) Refuse("精不足");
-      else if (Spirit < 20) Refuse("神不足");
-      else if (LearningPoints == 0) Refuse("学习点数不足");
-      else if (!SkillLevelIs(1007, 30, 1)) Refuse("武功等级过高，无法再练");
+      if (Essence < 20) RoleItemUseRefuse("精不足");
+      else if (Spirit < 20) RoleItemUseRefuse("神不足");
+      else if (LearningPoints == 0) RoleItemUseRefuse("学习点数不足");
+      else if (!SkillLevelIs(1007, 30, 1)) RoleItemUseRefuse("武功等级过高，无法再练");
       else send(itemId, extra, key);
       return;
     default:
-      if (ArtCount == 50) Refuse("可以学习的特殊武功已经满了");
-      else if (Spirit + Comprehension / 2 < 20 || Spirit < 2) Refuse("神不足");
+      if (ArtCount == 50) RoleItemUseRefuse("可以学习的特殊武功已经满了");
+      else if (Spirit + Comprehension / 2 < 20 || Spirit < 2) RoleItemUseRefuse("神不足");
       else send(itemId, 0, 0);
       return;
   }
@@ -232,7 +232,7 @@ void Tqo_Role::OnTeleportPlaceChosen(bool ok, const std::string& name, int32_t k
   if (!ok) return;
   AvatarDrawValue = static_cast<uint8_t>(PlaceNameIndex(name));
   if (AvatarDrawValue == 0) {
-    Refuse("您无法传送到此处");
+    RoleItemUseRefuse("您无法传送到此处");
     return;
   }
   if (qo_Mans && qo_Mans->IndexOfId(RoleId) >= 0 && MsgSender) RequestFamily99Value(kTravelGo, kind);

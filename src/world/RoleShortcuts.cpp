@@ -35,8 +35,8 @@ uint8_t* EntryBytes(int32_t page, int32_t slot) {
                                              TShortcut::kBytes;
 }
 
-uint16_t U16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
-void PutU16(uint8_t* b, uint16_t v) {
+uint16_t RoleShortcutsU16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
+void RoleShortcutsPutU16(uint8_t* b, uint16_t v) {
   b[0] = static_cast<uint8_t>(v);
   b[1] = static_cast<uint8_t>(v >> 8);
 }
@@ -44,11 +44,11 @@ void PutU16(uint8_t* b, uint16_t v) {
 TShortcut ReadEntry(int32_t page, int32_t slot) {
   const uint8_t* b = EntryBytes(page, slot);
   TShortcut r;
-  r.ItemId = U16(b);
-  r.Extra = static_cast<int16_t>(U16(b + 2));
+  r.ItemId = RoleShortcutsU16(b);
+  r.Extra = static_cast<int16_t>(RoleShortcutsU16(b + 2));
   r.Key = b[4];
   r.Count = b[5];
-  r.BagSlot = U16(b + 6);
+  r.BagSlot = RoleShortcutsU16(b + 6);
   r.InUse = b[8];
   r.Page = b[9];
   return r;
@@ -57,11 +57,11 @@ TShortcut ReadEntry(int32_t page, int32_t slot) {
 // Writes every field but the in-use byte, which placing leaves alone.
 void WriteEntryFields(int32_t page, int32_t slot, const TShortcut& r, bool withBagSlot) {
   uint8_t* b = EntryBytes(page, slot);
-  PutU16(b, r.ItemId);
-  PutU16(b + 2, static_cast<uint16_t>(r.Extra));
+  RoleShortcutsPutU16(b, r.ItemId);
+  RoleShortcutsPutU16(b + 2, static_cast<uint16_t>(r.Extra));
   b[4] = r.Key;
   b[5] = r.Count;
-  if (withBagSlot) PutU16(b + 6, r.BagSlot);
+  if (withBagSlot) RoleShortcutsPutU16(b + 6, r.BagSlot);
   b[9] = r.Page;
 }
 
@@ -165,7 +165,7 @@ void Tqo_Role::PlaceShortcut(int32_t index, int32_t bag, int32_t slot) {
   if (bag == 3 && IsBag3InUseKind(item.ItemId)) s.InUse = 1;
   if (bag == 3 && item.ItemId == 48036) {
     s.InUse = 1;
-    PutU16(EntryBytes(page, index) + 6, static_cast<uint16_t>(slot));
+    RoleShortcutsPutU16(EntryBytes(page, index) + 6, static_cast<uint16_t>(slot));
   }
   s.Page = static_cast<uint8_t>(page);
   item.State = kOnShortcut;
@@ -209,7 +209,7 @@ bool Tqo_Role::FindFreeShortcutPlace(int32_t& page, int32_t& slot) const {
   if (!GameSet) return false;
   for (int32_t p = 1; p <= kPages; ++p)
     for (int32_t i = 0; i < kSlots; ++i)
-      if (U16(EntryBytes(p, i)) == 0) {
+      if (RoleShortcutsU16(EntryBytes(p, i)) == 0) {
         page = p;
         slot = i;
         return true;
@@ -308,7 +308,7 @@ void Tqo_Role::RepointBagSlots(int32_t bag, const TSlotMoves& cameFrom) {
       for (int32_t i = 0; i < kSlots; ++i) {
         const TShortcut e = ReadEntry(p, i);
         const int32_t now = follow(e.ItemId, e.Extra, e.Key, e.BagSlot);
-        if (now >= 0) PutU16(EntryBytes(p, i) + 6, static_cast<uint16_t>(now));
+        if (now >= 0) RoleShortcutsPutU16(EntryBytes(p, i) + 6, static_cast<uint16_t>(now));
       }
   for (TShortcut& s : Shortcuts) {
     const int32_t now = follow(s.ItemId, s.Extra, s.Key, s.BagSlot);

@@ -10,14 +10,6 @@
 #include "world/Tqo_NPCManager.h"
 #include "world/Tqo_Role.h"
 
-namespace {
-
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-}  // namespace
-
 uint16_t Tqo_Role::PracticeValue(uint8_t kind, uint8_t index) const {
   for (const TPractice& p : Practice) {
     if (p.Index != index) continue;

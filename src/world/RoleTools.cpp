@@ -66,7 +66,7 @@ constexpr TAutoMode kAutoModes[] = {
 };
 
 template <size_t N>
-bool In(int32_t id, const int32_t (&ids)[N]) {
+bool RoleToolsIn(int32_t id, const int32_t (&ids)[N]) {
   for (int32_t x : ids)
     if (x != 0 && x == id) return true;
   return false;
@@ -80,10 +80,6 @@ constexpr int32_t kRepeatTools[] = {45001, 45002, 45007, 45010, 45014, 45018, 45
                                     45034, 45035, 45036, 45037, 45038, 45039, 45040, 45214, 45269, 45321,
                                     45401, 45403, 45405, 45408, 45421, 45423, 45425, 45428};
 
-void Notice(const char* text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 bool WorkItem(int32_t itemId) { return IsWorkItem(itemId); }
 
 // Scene modes where a tool works: tile maps (0); ContinueWork also allows
@@ -94,7 +90,7 @@ bool ToolScene(bool miniGameToo) {
 
 int32_t CursorKind() { return Cursor ? Cursor->Kind : 0; }
 
-void SetCursorKind(int32_t kind) {
+void RoleToolsSetCursorKind(int32_t kind) {
   if (Cursor) Cursor->SetKind(kind);
 }
 
@@ -110,7 +106,7 @@ int32_t HoveredNpcKind() {
 void Tqo_Role::SetToolKind(int32_t toolId) {
   CraftTool = 0;
   for (const TToolCode& t : kToolCodes)
-    if (In(toolId, t.Tools)) CraftTool = static_cast<uint8_t>(t.Code);
+    if (RoleToolsIn(toolId, t.Tools)) CraftTool = static_cast<uint8_t>(t.Code);
   ShortcutCursorValue = CraftTool != 0 ? static_cast<int16_t>(toolId) : 0;
 }
 
@@ -147,7 +143,7 @@ void Tqo_Role::UpdateSecondToolCursor() {
   if (kind != kSecondToolKind && kind != kSecondToolOverKind) return;
   const int32_t npc = HoveredNpcKind();
   const int32_t wanted = npc != 0 && ToolFitsNpc(npc) ? kSecondToolOverKind : kSecondToolKind;
-  if (wanted != kind) SetCursorKind(wanted);
+  if (wanted != kind) RoleToolsSetCursorKind(wanted);
 }
 
 bool Tqo_Role::ReleaseAdvancedTool() {
@@ -166,16 +162,16 @@ void Tqo_Role::ToolClick(int32_t mapX, int32_t mapY) {
   // A world object under the click takes it itself.
   if (WorldObjectClickHook && WorldObjectClickHook(mapX, mapY)) return;
   // The own farm plot takes only the hoe of its stage.
-  if (In(AdvancedToolId, kHoes) && Zil_Work && mek_HighLevelSkill) {
+  if (RoleToolsIn(AdvancedToolId, kHoes) && Zil_Work && mek_HighLevelSkill) {
     const int32_t spot = Zil_Work->SpotAtPoint(mapX, mapY, 4);
     const TFarmPlot* plot = Zil_Work->Plot(spot);
     if (plot && plot->Seed != 0) {
       const uint8_t state = mek_HighLevelSkill->State;
-      if (state == 3 && !In(AdvancedToolId, kSecondTierHoes)) {
+      if (state == 3 && !RoleToolsIn(AdvancedToolId, kSecondTierHoes)) {
         Notice("锄头工具不符");
         return;
       }
-      if (state == 2 && !In(AdvancedToolId, kAdvancedHoes)) {
+      if (state == 2 && !RoleToolsIn(AdvancedToolId, kAdvancedHoes)) {
         Notice("锄头工具不符");
         return;
       }
@@ -217,9 +213,9 @@ void Tqo_Role::ToolClick(int32_t mapX, int32_t mapY) {
     return;
   }
   WorkActivity = 5;
-  SetCursorKind(kWorkingKind);
+  RoleToolsSetCursorKind(kWorkingKind);
   for (const TAutoMode& m : kAutoModes)
-    if (In(AdvancedToolId, m.Tools)) AutoSkillMode = m.Mode;
+    if (RoleToolsIn(AdvancedToolId, m.Tools)) AutoSkillMode = m.Mode;
   AutoSkillA = static_cast<int16_t>(mapX);
   AutoSkillB = static_cast<int16_t>(mapY);
   AutoSkillKind = static_cast<uint8_t>(Zil_Work->AreaKind);
@@ -280,7 +276,7 @@ bool Tqo_Role::StartAutoSkill(int32_t mode) {
     AutoSkillD = static_cast<int16_t>(AdvancedToolId);
     item = static_cast<uint16_t>(AutoSkillC);
   } else if (mode == 2) {
-    if (In(AdvancedToolId, kRepeatTools)) AutoSkillD = static_cast<int16_t>(AdvancedToolId);
+    if (RoleToolsIn(AdvancedToolId, kRepeatTools)) AutoSkillD = static_cast<int16_t>(AdvancedToolId);
     item = static_cast<uint16_t>(AutoSkillD);
   } else {
     return false;
@@ -296,7 +292,7 @@ bool Tqo_Role::StartAutoSkill(int32_t mode) {
   if (mode == 2) WorkActivity = 0;
   ArmTool(item, extra, key);
   if (Zil_Work) Zil_Work->AreaKind = AutoSkillKind;
-  SetCursorKind(kWorkKind);
+  RoleToolsSetCursorKind(kWorkKind);
   ContinueWork();
   return true;
 }
@@ -311,7 +307,7 @@ void Tqo_Role::ContinueWork() {
     if (WorkActivity == 5) return;
     if (Zil_Work && Zil_Work->StartWork(AutoSkillA, AutoSkillB, AdvancedToolId, AdvancedToolExtra, AdvancedToolKey)) {
       if (!WorkItem(AdvancedToolId)) {
-        SetCursorKind(kWorkingKind);
+        RoleToolsSetCursorKind(kWorkingKind);
         WorkActivity = 5;
       }
     } else {

@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr uint8_t kStateBits = 0x7F;
+constexpr uint8_t kRoleWearStateBits = 0x7F;
 constexpr uint8_t kNeverWearsKey = 200;
 
-bool InRange(uint16_t id, uint16_t low, uint16_t high) { return id >= low && id <= high; }
+bool RoleWearInRange(uint16_t id, uint16_t low, uint16_t high) { return id >= low && id <= high; }
 
 void SystemNotice(const std::string& text, int colour) {
   if (NoteLog) NoteLog->AddSystemMessage(text, colour);
@@ -38,7 +38,7 @@ void ItemChatLine(const std::string& text) {
 Tqo_Man* OwnFigure() { return qo_Mans ? qo_Mans->MyRole : nullptr; }
 
 bool IsBag5EscortItem(uint16_t id) {
-  return InRange(id, 51019, 51054) || InRange(id, 51204, 51209) || InRange(id, 51283, 51320) || id == 51501;
+  return RoleWearInRange(id, 51019, 51054) || RoleWearInRange(id, 51204, 51209) || RoleWearInRange(id, 51283, 51320) || id == 51501;
 }
 
 // The recovery of a pool's maximum: the integer nearest to maximum x 3 x f
@@ -82,18 +82,18 @@ bool Tqo_Role::NeverWears(uint16_t id) {
   for (uint16_t s : kSingle)
     if (id == s) return true;
   for (auto r : kRanges)
-    if (InRange(id, r.low, r.high)) return true;
+    if (RoleWearInRange(id, r.low, r.high)) return true;
   if (ItemIndexOf(id) == 0) return false;
   const uint8_t kind = ItemRecord(id).Kind();
   return kind == 18 || kind == 19 || kind == 20 || kind == 28 || kind == 35 || kind == 38;
 }
 
 const char* Tqo_Role::EscortFailureNotice(uint16_t id) {
-  if (InRange(id, 47001, 47036) || InRange(id, 47091, 47114) || id == 47163) return "代送镖局包裹失败！";
-  if (InRange(id, 47037, 47072) || InRange(id, 47085, 47090) || InRange(id, 47115, 47138) ||
-      InRange(id, 47147, 47161))
+  if (RoleWearInRange(id, 47001, 47036) || RoleWearInRange(id, 47091, 47114) || id == 47163) return "代送镖局包裹失败！";
+  if (RoleWearInRange(id, 47037, 47072) || RoleWearInRange(id, 47085, 47090) || RoleWearInRange(id, 47115, 47138) ||
+      RoleWearInRange(id, 47147, 47161))
     return "保镖失败！";
-  if (InRange(id, 47073, 47084) || InRange(id, 47139, 47146) || id == 47162) return "代送驿站信件失败！";
+  if (RoleWearInRange(id, 47073, 47084) || RoleWearInRange(id, 47139, 47146) || id == 47162) return "代送驿站信件失败！";
   return nullptr;
 }
 
@@ -156,7 +156,7 @@ void Tqo_Role::DailyWear() {
       TBagSlot& s = bag.Slots[static_cast<size_t>(i)];
       if (s.ItemId == 0 || s.Key == kNeverWearsKey) continue;
       if (bagNo == 3 && NeverWears(s.ItemId)) continue;
-      const uint8_t state = s.State & kStateBits;
+      const uint8_t state = s.State & kRoleWearStateBits;
       const uint16_t id = s.ItemId;
       if (state != kNormal && state != kMarked && state != kInUse && state != kDropped && state != kOnShortcut &&
           state != kAuction)
@@ -165,7 +165,7 @@ void Tqo_Role::DailyWear() {
       const bool emptiedAtZero = bagNo == 3 && state == kMarked;
       if (s.Key == 0 && !emptiedAtZero) continue;
       if (state == kMarked || state == kInUse || state == kDropped) {
-        s.State = static_cast<uint8_t>(s.State & ~kStateBits);
+        s.State = static_cast<uint8_t>(s.State & ~kRoleWearStateBits);
         if (state == kDropped && GdItemManager) GdItemManager->RemoveOwnDrop(s.ItemId, s.Extra, s.Key);
       } else if (state == kOnShortcut) {
         DecrementShortcut(s.ItemId, s.Extra, s.Key);
@@ -242,7 +242,7 @@ void Tqo_Role::ApplyWear(uint16_t itemId, int16_t extra, uint8_t newKey, uint8_t
     TBag& bag = Bags[static_cast<size_t>(bagNo)];
     for (int32_t i = 0; i < bag.Length && !matched; ++i) {
       TBagSlot& s = bag.Slots[static_cast<size_t>(i)];
-      if (s.ItemId != itemId || s.Extra != extra || s.Key != oldKey || (s.State & kStateBits) != kTakenOff) continue;
+      if (s.ItemId != itemId || s.Extra != extra || s.Key != oldKey || (s.State & kRoleWearStateBits) != kTakenOff) continue;
       matched = true;
       if (newKey != 0) {
         s.Key = newKey;

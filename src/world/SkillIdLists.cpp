@@ -7,17 +7,17 @@
 namespace {
 
 // Ids first..last, both included.
-struct TIdRange {
+struct TSkillIdListsIdRange {
   int32_t from, to;
 };
 
 template <size_t N>
-bool Listed(const TIdRange (&list)[N], int32_t id) {
-  return std::any_of(std::begin(list), std::end(list), [id](const TIdRange& r) { return id >= r.from && id <= r.to; });
+bool SkillIdListsListed(const TSkillIdListsIdRange (&list)[N], int32_t id) {
+  return std::any_of(std::begin(list), std::end(list), [id](const TSkillIdListsIdRange& r) { return id >= r.from && id <= r.to; });
 }
 
 // Three steps (stage 1, 2 from level 40, 3 from 70).
-constexpr TIdRange kThreeSteps[] = {
+constexpr TSkillIdListsIdRange kThreeSteps[] = {
     {1027, 1029}, {1039, 1040}, {1046, 1046}, {1106, 1112}, {1114, 1123}, {1202, 1204}, {1209, 1211}, {1521, 1521},
     {1601, 1609}, {1701, 1703}, {1801, 1802}, {2509, 2509}, {2601, 2602}, {2604, 2605}, {2607, 2610}, {2612, 2612},
     {2614, 2614}, {2616, 2617}, {2619, 2620}, {3502, 3504}, {3804, 3804}, {3806, 3811}, {3813, 3820}, {3822, 3826},
@@ -25,16 +25,16 @@ constexpr TIdRange kThreeSteps[] = {
     {3884, 3886}, {3889, 3890}, {3893, 3897}, {3905, 3906}, {3916, 3916}, {3923, 3923}, {3931, 3931}, {3942, 3942},
     {3960, 3962}, {3964, 3965}, {3984, 3989}, {5400, 5400}};
 // Five steps (a stage every 20 levels from 20).
-constexpr TIdRange kFiveSteps[] = {
+constexpr TSkillIdListsIdRange kFiveSteps[] = {
     {1206, 1207}, {1401, 1401}, {1517, 1518}, {1901, 1903}, {1909, 1909}, {2103, 2105}, {2206, 2206}, {2208, 2208},
     {2303, 2307}, {2309, 2309}, {2401, 2402}, {2405, 2405}, {3205, 3205}, {3308, 3308}, {3800, 3800}, {3868, 3868},
     {3874, 3874}, {3898, 3898}};
 // Two steps (2 from level 50).
-constexpr TIdRange kTwoSteps[] = {
+constexpr TSkillIdListsIdRange kTwoSteps[] = {
     {1050, 1050}, {1125, 1125}, {1214, 1214}, {1424, 1424}, {1523, 1523}, {1915, 1915}, {2130, 2130}, {2225, 2225},
     {2311, 2311}, {2514, 2514}, {2618, 2618}, {2623, 2623}, {3207, 3207}, {3314, 3314}, {3613, 3613}};
 // Barred for castrated characters under sex rule 2.
-constexpr TIdRange kCastration[] = {
+constexpr TSkillIdListsIdRange kCastration[] = {
     {1001, 1002}, {1008, 1008}, {1011, 1011}, {1014, 1014}, {1017, 1019}, {1027, 1029}, {1033, 1033}, {1040, 1040},
     {1046, 1046}, {1101, 1102}, {1107, 1107}, {1110, 1110}, {1112, 1112}, {1114, 1114}, {1121, 1121}, {1201, 1201},
     {1504, 1504}, {1520, 1520}, {1702, 1702}, {2202, 2202}, {2206, 2206}, {2212, 2212}, {2300, 2308}, {2606, 2606},
@@ -43,7 +43,7 @@ constexpr TIdRange kCastration[] = {
 
 }  // namespace
 
-bool InThreeStepList(int32_t id) { return Listed(kThreeSteps, id); }
-bool InFiveStepList(int32_t id) { return Listed(kFiveSteps, id); }
-bool InTwoStepList(int32_t id) { return Listed(kTwoSteps, id); }
-bool OnCastrationList(int32_t id) { return Listed(kCastration, id); }
+bool InThreeStepList(int32_t id) { return SkillIdListsListed(kThreeSteps, id); }
+bool InFiveStepList(int32_t id) { return SkillIdListsListed(kFiveSteps, id); }
+bool InTwoStepList(int32_t id) { return SkillIdListsListed(kTwoSteps, id); }
+bool OnCastrationList(int32_t id) { return SkillIdListsListed(kCastration, id); }

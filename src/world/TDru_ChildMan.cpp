@@ -29,8 +29,8 @@ TKidsMenuHooks KidsMenuHooks;
 
 namespace {
 
-constexpr uint8_t kTileMode = 0;
-constexpr int16_t kNightShapePiece = 27068;
+constexpr uint8_t kChildManTileMode = 0;
+constexpr int16_t kChildManNightShapePiece = 27068;
 constexpr int32_t kNightBrightness = 10;
 constexpr uint8_t kEffectFrames = 24;
 constexpr uint8_t kFadeStepFrames = 6;
@@ -39,17 +39,17 @@ constexpr uint8_t kFadeFull = 40;
 constexpr uint32_t kSpinMs = 50;
 constexpr uint32_t kWorkIconMs = 240;
 constexpr int32_t kWorkIconFrames = 3;
-constexpr uint16_t kTitleColour = 0xFFE0;
+constexpr uint16_t kChildManTitleColour = 0xFFE0;
 constexpr int32_t kTitleLineHeight = 15;
 constexpr int32_t kTitleWrap = 200;
 constexpr uint8_t kErrandReportSub = 29;
 constexpr uint8_t kNextLegSub = 28;
 
-uint32_t Now() { return GameClockMs(); }
-uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kTileMode; }
-uint16_t CurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
-bool CoachLinesRun() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
-bool OnErrand(uint8_t activity) { return activity == 5 || activity == 6; }
+uint32_t ChildManNow() { return GameClockMs(); }
+uint8_t ChildManSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kChildManTileMode; }
+uint16_t ChildManCurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+bool ChildManCoachLinesRun() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
+bool ChildManOnErrand(uint8_t activity) { return activity == 5 || activity == 6; }
 
 // The own character stands on one of the maps where no child is drawn.
 bool OwnOnChildlessMap() {
@@ -87,7 +87,7 @@ void DrawSheetFrame(const Tqo_MemSur* sheet, const TRect& frame, int32_t x, int3
 
 }  // namespace
 
-TDru_ChildMan::TDru_ChildMan() { FrameClock = Now(); }
+TDru_ChildMan::TDru_ChildMan() { FrameClock = ChildManNow(); }
 
 bool TDru_ChildMan::IsOwnChild() const { return Dru_ChildManager && Dru_ChildManager->OwnChild == this; }
 
@@ -117,7 +117,7 @@ void TDru_ChildMan::ReadAppearance(const std::string& r) {
     FX = sx;
     FY = sy;
   }
-  MapNo = CurrentMap();
+  MapNo = ChildManCurrentMap();
   if (const uint16_t kind = GetU16(b + 37); kind != 0) {
     Transformed = 1;
     TransformLook = NpcKindValuesOf(NpcIndexOf(kind)).Sprite;
@@ -126,7 +126,7 @@ void TDru_ChildMan::ReadAppearance(const std::string& r) {
 
 void TDru_ChildMan::StartLeg(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   Leg = TWalkLeg{fromX, fromY, toX, toY};
-  StepStart = Now();
+  StepStart = ChildManNow();
   SetState(kWalking, 0, 100, 8);
   Direction = DirectionBetween(fromX, fromY, toX, toY);
 }
@@ -135,7 +135,7 @@ void TDru_ChildMan::PlaceAt(int32_t x, int32_t y, uint8_t direction) {
   FX = x;
   FY = y;
   Leg = TWalkLeg{x, y, x, y};
-  StepStart = Now();
+  StepStart = ChildManNow();
   SetState(kStanding, 0, 100, 8);
   Direction = direction;
 }
@@ -149,7 +149,7 @@ void TDru_ChildMan::LeapTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t to
   FX = fromX;
   FY = fromY;
   Leg = TWalkLeg{fromX, fromY, toX, toY};
-  StepStart = Now();
+  StepStart = ChildManNow();
   Direction = DirectionBetween(FX, FY, toX, toY);
   State = kLeaping;
   const TPoint3f a = Unproject2D(static_cast<float>(fromX), static_cast<float>(fromY));
@@ -183,7 +183,7 @@ void TDru_ChildMan::AnimationStep(bool onDeck) {
   if (State == kStanding || (!onDeck && State == 5)) frameTime = FrameInterval + 50u;
   else if (State == kWalking) frameTime = static_cast<uint32_t>(FrameTimeWalking);
   else if (!onDeck && State == kLeaping) frameTime = 50;
-  const uint32_t now = Now();
+  const uint32_t now = ChildManNow();
   if (now - FrameClock > frameTime) {
     FrameClock = now;
     if (++Frame >= FrameCount) Frame = 0;
@@ -192,7 +192,7 @@ void TDru_ChildMan::AnimationStep(bool onDeck) {
 
 bool TDru_ChildMan::WalkStep(int32_t& x, int32_t& y) {
   const TLegStep step =
-      StepWalkLeg(Leg, x, y, Speed, Now() - StepStart, kChildLeg);
+      StepWalkLeg(Leg, x, y, Speed, ChildManNow() - StepStart, kChildLeg);
   if (step.Result == TLegStep::ZeroLeg) return true;
   x = step.X;
   y = step.Y;
@@ -200,7 +200,7 @@ bool TDru_ChildMan::WalkStep(int32_t& x, int32_t& y) {
 }
 
 void TDru_ChildMan::LeapStep() {
-  const float t = static_cast<float>(Now() - StepStart);
+  const float t = static_cast<float>(ChildManNow() - StepStart);
   const float x = t * LeapVelX / 5 + LeapOriginX;
   const float y = t * LeapVelY / 5 + LeapOriginY;
   const float z = t * LeapVelZ / 5 + LeapOriginZ + 0.004f * t * t / 25;
@@ -218,8 +218,8 @@ void TDru_ChildMan::LeapStep() {
 
 void TDru_ChildMan::Update() {
   AnimationStep(false);
-  const uint32_t now = Now();
-  if (OnErrand(Activity) && IsOwnChild() && now - ReportTime > kErrandReportMs) {
+  const uint32_t now = ChildManNow();
+  if (ChildManOnErrand(Activity) && IsOwnChild() && now - ReportTime > kErrandReportMs) {
     State = kStanding;
     if (MsgSender) MsgSender->SendFamilyA4(kErrandReportSub, std::string());
     ReportTime = now;
@@ -233,7 +233,7 @@ void TDru_ChildMan::Update() {
     case kWalking:
       if (WalkStep(FX, FY)) {
         State = kStanding;
-        if (OnErrand(Activity)) NextRoutePoint();
+        if (ChildManOnErrand(Activity)) NextRoutePoint();
       }
       return;
     case kLeaping: LeapStep(); return;
@@ -250,7 +250,7 @@ void TDru_ChildMan::UpdateOnDeck() {
 
 void TDru_ChildMan::EffectStep() {
   if (Fade == kFadeDone) return;
-  const uint32_t now = Now();
+  const uint32_t now = ChildManNow();
   if (now - EffectClock > EffectInterval) {
     ++EffectFrame;
     EffectClock = now;
@@ -319,7 +319,7 @@ void TDru_ChildMan::WalkToRouteStart(uint16_t mapNo) {
 
 void TDru_ChildMan::WalkRouteLeg(int32_t n) {
   if (n < 0 || n >= kLastRouteLeg) return;
-  MapNo = CurrentMap();
+  MapNo = ChildManCurrentMap();
   const TChildRoutePoint& a = Route.RoutePoints[static_cast<size_t>(n)];
   const TChildRoutePoint& b = Route.RoutePoints[static_cast<size_t>(n + 1)];
   FX = a.X;
@@ -407,7 +407,7 @@ void TDru_ChildMan::NextRoutePoint() {
 
 void TDru_ChildMan::StartWork() {
   Working = 1;
-  WorkClock = Now();
+  WorkClock = ChildManNow();
   WorkTicks = 0;
   if (!Zil_Work) return;
   Zil_Work->SetFarmPlot(Id, WorkSpot, WorkItem);
@@ -415,7 +415,7 @@ void TDru_ChildMan::StartWork() {
 }
 
 void TDru_ChildMan::WorkTick() {
-  const uint32_t now = Now();
+  const uint32_t now = ChildManNow();
   if (!Working || now - WorkClock <= kWorkStepMs) return;
   ++WorkTicks;
   if (Zil_Work) {
@@ -456,7 +456,7 @@ void TDru_ChildMan::Click() {
 
 int32_t TDru_ChildMan::NightBrightness() const {
   // The night piece darkens the figure in the first hours of the day.
-  return Pieces[1].ItemId == kNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay <= 2 ? kNightBrightness : 0;
+  return Pieces[1].ItemId == kChildManNightShapePiece && SceneCtrl && SceneCtrl->TimeOfDay <= 2 ? kNightBrightness : 0;
 }
 
 int32_t TDru_ChildMan::Brightness() const { return EffectFlags & kEffectBit ? Fade : NightBrightness(); }
@@ -469,7 +469,7 @@ TPlayerLook TDru_ChildMan::LookRecord() const {
 }
 
 void TDru_ChildMan::Draw(int32_t viewLeft, int32_t viewTop) {
-  if ((ShipId == 0 && BoatOwnerId == 0) || CoachLinesRun()) DrawFigure(viewLeft, viewTop);
+  if ((ShipId == 0 && BoatOwnerId == 0) || ChildManCoachLinesRun()) DrawFigure(viewLeft, viewTop);
   else if (BoatViewActive()) DrawOnDeck(viewLeft, viewTop);
 }
 
@@ -496,14 +496,14 @@ void TDru_ChildMan::DrawTransformed(int32_t x, int32_t y, int32_t pose, bool lay
 void TDru_ChildMan::DrawFigure(int32_t viewLeft, int32_t viewTop) {
   if (State == kStanding) WorkTick();
   int32_t pose = 7;
-  if (State == kLeaping) pose = static_cast<int32_t>(Now() - StepStart) > LeapDuration ? 7 : 1;
+  if (State == kLeaping) pose = static_cast<int32_t>(ChildManNow() - StepStart) > LeapDuration ? 7 : 1;
   else if (State == kWalking) pose = 1;
   const int32_t x = FX - viewLeft, y = FY - viewTop;
   TSpriteStyle style;
   style.Brightness = Brightness();
   const bool effect = (EffectFlags & kEffectBit) != 0;
-  const uint8_t mode = SceneMode();
-  if (mode == kTileMode) {
+  const uint8_t mode = ChildManSceneMode();
+  if (mode == kChildManTileMode) {
     if (EffectFlags != 0) {
       if (effect) {
         DrawSink().Player(TFigureRoutine::PlayerLayers, x, y, LookRecord(), pose, Direction, Frame, style, this);
@@ -512,7 +512,7 @@ void TDru_ChildMan::DrawFigure(int32_t viewLeft, int32_t viewTop) {
     } else if (ShipId == 0 || Activity != 0) {
       if (Transformed) DrawTransformed(x, y, pose, true);
       else DrawSink().Player(TFigureRoutine::PlayerLayers, x, y, LookRecord(), pose, Direction, Frame, style, this);
-    } else if (CoachLinesRun()) {
+    } else if (ChildManCoachLinesRun()) {
       if (Transformed) DrawTransformed(x, y, pose, false);
       else DrawSink().Player(TFigureRoutine::Player, x, y, LookRecord(), pose, Direction, Frame, style, this);
     }
@@ -533,7 +533,7 @@ void TDru_ChildMan::DrawFigure(int32_t viewLeft, int32_t viewTop) {
 }
 
 void TDru_ChildMan::DrawOnDeck(int32_t viewLeft, int32_t viewTop) {
-  if (SceneMode() != kTileMode) return;
+  if (ChildManSceneMode() != kChildManTileMode) return;
   TSpriteStyle style;
   style.Brightness = NightBrightness();
   DrawSink().Player(TFigureRoutine::Player, DeckX - viewLeft, DeckY - viewTop, LookRecord(),
@@ -554,15 +554,15 @@ void TDru_ChildMan::DrawEffect(int32_t viewLeft, int32_t viewTop) {
 
 void TDru_ChildMan::DrawWorkIcon(int32_t viewLeft, int32_t viewTop) {
   if (Activity < 1 || Activity > 4) return;
-  const uint32_t now = Now();
+  const uint32_t now = ChildManNow();
   if (now - WorkIconClock > kWorkIconMs) {
     WorkIconClock = now;
     ++WorkIconFrame;
   }
   if (WorkIconFrame >= kWorkIconFrames || WorkIconFrame < 0) WorkIconFrame = 0;
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = ChildManSceneMode();
   TRect dest;
-  if (mode == kTileMode) {
+  if (mode == kChildManTileMode) {
     const int32_t x = FX - viewLeft - 16, y = FY - viewTop - 120;
     dest = TRect{x, y, x + 32, y + 32};
   } else if (mode == 1 || mode == 6 || mode == 8) {
@@ -581,7 +581,7 @@ void TDru_ChildMan::DrawOverlayStep(int32_t step, int32_t viewLeft, int32_t view
 }
 
 void TDru_ChildMan::DrawName(int32_t viewLeft, int32_t viewTop) {
-  if (CoachLinesRun() && Activity == 0) DrawChildOverlay(*this, viewLeft, viewTop);
+  if (ChildManCoachLinesRun() && Activity == 0) DrawChildOverlay(*this, viewLeft, viewTop);
   else DrawChildTitle(*this, viewLeft, viewTop);
 }
 
@@ -589,7 +589,7 @@ void DrawChildTitle(const TDru_ChildMan& child, int32_t viewLeft, int32_t viewTo
   if (child.ShipId != 0 || OwnOnChildlessMap()) return;
   const bool deck = BoatViewActive();
   const int32_t ax = deck ? child.DeckX : child.X(), ay = deck ? child.DeckY : child.Y();
-  DrawSink().Text(ax - viewLeft - 40, ay - viewTop - 90, child.Name, kTitleLineHeight, kTitleWrap, 0, kTitleColour,
+  DrawSink().Text(ax - viewLeft - 40, ay - viewTop - 90, child.Name, kTitleLineHeight, kTitleWrap, 0, kChildManTitleColour,
                   false);
 }
 
@@ -599,5 +599,5 @@ void DrawChildOverlay(const TDru_ChildMan& child, int32_t viewLeft, int32_t view
     x -= viewLeft;
     y -= viewTop;
   }
-  DrawSink().Text(x, y, child.Name, kTitleLineHeight, kTitleWrap, 0, kTitleColour, false);
+  DrawSink().Text(x, y, child.Name, kTitleLineHeight, kTitleWrap, 0, kChildManTitleColour, false);
 }

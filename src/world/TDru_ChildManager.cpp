@@ -30,10 +30,10 @@ namespace {
 
 constexpr int32_t kInnerForceCode = 27;
 
-uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
-uint16_t CurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+uint8_t ChildManagerSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
+uint16_t ChildManagerCurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
 
-const uint8_t* BytesOf(const std::string& r) { return reinterpret_cast<const uint8_t*>(r.data()); }
+const uint8_t* ChildManagerBytesOf(const std::string& r) { return reinterpret_cast<const uint8_t*>(r.data()); }
 
 Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 
@@ -156,7 +156,7 @@ void TDru_ChildManager::RenameChild(int32_t id, const std::string& name) {
 
 void TDru_ChildManager::AddOrUpdateChild(const std::string& record) {
   if (record.size() < kAppearanceRecordSize) return;
-  const int32_t id = GetI32(BytesOf(record));
+  const int32_t id = GetI32(ChildManagerBytesOf(record));
   const int32_t added = AddChild(id);
   if (added >= 0) {
     TDru_ChildMan* c = ChildAt(added);
@@ -180,12 +180,12 @@ void TDru_ChildManager::ReadChildren(const std::string& records) {
     if (activity == 5 || activity == 6) continue;
     AddOrUpdateChild(record);
     if (Dru_KidManager) Dru_KidManager->SetAppearRecord(record);
-    const int32_t id = GetI32(BytesOf(record));
+    const int32_t id = GetI32(ChildManagerBytesOf(record));
     if (PlayerManager)
       if (Tqo_Player* p = PlayerManager->PlayerOfId(static_cast<int32_t>(id - kChildIdOffset))) p->ChildShown = true;
     TDru_ChildMan* c = ChildOfId(id);
     if (activity == 4 && c) {
-      c->WorkItem = GetU16(BytesOf(record) + 30);
+      c->WorkItem = GetU16(ChildManagerBytesOf(record) + 30);
       c->WorkSpot = static_cast<uint8_t>(record[32]);
       c->StartWork();
     }
@@ -194,7 +194,7 @@ void TDru_ChildManager::ReadChildren(const std::string& records) {
 
 void TDru_ChildManager::ReadOwnChild(const std::string& r) {
   if (r.size() < kOwnChildRecordSize) return;
-  const uint8_t* b = BytesOf(r);
+  const uint8_t* b = ChildManagerBytesOf(r);
   RecordWord = GetU16(b);
   RecordValueA = GetU32(b + 3);
   RecordValueB = GetU32(b + 7);
@@ -259,7 +259,7 @@ void TDru_ChildManager::SetSkills(const std::string& bytes) {
   for (size_t s = 1; s <= 4; ++s) {
     const size_t at = (s - 1) * 6;
     if (at + 6 > bytes.size()) break;
-    const uint8_t* b = BytesOf(bytes) + at;
+    const uint8_t* b = ChildManagerBytesOf(bytes) + at;
     Skills[s] = TChildSkill{b[0], b[1], GetU32(b + 2)};
   }
 }
@@ -334,7 +334,7 @@ void TDru_ChildManager::Update() {
 
 void TDru_ChildManager::AddToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_t viewTop) {
   int32_t left = 0, top = viewTop, right = 0, bottom = 0;
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = ChildManagerSceneMode();
   if (mode == 0) {
     left = viewLeft - 45;
     right = viewLeft + 845;
@@ -346,7 +346,7 @@ void TDru_ChildManager::AddToDrawList(Tqo_MapCtrl& map, int32_t viewLeft, int32_
   } else {
     return;
   }
-  const uint16_t mapNo = CurrentMap();
+  const uint16_t mapNo = ChildManagerCurrentMap();
   for (int32_t i = 0; i < Top; ++i) {
     TDru_ChildMan* c = children_[static_cast<size_t>(i)].get();
     if (!c || c->MapNo != mapNo || c->Shown != 1) continue;
@@ -380,7 +380,7 @@ int32_t TDru_ChildManager::PlaceBesideOwner(int32_t childId, int32_t index) {
       c->DeckY = owner->DeckY;
     }
   }
-  c->MapNo = CurrentMap();
+  c->MapNo = ChildManagerCurrentMap();
   return index;
 }
 

@@ -21,9 +21,9 @@ namespace {
 
 constexpr size_t kAppearanceSize = TDru_ChildManager::kAppearanceRecordSize;
 
-const uint8_t* BytesOf(const std::string& r) { return reinterpret_cast<const uint8_t*>(r.data()); }
-uint16_t CurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
-bool OnErrand(uint8_t activity) { return activity == 5 || activity == 6; }
+const uint8_t* KidManagerBytesOf(const std::string& r) { return reinterpret_cast<const uint8_t*>(r.data()); }
+uint16_t KidManagerCurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+bool KidManagerOnErrand(uint8_t activity) { return activity == 5 || activity == 6; }
 
 // A route code or destination map lies in the region of its hundreds.
 bool InRegion(int32_t code, int32_t region) { return region >= 0 && code / 100 == region; }
@@ -95,7 +95,7 @@ int32_t TDru_KidManager::StoreIndex(int32_t childId) {
 TKidRecord* TDru_KidManager::Store(const std::string& record, size_t size, int32_t& index) {
   index = -1;
   if (record.size() < size) return nullptr;
-  const uint8_t* b = BytesOf(record);
+  const uint8_t* b = KidManagerBytesOf(record);
   index = StoreIndex(GetI32(b));
   if (index < 0) return nullptr;
   TKidRecord& k = records_[static_cast<size_t>(index)];
@@ -107,7 +107,7 @@ int32_t TDru_KidManager::SetTravelRecord(const std::string& record) {
   int32_t index = -1;
   TKidRecord* k = Store(record, kTravelRecordSize, index);
   if (!k) return index;
-  const uint8_t* b = BytesOf(record);
+  const uint8_t* b = KidManagerBytesOf(record);
   k->RouteCode = GetU16(b + 30);
   k->Seconds = b[32];
   k->TransformLook = GetU16(b + 33);
@@ -119,7 +119,7 @@ int32_t TDru_KidManager::SetAppearRecord(const std::string& record) {
   int32_t index = -1;
   TKidRecord* k = Store(record, kAppearanceSize, index);
   if (!k) return index;
-  const uint8_t* b = BytesOf(record);
+  const uint8_t* b = KidManagerBytesOf(record);
   k->WorkItem = GetU16(b + 30);
   k->WorkSpot = b[32];
   k->X = GetU16(b + 33);
@@ -162,7 +162,7 @@ void TDru_KidManager::SetActivity(int32_t childId, uint8_t activity) {
 void TDru_KidManager::ReadTravellers(const std::string& records) {
   for (size_t at = 0; at + kTravelRecordSize <= records.size(); at += kTravelRecordSize) {
     const std::string record = records.substr(at, kTravelRecordSize);
-    const int32_t id = GetI32(BytesOf(record));
+    const int32_t id = GetI32(KidManagerBytesOf(record));
     if (PlayerManager)
       if (Tqo_Player* p = PlayerManager->PlayerOfId(static_cast<int32_t>(id - TDru_ChildManager::kChildIdOffset)))
         p->ChildShown = true;
@@ -201,7 +201,7 @@ void TDru_KidManager::PlaceTraveller(int32_t index, int32_t region) {
     else found = Child_Route->RouteProgress(k->RouteCode, seconds, n);
   }
   if (!found) return;
-  if (list >= 0 && !ListPassesMap(list, CurrentMap())) return;
+  if (list >= 0 && !ListPassesMap(list, KidManagerCurrentMap())) return;
   int32_t at = -1;
   Dru_ChildManager->AddOrUpdateChild(GetAppearRecord(k->ChildId, at));
   TDru_ChildMan* c = Dru_ChildManager->ChildOfId(k->ChildId);
@@ -270,7 +270,7 @@ void TDru_KidManager::TravellerArrived(int32_t childId, uint16_t code) {
   };
   if (figure < 0) {
     const int32_t list = ListOfRegion(region);
-    if (list >= 0 && !ListPassesMap(list, CurrentMap())) {
+    if (list >= 0 && !ListPassesMap(list, KidManagerCurrentMap())) {
       restart();
       return;
     }
@@ -287,7 +287,7 @@ void TDru_KidManager::PlaceTravellersHere() {
   const int32_t region = RegionOfCurrentMap();
   for (int32_t i = 0; i < Top; ++i) {
     const TKidRecord& k = records_[static_cast<size_t>(i)];
-    if (k.ChildId != 0 && OnErrand(k.Activity) && InRegion(k.RouteCode, region)) PlaceTraveller(i, region);
+    if (k.ChildId != 0 && KidManagerOnErrand(k.Activity) && InRegion(k.RouteCode, region)) PlaceTraveller(i, region);
   }
 }
 
@@ -319,6 +319,6 @@ void TDru_KidManager::ExpireTravellers() {
   const uint32_t now = GameClockMs();
   for (int32_t i = 0; i < Top; ++i) {
     const TKidRecord& k = records_[static_cast<size_t>(i)];
-    if (k.ChildId != 0 && OnErrand(k.Activity) && now - k.ReceivedAt > kExpiryMs) Remove(k.ChildId);
+    if (k.ChildId != 0 && KidManagerOnErrand(k.Activity) && now - k.ReceivedAt > kExpiryMs) Remove(k.ChildId);
   }
 }

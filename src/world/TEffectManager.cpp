@@ -19,9 +19,6 @@ constexpr int32_t kCountersPerHour = 48;
 
 int64_t OnlineCounter() { return Session ? Session->OnlineCounter : 0; }
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
 }  // namespace
 
 bool HasOnlineHours(int32_t hours) { return OnlineCounter() >= int64_t{hours} * kCountersPerHour; }

@@ -21,10 +21,6 @@ constexpr int kSealed = 6;
 constexpr int kUnconscious = 9;
 constexpr uint8_t kWorkingAtSpot = 5;
 
-void Notice(const char* text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 // Whether the role's state refuses the walk; the notice says why.
 bool RefusedByState() {
   if (!Role) return false;

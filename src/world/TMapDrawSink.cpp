@@ -14,7 +14,7 @@ namespace {
 
 TMapDrawSink* installedSink = nullptr;
 
-constexpr uint8_t kKeyed = 1;
+constexpr uint8_t kMapDrawSinkKeyed = 1;
 
 // The source rectangle and target point cut so the draw stays inside
 // `clip`; false when nothing is left.
@@ -83,11 +83,11 @@ void TTargetDrawSink::SheetAdditive(const Tqo_MemSur& sheet, int32_t x, int32_t 
   if (!target_) return;
   TRect src = source;
   if (!ClipToRect(x, y, src, clip)) return;
-  target_->DrawRectAdditive(x, y, kKeyed, src, sheet);
+  target_->DrawRectAdditive(x, y, kMapDrawSinkKeyed, src, sheet);
 }
 
 void TTargetDrawSink::SheetKeyed(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) {
-  if (target_) target_->DrawRect(x, y, kKeyed, source, sheet);
+  if (target_) target_->DrawRect(x, y, kMapDrawSinkKeyed, source, sheet);
 }
 
 void TTargetDrawSink::SheetMaximum(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source) {
@@ -105,17 +105,17 @@ void TTargetDrawSink::SheetMaximumDoubled(const Tqo_MemSur& sheet, int32_t x, in
 }
 
 void TTargetDrawSink::Picture(int32_t id, int32_t x, int32_t y, bool keyed) {
-  if (target_ && CachePicDB && id >= 0) CachePicDB->DrawPicture(id, target_->View(), x, y, keyed ? kKeyed : 0);
+  if (target_ && CachePicDB && id >= 0) CachePicDB->DrawPicture(id, target_->View(), x, y, keyed ? kMapDrawSinkKeyed : 0);
 }
 
 void TTargetDrawSink::PictureRect(int32_t id, int32_t x, int32_t y, const TRect& source, bool keyed) {
   if (target_ && CachePicDB && id >= 0)
-    CachePicDB->DrawPictureRect(id, target_->View(), x, y, source, keyed ? kKeyed : 0);
+    CachePicDB->DrawPictureRect(id, target_->View(), x, y, source, keyed ? kMapDrawSinkKeyed : 0);
 }
 
 void TTargetDrawSink::PictureStretched(int32_t id, const TRect& source, const TRect& dest, bool keyed) {
   if (target_ && CachePicDB && id >= 0)
-    CachePicDB->DrawPictureOnSurface(id, target_->View(), source, dest, keyed ? kKeyed : 0);
+    CachePicDB->DrawPictureOnSurface(id, target_->View(), source, dest, keyed ? kMapDrawSinkKeyed : 0);
 }
 
 int32_t TTargetDrawSink::Text(int32_t x, int32_t y, std::string_view text, int32_t lineHeight, int32_t wrapWidth,
@@ -125,7 +125,7 @@ int32_t TTargetDrawSink::Text(int32_t x, int32_t y, std::string_view text, int32
   // shadow, in its edge colour when it has one, so it reads on any ground.
   constexpr int kOutlined = 1, kShadowed = 2;
   const int style = bold ? kOutlined : kShadowed;
-  return ChineseText->DrawText(x, y, kKeyed, target_->View(), text, lineHeight, wrapWidth, secondColour, colour,
+  return ChineseText->DrawText(x, y, kMapDrawSinkKeyed, target_->View(), text, lineHeight, wrapWidth, secondColour, colour,
                                style);
 }
 

@@ -24,14 +24,14 @@ constexpr std::array<const char*, 9> kSkillArchives = {
     "pic\\KongFu5.mrg", "pic\\KongFu4.mrg", "pic\\KongFu3.mrg", "pic\\KongFu.mrg"};
 constexpr int32_t kFrameSide = 150;
 constexpr uint32_t kFrameMs = 20;
-constexpr uint8_t kKeyed = 1;
-constexpr int32_t kTextLineHeight = 100, kTextWrap = 200;
+constexpr uint8_t kPureShowKeyed = 1;
+constexpr int32_t kTextLineHeight = 100, kPureShowTextWrap = 200;
 constexpr int32_t kPictureKind = 43;
 
-bool InRange(int32_t v, int32_t from, int32_t to) { return v >= from && v <= to; }
+bool PureShowInRange(int32_t v, int32_t from, int32_t to) { return v >= from && v <= to; }
 
-bool ArtShows(int32_t kind) { return InRange(kind, 17, 19) || InRange(kind, 21, 42) || InRange(kind, 59, 62); }
-bool InnerShows(int32_t kind) { return InRange(kind, 34, 43) || kind == 73; }
+bool ArtShows(int32_t kind) { return PureShowInRange(kind, 17, 19) || PureShowInRange(kind, 21, 42) || PureShowInRange(kind, 59, 62); }
+bool InnerShows(int32_t kind) { return PureShowInRange(kind, 34, 43) || kind == 73; }
 
 // The colour of frame f: black at 1, 5, 9, 13, 17, white after them, then
 // the third colour, the last one otherwise.
@@ -69,7 +69,7 @@ TROV_PureShow* PureShowPanel() {
 
 std::string TROV_PureShow::KindName(int32_t kind) {
   int32_t entry = -1;
-  if (InRange(kind, 17, 31)) entry = kind - 17;
+  if (PureShowInRange(kind, 17, 31)) entry = kind - 17;
   else if (kind == 32) entry = 15;
   else if (kind == 33) entry = 16;
   else if (kind == 60) entry = 17;
@@ -123,10 +123,10 @@ void TROV_PureShow::DrawForFighter(int32_t mode, int32_t x, int32_t y, int32_t f
   }
   const auto drawText = [&](int32_t tx, int32_t ty, const std::string& text, uint16_t colour) {
     if (target && ChineseText && !text.empty())
-      ChineseText->DrawTextToPic(tx, ty, kKeyed, *target, text, kTextLineHeight, kTextWrap, 0, colour, 0);
+      ChineseText->DrawTextToPic(tx, ty, kPureShowKeyed, *target, text, kTextLineHeight, kPureShowTextWrap, 0, colour, 0);
   };
   const auto drawPicture = [&] {
-    if (target && Image.Picture) target->DrawRectAdditive(x - 75, y - 120, kKeyed, Image.Rect, *Image.Picture);
+    if (target && Image.Picture) target->DrawRectAdditive(x - 75, y - 120, kPureShowKeyed, Image.Rect, *Image.Picture);
   };
 
   // The last frame frees the entry and clears the kinds the show read.

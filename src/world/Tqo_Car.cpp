@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kCyan = 0x07FF, kGreen = 0x07E0, kYellow = 0xFFE0, kRed = 0xF800;
-constexpr int32_t kLineHeight = 16;
+constexpr uint16_t kCarWhite = 0xFFFF, kCarCyan = 0x07FF, kCarGreen = 0x07E0, kCarYellow = 0xFFE0, kCarRed = 0xF800;
+constexpr int32_t kCarLineHeight = 16;
 
-bool In(int32_t v, int32_t first, int32_t last) { return v >= first && v <= last; }
+bool CarIn(int32_t v, int32_t first, int32_t last) { return v >= first && v <= last; }
 
 // Origin and destination of the precious convoys.
 constexpr std::array<std::array<const char*, 2>, 20> kPreciousRoutes{{
@@ -61,7 +61,7 @@ constexpr std::array<int32_t, 11> kNpcFigureKinds{10119, 27018,  38041, 38050, 3
                                                   38458, 38554,  56011, 56323, 56410};
 
 std::string EscortName(int32_t kind) {
-  if (In(kind, 47037, 47072)) {
+  if (CarIn(kind, 47037, 47072)) {
     const int32_t i = kind - 47037;
     return std::string("到") + kEscortTargets[static_cast<size_t>(i % 12)] + "的" +
            kSizeWords[static_cast<size_t>(i / 12)];
@@ -149,18 +149,18 @@ std::string FestivalLine(int32_t month, int32_t day) {
   switch (month) {
     case 0:
       if (day == 1) return f(1);
-      if (In(day, 2, 8)) return f(2);
-      if (In(day, 9, 14)) return f(3);
+      if (CarIn(day, 2, 8)) return f(2);
+      if (CarIn(day, 9, 14)) return f(3);
       if (day == 15) return f(4);
-      if (In(day, 16, 29)) return f(5);
+      if (CarIn(day, 16, 29)) return f(5);
       return Season(0, i);
-    case 3: return In(day, 6, 29) ? f(6) : Season(3, i);
+    case 3: return CarIn(day, 6, 29) ? f(6) : Season(3, i);
     case 4:
-      if (In(day, 0, 3)) return f(6);
+      if (CarIn(day, 0, 3)) return f(6);
       if (day == 4) return f(7);
       return f(8);
     case 7:
-      if (In(day, 0, 13)) return f(9);
+      if (CarIn(day, 0, 13)) return f(9);
       if (day == 14) return f(10);
       return f(11);
     case 11: return f(0);
@@ -171,15 +171,11 @@ std::string FestivalLine(int32_t month, int32_t day) {
   }
 }
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
+void CarText(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t wrap) {
+  DrawSink().Text(x, y, text, kCarLineHeight, wrap, 0, colour, false);
 }
 
-void Text(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t wrap) {
-  DrawSink().Text(x, y, text, kLineHeight, wrap, 0, colour, false);
-}
-
-uint8_t Mode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
+uint8_t CarMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 
 int32_t HeldWearGrade(int32_t kind) {
   if (!Role || kind < 0 || kind > 0xFFFF) return -1;
@@ -190,45 +186,45 @@ int32_t HeldWearGrade(int32_t kind) {
 
 void Tqo_Car::SetKind(int32_t kind) {
   Kind = kind;
-  NameColour = kWhite;
-  if (In(kind, 47085, 47090) || In(kind, 47147, 47160)) {
+  NameColour = kCarWhite;
+  if (CarIn(kind, 47085, 47090) || CarIn(kind, 47147, 47160)) {
     const int32_t i = kind <= 47090 ? kind - 47085 : kind - 47141;
     const auto& route = kPreciousRoutes[static_cast<size_t>(i)];
     Class = kPreciousConvoy;
     Sprite = 42101;
     Name = std::string("从") + route[0] + "到" + route[1] + "的贵重镖车大队";
-  } else if (In(kind, 47037, 47060) || In(kind, 47115, 47130)) {
+  } else if (CarIn(kind, 47037, 47060) || CarIn(kind, 47115, 47130)) {
     Class = kEscortCart;
     Sprite = 42101;
     Name = EscortName(kind);
-  } else if (In(kind, 47061, 47072) || In(kind, 47131, 47138) || kind == 47161) {
+  } else if (CarIn(kind, 47061, 47072) || CarIn(kind, 47131, 47138) || kind == 47161) {
     Class = kEscortConvoy;
     Sprite = 42102;
     Name = EscortName(kind);
-  } else if (In(kind, 51019, 51030) || In(kind, 51313, 51320)) {
+  } else if (CarIn(kind, 51019, 51030) || CarIn(kind, 51313, 51320)) {
     Class = kCarriageLady;
     Sprite = 10517;
     Name = "少妇";
-  } else if (In(kind, 51031, 51042) || In(kind, 51305, 51312)) {
+  } else if (CarIn(kind, 51031, 51042) || CarIn(kind, 51305, 51312)) {
     Class = kCarriageRich;
     Sprite = 10382;
     Name = "富豪";
-  } else if (In(kind, 51043, 51054) || In(kind, 51297, 51304) || kind == 51501) {
+  } else if (CarIn(kind, 51043, 51054) || CarIn(kind, 51297, 51304) || kind == 51501) {
     Class = kCarriageOfficial;
     Sprite = 10398;
     Name = "官绅";
-  } else if (In(kind, 51204, 51209) || In(kind, 51283, 51296)) {
+  } else if (CarIn(kind, 51204, 51209) || CarIn(kind, 51283, 51296)) {
     Class = kCarriageRichOfficial;
     Sprite = 10398;
     Name = "有钱官绅";
-  } else if (In(kind, 43001, 43010)) {
+  } else if (CarIn(kind, 43001, 43010)) {
     Class = kBodyguard;
     Sprite = kBodyguardSprites[static_cast<size_t>(kind - 43001)];
   } else {
-    bool figure = In(kind, 59000, 59100);
+    bool figure = CarIn(kind, 59000, 59100);
     for (int32_t k : kNpcFigureKinds) figure = figure || k == kind;
     if (!figure) return;
-    Class = In(kind, 59000, 59100) ? kNpcFigureRange : kNpcFigure;
+    Class = CarIn(kind, 59000, 59100) ? kNpcFigureRange : kNpcFigure;
     const uint16_t row = NpcIndexOf(static_cast<uint16_t>(kind));
     if (row != 0 && NpcTable) {
       Sprite = NpcKindValuesOf(row).Sprite;
@@ -238,7 +234,7 @@ void Tqo_Car::SetKind(int32_t kind) {
 }
 
 bool Tqo_Car::IsPreciousEscortKind(int32_t kind) {
-  return In(kind, 47085, 47090) || In(kind, 47147, 47161) || kind == 51051 || In(kind, 51283, 51296);
+  return CarIn(kind, 47085, 47090) || CarIn(kind, 47147, 47161) || kind == 51051 || CarIn(kind, 51283, 51296);
 }
 
 bool Tqo_Car::IsPreciousEscort() const { return IsPreciousEscortKind(Kind); }
@@ -306,17 +302,17 @@ void Tqo_Car::Say(const std::string& text) {
 }
 
 std::string Tqo_Car::PassengerLine(int32_t kind, bool own, int32_t wearGrade, int32_t r) {
-  if (In(kind, 51019, 51054)) {
+  if (CarIn(kind, 51019, 51054)) {
     static constexpr std::array<int, 12> kTo{1, 2, 3, 0, 2, 3, 1, 0, 3, 1, 0, 2};
     const int32_t d = (kind - 51019) % 12;
     return JourneyLine(own, wearGrade, r, d / 3, kTo[static_cast<size_t>(d)], 4);
   }
-  if (In(kind, 51204, 51209)) {
+  if (CarIn(kind, 51204, 51209)) {
     static constexpr std::array<int, 6> kTo{1, 2, 3, 2, 3, 0};
     const int32_t c = (kind - 51204) % 6;
     return JourneyLine(own, wearGrade, r, c <= 2 ? 0 : 1, kTo[static_cast<size_t>(c)], 5);
   }
-  if (In(kind, 51283, 51296)) {
+  if (CarIn(kind, 51283, 51296)) {
     static constexpr std::array<int, 14> kFrom{4, 4, 4, 4, 2, 3, 0, 1, 2, 2, 2, 3, 3, 3};
     static constexpr std::array<int, 14> kTo{2, 3, 0, 1, 4, 4, 4, 4, 0, 1, 3, 0, 1, 2};
     const size_t c = static_cast<size_t>((kind - 51283) % 14);
@@ -400,7 +396,7 @@ void Tqo_Car::Draw(int32_t viewLeft, int32_t viewTop) {
   const int32_t extra = Kind == 56322 ? 10 : 0;
   const int32_t x = X - viewLeft, y = Y - viewTop;
   TMapDrawSink& sink = DrawSink();
-  const uint8_t mode = Mode();
+  const uint8_t mode = CarMode();
   if (mode == 0) {
     if (Class <= kEscortConvoy && SceneCtrl && SceneCtrl->MapNumber >= 9000) return;
     bool cart = Class == kEscortCart || Class == kEscortConvoy;
@@ -418,18 +414,18 @@ void Tqo_Car::Draw(int32_t viewLeft, int32_t viewTop) {
 void Tqo_Car::DrawSpeech(int32_t viewLeft, int32_t viewTop) {
   if (SpeechText.empty()) return;
   const int32_t a = X + SpeechDX - viewLeft, v = Y + SpeechDY - viewTop;
-  Text(a + 10, v + 8, Name, kCyan, 128);
-  Text(a + 6, v + 26, SpeechText, kWhite, 168);
+  CarText(a + 10, v + 8, Name, kCarCyan, 128);
+  CarText(a + 6, v + 26, SpeechText, kCarWhite, 168);
 }
 
 void Tqo_Car::DrawName(int32_t viewLeft, int32_t viewTop) {
   if (Class <= kEscortConvoy) {
     switch (HeldWearGrade(Kind)) {
-      case 0: NameColour = kGreen; break;
-      case 1: NameColour = kYellow; break;
-      case 2: NameColour = kRed; break;
+      case 0: NameColour = kCarGreen; break;
+      case 1: NameColour = kCarYellow; break;
+      case 2: NameColour = kCarRed; break;
       default: break;
     }
   }
-  Text(X - viewLeft - 4 * static_cast<int32_t>(Name.size()), Y - viewTop - 118, Name, NameColour, 200);
+  CarText(X - viewLeft - 4 * static_cast<int32_t>(Name.size()), Y - viewTop - 118, Name, NameColour, 200);
 }

@@ -61,7 +61,7 @@ int32_t CodeAtPosition(int32_t position) {
   return codes[static_cast<size_t>(position - 1)];
 }
 
-std::string Cut(const std::string& text, size_t bytes) { return text.size() > bytes ? text.substr(0, bytes) : text; }
+std::string FactionManagerCut(const std::string& text, size_t bytes) { return text.size() > bytes ? text.substr(0, bytes) : text; }
 
 }  // namespace
 
@@ -113,7 +113,7 @@ int32_t Tqo_FactionManager::AddFaction(uint16_t id) {
 void Tqo_FactionManager::SetFaction(int32_t leaderId, uint16_t sectId, const std::string& name) {
   Tqo_Faction* sect = FactionAt(AddFaction(sectId));
   if (!sect) return;
-  sect->Name = Cut(name, Tqo_Faction::kNameBytes);
+  sect->Name = FactionManagerCut(name, Tqo_Faction::kNameBytes);
   sect->LeaderId = leaderId;
 }
 

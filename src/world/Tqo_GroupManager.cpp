@@ -73,7 +73,7 @@ constexpr std::array<TFormationRow, 21> kTileFormation{{
 // The rings a member's place may move to find a free cell.
 constexpr int32_t kFormationRings = 50;
 
-uint8_t Mode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
+uint8_t GroupManagerMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 
 bool IsOwn(const Tqo_Man* man) { return man && qo_Mans && man == qo_Mans->MyRole; }
 
@@ -162,7 +162,7 @@ void Tqo_Group::WalkTo(int32_t x, int32_t y) {
   Leader->WalkTo(x, y);
   if (MapCtrl) MapCtrl->BuildOccupancyAroundMe();
   if (Count == 0) return;
-  const uint8_t mode = Mode();
+  const uint8_t mode = GroupManagerMode();
   std::vector<TMemberPlace> places;
   for (int32_t p = 1; p <= Count; ++p) {
     const auto o = FormationOffset(mode, Count, p, Leader->Direction);
@@ -179,7 +179,7 @@ void Tqo_Group::WalkToDiamond(int32_t x, int32_t y) {
   if (!Leader) return;
   Leader->WalkTo(x, y);
   if (Count == 0) return;
-  const uint8_t mode = Mode();
+  const uint8_t mode = GroupManagerMode();
   std::vector<TMemberPlace> places;
   for (int32_t p = 1; p <= Count; ++p) {
     const auto o = FormationOffset(mode, Count, p, Leader->Direction);

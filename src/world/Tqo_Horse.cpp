@@ -40,16 +40,12 @@ constexpr std::array<THorseKind, Tqo_Horse::kKinds> kHorseKinds{{
     {"大宛马", 103680, 1600, 30, 20586, 1000},
 }};
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kCyan = 0x07FF, kGreen = 0x07E0, kRed = 0xF800,
+constexpr uint16_t kHorseYellow = 0xFFE0, kHorseWhite = 0xFFFF, kHorseCyan = 0x07FF, kHorseGreen = 0x07E0, kHorseRed = 0xF800,
                    kOrange = 0xFC00;
-constexpr int32_t kLineHeight = 16;
+constexpr int32_t kHorseLineHeight = 16;
 
-void Notice(const std::string& text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
-void Text(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t wrap) {
-  DrawSink().Text(x, y, text, kLineHeight, wrap, 0, colour, false);
+void HorseText(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t wrap) {
+  DrawSink().Text(x, y, text, kHorseLineHeight, wrap, 0, colour, false);
 }
 
 bool RiderOwn(const Tqo_Man* rider) { return rider && rider->IsOwn(); }
@@ -221,17 +217,17 @@ int32_t Tqo_Horse::PointsBarWidth(int32_t points, int32_t maxPoints) {
 void Tqo_Horse::DrawLabel(int32_t viewLeft, int32_t viewTop) {
   const int32_t a = X - viewLeft - 4 * static_cast<int32_t>(Name.size());
   int32_t y = Y - viewTop - 118;
-  Text(a, y, Name, kYellow, 200);
+  HorseText(a, y, Name, kHorseYellow, 200);
   if (!RiderOwn(Rider) || !Role) return;
   y += 20;
-  Text(a, y, "攻" + std::to_string(Role->EscortFlag), kWhite, 200);
+  HorseText(a, y, "攻" + std::to_string(Role->EscortFlag), kHorseWhite, 200);
   y += 20;
-  Text(a, y, "Lf", kCyan, 200);
+  HorseText(a, y, "Lf", kHorseCyan, 200);
   const int32_t life = LifeBarWidth(Role->EscortKind, Role->EscortValueA);
-  if (life > 0) DrawSink().Fill(TRect{a + 18, y + 6, a + 18 + life, y + 9}, kCyan);
+  if (life > 0) DrawSink().Fill(TRect{a + 18, y + 6, a + 18 + life, y + 9}, kHorseCyan);
   y += 16;
   const int32_t w = PointsBarWidth(Points, MaxPoints);
-  const uint16_t colour = w >= 34 ? kGreen : w < 18 ? kRed : kYellow;
+  const uint16_t colour = w >= 34 ? kHorseGreen : w < 18 ? kHorseRed : kHorseYellow;
   if (w > 0) DrawSink().Fill(TRect{a, y, a + w, y + 3}, colour);
-  Text(a, y + 4, std::to_string(Points) + "/" + std::to_string(MaxPoints), kOrange, 300);
+  HorseText(a, y + 4, std::to_string(Points) + "/" + std::to_string(MaxPoints), kOrange, 300);
 }

@@ -29,19 +29,18 @@
 
 Tqo_HunterManager* HunterManager = nullptr;
 
-using namespace npc_rules;
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kGreen = 0x07E0, kWhite = 0xFFFF, kCyan = 0x07FF;
-constexpr int32_t kNameWrap = 200, kLineHeight = 16;
+constexpr uint16_t kHunterManagerYellow = 0xFFE0, kHunterManagerGreen = 0x07E0, kHunterManagerWhite = 0xFFFF, kHunterManagerCyan = 0x07FF;
+constexpr int32_t kHunterManagerNameWrap = 200, kLineHeight = 16;
 
-bool SeaKind(uint16_t kind) { return kind == 50012 || In(kind, 50016, 50020); }
+bool SeaKind(uint16_t kind) { return kind == 50012 || npc_rules::In(kind, 50016, 50020); }
 
 // The monsters act sooner on the work maps while the work mode is on.
 bool QuickMode() {
-  const uint16_t map = OwnMap();
-  return In(map, 10611, 10643) && mek_HighLevelSkill && mek_HighLevelSkill->WorkMode;
+  const uint16_t map = npc_rules::OwnMap();
+  return npc_rules::In(map, 10611, 10643) && mek_HighLevelSkill && mek_HighLevelSkill->WorkMode;
 }
 
 // The map's monster placements: the one reader of the event pack's monster
@@ -52,7 +51,7 @@ std::span<const MonsterEntry> MonsterPlacements() {
   return {dir.data(), n};
 }
 
-bool CostumeEvent() { return ControlBarState && ControlBarState->IsEventTableScene(); }
+bool HunterManagerCostumeEvent() { return ControlBarState && ControlBarState->IsEventTableScene(); }
 
 bool LandBlocked(int32_t x, int32_t y) { return !Zil_Draw || Zil_Draw->IsCellBlocked(x / 16, y / 16); }
 bool SeaBlocked(int32_t x, int32_t y) { return !Zil_Draw || Zil_Draw->IsShipBlockedAt(x, y) != 0; }
@@ -60,7 +59,7 @@ bool SceneBlocked(int32_t x, int32_t y) { return !SceneHandle || SceneHandle->Is
 
 // The blocked-point test of a kind in the current scene mode.
 TBlockedTest BlockedTest(uint16_t kind) {
-  switch (SceneMode()) {
+  switch (npc_rules::SceneMode()) {
     case 0: return SeaKind(kind) ? SeaBlocked : LandBlocked;
     case 1: return SceneBlocked;
     default: return nullptr;
@@ -77,7 +76,7 @@ struct TGridWindow {
 // The window around the cells of the two points; false when the cells lie
 // farther apart than the window holds (both cells are then not inside).
 bool MakeWindow(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, TGridWindow& w) {
-  const bool tile = SceneMode() == 0;
+  const bool tile = npc_rules::SceneMode() == 0;
   w.Cell = tile ? 16 : 20;
   const int32_t width = tile ? TPathFinders::kTileWidth : TPathFinders::kSceneWidth;
   const int32_t height = tile ? TPathFinders::kTileHeight : TPathFinders::kSceneHeight;
@@ -104,7 +103,7 @@ void MarkWindow(Tqo_FindPath& finder, const TGridWindow& w, uint16_t kind) {
 
 Tqo_FindPath* MoverFinder() {
   if (!PathFinders) return nullptr;
-  switch (SceneMode()) {
+  switch (npc_rules::SceneMode()) {
     case 0: return &PathFinders->Tile[TPathFinders::kMovers];
     case 1: return &PathFinders->Scene[TPathFinders::kMovers];
     default: return nullptr;
@@ -121,8 +120,8 @@ bool ShichenShown(uint8_t from, uint8_t until, uint8_t s) {
   return s >= from || s <= until;
 }
 
-void Text(int32_t x, int32_t y, const std::string& text, uint16_t colour) {
-  DrawSink().Text(x, y, text, kLineHeight, kNameWrap, 0, colour, false);
+void HunterManagerText(int32_t x, int32_t y, const std::string& text, uint16_t colour) {
+  DrawSink().Text(x, y, text, kLineHeight, kHunterManagerNameWrap, 0, colour, false);
 }
 
 }  // namespace
@@ -130,7 +129,7 @@ void Text(int32_t x, int32_t y, const std::string& text, uint16_t colour) {
 // --- Tqo_Hunter ------------------------------------------------------------------------------
 
 Tqo_Hunter::Tqo_Hunter() {
-  const uint32_t now = Now();
+  const uint32_t now = npc_rules::Now();
   WaitTime = 900 + ProgramRandom(300);
   CooldownStart = now > 10000 ? now - 3000 : now;
   LegClock = FrameClock = StateTime = now;
@@ -148,13 +147,13 @@ void Tqo_Hunter::LoadKind(uint16_t kind) {
 void Tqo_Hunter::ApplyTimeWindow() {
   Visible = 1;
   if (ShowFrom[3] == 255) return;
-  Visible = ShichenShown(ShowFrom[3], ShowUntil[3], Shichen()) ? 1 : 0;
+  Visible = ShichenShown(ShowFrom[3], ShowUntil[3], npc_rules::Shichen()) ? 1 : 0;
 }
 
 void Tqo_Hunter::Reset() {
   TargetX = LegStartX = X;
   TargetY = LegStartY = Y;
-  LegClock = StateTime = Now();
+  LegClock = StateTime = npc_rules::Now();
 }
 
 Tqo_Man* Tqo_Hunter::ChaseTarget() const {
@@ -169,14 +168,14 @@ bool Tqo_Hunter::ChasesOwn() const {
 }
 
 bool Tqo_Hunter::InLeash(int32_t x, int32_t y) const {
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = npc_rules::SceneMode();
   if (mode != 0 && mode != 1) return false;
   const int32_t h = mode == 0 ? 450 : 600;
   return x >= HomeX - h && x < HomeX + h && y >= HomeY - h && y < HomeY + h;
 }
 
 void Tqo_Hunter::Update() {
-  const uint32_t now = Now();
+  const uint32_t now = npc_rules::Now();
   const int32_t w = QuickMode() ? WaitTime - 600 : WaitTime;
   if (FrameInterval != 0 && now - FrameClock > FrameInterval) {
     FrameClock = now - (now - FrameClock) % FrameInterval;
@@ -269,7 +268,7 @@ void Tqo_Hunter::Update() {
 }
 
 void Tqo_Hunter::ChooseWanderTarget() {
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = npc_rules::SceneMode();
   if (mode != 0 && mode != 1) return;
   const int32_t r = mode == 1 ? 150 : 110;
   int32_t x = std::max(0, HomeX + ProgramRandom(2 * r) - r);
@@ -310,13 +309,13 @@ void Tqo_Hunter::ChooseWanderTarget() {
 }
 
 bool Tqo_Hunter::EncounterTest() {
-  const uint32_t now = Now();
+  const uint32_t now = npc_rules::Now();
   const Tqo_Man* own = OwnMan();
   if (!own) return false;
   if (now - CooldownStart < (QuickMode() ? 300u : 10000u)) return false;
   if (Dru_BoatManager && Dru_BoatManager->OnBoat && Dru_BoatManager->BoatKind == 7) return false;
   if (Role && Role->CoachId != 0) return false;
-  if (own->Pieces[1].ItemId == 27068 && Shichen() < 3) return false;
+  if (own->Pieces[1].ItemId == 27068 && npc_rules::Shichen() < 3) return false;
   const int64_t dx = static_cast<int64_t>(own->X()) - X, dy = static_cast<int64_t>(own->Y()) - Y;
   if (dx < -600 || dx >= 600 || dy < -450 || dy >= 450) return false;
   if (!InLeash(own->X(), own->Y())) return false;
@@ -326,7 +325,7 @@ bool Tqo_Hunter::EncounterTest() {
   StateTime = now;
   State = kEncounter;
   const uint8_t look = own->PlayerBattleLook();
-  const bool quiet = In(look, 11, 18) || In(look, 138, 145);
+  const bool quiet = npc_rules::In(look, 11, 18) || npc_rules::In(look, 138, 145);
   if (!quiet && MsgSender) {
     const int32_t n = Number;
     MsgSender->SendHunterContact({&n, 1});
@@ -355,7 +354,7 @@ void Tqo_Hunter::Touched() {
 }
 
 void Tqo_Hunter::Release() {
-  StateTime = Now();
+  StateTime = npc_rules::Now();
   State = kLost;
   if (MsgSender) {
     const int32_t n = Number;
@@ -369,7 +368,7 @@ void Tqo_Hunter::NewChasePath() {
   ChaseFromX = target->X();
   ChaseFromY = target->Y();
   TPathPoint goal{ChaseFromX, ChaseFromY};
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = npc_rules::SceneMode();
   if (mode == 0) HunterManager->FindTilePath(X, Y, KindId, goal);
   else if (mode == 1) HunterManager->FindScenePath(X, Y, goal);
   else return;
@@ -390,12 +389,12 @@ void Tqo_Hunter::Draw(int32_t viewLeft, int32_t viewTop) {
   if (!Visible || State == kGone) return;
   const int32_t action = State == kWandering || State == kChasing ? 1 : 2;
   const int32_t x = X - viewLeft, y = Y - viewTop;
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = npc_rules::SceneMode();
   if (mode == 0) {
     DrawSink().Figure(KindId == 50012 ? TFigureRoutine::Figure : TFigureRoutine::MappedFigure, x, y, Sprite, action,
                       Direction, Frame, TSpriteStyle{}, this);
   } else if (mode == 1) {
-    const uint16_t look = CostumeEvent() && !CostumeKind(KindId) ? AltSprite : Sprite;
+    const uint16_t look = HunterManagerCostumeEvent() && !npc_rules::CostumeKind(KindId) ? AltSprite : Sprite;
     DrawSink().Figure(TFigureRoutine::Figure, x, y, look, action, Direction, Frame, TSpriteStyle{}, this);
   }
 }
@@ -403,15 +402,15 @@ void Tqo_Hunter::Draw(int32_t viewLeft, int32_t viewTop) {
 void Tqo_Hunter::DrawName(int32_t viewLeft, int32_t viewTop) {
   if (KindId == 50012 || !Visible || State == kGone) return;
   const int32_t a = X - viewLeft - 40, e = Y - viewTop;
-  if (Sect >= 10 && Sect <= 37) Text(a, e - 100, TextAt(FactionNames, Sect - 10), kGreen);
-  else if (Sect >= 52 && Sect <= 55) Text(a, e - 100, TextAt(FactionNames, Sect - 24), kGreen);
-  const uint16_t colour = NameColourValue >= 351 ? kWhite : NameColourValue <= -351 ? kCyan : kYellow;
-  Text(a, e - 82, Name, colour);
+  if (Sect >= 10 && Sect <= 37) HunterManagerText(a, e - 100, TextAt(FactionNames, Sect - 10), kHunterManagerGreen);
+  else if (Sect >= 52 && Sect <= 55) HunterManagerText(a, e - 100, TextAt(FactionNames, Sect - 24), kHunterManagerGreen);
+  const uint16_t colour = NameColourValue >= 351 ? kHunterManagerWhite : NameColourValue <= -351 ? kHunterManagerCyan : kHunterManagerYellow;
+  HunterManagerText(a, e - 82, Name, colour);
 }
 
 void Tqo_Hunter::DrawFightMark(int32_t viewLeft, int32_t viewTop) {
   if (State != kFighting) return;
-  const uint32_t now = Now();
+  const uint32_t now = npc_rules::Now();
   if (now - FightFrameClock > 240) {
     FightFrameClock = now;
     FightFrame = (FightFrame + 1) % 6;
@@ -421,7 +420,7 @@ void Tqo_Hunter::DrawFightMark(int32_t viewLeft, int32_t viewTop) {
   if (picture <= 0) return;
   const TRect source{80 * FightFrame, 0, 80 * FightFrame + 80, 60};
   const int32_t x = X - viewLeft, y = Y - viewTop;
-  const TRect dest = SceneMode() == 0 ? TRect{x - 16, y - 120, x + 24, y - 90} : TRect{x - 24, y - 150, x + 36, y - 105};
+  const TRect dest = npc_rules::SceneMode() == 0 ? TRect{x - 16, y - 120, x + 24, y - 90} : TRect{x - 24, y - 150, x + 36, y - 105};
   DrawSink().PictureStretched(picture, source, dest, true);
 }
 
@@ -463,9 +462,9 @@ void Tqo_HunterManager::Clear() {
 
 void Tqo_HunterManager::LoadMapHunters() {
   if (!Zil_Event) return;
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = npc_rules::SceneMode();
   const int32_t cell = mode == 0 ? 48 : mode == 1 ? 20 : 0;
-  const bool costume = CostumeEvent();
+  const bool costume = HunterManagerCostumeEvent();
   const std::span<const MonsterEntry> placements = MonsterPlacements();
   for (size_t i = 0; i < placements.size(); ++i) {
     const MonsterEntry& p = placements[i];
@@ -479,13 +478,13 @@ void Tqo_HunterManager::LoadMapHunters() {
     h->ShowFrom = p.Bytes5A;
     h->ShowUntil = p.Bytes5B;
     h->ApplyTimeWindow();
-    if (costume && !CostumeKind(h->KindId) && !In(h->AltSprite, 41000, 41999))
+    if (costume && !npc_rules::CostumeKind(h->KindId) && !npc_rules::In(h->AltSprite, 41000, 41999))
       h->AltSprite = static_cast<uint16_t>(10664 + ProgramRandom(4));
   }
 }
 
 void Tqo_HunterManager::UpdateAll() {
-  if (HousingView()) return;
+  if (npc_rules::HousingView()) return;
   for (int32_t i = 0; i < Top; ++i) {
     Tqo_Hunter* h = Items[static_cast<size_t>(i)].get();
     if (!h || !h->Visible) continue;
@@ -500,7 +499,7 @@ void Tqo_HunterManager::UpdateAll() {
 
 void Tqo_HunterManager::ResetAll() {
   ++Resets;
-  const uint32_t now = Now();
+  const uint32_t now = npc_rules::Now();
   for (int32_t i = 0; i < Top; ++i) {
     Tqo_Hunter* h = Items[static_cast<size_t>(i)].get();
     if (!h) continue;
@@ -521,7 +520,7 @@ void Tqo_HunterManager::ResetAll() {
 void Tqo_HunterManager::SetHunterState(uint16_t number, uint8_t order, int32_t characterId) {
   Tqo_Hunter* h = HunterAt(IndexOfNumber(number));
   if (!h) return;
-  const uint32_t now = Now();
+  const uint32_t now = npc_rules::Now();
   const bool wasOwn = h->ChasesOwn();
   switch (order) {
     case 0:
@@ -581,7 +580,7 @@ void Tqo_HunterManager::StopOtherChasers(uint16_t number) {
 void Tqo_HunterManager::FindTilePath(int32_t fromX, int32_t fromY, uint16_t kind, TPathPoint& goal) {
   TGridWindow w;
   Tqo_FindPath* finder = PathFinders ? &PathFinders->Tile[TPathFinders::kMovers] : nullptr;
-  if (!finder || SceneMode() != 0 || !MakeWindow(fromX, fromY, goal.X, goal.Y, w)) {
+  if (!finder || npc_rules::SceneMode() != 0 || !MakeWindow(fromX, fromY, goal.X, goal.Y, w)) {
     goal = {-1, -1};
     return;
   }
@@ -599,7 +598,7 @@ void Tqo_HunterManager::FindTilePath(int32_t fromX, int32_t fromY, uint16_t kind
 void Tqo_HunterManager::FindScenePath(int32_t fromX, int32_t fromY, TPathPoint& goal) {
   TGridWindow w;
   Tqo_FindPath* finder = PathFinders ? &PathFinders->Scene[TPathFinders::kMovers] : nullptr;
-  if (!finder || SceneMode() != 1 || !MakeWindow(fromX, fromY, goal.X, goal.Y, w)) {
+  if (!finder || npc_rules::SceneMode() != 1 || !MakeWindow(fromX, fromY, goal.X, goal.Y, w)) {
     goal = {-1, -1};
     return;
   }
@@ -615,7 +614,7 @@ void Tqo_HunterManager::FindScenePath(int32_t fromX, int32_t fromY, TPathPoint& 
 }
 
 void Tqo_HunterManager::AddToDrawList(Tqo_MapCtrl& view, int32_t viewLeft, int32_t viewTop) {
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = npc_rules::SceneMode();
   if (mode != 0 && mode != 1) return;
   const bool tile = mode == 0;
   const int32_t left = viewLeft - (tile ? 45 : 60), right = viewLeft + (tile ? 845 : 860);

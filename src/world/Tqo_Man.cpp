@@ -89,7 +89,7 @@ int32_t PieceOfPlace(uint8_t place) {
   }
 }
 
-TCharacterLinks* Links() { return qo_Mans ? &qo_Mans->Links : nullptr; }
+TCharacterLinks* ManLinks() { return qo_Mans ? &qo_Mans->Links : nullptr; }
 
 // Whether the text holds a double-byte pair starting at `i`.
 bool PairAt(const std::string& s, size_t i) { return static_cast<uint8_t>(s[i]) >= 128 && i + 1 < s.size(); }
@@ -117,7 +117,7 @@ void Tqo_Man::SetState(uint8_t state, uint8_t frame, uint16_t interval, uint8_t 
 void Tqo_Man::SetSpeed(uint8_t level) {
   Speed = level < 3 ? 20 : level * 14 - 20;
   FrameTimeWalking = std::min<uint32_t>(26000 / static_cast<uint32_t>(Speed), 100);
-  if (TCharacterLinks* links = Links(); links && links->SetChildrenSpeed) links->SetChildrenSpeed(*this, Speed);
+  if (TCharacterLinks* links = ManLinks(); links && links->SetChildrenSpeed) links->SetChildrenSpeed(*this, Speed);
 }
 
 // --- Identity, look and names ----------------------------------------------------------
@@ -357,7 +357,7 @@ void Tqo_Man::FreeChildren() {
   if (!HasChildren || IsOwn() || (Role && Id == Role->RoleId)) return;
   int32_t childId = 0;
   if (!ChildIdOfOwner(Id, childId)) return;  // an owner id with no room for a child id
-  if (TCharacterLinks* links = Links(); links && links->RemoveChild) links->RemoveChild(childId);
+  if (TCharacterLinks* links = ManLinks(); links && links->RemoveChild) links->RemoveChild(childId);
 }
 
 // --- Expressions, marks, speech, effects, training ----------------------------------------------
@@ -367,7 +367,7 @@ namespace {
 constexpr int32_t kLastEmoteRow = 27;
 constexpr int kEmoteLineKind = 7;
 
-int32_t FindUiPicture(const std::string& name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
+int32_t ManFindUiPicture(const std::string& name) { return CachePicDB ? CachePicDB->FindPicture(name) : -1; }
 
 }  // namespace
 
@@ -376,7 +376,7 @@ std::string Tqo_Man::EmotePictureName(int32_t kind) {
 }
 
 void Tqo_Man::ShowEmote(int32_t kind, int32_t targetId) {
-  EmotePicture = FindUiPicture(EmotePictureName(kind));
+  EmotePicture = ManFindUiPicture(EmotePictureName(kind));
   EmoteFrames = (kind >= 0 && kind <= 15) || kind == 22 || kind == 25 ? 4 : 5;
   EmoteOn = 1;
   EmoteStart = GameClockMs();
@@ -409,7 +409,7 @@ void Tqo_Man::ShowEmote(int32_t kind, int32_t targetId) {
 void Tqo_Man::ShowBattleMark() {
   BattleMarkOn = 1;
   BattleMarkStart = GameClockMs();
-  BattleMarkPicture = FindUiPicture("FGT002");
+  BattleMarkPicture = ManFindUiPicture("FGT002");
 }
 
 void Tqo_Man::SetSpeech(const std::string& text, bool checkLinks) {

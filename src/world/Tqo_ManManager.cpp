@@ -35,13 +35,13 @@ constexpr int32_t kGameMasterSpeed = 1000;
 constexpr size_t kHorseNameBytes = 10;
 constexpr uint8_t kGlowFrameTime = 180;
 
-bool IsGameMaster(int32_t id) {
+bool ManManagerIsGameMaster(int32_t id) {
   for (int32_t gm : kGameMasterIds)
     if (gm == id) return true;
   return false;
 }
 
-int32_t OwnRoleId() { return Role ? Role->RoleId : Session ? Session->OwnId : 0; }
+int32_t ManManagerOwnRoleId() { return Role ? Role->RoleId : Session ? Session->OwnId : 0; }
 
 }  // namespace
 
@@ -126,7 +126,7 @@ int32_t Tqo_ManManager::AddMan(int32_t id) {
     const Tqo_Player* record = PlayerManager->PlayerOfId(id);
     if (record && record->EffectMark) SetEffectMark(id);
   }
-  if (Session && Session->GmSwitch && IsGameMaster(id)) man->Speed = kGameMasterSpeed;
+  if (Session && Session->GmSwitch && ManManagerIsGameMaster(id)) man->Speed = kGameMasterSpeed;
   return slot;
 }
 
@@ -175,7 +175,7 @@ void Tqo_ManManager::SaveMyRoleAndClear() {
 }
 
 void Tqo_ManManager::RestoreMyRole(uint16_t x, uint16_t y) {
-  MyRole = ManAt(AddMan(OwnRoleId()));
+  MyRole = ManAt(AddMan(ManManagerOwnRoleId()));
   Tqo_Man* own = MyRole;
   if (!own) return;
   if (Role) {
@@ -419,4 +419,4 @@ void Tqo_ManManager::ClearFlight(int32_t index) {
   man->FlightVisible = 0;
 }
 
-bool IsGameMasterId(int32_t id) { return IsGameMaster(id); }
+bool IsGameMasterId(int32_t id) { return ManManagerIsGameMaster(id); }

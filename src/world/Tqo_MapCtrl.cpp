@@ -41,18 +41,18 @@ namespace {
 constexpr int kNamesOption = 5;
 constexpr int kCorpsesOnTopOption = 6;
 constexpr int kFreeViewOption = 30;
-constexpr int kSkyLanternOption = 13;
+constexpr int kMapCtrlSkyLanternOption = 13;
 
-constexpr uint8_t kTileMode = 0;
+constexpr uint8_t kMapCtrlTileMode = 0;
 constexpr uint8_t kSceneMode = 1;
 constexpr uint8_t kHeadquartersMode = 6;
 constexpr uint8_t kHomeMode = 8;
-constexpr uint8_t kSeaZoneEditorMode = 12;
+constexpr uint8_t kMapCtrlSeaZoneEditorMode = 12;
 constexpr uint16_t kSeaZoneMap = 9857;
 
 bool OptionOn(int number) { return GameSet && GameSet->Option(number) != 0; }
 bool CtrlHeld() { return ControlBarState && ControlBarState->CtrlHeld != 0; }
-uint8_t CurrentSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kTileMode; }
+uint8_t CurrentSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kMapCtrlTileMode; }
 
 const std::vector<TTileObject> kNoTileObjects;
 const std::vector<TSceneElement> kNoSceneElements;
@@ -241,7 +241,7 @@ void Tqo_MapCtrl::Forget(const TMapObject* object) {
 bool Tqo_MapCtrl::ClassDrawnInMode(TMapObjectClass tag, uint8_t sceneMode) {
   using C = TMapObjectClass;
   switch (sceneMode) {
-    case kTileMode:
+    case kMapCtrlTileMode:
       switch (tag) {
         case C::GuessLight:
         case C::WishLight: return false;
@@ -303,7 +303,7 @@ void Tqo_MapCtrl::DrawMainPass(uint8_t sceneMode, void (*drawElement)(int32_t, i
     if (e.Object && e.Object->ClassTag() == TMapObjectClass::Body)
       static_cast<Tqo_Body*>(e.Object)->DrawBones(ViewLeft, ViewTop);
   }
-  if (Dru_SkyLanternManager && OptionOn(kSkyLanternOption)) Dru_SkyLanternManager->DrawBases(ViewLeft, ViewTop);
+  if (Dru_SkyLanternManager && OptionOn(kMapCtrlSkyLanternOption)) Dru_SkyLanternManager->DrawBases(ViewLeft, ViewTop);
   // Index loop: an entry whose object is destroyed meanwhile is passed over.
   for (int32_t i = 0; i < DrawCount; ++i) {
     const TDrawEntry& e = At(i);
@@ -376,7 +376,7 @@ void Tqo_MapCtrl::DrawTileFrame() {
   AddVisibleObjects();
   for (const TTileObject& o : objects)
     AddToDrawList(nullptr, o.Index, o.Column * TZil_Draw::kTile, (o.Row + 1) * TZil_Draw::kTile);
-  DrawMainPass(kTileMode, &DrawTileObject);
+  DrawMainPass(kMapCtrlTileMode, &DrawTileObject);
   if (Zil_Draw) {
     Zil_Draw->DrawUpperLayer(ViewLeft, ViewTop);
     Zil_Draw->DrawTopLayer(ViewLeft, ViewTop);
@@ -417,11 +417,11 @@ void Tqo_MapCtrl::DrawMap() {
   ++FramesDrawn;
   ClearDrawList();
   switch (CurrentSceneMode()) {
-    case kTileMode: DrawTileFrame(); break;
+    case kMapCtrlTileMode: DrawTileFrame(); break;
     case kSceneMode: DrawSceneFrame(); break;
     case kHeadquartersMode:
     case kHomeMode: DrawHomeFrame(); break;
-    case kSeaZoneEditorMode: DrawSeaZoneEditorFrame(); break;
+    case kMapCtrlSeaZoneEditorMode: DrawSeaZoneEditorFrame(); break;
     default: break;
   }
   // The carried ground item once more over everything, then forgotten.
@@ -462,7 +462,7 @@ void Tqo_MapCtrl::DrawOverlays() {
     else if (auto* pet = dynamic_cast<Tux_Pet*>(MenuHandler->HoverObject)) pet->DrawNameAndBars(ViewLeft, ViewTop);
   }
   LaunchAndDrawFireworks();
-  if (Dru_SkyLanternManager && OptionOn(kSkyLanternOption)) Dru_SkyLanternManager->DrawTexts();
+  if (Dru_SkyLanternManager && OptionOn(kMapCtrlSkyLanternOption)) Dru_SkyLanternManager->DrawTexts();
   // The cash-gift scatter joins here once it exists.
   if (!WeddingFlight) {
     Stage2 = Stage3 = 0;
@@ -497,7 +497,7 @@ void DrawStallSign(Tqo_Man& man, int32_t viewLeft, int32_t viewTop) {
   const int32_t sx = man.SignX - viewLeft, sy = man.SignY - viewTop;
   if (sx < -200 || sx > 1000 || sy < -120 || sy > 720) return;
   const uint8_t mode = CurrentSceneMode();
-  const int32_t top = mode == kTileMode ? sy - 140 : mode == kSceneMode ? sy - 155 : sy;
+  const int32_t top = mode == kMapCtrlTileMode ? sy - 140 : mode == kSceneMode ? sy - 155 : sy;
   int32_t textX = 0;
   TMapDrawSink& sink = DrawSink();
   if (sx >= 400) {

@@ -21,12 +21,12 @@ constexpr uint16_t kAppearanceKind = 56666;
 constexpr uint16_t kAppearanceMap = 2885;
 constexpr uint16_t kAppearanceSprites[] = {44091, 44086, 44082, 44088, 44079, 44090};
 
-uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
-uint16_t SceneMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+uint8_t NPCSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
+uint16_t NPCSceneMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
 
 // Whether a walking point is blocked on the map of the scene mode.
 bool BlockedAt(int32_t x, int32_t y) {
-  switch (SceneMode()) {
+  switch (NPCSceneMode()) {
     case kTileMapMode:
       return Zil_Draw && Zil_Draw->IsCellBlocked(x / TZil_Draw::kWalkCell, y / TZil_Draw::kWalkCell);
     case kSceneMapMode:
@@ -97,7 +97,7 @@ void Tqo_NPC::ChooseWanderTarget() {
     return;
   }
   if (WanderMode < 2 || WanderMode > 5) return;
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = NPCSceneMode();
   // Radii by wander mode (2..5) on tile maps, scene maps and elsewhere.
   static constexpr int32_t kRadius[4][3] = {{75, 100, 75}, {110, 150, 75}, {150, 200, 75}, {190, 250, 75}};
   const int32_t r = kRadius[WanderMode - 2][mode == kTileMapMode ? 0 : mode == kSceneMapMode ? 1 : 2];
@@ -120,7 +120,7 @@ void Tqo_NPC::ChooseWanderTarget() {
 void Tqo_NPC::Update(int32_t& chatterIndex) {
   if (!Visible) return;
   const uint32_t now = GameClockMs();
-  if (KindId == kAppearanceKind && SceneMap() == kAppearanceMap && Session &&
+  if (KindId == kAppearanceKind && NPCSceneMap() == kAppearanceMap && Session &&
       Session->AppearanceByte < std::size(kAppearanceSprites))
     Sprite = kAppearanceSprites[Session->AppearanceByte];
   const uint32_t elapsed = now - FrameClock;

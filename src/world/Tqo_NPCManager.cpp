@@ -13,7 +13,6 @@
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_RankUnion.h"
 
-using namespace npc_rules;
 
 Tqo_NPCManager* NPCManager = nullptr;
 
@@ -62,7 +61,7 @@ uint8_t ChampionLook(int record) {
 }
 
 template <typename T, size_t N>
-bool Listed(const T (&list)[N], int32_t value) {
+bool NPCManagerListed(const T (&list)[N], int32_t value) {
   for (const T& v : list)
     if (v == value) return true;
   return false;
@@ -76,8 +75,8 @@ Tqo_NPCManager::~Tqo_NPCManager() { Clear(); }
 // --- Slots ---------------------------------------------------------------------------------
 
 bool Tqo_NPCManager::IsRefused(uint16_t kind) {
-  if (kind == 58021 && SceneMap() == 3501 && Shichen() != 0) return true;
-  return kind == 60441 && SceneMap() == 8206;
+  if (kind == 58021 && npc_rules::SceneMap() == 3501 && npc_rules::Shichen() != 0) return true;
+  return kind == 60441 && npc_rules::SceneMap() == 8206;
 }
 
 int32_t Tqo_NPCManager::AddNpc(uint16_t number, uint16_t kind, const std::string& /*name*/) {
@@ -165,11 +164,11 @@ void Tqo_NPCManager::PlaceFromRecord(Tqo_NPC& npc, int32_t index, int32_t cell) 
 
 void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
   const NpcEntry& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
-  const uint16_t map = OwnMap();
-  const uint32_t now = Now();
+  const uint16_t map = npc_rules::OwnMap();
+  const uint32_t now = npc_rules::Now();
   if (map == 8206 && npc.KindId == 39003) npc.SetName("对对碰特使");
   if (map == 8206 && npc.KindId == 39007) npc.SetName("兑换商人");
-  if (map == 2885 && PracticeKind(npc.KindId)) {
+  if (map == 2885 && npc_rules::PracticeKind(npc.KindId)) {
     for (size_t row = 0; row < std::size(kPracticePositions); ++row)
       if (kPracticePositions[row].X == npc.X && kPracticePositions[row].Y == npc.Y) {
         npc.PracticeSlot = static_cast<uint8_t>(row + 1);
@@ -185,7 +184,7 @@ void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
     for (int j = 0; j < Tqo_NPC::kChatterTexts; ++j)
       npc.ChatterTexts[static_cast<size_t>(j)] = Zil_Event->EventText(npc.ChatterId + j);
   }
-  if (In(map, 17216, 17235)) {
+  if (npc_rules::In(map, 17216, 17235)) {
     for (const auto& k : kInstanceKinds) {
       if (k.Kind != npc.KindId) continue;
       const uint8_t slot = InstanceSlots[1] == 0 ? k.Free : k.Held;
@@ -202,8 +201,8 @@ void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
     }
     BlockStatueShape(npc);
   }
-  if (npc.KindId == kStatueKind && Listed(kRankStatueMaps, map)) {
-    if (Listed(kRankStatueNumbers, npc.Number) && RankUnion) {
+  if (npc.KindId == kStatueKind && NPCManagerListed(kRankStatueMaps, map)) {
+    if (NPCManagerListed(kRankStatueNumbers, npc.Number) && RankUnion) {
       if (RankUnion->LookByte == 2) npc.Sprite = kSecondRankSprite;
       if (RankUnion->LookByte == 1) npc.Sprite = kFirstRankSprite;
     }
@@ -214,17 +213,17 @@ void Tqo_NPCManager::ApplyMapRules(Tqo_NPC& npc, int32_t index) {
     }
     if (npc.Sprite != 0) BlockStatueShape(npc);
   }
-  if (ControlBarState && ControlBarState->IsEventTableScene() && !CostumeKind(npc.KindId) &&
-      !In(npc.AltSprite, 41000, 41999))
+  if (ControlBarState && ControlBarState->IsEventTableScene() && !npc_rules::CostumeKind(npc.KindId) &&
+      !npc_rules::In(npc.AltSprite, 41000, 41999))
     npc.AltSprite = static_cast<uint16_t>(10664 + ProgramRandom(4));
 }
 
 void Tqo_NPCManager::LoadMapNpcs() {
-  if (HousingView()) return;
-  const uint8_t mode = SceneMode();
+  if (npc_rules::HousingView()) return;
+  const uint8_t mode = npc_rules::SceneMode();
   const int32_t cell = mode == kTileMapMode ? 48 : mode == kSceneMapMode ? 20 : 0;
-  const uint16_t map = OwnMap();
-  if (In(map, 17216, 17235)) InstanceSlots.fill(0);
+  const uint16_t map = npc_rules::OwnMap();
+  if (npc_rules::In(map, 17216, 17235)) InstanceSlots.fill(0);
   if (Zil_Event) {
     const int32_t records = std::clamp(Zil_Event->NpcCount, 0, TZil_EventPack::kMaxNpcEntries);
     for (int32_t i = 0; i < records; ++i) {
@@ -237,14 +236,14 @@ void Tqo_NPCManager::LoadMapNpcs() {
   }
   if (!ControlBarState) return;
   if (map == 15195) ControlBarState->ShuffleEventNpcs(2);
-  if (In(map, 15462, 15468)) ControlBarState->ShuffleEventNpcs(1);
+  if (npc_rules::In(map, 15462, 15468)) ControlBarState->ShuffleEventNpcs(1);
 }
 
 void Tqo_NPCManager::AddFromPlacement(int32_t index) {
   if (!Zil_Event || index < 0 || index >= TZil_EventPack::kMaxNpcEntries) return;
   // Past the map's own NPCs only an entry a placed object wrote counts.
   if (index >= Zil_Event->NpcCount && Zil_Event->NpcDirectory[static_cast<size_t>(index)].PicId == 0) return;
-  const uint8_t mode = SceneMode();
+  const uint8_t mode = npc_rules::SceneMode();
   if (mode == 6 || mode == 8) return;
   const int32_t cell = mode == kTileMapMode ? 48 : mode == kSceneMapMode ? 20 : 0;
   const NpcEntry& r = Zil_Event->NpcDirectory[static_cast<size_t>(index)];
@@ -257,7 +256,7 @@ void Tqo_NPCManager::AddFromPlacement(int32_t index) {
 // --- The tick ------------------------------------------------------------------------------------
 
 void Tqo_NPCManager::UpdateAll() {
-  if (HousingView()) return;
+  if (npc_rules::HousingView()) return;
   for (int32_t i = 0; i < Top; ++i) {
     Tqo_NPC* npc = items_[static_cast<size_t>(i)].get();
     if (!npc) continue;

@@ -18,7 +18,7 @@ Tqo_PlayerManager* PlayerManager = nullptr;
 
 namespace {
 
-std::string Cut(const std::string& text, size_t bytes) { return text.size() > bytes ? text.substr(0, bytes) : text; }
+std::string PlayerManagerCut(const std::string& text, size_t bytes) { return text.size() > bytes ? text.substr(0, bytes) : text; }
 
 // Entries of the sect-title list: a 32-bit id and a 9-byte short text.
 constexpr size_t kTitleEntryBytes = 13;
@@ -48,7 +48,7 @@ void Tqo_Player::ParseInfo(std::string& data) {
 }
 
 void Tqo_Player::ApplyInfo(const TPlayerInfo& info) {
-  SetPlayerName(*this, FixNameChars(Cut(info.Name, kNameBytes)));
+  SetPlayerName(*this, FixNameChars(PlayerManagerCut(info.Name, kNameBytes)));
   SetPlayerSecondName(*this, info.SecondName);
   Look = info.Look;
   BattleLook = info.BattleLook;
@@ -60,7 +60,7 @@ void Tqo_Player::ApplyInfo(const TPlayerInfo& info) {
 }
 
 void SetPlayerName(Tqo_Player& player, const std::string& name) {
-  std::string cut = Cut(name, Tqo_Player::kNameBytes);
+  std::string cut = PlayerManagerCut(name, Tqo_Player::kNameBytes);
   if (player.owner_) {
     player.owner_->UnindexName(player.slot_);
     player.owner_->IndexName(cut, player.slot_);
@@ -69,19 +69,19 @@ void SetPlayerName(Tqo_Player& player, const std::string& name) {
 }
 
 void SetPlayerSecondName(Tqo_Player& player, const std::string& name) {
-  player.SecondName = Cut(name, Tqo_Player::kSecondNameBytes);
+  player.SecondName = PlayerManagerCut(name, Tqo_Player::kSecondNameBytes);
 }
 
 void SetPlayerSectName(Tqo_Player& player, const std::string& name) {
-  player.SectName = Cut(name, Tqo_Player::kSectNameBytes);
+  player.SectName = PlayerManagerCut(name, Tqo_Player::kSectNameBytes);
 }
 
 void SetPlayerSectTitle(Tqo_Player& player, const std::string& title) {
-  player.SectTitle = Cut(title, Tqo_Player::kSectTitleBytes);
+  player.SectTitle = PlayerManagerCut(title, Tqo_Player::kSectTitleBytes);
 }
 
 void SetPlayerOrgName(Tqo_Player& player, const std::string& name) {
-  player.OrgName = Cut(name, Tqo_Player::kOrgNameBytes);
+  player.OrgName = PlayerManagerCut(name, Tqo_Player::kOrgNameBytes);
 }
 
 std::string PlayerDisplayName(const Tqo_Player& player) {

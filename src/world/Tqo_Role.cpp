@@ -213,29 +213,29 @@ TBagSlot* Tqo_Role::FindToolSlot(uint16_t itemId, int32_t* bagOut) {
 }
 
 namespace {
-struct TIdRange {
+struct TRoleIdRange {
   uint16_t low, high;
 };
 
 template <size_t N>
-bool InRanges(uint16_t id, const TIdRange (&ranges)[N]) {
-  for (const TIdRange& r : ranges)
+bool RoleInRanges(uint16_t id, const TRoleIdRange (&ranges)[N]) {
+  for (const TRoleIdRange& r : ranges)
     if (id >= r.low && id <= r.high) return true;
   return false;
 }
 
-constexpr TIdRange kBag3Carts[] = {{47037, 47072}, {47085, 47090}, {47115, 47138}, {47147, 47161}};
-constexpr TIdRange kBag5Carts[] = {{51019, 51054}, {51204, 51209}, {51283, 51320}, {51501, 51501}};
-constexpr TIdRange kMercenaries[] = {{43001, 43010}};
-constexpr TIdRange kPets[] = {{52001, 52019}};
+constexpr TRoleIdRange kBag3Carts[] = {{47037, 47072}, {47085, 47090}, {47115, 47138}, {47147, 47161}};
+constexpr TRoleIdRange kBag5Carts[] = {{51019, 51054}, {51204, 51209}, {51283, 51320}, {51501, 51501}};
+constexpr TRoleIdRange kMercenaries[] = {{43001, 43010}};
+constexpr TRoleIdRange kPets[] = {{52001, 52019}};
 
 // The first slot of the bag whose id lies in the ranges decides: its id
 // when its key is not 0, else 0; -1 when the bag has none.
 template <size_t N>
-int32_t FirstCarried(const Tqo_Role::TBag& bag, const TIdRange (&ranges)[N]) {
+int32_t FirstCarried(const Tqo_Role::TBag& bag, const TRoleIdRange (&ranges)[N]) {
   for (int32_t i = 0; i < bag.Length; ++i) {
     const TBagSlot& s = bag.Slots[i];
-    if (s.ItemId != 0 && InRanges(s.ItemId, ranges)) return s.Key != 0 ? s.ItemId : 0;
+    if (s.ItemId != 0 && RoleInRanges(s.ItemId, ranges)) return s.Key != 0 ? s.ItemId : 0;
   }
   return -1;
 }

@@ -31,10 +31,6 @@ constexpr TPill kTrainingPill{28203, "停止,自动使用「练功丹」", "「�
 constexpr TPill kInnerPill{28204, "停止,自动使用「内力练功丹」", "「内力练功丹」药效开始",
                            "离开练功山洞，「内力练功丹」药效结束", "「内力练功丹」药效已过"};
 
-void Notice(const char* text) {
-  if (NoteLog) NoteLog->AddSystemMessage(text, 0);
-}
-
 bool InCaves(uint16_t map) { return map >= kFirstCaveMap && map <= kLastCaveMap; }
 
 int32_t SlotHolding(const Tqo_Role& role, uint16_t itemId) {

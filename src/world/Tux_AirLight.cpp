@@ -27,21 +27,21 @@ constexpr int64_t kFarPoint = 1 << 24;
 int32_t Held32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -kFarPoint, kFarPoint)); }
 
 // The sky-lantern option (option byte 72 of the game's record).
-constexpr int kSkyLanternOption = 13;
-constexpr uint8_t kTileMode = 0;
+constexpr int kAirLightSkyLanternOption = 13;
+constexpr uint8_t kAirLightTileMode = 0;
 constexpr size_t kUpperTextMax = 8;
 constexpr size_t kLowerTextMax = 10;
 constexpr int32_t kTextLine = 18;
-constexpr int32_t kTextWrap = 128;
+constexpr int32_t kAirLightTextWrap = 128;
 
-uint8_t SceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kTileMode; }
+uint8_t AirLightSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kAirLightTileMode; }
 bool SceneLikeMode(uint8_t mode) { return mode == 1 || mode == 6 || mode == 8; }
-bool LanternOptionOn() { return GameSet && GameSet->Option(kSkyLanternOption) != 0; }
+bool LanternOptionOn() { return GameSet && GameSet->Option(kAirLightSkyLanternOption) != 0; }
 
 TSpriteStyle PlainStyle() { return TSpriteStyle{}; }
 
 // The drawn part of a text: its first `max` bytes.
-std::string_view Cut(const std::string& text, size_t max) {
+std::string_view AirLightCut(const std::string& text, size_t max) {
   return std::string_view(text).substr(0, std::min(text.size(), max));
 }
 
@@ -85,8 +85,8 @@ void Tux_AirLight::Setup(uint16_t kind, uint16_t mapNo, int32_t y, int32_t x, ui
   FrameClock = GameClockMs();
   HoverClock = 0;
   HoverTime = kHoverMs;
-  const uint8_t mode = SceneMode();
-  if (mode == kTileMode) {
+  const uint8_t mode = AirLightSceneMode();
+  if (mode == kAirLightTileMode) {
     LifeSpan = 50000;
     FrameTime = 160;
   } else if (SceneLikeMode(mode)) {
@@ -158,9 +158,9 @@ void Tux_AirLight::Update(int32_t viewLeft, int32_t viewTop) {
 
 void Tux_AirLight::DrawBody() {
   if (!OnOwnMap()) return;
-  const uint8_t mode = SceneMode();
-  if (mode != kTileMode && !SceneLikeMode(mode)) return;
-  const TFigureRoutine routine = mode == kTileMode ? TFigureRoutine::MappedFigure : TFigureRoutine::Figure;
+  const uint8_t mode = AirLightSceneMode();
+  if (mode != kAirLightTileMode && !SceneLikeMode(mode)) return;
+  const TFigureRoutine routine = mode == kAirLightTileMode ? TFigureRoutine::MappedFigure : TFigureRoutine::Figure;
   DrawSink().Figure(routine, LanternX, LanternY, BodyFigure, Action, FigureDirection, Frame, PlainStyle(), nullptr);
 }
 
@@ -183,19 +183,19 @@ void Tux_AirLight::DrawGlow(uint8_t kind, int32_t x, int32_t y) {
 void Tux_AirLight::DrawTexts() {
   if (!Alive || !OnOwnMap()) return;
   TMapDrawSink& sink = DrawSink();
-  const bool sceneLike = SceneLikeMode(SceneMode());
-  const std::string_view upper = Cut(UpperText, kUpperTextMax);
+  const bool sceneLike = SceneLikeMode(AirLightSceneMode());
+  const std::string_view upper = AirLightCut(UpperText, kUpperTextMax);
   int32_t upperDY = -108;
   if (sceneLike) upperDY = BodyFigure == 42005 || BodyFigure == 42006 ? -128 : -118;
   else if (BodyFigure == 42004) upperDY = -100;
   else if (BodyFigure == 42005) upperDY = -113;
   const int32_t n = static_cast<int32_t>(upper.size());
-  sink.Text(LanternX - 30 + (48 - 6 * n) / 2, LanternY + upperDY, upper, kTextLine, kTextWrap, 0,
+  sink.Text(LanternX - 30 + (48 - 6 * n) / 2, LanternY + upperDY, upper, kTextLine, kAirLightTextWrap, 0,
             static_cast<uint16_t>(UpperColour), false);
-  const std::string_view lower = Cut(LowerText, kLowerTextMax);
+  const std::string_view lower = AirLightCut(LowerText, kLowerTextMax);
   const int32_t m = static_cast<int32_t>(lower.size());
   const int32_t lowerDY = BodyFigure == 42005 || BodyFigure == 42006 ? -23 : -33;
-  sink.Text(LanternX - 35 + (60 - 6 * m) / 2, LanternY + lowerDY, lower, kTextLine, kTextWrap, 0,
+  sink.Text(LanternX - 35 + (60 - 6 * m) / 2, LanternY + lowerDY, lower, kTextLine, kAirLightTextWrap, 0,
             static_cast<uint16_t>(LowerColour), false);
 }
 

@@ -26,48 +26,48 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 2016, kSpeechName = 2047;
+constexpr uint16_t kPetWhite = 0xFFFF, kPetYellow = 0xFFE0, kPetRed = 0xF800, kPetGreen = 2016, kSpeechName = 2047;
 
-uint8_t Mode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
+uint8_t PetMode() { return SceneCtrl ? SceneCtrl->SceneMode : 0; }
 bool ModeIn168(uint8_t m) { return m == 1 || m == 6 || m == 8; }
 bool ModeIn16(uint8_t m) { return m == 1 || m == 6; }
 
-struct TPlace {
+struct TPetPlace {
   int32_t DX, DY, Depth;
 };
 
 // The follow place of a kind by the random bit and the scene mode.
-TPlace PlaceOfKind(int32_t kind, bool bit, uint8_t m) {
+TPetPlace PlaceOfKind(int32_t kind, bool bit, uint8_t m) {
   const bool m168 = ModeIn168(m), m16 = ModeIn16(m);
   switch (kind) {
-    case 52001: return bit ? TPlace{-20, m168 ? -17 : -45, 10} : TPlace{20, 10, 10};
-    case 52002: return bit ? TPlace{-18, m168 ? -17 : -45, 10} : TPlace{18, 10, 10};
-    case 52003: return bit ? TPlace{-15, m168 ? -15 : -50, 15} : TPlace{15, 5, 15};
+    case 52001: return bit ? TPetPlace{-20, m168 ? -17 : -45, 10} : TPetPlace{20, 10, 10};
+    case 52002: return bit ? TPetPlace{-18, m168 ? -17 : -45, 10} : TPetPlace{18, 10, 10};
+    case 52003: return bit ? TPetPlace{-15, m168 ? -15 : -50, 15} : TPetPlace{15, 5, 15};
     case 52004:
-      if (m168) return bit ? TPlace{-15, -15, 25} : TPlace{15, 5, 25};
-      return bit ? TPlace{-15, -75, 40} : TPlace{15, -25, 40};
-    case 52005: return bit ? TPlace{-18, m168 ? -17 : -45, 20} : TPlace{18, 5, 20};
-    case 52006: return bit ? TPlace{-25, m168 ? -20 : -60, 25} : TPlace{25, 15, 25};
+      if (m168) return bit ? TPetPlace{-15, -15, 25} : TPetPlace{15, 5, 25};
+      return bit ? TPetPlace{-15, -75, 40} : TPetPlace{15, -25, 40};
+    case 52005: return bit ? TPetPlace{-18, m168 ? -17 : -45, 20} : TPetPlace{18, 5, 20};
+    case 52006: return bit ? TPetPlace{-25, m168 ? -20 : -60, 25} : TPetPlace{25, 15, 25};
     case 52007:
-      if (m168) return bit ? TPlace{-15, -20, 25} : TPlace{15, 5, 25};
-      return bit ? TPlace{-15, -80, 40} : TPlace{15, -26, 40};
-    case 52008: return bit ? TPlace{-20, m168 ? -17 : -45, 10} : TPlace{20, 10, 10};
-    case 52009: return bit ? TPlace{-20, m16 ? -17 : -50, 10} : TPlace{20, 5, 10};
+      if (m168) return bit ? TPetPlace{-15, -20, 25} : TPetPlace{15, 5, 25};
+      return bit ? TPetPlace{-15, -80, 40} : TPetPlace{15, -26, 40};
+    case 52008: return bit ? TPetPlace{-20, m168 ? -17 : -45, 10} : TPetPlace{20, 10, 10};
+    case 52009: return bit ? TPetPlace{-20, m16 ? -17 : -50, 10} : TPetPlace{20, 5, 10};
     case 52010:
     case 52011:
     case 52014:
-    case 52016: return bit ? TPlace{-20, m16 ? -17 : -45, 10} : TPlace{20, 10, 10};
+    case 52016: return bit ? TPetPlace{-20, m16 ? -17 : -45, 10} : TPetPlace{20, 10, 10};
     case 52012:
       if (!bit) return {30, -30, -10};
       if (m == 0) return {-30, -30, -10};
       return {-25, m16 ? -17 : -45, -10};
-    case 52013: return bit ? TPlace{m168 ? -20 : -25, -35, 20} : TPlace{23, -35, 20};
-    case 52015: return bit ? TPlace{-20, m16 ? -17 : -18, 10} : TPlace{20, 10, 10};
+    case 52013: return bit ? TPetPlace{m168 ? -20 : -25, -35, 20} : TPetPlace{23, -35, 20};
+    case 52015: return bit ? TPetPlace{-20, m16 ? -17 : -18, 10} : TPetPlace{20, 10, 10};
     case 52017:
       if (!bit) return {20, 10, 10};
       return {-20, m == 0 ? -58 : m16 ? -30 : -45, 10};
-    case 52018: return bit ? TPlace{-20, m16 ? -17 : -45, 10} : TPlace{20, 10, 10};
-    case 52019: return m168 ? TPlace{30, 20, 25} : TPlace{15, -25, 40};
+    case 52018: return bit ? TPetPlace{-20, m16 ? -17 : -45, 10} : TPetPlace{20, 10, 10};
+    case 52019: return m168 ? TPetPlace{30, 20, 25} : TPetPlace{15, -25, 40};
     default: return {30, 30, 0};
   }
 }
@@ -161,7 +161,7 @@ void Tux_Pet::SetKind(int32_t kind) {
   if (kind < kFirstKind || kind > kLastKind) return;
   // Kind 52019 always stands on the same side; the others draw their side.
   const bool bit = kind == kLastKind ? false : ProgramRandom(2) == 1;
-  const TPlace p = PlaceOfKind(kind, bit, Mode());
+  const TPetPlace p = PlaceOfKind(kind, bit, PetMode());
   Figure = kFigures[kind - kFirstKind];
   FollowDX = p.DX;
   FollowDY = p.DY;
@@ -178,7 +178,7 @@ void Tux_Pet::PlaceAt(int32_t x, int32_t y) {
 void Tux_Pet::WalkBehind(int32_t x, int32_t y) {
   const int32_t dx = FollowDX, dy = FollowDY, p = FollowDepth;
   const uint8_t d = Owner ? Owner->Direction : 0;
-  const uint8_t m = Mode();
+  const uint8_t m = PetMode();
   int32_t tx = x, ty = y;
   if (m == 0) {
     switch (d) {
@@ -206,7 +206,7 @@ void Tux_Pet::WalkTo(int32_t x, int32_t y) {
   // Targets stay within 0..65535 (the free-cell searches take words).
   uint16_t ux = static_cast<uint16_t>(x < 0 ? 0 : x > 65535 ? 65535 : x);
   uint16_t uy = static_cast<uint16_t>(y < 0 ? 0 : y > 65535 ? 65535 : y);
-  const uint8_t m = Mode();
+  const uint8_t m = PetMode();
   if (MapCtrl && (m == 0 || m == 1)) {
     MapCtrl->FindFreeCellNearBounded(ux, uy, 50);
   } else if (MapCtrl && (m == 6 || m == 8)) {
@@ -261,7 +261,7 @@ void Tux_Pet::Update() {
     Speaking = false;
     SpeechText.clear();
   }
-  const uint8_t m = Mode();
+  const uint8_t m = PetMode();
   if (Outing && !OutOfReach && (m == 0 || m == 1)) {
     static constexpr int32_t kStepX[8] = {0, -40, -40, -40, 0, 40, 40, 40};
     static constexpr int32_t kStepY[8] = {-30, -30, 0, 30, 30, 30, 0, -30};
@@ -426,7 +426,7 @@ void Tux_Pet::Draw(int32_t viewLeft, int32_t viewTop) {
   const Tqo_Man* own = OwnMan();
   if (own && own->MapNo >= 17011 && own->MapNo <= 17090) return;
   if (Owner->ShipId != 0) return;
-  const uint8_t m = Mode();
+  const uint8_t m = PetMode();
   const int32_t action = Walking ? 1 : 2;
   const bool mapped = m == 0 || (ModeIn168(m) && SceneCtrl && SceneCtrl->MappedFigures);
   DrawSink().Figure(mapped ? TFigureRoutine::MappedFigure : TFigureRoutine::Figure, sx, sy, Figure, action,
@@ -442,7 +442,7 @@ void Tux_Pet::DrawSpeechAndReturn(int32_t viewLeft, int32_t viewTop) {
   if (Speaking) {
     const int32_t bx = X + SpeechDX - viewLeft, by = Y + SpeechDY - viewTop;
     DrawText(bx + 10, by + 8, Name, kSpeechName, 18, 128);
-    DrawText(bx + 6, by + 26, SpeechText, kWhite, 18, 168);
+    DrawText(bx + 6, by + 26, SpeechText, kPetWhite, 18, 168);
   }
   if (!IsOwnPet()) return;
   ReturnFace = ReturnedWell ? "ptface1" : "ptface2";
@@ -458,19 +458,19 @@ void Tux_Pet::DrawSpeechAndReturn(int32_t viewLeft, int32_t viewTop) {
   const int32_t n = static_cast<int32_t>(shown / 200 % 4);
   if (face >= 0) DrawSink().PictureRect(face, sx - 50, sy - 125, TRect{n * 88, 0, (n + 1) * 88, 88}, true);
   if (shown % 2 == 0)
-    DrawText(sx - 65, sy - 145, ReturnedWell ? "Q宝回来了精神看起来很不错" : "Q宝回来了精神看起来不是很好!", kWhite,
+    DrawText(sx - 65, sy - 145, ReturnedWell ? "Q宝回来了精神看起来很不错" : "Q宝回来了精神看起来不是很好!", kPetWhite,
              16, 200);
 }
 
 void Tux_Pet::DrawNameAndBars(int32_t viewLeft, int32_t viewTop) {
   const bool own = IsOwnPet();
   const int32_t fullness = own ? Fullness : 100;
-  NameColour = fullness <= 30 ? kRed : fullness <= 50 ? kYellow : kGreen;
+  NameColour = fullness <= 30 ? kPetRed : fullness <= 50 ? kPetYellow : kPetGreen;
   const int32_t x = X - viewLeft - 4 * static_cast<int32_t>(Name.size()), sy = Y - viewTop;
   DrawText(x, sy - 68, Name, NameColour, 15, 200);
   if (!own) return;
-  DrawText(x, sy - 108, "饱食度" + std::to_string(Fullness), kYellow, 15, 200);
-  DrawText(x, sy - 88, "疲劳值" + std::to_string(Fatigue), kYellow, 15, 200);
+  DrawText(x, sy - 108, "饱食度" + std::to_string(Fullness), kPetYellow, 15, 200);
+  DrawText(x, sy - 88, "疲劳值" + std::to_string(Fatigue), kPetYellow, 15, 200);
 }
 
 // --- Speech --------------------------------------------------------------------------------

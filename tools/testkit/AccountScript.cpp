@@ -36,7 +36,7 @@ constexpr uint8_t kUnequipRequest = 0x16;
 constexpr uint8_t kEquipPieces = 23;
 constexpr uint8_t kEquipPiecesCleared = 24;
 
-constexpr uint8_t kWalkRequest = 0x06;
+constexpr uint8_t kAccountScriptWalkRequest = 0x06;
 constexpr uint8_t kGroupMoveRequest = 0x2E;
 constexpr uint8_t kMemberWalk = 6;
 constexpr uint8_t kPartyFounded = 42;
@@ -49,11 +49,11 @@ void AppendInt16(std::string& out, uint16_t v) {
   out.push_back(static_cast<char>(v & 0xFF));
   out.push_back(static_cast<char>(v >> 8));
 }
-uint16_t ReadInt16At(const std::string& s, size_t at) {
+uint16_t AccountScriptReadInt16At(const std::string& s, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
 }
 uint32_t ReadInt32At(const std::string& s, size_t at) {
-  return ReadInt16At(s, at) | static_cast<uint32_t>(ReadInt16At(s, at + 2)) << 16;
+  return AccountScriptReadInt16At(s, at) | static_cast<uint32_t>(AccountScriptReadInt16At(s, at + 2)) << 16;
 }
 
 
@@ -133,7 +133,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
       return true;
     case kExpressionRequest:
       return AnswerExpression(server, r);
-    case kWalkRequest:
+    case kAccountScriptWalkRequest:
       return true;
     case kGroupMoveRequest:
       MoveMembers(server, r);
@@ -315,7 +315,7 @@ void AccountScript::MoveMembers(TestGameServer& server, const std::string& reque
   ++GroupMoves;
   for (size_t at = 1; at + 8 <= request.size(); at += 8) {
     const uint32_t id = ReadInt32At(request, at);
-    const uint16_t x = ReadInt16At(request, at + 4), y = ReadInt16At(request, at + 6);
+    const uint16_t x = AccountScriptReadInt16At(request, at + 4), y = AccountScriptReadInt16At(request, at + 6);
     if (Teams.Walks(id)) {
       server.SendFrame(kMemberWalk, WalkPayload({{id, Teams.RecruitX, Teams.RecruitY, x, y}}));
       Teams.RecruitX = x;

@@ -14,9 +14,9 @@ namespace testkit {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kCelebrationPicturesPi = 3.14159265358979;
 
-std::string Under(const std::string& folder, std::string name) {
+std::string CelebrationPicturesUnder(const std::string& folder, std::string name) {
   for (char& c : name)
     if (c == '\\') c = '/';
   return folder + "/" + name;
@@ -48,7 +48,7 @@ std::string HeartSheet(uint16_t colour) {
   std::vector<uint16_t> px(static_cast<size_t>(side * side * frames), 0);
   for (int f = 0; f < frames; ++f)
     for (int h = 0; h < 6; ++h) {
-      const double a = (h / 6.0 + f / 15.0) * 2 * kPi;
+      const double a = (h / 6.0 + f / 15.0) * 2 * kCelebrationPicturesPi;
       const int cx = side / 2 + static_cast<int>(60 * std::cos(a)), cy = side / 2 + static_cast<int>(30 * std::sin(a));
       for (int y = -8; y <= 8; ++y)
         for (int x = -9; x <= 9; ++x) {
@@ -117,7 +117,7 @@ std::string Tone(double hz, int ms, double fall) {
   for (size_t i = 0; i < samples.size(); ++i) {
     const double t = static_cast<double>(i) / rate;
     const double env = std::exp(-t * fall);
-    samples[i] = static_cast<int16_t>(9000 * env * std::sin(2 * kPi * hz * t * (1 + t)));
+    samples[i] = static_cast<int16_t>(9000 * env * std::sin(2 * kCelebrationPicturesPi * hz * t * (1 + t)));
   }
   return EncodeWav(rate, 1, samples);
 }
@@ -141,7 +141,7 @@ CursorImage Wing(int frame) {
   return image;
 }
 
-bool Write(const MrgWriter& archive, const std::string& path, std::string& error) {
+bool CelebrationPicturesWrite(const MrgWriter& archive, const std::string& path, std::string& error) {
   if (archive.Write(path)) return true;
   error = "cannot write " + path;
   return false;
@@ -157,7 +157,7 @@ std::vector<UiPicture> CelebrationPictures() {
     UiPicture p(right ? "wbbd002" : "wbbd001", 36 * 5, 36, 0);
     for (int f = 0; f < 5; ++f) {
       const int x0 = f * 36;
-      const int beat = static_cast<int>(8 * std::sin(f * 2 * kPi / 5));
+      const int beat = static_cast<int>(8 * std::sin(f * 2 * kCelebrationPicturesPi / 5));
       p.Fill(x0 + 10, 16, 16, 6, Rgb565(250, 250, 250));                   // body
       p.Fill(x0 + (right ? 26 : 4), 14, 6, 5, Rgb565(250, 250, 250));      // head
       p.Fill(x0 + (right ? 31 : 2), 16, 3, 2, Rgb565(240, 160, 40));       // beak
@@ -207,11 +207,11 @@ bool WriteCelebrationData(const std::string& data, const std::string& program, s
   sounds.Add("120402b", Tone(660, 400, 5));
   sounds.Add("391801a", Tone(880, 600, 4));
   sounds.Add("391308b", Tone(440, 700, 3));
-  if (!Write(kongFu4, Under(data, "pic\\KongFu4.mrg"), error) || !Write(sounds, Under(data, "Sound\\Sound4.mrg"), error))
+  if (!CelebrationPicturesWrite(kongFu4, CelebrationPicturesUnder(data, "pic\\KongFu4.mrg"), error) || !CelebrationPicturesWrite(sounds, CelebrationPicturesUnder(data, "Sound\\Sound4.mrg"), error))
     return false;
   const std::string cursor = EncodeAni({Wing(0), Wing(1)}, 12);
-  const std::string path = Under(program, "cursor\\Cur25_02.ani");
-  if (!platform::CreateDirectories(Under(program, "cursor")) || !platform::WriteFileAtomic(path, cursor)) {
+  const std::string path = CelebrationPicturesUnder(program, "cursor\\Cur25_02.ani");
+  if (!platform::CreateDirectories(CelebrationPicturesUnder(program, "cursor")) || !platform::WriteFileAtomic(path, cursor)) {
     error = "cannot write " + path;
     return false;
   }

@@ -8,15 +8,15 @@ namespace testkit {
 
 namespace {
 
-constexpr uint8_t kSubCoded191 = 191;
+constexpr uint8_t kChildScriptSubCoded191 = 191;
 constexpr uint8_t kFamilyA4 = 0xA4;
 constexpr uint8_t kOwnChildSub = 68, kActivitySub = 76, kChildrenSub = 82, kArrivalSub = 83, kTravellersSub = 101;
-constexpr uint8_t kWalkRequest = 0x06;
+constexpr uint8_t kChildScriptWalkRequest = 0x06;
 constexpr uint8_t kOnErrand = 5;
 constexpr uint8_t kWorkSub = 16;
 constexpr uint8_t kWorking = 4;
 
-uint8_t* At(std::string& s, size_t at) { return reinterpret_cast<uint8_t*>(s.data()) + at; }
+uint8_t* ChildScriptAt(std::string& s, size_t at) { return reinterpret_cast<uint8_t*>(s.data()) + at; }
 
 }  // namespace
 
@@ -27,25 +27,25 @@ std::string ChildDemoItemFile() {
 std::string ChildScript::AppearanceRecord(uint32_t id, const std::string& name, uint8_t activity, uint16_t x,
                                           uint16_t y) {
   std::string r(39, '\0');
-  PutU32(At(r, 0), id);
+  PutU32(ChildScriptAt(r, 0), id);
   r[4] = 1;                     // body kind
   r[5] = static_cast<char>(3);  // a boy
-  PutShortString(At(r, 12), 17, name);
+  PutShortString(ChildScriptAt(r, 12), 17, name);
   r[29] = static_cast<char>(activity);
-  PutU16(At(r, 33), x);
-  PutU16(At(r, 35), y);
+  PutU16(ChildScriptAt(r, 33), x);
+  PutU16(ChildScriptAt(r, 35), y);
   return r;
 }
 
 std::string ChildScript::TravelRecord(uint32_t id, const std::string& name, uint8_t activity, uint16_t routeCode,
                                       uint8_t seconds) {
   std::string r(35, '\0');
-  PutU32(At(r, 0), id);
+  PutU32(ChildScriptAt(r, 0), id);
   r[4] = 1;                     // body kind
   r[5] = static_cast<char>(3);  // a boy
-  PutShortString(At(r, 12), 17, name);
+  PutShortString(ChildScriptAt(r, 12), 17, name);
   r[29] = static_cast<char>(activity);
-  PutU16(At(r, 30), routeCode);
+  PutU16(ChildScriptAt(r, 30), routeCode);
   r[32] = static_cast<char>(seconds);
   return r;
 }
@@ -62,16 +62,16 @@ std::vector<std::pair<int16_t, int16_t>> ChildScript::DemoRoutePoints() {
 
 std::string ChildScript::RouteFile() {
   std::string file(2 + 86, '\0');
-  PutU16(At(file, 0), 1);
+  PutU16(ChildScriptAt(file, 0), 1);
   // Route code 101: route 0 of city 1000, walked in stored order; its
   // 16-bit value is the errand's end map.
   file[2] = 0;
-  PutU16(At(file, 3), 1000);
-  PutU16(At(file, 5), kDemoDestination);
+  PutU16(ChildScriptAt(file, 3), 1000);
+  PutU16(ChildScriptAt(file, 5), kDemoDestination);
   const auto points = DemoRoutePoints();
   for (size_t i = 0; i < points.size(); ++i) {
-    PutU16(At(file, 7 + 4 * i), static_cast<uint16_t>(points[i].first));
-    PutU16(At(file, 9 + 4 * i), static_cast<uint16_t>(points[i].second));
+    PutU16(ChildScriptAt(file, 7 + 4 * i), static_cast<uint16_t>(points[i].first));
+    PutU16(ChildScriptAt(file, 9 + 4 * i), static_cast<uint16_t>(points[i].second));
   }
   return file;
 }
@@ -79,11 +79,11 @@ std::string ChildScript::RouteFile() {
 std::string ChildScript::CityWalkFile() {
   constexpr size_t kBlock = 100 * 8;
   std::string file(2 + 2 * kBlock, '\0');
-  PutU16(At(file, 0), 2);
+  PutU16(ChildScriptAt(file, 0), 2);
   // List 1 (destination 1300): two points on map 1300; list 0 stays empty.
   static const std::pair<uint16_t, uint16_t> kWaypoints[2] = {{200, 200}, {800, 200}};
   for (size_t i = 0; i < 2; ++i) {
-    uint8_t* w = At(file, 2 + kBlock + 8 * i);
+    uint8_t* w = ChildScriptAt(file, 2 + kBlock + 8 * i);
     PutU32(w, kDemoDestination);
     PutU16(w + 4, kWaypoints[i].first);
     PutU16(w + 6, kWaypoints[i].second);
@@ -93,47 +93,47 @@ std::string ChildScript::CityWalkFile() {
 
 std::string ChildScript::OwnChildRecord(uint32_t id, const std::string& name, uint16_t x, uint16_t y, uint16_t map) {
   std::string r(1777, '\0');
-  PutU32(At(r, 11), id);
+  PutU32(ChildScriptAt(r, 11), id);
   r[28] = 1;                        // body kind
   r[29] = static_cast<char>(0x82);  // a girl
-  PutU16(At(r, 38), x);
-  PutU16(At(r, 40), y);
-  PutU16(At(r, 42), map);
-  PutShortString(At(r, 44), 17, name);
+  PutU16(ChildScriptAt(r, 38), x);
+  PutU16(ChildScriptAt(r, 40), y);
+  PutU16(ChildScriptAt(r, 42), map);
+  PutShortString(ChildScriptAt(r, 44), 17, name);
   // Bag entries: the hoe and a seed.
-  PutU16(At(r, 144), kHoe);
+  PutU16(ChildScriptAt(r, 144), kHoe);
   r[148] = 50;
-  PutU16(At(r, 149), kSeed);
+  PutU16(ChildScriptAt(r, 149), kSeed);
   r[153] = 1;
-  PutU32(At(r, 1754), 20);  // the inner-force threshold
+  PutU32(ChildScriptAt(r, 1754), 20);  // the inner-force threshold
   return r;
 }
 
 void ChildScript::Start(TestGameServer& server) {
   const uint32_t own = static_cast<uint32_t>(server.CharacterId + kChildIdOffset);
-  server.SendFrame(kSubCoded191, std::string(1, static_cast<char>(kOwnChildSub)) +
+  server.SendFrame(kChildScriptSubCoded191, std::string(1, static_cast<char>(kOwnChildSub)) +
                                      OwnChildRecord(own, "小宝", server.EnterX,
                                                     static_cast<uint16_t>(server.EnterY + 90), server.MapNumber));
   std::string list(1, static_cast<char>(kChildrenSub));
   list += std::string("\x01\x00", 2);
   list += AppearanceRecord(static_cast<uint32_t>(kOtherOwner + kChildIdOffset), "灵儿", 0, kOtherX, kOtherY);
-  server.SendFrame(kSubCoded191, list);
+  server.SendFrame(kChildScriptSubCoded191, list);
   std::string travellers(1, static_cast<char>(kTravellersSub));
   travellers += std::string("\x01\x00", 2);
   travellers += TravelRecord(static_cast<uint32_t>(kTravellerOwner + kChildIdOffset), "阿福", kOnErrand, kDemoRoute,
                              kTravellerSeconds);
-  server.SendFrame(kSubCoded191, travellers);
+  server.SendFrame(kChildScriptSubCoded191, travellers);
 }
 
 bool ChildScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
-  if (request.Opcode() == kWalkRequest && !ArrivalSent && ++WalkRequests >= kWalksBeforeArrival) {
+  if (request.Opcode() == kChildScriptWalkRequest && !ArrivalSent && ++WalkRequests >= kWalksBeforeArrival) {
     ArrivalSent = true;
     std::string arrival(7, '\0');
     arrival[0] = static_cast<char>(kArrivalSub);
-    PutU32(At(arrival, 1), static_cast<uint32_t>(kTravellerOwner + kChildIdOffset));
-    PutU16(At(arrival, 5), kDemoDestination);
-    server.SendFrame(kSubCoded191, arrival);
+    PutU32(ChildScriptAt(arrival, 1), static_cast<uint32_t>(kTravellerOwner + kChildIdOffset));
+    PutU16(ChildScriptAt(arrival, 5), kDemoDestination);
+    server.SendFrame(kChildScriptSubCoded191, arrival);
     return false;  // the walk itself is the other scripts'
   }
   if (request.Opcode() != kFamilyA4 || r.size() < 2 || static_cast<uint8_t>(r[1]) != kWorkSub) return false;
@@ -141,9 +141,9 @@ bool ChildScript::Handle(TestGameServer& server, const ClientRequest& request) {
   LastWorkRequest = r.substr(2);
   std::string answer(1, static_cast<char>(kActivitySub));
   answer.resize(6);
-  PutU32(At(answer, 1), static_cast<uint32_t>(server.CharacterId + kChildIdOffset));
+  PutU32(ChildScriptAt(answer, 1), static_cast<uint32_t>(server.CharacterId + kChildIdOffset));
   answer[5] = static_cast<char>(kWorking);
-  server.SendFrame(kSubCoded191, answer);
+  server.SendFrame(kChildScriptSubCoded191, answer);
   return true;
 }
 

@@ -16,7 +16,7 @@ using Pixels = std::vector<uint16_t>;
 
 // A picture of w x h pixels where `paint` chooses each pixel (0 = clear).
 template <typename F>
-std::string Paletted(int w, int h, int originX, int originY, F paint) {
+std::string DecorationPicturesPaletted(int w, int h, int originX, int originY, F paint) {
   Pixels px(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = paint(x, y);
@@ -26,7 +26,7 @@ std::string Paletted(int w, int h, int originX, int originY, F paint) {
 // A round flake of radius r.
 std::string Flake(int r, uint16_t colour) {
   const int d = 2 * r + 1;
-  return Paletted(d, d, 0, 0, [&](int x, int y) {
+  return DecorationPicturesPaletted(d, d, 0, 0, [&](int x, int y) {
     const int dx = x - r, dy = y - r;
     return static_cast<uint16_t>(dx * dx + dy * dy <= r * r ? colour : 0);
   });
@@ -34,20 +34,20 @@ std::string Flake(int r, uint16_t colour) {
 
 // A slanted rain streak.
 std::string Streak(int length, uint16_t colour) {
-  return Paletted(length / 3 + 1, length, 0, 0,
+  return DecorationPicturesPaletted(length / 3 + 1, length, 0, 0,
                   [&](int x, int y) { return static_cast<uint16_t>(x == (length - 1 - y) / 3 ? colour : 0); });
 }
 
 // A soft blob of fog (a dither that thins out towards the edge).
 std::string Fog(int w, int h) {
-  return Paletted(w, h, 0, 0, [&](int x, int y) {
+  return DecorationPicturesPaletted(w, h, 0, 0, [&](int x, int y) {
     const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
     const double d = dx * dx + dy * dy;
     return static_cast<uint16_t>(d < 1.0 && ((x + y) % 2 == 0 || d < 0.3) ? Rgb565(200, 200, 210) : 0);
   });
 }
 
-bool Write(const MrgWriter& archive, const std::string& folder, const std::string& name, std::string& error) {
+bool DecorationPicturesWrite(const MrgWriter& archive, const std::string& folder, const std::string& name, std::string& error) {
   const std::string path = platform::JoinPath(folder, platform::NormalizePath(name));
   platform::CreateDirectories(path.substr(0, path.rfind('/')));
   if (archive.Write(path)) return true;
@@ -83,7 +83,7 @@ bool WriteDecorationData(const std::string& data, std::string& error) {
       snow.Add("snow" + std::to_string(r) + "_" + std::to_string(f),
                Flake(std::max(0, 1 + r / 2 - (f - 1) / 2), Rgb565(250 - 20 * (f - 1), 250 - 20 * (f - 1), 255)));
   AddHeartSheets(snow);
-  if (!Write(snow, data, "pic\\ItemNpc1.mrg", error)) return false;
+  if (!DecorationPicturesWrite(snow, data, "pic\\ItemNpc1.mrg", error)) return false;
 
   // Rain, its splashes and the battle fog.
   MrgWriter rain;
@@ -93,24 +93,24 @@ bool WriteDecorationData(const std::string& data, std::string& error) {
   rain.Add("BFog2", Fog(360, 180));
   rain.Add("SFog1", Fog(240, 120));
   rain.Add("SFog2", Fog(200, 100));
-  if (!Write(rain, data, "pic\\ItemNpc3.mrg", error)) return false;
+  if (!DecorationPicturesWrite(rain, data, "pic\\ItemNpc3.mrg", error)) return false;
 
   // Arrows and the traps (four frames one under another, 38 wide).
   MrgWriter npc5;
   for (const char* name : {"FlyEr", "FlyEr2", "FlyEr3", "FlyEr4"})
-    npc5.Add(name, Paletted(30, 6, 0, 0, [](int x, int y) {
+    npc5.Add(name, DecorationPicturesPaletted(30, 6, 0, 0, [](int x, int y) {
                return static_cast<uint16_t>(y == 3 || (x > 24 && std::abs(y - 3) <= 30 - x) ? Rgb565(120, 80, 40) : 0);
              }));
   static constexpr const char* kTraps[10] = {"jiguan11", "jiguan1", "jiguan22", "jiguan2", "jiguan33",
                                              "jiguan3",  "jiguan44", "jiguan4", "jiguan55", "jiguan5"};
   for (int k = 1; k <= 10; ++k) {
     const int h = k == 5 || k == 6 ? 46 : 50;
-    npc5.Add(kTraps[k - 1], Paletted(38, 4 * h, 0, 0, [h](int x, int y) {
+    npc5.Add(kTraps[k - 1], DecorationPicturesPaletted(38, 4 * h, 0, 0, [h](int x, int y) {
                const int frame = y / h, row = y % h;
                return static_cast<uint16_t>(row > h - 10 * (frame + 1) && (x + row) % 5 != 0 ? Rgb565(140, 140, 150) : 0);
              }));
   }
-  if (!Write(npc5, data, "pic\\ItemNpc5.mrg", error)) return false;
+  if (!DecorationPicturesWrite(npc5, data, "pic\\ItemNpc5.mrg", error)) return false;
 
   // The light masks: four kinds of two frames (raw 16-bit pictures), round
   // glows of two strengths.
@@ -126,23 +126,23 @@ bool WriteDecorationData(const std::string& data, std::string& error) {
       }
     masks.Add("mask" + std::to_string(i), EncodePlainPic(2 * r, 2 * r, px));
   }
-  if (!Write(masks, data, "pic\\mask.mrg", error)) return false;
+  if (!DecorationPicturesWrite(masks, data, "pic\\mask.mrg", error)) return false;
 
   // Two flashing lights: a ring of eight frames side by side, and a column
   // of six frames one under another, both centred on the character.
   MrgWriter lights;
-  lights.Add("ring", Paletted(8 * 80, 80, 80, 80, [](int x, int y) {
+  lights.Add("ring", DecorationPicturesPaletted(8 * 80, 80, 80, 80, [](int x, int y) {
                const int f = x / 80, cx = x % 80 - 40, cy = y - 40;
                const double d = std::sqrt(cx * cx + cy * cy);
                const bool on = std::abs(d - (12 + 3 * f)) < 4.0;
                return static_cast<uint16_t>(on ? Rgb565(250, 170 + 10 * f, 60) : 0);
              }));
-  lights.Add("column", Paletted(60, 6 * 120, 60, 120, [](int x, int y) {
+  lights.Add("column", DecorationPicturesPaletted(60, 6 * 120, 60, 120, [](int x, int y) {
                const int f = y / 120, row = y % 120;
                const bool on = std::abs(x - 30) < 6 + f && (row + 20 * f) % 40 < 20;
                return static_cast<uint16_t>(on ? Rgb565(90, 200, 250) : 0);
              }));
-  if (!Write(lights, data, "pic\\FlashLight.mrg", error)) return false;
+  if (!DecorationPicturesWrite(lights, data, "pic\\FlashLight.mrg", error)) return false;
   FlashPicDefinition ring;
   ring.Id = 1;
   ring.Archive = "pic\\FlashLight.mrg";

@@ -12,7 +12,7 @@ namespace testkit {
 
 namespace {
 
-void PutShort(std::string& out, const std::string& s, size_t field) {
+void EventPackWriterPutShort(std::string& out, const std::string& s, size_t field) {
   const size_t n = std::min(s.size(), field - 1);
   out.push_back(static_cast<char>(n));
   out += s.substr(0, n);
@@ -103,7 +103,7 @@ void PutEffect(std::string& out, const TZil_Effect& f) {
       Put32(out, static_cast<uint32_t>(w.Enemies.size()));
       for (const TWarEnemy& e : w.Enemies) {
         Put16(out, e.Id);
-        PutShort(out, e.Name, 21);
+        EventPackWriterPutShort(out, e.Name, 21);
         PutBytes(out, e.Bytes.data(), 3);
       }
       out.push_back(static_cast<char>(w.HasWarValue));
@@ -153,7 +153,7 @@ void PutEffect(std::string& out, const TZil_Effect& f) {
 std::string MapObjectFile(const std::string& sourceName, const std::vector<TZil_Object>& objects,
                           int32_t declaredCount) {
   std::string out;
-  PutShort(out, sourceName, 30);
+  EventPackWriterPutShort(out, sourceName, 30);
   Put32(out, static_cast<uint32_t>(declaredCount < 0 ? static_cast<int32_t>(objects.size()) : declaredCount));
   for (const TZil_Object& o : objects) {
     Put16(out, static_cast<uint16_t>(o.ObjID));
@@ -161,7 +161,7 @@ std::string MapObjectFile(const std::string& sourceName, const std::vector<TZil_
     Put32(out, static_cast<uint32_t>(o.CellY));
     out.push_back(static_cast<char>(o.Facing));
     Put16(out, static_cast<uint16_t>(o.PicId));
-    PutShort(out, o.ObjName, 20);
+    EventPackWriterPutShort(out, o.ObjName, 20);
     Put16(out, static_cast<uint16_t>(o.Aux16));
     out.push_back(static_cast<char>(o.objType));
     Put32(out, static_cast<uint32_t>(o.Width));

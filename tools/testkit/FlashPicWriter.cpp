@@ -8,7 +8,7 @@ namespace testkit {
 namespace {
 
 // A length-prefixed string in a field of `field` bytes.
-void PutShort(std::string& r, size_t field, const std::string& s) {
+void FlashPicWriterPutShort(std::string& r, size_t field, const std::string& s) {
   const size_t n = std::min(s.size(), field - 1);
   r.push_back(static_cast<char>(n));
   r.append(s, 0, n);
@@ -23,8 +23,8 @@ std::string EncodeFlashPicRecord(const FlashPicDefinition& d) {
   std::string r;
   Put32(r, static_cast<uint32_t>(d.Id));
   PutByte(r, d.Enabled);
-  PutShort(r, 51, d.Archive);
-  PutShort(r, 51, d.PictureName);
+  FlashPicWriterPutShort(r, 51, d.Archive);
+  FlashPicWriterPutShort(r, 51, d.PictureName);
   PutByte(r, d.Kind);
   r.append(6, '\0');  // not read by the client
   Put16(r, d.FirstFrame);
@@ -41,7 +41,7 @@ std::string EncodeFlashPicRecord(const FlashPicDefinition& d) {
   PutByte(r, d.TilePlacement);
   Put32(r, static_cast<uint32_t>(d.TileX));
   Put32(r, static_cast<uint32_t>(d.TileY));
-  PutShort(r, 129, d.Name);
+  FlashPicWriterPutShort(r, 129, d.Name);
   return r;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kIconSide = 36;
 
-uint16_t Rgb(int r, int g, int b) { return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)); }
+uint16_t GroundPicturesRgb(int r, int g, int b) { return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)); }
 
 // A round icon of the colour with a darker rim, on the colour key 0.
 std::vector<uint16_t> RoundIcon(uint16_t fill, uint16_t rim) {
@@ -35,7 +35,7 @@ std::vector<uint16_t> RoundIcon(uint16_t fill, uint16_t rim) {
 // bars; the frames differ by the bars' slant.
 std::vector<uint16_t> BoneHeaps(int frameWidth, int height) {
   std::vector<uint16_t> pixels(static_cast<size_t>(4 * frameWidth * height), 0);
-  const uint16_t bone = Rgb(225, 220, 200), shade = Rgb(150, 140, 120);
+  const uint16_t bone = GroundPicturesRgb(225, 220, 200), shade = GroundPicturesRgb(150, 140, 120);
   for (int f = 0; f < 4; ++f)
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < frameWidth; ++x) {
@@ -56,10 +56,10 @@ std::string IconName(uint16_t icon) {
 }  // namespace
 
 bool WriteGroundPictures(const std::string& dataFolder, std::string& error) {
-  const uint16_t colours[][2] = {{Rgb(60, 190, 60), Rgb(20, 90, 20)},
-                                 {Rgb(230, 190, 40), Rgb(140, 100, 10)},
-                                 {Rgb(150, 150, 150), Rgb(70, 70, 70)},
-                                 {Rgb(235, 235, 225), Rgb(120, 110, 100)}};
+  const uint16_t colours[][2] = {{GroundPicturesRgb(60, 190, 60), GroundPicturesRgb(20, 90, 20)},
+                                 {GroundPicturesRgb(230, 190, 40), GroundPicturesRgb(140, 100, 10)},
+                                 {GroundPicturesRgb(150, 150, 150), GroundPicturesRgb(70, 70, 70)},
+                                 {GroundPicturesRgb(235, 235, 225), GroundPicturesRgb(120, 110, 100)}};
   MrgWriter items;
   size_t i = 0;
   for (const auto* list : {&GroundDemoItems(), &ShortcutDemoItems(), &PetDemoItems()})

@@ -22,13 +22,13 @@ constexpr uint8_t kUpkeep = 2;
 constexpr uint8_t kPickUpRefused = 168;
 constexpr size_t kRecordBytes = 9;
 
-std::string U16(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v & 0xFFFF)) + U16(static_cast<uint16_t>(v >> 16)); }
+std::string GroundScriptU16(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string GroundScriptU32(uint32_t v) { return GroundScriptU16(static_cast<uint16_t>(v & 0xFFFF)) + GroundScriptU16(static_cast<uint16_t>(v >> 16)); }
 uint16_t Peek16(const std::string& s, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
 }
 std::string Record(const GroundScript::Lying& g) {
-  return U16(g.id) + U16(g.extra) + std::string(1, static_cast<char>(g.key)) + U16(g.x) + U16(g.y);
+  return GroundScriptU16(g.id) + GroundScriptU16(g.extra) + std::string(1, static_cast<char>(g.key)) + GroundScriptU16(g.x) + GroundScriptU16(g.y);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void GroundScript::Start(TestGameServer& server) {
   CorpseLying = true;
   CorpseX = static_cast<uint16_t>(x + 120);
   CorpseY = static_cast<uint16_t>(y - 40);
-  server.SendFrame(kCorpseList, U32(0) + U16(6) + U16(1) + U16(CorpseX) + U16(CorpseY));
+  server.SendFrame(kCorpseList, GroundScriptU32(0) + GroundScriptU16(6) + GroundScriptU16(1) + GroundScriptU16(CorpseX) + GroundScriptU16(CorpseY));
   NextUpkeepMs = -1;
 }
 
@@ -93,7 +93,7 @@ bool GroundScript::Handle(TestGameServer& server, const ClientRequest& request) 
     ++Drops;
     const Lying g{Peek16(r, 1), Peek16(r, 3), static_cast<uint8_t>(r[5]), Peek16(r, 6), Peek16(r, 8)};
     Items.push_back(g);
-    server.SendFrame(kItemsDropped, U32(server.CharacterId) + Record(g));
+    server.SendFrame(kItemsDropped, GroundScriptU32(server.CharacterId) + Record(g));
     return true;
   }
   if (request.Opcode() != kPickUpRequest || r.size() < 1 + kRecordBytes) return false;
@@ -103,7 +103,7 @@ bool GroundScript::Handle(TestGameServer& server, const ClientRequest& request) 
     if (CorpseLying && Peek16(r, 6) == CorpseY && Peek16(r, 8) == CorpseX) {
       CorpseLying = false;
       ++PickUps;
-      server.SendFrame(kGroundItemsGone, U16(id) + U16(extra) + std::string(1, '\0') + U16(CorpseX) + U16(CorpseY));
+      server.SendFrame(kGroundItemsGone, GroundScriptU16(id) + GroundScriptU16(extra) + std::string(1, '\0') + GroundScriptU16(CorpseX) + GroundScriptU16(CorpseY));
     }
     return true;
   }

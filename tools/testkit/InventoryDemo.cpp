@@ -6,20 +6,20 @@ namespace testkit {
 
 namespace {
 
-constexpr uint16_t kPanel = Rgb565(72, 52, 32);
-constexpr uint16_t kField = Rgb565(40, 28, 18);
+constexpr uint16_t kInventoryDemoPanel = Rgb565(72, 52, 32);
+constexpr uint16_t kInventoryDemoField = Rgb565(40, 28, 18);
 constexpr uint16_t kLight = Rgb565(200, 170, 110);
-constexpr uint16_t kButton = Rgb565(110, 80, 48);
+constexpr uint16_t kInventoryDemoButton = Rgb565(110, 80, 48);
 constexpr uint16_t kPressed = Rgb565(150, 110, 60);
 constexpr uint16_t kCaption = 0xFFE0;
 
 // The window: the bag grid, the equipment places and, with the belt bag,
 // the pocket row; offset is 13 for the belt bag's raised grid.
-UiPicture Window(const std::string& name, bool belt, const TLabelPainter& label) {
-  UiPicture p(name, 523, 458, kPanel);
+UiPicture InventoryDemoWindow(const std::string& name, bool belt, const TLabelPainter& label) {
+  UiPicture p(name, 523, 458, kInventoryDemoPanel);
   p.Frame(0, 0, 523, 458, kLight);
   const int32_t top = belt ? 150 : 163, raise = belt ? 35 : 0;
-  p.Fill(79, top - 2, 200, 200, kField);
+  p.Fill(79, top - 2, 200, 200, kInventoryDemoField);
   constexpr int32_t kPlaces[][2] = {{322, 129}, {371, 132}, {379, 220}, {325, 249},
                                     {327, 188}, {399, 177}, {398, 260}, {392, 300}};
   for (const auto& at : kPlaces) p.Frame(at[0] - 1, at[1] - raise - 1, 38, 38, kLight);
@@ -29,10 +29,10 @@ UiPicture Window(const std::string& name, bool belt, const TLabelPainter& label)
   return p;
 }
 
-UiPicture Strip(const std::string& name, int32_t w, int32_t h, const std::string& caption,
+UiPicture InventoryDemoStrip(const std::string& name, int32_t w, int32_t h, const std::string& caption,
                 const TLabelPainter& label) {
   UiPicture p(name, w * 3, h, 0);
-  const uint16_t colours[] = {kButton, kPressed, kField};
+  const uint16_t colours[] = {kInventoryDemoButton, kPressed, kInventoryDemoField};
   for (int f = 0; f < 3; ++f) {
     p.Fill(f * w, 0, w, h, colours[f]);
     p.Frame(f * w, 0, w, h, kLight);
@@ -45,15 +45,15 @@ UiPicture Strip(const std::string& name, int32_t w, int32_t h, const std::string
 
 std::vector<UiPicture> InventoryPictures(const TLabelPainter& label) {
   std::vector<UiPicture> out;
-  out.push_back(Window("frm004", false, label));
-  out.push_back(Window("Nfrm004", true, label));
+  out.push_back(InventoryDemoWindow("frm004", false, label));
+  out.push_back(InventoryDemoWindow("Nfrm004", true, label));
   const char* const captions[] = {"装备", "武器", "道具", "书籍"};
   for (int t = 0; t < 4; ++t) {
     const std::string name = "tab00" + std::to_string(t + 1);
-    out.push_back(Strip(name, 56, 20, captions[t], label));
-    out.push_back(Strip(name + "s", 56, 20, captions[t], label));
+    out.push_back(InventoryDemoStrip(name, 56, 20, captions[t], label));
+    out.push_back(InventoryDemoStrip(name + "s", 56, 20, captions[t], label));
   }
-  out.push_back(Strip("btn176", 36, 36, "袋", label));
+  out.push_back(InventoryDemoStrip("btn176", 36, 36, "袋", label));
   return out;
 }
 

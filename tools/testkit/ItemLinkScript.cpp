@@ -10,12 +10,12 @@ namespace {
 constexpr uint8_t kChatOpcode = 4;
 constexpr uint8_t kNearChannel = 7;
 
-std::string U16(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v & 0xFFFF)) + U16(static_cast<uint16_t>(v >> 16)); }
+std::string ItemLinkScriptU16(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string ItemLinkScriptU32(uint32_t v) { return ItemLinkScriptU16(static_cast<uint16_t>(v & 0xFFFF)) + ItemLinkScriptU16(static_cast<uint16_t>(v >> 16)); }
 
 // The five link bytes: item number, value word, condition byte.
 std::string LinkKey() {
-  return U16(kCardDemoSword) + U16(kCardDemoSwordValue) + std::string(1, static_cast<char>(kCardDemoSwordCondition));
+  return ItemLinkScriptU16(kCardDemoSword) + ItemLinkScriptU16(kCardDemoSwordValue) + std::string(1, static_cast<char>(kCardDemoSwordCondition));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void ItemLinkScript::Step(TestGameServer& server, int64_t nowMs) {
 
 std::string ItemLinkScript::LinePayload() {
   std::string payload(1, static_cast<char>(kNearChannel));
-  payload += U32(kSpeakerId);
+  payload += ItemLinkScriptU32(kSpeakerId);
   payload += std::string(1, '\x01') + LinkKey();
   payload += "看我新得的";
   payload += std::string(1, '\0') + LinkKey();

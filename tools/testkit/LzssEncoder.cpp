@@ -12,7 +12,7 @@ namespace {
 constexpr int kHashBits = 15;
 constexpr int kMaxChain = 256;
 
-uint32_t Hash(const unsigned char* p) { return (p[0] << 10 ^ p[1] << 5 ^ p[2]) & ((1u << kHashBits) - 1); }
+uint32_t LzssEncoderHash(const unsigned char* p) { return (p[0] << 10 ^ p[1] << 5 ^ p[2]) & ((1u << kHashBits) - 1); }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ std::string LzssEncode(const std::string& data) {
   std::vector<int> head(1u << kHashBits, -1), prev(buf.size(), -1);
   auto insert = [&](int p) {
     if (p + 2 >= end) return;
-    uint32_t h = Hash(b + p);
+    uint32_t h = LzssEncoderHash(b + p);
     prev[p] = head[h];
     head[h] = p;
   };
@@ -49,7 +49,7 @@ std::string LzssEncode(const std::string& data) {
     int bestLen = 0, bestSrc = 0;
     if (o + kLzssMinLength <= end) {
       int chain = 0;
-      for (int s = head[Hash(b + o)]; s >= 0 && o - s <= kLzssWindowSize && chain < kMaxChain;
+      for (int s = head[LzssEncoderHash(b + o)]; s >= 0 && o - s <= kLzssWindowSize && chain < kMaxChain;
            s = prev[s], ++chain) {
         int len = 0;
         const int limit = std::min(kLzssMaxLength, end - o);

@@ -13,7 +13,7 @@ constexpr uint8_t kAppear = 2;
 constexpr uint8_t kWalk = 6;
 constexpr uint8_t kPlayersAppear = 97;
 constexpr uint8_t kLeave = 98;
-constexpr size_t kNameField = 16;
+constexpr size_t kMapCharactersNameField = 16;
 constexpr size_t kCartNameField = 10;
 
 void Put8(std::string& out, uint32_t v) { out.push_back(static_cast<char>(v & 0xFF)); }
@@ -58,8 +58,8 @@ std::string StringField(const std::string& text, size_t n, int length) {
 
 std::string FullRecord(const ScriptedCharacter& c) {
   std::string out = Position(c);
-  out += StringField(c.name, kNameField);
-  out += StringField(c.secondName, kNameField);
+  out += StringField(c.name, kMapCharactersNameField);
+  out += StringField(c.secondName, kMapCharactersNameField);
   Put16(out, c.sectId);
   Put16(out, c.guildId);
   Put16(out, static_cast<uint16_t>(c.partyId));
@@ -120,8 +120,8 @@ std::string EnterBlock(uint32_t id, const std::string& name, const std::string& 
                        uint16_t y) {
   std::string out;
   Put32(out, id);
-  out += StringField(name, kNameField);
-  out += StringField(secondName, kNameField);
+  out += StringField(name, kMapCharactersNameField);
+  out += StringField(secondName, kMapCharactersNameField);
   Put16(out, map);
   Put16(out, 0);
   Put16(out, x);

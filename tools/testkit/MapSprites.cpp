@@ -15,11 +15,11 @@ namespace testkit {
 
 namespace {
 
-constexpr int kWidth = 48, kHeight = 96, kFrames = 8;
-constexpr int kOriginX = kWidth / 2, kOriginY = kHeight - 4;
+constexpr int kMapSpritesWidth = 48, kMapSpritesHeight = 96, kMapSpritesFrames = 8;
+constexpr int kOriginX = kMapSpritesWidth / 2, kOriginY = kMapSpritesHeight - 4;
 
 // Palette indexes of the figures.
-enum : uint8_t { kClear = 0, kSkin = 1, kHair = 2, kCloth = 3, kLegs = 4, kEdge = 5, kShoes = 6 };
+enum : uint8_t { kClear = 0, kSkin = 1, kHair = 2, kCloth = 3, kLegs = 4, kMapSpritesEdge = 5, kShoes = 6 };
 
 struct TBodyColours {
   uint16_t cloth, legs, hair;
@@ -31,16 +31,16 @@ std::vector<uint16_t> Palette(const TBodyColours& c) {
   p[kHair] = c.hair;
   p[kCloth] = c.cloth;
   p[kLegs] = c.legs;
-  p[kEdge] = Rgb565(24, 20, 16);
+  p[kMapSpritesEdge] = Rgb565(24, 20, 16);
   p[kShoes] = Rgb565(40, 32, 24);
   p[7] = Rgb565(220, 220, 230);
   return p;
 }
 
 struct TCanvas {
-  std::vector<uint8_t> px = std::vector<uint8_t>(kWidth * kHeight, kClear);
+  std::vector<uint8_t> px = std::vector<uint8_t>(kMapSpritesWidth * kMapSpritesHeight, kClear);
   void Put(int x, int y, uint8_t i) {
-    if (x >= 0 && y >= 0 && x < kWidth && y < kHeight) px[static_cast<size_t>(y * kWidth + x)] = i;
+    if (x >= 0 && y >= 0 && x < kMapSpritesWidth && y < kMapSpritesHeight) px[static_cast<size_t>(y * kMapSpritesWidth + x)] = i;
   }
   void Rect(int x, int y, int w, int h, uint8_t i) {
     for (int yy = y; yy < y + h; ++yy)
@@ -54,18 +54,18 @@ struct TCanvas {
   // A dark edge around every drawn pixel, so figures read on any ground.
   void Outline() {
     std::vector<uint8_t> out = px;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) {
-        if (px[static_cast<size_t>(y * kWidth + x)] != kClear) continue;
+    for (int y = 0; y < kMapSpritesHeight; ++y)
+      for (int x = 0; x < kMapSpritesWidth; ++x) {
+        if (px[static_cast<size_t>(y * kMapSpritesWidth + x)] != kClear) continue;
         bool near = false;
         for (int dy = -1; dy <= 1 && !near; ++dy)
           for (int dx = -1; dx <= 1 && !near; ++dx) {
             const int nx = x + dx, ny = y + dy;
-            near = nx >= 0 && ny >= 0 && nx < kWidth && ny < kHeight &&
-                   px[static_cast<size_t>(ny * kWidth + nx)] != kClear &&
-                   px[static_cast<size_t>(ny * kWidth + nx)] != kEdge;
+            near = nx >= 0 && ny >= 0 && nx < kMapSpritesWidth && ny < kMapSpritesHeight &&
+                   px[static_cast<size_t>(ny * kMapSpritesWidth + nx)] != kClear &&
+                   px[static_cast<size_t>(ny * kMapSpritesWidth + nx)] != kMapSpritesEdge;
           }
-        if (near) out[static_cast<size_t>(y * kWidth + x)] = kEdge;
+        if (near) out[static_cast<size_t>(y * kMapSpritesWidth + x)] = kMapSpritesEdge;
       }
     px = out;
   }
@@ -159,13 +159,13 @@ TCanvas Cart(int d, int f, bool walking, bool covered) {
 
 SpriteSheet CanvasSheet(const TBodyColours& colours, const std::function<TCanvas(int d, int f)>& draw) {
   SpriteSheet sheet;
-  sheet.framesPerDirection = kFrames;
+  sheet.framesPerDirection = kMapSpritesFrames;
   sheet.palettes.push_back(Palette(colours));
   for (int d = 0; d < 8; ++d)
-    for (int f = 0; f < kFrames; ++f) {
+    for (int f = 0; f < kMapSpritesFrames; ++f) {
       SpriteFrame frame;
-      frame.width = kWidth;
-      frame.height = kHeight;
+      frame.width = kMapSpritesWidth;
+      frame.height = kMapSpritesHeight;
       frame.originX = kOriginX;
       frame.originY = kOriginY;
       frame.indexes = draw(d, f).px;
@@ -197,8 +197,8 @@ SpriteSheet PieceSheet(int16_t item) {
       c.Rect(d >= 4 ? 36 : 4, 58, 7, 3, 2);
     }
     SpriteFrame frame;
-    frame.width = kWidth;
-    frame.height = kHeight;
+    frame.width = kMapSpritesWidth;
+    frame.height = kMapSpritesHeight;
     frame.originX = kOriginX;
     frame.originY = kOriginY;
     frame.indexes = c.px;
@@ -236,7 +236,7 @@ std::string CrownSheet(int width, int height) {
   return EncodeMem8bit(width, height * 6, 0, 0, px);
 }
 
-UiPicture Strip(const std::string& name, int frameWidth, int frameHeight, int frames, uint16_t colour,
+UiPicture MapSpritesStrip(const std::string& name, int frameWidth, int frameHeight, int frames, uint16_t colour,
                 uint16_t mark) {
   UiPicture p(name, frameWidth * frames, frameHeight, 0);
   for (int f = 0; f < frames; ++f) {
@@ -264,7 +264,7 @@ std::string GlowPicture(int size, int radius, uint16_t colour) {
   return EncodePlainPic(size, size, pixels);
 }
 
-bool Write(MrgWriter& archive, const std::string& folder, const std::string& name, std::string& error) {
+bool MapSpritesWrite(MrgWriter& archive, const std::string& folder, const std::string& name, std::string& error) {
   const std::string path = platform::JoinPath(folder, platform::NormalizePath(name));
   platform::CreateDirectories(path.substr(0, path.rfind('/')));
   if (archive.Write(path)) return true;
@@ -276,11 +276,11 @@ bool Write(MrgWriter& archive, const std::string& folder, const std::string& nam
 
 std::vector<UiPicture> MapOverlayPictures() {
   std::vector<UiPicture> out;
-  out.push_back(Strip("fgt001", 80, 60, 6, Rgb565(200, 60, 40), Rgb565(250, 230, 120)));
+  out.push_back(MapSpritesStrip("fgt001", 80, 60, 6, Rgb565(200, 60, 40), Rgb565(250, 230, 120)));
   static constexpr const char* kThree[] = {"anm001", "anm014", "anm008", "anm012", "anm021", "anm022"};
-  for (const char* name : kThree) out.push_back(Strip(name, 64, 64, 3, Rgb565(60, 120, 200), Rgb565(250, 250, 250)));
-  out.push_back(Strip("seaf68", 64, 64, 2, Rgb565(40, 160, 200), Rgb565(250, 250, 250)));
-  out.push_back(Strip("ptface1", 88, 88, 4, Rgb565(240, 210, 80), Rgb565(40, 30, 20)));
+  for (const char* name : kThree) out.push_back(MapSpritesStrip(name, 64, 64, 3, Rgb565(60, 120, 200), Rgb565(250, 250, 250)));
+  out.push_back(MapSpritesStrip("seaf68", 64, 64, 2, Rgb565(40, 160, 200), Rgb565(250, 250, 250)));
+  out.push_back(MapSpritesStrip("ptface1", 88, 88, 4, Rgb565(240, 210, 80), Rgb565(40, 30, 20)));
   UiPicture first("org1st", 80, 18, Rgb565(120, 20, 20));
   first.Frame(0, 0, 80, 18, Rgb565(240, 200, 80));
   first.Fill(6, 7, 68, 4, Rgb565(240, 200, 80));
@@ -416,10 +416,10 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
   MrgWriter masks;
   const uint16_t glowColours[4] = {Rgb565(60, 50, 20), Rgb565(20, 40, 60), Rgb565(50, 20, 50), Rgb565(20, 50, 30)};
   for (int i = 0; i < 8; ++i) masks.Add(std::to_string(i), GlowPicture(96, i % 2 == 0 ? 36 : 44, glowColours[i / 2]));
-  return Write(body, data, "rol\\body.mrg", error) && Write(equipment, data, "rol\\equip.mrg", error) &&
-         Write(figures, data, "rol\\figure.mrg", error) && Write(king, data, "pic\\king.mrg", error) &&
-         Write(kongFu, data, "pic\\KongFu.mrg", error) && Write(kongFu3, data, "pic\\KongFu3.mrg", error) &&
-         Write(masks, data, "pic\\mask.mrg", error);
+  return MapSpritesWrite(body, data, "rol\\body.mrg", error) && MapSpritesWrite(equipment, data, "rol\\equip.mrg", error) &&
+         MapSpritesWrite(figures, data, "rol\\figure.mrg", error) && MapSpritesWrite(king, data, "pic\\king.mrg", error) &&
+         MapSpritesWrite(kongFu, data, "pic\\KongFu.mrg", error) && MapSpritesWrite(kongFu3, data, "pic\\KongFu3.mrg", error) &&
+         MapSpritesWrite(masks, data, "pic\\mask.mrg", error);
 }
 
 }  // namespace testkit

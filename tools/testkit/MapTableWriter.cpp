@@ -34,7 +34,7 @@ constexpr TRegionOrigin kOrigins[] = {
     {2640, 4800, 2400},
 };
 
-void PutU16(std::string& out, uint32_t v) {
+void MapTableWriterPutU16(std::string& out, uint32_t v) {
   out.push_back(static_cast<char>(v & 0xFF));
   out.push_back(static_cast<char>((v >> 8) & 0xFF));
 }
@@ -49,18 +49,18 @@ std::string EncodeMapTables(const TMapTables& tables) {
     out.push_back(static_cast<char>(n));
     out.append(name, 0, n);
   }
-  PutU16(out, static_cast<uint32_t>(tables.Runs.size()));
+  MapTableWriterPutU16(out, static_cast<uint32_t>(tables.Runs.size()));
   for (const TPlaceNameRun& run : tables.Runs) {
-    PutU16(out, run.First);
-    PutU16(out, run.Last);
-    PutU16(out, run.Entry);
+    MapTableWriterPutU16(out, run.First);
+    MapTableWriterPutU16(out, run.Last);
+    MapTableWriterPutU16(out, run.Entry);
   }
-  PutU16(out, static_cast<uint32_t>(tables.Origins.size()));
+  MapTableWriterPutU16(out, static_cast<uint32_t>(tables.Origins.size()));
   for (const TRegionOrigin& origin : tables.Origins) {
-    PutU16(out, origin.Map & 0xFFFF);
-    PutU16(out, origin.Map >> 16);
-    PutU16(out, origin.X);
-    PutU16(out, origin.Y);
+    MapTableWriterPutU16(out, origin.Map & 0xFFFF);
+    MapTableWriterPutU16(out, origin.Map >> 16);
+    MapTableWriterPutU16(out, origin.X);
+    MapTableWriterPutU16(out, origin.Y);
   }
   return out;
 }

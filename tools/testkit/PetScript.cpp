@@ -11,19 +11,19 @@ const char* const PetScript::kClaimedText = "Q宝已领回,请好好照顾它";
 
 namespace {
 
-constexpr uint8_t kStatusNotice = 26;
-constexpr uint8_t kTextNoticeCode = 100;
+constexpr uint8_t kPetScriptStatusNotice = 26;
+constexpr uint8_t kPetScriptTextNoticeCode = 100;
 constexpr int32_t kDayKe = 96;
 
-std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v & 0xFFFF)) + U16(static_cast<uint16_t>(v >> 16)); }
+std::string PetScriptU16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string PetScriptU32(uint32_t v) { return PetScriptU16(static_cast<uint16_t>(v & 0xFFFF)) + PetScriptU16(static_cast<uint16_t>(v >> 16)); }
 
 // One pet of the foster list: kind, name, tameness, the day it was left.
 std::string FosterRecord(uint16_t kind, const std::string& name, uint8_t tameness, uint32_t fosterTime) {
-  std::string r = Byte(0) + U16(kind) + Byte(static_cast<uint8_t>(name.size())) + name + Byte(tameness) + U32(800);
+  std::string r = Byte(0) + PetScriptU16(kind) + Byte(static_cast<uint8_t>(name.size())) + name + Byte(tameness) + PetScriptU32(800);
   r += Byte(50) + Byte(20) + Byte(30) + Byte(25) + Byte(20) + Byte(18) + Byte(40) + Byte(0) + Byte(2);
-  r += U32(fosterTime) + U32(150);
-  for (int i = 0; i < 6; ++i) r += U32(0);
+  r += PetScriptU32(fosterTime) + PetScriptU32(150);
+  for (int i = 0; i < 6; ++i) r += PetScriptU32(0);
   return r;
 }
 
@@ -31,10 +31,10 @@ std::string FosterRecord(uint16_t kind, const std::string& name, uint8_t tamenes
 
 void PetScript::SendPetData(TestGameServer& server) {
   const Pet& p = Current;
-  std::string d = Byte(kPetData) + Byte(p.Tameness) + U32(static_cast<uint32_t>(p.Growth)) + Byte(p.Fullness) +
+  std::string d = Byte(kPetData) + Byte(p.Tameness) + PetScriptU32(static_cast<uint32_t>(p.Growth)) + Byte(p.Fullness) +
                   Byte(p.Fatigue) + Byte(p.Learning) + Byte(p.Strength) + Byte(p.Stamina) + Byte(p.Speed) +
-                  Byte(p.Mood) + Byte(p.Sick) + Byte(p.Points) + U16(p.Kind);
-  for (int i = 0; i < 7; ++i) d += U32(0);
+                  Byte(p.Mood) + Byte(p.Sick) + Byte(p.Points) + PetScriptU16(p.Kind);
+  for (int i = 0; i < 7; ++i) d += PetScriptU32(0);
   server.SendFrame(kPetMessage, d + p.Name);
 }
 
@@ -49,7 +49,7 @@ bool PetScript::Handle(TestGameServer& server, const ClientRequest& request) {
       Current = Pet{};
       Current.Kind = static_cast<uint16_t>(52000 + at(3));
       Money = Money >= kPrice ? Money - kPrice : 0;
-      server.SendFrame(kPetMessage, Byte(kBought) + Byte(0) + Byte(1) + U32(Money));
+      server.SendFrame(kPetMessage, Byte(kBought) + Byte(0) + Byte(1) + PetScriptU32(Money));
       SendPetData(server);
       return true;
     }
@@ -61,7 +61,7 @@ bool PetScript::Handle(TestGameServer& server, const ClientRequest& request) {
     case kNumberedFood: {
       const uint16_t food = at(1) == kSpecialFood ? kSpecialFoodItem : static_cast<uint16_t>(at(2) | (at(3) << 8));
       ++Feedings;
-      server.SendFrame(kItemsTaken, U16(food) + U16(0) + Byte(kFoodKey) + Byte(1));
+      server.SendFrame(kItemsTaken, PetScriptU16(food) + PetScriptU16(0) + Byte(kFoodKey) + Byte(1));
       Current.Fullness = static_cast<uint8_t>(std::min(100, Current.Fullness + 10));
       SendPetData(server);
       return true;
@@ -88,7 +88,7 @@ bool PetScript::Handle(TestGameServer& server, const ClientRequest& request) {
     }
     case kClaim:
       ++Claims;
-      server.SendFrame(kStatusNotice, Byte(kTextNoticeCode) + kClaimedText);
+      server.SendFrame(kPetScriptStatusNotice, Byte(kPetScriptTextNoticeCode) + kClaimedText);
       return true;
     default:
       return false;

@@ -13,7 +13,7 @@ namespace testkit {
 namespace {
 
 // One row of palette indexes as runs: repeats of 3 or more, literals between.
-void EncodeRow(std::string& out, const std::vector<uint8_t>& row) {
+void PictureEncodersEncodeRow(std::string& out, const std::vector<uint8_t>& row) {
   const int n = static_cast<int>(row.size());
   int x = 0;
   while (x < n) {
@@ -61,7 +61,7 @@ std::string EncodeMem8bit(int width, int height, int originX, int originY, const
   std::vector<uint8_t> row(static_cast<size_t>(width));
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) row[x] = index[pixels[static_cast<size_t>(y) * width + x]];
-    EncodeRow(out, row);
+    PictureEncodersEncodeRow(out, row);
   }
   return out;
 }

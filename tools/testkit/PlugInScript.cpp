@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kHeader = 3, kCheck = 4;
 constexpr uint8_t kFacing = 4;
 
-uint32_t At(const std::string& r, size_t at, size_t bytes) {
+uint32_t PlugInScriptAt(const std::string& r, size_t at, size_t bytes) {
   uint32_t v = 0;
   for (size_t i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(r[at + i])) << (8 * i);
   return v;
@@ -43,9 +43,9 @@ bool PlugInScript::Handle(TestGameServer& server, const ClientRequest& request, 
       server.Faults.push_back("travel request cut short");
       return true;
     }
-    Travels.push_back(static_cast<int32_t>(At(r, kPlace, 4)));
-    world.EnterScene(server, static_cast<uint16_t>(At(r, kMap, 2)), static_cast<uint16_t>(At(r, kX, 4)),
-                     static_cast<uint16_t>(At(r, kY, 4)), kFacing);
+    Travels.push_back(static_cast<int32_t>(PlugInScriptAt(r, kPlace, 4)));
+    world.EnterScene(server, static_cast<uint16_t>(PlugInScriptAt(r, kMap, 2)), static_cast<uint16_t>(PlugInScriptAt(r, kX, 4)),
+                     static_cast<uint16_t>(PlugInScriptAt(r, kY, 4)), kFacing);
     return true;
   }
   if (kind == kSynthesis) {
@@ -54,7 +54,7 @@ bool PlugInScript::Handle(TestGameServer& server, const ClientRequest& request, 
       server.Faults.push_back("synthesis request cut short");
       return true;
     }
-    Recipes.push_back(static_cast<uint16_t>(At(r, kRecipe, 2)));
+    Recipes.push_back(static_cast<uint16_t>(PlugInScriptAt(r, kRecipe, 2)));
     server.SendFrame(kStatusNotice, Byte(kSynthesisDone) + kSynthesisText);
     return true;
   }

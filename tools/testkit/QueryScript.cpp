@@ -11,10 +11,10 @@ const char* const QueryScript::kMoveRefusedText = "目标伺服器维护中,暂�
 
 namespace {
 
-constexpr uint8_t kStatusNotice = 26;
-constexpr uint8_t kTextNoticeCode = 100;
+constexpr uint8_t kQueryScriptStatusNotice = 26;
+constexpr uint8_t kQueryScriptTextNoticeCode = 100;
 
-void Notice(TestGameServer& server, const char* text) { server.SendFrame(kStatusNotice, Byte(kTextNoticeCode) + text); }
+void QueryScriptNotice(TestGameServer& server, const char* text) { server.SendFrame(kQueryScriptStatusNotice, Byte(kQueryScriptTextNoticeCode) + text); }
 
 }  // namespace
 
@@ -24,15 +24,15 @@ bool QueryScript::Handle(TestGameServer& server, const ClientRequest& request) {
   switch (static_cast<uint8_t>(r[1])) {
     case kPlayTimeQuery:
       ++TimeQueries;
-      Notice(server, kPlayTimeText);
+      QueryScriptNotice(server, kPlayTimeText);
       return true;
     case kStudyTimeQuery:
       ++TimeQueries;
-      Notice(server, kStudyTimeText);
+      QueryScriptNotice(server, kStudyTimeText);
       return true;
     case kServerMove:
       ++MovesRefused;
-      Notice(server, kMoveRefusedText);
+      QueryScriptNotice(server, kMoveRefusedText);
       return true;
     default:
       return false;

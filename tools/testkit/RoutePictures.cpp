@@ -12,15 +12,15 @@ namespace testkit {
 
 namespace {
 
-uint16_t Rgb(int r, int g, int b) { return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)); }
+uint16_t RoutePicturesRgb(int r, int g, int b) { return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)); }
 
 // A strip of `frames` frames: a ring whose width pulses with the frame, in
 // a colour of its own per kind; kind 0 is a chequered finish banner that
 // waves between its two frames.
 std::vector<uint16_t> MarkerStrip(int kind, int frames, int w, int h) {
   std::vector<uint16_t> pixels(static_cast<size_t>(frames * w * h), 0);
-  const uint16_t light = Rgb(250, 250, 240), dark = Rgb(40, 40, 60);
-  const uint16_t ring = Rgb(80 + kind * 14, 240 - kind * 12, 60 + (kind * 37) % 180);
+  const uint16_t light = RoutePicturesRgb(250, 250, 240), dark = RoutePicturesRgb(40, 40, 60);
+  const uint16_t ring = RoutePicturesRgb(80 + kind * 14, 240 - kind * 12, 60 + (kind * 37) % 180);
   for (int f = 0; f < frames; ++f)
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {

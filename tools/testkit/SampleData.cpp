@@ -103,7 +103,7 @@ std::string Jpeg(const UiPicture& p) {
   return EncodeJpeg(p.Width, p.Height, bgr, 88);
 }
 
-std::string Under(const std::string& folder, const std::string& name) {
+std::string SampleDataUnder(const std::string& folder, const std::string& name) {
   return platform::JoinPath(folder, platform::NormalizePath(name));
 }
 
@@ -176,7 +176,8 @@ std::string DemoOptionsFile() {
 }
 
 // The bad-word list: scrambled lines.
-std::string BadWordList() { return ScrambleText(kSampleBadWord) + "\r\n"; }
+// The word list is scrambled as the client's text lines are (core), not as the event packs' texts.
+std::string BadWordList() { return ::ScrambleText(kSampleBadWord) + "\r\n"; }
 
 // The battle's random table: 256 rows of 256 bytes from a fixed seed.
 std::string RandomTable() {
@@ -201,20 +202,20 @@ std::string RandomTable() {
 bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   for (const char* archive : {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg",
                               "rol\\beh.mrg", "rol\\Lim.mrg", "rol\\Rol.mrg", "rol\\Sce.mrg", "rol\\Tlk.mrg"})
-    if (!WriteFile(Under(data, archive), MrgWriter().Build(), error)) return false;
-  if (!WriteFile(Under(data, "Dat\\Cmpnent.Dat"), PlugInDemoRecipeFile(), error)) return false;
+    if (!WriteFile(SampleDataUnder(data, archive), MrgWriter().Build(), error)) return false;
+  if (!WriteFile(SampleDataUnder(data, "Dat\\Cmpnent.Dat"), PlugInDemoRecipeFile(), error)) return false;
   // The assistant's move-map table: one heading and the two arrival towns
   // of the demo (map, x, y).
-  if (!WriteFile(Under(data, "Dat\\PlugIn_MoveMap.dat"),
+  if (!WriteFile(SampleDataUnder(data, "Dat\\PlugIn_MoveMap.dat"),
                  MoveMapFile({{1, 0, "城镇", 0, 0, 0}, {0, 0, "长安城", 1000, 1100, 1000}, {0, 0, "洛阳城", 1001, 1100, 1000}}),
                  error))
     return false;
   // The supplement item file holds the demo ground's items.
-  if (!WriteFile(Under(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
+  if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
                                                     InventoryDemoItemFile() + PetDemoItemFile(),
                  error))
     return false;
-  return WriteFile(Under(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
+  return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
 }
 
 }  // namespace
@@ -227,7 +228,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   fonts.traditional = request.traditionalFonts;
   if (!BuildBitmapFonts(fonts, error)) return false;
   // The captions are drawn with the simplified fonts just written.
-  if (!LoadChineseFonts(Under(data, SmallFontFile(0)), Under(data, LargeFontFile(0)))) {
+  if (!LoadChineseFonts(SampleDataUnder(data, SmallFontFile(0)), SampleDataUnder(data, LargeFontFile(0)))) {
     error = "the fonts just written do not load";
     return false;
   }
@@ -246,7 +247,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : ItemCardPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : InventoryPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetWindowPictures(label)) pictures.push_back(std::move(p));
-  if (!WriteUiArchive(Under(data, "pic\\menu.mrg"), pictures)) {
+  if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
   }
@@ -259,8 +260,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteDecorationData(data, error)) return false;
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
   if (!WriteSampleSkillShowPicture(data, error)) return false;
-  if (!WriteFile(Under(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
-      !WriteFile(Under(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))
+  if (!WriteFile(SampleDataUnder(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
+      !WriteFile(SampleDataUnder(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))
     return false;
 
   MrgWriter news;
@@ -272,16 +273,16 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
     news.Add(page.name + "s", picture);
     news.Add(page.name, picture);
   }
-  if (!news.Write(Under(data, "pic\\newinfo.mrg"))) {
+  if (!news.Write(SampleDataUnder(data, "pic\\newinfo.mrg"))) {
     error = "cannot write pic/newinfo.mrg";
     return false;
   }
   const std::string background = StageBackground();
-  if (!WriteFile(Under(request.programFolder, "backpic.jpg"), background, error) ||
-      !WriteFile(Under(request.programFolder, "backpic_gat.jpg"), background, error))
+  if (!WriteFile(SampleDataUnder(request.programFolder, "backpic.jpg"), background, error) ||
+      !WriteFile(SampleDataUnder(request.programFolder, "backpic_gat.jpg"), background, error))
     return false;
   // The server move's list: the loopback server in use and a second one.
-  if (!WriteFile(Under(request.programFolder, "server.ini"), kSampleServerList, error)) return false;
+  if (!WriteFile(SampleDataUnder(request.programFolder, "server.ini"), kSampleServerList, error)) return false;
 
   if (!WriteStartupData(data) || !WriteSampleMapNpcs(data)) {
     error = "cannot write the start-up tables or the expansion archives under " + data;
@@ -289,17 +290,17 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   }
   // No corrections of the built-in code-point tables; the files are there
   // so start-up finds them.
-  if (!WriteFile(Under(data, "dat\\FontAr.dat"), "", error) ||
-      !WriteFile(Under(data, "dat\\FontAr_BIG5.dat"), "", error) ||
-      !WriteFile(Under(data, "Dat\\DirtyWord.Dat"), BadWordList(), error) || !WriteChecksummedFiles(data, error))
+  if (!WriteFile(SampleDataUnder(data, "dat\\FontAr.dat"), "", error) ||
+      !WriteFile(SampleDataUnder(data, "dat\\FontAr_BIG5.dat"), "", error) ||
+      !WriteFile(SampleDataUnder(data, "Dat\\DirtyWord.Dat"), BadWordList(), error) || !WriteChecksummedFiles(data, error))
     return false;
   // The remembered-login file is emptied at every login into this folder.
-  if (!platform::CreateDirectories(Under(data, "prlfile"))) {
-    error = "cannot create " + Under(data, "prlfile");
+  if (!platform::CreateDirectories(SampleDataUnder(data, "prlfile"))) {
+    error = "cannot create " + SampleDataUnder(data, "prlfile");
     return false;
   }
   constexpr int32_t kTestServerCharacter = 10001;
-  return WriteFile(Under(data, "prlfile\\" + OptionsFileName(kTestServerCharacter)), DemoOptionsFile(), error);
+  return WriteFile(SampleDataUnder(data, "prlfile\\" + OptionsFileName(kTestServerCharacter)), DemoOptionsFile(), error);
 }
 
 }  // namespace testkit

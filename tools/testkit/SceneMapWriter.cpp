@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "scene/LBW_SceneHandle.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/StagePictures.h"
@@ -13,11 +14,6 @@ namespace testkit {
 
 namespace {
 
-void Put16(std::string& out, uint32_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-
 void PutName(std::string& out, const std::string& name) {
   const size_t n = std::min<size_t>(name.size(), 50);
   out += static_cast<char>(n);
@@ -25,14 +21,14 @@ void PutName(std::string& out, const std::string& name) {
   out.append(50 - n, '\0');
 }
 
-std::string Under(const std::string& folder, const std::string& name) {
+std::string SceneMapWriterUnder(const std::string& folder, const std::string& name) {
   return platform::JoinPath(folder, platform::NormalizePath(name));
 }
 
 // --- The sample scene --------------------------------------------------------------------
 
-constexpr int kWidth = 1600, kHeight = 1200, kCell = 20;
-constexpr int kCols = kWidth / kCell, kRows = kHeight / kCell;
+constexpr int kSceneMapWriterWidth = 1600, kSceneMapWriterHeight = 1200, kCell = 20;
+constexpr int kCols = kSceneMapWriterWidth / kCell, kRows = kSceneMapWriterHeight / kCell;
 
 // The courtyard: its walls (two cells thick) in cells, and the gate in the
 // south wall.
@@ -64,24 +60,24 @@ uint16_t Shade(int r, int g, int b, int d) {
 }
 
 UiPicture Background() {
-  UiPicture p("", kWidth, kHeight);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
+  UiPicture p("", kSceneMapWriterWidth, kSceneMapWriterHeight);
+  for (int y = 0; y < kSceneMapWriterHeight; ++y)
+    for (int x = 0; x < kSceneMapWriterWidth; ++x) {
       const int wave = static_cast<int>(10 * std::sin(x * 0.013) * std::cos(y * 0.017));
-      p.Pixels[static_cast<size_t>(y) * kWidth + x] = Shade(70, 118, 52, Grain(x, y) + wave);
+      p.Pixels[static_cast<size_t>(y) * kSceneMapWriterWidth + x] = Shade(70, 118, 52, Grain(x, y) + wave);
     }
   // A sandy path from the west edge to the gate, and on to the south.
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
+  for (int y = 0; y < kSceneMapWriterHeight; ++y)
+    for (int x = 0; x < kSceneMapWriterWidth; ++x) {
       const bool westPath = y >= 450 && y < 530 && x < 940;
       const bool southPath = x >= 880 && x < 1000 && y >= 450;
-      if (westPath || southPath) p.Pixels[static_cast<size_t>(y) * kWidth + x] = Shade(182, 160, 112, Grain(x, y));
+      if (westPath || southPath) p.Pixels[static_cast<size_t>(y) * kSceneMapWriterWidth + x] = Shade(182, 160, 112, Grain(x, y));
     }
   // The courtyard's paving inside the walls.
   for (int y = (kYardTop + 2) * kCell; y < (kYardBottom - 1) * kCell; ++y)
     for (int x = (kYardLeft + 2) * kCell; x < (kYardRight - 1) * kCell; ++x) {
       const bool joint = x % 40 == 0 || y % 40 == 0;
-      p.Pixels[static_cast<size_t>(y) * kWidth + x] = joint ? Rgb565(104, 100, 96) : Shade(150, 146, 138, Grain(x, y) / 2);
+      p.Pixels[static_cast<size_t>(y) * kSceneMapWriterWidth + x] = joint ? Rgb565(104, 100, 96) : Shade(150, 146, 138, Grain(x, y) / 2);
     }
   // The walls: dark stone with a light top edge.
   for (int row = 0; row < kRows; ++row)
@@ -95,7 +91,7 @@ UiPicture Background() {
 
 std::vector<uint16_t> Blank(int w, int h) { return std::vector<uint16_t>(static_cast<size_t>(w) * h, 0); }
 
-void Disc(std::vector<uint16_t>& px, int w, int h, double cx, double cy, double rx, double ry, uint16_t colour) {
+void SceneMapWriterDisc(std::vector<uint16_t>& px, int w, int h, double cx, double cy, double rx, double ry, uint16_t colour) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const double dx = (x - cx) / rx, dy = (y - cy) / ry;
@@ -109,14 +105,14 @@ void Box(std::vector<uint16_t>& px, int w, int x0, int y0, int bw, int bh, uint1
 }
 
 // A tree: a layered canopy over a trunk (120 x 220, the foot at the bottom).
-std::string TreePicture() {
+std::string SceneMapWriterTreePicture() {
   constexpr int w = 120, h = 220;
   std::vector<uint16_t> px = Blank(w, h);
   Box(px, w, 50, 120, 20, 100, Rgb565(96, 64, 36));
   Box(px, w, 54, 120, 5, 100, Rgb565(128, 90, 54));
-  Disc(px, w, h, 60, 80, 58, 72, Rgb565(30, 82, 34));
-  Disc(px, w, h, 52, 70, 44, 54, Rgb565(44, 104, 44));
-  Disc(px, w, h, 44, 58, 26, 32, Rgb565(70, 136, 62));
+  SceneMapWriterDisc(px, w, h, 60, 80, 58, 72, Rgb565(30, 82, 34));
+  SceneMapWriterDisc(px, w, h, 52, 70, 44, 54, Rgb565(44, 104, 44));
+  SceneMapWriterDisc(px, w, h, 44, 58, 26, 32, Rgb565(70, 136, 62));
   return EncodeMem8bit(w, h, 0, 0, px);
 }
 
@@ -147,8 +143,8 @@ std::string PondStrip() {
   std::vector<uint16_t> px = Blank(kPondW, kPondH * kPondFrames);
   for (int f = 0; f < kPondFrames; ++f) {
     std::vector<uint16_t> frame = Blank(kPondW, kPondH);
-    Disc(frame, kPondW, kPondH, 100, 60, 98, 58, Rgb565(60, 90, 70));
-    Disc(frame, kPondW, kPondH, 100, 60, 92, 53, Rgb565(40, 88, 150));
+    SceneMapWriterDisc(frame, kPondW, kPondH, 100, 60, 98, 58, Rgb565(60, 90, 70));
+    SceneMapWriterDisc(frame, kPondW, kPondH, 100, 60, 92, 53, Rgb565(40, 88, 150));
     const double r = 14 + f * 18;
     for (int y = 0; y < kPondH; ++y)
       for (int x = 0; x < kPondW; ++x) {
@@ -186,8 +182,8 @@ std::string GlowStrip() {
 std::string FlowerBedPicture() {
   constexpr int w = 120, h = 60;
   std::vector<uint16_t> px = Blank(w, h);
-  Disc(px, w, h, 60, 30, 58, 28, Rgb565(96, 70, 44));
-  Disc(px, w, h, 60, 30, 52, 23, Rgb565(52, 96, 40));
+  SceneMapWriterDisc(px, w, h, 60, 30, 58, 28, Rgb565(96, 70, 44));
+  SceneMapWriterDisc(px, w, h, 60, 30, 52, 23, Rgb565(52, 96, 40));
   const uint16_t petals[3] = {Rgb565(230, 80, 90), Rgb565(240, 220, 90), Rgb565(240, 240, 240)};
   for (int i = 0; i < 24; ++i) {
     const int x = 16 + (i * 37) % 88, y = 14 + (i * 23) % 32;
@@ -357,8 +353,8 @@ std::vector<TLayoutRun> SampleSceneLayouts() {
 SceneMapEntry SampleSceneMap() {
   SceneMapEntry m;
   m.GroundName = "1101";
-  m.WidthPx = kWidth;
-  m.HeightPx = kHeight;
+  m.WidthPx = kSceneMapWriterWidth;
+  m.HeightPx = kSceneMapWriterHeight;
   m.Rows = kRows;
   m.Cols = kCols;
   m.Blocked.assign(static_cast<size_t>(kRows) * kCols, 0);
@@ -399,7 +395,7 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   backgrounds.Add(map.GroundName, SampleSceneBackground());
   pictures.Add("1101201", PondStrip());
   pictures.Add("1101202", FlowerBedPicture());
-  pictures.Add("1101301", TreePicture());
+  pictures.Add("1101301", SceneMapWriterTreePicture());
   pictures.Add("1101302", PagodaPicture());
   pictures.Add("1101303", StoneLanternPicture());
   pictures.Add("1101401", GlowStrip());
@@ -409,11 +405,11 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
     const char* name;
   } archives[] = {{maps, "dat\\WSG.dat"}, {backgrounds, "Pic\\SceneBG.mrg"}, {pictures, "pic\\Scene2.mrg"}};
   for (const auto& a : archives)
-    if (!a.archive.Write(Under(dataFolder, a.name))) {
+    if (!a.archive.Write(SceneMapWriterUnder(dataFolder, a.name))) {
       error = std::string("cannot write ") + a.name;
       return false;
     }
-  const std::string layouts = Under(dataFolder, LBW_SceneHandle::kLayoutsFile);
+  const std::string layouts = SceneMapWriterUnder(dataFolder, LBW_SceneHandle::kLayoutsFile);
   platform::CreateDirectories(layouts.substr(0, layouts.rfind('/')));
   if (!platform::WriteFileAtomic(layouts, EncodeSceneLayouts(SampleSceneLayouts()))) {
     error = "cannot write " + layouts;

@@ -9,10 +9,10 @@ namespace testkit {
 
 namespace {
 
-uint16_t Word(const std::string& s, size_t at) {
+uint16_t ServiceScriptWord(const std::string& s, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
 }
-uint32_t Long(const std::string& s, size_t at) { return Word(s, at) | static_cast<uint32_t>(Word(s, at + 2)) << 16; }
+uint32_t Long(const std::string& s, size_t at) { return ServiceScriptWord(s, at) | static_cast<uint32_t>(ServiceScriptWord(s, at + 2)) << 16; }
 
 // What the shop sells for and pays for the sample items.
 const std::map<uint16_t, uint32_t> kGoods{{1001, 30}, {1002, 20}};
@@ -86,7 +86,7 @@ void ServiceScript::Buy(TestGameServer& server, const std::string& r) {
   // [0A] + (item, extra, price) per pick
   std::string results;
   for (size_t at = 1; at + 8 <= r.size(); at += 8) {
-    const uint16_t item = Word(r, at), extra = Word(r, at + 2);
+    const uint16_t item = ServiceScriptWord(r, at), extra = ServiceScriptWord(r, at + 2);
     const auto goods = kGoods.find(item);
     const uint32_t price = goods != kGoods.end() ? goods->second : Long(r, at + 4);
     const bool afford = price <= Money;
@@ -103,7 +103,7 @@ void ServiceScript::Sell(TestGameServer& server, const std::string& r) {
   // [32] + (item, extra, key, count) per entry
   std::string results;
   for (size_t at = 1; at + 9 <= r.size(); at += 9) {
-    const uint16_t item = Word(r, at), extra = Word(r, at + 2);
+    const uint16_t item = ServiceScriptWord(r, at), extra = ServiceScriptWord(r, at + 2);
     const auto pays = kPays.find(item);
     const uint32_t count = Long(r, at + 5);
     if (pays == kPays.end() || count == 0) {

@@ -13,7 +13,7 @@ constexpr uint8_t kPlayerList = 64;
 constexpr uint8_t kSectList = 67;
 constexpr uint8_t kGuildList = 68;
 constexpr uint8_t kSubCoded47 = 47;
-constexpr uint8_t kSubCoded191 = 191;
+constexpr uint8_t kSocialListsSubCoded191 = 191;
 constexpr uint8_t kCodeOfficers = 5;
 constexpr uint8_t kSectTitles = 50;
 constexpr uint8_t kOfficerCode = 19;  // a built-in sect code with female titles
@@ -124,7 +124,7 @@ void SendSocialLists(TestGameServer& server) {
   server.SendFrame(kSectList, SectListPayload({ScriptedFoundedSect()}));
   server.SendFrame(kGuildList, GuildListPayload({ScriptedOwnGuild(server.CharacterId)}));
   server.SendFrame(kSubCoded47, CodeOfficersPayload(kOfficerCode, {10003}));
-  server.SendFrame(kSubCoded191, SectTitlesPayload({{10004, "护法"}}));
+  server.SendFrame(kSocialListsSubCoded191, SectTitlesPayload({{10004, "护法"}}));
 }
 
 }  // namespace testkit

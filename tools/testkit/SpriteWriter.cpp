@@ -7,7 +7,7 @@ namespace testkit {
 namespace {
 
 // Runs of one row: transparent stretches become skips, the rest literals.
-void EncodeRow(const uint8_t* row, int width, std::string& out) {
+void SpriteWriterEncodeRow(const uint8_t* row, int width, std::string& out) {
   int x = 0;
   while (x < width) {
     int n = 0;
@@ -50,7 +50,7 @@ std::string EncodeSpriteSheet(const SpriteSheet& sheet) {
         f.indexes.size() != static_cast<size_t>(f.width) * static_cast<size_t>(f.height))
       return {};
     const size_t start = data.size();
-    for (int y = 0; y < f.height; ++y) EncodeRow(f.indexes.data() + static_cast<size_t>(y) * f.width, f.width, data);
+    for (int y = 0; y < f.height; ++y) SpriteWriterEncodeRow(f.indexes.data() + static_cast<size_t>(y) * f.width, f.width, data);
     Put16(table, f.originX);
     Put16(table, f.originY);
     Put16(table, f.width);

@@ -9,12 +9,12 @@ namespace testkit {
 
 namespace {
 
-constexpr uint8_t kStatusNotice = 26;
-constexpr uint8_t kTextNoticeCode = 100;
-constexpr size_t kNameField = 15;
+constexpr uint8_t kStableScriptStatusNotice = 26;
+constexpr uint8_t kStableScriptTextNoticeCode = 100;
+constexpr size_t kStableScriptNameField = 15;
 
-void Notice(TestGameServer& server, const std::string& text) {
-  server.SendFrame(kStatusNotice, Byte(kTextNoticeCode) + text);
+void StableScriptNotice(TestGameServer& server, const std::string& text) {
+  server.SendFrame(kStableScriptStatusNotice, Byte(kStableScriptTextNoticeCode) + text);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ std::string StableScript::HorseListPayload() {
   std::string out = Byte(kHorseList);
   for (const StableHorse& h : Horses()) {
     std::string name = Byte(static_cast<int>(std::string(h.name).size())) + h.name;
-    name.resize(kNameField, '\0');
+    name.resize(kStableScriptNameField, '\0');
     out += Byte(h.slot) + Byte(h.kind) + name + Le16(h.stamina) + Le16(h.maxStamina) + Byte(h.tameness);
   }
   return out;
@@ -52,22 +52,22 @@ bool StableScript::Handle(TestGameServer& server, const ClientRequest& request) 
   const uint8_t family = static_cast<uint8_t>(r[0]), sub = static_cast<uint8_t>(r[1]);
   if (family == kHorseFamily && sub == kRename) {
     Renames.push_back(r.substr(2));
-    Notice(server, "马匹已改名为" + r.substr(2));
+    StableScriptNotice(server, "马匹已改名为" + r.substr(2));
     return true;
   }
   if (family == kHorseFamily && sub == kDiscard) {
     ++Discards;
-    Notice(server, "你丢弃了马匹");
+    StableScriptNotice(server, "你丢弃了马匹");
     return true;
   }
   if (family == kHorseFamily && sub == kTakeOut && r.size() >= 3) {
     TakenOut.push_back(static_cast<uint8_t>(r[2]));
-    Notice(server, "你从马厩领出了马匹");
+    StableScriptNotice(server, "你从马厩领出了马匹");
     return true;
   }
   if (family == kShortcutFamily && sub == kCostume && r.size() >= 5) {
     Costumes.push_back(r.substr(2, 3));
-    Notice(server, "变装成功");
+    StableScriptNotice(server, "变装成功");
     return true;
   }
   return false;

@@ -16,28 +16,28 @@ namespace testkit {
 
 namespace {
 
-constexpr uint16_t kPanel = Rgb565(96, 64, 40);
-constexpr uint16_t kPanelLight = Rgb565(200, 160, 96);
-constexpr uint16_t kField = Rgb565(16, 16, 24);
-constexpr uint16_t kLabel = Rgb565(248, 232, 176);
-constexpr uint16_t kButton = Rgb565(150, 40, 30);
+constexpr uint16_t kStagePicturesPanel = Rgb565(96, 64, 40);
+constexpr uint16_t kStagePicturesPanelLight = Rgb565(200, 160, 96);
+constexpr uint16_t kStagePicturesField = Rgb565(16, 16, 24);
+constexpr uint16_t kStagePicturesLabel = Rgb565(248, 232, 176);
+constexpr uint16_t kStagePicturesButton = Rgb565(150, 40, 30);
 constexpr uint16_t kButtonPressed = Rgb565(90, 20, 16);
 constexpr uint16_t kButtonDisabled = Rgb565(110, 110, 110);
-constexpr uint16_t kParchment = Rgb565(232, 216, 168);
-constexpr uint16_t kInk = Rgb565(40, 32, 24);
+constexpr uint16_t kStagePicturesParchment = Rgb565(232, 216, 168);
+constexpr uint16_t kStagePicturesInk = Rgb565(40, 32, 24);
 constexpr uint16_t kError = Rgb565(160, 24, 24);
 constexpr uint16_t kLand = Rgb565(112, 152, 88);
 constexpr uint16_t kSea = Rgb565(56, 96, 160);
 constexpr uint16_t kMark = Rgb565(248, 216, 64);
 constexpr int32_t kCorner = 6;
 // The frames of a button strip: normal, pressed, disabled.
-constexpr uint16_t kStripFrames[3] = {kButton, kButtonPressed, kButtonDisabled};
+constexpr uint16_t kStripFrames[3] = {kStagePicturesButton, kButtonPressed, kButtonDisabled};
 
 class Builder {
  public:
   explicit Builder(const TLabelPainter& label) : label_(label) {}
 
-  void Label(UiPicture& p, int32_t x, int32_t y, const std::string& text, uint16_t colour = kLabel) const {
+  void Label(UiPicture& p, int32_t x, int32_t y, const std::string& text, uint16_t colour = kStagePicturesLabel) const {
     if (label_) label_(p, x, y, text, colour);
   }
 
@@ -45,8 +45,8 @@ class Builder {
   // outline on the edge itself. Each corner is cut along the diagonal
   // (transparent outside it); frame and outline follow the cut, so both
   // run round the window without a gap.
-  UiPicture Window(const std::string& name, int32_t w, int32_t h, uint16_t colour = kPanel,
-                   uint16_t frame = kPanelLight, std::optional<uint16_t> outline = std::nullopt) const {
+  UiPicture Window(const std::string& name, int32_t w, int32_t h, uint16_t colour = kStagePicturesPanel,
+                   uint16_t frame = kStagePicturesPanelLight, std::optional<uint16_t> outline = std::nullopt) const {
     UiPicture p(name, w, h, colour);
     p.Frame(2, 2, w - 4, h - 4, frame);
     if (outline) p.Frame(0, 0, w, h, *outline);
@@ -69,8 +69,8 @@ class Builder {
 
   // A field where an editor lies: dark, framed.
   void Field(UiPicture& p, int32_t x, int32_t y, int32_t w, int32_t h) const {
-    p.Fill(x - 2, y - 2, w + 4, h + 4, kPanelLight);
-    p.Fill(x, y, w, h, kField);
+    p.Fill(x - 2, y - 2, w + 4, h + 4, kStagePicturesPanelLight);
+    p.Fill(x, y, w, h, kStagePicturesField);
   }
 
   // Three frames: normal, pressed, disabled.
@@ -78,7 +78,7 @@ class Builder {
     UiPicture p(name, w * 3, h, 0);
     for (int f = 0; f < 3; ++f) {
       p.Fill(f * w, 0, w, h, kStripFrames[f]);
-      p.Frame(f * w, 0, w, h, kPanelLight);
+      p.Frame(f * w, 0, w, h, kStagePicturesPanelLight);
       const int32_t textWidth = static_cast<int32_t>(caption.size()) * 8;
       Label(p, f * w + std::max(1, (w - textWidth) / 2) + (f == 1), std::max(0, (h - 15) / 2) + (f == 1), caption);
     }
@@ -91,8 +91,8 @@ class Builder {
     UiPicture p(name, s * 3, s, 0);
     for (int f = 0; f < 3; ++f) {
       p.Fill(f * s + 2, 2, s - 4, s - 4, kStripFrames[f]);
-      p.Fill(f * s + 4, 7, 7, 1, kLabel);
-      if (plus) p.Fill(f * s + 7, 4, 1, 7, kLabel);
+      p.Fill(f * s + 4, 7, 7, 1, kStagePicturesLabel);
+      if (plus) p.Fill(f * s + 7, 4, 1, 7, kStagePicturesLabel);
     }
     return p;
   }
@@ -119,7 +119,7 @@ void Ring(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t colour, doub
   PaintAround(p, cx, cy, colour, [&](double d) { return std::abs(d - r) < width; });
 }
 
-void Disc(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t colour) {
+void StagePicturesDisc(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t colour) {
   PaintAround(p, cx, cy, colour, [&](double d) { return d < r; });
 }
 
@@ -161,7 +161,7 @@ std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
   Add(out, b.Pairs("log011s", "log011", b.Strip("", 48, 20, "确定")));
   Add(out, b.Pairs("log012s", "log012", b.Strip("", 48, 20, "清除")));
   Add(out, b.Pairs("log013s", "log013", b.Strip("", 48, 20, "离开")));
-  out.emplace_back("crt007", 2, 22, kLabel);
+  out.emplace_back("crt007", 2, 22, kStagePicturesLabel);
 
   // --- Password-setting window and its error pictures -----------------------------
   UiPicture passwords = b.Window("", 591, 588);
@@ -179,7 +179,7 @@ std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
   for (const auto& e : errors) {
     UiPicture p("", 400, 110, 0);
     p.Fill(10, 10, 380, 90, kError);
-    p.Frame(12, 12, 376, 86, kLabel);
+    p.Frame(12, 12, 376, 86, kStagePicturesLabel);
     b.Label(p, 30, 47, e[2]);
     Add(out, b.Pairs(e[0], e[1], p));
   }
@@ -196,17 +196,17 @@ std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
                            {742, 87, 50, "map007", 679, 44, 121, 86, "2802"},
                            {747, 457, 50, "home18", 685, 428, 115, 58, "8105"}};
   UiPicture map("", 800, 600, kSea);
-  Disc(map, 400, 300, 380, kLand);
+  StagePicturesDisc(map, 400, 300, 380, kLand);
   for (const Place& p : places) {
-    Disc(map, p.x, p.y, p.r, kLand);
+    StagePicturesDisc(map, p.x, p.y, p.r, kLand);
     Ring(map, p.x, p.y, p.r - 2, kMark, 1.0);
   }
   UiPicture highlighted = map;
   for (const Place& p : places) {
-    Disc(highlighted, p.x, p.y, p.r - 2, kMark);
-    b.Label(highlighted, p.x - 16, p.y - 7, p.name, kInk);
+    StagePicturesDisc(highlighted, p.x, p.y, p.r - 2, kMark);
+    b.Label(highlighted, p.x - 16, p.y - 7, p.name, kStagePicturesInk);
   }
-  b.Label(map, 330, 280, "请选择出生地", kInk);
+  b.Label(map, 330, 280, "请选择出生地", kStagePicturesInk);
   for (const Place& p : places) {
     UiPicture h(p.picture, p.pw, p.ph);
     for (int32_t y = 0; y < p.ph; ++y)
@@ -216,29 +216,29 @@ std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
   Add(out, b.Pairs("map006s", "map006", map));
 
   // --- Character-creation window ------------------------------------------------------
-  UiPicture role = b.Window("", 707, 579, kParchment);
-  b.Label(role, 300, 30, "创造新角色", kInk);
+  UiPicture role = b.Window("", 707, 579, kStagePicturesParchment);
+  b.Label(role, 300, 30, "创造新角色", kStagePicturesInk);
   b.Field(role, 177, 85, 150, 20);
-  b.Label(role, 130, 88, "姓名", kInk);
+  b.Label(role, 130, 88, "姓名", kStagePicturesInk);
   b.Field(role, 177, 119, 150, 20);
-  b.Label(role, 130, 122, "外号", kInk);
-  b.Label(role, 110, 158, "生日", kInk);
-  b.Label(role, 215, 158, "月", kInk);
-  b.Label(role, 334, 158, "日", kInk);
+  b.Label(role, 130, 122, "外号", kStagePicturesInk);
+  b.Label(role, 110, 158, "生日", kStagePicturesInk);
+  b.Label(role, 215, 158, "月", kStagePicturesInk);
+  b.Label(role, 334, 158, "日", kStagePicturesInk);
   const char* attributes[7] = {"属性一", "属性二", "属性三", "属性四", "属性五", "属性六", "属性七"};
-  for (int i = 0; i < 7; ++i) b.Label(role, 130, 190 + 34 * i, attributes[i], kInk);
-  b.Label(role, 110, 428, "剩余点数", kInk);
-  b.Label(role, 349, 178, "头像", kInk);
-  b.Label(role, 520, 350, "造型", kInk);
-  role.Frame(313, 196, 104, 134, kInk);
+  for (int i = 0; i < 7; ++i) b.Label(role, 130, 190 + 34 * i, attributes[i], kStagePicturesInk);
+  b.Label(role, 110, 428, "剩余点数", kStagePicturesInk);
+  b.Label(role, 349, 178, "头像", kStagePicturesInk);
+  b.Label(role, 520, 350, "造型", kStagePicturesInk);
+  role.Frame(313, 196, 104, 134, kStagePicturesInk);
   Add(out, b.Pairs("frm016s", "frm016", role));
   out.push_back(b.Strip("new010", 18, 20, "v"));
   out.push_back(b.Sign("new005", true));
   out.push_back(b.Sign("new006", false));
   out.push_back(b.Strip("new007", 20, 18, "<"));
   out.push_back(b.Strip("new008", 20, 18, ">"));
-  UiPicture thumb("new009", 24, 20, kButton);
-  thumb.Frame(0, 0, 24, 20, kPanelLight);
+  UiPicture thumb("new009", 24, 20, kStagePicturesButton);
+  thumb.Frame(0, 0, 24, 20, kStagePicturesPanelLight);
   out.push_back(thumb);
   Add(out, b.Pairs("new001s", "add021", b.Strip("", 40, 40, "男")));
   Add(out, b.Pairs("new002s", "add022", b.Strip("", 40, 40, "女")));
@@ -250,22 +250,22 @@ std::vector<UiPicture> StageWindowPictures(const TLabelPainter& label) {
       char name[16];
       std::snprintf(name, sizeof name, "%s0%02d", kind == 0 ? "hbd" : "hgd", part);
       UiPicture face(name, 100, 130, Rgb565(60 + 30 * part, 90, kind == 0 ? 160 : 60));
-      face.Frame(0, 0, 100, 130, kLabel);
-      Disc(face, 50, 55, 30, Rgb565(240, 200, 160));
-      b.Label(face, 42, 100, std::to_string(part), kLabel);
+      face.Frame(0, 0, 100, 130, kStagePicturesLabel);
+      StagePicturesDisc(face, 50, 55, 30, Rgb565(240, 200, 160));
+      b.Label(face, 42, 100, std::to_string(part), kStagePicturesLabel);
       out.push_back(std::move(face));
     }
 
   // --- Month and day pop-ups, message box -------------------------------------------------
-  UiPicture months("new011", 40, 220, kParchment);
-  months.Frame(0, 0, 40, 220, kInk);
+  UiPicture months("new011", 40, 220, kStagePicturesParchment);
+  months.Frame(0, 0, 40, 220, kStagePicturesInk);
   out.push_back(months);
-  UiPicture days("new012", 130, 150, kParchment);
-  days.Frame(0, 0, 130, 150, kInk);
+  UiPicture days("new012", 130, 150, kStagePicturesParchment);
+  days.Frame(0, 0, 130, 150, kStagePicturesInk);
   out.push_back(days);
   // The message box: dark text (the client draws it in near-black) on
   // parchment, well apart from the brown windows it opens over.
-  out.push_back(b.Window("add004", 196, 144, kParchment, kInk, kInk));
+  out.push_back(b.Window("add004", 196, 144, kStagePicturesParchment, kStagePicturesInk, kStagePicturesInk));
   out.push_back(b.Strip("yes001", 48, 20, "确定"));
   return out;
 }
@@ -276,34 +276,34 @@ std::vector<UiPicture> GameWindowPictures(const TLabelPainter& label) {
 
   // --- The chat log: its background, scroll track, thumb and small buttons ------
   UiPicture log("add015", 280, 368, Rgb565(20, 24, 36));
-  log.Frame(0, 0, 280, 368, kPanelLight);
-  log.Frame(2, 2, 276, 364, kPanel);
+  log.Frame(0, 0, 280, 368, kStagePicturesPanelLight);
+  log.Frame(2, 2, 276, 364, kStagePicturesPanel);
   log.Fill(16, 6, 252, 19, Rgb565(36, 32, 48));  // the notice line
   out.push_back(log);
-  UiPicture track("scr004", 10, 296, kField);
-  track.Fill(0, 0, 1, 296, kPanelLight);
-  track.Fill(9, 0, 1, 296, kPanelLight);
-  track.Fill(0, 288, 10, 8, kPanel);
+  UiPicture track("scr004", 10, 296, kStagePicturesField);
+  track.Fill(0, 0, 1, 296, kStagePicturesPanelLight);
+  track.Fill(9, 0, 1, 296, kStagePicturesPanelLight);
+  track.Fill(0, 288, 10, 8, kStagePicturesPanel);
   out.push_back(track);
-  UiPicture thumb("scr005", 10, 10, kPanelLight);
-  thumb.Frame(0, 0, 10, 10, kPanel);
+  UiPicture thumb("scr005", 10, 10, kStagePicturesPanelLight);
+  thumb.Frame(0, 0, 10, 10, kStagePicturesPanel);
   out.push_back(thumb);
   for (const char* name : {"scr007", "scr008", "scr009"}) {
     const std::string n = name;
     UiPicture strip(n, 36, 12, 0);
     for (int f = 0; f < 3; ++f) {
       strip.Fill(f * 12, 0, 12, 12, kStripFrames[f]);
-      strip.Frame(f * 12, 0, 12, 12, kPanelLight);
-      if (n == "scr007") for (int i = 0; i < 4; ++i) strip.Fill(f * 12 + 5 - i, 4 + i, 2 + 2 * i, 1, kLabel);
-      if (n == "scr008") for (int i = 0; i < 4; ++i) strip.Fill(f * 12 + 5 - i, 7 - i, 2 + 2 * i, 1, kLabel);
-      if (n == "scr009") strip.Fill(f * 12 + 4, 4, 4, 4, kLabel);
+      strip.Frame(f * 12, 0, 12, 12, kStagePicturesPanelLight);
+      if (n == "scr007") for (int i = 0; i < 4; ++i) strip.Fill(f * 12 + 5 - i, 4 + i, 2 + 2 * i, 1, kStagePicturesLabel);
+      if (n == "scr008") for (int i = 0; i < 4; ++i) strip.Fill(f * 12 + 5 - i, 7 - i, 2 + 2 * i, 1, kStagePicturesLabel);
+      if (n == "scr009") strip.Fill(f * 12 + 4, 4, 4, 4, kStagePicturesLabel);
     }
     out.push_back(strip);
   }
 
   // --- The sender pop-up -----------------------------------------------------------
-  UiPicture pop("org009", 105, 109, kParchment);
-  pop.Frame(0, 0, 105, 109, kInk);
+  UiPicture pop("org009", 105, 109, kStagePicturesParchment);
+  pop.Frame(0, 0, 105, 109, kStagePicturesInk);
   out.push_back(pop);
 
   // --- The standard dialogs: text input, yes/no, Cancel, the editor's field -------
@@ -312,8 +312,8 @@ std::vector<UiPicture> GameWindowPictures(const TLabelPainter& label) {
   out.push_back(input);
   out.push_back(b.Window("add009", 194, 133));
   out.push_back(b.Strip("yes002", 48, 20, "取消"));
-  UiPicture field("yes003", 140, 32, kField);
-  field.Frame(0, 0, 140, 32, kPanelLight);
+  UiPicture field("yes003", 140, 32, kStagePicturesField);
+  field.Frame(0, 0, 140, 32, kStagePicturesPanelLight);
   out.push_back(field);
   return out;
 }
@@ -326,24 +326,24 @@ std::vector<UiPicture> ControlBarPictures(const TLabelPainter& label) {
 
   // --- The status panel: its two backgrounds, icons, gauge frames and gauges ----
   UiPicture full("yu009", 160, 108, kBar);
-  full.Frame(0, 0, 160, 108, kPanelLight);
+  full.Frame(0, 0, 160, 108, kStagePicturesPanelLight);
   out.push_back(full);
   UiPicture top("yu010", 160, 66, kBar);
-  top.Frame(0, 0, 160, 66, kPanelLight);
-  b.Label(top, 8, 8, "状态", kLabel);
+  top.Frame(0, 0, 160, 66, kStagePicturesPanelLight);
+  b.Label(top, 8, 8, "状态", kStagePicturesLabel);
   out.push_back(top);
   const char* const kIconLabels[7] = {"食", "水", "钱", "状", "善", "学", "战"};
   for (int i = 0; i < 7; ++i) {
     UiPicture icon("yu0" + std::to_string(41 + i), 18, 18, Rgb565(80 + 20 * i, 60, 40));
-    icon.Frame(0, 0, 18, 18, kPanelLight);
+    icon.Frame(0, 0, 18, 18, kStagePicturesPanelLight);
     b.Label(icon, 1, 1, kIconLabels[i]);
     out.push_back(icon);
   }
   UiPicture longFrame("yu022", 146, 21, kGaugeFrame);
-  longFrame.Frame(0, 0, 146, 21, kPanelLight);
+  longFrame.Frame(0, 0, 146, 21, kStagePicturesPanelLight);
   out.push_back(longFrame);
   UiPicture shortFrame("yu023", 37, 24, kGaugeFrame);
-  shortFrame.Frame(0, 0, 37, 24, kPanelLight);
+  shortFrame.Frame(0, 0, 37, 24, kStagePicturesPanelLight);
   out.push_back(shortFrame);
   // 精 green, 气 red, 神 yellow, 内力 blue: long yu016, yu017, yu014, yu015;
   // short yu020, yu021, yu018, yu019.
@@ -370,22 +370,22 @@ std::vector<UiPicture> ControlBarPictures(const TLabelPainter& label) {
 
   // --- The button rows and the clock ------------------------------------------------
   UiPicture rowsTop("yu002", 380, 31, kBar);
-  rowsTop.Frame(0, 0, 380, 31, kPanelLight);
+  rowsTop.Frame(0, 0, 380, 31, kStagePicturesPanelLight);
   out.push_back(rowsTop);
   UiPicture rowsMiddle("yu003", 380, 86, kBar);
-  rowsMiddle.Fill(0, 0, 1, 86, kPanelLight);
-  rowsMiddle.Fill(379, 0, 1, 86, kPanelLight);
+  rowsMiddle.Fill(0, 0, 1, 86, kStagePicturesPanelLight);
+  rowsMiddle.Fill(379, 0, 1, 86, kStagePicturesPanelLight);
   for (int i = 0; i < 8; ++i) {
     rowsMiddle.Frame(27 + 42 * i, 5, 38, 38, kGaugeFrame);
     rowsMiddle.Frame(27 + 42 * i, 45, 38, 38, kGaugeFrame);
   }
   out.push_back(rowsMiddle);
   UiPicture rowsBottom("yu001", 380, 22, kBar);
-  rowsBottom.Frame(0, 0, 380, 22, kPanelLight);
+  rowsBottom.Frame(0, 0, 380, 22, kStagePicturesPanelLight);
   out.push_back(rowsBottom);
   UiPicture clock("yu008", 250, 66, kBar);
-  clock.Frame(0, 0, 250, 66, kPanelLight);
-  clock.Fill(136, 20, 60, 22, kField);
+  clock.Frame(0, 0, 250, 66, kStagePicturesPanelLight);
+  clock.Fill(136, 20, 60, 22, kStagePicturesField);
   out.push_back(clock);
 
   // --- The bar's small buttons --------------------------------------------------------
@@ -408,7 +408,7 @@ std::vector<UiPicture> ControlBarPictures(const TLabelPainter& label) {
     UiPicture p(icon.name, 36 * 3, 36, 0);
     for (int f = 0; f < 3; ++f) {
       p.Fill(f * 36 + 2, 2, 32, 32, kStripFrames[f]);
-      p.Frame(f * 36 + 2, 2, 32, 32, kPanelLight);
+      p.Frame(f * 36 + 2, 2, 32, 32, kStagePicturesPanelLight);
       b.Label(p, f * 36 + (icon.caption[0] & 0x80 ? 10 : 10) + (f == 1), 10 + (f == 1), icon.caption);
     }
     out.push_back(p);
@@ -418,14 +418,14 @@ std::vector<UiPicture> ControlBarPictures(const TLabelPainter& label) {
   const uint16_t kBird = Rgb565(240, 240, 248), kWing = Rgb565(168, 184, 216), kLetter = Rgb565(248, 224, 160);
   const auto birdFrame = [&](UiPicture& strip, int frame, int32_t cx, int32_t cy, bool letter) {
     UiPicture f("", 132, 158, 0);
-    Disc(f, cx, cy, 12, kBird);
-    Disc(f, cx + 12, cy - 6, 6, kBird);
+    StagePicturesDisc(f, cx, cy, 12, kBird);
+    StagePicturesDisc(f, cx + 12, cy - 6, 6, kBird);
     f.Fill(cx + 17, cy - 7, 5, 2, kLetter);
     const int32_t flap = frame % 2 == 0 ? -12 : 4;
     for (int i = 0; i < 16; ++i) f.Fill(cx - 4 - i, cy + flap * i / 16, 3, 3, kWing);
     if (letter) {
       f.Fill(cx - 8, cy + 10, 18, 12, kLetter);
-      f.Frame(cx - 8, cy + 10, 18, 12, kInk);
+      f.Frame(cx - 8, cy + 10, 18, 12, kStagePicturesInk);
     }
     for (int32_t y = 0; y < 158; ++y)
       for (int32_t x = 0; x < 132; ++x) strip.Pixels[static_cast<size_t>(y) * strip.Width + frame * 132 + x] = f.At(x, y);
@@ -442,8 +442,8 @@ std::vector<UiPicture> ControlBarPictures(const TLabelPainter& label) {
   out.push_back(letter);
 
   // --- The channel pop-up, the help and channel windows ---------------------------------
-  UiPicture pop("add016", 90, 170, kParchment);
-  pop.Frame(0, 0, 90, 170, kInk);
+  UiPicture pop("add016", 90, 170, kStagePicturesParchment);
+  pop.Frame(0, 0, 90, 170, kStagePicturesInk);
   out.push_back(pop);
   out.push_back(b.Window("add005", 238, 210));
   return out;
@@ -458,7 +458,7 @@ std::vector<UiPicture> CommandPanelPictures(const TLabelPainter& label) {
   // --- The command panel: window, tabs, every command icon, scroll bar, close box ----
   UiPicture panel = b.Window("frm001", 523, 458);
   b.Label(panel, 220, 120, "指令");
-  panel.Fill(85, 177, 318, 160, kField);
+  panel.Fill(85, 177, 318, 160, kStagePicturesField);
   out.push_back(panel);
   const char* const tabCaptions[] = {"频道", "动作", "修练", "表情", "组织", "系统"};
   const char* const tabNames[][2] = {{"tab006s", "tab006"}, {"tab005s", "tab005"}, {"tab007s", "tab007"},
@@ -472,7 +472,7 @@ std::vector<UiPicture> CommandPanelPictures(const TLabelPainter& label) {
       UiPicture icon(name, 36 * 3, 36, 0);
       for (int f = 0; f < 3; ++f) {
         icon.Fill(f * 36 + 2, 2, 32, 32, kStripFrames[f]);
-        icon.Frame(f * 36 + 2, 2, 32, 32, kPanelLight);
+        icon.Frame(f * 36 + 2, 2, 32, 32, kStagePicturesPanelLight);
         b.Label(icon, f * 36 + 10 + (f == 1), 10 + (f == 1), caption);
       }
       out.push_back(icon);
@@ -480,8 +480,8 @@ std::vector<UiPicture> CommandPanelPictures(const TLabelPainter& label) {
   // The scroll bar draws each of its pictures whole.
   for (const auto& [name, h, caption] : {std::tuple{"scr001", 18, "^"}, std::tuple{"scr002", 18, "v"},
                                          std::tuple{"scr003", 20, "="}}) {
-    UiPicture part(name, 26, h, kButton);
-    part.Frame(0, 0, 26, h, kPanelLight);
+    UiPicture part(name, 26, h, kStagePicturesButton);
+    part.Frame(0, 0, 26, h, kStagePicturesPanelLight);
     b.Label(part, 9, (h - 15) / 2, caption);
     out.push_back(part);
   }
@@ -495,17 +495,17 @@ std::vector<UiPicture> CommandPanelPictures(const TLabelPainter& label) {
     for (const int first : {31, 36}) {
       UiPicture strip("yu0" + std::to_string(first + tag), 44 * 9, h, 0);
       for (int cell = 0; cell < 9; ++cell) {
-        const uint16_t colour = cell == 0 ? kButton : cell == 2 ? kButtonPressed : Rgb565(96, 72, 40 + 16 * (cell % 4));
+        const uint16_t colour = cell == 0 ? kStagePicturesButton : cell == 2 ? kButtonPressed : Rgb565(96, 72, 40 + 16 * (cell % 4));
         strip.Fill(cell * 44 + 2, 2, 40, h - 4, colour);
-        strip.Frame(cell * 44 + 2, 2, 40, h - 4, kPanelLight);
+        strip.Frame(cell * 44 + 2, 2, 40, h - 4, kStagePicturesPanelLight);
         b.Label(strip, cell * 44 + 14, h / 2 - 8, sysCaptions[tag]);
       }
       out.push_back(strip);
     }
   }
   out.push_back(b.Strip("yu013", 24, 24, "^"));
-  UiPicture tabBack("yu012", 42, 44, kPanel);
-  tabBack.Frame(0, 0, 42, 44, kPanelLight);
+  UiPicture tabBack("yu012", 42, 44, kStagePicturesPanel);
+  tabBack.Frame(0, 0, 42, 44, kStagePicturesPanelLight);
   out.push_back(tabBack);
 
   // --- The system menu and its ten buttons --------------------------------------------
@@ -534,10 +534,10 @@ std::vector<UiPicture> ChoiceWindowPictures(const TLabelPainter& label) {
   // The appearance and stall-style windows: the face or carpet in the frame
   // on the left, the figure on the right, the two spinners below.
   UiPicture choice = b.Window("cfc001", 410, 476);
-  choice.Frame(60, 138, 110, 130, kPanelLight);
-  choice.Frame(220, 120, 130, 150, kPanelLight);
-  b.Label(choice, 20, 288, "一", kLabel);
-  b.Label(choice, 190, 319, "二", kLabel);
+  choice.Frame(60, 138, 110, 130, kStagePicturesPanelLight);
+  choice.Frame(220, 120, 130, 150, kStagePicturesPanelLight);
+  b.Label(choice, 20, 288, "一", kStagePicturesLabel);
+  b.Label(choice, 190, 319, "二", kStagePicturesLabel);
   out.push_back(choice);
   out.push_back(b.Strip("Saf001", 56, 30, "确定"));
   out.push_back(b.Strip("Saf002", 56, 30, "取消"));
@@ -545,18 +545,18 @@ std::vector<UiPicture> ChoiceWindowPictures(const TLabelPainter& label) {
   for (int n = 1; n <= 10; ++n) {
     UiPicture rug("Venda" + std::to_string(n), 100, 120, Rgb565(120 + 12 * n, 40 + 8 * n, 60));
     for (int y = 10; y < 120; y += 20) rug.Fill(4, y, 92, 6, Rgb565(230, 200, 90));
-    rug.Frame(0, 0, 100, 120, kInk);
-    b.Label(rug, 42, 52, std::to_string(n), kLabel);
+    rug.Frame(0, 0, 100, 120, kStagePicturesInk);
+    b.Label(rug, 42, 52, std::to_string(n), kStagePicturesLabel);
     out.push_back(std::move(rug));
   }
   // The confession pop-up's scroll parts: the track, the arrows and the thumb.
-  UiPicture track("cwugon21", 15, 300, kField);
-  track.Frame(0, 0, 15, 300, kPanelLight);
+  UiPicture track("cwugon21", 15, 300, kStagePicturesField);
+  track.Frame(0, 0, 15, 300, kStagePicturesPanelLight);
   out.push_back(track);
   out.push_back(b.Strip("cwugon22", 15, 15, "^"));
   out.push_back(b.Strip("cwugon23", 15, 15, "v"));
-  UiPicture thumb("cwugon24", 13, 13, kButton);
-  thumb.Frame(0, 0, 13, 13, kPanelLight);
+  UiPicture thumb("cwugon24", 13, 13, kStagePicturesButton);
+  thumb.Frame(0, 0, 13, 13, kStagePicturesPanelLight);
   out.push_back(thumb);
   return out;
 }

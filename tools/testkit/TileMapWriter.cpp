@@ -20,10 +20,10 @@ constexpr int kSheetHeight = 384;
 constexpr int kTile = 48;
 constexpr int kWalkRows = 1441;
 constexpr int kWalkBytes = 347281;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kTileMapWriterPi = 3.14159265358979323846;
 
 
-uint32_t Hash(uint32_t x) {
+uint32_t TileMapWriterHash(uint32_t x) {
   x ^= x >> 16;
   x *= 0x7feb352dU;
   x ^= x >> 15;
@@ -32,7 +32,7 @@ uint32_t Hash(uint32_t x) {
   return x;
 }
 
-uint16_t Rgb565(int r, int g, int b) {
+uint16_t TileMapWriterRgb565(int r, int g, int b) {
   r = std::clamp(r, 0, 255), g = std::clamp(g, 0, 255), b = std::clamp(b, 0, 255);
   return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
@@ -42,10 +42,10 @@ uint16_t Rgb565(int r, int g, int b) {
 double Waves(int x, int y, uint32_t seed, int count, double phase = 0) {
   double sum = 0;
   for (int i = 0; i < count; ++i) {
-    const uint32_t h = Hash(seed * 131 + static_cast<uint32_t>(i));
+    const uint32_t h = TileMapWriterHash(seed * 131 + static_cast<uint32_t>(i));
     const int kx = static_cast<int>(h % 9) - 4, ky = static_cast<int>((h >> 8) % 9) - 4;
     const double p = (h >> 16) % 628 / 100.0;
-    sum += std::sin(2 * kPi * (kx * x / double(kSheetWidth) + ky * y / double(kSheetHeight)) + p + phase) /
+    sum += std::sin(2 * kTileMapWriterPi * (kx * x / double(kSheetWidth) + ky * y / double(kSheetHeight)) + p + phase) /
            (1 + std::abs(kx) + std::abs(ky));
   }
   return sum;
@@ -72,7 +72,7 @@ Look LookOf(const std::string& name) {
   if (name.rfind("Water", 0) == 0 && name.size() == 6) return water((name[5] - '1') % 3);
   if (name.rfind("water", 0) == 0) return water((std::atoi(name.c_str() + 5) - 7) % 3);
   if (name == "GWater1" || name == "GWater2") return {120, 140, 40, 22, 0, true, 0};
-  const uint32_t h = Hash(static_cast<uint32_t>(std::hash<std::string>{}(name)));
+  const uint32_t h = TileMapWriterHash(static_cast<uint32_t>(std::hash<std::string>{}(name)));
   return {static_cast<int>(h % 200) + 30, static_cast<int>((h >> 8) % 200) + 30, static_cast<int>((h >> 16) % 200) + 30, 20, 4, false, 0};
 }
 
@@ -85,12 +85,12 @@ std::vector<uint8_t> DrawTexture(const std::string& name) {
       double v = Waves(x, y, seed, 6) * l.Noise;
       if (l.Water) {
         // Crests moving along with the frame.
-        const double phase = l.Frame * 2 * kPi / 3;
-        const double crest = std::sin(2 * kPi * (3.0 * x / kSheetWidth + 4.0 * y / kSheetHeight) * 2 + phase) +
-                             0.6 * std::sin(2 * kPi * (-5.0 * x / kSheetWidth + 2.0 * y / kSheetHeight) * 2 + phase * 2);
+        const double phase = l.Frame * 2 * kTileMapWriterPi / 3;
+        const double crest = std::sin(2 * kTileMapWriterPi * (3.0 * x / kSheetWidth + 4.0 * y / kSheetHeight) * 2 + phase) +
+                             0.6 * std::sin(2 * kTileMapWriterPi * (-5.0 * x / kSheetWidth + 2.0 * y / kSheetHeight) * 2 + phase * 2);
         v = v * 0.5 + crest * 18;
       }
-      const uint32_t h = Hash(static_cast<uint32_t>(y * kSheetWidth + x) ^ seed);
+      const uint32_t h = TileMapWriterHash(static_cast<uint32_t>(y * kSheetWidth + x) ^ seed);
       double grain = static_cast<int>(h % 17) - 8;
       if (l.Blades && static_cast<int>((h >> 8) % 64) < l.Blades) grain -= 30;
       const size_t i = (static_cast<size_t>(y) * kSheetWidth + static_cast<size_t>(x)) * 3;
@@ -103,7 +103,7 @@ std::vector<uint8_t> DrawTexture(const std::string& name) {
 }
 
 // A paletted picture from RGB565 pixels, colours reduced to fit 256.
-std::string Paletted(int width, int height, std::vector<uint16_t> pixels) {
+std::string TileMapWriterPaletted(int width, int height, std::vector<uint16_t> pixels) {
   std::string out = EncodeMem8bit(width, height, 0, 0, pixels);
   if (out.empty()) {
     for (uint16_t& p : pixels)
@@ -120,18 +120,18 @@ int Dither(int x, int y) {
 }
 
 // A 48 x 48 mark: a round plant or stone of its own shade.
-std::string WorkPicture(int shade) {
+std::string TileMapWriterWorkPicture(int shade) {
   std::vector<uint16_t> px(48 * 48, 0);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 48; ++x)
-      if ((x - 24) * (x - 24) + (y - 30) * (y - 30) < 240) px[static_cast<size_t>(y * 48 + x)] = Rgb565(60 + shade * 4, 150, 60);
+      if ((x - 24) * (x - 24) + (y - 30) * (y - 30) < 240) px[static_cast<size_t>(y * 48 + x)] = TileMapWriterRgb565(60 + shade * 4, 150, 60);
   return EncodeMem8bit(48, 48, 0, 0, px);
 }
 
 // The gathering-work objects. A tree: a crown over a trunk whose foot fills
 // the 48 x 48 square at (48, 144), where its stump is drawn when the spot is
 // used up.
-std::string TreePicture(uint16_t crown) {
+std::string TileMapWriterTreePicture(uint16_t crown) {
   constexpr int w = 144, h = 192;
   std::vector<uint16_t> px(static_cast<size_t>(w) * h, 0);
   for (int y = 0; y < h; ++y)
@@ -139,16 +139,16 @@ std::string TreePicture(uint16_t crown) {
       const int dx = x - 72, dy = y - 70;
       uint16_t& p = px[static_cast<size_t>(y * w + x)];
       if (x >= 60 && x < 84 && y >= 110) p = kSampleTrunkColour;
-      else if (dx * dx + dy * dy * 2 < 66 * 66) p = (Dither(x, y) > 11) ? Rgb565(30, 110, 40) : crown;
+      else if (dx * dx + dy * dy * 2 < 66 * 66) p = (Dither(x, y) > 11) ? TileMapWriterRgb565(30, 110, 40) : crown;
     }
-  return Paletted(w, h, px);
+  return TileMapWriterPaletted(w, h, px);
 }
 
 // A stump (a tree spot used up), 48 x 48 from its top-left.
 std::string StumpPicture() {
   std::vector<uint16_t> px(48 * 48, 0);
   for (int y = 20; y < 46; ++y)
-    for (int x = 10; x < 38; ++x) px[static_cast<size_t>(y * 48 + x)] = y < 26 ? Rgb565(200, 170, 110) : kSampleStumpColour;
+    for (int x = 10; x < 38; ++x) px[static_cast<size_t>(y * 48 + x)] = y < 26 ? TileMapWriterRgb565(200, 170, 110) : kSampleStumpColour;
   return EncodeMem8bit(48, 48, 0, 0, px);
 }
 
@@ -158,7 +158,7 @@ std::string OrePicture() {
   for (int y = 0; y < 72; ++y)
     for (int x = 0; x < 96; ++x) {
       const int a = (x - 34) * (x - 34) + (y - 44) * (y - 44) * 2, b = (x - 66) * (x - 66) * 2 + (y - 50) * (y - 50) * 3;
-      if (a < 900 || b < 1100) px[static_cast<size_t>(y * 96 + x)] = (x + y) % 9 == 0 ? Rgb565(200, 190, 120) : Rgb565(120, 120, 128);
+      if (a < 900 || b < 1100) px[static_cast<size_t>(y * 96 + x)] = (x + y) % 9 == 0 ? TileMapWriterRgb565(200, 190, 120) : TileMapWriterRgb565(120, 120, 128);
     }
   return EncodeMem8bit(96, 72, 0, 0, px);
 }
@@ -171,7 +171,7 @@ std::string RipplePicture() {
       for (int x = 0; x < 96; ++x) {
         const double d = std::sqrt((x - 48) * (x - 48) / 4.0 + (y - 24) * (y - 24));
         for (int ring = 0; ring < 2; ++ring)
-          if (std::fabs(d - (6 + f * 4 + ring * 9)) < 1.0) px[static_cast<size_t>((f * 48 + y) * 96 + x)] = Rgb565(220, 240, 255);
+          if (std::fabs(d - (6 + f * 4 + ring * 9)) < 1.0) px[static_cast<size_t>((f * 48 + y) * 96 + x)] = TileMapWriterRgb565(220, 240, 255);
       }
   return EncodeMem8bit(96, 192, 0, 0, px);
 }
@@ -180,7 +180,7 @@ std::string RipplePicture() {
 std::string PlotPicture() {
   std::vector<uint16_t> px(96 * 96, 0);
   for (int y = 4; y < 92; ++y)
-    for (int x = 4; x < 92; ++x) px[static_cast<size_t>(y * 96 + x)] = (y / 6) % 2 ? Rgb565(110, 75, 40) : Rgb565(140, 100, 55);
+    for (int x = 4; x < 92; ++x) px[static_cast<size_t>(y * 96 + x)] = (y / 6) % 2 ? TileMapWriterRgb565(110, 75, 40) : TileMapWriterRgb565(140, 100, 55);
   return EncodeMem8bit(96, 96, 0, 0, px);
 }
 
@@ -253,7 +253,7 @@ std::string BlendMaskPicture() {
       }
     }
   }
-  return Paletted(w, h, px);
+  return TileMapWriterPaletted(w, h, px);
 }
 
 std::string CliffPicture() {
@@ -273,17 +273,17 @@ std::string CliffPicture() {
           const double crest = 18 + 12 * std::abs(std::sin((x + v * 37) * 0.09)) + 6 * std::sin((x + v * 11) * 0.31);
           const double foot = (r[1] - r[0]) - 14 - 8 * std::abs(std::sin((x + v * 23) * 0.12));
           if (yr < crest || yr > foot) continue;
-          const uint32_t hsh = Hash(static_cast<uint32_t>(y * w + v * r[2] + x));
+          const uint32_t hsh = TileMapWriterHash(static_cast<uint32_t>(y * w + v * r[2] + x));
           const double strata = 10 * std::sin(yr * 0.35 + std::sin(x * 0.07) * 2);
           const int shade = static_cast<int>(115 - yr * 0.25 + strata + static_cast<int>(hsh % 13));
           const bool top = yr < crest + 6;
           px[static_cast<size_t>(y * w + v * r[2] + x)] =
-              top ? Rgb565(shade + 40, shade + 50, shade + 20) : Rgb565(shade + 15, shade, shade - 20);
+              top ? TileMapWriterRgb565(shade + 40, shade + 50, shade + 20) : TileMapWriterRgb565(shade + 15, shade, shade - 20);
         }
       }
     }
   }
-  return Paletted(w, h, px);
+  return TileMapWriterPaletted(w, h, px);
 }
 
 std::string MazeRoadPicture() {
@@ -292,8 +292,8 @@ std::string MazeRoadPicture() {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       if ((x % kTile) > 6 && (x % kTile) < 41 && (y % kTile) > 6 && (y % kTile) < 41)
-        px[static_cast<size_t>(y * w + x)] = Rgb565(150 + (y / kTile) * 4, 140, 110 + (x / kTile) * 20);
-  return Paletted(w, h, px);
+        px[static_cast<size_t>(y * w + x)] = TileMapWriterRgb565(150 + (y / kTile) * 4, 140, 110 + (x / kTile) * 20);
+  return TileMapWriterPaletted(w, h, px);
 }
 
 std::string CoastPicture(bool sea) {
@@ -316,16 +316,16 @@ std::string CoastPicture(bool sea) {
             const double sand = 7 + 3 * std::sin((along + v * 16) * 0.26);
             const double foam = sand + 6 + 3 * std::sin((along + v * 9) * 0.41 + 1);
             uint16_t c = 0;
-            if (depth < sand) c = sea ? Rgb565(214, 196, 150) : Rgb565(226, 204, 150);
-            else if (depth < foam) c = Dither(x, y) < 11 ? Rgb565(236, 246, 250) : Rgb565(150, 200, 220);
-            else if (depth < foam + 4 && Dither(x, y) < 4) c = Rgb565(200, 228, 240);
+            if (depth < sand) c = sea ? TileMapWriterRgb565(214, 196, 150) : TileMapWriterRgb565(226, 204, 150);
+            else if (depth < foam) c = Dither(x, y) < 11 ? TileMapWriterRgb565(236, 246, 250) : TileMapWriterRgb565(150, 200, 220);
+            else if (depth < foam + 4 && Dither(x, y) < 4) c = TileMapWriterRgb565(200, 228, 240);
             if (c) px[static_cast<size_t>((set * 1488 + s.Top + y) * w + v * s.Width + x)] = c;
           }
         }
       }
     }
   }
-  return Paletted(w, h, px);
+  return TileMapWriterPaletted(w, h, px);
 }
 
 void EncodeCatalogue(const std::vector<CatalogueRecord>& records, std::string& positions, std::string& pak) {
@@ -353,7 +353,7 @@ TileMapRecord SampleMap1000() {
       m.Cell(tx, ty, 0) = 44;  // grass
       m.Cell(tx, ty, 1) = static_cast<uint8_t>((tx * 7 + ty * 3) % 4);
       // Darker grass in soft patches.
-      const uint32_t h = Hash(static_cast<uint32_t>((tx / 3) * 977 + (ty / 3) * 131));
+      const uint32_t h = TileMapWriterHash(static_cast<uint32_t>((tx / 3) * 977 + (ty / 3) * 131));
       if (h % 5 == 0) m.Cell(tx, ty, 0) = 48;
     }
   }
@@ -459,18 +459,18 @@ TileMapFiles MakeTileMapFiles() {
   int shade = 0;
   for (const char* n : {"DropStone", "farm1", "farm2", "farm3", "farm4", "farm5", "fruit", "Mayn", "My", "Rice",
                         "Vigitable", "Ma"})
-    com.Add(n, WorkPicture(shade++));
+    com.Add(n, TileMapWriterWorkPicture(shade++));
   com.Add("KTree", StumpPicture());
   com.Add("KSTree", StumpPicture());
   shade += 2;
-  com.Add("Tree1", TreePicture(Rgb565(40, 140, 50)));
-  com.Add("Tree2", TreePicture(Rgb565(70, 150, 40)));
+  com.Add("Tree1", TileMapWriterTreePicture(TileMapWriterRgb565(40, 140, 50)));
+  com.Add("Tree2", TileMapWriterTreePicture(TileMapWriterRgb565(70, 150, 40)));
   com.Add("Ore1", OrePicture());
   com.Add("Ripple1", RipplePicture());
   com.Add("Field1", PlotPicture());
   std::vector<std::string> crops = {"44218", "44219", "44220", "44221", "55001", "55002", "55003"};
   for (int n = 55028; n <= 55048; ++n) crops.push_back(std::to_string(n));
-  for (const std::string& n : crops) workPictures.Add(n, WorkPicture(shade++));
+  for (const std::string& n : crops) workPictures.Add(n, TileMapWriterWorkPicture(shade++));
   com.Add("Mt1", CliffPicture());
   com.Add("Coast", CoastPicture(false));
   com4.Add("Coast2", CoastPicture(true));

@@ -13,9 +13,9 @@ constexpr uint8_t kWorkResult = 100, kWorkSpots = 101, kSowResult = 102, kPlotUs
 constexpr uint8_t kSpotCounts[3] = {57, 53, 60};
 
 std::string U8(unsigned v) { return std::string(1, static_cast<char>(v & 0xFF)); }
-std::string U16(unsigned v) { return U8(v) + U8(v >> 8); }
-std::string U32(uint32_t v) { return U16(v & 0xFFFF) + U16(v >> 16); }
-uint8_t At(const std::string& r, size_t i) { return static_cast<uint8_t>(r[i]); }
+std::string WorkScriptU16(unsigned v) { return U8(v) + U8(v >> 8); }
+std::string WorkScriptU32(uint32_t v) { return WorkScriptU16(v & 0xFFFF) + WorkScriptU16(v >> 16); }
+uint8_t WorkScriptAt(const std::string& r, size_t i) { return static_cast<uint8_t>(r[i]); }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ bool WorkScript::Handle(TestGameServer& server, const ClientRequest& request) {
     case kWorkRequest: {
       // seq (4), operation, tool kind, spot, item (2), value (2), byte, check.
       if (r.size() < 8) return false;
-      const uint8_t op = At(r, 5), kind = At(r, 6), spot = At(r, 7);
+      const uint8_t op = WorkScriptAt(r, 5), kind = WorkScriptAt(r, 6), spot = WorkScriptAt(r, 7);
       if (op == 3) {
         ++Stops;
         return true;
@@ -46,14 +46,14 @@ bool WorkScript::Handle(TestGameServer& server, const ClientRequest& request) {
         if (kind != LastKind || spot != LastSpot) Steps = 0;
         LastKind = kind;
         LastSpot = spot;
-        server.SendFrame(kWorkSpots, U8(kind) + U8(spot) + U32(1));
+        server.SendFrame(kWorkSpots, U8(kind) + U8(spot) + WorkScriptU32(1));
         return true;
       }
       ++Steps;
       // Item, amount 1, life skill = kind, its level, its experience.
-      server.SendFrame(kWorkResult, U16(kWorkResultItem[kind - 1]) + U8(1) + U8(kind) + U8(1) + U32(10u * Steps));
+      server.SendFrame(kWorkResult, WorkScriptU16(kWorkResultItem[kind - 1]) + U8(1) + U8(kind) + U8(1) + WorkScriptU32(10u * Steps));
       if (Steps >= kStepsPerSpot) {
-        server.SendFrame(kWorkSpots, U8(kind) + U8(spot) + U32(0));
+        server.SendFrame(kWorkSpots, U8(kind) + U8(spot) + WorkScriptU32(0));
         if (spot <= kSpotCounts[kind - 1]) UsedUp[kind - 1][spot] = true;
         Steps = 0;
       }
@@ -63,18 +63,18 @@ bool WorkScript::Handle(TestGameServer& server, const ClientRequest& request) {
       // plot, seed (2).
       if (r.size() < 4) return false;
       ++Sown;
-      server.SendFrame(kSowResult, U32(server.CharacterId) + U8(At(r, 1)) + r.substr(2, 2) + U8(1));
+      server.SendFrame(kSowResult, WorkScriptU32(server.CharacterId) + U8(WorkScriptAt(r, 1)) + r.substr(2, 2) + U8(1));
       return true;
     case kFarmRequest: {
       // seq (4), plot, operation 1 or 2, ...
       if (r.size() < 7) return false;
-      const uint8_t plot = At(r, 5), op = At(r, 6);
+      const uint8_t plot = WorkScriptAt(r, 5), op = WorkScriptAt(r, 6);
       if (op == 1) {
         server.SendFrame(kPlotUse, U8(plot) + U8(2));
       } else {
         ++Tended;
         std::string states;
-        for (unsigned n = 1; n <= plot && n <= 20; ++n) states += U8(0) + U16(0) + U8(0);
+        for (unsigned n = 1; n <= plot && n <= 20; ++n) states += U8(0) + WorkScriptU16(0) + U8(0);
         server.SendFrame(kPlotStates, states);
       }
       return true;

@@ -20,7 +20,7 @@ constexpr uint8_t kGotoSub = 0x39;
 constexpr size_t kSeqBytes = 4;
 constexpr uint8_t kGotoFacing = 4;
 
-uint16_t Word(const std::string& r, size_t at) {
+uint16_t WorldScriptWord(const std::string& r, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8);
 }
 
@@ -56,7 +56,7 @@ bool WorldScript::Handle(TestGameServer& server, const ClientRequest& request) {
         server.Faults.push_back("decision request cut short");
         return true;
       }
-      const uint16_t event = Word(r, kEventAt);
+      const uint16_t event = WorldScriptWord(r, kEventAt);
       DecisionsAsked.push_back(event);
       std::string reply = WordBytes(event) + WordBytes(0);
       const auto chosen = Decisions.find(event);
@@ -70,7 +70,7 @@ bool WorldScript::Handle(TestGameServer& server, const ClientRequest& request) {
         server.Faults.push_back("effect report cut short");
         return true;
       }
-      Reports.emplace_back(Word(r, kEventAt), Word(r, kEventAt + 3));
+      Reports.emplace_back(WorldScriptWord(r, kEventAt), WorldScriptWord(r, kEventAt + 3));
       return true;
     case kChangeSceneRequest:
       at = 1 + kSeqBytes;
@@ -90,7 +90,7 @@ bool WorldScript::Handle(TestGameServer& server, const ClientRequest& request) {
     server.Faults.push_back("change request cut short");
     return true;
   }
-  const uint16_t map = Word(r, at), x = Word(r, at + 2), y = Word(r, at + 4);
+  const uint16_t map = WorldScriptWord(r, at), x = WorldScriptWord(r, at + 2), y = WorldScriptWord(r, at + 4);
   const uint8_t facing = hasFacing ? static_cast<uint8_t>(r[at + 6]) : kGotoFacing;
   Requested.push_back(map);
   EnterScene(server, map, x, y, facing);

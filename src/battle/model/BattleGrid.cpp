@@ -14,7 +14,7 @@ int32_t X0(int32_t row, int32_t col, int32_t ox, int32_t w) { return ox + w / 2 
 int32_t Y0(int32_t row, int32_t col, int32_t oy, int32_t h) { return oy - h / 2 + (row + col) * kHalfHeight; }
 
 // The nearest whole number, a half to the even neighbour.
-int32_t Nearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t BattleGridNearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -34,8 +34,8 @@ bool TVH::PointInCell(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t 
 }
 
 TVH::TCell TVH::ScreenToCell(int32_t px, int32_t py, int32_t ox, int32_t oy, int32_t w, int32_t h) {
-  int32_t col = Nearest(py / 32.0 + px / 96.0 - oy / 32.0 - w / 192.0 + 3.0 * h / 192.0 - ox / 96.0);
-  int32_t row = Nearest(py / 16.0 - oy / 16.0 + h / 32.0 - col - 1);
+  int32_t col = BattleGridNearest(py / 32.0 + px / 96.0 - oy / 32.0 - w / 192.0 + 3.0 * h / 192.0 - ox / 96.0);
+  int32_t row = BattleGridNearest(py / 16.0 - oy / 16.0 + h / 32.0 - col - 1);
   if (!PointInCell(row, col, ox, oy, w, h, px, py)) {
     static constexpr int32_t kTries[8][2] = {{-1, 0}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {1, 0}, {0, 1}};
     for (const auto& t : kTries) {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr uint16_t kHeavy = 99, kLight = 1;
 constexpr uint16_t kMostPresence = 65535;
-constexpr uint8_t kAlways = 1, kOutsideStartZones = 0;
+constexpr uint8_t kCellPresenceAlways = 1, kOutsideStartZones = 0;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void TVH_Fight::ChangeOneCell(bool add, uint8_t mode, int32_t row, int32_t col, 
   const TTerrainCell& t = *TerrainAt(row, col);
   if (mode == kOutsideStartZones) {
     if (t.startZone != 0) return;
-  } else if (mode != kAlways) {
+  } else if (mode != kCellPresenceAlways) {
     return;
   }
   if (!add && t.inPlay == 0) return;

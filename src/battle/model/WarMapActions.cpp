@@ -21,8 +21,8 @@ constexpr int32_t kExitMap = 6111, kExitBattleMap = 611100;
 constexpr uint16_t kPassA = 48038, kPassB = 48039;
 constexpr int32_t kRequestValues = 65535;  // a random 0..65534
 
-int32_t CurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
-bool OnWarMap() { return CurrentMap() >= 9601 && CurrentMap() <= 9613; }
+int32_t WarMapActionsCurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
+bool OnWarMap() { return WarMapActionsCurrentMap() >= 9601 && WarMapActionsCurrentMap() <= 9613; }
 
 void SceneChange(int32_t map, uint16_t first, uint16_t second) {
   if (Session) Session->RequestSceneChange(map, second, first, kSceneChangeMode);
@@ -39,8 +39,8 @@ void FightRequest(uint8_t byte4, uint8_t war, uint8_t mode, int32_t mapId) {
 void EnterSide(uint8_t entryKind, uint8_t byte4, uint8_t mode) {
   uint16_t first = 0, second = 0;
   PickWarMapEntryPoint(entryKind, first, second);
-  SceneChange(CurrentMap(), first, second);
-  FightRequest(byte4, kWarMapWar, mode, CurrentMap());
+  SceneChange(WarMapActionsCurrentMap(), first, second);
+  FightRequest(byte4, kWarMapWar, mode, WarMapActionsCurrentMap());
 }
 
 void LeaveTo(uint8_t mode) {
@@ -56,7 +56,7 @@ bool LowMemoryNow() { return VH && VH->LowMemory(1); }
 
 void PickWarMapEntryPoint(uint8_t kind, uint16_t& first, uint16_t& second) {
   if (kind > 2) return;
-  const int32_t map = CurrentMap();
+  const int32_t map = WarMapActionsCurrentMap();
   int32_t f = first, s = second;
   if (map >= 9601 && map <= 9606) {
     static constexpr int32_t kBase[3] = {700, 1200, 150}, kSpan[3] = {500, 550, 550};
