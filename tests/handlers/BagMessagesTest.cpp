@@ -132,7 +132,8 @@ TEST_F(BagMessagesTest, LootPermissionNamesAKnownPlayerOnly) {
 }
 
 TEST_F(BagMessagesTest, TheFirstBonusItemPickedUpRaisesTheTotalOnceAndDroppingTheLastLowersIt) {
-  const std::string at1 = GroundItemRecord(kBonus, 3, 100, 1000, 1000), at2 = GroundItemRecord(kBonus, 4, 100, 1010, 1000);
+  const std::string at1 = GroundItemRecord(kBonus, 3, 100, 1000, 1000),
+                    at2 = GroundItemRecord(kBonus, 4, 100, 1010, 1000);
   Items().AddItem(kBonus, 3, 1000, 1000, 100);
   Items().AddItem(kBonus, 4, 1010, 1000, 100);
   Items().MarkPickUp(&ItemIn(0));

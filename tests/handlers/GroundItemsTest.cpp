@@ -25,9 +25,9 @@ using testing_support::ToHex;
 
 namespace {
 
-constexpr uint16_t kGroundHerb = 30500;   // bag 3, weight 3
+constexpr uint16_t kGroundHerb = 30500;  // bag 3, weight 3
 constexpr uint16_t kRock = 30501;   // bag 3, weight 4
-constexpr uint16_t kGroundBook = 58500;   // bag 4, weight 2
+constexpr uint16_t kGroundBook = 58500;                   // bag 4, weight 2
 constexpr uint16_t kBelt = Tqo_GroundItem::kBeltBagItem;  // bag 3, weight 200
 constexpr int32_t kOtherId = 7001;
 
@@ -85,7 +85,8 @@ TEST_F(GroundTest, RemovingTheHighestItemLowersTopPastEveryHoleWhileACorpseInThe
 }
 
 TEST_F(GroundTest, FullTablesIgnoreANewRecordAndWriteNothingPastThem) {
-  for (int32_t i = 0; i < Tqo_GdItemManager::kSlots; ++i) Items().AddItem(kGroundHerb, static_cast<int16_t>(i), 10, 10, 1);
+  for (int32_t i = 0; i < Tqo_GdItemManager::kSlots; ++i)
+    Items().AddItem(kGroundHerb, static_cast<int16_t>(i), 10, 10, 1);
   ASSERT_EQ(Items().Top, Tqo_GdItemManager::kSlots);
   Items().AddItem(kRock, 1, 10, 10, 1);
   Items().AppendItem(kRock, 1, 10, 10, 1, -1, 0);
@@ -195,7 +196,8 @@ TEST_F(GroundTest, DropsRemovalsAndTheThrownIconStep) {
 
 TEST_F(GroundTest, ThrownIconsFlyThroughTheDrawListAndLandAsGroundItems) {
   TFal_GushItemMrg& icons = TFal_GushItemMrg::Instance();
-  icons.AddFromMessage(2, Ground(kGroundBook, 4, 2, 900, 900) + W(1100) + W(1000) + Ground(0, 0, 0, 0, 0) + W(0) + W(0));
+  icons.AddFromMessage(2,
+                       Ground(kGroundBook, 4, 2, 900, 900) + W(1100) + W(1000) + Ground(0, 0, 0, 0, 0) + W(0) + W(0));
   ASSERT_EQ(icons.Icons.size(), 1u) << "item id 0 is skipped";
   icons.AddFromMessage(2, "cut");
   EXPECT_EQ(icons.Icons.size(), 1u) << "not whole records: nothing";
@@ -334,8 +336,8 @@ TEST_F(GroundTest, NoPressReachesAnItemJustAfterASceneChangeOrUnderAModalState) 
 
 TEST_F(GroundTest, TheWeightTestLetsAnExactLoadThroughAndRefusesOneMore) {
   R().ArmStrength = 1;  // carrying capacity 5
-  Hold(kGroundBook, 1, 1);    // load 2
-  const int32_t herb = Add(kGroundHerb);         // 2 + 3 = 5: fits exactly
+  Hold(kGroundBook, 1, 1);                 // load 2
+  const int32_t herb = Add(kGroundHerb);   // 2 + 3 = 5: fits exactly
   const int32_t rock = Add(kRock, 1010);   // 2 + 4 = 6: one too many
   HoverOn(&ItemIn(rock));
   Press();
@@ -453,9 +455,11 @@ TEST_F(GroundTest, DrawingByModeWithTheHoverTestTheCarriedItemAndTheDisguiseMap)
     uint16_t map;
     bool drawn, tiles;
     int32_t picture;
-  } const rows[] = {{1, 1001, true, true, kGroundHerb},   {6, 1001, true, true, kGroundHerb},
+  } const rows[] = {{1, 1001, true, true, kGroundHerb},
+                    {6, 1001, true, true, kGroundHerb},
                     {8, 6461, true, true, Tqo_GroundItem::kDisguiseItem},
-                    {0, 6461, true, false, kGroundHerb}, {2, 1001, false, false, 0}};
+                    {0, 6461, true, false, kGroundHerb},
+                    {2, 1001, false, false, 0}};
   for (const Row& row : rows) {
     SceneCtrl->SceneMode = row.mode;
     Own().MapNo = row.map;

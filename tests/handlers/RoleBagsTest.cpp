@@ -25,11 +25,11 @@ namespace {
 
 constexpr uint16_t kCloth = 12500;   // bag 1, place 2
 constexpr uint16_t kCloth2 = 12501;  // bag 1, place 2
-constexpr uint16_t kBagSword = 18500;   // bag 2, place 6
-constexpr uint16_t kBagHerb = 30500;    // bag 3
-constexpr uint16_t kBagBook = 58500;    // bag 4
-constexpr uint16_t kBagToken = 50500;   // bag 5
-constexpr uint16_t kBagTool = 45100;    // bag 3, kind 35: shown by its bag slot
+constexpr uint16_t kBagSword = 18500;  // bag 2, place 6
+constexpr uint16_t kBagHerb = 30500;   // bag 3
+constexpr uint16_t kBagBook = 58500;   // bag 4
+constexpr uint16_t kBagToken = 50500;  // bag 5
+constexpr uint16_t kBagTool = 45100;   // bag 3, kind 35: shown by its bag slot
 
 class BagsTest : public handler_test::BagStageWorld {
  protected:
@@ -105,9 +105,9 @@ TEST_F(BagsTest, CountsIncludeWornItemsAndTheAllowedStates) {
   EXPECT_TRUE(R().CheckItemCount(kCloth, 0, 1)) << "the only instance is worn";
   EXPECT_FALSE(R().CheckItemCount(kCloth, 0, 2));
   Hold(kCloth, 2, 100, 2);   // taken off: counts in bags 1 and 2
-  Hold(kBagHerb, 1, 100, 4);    // usable: counts in bag 3
-  Hold(kBagHerb, 2, 50, 0);     // worn down
-  Hold(kBagBook, 1, 100, 4);    // bag 4 does not count state 4
+  Hold(kBagHerb, 1, 100, 4);  // usable: counts in bag 3
+  Hold(kBagHerb, 2, 50, 0);   // worn down
+  Hold(kBagBook, 1, 100, 4);  // bag 4 does not count state 4
   EXPECT_TRUE(R().CheckItemCount(kCloth, 2, 2));
   EXPECT_TRUE(R().CheckItemCount(kBagHerb, 2, 2));
   EXPECT_TRUE(R().CountItemSlots(kBagHerb, 2, true, 1)) << "only the unworn one is fresh";
@@ -468,8 +468,8 @@ TEST_F(BagsTest, SlotWritesKeepTheCountsEqualToTheSlots) {
     int32_t bag, slot;
     uint16_t id;
     int32_t count;
-  } rows[] = {{3, 0, kBagHerb, 1}, {3, 0, 0, 0}, {3, 0, 0, 0}, {3, 9, kBagHerb, 1}, {3, 9, kBagTool, 1}, {5, 0, kBagHerb, 1},
-              {3, 515, kBagHerb, 1}};
+  } rows[] = {{3, 0, kBagHerb, 1}, {3, 0, 0, 0},        {3, 0, 0, 0},         {3, 9, kBagHerb, 1},
+              {3, 9, kBagTool, 1}, {5, 0, kBagHerb, 1}, {3, 515, kBagHerb, 1}};
   Hold(kBagHerb, 1);
   for (const Row& row : rows) {
     R().SetBagSlot(row.bag, row.id, row.slot, 100, 1);

@@ -28,9 +28,9 @@ namespace {
 
 constexpr uint16_t kBread = 30600;   // bag 3 food, wears
 constexpr uint16_t kMeat = 58600;    // bag 4, kind 34
-constexpr uint16_t kWornToken = 50600;   // bag 5, kind 40
-constexpr uint16_t kWornSword = 18600;   // bag 2 weapon, place 6
-constexpr uint16_t kWornTool = 45100;    // bag 3, kind 35: never wears
+constexpr uint16_t kWornToken = 50600;  // bag 5, kind 40
+constexpr uint16_t kWornSword = 18600;  // bag 2 weapon, place 6
+constexpr uint16_t kWornTool = 45100;   // bag 3, kind 35: never wears
 constexpr uint16_t kParcel = 47001;  // bag 3, an escort parcel
 
 class WearTest : public handler_test::BagStageWorld {

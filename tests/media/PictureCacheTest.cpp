@@ -152,7 +152,9 @@ TEST_F(PictureCacheTest, OpaqueTestsReadOnlyLoadedPictures) {
 }
 
 TEST_F(PictureCacheTest, UpkeepEvictsPastTheBudgetAndDrawsReloadTransparently) {
-  WriteArchive(f, "pic/budget.mrg", {{"a", PictureBytes(8, 8, 0xA000)}, {"b", PictureBytes(8, 8, 0xB000)}, {"c", PictureBytes(8, 8, 0xC000)}});
+  WriteArchive(
+      f, "pic/budget.mrg",
+      {{"a", PictureBytes(8, 8, 0xA000)}, {"b", PictureBytes(8, 8, 0xB000)}, {"c", PictureBytes(8, 8, 0xC000)}});
   SetCachePicPixelBudget(100);
   Tqo_CachePicDB cache("pic\\budget.mrg");
   SetCachePicPixelBudget(4'000'000);
@@ -300,8 +302,10 @@ class ItemPictureTest : public PictureCacheTest {
  protected:
   void SetUp() override {
     PictureCacheTest::SetUp();
-    WriteArchive(f, "pic/items.mrg", {{"jg00012", PictureBytes(36, 36, 0x0012)}, {"jg00041", PictureBytes(36, 36, 0x0041)}});
-    WriteArchive(f, "pic/items2.mrg", {{"jg00040", PictureBytes(36, 36, 0x0040)}, {"jg00041", PictureBytes(36, 36, 0x9999)}});
+    WriteArchive(f, "pic/items.mrg",
+                 {{"jg00012", PictureBytes(36, 36, 0x0012)}, {"jg00041", PictureBytes(36, 36, 0x0041)}});
+    WriteArchive(f, "pic/items2.mrg",
+                 {{"jg00040", PictureBytes(36, 36, 0x0040)}, {"jg00041", PictureBytes(36, 36, 0x9999)}});
     WriteArchive(f, "pic/itempic.mrg", {{"jg00012", PictureBytes(120, 120, 0x1200)}});
     testing_support::ResetHeadlessHost();
     platform::host().FillBackBuffer(kCachePaper);

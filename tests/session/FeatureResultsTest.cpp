@@ -59,9 +59,9 @@ using session_test::SessionWorld;
 
 namespace {
 
+using testkit::Byte;
 using testkit::Le16;
 using testkit::Le32;
-using testkit::Byte;
 
 struct FeatureResults : ::testing::Test {
   FeatureResults() {
@@ -150,7 +150,8 @@ TEST_F(FeatureResults, OnlyTheSevenAmmunitionKindsOfTheOwnShipAreCounted) {
   CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
   Dru_BoatManager->OwnShipId = 7001;
   auto shot = [](int32_t ship, int ammo) {
-    return Byte(51) + Le32(static_cast<uint32_t>(ship)) + Byte(0) + Le16(0) + Le16(100) + Le16(100) + Byte(0) + Byte(ammo) + Byte(0);
+    return Byte(51) + Le32(static_cast<uint32_t>(ship)) + Byte(0) + Le16(0) + Le16(100) + Le16(100) + Byte(0) +
+           Byte(ammo) + Byte(0);
   };
   Send(186, shot(7001, 6));
   Send(186, shot(7001, 7));
@@ -355,7 +356,9 @@ TEST_F(FeatureResults, ALightPreviewOfAnEffectOutsideOneTo120LoadsNothing) {
 // --- Study, training, board and intimidation ----------------------------------------------
 
 TEST_F(FeatureResults, ABoardOfThreeEntriesLeavesTheRestEmpty) {
-  auto entry = [](const std::string& name, uint32_t v) { return Byte(static_cast<int>(name.size())) + name + Le32(v) + Le32(0); };
+  auto entry = [](const std::string& name, uint32_t v) {
+    return Byte(static_cast<int>(name.size())) + name + Le32(v) + Le32(0);
+  };
   Send(57, Byte(2) + entry("A", 10) + entry("BB", 20) + entry("C", 30));
   ASSERT_NE(Dru_TenBoard, nullptr);
   EXPECT_EQ(Dru_TenBoard->Entries[2].Name, "C");
@@ -550,9 +553,9 @@ TEST_F(FeatureResults, TheRenamePromptRefusesTheSystemName) {
 
 TEST_F(FeatureResults, ARenamedNameIsCutTo16BytesOnACharacterBoundary) {
   KnowPlayer(7004, "Qian");
-  Send(181, Byte(30) + Le32(7004) + "a" + "天天天天天天天天天天");  // 21 bytes
+  Send(181, Byte(30) + Le32(7004) + "a" + "天天天天天天天天天天");             // 21 bytes
   EXPECT_EQ(PlayerName(*PlayerManager->PlayerOfId(7004)), "a天天天天天天天");  // 15 bytes
-  Send(181, Byte(30) + Le32(7004) + "ab" + "天天天天天天天天天天");  // cut just after a character
+  Send(181, Byte(30) + Le32(7004) + "ab" + "天天天天天天天天天天");            // cut just after a character
   EXPECT_EQ(PlayerName(*PlayerManager->PlayerOfId(7004)), "ab天天天天天天天");
 }
 
@@ -631,7 +634,8 @@ TEST_F(FeatureResults, LockedAccountsKeepThePreviousReason) {
   Send(156, Le32(11) + Byte(0) + Le16(1) + Le32(12) + Byte(6) + Le16(2) + Le32(13) + Byte(99) + Le16(3));
   ASSERT_NE(LockForm, nullptr);
   EXPECT_EQ(LockForm->Lines, (Lines{"11       1", "12    加速器   2", "13    加速器   3"}));
-  Send(154, Byte(4) + Byte(2) + Byte(1) + "a" + Byte(2) + "bc" + Le32(5) + Byte(2) + Le16(9) + Le16(0) + Le32(6) + Byte(3) + Le16(1) + Le16(0));
+  Send(154, Byte(4) + Byte(2) + Byte(1) + "a" + Byte(2) + "bc" + Le32(5) + Byte(2) + Le16(9) + Le16(0) + Le32(6) +
+                Byte(3) + Le16(1) + Le16(0));
   EXPECT_EQ(LockForm->Lines, (Lines{"5 bc 9"}));
 }
 

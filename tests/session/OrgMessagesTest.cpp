@@ -37,9 +37,9 @@ using session_test::SessionWorld;
 
 namespace {
 
+using testkit::Byte;
 using testkit::Le16;
 using testkit::Le32;
-using testkit::Byte;
 std::string Le64(uint64_t v) { return Le32(static_cast<uint32_t>(v)) + Le32(static_cast<uint32_t>(v >> 32)); }
 
 constexpr int32_t kOwn = 5000;
@@ -303,7 +303,8 @@ TEST_F(Headquarters, StorageListOnlyForTheOwnMapAndWithoutTheSeaHiddenKinds) {
 
 TEST_F(Headquarters, ReceivedGoodsFillTheWindowOrCloseIt) {
   // Refused with two records: the notice, then the window is filled.
-  Send(180, Byte(10) + Byte(0) + Byte(1) + Le16(1001) + Le16(0) + Byte(150) + Byte(2) + Le16(1002) + Le16(3) + Byte(200) + Byte(1));
+  Send(180, Byte(10) + Byte(0) + Byte(1) + Le16(1001) + Le16(0) + Byte(150) + Byte(2) + Le16(1002) + Le16(3) +
+                Byte(200) + Byte(1));
   ASSERT_NE(BankReciveObjForm, nullptr);
   EXPECT_EQ(BankReciveObjForm->ListLines.size(), 2u);
   EXPECT_EQ(BankHandle->Units.size(), 3u);
@@ -419,7 +420,9 @@ TEST_F(OrgMessages, MergerResultsAreToldAndAMergeMovesTheAbsorbedMembers) {
 }
 
 TEST_F(OrgMessages, TheRankTitlesAreOrderedByTheirFirstDigit) {
-  auto record = [](uint8_t rank, const std::string& title) { return Byte(rank) + Byte(static_cast<uint8_t>(title.size())) + title; };
+  auto record = [](uint8_t rank, const std::string& title) {
+    return Byte(rank) + Byte(static_cast<uint8_t>(title.size())) + title;
+  };
   Send(173, Byte(16) + record(1, "帮主") + record(12, "X") + record(3, "Y"));
   ASSERT_NE(Ux_OrgMemberForm, nullptr);
   EXPECT_EQ(Ux_OrgMemberForm->Lines, (std::vector<std::string>{"第1位阶  帮主", "第12位阶  X", "第3位阶  Y"}));

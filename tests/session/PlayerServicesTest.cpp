@@ -40,14 +40,14 @@ using session_test::SessionWorld;
 
 namespace {
 
+using testkit::Byte;
 using testkit::Le16;
 using testkit::Le32;
-using testkit::Byte;
 
 constexpr int32_t kServicesOwn = 5000;
 constexpr int32_t kServicesAnn = 777;
 constexpr uint16_t kSword = 1001;   // bag 1
-constexpr uint16_t kServicesHerb = 30001;   // bag 3
+constexpr uint16_t kServicesHerb = 30001;  // bag 3
 constexpr uint16_t kWaistBag = 40943;
 
 class Services : public ::testing::Test {
@@ -137,7 +137,8 @@ TEST_F(Services, ShopResultsApplyTheirRecordsAndReleaseTheStock) {
 
 TEST_F(Services, ASaleResultWithoutAStockOnlyNoticesAndSends) {
   ASSERT_EQ(Zil_Store, nullptr);
-  Receive(52, Byte(2) + Le16(kSword) + Le16(1) + Byte(0) + Le32(0) + Byte(3) + Le16(kSword) + Le16(1) + Byte(0) + Le32(0));
+  Receive(52,
+          Byte(2) + Le16(kSword) + Le16(1) + Byte(0) + Le32(0) + Byte(3) + Le16(kSword) + Le16(1) + Byte(0) + Le32(0));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"物价更改中,无法交易", "东西不足,无法交易"}));
   EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[2B]"));
 }
@@ -180,8 +181,8 @@ class Trade : public Services {
     ASSERT_NE(PlayerTradeHandle, nullptr);
   }
   std::string ItemChange(int32_t id, uint8_t action, uint16_t item, uint16_t extra, uint8_t key) {
-    return Byte(1) + Byte(1) + Le32(static_cast<uint32_t>(id)) + Byte(action) + Le16(4) + Le16(item) + Le16(extra) + Byte(key) +
-           Byte(0);
+    return Byte(1) + Byte(1) + Le32(static_cast<uint32_t>(id)) + Byte(action) + Le16(4) + Le16(item) + Le16(extra) +
+           Byte(key) + Byte(0);
   }
 };
 
@@ -211,7 +212,10 @@ TEST_F(Trade, ConfirmationsOfTheOwnSideShowNothing) {
     int32_t id;
     std::vector<std::string> notices;
     uint8_t confirmed;
-  } cases[] = {{1, kServicesOwn, {}, 0}, {3, kServicesOwn, {}, 0}, {1, kServicesAnn, {"对方已经确认交易"}, 1}, {3, kServicesAnn, {"对方已经取消确认交易"}, 0}};
+  } cases[] = {{1, kServicesOwn, {}, 0},
+               {3, kServicesOwn, {}, 0},
+               {1, kServicesAnn, {"对方已经确认交易"}, 1},
+               {3, kServicesAnn, {"对方已经取消确认交易"}, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.sub));
     Receive(35, Byte(c.sub) + Le32(static_cast<uint32_t>(c.id)));
@@ -416,8 +420,8 @@ TEST_F(Services, AuctionResultsReleaseOrRemoveTheHeldUnits) {
 
 TEST_F(Services, AuctionChannelsFollowOffersBidsAndStates) {
   CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
-  Receive(55, Byte(2) + Le16(kServicesHerb) + Le16(0) + Byte(1) + Byte(3) + Le32(kServicesAnn) + Byte(6) + Le32(900) + Le16(kSword) + Le16(0) +
-                  Byte(1) + Byte(2));
+  Receive(55, Byte(2) + Le16(kServicesHerb) + Le16(0) + Byte(1) + Byte(3) + Le32(kServicesAnn) + Byte(6) + Le32(900) +
+                  Le16(kSword) + Le16(0) + Byte(1) + Byte(2));
   const TAuctionChannel& c = SellsHandle->Channels[1];
   EXPECT_EQ(c.Name, "草药");
   EXPECT_EQ(c.Bidder, "Ann");
@@ -445,7 +449,8 @@ TEST_F(Services, AFaultyFurtherRecordKeepsTheOfferReadBeforeIt) {
   CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
   SellsMainForm->QueuePanelShown = true;
   SellsMainForm->QueueInUse[2] = true;
-  const std::string main = Byte(3) + Le16(kServicesHerb) + Le16(0) + Byte(1) + Byte(0) + Le32(kServicesAnn) + Byte(6) + Le32(900);
+  const std::string main =
+      Byte(3) + Le16(kServicesHerb) + Le16(0) + Byte(1) + Byte(0) + Le32(kServicesAnn) + Byte(6) + Le32(900);
   const std::string extra = Le16(kSword) + Le16(0) + Byte(1) + Byte(2);
   const std::string unknown = Le16(4321) + Le16(0) + Byte(1) + Byte(2);
   struct Case {

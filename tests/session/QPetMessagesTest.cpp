@@ -25,15 +25,16 @@ namespace {
 
 using session_test::SessionWorld;
 
+using testkit::Byte;
 using testkit::Le16;
 using testkit::Le32;
-using testkit::Byte;
 
 // One record of the pet list (sub-codes 12 and 22).
 std::string ListRecord(uint16_t kind, const std::string& name, uint8_t tameness, uint32_t foster, int32_t growth = 500,
                        int32_t skill2 = 0) {
   std::string r = Byte(0) + Le16(kind) + Byte(static_cast<uint8_t>(name.size())) + name + Byte(tameness) + Le32(growth);
-  r += Byte(60) + Byte(20) + Byte(11) + Byte(12) + Byte(13) + Byte(14) + Byte(30) + Byte(0) + Byte(4);  // fullness .. growth points
+  r += Byte(60) + Byte(20) + Byte(11) + Byte(12) + Byte(13) + Byte(14) + Byte(30) + Byte(0) +
+       Byte(4);  // fullness .. growth points
   r += Le32(foster) + Le32(1) + Le32(static_cast<uint32_t>(skill2));
   for (int i = 0; i < 5; ++i) r += Le32(0);
   return r;
@@ -41,7 +42,8 @@ std::string ListRecord(uint16_t kind, const std::string& name, uint8_t tameness,
 
 // The current pet's data (sub-code 24).
 std::string PetData(uint16_t kind, const std::string& name, uint8_t mood = 80, uint8_t points = 3) {
-  std::string r = Byte(24) + Byte(45) + Le32(1200) + Byte(70) + Byte(30) + Byte(21) + Byte(22) + Byte(23) + Byte(24) + Byte(mood) + Byte(0) + Byte(points);
+  std::string r = Byte(24) + Byte(45) + Le32(1200) + Byte(70) + Byte(30) + Byte(21) + Byte(22) + Byte(23) + Byte(24) +
+                  Byte(mood) + Byte(0) + Byte(points);
   r += Le16(kind);
   for (int i = 0; i < 7; ++i) r += Le32(static_cast<uint32_t>(i));
   return r + name;

@@ -275,9 +275,9 @@ TEST(SceneWaits, AnUnansweredChangeRequestIsResentEveryTwentySecondsByAreaGroup)
     const uint8_t ke = SceneCtrl->Ke;
     const uint32_t level = SceneCtrl->LightLevel;
     SceneCtrl->OnGotoInput(true, c.input);
-    EXPECT_EQ(RequestHeads(w.world.TakeQueued(), 4), std::vector<std::string>{std::string("\x9B\x39", 2) +
-                                                                       std::string(1, char(c.map & 0xFF)) +
-                                                                       std::string(1, char(c.map >> 8))});
+    EXPECT_EQ(RequestHeads(w.world.TakeQueued(), 4),
+              std::vector<std::string>{std::string("\x9B\x39", 2) + std::string(1, char(c.map & 0xFF)) +
+                                       std::string(1, char(c.map >> 8))});
     EXPECT_EQ(SceneCtrl->ChangeRequestPending, 1);
     // The line as written (a count line names it after "like: ").
     const std::string line = std::string("] Tqo_SceneCtrl.RechangeScene(") + c.kind + ")! map=" +

@@ -31,8 +31,8 @@ using session_test::SessionWorld;
 
 namespace {
 
-using testkit::Le16;
 using testkit::Byte;
+using testkit::Le16;
 
 constexpr uint16_t kHerb = 30001;
 constexpr uint16_t kRoot = 30002;

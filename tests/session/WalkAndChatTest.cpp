@@ -79,11 +79,11 @@ TEST(ChatRequests, EachChannelCarriesTheEditorsLinksBeforeTheText) {
   Session->SendNearChatWithItems({}, ChatLinkBlock(), "j");
   Session->SendServiceChat("k");
   EXPECT_EQ(s.Queued(), ExpectedWithLinks("[02 01] + links + text \"a\"; [02 02] + links + text \"b\"; "
-                                 "[02 04] + links + text \"c\"; [02 05] + links + text \"d\"; "
-                                 "[02 06] + links + text \"e\"; [02 0B] + links + text \"f\"; "
-                                 "[02 0D] + links + text \"g\"; [03] + uint32 77 + links + text \"h\"; "
-                                 "[04] + uint8 2 + uint32 5 + uint32 6 + links + text \"i\"; "
-                                 "[04 00] + links + text \"j\"; [C7 04] + text \"k\""));
+                                          "[02 04] + links + text \"c\"; [02 05] + links + text \"d\"; "
+                                          "[02 06] + links + text \"e\"; [02 0B] + links + text \"f\"; "
+                                          "[02 0D] + links + text \"g\"; [03] + uint32 77 + links + text \"h\"; "
+                                          "[04] + uint8 2 + uint32 5 + uint32 6 + links + text \"i\"; "
+                                          "[04 00] + links + text \"j\"; [C7 04] + text \"k\""));
 }
 
 TEST(ChatRequests, TheOtherForwarders) {

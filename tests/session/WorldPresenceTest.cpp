@@ -68,9 +68,9 @@ namespace {
 
 constexpr int32_t kPresenceOwnId = 5000;
 
+using testkit::Byte;
 using testkit::Le16;
 using testkit::Le32;
-using testkit::Byte;
 
 Tqo_Man* PresenceManOf(int32_t id) { return qo_Mans->ManAt(qo_Mans->IndexOfId(id)); }
 
@@ -555,9 +555,12 @@ TEST_F(World, SavingAutomaticWorkTakesTheKindFromTheMapState) {
     int32_t workTool;
     bool stored;
     uint8_t kind, noCursor;
-  } cases[] = {{3, 0, true, TResumeRecord::kGatherMine, 0},   {4, 0, true, TResumeRecord::kGatherFish, 0},
-               {4, kPresenceOwnId, true, TResumeRecord::kGatherFish, 1}, {5, 0, true, TResumeRecord::kGatherTree, 0},
-               {6, 0, true, TResumeRecord::kSkillWork, 0},   {2, 0, false, TResumeRecord::kNone, 0}};
+  } cases[] = {{3, 0, true, TResumeRecord::kGatherMine, 0},
+               {4, 0, true, TResumeRecord::kGatherFish, 0},
+               {4, kPresenceOwnId, true, TResumeRecord::kGatherFish, 1},
+               {5, 0, true, TResumeRecord::kGatherTree, 0},
+               {6, 0, true, TResumeRecord::kSkillWork, 0},
+               {2, 0, false, TResumeRecord::kNone, 0}};
   for (const Case& c : cases) {
     Session->ClearResumeState();
     Session->Resume.InPlace = 9;
@@ -622,7 +625,8 @@ TEST_F(World, ResumingAdvancedWorkHiresThePageBoyWhenTheMoneyCovers) {
     Send(49, "");
     const std::vector<std::string> sent = world.TakeQueuedHex();
     if (c.sent) EXPECT_EQ(sent.back(), c.sent);
-    else EXPECT_EQ(PresenceNotices().back(), "金钱不足 无法雇用书僮");
+    else
+      EXPECT_EQ(PresenceNotices().back(), "金钱不足 无法雇用书僮");
     EXPECT_EQ(Role->PageBoyHired, c.hired) << c.money;
   }
 }

@@ -138,7 +138,8 @@ class WindowLayout : public ui_test::UiFixture {
                              ui_test::Strip("minus", 15, 15, {kLayoutNormal, kLayoutPressed, kLayoutDisabled}),
                              ui_test::Strip("simple", 20, 10, {kLayoutNormal, kLayoutPressed, kLayoutDisabled}),
                              ui_test::Strip("other", 20, 10, {kLayoutNormal, kLayoutPressed, kLayoutDisabled}),
-                             ui_test::Strip("icon", 32, 32, {kLayoutNormal}), ui_test::Strip("thumb", 24, 20, {kLayoutNormal}),
+                             ui_test::Strip("icon", 32, 32, {kLayoutNormal}),
+                             ui_test::Strip("thumb", 24, 20, {kLayoutNormal}),
                              ui_test::Strip("caret", 2, 20, {kLayoutNormal})}};
   LayoutWindow window;
 };
