@@ -32,6 +32,23 @@ inline const bool kBenchPathChosen = [] {
   return true;
 }();
 
+// The game's tick, the budget of one frame's work.
+inline constexpr double kTickSeconds = 0.020;
+
+// The share of one tick an iteration takes, in percent.
+inline benchmark::Counter TickShare(const benchmark::State& state) {
+  return benchmark::Counter(static_cast<double>(state.iterations()) * kTickSeconds / 100.0,
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The share of one tick an iteration takes, as the counter "tick_share":
+// elapsed / iterations over 20 ms is a rate of iterations / 50 a second,
+// inverted.
+inline void ReportTickShare(benchmark::State& state) {
+  state.counters["tick_share"] = benchmark::Counter(static_cast<double>(state.iterations()) / 50.0,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // Seconds of processor time of this thread, so that a machine busy with
 // other work does not count against a routine or its reference (<chrono>
 // does not build with the GBK execution character set of the project).

@@ -7,6 +7,7 @@
 // only in a Release build.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "platform/Clock.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-struct FullMap {
-  explicit FullMap(bool walking) {
+struct RegistryFullMap {
+  explicit RegistryFullMap(bool walking) {
     platform::SetClock(&clock);
     SetProgramStartTime();
     CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
@@ -41,7 +42,7 @@ struct FullMap {
     }
     qo_Mans->MyRole = qo_Mans->ManAt(0);
   }
-  ~FullMap() {
+  ~RegistryFullMap() {
     EndAllLifetimes();
     platform::SetClock(nullptr);
   }
@@ -58,20 +59,15 @@ struct FullMap {
   platform::FakeClock clock;
 };
 
-void ReportTickShare(benchmark::State& state) {
-  state.counters["tick_share"] = benchmark::Counter(static_cast<double>(state.iterations()) / 50.0,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_RegistryUpdateFullTableWalking(benchmark::State& state) {
-  FullMap map(true);
+  RegistryFullMap map(true);
   for (auto _ : state) map.Frame(true);
   ReportTickShare(state);
 }
 BENCHMARK(BM_RegistryUpdateFullTableWalking)->Unit(benchmark::kMicrosecond);
 
 void BM_RegistryUpdateFullTableStanding(benchmark::State& state) {
-  FullMap map(false);
+  RegistryFullMap map(false);
   for (auto _ : state) map.Frame(false);
   ReportTickShare(state);
 }

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr uint16_t kItem = 7;
-constexpr int kLines = 20;
+constexpr int kChatLogLines = 20;
 constexpr int kNotices = 20;
 
 struct TextDraw {
@@ -59,7 +59,7 @@ class ChatLogWorld {
     log = CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
     log->Visible = true;
     const std::string link = std::string(1, '\0') + static_cast<char>(kItem) + std::string(4, '\0');
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < kChatLogLines; ++i) {
       // 11 bytes of text and four names of 5 bytes: one full line each.
       notes->AddChatLine("<全>" + std::to_string(1000 + i) + "ab:" + link + link + link + link, 1 + i % 9, false, i);
     }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "BenchSupport.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "platform/Clock.h"
@@ -57,11 +58,6 @@ struct FullChildren {
   }
   platform::FakeClock clock;
 };
-
-void ReportTickShare(benchmark::State& state) {
-  state.counters["tick_share"] = benchmark::Counter(static_cast<double>(state.iterations()) / 50.0,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 void BM_ChildrenUpdateFullTableWalking(benchmark::State& state) {
   FullChildren children(true);

@@ -17,8 +17,8 @@
 
 namespace {
 
-struct FullMap {
-  FullMap() {
+struct TriggerFullMap {
+  TriggerFullMap() {
     CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
     CreateGlobal(ProgramLifetime(), Zil_objArray, "Zil_objArray");
     Zil_Event->IsSceneMap = 1;
@@ -30,7 +30,7 @@ struct FullMap {
       o.Width = o.Height = 40;
     }
   }
-  ~FullMap() { ProgramLifetime().End(); }
+  ~TriggerFullMap() { ProgramLifetime().End(); }
 };
 
 // The same rectangles, tested as plainly as they can be.
@@ -48,7 +48,7 @@ int32_t PlainScan(int32_t x, int32_t y, std::vector<int32_t>& slots) {
 }
 
 void BM_ObjectsAt(benchmark::State& state) {
-  FullMap map;
+  TriggerFullMap map;
   std::vector<int32_t> slots, plain;
   slots.reserve(64), plain.reserve(64);
   int32_t x = 0;
@@ -68,7 +68,7 @@ BENCHMARK(BM_ObjectsAt);
 // Happen on slot `slot` refused by `refuse`, and the allocations per call.
 template <class Refuse>
 void RefusedHappen(benchmark::State& state, int32_t slot, Refuse&& refuse) {
-  FullMap map;
+  TriggerFullMap map;
   CreateGlobal(ProgramLifetime(), Role, "Role");
   refuse();
   const TEffectSource source = TEffectSource::OfSlot(slot);

@@ -24,10 +24,8 @@ namespace {
 
 using namespace bench_scene;
 
-constexpr int kWindows = 20;
+constexpr int kFrameWindows = 20;
 constexpr int kCellsPerWindow = 12;
-constexpr double kTickSeconds = 0.020;
-
 void LoadFonts(const testing_support::TempDir& dir) {
   testkit::BitmapFontWriter w;
   std::mt19937 rng(7);
@@ -37,9 +35,9 @@ void LoadFonts(const testing_support::TempDir& dir) {
 }
 
 // A 36 x 36 keyed picture, as item cells and buttons draw.
-class Cell : public Tqo_GrBasic {
+class FrameCell : public Tqo_GrBasic {
  public:
-  Cell(Tqo_GrBasic* parent, const Tqo_PlainPic& picture) : Tqo_GrBasic(parent), picture_(picture) {}
+  FrameCell(Tqo_GrBasic* parent, const Tqo_PlainPic& picture) : Tqo_GrBasic(parent), picture_(picture) {}
   void Draw(const TPaintContext& ctx) override {
     Tqo_PlainPic target;
     target.Attach(ctx.Target);
@@ -52,9 +50,9 @@ class Cell : public Tqo_GrBasic {
 };
 
 // A window: its background picture and a line of text.
-class Panel : public Tqo_Form {
+class FramePanel : public Tqo_Form {
  public:
-  Panel(const Tqo_PlainPic& background, Tqo_Chinese& text, std::string line)
+  FramePanel(const Tqo_PlainPic& background, Tqo_Chinese& text, std::string line)
       : background_(background), text_(text), line_(std::move(line)) {}
   void Draw(const TPaintContext& ctx) override {
     Tqo_PlainPic target;
@@ -99,11 +97,11 @@ struct Frame {
     for (int y = 0; y < 36; y += 3) icon.SetPixel(y, y, 0);
     icon.SetColorKeyEnabled(1);
     CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
-    for (int w = 0; w < kWindows; ++w) {
-      auto panel = std::make_unique<Panel>(windowBackground, *text, GbText(rng, 12));
+    for (int w = 0; w < kFrameWindows; ++w) {
+      auto panel = std::make_unique<FramePanel>(windowBackground, *text, GbText(rng, 12));
       panel->SetBounds(20 + (w % 5) * 150, 20 + (w / 5) * 140, 240, 180);
       panel->SetBorderWidth(8);
-      for (int c = 0; c < kCellsPerWindow; ++c) new Cell(panel.get(), icon);
+      for (int c = 0; c < kCellsPerWindow; ++c) new FrameCell(panel.get(), icon);
       for (int c = 0; c < kCellsPerWindow; ++c)
         panel->Children[static_cast<size_t>(c)]->SetBounds((c % 6) * 37, 30 + (c / 6) * 40, 36, 36);
       MenuHandler->AddWindow(panel.get());
@@ -146,7 +144,7 @@ struct Frame {
   Tqo_PlainPic windowBackground{240, 180};
   Tqo_PlainPic icon{36, 36};
   std::vector<std::string> names;
-  std::vector<std::unique_ptr<Panel>> panels;
+  std::vector<std::unique_ptr<FramePanel>> panels;
 };
 
 void BM_FullFrame(benchmark::State& state) {

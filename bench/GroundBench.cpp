@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "BenchSupport.h"
 #include "core/Lifetime.h"
 #include "handlers/WorldMessages.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -17,13 +18,6 @@
 #include "world/Tqo_MapCtrl.h"
 
 namespace {
-
-constexpr double kTickSeconds = 0.020;
-
-benchmark::Counter TickShare(const benchmark::State& state) {
-  return benchmark::Counter(static_cast<double>(state.iterations()) * kTickSeconds / 100.0,
-                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 void BM_GroundDrawList10000Items2800Corpses(benchmark::State& state) {
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");

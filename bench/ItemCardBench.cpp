@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr double kTickSeconds = 0.020;
-
 class ItemCardWorld {
  public:
   ItemCardWorld() {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "BenchSupport.h"
 #include "NullDrawSink.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
@@ -27,14 +28,6 @@
 #include "world/Tqo_Role.h"
 
 namespace {
-
-constexpr double kTickSeconds = 0.020;
-
-// The share of one tick an iteration takes, in percent.
-benchmark::Counter TickShare(const benchmark::State& state) {
-  return benchmark::Counter(static_cast<double>(state.iterations()) * kTickSeconds / 100.0,
-                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 void BM_DrawList2000InsertsDescending(benchmark::State& state) {
   auto map = std::make_unique<Tqo_MapCtrl>();

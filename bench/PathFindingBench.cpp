@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "BenchSupport.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
@@ -25,13 +26,6 @@
 #include "world/Tqo_PlayerManager.h"
 
 namespace {
-
-constexpr double kTickSeconds = 0.020;
-
-benchmark::Counter TickShare(const benchmark::State& state) {
-  return benchmark::Counter(static_cast<double>(state.iterations()) * kTickSeconds / 100.0,
-                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // Every odd column is a wall with a gap at the bottom or the top in turn.
 bool MazeWall(int32_t column, int32_t row, int32_t height) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchSupport.h"
 #include "core/SmallHelpers.h"
 #include "world/Tqo_PlayerManager.h"
 
@@ -30,11 +31,8 @@ struct FullDirectory {
   Tqo_PlayerManager players;
 };
 
-void ReportTickShare(benchmark::State& state) {
-  // elapsed / iterations as a share of 20 ms: a rate of iterations / 50
-  // per second, inverted.
-  state.counters["tick_share"] = benchmark::Counter(static_cast<double>(state.iterations()) / 50.0,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+void ReportDirectoryTickShare(benchmark::State& state) {
+  ReportTickShare(state);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kLookups);
 }
 
@@ -47,7 +45,7 @@ void BM_IndexOfIdLastOfFullDirectory(benchmark::State& state) {
       benchmark::DoNotOptimize(d.players.IndexOfId(last));
     }
   }
-  ReportTickShare(state);
+  ReportDirectoryTickShare(state);
 }
 BENCHMARK(BM_IndexOfIdLastOfFullDirectory);
 
@@ -61,7 +59,7 @@ void BM_IndexOfNameLastOfFullDirectory(benchmark::State& state) {
       benchmark::DoNotOptimize(d.players.IndexOfName(wanted));
     }
   }
-  ReportTickShare(state);
+  ReportDirectoryTickShare(state);
 }
 BENCHMARK(BM_IndexOfNameLastOfFullDirectory);
 
@@ -81,7 +79,7 @@ void BM_UpperCasingNameScanLastOfFullDirectory(benchmark::State& state) {
       benchmark::DoNotOptimize(found);
     }
   }
-  ReportTickShare(state);
+  ReportDirectoryTickShare(state);
 }
 BENCHMARK(BM_UpperCasingNameScanLastOfFullDirectory)->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kTickSeconds = 0.020;
 constexpr int kRecords = 3000;
 constexpr int kServerRecords = 2700;
 

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int32_t kFirstId = 100000;
+constexpr int32_t kFirstSocialId = 100000;
 constexpr int32_t kPlayers = 1500, kParties = 2000, kOnMap = 300, kPartiesOnMap = 50;
 
 struct SocialWorld {
@@ -47,7 +47,7 @@ struct SocialWorld {
     std::vector<testkit::ScriptedPlayer> players;
     for (int32_t i = 0; i < kPlayers; ++i) {
       testkit::ScriptedPlayer p;
-      p.id = static_cast<uint32_t>(kFirstId + i);
+      p.id = static_cast<uint32_t>(kFirstSocialId + i);
       p.name = "侠客" + std::to_string(i);
       p.partyId = static_cast<int16_t>(i < kOnMap ? 1 + i % kPartiesOnMap : 0);
       players.push_back(p);
@@ -55,18 +55,18 @@ struct SocialWorld {
     playerList = testkit::PlayerListPayload(players);
     // The first party of every map party is led by its first member.
     for (int32_t party = 1; party <= kParties; ++party) {
-      const int32_t leader = party <= kPartiesOnMap ? kFirstId + party - 1 : kFirstId + kPlayers + party;
+      const int32_t leader = party <= kPartiesOnMap ? kFirstSocialId + party - 1 : kFirstSocialId + kPlayers + party;
       const std::string name = "队" + std::to_string(party);
       partyList += Int16ToBytes(static_cast<uint16_t>(party)) + Int32ToBytes(static_cast<uint32_t>(leader)) +
                    static_cast<char>(name.size()) + name;
     }
     OnPlayerList(playerList);
     for (int32_t i = 0; i < kOnMap; ++i) {
-      Tqo_Man* man = qo_Mans->ManAt(qo_Mans->AddMan(kFirstId + i));
-      man->Player = PlayerManager->PlayerOfId(kFirstId + i);
+      Tqo_Man* man = qo_Mans->ManAt(qo_Mans->AddMan(kFirstSocialId + i));
+      man->Player = PlayerManager->PlayerOfId(kFirstSocialId + i);
     }
     qo_Mans->MyRole = qo_Mans->ManAt(0);
-    Role->RoleId = kFirstId;
+    Role->RoleId = kFirstSocialId;
   }
   ~SocialWorld() {
     EndAllLifetimes();

@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr int kLines = 40;
+constexpr int kTextLines = 40;
 constexpr int kWide = 20;
 constexpr int kNarrow = 10;
 // Bytes of the cells one frame's text covers: each line 20 x 16 + 10 x 8
 // pixels wide and 15 high.
-constexpr size_t kCellBytes = size_t{kLines} * (kWide * 16 + kNarrow * 8) * 15 * 2;
+constexpr size_t kCellBytes = size_t{kTextLines} * (kWide * 16 + kNarrow * 8) * 15 * 2;
 
 // Fonts whose glyphs are about 40% dots, loaded once.
 void LoadDenseFonts() {
@@ -41,7 +41,7 @@ void LoadDenseFonts() {
 std::vector<std::string> Lines() {
   std::mt19937 rng(11);
   std::vector<std::string> lines;
-  for (int l = 0; l < kLines; ++l) {
+  for (int l = 0; l < kTextLines; ++l) {
     std::string line;
     for (int i = 0; i < kWide; ++i) {
       const int c = static_cast<int>(rng() % 300);

@@ -50,7 +50,7 @@ struct TileWorld {
   std::unique_ptr<TZil_Draw> draw;
 };
 
-TileWorld& World() {
+TileWorld& TileMapWorld() {
   static TileWorld world;
   return world;
 }
@@ -74,13 +74,13 @@ constexpr int32_t kSteadyX = 6000, kSteadyY = 5000;
 
 struct SteadyReference {
   void operator()() {
-    World().draw->DrawGround(kSteadyX, kSteadyY);
+    TileMapWorld().draw->DrawGround(kSteadyX, kSteadyY);
     benchmark::ClobberMemory();
   }
 };
 
 void BM_TileGroundSteady(benchmark::State& state) {
-  TZil_Draw& d = *World().draw;
+  TZil_Draw& d = *TileMapWorld().draw;
   d.LoadTileMap("1000");
   TileCopyReference copy;
   RunWithRatio(state, "x_tile_copy", [&] { SteadyReference()(); }, copy);
@@ -88,7 +88,7 @@ void BM_TileGroundSteady(benchmark::State& state) {
 BENCHMARK(BM_TileGroundSteady);
 
 void BM_TileGroundScroll(benchmark::State& state) {
-  TZil_Draw& d = *World().draw;
+  TZil_Draw& d = *TileMapWorld().draw;
   d.LoadTileMap("1000");
   int32_t x = kSteadyX - 2400;
   RunWithRatio(
@@ -104,7 +104,7 @@ void BM_TileGroundScroll(benchmark::State& state) {
 BENCHMARK(BM_TileGroundScroll);
 
 void BM_TileGroundMaze(benchmark::State& state) {
-  TZil_Draw& d = *World().draw;
+  TZil_Draw& d = *TileMapWorld().draw;
   d.LoadTileMap("1000");
   const double steady = SecondsPerCall(SteadyReference());
   d.LoadTileMap("9130");
@@ -119,7 +119,7 @@ void BM_TileGroundMaze(benchmark::State& state) {
 BENCHMARK(BM_TileGroundMaze);
 
 void BM_TileRecordLoad(benchmark::State& state) {
-  TZil_Draw& d = *World().draw;
+  TZil_Draw& d = *TileMapWorld().draw;
   const std::string packed = testkit::SampleMap1000().Pack();
   std::string out;
   RunWithRatio(
@@ -132,7 +132,7 @@ void BM_TileRecordLoad(benchmark::State& state) {
 BENCHMARK(BM_TileRecordLoad);
 
 void BM_IsCellBlockedFullMap(benchmark::State& state) {
-  TZil_Draw& d = *World().draw;
+  TZil_Draw& d = *TileMapWorld().draw;
   d.SetWalkGrid(1920, 1440, {});
   for (int i = 0; i < 1920 * 1440; i += 7) d.SetWalkCell((i % 1920) * 16, (i / 1920) * 16, true);
   const std::vector<uint8_t>& bits = d.WalkBitmap();

@@ -62,7 +62,7 @@ struct ObjectWorld {
   std::vector<TZil_Com> holders;
 };
 
-ObjectWorld& World() {
+ObjectWorld& TileObjectsWorld() {
   static ObjectWorld world;
   return world;
 }
@@ -71,7 +71,7 @@ int32_t X(int n) { return (n * 53) % 760 - 40; }
 int32_t Y(int n) { return (n * 29) % 560 - 40; }
 
 void BM_TileObjectsWarm(benchmark::State& state) {
-  ObjectWorld& w = World();
+  ObjectWorld& w = TileObjectsWorld();
   TZil_Draw& d = *w.draw;
   for (int k = 0; k < 30; ++k) d.DrawObject(w.holders[static_cast<size_t>(k)], 0, 0, k);
   // The cached pictures of the 30 kinds, found as the cache finds them.
@@ -97,7 +97,7 @@ void BM_TileObjectsWarm(benchmark::State& state) {
 BENCHMARK(BM_TileObjectsWarm);
 
 void BM_TileObjectsColdFrame(benchmark::State& state) {
-  ObjectWorld& w = World();
+  ObjectWorld& w = TileObjectsWorld();
   TZil_Draw& d = *w.draw;
   Tqo_MrgFile archive("pic\\Zil_Com.mrg");
   std::vector<Tqo_Mem8bit> decoded(50);

@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr int kWindows = 12;
+constexpr int kWidgetWindows = 12;
 constexpr int kChildrenPerWindow = 24;  // buttons, labels and item cells
 
 // A child drawing a keyed 36 x 36 picture, as item cells and buttons do.
-class Cell : public Tqo_GrBasic {
+class WidgetCell : public Tqo_GrBasic {
  public:
-  Cell(Tqo_GrBasic* parent, const Tqo_PlainPic& picture) : Tqo_GrBasic(parent), picture_(picture) {}
+  WidgetCell(Tqo_GrBasic* parent, const Tqo_PlainPic& picture) : Tqo_GrBasic(parent), picture_(picture) {}
   void Draw(const TPaintContext& ctx) override {
     Tqo_PlainPic target;
     target.Attach(ctx.Target);
@@ -36,9 +36,9 @@ class Cell : public Tqo_GrBasic {
 };
 
 // A window drawing its background picture, claiming the mouse inside.
-class Panel : public Tqo_Form {
+class WidgetPanel : public Tqo_Form {
  public:
-  explicit Panel(const Tqo_PlainPic& background) : background_(background) {}
+  explicit WidgetPanel(const Tqo_PlainPic& background) : background_(background) {}
   void Draw(const TPaintContext& ctx) override {
     Tqo_PlainPic target;
     target.Attach(ctx.Target);
@@ -62,11 +62,11 @@ struct Stack {
     for (int y = 0; y < 36; y += 3) icon.SetPixel(y, y, 0);
     icon.SetColorKeyEnabled(1);
     CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");
-    for (int w = 0; w < kWindows; ++w) {
-      auto panel = std::make_unique<Panel>(background);
+    for (int w = 0; w < kWidgetWindows; ++w) {
+      auto panel = std::make_unique<WidgetPanel>(background);
       panel->SetBounds(40 + (w % 4) * 170, 40 + (w / 4) * 150, 240, 180);
       panel->SetBorderWidth(8);
-      for (int c = 0; c < kChildrenPerWindow; ++c) new Cell(panel.get(), icon);
+      for (int c = 0; c < kChildrenPerWindow; ++c) new WidgetCell(panel.get(), icon);
       for (int c = 0; c < kChildrenPerWindow; ++c)
         panel->Children[static_cast<size_t>(c)]->SetBounds((c % 6) * 37, (c / 6) * 40, 36, 36);
       MenuHandler->AddWindow(panel.get());
@@ -79,7 +79,7 @@ struct Stack {
     FreeGlobal(&MenuHandler);
   }
   Tqo_PlainPic background, icon, frame;
-  std::vector<std::unique_ptr<Panel>> panels;
+  std::vector<std::unique_ptr<WidgetPanel>> panels;
 };
 
 void BM_PaintWindowStack(benchmark::State& state) {
@@ -92,7 +92,7 @@ void BM_PaintWindowStack(benchmark::State& state) {
     benchmark::DoNotOptimize(MenuHandler->HoverObject);
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kWindows * (kChildrenPerWindow + 1));
+  state.SetItemsProcessed(state.iterations() * kWidgetWindows * (kChildrenPerWindow + 1));
 }
 BENCHMARK(BM_PaintWindowStack);
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int32_t kFirstId = 100000;
+constexpr int32_t kFirstPresenceId = 100000;
 
 struct FullTable {
   FullTable() {
@@ -45,22 +45,22 @@ struct FullTable {
     std::vector<testkit::ScriptedCharacter> appear;
     for (int32_t i = 0; i < Tqo_ManManager::kCapacity; ++i) {
       testkit::ScriptedCharacter c;
-      c.id = static_cast<uint32_t>(kFirstId + i);
+      c.id = static_cast<uint32_t>(kFirstPresenceId + i);
       c.map = 1001;
       c.x = static_cast<uint16_t>(1000 + (i % 50) * 40);
       c.y = static_cast<uint16_t>(1000 + (i / 50) * 40);
       c.name = "侠客";
       c.car = static_cast<uint16_t>(i % 3 == 0 ? 43001 : 0);
       if (i < 500) appear.push_back(c);
-      qo_Mans->AddMan(kFirstId + i);
+      qo_Mans->AddMan(kFirstPresenceId + i);
     }
     qo_Mans->MyRole = qo_Mans->ManAt(0);
-    Role->RoleId = kFirstId;
+    Role->RoleId = kFirstPresenceId;
     appearMessage = testkit::AppearPayload(appear, false);
     std::vector<testkit::WalkRecord> walks;
     for (int32_t i = 0; i < 2000; ++i) {
       const auto x = static_cast<uint16_t>(1000 + (i % 50) * 40), y = static_cast<uint16_t>(1000 + (i / 50) * 40);
-      walks.push_back({static_cast<uint32_t>(kFirstId + 1 + i), x, y, static_cast<uint16_t>(x + 200), y});
+      walks.push_back({static_cast<uint32_t>(kFirstPresenceId + 1 + i), x, y, static_cast<uint16_t>(x + 200), y});
     }
     walkMessage = testkit::WalkPayload(walks);
   }

@@ -151,4 +151,10 @@ uint64_t ChatWorld::Hash(int32_t left, int32_t top, int32_t width, int32_t heigh
   return h;
 }
 
+std::vector<std::string> Notices(const TNoteLog& notes) {
+  std::vector<std::string> out;
+  for (const TSystemMessage& m : notes.SystemMessages) out.push_back(m.Text);
+  return out;
+}
+
 }  // namespace chat_test

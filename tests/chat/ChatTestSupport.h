@@ -63,4 +63,7 @@ class ChatWorld : public ::testing::Test {
   Tqo_PlainPic frame_{800, 600};
 };
 
+// The texts of the system messages the log holds, oldest first.
+std::vector<std::string> Notices(const TNoteLog& notes);
+
 }  // namespace chat_test

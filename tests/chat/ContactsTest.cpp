@@ -38,12 +38,6 @@ std::string IgnoreRecord(int32_t id, const std::string& name) {
          std::string(16 - field.size(), '\0');
 }
 
-std::vector<std::string> Notices(const TNoteLog& notes) {
-  std::vector<std::string> out;
-  for (const TSystemMessage& m : notes.SystemMessages) out.push_back(m.Text);
-  return out;
-}
-
 class Contacts : public ChatWorld {
  protected:
   Contacts() {

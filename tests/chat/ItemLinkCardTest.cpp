@@ -18,9 +18,9 @@ using namespace chat_test;
 namespace {
 
 // The log's first text row, as the log window test measures it.
-constexpr int32_t kTextLeft = 20;
-constexpr int32_t kFirstRow = 64 + 32;
-int32_t RowTop(int row) { return kFirstRow + row * 16; }
+constexpr int32_t kLogTextLeft = 20;
+constexpr int32_t kLogFirstRow = 64 + 32;
+int32_t LogRowTop(int row) { return kLogFirstRow + row * 16; }
 
 TEST_F(ChatWorld, ATableCountOfZeroListsNoLink) {
   TNoteLog& notes = Notes();
@@ -63,9 +63,9 @@ TEST_F(ChatWorld, RestingOnAListedLinkOpensItsCardWithTheRecordPrice) {
   std::string text = LinkTable({Link(kSword, 3, 1)}) + "ab" + Link(kSword, 3, 1);
   ASSERT_TRUE(notes.ReadItemLinkTable(text));
   notes.AddChatLine(text, 1, true, 42);
-  const int32_t linkX = kTextLeft + 2 * 8;
-  MoveTo(linkX + 4, RowTop(0) + 4);
-  MoveTo(linkX + 5, RowTop(0) + 4);
+  const int32_t linkX = kLogTextLeft + 2 * 8;
+  MoveTo(linkX + 4, LogRowTop(0) + 4);
+  MoveTo(linkX + 5, LogRowTop(0) + 4);
   Frame();
   ASSERT_TRUE(ItemInfoForm->Visible);
   EXPECT_EQ(ItemInfoForm->ItemNumber, kSword);
@@ -73,7 +73,7 @@ TEST_F(ChatWorld, RestingOnAListedLinkOpensItsCardWithTheRecordPrice) {
   EXPECT_EQ(ItemInfoForm->ConditionByte, 1);
   EXPECT_EQ(ItemInfoForm->Line(Tqo_ItemInfoForm::kPrice)->Caption, "");
   // Centred on the mouse's row, kept on the screen.
-  EXPECT_EQ(ItemInfoForm->Top, std::max(20, RowTop(0) + 4 - Tqo_ItemInfoForm::kHeight / 2));
+  EXPECT_EQ(ItemInfoForm->Top, std::max(20, LogRowTop(0) + 4 - Tqo_ItemInfoForm::kHeight / 2));
 }
 
 }  // namespace

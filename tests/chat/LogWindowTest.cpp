@@ -38,12 +38,6 @@ constexpr int32_t kRowWidth = 31 * 8;
 
 int32_t RowTop(int row) { return kFirstRow + row * kRowHeight; }
 
-std::vector<std::string> Notices(const TNoteLog& notes) {
-  std::vector<std::string> out;
-  for (const TSystemMessage& m : notes.SystemMessages) out.push_back(m.Text);
-  return out;
-}
-
 }  // namespace
 
 TEST_F(ChatWorld, TheModeButtonCyclesTheDisplayModesAndSkipsTheBackgroundInBattle) {

@@ -25,7 +25,7 @@ using namespace command_test;
 
 namespace {
 
-constexpr int32_t kOther = 7001;
+constexpr int32_t kOtherFighter = 7001;
 
 class FightClicks : public CommandWorld {
  protected:
@@ -47,7 +47,7 @@ class FightClicks : public CommandWorld {
 }  // namespace
 
 TEST_F(FightClicks, APkClickWithTheCommandCursorOnAPlayerDoesNothing) {
-  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
   Click(&other);
   Cursor->SetKind(10);
   CommandForm->PkClick();
@@ -56,12 +56,12 @@ TEST_F(FightClicks, APkClickWithTheCommandCursorOnAPlayerDoesNothing) {
 }
 
 TEST_F(FightClicks, APkClickAsksBeforeAttackingAPlayer) {
-  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
   Click(&other);
   Cursor->SetKind(2);
   CommandForm->PkClick();
   EXPECT_EQ(OKCancelForm->Prompt, "PK其它玩家会有严重后果，确定要攻击吗？");
-  EXPECT_EQ(OKCancelForm->IntTag, kOther);
+  EXPECT_EQ(OKCancelForm->IntTag, kOtherFighter);
   EXPECT_TRUE(TakeRequests().empty());
   OKCancelForm->Cancel();
   EXPECT_TRUE(TakeRequests().empty());
@@ -69,7 +69,7 @@ TEST_F(FightClicks, APkClickAsksBeforeAttackingAPlayer) {
 
 TEST_F(FightClicks, OnMap1801APkClickAsksNoQuestion) {
   SceneCtrl->MapNumber = 1801;
-  Tqo_Man& other = AddMan(kOther, Own().X(), Own().Y(), "Ann");  // within reach
+  Tqo_Man& other = AddMan(kOtherFighter, Own().X(), Own().Y(), "Ann");  // within reach
   Click(&other);
   Cursor->SetKind(2);
   OKCancelForm->Prompt.clear();
@@ -81,19 +81,19 @@ TEST_F(FightClicks, OnMap1801APkClickAsksNoQuestion) {
 }
 
 TEST_F(FightClicks, APkAnswerRefusesMerchantsAndMedicine) {
-  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
   other.SetPlayerLook(140);
-  CommandForm->PkAnswer(true, kOther);
+  CommandForm->PkAnswer(true, kOtherFighter);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法攻击商人"});
   other.SetPlayerLook(0);
   Role->TrainingPillTimer.Armed = true;
-  CommandForm->PkAnswer(true, kOther);
+  CommandForm->PkAnswer(true, kOtherFighter);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"药效期间内，不得PK其他玩家"});
   EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(FightClicks, AChallengeOfAMerchantOnTheMapIsRefused) {
-  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
   other.SetPlayerLook(12);
   Click(&other);
   Cursor->SetKind(1);
@@ -106,7 +106,7 @@ TEST_F(FightClicks, AChallengeOfAMerchantOnTheMapIsRefused) {
 }
 
 TEST_F(FightClicks, OnlyFightingCharactersCanBeJoinedOrWatched) {
-  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
   Click(&other);
   for (int32_t kind : {6, 12, 31}) {
     Cursor->SetKind(kind);
@@ -123,7 +123,7 @@ TEST_F(FightClicks, OnlyFightingCharactersCanBeJoinedOrWatched) {
 
 TEST_F(FightClicks, SparringOnTheLifeAndDeathMapWithoutACardSendsNothing) {
   SceneCtrl->MapNumber = 2807;
-  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
   Click(&other);
   Cursor->SetKind(1);
   CommandForm->SparClick();
@@ -134,7 +134,7 @@ TEST_F(FightClicks, SparringOnTheLifeAndDeathMapWithoutACardSendsNothing) {
 }
 
 TEST_F(FightClicks, ASingleSparInvitationIsWithdrawnWhenItsCountdownRunsOut) {
-  Tqo_Man& other = AddMan(kOther, 60, 60, "Ann");
+  Tqo_Man& other = AddMan(kOtherFighter, 60, 60, "Ann");
   Click(&other);
   Cursor->SetKind(1);
   CommandForm->SparClick();
@@ -162,7 +162,7 @@ TEST_F(FightClicks, InvitationsByNameCheckInOrder) {
     OnSparNameEntered(CommandForm, true, c.name);
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice}) << c.name;
   }
-  AddMan(kOther, 60, 60, "Ann").SetPlayerLook(15);
+  AddMan(kOtherFighter, 60, 60, "Ann").SetPlayerLook(15);
   OnSparNameEntered(CommandForm, true, "Ann");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"无法与商人进行切磋"});
   OnSparNameEntered(CommandForm, false, "Ann");
@@ -171,7 +171,7 @@ TEST_F(FightClicks, InvitationsByNameCheckInOrder) {
 
 TEST_F(FightClicks, OnTheLifeAndDeathMapTheInvitationByNameNamesTheCard) {
   SceneCtrl->MapNumber = 2807;
-  AddMan(kOther, 60, 60, "Ann");
+  AddMan(kOtherFighter, 60, 60, "Ann");
   OnSparNameEntered(CommandForm, true, "Ann");
   EXPECT_EQ(Dru_OKCancelForm->Prompt, "等待对方回应中，需扣除一张生死帖");
   EXPECT_EQ(TakeRequests(), One("[9B 14 59 1B 00 00]"));
@@ -180,7 +180,7 @@ TEST_F(FightClicks, OnTheLifeAndDeathMapTheInvitationByNameNamesTheCard) {
 TEST_F(FightClicks, ATeamLeaderInvitesTheOtherTeam) {
   Role->Team.InTeam = true;
   Role->Team.LeaderId = 1;
-  AddMan(kOther, 60, 60, "Ann");
+  AddMan(kOtherFighter, 60, 60, "Ann");
   OnSparNameEntered(CommandForm, true, "Ann");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你不是队长"});
   Role->Team.LeaderId = kOwnId;

@@ -21,11 +21,7 @@ namespace {
 
 using command_test::CommandWorld;
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s += static_cast<char>(b);
-  return s;
-}
+using testing_support::Bytes;
 
 class TreasureTravelChoicesTest : public CommandWorld {
  protected:

@@ -7,6 +7,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "support/TestSupport.h"
+#include "testkit/LittleEndian.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_PlayerManager.h"
 
@@ -21,12 +22,12 @@ constexpr uint16_t kCharm = 37003;   // kind 27: a timed mark
 constexpr uint16_t kBonus = 58396;   // a bonus item
 constexpr uint16_t kLetter = 58119;  // the master's warning letter
 
-std::string U8(unsigned v) { return std::string(1, static_cast<char>(v & 0xFF)); }
-std::string U16(unsigned v) { return U8(v) + U8(v >> 8); }
-std::string U32(uint32_t v) { return U16(v & 0xFFFF) + U16(v >> 16); }
-std::string BagRecord(uint16_t id, uint16_t extra = 1, uint8_t key = 100) { return U16(id) + U16(extra) + U8(key); }
-std::string Ground(uint16_t id, uint16_t extra, uint8_t key, uint16_t x, uint16_t y) {
-  return U16(id) + U16(extra) + U8(key) + U16(x) + U16(y);
+using testkit::Byte;
+using testkit::Le16;
+using testkit::Le32;
+std::string BagRecord(uint16_t id, uint16_t extra = 1, uint8_t key = 100) { return Le16(id) + Le16(extra) + Byte(key); }
+std::string GroundItemRecord(uint16_t id, uint16_t extra, uint8_t key, uint16_t x, uint16_t y) {
+  return Le16(id) + Le16(extra) + Byte(key) + Le16(x) + Le16(y);
 }
 
 class BagMessagesTest : public GroundStageWorld {
@@ -64,7 +65,7 @@ TEST_F(BagMessagesTest, ItemUsedAddsOneUnitOfAKind18ItemWhenNoneWasUsedAndRemove
     R().ClearBags();
     for (int i = 0; i < c.held; ++i) Hold(c.item, 1, 100);
     for (int i = 0; i < c.inUse; ++i) Hold(c.item, 1, 100, Tqo_Role::kInUse);
-    OnItemUsed(BagRecord(c.item) + U8(c.n));
+    OnItemUsed(BagRecord(c.item) + Byte(c.n));
     EXPECT_EQ(Units(c.item), c.left) << c.item << " n " << int(c.n);
     if (c.inUse != 0) {
       for (int32_t i = 0; i < Role->Bags[3].Length; ++i) {
@@ -78,7 +79,7 @@ TEST_F(BagMessagesTest, ItemUsedAddsOneUnitOfAKind18ItemWhenNoneWasUsedAndRemove
 
 TEST_F(BagMessagesTest, ItemUsedOfKind27GivesTheOwnCharacterItsTimedMark) {
   Hold(kCharm);
-  OnItemUsed(BagRecord(kCharm) + U8(1));
+  OnItemUsed(BagRecord(kCharm) + Byte(1));
   EXPECT_EQ(Own().TrainingKind, 4);
   EXPECT_EQ(Own().TrainingDuration, 900000u);
 }
@@ -87,7 +88,7 @@ TEST_F(BagMessagesTest, GrantedReceivedAndWorkItemsEnterTheBagsAndStopWhenTheBag
   OnItemsGranted(std::string(9, '\x7F') + BagRecord(kHerb) + BagRecord(kBonus));
   EXPECT_EQ(Units(kHerb), 1);
   EXPECT_EQ(Units(kBonus), 1);
-  OnItemsReceived(BagRecord(kHerb) + U8(3) + BagRecord(kLetter) + U8(1));
+  OnItemsReceived(BagRecord(kHerb) + Byte(3) + BagRecord(kLetter) + Byte(1));
   EXPECT_EQ(Units(kHerb), 4);
   EXPECT_EQ(Notices().back(), "你的师父寄警告函给你  ");
   OnWorkItem(BagRecord(kHerb));
@@ -97,7 +98,7 @@ TEST_F(BagMessagesTest, GrantedReceivedAndWorkItemsEnterTheBagsAndStopWhenTheBag
   R().ClearBags();
   for (int i = 0; i < Tqo_Role::kMaxItems - 1; ++i) Hold(kHerb);
   const size_t notices = Notices().size();
-  OnItemsReceived(BagRecord(kHerb) + U8(5) + BagRecord(kLetter) + U8(1));
+  OnItemsReceived(BagRecord(kHerb) + Byte(5) + BagRecord(kLetter) + Byte(1));
   EXPECT_EQ(Units(kHerb), Tqo_Role::kMaxItems);
   EXPECT_EQ(Units(kLetter), 0);
   EXPECT_EQ(Notices().size(), notices) << "the letter after a full bag is not announced";
@@ -110,7 +111,7 @@ TEST_F(BagMessagesTest, TruncatedBagMessagesChangeNothing) {
   Hold(kHerb);
   EXPECT_THROW(OnItemUsed(BagRecord(kHerb)), TProtocolError);
   EXPECT_THROW(OnWorkItem(BagRecord(kHerb).substr(0, 4)), TProtocolError);
-  EXPECT_THROW(OnLootPermission(U32(5)), TProtocolError);
+  EXPECT_THROW(OnLootPermission(Le32(5)), TProtocolError);
   EXPECT_EQ(Units(kHerb), 1);
   // A trailing partial record is not read.
   OnItemsGranted(std::string(9, '\0') + BagRecord(kHerb).substr(0, 3));
@@ -120,18 +121,19 @@ TEST_F(BagMessagesTest, TruncatedBagMessagesChangeNothing) {
 TEST_F(BagMessagesTest, LootPermissionNamesAKnownPlayerOnly) {
   PlayerManager->AddPlayer(701);
   SetPlayerName(*PlayerManager->PlayerOfId(701), "Lee");
-  OnLootPermission(U32(701) + U8(1));
+  OnLootPermission(Le32(701) + Byte(1));
   EXPECT_EQ(Notices().back(), "Lee授权你捡取他尸体上的物品");
-  OnLootPermission(U32(701) + U8(2));
+  OnLootPermission(Le32(701) + Byte(2));
   EXPECT_EQ(Notices().back(), "Lee取消授权你捡取他尸体上的物品");
   const size_t before = Notices().size();
-  OnLootPermission(U32(701) + U8(3));
-  OnLootPermission(U32(999) + U8(1));
+  OnLootPermission(Le32(701) + Byte(3));
+  OnLootPermission(Le32(999) + Byte(1));
   EXPECT_EQ(Notices().size(), before);
 }
 
 TEST_F(BagMessagesTest, TheFirstBonusItemPickedUpRaisesTheTotalOnceAndDroppingTheLastLowersIt) {
-  const std::string at1 = Ground(kBonus, 3, 100, 1000, 1000), at2 = Ground(kBonus, 4, 100, 1010, 1000);
+  const std::string at1 = GroundItemRecord(kBonus, 3, 100, 1000, 1000),
+                    at2 = GroundItemRecord(kBonus, 4, 100, 1010, 1000);
   Items().AddItem(kBonus, 3, 1000, 1000, 100);
   Items().AddItem(kBonus, 4, 1010, 1000, 100);
   Items().MarkPickUp(&ItemIn(0));
@@ -140,15 +142,15 @@ TEST_F(BagMessagesTest, TheFirstBonusItemPickedUpRaisesTheTotalOnceAndDroppingTh
   Items().MarkPickUp(&ItemIn(1));
   OnPickupConfirmed(at2);
   EXPECT_EQ(Bonus(), 100) << "a second unit does not raise it";
-  OnItemsDropped(U32(kOwnId) + at1);
+  OnItemsDropped(Le32(kOwnId) + at1);
   EXPECT_EQ(Bonus(), 100) << "one unit is still held";
-  OnItemsDropped(U32(kOwnId) + at2);
+  OnItemsDropped(Le32(kOwnId) + at2);
   EXPECT_EQ(Bonus(), 0);
 }
 
 TEST_F(BagMessagesTest, AnOwnDropWithAPendingItemOnlyShowsItAgain) {
   Items().AppendItem(kHerb, 2, 1000, 1000, 100, -1, 0);
-  OnItemsDropped(U32(kOwnId) + Ground(kHerb, 2, 100, 1000, 1000));
+  OnItemsDropped(Le32(kOwnId) + GroundItemRecord(kHerb, 2, 100, 1000, 1000));
   EXPECT_EQ(Items().Count, 1);
   EXPECT_EQ(ItemIn(0).State, Tqo_GroundItem::kLying);
 }
@@ -176,7 +178,7 @@ TEST_F(BagMessagesTest, TheIndexFindsTheLowestSlotOfAnIdentityInItsStateAcrossHo
   // A new item fills the hole and is found there.
   Items().AddItem(kHerb, 2, 50, 60, 7);
   EXPECT_EQ(Items().Find(kHerb, 2, 50, 60, 7, 0), 1);
-  OnGroundItemsGone(Ground(kHerb, 2, 7, 50, 60) + Ground(kHerb, 2, 8, 50, 60));
+  OnGroundItemsGone(GroundItemRecord(kHerb, 2, 7, 50, 60) + GroundItemRecord(kHerb, 2, 8, 50, 60));
   EXPECT_EQ(Items().Find(kHerb, 2, 50, 60, 7, 0), -1);
   EXPECT_EQ(Items().Find(kHerb, 2, 50, 60, 8, 0), -1);
   EXPECT_EQ(Items().Count, 1) << "the pending pick-up stays";

@@ -15,6 +15,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_objArray.h"
 #include "support/NpcWorld.h"
+#include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/SkillCreationWindows.h"
@@ -26,8 +27,8 @@ using namespace character_test;
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
+using testkit::Le16;
+using testkit::Le32;
 
 // A battle-start message.
 std::string Start(int32_t fightId, uint8_t flag, uint8_t byte1, uint8_t byte2, uint8_t warKind, uint8_t byte3,

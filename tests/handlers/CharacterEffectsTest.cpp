@@ -23,6 +23,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "support/CharacterWorld.h"
 #include "support/RecordingSink.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "ui/Tqo_Cursor.h"
@@ -37,11 +38,7 @@ std::string Sheet(int width, int height) {
   return testkit::EncodeMem8bit(width, height, 0, 0, std::vector<uint16_t>(static_cast<size_t>(width * height), 0x0841));
 }
 
-std::string Le32(int32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return s;
-}
+using testkit::Le32;
 
 class CharacterEffects : public window_test::CharacterWindowWorld {
  protected:

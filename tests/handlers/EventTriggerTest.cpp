@@ -15,6 +15,7 @@
 #include "scene/TZil_objArray.h"
 #include "session/TNoteLog.h"
 #include "support/NpcWorld.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/MrgWriter.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -32,10 +33,10 @@ using namespace character_test;
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
+using testkit::Le16;
+using testkit::Le32;
 
-std::vector<uint8_t> Bytes(const std::string& hex) {
+std::vector<uint8_t> HexBytes(const std::string& hex) {
   std::vector<uint8_t> out;
   std::istringstream in(hex);
   std::string b;
@@ -181,7 +182,7 @@ TEST_F(EventTriggerTest, PassingConditionsAreSentForDecisionAndLockClicksFor3000
   const std::vector<std::string> sent = TakeQueued();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], "24 05 02");
-  const std::vector<uint8_t> b = Bytes(sent[1]);
+  const std::vector<uint8_t> b = HexBytes(sent[1]);
   ASSERT_EQ(b.size(), 26u);
   EXPECT_EQ(b[0], 0x6B);
   uint32_t sum = 0;
@@ -267,9 +268,9 @@ TEST_F(EventTriggerTest, EffectsAreReportedOneByOneWhileAFightAwaitsItsResult) {
   EXPECT_EQ(SceneCtrl->EffectCount, 0);
   const std::vector<std::string> sent = TakeQueued();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(Bytes(sent[0])[0], 0x6F);
-  EXPECT_EQ(Bytes(sent[1]).back() | 0, 0);  // effect 31: 1F 00
-  EXPECT_EQ(Bytes(sent[1])[Bytes(sent[1]).size() - 2], 31);
+  EXPECT_EQ(HexBytes(sent[0])[0], 0x6F);
+  EXPECT_EQ(HexBytes(sent[1]).back() | 0, 0);  // effect 31: 1F 00
+  EXPECT_EQ(HexBytes(sent[1])[HexBytes(sent[1]).size() - 2], 31);
 }
 
 TEST_F(EventTriggerTest, RefusalsOfHappen) {
@@ -466,7 +467,7 @@ TEST_F(EventTriggerTest, SmallEffectTypes) {
   SceneCtrl->Update();
   const std::vector<std::string> sent = TakeQueued();
   ASSERT_EQ(sent.size(), 1u);
-  const std::vector<uint8_t> b = Bytes(sent[0]);
+  const std::vector<uint8_t> b = HexBytes(sent[0]);
   EXPECT_EQ(b[0], 0x6F);
   EXPECT_EQ(b[11], 9);
   EXPECT_EQ(b[b.size() - 2], 33);
@@ -559,7 +560,7 @@ TEST_F(EventTriggerTest, FightRequestsCarryTheScenesBattleFacts) {
   EXPECT_EQ(SceneCtrl->BattleRequest.Purpose, 0);
   const std::vector<std::string> sent = TakeQueued();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(Bytes(sent[0])[0], 0x30);
+  EXPECT_EQ(HexBytes(sent[0])[0], 0x30);
 }
 
 TEST_F(EventTriggerTest, AFightEffectIsRefusedInATeamAndOutsideTheSignUpPeriod) {
@@ -585,8 +586,8 @@ TEST_F(EventTriggerTest, AFightEffectIsRefusedInATeamAndOutsideTheSignUpPeriod) 
   EXPECT_EQ(SceneCtrl->EffectRunning, 1);
   const std::vector<std::string> sent = TakeQueued();
   ASSERT_EQ(sent.size(), 3u) << testing::PrintToString(sent);
-  EXPECT_EQ(Bytes(sent[0])[0], 0x6F);
-  EXPECT_EQ(Bytes(sent[2])[0], 0x30);
+  EXPECT_EQ(HexBytes(sent[0])[0], 0x6F);
+  EXPECT_EQ(HexBytes(sent[2])[0], 0x30);
 }
 
 TEST_F(EventTriggerTest, FightLimitsAreReadWholeOrNotAtAll) {

@@ -25,18 +25,18 @@ using testing_support::ToHex;
 
 namespace {
 
-constexpr uint16_t kHerb = 30500;   // bag 3, weight 3
+constexpr uint16_t kGroundHerb = 30500;  // bag 3, weight 3
 constexpr uint16_t kRock = 30501;   // bag 3, weight 4
-constexpr uint16_t kBook = 58500;   // bag 4, weight 2
+constexpr uint16_t kGroundBook = 58500;                   // bag 4, weight 2
 constexpr uint16_t kBelt = Tqo_GroundItem::kBeltBagItem;  // bag 3, weight 200
 constexpr int32_t kOtherId = 7001;
 
 class GroundTest : public handler_test::GroundStageWorld {
  protected:
   GroundTest() {
-    Item({kHerb, 20, 0, 100, 3});
+    Item({kGroundHerb, 20, 0, 100, 3});
     Item({kRock, 20, 0, 100, 4});
-    Item({kBook, 34, 0, 100, 2});
+    Item({kGroundBook, 34, 0, 100, 2});
     Item({kBelt, 20, 0, 100, 200});
     Item({Tqo_Body::kIconItem, 20, 0, 0, 0});
   }
@@ -60,7 +60,7 @@ std::string Ground(uint16_t id, uint16_t extra, uint8_t key, uint16_t x, uint16_
 // --- Tables -----------------------------------------------------------------------------------
 
 TEST_F(GroundTest, RemovingTheHighestItemLowersTopPastEveryHoleWhileACorpseInTheMiddleLeavesTop) {
-  for (uint16_t i = 0; i < 5; ++i) Add(kHerb, static_cast<uint16_t>(1000 + 2 * i));
+  for (uint16_t i = 0; i < 5; ++i) Add(kGroundHerb, static_cast<uint16_t>(1000 + 2 * i));
   Items().RemoveAt(1);
   Items().RemoveAt(2);
   Items().RemoveAt(3);
@@ -85,7 +85,8 @@ TEST_F(GroundTest, RemovingTheHighestItemLowersTopPastEveryHoleWhileACorpseInThe
 }
 
 TEST_F(GroundTest, FullTablesIgnoreANewRecordAndWriteNothingPastThem) {
-  for (int32_t i = 0; i < Tqo_GdItemManager::kSlots; ++i) Items().AddItem(kHerb, static_cast<int16_t>(i), 10, 10, 1);
+  for (int32_t i = 0; i < Tqo_GdItemManager::kSlots; ++i)
+    Items().AddItem(kGroundHerb, static_cast<int16_t>(i), 10, 10, 1);
   ASSERT_EQ(Items().Top, Tqo_GdItemManager::kSlots);
   Items().AddItem(kRock, 1, 10, 10, 1);
   Items().AppendItem(kRock, 1, 10, 10, 1, -1, 0);
@@ -111,46 +112,46 @@ TEST_F(GroundTest, FullTablesIgnoreANewRecordAndWriteNothingPastThem) {
 }
 
 TEST_F(GroundTest, ARefusedOwnPickUpLiesAgainAndIsDrawnWhileAConfirmedOneIsGoneAndInTheBag) {
-  const int32_t slot = Add(kHerb);
+  const int32_t slot = Add(kGroundHerb);
   Tqo_GroundItem* item = &ItemIn(slot);
   Items().MarkPickUp(item);
   EXPECT_EQ(item->State, Tqo_GroundItem::kPickUpPending);
-  EXPECT_EQ(R().Bags[3].Slots[0].ItemId, kHerb);
+  EXPECT_EQ(R().Bags[3].Slots[0].ItemId, kGroundHerb);
   EXPECT_EQ(R().Bags[3].Slots[0].State, Tqo_Role::kPickedUp);
   EXPECT_FALSE(Listed(item)) << "a pending pick-up is not drawn";
 
-  OnPickupRefused(Ground(kHerb, 8, 9, 1000, 1000));
+  OnPickupRefused(Ground(kGroundHerb, 8, 9, 1000, 1000));
   EXPECT_EQ(item->State, Tqo_GroundItem::kLying);
   EXPECT_EQ(R().Bags[3].ItemCount, 0) << "the placeholder leaves the bag";
   EXPECT_TRUE(Listed(item));
   EXPECT_TRUE(bag_test::BagsConsistent(R()));
 
   Items().MarkPickUp(item);
-  OnPickupConfirmed(Ground(kHerb, 8, 9, 1000, 1000));
+  OnPickupConfirmed(Ground(kGroundHerb, 8, 9, 1000, 1000));
   EXPECT_EQ(Items().Count, 0);
-  EXPECT_EQ(R().Bags[3].Slots[0].ItemId, kHerb);
+  EXPECT_EQ(R().Bags[3].Slots[0].ItemId, kGroundHerb);
   EXPECT_EQ(R().Bags[3].Slots[0].State, Tqo_Role::kNormal);
 }
 
 TEST_F(GroundTest, ANewGroundListKeepsStallGoodsWhileWorldObjectsAreActiveAndReturnsAPendingOwnDrop) {
-  Hold(kHerb, 7, 9);
+  Hold(kGroundHerb, 7, 9);
   R().DropItem(3, 0);
   ASSERT_EQ(R().Bags[3].Slots[0].State, Tqo_Role::kDropped);
   ASSERT_EQ(Items().Count, 1) << "the own drop lies pending";
   EXPECT_EQ(ItemIn(0).State, Tqo_GroundItem::kDropPending);
   Items().AppendItem(kRock, 1, 900, 900, 200, 77, 21);
-  Add(kBook);
+  Add(kGroundBook);
   const int32_t picked = Add(kRock, 1010);
   Items().MarkPickUp(&ItemIn(picked));
 
   CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
   Dru_ItemNpcManager->Active = true;
-  OnGroundItemList(Ground(kBook, 3, 1, 1200, 1200));
+  OnGroundItemList(Ground(kGroundBook, 3, 1, 1200, 1200));
   EXPECT_EQ(R().Bags[3].Slots[0].State, Tqo_Role::kNormal) << "the drop is undone";
   EXPECT_EQ(R().SlotCountOfItem(kRock), 0) << "the pending pick-up's placeholder leaves";
   EXPECT_EQ(Items().Count, 2);
   EXPECT_GE(Items().FindByOwner(77, 1), 0) << "stall goods stay";
-  EXPECT_GE(Items().Find(kBook, 3, 1200, 1200, 1, 0), 0);
+  EXPECT_GE(Items().Find(kGroundBook, 3, 1200, 1200, 1, 0), 0);
   EXPECT_TRUE(bag_test::BagsConsistent(R()));
 
   Dru_ItemNpcManager->Active = false;
@@ -161,13 +162,13 @@ TEST_F(GroundTest, ANewGroundListKeepsStallGoodsWhileWorldObjectsAreActiveAndRet
 
 TEST_F(GroundTest, DropsRemovalsAndTheThrownIconStep) {
   // The server's drop of the own pending drop only shows it: no second item.
-  Hold(kHerb, 7, 9);
+  Hold(kGroundHerb, 7, 9);
   R().DropItem(3, 0);
   const Tqo_GroundItem& drop = ItemIn(0);
-  OnItemsDropped(D(kOwnId) + Ground(kHerb, 7, 9, drop.X, drop.Y));
+  OnItemsDropped(D(kOwnId) + Ground(kGroundHerb, 7, 9, drop.X, drop.Y));
   EXPECT_EQ(Items().Count, 1);
   EXPECT_EQ(drop.State, Tqo_GroundItem::kLying);
-  EXPECT_EQ(R().SlotCountOfItem(kHerb), 0) << "the drop leaves the bag";
+  EXPECT_EQ(R().SlotCountOfItem(kGroundHerb), 0) << "the drop leaves the bag";
   // Another player's drop adds; extra 1 is a corpse.
   OnItemsDropped(D(kOtherId) + Ground(kRock, 2, 1, 1100, 1100) + D(kOtherId) + Ground(5, 1, 0, 1200, 1200) +
                  D(kOtherId) + Ground(0, 2, 1, 1300, 1300));
@@ -185,17 +186,18 @@ TEST_F(GroundTest, DropsRemovalsAndTheThrownIconStep) {
 
   // Nothing on the ground: the thrown icon with these values goes.
   TFal_GushItemMrg& icons = TFal_GushItemMrg::Instance();
-  icons.AddFromMessage(2, Ground(kBook, 4, 2, 0, 0) + W(1600) + W(1600));
+  icons.AddFromMessage(2, Ground(kGroundBook, 4, 2, 0, 0) + W(1600) + W(1600));
   ASSERT_EQ(icons.Icons.size(), 1u);
   OnGroundItemsGone(Ground(kRock, 2, 1, 1100, 1100));
   EXPECT_EQ(icons.Icons.size(), 1u) << "a ground item went instead";
-  OnGroundItemsGone(Ground(kBook, 4, 2, 1600, 1600));
+  OnGroundItemsGone(Ground(kGroundBook, 4, 2, 1600, 1600));
   EXPECT_TRUE(icons.Icons.empty());
 }
 
 TEST_F(GroundTest, ThrownIconsFlyThroughTheDrawListAndLandAsGroundItems) {
   TFal_GushItemMrg& icons = TFal_GushItemMrg::Instance();
-  icons.AddFromMessage(2, Ground(kBook, 4, 2, 900, 900) + W(1100) + W(1000) + Ground(0, 0, 0, 0, 0) + W(0) + W(0));
+  icons.AddFromMessage(2,
+                       Ground(kGroundBook, 4, 2, 900, 900) + W(1100) + W(1000) + Ground(0, 0, 0, 0, 0) + W(0) + W(0));
   ASSERT_EQ(icons.Icons.size(), 1u) << "item id 0 is skipped";
   icons.AddFromMessage(2, "cut");
   EXPECT_EQ(icons.Icons.size(), 1u) << "not whole records: nothing";
@@ -209,15 +211,15 @@ TEST_F(GroundTest, ThrownIconsFlyThroughTheDrawListAndLandAsGroundItems) {
   MapCtrl->ClearDrawList();
   icons.AddVisibleToDrawList(*MapCtrl, MapCtrl->ViewLeft, MapCtrl->ViewTop);
   EXPECT_TRUE(icons.Icons.empty());
-  EXPECT_GE(Items().Find(kBook, 4, 1100, 1000, 2, 0), 0) << "landed";
+  EXPECT_GE(Items().Find(kGroundBook, 4, 1100, 1000, 2, 0), 0) << "landed";
   TFal_GushItemMrg::FreeInstance();
   EXPECT_EQ(Tqo_GdItemManager::RemoveThrownIconHook, nullptr);
 }
 
 TEST_F(GroundTest, StallGoodsAreRemovedByOwnerAndSlotAndACarriedOneLeavesTheCursor) {
-  Items().AppendItem(kHerb, 1, 1000, 1000, 200, 77, 21);
+  Items().AppendItem(kGroundHerb, 1, 1000, 1000, 200, 77, 21);
   Items().AppendItem(kRock, 1, 1002, 1000, 200, 77, 22);
-  Items().AppendItem(kBook, 1, 1004, 1000, 200, 78, 21);
+  Items().AppendItem(kGroundBook, 1, 1004, 1000, 200, 78, 21);
   Items().RemoveItems(77, 2);
   EXPECT_EQ(Items().FindByOwner(77, 2), -1);
   EXPECT_EQ(Items().Count, 2);
@@ -260,11 +262,11 @@ TEST_F(GroundTest, CorpseNamesAndRefusalNotices) {
 }
 
 TEST_F(GroundTest, AnItemTakenWhileCarriedEndsTheDragWithTheNotice) {
-  const int32_t slot = Add(kHerb);
+  const int32_t slot = Add(kGroundHerb);
   HoverOn(&ItemIn(slot));
   Press();
   ASSERT_EQ(Cursor->CarriedObject, &ItemIn(slot));
-  OnGroundItemsGone(Ground(kHerb, 8, 9, 1000, 1000));
+  OnGroundItemsGone(Ground(kGroundHerb, 8, 9, 1000, 1000));
   EXPECT_EQ(Cursor->CarriedObject, nullptr);
   EXPECT_FALSE(Cursor->Dragging);
   EXPECT_EQ(Notices(), std::vector<std::string>{"物品已被别人捡走"});
@@ -275,7 +277,7 @@ TEST_F(GroundTest, AnItemTakenWhileCarriedEndsTheDragWithTheNotice) {
 // --- Carrying -------------------------------------------------------------------------------------
 
 TEST_F(GroundTest, PressingStallGoodsAsksTheServerAndCarriesNothing) {
-  Items().AppendItem(kHerb, 1, 1000, 1000, 200, 0x01020304, 23);
+  Items().AppendItem(kGroundHerb, 1, 1000, 1000, 200, 0x01020304, 23);
   HoverOn(&ItemIn(0));
   Press();
   EXPECT_EQ(Cursor->CarriedObject, nullptr);
@@ -284,14 +286,14 @@ TEST_F(GroundTest, PressingStallGoodsAsksTheServerAndCarriesNothing) {
   EXPECT_EQ(R().StallQueryOwner, 0x01020304);
   EXPECT_EQ(R().StallQuerySlot, 3);
   // The own stall's goods are not asked about.
-  Items().AppendItem(kHerb, 2, 1000, 1000, 200, kOwnId, 21);
+  Items().AppendItem(kGroundHerb, 2, 1000, 1000, 200, kOwnId, 21);
   HoverOn(&ItemIn(1));
   Press();
   EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(GroundTest, AnItemReleasedAnywhereButOnTheOwnCharacterSendsNothingAndLiesAgain) {
-  const int32_t slot = Add(kHerb);
+  const int32_t slot = Add(kGroundHerb);
   Tqo_Man& other = Man(kOtherId);
   for (Tqo_HoverObject* target : {static_cast<Tqo_HoverObject*>(&other), static_cast<Tqo_HoverObject*>(nullptr)}) {
     HoverOn(&ItemIn(slot));
@@ -316,7 +318,7 @@ TEST_F(GroundTest, AnItemReleasedAnywhereButOnTheOwnCharacterSendsNothingAndLies
 }
 
 TEST_F(GroundTest, NoPressReachesAnItemJustAfterASceneChangeOrUnderAModalState) {
-  const int32_t slot = Add(kHerb);
+  const int32_t slot = Add(kGroundHerb);
   MenuHandler->SceneChangeTime = Now() - 250;
   HoverOn(&ItemIn(slot));
   Press();
@@ -334,8 +336,8 @@ TEST_F(GroundTest, NoPressReachesAnItemJustAfterASceneChangeOrUnderAModalState) 
 
 TEST_F(GroundTest, TheWeightTestLetsAnExactLoadThroughAndRefusesOneMore) {
   R().ArmStrength = 1;  // carrying capacity 5
-  Hold(kBook, 1, 1);    // load 2
-  const int32_t herb = Add(kHerb);         // 2 + 3 = 5: fits exactly
+  Hold(kGroundBook, 1, 1);                 // load 2
+  const int32_t herb = Add(kGroundHerb);   // 2 + 3 = 5: fits exactly
   const int32_t rock = Add(kRock, 1010);   // 2 + 4 = 6: one too many
   HoverOn(&ItemIn(rock));
   Press();
@@ -352,10 +354,10 @@ TEST_F(GroundTest, TheWeightTestLetsAnExactLoadThroughAndRefusesOneMore) {
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   // [0F] item id, extra, key, X, Y, then the check byte.
-  EXPECT_EQ(ToHex(sent[0].substr(0, 10)), ToHex(Hex("0F") + W(kHerb) + W(8) + "\x09" + W(1000) + W(1000)));
+  EXPECT_EQ(ToHex(sent[0].substr(0, 10)), ToHex(Hex("0F") + W(kGroundHerb) + W(8) + "\x09" + W(1000) + W(1000)));
   EXPECT_EQ(sent[0].size(), 11u);
   EXPECT_EQ(ItemIn(herb).State, Tqo_GroundItem::kPickUpPending);
-  EXPECT_EQ(R().SlotCountOfItem(kHerb), 1) << "the placeholder";
+  EXPECT_EQ(R().SlotCountOfItem(kGroundHerb), 1) << "the placeholder";
 }
 
 TEST_F(GroundTest, TheBeltBagSwitchesTheInventoryLayoutEvenWhenTooHeavy) {
@@ -373,7 +375,7 @@ TEST_F(GroundTest, DroppingTheBeltBagTurnsTheInventoryBackToTheNormalLayoutOnlyW
   InventoryWindowHooks.ApplyBeltBagLayout();
   ASSERT_TRUE(R().AddItem(kBelt, 0, 0, 100));
   const int32_t slot = R().Bags[3].Length - 1;
-  R().Storage[1].ItemId = kHerb;
+  R().Storage[1].ItemId = kGroundHerb;
   R().DropItem(3, slot);
   EXPECT_EQ(ItemForm->AppliedLayout, 1) << "a belt bag that holds something is kept";
   EXPECT_EQ(R().Bags[3].Slots[static_cast<size_t>(slot)].State, 0);
@@ -429,7 +431,7 @@ TEST_F(GroundTest, BonesFramesAreNeverNegative) {
 // --- Drawing -----------------------------------------------------------------------------------
 
 TEST_F(GroundTest, DrawingByModeWithTheHoverTestTheCarriedItemAndTheDisguiseMap) {
-  const int32_t slot = Add(kHerb);
+  const int32_t slot = Add(kGroundHerb);
   Tqo_GroundItem& item = ItemIn(slot);
   const int32_t x = 1000 - MapCtrl->ViewLeft - 18, y = 1000 - MapCtrl->ViewTop - 18;
   sink.hoverX = x;
@@ -438,7 +440,7 @@ TEST_F(GroundTest, DrawingByModeWithTheHoverTestTheCarriedItemAndTheDisguiseMap)
   item.Draw(MapCtrl->ViewLeft, MapCtrl->ViewTop);
   ASSERT_EQ(sink.grounds.size(), 1u);
   EXPECT_FALSE(sink.grounds[0].Tiles);
-  EXPECT_EQ(sink.grounds[0].ItemId, kHerb);
+  EXPECT_EQ(sink.grounds[0].ItemId, kGroundHerb);
   EXPECT_EQ(MenuHandler->HoverObject, &item);
 
   item.Dragging = 1;
@@ -453,9 +455,11 @@ TEST_F(GroundTest, DrawingByModeWithTheHoverTestTheCarriedItemAndTheDisguiseMap)
     uint16_t map;
     bool drawn, tiles;
     int32_t picture;
-  } const rows[] = {{1, 1001, true, true, kHerb},   {6, 1001, true, true, kHerb},
+  } const rows[] = {{1, 1001, true, true, kGroundHerb},
+                    {6, 1001, true, true, kGroundHerb},
                     {8, 6461, true, true, Tqo_GroundItem::kDisguiseItem},
-                    {0, 6461, true, false, kHerb}, {2, 1001, false, false, 0}};
+                    {0, 6461, true, false, kGroundHerb},
+                    {2, 1001, false, false, 0}};
   for (const Row& row : rows) {
     SceneCtrl->SceneMode = row.mode;
     Own().MapNo = row.map;
@@ -470,7 +474,7 @@ TEST_F(GroundTest, DrawingByModeWithTheHoverTestTheCarriedItemAndTheDisguiseMap)
 }
 
 TEST_F(GroundTest, NamesWithTheItemNameSwitchOnTheMapElseForTheHoveredItemInTheOverlay) {
-  const int32_t slot = Add(kHerb);
+  const int32_t slot = Add(kGroundHerb);
   Tqo_GroundItem& item = ItemIn(slot);
   ControlBarState->ItemNameSwitch = 1;
   item.Draw(MapCtrl->ViewLeft, MapCtrl->ViewTop);
@@ -502,7 +506,7 @@ TEST_F(GroundTest, VisibleRectanglesByModeIncludeTheTopLeftEdgeAndExcludeTheBott
                     {8, l + 817, t + 557, true}, {6, l + 818, t, false},    {2, l + 100, t + 100, false}};
   for (const Row& row : rows) {
     SceneCtrl->SceneMode = row.mode;
-    Items().AddItem(kHerb, 1, static_cast<uint16_t>(row.x), static_cast<uint16_t>(row.y), 1);
+    Items().AddItem(kGroundHerb, 1, static_cast<uint16_t>(row.x), static_cast<uint16_t>(row.y), 1);
     EXPECT_EQ(Listed(Items().ItemAt(0)), row.listed) << int(row.mode) << " " << row.x - l << "," << row.y - t;
     Items().RemoveAt(0);
   }
@@ -511,17 +515,17 @@ TEST_F(GroundTest, VisibleRectanglesByModeIncludeTheTopLeftEdgeAndExcludeTheBott
 // --- Messages ------------------------------------------------------------------------------------
 
 TEST_F(GroundTest, TruncatedMessagesChangeNothing) {
-  Add(kHerb);
+  Add(kGroundHerb);
   Bodies().AddBody(0, 4, 1, 1000, 1000);
   const std::pair<void (*)(const std::string&), std::string> cases[] = {
       {OnGroundItemList, Ground(kRock, 1, 1, 10, 10) + "\x01"},
       {OnCorpseList, D(0) + W(5)},
       {OnCorpsesAdded, D(0)},
       {OnItemsDropped, D(kOtherId) + Ground(kRock, 1, 1, 10, 10) + D(1)},
-      {OnGroundItemsGone, Ground(kHerb, 8, 9, 1000, 1000) + "\x05"},
-      {OnPickupConfirmed, Ground(kHerb, 8, 9, 1000, 1000).substr(0, 8)},
+      {OnGroundItemsGone, Ground(kGroundHerb, 8, 9, 1000, 1000) + "\x05"},
+      {OnPickupConfirmed, Ground(kGroundHerb, 8, 9, 1000, 1000).substr(0, 8)},
       {OnPickupRefused, "\x01"},
-      {OnGroundItemTaken, D(kOtherId) + W(kHerb)},
+      {OnGroundItemTaken, D(kOtherId) + W(kGroundHerb)},
       {OnCorpsePickupRefused, W(4)},
       {OnEquipWear, W(1) + W(2) + "\x03"},
       {OnPlayerValues, ""},
@@ -535,7 +539,7 @@ TEST_F(GroundTest, TruncatedMessagesChangeNothing) {
 }
 
 TEST_F(GroundTest, TheGroundListAnswersTheProbeRecord) {
-  OnGroundItemList(Ground(kHerb, 1, 1, 0xFFFF, 0xFFFE) + Ground(kRock, 1, 1, 20, 20));
+  OnGroundItemList(Ground(kGroundHerb, 1, 1, 0xFFFF, 0xFFFE) + Ground(kRock, 1, 1, 20, 20));
   EXPECT_EQ(Items().Count, 1);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);

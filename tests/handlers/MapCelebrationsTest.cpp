@@ -14,6 +14,7 @@
 #include "session/Tqo_GameSet.h"
 #include "support/CharacterWorld.h"
 #include "support/RecordingSink.h"
+#include "testkit/LittleEndian.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tux_AirLight.h"
@@ -23,12 +24,8 @@ namespace {
 
 constexpr int kSkyLanternOption = 13;
 
-std::string Le16(int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
-std::string Le32(int32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return s;
-}
+using testkit::Le16;
+using testkit::Le32;
 
 class Celebrations : public window_test::CharacterWindowWorld {
  protected:

@@ -13,6 +13,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "support/BagWorld.h"
+#include "support/TestSupport.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_WugonForm.h"
 
@@ -24,42 +25,38 @@ namespace {
 
 constexpr uint16_t kCloth = 12500;   // bag 1, place 2
 constexpr uint16_t kCloth2 = 12501;  // bag 1, place 2
-constexpr uint16_t kSword = 18500;   // bag 2, place 6
-constexpr uint16_t kHerb = 30500;    // bag 3
-constexpr uint16_t kBook = 58500;    // bag 4
-constexpr uint16_t kToken = 50500;   // bag 5
-constexpr uint16_t kTool = 45100;    // bag 3, kind 35: shown by its bag slot
+constexpr uint16_t kBagSword = 18500;  // bag 2, place 6
+constexpr uint16_t kBagHerb = 30500;   // bag 3
+constexpr uint16_t kBagBook = 58500;   // bag 4
+constexpr uint16_t kBagToken = 50500;  // bag 5
+constexpr uint16_t kBagTool = 45100;   // bag 3, kind 35: shown by its bag slot
 
 class BagsTest : public handler_test::BagStageWorld {
  protected:
   BagsTest() {
     Item({kCloth, 5, 2, 100, 3});
     Item({kCloth2, 5, 2, 100, 4});
-    Item({kSword, 12, 6, 100, 7});
-    Item({kHerb, 20, 0, 100, 1});
-    Item({kBook, 34, 0, 100, 2});
-    Item({kToken, 40, 0, 100, 0});
-    Item({kTool, 35, 0, 100, 1});
+    Item({kBagSword, 12, 6, 100, 7});
+    Item({kBagHerb, 20, 0, 100, 1});
+    Item({kBagBook, 34, 0, 100, 2});
+    Item({kBagToken, 40, 0, 100, 0});
+    Item({kBagTool, 35, 0, 100, 1});
   }
 };
 
-std::string Bytes(std::initializer_list<int> values) {
-  std::string out;
-  for (int v : values) out.push_back(static_cast<char>(v));
-  return out;
-}
+using testing_support::Bytes;
 
 }  // namespace
 
 // --- Bag slots and item amounts -------------------------------------------------------------
 
 TEST_F(BagsTest, AddItemStopsAt515AndReusesTheLowestHole) {
-  for (int i = 0; i < 514; ++i) Hold(kHerb, static_cast<int16_t>(i));
+  for (int i = 0; i < 514; ++i) Hold(kBagHerb, static_cast<int16_t>(i));
   ASSERT_TRUE(BagsConsistent(R()));
   EXPECT_TRUE(R().AddItem(kCloth, 1, 0, 100)) << "514 held: one more fits";
   EXPECT_TRUE(BagsConsistent(R()));
   const auto before = R().Bags;
-  EXPECT_FALSE(R().AddItem(kSword, 1, 0, 100)) << "515 held";
+  EXPECT_FALSE(R().AddItem(kBagSword, 1, 0, 100)) << "515 held";
   EXPECT_EQ(R().TotalItemCount, 515);
   for (int bag = 1; bag <= 5; ++bag) {
     EXPECT_EQ(R().Bags[bag].Length, before[bag].Length);
@@ -68,10 +65,10 @@ TEST_F(BagsTest, AddItemStopsAt515AndReusesTheLowestHole) {
   EXPECT_TRUE(BagsConsistent(R()));
 
   // Holes below Length are reused lowest first; Length grows only without one.
-  EXPECT_TRUE(R().RemoveItem(kHerb, 7, 0, 100));
-  EXPECT_TRUE(R().RemoveItem(kHerb, 3, 0, 100));
+  EXPECT_TRUE(R().RemoveItem(kBagHerb, 7, 0, 100));
+  EXPECT_TRUE(R().RemoveItem(kBagHerb, 3, 0, 100));
   EXPECT_TRUE(BagsConsistent(R()));
-  EXPECT_TRUE(R().AddItem(kHerb, 900, 0, 100));
+  EXPECT_TRUE(R().AddItem(kBagHerb, 900, 0, 100));
   EXPECT_EQ(R().Bags[3].Slots[3].Extra, 900);
   EXPECT_EQ(R().Bags[3].Length, 514);
   EXPECT_EQ(R().AddItemMark, 3);
@@ -84,20 +81,20 @@ TEST_F(BagsTest, RemovalsMatchTheStateAndKeepTheCounts) {
     std::function<void(Tqo_Role&)> act;
     int32_t herbs;  // herb slots left in bag 3
   } rows[] = {
-      {"state 0 leaves a state-20 slot", [](Tqo_Role& r) { EXPECT_FALSE(r.RemoveItem(kHerb, 2, 0, 100)); }, 4},
-      {"state 20 takes it", [](Tqo_Role& r) { EXPECT_TRUE(r.RemoveItem(kHerb, 2, 20, 100)); }, 3},
-      {"count 0 clears nothing", [](Tqo_Role& r) { r.ClearMatchingSlots(kHerb, 1, 0, 0, 100); }, 3},
-      {"up to the count", [](Tqo_Role& r) { r.ClearMatchingSlots(kHerb, 1, 1, 0, 100); }, 2},
-      {"any extra in the state", [](Tqo_Role& r) { r.RemoveItemsInState(kHerb, 0, 5); }, 1},
-      {"a dropped item restored", [](Tqo_Role& r) { r.ChangeBagItemKind19(kHerb, 9, false, 100); }, 1},
+      {"state 0 leaves a state-20 slot", [](Tqo_Role& r) { EXPECT_FALSE(r.RemoveItem(kBagHerb, 2, 0, 100)); }, 4},
+      {"state 20 takes it", [](Tqo_Role& r) { EXPECT_TRUE(r.RemoveItem(kBagHerb, 2, 20, 100)); }, 3},
+      {"count 0 clears nothing", [](Tqo_Role& r) { r.ClearMatchingSlots(kBagHerb, 1, 0, 0, 100); }, 3},
+      {"up to the count", [](Tqo_Role& r) { r.ClearMatchingSlots(kBagHerb, 1, 1, 0, 100); }, 2},
+      {"any extra in the state", [](Tqo_Role& r) { r.RemoveItemsInState(kBagHerb, 0, 5); }, 1},
+      {"a dropped item restored", [](Tqo_Role& r) { r.ChangeBagItemKind19(kBagHerb, 9, false, 100); }, 1},
   };
-  Hold(kHerb, 1);
-  Hold(kHerb, 2, 100, 20);
-  Hold(kHerb, 1);
-  Hold(kHerb, 9, 100, 19);
+  Hold(kBagHerb, 1);
+  Hold(kBagHerb, 2, 100, 20);
+  Hold(kBagHerb, 1);
+  Hold(kBagHerb, 9, 100, 19);
   for (const Row& row : rows) {
     row.act(R());
-    EXPECT_EQ(R().SlotCountOfItem(kHerb), row.herbs) << row.what;
+    EXPECT_EQ(R().SlotCountOfItem(kBagHerb), row.herbs) << row.what;
     EXPECT_TRUE(BagsConsistent(R())) << row.what;
   }
   EXPECT_EQ(R().Bags[3].Slots[3].State, 0) << "the drop's refusal gives the slot back";
@@ -108,44 +105,44 @@ TEST_F(BagsTest, CountsIncludeWornItemsAndTheAllowedStates) {
   EXPECT_TRUE(R().CheckItemCount(kCloth, 0, 1)) << "the only instance is worn";
   EXPECT_FALSE(R().CheckItemCount(kCloth, 0, 2));
   Hold(kCloth, 2, 100, 2);   // taken off: counts in bags 1 and 2
-  Hold(kHerb, 1, 100, 4);    // usable: counts in bag 3
-  Hold(kHerb, 2, 50, 0);     // worn down
-  Hold(kBook, 1, 100, 4);    // bag 4 does not count state 4
+  Hold(kBagHerb, 1, 100, 4);  // usable: counts in bag 3
+  Hold(kBagHerb, 2, 50, 0);   // worn down
+  Hold(kBagBook, 1, 100, 4);  // bag 4 does not count state 4
   EXPECT_TRUE(R().CheckItemCount(kCloth, 2, 2));
-  EXPECT_TRUE(R().CheckItemCount(kHerb, 2, 2));
-  EXPECT_TRUE(R().CountItemSlots(kHerb, 2, true, 1)) << "only the unworn one is fresh";
-  EXPECT_TRUE(R().CheckItemCount(kBook, 2, 0));
-  EXPECT_FALSE(R().CheckItemCount(kBook, 9, 0)) << "an unknown mode";
+  EXPECT_TRUE(R().CheckItemCount(kBagHerb, 2, 2));
+  EXPECT_TRUE(R().CountItemSlots(kBagHerb, 2, true, 1)) << "only the unworn one is fresh";
+  EXPECT_TRUE(R().CheckItemCount(kBagBook, 2, 0));
+  EXPECT_FALSE(R().CheckItemCount(kBagBook, 9, 0)) << "an unknown mode";
   EXPECT_TRUE(BagsConsistent(R()));
 }
 
 TEST_F(BagsTest, ChangeItemAmountClearsAuctionedSlotsAndShortcutsLast) {
-  Hold(kHerb, 1);
-  Hold(kHerb, 1);
-  Hold(kHerb, 1, 100, 21);
-  R().ChangeItemAmount(kHerb, -3, 0);
-  EXPECT_EQ(R().SlotCountOfItem(kHerb), 0);
+  Hold(kBagHerb, 1);
+  Hold(kBagHerb, 1);
+  Hold(kBagHerb, 1, 100, 21);
+  R().ChangeItemAmount(kBagHerb, -3, 0);
+  EXPECT_EQ(R().SlotCountOfItem(kBagHerb), 0);
   EXPECT_EQ(R().Bags[3].Slots[2].State, 0);
   EXPECT_TRUE(BagsConsistent(R()));
 
-  Hold(kHerb, 4);
-  Hold(kHerb, 5, 100, 20);
-  R().Shortcuts[3] = {kHerb, 5, 100, 1, 1, 0, 1};
-  R().ChangeItemAmount(kHerb, -3, 0);
-  EXPECT_EQ(R().SlotCountOfItem(kHerb), 0);
+  Hold(kBagHerb, 4);
+  Hold(kBagHerb, 5, 100, 20);
+  R().Shortcuts[3] = {kBagHerb, 5, 100, 1, 1, 0, 1};
+  R().ChangeItemAmount(kBagHerb, -3, 0);
+  EXPECT_EQ(R().SlotCountOfItem(kBagHerb), 0);
   EXPECT_EQ(R().Shortcuts[3].ItemId, 0);
   EXPECT_TRUE(BagsConsistent(R()));
 
-  R().ChangeItemAmount(kHerb, 2, 7);
-  EXPECT_EQ(R().FreeSlotCountWithKey(kHerb, 100), 2) << "added with the maximum durability as key";
+  R().ChangeItemAmount(kBagHerb, 2, 7);
+  EXPECT_EQ(R().FreeSlotCountWithKey(kBagHerb, 100), 2) << "added with the maximum durability as key";
   EXPECT_TRUE(BagsConsistent(R()));
 }
 
 TEST_F(BagsTest, SortingMovesItemsUpAndShortcutsFollow) {
-  Hold(kTool, 1);
+  Hold(kBagTool, 1);
   Hold(kCloth, 2);
-  Hold(kTool, 3);
-  Hold(kTool, 4);
+  Hold(kBagTool, 3);
+  Hold(kBagTool, 4);
   R().ClearBagSlot(3, 0);  // the first slot is empty
   ASSERT_TRUE(BagsConsistent(R()));
   GameSet->ShortcutPage = 1;
@@ -153,7 +150,7 @@ TEST_F(BagsTest, SortingMovesItemsUpAndShortcutsFollow) {
   ASSERT_EQ(R().Shortcuts[0].BagSlot, 1);
   ASSERT_EQ(R().Shortcuts[0].InUse, 1) << "a kind-35 item is released by its bag slot";
   R().SortBags();
-  EXPECT_EQ(R().Bags[3].Slots[0].ItemId, kTool);
+  EXPECT_EQ(R().Bags[3].Slots[0].ItemId, kBagTool);
   EXPECT_EQ(R().Bags[3].Slots[0].Extra, 3);
   EXPECT_EQ(R().Bags[3].Slots[1].Extra, 4);
   EXPECT_EQ(R().Shortcuts[0].BagSlot, 0) << "the shortcut follows its moved slot";
@@ -164,28 +161,28 @@ TEST_F(BagsTest, SortingMovesItemsUpAndShortcutsFollow) {
 }
 
 TEST_F(BagsTest, ExchangeListSaturatesAndFrees) {
-  R().ExchangeAdd(kHerb, 65000);
-  R().ExchangeAdd(kHerb, 1000);
-  EXPECT_EQ(R().ExchangeAmount(kHerb), 65535);
-  R().ExchangeTake(kHerb, 535);
-  EXPECT_EQ(R().ExchangeAmount(kHerb), 65000);
-  R().ExchangeTake(kHerb, 65000);
-  EXPECT_EQ(R().ExchangeAmount(kHerb), -1);
+  R().ExchangeAdd(kBagHerb, 65000);
+  R().ExchangeAdd(kBagHerb, 1000);
+  EXPECT_EQ(R().ExchangeAmount(kBagHerb), 65535);
+  R().ExchangeTake(kBagHerb, 535);
+  EXPECT_EQ(R().ExchangeAmount(kBagHerb), 65000);
+  R().ExchangeTake(kBagHerb, 65000);
+  EXPECT_EQ(R().ExchangeAmount(kBagHerb), -1);
   EXPECT_TRUE(R().ExchangeIsEmpty());
 }
 
 TEST_F(BagsTest, DroppingNearTheCornerSendsNoNegativeSpot) {
   Own().PlaceAt(3, 2, 0);
   SetProgramRandomHook([](int32_t) { return 0; });  // -10 on both axes
-  Hold(kHerb, 1);
+  Hold(kBagHerb, 1);
   TakeQueued();
   R().DropItem(3, 0);
   EXPECT_EQ(R().Bags[3].Slots[0].State, 19);
   const auto sent = TakeQueued();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], Bytes({0x0D, 0x24, 0x77, 1, 0, 100, 0, 0, 0, 0}));
-  R().ChangeBagItemKind19(kHerb, 1, true, 100);
-  EXPECT_EQ(R().SlotCountOfItem(kHerb), 0);
+  R().ChangeBagItemKind19(kBagHerb, 1, true, 100);
+  EXPECT_EQ(R().SlotCountOfItem(kBagHerb), 0);
   EXPECT_TRUE(BagsConsistent(R()));
 }
 
@@ -232,12 +229,12 @@ TEST_F(BagsTest, WearGradeUsesSinglePrecision) {
   } rows[] = {{70, 0}, {50, 1}, {20, 2}, {66, 0}};
   for (const Row& row : rows) {
     R().ClearBags();
-    Hold(kHerb, 1, row.key);
-    EXPECT_EQ(R().WearGrade(kHerb), row.grade) << int(row.key);
+    Hold(kBagHerb, 1, row.key);
+    EXPECT_EQ(R().WearGrade(kBagHerb), row.grade) << int(row.key);
   }
   EXPECT_EQ(R().WearGrade(kCloth), -1);
-  Item({kHerb, 20, 0, 0});
-  EXPECT_EQ(R().WearGrade(kHerb), 2) << "a maximum of 0 needs no division";
+  Item({kBagHerb, 20, 0, 0});
+  EXPECT_EQ(R().WearGrade(kBagHerb), 2) << "a maximum of 0 needs no division";
 }
 
 TEST_F(BagsTest, WorkTitleAndSkillQueries) {
@@ -274,14 +271,14 @@ TEST_F(BagsTest, RequirementsRefuseBadItemData) {
 }
 
 TEST_F(BagsTest, CompactingReconnectsShortcutsOnEveryPage) {
-  Hold(kSword, 1);
-  Hold(kSword, 2);
-  Hold(kSword, 3);
-  Hold(kHerb, 1);
-  Hold(kHerb, 2);
-  Hold(kHerb, 3, 100, 20);
-  R().RemoveItem(kSword, 2, 0, 100);
-  R().RemoveItem(kHerb, 2, 0, 100);
+  Hold(kBagSword, 1);
+  Hold(kBagSword, 2);
+  Hold(kBagSword, 3);
+  Hold(kBagHerb, 1);
+  Hold(kBagHerb, 2);
+  Hold(kBagHerb, 3, 100, 20);
+  R().RemoveItem(kBagSword, 2, 0, 100);
+  R().RemoveItem(kBagHerb, 2, 0, 100);
   // A saved entry on page 12 shows the herb at slot 2.
   GameSet->ShortcutPage = 12;
   R().PlaceShortcut(5, 3, 2);
@@ -335,7 +332,7 @@ TEST_F(BagsTest, PutOnHandshake) {
 TEST_F(BagsTest, RefusalsInBattle) {
   Own().Player->SectId = 10;
   R().Equipment[2] = {kCloth, 1, 100, 0};
-  R().Equipment[6] = {kSword, 1, 100, 0};
+  R().Equipment[6] = {kBagSword, 1, 100, 0};
   StartBattle(10);
   R().Unequip(2);
   EXPECT_EQ(R().Equipment[2].ItemId, kCloth);
@@ -382,15 +379,15 @@ TEST_F(BagsTest, RemovingSectItemsKeepsTheCounts) {
 }
 
 TEST_F(BagsTest, BeltBagTakesOneItem) {
-  Hold(kHerb, 1);
-  Hold(kHerb, 2);
+  Hold(kBagHerb, 1);
+  Hold(kBagHerb, 2);
   R().ArmStrength = 100;
   R().PutIntoStorage(0, 3, 1);
-  EXPECT_EQ(R().Storage[1].ItemId, kHerb);
+  EXPECT_EQ(R().Storage[1].ItemId, kBagHerb);
   EXPECT_EQ(R().Storage[1].State1, 22);
   EXPECT_EQ(R().Bags[3].ItemCount, 1);
   EXPECT_TRUE(BagsConsistent(R()));
-  R().ConfirmStorage(kHerb, 2, 100);
+  R().ConfirmStorage(kBagHerb, 2, 100);
   EXPECT_EQ(R().Storage[1].State1, 0);
   R().PutIntoStorage(7, 3, 0);  // no such place
   EXPECT_EQ(R().Bags[3].ItemCount, 1);
@@ -399,18 +396,18 @@ TEST_F(BagsTest, BeltBagTakesOneItem) {
 // --- Shortcuts -----------------------------------------------------------------------------------
 
 TEST_F(BagsTest, PlacingTurnsToTheNextPageWithRoom) {
-  Hold(kHerb, 1);
+  Hold(kBagHerb, 1);
   GameSet->ShortcutPage = 3;
-  for (auto& s : R().Shortcuts) s = {kBook, 1, 1, 1, 0, 0, 3};
+  for (auto& s : R().Shortcuts) s = {kBagBook, 1, 1, 1, 0, 0, 3};
   R().PlaceOnShortcut(3, 0);
   EXPECT_EQ(GameSet->ShortcutPage, 4);
-  EXPECT_EQ(R().Shortcuts[0].ItemId, kHerb);
+  EXPECT_EQ(R().Shortcuts[0].ItemId, kBagHerb);
   EXPECT_EQ(R().Bags[3].Slots[0].State, 20);
 
   // Every page full: nothing is placed and the slot keeps its state.
-  Hold(kHerb, 2);
+  Hold(kBagHerb, 2);
   for (size_t at = 0; at < GameSet->ShortcutSlots.size(); at += 10) GameSet->ShortcutSlots[at] = 1;
-  for (auto& s : R().Shortcuts) s.ItemId = kBook;
+  for (auto& s : R().Shortcuts) s.ItemId = kBagBook;
   GameSet->ShortcutPage = 50;
   R().PlaceOnShortcut(3, 1);
   EXPECT_EQ(R().Bags[3].Slots[1].State, 0);
@@ -418,30 +415,30 @@ TEST_F(BagsTest, PlacingTurnsToTheNextPageWithRoom) {
 
 TEST_F(BagsTest, RemovingEntriesWithCountZeroTakesTheFirst) {
   GameSet->ShortcutPage = 2;
-  Hold(kHerb, 1);
-  Hold(kHerb, 2);
+  Hold(kBagHerb, 1);
+  Hold(kBagHerb, 2);
   R().PlaceShortcut(1, 3, 0);
   GameSet->ShortcutPage = 7;
   R().Shortcuts = {};
   R().PlaceShortcut(4, 3, 1);
-  R().RemoveShortcutEntries(kHerb, 0);
+  R().RemoveShortcutEntries(kBagHerb, 0);
   EXPECT_EQ(GameSet->ShortcutPage, 2);
   EXPECT_EQ(R().Shortcuts[1].ItemId, 0);
   const uint8_t* page7 = GameSet->ShortcutSlots.data() + ((6 * 8) + 4) * 10;
-  EXPECT_EQ(page7[0] | page7[1] << 8, kHerb) << "only one entry removed";
+  EXPECT_EQ(page7[0] | page7[1] << 8, kBagHerb) << "only one entry removed";
 }
 
 TEST_F(BagsTest, RemovingEntriesOnTwoPagesReleasesBothInstancesAndStaysOnTheLast) {
   GameSet->ShortcutPage = 1;
-  Hold(kHerb, 1);
-  Hold(kHerb, 2);
+  Hold(kBagHerb, 1);
+  Hold(kBagHerb, 2);
   R().PlaceShortcut(0, 3, 0);
   GameSet->ShortcutPage = 7;
   R().Shortcuts = {};
   R().PlaceShortcut(4, 3, 1);
   ASSERT_EQ(R().Bags[3].Slots[0].State, 20);
   ASSERT_EQ(R().Bags[3].Slots[1].State, 20);
-  R().RemoveShortcutEntries(kHerb, 2);
+  R().RemoveShortcutEntries(kBagHerb, 2);
   EXPECT_EQ(GameSet->ShortcutPage, 7);
   EXPECT_EQ(R().Shortcuts[4].ItemId, 0);
   for (int page : {1, 7}) {
@@ -471,16 +468,16 @@ TEST_F(BagsTest, SlotWritesKeepTheCountsEqualToTheSlots) {
     int32_t bag, slot;
     uint16_t id;
     int32_t count;
-  } rows[] = {{3, 0, kHerb, 1}, {3, 0, 0, 0}, {3, 0, 0, 0}, {3, 9, kHerb, 1}, {3, 9, kTool, 1}, {5, 0, kHerb, 1},
-              {3, 515, kHerb, 1}};
-  Hold(kHerb, 1);
+  } rows[] = {{3, 0, kBagHerb, 1}, {3, 0, 0, 0},        {3, 0, 0, 0},         {3, 9, kBagHerb, 1},
+              {3, 9, kBagTool, 1}, {5, 0, kBagHerb, 1}, {3, 515, kBagHerb, 1}};
+  Hold(kBagHerb, 1);
   for (const Row& row : rows) {
     R().SetBagSlot(row.bag, row.id, row.slot, 100, 1);
     EXPECT_EQ(R().TotalItemCount, row.count) << row.bag << "/" << row.slot << "/" << row.id;
     EXPECT_TRUE(BagsConsistent(R())) << row.bag << "/" << row.slot << "/" << row.id;
   }
   EXPECT_EQ(R().Bags[3].Slots[9].State, 5);
-  R().ConfirmPendingItem(kTool, 1, 100);
+  R().ConfirmPendingItem(kBagTool, 1, 100);
   EXPECT_EQ(R().Bags[3].Slots[9].State, 0);
 }
 
@@ -491,7 +488,7 @@ TEST_F(BagsTest, ServerOrderedRemovalsGiveTheItemsBack) {
   } rows[] = {{10, {1, 2, 3, 4, 7, 8, 9}}, {13, {6}}, {21, {1}}, {25, {5}}, {29, {9}}, {30, {}}, {9, {}}};
   for (const Row& row : rows) {
     R().ClearBags();
-    for (int place = 1; place <= 9; ++place) R().Equipment[place] = {kHerb, static_cast<uint16_t>(place), 100, 0};
+    for (int place = 1; place <= 9; ++place) R().Equipment[place] = {kBagHerb, static_cast<uint16_t>(place), 100, 0};
     R().ServerUnequip(row.code);
     int empty = 0;
     for (int place = 1; place <= 9; ++place) empty += R().Equipment[place].ItemId == 0;
@@ -544,11 +541,11 @@ TEST_F(BagsTest, RemovingTheShortcutOfAnItemOnAnotherPageSwitchesToIt) {
   R().PlaceShortcut(2, 1, 0);
   GameSet->ShortcutPage = 1;
   R().Shortcuts = {};
-  R().Shortcuts[0] = {kBook, 1, 1, 1, 0, 0, 1};
+  R().Shortcuts[0] = {kBagBook, 1, 1, 1, 0, 0, 1};
   EXPECT_TRUE(R().RemoveItem(16013, 1, 20, 100));
   EXPECT_EQ(GameSet->ShortcutPage, 5);
   EXPECT_EQ(R().Shortcuts[2].ItemId, 0);
   const uint8_t* page1 = GameSet->ShortcutSlots.data();
-  EXPECT_EQ(page1[0] | page1[1] << 8, kBook) << "the page shown before keeps its slot";
+  EXPECT_EQ(page1[0] | page1[1] << 8, kBagBook) << "the page shown before keeps its slot";
   EXPECT_TRUE(BagsConsistent(R()));
 }

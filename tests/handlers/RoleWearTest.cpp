@@ -28,9 +28,9 @@ namespace {
 
 constexpr uint16_t kBread = 30600;   // bag 3 food, wears
 constexpr uint16_t kMeat = 58600;    // bag 4, kind 34
-constexpr uint16_t kToken = 50600;   // bag 5, kind 40
-constexpr uint16_t kSword = 18600;   // bag 2 weapon, place 6
-constexpr uint16_t kTool = 45100;    // bag 3, kind 35: never wears
+constexpr uint16_t kWornToken = 50600;  // bag 5, kind 40
+constexpr uint16_t kWornSword = 18600;  // bag 2 weapon, place 6
+constexpr uint16_t kWornTool = 45100;   // bag 3, kind 35: never wears
 constexpr uint16_t kParcel = 47001;  // bag 3, an escort parcel
 
 class WearTest : public handler_test::BagStageWorld {
@@ -38,9 +38,9 @@ class WearTest : public handler_test::BagStageWorld {
   WearTest() {
     Item({kBread, 21, 0, 100, 1});
     Item({kMeat, 34, 0, 100, 1});
-    Item({kToken, 40, 0, 100, 0});
-    Item({kSword, 12, 6, 100, 7});
-    Item({kTool, 35, 0, 100, 1});
+    Item({kWornToken, 40, 0, 100, 0});
+    Item({kWornSword, 12, 6, 100, 7});
+    Item({kWornTool, 35, 0, 100, 1});
     Item({kParcel, 21, 0, 100, 1});
     CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
     PlayerManager->AddPlayer(character_test::kOwnId);
@@ -193,7 +193,7 @@ TEST_F(WearTest, DailyWearByStateAndKey) {
       {"lowered", kBread, 3, 0, kBread, 2, 0, nullptr},
       {"worn out", kBread, 1, 0, 0, 0, 0, "损坏"},
       {"state 17 first becomes 0", kBread, 3, 17, kBread, 2, 0, nullptr},
-      {"never wears by kind", kTool, 3, 0, kTool, 3, 0, nullptr},
+      {"never wears by kind", kWornTool, 3, 0, kWornTool, 3, 0, nullptr},
       {"200 never wears", kBread, 200, 0, kBread, 200, 0, nullptr},
       {"another state is left", kBread, 3, 3, kBread, 3, 3, nullptr},
       {"key 0 stays", kBread, 0, 0, kBread, 0, 0, nullptr},
@@ -202,8 +202,8 @@ TEST_F(WearTest, DailyWearByStateAndKey) {
       {"an escort parcel fails", kParcel, 1, 0, 0, 0, 0, "代送镖局包裹失败！"},
       {"bag 4 key 0 stays", kMeat, 0, 16, kMeat, 0, 16, nullptr},
       {"bag 4 lowered", kMeat, 2, 16, kMeat, 1, 0, nullptr},
-      {"bag 5 key 0 goes", kToken, 0, 5, 0, 0, 0, nullptr},
-      {"bag 5 in any state", kToken, 7, 5, kToken, 6, 5, nullptr},
+      {"bag 5 key 0 goes", kWornToken, 0, 5, 0, 0, 0, nullptr},
+      {"bag 5 in any state", kWornToken, 7, 5, kWornToken, 6, 5, nullptr},
   };
   for (const Row& row : rows) {
     R().ClearBags();
@@ -254,9 +254,9 @@ TEST_F(WearTest, SpoilageByAnAmount) {
 // --- Wear of worn items -------------------------------------------------------------------------
 
 TEST_F(WearTest, AWornWeaponBrokenEmptiesPlaceSixWithBothNotices) {
-  R().Equipment[6] = {kSword, 3, 2, 0};
-  Own().SetCharacterPiece(6, static_cast<int16_t>(kSword), 3, 2);
-  OnEquipWear(std::string{static_cast<char>(kSword & 0xFF), static_cast<char>(kSword >> 8), 3, 0, 2, 0});
+  R().Equipment[6] = {kWornSword, 3, 2, 0};
+  Own().SetCharacterPiece(6, static_cast<int16_t>(kWornSword), 3, 2);
+  OnEquipWear(std::string{static_cast<char>(kWornSword & 0xFF), static_cast<char>(kWornSword >> 8), 3, 0, 2, 0});
   EXPECT_EQ(R().Equipment[6].ItemId, 0);
   const auto notices = Notices();
   ASSERT_EQ(notices.size(), 1u);
@@ -267,18 +267,18 @@ TEST_F(WearTest, AWornWeaponBrokenEmptiesPlaceSixWithBothNotices) {
 }
 
 TEST_F(WearTest, WearWarningsAndTheBagFallback) {
-  R().Equipment[6] = {kSword, 3, 9, 0};
-  R().ApplyWear(kSword, 3, 4, 9);
+  R().Equipment[6] = {kWornSword, 3, 9, 0};
+  R().ApplyWear(kWornSword, 3, 4, 9);
   EXPECT_EQ(R().Equipment[6].Key, 4);
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_EQ(Notices()[0].second, 1) << "快要损坏 is a warning";
-  R().ApplyWear(kSword, 3, 6, 4);
+  R().ApplyWear(kWornSword, 3, 6, 4);
   EXPECT_EQ(Notices().size(), 1u) << "6 warns of nothing";
   // Taken off (state 2) in the bag: updated there; a pending put-on place is passed over.
-  R().Equipment[6] = {kSword, 3, 6, Tqo_Role::kEquipPending};
-  Hold(kSword, 3, 6, Tqo_Role::kTakenOff);
-  R().ApplyWear(kSword, 3, 0, 6);
-  EXPECT_EQ(R().Equipment[6].ItemId, kSword);
+  R().Equipment[6] = {kWornSword, 3, 6, Tqo_Role::kEquipPending};
+  Hold(kWornSword, 3, 6, Tqo_Role::kTakenOff);
+  R().ApplyWear(kWornSword, 3, 0, 6);
+  EXPECT_EQ(R().Equipment[6].ItemId, kWornSword);
   EXPECT_EQ(Slot(2, 0).ItemId, 0);
   EXPECT_TRUE(BagsConsistent(R()));
 }
@@ -363,7 +363,7 @@ TEST_F(WearTest, PracticeEntriesTotalsAndCounts) {
   Hold(kBread, 2, 5);
   R().PlaceOnShortcut(3, 1);
   EXPECT_EQ(R().ShortcutSlotCount(kBread), 1);
-  EXPECT_EQ(R().ShortcutSlotCount(kToken), 0);
+  EXPECT_EQ(R().ShortcutSlotCount(kWornToken), 0);
 
   Session->CraftingList[3][1] = 1;
   Session->CraftingList[7][0] = 9;

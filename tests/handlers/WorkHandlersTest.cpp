@@ -14,6 +14,7 @@
 #include "session/TNoteLog.h"
 #include "support/BagWorld.h"
 #include "support/TestSupport.h"
+#include "testkit/LittleEndian.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/TForm3.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -25,12 +26,12 @@ using character_test::kOwnId;
 constexpr uint16_t kLog = 30600;
 constexpr uint16_t kAdvancedAxe = 45204;
 
-std::string U8(unsigned v) { return std::string(1, static_cast<char>(v & 0xFF)); }
-std::string U16(unsigned v) { return U8(v) + U8(v >> 8); }
-std::string U32(uint32_t v) { return U16(v & 0xFFFF) + U16(v >> 16); }
+using testkit::Byte;
+using testkit::Le16;
+using testkit::Le32;
 // Item, count, life-skill index, level, experience.
 std::string Result(uint16_t item, uint8_t count, uint8_t skill, uint8_t level, uint32_t exp) {
-  return U16(item) + U8(count) + U8(skill) + U8(level) + U32(exp);
+  return Le16(item) + Byte(count) + Byte(skill) + Byte(level) + Le32(exp);
 }
 
 class WorkHandlersTest : public handler_test::BagStageWorld {
@@ -110,14 +111,14 @@ TEST_F(WorkHandlersTest, AnExhaustedSpotStopsTheWorkWithTheStopMessageOnlyInTheS
   // Opcode 109: marker and work state cleared, no stop message.
   Zil_Draw->WorkTargeting = true;
   R().WorkActivity = 5;
-  OnWorkSpotGroups(U8(1) + U8(1) + U8(4) + U8(0));
+  OnWorkSpotGroups(Byte(1) + Byte(1) + Byte(4) + Byte(0));
   EXPECT_FALSE(Zil_Draw->WorkTargeting);
   EXPECT_EQ(R().WorkActivity, 0);
   EXPECT_EQ(Stops(), 0u);
   // Opcode 101: the same and the stop message.
   Zil_Draw->WorkTargeting = true;
   R().WorkActivity = 5;
-  OnWorkSpots(U8(1) + U8(5) + U32(1) + U8(1) + U8(6) + U32(0));
+  OnWorkSpots(Byte(1) + Byte(5) + Le32(1) + Byte(1) + Byte(6) + Le32(0));
   EXPECT_EQ(W().SpotState(1, 5), 1);
   EXPECT_FALSE(Zil_Draw->WorkTargeting);
   EXPECT_EQ(R().WorkActivity, 0);
@@ -126,25 +127,25 @@ TEST_F(WorkHandlersTest, AnExhaustedSpotStopsTheWorkWithTheStopMessageOnlyInTheS
 
 TEST_F(WorkHandlersTest, ANumberOutsideItsTableEndsTheMessageAndKeepsWhatWasApplied) {
   // A spot value above 65535 and a spot past its table end the spots.
-  OnWorkSpots(U8(1) + U8(5) + U32(1) + U8(1) + U8(6) + U32(65536) + U8(1) + U8(7) + U32(1));
+  OnWorkSpots(Byte(1) + Byte(5) + Le32(1) + Byte(1) + Byte(6) + Le32(65536) + Byte(1) + Byte(7) + Le32(1));
   EXPECT_EQ(W().SpotState(1, 5), 1);
   EXPECT_EQ(W().SpotState(1, 7), 0);
-  OnWorkSpotGroups(U8(1) + U8(3) + U8(8) + U8(1) + U8(58) + U8(1) + U8(9) + U8(1));
+  OnWorkSpotGroups(Byte(1) + Byte(3) + Byte(8) + Byte(1) + Byte(58) + Byte(1) + Byte(9) + Byte(1));
   EXPECT_EQ(W().SpotState(1, 8), 1);
   EXPECT_EQ(W().SpotState(1, 9), 0);
   // Plots: 103 stops at plot 25; 108 with 21 records changes plots 1-20.
-  OnFarmPlotUse(U8(3) + U8(1) + U8(25) + U8(1) + U8(4) + U8(1));
+  OnFarmPlotUse(Byte(3) + Byte(1) + Byte(25) + Byte(1) + Byte(4) + Byte(1));
   EXPECT_EQ(W().Plot(3)->Stage, 1);
   EXPECT_EQ(W().Plot(4)->Stage, 0);
   std::string plots;
-  for (int n = 1; n <= 21; ++n) plots += U8(2) + U16(44200 + n) + U8(n);
+  for (int n = 1; n <= 21; ++n) plots += Byte(2) + Le16(44200 + n) + Byte(n);
   OnFarmPlots(plots);
   for (int n = 1; n <= 20; ++n) {
     EXPECT_EQ(W().Plot(n)->Seed, 44200 + n) << n;
     EXPECT_EQ(W().Plot(n)->GrowthMs, 1000u * n) << n;
   }
   // 102 for plot 21 changes nothing.
-  OnSowResult(U32(kOwnId) + U8(21) + U16(44203) + U8(1));
+  OnSowResult(Le32(kOwnId) + Byte(21) + Le16(44203) + Byte(1));
   EXPECT_TRUE(Notices().empty());
 }
 
@@ -154,14 +155,14 @@ TEST_F(WorkHandlersTest, ANewKeyFollowsTheToolWhileABrokenAdvancedToolGoesOnWith
   R().AdvancedToolId = kAdvancedAxe;
   R().AdvancedToolExtra = 5;
   R().AdvancedToolKey = 100;
-  OnAdvancedSkillWork(U16(kAdvancedAxe) + U16(5) + U8(100) + U8(99));
+  OnAdvancedSkillWork(Le16(kAdvancedAxe) + Le16(5) + Byte(100) + Byte(99));
   EXPECT_EQ(R().AdvancedToolKey, 99);
   EXPECT_EQ(R().Bags[3].Slots[SlotOf(3, kAdvancedAxe)].Key, 99);
   // Broken: the spare becomes the tool and the work goes on, no stop.
   R().Bags[3].Slots[SlotOf(3, kAdvancedAxe)].State = Tqo_Role::kUsableBag3;
   mek_HighLevelSkill->WorkKind = 2;
   mek_HighLevelSkill->WorkZone = 0x0312;
-  OnAdvancedSkillWork(U16(kAdvancedAxe) + U16(5) + U8(99) + U8(0));
+  OnAdvancedSkillWork(Le16(kAdvancedAxe) + Le16(5) + Byte(99) + Byte(0));
   EXPECT_EQ(Notices().front(), "进阶斧头 坏掉了!");
   EXPECT_EQ(Notices().back(), "工作中... 自动做进阶技能启动");
   EXPECT_EQ(R().AdvancedToolExtra, 6);
@@ -170,7 +171,7 @@ TEST_F(WorkHandlersTest, ANewKeyFollowsTheToolWhileABrokenAdvancedToolGoesOnWith
   // The restart tells the server: a start step of the same kind and zone
   // with the spare tool (id, extra, key), and no stop.
   const std::vector<std::string> sent = TakeQueued();
-  const std::string start = U8(1) + U8(2) + U16(0x0312) + U16(kAdvancedAxe) + U16(6) + U8(100);
+  const std::string start = Byte(1) + Byte(2) + Le16(0x0312) + Le16(kAdvancedAxe) + Le16(6) + Byte(100);
   size_t starts = 0, stops = 0;
   for (const std::string& r : sent) {
     if (r.size() > 5 && static_cast<uint8_t>(r[0]) == 0x5A && r[5] == 3) ++stops;
@@ -181,7 +182,7 @@ TEST_F(WorkHandlersTest, ANewKeyFollowsTheToolWhileABrokenAdvancedToolGoesOnWith
   EXPECT_EQ(starts, 1u);
   EXPECT_EQ(stops, 0u);
   // The last one breaks: the work ends.
-  OnAdvancedSkillWork(U16(kAdvancedAxe) + U16(6) + U8(100) + U8(0));
+  OnAdvancedSkillWork(Le16(kAdvancedAxe) + Le16(6) + Byte(100) + Byte(0));
   EXPECT_EQ(SlotOf(3, kAdvancedAxe), -1);
   EXPECT_EQ(Cursor->Kind, 0);
   EXPECT_EQ(R().WorkActivity, 0);
@@ -197,10 +198,10 @@ TEST_F(WorkHandlersTest, NoticesAreCutOnWholeCharacters) {
   Named({kLog, 20, 0, 0, 1}, name);
   OnWorkResult(Result(kLog, 1, 1, 1, 1));
   EXPECT_EQ(Notices().back(), "得到 " + name.substr(0, 63));
-  OnToolUse(U16(1) + U16(2) + U8(0) + U8(2));
+  OnToolUse(Le16(1) + Le16(2) + Byte(0) + Byte(2));
   EXPECT_EQ(Notices().back(), "使用工具失败");
   const size_t n = Notices().size();
-  OnToolUse(U16(1) + U16(2) + U8(0) + U8(1));
+  OnToolUse(Le16(1) + Le16(2) + Byte(0) + Byte(1));
   EXPECT_EQ(Notices().size(), n);
 }
 
@@ -208,16 +209,16 @@ TEST_F(WorkHandlersTest, TheSowingResultCarriesPlotSeedAndResultWithoutAGap) {
   constexpr uint16_t kSeed = 44203;
   Named({kSeed, 5, 0, 0, 1}, "麦种");
   // Own id, plot 3, the seed, result 1: sown.
-  OnSowResult(U32(kOwnId) + U8(3) + U16(kSeed) + U8(1));
+  OnSowResult(Le32(kOwnId) + Byte(3) + Le16(kSeed) + Byte(1));
   EXPECT_EQ(W().Plot(3)->Seed, kSeed);
   EXPECT_EQ(W().Plot(3)->Owner, kOwnId);
   EXPECT_EQ(Notices().back(), "种下麦种");
   // A failure carries a 32-bit value more, not read.
-  OnSowResult(U32(kOwnId) + U8(4) + U16(kSeed) + U8(2) + U32(77));
+  OnSowResult(Le32(kOwnId) + Byte(4) + Le16(kSeed) + Byte(2) + Le32(77));
   EXPECT_EQ(Notices().back(), "播种失败!");
   EXPECT_EQ(W().Plot(4)->Seed, 0);
   // The experience follows the level directly.
-  OnWorkResult(U16(kLog) + U8(0) + U8(3) + U8(12) + U32(0x01020304));
+  OnWorkResult(Le16(kLog) + Byte(0) + Byte(3) + Byte(12) + Le32(0x01020304));
   EXPECT_EQ(R().WorkSkills[3].Level, 12);
   EXPECT_EQ(R().WorkSkills[3].Exp, 0x01020304);
 }

@@ -230,13 +230,13 @@ TEST(Blit, CheckerboardAndStretch) {
 }
 
 namespace {
-void* gHovered = reinterpret_cast<void*>(1);
+void* gBlitHovered = reinterpret_cast<void*>(1);
 int gHoverCalls = 0;
 }  // namespace
 
 TEST(Blit, DrawAndHitTest) {
   SetPictureHoverHandler([](void* object) {
-    gHovered = object;
+    gBlitHovered = object;
     ++gHoverCalls;
   });
   Tqo_PlainPic source(3, 2);
@@ -261,10 +261,10 @@ TEST(Blit, DrawAndHitTest) {
   for (const Case& c : cases) {
     Tqo_PlainPic target(8, 8);
     gHoverCalls = 0;
-    gHovered = nullptr;
+    gBlitHovered = nullptr;
     EXPECT_EQ(target.DrawAndHitTest(c.x, c.y, c.keyFlag, source, c.mouseX, c.mouseY, &object), c.hit) << c.what;
     EXPECT_EQ(gHoverCalls, c.hit ? 1 : 0) << c.what;
-    EXPECT_EQ(gHovered, c.hit ? &object : nullptr) << c.what;
+    EXPECT_EQ(gBlitHovered, c.hit ? &object : nullptr) << c.what;
   }
   Tqo_PlainPic target(8, 8);
   EXPECT_TRUE(target.DrawRectAndHitTest(0, 0, 1, Rect(2, 0, 3, 2), source, 0, 1, nullptr));

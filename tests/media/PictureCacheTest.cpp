@@ -20,17 +20,17 @@ using media_test::WriteArchive;
 
 namespace {
 
-constexpr uint16_t kPaper = 0x1111;
+constexpr uint16_t kCachePaper = 0x1111;
 
 // A w x h picture of one colour with the key colour 0 in its top-left pixel.
-std::string Picture(int w, int h, uint16_t colour) {
+std::string PictureBytes(int w, int h, uint16_t colour) {
   std::vector<uint16_t> px(static_cast<size_t>(w) * h, colour);
   px[0] = 0;
   return testkit::EncodePlainPic(w, h, px);
 }
 
 // A picture whose pixel (x, y) is 100 y + x + 1 (never 0).
-std::string Numbered(int w, int h) {
+std::string NumberedBytes(int w, int h) {
   std::vector<uint16_t> px;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) px.push_back(static_cast<uint16_t>(100 * y + x + 1));
@@ -39,7 +39,7 @@ std::string Numbered(int w, int h) {
 
 Tqo_PlainPic Paper(int w, int h) {
   Tqo_PlainPic pic(w, h);
-  pic.Fill(kPaper);
+  pic.Fill(kCachePaper);
   return pic;
 }
 
@@ -47,13 +47,13 @@ class PictureCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteArchive(f, "pic/menu.mrg",
-                 {{"yu036", Picture(4, 3, 0x0841)},
-                  {"both", Picture(2, 2, 0x1234)},
-                  {"grid", Numbered(6, 5)},
-                  {"hbd101", Picture(2, 2, 0x2222)},
-                  {"hgd316", Picture(2, 2, 0x3333)},
+                 {{"yu036", PictureBytes(4, 3, 0x0841)},
+                  {"both", PictureBytes(2, 2, 0x1234)},
+                  {"grid", NumberedBytes(6, 5)},
+                  {"hbd101", PictureBytes(2, 2, 0x2222)},
+                  {"hgd316", PictureBytes(2, 2, 0x3333)},
                   {"broken", "\x05\x00"}});
-    WriteArchive(f, "pic/menu2.mrg", {{"BOTH", Picture(2, 2, 0x5678)}, {"later", Picture(3, 3, 0x4444)}});
+    WriteArchive(f, "pic/menu2.mrg", {{"BOTH", PictureBytes(2, 2, 0x5678)}, {"later", PictureBytes(3, 3, 0x4444)}});
   }
   DataFolderFixture f;
 };
@@ -90,17 +90,17 @@ TEST_F(PictureCacheTest, PicturesLoadOnFirstDrawAndNegativeIdsDrawNothing) {
   Tqo_PlainPic pic = Paper(8, 8);
   for (int32_t bad : {-1, -5, cache.PictureCount(), 100000}) cache.DrawPicture(bad, pic.View(), 0, 0, 1);
   EXPECT_EQ(cache.LoadCount(), 0);
-  EXPECT_EQ(pic.Pixel(0, 0), kPaper);
+  EXPECT_EQ(pic.Pixel(0, 0), kCachePaper);
 
   cache.DrawPicture(yu, pic.View(), 2, 1, 1);
   cache.DrawPicture(yu, pic.View(), 2, 1, 1);
   EXPECT_EQ(cache.LoadCount(), 1);
   EXPECT_TRUE(cache.IsLoaded(yu));
   EXPECT_EQ(cache.LoadedPixels(), 12);
-  EXPECT_EQ(pic.Pixel(2, 1), kPaper);  // key pixel left out with key flag 1
+  EXPECT_EQ(pic.Pixel(2, 1), kCachePaper);  // key pixel left out with key flag 1
   EXPECT_EQ(pic.Pixel(3, 1), 0x0841);
   EXPECT_EQ(pic.Pixel(5, 3), 0x0841);
-  EXPECT_EQ(pic.Pixel(6, 3), kPaper);
+  EXPECT_EQ(pic.Pixel(6, 3), kCachePaper);
   cache.DrawPicture(yu, pic.View(), 2, 1, 0);
   EXPECT_EQ(pic.Pixel(2, 1), 0);  // copied opaque with key flag 0
 }
@@ -113,14 +113,14 @@ TEST_F(PictureCacheTest, RectanglesScaledDrawsAndTheToPictureForms) {
   cache.DrawPictureRect(grid, pic.View(), -1, 6, TRect{2, 1, 5, 4}, 1);  // clipped left and below
   EXPECT_EQ(pic.Pixel(0, 6), 104);
   EXPECT_EQ(pic.Pixel(1, 7), 205);
-  EXPECT_EQ(pic.Pixel(2, 7), kPaper);
+  EXPECT_EQ(pic.Pixel(2, 7), kCachePaper);
 
   Tqo_PlainPic target = Paper(8, 8);
   cache.DrawPictureRectToPic(grid, target, 1, 1, TRect{0, 0, 2, 2}, 1);
   cache.DrawPictureToPic(grid, target, 4, 4, 1);
   EXPECT_EQ(target.Pixel(1, 1), 1);
   EXPECT_EQ(target.Pixel(2, 2), 102);
-  EXPECT_EQ(target.Pixel(3, 3), kPaper);
+  EXPECT_EQ(target.Pixel(3, 3), kCachePaper);
   EXPECT_EQ(target.Pixel(7, 7), 304);
 
   Tqo_PlainPic scaled = Paper(8, 8);
@@ -129,7 +129,7 @@ TEST_F(PictureCacheTest, RectanglesScaledDrawsAndTheToPictureForms) {
   EXPECT_EQ(scaled.Pixel(3, 3), 1);
   EXPECT_EQ(scaled.Pixel(4, 3), 2);
   EXPECT_EQ(scaled.Pixel(5, 5), 102);
-  EXPECT_EQ(scaled.Pixel(6, 6), kPaper);
+  EXPECT_EQ(scaled.Pixel(6, 6), kCachePaper);
 }
 
 TEST_F(PictureCacheTest, OpaqueTestsReadOnlyLoadedPictures) {
@@ -152,7 +152,9 @@ TEST_F(PictureCacheTest, OpaqueTestsReadOnlyLoadedPictures) {
 }
 
 TEST_F(PictureCacheTest, UpkeepEvictsPastTheBudgetAndDrawsReloadTransparently) {
-  WriteArchive(f, "pic/budget.mrg", {{"a", Picture(8, 8, 0xA000)}, {"b", Picture(8, 8, 0xB000)}, {"c", Picture(8, 8, 0xC000)}});
+  WriteArchive(
+      f, "pic/budget.mrg",
+      {{"a", PictureBytes(8, 8, 0xA000)}, {"b", PictureBytes(8, 8, 0xB000)}, {"c", PictureBytes(8, 8, 0xC000)}});
   SetCachePicPixelBudget(100);
   Tqo_CachePicDB cache("pic\\budget.mrg");
   SetCachePicPixelBudget(4'000'000);
@@ -183,11 +185,11 @@ TEST_F(PictureCacheTest, UpkeepEvictsPastTheBudgetAndDrawsReloadTransparently) {
   EXPECT_EQ(cache.LoadCount(), 3);
 
   // Drawing an evicted picture reads it again and draws it as before.
-  screen.Fill(kPaper);
+  screen.Fill(kCachePaper);
   cache.DrawPicture(a, screen.View(), 0, 0, 1);
   EXPECT_EQ(cache.LoadCount(), 4);
   EXPECT_EQ(screen.Pixel(1, 1), 0xA000);
-  EXPECT_EQ(screen.Pixel(0, 0), kPaper);
+  EXPECT_EQ(screen.Pixel(0, 0), kCachePaper);
 
   cache.Upkeep();
   EXPECT_FALSE(cache.IsLoaded(c));
@@ -207,7 +209,7 @@ TEST_F(PictureCacheTest, DamagedEntriesAreLoggedOnceAndDrawNothing) {
   cache.DrawPicture(broken, pic.View(), 0, 0, 1);
   EXPECT_EQ(cache.LoadCount(), 1);
   EXPECT_FALSE(cache.IsLoaded(broken));
-  EXPECT_EQ(pic.Pixel(0, 0), kPaper);
+  EXPECT_EQ(pic.Pixel(0, 0), kCachePaper);
   EXPECT_NE(f.ErrorLogText().find("broken"), std::string::npos);
 }
 
@@ -258,17 +260,17 @@ TEST_F(PictureCacheTest, FullScreenPicturesFromTwoArchives) {
   EXPECT_NEAR(screen.Pixel(0, 0) >> 11, 31, 1);
 
   // One that does not decode draws nothing and is not tried every frame.
-  screen.Fill(kPaper);
+  screen.Fill(kCachePaper);
   cache.DrawFullScreenPicture(1, screen.View());
   cache.DrawFullScreenPicture(1, screen.View());
   cache.DrawFullScreenPicture(-1, screen.View());
   cache.DrawFullScreenPicture(7, screen.View());
   EXPECT_EQ(cache.LoadCount(), 4);
-  EXPECT_EQ(screen.Pixel(0, 0), kPaper);
+  EXPECT_EQ(screen.Pixel(0, 0), kCachePaper);
 }
 
 TEST_F(PictureCacheTest, DraggedIconFromAPicture) {
-  WriteArchive(f, "pic/menu3.mrg", {{"big", Numbered(40, 40)}});
+  WriteArchive(f, "pic/menu3.mrg", {{"big", NumberedBytes(40, 40)}});
   Tqo_CachePicDB cache("pic\\menu.mrg");
   CreateDragIconPicture();
   DragIconPicture->Fill(0x7777);
@@ -300,11 +302,13 @@ class ItemPictureTest : public PictureCacheTest {
  protected:
   void SetUp() override {
     PictureCacheTest::SetUp();
-    WriteArchive(f, "pic/items.mrg", {{"jg00012", Picture(36, 36, 0x0012)}, {"jg00041", Picture(36, 36, 0x0041)}});
-    WriteArchive(f, "pic/items2.mrg", {{"jg00040", Picture(36, 36, 0x0040)}, {"jg00041", Picture(36, 36, 0x9999)}});
-    WriteArchive(f, "pic/itempic.mrg", {{"jg00012", Picture(120, 120, 0x1200)}});
+    WriteArchive(f, "pic/items.mrg",
+                 {{"jg00012", PictureBytes(36, 36, 0x0012)}, {"jg00041", PictureBytes(36, 36, 0x0041)}});
+    WriteArchive(f, "pic/items2.mrg",
+                 {{"jg00040", PictureBytes(36, 36, 0x0040)}, {"jg00041", PictureBytes(36, 36, 0x9999)}});
+    WriteArchive(f, "pic/itempic.mrg", {{"jg00012", PictureBytes(120, 120, 0x1200)}});
     testing_support::ResetHeadlessHost();
-    platform::host().FillBackBuffer(kPaper);
+    platform::host().FillBackBuffer(kCachePaper);
     SetItemPictureResolver(&TestItemNumber);
   }
   void TearDown() override { SetItemPictureResolver(nullptr); }
@@ -319,13 +323,13 @@ class ItemPictureTest : public PictureCacheTest {
 TEST_F(ItemPictureTest, IconsByItemThroughTheResolver) {
   Tqo_DXSurItemDB items(40, 2, true);
   items.DrawIcon(10, 10, 1, 0, 5);  // before the archives are open: nothing
-  EXPECT_EQ(Screen(11, 11), kPaper);
+  EXPECT_EQ(Screen(11, 11), kCachePaper);
   items.OpenArchives();
   items.DrawIcon(10, 10, 1, 0, 5);
-  EXPECT_EQ(Screen(10, 10), kPaper);  // key pixel
+  EXPECT_EQ(Screen(10, 10), kCachePaper);  // key pixel
   EXPECT_EQ(Screen(11, 11), 0x0012);
   EXPECT_EQ(Screen(45, 45), 0x0012);
-  EXPECT_EQ(Screen(46, 46), kPaper);
+  EXPECT_EQ(Screen(46, 46), kCachePaper);
   items.DrawIcon(100, 10, 1, 0, 8);
   items.DrawIcon(200, 10, 1, 0, 9);
   EXPECT_EQ(Screen(101, 11), 0x0040);
@@ -335,12 +339,12 @@ TEST_F(ItemPictureTest, IconsByItemThroughTheResolver) {
   // Unknown items, numbers beyond five digits and missing icons draw nothing;
   // a missing icon is looked for once.
   for (int32_t item : {1, 6, 7, 7}) items.DrawIcon(300, 10, 1, 0, item);
-  EXPECT_EQ(Screen(301, 11), kPaper);
+  EXPECT_EQ(Screen(301, 11), kCachePaper);
   EXPECT_EQ(items.LoadCount(), 4);
   EXPECT_NE(f.ErrorLogText().find("item icon jg00013 not found"), std::string::npos);
   SetItemPictureResolver(nullptr);
   items.DrawIcon(300, 10, 1, 0, 5);
-  EXPECT_EQ(Screen(301, 11), kPaper);
+  EXPECT_EQ(Screen(301, 11), kCachePaper);
 }
 
 TEST_F(ItemPictureTest, TheIconUsedLongestAgoGivesWay) {
@@ -366,12 +370,12 @@ TEST_F(ItemPictureTest, LargePicturesAndTheirParts) {
   items.DrawItemPicture(50, 60, 5);
   items.DrawItemPicture(50, 60, 5);
   EXPECT_EQ(items.LoadCount(), 1);  // kept while it is the same item
-  EXPECT_EQ(Screen(50, 60), kPaper);
+  EXPECT_EQ(Screen(50, 60), kCachePaper);
   EXPECT_EQ(Screen(51, 60), 0x1200);
   EXPECT_EQ(Screen(169, 179), 0x1200);
-  EXPECT_EQ(Screen(170, 179), kPaper);
+  EXPECT_EQ(Screen(170, 179), kCachePaper);
   items.DrawItemPicture(300, 300, 8);  // no large picture
-  EXPECT_EQ(Screen(301, 301), kPaper);
+  EXPECT_EQ(Screen(301, 301), kCachePaper);
 
   Tqo_PlainPic loaded;
   EXPECT_FALSE(items.LoadItemPicture(8, loaded));
@@ -379,15 +383,15 @@ TEST_F(ItemPictureTest, LargePicturesAndTheirParts) {
   ASSERT_TRUE(items.LoadItemPicture(5, loaded));
   EXPECT_EQ(loaded.Width(), 120);
   items.DrawPicturePart(400, 400, TRect{0, 0, 3, 2}, loaded);
-  EXPECT_EQ(Screen(400, 400), kPaper);  // keyed
+  EXPECT_EQ(Screen(400, 400), kCachePaper);  // keyed
   EXPECT_EQ(Screen(402, 401), 0x1200);
-  EXPECT_EQ(Screen(403, 401), kPaper);
-  EXPECT_EQ(Screen(402, 402), kPaper);
+  EXPECT_EQ(Screen(403, 401), kCachePaper);
+  EXPECT_EQ(Screen(402, 402), kCachePaper);
 }
 
 TEST_F(ItemPictureTest, GroundPicturesAnswerTheMouse) {
   CreateSharedPictures();
-  WorkPicture->Fill(kPaper);
+  WorkPicture->Fill(kCachePaper);
   Tqo_DXSurItemDB items(40, 100, false);
   items.OpenArchives();
   struct Case {
@@ -397,18 +401,18 @@ TEST_F(ItemPictureTest, GroundPicturesAnswerTheMouse) {
   const Case cases[] = {{105, 205, false}, {100, 200, true}, {99, 205, true}, {136, 205, true}, {135, 235, false}};
   for (const Case& c : cases)
     EXPECT_EQ(items.DrawGroundPictureTiles(100, 200, 1, 0, 5, c.mouseX, c.mouseY), c.result) << c.mouseX << " " << c.mouseY;
-  EXPECT_EQ(WorkPicture->Pixel(100, 200), kPaper);
+  EXPECT_EQ(WorkPicture->Pixel(100, 200), kCachePaper);
   EXPECT_EQ(WorkPicture->Pixel(101, 200), 0x0012);
   // Drawn opaque, its key pixel is under the mouse too.
   EXPECT_FALSE(items.DrawGroundPicture(100, 200, 0, 0, 5, 100, 200));
   EXPECT_TRUE(items.DrawGroundPicture(100, 200, 1, 0, 1, 105, 205));  // nothing drawn
 
-  WorkPicture->Fill(kPaper);
+  WorkPicture->Fill(kCachePaper);
   items.DrawGroundPictureAtMouse(418, 318, 0, 5);
-  EXPECT_EQ(WorkPicture->Pixel(400, 300), kPaper);
+  EXPECT_EQ(WorkPicture->Pixel(400, 300), kCachePaper);
   EXPECT_EQ(WorkPicture->Pixel(401, 300), 0x0012);
   EXPECT_EQ(WorkPicture->Pixel(435, 335), 0x0012);
-  EXPECT_EQ(WorkPicture->Pixel(436, 335), kPaper);
+  EXPECT_EQ(WorkPicture->Pixel(436, 335), kCachePaper);
   FreeGlobal(&WorkPicture);
   FreeGlobal(&LightMap);
 }

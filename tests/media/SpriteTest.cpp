@@ -46,10 +46,10 @@ SpriteSheet Picture(const std::vector<std::string>& rows, int originX, int origi
   return sheet;
 }
 
-void* gHovered = nullptr;
+void* gSpriteHovered = nullptr;
 int gHovers = 0;
 void RecordHover(void* object) {
-  gHovered = object;
+  gSpriteHovered = object;
   ++gHovers;
 }
 
@@ -58,7 +58,7 @@ class SpriteTest : public ::testing::Test {
   void SetUp() override {
     target_.SetSize(120, 100);
     target_.Fill(kGround);
-    gHovered = nullptr;
+    gSpriteHovered = nullptr;
     gHovers = 0;
     SetPictureHoverHandler(RecordHover);
   }
@@ -235,11 +235,11 @@ TEST_F(SpriteTest, HoverOnlyOverOpaquePixels) {
   } cases[] = {{30, 30, true}, {29, 28, true}, {30, 29, false}, {32, 30, false}, {30, 31, false}};
   for (const Case& c : cases) {
     gHovers = 0;
-    gHovered = nullptr;
+    gSpriteHovered = nullptr;
     Mainrole->SetMousePoint(c.mx, c.my);
     EXPECT_EQ(Mainrole->DrawFigure(target_, 30, 30, 10001, 1, 4, 0, {}, 0, &owner), c.hit) << c.mx << "," << c.my;
     EXPECT_EQ(gHovers, c.hit ? 1 : 0);
-    EXPECT_EQ(gHovered, c.hit ? &owner : nullptr);
+    EXPECT_EQ(gSpriteHovered, c.hit ? &owner : nullptr);
   }
   // The see-through look hovers on its skipped pixels as well; the lifted
   // copy and the window draws never hover; a clipped pixel does not.

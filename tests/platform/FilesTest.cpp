@@ -87,8 +87,8 @@ TEST(Files, AtomicFileSetCommitsAllOrNothing) {
 namespace {
 
 // Removes the file fault hook however the test ends.
-struct FaultHookReset {
-  ~FaultHookReset() { platform::SetFileFaultHook(nullptr); }
+struct FileFaultHookReset {
+  ~FileFaultHookReset() { platform::SetFileFaultHook(nullptr); }
 };
 
 }  // namespace
@@ -120,7 +120,7 @@ TEST(Files, ReadOnlyFileReadsAtAnyOffset) {
   EXPECT_FALSE(file.Open(dir.File("absent.bin")));
   EXPECT_TRUE(file.Missing());
   // A fault at the open: not open, and not taken for a missing file.
-  FaultHookReset reset;
+  FileFaultHookReset reset;
   platform::SetFileFaultHook([](const char* step, const std::string&) { return std::string(step) != "open"; });
   EXPECT_FALSE(file.Open(dir.File("Pic/Data.bin")));
   EXPECT_FALSE(file.Missing());
@@ -130,7 +130,7 @@ TEST(Files, ReadOnlyFileReadsAtAnyOffset) {
 TEST(Files, AppendFileAddsLinesAndFailsAtInjectedSteps) {
   TempDir dir;
   dir.Write("Log/old.log", "kept\r\n");
-  FaultHookReset reset;
+  FileFaultHookReset reset;
   std::vector<std::string> steps;
   platform::SetFileFaultHook([&](const char* step, const std::string& path) {
     steps.push_back(std::string(step) + " " + path.substr(dir.Path().size()));

@@ -11,6 +11,7 @@
 #include "SessionTestSupport.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "testkit/LittleEndian.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -20,8 +21,8 @@ namespace family_test {
 
 constexpr int32_t kOwnId = 5000;
 
-inline std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-inline std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
+using testkit::Le16;
+using testkit::Le32;
 inline std::string B(int v) { return std::string(1, static_cast<char>(v)); }
 
 using Lines = std::vector<std::string>;

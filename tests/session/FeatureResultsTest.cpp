@@ -30,6 +30,7 @@
 #include "session/TProgramSettings.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
@@ -59,9 +60,9 @@ using session_test::SessionWorld;
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
-std::string B(int v) { return std::string(1, static_cast<char>(v)); }
+using testkit::Byte;
+using testkit::Le16;
+using testkit::Le32;
 
 struct FeatureResults : ::testing::Test {
   FeatureResults() {
@@ -100,7 +101,7 @@ using Lines = std::vector<std::string>;
 TEST_F(FeatureResults, ABoardingInvitationDuringABattleIsRefusedAtOnce) {
   VH->EnterBattle();
   world.TakeQueued();
-  Send(186, B(17) + Le32(7001) + "Junk");
+  Send(186, Byte(17) + Le32(7001) + "Junk");
   EXPECT_FALSE(OKCancelForm->Visible);
   const std::vector<std::string> sent = world.TakeQueuedHex();
   ASSERT_EQ(sent.size(), 1u);
@@ -109,7 +110,7 @@ TEST_F(FeatureResults, ABoardingInvitationDuringABattleIsRefusedAtOnce) {
   VH->LeaveBattle();
   // Outside a battle the player is asked; Cancel answers 2, OK 1.
   KnowPlayer(7001, "Lin");
-  Send(186, B(17) + Le32(7001) + "Junk");
+  Send(186, Byte(17) + Le32(7001) + "Junk");
   ASSERT_TRUE(OKCancelForm->Visible);
   EXPECT_EQ(OKCancelForm->IntTag, 7001);
   world.TakeQueued();
@@ -121,27 +122,27 @@ TEST_F(FeatureResults, ABoardingInvitationDuringABattleIsRefusedAtOnce) {
 
 TEST_F(FeatureResults, RepairSupplyAndSaleResultsSetTheMoney) {
   Role->Money = 500;
-  Send(186, B(42) + Le32(500));
+  Send(186, Byte(42) + Le32(500));
   EXPECT_EQ(Notices(), Lines{"整艘船已修复好0"});
-  Send(186, B(42) + Le32(380));
+  Send(186, Byte(42) + Le32(380));
   EXPECT_EQ(Notices(), Lines{"整艘船已修复好120"});
   EXPECT_EQ(Role->Money, 380u);
-  Send(186, B(46) + Le32(0xFFFFFFFF) + B(1));  // money below 0 ends the message
+  Send(186, Byte(46) + Le32(0xFFFFFFFF) + Byte(1));  // money below 0 ends the message
   EXPECT_EQ(Role->Money, 380u);
   EXPECT_TRUE(Notices().empty());
-  Send(186, B(46) + Le32(300) + B(2));
+  Send(186, Byte(46) + Le32(300) + Byte(2));
   EXPECT_EQ(Notices(), Lines{"补给失败"});
   EXPECT_EQ(Role->Money, 300u);
 }
 
 TEST_F(FeatureResults, ShotsAndSplashesLandWhereTheMessageSays) {
-  Send(186, B(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + B(0) + B(0));
+  Send(186, Byte(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + Byte(0) + Byte(0));
   EXPECT_EQ(Dru_BoatManager, nullptr);  // no ship manager: nothing
   CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
   SceneCtrl->ViewX = SceneCtrl->ViewY = 0;
-  Send(186, B(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + B(0) + B(0));
+  Send(186, Byte(52) + Le16(1) + Le16(30000) + Le16(30000) + Le32(0) + Byte(0) + Byte(0));
   EXPECT_EQ(Dru_BoatManager->Shots, Lines{"4 -25 -80"});
-  Send(186, B(52) + Le16(3) + Le16(30100) + Le16(30050) + Le32(9) + B(0) + B(0));
+  Send(186, Byte(52) + Le16(3) + Le16(30100) + Le16(30050) + Le32(9) + Byte(0) + Byte(0));
   EXPECT_EQ(Dru_BoatManager->Shots.back(), "FireAt 3 9 100 50");
 }
 
@@ -150,7 +151,8 @@ TEST_F(FeatureResults, OnlyTheSevenAmmunitionKindsOfTheOwnShipAreCounted) {
   CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
   Dru_BoatManager->OwnShipId = 7001;
   auto shot = [](int32_t ship, int ammo) {
-    return B(51) + Le32(static_cast<uint32_t>(ship)) + B(0) + Le16(0) + Le16(100) + Le16(100) + B(0) + B(ammo) + B(0);
+    return Byte(51) + Le32(static_cast<uint32_t>(ship)) + Byte(0) + Le16(0) + Le16(100) + Le16(100) + Byte(0) +
+           Byte(ammo) + Byte(0);
   };
   Send(186, shot(7001, 6));
   Send(186, shot(7001, 7));
@@ -163,7 +165,7 @@ TEST_F(FeatureResults, OnlyTheSevenAmmunitionKindsOfTheOwnShipAreCounted) {
 
 TEST_F(FeatureResults, BoardingOnAHarbourMapUsesItsPointAndStaysThere) {
   SceneCtrl->MapNumber = 9855;
-  Send(186, B(30) + Le32(7001) + B(2) + B(4) + "Ship" + "panel");
+  Send(186, Byte(30) + Le32(7001) + Byte(2) + Byte(4) + "Ship" + "panel");
   ASSERT_NE(Dru_BoatManager, nullptr);
   EXPECT_EQ(SceneCtrl->MapNumber, 9855);
   const TDru_BoatManager::TBoat& boat = Dru_BoatManager->Boats.at(7001);
@@ -179,18 +181,18 @@ TEST_F(FeatureResults, BoardingOnAHarbourMapUsesItsPointAndStaysThere) {
 
 TEST_F(FeatureResults, TheShipListSkipsTheTwoHarbourPositions) {
   auto entry = [](int32_t id, uint16_t x, uint16_t y) {
-    return Le32(static_cast<uint32_t>(id)) + B(1) + B(2) + "AB" + Le16(5) + Le16(6) + Le16(x) + Le16(y);
+    return Le32(static_cast<uint32_t>(id)) + Byte(1) + Byte(2) + "AB" + Le16(5) + Le16(6) + Le16(x) + Le16(y);
   };
   SceneCtrl->MapNumber = 9855;
-  Send(186, B(60) + entry(501, 1056, 1104) + entry(502, 1056, 1100));
+  Send(186, Byte(60) + entry(501, 1056, 1104) + entry(502, 1056, 1100));
   EXPECT_FALSE(Dru_BoatManager->HasBoat(501));
   EXPECT_TRUE(Dru_BoatManager->HasBoat(502));
   SceneCtrl->MapNumber = 9853;
-  Send(186, B(60) + entry(501, 1056, 1104));
+  Send(186, Byte(60) + entry(501, 1056, 1104));
   EXPECT_TRUE(Dru_BoatManager->HasBoat(501));
   // A name running past the body is a protocol error: nothing is added.
   const uint32_t failed = Stage().FailedMessages;
-  Send(186, B(60) + entry(503, 1, 1).substr(0, 7));
+  Send(186, Byte(60) + entry(503, 1, 1).substr(0, 7));
   EXPECT_EQ(Stage().FailedMessages, failed + 1);
   EXPECT_FALSE(Dru_BoatManager->HasBoat(503));
 }
@@ -198,13 +200,13 @@ TEST_F(FeatureResults, TheShipListSkipsTheTwoHarbourPositions) {
 // --- Couples and gear ---------------------------------------------------------------------
 
 TEST_F(FeatureResults, AnEmptyCopyBookOpensNothing) {
-  Send(190, B(1));
+  Send(190, Byte(1));
   EXPECT_EQ(Notices(), Lines{"未记录武功无法开启抄本"});
 }
 
 TEST_F(FeatureResults, AnIntimacyRequestInAComaIsRefusedWithoutAQuestion) {
   Role->Conditions[Tqo_Role::kComaCondition] = 31;
-  Send(190, B(11) + Le32(7002));  // the inviter is not even known
+  Send(190, Byte(11) + Le32(7002));  // the inviter is not even known
   EXPECT_EQ(Notices(), Lines{"邀你恩爱，但你昏迷中"});
   EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"A3 0A 02"}));
   EXPECT_FALSE(Dru_OKCancelForm && Dru_OKCancelForm->Visible);
@@ -222,21 +224,21 @@ TEST_F(FeatureResults, SearchResultsNameThePlaceByMap) {
                         {9800, "你已成功找到Zhao行踪  位置将显示于地图(用绿点表示)", 40},
                         {10300, "你已成功找到Zhao行踪  但此人正在海外 位置将不会显示于地图", -2000}};
   for (const Case& c : cases) {
-    Send(190, B(17) + Le32(7003) + Le16(c.map) + Le32(40) + Le32(50));
+    Send(190, Byte(17) + Le32(7003) + Le16(c.map) + Le32(40) + Le32(50));
     EXPECT_EQ(Notices(), Lines{c.notice}) << c.map;
     EXPECT_EQ(SceneCtrl->Tracking.Map, c.map);
     EXPECT_EQ(SceneCtrl->Tracking.X, c.x);
   }
-  Send(190, B(17) + Le32(0));
+  Send(190, Byte(17) + Le32(0));
   EXPECT_EQ(Notices(), Lines{"搜寻不到此人的下落"});
 }
 
 TEST_F(FeatureResults, AnEndedIntimacyClosesOnlyItsOwnQuestion) {
   OKCancelForm->AskYesNo(5, "?", [](bool, int32_t) {}, nullptr);
-  Send(190, B(15) + Le32(6) + Le32(7) + B(3));
+  Send(190, Byte(15) + Le32(6) + Le32(7) + Byte(3));
   EXPECT_TRUE(OKCancelForm->Visible);
   EXPECT_TRUE(Notices().empty());
-  Send(190, B(15) + Le32(5) + Le32(7) + B(3));
+  Send(190, Byte(15) + Le32(5) + Le32(7) + Byte(3));
   EXPECT_EQ(Notices(), Lines{"对方结束爱的请求"});
 }
 
@@ -244,25 +246,25 @@ TEST_F(FeatureResults, LoadingAGunNeedsASelectedSlotOfThePanel) {
   CommandForm->GunSlots.assign(2, Tqo_CommandForm::TGunSlot{});
   CommandForm->GunSlots[0].First = 10;
   CommandForm->SelectedGunSlot = 0;
-  Send(190, B(9) + Le16(700) + Le16(0x0C3C) + B(3));
+  Send(190, Byte(9) + Le16(700) + Le16(0x0C3C) + Byte(3));
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(CommandForm->GunSlots[0].ItemId, 0);
   CommandForm->SelectedGunSlot = 3;  // beyond the table
-  Send(190, B(9) + Le16(700) + Le16(0x0C3C) + B(3));
+  Send(190, Byte(9) + Le16(700) + Le16(0x0C3C) + Byte(3));
   EXPECT_TRUE(Notices().empty());
   CommandForm->SelectedGunSlot = 1;
-  Send(190, B(9) + Le16(700) + Le16(0x0C3C) + B(3));
+  Send(190, Byte(9) + Le16(700) + Le16(0x0C3C) + Byte(3));
   EXPECT_EQ(Notices(), Lines{"装弹成功 目前剩余弹发15 已装过弹发3"});
   EXPECT_EQ(CommandForm->GunSlots[0].ItemId, 700);
   EXPECT_EQ(CommandForm->GunSlots[0].Second, 15);
   EXPECT_EQ(CommandForm->GunSlots[0].Third, 7);
   // Unloading (sub-code 10) keeps to the same slot rule.
   CommandForm->SelectedGunSlot = 0;
-  Send(190, B(10) + Le16(701) + Le16(0x0C3C) + B(3));
+  Send(190, Byte(10) + Le16(701) + Le16(0x0C3C) + Byte(3));
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(CommandForm->GunSlots[0].ItemId, 700);
   CommandForm->SelectedGunSlot = 1;
-  Send(190, B(10) + Le16(701) + Le16(0x0C3C) + B(3));
+  Send(190, Byte(10) + Le16(701) + Le16(0x0C3C) + Byte(3));
   EXPECT_EQ(Notices(), Lines{"取弹成功 目前剩余弹发15 已装过弹发3"});
   EXPECT_EQ(CommandForm->GunSlots[0].ItemId, 701);
 }
@@ -283,20 +285,20 @@ void MeetEverySet() {
 TEST_F(FeatureResults, ANewSetOpensTheWizardOnlyWhenItsRequirementsAreMet) {
   MeetEverySet();
   Role->Comprehension = 48;  // set 2 fails: one set allowed
-  Send(182, B(18) + B(1));
+  Send(182, Byte(18) + Byte(1));
   EXPECT_EQ(Notices(), Lines{"悟性不足"});
   EXPECT_EQ(Dru_MainWugon, nullptr);
   MeetEverySet();
-  Send(182, B(18) + B(0));
+  Send(182, Byte(18) + Byte(0));
   ASSERT_NE(Dru_MainWugon, nullptr);
   EXPECT_EQ(CommandForm->CreationSet, 1);
-  Send(182, B(18) + B(3));
+  Send(182, Byte(18) + Byte(3));
   EXPECT_EQ(Notices(), Lines{"自创武功套数已满，每个人最多3套"});
 }
 
 TEST_F(FeatureResults, ALightEffectCostsTenThousandLearningPointsAtMost) {
   Role->LearningPoints = 5000;
-  Send(182, B(13) + B(1));
+  Send(182, Byte(13) + Byte(1));
   EXPECT_EQ(Role->LearningPoints, 0);
   EXPECT_EQ(Notices(), Lines{"修改光影成功"});
 }
@@ -304,7 +306,7 @@ TEST_F(FeatureResults, ALightEffectCostsTenThousandLearningPointsAtMost) {
 TEST_F(FeatureResults, AnInvitationWhileTheWizardIsOpenIsAnsweredBusy) {
   KnowPlayer(7004, "Qian");
   CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 1);
-  Send(182, B(5) + Le32(7004) + B(2));
+  Send(182, Byte(5) + Le32(7004) + Byte(2));
   EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"96 06 5C 1B 00 00 02"}));
   EXPECT_FALSE(Dru_OKCancelForm && Dru_OKCancelForm->Visible);
 }
@@ -313,21 +315,21 @@ TEST_F(FeatureResults, CatalogueChunksFillTheirPlaceAndZeroTheGap) {
   std::string two(48, '\0');
   two[0] = 7;
   two[24] = 8;
-  Send(182, B(22) + two);
+  Send(182, Byte(22) + two);
   ASSERT_EQ(KFManager->SelfMadeCount, 5402u);
   EXPECT_EQ(KFManager->SelfMadeArts[5400].Id, 7);
   EXPECT_EQ(KFManager->SelfMadeArts[5401].Id, 8);
   EXPECT_EQ(KFManager->SelfMadeArts[0].Id, 0);
-  Send(182, B(3) + two.substr(0, 24));
+  Send(182, Byte(3) + two.substr(0, 24));
   EXPECT_EQ(KFManager->SelfMadeCount, 1u);
   EXPECT_EQ(KFManager->SelfMadeArts[0].Id, 7);
-  Send(182, B(16) + Le16(9) + std::string(7, '\1') + "Art");  // a new art id: the list grows by one
+  Send(182, Byte(16) + Le16(9) + std::string(7, '\1') + "Art");  // a new art id: the list grows by one
   EXPECT_EQ(KFManager->SelfMadeCount, 2u);
   EXPECT_EQ(std::string(KFManager->SelfMadeArts[1].Name.data(), KFManager->SelfMadeArts[1].NameLength), "Art");
-  Send(182, B(16) + Le16(9) + std::string(7, '\2'));  // the same id: put over it
+  Send(182, Byte(16) + Le16(9) + std::string(7, '\2'));  // the same id: put over it
   EXPECT_EQ(KFManager->SelfMadeCount, 2u);
   EXPECT_EQ(KFManager->SelfMadeArts[1].Sound, 2);
-  Send(182, B(1) + B(2) + B(9) + B(8));
+  Send(182, Byte(1) + Byte(2) + Byte(9) + Byte(8));
   EXPECT_EQ(VH->SelfMade.Allowed[2], 1);
   EXPECT_EQ(VH->SelfMade.Allowed[8], 1);
   EXPECT_EQ(std::count(VH->SelfMade.Allowed.begin(), VH->SelfMade.Allowed.end(), 1), 2);
@@ -336,15 +338,15 @@ TEST_F(FeatureResults, CatalogueChunksFillTheirPlaceAndZeroTheGap) {
 TEST_F(FeatureResults, ThePartnerListStopsAt255Records) {
   std::string records;
   for (uint32_t i = 0; i < 300; ++i) records += Le32(i + 1) + Le16(2) + Le16(3);
-  Send(182, B(19) + records.substr(0, 8 * 200));
+  Send(182, Byte(19) + records.substr(0, 8 * 200));
   EXPECT_EQ(KFManager->PartnerArts.size(), 200u);
-  Send(182, B(19) + records);
+  Send(182, Byte(19) + records);
   ASSERT_EQ(KFManager->PartnerArts.size(), 255u);
   EXPECT_EQ(KFManager->PartnerArts.back().Id, 55);
 }
 
 TEST_F(FeatureResults, ALightPreviewOfAnEffectOutsideOneTo120LoadsNothing) {
-  auto preview = [](int effect) { return B(9) + Le32(7004) + Le32(5) + std::string(4, '\0') + B(effect); };
+  auto preview = [](int effect) { return Byte(9) + Le32(7004) + Le32(5) + std::string(4, '\0') + Byte(effect); };
   Send(182, preview(0));
   Send(182, preview(121));
   EXPECT_EQ(ROV_EditLight, nullptr);
@@ -355,8 +357,10 @@ TEST_F(FeatureResults, ALightPreviewOfAnEffectOutsideOneTo120LoadsNothing) {
 // --- Study, training, board and intimidation ----------------------------------------------
 
 TEST_F(FeatureResults, ABoardOfThreeEntriesLeavesTheRestEmpty) {
-  auto entry = [](const std::string& name, uint32_t v) { return B(static_cast<int>(name.size())) + name + Le32(v) + Le32(0); };
-  Send(57, B(2) + entry("A", 10) + entry("BB", 20) + entry("C", 30));
+  auto entry = [](const std::string& name, uint32_t v) {
+    return Byte(static_cast<int>(name.size())) + name + Le32(v) + Le32(0);
+  };
+  Send(57, Byte(2) + entry("A", 10) + entry("BB", 20) + entry("C", 30));
   ASSERT_NE(Dru_TenBoard, nullptr);
   EXPECT_EQ(Dru_TenBoard->Entries[2].Name, "C");
   EXPECT_EQ(Dru_TenBoard->Entries[2].Value, 30);
@@ -366,35 +370,35 @@ TEST_F(FeatureResults, ABoardOfThreeEntriesLeavesTheRestEmpty) {
   }
   FreeGlobal(&Dru_TenBoard);
   // A name alone keeps value 0; a value of 1-7 bytes is a protocol error.
-  Send(57, B(1) + B(1) + "Z");
+  Send(57, Byte(1) + Byte(1) + "Z");
   ASSERT_NE(Dru_TenBoard, nullptr);
   EXPECT_EQ(Dru_TenBoard->Entries[0].Name, "Z");
   FreeGlobal(&Dru_TenBoard);
   const uint32_t failed = Stage().FailedMessages;
-  Send(57, B(1) + B(1) + "Z" + std::string(3, '\1'));
+  Send(57, Byte(1) + Byte(1) + "Z" + std::string(3, '\1'));
   EXPECT_EQ(Stage().FailedMessages, failed + 1);
   EXPECT_EQ(Dru_TenBoard, nullptr);
-  Send(57, B(1) + B(9) + "Z");  // the name runs past the payload
+  Send(57, Byte(1) + Byte(9) + "Z");  // the name runs past the payload
   EXPECT_EQ(Stage().FailedMessages, failed + 2);
 }
 
 TEST_F(FeatureResults, IntimidationResults) {
-  Send(127, B(1) + Le16(40) + Le16(50));
+  Send(127, Byte(1) + Le16(40) + Le16(50));
   EXPECT_EQ(Role->Essence, 40);
   EXPECT_EQ(Role->Spirit, 50);
   EXPECT_TRUE(Notices().empty());
   CommandForm->PendingNpcId = 9999;
-  Send(127, B(2));
+  Send(127, Byte(2));
   EXPECT_EQ(Notices(), Lines{"威吓失败"});
   EXPECT_TRUE(world.TakeQueued().empty());
   CommandForm->PendingNpcId = 10001;
-  Send(127, B(2));
+  Send(127, Byte(2));
   EXPECT_EQ(world.TakeQueued().size(), 1u);  // the fight request
 }
 
 TEST_F(FeatureResults, ACutItemRecordKeepsTheEnergiesAndTheSuccessNotice) {
   const uint32_t failed = Stage().FailedMessages;
-  Send(127, B(1) + Le16(41) + Le16(51) + Le16(4101) + Le16(0) + B(0) + Le16(4101) + B(0));
+  Send(127, Byte(1) + Le16(41) + Le16(51) + Le16(4101) + Le16(0) + Byte(0) + Le16(4101) + Byte(0));
   EXPECT_EQ(Stage().FailedMessages, failed + 1);
   EXPECT_EQ(Role->Essence, 41);
   EXPECT_EQ(Role->Spirit, 51);
@@ -402,7 +406,7 @@ TEST_F(FeatureResults, ACutItemRecordKeepsTheEnergiesAndTheSuccessNotice) {
 }
 
 TEST_F(FeatureResults, EnergyMaximaAndTheRecommendationFlag) {
-  Send(99, Le16(700) + Le32(90000) + Le16(650) + B(1));
+  Send(99, Le16(700) + Le32(90000) + Le16(650) + Byte(1));
   EXPECT_EQ(Role->MaxEssence, 700);
   EXPECT_EQ(Role->MaxQi, 90000);
   EXPECT_EQ(Role->MaxSpirit, 650);
@@ -509,13 +513,13 @@ TEST_F(FeatureResults, TheEndOfARestNamesOneSideEffectOnly) {
                         {20000, 4, {"刚刚睡觉时受到风寒现在昏迷中"}},
                         {20003, 4, {}}};
   for (const Case& c : cases) {
-    Send(181, B(6) + Le16(11) + Le32(12) + Le16(13) + Le16(c.poison) + Le16(c.coma));
+    Send(181, Byte(6) + Le16(11) + Le32(12) + Le16(13) + Le16(c.poison) + Le16(c.coma));
     Lines expected{"休息结束，目前的精：11  气：12  神：13"};
     expected.insert(expected.end(), c.extra.begin(), c.extra.end());
     EXPECT_EQ(Notices(), expected) << c.poison << " " << c.coma;
   }
   EXPECT_EQ(Role->Conditions[Tqo_Role::kComaCondition], 4);
-  Send(181, B(6) + Le16(11) + Le32(12) + Le16(13) + Le16(60000) + Le16(0));  // beyond 16 signed bits
+  Send(181, Byte(6) + Le16(11) + Le32(12) + Le16(13) + Le16(60000) + Le16(0));  // beyond 16 signed bits
   EXPECT_TRUE(Notices().empty());
 }
 
@@ -529,13 +533,13 @@ TEST_F(FeatureResults, ABookingNamesItsTimeSlotAndASlotOutsideTheTableIsDropped)
                {0, 1, {}},
                {11, 1, {}}};
   for (const Case& c : cases) {
-    Send(181, B(12) + B(c.slot) + B(c.result));
+    Send(181, Byte(12) + Byte(c.slot) + Byte(c.result));
     EXPECT_EQ(Notices(), c.notices) << int{c.slot};
   }
 }
 
 TEST_F(FeatureResults, TheRenamePromptRefusesTheSystemName) {
-  Send(181, B(31));
+  Send(181, Byte(31));
   ASSERT_TRUE(TextInputForm->Visible);
   EXPECT_FALSE(TextInputForm->CancelButton->Visible);
   world.TakeQueued();
@@ -550,17 +554,17 @@ TEST_F(FeatureResults, TheRenamePromptRefusesTheSystemName) {
 
 TEST_F(FeatureResults, ARenamedNameIsCutTo16BytesOnACharacterBoundary) {
   KnowPlayer(7004, "Qian");
-  Send(181, B(30) + Le32(7004) + "a" + "天天天天天天天天天天");  // 21 bytes
+  Send(181, Byte(30) + Le32(7004) + "a" + "天天天天天天天天天天");             // 21 bytes
   EXPECT_EQ(PlayerName(*PlayerManager->PlayerOfId(7004)), "a天天天天天天天");  // 15 bytes
-  Send(181, B(30) + Le32(7004) + "ab" + "天天天天天天天天天天");  // cut just after a character
+  Send(181, Byte(30) + Le32(7004) + "ab" + "天天天天天天天天天天");            // cut just after a character
   EXPECT_EQ(PlayerName(*PlayerManager->PlayerOfId(7004)), "ab天天天天天天天");
 }
 
 TEST_F(FeatureResults, SalesListsNeedTheSalesWindow) {
-  Send(181, B(32) + B(1) + Le16(1001) + B(3));
+  Send(181, Byte(32) + Byte(1) + Le16(1001) + Byte(3));
   EXPECT_EQ(SellsMainForm, nullptr);
   CreateGlobalWindow(SellsMainForm, "SellsMainForm", false);
-  Send(181, B(32) + B(1) + Le16(1001) + B(3) + B(5) + Le16(1001) + B(3));
+  Send(181, Byte(32) + Byte(1) + Le16(1001) + Byte(3) + Byte(5) + Le16(1001) + Byte(3));
   EXPECT_EQ(SellsMainForm->Lists[0].size(), 1u);
   EXPECT_EQ(SellsMainForm->Lists[0][0].size(), 25u);
 }
@@ -582,37 +586,37 @@ TEST_F(FeatureResults, ASkillUseWithUnchangedValuesShowsOnlyTheSkillLine) {
 TEST_F(FeatureResults, BeggingResultFiveLeavesTheEnergies) {
   Role->Essence = 10;
   Role->Spirit = 30;
-  Send(178, B(5) + Le16(1) + Le16(2));
+  Send(178, Byte(5) + Le16(1) + Le16(2));
   EXPECT_EQ(Role->Essence, 10);
   EXPECT_EQ(Role->Spirit, 30);
   EXPECT_EQ(Notices(), Lines{"刚刚才化缘过"});
-  Send(178, B(2) + Le16(1) + Le16(2));
+  Send(178, Byte(2) + Le16(1) + Le16(2));
   EXPECT_EQ(Role->Essence, 1);
 }
 
 TEST_F(FeatureResults, APoisonResistanceIsAnnouncedOnce) {
-  Send(185, B(45) + B(3) + B(1));
-  Send(185, B(45) + B(3) + B(1));
+  Send(185, Byte(45) + Byte(3) + Byte(1));
+  Send(185, Byte(45) + Byte(3) + Byte(1));
   EXPECT_EQ(Notices(), Lines{"抗物品毒药效状态"});
   EXPECT_EQ(InfoForm->ItemPoisonText, "抗3等级物品毒");
-  Send(185, B(45) + B(0) + B(2));
+  Send(185, Byte(45) + Byte(0) + Byte(2));
   EXPECT_TRUE(Notices().empty());
-  Send(185, B(45) + B(3) + B(2));
+  Send(185, Byte(45) + Byte(3) + Byte(2));
   EXPECT_EQ(Notices(), Lines{"抗物品毒药效结束"});
 }
 
 TEST_F(FeatureResults, TextFireworksTakeTenSlotsAndScreenPointsStayIn32Bits) {
-  for (int i = 0; i < 11; ++i) Send(177, B(2) + Le32(100) + Le32(200) + B(3) + B(1) + "hi");
+  for (int i = 0; i < 11; ++i) Send(177, Byte(2) + Le32(100) + Le32(200) + Byte(3) + Byte(1) + "hi");
   const auto& fires = CommandPanelState->LetCharFires;
   EXPECT_TRUE(std::all_of(fires.begin(), fires.end(), [](const auto& f) { return f != nullptr; }));
   EXPECT_EQ(ParticleSystem->Launched, 80);
   MapCtrl->ViewLeft = -100;
   const uint32_t failed = Stage().FailedMessages;
-  Send(177, B(1) + Le32(0x7FFFFFFF) + Le32(0) + B(1) + B(1));
+  Send(177, Byte(1) + Le32(0x7FFFFFFF) + Le32(0) + Byte(1) + Byte(1));
   EXPECT_EQ(Stage().FailedMessages, failed + 1);
   MapCtrl->ViewLeft = 100;
   MapCtrl->ViewTop = 10;
-  Send(177, B(1) + Le32(300) + Le32(50) + B(4) + B(2));
+  Send(177, Byte(1) + Le32(300) + Le32(50) + Byte(4) + Byte(2));
   EXPECT_EQ(MapCtrl->LastFirework.X, 200);
   EXPECT_EQ(MapCtrl->LastFirework.Y, 40);
 }
@@ -620,7 +624,7 @@ TEST_F(FeatureResults, TextFireworksTakeTenSlotsAndScreenPointsStayIn32Bits) {
 // --- Game master --------------------------------------------------------------------------
 
 TEST_F(FeatureResults, CombatCountsFillSixSlotsAndTheSum) {
-  Send(140, B(5) + Le16(3) + B(1) + Le16(4) + B(2));
+  Send(140, Byte(5) + Le16(3) + Byte(1) + Le16(4) + Byte(2));
   ASSERT_NE(ShowAtrForm, nullptr);
   EXPECT_EQ(ShowAtrForm->Lines, (Lines{"获得实战:3 场次1", "获得实战:4 场次2", "获得实战:0 场次0", "获得实战:0 场次0",
                                        "获得实战:0 场次0", "获得实战:0 场次0", "", "获得总实战:7"}));
@@ -628,10 +632,11 @@ TEST_F(FeatureResults, CombatCountsFillSixSlotsAndTheSum) {
 }
 
 TEST_F(FeatureResults, LockedAccountsKeepThePreviousReason) {
-  Send(156, Le32(11) + B(0) + Le16(1) + Le32(12) + B(6) + Le16(2) + Le32(13) + B(99) + Le16(3));
+  Send(156, Le32(11) + Byte(0) + Le16(1) + Le32(12) + Byte(6) + Le16(2) + Le32(13) + Byte(99) + Le16(3));
   ASSERT_NE(LockForm, nullptr);
   EXPECT_EQ(LockForm->Lines, (Lines{"11       1", "12    加速器   2", "13    加速器   3"}));
-  Send(154, B(4) + B(2) + B(1) + "a" + B(2) + "bc" + Le32(5) + B(2) + Le16(9) + Le16(0) + Le32(6) + B(3) + Le16(1) + Le16(0));
+  Send(154, Byte(4) + Byte(2) + Byte(1) + "a" + Byte(2) + "bc" + Le32(5) + Byte(2) + Le16(9) + Le16(0) + Le32(6) +
+                Byte(3) + Le16(1) + Le16(0));
   EXPECT_EQ(LockForm->Lines, (Lines{"5 bc 9"}));
 }
 
@@ -643,13 +648,13 @@ std::string GmRecord(const std::vector<uint16_t>& first, const std::vector<uint1
   r.replace(5, name.size(), name);
   for (size_t i = 0; i < first.size(); ++i) r.replace(367 + 9 * i + 7, 2, Le16(first[i]));
   for (size_t i = 0; i < second.size(); ++i) r.replace(4646 + 9 * i + 7, 2, Le16(second[i]));
-  r.replace(645, 5, Le16(1001) + Le16(0) + B(9));
+  r.replace(645, 5, Le16(1001) + Le16(0) + Byte(9));
   return r;
 }
 }  // namespace
 
 TEST_F(FeatureResults, ACharacterRecordNumbersItsArtsAcrossBothBlocks) {
-  Send(172, B(1) + GmRecord({1, 2, 3}, {4, 5}));
+  Send(172, Byte(1) + GmRecord({1, 2, 3}, {4, 5}));
   ASSERT_NE(ShowAtrForm, nullptr);
   const Lines& lines = ShowAtrForm->Lines;
   EXPECT_EQ(lines[0], "玩家姓名:Li");
@@ -657,7 +662,7 @@ TEST_F(FeatureResults, ACharacterRecordNumbersItsArtsAcrossBothBlocks) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "=== 拥有武功数量累计:5"), lines.end());
   EXPECT_EQ(ShowAtrForm->LineCount, 64 + 5 + 1);
   const uint32_t failed = Stage().FailedMessages;
-  Send(172, B(1) + GmRecord({}, {}).substr(0, 5677));  // cut: nothing shown
+  Send(172, Byte(1) + GmRecord({}, {}).substr(0, 5677));  // cut: nothing shown
   EXPECT_EQ(Stage().FailedMessages, failed + 1);
   EXPECT_EQ(ShowAtrForm->LineCount, 70);
 }
@@ -667,13 +672,13 @@ TEST_F(FeatureResults, MonitoringWithIntervalZeroEmptiesTheLog) {
   ProgramSettings->GmRepeatOn = 1;
   CreateGlobal(StageLifetime(), GMForm, "GMForm");
   GMForm->RepeatInterval = 5;
-  Send(172, B(1) + GmRecord({1}, {}));
+  Send(172, Byte(1) + GmRecord({1}, {}));
   std::string text, fault;
   ASSERT_TRUE(platform::ReadBoundedFile(path, 1 << 20, text, fault));
   EXPECT_NE(text.find("玩家姓名：Li"), std::string::npos);
   EXPECT_NE(text.find("特殊武功１："), std::string::npos);
   GMForm->RepeatInterval = 0;
-  Send(172, B(1) + GmRecord({1}, {}));
+  Send(172, Byte(1) + GmRecord({1}, {}));
   ASSERT_TRUE(platform::ReadBoundedFile(path, 1 << 20, text, fault));
   EXPECT_TRUE(text.empty());
   ProgramSettings->GmRepeatOn = 0;
@@ -684,14 +689,14 @@ TEST_F(FeatureResults, TheLogIsWrittenOnlyInMonitoringModeAndNamesAreCutOnWholeC
   const std::string path = ProgramFolder() + "ROV_GM_monitor.txt";
   platform::RemoveFile(path);
   const std::string name = std::string("a") + "天天天天天天天天天天";  // a character at every odd byte
-  Send(172, B(1) + GmRecord({1}, {}, name));
+  Send(172, Byte(1) + GmRecord({1}, {}, name));
   EXPECT_FALSE(platform::FileExists(path));  // no monitoring: another player's data stays unwritten
   // The window's line "玩家姓名:" + name is cut at 25 bytes, which would split the eighth character.
   EXPECT_EQ(ShowAtrForm->Lines[0], "玩家姓名:a天天天天天天天");
   ProgramSettings->GmRepeatOn = 1;
   CreateGlobal(StageLifetime(), GMForm, "GMForm");
   GMForm->RepeatInterval = 5;
-  Send(172, B(1) + GmRecord({1}, {}, name));
+  Send(172, Byte(1) + GmRecord({1}, {}, name));
   std::string text, fault;
   ASSERT_TRUE(platform::ReadBoundedFile(path, 1 << 20, text, fault));
   // The log's "玩家姓名：" + name is cut at 26 bytes: seven whole characters again.
@@ -701,20 +706,20 @@ TEST_F(FeatureResults, TheLogIsWrittenOnlyInMonitoringModeAndNamesAreCutOnWholeC
 }
 
 TEST(WorkSkillLines, KindSkillLevelAndPercentage) {
-  EXPECT_EQ(FormatWorkSkillLine(B(2) + B(6) + Le16(6) + Le32(500)), "(月)_采矿 等级:6/50%");
-  EXPECT_EQ(FormatWorkSkillLine(B(0) + B(0) + Le16(6) + Le32(500)), "");
-  EXPECT_EQ(FormatWorkSkillLine(B(9) + B(1) + Le16(0) + Le32(0)), "_伐木 等级:0/0%");
+  EXPECT_EQ(FormatWorkSkillLine(Byte(2) + Byte(6) + Le16(6) + Le32(500)), "(月)_采矿 等级:6/50%");
+  EXPECT_EQ(FormatWorkSkillLine(Byte(0) + Byte(0) + Le16(6) + Le32(500)), "");
+  EXPECT_EQ(FormatWorkSkillLine(Byte(9) + Byte(1) + Le16(0) + Le32(0)), "_伐木 等级:0/0%");
 }
 
 // --- Dice gambles and the lottery ---------------------------------------------------------
 
 TEST_F(FeatureResults, ASecondHouseGambleChangesNothing) {
   SceneCtrl->SceneMode = 1;
-  Send(154, B(1));
+  Send(154, Byte(1));
   ASSERT_NE(DiceHandle, nullptr);
   EXPECT_EQ(SceneCtrl->SceneMode, 4);
   LBW_DiceHandle* first = DiceHandle;
-  Send(154, B(1));
+  Send(154, Byte(1));
   EXPECT_EQ(DiceHandle, first);
   EXPECT_EQ(DiceHandle->PreviousSceneMode, 1);
 }
@@ -733,17 +738,17 @@ TEST_F(FeatureResults, ADrawWithTheSameMoneyWinsNothingAndTakesTheTickets) {
 
 TEST_F(FeatureResults, MembersLeaveTheGroupGambleAndTheLeaderEndsIt) {
   const uint8_t before = SceneCtrl->SceneMode;
-  Send(154, B(3));
+  Send(154, Byte(3));
   ASSERT_NE(MultiDiceHandle, nullptr);
   EXPECT_EQ(SceneCtrl->SceneMode, 4);
   for (int32_t i = 0; i < 7; ++i) MultiDiceHandle->Members[static_cast<size_t>(i)].Id = 100 + i;
-  Send(171, B(2) + Le32(103));
+  Send(171, Byte(2) + Le32(103));
   EXPECT_EQ(MultiDiceHandle->Members[3].Id, 104);
   EXPECT_EQ(MultiDiceHandle->Members[5].Id, 106);
   EXPECT_EQ(MultiDiceHandle->Members[6], TDiceMember{});
-  Send(171, B(3) + Le32(999) + B(2) + B(5));  // no slot: only the state
+  Send(171, Byte(3) + Le32(999) + Byte(2) + Byte(5));  // no slot: only the state
   EXPECT_EQ(MultiDiceHandle->State, 6);
-  Send(171, B(2) + Le32(100));
+  Send(171, Byte(2) + Le32(100));
   EXPECT_EQ(MultiDiceHandle, nullptr);
   EXPECT_EQ(Notices(), Lines{"队长结束赌局"});
   EXPECT_EQ(SceneCtrl->SceneMode, before);

@@ -73,7 +73,7 @@ TEST(FlashEndToEnd, TheFlashCommandStartsALightOnTheOwnCharacter) {
 
 namespace {
 
-uint16_t BackPixel(int x, int y) { return platform::host().BackBuffer().pixels[y * platform::kScreenWidth + x]; }
+using session_test::BackPixel;
 
 // The pixels of the back buffer's rectangle that differ from `before`'s.
 int ChangedPixels(const std::vector<uint16_t>& before, int left, int top, int right, int bottom) {

@@ -45,14 +45,14 @@ struct LoopbackWorld {
   int port = -1;
 };
 
-Tqo_Man* ManOf(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
+Tqo_Man* FollowerManOf(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 
 TEST(FollowersEndToEnd, TheWalkersConvoyFollowsItsLegs) {
   LoopbackWorld m;
   ASSERT_GT(m.port, 0);
   m.world.LoginAtLoopback(m.port);
-  ASSERT_TRUE(m.StepUntil([] { return ManOf(CharacterScript::kWalkerId) != nullptr; })) << m.world.ErrorLog();
-  const Tqo_Man* walker = ManOf(CharacterScript::kWalkerId);
+  ASSERT_TRUE(m.StepUntil([] { return FollowerManOf(CharacterScript::kWalkerId) != nullptr; })) << m.world.ErrorLog();
+  const Tqo_Man* walker = FollowerManOf(CharacterScript::kWalkerId);
   ASSERT_NE(walker->Car, nullptr);
   const Tqo_Car& cart = *walker->Car;
   EXPECT_EQ(cart.Kind, testkit::kWalkerCart);

@@ -52,7 +52,7 @@ std::string Encode(const std::string& notation) {
   return testkit::EncodeRequest(notation, context);
 }
 
-std::vector<std::string> Opcodes(const testkit::TestGameServer& server, size_t from) {
+std::vector<std::string> ServerOpcodes(const testkit::TestGameServer& server, size_t from) {
   std::vector<std::string> out;
   for (size_t i = from; i < server.Requests.size(); ++i) out.push_back(ToHex(server.Requests[i].request.substr(0, 2)));
   return out;
@@ -106,7 +106,7 @@ TEST(LoginFlow, FromTheNewsPictureIntoTheGame) {
   }
   ASSERT_EQ(server.Requests.size(), 5u);
   EXPECT_TRUE(server.Faults.empty()) << server.Faults[0];
-  EXPECT_EQ(Opcodes(server, 1), (std::vector<std::string>{"74 02", "74 01", "18 4C", "19 01"}));
+  EXPECT_EQ(ServerOpcodes(server, 1), (std::vector<std::string>{"74 02", "74 01", "18 4C", "19 01"}));
   EXPECT_EQ(ToHex(server.Requests[1].request), ToHex("\x74\x02" + ReferenceChecksums(world, 2)));
   EXPECT_EQ(ToHex(server.Requests[2].request), ToHex("\x74\x01" + ReferenceChecksums(world, 1)));
   EXPECT_EQ(server.Requests[3].request.size(), 14u);

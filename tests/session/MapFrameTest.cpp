@@ -15,7 +15,7 @@ namespace {
 
 using session_test::SessionWorld;
 
-uint16_t BackPixel(int x, int y) { return platform::host().BackBuffer().pixels[y * platform::kScreenWidth + x]; }
+using session_test::BackPixel;
 
 // The first screen column (row) of a grid line for the view origin.
 int FirstLine(int32_t view) {

@@ -40,7 +40,7 @@ std::string Refusal(Register add) {
   return "";
 }
 
-std::set<int> Opcodes(const TMessageTable& table) {
+std::set<int> TableOpcodes(const TMessageTable& table) {
   std::set<int> opcodes;
   for (const TMessageTable::TEntry& e : table.Entries()) opcodes.insert(e.opcode);
   return opcodes;
@@ -136,7 +136,7 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
     SCOPED_TRACE(c.unit);
     TMessageTable table;
     c.reg(table);
-    EXPECT_EQ(Opcodes(table), c.opcodes);
+    EXPECT_EQ(TableOpcodes(table), c.opcodes);
     entries += table.Entries().size();
     EXPECT_NE(Refusal([&] { c.reg(table); }), "") << "registered twice";
   }
@@ -147,7 +147,7 @@ TEST(MessageTable, EachSubsystemRegistersItsOwnOpcodes) {
   for (const Case& c : cases) {
     for (int opcode : c.opcodes) {
       if (opcode != 151) {
-        EXPECT_EQ(Opcodes(world).count(opcode), 0u) << c.unit << " " << opcode;
+        EXPECT_EQ(TableOpcodes(world).count(opcode), 0u) << c.unit << " " << opcode;
       }
     }
   }

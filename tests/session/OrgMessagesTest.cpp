@@ -15,6 +15,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "testkit/LittleEndian.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/HeadquartersWindows.h"
@@ -37,10 +38,10 @@ using session_test::SessionWorld;
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
+using testkit::Byte;
+using testkit::Le16;
+using testkit::Le32;
 std::string Le64(uint64_t v) { return Le32(static_cast<uint32_t>(v)) + Le32(static_cast<uint32_t>(v >> 32)); }
-std::string B(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 
 constexpr int32_t kOwn = 5000;
 constexpr int32_t kAnn = 777;
@@ -123,11 +124,11 @@ TEST_F(OrgMessages, RankChangesFollowTheirPlaces) {
   org.Places[3] = {kAnn, 3};
   org.Places[6] = {kAnn, 4};
   // Rank 5 takes the member out of both places.
-  Send(81, Le32(kAnn) + B(5) + Le16(kGuild));
+  Send(81, Le32(kAnn) + Byte(5) + Le16(kGuild));
   EXPECT_EQ(org.Places[3].PlayerId, 0);
   EXPECT_EQ(org.Places[6].PlayerId, 0);
   // A member in no place takes the first empty one, only that one.
-  Send(81, Le32(kBob) + B(3) + Le16(kGuild));
+  Send(81, Le32(kBob) + Byte(3) + Le16(kGuild));
   EXPECT_EQ(org.Places[1].PlayerId, kBob);
   EXPECT_EQ(org.Places[1].Rank, 3);
   int holding = 0;
@@ -136,11 +137,11 @@ TEST_F(OrgMessages, RankChangesFollowTheirPlaces) {
   EXPECT_EQ(PlayerManager->PlayerOfId(kBob)->OrgId, kGuild);
   // Every place taken: nothing is stored.
   for (int i = 1; i < Tqo_Organization::kPlaceCount; ++i) org.Places[static_cast<size_t>(i)] = {100 + i, 4};
-  Send(81, Le32(kCid) + B(2) + Le16(kGuild));
+  Send(81, Le32(kCid) + Byte(2) + Le16(kGuild));
   for (const auto& place : org.Places) EXPECT_NE(place.PlayerId, kCid);
   // An unknown member is named by the remembered name.
   SceneCtrl->PendingName = "Dan";
-  Send(81, Le32(9999) + B(2) + Le16(kGuild));
+  Send(81, Le32(9999) + Byte(2) + Le16(kGuild));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"Ann在帮里的位阶改变", "Bob在帮里的位阶改变", "Cid在帮里的位阶改变",
                                                  "Dan在帮里的位阶改变"}));
 }
@@ -174,14 +175,14 @@ TEST_F(OrgMessages, HandOverLeavingExpellingAndRecallMoveThePlaces) {
 
 TEST_F(OrgMessages, JoinAnswersFundsTitlesAndVotes) {
   OwnGuild();
-  Send(85, Le32(kAnn) + B(0) + Le16(kGuild));
-  Send(85, Le32(kAnn) + B(1) + Le16(kGuild));
+  Send(85, Le32(kAnn) + Byte(0) + Le16(kGuild));
+  Send(85, Le32(kAnn) + Byte(1) + Le16(kGuild));
   EXPECT_EQ(PlayerManager->PlayerOfId(kAnn)->OrgId, kGuild);
   Send(82, Le32(900) + Le64(5000000000LL));
   EXPECT_EQ(Role->Money, 900u);
   Send(83, Le32(kOwn) + Le32(kAnn) + "大侠");
-  Send(90, B(1));
-  Send(90, B(2));
+  Send(90, Byte(1));
+  Send(90, Byte(2));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"Ann拒绝加入组织", "Ann同意加入组织", "目前尚余：900 组织尚余：5000000000",
                                                  "own赠与Ann'大侠'封号", "own投下罢免票", "own撤销罢免"}));
   Send(82, Le32(0xFFFFFFFF) + Le64(1));  // negative money
@@ -222,28 +223,28 @@ TEST_F(OrgMessages, OneInvitationRankListRulesAndMemberListAtATime) {
 TEST_F(OrgMessages, DiplomacyNewsTellsWhoAskedAndAsksTheQuestions) {
   OwnGuild();
   CommandForm->DiplomacyFlag = 1;
-  Send(173, B(4) + B(0) + "黑风");
+  Send(173, Byte(4) + Byte(0) + "黑风");
   EXPECT_EQ(CommandForm->DiplomacyFlag, 2);
   EXPECT_EQ(CommandForm->AskingOrgName, "黑风");
-  Send(173, B(7) + B(1) + "白云");
-  Send(173, B(9) + "青龙");
+  Send(173, Byte(7) + Byte(1) + "白云");
+  Send(173, Byte(9) + "青龙");
   EXPECT_EQ(Notices(), (std::vector<std::string>{"黑风不接受我方宣战", "我方接受白云结盟", "青龙与长风解除同盟"}));
 
   world.TakeQueued();
-  Send(173, B(1) + "赤虎");
+  Send(173, Byte(1) + "赤虎");
   ASSERT_TRUE(OKCancelForm->Visible);
   EXPECT_EQ(OKCancelForm->Prompt, "赤虎向我方宣战，是否接受？");
   OKCancelForm->Confirm();
   EXPECT_EQ(world.TakeQueuedHex(), std::vector<std::string>{testing_support::ToHex("\x89\x01\x01" + std::string("赤虎"))});
 
-  Send(173, B(10) + "news");
+  Send(173, Byte(10) + "news");
   ASSERT_NE(Dru_OrgsNews, nullptr);
   EXPECT_EQ(Dru_OrgsNews->Data, "news");
-  Send(173, B(16) + B(1) + B(2) + "AB");
+  Send(173, Byte(16) + Byte(1) + Byte(2) + "AB");
   ASSERT_NE(Ux_OrgMemberForm, nullptr);
   EXPECT_EQ(Ux_OrgMemberForm->Lines, std::vector<std::string>{"第1位阶  AB"});
   SceneCtrl->FeatureListPending = true;
-  Send(173, B(16) + "list2");
+  Send(173, Byte(16) + "list2");
   EXPECT_FALSE(SceneCtrl->FeatureListPending);
   EXPECT_EQ(FeatureListFill.Kind, 14);
   EXPECT_EQ(FeatureListFill.Text, "list2");
@@ -253,16 +254,16 @@ TEST_F(OrgMessages, DiplomacyNewsTellsWhoAskedAndAsksTheQuestions) {
 TEST_F(OrgMessages, MassMailOpensTheMailAndFollowsTheMailMode) {
   Tqo_BirdButton& bird = *ControlForm->MailBird;
   bird.MailMode = 0;
-  Send(152, B(2) + Le32(300));
+  Send(152, Byte(2) + Le32(300));
   EXPECT_EQ(bird.MailMode, 0);
-  Send(152, B(1) + Le32(500));
+  Send(152, Byte(1) + Le32(500));
   ASSERT_NE(Zil_EditMailForm, nullptr);
   EXPECT_EQ(bird.MailMode, 3);
-  Send(152, B(2) + Le32(300));
+  Send(152, Byte(2) + Le32(300));
   EXPECT_EQ(bird.MailMode, 0);
-  Send(152, B(3) + Le32(12));
+  Send(152, Byte(3) + Le32(12));
   Send(152, "");
-  Send(152, B(9));
+  Send(152, Byte(9));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"组织里的钱不够，需花费：300", "寄信给全组织人员，共需花费：500",
                                                  "组织里的钱不够，需花费：300", "已经成功寄给12人"}));
   EXPECT_EQ(Failed(), 0u);
@@ -274,8 +275,8 @@ class Headquarters : public OrgMessages {
  protected:
   void OnMap(uint16_t map) { OwnMan()->SetMapNo(map); }
   static std::string StoreList(uint16_t map, std::initializer_list<uint8_t> kinds) {
-    std::string body = B(7) + Le16(map) + Le32(0);
-    for (uint8_t k : kinds) body += B(k) + Le16(1) + Le16(2);
+    std::string body = Byte(7) + Le16(map) + Le32(0);
+    for (uint8_t k : kinds) body += Byte(k) + Le16(1) + Le16(2);
     return body;
   }
 };
@@ -294,8 +295,8 @@ TEST_F(Headquarters, StorageListOnlyForTheOwnMapAndWithoutTheSeaHiddenKinds) {
   EXPECT_EQ(Zil_ZoneStoreForm->Refreshes, 2);
   FreeGlobal(&Zil_ZoneStoreForm);
   std::vector<uint8_t> many(80, 5);
-  std::string body = B(7) + Le16(9610) + Le32(0);
-  for (uint8_t k : many) body += B(k) + Le16(1) + Le16(2);
+  std::string body = Byte(7) + Le16(9610) + Le32(0);
+  for (uint8_t k : many) body += Byte(k) + Le16(1) + Le16(2);
   Send(180, body);
   EXPECT_EQ(Zil_ZoneStoreForm->Entries.size(), 71u);
   EXPECT_EQ(Failed(), 0u);
@@ -303,21 +304,22 @@ TEST_F(Headquarters, StorageListOnlyForTheOwnMapAndWithoutTheSeaHiddenKinds) {
 
 TEST_F(Headquarters, ReceivedGoodsFillTheWindowOrCloseIt) {
   // Refused with two records: the notice, then the window is filled.
-  Send(180, B(10) + B(0) + B(1) + Le16(1001) + Le16(0) + B(150) + B(2) + Le16(1002) + Le16(3) + B(200) + B(1));
+  Send(180, Byte(10) + Byte(0) + Byte(1) + Le16(1001) + Le16(0) + Byte(150) + Byte(2) + Le16(1002) + Le16(3) +
+                Byte(200) + Byte(1));
   ASSERT_NE(BankReciveObjForm, nullptr);
   EXPECT_EQ(BankReciveObjForm->ListLines.size(), 2u);
   EXPECT_EQ(BankHandle->Units.size(), 3u);
   EXPECT_EQ(Notices(), std::vector<std::string>{"你无权使用此柜"});
   // No records: the notice and the window closes.
-  Send(180, B(10) + B(0) + B(0));
+  Send(180, Byte(10) + Byte(0) + Byte(0));
   EXPECT_EQ(BankReciveObjForm, nullptr);
   EXPECT_EQ(Notices(), std::vector<std::string>{"您没有任何物品"});
   EXPECT_EQ(Failed(), 0u);
   // A record of no units, a partial record and too many records are dropped.
-  Send(180, B(10) + B(0) + B(0) + Le16(1001) + Le16(0) + B(1) + B(0));
-  Send(180, B(10) + B(0) + B(0) + Le16(1001) + Le16(0) + B(1) + B(2) + Le16(7));
-  std::string tooMany = B(10) + B(0) + B(0);
-  for (int i = 0; i < 1002; ++i) tooMany += Le16(1001) + Le16(0) + B(1) + B(255);
+  Send(180, Byte(10) + Byte(0) + Byte(0) + Le16(1001) + Le16(0) + Byte(1) + Byte(0));
+  Send(180, Byte(10) + Byte(0) + Byte(0) + Le16(1001) + Le16(0) + Byte(1) + Byte(2) + Le16(7));
+  std::string tooMany = Byte(10) + Byte(0) + Byte(0);
+  for (int i = 0; i < 1002; ++i) tooMany += Le16(1001) + Le16(0) + Byte(1) + Byte(255);
   Send(180, tooMany);
   EXPECT_EQ(Failed(), 3u);
   EXPECT_EQ(BankReciveObjForm, nullptr);
@@ -325,37 +327,37 @@ TEST_F(Headquarters, ReceivedGoodsFillTheWindowOrCloseIt) {
 }
 
 TEST_F(Headquarters, BiddingLayoutAndCabinetResults) {
-  Send(180, B(2) + B(3) + B(1) + Le64(700000));
-  Send(180, B(2) + B(8) + B(0) + Le64(5));
-  Send(180, B(3) + B(1) + Le64(42));
-  Send(180, B(6) + B(1));
-  Send(180, B(6) + B(3));  // nothing
-  Send(180, B(9) + B(0) + B(1));
-  Send(180, B(12));
+  Send(180, Byte(2) + Byte(3) + Byte(1) + Le64(700000));
+  Send(180, Byte(2) + Byte(8) + Byte(0) + Le64(5));
+  Send(180, Byte(3) + Byte(1) + Le64(42));
+  Send(180, Byte(6) + Byte(1));
+  Send(180, Byte(6) + Byte(3));  // nothing
+  Send(180, Byte(9) + Byte(0) + Byte(1));
+  Send(180, Byte(12));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"竞标「天魁城」成功，目前最高标价：700000", "竞标「五毒城」失败，目前最高标价：5",
                                                  "组织竞标「破军城」被取代，退回标价钱：42", "布置总坛成功", "你无权使用此柜",
                                                  "您已经成功提出"}));
   EXPECT_EQ(Zil_BoxSelectMenu, nullptr);
-  Send(180, B(9) + B(0) + B(0));
+  Send(180, Byte(9) + Byte(0) + Byte(0));
   ASSERT_NE(Zil_BoxSelectMenu, nullptr);
   EXPECT_TRUE(Zil_BoxSelectMenu->Visible);
-  Send(180, B(2) + B(9) + B(1) + Le64(5));  // no such city: no notice
+  Send(180, Byte(2) + Byte(9) + Byte(1) + Le64(5));  // no such city: no notice
   EXPECT_EQ(Failed(), 1u);
   EXPECT_TRUE(Notices().empty());
 
   // The zone layout: items placed in order; a partial record after them.
   ASSERT_NE(Zil_KDraw, nullptr);
-  Send(180, B(8) + B(4) + B(10) + B(11) + B(5) + B(12) + B(13) + B(9));
+  Send(180, Byte(8) + Byte(4) + Byte(10) + Byte(11) + Byte(5) + Byte(12) + Byte(13) + Byte(9));
   EXPECT_EQ(Zil_KDraw->ZoneItems, (std::vector<TZil_KDraw::TZoneItem>{{4, 10, 11}, {5, 12, 13}}));
   EXPECT_EQ(Failed(), 2u);
   // The layout editor opens from the view: catalogue counts, mode 7.
   SceneCtrl->SceneMode = 6;
-  Send(180, B(5) + B(1) + B(75) + Le16(3) + B(9) + Le16(4));
+  Send(180, Byte(5) + Byte(1) + Byte(75) + Le16(3) + Byte(9) + Le16(4));
   ASSERT_NE(Zil_ZoneWorkForm, nullptr);
   EXPECT_EQ(Zil_ZoneWorkForm->KindCounts[76], 3);
   EXPECT_EQ(Zil_ZoneWorkForm->KindCounts[9], 4);
   EXPECT_EQ(SceneCtrl->SceneMode, 7);
-  Send(180, B(5) + B(2) + Le32(kAnn));
+  Send(180, Byte(5) + Byte(2) + Le32(kAnn));
   EXPECT_EQ(SceneCtrl->SceneMode, 6);
   EXPECT_EQ(Notices(), std::vector<std::string>{"Ann正在布置总坛"});
 }
@@ -363,7 +365,7 @@ TEST_F(Headquarters, BiddingLayoutAndCabinetResults) {
 }  // namespace
 
 TEST_F(OrgMessages, AMergerInvitationAsksThePasswordMaskedAndAnswersTheAskingLeader) {
-  const std::string invitation = B(11) + Le16(30) + Le32(kAnn) + "白云";
+  const std::string invitation = Byte(11) + Le16(30) + Le32(kAnn) + "白云";
   GameSet->OptionSwitches[13] = 0;  // "组织合并" off
   OKCancelForm->Visible = false;
   Send(173, invitation);
@@ -402,16 +404,16 @@ TEST_F(OrgMessages, MergerResultsAreToldAndAMergeMovesTheAbsorbedMembers) {
     std::string payload;
     std::string notice;
   } cases[] = {
-      {B(12) + Le16(25) + "白云", "你的组织与白云(人数:25人)组织合并"},
-      {B(13), "双方组织合并后的人数超过最大上限,合并失败!"},
-      {B(14), "对方帮主不在线上,无法合并组织"},
-      {B(15) + "白云", "白云组织拒绝与你们合并"},
+      {Byte(12) + Le16(25) + "白云", "你的组织与白云(人数:25人)组织合并"},
+      {Byte(13), "双方组织合并后的人数超过最大上限,合并失败!"},
+      {Byte(14), "对方帮主不在线上,无法合并组织"},
+      {Byte(15) + "白云", "白云组织拒绝与你们合并"},
   };
   for (const auto& c : cases) {
     Send(173, c.payload);
     EXPECT_EQ(Notices(), std::vector<std::string>{c.notice});
   }
-  Send(173, B(17) + Le16(kGuild) + Le16(40));
+  Send(173, Byte(17) + Le16(kGuild) + Le16(40));
   EXPECT_EQ(Notices(), std::vector<std::string>{"长风组织合并了白云组织"});
   EXPECT_EQ(OrgManager->OrgOfId(40), nullptr);
   EXPECT_EQ(PlayerManager->PlayerOfId(kAnn)->OrgId, kGuild);
@@ -419,8 +421,10 @@ TEST_F(OrgMessages, MergerResultsAreToldAndAMergeMovesTheAbsorbedMembers) {
 }
 
 TEST_F(OrgMessages, TheRankTitlesAreOrderedByTheirFirstDigit) {
-  auto record = [](uint8_t rank, const std::string& title) { return B(rank) + B(static_cast<uint8_t>(title.size())) + title; };
-  Send(173, B(16) + record(1, "帮主") + record(12, "X") + record(3, "Y"));
+  auto record = [](uint8_t rank, const std::string& title) {
+    return Byte(rank) + Byte(static_cast<uint8_t>(title.size())) + title;
+  };
+  Send(173, Byte(16) + record(1, "帮主") + record(12, "X") + record(3, "Y"));
   ASSERT_NE(Ux_OrgMemberForm, nullptr);
   EXPECT_EQ(Ux_OrgMemberForm->Lines, (std::vector<std::string>{"第1位阶  帮主", "第12位阶  X", "第3位阶  Y"}));
   EXPECT_EQ(Ux_OrgMemberForm->VisibleLines, 14);
@@ -428,6 +432,6 @@ TEST_F(OrgMessages, TheRankTitlesAreOrderedByTheirFirstDigit) {
   EXPECT_EQ(Ux_OrgMemberForm->Left, 90);
   EXPECT_EQ(Ux_OrgMemberForm->Top, 60);
   // A cut record is a protocol error.
-  Send(173, B(16) + B(2) + B(5) + "AB");
+  Send(173, Byte(16) + Byte(2) + Byte(5) + "AB");
   EXPECT_EQ(Failed(), 1u);
 }

@@ -14,6 +14,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/LBW_EscortSessions.h"
@@ -39,14 +40,14 @@ using session_test::SessionWorld;
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
-std::string B(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+using testkit::Byte;
+using testkit::Le16;
+using testkit::Le32;
 
-constexpr int32_t kOwn = 5000;
-constexpr int32_t kAnn = 777;
+constexpr int32_t kServicesOwn = 5000;
+constexpr int32_t kServicesAnn = 777;
 constexpr uint16_t kSword = 1001;   // bag 1
-constexpr uint16_t kHerb = 30001;   // bag 3
+constexpr uint16_t kServicesHerb = 30001;  // bag 3
 constexpr uint16_t kWaistBag = 40943;
 
 class Services : public ::testing::Test {
@@ -55,7 +56,7 @@ class Services : public ::testing::Test {
     testkit::WriteStartupTables(world.Data().Path());
     LoadItemTable(0);
     BuildItemIdIndex();
-    Item(kHerb, "草药", 20, 100);
+    Item(kServicesHerb, "草药", 20, 100);
     Item(kWaistBag, "腰包", 2, 0);
     Item(58099, "药箱", 2, 0);
     Item(40147, "执照", 2, 7);
@@ -63,7 +64,7 @@ class Services : public ::testing::Test {
     Item(12, "十二", 2, 0);
     Item(123, "一二三", 2, 0);
     world.EnterGame();
-    SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(kAnn)), "Ann");
+    SetPlayerName(*PlayerManager->PlayerAt(PlayerManager->AddPlayer(kServicesAnn)), "Ann");
     GameSet->OptionSwitches[7] = 1;  // the safe-trade switch
     Role->Money = 1000;
     NoteLog->Notices.clear();
@@ -112,7 +113,7 @@ class Services : public ::testing::Test {
 TEST_F(Services, ShopResultsApplyTheirRecordsAndReleaseTheStock) {
   CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
   // A refused record, then a bought one: one item, the second record's money.
-  Receive(10, B(3) + Le16(kSword) + Le16(1) + Le32(5) + B(1) + Le16(kSword) + Le16(1) + Le32(700) + "xy");
+  Receive(10, Byte(3) + Le16(kSword) + Le16(1) + Le32(5) + Byte(1) + Le16(kSword) + Le16(1) + Le32(700) + "xy");
   EXPECT_EQ(Notices(), std::vector<std::string>{"钱不够"});
   EXPECT_EQ(Held(kSword), 1);
   EXPECT_EQ(Role->Money, 700u);
@@ -120,30 +121,31 @@ TEST_F(Services, ShopResultsApplyTheirRecordsAndReleaseTheStock) {
   EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[2B]"));
 
   // Three price changes among the sale results send [2B] once.
-  const std::string changed = B(2) + Le16(kSword) + Le16(1) + B(0) + Le32(0);
+  const std::string changed = Byte(2) + Le16(kSword) + Le16(1) + Byte(0) + Le32(0);
   Receive(52, changed + changed + changed);
   EXPECT_EQ(Notices(), std::vector<std::string>(3, "物价更改中,无法交易"));
   EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[2B]"));
 
   // A sold slot (marked 16) goes and the money follows; without a price
   // change nothing is sent.
-  ASSERT_TRUE(Role->AddItem(kHerb, 4, Tqo_Role::kMarked, 9));
-  Receive(52, B(1) + Le16(kHerb) + Le16(4) + B(9) + Le32(1234));
-  EXPECT_EQ(Held(kHerb, Tqo_Role::kMarked), 0);
+  ASSERT_TRUE(Role->AddItem(kServicesHerb, 4, Tqo_Role::kMarked, 9));
+  Receive(52, Byte(1) + Le16(kServicesHerb) + Le16(4) + Byte(9) + Le32(1234));
+  EXPECT_EQ(Held(kServicesHerb, Tqo_Role::kMarked), 0);
   EXPECT_EQ(Role->Money, 1234u);
   EXPECT_TRUE(world.TakeQueued().empty());
 }
 
 TEST_F(Services, ASaleResultWithoutAStockOnlyNoticesAndSends) {
   ASSERT_EQ(Zil_Store, nullptr);
-  Receive(52, B(2) + Le16(kSword) + Le16(1) + B(0) + Le32(0) + B(3) + Le16(kSword) + Le16(1) + B(0) + Le32(0));
+  Receive(52,
+          Byte(2) + Le16(kSword) + Le16(1) + Byte(0) + Le32(0) + Byte(3) + Le16(kSword) + Le16(1) + Byte(0) + Le32(0));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"物价更改中,无法交易", "东西不足,无法交易"}));
   EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[2B]"));
 }
 
 TEST_F(Services, TheShopOpensOnceAndAlwaysReportsItsState) {
-  ASSERT_TRUE(Role->AddItem(kHerb, 4, Tqo_Role::kNormal, 9));
-  const std::string prices = Le16(kHerb) + Le16(4) + B(9) + Le32(55);
+  ASSERT_TRUE(Role->AddItem(kServicesHerb, 4, Tqo_Role::kNormal, 9));
+  const std::string prices = Le16(kServicesHerb) + Le16(4) + Byte(9) + Le32(55);
   Receive(27, prices);
   ASSERT_NE(Zil_Store_Form, nullptr);
   const TZil_Store_Form* first = Zil_Store_Form;
@@ -151,22 +153,22 @@ TEST_F(Services, TheShopOpensOnceAndAlwaysReportsItsState) {
   Receive(27, prices);
   EXPECT_EQ(Zil_Store_Form, first);
   EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[24 05 02]"));
-  const TBagSlot& priced = Role->Bags[Tqo_Role::BagOfItem(kHerb)].Slots[0];
-  ASSERT_EQ(priced.ItemId, kHerb);
+  const TBagSlot& priced = Role->Bags[Tqo_Role::BagOfItem(kServicesHerb)].Slots[0];
+  ASSERT_EQ(priced.ItemId, kServicesHerb);
   EXPECT_EQ(priced.Value, 55);
   EXPECT_NE(priced.State & 0x80, 0);
 }
 
 TEST_F(Services, TheSaleListKeepsAtMostTwoHundredCountedEntries) {
   CreateGlobal(StageLifetime(), Zil_Store, "Zil_Store");
-  Receive(9, B(0) + Le16(kSword) + Le16(0) + Le32(10) + Le16(kHerb) + Le16(0) + Le32(0) + "tail");
+  Receive(9, Byte(0) + Le16(kSword) + Le16(0) + Le32(10) + Le16(kServicesHerb) + Le16(0) + Le32(0) + "tail");
   ASSERT_EQ(Zil_Store->Sale.size(), 2u);
   EXPECT_EQ(Zil_Store->SaleCount, 1u);
   std::string many(1, '\0');
   for (int i = 0; i < 250; ++i) many += Le16(kSword) + Le16(static_cast<uint16_t>(i)) + Le32(1);
   Receive(9, many);
   EXPECT_EQ(Zil_Store->Sale.size(), TZil_Store::kMaxSale);
-  Receive(9, B(1));
+  Receive(9, Byte(1));
   EXPECT_EQ(Notices(), std::vector<std::string>{"物价更改中,无法交易"});
 }
 
@@ -175,12 +177,12 @@ TEST_F(Services, TheSaleListKeepsAtMostTwoHundredCountedEntries) {
 class Trade : public Services {
  protected:
   void Open() {
-    Receive(31, Le32(kAnn) + Le32(kOwn));
+    Receive(31, Le32(kServicesAnn) + Le32(kServicesOwn));
     ASSERT_NE(PlayerTradeHandle, nullptr);
   }
   std::string ItemChange(int32_t id, uint8_t action, uint16_t item, uint16_t extra, uint8_t key) {
-    return B(1) + B(1) + Le32(static_cast<uint32_t>(id)) + B(action) + Le16(4) + Le16(item) + Le16(extra) + B(key) +
-           B(0);
+    return Byte(1) + Byte(1) + Le32(static_cast<uint32_t>(id)) + Byte(action) + Le16(4) + Le16(item) + Le16(extra) +
+           Byte(key) + Byte(0);
   }
 };
 
@@ -188,18 +190,18 @@ TEST_F(Trade, ACancelReturnsTheOwnOfferBetweenItsTwoNotices) {
   ASSERT_TRUE(Role->AddItem(kSword, 1, Tqo_Role::kNormal, 3));
   Open();
   EXPECT_EQ(PlayerTradeHandle->PartnerName, "Ann");
-  Receive(32, ItemChange(kOwn, 1, kSword, 1, 3));
+  Receive(32, ItemChange(kServicesOwn, 1, kSword, 1, 3));
   EXPECT_EQ(Held(kSword), 0);
-  Receive(33, Le32(kOwn) + Le32(400));
+  Receive(33, Le32(kServicesOwn) + Le32(400));
   EXPECT_EQ(Role->Money, 600u);
-  Receive(35, B(0) + Le32(kAnn));
+  Receive(35, Byte(0) + Le32(kServicesAnn));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"交易取消", "交易取消"}));
   EXPECT_EQ(PlayerTradeHandle, nullptr);
   EXPECT_EQ(PlayerTradeItemForm, nullptr);
   EXPECT_EQ(Held(kSword), 1);
   EXPECT_EQ(Role->Money, 1000u);
   // Without an open trade it is said once.
-  Receive(35, B(0) + Le32(kAnn));
+  Receive(35, Byte(0) + Le32(kServicesAnn));
   EXPECT_EQ(Notices(), std::vector<std::string>{"交易取消"});
 }
 
@@ -210,36 +212,39 @@ TEST_F(Trade, ConfirmationsOfTheOwnSideShowNothing) {
     int32_t id;
     std::vector<std::string> notices;
     uint8_t confirmed;
-  } cases[] = {{1, kOwn, {}, 0}, {3, kOwn, {}, 0}, {1, kAnn, {"对方已经确认交易"}, 1}, {3, kAnn, {"对方已经取消确认交易"}, 0}};
+  } cases[] = {{1, kServicesOwn, {}, 0},
+               {3, kServicesOwn, {}, 0},
+               {1, kServicesAnn, {"对方已经确认交易"}, 1},
+               {3, kServicesAnn, {"对方已经取消确认交易"}, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.sub));
-    Receive(35, B(c.sub) + Le32(static_cast<uint32_t>(c.id)));
+    Receive(35, Byte(c.sub) + Le32(static_cast<uint32_t>(c.id)));
     EXPECT_EQ(Notices(), c.notices);
     EXPECT_EQ(PlayerTradeHandle->PartnerConfirmed, c.confirmed);
   }
-  Receive(35, B(5));
+  Receive(35, Byte(5));
   EXPECT_EQ(PlayerTradeHandle->Status, "对方已经再度确认了");
 }
 
 TEST_F(Trade, WithTheSwitchOffARequestOnlyNamesTheRequester) {
   GameSet->OptionSwitches[7] = 0;
-  Receive(31, Le32(kAnn) + Le32(kOwn));
+  Receive(31, Le32(kServicesAnn) + Le32(kServicesOwn));
   EXPECT_EQ(Notices(), std::vector<std::string>{"Ann要求进行安全交易"});
   EXPECT_EQ(PlayerTradeHandle, nullptr);
-  Receive(31, Le32(kOwn) + Le32(kAnn));
+  Receive(31, Le32(kServicesOwn) + Le32(kServicesAnn));
   EXPECT_EQ(Notices(), std::vector<std::string>{"对方没空进行安全交易"});
-  Receive(31, Le32(4242) + Le32(kOwn));
+  Receive(31, Le32(4242) + Le32(kServicesOwn));
   EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(Trade, ASecondRequestReturnsTheOpenOfferFirst) {
   ASSERT_TRUE(Role->AddItem(kSword, 1, Tqo_Role::kNormal, 3));
   Open();
-  Receive(32, ItemChange(kOwn, 1, kSword, 1, 3));
-  Receive(33, Le32(kOwn) + Le32(250));
+  Receive(32, ItemChange(kServicesOwn, 1, kSword, 1, 3));
+  Receive(33, Le32(kServicesOwn) + Le32(250));
   const LBW_PlayerTradeHandle* first = PlayerTradeHandle;
   testing_support::ScopedFreedObjects freed;
-  Receive(31, Le32(kAnn) + Le32(kOwn));
+  Receive(31, Le32(kServicesAnn) + Le32(kServicesOwn));
   EXPECT_NE(PlayerTradeHandle, nullptr);
   EXPECT_TRUE(freed.Freed(ObjectAddress(first)));  // a new trade, not the open one
   EXPECT_EQ(PlayerTradeHandle->OwnCount, 0);
@@ -252,30 +257,30 @@ TEST_F(Trade, OfferChangesMoneyAndCompletion) {
   Open();
   // An action other than 1 or 2 changes nothing; a short item text is a
   // protocol error.
-  Receive(32, ItemChange(kOwn, 3, kSword, 1, 3));
+  Receive(32, ItemChange(kServicesOwn, 3, kSword, 1, 3));
   EXPECT_EQ(Held(kSword), 1);
   const uint64_t failed = Failed();
-  Receive(32, B(1) + B(1) + Le32(kOwn) + B(1) + Le16(3) + "abc" + B(3) + B(0));
+  Receive(32, Byte(1) + Byte(1) + Le32(kServicesOwn) + Byte(1) + Le16(3) + "abc" + Byte(3) + Byte(0));
   EXPECT_EQ(Failed(), failed + 1);
   EXPECT_EQ(Held(kSword), 1);
   // Own offer in and out again.
-  Receive(32, ItemChange(kOwn, 1, kSword, 1, 3));
+  Receive(32, ItemChange(kServicesOwn, 1, kSword, 1, 3));
   EXPECT_EQ(PlayerTradeHandle->OwnCount, 1);
-  Receive(32, ItemChange(kOwn, 2, kSword, 1, 3));
+  Receive(32, ItemChange(kServicesOwn, 2, kSword, 1, 3));
   EXPECT_EQ(PlayerTradeHandle->OwnCount, 0);
   EXPECT_EQ(Held(kSword), 1);
   // An own offer above the own money leaves it at 0.
-  Receive(33, Le32(kOwn) + Le32(5000));
+  Receive(33, Le32(kServicesOwn) + Le32(5000));
   EXPECT_EQ(Role->Money, 0u);
   EXPECT_EQ(PlayerTradeHandle->OwnOfferMoney, 5000u);
-  Receive(33, Le32(kOwn) + Le32(0xFFFFFFFF));
+  Receive(33, Le32(kServicesOwn) + Le32(0xFFFFFFFF));
   EXPECT_EQ(Failed(), failed + 2);
   // The partner's offer comes to the player on completion.
-  Receive(32, ItemChange(kAnn, 1, kHerb, 2, 8));
-  Receive(33, Le32(kAnn) + Le32(300));
+  Receive(32, ItemChange(kServicesAnn, 1, kServicesHerb, 2, 8));
+  Receive(33, Le32(kServicesAnn) + Le32(300));
   Receive(34, "");
   EXPECT_EQ(Notices(), std::vector<std::string>{"交易完成"});
-  EXPECT_EQ(Held(kHerb), 1);
+  EXPECT_EQ(Held(kServicesHerb), 1);
   EXPECT_EQ(Role->Money, 300u);
   EXPECT_EQ(PlayerTradeHandle, nullptr);
   EXPECT_EQ(PlayerTradeItemForm, nullptr);
@@ -283,13 +288,13 @@ TEST_F(Trade, OfferChangesMoneyAndCompletion) {
 
 TEST_F(Trade, TheConfirmationQuestionAnswersAndACancelAnswersItNo) {
   Open();
-  Receive(35, B(4));
+  Receive(35, Byte(4));
   ASSERT_EQ(OKCancelForm->IntTag, LBW_PlayerTradeHandle::kConfirmTag);
   OKCancelForm->Confirm();
   EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[1C 01 02 03]"));
-  Receive(35, B(4));
+  Receive(35, Byte(4));
   ASSERT_TRUE(OKCancelForm->AnswerCallback != nullptr);
-  Receive(35, B(0) + Le32(kAnn));
+  Receive(35, Byte(0) + Le32(kServicesAnn));
   EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[1C 01 02 04]"));
   EXPECT_EQ(PlayerTradeHandle, nullptr);
 }
@@ -298,14 +303,14 @@ TEST_F(Trade, TheConfirmationQuestionAnswersAndACancelAnswersItNo) {
 
 TEST_F(Services, BankMoneyResults) {
   CreateGlobal(StageLifetime(), BankHandle, "BankHandle");
-  Receive(38, B(0) + Le32(50) + Le32(950));
+  Receive(38, Byte(0) + Le32(50) + Le32(950));
   EXPECT_EQ(Notices(), std::vector<std::string>(2, "您已经成功存入50元"));
   EXPECT_EQ(Role->Money, 950u);
   EXPECT_EQ(BankHandle, nullptr);
-  Receive(38, B(1) + Le32(70) + Le32(1020));
+  Receive(38, Byte(1) + Le32(70) + Le32(1020));
   EXPECT_EQ(Notices(), std::vector<std::string>(2, "您已经成功提出70元"));
   const size_t lines = NoteLog->ChatLines.size();
-  Receive(38, B(3) + Le32(20) + Le32(1040) + "Ann");
+  Receive(38, Byte(3) + Le32(20) + Le32(1040) + "Ann");
   EXPECT_TRUE(Notices().empty());
   ASSERT_EQ(NoteLog->ChatLines.size(), lines + 1);
   EXPECT_EQ(NoteLog->ChatLines.back().Kind, 12);
@@ -314,7 +319,7 @@ TEST_F(Services, BankMoneyResults) {
 
 TEST_F(Services, TheBankListIsOrderedByOurCollationWithoutDuplicates) {
   GetBankHandle().Mode = 1;
-  const auto record = [](uint16_t item, uint16_t count) { return Le16(item) + Le16(0) + B(0) + Le16(count); };
+  const auto record = [](uint16_t item, uint16_t count) { return Le16(item) + Le16(0) + Byte(0) + Le16(count); };
   Receive(40, Le32(0) + record(123, 1) + record(12, 2) + record(12, 2) + "cut");
   ASSERT_NE(BankHandle, nullptr);
   ASSERT_EQ(BankHandle->Items.size(), 2u);
@@ -337,23 +342,23 @@ TEST_F(Services, TheBankListIsOrderedByOurCollationWithoutDuplicates) {
 }
 
 TEST_F(Services, StoringTheMedicineBoxEmptiesItsTableBeforeTheSlotsGo) {
-  Role->ExchangeAdd(kHerb, 5);
+  Role->ExchangeAdd(kServicesHerb, 5);
   ASSERT_TRUE(Role->AddItem(58099, 0, Tqo_Role::kOnShortcut, 2));
-  Receive(39, B(0) + Le16(58099) + Le16(0) + Le16(1) + Le32(900) + B(2));
+  Receive(39, Byte(0) + Le16(58099) + Le16(0) + Le16(1) + Le32(900) + Byte(2));
   EXPECT_TRUE(Role->ExchangeIsEmpty());
   EXPECT_EQ(Held(58099, Tqo_Role::kOnShortcut), 0);
   EXPECT_EQ(Role->Money, 900u);
   EXPECT_EQ(NoteLog->ChatLines.back().Text, "钱庄老板:您的药箱已经成功存入钱庄");
   // A take-out adds the units and asks for the list again.
-  Receive(39, B(1) + Le16(kHerb) + Le16(0) + Le16(2) + Le32(1));
-  EXPECT_EQ(Held(kHerb), 2);
+  Receive(39, Byte(1) + Le16(kServicesHerb) + Le16(0) + Le16(2) + Le32(1));
+  EXPECT_EQ(Held(kServicesHerb), 2);
   EXPECT_EQ(Role->Money, 900u);
   EXPECT_EQ(world.TakeQueuedHex(), session_test::ExpectedHex("[23]"));
 }
 
 TEST_F(Services, TheStorageQuantityIsCheckedBeforeTheFeeQuestion) {
   StorageAvailable = 3;
-  Receive(136, Le16(kHerb) + Le16(0) + B(1) + Le32(10));
+  Receive(136, Le16(kServicesHerb) + Le16(0) + Byte(1) + Le32(10));
   EXPECT_EQ(StorageFee, 10u);
   EXPECT_EQ(StorageItemName, "草药");
   OnStoreQuantity(true, 4);
@@ -389,19 +394,19 @@ TEST(BankCollation, PunctuationBeforeDigitsBeforeLettersIgnoringCase) {
 
 TEST_F(Services, AuctionResultsReleaseOrRemoveTheHeldUnits) {
   const auto result = [](uint8_t sub, uint16_t item, uint8_t count, uint32_t value) {
-    return B(sub) + B(1) + Le16(item) + Le16(0) + B(4) + B(count) + Le32(value);
+    return Byte(sub) + Byte(1) + Le16(item) + Le16(0) + Byte(4) + Byte(count) + Le32(value);
   };
-  ASSERT_TRUE(Role->AddItem(kHerb, 0, Tqo_Role::kAuction, 4));
-  ASSERT_TRUE(Role->AddItem(kHerb, 0, Tqo_Role::kAuction, 4));
-  Receive(56, result(3, kHerb, 1, 0));
+  ASSERT_TRUE(Role->AddItem(kServicesHerb, 0, Tqo_Role::kAuction, 4));
+  ASSERT_TRUE(Role->AddItem(kServicesHerb, 0, Tqo_Role::kAuction, 4));
+  Receive(56, result(3, kServicesHerb, 1, 0));
   EXPECT_EQ(Notices(), std::vector<std::string>{"您的钱不够喔"});
-  EXPECT_EQ(Held(kHerb), 1);
-  Receive(56, result(2, kHerb, 1, 0));
+  EXPECT_EQ(Held(kServicesHerb), 1);
+  Receive(56, result(2, kServicesHerb, 1, 0));
   EXPECT_EQ(Notices(), std::vector<std::string>{"该频道的拍卖物品已满"});
-  EXPECT_EQ(Held(kHerb), 2);
-  ASSERT_TRUE(Role->AddItem(kHerb, 0, Tqo_Role::kAuction, 4));
-  Receive(56, result(4, kHerb, 1, 5555));
-  EXPECT_EQ(Held(kHerb, Tqo_Role::kAuction), 0);
+  EXPECT_EQ(Held(kServicesHerb), 2);
+  ASSERT_TRUE(Role->AddItem(kServicesHerb, 0, Tqo_Role::kAuction, 4));
+  Receive(56, result(4, kServicesHerb, 1, 5555));
+  EXPECT_EQ(Held(kServicesHerb, Tqo_Role::kAuction), 0);
   EXPECT_EQ(Role->Money, 5555u);
   EXPECT_EQ(Notices(), std::vector<std::string>{"您的草药已经拍卖成功"});
 
@@ -415,24 +420,24 @@ TEST_F(Services, AuctionResultsReleaseOrRemoveTheHeldUnits) {
 
 TEST_F(Services, AuctionChannelsFollowOffersBidsAndStates) {
   CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
-  Receive(55, B(2) + Le16(kHerb) + Le16(0) + B(1) + B(3) + Le32(kAnn) + B(6) + Le32(900) + Le16(kSword) + Le16(0) +
-                  B(1) + B(2));
+  Receive(55, Byte(2) + Le16(kServicesHerb) + Le16(0) + Byte(1) + Byte(3) + Le32(kServicesAnn) + Byte(6) + Le32(900) +
+                  Le16(kSword) + Le16(0) + Byte(1) + Byte(2));
   const TAuctionChannel& c = SellsHandle->Channels[1];
   EXPECT_EQ(c.Name, "草药");
   EXPECT_EQ(c.Bidder, "Ann");
   EXPECT_EQ(c.Price, 900u);
   EXPECT_EQ(c.Extras[0].ItemId, kSword);
-  Receive(58, Le32(4242) + B(2) + Le32(1000));
+  Receive(58, Le32(4242) + Byte(2) + Le32(1000));
   EXPECT_EQ(c.Bidder, "");
   EXPECT_EQ(c.Price, 1000u);
-  Receive(60, B(2) + B(9));
+  Receive(60, Byte(2) + Byte(9));
   EXPECT_EQ(c.State, 9);
   // Under the fight flag the state message changes nothing; a result that
   // removes units clears the flag and ends the auction.
   AuctionFightFlag = 1;
-  Receive(60, B(2) + B(4));
+  Receive(60, Byte(2) + Byte(4));
   EXPECT_EQ(c.State, 9);
-  Receive(56, B(7) + B(1) + Le16(kHerb) + Le16(0) + B(4) + B(0) + Le32(0));
+  Receive(56, Byte(7) + Byte(1) + Le16(kServicesHerb) + Le16(0) + Byte(4) + Byte(0) + Le32(0));
   EXPECT_EQ(AuctionFightFlag, 0);
   EXPECT_EQ(SellsHandle, nullptr);
 }
@@ -444,9 +449,10 @@ TEST_F(Services, AFaultyFurtherRecordKeepsTheOfferReadBeforeIt) {
   CreateGlobal(StageLifetime(), SellsHandle, "SellsHandle");
   SellsMainForm->QueuePanelShown = true;
   SellsMainForm->QueueInUse[2] = true;
-  const std::string main = B(3) + Le16(kHerb) + Le16(0) + B(1) + B(0) + Le32(kAnn) + B(6) + Le32(900);
-  const std::string extra = Le16(kSword) + Le16(0) + B(1) + B(2);
-  const std::string unknown = Le16(4321) + Le16(0) + B(1) + B(2);
+  const std::string main =
+      Byte(3) + Le16(kServicesHerb) + Le16(0) + Byte(1) + Byte(0) + Le32(kServicesAnn) + Byte(6) + Le32(900);
+  const std::string extra = Le16(kSword) + Le16(0) + Byte(1) + Byte(2);
+  const std::string unknown = Le16(4321) + Le16(0) + Byte(1) + Byte(2);
   struct Case {
     const char* what;
     std::string further;
@@ -482,11 +488,11 @@ TEST_F(Services, AFaultyFurtherRecordKeepsTheOfferReadBeforeIt) {
 TEST_F(Services, MailNoticesWaitingAndTheFullMailbox) {
   Tqo_BirdButton* bird = ControlForm->MailBird;
   bird->SetMailWaiting(true);
-  Receive(63, Le32(0) + B(0));
+  Receive(63, Le32(0) + Byte(0));
   EXPECT_EQ(bird->MailWaiting, 0);
   EXPECT_TRUE(Notices().empty());
   bird->LetterFlag = 1;
-  Receive(63, Le32(4242) + B(255));
+  Receive(63, Le32(4242) + Byte(255));
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(bird->LetterFlag, 1);
   EXPECT_EQ(bird->MailWaiting, 0);
@@ -503,8 +509,8 @@ TEST_F(Services, MailFromTheSystemAServiceAccountOrAPlayerByItsState) {
   } cases[] = {
       {100000000, 1, {"系统寄信给你"}, true},
       {100000007, 1, {"客服中心 GM7寄信给你"}, true},
-      {kAnn, 1, {}, true},
-      {kAnn, 255, {"Ann想寄信给你，但信箱已满"}, false},
+      {kServicesAnn, 1, {}, true},
+      {kServicesAnn, 255, {"Ann想寄信给你，但信箱已满"}, false},
       // The service notice is posted before the full mailbox looks the id
       // up as a player, which it is not.
       {100000007, 255, {"客服中心 GM7寄信给你"}, false},
@@ -514,7 +520,7 @@ TEST_F(Services, MailFromTheSystemAServiceAccountOrAPlayerByItsState) {
     SCOPED_TRACE(c.sender);
     bird->SetMailWaiting(false);
     bird->LetterFlag = 1;
-    Receive(63, Le32(static_cast<uint32_t>(c.sender)) + B(c.state));
+    Receive(63, Le32(static_cast<uint32_t>(c.sender)) + Byte(c.state));
     EXPECT_EQ(Notices(), c.notices);
     EXPECT_EQ(bird->MailWaiting != 0, c.waiting);
     // Only a letter that arrived marks the mailbox as holding an unread one.
@@ -525,7 +531,7 @@ TEST_F(Services, MailFromTheSystemAServiceAccountOrAPlayerByItsState) {
 TEST_F(Services, AMailListWhileALetterIsReadUpdatesTheDataOnly) {
   Tqo_BirdButton* bird = ControlForm->MailBird;
   const std::string title(30, 't');
-  const std::string list = B(3) + "Ann" + B(1) + title + B(3) + "Bob" + B(0) + title;
+  const std::string list = Byte(3) + "Ann" + Byte(1) + title + Byte(3) + "Bob" + Byte(0) + title;
   bird->MailWindowState = 2;
   Receive(62, list);
   ASSERT_NE(MailList, nullptr);
@@ -539,7 +545,7 @@ TEST_F(Services, AMailListWhileALetterIsReadUpdatesTheDataOnly) {
   EXPECT_EQ(bird->LetterFlag, 0);
   EXPECT_EQ(Zil_ListMailForm->Rows, (std::vector<std::string>{"已读 " + title, "未读 " + title}));
   // A record cut short is still an entry.
-  Receive(62, B(3) + "Ann" + B(1) + "ab");
+  Receive(62, Byte(3) + "Ann" + Byte(1) + "ab");
   ASSERT_EQ(MailList->Entries.size(), 1u);
   EXPECT_EQ(MailList->Entries[0].Title, "ab");
 }
@@ -547,7 +553,7 @@ TEST_F(Services, AMailListWhileALetterIsReadUpdatesTheDataOnly) {
 TEST_F(Services, LettersAreReadWithTheirTextAndACutLetterIsAnError) {
   std::string title = "hello";
   title.resize(30, '\0');
-  Receive(70, B(3) + "Ann" + B(30) + title);
+  Receive(70, Byte(3) + "Ann" + Byte(30) + title);
   ASSERT_NE(MailLetter, nullptr);
   ASSERT_EQ(MailLetter->Entries.size(), 1u);
   EXPECT_EQ(MailLetter->Entries[0].Title, "hello");
@@ -555,10 +561,10 @@ TEST_F(Services, LettersAreReadWithTheirTextAndACutLetterIsAnError) {
   ASSERT_NE(Zil_ReadMailForm, nullptr);
   EXPECT_TRUE(Zil_ReadMailForm->TextLines.empty());
   EXPECT_EQ(ControlForm->MailBird->MailWindowState, 2);
-  Receive(70, B(3) + "Ann" + B(35) + title + "ab\rcd");
+  Receive(70, Byte(3) + "Ann" + Byte(35) + title + "ab\rcd");
   EXPECT_EQ(Zil_ReadMailForm->TextLines, (std::vector<std::string>{"ab", "cd"}));
   const uint64_t failed = Failed();
-  Receive(70, B(3) + "Ann" + B(35) + title + "ab\rcd" + B(1) + "x" + B(29) + title);
+  Receive(70, Byte(3) + "Ann" + Byte(35) + title + "ab\rcd" + Byte(1) + "x" + Byte(29) + title);
   EXPECT_EQ(Failed(), failed + 1);
   EXPECT_EQ(MailLetter->Entries.size(), 1u);
 }
@@ -576,7 +582,7 @@ TEST_F(Services, AJobRewardWithoutASessionStillReportsAndStores) {
 }
 
 TEST_F(Services, AFailedJobItemHeldNowhereStillShowsItsNotice) {
-  Receive(107, Le16(47001) + Le16(0) + B(0) + B(1));
+  Receive(107, Le16(47001) + Le16(0) + Byte(0) + Byte(1));
   ASSERT_EQ(NoteLog->Notices.size(), 1u);
   EXPECT_EQ(NoteLog->Notices[0].Text, "代送镖局包裹失败！");
   EXPECT_EQ(NoteLog->Notices[0].Colour, 2);
@@ -586,10 +592,10 @@ TEST_F(Services, JobListsLineTheirRewards) {
   EXPECT_EQ(JobRewardLine(1000), "报酬 1000 元的工作");
   EXPECT_EQ(JobRewardLine(1001), "报酬1001 元的工作");
   CreateGlobal(StageLifetime(), PostOfficeHandle, "PostOfficeHandle");
-  Receive(77, B(1) + Le32(1000) + Le32(2000));
+  Receive(77, Byte(1) + Le32(1000) + Le32(2000));
   EXPECT_EQ(PostOfficeHandle->JobLines, (std::vector<std::string>{"报酬 1000 元的工作", "报酬2000 元的工作"}));
   PostOfficeHandle->JobItem.ItemId = kSword;
-  Receive(77, B(1) + Le32(5));
+  Receive(77, Byte(1) + Le32(5));
   EXPECT_EQ(Notices(), std::vector<std::string>{"您的身上已经有打工物品"});
 }
 
@@ -598,7 +604,7 @@ TEST_F(Services, ConsignorNamesAreCutOnACharacterBoundary) {
   // Nine ASCII bytes and a double-byte character: the cut at 10 bytes
   // would split it, so it goes whole.
   const std::string name = std::string("abcdefghi") + "\xB0\xA1" + "z";
-  Receive(73, B(static_cast<uint8_t>(name.size())) + name + Le16(kHerb) + Le16(0) + B(0));
+  Receive(73, Byte(static_cast<uint8_t>(name.size())) + name + Le16(kServicesHerb) + Le16(0) + Byte(0));
   ASSERT_NE(BodyGaurdReciveObjForm, nullptr);
   ASSERT_EQ(BodyGaurdReciveObjForm->ListLines.size(), 1u);
   std::string expected = "草药";
@@ -609,12 +615,12 @@ TEST_F(Services, ConsignorNamesAreCutOnACharacterBoundary) {
 
 TEST_F(Services, TheLicenceAndDeletedSkills) {
   CreateGlobal(StageLifetime(), PrizeHunterHandle, "PrizeHunterHandle");
-  Receive(116, B(1));
+  Receive(116, Byte(1));
   EXPECT_EQ(Held(40147), 1);
   EXPECT_EQ(PrizeHunterHandle, nullptr);
   Role->WorkSkills[3].Level = 9;
   Role->WorkSkills[3].Exp = 99;
-  Receive(122, B(3) + Le16(3) + B(4));
+  Receive(122, Byte(3) + Le16(3) + Byte(4));
   EXPECT_EQ(Role->WorkSkills[3].Level, 4);
   EXPECT_EQ(Role->WorkSkills[3].Exp, 0);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"您已成功领取赏金猎人执照", "删除成功"}));
@@ -627,32 +633,32 @@ TEST_F(Services, DeletedLifeSkillsMarkTheWindowDoneAndStopAtABadIndex) {
   Role->WorkSkills[3] = {9, 99};
   Role->WorkSkills[4] = {8, 88};
   const uint64_t failed = Failed();
-  Receive(122, B(3) + Le16(3) + B(4) + Le16(11) + B(4) + Le16(4) + B(2));
+  Receive(122, Byte(3) + Le16(3) + Byte(4) + Le16(11) + Byte(4) + Le16(4) + Byte(2));
   EXPECT_EQ(Failed(), failed + 1);
   EXPECT_EQ(Role->WorkSkills[3].Level, 4);
   EXPECT_EQ(Role->WorkSkills[4].Level, 8);
   EXPECT_FALSE(DelSKillForm->Done);
   EXPECT_TRUE(Notices().empty());
-  Receive(122, B(3) + Le16(4) + B(2));
+  Receive(122, Byte(3) + Le16(4) + Byte(2));
   EXPECT_EQ(Role->WorkSkills[4].Level, 2);
   EXPECT_EQ(Role->WorkSkills[4].Exp, 0);
   EXPECT_TRUE(DelSKillForm->Done);
   EXPECT_EQ(DelSKillForm->LastCall(), "Refresh");
   EXPECT_EQ(Notices(), std::vector<std::string>{"删除成功"});
   // A record cut short changes nothing at all.
-  Receive(122, B(3) + Le16(4) + B(7) + Le16(3));
+  Receive(122, Byte(3) + Le16(4) + Byte(7) + Le16(3));
   EXPECT_EQ(Role->WorkSkills[4].Level, 2);
   EXPECT_EQ(Failed(), failed + 2);
 }
 
 TEST_F(Services, TakenItemsRefreshThePetWindowsFoodList) {
-  Receive(107, Le16(47001) + Le16(0) + B(0) + B(1));
+  Receive(107, Le16(47001) + Le16(0) + Byte(0) + Byte(1));
   EXPECT_EQ(PetForm, nullptr);
   CreateGlobalWindow(PetForm, "PetForm", true);
   Role->Bags[3].Slots[0] = {54001, 0, 0, 1, 0, 0};
   Role->Bags[3].Slots[1] = {54002, 0, 0, 1, 0, 0};
   Role->Bags[3].Length = std::max(Role->Bags[3].Length, 2);
-  Receive(107, Le16(47001) + Le16(0) + B(0) + B(1));
+  Receive(107, Le16(47001) + Le16(0) + Byte(0) + Byte(1));
   EXPECT_EQ(PetForm->FeedCount, 2);
 }
 

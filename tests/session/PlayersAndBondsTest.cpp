@@ -21,6 +21,7 @@
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/TeamScript.h"
 #include "testkit/TestGameServer.h"
 #include "ui/Tqo_Label.h"
@@ -44,8 +45,8 @@ using testing_support::Bytes;
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(int32_t v) { return Int32ToBytes(static_cast<uint32_t>(v)); }
+using testkit::Le16;
+using testkit::Le32;
 std::string Ids(std::initializer_list<int32_t> ids) {
   std::string out;
   for (int32_t id : ids) out += Le32(id);

@@ -10,6 +10,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/Tqo_MessageForm.h"
@@ -24,15 +25,16 @@ namespace {
 
 using session_test::SessionWorld;
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
-std::string B(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+using testkit::Byte;
+using testkit::Le16;
+using testkit::Le32;
 
 // One record of the pet list (sub-codes 12 and 22).
 std::string ListRecord(uint16_t kind, const std::string& name, uint8_t tameness, uint32_t foster, int32_t growth = 500,
                        int32_t skill2 = 0) {
-  std::string r = B(0) + Le16(kind) + B(static_cast<uint8_t>(name.size())) + name + B(tameness) + Le32(growth);
-  r += B(60) + B(20) + B(11) + B(12) + B(13) + B(14) + B(30) + B(0) + B(4);  // fullness .. growth points
+  std::string r = Byte(0) + Le16(kind) + Byte(static_cast<uint8_t>(name.size())) + name + Byte(tameness) + Le32(growth);
+  r += Byte(60) + Byte(20) + Byte(11) + Byte(12) + Byte(13) + Byte(14) + Byte(30) + Byte(0) +
+       Byte(4);  // fullness .. growth points
   r += Le32(foster) + Le32(1) + Le32(static_cast<uint32_t>(skill2));
   for (int i = 0; i < 5; ++i) r += Le32(0);
   return r;
@@ -40,7 +42,8 @@ std::string ListRecord(uint16_t kind, const std::string& name, uint8_t tameness,
 
 // The current pet's data (sub-code 24).
 std::string PetData(uint16_t kind, const std::string& name, uint8_t mood = 80, uint8_t points = 3) {
-  std::string r = B(24) + B(45) + Le32(1200) + B(70) + B(30) + B(21) + B(22) + B(23) + B(24) + B(mood) + B(0) + B(points);
+  std::string r = Byte(24) + Byte(45) + Le32(1200) + Byte(70) + Byte(30) + Byte(21) + Byte(22) + Byte(23) + Byte(24) +
+                  Byte(mood) + Byte(0) + Byte(points);
   r += Le16(kind);
   for (int i = 0; i < 7; ++i) r += Le32(static_cast<uint32_t>(i));
   return r + name;
@@ -70,7 +73,7 @@ class QPetMessages : public ::testing::Test {
 
 TEST_F(QPetMessages, APurchaseTakesTheFirstFreePlaceAndTheDataGivesTheOwnCharacterItsPet) {
   Role->Pets[1].Carried = 1;
-  Receive(B(10) + B(0) + B(1) + Le32(700));
+  Receive(Byte(10) + Byte(0) + Byte(1) + Le32(700));
   EXPECT_EQ(Role->CurrentPet, 2);
   EXPECT_EQ(Role->Pets[2].Carried, 1);
   EXPECT_EQ(Role->Money, 700u);
@@ -88,14 +91,14 @@ TEST_F(QPetMessages, APurchaseTakesTheFirstFreePlaceAndTheDataGivesTheOwnCharact
   EXPECT_EQ(OwnMan()->Pet->Figure, 20509);
   EXPECT_EQ(OwnMan()->Pet->GrowthPoints, 3);
   // A refusal sets the money only.
-  Receive(B(10) + B(0) + B(2) + Le32(650));
+  Receive(Byte(10) + Byte(0) + Byte(2) + Le32(650));
   EXPECT_EQ(Role->Money, 650u);
   EXPECT_EQ(Notices(), std::vector<std::string>{"购买Q宝失败!"});
   EXPECT_EQ(Failed(), 0u);
 }
 
 TEST_F(QPetMessages, TheFosterListFillsThePlacesAndOpensTheBoardingList) {
-  Receive(B(12) + B(3) + ListRecord(52001, "one", 10, 96) + ListRecord(52003, "two", 60, 192) +
+  Receive(Byte(12) + Byte(3) + ListRecord(52001, "one", 10, 96) + ListRecord(52003, "two", 60, 192) +
           ListRecord(52019, "three", 20, 288));
   EXPECT_EQ(Role->Pets[2].Name, "two");
   EXPECT_EQ(Role->Pets[2].Kind, 52003);
@@ -111,7 +114,7 @@ TEST_F(QPetMessages, TheFosterListFillsThePlacesAndOpensTheBoardingList) {
   // is there.
   PetListForm->Close();
   world.Tick();
-  Receive(B(22) + B(3) + ListRecord(52002, "solo", 5, 0));
+  Receive(Byte(22) + Byte(3) + ListRecord(52002, "solo", 5, 0));
   EXPECT_EQ(Role->Pets[1].Name, "solo");
   EXPECT_FALSE(PetListForm->Visible);
   EXPECT_EQ(Failed(), 0u);
@@ -119,18 +122,18 @@ TEST_F(QPetMessages, TheFosterListFillsThePlacesAndOpensTheBoardingList) {
 
 TEST_F(QPetMessages, MalformedListsEndWhereTheyGoWrong) {
   const uint64_t failed = Failed();
-  std::string six = B(22) + B(6);
+  std::string six = Byte(22) + Byte(6);
   for (int i = 0; i < 6; ++i) six += ListRecord(52001, "p" + std::to_string(i), 1, 0);
   Receive(six);
   EXPECT_EQ(Role->Pets[5].Name, "p4");
   EXPECT_EQ(Failed(), failed + 1);
-  Receive(B(22) + B(1) + ListRecord(52001, "neg", 1, 0, -5));
+  Receive(Byte(22) + Byte(1) + ListRecord(52001, "neg", 1, 0, -5));
   EXPECT_EQ(Role->Pets[1].Name, "p0");
-  Receive(B(22) + B(1) + ListRecord(52001, "neg", 1, 0, 5, -1));
-  Receive(B(22) + B(1) + ListRecord(52001, "cut", 1, 0).substr(0, 20));
+  Receive(Byte(22) + Byte(1) + ListRecord(52001, "neg", 1, 0, 5, -1));
+  Receive(Byte(22) + Byte(1) + ListRecord(52001, "cut", 1, 0).substr(0, 20));
   EXPECT_EQ(Role->Pets[1].Name, "p0");
   EXPECT_EQ(Failed(), failed + 4);
-  Receive(B(12) + B(0));  // an empty list: nothing at all
+  Receive(Byte(12) + Byte(0));  // an empty list: nothing at all
   EXPECT_EQ(PetListForm, nullptr);
 }
 
@@ -139,17 +142,17 @@ TEST_F(QPetMessages, TheCurrentPetFollowsTheOwnCharacter) {
   Role->Pets[2].Kind = 52003;
   Role->Pets[2].Name = "dog";
   Role->Pets[2].Learning = 40;
-  Receive(B(14) + B(2));
+  Receive(Byte(14) + Byte(2));
   EXPECT_EQ(Role->CurrentPet, 2);
   ASSERT_NE(OwnMan()->Pet, nullptr);
   EXPECT_EQ(OwnMan()->Pet->Name, "dog");
   EXPECT_EQ(OwnMan()->Pet->Figure, 20500);
   EXPECT_EQ(OwnMan()->Pet->Learning, 40);
   const uint64_t failed = Failed();
-  Receive(B(14) + B(6));
+  Receive(Byte(14) + Byte(6));
   EXPECT_EQ(Role->CurrentPet, 2);
   EXPECT_EQ(Failed(), failed + 1);
-  Receive(B(14));  // empty: nothing
+  Receive(Byte(14));  // empty: nothing
   EXPECT_EQ(Role->CurrentPet, 2);
 }
 
@@ -160,23 +163,23 @@ TEST_F(QPetMessages, AbandoningRemovesTheCurrentPet) {
   }
   Role->CurrentPet = 2;
   Session->PetErrandText = "x";
-  Receive(B(15) + B(1));
+  Receive(Byte(15) + Byte(1));
   EXPECT_EQ(Role->CurrentPet, 0);
   EXPECT_EQ(Role->Pets[2].Name, "p3");
   EXPECT_EQ(Role->Pets[5].Carried, 0);
   EXPECT_TRUE(Session->PetErrandText.empty());
   EXPECT_EQ(MessageForm->Text, "抛弃Q宝成功!");
-  Receive(B(15) + B(2));
+  Receive(Byte(15) + Byte(2));
   EXPECT_EQ(MessageForm->Text, "抛弃Q宝失败!");
 }
 
 TEST_F(QPetMessages, GrowthResultsSetTheAttributes) {
   Role->Pets[1].Carried = 1;
   Role->CurrentPet = 1;
-  Receive(B(16) + B(1) + B(1) + B(50) + B(4) + B(60) + B(9) + B(1));
+  Receive(Byte(16) + Byte(1) + Byte(1) + Byte(50) + Byte(4) + Byte(60) + Byte(9) + Byte(1));
   EXPECT_EQ(Role->PetLearning(), 50);
   EXPECT_EQ(Role->PetSpeed(), 60);
-  Receive(B(16) + B(2) + B(2) + B(7));
+  Receive(Byte(16) + Byte(2) + Byte(2) + Byte(7));
   EXPECT_EQ(Role->PetStrength(), 7);
   EXPECT_EQ(MessageForm->Text, "Q宝成长失败!");
 }

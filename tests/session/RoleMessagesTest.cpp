@@ -15,6 +15,7 @@
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/RoleScript.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
@@ -30,8 +31,8 @@ using session_test::SessionWorld;
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
+using testkit::Le16;
+using testkit::Le32;
 
 struct InGameRole : ::testing::Test {
   InGameRole() {

@@ -82,7 +82,7 @@ size_t Count(const std::string& text, const std::string& part) {
 }
 
 // The first bytes of the queued requests.
-std::vector<std::string> Heads(const std::vector<std::string>& requests, size_t bytes) {
+std::vector<std::string> RequestHeads(const std::vector<std::string>& requests, size_t bytes) {
   std::vector<std::string> out;
   for (const std::string& r : requests) out.push_back(r.substr(0, bytes));
   return out;
@@ -276,9 +276,9 @@ TEST(SceneWaits, AnUnansweredChangeRequestIsResentEveryTwentySecondsByAreaGroup)
     const uint8_t ke = SceneCtrl->Ke;
     const uint32_t level = SceneCtrl->LightLevel;
     SceneCtrl->OnGotoInput(true, c.input);
-    EXPECT_EQ(Heads(w.world.TakeQueued(), 4), std::vector<std::string>{std::string("\x9B\x39", 2) +
-                                                                       std::string(1, char(c.map & 0xFF)) +
-                                                                       std::string(1, char(c.map >> 8))});
+    EXPECT_EQ(RequestHeads(w.world.TakeQueued(), 4),
+              std::vector<std::string>{std::string("\x9B\x39", 2) + std::string(1, char(c.map & 0xFF)) +
+                                       std::string(1, char(c.map >> 8))});
     EXPECT_EQ(SceneCtrl->ChangeRequestPending, 1);
     // The line as written (a count line names it after "like: ").
     const std::string line = std::string("] Tqo_SceneCtrl.RechangeScene(") + c.kind + ")! map=" +

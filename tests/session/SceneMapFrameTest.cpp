@@ -86,7 +86,7 @@ TEST(SceneMapFrame, GotoOntoTheSampleSceneMapDrawsItsBackgroundAndElements) {
 namespace {
 
 // The first two bytes of the queued requests.
-std::vector<std::string> Heads(SessionWorld& world) {
+std::vector<std::string> QueuedHeads(SessionWorld& world) {
   std::vector<std::string> heads;
   for (const std::string& r : world.TakeQueued()) heads.push_back(r.substr(0, 2));
   return heads;
@@ -123,7 +123,7 @@ TEST(SceneMapFrame, EnteringASceneMapPlacesTheOwnCharacterOffAWallAndAppliesTheH
   EXPECT_EQ(SceneHandle->Element(3, 1)->State, TElmHandle::kSwitchedOn);
   EXPECT_EQ(OwnMan()->X(), 190);  // the free cell to the left
   EXPECT_EQ(OwnMan()->Y(), 300);
-  const std::vector<std::string> heads = Heads(world);
+  const std::vector<std::string> heads = QueuedHeads(world);
   EXPECT_TRUE(Has(heads, std::string{0x12, 0x03}));  // team state 3
   EXPECT_TRUE(Has(heads, std::string{0x07, 0x01}));  // the move
 
@@ -134,6 +134,6 @@ TEST(SceneMapFrame, EnteringASceneMapPlacesTheOwnCharacterOffAWallAndAppliesTheH
   EXPECT_EQ(SceneCtrl->SceneMode, 0);
   EXPECT_EQ(SceneHandle->SceneName, "9902");
   EXPECT_EQ(OwnMan()->X(), 195);
-  EXPECT_FALSE(Has(Heads(world), std::string{0x07, 0x01}));
+  EXPECT_FALSE(Has(QueuedHeads(world), std::string{0x07, 0x01}));
   EXPECT_EQ(MapCtrl->MapWidth, 1600);
 }

@@ -42,7 +42,7 @@ struct LoginSession {
 std::vector<std::string> Expected(const std::string& notation) { return session_test::ExpectedHex(notation); }
 
 // The opcodes (first byte) of the queued requests.
-std::vector<int> Opcodes(const std::vector<std::string>& hex) {
+std::vector<int> HexOpcodes(const std::vector<std::string>& hex) {
   std::vector<int> out;
   for (const std::string& h : hex) out.push_back(std::stoi(h.substr(0, 2), nullptr, 16));
   return out;
@@ -154,7 +154,7 @@ TEST(LoginResult, APasswordBeforeEntryKeepsTheLoginText) {
 TEST(LoginResult, ACharactersNameReportsTheDataFilesAndAsksToEnter) {
   LoginSession s;
   s.Stage().DispatchMessage(1, LoginAcceptedPayload(0x01020304, "", 7000, 4));
-  EXPECT_EQ(Opcodes(s.Queued()), (std::vector<int>{0x74, 0x74, 0x18, 0x19}));
+  EXPECT_EQ(HexOpcodes(s.Queued()), (std::vector<int>{0x74, 0x74, 0x18, 0x19}));
   EXPECT_EQ(s.Stage().NextStage, Tqo_StageCtrl::kGameStage);
   EXPECT_TRUE(s.Stage().EnteringGame);
   EXPECT_EQ(s.Stage().RoleCount, 1u);
@@ -192,7 +192,7 @@ TEST(PasswordResult, ByCodeAndPendingStep) {
     LoginSession s;
     s.Stage().PasswordBeforeEntry = true;
     s.Stage().DispatchMessage(22, Bytes({1}));
-    EXPECT_EQ(Opcodes(s.Queued()), (std::vector<int>{0x18, 0x19}));
+    EXPECT_EQ(HexOpcodes(s.Queued()), (std::vector<int>{0x18, 0x19}));
     EXPECT_EQ(s.Stage().NextStage, Tqo_StageCtrl::kGameStage);
   }
   {

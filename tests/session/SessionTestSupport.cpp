@@ -202,4 +202,6 @@ int32_t Bag3SlotOf(uint16_t item) {
   return -1;
 }
 
+uint16_t BackPixel(int x, int y) { return platform::host().BackBuffer().pixels[y * platform::kScreenWidth + x]; }
+
 }  // namespace session_test

@@ -91,4 +91,8 @@ bool NoticeQueued(const std::string& text);
 // when none does.
 int32_t Bag3SlotOf(uint16_t item);
 
+// The pixel at (x, y) of the headless host's back buffer, the frame the
+// stage drew last.
+uint16_t BackPixel(int x, int y);
+
 }  // namespace session_test

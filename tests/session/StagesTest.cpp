@@ -49,7 +49,7 @@ std::string RedJpeg(int w, int h) {
   return testkit::EncodeJpeg(w, h, bgr);
 }
 
-uint16_t BackPixel(int x, int y) { return platform::host().BackBuffer().pixels[y * platform::kScreenWidth + x]; }
+using session_test::BackPixel;
 
 class HoverProbe : public Tqo_GrBasic {
  public:

@@ -10,6 +10,7 @@
 #include "SessionTestSupport.h"
 #include "session/StageStorage.h"
 #include "session/TNoteLog.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
@@ -30,8 +31,8 @@ using session_test::SessionWorld;
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string B(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+using testkit::Byte;
+using testkit::Le16;
 
 constexpr uint16_t kHerb = 30001;
 constexpr uint16_t kRoot = 30002;
@@ -177,7 +178,7 @@ TEST_F(StorageLists, TheSectWarehouseTakesPiecesAndKeepsItsOwnCounts) {
   Dru_Form->TakeOneSectItem(1);
   EXPECT_EQ(Dru_Form->Lines[0], Padded("草药", 20) + "x 1");
   EXPECT_EQ(Dru_Form->Tags1[0], 1);
-  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\xA1\x12" + Le16(kHerb) + Le16(70) + B(3) + Le16(1)});
+  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\xA1\x12" + Le16(kHerb) + Le16(70) + Byte(3) + Le16(1)});
   // The last piece takes the line, its count and its data text.
   Dru_Form->TakeOneSectItem(2);
   EXPECT_EQ(Dru_Form->Lines.size(), 1u);
@@ -193,7 +194,7 @@ TEST_F(StorageLists, TheSectWarehouseTakesPiecesAndKeepsItsOwnCounts) {
   Type(true, "2");
   EXPECT_EQ(Dru_Form->Lines[0], Padded("草药", 20) + "X3");
   EXPECT_EQ(Dru_Form->Tags1[0], 3);
-  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\xA1\x12" + Le16(kHerb) + Le16(70) + B(3) + Le16(2)});
+  EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\xA1\x12" + Le16(kHerb) + Le16(70) + Byte(3) + Le16(2)});
   EXPECT_TRUE(ListModal());
 }
 

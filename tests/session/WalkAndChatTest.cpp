@@ -42,7 +42,7 @@ struct GameSession {
   SessionWorld world;
 };
 
-std::vector<std::string> Expected(const std::string& notation) {
+std::vector<std::string> ExpectedWithLinks(const std::string& notation) {
   return session_test::ExpectedHex(notation, kLinksBlock);
 }
 
@@ -51,7 +51,7 @@ struct WalkRequest {
   bool operator==(const WalkRequest&) const = default;
 };
 
-int Word(const std::string& r, size_t at) {
+int RequestWord(const std::string& r, size_t at) {
   return static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8;
 }
 
@@ -59,7 +59,7 @@ int Word(const std::string& r, size_t at) {
 std::vector<WalkRequest> Walks(SessionWorld& world) {
   std::vector<WalkRequest> out;
   for (const std::string& r : world.TakeQueued())
-    if (r[0] == 0x06) out.push_back({Word(r, 1), Word(r, 3), Word(r, 5), Word(r, 7)});
+    if (r[0] == 0x06) out.push_back({RequestWord(r, 1), RequestWord(r, 3), RequestWord(r, 5), RequestWord(r, 7)});
   return out;
 }
 
@@ -79,19 +79,19 @@ TEST(ChatRequests, EachChannelCarriesTheEditorsLinksBeforeTheText) {
   Session->SendNearChatWithItems({5, 6}, ChatLinkBlock(), "i");
   Session->SendNearChatWithItems({}, ChatLinkBlock(), "j");
   Session->SendServiceChat("k");
-  EXPECT_EQ(s.Queued(), Expected("[02 01] + links + text \"a\"; [02 02] + links + text \"b\"; "
-                                 "[02 04] + links + text \"c\"; [02 05] + links + text \"d\"; "
-                                 "[02 06] + links + text \"e\"; [02 0B] + links + text \"f\"; "
-                                 "[02 0D] + links + text \"g\"; [03] + uint32 77 + links + text \"h\"; "
-                                 "[04] + uint8 2 + uint32 5 + uint32 6 + links + text \"i\"; "
-                                 "[04 00] + links + text \"j\"; [C7 04] + text \"k\""));
+  EXPECT_EQ(s.Queued(), ExpectedWithLinks("[02 01] + links + text \"a\"; [02 02] + links + text \"b\"; "
+                                          "[02 04] + links + text \"c\"; [02 05] + links + text \"d\"; "
+                                          "[02 06] + links + text \"e\"; [02 0B] + links + text \"f\"; "
+                                          "[02 0D] + links + text \"g\"; [03] + uint32 77 + links + text \"h\"; "
+                                          "[04] + uint8 2 + uint32 5 + uint32 6 + links + text \"i\"; "
+                                          "[04 00] + links + text \"j\"; [C7 04] + text \"k\""));
 }
 
 TEST(ChatRequests, TheOtherForwarders) {
   GameSession s;
   Session->SendCallForHelp({9, 10});
   Session->RequestNickname("nick");
-  EXPECT_EQ(s.Queued(), Expected("[6D] + uint8 2 + uint32 9 + uint32 10; [13] + text \"nick\""));
+  EXPECT_EQ(s.Queued(), ExpectedWithLinks("[6D] + uint8 2 + uint32 9 + uint32 10; [13] + text \"nick\""));
   Session->SendNearChatWithItems(std::vector<int32_t>(256, 1), ChatLinkBlock(), "too many");
   EXPECT_TRUE(s.Queued().empty());
 }

@@ -51,7 +51,7 @@ using session_test::SessionWorld;
 
 namespace {
 
-constexpr int32_t kOwnId = 5000;
+constexpr int32_t kWalkerId = 5000;
 constexpr int32_t kGrid = 80;  // walk grid side in cells
 
 int Word(const std::string& r, size_t at) {
@@ -221,8 +221,8 @@ TEST_F(Walking, NoPathStepWhileTheCharacterStillWalks) {
 
 TEST_F(Walking, ALeadersPathSendsAGroupMoveAtEveryLeg) {
   Place(Man(6000), 2000, 2000);
-  GroupManager->AddGroup(kOwnId, "g");
-  GroupManager->AddToGroup(kOwnId, &Man(6000));
+  GroupManager->AddGroup(kWalkerId, "g");
+  GroupManager->AddToGroup(kWalkerId, &Man(6000));
   ASSERT_TRUE(Own().GroupLeader);
   SetWalls(Wall());
   qo_Mans->WalkClickTile(16 * 14 + 4, 100);
@@ -246,7 +246,7 @@ TEST_F(Walking, AMemberIgnoresClicksAndFollowsOrders) {
 
 TEST_F(Walking, OrdersToANonMemberOrALeaderDoNothing) {
   world.Stage().DispatchMessage(28, LE16(300) + LE16(100));
-  GroupManager->AddGroup(kOwnId, "g");
+  GroupManager->AddGroup(kWalkerId, "g");
   world.Stage().DispatchMessage(28, LE16(300) + LE16(100));
   EXPECT_TRUE(Walks().empty());
 }
@@ -734,10 +734,10 @@ TEST_F(Walking, TheJumpRangeAddsTheMarkerOntoEveryOpenCellInReach) {
 TEST_F(Walking, FormationPlacesOfThreeMembersFacingLeftOnASceneMap) {
   SceneCtrl->SceneMode = 1;
   Place(Own(), 1000, 800);
-  GroupManager->AddGroup(kOwnId, "g");
+  GroupManager->AddGroup(kWalkerId, "g");
   for (int32_t id : {6001, 6002, 6003}) {
     Place(Man(id), 3000, 3000 + id);
-    GroupManager->AddToGroup(kOwnId, &Man(id));
+    GroupManager->AddToGroup(kWalkerId, &Man(id));
   }
   GroupManager->OwnGroup->WalkTo(900, 800);
   EXPECT_EQ(Own().Direction, 2);
@@ -748,10 +748,10 @@ TEST_F(Walking, FormationPlacesOfThreeMembersFacingLeftOnASceneMap) {
 TEST_F(Walking, FormationPlacesClampAndTakeFreeCells) {
   SceneCtrl->SceneMode = 0;
   Place(Own(), 10, 100);
-  GroupManager->AddGroup(kOwnId, "g");
+  GroupManager->AddGroup(kWalkerId, "g");
   for (int32_t id : {6001, 6002}) {
     Place(Man(id), 3000, 3000 + id);
-    GroupManager->AddToGroup(kOwnId, &Man(id));
+    GroupManager->AddToGroup(kWalkerId, &Man(id));
   }
   // Facing up from (10, 2): the places are (-12, 40) and (32, 40); the
   // first is raised to 0 and both are free.
@@ -765,9 +765,9 @@ TEST_F(Walking, PointsBeyondTheRequestsRangeAreNotWalked) {
   EXPECT_EQ(Own().TargetX, 100);
   // Formation places above 65535 are held at 65535.
   Place(Own(), 65535, 100);
-  GroupManager->AddGroup(kOwnId, "g");
+  GroupManager->AddGroup(kWalkerId, "g");
   Place(Man(6001), 3000, 3000);
-  GroupManager->AddToGroup(kOwnId, &Man(6001));
+  GroupManager->AddToGroup(kWalkerId, &Man(6001));
   GroupManager->OwnGroup->WalkTo(65531, 100);  // facing left: the member's offset is (45, 0)
   GroupManager->OwnGroup->SendStopTargets(65534, 100, 6);
   const std::vector<std::string> sent = TakeRequests();
@@ -778,7 +778,7 @@ TEST_F(Walking, PointsBeyondTheRequestsRangeAreNotWalked) {
 }
 
 TEST_F(Walking, GroupsWithoutMembersOrFullSendNothingMore) {
-  GroupManager->AddGroup(kOwnId, "g");
+  GroupManager->AddGroup(kWalkerId, "g");
   Tqo_Group& g = *GroupManager->OwnGroup;
   g.WalkTo(300, 100);
   EXPECT_EQ(Own().TargetX, 300);
@@ -806,8 +806,8 @@ TEST_F(Walking, AMapChangeOfTheLeaderSendsTheMembersPlaces) {
   SceneCtrl->RechangeScene();
   EXPECT_EQ(CountOpcode(TakeRequests(), 0x2F), 0u);  // no group: no places
 
-  GroupManager->AddGroup(kOwnId, "g");
-  GroupManager->AddToGroup(kOwnId, &Man(6001));
+  GroupManager->AddGroup(kWalkerId, "g");
+  GroupManager->AddToGroup(kWalkerId, &Man(6001));
   SceneCtrl->RechangeScene();
   EXPECT_EQ(GroupMoves(TakeRequests(), 0x2F, 1 + 4 + 2 + 1 + 1), (std::vector<MemberPlace>{{6001, 208, 300}}));
 }
@@ -898,8 +898,8 @@ TEST_F(Walking, PartyMessagesWithTheirNotices) {
   PlayerManager->AddPlayer(6001);
   Man(6001).Player = PlayerManager->PlayerOfId(6001);
   Place(Man(6001), 400, 400);
-  Tqo_Player* own = PlayerManager->PlayerOfId(kOwnId);
-  if (!own) own = PlayerManager->PlayerAt(PlayerManager->AddPlayer(kOwnId));
+  Tqo_Player* own = PlayerManager->PlayerOfId(kWalkerId);
+  if (!own) own = PlayerManager->PlayerAt(PlayerManager->AddPlayer(kWalkerId));
   Own().Player = own;
   world.Stage().DispatchMessage(42, LE32(6001) + LE16(9) + "band");
   ASSERT_NE(PartyManager->PartyOfId(9), nullptr);
@@ -907,7 +907,7 @@ TEST_F(Walking, PartyMessagesWithTheirNotices) {
   ASSERT_NE(GroupManager->GroupOfLeader(6001), nullptr);
 
   // The own character joins.
-  world.Stage().DispatchMessage(47, std::string(1, '\x01') + LE32(kOwnId) + LE32(6001));
+  world.Stage().DispatchMessage(47, std::string(1, '\x01') + LE32(kWalkerId) + LE32(6001));
   EXPECT_EQ(own->PartyId, 9);
   EXPECT_EQ(Own().Group, GroupManager->GroupOfLeader(6001));
   EXPECT_EQ(GroupManager->OwnGroup, Own().Group);
@@ -917,7 +917,7 @@ TEST_F(Walking, PartyMessagesWithTheirNotices) {
   world.Stage().DispatchMessage(44, LE16(1));
   EXPECT_EQ(own->PartyId, 9);
 
-  world.Stage().DispatchMessage(44, LE32(kOwnId));
+  world.Stage().DispatchMessage(44, LE32(kWalkerId));
   EXPECT_EQ(own->PartyId, 0);
   EXPECT_EQ(Own().Group, nullptr);
   EXPECT_EQ(GroupManager->OwnGroup, nullptr);

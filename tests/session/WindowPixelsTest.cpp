@@ -164,12 +164,12 @@ struct PixelWorld {
   std::vector<Seen> seen;
 };
 
-struct Expected {
+struct ExpectedScreen {
   const char* state;
   uint64_t hash;
 };
 
-void ExpectScreens(const std::vector<PixelWorld::Seen>& seen, const std::vector<Expected>& expected) {
+void ExpectScreens(const std::vector<PixelWorld::Seen>& seen, const std::vector<ExpectedScreen>& expected) {
   ASSERT_EQ(seen.size(), expected.size());
   for (size_t i = 0; i < seen.size(); ++i) {
     SCOPED_TRACE(seen[i].state);

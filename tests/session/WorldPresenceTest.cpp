@@ -30,6 +30,7 @@
 #include "session/Tqo_GameSet.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
@@ -66,15 +67,15 @@ using session_test::SessionWorld;
 
 namespace {
 
-constexpr int32_t kOwnId = 5000;
+constexpr int32_t kPresenceOwnId = 5000;
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(static_cast<uint16_t>(v >> 16)); }
-std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
+using testkit::Byte;
+using testkit::Le16;
+using testkit::Le32;
 
-Tqo_Man* ManOf(int32_t id) { return qo_Mans->ManAt(qo_Mans->IndexOfId(id)); }
+Tqo_Man* PresenceManOf(int32_t id) { return qo_Mans->ManAt(qo_Mans->IndexOfId(id)); }
 
-std::vector<std::string> Notices() {
+std::vector<std::string> PresenceNotices() {
   std::vector<std::string> out;
   for (const TSystemMessage& m : NoteLog->SystemMessages) out.push_back(m.Text);
   return out;
@@ -95,7 +96,7 @@ struct World : ::testing::Test {
     c.y = 400;
     c.name = "甲";
     Send(2, testkit::AppearPayload({c}, false));
-    return ManOf(id);
+    return PresenceManOf(id);
   }
   SessionWorld world;
 };
@@ -111,10 +112,10 @@ TEST_F(World, ADeathLeavesTheCorpseOnlyWhenTheWholeMessageIsThere) {
   const std::string bag = Le16(1) + Le16(1002) + Le16(3) + Byte(9);
   Send(29, head + bag + std::string(49, '\0'));
   EXPECT_EQ(Stage().FailedMessages, 1u);
-  EXPECT_NE(ManOf(7001), nullptr);
+  EXPECT_NE(PresenceManOf(7001), nullptr);
   EXPECT_EQ(BodyManager->Count, 0);
   Send(29, head + bag + std::string(50, '\0'));
-  EXPECT_EQ(ManOf(7001), nullptr);
+  EXPECT_EQ(PresenceManOf(7001), nullptr);
   ASSERT_EQ(BodyManager->Count, 1);
   const Tqo_Body& body = *BodyManager->BodyAt(0);
   EXPECT_EQ(std::make_tuple(body.Owner, body.ItemId, body.Extra, body.X, body.Y),
@@ -208,11 +209,11 @@ TEST_F(World, PieceKindsOfAnotherCharacterNamingNoPieceChangeNothing) {
 
 TEST_F(World, AnAutomaticWorkStateAsksForWhatIsMissing) {
   mek_HighLevelSkill->AutoOn = 1;
-  Send(130, Le32(kOwnId) + Byte(4) + Byte(0));
+  Send(130, Le32(kPresenceOwnId) + Byte(4) + Byte(0));
   EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"9E 27 04", "9E 27 03"}));
-  Send(130, Le32(kOwnId) + Byte(6) + Byte(0));  // not a gathering state
+  Send(130, Le32(kPresenceOwnId) + Byte(6) + Byte(0));  // not a gathering state
   mek_HighLevelSkill->AutoOn = 0;
-  Send(130, Le32(kOwnId) + Byte(3) + Byte(0));
+  Send(130, Le32(kPresenceOwnId) + Byte(3) + Byte(0));
   EXPECT_TRUE(world.TakeQueued().empty());
 }
 
@@ -221,8 +222,8 @@ TEST_F(World, TheEndOfTheOwnWorkGoesOnWithTheArmedStepOrEndsTheAutomaticWork) {
   // go on with, the cursor says so and lets go.
   Cursor->ActivityByte2 = 2;
   Cursor->ToolMode = 1;
-  Send(130, Le32(kOwnId) + Byte(0) + Byte(0));
-  EXPECT_EQ(Notices().back(), "取消做技能");
+  Send(130, Le32(kPresenceOwnId) + Byte(0) + Byte(0));
+  EXPECT_EQ(PresenceNotices().back(), "取消做技能");
   EXPECT_EQ(Cursor->ToolMode, 0);
   // Another character's end of work touches nothing of the own.
   Add(7001);
@@ -239,7 +240,7 @@ TEST_F(World, TheEndOfTheOwnWorkGoesOnWithTheArmedStepOrEndsTheAutomaticWork) {
   } cases[] = {{3, true}, {6, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int{c.oldState});
-    Send(130, Le32(kOwnId) + Byte(c.oldState) + Byte(0));
+    Send(130, Le32(kPresenceOwnId) + Byte(c.oldState) + Byte(0));
     Role->AutoSkillMode = 2;
     Role->AutoMode = 2;
     Role->AdvancedToolId = 45002;  // not in the bags
@@ -248,15 +249,15 @@ TEST_F(World, TheEndOfTheOwnWorkGoesOnWithTheArmedStepOrEndsTheAutomaticWork) {
     Cursor->SetKind(22);
     Cursor->ActivityByte2 = 0;
     Zil_Draw->WorkTargeting = true;
-    const size_t before = Notices().size();
-    Send(130, Le32(kOwnId) + Byte(0) + Byte(0));
+    const size_t before = PresenceNotices().size();
+    Send(130, Le32(kPresenceOwnId) + Byte(0) + Byte(0));
     EXPECT_EQ(Role->AutoSkillMode, c.ends ? 0 : 2);
     EXPECT_EQ(Role->WorkActivity, c.ends ? 0 : 5);
     EXPECT_EQ(Role->WorkActivity2, c.ends ? 0 : 2);
     EXPECT_EQ(Cursor->Kind, c.ends ? 0 : 22);
     EXPECT_EQ(Zil_Draw->WorkTargeting, !c.ends);
-    EXPECT_EQ(Notices().size(), before + (c.ends ? 1 : 0));
-    if (c.ends) EXPECT_EQ(Notices().back(), "取消自动");
+    EXPECT_EQ(PresenceNotices().size(), before + (c.ends ? 1 : 0));
+    if (c.ends) EXPECT_EQ(PresenceNotices().back(), "取消自动");
     Role->AutoSkillMode = 0;
   }
   EXPECT_EQ(Stage().FailedMessages, 0u);
@@ -264,26 +265,26 @@ TEST_F(World, TheEndOfTheOwnWorkGoesOnWithTheArmedStepOrEndsTheAutomaticWork) {
 
 TEST_F(World, SpeedStatesNoticeTheOwnCharacterAndSetTheLevel) {
   Tqo_Man* other = Add(7001);
-  Send(153, Byte(5) + Le32(kOwnId) + Byte(20));
-  EXPECT_EQ(Notices().back(), "轻功效果已结束");
+  Send(153, Byte(5) + Le32(kPresenceOwnId) + Byte(20));
+  EXPECT_EQ(PresenceNotices().back(), "轻功效果已结束");
   EXPECT_EQ(NoteLog->SystemMessages.back().Colour, 1);
   EXPECT_EQ(qo_Mans->MyRole->Speed, 20 * 14 - 20);
-  Send(153, Byte(5) + Le32(kOwnId) + Byte(21));
-  EXPECT_EQ(Notices().back(), "你感到身轻如燕...");
-  const size_t before = Notices().size();
+  Send(153, Byte(5) + Le32(kPresenceOwnId) + Byte(21));
+  EXPECT_EQ(PresenceNotices().back(), "你感到身轻如燕...");
+  const size_t before = PresenceNotices().size();
   Send(153, Byte(5) + Le32(7001) + Byte(30));  // another character: no notice
-  Send(153, Byte(6) + Le32(kOwnId) + Byte(25));
-  EXPECT_EQ(Notices().size(), before);
+  Send(153, Byte(6) + Le32(kPresenceOwnId) + Byte(25));
+  EXPECT_EQ(PresenceNotices().size(), before);
   EXPECT_EQ(other->Speed, 30 * 14 - 20);
   EXPECT_EQ(qo_Mans->MyRole->Speed, 25 * 14 - 20);
   Send(153, Byte(1));
   EXPECT_EQ(Role->GuardianSmoke, 1);
-  EXPECT_EQ(Notices().back(), "使用守护者之烟");
+  EXPECT_EQ(PresenceNotices().back(), "使用守护者之烟");
   Send(153, Byte(2));
   EXPECT_EQ(Role->GuardianSmoke, 0);
   Send(153, Byte(3));
   EXPECT_EQ(Session->MatchRunning, 1);
-  Send(153, Byte(5) + Le32(kOwnId));  // cut: nothing
+  Send(153, Byte(5) + Le32(kPresenceOwnId));  // cut: nothing
   EXPECT_EQ(Stage().FailedMessages, 1u);
 }
 
@@ -295,7 +296,7 @@ TEST_F(World, MonsterTargetsAreTakenRecordByRecord) {
   EXPECT_EQ(HunterManager->Targets[1].Kind, 4);
   EXPECT_EQ(std::make_tuple(HunterManager->Targets[3].Monster, HunterManager->Targets[3].Kind,
                             HunterManager->Targets[3].Target),
-            std::make_tuple(9, 1, kOwnId));
+            std::make_tuple(9, 1, kPresenceOwnId));
   Send(51, Le32(100) + Le32(1300));
   EXPECT_EQ(HunterManager->Resets, 1);
   EXPECT_EQ(Session->OnlineSeconds, 1300);
@@ -323,7 +324,7 @@ TEST_F(World, APlacementOfTheOwnCharacterChangesTheScene) {
   EXPECT_EQ(std::make_tuple(man->X(), man->Y(), man->MapNo), std::make_tuple(50, 60, 1002));
   EXPECT_EQ(SceneCtrl->MapNumber, 1001);
   world.Advance(40);
-  Send(113, Le32(kOwnId) + Le16(1003) + Le16(70) + Le16(80) + Byte(2));
+  Send(113, Le32(kPresenceOwnId) + Le16(1003) + Le16(70) + Le16(80) + Byte(2));
   EXPECT_EQ(SceneCtrl->MapNumber, 1003);
   EXPECT_EQ(qo_Mans->MyRole->MapNo, 1003);
   EXPECT_EQ(MenuHandler->SceneChangeTime, GameClockMs());
@@ -407,11 +408,11 @@ TEST_F(World, TheRestMessagesNoticeAndSetTheMoney) {
   Send(95, Byte(2) + Byte(1) + Le32(1234));
   EXPECT_EQ(Role->Money, 1234u);
   EXPECT_EQ(Role->Qi, 90);
-  EXPECT_EQ(Notices().back(), "结束休息,你感到精神饱满.");
+  EXPECT_EQ(PresenceNotices().back(), "结束休息,你感到精神饱满.");
   Send(95, Byte(1) + Byte(2));
-  EXPECT_EQ(Notices().back(), "休息失败");
+  EXPECT_EQ(PresenceNotices().back(), "休息失败");
   Send(95, Byte(1) + Byte(1));
-  EXPECT_EQ(Notices().back(), "过夜休息...");
+  EXPECT_EQ(PresenceNotices().back(), "过夜休息...");
   EXPECT_EQ(Resting, 1);
 }
 
@@ -501,7 +502,7 @@ TEST_F(World, SceneReadyAtTheTournamentVenueTakesOffHeadquartersEquipment) {
   Send(49, "");
   EXPECT_EQ(Role->Equipment[1].ItemId, 0);
   EXPECT_EQ(Role->Equipment[2].ItemId, 13000);
-  EXPECT_EQ(Notices().back(), "进入武林大会会场，卸下总坛装备");
+  EXPECT_EQ(PresenceNotices().back(), "进入武林大会会场，卸下总坛装备");
   const std::vector<std::string> sent = world.TakeQueuedHex();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[1], "16 01");  // after the scene state, before the ready request
@@ -549,15 +550,18 @@ TEST_F(World, SavingTheResumeRecordTakesTheOwnCharacterFromTheMapTable) {
 TEST_F(World, SavingAutomaticWorkTakesTheKindFromTheMapState) {
   constexpr uint8_t kWorking = 5;
   Role->WorkActivity = kWorking;
-  Role->RoleId = kOwnId;
+  Role->RoleId = kPresenceOwnId;
   struct Case {
     uint8_t mapState;
     int32_t workTool;
     bool stored;
     uint8_t kind, noCursor;
-  } cases[] = {{3, 0, true, TResumeRecord::kGatherMine, 0},   {4, 0, true, TResumeRecord::kGatherFish, 0},
-               {4, kOwnId, true, TResumeRecord::kGatherFish, 1}, {5, 0, true, TResumeRecord::kGatherTree, 0},
-               {6, 0, true, TResumeRecord::kSkillWork, 0},   {2, 0, false, TResumeRecord::kNone, 0}};
+  } cases[] = {{3, 0, true, TResumeRecord::kGatherMine, 0},
+               {4, 0, true, TResumeRecord::kGatherFish, 0},
+               {4, kPresenceOwnId, true, TResumeRecord::kGatherFish, 1},
+               {5, 0, true, TResumeRecord::kGatherTree, 0},
+               {6, 0, true, TResumeRecord::kSkillWork, 0},
+               {2, 0, false, TResumeRecord::kNone, 0}};
   for (const Case& c : cases) {
     Session->ClearResumeState();
     Session->Resume.InPlace = 9;
@@ -622,7 +626,8 @@ TEST_F(World, ResumingAdvancedWorkHiresThePageBoyWhenTheMoneyCovers) {
     Send(49, "");
     const std::vector<std::string> sent = world.TakeQueuedHex();
     if (c.sent) EXPECT_EQ(sent.back(), c.sent);
-    else EXPECT_EQ(Notices().back(), "金钱不足 无法雇用书僮");
+    else
+      EXPECT_EQ(PresenceNotices().back(), "金钱不足 无法雇用书僮");
     EXPECT_EQ(Role->PageBoyHired, c.hired) << c.money;
   }
 }
@@ -672,7 +677,7 @@ TEST_F(World, ResumingAutomaticWorkRestartsItFromTheHeldTool) {
   world.Advance(40);
   Send(49, "");
   EXPECT_EQ(Zil_Work->SpecialMiningAllowed, 1);
-  EXPECT_EQ(Notices().back(), "取消自动");
+  EXPECT_EQ(PresenceNotices().back(), "取消自动");
   EXPECT_EQ(Role->AutoSkillMode, 0);
   EXPECT_EQ(Session->Resume.Kind, TResumeRecord::kNone) << "the stopped work forgets the record";
   EXPECT_EQ(Cursor->Kind, 22);
@@ -682,11 +687,11 @@ TEST_F(World, ResumingAutomaticWorkRestartsItFromTheHeldTool) {
   Session->Resume.Kind = TResumeRecord::kGatherFish;
   Session->Resume.NoCursor = 1;
   Session->Resume.AutoWorkMode = 2;
-  const size_t notices = Notices().size();
+  const size_t notices = PresenceNotices().size();
   SceneCtrl->ChangeScene(1003);
   world.Advance(40);
   Send(49, "");
-  EXPECT_EQ(Notices().size(), notices);
+  EXPECT_EQ(PresenceNotices().size(), notices);
   EXPECT_EQ(Role->AutoSkillMode, 2);
   EXPECT_EQ(Zil_Work->SpecialMiningAllowed, 0);
   EXPECT_EQ(Cursor->Kind, 0);
@@ -784,7 +789,7 @@ TEST_F(World, TheRentAnswerSendsOnlyWhatTheMoneyCovers) {
   Role->Money = 100;
   Stage().OnRentAnswer(true, 101);
   EXPECT_TRUE(world.TakeQueued().empty());
-  EXPECT_EQ(Notices().back(), "你的金钱不足 缴月租费失败");
+  EXPECT_EQ(PresenceNotices().back(), "你的金钱不足 缴月租费失败");
   Stage().OnRentAnswer(false, 10);
   EXPECT_TRUE(world.TakeQueued().empty());
   Stage().OnRentAnswer(true, 100);

@@ -50,7 +50,7 @@ using platform::EventType;
 
 namespace {
 
-const std::vector<std::string> kLauncherArgs = {"-r", "QVOL", "-gwsip", "127.0.0.1", "-gwsport", "7000"};
+const std::vector<std::string> kLoopLauncherArgs = {"-r", "QVOL", "-gwsip", "127.0.0.1", "-gwsport", "7000"};
 
 // The program started as RunClient starts it, with the window's focus
 // taken; the test steps the loop itself.
@@ -62,7 +62,7 @@ struct StartedClient : ::testing::Test {
     testkit::WriteStartupData(dir.Path());
     InitializeProgramUnits();
     CreateForm1();
-    step = Form1->FormCreate(kLauncherArgs);
+    step = Form1->FormCreate(kLoopLauncherArgs);
     Application->ProcessMessages();
   }
   ~StartedClient() override {

@@ -111,7 +111,7 @@ const TChildDecl kChildren[] = {
 };
 static_assert(std::size(kChildren) == kRowCount);
 
-constexpr uint16_t kNormal = 0x1111, kPressed = 0x2222, kDisabled = 0x3333;
+constexpr uint16_t kLayoutNormal = 0x1111, kLayoutPressed = 0x2222, kLayoutDisabled = 0x3333;
 
 class WindowLayout : public ui_test::UiFixture {
  protected:
@@ -133,13 +133,14 @@ class WindowLayout : public ui_test::UiFixture {
     Frame();
   }
 
-  ui_test::MediaScope media{{ui_test::Strip("btn", 20, 10, {kNormal, kPressed, kDisabled}),
-                             ui_test::Strip("plus", 15, 15, {kNormal, kPressed, kDisabled}),
-                             ui_test::Strip("minus", 15, 15, {kNormal, kPressed, kDisabled}),
-                             ui_test::Strip("simple", 20, 10, {kNormal, kPressed, kDisabled}),
-                             ui_test::Strip("other", 20, 10, {kNormal, kPressed, kDisabled}),
-                             ui_test::Strip("icon", 32, 32, {kNormal}), ui_test::Strip("thumb", 24, 20, {kNormal}),
-                             ui_test::Strip("caret", 2, 20, {kNormal})}};
+  ui_test::MediaScope media{{ui_test::Strip("btn", 20, 10, {kLayoutNormal, kLayoutPressed, kLayoutDisabled}),
+                             ui_test::Strip("plus", 15, 15, {kLayoutNormal, kLayoutPressed, kLayoutDisabled}),
+                             ui_test::Strip("minus", 15, 15, {kLayoutNormal, kLayoutPressed, kLayoutDisabled}),
+                             ui_test::Strip("simple", 20, 10, {kLayoutNormal, kLayoutPressed, kLayoutDisabled}),
+                             ui_test::Strip("other", 20, 10, {kLayoutNormal, kLayoutPressed, kLayoutDisabled}),
+                             ui_test::Strip("icon", 32, 32, {kLayoutNormal}),
+                             ui_test::Strip("thumb", 24, 20, {kLayoutNormal}),
+                             ui_test::Strip("caret", 2, 20, {kLayoutNormal})}};
   LayoutWindow window;
 };
 

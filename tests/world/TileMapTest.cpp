@@ -34,7 +34,7 @@ constexpr Colour kRoad{40, 40, 220};      // code 20
 constexpr Colour kWater[6] = {{0, 0, 250}, {0, 250, 250}, {250, 0, 250}, {120, 120, 250}, {250, 120, 0}, {120, 250, 120}};
 constexpr uint16_t kCliffColour = 0x8410;
 
-std::string Sheet(Colour c) {
+std::string TileSheet(Colour c) {
   return testkit::SolidSheet(static_cast<uint8_t>(c.B), static_cast<uint8_t>(c.G), static_cast<uint8_t>(c.R));
 }
 
@@ -61,12 +61,12 @@ struct StartingArchives {
 const StartingArchives& TileMapStartingArchives() {
   static const StartingArchives start = [] {
     StartingArchives a;
-    a.sheets.Add("Dirt1", Sheet(kDirt));
-    a.sheets.Add("Grass1", Sheet(kGrass));
-    a.sheets.Add("Road1", Sheet(kRoad));
+    a.sheets.Add("Dirt1", TileSheet(kDirt));
+    a.sheets.Add("Grass1", TileSheet(kGrass));
+    a.sheets.Add("Road1", TileSheet(kRoad));
     for (int i = 0; i < 6; ++i) {
-      a.sheets.Add("Water" + std::to_string(i + 1), Sheet(kWater[i]));
-      a.j4.Add("water" + std::to_string(i + 7), Sheet(kWater[5 - i]));
+      a.sheets.Add("Water" + std::to_string(i + 1), TileSheet(kWater[i]));
+      a.j4.Add("water" + std::to_string(i + 7), TileSheet(kWater[5 - i]));
     }
     // Mask3: only cell (column 2, row 3) has white, in its left half.
     a.com5.Add("Mask3", Picture(4 * 48, 8 * 48, TRect{96, 144, 96 + 24, 192}, 0xFFFF));
@@ -75,7 +75,7 @@ const StartingArchives& TileMapStartingArchives() {
     a.com.Add("Mt1", Picture(432, 2108, TRect{0, 0, 144, 240}, kCliffColour));
     a.com.Add("Coast", Picture(432, 2976, TRect{0, 0, 48, 48}, 0x07E0));
     a.com4.Add("Coast2", Picture(432, 2976, TRect{0, 0, 48, 48}, 0xF800));
-    a.fallback.Add("Dirt1", Sheet(kFallback));
+    a.fallback.Add("Dirt1", TileSheet(kFallback));
     return a;
   }();
   return start;
