@@ -152,13 +152,6 @@ void SetScreenCursor(int32_t index) {
 // the end of the frame.
 void SideWindowsLater(bool show) {
   if (!MenuHandler) return;
-  auto later = [show](Tqo_GrBasic* w) {
-    if (!w) return;
-    if (show)
-      MenuHandler->ShowLater(w);
-    else
-      MenuHandler->HideLater(w);
-  };
   StageHooks.SysButtonsLater(show);
   ImportantNewsHooks.ShowLater(show);
 }

@@ -535,7 +535,9 @@ TEST_F(BattleWorld, AnimatingStructuresRunTwentyFramesAndAnEmptyOneIsDestroyed) 
     f.Object(8)->animState = 1;  // not animating
     for (int i = 0; i < 21; ++i) VH->AnimateStructures();
     EXPECT_EQ(Zil_KDraw->DrawnItems.size(), c.animates ? 21u : 0u);
-    if (c.animates) EXPECT_EQ(Zil_KDraw->DrawnItems.front(), "0 0 0");
+    if (c.animates) {
+      EXPECT_EQ(Zil_KDraw->DrawnItems.front(), "0 0 0");
+    }
     EXPECT_EQ(o.frame, c.animates ? 21 : 0);
     EXPECT_EQ(Zil_KDraw->FrameByte, c.animates ? 21 : Zil_KDraw->FrameByte);
     EXPECT_EQ(o.animState, c.animates ? 0 : 2);

@@ -191,7 +191,9 @@ TEST_F(BattleStartEndsTest, AChallengeBattlePressesTheWaitingCountdownDialog) {
     Session->WaitingForAnswer = c.waiting;
     OnBattleStart(Start(c.warKind));
     EXPECT_EQ(answers, c.pressed ? 1 : 0);
-    if (c.pressed) EXPECT_FALSE(answeredYes) << "the countdown button is the Cancel button";
+    if (c.pressed) {
+      EXPECT_FALSE(answeredYes) << "the countdown button is the Cancel button";
+    }
     EXPECT_EQ(Session->WaitingForAnswer, c.pressed ? 0 : c.waiting);
     VH->LeaveBattle();
     FreeGlobal(&Dru_OKCancelForm);

@@ -395,7 +395,9 @@ TEST_F(EventTriggerTest, TheRestPriceAnswerEndsTheRestServiceAndTheQueueMovesOn)
     SceneCtrl->AnswerInnRest(ok, 0);
     const std::vector<std::string> sent = TakeQueued();
     ASSERT_EQ(sent.size(), ok ? 1u : 0u);
-    if (ok) EXPECT_EQ(sent[0].substr(0, 5), "57 01");
+    if (ok) {
+      EXPECT_EQ(sent[0].substr(0, 5), "57 01");
+    }
     EXPECT_EQ(SceneCtrl->EffectRunning, 0);
     EXPECT_EQ(SceneCtrl->EffectCount, 1);
     EXPECT_EQ(Zil_Event->WaitDecision, 0);

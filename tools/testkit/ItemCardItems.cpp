@@ -41,12 +41,11 @@ const std::vector<CardItem>& ItemCardDemoItems() {
   static const std::vector<CardItem> items = [] {
     std::vector<CardItem> v;
     CardItem sword{.id = kCardDemoSword, .name = "青锋剑", .kind = 3, .price = 800, .maximum = 100, .weight = 6,
-                   .icon = 8};
+                   .icon = 8, .description = "青钢打造的长剑，锋利无比。"};
     sword.effects[0][0] = 30, sword.effects[0][1] = 5;     // 臂力 +5
     sword.effects[1][0] = 41, sword.effects[1][1] = 120;   // 武器强度 +120
     sword.effects[2][0] = 6203, sword.effects[2][1] = -2;  // 麻痹 -2
     sword.requirementCode = 21, sword.requirementValue = 10;  // 基本剑法 10 级
-    sword.description = "青钢打造的长剑，锋利无比。";
     v.push_back(sword);
     v.push_back({.id = 14901, .name = "火枪", .kind = 9, .price = 1200, .maximum = 20, .weight = 8, .icon = 9,
                  .description = "西洋传来的火器，需装填弹药。"});
@@ -55,9 +54,8 @@ const std::vector<CardItem>& ItemCardDemoItems() {
     v.push_back({.id = 40840, .name = "房契", .kind = 20, .price = 0, .weight = 1, .icon = 11,
                  .description = "房屋的契据。"});
     CardItem beast{.id = kCardDemoBeastPiece, .name = "圣兽护腕", .kind = 5, .price = 3000, .maximum = 100,
-                   .weight = 2, .icon = 12, .transferClass = 11};
+                   .weight = 2, .icon = 12, .transferClass = 11, .description = "圣兽之力所凝的护腕。"};
     beast.effects[0][0] = 42, beast.effects[0][1] = 30;  // 防具强度 +30
-    beast.description = "圣兽之力所凝的护腕。";
     v.push_back(beast);
     v.push_back({.id = 40322, .name = "字花票", .kind = 20, .price = 10, .weight = 1, .icon = 13,
                  .description = "开奖后凭票兑奖。"});
