@@ -37,7 +37,8 @@ class ItemCardWorld {
     fonts.Write(dir_.File("s.fnt"), dir_.File("l.fnt"));
     LoadChineseFonts(dir_.File("s.fnt"), dir_.File("l.fnt"));
     CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 256, 64, 1024, 64);
-    testkit::CardItem weapon{.id = 15904, .name = "属性剑", .kind = 3, .price = 900, .maximum = 100, .weight = 5};
+    testkit::CardItem weapon{.id = 15904, .name = "属性剑", .kind = 3, .price = 900, .maximum = 100, .weight = 5,
+                             .description = ""};
     weapon.effects[0][0] = 30, weapon.effects[0][1] = 5;
     weapon.description = "一把以天外陨铁打造的长剑，剑身隐有流光，据说持之者可以感应天地之气。";
     dir_.Write("Dat\\Item3.dat", testkit::ItemFileHeader() + testkit::ItemCardDemoItemFile() +

@@ -764,7 +764,7 @@ TEST(FeatureResultsEndToEnd, FireworksTheBoardANightsRestAndAFoundPlayer) {
   const int port = server.Start();
   ASSERT_GT(port, 0);
   auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
-  Tqo_StageCtrl& stage = world.Stage();
+  world.Stage();
   world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm; }));
   const auto noticed = session_test::NoticeQueued;

@@ -206,7 +206,9 @@ TEST(ResumeEndToEnd, EveryWorkKindRestartsFromTheRecord) {
     SessionWorld world;
     ASSERT_NO_FATAL_FAILURE(EnterMap1000(world, side));
     ASSERT_NO_FATAL_FAILURE(Hold(c.tool, kToolKind, Tqo_Role::kNormal));
-    if (c.kind == TResumeRecord::kSkillWork) ASSERT_NO_FATAL_FAILURE(Hold(kSeed, kWorkItemKind, Tqo_Role::kNormal));
+    if (c.kind == TResumeRecord::kSkillWork) {
+      ASSERT_NO_FATAL_FAILURE(Hold(kSeed, kWorkItemKind, Tqo_Role::kNormal));
+    }
     TResumeRecord r;
     r.Kind = c.kind;
     r.AutoWorkMode = c.mode;

@@ -622,7 +622,7 @@ TEST(SceneEndToEnd, TheServersSceneReadyEndsTheChangeAndGotoMovesThePlaceName) {
   const int port = server.Start();
   ASSERT_GT(port, 0);
   auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
-  Tqo_StageCtrl& stage = world.Stage();
+  world.Stage();
   world.LoginAtLoopback(port);
   ASSERT_TRUE(stepUntil([] { return SceneCtrl && SceneCtrl->MapNumber == 1303; }));
   LoadSampleTables();

@@ -32,7 +32,7 @@ namespace {
 
 // The own character's record leaves the directory, so that it holds only
 // what the lists bring.
-void LeaveOnlyListedPlayers(SessionWorld& world) { PlayerManager->RemovePlayer(Session->OwnId); }
+void LeaveOnlyListedPlayers(SessionWorld&) { PlayerManager->RemovePlayer(Session->OwnId); }
 
 std::vector<std::string> Notices() {
   std::vector<std::string> out;

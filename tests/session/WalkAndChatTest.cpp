@@ -67,7 +67,7 @@ std::vector<WalkRequest> Walks(SessionWorld& world) {
 
 TEST(ChatRequests, EachChannelCarriesTheEditorsLinksBeforeTheText) {
   GameSession s;
-  Tqo_StageCtrl& stage = s.Stage();
+  s.Stage();
   Session->SendWorldChat(ChatLinkBlock(), "a");
   Session->SendShoutChat(ChatLinkBlock(), "b");
   Session->SendSectChat(ChatLinkBlock(), "c");
@@ -98,7 +98,7 @@ TEST(ChatRequests, TheOtherForwarders) {
 
 TEST(WalkPacing, ClicksWithin600MsSendOnlyTheLastTargetFromTheCurrentPosition) {
   GameSession s;
-  Tqo_StageCtrl& stage = s.Stage();
+  s.Stage();
   Session->RequestWalk(1100, 800);  // long after any walk: sent at once
   EXPECT_EQ(Walks(s.world), (std::vector<WalkRequest>{{1000, 800, 1100, 800}}));
 
@@ -120,7 +120,7 @@ TEST(WalkPacing, ClicksWithin600MsSendOnlyTheLastTargetFromTheCurrentPosition) {
 
 TEST(WalkPacing, ALateClickWithATargetPendingWalksOnFromThatTarget) {
   GameSession s;
-  Tqo_StageCtrl& stage = s.Stage();
+  s.Stage();
   Session->RequestWalk(1100, 800);
   Session->RequestWalk(1200, 900);
   Walks(s.world);
@@ -131,7 +131,7 @@ TEST(WalkPacing, ALateClickWithATargetPendingWalksOnFromThatTarget) {
 
 TEST(WalkPacing, AStepDropsThePendingWalkAndAnOutOfRangeWalkIsDropped) {
   GameSession s;
-  Tqo_StageCtrl& stage = s.Stage();
+  s.Stage();
   Session->RequestWalk(1100, 800);
   Session->RequestWalk(1200, 900);
   ASSERT_TRUE(Session->PendingWalk);

@@ -257,7 +257,9 @@ TEST_F(World, TheEndOfTheOwnWorkGoesOnWithTheArmedStepOrEndsTheAutomaticWork) {
     EXPECT_EQ(Cursor->Kind, c.ends ? 0 : 22);
     EXPECT_EQ(Zil_Draw->WorkTargeting, !c.ends);
     EXPECT_EQ(PresenceNotices().size(), before + (c.ends ? 1 : 0));
-    if (c.ends) EXPECT_EQ(PresenceNotices().back(), "取消自动");
+    if (c.ends) {
+      EXPECT_EQ(PresenceNotices().back(), "取消自动");
+    }
     Role->AutoSkillMode = 0;
   }
   EXPECT_EQ(Stage().FailedMessages, 0u);
