@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (man->Player) Check(man->Player->Name().size() <= Tqo_Player::kNameBytes);
   if (man->Pet) Check(man->Pet->Name.size() <= 10);
   StageLifetime().End();
+  FreshFuzzPictures();
   platform::SetClock(nullptr);
   return 0;
 }

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "FuzzCharacters.h"
+#include "FuzzWorld.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -172,7 +172,7 @@ void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clo
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeFuzzCharacterFolder("character_records"), true);
+  static bool made = (MakeFuzzDataFolder("character_records"), true);
   (void)made;
   platform::FakeClock clock;
   platform::SetClock(&clock);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "FuzzSteps.h"
-#include "FuzzCharacters.h"
+#include "FuzzWorld.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -34,7 +34,7 @@ void Check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeFuzzCharacterFolder("effect"), true);
+  static bool made = (MakeFuzzDataFolder("effect"), true);
   (void)made;
   platform::FakeClock clock;
   platform::SetClock(&clock);

@@ -191,5 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckBags();
   }
   StageLifetime().End();
+  FreshFuzzPictures();
   return 0;
 }

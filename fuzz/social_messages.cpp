@@ -172,5 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckTables();
   }
   StageLifetime().End();
+  FreshFuzzPictures();
   return 0;
 }
