@@ -29,9 +29,11 @@ inline TFuzzPictures &FuzzPictures() {
 // program itself leaves behind: it creates a missing archive empty where
 // the folder is writable, and a registry made once here does exactly that.
 // An empty archive and a missing one leave every shared picture empty
-// alike. For the targets whose messages open other archives (a teleport's,
-// a map's) a present empty archive is not the same as a missing one, so
-// they keep the plain data folder.
+// alike. An archive that a message opens once per manager for one entry (the
+// children's effect sheet) reads the same either way too; for the targets
+// whose messages test whether an archive is there (a teleport's) or open a
+// map's, a present empty archive is not the same as a missing one, so they
+// keep the plain data folder.
 inline void MakeFuzzCharacterFolder(const char *name) {
   TFuzzPictures &pictures = FuzzPictures();
   pictures.Folder = MakeFuzzDataFolder(name) + "pic";
