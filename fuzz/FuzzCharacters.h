@@ -22,7 +22,7 @@ inline TFuzzPictures &FuzzPictures() {
 
 // Gives the target its data folder (MakeFuzzDataFolder) with a picture
 // folder in which the registry's shared-picture archives lie empty. The
-// registry opens some twenty of them in its constructor, on every input;
+// registry opens eight of them thirteen times in its constructor, on every input;
 // a missing one costs several case-blind walks of its path (the lookup, the
 // open, the writable-folder test), a present one a single look-up, and the
 // constructor was most of an input's time. Empty archives are what the
