@@ -22,10 +22,10 @@ inline TFuzzPictures &FuzzPictures() {
 
 // Gives the target its data folder (MakeFuzzDataFolder) with a picture
 // folder in which the registry's shared-picture archives lie empty. The
-// registry opens eight of them thirteen times in its constructor, on every input;
-// a missing one costs several case-blind walks of its path (the lookup, the
-// open, the writable-folder test), a present one a single look-up, and the
-// constructor was most of an input's time. Empty archives are what the
+// registry's constructor opens eight of them, thirteen times, on every
+// input; a missing one costs several case-blind walks of its path (the
+// lookup, the open, the writable-folder test), a present one a single
+// look-up, and the constructor was most of an input's time. Empty archives are what the
 // program itself leaves behind: it creates a missing archive empty where
 // the folder is writable, and a registry made once here does exactly that.
 // An empty archive and a missing one leave every shared picture empty
