@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzWorld.h"
+#include "FuzzCharacters.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "platform/Clock.h"
@@ -31,7 +31,7 @@ void Check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeFuzzDataFolder("appearance_records"), true);
+  static bool made = (MakeFuzzCharacterFolder("appearance_records"), true);
   (void)made;
   if (size == 0) return 0;
   platform::FakeClock clock;
@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (man->Player) Check(man->Player->Name().size() <= Tqo_Player::kNameBytes);
   if (man->Pet) Check(man->Pet->Name.size() <= 10);
   StageLifetime().End();
+  FreshFuzzPictures();
   platform::SetClock(nullptr);
   return 0;
 }

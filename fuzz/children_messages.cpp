@@ -19,7 +19,7 @@
 #include <string>
 
 #include "FuzzSteps.h"
-#include "FuzzWorld.h"
+#include "FuzzCharacters.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -85,7 +85,7 @@ void Frame(platform::FakeClock& clock, uint8_t steps) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeFuzzDataFolder("children_messages"), true);
+  static bool made = (MakeFuzzCharacterFolder("children_messages"), true);
   (void)made;
   if (!ItemTable) {
     LoadItemTable(0);
@@ -147,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRegistry();
   }
   StageLifetime().End();
+  FreshFuzzPictures();
   platform::SetClock(nullptr);
   return 0;
 }

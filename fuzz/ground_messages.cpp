@@ -15,7 +15,7 @@
 #include <string>
 
 #include "FuzzSteps.h"
-#include "FuzzWorld.h"
+#include "FuzzCharacters.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
@@ -104,7 +104,7 @@ void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clo
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeFuzzDataFolder("ground_messages"), true);
+  static bool made = (MakeFuzzCharacterFolder("ground_messages"), true);
   (void)made;
   if (!ItemTable) {
     // The built-in items only: the pick-ups and wear reach the bags.
@@ -136,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckTables();
   }
   StageLifetime().End();
+  FreshFuzzPictures();
   platform::SetClock(nullptr);
   return 0;
 }

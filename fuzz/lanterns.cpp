@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzWorld.h"
+#include "FuzzCharacters.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
@@ -30,7 +30,7 @@ void Check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeFuzzDataFolder("lanterns"), true);
+  static bool made = (MakeFuzzCharacterFolder("lanterns"), true);
   (void)made;
   platform::FakeClock clock;
   platform::SetClock(&clock);
@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
   }
   StageLifetime().End();
+  FreshFuzzPictures();
   platform::SetClock(nullptr);
   return 0;
 }

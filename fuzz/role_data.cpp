@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzWorld.h"
+#include "FuzzCharacters.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "handlers/RoleMessages.h"
@@ -158,7 +158,7 @@ void Dispatch(uint8_t selector, const std::string& payload) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeFuzzDataFolder("role_data"), true);
+  static bool made = (MakeFuzzCharacterFolder("role_data"), true);
   (void)made;
   if (!ItemTable) {
     // The built-in items only: one of bag 2 and two of bag 3.
@@ -191,5 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckBags();
   }
   StageLifetime().End();
+  FreshFuzzPictures();
   return 0;
 }

@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzWorld.h"
+#include "FuzzCharacters.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
 #include "core/SmallHelpers.h"
@@ -137,7 +137,7 @@ void Dispatch(uint8_t selector, const std::string& payload) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeFuzzDataFolder("social_messages"), true);
+  static bool made = (MakeFuzzCharacterFolder("social_messages"), true);
   (void)made;
   CreateGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = 5000;
@@ -172,5 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckTables();
   }
   StageLifetime().End();
+  FreshFuzzPictures();
   return 0;
 }

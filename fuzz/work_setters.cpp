@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "FuzzWorld.h"
+#include "FuzzCharacters.h"
 #include "core/Lifetime.h"
 #include "platform/Clock.h"
 #include "scene/TZil_Draw.h"
@@ -30,7 +30,7 @@ struct Input {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeFuzzDataFolder("work_setters"), true);
+  static bool made = (MakeFuzzCharacterFolder("work_setters"), true);
   (void)made;
   platform::FakeClock clock;
   platform::SetClock(&clock);
@@ -71,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   StageLifetime().End();
+  FreshFuzzPictures();
   platform::SetClock(nullptr);
   return 0;
 }

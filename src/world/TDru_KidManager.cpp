@@ -89,6 +89,7 @@ int32_t TDru_KidManager::StoreIndex(int32_t childId) {
   for (int32_t i = 0; i < Top; ++i)
     if (records_[static_cast<size_t>(i)].ChildId == 0) return i;
   if (Top >= kCapacity) return -1;
+  if (static_cast<size_t>(Top) == records_.size()) records_.emplace_back();
   return Top++;
 }
 

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TKidRecord {
   int32_t ChildId = 0;  // 0 free
@@ -90,7 +91,10 @@ class TDru_KidManager {
   // index -1) when the record is short or the table full.
   TKidRecord* Store(const std::string& record, size_t size, int32_t& index);
   void Resume(int32_t figureIndex, int32_t region, uint16_t code);
-  std::array<TKidRecord, kCapacity> records_{};
+  // The records below the highest Top so far (a record at or above Top is
+  // free and as made): the table grows as children come instead of making
+  // all 2800 records whenever it is made.
+  std::vector<TKidRecord> records_;
 };
 
 extern TDru_KidManager* Dru_KidManager;

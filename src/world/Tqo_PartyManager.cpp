@@ -7,7 +7,7 @@
 
 Tqo_PartyManager* PartyManager = nullptr;
 
-Tqo_PartyManager::Tqo_PartyManager() : parties_(kCapacity), slotOfId_(65536, -1) {
+Tqo_PartyManager::Tqo_PartyManager() : parties_(kCapacity) {
   if (!PlayerManager) return;
   linkedDirectory_ = PlayerManager;
   releaseHook_ = PlayerManager->Links.ReleaseRecord.Add([this](const Tqo_Player& record) { ReleaseRecord(record); });
@@ -20,7 +20,8 @@ Tqo_PartyManager::~Tqo_PartyManager() {
 int32_t Tqo_PartyManager::IndexOfId(int32_t partyId) const {
   // Parties hold 16-bit ids: no other id is held.
   if (partyId < INT16_MIN || partyId > INT16_MAX) return -1;
-  return slotOfId_[static_cast<uint16_t>(partyId)];
+  const auto it = slotOfId_.find(partyId);
+  return it == slotOfId_.end() ? -1 : it->second;
 }
 
 Tqo_Party* Tqo_PartyManager::PartyAt(int32_t index) const {
@@ -41,7 +42,7 @@ int32_t Tqo_PartyManager::AddParty(int32_t partyId) {
   auto& p = parties_[static_cast<size_t>(slot)];
   p = std::make_unique<Tqo_Party>();
   p->Id = static_cast<int16_t>(partyId);
-  slotOfId_[static_cast<uint16_t>(p->Id)] = slot;
+  slotOfId_[p->Id] = slot;
   freeHint_ = slot + 1;
   ++Count;
   if (slot == Top) ++Top;
@@ -53,7 +54,7 @@ void Tqo_PartyManager::RemoveParty(int32_t partyId) {
   if (slot < 0) return;
   auto& p = parties_[static_cast<size_t>(slot)];
   ClearPartyIds(*p);
-  slotOfId_[static_cast<uint16_t>(p->Id)] = -1;
+  slotOfId_.erase(p->Id);
   p.reset();
   --Count;
   freeHint_ = std::min(freeHint_, slot);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Tqo_Player;
@@ -67,9 +68,10 @@ class Tqo_PartyManager {
 
  private:
   std::vector<std::unique_ptr<Tqo_Party>> parties_;  // kCapacity slots
-  // The slot of each 16-bit party id (-1: none); a party id is held once,
-  // since an add removes the old party of its id first.
-  std::vector<int32_t> slotOfId_;
+  // The slot of each party id held; a party id is held once, since an add
+  // removes the old party of its id first. Only the ids held are kept: a
+  // slot for each of the 65536 ids had to be filled by every new table.
+  std::unordered_map<int32_t, int32_t> slotOfId_;
   // No free slot lies below this one, so a list of parties made anew finds
   // its free slot at once.
   int32_t freeHint_ = 0;

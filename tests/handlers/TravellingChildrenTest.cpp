@@ -360,6 +360,29 @@ TEST_F(TravellingChildren, TheTableHolds2800RecordsAndReusesFreedOnes) {
   EXPECT_EQ(K().Top, TDru_KidManager::kCapacity - 1);
 }
 
+TEST_F(TravellingChildren, ARecordTakenAgainAfterTheTopFellStartsAsMade) {
+  Travel t;
+  t.seconds = 17;
+  t.transform = 41234;
+  ASSERT_EQ(K().SetTravelRecord(TravelRecord(t)), 0);
+  ASSERT_EQ(K().SetTravelRecord(TravelRecord(Travel{.id = kChildId + 1})), 1);
+  K().Remove(kChildId + 1);
+  K().Remove(kChildId);
+  EXPECT_EQ(K().Top, 0);
+  // The same slots again, by appearance records, which set no travel fields.
+  ASSERT_EQ(K().SetAppearRecord(AppearanceRecord(Appearance{.id = kChildId + 2})), 0);
+  ASSERT_EQ(K().SetAppearRecord(AppearanceRecord(Appearance{.id = kChildId + 3})), 1);
+  ASSERT_EQ(K().SetAppearRecord(AppearanceRecord(Appearance{.id = kChildId + 4})), 2);
+  for (int32_t index = 0; index < 3; ++index) {
+    const TKidRecord* k = K().RecordAt(index);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->RouteCode, 0) << index;
+    EXPECT_EQ(k->Seconds, 0) << index;
+    EXPECT_EQ(k->TransformLook, 0) << index;
+    EXPECT_EQ(k->ReceivedAt, 0u) << index;
+  }
+}
+
 TEST_F(TravellingChildren, APlayerLeavingTheDirectoryTakesItsChildsRecord) {
   K().SetAppearRecord(AppearanceRecord(Appearance{.id = kChildId}));
   PlayerManager->RemovePlayer(kOwnerId);

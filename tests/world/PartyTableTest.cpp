@@ -2,6 +2,8 @@
 // is held once (an add removes the old party of its id), lookups by id.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "world/Tqo_PartyManager.h"
 
 TEST(PartyTable, AddsFillTheLowestFreeSlotAndAnIdIsHeldOnce) {
@@ -24,4 +26,22 @@ TEST(PartyTable, AddsFillTheLowestFreeSlotAndAnIdIsHeldOnce) {
   for (int32_t id = 100; parties.Count < Tqo_PartyManager::kCapacity; ++id) ASSERT_GE(parties.AddParty(id), 0);
   EXPECT_EQ(parties.AddParty(30000), -1);
   EXPECT_EQ(parties.IndexOfId(30000), -1);
+}
+
+TEST(PartyTable, TheIdsAtTheEndsOfTheSixteenBitRangeAreFoundUntilRemoved) {
+  Tqo_PartyManager parties;
+  const int32_t ids[] = {INT16_MIN, -1, 0, INT16_MAX};
+  for (int32_t id : ids) ASSERT_GE(parties.AddParty(id), 0);
+  for (int32_t id : ids) {
+    const int32_t slot = parties.IndexOfId(id);
+    ASSERT_GE(slot, 0) << id;
+    EXPECT_EQ(parties.PartyAt(slot)->Id, id);
+  }
+  EXPECT_EQ(parties.IndexOfId(INT16_MAX + 1), -1) << "beyond 16 bits";
+  EXPECT_EQ(parties.IndexOfId(65535), -1);
+  parties.RemoveParty(-1);
+  EXPECT_EQ(parties.IndexOfId(-1), -1);
+  EXPECT_EQ(parties.IndexOfId(INT16_MIN), 0) << "the others stay where they were";
+  EXPECT_EQ(parties.IndexOfId(INT16_MAX), 3);
+  EXPECT_EQ(parties.AddParty(-1), 1) << "the freed slot";
 }
