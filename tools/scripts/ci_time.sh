@@ -49,7 +49,10 @@ status=0
 # it, so the shell's `times` after the run is the run's whole processor time.
 (cd "$clone" && CCACHE_DISABLE=1 taskset -c "$cores" .ci/run) > "$log" 2>&1 || status=$?
 wall=$(($(date +%s) - start))
-cpu=$(times | tail -n 1 | awk '{ t = 0
+# `times` must run in this shell: a command substitution is a new shell
+# that has waited for nothing.
+times > "$scratch/times"
+cpu=$(tail -n 1 "$scratch/times" | awk '{ t = 0
   for (i = 1; i <= 2; i++) { split($i, p, "m"); sub("s", "", p[2]); t += p[1] * 60 + p[2] }
   printf "%.0f", t }')
 
