@@ -118,11 +118,10 @@ bool IsResultSubCode(uint8_t subCode) {
 // --- The partner bond ----------------------------------------------------------------------------
 
 // The name of a character on the map; nil when it is not there.
-const Tqo_Man* BondMessagesManOnMap(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 
 void AskPartnerInvitation(int32_t inviter) {
   if (!GameSet || GameSet->Option(kRapportSwitch) == 0) return;
-  const Tqo_Man* man = BondMessagesManOnMap(inviter);
+  const Tqo_Man* man = ManOfId(inviter);
   if (!man) return;
   if (Session) Session->PendingPartnerInviter = inviter;
   if (OKCancelForm) OKCancelForm->AskYesNo(0, man->PlayerName() + "想要邀你成为合体对象", OnPartnerInviteAnswer, StageCtrl);
@@ -168,14 +167,14 @@ void OnPartnerBond(const std::string& payload) {
   if (const char* text = PlainNotice(subCode)) return Notice(text);
   if (const char* text = NamedNotice(subCode)) {
     const int32_t id = r.Int32(1);
-    const Tqo_Man* man = BondMessagesManOnMap(id);
+    const Tqo_Man* man = ManOfId(id);
     if (!man) return;
     if (subCode == 9 && Role) Role->PartnerId = id;
     return Notice(man->PlayerName() + text);
   }
   switch (subCode) {
     case 10: {
-      const Tqo_Man* man = BondMessagesManOnMap(r.Int32(1));
+      const Tqo_Man* man = ManOfId(r.Int32(1));
       if (man) Notice("指定" + man->PlayerName() + "成为合体对象失败");
       return;
     }

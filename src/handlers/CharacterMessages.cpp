@@ -84,7 +84,6 @@ TRecord TakeRecord(const std::string& payload, size_t& at, size_t bodyBytes) {
   return record;
 }
 
-Tqo_Man* CharacterMessagesManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 Tqo_Man* AddedMan(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->AddMan(id)) : nullptr; }
 
 bool CharacterMessagesIsOwnId(int32_t id) {
@@ -179,7 +178,7 @@ void OnCharactersAppear(const std::string& payload) {
 void OnCharactersUpdate(const std::string& payload) {
   for (size_t at = 0; at < payload.size();) {
     TRecord record = TakeRecord(payload, at, Tqo_Man::kFullRecordBytes);
-    Tqo_Man* man = CharacterMessagesManOfId(record.Id);
+    Tqo_Man* man = ManOfId(record.Id);
     if (!man) man = AddedMan(record.Id);
     if (!man) continue;
     man->ReadFullRecord(record.Body);
@@ -190,7 +189,7 @@ void OnCharactersUpdate(const std::string& payload) {
 void OnPlayersAppear(const std::string& payload) {
   for (size_t at = 0; at < payload.size();) {
     TRecord record = TakeRecord(payload, at, Tqo_Man::kShortRecordBytes);
-    Tqo_Man* man = CharacterMessagesManOfId(record.Id);
+    Tqo_Man* man = ManOfId(record.Id);
     const bool arrived = man == nullptr;
     if (!man) man = AddedMan(record.Id);
     if (!man) continue;
@@ -208,7 +207,7 @@ void OnPlayersAppear(const std::string& payload) {
 void OnCharacterLeft(const std::string& payload) {
   TPayloadReader r(payload);
   const int32_t id = r.Int32(0);
-  Tqo_Man* man = CharacterMessagesManOfId(id);
+  Tqo_Man* man = ManOfId(id);
   if (!man) return;
   if (man->GroupLeader && GroupManager) GroupManager->RemoveGroup(id);
   qo_Mans->RemoveMan(id);
@@ -224,7 +223,7 @@ void OnCharactersWalk(const std::string& payload) {
       continue;
     }
     if (CharacterMessagesIsOwnId(id)) continue;
-    if (Tqo_Man* man = CharacterMessagesManOfId(id))
+    if (Tqo_Man* man = ManOfId(id))
       man->MoveHalfwayTo(r.Word(at + 4), r.Word(at + 6), r.Word(at + 8), r.Word(at + 10));
   }
 }
@@ -238,7 +237,7 @@ void OnCharacterMove(const std::string& payload) {
     AnswerProbe(kFacingProbeReply);
     return;
   }
-  if (Tqo_Man* man = CharacterMessagesManOfId(id)) man->PlaceAt(x, y, facing);
+  if (Tqo_Man* man = ManOfId(id)) man->PlaceAt(x, y, facing);
   if (!CharacterMessagesIsOwnId(id) && !(Role && Role->RoleId == id)) return;
   if (MsgSender) MsgSender->ResetWalkTarget();
   if (SceneCtrl) SceneCtrl->CenterView(x, y);

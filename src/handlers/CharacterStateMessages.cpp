@@ -24,7 +24,6 @@
 
 namespace {
 
-Tqo_Man* CharacterStateMessagesManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 bool CharacterStateMessagesIsOwnId(int32_t id) { return Role && Role->RoleId == id; }
 
 }  // namespace
@@ -118,7 +117,7 @@ void OnCartChange(const std::string& payload) {
   TPayloadReader r(payload);
   const int32_t id = r.Int32(0);
   const uint16_t kind = r.Word(4);
-  Tqo_Man* man = CharacterStateMessagesManOfId(id);
+  Tqo_Man* man = ManOfId(id);
   if (!man) return;
   if (kind != 0) man->AttachCar(kind);
   else man->DetachCar();
@@ -128,7 +127,7 @@ void OnEffectMark(const std::string& payload) {
   TPayloadReader r(payload);
   const int32_t id = r.Int32(0);
   const uint8_t kind = r.Byte(4);
-  Tqo_Man* man = CharacterStateMessagesManOfId(id);
+  Tqo_Man* man = ManOfId(id);
   if (!man) return;
   if (kind != 0) man->StartTraining(kind);
   else man->StopTraining();
@@ -139,7 +138,7 @@ void OnWorkState(const std::string& payload) {
   const int32_t id = r.Int32(0);
   const uint8_t state = r.Byte(4);
   const uint8_t flags = r.Byte(5);
-  Tqo_Man* man = CharacterStateMessagesManOfId(id);
+  Tqo_Man* man = ManOfId(id);
   if (!man) return;
   const uint8_t old = man->StatusByte;
   man->OldStatusByte = old;
@@ -158,7 +157,7 @@ void OnLookSwitch(const std::string& payload) {
   const int32_t id = r.Int32(0);
   const uint8_t which = r.Byte(4);
   const uint8_t value = r.Byte(5);
-  Tqo_Man* man = CharacterStateMessagesManOfId(id);
+  Tqo_Man* man = ManOfId(id);
   if (!man) return;
   if (which == 1) man->Uniform = value;
   else if (which == 2) man->RankTitle = value;
@@ -191,7 +190,7 @@ void OnSpeedState(const std::string& payload) {
         if (level > kNormalSpeed) Notice("你感到身轻如燕...", 1);
         else if (level == kNormalSpeed) Notice("轻功效果已结束", 1);
       }
-      if (Tqo_Man* man = CharacterStateMessagesManOfId(id)) {
+      if (Tqo_Man* man = ManOfId(id)) {
         man->UpdateWalkTiming();
         man->SetSpeed(level);
       }

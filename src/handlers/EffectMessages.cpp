@@ -29,7 +29,6 @@ namespace {
 constexpr const char* kFlightCursor = "cursor\\Cur25_02.ani";
 constexpr int32_t kWeddingPetKind = 52016;
 
-Tqo_Man* EffectMessagesManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 bool EffectMessagesIsOwnId(int32_t id) { return OwnMan() && OwnMan()->Id == id; }
 
 std::string EffectMessagesNameOf(int32_t id) {
@@ -56,7 +55,7 @@ void HandleTeleportEffect(const std::string& body) {
   const uint8_t value = r.Byte(4);
   static constexpr uint8_t kKinds[4] = {3, 0, 1, 2};
   if (value > 3) return;
-  Tqo_Man* man = EffectMessagesManOfId(id);
+  Tqo_Man* man = ManOfId(id);
   if (!man || man->TeleportOn) return;
   // The own character is held until its effect ends (SetTeleportEffect
   // lets go again when the effect cannot start).
@@ -67,7 +66,7 @@ void HandleTeleportEffect(const std::string& body) {
 void HandleKongFuSequence(const std::string& body) {
   TPayloadReader r(body);
   const int32_t id = r.Int32(0);
-  Tqo_Man* man = EffectMessagesManOfId(id);
+  Tqo_Man* man = ManOfId(id);
   if (!man) return;
   man->KongFuOn = 1;
   LoadKongFuPictures(*man);
@@ -100,7 +99,7 @@ void HandleFlightEntries(const std::string& body) {
     if (first < 0 || second < 0) return;
     if (!qo_Mans || (Dru_CartManager && Dru_CartManager->RiddenCartId != 0)) return;
     const Tqo_Man* own = OwnMan();
-    if (const Tqo_Man* man = EffectMessagesManOfId(first); man && man->AboardBoat) {
+    if (const Tqo_Man* man = ManOfId(first); man && man->AboardBoat) {
       if (!own || !own->AboardBoat || man->BoatOwnerId != own->BoatOwnerId) return;
     }
     const bool ownAmong = EffectMessagesIsOwnId(first) || EffectMessagesIsOwnId(second);
@@ -176,7 +175,7 @@ void HandleWeddingAnnouncement(const std::string& body) {
   if (!PlayerManager || !PlayerManager->PlayerOfId(first) || !PlayerManager->PlayerOfId(second)) return;
   Notice("恭喜" + EffectMessagesNameOf(first) + "与" + EffectMessagesNameOf(second) + "结婚");
   auto hasWeddingPet = [](int32_t id) {
-    const Tqo_Man* man = EffectMessagesManOfId(id);
+    const Tqo_Man* man = ManOfId(id);
     return man && man->Pet && man->Pet->Kind == kWeddingPetKind;
   };
   if (MapCtrl) MapCtrl->StartWeddingShow(hasWeddingPet(first) || hasWeddingPet(second));

@@ -52,12 +52,6 @@ bool IsAttributeWeaponId(uint16_t id) {
   return false;
 }
 
-Tqo_Man* EquipMessagesManOfId(int32_t id) {
-  if (!qo_Mans) return nullptr;
-  const int32_t index = qo_Mans->IndexOfId(id);
-  return index < 0 ? nullptr : qo_Mans->ManAt(index);
-}
-
 bool EquipMessagesIsOwn(int32_t id) { return Role && id == Role->RoleId; }
 
 }  // namespace
@@ -74,7 +68,7 @@ void OnEquipPieces(const std::string& payload) {
     rec.Key = r.ReadByte();
     records.push_back(rec);
   }
-  Tqo_Man* man = EquipMessagesManOfId(id);
+  Tqo_Man* man = ManOfId(id);
   if (!EquipMessagesIsOwn(id)) {
     if (man)
       for (const TPieceRecord& rec : records)
@@ -99,7 +93,7 @@ void OnEquipPiecesCleared(const std::string& payload) {
   TPayloadReader r(payload);
   const int32_t id = r.ReadInt32();
   const std::string kinds = r.ReadRest();
-  Tqo_Man* man = EquipMessagesManOfId(id);
+  Tqo_Man* man = ManOfId(id);
   for (const char c : kinds) {
     const uint8_t kind = static_cast<uint8_t>(c);
     if (EquipMessagesIsOwn(id)) {

@@ -23,7 +23,6 @@
 
 namespace {
 
-Tqo_Man* MovementMessagesManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 bool MovementMessagesIsOwnId(int32_t id) { return Role && Role->RoleId == id; }
 
 void SetActionMode(bool on) {
@@ -43,7 +42,7 @@ void OnCharacterPlaced(const std::string& payload) {
   const uint8_t facing = r.Byte(10);
   const bool own = MovementMessagesIsOwnId(id);
   if (own && SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
-  if (Tqo_Man* man = MovementMessagesManOfId(id)) {
+  if (Tqo_Man* man = ManOfId(id)) {
     if (own) man->EndTeleportWhenPlaced();
     man->PlaceAt(x, y, facing);
     man->SetMapNo(map);

@@ -42,10 +42,6 @@ bool CommandFormAnswersIsMerchantLook(uint8_t look) { return CommandFormAnswersI
 Tqo_Man* ClickedMan() { return MenuHandler ? dynamic_cast<Tqo_Man*>(MenuHandler->HoverObject) : nullptr; }
 Tqo_NPC* ClickedNpc() { return MenuHandler ? dynamic_cast<Tqo_NPC*>(MenuHandler->HoverObject) : nullptr; }
 
-Tqo_Man* CommandFormAnswersManOnMap(int32_t id) {
-  return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr;
-}
-
 Tqo_Player* PlayerNamed(const std::string& name) {
   return PlayerManager ? PlayerManager->PlayerAt(PlayerManager->IndexOfName(name)) : nullptr;
 }
@@ -88,7 +84,7 @@ void Tqo_CommandForm::TeamInviteAnswer(bool ok, int32_t inviter) {
   }
   // An inviter busy on the map (any state of its map character) is not
   // answered.
-  if (const Tqo_Man* man = CommandFormAnswersManOnMap(inviter); man && man->MapState() != 0) return;
+  if (const Tqo_Man* man = ManOfId(inviter); man && man->MapState() != 0) return;
   MsgSender->SendTeamRequest(1, inviter);
   if (Dru_StudyWugon) {
     if (MenuHandler) {

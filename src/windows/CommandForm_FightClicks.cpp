@@ -69,11 +69,10 @@ void StopWalking() {
 }
 
 Tqo_HoverObject* Clicked() { return MenuHandler ? MenuHandler->HoverObject : nullptr; }
-Tqo_Man* CommandFormFightClicksManOnMap(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 
 // A merchant standing on the map.
 bool MerchantOnMap(int32_t id) {
-  const Tqo_Man* man = CommandFormFightClicksManOnMap(id);
+  const Tqo_Man* man = ManOfId(id);
   return man && CommandFormFightClicksIsMerchantLook(man->PlayerLook());
 }
 
@@ -189,7 +188,7 @@ void Tqo_CommandForm::PkClick() {
 
 void Tqo_CommandForm::PkAnswer(bool ok, int32_t target) {
   if (!ok) return;
-  const Tqo_Man* man = CommandFormFightClicksManOnMap(target);
+  const Tqo_Man* man = ManOfId(target);
   if (!man || man->MapState() != 0 || man->State == 2 || man->State == 3) return;
   if (CommandFormFightClicksIsMerchantLook(man->PlayerLook())) return Notice("无法攻击商人");
   if (MedicineRunning()) return Notice("药效期间内，不得PK其他玩家");

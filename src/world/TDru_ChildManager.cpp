@@ -35,8 +35,6 @@ uint16_t ChildManagerCurrentMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0;
 
 const uint8_t* ChildManagerBytesOf(const std::string& r) { return reinterpret_cast<const uint8_t*>(r.data()); }
 
-Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
-
 }  // namespace
 
 bool ChildIdOfOwner(int64_t ownerId, int32_t& childId) {

@@ -305,3 +305,6 @@ bool IsGameMasterId(int32_t id);
 // The own character, nil while there is no character table or no own
 // character on a map.
 inline Tqo_Man* OwnMan() { return qo_Mans ? qo_Mans->MyRole : nullptr; }
+
+// The character of the id in the table, nil when there is none.
+inline Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
