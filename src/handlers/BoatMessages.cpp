@@ -58,8 +58,6 @@ namespace {
 
 bool IsHarbourMap(int32_t map) { return map >= 9853 && map <= 9856; }
 
-int32_t BoatMessagesOwnId() { return Role ? Role->RoleId : 0; }
-
 int32_t NotNegative(int32_t v, const char* what) {
   if (v < 0) throw TProtocolError(std::string("opcode 186: ") + what + " below 0");
   return v;
@@ -79,7 +77,7 @@ void Board(const TPayloadReader& r) {
   const int32_t id = NotNegative(r.Int32(1), "a ship id");
   const int32_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
   const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : 0;
-  const bool ownShip = id == BoatMessagesOwnId();
+  const bool ownShip = id == OwnRoleId();
   TBoatRoutePoint point{};
   if (IsHarbourMap(map) || !ownShip || mode != 0)
     point = BoatRoutePoint(map);
@@ -188,9 +186,9 @@ void ShipList(const TPayloadReader& r, size_t size) {
   if (!Dru_CtrlBoat) {
     boats.SecondFlag = false;
     CreateGlobal(StageLifetime(), Dru_CtrlBoat, "Dru_CtrlBoat");
-    Dru_CtrlBoat->PanelVisible = !(last == BoatMessagesOwnId() || (SceneCtrl && SceneCtrl->SceneMode == 0));
+    Dru_CtrlBoat->PanelVisible = !(last == OwnRoleId() || (SceneCtrl && SceneCtrl->SceneMode == 0));
   }
-  if (map == 9857 && CommandForm && !CommandForm->PendingSeaZoneText.empty() && last == BoatMessagesOwnId())
+  if (map == 9857 && CommandForm && !CommandForm->PendingSeaZoneText.empty() && last == OwnRoleId())
     HandleSeaZoneEquipmentList(CommandForm->PendingSeaZoneText);
 }
 
@@ -367,7 +365,7 @@ void OnBoat(const std::string& payload) {
     case 80: {
       const int32_t player = r.Int32(1);
       const int32_t value = r.Int32(5);
-      if (Dru_CtrlBoat && player == BoatMessagesOwnId()) Dru_CtrlBoat->WeighAnchor(player, value);
+      if (Dru_CtrlBoat && player == OwnRoleId()) Dru_CtrlBoat->WeighAnchor(player, value);
       return;
     }
     case 82:

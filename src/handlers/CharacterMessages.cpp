@@ -86,11 +86,6 @@ TRecord TakeRecord(const std::string& payload, size_t& at, size_t bodyBytes) {
 
 Tqo_Man* AddedMan(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->AddMan(id)) : nullptr; }
 
-bool CharacterMessagesIsOwnId(int32_t id) {
-  const Tqo_Man* own = OwnMan();
-  return own && own->Id == id;
-}
-
 void AnswerProbe(std::string_view reply) {
   if (Commute) Commute->Send(std::string(reply));
 }
@@ -222,7 +217,7 @@ void OnCharactersWalk(const std::string& payload) {
       AnswerProbe(kWalkProbeReply);
       continue;
     }
-    if (CharacterMessagesIsOwnId(id)) continue;
+    if (IsOwnManId(id)) continue;
     if (Tqo_Man* man = ManOfId(id))
       man->MoveHalfwayTo(r.Word(at + 4), r.Word(at + 6), r.Word(at + 8), r.Word(at + 10));
   }
@@ -238,7 +233,7 @@ void OnCharacterMove(const std::string& payload) {
     return;
   }
   if (Tqo_Man* man = ManOfId(id)) man->PlaceAt(x, y, facing);
-  if (!CharacterMessagesIsOwnId(id) && !(Role && Role->RoleId == id)) return;
+  if (!IsOwnManId(id) && !(Role && Role->RoleId == id)) return;
   if (MsgSender) MsgSender->ResetWalkTarget();
   if (SceneCtrl) SceneCtrl->CenterView(x, y);
 }

@@ -24,8 +24,6 @@
 
 namespace {
 
-bool CharacterStateMessagesIsOwnId(int32_t id) { return Role && Role->RoleId == id; }
-
 }  // namespace
 
 // The advanced automatic work needs its consumable on the shortcut slots
@@ -144,7 +142,7 @@ void OnWorkState(const std::string& payload) {
   man->OldStatusByte = old;
   man->StatusByte = state;
   man->ShapeFlags = flags;
-  if (!CharacterStateMessagesIsOwnId(id)) return;
+  if (!IsOwnRoleId(id)) return;
   // The cursor's armed work goes on to its next step once the server has
   // the character working.
   if (Cursor && state >= 3 && state <= 6 && Cursor->ActivityByte2 == 1) Cursor->ActivityByte2 = 2;
@@ -186,7 +184,7 @@ void OnSpeedState(const std::string& payload) {
     case kSpeed: {
       const int32_t id = r.Int32(1);
       const uint8_t level = r.Byte(5);
-      if (sub == kSpeedNotice && CharacterStateMessagesIsOwnId(id)) {
+      if (sub == kSpeedNotice && IsOwnRoleId(id)) {
         if (level > kNormalSpeed) Notice("你感到身轻如燕...", 1);
         else if (level == kNormalSpeed) Notice("轻功效果已结束", 1);
       }

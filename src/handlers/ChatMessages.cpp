@@ -117,10 +117,6 @@ void ShowSpeech(int32_t sender, const std::string& text) {
   if (Tqo_Man* man = qo_Mans->ManAt(qo_Mans->IndexOfId(sender))) man->SetSpeech(text, true);
 }
 
-const Tqo_Player* ChatMessagesKnownPlayer(int32_t id) {
-  return PlayerManager ? PlayerManager->PlayerAt(PlayerManager->IndexOfId(id)) : nullptr;
-}
-
 bool Ignored(int32_t id) {
   if (!GameSet) return false;
   const std::string text = std::to_string(id);
@@ -146,7 +142,7 @@ bool LoveLine(const std::string& name, const TChatMessage& m, std::string& line)
     line = "<情>" + name + ": " + OwnName() + ", " + m.Text;
     return true;
   }
-  const Tqo_Player* target = ChatMessagesKnownPlayer(m.Target);
+  const Tqo_Player* target = DirectoryPlayer(m.Target);
   if (!target) return false;
   const std::string targetName = MapUnsupportedChars(target->Name());
   line = TrimText(m.Text).empty() ? "<情>" + name + "送花给" + targetName
@@ -160,7 +156,7 @@ bool WishLine(const std::string& name, const TChatMessage& m, std::string& line)
     line = m.Text.empty() ? "<愿>" + name + silent + "你" : "<愿>" + name + ": " + OwnName() + "," + m.Text;
     return true;
   }
-  const Tqo_Player* target = ChatMessagesKnownPlayer(m.Target);
+  const Tqo_Player* target = DirectoryPlayer(m.Target);
   if (!target) return false;
   const std::string targetName = MapUnsupportedChars(target->Name());
   line = m.Text.empty() ? "<愿>" + name + silent + targetName : "<愿>" + name + "为" + targetName + "许愿" + ": " + m.Text;
@@ -188,7 +184,7 @@ void OnChatMessage(const std::string& payload) {
   if (m.Sender >= kFirstStaffId && m.Sender <= kLastStaffId) {
     name = "GM" + std::to_string(m.Sender);
   } else {
-    const Tqo_Player* sender = ChatMessagesKnownPlayer(m.Sender);
+    const Tqo_Player* sender = DirectoryPlayer(m.Sender);
     if (!sender && m.Kind != kAnyoneChannel) return;
     if (Ignored(m.Sender)) return;
     name = sender ? MapUnsupportedChars(PlayerDisplayName(*sender)) : std::string();
@@ -202,7 +198,7 @@ void OnChatMessage(const std::string& payload) {
   if (m.Kind == kTeamChannel && OnContestMap()) {
     // On the contest maps team lines reach only the members of the own
     // contest team, under the server's label.
-    const Tqo_Player* sender = ChatMessagesKnownPlayer(m.Sender);
+    const Tqo_Player* sender = DirectoryPlayer(m.Sender);
     if (!sender || !PlayerManager || sender->ContestTeam != PlayerManager->OwnContestTeam) return;
     line = "<伺服器>" + MapUnsupportedChars(sender->Name()) + ": " + shown.Text;
   } else if (m.Kind == kChatMessagesNearChannel && OnContestMap()) {
@@ -322,7 +318,7 @@ void OnMailNotice(const std::string& payload) {
     return;
   }
   if (m.State == kMailboxFull) {
-    if (const Tqo_Player* sender = ChatMessagesKnownPlayer(m.Sender)) PostNotice(sender->Name() + "想寄信给你，但信箱已满");
+    if (const Tqo_Player* sender = DirectoryPlayer(m.Sender)) PostNotice(sender->Name() + "想寄信给你，但信箱已满");
     return;
   }
   if (Tqo_BirdButton* bird = ChatMessagesMailBird()) {

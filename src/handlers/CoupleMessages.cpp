@@ -41,12 +41,6 @@ constexpr uint16_t kAmmoBox = 58214;
 constexpr uint8_t kAmmoBoxKey = 200;
 constexpr uint8_t kComaLevel = 31;
 
-const Tqo_Player* CoupleMessagesKnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
-std::string CoupleMessagesNameOf(int32_t id) {
-  const Tqo_Player* p = CoupleMessagesKnownPlayer(id);
-  return p ? p->Name() : std::string();
-}
-
 bool RidesCart() { return Dru_CartManager && Dru_CartManager->RiddenCartId != 0; }
 
 void OpenCopyBook(const TPayloadReader& r, size_t size) {
@@ -96,7 +90,7 @@ void LoadGun(const TPayloadReader& r, bool loading) {
 }
 
 void IntimacyRequest(int32_t inviter) {
-  const std::string name = CoupleMessagesNameOf(inviter);
+  const std::string name = DirectoryName(inviter);
   const char* refusal = nullptr;
   if (ItemForm && ItemForm->ActionBlockCode(2) != 0)
     refusal = "邀你恩爱，但你身边携带非相关者";
@@ -109,7 +103,7 @@ void IntimacyRequest(int32_t inviter) {
     if (MsgSender) MsgSender->SendFamilyA3(10, std::string(1, '\x02'));
     return;
   }
-  if (!CoupleMessagesKnownPlayer(inviter) || !Dru_OKCancelForm) return;
+  if (!DirectoryPlayer(inviter) || !Dru_OKCancelForm) return;
   Dru_OKCancelForm->AskWithCountdown(inviter, "是否答应" + name + "恩爱请求", 10, [](bool ok, int32_t) {
     if (StageCtrl) StageCtrl->OnAffectionAnswer(ok);
   }, StageCtrl);
@@ -169,7 +163,7 @@ void SearchResult(const TPayloadReader& r) {
   }
   const uint16_t map = r.Word(5);
   const int32_t x = r.Int32(7), y = r.Int32(11);
-  const std::string name = CoupleMessagesNameOf(found);
+  const std::string name = DirectoryName(found);
   Tqo_SceneCtrl::TTracking t{static_cast<uint32_t>(GameClockMs()), map, x, y};
   if (IsSeaMap(map)) {
     Notice("你已成功找到" + name + "行踪  但此人正在海外 位置将不会显示于地图");
@@ -227,7 +221,7 @@ void OnCoupleMessage(const std::string& payload) {
       const int32_t partner = r.Int32(1);
       if (partner < 0) throw TProtocolError("opcode 190/14: an id below 0");
       const uint8_t answer = r.Byte(5);
-      if (CoupleMessagesKnownPlayer(partner)) Notice(CoupleMessagesNameOf(partner) + (answer == 1 ? "回答要小孩" : "回答不要小孩"));
+      if (DirectoryPlayer(partner)) Notice(DirectoryName(partner) + (answer == 1 ? "回答要小孩" : "回答不要小孩"));
       return;
     }
     case 15:

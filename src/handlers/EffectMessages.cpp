@@ -29,13 +29,6 @@ namespace {
 constexpr const char* kFlightCursor = "cursor\\Cur25_02.ani";
 constexpr int32_t kWeddingPetKind = 52016;
 
-bool EffectMessagesIsOwnId(int32_t id) { return OwnMan() && OwnMan()->Id == id; }
-
-std::string EffectMessagesNameOf(int32_t id) {
-  const Tqo_Player* p = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
-  return p ? p->Name() : std::string();
-}
-
 // A text firework in the first free of the ten slots, with its burst.
 void StartTextFirework(int32_t x, int32_t y, int32_t particles, int32_t mode, const std::string& text, int32_t mark) {
   if (!CommandPanelState) return;
@@ -80,7 +73,7 @@ void HandleFlightAnswer(const std::string& body) {
   if (partner < 0) throw TProtocolError("couple flight answer: negative partner id");
   const uint8_t accepted = r.Byte(4);
   if (accepted != 1) {
-    if (PlayerManager && PlayerManager->PlayerOfId(partner)) Notice(EffectMessagesNameOf(partner) + "感到很抱歉，无法接受你的请求");
+    if (PlayerManager && PlayerManager->PlayerOfId(partner)) Notice(DirectoryName(partner) + "感到很抱歉，无法接受你的请求");
     return;
   }
   if (Cursor) Cursor->LoadCursorFile(0, 54, kFlightCursor);
@@ -102,11 +95,11 @@ void HandleFlightEntries(const std::string& body) {
     if (const Tqo_Man* man = ManOfId(first); man && man->AboardBoat) {
       if (!own || !own->AboardBoat || man->BoatOwnerId != own->BoatOwnerId) return;
     }
-    const bool ownAmong = EffectMessagesIsOwnId(first) || EffectMessagesIsOwnId(second);
+    const bool ownAmong = IsOwnManId(first) || IsOwnManId(second);
     if (action == 1) {
       const int32_t index = qo_Mans->IndexOfId(first);
       if (index >= 0) qo_Mans->StartFlight(index);
-      if (EffectMessagesIsOwnId(first) && Cursor) {
+      if (IsOwnManId(first) && Cursor) {
         Cursor->LoadCursorFile(0, 61, kFlightCursor);
         Cursor->SetClickHandler([](TPoint) { if (CommandForm) CommandForm->CoupleActionClick(); }, CommandForm);
       }
@@ -173,7 +166,7 @@ void HandleWeddingAnnouncement(const std::string& body) {
   const int32_t first = r.Int32(0);
   const int32_t second = r.Int32(4);
   if (!PlayerManager || !PlayerManager->PlayerOfId(first) || !PlayerManager->PlayerOfId(second)) return;
-  Notice("恭喜" + EffectMessagesNameOf(first) + "与" + EffectMessagesNameOf(second) + "结婚");
+  Notice("恭喜" + DirectoryName(first) + "与" + DirectoryName(second) + "结婚");
   auto hasWeddingPet = [](int32_t id) {
     const Tqo_Man* man = ManOfId(id);
     return man && man->Pet && man->Pet->Kind == kWeddingPetKind;

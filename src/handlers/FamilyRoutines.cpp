@@ -2,15 +2,8 @@
 
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
-#include "session/TNoteLog.h"
-#include "world/Tqo_PlayerManager.h"
 
-Tqo_Player* DirectoryPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
-
-std::string DirectoryName(int32_t id) {
-  const Tqo_Player* p = DirectoryPlayer(id);
-  return p ? p->Name() : std::string();
-}
+#include <string>
 
 int32_t ReadPlayerId(TPayloadReader& reader) {
   const int32_t id = reader.ReadInt32();

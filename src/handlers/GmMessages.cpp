@@ -33,11 +33,6 @@ T* FreshWindow(T*& window, const char* name) {
   return window;
 }
 
-std::string GmMessagesItemName(uint16_t id) {
-  const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
-  return at ? ItemTable[at].Name() : std::string();
-}
-
 const char* ReasonText(uint8_t code) {
   static const char* const kReasons[] = {"没有login", "太多命令", "档头错误", "发送一样的封包", "gm",        "加速器",
                                          "偷修改资料", "check_byte", "使用外挂", "Local 玛",      "gm锁人", "吃公家饭"};
@@ -143,7 +138,7 @@ TGmRecord ReadRecord(const TPayloadReader& r, size_t at) {
 }
 
 std::string ItemLine(const TGmRecord::TItem& item) {
-  return GmMessagesItemName(item.Id) + ":" + std::to_string(item.Id) + "   保存度:" + std::to_string(item.Durability);
+  return ItemNameOf(item.Id) + ":" + std::to_string(item.Id) + "   保存度:" + std::to_string(item.Durability);
 }
 
 // "１".."９" for 1..9, ASCII digits from 10 on.

@@ -103,19 +103,9 @@ TBagRecord BagRecordAt(const TPayloadReader& r, size_t at) {
   return {r.Word(at), static_cast<int16_t>(r.Word(at + 2)), r.Byte(at + 4), 1};
 }
 
-const TItemRecord* ItemRecordOf(uint16_t id) {
-  const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
-  return at ? &ItemTable[at] : nullptr;
-}
-
 uint8_t ItemKindOf(uint16_t id) {
-  const TItemRecord* record = ItemRecordOf(id);
+  const TItemRecord* record = FindItemRecord(id);
   return record ? record->Kind() : 0;
-}
-
-std::string ItemNameOf(uint16_t id) {
-  const TItemRecord* record = ItemRecordOf(id);
-  return record ? record->Name() : std::string();
 }
 
 // Puts `count` units into the bags; false once the bags are full (the rest

@@ -23,8 +23,6 @@
 
 namespace {
 
-bool MovementMessagesIsOwnId(int32_t id) { return Role && Role->RoleId == id; }
-
 void SetActionMode(bool on) {
   if (Cursor) Cursor->SetActionMode(on);
 }
@@ -40,7 +38,7 @@ void OnCharacterPlaced(const std::string& payload) {
   const int32_t id = r.Int32(0);
   const uint16_t map = r.Word(4), x = r.Word(6), y = r.Word(8);
   const uint8_t facing = r.Byte(10);
-  const bool own = MovementMessagesIsOwnId(id);
+  const bool own = IsOwnRoleId(id);
   if (own && SceneCtrl && SceneCtrl->SceneMode == Tqo_SceneCtrl::kBattleMode) SceneCtrl->ReturnFromBattle();
   if (Tqo_Man* man = ManOfId(id)) {
     if (own) man->EndTeleportWhenPlaced();

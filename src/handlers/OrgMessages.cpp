@@ -23,9 +23,6 @@
 
 namespace {
 
-Tqo_Player* OrgMessagesKnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
-
-int32_t OrgMessagesOwnId() { return Role ? Role->RoleId : 0; }
 uint16_t OwnOrgId() { return Role ? static_cast<uint16_t>(Role->OrgId()) : 0; }
 void SetOwnOrgId(uint16_t id) {
   if (Role) Role->SetOrgId(static_cast<int16_t>(id));
@@ -62,10 +59,10 @@ void OnOrgRecommend(const std::string& payload) {
   const int32_t recommender = IdAt(r, 0);
   const int32_t recommended = IdAt(r, 4);
   if (!Role) return;
-  if (recommender == OrgMessagesOwnId()) {
+  if (recommender == OwnRoleId()) {
     Role->RecommendRight = 0;
     Notice("推举成功");
-  } else if (recommended == OrgMessagesOwnId()) {
+  } else if (recommended == OwnRoleId()) {
     ++Role->RecommendValue;
     Notice("有人推举你，目前举荐值是" + std::to_string(Role->RecommendValue));
   }
@@ -76,11 +73,11 @@ void OnOrgFounded(const std::string& payload) {
   const int32_t founder = IdAt(r, 0);
   const uint16_t orgId = r.Word(4);
   const std::string name = CutTextAt(r.Rest(6), Tqo_Organization::kNameBytes);
-  if (founder == OrgMessagesOwnId() && Role) {
+  if (founder == OwnRoleId() && Role) {
     SetOwnOrgId(orgId);
     Role->RecommendValue = 0;
   }
-  Tqo_Player* player = OrgMessagesKnownPlayer(founder);
+  Tqo_Player* player = DirectoryPlayer(founder);
   if (player) player->OrgId = orgId;
   // A record is added even for an id already held; the first one with the
   // id takes the name and the leader.
@@ -100,8 +97,8 @@ void OnOrgLeaderHandover(const std::string& payload) {
   if (!org) return;
   EmptyPlacesOf(*org, newLeader, false);
   org->Places[0].PlayerId = newLeader;
-  const Tqo_Player* from = OrgMessagesKnownPlayer(oldLeader);
-  const Tqo_Player* to = OrgMessagesKnownPlayer(newLeader);
+  const Tqo_Player* from = DirectoryPlayer(oldLeader);
+  const Tqo_Player* to = DirectoryPlayer(newLeader);
   if (from && to) Notice("「" + org->Name + "」" + "的" + from->Name() + "将帮主的位置让给" + to->Name());
 }
 
@@ -111,9 +108,9 @@ void OnOrgRankChange(const std::string& payload) {
   const int32_t member = IdAt(r, 0);
   const int32_t rank = r.Byte(4);
   const uint16_t orgId = r.Word(5);
-  Tqo_Player* player = OrgMessagesKnownPlayer(member);
+  Tqo_Player* player = DirectoryPlayer(member);
   if (player) player->OrgId = orgId;
-  if (member == OrgMessagesOwnId()) SetOwnOrgId(orgId);
+  if (member == OwnRoleId()) SetOwnOrgId(orgId);
   if (Tqo_Organization* org = OrgOf(orgId)) {
     bool held = false;
     for (Tqo_Organization::TPlace& place : org->Places) {
@@ -146,15 +143,15 @@ void OnOrgFunds(const std::string& payload) {
 
 void OnOrgTitle(const std::string& payload) {
   const TPayloadReader r(payload);
-  const Tqo_Player* giver = OrgMessagesKnownPlayer(IdAt(r, 0));
-  const Tqo_Player* receiver = OrgMessagesKnownPlayer(IdAt(r, 4));
+  const Tqo_Player* giver = DirectoryPlayer(IdAt(r, 0));
+  const Tqo_Player* receiver = DirectoryPlayer(IdAt(r, 4));
   const std::string title = r.Rest(8);
   if (giver && receiver) Notice(giver->Name() + "赠与" + receiver->Name() + "'" + title + "'" + "封号");
 }
 
 void OnOrgInvite(const std::string& payload) {
   const TPayloadReader r(payload);
-  const Tqo_Player* inviter = OrgMessagesKnownPlayer(IdAt(r, 0));
+  const Tqo_Player* inviter = DirectoryPlayer(IdAt(r, 0));
   const std::string text = r.Rest(4);
   if (AskJoinOrgForm || !inviter) return;  // one invitation at a time
   CreateGlobalWindow(AskJoinOrgForm, "AskJoinOrgForm", false);
@@ -167,7 +164,7 @@ void OnOrgJoinAnswer(const std::string& payload) {
   const TPayloadReader r(payload);
   const int32_t id = IdAt(r, 0);
   const uint8_t answer = r.Byte(4);
-  Tqo_Player* player = OrgMessagesKnownPlayer(id);
+  Tqo_Player* player = DirectoryPlayer(id);
   if (answer == 0) {
     if (player) Notice(player->Name() + "拒绝加入组织");
     return;
@@ -175,7 +172,7 @@ void OnOrgJoinAnswer(const std::string& payload) {
   if (answer != 1) return;
   const uint16_t orgId = r.Word(5);
   if (player) player->OrgId = orgId;
-  if (id == OrgMessagesOwnId()) SetOwnOrgId(orgId);
+  if (id == OwnRoleId()) SetOwnOrgId(orgId);
   if (orgId == OwnOrgId() && player) Notice(player->Name() + "同意加入组织");
 }
 
@@ -183,25 +180,25 @@ void OnOrgExpel(const std::string& payload) {
   const TPayloadReader r(payload);
   const int32_t expellerId = IdAt(r, 0);
   const int32_t expelledId = IdAt(r, 4);
-  const Tqo_Player* expeller = OrgMessagesKnownPlayer(expellerId);
-  Tqo_Player* expelled = OrgMessagesKnownPlayer(expelledId);
+  const Tqo_Player* expeller = DirectoryPlayer(expellerId);
+  Tqo_Player* expelled = DirectoryPlayer(expelledId);
   if (expeller && expeller->OrgId != 0 && expeller->OrgId == OwnOrgId()) {
     if (expelled) Notice(expeller->Name() + "将" + expelled->Name() + "逐出组织");
-    else if (expellerId == OrgMessagesOwnId() && SceneCtrl) Notice(expeller->Name() + "将" + SceneCtrl->PendingName + "逐出组织");
+    else if (expellerId == OwnRoleId() && SceneCtrl) Notice(expeller->Name() + "将" + SceneCtrl->PendingName + "逐出组织");
   }
   if (expelled) expelled->OrgId = 0;
-  if (expelledId == OrgMessagesOwnId()) SetOwnOrgId(0);
+  if (expelledId == OwnRoleId()) SetOwnOrgId(0);
 }
 
 void OnOrgLeave(const std::string& payload) {
   const TPayloadReader r(payload);
   const int32_t id = IdAt(r, 0);
-  Tqo_Player* player = OrgMessagesKnownPlayer(id);
+  Tqo_Player* player = DirectoryPlayer(id);
   if (!player) return;
   if (Tqo_Organization* org = OrgOf(player->OrgId)) EmptyPlacesOf(*org, id, true);
   if (player->OrgId != 0 && player->OrgId == OwnOrgId()) Notice(player->Name() + "已经脱离组织");
   player->OrgId = 0;
-  if (id == OrgMessagesOwnId()) SetOwnOrgId(0);
+  if (id == OwnRoleId()) SetOwnOrgId(0);
 }
 
 void OnOrgRankList(const std::string& payload) {
@@ -236,8 +233,8 @@ void OnOrgRecallResult(const std::string& payload) {
   if (!org) return;
   if (Tqo_Organization::TPlace* place = FirstPlaceOf(*org, successor)) *place = {};
   if (Tqo_Organization::TPlace* place = FirstPlaceOf(*org, recalled)) *place = {successor, 1};
-  const Tqo_Player* from = OrgMessagesKnownPlayer(recalled);
-  const Tqo_Player* to = OrgMessagesKnownPlayer(successor);
+  const Tqo_Player* from = DirectoryPlayer(recalled);
+  const Tqo_Player* to = DirectoryPlayer(successor);
   if (from && to) Notice(from->Name() + "的帮主位置被罢免，由" + to->Name() + "来继任");
 }
 

@@ -22,8 +22,6 @@
 
 namespace {
 
-bool PartyMessagesIsOwnId(int32_t id) { return OwnMan() && OwnMan()->Id == id; }
-
 Tqo_Man* MapMan(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
 
 Tqo_Player* PartyMessagesRecord(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
@@ -103,7 +101,7 @@ void OnKickedFromTeam(const std::string& payload) {
   TPayloadReader reader(payload);
   const int32_t id = reader.ReadInt32();
   if (Tqo_Party* party = PartyOfPlayer(PartyMessagesRecord(id))) Tqo_PartyManager::RemovePartyMember(*party, id);
-  const bool own = PartyMessagesIsOwnId(id);
+  const bool own = IsOwnManId(id);
   LeaveWalkingGroup(id);
   if (own) Notice("你已被踢出队伍");
 }
@@ -115,7 +113,7 @@ void OnLeftTeam(const std::string& payload) {
     if (party->Leader && party->Leader->Id == id) PartyManager->RemoveParty(party->Id);
     else Tqo_PartyManager::RemovePartyMember(*party, id);
   }
-  const bool own = PartyMessagesIsOwnId(id);
+  const bool own = IsOwnManId(id);
   LeaveWalkingGroup(id);
   if (own) Notice("你已经离开队伍");
 }
@@ -175,7 +173,7 @@ void OnPartyJoinAnswer(uint8_t subCode, TPayloadReader& reader) {
   const int32_t leaderId = reader.ReadInt32();
   Tqo_Player* member = PartyMessagesRecord(memberId);
   if (subCode == 2) {
-    if (member && PartyMessagesIsOwnId(leaderId)) Notice(member->Name() + " 拒绝加入你的队伍");
+    if (member && IsOwnManId(leaderId)) Notice(member->Name() + " 拒绝加入你的队伍");
     return;
   }
   if (subCode != 1) return;
@@ -190,6 +188,6 @@ void OnPartyJoinAnswer(uint8_t subCode, TPayloadReader& reader) {
   Tqo_Group* group = GroupManager ? GroupManager->GroupOfLeader(leaderId) : nullptr;
   if (!man || !group) return;
   GroupManager->AddToGroup(leaderId, man);
-  if (PartyMessagesIsOwnId(memberId)) Notice("你已经加入队伍");
+  if (IsOwnManId(memberId)) Notice("你已经加入队伍");
   else if (group == GroupManager->OwnGroup) Notice(man->PlayerName() + " 加入你方队伍");
 }

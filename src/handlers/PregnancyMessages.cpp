@@ -34,8 +34,6 @@ constexpr int32_t kGoodEvilBase = 2000;
 constexpr double kFirstCalendarDay = -693593.0;
 constexpr double kPastCalendarDays = 2958466.0;
 
-int32_t PregnancyMessagesOwnId() { return OwnCharacterId(); }
-
 void Mark(int32_t id, bool on) {
   if (!PlayerManager) return;
   if (on) PlayerManager->MarkPlayers(&id, 1);
@@ -59,7 +57,7 @@ void Born(TPayloadReader& r) {
   if (!Role) return;
   if (Role->PregnancyStart != 0) {
     Role->PregnancyStart = 0;
-    Mark(PregnancyMessagesOwnId(), false);
+    Mark(OwnCharacterId(), false);
   } else {
     Mark(Role->SpouseId, false);
   }
@@ -72,7 +70,7 @@ void NextPregnancy(TPayloadReader& r) {
     Role->PregnancyPossibleAt = date;
     Role->PregnancyStart = 0;
   }
-  Mark(PregnancyMessagesOwnId(), false);
+  Mark(OwnCharacterId(), false);
 }
 
 void ChildGiven(TPayloadReader& r) {
@@ -93,7 +91,7 @@ void Dates(TPayloadReader& r) {
     Role->PregnancyPossibleAt = next;
     Role->PregnancyStart = start;
   }
-  if (start != 0) Mark(PregnancyMessagesOwnId(), true);
+  if (start != 0) Mark(OwnCharacterId(), true);
 }
 
 void Marks(TPayloadReader& r, bool on) {

@@ -46,8 +46,6 @@ constexpr size_t kNameBytes = 16;
 constexpr size_t kPoisonCondition = 5;  // 中毒
 const char kRenamePrompt[] = "您的姓名跟其他的玩家重复，必须更名";
 
-const Tqo_Player* RestServiceMessagesKnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
-
 // The busy cursor of a rest or a training: the cursor file under the slot,
 // action mode on, and the scene controller's busy state from now.
 void RestServiceMessagesBusyCursor(int32_t slot, const char* file) {
@@ -145,7 +143,7 @@ void OnServiceMessage(const std::string& payload) {
   switch (sub) {
     case 1: {
       const int32_t id = r.Int32(1);
-      const Tqo_Player* p = RestServiceMessagesKnownPlayer(id);
+      const Tqo_Player* p = DirectoryPlayer(id);
       if (!p) return;
       if (CommandForm) CommandForm->PendingRequest = id;
       if (OKCancelForm)
@@ -158,7 +156,7 @@ void OnServiceMessage(const std::string& payload) {
       RestServiceMessagesBusyCursor(78, "cursor\\cur31_02.ani");
       return;
     case 3:
-      if (const Tqo_Player* p = RestServiceMessagesKnownPlayer(r.Int32(1))) Notice(p->Name() + "拒绝与你修练玉女心经");
+      if (const Tqo_Player* p = DirectoryPlayer(r.Int32(1))) Notice(p->Name() + "拒绝与你修练玉女心经");
       return;
     case 4:
       FreeGlobal(&Dru_DrillWugon);

@@ -45,9 +45,6 @@ constexpr std::array<const char*, 15> kSectCommands = {
     "掌门罢免", "掌门推举", "门派记事", "查推举票", "正式入派", "警告名单", "并派投票"};
 constexpr std::array<const char*, 5> kViolations = {"PK 值", "同门相残", "不准吃荤", "杀气", "善恶值"};
 
-Tqo_Player* SectMessagesKnown(int32_t id) { return DirectoryPlayer(id); }
-std::string SectMessagesNameOf(int32_t id) { return DirectoryName(id); }
-int32_t SectMessagesOwnId() { return OwnCharacterId(); }
 uint16_t OwnSect() {
   const Tqo_Man* own = OwnMan();
   return own && own->Player ? own->Player->SectId : 0;
@@ -56,7 +53,7 @@ void SetOwnSect(uint16_t sect) {
   if (Tqo_Man* own = OwnMan(); own && own->Player) own->Player->SectId = sect;
 }
 std::string SectName(uint16_t sect) { return FactionManager ? FactionManager->NameOf(sect) : std::string(); }
-bool LeadsOwnSect() { return FactionManager && FactionManager->HasLeader(OwnSect(), SectMessagesOwnId()); }
+bool LeadsOwnSect() { return FactionManager && FactionManager->HasLeader(OwnSect(), OwnCharacterId()); }
 
 int32_t SectMessagesReadId(TPayloadReader& r) { return ReadPlayerId(r); }
 
@@ -78,8 +75,8 @@ void Founded(TPayloadReader& r) {
   const uint8_t feature = r.ReadByte();
   const std::string name = r.ReadRest();
   if (FactionManager) FactionManager->SetFaction(founder, sect, name);
-  SetMembership(SectMessagesKnown(founder), sect);
-  if (founder == SectMessagesOwnId() && founder != 0) {
+  SetMembership(DirectoryPlayer(founder), sect);
+  if (founder == OwnCharacterId() && founder != 0) {
     if (Role) Role->SetAttribute(kSectMessagesMoneyCode, Role->Money >= kFoundingPrice ? Role->Money - kFoundingPrice : 0);
     if (!WindowOpen(Dru_MyFactionFeature)) {
       if (!Dru_MyFactionFeature) CreateGlobalWindow(Dru_MyFactionFeature, "Dru_MyFactionFeature", false);
@@ -87,8 +84,8 @@ void Founded(TPayloadReader& r) {
     }
     return;
   }
-  if (SectMessagesKnown(founder))
-    Notice("恭贺" + SectMessagesNameOf(founder) + "创立了「" + CutTextAt(name, Tqo_Faction::kNameBytes) + "」门派");
+  if (DirectoryPlayer(founder))
+    Notice("恭贺" + DirectoryName(founder) + "创立了「" + CutTextAt(name, Tqo_Faction::kNameBytes) + "」门派");
 }
 
 void Punished(TPayloadReader& r) {
@@ -108,8 +105,8 @@ void LeaderHandedOver(TPayloadReader& r) {
     if (Tqo_Faction* f = FactionManager->FactionOfId(sect)) f->LeaderId = newLeader;
   if (sect != OwnSect()) return;
   std::string text;
-  if (SectMessagesKnown(oldLeader)) text = SectMessagesNameOf(oldLeader) + "将掌门位置让给";
-  if (SectMessagesKnown(newLeader)) text += SectMessagesNameOf(newLeader);
+  if (DirectoryPlayer(oldLeader)) text = DirectoryName(oldLeader) + "将掌门位置让给";
+  if (DirectoryPlayer(newLeader)) text += DirectoryName(newLeader);
   if (!text.empty()) Notice(text);
 }
 
@@ -119,7 +116,7 @@ void CommandGranted(TPayloadReader& r) {
   const uint8_t granted = r.ReadByte();
   // An index outside the table names no command: nothing is shown.
   if (index < 1 || index > kSectCommands.size()) return;
-  Notice(SectMessagesNameOf(id) + (granted == 1 ? "被授权使用指令「" : "被取消使用指令「") + kSectCommands[index - 1u] + "_");
+  Notice(DirectoryName(id) + (granted == 1 ? "被授权使用指令「" : "被取消使用指令「") + kSectCommands[index - 1u] + "_");
 }
 
 void RulesShown(TPayloadReader& r) {
@@ -153,12 +150,12 @@ void MembersOrMerge(TPayloadReader& r) {
 void JoinedOrLeft(TPayloadReader& r) {
   const int32_t id = r.ReadInt32();
   const uint16_t sect = r.ReadWord();
-  SetMembership(SectMessagesKnown(id), sect);
-  if (id != SectMessagesOwnId() || id == 0) return;
+  SetMembership(DirectoryPlayer(id), sect);
+  if (id != OwnCharacterId() || id == 0) return;
   SetOwnSect(sect);
   if (sect != 0) {
     SetProbation(1);
-    Notice(SectMessagesNameOf(id) + "已经成为" + SectName(sect) + "门派");
+    Notice(DirectoryName(id) + "已经成为" + SectName(sect) + "门派");
   } else {
     SetProbation(0);
   }
@@ -167,7 +164,7 @@ void JoinedOrLeft(TPayloadReader& r) {
 void TitleSet(TPayloadReader& r, bool tellLeader) {
   const int32_t id = r.ReadInt32();
   const std::string title = r.ReadRest();
-  Tqo_Player* p = SectMessagesKnown(id);
+  Tqo_Player* p = DirectoryPlayer(id);
   if (p) SetPlayerSectTitle(*p, CutTextAt(title, Tqo_Player::kSectTitleBytes));
   if (tellLeader && p && p->SectId == OwnSect() && LeadsOwnSect())
     Notice(p->Name() + "的门派封号已成功改变成" + title);
@@ -235,15 +232,15 @@ void LeaderElected(TPayloadReader& r) {
   const uint16_t sect = r.ReadWord();
   if (FactionManager)
     if (Tqo_Faction* f = FactionManager->FactionOfId(sect)) f->LeaderId = leader;
-  Notice(SectMessagesKnown(leader) ? "恭贺" + SectMessagesNameOf(leader) + "接掌" + SectName(sect) + "门派" : SectName(sect));
+  Notice(DirectoryPlayer(leader) ? "恭贺" + DirectoryName(leader) + "接掌" + SectName(sect) + "门派" : SectName(sect));
 }
 
 void FormallyJoined(TPayloadReader& r) {
   const int32_t id = r.ReadInt32();
   const uint16_t sect = r.ReadWord();
-  if (SectMessagesKnown(id) && FactionManager && FactionManager->FactionOfId(sect))
-    Notice(SectMessagesNameOf(id) + "正式加入" + SectName(sect) + "门派");
-  if (id == SectMessagesOwnId() && id != 0) SetProbation(0);
+  if (DirectoryPlayer(id) && FactionManager && FactionManager->FactionOfId(sect))
+    Notice(DirectoryName(id) + "正式加入" + SectName(sect) + "门派");
+  if (id == OwnCharacterId() && id != 0) SetProbation(0);
 }
 
 void StatusBytes(TPayloadReader& r) {
@@ -255,9 +252,9 @@ void StatusBytes(TPayloadReader& r) {
 
 void SupportAsked(TPayloadReader& r) {
   const int32_t founder = r.ReadInt32();
-  if (!SectMessagesKnown(founder) || !Dru_OKCancelForm) return;
+  if (!DirectoryPlayer(founder) || !Dru_OKCancelForm) return;
   Dru_OKCancelForm->AskWithCountdown(
-      founder, SectMessagesNameOf(founder) + "要求你要不要支持创派", kSupportSeconds,
+      founder, DirectoryName(founder) + "要求你要不要支持创派", kSupportSeconds,
       [](bool ok, int32_t tag) {
         if (StageCtrl) StageCtrl->AnswerFoundSupport(ok, tag);
       },
@@ -287,7 +284,7 @@ void Expelled(TPayloadReader& r) {
     const int32_t id = r.ReadInt32();
     const uint8_t n = r.ReadByte();
     const std::string name = r.ReadBytes(n);
-    SetMembership(SectMessagesKnown(id), 0);
+    SetMembership(DirectoryPlayer(id), 0);
     Notice(name + "已经被门派开除");
   }
 }
@@ -323,10 +320,10 @@ void HandleSectMessage(const std::string& payload) {
     case 11: TitleSet(r, true); break;
     case 12: {
       const int32_t id = r.ReadInt32();
-      Notice(SectMessagesNameOf(id) + "改掉你的门派封号为" + r.ReadRest());
+      Notice(DirectoryName(id) + "改掉你的门派封号为" + r.ReadRest());
       break;
     }
-    case 13: Notice(SectMessagesNameOf(r.ReadInt32()) + "特赦你的门派处罚"); break;
+    case 13: Notice(DirectoryName(r.ReadInt32()) + "特赦你的门派处罚"); break;
     case 14: {
       const int32_t money = r.ReadInt32();
       Notice("门派尚余金钱：" + Num(money) + "，成功寄发" + Num(r.ReadWord()) + "封");
@@ -374,13 +371,13 @@ void HandleSectMessage(const std::string& payload) {
       const uint8_t votes = r.ReadByte();
       const uint8_t result = r.ReadByte();
       if (result != 1) Notice("推举失败");
-      else if (SectMessagesKnown(candidate)) Notice("推举" + SectMessagesNameOf(candidate) + "当掌门，其得票数：" + Num(votes));
+      else if (DirectoryPlayer(candidate)) Notice("推举" + DirectoryName(candidate) + "当掌门，其得票数：" + Num(votes));
       break;
     }
     case 32: {
       const int32_t nominator = SectMessagesReadId(r);
       const uint8_t votes = r.ReadByte();
-      if (SectMessagesKnown(nominator)) Notice(SectMessagesNameOf(nominator) + "推举你当掌门，目前得票数：" + Num(votes));
+      if (DirectoryPlayer(nominator)) Notice(DirectoryName(nominator) + "推举你当掌门，目前得票数：" + Num(votes));
       break;
     }
     case 33: Notice("目前推举票数：" + Num(r.ReadByte())); break;
@@ -398,7 +395,7 @@ void HandleSectMessage(const std::string& payload) {
     case 40: {
       const int32_t voter = r.ReadInt32();
       const uint16_t total = r.ReadWord();
-      if (SectMessagesKnown(voter)) Notice(SectMessagesNameOf(voter) + "目前累积票数：" + Num(total));
+      if (DirectoryPlayer(voter)) Notice(DirectoryName(voter) + "目前累积票数：" + Num(total));
       break;
     }
     case 41: {
@@ -407,7 +404,7 @@ void HandleSectMessage(const std::string& payload) {
       const int32_t voter = SectMessagesReadId(r);
       r.ReadByte();
       const uint16_t total = r.ReadWord();
-      if (SectMessagesKnown(voter)) Notice(SectMessagesNameOf(voter) + "同意你创派，目前累积票数：" + Num(total));
+      if (DirectoryPlayer(voter)) Notice(DirectoryName(voter) + "同意你创派，目前累积票数：" + Num(total));
       break;
     }
     case 42: TitleSet(r, false); break;
@@ -420,7 +417,7 @@ void HandleSectMessage(const std::string& payload) {
     case 47: {
       const int32_t donor = r.ReadInt32();
       const int32_t amount = r.ReadInt32();
-      if (SectMessagesKnown(donor)) Notice(SectMessagesNameOf(donor) + "捐给门派" + Num(amount) + "钱两");
+      if (DirectoryPlayer(donor)) Notice(DirectoryName(donor) + "捐给门派" + Num(amount) + "钱两");
       break;
     }
     case 48: FillListWindow(255, 107, r.ReadRest()); break;

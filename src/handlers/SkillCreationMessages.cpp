@@ -49,9 +49,6 @@ namespace {
 constexpr uint16_t kLightEffectCost = 10000;
 constexpr int32_t kBuildLightMode = 11;
 
-const Tqo_Player* SkillCreationMessagesKnownPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
-int32_t SkillCreationMessagesOwnId() { return Role ? Role->RoleId : 0; }
-
 void EndModal() {
   if (MenuHandler) MenuHandler->SetModal(false, nullptr);
 }
@@ -88,7 +85,7 @@ void LightPreview(const TPayloadReader& r) {
   const int32_t value = r.Int32(5);
   r.Byte(12);
   const uint8_t effect = r.Byte(13);
-  if (creator == SkillCreationMessagesOwnId()) {
+  if (creator == OwnRoleId()) {
     if (Dru_LightForm) {
       Dru_LightForm->SetVisible(false);
       EndModal();
@@ -146,12 +143,12 @@ void SelfChallenge(const TPayloadReader& r) {
   } else if (step == 2 && result == 1) {
     const int32_t creator = r.Int32(3);
     const int32_t second = r.Int32(7);
-    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 4, creator == SkillCreationMessagesOwnId() ? 1 : 2);
+    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 4, creator == OwnRoleId() ? 1 : 2);
     Dru_MainWugon->SetPartners(creator, second);
     Dru_MainWugon->Start();
   } else if (step == 2 && result == 2) {
     const int32_t creator = r.Int32(3);
-    if (creator == SkillCreationMessagesOwnId()) {
+    if (creator == OwnRoleId()) {
       Notice("对方自我挑战失败");
     } else {
       Notice("自我挑战失败");
@@ -252,7 +249,7 @@ void OnSkillCreation(const std::string& payload) {
         return;
       }
       if (CommandForm) CommandForm->CreationSet = set;
-      const Tqo_Player* p = SkillCreationMessagesKnownPlayer(inviter);
+      const Tqo_Player* p = DirectoryPlayer(inviter);
       if (p && Dru_OKCancelForm)
         Dru_OKCancelForm->AskWithCountdown(inviter, p->Name() + "想要邀你共创合体技武功", 30, [](bool ok, int32_t tag) {
           if (StageCtrl) StageCtrl->AnswerComboSkillInvite(ok, tag);
@@ -264,7 +261,7 @@ void OnSkillCreation(const std::string& payload) {
       if (partner < 0) throw TProtocolError("opcode 182/6: an id below 0");
       const uint8_t answer = r.Byte(5);
       if (Role) Role->CreatingArt = 0;
-      const Tqo_Player* p = SkillCreationMessagesKnownPlayer(partner);
+      const Tqo_Player* p = DirectoryPlayer(partner);
       if (!p) return;
       if (answer != 1) {
         if (CommandForm) CommandForm->CreationSet = 0;

@@ -33,16 +33,6 @@
 
 namespace {
 
-std::string SmallMessagesItemName(uint16_t id) {
-  const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
-  return at ? ItemTable[at].Name() : std::string();
-}
-
-std::string SmallMessagesKnownName(int32_t id) {
-  const Tqo_Player* p = PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr;
-  return p ? p->Name() : std::string();
-}
-
 }  // namespace
 
 void OnSkillUseResult(const std::string& payload) {
@@ -79,7 +69,7 @@ void OnMentorRecommended(const std::string& payload) {
   const int32_t recommended = r.Int32(4);
   if (Role && recommender == Role->RoleId) --Role->MentorRecommendations;
   if (Role && recommended == Role->RoleId) ++Role->MentorRecommendations;
-  Notice(SmallMessagesKnownName(recommender) + "推荐" + SmallMessagesKnownName(recommended) + "为优良导师");
+  Notice(DirectoryName(recommender) + "推荐" + DirectoryName(recommended) + "为优良导师");
 }
 
 void OnLotteryBroadcast(const std::string& payload) {
@@ -116,7 +106,7 @@ void OnBegging(const std::string& payload) {
         if (ItemTable && gifts[i].Item != 0 && ItemIndexOf(gifts[i].Item) > 30000)
           throw TProtocolError("opcode 178: an item index above 30000");
         if (Role) Role->AddItem(gifts[i].Item, gifts[i].Extra, Tqo_Role::kNormal, gifts[i].Key);
-        text += (i == 0 ? "" : "_") + SmallMessagesItemName(gifts[i].Item);
+        text += (i == 0 ? "" : "_") + ItemNameOf(gifts[i].Item);
       }
       Notice(text);
       return;
@@ -181,9 +171,9 @@ void OnCartAndMentor(const std::string& payload) {
     const int32_t id = r.Int32(1);
     if (id < 0) throw TProtocolError("opcode 185/47: an id below 0");
     const uint8_t result = r.Byte(5);
-    if (result == 1) Notice("开除" + SmallMessagesKnownName(id) + "成功");
+    if (result == 1) Notice("开除" + DirectoryName(id) + "成功");
     if (result == 2) Notice("开除失败");
-    if (result == 3) Notice(SmallMessagesKnownName(id) + "不是见习生");
+    if (result == 3) Notice(DirectoryName(id) + "不是见习生");
   } else if (sub == 33) {
     HandleTeleportEffect(body);
   } else if (sub >= 31 && sub <= 48) {

@@ -24,8 +24,6 @@ constexpr uint32_t kBookingPrice = 2000;
 constexpr size_t kPartnerNameBytes = 16;
 constexpr int16_t kWeddingShowCount = 65;
 
-const Tqo_Player* WeddingMessagesKnown(int32_t id) { return DirectoryPlayer(id); }
-std::string WeddingMessagesNameOf(int32_t id) { return DirectoryName(id); }
 int32_t WeddingMessagesReadId(TPayloadReader& r) { return ReadPlayerId(r); }
 
 void OpenBooking(int32_t mode, const std::string& data) {
@@ -78,8 +76,8 @@ void Invitations(TPayloadReader& r) {
 void Proposal(TPayloadReader& r) {
   const int32_t proposer = r.ReadInt32();
   std::string text;
-  if (WeddingMessagesKnown(proposer))
-    text = WeddingMessagesNameOf(OwnCharacterId()) + "，你愿意和" + WeddingMessagesNameOf(proposer) + "白头偕老，不离不弃，携手共渡一辈子吗？";
+  if (DirectoryPlayer(proposer))
+    text = DirectoryName(OwnCharacterId()) + "，你愿意和" + DirectoryName(proposer) + "白头偕老，不离不弃，携手共渡一辈子吗？";
   if (WindowOpen(Dru_AskMarry)) return;
   CreateGlobalWindow(Dru_AskMarry, "Dru_AskMarry", false);
   Dru_AskMarry->ProposerId = proposer;
@@ -90,20 +88,20 @@ void Refused(TPayloadReader& r) {
   const int32_t first = r.ReadInt32();
   const int32_t second = r.ReadInt32();
   const std::string reason = r.ReadRest();
-  if (WeddingMessagesKnown(first) && WeddingMessagesKnown(second)) Notice(WeddingMessagesNameOf(first) + "与" + WeddingMessagesNameOf(second) + "拒绝结成连理，" + reason);
+  if (DirectoryPlayer(first) && DirectoryPlayer(second)) Notice(DirectoryName(first) + "与" + DirectoryName(second) + "拒绝结成连理，" + reason);
 }
 
 void InvitationSent(TPayloadReader& r) {
   const int32_t sender = r.ReadInt32();
   r.ReadWord();
   r.ReadWord();
-  if (WeddingMessagesKnown(sender)) Notice(WeddingMessagesNameOf(sender) + "寄喜帖给你");
+  if (DirectoryPlayer(sender)) Notice(DirectoryName(sender) + "寄喜帖给你");
 }
 
 void DivorceAsked(TPayloadReader& r) {
   const int32_t spouse = r.ReadInt32();
-  if (!WeddingMessagesKnown(spouse) || !OKCancelForm) return;
-  OKCancelForm->AskYesNo(spouse, WeddingMessagesNameOf(spouse) + "提出离婚的要求，你答应吗？", [](bool ok, int32_t tag) {
+  if (!DirectoryPlayer(spouse) || !OKCancelForm) return;
+  OKCancelForm->AskYesNo(spouse, DirectoryName(spouse) + "提出离婚的要求，你答应吗？", [](bool ok, int32_t tag) {
     if (CommandForm) CommandForm->DivorceRequestAnswer(ok, tag);
   }, CommandForm);
 }
@@ -113,8 +111,8 @@ void Divorced(TPayloadReader& r) {
   const int32_t second = WeddingMessagesReadId(r);
   const uint8_t agreed = r.ReadByte();
   if (agreed == 1 && Role) Role->Married = 0;
-  if (!WeddingMessagesKnown(first) || !WeddingMessagesKnown(second)) return;
-  Notice(agreed == 1 ? WeddingMessagesNameOf(first) + "与" + WeddingMessagesNameOf(second) + "同意离婚" : std::string("不同意离婚"));
+  if (!DirectoryPlayer(first) || !DirectoryPlayer(second)) return;
+  Notice(agreed == 1 ? DirectoryName(first) + "与" + DirectoryName(second) + "同意离婚" : std::string("不同意离婚"));
 }
 
 void PartnerName(TPayloadReader& r, bool spouse) {
@@ -131,7 +129,7 @@ void PartnerName(TPayloadReader& r, bool spouse) {
 }
 
 void DieForLove(TPayloadReader& r) {
-  if (!WeddingMessagesKnown(r.ReadInt32()) || !OKCancelForm) return;
+  if (!DirectoryPlayer(r.ReadInt32()) || !OKCancelForm) return;
   OKCancelForm->AskYesNo(0, "你是否肯为了爱你眼前的人而死？", [](bool ok, int32_t) {
     if (CommandForm) CommandForm->DieForLoveAnswer(ok);
   }, CommandForm);

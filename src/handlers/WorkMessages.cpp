@@ -30,16 +30,6 @@ struct TSpotValue {
   int32_t Kind = 0, Spot = 0, Value = 0;
 };
 
-const TItemRecord* RecordOf(uint16_t id) {
-  const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
-  return at ? &ItemTable[at] : nullptr;
-}
-
-std::string WorkMessagesItemName(uint16_t id) {
-  const TItemRecord* record = RecordOf(id);
-  return record ? record->Name() : std::string();
-}
-
 // The ancient weapons a work step can yield are reported elsewhere: their
 // results change nothing here.
 bool IsIgnoredResult(uint16_t item) {
@@ -85,7 +75,7 @@ void OnWorkResult(const std::string& payload) {
   const int32_t experience = r.Int32(5);
   if (IsIgnoredResult(item)) return;
   if (count != 0) {
-    Notice(CutTextAt("得到 " + WorkMessagesItemName(item), 69));
+    Notice(CutTextAt("得到 " + ItemNameOf(item), 69));
     if (Zil_Work) Zil_Work->ApplyWorkResult(item, count, skill, level, experience);
     if (Cursor && !Cursor->Dragging) RefreshSelectedShortcut();
     if (Role && Role->AutoSkillMode == 1 && Role->WorkActivity == 0) Role->StartAutoSkill(1);
@@ -149,7 +139,7 @@ void OnSowResult(const std::string& payload) {
     if (own && own->Id == owner && owner >= 0) {
       // The own sowing went through: the automatic loop goes on with the held tool.
       if (Role) Role->StartAutoSkill(2);
-      Notice(CutTextAt("种下" + WorkMessagesItemName(seed), 68));
+      Notice(CutTextAt("种下" + ItemNameOf(seed), 68));
     }
   } else if (result == 3) {
     Zil_Work->SetFarmPlotRipe(plot);
@@ -197,12 +187,12 @@ void ToolBroke(uint16_t item, int16_t extra, uint8_t oldKey) {
     }
     return;
   }
-  Notice(CutTextAt(WorkMessagesItemName(item) + " 坏掉了!", 72));
+  Notice(CutTextAt(ItemNameOf(item) + " 坏掉了!", 72));
   if (!Role->RemoveItem(item, extra, Tqo_Role::kUsableBag3, oldKey) &&
       !Role->RemoveItem(item, extra, Tqo_Role::kNormal, oldKey))
     Role->RemoveItem(item, extra, Tqo_Role::kOnShortcut, oldKey);
   Role->WorkActivity = 0;
-  const TItemRecord* record = RecordOf(item);
+  const TItemRecord* record = FindItemRecord(item);
   if (record && record->Kind() == '#' && item != kToolException && Cursor && Cursor->ToolMode == 0) {
     Cursor->Reset();
     Cursor->PendingShortcut = Tqo_Cursor::kNoShortcut;

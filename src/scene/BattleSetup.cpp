@@ -105,11 +105,6 @@ void SendEventState(bool set) {
   else MsgSender->SendStateClear(kBattleSetupEventState);
 }
 
-int32_t BattleSetupOwnId() {
-  const Tqo_Man* own = OwnMan();
-  return own ? own->Id : 0;
-}
-
 // The race or bomb layout: up to 3,000 entries of kind, column, row and an
 // unused byte; a short file gives the whole entries it holds.
 void PlaceLayout(const std::string& name) {
@@ -245,14 +240,14 @@ void Tqo_SceneCtrl::PrepareServerBattle(int32_t fightId, bool flag, uint8_t opti
   constexpr uint8_t kHeadquartersWar = 13;
   if (kind == kHeadquartersWar && BattleSetupInRange(battleMap, 999901, 999903)) {
     fight->battleMapId = battleMap - 999901 + 9601;
-    fight->battleValue = BattleSetupOwnId();
+    fight->battleValue = OwnManId();
     BuildBattleZone(fight->battleMapId, std::string());
   } else if (kind == kHeadquartersWar && battleMap == 13600) {
     fight->battleMapId = 136;
   }
   if (kind == 11 || kind == 15 || (kind == 12 && BattleSetupInRange(battleMap, 999901, 999903))) {
     fight->battleMapId = RaceZoneMap(battleMap);
-    fight->battleValue = BattleSetupOwnId();
+    fight->battleValue = OwnManId();
     const std::string number = std::to_string(fight->battleMapId % 9600);
     BuildBattleZone(fight->battleMapId, (kind == 15 ? "dat\\Bomb" : "dat\\NpcRace") + number + ".dat");
     WritePendingCells(*fight);

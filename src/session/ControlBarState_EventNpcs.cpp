@@ -14,6 +14,7 @@
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_NPC.h"
 #include "world/Tqo_NPCManager.h"
+#include "world/Tqo_Role.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "windows/ListChoiceSupport.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
+#include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Role.h"
 
@@ -77,7 +78,7 @@ void FillBookList(const std::array<uint16_t, N>& books) {
   TDru_Form& d = *Dru_Form;
   size_t n = 0;
   for (uint16_t book : books) {
-    d.AddLine(ChoiceItemName(book));
+    d.AddLine(ItemNameOf(book));
     if (n < mek_HighLevelSkill->BookList.size()) mek_HighLevelSkill->BookList[n++] = book;
   }
 }
@@ -153,7 +154,7 @@ void BookBindChoice(int32_t line) {
       if (FragmentSlots() < kCanonFragments) return ChoiceNotice("你身上要有15本以上的残章加相关秘本5本");
       if (SlotsHolding(source) < kCanonSourceSlots) {
         char text[160];
-        std::snprintf(text, sizeof text, "需要5本以上的[%s],才可以制作!", ChoiceItemName(source).c_str());
+        std::snprintf(text, sizeof text, "需要5本以上的[%s],才可以制作!", ItemNameOf(source).c_str());
         return ChoiceNotice(text);
       }
       return SendBinding(kCanons, book);

@@ -34,7 +34,7 @@ std::string EquipmentWorkChoicesByte(uint8_t v) { return std::string(1, static_c
 
 // The item table's hole limit (the 32-bit field at byte 456 of the record).
 int32_t TableHoleLimit(uint16_t id) {
-  const TItemRecord* r = ChoiceItemRecord(id);
+  const TItemRecord* r = FindItemRecord(id);
   return r ? r->PoisonGrade() : 0;
 }
 
@@ -81,7 +81,7 @@ void ListSlots(TDru_Form& d, std::initializer_list<int32_t> bags, bool tags, Acc
       const TBagSlot& s = bag.Slots[static_cast<size_t>(i)];
       if (s.ItemId == 0 || !accept(s)) continue;
       if (n >= d.ChoiceRecords.size()) return;
-      const std::string name = ChoiceItemName(s.ItemId);
+      const std::string name = ItemNameOf(s.ItemId);
       d.AddLine(name);
       d.ChoiceRecords[n++] = {s.ItemId, static_cast<uint16_t>(s.Extra), s.Key};
       if (!tags) continue;
@@ -149,7 +149,7 @@ void ShowDoublingMaterials() {
   const Tqo_Role::TBag& bag = Role->Bags[4];
   for (int32_t i = 0; i < bag.Length && i < Tqo_Role::kBagSlots; ++i) {
     const uint16_t item = bag.Slots[static_cast<size_t>(i)].ItemId;
-    const TItemRecord* r = item ? ChoiceItemRecord(item) : nullptr;
+    const TItemRecord* r = item ? FindItemRecord(item) : nullptr;
     if (!r || r->Kind() != kDoublingMaterialKind) continue;
     if (std::find(d->ItemIds.begin(), d->ItemIds.begin() + static_cast<std::ptrdiff_t>(n), item) !=
         d->ItemIds.begin() + static_cast<std::ptrdiff_t>(n))
@@ -168,7 +168,7 @@ void ShowAddHoleList(bool graded) {
   d->UserValue1 = UiPicture("add004");
   ListSlots(*d, {1, 2}, false, [graded](const TBagSlot& s) {
     if (graded) return ItemGradeOfId(s.ItemId, nullptr) != 0;
-    const TItemRecord* r = ChoiceItemRecord(s.ItemId);
+    const TItemRecord* r = FindItemRecord(s.ItemId);
     return r && r->TransferClass() == kHoleClass && TableHoleLimit(s.ItemId) != 0;
   });
   d->OnLineHover = HoleCountHover;
@@ -213,7 +213,7 @@ void AttributeReplaceChoice(int32_t line) {
   const TLineItem* piece = RecordOfLine(line);
   if (!piece) return;
   const int32_t grade = ItemGradeOfId(piece->Item, nullptr);
-  const TItemRecord* r = ChoiceItemRecord(piece->Item);
+  const TItemRecord* r = FindItemRecord(piece->Item);
   if (grade == 0 || !r) return;
   if (piece->Flags < r->MaxDurability()) return ChoiceNotice("完整物品方可置换");
   for (int n = 1; n <= 3; ++n) {
@@ -229,7 +229,7 @@ void DoublingMaterialChoice(int32_t line) {
   if (!Dru_Form || !OKCancelForm || !TDru_Form::LineEntry(Dru_Form->Lines, line)) return;
   const uint16_t* item = TDru_Form::LineEntry(Dru_Form->ItemIds, line);
   if (!item) return;
-  OKCancelForm->AskYesNo(line, "确定要加倍吗?(" + ChoiceItemName(*item) + ")", DoublingConfirmed, Dru_Form);
+  OKCancelForm->AskYesNo(line, "确定要加倍吗?(" + ItemNameOf(*item) + ")", DoublingConfirmed, Dru_Form);
 }
 
 void DoublingConfirmed(bool ok, int32_t tag) {

@@ -26,11 +26,6 @@
 
 namespace {
 
-std::string ItemName(uint16_t id) {
-  const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
-  return at ? ItemTable[at].Name() : std::string();
-}
-
 void Send(const std::string& request) {
   if (Commute) Commute->Send(request);
 }
@@ -241,7 +236,7 @@ void WeaponChoiceClick(int32_t line) {
   if (!Dru_Form || !OKCancelForm) return;
   const TLineItem* item = TDru_Form::LineEntry(Dru_Form->LineItems, line);
   if (!item) return;
-  OKCancelForm->AskYesNo(line - 1, "确定选择「" + ItemName(item->Item) + "」？", WeaponChoiceConfirmed, Dru_Form);
+  OKCancelForm->AskYesNo(line - 1, "确定选择「" + ItemNameOf(item->Item) + "」？", WeaponChoiceConfirmed, Dru_Form);
 }
 
 void WeaponChoiceConfirmed(bool yes, int32_t index) {

@@ -55,17 +55,6 @@ bool IsValidNameText(const std::string& text) {
   return true;
 }
 
-const TItemRecord* ChoiceItemRecord(uint16_t item) {
-  uint16_t at = 0;
-  const TItemRecord& record = ItemRecord(item, &at);
-  return ItemTable && at ? &record : nullptr;
-}
-
-std::string ChoiceItemName(uint16_t item) {
-  const TItemRecord* record = ChoiceItemRecord(item);
-  return record ? record->Name() : std::string();
-}
-
 std::string ChoiceItemCode(uint16_t item, uint16_t value, uint8_t flags) {
   return Int16ToBytes(item) + Int16ToBytes(value) + std::string(1, static_cast<char>(flags));
 }

@@ -11,7 +11,6 @@
 #include "windows/Tqo_OKCancelForm.h"
 
 class TDru_Form;
-struct TItemRecord;
 struct TLineItem;
 
 // A refusal notice in the system colour (or the given colour index).
@@ -29,10 +28,6 @@ bool IndexText(const std::vector<std::string>& list, int32_t index, std::string&
 // A name text: not empty, every byte above 32 or the start of a two-byte
 // character.
 bool IsValidNameText(const std::string& text);
-// The item table's record of an item; nullptr for an item without one.
-const TItemRecord* ChoiceItemRecord(uint16_t item);
-// The item table's name of an item; empty for an item without a record.
-std::string ChoiceItemName(uint16_t item);
 // Item number (16-bit), value (16-bit) and the flag byte.
 std::string ChoiceItemCode(uint16_t item, uint16_t value, uint8_t flags);
 std::string ChoiceItemCode(const TLineItem& item);

@@ -48,11 +48,6 @@ constexpr std::array<uint16_t, 4> kSpecialMaps = {1741, 1742, 1743, 6457};
 constexpr std::array<uint16_t, 15> kNoSparMaps = {1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306,
                                                   4385, 5102, 5202, 6460, 6461, 6462, 17108};
 
-const Tqo_Player* KnownPlayer(int32_t id) {
-  if (!PlayerManager) return nullptr;
-  return PlayerManager->PlayerAt(PlayerManager->IndexOfId(id));
-}
-
 bool IsMerchant(uint8_t statusByte) {
   return (statusByte >= 11 && statusByte <= 18) || (statusByte >= 138 && statusByte <= 145);
 }
@@ -165,7 +160,7 @@ bool Tqo_NoteForm::AddIgnoredPlayer(int32_t id, const std::string& name) {
 }
 
 void Tqo_NoteForm::AddIgnoredPlayer() {
-  const Tqo_Player* player = KnownPlayer(SelectedSender);
+  const Tqo_Player* player = DirectoryPlayer(SelectedSender);
   if (player) AddIgnoredPlayer(player->Id, player->Name());
 }
 
@@ -204,7 +199,7 @@ bool Tqo_NoteForm::AddFriend(const std::string& tag, const std::string& name, in
 }
 
 void Tqo_NoteForm::AddFriend() {
-  const Tqo_Player* player = KnownPlayer(SelectedSender);
+  const Tqo_Player* player = DirectoryPlayer(SelectedSender);
   if (!player || player->Id <= TNoteLog::kLastReservedId) return;
   AddFriend("__", player->Name(), player->Id);
 }
@@ -238,7 +233,7 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
       return;
     }
     if (Role->Team.MemberCount > 0) {
-      const Tqo_Player* player = KnownPlayer(target);
+      const Tqo_Player* player = DirectoryPlayer(target);
       if (CommandForm) CommandForm->InviteToSparByName(player ? player->Name() : std::string());
       return;
     }

@@ -12,6 +12,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "world/ItemTable.h"
 #include "world/MapMarks.h"
 #include "world/Tqo_Role.h"
 
@@ -86,12 +87,12 @@ void AskArt(int32_t line, void (*answer)(bool, int32_t)) {
 
 std::string PrizeName(int32_t line) {
   const uint16_t* item = TableLine(kPrizes, line);
-  return item ? ChoiceItemName(*item) : std::string();
+  return item ? ItemNameOf(*item) : std::string();
 }
 
 std::string BonusPrizeName(int32_t line) {
   const uint16_t* item = TableLine(kBonusPrizes, line);
-  return item ? ChoiceItemName(*item) : std::string();
+  return item ? ItemNameOf(*item) : std::string();
 }
 
 std::string WeaponCategoryName(int32_t line) {

@@ -157,6 +157,16 @@ const TItemRecord& ItemRecord(uint16_t id, uint16_t* index) {
   return ItemTable ? ItemTable[i] : kNoItem;
 }
 
+const TItemRecord* FindItemRecord(uint16_t id) {
+  const uint16_t at = ItemTable ? ItemIndexOf(id) : 0;
+  return at ? &ItemTable[at] : nullptr;
+}
+
+std::string ItemNameOf(uint16_t id) {
+  const TItemRecord* record = FindItemRecord(id);
+  return record ? record->Name() : std::string();
+}
+
 void LoadSuitStoneTable() {
   std::memset(SuitStoneTable, 0, sizeof SuitStoneTable);
   std::memset(SuitTable, 0, sizeof SuitTable);

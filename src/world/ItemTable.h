@@ -91,6 +91,10 @@ uint16_t ItemIndexOf(uint16_t id);
 // The record of an item id (record 0 for an id without one); `index`
 // receives its number when given.
 const TItemRecord& ItemRecord(uint16_t id, uint16_t* index = nullptr);
+// The record of an item id; nil for an id without one (or without a table).
+const TItemRecord* FindItemRecord(uint16_t id);
+// The name of an item id's record; empty for an id without one.
+std::string ItemNameOf(uint16_t id);
 
 // The highest record number (1..ItemCount) whose name is the text, byte
 // for byte; 0 when none.

@@ -4,6 +4,7 @@
 #include "core/TextUtils.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/ContactFiles.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "world/OrgRankWindowHooks.h"
@@ -27,8 +28,6 @@ const Tqo_Player* ListedPlayer(const std::string& name) {
   if (!player) Notice(kNotOnline);
   return player;
 }
-
-int32_t OrgDialogsOwnId() { return Role ? Role->RoleId : Session ? Session->OwnId : 0; }
 
 // The own guild: the guild id of the own character's record.
 uint16_t OwnOrgId() {
@@ -93,7 +92,7 @@ void Tqo_OrgManager::OnHandOver(bool ok, const std::string& name) {
   if (!ok) return;
   const Tqo_Player* player = ListedPlayer(name);
   if (!player) return;
-  if (player->Id == OrgDialogsOwnId()) {
+  if (player->Id == OwnCharacterId()) {
     Notice("你已经是帮主了");
     return;
   }
@@ -137,7 +136,7 @@ void Tqo_OrgManager::OnSetRank(bool ok, const std::string& text) {
     if (MsgSender) MsgSender->SendOrgSetRank(0, rankNumber, name);
     return;
   }
-  if (player->Id == OrgDialogsOwnId()) {
+  if (player->Id == OwnCharacterId()) {
     Notice("帮主可以让位，位阶不能改变");
     return;
   }

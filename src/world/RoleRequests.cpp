@@ -54,8 +54,6 @@ void CheckRaceRoutePoint(int32_t x, int32_t y, int32_t toX, int32_t toY) {
 
 }  // namespace
 
-int32_t OwnRoleId() { return Role ? Role->RoleId : 0; }
-
 std::optional<int32_t> OwnMapNo() {
   const Tqo_Man* own = OwnMan();
   if (!own) return std::nullopt;

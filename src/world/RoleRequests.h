@@ -6,9 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-// The own role's id; 0 without the role. Builders that refuse a game
-// master's requests take it from their callers.
-int32_t OwnRoleId();
 // The own character's map, for the map-event reports; nothing without an
 // own character.
 std::optional<int32_t> OwnMapNo();

@@ -420,3 +420,13 @@ void Tqo_ManManager::ClearFlight(int32_t index) {
 }
 
 bool IsGameMasterId(int32_t id) { return ManManagerIsGameMaster(id); }
+
+int32_t OwnManId() {
+  const Tqo_Man* own = OwnMan();
+  return own ? own->Id : 0;
+}
+
+bool IsOwnManId(int32_t id) {
+  const Tqo_Man* own = OwnMan();
+  return own && own->Id == id;
+}

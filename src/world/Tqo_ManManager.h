@@ -308,3 +308,8 @@ inline Tqo_Man* OwnMan() { return qo_Mans ? qo_Mans->MyRole : nullptr; }
 
 // The character of the id in the table, nil when there is none.
 inline Tqo_Man* ManOfId(int32_t id) { return qo_Mans ? qo_Mans->ManAt(qo_Mans->IndexOfId(id)) : nullptr; }
+
+// The own character's id, 0 while there is no own character.
+int32_t OwnManId();
+// Whether the id is the own character's (never while there is none).
+bool IsOwnManId(int32_t id);

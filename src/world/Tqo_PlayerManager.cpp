@@ -278,6 +278,13 @@ void Tqo_PlayerManager::ApplyMark(int32_t id) {
   if (p && p->EffectMark && Links.SetEffectMark) Links.SetEffectMark(id);
 }
 
+Tqo_Player* DirectoryPlayer(int32_t id) { return PlayerManager ? PlayerManager->PlayerOfId(id) : nullptr; }
+
+std::string DirectoryName(int32_t id) {
+  const Tqo_Player* p = DirectoryPlayer(id);
+  return p ? p->Name() : std::string();
+}
+
 Tqo_Player* OwnPlayer() {
   if (!PlayerManager) return nullptr;
   const int32_t own = Role ? Role->RoleId : Session ? Session->OwnId : 0;

@@ -254,6 +254,11 @@ extern Tqo_PlayerManager* PlayerManager;
 
 // The own character's record in the directory, nil when there is none.
 Tqo_Player* OwnPlayer();
+// The directory's record of an id, nil when the directory does not hold it
+// (or there is no directory).
+Tqo_Player* DirectoryPlayer(int32_t id);
+// The name of the directory's record of an id, empty when it holds none.
+std::string DirectoryName(int32_t id);
 
 // The ids of the known players whom the options' friend list marks as chat
 // partners (tag "“"), in the list's order and at most 255: whom the friends

@@ -1194,6 +1194,12 @@ class Tqo_Role {
 
 extern Tqo_Role* Role;
 
+// The role's id, 0 while there is no role. Builders that refuse a game
+// master's requests take it from their callers.
+inline int32_t OwnRoleId() { return Role ? Role->RoleId : 0; }
+// Whether the id is the role's (never while there is no role).
+inline bool IsOwnRoleId(int32_t id) { return Role && Role->RoleId == id; }
+
 // The used records of the stage controller's crafting lists (first 16-bit
 // field not 0).
 int32_t SynthesisListCount();

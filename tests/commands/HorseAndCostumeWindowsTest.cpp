@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "scene/BattleItemRequirements.h"
 #include "session/TCommandPanelState.h"
+#include "testkit/LittleEndian.h"
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -37,7 +38,7 @@ namespace {
 using command_test::CommandWorld;
 
 std::string B(int v) { return std::string(1, static_cast<char>(v)); }
-std::string Le16(int v) { return B(v & 0xFF) + B(v >> 8 & 0xFF); }
+using testkit::Le16;
 
 // One 22-byte horse record.
 std::string Horse(uint8_t slot, uint8_t kind, const std::string& name, uint16_t stamina = 900,

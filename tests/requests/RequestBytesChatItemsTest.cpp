@@ -5,6 +5,7 @@
 #include "session/TNoteLog.h"
 #include "support/RequestTestSupport.h"
 #include "world/RoleRequests.h"
+#include "world/Tqo_Role.h"
 
 namespace request_test {
 namespace {

@@ -12,6 +12,7 @@
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"
+#include "testkit/LittleEndian.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -284,7 +285,7 @@ struct BrokenEntry {
   int32_t areas;
 };
 
-std::string Le16(uint32_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+using testkit::Le16;
 
 std::string Header(uint16_t rows, uint16_t cols) {
   std::string h(1, '\0');

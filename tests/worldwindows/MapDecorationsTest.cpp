@@ -12,6 +12,7 @@
 #include "scene/MapDecorations.h"
 #include "session/TNoteLog.h"
 #include "support/NpcWorld.h"
+#include "testkit/LittleEndian.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_PlayerManager.h"
@@ -20,12 +21,8 @@ using namespace character_test;
 
 namespace {
 
-std::string Le32(uint32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  return s;
-}
-std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
+using testkit::Byte;
+using testkit::Le32;
 
 class DecorationsTest : public window_test::NpcWindowWorld {
  protected:
