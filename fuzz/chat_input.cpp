@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Clock.h"
@@ -117,35 +118,69 @@ void CheckRequest(const std::string& r) {
   }
 }
 
-void SetUpOnce() {
+// The program and the game stage's world, made once: the dialogs, the
+// options, the connection and the session (the stage controller's), the
+// sender, the scene controller and its world, with the own character
+// (5000, "Me") and one other player (77) on it. Making the world was nearly
+// all of an input's time, and nothing an input does reaches it but the
+// fields Fresh puts back.
+uint16_t madeMapNo = 0;
+
+void MakeOnce() {
   static bool done = false;
   if (done) return;
   done = true;
   platform::SetClock(&fakeClock);
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  SetUpOnce();
-  FuzzedDataProvider in(data, size);
+  MakeFuzzDataFolder("chat_input");
   CreateStandardDialogs();
   CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
   GameSet->SetDefaults();
-  CreateGlobal(ProgramLifetime(), Commute, "Commute");
   CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
   CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
   CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->CreateWorld();
-  Role->RoleId = 5000;
   PlayerManager->AddPlayer(5000);
   OwnMan()->SetPlayerName("Me");
   PlayerManager->AddPlayer(77);
   if (Tqo_Player* me = PlayerManager->PlayerOfId(5000)) SetPlayerName(*me, "Me");
+  madeMapNo = OwnMan()->MapNo;
+}
+
+// Puts back, before each input, everything an input can change, so that
+// each input runs as on a world just made: the clock, the options (made
+// anew with their defaults, as each input once made them), the
+// forbidden-word list, the connection's chat modes and queues, the role
+// and the high-level skills (made anew: the drink and the values the input
+// sets), the own map, the chat permissions; then the stage windows the
+// chat input lives in (the bar, the chat log and its window) are made, and
+// freed after the input.
+Tqo_ControlForm& Fresh() {
+  fakeClock = platform::FakeClock();
+  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  GameSet->SetDefaults();
+  CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
+  Commute->ResetSession();
+  Commute->PriorityQueue.clear();
+  Commute->NormalQueue.clear();
+  CreateGlobal(StageLifetime(), Role, "Role");
+  Role->RoleId = 5000;
+  CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
+  OwnMan()->MapNo = madeMapNo;
+  PublicChatAllowed = 0;
+  ChatAllowed = 0;
   Tqo_ControlForm& bar = *CreateGlobalWindow(ControlForm, "ControlForm", true);
   CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobalWindow(NoteForm, "NoteForm", true);
+  return bar;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  MakeOnce();
+  FuzzedDataProvider in(data, size);
+  Tqo_ControlForm& bar = Fresh();
   const int words = in.ConsumeIntegralInRange<int>(0, 6);
   for (int i = 0; i < words; ++i) DirtyWords->Add(Text(in, 3));
   while (in.remaining_bytes() > 0) {
@@ -202,8 +237,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
-  PublicChatAllowed = 0;
-  ChatAllowed = 0;
-  EndAllLifetimes();
+  FreeGlobal(&NoteForm);
+  FreeGlobal(&NoteLog);
+  FreeGlobal(&ControlForm);
   return 0;
 }
