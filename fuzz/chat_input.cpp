@@ -6,13 +6,18 @@
 // characters), every queued request starts with a chat opcode and carries
 // a link block that fits it, and the input ring and the editor agree (an
 // Enter either keeps the editor's text and the ring, or stores the text in
-// the ring slot before the ring index and clears the editor).
+// the ring slot before the ring index and clears the editor). The program
+// and the world are made once, in a data folder of the target's own; each
+// input gets the bar, the chat log, the options and the word list made anew
+// and the role's values put back (see Fresh), and what it made goes at its
+// end.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Clock.h"
@@ -117,35 +122,80 @@ void CheckRequest(const std::string& r) {
   }
 }
 
-void SetUpOnce() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+// The program and the game stage's world, made once: the dialogs, the
+// options, the connection and the session (the stage controller's), the
+// sender, the scene controller and its world, with the own character
+// (5000, "Me") and one other player (77) on it. Making the world was nearly
+// all of an input's time, and an input reaches none of it but what Fresh
+// makes anew or puts back. Then the marks of both lifetimes: what an input
+// makes in them goes at its end.
+struct TMade {
+  uint64_t ProgramMark = 0;
+  uint64_t StageMark = 0;
+  uint16_t MapNo = 0;  // the own character's map
+  // The role's values an input sets or spends, as made.
+  uint8_t Hydration = 0;
+  uint32_t CombatExp = 0;
+  uint8_t NoThirst = 0;
+  bool InTeam = false;
+};
+
+TMade MakeOnce() {
   platform::SetClock(&fakeClock);
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  SetUpOnce();
-  FuzzedDataProvider in(data, size);
+  MakeFuzzDataFolder("chat_input");
   CreateStandardDialogs();
   CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
   GameSet->SetDefaults();
-  CreateGlobal(ProgramLifetime(), Commute, "Commute");
   CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
   CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
   CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
   CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->CreateWorld();
-  Role->RoleId = 5000;
   PlayerManager->AddPlayer(5000);
   OwnMan()->SetPlayerName("Me");
   PlayerManager->AddPlayer(77);
   if (Tqo_Player* me = PlayerManager->PlayerOfId(5000)) SetPlayerName(*me, "Me");
+  Role->RoleId = 5000;
+  return {ProgramLifetime().Mark(), StageLifetime().Mark(), OwnMan()->MapNo,
+          Role->Hydration, Role->CombatExp, Role->NoThirst, Role->Team.InTeam};
+}
+
+// Before each input, so that it runs as on a world just made: the clock,
+// the connection's chat modes and queues, the own map, the chat
+// permissions and the role's values an input sets or spends (the drink,
+// the experience, the thirst and team flags: the chat input changes no
+// other part of the role, whose making zeroes 96 KB) are put back; the
+// options (with their defaults), the forbidden-word list, the high-level
+// skills (the drink kept) and the stage windows the chat input lives in
+// (the bar, the chat log and its window) are made anew.
+Tqo_ControlForm& Fresh(const TMade& made) {
+  fakeClock = platform::FakeClock();
+  Commute->ResetSession();
+  Commute->PriorityQueue.clear();
+  Commute->NormalQueue.clear();
+  OwnMan()->MapNo = made.MapNo;
+  PublicChatAllowed = 0;
+  ChatAllowed = 0;
+  CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
+  GameSet->SetDefaults();
+  CreateGlobal(ProgramLifetime(), DirtyWords, "DirtyWords");
+  Role->Hydration = made.Hydration;
+  Role->CombatExp = made.CombatExp;
+  Role->NoThirst = made.NoThirst;
+  Role->Team.InTeam = made.InTeam;
+  CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
   Tqo_ControlForm& bar = *CreateGlobalWindow(ControlForm, "ControlForm", true);
   CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobalWindow(NoteForm, "NoteForm", true);
+  return bar;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const TMade made = MakeOnce();
+  FuzzedDataProvider in(data, size);
+  Tqo_ControlForm& bar = Fresh(made);
   const int words = in.ConsumeIntegralInRange<int>(0, 6);
   for (int i = 0; i < words; ++i) DirtyWords->Add(Text(in, 3));
   while (in.remaining_bytes() > 0) {
@@ -202,8 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
-  PublicChatAllowed = 0;
-  ChatAllowed = 0;
-  EndAllLifetimes();
+  StageLifetime().EndAfter(made.StageMark);
+  ProgramLifetime().EndAfter(made.ProgramMark);
   return 0;
 }

@@ -15,7 +15,7 @@ void NotifyObjectFreed(const void* object) {
 }
 
 void TLifetime::Record(const char* name, void* global, TFreeRoutine free) {
-  records_.push_back({name, global, free});
+  records_.push_back({name, global, free, nextSerial_++});
 }
 
 bool TLifetime::Free(const void* global) {
@@ -57,9 +57,13 @@ void TLifetime::RunDeferred() {
   }
 }
 
-void TLifetime::End() {
+void TLifetime::End() { EndAfter(0); }
+
+void TLifetime::EndAfter(uint64_t mark) {
   while (!deferred_.empty()) RunDeferred();
-  while (!records_.empty()) {
+  // The records are kept in the order of creation, so those made after the
+  // mark (with those a free routine makes) are the list's tail.
+  while (!records_.empty() && records_.back().serial >= mark) {
     TRecord record = records_.back();
     records_.pop_back();
     record.free(record.global);

@@ -14,6 +14,7 @@
 // ending the lifetime frees what it holds, the last created first, and
 // clears the globals; freeing one object early removes its record. Tests
 // start and end lifetimes through the same calls as the program.
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -40,6 +41,13 @@ class TLifetime {
   // Frees everything held, the last created first. A free routine may free
   // other records or create new ones; those are handled too.
   void End();
+  // A mark of what the lifetime holds now, for EndAfter.
+  uint64_t Mark() const { return nextSerial_; }
+  // Frees what was created after the mark, the last created first, and what
+  // FreeGlobalLater kept, as End does; what was created before the mark
+  // stays. So a part made once (a fuzz target's world) outlasts the objects
+  // each run over it makes.
+  void EndAfter(uint64_t mark);
   // Takes the record of the global at `global` out of the list and keeps it
   // for the next RunDeferred, which frees the object through `cell` (a
   // holder of the object's pointer, then dropped with `dropCell`); false
@@ -58,6 +66,7 @@ class TLifetime {
     const char* name;
     void* global;
     TFreeRoutine free;
+    uint64_t serial;  // the order of creation
   };
   struct TDeferred {
     TRecord record;
@@ -66,6 +75,7 @@ class TLifetime {
   const char* name_;
   std::vector<TRecord> records_;
   std::vector<TDeferred> deferred_;
+  uint64_t nextSerial_ = 0;
 };
 
 TLifetime& ProgramLifetime();

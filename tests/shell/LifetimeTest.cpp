@@ -151,3 +151,47 @@ TEST_F(Lifetimes, AGlobalNoLifetimeRecordedIsNotFreedLater) {
   EXPECT_EQ(ProbeA, &own);
   ProbeA = nullptr;
 }
+
+TEST_F(Lifetimes, EndingAfterAMarkFreesOnlyWhatWasMadeSinceLastFirst) {
+  CreateGlobal(StageLifetime(), ProbeA, "ProbeA", "a");
+  const uint64_t mark = StageLifetime().Mark();
+  CreateGlobal(StageLifetime(), ProbeB, "ProbeB", "b");
+  CreateGlobal(StageLifetime(), ProbeC, "ProbeC", "c");
+  StageLifetime().EndAfter(mark);
+  EXPECT_EQ(events, (std::vector<std::string>{"make a", "make b", "make c", "free c", "free b"}));
+  EXPECT_NE(ProbeA, nullptr);
+  EXPECT_EQ(ProbeB, nullptr);
+  EXPECT_EQ(ProbeC, nullptr);
+  EXPECT_EQ(StageLifetime().Names(), (std::vector<std::string>{"ProbeA"}));
+  // The mark still holds for the next run over what it kept.
+  CreateGlobal(StageLifetime(), ProbeB, "ProbeB", "b2");
+  StageLifetime().EndAfter(mark);
+  EXPECT_EQ(ProbeB, nullptr);
+  EXPECT_EQ(StageLifetime().Names(), (std::vector<std::string>{"ProbeA"}));
+}
+
+TEST_F(Lifetimes, AnEarlyFreeBeforeTheMarkLeavesWhatFollowsItToTheMark) {
+  CreateGlobal(StageLifetime(), ProbeA, "ProbeA", "a");
+  CreateGlobal(StageLifetime(), ProbeB, "ProbeB", "b");
+  const uint64_t mark = StageLifetime().Mark();
+  CreateGlobal(StageLifetime(), ProbeC, "ProbeC", "c");
+  EXPECT_TRUE(FreeGlobal(&ProbeA));
+  StageLifetime().EndAfter(mark);
+  EXPECT_EQ(ProbeC, nullptr);
+  EXPECT_NE(ProbeB, nullptr);
+  EXPECT_EQ(StageLifetime().Names(), (std::vector<std::string>{"ProbeB"}));
+}
+
+TEST_F(Lifetimes, EndingAfterAMarkFreesWhatAFreeRoutineMakesAndWhatWasFreedLater) {
+  CreateGlobal(StageLifetime(), ProbeA, "ProbeA", "a");
+  const uint64_t mark = StageLifetime().Mark();
+  CreateGlobal(StageLifetime(), ProbeB, "ProbeB", "b");
+  CreateGlobal(StageLifetime(), ChainHolder, "ChainHolder");
+  CreateGlobal(StageLifetime(), ProbeC, "ProbeC", "c");
+  EXPECT_TRUE(FreeGlobalLater(ProbeC));
+  StageLifetime().EndAfter(mark);
+  EXPECT_EQ(events, (std::vector<std::string>{"make a", "make b", "make c", "free c", "free chain", "free b"}));
+  EXPECT_EQ(ChainHolder, nullptr);
+  EXPECT_TRUE(StageLifetime().Holds(&ProbeA));
+  EXPECT_EQ(StageLifetime().Names(), (std::vector<std::string>{"ProbeA"}));
+}
