@@ -12,6 +12,14 @@
 // length byte and that many payload bytes (as many as remain). Every
 // handler must survive whatever it is given: a malformed message is
 // dropped, never read out of bounds.
+//
+// The objects start-up makes before the stage controller are made once. A
+// game input enters the game stage anew (every main window and the world);
+// every input ends by entering a fresh login stage, which ends the stage it
+// ran in and everything its handlers made, so a login input starts in a
+// login stage in which nothing has run yet. Ending the stage within the
+// input keeps an input from leaving more allocated than it freed (libFuzzer
+// would run it a second time to look for a leak).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -72,7 +80,6 @@ void MakeWorld() {
   CreateGlobal(ProgramLifetime(), Ping, "Ping");
   CreateGlobal(ProgramLifetime(), Form3, "Form3");
   CreateGlobal(ProgramLifetime(), StageCtrl, "StageCtrl");
-  StageCtrl->LeaveStage();  // login
 }
 
 // Puts the stage controller into a fresh `stage` (login or game) with a
@@ -96,7 +103,7 @@ void CloseExtras() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeWorld(), true);
+  static bool made = (MakeWorld(), Enter(Tqo_StageCtrl::kLoginStage), true);
   (void)made;
   static const std::vector<TMessageTable::TEntry>& entries = ReceivedMessageTable().Entries();
   Check(!entries.empty() && entries.size() <= 256);  // more would need a wider selector
@@ -104,7 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t stage = data[0] & 1 ? Tqo_StageCtrl::kGameStage : Tqo_StageCtrl::kLoginStage;
   bool byTable = data[0] & 2;
   const bool monitoring = data[0] & 4;
-  Enter(stage);
+  // Every input ends in a fresh login stage (below), so a login input
+  // starts in one as it is.
+  if (stage != Tqo_StageCtrl::kLoginStage) Enter(stage);
   ProgramSettings->GmRepeatOn = monitoring ? 1 : 0;
   if (monitoring) {
     if (!GMForm) CreateGlobal(ProgramLifetime(), GMForm, "GMForm");
@@ -140,5 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Enter(stage);
   }
   CloseExtras();
+  // The stage the input ran in ends within the input, and with it what its
+  // handlers made: an input that kept it would leave more allocated than it
+  // freed, and libFuzzer then runs it a second time to look for a leak.
+  Enter(Tqo_StageCtrl::kLoginStage);
   return 0;
 }

@@ -114,7 +114,7 @@ class LBW_SceneHandle::TEntryReader {
   bool short_ = false;
 };
 
-LBW_SceneHandle::LBW_SceneHandle() : Areas(kMaxAreas) {
+LBW_SceneHandle::LBW_SceneHandle() {
   pictures_ = std::make_unique<TScenePictureArchives>();
   Ground = std::make_unique<TGroundHandle>();
   for (size_t i = 0; i < kMapArchives; ++i) MapArchives[i] = std::make_unique<Tqo_MrgFile>(kMapArchiveNames[i]);
@@ -277,6 +277,9 @@ void LBW_SceneHandle::ReadEntry(TEntryReader& reader) {
       continue;
     }
     if (side > static_cast<uint32_t>(TBattleArea::kMaxSide)) fault("battle area of " + std::to_string(side) + " cells a side");
+    // An area is made when a map first has it: most maps have none, and
+    // each is a quarter of a megabyte.
+    if (Areas.size() <= static_cast<size_t>(a)) Areas.resize(static_cast<size_t>(a) + 1);
     TBattleArea& area = Areas[static_cast<size_t>(a)];
     area.AnchorX = static_cast<int16_t>(Le16(head));
     area.AnchorY = static_cast<int16_t>(Le16(head + 2));

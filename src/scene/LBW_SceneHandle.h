@@ -164,7 +164,9 @@ class LBW_SceneHandle {
   uint8_t LightMode = 0;
   uint8_t TintIndex = 0;
   int32_t AreaCount = 0;
-  std::vector<TBattleArea> Areas;  // kMaxAreas
+  // Grows to the most areas a map loaded so far had (at most kMaxAreas);
+  // those past AreaCount are reset.
+  std::vector<TBattleArea> Areas;
   uint16_t WidthPx = 0;
   uint16_t HeightPx = 0;
   std::array<std::array<std::unique_ptr<TElmHandle>, kLayerSlots>, kLayers> Elements;

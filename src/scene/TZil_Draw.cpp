@@ -159,9 +159,9 @@ TZil_Draw::TZil_Draw() {
   blend_ = std::make_unique<Tqo_PlainPic>(kTile, kTile);
   blend_->SetColorKeyEnabled(1);
   blend_->SetColorKey(0);
-  cells_.assign(static_cast<size_t>(kMaxWidth) * kMaxHeight * kCellBytes, 0);
-  walk_.assign(kWalkBytes, 0);
-  PadWalkBitmap();  // no map yet: every cell blocked
+  // No map yet: every cell blocked, as PadWalkBitmap leaves a map of no
+  // cells (filled at once rather than byte by byte).
+  walk_.assign(kWalkBytes, 0xFF);
   sea_.assign(kSeaMaskBytes, 0);
   for (auto& l : Lists) l.reserve(kMaxListEntries);
   objects_.reserve(kMaxListEntries);
@@ -259,19 +259,27 @@ int32_t TZil_Draw::GroundKindIndex(int32_t code) {
 }
 
 uint8_t TZil_Draw::CellByte(int32_t tx, int32_t ty, int32_t byte) const {
-  if (tx < 0 || ty < 0 || tx >= Width || ty >= Height || byte < 0 || byte >= kCellBytes) return 0;
+  if (tx < 0 || ty < 0 || tx >= Width || ty >= Height || byte < 0 || byte >= kCellBytes || cells_.empty()) return 0;
   return cells_[(static_cast<size_t>(tx) * kMaxHeight + static_cast<size_t>(ty)) * kCellBytes + static_cast<size_t>(byte)];
 }
 
 void TZil_Draw::SetCellByte(int32_t tx, int32_t ty, int32_t byte, uint8_t value) {
   if (tx < 0 || ty < 0 || tx >= Width || ty >= Height || byte < 0 || byte >= kCellBytes) return;
+  MakeCells();
   cells_[(static_cast<size_t>(tx) * kMaxHeight + static_cast<size_t>(ty)) * kCellBytes + static_cast<size_t>(byte)] = value;
+}
+
+// The grid is made when a cell is first written (a map's or a test's):
+// until then every cell reads as zero, and a world that never loads a map
+// (the login's, most tests') does not zero a megabyte and a half.
+void TZil_Draw::MakeCells() {
+  if (cells_.empty()) cells_.assign(static_cast<size_t>(kMaxWidth) * kMaxHeight * kCellBytes, 0);
 }
 
 // Only cells inside the map are ever written, so clearing the previous
 // map's columns clears the whole grid.
 void TZil_Draw::ClearCells() {
-  for (int32_t tx = 0; tx < Width; ++tx)
+  for (int32_t tx = 0; tx < Width && !cells_.empty(); ++tx)
     std::memset(&cells_[static_cast<size_t>(tx) * kMaxHeight * kCellBytes], 0, static_cast<size_t>(Height) * kCellBytes);
 }
 
@@ -285,7 +293,7 @@ void TZil_Draw::ResetView(bool clearCells) {
   ScrollStepX = 1;
   ScrollStepY = 1;
   FrameCounter = 0;
-  for (int32_t tx = 0; clearCells && tx < Width; ++tx) {
+  for (int32_t tx = 0; clearCells && tx < Width && !cells_.empty(); ++tx) {
     uint8_t* column = &cells_[static_cast<size_t>(tx) * kMaxHeight * kCellBytes];
     std::memset(column, 0, static_cast<size_t>(Height) * kCellBytes);
   }
@@ -401,6 +409,7 @@ bool TZil_Draw::ReadRecord(const std::string& data) {
   Width = w;
   Height = h;
   ResetView(false);  // the grid was cleared just before
+  MakeCells();
   ScrollStepX = static_cast<int32_t>(in.U8()) - 128;
   ScrollStepY = static_cast<int32_t>(in.U8()) - 128;
   for (int32_t tx = 0; tx < w; ++tx)

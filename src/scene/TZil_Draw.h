@@ -260,10 +260,11 @@ class TZil_Draw {
   void DrawFlatLayer(int32_t viewX, int32_t viewY);
   void CollectSortedObjects(int32_t viewX, int32_t viewY);
   uint32_t LandmarkTerrain(int32_t tx, int32_t ty) const;
+  void MakeCells();
   void ClearCells();
 
   std::unique_ptr<Archives> archives_;
-  std::vector<uint8_t> cells_;  // [tx][ty] x 5 bytes over the whole grid
+  std::vector<uint8_t> cells_;  // [tx][ty] x 5 bytes over the whole grid; empty until written
   std::vector<uint8_t> walk_;
   std::vector<uint8_t> sea_;
   std::vector<std::unique_ptr<Tqo_PlainPic>> sheets_;

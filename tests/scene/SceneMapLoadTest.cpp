@@ -131,6 +131,28 @@ TEST_F(SceneMapLoad, ElementsTakeTheirRecordsAndPictures) {
   EXPECT_EQ(s.Element(2, 200), nullptr);
 }
 
+TEST_F(SceneMapLoad, BattleAreasAreMadeAsAMapFirstHasThem) {
+  testkit::SceneMapEntry two = Scene();
+  for (int i = 0; i < 2; ++i) {
+    testkit::SceneBattleAreaRecord a;
+    a.AnchorX = static_cast<int16_t>(10 + i);
+    a.Side = 2;
+    a.Cells.assign(4, {1, 2, 3, 4});
+    two.Areas.push_back(a);
+  }
+  LBW_SceneHandle& s = Create();
+  EXPECT_TRUE(s.Areas.empty());
+  EXPECT_EQ(s.NearestBattleArea(0, 0), 0);
+  s.LoadSceneEntry("none", testkit::EncodeSceneMap(Scene()));
+  EXPECT_TRUE(s.Areas.empty());
+  s.LoadSceneEntry("two", testkit::EncodeSceneMap(two));
+  ASSERT_EQ(s.AreaCount, 2);
+  ASSERT_EQ(s.Areas.size(), 2u);
+  EXPECT_EQ(s.Areas[1].AnchorX, 11);
+  EXPECT_EQ(s.Areas[1].Cells[1][1], (std::array<uint8_t, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(s.NearestBattleArea(11, 0), 1);
+}
+
 TEST_F(SceneMapLoad, FewerBattleAreasAfterMoreLeaveTheRestReset) {
   testkit::SceneMapEntry seven = Scene(), three = Scene();
   for (int i = 0; i < 7; ++i) {

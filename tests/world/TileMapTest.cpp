@@ -408,6 +408,20 @@ TEST_F(TileMapTest, NoMapDrawsTheFlatFieldAndReturnsNoObjects) {
   EXPECT_TRUE(d.IsCellBlocked(0, 0));
 }
 
+TEST_F(TileMapTest, BeforeAnyMapEveryWalkCellIsBlockedAndEveryGridCellReadsZero) {
+  TZil_Draw& d = Create();
+  EXPECT_EQ(d.WalkBitmap(), std::vector<uint8_t>(TZil_Draw::kWalkBytes, 0xFF));
+  d.Width = 4;  // a grid set up by hand, as tests and tools do
+  d.Height = 3;
+  EXPECT_EQ(d.CellByte(3, 2, 4), 0);
+  d.ResetView();
+  d.SetCellByte(3, 2, 4, 7);
+  EXPECT_EQ(d.CellByte(3, 2, 4), 7);
+  EXPECT_EQ(d.CellByte(2, 2, 4), 0);
+  d.ResetView();  // clears the map's cells
+  EXPECT_EQ(d.CellByte(3, 2, 4), 0);
+}
+
 // --- Walk, ships, terrain, safe spots --------------------------------------------------
 
 TEST_F(TileMapTest, WalkCellsAndShipTilesReadTheirBits) {
