@@ -91,9 +91,14 @@ void FillRect16(const Surface16& target, const TRect& rect, uint16_t colour) {
   if (!target.pixels) return;
   int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0);
   int right = std::min(rect.Right, target.width), bottom = std::min(rect.Bottom, target.height);
-  for (int y = top; y < bottom; ++y)
-    std::fill(target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + left,
-              target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + std::max(left, right), colour);
+  if (left >= right || top >= bottom) return;
+  // The first row is filled and copied to the others: a row copy runs at
+  // memory speed however the fill loop was compiled.
+  uint16_t* const first = target.pixels + static_cast<ptrdiff_t>(top) * target.pitch + left;
+  const size_t count = static_cast<size_t>(right - left);
+  std::fill_n(first, count, colour);
+  for (int y = top + 1; y < bottom; ++y)
+    std::memcpy(target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + left, first, count * sizeof(uint16_t));
 }
 
 void FillBuffer16(uint16_t* buffer, uint16_t value, int rows) {
