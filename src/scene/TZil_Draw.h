@@ -64,6 +64,7 @@ struct TZil_Com {
   int32_t Extra = 0;
   std::array<int32_t, 4> SourceRect{};  // left, top, right, bottom
   bool Covered = false;
+  bool operator==(const TZil_Com&) const = default;
 };
 
 // A tile cache cell: the tile painted once per water frame (0-2); the base's
@@ -110,6 +111,10 @@ class TZil_Draw {
   // bytes) and opens the passage of its harbour.
   void LoadSpecialSeaMask();
   void FreeGroundSheets();
+  // Empties every holder and the object picture cache and reads the object
+  // catalogue again, as a new renderer reads it (for catalogue files
+  // rewritten since the renderer was made).
+  void ReloadObjectCatalogue();
   void SetPictureBudget(int64_t bytes) { PictureBudget = bytes; }
   // Object kind -> holder slot 0..3599, or -1.
   static int32_t MapObjectSlot(int32_t kind);
