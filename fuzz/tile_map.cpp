@@ -5,11 +5,11 @@
 //
 // The renderer is made once, on the first input: making one costs more than
 // an input. Each input then starts it as a new one would: the program random
-// source seeded, the object catalogue of the input read again (every holder
-// and the picture cache emptied first), the maze scroll and the water frame
-// at their start; its load replaces the map, the sea mask, the lists, the
-// walk bitmap, the sheets and the view. Flag bit 7, which once asked for a
-// new renderer, is no longer read.
+// source seeded, the map and sea archives of the input opened and its object
+// catalogue read (every holder and the picture cache emptied first), the
+// maze scroll and the water frame at their start; its load replaces the map,
+// the sea mask, the lists, the walk bitmap, the sheets and the view. Flag
+// bit 7, which once asked for a new renderer, is no longer read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SeedProgramRandom(1);
   {
     TZil_Draw& d = *draw;
-    d.ReloadObjectCatalogue();
+    d.ReloadMapFiles();
     d.ScrollOffsetX = d.ScrollOffsetY = 0;
     d.WaterFrame = 0;
     d.LoadTileMap(name);

@@ -169,8 +169,7 @@ TZil_Draw::TZil_Draw() {
   archives_ = std::make_unique<Archives>();
   for (const char* n : kComSuffixes)
     archives_->Com.push_back(std::make_unique<Tqo_MrgFile>(std::string("pic\\Zil_Com") + n + ".mrg"));
-  for (int n = 15; n >= 5; --n)
-    archives_->Maps.push_back(std::make_unique<Tqo_MrgFile>("pic\\MapMrg" + std::to_string(n) + ".mrg"));
+  OpenMapArchives();
   archives_->J5 = std::make_unique<Tqo_MrgFile>("pic\\Zil_J5.mrg");
   archives_->J4 = std::make_unique<Tqo_MrgFile>("pic\\Zil_J4.mrg");
   archives_->J = std::make_unique<Tqo_MrgFile>("pic\\Zil_J.mrg");
@@ -198,8 +197,19 @@ TZil_Draw::TZil_Draw() {
   BattleTerrain = 10000;
   WorkTargeting = false;
   HoveredListEntry = -1;
+}
+
+void TZil_Draw::OpenMapArchives() {
+  archives_->Maps.clear();
+  for (int n = 15; n >= 5; --n)
+    archives_->Maps.push_back(std::make_unique<Tqo_MrgFile>("pic\\MapMrg" + std::to_string(n) + ".mrg"));
   archives_->SeaBK = std::make_unique<Tqo_MrgFile>("dat\\SeaBK.mrg");
   archives_->SeaBK1 = std::make_unique<Tqo_MrgFile>("dat\\SeaBK1.mrg");
+}
+
+void TZil_Draw::ReloadMapFiles() {
+  OpenMapArchives();
+  ReloadObjectCatalogue();
 }
 
 TZil_Draw::~TZil_Draw() = default;
@@ -467,18 +477,21 @@ void TZil_Draw::LoadGroundSheets() {
     }
   }
   // 2. The pictures of the sheets before are kept for the sheets of this
-  // map: a sheet decoded again at its size needs no new buffer.
-  std::vector<std::unique_ptr<Tqo_PlainPic>> spare = std::move(sheets_);
-  const auto nextSheet = [&spare] {
-    if (spare.empty()) return std::make_unique<Tqo_PlainPic>(kSheetWidth, kSheetHeight);
-    std::unique_ptr<Tqo_PlainPic> sheet = std::move(spare.back());
-    spare.pop_back();
+  // map (until FreeGroundSheets): a sheet decoded again at its size needs no
+  // new buffer.
+  for (auto& sheet : sheets_) spareSheets_.push_back(std::move(sheet));
+  sheets_.clear();
+  const auto nextSheet = [this] {
+    if (spareSheets_.empty()) return std::make_unique<Tqo_PlainPic>(kSheetWidth, kSheetHeight);
+    std::unique_ptr<Tqo_PlainPic> sheet = std::move(spareSheets_.back());
+    spareSheets_.pop_back();
     sheet->SetColorKeyEnabled(0);
     sheet->SetColorKey(0);
     sheet->SetSize(kSheetWidth, kSheetHeight);
     return sheet;
   };
-  FreeGroundSheets();
+  SheetCount = 0;
+  TextureSheet.fill(-1);
   SheetsDecoded = 0;
   int32_t n = 0;
   for (int32_t t = 0; t < kTextureCount; ++t) TextureSheet[static_cast<size_t>(t)] = used[static_cast<size_t>(t)] ? n++ : -1;
@@ -508,6 +521,7 @@ void TZil_Draw::LoadGroundSheets() {
 
 void TZil_Draw::FreeGroundSheets() {
   sheets_.clear();
+  spareSheets_.clear();
   SheetCount = 0;
   TextureSheet.fill(-1);
 }
