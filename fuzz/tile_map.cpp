@@ -106,7 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       !platform::WriteFileAtomic(folder + "pic/S02.pak", pak))
     std::abort();
 
-  static Tqo_PlainPic screen(800, 600);
+  // A frame smaller than the screen: the renderer draws the whole view as
+  // ever (every cache cell painted and handed to the draw sink), the sink
+  // clips to the frame, and the copies under the sanitizers stay a small
+  // part of an input. Cells inside, across and beyond its edges keep each
+  // clipping case reached.
+  static Tqo_PlainPic screen(208, 152);
   ProductionDrawSink().SetTarget(&screen);
   static const std::unique_ptr<TZil_Draw> draw = std::make_unique<TZil_Draw>();
   SeedProgramRandom(1);
