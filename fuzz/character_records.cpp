@@ -2,7 +2,7 @@
 // Each input starts with a fresh world (players directory, sects, guilds,
 // the character registry with the own character, the walking groups) on an
 // injected clock; the map renderer and the scene map, whose making costs
-// more than an input, are kept from the input before unless that one
+// more than an input, are made once and set back after an input that
 // entered a map (see KeepScene). Each input is a sequence of steps: a
 // selector byte, a length byte (counting two bytes each) and that many
 // payload bytes (as many as remain). The selector picks the characters
@@ -17,7 +17,9 @@
 // its last slot is held, every id is held once, every character's record
 // and group are alive and its group holds it.
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -93,11 +95,14 @@ void CheckTables() {
   }
 }
 
-// The map renderer and the scene map, with the walk grid of every input.
-// The messages of this target only ask them (walk cells, blocked cells,
-// ship tiles, free places); only the own character entering a map loads
-// one into them, so after an input that entered a map they are made anew.
-// The walk grid is checked before each input that keeps them.
+// The map renderer and the scene map, made once, with the walk grid of every
+// input. The messages of this target only ask them (walk cells, blocked
+// cells, ship tiles, free places); only the own character entering a map
+// loads one into them, and the data folder holds no map: the renderer is
+// left with an empty map (a clear sea mask, every cell blocked) and the
+// scene map with its elements reset. After such an input the grid is set
+// again and the names of the map loaded are forgotten; before each input
+// that keeps them the walk grid and the sea mask are checked.
 bool gMapEntered = true;
 const std::vector<uint8_t>& WalkGrid() {
   static const std::vector<uint8_t> grid(64 * 64 / 2, 1);
@@ -105,13 +110,22 @@ const std::vector<uint8_t>& WalkGrid() {
 }
 void KeepScene() {
   static std::vector<uint8_t> walk;
-  if (!gMapEntered && Zil_Draw && SceneHandle) {
+  if (!Zil_Draw || !SceneHandle) {
+    CreateGlobal(ProgramLifetime(), Zil_Draw, "Zil_Draw");
+    CreateGlobal(ProgramLifetime(), SceneHandle, "SceneHandle");
+    gMapEntered = true;
+  }
+  if (!gMapEntered) {
     Check(Zil_Draw->WalkBitmap() == walk);
     return;
   }
   gMapEntered = false;
-  CreateGlobal(ProgramLifetime(), Zil_Draw, "Zil_Draw");
-  CreateGlobal(ProgramLifetime(), SceneHandle, "SceneHandle");
+  const std::vector<uint8_t>& sea = Zil_Draw->SeaMask();
+  Check(std::all_of(sea.begin(), sea.end(), [](uint8_t b) { return b == 0; }));
+  Zil_Draw->LoadedMap = 0;
+  Zil_Draw->MapName.clear();
+  Zil_Draw->SeaMap = Zil_Draw->MazeMap = false;
+  SceneHandle->LoadedMap = 0;
   Zil_Draw->SetWalkGrid(64, 64, WalkGrid());
   walk = Zil_Draw->WalkBitmap();
 }
@@ -172,7 +186,14 @@ void Step(uint8_t selector, const std::string& payload, platform::FakeClock& clo
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool made = (MakeFuzzDataFolder("character_records"), true);
+  // The folders of the archives, where the program makes each archive it
+  // misses empty, once: looking a missing archive up again costs more than
+  // opening an empty one.
+  static bool made = [] {
+    const std::string folder = MakeFuzzDataFolder("character_records");
+    for (const char* sub : {"pic", "dat"}) std::filesystem::create_directories(folder + sub);
+    return true;
+  }();
   (void)made;
   platform::FakeClock clock;
   platform::SetClock(&clock);

@@ -1,7 +1,15 @@
 // The tile map on arbitrary map records, object catalogues and sea masks:
-// created, loaded and drawn at views chosen by the input, then asked the
-// walk, ship and terrain questions. Nothing may read or write outside its
-// buffers, and the map never exceeds its grid.
+// loaded and drawn at views chosen by the input, then asked the walk, ship
+// and terrain questions. Nothing may read or write outside its buffers, and
+// the map never exceeds its grid.
+//
+// The renderer is made once, on the first input: making one costs more than
+// an input. Each input then starts it as a new one would: the program random
+// source seeded, the map and sea archives of the input opened and its object
+// catalogue read (every holder and the picture cache emptied first), the
+// maze scroll and the water frame at their start; its load replaces the map,
+// the sea mask, the lists, the walk bitmap, the sheets and the view. Flag
+// bit 7, which once asked for a new renderer, is no longer read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +18,7 @@
 #include <vector>
 
 #include "FuzzWorld.h"
+#include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
 #include "media/Tqo_PlainPic.h"
 #include "platform/Files.h"
@@ -97,13 +106,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       !platform::WriteFileAtomic(folder + "pic/S02.pak", pak))
     std::abort();
 
-  static Tqo_PlainPic screen(800, 600);
+  // A frame smaller than the screen: the renderer draws the whole view as
+  // ever (every cache cell painted and handed to the draw sink), the sink
+  // clips to the frame, and the copies under the sanitizers stay a small
+  // part of an input. Cells inside, across and beyond its edges keep each
+  // clipping case reached.
+  static Tqo_PlainPic screen(208, 152);
   ProductionDrawSink().SetTarget(&screen);
-  // The catalogue is read at creation: a new renderer when the input asks.
-  static std::unique_ptr<TZil_Draw> draw;
-  if (!draw || (flags & 0x80)) draw = std::make_unique<TZil_Draw>();
+  static const std::unique_ptr<TZil_Draw> draw = std::make_unique<TZil_Draw>();
+  SeedProgramRandom(1);
   {
     TZil_Draw& d = *draw;
+    d.ReloadMapFiles();
+    d.ScrollOffsetX = d.ScrollOffsetY = 0;
+    d.WaterFrame = 0;
     d.LoadTileMap(name);
     if (d.Width < 0 || d.Width > TZil_Draw::kMaxWidth || d.Height < 0 || d.Height > TZil_Draw::kMaxHeight) std::abort();
     for (const auto& l : d.Lists)

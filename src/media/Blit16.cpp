@@ -87,13 +87,41 @@ TRect BlitRect(const Surface16& target, int x, int y, const Surface16& source, T
   return TRect{x, y, x + src.Width(), y + src.Height()};
 }
 
-void FillRect16(const Surface16& target, const TRect& rect, uint16_t colour) {
+// The fuzz build's coverage tracing left out of a pixel loop: every pass
+// through it is the same straight code, so its compares tell a fuzzer
+// nothing, yet traced they cost more than the filling (a grid line is a
+// traced compare a pixel). The sanitizers' checks stay.
+#if defined(__clang__)
+#define QO_UNTRACED_PIXEL_LOOP __attribute__((no_sanitize("coverage")))
+#else
+#define QO_UNTRACED_PIXEL_LOOP
+#endif
+
+QO_UNTRACED_PIXEL_LOOP void FillRect16(const Surface16& target, const TRect& rect, uint16_t colour) {
   if (!target.pixels) return;
   int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0);
   int right = std::min(rect.Right, target.width), bottom = std::min(rect.Bottom, target.height);
-  for (int y = top; y < bottom; ++y)
-    std::fill(target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + left,
-              target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + std::max(left, right), colour);
+  if (left >= right || top >= bottom) return;
+  uint16_t* const first = target.pixels + static_cast<ptrdiff_t>(top) * target.pitch + left;
+  const ptrdiff_t count = right - left, pitch = target.pitch;
+  const int rows = bottom - top;
+  if (count < 32) {
+    // A narrow rectangle (a grid line): four rows a step.
+    int y = 0;
+    for (; y + 4 <= rows; y += 4) {
+      uint16_t* row = first + y * pitch;
+      for (ptrdiff_t x = 0; x < count; ++x) row[x] = row[pitch + x] = row[2 * pitch + x] = row[3 * pitch + x] = colour;
+    }
+    for (; y < rows; ++y) std::fill_n(first + y * pitch, count, colour);
+    return;
+  }
+  // A wide rectangle: the start of the first row is filled and copied,
+  // doubling, over the rest of the row, and the row over the other rows; a
+  // copy runs at memory speed however the fill loop was compiled.
+  std::fill_n(first, 16, colour);
+  for (ptrdiff_t done = 16; done < count; done *= 2)
+    std::memcpy(first + done, first, static_cast<size_t>(std::min(done, count - done)) * sizeof(uint16_t));
+  for (int y = 1; y < rows; ++y) std::memcpy(first + y * pitch, first, static_cast<size_t>(count) * sizeof(uint16_t));
 }
 
 void FillBuffer16(uint16_t* buffer, uint16_t value, int rows) {

@@ -1,6 +1,7 @@
 #include "media/Tqo_MemSur.h"
 
 #include <cstddef>
+#include <cstring>
 
 Tqo_MemSur& Tqo_MemSur::operator=(Tqo_MemSur&& other) noexcept {
   if (this == &other) return *this;
@@ -30,6 +31,12 @@ bool Tqo_MemSur::PixelEquals(int x, int y, uint16_t colour) const {
 }
 
 void Tqo_MemSur::Allocate(int width, int height) {
+  // A picture given the size its own buffer already has keeps the buffer,
+  // cleared: a picture decoded again at its size costs no new allocation.
+  if (owned_ && pixels_ == owned_.get() && width == width_ && height == height_ && pitch_ == width_) {
+    std::memset(owned_.get(), 0, static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint16_t));
+    return;
+  }
   Release();
   if (width <= 0 || height <= 0) return;
   owned_.reset(new uint16_t[static_cast<size_t>(width) * static_cast<size_t>(height)]());

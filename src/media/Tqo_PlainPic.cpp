@@ -10,6 +10,7 @@
 #include "media/Blit16.h"
 #include "media/LittleEndian.h"
 #include "media/TIJL_JpgToBmp.h"
+#include "media/TRect.h"
 #include "media/Tqo_MrgFile.h"
 
 // Raw pictures are read straight into the pixels.
@@ -23,6 +24,16 @@ constexpr uint8_t kAnyKey = 0xFF;
 
 BlitMode Mode(BlitOp op, const Tqo_MemSur& source, uint8_t keyFlag, int32_t param = 0) {
   return BlitMode{op, source.KeyedFor(keyFlag), source.ColorKey(), param};
+}
+
+// Converts `rows` rows of `width` BGR pixels (rows `rowBytes` apart) into
+// the 16-bit rows at `dest` (`pitch` pixels apart).
+void ConvertBgrRows(const uint8_t* bgr, size_t rowBytes, int rows, int width, uint16_t* dest, ptrdiff_t pitch) {
+  for (int y = 0; y < rows; ++y) {
+    const uint8_t* s = bgr + static_cast<size_t>(y) * rowBytes;
+    uint16_t* d = dest + static_cast<ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < width; ++x, s += 3) d[x] = Bgr24To565(s[0], s[1], s[2]);
+  }
 }
 
 }  // namespace
@@ -41,11 +52,7 @@ void Tqo_PlainPic::LoadFromBGR24(const uint8_t* bgr, size_t size) {
   if (!bgr || Empty()) return;
   const size_t rowBytes = (static_cast<size_t>(Width()) * 3 + 3) & ~size_t{3};
   const int rows = static_cast<int>(std::min<size_t>(static_cast<size_t>(Height()), size / rowBytes));
-  for (int y = 0; y < rows; ++y) {
-    const uint8_t* s = bgr + static_cast<size_t>(y) * rowBytes;
-    uint16_t* d = Pixels() + static_cast<ptrdiff_t>(y) * Pitch();
-    for (int x = 0; x < Width(); ++x, s += 3) d[x] = Bgr24To565(s[0], s[1], s[2]);
-  }
+  ConvertBgrRows(bgr, rowBytes, rows, Width(), Pixels(), Pitch());
 }
 
 bool Tqo_PlainPic::LoadFromMrg(Tqo_MrgFile& archive, int32_t index) {
@@ -74,10 +81,23 @@ bool Tqo_PlainPic::LoadFromMrg(Tqo_MrgFile& archive, int32_t index) {
 
 bool Tqo_PlainPic::LoadFromJpeg(TIJL_JpgToBmp& jpeg, const TRect& rect) {
   if (rect.IsEmpty()) return false;
-  std::vector<uint8_t> rows(TIJL_JpgToBmp::RowBytes(rect.Width()) * static_cast<size_t>(rect.Height()));
-  if (!jpeg.DecodeRect(rows.data(), rows.size(), rect)) return false;
+  // Only the part of the rectangle the picture covers is decoded and
+  // converted: the rest is black, as the decoder leaves it, and a small
+  // picture in a large rectangle costs no more than its own pixels.
+  const TRect covered{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, jpeg.Width()),
+                      std::min(rect.Bottom, jpeg.Height())};
+  std::vector<uint8_t> rows;
+  if (covered.IsEmpty()) {
+    if (!jpeg.IsOpen()) return false;
+  } else {
+    rows.resize(TIJL_JpgToBmp::RowBytes(covered.Width()) * static_cast<size_t>(covered.Height()));
+    if (!jpeg.DecodeRect(rows.data(), rows.size(), covered)) return false;
+  }
   SetSize(rect.Width(), rect.Height());
-  LoadFromBGR24(rows.data(), rows.size());
+  if (!covered.IsEmpty() && !Empty())
+    ConvertBgrRows(rows.data(), TIJL_JpgToBmp::RowBytes(covered.Width()), covered.Height(), covered.Width(),
+                   Pixels() + static_cast<ptrdiff_t>(covered.Top - rect.Top) * Pitch() + (covered.Left - rect.Left),
+                   Pitch());
   return true;
 }
 

@@ -81,17 +81,21 @@ void TGroundHandle::SetView(int32_t viewX, int32_t viewY) {
 void TGroundHandle::DecodeTile(Tile& tile, int32_t i, int32_t j, int32_t c, int32_t r) {
   const TRect rect{c * kTile, r * kTile, c * kTile + kTile, r * kTile + kTile};
   if (!decoder_->IsOpen()) {
-    // No picture: the first ten columns and rows are black.
+    // No picture: the first ten columns and rows are black, with nothing
+    // to convert.
     std::fill(tileBuffer_.begin(), tileBuffer_.end(), uint8_t{0});
-  } else if (!decoder_->DecodeRect(tileBuffer_.data(), tileBuffer_.size(), rect)) {
-    std::fill(tileBuffer_.begin(), tileBuffer_.end(), uint8_t{0});
-    if (!faultLogged_) {
-      WriteErrorLog("scene background tile (" + std::to_string(c) + ", " + std::to_string(r) +
-                    ") does not decode; the picture's undecodable tiles show black");
-      faultLogged_ = true;
+    tile.Fill(0);
+  } else {
+    if (!decoder_->DecodeRect(tileBuffer_.data(), tileBuffer_.size(), rect)) {
+      std::fill(tileBuffer_.begin(), tileBuffer_.end(), uint8_t{0});
+      if (!faultLogged_) {
+        WriteErrorLog("scene background tile (" + std::to_string(c) + ", " + std::to_string(r) +
+                      ") does not decode; the picture's undecodable tiles show black");
+        faultLogged_ = true;
+      }
     }
+    tile.LoadFromBGR24(tileBuffer_.data(), tileBuffer_.size());
   }
-  tile.LoadFromBGR24(tileBuffer_.data(), tileBuffer_.size());
   ++TilesDecoded;
   // The window's last drawn column and row (1-based i and j at the limits)
   // leave a clean buffer for the next tile.

@@ -169,8 +169,7 @@ TZil_Draw::TZil_Draw() {
   archives_ = std::make_unique<Archives>();
   for (const char* n : kComSuffixes)
     archives_->Com.push_back(std::make_unique<Tqo_MrgFile>(std::string("pic\\Zil_Com") + n + ".mrg"));
-  for (int n = 15; n >= 5; --n)
-    archives_->Maps.push_back(std::make_unique<Tqo_MrgFile>("pic\\MapMrg" + std::to_string(n) + ".mrg"));
+  OpenMapArchives();
   archives_->J5 = std::make_unique<Tqo_MrgFile>("pic\\Zil_J5.mrg");
   archives_->J4 = std::make_unique<Tqo_MrgFile>("pic\\Zil_J4.mrg");
   archives_->J = std::make_unique<Tqo_MrgFile>("pic\\Zil_J.mrg");
@@ -191,20 +190,26 @@ TZil_Draw::TZil_Draw() {
       cache_.SetCellObject(c, r, cachePics_.back().get());
     }
   }
-  CacheKinds.fill(-1);
-  for (auto& p : cachePictures_) {
-    p = std::make_unique<Tqo_Mem8bit>();
-    p->SetColorKeyEnabled(1);
-  }
   coast_->SetColorKeyEnabled(1);
   // 6.
   ResetView();
-  LoadObjectCatalogue();
+  ReloadObjectCatalogue();
   BattleTerrain = 10000;
   WorkTargeting = false;
   HoveredListEntry = -1;
+}
+
+void TZil_Draw::OpenMapArchives() {
+  archives_->Maps.clear();
+  for (int n = 15; n >= 5; --n)
+    archives_->Maps.push_back(std::make_unique<Tqo_MrgFile>("pic\\MapMrg" + std::to_string(n) + ".mrg"));
   archives_->SeaBK = std::make_unique<Tqo_MrgFile>("dat\\SeaBK.mrg");
   archives_->SeaBK1 = std::make_unique<Tqo_MrgFile>("dat\\SeaBK1.mrg");
+}
+
+void TZil_Draw::ReloadMapFiles() {
+  OpenMapArchives();
+  ReloadObjectCatalogue();
 }
 
 TZil_Draw::~TZil_Draw() = default;
@@ -437,13 +442,18 @@ bool TZil_Draw::ReadRecord(const std::string& data) {
 }
 
 void TZil_Draw::PadWalkBitmap() {
-  const int32_t columns = Width * 3, rows = Height * 3;
+  const int32_t columns = Width * 3, rows = std::clamp(Height * 3, 0, kWalkRows);
   for (int32_t bx = 0; bx < kWalkByteColumns; ++bx) {
     uint8_t* column = &walk_[static_cast<size_t>(bx) * kWalkRows];
     // Bit 7 is the byte's first cell; the bits of cells at or past `columns`.
     const int32_t inside = std::clamp(columns - bx * 8, 0, 8);
     const auto outside = static_cast<uint8_t>(0xFFu >> inside);
-    for (int32_t cy = 0; cy < kWalkRows; ++cy) column[cy] = cy < rows ? static_cast<uint8_t>(column[cy] | outside) : uint8_t{0xFF};
+    // A byte column wholly outside the map, and the rows below it, are set
+    // whole.
+    const int32_t kept = inside > 0 ? rows : 0;
+    if (outside != 0)
+      for (int32_t cy = 0; cy < kept; ++cy) column[cy] = static_cast<uint8_t>(column[cy] | outside);
+    std::memset(column + kept, 0xFF, static_cast<size_t>(kWalkRows - kept));
   }
 }
 
@@ -475,8 +485,22 @@ void TZil_Draw::LoadGroundSheets() {
       used[static_cast<size_t>(Codes().Texture[static_cast<size_t>(code)])] = true;
     }
   }
-  // 2.
-  FreeGroundSheets();
+  // 2. The pictures of the sheets before are kept for the sheets of this
+  // map (until FreeGroundSheets): a sheet decoded again at its size needs no
+  // new buffer.
+  for (auto& sheet : sheets_) spareSheets_.push_back(std::move(sheet));
+  sheets_.clear();
+  const auto nextSheet = [this] {
+    if (spareSheets_.empty()) return std::make_unique<Tqo_PlainPic>(kSheetWidth, kSheetHeight);
+    std::unique_ptr<Tqo_PlainPic> sheet = std::move(spareSheets_.back());
+    spareSheets_.pop_back();
+    sheet->SetColorKeyEnabled(0);
+    sheet->SetColorKey(0);
+    sheet->SetSize(kSheetWidth, kSheetHeight);
+    return sheet;
+  };
+  SheetCount = 0;
+  TextureSheet.fill(-1);
   SheetsDecoded = 0;
   int32_t n = 0;
   for (int32_t t = 0; t < kTextureCount; ++t) TextureSheet[static_cast<size_t>(t)] = used[static_cast<size_t>(t)] ? n++ : -1;
@@ -486,7 +510,7 @@ void TZil_Draw::LoadGroundSheets() {
     std::string name = kTextures[t];
     if (SeaMap && name.size() == 6 && name.compare(0, 5, "Water") == 0 && name[5] >= '1' && name[5] <= '6')
       name = "water" + std::to_string(name[5] - '0' + 6);
-    sheets_.push_back(std::make_unique<Tqo_PlainPic>(kSheetWidth, kSheetHeight));
+    sheets_.push_back(nextSheet());
     Tqo_MrgFile* archive = archives_->J5->Contains(name) ? archives_->J5.get()
                            : archives_->J4->Contains(name) ? archives_->J4.get()
                                                            : nullptr;
@@ -499,13 +523,14 @@ void TZil_Draw::LoadGroundSheets() {
     }
   }
   // 4.
-  sheets_.push_back(std::make_unique<Tqo_PlainPic>(kSheetWidth, kSheetHeight));
+  sheets_.push_back(nextSheet());
   DecodeSheet(*archives_->J, "Dirt1", *sheets_.back());
   SheetCount = n;
 }
 
 void TZil_Draw::FreeGroundSheets() {
   sheets_.clear();
+  spareSheets_.clear();
   SheetCount = 0;
   TextureSheet.fill(-1);
 }
@@ -521,6 +546,18 @@ const Tqo_PlainPic* TZil_Draw::GroundSheetOf(int32_t code, int32_t frame) const 
 }
 
 // --- Object catalogue ------------------------------------------------------------------
+
+void TZil_Draw::ReloadObjectCatalogue() {
+  Holders.fill(TZil_Com{});
+  // The cached pictures were read by the names of the holders.
+  CacheKinds.fill(-1);
+  for (auto& p : cachePictures_) {
+    p = std::make_unique<Tqo_Mem8bit>();
+    p->SetColorKeyEnabled(1);
+  }
+  nextCacheSlot_ = 0;
+  LoadObjectCatalogue();
+}
 
 void TZil_Draw::LoadObjectCatalogue() {
   std::string positions, fault;

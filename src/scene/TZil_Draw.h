@@ -64,6 +64,7 @@ struct TZil_Com {
   int32_t Extra = 0;
   std::array<int32_t, 4> SourceRect{};  // left, top, right, bottom
   bool Covered = false;
+  bool operator==(const TZil_Com&) const = default;
 };
 
 // A tile cache cell: the tile painted once per water frame (0-2); the base's
@@ -110,6 +111,11 @@ class TZil_Draw {
   // bytes) and opens the passage of its harbour.
   void LoadSpecialSeaMask();
   void FreeGroundSheets();
+  // For data files rewritten since the renderer was made (tools, tests):
+  // opens the map and sea-mask archives again, empties every holder and the
+  // object picture cache and reads the object catalogue again, as a new
+  // renderer does. The loaded map stays until the next load.
+  void ReloadMapFiles();
   void SetPictureBudget(int64_t bytes) { PictureBudget = bytes; }
   // Object kind -> holder slot 0..3599, or -1.
   static int32_t MapObjectSlot(int32_t kind);
@@ -243,6 +249,8 @@ class TZil_Draw {
   bool ReadRecord(const std::string& data);
   void LoadGroundSheets();
   bool DecodeSheet(Tqo_MrgFile& archive, const std::string& name, Tqo_PlainPic& sheet);
+  void OpenMapArchives();
+  void ReloadObjectCatalogue();
   void LoadObjectCatalogue();
   void LoadWorkPictures();
   void DrawObjectList(int32_t list, int32_t viewX, int32_t viewY);
@@ -268,6 +276,8 @@ class TZil_Draw {
   std::vector<uint8_t> walk_;
   std::vector<uint8_t> sea_;
   std::vector<std::unique_ptr<Tqo_PlainPic>> sheets_;
+  // Sheet pictures of earlier loads, for the next load to decode into.
+  std::vector<std::unique_ptr<Tqo_PlainPic>> spareSheets_;
   // "Mt1", "MazRoad", "Coast", "Coast2": each read once, when first needed;
   // the cliff and coast sheets of the map point at one of them.
   Tqo_Mem8bit& Overlay(int32_t which);

@@ -72,10 +72,12 @@ void Tqo_ManManager::LoadSharedPictures() {
     static constexpr std::pair<const char*, int> kRanks[] = {{"3", 1}, {"6", 4}, {"2", 2}, {"5", 5}, {"1", 3}, {"4", 6}};
     for (const auto& [name, slot] : kRanks) LoadEntry(tenth, name, RankSheets[static_cast<size_t>(slot)]);
   }
-  for (size_t n = 1; n <= 6; ++n) {
-    GodSheets[n] = Empty();
-    Tqo_MrgFile god("pic\\EP15.mrg");
-    LoadEntry(god, "God_bmp" + std::to_string(n), GodSheets[n], true);
+  {
+    Tqo_MrgFile god("pic\\EP15.mrg");  // opened once for its six sheets
+    for (size_t n = 1; n <= 6; ++n) {
+      GodSheets[n] = Empty();
+      LoadEntry(god, "God_bmp" + std::to_string(n), GodSheets[n], true);
+    }
   }
   for (auto& sheet : PieceGlowSheets) sheet = Empty();
   for (auto& sheet : FighterSheets) sheet = Empty();

@@ -68,7 +68,7 @@ class Tqo_FindPath {
     return Cells[static_cast<size_t>(row) * static_cast<size_t>(Width) + static_cast<size_t>(column)];
   }
   // Each cell joins a wave list at most once per search, so the lists hold
-  // every cell of the grid.
+  // every cell of the grid (sized by the first search of a grid).
   std::vector<TGridCell> waveA_;
   std::vector<TGridCell> waveB_;
 };

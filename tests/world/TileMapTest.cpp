@@ -235,6 +235,65 @@ TEST_F(TileMapTest, TheObjectCatalogueFillsTheHoldersAndSkipsBadRecords) {
   EXPECT_EQ(d.Holders[6].Id, -1);
 }
 
+TEST_F(TileMapTest, ReloadingTheMapFilesReadsThemAsANewRendererWould) {
+  std::string positions, pak;
+  testkit::EncodeCatalogue({{3300, "Tree.bmp", 96, 144, 10, 20, 4, -2}, {9990, "Well.bmp", 48, 48, 0, 0}}, positions, pak);
+  dir.Write("pic\\Comt2.Pos", positions);
+  dir.Write("pic\\S02.pak", pak);
+  maps15.Add("1000", Plain(3, 3, 0).Pack());
+  TZil_Draw& d = Create();
+  d.LoadTileMap("1000");
+  ASSERT_EQ(d.Width, 3);
+  ASSERT_EQ(d.Holders[3300 - 2250].Id, 3300);
+  // New files: another map under the same name, another sea mask and a
+  // catalogue without the tree.
+  maps15 = MrgWriter();
+  maps15.Add("1000", Plain(5, 4, 44).Pack());
+  EXPECT_TRUE(maps15.Write(dir.File("pic\\MapMrg15.mrg")));
+  sea = MrgWriter();
+  sea.Add("1000", std::string(1, '\x01'));
+  EXPECT_TRUE(sea.Write(dir.File("dat\\SeaBK.mrg")));
+  positions.clear();
+  pak.clear();
+  testkit::EncodeCatalogue({{1000, "Rock.bmp", 32, 32, 1, 2}}, positions, pak);
+  dir.Write("pic\\Comt2.Pos", positions);
+  dir.Write("pic\\S02.pak", pak);
+
+  d.ReloadMapFiles();
+  d.LoadTileMap("1000");
+  EXPECT_EQ(d.Width, 5);
+  EXPECT_EQ(d.Height, 4);
+  EXPECT_EQ(d.IsShipBlockedAt(0, 0), 1);
+  TZil_Draw fresh;
+  fresh.LoadTileMap("1000");
+  for (size_t i = 0; i < d.Holders.size(); ++i) ASSERT_EQ(d.Holders[i], fresh.Holders[i]) << i;
+  EXPECT_EQ(d.Holders[500].Name, "Rock");
+  EXPECT_EQ(d.CacheKinds, fresh.CacheKinds);
+  EXPECT_EQ(d.NextCacheSlot(), fresh.NextCacheSlot());
+  EXPECT_EQ(d.WalkBitmap(), fresh.WalkBitmap());
+  EXPECT_EQ(d.SeaMask(), fresh.SeaMask());
+  EXPECT_EQ(d.SheetsDecoded, fresh.SheetsDecoded);
+  EXPECT_TRUE(Near(d.GroundSheetOf(44, 0)->Pixel(3, 3), kGrass));
+}
+
+TEST_F(TileMapTest, ASheetPictureOfAnEarlierLoadIsDecodedAgainWhole) {
+  // The first map uses two sheets, the second one: the second load's sheet
+  // and fallback come from the first load's pictures and read as new ones.
+  TileMapRecord two = Plain(2, 1, 0);
+  two.Cell(1, 0, 0) = 44;
+  maps15.Add("1000", two.Pack());
+  maps15.Add("2000", Plain(2, 2, 20).Pack());
+  TZil_Draw& d = Create();
+  d.LoadTileMap("1000");
+  d.LoadTileMap("2000");
+  EXPECT_EQ(d.SheetCount, 1);
+  EXPECT_EQ(d.SheetsDecoded, 2);
+  EXPECT_TRUE(Near(d.GroundSheetOf(20, 0)->Pixel(3, 3), kRoad));
+  EXPECT_TRUE(Near(d.GroundSheetOf(44, 0)->Pixel(3, 3), kFallback));
+  d.FreeGroundSheets();
+  EXPECT_EQ(d.GroundSheetOf(20, 0), nullptr);
+}
+
 // --- Ground ----------------------------------------------------------------------------
 
 TEST_F(TileMapTest, AHigherKindSpillsThroughItsMaskCellOntoTheLowerOne) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <cstring>
+#include <memory>
 
 #include "media/Lzss.h"
 
@@ -25,7 +26,13 @@ std::string LzssEncode(const std::string& data) {
   const auto* b = reinterpret_cast<const unsigned char*>(buf.data());
   const int end = static_cast<int>(buf.size());
 
-  std::vector<int> head(1u << kHashBits, -1), prev(buf.size(), -1);
+  // Every entry -1 (all bits set), written at memory speed: the encoder runs
+  // once per input in the fuzz targets. The hash heads, the same size every
+  // time, keep their buffer from call to call.
+  static thread_local const auto head = std::make_unique_for_overwrite<int[]>(size_t{1} << kHashBits);
+  const auto prev = std::make_unique_for_overwrite<int[]>(buf.size());
+  std::memset(head.get(), 0xFF, (size_t{1} << kHashBits) * sizeof(int));
+  std::memset(prev.get(), 0xFF, buf.size() * sizeof(int));
   auto insert = [&](int p) {
     if (p + 2 >= end) return;
     uint32_t h = LzssEncoderHash(b + p);
