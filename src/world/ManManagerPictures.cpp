@@ -72,10 +72,13 @@ void Tqo_ManManager::LoadSharedPictures() {
     static constexpr std::pair<const char*, int> kRanks[] = {{"3", 1}, {"6", 4}, {"2", 2}, {"5", 5}, {"1", 3}, {"4", 6}};
     for (const auto& [name, slot] : kRanks) LoadEntry(tenth, name, RankSheets[static_cast<size_t>(slot)]);
   }
-  for (size_t n = 1; n <= 6; ++n) {
-    GodSheets[n] = Empty();
+  {
+    // One opening for the six sheets: each opening resolves the path anew.
     Tqo_MrgFile god("pic\\EP15.mrg");
-    LoadEntry(god, "God_bmp" + std::to_string(n), GodSheets[n], true);
+    for (size_t n = 1; n <= 6; ++n) {
+      GodSheets[n] = Empty();
+      LoadEntry(god, "God_bmp" + std::to_string(n), GodSheets[n], true);
+    }
   }
   for (auto& sheet : PieceGlowSheets) sheet = Empty();
   for (auto& sheet : FighterSheets) sheet = Empty();

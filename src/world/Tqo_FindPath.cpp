@@ -31,8 +31,9 @@ void Tqo_FindPath::SetGridSize(int32_t width, int32_t height) {
   Width = std::max(0, width);
   Height = std::max(0, height);
   Cells.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
-  waveA_.assign(Cells.size(), {});
-  waveB_.assign(Cells.size(), {});
+  // The wave lists are sized by the first search (most finders never search).
+  waveA_.clear();
+  waveB_.clear();
 }
 
 void Tqo_FindPath::SetMaxSteps(int32_t n) {
@@ -91,6 +92,10 @@ bool Tqo_FindPath::FindPath(TGridCell from, TGridCell to) {
   if (MaxSteps < 1 || !Inside(from.Column, from.Row) || !Inside(to.Column, to.Row)) return false;
   if (At(to.Column, to.Row) == -1) return false;
   At(to.Column, to.Row) = 1;
+  if (waveA_.size() != Cells.size()) {
+    waveA_.assign(Cells.size(), {});
+    waveB_.assign(Cells.size(), {});
+  }
   std::vector<TGridCell>* front = &waveA_;
   std::vector<TGridCell>* next = &waveB_;
   size_t frontCount = 1;
