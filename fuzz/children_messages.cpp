@@ -1,9 +1,10 @@
 // The children's sub-codes 65-103 of message 191 on arbitrary bytes. Each
 // input starts with a fresh world (the character registry with the own
 // character, the own role, the players directory, the children's registry,
-// the gathering work and the chat log; the routes, which the game only
-// reads, are made once) on an injected clock and
-// is a sequence of steps: a selector byte, a length byte (counting eight
+// the gathering work and the chat log: new objects made and ended with
+// the stage for every input, in memory kept for the run, CreateFuzzGlobal;
+// the routes, which the game only reads, are made once) on an injected
+// clock and is a sequence of steps: a selector byte, a length byte (counting eight
 // bytes each, so the 1777-byte own-child record can be reached) and that
 // many body bytes (as many as remain). The selector picks a sub-code of
 // 65..103 whose body follows (among them the travel records of 101 and the
