@@ -5,9 +5,10 @@
 // allocated and zeroed: 2 MB of fresh pages a time under the sanitizers),
 // while putting every slot back costs a pass over memory already mapped.
 //
-// The reset assigns a fresh record to every slot of every table and every
-// directory, and its fresh value to each other field a message, a parse or
-// an event run can change; the archives and the two text tables are left,
+// The reset puts back every record the loader wrote since (the tables
+// keep that bound, Reset), assigns a fresh record to every object slot and
+// directory entry that differs from one, and its fresh value to each other
+// field a message, a parse or an event run can change; the archives and the two text tables are left,
 // since only the constructor loads them. So each input starts from the
 // state a new pack would have. A field added to either class changes its
 // size, and the checks below then ask for it to be reset here too.
@@ -31,16 +32,10 @@ void RenewFuzzRecords(std::vector<Record>& records) {
   }
 }
 
-template <class Table>
-void RenewFuzzTable(Table& table) {
-  RenewFuzzRecords(table.Items);
-  table.Count = table.Fresh = 0;
-}
-
 // Makes Zil_Event and Zil_objArray on the first call (program objects);
 // afterwards puts them back to how they were made.
 inline void FreshFuzzEvents() {
-  static_assert(sizeof(TZil_EventPack) == 1240, "a new field of the event pack: reset it here too");
+  static_assert(sizeof(TZil_EventPack) == 1264, "a new field of the event pack: reset it here too");
   static_assert(sizeof(TZil_objArray) == 200, "a new field of the object slots: reset it here too");
   if (!Zil_Event) CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
   if (!Zil_objArray) CreateGlobal(ProgramLifetime(), Zil_objArray, "Zil_objArray");
@@ -58,9 +53,9 @@ inline void FreshFuzzEvents() {
   RenewFuzzRecords(pack.MonsterDirectory);
   pack.ScratchCondition = TZil_Condition{};
   pack.ScratchEffect = pack.SpareEffect = TZil_Effect{};
-  RenewFuzzTable(pack.EventTable);
-  RenewFuzzTable(pack.ConditionTable);
-  RenewFuzzTable(pack.EffectTable);
+  pack.EventTable.Reset();
+  pack.ConditionTable.Reset();
+  pack.EffectTable.Reset();
   pack.HappenWatch = nullptr;
   pack.SourceObject = TEffectSource{};
   pack.PendingObjEvents.clear();

@@ -4,7 +4,12 @@
 // on the target's first input.
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
+
+#include <sanitizer/asan_interface.h>
+
+#include "core/Lifetime.h"
 
 #include "media/DataFolders.h"
 #include "platform/Clock.h"
@@ -41,4 +46,34 @@ inline void MakeFuzzWorld(const char *name) {
   platform::SetClock(&clock);
   platform::InitHost(platform::BackendKind::Headless);
   MakeFuzzDataFolder(name);
+}
+
+// CreateGlobal for the world objects a target makes for every input: the
+// same, a new object value-made and recorded in `lifetime`, but in memory
+// kept for the run, one block per type. Made anew from the allocator, the
+// big managers (the own role alone is 96 KB) land on fresh pages every time,
+// since the sanitizer holds freed memory back for long, and the page faults
+// cost more than the rest of an input. The object is still a new one each
+// time (its constructor makes it), so inputs stay independent; between
+// inputs the block is poisoned, so a pointer kept across inputs is caught
+// as a use after free would be.
+template <class T>
+T* CreateFuzzGlobal(TLifetime& lifetime, T*& global, const char* name) {
+  struct alignas(T) TBlock {
+    unsigned char Bytes[sizeof(T)];
+  };
+  static TBlock* const block = new TBlock;
+  FreeGlobal(&global);
+  ASAN_UNPOISON_MEMORY_REGION(block, sizeof(T));
+  global = new (block) T();
+  lifetime.Record(name, &global, [](void* slot) {
+    T*& held = *static_cast<T**>(slot);
+    if (!held) return;
+    NotifyObjectFreed(ObjectAddress(held));
+    T* object = held;
+    held = nullptr;
+    object->~T();
+    ASAN_POISON_MEMORY_REGION(object, sizeof(T));
+  });
+  return global;
 }

@@ -1,8 +1,10 @@
 // The children's sub-codes 65-103 of message 191 on arbitrary bytes. Each
 // input starts with a fresh world (the character registry with the own
 // character, the own role, the players directory, the children's registry,
-// the routes, the gathering work and the chat log) on an injected clock and
-// is a sequence of steps: a selector byte, a length byte (counting eight
+// the gathering work and the chat log: new objects made and ended with
+// the stage for every input, in memory kept for the run, CreateFuzzGlobal;
+// the routes, which the game only reads, are made once) on an injected
+// clock and is a sequence of steps: a selector byte, a length byte (counting eight
 // bytes each, so the 1777-byte own-child record can be reached) and that
 // many body bytes (as many as remain). The selector picks a sub-code of
 // 65..103 whose body follows (among them the travel records of 101 and the
@@ -94,34 +96,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
-  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->MapNumber = 1000;
-  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
   qo_Mans->AddMan(7);
-  CreateGlobal(StageLifetime(), Dru_KidManager, "Dru_KidManager");
-  CreateGlobal(StageLifetime(), Dru_ChildManager, "Dru_ChildManager");
-  CreateGlobal(StageLifetime(), Child_Route, "Child_Route");
-  // Routes of the codes 1, 101 and 1305 (each also walked backwards by the
-  // codes ending in another digit), all ending at map 1300.
-  TChild_Route::TLine line;
-  line.Value = 1300;
-  Child_Route->Lines.push_back(line);
-  line.Points[1] = {300, 200};
-  line.Points[5] = {65496, 90};
-  for (uint16_t city : {1000, 13000}) {
-    line.City = city;
+  CreateFuzzGlobal(StageLifetime(), Dru_KidManager, "Dru_KidManager");
+  CreateFuzzGlobal(StageLifetime(), Dru_ChildManager, "Dru_ChildManager");
+  if (!Child_Route) {
+    // The route tables are data the game only reads: made once, for the
+    // program. Routes of the codes 1, 101 and 1305 (each also walked
+    // backwards by the codes ending in another digit), all ending at map
+    // 1300.
+    CreateGlobal(ProgramLifetime(), Child_Route, "Child_Route");
+    TChild_Route::TLine line;
+    line.Value = 1300;
     Child_Route->Lines.push_back(line);
+    line.Points[1] = {300, 200};
+    line.Points[5] = {65496, 90};
+    for (uint16_t city : {1000, 13000}) {
+      line.City = city;
+      Child_Route->Lines.push_back(line);
+    }
+    Child_Route->CityListCount = 2;
+    Child_Route->Waypoints[1] = {{1300, 10, 10}, {1300, 40, 10}};
   }
-  Child_Route->CityListCount = 2;
-  Child_Route->Waypoints[1] = {{1300, 10, 10}, {1300, 40, 10}};
   PlayerManager->AddPlayer(7);
-  CreateGlobal(StageLifetime(), Role, "Role");
+  CreateFuzzGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;
-  CreateGlobal(StageLifetime(), Zil_Work, "Zil_Work");
-  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
-  CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
+  CreateFuzzGlobal(StageLifetime(), Zil_Work, "Zil_Work");
+  CreateFuzzGlobal(StageLifetime(), NoteLog, "NoteLog");
+  CreateFuzzGlobal(StageLifetime(), NoteForm, "NoteForm");
   size_t pos = 0;
   while (pos < size) {
     const auto [selector, body] = NextFuzzStep(data, size, pos, 8);

@@ -1,7 +1,9 @@
 // The ground-item, corpse and wear messages on arbitrary bytes. Each input
 // starts with a fresh world (the character registry with the own
 // character, the own role with a few items in its bags, the ground-item and
-// corpse tables, the chat log) on an injected clock and is a sequence of
+// corpse tables, the chat log; new objects made and ended with the stage
+// for every input, in memory kept for the run: CreateFuzzGlobal) on an
+// injected clock and is a sequence of
 // steps: a selector byte, a length byte (counting two bytes each) and that
 // many payload bytes (as many as remain). The selector picks the handler of
 // message 61, 66, 131, 13, 53, 16, 168, 17, 132, 138 or 147, a press-less
@@ -10,9 +12,13 @@
 // of bounds, and the tables keep their invariants: Count matches the held
 // slots, Count <= Top <= the table size, the item slots from Top on are
 // empty, and the bags' counts match their slots.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "FuzzSteps.h"
 #include "FuzzCharacters.h"
@@ -40,25 +46,24 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-void CheckTables() {
-  const Tqo_GdItemManager& items = *GdItemManager;
-  Check(items.Count >= 0 && items.Count <= items.Top && items.Top <= Tqo_GdItemManager::kSlots);
+// Slots [0, Top) hold exactly Count records and the slots from Top on are
+// empty. The empty tail (most of the table, checked after every step) is
+// compared as zero bytes in one call: an empty slot is a null pointer.
+template <class Slots>
+void CheckSlots(const Slots& slots, int32_t top, int32_t count) {
+  Check(count >= 0 && count <= top && top <= static_cast<int32_t>(slots.size()));
   int32_t held = 0;
-  for (int32_t i = 0; i < Tqo_GdItemManager::kSlots; ++i) {
-    if (!items.Items[static_cast<size_t>(i)]) continue;
-    Check(i < items.Top);
-    ++held;
-  }
-  Check(held == items.Count);
-  const Tqo_BodyManager& bodies = *BodyManager;
-  Check(bodies.Count >= 0 && bodies.Count <= bodies.Top && bodies.Top <= Tqo_BodyManager::kSlots);
-  held = 0;
-  for (int32_t i = 0; i < Tqo_BodyManager::kSlots; ++i) {
-    if (!bodies.Bodies[static_cast<size_t>(i)]) continue;
-    Check(i < bodies.Top);
-    ++held;
-  }
-  Check(held == bodies.Count);
+  for (int32_t i = 0; i < top; ++i) held += slots[static_cast<size_t>(i)] != nullptr;
+  Check(held == count);
+  static const std::array<char, sizeof(slots[0]) * std::tuple_size_v<Slots>> zero{};
+  const size_t tail = (slots.size() - static_cast<size_t>(top)) * sizeof(slots[0]);
+  Check(std::memcmp(slots.data() + top, zero.data(), tail) == 0);
+}
+
+void CheckTables() {
+  static_assert(sizeof(std::unique_ptr<Tqo_GroundItem>) == sizeof(void*) && sizeof(std::unique_ptr<Tqo_Body>) == sizeof(void*));
+  CheckSlots(GdItemManager->Items, GdItemManager->Top, GdItemManager->Count);
+  CheckSlots(BodyManager->Bodies, BodyManager->Top, BodyManager->Count);
   int32_t total = 0;
   for (int32_t bag = 1; bag <= Tqo_Role::kBags; ++bag) {
     int32_t used = 0;
@@ -114,17 +119,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
-  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
-  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
-  CreateGlobal(StageLifetime(), Role, "Role");
+  CreateFuzzGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;
   Role->Equipment[6] = {18000, 1, 3, 0};
-  CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
-  CreateGlobal(StageLifetime(), NoteForm, "NoteForm");
-  CreateGlobal(StageLifetime(), GdItemManager, "GdItemManager");
-  CreateGlobal(StageLifetime(), BodyManager, "BodyManager");
+  CreateFuzzGlobal(StageLifetime(), NoteLog, "NoteLog");
+  CreateFuzzGlobal(StageLifetime(), NoteForm, "NoteForm");
+  CreateFuzzGlobal(StageLifetime(), GdItemManager, "GdItemManager");
+  CreateFuzzGlobal(StageLifetime(), BodyManager, "BodyManager");
   size_t pos = 0;
   while (pos < size) {
     const auto [selector, payload] = NextFuzzStep(data, size, pos, 2);

@@ -1,6 +1,7 @@
 // The messages that fill the players directory, the sects and the guilds,
 // and the rank-setting window's text, on arbitrary bytes. Each input starts
-// with fresh tables and is a sequence of messages: a selector byte, a length
+// with fresh tables (new objects, made and ended with the stage for every
+// input, in memory kept for the run: CreateFuzzGlobal) and is a sequence of messages: a selector byte, a length
 // byte and that many payload bytes (as many as remain). The selector picks
 // the player list (64), the players coming online (96), the sect list (67),
 // the guild list (68), the site holders (157 sub-code 6), the code officers
@@ -139,23 +140,23 @@ void Dispatch(uint8_t selector, const std::string& payload) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool made = (MakeFuzzCharacterFolder("social_messages"), true);
   (void)made;
-  CreateGlobal(StageLifetime(), Role, "Role");
+  CreateFuzzGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = 5000;
-  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
-  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
-  CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
-  CreateGlobal(StageLifetime(), PathFinders, "PathFinders");
-  CreateGlobal(StageLifetime(), PartyManager, "PartyManager");
-  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+  CreateFuzzGlobal(StageLifetime(), FactionManager, "FactionManager");
+  CreateFuzzGlobal(StageLifetime(), OrgManager, "OrgManager");
+  CreateFuzzGlobal(StageLifetime(), PathFinders, "PathFinders");
+  CreateFuzzGlobal(StageLifetime(), PartyManager, "PartyManager");
+  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(5000));
   for (int32_t id : {1, 2}) {
     Tqo_Man* m = qo_Mans->ManAt(qo_Mans->AddMan(id));
     m->PlaceAt(100 * id, 100, 4);
     m->Player = PlayerManager->PlayerAt(PlayerManager->AddPlayer(id));
   }
-  CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
-  CreateGlobal(StageLifetime(), MapCtrl, "MapCtrl");
+  CreateFuzzGlobal(StageLifetime(), GroupManager, "GroupManager");
+  CreateFuzzGlobal(StageLifetime(), MapCtrl, "MapCtrl");
   GroupManager->AddGroup(1, "seed");
   size_t pos = 0;
   while (pos < size) {

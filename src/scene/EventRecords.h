@@ -41,8 +41,18 @@ struct TZil_RecordTable {
   // loaded into them since, so the loader does not clear them a second time
   // (only the loader writes the records).
   int32_t Fresh = 0;
+  // Records from Loaded on were never loaded into: they are as made. The
+  // loader raises it before it writes a record, so a record whose read
+  // stopped half-way lies below it too.
+  int32_t Loaded = 0;
   std::vector<Record> Items = std::vector<Record>(Slots);
   static bool ValidId(int32_t id) { return id >= 0 && id < Slots; }
+  // The table as made: the records loaded into become fresh ones again (the
+  // others are left, a fresh record costs an allocation), the counts 0.
+  void Reset() {
+    for (int32_t i = 0; i < Loaded; ++i) Items[static_cast<size_t>(i)] = Record{};
+    Count = Fresh = Loaded = 0;
+  }
   // Clears the records 0 to Count - 1; the count stays for the loader.
   void ClearLoaded() {
     int32_t i = 0;

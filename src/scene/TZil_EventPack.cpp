@@ -280,6 +280,7 @@ void ReadSection(TByteCursor& in, Table& table, const char* what, ReadOne readOn
   for (int32_t i = 0; i < count; ++i) {
     const bool kept = i < Table::kSlots;
     auto& record = kept ? table.Items[static_cast<size_t>(i)] : spare;
+    if (kept && i >= table.Loaded) table.Loaded = i + 1;
     if (!kept || i >= fresh) record.Clear();
     readOne(in, record, i);
     if (kept) table.Count = i + 1;

@@ -73,7 +73,8 @@ void Tqo_ManManager::LoadSharedPictures() {
     for (const auto& [name, slot] : kRanks) LoadEntry(tenth, name, RankSheets[static_cast<size_t>(slot)]);
   }
   {
-    Tqo_MrgFile god("pic\\EP15.mrg");  // opened once for its six sheets
+    // One opening for the six sheets: each opening resolves the path anew.
+    Tqo_MrgFile god("pic\\EP15.mrg");
     for (size_t n = 1; n <= 6; ++n) {
       GodSheets[n] = Empty();
       LoadEntry(god, "God_bmp" + std::to_string(n), GodSheets[n], true);

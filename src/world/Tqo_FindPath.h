@@ -32,7 +32,8 @@ struct TGridCell {
 
 class Tqo_FindPath {
  public:
-  // Allocates the cells (all 0) and the two wave lists.
+  // Allocates the cells (all 0); the two wave lists follow with the first
+  // search.
   void SetGridSize(int32_t width, int32_t height);
   // The capacity of Path and Turns and the wave limit.
   void SetMaxSteps(int32_t n);

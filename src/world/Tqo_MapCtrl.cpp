@@ -194,6 +194,7 @@ void Tqo_MapCtrl::AddToDrawList(TMapObject* object, int32_t sceneIndex, int32_t 
     }
     return;
   }
+  if (slots_.empty()) slots_.resize(2 * kDrawListSize);
   const TDrawEntry entry{keyX, keyY, object, sceneIndex};
   int32_t at = 0;
   if (DrawCount == 0) {

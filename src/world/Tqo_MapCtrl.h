@@ -269,7 +269,9 @@ class Tqo_MapCtrl {
   // The draw list lives in the middle of twice its size: an insert moves
   // the shorter side of the list by one (an insert at the front moves
   // nothing), so a frame's inserts in descending order cost no block moves.
-  std::array<TDrawEntry, 2 * kDrawListSize> slots_{};
+  // Made by the first insert (its 96 KB would more than double the size of
+  // a controller that never draws); every read is of an inserted entry.
+  std::vector<TDrawEntry> slots_;
   int32_t first_ = kDrawListSize;
   bool dropLogged_ = false;
   // The arrow keys of the free view (set KeyScroll; never take the key).

@@ -100,7 +100,7 @@ std::string PlayerDisplayName(const Tqo_Player& player) {
 
 // --- The directory -----------------------------------------------------------------
 
-Tqo_PlayerManager::Tqo_PlayerManager() : players_(kCapacity), upper_(kCapacity) {}
+Tqo_PlayerManager::Tqo_PlayerManager() : players_(kCapacity) {}
 
 Tqo_PlayerManager::~Tqo_PlayerManager() = default;
 
@@ -109,6 +109,8 @@ void Tqo_PlayerManager::IndexName(const std::string& name, int32_t slot) {
   TKeySlots& k = names_[upper];
   if (k.count == 0 || slot < k.lowest) k.lowest = slot;
   ++k.count;
+  // Slots are taken lowest first, so the names grow with the table.
+  if (upper_.size() <= static_cast<size_t>(slot)) upper_.resize(static_cast<size_t>(slot) + 1);
   upper_[static_cast<size_t>(slot)] = std::move(upper);
 }
 

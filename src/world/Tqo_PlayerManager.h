@@ -246,7 +246,7 @@ class Tqo_PlayerManager {
   std::vector<std::unique_ptr<Tqo_Player>> players_;  // kCapacity slots
   std::unordered_map<int32_t, TKeySlots> ids_;
   std::unordered_map<std::string, TKeySlots> names_;  // by upper-cased name
-  std::vector<std::string> upper_;                    // each slot's upper-cased name
+  std::vector<std::string> upper_;                    // each held slot's upper-cased name (indexed slots only)
   bool fullLogged_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <type_traits>
 
 #include "scene/ByteCursor.h"
 #include "scene/TZil_objArray.h"
@@ -238,6 +239,36 @@ TEST_F(EventPackTest, CountsPastTheTablesAreClampedAndTheNextSectionStillFound) 
   Pack().ReadEventPack(cut);
   EXPECT_EQ(Pack().EventTable.Count, 2);
   EXPECT_NE(logs.ErrorText().find("are dropped"), std::string::npos);
+}
+
+// Every record a load wrote, the one whose read stopped half-way too, is a
+// fresh one again after a reset, and the counts are those of a new table.
+TEST_F(EventPackTest, AResetTableIsAsMade) {
+  // A field added to a table must be put back by Reset (and checked here).
+  static_assert(sizeof(TZil_EffectTable) == 40, "a new field of the record tables: reset it and check it here");
+  std::vector<TZil_Event> events(3);
+  for (TZil_Event& e : events) e.EffectIds = {1, 2}, e.Status = 0;
+  std::vector<TZil_Condition> conditions{FullCondition(20), FullCondition(1)};
+  std::vector<TZil_Effect> effects{FullEffect(2), FullEffect(11), FullEffect(3)};
+  std::string cut = testkit::EventPackFile(events, conditions, effects);
+  cut.resize(cut.size() - 8);  // the third effect stops inside its record
+  Pack().ReadEventPack(cut);
+  EXPECT_EQ(Pack().EffectTable.Count, 2);
+  EXPECT_EQ(Pack().EffectTable.Loaded, 3);
+  EXPECT_NE(Pack().EffectTable.Items[2], TZil_Effect{});
+  Pack().ClearAll();
+  EXPECT_GT(Pack().EventTable.Fresh, 0);
+  Pack().EventTable.Reset();
+  Pack().ConditionTable.Reset();
+  Pack().EffectTable.Reset();
+  const auto asMade = [](const auto& table) {
+    using Table = std::remove_cvref_t<decltype(table)>;
+    const Table fresh;
+    return table.Count == 0 && table.Fresh == 0 && table.Loaded == 0 && table.Items == fresh.Items;
+  };
+  EXPECT_TRUE(asMade(Pack().EventTable));
+  EXPECT_TRUE(asMade(Pack().ConditionTable));
+  EXPECT_TRUE(asMade(Pack().EffectTable));
 }
 
 TEST_F(EventPackTest, DirectoriesTakeNpcsAndMonstersWithIdleSpeech) {

@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/Tqo_FindPath.h"
@@ -161,6 +162,24 @@ TEST(SquareFinder, WaveSearchMatchesThePlainSearchOnRandomGrids) {
     const TPlainWave plain = PlainWaveSearch(f.Cells, width, height, f.MaxSteps, from, to);
     SCOPED_TRACE("round " + std::to_string(round));
     EXPECT_EQ(f.FindPath(from, to), plain.Found);
+    EXPECT_EQ(PathOf(f), plain.Path);
+    EXPECT_EQ(f.Cells, plain.Cells);
+  }
+}
+
+// The wave lists are sized by the first search after each new grid size: a
+// finder made again larger or smaller searches the whole of its grid.
+TEST(SquareFinder, AResizedFinderSearchesItsWholeGrid) {
+  Tqo_FindPath f;
+  f.SetMaxSteps(360);
+  for (const auto& [width, height] : {std::pair{3, 2}, std::pair{40, 30}, std::pair{5, 4}, std::pair{51, 39}}) {
+    f.SetGridSize(width, height);
+    // A wall with one gap at its far end: the wave passes every cell.
+    for (int32_t r = 0; r + 1 < height; ++r) f.SetCell(width / 2, r, -1);
+    const TGridCell from{0, 0}, to{width - 1, 0};
+    const TPlainWave plain = PlainWaveSearch(f.Cells, width, height, f.MaxSteps, from, to);
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    EXPECT_TRUE(f.FindPath(from, to));
     EXPECT_EQ(PathOf(f), plain.Path);
     EXPECT_EQ(f.Cells, plain.Cells);
   }
