@@ -302,10 +302,42 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return f + n;
 }
 
-std::string ResolvePath(const std::string& path) {
-  std::string norm = NormalizePath(path);
+namespace {
+
+// Finds the entry of `folder` ("" for the current one, else ending in "/")
+// whose name matches `name` regardless of case: true with the folder and
+// the entry's name in `found`.
+bool MatchEntry(const std::string& folder, const std::string& name, std::string& found) {
+  bool matched = false;
+  if (DIR* d = ::opendir(folder.empty() ? "." : folder.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+        found = folder + e->d_name;
+        matched = true;
+        break;
+      }
+    }
+    ::closedir(d);
+  }
+  return matched;
+}
+
+// ResolvePath of a normalised path that does not exist as written.
+std::string ResolveMissing(const std::string& norm) {
   struct stat st{};
-  if (norm.empty() || ::stat(norm.c_str(), &st) == 0) return norm;
+  // Mostly the folder exists as written and only the last name is spelt
+  // otherwise or missing (a file about to be created): one look at the
+  // folder instead of a walk that examines every component from the root.
+  // Every component of an existing folder matches as written, so the walk
+  // would give the same.
+  const size_t slash = norm.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : norm.substr(0, slash + 1);
+  if (slash + 1 < norm.size() && norm.find("//") == std::string::npos &&
+      (folder.empty() || ::stat(folder.c_str(), &st) == 0)) {
+    std::string found;
+    return MatchEntry(folder, norm.substr(folder.size()), found) ? found : norm;
+  }
+
   // Walk the components, matching each one without regard to case.
   std::string result;
   size_t pos = 0;
@@ -321,35 +353,39 @@ std::string ResolvePath(const std::string& path) {
     pos = next + 1;
     if (part.empty()) continue;
     std::string candidate = result + part;
-    if (matching && ::stat(candidate.c_str(), &st) != 0) {
-      std::string folder = result.empty() ? "." : result;
-      bool found = false;
-      if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-          if (::strcasecmp(e->d_name, part.c_str()) == 0) {
-            candidate = result + e->d_name;
-            found = true;
-            break;
-          }
-        }
-        ::closedir(d);
-      }
-      if (!found) matching = false;
-    }
+    if (matching && ::stat(candidate.c_str(), &st) != 0 && !MatchEntry(result, part, candidate)) matching = false;
     result = candidate;
     if (next < norm.size()) result += '/';
   }
   return result;
 }
 
+// stat of the resolved `path`: the path as written first, since most are.
+bool StatResolved(const std::string& path, struct stat& st) {
+  std::string norm = NormalizePath(path);
+  if (::stat(norm.c_str(), &st) == 0) return true;
+  if (norm.empty()) return false;
+  std::string resolved = ResolveMissing(norm);
+  return resolved != norm && ::stat(resolved.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+  std::string norm = NormalizePath(path);
+  struct stat st{};
+  if (norm.empty() || ::stat(norm.c_str(), &st) == 0) return norm;
+  return ResolveMissing(norm);
+}
+
 bool FileExists(const std::string& path) {
   struct stat st{};
-  return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return StatResolved(path, st) && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
   struct stat st{};
-  return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return StatResolved(path, st) && S_ISDIR(st.st_mode);
 }
 
 bool CreateDirectories(const std::string& path) {
@@ -367,7 +403,7 @@ bool CreateDirectories(const std::string& path) {
 
 int64_t FileSize(const std::string& path) {
   struct stat st{};
-  if (::stat(ResolvePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  if (!StatResolved(path, st) || !S_ISREG(st.st_mode)) return -1;
   return static_cast<int64_t>(st.st_size);
 }
 

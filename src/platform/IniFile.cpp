@@ -126,13 +126,24 @@ bool IniFile::WriteInteger(const std::string& section, const std::string& key, i
   return WriteString(section, key, std::to_string(value));
 }
 
-bool IniFile::Save() const {
+bool IniFile::Save() {
+  if (holding_) {
+    changed_ = true;
+    return true;
+  }
   std::string out;
   for (const Line& l : lines_) {
     out += l.text;
     out += "\r\n";
   }
   return WriteFileAtomic(path_, out);
+}
+
+bool IniFile::Flush() {
+  holding_ = false;
+  if (!changed_) return true;
+  changed_ = false;
+  return Save();
 }
 
 }  // namespace platform
