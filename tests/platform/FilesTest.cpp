@@ -40,7 +40,7 @@ TEST(Files, ResolvesWindowsNamesRegardlessOfCase) {
 TEST(Files, ResolvesEveryFormOfAMissingOrOtherwiseSpeltName) {
   TempDir dir;
   dir.Write("Dat/Sub/Item.Dat", "abc");
-  const std::string root = dir.Path() + "/";
+  const std::string root = platform::JoinPath(dir.Path(), "");
   struct Case {
     const char* asked;
     const char* resolved;  // relative to the folder
