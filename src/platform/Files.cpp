@@ -392,6 +392,9 @@ bool CreateDirectories(const std::string& path) {
   std::string p = ResolvePath(path);
   while (p.size() > 1 && p.back() == '/') p.pop_back();
   if (p.empty()) return false;
+  // Mostly the folder is there already: nothing to create.
+  struct stat st{};
+  if (::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
   for (size_t i = 1; i <= p.size(); ++i) {
     if (i == p.size() || p[i] == '/') {
       std::string part = p.substr(0, i);
