@@ -69,6 +69,28 @@ TEST(Files, ResolvesEveryFormOfAMissingOrOtherwiseSpeltName) {
   EXPECT_EQ(platform::ResolvePath("..\\SUB\\item.dat"), "../Sub/Item.Dat");
 }
 
+TEST(Files, ReadsWholeFilesOfEverySize) {
+  TempDir dir;
+  std::string big(200001, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 251);
+  dir.Write("Dat/Big.bin", big);
+  dir.Write("Dat/Empty.bin", "");
+  dir.Write("Dat/Small.bin", std::string("a\0b\r\n", 5));
+  std::string content = "left over";
+  ASSERT_TRUE(platform::ReadWholeFile(dir.File("dat\\big.BIN"), content));
+  EXPECT_EQ(content, big);
+  ASSERT_TRUE(platform::ReadWholeFile(dir.File("Dat/Empty.bin"), content));
+  EXPECT_EQ(content, "");
+  ASSERT_TRUE(platform::ReadWholeFile(dir.File("Dat/Small.bin"), content));
+  EXPECT_EQ(content, std::string("a\0b\r\n", 5));
+  // A file the system gives no size of is read to its end all the same.
+  ASSERT_TRUE(platform::ReadWholeFile("/proc/self/status", content));
+  EXPECT_NE(content.find("Name:"), std::string::npos);
+  EXPECT_FALSE(platform::ReadWholeFile(dir.File("Dat/None.bin"), content));
+  EXPECT_EQ(content, "");
+  EXPECT_FALSE(platform::ReadWholeFile(dir.File("Dat"), content)) << "a folder is no file";
+}
+
 TEST(Files, NormalizeAndJoin) {
   EXPECT_EQ(platform::NormalizePath("log\\ErrorLog"), "log/ErrorLog");
   EXPECT_EQ(platform::JoinPath("/a/b/", "pic\\menu.mrg"), "/a/b/pic/menu.mrg");
