@@ -7,6 +7,7 @@
 // writes or removes all ten files first, so it finds only what it brings.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -50,16 +51,21 @@ void MakeWorld() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool made = (MakeWorld(), true);
   (void)made;
+  // The input's files are put in place plainly: their paths are exact, and
+  // what the game's saves guard against (a torn file) cannot happen here.
   size_t pos = 0;
   for (const std::string& path : gPaths) {
     if (pos + 2 > size) {
-      platform::RemoveFile(path);
+      std::remove(path.c_str());
       continue;
     }
     size_t n = data[pos] | data[pos + 1] << 8;
     pos += 2;
     if (n > size - pos) n = size - pos;
-    platform::WriteFileAtomic(path, std::string(reinterpret_cast<const char*>(data + pos), n));
+    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+      std::fwrite(data + pos, 1, n, f);
+      std::fclose(f);
+    }
     pos += n;
   }
 
