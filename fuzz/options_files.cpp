@@ -2,11 +2,15 @@
 // options file and its side files (each part a 16-bit little-endian length,
 // then that many bytes, as many as remain), which are loaded and saved
 // twice. Nothing may be read out of bounds, every save must succeed, and
-// once saved the options must come back as they were.
+// once saved the options must come back as they were. The world (the data
+// folder, the control bar, the sound player) is made once; every input
+// writes or removes all ten files first, so it finds only what it brings.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
@@ -30,11 +34,16 @@ constexpr const char* kFiles[] = {
     "prlfile/qv0000000000.txt",  "prlfile/qv00000000000.txt",   "prlfile/Die0000000000.note",
     "prlfile/Killer0000000000.note", "prlfile/music0.set", "prlfile/Menu0.set", "prlfile/bk0000000000.txt"};
 
+// Where the files lie: the target alone makes them, with these names, so
+// the paths are the same for every input.
+std::vector<std::string> gPaths;
+
 void MakeWorld() {
   MakeFuzzWorld("options");
   platform::CreateDirectories(DataPath("prlfile"));
   CreateGlobal(StageLifetime(), ControlForm, "ControlForm");
   CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
+  for (const char* name : kFiles) gPaths.push_back(DataPath(name));
 }
 
 }  // namespace
@@ -42,21 +51,25 @@ void MakeWorld() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool made = (MakeWorld(), true);
   (void)made;
+  // The input's files are put in place plainly: their paths are exact, and
+  // what the game's saves guard against (a torn file) cannot happen here.
   size_t pos = 0;
-  for (const char* name : kFiles) {
-    std::string path = DataPath(name);
+  for (const std::string& path : gPaths) {
     if (pos + 2 > size) {
-      platform::RemoveFile(path);
+      std::remove(path.c_str());
       continue;
     }
     size_t n = data[pos] | data[pos + 1] << 8;
     pos += 2;
     if (n > size - pos) n = size - pos;
-    platform::WriteFileAtomic(path, std::string(reinterpret_cast<const char*>(data + pos), n));
+    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+      std::fwrite(data + pos, 1, n, f);
+      std::fclose(f);
+    }
     pos += n;
   }
 
-  std::string optionsPath = DataPath(kFiles[0]);
+  const std::string& optionsPath = gPaths[0];
   Tqo_GameSet first;
   first.Load(optionsPath);
   Check(first.FriendNames.size() == first.FriendTags.size() && first.FriendNames.size() == first.FriendIds.size());

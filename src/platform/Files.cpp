@@ -302,10 +302,42 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return f + n;
 }
 
-std::string ResolvePath(const std::string& path) {
-  std::string norm = NormalizePath(path);
+namespace {
+
+// Finds the entry of `folder` ("" for the current one, else ending in "/")
+// whose name matches `name` regardless of case: true with the folder and
+// the entry's name in `found`.
+bool MatchEntry(const std::string& folder, const std::string& name, std::string& found) {
+  bool matched = false;
+  if (DIR* d = ::opendir(folder.empty() ? "." : folder.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+        found = folder + e->d_name;
+        matched = true;
+        break;
+      }
+    }
+    ::closedir(d);
+  }
+  return matched;
+}
+
+// ResolvePath of a normalised path that does not exist as written.
+std::string ResolveMissing(const std::string& norm) {
   struct stat st{};
-  if (norm.empty() || ::stat(norm.c_str(), &st) == 0) return norm;
+  // Mostly the folder exists as written and only the last name is spelt
+  // otherwise or missing (a file about to be created): one look at the
+  // folder instead of a walk that examines every component from the root.
+  // Every component of an existing folder matches as written, so the walk
+  // would give the same.
+  const size_t slash = norm.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : norm.substr(0, slash + 1);
+  if (slash + 1 < norm.size() && norm.find("//") == std::string::npos &&
+      (folder.empty() || ::stat(folder.c_str(), &st) == 0)) {
+    std::string found;
+    return MatchEntry(folder, norm.substr(folder.size()), found) ? found : norm;
+  }
+
   // Walk the components, matching each one without regard to case.
   std::string result;
   size_t pos = 0;
@@ -321,41 +353,48 @@ std::string ResolvePath(const std::string& path) {
     pos = next + 1;
     if (part.empty()) continue;
     std::string candidate = result + part;
-    if (matching && ::stat(candidate.c_str(), &st) != 0) {
-      std::string folder = result.empty() ? "." : result;
-      bool found = false;
-      if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-          if (::strcasecmp(e->d_name, part.c_str()) == 0) {
-            candidate = result + e->d_name;
-            found = true;
-            break;
-          }
-        }
-        ::closedir(d);
-      }
-      if (!found) matching = false;
-    }
+    if (matching && ::stat(candidate.c_str(), &st) != 0 && !MatchEntry(result, part, candidate)) matching = false;
     result = candidate;
     if (next < norm.size()) result += '/';
   }
   return result;
 }
 
+// stat of the resolved `path`: the path as written first, since most are.
+bool StatResolved(const std::string& path, struct stat& st) {
+  std::string norm = NormalizePath(path);
+  if (::stat(norm.c_str(), &st) == 0) return true;
+  if (norm.empty()) return false;
+  std::string resolved = ResolveMissing(norm);
+  return resolved != norm && ::stat(resolved.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+  std::string norm = NormalizePath(path);
+  struct stat st{};
+  if (norm.empty() || ::stat(norm.c_str(), &st) == 0) return norm;
+  return ResolveMissing(norm);
+}
+
 bool FileExists(const std::string& path) {
   struct stat st{};
-  return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return StatResolved(path, st) && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
   struct stat st{};
-  return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return StatResolved(path, st) && S_ISDIR(st.st_mode);
 }
 
 bool CreateDirectories(const std::string& path) {
   std::string p = ResolvePath(path);
   while (p.size() > 1 && p.back() == '/') p.pop_back();
   if (p.empty()) return false;
+  // Mostly the folder is there already: nothing to create.
+  struct stat st{};
+  if (::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
   for (size_t i = 1; i <= p.size(); ++i) {
     if (i == p.size() || p[i] == '/') {
       std::string part = p.substr(0, i);
@@ -367,19 +406,31 @@ bool CreateDirectories(const std::string& path) {
 
 int64_t FileSize(const std::string& path) {
   struct stat st{};
-  if (::stat(ResolvePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  if (!StatResolved(path, st) || !S_ISREG(st.st_mode)) return -1;
   return static_cast<int64_t>(st.st_size);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
   out.clear();
-  FILE* f = std::fopen(ResolvePath(path).c_str(), "rb");
-  if (!f) return false;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
+  const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Straight into `out`: a file's size and one more read that finds the
+  // end, or steps of 64 KB where the size is not known.
+  struct stat st{};
+  size_t step = 65536;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) step = static_cast<size_t>(st.st_size) + 1;
+  size_t have = 0;
+  bool ok = true;
+  for (;;) {
+    if (out.size() == have) out.resize(have + step);
+    const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    have += static_cast<size_t>(n);
+  }
+  out.resize(have);
+  ::close(fd);
   return ok;
 }
 

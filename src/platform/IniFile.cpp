@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <strings.h>
 
@@ -22,6 +23,7 @@ bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(
 IniFile::IniFile(const std::string& path) : path_(ResolvePath(path)) {
   std::string content;
   if (!ReadWholeFile(path_, content)) return;
+  lines_.reserve(static_cast<size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
   size_t pos = 0;
   while (pos < content.size()) {
     size_t nl = content.find('\n', pos);
@@ -50,16 +52,18 @@ IniFile::IniFile(const std::string& path) : path_(ResolvePath(path)) {
 }
 
 int IniFile::FindSection(const std::string& section) const {
+  const std::string name = Trim(section);
   for (size_t i = 0; i < lines_.size(); ++i)
-    if (!lines_[i].section.empty() && SameName(lines_[i].section, Trim(section))) return static_cast<int>(i);
+    if (!lines_[i].section.empty() && SameName(lines_[i].section, name)) return static_cast<int>(i);
   return -1;
 }
 
 int IniFile::FindKey(const std::string& section, const std::string& key) const {
   int s = FindSection(section);
   if (s < 0) return -1;
+  const std::string name = Trim(key);
   for (size_t i = static_cast<size_t>(s) + 1; i < lines_.size() && lines_[i].section.empty(); ++i)
-    if (!lines_[i].key.empty() && SameName(lines_[i].key, Trim(key))) return static_cast<int>(i);
+    if (!lines_[i].key.empty() && SameName(lines_[i].key, name)) return static_cast<int>(i);
   return -1;
 }
 
@@ -126,13 +130,24 @@ bool IniFile::WriteInteger(const std::string& section, const std::string& key, i
   return WriteString(section, key, std::to_string(value));
 }
 
-bool IniFile::Save() const {
+bool IniFile::Save() {
+  if (holding_) {
+    changed_ = true;
+    return true;
+  }
   std::string out;
   for (const Line& l : lines_) {
     out += l.text;
     out += "\r\n";
   }
   return WriteFileAtomic(path_, out);
+}
+
+bool IniFile::Flush() {
+  holding_ = false;
+  if (!changed_) return true;
+  changed_ = false;
+  return Save();
 }
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 // "key=value" lines, section and key names compared without regard to case,
 // blanks around names and values ignored. A write that changes a value goes
 // to disk at once (through an atomic replace), so a crash never leaves a torn
-// settings file; writing the value a key already has writes nothing.
+// settings file; writing the value a key already has writes nothing. A save
+// of many keys holds its writes and replaces the file once at its end.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ class IniFile {
   // Each write updates the file on disk; false when the file could not be written.
   bool WriteString(const std::string& section, const std::string& key, const std::string& value);
   bool WriteInteger(const std::string& section, const std::string& key, int value);
+  // The writes that follow change the lines only (and succeed) until Flush,
+  // which replaces the file once, with the bytes the last of them would have
+  // written one by one; each write would otherwise rewrite and flush the
+  // whole file.
+  void HoldWrites() { holding_ = true; }
+  // Ends the holding; writes the file when a held write changed it. False
+  // when that write failed.
+  bool Flush();
 
  private:
   struct Line {
@@ -31,10 +40,13 @@ class IniFile {
   };
   int FindSection(const std::string& section) const;
   int FindKey(const std::string& section, const std::string& key) const;
-  bool Save() const;
+  // Writes the file now, or marks it changed while writes are held.
+  bool Save();
 
   std::string path_;
   std::vector<Line> lines_;
+  bool holding_ = false;
+  bool changed_ = false;  // a held write changed the lines
 };
 
 }  // namespace platform

@@ -571,10 +571,10 @@ bool Tqo_GameSet::Save(const std::string& path) {
   // One set: the files written and the files that are to go are all old
   // or all new after a failure or a crash, whenever it comes.
   platform::AtomicFileSet files;
-  std::vector<std::string> written;
+  std::vector<std::string> written;  // as given: resolved only when a file that is to go exists
   auto write = [&](const std::string& target, const std::string& bytes) {
     files.Add(target, bytes);
-    written.push_back(platform::ResolvePath(target));
+    written.push_back(target);
   };
   std::vector<std::string> obsolete = {DataPath("prlfile\\" + PerCharacterFileName("qv", id, 10, ".btf")),
                                        DataPath("prlfile\\" + PerCharacterFileName("gn1", id, 10, ".prl")),
@@ -592,10 +592,12 @@ bool Tqo_GameSet::Save(const std::string& path) {
   if (SoundForm) write(DataFile("music", id, ".set"), SoundForm->MusicSettings());
   if (OptionsHooks.LayoutFile.IsSet()) write(DataFile("Menu", id, ".set"), OptionsHooks.LayoutFile());
 
+  // Each name that is to go is resolved already; one that was rewritten stays.
   for (const std::string& file : obsolete) {
-    std::string resolved = platform::ResolvePath(file);
-    bool rewritten = std::find(written.begin(), written.end(), resolved) != written.end();
-    if (!rewritten && platform::FileExists(resolved)) files.Remove(resolved);
+    if (!platform::FileExists(file)) continue;
+    bool rewritten = std::any_of(written.begin(), written.end(),
+                                 [&](const std::string& target) { return platform::ResolvePath(target) == file; });
+    if (!rewritten) files.Remove(file);
   }
   if (!files.Commit()) {
     WriteErrorLog("the options of character " + std::to_string(id) + " could not be saved to " + path);

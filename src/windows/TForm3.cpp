@@ -392,15 +392,16 @@ void TForm3::SaveSettings() {
   // The character's folder may not exist yet.
   platform::CreateDirectories(path.substr(0, path.find_last_of('/')));
   platform::IniFile ini(path);
-  bool written = true;
+  // Every key, then one replace of the file.
+  ini.HoldWrites();
   for (const TSettingKey& k : kSettingKeys) {
     int32_t value;
     if (k.Editor) value = EditValue(this->*k.Editor);
     else if (k.Box) value = (this->*k.Box)->Checked ? 1 : 0;
     else value = (this->*k.List)->ItemIndex;
-    written = ini.WriteInteger(kSection, k.Key, value) && written;
+    ini.WriteInteger(kSection, k.Key, value);
   }
-  if (!written) WriteErrorLog(ini.Path() + ": the assistant's settings could not be written");
+  if (!ini.Flush()) WriteErrorLog(ini.Path() + ": the assistant's settings could not be written");
 }
 
 // --- Shared ---------------------------------------------------------------------------

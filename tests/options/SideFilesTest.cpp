@@ -167,6 +167,16 @@ TEST(OptionsSideFiles, TheCarriedListIsWrittenBackAndObsoleteFilesGo) {
   EXPECT_FALSE(platform::FileExists(world.Data().File("prlfile\\gn10000005000.prl")));
 }
 
+TEST(OptionsSideFiles, AnObsoleteFileThatTheSaveWritesStays) {
+  OptionsWorld world;
+  world.Data().Write("prlfile\\gn10000005000.prl", "old");
+  world.Data().Write("prlfile\\qv0000005000.btf", "old");
+  // Saved under the older options name, spelt otherwise: that file is written, not removed.
+  ASSERT_TRUE(world.Options().Save(world.Data().File("PRLFILE\\GN10000005000.PRL")));
+  EXPECT_EQ(world.Data().Read("prlfile\\gn10000005000.prl").size(), Tqo_GameSet::kFileSize);
+  EXPECT_FALSE(platform::FileExists(world.Data().File("prlfile\\qv0000005000.btf")));
+}
+
 TEST(OptionsSideFiles, TheMusicSettingsRoundTripAndChooseTheTrack) {
   OptionsWorld world;
   SoundForm->SetCustomTrack(1, "mytrack");

@@ -37,6 +37,60 @@ TEST(Files, ResolvesWindowsNamesRegardlessOfCase) {
   EXPECT_EQ(platform::ResolvePath(dir.File("DAT/New.txt")).substr(dir.Path().size()), "Dat/New.txt");
 }
 
+TEST(Files, ResolvesEveryFormOfAMissingOrOtherwiseSpeltName) {
+  TempDir dir;
+  dir.Write("Dat/Sub/Item.Dat", "abc");
+  const std::string root = platform::JoinPath(dir.Path(), "");
+  struct Case {
+    const char* asked;
+    const char* resolved;  // relative to the folder
+  } cases[] = {
+      {"Dat/Sub/item.dat", "Dat/Sub/Item.Dat"},      // only the last name spelt otherwise
+      {"Dat/Sub/New.dat", "Dat/Sub/New.dat"},        // a file to be created in a folder as written
+      {"dat/sub/ITEM.DAT", "Dat/Sub/Item.Dat"},      // every name spelt otherwise
+      {"dat/sub/New.dat", "Dat/Sub/New.dat"},        // to be created in a folder spelt otherwise
+      {"dat/none/x/Item.Dat", "Dat/none/x/Item.Dat"},  // nothing matches after a missing folder
+      {"Dat//Sub/item.dat", "Dat/Sub/Item.Dat"},     // a doubled separator counts once
+      {"Dat/Sub/Item.Dat/x", "Dat/Sub/Item.Dat/x"},  // under a file
+      {"Dat/sub/", "Dat/Sub/"},                      // a folder with its separator
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::ResolvePath(root + c.asked), root + c.resolved) << c.asked;
+  EXPECT_TRUE(platform::FileExists(root + "dat\\sub\\item.DAT"));
+  EXPECT_TRUE(platform::FileExists(root + "Dat/Sub/item.dat"));
+  EXPECT_FALSE(platform::FileExists(root + "Dat/sub"));
+  EXPECT_TRUE(platform::DirectoryExists(root + "Dat/sub"));
+  EXPECT_FALSE(platform::DirectoryExists(root + "Dat/Sub/Item.Dat"));
+  EXPECT_EQ(platform::FileSize(root + "DAT/SUB/ITEM.DAT"), 3);
+  EXPECT_EQ(platform::FileSize(root + "Dat/Sub/New.dat"), -1);
+  // A name without a folder is looked up in the current one.
+  testing_support::ScopedCurrentDir here(root + "Dat/Sub");
+  EXPECT_EQ(platform::ResolvePath("ITEM.dat"), "Item.Dat");
+  EXPECT_EQ(platform::ResolvePath("new.dat"), "new.dat");
+  EXPECT_EQ(platform::ResolvePath("..\\SUB\\item.dat"), "../Sub/Item.Dat");
+}
+
+TEST(Files, ReadsWholeFilesOfEverySize) {
+  TempDir dir;
+  std::string big(200001, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 251);
+  dir.Write("Dat/Big.bin", big);
+  dir.Write("Dat/Empty.bin", "");
+  dir.Write("Dat/Small.bin", std::string("a\0b\r\n", 5));
+  std::string content = "left over";
+  ASSERT_TRUE(platform::ReadWholeFile(dir.File("dat\\big.BIN"), content));
+  EXPECT_EQ(content, big);
+  ASSERT_TRUE(platform::ReadWholeFile(dir.File("Dat/Empty.bin"), content));
+  EXPECT_EQ(content, "");
+  ASSERT_TRUE(platform::ReadWholeFile(dir.File("Dat/Small.bin"), content));
+  EXPECT_EQ(content, std::string("a\0b\r\n", 5));
+  // A file the system gives no size of is read to its end all the same.
+  ASSERT_TRUE(platform::ReadWholeFile("/proc/self/status", content));
+  EXPECT_NE(content.find("Name:"), std::string::npos);
+  EXPECT_FALSE(platform::ReadWholeFile(dir.File("Dat/None.bin"), content));
+  EXPECT_EQ(content, "");
+  EXPECT_FALSE(platform::ReadWholeFile(dir.File("Dat"), content)) << "a folder is no file";
+}
+
 TEST(Files, NormalizeAndJoin) {
   EXPECT_EQ(platform::NormalizePath("log\\ErrorLog"), "log/ErrorLog");
   EXPECT_EQ(platform::JoinPath("/a/b/", "pic\\menu.mrg"), "/a/b/pic/menu.mrg");
@@ -217,4 +271,55 @@ TEST(IniFile, WritingTheValueAKeyHasWritesNothing) {
   EXPECT_EQ(writes, 2);
   platform::SetFileFaultHook(nullptr);
   EXPECT_EQ(dir.Read("s.ini"), "[S]\r\nKey=2\r\nOther=2\r\n");
+}
+
+TEST(IniFile, HeldWritesReplaceTheFileOnceWithTheSameBytes) {
+  TempDir dir;
+  const std::string original = "; kept\r\n[S]\r\nKey = 1\r\n\r\n[T]\r\nA=x\r\n";
+  dir.Write("one.ini", original);
+  dir.Write("held.ini", original);
+  auto writeAll = [](platform::IniFile& ini) {
+    bool ok = ini.WriteInteger("s", "key", 2);
+    ok = ini.WriteString("S", "New", "v") && ok;
+    ok = ini.WriteString("t", "a", "x") && ok;  // unchanged
+    ok = ini.WriteInteger("U", "B", -4) && ok;
+    return ok;
+  };
+  platform::IniFile one(dir.File("one.ini"));
+  ASSERT_TRUE(writeAll(one));
+
+  int renames = 0;
+  platform::SetFileFaultHook([&](const char* step, const std::string&) {
+    renames += std::string(step) == "rename";
+    return true;
+  });
+  platform::IniFile held(dir.File("held.ini"));
+  held.HoldWrites();
+  EXPECT_TRUE(writeAll(held));
+  EXPECT_EQ(renames, 0) << "nothing reaches the disk while held";
+  EXPECT_EQ(dir.Read("held.ini"), original);
+  EXPECT_TRUE(held.Flush());
+  EXPECT_EQ(renames, 1);
+  EXPECT_EQ(dir.Read("held.ini"), dir.Read("one.ini"));
+  // Held writes that change nothing write nothing; after Flush each write goes to disk again.
+  held.HoldWrites();
+  EXPECT_TRUE(held.WriteInteger("S", "Key", 2));
+  EXPECT_TRUE(held.Flush());
+  EXPECT_EQ(renames, 1);
+  EXPECT_TRUE(held.WriteInteger("S", "Key", 3));
+  EXPECT_EQ(renames, 2);
+  platform::SetFileFaultHook(nullptr);
+  EXPECT_EQ(platform::IniFile(dir.File("held.ini")).ReadInteger("S", "Key", 0), 3);
+}
+
+TEST(IniFile, AHeldSaveThatCannotBeWrittenFailsAtFlush) {
+  TempDir dir;
+  dir.Write("s.ini", "[S]\r\nKey=1\r\n");
+  platform::IniFile ini(dir.File("s.ini"));
+  ini.HoldWrites();
+  EXPECT_TRUE(ini.WriteInteger("S", "Key", 2));
+  platform::SetFileFaultHook([](const char* step, const std::string&) { return std::string(step) != "rename"; });
+  EXPECT_FALSE(ini.Flush());
+  platform::SetFileFaultHook(nullptr);
+  EXPECT_EQ(dir.Read("s.ini"), "[S]\r\nKey=1\r\n");
 }
