@@ -191,7 +191,9 @@ TEST_F(ItemCard, AttributeLines) {
   for (const Case& c : cases) {
     Show(c.item);
     EXPECT_EQ(Text(L::kLine1), c.text) << c.item;
-    if (*c.text) EXPECT_EQ(Colour(L::kLine1), c.colour) << c.item;
+    if (*c.text) {
+      EXPECT_EQ(Colour(L::kLine1), c.colour) << c.item;
+    }
   }
   EXPECT_EQ(L::AttributeName(6216), "赤炼毒 ");
   EXPECT_EQ(L::AttributeName(6205), "");
