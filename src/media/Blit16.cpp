@@ -87,16 +87,6 @@ TRect BlitRect(const Surface16& target, int x, int y, const Surface16& source, T
   return TRect{x, y, x + src.Width(), y + src.Height()};
 }
 
-// The fuzz build's coverage tracing left out of a pixel loop: every pass
-// through it is the same straight code, so its compares tell a fuzzer
-// nothing, yet traced they cost more than the filling (a grid line is a
-// traced compare a pixel). The sanitizers' checks stay.
-#if defined(__clang__)
-#define QO_UNTRACED_PIXEL_LOOP __attribute__((no_sanitize("coverage")))
-#else
-#define QO_UNTRACED_PIXEL_LOOP
-#endif
-
 QO_UNTRACED_PIXEL_LOOP void FillRect16(const Surface16& target, const TRect& rect, uint16_t colour) {
   if (!target.pixels) return;
   int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0);

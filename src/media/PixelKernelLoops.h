@@ -383,7 +383,7 @@ void KeyedUnlessZero(const BlitRowsJob& j, const Op& op) {
   else Rows<false, false>(j, op);
 }
 
-void VectorBlitRows(const BlitRowsJob& j) {
+QO_UNTRACED_PIXEL_LOOP void VectorBlitRows(const BlitRowsJob& j) {
   switch (j.op) {
     case kRowCopy:
       if (!j.keyed) {

@@ -15,6 +15,17 @@
 // inline it compiled could be taken for the other units' copy.
 #include <cstdint>
 
+// The fuzz build's coverage tracing left out of a pixel loop: every pass
+// through it is the same straight code, so its compares tell a fuzzer
+// nothing, yet traced they cost more than the work (a grid line is a traced
+// compare a pixel; a row copy, the traced checks of its pointers). The
+// sanitizers' checks stay.
+#if defined(__clang__)
+#define QO_UNTRACED_PIXEL_LOOP __attribute__((no_sanitize("coverage")))
+#else
+#define QO_UNTRACED_PIXEL_LOOP
+#endif
+
 // Per-pixel operations of BlitRowsJob, in the order of BlitOp (Blit16.h).
 enum : uint8_t {
   kRowCopy,

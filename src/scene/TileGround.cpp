@@ -35,9 +35,12 @@ struct Neighbour {
 
 // Sorts by kind index, lowest first: every later record with a lower kind
 // is exchanged into each position in turn.
-void SortNeighbours(std::array<Neighbour, 8>& n) {
-  for (size_t i = 0; i < n.size(); ++i)
-    for (size_t j = i + 1; j < n.size(); ++j)
+// Runs for every tile painted: through the records' pointer, as the bounds
+// are the loop's own.
+void SortNeighbours(std::array<Neighbour, 8>& records) {
+  Neighbour* const n = records.data();
+  for (size_t i = 0; i < records.size(); ++i)
+    for (size_t j = i + 1; j < records.size(); ++j)
       if (n[j].Kind < n[i].Kind) std::swap(n[i], n[j]);
 }
 
