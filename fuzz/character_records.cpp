@@ -198,18 +198,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
-  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   KeepScene();
-  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
-  CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
-  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+  CreateFuzzGlobal(StageLifetime(), FactionManager, "FactionManager");
+  CreateFuzzGlobal(StageLifetime(), OrgManager, "OrgManager");
+  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
-  CreateGlobal(StageLifetime(), Role, "Role");
+  CreateFuzzGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;
-  CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
-  CreateGlobal(StageLifetime(), PathFinders, "PathFinders");
-  CreateGlobal(StageLifetime(), HunterManager, "HunterManager");
+  CreateFuzzGlobal(StageLifetime(), GroupManager, "GroupManager");
+  CreateFuzzGlobal(StageLifetime(), PathFinders, "PathFinders");
+  CreateFuzzGlobal(StageLifetime(), HunterManager, "HunterManager");
   // A few monsters near the start for the monster orders to steer.
   for (uint16_t n = 0; n < 4; ++n) {
     Tqo_Hunter* h = HunterManager->HunterAt(HunterManager->AddHunter(n, n, 50001));
