@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzCharacters.h"
 #include "FuzzWorld.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
@@ -203,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
   CreateFuzzGlobal(StageLifetime(), FactionManager, "FactionManager");
   CreateFuzzGlobal(StageLifetime(), OrgManager, "OrgManager");
-  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
   CreateFuzzGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->MapNumber = 1000;
   CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
   qo_Mans->AddMan(7);
   CreateFuzzGlobal(StageLifetime(), Dru_KidManager, "Dru_KidManager");

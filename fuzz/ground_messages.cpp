@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetProgramStartTime();
   CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
   CreateFuzzGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;

@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateFuzzGlobal(StageLifetime(), OrgManager, "OrgManager");
   CreateFuzzGlobal(StageLifetime(), PathFinders, "PathFinders");
   CreateFuzzGlobal(StageLifetime(), PartyManager, "PartyManager");
-  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(5000));
   for (int32_t id : {1, 2}) {
     Tqo_Man* m = qo_Mans->ManAt(qo_Mans->AddMan(id));
