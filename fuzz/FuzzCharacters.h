@@ -56,28 +56,16 @@ inline void FreshFuzzPictures() {
       platform::RemoveFile(pictures.Folder + "/" + name);
 }
 
-// The character registry for an input: one kept for the run instead of a
-// new one per input. Where a new one would be made (after the players
-// directory, whose links it installs) it is linked to the input's players
-// directory; where the stage would free it (ending `lifetime`, in the same
-// order) Clear frees its characters, lets go of the directory and brings it
-// back to what a new registry is (the registry's own test compares a
-// cleared one with a new one field by field). Only its shared pictures are
-// kept: a new one would load them alike from the same archives, and their
-// loading was the registry's whole cost.
+// The character registry for an input: one kept for the run
+// (KeepFuzzGlobal) instead of a new one per input. Where a new one would be
+// made (after the players directory, whose links it installs) it is linked
+// to the input's players directory; where the stage would free it, Clear
+// frees its characters, lets go of the directory and brings it back to what
+// a new registry is. Only its shared pictures are kept: a new one would load
+// them alike from the same archives, and their loading was most of the
+// registry's cost.
 inline Tqo_ManManager *KeepFuzzRegistry(TLifetime &lifetime) {
-  static Tqo_ManManager *const kept = [] {
-    auto *made = new Tqo_ManManager();
-    made->Clear();
-    return made;
-  }();
-  FreeGlobal(&qo_Mans);
+  Tqo_ManManager *kept = KeepFuzzGlobal<Tqo_ManManager, &Tqo_ManManager::Clear>(lifetime, qo_Mans, "qo_Mans");
   kept->LinkPlayerDirectory();
-  qo_Mans = kept;
-  lifetime.Record("qo_Mans", &qo_Mans, [](void *slot) {
-    Tqo_ManManager *&held = *static_cast<Tqo_ManManager **>(slot);
-    if (held) held->Clear();
-    held = nullptr;
-  });
   return kept;
 }

@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateFuzzGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;
   CreateFuzzGlobal(StageLifetime(), GroupManager, "GroupManager");
-  CreateFuzzGlobal(StageLifetime(), PathFinders, "PathFinders");
+  KeepFuzzGlobal<TPathFinders, &TPathFinders::Reset>(StageLifetime(), PathFinders, "PathFinders");
   CreateFuzzGlobal(StageLifetime(), HunterManager, "HunterManager");
   // A few monsters near the start for the monster orders to steer.
   for (uint16_t n = 0; n < 4; ++n) {

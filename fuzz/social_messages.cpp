@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
   CreateFuzzGlobal(StageLifetime(), FactionManager, "FactionManager");
   CreateFuzzGlobal(StageLifetime(), OrgManager, "OrgManager");
-  CreateFuzzGlobal(StageLifetime(), PathFinders, "PathFinders");
+  KeepFuzzGlobal<TPathFinders, &TPathFinders::Reset>(StageLifetime(), PathFinders, "PathFinders");
   CreateFuzzGlobal(StageLifetime(), PartyManager, "PartyManager");
   KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(5000));
