@@ -1,6 +1,10 @@
 // The character messages and the name and link routines on arbitrary bytes.
 // Each input starts with a fresh world (players directory, sects, guilds,
-// the character registry with the own character, the walking groups) on an
+// the character registry with the own character, the walking groups, the
+// path finders, the monsters: new objects made and ended with the stage in
+// memory kept for the run, CreateFuzzGlobal; the registry and the path
+// finders are kept for the run instead and set back to a new one's state
+// where the stage ends, KeepFuzzRegistry and KeepFuzzGlobal) on an
 // injected clock; the map renderer and the scene map, whose making costs
 // more than an input, are made once and set back after an input that
 // entered a map (see KeepScene). Each input is a sequence of steps: a
