@@ -55,3 +55,17 @@ inline void FreshFuzzPictures() {
     if (!std::binary_search(pictures.Archives.begin(), pictures.Archives.end(), name))
       platform::RemoveFile(pictures.Folder + "/" + name);
 }
+
+// The character registry for an input: one kept for the run
+// (KeepFuzzGlobal) instead of a new one per input. Where a new one would be
+// made (after the players directory, whose links it installs) it is linked
+// to the input's players directory; where the stage would free it, Clear
+// frees its characters, lets go of the directory and brings it back to what
+// a new registry is. Only its shared pictures are kept: a new one would load
+// them alike from the same archives, and their loading was most of the
+// registry's cost.
+inline Tqo_ManManager *KeepFuzzRegistry(TLifetime &lifetime) {
+  Tqo_ManManager *kept = KeepFuzzGlobal<Tqo_ManManager, &Tqo_ManManager::Clear>(lifetime, qo_Mans, "qo_Mans");
+  kept->LinkPlayerDirectory();
+  return kept;
+}

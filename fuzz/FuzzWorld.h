@@ -77,3 +77,27 @@ T* CreateFuzzGlobal(TLifetime& lifetime, T*& global, const char* name) {
   });
   return global;
 }
+
+// A world object kept for the run instead of one made for every input, for
+// the objects whose unit has a routine (`Clear`) that brings one back to a
+// new one's state, tested against a new one there. Made on the first input
+// (and cleared at once, so every input finds the same object); on each input
+// it is put in `global` and recorded in `lifetime` as CreateGlobal would,
+// and where the lifetime ends, in the same order as a freed object, `Clear`
+// runs and the global is emptied.
+template <class T, void (T::*Clear)()>
+T* KeepFuzzGlobal(TLifetime& lifetime, T*& global, const char* name) {
+  static T* const kept = [] {
+    T* made = new T();
+    (made->*Clear)();
+    return made;
+  }();
+  FreeGlobal(&global);
+  global = kept;
+  lifetime.Record(name, &global, [](void* slot) {
+    T*& held = *static_cast<T**>(slot);
+    if (held) (held->*Clear)();
+    held = nullptr;
+  });
+  return kept;
+}

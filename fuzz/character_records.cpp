@@ -1,6 +1,10 @@
 // The character messages and the name and link routines on arbitrary bytes.
 // Each input starts with a fresh world (players directory, sects, guilds,
-// the character registry with the own character, the walking groups) on an
+// the character registry with the own character, the walking groups, the
+// path finders, the monsters: new objects made and ended with the stage in
+// memory kept for the run, CreateFuzzGlobal; the registry and the path
+// finders are kept for the run instead and set back to a new one's state
+// where the stage ends, KeepFuzzRegistry and KeepFuzzGlobal) on an
 // injected clock; the map renderer and the scene map, whose making costs
 // more than an input, are made once and set back after an input that
 // entered a map (see KeepScene). Each input is a sequence of steps: a
@@ -23,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzCharacters.h"
 #include "FuzzWorld.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
@@ -198,18 +203,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::FakeClock clock;
   platform::SetClock(&clock);
   SetProgramStartTime();
-  CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
+  CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   KeepScene();
-  CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  CreateGlobal(StageLifetime(), FactionManager, "FactionManager");
-  CreateGlobal(StageLifetime(), OrgManager, "OrgManager");
-  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
+  CreateFuzzGlobal(StageLifetime(), FactionManager, "FactionManager");
+  CreateFuzzGlobal(StageLifetime(), OrgManager, "OrgManager");
+  KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
-  CreateGlobal(StageLifetime(), Role, "Role");
+  CreateFuzzGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;
-  CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
-  CreateGlobal(StageLifetime(), PathFinders, "PathFinders");
-  CreateGlobal(StageLifetime(), HunterManager, "HunterManager");
+  CreateFuzzGlobal(StageLifetime(), GroupManager, "GroupManager");
+  KeepFuzzGlobal<TPathFinders, &TPathFinders::Reset>(StageLifetime(), PathFinders, "PathFinders");
+  CreateFuzzGlobal(StageLifetime(), HunterManager, "HunterManager");
   // A few monsters near the start for the monster orders to steer.
   for (uint16_t n = 0; n < 4; ++n) {
     Tqo_Hunter* h = HunterManager->HunterAt(HunterManager->AddHunter(n, n, 50001));

@@ -3,7 +3,9 @@
 // character, the own role, the players directory, the children's registry,
 // the gathering work and the chat log: new objects made and ended with
 // the stage for every input, in memory kept for the run, CreateFuzzGlobal;
-// the routes, which the game only reads, are made once) on an injected
+// the character registry is kept for the run, cleared back to a new one's
+// state where the stage ends, KeepFuzzRegistry; the routes, which the game
+// only reads, are made once) on an injected
 // clock and is a sequence of steps: a selector byte, a length byte (counting eight
 // bytes each, so the 1777-byte own-child record can be reached) and that
 // many body bytes (as many as remain). The selector picks a sub-code of
@@ -99,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   SceneCtrl->MapNumber = 1000;
   CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
   qo_Mans->AddMan(7);
   CreateFuzzGlobal(StageLifetime(), Dru_KidManager, "Dru_KidManager");

@@ -2,8 +2,9 @@
 // starts with a fresh world (the character registry with the own
 // character, the own role with a few items in its bags, the ground-item and
 // corpse tables, the chat log; new objects made and ended with the stage
-// for every input, in memory kept for the run: CreateFuzzGlobal) on an
-// injected clock and is a sequence of
+// for every input, in memory kept for the run: CreateFuzzGlobal; the
+// character registry is kept for the run instead, cleared back to a new
+// one's state where the stage ends: KeepFuzzRegistry) on an injected clock and is a sequence of
 // steps: a selector byte, a length byte (counting two bytes each) and that
 // many payload bytes (as many as remain). The selector picks the handler of
 // message 61, 66, 131, 13, 53, 16, 168, 17, 132, 138 or 147, a press-less
@@ -121,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetProgramStartTime();
   CreateFuzzGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
   CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
-  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
   CreateFuzzGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = kOwnId;

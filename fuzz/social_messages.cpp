@@ -1,7 +1,10 @@
 // The messages that fill the players directory, the sects and the guilds,
 // and the rank-setting window's text, on arbitrary bytes. Each input starts
 // with fresh tables (new objects, made and ended with the stage for every
-// input, in memory kept for the run: CreateFuzzGlobal) and is a sequence of messages: a selector byte, a length
+// input, in memory kept for the run: CreateFuzzGlobal; the character
+// registry and the path finders are kept for the run instead and set back
+// to a new one's state where the stage ends: KeepFuzzRegistry,
+// KeepFuzzGlobal) and is a sequence of messages: a selector byte, a length
 // byte and that many payload bytes (as many as remain). The selector picks
 // the player list (64), the players coming online (96), the sect list (67),
 // the guild list (68), the site holders (157 sub-code 6), the code officers
@@ -146,9 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateFuzzGlobal(StageLifetime(), PlayerManager, "PlayerManager");
   CreateFuzzGlobal(StageLifetime(), FactionManager, "FactionManager");
   CreateFuzzGlobal(StageLifetime(), OrgManager, "OrgManager");
-  CreateFuzzGlobal(StageLifetime(), PathFinders, "PathFinders");
+  KeepFuzzGlobal<TPathFinders, &TPathFinders::Reset>(StageLifetime(), PathFinders, "PathFinders");
   CreateFuzzGlobal(StageLifetime(), PartyManager, "PartyManager");
-  CreateFuzzGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  KeepFuzzRegistry(StageLifetime());
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(5000));
   for (int32_t id : {1, 2}) {
     Tqo_Man* m = qo_Mans->ManAt(qo_Mans->AddMan(id));

@@ -129,6 +129,14 @@ void Tqo_ManManager::LoadSharedPictures() {
   GlowSheet = Empty();
 }
 
+void Tqo_ManManager::ForgetSheetsLoadedOnUse() {
+  GlowSheet = Empty();
+  glowLoaded_ = false;
+  for (size_t n = 1; n < MarkSheets.size(); ++n) MarkSheets[n] = Empty();
+  kongFuMarksLoaded_ = false;
+  itemNpcMarksLoaded_ = false;
+}
+
 void Tqo_ManManager::LoadGlowSheet() {
   if (glowLoaded_) return;
   glowLoaded_ = true;

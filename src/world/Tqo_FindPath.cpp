@@ -331,7 +331,10 @@ bool Tqo_FindDiamondPath::BuildPath() {
 
 // --- The world's finders -----------------------------------------------------------------
 
-TPathFinders::TPathFinders() {
+TPathFinders::TPathFinders() { Reset(); }
+
+void TPathFinders::Reset() {
+  // The grids are set anew in the storage they have (assign keeps it).
   for (Tqo_FindPath& f : Tile) {
     f.SetGridSize(kTileWidth, kTileHeight);
     f.SetMaxSteps(kTileSteps);
@@ -343,6 +346,9 @@ TPathFinders::TPathFinders() {
   for (Tqo_FindDiamondPath& f : Diamond) {
     f.SetGridSize(kDiamondSide, kDiamondSide);
     f.SetMaxSteps(kDiamondSteps);
+    f.StartRow = f.StartColumn = f.TargetRow = f.TargetColumn = 0;
+    f.TailRow = f.TailColumn = 0;
+    f.ExpansionTrace = nullptr;
     f.Clear();
   }
 }

@@ -160,6 +160,9 @@ class TPathFinders {
   static constexpr int32_t kDiamondSide = 28, kDiamondSteps = 224;
 
   TPathFinders();
+  // Every finder back to what a new one is: its grid clear, no path, no
+  // search state.
+  void Reset();
 
   std::array<Tqo_FindPath, 3> Tile;
   std::array<Tqo_FindPath, 3> Scene;

@@ -48,6 +48,10 @@ int32_t ManManagerOwnRoleId() { return Role ? Role->RoleId : Session ? Session->
 Tqo_ManManager::Tqo_ManManager() : mans_(kCapacity) {
   LoadSharedPictures();
   InstallWalkLinks();
+  LinkPlayerDirectory();
+}
+
+void Tqo_ManManager::LinkPlayerDirectory() {
   if (!PlayerManager) return;
   linkedDirectory_ = PlayerManager;
   TPlayerDirectoryLinks& links = PlayerManager->Links;
@@ -60,16 +64,64 @@ Tqo_ManManager::Tqo_ManManager() : mans_(kCapacity) {
   });
 }
 
-Tqo_ManManager::~Tqo_ManManager() {
+void Tqo_ManManager::UnlinkPlayerDirectory() {
   if (PlayerManager && PlayerManager == linkedDirectory_) {
     TPlayerDirectoryLinks& links = PlayerManager->Links;
     links.SetEffectMark = nullptr;
     links.ClearEffectMark = nullptr;
     links.ReleaseRecord.Remove(releaseHook_);
   }
+  linkedDirectory_ = nullptr;
+  releaseHook_ = 0;
+}
+
+Tqo_ManManager::~Tqo_ManManager() {
+  UnlinkPlayerDirectory();
   MyRole = nullptr;
   for (int32_t i = 0; i < Top; ++i)
     if (mans_[static_cast<size_t>(i)]) FreeSlot(i);
+}
+
+void Tqo_ManManager::Clear() {
+  UnlinkPlayerDirectory();
+  MyRole = nullptr;
+  for (int32_t i = 0; i < Top; ++i)
+    if (mans_[static_cast<size_t>(i)]) FreeSlot(i);
+  Top = 0;
+  Count = 0;
+  slotOfId_.clear();
+  KeptSpeed = 0;
+  PathStep = 0;
+  PathTargetX = PathTargetY = 0;
+  PathOriginCol = PathOriginRow = 0;
+  deckPath_ = false;
+  KeptTrainingKind = 0;
+  KeptTrainingStart = KeptTrainingDuration = 0;
+  KeptCarKind = 0;
+  KeptSkillEffect = TKeptSkillEffect{};
+  KeptSecondCarKind = 0;
+  KeptPetKind = 0;
+  ShapeCounter = 0;
+  RankCounters = {};
+  LeaderCounter = 0;
+  ShapeCounterClock = 0;
+  RankCounterClocks = {};
+  LeaderCounterClock = 0;
+  GodCounterClock = 0;
+  GodCounter = 0;
+  KeptHorseKind = 0;
+  KeptHorseName.clear();
+  KeptHorseValueA = 0;
+  KeptHorseValueB = 0;
+  KeptHorseRoleByte = 0;
+  HorseKept = 0;
+  KeptRiding = 0;
+  LightFootMode = 0;
+  LightFootRange = 0;
+  ProjectileKind = 0;
+  Links = TCharacterLinks{};
+  InstallWalkLinks();
+  ForgetSheetsLoadedOnUse();
 }
 
 // --- The table ------------------------------------------------------------------------

@@ -89,6 +89,17 @@ class Tqo_ManManager {
   ~Tqo_ManManager();
   Tqo_ManManager(const Tqo_ManManager&) = delete;
   Tqo_ManManager& operator=(const Tqo_ManManager&) = delete;
+  // Brings the registry back to what a new one is, without loading the
+  // shared pictures again (a new one loads them alike from the same
+  // archives): frees every character and lets go of the players directory
+  // as the destructor does, and forgets the table, the kept values, the
+  // counters, the click path, the links others installed and the sheets
+  // loaded when first used. It is left linked to no players directory:
+  // LinkPlayerDirectory links the one of now, as the constructor does.
+  void Clear();
+  // Installs the players directory's links (PlayerManager, when there is
+  // one) to this registry.
+  void LinkPlayerDirectory();
 
   // --- The table ---------------------------------------------------------------
   // The first slot below Top holding the id, else -1.
@@ -274,6 +285,9 @@ class Tqo_ManManager {
  private:
   void LoadSharedPictures();
   void LoadGlowSheet();
+  // The glow and hit-mark sheets back to the empty ones a new registry has
+  // until it first draws them.
+  void ForgetSheetsLoadedOnUse();
   void LoadHitMarkSheets(bool kongFu);
   // Frees the character of a slot (its children first); Count falls.
   void FreeSlot(int32_t index);
@@ -282,6 +296,7 @@ class Tqo_ManManager {
   void StartMark(Tqo_Man& man, uint8_t bit);
   // ClickWalk.cpp
   void InstallWalkLinks();
+  void UnlinkPlayerDirectory();
   void WalkDiamond(int32_t x, int32_t y, bool order);
   bool ReachSquare(const Tqo_Man& other, int32_t shrink);
   bool deckPath_ = false;  // the path was made by a deck click

@@ -541,3 +541,100 @@ TEST_F(Registry, TheSharedPicturesComeFromTheirArchivesAndMissingOnesStayEmpty) 
   EXPECT_EQ(mans.MarkSheets[6]->Width(), 4);
   EXPECT_TRUE(mans.MarkSheets[5]->Empty());
 }
+
+// Every value of a registry that Clear must bring back (the shared pictures,
+// which it keeps, are compared apart).
+auto ClearedValues(const Tqo_ManManager& m) {
+  return std::make_tuple(m.KeptSpeed, m.PathStep, m.PathTargetX, m.PathTargetY, m.PathOriginCol, m.PathOriginRow,
+                         m.KeptTrainingKind, m.KeptTrainingStart, m.KeptTrainingDuration, m.KeptCarKind,
+                         std::make_tuple(m.KeptSkillEffect.Id, m.KeptSkillEffect.DX, m.KeptSkillEffect.DY,
+                                         m.KeptSkillEffect.Mode, m.KeptSkillEffect.Start, m.KeptSkillEffect.Duration),
+                         m.KeptSecondCarKind, m.KeptPetKind, m.Count, m.StatusPictures, m.ShapeCounter, m.RankCounters,
+                         m.LeaderCounter, m.ShapeCounterClock, m.RankCounterClocks, m.LeaderCounterClock,
+                         m.GodCounterClock, m.GodCounter, m.OrgFirstPicture, m.KeptHorseKind, m.KeptHorseName,
+                         m.KeptHorseValueA, m.KeptHorseValueB, m.KeptHorseRoleByte, m.HorseKept, m.KeptRiding,
+                         m.LightFootMode, m.LightFootRange, m.MyRole, m.Top, m.ProjectileKind);
+}
+
+TEST_F(Registry, AClearedRegistryIsAsANewOne) {
+  // A field added to the registry must be brought back by Clear and compared
+  // here; this size tells when one was added.
+  static_assert(sizeof(Tqo_ManManager) == 1304, "a new field: have Clear bring it back and compare it here");
+  const std::string picture = testkit::EncodeMem8bit(4, 2, 0, 0, std::vector<uint16_t>(8, 0x1234));
+  testkit::MrgWriter kongFu, kongFu3, itemNpc;
+  kongFu.Add("029", picture);
+  kongFu3.Add("199", picture);
+  kongFu3.Add("184", picture);
+  itemNpc.Add("year9202", picture);
+  ASSERT_TRUE(kongFu.Write(dir.File("pic\\KongFu.mrg")));
+  ASSERT_TRUE(kongFu3.Write(dir.File("pic\\KongFu3.mrg")));
+  ASSERT_TRUE(itemNpc.Write(dir.File("pic\\ItemNpc1.mrg")));
+  FreeGlobal(&qo_Mans);
+  Tqo_ManManager fresh;
+  fresh.Clear();  // lets go of the directory: the used one links it below
+  Tqo_ManManager used;
+  // Everything a stage can leave in it.
+  PlayerManager->AddPlayer(702);
+  used.MyRole = used.ManAt(used.AddMan(kOwnId));
+  for (int32_t id = 700; id <= 705; ++id) used.AddMan(id);
+  used.RemoveMan(703);
+  used.ManAt(used.IndexOfId(702))->Player = PlayerManager->PlayerOfId(702);
+  used.ProjectileKind = 5;
+  used.SetEffectMark(700);
+  used.SetKongFuHitMark(used.IndexOfId(701));
+  used.ProjectileKind = 1;
+  used.SetItemNpcHitMark(used.IndexOfId(701));
+  ASSERT_FALSE(used.GlowSheet->Empty());
+  ASSERT_FALSE(used.MarkSheets[1]->Empty());
+  ASSERT_FALSE(used.MarkSheets[6]->Empty());
+  used.WalkClickScene(40, 40);
+  used.SaveMyRoleAndClear();
+  used.MyRole = used.ManAt(used.AddMan(kOwnId));
+  used.KeptSpeed = used.PathStep = used.PathTargetX = used.PathTargetY = used.PathOriginCol = 7;
+  used.PathOriginRow = used.KeptTrainingKind = used.KeptCarKind = used.KeptSecondCarKind = used.KeptPetKind = 7;
+  used.KeptTrainingStart = used.KeptTrainingDuration = 7;
+  used.KeptSkillEffect = {7, 7, 7, 7, 7, 7};
+  used.ShapeCounter = used.LeaderCounter = used.GodCounter = 7;
+  used.ShapeCounterClock = used.LeaderCounterClock = used.GodCounterClock = 7;
+  used.RankCounters = {7, 7, 7, 7};
+  used.RankCounterClocks = {7, 7, 7, 7};
+  used.KeptHorseKind = used.KeptHorseRoleByte = used.HorseKept = used.KeptRiding = 7;
+  used.KeptHorseName = "horse";
+  used.KeptHorseValueA = used.KeptHorseValueB = 7;
+  used.LightFootMode = used.LightFootRange = 7;
+  used.Links.RemoveChild = [](int32_t) {};
+  used.Links.SetOwnChildSpeed = [](int32_t) {};
+  used.Links.StepClickPath = nullptr;
+
+  used.Clear();
+  EXPECT_EQ(ClearedValues(used), ClearedValues(fresh));
+  for (int32_t id : {kOwnId, 700, 702, 705}) EXPECT_EQ(used.IndexOfId(id), -1) << id;
+  int32_t slot = -9;
+  EXPECT_TRUE(used.FindSlot(700, slot));
+  EXPECT_EQ(slot, 0);
+  // The links are the registry's own again.
+  EXPECT_FALSE(used.Links.RemoveChild || used.Links.WalkChildren || used.Links.DeckWalkChildren ||
+               used.Links.LeapChildren || used.Links.SetChildrenSpeed || used.Links.SetOwnChildSpeed);
+  EXPECT_TRUE(used.Links.StepClickPath && used.Links.SnapToFreeSpot);
+  // The sheets loaded on first use are empty until used again, and load again.
+  EXPECT_TRUE(used.GlowSheet->Empty());
+  for (size_t n = 1; n < used.MarkSheets.size(); ++n) EXPECT_TRUE(used.MarkSheets[n]->Empty()) << n;
+  EXPECT_FALSE(used.MarkSheets[0]->Empty());  // a shared picture: kept
+  // It let go of the directory: marks and removals there reach it no more.
+  EXPECT_FALSE(PlayerManager->Links.SetEffectMark || PlayerManager->Links.ClearEffectMark);
+
+  // Linked again, it works as a new one: the directory's marks reach its
+  // characters, a new character takes slot 0, the glow sheet loads again.
+  used.LinkPlayerDirectory();
+  Tqo_Man& man = *used.ManAt(used.AddMan(700));
+  EXPECT_EQ(used.IndexOfId(700), 0);
+  EXPECT_EQ(used.Count, 1);
+  const int32_t ids[] = {700};
+  PlayerManager->MarkPlayers(ids, 1);
+  EXPECT_EQ(man.EffectMarks, Tqo_Man::kGroundGlow);
+  EXPECT_FALSE(used.GlowSheet->Empty());
+  man.Player = PlayerManager->PlayerOfId(702);
+  PlayerManager->RemovePlayer(702);
+  EXPECT_EQ(man.Player, nullptr);
+  used.Clear();
+}

@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -287,4 +288,70 @@ TEST(PathFinders, TheWorldsFindersHaveTheirSizes) {
     EXPECT_EQ(f.Width, 28);
     EXPECT_EQ(f.MaxSteps, 224u);
   }
+}
+
+namespace {
+
+auto SquareValues(const Tqo_FindPath& f) {
+  std::vector<std::pair<int32_t, int32_t>> path;
+  for (const TGridCell& c : f.Path) path.emplace_back(c.Column, c.Row);
+  return std::make_tuple(f.Cells, f.Width, f.Height, f.MaxSteps, f.PathCount, path, f.TurnCount, f.Turns);
+}
+
+auto DiamondValues(const Tqo_FindDiamondPath& f) {
+  std::vector<std::tuple<int, int, int, int, int, int, int, int, int, int>> nodes;
+  for (int32_t r = 0; r < f.Height; ++r)
+    for (int32_t c = 0; c < f.Width; ++c) {
+      const TDiamondNode& n = f.Node(r, c);
+      nodes.emplace_back(n.Blocked, n.G, n.F, n.ParentRow, n.ParentColumn, n.Open, n.PrevRow, n.PrevColumn, n.NextRow,
+                         n.NextColumn);
+    }
+  std::vector<std::pair<int32_t, int32_t>> turns, waypoints;
+  for (const TDiamondCell& c : f.Turns) turns.emplace_back(c.Row, c.Column);
+  for (const TPathPoint& p : f.Waypoints) waypoints.emplace_back(p.X, p.Y);
+  return std::make_tuple(f.Width, f.Height, f.StartRow, f.StartColumn, f.TargetRow, f.TargetColumn, f.TailRow,
+                         f.TailColumn, f.MaxSteps, f.StepCount, f.TurnCount, turns, f.WaypointCount, waypoints,
+                         f.ExpansionTrace, nodes);
+}
+
+}  // namespace
+
+TEST(PathFinders, AResetSetIsAsANewOne) {
+  // A field added to a finder must be set back by Reset and compared here;
+  // these sizes tell when one was added.
+  static_assert(sizeof(Tqo_FindPath) == 144, "a new field: have TPathFinders::Reset set it and compare it here");
+  static_assert(sizeof(Tqo_FindDiamondPath) == 136, "a new field: have TPathFinders::Reset set it and compare it here");
+  TPathFinders used;
+  std::vector<TDiamondCell> trace;
+  for (auto* group : {&used.Tile, &used.Scene})
+    for (Tqo_FindPath& f : *group) {
+      f.SetCell(3, 0, 1);
+      f.SetCell(3, 1, 1);
+      ASSERT_TRUE(f.FindPath({0, 0}, {6, 2}));
+      f.FindTurns();
+      f.SetCell(9, 9, 5);
+    }
+  used.Tile[2].SetGridSize(5, 5);
+  used.Scene[1].SetMaxSteps(3);
+  for (Tqo_FindDiamondPath& f : used.Diamond) {
+    f.ExpansionTrace = &trace;
+    f.SetCell(2, 2, 1);
+    ASSERT_TRUE(f.FindPath({0, 0}, {5, 4}));
+    f.Waypoints[0] = {7, 7};
+    f.WaypointCount = 1;
+  }
+  used.Diamond[1].SetGridSize(4, 4);
+  used.Reset();
+  const TPathFinders fresh;
+  for (size_t i = 0; i < fresh.Tile.size(); ++i) {
+    EXPECT_EQ(SquareValues(used.Tile[i]), SquareValues(fresh.Tile[i])) << i;
+    EXPECT_EQ(SquareValues(used.Scene[i]), SquareValues(fresh.Scene[i])) << i;
+  }
+  for (size_t i = 0; i < fresh.Diamond.size(); ++i)
+    EXPECT_EQ(DiamondValues(used.Diamond[i]), DiamondValues(fresh.Diamond[i])) << i;
+  // And it searches as a new one does.
+  TPathFinders other;
+  ASSERT_TRUE(used.Tile[2].FindPath({0, 0}, {40, 30}));
+  ASSERT_TRUE(other.Tile[2].FindPath({0, 0}, {40, 30}));
+  EXPECT_EQ(SquareValues(used.Tile[2]), SquareValues(other.Tile[2]));
 }
