@@ -439,23 +439,22 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     if (resolved != norm) fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
   }
   if (fd < 0) return false;
-  // Straight into `out`: a file's size and one more read that finds the
-  // end. Where the size is not known (none, or 0 as in /proc), steps that
-  // start small and double, so an empty file costs no large buffer.
+  // A file's size straight into `out`; then, and where the size is not
+  // known (none, or 0 as in /proc), through a buffer on the stack until the
+  // end, so an empty file allocates nothing.
   struct stat st{};
-  size_t step = 4096;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) step = static_cast<size_t>(st.st_size) + 1;
   size_t have = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.resize(static_cast<size_t>(st.st_size));
   bool ok = true;
+  char chunk[4096];
   for (;;) {
-    if (out.size() == have) {
-      if (have >= step) step = have;
-      out.resize(have + step);
-    }
-    const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+    const bool direct = have < out.size();
+    char* to = direct ? out.data() + have : chunk;
+    const ssize_t n = ::read(fd, to, direct ? out.size() - have : sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
+    if (!direct) out.append(chunk, static_cast<size_t>(n));
     have += static_cast<size_t>(n);
   }
   out.resize(have);
