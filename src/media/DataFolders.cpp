@@ -10,11 +10,12 @@ std::string gProgramFolder;
 
 std::string WithSlash(const std::string& folder) { return platform::JoinPath(folder, ""); }
 
+// `name` under `folder`, not yet resolved.
 std::string UnderFolder(const std::string& folder, const std::string& name) {
   std::string n = platform::NormalizePath(name);
-  if (!n.empty() && n[0] == '/') return platform::ResolvePath(n);
-  if (n.size() >= folder.size() && n.compare(0, folder.size(), folder) == 0) return platform::ResolvePath(n);
-  return platform::ResolvePath(folder + n);
+  if (!n.empty() && n[0] == '/') return n;
+  if (n.size() >= folder.size() && n.compare(0, folder.size(), folder) == 0) return n;
+  return folder + n;
 }
 
 }  // namespace
@@ -55,9 +56,13 @@ void SetDataFolders(const std::string& dataFolder, const std::string& programFol
   gProgramFolder = programFolder.empty() ? gDataFolder : WithSlash(platform::NormalizePath(programFolder));
 }
 
-std::string DataPath(const std::string& name) { return UnderFolder(DataFolder(), name); }
+std::string DataPath(const std::string& name) { return platform::ResolvePath(UnderFolder(DataFolder(), name)); }
 
-std::string ProgramPath(const std::string& name) { return UnderFolder(ProgramFolder(), name); }
+bool FindDataFile(const std::string& name, std::string& found) {
+  return platform::FindFile(UnderFolder(DataFolder(), name), found);
+}
+
+std::string ProgramPath(const std::string& name) { return platform::ResolvePath(UnderFolder(ProgramFolder(), name)); }
 
 void RecoverSavedFiles() {
   platform::SaveRecovery r = platform::RecoverInterruptedSaves(

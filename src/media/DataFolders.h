@@ -29,6 +29,10 @@ void SetDataFolders(const std::string& dataFolder, const std::string& programFol
 // folder, unless it is absolute or already starts with the data folder;
 // resolved without regard to case.
 std::string DataPath(const std::string& name);
+// DataPath and whether a file is there, in one look: true when a file
+// matches, with its path in `found`; otherwise false, with `found` as
+// DataPath gives it.
+bool FindDataFile(const std::string& name, std::string& found);
 // The same under the program folder.
 std::string ProgramPath(const std::string& name);
 

@@ -307,18 +307,26 @@ namespace {
 // Finds the entry of `folder` ("" for the current one, else ending in "/")
 // whose name matches `name` regardless of case: true with the folder and
 // the entry's name in `found`.
+// This runs for every name not spelt as on disk, so the entries are read
+// into a buffer on the stack instead of opendir's 32 KB allocation.
 bool MatchEntry(const std::string& folder, const std::string& name, std::string& found) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  alignas(alignof(dirent64)) char entries[4096];
   bool matched = false;
-  if (DIR* d = ::opendir(folder.empty() ? "." : folder.c_str())) {
-    while (dirent* e = ::readdir(d)) {
+  while (!matched) {
+    const ssize_t n = ::getdents64(fd, entries, sizeof entries);
+    if (n <= 0) break;
+    for (ssize_t at = 0; at < n && !matched;) {
+      const auto* e = reinterpret_cast<const dirent64*>(entries + at);
       if (::strcasecmp(e->d_name, name.c_str()) == 0) {
         found = folder + e->d_name;
         matched = true;
-        break;
       }
+      at += e->d_reclen;
     }
-    ::closedir(d);
   }
+  ::close(fd);
   return matched;
 }
 
@@ -383,6 +391,16 @@ bool FileExists(const std::string& path) {
   return StatResolved(path, st) && S_ISREG(st.st_mode);
 }
 
+bool FindFile(const std::string& path, std::string& found) {
+  found = NormalizePath(path);
+  struct stat st{};
+  if (::stat(found.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+  if (found.empty()) return false;
+  std::string norm = found;
+  found = ResolveMissing(norm);
+  return found != norm && ::stat(found.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool DirectoryExists(const std::string& path) {
   struct stat st{};
   return StatResolved(path, st) && S_ISDIR(st.st_mode);
@@ -412,21 +430,31 @@ int64_t FileSize(const std::string& path) {
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
   out.clear();
-  const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  // The path as written first, since most are; resolved only when that
+  // fails, as ResolvePath would.
+  const std::string norm = NormalizePath(path);
+  int fd = norm.empty() ? -1 : ::open(norm.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && !norm.empty()) {
+    const std::string resolved = ResolveMissing(norm);
+    if (resolved != norm) fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+  }
   if (fd < 0) return false;
-  // Straight into `out`: a file's size and one more read that finds the
-  // end, or steps of 64 KB where the size is not known.
+  // A file's size straight into `out`; then, and where the size is not
+  // known (none, or 0 as in /proc), through a buffer on the stack until the
+  // end, so an empty file allocates nothing.
   struct stat st{};
-  size_t step = 65536;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) step = static_cast<size_t>(st.st_size) + 1;
   size_t have = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.resize(static_cast<size_t>(st.st_size));
   bool ok = true;
+  char chunk[4096];
   for (;;) {
-    if (out.size() == have) out.resize(have + step);
-    const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+    const bool direct = have < out.size();
+    char* to = direct ? out.data() + have : chunk;
+    const ssize_t n = ::read(fd, to, direct ? out.size() - have : sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
+    if (!direct) out.append(chunk, static_cast<size_t>(n));
     have += static_cast<size_t>(n);
   }
   out.resize(have);

@@ -20,6 +20,10 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 std::string ResolvePath(const std::string& path);
 
 bool FileExists(const std::string& path);
+// ResolvePath and FileExists in one look: true when a file matches `path`
+// regardless of case, with its path in `found`; otherwise false, with
+// `found` as ResolvePath gives it (where the file would be created).
+bool FindFile(const std::string& path, std::string& found);
 bool DirectoryExists(const std::string& path);
 // Creates the folder and its parents; true when it exists afterwards.
 bool CreateDirectories(const std::string& path);

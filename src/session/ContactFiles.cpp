@@ -60,6 +60,11 @@ std::string ContactFilePath(const std::string& name) {
   return platform::ResolvePath(name);
 }
 
+bool FindContactFile(const std::string& name, std::string& found) {
+  if (platform::DirectoryExists(DataPath("prlfile"))) return FindDataFile("prlfile\\" + name, found);
+  return platform::FindFile(name, found);
+}
+
 std::string IgnoreFileName(int32_t id) { return PerCharacterFileName("qv", id, 10, ".stp"); }
 std::string OldIgnoreFileName(int32_t id) { return PerCharacterFileName("qv", id, 10, ".txt"); }
 std::string FriendFileName(int32_t id) { return PerCharacterFileName("qv", id, 11, ".frd"); }

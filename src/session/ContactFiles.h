@@ -41,6 +41,10 @@ std::string PerCharacterFileName(const std::string& prefix, int32_t id, int digi
 // in the data folder when the data folder has a "prlfile" folder, otherwise
 // the name in the working folder.
 std::string ContactFilePath(const std::string& name);
+// ContactFilePath and whether a file is there, in one look: true when a
+// file matches, with its path in `found`; otherwise false, with `found` as
+// ContactFilePath gives it.
+bool FindContactFile(const std::string& name, std::string& found);
 
 // The files' names for a character.
 std::string IgnoreFileName(int32_t id);     // "qv" + %.10d + ".stp"

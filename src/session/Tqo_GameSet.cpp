@@ -217,11 +217,14 @@ int32_t KnownPlayerId(const std::string& name) {
 // Players with ids up to this are the game's own and never friends.
 constexpr int32_t kLastReservedPlayerId = 300;
 
-std::string DataFile(const std::string& prefix, int32_t id, const std::string& extension) {
-  return DataPath("prlfile\\" + prefix + std::to_string(id) + extension);
+std::string DataFileName(const std::string& prefix, int32_t id, const std::string& extension) {
+  return "prlfile\\" + prefix + std::to_string(id) + extension;
 }
-std::string NoteFile(const std::string& prefix, int32_t id) {
-  return DataPath("prlfile\\" + PerCharacterFileName(prefix, id, 10, ".note"));
+std::string DataFile(const std::string& prefix, int32_t id, const std::string& extension) {
+  return DataPath(DataFileName(prefix, id, extension));
+}
+std::string NoteFileName(const std::string& prefix, int32_t id) {
+  return "prlfile\\" + PerCharacterFileName(prefix, id, 10, ".note");
 }
 std::string CarriedListName(int32_t id) { return PerCharacterFileName("bk", id, 10, ".txt"); }
 
@@ -380,8 +383,8 @@ void Tqo_GameSet::Load(const std::string& path) {
   LoadCarriedList();
   if (Session) Session->ReloginRecord.AutoRelogin = Option(kAutoReloginSwitch);
   int32_t id = OwnCharacterId();
-  LoadNotes(NoteFile("Die", id), DeathNotes);
-  LoadNotes(NoteFile("killer", id), KillerNotes);
+  LoadNotes(NoteFileName("Die", id), DeathNotes);
+  LoadNotes(NoteFileName("killer", id), KillerNotes);
   LoadMusicFile();
   LoadMenuFile();
 }
@@ -436,9 +439,9 @@ bool Tqo_GameSet::ApplyRecord(const std::string& record) {
 
 void Tqo_GameSet::LoadIgnoreList() {
   int32_t id = OwnCharacterId();
-  std::string path = ContactFilePath(IgnoreFileName(id));
+  std::string path;
   std::string data;
-  if (platform::FileExists(path)) {
+  if (FindContactFile(IgnoreFileName(id), path)) {
     if (!ReadSideFile(path, data)) return;
     std::vector<TIgnoreRecord> records;
     if (!DecodeIgnoreFile(data, records)) WriteErrorLog("the ignore list " + path + " is cut short");
@@ -446,8 +449,7 @@ void Tqo_GameSet::LoadIgnoreList() {
     return;
   }
   // The older text form: "id*anything" per line; its errors are silent.
-  path = ContactFilePath(OldIgnoreFileName(id));
-  if (!platform::FileExists(path) || !platform::ReadWholeFile(path, data)) return;
+  if (!FindContactFile(OldIgnoreFileName(id), path) || !platform::ReadWholeFile(path, data)) return;
   for (const std::string& line : SplitTextLines(data)) {
     std::string text = TrimText(line);
     size_t star = text.find('*');
@@ -457,9 +459,9 @@ void Tqo_GameSet::LoadIgnoreList() {
 
 void Tqo_GameSet::LoadFriendList() {
   int32_t id = OwnCharacterId();
-  std::string path = ContactFilePath(FriendFileName(id));
+  std::string path;
   std::string data;
-  if (platform::FileExists(path)) {
+  if (FindContactFile(FriendFileName(id), path)) {
     if (!ReadSideFile(path, data)) return;
     std::vector<TFriendRecord> records;
     if (!DecodeFriendFile(data, records)) WriteErrorLog("the friend list " + path + " is cut short");
@@ -474,8 +476,7 @@ void Tqo_GameSet::LoadFriendList() {
     return;
   }
   // The older text form: one name per line.
-  path = ContactFilePath(OldFriendFileName(id));
-  if (!platform::FileExists(path) || !ReadSideFile(path, data)) return;
+  if (!FindContactFile(OldFriendFileName(id), path) || !ReadSideFile(path, data)) return;
   for (const std::string& line : SplitTextLines(data)) {
     std::string name = TrimText(line);
     if (name.empty() || name.size() > kMaxContactName) continue;
@@ -489,14 +490,16 @@ void Tqo_GameSet::LoadFriendList() {
 
 void Tqo_GameSet::LoadCarriedList() {
   CarriedList.emplace();
-  std::string path = ContactFilePath(CarriedListName(OwnCharacterId()));
+  std::string path;
   std::string data;
-  if (platform::FileExists(path) && ReadSideFile(path, data)) *CarriedList = SplitTextLines(data);
+  if (FindContactFile(CarriedListName(OwnCharacterId()), path) && ReadSideFile(path, data))
+    *CarriedList = SplitTextLines(data);
 }
 
-void Tqo_GameSet::LoadNotes(const std::string& path, std::vector<std::string>& notes) {
+void Tqo_GameSet::LoadNotes(const std::string& name, std::vector<std::string>& notes) {
+  std::string path;
   std::string data;
-  if (!platform::FileExists(path) || !ReadSideFile(path, data)) return;
+  if (!FindDataFile(name, path) || !ReadSideFile(path, data)) return;
   if (data.size() < 2) {
     WriteErrorLog("the note file " + path + " is cut short");
     return;
@@ -514,15 +517,16 @@ void Tqo_GameSet::LoadNotes(const std::string& path, std::vector<std::string>& n
 }
 
 void Tqo_GameSet::LoadMusicFile() {
-  std::string path = DataFile("music", OwnCharacterId(), ".set");
+  std::string path;
   std::string data;
-  if (SoundForm && platform::FileExists(path) && ReadSideFile(path, data)) SoundForm->LoadMusicSettings(data);
+  if (SoundForm && FindDataFile(DataFileName("music", OwnCharacterId(), ".set"), path) && ReadSideFile(path, data))
+    SoundForm->LoadMusicSettings(data);
 }
 
 void Tqo_GameSet::LoadMenuFile() {
-  std::string path = DataFile("Menu", OwnCharacterId(), ".set");
+  std::string path;
   std::string data;
-  if (!platform::FileExists(path) || !ReadSideFile(path, data)) return;
+  if (!FindDataFile(DataFileName("Menu", OwnCharacterId(), ".set"), path) || !ReadSideFile(path, data)) return;
   if (data.size() < kMenuFileSize) {
     WriteErrorLog("the control-bar layout " + path + " is cut short");
     return;
@@ -576,25 +580,27 @@ bool Tqo_GameSet::Save(const std::string& path) {
     files.Add(target, bytes);
     written.push_back(target);
   };
-  std::vector<std::string> obsolete = {DataPath("prlfile\\" + PerCharacterFileName("qv", id, 10, ".btf")),
-                                       DataPath("prlfile\\" + PerCharacterFileName("gn1", id, 10, ".prl")),
-                                       platform::ResolvePath(CarriedListName(id))};
+  // The files that are to go and are there, each found in one look.
+  std::vector<std::string> obsolete;
+  std::string found;
+  if (FindDataFile("prlfile\\" + PerCharacterFileName("qv", id, 10, ".btf"), found)) obsolete.push_back(found);
+  if (FindDataFile("prlfile\\" + PerCharacterFileName("gn1", id, 10, ".prl"), found)) obsolete.push_back(found);
+  if (platform::FindFile(CarriedListName(id), found)) obsolete.push_back(found);
 
   std::string options = BuildRecord();
   options.append(ResourceKeepFlags.First.begin(), ResourceKeepFlags.First.end());
   options.append(ResourceKeepFlags.Second.begin(), ResourceKeepFlags.Second.end());
   write(path, options);
   if (CarriedList) write(DataPath("prlfile\\" + CarriedListName(id)), JoinLines(*CarriedList));
-  for (auto [notes, file] : {std::pair{&DeathNotes, NoteFile("Die", id)}, std::pair{&KillerNotes, NoteFile("Killer", id)}}) {
-    if (notes->empty()) obsolete.push_back(file);
-    else write(file, EncodeNotes(*notes));
+  for (auto [notes, name] : {std::pair{&DeathNotes, NoteFileName("Die", id)}, std::pair{&KillerNotes, NoteFileName("Killer", id)}}) {
+    if (!notes->empty()) write(DataPath(name), EncodeNotes(*notes));
+    else if (FindDataFile(name, found)) obsolete.push_back(found);
   }
   if (SoundForm) write(DataFile("music", id, ".set"), SoundForm->MusicSettings());
   if (OptionsHooks.LayoutFile.IsSet()) write(DataFile("Menu", id, ".set"), OptionsHooks.LayoutFile());
 
   // Each name that is to go is resolved already; one that was rewritten stays.
   for (const std::string& file : obsolete) {
-    if (!platform::FileExists(file)) continue;
     bool rewritten = std::any_of(written.begin(), written.end(),
                                  [&](const std::string& target) { return platform::ResolvePath(target) == file; });
     if (!rewritten) files.Remove(file);

@@ -181,7 +181,8 @@ class Tqo_GameSet {
   void ShowCommandPage(const std::array<int16_t, kCommandsPerPage>& page);
   void SetChannelButton(uint8_t channel);
   void LoadCarriedList();
-  void LoadNotes(const std::string& path, std::vector<std::string>& notes);
+  // `name` is under the data folder.
+  void LoadNotes(const std::string& name, std::vector<std::string>& notes);
   void LoadMusicFile();
   void LoadMenuFile();
 };

@@ -40,6 +40,17 @@ TEST(DataFolders, DataPathsAreUnderTheDataFolderRegardlessOfCase) {
   EXPECT_EQ(DataPath(f.File("pic\\menu.mrg")), f.File("Pic/Menu.MRG"));  // already holds the folder
   EXPECT_EQ(DataPath("/elsewhere/x.mrg"), "/elsewhere/x.mrg");
 
+  // One look: the same path as DataPath, and whether a file is there.
+  std::string found;
+  EXPECT_TRUE(FindDataFile("pic\\menu.mrg", found));
+  EXPECT_EQ(found, f.File("Pic/Menu.MRG"));
+  EXPECT_TRUE(FindDataFile(f.File("pic\\menu.mrg"), found));
+  EXPECT_EQ(found, f.File("Pic/Menu.MRG"));
+  EXPECT_FALSE(FindDataFile("dat\\Item.dat", found));
+  EXPECT_EQ(found, f.File("dat/Item.dat"));
+  EXPECT_FALSE(FindDataFile("PIC", found)) << "a folder is no file";
+  EXPECT_EQ(found, f.File("Pic"));
+
   SetDataFolders(f.File("data"), f.File("prog"));
   EXPECT_EQ(DataFolder(), f.File("data/"));
   EXPECT_EQ(ProgramPath("GameSetting.ini"), f.File("prog/GameSetting.ini"));

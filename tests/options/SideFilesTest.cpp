@@ -94,6 +94,12 @@ TEST(OptionsContacts, AddedIgnoredPlayersAndFriendsComeBackFromTheirFiles) {
     EXPECT_EQ(ToHex(stp), ToHex(Count16(2) + Int32ToBytes(123) + LengthPrefixed("Ann", 16) + Int32ToBytes(-7) +
                                  LengthPrefixed("a name longer than sixteen", 16)));
     EXPECT_EQ(ToHex(frd), ToHex(Count16(2) + FriendRecord("__", "Bob", 777) + FriendRecord("“", "Cid", 0)));
+    // Found in one look where ContactFilePath says, whatever the spelling asked.
+    std::string found;
+    EXPECT_TRUE(FindContactFile("QV0000005000.STP", found));
+    EXPECT_EQ(found, ContactFilePath(IgnoreFileName(kOwnId)));
+    EXPECT_FALSE(FindContactFile(OldIgnoreFileName(kOwnId), found));
+    EXPECT_EQ(found, ContactFilePath(OldIgnoreFileName(kOwnId)));
 
     Tqo_GameSet loaded;
     loaded.Load(world.OptionsPath());

@@ -54,7 +54,20 @@ TEST(Files, ResolvesEveryFormOfAMissingOrOtherwiseSpeltName) {
       {"Dat/Sub/Item.Dat/x", "Dat/Sub/Item.Dat/x"},  // under a file
       {"Dat/sub/", "Dat/Sub/"},                      // a folder with its separator
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::ResolvePath(root + c.asked), root + c.resolved) << c.asked;
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::ResolvePath(root + c.asked), root + c.resolved) << c.asked;
+    // One look gives both the name and whether a file is there.
+    std::string found = "left over";
+    EXPECT_EQ(platform::FindFile(root + c.asked, found), platform::FileExists(root + c.asked)) << c.asked;
+    EXPECT_EQ(found, root + c.resolved) << c.asked;
+  }
+  std::string found;
+  EXPECT_TRUE(platform::FindFile(root + "dat\\sub\\item.DAT", found));
+  EXPECT_EQ(found, root + "Dat/Sub/Item.Dat");
+  EXPECT_FALSE(platform::FindFile(root + "dat/SUB", found)) << "a folder is no file";
+  EXPECT_EQ(found, root + "Dat/Sub");
+  EXPECT_FALSE(platform::FindFile("", found));
+  EXPECT_EQ(found, "");
   EXPECT_TRUE(platform::FileExists(root + "dat\\sub\\item.DAT"));
   EXPECT_TRUE(platform::FileExists(root + "Dat/Sub/item.dat"));
   EXPECT_FALSE(platform::FileExists(root + "Dat/sub"));
@@ -67,6 +80,20 @@ TEST(Files, ResolvesEveryFormOfAMissingOrOtherwiseSpeltName) {
   EXPECT_EQ(platform::ResolvePath("ITEM.dat"), "Item.Dat");
   EXPECT_EQ(platform::ResolvePath("new.dat"), "new.dat");
   EXPECT_EQ(platform::ResolvePath("..\\SUB\\item.dat"), "../Sub/Item.Dat");
+}
+
+TEST(Files, FindsANameAmongMoreEntriesThanOneReadOfTheFolderGives) {
+  TempDir dir;
+  // Long names, so the folder's entries take many reads.
+  const std::string pad(200, 'n');
+  for (int i = 0; i < 300; ++i) dir.Write("Dat/" + pad + std::to_string(i) + ".Bin", "x");
+  for (int i : {0, 150, 299}) {
+    const std::string asked = dir.File("Dat/" + pad + std::to_string(i) + ".BIN");
+    EXPECT_EQ(platform::ResolvePath(asked), dir.File("Dat/" + pad + std::to_string(i) + ".Bin")) << i;
+    EXPECT_TRUE(platform::FileExists(asked)) << i;
+  }
+  EXPECT_EQ(platform::ResolvePath(dir.File("Dat/" + pad + "300.BIN")), dir.File("Dat/" + pad + "300.BIN"));
+  EXPECT_FALSE(platform::FileExists(dir.File("Dat/" + pad + "300.bin")));
 }
 
 TEST(Files, ReadsWholeFilesOfEverySize) {
@@ -86,6 +113,11 @@ TEST(Files, ReadsWholeFilesOfEverySize) {
   // A file the system gives no size of is read to its end all the same.
   ASSERT_TRUE(platform::ReadWholeFile("/proc/self/status", content));
   EXPECT_NE(content.find("Name:"), std::string::npos);
+  // One without a size and longer than the first step: the steps grow to its end.
+  ASSERT_TRUE(platform::ReadWholeFile("/proc/self/smaps", content));
+  EXPECT_GT(content.size(), 16384u);
+  EXPECT_EQ(content.back(), '\n');
+  EXPECT_EQ(content.find('\0'), std::string::npos) << "no unread bytes inside";
   EXPECT_FALSE(platform::ReadWholeFile(dir.File("Dat/None.bin"), content));
   EXPECT_EQ(content, "");
   EXPECT_FALSE(platform::ReadWholeFile(dir.File("Dat"), content)) << "a folder is no file";
