@@ -161,7 +161,7 @@ TZil_Draw::TZil_Draw() {
   blend_->SetColorKey(0);
   // No map yet: every cell blocked, as PadWalkBitmap leaves a map of no
   // cells (filled at once rather than byte by byte).
-  walk_.assign(kWalkBytes, 0xFF);
+  walkRead_ = BlockedWalkBitmap().data();
   sea_.assign(kSeaMaskBytes, 0);
   for (auto& l : Lists) l.reserve(kMaxListEntries);
   objects_.reserve(kMaxListEntries);
@@ -435,13 +435,29 @@ bool TZil_Draw::ReadRecord(const std::string& data) {
     if (n > kept) in.Skip(static_cast<size_t>(n - kept) * 12);
   }
   in.Skip(8);
+  MakeWalkBitmap();
   in.Bytes(walk_.data(), walk_.size());
   PadWalkBitmap();
   if (in.Short()) WriteErrorLog("TZil_Draw: map record " + MapName + " is shorter than its contents; the rest reads as zero");
   return true;
 }
 
+const std::vector<uint8_t>& TZil_Draw::BlockedWalkBitmap() {
+  static const std::vector<uint8_t> blocked(kWalkBytes, 0xFF);
+  return blocked;
+}
+
+uint8_t* TZil_Draw::MakeWalkBitmap() {
+  if (walk_.empty()) {
+    walk_.assign(kWalkBytes, 0xFF);
+    walkRead_ = walk_.data();
+  }
+  return walk_.data();
+}
+
 void TZil_Draw::PadWalkBitmap() {
+  // Padding only blocks cells: a bitmap not yet made stays as it reads.
+  if (walk_.empty()) return;
   const int32_t columns = Width * 3, rows = std::clamp(Height * 3, 0, kWalkRows);
   for (int32_t bx = 0; bx < kWalkByteColumns; ++bx) {
     uint8_t* column = &walk_[static_cast<size_t>(bx) * kWalkRows];
@@ -614,6 +630,7 @@ void TZil_Draw::SetWalkGrid(int32_t columns, int32_t rows, const std::vector<uin
   rows = std::clamp(rows, 0, kMaxHeight * 3);
   Width = (columns + 2) / 3;
   Height = (rows + 2) / 3;
+  MakeWalkBitmap();
   std::fill(walk_.begin(), walk_.end(), uint8_t{0});
   PadWalkBitmap();
   for (int32_t cy = 0; cy < Height * 3; ++cy) {

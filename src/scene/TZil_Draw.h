@@ -176,7 +176,7 @@ class TZil_Draw {
   bool IsCellBlocked(int32_t cx, int32_t cy) const {
     const auto ux = static_cast<uint32_t>(cx), uy = static_cast<uint32_t>(cy);
     if (ux >= static_cast<uint32_t>(kWalkByteColumns * 8) || uy >= static_cast<uint32_t>(kWalkRows)) return true;
-    return (walk_[static_cast<size_t>(ux >> 3) * kWalkRows + uy] >> (7u - (ux & 7u))) & 1u;
+    return (walkRead_[static_cast<size_t>(ux >> 3) * kWalkRows + uy] >> (7u - (ux & 7u))) & 1u;
   }
   void SetWalkCell(int32_t x, int32_t y, bool blocked);
   int32_t IsShipBlockedAt(int32_t x, int32_t y) const;
@@ -205,7 +205,7 @@ class TZil_Draw {
   std::array<std::vector<TZil_ListEntry>, 4> Lists;
   // The walk bitmap as stored: the map's own cells as the record gave them,
   // every other cell set (blocked).
-  const std::vector<uint8_t>& WalkBitmap() const { return walk_; }
+  const std::vector<uint8_t>& WalkBitmap() const { return walk_.empty() ? BlockedWalkBitmap() : walk_; }
   std::vector<uint8_t>& SeaMask() { return sea_; }
   std::array<TZil_Com, kHolderCount> Holders;
   int64_t PictureBudget = 0;
@@ -273,7 +273,13 @@ class TZil_Draw {
 
   std::unique_ptr<Archives> archives_;
   std::vector<uint8_t> cells_;  // [tx][ty] x 5 bytes over the whole grid; empty until written
+  // The walk bitmap is made when a map or grid is first written into it:
+  // until then every cell reads blocked from one bitmap the process shares
+  // (a world is made with every game stage, most before any map loads).
+  static const std::vector<uint8_t>& BlockedWalkBitmap();
+  uint8_t* MakeWalkBitmap();
   std::vector<uint8_t> walk_;
+  const uint8_t* walkRead_ = nullptr;  // walk_, or the shared blocked bitmap
   std::vector<uint8_t> sea_;
   std::vector<std::unique_ptr<Tqo_PlainPic>> sheets_;
   // Sheet pictures of earlier loads, for the next load to decode into.

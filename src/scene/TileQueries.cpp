@@ -60,7 +60,7 @@ int32_t GroundClass(int32_t code) {
 void TZil_Draw::SetWalkCell(int32_t x, int32_t y, bool blocked) {
   const int32_t cx = x / kWalkCell, cy = y / kWalkCell;  // truncating toward zero
   if (cx < 0 || cy < 0 || cx >= Width * 3 || cy >= Height * 3) return;
-  uint8_t& b = walk_[static_cast<size_t>(cx >> 3) * kWalkRows + static_cast<size_t>(cy)];
+  uint8_t& b = MakeWalkBitmap()[static_cast<size_t>(cx >> 3) * kWalkRows + static_cast<size_t>(cy)];
   const auto bit = static_cast<uint8_t>(0x80u >> (cx & 7));
   b = blocked ? static_cast<uint8_t>(b | bit) : static_cast<uint8_t>(b & ~bit);
 }

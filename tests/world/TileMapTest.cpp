@@ -481,6 +481,28 @@ TEST_F(TileMapTest, BeforeAnyMapEveryWalkCellIsBlockedAndEveryGridCellReadsZero)
   EXPECT_EQ(d.CellByte(3, 2, 4), 0);
 }
 
+// The walk bitmap is made when first written; before that, and after an
+// empty map, every cell reads blocked, and a cell written opens only itself.
+TEST_F(TileMapTest, TheWalkBitmapIsMadeWhenFirstWritten) {
+  TZil_Draw& d = Create();
+  d.LoadTileMap("4321");  // in no archive: an empty map pads nothing
+  EXPECT_EQ(d.WalkBitmap(), std::vector<uint8_t>(TZil_Draw::kWalkBytes, 0xFF));
+  EXPECT_TRUE(d.IsCellBlocked(0, 0));
+  d.Width = 2;
+  d.Height = 2;
+  d.SetWalkCell(16, 32, false);  // cell (1, 2)
+  EXPECT_FALSE(d.IsCellBlocked(1, 2));
+  EXPECT_TRUE(d.IsCellBlocked(0, 2));
+  std::vector<uint8_t> expected(TZil_Draw::kWalkBytes, 0xFF);
+  expected[2] = 0xBF;
+  EXPECT_EQ(d.WalkBitmap(), expected);
+  d.LoadTileMap("4321");  // a made bitmap is padded whole again
+  EXPECT_EQ(d.WalkBitmap(), std::vector<uint8_t>(TZil_Draw::kWalkBytes, 0xFF));
+  TZil_Draw other;  // another world still reads every cell blocked
+  EXPECT_EQ(other.WalkBitmap(), std::vector<uint8_t>(TZil_Draw::kWalkBytes, 0xFF));
+  EXPECT_TRUE(other.IsCellBlocked(1, 2));
+}
+
 // --- Walk, ships, terrain, safe spots --------------------------------------------------
 
 TEST_F(TileMapTest, WalkCellsAndShipTilesReadTheirBits) {
