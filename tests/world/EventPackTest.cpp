@@ -245,7 +245,7 @@ TEST_F(EventPackTest, CountsPastTheTablesAreClampedAndTheNextSectionStillFound) 
 // fresh one again after a reset, and the counts are those of a new table.
 TEST_F(EventPackTest, AResetTableIsAsMade) {
   // A field added to a table must be put back by Reset (and checked here).
-  static_assert(sizeof(TZil_EffectTable) == 416, "a new field of the record tables: reset it and check it here");
+  static_assert(sizeof(TZil_EffectTable) == 40, "a new field of the record tables: reset it and check it here");
   std::vector<TZil_Event> events(3);
   for (TZil_Event& e : events) e.EffectIds = {1, 2}, e.Status = 0;
   std::vector<TZil_Condition> conditions{FullCondition(20), FullCondition(1)};
