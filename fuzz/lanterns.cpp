@@ -39,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SceneCtrl->MapNumber = Tmek_WhishLightHandler::kLanternMap;
   CreateGlobal(StageLifetime(), PlayerManager, "PlayerManager");
   PlayerManager->AddPlayer(7);
+  // The own player has a name, as every player the directory learns of
+  // has: a wish of its own then names its wisher.
+  if (Tqo_Player* me = PlayerManager->PlayerOfId(7)) SetPlayerName(*me, "Me");
   CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(7));
   size_t pos = 0;
