@@ -368,13 +368,20 @@ std::string ResolveMissing(const std::string& norm) {
   return result;
 }
 
-// stat of the resolved `path`: the path as written first, since most are.
-bool StatResolved(const std::string& path, struct stat& st) {
-  std::string norm = NormalizePath(path);
-  if (::stat(norm.c_str(), &st) == 0) return true;
-  if (norm.empty()) return false;
-  std::string resolved = ResolveMissing(norm);
+// stat of the resolved `path`, which `resolved` receives: the path as
+// written first, since most are.
+bool StatResolved(const std::string& path, struct stat& st, std::string& resolved) {
+  resolved = NormalizePath(path);
+  if (::stat(resolved.c_str(), &st) == 0) return true;
+  if (resolved.empty()) return false;
+  const std::string norm = resolved;
+  resolved = ResolveMissing(norm);
   return resolved != norm && ::stat(resolved.c_str(), &st) == 0;
+}
+
+bool StatResolved(const std::string& path, struct stat& st) {
+  std::string resolved;
+  return StatResolved(path, st, resolved);
 }
 
 }  // namespace
@@ -392,13 +399,8 @@ bool FileExists(const std::string& path) {
 }
 
 bool FindFile(const std::string& path, std::string& found) {
-  found = NormalizePath(path);
   struct stat st{};
-  if (::stat(found.c_str(), &st) == 0) return S_ISREG(st.st_mode);
-  if (found.empty()) return false;
-  std::string norm = found;
-  found = ResolveMissing(norm);
-  return found != norm && ::stat(found.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return StatResolved(path, st, found) && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
