@@ -75,7 +75,9 @@ void Tqo_ManManager::UnlinkPlayerDirectory() {
   releaseHook_ = 0;
 }
 
-Tqo_ManManager::~Tqo_ManManager() {
+Tqo_ManManager::~Tqo_ManManager() { FreeEveryCharacter(); }
+
+void Tqo_ManManager::FreeEveryCharacter() {
   UnlinkPlayerDirectory();
   MyRole = nullptr;
   for (int32_t i = 0; i < Top; ++i)
@@ -83,10 +85,7 @@ Tqo_ManManager::~Tqo_ManManager() {
 }
 
 void Tqo_ManManager::Clear() {
-  UnlinkPlayerDirectory();
-  MyRole = nullptr;
-  for (int32_t i = 0; i < Top; ++i)
-    if (mans_[static_cast<size_t>(i)]) FreeSlot(i);
+  FreeEveryCharacter();
   Top = 0;
   Count = 0;
   slotOfId_.clear();

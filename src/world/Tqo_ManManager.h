@@ -297,6 +297,9 @@ class Tqo_ManManager {
   // ClickWalk.cpp
   void InstallWalkLinks();
   void UnlinkPlayerDirectory();
+  // Lets go of the players directory and frees every character, as the
+  // destructor does and Clear begins.
+  void FreeEveryCharacter();
   void WalkDiamond(int32_t x, int32_t y, bool order);
   bool ReachSquare(const Tqo_Man& other, int32_t shrink);
   bool deckPath_ = false;  // the path was made by a deck click
