@@ -317,7 +317,7 @@ void Tqo_Man::Update() {
     if (car) car->Update();
   if (Pet && Pet->Kind != 0) Pet->Update();
   if (Horse) Horse->Update();
-  if (IsOwn() && TrainingKind != 0 && now - TrainingStart > TrainingDuration) {
+  if (TrainingKind != 0 && IsOwn() && now - TrainingStart > TrainingDuration) {
     if (Role && Role->HasTrainingItem()) {
       TrainingStart = now;
     } else {

@@ -331,7 +331,8 @@ class Tqo_Man : public TMapObject {
   // The pose of the last body pass; the companions and auras follow it.
   int32_t LastPose = 7;
 
-  // --- Fields, in the game's order -------------------------------------------------
+  // --- Fields, in the game's order, but for the blocks that the scans over --------
+  // --- every character read together ------------------------------------------------
   uint8_t CurrentShape = 0;
   uint32_t ShapeSince = 0;
   uint32_t FrameTimeWalking = 100;
@@ -342,7 +343,6 @@ class Tqo_Man : public TMapObject {
   uint32_t MarkFrameClock = 0;
   int32_t MarkFrame = 0;
   uint32_t SpeechTime = 0;
-  std::string SpeechText;
   int32_t Id = 0;
   // Read together by the free-cell scan over every character: kept side by
   // side so the scan touches one cache line per character.
@@ -360,6 +360,36 @@ class Tqo_Man : public TMapObject {
   uint8_t FrameCount = 8;
   uint16_t FrameInterval = 100;
   Tqo_Group* Group = nullptr;
+  // What the registry's frame update reads of every character (besides the
+  // animation, pace and speech fields above): the walk leg, the companions
+  // it steps, the glow, banner and badge frames. Kept side by side after
+  // them, so that the update of a full table touches a few cache lines per
+  // character instead of one in nearly every other line of the object,
+  // whatever lies between the characters on the heap.
+  uint8_t HasChildren = 0;
+  int32_t StartX = 0;
+  int32_t TrainingKind = 0;  // 0 none, 1..4 the training light
+  Tqo_Player* Player = nullptr;  // the directory's record; not owned
+  std::array<TCharacterPiece, 3> Pieces{};
+  std::unique_ptr<Tqo_Car> Car;
+  std::unique_ptr<Tqo_Car> SecondCar;
+  std::unique_ptr<Tux_Pet> Pet;
+  std::unique_ptr<Tqo_Horse> Horse;
+  std::unique_ptr<Tqo_Car> FourthCar;
+  std::unique_ptr<Tqo_Car> ThirdCar;
+  uint32_t GlowClock = 0;
+  int16_t GlowFrame1 = 0;
+  int16_t GlowFrame2 = 0;
+  uint32_t BannerClock = 0;
+  std::array<int16_t, 7> BannerFrames{};  // ActivityMark 4..10
+  std::array<TBadge, 7> Badges{};
+
+ private:
+  int32_t FX = 0;
+  int32_t FY = 0;
+
+ public:
+  std::string SpeechText;
   int32_t GroupId = 0;
   uint8_t GroupLeader = 0;
   int32_t GoodEvil = 0;
@@ -373,8 +403,6 @@ class Tqo_Man : public TMapObject {
   int32_t BattleMarkPicture = 0;
   uint32_t TrainingStart = 0;
   uint32_t TrainingDuration = 0;
-  int32_t TrainingKind = 0;  // 0 none, 1..4 the training light
-  int32_t StartX = 0;
   int32_t DeckX = 0;
   int32_t DeckY = 0;
   float LeapOriginX = 0, LeapOriginY = 0, LeapOriginZ = 0;
@@ -398,8 +426,6 @@ class Tqo_Man : public TMapObject {
   std::array<uint8_t, 3> KongFuFrames{};
   uint8_t Vanished = 0;
   uint32_t VanishTime = 0;
-  Tqo_Player* Player = nullptr;  // the directory's record; not owned
-  std::array<TCharacterPiece, 3> Pieces{};
   uint8_t StatusByte = 0;
   uint8_t OldStatusByte = 0;  // the work state before the last change
   uint8_t ShapeFlags = 0;
@@ -412,16 +438,12 @@ class Tqo_Man : public TMapObject {
   int32_t SkillEffectId = 0;
   uint32_t SkillEffectStart = 0;
   uint32_t SkillEffectDuration = 0;
-  std::unique_ptr<Tqo_Car> Car;
-  std::unique_ptr<Tqo_Car> SecondCar;
   int32_t ShipId = 0;
   int32_t BoatOwnerId = 0;
   uint8_t AboardBoat = 0;
   // At sea aboard a ship: set and cleared per character by the ship
   // message's at-sea list (opcode 186, sub-code 82).
   uint8_t ShipFlag = 0;
-  std::unique_ptr<Tux_Pet> Pet;
-  std::unique_ptr<Tqo_Horse> Horse;
   uint8_t Riding = 0;
   uint8_t FaceTrigger = 0;
   uint8_t FaceOn = 0;
@@ -457,7 +479,6 @@ class Tqo_Man : public TMapObject {
   uint8_t FlightLanding = 0;
   uint8_t FlightOn = 0;
   uint8_t Aura1 = 0, Aura2 = 0, Aura3 = 0;
-  uint8_t HasChildren = 0;
   std::array<std::string, 5> TitleLines;  // 20 bytes each
   uint8_t TitleLineCount = 0;
   uint8_t SignLine = 0;
@@ -465,18 +486,10 @@ class Tqo_Man : public TMapObject {
   uint16_t SignColour = 0xF800;
   int32_t SignX = 0;
   int32_t SignY = 0;
-  uint32_t GlowClock = 0;
-  int16_t GlowFrame1 = 0;
-  int16_t GlowFrame2 = 0;
-  uint32_t BannerClock = 0;
-  std::array<int16_t, 7> BannerFrames{};  // ActivityMark 4..10
-  std::unique_ptr<Tqo_Car> FourthCar;
   std::array<int32_t, 3> CrossServerValue{};
   uint16_t ServerIndex = 0;  // 1..200 in a cross-server area: the home server
   std::string ServerName;
-  std::unique_ptr<Tqo_Car> ThirdCar;
   uint8_t KongFuOn = 0;
-  std::array<TBadge, 7> Badges{};
   std::array<std::unique_ptr<TSingleFlashPicDraw>, 3> FlashPictures;
 
  private:
@@ -490,9 +503,6 @@ class Tqo_Man : public TMapObject {
   void Animate(uint32_t now);
   void EndSpeechWhenDue(uint32_t now);
   void WalkFollowers(int32_t x, int32_t y, bool petAlways);
-
-  int32_t FX = 0;
-  int32_t FY = 0;
 };
 
 // The expression texts: 28 rows (by expression kind) of nine texts.

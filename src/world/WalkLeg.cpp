@@ -16,8 +16,17 @@ int64_t Truncate(double v) {
 int64_t Advance(int32_t start, int64_t offset, float length, int32_t pace, uint32_t elapsed, TLegArithmetic a) {
   switch (a) {
     case TLegArithmetic::Product64: {
-      const auto product = static_cast<__int128>(pace) * offset * elapsed;
-      return Truncate(start + static_cast<double>(product) / (static_cast<double>(length) * 2000.0));
+      const double divisor = static_cast<double>(length) * 2000.0;
+      // The product fits 64 bits for every leg walked within its time; the
+      // wide product (whose conversion to double is a library call) is left
+      // for the far clock readings. The same integer either way, so the same
+      // double.
+      int64_t paced = 0, product = 0;
+      if (!__builtin_mul_overflow(static_cast<int64_t>(pace), offset, &paced) &&
+          !__builtin_mul_overflow(paced, static_cast<int64_t>(elapsed), &product))
+        return Truncate(start + static_cast<double>(product) / divisor);
+      const auto wide = static_cast<__int128>(pace) * offset * elapsed;
+      return Truncate(start + static_cast<double>(wide) / divisor);
     }
     case TLegArithmetic::SingleProduct: {
       const float v = static_cast<float>(start) + static_cast<float>(offset) * static_cast<float>(pace) *

@@ -109,3 +109,22 @@ TEST(WalkLeg, AWalkNeverOvershootsNorStepsBackAndKeepsAnEvenSum) {
     EXPECT_EQ(y, leg.TargetY);
   }
 }
+
+// The 64-bit product serves the legs walked within their time; a product
+// past 64 bits (a long child leg at a far clock reading) is computed wide.
+// Both sides of the limit land on the exact point.
+TEST(WalkLeg, AProductPastSixtyFourBitsIsComputedWide) {
+  const TWalkLeg leg{0, 0, 2000000000, 0};
+  // 1000 x 2e9 x 1e6 = 2e18 fits; 1000 x 2e9 x 1e7 = 2e19 does not.
+  TLegStep step = StepWalkLeg(leg, 0, 0, 1000, 1000000, kChildLeg);
+  EXPECT_EQ(step.Result, TLegStep::Moving);
+  EXPECT_EQ(step.X, 500000);
+  EXPECT_EQ(step.Y, 0);
+  step = StepWalkLeg(leg, 0, 0, 1000, 10000000, kChildLeg);
+  EXPECT_EQ(step.Result, TLegStep::Moving);
+  EXPECT_EQ(step.X, 5000000);
+  EXPECT_EQ(step.Y, 0);
+  // A negative offset, past 64 bits: the leg runs back from its start.
+  step = StepWalkLeg({0, 0, -2000000000, 0}, 0, 0, 1000, 10000000, kChildLeg);
+  EXPECT_EQ(step.X, -5000000);
+}
