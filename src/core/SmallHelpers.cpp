@@ -69,12 +69,16 @@ std::string ReverseString(const std::string& bytes) { return std::string(bytes.r
 
 std::string UpperCaseAscii(const std::string& text) {
   std::string out = text;
-  for (size_t i = 0; i < out.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(out[i]);
-    if (IsLeadByte(c) && i + 1 < out.size()) {
+  // Through a pointer and a size read once: a byte written through the
+  // string's own accessors could alias its size, read again every byte.
+  char* p = out.data();
+  const size_t n = out.size();
+  for (size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (c < 0x80) {  // no lead byte is below 0x80
+      if (c >= 'a' && c <= 'z') p[i] = static_cast<char>(c - 'a' + 'A');
+    } else if (IsLeadByte(c) && i + 1 < n) {
       ++i;  // a double-byte character stays whole
-    } else if (c >= 'a' && c <= 'z') {
-      out[i] = static_cast<char>(c - 'a' + 'A');
     }
   }
   return out;

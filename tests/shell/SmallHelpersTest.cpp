@@ -48,6 +48,21 @@ TEST(SmallHelpers, CaseChangesLeaveDoubleByteCharactersWhole) {
   EXPECT_EQ(UpperCaseAscii("ab\x81"), "AB\x81");  // a lone lead byte at the end
 }
 
+TEST(SmallHelpers, UpperCasingTakesOnlyLeadBytesWithTheirNextByte) {
+  // Every byte value before a letter: a lead byte (0x81..0xFE) keeps the
+  // letter as its trail byte; any other byte (0x80 and 0xFF too) is one
+  // character, upper-cased when it is a small letter, and the letter after it
+  // changes.
+  for (int b = 0; b <= 0xFF; ++b) {
+    const auto byte = static_cast<char>(b);
+    SCOPED_TRACE(b);
+    const bool lead = b >= 0x81 && b <= 0xFE;
+    const char upper = b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : byte;
+    const std::string expected = lead ? std::string{byte, 'q', 'X'} : std::string{upper, 'Q', 'X'};
+    EXPECT_EQ(UpperCaseAscii(std::string{byte, 'q', 'x'}), expected);
+  }
+}
+
 TEST(SmallHelpers, Texts) {
   EXPECT_EQ(ReverseString("abc"), "cba");
   EXPECT_EQ(UpperCaseAscii("abc中z"), "ABC中Z");
