@@ -88,6 +88,9 @@ void MakeWorld() {
 void Enter(uint8_t stage) {
   Tqo_StageCtrl& s = *StageCtrl;
   s.NextStage = stage;
+  // The game stage's entry loads the own character's options by its id: the
+  // id an earlier input's messages left must not choose the file.
+  Session->OwnId = kOwnId;
   s.LeaveStage();
   if (!MsgSender) CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
   Session->OwnId = kOwnId;
