@@ -233,8 +233,8 @@ void TZil_Draw::DrawObjectList(int32_t list, int32_t viewX, int32_t viewY) {
     if (e.Column < ViewColumn - 4 || e.Column > ViewColumn + VisibleColumns + 4) continue;
     const int32_t slot = MapObjectSlot(e.Kind);
     if (slot < 0) continue;  // a kind without a holder draws nothing
-    TZil_Com& h = Holders[static_cast<size_t>(slot)];
-    if (h.Id < 0) continue;
+    if (Holders[static_cast<size_t>(slot)].Id < 0) continue;
+    TZil_Com& h = Holders.Writable(static_cast<size_t>(slot));  // drawing animates it
     const int32_t x = (e.Column - ViewColumn) * kTile - h.AnchorX - SubX;
     const int32_t y = (e.Row - ViewRow) * kTile - h.AnchorY - SubY;
     if (list == 0) CurrentListEntry = number;
@@ -275,8 +275,8 @@ void TZil_Draw::DrawSortedObject(int32_t viewX, int32_t viewY, int32_t index, in
   const TZil_ListEntry& e = Lists[1][static_cast<size_t>(index)];
   const int32_t slot = MapObjectSlot(e.Kind);
   if (slot < 0) return;
-  TZil_Com& h = Holders[static_cast<size_t>(slot)];
-  if (h.Id < 0) return;
+  if (Holders[static_cast<size_t>(slot)].Id < 0) return;
+  TZil_Com& h = Holders.Writable(static_cast<size_t>(slot));  // drawing animates it
   DrawObject(h, (e.Column - ViewColumn) * kTile - h.AnchorX - SubX, (e.Row - ViewRow) * kTile - h.AnchorY - SubY,
              position);
 }
