@@ -24,11 +24,12 @@ class TZil_RecordSlots {
   }
 
   const Record& operator[](size_t i) const { return data_[i]; }
-  // Record `i` to write into; the first write makes the table's own records.
-  Record& Writable(size_t i) {
+  // The records to write into; the first write makes the table's own.
+  Record* Writable() {
     if (own_.empty()) MakeOwn();
-    return own_[i];
+    return own_.data();
   }
+  Record& Writable(size_t i) { return Writable()[i]; }
   static constexpr size_t size() { return static_cast<size_t>(Slots); }
   const Record* begin() const { return data_; }
   const Record* end() const { return data_ + Slots; }

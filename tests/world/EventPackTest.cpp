@@ -308,6 +308,14 @@ TEST(EventRecordSlots, RecordsAreMadeWhenTheTableIsFirstWritten) {
   a.Items.Writable(7) = TZil_Effect{};
   a.Items.Writable(3199) = TZil_Effect{};
   EXPECT_TRUE(a.Items == b.Items);
+  // Filled fresh, the made records stay made.
+  a.Items.Writable(12).EffType = 3;
+  a.Items.FillFresh();
+  EXPECT_TRUE(a.Items.Owned());
+  EXPECT_EQ(a.Items.Writable(), &a.Items[0]);
+  EXPECT_TRUE(a.Items == b.Items);
+  b.Items.FillFresh();  // nothing made: nothing to do
+  EXPECT_FALSE(b.Items.Owned());
 }
 
 // Only a load with records writes a table: an empty pack makes none.
