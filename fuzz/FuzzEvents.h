@@ -1,9 +1,10 @@
 #pragma once
 // The map's event pack and object slots kept for the whole run of a fuzz
-// target, and put back as they were made before each input. Making them is
-// what an input of the event targets cost (thousands of fixed slots
-// allocated and zeroed: 2 MB of fresh pages a time under the sanitizers),
-// while putting every slot back costs a pass over memory already mapped.
+// target, and put back as they were made before each input. Making them
+// opens the archives and reads the text tables, and the first load into
+// the slots makes thousands of records (2 MB of fresh pages a time under
+// the sanitizers), while putting every slot back costs a pass over memory
+// already mapped.
 //
 // The reset puts back every record the loader wrote since (the tables
 // keep that bound, Reset), assigns a fresh record to every object slot and
