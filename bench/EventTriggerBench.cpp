@@ -23,7 +23,7 @@ struct TriggerFullMap {
     CreateGlobal(ProgramLifetime(), Zil_objArray, "Zil_objArray");
     Zil_Event->IsSceneMap = 1;
     for (int i = 0; i < TZil_objArray::kSlots; ++i) {
-      TZil_Object& o = Zil_objArray->Items[static_cast<size_t>(i)];
+      TZil_Object& o = Zil_objArray->Items.Writable(static_cast<size_t>(i));
       o.PicId = 1;
       o.objType = static_cast<uint8_t>(i % 4);
       o.CellX = i % 80, o.CellY = i / 80;
@@ -36,7 +36,7 @@ struct TriggerFullMap {
 // The same rectangles, tested as plainly as they can be.
 int32_t PlainScan(int32_t x, int32_t y, std::vector<int32_t>& slots) {
   slots.clear();
-  const std::vector<TZil_Object>& items = Zil_objArray->Items;
+  const auto& items = Zil_objArray->Items;
   for (size_t i = 0; i < items.size(); ++i) {
     const TZil_Object& o = items[i];
     const int32_t dx = x - o.CellX * 20, dy = y - o.CellY * 20;

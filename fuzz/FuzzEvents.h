@@ -1,9 +1,10 @@
 #pragma once
 // The map's event pack and object slots kept for the whole run of a fuzz
-// target, and put back as they were made before each input. Making them is
-// what an input of the event targets cost (thousands of fixed slots
-// allocated and zeroed: 2 MB of fresh pages a time under the sanitizers),
-// while putting every slot back costs a pass over memory already mapped.
+// target, and put back as they were made before each input. Making them
+// opens the archives and reads the text tables, and the first load into
+// the slots makes thousands of records (2 MB of fresh pages a time under
+// the sanitizers), while putting every slot back costs a pass over memory
+// already mapped.
 //
 // The reset puts back every record the loader wrote since (the tables
 // keep that bound, Reset), assigns a fresh record to every object slot and
@@ -13,6 +14,8 @@
 // state a new pack would have. A field added to either class changes its
 // size, and the checks below then ask for it to be reset here too.
 #include <concepts>
+#include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "core/Lifetime.h"
@@ -20,23 +23,32 @@
 #include "scene/TZil_objArray.h"
 
 // Records that can be compared are put back only where they differ from a
-// fresh one (an input changes a few, and a fresh effect allocates).
-template <class Record>
-void RenewFuzzRecords(std::vector<Record>& records) {
+// fresh one (an input changes a few, and a fresh effect allocates); slots
+// never written are still the shared fresh ones.
+template <class Records>
+void RenewFuzzRecords(Records& records) {
+  using Record = std::remove_cvref_t<decltype(records[0])>;
   static const Record fresh{};
-  for (Record& r : records) {
+  constexpr bool slots = requires { records.Writable(0); };
+  if constexpr (slots) {
+    if (!records.Owned()) return;
+  }
+  for (size_t i = 0; i < records.size(); ++i) {
     if constexpr (std::equality_comparable<Record>) {
-      if (r == fresh) continue;
+      if (records[i] == fresh) continue;
     }
-    r = fresh;
+    if constexpr (slots)
+      records.Writable(i) = fresh;
+    else
+      records[i] = fresh;
   }
 }
 
 // Makes Zil_Event and Zil_objArray on the first call (program objects);
 // afterwards puts them back to how they were made.
 inline void FreshFuzzEvents() {
-  static_assert(sizeof(TZil_EventPack) == 1264, "a new field of the event pack: reset it here too");
-  static_assert(sizeof(TZil_objArray) == 200, "a new field of the object slots: reset it here too");
+  static_assert(sizeof(TZil_EventPack) == 1288, "a new field of the event pack: reset it here too");
+  static_assert(sizeof(TZil_objArray) == 208, "a new field of the object slots: reset it here too");
   if (!Zil_Event) CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
   if (!Zil_objArray) CreateGlobal(ProgramLifetime(), Zil_objArray, "Zil_objArray");
   TZil_objArray& objects = *Zil_objArray;

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Zil_Event->ReadEventPack(testkit::EventPackFile(events, conditions, effects));
   for (int32_t slot = 0; slot < 6; ++slot) {
-    TZil_Object& o = Zil_objArray->Items[static_cast<size_t>(slot)];
+    TZil_Object& o = Zil_objArray->Items.Writable(static_cast<size_t>(slot));
     o.PicId = 1;
     o.objType = in.Byte() % 5;
     o.CellX = o.CellY = 0;

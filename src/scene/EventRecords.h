@@ -1,12 +1,13 @@
 #pragma once
 // The records and tables of a map's event pack: events, the conditions they
-// test and the effects they run. Every table keeps its records from creation
-// and reuses them for each map; ids in the data index these tables, and an id
+// test and the effects they run. Every table keeps its records from the
+// first map loaded into it and reuses them for each map; ids in the data index these tables, and an id
 // outside a table is kept as read and checked by every user (ValidId).
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "scene/RecordSlots.h"
 #include "scene/TZil_Effect.h"
 
 struct TZil_Event {
@@ -45,18 +46,18 @@ struct TZil_RecordTable {
   // loader raises it before it writes a record, so a record whose read
   // stopped half-way lies below it too.
   int32_t Loaded = 0;
-  std::vector<Record> Items = std::vector<Record>(Slots);
+  TZil_RecordSlots<Record, Slots> Items;
   static bool ValidId(int32_t id) { return id >= 0 && id < Slots; }
   // The table as made: the records loaded into become fresh ones again (the
   // others are left, a fresh record costs an allocation), the counts 0.
   void Reset() {
-    for (int32_t i = 0; i < Loaded; ++i) Items[static_cast<size_t>(i)] = Record{};
+    for (int32_t i = 0; i < Loaded; ++i) Items.Writable(static_cast<size_t>(i)) = Record{};
     Count = Fresh = Loaded = 0;
   }
   // Clears the records 0 to Count - 1; the count stays for the loader.
   void ClearLoaded() {
     int32_t i = 0;
-    for (; i < Count && i < Slots; ++i) Items[static_cast<size_t>(i)].Clear();
+    for (; i < Count && i < Slots; ++i) Items.Writable(static_cast<size_t>(i)).Clear();
     if (i > Fresh) Fresh = i;
   }
 };

@@ -148,7 +148,7 @@ int32_t TZil_EventPack::ObjectsAt(int32_t ownX, int32_t ownY, int32_t mouseX, in
     scanMouse = !SceneHandle->IsBlocked(mouseY / LBW_SceneHandle::kSceneCell, mouseX / LBW_SceneHandle::kSceneCell);
   }
   const bool untouchable = UntouchableForm();
-  const std::vector<TZil_Object>& items = Zil_objArray->Items;
+  const auto& items = Zil_objArray->Items;
   for (size_t i = 0; i < items.size(); ++i) {
     const TZil_Object& o = items[i];
     if (o.PicId == -1) continue;

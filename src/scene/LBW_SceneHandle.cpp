@@ -229,8 +229,11 @@ void LBW_SceneHandle::ReadEntry(TEntryReader& reader) {
   if (rowsRead == keptRows && fileRows > keptRows) reader.Skip((fileRows - keptRows) * rowBytes);
   Rows = static_cast<uint16_t>(rowsRead);
   Cols = static_cast<uint16_t>(std::min<uint32_t>(fileCols, kMaxCols));
-  for (int32_t r = 0; r < Rows; ++r)
-    for (int32_t c = 0; c < Cols; ++c) BlockGrid[r][c] = (BlockBits[r][c / 8] >> (c % 8)) & 1;
+  if (Rows > 0 && Cols > 0) {
+    auto* grid = BlockGrid.Writable();
+    for (int32_t r = 0; r < Rows; ++r)
+      for (int32_t c = 0; c < Cols; ++c) grid[r][c] = (BlockBits[r][c / 8] >> (c % 8)) & 1;
+  }
 
   // Element layers.
   uint8_t counts[2 * kLayers];
@@ -404,7 +407,7 @@ void LBW_SceneHandle::MarkBlockShape(uint16_t look, uint16_t x, uint16_t y) {
     if (r >= kGridSide) break;
     for (int32_t dc = kShape[i][0]; dc <= kShape[i][1]; ++dc) {
       const int32_t c = col0 + dc;
-      if (c >= 0 && c < kGridSide) BlockGrid[static_cast<size_t>(r)][static_cast<size_t>(c)] = 1;
+      if (c >= 0 && c < kGridSide) BlockGrid.Writable(static_cast<size_t>(r))[static_cast<size_t>(c)] = 1;
     }
   }
 }
@@ -422,10 +425,12 @@ void LBW_SceneHandle::SetBlockGrid(int32_t columns, int32_t rows, const std::vec
   Cols = static_cast<uint16_t>(std::min(columns, kGridSide));
   WidthPx = static_cast<uint16_t>(Cols * kSceneCell);
   HeightPx = static_cast<uint16_t>(Rows * kSceneCell);
-  for (auto& row : BlockGrid) row.fill(0);
+  BlockGrid.FillFresh();
+  if (Rows == 0 || Cols == 0) return;
+  auto* grid = BlockGrid.Writable();
   for (int32_t r = 0; r < Rows; ++r)
     for (int32_t c = 0; c < Cols; ++c) {
       const size_t i = static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c);
-      BlockGrid[static_cast<size_t>(r)][static_cast<size_t>(c)] = i < cells.size() && cells[i] != 0 ? 1 : 0;
+      grid[r][c] = i < cells.size() && cells[i] != 0 ? 1 : 0;
     }
 }

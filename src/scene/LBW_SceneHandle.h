@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "scene/RecordSlots.h"
+
 class TElmHandle;
 class TGroundHandle;
 class TSceneLayouts;
@@ -155,7 +157,9 @@ class LBW_SceneHandle {
   std::string GroundName;  // at most 50 characters
   uint16_t Rows = 0;
   uint16_t Cols = 0;
-  std::array<std::array<uint8_t, kGridSide>, kGridSide> BlockGrid{};  // [row][column], 1 blocked
+  // [row][column], 1 blocked; the rows are made by the first write (a new
+  // scene reads every cell 0 without 122 KB of its own).
+  TZil_RecordSlots<std::array<uint8_t, kGridSide>, kGridSide> BlockGrid;
   std::array<std::array<uint8_t, kBitsPerRow>, kGridSide> BlockBits{};
   uint8_t Loaded = 0;
   std::string SceneName;

@@ -31,9 +31,9 @@ Tqo_Man* TEffectSource::Man() const {
   return man_ && object_ ? static_cast<Tqo_Man*>(static_cast<TMapObject*>(object_.Get())) : nullptr;
 }
 
-TZil_Object* TEffectSource::MapObject() const {
+const TZil_Object* TEffectSource::MapObject() const {
   if (slot_ < 0 || !Zil_objArray) return nullptr;
-  TZil_Object& o = Zil_objArray->Items[static_cast<size_t>(slot_)];
+  const TZil_Object& o = Zil_objArray->Items[static_cast<size_t>(slot_)];
   return o.PicId == -1 ? nullptr : &o;
 }
 

@@ -25,7 +25,7 @@ class TEffectSource {
   // Each nil unless the source is of that kind and still alive.
   Tqo_NPC* Npc() const;
   Tqo_Man* Man() const;
-  TZil_Object* MapObject() const;
+  const TZil_Object* MapObject() const;
   // The map-object slot of a map-object source, else -1.
   int32_t Slot() const { return slot_; }
   bool IsNil() const { return !Npc() && !Man() && !MapObject(); }

@@ -564,7 +564,7 @@ const Tqo_PlainPic* TZil_Draw::GroundSheetOf(int32_t code, int32_t frame) const 
 // --- Object catalogue ------------------------------------------------------------------
 
 void TZil_Draw::ReloadObjectCatalogue() {
-  Holders.fill(TZil_Com{});
+  Holders.FillFresh();
   // The cached pictures were read by the names of the holders.
   CacheKinds.fill(-1);
   for (auto& p : cachePictures_) {
@@ -604,7 +604,7 @@ void TZil_Draw::LoadObjectCatalogue() {
     const std::string bytes(reinterpret_cast<const char*>(head), sizeof head);
     BoundedReader in(bytes);
     in.Skip(100);
-    TZil_Com& h = Holders[static_cast<size_t>(slot)];
+    TZil_Com& h = Holders.Writable(static_cast<size_t>(slot));
     h.Name = file.substr(0, std::min<size_t>(file.find('.'), 20));
     h.Id = in.I32();
     h.Width = static_cast<int32_t>(in.U16());

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/Tqo_CacheArray.h"
+#include "scene/RecordSlots.h"
 
 class TIJL_JpgToBmp;
 class Tqo_Mem8bit;
@@ -207,7 +208,7 @@ class TZil_Draw {
   // every other cell set (blocked).
   const std::vector<uint8_t>& WalkBitmap() const { return walk_.empty() ? BlockedWalkBitmap() : walk_; }
   std::vector<uint8_t>& SeaMask() { return sea_; }
-  std::array<TZil_Com, kHolderCount> Holders;
+  TZil_RecordSlots<TZil_Com, kHolderCount> Holders;
   int64_t PictureBudget = 0;
   std::array<int32_t, 50> CacheKinds{};
   uint16_t BattleTerrain = 10000;

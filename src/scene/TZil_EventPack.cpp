@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "core/FileLog.h"
@@ -274,12 +275,12 @@ void ReadSection(TByteCursor& in, Table& table, const char* what, ReadOne readOn
   if (count > Table::kSlots)
     WriteErrorLog(std::string("event pack: ") + std::to_string(count) + " " + what + "s; those past " +
                   std::to_string(Table::kSlots) + " are dropped");
-  typename std::remove_reference_t<decltype(table.Items[0])> spare;
+  std::remove_cvref_t<decltype(table.Items[0])> spare;
   const int32_t fresh = table.Fresh;
   table.Fresh = 0;
   for (int32_t i = 0; i < count; ++i) {
     const bool kept = i < Table::kSlots;
-    auto& record = kept ? table.Items[static_cast<size_t>(i)] : spare;
+    auto& record = kept ? table.Items.Writable(static_cast<size_t>(i)) : spare;
     if (kept && i >= table.Loaded) table.Loaded = i + 1;
     if (!kept || i >= fresh) record.Clear();
     readOne(in, record, i);
@@ -590,7 +591,7 @@ void TZil_EventPack::AddPlacedObject() {
     return;
   }
   objects.Placed.ObjID = slot;
-  TZil_Object& o = objects.Items[static_cast<size_t>(slot)];
+  TZil_Object& o = objects.Items.Writable(static_cast<size_t>(slot));
   o.Assign(objects.Placed);
   ++objects.ObjCount;
   if (slot >= kMaxNpcEntries) {

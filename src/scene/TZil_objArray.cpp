@@ -62,7 +62,7 @@ std::string TZil_objArray::EntryName(int32_t map) {
 
 void TZil_objArray::ClearObject(int32_t slot) {
   if (slot < 0 || slot >= kSlots) return;
-  TZil_Object& o = Items[static_cast<size_t>(slot)];
+  TZil_Object& o = Items.Writable(static_cast<size_t>(slot));
   o.PicId = -1;
   o.ObjName.clear();
   o.CellX = o.CellY = 0;
@@ -115,7 +115,7 @@ void TZil_objArray::ReadMapObjects(const std::string& decoded) {
       TByteCursor::TChecked r = in.Take(kObjArrayRecordBytes - 4);  // up to the event count
       const uint16_t slot = r.U16();
       current = slot < kSlots ? slot : -1;
-      TZil_Object& o = slot < kSlots ? Items[slot] : skipped;
+      TZil_Object& o = slot < kSlots ? Items.Writable(slot) : skipped;
       o.ObjID = slot;
       o.CellX = r.I32();
       o.CellY = r.I32();

@@ -1,7 +1,7 @@
 #pragma once
 // The object slots of the current map: touch areas, encounter areas, NPCs and
-// roaming-monster spawns, each with a cell, a size and its events. All 3,200
-// slots are created once and reused; LoadMapObjects fills them from the map's
+// roaming-monster spawns, each with a cell, a size and its events. The 3,200
+// slots are made on the first write and reused; LoadMapObjects fills them from the map's
 // object file (entry "0005"-style in "pic\NpcMrg3.mrg", else
 // "pic\NpcMrg2.mrg") and then loads the map's event pack (docs/formats.md).
 // Every read of the file is bounded: a record that runs past the data stops
@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "scene/RecordSlots.h"
 
 class Tqo_MrgFile;
 
@@ -66,7 +68,7 @@ class TZil_objArray {
   int32_t FindFreeSlot() const;
 
   int32_t ObjCount = 0;
-  std::vector<TZil_Object> Items = std::vector<TZil_Object>(kSlots);
+  TZil_RecordSlots<TZil_Object, kSlots> Items;
   TZil_Object Placed;  // the server-placed object before it takes a slot
   uint16_t LoadedMap = 0;  // the last map LoadMapObjects was called for
   int32_t Loads = 0;       // calls of LoadMapObjects

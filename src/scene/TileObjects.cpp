@@ -225,6 +225,9 @@ bool TZil_Draw::DrawObject(TZil_Com& h, int32_t x, int32_t y, int32_t position) 
 }
 
 void TZil_Draw::DrawObjectList(int32_t list, int32_t viewX, int32_t viewY) {
+  // Only a loaded holder (made records) draws; drawing animates it.
+  if (!Holders.Owned()) return;
+  TZil_Com* holders = Holders.Writable();
   int32_t position = 0;
   int32_t number = 0;
   for (const TZil_ListEntry& e : Lists[static_cast<size_t>(list)]) {
@@ -233,7 +236,7 @@ void TZil_Draw::DrawObjectList(int32_t list, int32_t viewX, int32_t viewY) {
     if (e.Column < ViewColumn - 4 || e.Column > ViewColumn + VisibleColumns + 4) continue;
     const int32_t slot = MapObjectSlot(e.Kind);
     if (slot < 0) continue;  // a kind without a holder draws nothing
-    TZil_Com& h = Holders[static_cast<size_t>(slot)];
+    TZil_Com& h = holders[slot];
     if (h.Id < 0) continue;
     const int32_t x = (e.Column - ViewColumn) * kTile - h.AnchorX - SubX;
     const int32_t y = (e.Row - ViewRow) * kTile - h.AnchorY - SubY;
@@ -275,8 +278,8 @@ void TZil_Draw::DrawSortedObject(int32_t viewX, int32_t viewY, int32_t index, in
   const TZil_ListEntry& e = Lists[1][static_cast<size_t>(index)];
   const int32_t slot = MapObjectSlot(e.Kind);
   if (slot < 0) return;
-  TZil_Com& h = Holders[static_cast<size_t>(slot)];
-  if (h.Id < 0) return;
+  if (Holders[static_cast<size_t>(slot)].Id < 0) return;
+  TZil_Com& h = Holders.Writable(static_cast<size_t>(slot));  // drawing animates it
   DrawObject(h, (e.Column - ViewColumn) * kTile - h.AnchorX - SubX, (e.Row - ViewRow) * kTile - h.AnchorY - SubY,
              position);
 }

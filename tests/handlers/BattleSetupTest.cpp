@@ -60,7 +60,7 @@ class BattleSetupTest : public handler_test::NpcStageWorld {
     return *VH_Fight;
   }
   TZil_War& War(int32_t index) {
-    TZil_Effect& e = Zil_Event->EffectTable.Items[static_cast<size_t>(index)];
+    TZil_Effect& e = Zil_Event->EffectTable.Items.Writable(static_cast<size_t>(index));
     e = TZil_Effect{};
     e.EffType = 2;
     return e.War;
@@ -296,7 +296,7 @@ TEST_F(BattleSetupTest, HeadquartersWarsAndTheOneEnemyOfAServerBattle) {
   EXPECT_EQ(Zil_KDraw->ZoneMap, 9601);
   EXPECT_EQ(f.battleSeed, 66);
   TVH_Fight& g = Fight();
-  Zil_objArray->Items[4].ObjName = "石狮子";
+  Zil_objArray->Items.Writable(4).ObjName = "石狮子";
   SceneCtrl->PrepareServerBattle(1200345, false, 2, 2, 13, 8, 1, 13600, 0, 4);
   EXPECT_EQ(g.battleMapId, 136);
   EXPECT_EQ(g.isThinker, 0);

@@ -55,7 +55,7 @@ class EventTriggerTest : public handler_test::NpcStageWorld {
   }
   TZil_Object& Object(int32_t slot, uint8_t type, int32_t cellX, int32_t cellY, int32_t w, int32_t h,
                       std::vector<int32_t> events = {}) {
-    TZil_Object& o = Zil_objArray->Items[static_cast<size_t>(slot)];
+    TZil_Object& o = Zil_objArray->Items.Writable(static_cast<size_t>(slot));
     o = TZil_Object{};
     o.PicId = 1;
     o.objType = type;
@@ -64,14 +64,14 @@ class EventTriggerTest : public handler_test::NpcStageWorld {
     return o;
   }
   TZil_Event& Event(int32_t id, std::vector<int32_t> conditions, std::vector<int32_t> effects) {
-    TZil_Event& e = Zil_Event->EventTable.Items[static_cast<size_t>(id)];
+    TZil_Event& e = Zil_Event->EventTable.Items.Writable(static_cast<size_t>(id));
     e = TZil_Event{};
     e.ConditionIds = std::move(conditions);
     e.EffectIds = std::move(effects);
     return e;
   }
   TZil_Effect& Effect(int32_t id, uint8_t type, int32_t code = 0) {
-    TZil_Effect& e = Zil_Event->EffectTable.Items[static_cast<size_t>(id)];
+    TZil_Effect& e = Zil_Event->EffectTable.Items.Writable(static_cast<size_t>(id));
     e = TZil_Effect{};
     e.EffType = type;
     e.CodeArg = code;
@@ -81,8 +81,8 @@ class EventTriggerTest : public handler_test::NpcStageWorld {
   // Condition 1 holds (an empty "all of" list), condition 2 fails (an empty
   // "any of" list).
   void Conditions() {
-    Zil_Event->ConditionTable.Items[1].CondType = 1;
-    Zil_Event->ConditionTable.Items[2].CondType = 11;
+    Zil_Event->ConditionTable.Items.Writable(1).CondType = 1;
+    Zil_Event->ConditionTable.Items.Writable(2).CondType = 11;
   }
   int32_t QueuedEvent(size_t i) const { return SceneCtrl->Effects[i]->SourceEvent; }
   // A touch object under the own character with the events.

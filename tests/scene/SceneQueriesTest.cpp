@@ -92,6 +92,31 @@ TEST_F(SceneQueries, TheNearestBattleAreaWinsTiesForTheLaterOne) {
   EXPECT_EQ(s.NearestBattleArea(101000, 100), 0);  // farther than 100000: never chosen
 }
 
+// The grid's rows are made by the first write: a new scene reads every cell
+// 0 without rows of its own, an empty grid makes none, a load or a mark
+// does, and another scene stays as made.
+TEST_F(SceneQueries, TheBlockingGridIsMadeWhenFirstWritten) {
+  LBW_SceneHandle& s = Create();
+  EXPECT_FALSE(s.BlockGrid.Owned());
+  EXPECT_EQ(s.BlockGrid[349][342], 0);
+  s.SetBlockGrid(0, 10, {1});
+  EXPECT_FALSE(s.BlockGrid.Owned());
+  s.MarkBlockShape(41378, 400, 400);
+  EXPECT_TRUE(s.BlockGrid.Owned());
+  EXPECT_EQ(s.BlockGrid[24][12], 1);
+  s.SetBlockGrid(2, 2, {0, 1, 0, 0});  // the grid is cleared first
+  EXPECT_EQ(s.BlockGrid[24][12], 0);
+  EXPECT_EQ(s.BlockGrid[0][1], 1);
+  EXPECT_TRUE(s.IsBlocked(0, 1));
+  EXPECT_FALSE(s.IsBlocked(1, 1));
+  LBW_SceneHandle other;
+  EXPECT_FALSE(other.BlockGrid.Owned());
+  Load({{2, 3}});
+  EXPECT_TRUE(s.IsBlocked(2, 3));
+  EXPECT_FALSE(s.IsBlocked(0, 1));
+  EXPECT_FALSE(other.BlockGrid.Owned());
+}
+
 TEST_F(SceneQueries, TheBlockShapeMarksItsRowsAroundTheNpcAndStaysInsideTheGrid) {
   LBW_SceneHandle& s = Load({});
   s.MarkBlockShape(41391, 400, 400);

@@ -245,7 +245,7 @@ TEST_F(EventPackTest, CountsPastTheTablesAreClampedAndTheNextSectionStillFound) 
 // fresh one again after a reset, and the counts are those of a new table.
 TEST_F(EventPackTest, AResetTableIsAsMade) {
   // A field added to a table must be put back by Reset (and checked here).
-  static_assert(sizeof(TZil_EffectTable) == 40, "a new field of the record tables: reset it and check it here");
+  static_assert(sizeof(TZil_EffectTable) == 48, "a new field of the record tables: reset it and check it here");
   std::vector<TZil_Event> events(3);
   for (TZil_Event& e : events) e.EffectIds = {1, 2}, e.Status = 0;
   std::vector<TZil_Condition> conditions{FullCondition(20), FullCondition(1)};
@@ -269,6 +269,65 @@ TEST_F(EventPackTest, AResetTableIsAsMade) {
   EXPECT_TRUE(asMade(Pack().EventTable));
   EXPECT_TRUE(asMade(Pack().ConditionTable));
   EXPECT_TRUE(asMade(Pack().EffectTable));
+}
+
+// A new table reads fresh records without records of its own; the first
+// write makes its own (fresh but for the write), which never move, and
+// another table stays fresh.
+TEST(EventRecordSlots, RecordsAreMadeWhenTheTableIsFirstWritten) {
+  TZil_EffectTable a, b;
+  EXPECT_FALSE(a.Items.Owned());
+  EXPECT_EQ(a.Items.size(), 3200u);
+  EXPECT_EQ(a.Items[0], TZil_Effect{});
+  EXPECT_EQ(a.Items[3199], TZil_Effect{});
+  EXPECT_EQ(&a.Items[5], &b.Items[5]);  // one shared fresh table
+  a.Reset();
+  a.ClearLoaded();  // nothing loaded: nothing is made
+  EXPECT_FALSE(a.Items.Owned());
+  TZil_Effect& first = a.Items.Writable(7);
+  first.EffType = 9;
+  EXPECT_TRUE(a.Items.Owned());
+  EXPECT_EQ(&a.Items[7], &first);
+  a.Items.Writable(3199).CodeArg = 4;
+  EXPECT_EQ(&a.Items[7], &first);  // made records stay put
+  EXPECT_EQ(a.Items[7].EffType, 9);
+  EXPECT_EQ(a.Items[6], TZil_Effect{});
+  EXPECT_EQ(a.Items[3199].CodeArg, 4);
+  EXPECT_EQ(b.Items[7], TZil_Effect{});
+  EXPECT_FALSE(b.Items.Owned());
+  EXPECT_FALSE(a.Items == b.Items);
+  // A copy has records of its own when the original has.
+  TZil_EffectTable c = a;
+  EXPECT_TRUE(c.Items == a.Items);
+  c.Items.Writable(7).EffType = 1;
+  EXPECT_EQ(a.Items[7].EffType, 9);
+  c = b;
+  EXPECT_FALSE(c.Items.Owned());
+  EXPECT_TRUE(c.Items == b.Items);
+  // Written back to fresh, the records equal the shared ones.
+  a.Items.Writable(7) = TZil_Effect{};
+  a.Items.Writable(3199) = TZil_Effect{};
+  EXPECT_TRUE(a.Items == b.Items);
+  // Filled fresh, the made records stay made.
+  a.Items.Writable(12).EffType = 3;
+  a.Items.FillFresh();
+  EXPECT_TRUE(a.Items.Owned());
+  EXPECT_EQ(a.Items.Writable(), &a.Items[0]);
+  EXPECT_TRUE(a.Items == b.Items);
+  b.Items.FillFresh();  // nothing made: nothing to do
+  EXPECT_FALSE(b.Items.Owned());
+}
+
+// Only a load with records writes a table: an empty pack makes none.
+TEST_F(EventPackTest, AnEmptyPackMakesNoRecords) {
+  Pack().ReadEventPack(testkit::EventPackFile({}, {}, {}));
+  Pack().ClearAll();
+  EXPECT_FALSE(Pack().EventTable.Items.Owned());
+  EXPECT_FALSE(Pack().ConditionTable.Items.Owned());
+  EXPECT_FALSE(Pack().EffectTable.Items.Owned());
+  Pack().ReadEventPack(testkit::EventPackFile({}, std::vector<TZil_Condition>(2), {}));
+  EXPECT_FALSE(Pack().EventTable.Items.Owned());
+  EXPECT_TRUE(Pack().ConditionTable.Items.Owned());
 }
 
 TEST_F(EventPackTest, DirectoriesTakeNpcsAndMonstersWithIdleSpeech) {
@@ -333,7 +392,7 @@ TEST_F(EventPackTest, PlacedObjectsTakeAFreeSlotAndAnNpcBelowSlot801) {
   for (size_t cut = 0; cut < full.size(); ++cut) Pack().HandlePlacedObjectMessage(41, full.substr(0, cut));
   EXPECT_EQ(Objects().ObjCount, 1);
   // Slot 900: placed, can trigger events, but no NPC.
-  for (int i = 1; i < 900; ++i) Objects().Items[static_cast<size_t>(i)].PicId = 1;
+  for (int i = 1; i < 900; ++i) Objects().Items.Writable(static_cast<size_t>(i)).PicId = 1;
   Objects().ObjCount = 900;
   Pack().HandlePlacedObjectMessage(41, message(502, 5, 5, "远客", {3}));
   EXPECT_EQ(Objects().Items[900].PicId, 502);
@@ -341,8 +400,8 @@ TEST_F(EventPackTest, PlacedObjectsTakeAFreeSlotAndAnNpcBelowSlot801) {
   EXPECT_EQ(Npcs().Count, 1);
   EXPECT_NE(logs.ErrorText().find("slot 900"), std::string::npos);
   // A full map ignores it.
-  for (TZil_Object& slot : Objects().Items)
-    if (slot.PicId == -1) slot.PicId = 1;
+  for (size_t i = 0; i < Objects().Items.size(); ++i)
+    if (Objects().Items[i].PicId == -1) Objects().Items.Writable(i).PicId = 1;
   Objects().ObjCount = 3200;
   Pack().HandlePlacedObjectMessage(41, message(503, 5, 5, "满", {}));
   EXPECT_EQ(Objects().ObjCount, 3200);

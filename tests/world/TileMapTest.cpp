@@ -483,6 +483,26 @@ TEST_F(TileMapTest, BeforeAnyMapEveryWalkCellIsBlockedAndEveryGridCellReadsZero)
 
 // The walk bitmap is made when first written; before that, and after an
 // empty map, every cell reads blocked, and a cell written opens only itself.
+// Without a catalogue no holder is made; a catalogue read makes them, and a
+// reload without one leaves them made but every one fresh again.
+TEST_F(TileMapTest, TheHoldersAreMadeWhenTheCatalogueFirstFillsOne) {
+  TZil_Draw& d = Create();
+  EXPECT_FALSE(d.Holders.Owned());
+  EXPECT_EQ(d.Holders[3300 - 2250], TZil_Com{});
+  std::string positions, pak;
+  testkit::EncodeCatalogue({{3300, "Tree.bmp", 96, 144, 10, 20}}, positions, pak);
+  dir.Write("pic\\Comt2.Pos", positions);
+  dir.Write("pic\\S02.pak", pak);
+  d.ReloadMapFiles();
+  EXPECT_TRUE(d.Holders.Owned());
+  EXPECT_EQ(d.Holders[3300 - 2250].Id, 3300);
+  dir.Write("pic\\Comt2.Pos", "");
+  d.ReloadMapFiles();
+  TZil_Draw other;
+  EXPECT_FALSE(other.Holders.Owned());
+  EXPECT_TRUE(d.Holders == other.Holders);
+}
+
 TEST_F(TileMapTest, TheWalkBitmapIsMadeWhenFirstWritten) {
   TZil_Draw& d = Create();
   d.LoadTileMap("4321");  // in no archive: an empty map pads nothing

@@ -65,14 +65,14 @@ class MiniGameHostTest : public window_test::NpcWindowWorld {
     PlayerManager->AddPlayer(kOwnId);
     // Condition 1 holds; events 20 (success) and 21 (failure) ask the
     // server for a decision, which shows as a [6B] request.
-    Zil_Event->ConditionTable.Items[1].CondType = 1;
+    Zil_Event->ConditionTable.Items.Writable(1).CondType = 1;
     Event(20), Event(21);
     Advance(20000);
   }
   // The fakes write into `log`: they go before it does.
   ~MiniGameHostTest() override { FreeGlobal(&MiniGames); }
   void Event(int32_t id) {
-    TZil_Event& e = Zil_Event->EventTable.Items[static_cast<size_t>(id)];
+    TZil_Event& e = Zil_Event->EventTable.Items.Writable(static_cast<size_t>(id));
     e = TZil_Event{};
     e.ConditionIds = {1};
     e.EffectIds = {40};
