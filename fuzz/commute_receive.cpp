@@ -8,6 +8,9 @@
 // libFuzzer's limit), enough for several packets of the largest size, which
 // it takes to fill the frame buffer during the handshake (seed
 // handshake_flood: three packets of refused-login frames).
+//
+// Each input gets a new connection; only the target's own buffers for the
+// bytes it gathers are kept between inputs, emptied before use.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
