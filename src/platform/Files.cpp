@@ -305,13 +305,15 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 namespace {
 
 // Finds the entry of `folder` ("" for the current one, else ending in "/")
-// whose name matches `name` regardless of case: true with the folder and
-// the entry's name in `found`.
+// whose name matches `name` regardless of case: kMatched with the folder
+// and the entry's name in `found`, kNoMatch, or kNoFolder when the folder
+// cannot be read (missing, not a folder, not readable).
 // This runs for every name not spelt as on disk, so the entries are read
 // into a buffer on the stack instead of opendir's 32 KB allocation.
-bool MatchEntry(const std::string& folder, const std::string& name, std::string& found) {
+enum TMatch { kNoFolder, kNoMatch, kMatched };
+TMatch MatchEntry(const std::string& folder, const std::string& name, std::string& found) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return kNoFolder;
   alignas(alignof(dirent64)) char entries[4096];
   bool matched = false;
   while (!matched) {
@@ -327,7 +329,7 @@ bool MatchEntry(const std::string& folder, const std::string& name, std::string&
     }
   }
   ::close(fd);
-  return matched;
+  return matched ? kMatched : kNoMatch;
 }
 
 // ResolvePath of a normalised path that does not exist as written.
@@ -336,14 +338,14 @@ std::string ResolveMissing(const std::string& norm) {
   // Mostly the folder exists as written and only the last name is spelt
   // otherwise or missing (a file about to be created): one look at the
   // folder instead of a walk that examines every component from the root.
-  // Every component of an existing folder matches as written, so the walk
-  // would give the same.
+  // Every component of a folder that opens as written matches as written,
+  // so the walk would give the same; one that does not open is walked.
   const size_t slash = norm.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : norm.substr(0, slash + 1);
-  if (slash + 1 < norm.size() && norm.find("//") == std::string::npos &&
-      (folder.empty() || ::stat(folder.c_str(), &st) == 0)) {
+  if (slash + 1 < norm.size() && norm.find("//") == std::string::npos) {
     std::string found;
-    return MatchEntry(folder, norm.substr(folder.size()), found) ? found : norm;
+    const TMatch match = MatchEntry(folder, norm.substr(folder.size()), found);
+    if (match != kNoFolder) return match == kMatched ? found : norm;
   }
 
   // Walk the components, matching each one without regard to case.
@@ -361,7 +363,8 @@ std::string ResolveMissing(const std::string& norm) {
     pos = next + 1;
     if (part.empty()) continue;
     std::string candidate = result + part;
-    if (matching && ::stat(candidate.c_str(), &st) != 0 && !MatchEntry(result, part, candidate)) matching = false;
+    if (matching && ::stat(candidate.c_str(), &st) != 0 && MatchEntry(result, part, candidate) != kMatched)
+      matching = false;
     result = candidate;
     if (next < norm.size()) result += '/';
   }
