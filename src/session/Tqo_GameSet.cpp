@@ -340,6 +340,9 @@ void Tqo_GameSet::SetSoundEffectsOn(uint8_t on) {
 // --- Loading ------------------------------------------------------------------------------------
 
 void Tqo_GameSet::Load(const std::string& path) {
+  // A dozen side files, most of them mostly missing, in one or two
+  // folders: each folder is read once for all of them.
+  platform::FolderListingScope listings;
   LoadedPath = path;
   LoadIgnoreList();
   LoadFriendList();
