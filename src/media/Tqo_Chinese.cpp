@@ -177,9 +177,9 @@ bool LoadFont(const std::string& path, uint8_t* font, int size) {
 // the new glyph (each draw marks its glyph's place as drawn).
 struct GlyphCache {
   static constexpr uint16_t kNowhere = 0xFFFF;
-  // Both tables are written at memory speed when made (every text
-  // renderer makes four, the double-byte kinds with thousands of glyph
-  // numbers), not entry by entry.
+  // Made cheaply (every text renderer makes four caches, the double-byte
+  // kinds with thousands of glyph numbers): the number table written at
+  // memory speed, not entry by entry; the places' masks left as they are.
   std::unique_ptr<uint16_t[]> placeOf;  // per glyph number; kNowhere when not kept
   size_t numbers = 0;
   std::unique_ptr<PreparedGlyph[]> glyphs;
@@ -189,7 +189,9 @@ struct GlyphCache {
   // `glyphNumbers`: how many glyph numbers the kind has.
   void Resize(int capacity, size_t glyphNumbers) {
     places = static_cast<size_t>(std::clamp(capacity, 1, int{kNowhere}));
-    glyphs.reset(new PreparedGlyph[places]());
+    // Each place's masks are written when a glyph is prepared into it,
+    // before a draw reads them, so they are not cleared here.
+    glyphs.reset(new PreparedGlyph[places]);
     numbers = glyphNumbers;
     placeOf.reset(new uint16_t[numbers]);
     KeepNone();
