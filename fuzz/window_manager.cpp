@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
@@ -86,7 +85,7 @@ bool Alive(const void* p) {
 void MakeInventory(FuzzedDataProvider& in) {
   CreateGlobal(ProgramLifetime(), Commute, "Commute");
   CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
-  CreateFuzzGlobal(StageLifetime(), Role, "Role");
+  CreateGlobal(StageLifetime(), Role, "Role");
   for (int32_t bag = 1; bag <= 4; ++bag) {
     Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
     b.Length = in.ConsumeIntegralInRange<int32_t>(0, 40);
