@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <limits>
+#include <utility>
 
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
@@ -582,22 +583,28 @@ bool Tqo_GameSet::Save(const std::string& path) {
     files.Add(target, bytes);
     written.push_back(target);
   };
-  // The files that are to go and are there, each found in one look.
+  // The files that are to go and are there, each found in one look, all
+  // before anything is written, so that each folder is read once for them.
+  const std::pair<const std::vector<std::string>*, std::string> noteFiles[] = {
+      {&DeathNotes, NoteFileName("Die", id)}, {&KillerNotes, NoteFileName("Killer", id)}};
   std::vector<std::string> obsolete;
-  std::string found;
-  if (FindDataFile("prlfile\\" + PerCharacterFileName("qv", id, 10, ".btf"), found)) obsolete.push_back(found);
-  if (FindDataFile("prlfile\\" + PerCharacterFileName("gn1", id, 10, ".prl"), found)) obsolete.push_back(found);
-  if (platform::FindFile(CarriedListName(id), found)) obsolete.push_back(found);
+  {
+    platform::FolderListingScope listings;
+    std::string found;
+    if (FindDataFile("prlfile\\" + PerCharacterFileName("qv", id, 10, ".btf"), found)) obsolete.push_back(found);
+    if (FindDataFile("prlfile\\" + PerCharacterFileName("gn1", id, 10, ".prl"), found)) obsolete.push_back(found);
+    if (platform::FindFile(CarriedListName(id), found)) obsolete.push_back(found);
+    for (const auto& [notes, name] : noteFiles)
+      if (notes->empty() && FindDataFile(name, found)) obsolete.push_back(found);
+  }
 
   std::string options = BuildRecord();
   options.append(ResourceKeepFlags.First.begin(), ResourceKeepFlags.First.end());
   options.append(ResourceKeepFlags.Second.begin(), ResourceKeepFlags.Second.end());
   write(path, options);
   if (CarriedList) write(DataPathAsWritten("prlfile\\" + CarriedListName(id)), JoinLines(*CarriedList));
-  for (auto [notes, name] : {std::pair{&DeathNotes, NoteFileName("Die", id)}, std::pair{&KillerNotes, NoteFileName("Killer", id)}}) {
+  for (const auto& [notes, name] : noteFiles)
     if (!notes->empty()) write(DataPathAsWritten(name), EncodeNotes(*notes));
-    else if (FindDataFile(name, found)) obsolete.push_back(found);
-  }
   if (SoundForm) write(DataPathAsWritten(DataFileName("music", id, ".set")), SoundForm->MusicSettings());
   if (OptionsHooks.LayoutFile.IsSet()) write(DataPathAsWritten(DataFileName("Menu", id, ".set")), OptionsHooks.LayoutFile());
 
