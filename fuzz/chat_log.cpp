@@ -7,6 +7,11 @@
 // access leaves its store; an endless wrap shows as a time-out; and every
 // line a message is cut into, but its last, must end on a whole character
 // or link.
+//
+// The fonts, the item table and the data folder are made once. The
+// dialogs, the options, the text renderer, the note log and its window are
+// made anew for every input and end with it (the note log in memory kept
+// for the run, CreateFuzzGlobal).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -129,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateGlobal(SurfaceLifetime(), ChineseText, "ChineseText", 64, 64, 64, 64);
   CreateGlobal(ProgramLifetime(), GameSet, "GameSet");
   GameSet->SetDefaults();
-  TNoteLog& notes = *CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
+  TNoteLog& notes = *CreateFuzzGlobal(StageLifetime(), NoteLog, "NoteLog");
   Tqo_NoteForm& log = *CreateGlobalWindow(NoteForm, "NoteForm", true);
   while (in.remaining_bytes() > 0) {
     const int32_t x = in.ConsumeIntegralInRange<int32_t>(-20, 820);

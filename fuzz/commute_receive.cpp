@@ -8,6 +8,9 @@
 // libFuzzer's limit), enough for several packets of the largest size, which
 // it takes to fill the frame buffer during the handshake (seed
 // handshake_flood: three packets of refused-login frames).
+//
+// Each input gets a new connection; only the target's own buffers for the
+// bytes it gathers are kept between inputs, emptied before use.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -56,26 +59,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   Tqo_Commute c;
   c.HandshakePending = data[0] & 1;
-  std::string read;
+  // The bytes of the read event being gathered and the packet being built,
+  // kept for the run with their room (emptied here): an input of a few
+  // hundred kilobytes would otherwise grow them afresh, copy by copy, each
+  // time in newly mapped memory.
+  static std::string read;
+  static std::string body;
+  read.clear();
   size_t pos = 1;
-  auto take = [&](size_t n) {
+  auto take = [&](std::string& to, size_t n) {
     n = std::min(n, size - pos);
-    std::string s(reinterpret_cast<const char*>(data + pos), n);
+    to.append(reinterpret_cast<const char*>(data + pos), n);
     pos += n;
-    return s;
   };
   while (pos < size) {
     uint8_t op = data[pos++];
     switch (op & 3) {
       case 0: {  // raw bytes
         size_t n = pos < size ? data[pos++] : 0;
-        read += take(n);
+        take(read, n);
         break;
       }
       case 1: {  // one packet holding the chosen (plain) frame bytes
         size_t n = pos < size ? data[pos++] : 0;
         if (op & 4) n = n * 256 + (pos < size ? data[pos++] : 0);
-        std::string body = take(n);
+        body.clear();
+        take(body, n);
         Tqo_Commute::ScrambleAndPrefix(body);
         read += body;
         break;

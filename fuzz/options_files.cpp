@@ -5,6 +5,9 @@
 // once saved the options must come back as they were. The world (the data
 // folder, the control bar, the sound player) is made once; every input
 // writes or removes all ten files first, so it finds only what it brings.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)made;
   // The input's files are put in place plainly: their paths are exact, and
   // what the game's saves guard against (a torn file) cannot happen here.
+  // Unbuffered: a stream would allocate (and the sanitizer fill) a buffer
+  // per file for one write.
   size_t pos = 0;
   for (const std::string& path : gPaths) {
     if (pos + 2 > size) {
@@ -62,9 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t n = data[pos] | data[pos + 1] << 8;
     pos += 2;
     if (n > size - pos) n = size - pos;
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-      std::fwrite(data + pos, 1, n, f);
-      std::fclose(f);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      for (size_t done = 0; done < n;) {
+        const ssize_t wrote = ::write(fd, data + pos + done, n - done);
+        if (wrote <= 0) break;
+        done += static_cast<size_t>(wrote);
+      }
+      ::close(fd);
     }
     pos += n;
   }

@@ -56,11 +56,15 @@ void SetDataFolders(const std::string& dataFolder, const std::string& programFol
   gProgramFolder = programFolder.empty() ? gDataFolder : WithSlash(platform::NormalizePath(programFolder));
 }
 
-std::string DataPath(const std::string& name) { return platform::ResolvePath(UnderFolder(DataFolder(), name)); }
+std::string DataPathAsWritten(const std::string& name) { return UnderFolder(DataFolder(), name); }
+
+std::string DataPath(const std::string& name) { return platform::ResolvePath(DataPathAsWritten(name)); }
 
 bool FindDataFile(const std::string& name, std::string& found) {
-  return platform::FindFile(UnderFolder(DataFolder(), name), found);
+  return platform::FindFile(DataPathAsWritten(name), found);
 }
+
+bool DataFolderExists(const std::string& name) { return platform::DirectoryExists(DataPathAsWritten(name)); }
 
 std::string ProgramPath(const std::string& name) { return platform::ResolvePath(UnderFolder(ProgramFolder(), name)); }
 

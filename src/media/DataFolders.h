@@ -35,6 +35,13 @@ std::string DataPath(const std::string& name);
 bool FindDataFile(const std::string& name, std::string& found);
 // The same under the program folder.
 std::string ProgramPath(const std::string& name);
+// `name` under the data folder as DataPath places it, not yet resolved: for
+// a call that resolves the path itself (a file set's Add, DirectoryExists),
+// so a missing name is not searched for twice.
+std::string DataPathAsWritten(const std::string& name);
+// Whether `name` under the data folder is a folder, found regardless of
+// case.
+bool DataFolderExists(const std::string& name);
 
 // Completes the saves a crash or a kill interrupted and removes their stale
 // temporary files (platform::RecoverInterruptedSaves) in every folder the

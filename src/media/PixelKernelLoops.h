@@ -690,7 +690,7 @@ inline void PaintPiece(uint16_t* d, uint32_t edge, uint32_t glyph, uint16_t edge
 // `whole` full pieces, then a half piece (8 lanes) or none; every row is
 // painted piece by piece without looking at its bits.
 template <bool Edge, bool Half>
-void InsideRows(const GlyphRowsJob& j, int whole) {
+QO_UNTRACED_PIXEL_LOOP void InsideRows(const GlyphRowsJob& j, int whole) {
   constexpr int kPiece = kLanes<VFull>;
   constexpr uint32_t kPieceMask = kPiece >= 32 ? ~0u : (1u << (kPiece % 32)) - 1;  // no shift by the full width
   for (int r = 0; r < j.rows; ++r) {
@@ -735,7 +735,7 @@ inline void MaskedStoreTwo(uint16_t* d, uint32_t mask, uint32_t glyph, uint16_t 
 }
 
 template <class V>
-void GlyphStores(const GlyphRowsJob& j) {
+QO_UNTRACED_PIXEL_LOOP void GlyphStores(const GlyphRowsJob& j) {
   uint16_t* d = j.row + j.left;
   const uint32_t inside = j.inside;
   if (j.edge) {
@@ -750,7 +750,7 @@ void GlyphStores(const GlyphRowsJob& j) {
 }
 #endif
 
-void VectorGlyphRows(const GlyphRowsJob& job) {
+QO_UNTRACED_PIXEL_LOOP void VectorGlyphRows(const GlyphRowsJob& job) {
   const GlyphRowsJob j = job;  // the stores below cannot change it
 #if QO_VECTOR_BYTES == 64
   // A glyph row is at most 32 columns, one vector: its bits (those inside

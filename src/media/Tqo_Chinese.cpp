@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "core/FileLog.h"
@@ -176,35 +177,50 @@ bool LoadFont(const std::string& path, uint8_t* font, int size) {
 // the new glyph (each draw marks its glyph's place as drawn).
 struct GlyphCache {
   static constexpr uint16_t kNowhere = 0xFFFF;
-  std::vector<uint16_t> placeOf;  // per glyph number; kNowhere when not kept
-  std::vector<PreparedGlyph> glyphs;
+  // Made cheaply (every text renderer makes four caches, the double-byte
+  // kinds with thousands of glyph numbers): the number table written at
+  // memory speed, not entry by entry; the places' masks left as they are.
+  std::unique_ptr<uint16_t[]> placeOf;  // per glyph number; kNowhere when not kept
+  size_t numbers = 0;
+  std::unique_ptr<PreparedGlyph[]> glyphs;
+  size_t places = 0;
   size_t hand = 0;
 
-  // `numbers`: how many glyph numbers the kind has.
-  void Resize(int capacity, size_t numbers) {
-    glyphs.assign(static_cast<size_t>(std::clamp(capacity, 1, int{kNowhere})), PreparedGlyph{});
-    placeOf.assign(numbers, kNowhere);
+  // `glyphNumbers`: how many glyph numbers the kind has.
+  void Resize(int capacity, size_t glyphNumbers) {
+    places = static_cast<size_t>(std::clamp(capacity, 1, int{kNowhere}));
+    // Each place's masks are written when a glyph is prepared into it,
+    // before a draw reads them, so they are not cleared here.
+    glyphs.reset(new PreparedGlyph[places]);
+    numbers = glyphNumbers;
+    placeOf.reset(new uint16_t[numbers]);
+    KeepNone();
     hand = 0;
   }
   void Clear() {
-    for (PreparedGlyph& g : glyphs) g.number = -1;
-    std::fill(placeOf.begin(), placeOf.end(), kNowhere);
+    for (size_t i = 0; i < places; ++i) glyphs[i].number = -1;
+    KeepNone();
+  }
+  // Every glyph number kNowhere (all bits set).
+  void KeepNone() {
+    static_assert(kNowhere == 0xFFFF);
+    std::memset(placeOf.get(), 0xFF, numbers * sizeof(uint16_t));
   }
   PreparedGlyph& Get(const GlyphKind& kind, int number) {
     const size_t n = static_cast<size_t>(number);
-    if (n < placeOf.size() && placeOf[n] != kNowhere) {
+    if (n < numbers && placeOf[n] != kNowhere) {
       PreparedGlyph& kept = glyphs[placeOf[n]];
       kept.drawn = true;
       return kept;
     }
     while (glyphs[hand].drawn) {
       glyphs[hand].drawn = false;
-      hand = hand + 1 == glyphs.size() ? 0 : hand + 1;
+      hand = hand + 1 == places ? 0 : hand + 1;
     }
     PreparedGlyph& g = glyphs[hand];
-    if (g.number >= 0 && static_cast<size_t>(g.number) < placeOf.size()) placeOf[g.number] = kNowhere;
-    if (n < placeOf.size()) placeOf[n] = static_cast<uint16_t>(hand);
-    hand = hand + 1 == glyphs.size() ? 0 : hand + 1;
+    if (g.number >= 0 && static_cast<size_t>(g.number) < numbers) placeOf[g.number] = kNowhere;
+    if (n < numbers) placeOf[n] = static_cast<uint16_t>(hand);
+    hand = hand + 1 == places ? 0 : hand + 1;
     Prepare(kind, number, g);
     g.drawn = true;
     return g;

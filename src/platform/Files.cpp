@@ -20,6 +20,20 @@ std::string gExeFolderOverride;
 // Numbers this process's temporary files and journals.
 uint64_t gNameCounter = 0;
 
+// The folders read while a FolderListingScope lives on this thread.
+struct TFolderListing {
+  std::string folder;
+  bool readable = false;
+  std::vector<std::string> names;
+};
+thread_local int gListingScopes = 0;
+thread_local std::vector<TFolderListing> gListings;
+
+// A folder changed through this unit: what was read of it is read again.
+void FoldersChanged() {
+  if (gListingScopes > 0) gListings.clear();
+}
+
 constexpr char kTempMark[] = ".~";
 constexpr char kTempEnd[] = ".tmp";
 constexpr char kJournalStart[] = "~qoset.";
@@ -113,6 +127,7 @@ bool ProcessGone(int64_t pid) {
 // Writes `data` to a fresh temporary file beside `path`, flushed to disk;
 // returns its name, or empty on failure.
 std::string WriteTemporary(const std::string& path, const std::string& data) {
+  FoldersChanged();
   std::string tmp = TempNameFor(path);
   if (!Step("open", tmp)) return {};
   int fd = -1;
@@ -142,6 +157,7 @@ std::string WriteTemporary(const std::string& path, const std::string& data) {
 }
 
 bool RenameInto(const std::string& tmp, const std::string& path) {
+  FoldersChanged();
   if (!Step("rename", path) || ::rename(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return false;
@@ -171,7 +187,10 @@ bool SyncFolders(const std::vector<AtomicFileSet::Entry>& entries) {
   return true;
 }
 
-bool RemoveStep(const std::string& path) { return Step("remove", path) && (::unlink(path.c_str()) == 0 || errno == ENOENT); }
+bool RemoveStep(const std::string& path) {
+  FoldersChanged();
+  return Step("remove", path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+}
 
 // --- Journal text ----------------------------------------------------------------------------------
 
@@ -268,6 +287,7 @@ bool ParseJournal(const std::string& folder, const std::string& text, std::vecto
 // temporary names say what is done, as they are never reused. False at the
 // first step that fails before the journal is gone; the journal stays.
 bool ApplyJournal(const std::string& journal, const std::vector<AtomicFileSet::Entry>& entries) {
+  FoldersChanged();
   for (const AtomicFileSet::Entry& e : entries) {
     if (e.remove) {
       if (Exists(e.temp) || !Exists(e.target)) continue;
@@ -304,30 +324,64 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 
 namespace {
 
-// Finds the entry of `folder` ("" for the current one, else ending in "/")
-// whose name matches `name` regardless of case: true with the folder and
-// the entry's name in `found`.
-// This runs for every name not spelt as on disk, so the entries are read
-// into a buffer on the stack instead of opendir's 32 KB allocation.
-bool MatchEntry(const std::string& folder, const std::string& name, std::string& found) {
+// Calls `each` with the name of every entry of `folder` ("" for the
+// current one) in the order the folder gives them, until it returns true;
+// false when the folder cannot be read (missing, not a folder, not
+// readable). The entries are read into a buffer on the stack instead of
+// opendir's 32 KB allocation: this runs for every name not spelt as on disk.
+template <class Each>
+bool ForEachEntry(const std::string& folder, Each&& each) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   alignas(alignof(dirent64)) char entries[4096];
-  bool matched = false;
-  while (!matched) {
+  bool done = false;
+  while (!done) {
     const ssize_t n = ::getdents64(fd, entries, sizeof entries);
     if (n <= 0) break;
-    for (ssize_t at = 0; at < n && !matched;) {
+    for (ssize_t at = 0; at < n && !done;) {
       const auto* e = reinterpret_cast<const dirent64*>(entries + at);
-      if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-        found = folder + e->d_name;
-        matched = true;
-      }
+      done = each(e->d_name);
       at += e->d_reclen;
     }
   }
   ::close(fd);
-  return matched;
+  return true;
+}
+
+const TFolderListing& ListingOf(const std::string& folder) {
+  for (const TFolderListing& listing : gListings)
+    if (listing.folder == folder) return listing;
+  TFolderListing& listing = gListings.emplace_back();
+  listing.folder = folder;
+  listing.readable = ForEachEntry(folder, [&](const char* name) {
+    listing.names.emplace_back(name);
+    return false;
+  });
+  return listing;
+}
+
+// Finds the entry of `folder` ("" for the current one, else ending in "/")
+// whose name matches `name` regardless of case: kMatched with the folder
+// and the entry's name in `found`, kNoMatch, or kNoFolder when the folder
+// cannot be read (missing, not a folder, not readable).
+enum TMatch { kNoFolder, kNoMatch, kMatched };
+TMatch MatchEntry(const std::string& folder, const std::string& name, std::string& found) {
+  bool matched = false;
+  const auto match = [&](const char* entry) {
+    if (::strcasecmp(entry, name.c_str()) != 0) return false;
+    found = folder + entry;
+    matched = true;
+    return true;
+  };
+  if (gListingScopes > 0) {
+    const TFolderListing& listing = ListingOf(folder);
+    if (!listing.readable) return kNoFolder;
+    for (const std::string& entry : listing.names)
+      if (match(entry.c_str())) break;
+  } else if (!ForEachEntry(folder, match)) {
+    return kNoFolder;
+  }
+  return matched ? kMatched : kNoMatch;
 }
 
 // ResolvePath of a normalised path that does not exist as written.
@@ -336,14 +390,14 @@ std::string ResolveMissing(const std::string& norm) {
   // Mostly the folder exists as written and only the last name is spelt
   // otherwise or missing (a file about to be created): one look at the
   // folder instead of a walk that examines every component from the root.
-  // Every component of an existing folder matches as written, so the walk
-  // would give the same.
+  // Every component of a folder that opens as written matches as written,
+  // so the walk would give the same; one that does not open is walked.
   const size_t slash = norm.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : norm.substr(0, slash + 1);
-  if (slash + 1 < norm.size() && norm.find("//") == std::string::npos &&
-      (folder.empty() || ::stat(folder.c_str(), &st) == 0)) {
+  if (slash + 1 < norm.size() && norm.find("//") == std::string::npos) {
     std::string found;
-    return MatchEntry(folder, norm.substr(folder.size()), found) ? found : norm;
+    const TMatch match = MatchEntry(folder, norm.substr(folder.size()), found);
+    if (match != kNoFolder) return match == kMatched ? found : norm;
   }
 
   // Walk the components, matching each one without regard to case.
@@ -361,7 +415,8 @@ std::string ResolveMissing(const std::string& norm) {
     pos = next + 1;
     if (part.empty()) continue;
     std::string candidate = result + part;
-    if (matching && ::stat(candidate.c_str(), &st) != 0 && !MatchEntry(result, part, candidate)) matching = false;
+    if (matching && ::stat(candidate.c_str(), &st) != 0 && MatchEntry(result, part, candidate) != kMatched)
+      matching = false;
     result = candidate;
     if (next < norm.size()) result += '/';
   }
@@ -398,6 +453,12 @@ bool FileExists(const std::string& path) {
   return StatResolved(path, st) && S_ISREG(st.st_mode);
 }
 
+FolderListingScope::FolderListingScope() { ++gListingScopes; }
+
+FolderListingScope::~FolderListingScope() {
+  if (--gListingScopes == 0) std::vector<TFolderListing>().swap(gListings);
+}
+
 bool FindFile(const std::string& path, std::string& found) {
   struct stat st{};
   return StatResolved(path, st, found) && S_ISREG(st.st_mode);
@@ -410,6 +471,7 @@ bool DirectoryExists(const std::string& path) {
 
 bool CreateDirectories(const std::string& path) {
   std::string p = ResolvePath(path);
+  FoldersChanged();
   while (p.size() > 1 && p.back() == '/') p.pop_back();
   if (p.empty()) return false;
   // Mostly the folder is there already: nothing to create.
@@ -485,10 +547,16 @@ bool ReadBoundedFile(const std::string& path, int64_t maxBytes, std::string& out
   return true;
 }
 
-bool RemoveFile(const std::string& path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
+bool RemoveFile(const std::string& path) {
+  const std::string resolved = ResolvePath(path);
+  FoldersChanged();
+  return ::unlink(resolved.c_str()) == 0;
+}
 
 bool MoveFile(const std::string& from, const std::string& to) {
-  return ::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+  const std::string source = ResolvePath(from), target = ResolvePath(to);
+  FoldersChanged();
+  return ::rename(source.c_str(), target.c_str()) == 0;
 }
 
 std::vector<std::string> ListDirectory(const std::string& path) {
@@ -511,6 +579,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& data) {
 AtomicFileSet::~AtomicFileSet() { Discard(); }
 
 void AtomicFileSet::Discard() {
+  FoldersChanged();
   for (const Entry& e : entries_)
     if (!e.remove) ::unlink(e.temp.c_str());
   entries_.clear();
@@ -565,6 +634,7 @@ bool AtomicFileSet::Commit() {
 }
 
 SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folderPaths) {
+  FoldersChanged();
   SaveRecovery report;
   std::vector<std::string> folders;
   for (const std::string& path : folderPaths) {
@@ -659,6 +729,7 @@ AppendFile::~AppendFile() { Close(); }
 bool AppendFile::Open(const std::string& path) {
   Close();
   std::string resolved = ResolvePath(path);
+  FoldersChanged();
   if (!Step("open", resolved)) return false;
   fd_ = ::open(resolved.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd_ >= 0) path_ = resolved;

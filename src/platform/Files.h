@@ -25,6 +25,22 @@ bool FileExists(const std::string& path);
 // `found` as ResolvePath gives it (where the file would be created).
 bool FindFile(const std::string& path, std::string& found);
 bool DirectoryExists(const std::string& path);
+
+// While one lives on a thread, the look-ups above read each folder they
+// search for a name not spelt as on disk once and keep its entries, instead
+// of reading it again for every such name: for a batch of look-ups in a few
+// folders, most of the names missing (loading a character's files). A
+// file made, renamed or removed through this unit meanwhile drops what was
+// kept; a name another program makes in a folder already read is not seen
+// until the scope ends. Scopes nest.
+class FolderListingScope {
+ public:
+  FolderListingScope();
+  ~FolderListingScope();
+  FolderListingScope(const FolderListingScope&) = delete;
+  FolderListingScope& operator=(const FolderListingScope&) = delete;
+};
+
 // Creates the folder and its parents; true when it exists afterwards.
 bool CreateDirectories(const std::string& path);
 // Size in bytes, or -1.

@@ -56,12 +56,12 @@ std::string PerCharacterFileName(const std::string& prefix, int32_t id, int digi
 }
 
 std::string ContactFilePath(const std::string& name) {
-  if (platform::DirectoryExists(DataPath("prlfile"))) return DataPath("prlfile\\" + name);
+  if (DataFolderExists("prlfile")) return DataPath("prlfile\\" + name);
   return platform::ResolvePath(name);
 }
 
 bool FindContactFile(const std::string& name, std::string& found) {
-  if (platform::DirectoryExists(DataPath("prlfile"))) return FindDataFile("prlfile\\" + name, found);
+  if (DataFolderExists("prlfile")) return FindDataFile("prlfile\\" + name, found);
   return platform::FindFile(name, found);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <limits>
+#include <utility>
 
 #include "core/FileLog.h"
 #include "core/TextUtils.h"
@@ -220,9 +221,6 @@ constexpr int32_t kLastReservedPlayerId = 300;
 std::string DataFileName(const std::string& prefix, int32_t id, const std::string& extension) {
   return "prlfile\\" + prefix + std::to_string(id) + extension;
 }
-std::string DataFile(const std::string& prefix, int32_t id, const std::string& extension) {
-  return DataPath(DataFileName(prefix, id, extension));
-}
 std::string NoteFileName(const std::string& prefix, int32_t id) {
   return "prlfile\\" + PerCharacterFileName(prefix, id, 10, ".note");
 }
@@ -343,6 +341,9 @@ void Tqo_GameSet::SetSoundEffectsOn(uint8_t on) {
 // --- Loading ------------------------------------------------------------------------------------
 
 void Tqo_GameSet::Load(const std::string& path) {
+  // A dozen side files, most of them mostly missing, in one or two
+  // folders: each folder is read once for all of them.
+  platform::FolderListingScope listings;
   LoadedPath = path;
   LoadIgnoreList();
   LoadFriendList();
@@ -575,29 +576,37 @@ bool Tqo_GameSet::Save(const std::string& path) {
   // One set: the files written and the files that are to go are all old
   // or all new after a failure or a crash, whenever it comes.
   platform::AtomicFileSet files;
-  std::vector<std::string> written;  // as given: resolved only when a file that is to go exists
+  // As given, not resolved: the set's Add resolves each name once, and a
+  // name here is resolved again only when a file that is to go exists.
+  std::vector<std::string> written;
   auto write = [&](const std::string& target, const std::string& bytes) {
     files.Add(target, bytes);
     written.push_back(target);
   };
-  // The files that are to go and are there, each found in one look.
+  // The files that are to go and are there, each found in one look, all
+  // before anything is written, so that each folder is read once for them.
+  const std::pair<const std::vector<std::string>*, std::string> noteFiles[] = {
+      {&DeathNotes, NoteFileName("Die", id)}, {&KillerNotes, NoteFileName("Killer", id)}};
   std::vector<std::string> obsolete;
-  std::string found;
-  if (FindDataFile("prlfile\\" + PerCharacterFileName("qv", id, 10, ".btf"), found)) obsolete.push_back(found);
-  if (FindDataFile("prlfile\\" + PerCharacterFileName("gn1", id, 10, ".prl"), found)) obsolete.push_back(found);
-  if (platform::FindFile(CarriedListName(id), found)) obsolete.push_back(found);
+  {
+    platform::FolderListingScope listings;
+    std::string found;
+    if (FindDataFile("prlfile\\" + PerCharacterFileName("qv", id, 10, ".btf"), found)) obsolete.push_back(found);
+    if (FindDataFile("prlfile\\" + PerCharacterFileName("gn1", id, 10, ".prl"), found)) obsolete.push_back(found);
+    if (platform::FindFile(CarriedListName(id), found)) obsolete.push_back(found);
+    for (const auto& [notes, name] : noteFiles)
+      if (notes->empty() && FindDataFile(name, found)) obsolete.push_back(found);
+  }
 
   std::string options = BuildRecord();
   options.append(ResourceKeepFlags.First.begin(), ResourceKeepFlags.First.end());
   options.append(ResourceKeepFlags.Second.begin(), ResourceKeepFlags.Second.end());
   write(path, options);
-  if (CarriedList) write(DataPath("prlfile\\" + CarriedListName(id)), JoinLines(*CarriedList));
-  for (auto [notes, name] : {std::pair{&DeathNotes, NoteFileName("Die", id)}, std::pair{&KillerNotes, NoteFileName("Killer", id)}}) {
-    if (!notes->empty()) write(DataPath(name), EncodeNotes(*notes));
-    else if (FindDataFile(name, found)) obsolete.push_back(found);
-  }
-  if (SoundForm) write(DataFile("music", id, ".set"), SoundForm->MusicSettings());
-  if (OptionsHooks.LayoutFile.IsSet()) write(DataFile("Menu", id, ".set"), OptionsHooks.LayoutFile());
+  if (CarriedList) write(DataPathAsWritten("prlfile\\" + CarriedListName(id)), JoinLines(*CarriedList));
+  for (const auto& [notes, name] : noteFiles)
+    if (!notes->empty()) write(DataPathAsWritten(name), EncodeNotes(*notes));
+  if (SoundForm) write(DataPathAsWritten(DataFileName("music", id, ".set")), SoundForm->MusicSettings());
+  if (OptionsHooks.LayoutFile.IsSet()) write(DataPathAsWritten(DataFileName("Menu", id, ".set")), OptionsHooks.LayoutFile());
 
   // Each name that is to go is resolved already; one that was rewritten stays.
   for (const std::string& file : obsolete) {

@@ -51,6 +51,15 @@ TEST(DataFolders, DataPathsAreUnderTheDataFolderRegardlessOfCase) {
   EXPECT_FALSE(FindDataFile("PIC", found)) << "a folder is no file";
   EXPECT_EQ(found, f.File("Pic"));
 
+  // The place as written, for a call that resolves it itself.
+  EXPECT_EQ(DataPathAsWritten("pic\\menu.mrg"), f.File("pic/menu.mrg"));
+  EXPECT_EQ(DataPathAsWritten(f.File("Pic/Menu.MRG")), f.File("Pic/Menu.MRG"));
+  EXPECT_EQ(DataPathAsWritten("/elsewhere/x.mrg"), "/elsewhere/x.mrg");
+  EXPECT_TRUE(DataFolderExists("pic"));
+  EXPECT_TRUE(DataFolderExists("PIC"));
+  EXPECT_FALSE(DataFolderExists("pic\\menu.mrg")) << "a file is no folder";
+  EXPECT_FALSE(DataFolderExists("prlfile"));
+
   SetDataFolders(f.File("data"), f.File("prog"));
   EXPECT_EQ(DataFolder(), f.File("data/"));
   EXPECT_EQ(ProgramPath("GameSetting.ini"), f.File("prog/GameSetting.ini"));

@@ -82,6 +82,83 @@ TEST(Files, ResolvesEveryFormOfAMissingOrOtherwiseSpeltName) {
   EXPECT_EQ(platform::ResolvePath("..\\SUB\\item.dat"), "../Sub/Item.Dat");
 }
 
+TEST(Files, ResolvesEveryFormOfANameTheSameWhileFolderListingsAreKept) {
+  TempDir dir;
+  dir.Write("Dat/Sub/Item.Dat", "abc");
+  dir.Write("Dat/Other.dat", "");
+  const std::string root = platform::JoinPath(dir.Path(), "");
+  testing_support::ScopedCurrentDir here(root + "Dat/Sub");
+  std::vector<std::string> asked = {"ITEM.dat", "..\\SUB\\item.dat", "new.dat"};  // in the current folder
+  for (const char* name : {"Dat/Sub/item.dat", "Dat/Sub/New.dat", "dat/sub/ITEM.DAT", "dat/sub/New.dat",
+                           "dat/none/x/Item.Dat", "Dat//Sub/item.dat", "Dat/Sub/Item.Dat/x", "Dat/sub/",
+                           "DAT/OTHER.DAT", "dat/sub", "Nothing/at/all"})
+    asked.push_back(root + name);
+  // Each name resolved, found as a file (and where) and as a folder.
+  auto lookUp = [&] {
+    std::vector<std::string> results;
+    for (const std::string& name : asked) {
+      std::string found;
+      const bool file = platform::FindFile(name, found);
+      results.push_back(platform::ResolvePath(name) + "|" + found + "|" + (file ? "file" : "") +
+                        (platform::DirectoryExists(name) ? "folder" : ""));
+    }
+    return results;
+  };
+  const std::vector<std::string> expected = lookUp();
+  platform::FolderListingScope listings;
+  EXPECT_EQ(lookUp(), expected) << "the folders read";
+  EXPECT_EQ(lookUp(), expected) << "from what was kept";
+}
+
+TEST(Files, AFolderListingIsKeptUntilTheScopeEndsOrAFileChangesThroughFiles) {
+  TempDir dir;
+  dir.Write("Dat/A.txt", "a");
+  const std::string root = platform::JoinPath(dir.Path(), "");
+  std::string found;
+  {
+    platform::FolderListingScope outer;
+    EXPECT_FALSE(platform::FindFile(root + "Dat/b.txt", found));  // reads Dat
+    dir.Write("Dat/B.txt", "b");                                  // made by another hand
+    EXPECT_FALSE(platform::FindFile(root + "Dat/b.txt", found)) << "the listing read is kept";
+    EXPECT_TRUE(platform::FindFile(root + "Dat/B.txt", found)) << "a name as written needs no listing";
+    {
+      platform::FolderListingScope inner;
+      EXPECT_FALSE(platform::FindFile(root + "Dat/b.txt", found));
+    }
+    EXPECT_FALSE(platform::FindFile(root + "Dat/b.txt", found)) << "an inner scope's end keeps the outer's";
+    // A file written through this unit drops the listings kept.
+    ASSERT_TRUE(platform::WriteFileAtomic(root + "Dat/C.txt", "c"));
+    EXPECT_TRUE(platform::FindFile(root + "Dat/b.txt", found));
+    EXPECT_EQ(found, root + "Dat/B.txt");
+    dir.Write("Dat/D.txt", "d");
+    EXPECT_FALSE(platform::FindFile(root + "Dat/d.txt", found));
+    ASSERT_TRUE(platform::RemoveFile(root + "Dat/c.TXT"));
+    EXPECT_TRUE(platform::FindFile(root + "Dat/d.txt", found));
+    dir.Write("Dat/E.txt", "e");
+    EXPECT_FALSE(platform::FindFile(root + "Dat/e.txt", found));
+    platform::AtomicFileSet set;
+    set.Add(root + "Dat/F.txt", "f");
+    EXPECT_TRUE(platform::FindFile(root + "Dat/e.txt", found)) << "a set's temporary file is a change";
+    dir.Write("Dat/G.txt", "g");
+    ASSERT_TRUE(set.Commit());
+    EXPECT_TRUE(platform::FindFile(root + "Dat/g.txt", found)) << "so is its commit";
+    dir.Write("Dat/H.txt", "h");
+    ASSERT_TRUE(platform::MoveFile(root + "Dat/f.txt", root + "Dat/F2.txt"));
+    EXPECT_TRUE(platform::FindFile(root + "Dat/h.txt", found)) << "and a move";
+    dir.Write("Dat/I.txt", "i");
+    ASSERT_TRUE(platform::CreateDirectories(root + "Dat/New"));
+    EXPECT_TRUE(platform::FindFile(root + "Dat/i.txt", found)) << "and a new folder";
+    dir.Write("Dat/J.txt", "j");
+    platform::AppendFile log;
+    ASSERT_TRUE(log.Open(root + "Dat/Log.txt"));
+    EXPECT_TRUE(platform::FindFile(root + "Dat/j.txt", found)) << "and a file opened to append";
+    dir.Write("Dat/K.txt", "k");
+    EXPECT_FALSE(platform::FindFile(root + "Dat/k.txt", found));
+  }
+  EXPECT_TRUE(platform::FindFile(root + "Dat/k.txt", found)) << "the scope's end drops what was kept";
+  EXPECT_EQ(found, root + "Dat/K.txt");
+}
+
 TEST(Files, FindsANameAmongMoreEntriesThanOneReadOfTheFolderGives) {
   TempDir dir;
   // Long names, so the folder's entries take many reads.
