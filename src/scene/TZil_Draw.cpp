@@ -179,8 +179,8 @@ TZil_Draw::TZil_Draw() {
   cliff_ = &Overlay(0);
   LoadWorkPictures();
   // 4.
-  sheets_.push_back(std::make_unique<Tqo_PlainPic>());
-  DecodeSheet(*archives_->J, "Dirt1", *sheets_.back());
+  sheets_.push_back({archives_->J->Path() + '|' + "Dirt1", std::make_unique<Tqo_PlainPic>()});
+  if (!DecodeSheet(*archives_->J, "Dirt1", *sheets_.back().Picture)) sheets_.back().Source.clear();
   SheetCount = 1;
   TextureSheet.fill(-1);
   // 5.
@@ -199,12 +199,18 @@ TZil_Draw::TZil_Draw() {
   HoveredListEntry = -1;
 }
 
+// Opens each map and sea-mask archive that is not open yet, or whose file
+// (in the data folder of now) is no longer the one it read. One kept open
+// on its file reads as a new one would: a map or mask is read whole from
+// its entry's start.
 void TZil_Draw::OpenMapArchives() {
-  archives_->Maps.clear();
-  for (int n = 15; n >= 5; --n)
-    archives_->Maps.push_back(std::make_unique<Tqo_MrgFile>("pic\\MapMrg" + std::to_string(n) + ".mrg"));
-  archives_->SeaBK = std::make_unique<Tqo_MrgFile>("dat\\SeaBK.mrg");
-  archives_->SeaBK1 = std::make_unique<Tqo_MrgFile>("dat\\SeaBK1.mrg");
+  const auto open = [](std::unique_ptr<Tqo_MrgFile>& archive, const std::string& path) {
+    if (!archive || archive->Changed() || archive->Path() != DataPath(path)) archive = std::make_unique<Tqo_MrgFile>(path);
+  };
+  archives_->Maps.resize(11);
+  for (int n = 15; n >= 5; --n) open(archives_->Maps[static_cast<size_t>(15 - n)], "pic\\MapMrg" + std::to_string(n) + ".mrg");
+  open(archives_->SeaBK, "dat\\SeaBK.mrg");
+  open(archives_->SeaBK1, "dat\\SeaBK1.mrg");
 }
 
 void TZil_Draw::ReloadMapFiles() {
@@ -502,46 +508,82 @@ void TZil_Draw::LoadGroundSheets() {
     }
   }
   // 2. The pictures of the sheets before are kept for the sheets of this
-  // map (until FreeGroundSheets): a sheet decoded again at its size needs no
-  // new buffer.
-  for (auto& sheet : sheets_) spareSheets_.push_back(std::move(sheet));
+  // map (until FreeGroundSheets): a sheet used again needs no decoding, one
+  // decoded again at its size no new buffer.
+  for (auto& sheet : sheets_)
+    if (sheet.Picture) spareSheets_.push_back(std::move(sheet));
   sheets_.clear();
-  const auto nextSheet = [this] {
-    if (spareSheets_.empty()) return std::make_unique<Tqo_PlainPic>(kSheetWidth, kSheetHeight);
-    std::unique_ptr<Tqo_PlainPic> sheet = std::move(spareSheets_.back());
-    spareSheets_.pop_back();
-    sheet->SetColorKeyEnabled(0);
-    sheet->SetColorKey(0);
-    sheet->SetSize(kSheetWidth, kSheetHeight);
-    return sheet;
-  };
   SheetCount = 0;
   TextureSheet.fill(-1);
   SheetsDecoded = 0;
   int32_t n = 0;
   for (int32_t t = 0; t < kTextureCount; ++t) TextureSheet[static_cast<size_t>(t)] = used[static_cast<size_t>(t)] ? n++ : -1;
-  // 3.
+  // 3. The sheets in order, the fallback last: the archive and entry of
+  // each (no archive: none holds it).
+  struct Wanted {
+    Tqo_MrgFile* Archive;
+    std::string Name;
+  };
+  std::vector<Wanted> wanted;
   for (int32_t t = 0; t < kTextureCount; ++t) {
     if (!used[static_cast<size_t>(t)]) continue;
     std::string name = kTextures[t];
     if (SeaMap && name.size() == 6 && name.compare(0, 5, "Water") == 0 && name[5] >= '1' && name[5] <= '6')
       name = "water" + std::to_string(name[5] - '0' + 6);
-    sheets_.push_back(nextSheet());
     Tqo_MrgFile* archive = archives_->J5->Contains(name) ? archives_->J5.get()
                            : archives_->J4->Contains(name) ? archives_->J4.get()
                                                            : nullptr;
-    if (archive) {
-      DecodeSheet(*archive, name, *sheets_.back());
-    } else {
-      // The sheet stays black.
-      ZilDrawShowMessage(name + "缺图");
-      WriteErrorLog("TZil_Draw: ground sheet " + name + " is missing");
-    }
+    wanted.push_back({archive, std::move(name)});
   }
-  // 4.
-  sheets_.push_back(nextSheet());
-  DecodeSheet(*archives_->J, "Dirt1", *sheets_.back());
+  wanted.push_back({archives_->J.get(), "Dirt1"});
+  // The sheets held already are taken first, so that none is decoded over
+  // before its turn.
+  sheets_.resize(wanted.size());
+  for (size_t i = 0; i < wanted.size(); ++i)
+    if (wanted[i].Archive) sheets_[i] = HeldSheet(wanted[i].Archive->Path() + '|' + wanted[i].Name);
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    const Wanted& w = wanted[i];
+    if (!w.Archive) {
+      // The sheet stays black.
+      ZilDrawShowMessage(w.Name + "缺图");
+      WriteErrorLog("TZil_Draw: ground sheet " + w.Name + " is missing");
+      continue;
+    }
+    if (sheets_[i].Picture) continue;
+    sheets_[i] = SpareSheet();
+    if (DecodeSheet(*w.Archive, w.Name, *sheets_[i].Picture)) sheets_[i].Source = w.Archive->Path() + '|' + w.Name;
+  }
   SheetCount = n;
+}
+
+// The spare picture that holds `source`, as it is; none when no spare does.
+TZil_Draw::GroundSheet TZil_Draw::HeldSheet(const std::string& source) {
+  const auto same = std::find_if(spareSheets_.begin(), spareSheets_.end(),
+                                 [&source](const GroundSheet& s) { return s.Source == source; });
+  if (same == spareSheets_.end()) return {};
+  GroundSheet sheet = std::move(*same);
+  spareSheets_.erase(same);
+  return sheet;
+}
+
+// A spare picture (or a new one) to decode into: black at the sheet's size,
+// with no source.
+TZil_Draw::GroundSheet TZil_Draw::SpareSheet() {
+  if (spareSheets_.empty()) return {std::string(), std::make_unique<Tqo_PlainPic>(kSheetWidth, kSheetHeight)};
+  GroundSheet sheet = std::move(spareSheets_.back());
+  spareSheets_.pop_back();
+  sheet.Source.clear();
+  sheet.Picture->SetColorKeyEnabled(0);
+  sheet.Picture->SetColorKey(0);
+  sheet.Picture->SetSize(kSheetWidth, kSheetHeight);
+  return sheet;
+}
+
+// Black at the sheet's size, never drawn into: read by every texture with
+// no sheet, of every renderer (each once held its own black picture).
+const Tqo_PlainPic& TZil_Draw::BlackSheet() {
+  static const Tqo_PlainPic black(kSheetWidth, kSheetHeight);
+  return black;
 }
 
 void TZil_Draw::FreeGroundSheets() {
@@ -558,7 +600,8 @@ const Tqo_PlainPic* TZil_Draw::GroundSheetOf(int32_t code, int32_t frame) const 
   int32_t sheet = texture >= 0 ? TextureSheet[static_cast<size_t>(texture)] : -1;
   if (sheet < 0) sheet = SheetCount;
   if (sheet < 0 || static_cast<size_t>(sheet) >= sheets_.size()) return nullptr;
-  return sheets_[static_cast<size_t>(sheet)].get();
+  const GroundSheet& held = sheets_[static_cast<size_t>(sheet)];
+  return held.Picture ? held.Picture.get() : &BlackSheet();
 }
 
 // --- Object catalogue ------------------------------------------------------------------
