@@ -134,6 +134,7 @@ struct TZil_Draw::Archives {
   std::vector<std::unique_ptr<Tqo_MrgFile>> Com;  // "pic\Zil_Com12.mrg" ... "pic\Zil_Com.mrg"
   std::vector<std::unique_ptr<Tqo_MrgFile>> Maps;  // "pic\MapMrg15.mrg" down to 5
   std::unique_ptr<Tqo_MrgFile> J5, J4, J, WorkPic2, SeaBK, SeaBK1;
+  std::string MapsFolder;  // the data folder the map and sea-mask archives were opened in
 
   // The archive "pic\Zil_Com<suffix>.mrg".
   Tqo_MrgFile& ComNamed(std::string_view suffix) {
@@ -200,12 +201,14 @@ TZil_Draw::TZil_Draw() {
 }
 
 // Opens each map and sea-mask archive that is not open yet, or whose file
-// (in the data folder of now) is no longer the one it read. One kept open
-// on its file reads as a new one would: a map or mask is read whole from
-// its entry's start.
+// is no longer the one it read (all of them in another data folder). One
+// kept open on its file reads as a new one would: a map or mask is read
+// whole from its entry's start.
 void TZil_Draw::OpenMapArchives() {
-  const auto open = [](std::unique_ptr<Tqo_MrgFile>& archive, const std::string& path) {
-    if (!archive || archive->Changed() || archive->Path() != DataPath(path)) archive = std::make_unique<Tqo_MrgFile>(path);
+  const bool sameFolder = archives_->MapsFolder == DataFolder();
+  archives_->MapsFolder = DataFolder();
+  const auto open = [sameFolder](std::unique_ptr<Tqo_MrgFile>& archive, const std::string& path) {
+    if (!sameFolder || !archive || archive->Changed()) archive = std::make_unique<Tqo_MrgFile>(path);
   };
   archives_->Maps.resize(11);
   for (int n = 15; n >= 5; --n) open(archives_->Maps[static_cast<size_t>(15 - n)], "pic\\MapMrg" + std::to_string(n) + ".mrg");
@@ -607,7 +610,7 @@ const Tqo_PlainPic* TZil_Draw::GroundSheetOf(int32_t code, int32_t frame) const 
 // --- Object catalogue ------------------------------------------------------------------
 
 void TZil_Draw::ReloadObjectCatalogue() {
-  Holders.fill(TZil_Com{});
+  for (TZil_Com& h : Holders) h = TZil_Com{};
   // The cached pictures were read by the names of the holders.
   CacheKinds.fill(-1);
   for (auto& p : cachePictures_) {

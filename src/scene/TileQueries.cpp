@@ -77,7 +77,7 @@ uint32_t TZil_Draw::LandmarkTerrain(int32_t tx, int32_t ty) const {
   for (const TZil_ListEntry& e : Lists[0]) {
     // Most entries are no landmark (kinds 3250 to 3333) or lie too far:
     // passed over before the kind's band is looked up.
-    if (e.Kind < 3250 || e.Kind > 3333) continue;
+    if (static_cast<uint32_t>(e.Kind) - 3250u > 3333u - 3250u) continue;
     if (e.Column < tx - 1 || e.Column > tx + 1 || e.Row < ty - 1 || e.Row > ty + 1) continue;
     // The landmark's band of kinds.
     if (e.Kind <= 3269) return 311;
