@@ -8,6 +8,7 @@
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
+#include "media/LittleEndian.h"
 #include "media/Lzss.h"
 #include "media/TIJL_JpgToBmp.h"
 #include "media/TRect.h"
@@ -434,11 +435,16 @@ bool TZil_Draw::ReadRecord(const std::string& data) {
     if (n > kMaxListEntries)
       WriteErrorLog("TZil_Draw: map " + MapName + " list " + std::to_string(l) + " holds " + std::to_string(n) +
                     " entries; 3600 are kept");
+    // The kept entries' bytes at once (zeros past the end, as each value
+    // reads), then three values each.
+    entryBytes_.resize(static_cast<size_t>(kept) * 12);
+    if (kept > 0) in.Bytes(entryBytes_.data(), entryBytes_.size());
     for (int32_t i = 0; i < kept; ++i) {
+      const uint8_t* p = entryBytes_.data() + static_cast<size_t>(i) * 12;
       TZil_ListEntry e;
-      e.Kind = in.I32();
-      e.Column = in.I32();
-      e.Row = in.I32();
+      e.Kind = static_cast<int32_t>(Le32(p));
+      e.Column = static_cast<int32_t>(Le32(p + 4));
+      e.Row = static_cast<int32_t>(Le32(p + 8));
       Lists[l].push_back(e);
     }
     if (n > kept) in.Skip(static_cast<size_t>(n - kept) * 12);

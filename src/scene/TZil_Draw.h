@@ -315,6 +315,7 @@ class TZil_Draw {
   std::vector<TTileObject> objects_;
   int32_t blendFrame_ = 0;
   std::string packed_, record_;  // the last record, packed and decoded (buffers kept)
+  std::vector<uint8_t> entryBytes_;  // a list's entries as the record holds them (buffer kept)
 };
 
 extern TZil_Draw* Zil_Draw;

@@ -288,7 +288,8 @@ TEST_F(TileMapTest, ReloadingTheMapFilesReadsThemAsANewRendererWould) {
 
 TEST_F(TileMapTest, ASheetPictureOfAnEarlierLoadIsDecodedAgainWhole) {
   // The first map uses two sheets, the second one: the second load's sheet
-  // and fallback come from the first load's pictures and read as new ones.
+  // is decoded into a picture of the first load and reads as a new one; the
+  // fallback is kept.
   TileMapRecord two = Plain(2, 1, 0);
   two.Cell(1, 0, 0) = 44;
   maps15.Add("1000", two.Pack());
