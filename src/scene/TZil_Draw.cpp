@@ -616,7 +616,7 @@ const Tqo_PlainPic* TZil_Draw::GroundSheetOf(int32_t code, int32_t frame) const 
 // --- Object catalogue ------------------------------------------------------------------
 
 void TZil_Draw::ReloadObjectCatalogue() {
-  for (TZil_Com& h : Holders) h = TZil_Com{};
+  Holders.fill(TZil_Com{});
   // The cached pictures were read by the names of the holders.
   CacheKinds.fill(-1);
   for (auto& p : cachePictures_) {
