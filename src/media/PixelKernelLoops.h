@@ -448,9 +448,13 @@ QO_UNTRACED_PIXEL_LOOP void VectorBlitRows(const BlitRowsJob& j) {
           // into the frame): straight vector copies, with no call per row
           // (under the address checks a call of memmove checks both rows
           // through the library, which costs more than the copy).
-          for (int y = 0; y < j.height; ++y)
-            CopyPixels(j.dst + static_cast<ptrdiff_t>(y) * j.dstPitch, j.src + static_cast<ptrdiff_t>(y) * j.srcPitch,
-                       j.width);
+          // The job's values held in locals: each copy could change the
+          // job as far as the compiler knows, and it would read them again.
+          uint16_t* d = j.dst;
+          const uint16_t* s = j.src;
+          const ptrdiff_t dstPitch = j.dstPitch, srcPitch = j.srcPitch;
+          const int width = j.width, height = j.height;
+          for (int y = 0; y < height; ++y, d += dstPitch, s += srcPitch) CopyPixels(d, s, width);
           return;
         }
         // Rows of one picture may overlap: memmove copies as if through a
