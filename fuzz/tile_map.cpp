@@ -5,11 +5,15 @@
 //
 // The renderer is made once, on the first input: making one costs more than
 // an input. Each input then starts it as a new one would: the program random
-// source seeded, the map and sea archives of the input opened and its object
-// catalogue read (every holder and the picture cache emptied first), the
-// maze scroll and the water frame at their start; its load replaces the map,
-// the sea mask, the lists, the walk bitmap, the sheets and the view. Flag
-// bit 7, which once asked for a new renderer, is no longer read.
+// source seeded, the map and sea archives of the input opened (each one whose
+// file the input wrote anew; the others stay open on the same, unchanged
+// files) and its object catalogue read (every holder and the picture cache
+// emptied first), the maze scroll and the water frame at their start; its
+// load replaces the map, the sea mask, the lists, the walk bitmap, the sheets
+// and the view. A ground sheet the load before held is taken as it was
+// decoded: the sheet archives are written once, so it is the picture a new
+// renderer would decode. Flag bit 7, which once asked for a new renderer, is
+// no longer read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

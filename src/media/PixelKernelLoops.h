@@ -383,10 +383,80 @@ void KeyedUnlessZero(const BlitRowsJob& j, const Op& op) {
   else Rows<false, false>(j, op);
 }
 
+// Keeps the compiler from seeing a loop of plain copies, which it would
+// turn into a call of memmove: for the short runs of sprite rows the call
+// costs more than the copy.
+template <class V>
+inline V Opaque(V v) {
+#if defined(__x86_64__) || defined(__i386__)
+  __asm__("" : "+x"(v));
+#endif
+  return v;
+}
+
+// n pixels from s to d (separate memory): whole vectors and one last vector
+// that may overlap the one before; short runs in 8- and 2-byte pieces (with
+// AVX-512 in one vector's first lanes). Untraced, as the loops it serves:
+// its branches depend on the width alone.
+QO_UNTRACED_PIXEL_LOOP inline void CopyPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
+  if (n >= kLanes<VFull>) {
+    int i = 0;
+    for (; i + kLanes<VFull> <= n; i += kLanes<VFull>) Store(d + i, Opaque(Load<VFull>(s + i)));
+    if (i < n) Store(d + n - kLanes<VFull>, Load<VFull>(s + n - kLanes<VFull>));
+    return;
+  }
+#if QO_VECTOR_BYTES == 64
+  const __mmask32 m = FirstLanes(n);
+  StoreFirst(d, m, LoadFirst(s, m));
+  return;
+#endif
+#if QO_VECTOR_BYTES == 32
+  if (n >= 8) {
+    Store(d, Load<U16x8>(s));
+    Store(d + n - 8, Load<U16x8>(s + n - 8));
+    return;
+  }
+#endif
+  if (n >= 4) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 4, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 4, &b, 8);
+    return;
+  }
+  for (int i = 0; i < n; ++i) d[i] = s[i];
+}
+
+// Whether the source rows and the target rows share no pixel: the spans
+// from each first pixel to each last one do not meet (rows going down).
+inline bool Apart(const BlitRowsJob& j) {
+  if (j.dstPitch < 0 || j.srcPitch < 0) return false;
+  const auto dst = reinterpret_cast<uintptr_t>(j.dst), src = reinterpret_cast<uintptr_t>(j.src);
+  const auto rows = static_cast<uintptr_t>(j.height - 1), width = static_cast<uintptr_t>(j.width);
+  const uintptr_t dstEnd = dst + (rows * static_cast<uintptr_t>(j.dstPitch) + width) * 2;
+  const uintptr_t srcEnd = src + (rows * static_cast<uintptr_t>(j.srcPitch) + width) * 2;
+  return dstEnd <= src || srcEnd <= dst;
+}
+
 QO_UNTRACED_PIXEL_LOOP void VectorBlitRows(const BlitRowsJob& j) {
   switch (j.op) {
     case kRowCopy:
       if (!j.keyed) {
+        if (j.width > 0 && j.height > 0 && Apart(j)) {
+          // Rows of two pictures (a sheet's piece into a tile, a tile
+          // into the frame): straight vector copies, with no call per row
+          // (under the address checks a call of memmove checks both rows
+          // through the library, which costs more than the copy).
+          // The job's values held in locals: each copy could change the
+          // job as far as the compiler knows, and it would read them again.
+          uint16_t* d = j.dst;
+          const uint16_t* s = j.src;
+          const ptrdiff_t dstPitch = j.dstPitch, srcPitch = j.srcPitch;
+          const int width = j.width, height = j.height;
+          for (int y = 0; y < height; ++y, d += dstPitch, s += srcPitch) CopyPixels(d, s, width);
+          return;
+        }
         // Rows of one picture may overlap: memmove copies as if through a
         // buffer, as the plain loop does.
         for (int y = 0; y < j.height; ++y)
@@ -501,50 +571,6 @@ void VectorLightRows(const LightRowsJob& j) {
 }
 
 // --- sprite spans ---
-
-// Keeps the compiler from seeing a loop of plain copies, which it would
-// turn into a call of memmove: for the short runs of sprite rows the call
-// costs more than the copy.
-template <class V>
-inline V Opaque(V v) {
-#if defined(__x86_64__) || defined(__i386__)
-  __asm__("" : "+x"(v));
-#endif
-  return v;
-}
-
-// n pixels from s to d (separate memory): whole vectors and one last vector
-// that may overlap the one before; short runs in 8- and 2-byte pieces (with
-// AVX-512 in one vector's first lanes).
-inline void CopyPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
-  if (n >= kLanes<VFull>) {
-    int i = 0;
-    for (; i + kLanes<VFull> <= n; i += kLanes<VFull>) Store(d + i, Opaque(Load<VFull>(s + i)));
-    if (i < n) Store(d + n - kLanes<VFull>, Load<VFull>(s + n - kLanes<VFull>));
-    return;
-  }
-#if QO_VECTOR_BYTES == 64
-  const __mmask32 m = FirstLanes(n);
-  StoreFirst(d, m, LoadFirst(s, m));
-  return;
-#endif
-#if QO_VECTOR_BYTES == 32
-  if (n >= 8) {
-    Store(d, Load<U16x8>(s));
-    Store(d + n - 8, Load<U16x8>(s + n - 8));
-    return;
-  }
-#endif
-  if (n >= 4) {
-    uint64_t a, b;
-    std::memcpy(&a, s, 8);
-    std::memcpy(&b, s + n - 4, 8);
-    std::memcpy(d, &a, 8);
-    std::memcpy(d + n - 4, &b, 8);
-    return;
-  }
-  for (int i = 0; i < n; ++i) d[i] = s[i];
-}
 
 // The half-brightness shadow of n target pixels.
 inline void ShadowPixels(uint16_t* d, int n) {

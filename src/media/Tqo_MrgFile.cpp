@@ -33,13 +33,16 @@ int CompareMrgNames(std::string_view a, std::string_view b) {
 }
 
 Tqo_MrgFile::Tqo_MrgFile(const std::string& path)
-    : path_(DataPath(path)), file_(std::make_unique<platform::ReadOnlyFile>()) {
+    : path_(DataPath(path)),
+      file_(std::make_unique<platform::ReadOnlyFile>()),
+      stamp_(std::make_unique<platform::FileStamp>(platform::StampOf(path_))) {
   if (!file_->Open(path_)) {
     // Created empty where the folder allows it; never an error when not.
     if (file_->Missing()) {
       size_t slash = path_.rfind('/');
       std::string folder = slash == std::string::npos ? std::string(".") : path_.substr(0, slash + 1);
-      if (platform::DirectoryWritable(folder)) platform::WriteFileAtomic(path_, EmptyArchive());
+      if (platform::DirectoryWritable(folder) && platform::WriteFileAtomic(path_, EmptyArchive()))
+        *stamp_ = platform::StampOf(path_);
     }
     return;
   }
@@ -53,6 +56,8 @@ Tqo_MrgFile::Tqo_MrgFile(const std::string& path)
 }
 
 Tqo_MrgFile::~Tqo_MrgFile() = default;
+
+bool Tqo_MrgFile::Changed() const { return platform::StampOf(path_) != *stamp_; }
 
 bool Tqo_MrgFile::Load() {
   auto damaged = [this](const char* why) {

@@ -12,6 +12,7 @@
 
 namespace platform {
 class ReadOnlyFile;
+struct FileStamp;
 }
 
 // Layout constants, shared with the archive writer of the tools.
@@ -36,6 +37,10 @@ class Tqo_MrgFile {
   Tqo_MrgFile& operator=(const Tqo_MrgFile&) = delete;
 
   const std::string& Path() const { return path_; }
+  // Whether the file at Path() is no longer the one this archive read: a
+  // file written over it (or removed, or made where there was none), or the
+  // file changed in place since.
+  bool Changed() const;
   // The file was found and its directory is sound.
   bool IsOpen() const { return open_; }
   int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
@@ -80,6 +85,9 @@ class Tqo_MrgFile {
 
   std::string path_;
   std::unique_ptr<platform::ReadOnlyFile> file_;
+  // The file's stamp before it was read (after it was made, for a missing
+  // archive created empty): a change after that shows.
+  std::unique_ptr<platform::FileStamp> stamp_;
   bool open_ = false;
   std::vector<Entry> entries_;
   std::vector<int32_t> positions_;

@@ -690,6 +690,18 @@ SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folderPaths
 
 ReadOnlyFile::~ReadOnlyFile() { Close(); }
 
+FileStamp StampOf(const std::string& path) {
+  struct stat st{};
+  FileStamp stamp;
+  if (::stat(path.c_str(), &st) != 0) return stamp;
+  stamp.Device = static_cast<uint64_t>(st.st_dev);
+  stamp.Inode = static_cast<uint64_t>(st.st_ino);
+  stamp.Size = static_cast<int64_t>(st.st_size);
+  stamp.ModifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.ChangedNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return stamp;
+}
+
 bool ReadOnlyFile::Open(const std::string& path) {
   Close();
   missing_ = false;

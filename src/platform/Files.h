@@ -123,6 +123,21 @@ struct SaveRecovery {
 // names of our pattern is ever removed.
 SaveRecovery RecoverInterruptedSaves(const std::vector<std::string>& folders);
 
+// What tells one file at a path from another (one written over it, or none)
+// and from itself changed: its device, inode, size and times of change.
+// Equal stamps of one path: the same file, as it was.
+struct FileStamp {
+  uint64_t Device = 0;
+  uint64_t Inode = 0;
+  int64_t Size = -1;  // -1: no file there
+  int64_t ModifiedNs = 0;
+  int64_t ChangedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of what is at `path`, taken as written (not looked up
+// regardless of case): one look at the file system.
+FileStamp StampOf(const std::string& path);
+
 // A file read in place at any offset, never loaded whole: archives read
 // their entries straight from the file.
 class ReadOnlyFile {

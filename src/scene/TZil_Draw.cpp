@@ -8,6 +8,7 @@
 #include "core/GameTickMs.h"
 #include "core/ProgramRandom.h"
 #include "media/DataFolders.h"
+#include "media/LittleEndian.h"
 #include "media/Lzss.h"
 #include "media/TIJL_JpgToBmp.h"
 #include "media/TRect.h"
@@ -134,6 +135,7 @@ struct TZil_Draw::Archives {
   std::vector<std::unique_ptr<Tqo_MrgFile>> Com;  // "pic\Zil_Com12.mrg" ... "pic\Zil_Com.mrg"
   std::vector<std::unique_ptr<Tqo_MrgFile>> Maps;  // "pic\MapMrg15.mrg" down to 5
   std::unique_ptr<Tqo_MrgFile> J5, J4, J, WorkPic2, SeaBK, SeaBK1;
+  std::string MapsFolder;  // the data folder the map and sea-mask archives were opened in
 
   // The archive "pic\Zil_Com<suffix>.mrg".
   Tqo_MrgFile& ComNamed(std::string_view suffix) {
@@ -179,8 +181,8 @@ TZil_Draw::TZil_Draw() {
   cliff_ = &Overlay(0);
   LoadWorkPictures();
   // 4.
-  sheets_.push_back(std::make_unique<Tqo_PlainPic>());
-  DecodeSheet(*archives_->J, "Dirt1", *sheets_.back());
+  sheets_.push_back({archives_->J->Path() + '|' + "Dirt1", std::make_unique<Tqo_PlainPic>()});
+  if (!DecodeSheet(*archives_->J, "Dirt1", *sheets_.back().Picture)) sheets_.back().Source.clear();
   SheetCount = 1;
   TextureSheet.fill(-1);
   // 5.
@@ -199,12 +201,20 @@ TZil_Draw::TZil_Draw() {
   HoveredListEntry = -1;
 }
 
+// Opens each map and sea-mask archive that is not open yet, or whose file
+// is no longer the one it read (all of them in another data folder). One
+// kept open on its file reads as a new one would: a map or mask is read
+// whole from its entry's start.
 void TZil_Draw::OpenMapArchives() {
-  archives_->Maps.clear();
-  for (int n = 15; n >= 5; --n)
-    archives_->Maps.push_back(std::make_unique<Tqo_MrgFile>("pic\\MapMrg" + std::to_string(n) + ".mrg"));
-  archives_->SeaBK = std::make_unique<Tqo_MrgFile>("dat\\SeaBK.mrg");
-  archives_->SeaBK1 = std::make_unique<Tqo_MrgFile>("dat\\SeaBK1.mrg");
+  const bool sameFolder = archives_->MapsFolder == DataFolder();
+  archives_->MapsFolder = DataFolder();
+  const auto open = [sameFolder](std::unique_ptr<Tqo_MrgFile>& archive, const std::string& path) {
+    if (!sameFolder || !archive || archive->Changed()) archive = std::make_unique<Tqo_MrgFile>(path);
+  };
+  archives_->Maps.resize(11);
+  for (int n = 15; n >= 5; --n) open(archives_->Maps[static_cast<size_t>(15 - n)], "pic\\MapMrg" + std::to_string(n) + ".mrg");
+  open(archives_->SeaBK, "dat\\SeaBK.mrg");
+  open(archives_->SeaBK1, "dat\\SeaBK1.mrg");
 }
 
 void TZil_Draw::ReloadMapFiles() {
@@ -425,11 +435,16 @@ bool TZil_Draw::ReadRecord(const std::string& data) {
     if (n > kMaxListEntries)
       WriteErrorLog("TZil_Draw: map " + MapName + " list " + std::to_string(l) + " holds " + std::to_string(n) +
                     " entries; 3600 are kept");
+    // The kept entries' bytes at once (zeros past the end, as each value
+    // reads), then three values each.
+    entryBytes_.resize(static_cast<size_t>(kept) * 12);
+    if (kept > 0) in.Bytes(entryBytes_.data(), entryBytes_.size());
     for (int32_t i = 0; i < kept; ++i) {
+      const uint8_t* p = entryBytes_.data() + static_cast<size_t>(i) * 12;
       TZil_ListEntry e;
-      e.Kind = in.I32();
-      e.Column = in.I32();
-      e.Row = in.I32();
+      e.Kind = static_cast<int32_t>(Le32(p));
+      e.Column = static_cast<int32_t>(Le32(p + 4));
+      e.Row = static_cast<int32_t>(Le32(p + 8));
       Lists[l].push_back(e);
     }
     if (n > kept) in.Skip(static_cast<size_t>(n - kept) * 12);
@@ -502,46 +517,82 @@ void TZil_Draw::LoadGroundSheets() {
     }
   }
   // 2. The pictures of the sheets before are kept for the sheets of this
-  // map (until FreeGroundSheets): a sheet decoded again at its size needs no
-  // new buffer.
-  for (auto& sheet : sheets_) spareSheets_.push_back(std::move(sheet));
+  // map (until FreeGroundSheets): a sheet used again needs no decoding, one
+  // decoded again at its size no new buffer.
+  for (auto& sheet : sheets_)
+    if (sheet.Picture) spareSheets_.push_back(std::move(sheet));
   sheets_.clear();
-  const auto nextSheet = [this] {
-    if (spareSheets_.empty()) return std::make_unique<Tqo_PlainPic>(kSheetWidth, kSheetHeight);
-    std::unique_ptr<Tqo_PlainPic> sheet = std::move(spareSheets_.back());
-    spareSheets_.pop_back();
-    sheet->SetColorKeyEnabled(0);
-    sheet->SetColorKey(0);
-    sheet->SetSize(kSheetWidth, kSheetHeight);
-    return sheet;
-  };
   SheetCount = 0;
   TextureSheet.fill(-1);
   SheetsDecoded = 0;
   int32_t n = 0;
   for (int32_t t = 0; t < kTextureCount; ++t) TextureSheet[static_cast<size_t>(t)] = used[static_cast<size_t>(t)] ? n++ : -1;
-  // 3.
+  // 3. The sheets in order, the fallback last: the archive and entry of
+  // each (no archive: none holds it).
+  struct Wanted {
+    Tqo_MrgFile* Archive;
+    std::string Name;
+  };
+  std::vector<Wanted> wanted;
   for (int32_t t = 0; t < kTextureCount; ++t) {
     if (!used[static_cast<size_t>(t)]) continue;
     std::string name = kTextures[t];
     if (SeaMap && name.size() == 6 && name.compare(0, 5, "Water") == 0 && name[5] >= '1' && name[5] <= '6')
       name = "water" + std::to_string(name[5] - '0' + 6);
-    sheets_.push_back(nextSheet());
     Tqo_MrgFile* archive = archives_->J5->Contains(name) ? archives_->J5.get()
                            : archives_->J4->Contains(name) ? archives_->J4.get()
                                                            : nullptr;
-    if (archive) {
-      DecodeSheet(*archive, name, *sheets_.back());
-    } else {
-      // The sheet stays black.
-      ZilDrawShowMessage(name + "缺图");
-      WriteErrorLog("TZil_Draw: ground sheet " + name + " is missing");
-    }
+    wanted.push_back({archive, std::move(name)});
   }
-  // 4.
-  sheets_.push_back(nextSheet());
-  DecodeSheet(*archives_->J, "Dirt1", *sheets_.back());
+  wanted.push_back({archives_->J.get(), "Dirt1"});
+  // The sheets held already are taken first, so that none is decoded over
+  // before its turn.
+  sheets_.resize(wanted.size());
+  for (size_t i = 0; i < wanted.size(); ++i)
+    if (wanted[i].Archive) sheets_[i] = HeldSheet(wanted[i].Archive->Path() + '|' + wanted[i].Name);
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    const Wanted& w = wanted[i];
+    if (!w.Archive) {
+      // The sheet stays black.
+      ZilDrawShowMessage(w.Name + "缺图");
+      WriteErrorLog("TZil_Draw: ground sheet " + w.Name + " is missing");
+      continue;
+    }
+    if (sheets_[i].Picture) continue;
+    sheets_[i] = SpareSheet();
+    if (DecodeSheet(*w.Archive, w.Name, *sheets_[i].Picture)) sheets_[i].Source = w.Archive->Path() + '|' + w.Name;
+  }
   SheetCount = n;
+}
+
+// The spare picture that holds `source`, as it is; none when no spare does.
+TZil_Draw::GroundSheet TZil_Draw::HeldSheet(const std::string& source) {
+  const auto same = std::find_if(spareSheets_.begin(), spareSheets_.end(),
+                                 [&source](const GroundSheet& s) { return s.Source == source; });
+  if (same == spareSheets_.end()) return {};
+  GroundSheet sheet = std::move(*same);
+  spareSheets_.erase(same);
+  return sheet;
+}
+
+// A spare picture (or a new one) to decode into: black at the sheet's size,
+// with no source.
+TZil_Draw::GroundSheet TZil_Draw::SpareSheet() {
+  if (spareSheets_.empty()) return {std::string(), std::make_unique<Tqo_PlainPic>(kSheetWidth, kSheetHeight)};
+  GroundSheet sheet = std::move(spareSheets_.back());
+  spareSheets_.pop_back();
+  sheet.Source.clear();
+  sheet.Picture->SetColorKeyEnabled(0);
+  sheet.Picture->SetColorKey(0);
+  sheet.Picture->SetSize(kSheetWidth, kSheetHeight);
+  return sheet;
+}
+
+// Black at the sheet's size, never drawn into: read by every texture with
+// no sheet, of every renderer (each once held its own black picture).
+const Tqo_PlainPic& TZil_Draw::BlackSheet() {
+  static const Tqo_PlainPic black(kSheetWidth, kSheetHeight);
+  return black;
 }
 
 void TZil_Draw::FreeGroundSheets() {
@@ -558,7 +609,8 @@ const Tqo_PlainPic* TZil_Draw::GroundSheetOf(int32_t code, int32_t frame) const 
   int32_t sheet = texture >= 0 ? TextureSheet[static_cast<size_t>(texture)] : -1;
   if (sheet < 0) sheet = SheetCount;
   if (sheet < 0 || static_cast<size_t>(sheet) >= sheets_.size()) return nullptr;
-  return sheets_[static_cast<size_t>(sheet)].get();
+  const GroundSheet& held = sheets_[static_cast<size_t>(sheet)];
+  return held.Picture ? held.Picture.get() : &BlackSheet();
 }
 
 // --- Object catalogue ------------------------------------------------------------------

@@ -113,9 +113,11 @@ class TZil_Draw {
   void LoadSpecialSeaMask();
   void FreeGroundSheets();
   // For data files rewritten since the renderer was made (tools, tests):
-  // opens the map and sea-mask archives again, empties every holder and the
-  // object picture cache and reads the object catalogue again, as a new
-  // renderer does. The loaded map stays until the next load.
+  // opens again each map and sea-mask archive whose file changed (the others
+  // stay open on the same files), empties every holder and the object
+  // picture cache and reads the object catalogue again, so that the next
+  // load reads the files as a new renderer does. The loaded map stays until
+  // the next load.
   void ReloadMapFiles();
   void SetPictureBudget(int64_t bytes) { PictureBudget = bytes; }
   // Object kind -> holder slot 0..3599, or -1.
@@ -282,9 +284,21 @@ class TZil_Draw {
   std::vector<uint8_t> walk_;
   const uint8_t* walkRead_ = nullptr;  // walk_, or the shared blocked bitmap
   std::vector<uint8_t> sea_;
-  std::vector<std::unique_ptr<Tqo_PlainPic>> sheets_;
-  // Sheet pictures of earlier loads, for the next load to decode into.
-  std::vector<std::unique_ptr<Tqo_PlainPic>> spareSheets_;
+  // A ground sheet picture and what it holds: the archive and entry it was
+  // decoded from, or empty for a black sheet. A texture with no sheet has
+  // no picture of its own: it reads the black sheet all renderers share.
+  struct GroundSheet {
+    std::string Source;
+    std::unique_ptr<Tqo_PlainPic> Picture;
+  };
+  std::vector<GroundSheet> sheets_;
+  // Sheet pictures of earlier loads, until FreeGroundSheets: a sheet the
+  // next load uses again is taken as it is (the sheet archives stay open
+  // and nothing draws into a sheet), the others are decoded into.
+  std::vector<GroundSheet> spareSheets_;
+  GroundSheet HeldSheet(const std::string& source);
+  GroundSheet SpareSheet();
+  static const Tqo_PlainPic& BlackSheet();
   // "Mt1", "MazRoad", "Coast", "Coast2": each read once, when first needed;
   // the cliff and coast sheets of the map point at one of them.
   Tqo_Mem8bit& Overlay(int32_t which);
@@ -302,6 +316,7 @@ class TZil_Draw {
   std::vector<TTileObject> objects_;
   int32_t blendFrame_ = 0;
   std::string packed_, record_;  // the last record, packed and decoded (buffers kept)
+  std::vector<uint8_t> entryBytes_;  // a list's entries as the record holds them (buffer kept)
 };
 
 extern TZil_Draw* Zil_Draw;

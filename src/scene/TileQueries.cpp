@@ -75,14 +75,16 @@ int32_t TZil_Draw::IsShipBlockedAt(int32_t x, int32_t y) const {
 
 uint32_t TZil_Draw::LandmarkTerrain(int32_t tx, int32_t ty) const {
   for (const TZil_ListEntry& e : Lists[0]) {
-    uint32_t add = 0;
-    if (e.Kind >= 3250 && e.Kind <= 3269) add = 311;
-    else if (e.Kind >= 3270 && e.Kind <= 3285) add = 310;
-    else if (e.Kind >= 3286 && e.Kind <= 3301) add = 314;
-    else if (e.Kind >= 3302 && e.Kind <= 3309) add = 313;
-    else if (e.Kind >= 3310 && e.Kind <= 3333) add = 312;
-    else continue;
-    if (e.Column >= tx - 1 && e.Column <= tx + 1 && e.Row >= ty - 1 && e.Row <= ty + 1) return add;
+    // Most entries are no landmark (kinds 3250 to 3333) or lie too far:
+    // passed over before the kind's band is looked up.
+    if (static_cast<uint32_t>(e.Kind) - 3250u > 3333u - 3250u) continue;
+    if (e.Column < tx - 1 || e.Column > tx + 1 || e.Row < ty - 1 || e.Row > ty + 1) continue;
+    // The landmark's band of kinds.
+    if (e.Kind <= 3269) return 311;
+    if (e.Kind <= 3285) return 310;
+    if (e.Kind <= 3301) return 314;
+    if (e.Kind <= 3309) return 313;
+    return 312;
   }
   return 0;
 }

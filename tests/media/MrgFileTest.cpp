@@ -128,6 +128,34 @@ TEST(MrgFile, MissingArchiveIsEmptyAndCreatedWhereTheFolderExists) {
   EXPECT_EQ(f.ErrorLogText(), "");
 }
 
+TEST(MrgFile, ChangedTellsAFileWrittenOverMadeOrRemovedSinceTheArchiveReadIt) {
+  DataFolderFixture f;
+  WriteArchive(f, "pic/a.mrg", {{"one", "1"}});
+  Tqo_MrgFile a("pic\\a.mrg");
+  ASSERT_TRUE(a.IsOpen());
+  EXPECT_FALSE(a.Changed());
+  EXPECT_FALSE(a.Changed());  // asking changes nothing
+  // Written over with the same bytes: another file all the same.
+  testkit::MrgWriter w;
+  w.Add("one", "1");
+  ASSERT_TRUE(platform::WriteFileAtomic(f.File("pic/a.mrg"), w.Build()));
+  EXPECT_TRUE(a.Changed());
+  Tqo_MrgFile b("pic\\a.mrg");
+  EXPECT_FALSE(b.Changed());
+  ASSERT_TRUE(platform::RemoveFile(f.File("pic/a.mrg")));
+  EXPECT_TRUE(b.Changed());
+
+  // A missing archive created empty: unchanged until a file is written there.
+  Tqo_MrgFile created("pic\\made.mrg");
+  ASSERT_TRUE(platform::FileExists(f.File("pic/made.mrg")));
+  EXPECT_FALSE(created.Changed());
+  WriteArchive(f, "pic/made.mrg", {{"two", "2"}});
+  EXPECT_TRUE(created.Changed());
+  // Where nothing can be made: unchanged while nothing is there.
+  Tqo_MrgFile none("nofolder\\x.mrg");
+  EXPECT_FALSE(none.Changed());
+}
+
 TEST(MrgFile, DamagedArchivesReadAsEmptyWithALogLine) {
   testkit::MrgWriter w;
   w.Add("aa", "1234");

@@ -432,3 +432,27 @@ TEST(IniFile, AHeldSaveThatCannotBeWrittenFailsAtFlush) {
   platform::SetFileFaultHook(nullptr);
   EXPECT_EQ(dir.Read("s.ini"), "[S]\r\nKey=1\r\n");
 }
+
+TEST(Files, AStampTellsAFileWrittenOverChangedInPlaceOrRemoved) {
+  TempDir dir;
+  const std::string path = dir.File("a.dat");
+  EXPECT_EQ(platform::StampOf(path).Size, -1);
+  EXPECT_EQ(platform::StampOf(path), platform::FileStamp{});
+  ASSERT_TRUE(platform::WriteFileAtomic(path, "one"));
+  const platform::FileStamp first = platform::StampOf(path);
+  EXPECT_EQ(first.Size, 3);
+  EXPECT_EQ(platform::StampOf(path), first);
+  // The same bytes written over it: another file.
+  ASSERT_TRUE(platform::WriteFileAtomic(path, "one"));
+  const platform::FileStamp second = platform::StampOf(path);
+  EXPECT_NE(second, first);
+  // Changed in place: the same file, changed.
+  platform::AppendFile log;
+  ASSERT_TRUE(log.Open(path));
+  ASSERT_TRUE(log.WriteLine("x"));
+  log.Close();
+  EXPECT_NE(platform::StampOf(path), second);
+  EXPECT_EQ(platform::StampOf(path).Inode, second.Inode);
+  ASSERT_TRUE(platform::RemoveFile(path));
+  EXPECT_EQ(platform::StampOf(path).Size, -1);
+}

@@ -156,7 +156,7 @@ TEST_F(TileMapTest, AliasesPickTheRecordSeaMaskAndSheets) {
   EXPECT_EQ(d.Width, 5);
   EXPECT_EQ(d.IsShipBlockedAt(9 * 48, 0), 1);
   EXPECT_EQ(d.IsShipBlockedAt(8 * 48, 0), 0);
-  EXPECT_EQ(d.SheetsDecoded, 2);  // Grass1 and the fallback
+  EXPECT_EQ(d.SheetsDecoded, 1);  // Grass1; the fallback the renderer decoded when made is taken as it is
   EXPECT_TRUE(Near(d.GroundSheetOf(44, 0)->Pixel(5, 5), kGrass));
   EXPECT_FALSE(d.SeaMap);
 
@@ -170,7 +170,7 @@ TEST_F(TileMapTest, AliasesPickTheRecordSeaMaskAndSheets) {
   d.LoadTileMap(9805);
   EXPECT_TRUE(d.SeaMap);
   EXPECT_FALSE(d.MazeMap);
-  EXPECT_EQ(d.SheetsDecoded, 7);
+  EXPECT_EQ(d.SheetsDecoded, 6);  // the fallback of the load before is taken as it is
   for (int f = 0; f < 3; ++f) {
     EXPECT_TRUE(Near(d.GroundSheetOf(80, f)->Pixel(1, 1), kWater[5 - f])) << f;
     EXPECT_TRUE(Near(d.GroundSheetOf(90, f)->Pixel(1, 1), kWater[2 - f])) << f;
@@ -182,7 +182,7 @@ TEST_F(TileMapTest, OnlyTheUsedTexturesAreDecoded) {
   maps15.Add("1000", Plain(3, 3, 0).Pack());
   TZil_Draw& d = Create();
   d.LoadTileMap("1000");
-  EXPECT_EQ(d.SheetsDecoded, 2);  // "Dirt1" of the sheets plus the fallback
+  EXPECT_EQ(d.SheetsDecoded, 1);  // "Dirt1" of the sheets; the fallback was decoded when the renderer was made
   EXPECT_EQ(d.SheetCount, 1);
   EXPECT_TRUE(Near(d.GroundSheetOf(0, 0)->Pixel(3, 3), kDirt));
   // A texture the map does not use takes the fallback.
@@ -272,13 +272,24 @@ TEST_F(TileMapTest, ReloadingTheMapFilesReadsThemAsANewRendererWould) {
   EXPECT_EQ(d.NextCacheSlot(), fresh.NextCacheSlot());
   EXPECT_EQ(d.WalkBitmap(), fresh.WalkBitmap());
   EXPECT_EQ(d.SeaMask(), fresh.SeaMask());
+  // The sheets of the new map, each as the new renderer decoded it.
   EXPECT_EQ(d.SheetsDecoded, fresh.SheetsDecoded);
+  EXPECT_EQ(d.SheetCount, fresh.SheetCount);
+  EXPECT_EQ(d.TextureSheet, fresh.TextureSheet);
+  for (int32_t code : {0, 44}) {
+    const Tqo_PlainPic &a = *d.GroundSheetOf(code, 0), &b = *fresh.GroundSheetOf(code, 0);
+    ASSERT_EQ(a.Width(), b.Width());
+    ASSERT_EQ(a.Height(), b.Height());
+    for (int y = 0; y < a.Height(); y += 7)
+      for (int x = 0; x < a.Width(); x += 5) ASSERT_EQ(a.Pixel(x, y), b.Pixel(x, y)) << code << " " << x << " " << y;
+  }
   EXPECT_TRUE(Near(d.GroundSheetOf(44, 0)->Pixel(3, 3), kGrass));
 }
 
 TEST_F(TileMapTest, ASheetPictureOfAnEarlierLoadIsDecodedAgainWhole) {
   // The first map uses two sheets, the second one: the second load's sheet
-  // and fallback come from the first load's pictures and read as new ones.
+  // is decoded into a picture of the first load and reads as a new one; the
+  // fallback is kept.
   TileMapRecord two = Plain(2, 1, 0);
   two.Cell(1, 0, 0) = 44;
   maps15.Add("1000", two.Pack());
@@ -287,11 +298,41 @@ TEST_F(TileMapTest, ASheetPictureOfAnEarlierLoadIsDecodedAgainWhole) {
   d.LoadTileMap("1000");
   d.LoadTileMap("2000");
   EXPECT_EQ(d.SheetCount, 1);
-  EXPECT_EQ(d.SheetsDecoded, 2);
+  EXPECT_EQ(d.SheetsDecoded, 1);  // "Road1"; the fallback is taken as the first load left it
   EXPECT_TRUE(Near(d.GroundSheetOf(20, 0)->Pixel(3, 3), kRoad));
   EXPECT_TRUE(Near(d.GroundSheetOf(44, 0)->Pixel(3, 3), kFallback));
   d.FreeGroundSheets();
   EXPECT_EQ(d.GroundSheetOf(20, 0), nullptr);
+}
+
+TEST_F(TileMapTest, ASheetTheLoadBeforeHeldIsTakenAsItIsAndAMissingOneStaysBlack) {
+  // "Grass2" (code 48) is in no sheet archive: a black sheet.
+  TileMapRecord m = Plain(3, 1, 44);
+  m.Cell(1, 0, 0) = 48;
+  maps15.Add("1000", m.Pack());
+  maps15.Add("2000", Plain(2, 2, 48).Pack());
+  TZil_Draw& d = Create();
+  d.LoadTileMap("1000");
+  EXPECT_EQ(d.SheetsDecoded, 1);  // Grass1; the fallback was decoded when the renderer was made
+  d.LoadTileMap("1000");
+  EXPECT_EQ(d.SheetsDecoded, 0);
+  EXPECT_EQ(d.SheetCount, 2);
+  EXPECT_TRUE(Near(d.GroundSheetOf(44, 0)->Pixel(3, 3), kGrass));
+  EXPECT_TRUE(Near(d.GroundSheetOf(1, 0)->Pixel(3, 3), kFallback));
+  // A texture with no sheet reads black at the sheet's size, whatever the
+  // load before held.
+  d.LoadTileMap("2000");
+  EXPECT_EQ(d.SheetsDecoded, 0);
+  const Tqo_PlainPic& black = *d.GroundSheetOf(48, 0);
+  ASSERT_EQ(black.Width(), TZil_Draw::kSheetWidth);
+  ASSERT_EQ(black.Height(), TZil_Draw::kSheetHeight);
+  for (int y = 0; y < black.Height(); y += 3)
+    for (int x = 0; x < black.Width(); x += 3) ASSERT_EQ(black.Pixel(x, y), 0) << x << " " << y;
+  // Freed: the next load decodes again, the fallback too.
+  d.FreeGroundSheets();
+  d.LoadTileMap("1000");
+  EXPECT_EQ(d.SheetsDecoded, 2);
+  EXPECT_TRUE(Near(d.GroundSheetOf(44, 0)->Pixel(3, 3), kGrass));
 }
 
 // --- Ground ----------------------------------------------------------------------------

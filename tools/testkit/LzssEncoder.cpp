@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "media/Lzss.h"
 
@@ -28,11 +29,13 @@ std::string LzssEncode(const std::string& data) {
 
   // Every entry -1 (all bits set), written at memory speed: the encoder runs
   // once per input in the fuzz targets. The hash heads, the same size every
-  // time, keep their buffer from call to call.
+  // time, and the chain links keep their buffers from call to call (memory
+  // new to the process costs more than setting it).
   static thread_local const auto head = std::make_unique_for_overwrite<int[]>(size_t{1} << kHashBits);
-  const auto prev = std::make_unique_for_overwrite<int[]>(buf.size());
+  static thread_local std::vector<int> links;
+  links.assign(buf.size(), -1);
+  int* const prev = links.data();
   std::memset(head.get(), 0xFF, (size_t{1} << kHashBits) * sizeof(int));
-  std::memset(prev.get(), 0xFF, buf.size() * sizeof(int));
   auto insert = [&](int p) {
     if (p + 2 >= end) return;
     uint32_t h = LzssEncoderHash(b + p);
