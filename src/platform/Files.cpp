@@ -561,12 +561,12 @@ bool MoveFile(const std::string& from, const std::string& to) {
 
 std::vector<std::string> ListDirectory(const std::string& path) {
   std::vector<std::string> names;
-  if (DIR* d = ::opendir(ResolvePath(path).c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
-    }
-    ::closedir(d);
-  }
+  const std::string folder = ResolvePath(path);
+  if (folder.empty()) return names;  // no folder named ("" would be the current one)
+  ForEachEntry(folder, [&names](const char* name) {
+    if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) names.emplace_back(name);
+    return false;
+  });
   return names;
 }
 

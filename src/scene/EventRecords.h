@@ -1,8 +1,9 @@
 #pragma once
 // The records and tables of a map's event pack: events, the conditions they
 // test and the effects they run. Every table keeps its records from the
-// first map loaded into it and reuses them for each map; ids in the data index these tables, and an id
-// outside a table is kept as read and checked by every user (ValidId).
+// first map loaded into it and reuses them for each map; ids in the data
+// index these tables, and an id outside a table is kept as read and checked
+// by every user (ValidId).
 #include <array>
 #include <cstdint>
 #include <vector>

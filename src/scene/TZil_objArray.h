@@ -1,8 +1,8 @@
 #pragma once
 // The object slots of the current map: touch areas, encounter areas, NPCs and
 // roaming-monster spawns, each with a cell, a size and its events. The 3,200
-// slots are made on the first write and reused; LoadMapObjects fills them from the map's
-// object file (entry "0005"-style in "pic\NpcMrg3.mrg", else
+// slots are made on the first write and reused; LoadMapObjects fills them
+// from the map's object file (entry "0005"-style in "pic\NpcMrg3.mrg", else
 // "pic\NpcMrg2.mrg") and then loads the map's event pack (docs/formats.md).
 // Every read of the file is bounded: a record that runs past the data stops
 // the parse, and what was read stays.
