@@ -91,6 +91,10 @@ std::string CopyText(const std::string& text) { return text; }
 
 std::vector<std::string> SplitTextLines(const std::string& content) {
   std::vector<std::string> lines;
+  // Room for every line at once: one line past the last newline at most.
+  size_t newlines = 0;
+  for (size_t at = content.find('\n'); at != std::string::npos; at = content.find('\n', at + 1)) ++newlines;
+  if (!content.empty()) lines.reserve(newlines + 1);
   size_t pos = 0;
   while (pos < content.size()) {
     size_t newline = content.find('\n', pos);

@@ -12,10 +12,15 @@ std::string WithSlash(const std::string& folder) { return platform::JoinPath(fol
 
 // `name` under `folder`, not yet resolved.
 std::string UnderFolder(const std::string& folder, const std::string& name) {
-  std::string n = platform::NormalizePath(name);
-  if (!n.empty() && n[0] == '/') return n;
-  if (n.size() >= folder.size() && n.compare(0, folder.size(), folder) == 0) return n;
-  return folder + n;
+  // Made in place, in one allocation: a path is made for every file looked
+  // up, mostly a name under the folder.
+  std::string path;
+  path.reserve(folder.size() + name.size());
+  path.append(folder).append(name);
+  platform::NormalizePathInPlace(path);  // the folder is normalised already
+  const std::string_view n = std::string_view(path).substr(folder.size());
+  if ((!n.empty() && n[0] == '/') || n.starts_with(folder)) path.erase(0, folder.size());
+  return path;
 }
 
 }  // namespace
@@ -62,6 +67,10 @@ std::string DataPath(const std::string& name) { return platform::ResolvePath(Dat
 
 bool FindDataFile(const std::string& name, std::string& found) {
   return platform::FindFile(DataPathAsWritten(name), found);
+}
+
+platform::FoundFile ReadDataFile(const std::string& name, std::string& found, std::string& data) {
+  return platform::FindAndReadFile(DataPathAsWritten(name), found, data);
 }
 
 bool DataFolderExists(const std::string& name) { return platform::DirectoryExists(DataPathAsWritten(name)); }

@@ -4,7 +4,12 @@
 // in a "share" folder beside it; otherwise both are the executable's folder.
 // Every data file name ("dat\Item.dat", "pic\menu.mrg") is opened through
 // DataPath, so this unit is the one place that says where they are.
+#include <cstdint>
 #include <string>
+
+namespace platform {
+enum class FoundFile : uint8_t;
+}
 
 // Sets the data folder and the program folder from the executable's folder:
 // when that folder, upper-cased, contains "ZEDIR", the data folder is the part
@@ -33,6 +38,8 @@ std::string DataPath(const std::string& name);
 // matches, with its path in `found`; otherwise false, with `found` as
 // DataPath gives it.
 bool FindDataFile(const std::string& name, std::string& found);
+// FindDataFile and reading the file, in one look (platform::FindAndReadFile).
+platform::FoundFile ReadDataFile(const std::string& name, std::string& found, std::string& data);
 // The same under the program folder.
 std::string ProgramPath(const std::string& name);
 // `name` under the data folder as DataPath places it, not yet resolved: for

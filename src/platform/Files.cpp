@@ -1,12 +1,15 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -20,11 +23,13 @@ std::string gExeFolderOverride;
 // Numbers this process's temporary files and journals.
 uint64_t gNameCounter = 0;
 
-// The folders read while a FolderListingScope lives on this thread.
+// The folders read while a FolderListingScope lives on this thread. The
+// entries' names are kept in one string, each ended by a NUL, so a folder
+// read costs one allocation however many entries it has.
 struct TFolderListing {
   std::string folder;
   bool readable = false;
-  std::vector<std::string> names;
+  std::string names;
 };
 thread_local int gListingScopes = 0;
 thread_local std::vector<TFolderListing> gListings;
@@ -47,15 +52,19 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::string FolderOf(const std::string& path) {
+// The folder part of `path`, without a copy.
+std::string_view FolderView(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+  return slash == 0 ? "/" : std::string_view(path).substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
+std::string FolderOf(const std::string& path) { return std::string(FolderView(path)); }
+
+// The last name of `path`, without a copy.
+std::string_view NameView(const std::string& path) {
   size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
 }
 
 // A path the journal can name whatever the current directory is later.
@@ -111,7 +120,22 @@ int64_t JournalOwner(const std::string& name, int64_t* counter = nullptr) {
   return PidAndCounter(name, start, end, counter);
 }
 
-std::string NextNumber() { return std::to_string(::getpid()) + "." + std::to_string(gNameCounter++); }
+// This process's id, asked of the system once, and again in a child that
+// fork made: every temporary name and journal carries it.
+std::atomic<pid_t> gProcessId{0};
+pid_t ProcessId() {
+  static const bool forgottenInChildren =
+      ::pthread_atfork(nullptr, nullptr, [] { gProcessId.store(0, std::memory_order_relaxed); }) == 0;
+  (void)forgottenInChildren;
+  pid_t pid = gProcessId.load(std::memory_order_relaxed);
+  if (pid == 0) {
+    pid = ::getpid();
+    gProcessId.store(pid, std::memory_order_relaxed);
+  }
+  return pid;
+}
+
+std::string NextNumber() { return std::to_string(ProcessId()) + "." + std::to_string(gNameCounter++); }
 
 std::string TempNameFor(const std::string& path) { return path + kTempMark + NextNumber() + kTempEnd; }
 
@@ -119,7 +143,7 @@ std::string TempNameFor(const std::string& path) { return path + kTempMark + Nex
 // gone: recovery runs before it saves anything, so a file with its id is
 // from an earlier process that had the same one.
 bool ProcessGone(int64_t pid) {
-  if (pid == ::getpid()) return true;
+  if (pid == ProcessId()) return true;
   if (pid > INT32_MAX) return true;
   return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
@@ -165,25 +189,59 @@ bool RenameInto(const std::string& tmp, const std::string& path) {
   return true;
 }
 
+// The folders a set's commit flushes, each opened at its first flush and
+// closed when the commit ends: a commit flushes its folder four times.
+struct TOpenFolder {
+  std::string path;
+  int fd;
+};
+thread_local std::vector<TOpenFolder>* gCommitFolders = nullptr;
+
+class TCommitFolders {
+ public:
+  TCommitFolders() {
+    if (!gCommitFolders) gCommitFolders = &open_;
+  }
+  ~TCommitFolders() {
+    if (gCommitFolders != &open_) return;
+    for (const TOpenFolder& folder : open_) ::close(folder.fd);
+    gCommitFolders = nullptr;
+  }
+  TCommitFolders(const TCommitFolders&) = delete;
+  TCommitFolders& operator=(const TCommitFolders&) = delete;
+
+ private:
+  std::vector<TOpenFolder> open_;
+};
+
 // Flushes a folder's entries (the names created, renamed and removed in it)
 // to disk. A file system that cannot flush folders counts as done.
 bool SyncFolder(const std::string& folder) {
   if (!Step("sync", folder)) return false;
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+  int fd = -1;
+  if (gCommitFolders)
+    for (const TOpenFolder& open : *gCommitFolders)
+      if (open.path == folder) fd = open.fd;
+  const bool kept = fd >= 0;
+  if (!kept) {
+    fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+  }
   bool ok = ::fsync(fd) == 0 || errno == EINVAL;
-  ::close(fd);
+  if (kept) return ok;
+  if (gCommitFolders) gCommitFolders->push_back({folder, fd});
+  else ::close(fd);
   return ok;
 }
 
 bool SyncFolders(const std::vector<AtomicFileSet::Entry>& entries) {
-  std::vector<std::string> folders;
+  std::vector<std::string_view> folders;
   for (const AtomicFileSet::Entry& e : entries) {
-    std::string f = FolderOf(e.target);
+    std::string_view f = FolderView(e.target);
     if (std::find(folders.begin(), folders.end(), f) == folders.end()) folders.push_back(f);
   }
-  for (const std::string& f : folders)
-    if (!SyncFolder(f)) return false;
+  for (std::string_view f : folders)
+    if (!SyncFolder(std::string(f))) return false;
   return true;
 }
 
@@ -194,10 +252,9 @@ bool RemoveStep(const std::string& path) {
 
 // --- Journal text ----------------------------------------------------------------------------------
 
-// "%", tab, CR and LF as "%25", "%09", "%0D", "%0A": the journal's fields
-// are tab-separated lines.
-std::string Escape(const std::string& s) {
-  std::string out;
+// Appends `s` with "%", tab, CR and LF as "%25", "%09", "%0D", "%0A": the
+// journal's fields are tab-separated lines.
+void AppendEscaped(std::string& out, std::string_view s) {
   for (char c : s) {
     if (c == '%') out += "%25";
     else if (c == '\t') out += "%09";
@@ -205,7 +262,6 @@ std::string Escape(const std::string& s) {
     else if (c == '\n') out += "%0A";
     else out += c;
   }
-  return out;
 }
 
 bool Unescape(const std::string& s, std::string& out) {
@@ -242,8 +298,12 @@ std::string JournalText(const std::string& folder, const std::vector<AtomicFileS
   for (const AtomicFileSet::Entry& e : entries) {
     // Files of the journal's folder by name alone, so a folder moved
     // as a whole keeps its journal good; others by their full path.
-    std::string target = FolderOf(e.target) == folder ? NameOf(e.target) : e.target;
-    text += std::string(e.remove ? "remove" : "rename") + "\t" + Escape(NameOf(e.temp)) + "\t" + Escape(target) + "\n";
+    const std::string_view target = FolderView(e.target) == folder ? NameView(e.target) : e.target;
+    text.append(e.remove ? "remove" : "rename").append("\t");
+    AppendEscaped(text, NameView(e.temp));
+    text.append("\t");
+    AppendEscaped(text, target);
+    text.append("\n");
   }
   return text + "end\t" + std::to_string(entries.size()) + "\n";
 }
@@ -290,11 +350,25 @@ bool ApplyJournal(const std::string& journal, const std::vector<AtomicFileSet::E
   FoldersChanged();
   for (const AtomicFileSet::Entry& e : entries) {
     if (e.remove) {
+      if (!gFaultHook) {
+        // In one step where the system has it: the move itself tells that
+        // the temporary name is taken or the file gone (moved already).
+        if (::renameat2(AT_FDCWD, e.target.c_str(), AT_FDCWD, e.temp.c_str(), RENAME_NOREPLACE) == 0 ||
+            errno == EEXIST || errno == ENOENT)
+          continue;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+      }
       if (Exists(e.temp) || !Exists(e.target)) continue;
       if (!Step("remove", e.target) || ::rename(e.target.c_str(), e.temp.c_str()) != 0) return false;
-    } else {
+    } else if (gFaultHook) {
+      // A temporary file that is gone was renamed into place already; the
+      // hook is asked only about the renames still to do.
       if (!Exists(e.temp)) continue;
       if (!Step("rename", e.target) || ::rename(e.temp.c_str(), e.target.c_str()) != 0) return false;
+    } else if (::rename(e.temp.c_str(), e.target.c_str()) != 0 && errno != ENOENT) {
+      // The same without a look first: the rename itself tells that the
+      // temporary file is gone (it lies beside its target).
+      return false;
     }
   }
   if (!SyncFolders(entries) || !RemoveStep(journal) || !SyncFolder(FolderOf(journal))) return false;
@@ -306,10 +380,15 @@ bool ApplyJournal(const std::string& journal, const std::vector<AtomicFileSet::E
 
 }  // namespace
 
+void NormalizePathInPlace(std::string& path) {
+  // Most paths have no backslash left: one library search instead of a
+  // look at every character.
+  for (size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 1)) path[at] = '/';
+}
+
 std::string NormalizePath(const std::string& path) {
   std::string out = path;
-  for (char& c : out)
-    if (c == '\\') c = '/';
+  NormalizePathInPlace(out);
   return out;
 }
 
@@ -348,13 +427,14 @@ bool ForEachEntry(const std::string& folder, Each&& each) {
   return true;
 }
 
-const TFolderListing& ListingOf(const std::string& folder) {
+const TFolderListing& ListingOf(std::string_view folder) {
   for (const TFolderListing& listing : gListings)
     if (listing.folder == folder) return listing;
   TFolderListing& listing = gListings.emplace_back();
   listing.folder = folder;
-  listing.readable = ForEachEntry(folder, [&](const char* name) {
-    listing.names.emplace_back(name);
+  listing.names.reserve(512);  // a folder of a dozen files in one allocation
+  listing.readable = ForEachEntry(listing.folder, [&](const char* name) {
+    listing.names.append(name, std::strlen(name) + 1);
     return false;
   });
   return listing;
@@ -365,20 +445,20 @@ const TFolderListing& ListingOf(const std::string& folder) {
 // and the entry's name in `found`, kNoMatch, or kNoFolder when the folder
 // cannot be read (missing, not a folder, not readable).
 enum TMatch { kNoFolder, kNoMatch, kMatched };
-TMatch MatchEntry(const std::string& folder, const std::string& name, std::string& found) {
+TMatch MatchEntry(std::string_view folder, const char* name, std::string& found) {
   bool matched = false;
   const auto match = [&](const char* entry) {
-    if (::strcasecmp(entry, name.c_str()) != 0) return false;
-    found = folder + entry;
+    if (::strcasecmp(entry, name) != 0) return false;
+    found.assign(folder).append(entry);
     matched = true;
     return true;
   };
   if (gListingScopes > 0) {
     const TFolderListing& listing = ListingOf(folder);
     if (!listing.readable) return kNoFolder;
-    for (const std::string& entry : listing.names)
-      if (match(entry.c_str())) break;
-  } else if (!ForEachEntry(folder, match)) {
+    for (size_t at = 0; at < listing.names.size(); at += std::strlen(listing.names.c_str() + at) + 1)
+      if (match(listing.names.c_str() + at)) break;
+  } else if (!ForEachEntry(std::string(folder), match)) {
     return kNoFolder;
   }
   return matched ? kMatched : kNoMatch;
@@ -393,10 +473,11 @@ std::string ResolveMissing(const std::string& norm) {
   // Every component of a folder that opens as written matches as written,
   // so the walk would give the same; one that does not open is walked.
   const size_t slash = norm.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : norm.substr(0, slash + 1);
+  const std::string_view folder =
+      slash == std::string::npos ? std::string_view() : std::string_view(norm).substr(0, slash + 1);
   if (slash + 1 < norm.size() && norm.find("//") == std::string::npos) {
     std::string found;
-    const TMatch match = MatchEntry(folder, norm.substr(folder.size()), found);
+    const TMatch match = MatchEntry(folder, norm.c_str() + folder.size(), found);
     if (match != kNoFolder) return match == kMatched ? found : norm;
   }
 
@@ -415,7 +496,7 @@ std::string ResolveMissing(const std::string& norm) {
     pos = next + 1;
     if (part.empty()) continue;
     std::string candidate = result + part;
-    if (matching && ::stat(candidate.c_str(), &st) != 0 && MatchEntry(result, part, candidate) != kMatched)
+    if (matching && ::stat(candidate.c_str(), &st) != 0 && MatchEntry(result, part.c_str(), candidate) != kMatched)
       matching = false;
     result = candidate;
     if (next < norm.size()) result += '/';
@@ -426,12 +507,14 @@ std::string ResolveMissing(const std::string& norm) {
 // stat of the resolved `path`, which `resolved` receives: the path as
 // written first, since most are.
 bool StatResolved(const std::string& path, struct stat& st, std::string& resolved) {
-  resolved = NormalizePath(path);
+  resolved.assign(path);
+  NormalizePathInPlace(resolved);
   if (::stat(resolved.c_str(), &st) == 0) return true;
   if (resolved.empty()) return false;
-  const std::string norm = resolved;
-  resolved = ResolveMissing(norm);
-  return resolved != norm && ::stat(resolved.c_str(), &st) == 0;
+  std::string found = ResolveMissing(resolved);
+  if (found == resolved) return false;
+  resolved = std::move(found);
+  return ::stat(resolved.c_str(), &st) == 0;
 }
 
 bool StatResolved(const std::string& path, struct stat& st) {
@@ -492,27 +575,22 @@ int64_t FileSize(const std::string& path) {
   return static_cast<int64_t>(st.st_size);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  out.clear();
-  // The path as written first, since most are; resolved only when that
-  // fails, as ResolvePath would.
-  const std::string norm = NormalizePath(path);
-  int fd = norm.empty() ? -1 : ::open(norm.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && !norm.empty()) {
-    const std::string resolved = ResolveMissing(norm);
-    if (resolved != norm) fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-  }
-  if (fd < 0) return false;
-  // A file's size straight into `out`; then, and where the size is not
-  // known (none, or 0 as in /proc), through a buffer on the stack until the
-  // end, so an empty file allocates nothing.
-  struct stat st{};
+namespace {
+
+// Reads the open file `fd`, whose fstat gave `st` (or nothing: `known`
+// false), whole into `out`. Its size straight into `out`, and that is the
+// file as it was opened; where the size is not known (none, or 0 as in
+// /proc), through a buffer on the stack until the end, so an empty file
+// allocates nothing.
+bool ReadOpenFile(int fd, bool known, const struct stat& st, std::string& out) {
   size_t have = 0;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.resize(static_cast<size_t>(st.st_size));
+  const bool sized = known && S_ISREG(st.st_mode) && st.st_size > 0;
+  if (sized) out.resize(static_cast<size_t>(st.st_size));
   bool ok = true;
   char chunk[4096];
   for (;;) {
     const bool direct = have < out.size();
+    if (sized && !direct) break;
     char* to = direct ? out.data() + have : chunk;
     const ssize_t n = ::read(fd, to, direct ? out.size() - have : sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
@@ -522,8 +600,58 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     have += static_cast<size_t>(n);
   }
   out.resize(have);
+  return ok;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  out.clear();
+  // The path as written first, since most are; resolved only when that
+  // fails, as ResolvePath would. Copied only when it has a backslash.
+  std::string normalized;
+  if (path.find('\\') != std::string::npos) normalized = NormalizePath(path);
+  const std::string& norm = normalized.empty() ? path : normalized;
+  int fd = norm.empty() ? -1 : ::open(norm.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && !norm.empty()) {
+    const std::string resolved = ResolveMissing(norm);
+    if (resolved != norm) fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (fd < 0) return false;
+  struct stat st{};
+  const bool known = ::fstat(fd, &st) == 0;
+  const bool ok = ReadOpenFile(fd, known, st, out);
   ::close(fd);
   return ok;
+}
+
+FoundFile FindAndReadFile(const std::string& path, std::string& found, std::string& data) {
+  data.clear();
+  found.assign(path);
+  NormalizePathInPlace(found);
+  // Opened without waiting: a pipe there is no file, and is only looked at.
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = found.empty() ? -1 : ::open(found.c_str(), kFlags);
+  if (fd < 0 && !found.empty() && (errno == ENOENT || errno == ENOTDIR)) {
+    // Not there as written: looked up regardless of case, as FindFile does.
+    std::string resolved = ResolveMissing(found);
+    if (resolved == found) return FoundFile::None;
+    found = std::move(resolved);
+    fd = ::open(found.c_str(), kFlags);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return FoundFile::None;
+  }
+  if (fd < 0) {
+    // There but not to be opened, or no name at all: as FindFile and
+    // ReadWholeFile tell.
+    if (!FindFile(path, found)) return FoundFile::None;
+    return ReadWholeFile(found, data) ? FoundFile::Read : FoundFile::Unreadable;
+  }
+  struct stat st{};
+  const bool known = ::fstat(fd, &st) == 0;
+  FoundFile result = FoundFile::None;
+  if (!known || S_ISREG(st.st_mode)) result = ReadOpenFile(fd, known, st, data) ? FoundFile::Read : FoundFile::Unreadable;
+  ::close(fd);
+  return result;
 }
 
 bool ReadBoundedFile(const std::string& path, int64_t maxBytes, std::string& out, std::string& fault) {
@@ -596,6 +724,8 @@ void AtomicFileSet::Add(const std::string& path, const std::string& data) {
 void AtomicFileSet::Remove(const std::string& path) {
   if (failed_) return;
   std::string target = Absolute(ResolvePath(path));
+  for (const Entry& e : entries_)
+    if (e.target == target) return;  // written or removed with the set already
   entries_.push_back({target, TempNameFor(target), true});
 }
 
@@ -605,6 +735,7 @@ bool AtomicFileSet::Commit() {
     return false;
   }
   if (entries_.empty()) return true;
+  TCommitFolders openFolders;
   // The temporary files' names reach the disk before a journal names them.
   if (!SyncFolders(entries_)) {
     Discard();

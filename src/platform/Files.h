@@ -11,6 +11,8 @@ namespace platform {
 
 // "\" becomes "/"; nothing else changes.
 std::string NormalizePath(const std::string& path);
+// The same on `path` itself, for a path just made (no copy).
+void NormalizePathInPlace(std::string& path);
 // Joins a folder (with or without a trailing separator) and a relative name.
 std::string JoinPath(const std::string& folder, const std::string& name);
 // The existing file or folder whose name matches `path` regardless of case,
@@ -25,6 +27,12 @@ bool FileExists(const std::string& path);
 // `found` as ResolvePath gives it (where the file would be created).
 bool FindFile(const std::string& path, std::string& found);
 bool DirectoryExists(const std::string& path);
+// FindFile and ReadWholeFile in one look, for a file that is mostly there:
+// Read with its bytes in `data`; None when no file matches `path` (`found`
+// then as FindFile gives it); Unreadable when one matches but cannot be
+// read. `found` is the matching file's path otherwise.
+enum class FoundFile : uint8_t { None, Read, Unreadable };
+FoundFile FindAndReadFile(const std::string& path, std::string& found, std::string& data);
 
 // While one lives on a thread, the look-ups above read each folder they
 // search for a name not spelt as on disk once and keep its entries, instead
@@ -87,7 +95,8 @@ class AtomicFileSet {
 
   void Add(const std::string& path, const std::string& data);
   // `path` is removed with the set (nothing happens when it does not
-  // exist). A path is added or removed, not both.
+  // exist). A path the set writes already, under any spelling that
+  // resolves to the same file, stays: the set writes it.
   void Remove(const std::string& path);
   bool Commit();
 

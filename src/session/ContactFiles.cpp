@@ -51,8 +51,11 @@ int32_t OwnCharacterId() {
 
 std::string PerCharacterFileName(const std::string& prefix, int32_t id, int digits, const std::string& extension) {
   char number[24];
-  std::snprintf(number, sizeof number, "%.*d", digits, id);
-  return prefix + number + extension;
+  const int length = std::snprintf(number, sizeof number, "%.*d", digits, id);
+  std::string name;
+  name.reserve(prefix.size() + static_cast<size_t>(std::max(length, 0)) + extension.size());
+  name.append(prefix).append(number).append(extension);
+  return name;
 }
 
 std::string ContactFilePath(const std::string& name) {
@@ -61,8 +64,19 @@ std::string ContactFilePath(const std::string& name) {
 }
 
 bool FindContactFile(const std::string& name, std::string& found) {
-  if (DataFolderExists("prlfile")) return FindDataFile("prlfile\\" + name, found);
+  // A file found in the folder means the folder is there: the folder is
+  // looked at on its own only when the file is not.
+  if (FindDataFile("prlfile\\" + name, found)) return true;
+  if (DataFolderExists("prlfile")) return false;
   return platform::FindFile(name, found);
+}
+
+platform::FoundFile ReadContactFile(const std::string& name, std::string& found, std::string& data) {
+  // As FindContactFile: the folder is looked at on its own only when the
+  // file is not in it.
+  const platform::FoundFile inFolder = ReadDataFile("prlfile\\" + name, found, data);
+  if (inFolder != platform::FoundFile::None || DataFolderExists("prlfile")) return inFolder;
+  return platform::FindAndReadFile(name, found, data);
 }
 
 std::string IgnoreFileName(int32_t id) { return PerCharacterFileName("qv", id, 10, ".stp"); }
@@ -74,6 +88,7 @@ std::string OptionsFileName(int32_t id) { return PerCharacterFileName("gn3", id,
 bool DecodeIgnoreFile(const std::string& bytes, std::vector<TIgnoreRecord>& out) {
   bool complete = false;
   size_t n = RecordsHeld(bytes, kIgnoreRecordSize, complete);
+  out.reserve(out.size() + n);
   for (size_t i = 0; i < n; ++i) {
     const uint8_t* record = ContactFilesAt(bytes, kCountSize + i * kIgnoreRecordSize);
     out.push_back({GetI32(record), GetShortString(record + 4, kMaxContactName + 1)});
@@ -84,6 +99,7 @@ bool DecodeIgnoreFile(const std::string& bytes, std::vector<TIgnoreRecord>& out)
 bool DecodeFriendFile(const std::string& bytes, std::vector<TFriendRecord>& out) {
   bool complete = false;
   size_t n = RecordsHeld(bytes, kFriendRecordSize, complete);
+  out.reserve(out.size() + n);
   for (size_t i = 0; i < n; ++i) {
     const uint8_t* record = ContactFilesAt(bytes, kCountSize + i * kFriendRecordSize);
     TFriendRecord r;

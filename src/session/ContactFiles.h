@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+enum class FoundFile : uint8_t;
+}
+
 constexpr size_t kIgnoreRecordSize = 21;
 constexpr size_t kFriendRecordSize = 45;
 constexpr size_t kMaxContactName = 16;
@@ -45,6 +49,8 @@ std::string ContactFilePath(const std::string& name);
 // file matches, with its path in `found`; otherwise false, with `found` as
 // ContactFilePath gives it.
 bool FindContactFile(const std::string& name, std::string& found);
+// FindContactFile and reading the file, in one look (platform::FindAndReadFile).
+platform::FoundFile ReadContactFile(const std::string& name, std::string& found, std::string& data);
 
 // The files' names for a character.
 std::string IgnoreFileName(int32_t id);     // "qv" + %.10d + ".stp"

@@ -240,16 +240,19 @@ std::string EncodeNotes(const std::vector<std::string>& notes) {
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
+  out.reserve(size);
+  for (const std::string& line : lines) out.append(line).append("\r\n");
   return out;
 }
 
-// A side file that exists but cannot be read is logged; false then.
-bool ReadSideFile(const std::string& path, std::string& data) {
-  if (platform::ReadWholeFile(path, data)) return true;
-  WriteErrorLog("the options' side file " + path + " cannot be read");
-  return false;
+// Whether the side file at `path` was read; one that exists but cannot be
+// read is logged.
+bool SideFileRead(platform::FoundFile found, const std::string& path) {
+  if (found == platform::FoundFile::Unreadable) WriteErrorLog("the options' side file " + path + " cannot be read");
+  return found == platform::FoundFile::Read;
 }
 
 }  // namespace
@@ -348,14 +351,16 @@ void Tqo_GameSet::Load(const std::string& path) {
   LoadIgnoreList();
   LoadFriendList();
 
-  if (!platform::FileExists(path)) {
+  std::string found;
+  std::string data;
+  const platform::FoundFile options = platform::FindAndReadFile(path, found, data);
+  if (options == platform::FoundFile::None) {
     SetDefaults();
     SendOptions();
   } else {
     // The record, then the keep blocks when the file goes on; a file that
     // ends inside one of them applies nothing.
-    std::string data;
-    bool ok = platform::ReadWholeFile(path, data) && data.size() >= kRecordSize;
+    bool ok = options == platform::FoundFile::Read && data.size() >= kRecordSize;
     ResourceKeepBlocks blocks = ResourceKeepFlags;
     size_t at = kRecordSize;
     if (ok && data.size() > at) {
@@ -442,15 +447,16 @@ void Tqo_GameSet::LoadIgnoreList() {
   int32_t id = OwnCharacterId();
   std::string path;
   std::string data;
-  if (FindContactFile(IgnoreFileName(id), path)) {
-    if (!ReadSideFile(path, data)) return;
+  const platform::FoundFile list = ReadContactFile(IgnoreFileName(id), path, data);
+  if (list != platform::FoundFile::None) {
+    if (!SideFileRead(list, path)) return;
     std::vector<TIgnoreRecord> records;
     if (!DecodeIgnoreFile(data, records)) WriteErrorLog("the ignore list " + path + " is cut short");
     for (const TIgnoreRecord& record : records) IgnoreIds.push_back(std::to_string(record.Id));
     return;
   }
   // The older text form: "id*anything" per line; its errors are silent.
-  if (!FindContactFile(OldIgnoreFileName(id), path) || !platform::ReadWholeFile(path, data)) return;
+  if (ReadContactFile(OldIgnoreFileName(id), path, data) != platform::FoundFile::Read) return;
   for (const std::string& line : SplitTextLines(data)) {
     std::string text = TrimText(line);
     size_t star = text.find('*');
@@ -462,8 +468,9 @@ void Tqo_GameSet::LoadFriendList() {
   int32_t id = OwnCharacterId();
   std::string path;
   std::string data;
-  if (FindContactFile(FriendFileName(id), path)) {
-    if (!ReadSideFile(path, data)) return;
+  const platform::FoundFile list = ReadContactFile(FriendFileName(id), path, data);
+  if (list != platform::FoundFile::None) {
+    if (!SideFileRead(list, path)) return;
     std::vector<TFriendRecord> records;
     if (!DecodeFriendFile(data, records)) WriteErrorLog("the friend list " + path + " is cut short");
     for (const TFriendRecord& record : records) {
@@ -477,7 +484,8 @@ void Tqo_GameSet::LoadFriendList() {
     return;
   }
   // The older text form: one name per line.
-  if (!FindContactFile(OldFriendFileName(id), path) || !ReadSideFile(path, data)) return;
+  const platform::FoundFile oldList = ReadContactFile(OldFriendFileName(id), path, data);
+  if (!SideFileRead(oldList, path)) return;
   for (const std::string& line : SplitTextLines(data)) {
     std::string name = TrimText(line);
     if (name.empty() || name.size() > kMaxContactName) continue;
@@ -493,14 +501,15 @@ void Tqo_GameSet::LoadCarriedList() {
   CarriedList.emplace();
   std::string path;
   std::string data;
-  if (FindContactFile(CarriedListName(OwnCharacterId()), path) && ReadSideFile(path, data))
-    *CarriedList = SplitTextLines(data);
+  const platform::FoundFile list = ReadContactFile(CarriedListName(OwnCharacterId()), path, data);
+  if (SideFileRead(list, path)) *CarriedList = SplitTextLines(data);
 }
 
 void Tqo_GameSet::LoadNotes(const std::string& name, std::vector<std::string>& notes) {
   std::string path;
   std::string data;
-  if (!FindDataFile(name, path) || !ReadSideFile(path, data)) return;
+  const platform::FoundFile file = ReadDataFile(name, path, data);
+  if (!SideFileRead(file, path)) return;
   if (data.size() < 2) {
     WriteErrorLog("the note file " + path + " is cut short");
     return;
@@ -520,14 +529,16 @@ void Tqo_GameSet::LoadNotes(const std::string& name, std::vector<std::string>& n
 void Tqo_GameSet::LoadMusicFile() {
   std::string path;
   std::string data;
-  if (SoundForm && FindDataFile(DataFileName("music", OwnCharacterId(), ".set"), path) && ReadSideFile(path, data))
-    SoundForm->LoadMusicSettings(data);
+  if (!SoundForm) return;
+  const platform::FoundFile file = ReadDataFile(DataFileName("music", OwnCharacterId(), ".set"), path, data);
+  if (SideFileRead(file, path)) SoundForm->LoadMusicSettings(data);
 }
 
 void Tqo_GameSet::LoadMenuFile() {
   std::string path;
   std::string data;
-  if (!FindDataFile(DataFileName("Menu", OwnCharacterId(), ".set"), path) || !ReadSideFile(path, data)) return;
+  const platform::FoundFile file = ReadDataFile(DataFileName("Menu", OwnCharacterId(), ".set"), path, data);
+  if (!SideFileRead(file, path)) return;
   if (data.size() < kMenuFileSize) {
     WriteErrorLog("the control-bar layout " + path + " is cut short");
     return;
@@ -576,13 +587,8 @@ bool Tqo_GameSet::Save(const std::string& path) {
   // One set: the files written and the files that are to go are all old
   // or all new after a failure or a crash, whenever it comes.
   platform::AtomicFileSet files;
-  // As given, not resolved: the set's Add resolves each name once, and a
-  // name here is resolved again only when a file that is to go exists.
-  std::vector<std::string> written;
-  auto write = [&](const std::string& target, const std::string& bytes) {
-    files.Add(target, bytes);
-    written.push_back(target);
-  };
+  // As given, not resolved: the set's Add resolves each name once.
+  auto write = [&](const std::string& target, const std::string& bytes) { files.Add(target, bytes); };
   // The files that are to go and are there, each found in one look, all
   // before anything is written, so that each folder is read once for them.
   const std::pair<const std::vector<std::string>*, std::string> noteFiles[] = {
@@ -599,6 +605,7 @@ bool Tqo_GameSet::Save(const std::string& path) {
   }
 
   std::string options = BuildRecord();
+  options.reserve(options.size() + ResourceKeepFlags.First.size() + ResourceKeepFlags.Second.size());
   options.append(ResourceKeepFlags.First.begin(), ResourceKeepFlags.First.end());
   options.append(ResourceKeepFlags.Second.begin(), ResourceKeepFlags.Second.end());
   write(path, options);
@@ -608,12 +615,9 @@ bool Tqo_GameSet::Save(const std::string& path) {
   if (SoundForm) write(DataPathAsWritten(DataFileName("music", id, ".set")), SoundForm->MusicSettings());
   if (OptionsHooks.LayoutFile.IsSet()) write(DataPathAsWritten(DataFileName("Menu", id, ".set")), OptionsHooks.LayoutFile());
 
-  // Each name that is to go is resolved already; one that was rewritten stays.
-  for (const std::string& file : obsolete) {
-    bool rewritten = std::any_of(written.begin(), written.end(),
-                                 [&](const std::string& target) { return platform::ResolvePath(target) == file; });
-    if (!rewritten) files.Remove(file);
-  }
+  // Each name that is to go is resolved already; one the set rewrites stays
+  // (the set keeps it).
+  for (const std::string& file : obsolete) files.Remove(file);
   if (!files.Commit()) {
     WriteErrorLog("the options of character " + std::to_string(id) + " could not be saved to " + path);
     return false;
@@ -625,6 +629,10 @@ bool Tqo_GameSet::Save(const std::string& path) {
 
 void Tqo_GameSet::BuildUnkeptResourceList() {
   UnkeptResources.clear();
+  // Room for every id at once instead of growing one id at a time.
+  size_t ids = 0;
+  for (const TResourceKeepGroup& group : ResourceKeepGroups()) ids += group.FirstIds.size() + group.SecondIds.size();
+  UnkeptResources.reserve(ids);
   auto collect = [this](const auto& flags, size_t first, std::span<const uint16_t> ids) {
     for (size_t i = 0; i < ids.size(); ++i)
       if (flags[first + i] == 0) UnkeptResources.push_back(ids[i]);

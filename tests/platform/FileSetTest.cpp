@@ -227,6 +227,78 @@ TEST(FileSet, SetsStagingTheSameFileAtOnceDoNotShareTemporaryFiles) {
   EXPECT_EQ(platform::ListDirectory(dir.Path()), std::vector<std::string>{"a"});
 }
 
+TEST(FileSet, APathTheSetWritesIsNotRemovedByIt) {
+  TempDir dir;
+  dir.Write("Name.txt", "old");
+  dir.Write("other", "o");
+  platform::AtomicFileSet set;
+  set.Add(dir.File("Name.txt"), "new");
+  set.Remove(dir.File("NAME.TXT"));  // the same file, spelt otherwise
+  set.Remove(dir.File("Name.txt"));
+  set.Remove(dir.File("other"));
+  set.Remove(dir.File("Other"));
+  ASSERT_TRUE(set.Commit());
+  EXPECT_EQ(dir.Read("Name.txt"), "new");
+  EXPECT_EQ(platform::ListDirectory(dir.Path()), std::vector<std::string>{"Name.txt"});
+  EXPECT_EQ(Recover(dir).removed, 0);
+}
+
+TEST(FileSet, ACommitLeavesNoFolderOpen) {
+  TempDir dir;
+  Reset(dir);
+  FaultHookReset reset;
+  auto openFiles = [] {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+  };
+  const size_t before = openFiles();
+  ASSERT_TRUE(SaveSet(dir));
+  EXPECT_EQ(openFiles(), before) << "after a commit";
+  // One that fails at its last folder flush, and one at its first.
+  for (const char* failing : {"last", "first"}) {
+    Reset(dir);
+    std::vector<std::string> syncs;
+    for (const std::string& step : testing_support::FileStepsOf([&] { SaveSet(dir); }))
+      if (step.rfind("sync ", 0) == 0) syncs.push_back(step);
+    Reset(dir);
+    size_t sync = 0;
+    const size_t failAt = std::string(failing) == "last" ? syncs.size() - 1 : 0;
+    platform::SetFileFaultHook([&](const char* step, const std::string&) {
+      return std::string(step) != "sync" || sync++ != failAt;
+    });
+    SaveSet(dir);
+    platform::SetFileFaultHook(nullptr);
+    EXPECT_EQ(openFiles(), before) << "after a commit that failed at its " << failing << " folder flush";
+  }
+  Recover(dir);
+}
+
+TEST(FileSet, TemporaryNamesCarryTheIdOfTheProcessThatWritesThem) {
+  TempDir dir;
+  FaultHookReset reset;
+  // The process id in the name of the temporary file a save opens.
+  auto writerId = [&]() -> long {
+    std::string opened;
+    platform::SetFileFaultHook([&](const char* step, const std::string& path) {
+      if (std::string(step) == "open" && opened.empty()) opened = path;
+      return true;
+    });
+    const bool saved = platform::WriteFileAtomic(dir.File("a"), "a");
+    platform::SetFileFaultHook(nullptr);
+    const size_t mark = opened.rfind(".~");
+    if (!saved || mark == std::string::npos) return -1;
+    return std::stol(opened.substr(mark + 2));  // "<pid>.<n>.tmp"
+  };
+  EXPECT_EQ(writerId(), ::getpid());
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(writerId() == ::getpid() ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a child names its files with its own id";
+  EXPECT_EQ(writerId(), ::getpid());
+}
+
 TEST(FileSet, AFailedSetLeavesNoTemporaryFiles) {
   TempDir dir;
   FaultHookReset reset;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -159,6 +161,39 @@ TEST(Files, AFolderListingIsKeptUntilTheScopeEndsOrAFileChangesThroughFiles) {
   EXPECT_EQ(found, root + "Dat/K.txt");
 }
 
+TEST(Files, FindsAndReadsAFileInOneLookAsFindFileAndReadWholeFileDo) {
+  TempDir dir;
+  dir.Write("Dat/Sub/Item.Dat", "abc");
+  dir.Write("Dat/Empty.dat", "");
+  dir.Write("Dat/Folder.dat/x", "x");
+  const std::string root = platform::JoinPath(dir.Path(), "");
+  ASSERT_EQ(::mkfifo((root + "Dat/Pipe.dat").c_str(), 0644), 0);
+  testing_support::ScopedCurrentDir here(root + "Dat/Sub");
+  std::vector<std::string> asked = {"ITEM.dat", "..\\SUB\\item.dat", "new.dat", ""};
+  for (const char* name : {"Dat/Sub/Item.Dat", "Dat\\Sub\\item.dat", "dat/sub/ITEM.DAT", "dat/sub/New.dat",
+                           "dat/none/x/Item.Dat", "Dat//Sub/item.dat", "Dat/Sub/Item.Dat/x", "Dat/sub/",
+                           "DAT/EMPTY.DAT", "dat/folder.DAT", "Dat/Pipe.dat", "dat/PIPE.dat", "Nothing/at/all"})
+    asked.push_back(root + name);
+  // What the two calls tell of each name, and what one look tells.
+  auto twoLooks = [](const std::string& name) {
+    std::string found, data;
+    const bool file = platform::FindFile(name, found);
+    const bool read = file && platform::ReadWholeFile(found, data);
+    return found + "|" + (file ? (read ? "read " + data : "unreadable") : "none");
+  };
+  auto oneLook = [](const std::string& name) {
+    std::string found, data = "left over";
+    const platform::FoundFile look = platform::FindAndReadFile(name, found, data);
+    return found + "|" +
+           (look == platform::FoundFile::Read ? "read " + data
+            : look == platform::FoundFile::Unreadable ? "unreadable"
+                                                      : "none" + data);
+  };
+  for (const std::string& name : asked) EXPECT_EQ(oneLook(name), twoLooks(name)) << name;
+  platform::FolderListingScope listings;
+  for (const std::string& name : asked) EXPECT_EQ(oneLook(name), twoLooks(name)) << name << ", listings kept";
+}
+
 TEST(Files, FindsANameAmongMoreEntriesThanOneReadOfTheFolderGives) {
   TempDir dir;
   // Long names, so the folder's entries take many reads.
@@ -171,6 +206,15 @@ TEST(Files, FindsANameAmongMoreEntriesThanOneReadOfTheFolderGives) {
   }
   EXPECT_EQ(platform::ResolvePath(dir.File("Dat/" + pad + "300.BIN")), dir.File("Dat/" + pad + "300.BIN"));
   EXPECT_FALSE(platform::FileExists(dir.File("Dat/" + pad + "300.bin")));
+  // The same from a listing kept, read once for every name.
+  platform::FolderListingScope listings;
+  for (int i : {0, 150, 299, 0}) {
+    const std::string asked = dir.File("Dat/" + pad + std::to_string(i) + ".BIN");
+    EXPECT_EQ(platform::ResolvePath(asked), dir.File("Dat/" + pad + std::to_string(i) + ".Bin")) << i;
+  }
+  EXPECT_EQ(platform::ResolvePath(dir.File("Dat/" + pad + "300.BIN")), dir.File("Dat/" + pad + "300.BIN"));
+  EXPECT_EQ(platform::ResolvePath(dir.File("Dat/" + pad.substr(1) + "0.BIN")), dir.File("Dat/" + pad.substr(1) + "0.BIN"))
+      << "no entry matches a part of another";
 }
 
 TEST(Files, ReadsWholeFilesOfEverySize) {
@@ -202,6 +246,11 @@ TEST(Files, ReadsWholeFilesOfEverySize) {
 
 TEST(Files, NormalizeAndJoin) {
   EXPECT_EQ(platform::NormalizePath("log\\ErrorLog"), "log/ErrorLog");
+  EXPECT_EQ(platform::NormalizePath("\\a\\\\b\\"), "/a//b/");
+  EXPECT_EQ(platform::NormalizePath("a/b"), "a/b");
+  std::string path = "dat\\Sub\\x.dat";
+  platform::NormalizePathInPlace(path);
+  EXPECT_EQ(path, "dat/Sub/x.dat");
   EXPECT_EQ(platform::JoinPath("/a/b/", "pic\\menu.mrg"), "/a/b/pic/menu.mrg");
   EXPECT_EQ(platform::JoinPath("/a/b", "x"), "/a/b/x");
   EXPECT_EQ(platform::JoinPath("", "x\\y"), "x/y");
