@@ -22,33 +22,31 @@
 #include "scene/TZil_EventPack.h"
 #include "scene/TZil_objArray.h"
 
-// Records that can be compared are put back only where they differ from a
-// fresh one (an input changes a few, and a fresh effect allocates); slots
-// never written are still the shared fresh ones.
+// A slot table fills fresh what was handed out for writing since its last
+// fill. Other records that can be compared are put back only where they
+// differ from a fresh one (an input changes a few, and a fresh effect
+// allocates).
 template <class Records>
 void RenewFuzzRecords(Records& records) {
-  using Record = std::remove_cvref_t<decltype(records[0])>;
-  static const Record fresh{};
-  constexpr bool slots = requires { records.Writable(0); };
-  if constexpr (slots) {
-    if (!records.Owned()) return;
-  }
-  for (size_t i = 0; i < records.size(); ++i) {
-    if constexpr (std::equality_comparable<Record>) {
-      if (records[i] == fresh) continue;
-    }
-    if constexpr (slots)
-      records.Writable(i) = fresh;
-    else
+  if constexpr (requires { records.FillFresh(); }) {
+    records.FillFresh();
+  } else {
+    using Record = std::remove_cvref_t<decltype(records[0])>;
+    static const Record fresh{};
+    for (size_t i = 0; i < records.size(); ++i) {
+      if constexpr (std::equality_comparable<Record>) {
+        if (records[i] == fresh) continue;
+      }
       records[i] = fresh;
+    }
   }
 }
 
 // Makes Zil_Event and Zil_objArray on the first call (program objects);
 // afterwards puts them back to how they were made.
 inline void FreshFuzzEvents() {
-  static_assert(sizeof(TZil_EventPack) == 1288, "a new field of the event pack: reset it here too");
-  static_assert(sizeof(TZil_objArray) == 208, "a new field of the object slots: reset it here too");
+  static_assert(sizeof(TZil_EventPack) == 1336, "a new field of the event pack: reset it here too");
+  static_assert(sizeof(TZil_objArray) == 224, "a new field of the object slots: reset it here too");
   if (!Zil_Event) CreateGlobal(ProgramLifetime(), Zil_Event, "Zil_Event");
   if (!Zil_objArray) CreateGlobal(ProgramLifetime(), Zil_objArray, "Zil_objArray");
   TZil_objArray& objects = *Zil_objArray;

@@ -32,4 +32,15 @@ int32_t ProgramRandom(int32_t range) {
   return std::uniform_int_distribution<int32_t>(0, range - 1)(Engine());
 }
 
+void ProgramRandomFill(uint8_t* out, size_t count, int32_t range) {
+  if (range <= 0 || Hook()) {
+    for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(ProgramRandom(range));
+    return;
+  }
+  // The distribution keeps no state between draws: one serves them all.
+  std::uniform_int_distribution<int32_t> draw(0, range - 1);
+  std::mt19937& engine = Engine();
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(draw(engine));
+}
+
 void SetProgramRandomHook(ProgramRandomHook hook) { Hook() = std::move(hook); }

@@ -52,14 +52,20 @@ struct TZil_RecordTable {
   // The table as made: the records loaded into become fresh ones again (the
   // others are left, a fresh record costs an allocation), the counts 0.
   void Reset() {
-    for (int32_t i = 0; i < Loaded; ++i) Items.Writable(static_cast<size_t>(i)) = Record{};
+    if (Loaded > 0) {
+      Record* items = Items.WritableSpan(0, static_cast<size_t>(Loaded));
+      for (int32_t i = 0; i < Loaded; ++i) items[i] = Record{};
+    }
+    Items.MarkFresh();
     Count = Fresh = Loaded = 0;
   }
   // Clears the records 0 to Count - 1; the count stays for the loader.
   void ClearLoaded() {
-    int32_t i = 0;
-    for (; i < Count && i < Slots; ++i) Items.Writable(static_cast<size_t>(i)).Clear();
-    if (i > Fresh) Fresh = i;
+    const int32_t n = Count < Slots ? Count : Slots;
+    if (n <= 0) return;
+    Record* items = Items.WritableSpan(0, static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) items[i].Clear();
+    if (n > Fresh) Fresh = n;
   }
 };
 

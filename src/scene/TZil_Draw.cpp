@@ -1,6 +1,7 @@
 #include "scene/TZil_Draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -165,7 +166,7 @@ TZil_Draw::TZil_Draw() {
   // cells (filled at once rather than byte by byte).
   walkRead_ = BlockedWalkBitmap().data();
   sea_.assign(kSeaMaskBytes, 0);
-  for (auto& l : Lists) l.reserve(kMaxListEntries);
+  for (auto& l : lists_) l.reserve(kMaxListEntries);
   objects_.reserve(kMaxListEntries);
   // 2.
   archives_ = std::make_unique<Archives>();
@@ -273,11 +274,6 @@ int32_t TZil_Draw::GroundKindIndex(int32_t code) {
   return code >= 0 && code < 256 ? Codes().Kind[static_cast<size_t>(code)] : -1;
 }
 
-uint8_t TZil_Draw::CellByte(int32_t tx, int32_t ty, int32_t byte) const {
-  if (tx < 0 || ty < 0 || tx >= Width || ty >= Height || byte < 0 || byte >= kCellBytes || cells_.empty()) return 0;
-  return cells_[(static_cast<size_t>(tx) * kMaxHeight + static_cast<size_t>(ty)) * kCellBytes + static_cast<size_t>(byte)];
-}
-
 void TZil_Draw::SetCellByte(int32_t tx, int32_t ty, int32_t byte, uint8_t value) {
   if (tx < 0 || ty < 0 || tx >= Width || ty >= Height || byte < 0 || byte >= kCellBytes) return;
   MakeCells();
@@ -312,8 +308,7 @@ void TZil_Draw::ResetView(bool clearCells) {
     uint8_t* column = &cells_[static_cast<size_t>(tx) * kMaxHeight * kCellBytes];
     std::memset(column, 0, static_cast<size_t>(Height) * kCellBytes);
   }
-  for (auto& table : Animation)
-    for (uint8_t& b : table) b = static_cast<uint8_t>(ProgramRandom(8));
+  for (auto& table : Animation) ProgramRandomFill(table.data(), table.size(), 8);
 }
 
 // --- Loading -------------------------------------------------------------------------
@@ -395,7 +390,8 @@ std::string TZil_Draw::LoadMapRecord(const std::string& mapName) {
   }
   // 7.
   ClearCells();
-  for (auto& l : Lists) l.clear();
+  for (auto& l : lists_) l.clear();
+  landmarks_.clear();
   if (!found) {
     WriteErrorLog("TZil_Draw: no map archive holds map " + name + "; the map is empty");
     Width = Height = 0;
@@ -429,24 +425,30 @@ bool TZil_Draw::ReadRecord(const std::string& data) {
   ScrollStepY = static_cast<int32_t>(in.U8()) - 128;
   for (int32_t tx = 0; tx < w; ++tx)
     in.Bytes(&cells_[static_cast<size_t>(tx) * kMaxHeight * kCellBytes], static_cast<size_t>(h) * kCellBytes);
-  for (size_t l = 0; l < Lists.size(); ++l) {
+  for (size_t l = 0; l < lists_.size(); ++l) {
     const int32_t n = in.I32();
     const int32_t kept = std::clamp(n, 0, kMaxListEntries);
     if (n > kMaxListEntries)
       WriteErrorLog("TZil_Draw: map " + MapName + " list " + std::to_string(l) + " holds " + std::to_string(n) +
                     " entries; 3600 are kept");
     // The kept entries' bytes at once (zeros past the end, as each value
-    // reads), then three values each.
-    entryBytes_.resize(static_cast<size_t>(kept) * 12);
-    if (kept > 0) in.Bytes(entryBytes_.data(), entryBytes_.size());
-    for (int32_t i = 0; i < kept; ++i) {
-      const uint8_t* p = entryBytes_.data() + static_cast<size_t>(i) * 12;
-      TZil_ListEntry e;
-      e.Kind = static_cast<int32_t>(Le32(p));
-      e.Column = static_cast<int32_t>(Le32(p + 4));
-      e.Row = static_cast<int32_t>(Le32(p + 8));
-      Lists[l].push_back(e);
+    // reads), then three values each: on a little-endian machine the
+    // record's bytes are the entries' own.
+    std::vector<TZil_ListEntry>& list = lists_[l];
+    list.resize(static_cast<size_t>(kept));
+    if constexpr (std::endian::native == std::endian::little) {
+      if (kept > 0) in.Bytes(reinterpret_cast<uint8_t*>(list.data()), list.size() * sizeof(TZil_ListEntry));
+    } else {
+      entryBytes_.resize(static_cast<size_t>(kept) * 12);
+      if (kept > 0) in.Bytes(entryBytes_.data(), entryBytes_.size());
+      for (size_t i = 0; i < list.size(); ++i) {
+        const uint8_t* p = entryBytes_.data() + i * 12;
+        list[i] = {static_cast<int32_t>(Le32(p)), static_cast<int32_t>(Le32(p + 4)), static_cast<int32_t>(Le32(p + 8))};
+      }
     }
+    if (l == 0)
+      for (const TZil_ListEntry& e : list)
+        if (IsLandmarkKind(e.Kind)) landmarks_.push_back(e);
     if (n > kept) in.Skip(static_cast<size_t>(n - kept) * 12);
   }
   in.Skip(8);
@@ -504,9 +506,14 @@ bool TZil_Draw::DecodeSheet(Tqo_MrgFile& archive, const std::string& name, Tqo_P
 void TZil_Draw::LoadGroundSheets() {
   // 1.
   std::array<bool, kTextureCount> used{};
+  // The ground codes the map uses: each column's cells lie one after the
+  // other (a map of cells not yet made reads code 0 everywhere).
   std::array<bool, 256> codes{};
-  for (int32_t tx = 0; tx < Width; ++tx)
-    for (int32_t ty = 0; ty < Height; ++ty) codes[CellByte(tx, ty, 0)] = true;
+  if (Width > 0 && Height > 0 && cells_.empty()) codes[0] = true;
+  for (int32_t tx = 0; tx < Width && !cells_.empty(); ++tx) {
+    const uint8_t* cell = CellBytes(tx, 0);
+    for (int32_t ty = 0; ty < Height; ++ty, cell += kCellBytes) codes[*cell] = true;
+  }
   for (int32_t code = 0; code < 256; ++code) {
     if (!codes[static_cast<size_t>(code)]) continue;
     std::array<int32_t, 3> frames{};
@@ -617,13 +624,18 @@ const Tqo_PlainPic* TZil_Draw::GroundSheetOf(int32_t code, int32_t frame) const 
 
 void TZil_Draw::ReloadObjectCatalogue() {
   Holders.FillFresh();
-  // The cached pictures were read by the names of the holders.
+  // The cached pictures were read by the names of the holders. The slots
+  // are filled in turn from the first: those past the fills since the last
+  // reload still hold the fresh picture they were given.
   CacheKinds.fill(-1);
-  for (auto& p : cachePictures_) {
+  for (size_t s = 0; s < cachePictures_.size(); ++s) {
+    auto& p = cachePictures_[s];
+    if (p && static_cast<int32_t>(s) >= cacheFills_) continue;
     p = std::make_unique<Tqo_Mem8bit>();
     p->SetColorKeyEnabled(1);
   }
   nextCacheSlot_ = 0;
+  cacheFills_ = 0;
   LoadObjectCatalogue();
 }
 

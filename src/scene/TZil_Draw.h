@@ -43,12 +43,14 @@ struct TTileObject {
   int32_t Row = 0;
 };
 
-// One entry of an object list of the map record.
+// One entry of an object list of the map record (three little-endian
+// 32-bit values there, in this order).
 struct TZil_ListEntry {
   int32_t Kind = 0;
   int32_t Column = 0;
   int32_t Row = 0;
 };
+static_assert(sizeof(TZil_ListEntry) == 12, "a list entry is read as the record's 12 bytes");
 
 // A map-object picture holder, filled from the object catalogue.
 struct TZil_Com {
@@ -124,7 +126,15 @@ class TZil_Draw {
   static int32_t MapObjectSlot(int32_t kind);
 
   // The five bytes of cell (tx, ty); zero outside the map.
-  uint8_t CellByte(int32_t tx, int32_t ty, int32_t byte) const;
+  uint8_t CellByte(int32_t tx, int32_t ty, int32_t byte) const {
+    return byte >= 0 && byte < kCellBytes ? CellBytes(tx, ty)[byte] : 0;
+  }
+  // All five at once (zeros outside the map): the ground painting and the
+  // terrain scans read several bytes of every cell they pass.
+  const uint8_t* CellBytes(int32_t tx, int32_t ty) const {
+    if (tx < 0 || ty < 0 || tx >= Width || ty >= Height || cells_.empty()) return kNoCell;
+    return cells_.data() + (static_cast<size_t>(tx) * kMaxHeight + static_cast<size_t>(ty)) * kCellBytes;
+  }
   void SetCellByte(int32_t tx, int32_t ty, int32_t byte, uint8_t value);  // inside the map only
   // Row of a ground code in the ground code table (its kind index); -1 for
   // a code not in the table.
@@ -205,7 +215,8 @@ class TZil_Draw {
   int32_t ScrollStepY = 1;
   int32_t ScrollOffsetX = 0;
   int32_t ScrollOffsetY = 0;
-  std::array<std::vector<TZil_ListEntry>, 4> Lists;
+  // The four object lists of the map record, as read by its load.
+  const std::array<std::vector<TZil_ListEntry>, 4>& Lists() const { return lists_; }
   // The walk bitmap as stored: the map's own cells as the record gave them,
   // every other cell set (blocked).
   const std::vector<uint8_t>& WalkBitmap() const { return walk_.empty() ? BlockedWalkBitmap() : walk_; }
@@ -271,11 +282,18 @@ class TZil_Draw {
   void DrawFlatLayer(int32_t viewX, int32_t viewY);
   void CollectSortedObjects(int32_t viewX, int32_t viewY);
   uint32_t LandmarkTerrain(int32_t tx, int32_t ty) const;
+  static bool IsLandmarkKind(int32_t kind) { return static_cast<uint32_t>(kind) - 3250u <= 3333u - 3250u; }
   void MakeCells();
   void ClearCells();
 
   std::unique_ptr<Archives> archives_;
+  std::array<std::vector<TZil_ListEntry>, 4> lists_;
+  // The landmark entries of list 0 (kinds 3250 to 3333), in list order,
+  // gathered as the record is read: a battle's terrain looks for one near
+  // its position, and list 0 may hold thousands of other entries.
+  std::vector<TZil_ListEntry> landmarks_;
   std::vector<uint8_t> cells_;  // [tx][ty] x 5 bytes over the whole grid; empty until written
+  static constexpr uint8_t kNoCell[kCellBytes] = {};  // what a cell outside the map reads
   // The walk bitmap is made when a map or grid is first written into it:
   // until then every cell reads blocked from one bitmap the process shares
   // (a world is made with every game stage, most before any map loads).
@@ -311,6 +329,7 @@ class TZil_Draw {
   std::array<std::unique_ptr<Tqo_Mem8bit>, 47> work_;
   std::array<std::unique_ptr<Tqo_Mem8bit>, 50> cachePictures_;
   int32_t nextCacheSlot_ = 0;
+  int32_t cacheFills_ = 0;  // slots filled since the catalogue was last read (at most all)
   Tqo_CacheArray cache_;
   std::vector<std::unique_ptr<TZil_CahPic>> cachePics_;
   std::vector<TTileObject> objects_;

@@ -278,9 +278,11 @@ void ReadSection(TByteCursor& in, Table& table, const char* what, ReadOne readOn
   std::remove_cvref_t<decltype(table.Items[0])> spare;
   const int32_t fresh = table.Fresh;
   table.Fresh = 0;
+  const int32_t keptCount = count < Table::kSlots ? count : Table::kSlots;
+  auto* items = keptCount > 0 ? table.Items.WritableSpan(0, static_cast<size_t>(keptCount)) : nullptr;
   for (int32_t i = 0; i < count; ++i) {
     const bool kept = i < Table::kSlots;
-    auto& record = kept ? table.Items.Writable(static_cast<size_t>(i)) : spare;
+    auto& record = kept ? items[i] : spare;
     if (kept && i >= table.Loaded) table.Loaded = i + 1;
     if (!kept || i >= fresh) record.Clear();
     readOne(in, record, i);

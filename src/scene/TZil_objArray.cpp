@@ -24,6 +24,19 @@ bool EndsWithMap(const std::string& name) {
   return tail == "Map" || tail == "map";
 }
 
+// An object slot as empty: no picture, no name, no events.
+void ClearObjectRecord(TZil_Object& o) {
+  o.PicId = -1;
+  o.ObjName.clear();
+  o.CellX = o.CellY = 0;
+  o.Facing = 0;
+  o.objType = 0;
+  o.ObjID = 0;
+  o.Req1Code = o.Req1Mode = o.Req2Code = o.Req2Mode = 0;
+  o.Req1Value = o.Req2Value = 0;
+  o.EventIds.clear();
+}
+
 }  // namespace
 
 void TZil_Object::Assign(const TZil_Object& s) {
@@ -62,21 +75,13 @@ std::string TZil_objArray::EntryName(int32_t map) {
 
 void TZil_objArray::ClearObject(int32_t slot) {
   if (slot < 0 || slot >= kSlots) return;
-  TZil_Object& o = Items.Writable(static_cast<size_t>(slot));
-  o.PicId = -1;
-  o.ObjName.clear();
-  o.CellX = o.CellY = 0;
-  o.Facing = 0;
-  o.objType = 0;
-  o.ObjID = 0;
-  o.Req1Code = o.Req1Mode = o.Req2Code = o.Req2Mode = 0;
-  o.Req1Value = o.Req2Value = 0;
-  o.EventIds.clear();
+  ClearObjectRecord(Items.Writable(static_cast<size_t>(slot)));
   --ObjCount;
 }
 
 void TZil_objArray::ClearAll() {
-  for (int32_t i = 0; i < kSlots; ++i) ClearObject(i);
+  TZil_Object* items = Items.WritableSpan(0, kSlots);
+  for (int32_t i = 0; i < kSlots; ++i) ClearObjectRecord(items[i]);
   ObjCount = 0;
 }
 
@@ -110,12 +115,14 @@ void TZil_objArray::ReadMapObjects(const std::string& decoded) {
     if (Zil_Event) Zil_Event->IsSceneMap = EndsWithMap(source) ? 0 : 1;
     const int32_t count = in.I32();
     TZil_Object skipped;  // a record for a slot past the table is read into this and dropped
+    // The records name their own slots, anywhere in the table.
+    TZil_Object* items = count > 0 ? Items.WritableSpan(0, kSlots) : nullptr;
     for (int32_t i = 0; i < count; ++i) {
       in.Need(kObjArrayRecordBytes);  // a record cut short leaves its slot untouched
       TByteCursor::TChecked r = in.Take(kObjArrayRecordBytes - 4);  // up to the event count
       const uint16_t slot = r.U16();
       current = slot < kSlots ? slot : -1;
-      TZil_Object& o = slot < kSlots ? Items.Writable(slot) : skipped;
+      TZil_Object& o = slot < kSlots ? items[slot] : skipped;
       o.ObjID = slot;
       o.CellX = r.I32();
       o.CellY = r.I32();

@@ -131,7 +131,8 @@ void TZil_Draw::FillTileCache() {
   for (int32_t ty = ViewRow; ty <= ViewRow + 12; ++ty) {
     for (int32_t tx = ViewColumn; tx <= ViewColumn + 17; ++tx) {
       auto* cell = static_cast<TZil_CahPic*>(cache_.GetCell(tx - ViewColumn + 1, ty - ViewRow + 1).Picture);
-      if (CellByte(tx, ty, 2) != 0) {
+      const uint8_t* bytes = CellBytes(tx, ty);
+      if (bytes[2] != 0) {
         // Not painted: the cell shows black rather than a tile it held before.
         if (!cell->LayerFlags[0]) {
           cell->Frames[0]->Fill(0);
@@ -140,7 +141,7 @@ void TZil_Draw::FillTileCache() {
         cell->Key = 0;
         continue;
       }
-      const int32_t code = CellByte(tx, ty, 0);
+      const int32_t code = bytes[0];
       const int32_t frame = IsWaterCode(code) ? WaterFrame : 0;
       cell->Key = frame;
       if (MazeMap || !cell->LayerFlags[static_cast<size_t>(frame)]) PaintTile(tx, ty, *cell, frame);
@@ -150,7 +151,7 @@ void TZil_Draw::FillTileCache() {
 
 void TZil_Draw::PaintTile(int32_t tx, int32_t ty, TZil_CahPic& cell, int32_t frame) {
   Tqo_PlainPic& pic = *cell.Frames[static_cast<size_t>(frame)];
-  const int32_t code = CellByte(tx, ty, 0);
+  const int32_t code = CellBytes(tx, ty)[0];
   const Tqo_PlainPic* sheet = GroundSheetOf(code, frame);
   if (sheet && !sheet->Empty()) {
     int32_t x = 0, y = 0;
@@ -171,18 +172,22 @@ void TZil_Draw::BlendTileEdges(int32_t tx, int32_t ty, int32_t code, Tqo_PlainPi
   // 2.
   static constexpr int32_t kOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
   std::array<Neighbour, 8> n{};
+  int32_t above = 0;  // the records that can blend (inside, of a higher kind)
   for (int32_t i = 0; i < 8; ++i) {
     const int32_t x = tx + kOffsets[i][0], y = ty + kOffsets[i][1];
     Neighbour& r = n[static_cast<size_t>(i)];
     r.MaskRow = 7 - i;
     if (x < 0 || y < 0 || x >= Width || y >= Height) continue;
     r.Inside = true;
-    r.Code = CellByte(x, y, 0);
+    const uint8_t* bytes = CellBytes(x, y);
+    r.Code = bytes[0];
     r.Kind = std::max(GroundKindIndex(r.Code), 0);
-    r.MaskColumn = CellByte(x, y, 1);
+    r.MaskColumn = bytes[1];
+    if (r.Kind > own) ++above;
   }
-  // 3.
-  SortNeighbours(n);
+  // 3. Only the order of the records that can blend matters: with one of
+  // them or none the sort changes nothing drawn.
+  if (above > 1) SortNeighbours(n);
   // 4.
   const bool ownWater = code >= 80 && code <= 94;
   for (const Neighbour& r : n) {

@@ -218,6 +218,7 @@ bool TZil_Draw::DrawObject(TZil_Com& h, int32_t x, int32_t y, int32_t position) 
     cachePictures_[slot]->SetColorKeyEnabled(1);
     EnforcePictureBudget(static_cast<int32_t>(slot));
     nextCacheSlot_ = (nextCacheSlot_ + 1) % kCacheSlots;
+    cacheFills_ = std::min(cacheFills_ + 1, kCacheSlots);
   }
   const Tqo_Mem8bit* pic = cachePictures_[slot].get();
   if (!h.Covered && !pic->Empty()) sink.SheetKeyed(*pic, x, y, RectOf(h.SourceRect));
@@ -227,17 +228,16 @@ bool TZil_Draw::DrawObject(TZil_Com& h, int32_t x, int32_t y, int32_t position) 
 void TZil_Draw::DrawObjectList(int32_t list, int32_t viewX, int32_t viewY) {
   // Only a loaded holder (made records) draws; drawing animates it.
   if (!Holders.Owned()) return;
-  TZil_Com* holders = Holders.Writable();
   int32_t position = 0;
   int32_t number = 0;
-  for (const TZil_ListEntry& e : Lists[static_cast<size_t>(list)]) {
+  for (const TZil_ListEntry& e : lists_[static_cast<size_t>(list)]) {
     ++number;
     if (e.Row < ViewRow - 4 || e.Row > ViewRow + VisibleRows + 4) continue;
     if (e.Column < ViewColumn - 4 || e.Column > ViewColumn + VisibleColumns + 4) continue;
     const int32_t slot = MapObjectSlot(e.Kind);
     if (slot < 0) continue;  // a kind without a holder draws nothing
-    TZil_Com& h = holders[slot];
-    if (h.Id < 0) continue;
+    if (Holders[static_cast<size_t>(slot)].Id < 0) continue;
+    TZil_Com& h = Holders.Writable(static_cast<size_t>(slot));
     const int32_t x = (e.Column - ViewColumn) * kTile - h.AnchorX - SubX;
     const int32_t y = (e.Row - ViewRow) * kTile - h.AnchorY - SubY;
     if (list == 0) CurrentListEntry = number;
@@ -260,7 +260,7 @@ void TZil_Draw::DrawTopLayer(int32_t viewX, int32_t viewY) {
 
 void TZil_Draw::CollectSortedObjects(int32_t /*viewX*/, int32_t /*viewY*/) {
   objects_.clear();
-  const auto& list = Lists[1];
+  const auto& list = lists_[1];
   for (size_t i = 0; i < list.size(); ++i) {
     const TZil_ListEntry& e = list[i];
     if (e.Row < ViewRow - 5 || e.Row > ViewRow + VisibleRows + 12) continue;
@@ -270,12 +270,12 @@ void TZil_Draw::CollectSortedObjects(int32_t /*viewX*/, int32_t /*viewY*/) {
 }
 
 void TZil_Draw::DrawSortedObject(int32_t viewX, int32_t viewY, int32_t index, int32_t position) {
-  if (index < 0 || static_cast<size_t>(index) >= Lists[1].size()) return;
+  if (index < 0 || static_cast<size_t>(index) >= lists_[1].size()) return;
   ViewColumn = viewX >= 0 ? viewX / kTile : -((-viewX + kTile - 1) / kTile);
   ViewRow = viewY >= 0 ? viewY / kTile : -((-viewY + kTile - 1) / kTile);
   SubX = viewX - ViewColumn * kTile;
   SubY = viewY - ViewRow * kTile;
-  const TZil_ListEntry& e = Lists[1][static_cast<size_t>(index)];
+  const TZil_ListEntry& e = lists_[1][static_cast<size_t>(index)];
   const int32_t slot = MapObjectSlot(e.Kind);
   if (slot < 0) return;
   if (Holders[static_cast<size_t>(slot)].Id < 0) return;

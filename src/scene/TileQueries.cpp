@@ -74,10 +74,9 @@ int32_t TZil_Draw::IsShipBlockedAt(int32_t x, int32_t y) const {
 }
 
 uint32_t TZil_Draw::LandmarkTerrain(int32_t tx, int32_t ty) const {
-  for (const TZil_ListEntry& e : Lists[0]) {
-    // Most entries are no landmark (kinds 3250 to 3333) or lie too far:
-    // passed over before the kind's band is looked up.
-    if (static_cast<uint32_t>(e.Kind) - 3250u > 3333u - 3250u) continue;
+  // The first landmark of list 0 (kinds 3250 to 3333) within a tile of
+  // (tx, ty): the landmarks were gathered in list order as the map loaded.
+  for (const TZil_ListEntry& e : landmarks_) {
     if (e.Column < tx - 1 || e.Column > tx + 1 || e.Row < ty - 1 || e.Row > ty + 1) continue;
     // The landmark's band of kinds.
     if (e.Kind <= 3269) return 311;
@@ -100,20 +99,22 @@ void TZil_Draw::BattleTerrainAt(uint16_t x, uint16_t y, uint8_t facing) {
     BattleTerrain = static_cast<uint16_t>(code + landmark);
     return;
   }
-  // 4. Cells outside the map read as zero, so they are left out by bounds.
-  const auto inside = [this](int32_t a, int32_t b) { return a >= 0 && b >= 0 && a < Width && b < Height; };
+  // 4. Cells outside the map are left out: each square is clipped to the
+  // map before it is scanned.
+  const int32_t lastColumn = Width - 1, lastRow = Height - 1;
   int32_t water = 0, cliffs = 0;
   std::array<int32_t, 5> classes{};
-  for (int32_t a = tx - 3; a <= tx + 2; ++a)
-    for (int32_t b = ty - 3; b <= ty + 2; ++b)
-      if (inside(a, b) && (CellByte(a, b, 0) == 80 || CellByte(a, b, 0) == 90)) ++water;
-  for (int32_t a = tx - 4; a <= tx + 4; ++a)
-    for (int32_t b = ty - 6; b <= ty + 6; ++b)
-      if (inside(a, b) && CellByte(a, b, 3) != 0) ++cliffs;
-  for (int32_t a = tx - 5; a <= tx + 5; ++a) {
-    for (int32_t b = ty - 5; b <= ty + 5; ++b) {
-      if (!inside(a, b)) continue;
-      const int32_t c = GroundClass(CellByte(a, b, 0));
+  for (int32_t a = std::max(tx - 3, 0); a <= std::min(tx + 2, lastColumn); ++a)
+    for (int32_t b = std::max(ty - 3, 0); b <= std::min(ty + 2, lastRow); ++b) {
+      const uint8_t c = CellBytes(a, b)[0];
+      if (c == 80 || c == 90) ++water;
+    }
+  for (int32_t a = std::max(tx - 4, 0); a <= std::min(tx + 4, lastColumn); ++a)
+    for (int32_t b = std::max(ty - 6, 0); b <= std::min(ty + 6, lastRow); ++b)
+      if (CellBytes(a, b)[3] != 0) ++cliffs;
+  for (int32_t a = std::max(tx - 5, 0); a <= std::min(tx + 5, lastColumn); ++a) {
+    for (int32_t b = std::max(ty - 5, 0); b <= std::min(ty + 5, lastRow); ++b) {
+      const int32_t c = GroundClass(CellBytes(a, b)[0]);
       if (c >= 0) ++classes[static_cast<size_t>(c)];
     }
   }

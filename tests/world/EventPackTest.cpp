@@ -245,7 +245,7 @@ TEST_F(EventPackTest, CountsPastTheTablesAreClampedAndTheNextSectionStillFound) 
 // fresh one again after a reset, and the counts are those of a new table.
 TEST_F(EventPackTest, AResetTableIsAsMade) {
   // A field added to a table must be put back by Reset (and checked here).
-  static_assert(sizeof(TZil_EffectTable) == 48, "a new field of the record tables: reset it and check it here");
+  static_assert(sizeof(TZil_EffectTable) == 64, "a new field of the record tables: reset it and check it here");
   std::vector<TZil_Event> events(3);
   for (TZil_Event& e : events) e.EffectIds = {1, 2}, e.Status = 0;
   std::vector<TZil_Condition> conditions{FullCondition(20), FullCondition(1)};
@@ -264,7 +264,8 @@ TEST_F(EventPackTest, AResetTableIsAsMade) {
   const auto asMade = [](const auto& table) {
     using Table = std::remove_cvref_t<decltype(table)>;
     const Table fresh;
-    return table.Count == 0 && table.Fresh == 0 && table.Loaded == 0 && table.Items == fresh.Items;
+    return table.Count == 0 && table.Fresh == 0 && table.Loaded == 0 && table.Items == fresh.Items &&
+           !table.Items.WrittenSinceFresh();
   };
   EXPECT_TRUE(asMade(Pack().EventTable));
   EXPECT_TRUE(asMade(Pack().ConditionTable));
@@ -281,12 +282,14 @@ TEST(EventRecordSlots, RecordsAreMadeWhenTheTableIsFirstWritten) {
   EXPECT_EQ(a.Items[0], TZil_Effect{});
   EXPECT_EQ(a.Items[3199], TZil_Effect{});
   EXPECT_EQ(&a.Items[5], &b.Items[5]);  // one shared fresh table
+  EXPECT_FALSE(a.Items.WrittenSinceFresh());
   a.Reset();
   a.ClearLoaded();  // nothing loaded: nothing is made
   EXPECT_FALSE(a.Items.Owned());
   TZil_Effect& first = a.Items.Writable(7);
   first.EffType = 9;
   EXPECT_TRUE(a.Items.Owned());
+  EXPECT_TRUE(a.Items.WrittenSinceFresh());
   EXPECT_EQ(&a.Items[7], &first);
   a.Items.Writable(3199).CodeArg = 4;
   EXPECT_EQ(&a.Items[7], &first);  // made records stay put
@@ -312,10 +315,50 @@ TEST(EventRecordSlots, RecordsAreMadeWhenTheTableIsFirstWritten) {
   a.Items.Writable(12).EffType = 3;
   a.Items.FillFresh();
   EXPECT_TRUE(a.Items.Owned());
+  EXPECT_FALSE(a.Items.WrittenSinceFresh());
   EXPECT_EQ(a.Items.Writable(), &a.Items[0]);
   EXPECT_TRUE(a.Items == b.Items);
   b.Items.FillFresh();  // nothing made: nothing to do
   EXPECT_FALSE(b.Items.Owned());
+  // A copy carries whether records were handed out.
+  a.Items.Writable();
+  TZil_EffectTable d = a;
+  EXPECT_TRUE(d.Items.WrittenSinceFresh());
+  d = b;
+  EXPECT_FALSE(d.Items.WrittenSinceFresh());
+  a.Items.MarkFresh();
+  EXPECT_FALSE(a.Items.WrittenSinceFresh());
+}
+
+// A fill makes fresh again every record handed out for writing since the
+// last one: each asked for by number, or all when the whole table was.
+TEST(EventRecordSlots, AFillMakesFreshEveryRecordHandedOutForWriting) {
+  const TZil_EffectTable fresh;
+  TZil_EffectTable a;
+  a.Items.Writable(3).EffType = 1;
+  a.Items.Writable(3100).CodeArg = 2;
+  a.Items.Writable(40).EffType = 7;
+  a.Items.FillFresh();
+  EXPECT_TRUE(a.Items == fresh.Items);
+  TZil_Effect* all = a.Items.Writable();
+  all[0].EffType = 4;
+  all[1500].EffType = 3;
+  all[3199].EffType = 5;
+  a.Items.FillFresh();
+  EXPECT_TRUE(a.Items == fresh.Items);
+  // After a fill, a record asked for again is reset by the next one.
+  a.Items.Writable(7).EffType = 6;
+  a.Items.FillFresh();
+  EXPECT_TRUE(a.Items == fresh.Items);
+  // A copy fills what its original had handed out.
+  a.Items.Writable(9).EffType = 1;
+  TZil_EffectTable c = a;
+  c.Items.FillFresh();
+  EXPECT_TRUE(c.Items == fresh.Items);
+  TZil_EffectTable d;
+  d = a;
+  d.Items.FillFresh();
+  EXPECT_TRUE(d.Items == fresh.Items);
 }
 
 // Only a load with records writes a table: an empty pack makes none.

@@ -688,6 +688,31 @@ TEST_F(TileMapTest, ALargerMapThanTheGridIsRefused) {
   Draw(0, 0);
 }
 
+// The landmarks are gathered from list 0 as the record is read: the first
+// one near the position in list order counts, however far down the list it
+// lies, and a later load keeps none of the earlier map's.
+TEST_F(TileMapTest, TheFirstLandmarkNearInListOrderCountsAndALoadReplacesThem) {
+  TileMapRecord many = Plain(60, 40, 44);
+  for (int i = 0; i < 3000; ++i) many.Lists[0].push_back({3249 - i % 2 * 3000, 20, 20});  // no landmarks
+  many.Lists[0].push_back({3334, 20, 20});  // just past the landmarks' kinds
+  many.Lists[0].push_back({3290, 21, 19});
+  many.Lists[0].push_back({3250, 20, 20});
+  many.Lists[1].push_back({3250, 40, 30});  // only list 0 holds landmarks
+  maps15.Add("1", many.Pack());
+  maps15.Add("2", Plain(60, 40, 44).Pack());
+  TZil_Draw& d = Create();
+  d.LoadTileMap("1");
+  d.BattleTerrainAt(20 * 48, 20 * 48, 1);
+  EXPECT_EQ(d.BattleTerrain, 10314);  // kind 3290, before 3250 in the list
+  d.BattleTerrainAt(19 * 48, 20 * 48, 1);
+  EXPECT_EQ(d.BattleTerrain, 10311);  // 3290 lies two columns away
+  d.BattleTerrainAt(40 * 48, 30 * 48, 1);
+  EXPECT_EQ(d.BattleTerrain, 10002);
+  d.LoadTileMap("2");
+  d.BattleTerrainAt(20 * 48, 20 * 48, 1);
+  EXPECT_EQ(d.BattleTerrain, 10002);
+}
+
 TEST_F(TileMapTest, ListCountsAboveTheCapacityKeepTheRestAligned) {
   TileMapRecord m = Plain(4, 4, 44);
   for (int i = 0; i < 3700; ++i) m.Lists[0].push_back({i, 1, 2});
@@ -696,10 +721,10 @@ TEST_F(TileMapTest, ListCountsAboveTheCapacityKeepTheRestAligned) {
   maps15.Add("1000", m.Pack());
   TZil_Draw& d = Create();
   d.LoadTileMap("1000");
-  ASSERT_EQ(d.Lists[0].size(), 3600u);
-  EXPECT_EQ(d.Lists[0].back().Kind, 3599);
-  ASSERT_EQ(d.Lists[1].size(), 2u);
-  EXPECT_EQ(d.Lists[1][1].Kind, 78);
+  ASSERT_EQ(d.Lists()[0].size(), 3600u);
+  EXPECT_EQ(d.Lists()[0].back().Kind, 3599);
+  ASSERT_EQ(d.Lists()[1].size(), 2u);
+  EXPECT_EQ(d.Lists()[1][1].Kind, 78);
   EXPECT_TRUE(d.IsCellBlocked(5, 5));
   EXPECT_FALSE(d.IsCellBlocked(5, 4));
 }

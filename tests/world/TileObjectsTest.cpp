@@ -88,6 +88,26 @@ TEST_F(TileObjectsTest, AFiftyFirstKindReusesTheSlotAfterTheLastFilled) {
   EXPECT_EQ(d.NextCacheSlot(), 1);
 }
 
+// Reading the catalogue again empties every slot filled since it was last
+// read, also when the fills went round the slots.
+TEST_F(TileObjectsTest, AReloadOfTheCatalogueEmptiesEverySlotFilled) {
+  TZil_Draw& d = *Zil_Draw;
+  for (int fills : {3, 52}) {
+    for (int i = 0; i < fills; ++i) {
+      TZil_Com h = Holder(100 + i, "obj" + std::to_string(i % 60));
+      d.DrawObject(h, 0, 0, i);
+    }
+    ASSERT_GT(d.CacheBytes(), 0);
+    d.ReloadMapFiles();
+    EXPECT_EQ(d.NextCacheSlot(), 0);
+    EXPECT_EQ(d.CacheBytes(), 0);
+    for (int s = 0; s < 50; ++s) {
+      EXPECT_EQ(d.CacheKinds[static_cast<size_t>(s)], -1) << fills << " " << s;
+      EXPECT_TRUE(d.CachePicture(s).Empty()) << fills << " " << s;
+    }
+  }
+}
+
 TEST_F(TileObjectsTest, ThePictureBudgetEmptiesTheOldestSlotsButNeverTheOneJustFilled) {
   TZil_Draw& d = *Zil_Draw;
   for (int i = 0; i < 3; ++i) {

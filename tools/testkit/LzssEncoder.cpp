@@ -22,7 +22,11 @@ std::string LzssEncode(const std::string& data) {
   // The window's initial blanks sit in front of the data, so references can
   // reach them like any earlier bytes.
   const int pre = kLzssWindowSize;
-  std::string buf(static_cast<size_t>(pre), ' ');
+  // Kept from call to call, as the tables below: the fuzz targets encode an
+  // input each, and a new buffer each time is new memory under the
+  // sanitizer (which holds freed memory back for long).
+  static thread_local std::string buf;
+  buf.assign(static_cast<size_t>(pre), ' ');
   buf += data;
   const auto* b = reinterpret_cast<const unsigned char*>(buf.data());
   const int end = static_cast<int>(buf.size());
@@ -33,8 +37,9 @@ std::string LzssEncode(const std::string& data) {
   // new to the process costs more than setting it).
   static thread_local const auto head = std::make_unique_for_overwrite<int[]>(size_t{1} << kHashBits);
   static thread_local std::vector<int> links;
-  links.assign(buf.size(), -1);
+  links.resize(buf.size());
   int* const prev = links.data();
+  std::memset(prev, 0xFF, links.size() * sizeof(int));
   std::memset(head.get(), 0xFF, (size_t{1} << kHashBits) * sizeof(int));
   auto insert = [&](int p) {
     if (p + 2 >= end) return;
@@ -45,6 +50,7 @@ std::string LzssEncode(const std::string& data) {
   for (int p = pre - kLzssMaxLength; p < pre; ++p) insert(p);
 
   std::string out;
+  out.reserve(data.size() + data.size() / 8 + 1);  // at worst a flag byte per eight literals
   std::string group;
   int items = 0;
   unsigned flags = 0;
