@@ -360,25 +360,32 @@ void LBW_SceneHandle::NearestFreePos(int32_t& x, int32_t& y) const {
   if (!IsBlocked(y / c, x / c)) return;
   // Rings past the larger grid side probe only cells outside the grid.
   const int32_t lastRing = std::max<int32_t>(Rows, Cols);
-  int32_t px = x, py = y, d = -1;
-  for (uint32_t s = 0; IsBlocked(py / c, px / c); ++s) {
-    switch (s % 8) {
-      case 0:
-        px = x - c;
-        if (++d > lastRing) {
-          x = givenX;
-          y = givenY;
-          return;
-        }
-        break;
-      case 1: py = y - (2 * d + 1) * c; break;
-      case 2: px = x + (2 * d + 1) * c; break;
-      case 3: px = x + (2 * d + 2) * c; break;
-      case 4: py = y + (2 * d + 1) * c; break;
-      case 5: py = y + (2 * d + 2) * c; break;
-      case 6: px = x - (2 * d + 1) * c; break;
-      default: px = x - (2 * d + 2) * c; break;
+  // Each ring is probed in eight steps, in this order, as straight-line code:
+  // a walk out of a blocked area probes thousands of cells.
+  int32_t px = x, py = y;
+  auto blocked = [&] { return IsBlocked(py / c, px / c); };
+  for (int32_t d = 0; blocked(); ++d) {
+    px = x - c;
+    if (d > lastRing) {
+      x = givenX;
+      y = givenY;
+      return;
     }
+    if (!blocked()) break;
+    const int32_t near = (2 * d + 1) * c, far = (2 * d + 2) * c;
+    py = y - near;
+    if (!blocked()) break;
+    px = x + near;
+    if (!blocked()) break;
+    px = x + far;
+    if (!blocked()) break;
+    py = y + near;
+    if (!blocked()) break;
+    py = y + far;
+    if (!blocked()) break;
+    px = x - near;
+    if (!blocked()) break;
+    px = x - far;
   }
   x = px;
   y = py;

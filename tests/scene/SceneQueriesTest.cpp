@@ -3,6 +3,9 @@
 // shape and the headquarters reach test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "SceneWorld.h"
 
 using scene_test::Scene;
@@ -11,7 +14,7 @@ namespace {
 
 struct SceneQueries : scene_test::SceneWorld {
   // A 1600 x 1200 scene (80 x 60 cells) with the given cells blocked.
-  LBW_SceneHandle& Load(std::initializer_list<std::pair<int, int>> blocked, bool all = false) {
+  LBW_SceneHandle& Load(const std::vector<std::pair<int, int>>& blocked, bool all = false) {
     testkit::SceneMapEntry m = Scene(80, 60);
     m.Blocked.assign(80 * 60, all ? 1 : 0);
     for (auto [row, col] : blocked) m.Blocked[static_cast<size_t>(row * 80 + col)] = 1;
@@ -56,6 +59,29 @@ TEST_F(SceneQueries, NearestFreePosProbesRingByRing) {
     s.NearestFreePos(x, y);
     EXPECT_EQ(x, c.wantX);
     EXPECT_EQ(y, c.wantY);
+  }
+}
+
+TEST_F(SceneQueries, NearestFreePosWalksEachRingInItsEightSteps) {
+  // The positions probed from (410, 410) through the first two rings, in
+  // order; the tenth lies in the eighth's cell.
+  const std::pair<int, int> probes[] = {{410, 410}, {390, 410}, {390, 390}, {430, 390}, {450, 390}, {450, 430},
+                                        {450, 450}, {390, 450}, {370, 450}, {390, 450}, {390, 350}, {470, 350},
+                                        {490, 350}, {490, 470}, {490, 490}, {350, 490}, {330, 490}, {390, 490}};
+  auto cell = [](std::pair<int, int> p) { return std::pair{p.second / 20, p.first / 20}; };
+  for (size_t k = 1; k < std::size(probes); ++k) {
+    // Every position probed before the k-th is blocked: the first later one
+    // in a free cell is the answer.
+    std::vector<std::pair<int, int>> blocked;
+    for (size_t i = 0; i < k; ++i) blocked.push_back(cell(probes[i]));
+    size_t want = k;
+    while (std::find(blocked.begin(), blocked.end(), cell(probes[want])) != blocked.end()) ++want;
+    SCOPED_TRACE(k);
+    LBW_SceneHandle& s = Load(blocked);
+    int32_t x = 410, y = 410;
+    s.NearestFreePos(x, y);
+    EXPECT_EQ(x, probes[want].first);
+    EXPECT_EQ(y, probes[want].second);
   }
 }
 
