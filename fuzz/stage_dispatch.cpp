@@ -13,21 +13,44 @@
 // handler must survive whatever it is given: a malformed message is
 // dropped, never read out of bounds.
 //
-// The objects start-up makes before the stage controller are made once. A
-// game input enters the game stage anew (every main window and the world);
-// every input ends by entering a fresh login stage, which ends the stage it
-// ran in and everything its handlers made, so a login input starts in a
-// login stage in which nothing has run yet. Ending the stage within the
-// input keeps an input from leaving more allocated than it freed (libFuzzer
-// would run it a second time to look for a leak).
+// The objects start-up makes before the stage controller are made once. The
+// game stage (every main window and the world) is made by the first game
+// input and kept while game inputs follow one another; after each, it is put
+// back to what a fresh one holds, so an input behaves the same whatever ran
+// before it:
+// - what its handlers made on first use ends (the stage lifetime's records
+//   after the mark taken at the last reset);
+// - every question and message box is dropped unanswered and the cursor's
+//   action reset, as the end of their askers would;
+// - the world's managers, the map control, the scene controller and the
+//   command panel's state are made as new in their places, the bar anew;
+//   the character registry, the chat log, the ground items, the path
+//   finders, the events and object slots are brought back by their own
+//   resets; the map renderer, the scene handle and the children's routes
+//   keep what the entry loaded;
+// - the sender and the session are made anew, the own id set again, and the
+//   connection's queues, the marker and the check byte cleared (every input
+//   ends so, login inputs too).
+// A stage the handlers left, or one that lost an object it was made with, is
+// made anew by the next game input; every game stage is entered without the
+// options file a stage's end saves. A login input ends the kept game stage
+// and runs in a fresh login stage, which it ends again.
+//
+// QO_FUZZ_CHECK_INDEPENDENCE=1 checks the reset: each game input then runs
+// in the kept stage and again in a fresh one, and traps when the two leave
+// different requests, counters or objects (scripts/run-tests runs it over the
+// seeds).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "FuzzEvents.h"
 #include "FuzzWorld.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
@@ -41,7 +64,11 @@
 #include "platform/Host.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "handlers/SecondLevelRoutines.h"
+#include "session/ContactFiles.h"
+#include "session/TCommandPanelState.h"
 #include "session/LBW_GMForm.h"
+#include "session/TNoteLog.h"
 #include "session/TGameSession.h"
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
@@ -49,7 +76,33 @@
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "scene/MapDecorations.h"
+#include "scene/TZil_KDraw.h"
+#include "ui/StageWindows.h"
+#include "ui/Tqo_Cursor.h"
+#include "world/FollowerClick.h"
+#include "world/TDru_CartManager.h"
+#include "world/TDru_ChildManager.h"
+#include "world/TDru_KidManager.h"
+#include "world/TMapClick.h"
+#include "world/Tmek_HighLevelSkill.h"
+#include "world/Tmek_homeHandle.h"
+#include "world/Tqo_BodyManager.h"
+#include "world/Tqo_FactionManager.h"
+#include "world/Tqo_FindPath.h"
+#include "world/Tqo_GdItemManager.h"
+#include "world/Tqo_GroupManager.h"
+#include "world/Tqo_HunterManager.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_MapCtrl.h"
+#include "world/Tqo_NPCManager.h"
+#include "world/Tqo_OrgManager.h"
+#include "world/Tqo_PartyManager.h"
+#include "world/Tqo_PlayerManager.h"
+#include "world/Tqo_Role.h"
+#include "world/Tux_AirLight.h"
 #include "windows/StandardDialogs.h"
+#include "windows/Tqo_ControlForm.h"
 #include "windows/TForm3.h"
 
 namespace {
@@ -91,37 +144,188 @@ void Enter(uint8_t stage) {
   // The game stage's entry loads the own character's options by its id: the
   // id an earlier input's messages left must not choose the file.
   Session->OwnId = kOwnId;
+  // Nor may an options file an earlier input saved (leaving the game stage
+  // saves one): every game stage starts as the first did, with none.
+  if (stage == Tqo_StageCtrl::kGameStage) platform::RemoveFile(DataPath("prlfile\\" + OptionsFileName(kOwnId)));
   s.LeaveStage();
   if (!MsgSender) CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
   Session->OwnId = kOwnId;
 }
 
-// The connection's queues and the session's marker after each input.
+// The game stage kept between game inputs: made by a game input that finds
+// none, kept while inputs run in it, and put back after each (ResetKeptGame).
+// `mark` is the stage lifetime's mark after the last reset, `records` how
+// many records it held then.
+struct TKeptGame {
+  bool made = false;
+  uint64_t mark = 0;
+  size_t records = 0;
+};
+TKeptGame& KeptGame() {
+  static TKeptGame kept;
+  return kept;
+}
+
+void MarkKeptGame() {
+  TKeptGame& kept = KeptGame();
+  kept.made = true;
+  kept.mark = StageLifetime().Mark();
+  kept.records = StageLifetime().Count();
+}
+
+// A fresh game stage, made now: the stage before ends.
+void EnterFreshGame() {
+  Enter(Tqo_StageCtrl::kGameStage);
+  MarkKeptGame();
+}
+
+// The game stage for a game input: the kept one where it is still there.
+void EnterGame() {
+  if (KeptGame().made && StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage) return;
+  EnterFreshGame();
+}
+
+// A stage object the handlers write, made as new in its place: its
+// destructor and constructor run as when the stage ends and its entry makes
+// it, and it keeps its address and its place among the stage's objects.
+template <typename T>
+void Renew(T* object) {
+  std::destroy_at(object);
+  std::construct_at(object);
+}
+
+// After a game input: what its handlers made on first use ends, and what
+// they wrote is put back, by the owners' own resets or by making the object
+// anew. A stage the handlers left, or one that lost an object it was made
+// with, is made anew by the next game input.
+void ResetKeptGame() {
+  TKeptGame& kept = KeptGame();
+  StageLifetime().EndAfter(kept.mark);
+  if (StageCtrl->CurrentStage != Tqo_StageCtrl::kGameStage || StageLifetime().Count() != kept.records) {
+    Enter(Tqo_StageCtrl::kLoginStage);
+    kept.made = false;
+    return;
+  }
+  // Questions and the cursor's action, which outlast a stage.
+  DropStandardDialogQuestions();
+  Cursor->Reset();
+  MenuHandler->ProcessDeferred();
+  // The world's managers, as CreateWorld makes them; the map renderer, the
+  // scene handle and the map control keep what the stage's entry loaded.
+  const int32_t ownId = Session->OwnId;
+  Renew(SceneCtrl);  // with its work and particles
+  Renew(Zil_KDraw);
+  Renew(PlayerManager);
+  Renew(Dru_KidManager);
+  Renew(FactionManager);
+  Renew(OrgManager);
+  Renew(PartyManager);
+  qo_Mans->Clear();
+  qo_Mans->LinkPlayerDirectory();
+  qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(ownId));
+  Renew(Dru_ChildManager);
+  Renew(Role);
+  Role->RoleId = ownId;
+  Renew(NPCManager);
+  Renew(HunterManager);
+  Renew(GroupManager);
+  Renew(Dru_CartManager);
+  FreshFuzzEvents();
+  GdItemManager->Clear();
+  Renew(BodyManager);
+  Renew(Dru_SkyLanternManager);
+  Renew(mek_homeHandle);
+  Renew(mek_HighLevelSkill);
+  // The map clicks' draw list points at the map control's objects.
+  std::destroy_at(MapClick);
+  Renew(MapCtrl);
+  std::construct_at(MapClick);
+  InstallNpcClick(*MapClick);
+  InstallFollowerClick(*MapClick);
+  InstallWishLanternClick(*MapClick);
+  PathFinders->Reset();
+  NoteLog->Clear();
+  // The bar, whose mail bird and channel the handlers set, made anew as the
+  // stage's entry makes it; the command panel's shared state (its
+  // fireworks, switches and the item in use) made as new in its place.
+  CreateGlobalWindow(ControlForm, "ControlForm", true);
+  ControlForm->SelectChannel(Tqo_ControlForm::kNear);
+  Renew(CommandPanelState);
+  // The calls recorded by routines that only record them.
+  std::vector<std::string>().swap(SecondLevelCalls);
+  // The sender, which a fresh stage makes anew too.
+  FreeGlobal(&MsgSender);
+  CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
+  MarkKeptGame();
+}
+
+// The connection's queues, the session and its marker and check byte, after
+// each input.
 void CloseExtras() {
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
   MarkerRow = MarkerColumn = 0;
+  SessionCheckByte = 0;
+  // The session the handlers wrote (the own id among it) is made anew.
+  CreateGlobal(ProgramLifetime(), Session, "Session");
+  Session->OwnId = kOwnId;
 }
 
-}  // namespace
+// What an input left for the server and the stage: the requests queued (in
+// hexadecimal), the stage, the messages refused, dropped and unknown, and
+// the stage lifetime's objects.
+std::string Outcome(uint32_t failed, uint32_t dropped, uint32_t unknown) {
+  std::string text;
+  char hex[3];
+  for (const auto* queue : {&Commute->PriorityQueue, &Commute->NormalQueue}) {
+    for (const std::string& request : *queue) {
+      for (unsigned char c : request) {
+        std::snprintf(hex, sizeof hex, "%02x", c);
+        text += hex;
+      }
+      text += '|';
+    }
+  }
+  text += " stage " + std::to_string(StageCtrl->CurrentStage) + " refused " +
+          std::to_string(StageCtrl->FailedMessages - failed) + " dropped " +
+          std::to_string(StageCtrl->StageDropped - dropped) + " unknown " +
+          std::to_string(StageCtrl->UnknownMessages - unknown) + " objects";
+  // In name order: the kept stage makes some of its objects anew after each
+  // input, so they are recorded later than a fresh stage records them.
+  std::vector<std::string> names = StageLifetime().Names();
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) text += ' ' + name;
+  return text;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// Runs one input; where `outcome` is given, stores what the input left
+// there before the input's reset.
+void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   static bool made = (MakeWorld(), Enter(Tqo_StageCtrl::kLoginStage), true);
   (void)made;
   static const std::vector<TMessageTable::TEntry>& entries = ReceivedMessageTable().Entries();
   Check(!entries.empty() && entries.size() <= 256);  // more would need a wider selector
-  if (size == 0) return 0;
+  if (size == 0) return;
   uint8_t stage = data[0] & 1 ? Tqo_StageCtrl::kGameStage : Tqo_StageCtrl::kLoginStage;
   bool byTable = data[0] & 2;
   const bool monitoring = data[0] & 4;
   // Every input ends in a fresh login stage (below), so a login input
   // starts in one as it is.
-  if (stage != Tqo_StageCtrl::kLoginStage) Enter(stage);
+  if (stage == Tqo_StageCtrl::kGameStage) {
+    EnterGame();
+    // What a fresh stage's entry sent is not the messages' doing.
+    CloseExtras();
+  } else if (StageCtrl->CurrentStage != Tqo_StageCtrl::kLoginStage) {
+    Enter(stage);
+    KeptGame().made = false;
+  }
   ProgramSettings->GmRepeatOn = monitoring ? 1 : 0;
   if (monitoring) {
     if (!GMForm) CreateGlobal(ProgramLifetime(), GMForm, "GMForm");
     GMForm->RepeatInterval = data[0] >> 3;
   }
+  const uint32_t failedBefore = StageCtrl->FailedMessages, droppedBefore = StageCtrl->StageDropped,
+                 unknownBefore = StageCtrl->UnknownMessages;
   size_t pos = 1;
   while (pos < size) {
     uint8_t selector = data[pos++];
@@ -149,12 +353,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(StageCtrl->CurrentStage <= Tqo_StageCtrl::kQuitStage);
     Check(StageCtrl->FailedMessages >= failed);
     if (StageCtrl->CurrentStage == Tqo_StageCtrl::kQuitStage || StageCtrl->CurrentStage == Tqo_StageCtrl::kNewsStage)
-      Enter(stage);
+      stage == Tqo_StageCtrl::kGameStage ? EnterFreshGame() : Enter(stage);
   }
+  if (outcome) *outcome = Outcome(failedBefore, droppedBefore, unknownBefore);
   CloseExtras();
-  // The stage the input ran in ends within the input, and with it what its
-  // handlers made: an input that kept it would leave more allocated than it
-  // freed, and libFuzzer then runs it a second time to look for a leak.
+  if (stage == Tqo_StageCtrl::kGameStage) {
+    ResetKeptGame();
+  } else {
+    Enter(Tqo_StageCtrl::kLoginStage);
+    KeptGame().made = false;
+  }
+}
+
+}  // namespace
+
+// With QO_FUZZ_CHECK_INDEPENDENCE set, each game input runs in the kept
+// stage and then again in a game stage made for it, and the two must leave
+// the same outcome: what the resets miss shows as a difference.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool checking = std::getenv("QO_FUZZ_CHECK_INDEPENDENCE") != nullptr;
+  if (!checking || size == 0 || !(data[0] & 1)) {
+    RunInput(data, size, nullptr);
+    return 0;
+  }
+  std::string kept, fresh;
+  RunInput(data, size, &kept);
   Enter(Tqo_StageCtrl::kLoginStage);
+  KeptGame().made = false;
+  RunInput(data, size, &fresh);
+  if (kept != fresh) {
+    std::fprintf(stderr, "the kept stage left:\n%s\na fresh stage left:\n%s\n", kept.c_str(), fresh.c_str());
+    __builtin_trap();
+  }
   return 0;
 }

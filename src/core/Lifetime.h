@@ -59,6 +59,8 @@ class TLifetime {
   bool Empty() const { return records_.empty() && deferred_.empty(); }
   // The names of the objects held, in the order of creation.
   std::vector<std::string> Names() const;
+  // How many objects are held (as many as Names gives).
+  size_t Count() const { return records_.size() + deferred_.size(); }
   const char* Name() const { return name_; }
 
  private:

@@ -58,6 +58,18 @@ void WidgetDestroyed(Tqo_GrBasic* widget) {
 
 }  // namespace
 
+void DropStandardDialogQuestions() {
+  const std::vector<Tqo_Form*> dialogs = LiveStandardDialogs();
+  for (Tqo_Form* dialog : dialogs) {
+    if (auto* question = dynamic_cast<TQuestionForm*>(dialog)) {
+      question->DropQuestion();
+    } else if (auto* box = dynamic_cast<Tqo_MessageForm*>(dialog)) {
+      box->DropCloseAction();
+      if (box->Visible) box->Close();
+    }
+  }
+}
+
 void CreateStandardDialogs() {
   // The end of the program lifetime frees them in the reverse order: the
   // dialogs, then the window manager, then the cursor, since windows the

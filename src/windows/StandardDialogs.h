@@ -19,3 +19,9 @@
 // of session/TProgramSettings.h, which the windows and the world read too.
 
 void CreateStandardDialogs();
+
+// Ends every open question unanswered and closes the message box without
+// its close action, as the end of their owners would: no callback runs,
+// the modal state ends and the dialogs are hidden (the questions at the end
+// of the frame). Nothing an earlier asker left waits for an answer.
+void DropStandardDialogQuestions();

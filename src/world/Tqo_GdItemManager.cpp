@@ -292,6 +292,20 @@ void Tqo_GdItemManager::RemoveAt(int32_t index) {
   LowerTop();
 }
 
+void Tqo_GdItemManager::Clear() {
+  for (int32_t i = 0; i < Top; ++i) {
+    std::unique_ptr<Tqo_GroundItem>& item = Items[static_cast<size_t>(i)];
+    if (!item) continue;
+    DropFromCursor(item.get(), true);
+    item.reset();
+  }
+  index_.clear();
+  Count = 0;
+  Top = 0;
+  Refused = 0;
+  fullLogged_ = false;
+}
+
 int32_t Tqo_GdItemManager::Find(uint16_t itemId, int16_t extra, uint16_t x, uint16_t y, uint8_t key,
                                 uint8_t state) const {
   // Several items may share an identity: the lowest slot in the state wins.

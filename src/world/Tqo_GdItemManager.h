@@ -80,6 +80,11 @@ class Tqo_GdItemManager {
   // world-object manager is active, the stall goods; an own pending
   // pick-up or drop is undone in the bags first.
   void ClearForNewList();
+  // Brings the manager back to what a new one holds: every item goes (one
+  // the cursor carries is let go quietly, the bags left as they are), the
+  // refusals count from nothing and a full table is logged again. Its map
+  // mouse routes stay installed, as a new one installs them.
+  void Clear();
   // A lying item.
   void AddItem(uint16_t itemId, int16_t extra, uint16_t x, uint16_t y, uint8_t key);
   // Owner -1: the own pending drop (state 16); else goods of stall `owner`

@@ -1,5 +1,9 @@
 // The chat store: links, both wrap rules, senders, the 200 lines and the
 // 200 kept messages, the listed links and the view that follows the end.
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "ChatTestSupport.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_ScrollButton.h"
@@ -204,4 +208,63 @@ TEST_F(ChatWorld, TheThumbShowsThePlaceAndMovesIt) {
   log.Thumb->SetPosition(322);
   log.ThumbMoved();
   EXPECT_EQ(log.TopLine, 40);
+}
+
+namespace {
+
+// Every value of a log that Clear must bring back (the line layout, which
+// it keeps, is compared apart).
+auto ClearedValues(const TNoteLog& n) {
+  std::vector<std::tuple<std::string, int, int>> notices;
+  for (const TNoteNotice& notice : n.Notices) notices.emplace_back(notice.Text, notice.Lead, notice.Colour);
+  std::vector<std::tuple<int, int32_t, int32_t>> lines;
+  for (const TNoteLine& line : n.Lines) lines.emplace_back(line.Kind, line.Sender, line.HistoryIndex);
+  std::vector<std::tuple<std::string, uint32_t, int, int32_t>> lineLinks;
+  for (const auto& row : n.LineLinks)
+    for (const rItemFocus& link : row) lineLinks.emplace_back(link.Name, link.Key, link.Flags, link.PixelOffset);
+  std::vector<std::tuple<std::string, int, int32_t, int32_t>> messageLinks;
+  for (const TNote_ItemFocus& link : n.MessageLinks)
+    messageLinks.emplace_back(link.Name, link.ItemNumber, link.DisplayPosition, link.RawPosition);
+  return std::make_tuple(n.StepInterval, n.LastStepTime, n.ScrollPos, notices, n.DisplayMode, n.BackgroundMode,
+                         n.ListedLinkCount, n.LinkCount, n.LineCount, n.Capacity, n.LineTexts, n.ListedLinks,
+                         messageLinks, lines, lineLinks, n.CurrentDisplayText, n.History, n.HistoryCount,
+                         n.SystemMessages.size(), n.ChatLines.size());
+}
+
+}  // namespace
+
+TEST_F(ChatWorld, AClearedLogIsAsANewOne) {
+  // A field added to the log must be brought back by Clear and compared
+  // here; this size tells when one was added.
+  static_assert(sizeof(TNoteLog) == 42568, "a new field: have Clear bring it back and compare it here");
+  const TNoteLog fresh;
+  TNoteLog& notes = Notes();
+  // Everything messages and the window can leave in it.
+  std::string text = LinkTable({Link(kSword)}) + "<全>GM: " + Link(kSword) + Link(kShortItem);
+  ASSERT_TRUE(notes.ReadItemLinkTable(text));
+  for (int i = 0; i < 210; ++i) notes.AddChatLine(text + X(static_cast<size_t>(i % 90)), 1 + i % 3, true, i);
+  notes.AddSystemMessage("a notice", 2);
+  notes.AddSystemMessage(X(40), 3);
+  Wait(500);
+  notes.StepNotices();
+  notes.DisplayMode = 3;
+  notes.BackgroundMode = 1;
+  notes.Capacity = 7;
+  notes.CurrentDisplayText = "shown";
+  const int32_t charsPerLine = notes.CharsPerLine;
+  const int32_t charWidth = notes.CharWidth;
+  ASSERT_NE(ClearedValues(notes), ClearedValues(fresh));
+
+  notes.Clear();
+  EXPECT_EQ(ClearedValues(notes), ClearedValues(fresh));
+  // The window's layout stays.
+  EXPECT_EQ(notes.CharsPerLine, charsPerLine);
+  EXPECT_EQ(notes.CharWidth, charWidth);
+  // And it works as a new one: lines and notices enter as they would.
+  notes.AddChatLine("again", 1, false, 7);
+  EXPECT_EQ(notes.LineCount, 1);
+  EXPECT_EQ(notes.LineTexts[0], "again");
+  notes.AddSystemMessage("b", 1);
+  ASSERT_EQ(notes.Notices.size(), 1u);
+  EXPECT_EQ(notes.Notices[0].Lead, 31);
 }

@@ -2,6 +2,7 @@
 // their tags, yes/no with int and text tags, the mini-game refusal, the
 // countdown, a newer modal window cancelling a question, and a question
 // dropped with its owner.
+#include <functional>
 #include <optional>
 
 #include "ChatTestSupport.h"
@@ -375,6 +376,47 @@ TEST_F(ChatWorld, AQuestionGoesWithItsOwner) {
   EXPECT_TRUE(MessageForm->Visible);
   MessageForm->Close();
   EXPECT_EQ(heard.calls, 1);
+}
+
+TEST_F(ChatWorld, DroppingTheQuestionsEndsEveryDialogWithoutAnAnswer) {
+  // Each kind of dialog, open with an owner that stays (or none): dropped,
+  // it hides, the modal state ends, and neither the drop nor a late answer
+  // reaches its callback.
+  int calls = 0;
+  const std::function<Tqo_Form*()> opens[] = {
+      [&]() -> Tqo_Form* {
+        MessageForm->ShowMessageThen("news", [&] { ++calls; }, Role);
+        return MessageForm;
+      },
+      [&]() -> Tqo_Form* {
+        TextInputForm->AskText("name?", [&](bool, const std::string&) { ++calls; }, Role);
+        return TextInputForm;
+      },
+      [&]() -> Tqo_Form* {
+        Dru_OKCancelForm->AskWithCountdown(6, "w", 10, [&](bool, int32_t) { ++calls; }, nullptr);
+        return Dru_OKCancelForm;
+      },
+      [&]() -> Tqo_Form* {
+        OKCancelForm->AskYesNo(5, "sure?", [&](bool, int32_t) { ++calls; }, nullptr);
+        return OKCancelForm;
+      },
+  };
+  for (const auto& open : opens) {
+    Tqo_Form* dialog = open();
+    Frame();
+    ASSERT_TRUE(dialog->Visible);
+    ASSERT_TRUE(MenuHandler->ModalOn);
+    DropStandardDialogQuestions();
+    Frame();
+    EXPECT_FALSE(dialog->Visible);
+    EXPECT_FALSE(MenuHandler->ModalOn);
+    TextInputForm->Answer(true, "late");
+    OKCancelForm->Cancel();
+    Dru_OKCancelForm->Cancel();
+    MessageForm->Close();
+    Frame();
+    EXPECT_EQ(calls, 0);
+  }
 }
 
 TEST(StandardDialogs, AGameMastersClientMakesThreeMoreTextInputDialogs) {

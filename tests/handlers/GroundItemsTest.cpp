@@ -8,9 +8,11 @@
 #include "StageWorlds.h"
 #include "battle/model/TFal_GushItemMrg.h"
 #include "battle/protocol/BattleMessages.h"
+#include "core/FileLog.h"
 #include "core/ProtocolError.h"
 #include "handlers/WorldMessages.h"
 #include "session/TControlBarState.h"
+#include "session/TNoteLog.h"
 #include "support/GroundWorld.h"
 #include "support/TestSupport.h"
 #include "windows/Tqo_ItemForm.h"
@@ -109,6 +111,48 @@ TEST_F(GroundTest, FullTablesIgnoreANewRecordAndWriteNothingPastThem) {
   Items().RemoveAt(5000);
   Items().AddItem(kRock, 1, 10, 10, 1);
   EXPECT_EQ(Items().Find(kRock, 1, 10, 10, 1, 0), 5000);
+}
+
+TEST_F(GroundTest, AClearedItemTableIsAsANewOne) {
+  // A field added to the manager must be brought back by Clear and checked
+  // here; this size tells when one was added.
+  static_assert(sizeof(Tqo_GdItemManager) == 80088, "a new field: have Clear bring it back and check it here");
+  // Everything messages and the mouse can leave in it: a full table (logged,
+  // refusals counted), holes, a pending pick-up, an item the cursor carries.
+  for (int32_t i = 0; i < Tqo_GdItemManager::kSlots; ++i)
+    Items().AddItem(kGroundHerb, static_cast<int16_t>(i), 10, 10, 1);
+  Items().AddItem(kRock, 1, 10, 10, 1);
+  ASSERT_EQ(Items().Refused, 1);
+  Items().RemoveAt(3);
+  Items().MarkPickUp(&ItemIn(4));
+  Cursor->CarriedObject = &ItemIn(5);
+  Cursor->SetDragging(true);
+  const size_t bagItems = static_cast<size_t>(R().Bags[3].ItemCount);
+  const size_t notices = NoteLog->Notices.size();
+
+  Items().Clear();
+  EXPECT_EQ(Items().Count, 0);
+  EXPECT_EQ(Items().Top, 0);
+  EXPECT_EQ(Items().Refused, 0);
+  for (const auto& item : Items().Items) EXPECT_EQ(item, nullptr);
+  EXPECT_EQ(Items().Find(kGroundHerb, 7, 10, 10, 1, 0), -1);
+  // The carried item left the cursor quietly; the bags are as they were.
+  EXPECT_EQ(Cursor->CarriedObject, nullptr);
+  EXPECT_FALSE(Cursor->Dragging);
+  EXPECT_EQ(static_cast<size_t>(R().Bags[3].ItemCount), bagItems);
+  EXPECT_EQ(NoteLog->Notices.size(), notices);
+
+  // It works as a new one: the first item takes slot 0 and is found, and a
+  // full table is logged again (after the log's window for repeated lines).
+  Advance(2 * kLogRepeatReportLongestMs);
+  Items().AddItem(kRock, 1, 10, 10, 1);
+  EXPECT_EQ(Items().Find(kRock, 1, 10, 10, 1, 0), 0);
+  for (int32_t i = 1; i < Tqo_GdItemManager::kSlots; ++i)
+    Items().AddItem(kGroundHerb, static_cast<int16_t>(i), 10, 10, 1);
+  Items().AddItem(kRock, 2, 10, 10, 1);
+  EXPECT_EQ(Items().Refused, 1);
+  const std::string errors = logs.ErrorText();
+  EXPECT_NE(errors.find("10000 slots"), errors.rfind("10000 slots")) << "logged again";
 }
 
 TEST_F(GroundTest, ARefusedOwnPickUpLiesAgainAndIsDrawnWhileAConfirmedOneIsGoneAndInTheBag) {

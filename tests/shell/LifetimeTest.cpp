@@ -139,9 +139,13 @@ TEST_F(Lifetimes, AFreeLaterStillPendingGoesWithItsLifetime) {
   CreateGlobal(StageLifetime(), ProbeA, "ProbeA", "a");
   EXPECT_TRUE(FreeGlobalLater(ProbeA));
   EXPECT_EQ(StageLifetime().Names(), std::vector<std::string>{"ProbeA"});
+  EXPECT_EQ(StageLifetime().Count(), 1u);  // a deferred free is still held
+  CreateGlobal(StageLifetime(), ProbeB, "ProbeB", "b");
+  EXPECT_EQ(StageLifetime().Count(), 2u);
   StageLifetime().End();
-  EXPECT_EQ(events, (std::vector<std::string>{"make a", "free a"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"make a", "make b", "free a", "free b"}));  // the deferred free first
   EXPECT_TRUE(StageLifetime().Empty());
+  EXPECT_EQ(StageLifetime().Count(), 0u);
 }
 
 TEST_F(Lifetimes, AGlobalNoLifetimeRecordedIsNotFreedLater) {
