@@ -20,11 +20,9 @@
 // input's own, or the map's far corner when flag bit 7 is set; flag bits 4-6
 // scroll it by -3 to 4 columns and 17 pixels down. So the tile cache is
 // filled whole once and then repaints the columns and rows the scroll brings
-// in, in either direction. (Inputs once drew both views, each a whole fill,
-// and scrolled there and back three times.) The high byte of the object
-// positions' length, once unused, picks the water frame the draws show; a
-// maze's scroll steps between the two draws. The rest of the input is read
-// as before.
+// in, in either direction. The high byte of the object positions' length
+// picks the water frame the draws show; a maze's scroll steps between the
+// two draws.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -71,7 +69,8 @@ std::string Folder() {
     com4.Add("Coast2", small);
     com5.Add("Mask3", small);
     com5.Add("MazRoad", small);
-    if (!platform::CreateDirectories(f + "dat") || !sheets.Write(f + "pic/Zil_J5.mrg") || !fallback.Write(f + "pic/Zil_J.mrg") || !com.Write(f + "pic/Zil_Com.mrg") ||
+    if (!platform::CreateDirectories(f + "dat") || !sheets.Write(f + "pic/Zil_J5.mrg") ||
+        !fallback.Write(f + "pic/Zil_J.mrg") || !com.Write(f + "pic/Zil_Com.mrg") ||
         !com4.Write(f + "pic/Zil_Com4.mrg") || !com5.Write(f + "pic/Zil_Com5.mrg"))
       std::abort();
     return f;
@@ -133,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   maps.Add(name == "9115" ? "9114" : name == "9512" ? "9501" : name == "6457" ? "1000" : name,
            flags & 8 ? record : testkit::LzssPack(record));
   sea.Add(name, seaMask);
-  if (!WriteChanged(folder + "pic/MapMrg15.mrg", maps.Build()) || !WriteChanged(folder + "dat/SeaBK.mrg", sea.Build()) ||
+  if (!WriteChanged(folder + "pic/MapMrg15.mrg", maps.Build()) ||
+      !WriteChanged(folder + "dat/SeaBK.mrg", sea.Build()) ||
       !WriteChanged(folder + "dat/9857.sbk", seaMask + seaMask) || !WriteChanged(folder + "pic/Comt2.Pos", positions) ||
       !WriteChanged(folder + "pic/S02.pak", pak))
     std::abort();

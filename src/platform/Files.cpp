@@ -649,7 +649,8 @@ FoundFile FindAndReadFile(const std::string& path, std::string& found, std::stri
   struct stat st{};
   const bool known = ::fstat(fd, &st) == 0;
   FoundFile result = FoundFile::None;
-  if (!known || S_ISREG(st.st_mode)) result = ReadOpenFile(fd, known, st, data) ? FoundFile::Read : FoundFile::Unreadable;
+  if (!known || S_ISREG(st.st_mode))
+    result = ReadOpenFile(fd, known, st, data) ? FoundFile::Read : FoundFile::Unreadable;
   ::close(fd);
   return result;
 }

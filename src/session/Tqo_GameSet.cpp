@@ -587,8 +587,6 @@ bool Tqo_GameSet::Save(const std::string& path) {
   // One set: the files written and the files that are to go are all old
   // or all new after a failure or a crash, whenever it comes.
   platform::AtomicFileSet files;
-  // As given, not resolved: the set's Add resolves each name once.
-  auto write = [&](const std::string& target, const std::string& bytes) { files.Add(target, bytes); };
   // The files that are to go and are there, each found in one look, all
   // before anything is written, so that each folder is read once for them.
   const std::pair<const std::vector<std::string>*, std::string> noteFiles[] = {
@@ -608,12 +606,14 @@ bool Tqo_GameSet::Save(const std::string& path) {
   options.reserve(options.size() + ResourceKeepFlags.First.size() + ResourceKeepFlags.Second.size());
   options.append(ResourceKeepFlags.First.begin(), ResourceKeepFlags.First.end());
   options.append(ResourceKeepFlags.Second.begin(), ResourceKeepFlags.Second.end());
-  write(path, options);
-  if (CarriedList) write(DataPathAsWritten("prlfile\\" + CarriedListName(id)), JoinLines(*CarriedList));
+  // The names as given, not resolved: the set's Add resolves each once.
+  files.Add(path, options);
+  if (CarriedList) files.Add(DataPathAsWritten("prlfile\\" + CarriedListName(id)), JoinLines(*CarriedList));
   for (const auto& [notes, name] : noteFiles)
-    if (!notes->empty()) write(DataPathAsWritten(name), EncodeNotes(*notes));
-  if (SoundForm) write(DataPathAsWritten(DataFileName("music", id, ".set")), SoundForm->MusicSettings());
-  if (OptionsHooks.LayoutFile.IsSet()) write(DataPathAsWritten(DataFileName("Menu", id, ".set")), OptionsHooks.LayoutFile());
+    if (!notes->empty()) files.Add(DataPathAsWritten(name), EncodeNotes(*notes));
+  if (SoundForm) files.Add(DataPathAsWritten(DataFileName("music", id, ".set")), SoundForm->MusicSettings());
+  if (OptionsHooks.LayoutFile.IsSet())
+    files.Add(DataPathAsWritten(DataFileName("Menu", id, ".set")), OptionsHooks.LayoutFile());
 
   // Each name that is to go is resolved already; one the set rewrites stays
   // (the set keeps it).
