@@ -20,17 +20,20 @@
 // before it:
 // - what its handlers made on first use ends (the stage lifetime's records
 //   after the mark taken at the last reset);
-// - every question and message box is dropped unanswered and the cursor's
-//   action reset, as the end of their askers would;
+// - every question, message box and list dialog is dropped unanswered and
+//   the cursor's action reset, as the end of their askers would (at the
+//   start of every input too, whatever the one before left);
 // - the world's managers, the map control, the scene controller and the
-//   command panel's state are made as new in their places, the bar anew;
+//   command panel's state are made as new in their places, the bar and the
+//   command panel anew, and the stage to go to next is the entry's again;
 //   the character registry, the chat log, the ground items, the path
 //   finders, the events and object slots are brought back by their own
 //   resets; the map renderer, the scene handle and the children's routes
 //   keep what the entry loaded;
 // - the sender and the session are made anew, the own id set again, and the
 //   connection's queues, the marker and the check byte cleared (every input
-//   ends so, login inputs too).
+//   ends so, login inputs too); the stage controller, made once, gets back
+//   the login and connection values a new one holds.
 // A stage the handlers left, or one that lost an object it was made with, is
 // made anew by the next game input; every game stage is entered without the
 // options file a stage's end saves. A login input ends the kept game stage
@@ -102,6 +105,7 @@
 #include "world/Tqo_Role.h"
 #include "world/Tux_AirLight.h"
 #include "windows/StandardDialogs.h"
+#include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/TForm3.h"
 
@@ -152,14 +156,47 @@ void Enter(uint8_t stage) {
   Session->OwnId = kOwnId;
 }
 
+// The stage controller lives for the whole run: the connection, login and
+// time-counter values its handlers write go back to a new controller's
+// before an input enters its stage and again before its messages. A field
+// added to the controller changes its size, and the check then asks for it
+// here too.
+void FreshStageCtrlValues() {
+  static_assert(sizeof(Tqo_StageCtrl) == 592, "a new field of the stage controller: put it back here too");
+  Tqo_StageCtrl& s = *StageCtrl;
+  s.AddressReported = false;
+  s.PlayNoticeCount = 0;
+  s.TimeCounting = false;
+  s.TimeCounterMark = s.TimeCounterUnits = 0;
+  s.Password.clear();
+  s.NewPassword.clear();
+  s.NewSecondPassword.clear();
+  s.Connecting = false;
+  s.ConnectStartTime = 0;
+  s.SocketErrorCount = 0;
+  s.ServerEnded = s.Quitting = s.UserQuit = s.TransferPending = s.ClosingGame = s.ErrorMessageShown = false;
+  s.PendingSlot = s.RoleCount = 0;
+  s.RoleName1.clear();
+  s.RoleName2.clear();
+  s.ReferrerValue = 0;
+  s.ReferrerDone = s.FirstPasswordPending = s.PasswordBeforeEntry = s.EnteringGame = false;
+  s.LoginText.clear();
+  s.SessionBytes = {};
+  s.BaseAttributes = {};
+  s.AutoReloginTried = false;
+}
+
 // The game stage kept between game inputs: made by a game input that finds
 // none, kept while inputs run in it, and put back after each (ResetKeptGame).
-// `mark` is the stage lifetime's mark after the last reset, `records` how
-// many records it held then.
+// Every input ends in the kept game stage or in a login stage, so an input
+// that starts in the game stage starts in the kept one. `mark` is the stage
+// lifetime's mark after the last reset, `records` how many records it held
+// then; `nextStage` the stage the controller is to go to next as the
+// stage's entry set it (the handlers change it).
 struct TKeptGame {
-  bool made = false;
   uint64_t mark = 0;
   size_t records = 0;
+  uint8_t nextStage = 0;
 };
 TKeptGame& KeptGame() {
   static TKeptGame kept;
@@ -168,7 +205,6 @@ TKeptGame& KeptGame() {
 
 void MarkKeptGame() {
   TKeptGame& kept = KeptGame();
-  kept.made = true;
   kept.mark = StageLifetime().Mark();
   kept.records = StageLifetime().Count();
 }
@@ -176,13 +212,22 @@ void MarkKeptGame() {
 // A fresh game stage, made now: the stage before ends.
 void EnterFreshGame() {
   Enter(Tqo_StageCtrl::kGameStage);
+  KeptGame().nextStage = StageCtrl->NextStage;
   MarkKeptGame();
 }
 
 // The game stage for a game input: the kept one where it is still there.
 void EnterGame() {
-  if (KeptGame().made && StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage) return;
-  EnterFreshGame();
+  if (StageCtrl->CurrentStage != Tqo_StageCtrl::kGameStage) EnterFreshGame();
+}
+
+// Questions, message boxes and the cursor's action outlast a stage: each
+// ends unanswered, as the end of its asker would, and the menu handler's
+// deferred work runs.
+void EndQuestionsAndCursorAction() {
+  DropStandardDialogQuestions();
+  Cursor->Reset();
+  MenuHandler->ProcessDeferred();
 }
 
 // A stage object the handlers write, made as new in its place: its
@@ -203,13 +248,10 @@ void ResetKeptGame() {
   StageLifetime().EndAfter(kept.mark);
   if (StageCtrl->CurrentStage != Tqo_StageCtrl::kGameStage || StageLifetime().Count() != kept.records) {
     Enter(Tqo_StageCtrl::kLoginStage);
-    kept.made = false;
     return;
   }
-  // Questions and the cursor's action, which outlast a stage.
-  DropStandardDialogQuestions();
-  Cursor->Reset();
-  MenuHandler->ProcessDeferred();
+  EndQuestionsAndCursorAction();
+  StageCtrl->NextStage = kept.nextStage;
   // The world's managers, as CreateWorld makes them; the map renderer, the
   // scene handle and the map control keep what the stage's entry loaded.
   const int32_t ownId = Session->OwnId;
@@ -250,6 +292,8 @@ void ResetKeptGame() {
   // fireworks, switches and the item in use) made as new in its place.
   CreateGlobalWindow(ControlForm, "ControlForm", true);
   ControlForm->SelectChannel(Tqo_ControlForm::kNear);
+  // The command panel, whose flags the handlers set (a wedding booked, ...).
+  CreateGlobalWindow(CommandForm, "CommandForm", false);
   Renew(CommandPanelState);
   // The calls recorded by routines that only record them.
   std::vector<std::string>().swap(SecondLevelCalls);
@@ -266,6 +310,7 @@ void CloseExtras() {
   Commute->PriorityQueue.clear();
   MarkerRow = MarkerColumn = 0;
   SessionCheckByte = 0;
+  FreshStageCtrlValues();
   // The session the handlers wrote (the own id among it) is made anew.
   CreateGlobal(ProgramLifetime(), Session, "Session");
   Session->OwnId = kOwnId;
@@ -303,21 +348,23 @@ std::string Outcome(uint32_t failed, uint32_t dropped, uint32_t unknown) {
 void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   static bool made = (MakeWorld(), Enter(Tqo_StageCtrl::kLoginStage), true);
   (void)made;
+  // Whatever the input before left or lost, this one starts without them.
+  EndQuestionsAndCursorAction();
+  FreshStageCtrlValues();
   static const std::vector<TMessageTable::TEntry>& entries = ReceivedMessageTable().Entries();
   Check(!entries.empty() && entries.size() <= 256);  // more would need a wider selector
   if (size == 0) return;
   uint8_t stage = data[0] & 1 ? Tqo_StageCtrl::kGameStage : Tqo_StageCtrl::kLoginStage;
   bool byTable = data[0] & 2;
   const bool monitoring = data[0] & 4;
-  // Every input ends in a fresh login stage (below), so a login input
-  // starts in one as it is.
+  // A login input runs in a fresh login stage: the one an input before
+  // ended in as it is, or one that ends the kept game stage.
   if (stage == Tqo_StageCtrl::kGameStage) {
     EnterGame();
     // What a fresh stage's entry sent is not the messages' doing.
     CloseExtras();
   } else if (StageCtrl->CurrentStage != Tqo_StageCtrl::kLoginStage) {
     Enter(stage);
-    KeptGame().made = false;
   }
   ProgramSettings->GmRepeatOn = monitoring ? 1 : 0;
   if (monitoring) {
@@ -357,12 +404,8 @@ void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   }
   if (outcome) *outcome = Outcome(failedBefore, droppedBefore, unknownBefore);
   CloseExtras();
-  if (stage == Tqo_StageCtrl::kGameStage) {
-    ResetKeptGame();
-  } else {
-    Enter(Tqo_StageCtrl::kLoginStage);
-    KeptGame().made = false;
-  }
+  if (stage == Tqo_StageCtrl::kGameStage) ResetKeptGame();
+  else Enter(Tqo_StageCtrl::kLoginStage);
 }
 
 }  // namespace
@@ -379,7 +422,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string kept, fresh;
   RunInput(data, size, &kept);
   Enter(Tqo_StageCtrl::kLoginStage);
-  KeptGame().made = false;
   RunInput(data, size, &fresh);
   if (kept != fresh) {
     std::fprintf(stderr, "the kept stage left:\n%s\na fresh stage left:\n%s\n", kept.c_str(), fresh.c_str());

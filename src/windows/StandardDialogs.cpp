@@ -68,6 +68,11 @@ void DropStandardDialogQuestions() {
       if (box->Visible) box->Close();
     }
   }
+  // The list dialog closes without a line chosen.
+  if (Dru_Form && Dru_Form->Shown) {
+    Dru_Form->OnLineClick = nullptr;
+    Dru_Form->Close();
+  }
 }
 
 void CreateStandardDialogs() {

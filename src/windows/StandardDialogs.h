@@ -21,7 +21,8 @@
 void CreateStandardDialogs();
 
 // Ends every open question unanswered and closes the message box without
-// its close action, as the end of their owners would: no callback runs,
-// the modal state ends and the dialogs are hidden (the questions at the end
-// of the frame). Nothing an earlier asker left waits for an answer.
+// its close action and the list dialog without a line chosen, as the end of
+// their owners would: no callback runs, the modal state ends and the
+// dialogs are hidden (the questions at the end of the frame). Nothing an
+// earlier asker left waits for an answer.
 void DropStandardDialogQuestions();

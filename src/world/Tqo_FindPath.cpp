@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 TPathFinders* PathFinders = nullptr;
 
@@ -30,7 +31,10 @@ int32_t StepDirection(int32_t dc, int32_t dr) {
 void Tqo_FindPath::SetGridSize(int32_t width, int32_t height) {
   Width = std::max(0, width);
   Height = std::max(0, height);
-  Cells.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
+  // Every cell free, in the storage the grid has (a reset keeps its size).
+  const size_t cells = static_cast<size_t>(Width) * static_cast<size_t>(Height);
+  Cells.resize(cells);
+  if (cells > 0) std::memset(Cells.data(), 0, cells * sizeof(Cells[0]));
   // The wave lists are sized by the first search (most finders never search).
   waveA_.clear();
   waveB_.clear();

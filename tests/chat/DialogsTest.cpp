@@ -17,6 +17,8 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/StandardDialogs.h"
+#include "windows/ServiceLines.h"
+#include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_NoteForm.h"
@@ -400,6 +402,10 @@ TEST_F(ChatWorld, DroppingTheQuestionsEndsEveryDialogWithoutAnAnswer) {
         OKCancelForm->AskYesNo(5, "sure?", [&](bool, int32_t) { ++calls; }, nullptr);
         return OKCancelForm;
       },
+      [&]() -> Tqo_Form* {
+        EXPECT_TRUE(ShowServiceLines("list", {"a", "b"}, [&](int32_t) { ++calls; }));
+        return Dru_Form;
+      },
   };
   for (const auto& open : opens) {
     Tqo_Form* dialog = open();
@@ -414,6 +420,8 @@ TEST_F(ChatWorld, DroppingTheQuestionsEndsEveryDialogWithoutAnAnswer) {
     OKCancelForm->Cancel();
     Dru_OKCancelForm->Cancel();
     MessageForm->Close();
+    EXPECT_FALSE(Dru_Form->Shown);
+    EXPECT_FALSE(Dru_Form->OnLineClick);
     Frame();
     EXPECT_EQ(calls, 0);
   }
