@@ -450,17 +450,21 @@ void TZil_EventPack::FillNpcEntry(NpcEntry& n, const TZil_Object& o) const {
 
 void TZil_EventPack::BuildObjectDirectories() {
   int32_t npcs = 0, monsters = 0;
+  // Every record fresh first: the ones the map's objects fill are written
+  // below, the rest stay fresh.
+  NpcDirectory.FillFresh();
+  MonsterDirectory.FillFresh();
   if (Zil_objArray) {
     for (const TZil_Object& o : Zil_objArray->Items) {
       if (o.PicId == -1 || o.objType == 0 || o.objType == 1) continue;
       if (o.objType == 2) {
-        FillNpcEntry(NpcDirectory[static_cast<size_t>(npcs)], o);
+        FillNpcEntry(NpcDirectory.Writable(static_cast<size_t>(npcs)), o);
         if (++npcs == kMaxNpcEntries) {
           WriteErrorLog("map objects: more than 800 NPC objects; the rest enter no directory");
           break;
         }
       } else if (o.objType == 3) {
-        MonsterEntry& m = MonsterDirectory[static_cast<size_t>(monsters)];
+        MonsterEntry& m = MonsterDirectory.Writable(static_cast<size_t>(monsters));
         m.ObjID = static_cast<uint16_t>(o.ObjID);
         m.PicId = static_cast<uint16_t>(o.PicId);
         m.ObjName = o.ObjName;
@@ -477,8 +481,6 @@ void TZil_EventPack::BuildObjectDirectories() {
       }
     }
   }
-  // FillNpcEntry resets the entries it fills; the rest are emptied here.
-  for (size_t i = static_cast<size_t>(npcs); i < NpcDirectory.size(); ++i) NpcDirectory[i] = NpcEntry{};
   NpcCount = npcs;
   MonsterCount = monsters;
 }
@@ -602,7 +604,7 @@ void TZil_EventPack::AddPlacedObject() {
     WriteErrorLog("placed object: slot " + std::to_string(slot) + " has no NPC directory entry; no NPC is created");
     return;
   }
-  FillNpcEntry(NpcDirectory[static_cast<size_t>(slot)], o);
+  FillNpcEntry(NpcDirectory.Writable(static_cast<size_t>(slot)), o);
   if (NPCManager) NPCManager->AddFromPlacement(slot);
 }
 

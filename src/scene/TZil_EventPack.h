@@ -153,9 +153,11 @@ class TZil_EventPack {
   uint8_t IsSceneMap = 0;  // 0 tile map (48-pixel object cells), 1 scene map (20)
   int16_t SourceNpcId = 0;  // the NPC source's number (a map-object source: its slot)
   int32_t NpcCount = 0, MonsterCount = 0;
-  std::vector<NpcEntry> NpcDirectory = std::vector<NpcEntry>(kMaxNpcEntries);
+  // The map's NPC and roaming-monster records (BuildObjectDirectories; a
+  // placed object writes its NPC record too): fresh past what was written.
+  TZil_RecordSlots<NpcEntry, kMaxNpcEntries> NpcDirectory;
   TZil_Condition ScratchCondition;
-  std::vector<MonsterEntry> MonsterDirectory = std::vector<MonsterEntry>(kMaxMonsterEntries);
+  TZil_RecordSlots<MonsterEntry, kMaxMonsterEntries> MonsterDirectory;
   TZil_Effect ScratchEffect, SpareEffect;
   TZil_EventTable EventTable;
   TZil_ConditionTable ConditionTable;

@@ -345,10 +345,13 @@ void TNoteLog::AddChatLine(const std::string& text, int kind, bool onlyListedLin
 }
 
 void TNoteLog::ClearChat() {
+  // Only lines below LineCount were ever written: past it every line and
+  // its links are still fresh.
+  const auto used = static_cast<size_t>(std::clamp(LineCount, 0, kCapacity));
+  std::fill_n(Lines.begin(), used, TNoteLine{});
+  for (size_t i = 0; i < used; ++i) LineLinks[i].fill({});
   LineCount = 0;
   LineTexts.clear();
-  for (auto& links : LineLinks) links.fill({});
-  Lines.fill({});
   History.clear();
   HistoryCount = 0;
   MessageLinks.fill({});

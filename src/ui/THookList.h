@@ -2,6 +2,7 @@
 // A list of callbacks that owners add and remove by the id Add gave. Calls
 // go to the hooks present when the call starts, skipping any removed by an
 // earlier hook of the same call, so a hook may remove itself or others.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -27,12 +28,22 @@ class THookList {
   // and returns true then.
   template <typename... Args>
   bool Call(bool untilTrue, Args&&... args) {
-    std::vector<int32_t> ids;
-    ids.reserve(hooks_.size());
-    for (auto& h : hooks_) ids.push_back(h.first);
-    for (int32_t id : ids) {
+    // The ids present when the call starts: on the stack for the few hooks
+    // a list usually holds (some lists are called for every widget
+    // destroyed).
+    constexpr size_t kInlineIds = 8;
+    int32_t inlineIds[kInlineIds];
+    std::vector<int32_t> moreIds;
+    const size_t count = hooks_.size();
+    int32_t* ids = inlineIds;
+    if (count > kInlineIds) {
+      moreIds.resize(count);
+      ids = moreIds.data();
+    }
+    for (size_t i = 0; i < count; ++i) ids[i] = hooks_[i].first;
+    for (size_t i = 0; i < count; ++i) {
       Fn fn;
-      if (!Find(id, fn)) continue;
+      if (!Find(ids[i], fn)) continue;
       if constexpr (std::is_same_v<decltype(fn(args...)), bool>) {
         if (fn(args...) && untilTrue) return true;
       } else {

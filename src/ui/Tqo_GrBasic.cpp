@@ -99,9 +99,11 @@ void Tqo_GrBasic::AddChild(Tqo_GrBasic* child) {
 }
 
 void Tqo_GrBasic::RemoveChild(Tqo_GrBasic* child) {
-  auto it = std::find(Children.begin(), Children.end(), child);
-  if (it == Children.end()) return;
-  Children.erase(it);
+  // From the back: a widget being destroyed lets its children go last
+  // first, so the child is found at once.
+  auto it = std::find(Children.rbegin(), Children.rend(), child);
+  if (it == Children.rend()) return;
+  Children.erase(std::next(it).base());
   child->Parent = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "windows/StandardDialogs.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/Lifetime.h"
@@ -21,51 +22,57 @@ namespace {
 // A newer modal window replaces a dialog that holds the modal state.
 void ModalReplaced(Tqo_GrBasic* previous, Tqo_GrBasic* next) {
   if (!previous || previous == next || !MenuHandler) return;
-  const std::vector<Tqo_Form*> dialogs = LiveStandardDialogs();
-  for (Tqo_Form* dialog : dialogs) {
-    if (dialog != previous) continue;
-    MenuHandler->HideLater(dialog);
+  const std::vector<TLiveDialog> dialogs = LiveStandardDialogs();
+  for (const TLiveDialog& dialog : dialogs) {
+    if (dialog.Form != previous) continue;
+    MenuHandler->HideLater(dialog.Form);
     // The message box closes without its close action; a question is
     // cancelled (its callback hears no).
-    if (auto* question = dynamic_cast<TQuestionForm*>(dialog)) question->Cancel();
+    if (dialog.Question) dialog.Question->Cancel();
     return;
+  }
+}
+
+// Drops the question or close action of each dialog `owned` names. These
+// drops run for every object freed and every widget destroyed, nearly
+// always finding nothing: the list is looked at in place, and copied (a
+// drop may change it) only when a dialog matches.
+template <typename Owned>
+void DropOwned(Owned owned) {
+  const std::vector<TLiveDialog>& live = LiveStandardDialogs();
+  if (std::none_of(live.begin(), live.end(), owned)) return;
+  const std::vector<TLiveDialog> dialogs = live;
+  for (const TLiveDialog& dialog : dialogs) {
+    if (!owned(dialog)) continue;
+    if (dialog.Question) dialog.Question->DropQuestion();
+    else dialog.Box->DropCloseAction();
   }
 }
 
 // A lifetime frees an object: questions it owns go with it.
 void ObjectFreed(const void* object) {
-  const std::vector<Tqo_Form*> dialogs = LiveStandardDialogs();
-  for (Tqo_Form* dialog : dialogs) {
-    if (auto* question = dynamic_cast<TQuestionForm*>(dialog)) {
-      if (question->OwnedBy(object)) question->DropQuestion();
-    } else if (auto* box = dynamic_cast<Tqo_MessageForm*>(dialog)) {
-      if (box->Owner.IsObject(object)) box->DropCloseAction();
-    }
-  }
+  DropOwned([object](const TLiveDialog& dialog) {
+    return dialog.Question ? dialog.Question->OwnedBy(object) : dialog.Box->Owner.IsObject(object);
+  });
 }
 
 // The window manager destroys a widget: questions it owns go with it.
 void WidgetDestroyed(Tqo_GrBasic* widget) {
-  const std::vector<Tqo_Form*> dialogs = LiveStandardDialogs();
-  for (Tqo_Form* dialog : dialogs) {
-    if (auto* question = dynamic_cast<TQuestionForm*>(dialog)) {
-      if (question->OwnedByWidget(widget)) question->DropQuestion();
-    } else if (auto* box = dynamic_cast<Tqo_MessageForm*>(dialog)) {
-      if (box->Owner.IsWidget(widget)) box->DropCloseAction();
-    }
-  }
+  DropOwned([widget](const TLiveDialog& dialog) {
+    return dialog.Question ? dialog.Question->OwnedByWidget(widget) : dialog.Box->Owner.IsWidget(widget);
+  });
 }
 
 }  // namespace
 
 void DropStandardDialogQuestions() {
-  const std::vector<Tqo_Form*> dialogs = LiveStandardDialogs();
-  for (Tqo_Form* dialog : dialogs) {
-    if (auto* question = dynamic_cast<TQuestionForm*>(dialog)) {
-      question->DropQuestion();
-    } else if (auto* box = dynamic_cast<Tqo_MessageForm*>(dialog)) {
-      box->DropCloseAction();
-      if (box->Visible) box->Close();
+  const std::vector<TLiveDialog> dialogs = LiveStandardDialogs();
+  for (const TLiveDialog& dialog : dialogs) {
+    if (dialog.Question) {
+      dialog.Question->DropQuestion();
+    } else {
+      dialog.Box->DropCloseAction();
+      if (dialog.Box->Visible) dialog.Box->Close();
     }
   }
   // The list dialog closes without a line chosen.

@@ -6,6 +6,7 @@
 #include "media/Tqo_Chinese.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/Tqo_MessageForm.h"
 
 namespace {
 constexpr int32_t kPromptLeft = 18;
@@ -13,17 +14,18 @@ constexpr int32_t kPixelsPerMissingByte = 4;
 }  // namespace
 
 namespace {
-std::vector<Tqo_Form*>& LiveDialogs() {
-  static std::vector<Tqo_Form*> dialogs;
+std::vector<TLiveDialog>& LiveDialogs() {
+  static std::vector<TLiveDialog> dialogs;
   return dialogs;
 }
 }  // namespace
 
-const std::vector<Tqo_Form*>& LiveStandardDialogs() { return LiveDialogs(); }
-void AddLiveStandardDialog(Tqo_Form* dialog) { LiveDialogs().push_back(dialog); }
-void RemoveLiveStandardDialog(Tqo_Form* dialog) {
-  std::vector<Tqo_Form*>& dialogs = LiveDialogs();
-  dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog), dialogs.end());
+const std::vector<TLiveDialog>& LiveStandardDialogs() { return LiveDialogs(); }
+void AddLiveStandardDialog(TQuestionForm* question) { LiveDialogs().push_back({question, question, nullptr}); }
+void AddLiveStandardDialog(Tqo_MessageForm* box) { LiveDialogs().push_back({box, nullptr, box}); }
+void RemoveLiveStandardDialog(const Tqo_Form* dialog) {
+  std::vector<TLiveDialog>& dialogs = LiveDialogs();
+  std::erase_if(dialogs, [dialog](const TLiveDialog& live) { return live.Form == dialog; });
 }
 
 int32_t PromptLeft(std::string_view prompt) {

@@ -25,12 +25,25 @@
 // The x of a prompt from the dialog's left edge.
 int32_t PromptLeft(std::string_view prompt);
 
+class TQuestionForm;
+class Tqo_MessageForm;
+
+// One standard dialog alive: a question or a message box, its kind known
+// when it was added, so the hooks that walk the list (one walk for every
+// widget destroyed) never ask a dialog what it is.
+struct TLiveDialog {
+  Tqo_Form* Form = nullptr;
+  TQuestionForm* Question = nullptr;  // nil for a message box
+  Tqo_MessageForm* Box = nullptr;     // nil for a question
+};
+
 // The standard dialogs alive: each adds itself when it is made and leaves
 // before any of its parts is destroyed, so the hooks that walk this list
 // never meet a dialog halfway through its destruction.
-const std::vector<Tqo_Form*>& LiveStandardDialogs();
-void AddLiveStandardDialog(Tqo_Form* dialog);
-void RemoveLiveStandardDialog(Tqo_Form* dialog);
+const std::vector<TLiveDialog>& LiveStandardDialogs();
+void AddLiveStandardDialog(TQuestionForm* question);
+void AddLiveStandardDialog(Tqo_MessageForm* box);
+void RemoveLiveStandardDialog(const Tqo_Form* dialog);
 
 // Sets the standard dialogs' hooks of the world and the scene
 // (StandardDialogHooks) to these dialogs, to be cleared when the program

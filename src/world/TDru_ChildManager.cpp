@@ -99,8 +99,9 @@ TDru_ChildMan* TDru_ChildManager::ChildAt(int32_t index) const {
 
 int32_t TDru_ChildManager::AddChild(int32_t id) {
   if (IndexOfId(id) >= 0) return -1;
-  int32_t slot = -1;
-  for (int32_t i = 0; i < kCapacity; ++i)
+  // The lowest free slot; past Top every slot is free.
+  int32_t slot = Top < kCapacity ? Top : -1;
+  for (int32_t i = 0; i < Top; ++i)
     if (!children_[static_cast<size_t>(i)]) {
       slot = i;
       break;
@@ -109,7 +110,10 @@ int32_t TDru_ChildManager::AddChild(int32_t id) {
     WriteLog("children table full: child " + std::to_string(id) + " dropped");
     return -1;
   }
-  if (slot >= Top) Top = slot + 1;
+  if (slot >= Top) {
+    Top = slot + 1;
+    children_.resize(static_cast<size_t>(Top));
+  }
   auto child = std::make_unique<TDru_ChildMan>();
   child->SetId(id);
   if (id == OwnChildId() && id != 0) OwnChild = child.get();
@@ -125,6 +129,7 @@ void TDru_ChildManager::FreeSlot(int32_t index) {
   slot.reset();
   --Count;
   while (Top > 0 && !children_[static_cast<size_t>(Top - 1)]) --Top;
+  children_.resize(static_cast<size_t>(Top));
   if (own) {
     ClearBags();
     OwnChild = nullptr;
@@ -144,6 +149,7 @@ void TDru_ChildManager::KeepOwnChildOnly() {
   }
   const int32_t at = own != 0 ? IndexOfId(own) : -1;
   Top = at + 1;
+  children_.resize(static_cast<size_t>(Top));
 }
 
 void TDru_ChildManager::RenameChild(int32_t id, const std::string& name) {

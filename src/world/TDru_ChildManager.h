@@ -225,7 +225,9 @@ class TDru_ChildManager {
   // AddItem with its answer: false when nothing was stored.
   bool StoreItem(uint16_t itemId, uint16_t extra, uint8_t key);
   void LoadEffectSheets();
-  std::array<std::unique_ptr<TDru_ChildMan>, kCapacity> children_;
+  // Slots 0..Top-1 (a freed slot below the highest used one stays empty
+  // until reused): the table grows and shrinks with Top, up to kCapacity.
+  std::vector<std::unique_ptr<TDru_ChildMan>> children_;
   std::unique_ptr<Tqo_MemSur> fadePicture_;
   std::unique_ptr<Tqo_MemSur> glowPicture_;
   bool sheetsTried_ = false;

@@ -65,7 +65,7 @@ std::string FactionManagerCut(const std::string& text, size_t bytes) { return te
 
 }  // namespace
 
-Tqo_FactionManager::Tqo_FactionManager() : sects_(kCapacity) {
+Tqo_FactionManager::Tqo_FactionManager() : sects_(kBuiltInSects) {
   for (int32_t id = 1; id <= kBuiltInSects; ++id) {
     auto& sect = sects_[static_cast<size_t>(id - 1)];
     sect = std::make_unique<Tqo_Faction>();
@@ -102,6 +102,7 @@ int32_t Tqo_FactionManager::AddFaction(uint16_t id) {
         break;
       }
   }
+  if (slot == Top) sects_.emplace_back();
   auto& sect = sects_[static_cast<size_t>(slot)];
   sect = std::make_unique<Tqo_Faction>();
   sect->Id = id;
@@ -157,6 +158,7 @@ void Tqo_FactionManager::RemoveFaction(uint16_t sectId) {
     sects_[static_cast<size_t>(slot)].reset();
     --Count;
     while (Top > 0 && !sects_[static_cast<size_t>(Top - 1)]) --Top;
+    sects_.resize(static_cast<size_t>(Top));
   }
   if (PlayerManager) PlayerManager->ClearSect(0, sectId);
 }

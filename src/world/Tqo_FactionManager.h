@@ -115,7 +115,9 @@ class Tqo_FactionManager {
   uint8_t SignUpOpen = 0;
 
  private:
-  std::vector<std::unique_ptr<Tqo_Faction>> sects_;  // kCapacity slots
+  // Slots 0..Top-1 (a freed slot below the highest used one stays empty
+  // until reused): the table grows and shrinks with Top, up to kCapacity.
+  std::vector<std::unique_ptr<Tqo_Faction>> sects_;
   bool fullLogged_ = false;
 };
 

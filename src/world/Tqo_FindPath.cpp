@@ -1,8 +1,10 @@
 #include "world/Tqo_FindPath.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 TPathFinders* PathFinders = nullptr;
 
@@ -17,6 +19,15 @@ constexpr std::array<std::array<int32_t, 2>, 8> kDiamondSteps{
     {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};  // (row, column)
 
 int32_t Sign(int32_t v) { return (v > 0) - (v < 0); }
+
+// `v` := n fresh records, all zero bytes, in the storage it has: one memset
+// (the step lists are set anew for every new world).
+template <typename T>
+void AssignZeros(std::vector<T>& v, size_t n) {
+  static_assert(std::is_trivially_copyable_v<T>, "zero bytes must make a fresh record");
+  v.resize(n);
+  if (n > 0) std::memset(v.data(), 0, n * sizeof(T));
+}
 
 constexpr int32_t kNoDirection = -100;
 int32_t StepDirection(int32_t dc, int32_t dr) {
@@ -42,8 +53,8 @@ void Tqo_FindPath::SetGridSize(int32_t width, int32_t height) {
 
 void Tqo_FindPath::SetMaxSteps(int32_t n) {
   MaxSteps = std::max(0, n);
-  Path.assign(static_cast<size_t>(MaxSteps), {});
-  Turns.assign(static_cast<size_t>(MaxSteps), 0);
+  AssignZeros(Path, static_cast<size_t>(MaxSteps));
+  AssignZeros(Turns, static_cast<size_t>(MaxSteps));
   PathCount = 0;
   TurnCount = 0;
 }
@@ -176,13 +187,16 @@ void Tqo_FindPath::FindTurns() {
 void Tqo_FindDiamondPath::SetGridSize(int32_t width, int32_t height) {
   Width = std::clamp(width, 0, kMaxSide);
   Height = std::clamp(height, 0, kMaxSide);
-  nodes_.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), {});
+  // Copied from fresh nodes made once: one block copy, not a record each.
+  static const std::vector<TDiamondNode> fresh(static_cast<size_t>(kMaxSide) * kMaxSide);
+  const auto cells = static_cast<std::ptrdiff_t>(Width) * Height;
+  nodes_.assign(fresh.begin(), fresh.begin() + cells);
 }
 
 void Tqo_FindDiamondPath::SetMaxSteps(int32_t n) {
   MaxSteps = static_cast<uint32_t>(std::max(0, n));
-  Turns.assign(MaxSteps, {});
-  Waypoints.assign(MaxSteps, {});
+  AssignZeros(Turns, MaxSteps);
+  AssignZeros(Waypoints, MaxSteps);
   StepCount = TurnCount = WaypointCount = 0;
 }
 
@@ -353,6 +367,6 @@ void TPathFinders::Reset() {
     f.StartRow = f.StartColumn = f.TargetRow = f.TargetColumn = 0;
     f.TailRow = f.TailColumn = 0;
     f.ExpansionTrace = nullptr;
-    f.Clear();
+    // SetGridSize made every node fresh: nothing for Clear to do.
   }
 }

@@ -205,7 +205,7 @@ void Tqo_Group::SendChangeSceneTargets(int32_t map, int32_t x, int32_t y, int32_
 
 // --- The manager ------------------------------------------------------------------
 
-Tqo_GroupManager::Tqo_GroupManager() : groups_(kCapacity) {}
+Tqo_GroupManager::Tqo_GroupManager() = default;
 
 Tqo_GroupManager::~Tqo_GroupManager() { Clear(); }
 
@@ -224,7 +224,10 @@ Tqo_Group* Tqo_GroupManager::GroupAt(int32_t index) const {
 int32_t Tqo_GroupManager::AddGroup(int32_t leaderId, const std::string& name) {
   const int32_t slot = FreeSlot();
   if (slot < 0) return -1;
-  if (slot == Top) ++Top;
+  if (slot == Top) {
+    groups_.emplace_back();
+    ++Top;
+  }
   ++Count;
   auto& g = groups_[static_cast<size_t>(slot)];
   g = std::make_unique<Tqo_Group>(leaderId, name);
@@ -304,7 +307,7 @@ void Tqo_GroupManager::JoinPartyGroup(Tqo_Man& man) {
 }
 
 void Tqo_GroupManager::Clear() {
-  for (auto& g : groups_) g.reset();
+  groups_.clear();
   Count = 0;
   Top = 0;
   OwnGroup = nullptr;

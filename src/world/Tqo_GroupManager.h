@@ -118,6 +118,8 @@ class Tqo_GroupManager {
 
  private:
   void RemoveAt(int32_t slot);
+  // Slots 0..Top-1 (a freed slot is empty until reused): the table grows
+  // with Top, up to kCapacity.
   std::vector<std::unique_ptr<Tqo_Group>> groups_;
 };
 

@@ -48,7 +48,7 @@ bool QuickMode() {
 std::span<const MonsterEntry> MonsterPlacements() {
   const auto& dir = Zil_Event->MonsterDirectory;
   const size_t n = std::min(dir.size(), static_cast<size_t>(std::clamp(Zil_Event->MonsterCount, 0, 500)));
-  return {dir.data(), n};
+  return {dir.begin(), n};
 }
 
 bool HunterManagerCostumeEvent() { return ControlBarState && ControlBarState->IsEventTableScene(); }
@@ -426,7 +426,7 @@ void Tqo_Hunter::DrawFightMark(int32_t viewLeft, int32_t viewTop) {
 
 // --- Tqo_HunterManager -----------------------------------------------------------------------
 
-Tqo_HunterManager::Tqo_HunterManager() { Items.resize(kSlots); }
+Tqo_HunterManager::Tqo_HunterManager() = default;
 
 Tqo_HunterManager::~Tqo_HunterManager() { Clear(); }
 
@@ -438,7 +438,7 @@ int32_t Tqo_HunterManager::AddHunter(uint16_t number, uint16_t eventNumber, uint
   hunter->KindId = kind;
   hunter->LoadKind(kind);
   const int32_t slot = Top;
-  Items[static_cast<size_t>(slot)] = std::move(hunter);
+  Items.push_back(std::move(hunter));
   ++Top;
   ++Count;
   return slot;
@@ -456,7 +456,7 @@ Tqo_Hunter* Tqo_HunterManager::HunterAt(int32_t index) const {
 }
 
 void Tqo_HunterManager::Clear() {
-  for (auto& h : Items) h.reset();
+  Items.clear();
   Top = Count = 0;
 }
 

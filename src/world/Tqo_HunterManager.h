@@ -139,6 +139,8 @@ class Tqo_HunterManager {
 
   int32_t Top = 0;
   int32_t Count = 0;
+  // The monsters in slots 0..Top-1 (a new one always takes Top, so the
+  // table grows with Top, up to kSlots).
   std::vector<std::unique_ptr<Tqo_Hunter>> Items;
   uint16_t LastTouched = 0;
 

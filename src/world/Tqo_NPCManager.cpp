@@ -88,7 +88,7 @@ int32_t Tqo_NPCManager::AddNpc(uint16_t number, uint16_t kind, const std::string
   npc->Number = number;
   npc->KindId = kind;
   npc->LoadKind(NpcIdIndex ? NpcIdIndex[kind] : 0);
-  items_[static_cast<size_t>(slot)] = std::move(npc);
+  items_.push_back(std::move(npc));
   ++Top;
   ++Count;
   return slot;
@@ -129,13 +129,13 @@ void Tqo_NPCManager::RemoveAt(int32_t slot) {
   if (slot < 0 || slot >= Top) return;
   const int32_t last = Top - 1;
   items_[static_cast<size_t>(slot)] = std::move(items_[static_cast<size_t>(last)]);
-  items_[static_cast<size_t>(last)].reset();
+  items_.pop_back();
   --Top;
   --Count;
 }
 
 void Tqo_NPCManager::Clear() {
-  for (auto& npc : items_) npc.reset();
+  items_.clear();
   Top = Count = ServerAdded = 0;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "world/Tqo_NPC.h"
 
@@ -97,7 +98,9 @@ class Tqo_NPCManager {
  private:
   void PlaceFromRecord(Tqo_NPC& npc, int32_t index, int32_t cell);
   void ApplyMapRules(Tqo_NPC& npc, int32_t index);
-  std::array<std::unique_ptr<Tqo_NPC>, kCapacity> items_;
+  // Slots 0..Top-1, dense: the table grows and shrinks with Top (at most
+  // kCapacity).
+  std::vector<std::unique_ptr<Tqo_NPC>> items_;
 };
 
 extern Tqo_NPCManager* NPCManager;

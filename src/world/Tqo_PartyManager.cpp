@@ -7,7 +7,7 @@
 
 Tqo_PartyManager* PartyManager = nullptr;
 
-Tqo_PartyManager::Tqo_PartyManager() : parties_(kCapacity) {
+Tqo_PartyManager::Tqo_PartyManager() {
   if (!PlayerManager) return;
   linkedDirectory_ = PlayerManager;
   releaseHook_ = PlayerManager->Links.ReleaseRecord.Add([this](const Tqo_Player& record) { ReleaseRecord(record); });
@@ -39,6 +39,7 @@ int32_t Tqo_PartyManager::AddParty(int32_t partyId) {
       if (!parties_[static_cast<size_t>(i)]) slot = i;
   }
   if (slot < 0) return -1;
+  if (slot == Top) parties_.emplace_back();
   auto& p = parties_[static_cast<size_t>(slot)];
   p = std::make_unique<Tqo_Party>();
   p->Id = static_cast<int16_t>(partyId);
@@ -59,6 +60,7 @@ void Tqo_PartyManager::RemoveParty(int32_t partyId) {
   --Count;
   freeHint_ = std::min(freeHint_, slot);
   while (Top > 0 && !parties_[static_cast<size_t>(Top - 1)]) --Top;
+  parties_.resize(static_cast<size_t>(Top));
 }
 
 void Tqo_PartyManager::ReleaseRecord(const Tqo_Player& record) {

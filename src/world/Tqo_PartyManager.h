@@ -67,7 +67,9 @@ class Tqo_PartyManager {
   int32_t Count = 0;
 
  private:
-  std::vector<std::unique_ptr<Tqo_Party>> parties_;  // kCapacity slots
+  // Slots 0..Top-1 (a freed slot below the highest used one stays empty
+  // until reused): the table grows and shrinks with Top, up to kCapacity.
+  std::vector<std::unique_ptr<Tqo_Party>> parties_;
   // The slot of each party id held; a party id is held once, since an add
   // removes the old party of its id first. Only the ids held are kept: a
   // slot for each of the 65536 ids had to be filled by every new table.

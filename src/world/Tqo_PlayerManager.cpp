@@ -100,7 +100,7 @@ std::string PlayerDisplayName(const Tqo_Player& player) {
 
 // --- The directory -----------------------------------------------------------------
 
-Tqo_PlayerManager::Tqo_PlayerManager() : players_(kCapacity) {}
+Tqo_PlayerManager::Tqo_PlayerManager() = default;
 
 Tqo_PlayerManager::~Tqo_PlayerManager() = default;
 
@@ -178,6 +178,7 @@ int32_t Tqo_PlayerManager::AddPlayer(int32_t id) {
         break;
       }
   }
+  if (slot == Top) players_.emplace_back();
   auto& record = players_[static_cast<size_t>(slot)];
   record = std::make_unique<Tqo_Player>(id);
   record->owner_ = this;
@@ -208,6 +209,7 @@ void Tqo_PlayerManager::RemovePlayer(int32_t id) {
   record.reset();
   --Count;
   while (Top > 0 && !players_[static_cast<size_t>(Top - 1)]) --Top;
+  players_.resize(static_cast<size_t>(Top));
   if (int32_t childId = 0; Links.RemoveChild && ChildIdOfOwner(id, childId)) Links.RemoveChild(childId);
 }
 

@@ -243,7 +243,9 @@ class Tqo_PlayerManager {
   void UnindexName(int32_t slot);
   void UnindexId(int32_t id, int32_t slot);
 
-  std::vector<std::unique_ptr<Tqo_Player>> players_;  // kCapacity slots
+  // Slots 0..Top-1 (a freed slot below the highest used one stays empty
+  // until reused): the table grows and shrinks with Top, up to kCapacity.
+  std::vector<std::unique_ptr<Tqo_Player>> players_;
   std::unordered_map<int32_t, TKeySlots> ids_;
   std::unordered_map<std::string, TKeySlots> names_;  // by upper-cased name
   std::vector<std::string> upper_;                    // each held slot's upper-cased name (indexed slots only)

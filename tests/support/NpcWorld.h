@@ -47,7 +47,7 @@ class NpcWorld : public MapDrawWorld {
   // An NPC entry appended to the directory (cells), its index.
   int32_t Place(uint16_t number, uint16_t kind, int32_t x, int32_t y, uint8_t wander = 0, int32_t secondX = 0,
                 int32_t secondY = 0, const std::string& name = "npc") {
-    NpcEntry& p = Zil_Event->NpcDirectory[static_cast<size_t>(Zil_Event->NpcCount)];
+    NpcEntry& p = Zil_Event->NpcDirectory.Writable(static_cast<size_t>(Zil_Event->NpcCount));
     p = NpcEntry{};
     p.ObjID = number;
     p.PicId = kind;

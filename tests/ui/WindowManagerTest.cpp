@@ -1,9 +1,14 @@
 // Window list, focus, modality, the deferred lists, and the references the
-// manager drops when a window is hidden, removed or freed.
+// manager drops when a window is hidden, removed or freed; the hook lists
+// it calls.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "core/Lifetime.h"
+#include "ui/THookList.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_PopForm.h"
 
@@ -276,6 +281,34 @@ TEST_F(Manager, TheManagerFreesWindowsStillQueuedWhenItGoes) {
   EXPECT_EQ(destroyed, 1);
   CreateGlobal(ProgramLifetime(), MenuHandler, "MenuHandler");  // for the fixture to end
   MenuHandler->SetMapInput(&map_);
+}
+
+// A hook list calls the hooks present when the call starts, in order, and
+// skips one removed by an earlier hook of the same call; a hook added
+// meanwhile waits for the next call. Both for a few hooks and for more than
+// the call keeps on the stack.
+TEST(HookList, ACallSkipsHooksRemovedMeanwhileAndLeavesNewOnesForTheNext) {
+  for (int count : {3, 20}) {
+    THookList<std::function<bool(int)>> hooks;
+    std::vector<int> heard;
+    std::vector<int32_t> ids;
+    for (int i = 0; i < count; ++i)
+      ids.push_back(hooks.Add([&, i](int value) {
+        heard.push_back(i * 100 + value);
+        if (i == 0) hooks.Remove(ids[1]);                 // a later hook
+        if (i == 2) hooks.Remove(ids[2]);                 // itself
+        if (i == 2) hooks.Add([&](int) { heard.push_back(-1); return false; });
+        return i == count - 1;
+      }));
+    EXPECT_TRUE(hooks.Call(true, 7)) << count;
+    std::vector<int> expected{7};
+    for (int i = 2; i < count; ++i) expected.push_back(i * 100 + 7);
+    EXPECT_EQ(heard, expected) << count;
+    heard.clear();
+    EXPECT_FALSE(hooks.Call(false, 8)) << count;
+    EXPECT_EQ(heard.back(), -1) << count;
+    EXPECT_EQ(heard.size(), static_cast<size_t>(count - 1)) << count;
+  }
 }
 
 }  // namespace

@@ -405,6 +405,23 @@ TEST_F(EventPackTest, DirectoriesTakeNpcsAndMonstersWithIdleSpeech) {
   EXPECT_EQ(Pack().NpcDirectory[5].ObjID, 8);  // 5, 6 and 7 are no NPCs
   // Slots 0-803 less the three others fill the 801 entries; 804 and on enter none.
   EXPECT_EQ(Pack().NpcDirectory[800].ObjID, 803);
+
+  // The next map's directories hold only its own objects: every entry past
+  // them is fresh again, the last map's monster too.
+  Objects().ClearAll();
+  Objects().ReadMapObjects(testkit::MapObjectFile("aMap", {Npc(0, 40, 2)}));
+  Pack().BuildObjectDirectories();
+  EXPECT_EQ(Pack().NpcCount, 1);
+  EXPECT_EQ(Pack().MonsterCount, 0);
+  EXPECT_EQ(Pack().NpcDirectory[0].ObjID, 0);
+  EXPECT_EQ(Pack().NpcDirectory[0].CellX, 40);
+  for (size_t i : {size_t{1}, size_t{3}, size_t{800}}) {
+    EXPECT_EQ(Pack().NpcDirectory[i].ObjID, 0) << i;
+    EXPECT_EQ(Pack().NpcDirectory[i].ObjName, "") << i;
+    EXPECT_EQ(Pack().NpcDirectory[i].NpcValues[0], 0) << i;
+  }
+  EXPECT_EQ(Pack().MonsterDirectory[0].ObjID, 0);
+  EXPECT_EQ(Pack().MonsterDirectory[0].ObjName, "");
 }
 
 TEST_F(EventPackTest, PlacedObjectsTakeAFreeSlotAndAnNpcBelowSlot801) {

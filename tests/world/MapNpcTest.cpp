@@ -130,7 +130,7 @@ TEST_F(MapNpcTest, TheMapRulesOfLoading) {
   Place(1, 39003, 1, 1, 0, 0, 0, "placed name");
   Place(2, 39007, 2, 2);
   Place(3, 500, 3, 3, 0, 0, 0, std::string(30, 'n'));
-  Zil_Event->NpcDirectory[2].NpcValues[0] = 700;
+  Zil_Event->NpcDirectory.Writable(2).NpcValues[0] = 700;
   std::vector<std::pair<int32_t, std::string>> texts;
   for (int j = 0; j < 9; ++j) texts.emplace_back(700 + j, "text" + std::to_string(j));
   Texts(texts);
@@ -346,8 +346,8 @@ TEST_F(MapNpcTest, WanderTargetsAreNeverNegativeAndHaveAnEvenSum) {
 TEST_F(MapNpcTest, TwoChatteringNpcsShareOneCycle) {
   Place(1, 500, 10, 10);
   Place(2, 500, 20, 20);
-  Zil_Event->NpcDirectory[0].NpcValues[0] = 100;
-  Zil_Event->NpcDirectory[1].NpcValues[0] = 200;
+  Zil_Event->NpcDirectory.Writable(0).NpcValues[0] = 100;
+  Zil_Event->NpcDirectory.Writable(1).NpcValues[0] = 200;
   std::vector<std::pair<int32_t, std::string>> texts;
   for (int j = 0; j < 10; ++j) {
     texts.emplace_back(100 + j, "a" + std::to_string(j));

@@ -1,9 +1,11 @@
 // The party table's slots: an add fills the lowest free slot, a party id
-// is held once (an add removes the old party of its id), lookups by id.
+// is held once (an add removes the old party of its id), lookups by id;
+// the map groups' slots.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
+#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_PartyManager.h"
 
 TEST(PartyTable, AddsFillTheLowestFreeSlotAndAnIdIsHeldOnce) {
@@ -44,4 +46,29 @@ TEST(PartyTable, TheIdsAtTheEndsOfTheSixteenBitRangeAreFoundUntilRemoved) {
   EXPECT_EQ(parties.IndexOfId(INT16_MIN), 0) << "the others stay where they were";
   EXPECT_EQ(parties.IndexOfId(INT16_MAX), 3);
   EXPECT_EQ(parties.AddParty(-1), 1) << "the freed slot";
+}
+
+// The map's groups: a freed slot stays empty below Top until the next group
+// takes it (the lowest first), Clear empties the table, and a full table
+// refuses.
+TEST(GroupTable, FreedSlotsAreTakenLowestFirstAndAFullTableRefuses) {
+  Tqo_GroupManager groups;
+  EXPECT_EQ(groups.AddGroup(11, "a"), 0);
+  EXPECT_EQ(groups.AddGroup(12, "b"), 1);
+  EXPECT_EQ(groups.AddGroup(13, "c"), 2);
+  groups.RemoveGroup(12);
+  EXPECT_EQ(groups.Top, 3);
+  EXPECT_EQ(groups.Count, 2);
+  EXPECT_EQ(groups.GroupAt(1), nullptr);
+  EXPECT_EQ(groups.IndexOfLeader(13), 2);
+  EXPECT_EQ(groups.AddGroup(14, "d"), 1);
+  EXPECT_EQ(groups.GroupAt(1)->Name, "d");
+  EXPECT_EQ(groups.GroupAt(3), nullptr);
+  groups.Clear();
+  EXPECT_EQ(groups.Top, 0);
+  EXPECT_EQ(groups.GroupAt(0), nullptr);
+  EXPECT_EQ(groups.IndexOfLeader(11), -1);
+  for (int32_t i = 0; i < Tqo_GroupManager::kCapacity; ++i) ASSERT_EQ(groups.AddGroup(100 + i, ""), i);
+  EXPECT_EQ(groups.AddGroup(1, ""), -1);
+  EXPECT_EQ(groups.Count, Tqo_GroupManager::kCapacity);
 }

@@ -224,7 +224,7 @@ TEST_F(Monsters, MapPlacementsBecomeMonsters) {
   p.CellY = 30;
   p.Facing = 2;
   p.Bytes5A[3] = 255;
-  Zil_Event->MonsterDirectory[0] = Zil_Event->MonsterDirectory[1] = p;
+  Zil_Event->MonsterDirectory.Writable(0) = Zil_Event->MonsterDirectory.Writable(1) = p;
   Zil_Event->MonsterCount = 2;
   HunterManager->Refresh(1001);
   ASSERT_EQ(HunterManager->Top, 2);
