@@ -695,11 +695,20 @@ void VectorSpanRows(const SpanRowsJob& job) {
 
 // --- glyph rows ---
 
+// Bit i in lane i, as a vector constant: built lane by lane it is folded
+// only by an optimising build, and the fuzz build would build it anew for
+// every piece of every glyph row.
+template <class V>
+inline V LaneBits() {
+  static_assert(kLanes<V> == 8 || kLanes<V> == 16, "a lane's bit must fit the 16-bit lane");
+  if constexpr (kLanes<V> == 8) return V{1, 2, 4, 8, 16, 32, 64, 128};
+  else return V{1, 2, 4, 8, 16, 32, 64, 128, 0x100, 0x200, 0x400, 0x800, 0x1000, 0x2000, 0x4000, 0x8000};
+}
+
 // The lanes of one piece of a glyph row: lane i set where bit i is.
 template <class V>
 inline auto LitLanes(uint32_t bits) {
-  V select;
-  for (int i = 0; i < kLanes<V>; ++i) select[i] = static_cast<uint16_t>(1u << i);
+  const V select = LaneBits<V>();
   return (Splat<V>(static_cast<uint16_t>(bits)) & select) == select;
 }
 
