@@ -15,6 +15,7 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "world/PlacementRoutines.h"
 #include "world/RecordFields.h"
+#include "world/SlotTables.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/TDru_KidManager.h"
@@ -128,8 +129,7 @@ void TDru_ChildManager::FreeSlot(int32_t index) {
   const bool own = slot.get() == OwnChild || (slot->Id == OwnChildId() && slot->Id != 0);
   slot.reset();
   --Count;
-  while (Top > 0 && !children_[static_cast<size_t>(Top - 1)]) --Top;
-  children_.resize(static_cast<size_t>(Top));
+  TrimFreeSlots(children_, Top);
   if (own) {
     ClearBags();
     OwnChild = nullptr;

@@ -8,6 +8,7 @@
 #include "session/TGameSession.h"
 #include "text/GameCodeTables.h"
 #include "text/StringConstants.h"
+#include "world/SlotTables.h"
 #include "world/Tqo_PlayerManager.h"
 
 Tqo_FactionManager* FactionManager = nullptr;
@@ -157,8 +158,7 @@ void Tqo_FactionManager::RemoveFaction(uint16_t sectId) {
   if (slot >= 0) {
     sects_[static_cast<size_t>(slot)].reset();
     --Count;
-    while (Top > 0 && !sects_[static_cast<size_t>(Top - 1)]) --Top;
-    sects_.resize(static_cast<size_t>(Top));
+    TrimFreeSlots(sects_, Top);
   }
   if (PlayerManager) PlayerManager->ClearSect(0, sectId);
 }

@@ -26,7 +26,8 @@ template <typename T>
 void AssignZeros(std::vector<T>& v, size_t n) {
   static_assert(std::is_trivially_copyable_v<T>, "zero bytes must make a fresh record");
   v.resize(n);
-  if (n > 0) std::memset(v.data(), 0, n * sizeof(T));
+  // The records' default member values are all zero: the bytes may be set directly.
+  if (n > 0) std::memset(static_cast<void*>(v.data()), 0, n * sizeof(T));
 }
 
 constexpr int32_t kNoDirection = -100;
@@ -43,9 +44,7 @@ void Tqo_FindPath::SetGridSize(int32_t width, int32_t height) {
   Width = std::max(0, width);
   Height = std::max(0, height);
   // Every cell free, in the storage the grid has (a reset keeps its size).
-  const size_t cells = static_cast<size_t>(Width) * static_cast<size_t>(Height);
-  Cells.resize(cells);
-  if (cells > 0) std::memset(Cells.data(), 0, cells * sizeof(Cells[0]));
+  AssignZeros(Cells, static_cast<size_t>(Width) * static_cast<size_t>(Height));
   // The wave lists are sized by the first search (most finders never search).
   waveA_.clear();
   waveB_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "world/SlotTables.h"
 #include "world/Tqo_PlayerManager.h"
 
 Tqo_PartyManager* PartyManager = nullptr;
@@ -59,8 +60,7 @@ void Tqo_PartyManager::RemoveParty(int32_t partyId) {
   p.reset();
   --Count;
   freeHint_ = std::min(freeHint_, slot);
-  while (Top > 0 && !parties_[static_cast<size_t>(Top - 1)]) --Top;
-  parties_.resize(static_cast<size_t>(Top));
+  TrimFreeSlots(parties_, Top);
 }
 
 void Tqo_PartyManager::ReleaseRecord(const Tqo_Player& record) {

@@ -9,6 +9,7 @@
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "world/NameCharRules.h"
+#include "world/SlotTables.h"
 #include "world/TDru_ChildManager.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_OrgManager.h"
@@ -208,8 +209,7 @@ void Tqo_PlayerManager::RemovePlayer(int32_t id) {
   upper_[static_cast<size_t>(slot)].clear();
   record.reset();
   --Count;
-  while (Top > 0 && !players_[static_cast<size_t>(Top - 1)]) --Top;
-  players_.resize(static_cast<size_t>(Top));
+  TrimFreeSlots(players_, Top);
   if (int32_t childId = 0; Links.RemoveChild && ChildIdOfOwner(id, childId)) Links.RemoveChild(childId);
 }
 
