@@ -41,3 +41,11 @@ T* CreateGlobalWindow(T*& global, const char* name, bool shown, Args&&... args) 
   RegisterWindow(global, shown);
   return global;
 }
+
+// The window of the global, created hidden and registered on its first use
+// and kept afterwards.
+template <typename T>
+T& GlobalWindowOnce(T*& global, const char* name) {
+  if (!global) CreateGlobalWindow(global, name, false);
+  return *global;
+}

@@ -163,6 +163,9 @@ void Tqo_MenuHandler::OpenPendingPopup() {
 void Tqo_MenuHandler::ShowLater(Tqo_GrBasic* widget) { QueueOnce(showLater_, widget); }
 void Tqo_MenuHandler::HideLater(Tqo_GrBasic* window) { QueueOnce(hideLater_, window); }
 void Tqo_MenuHandler::CancelHideLater(Tqo_GrBasic* window) { EraseAll(hideLater_, window); }
+bool Tqo_MenuHandler::HidesLater(const Tqo_GrBasic* window) const {
+  return std::find(hideLater_.begin(), hideLater_.end(), window) != hideLater_.end();
+}
 void Tqo_MenuHandler::FreeLater(Tqo_GrBasic* window) { QueueOnce(freeLater_, window); }
 
 void Tqo_MenuHandler::ProcessDeferred() {

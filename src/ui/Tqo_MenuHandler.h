@@ -110,6 +110,8 @@ class Tqo_MenuHandler {
   void ShowLater(Tqo_GrBasic* widget);  // shown and focused
   void HideLater(Tqo_GrBasic* window);
   void CancelHideLater(Tqo_GrBasic* window);
+  // Whether the window waits to be hidden at the end of the frame.
+  bool HidesLater(const Tqo_GrBasic* window) const;
   void FreeLater(Tqo_GrBasic* window);  // removed and destroyed
   // Runs the queued hides, then the shows and the new pop-up, then the
   // frees, then the lifetimes' deferred frees (FreeGlobalLater). A widget

@@ -11,6 +11,8 @@ TDru_Bonus* Dru_Bonus = nullptr;
 TRov_ShowBmp* Rov_ShowBmp = nullptr;
 Tmek_ExplainForm* ExplainForm = nullptr;
 TN_StallInOutItemForm* StallInOutItemForm = nullptr;
+Trov_OkCancelForm* rov_OkCancelForm = nullptr;
+TCard_System* Card_System = nullptr;
 
 void TN_StallInOutItemForm::ShowModal() {
   ShowWith("ShowModal");

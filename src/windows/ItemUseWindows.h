@@ -1,10 +1,12 @@
 #pragma once
-// The windows an item used from the shortcut bar opens: the card reading,
+// The windows an item used from the shortcut bar or the inventory opens: the card reading,
 // the flower and sky-lantern windows, the ghost window, the learning-point
-// reset, the reward dialog, the explanation and the stall item window (the
+// reset, the reward dialog, the explanation, the stall item window, the
+// pet/mercenary mode choice and the card sets (the
 // costume list is windows/Tmek_CutBBInfoForm.h). Each is one global window
 // of the stage, made when an item first needs it (CreateGlobalWindow);
 // today each keeps what it was asked (windows/ServiceWindows.h).
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -92,6 +94,19 @@ class TN_StallInOutItemForm : public TServiceWindow {
   void ShowModal();
 };
 
+// Least version: keeps the two mode bytes and records the mode choice it shows; no pet or mercenary mode is chosen or sent
+class Trov_OkCancelForm : public TServiceWindow {
+ public:
+  void ShowModeChoice(int32_t a, int32_t b, int32_t c) { ShowWith("ShowModeChoice", {a, b, c, ModeBytes[0], ModeBytes[1]}); }
+  std::array<uint8_t, 2> ModeBytes{};
+};
+
+// Least version: Show records and shows; no card sets are listed
+class TCard_System : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
 extern TRov_ReadBeatifyCard* ReadBeatifyCard;
 extern Tux_GiveFlowerForm* GiveFlowerForm;
 extern Tux_AirLightForm* AirLightForm;
@@ -101,3 +116,5 @@ extern TDru_Bonus* Dru_Bonus;
 extern TRov_ShowBmp* Rov_ShowBmp;
 extern Tmek_ExplainForm* ExplainForm;
 extern TN_StallInOutItemForm* StallInOutItemForm;
+extern Trov_OkCancelForm* rov_OkCancelForm;
+extern TCard_System* Card_System;

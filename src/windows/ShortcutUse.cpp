@@ -817,11 +817,6 @@ void BagStateZero(const TShortcutUse& u) {
   b.State = static_cast<uint8_t>(b.State & 0x80);
 }
 
-template <typename T>
-T& Once(T*& global, const char* name) {
-  if (!global) CreateGlobalWindow(global, name, false);
-  return *global;
-}
 
 void CursorFrom(int32_t kind, const char* file) {
   if (!Cursor) return;
@@ -888,7 +883,7 @@ TShortcutCase TextFirework37012(TShortcutUse& u) {
 TShortcutCase ReadCard(TShortcutUse& u) {
   if (InBattle()) return Notice("战斗中不能使用"), TShortcutCase::Done;
   if (ReadBeatifyCard && ReadBeatifyCard->Visible) return TShortcutCase::Done;
-  Once(ReadBeatifyCard, "ReadBeatifyCard").Show();
+  GlobalWindowOnce(ReadBeatifyCard, "ReadBeatifyCard").Show();
   u.Release();
   if (u.Found) Role->UseBagItem(3, u.BagSlot, 0);
   return TShortcutCase::Done;
@@ -905,7 +900,7 @@ TShortcutCase NormalForm37309(TShortcutUse&) {
 TShortcutCase Flower(TShortcutUse& u) {
   if (u.Find()) {
     BagStateZero(u);
-    Tux_GiveFlowerForm& flower = Once(GiveFlowerForm, "GiveFlowerForm");
+    Tux_GiveFlowerForm& flower = GlobalWindowOnce(GiveFlowerForm, "GiveFlowerForm");
     flower.ItemNumber = u.Item;
     flower.Reset();
   }
@@ -927,7 +922,7 @@ TShortcutCase Stamped40386(TShortcutUse& u) {
 TShortcutCase SkyLantern(TShortcutUse& u) {
   if (u.Find()) {
     BagStateZero(u);
-    Tux_AirLightForm& lantern = Once(AirLightForm, "AirLightForm");
+    Tux_AirLightForm& lantern = GlobalWindowOnce(AirLightForm, "AirLightForm");
     lantern.Reset();
     lantern.ItemNumber = u.Item;
     lantern.Show(0);
@@ -942,7 +937,7 @@ TShortcutCase FaceChange40759(TShortcutUse& u) {
   if (u.Find()) {
     BagStateZero(u);
     const Tqo_Man* own = OwnMan();
-    Once(FaceOffForm, "FaceOffForm").ShowChoice(own ? own->PlayerLook() : 0, own ? own->PlayerBattleLook() : 0, 1);
+    GlobalWindowOnce(FaceOffForm, "FaceOffForm").ShowChoice(own ? own->PlayerLook() : 0, own ? own->PlayerBattleLook() : 0, 1);
   }
   u.EmptySlot();
   return TShortcutCase::Done;
@@ -1010,7 +1005,7 @@ TShortcutCase Ghost45030(TShortcutUse&) {
   if (!DevilForm || DevilForm->Busy) {
     if (Role->BasicSkills[kBasicPoison].Level <= 19)
       return Notice("基毒等级未达二十级，不能饲养小鬼"), TShortcutCase::Done;
-    TN_DevilForm& ghost = Once(DevilForm, "DevilForm");
+    TN_DevilForm& ghost = GlobalWindowOnce(DevilForm, "DevilForm");
     if (TextInputForm)
       TextInputForm->AskText(
           "请输入小鬼的名称(最大五个中文字或十个英文字)",
@@ -1070,7 +1065,7 @@ TShortcutCase LearningPointReset48035(TShortcutUse& u) {
     return TShortcutCase::ByKind;
   }
   u.Release();
-  TClrLearnPt& reset = Once(ClrLearnPt, "ClrLearnPt");
+  TClrLearnPt& reset = GlobalWindowOnce(ClrLearnPt, "ClrLearnPt");
   if (reset.ShowModal() && u.Found) Role->ClearBagSlot(u.Bag, u.BagSlot);
   FreeGlobal(&ClrLearnPt);
   return TShortcutCase::ByKind;
@@ -1096,7 +1091,7 @@ TShortcutCase Reward58006(TShortcutUse&) {
 
 TShortcutCase PetCostume(TShortcutUse& u) {
   if (CommandPanelState) CommandPanelState->UsedItemQuality = u.Key;
-  Once(CutBBInfoForm, "CutBBInfoForm").ShowMode(u.Item - 58011, 0);
+  GlobalWindowOnce(CutBBInfoForm, "CutBBInfoForm").ShowMode(u.Item - 58011, 0);
   u.MarkPending();
   return TShortcutCase::Done;
 }
@@ -1112,13 +1107,13 @@ TShortcutCase Wish58108(TShortcutUse& u) {
 TShortcutCase Explain58256(TShortcutUse& u) {
   if (u.Find()) Role->ClearShortcut(u.Slot);
   else u.EmptySlot();
-  Once(ExplainForm, "ExplainForm").Show();
+  GlobalWindowOnce(ExplainForm, "ExplainForm").Show();
   return TShortcutCase::ByKind;
 }
 
 TShortcutCase Stall58257(TShortcutUse&) {
   if (Role->TradeLevel == 0) return Notice("商道等级不足"), TShortcutCase::Done;
-  Once(StallInOutItemForm, "StallInOutItemForm").ShowModal();
+  GlobalWindowOnce(StallInOutItemForm, "StallInOutItemForm").ShowModal();
   return TShortcutCase::ByKind;
 }
 

@@ -16,6 +16,7 @@ class TDru_DrillWugon : public Tqo_Form {
   uint8_t AutoRefill = 0;      // "自动补精" is on
   uint8_t Paused = 0;
   uint8_t Page = 0;
+  uint16_t ItemNumber = 0;     // the training item that opened it (0: none)
   // The skill list: ids with their levels and proficiencies, by position.
   std::vector<uint16_t> SkillIds;
   std::vector<uint16_t> Levels;

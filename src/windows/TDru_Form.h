@@ -153,6 +153,9 @@ class TDru_Form : public Tqo_Form {
   bool HintPending = false;
   uint32_t HintSince = 0;
   int32_t HintSlot = -1;
+  // The bag slot a list of item use works on; every right press on a bag
+  // cell clears it.
+  int32_t RememberedSlot = 0;
   // The tab chosen on the tab row (the exchange lists filter by it).
   TLineHandler OnTabChosen;
   // A text a hover handler places for the frame (the hovered line's

@@ -51,7 +51,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Form.h"
 
-// Least version: the campfire click knows no world object's footprint, so it never says a fire stands too close to another object; the gift-target click only keeps its point (no gift is offered)
+// Least version: the campfire click knows no world object's footprint, so it never says a fire stands too close to another object; the gift-target click only keeps its point (no gift is offered); the shrine click only keeps its point (nothing is offered at the shrine)
 class Tqo_ScrollBar;
 class Tqo_TabButton;
 class Tqo_CloseButton;
@@ -162,6 +162,10 @@ class Tqo_CommandForm : public Tqo_Form {
   // target) goes to, armed by the inventory's token click.
   void GiftTargetClick(TPoint mapPoint) { GiftTarget = mapPoint; }
   TPoint GiftTarget{};
+  // The map click of the shrine item 33780 (armed on map 2807): keeps the
+  // point clicked.
+  void ShrineClick(TPoint mapPoint) { ShrineTarget = mapPoint; }
+  TPoint ShrineTarget{};
   void OnBarbecueClick(int32_t mapX, int32_t mapY);
   void OnPlantPlaced(int32_t mapX, int32_t mapY);
 

@@ -234,6 +234,9 @@ class Tqo_ControlForm : public Tqo_Form {
   std::array<uint8_t, kCountdownBytes> CountdownData{};
   std::array<TFighterEntry, 3> Fighters{};
   uint16_t MartialArtSlots = kStartMartialArtSlots;
+  // The two mode bytes of the pet and the mercenary, which the item-use
+  // confirmation window (items 63026, 63027) starts from.
+  std::array<uint8_t, 2> PetModeBytes{};
   // The stall: the cash box, the remaining term (seconds), the expired and
   // the frozen-term flags.
   int32_t StallCash = 0;

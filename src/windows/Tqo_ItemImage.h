@@ -60,6 +60,11 @@ class Tqo_ItemImage : public Tqo_ItemSlotImage {
   void Draw(const TPaintContext& ctx) override;
   void MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
   void DblClick() override;
+  // The right press uses the cell's item (InventoryItemUse.cpp).
+  void RightMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override;
+  // The entry checks of the map, the quiz and the cell, then the item's
+  // use (UseInventorySlot) with the values the cell shows.
+  void UseInventoryItem(uint8_t shift, int32_t x, int32_t y);
 
   Tqo_ItemForm* Owner = nullptr;
   int32_t SlotIndex = 0;

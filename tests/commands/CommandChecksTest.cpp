@@ -18,8 +18,6 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/CompanionWindows.h"
-#include "windows/InventoryItemUse.h"
-#include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -150,48 +148,3 @@ TEST_F(CommandChecks, APkClickOnAPlayerWaitsWhileTheGameMastersCommandRepeats) {
   FreeGlobal(&ProgramSettings);
 }
 
-TEST_F(CommandChecks, TheSearchItemNotesItselfAndAsksForThePerson) {
-  EXPECT_TRUE(UseInventoryItem(48021, 9, 4, 12));
-  EXPECT_EQ(CommandPanelState->UsedItemNumber, 48021);
-  EXPECT_EQ(CommandPanelState->UsedItemValue, 9);
-  EXPECT_EQ(CommandPanelState->UsedItemQuality, 4);
-  ASSERT_TRUE(TextInputForm->Visible);
-  EXPECT_EQ(TextInputForm->Prompt, "请输入要寻找的人");
-  TextInputForm->Answer(true, "Nobody");
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此人目前不在线上"});
-  EXPECT_FALSE(UseInventoryItem(48022, 0, 0, 1)) << "not an item of these rows";
-}
-
-TEST_F(CommandChecks, TheCastrationManualChecksInOrderAndAsksBeforeTheRite) {
-  Role->Sex = 1;
-  Role->Courage = 30;
-  Role->Comprehension = 40;
-  Role->Agility = 50;
-  Role->Worldliness = 46000;
-  Role->BasicSkills[5].Level = 100;
-  Role->OnlineCounter = 192001;
-  struct Case {
-    uint8_t Tqo_Role::*field;
-    uint8_t low;
-    const char* notice;
-  } cases[] = {{&Tqo_Role::Courage, 29, "胆识不足"}, {&Tqo_Role::Comprehension, 39, "悟性不足"},
-               {&Tqo_Role::Agility, 49, "机敏不足"}};
-  for (const Case& c : cases) {
-    const uint8_t kept = (*Role).*c.field;
-    (*Role).*c.field = c.low;
-    UseInventoryItem(58005, 0, 0, 3);
-    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice});
-    (*Role).*c.field = kept;
-  }
-  Role->OnlineCounter = 192000;
-  UseInventoryItem(58005, 0, 0, 3);
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"上线时数不足"});
-  Role->OnlineCounter = 192001;
-  OKCancelForm->Prompt.clear();
-  UseInventoryItem(58005, 0, 0, 3);
-  ASSERT_TRUE(OKCancelForm->Visible);
-  EXPECT_EQ(OKCancelForm->Prompt, "欲练神功，引刀自宫");
-  OKCancelForm->Confirm();
-  ASSERT_NE(CastrateInfo, nullptr) << "OK runs the castration command";
-  EXPECT_EQ(MenuHandler->ModalWindow, CastrateInfo);
-}

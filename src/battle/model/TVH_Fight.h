@@ -270,6 +270,8 @@ class TVH_Fight {
   TTargetingItem TargetingItem;
   void BeginItemTargeting(uint16_t itemId, uint16_t serial, uint8_t key) { TargetingItem = {itemId, serial, key}; }
   std::vector<uint16_t> SummonedBodyguards;
+  // The bodyguard summon item is used up for this battle.
+  void MarkBodyguardSummoned(uint16_t item) { SummonedBodyguards.push_back(item); }
   // The play assistant's war sub-kind and mode value and the button
   // command's executed code; ExecuteButtonCommand records the pending
   // command with its report flag.
