@@ -12,7 +12,7 @@
 #include "core/GameTickMs.h"
 #include "net/Tqo_Commute.h"
 #include "scene/BattleItemRules.h"
-#include "scene/EquipmentRules.h"
+#include "scene/UniformItems.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -407,16 +407,12 @@ bool TournamentForbidden(uint16_t item) {
          In(item, 15119, 15123) || In(item, 15901, 15906) || In(item, 18120, 18124);
 }
 
-bool ArenaUniform(uint16_t item) {
-  return OneOf(item, {11128, 12122, 13062, 14050, 15073, 18057, 20047, 22055, 23032, 24026, 25045, 26062, 27123});
-}
-
 void PutOn(const TBagUse& use) {
   const uint16_t item = use.Item;
   if (TournamentServer() && TournamentForbidden(item)) return;
   const uint16_t map = SceneMap();
-  if ((map == 1744 || map == 1755) && !ArenaUniform(item)) return Notice("特殊场景,请装备统一装备");
-  if (In(map, 1706, 1721) && IsForbiddenEquipment(OwnMan(), item)) return Notice("特殊场景,不得装备此装备");
+  if ((map == 1744 || map == 1755) && !Tqo_Role::IsSectEquipment(item)) return Notice("特殊场景,请装备统一装备");
+  if (In(map, 1706, 1721) && Tqo_Role::IsRestrictedEquipment(item)) return Notice("特殊场景,不得装备此装备");
   if (!Role) return;
   if (CrossServer() && !TournamentServer() && IsUniformItem(item))
     for (int32_t place = 1; place <= 9; ++place) {

@@ -42,9 +42,13 @@ class BagUseWorld : public command_test::CommandWorld {
   // The one request of bag 3's use-item request for an instance: [0B] and
   // the instance's bytes as the message sender builds them.
   static std::string ItemBytes(uint16_t item, uint16_t second = 7, uint8_t third = 100);
+
+ public:
   // A running battle of the war kind (freed with the world).
   void StartBattle(uint8_t warKind = 1);
   void EndBattle();
+
+ protected:
   // Whether the inventory is set to hide at the end of the frame.
   bool HideQueued() const;
 };

@@ -1,4 +1,4 @@
-#include "scene/EquipmentRules.h"
+#include "scene/UniformItems.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,5 +23,3 @@ bool IsUniformItem(uint16_t item) {
     if (IsUniformPiece(Role->Equipment[place].ItemId)) return true;
   return false;
 }
-
-bool IsForbiddenEquipment(const Tqo_Man*, uint16_t) { return false; }
