@@ -49,6 +49,11 @@ class TCommandPanelState {
   uint8_t UsedItemQuality = 0;
   // The bag-3 slot a confirmation of the panel's item use will use (-1 none).
   int32_t RememberedBag3Slot = -1;
+  // The book the violet-oil answer sent to be studied: its number, bag-3
+  // slot and second word.
+  uint16_t PendingStudyBook = 0;
+  int32_t PendingStudySlot = -1;
+  uint16_t PendingStudyValue = 0;
   // Set by the server while the own organisation may not enter its
   // headquarters: the siege entry request is refused locally.
   bool HqEntryBlock = false;

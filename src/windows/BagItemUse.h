@@ -95,8 +95,10 @@ uint8_t WarKind();
 // The own map character's map (0 without one) and the scene's map.
 uint16_t OwnMap();
 uint16_t SceneMap();
-// in a team: the own map character belongs to a team.
+// in a team: the own map character's team id is not 0; in a work group:
+// the group manager holds the own character's group.
 bool InTeam();
+bool InWorkGroup();
 // merchant: the first status byte of the own player (or the second one)
 // lies in 11..18 or 138..145.
 bool IsMerchant(bool secondByte = false);

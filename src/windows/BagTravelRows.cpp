@@ -7,7 +7,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
 
-namespace {
+namespace bag_travel {
 
 // The person search: outside a battle the panel notes the item and asks
 // whom to find; the inventory hides in any case.
@@ -21,10 +21,10 @@ TBagNext FindPerson(TBagUse& use) {
 }
 
 // Least version: only the person search 48021 has its row; the other aimed, scene and travel items go on by category
-constexpr TBagRow kRows[] = {
+constexpr TBagRow kTravelRows[] = {
     {7, 48021, 48021, FindPerson},
 };
 
-}  // namespace
+}  // namespace bag_travel
 
-std::span<const TBagRow> TravelBagRows() { return kRows; }
+std::span<const TBagRow> TravelBagRows() { return bag_travel::kTravelRows; }

@@ -115,3 +115,8 @@ void Tqo_CommandForm::OnPlantPlaced(int32_t mapX, int32_t mapY) {
   const int32_t slot = PendingSlot();
   if (slot >= 0 && Role) Role->ClearShortcut(slot);
 }
+
+void Tqo_CommandForm::SecretBookAnswer(bool ok, int32_t slot) {
+  // The role refuses a slot outside the bag or an empty one.
+  if (ok && Role) Role->UseBagItem(3, slot, 0);
+}

@@ -39,6 +39,7 @@
 #include "world/TEffectManager.h"
 #include "world/TEffectTBManager.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -61,8 +62,10 @@ uint16_t SceneMap() { return SceneCtrl ? SceneCtrl->MapNumber : 0; }
 
 bool InTeam() {
   const Tqo_Man* own = OwnMan();
-  return own && own->Group;
+  return own && own->GroupId != 0;
 }
+
+bool InWorkGroup() { return GroupManager && GroupManager->OwnGroup; }
 
 bool IsMerchant(bool secondByte) {
   const Tqo_Man* own = OwnMan();
@@ -141,11 +144,30 @@ TBagNext Refuse(const std::string& text) {
 
 }  // namespace bag_use
 
-using namespace bag_use;
+
 
 // --- Stage tables --------------------------------------------------------------------------
 
-namespace {
+// The press's own steps; named, so that a unity batch keeps them apart from
+// the other sources' helpers.
+namespace inventory_use {
+
+using bag_use::Bag4Use;
+using bag_use::BattleTargeting;
+using bag_use::CursorFile;
+using bag_use::Hide;
+using bag_use::In;
+using bag_use::InBattle;
+using bag_use::InTeam;
+using bag_use::InWorkGroup;
+using bag_use::IsMerchant;
+using bag_use::OwnMap;
+using bag_use::PlainUse;
+using bag_use::Refuse;
+using bag_use::RememberInPanel;
+using bag_use::SceneMap;
+using bag_use::WarKind;
+
 
 constexpr uint8_t kFirstTableStage = 4, kLastTableStage = 7;
 
@@ -178,11 +200,12 @@ const TStageTables& StageTables() {
   return tables;
 }
 
-}  // namespace
+}  // namespace inventory_use
 
 std::span<const TBagRow> BagStageRows(uint8_t stage) {
+  using inventory_use::kFirstTableStage, inventory_use::kLastTableStage;
   if (stage < kFirstTableStage || stage > kLastTableStage) return {};
-  return StageTables().Rows[stage - kFirstTableStage];
+  return inventory_use::StageTables().Rows[stage - kFirstTableStage];
 }
 
 const TBagRow* FindBagRow(uint8_t stage, uint16_t item) {
@@ -193,9 +216,9 @@ const TBagRow* FindBagRow(uint8_t stage, uint16_t item) {
   return item <= at->Last ? &*at : nullptr;
 }
 
-bool BagRowTablesSound() { return StageTables().Sound; }
+bool BagRowTablesSound() { return inventory_use::StageTables().Sound; }
 
-namespace {
+namespace inventory_use {
 
 // The row of a stage table, when the number has one; Next without a row.
 TBagNext RunStageTable(uint8_t stage, TBagUse& use) {
@@ -227,7 +250,7 @@ TBagNext Gate(TBagUse& use) {
   }
   if (item == 48013 || item == 48014) {
     const Tqo_Man* own = OwnMan();
-    return own && own->Group && !own->GroupLeader ? Refuse("队员无法使用此物品") : TBagNext::Next;
+    return InTeam() && !own->GroupLeader ? Refuse("队员无法使用此物品") : TBagNext::Next;
   }
   if (item == 58521 || item == 58523) return InTeam() ? Refuse("组队状态下不可使用此物品") : TBagNext::Next;
   return TBagNext::Next;
@@ -322,7 +345,7 @@ TBagNext Filters(TBagUse& use) {
   constexpr uint16_t kSceneItems[] = {28055, 28056, 28168, 28173, 28205, 28267, 28268, 28331, 48016};
   if (std::find(std::begin(kSceneItems), std::end(kSceneItems), item) != std::end(kSceneItems)) {
     if (OwnMap() == 1744 || OwnMap() == 1755) return Refuse("特殊场景,不能使用此物品");
-    if (InBattle() && WarKind() == 14 && IsBattleKind14Map()) return Refuse("特殊战役不能使用此物品");
+    if (IsBattleKind14Map()) return Refuse("特殊战役不能使用此物品");
   }
   constexpr uint16_t kShipItems[] = {45001, 45002, 45018, 45033, 45037, 45211, 45405, 45425};
   if (std::find(std::begin(kShipItems), std::end(kShipItems), item) != std::end(kShipItems) && Dru_BoatManager &&
@@ -330,7 +353,7 @@ TBagNext Filters(TBagUse& use) {
     return Refuse("船必须停泊");
   const bool workTool = IsWorkTool(item), levelTool = In(item, 45401, 45440);
   if (workTool || levelTool) {
-    if (InTeam()) return Refuse("组队中 不能工作");
+    if (InWorkGroup()) return Refuse("组队中 不能工作");
     const bool has = mek_HighLevelSkill &&
                      (workTool ? mek_HighLevelSkill->WorkToolCode(item) != 0 : mek_HighLevelSkill->CanUseWorkTool(item));
     if (!has) return Refuse("无此进阶技能 无法使用此工具");
@@ -456,9 +479,7 @@ void Dispatch(TBagUse& use) {
   ByUseKind(use);
 }
 
-}  // namespace
-
-void UseInventorySlot(TBagUse& use) {
+void Press(TBagUse& use) {
   if (use.Item == 28408) return;
   if (use.Bag == 1 && InBattle()) {
     const auto& flags = VH_Fight->AttributeWeaponFlags;
@@ -473,9 +494,14 @@ void UseInventorySlot(TBagUse& use) {
   Dispatch(use);
 }
 
+}  // namespace inventory_use
+
+void UseInventorySlot(TBagUse& use) { inventory_use::Press(use); }
+
 void Tqo_ItemImage::UseInventoryItem(uint8_t /*shift*/, int32_t x, int32_t y) {
   if (Dru_Form) Dru_Form->RememberedSlot = 0;
-  const uint16_t map = SceneMap();
+  using bag_use::In;
+  const uint16_t map = bag_use::SceneMap();
   if (In(map, 1741, 1743) || map == 6457 || In(map, 15904, 15933) || In(map, 15935, 15949))
     return Notice("特殊场景不能使用此指令");
   if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && Role && Role->QuizActive == 1)

@@ -214,6 +214,42 @@ void Tqo_ItemForm::ConfirmUseItem(bool ok, int32_t slot) {
   if (ok) UseSlot(slot);
 }
 
+namespace {
+
+constexpr Tqo_ItemForm::TValueStore kValueStores[] = {
+    {48026, false, 65200, -1, "学点为65200才能记忆", "确定现在要记忆学点吗？", Tqo_ItemForm::ConfirmSwapStudyPoints},
+    {48027, false, -1, 0, "学点为零才能使用", "确定现在要把学点取出？", Tqo_ItemForm::ConfirmSwapStudyPoints},
+    {58181, false, 65200, -1, "学点为65200才能记忆", "确定现在要记忆学点吗？", Tqo_ItemForm::ConfirmSwapStudyPoints},
+    {58182, false, -1, 0, "学点为零才能使用", "确定现在要把学点取出？", Tqo_ItemForm::ConfirmSwapStudyPoints},
+    {58264, false, 10000, -1, "学点为10000以上才能记忆", "确定现在要记忆学点吗？",
+     Tqo_ItemForm::ConfirmStoreStudyPoints10000},
+    {58265, false, -1, 55200, "学点为55200以下才能记忆", "确定现在要把学点取出？",
+     Tqo_ItemForm::ConfirmTakeStudyPoints10000},
+    {58399, true, 500000, -1, "杀气需大于500000才能储存", "确定现在要储存杀气吗？",
+     Tqo_ItemForm::ConfirmStoreKillingSpirit},
+    {58400, true, -1, 500000, "杀气需小于500000才能使用", "确定现在要把杀气取出？",
+     Tqo_ItemForm::ConfirmTakeKillingSpirit},
+    {63523, false, 25000, -1, "学点为25000以上才能记忆", "确定现在要记忆学点吗？",
+     Tqo_ItemForm::ConfirmStoreStudyPoints25000},
+    {63524, false, -1, 40200, "学点为40200以下才能记忆", "确定现在要把学点取出？",
+     Tqo_ItemForm::ConfirmTakeStudyPoints25000},
+};
+
+}  // namespace
+
+const Tqo_ItemForm::TValueStore* Tqo_ItemForm::ValueStoreOf(uint16_t item) {
+  for (const TValueStore& store : kValueStores)
+    if (store.Item == item) return &store;
+  return nullptr;
+}
+
+const char* Tqo_ItemForm::ValueStoreRefusal(const TValueStore& store) {
+  if (!Role) return nullptr;
+  const int64_t value = store.Spirit ? int64_t{Role->KillingSpirit} : int64_t{Role->LearningPoints};
+  if ((store.Below >= 0 && value < store.Below) || (store.Above >= 0 && value > store.Above)) return store.Refusal;
+  return nullptr;
+}
+
 // --- Pack contents -------------------------------------------------------------------
 
 void ShowPackContents(TDru_Form* dialog, uint8_t mode, uint16_t item) {

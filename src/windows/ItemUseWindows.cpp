@@ -13,6 +13,7 @@ Tmek_ExplainForm* ExplainForm = nullptr;
 TN_StallInOutItemForm* StallInOutItemForm = nullptr;
 Trov_OkCancelForm* rov_OkCancelForm = nullptr;
 TCard_System* Card_System = nullptr;
+Trov_DrillWugon* rov_DrillWugon = nullptr;
 
 void TN_StallInOutItemForm::ShowModal() {
   ShowWith("ShowModal");

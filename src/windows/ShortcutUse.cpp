@@ -184,26 +184,12 @@ void TShortcutUse::ToolStateZero() {
 
 namespace {
 
-struct TPill {
-  uint16_t Item;
-  int32_t Record;
-  uint8_t Code;  // 0: nothing sent
-  const char* Refusal;
-};
-// Sorted by item number.
-constexpr TPill kPills[] = {
-    {28249, 7, 8, "朝阳无极丹药效中..."},  {28250, 8, 9, "烈阳乾坤丹药效中..."},  {28251, 9, 10, "炽阳扭转丹药效中..."},
-    {28254, 5, 6, "正露丸药效中..."},      {28256, 0, 1, "自修加倍丹药效中..."},  {28311, 12, 0, nullptr},
-    {58514, 1, 2, "海洋之心药效中..."},    {58515, 2, 3, "圣洁之心药效中..."},    {58516, 3, 4, "热血之心药效中..."},
-    {58517, 4, 5, "涌泉之心药效中..."},    {58524, 6, 7, "战斗狼烟药效中..."},    {58525, 10, 11, "幸运之星药效中..."},
-};
-
+// The elixirs the bar's cases send for (the records are the advanced-skill
+// object's).
 TShortcutCase UsePill(TShortcutUse& u) {
-  const TPill* pill = nullptr;
-  for (const TPill& p : kPills)
-    if (p.Item == u.Item) pill = &p;
   Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
-  if (!pill || !skill) return TShortcutCase::Done;
+  const int32_t pill = Tmek_HighLevelSkill::PillOfItem(u.Item);
+  if (pill < 0 || !skill) return TShortcutCase::Done;
   if (ShortcutUseIn(u.Item, 28249, 28251) && InBattle()) {
     const uint8_t war = WarKind();
     if (war == 6 || war == 18) return Notice("武林大会,无法食用此丹药"), TShortcutCase::Done;
@@ -212,20 +198,15 @@ TShortcutCase UsePill(TShortcutUse& u) {
   }
   if (u.Item == 58515 && InBattle()) return Notice("战斗中不能使用此物品"), TShortcutCase::Done;
   if (u.Item == 28311) {
-    if (skill->PillActive(0)) return Notice("自修加倍丹药效中..."), TShortcutCase::Done;
+    if (skill->PillActive(0)) return Notice(Tmek_HighLevelSkill::PillWorkingText(0)), TShortcutCase::Done;
     return TShortcutCase::ByKind;
   }
-  if (skill->PillActive(pill->Record)) return Notice(pill->Refusal), TShortcutCase::Done;
-  if (u.Item == 28256 && skill->PillActive(12)) return Notice("自修加倍丹(大)药效中..."), TShortcutCase::Done;
+  if (skill->PillActive(pill)) return Notice(Tmek_HighLevelSkill::PillWorkingText(pill)), TShortcutCase::Done;
+  if (u.Item == 28256 && skill->PillActive(12))
+    return Notice(Tmek_HighLevelSkill::PillWorkingText(12)), TShortcutCase::Done;
   if (ShortcutUseIn(u.Item, 28249, 28251) && (skill->PillActive(7) || skill->PillActive(8) || skill->PillActive(9)))
     return Notice("丹药药效中..."), TShortcutCase::Done;
-  if (pill->Record < 0 || pill->Record >= static_cast<int32_t>(Tmek_HighLevelSkill::kPillRecords))
-    return TShortcutCase::Done;
-  Tmek_HighLevelSkill::TPillRecord& record = skill->Pills[static_cast<size_t>(pill->Record)];
-  record.ItemId = u.Item;
-  record.Serial = u.Serial;
-  record.Key = u.Key;
-  if (MsgSender) MsgSender->SendFamily9E(0x50, std::string(1, static_cast<char>(pill->Code)) + '\x01' + u.ItemCode());
+  skill->SendPill(pill, u.Item, u.Serial, u.Key);
   u.Release();
   return TShortcutCase::Done;
 }
@@ -357,21 +338,12 @@ TShortcutCase Refused28171(TShortcutUse&) {
 
 // 28216-28218 and 28282: one flag of the advanced-skill object each.
 TShortcutCase SunMoonStarPill(TShortcutUse& u) {
-  constexpr const char* kRefusals[] = {"烈日丹药效中...", "月痕丹药效中...", "星梦丹药效中...", "寒冰丹药效中..."};
-  if (!mek_HighLevelSkill) return TShortcutCase::Done;
-  const size_t n = u.Item == 28282 ? 3 : static_cast<size_t>(u.Item - 28216);
-  if (mek_HighLevelSkill->PillFlags[n]) return Notice(kRefusals[n]), TShortcutCase::Done;
-  if (MsgSender) MsgSender->SendShortcutAction4A(ShortcutUseByte(static_cast<uint8_t>(n + 1)) + ShortcutUseByte(1));
-  u.Release();
+  if (mek_HighLevelSkill && mek_HighLevelSkill->SendSunMoonPill(u.Item)) u.Release();
   return TShortcutCase::Done;
 }
 
 TShortcutCase TwoOnly(TShortcutUse& u) {
-  if (!mek_HighLevelSkill) return TShortcutCase::Done;
-  const size_t n = static_cast<size_t>(u.Item - 28219);
-  if (mek_HighLevelSkill->PillCounts[n] == 2) return Notice("只能吃两颗唷"), TShortcutCase::Done;
-  if (MsgSender) MsgSender->SendFamilyA6(9, ShortcutUseByte(static_cast<uint8_t>(n + 1)));
-  u.Release();
+  if (mek_HighLevelSkill && mek_HighLevelSkill->SendCountedPill(u.Item)) u.Release();
   return TShortcutCase::Done;
 }
 
@@ -524,38 +496,11 @@ TShortcutCase Chooser2Skilled(TShortcutUse& u) {
   return Chooser(u, 2, u.Item, false, true);
 }
 
-// The study-point and killing-spirit stores: a confirmation whose yes uses
-// the item and moves the value (the inventory object's answers).
-struct TStore {
-  uint16_t Item;
-  bool Spirit;        // the killing spirit, else the study points
-  int32_t Below;      // refused below this (or -1)
-  int32_t Above;      // refused above this (or -1)
-  const char* Refusal;
-  const char* Question;
-  void (*Answer)(bool ok, int32_t slot);
-};
-constexpr TStore kStores[] = {
-    {48026, false, 65200, -1, "学点为65200才能记忆", "确定现在要记忆学点吗？", Tqo_ItemForm::ConfirmSwapStudyPoints},
-    {48027, false, -1, 0, "学点为零才能使用", "确定现在要把学点取出？", Tqo_ItemForm::ConfirmSwapStudyPoints},
-    {58181, false, 65200, -1, "学点为65200才能记忆", "确定现在要记忆学点吗？", Tqo_ItemForm::ConfirmSwapStudyPoints},
-    {58182, false, -1, 0, "学点为零才能使用", "确定现在要把学点取出？", Tqo_ItemForm::ConfirmSwapStudyPoints},
-    {58264, false, 10000, -1, "学点为10000以上才能记忆", "确定现在要记忆学点吗？", Tqo_ItemForm::ConfirmStoreStudyPoints10000},
-    {58265, false, -1, 55200, "学点为55200以下才能记忆", "确定现在要把学点取出？", Tqo_ItemForm::ConfirmTakeStudyPoints10000},
-    {58399, true, 500000, -1, "杀气需大于500000才能储存", "确定现在要储存杀气吗？", Tqo_ItemForm::ConfirmStoreKillingSpirit},
-    {58400, true, -1, 500000, "杀气需小于500000才能使用", "确定现在要把杀气取出？", Tqo_ItemForm::ConfirmTakeKillingSpirit},
-    {63523, false, 25000, -1, "学点为25000以上才能记忆", "确定现在要记忆学点吗？", Tqo_ItemForm::ConfirmStoreStudyPoints25000},
-    {63524, false, -1, 40200, "学点为40200以下才能记忆", "确定现在要把学点取出？", Tqo_ItemForm::ConfirmTakeStudyPoints25000},
-};
-
+// The study-point and killing-spirit stores of the inventory object.
 TShortcutCase Store(TShortcutUse& u) {
-  const TStore* store = nullptr;
-  for (const TStore& s : kStores)
-    if (s.Item == u.Item) store = &s;
+  const Tqo_ItemForm::TValueStore* store = Tqo_ItemForm::ValueStoreOf(u.Item);
   if (!store) return TShortcutCase::Done;
-  const int64_t value = store->Spirit ? Role->KillingSpirit : Role->LearningPoints;
-  if ((store->Below >= 0 && value < store->Below) || (store->Above >= 0 && value > store->Above))
-    return Notice(store->Refusal), TShortcutCase::Done;
+  if (const char* refusal = Tqo_ItemForm::ValueStoreRefusal(*store)) return Notice(refusal), TShortcutCase::Done;
   u.ReleaseOrReset();
   if (!u.Found || !OKCancelForm) return TShortcutCase::Done;
   OKCancelForm->AskYesNo(u.BagSlot, store->Question,
@@ -1366,10 +1311,9 @@ bool MapMedicineAllowed(TShortcutUse& u) {
     Role->InnerTrainingPillAuto = 1;
     Notice("开始,自动使用「内力练功丹」");
   } else if ((u.Item == 28322 || u.Item == 28323) && skill) {
-    const size_t record = u.Item == 28322 ? 15 : 16;
-    if (skill->PillActive(static_cast<int32_t>(record)))
-      return Notice(u.Item == 28322 ? "爆击丹药效中..." : "闪避丹药效中..."), false;
-    skill->Pills[record] = {u.Item, u.Serial, u.Key, static_cast<int32_t>(GameTickMs())};
+    const int32_t record = Tmek_HighLevelSkill::PillOfItem(u.Item);
+    if (skill->PillActive(record)) return Notice(Tmek_HighLevelSkill::PillWorkingText(record)), false;
+    skill->StartPill(record, u.Item, u.Serial, u.Key, static_cast<int32_t>(GameTickMs()));
   } else if (ShortcutUseIn(u.Item, 28324, 28330)) {
     constexpr struct {
       uint8_t Code;

@@ -24,6 +24,14 @@ class TZil_ComChooseForm2 : public Tqo_Form {
     uint8_t Flags = 0;
   };
   std::vector<TEquipmentRecord> Equipment;
+
+  // The answer to "你身上有紫罗兰精油要使用它吗?", asked when a secret book
+  // is used with violet oil carried (the book waits in the yes/no dialog's
+  // pending fields). Yes waives the study points of the book's study test;
+  // when the test passes, the book's first bag-3 slot is studied with the
+  // oil (yes) or without it, and the command panel notes the book. A failed
+  // test takes the waiver back. The window itself need not exist.
+  static void VioletOilAnswer(bool yes, int32_t tag);
 };
 
 extern TZil_ComChooseForm2* Zil_ComChooseForm2;

@@ -168,6 +168,10 @@ class Tqo_CommandForm : public Tqo_Form {
   TPoint ShrineTarget{};
   void OnBarbecueClick(int32_t mapX, int32_t mapY);
   void OnPlantPlaced(int32_t mapX, int32_t mapY);
+  // The answer to a secret book's question (tag: its bag-3 slot): OK uses
+  // the book.
+  // Least version: only the use; nothing sets the character's pending-book flag, which the question clears
+  void SecretBookAnswer(bool ok, int32_t slot);
 
   // --- Answers and clicks (CommandForm_Answers.cpp) ------------------------------------------
   void TeamInviteAnswer(bool ok, int32_t inviter);

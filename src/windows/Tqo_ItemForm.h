@@ -131,6 +131,24 @@ class Tqo_ItemForm : public Tqo_Form {
   static void ConfirmStoreStudyPoints25000(bool ok, int32_t slot);
   static void ConfirmTakeStudyPoints25000(bool ok, int32_t slot);
   static void ConfirmUseItem(bool ok, int32_t slot);
+  // The study-point and killing-spirit stores (48026, 48027, 58181, 58182,
+  // 58264, 58265, 58399, 58400, 63523, 63524): a value outside the store's
+  // bound is refused, else the question is asked and its yes (one of the
+  // answers above) uses the item and moves the value.
+  struct TValueStore {
+    uint16_t Item;
+    bool Spirit;    // the killing spirit, else the study points
+    int32_t Below;  // refused below this (or -1)
+    int32_t Above;  // refused above this (or -1)
+    const char* Refusal;
+    const char* Question;
+    void (*Answer)(bool ok, int32_t slot);
+  };
+  // The store of an item; nil for another item.
+  static const TValueStore* ValueStoreOf(uint16_t item);
+  // The store's refusal for the own character's value now; nil when it may
+  // ask (and without a character).
+  static const char* ValueStoreRefusal(const TValueStore& store);
 
   // --- Children -------------------------------------------------------------
   std::array<Tqo_TabButton*, kTabs> Tabs{};

@@ -41,9 +41,14 @@ class Tqo_OKCancelForm : public TQuestionForm {
 
   int32_t IntTag = 0;
   std::string TextTag;
-  // 1: the secret-book check waives its study-point test (the crafting
-  // window confirmed first); the item-use path clears it.
+  // 1: the secret-book check waives its study-point test (the violet-oil
+  // answer sets it when the oil is to be used); the item-use path clears it.
   uint8_t StudyPointsWaiver = 0;
+  // The book the violet-oil question is asked for (item, second word and
+  // third byte), read by its answer.
+  uint16_t PendingItem = 0;
+  uint16_t PendingSecond = 0;
+  uint8_t PendingThird = 0;
   uint8_t TagKind = kIntTag;
   TYesNoAnswer AnswerCallback;
   TTextTagAnswer TextTagCallback;

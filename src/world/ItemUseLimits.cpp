@@ -54,12 +54,14 @@ bool PackFits(uint16_t pack) {
   return false;
 }
 
-// An elixir scroll: refused while its entry works, else kept in the entry.
-bool ElixirScroll(size_t entry, uint16_t item, uint16_t second, uint8_t third, const char* working) {
+// An elixir scroll: refused while its record works, else the record keeps
+// it and works from now.
+bool ElixirScroll(uint16_t item, uint16_t second, uint8_t third) {
   Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
-  if (!skill) return false;
-  if (skill->PillActive(static_cast<int32_t>(entry))) return Notice(working), false;
-  skill->Pills[entry] = {item, second, third, static_cast<int32_t>(GameTickMs())};
+  const int32_t record = Tmek_HighLevelSkill::PillOfItem(item);
+  if (!skill || record < 0) return false;
+  if (skill->PillActive(record)) return Notice(Tmek_HighLevelSkill::PillWorkingText(record)), false;
+  skill->StartPill(record, item, second, third, static_cast<int32_t>(GameTickMs()));
   return true;
 }
 
@@ -178,8 +180,7 @@ bool CheckItemUseLimits(uint16_t item, uint16_t second, uint8_t third) {
     case 37321:
       if (Role->Money > kMoneyRoom) return Notice("身上金钱空间不足。不可使用"), false;
       return true;
-    case 37339: return ElixirScroll(13, item, second, third, "无极武卷使用中...");
-    case 37340: return ElixirScroll(14, item, second, third, "无极铠卷使用中...");
+    case 37339: case 37340: return ElixirScroll(item, second, third);
     case 33777: case 37731: return NoProfessionWithSex(1);
     case 37729: case 37730: return NoProfessionWithSex(2);
     case 37466:

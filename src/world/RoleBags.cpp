@@ -541,6 +541,13 @@ int32_t Tqo_Role::ItemCount(bool withoutBag5) const {
   return count;
 }
 
+int32_t Tqo_Role::FindBagItemIndex(uint16_t itemId) const {
+  const TBag& b = Bags[3];
+  for (int32_t i = 0; i < b.Length && i < kBagSlots; ++i)
+    if (b.Slots[static_cast<size_t>(i)].ItemId == itemId) return i;
+  return -1;
+}
+
 int32_t Tqo_Role::SlotCountOfItem(uint16_t itemId) const {
   const int32_t bag = BagOfItem(itemId);
   if (bag == 0) return 0;

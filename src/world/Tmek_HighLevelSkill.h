@@ -17,7 +17,7 @@ namespace platform {
 struct Surface16;
 }
 
-// Least version: the advanced-skill subsystem is not built: values only; the work click only keeps its point; no per-tick step of the advanced work; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect and ShowRestoreItemChoice only record their calls (no resource names or recipes to list); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
+// Least version: the advanced-skill subsystem is not built: values only; the work click only keeps its point; no per-tick step of the advanced work; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect, ShowRestoreItemChoice and StartPracticeBook only record their calls (no resource names or recipes to list, no practice request or step); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
 class Tmek_HighLevelSkill {
  public:
   // The combat values inside the inventory window (its left and top; where
@@ -121,11 +121,44 @@ class Tmek_HighLevelSkill {
   std::array<TPillRecord, kPillRecords> Pills{};
   // Whether record n (0-16) is active; false for any other n.
   bool PillActive(int32_t n) const { return n >= 0 && n < static_cast<int32_t>(kPillRecords) && Pills[static_cast<size_t>(n)].Active != 0; }
+  // What record n is for, the same for the inventory and the shortcut bar:
+  // its item (0: none of its own), the kind byte of the [9E 50] request that
+  // starts it (0: the server is not asked), the notice while it works and
+  // the notice when it starts (empty for 15 and 16).
+  struct TPillEntry {
+    uint16_t Item;
+    uint8_t RequestKind;
+    const char* Working;
+    const char* Started;
+  };
+  static const std::array<TPillEntry, kPillRecords> PillEntries;
+  // The record of the item's pill; -1 for an item without one.
+  static int32_t PillOfItem(uint16_t item);
+  // The notice of record n while it works; "" for n outside 0-16.
+  static const char* PillWorkingText(int32_t n);
+  // Record n keeps the instance (its active value stays); nothing for n
+  // outside 0-16.
+  void KeepPill(int32_t n, uint16_t item, uint16_t serial, uint8_t key);
+  // Record n keeps the instance and works from `start` (game clock): the
+  // pills the client starts itself. Nothing for n outside 0-16.
+  void StartPill(int32_t n, uint16_t item, uint16_t serial, uint8_t key, int32_t start);
+  // Record n keeps the instance and [9E 50] asks the server to start it:
+  // the record's kind, 01, the item and serial (16-bit little-endian) and
+  // the key. Nothing for n outside 0-16 or a record without a kind.
+  void SendPill(int32_t n, uint16_t item, uint16_t serial, uint8_t key);
   uint8_t ProficiencyMode = 0;  // 1-4 while a doubled-proficiency pill works
   // The flags of the pills 28216-28218 and 28282 (set while one works) and
   // the count bytes of the pills 28219-28221 (at most two eaten).
   std::array<uint8_t, 4> PillFlags{};
   std::array<uint8_t, 3> PillCounts{};
+  // Pills 28216-28218 and 28282 (flags 0-3): while the item's flag is set
+  // its notice ("烈日丹药效中..." ...), else [9E 4A] with the kind 1-4 and 01.
+  // True when the request was made; false for another item.
+  bool SendSunMoonPill(uint16_t item);
+  // Pills 28219-28221: with two of the item eaten "只能吃两颗唷", else
+  // [A6 09] with 1-3. True when the request was made; false for another
+  // item.
+  bool SendCountedPill(uint16_t item);
 
   // --- Advanced work ----------------------------------------------------------------
   uint16_t WorkZone = 0;  // zone id of the advanced work
@@ -153,6 +186,13 @@ class Tmek_HighLevelSkill {
   void ShowRestoreItemChoice(uint16_t item, uint16_t serial, uint8_t key);
   std::vector<std::string> ProspectCalls;
   std::vector<std::string> RestoreChoiceCalls;
+  // A practice book of the first kind (58679-58900) or the second kind
+  // (58901-58922, 63182-63511) starts its practice with the book used (the
+  // caller has set WorkStart): recorded as "kind item second third" in
+  // PracticeBookStarts.
+  static constexpr int32_t kFirstPracticeKind = 1, kSecondPracticeKind = 2;
+  void StartPracticeBook(int32_t kind, uint16_t item, uint16_t second, uint8_t third);
+  std::vector<std::string> PracticeBookStarts;
   // The restorable equipment, one entry a line of the restore list, and
   // the index of the entry chosen last.
   struct TRestoreEntry {

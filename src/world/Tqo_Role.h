@@ -368,6 +368,8 @@ class Tqo_Role {
   int32_t SlotCountOfItem(uint16_t itemId) const;
   int32_t FreeSlotCountOfItem(uint16_t itemId) const;
   int32_t SlotCountOfItemKey(uint16_t itemId, int16_t extra, uint8_t key) const;
+  // The first bag-3 slot holding the item; -1 when none does.
+  int32_t FindBagItemIndex(uint16_t itemId) const;
   int32_t FreeSlotCountWithKey(uint16_t itemId, uint8_t key) const;
   uint8_t Bag5ItemKey(uint16_t itemId) const;
   uint16_t SkillLevel(uint16_t skillId) const;
@@ -1154,6 +1156,8 @@ class Tqo_Role {
   uint8_t InnerTrainingPillInBattle = 0;
   uint8_t ItemInUseFlag = 0;
   uint16_t ChestKeyItem = 0;  // the key the treasure-box window opens with
+  // The secret-book question clears it before it is asked.
+  uint8_t PendingBook = 0;
   uint8_t BreadEaten = 0;  // the flag item 31142 sets
   std::array<uint8_t, 2> SpecialUseFlags{};
   uint8_t AttributeUnlock = 0;

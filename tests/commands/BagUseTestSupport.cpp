@@ -22,7 +22,7 @@ namespace bag_use_test {
 
 namespace {
 
-void PutInt32(uint8_t* at, int32_t v) {
+void PutRecordInt32(uint8_t* at, int32_t v) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
@@ -52,7 +52,7 @@ void BagUseWorld::LoadItems(const std::vector<TItemSpec>& items) {
     const uint16_t at = ItemIndexOf(item.Id);
     ASSERT_NE(at, 0) << item.Id;
     ItemTable[at].Bytes[TItemRecord::kUseClass] = item.UseKind;
-    PutInt32(ItemTable[at].Bytes + TItemRecord::kUseValue, item.UseValue);
+    PutRecordInt32(ItemTable[at].Bytes + TItemRecord::kUseValue, item.UseValue);
   }
 }
 

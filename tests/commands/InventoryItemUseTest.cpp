@@ -33,7 +33,7 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"
 
-namespace {
+namespace inventory_item_use_test {
 
 using bag_use_test::BagUseWorld;
 
@@ -87,7 +87,9 @@ TEST_F(InventoryItemUse, TheStageTablesAreSortedAndNameEachNumberOnce) {
     const auto rows = BagStageRows(stage);
     for (size_t n = 0; n < rows.size(); ++n) {
       EXPECT_LE(rows[n].First, rows[n].Last);
-      if (n > 0) EXPECT_LT(rows[n - 1].Last, rows[n].First) << "stage " << int(stage);
+      if (n > 0) {
+        EXPECT_LT(rows[n - 1].Last, rows[n].First) << "stage " << int(stage);
+      }
       EXPECT_EQ(FindBagRow(stage, rows[n].First), &rows[n]);
       EXPECT_EQ(FindBagRow(stage, rows[n].Last), &rows[n]);
     }
@@ -210,13 +212,14 @@ TEST_F(InventoryItemUse, AUniformOnTheCrossServerMapTakesOffEveryOtherPieceFirst
 }
 
 TEST_F(InventoryItemUse, TheGateRefusesByBattleTeamAndStatus) {
-  AddMan(7001, 60, 60, "Ann");
-  Tqo_Group team(7001, "Ann");
-  OwnMan()->Group = &team;
+  OwnMan()->GroupId = 7001;
   EXPECT_EQ(Use(58521), std::vector<std::string>{"组队状态下不可使用此物品"});
   OwnMan()->GroupLeader = 0;
   EXPECT_EQ(Use(48013), std::vector<std::string>{"队员无法使用此物品"});
-  OwnMan()->Group = nullptr;
+  OwnMan()->GroupLeader = 1;
+  TakeRequests();
+  EXPECT_TRUE(Use(48013).empty()) << "the team's leader goes on";
+  OwnMan()->GroupId = 0;
 
   StartBattle(1);
   EXPECT_EQ(Use(28300), std::vector<std::string>{"战斗中不能使用此物品"});
@@ -312,11 +315,14 @@ TEST_F(InventoryItemUse, FiltersOfStageSix) {
 
   // A work tool needs its advanced skill, and no work group.
   EXPECT_EQ(Use(45201), std::vector<std::string>{"无此进阶技能 无法使用此工具"});
-  AddMan(7002, 60, 60, "Bob");
-  Tqo_Group group(7002, "Bob");
-  OwnMan()->Group = &group;
+  if (!GroupManager) CreateGlobal(StageLifetime(), GroupManager, "GroupManager");
+  GroupManager->AddGroup(command_test::kOwnId, "group");
+  GroupManager->OwnGroup = GroupManager->GroupOfLeader(command_test::kOwnId);
   EXPECT_EQ(Use(45201), std::vector<std::string>{"组队中 不能工作"});
-  OwnMan()->Group = nullptr;
+  OwnMan()->GroupId = 7001;
+  GroupManager->OwnGroup = nullptr;
+  EXPECT_EQ(Use(45201), std::vector<std::string>{"无此进阶技能 无法使用此工具"}) << "a team is no work group";
+  OwnMan()->GroupId = 0;
 }
 
 TEST_F(InventoryItemUse, CategoryAndUseKindStages) {
@@ -364,4 +370,4 @@ TEST_F(InventoryItemUse, TheSearchItemNotesItselfAndAsksForThePerson) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此人目前不在线上"});
 }
 
-}  // namespace
+}  // namespace inventory_item_use_test
