@@ -1,9 +1,14 @@
 // End to end with the loopback test server: a bag item used by the role
 // goes out as [0B], the server answers with [11] and a higher essence
-// ([123]), which the role takes.
+// ([123]), which the role takes; an elixir request [9E 50] is answered
+// with the notice that its effect started.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "SessionTestSupport.h"
+#include "requests/Tqo_MsgSender.h"
+#include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/TestGameServer.h"
@@ -40,6 +45,31 @@ TEST(ItemUseEndToEnd, AUsedItemIsAnsweredWithTheEssenceItGives) {
   ASSERT_TRUE(world.StepUntil([&] { return accounts.Role.ItemUses == 1 && Role->Essence == 120; }, 100)) << world.ErrorLog();
   EXPECT_EQ(accounts.Role.Values.essence, 120);
   EXPECT_EQ(Role->Bags[3].Slots[slot].State, 0) << "kind 3 leaves the slot as it was";
+}
+
+TEST(ItemUseEndToEnd, AnElixirRequestIsAnsweredWithTheNoticeOfItsKind) {
+  SessionWorld world;
+  testkit::WriteStartupTables(world.Data().Path());
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  world.LoginAtLoopback(port);
+  ASSERT_TRUE(world.StepUntil([] { return Role && Role->MaxEssence == 120 && MsgSender; }, 100)) << world.ErrorLog();
+
+  // Kind 6, 01, then 28254 with its extra and key.
+  MsgSender->SendShortcutAction50(std::string("\x06\x01\x5E\x6E\x01\x00\xC8", 7));
+  ASSERT_TRUE(world.StepUntil([&] { return accounts.Role.ElixirUses == 1; }, 100)) << world.ErrorLog();
+  ASSERT_TRUE(world.StepUntil([] { return session_test::NoticeQueued("正露丸药效开始"); }, 100)) << world.ErrorLog();
+  // A kind outside 1..11 still gets an answer, the first kind's.
+  MsgSender->SendShortcutAction50(std::string("\x0C\x01\x5E\x6E\x01\x00\xC8", 7));
+  ASSERT_TRUE(world.StepUntil([] { return session_test::NoticeQueued("自修加倍丹药效开始"); }, 100));
+  EXPECT_EQ(accounts.Role.ElixirUses, 2);
+  EXPECT_EQ(accounts.Role.ItemUses, 0) << "no use request went with it";
+  EXPECT_EQ(world.Stage().FailedMessages, 0);
 }
 
 }  // namespace

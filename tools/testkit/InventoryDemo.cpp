@@ -1,5 +1,6 @@
 #include "testkit/InventoryDemo.h"
 
+#include "testkit/ItemCardItems.h"
 #include "testkit/WorldTableWriters.h"
 
 namespace testkit {
@@ -58,11 +59,25 @@ std::vector<UiPicture> InventoryPictures(const TLabelPainter& label) {
 }
 
 std::string InventoryDemoItemFile() {
+  // The food's first two effects are the pair the satiety test reads (code
+  // 40, then 52 with the satiety it gives); the role starts hungry, so it
+  // may eat. The book's art is the one the role has at level 30.
+  CardItem food{.id = kDemoFood, .name = "肉包子", .kind = 21, .price = 20, .weight = 1,
+                .description = "热腾腾的肉包子。"};
+  food.effects[0][0] = 40, food.effects[0][1] = 5;
+  food.effects[1][0] = 52, food.effects[1][1] = 30;
+  const CardItem book{.id = kDemoPracticeBook, .name = "华山剑法秘本", .kind = 31, .price = 500, .weight = 1,
+                      .antidote = kDemoPracticeBookArt, .description = "华山剑法的修练心得。"};
   return ItemFileRecord(kDemoBeltBag, "霹雳腰包", 20, 100, 0, 0, 1) +
          ItemFileRecord(kDemoHundredPocketBag, "百纳袋", 20, 100, 0, 0, 1) +
-         ItemFileRecord(kDemoHelmet, "铁盔", 1, 30, 1, 0, 2);
+         ItemFileRecord(kDemoHelmet, "铁盔", 1, 30, 1, 0, 2) + ItemFileRecord(kDemoMedicine, "金创药", 18, 50, 0, 0, 1) +
+         CardItemRecord(food) + ItemFileRecord(kDemoElixir, "正露丸", 20, 300, 0, 0, 1) +
+         ItemFileRecord(kDemoStudyManual, "记忆天书(空)", 31, 1000, 0, 0, 1) + CardItemRecord(book);
 }
 
-std::vector<RoleItem> InventoryDemoBagItems() { return {{kDemoBeltBag, 1, 200}, {kDemoHelmet, 1, 150}}; }
+std::vector<RoleItem> InventoryDemoBagItems() {
+  return {{kDemoBeltBag, 1, 200},     {kDemoHelmet, 1, 150},      {kDemoMedicine, 1, 200}, {kDemoFood, 1, 200},
+          {kDemoElixir, 1, 200},      {kDemoStudyManual, 1, 200}, {kDemoPracticeBook, 1, 200}};
+}
 
 }  // namespace testkit

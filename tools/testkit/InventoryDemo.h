@@ -1,7 +1,9 @@
 #pragma once
 // The sample data of the inventory window (docs/formats.md "Sample data:
-// the inventory"): its pictures, the belt bag, the hundred-pocket bag and
-// the helmet of the item table, and what the demo role carries of them.
+// the inventory"): its pictures, the belt bag, the hundred-pocket bag, the
+// helmet and the items a right press uses (a medicine, a food, an elixir,
+// the study-point manual and a practice book) of the item table, and what
+// the demo role carries of them.
 #include <string>
 #include <vector>
 
@@ -13,14 +15,27 @@ namespace testkit {
 constexpr uint16_t kDemoBeltBag = 40943;
 constexpr uint16_t kDemoHundredPocketBag = 58276;
 constexpr uint16_t kDemoHelmet = 1003;
+// Used by a right press on their bag cell: the medicine and the food go by
+// their category to a plain use, the elixir asks the server for its effect,
+// the manual asks before it stores 10,000 learning points and the book
+// practises the art the demo role knows.
+constexpr uint16_t kDemoMedicine = 28001;
+constexpr uint16_t kDemoFood = 31005;
+constexpr uint16_t kDemoElixir = 28254;
+constexpr uint16_t kDemoStudyManual = 58264;
+constexpr uint16_t kDemoPracticeBook = 57701;
+// The art the practice book trains (record +174): the demo role's first.
+constexpr uint16_t kDemoPracticeBookArt = 1201;
 
 // "frm004" and "Nfrm004" (523 x 458), the tabs "tab001".."tab004" and their
 // "s" set (56 x 20, three frames), "btn176" (36 x 36, three frames).
 std::vector<UiPicture> InventoryPictures(const TLabelPainter& label = nullptr);
-// The item records of the belt bag (bag 3), the hundred-pocket bag (bag 3)
-// and the helmet (bag 1, place 1), for "Dat\Item4.Dat".
+// The item records of the belt bag (bag 3), the hundred-pocket bag (bag 3),
+// the helmet (bag 1, place 1) and the five used items (bag 3), for
+// "Dat\Item4.Dat".
 std::string InventoryDemoItemFile();
-// The demo role's belt bag and helmet, joining its bags.
+// The demo role's belt bag, helmet and the five used items, joining its
+// bags.
 std::vector<RoleItem> InventoryDemoBagItems();
 
 }  // namespace testkit

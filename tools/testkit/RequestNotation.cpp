@@ -191,12 +191,6 @@ class Parser {
 
 }  // namespace
 
-uint8_t NotationCheck(std::string_view head, uint8_t sessionCheck) {
-  unsigned h = sessionCheck;
-  for (char c : head) h = (h * 33u + static_cast<unsigned char>(c)) % 256u;
-  return static_cast<uint8_t>(h);
-}
-
 std::vector<std::string> EncodeRequests(std::string_view notation, NotationContext& context) {
   return Parser(notation, context).Messages();
 }

@@ -39,7 +39,9 @@ std::vector<std::string> EncodeRequests(std::string_view notation, NotationConte
 // The one request of `notation` (an empty notation is no request).
 std::string EncodeRequest(std::string_view notation, NotationContext& context);
 
-// The check byte the client puts in its requests, computed independently.
+// The check byte the client puts in its requests, computed independently
+// (defined with the decoder, testkit/RequestDecoder.cpp, which the fuzz
+// targets link without GoogleTest).
 uint8_t NotationCheck(std::string_view head, uint8_t sessionCheck);
 
 }  // namespace testkit

@@ -1,5 +1,7 @@
 #include "testkit/RoleScript.h"
 
+#include <iterator>
+
 #include "testkit/GroundScript.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/LittleEndian.h"
@@ -18,6 +20,8 @@ constexpr uint8_t kEssenceCode = 22;
 constexpr uint8_t kUseItemRequest = 0x0B;
 constexpr uint8_t kItemUsedOpcode = 11;
 constexpr uint16_t kUseHeal = 20;
+constexpr uint8_t kElixirFamily = 0x9E, kElixirRequest = 0x50;
+constexpr uint8_t kStatusNotice = 26, kTextNoticeCode = 100;
 
 void At16(std::string& block, size_t at, uint32_t v) {
   block[at] = static_cast<char>(v & 0xFF);
@@ -46,11 +50,13 @@ std::string RoleBlock(const RoleValues& v) {
   At32(b, 20, static_cast<uint32_t>(v.maxInnerForce));
   for (size_t i = 0; i < v.attributes.size(); ++i) b[24 + i] = static_cast<char>(v.attributes[i]);
   At16(b, 32, v.learningPoints);
+  At32(b, 42, v.combatExperience);
   At32(b, 87, v.money);
   At32(b, 91, v.fame);
   b[145] = static_cast<char>(v.sex);
   At16(b, 160, static_cast<uint16_t>(v.goodEvil + 2000));
   At16(b, 171, 2000);  // art tendency 0
+  At16(b, 303, v.literacy);
   b[316] = static_cast<char>(v.arts.size());
   for (size_t i = 0; i < v.arts.size() && i < 16; ++i) {
     const size_t at = 317 + 9 * i;
@@ -104,7 +110,11 @@ RoleScript::RoleScript() {
   Values.innerForce = 50;
   Values.maxInnerForce = 200;
   Values.attributes = {21, 22, 23, 24, 25, 26, 27};
-  Values.learningPoints = 1500;
+  // Enough to store 10,000 in the study-point manual and still practise
+  // from the book, which also asks for reading and combat experience.
+  Values.learningPoints = 20000;
+  Values.literacy = 80;
+  Values.combatExperience = 12000000;
   Values.money = 12345;
   Values.fame = 200;  // enough to found an organisation
   Values.sex = 1;
@@ -140,8 +150,21 @@ void RoleScript::Step(TestGameServer& server, int64_t nowMs) {
   server.SendFrame(kAttributesOpcode, AttributePayload({{kEssenceCode, essence}}));
 }
 
+const char* const RoleScript::kElixirStartedTexts[11] = {
+    "自修加倍丹药效开始", "海洋之心药效开始", "圣洁之心药效开始", "热血之心药效开始",
+    "涌泉之心药效开始",   "正露丸药效开始",   "战斗狼烟药效开始", "朝阳无极丹药效开始",
+    "烈阳乾坤丹药效开始", "炽阳扭转丹药效开始", "幸运之星药效开始"};
+
 bool RoleScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
+  // [9E 50] kind, 01, item, extra, key.
+  if (request.Opcode() == kElixirFamily && r.size() >= 3 && static_cast<uint8_t>(r[1]) == kElixirRequest) {
+    ++ElixirUses;
+    const uint8_t kind = static_cast<uint8_t>(r[2]);
+    const size_t text = kind >= 1 && kind <= std::size(kElixirStartedTexts) ? kind - 1u : 0u;
+    server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + kElixirStartedTexts[text]);
+    return true;
+  }
   // [0B] item id, extra, key, count, sequence number, check byte, value.
   if (request.Opcode() != kUseItemRequest || r.size() < 6) return false;
   ++ItemUses;

@@ -30,6 +30,8 @@ struct RoleValues {
   int32_t innerForce = 0, maxInnerForce = 0;
   std::array<uint8_t, 7> attributes{};  // arm strength, courage, comprehension, fortune, concentration, agility, constitution
   uint16_t learningPoints = 0;
+  uint32_t combatExperience = 0;
+  uint16_t literacy = 0;  // the reading skill's level
   uint32_t money = 0, fame = 0;
   uint8_t sex = 0;
   int16_t goodEvil = 0;
@@ -63,8 +65,15 @@ class RoleScript {
   void Start(TestGameServer& server);
   void Step(TestGameServer& server, int64_t nowMs);
   // The use request [0B]: answered with [11] (item id, extra, key) and an
-  // essence 20 higher [123], up to the maximum. False for other requests.
+  // essence 20 higher [123], up to the maximum. The elixir request [9E 50]
+  // (kind, 01, item, extra, key): answered with the status notice [26] 100
+  // of the kind's started text (kElixirStartedTexts). False for other
+  // requests.
   bool Handle(TestGameServer& server, const ClientRequest& request);
+
+  // The started texts of the elixir kinds 1..11, kind k at k - 1; a kind
+  // outside them is answered with the first.
+  static const char* const kElixirStartedTexts[11];
 
   std::vector<RoleItem> Bags;
   std::array<RoleItem, 9> Equipment{};
@@ -74,6 +83,7 @@ class RoleScript {
   int64_t NextStepMs = -1;
   int32_t Steps = 0;
   int32_t ItemUses = 0;
+  int32_t ElixirUses = 0;
 };
 
 }  // namespace testkit
