@@ -356,7 +356,9 @@ TBagNext Conversion(TBagUse& use) {
 
 // --- The book lists ----------------------------------------------------------------------------
 
-// The shared list dialog placed anew for a book list (nil without one).
+// The shared list dialog placed anew for a book list (nil without one),
+// as large as its picture: "cwugon2" 295 x 326 (as the binding lists place
+// it), "add009" 194 x 133.
 TDru_Form* BookListDialog(const char* picture, int32_t left, int32_t top, int32_t width, int32_t height,
                           const char* title, void (*choice)(int32_t line)) {
   if (!Dru_Form) return nullptr;
@@ -377,7 +379,7 @@ TBagNext CanonCombination(TBagUse& use) {
   if (InBattle()) return Refuse(kInBattle);
   if (Bag3SlotsHolding(57001, 57499) < kSecretBooksForCanon) return Refuse("你身上要有20本以上的秘本才能换宝典");
   RememberInPanel(use);
-  TDru_Form* d = BookListDialog("cwugon2", 280, 140, 326, 295, "选 择 欲 合 定 的 宝 典", CanonBindChoice);
+  TDru_Form* d = BookListDialog("cwugon2", 280, 140, 295, 326, "选 择 欲 合 定 的 宝 典", CanonBindChoice);
   if (!d) return TBagNext::Next;
   if (mek_HighLevelSkill) mek_HighLevelSkill->BookList.fill(0);
   size_t n = 0;
@@ -403,7 +405,7 @@ bool RestorableBook(uint16_t item, uint8_t third) {
 TBagNext BookRestoration(TBagUse& use) {
   if (InBattle()) return Refuse(kInBattle);
   RememberInPanel(use);
-  TDru_Form* d = BookListDialog("cwugon2", 280, 140, 326, 295, "选择欲还原的宝典或秘本", BookRestoreChoice);
+  TDru_Form* d = BookListDialog("cwugon2", 280, 140, 295, 326, "选择欲还原的宝典或秘本", BookRestoreChoice);
   if (d && Role) {
     d->ItemIds.fill(0);
     const Tqo_Role::TBag& bag = Role->Bags[3];
@@ -425,7 +427,7 @@ TBagNext BookRestoration(TBagUse& use) {
 TBagNext BookBinding(TBagUse& use) {
   if (InBattle()) return Refuse(kInBattle);
   RememberInPanel(use);
-  if (TDru_Form* d = BookListDialog("add009", 300, 200, 133, 194, "请选择要装订的书类", BookKindChoice)) {
+  if (TDru_Form* d = BookListDialog("add009", 300, 200, 194, 133, "请选择要装订的书类", BookKindChoice)) {
     d->AddLine(std::string("1.") + "秘本");
     d->AddLine(std::string("2.") + "宝典");
     d->ShowList(1);
