@@ -122,10 +122,10 @@ class InventoryPressWorld : public InventoryWorld {
   InventoryPressWorld() {
     // A food of the satiety pair, a book of an art the role lacks, and the
     // records of the other pressed items; 40001 has none.
-    testkit::CardItem food{.id = 31005, .name = "肉包子", .kind = 21};
+    testkit::CardItem food{.id = 31005, .name = "肉包子", .kind = 21, .description = ""};
     food.effects[0][0] = 40, food.effects[1][0] = 52, food.effects[1][1] = 30;
-    const testkit::CardItem book{.id = 57701, .name = "秘本", .kind = 31, .antidote = 1901};
-    testkit::CardItem womens{.id = 28002, .name = "女用药", .kind = 18, .requiredSex = 2};
+    const testkit::CardItem book{.id = 57701, .name = "秘本", .kind = 31, .antidote = 1901, .description = ""};
+    testkit::CardItem womens{.id = 28002, .name = "女用药", .kind = 18, .requiredSex = 2, .description = ""};
     std::string items = testkit::ItemFileHeader() + testkit::CardItemRecord(food) + testkit::CardItemRecord(book) +
                         testkit::CardItemRecord(womens);
     const struct {

@@ -22,7 +22,8 @@
 # scripted walker has moved on); with MAP_CLICK="X Y" as well, the map is
 # clicked at that window point first (the own character walks there). With
 # KEY=NAME that key is pressed after the world entry (F12 shows the play
-# assistant). Needs nothing but Debian packages (installed when
+# assistant); with CLICKS="BUTTON X Y;..." those clicks follow (a right
+# click on an inventory cell uses its item). Needs nothing but Debian packages (installed when
 # missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -102,6 +103,19 @@ if [ -n "$account" ]; then
       # A key pressed after the world entry (F12: the play assistant).
       xdotool mousemove --window "$window" 400 300
       xdotool key "$KEY"
+    fi
+    if [ -n "${CLICKS:-}" ]; then
+      # Clicks after the world entry, "BUTTON X Y" each, separated by ";"
+      # (button 1 left, 3 right; window points): the pointer rests on each
+      # point before its click.
+      IFS=';' read -ra steps <<< "$CLICKS"
+      for step in "${steps[@]}"; do
+        read -r button x y <<< "$step"
+        xdotool mousemove --window "$window" "$x" "$y"
+        sleep 0.5
+        xdotool click "$button"
+        sleep 1
+      done
     fi
     sleep "$seconds"
   fi

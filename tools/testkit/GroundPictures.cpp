@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "testkit/GroundScript.h"
+#include "testkit/InventoryDemo.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PetTables.h"
 #include "testkit/PictureEncoders.h"
@@ -67,6 +68,10 @@ bool WriteGroundPictures(const std::string& dataFolder, std::string& error) {
       const auto& c = colours[i++ % 4];
       items.Add(IconName(item.icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
     }
+  for (uint16_t icon : kDemoUseIcons) {
+    const auto& c = colours[i++ % 4];
+    items.Add(IconName(icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
+  }
   const std::string itemsPath = platform::JoinPath(dataFolder, platform::NormalizePath("pic\\items.mrg"));
   if (!items.Write(itemsPath)) {
     error = "cannot write " + itemsPath;

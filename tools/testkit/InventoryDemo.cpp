@@ -62,17 +62,18 @@ std::string InventoryDemoItemFile() {
   // The food's first two effects are the pair the satiety test reads (code
   // 40, then 52 with the satiety it gives); the role starts hungry, so it
   // may eat. The book's art is the one the role has at level 30.
-  CardItem food{.id = kDemoFood, .name = "肉包子", .kind = 21, .price = 20, .weight = 1,
+  CardItem food{.id = kDemoFood, .name = "肉包子", .kind = 21, .price = 20, .weight = 1, .icon = kDemoUseIcons[1],
                 .description = "热腾腾的肉包子。"};
   food.effects[0][0] = 40, food.effects[0][1] = 5;
   food.effects[1][0] = 52, food.effects[1][1] = 30;
   const CardItem book{.id = kDemoPracticeBook, .name = "华山剑法秘本", .kind = 31, .price = 500, .weight = 1,
+                      .icon = kDemoUseIcons[4],
                       .antidote = kDemoPracticeBookArt, .description = "华山剑法的修练心得。"};
   return ItemFileRecord(kDemoBeltBag, "霹雳腰包", 20, 100, 0, 0, 1) +
          ItemFileRecord(kDemoHundredPocketBag, "百纳袋", 20, 100, 0, 0, 1) +
-         ItemFileRecord(kDemoHelmet, "铁盔", 1, 30, 1, 0, 2) + ItemFileRecord(kDemoMedicine, "金创药", 18, 50, 0, 0, 1) +
-         CardItemRecord(food) + ItemFileRecord(kDemoElixir, "正露丸", 20, 300, 0, 0, 1) +
-         ItemFileRecord(kDemoStudyManual, "记忆天书(空)", 31, 1000, 0, 0, 1) + CardItemRecord(book);
+         ItemFileRecord(kDemoHelmet, "铁盔", 1, 30, 1, 0, 2) + ItemFileRecord(kDemoMedicine, "金创药", 18, 50, 0, kDemoUseIcons[0], 1) +
+         CardItemRecord(food) + ItemFileRecord(kDemoElixir, "正露丸", 20, 300, 0, kDemoUseIcons[2], 1) +
+         ItemFileRecord(kDemoStudyManual, "记忆天书(空)", 31, 1000, 0, kDemoUseIcons[3], 1) + CardItemRecord(book);
 }
 
 std::vector<RoleItem> InventoryDemoBagItems() {

@@ -26,6 +26,8 @@ constexpr uint16_t kDemoStudyManual = 58264;
 constexpr uint16_t kDemoPracticeBook = 57701;
 // The art the practice book trains (record +174): the demo role's first.
 constexpr uint16_t kDemoPracticeBookArt = 1201;
+// The icons of those five items in "pic\items.mrg", in the order above.
+constexpr uint16_t kDemoUseIcons[] = {20, 21, 22, 23, 24};
 
 // "frm004" and "Nfrm004" (523 x 458), the tabs "tab001".."tab004" and their
 // "s" set (56 x 20, three frames), "btn176" (36 x 36, three frames).
