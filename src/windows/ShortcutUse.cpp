@@ -1336,7 +1336,7 @@ void UseBodyguard(TShortcutUse& u) {
   if (!u.Find()) return u.ResetSlot();
   Role->ClearShortcut(u.Slot);
   Role->UseBagItem(static_cast<uint8_t>(u.Bag), u.BagSlot, 0);
-  VH_Fight->SummonedBodyguards.push_back(u.Item);
+  VH_Fight->MarkBodyguardSummoned(u.Item);
 }
 
 // The first settings-page entry (pages 1-50, slots 0-7) holding the item

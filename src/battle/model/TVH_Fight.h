@@ -24,7 +24,7 @@ class TNpcCtrl;
 // The track that played before the battle music (emptied at shut-down).
 extern std::string savedMusicName;
 
-// Least version: the combined list is copied from the two sides without the automation step's rules; PrepareBattle, the automation step, the gauges and the per-frame updaters are not built (AutomationFrame only paces its clocks and answers battleEnded); the item-use, assistant and bar values below the battle-start fields are only stored (BeginItemTargeting, ExecuteButtonCommand, CancelCommand and AssignSkillsToButtons record their calls); no AI object (npcCtrl stays nil); Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
+// Least version: the combined list is copied from the two sides without the automation step's rules; PrepareBattle, the automation step, the gauges and the per-frame updaters are not built (AutomationFrame only paces its clocks and answers battleEnded); the item-use, assistant and bar values below the battle-start fields are only stored (BeginItemTargeting, ExecuteButtonCommand, CancelCommand, AssignSkillsToButtons and MarkBodyguardSummoned record their calls); no AI object (npcCtrl stays nil); Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
