@@ -8,7 +8,7 @@
 #define QO_DEFINE_SEQ_CHECK(name, ...) \
   void Tqo_MsgSender::name() { TRequestWriter{__VA_ARGS__}.Seq().Chk().Send(); }
 #define QO_DEFINE_PAYLOAD(name, ...) \
-  void Tqo_MsgSender::name(const std::string& payload) { TRequestWriter{__VA_ARGS__}.Text(payload).Send(); }
+  bool Tqo_MsgSender::name(const std::string& payload) { return TRequestWriter{__VA_ARGS__}.Text(payload).Send(); }
 
 QO_FIXED_REQUESTS(QO_DEFINE_FIXED)
 QO_SEQ_CHECK_REQUESTS(QO_DEFINE_SEQ_CHECK)

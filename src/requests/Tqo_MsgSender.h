@@ -94,8 +94,10 @@ class Tqo_MsgSender {
   void SendLogin(const std::string& account, const std::string& password, const std::string& launcherAccount);
 
   // --- Pass-through requests (MsgSenderLists.h) -----------------------------
+  // A request with a payload answers whether it was queued, for callers
+  // that change local state only once the request is on its way.
 #define QO_DECLARE_NO_ARGUMENTS(name, ...) void name();
-#define QO_DECLARE_PAYLOAD(name, ...) void name(const std::string& payload);
+#define QO_DECLARE_PAYLOAD(name, ...) bool name(const std::string& payload);
   QO_FIXED_REQUESTS(QO_DECLARE_NO_ARGUMENTS)
   QO_SEQ_CHECK_REQUESTS(QO_DECLARE_NO_ARGUMENTS)
   QO_TEXT_REQUESTS(QO_DECLARE_PAYLOAD)

@@ -32,6 +32,7 @@
 #include "scene/TZil_KDraw.h"
 #include "scene/TZil_Work.h"
 #include "scene/TZil_objArray.h"
+#include "scene/ThrowClick.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
@@ -201,6 +202,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   InstallNpcClick(*MapClick);
   InstallFollowerClick(*MapClick);
   InstallWishLanternClick(*MapClick);
+  InstallThrowClick();
 }
 
 void Tqo_SceneCtrl::FreeWorld() {

@@ -81,3 +81,29 @@ std::string WeaponAttributeText(int32_t record, int32_t line) {
   if (!Session || record < 1 || record > static_cast<int32_t>(TGameSession::kAncientWeapons)) return kNoAttribute;
   return LineOf(Session->AncientWeapons[static_cast<size_t>(record)], line);
 }
+
+bool IsOwnAncientWeapon(uint16_t item, uint16_t serial) {
+  constexpr size_t kOwnRecords = 20;
+  if (!Session || item == 0) return false;
+  for (size_t n = 1; n <= kOwnRecords; ++n) {
+    const TGameSession::TAncientWeapon& w = Session->AncientWeapons[n];
+    if (w.ItemId == item && w.Serial == serial) return true;
+  }
+  return false;
+}
+
+bool IsNamedWeaponSerial(uint16_t serial, size_t last) {
+  if (!Session || serial == 0) return false;
+  for (size_t n = 1; n <= last && n <= TGameSession::kRaisedWeapons; ++n)
+    if (Session->RaisedWeapons[n].Serial == serial) return true;
+  return false;
+}
+
+bool IsAncientWeaponItem(uint16_t item) {
+  constexpr struct {
+    uint16_t First, Last;
+  } kWeapons[] = {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123}, {18120, 18124}};
+  for (const auto& w : kWeapons)
+    if (item >= w.First && item <= w.Last) return true;
+  return false;
+}

@@ -23,3 +23,13 @@ std::string NamedWeaponAttributeText(int32_t record, int32_t line);
 std::string WeaponAttributeText(int32_t record, int32_t line);
 // The line of one attribute's kind, value and skill.
 std::string AttributeWeaponLine(uint8_t kind, uint8_t value, uint16_t skillId);
+
+// Whether a worn weapon (item number and serial) is one of the own ancient
+// weapons, records 1..20 (a free record never matches).
+bool IsOwnAncientWeapon(uint16_t item, uint16_t serial);
+// Whether a serial is that of one of the named weapon records 1..last
+// (a free record never matches).
+bool IsNamedWeaponSerial(uint16_t serial, size_t last);
+// The ancient weapons' item numbers: 11180-11184, 12181-12185,
+// 13105-13109, 14095-14099, 15119-15123 and 18120-18124.
+bool IsAncientWeaponItem(uint16_t item);

@@ -182,11 +182,13 @@ class TGameSession {
   };
   // The NPC services' other records (nothing fills them yet): the shark
   // (present and its satiety) and the two guardian entries (a value and a
-  // mark each; the deity's kind, 0 none, its level and devotion).
+  // mark each; the deity's kind, 0 none, its level and devotion; the time
+  // it was given up for offering, a date-time, 0 = not offered).
   struct TGuardianEntry {
     int32_t Value = 0;
     uint8_t Mark = 0;
     uint8_t Kind = 0, Level = 0, Devotion = 0;
+    double OfferingTime = 0;
   };
   static constexpr size_t kRaisedWeapons = 4;
   static constexpr size_t kAncientWeapons = 40;
@@ -203,6 +205,8 @@ class TGameSession {
   uint8_t SharkPresent = 0;
   uint8_t SharkSatiety = 0;
   std::array<TGuardianEntry, 3> Guardians{};
+  // The guardian slot (1 or 2) the guardian window shows; 0 = none.
+  uint8_t CurrentGuardian = 0;
   // The pet storage of the pet window: 4 pages of 25 places of 15 bytes,
   // the item id (16-bit) first; 0 = place free.
   std::array<std::array<uint8_t, 15>, 100> PetStorage{};
@@ -258,6 +262,8 @@ class TGameSession {
   uint16_t GuessLook = 0;
   // The naming key kept between the child-naming question and its answer.
   uint16_t ChildNamingKey = 0;
+  // Set while a jade's effect lasts (another jade is refused meanwhile).
+  uint8_t JadeEffect = 0;
   // Picture ids of the stall signs "vendor03" and "vendor04", loaded with
   // the game stage's pictures.
   int32_t VendorSignPicture1 = -1;

@@ -43,12 +43,24 @@ struct TBagRow {
 std::span<const TBagRow> ConsumableBagRows();
 std::span<const TBagRow> BookBagRows();
 std::span<const TBagRow> TravelBagRows();
+std::span<const TBagRow> ToolBagRows();
+std::span<const TBagRow> BoxBagRows();
+std::span<const TBagRow> OrganisationBagRows();
+std::span<const TBagRow> EquipmentWorkBagRows();
 
 // Stage 8's rules of the consumables: the medicine categories 18-24, 27,
 // 32, 33 and 38, and category 30 (the items with use limits). Both end with
 // Next when stage 9 follows.
 TBagNext UseMedicine(TBagUse& use);
 TBagNext UseLimitedItem(TBagUse& use);
+// The gate's graduation tokens 33719 and 63589 (Next: the press goes on).
+TBagNext UseGraduationToken(TBagUse& use);
+// Stage 8's category 34 (the seeds 16121-16125 and their work-skill test)
+// and category 35 (the devil 45030 in a battle); Next when stage 9 follows.
+TBagNext UseWorkMaterial(TBagUse& use);
+TBagNext UseDevilInBattle(TBagUse& use);
+// Stage 9's exchange list (use kind 1, use value 4).
+void ShowExchangeList(TBagUse& use);
 
 // The stage tables of the press: the rows of stage 4..7 sorted by number.
 std::span<const TBagRow> BagStageRows(uint8_t stage);

@@ -9,6 +9,7 @@
 #include "scene/TEffectSource.h"
 #include "scene/TZil_EventPack.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
@@ -143,10 +144,13 @@ void Tqo_CommandForm::SectSuccessionAnswer(bool ok) {
   if (ok && MsgSender) MsgSender->SendFamilyA1(6, Int32ToBytes(static_cast<uint32_t>(PendingPlayerId)));
 }
 
+// The dolls are joined with the item the inventory remembered in the panel
+// before it asked.
 void Tqo_CommandForm::DollCarAnswer(bool ok) {
-  if (!ok || !MsgSender) return;
-  MsgSender->SendCommand9E52(Int16ToBytes(DollCarValueA) + Int16ToBytes(DollCarValueB) +
-                             std::string(1, static_cast<char>(DollCarByte)));
+  if (!ok || !MsgSender || !CommandPanelState) return;
+  const TCommandPanelState& p = *CommandPanelState;
+  MsgSender->SendCommand9E52(Int16ToBytes(p.UsedItemNumber) + Int16ToBytes(p.UsedItemValue) +
+                             std::string(1, static_cast<char>(p.UsedItemQuality)));
 }
 
 // --- Text answers ------------------------------------------------------------------------------

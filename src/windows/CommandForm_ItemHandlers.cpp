@@ -88,6 +88,16 @@ void Tqo_CommandForm::OnHuntTargetName(bool ok, const std::string& text) {
                                             Int16ToBytes(HuntItemSerial) + std::string(1, static_cast<char>(HuntItemKey)));
 }
 
+void Tqo_CommandForm::ArmMapClick(void (Tqo_CommandForm::*handler)(int32_t, int32_t)) {
+  if (!Cursor || !handler) return;
+  Tqo_CommandForm* panel = this;
+  Cursor->SetClickHandler(
+      [panel, handler](TPoint p) {
+        if (panel == CommandForm) (panel->*handler)(p.X, p.Y);
+      },
+      panel);
+}
+
 void Tqo_CommandForm::OnCampfirePlaced(int32_t mapX, int32_t mapY) {
   // A fire needs open ground: the clicked walk cell, the two above it and
   // the three below it.

@@ -111,6 +111,11 @@ int32_t EquipmentUpgradeLevel(uint16_t item) {
 
 int32_t HoleCount(uint16_t value) { return (value >> 2) & 3; }
 
+bool IsSocketable(uint16_t item) {
+  const TItemRecord* r = item ? FindItemRecord(item) : nullptr;
+  return r && r->TransferClass() == kHoleClass && TableHoleLimit(item) != 0;
+}
+
 bool WeaponChoiceAccepts(uint16_t item, uint16_t /*value*/, uint8_t /*quality*/, int32_t kind) {
   int32_t flag = 0;
   if (kind == 1 || (kind >= 37415 && kind <= 37417) || kind == 37419) return QueryItemFlag(item, &flag) && flag != 0;
@@ -143,8 +148,10 @@ void TDru_Form::ShowWeaponChoice(int32_t kind) {
 }
 
 void ShowDoublingMaterials() {
+  constexpr size_t kMostDoublingLines = 200;
   TDru_Form* d = Role ? PlaceList(295, "请选择加倍原料") : nullptr;
   if (!d) return;
+  d->ItemIds.fill(0);
   size_t n = 0;
   const Tqo_Role::TBag& bag = Role->Bags[4];
   for (int32_t i = 0; i < bag.Length && i < Tqo_Role::kBagSlots; ++i) {
@@ -154,7 +161,7 @@ void ShowDoublingMaterials() {
     if (std::find(d->ItemIds.begin(), d->ItemIds.begin() + static_cast<std::ptrdiff_t>(n), item) !=
         d->ItemIds.begin() + static_cast<std::ptrdiff_t>(n))
       continue;
-    if (n >= d->ItemIds.size()) break;
+    if (n >= kMostDoublingLines || n >= d->ItemIds.size()) break;
     d->ItemIds[n++] = item;
     d->AddLine(r->Name());
   }
@@ -167,9 +174,7 @@ void ShowAddHoleList(bool graded) {
   if (!d) return;
   d->UserValue1 = UiPicture("add004");
   ListSlots(*d, {1, 2}, false, [graded](const TBagSlot& s) {
-    if (graded) return ItemGradeOfId(s.ItemId, nullptr) != 0;
-    const TItemRecord* r = FindItemRecord(s.ItemId);
-    return r && r->TransferClass() == kHoleClass && TableHoleLimit(s.ItemId) != 0;
+    return graded ? ItemGradeOfId(s.ItemId, nullptr) != 0 : IsSocketable(s.ItemId);
   });
   d->OnLineHover = HoleCountHover;
   d->OnLineClick = graded ? GradedAddHoleChoice : AddHoleChoice;

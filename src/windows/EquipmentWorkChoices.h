@@ -20,6 +20,9 @@ int32_t EquipmentUpgradeLevel(uint16_t item);
 bool WeaponChoiceAccepts(uint16_t item, uint16_t value, uint8_t quality, int32_t kind);
 // The holes drilled into a piece (bits 2-3 of its second value).
 int32_t HoleCount(uint16_t value);
+// A socketable piece: its record's class is 11 and its hole limit (the
+// 32-bit field at byte 456) is not 0.
+bool IsSocketable(uint16_t item);
 
 // The lists the item uses fill (item: the item used; 37395-37401 give the
 // grade item - 37394).

@@ -180,7 +180,8 @@ const TStageTables& StageTables() {
   static const TStageTables tables = [] {
     TStageTables t;
     std::vector<TBagRow> all;
-    for (std::span<const TBagRow> family : {ConsumableBagRows(), BookBagRows(), TravelBagRows()})
+    for (std::span<const TBagRow> family : {ConsumableBagRows(), BookBagRows(), TravelBagRows(), ToolBagRows(),
+                                            BoxBagRows(), OrganisationBagRows(), EquipmentWorkBagRows()})
       all.insert(all.end(), family.begin(), family.end());
     for (const TBagRow& row : all) {
       if (row.Stage < kFirstTableStage || row.Stage > kLastTableStage || row.First > row.Last || !row.Run) {
@@ -253,6 +254,7 @@ TBagNext Gate(TBagUse& use) {
     return InTeam() && !own->GroupLeader ? Refuse("队员无法使用此物品") : TBagNext::Next;
   }
   if (item == 58521 || item == 58523) return InTeam() ? Refuse("组队状态下不可使用此物品") : TBagNext::Next;
+  if (item == 33719 || item == 63589) return UseGraduationToken(use);
   return TBagNext::Next;
 }
 
@@ -323,14 +325,14 @@ void AskFeeding(TBagUse& use) {
                              count, FeedQuantityEntered, CommandForm);
 }
 
-// Filters 1-9 in order; Next goes on to stage 7.
+// Filters 1-9 in order (the pet item 29017 of filter 3 is its stage-6 row);
+// Next goes on to stage 7.
 TBagNext Filters(TBagUse& use) {
   const uint16_t item = use.Item;
   if (item == 28263 && ControlForm && ControlForm->MartialArtSlots > kMostMartialArts) return TBagNext::Stop;
   if ((In(item, 31701, 31705) && Role && Role->SpecialUseFlags[0] == 0) ||
       (In(item, 31706, 31708) && Role && Role->SpecialUseFlags[1] == 0))
     return Refuse("使用条件不符");
-  if (item == 29017 && !(Role && Role->CurrentPet >= 1)) return TBagNext::Stop;
   if (In(item, 40788, 40797)) {
     if (Role && Role->CurrentPet != 0 && !InBattle()) AskFeeding(use);
     return TBagNext::Stop;
@@ -390,6 +392,8 @@ TBagNext ByCategory(TBagUse& use) {
         Role->UseSpecialItem(use.Item, static_cast<int16_t>(use.Second), use.Third);
       return TBagNext::Next;
     case 30: return UseLimitedItem(use);
+    case 34: return UseWorkMaterial(use);
+    case 35: return UseDevilInBattle(use);
     case 44:
       if (In(use.Item, 54001, 54106)) return Refuse("Q宝专用物品，请在Q宝页面使用");
       CreateGlobalWindow(Card_System, "Card_System", false)->Show();
@@ -409,7 +413,9 @@ void ByUseKind(TBagUse& use) {
     TDru_Laba& laba = GlobalWindowOnce(Dru_Laba, "Dru_Laba");
     if (fresh) laba.Open(use.Item);
     if (MenuHandler) MenuHandler->ShowLater(&laba);
-  } else if (value != kExchangeList) {
+  } else if (value == kExchangeList) {
+    ShowExchangeList(use);
+  } else {
     PlainUse(use);
   }
 }

@@ -14,6 +14,7 @@
 #include "session/AttributeWeapons.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "ui/WidgetRoutines.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
@@ -133,7 +134,7 @@ void ProfessionChoice(int32_t line) {
   if (!Dru_Form || line < 1 || line > 11) return;
   TDru_Form& d = *Dru_Form;
   d.UserValue2 = line;
-  if (Role) Role->UseBagItem(3, d.UserValue3, 0);
+  if (Role) Role->UseBagItem(3, d.RememberedSlot, 0);
   d.Close();
   d.SetBounds(300, 200, 194, 133);
   d.BackPicture = "add009";
@@ -271,6 +272,10 @@ void ShowAncientWeaponAttributes() {
   d.SetBounds(280, 120, 238, 130);
   d.BackPicture = "add005";
   d.Title = "上古武器属性";
+  d.LineColor = 2113;
+  d.TitleTop = 30;
+  d.TitleColor = 31;
+  d.UserValue1 = UiPicture("add004");
   d.ClearLines();
   const uint16_t worn = Role->Equipment[6].ItemId;
   for (size_t n = 1; n <= TGameSession::kAncientWeapons; ++n) {

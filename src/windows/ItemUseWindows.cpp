@@ -3,17 +3,25 @@
 #include "ui/Tqo_MenuHandler.h"
 
 TRov_ReadBeatifyCard* ReadBeatifyCard = nullptr;
+TRov_God_Angel* Rov_God_Angel = nullptr;
+Tmek_VIBank* mek_VIBank = nullptr;
+Tmek_VIBodyGuard* mek_VIBodyGuard = nullptr;
+Tmek_VIExpress* mek_VIExpress = nullptr;
 Tux_GiveFlowerForm* GiveFlowerForm = nullptr;
 Tux_AirLightForm* AirLightForm = nullptr;
 TN_DevilForm* DevilForm = nullptr;
 TClrLearnPt* ClrLearnPt = nullptr;
 TDru_Bonus* Dru_Bonus = nullptr;
+TDru_Treasure* Dru_Treasure = nullptr;
+TZUB_Laba* ZUB_Laba = nullptr;
 TRov_ShowBmp* Rov_ShowBmp = nullptr;
 Tmek_ExplainForm* ExplainForm = nullptr;
+Tmek_StoneMaker* mek_StoneMaker = nullptr;
 TN_StallInOutItemForm* StallInOutItemForm = nullptr;
 Trov_OkCancelForm* rov_OkCancelForm = nullptr;
 TCard_System* Card_System = nullptr;
 Trov_DrillWugon* rov_DrillWugon = nullptr;
+Trov_RepairBox* rov_RepairBox = nullptr;
 
 void TN_StallInOutItemForm::ShowModal() {
   ShowWith("ShowModal");

@@ -36,9 +36,10 @@ class Tux_AirLightForm : public TServiceWindow {
   uint16_t ItemNumber = 0;
 };
 
-// Least version: keeps the busy flag and the name typed; FillItems and Show record; no ghost care or request
+// Least version: keeps the busy flag and the name typed; Open, FillItems and Show record; no ghost care or request
 class TN_DevilForm : public TServiceWindow {
  public:
+  void Open() { Record("Open"); }
   void FillItems() { Record("FillItems"); }
   void Show() { ShowWith("Show"); }
   // The name asked for a new ghost: kept when confirmed.
@@ -88,6 +89,12 @@ class Tmek_ExplainForm : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
+// Least version: Show records and shows; no crystals are refined
+class Tmek_StoneMaker : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
 // Least version: ShowModal shows and makes it modal; no stall items are moved
 class TN_StallInOutItemForm : public TServiceWindow {
  public:
@@ -115,15 +122,76 @@ class Trov_DrillWugon : public TServiceWindow {
   int32_t Mode = 0;
 };
 
+// Least version: Show records and shows; no guardian figure, effects, offerings or possession
+class TRov_God_Angel : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: Show records and shows; no bank menu sentences or bank steps
+class Tmek_VIBank : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: Show records and shows; no escort menu sentences or escort steps
+class Tmek_VIBodyGuard : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: Show records and shows; no logistics menu sentences or logistics requests
+class Tmek_VIExpress : public TServiceWindow {
+ public:
+  void Show() { ShowWith("Show"); }
+};
+
+// Least version: SetBox keeps the box and its uses and records them, Show records and shows; no equipment is listed or repaired
+class Trov_RepairBox : public TServiceWindow {
+ public:
+  void SetBox(uint16_t box, int32_t uses) {
+    Box = box;
+    Uses = uses;
+    Record("SetBox", {box, uses});
+  }
+  void Show() { ShowWith("Show"); }
+  uint16_t Box = 0;
+  int32_t Uses = 0;
+};
+
+// Least version: Open keeps the location text and records the mode it is opened in; no treasure map is drawn or searched
+class TDru_Treasure : public TServiceWindow {
+ public:
+  void Open(const std::string& location, int32_t mode) {
+    Location = location;
+    ShowWith("Open", {mode});
+  }
+  std::string Location;
+};
+
+// Least version: keeps the bag slot of the box item that waits for its key box; no key box is drawn or opened
+class TZUB_Laba : public TServiceWindow {
+ public:
+  int32_t PendingSlot = 0;
+};
+
 extern TRov_ReadBeatifyCard* ReadBeatifyCard;
+extern TRov_God_Angel* Rov_God_Angel;
+extern Tmek_VIBank* mek_VIBank;
+extern Tmek_VIBodyGuard* mek_VIBodyGuard;
+extern Tmek_VIExpress* mek_VIExpress;
 extern Tux_GiveFlowerForm* GiveFlowerForm;
 extern Tux_AirLightForm* AirLightForm;
 extern TN_DevilForm* DevilForm;
 extern TClrLearnPt* ClrLearnPt;
 extern TDru_Bonus* Dru_Bonus;
+extern TDru_Treasure* Dru_Treasure;
+extern TZUB_Laba* ZUB_Laba;
 extern TRov_ShowBmp* Rov_ShowBmp;
 extern Tmek_ExplainForm* ExplainForm;
+extern Tmek_StoneMaker* mek_StoneMaker;
 extern TN_StallInOutItemForm* StallInOutItemForm;
 extern Trov_OkCancelForm* rov_OkCancelForm;
 extern TCard_System* Card_System;
 extern Trov_DrillWugon* rov_DrillWugon;
+extern Trov_RepairBox* rov_RepairBox;

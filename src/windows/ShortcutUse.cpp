@@ -22,6 +22,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TCommandPanelState.h"
+#include "session/AttributeWeapons.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
@@ -34,6 +35,7 @@
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/MapItemUse.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/ServiceWindows.h"
 #include "windows/ShortcutUse.h"
@@ -244,13 +246,8 @@ TShortcutCase Unconscious28172(TShortcutUse&) {
 // An equipped ancient weapon: one of entries 1-20 carries the role's worn
 // weapon number and serial.
 bool AncientWeaponEquipped() {
-  if (!Session) return false;
   const TRoleEquipment& weapon = Role->Equipment[6];
-  for (size_t n = 1; n <= 20; ++n) {
-    const auto& entry = Session->AncientWeapons[n];
-    if (entry.ItemId != 0 && entry.ItemId == weapon.ItemId && entry.Serial == weapon.Extra) return true;
-  }
-  return false;
+  return IsOwnAncientWeapon(weapon.ItemId, static_cast<uint16_t>(weapon.Extra));
 }
 
 TShortcutCase AncientWeaponItem(TShortcutUse& u) {
@@ -349,9 +346,7 @@ TShortcutCase TwoOnly(TShortcutUse& u) {
 
 TShortcutCase FamilyGreeting(TShortcutUse& u) {
   u.Release();
-  const uint8_t n = u.Item == 31062 ? 2 : u.Item == 31080 ? 5 : u.Item == 40774 ? 1 : 4;
-  if (MsgSender) MsgSender->SendFamily98(3, ShortcutUseByte(n));
-  Flash();
+  map_items::SendMapGreeting(u.Item);
   return TShortcutCase::Done;
 }
 
@@ -397,33 +392,22 @@ TShortcutCase Family98Four(TShortcutUse&) {
   return TShortcutCase::Done;
 }
 
-TShortcutCase DragonBoat40917(TShortcutUse&) {
-  if (MsgSender) MsgSender->SendFamily98(3, ShortcutUseByte(3));
-  Notice("祝端午节愉快...");
-  Flash();
+TShortcutCase DragonBoat40917(TShortcutUse& u) {
+  map_items::SendMapGreeting(u.Item);
   return TShortcutCase::Done;
 }
 
 TShortcutCase AttributeWeaponItem(TShortcutUse& u) {
   if (InBattle() || !Session) return TShortcutCase::Done;
-  const uint16_t serial = Role->Equipment[6].Extra;
-  bool worn = false;
-  for (size_t n = 1; n <= 3; ++n)
-    worn = worn || (Session->RaisedWeapons[n].Serial != 0 && Session->RaisedWeapons[n].Serial == serial);
-  if (!worn) return Notice("请先装备属性武器"), TShortcutCase::Done;
+  if (!IsNamedWeaponSerial(static_cast<uint16_t>(Role->Equipment[6].Extra), 3))
+    return Notice("请先装备属性武器"), TShortcutCase::Done;
   u.Use();
   return TShortcutCase::Done;
 }
 
 TShortcutCase AncientAttributes44097(TShortcutUse&) {
   constexpr uint16_t kAncientAttributeItem = 44097;
-  constexpr struct {
-    uint16_t First, Last;
-  } kWeapons[] = {{18120, 18124}, {11180, 11184}, {14095, 14099}, {12181, 12185}, {15119, 15123}, {13105, 13109}};
-  const uint16_t worn = Role->Equipment[6].ItemId;
-  bool ancient = false;
-  for (const auto& w : kWeapons) ancient = ancient || ShortcutUseIn(worn, w.First, w.Last);
-  if (!ancient) return Notice("尚未装备上古武器"), TShortcutCase::Done;
+  if (!IsAncientWeaponItem(Role->Equipment[6].ItemId)) return Notice("尚未装备上古武器"), TShortcutCase::Done;
   if (ControlForm) ControlForm->RememberedItem = kAncientAttributeItem;
   ShowAncientWeaponAttributes();
   return TShortcutCase::Done;
@@ -584,11 +568,7 @@ TShortcutCase ThrownFirework(TShortcutUse& u) {
   if (InBattle()) return TShortcutCase::Done;
   if (u.Find() && Cursor) {
     Role->ClearShortcut(u.Slot);
-    Cursor->LoadCursorFile(0, 44, "cursor\\cur46_01.ani");
-    Cursor->Reset();
-    Cursor->SetPendingItem(u.Item, u.Serial, u.Key);
-    Cursor->SetKind(44);
-    Cursor->ActionFlag = 1;
+    map_items::AimFirework(u.Item, u.Serial, u.Key);
   }
   u.EmptySlot();
   u.MarkPending();
@@ -619,45 +599,16 @@ TShortcutCase Cursor40992(TShortcutUse& u) {
 }
 
 TShortcutCase SnowmanOrSandCastle(TShortcutUse& u) {
-  const bool snowman = u.Item == 58106;
-  if (Role->OrgId() == 0) return Notice("你不是组织成员"), TShortcutCase::Done;
-  if (SceneCtrl && SceneCtrl->SceneMode != 0)
-    return Notice(snowman ? "此地不能堆雪人" : "此地不能堆沙堡"), TShortcutCase::Done;
+  if (!map_items::MayBuildFigure(u.Item)) return TShortcutCase::Done;
   Role->ClearShortcut(u.Slot);
-  if (Cursor) {
-    const int32_t kind = snowman ? 59 : 102;
-    Cursor->LoadCursorFile(0, kind, "cursor\\Cur61_02.ani");
-    Cursor->SetKind(kind);
-    Cursor->SetClickHandler(nullptr, nullptr);
-  }
+  map_items::AimFigure(u.Item);
   return TShortcutCase::Done;
 }
 
 TShortcutCase ThrownAtPlayers(TShortcutUse& u) {
-  struct TThrown {
-    uint16_t Item;
-    const char* Refusals[4];
-    const char* Cursor;
-  };
-  constexpr TThrown kThrown[] = {
-      {58107,
-       {"骑马不能进行雪球pk", "坐马车不能进行雪球pk", "航海不能进行雪球pk", "目前状态不能进行雪球pk"},
-       "cursor\\cur60_02.ani"},
-      {58109, {"骑马不能放鞭炮", "坐马车不能放鞭炮", "航海不能放鞭炮", "目前状态不能放鞭炮"}, "cursor\\cur63_02.ani"},
-      {58465, {"骑马不能丢水球", "坐马车不能丢水球", "航海不能丢水球", "目前状态不能丢水球"}, "cursor\\cur68_02.ani"},
-  };
-  const TThrown* thrown = nullptr;
-  for (const TThrown& t : kThrown)
-    if (t.Item == u.Item) thrown = &t;
-  if (!thrown) return TShortcutCase::Done;
-  const int32_t block = ItemForm ? ItemForm->ActionBlockCode(1) : 0;
-  if (block >= 1 && block <= 4) return Notice(thrown->Refusals[block - 1]), TShortcutCase::Done;
+  if (!map_items::MayThrow(u.Item)) return TShortcutCase::Done;
   Role->ClearShortcut(u.Slot);
-  if (Cursor) {
-    Cursor->LoadCursorFile(0, 57, thrown->Cursor);
-    Cursor->SetKind(57);
-    Cursor->SetClickHandler(nullptr, nullptr);
-  }
+  map_items::AimThrow(u.Item);
   return TShortcutCase::Done;
 }
 
@@ -711,11 +662,7 @@ TShortcutCase MapEffectItem(TShortcutUse& u) {
 }
 
 TShortcutCase BeggarsCall40420(TShortcutUse&) {
-  constexpr uint16_t kBeggarSect = 26;
-  if (InBattle()) return Notice("战斗中不能使用"), TShortcutCase::Done;
-  if (Role->Profession() != kBeggarSect) return Notice("非丐帮"), TShortcutCase::Done;
-  if (ShortcutUseOwnMap() % 1000 != 0) return Notice("必须在野外才能使用"), TShortcutCase::Done;
-  if (MsgSender) MsgSender->SendFamily94(4, 0, "", 0);
+  map_items::CallBeggars();
   return TShortcutCase::Done;
 }
 
@@ -736,17 +683,7 @@ TShortcutCase Teleport(TShortcutUse& u) {
 
 TShortcutCase PlaceScroll58118(TShortcutUse& u) {
   if (!CanUseItemHere(*Role)) return TShortcutCase::Done;
-  if (Dru_Form && !Dru_Form->Shown) {
-    TDru_Form& d = *Dru_Form;
-    d.SetBounds(300, 200, 196, 144);
-    d.BackPicture = "add004";
-    d.Title = "乾坤诀";
-    d.ClearLines();
-    d.AddLine("1.记忆此地");
-    d.AddLine("2.使用乾坤诀");
-    d.OnLineClick = [](int32_t line) { Tqo_ShortCutImage::OnPlaceScroll(line); };
-    d.ShowList(1);
-  }
+  map_items::ShowMemoryPointList();
   if (CommandPanelState) CommandPanelState->UsedItemQuality = u.Key;
   if (ControlForm) ControlForm->RememberedItem = u.Item;
   u.MarkPending();
@@ -770,24 +707,11 @@ void CursorFrom(int32_t kind, const char* file) {
 }
 
 void ArmPanel(void (Tqo_CommandForm::*handler)(int32_t, int32_t)) {
-  if (!Cursor) return;
-  Tqo_CommandForm* panel = CommandForm;
-  Cursor->SetClickHandler(
-      [panel, handler](TPoint p) {
-        if (panel && panel == CommandForm) (panel->*handler)(p.X, p.Y);
-      },
-      panel);
+  if (CommandForm) CommandForm->ArmMapClick(handler);
 }
 
 void ShortcutUseAskText(const std::string& prompt, void (Tqo_CommandForm::*handler)(bool, const std::string&)) {
-  if (!TextInputForm || !CommandForm) return;
-  Tqo_CommandForm* panel = CommandForm;
-  TextInputForm->AskText(
-      prompt,
-      [panel, handler](bool ok, const std::string& text) {
-        if (panel && panel == CommandForm) (panel->*handler)(ok, text);
-      },
-      panel);
+  map_items::AskPanelText(prompt, handler);
 }
 
 int32_t SkillLevelOf(uint16_t skill) {
@@ -836,9 +760,7 @@ TShortcutCase ReadCard(TShortcutUse& u) {
 
 TShortcutCase NormalForm37309(TShortcutUse&) {
   if (Commute && Commute->UseAlternate) return TShortcutCase::Done;
-  TFal_NormalForm::CloseInstance();
-  TFal_NormalForm::ShowNew(ItemForm && ItemForm->ExtraBagFlag ? 4 : 3, 0);
-  if (MsgSender) MsgSender->SendRaw(std::string("\x31\xAF\x02", 3));
+  TFal_NormalForm::ShowInnerCores(ItemForm && ItemForm->ExtraBagFlag);
   return TShortcutCase::Done;
 }
 
@@ -854,13 +776,8 @@ TShortcutCase Flower(TShortcutUse& u) {
 }
 
 TShortcutCase Stamped40386(TShortcutUse& u) {
-  constexpr uint32_t kGapMs = 5000;
-  if (!CommandForm) return TShortcutCase::Done;
-  const uint32_t now = static_cast<uint32_t>(GameTickMs());
-  if (CommandForm->ItemStamped && now - CommandForm->ItemStamp < kGapMs) return TShortcutCase::Done;
+  if (!CommandForm || !CommandForm->StampTimedItem(GameClockMs())) return TShortcutCase::Done;
   if (MsgSender) MsgSender->SendItemUse8A(u.Item, u.Serial, u.Key);
-  CommandForm->ItemStamp = now;
-  CommandForm->ItemStamped = true;
   return TShortcutCase::ByKind;
 }
 
@@ -886,11 +803,6 @@ TShortcutCase FaceChange40759(TShortcutUse& u) {
   }
   u.EmptySlot();
   return TShortcutCase::Done;
-}
-
-bool OwnWorldObject(int32_t kind) {
-  const Tqo_Man* own = OwnMan();
-  return Dru_ItemNpcManager && own && Dru_ItemNpcManager->FindObject(own->Id, kind) >= 0;
 }
 
 TShortcutCase PumpkinOrPeaceTree(TShortcutUse& u) {
@@ -996,10 +908,7 @@ TShortcutCase WorkClickTool(TShortcutUse& u) {
 }
 
 TShortcutCase Captain48009(TShortcutUse& u) {
-  const Tqo_Man* own = OwnMan();
-  const TDru_BoatManager* boats = Dru_BoatManager;
-  const bool captain = boats && boats->Sailing != 0 && boats->OnBoat && own && boats->CaptainId == own->Id;
-  if (!captain) return Notice("在船上是船长才能使用"), TShortcutCase::Done;
+  if (!map_items::CaptainAtSea()) return Notice("在船上是船长才能使用"), TShortcutCase::Done;
   if (MsgSender) MsgSender->SendFamily98(10, u.ItemCode());
   return TShortcutCase::Done;
 }
@@ -1017,12 +926,7 @@ TShortcutCase LearningPointReset48035(TShortcutUse& u) {
 }
 
 TShortcutCase Hunt48036(TShortcutUse& u) {
-  if (CommandForm) {
-    CommandForm->HuntItemId = u.Item;
-    CommandForm->HuntItemSerial = u.Serial;
-    CommandForm->HuntItemKey = u.Key;
-  }
-  ShortcutUseAskText("输入要追杀的玩家名字", &Tqo_CommandForm::OnHuntTargetName);
+  map_items::AskHuntTarget(u.Item, u.Serial, u.Key);
   u.MarkPending();
   return TShortcutCase::Done;
 }
@@ -1042,9 +946,7 @@ TShortcutCase PetCostume(TShortcutUse& u) {
 }
 
 TShortcutCase Wish58108(TShortcutUse& u) {
-  constexpr int32_t kWishBytes = 32;
-  ShortcutUseAskText("请输入你的许愿语", &Tqo_CommandForm::OnWishText);
-  if (TextInputForm && TextInputForm->Editor) TextInputForm->Editor->SetMaxLength(kWishBytes);
+  map_items::AskWish();
   u.MarkPending();
   return TShortcutCase::Done;
 }

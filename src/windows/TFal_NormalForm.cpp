@@ -1,6 +1,7 @@
 #include "windows/TFal_NormalForm.h"
 
 #include "core/Lifetime.h"
+#include "net/Tqo_Commute.h"
 #include "ui/StageWindows.h"
 #include "ui/TWindowLayout.h"
 #include "ui/Tqo_Button.h"
@@ -34,6 +35,13 @@ TFal_NormalForm* TFal_NormalForm::ShowNew(int32_t kind, int32_t value) {
   CreateGlobalWindow(Fal_NormalForm, "Fal_NormalForm", true, kind);
   Fal_NormalForm->Value = value;
   return Fal_NormalForm;
+}
+
+void TFal_NormalForm::ShowInnerCores(bool extraBag) {
+  constexpr int32_t kPlainBags = 3, kExtraBag = 4;
+  CloseInstance();
+  ShowNew(extraBag ? kExtraBag : kPlainBags, 0);
+  if (Commute) Commute->Send(std::string("\x31\xAF\x02", 3));
 }
 
 void InstallNormalFormHooks() {

@@ -17,6 +17,10 @@ class TFal_NormalForm : public Tqo_Form {
   static void CloseInstance();
   // Makes a new instance of the kind with the value and shows it.
   static TFal_NormalForm* ShowNew(int32_t kind, int32_t value);
+  // The five-element core window of the items 37309-37313 in place of the
+  // open instance: kind 4 while the bags hold the extra bag, else 3, shown
+  // without text; then its request [31 AF 02] is queued.
+  static void ShowInnerCores(bool extraBag);
   // The note's text, its colour, font size and its start inside the window.
   void SetNoteText(const std::string& text, uint16_t colour, uint8_t fontSize, int32_t left, int32_t top);
 

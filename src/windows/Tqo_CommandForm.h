@@ -168,6 +168,9 @@ class Tqo_CommandForm : public Tqo_Form {
   TPoint ShrineTarget{};
   void OnBarbecueClick(int32_t mapX, int32_t mapY);
   void OnPlantPlaced(int32_t mapX, int32_t mapY);
+  // The cursor's next map click goes to one of these click handlers of the
+  // panel, while the panel lives.
+  void ArmMapClick(void (Tqo_CommandForm::*handler)(int32_t, int32_t));
   // The answer to a secret book's question (tag: its bag-3 slot): OK uses
   // the book.
   // Least version: only the use; nothing sets the character's pending-book flag, which the question clears
@@ -343,6 +346,8 @@ class Tqo_CommandForm : public Tqo_Form {
   uint32_t HelpCallTime = 0;
   // A house tax payment waits for the server (2023).
   uint8_t HouseTaxPending = 0;
+  // The home item (63063) asked the server for the home command.
+  uint8_t HomeFlag = 0;
   // The own master has been greeted (GreetMaster); nothing clears it.
   bool MasterGreeted = false;
   // A request of the panel waits for the other player's answer.
@@ -354,10 +359,6 @@ class Tqo_CommandForm : public Tqo_Form {
   void OnRecordSkillConfirm(bool ok, int32_t tag);
   // The sect member chosen for a title or the succession.
   int32_t PendingPlayerId = 0;
-  // The doll-car question's values, set by the inventory before it asks.
-  uint16_t DollCarValueA = 0;
-  uint16_t DollCarValueB = 0;
-  uint8_t DollCarByte = 0;
   // The last intimidated NPC.
   uint16_t PendingNpcId = 0;
   uint16_t PendingNpcNumber = 0;
@@ -396,6 +397,17 @@ class Tqo_CommandForm : public Tqo_Form {
   // The game clock of the last use of item 40386 (at most one in 5 s).
   uint32_t ItemStamp = 0;
   bool ItemStamped = false;
+  // Whether item 40386 may be used at `now` (5000 ms or more since the
+  // last use, or none yet); when it may, `now` becomes the last use. The
+  // difference is taken unsigned, so the spacing holds across the game
+  // clock's 32-bit wrap.
+  bool StampTimedItem(uint32_t now) {
+    constexpr uint32_t kGapMs = 5000;
+    if (ItemStamped && now - ItemStamp < kGapMs) return false;
+    ItemStamp = now;
+    ItemStamped = true;
+    return true;
+  }
 
  private:
   // The paint that runs the pending press; true when it ran (the panel is

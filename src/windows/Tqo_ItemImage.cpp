@@ -203,12 +203,16 @@ void Tqo_ItemImage::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t 
     }
     ItemImageHideInventory();
   } else if (it.Item == kMazeMap) {
-    if (MenuHandler) {
-      MenuHandler->MazeMapOpen = 1;
-      if (rov_ShowMap) MenuHandler->SetFocus(rov_ShowMap);
-    }
-    ItemImageHideInventory();
+    OpenMazeMap();
   }
+}
+
+void Tqo_ItemImage::OpenMazeMap() {
+  if (MenuHandler) {
+    MenuHandler->MazeMapOpen = 1;
+    if (rov_ShowMap) MenuHandler->SetFocus(rov_ShowMap);
+  }
+  ItemImageHideInventory();
 }
 
 void Tqo_ItemImage::DblClick() {

@@ -49,6 +49,10 @@ class Tqo_ItemSlotImage : public Tqo_Image {
 
 class Tqo_ItemImage : public Tqo_ItemSlotImage {
  public:
+  // The maze map (41004): the window manager's map-open flag set, the
+  // maze-map window focused and the inventory hidden; a left click or a
+  // right press on the map does this.
+  static void OpenMazeMap();
   using Tqo_ItemSlotImage::Tqo_ItemSlotImage;
 
   // The six bytes of the own bag record the cell shows: item number (2),

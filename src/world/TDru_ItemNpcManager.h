@@ -39,3 +39,8 @@ class TDru_ItemNpcManager {
 };
 
 extern TDru_ItemNpcManager* Dru_ItemNpcManager;
+
+// Whether the own character has a world object of the kind standing (1
+// campfire, 2 pumpkin, 5 peace tree); false without the manager or the own
+// map character.
+bool OwnWorldObject(int32_t kind);

@@ -444,6 +444,10 @@ class Tqo_Man : public TMapObject {
   // At sea aboard a ship: set and cleared per character by the ship
   // message's at-sea list (opcode 186, sub-code 82).
   uint8_t ShipFlag = 0;
+  // The bank was opened with a portable bank item (48012, 48015) at this
+  // bag-3 slot; the bank clears the flag.
+  uint8_t PortableBankOpen = 0;
+  int32_t PortableBankSlot = 0;
   uint8_t Riding = 0;
   uint8_t FaceTrigger = 0;
   uint8_t FaceOn = 0;

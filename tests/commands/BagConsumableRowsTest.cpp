@@ -64,7 +64,7 @@ class BagConsumableRowsTest : public BagUseWorld {
         {63067, kPlain}, {63066, kPlain}, {58603, kPlain}, {31134, kPlain}, {28172, 20}, {28062, kPlain},
         {63585, kPlain}, {28210, kPlain, kUsedByKind}, {28270, 20}, {28272, 20}, {48020, kPlain},
         {58414, 20, kUsedByKind}, {63040, kPlain}, {28054, kPlain}, {28268, 20}, {28199, kPlain},
-        {28169, 20}, {58100, 38}, {58179, 30}, {58027, 30}, {58424, 30},
+        {28169, 20}, {30800, 38}, {58179, 30}, {58027, 30}, {58424, 30},
     });
   }
 
@@ -525,20 +525,20 @@ TEST_F(BagConsumableRowsTest, NumberRowsOfBattleAndMapItems) {
 
 TEST_F(BagConsumableRowsTest, BodyguardsAreSummonedInBattlesThatAllowThem) {
   const TCase cases[] = {
-      {.Name = "outside a battle", .Item = 58100},
+      {.Name = "outside a battle", .Item = 30800},
       {.Name = "in a battle",
-       .Item = 58100,
+       .Item = 30800,
        .Setup = [this] { Battle(); },
-       .Requests = {Used(58100)},
+       .Requests = {Used(30800)},
        .Hides = true,
        .Check =
            [] {
              EXPECT_EQ(VH_Fight->CancelledCommands, 1);
-             EXPECT_EQ(VH_Fight->SummonedBodyguards, std::vector<uint16_t>{58100});
+             EXPECT_EQ(VH_Fight->SummonedBodyguards, std::vector<uint16_t>{30800});
            }},
-      {.Name = "in the tournament", .Item = 58100, .Setup = [this] { Battle(6); },
+      {.Name = "in the tournament", .Item = 30800, .Setup = [this] { Battle(6); },
        .Check = [] { EXPECT_TRUE(VH_Fight->SummonedBodyguards.empty()); }},
-      {.Name = "in war kind 9", .Item = 58100, .Setup = [this] { Battle(9); }},
+      {.Name = "in war kind 9", .Item = 30800, .Setup = [this] { Battle(9); }},
   };
   for (const TCase& c : cases) RunCase(c);
 }

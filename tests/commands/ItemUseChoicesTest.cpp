@@ -49,7 +49,7 @@ class ItemUseChoicesTest : public CommandWorld {
 };
 
 TEST_F(ItemUseChoicesTest, ProfessionFiveOffersItsOvenWhichDoesNothing) {
-  Dru_Form->UserValue3 = 0;
+  Dru_Form->RememberedSlot = 0;
   ProfessionChoice(5);
   EXPECT_EQ(Dru_Form->Lines, std::vector<std::string>{"1.烤炉"});
   EXPECT_EQ(Dru_Form->Title, "工具种类");

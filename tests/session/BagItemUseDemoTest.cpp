@@ -4,7 +4,11 @@
 // request [9E 50] is answered with the notice that it started, the helmet
 // is put on, the practice book is used for the art the role knows and the
 // study-point manual asks first and stores the points once the player
-// agrees.
+// agrees. The other families: the firecrackers are aimed and thrown at the
+// map ([98 A0] with the point), the key opens its box after the question
+// and the token goes out as [98 96] (its slot empties at once), each
+// answered by the server where it answers; the work tool sends its
+// targeted use [5F], which the server answers with a notice.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +16,7 @@
 
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
+#include "scene/ThrowClick.h"
 #include "session/TCommandPanelState.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
@@ -19,28 +24,36 @@
 #include "testkit/InventoryDemo.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/ItemUseWindows.h"
 #include "windows/StandardDialogs.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_SysButton.h"
 #include "world/ItemTable.h"
+#include "world/Tqo_MapCtrl.h"
 #include "world/Tqo_Role.h"
 
-namespace {
+namespace bag_item_use_demo_test {
 
 using session_test::SessionWorld;
 
-// The inventory shows the bag (from its first row) and the cell of the
-// bag's slot holding the item.
+// The inventory shows the bag, scrolled to the row of the bag's slot
+// holding the item, and the cell showing that slot.
 Tqo_ItemImage& ShownCellOf(int32_t bag, uint16_t item) {
   ItemForm->Tag = bag;
   ItemForm->TabClicked();
   const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
-  for (int32_t i = 0; i < b.Length && i < Tqo_ItemForm::kSlots; ++i)
-    if (b.Slots[static_cast<size_t>(i)].ItemId == item) return *ItemForm->Slots[static_cast<size_t>(i)];
-  ADD_FAILURE() << item << " not in the first row band of bag " << bag;
+  for (int32_t i = 0; i < b.Length; ++i) {
+    if (b.Slots[static_cast<size_t>(i)].ItemId != item) continue;
+    ItemForm->FirstRow[static_cast<size_t>(bag)] = i / Tqo_ItemForm::kSlotsPerRow;
+    ItemForm->RefreshScrollRange();
+    const int32_t cell = i - ItemForm->FirstRow[static_cast<size_t>(bag)] * Tqo_ItemForm::kSlotsPerRow;
+    if (cell >= 0 && cell < Tqo_ItemForm::kSlots) return *ItemForm->Slots[static_cast<size_t>(cell)];
+  }
+  ADD_FAILURE() << item << " not shown in bag " << bag;
   return *ItemForm->Slots[19];
 }
 
@@ -113,4 +126,105 @@ TEST(BagItemUseDemo, TheDemoRolesItemsAreUsedByARightPressOnTheirCells) {
   EXPECT_EQ(world.Stage().FailedMessages, 0);
 }
 
-}  // namespace
+// The requests the server read whose first bytes are `head`.
+std::vector<std::string> ArrivedStartingWith(const testkit::TestGameServer& server, const std::string& head) {
+  std::vector<std::string> out;
+  for (const testkit::ClientRequest& r : server.Requests)
+    if (r.request.compare(0, head.size(), head) == 0) out.push_back(r.request);
+  return out;
+}
+
+TEST(BagItemUseDemo, TheFirecrackersAreThrownTheKeyOpensItsBoxAndTheTokenIsSpent) {
+  SessionWorld world;
+  testkit::WriteStartupTables(world.Data().Path());
+  world.Data().Write("Dat\\Item4.dat", testkit::GroundDemoItemFile() + testkit::InventoryDemoItemFile());
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  testkit::TestGameServer server;
+  server.EnterX = 1100;
+  server.EnterY = 1000;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  auto stepUntil = [&](const std::function<bool()>& done) { return world.StepUntil(done, 100); };
+  world.LoginAtLoopback(port);
+  ASSERT_TRUE(stepUntil([] {
+    return Role && ItemForm && OKCancelForm && SysButtonColumn && Cursor && MapCtrl && MenuHandler &&
+           Role->SlotCountOfItem(testkit::kDemoSocketedSword) == 1 && Role->SlotCountOfItem(testkit::kDemoToken) == 1;
+  })) << world.ErrorLog();
+  const testkit::RoleScript& script = accounts.Role;
+  // The sword's second word keeps its socket levels, bag 1.
+  const int32_t swordSlot = [] {
+    const Tqo_Role::TBag& b = Role->Bags[1];
+    for (int32_t i = 0; i < b.Length; ++i)
+      if (b.Slots[static_cast<size_t>(i)].ItemId == testkit::kDemoSocketedSword) return i;
+    return -1;
+  }();
+  ASSERT_GE(swordSlot, 0);
+  EXPECT_EQ(static_cast<uint16_t>(Role->Bags[1].Slots[static_cast<size_t>(swordSlot)].Extra), testkit::kDemoSocketLevels);
+  auto openInventory = [&] {
+    if (!ItemForm->Visible) SysButtonColumn->SysButtons[2]->MouseDown(platform::mbLeft, 0, 0, 0);
+    return stepUntil([] { return ItemForm->Visible; });
+  };
+
+  // The firecrackers: the throwing cursor, and the window hides.
+  ASSERT_TRUE(openInventory());
+  RightPress(ShownCellOf(3, testkit::kDemoFirecracker));
+  ASSERT_TRUE(stepUntil([] { return !ItemForm->Visible; })) << world.ErrorLog();
+  ASSERT_EQ(Cursor->Kind, kThrowCursor);
+  EXPECT_EQ(Role->SlotCountOfItem(testkit::kDemoFirecracker), 1) << "aiming spends nothing";
+  // A click on the map throws at the clicked point and ends the aiming.
+  constexpr int32_t kClickX = 420, kClickY = 180;
+  // The pointer rests there for a frame, which finds no window under it.
+  MenuHandler->SetMousePos(kClickX, kClickY);
+  ASSERT_TRUE(stepUntil([] { return true; }));
+  const int32_t viewLeft = MapCtrl->ViewLeft, viewTop = MapCtrl->ViewTop;
+  MenuHandler->MouseDown(platform::mbLeft, 0, kClickX, kClickY);
+  MenuHandler->MouseUp(platform::mbLeft, 0, kClickX, kClickY);
+  ASSERT_TRUE(stepUntil([&] { return ArrivedStartingWith(server, "\x98\xA0").size() == 1; })) << world.ErrorLog();
+  const std::string thrown = ArrivedStartingWith(server, "\x98\xA0")[0];
+  ASSERT_EQ(thrown.size(), 6u);
+  int32_t x = viewLeft + kClickX, y = viewTop + kClickY;
+  if ((x + y) & 1) ++x;  // the cell pairs along x
+  EXPECT_EQ(static_cast<uint8_t>(thrown[2]) | static_cast<uint8_t>(thrown[3]) << 8, x);
+  EXPECT_EQ(static_cast<uint8_t>(thrown[4]) | static_cast<uint8_t>(thrown[5]) << 8, y);
+  EXPECT_EQ(Cursor->Kind, 0);
+
+  // The key: the role holds its box, so the question comes; OK shows the
+  // box's picture window in the ultimate key's mode.
+  ASSERT_TRUE(openInventory());
+  RightPress(ShownCellOf(3, testkit::kDemoKey));
+  ASSERT_TRUE(stepUntil([] { return OKCancelForm->Visible && !ItemForm->Visible; })) << world.ErrorLog();
+  EXPECT_EQ(OKCancelForm->Prompt, "确定使用「究极金钥」开启宝箱吗？");
+  OKCancelForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  ASSERT_TRUE(stepUntil([] { return Rov_ShowBmp && Rov_ShowBmp->Visible; })) << world.ErrorLog();
+  EXPECT_EQ(Rov_ShowBmp->Mode, 1);
+  EXPECT_EQ(Role->SlotCountOfItem(testkit::kDemoKey), 1) << "the box window opens it, not the question";
+
+  // The token: [98 96] + its kind, 00 and its key byte; the slot is empty
+  // at once, and the server names the kind.
+  ASSERT_TRUE(openInventory());
+  RightPress(ShownCellOf(3, testkit::kDemoToken));
+  EXPECT_EQ(Role->SlotCountOfItem(testkit::kDemoToken), 0);
+  ASSERT_TRUE(stepUntil([&] { return script.TokenUses.size() == 1; })) << world.ErrorLog();
+  EXPECT_EQ(script.TokenUses[0], std::string("\x01\x00\xC8", 3));
+  ASSERT_TRUE(stepUntil([] { return session_test::NoticeQueued("令牌已兑换(种类 1)"); })) << world.ErrorLog();
+
+  // The work tool: its slot marked in use, [5F] with the tool's second word
+  // and key, and the server's notice.
+  ASSERT_TRUE(openInventory());
+  Tqo_ItemImage& tool = ShownCellOf(3, testkit::kDemoWorkTool);
+  RightPress(tool);
+  const int32_t toolSlot = session_test::Bag3SlotOf(testkit::kDemoWorkTool);
+  ASSERT_GE(toolSlot, 0);
+  EXPECT_EQ(Role->Bags[3].Slots[static_cast<size_t>(toolSlot)].State & 0x7F, 4);
+  ASSERT_TRUE(stepUntil([&] { return script.ToolUses.size() == 1; })) << world.ErrorLog();
+  EXPECT_EQ(script.ToolUses[0], std::string("\xCB\xAF\x01\x00\x64", 5));
+  ASSERT_TRUE(stepUntil([] { return session_test::NoticeQueued("开始使用工具 45003"); })) << world.ErrorLog();
+
+  EXPECT_EQ(script.ItemUses, 0) << "none of them is a plain use";
+  EXPECT_EQ(world.Stage().FailedMessages, 0);
+}
+
+}  // namespace bag_item_use_demo_test

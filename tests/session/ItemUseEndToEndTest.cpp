@@ -1,7 +1,9 @@
 // End to end with the loopback test server: a bag item used by the role
 // goes out as [0B], the server answers with [11] and a higher essence
 // ([123]), which the role takes; an elixir request [9E 50] is answered
-// with the notice that its effect started.
+// with the notice that its effect started, a targeted tool use [5F] with a
+// notice naming the tool and a token request [98 96] with one naming its
+// kind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +71,58 @@ TEST(ItemUseEndToEnd, AnElixirRequestIsAnsweredWithTheNoticeOfItsKind) {
   ASSERT_TRUE(world.StepUntil([] { return session_test::NoticeQueued("自修加倍丹药效开始"); }, 100));
   EXPECT_EQ(accounts.Role.ElixirUses, 2);
   EXPECT_EQ(accounts.Role.ItemUses, 0) << "no use request went with it";
+  EXPECT_EQ(world.Stage().FailedMessages, 0);
+}
+
+TEST(ItemUseEndToEnd, ATargetedToolUseIsAnsweredWithANoticeNamingTheTool) {
+  SessionWorld world;
+  testkit::WriteStartupTables(world.Data().Path());
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  world.LoginAtLoopback(port);
+  ASSERT_TRUE(world.StepUntil([] { return Role && Role->MaxEssence == 120 && MsgSender; }, 100)) << world.ErrorLog();
+
+  // [5F] + 45003, its second word 0x0102 and its key 100.
+  ASSERT_TRUE(MsgSender->SendUseItemOnTarget(45003, 0x0102, 100));
+  ASSERT_TRUE(world.StepUntil([&] { return accounts.Role.ToolUses.size() == 1; }, 100)) << world.ErrorLog();
+  EXPECT_EQ(accounts.Role.ToolUses[0], std::string("\xCB\xAF\x02\x01\x64", 5));
+  ASSERT_TRUE(world.StepUntil([] { return session_test::NoticeQueued("开始使用工具 45003"); }, 100)) << world.ErrorLog();
+  EXPECT_EQ(accounts.Role.ItemUses, 0) << "no use request went with it";
+  EXPECT_TRUE(accounts.Role.TokenUses.empty());
+  EXPECT_EQ(world.Stage().FailedMessages, 0);
+}
+
+TEST(ItemUseEndToEnd, ATokenRequestIsAnsweredWithTheNoticeOfItsKindAndACostumeChoiceIsNotAToken) {
+  SessionWorld world;
+  testkit::WriteStartupTables(world.Data().Path());
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts(server);
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  const int port = server.Start();
+  ASSERT_GT(port, 0);
+  world.LoginAtLoopback(port);
+  ASSERT_TRUE(world.StepUntil([] { return Role && Role->MaxEssence == 120 && MsgSender; }, 100)) << world.ErrorLog();
+
+  // Kind 0x0D, 00, the key byte 200.
+  MsgSender->SendShortcutAction96(std::string("\x0D\x00\xC8", 3));
+  ASSERT_TRUE(world.StepUntil([&] { return accounts.Role.TokenUses.size() == 1; }, 100)) << world.ErrorLog();
+  EXPECT_EQ(accounts.Role.TokenUses[0], std::string("\x0D\x00\xC8", 3));
+  ASSERT_TRUE(world.StepUntil([] { return session_test::NoticeQueued("令牌已兑换(种类 13)"); }, 100)) << world.ErrorLog();
+  EXPECT_TRUE(accounts.Stable.Costumes.empty());
+
+  // A costume choice (list 2 + 1, entry 3, key 200) names an entry from 1:
+  // the stable answers it, not the token answer.
+  MsgSender->SendShortcutAction96(std::string("\x03\x03\xC8", 3));
+  ASSERT_TRUE(world.StepUntil([&] { return accounts.Stable.Costumes.size() == 1; }, 100)) << world.ErrorLog();
+  EXPECT_EQ(accounts.Role.TokenUses.size(), 1u);
+  EXPECT_TRUE(accounts.Role.ToolUses.empty());
   EXPECT_EQ(world.Stage().FailedMessages, 0);
 }
 
