@@ -10,8 +10,14 @@
 // category, elixirs and pills that send their requests, the helmet put on,
 // and refusals (a locked slot, an unmet requirement, a book without its
 // art, a manual without the points, a medicine only for battles, a number
-// the item table lacks). Items whose rows open a window or a question are
-// left out, so every press is a press of a running game's frame. One press
+// the item table lacks); and of the other families the token (sent, its
+// slot emptied), the firecrackers and the axe (aimed), the campfire (its
+// cursor and click handler), the targeted tool ([5F]), the timed item
+// (once in 5 s), the choice item, the treasure and team requests, a map
+// effect, the guardian's summons, a key without its box, a jade, a
+// merchant item refused and a raised-weapon material refused. Items whose
+// rows open a window or a question are left out, so every press is a
+// press of a running game's frame. One press
 // should stay within 0.5 % of the tick, 100 us ("tick_share" below 0.005;
 // "press_us" is the mean press, "sent_per_press" the requests it queued).
 // Meaningful only in a Release build.
@@ -42,6 +48,7 @@
 #include "testkit/WorldTableWriters.h"
 #include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
+#include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/StandardDialogs.h"
 #include "windows/Tqo_CommandForm.h"
@@ -132,7 +139,10 @@ class InventoryPressWorld : public InventoryWorld {
       uint16_t Id;
       uint8_t Kind, Place;
     } kRecords[] = {{28001, 18, 0}, {30900, 21, 0}, {28254, 20, 0}, {28216, 20, 0}, {28219, 20, 0}, {58264, 31, 0},
-                    {28252, 18, 0}, {16013, 6, 0},  {63057, 20, 0}, {1003, 1, 1},   {1002, 2, 1},   {23052, 12, 0}};
+                    {28252, 18, 0}, {16013, 6, 0},  {63057, 20, 0}, {1003, 1, 1},   {1002, 2, 1},   {23052, 12, 0},
+                    {58011, 20, 0}, {58109, 20, 0}, {45010, 35, 0}, {45028, 35, 0}, {45003, 35, 0}, {40386, 20, 0},
+                    {37180, 20, 0}, {58449, 20, 0}, {48013, 20, 0}, {31080, 20, 0}, {37162, 20, 0}, {37198, 20, 0},
+                    {48034, 20, 0}, {58641, 20, 0}, {44069, 34, 0}};
     for (const auto& r : kRecords) items += testkit::ItemFileRecord(r.Id, "物品", r.Kind, 10, r.Place);
     dir_.Write("Dat\\Item3.dat", items);
     LoadItemTable();
@@ -151,8 +161,9 @@ class InventoryPressWorld : public InventoryWorld {
     r.Sex = 1;
     r.MaxEssence = r.Essence = 100;
     r.MaxSpirit = r.Spirit = 100;
-    // The bags: bag 3 the consumables (one of them locked), bag 1 the
-    // helmet, bag 2 the ring.
+    // The bags: bag 3 the consumables (one of them locked) and the items of
+    // the other families, bag 1 the helmet, bag 2 the ring, bag 4 the
+    // material.
     r.Bags = {};
     r.TotalItemCount = 0;
     const struct {
@@ -161,7 +172,10 @@ class InventoryPressWorld : public InventoryWorld {
       uint8_t State;
     } kBagItems[] = {{3, 28001, 0}, {3, 31005, 0}, {3, 30900, 0}, {3, 28254, 0}, {3, 28216, 0}, {3, 28219, 0},
                      {3, 58264, 0}, {3, 57701, 0}, {3, 28252, 0}, {3, 16013, 0}, {3, 28002, 0}, {3, 40001, 0},
-                     {3, 63057, 0}, {3, 28001, 2}, {1, 1003, 0},  {2, 23052, 0}};
+                     {3, 63057, 0}, {3, 28001, 2}, {1, 1003, 0},  {2, 23052, 0}, {3, 58011, 0}, {3, 58109, 0},
+                     {3, 45010, 0}, {3, 45028, 0}, {3, 45003, 0}, {3, 40386, 0}, {3, 37180, 0}, {3, 58449, 0},
+                     {3, 48013, 0}, {3, 31080, 0}, {3, 37162, 0}, {3, 37198, 0}, {3, 48034, 0}, {3, 58641, 0},
+                     {4, 44069, 0}};
     for (const auto& item : kBagItems) {
       Tqo_Role::TBag& b = r.Bags[static_cast<size_t>(item.Bag)];
       b.Slots[static_cast<size_t>(b.Length)] = {item.Id, 1, 200, 1, item.State, 0};
@@ -174,10 +188,11 @@ class InventoryPressWorld : public InventoryWorld {
   }
 
   // Back to the bags and equipment before the presses, the queues, the
-  // chat log and the deferred hides emptied.
+  // chat log and the deferred hides emptied, the cursor's aiming ended.
   void Restore() {
     Role->Bags = bags;
     Role->Equipment = equipment;
+    Cursor->Reset();
     Commute->NormalQueue.clear();
     Commute->PriorityQueue.clear();
     NoteLog->Clear();

@@ -28,7 +28,18 @@
 //     (32-bit, any), mouse x and y (16-bit);
 //   4 an active effect of the effect table: effect id (1..4 of the
 //     table), remaining time (16-bit);
-//   5 answer the open question: 0 OK, 1 cancel (yes/no and text input).
+//   5 answer the open question: 0 OK, 1 cancel (yes/no and text input);
+//   6 world state: coach id (16-bit), boat (0 none, 1 the own id: the
+//     captain, others as given), scene mode, organisation id and sect
+//     (16-bit each, on the own player record), guardian slot 1 kind and
+//     offered (not 0: an offering time), slot 2 kind and offered, the
+//     current guardian, the jade flag, the merchant-item flag, the money
+//     lock, the weapon's item and second word (16-bit each), a basic skill
+//     (index, level 16-bit), a profession (index, level and advanced level,
+//     16-bit each), an advanced-skill record (grade, kind, level 16-bit),
+//     an ancient-weapon entry (index 0..40, item and serial 16-bit);
+//   7 record extras: record 0..kFuzzRecords-1, class (+176), socket value
+//     (+456, 32-bit).
 //
 // The world is made once: the headless host, the standard dialogs, the
 // world's managers, the inventory, the effect table, an item table of
@@ -72,6 +83,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/ServiceWindows.h"
 #include "windows/StandardDialogs.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
@@ -86,6 +98,7 @@
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -103,7 +116,13 @@ constexpr uint16_t kFirstRecordNumber = 65400;
 
 // The shapes of the requests an item use sends: the use request, the
 // equipment's put-on and take-off, the special use, the elixir, the sun and
-// moon pills, the counted pills and the sect copy's check.
+// moon pills, the counted pills and the sect copy's check; the targeted
+// tool use and the devil's call; the map effects, the firecracker-free
+// scene requests (the beggars' call, the family greeting without payload,
+// the captain's ship item, the home command); the tokens, the team items,
+// the treasure request and the cross-server bag; the guardian's summons;
+// the timed item use and the choice item; and the answers the questions
+// send (the doll cart, the hunt and the search for a player).
 constexpr const char* kItemUseShapes =
     "[0B] + uint16 + uint16 + uint8 + uint8 + seq + chk + uint32;"
     "[15] + uint8 + uint16 + uint16 + uint8;"
@@ -112,7 +131,25 @@ constexpr const char* kItemUseShapes =
     "[9E 50] + uint8 + [01] + uint16 + uint16 + uint8;"
     "[9E 4A] + uint8 + [01];"
     "[A6 09] + uint8;"
-    "[A3 01]";
+    "[A3 01];"
+    "[5F] + uint16 + uint16 + uint8;"
+    "[97 2C];"
+    "[98 03] + uint8;"
+    "[98 04];"
+    "[94 04];"
+    "[98 0A] + uint16 + uint16 + uint8;"
+    "[9E 18];"
+    "[98 96] + uint8 + [00] + uint8;"
+    "[57 05] + seq + chk;"
+    "[57 06] + seq + chk;"
+    "[9E 40];"
+    "[31 AF 02];"
+    "[31 8C];"
+    "[8A 0A] + uint16 + uint16 + uint8;"
+    "[98 08] + uint16 + uint16 + uint8;"
+    "[9E 52] + uint16 + uint16 + uint8;"
+    "[9E 57] + uint32 + uint16 + uint16 + uint8;"
+    "[A3 0E] + uint32 + uint8";
 
 // Reads little-endian fields off the front; 0 past the end.
 class Reader {
@@ -213,6 +250,8 @@ void MakeWorld() {
   SceneCtrl->CreateWorld();
   Role->RoleId = kOwnId;
   qo_Mans->MyRole->SetId(kOwnId);
+  // The own player record, whose organisation and sect the inputs set.
+  PlayerManager->AddPlayer(kOwnId);
   OwnTeam() = new Tqo_Group(kOwnId, "同行小队");
   CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
   CreateGlobalWindow(ItemForm, "ItemForm", false);
@@ -241,6 +280,13 @@ void ResetWorld() {
   // pending items the rows set, made anew after the mark.
   CreateGlobalWindow(ControlForm, "ControlForm", true);
   CreateGlobalWindow(CommandForm, "CommandForm", false);
+  // The session's guardians, jade flag and weapon tables, the scene mode
+  // and the own player record the world-state records set; the list
+  // window's record of fills.
+  Renew(Session);
+  SceneCtrl->SceneMode = 0;
+  if (Tqo_Player* own = OwnPlayer()) own->OrgId = 0, own->SectId = 0;
+  ListWindowFills.clear();
   EffectManager->Clear();
   NoteLog->Clear();
   Commute->NormalQueue.clear();
@@ -356,6 +402,49 @@ void ActivateEffect(Reader& in) {
   EffectManager->AddOrReplace(id, 0, remaining, 0, 0, 0, 0, 0, EffectTBManager->FindById(id));
 }
 
+void PutWorldState(Reader& in) {
+  Tqo_Role& r = *Role;
+  r.CoachId = in.U16();
+  const uint8_t boat = in.U8();
+  r.BoatId = boat == 1 ? kOwnId : boat;
+  SceneCtrl->SceneMode = in.U8();
+  const uint16_t org = in.U16(), sect = in.U16();
+  if (Tqo_Player* own = OwnPlayer()) own->OrgId = org, own->SectId = sect;
+  for (size_t slot = 1; slot <= 2; ++slot) {
+    TGameSession::TGuardianEntry& g = Session->Guardians[slot];
+    g.Kind = in.U8();
+    g.OfferingTime = in.U8() != 0 ? 45000.5 : 0;
+  }
+  Session->CurrentGuardian = in.U8();
+  Session->JadeEffect = in.U8();
+  r.ItemInUseFlag = in.U8();
+  r.MoneyLocked = in.U8() != 0;
+  TRoleEquipment& weapon = r.Equipment[6];
+  weapon.ItemId = in.U16();
+  weapon.Extra = static_cast<int16_t>(in.U16());
+  const size_t basic = in.U8() % Tqo_Role::kBasicSkills;
+  r.BasicSkills[basic].Level = in.U16();
+  const size_t work = in.U8() % Tqo_Role::kLifeSkills;
+  r.LifeSkills[work].Level = in.U16();
+  r.SecondLifeSkills[work].Level = in.U16();
+  Tmek_HighLevelSkill::TSkillRecord& skill = mek_HighLevelSkill->SkillRecords[0];
+  skill.Grade = in.U8();
+  skill.Kind = in.U8();
+  skill.Level = in.U16();
+  TGameSession::TAncientWeapon& ancient = Session->AncientWeapons[in.U8() % Session->AncientWeapons.size()];
+  ancient.ItemId = in.U16();
+  ancient.Serial = in.U16();
+}
+
+void PutRecordExtras(Reader& in) {
+  TKeptRecords& kept = Kept();
+  const size_t k = in.U8() % kFuzzRecords;
+  TItemRecord& r = ItemTable[kept.Index[k]];
+  kept.Touched[k] = true;
+  r.Bytes[TItemRecord::kTransferClass] = in.U8();
+  Put32(r.Bytes + TItemRecord::kPoisonGrade, in.U32());
+}
+
 void Answer(Reader& in) {
   const bool ok = in.U8() % 2 == 0;
   if (OKCancelForm->Visible) ok ? OKCancelForm->Confirm() : OKCancelForm->Cancel();
@@ -424,13 +513,15 @@ void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   Reader in(data, size);
   SetScene(in);
   while (in.More()) {
-    switch (in.U8() % 6) {
+    switch (in.U8() % 8) {
       case 0: PutBagSlot(in); break;
       case 1: PutItemRecord(in); break;
       case 2: PutRoleValues(in); break;
       case 3: Press(in); break;
       case 4: ActivateEffect(in); break;
-      default: Answer(in); break;
+      case 5: Answer(in); break;
+      case 6: PutWorldState(in); break;
+      default: PutRecordExtras(in); break;
     }
     TakeCheckedRequests(outcome);
   }

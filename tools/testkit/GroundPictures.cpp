@@ -72,6 +72,10 @@ bool WriteGroundPictures(const std::string& dataFolder, std::string& error) {
     const auto& c = colours[i++ % 4];
     items.Add(IconName(icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
   }
+  for (uint16_t icon : kDemoFamilyIcons) {
+    const auto& c = colours[i++ % 4];
+    items.Add(IconName(icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
+  }
   const std::string itemsPath = platform::JoinPath(dataFolder, platform::NormalizePath("pic\\items.mrg"));
   if (!items.Write(itemsPath)) {
     error = "cannot write " + itemsPath;

@@ -42,6 +42,20 @@ UiPicture InventoryDemoStrip(const std::string& name, int32_t w, int32_t h, cons
   return p;
 }
 
+// The items of the other families: the tool of kind 35 like the axe, the
+// others of kind 20 (bag 3) but the sword (kind 6, place 6: bag 1).
+std::string FamilyItemFile() {
+  const uint16_t* icon = kDemoFamilyIcons;
+  return ItemFileRecord(kDemoWorkTool, "猎刀", '#', 80, 0, icon[0], 2) +
+         ItemFileRecord(kDemoFirecracker, "鞭炮", 20, 10, 0, icon[1], 1) +
+         ItemFileRecord(kDemoToken, "活动令牌", 20, 0, 0, icon[2], 1) +
+         ItemFileRecord(kDemoKey, "究极金钥", 20, 500, 0, icon[3], 1) +
+         ItemFileRecord(kDemoBox, "究极宝盒", 20, 500, 0, icon[4], 2) +
+         ItemFileRecord(kDemoFlower, "玫瑰", 20, 30, 0, icon[5], 1) +
+         ItemFileRecord(kDemoSocketItem, "镶嵌宝石", 20, 800, 0, icon[6], 1) +
+         ItemFileRecord(kDemoSocketedSword, "镶孔长剑", 6, 400, 6, icon[7], 3);
+}
+
 }  // namespace
 
 std::vector<UiPicture> InventoryPictures(const TLabelPainter& label) {
@@ -73,12 +87,16 @@ std::string InventoryDemoItemFile() {
          ItemFileRecord(kDemoHundredPocketBag, "百纳袋", 20, 100, 0, 0, 1) +
          ItemFileRecord(kDemoHelmet, "铁盔", 1, 30, 1, 0, 2) + ItemFileRecord(kDemoMedicine, "金创药", 18, 50, 0, kDemoUseIcons[0], 1) +
          CardItemRecord(food) + ItemFileRecord(kDemoElixir, "正露丸", 20, 300, 0, kDemoUseIcons[2], 1) +
-         ItemFileRecord(kDemoStudyManual, "记忆天书(空)", 31, 1000, 0, kDemoUseIcons[3], 1) + CardItemRecord(book);
+         ItemFileRecord(kDemoStudyManual, "记忆天书(空)", 31, 1000, 0, kDemoUseIcons[3], 1) + CardItemRecord(book) +
+         FamilyItemFile();
 }
 
 std::vector<RoleItem> InventoryDemoBagItems() {
-  return {{kDemoBeltBag, 1, 200},     {kDemoHelmet, 1, 150},      {kDemoMedicine, 1, 200}, {kDemoFood, 1, 200},
-          {kDemoElixir, 1, 200},      {kDemoStudyManual, 1, 200}, {kDemoPracticeBook, 1, 200}};
+  return {{kDemoBeltBag, 1, 200},     {kDemoHelmet, 1, 150},      {kDemoMedicine, 1, 200},  {kDemoFood, 1, 200},
+          {kDemoElixir, 1, 200},      {kDemoStudyManual, 1, 200}, {kDemoPracticeBook, 1, 200},
+          {kDemoWorkTool, 1, 100},    {kDemoFirecracker, 1, 200}, {kDemoToken, 0, 200},     {kDemoKey, 1, 200},
+          {kDemoBox, 1, 200},         {kDemoFlower, 1, 200},      {kDemoSocketItem, 1, 200},
+          {kDemoSocketedSword, kDemoSocketLevels, 150}};
 }
 
 }  // namespace testkit

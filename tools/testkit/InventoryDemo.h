@@ -2,8 +2,9 @@
 // The sample data of the inventory window (docs/formats.md "Sample data:
 // the inventory"): its pictures, the belt bag, the hundred-pocket bag, the
 // helmet and the items a right press uses (a medicine, a food, an elixir,
-// the study-point manual and a practice book) of the item table, and what
-// the demo role carries of them.
+// the study-point manual, a practice book, a work tool, firecrackers, a
+// token, a key and its box, a flower, a socket item and a socketed sword)
+// of the item table, and what the demo role carries of them.
 #include <string>
 #include <vector>
 
@@ -28,16 +29,36 @@ constexpr uint16_t kDemoPracticeBook = 57701;
 constexpr uint16_t kDemoPracticeBookArt = 1201;
 // The icons of those five items in "pic\items.mrg", in the order above.
 constexpr uint16_t kDemoUseIcons[] = {20, 21, 22, 23, 24};
+// Items of the other families a right press uses: a work tool that sends
+// its targeted use and waits for the second target, the firecrackers aimed
+// at the map, a token sent at once, a key with the box it opens, a flower
+// for the giving window, a socket item and an equipment piece (bag 1) whose
+// second word carries a socket level in each of its three fields.
+constexpr uint16_t kDemoWorkTool = 45003;
+constexpr uint16_t kDemoFirecracker = 58109;
+constexpr uint16_t kDemoToken = 58011;
+constexpr uint8_t kDemoTokenKind = 0x01;
+constexpr uint16_t kDemoKey = 37198;
+constexpr uint16_t kDemoBox = 37197;
+constexpr uint16_t kDemoFlower = 40305;
+constexpr uint16_t kDemoSocketItem = 37160;
+constexpr uint16_t kDemoSocketedSword = 34361;
+// The sword's second word: socket levels 1, 2 and 3 in bits 4-7, 8-11 and
+// 12-15.
+constexpr uint16_t kDemoSocketLevels = 0x3210;
+// Their icons, in the order above (tool, firecracker, token, key, box,
+// flower, socket item, sword).
+constexpr uint16_t kDemoFamilyIcons[] = {25, 26, 27, 28, 29, 30, 31, 32};
 
 // "frm004" and "Nfrm004" (523 x 458), the tabs "tab001".."tab004" and their
 // "s" set (56 x 20, three frames), "btn176" (36 x 36, three frames).
 std::vector<UiPicture> InventoryPictures(const TLabelPainter& label = nullptr);
 // The item records of the belt bag (bag 3), the hundred-pocket bag (bag 3),
-// the helmet (bag 1, place 1) and the five used items (bag 3), for
-// "Dat\Item4.Dat".
+// the helmet (bag 1, place 1), the five used items and the items of the
+// other families (bag 3; the sword bag 1, place 6), for "Dat\Item4.Dat".
 std::string InventoryDemoItemFile();
-// The demo role's belt bag, helmet and the five used items, joining its
-// bags.
+// The demo role's belt bag, helmet, the five used items and the items of
+// the other families, joining its bags.
 std::vector<RoleItem> InventoryDemoBagItems();
 
 }  // namespace testkit

@@ -22,6 +22,10 @@ constexpr uint8_t kItemUsedOpcode = 11;
 constexpr uint16_t kUseHeal = 20;
 constexpr uint8_t kElixirFamily = 0x9E, kElixirRequest = 0x50;
 constexpr uint8_t kStatusNotice = 26, kTextNoticeCode = 100;
+constexpr uint8_t kToolOnTargetRequest = 0x5F;
+constexpr uint8_t kTokenFamily = 0x98, kTokenRequest = 0x96;
+// [5F] + item, second (16-bit each) and third; [98 96] + kind, 00, third.
+constexpr size_t kToolOnTargetBytes = 6, kTokenBytes = 5;
 
 void At16(std::string& block, size_t at, uint32_t v) {
   block[at] = static_cast<char>(v & 0xFF);
@@ -157,6 +161,21 @@ const char* const RoleScript::kElixirStartedTexts[11] = {
 
 bool RoleScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
+  auto notice = [&server](const std::string& text) {
+    server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + text);
+  };
+  if (request.Opcode() == kToolOnTargetRequest && r.size() == kToolOnTargetBytes) {
+    ToolUses.push_back(r.substr(1));
+    const uint32_t item = static_cast<uint8_t>(r[1]) | static_cast<uint32_t>(static_cast<uint8_t>(r[2])) << 8;
+    notice("开始使用工具 " + std::to_string(item));
+    return true;
+  }
+  if (request.Opcode() == kTokenFamily && r.size() == kTokenBytes && static_cast<uint8_t>(r[1]) == kTokenRequest &&
+      r[3] == '\0') {
+    TokenUses.push_back(r.substr(2));
+    notice("令牌已兑换(种类 " + std::to_string(static_cast<uint8_t>(r[2])) + ")");
+    return true;
+  }
   // [9E 50] kind, 01, item, extra, key.
   if (request.Opcode() == kElixirFamily && r.size() >= 3 && static_cast<uint8_t>(r[1]) == kElixirRequest) {
     ++ElixirUses;

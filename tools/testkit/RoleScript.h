@@ -67,8 +67,13 @@ class RoleScript {
   // The use request [0B]: answered with [11] (item id, extra, key) and an
   // essence 20 higher [123], up to the maximum. The elixir request [9E 50]
   // (kind, 01, item, extra, key): answered with the status notice [26] 100
-  // of the kind's started text (kElixirStartedTexts). False for other
-  // requests.
+  // of the kind's started text (kElixirStartedTexts). The targeted tool
+  // use [5F] (item, second, third): answered with the status notice
+  // "开始使用工具 " + the item number. The token request [98 96] (kind, 00,
+  // third): answered with the status notice "令牌已兑换(种类 " + the kind +
+  // ")", numbers in decimal; a [98 96] whose second byte is not 0 is a
+  // costume choice (its entries count from 1), left to the stable script.
+  // False for other requests.
   bool Handle(TestGameServer& server, const ClientRequest& request);
 
   // The started texts of the elixir kinds 1..11, kind k at k - 1; a kind
@@ -84,6 +89,10 @@ class RoleScript {
   int32_t Steps = 0;
   int32_t ItemUses = 0;
   int32_t ElixirUses = 0;
+  // The targeted tool uses: the five bytes after [5F] of each.
+  std::vector<std::string> ToolUses;
+  // The token requests: the three bytes after [98 96] of each.
+  std::vector<std::string> TokenUses;
 };
 
 }  // namespace testkit
