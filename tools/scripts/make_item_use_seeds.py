@@ -127,9 +127,9 @@ FAMILY_SEEDS = {
     "tools_advanced_missing": header() + role() + world(work=3, advanced=5) + uses([45404, 45419, 45418], category=35),
     "tools_restore_click": header() + role() + world(work=1, advanced=5) + uses(
         [45227, 45233, 45416, 45436, 45307, 45359], category=35),
-    "tools_prospect": header() + role() + world(work=5, advanced=5) + uses(
+    "tools_survey": header() + role() + world(work=5, advanced=5) + uses(
         [45201, 45202, 45203, 45206, 45210, 45221, 45265, 45317, 45330], category=35),
-    "tools_prospect_ferry": header() + role() + world(coach=501, work=5, advanced=5) + uses([45201, 45210], category=35),
+    "tools_survey_ferry": header() + role() + world(coach=501, work=5, advanced=5) + uses([45201, 45210], category=35),
     "tools_gathering": header() + role() + world(work=5, advanced=5) + uses(
         [45204, 45211, 45251, 45259, 45302, 45354], category=35),
     "tools_work_group": header(flags=8) + role() + world(work=5, advanced=5) + uses([45201, 45401], category=35),
@@ -167,7 +167,7 @@ FAMILY_SEEDS = {
     "snow_sand_org": header() + role() + world(org=7) + uses([63012, 58106]),
     "teleports": header() + role() + uses([48022, 58117, 58118, 63534, 58276, 63063, 58204, 41004]),
     "teleports_team": header(flags=8) + role() + uses([63534]),
-    "special_map_bag": header(scene=1744, own=1744) + role() + uses([58276, 48012]),
+    "arena_map_bag": header(scene=1744, own=1744) + role() + uses([58276, 48012]),
     "beggars_field": header(own=3000) + role() + world(sect=26) + use(40420, 20),
     "beggars_town": header(own=3005) + role() + world(sect=26) + use(40420, 20),
     "beggars_other": header() + role() + world(sect=12) + use(40420, 20),
@@ -277,11 +277,11 @@ SEEDS = {
     "helmet": header() + role() + use(1003, 1, bag_no=1, place=1),
     "helmet_attribute_weapon": header(flags=1, war=1, weapons=4) + role() + use(1003, 1, bag_no=1, place=1),
     "uniform_map": header(scene=1744, own=1744) + role() + use(1003, 1, bag_no=1, place=1),
-    "uniform_piece": header(scene=1744, own=1744) + role() + use(11128, 1, bag_no=1, place=1),
-    "tournament_piece": header(flags=2) + role() + use(11176, 1, bag_no=1, place=1),
+    "uniform_gear": header(scene=1744, own=1744) + role() + use(11128, 1, bag_no=1, place=1),
+    "tournament_gear": header(flags=2) + role() + use(11176, 1, bag_no=1, place=1),
     "cross_server_uniform": header(flags=4) + role() + use(11177, 2, bag_no=2, place=2),
     # Entry refusals.
-    "special_scene": header(scene=6457) + role() + use(28001, 18),
+    "closed_scene": header(scene=6457) + role() + use(28001, 18),
     "quiz": header(flags=32, scene=1300) + role() + use(28001, 18),
     "locked": header() + role() + record(0, 28001, 18) + bag(3, 0, 28001, state=2) + press(0, 3),
     "tool_in_use": header() + role() + record(0, 28001, 18) + bag(3, 0, 28001, state=4) + press(0, 3),
@@ -308,7 +308,7 @@ SEEDS = {
     # Categories 6, 25, 30, 44 and the use kinds of stage 9.
     "hidden_weapon_safe_zone": header(flags=1, war=5, safe=95) + role() + use(16001, 6),
     "hidden_weapon": header(flags=1, war=1) + role() + use(16001, 6),
-    "special_item": header() + role() + use(35041, 25),
+    "kind25_item": header() + role() + use(35041, 25),
     "limited_item": header() + role() + use(37307, 30),
     "card_set": header() + role() + use(55001, 44),
     "pet_card": header() + role() + use(54001, 44),
