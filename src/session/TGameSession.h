@@ -145,7 +145,7 @@ class TGameSession {
   int32_t OnlineCounter = 0;
   uint8_t CombatExpOverflow = 0;
   int32_t OnlineSeconds = 0;  // the online time of message 51
-  // Least version: no message fills the attribute-weapon and boarding records; tests set them
+  // Least version: no message fills the attribute-weapon, boarding and guardian records (the guardians' offering times among them) or sets the jade-effect flag; tests set them
   // The attribute weapons the server reports: the named weapons 1..4
   // (items 15901-15906; 1..2 the own, 3..4 others'; the server's 24-byte
   // records) and the ancient weapons 1..40 (1..20 the own, 21..40 others';

@@ -9,7 +9,7 @@
 
 #include "ui/Tqo_Form.h"
 
-// Least version: no window content; only the practice value, the refill toggle, the paused flag and the resumed training's page
+// Least version: no window content; only the practice value, the refill toggle, the paused flag, the resumed training's page and the item number of the training item that opened it
 class TDru_DrillWugon : public Tqo_Form {
  public:
   uint16_t PracticeValue = 0;  // the practice chosen; 0 when none

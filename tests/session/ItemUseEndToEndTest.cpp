@@ -22,19 +22,32 @@ namespace {
 
 using session_test::SessionWorld;
 
+// The session world logged in at the loopback test server as "player",
+// with the startup tables and the item table of `items` (the supplement
+// file); LogIn waits for the own role's world entry.
+class ItemUseServer : public SessionWorld {
+ public:
+  explicit ItemUseServer(const std::string& items = {}) : Accounts(Server) {
+    testkit::WriteStartupTables(Data().Path());
+    if (!items.empty()) Data().Write("Dat\\Item4.dat", items);
+    LoadItemTable(0);
+    BuildItemIdIndex();
+    Accounts.Accounts["player"] = {"secret1", "侠客"};
+  }
+  void LogIn() {
+    const int port = Server.Start();
+    ASSERT_GT(port, 0);
+    LoginAtLoopback(port);
+    ASSERT_TRUE(StepUntil([] { return Role && Role->MaxEssence == 120 && MsgSender; }, 100)) << ErrorLog();
+  }
+  testkit::TestGameServer Server;
+  testkit::AccountScript Accounts;
+};
+
 TEST(ItemUseEndToEnd, AUsedItemIsAnsweredWithTheEssenceItGives) {
-  SessionWorld world;
-  testkit::WriteStartupTables(world.Data().Path());
-  world.Data().Write("Dat\\Item4.dat", testkit::GroundDemoItemFile());
-  LoadItemTable(0);
-  BuildItemIdIndex();
-  testkit::TestGameServer server;
-  testkit::AccountScript accounts(server);
-  accounts.Accounts["player"] = {"secret1", "侠客"};
-  const int port = server.Start();
-  ASSERT_GT(port, 0);
-  world.LoginAtLoopback(port);
-  ASSERT_TRUE(world.StepUntil([] { return Role && Role->MaxEssence == 120; }, 100)) << world.ErrorLog();
+  ItemUseServer world(testkit::GroundDemoItemFile());
+  ASSERT_NO_FATAL_FAILURE(world.LogIn());
+  testkit::AccountScript& accounts = world.Accounts;
 
   // The herb of the demo ground, put into bag 3 and used from there.
   ASSERT_TRUE(Role->AddItem(30900, 1, 0, 200));
@@ -50,17 +63,9 @@ TEST(ItemUseEndToEnd, AUsedItemIsAnsweredWithTheEssenceItGives) {
 }
 
 TEST(ItemUseEndToEnd, AnElixirRequestIsAnsweredWithTheNoticeOfItsKind) {
-  SessionWorld world;
-  testkit::WriteStartupTables(world.Data().Path());
-  LoadItemTable(0);
-  BuildItemIdIndex();
-  testkit::TestGameServer server;
-  testkit::AccountScript accounts(server);
-  accounts.Accounts["player"] = {"secret1", "侠客"};
-  const int port = server.Start();
-  ASSERT_GT(port, 0);
-  world.LoginAtLoopback(port);
-  ASSERT_TRUE(world.StepUntil([] { return Role && Role->MaxEssence == 120 && MsgSender; }, 100)) << world.ErrorLog();
+  ItemUseServer world;
+  ASSERT_NO_FATAL_FAILURE(world.LogIn());
+  testkit::AccountScript& accounts = world.Accounts;
 
   // Kind 6, 01, then 28254 with its extra and key.
   MsgSender->SendShortcutAction50(std::string("\x06\x01\x5E\x6E\x01\x00\xC8", 7));
@@ -75,17 +80,9 @@ TEST(ItemUseEndToEnd, AnElixirRequestIsAnsweredWithTheNoticeOfItsKind) {
 }
 
 TEST(ItemUseEndToEnd, ATargetedToolUseIsAnsweredWithANoticeNamingTheTool) {
-  SessionWorld world;
-  testkit::WriteStartupTables(world.Data().Path());
-  LoadItemTable(0);
-  BuildItemIdIndex();
-  testkit::TestGameServer server;
-  testkit::AccountScript accounts(server);
-  accounts.Accounts["player"] = {"secret1", "侠客"};
-  const int port = server.Start();
-  ASSERT_GT(port, 0);
-  world.LoginAtLoopback(port);
-  ASSERT_TRUE(world.StepUntil([] { return Role && Role->MaxEssence == 120 && MsgSender; }, 100)) << world.ErrorLog();
+  ItemUseServer world;
+  ASSERT_NO_FATAL_FAILURE(world.LogIn());
+  testkit::AccountScript& accounts = world.Accounts;
 
   // [5F] + 45003, its second word 0x0102 and its key 100.
   ASSERT_TRUE(MsgSender->SendUseItemOnTarget(45003, 0x0102, 100));
@@ -98,17 +95,9 @@ TEST(ItemUseEndToEnd, ATargetedToolUseIsAnsweredWithANoticeNamingTheTool) {
 }
 
 TEST(ItemUseEndToEnd, ATokenRequestIsAnsweredWithTheNoticeOfItsKindAndACostumeChoiceIsNotAToken) {
-  SessionWorld world;
-  testkit::WriteStartupTables(world.Data().Path());
-  LoadItemTable(0);
-  BuildItemIdIndex();
-  testkit::TestGameServer server;
-  testkit::AccountScript accounts(server);
-  accounts.Accounts["player"] = {"secret1", "侠客"};
-  const int port = server.Start();
-  ASSERT_GT(port, 0);
-  world.LoginAtLoopback(port);
-  ASSERT_TRUE(world.StepUntil([] { return Role && Role->MaxEssence == 120 && MsgSender; }, 100)) << world.ErrorLog();
+  ItemUseServer world;
+  ASSERT_NO_FATAL_FAILURE(world.LogIn());
+  testkit::AccountScript& accounts = world.Accounts;
 
   // Kind 0x0D, 00, the key byte 200.
   MsgSender->SendShortcutAction96(std::string("\x0D\x00\xC8", 3));
