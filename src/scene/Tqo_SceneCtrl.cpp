@@ -898,3 +898,5 @@ void Tqo_SceneCtrl::TouchStep(Tqo_Man& own) {
   for (int32_t slot : slots)
     if (slot < TZil_objArray::kSlots && Zil_Event->Happen(slot, TEffectSource::OfSlot(slot))) break;
 }
+
+bool CursorOrSceneBusy() { return (Cursor && Cursor->Kind != 0) || (SceneCtrl && SceneCtrl->ActionRunning); }

@@ -389,3 +389,7 @@ class Tqo_SceneCtrl {
 };
 
 extern Tqo_SceneCtrl* SceneCtrl;
+
+// The cursor carries an action (a kind other than 0) or the scene runs
+// one: a new command or training waits.
+bool CursorOrSceneBusy();

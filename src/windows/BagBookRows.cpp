@@ -203,7 +203,6 @@ constexpr TProficiencyMode kProficiencyModes[] = {
 constexpr uint16_t kJailMap = 1802;
 
 // A cursor action is armed or the scene runs a timed action.
-bool CursorOrSceneBusy() { return (Cursor && Cursor->Kind != 0) || (SceneCtrl && SceneCtrl->ActionRunning); }
 
 TBagNext Proficiency(TBagUse& use) {
   const Tqo_Man* own = OwnMan();

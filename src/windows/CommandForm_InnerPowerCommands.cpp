@@ -39,9 +39,6 @@ constexpr uint8_t kAtLeast = 2;
 constexpr int32_t kCommandFormInnerPowerCommandsBasicInnerPower = 5;  // the basic skill "基本内功"
 constexpr int32_t kCastrationCode = 3011;
 
-// A cursor kind is set or the scene controller is busy with an action.
-bool Busy() { return (Cursor && Cursor->Kind != 0) || (SceneCtrl && SceneCtrl->ActionRunning); }
-
 bool KnowsEither(uint16_t a, uint16_t b) {
   return Role && (Role->SkillLevelIs(a, kTalismanLevel, kAtLeast) || Role->SkillLevelIs(b, kTalismanLevel, kAtLeast));
 }
@@ -76,7 +73,7 @@ bool Tqo_CommandForm::RunInnerPowerCommand(int32_t command) {
   const bool staff = IsStaffCharacter(own->Id);
   switch (command) {
     case 3000: {
-      if (staff || Busy()) return true;
+      if (staff || CursorOrSceneBusy()) return true;
       const uint32_t now = GameClockMs();
       if (Cursor && now - Cursor->LastSpecialUseTime < kInnerPowerSpacingMs) return true;
       if (Role->TickedInnerForce == 0) return Notice("请在武功灯笼先指定使用内功"), true;
@@ -95,7 +92,7 @@ bool Tqo_CommandForm::RunInnerPowerCommand(int32_t command) {
       if (IsCommandBannedMap(own->MapNo)) return Notice("此场景不得执行本指令！"), true;
       if (staff) return true;
       if (SceneCtrl && SceneCtrl->MapNumber == kJailMap) return Notice("此处无法修练武功"), true;
-      if (Busy()) return true;
+      if (CursorOrSceneBusy()) return true;
       if (Role->ThirdRebirth) {
         WindowOnce(Rov_ThreeTurnRoleWugon, "Rov_ThreeTurnRoleWugon").ShowWith("Show");
       } else {
@@ -109,7 +106,7 @@ bool Tqo_CommandForm::RunInnerPowerCommand(int32_t command) {
       else InpowerForm->SetVisible(true);
       return true;
     case 3003:
-      if (staff || Busy()) return true;
+      if (staff || CursorOrSceneBusy()) return true;
       if (Role->InnerForce <= 19) return Notice("内力需20点以上"), true;
       if (Role->TickedInnerForce == 0) return Notice("请在武功灯笼先指定使用内功"), true;
       if (Dru_UseForce) return true;
