@@ -2,9 +2,10 @@
 // What the stage controller keeps for the feature lists beside it (server
 // messages fill it; the lists and the attribute sheet read it): the shrine
 // number sent with offerings, the logistics centre's item records with the
-// line and quantity chosen, the training-point prize table, and the own
-// character's resistance points with its remaining attribute points. Kept beside the controller so the
-// many units that know the controller need not know the records.
+// line and quantity chosen, the own training points, and the own
+// character's resistance points with its remaining attribute points. Kept
+// beside the controller so the many units that know the controller need
+// not know the records.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,6 @@
 
 struct TStageFeatureRecords {
   static constexpr size_t kLogisticsRecords = 100, kLogisticsRecordBytes = 28;
-  static constexpr size_t kTrainingRecordBytes = 27;
   static constexpr size_t kResistances = 5;
 
   uint8_t ShrineNumber = 0;
@@ -22,8 +22,6 @@ struct TStageFeatureRecords {
   std::array<std::array<uint8_t, kLogisticsRecordBytes>, kLogisticsRecords> Logistics{};
   int32_t LogisticsLine = 0;  // 1-100
   int32_t LogisticsQuantity = 0;
-  // Training-point prizes: item (16-bit) at 2, points per unit (16-bit) at 25.
-  std::vector<std::array<uint8_t, kTrainingRecordBytes>> TrainingPrizes;
   uint32_t TrainingPoints = 0;
   std::array<uint8_t, kResistances> Resistances{};
   int32_t RemainingAttributePoints = 0;

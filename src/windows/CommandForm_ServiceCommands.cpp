@@ -33,6 +33,7 @@
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/PanelLists.h"
+#include "windows/PanelInfoLists.h"
 #include "windows/PanelServiceWindows.h"
 #include "windows/ServiceLines.h"
 #include "windows/ServiceWindows.h"
@@ -87,18 +88,6 @@ bool BadName(const std::string& text) {
 // The tips file: a 16-bit value not used, the 16-bit count, then records
 // of 559 bytes whose three leading short strings (a length byte, then up
 // to the field's room) are the number, the title and the text.
-constexpr const char* kTipFile = "dat\\tip.dat";
-constexpr size_t kTipHeader = 4;
-constexpr size_t kTipRecord = 559;
-constexpr int64_t kTipFileLimit = kTipHeader + 0xFFFF * kTipRecord;
-
-// A short string of `room` characters at `offset` of the record; a length
-// byte past the room is held to the room.
-std::string TipField(const std::string& record, size_t offset, size_t room) {
-  const size_t length = std::min<size_t>(static_cast<uint8_t>(record[offset]), room);
-  return record.substr(offset + 1, length);
-}
-
 // The auction look-up: its request type, the transfer classes that may not
 // be auctioned, and the history of looked-up names (one a line, newest
 // first, read back cut to 30 bytes).
@@ -265,10 +254,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
     case 8022: {
       if (OnAlternate()) return true;
       if (Role && Role->SyncInfo && Role->SyncInfo->ExchangeReady) {
-        if (TDru_Form* d = PanelList(260, 150, 300, 330, "add010", "兑换选单")) {
-          for (const TExchangePrice& e : ExchangeList) d->AddLine(std::to_string(e.ItemId) + " " + std::to_string(e.Points));
-          d->ShowList(2);
-        }
+        ShowExchangeList();
       } else if (Commute) {
         TNetCommon_Write out;
         TRole_SyncInfo::BuildRequest1(out);
@@ -300,7 +286,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
         d->OnLineClick = [](int32_t line) {
           if (CommandForm) CommandForm->ShowTip(line);
         };
-        FillTipRows();
+        FillTipRows(*d);
         d->ShowList(2);
       }
       return true;
@@ -320,7 +306,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
         d->SubTitleColor = 0xFFE0;
         d->SubTitleLeft = 64;
         d->SetLineHeight(15);
-        FillEffectRows();
+        FillLightShadowList(*d);
         d->ShowList(2);
       }
       return true;
@@ -340,7 +326,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
         d->FooterColor = 0xFFE0;
         d->FooterLeft = 157;
         d->SetLineHeight(25);
-        FillMedicineTimerRows();
+        FillActiveEffectsList(*d);
         d->ShowList(2);
       }
       return true;
@@ -381,44 +367,6 @@ void Tqo_CommandForm::TradeClick() {
   if (!target) return;
   const int32_t id = target->ClickTargetId();
   if (id > 0 && MsgSender) MsgSender->SendTradeRequest(id, OwnRoleId());
-}
-
-int32_t Tqo_CommandForm::LoadTips() {
-  if (!Tips.empty()) return static_cast<int32_t>(Tips.size());
-  const std::string path = ProgramPath(kTipFile);
-  if (!platform::FileExists(path)) return 0;
-  std::string data, fault;
-  if (!platform::ReadBoundedFile(path, kTipFileLimit, data, fault)) {
-    WriteErrorLog("the tips file " + fault);
-    return 0;
-  }
-  if (data.size() < kTipHeader) {
-    WriteErrorLog("the tips file has no count");
-    return 0;
-  }
-  const size_t count = static_cast<uint8_t>(data[2]) | static_cast<size_t>(static_cast<uint8_t>(data[3])) << 8;
-  const size_t held = (data.size() - kTipHeader) / kTipRecord;
-  if (held < count)
-    WriteErrorLog("the tips file holds " + std::to_string(held) + " of its " + std::to_string(count) + " tips");
-  const size_t n = std::min(count, held);
-  Tips.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    const std::string record = data.substr(kTipHeader + i * kTipRecord, kTipRecord);
-    Tips.push_back({TipField(record, 0, 5), TipField(record, 6, 40), TipField(record, 47, 255)});
-  }
-  return static_cast<int32_t>(Tips.size());
-}
-
-void Tqo_CommandForm::ShowTip(int32_t line) {
-  TFal_NormalForm::CloseInstance();
-  const TTip* tip = TDru_Form::LineEntry(Tips, line);
-  if (!tip || tip->Text.empty()) return;
-  TFal_NormalForm& note = *TFal_NormalForm::ShowNew(0, 0);
-  note.SetBounds(280, 112, 316, 288);
-  note.BackPicture = "add014";
-  note.TextOption = 10;
-  if (note.CloseBox) note.CloseBox->SetBounds(292, 8, 16, 16);
-  note.SetNoteText(tip->Text, 0xFFE0, 0, 10, 10);
 }
 
 void Tqo_CommandForm::OnAuctionLookUpName(bool ok, const std::string& text) {

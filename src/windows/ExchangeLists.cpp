@@ -12,6 +12,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
+#include "world/TRole_SyncInfo.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -35,12 +36,9 @@ int64_t LoadRoom() {
   return Role ? static_cast<int64_t>(Role->MaxLoad()) - static_cast<int64_t>(Role->CurrentLoad()) : 0;
 }
 
-const std::array<uint8_t, TStageFeatureRecords::kTrainingRecordBytes>* PrizeOfLine(int32_t line) {
-  auto& prizes = StageFeatureRecords.TrainingPrizes;
-  return line >= 1 && static_cast<size_t>(line) <= prizes.size() ? &prizes[static_cast<size_t>(line) - 1] : nullptr;
-}
-
-constexpr size_t kPrizeItemAt = 2, kPrizePointsAt = 25;
+// The prize of a 1-based line of the list: the synchronised exchange list's
+// entry.
+const TExchangePrice* PrizeOfLine(int32_t line) { return TDru_Form::LineEntry(ExchangeList, line); }
 
 }  // namespace
 
@@ -141,7 +139,7 @@ void VirtualGoodsConfirmed(bool yes, int32_t index) {
 void ExchangePointChoice(int32_t line) {
   const auto* prize = PrizeOfLine(line);
   if (!prize || !Role || !TextInputForm) return;
-  const uint16_t cost = RecordWord(prize->data(), kPrizePointsAt);
+  const uint16_t cost = prize->Points;
   if (cost == 0) {
     ChoiceNotice("物品信息有误");
     return;
@@ -153,7 +151,7 @@ void ExchangePointChoice(int32_t line) {
   }
   int64_t limit = points / cost;
   limit = std::min<int64_t>(limit, kPrizePlaces - Role->ItemCount(false));
-  const uint8_t weight = ItemRecord(RecordWord(prize->data(), kPrizeItemAt)).Weight();
+  const uint8_t weight = ItemRecord(prize->ItemId).Weight();
   if (limit > 0 && weight != 0) limit = std::min<int64_t>(limit, LoadRoom() / weight);
   if (limit <= 0) {
     ChoiceNotice("空间或负重不足");
@@ -164,18 +162,18 @@ void ExchangePointChoice(int32_t line) {
 }
 
 void ExchangePointEntered(bool ok, int32_t number, int32_t tag) {
-  if (!ok || StageFeatureRecords.TrainingPrizes.empty()) return;
+  if (!ok || ExchangeList.empty()) return;
   const auto* prize = PrizeOfLine(tag);
   if (number <= 0 || !prize) {
     ChoiceNotice("物品信息有误");
     return;
   }
-  const uint16_t cost = RecordWord(prize->data(), kPrizePointsAt);
+  const uint16_t cost = prize->Points;
   if (static_cast<int64_t>(number) * cost > static_cast<int64_t>(StageFeatureRecords.TrainingPoints)) {
     ChoiceNotice("兑换点数不足");
     return;
   }
-  if (!ItemTable || ItemIndexOf(RecordWord(prize->data(), kPrizeItemAt)) == 0 || cost == 0) {
+  if (!ItemTable || ItemIndexOf(prize->ItemId) == 0 || cost == 0) {
     ChoiceNotice("物品信息有误");
     return;
   }

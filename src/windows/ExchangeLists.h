@@ -5,8 +5,10 @@
 //   records: item (16-bit), count per exchange (byte), points (16-bit),
 //   number remaining (16-bit); a tab lists the records whose item's kind
 //   belongs to it; a line asks and its yes buys ([31 3E] item);
-// - the training-point prizes ("修练点数兑奖"): a line asks the quantity
-//   within the points and the room, the answer sends [31 C5] line, count;
+// - the training-point prizes (the synchronised exchange list of
+//   TRole_SyncInfo, which the command panel's ShowExchangeList shows): a
+//   line asks the quantity within the points and the room, the answer sends
+//   [31 C5] line, count;
 // - the rename prompt of item 37750: a clean name sends [31 3B] tag, name.
 // A trailing partial record and records whose item the item table lacks
 // are skipped; a prize that costs 0 points is never offered.

@@ -44,6 +44,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameTickMs.h"
@@ -132,6 +133,9 @@ class Tqo_CommandForm : public Tqo_Form {
   void ExecuteCommand(int32_t code);
   // The seventeen jail maps.
   static bool IsJailScene(int32_t map);
+  // The weapon class of an item number: 11..15 for an item whose kind byte
+  // is 1..5, else 0 (no item, no record, no weapon).
+  static uint8_t WeaponClassOf(uint16_t item);
   // Chat channel n (0..8) on the voyage's ship panel, the shipyard or the
   // control bar; the shipyard is skipped for the extra channel.
   void SelectChannel(int32_t channel, bool viaShipyard = true);
@@ -292,10 +296,19 @@ class Tqo_CommandForm : public Tqo_Form {
   // file is missing; a file shorter than its count keeps the whole records
   // it holds (logged). Returns the number of tips held.
   int32_t LoadTips();
+  // The tips of a tips file's bytes: a skipped 16-bit value, the 16-bit
+  // count, then 559-byte records; only whole records are read and a length
+  // byte past its field's room is held to the room.
+  static std::vector<TTip> ReadTips(std::string_view data);
   // The tips list's choice (1-based line): the open note window closes; a
   // tip with a text shows it in a new note window.
   void ShowTip(int32_t line);
   std::vector<TTip> Tips;
+
+  // The training-point prizes of the synchronised exchange list in the list
+  // dialog, one line "name  cost" each, the costs ending under the header's
+  // end; a chosen line asks how many to take (ExchangePointChoice).
+  void ShowExchangeList();
 
   // --- Children ----------------------------------------------------------------------------
   std::array<Tqo_TabButton*, kTabs> Tabs{};

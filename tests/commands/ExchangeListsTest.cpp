@@ -16,6 +16,7 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/ItemTable.h"
+#include "world/TRole_SyncInfo.h"
 #include "world/Tqo_Role.h"
 
 namespace {
@@ -49,15 +50,11 @@ class ExchangeListsTest : public CommandWorld {
     TakeRequests();
     TakeNotices();
   }
-  ~ExchangeListsTest() override { StageFeatureRecords = {}; }
-  void Prize(uint16_t item, uint16_t cost) {
-    std::array<uint8_t, TStageFeatureRecords::kTrainingRecordBytes> r{};
-    r[2] = item & 0xFF;
-    r[3] = item >> 8;
-    r[25] = cost & 0xFF;
-    r[26] = cost >> 8;
-    StageFeatureRecords.TrainingPrizes.push_back(r);
+  ~ExchangeListsTest() override {
+    StageFeatureRecords = {};
+    ExchangeList.clear();
   }
+  void Prize(uint16_t item, uint16_t cost) { ExchangeList.push_back({item, cost}); }
 };
 
 TEST_F(ExchangeListsTest, EachKindBelongsToOneTabAtMost) {

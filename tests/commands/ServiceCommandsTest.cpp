@@ -8,6 +8,7 @@
 #include "core/Timers.h"
 #include "media/CharacterSet.h"
 #include "net/Tqo_Commute.h"
+#include "session/StageFeatureRecords.h"
 #include "session/TNoteLog.h"
 #include "scene/TFlashPicManager.h"
 #include "scene/TSingleFlashPicDraw.h"
@@ -16,6 +17,7 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/LBW_SellsHandle.h"
+#include "windows/PanelInfoLists.h"
 #include "windows/PanelServiceWindows.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
@@ -34,6 +36,7 @@
 #include "world/ItemTable.h"
 #include "world/TEffectManager.h"
 #include "world/TEffectTBManager.h"
+#include "world/TRole_SyncInfo.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
@@ -348,4 +351,57 @@ TEST_F(ServiceCommands, TheLightEffectsListTheOwnFlashingPicturesAndAChoiceDelet
   Dru_Form->OnLineClick(1);
   EXPECT_EQ(OKCancelForm->Prompt, "");
   FreeGlobal(&FlashPicManager);
+}
+
+TEST_F(ServiceCommands, TheExchangeListAlignsTheCostsUnderTheHeaderAndAChoiceAsksTheQuantity) {
+  std::string file = testkit::ItemFileHeader();
+  file += testkit::ItemFileRecord(30001, "Sword", 1);
+  file += testkit::ItemFileRecord(30002, "A prize named far too long", 1);
+  data_.Write("Dat\\Item3.dat", file);
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  ExchangeList = {{30001, 300}, {30002, 7}};
+  Role->SyncInfo->ExchangeReady = 1;
+  StageFeatureRecords.TrainingPoints = 1000;
+  Run(kExchange);
+  EXPECT_TRUE(TakeRequests().empty());
+  TDru_Form& d = *Dru_Form;
+  ASSERT_TRUE(d.Shown);
+  const std::string header = std::string("奖品") + std::string(12, ' ') + "所需点数";
+  ASSERT_EQ(header.size(), 24u);  // GBK bytes
+  EXPECT_EQ(d.Lines, (std::vector<std::string>{"Sword" + std::string(16, ' ') + "300", "A prize named far too long7"}));
+  EXPECT_EQ(d.Title, "娱乐币兑换");
+  EXPECT_EQ(d.TitleColor, 0x0575);
+  EXPECT_EQ(d.SubTitle, header);
+  EXPECT_EQ((std::vector<int32_t>{d.SubTitleLeft, d.SubTitleColor, d.LineLeft, d.LineColor, d.Mode, d.LineHeight}),
+            (std::vector<int32_t>{32, 0x001F, 32, 0x001F, 2, 21}));
+  EXPECT_EQ((std::vector<int32_t>{d.Left, d.Top, d.Width, d.Height}), (std::vector<int32_t>{250, 80, 263, 312}));
+  EXPECT_EQ(d.BackPicture, "lote02");
+  ASSERT_TRUE(d.OnLineClick);
+  d.OnLineClick(1);
+  EXPECT_EQ(TextInputForm->Prompt, "请输入要兑换的数量1..3");  // 1000 points / 300
+  EXPECT_EQ(TextInputForm->Tag, 1);
+  ExchangeList.clear();
+  StageFeatureRecords = {};
+}
+
+TEST_F(ServiceCommands, TimedLinesPadShortNamesAndLeaveOutLongOnes) {
+  Dru_Form->SetBounds(0, 0, 300, 300);
+  const std::string time = LbwTime_New::FormatDuration(61000);
+  struct Case {
+    size_t bytes;
+    bool listed;
+    size_t nameColumn;
+  } cases[] = {{14, true, 16}, {15, true, 15}, {20, true, 20}, {21, false, 0}, {0, true, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    Dru_Form->ClearLines();
+    EXPECT_EQ(AddTimedLine(std::string(c.bytes, 'n'), 61000, *Dru_Form), c.listed);
+    if (!c.listed) {
+      EXPECT_TRUE(Dru_Form->Lines.empty());
+      continue;
+    }
+    ASSERT_EQ(Dru_Form->Lines.size(), 1u);
+    EXPECT_EQ(Dru_Form->Lines[0], std::string(c.bytes, 'n') + std::string(c.nameColumn - c.bytes, ' ') + time);
+  }
 }
