@@ -22,6 +22,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
 #include "world/CommandTables.h"
+#include "world/ItemTable.h"
 #include "world/TDru_LetCharFire.h"
 #include "world/Tqo_Role.h"
 
@@ -279,4 +280,10 @@ bool Tqo_CommandForm::IsJailScene(int32_t map) {
   static constexpr std::array<int32_t, 17> kJailMaps = {98,   1206, 1802, 2106, 2206, 2446, 2505, 3102, 3207,
                                                         3406, 3504, 4103, 4306, 4385, 4505, 5102, 5202};
   return std::find(kJailMaps.begin(), kJailMaps.end(), map) != kJailMaps.end();
+}
+
+uint8_t Tqo_CommandForm::WeaponClassOf(uint16_t item) {
+  const TItemRecord* record = item != 0 ? FindItemRecord(item) : nullptr;
+  const uint8_t kind = record ? record->Kind() : 0;
+  return kind >= 1 && kind <= 5 ? static_cast<uint8_t>(kind + 10) : 0;
 }

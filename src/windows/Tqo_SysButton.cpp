@@ -114,11 +114,13 @@ void Tqo_SysButton::Press() {
       Hide(InfoForm), Hide(InfoForm2), Hide(CommandForm), Hide(SysForm), Hide(ItemForm);
       return;
     case 1:
+      // The sheet keeps its page; it is filled each time it opens.
       if (OwnIsMerchant()) {
         Focus(InfoForm2);
+        if (InfoForm2) InfoForm2->Refresh();
       } else {
-        if (InfoForm) InfoForm->Page = 0;
         Focus(InfoForm);
+        if (InfoForm) InfoForm->Refresh();
       }
       Hide(CommandForm), Hide(SysForm), Hide(WugonForm), Hide(ItemForm);
       return;

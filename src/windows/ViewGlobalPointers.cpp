@@ -1,5 +1,6 @@
 #include "windows/ViewGlobalPointers.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -142,6 +143,10 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(HorseForm),
     QO_GLOBAL(InfoForm),
     QO_GLOBAL(InfoForm2),
+    {"SheetMinusButtons",
+     [] { return std::any_of(std::begin(SheetMinusButtons), std::end(SheetMinusButtons), [](const auto* p) { return p != nullptr; }); },
+     [] { std::fill(std::begin(SheetMinusButtons), std::end(SheetMinusButtons), nullptr); }},
+    QO_GLOBAL(SheetPlusButton),
     QO_GLOBAL(ItemForm),
     QO_GLOBAL(ItemInfoForm),
     QO_GLOBAL(JoinRaceForm),

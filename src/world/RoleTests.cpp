@@ -26,6 +26,13 @@ int32_t Tqo_Role::TotalSkillPoints() const {
   return sum;
 }
 
+int32_t Tqo_Role::AdvancedSkillCount() const {
+  int32_t n = 0;
+  for (const TCraftSkill& s : SecondTierSkills)
+    if (s.Kind != 0) ++n;
+  return n;
+}
+
 bool Tqo_Role::AllPetsOut() const {
   for (size_t i = 1; i <= 5; ++i)
     if (Pets[i].Carried == 0) return false;

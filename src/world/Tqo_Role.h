@@ -179,10 +179,14 @@ struct TBattleNumbers {
   uint8_t D = 0;
 };
 
-// A skill entry of the craft tables: its level and experience.
+// A skill entry of the craft tables: its level and experience; the
+// advanced (second-tier) records also carry their grade (0 none, 1 日,
+// 2 月, 3 星) and the work skill they belong to (1..11, 0 an empty record).
 struct TCraftSkill {
   uint16_t Level = 0;
   uint32_t Experience = 0;
+  uint8_t Grade = 0;
+  uint8_t Kind = 0;
 };
 
 // One entry of a ranking the battle scoreboard shows: a name and a value.
@@ -1084,6 +1088,18 @@ class Tqo_Role {
   std::array<TCraftSkill, kLifeSkills> SecondLifeSkills{};
   uint8_t RefiningLevel = 0;
   uint32_t RefiningExperience = 0;
+  // The advanced records (SecondTierSkills) whose kind is not 0.
+  int32_t AdvancedSkillCount() const;
+  // Values only the character sheets show (nothing fills them yet): the
+  // birthday (8 bytes; byte 4 the month, byte 5 the day, signed), the
+  // partner's name, the official title (1..10, 0 none), the knowledge
+  // points and the commerce skill (经商之道).
+  std::array<uint8_t, 8> Birthday{};
+  std::string PartnerName;
+  int32_t OfficialTitle = 0;
+  int32_t KnowledgePoints = 0;
+  uint16_t CommerceLevel = 0;
+  int32_t CommerceExp = 0;
   // The own team (nothing fills it yet).
   TOwnTeam Team;
   // The rankings of the battle scoreboards (kinds 5 and 25) and the sect

@@ -177,28 +177,31 @@ TEST_F(PanelListChoicesTest, TimeQueriesAndTheRoleDeletionNotice) {
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Bytes({0x31, 0x85}), Bytes({0x31, 0xB5}), Bytes({0x31, 0xC3})}));
 }
 
-TEST_F(PanelListChoicesTest, TheSheetShowsItsPlusButtonsOnPageOneAndTheWeaponsWhilePointsAreLeft) {
+TEST_F(PanelListChoicesTest, TheSheetShowsItsMinusButtonsOnPageFourAndTheWeaponsWhilePointsAreLeft) {
   CreateGlobalWindow(InfoForm, "InfoForm", true);
+  InfoForm->Page = 4;
+  InfoForm->ShowPage();
   Frame();
-  for (Tqo_Button* button : InfoForm->ResistanceButtons) EXPECT_TRUE(button->Visible);
-  EXPECT_FALSE(InfoForm->WeaponButton->Visible) << "no attribute weapon in hand";
-  InfoForm->Page = 1;
+  for (size_t i = 1; i <= 5; ++i) EXPECT_TRUE(SheetMinusButtons[i]->Visible);
+  InfoForm->Page = 3;
+  InfoForm->ShowPage();
   Frame();
-  for (Tqo_Button* button : InfoForm->ResistanceButtons) EXPECT_FALSE(button->Visible);
+  for (size_t i = 1; i <= 5; ++i) EXPECT_FALSE(SheetMinusButtons[i]->Visible);
+  EXPECT_FALSE(SheetPlusButton->Visible) << "no attribute weapon in hand";
   Role->Equipment[6] = {15903, 517, 0, 0};
   CreateGlobal(ProgramLifetime(), Session, "Session");  // the attribute weapons' records
   auto& record = Session->RaisedWeapons[2];
   record.Serial = 517;
   record.AttributePoints = 2;
   Frame();
-  ASSERT_TRUE(InfoForm->WeaponButton->Visible);
-  EXPECT_EQ(InfoForm->WeaponButton->Tag, 517);
-  InfoForm->WeaponButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  ASSERT_TRUE(SheetPlusButton->Visible);
+  EXPECT_EQ(SheetPlusButton->Tag, 517);
+  SheetPlusButton->MouseDown(platform::mbLeft, 0, 0, 0);
   EXPECT_EQ(FeatureListFill.Kind, 6);
   EXPECT_EQ(FeatureListFill.Text, "517");
   record.AttributePoints = 0;
   Frame();
-  EXPECT_FALSE(InfoForm->WeaponButton->Visible) << "no points left";
+  EXPECT_FALSE(SheetPlusButton->Visible) << "no points left";
   Role->Equipment[6] = {};
   FreeGlobal(&InfoForm);
 }

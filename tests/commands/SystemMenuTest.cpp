@@ -32,6 +32,7 @@
 #include "windows/Tqo_ChgPasswdForm.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/Tqo_CommandForm.h"
+#include "ui/Tqo_Label.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_MessageForm.h"
@@ -229,12 +230,14 @@ TEST_F(SystemMenu, PressingTheCommandButtonHidesTheMenu) {
   EXPECT_FALSE(SysForm->Visible);
 }
 
-TEST_F(SystemMenu, TheCharacterSheetButtonShowsItsFirstPage) {
+TEST_F(SystemMenu, TheCharacterSheetButtonRefreshesTheSheetOnThePageItWasLeftOn) {
   CreateGlobalWindow(InfoForm, "InfoForm", false);
   InfoForm->Page = 2;
+  Role->Sex = 2;
   Press(1);
   EXPECT_TRUE(InfoForm->Visible);
-  EXPECT_EQ(InfoForm->Page, 0);
+  EXPECT_EQ(InfoForm->Page, 2);
+  EXPECT_EQ(InfoForm->IdentityValues[0]->Caption, "女") << "refreshed on opening";
 }
 
 class InventoryButton : public SystemMenu {

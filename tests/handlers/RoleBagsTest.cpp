@@ -15,6 +15,7 @@
 #include "support/BagWorld.h"
 #include "support/TestSupport.h"
 #include "windows/Tqo_NoteForm.h"
+#include "windows/Tqo_CardButton.h"
 #include "windows/Tqo_WugonForm.h"
 
 using bag_test::BagsConsistent;
@@ -189,9 +190,12 @@ TEST_F(BagsTest, DroppingNearTheCornerSendsNoNegativeSpot) {
 TEST_F(BagsTest, ScalingTheArtsTakesTheSkillWindowsListAgainWhileItExists) {
   CreateGlobal(StageLifetime(), WugonForm, "WugonForm");
   R().SetArt(1001, 10, 5);
+  // Without a catalogue the art falls into no list: the refresh hides the
+  // cards as for a character without arts.
+  WugonForm->Cards[0]->SetVisible(true);
   OnArtsScaled("");
   EXPECT_EQ(R().Arts[0].Level, 8);
-  EXPECT_EQ(WugonForm->SkillRefreshes, 1);
+  EXPECT_FALSE(WugonForm->Cards[0]->Visible);
   FreeGlobal(&WugonForm);
   EXPECT_FALSE(Tqo_Role::RefreshSkillsHook) << "a closed window is not reached";
   OnArtsScaled("");

@@ -31,6 +31,7 @@
 #include "windows/Tqo_JoinRaceForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_CardButton.h"
 #include "windows/Tqo_WugonForm.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_GroupManager.h"
@@ -159,17 +160,23 @@ TEST_F(PlayersAndBonds, TheSkillTableKeepsFiftyEntriesAndSwitchingTheSameSkillFa
   EXPECT_EQ(Role->ArtCount, 1);
   EXPECT_EQ(Role->Arts[1].SkillId, 0) << "the table is cleared first";
 
-  const int32_t refreshes = WugonForm ? WugonForm->SkillRefreshes : 0;
+  // Each answer refreshes the martial-arts window: without a catalogue the
+  // art falls into no list and the cards are hidden again.
+  auto showCard = [] {
+    if (WugonForm) WugonForm->Cards[0]->SetVisible(true);
+  };
+  auto refreshed = [] { return !WugonForm || !WugonForm->Cards[0]->Visible; };
   const size_t notices = NoticeCount();
+  showCard();
   Send(110, Bytes({2}) + Le16(1201));
   EXPECT_EQ(Role->EquippedArts[2], 1201);
   EXPECT_EQ(NoticeCount(), notices);
+  EXPECT_TRUE(refreshed());
+  showCard();
   Send(110, Bytes({2}) + Le16(1201));
   EXPECT_EQ(LastNotice(), "武功切换失败, 请稍候再试");
   EXPECT_EQ(Role->EquippedArts[2], 1201);
-  if (WugonForm) {
-    EXPECT_EQ(WugonForm->SkillRefreshes, refreshes + 2);
-  }
+  EXPECT_TRUE(refreshed());
   Send(110, Bytes({15}) + Le16(1301));  // outside the slots: ignored
   EXPECT_EQ(Stage().FailedMessages, 0u);
   // In a battle the skill buttons are assigned again.

@@ -19,6 +19,8 @@ constexpr uint8_t kAttributesOpcode = 123;
 constexpr uint8_t kEssenceCode = 22;
 constexpr uint8_t kUseItemRequest = 0x0B;
 constexpr uint8_t kItemUsedOpcode = 11;
+constexpr uint8_t kIndexedOpcode = 114;
+constexpr char kConditionCode = 62;
 constexpr uint16_t kUseHeal = 20;
 constexpr uint8_t kElixirFamily = 0x9E, kElixirRequest = 0x50;
 constexpr uint8_t kStatusNotice = 26, kTextNoticeCode = 100;
@@ -57,9 +59,11 @@ std::string RoleBlock(const RoleValues& v) {
   At32(b, 42, v.combatExperience);
   At32(b, 87, v.money);
   At32(b, 91, v.fame);
+  for (size_t c = 0; c < v.conditions.size(); ++c) At16(b, 95 + 2 * c, static_cast<uint16_t>(v.conditions[c]));
   b[145] = static_cast<char>(v.sex);
   At16(b, 160, static_cast<uint16_t>(v.goodEvil + 2000));
   At16(b, 171, 2000);  // art tendency 0
+  for (size_t i = 0; i < v.activeArts.size(); ++i) At16(b, 183 + 2 * i, v.activeArts[i]);
   At16(b, 303, v.literacy);
   b[316] = static_cast<char>(v.arts.size());
   for (size_t i = 0; i < v.arts.size() && i < 16; ++i) {
@@ -127,7 +131,9 @@ RoleScript::RoleScript() {
   Values.look = 1;
   Values.battleLook = 1;
   Values.goodEvil = 15;
-  Values.arts = {{1201, 30}, {1202, 12}};
+  Values.conditions[2] = 1;  // 内伤, shown on the character sheet
+  Values.arts = DemoRoleArts();
+  Values.activeArts = DemoRoleActiveArts();
 }
 
 void RoleScript::Start(TestGameServer& server) {
@@ -160,6 +166,7 @@ const char* const RoleScript::kElixirStartedTexts[11] = {
     "烈阳乾坤丹药效开始", "炽阳扭转丹药效开始", "幸运之星药效开始"};
 
 bool RoleScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  if (Arts.Handle(server, request)) return true;
   const std::string& r = request.request;
   auto notice = [&server](const std::string& text) {
     server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + text);
@@ -192,6 +199,13 @@ bool RoleScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const uint32_t raised = static_cast<uint32_t>(Values.essence) + kUseHeal;
   Values.essence = static_cast<uint16_t>(raised > Values.maxEssence ? Values.maxEssence : raised);
   server.SendFrame(kAttributesOpcode, AttributePayload({{kEssenceCode, Values.essence}}));
+  // The wound medicine heals the internal injury (status 2): [114] code 62,
+  // index 2, the wide value 0.
+  const uint16_t used = static_cast<uint16_t>(static_cast<uint8_t>(r[1]) | static_cast<uint8_t>(r[2]) << 8);
+  if (used == kDemoMedicine && Values.conditions[2] != 0) {
+    Values.conditions[2] = 0;
+    server.SendFrame(kIndexedOpcode, std::string{kConditionCode, 2, 1, 0, 0, 0, 0});
+  }
   return true;
 }
 

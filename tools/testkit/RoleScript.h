@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "testkit/MartialArtsDemo.h"
+
 namespace testkit {
 
 class TestGameServer;
@@ -36,8 +38,11 @@ struct RoleValues {
   uint8_t sex = 0;
   int16_t goodEvil = 0;
   uint8_t look = 0, battleLook = 0;
+  std::array<int16_t, 21> conditions{};  // status values 0..20
   // Learned arts (id, level), at most 16.
   std::vector<std::pair<uint16_t, uint16_t>> arts;
+  // The fifteen active-art slots (skill ids, 0 none).
+  std::array<uint16_t, 15> activeArts{};
 };
 
 std::string RoleBlock(const RoleValues& values);
@@ -73,7 +78,8 @@ class RoleScript {
   // third): answered with the status notice "令牌已兑换(种类 " + the kind +
   // ")", numbers in decimal; a [98 96] whose second byte is not 0 is a
   // costume choice (its entries count from 1), left to the stable script.
-  // False for other requests.
+  // The choice of an active art [61] goes to Arts. False for other
+  // requests.
   bool Handle(TestGameServer& server, const ClientRequest& request);
 
   // The started texts of the elixir kinds 1..11, kind k at k - 1; a kind
@@ -93,6 +99,7 @@ class RoleScript {
   std::vector<std::string> ToolUses;
   // The token requests: the three bytes after [98 96] of each.
   std::vector<std::string> TokenUses;
+  MartialArtsScript Arts;
 };
 
 }  // namespace testkit

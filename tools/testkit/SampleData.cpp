@@ -15,18 +15,21 @@
 #include "testkit/ChildScript.h"
 #include "testkit/DecorationPictures.h"
 #include "testkit/InventoryDemo.h"
+#include "testkit/MartialArtsDemo.h"
 #include "testkit/GroundPictures.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/PanelListPictures.h"
 #include "testkit/PetTables.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/SkillTables.h"
+#include "testkit/SheetPictures.h"
 #include "testkit/StablePictures.h"
 #include "testkit/StableScript.h"
 #include "testkit/StagePictures.h"
@@ -246,7 +249,10 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : StableWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ItemCardPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : InventoryPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : MartialArtsPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetWindowPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
@@ -283,6 +289,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
     return false;
   // The server move's list: the loopback server in use and a second one.
   if (!WriteFile(SampleDataUnder(request.programFolder, "server.ini"), kSampleServerList, error)) return false;
+  if (!WriteFile(SampleDataUnder(request.programFolder, "dat\\tip.dat"), EncodeTipsFile(SampleTips()), error)) return false;
 
   if (!WriteStartupData(data) || !WriteSampleMapNpcs(data)) {
     error = "cannot write the start-up tables or the expansion archives under " + data;

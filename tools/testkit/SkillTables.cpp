@@ -126,14 +126,14 @@ std::vector<SkillNameSpec> SampleSkillNames() {
 
 std::vector<SkillAttributeSpec> SampleSkillAttributes() {
   std::vector<SkillAttributeSpec> out;
-  // Class code c (1..15) of the basic classes: kind c - 1, filed under it.
+  // Class code c (1..15) of the basic classes: kind c - 1, filed under it
+  // (category 0: the martial-arts window lists them by that code).
   const std::pair<uint32_t, uint8_t> arts[] = {{1001, 1}, {1101, 2}, {1201, 3}, {1202, 3}, {1301, 4}, {1401, 5},
                                                {1501, 6}, {1601, 7}, {1701, 8}, {1801, 12}, {1901, 10}, {2001, 11}};
   for (const auto& [id, cls] : arts) {
     SkillAttributeSpec a;
     a.id = id;
     a.kind = static_cast<uint8_t>(cls - 1);
-    a.category = 1;
     a.weaponClasses[0] = cls;
     a.factor = cls == 8 ? 3.0f : 2.0f;  // the light-foot art jumps as class 3
     a.base = 1.05f;
@@ -143,7 +143,8 @@ std::vector<SkillAttributeSpec> SampleSkillAttributes() {
   out.push_back({1022, 4.0f, 1.1f, 20, 0, 6, 2, {6, 0, 0}, 0});
   out.push_back({1915, 2.5f, 1.02f, 5, 0, 2, 1, {3, 0, 0}, 0});
   out.push_back({2709, 5.0f, 1.03f, 30, 0, 11, 3, {12, 0, 0}, 0});
-  for (uint32_t id = 5500; id <= 5502; ++id) out.push_back({id, 6.0f, 1.04f, 40, 1, 2, 4, {3, 0, 0}, 0});
+  // The unique arts: category 1, listed apart by the martial-arts window.
+  for (uint32_t id = 5500; id <= 5502; ++id) out.push_back({id, 6.0f, 1.04f, 40, 1, 2, 1, {3, 0, 0}, 0});
   return out;
 }
 
