@@ -22,7 +22,10 @@ Tqo_WugonLabel::Tqo_WugonLabel(Tqo_GrBasic* parent) : Tqo_Label(parent) {
 
 void Tqo_WugonLabel::SetSelected(bool on) {
   Selected = on ? 1 : 0;
-  TextColor = on ? SelectedColour : NormalColour;
+  // Under the mouse the row keeps its hover colours (the chosen colour is
+  // the hover background's: the text would vanish); leaving it applies the
+  // chosen or normal colour.
+  if (!Hovered) TextColor = on ? SelectedColour : NormalColour;
 }
 
 int32_t Tqo_WugonLabel::AreaHeight() const {
@@ -51,6 +54,7 @@ void Tqo_WugonLabel::Paint(const TPaintContext& ctx) {
 }
 
 void Tqo_WugonLabel::MouseEnter() {
+  Hovered = true;
   TextColor = HoverTextColour;
   BackColor = HoverBackColour;
   Transparent = false;
@@ -58,6 +62,7 @@ void Tqo_WugonLabel::MouseEnter() {
 }
 
 void Tqo_WugonLabel::MouseLeave() {
+  Hovered = false;
   TextColor = Selected ? SelectedColour : NormalColour;
   BackColor = 0;
   Transparent = true;

@@ -33,4 +33,5 @@ class Tqo_WugonLabel : public Tqo_Label {
   uint16_t HoverBackColour = 0;
   std::function<void(int32_t tag, int32_t x)> OnValueClick;
   int32_t MarkerPicture = -1;
+  bool Hovered = false;  // between MouseEnter and MouseLeave
 };

@@ -486,6 +486,15 @@ TEST_F(ControlBar, TheSmallWidgetsCallBackWithTheirValues) {
   EXPECT_EQ(label.TextColor, 0x2222);
   label.SetSelected(false);
   EXPECT_EQ(label.TextColor, 0x1111);
+  // Chosen under the mouse it keeps the hover colours until the mouse
+  // leaves (the chosen colour is the hover background's).
+  label.HoverTextColour = 0xFFFF;
+  label.HoverBackColour = 0x2222;
+  label.MouseEnter();
+  label.SetSelected(true);
+  EXPECT_EQ(label.TextColor, 0xFFFF);
+  label.MouseLeave();
+  EXPECT_EQ(label.TextColor, 0x2222);
   label.SetCaption("abcd");
   EXPECT_EQ(label.AreaHeight(), 15);
   label.SetCaption("abcde");
