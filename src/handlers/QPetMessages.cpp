@@ -36,6 +36,12 @@ bool RouteQPetMessage(const std::string& payload) {
     case 15: OnQPetAbandoned(payload); return true;
     case 16: OnQPetGrowth(payload); return true;
     case 24: OnQPetCurrentData(payload); return true;
+    case 33:
+    case 38: OnPetErrandResult(payload); return true;
+    case 35: OnPetItems(payload); return true;
+    case 36: OnPetGiveReply(payload); return true;
+    case 37: OnPetTakeReply(payload); return true;
+    case 39: OnPetMoneyReply(payload); return true;
     default: return false;
   }
 }
@@ -152,6 +158,8 @@ void OnQPetAbandoned(const std::string& payload) {
     }
     if (Session) {
       Session->PetStorage = {};
+      Session->PetErrandItems = {};
+      Session->PetItemsWeight = 0;
       Session->PetBankPutText.clear();
       Session->PetBankTakeText.clear();
       Session->PetErrandText.clear();

@@ -6,7 +6,7 @@
 // current pet's data. Each routine takes the whole payload, sub-code
 // included; a field past the end raises TProtocolError (the message is
 // dropped with a log line; what was already stored stays).
-// Least version: only these sub-codes of the mercenary and pet family; the rename, foster, care, companion, trade, errand and mercenary sub-codes change nothing yet
+// Least version: only these sub-codes and 33, 35, 36, 37, 38, 39 of the mercenary and pet family; the rename, foster, care, companion, trade, training (34, 43), other pets' errand states (40-42), news (44) and mercenary sub-codes change nothing yet, and sub-code 33 sets no training flag
 #include <string>
 
 // Routes a sub-code above; false for any other sub-code.
@@ -18,3 +18,15 @@ void OnQPetCurrent(const std::string& payload);       // 14
 void OnQPetAbandoned(const std::string& payload);     // 15
 void OnQPetGrowth(const std::string& payload);        // 16
 void OnQPetCurrentData(const std::string& payload);   // 24
+// The pet's items and money (QPetItemMessages.cpp): 35 the items the pet
+// carries into both session copies, 36 and 37 the give and take replies
+// (the pending text undone, the confirmed items applied), 39 the money.
+void OnPetItems(const std::string& payload);          // 35
+void OnPetGiveReply(const std::string& payload);      // 36
+void OnPetTakeReply(const std::string& payload);      // 37
+void OnPetMoneyReply(const std::string& payload);     // 39
+// The pet's errands (QPetErrandMessages.cpp): 33 an errand started (the
+// start time, the pet's errand value and busy flag, a notice), 38 its
+// result (the pet's money and both copies of its items, the result notice,
+// the tracking mark of a search; the pet's busy and play flags cleared).
+void OnPetErrandResult(const std::string& payload);   // 33, 38

@@ -2,9 +2,11 @@
 // byte, the whole payload passed on): opcode 50 to the activity message
 // (12 and above) or the fight states (3..11 in a battle, 10 and 11 always),
 // its challenges (0 and 2) asked here; opcode 169 to the contest messages,
-// the sign-up window and a refused sign-up shown here.
+// the sign-up window and a refused sign-up shown here, and the thrown items
+// (sub-code 211) to their icons.
 #include "handlers/RoutedMessages.h"
 
+#include "battle/model/TFal_GushItemMrg.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
@@ -30,6 +32,8 @@ constexpr uint8_t kContestRefused = 2;
 constexpr uint8_t kChallenge = 0;
 constexpr uint8_t kChallengeAgain = 2;
 constexpr size_t kSignUpTextBytes = 10;
+constexpr uint8_t kThrownItems = 211;
+constexpr uint8_t kThrownByServer = 2;
 
 }  // namespace
 
@@ -80,6 +84,9 @@ void OnContest(const std::string& payload) {
     }
     case kContestRefused:
       if (MessageForm) MessageForm->ShowMessage("报名失败！");
+      break;
+    case kThrownItems:
+      TFal_GushItemMrg::Instance().AddFromMessage(kThrownByServer, p.Rest(1));
       break;
     default:
       OnContestMessage(payload);

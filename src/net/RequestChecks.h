@@ -44,6 +44,22 @@ constexpr std::string_view kLoginMarkerSetPassword = "#SETPASSWORD";
 // request's check byte.
 uint16_t MaskCatchCount(uint16_t count, uint8_t check);
 
+// The per-battle values of the battle commands, derived from the own
+// character's id and the battle's seed: the id mask (a masked fighter id is
+// the id xor the mask), the count mask and the outcome mask (bytes, xor as
+// well) and the key the battle commands' check byte starts from.
+struct TBattleMasks {
+  uint32_t IdMask = 0;
+  uint8_t CountMask = 0;
+  uint8_t OutcomeMask = 0;
+  uint8_t CheckKey = 0;
+};
+TBattleMasks BattleMasks(int32_t ownId, int32_t battleSeed);
+// The check byte of a battle command whose bytes before the check field
+// (opcode or raw head included) are `head`: folded over them like
+// RequestCheck, from the battle's check key.
+uint8_t BattleCommandCheck(std::string_view head, int32_t ownId, int32_t battleSeed);
+
 // Player ids 1..400 belong to game-master characters.
 constexpr int32_t kFirstGmPlayerId = 1;
 constexpr int32_t kLastGmPlayerId = 400;

@@ -181,6 +181,10 @@ class TZil_EventPack {
   uint32_t EventStartTime = 0;
   uint8_t FromMonster = 0;     // the last object that ran an event was a monster
   uint8_t CloseFight = 0;      // a talk step or a server question is open
+  // Clears the running event after a battle's end report.
+  // Least version: only counts its calls (the running state it clears is not kept yet)
+  void ResetRunningEvent() { ++RunningEventResets; }
+  int32_t RunningEventResets = 0;
   TZil_Check Check;  // the condition evaluator
 
  private:

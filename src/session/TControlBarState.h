@@ -69,6 +69,14 @@ class TControlBarState {
     int32_t Kind = 0, HomeX = 0, Mode = 0, HomeY = 0;
   };
   std::vector<TEventNpcFight> EventNpcFights;
+  // The owner table: ten owners' fighter ids and hit points (the battle
+  // gives NPC kinds 60236 and 60237 their owner's hit points).
+  // Least version: no message fills the owner table yet; tests set it
+  struct TOwnerEntry {
+    int32_t OwnerId = 0;
+    int32_t Hp = 0;
+  };
+  std::array<TOwnerEntry, 10> OwnerTable{};
   // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
   std::array<uint8_t, kSwitchFlags> SwitchFlags{};
   // Least version: no message sets the item timers and the wound values; tests set them

@@ -18,6 +18,7 @@
 
 #include "core/Hook.h"
 #include "session/ResumeRecord.h"
+#include "world/Rux_ItemType.h"
 
 // What an automatic re-login would start from; all zero at creation. The
 // texts are length-prefixed fields of fixed size.
@@ -207,9 +208,15 @@ class TGameSession {
   std::array<TGuardianEntry, 3> Guardians{};
   // The guardian slot (1 or 2) the guardian window shows; 0 = none.
   uint8_t CurrentGuardian = 0;
-  // The pet storage of the pet window: 4 pages of 25 places of 15 bytes,
-  // the item id (16-bit) first; 0 = place free.
-  std::array<std::array<uint8_t, 15>, 100> PetStorage{};
+  // The pet's items as the server last reported them, kept twice: for the
+  // backpack storage 4 columns x 25 rows (place = column x 25 + row), for
+  // the errands window 3 columns x 34 rows (place = column x 34 + row);
+  // and the total weight of the pet's items.
+  static constexpr int32_t kPetStorageColumns = 4, kPetStorageRows = 25;
+  static constexpr int32_t kPetErrandColumns = 3, kPetErrandRows = 34;
+  std::array<Rux_ItemType, 100> PetStorage{};
+  std::array<Rux_ItemType, 102> PetErrandItems{};
+  int32_t PetItemsWeight = 0;
   // The entries of the last pet-bank requests [97 1C] (put into the pet's
   // bag) and [97 1D] (taken out), and of the last pet errand [97 1E].
   std::string PetBankPutText;

@@ -18,6 +18,7 @@
 #include "session/TNoteLog.h"
 #include "text/StringConstants.h"
 #include "world/ItemTable.h"
+#include "world/ShopCatalogue.h"
 #include "world/RecordFields.h"
 #include "world/TextFilters.h"
 #include "world/Tqo_PlayerManager.h"
@@ -183,20 +184,7 @@ constexpr IdRun kUnstorableIds[] = {{28019, 28019}, {28032, 28032}, {28041, 2804
 constexpr uint16_t kBeltBag = 40943;
 constexpr std::array<uint8_t, 7> kUnstorableClasses = {4, 5, 8, 9, 10, 11, 12};
 
-// The items of the child window's buy list (243 ids).
-constexpr IdRun kChildPurchaseIds[] = {
-    {11001, 11008}, {11026, 11026}, {11035, 11035}, {12001, 12006}, {12035, 12035}, {12041, 12041}, {13015, 13016},
-    {14003, 14004}, {15012, 15015}, {16001, 16004}, {16006, 16006}, {16024, 16024}, {18001, 18004}, {22002, 22004},
-    {22008, 22009}, {22016, 22016}, {22020, 22020}, {23001, 23001}, {23022, 23022}, {24001, 24001}, {25001, 25001},
-    {25007, 25007}, {25012, 25012}, {25017, 25019}, {26001, 26005}, {27001, 27001}, {27007, 27007}, {27010, 27010},
-    {27024, 27024}, {27036, 27036}, {27048, 27048}, {28005, 28005}, {28007, 28008}, {28021, 28021}, {28024, 28024},
-    {28026, 28027}, {28043, 28043}, {28047, 28048}, {29001, 29001}, {29003, 29004}, {31001, 31003}, {31007, 31010},
-    {31031, 31031}, {31061, 31061}, {31063, 31063}, {31070, 31072}, {32001, 32011}, {33001, 33002}, {34001, 34003},
-    {37001, 37012}, {40295, 40295}, {40304, 40306}, {40717, 40718}, {44006, 44007}, {44013, 44014}, {44020, 44021},
-    {44051, 44054}, {44101, 44106}, {44154, 44158}, {44201, 44209}, {44211, 44212}, {44218, 44220}, {44226, 44226},
-    {44228, 44228}, {44231, 44231}, {44252, 44267}, {44301, 44302}, {44313, 44314}, {44317, 44318}, {44327, 44328},
-    {44330, 44330}, {45001, 45007}, {45009, 45017}, {45295, 45295}, {54001, 54010}, {54012, 54017}, {55001, 55003},
-    {55028, 55048}};
+
 
 using IdSet = std::bitset<std::numeric_limits<uint16_t>::max() + 1>;
 
@@ -655,13 +643,4 @@ bool Tqo_GameSet::IsUnstorableItem(uint8_t classRule, uint16_t id) {
   return std::find(kUnstorableClasses.begin(), kUnstorableClasses.end(), transferClass) != kUnstorableClasses.end();
 }
 
-void Tqo_GameSet::ListChildPurchaseItems(std::vector<uint16_t>& list) const {
-  static const IdSet offered = MakeIdSet(kChildPurchaseIds);
-  if (!ItemTable) return;
-  for (uint32_t i = 1; i <= ItemCount; ++i) {
-    const TItemRecord& record = ItemTable[i];
-    uint16_t id = record.Id();
-    uint8_t transferClass = record.TransferClass();
-    if (id != 0 && offered.test(id) && (transferClass == 1 || transferClass == 2)) list.push_back(id);
-  }
-}
+void Tqo_GameSet::ListChildPurchaseItems(std::vector<uint16_t>& list) const { ListShopCatalogueItems(list); }

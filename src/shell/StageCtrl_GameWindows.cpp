@@ -55,6 +55,7 @@
 #include "windows/Tqo_TalkerPop.h"
 #include "windows/Tqo_WugonForm.h"
 #include "windows/Trov_EventWindows.h"
+#include "windows/Trov_PetBankForm.h"
 #include "windows/Trov_ShowMap.h"
 #include "windows/Tux_MercenaryForm.h"
 
@@ -119,6 +120,7 @@ void InstallGameWindowHooks() {
   InstallMercenaryWindowHooks();
   InstallFeatureListHooks();
   InstallOrgRankWindowHooks();
+  InstallPetBankHooks();
 }
 
 void Tqo_StageCtrl::CreateGameWindows() {

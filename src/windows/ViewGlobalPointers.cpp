@@ -35,6 +35,9 @@
 #include "windows/Tux_PetPointForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/Tmek_PetSkillForm.h"
+#include "windows/Tmek_SearchFriPop.h"
+#include "windows/Trov_PetLifeSkillForm.h"
+#include "windows/Trov_InputEditForm.h"
 #include "windows/Trov_PetBankForm.h"
 #include "windows/SharedListWindows.h"
 #include "windows/SkillCreationWindows.h"
@@ -248,7 +251,10 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(PetPointForm),
     QO_GLOBAL(PetListForm),
     QO_GLOBAL(PetSkillForm),
+    QO_GLOBAL(PetLifeSkillForm),
+    QO_GLOBAL(SearchFriPop),
     QO_GLOBAL(PetBankForm),
+    QO_GLOBAL(PetInputEditForm),
     QO_GLOBAL(HomeAttForm),
     QO_GLOBAL(Dru_UseForce),
     QO_GLOBAL(Rov_ThreeTurnRoleWugon),

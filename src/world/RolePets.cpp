@@ -4,6 +4,7 @@
 
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
+#include "world/PetStorageHooks.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_PlayerManager.h"
@@ -221,17 +222,27 @@ int32_t Tqo_Role::PetSkillLevel(int32_t points) {
   return 100;
 }
 
+int32_t Tqo_Role::PetJobSkillLevel(int32_t proficiency) {
+  if (proficiency <= 0) return 0;
+  // The whole part of the root of proficiency / 150 is that of the root of
+  // its whole part, so integers give the same level without rounding.
+  const int32_t q = proficiency / 150;
+  int32_t root = static_cast<int32_t>(std::sqrt(static_cast<double>(q)));
+  while (static_cast<int64_t>(root) * root > q) --root;
+  while (static_cast<int64_t>(root + 1) * (root + 1) <= q) ++root;
+  return root + 1;
+}
+
 int32_t Tqo_Role::PetCarryCapacity() const {
   if (CurrentPet < 1 || CurrentPet > 5) return 0;
   const TPetRecord& p = Pets[CurrentPet];
   int32_t capacity = (p.Strength + p.Stamina) / 6;
-  bool bonus = false;
-  if (Session)
-    for (const auto& place : Session->PetStorage)
-      if ((place[0] | (place[1] << 8)) == 58205) bonus = true;
+  // The backpack counts while the storage window's grid holds it, or while
+  // the errands window is open and the own pet carries it.
+  bool bonus = PetGridHasBackpack();
   if (!bonus && PetWorkWindowOpenHook && PetWorkWindowOpenHook()) {
     const Tux_Pet* pet = OwnPet();
-    bonus = pet && pet->Busy;
+    bonus = pet && pet->Backpack == 1;
   }
   return bonus ? capacity + 20 : capacity;
 }

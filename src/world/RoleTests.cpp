@@ -84,7 +84,7 @@ bool Tqo_Role::PetTest(int32_t field, int32_t mode, int32_t value) const {
 bool Tqo_Role::PetHasItems() const {
   if (!Session) return false;
   return std::any_of(Session->PetStorage.begin(), Session->PetStorage.end(),
-                     [](const auto& place) { return (place[0] | place[1] << 8) != 0; });
+                     [](const Rux_ItemType& place) { return !place.Empty(); });
 }
 
 bool Tqo_Role::SuitComplete(int32_t suit) const {

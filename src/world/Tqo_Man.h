@@ -428,6 +428,10 @@ class Tqo_Man : public TMapObject {
   uint32_t VanishTime = 0;
   uint8_t StatusByte = 0;
   uint8_t OldStatusByte = 0;  // the work state before the last change
+  // The state bytes of the battle statuses 21..27 (index 0 is status 21):
+  // 0 or 1 are copied into the character's fighter, other values are not
+  // known.
+  std::array<uint8_t, 7> BattleStatusBytes{};
   uint8_t ShapeFlags = 0;
   uint8_t Uniform = 0;
   uint8_t RankTitle = 0;

@@ -729,9 +729,13 @@ class Tqo_Role {
   // The level of a pet skill from its points (0..100; points beyond the
   // table give the top level).
   static int32_t PetSkillLevel(int32_t points);
-  // (strength + stamina) div 6 of the current pet, plus 20 with item 58205
-  // in the pet storage or while the pet work window is open and the own
-  // pet is busy; 0 without a current pet.
+  // The level of the pet's job skill: 0 for a proficiency of 0 (or less),
+  // else trunc(sqrt(proficiency / 150)) + 1, in whole numbers.
+  static int32_t PetJobSkillLevel(int32_t proficiency);
+  // (strength + stamina) div 6 of the current pet, plus 20 while the pet
+  // backpack (58205) counts as carried: the storage window's pet grid holds
+  // it (PetGridHasBackpack), or the pet work window is open and the own
+  // pet's backpack flag is set; 0 without a current pet.
   int32_t PetCarryCapacity() const;
   // The profession code of the current pet's kind (0 for other kinds).
   int32_t PetWorkProfession() const;

@@ -133,6 +133,7 @@ void Tux_Pet::Create(Tqo_Man* owner) {
   ReturnClock = 0;
   ReturnFace.clear();
   WorkDone = 0;
+  Backpack = 0;
   NameColour = 0;
   FollowDepth = 0;
   Reset();

@@ -146,6 +146,8 @@ class Tux_Pet : public TMapObject {
   uint32_t ReturnClock = 0;
   std::string ReturnFace;  // the face picture's name while it shows
   int32_t WorkDone = 0;    // ms of work done when the work began
+  // 1 while the pet carries the pet backpack (item 58205).
+  uint8_t Backpack = 0;
 
  private:
   bool IsOwnPet() const;

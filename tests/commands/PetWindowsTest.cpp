@@ -434,7 +434,7 @@ TEST_F(PetWindows, TheSkillsButtonNeedsALearntSkillAndHandsTheWindowOver) {
   w.OpenSkills();
   EXPECT_EQ(PetForm, nullptr);
   ASSERT_NE(PetSkillForm, nullptr);
-  EXPECT_EQ(PetSkillForm->LastCall(), "ShowSkills");
+  EXPECT_EQ(MenuHandler->ModalWindow, PetSkillForm);
   EXPECT_FALSE(MenuHandler->HasWindow(&w));
   Frame();  // freed at the end of the frame
   EXPECT_EQ(Status().Look, 20504);  // the next command makes a new window

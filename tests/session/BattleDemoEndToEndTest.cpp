@@ -51,6 +51,10 @@ TEST(BattleDemoEndToEnd, TheBattleCommandEntersABattleAndTheMapChangeLeavesIt) {
   EXPECT_EQ(VH_Fight->isThinker, 1);
   EXPECT_EQ(VH_Fight->battleSeed, 1);
   EXPECT_EQ(VH_Fight->fighterLimit, 50);
+  // The server's battle-area block follows the battle start: 16 marks.
+  ASSERT_TRUE(world.StepUntil([] { return VH_Fight && VH_Fight->CellMarkCount(2) == 16; }, 100)) << world.ErrorLog();
+  EXPECT_EQ(VH_Fight->CellMarkAt(2, 0)->row, 10);
+  EXPECT_EQ(VH_Fight->CellMarkAt(2, 0)->col, 12);
   // The battle frame runs while the battle lasts.
   world.StepUntil([] { return false; }, 5);
   EXPECT_NE(VH_Fight, nullptr);

@@ -361,7 +361,7 @@ TEST(CharacterMessages, EndToEndTheScriptedCharactersStandWalkLeaveAndComeBack) 
   }
   EXPECT_EQ(ManOf(10004)->Player->SectTitle, "护法");
   EXPECT_EQ(ManOf(10003)->Pet->Name, "小白");
-  EXPECT_EQ(PlayerManager->Count, 4);
+  EXPECT_EQ(PlayerManager->Count, 5);  // and the friend who came online
 
   // The walker follows its legs between its two points.
   const Tqo_Man* walker = ManOf(testkit::CharacterScript::kWalkerId);

@@ -199,7 +199,8 @@ TEST(SocialMessages, EndToEndTheScriptedWorldListsItsPlayersAndTheRecruitDialogC
   Session->ServerHost = "127.0.0.1";
   Session->ServerPort = w.port;
   stage.ConnectAndLogin("player", "secret1");
-  ASSERT_TRUE(w.TickUntil([] { return PlayerManager && PlayerManager->Count == 4 && OrgManager && OrgManager->Count == 1; }))
+  // The own record, the three scripted players and the friend who came online.
+  ASSERT_TRUE(w.TickUntil([] { return PlayerManager && PlayerManager->Count == 5 && OrgManager && OrgManager->Count == 1; }))
       << "stage " << int(stage.CurrentStage);
   ASSERT_TRUE(w.TickUntil([] { return PlayerManager->PlayerOfId(10004)->SectTitle == "护法"; }));
   EXPECT_EQ(stage.CurrentStage, Tqo_StageCtrl::kGameStage);

@@ -407,7 +407,8 @@ TEST_F(SampleDataClient, TheScriptedWorldsPlayersSectsAndGuildsArriveAfterTheWor
   accounts.Accounts["player"] = {"secret1", "侠客"};
   ToLoginStage();
   LogIn("player", "secret1");
-  ASSERT_TRUE(StepUntil([] { return PlayerManager && PlayerManager->Count == 4 && OrgManager && OrgManager->Count == 1; }))
+  // The own record, the three scripted players and the friend who came online.
+  ASSERT_TRUE(StepUntil([] { return PlayerManager && PlayerManager->Count == 5 && OrgManager && OrgManager->Count == 1; }))
       << Trace();
   ASSERT_TRUE(StepUntil([] { return PlayerManager->PlayerOfId(10004)->SectTitle == "护法"; }));
   const Tqo_Player* own = OwnPlayer();
@@ -451,7 +452,7 @@ TEST_F(SampleDataClient, ATypedWorldLineReachesTheServerAndBothLinesShowAndTheMa
   ASSERT_TRUE(StepUntil([] { return StageCtrl->CurrentStage == Tqo_StageCtrl::kGameStage; })) << Trace();
   ASSERT_TRUE(StepUntil([] { return ControlForm && ControlForm->MailBird->MailWaiting == 1; })) << Trace();
   ASSERT_TRUE(StepUntil([] { return ControlForm->MailBird->Frame == Tqo_BirdButton::kLastFrame; }));
-  ASSERT_TRUE(StepUntil([] { return PlayerManager && PlayerManager->Count == 4; }));
+  ASSERT_TRUE(StepUntil([] { return PlayerManager && PlayerManager->Count == 5; }));  // with the friend online
   // The game windows leave the chat editor focused on the near channel.
   EXPECT_EQ(MenuHandler->FocusWidget, static_cast<Tqo_GrBasic*>(ControlForm->ChatEditor));
   ControlForm->SelectChannel(Tqo_ControlForm::kWorld);

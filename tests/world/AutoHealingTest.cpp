@@ -206,7 +206,7 @@ TEST_F(AutoHealing, PetsOutAndTheCurrentPetsValues) {
   for (const Row& row : rows)
     EXPECT_EQ(R().PetTest(row.field, row.mode, row.value), row.result) << row.field << " " << row.mode;
   EXPECT_FALSE(R().PetHasItems());
-  Session->PetStorage[99][1] = 1;
+  Session->PetStorage[99].ItemNumber = 256;
   EXPECT_TRUE(R().PetHasItems());
 }
 

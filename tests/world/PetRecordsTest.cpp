@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/RoleWorld.h"
+#include "world/PetStorageHooks.h"
 #include "world/Tux_Pet.h"
 
 using role_test::RoleWorld;
@@ -246,9 +247,12 @@ TEST_F(PetRecords, CarryCapacityProfessionApprenticesAndHighArts) {
   R().Pets[1].Strength = 20;
   R().Pets[1].Stamina = 17;
   EXPECT_EQ(R().PetCarryCapacity(), 6);
-  Session->PetStorage[77][0] = 58205 & 0xFF;
-  Session->PetStorage[77][1] = 58205 >> 8;
+  // The session's copy alone does not count: only the storage window's grid.
+  Session->PetStorage[77].ItemNumber = kPetBackpackItem;
+  EXPECT_EQ(R().PetCarryCapacity(), 6);
+  PetStorageWindowHooks.GridHasBackpack.Set([] { return true; });
   EXPECT_EQ(R().PetCarryCapacity(), 26);
+  PetStorageWindowHooks.Clear();
 
   const struct {
     int32_t kind;

@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
     accounts.Ground.Step(server, platform::clock().MonotonicMs());
     accounts.Monsters.Step(server, platform::clock().MonotonicMs());
     accounts.ItemLinks.Step(server, platform::clock().MonotonicMs());
+    accounts.Pets.Step(server, platform::clock().MonotonicMs());
     // In the order they happened: a client that left is reported before
     // the next one connects.
     while (connections < server.Connections || disconnections < server.Disconnections) {

@@ -103,6 +103,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Organisations.Handle(server, request)) return true;
   if (Queries.Handle(server, request)) return true;
   if (Pets.Handle(server, request)) return true;
+  if (Battles.Handle(server, r)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -283,6 +284,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   // The players, sects and guilds of the scripted world, then its
   // characters on the own map.
   SendSocialLists(server);
+  Pets.Errands.SendFriendOnline(server);
   SendWorldGreeting(server);
   Characters.Start(server);
   StartParty(server);

@@ -70,7 +70,9 @@
 // - A few seconds after the world entry the scripted player 10002 says a
 //   near chat line with the demo sword's link (testkit/ItemLinkScript.h).
 // - The pet keeper, the pet's care and the chat command "#foster" of
-//   testkit/PetScript.h.
+//   testkit/PetScript.h, its backpack and its errands (Pets.Step sends the
+//   errands' timed answers); the friend the pet looks for comes online
+//   after the world's lists.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>

@@ -1,5 +1,8 @@
 #include "testkit/BattleScript.h"
 
+#include <string_view>
+
+#include "net/RequestChecks.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 
@@ -13,9 +16,43 @@ std::string BattleScript::BattleStartPayload() {
 }
 
 bool BattleScript::Command(TestGameServer& server, const std::string& text) {
+  if (text == "#battleend" || text == "#watch") {
+    // The own fighter leaves; watching adds two bytes after the id.
+    server.SendFrame(kFighterLeaves, Le32(static_cast<uint32_t>(server.CharacterId)) +
+                                         (text == "#watch" ? std::string(2, '\0') : std::string()));
+    return true;
+  }
   if (text != "#battle") return false;
   ++BattlesStarted;
   server.SendFrame(kBattleStart, BattleStartPayload());
+  server.SendFrame(kSendToken, "");
+  server.SendFrame(kBattleArea, Byte(kBlockMarks) + Byte(kBlockRow) + Byte(kBlockColumn));
+  return true;
+}
+
+bool BattleScript::Handle(TestGameServer& server, const std::string& request) {
+  if (request.empty()) return false;
+  const uint8_t opcode = static_cast<uint8_t>(request[0]);
+  if (opcode != kAloneReport && opcode != kFighterLeaves) return false;
+  // Opcode, masked class, stamp (4), check byte.
+  constexpr size_t kReportBytes = 7;
+  if (request.size() < kReportBytes) {
+    ++EndReportsRefused;
+    return true;
+  }
+  const int32_t ownId = server.CharacterId;
+  const uint8_t outcome = static_cast<uint8_t>(request[1]) ^ BattleMasks(ownId, kSeed).OutcomeMask;
+  uint32_t stamp = 0;
+  for (int i = 0; i < 4; ++i) stamp |= static_cast<uint32_t>(static_cast<uint8_t>(request[2 + i])) << (8 * i);
+  const uint8_t check = BattleCommandCheck(std::string_view(request).substr(0, 6), ownId, kSeed);
+  const int highestClass = opcode == kAloneReport ? 7 : 6;
+  if (stamp <= LastStamp || static_cast<uint8_t>(request[6]) != check || outcome > highestClass) {
+    ++EndReportsRefused;
+    return true;
+  }
+  LastStamp = stamp;
+  EndClasses.push_back(outcome);
+  server.SendFrame(kFighterLeaves, Le32(static_cast<uint32_t>(ownId)));
   return true;
 }
 

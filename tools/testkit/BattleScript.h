@@ -2,10 +2,16 @@
 // The test game server's battle: the demo command "#battle", typed as chat
 // (AccountScript hands over the text), sends the battle start [209] of war
 // kind 1 on battle map 110100 (the sample scene 1101, battle area 0) with
-// this client as the thinker; the battle scene is left again with the
-// map change "#goto 1101 290 370" (testkit/WorldScript.h).
+// this client as the thinker, then the send token [198] and a battle-area
+// block [210 02 row col] (16 marks of list 2); the battle scene is left
+// again with the map change "#goto 1101 290 370" (testkit/WorldScript.h).
+// "#battleend" makes the own fighter leave ([230] with its id: the client
+// goes back to the map), "#watch" turns the player into a watcher (the
+// 6-byte [230]). A received end report 229 or 230 is checked (outcome
+// mask, stamp, check byte) and answered with the 4-byte [230].
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testkit {
 
@@ -19,15 +25,29 @@ class BattleScript {
   static constexpr uint8_t kWarKind = 1;
   static constexpr int32_t kBattleMap = 110100;
   static constexpr int32_t kSeed = 1;
+  static constexpr uint8_t kSendToken = 198;
+  static constexpr uint8_t kBattleArea = 210;
+  static constexpr uint8_t kBlockMarks = 2;
+  static constexpr uint8_t kBlockRow = 10, kBlockColumn = 12;
 
   // The [209] payload: battle number, battle value, the thinker byte, the
   // own camp, the start layout, the war kind, the side byte, the view mode,
   // the battle map, the seed, no war effect and the second value.
   static std::string BattleStartPayload();
-  // Takes "#battle"; false for any other text.
+  static constexpr uint8_t kAloneReport = 229, kFighterLeaves = 230;
+  // Takes "#battle", "#battleend" and "#watch"; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
+  // The end reports 229 and 230 (the request with its opcode in front);
+  // false for every other request.
+  bool Handle(TestGameServer& server, const std::string& request);
 
   int BattlesStarted = 0;
+  // The unmasked outcome classes of the end reports that passed the checks,
+  // and the reports refused (cut, a stamp not above the last, a wrong check
+  // byte).
+  std::vector<int> EndClasses;
+  int EndReportsRefused = 0;
+  uint32_t LastStamp = 0;
 };
 
 }  // namespace testkit

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "testkit/GroundScript.h"
 #include "testkit/InventoryDemo.h"
+#include "testkit/PetBankDemo.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PetTables.h"
 #include "testkit/PictureEncoders.h"
@@ -76,6 +77,7 @@ bool WriteGroundPictures(const std::string& dataFolder, std::string& error) {
     const auto& c = colours[i++ % 4];
     items.Add(IconName(icon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(c[0], c[1])));
   }
+  items.Add(IconName(kDemoPetBackpackIcon), EncodePlainPic(kIconSide, kIconSide, RoundIcon(colours[1][0], colours[1][1])));
   const std::string itemsPath = platform::JoinPath(dataFolder, platform::NormalizePath("pic\\items.mrg"));
   if (!items.Write(itemsPath)) {
     error = "cannot write " + itemsPath;

@@ -34,7 +34,7 @@ void PetScript::SendPetData(TestGameServer& server) {
   std::string d = Byte(kPetData) + Byte(p.Tameness) + PetScriptU32(static_cast<uint32_t>(p.Growth)) + Byte(p.Fullness) +
                   Byte(p.Fatigue) + Byte(p.Learning) + Byte(p.Strength) + Byte(p.Stamina) + Byte(p.Speed) +
                   Byte(p.Mood) + Byte(p.Sick) + Byte(p.Points) + PetScriptU16(p.Kind);
-  for (int i = 0; i < 7; ++i) d += PetScriptU32(0);
+  for (const int32_t skill : p.Skills) d += PetScriptU32(static_cast<uint32_t>(skill));
   server.SendFrame(kPetMessage, d + p.Name);
 }
 
@@ -90,8 +90,10 @@ bool PetScript::Handle(TestGameServer& server, const ClientRequest& request) {
       ++Claims;
       server.SendFrame(kPetScriptStatusNotice, Byte(kPetScriptTextNoticeCode) + kClaimedText);
       return true;
+    case PetErrandScript::kErrand:
+      return Errands.Handle(server, request);
     default:
-      return false;
+      return Bank.Handle(server, request, Money);
   }
 }
 

@@ -13,9 +13,19 @@
 //   [183] 16 with the attributes' new values;
 // - the chat command "#foster" lists three pets in care ([183] 12: kinds
 //   52001, 52003 and 52012, left 4, 80 and 1 days before the world clock);
-// - taking one back [97 0B] + place is answered with a notice ([26] 100).
+// - taking one back [97 0B] + place is answered with a notice ([26] 100);
+// - the pet backpack's items and the pet's money of testkit/PetBankScript.h
+//   (Bank; the own money above is its cash);
+// - the pet's errands and the friend it looks for of
+//   testkit/PetErrandScript.h (Errands; Step sends their timed answers).
+// The pet data carries the pet's skills: every pet has learned the life
+// skill "寻人" (kFindProficiency).
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "testkit/PetBankScript.h"
+#include "testkit/PetErrandScript.h"
 
 namespace testkit {
 
@@ -33,6 +43,7 @@ class PetScript {
   // The key byte of the scripted role's foods.
   static constexpr uint8_t kFoodKey = 200;
   static constexpr int32_t kPrice = 300;
+  static constexpr int32_t kFindProficiency = 150;
   static constexpr const char* kFosterCommand = "#foster";
   static const char* const kClaimedText;
 
@@ -47,10 +58,18 @@ class PetScript {
     uint8_t Tameness = 45, Fullness = 40, Fatigue = 30, Learning = 20, Strength = 15, Stamina = 12, Speed = 10;
     uint8_t Mood = 70, Sick = 0, Points = 5;
     int32_t Growth = 600;
+    // The job skill's and the six life skills' proficiencies (the last: "寻人").
+    std::array<int32_t, 7> Skills{0, 0, 0, 0, 0, 0, kFindProficiency};
   } Current;
   // The own money as the keeper counts it (the scripted role's).
   uint32_t Money = 12345;
   int Purchases = 0, Feedings = 0, Growths = 0, FosterLists = 0, Claims = 0;
+  // The items and money the pet carries.
+  PetBankScript Bank;
+  // The errands and the friend the pet looks for.
+  PetErrandScript Errands;
+  // Sends the errand answers due by `nowMs`.
+  void Step(TestGameServer& server, int64_t nowMs) { Errands.Step(server, nowMs, Bank); }
 
  private:
   void SendPetData(TestGameServer& server);

@@ -4,6 +4,7 @@
 
 #include "testkit/GroundScript.h"
 #include "testkit/InventoryDemo.h"
+#include "testkit/PetBankDemo.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
@@ -107,6 +108,7 @@ RoleScript::RoleScript() {
   Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}, {kDemoAxe, 1, 100}, {kDemoPill, 1, 200},
           {54001, 0, 200}, {54001, 0, 200}, {54011, 0, 200}};
   for (const RoleItem& item : InventoryDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : PetBankDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;

@@ -23,6 +23,8 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/PanelListPictures.h"
+#include "testkit/PetBankDemo.h"
+#include "testkit/PetErrandDemo.h"
 #include "testkit/PetTables.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/RoutePictures.h"
@@ -215,7 +217,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
     return false;
   // The supplement item file holds the demo ground's items.
   if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
-                                                    InventoryDemoItemFile() + PetDemoItemFile(),
+                                                    InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -251,6 +253,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : InventoryPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : MartialArtsPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetWindowPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : PetBankPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : PetErrandPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
@@ -307,7 +311,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
     return false;
   }
   constexpr int32_t kTestServerCharacter = 10001;
-  return WriteFile(SampleDataUnder(data, "prlfile\\" + OptionsFileName(kTestServerCharacter)), DemoOptionsFile(), error);
+  return WriteFile(SampleDataUnder(data, "prlfile\\" + OptionsFileName(kTestServerCharacter)), DemoOptionsFile(), error) &&
+         WriteFile(SampleDataUnder(data, "prlfile\\" + FriendFileName(kTestServerCharacter)), PetErrandFriendFile(), error);
 }
 
 }  // namespace testkit

@@ -111,6 +111,15 @@ void TVH_Fight::SetCellMark(uint8_t col, uint8_t row, bool remove, uint16_t pict
   --count;
 }
 
+void TVH_Fight::SetCellMarkPicture(uint8_t list, int32_t entry, int32_t picture) {
+  if (list < 1 || list > 3 || entry < 0 || entry >= kMarkEntries) {
+    WriteErrorLog("battle model: mark entry " + std::to_string(entry) + " of list " + std::to_string(list) +
+                  " lies outside the lists");
+    return;
+  }
+  markLists_[list - 1][static_cast<size_t>(entry)].picture = picture;
+}
+
 const TCellMark* TVH_Fight::CellMarkAt(uint8_t list, int32_t entry) const {
   if (list < 1 || list > 3 || entry < 0 || entry >= kMarkEntries) {
     WriteErrorLog("battle model: mark entry " + std::to_string(entry) + " of list " + std::to_string(list) +

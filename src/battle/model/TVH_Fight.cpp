@@ -52,6 +52,8 @@ TVH_Fight::TVH_Fight()
   if (VH) {
     warKind = VH->warKind;
     battleMapId = VH->battleMapId;
+    // The end rules of the battle come with its fight-limit records.
+    for (size_t r = 0; r < endRules.size(); ++r) endRules[r] = TEndRuleRecord::FromBytes(VH->limitRecords[r]);
   }
   battleClock = std::make_unique<TGTime>();
   frameTimer = std::make_unique<TGTime>();

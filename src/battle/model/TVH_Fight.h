@@ -18,6 +18,7 @@
 
 #include "battle/model/BattleClocks.h"
 #include "battle/model/BattleRecords.h"
+#include "battle/model/BattleEndRules.h"
 
 class TNpcCtrl;
 
@@ -62,6 +63,30 @@ class TVH_Fight {
   // The combined list from the two sides: side A first, then side B.
   void BuildCombinedList();
 
+  // --- Fighter set-up, footprints and counts (FighterSetUp.cpp) ---------------------
+  void SetUpLocalFighter();
+  // Fills side-B slots 0..sideBExpected - 1 (never a slot at or above 250).
+  void SetUpSideB();
+  void SetFootprint(int32_t slot);
+  // countA, countB and fighterLimit; answers countA + countB before capping.
+  int32_t RecountFighters();
+  int32_t FindCharacterInCombinedList(int32_t characterId) const;
+  int32_t FindInCombinedList(int32_t fighterId) const;
+
+  // --- Battle end judgement (BattleEndJudgement.cpp) ---------------------------------
+  struct TLiving {
+    int32_t camp1 = 0, camp2 = 0, otherHigh = 0, ownHigh = 0;
+  };
+  void CountCamps();
+  bool IsAloneInCamp() const;
+  // All zero in the war kinds that count nothing (5, 7, 11, 13, 15).
+  TLiving CountLiving() const;
+  void JudgeBattleEnd();
+  void CheckFighterDown(int32_t slot, uint8_t side);
+  void CancelExitOnHit(uint8_t attackerCamp);
+  // Side 1 or 2; only a fallen fighter is marked.
+  void AddFallenMark(uint8_t side, int32_t slot);
+
   // --- Clocks and shared random numbers ---------------------------------------------
   // Restarts the model's clocks and view at battle start.
   void StartClocks();
@@ -83,6 +108,9 @@ class TVH_Fight {
   // Entry `entry` (0..99) of list 1..3; nullptr outside.
   const TCellMark* CellMarkAt(uint8_t list, int32_t entry) const;
   int32_t CellMarkCount(uint8_t list) const;
+  // Sets the picture number of entry `entry` (0..99) of list 1..3, in use
+  // or not; nothing outside.
+  void SetCellMarkPicture(uint8_t list, int32_t entry, int32_t picture);
 
   // --- Checked access ----------------------------------------------------------------
   // Each answers nullptr (and logs) for an index outside its capacity.
@@ -157,6 +185,14 @@ class TVH_Fight {
   TCommandUi commandUi;
   AddNpcRd addNpc;
   TNpcCtrl* npcCtrl = nullptr;
+  // The end rules: [0] the defeat record, [1] the victory record.
+  std::array<TEndRuleRecord, 2> endRules{};
+  uint8_t leaveClicked = 0;
+  int32_t leaderFighterId = 0;
+  uint8_t destructionShown = 0;
+  static constexpr int kFallenMarks = 31;
+  std::array<TFallenMark, kFallenMarks> fallenMarks{};
+  uint8_t fallenMarkNext = 0;
 
   // Scalar state.
   uint8_t actionReported = 0;

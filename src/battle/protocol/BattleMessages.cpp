@@ -1,10 +1,29 @@
-// The battle protocol's entry. The battle messages reach it with their
-// opcode; only the thrown items (211) are handled so far.
-// Least version: apart from the thrown items (211), the battle messages change nothing until the battle protocol exists.
 #include "battle/protocol/BattleMessages.h"
 
-#include "battle/model/TFal_GushItemMrg.h"
+#include <stdexcept>
+
+#include "battle/model/TVH_Fight.h"
+#include "battle/protocol/BattleAreaMessages.h"
+#include "battle/protocol/FighterLeavingMessages.h"
+#include "battle/protocol/BattleMessageTable.h"
 #include "shell/MessageTable.h"
+
+// Least version: of the battle messages only the send token (198) and the battle area (210) have handlers; the others set the change flags and change nothing else
+namespace battle_messages {
+
+TBattleMessageTable MakeHandlerTable() {
+  TBattleMessageTable table;
+  // One line per message unit.
+  RegisterBattleAreaMessages(table);
+  RegisterFighterLeavingMessages(table);
+  return table;
+}
+
+constexpr uint8_t kTokenOpcode = 198;
+constexpr uint8_t kFirstBattleOpcode = 210, kLastBattleOpcode = 251;
+constexpr uint8_t kRosterOpcode = 218;  // relayed for the server only
+
+}  // namespace battle_messages
 
 void RegisterBattleMessages(TMessageTable& table) {
   // Every battle opcode reaches the one entry, under the battle messages'
@@ -17,7 +36,29 @@ void RegisterBattleMessages(TMessageTable& table) {
 }
 
 void HandleBattleMessage(uint8_t opcode, const std::string& payload) {
-  constexpr uint8_t kThrownItems = 211;
-  constexpr uint8_t kThrownByServer = 2;
-  if (opcode == kThrownItems) TFal_GushItemMrg::Instance().AddFromMessage(kThrownByServer, payload);
+  TVH_Fight* fight = VH_Fight;
+  if (!fight) return;
+  fight->combinedStale = 1;
+  fight->rangeFlagsStale = 0;
+  fight->endJudgeDue = 0;
+  if (const TBattleMessageHandler handler = BattleMessageHandlers().HandlerOf(opcode)) handler(*fight, payload);
+}
+
+void TBattleMessageTable::Add(uint8_t opcode, TBattleMessageHandler handler, const char* name) {
+  namespace m = battle_messages;
+  const bool battleOpcode = opcode == m::kTokenOpcode || (opcode >= m::kFirstBattleOpcode && opcode <= m::kLastBattleOpcode);
+  if (!battleOpcode || opcode == m::kRosterOpcode || !handler)
+    throw std::logic_error("battle message " + std::to_string(opcode) + " cannot take a handler");
+  TEntry& e = entries_[opcode];
+  if (e.handler) throw std::logic_error("battle message " + std::to_string(opcode) + " already has a handler");
+  e = TEntry{handler, name ? name : ""};
+}
+
+TBattleMessageHandler TBattleMessageTable::HandlerOf(uint8_t opcode) const { return entries_[opcode].handler; }
+
+const char* TBattleMessageTable::NameOf(uint8_t opcode) const { return entries_[opcode].name; }
+
+const TBattleMessageTable& BattleMessageHandlers() {
+  static const TBattleMessageTable table = battle_messages::MakeHandlerTable();
+  return table;
 }

@@ -9,4 +9,9 @@ class TMessageTable;
 
 void RegisterBattleMessages(TMessageTable& table);
 
+// The one receiver of the battle messages: nothing without a battle model;
+// otherwise the three change flags first (combinedStale 1, rangeFlagsStale
+// 0, endJudgeDue 0), then the opcode's handler (BattleMessageTable.h), if
+// one is registered. A cut or malformed message raises TProtocolError from
+// its handler, which the dispatcher logs as dropped.
 void HandleBattleMessage(uint8_t opcode, const std::string& payload);

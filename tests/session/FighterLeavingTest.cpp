@@ -1,0 +1,169 @@
+// Message 230: a fighter leaves the battle; for the local fighter it ends
+// the battle for this client or turns the player into a watcher.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleFieldCodecs.h"
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
+#include "battle/protocol/BattleMessages.h"
+#include "core/ProtocolError.h"
+#include "media/TsoundForm.h"
+#include "platform/SystemInfo.h"
+#include "requests/Tqo_MsgSender.h"
+#include "session/TControlBarState.h"
+#include "support/CharacterWorld.h"
+
+namespace fighter_leaving_test {
+
+constexpr int32_t kMateId = 6000;
+constexpr int32_t kNpcId = 100000000 + 2 * 100000 + 700;
+
+class LeavingWorld : public character_test::CharacterWorld {
+ protected:
+  LeavingWorld() {
+    character_test::MakeSession();
+    Session->OwnId = character_test::kOwnId;
+    CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
+    CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
+    CreateGlobal(ProgramLifetime(), VH, "VH");
+    CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
+    platform::SetFreeMemoryBytes(1ull << 32);
+    AiServiceCalls().clear();
+  }
+  ~LeavingWorld() override {
+    platform::SetFreeMemoryBytes(0);
+    AiServiceCalls().clear();
+  }
+  // The own fighter (camp 1, on cell row 20 column 30) and a mate in side
+  // A, an NPC in side-B slot 2; presence counted on their cells.
+  TVH_Fight& Battle(uint8_t warKind) {
+    VH->warKind = warKind;
+    VH->EnterBattle();
+    TVH_Fight& f = *VH_Fight;
+    Place(f, f.sideA[0], character_test::kOwnId, 1, 20, 30);
+    Place(f, f.sideA[1], kMateId, 1, 22, 30);
+    Place(f, f.sideB[2], kNpcId, 2, 40, 40);
+    f.sideB[2].characterId = 700;
+    f.RecountFighters();
+    f.CountCamps();
+    return f;
+  }
+  static void Place(TVH_Fight& f, Human& h, int32_t id, uint8_t camp, uint8_t row, uint8_t col) {
+    h.inUse = 1;
+    h.fighterId = id;
+    h.characterId = id;
+    h.camp = camp;
+    h.cellY = row;
+    h.cellX = col;
+    h.drawX = h.drawY = h.screenX = h.screenY = 77;
+    f.TerrainAt(row, col)->inPlay = 1;
+    f.AddCellPresence(1, row, col, camp, 0);
+  }
+};
+
+TEST_F(LeavingWorld, AFourByte230ForTheLocalFighterReturnsToTheMapOnTheNextFrame) {
+  TVH_Fight& f = Battle(2);
+  HandleBattleMessage(230, Int32ToBytes(character_test::kOwnId));
+  ASSERT_EQ(VH_Fight, &f);
+  EXPECT_EQ(f.battleEnded, 1);
+  EXPECT_EQ(f.sideA[0].inUse, 0);
+  EXPECT_EQ(f.PresenceAt(20, 30, 1), 0);
+  EXPECT_EQ(VH->ownFighter.fighterId, character_test::kOwnId);
+  EXPECT_EQ(VH->ownFighter.cellY, 20);  // the copy is taken before the cell is cleared
+  EXPECT_NE(f.AutomationFrame(), 0);    // the scene's battle frame then returns to the map
+}
+
+TEST_F(LeavingWorld, ASixByte230InWarKind2KeepsTheLocalFighterAsAWatcher) {
+  TVH_Fight& f = Battle(2);
+  f.endCode = 11;
+  HandleBattleMessage(230, Int32ToBytes(character_test::kOwnId) + std::string(2, '\0'));
+  ASSERT_EQ(VH_Fight, &f);
+  const Human& own = f.sideA[0];
+  EXPECT_EQ(own.inUse, 1);
+  EXPECT_EQ(own.camp, 0);
+  EXPECT_EQ(own.placement, 1);
+  EXPECT_EQ(f.viewMode, 6);
+  EXPECT_EQ(f.battleEnded, 0);
+  EXPECT_EQ(f.endCode, 0);
+  EXPECT_EQ(f.PresenceAt(20, 30, 1), 0);  // the old cell no longer counts for camp 1
+  EXPECT_EQ(f.PresenceAt(22, 30, 1), 99);  // the mate's stays
+  EXPECT_EQ(f.AutomationFrame(), 0);
+  EXPECT_EQ(f.endJudgeForced, 1);
+}
+
+TEST_F(LeavingWorld, AWatching230InTheReturningWarKindsGoesBackAtOnce) {
+  for (uint8_t kind : {6, 10, 18, 32, 2}) {
+    Battle(kind);
+    HandleBattleMessage(230, Int32ToBytes(character_test::kOwnId) + std::string(1, '\0'));
+    if (kind == 2) {
+      EXPECT_NE(VH_Fight, nullptr);
+      VH->LeaveBattle();
+    } else {
+      EXPECT_EQ(VH_Fight, nullptr) << int(kind);
+    }
+  }
+}
+
+TEST_F(LeavingWorld, ASideBFighterLeavesItsCellAndAFallenOneLeavesAMark) {
+  TVH_Fight& f = Battle(2);
+  f.sideB[2].fallen = 1;
+  f.sideB[2].characterId = 38179;
+  HandleBattleMessage(230, Int32ToBytes(kNpcId));
+  const Human& b = f.sideB[2];
+  EXPECT_EQ(b.inUse, 0);
+  EXPECT_EQ(b.cellX + b.cellY + b.drawX + b.drawY + b.screenX + b.screenY, 0);
+  EXPECT_EQ(f.PresenceAt(40, 40, 2), 0);
+  EXPECT_EQ(f.fallenMarkNext, 1);
+  EXPECT_EQ(f.fallenMarks[0].cellX, 40);
+  const std::vector<TAiServiceCall> calls = {{"PlaceOwnerAtCompanion", 2}};
+  EXPECT_EQ(AiServiceCalls(), calls);
+  EXPECT_EQ(f.countB, 0);  // nobody left in side B
+}
+
+TEST_F(LeavingWorld, AMateLeavingCancelsItsFormationAndRecounts) {
+  TVH_Fight& f = Battle(2);
+  f.sideA[1].formation = 3;
+  f.sideA[1].holdsTally = f.sideA[1].warRole = 1;
+  HandleBattleMessage(230, Int32ToBytes(kMateId));
+  EXPECT_EQ(f.sideA[1].inUse, 0);
+  EXPECT_EQ(f.sideA[1].holdsTally + f.sideA[1].warRole, 0);
+  EXPECT_EQ(f.countA, 1);
+  EXPECT_EQ(f.campCount1, 1);
+  EXPECT_EQ(f.battleEnded, 0);
+  const std::vector<TAiServiceCall> calls = {{"CancelFormation", 1}, {"ClearFormationCells", 1}};
+  EXPECT_EQ(AiServiceCalls(), calls);
+}
+
+TEST_F(LeavingWorld, A230NamingNobodyStillRecountsAndRaisesTheFlags) {
+  TVH_Fight& f = Battle(2);
+  f.sideA[5].inUse = 1;  // not counted yet
+  HandleBattleMessage(230, Int32ToBytes(4711));
+  EXPECT_EQ(f.countA, 6);
+  EXPECT_EQ(f.sideAMoved, 1);
+  EXPECT_EQ(f.endJudgeDue, 1);
+  EXPECT_EQ(f.rangeFlagsStale, 1);
+  EXPECT_EQ(f.sideA[0].inUse, 1);
+}
+
+TEST_F(LeavingWorld, ACut230ChangesNothing) {
+  for (size_t length : {0u, 1u, 3u}) {
+    TVH_Fight& f = Battle(2);
+    f.sideA[5].inUse = 1;
+    EXPECT_THROW(HandleBattleMessage(230, Int32ToBytes(character_test::kOwnId).substr(0, length)), TProtocolError);
+    EXPECT_EQ(f.sideA[0].inUse, 1) << length;
+    EXPECT_EQ(f.countA, 2) << length;  // no recount
+    EXPECT_EQ(f.sideAMoved, 0) << length;
+    EXPECT_EQ(f.endJudgeDue, 0) << length;
+    VH->LeaveBattle();
+  }
+  // An NPC id naming a slot above 249 changes nothing either.
+  TVH_Fight& f = Battle(2);
+  EXPECT_THROW(HandleBattleMessage(230, Int32ToBytes(100000000 + 251 * 100000 + 700)), TProtocolError);
+  EXPECT_EQ(f.sideAMoved, 0);
+}
+
+}  // namespace fighter_leaving_test
