@@ -19,6 +19,7 @@
 #include "ui/WidgetRoutines.h"
 #include "windows/PetWindowRoutines.h"
 #include "windows/Trov_InputEditForm.h"
+#include "windows/Tux_PetForm.h"
 #include "world/ItemTable.h"
 #include "world/ItemTransferRules.h"
 #include "world/PetStorageHooks.h"
@@ -420,15 +421,8 @@ void Trov_PetBankForm::RefreshPetInfo() {
   }
 }
 
-int32_t Trov_PetBankForm::FigureInterval(uint8_t sick, uint8_t mood) {
-  if (sick == 1) return 400;
-  switch (mood) {
-    case 2: return 100;
-    case 3: return 50;
-    case 4: return 300;
-    default: return 150;
-  }
-}
+// The figure moves at the status window's pace.
+int32_t Trov_PetBankForm::FigureInterval(uint8_t sick, uint8_t mood) { return Tux_PetForm::AnimationIntervalOf(sick, mood); }
 
 TPoint Trov_PetBankForm::FigureOffset(int32_t look) { return PetLookOffset(pet_bank::kFigureOffsets, look, {0, 0}); }
 
