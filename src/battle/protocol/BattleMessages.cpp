@@ -8,7 +8,7 @@
 #include "battle/protocol/BattleMessageTable.h"
 #include "shell/MessageTable.h"
 
-// Least version: of the battle messages only the send token (198) and the battle area (210) have handlers; the others set the change flags and change nothing else
+// Least version: of the battle messages only the send token (198), the battle area (210) and the fighter leaving (230) have handlers; the others set the change flags and change nothing else
 namespace battle_messages {
 
 TBattleMessageTable MakeHandlerTable() {
