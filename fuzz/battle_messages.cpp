@@ -2,10 +2,10 @@
 // the battle protocol's one receiver on a model with fighters. Each input
 // starts with a new model: side A slots 0..3 in use (slot 0 the own
 // character, id 7), side B slots 0..3 in use (NPC ids of kind 40001), the
-// fighter limit and both counts 4. An input is a sequence of steps: an
-// opcode byte (198, 210..251 and 253 as they are, any other value becomes
-// 210 + value mod 42), a length byte and that many payload bytes (as many as
-// remain). A malformed message may raise the protocol error; after every
+// fighter limit and both counts 4; the NPC table holds kind 40001. An
+// input is a sequence of steps: an opcode byte (198, 210..251 and 253 as
+// they are, any other value becomes 210 + value mod 42), a length byte and
+// that many payload bytes (as many as remain). A malformed message may raise the protocol error; after every
 // message the counts and the fighter limit stay within 250, every mark list
 // within 100 marks, and no fighter in use stands off the grid.
 #include <cstddef>
@@ -18,7 +18,10 @@
 #include "battle/protocol/BattleMessages.h"
 #include "core/Lifetime.h"
 #include "core/ProtocolError.h"
+#include "media/DataFolders.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
+#include "world/NpcTable.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
@@ -38,6 +41,19 @@ constexpr int32_t kHighestCell = 250;
 // token takes its paced path), then the stage lifetime's mark.
 uint64_t MakeOnce() {
   MakeFuzzWorld("battle");
+  // The NPC table knows the fighters' kind, so that the fighter lists fill
+  // side B; every other kind ends their list.
+  uint8_t row[kNpcRecordSize] = {};
+  row[0] = static_cast<uint8_t>(kNpcKind & 0xFF);
+  row[1] = static_cast<uint8_t>(kNpcKind >> 8);
+  row[54] = 31;  // a 2 x 2 footprint
+  UnscrambleNpcRecord(row);
+  const std::string header(kNpcRecordSize, '\0');
+  platform::CreateDirectories(DataPath("Dat"));
+  platform::WriteFileAtomic(DataPath("Dat\\Npc3.Dat"), header + std::string(reinterpret_cast<char*>(row), sizeof row));
+  platform::WriteFileAtomic(DataPath("Dat\\Npc4.Dat"), header);
+  LoadNpcTable(0);
+  BuildNpcIdIndex();
   CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
   qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
   CreateGlobal(StageLifetime(), Role, "Role");

@@ -489,7 +489,7 @@ void SetScene(Reader& in) {
     for (size_t n = 0; n < battle.AttributeWeaponFlags.size(); ++n)
       battle.AttributeWeaponFlags[n] = weaponFlags >> n & 1;
     battle.ItemLock = weaponFlags >> 4 & 1;
-    battle.OwnMayAct = !(weaponFlags >> 5 & 1);
+    battle.sideA[0].actionGauge = (weaponFlags >> 5 & 1) ? 0 : 35;
     battle.puppetEffect = clayDoll;
     battle.TargetingItem = {};
     battle.CancelledCommands = 0;

@@ -9,6 +9,7 @@
 #include "session/TNoteLog.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tux_PetListForm.h"
+#include "windows/Tux_PetTradeForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
@@ -22,6 +23,13 @@ void Box(const std::string& text) {
 }
 
 uint8_t MoodOrKept(uint8_t kept, uint8_t value) { return value > 100 ? kept : Tqo_Role::PetMoodOfValue(value); }
+// Whether a trade result is due (the trade window's result flag), which a
+// purchase or abandon answer of result 1 or 2 takes.
+bool TakeTradeResultFlag(uint8_t result) {
+  if (!PetTradeForm || PetTradeForm->ResultFlag == 0 || (result != 1 && result != 2)) return false;
+  PetTradeForm->ResultFlag = 0;
+  return true;
+}
 void MirrorCurrentPet();
 
 }  // namespace
@@ -36,6 +44,11 @@ bool RouteQPetMessage(const std::string& payload) {
     case 15: OnQPetAbandoned(payload); return true;
     case 16: OnQPetGrowth(payload); return true;
     case 24: OnQPetCurrentData(payload); return true;
+    case 27: OnQPetTradeOpen(payload); return true;
+    case 28: OnQPetTradeItems(payload); return true;
+    case 29: OnQPetTradeMoney(payload); return true;
+    case 30: OnQPetTradeDone(payload); return true;
+    case 31: OnQPetTradeStatus(payload); return true;
     case 33:
     case 38: OnPetErrandResult(payload); return true;
     case 35: OnPetItems(payload); return true;
@@ -63,8 +76,10 @@ void OnQPetBought(const std::string& payload) {
   }
   if (money < 0) throw TProtocolError("negative money in the pet purchase result");
   Role->Money = static_cast<uint32_t>(money);
-  if (result == 1) Notice("购买Q宝成功!", 2);
-  else if (result == 2) Notice("购买Q宝失败!", 1);
+  // A pet that came by a trade reports the trade.
+  const bool traded = TakeTradeResultFlag(result);
+  if (result == 1) Notice(traded ? "完成Q宝交易!" : "购买Q宝成功!", 2);
+  else if (result == 2) Notice(traded ? "Q宝交易失败!" : "购买Q宝失败!", 1);
   else Notice(std::string(), 0);
 }
 
@@ -151,6 +166,8 @@ void OnQPetAbandoned(const std::string& payload) {
   TPayloadReader r(payload);
   if (r.Size() < 2) return;
   const uint8_t result = r.Byte(1);
+  // A pet given away by a trade reports nothing here (the trade did).
+  const bool traded = TakeTradeResultFlag(result);
   if (result == 1) {
     if (Role) {
       Role->RemovePet(0);
@@ -164,9 +181,9 @@ void OnQPetAbandoned(const std::string& payload) {
       Session->PetBankTakeText.clear();
       Session->PetErrandText.clear();
     }
-    Box("抛弃Q宝成功!");
+    if (!traded) Box("抛弃Q宝成功!");
   } else if (result == 2) {
-    Box("抛弃Q宝失败!");
+    Box(traded ? "Q宝交易失败!" : "抛弃Q宝失败!");
   }
 }
 

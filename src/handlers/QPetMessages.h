@@ -6,7 +6,7 @@
 // current pet's data. Each routine takes the whole payload, sub-code
 // included; a field past the end raises TProtocolError (the message is
 // dropped with a log line; what was already stored stays).
-// Least version: only these sub-codes and 33, 35, 36, 37, 38, 39 of the mercenary and pet family; the rename, foster, care, companion, trade, training (34, 43), other pets' errand states (40-42), news (44) and mercenary sub-codes change nothing yet, and sub-code 33 sets no training flag
+// Least version: only these sub-codes and 27-31, 33, 35, 36, 37, 38, 39 of the mercenary and pet family; the rename, foster, care, companion, training (34, 43), other pets' errand states (40-42), news (44) and mercenary sub-codes change nothing yet, and sub-code 33 sets no training flag
 #include <string>
 
 // Routes a sub-code above; false for any other sub-code.
@@ -30,3 +30,11 @@ void OnPetMoneyReply(const std::string& payload);     // 39
 // result (the pet's money and both copies of its items, the result notice,
 // the tracking mark of a search; the pet's busy and play flags cleared).
 void OnPetErrandResult(const std::string& payload);   // 33, 38
+// The pet trade (QPetTradeMessages.cpp): 27 the trade opened (ignored
+// while the own pet-trade option is off), 28 offered entries added or
+// removed, 29 the offered money, 30 the trade completed, 31 its status.
+void OnQPetTradeOpen(const std::string& payload);     // 27
+void OnQPetTradeItems(const std::string& payload);    // 28
+void OnQPetTradeMoney(const std::string& payload);    // 29
+void OnQPetTradeDone(const std::string& payload);     // 30
+void OnQPetTradeStatus(const std::string& payload);   // 31

@@ -12,6 +12,7 @@ std::string SkillItemRequirementText(uint16_t item) {
   if (VH_Fight->warKind == kSectContest) return "门派比武,无法使用";
   if (VH_Fight->sideA[0].energy < inner) return "内力不足";
   if (Role && Role->KillingSpirit < kill) return "杀气不足";
+  if (!TVH_Fight::EffectItemAllowedByWeapon(item)) return "手上武器不符";
   return {};
 }
 

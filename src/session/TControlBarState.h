@@ -77,6 +77,10 @@ class TControlBarState {
     int32_t Hp = 0;
   };
   std::array<TOwnerEntry, 10> OwnerTable{};
+  // The contest flag of battle map 211400: while set, no battle command
+  // button is enabled there, and the second verse list stays on the screen
+  // without its twelve-second countdown.
+  uint8_t ContestFlag = 0;
   // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
   std::array<uint8_t, kSwitchFlags> SwitchFlags{};
   // Least version: no message sets the item timers and the wound values; tests set them

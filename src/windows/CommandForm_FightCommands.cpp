@@ -48,7 +48,6 @@
 namespace {
 
 constexpr uint32_t kHelpCallSpacingMs = 2001;
-constexpr int kPetTradeSwitch = 15;
 constexpr uint8_t kBeggarSect = 26, kShaolinSect = 10, kIntimidatingSect = 32;
 constexpr int32_t kPageBoyPrice = 1000;
 constexpr int32_t kCoupleEdge = 150;
@@ -333,7 +332,7 @@ bool Tqo_CommandForm::RunFightCommand(int32_t command) {
       if (Role && (Role->PetMoney() > 0 || Role->PetHasItems())) return Notice("目前Q宝还有金钱或物品,无法进行Q宝交易"), true;
       if (!CommandFormFightCommandsPetFollows(*own)) return Notice("目前无Q宝跟随,无法使用此指令"), true;
       if (CommandFormFightCommandsPetAway(*own)) return Notice("Q宝外出或修行去,无法使用此指令"), true;
-      if (!(GameSet && GameSet->Option(kPetTradeSwitch) != 0)) return Notice("请先打开Q宝交易开关"), true;
+      if (!(GameSet && GameSet->Option(Tqo_GameSet::kPetTradeSwitch) != 0)) return Notice("请先打开Q宝交易开关"), true;
       if (Cursor) {
         Cursor->SetKind(6);
         Cursor->SetClickHandler([](TPoint) { PickPetTradePartner(); }, this);

@@ -268,7 +268,7 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
                 LargeText(ctx, 160 + 40 * static_cast<int32_t>(n), 160, verse.substr(kVerseCharBytes * (n - 1), kVerseCharBytes), kOrange);
             }
           }
-          if (SecondCountFlag == 0) {
+          if (state_->ContestFlag == 0) {
             const uint32_t seconds = SecondsSince(SecondCountStart);
             if (seconds <= kVerseSeconds) LargeText(ctx, 430, 240, ControlFormDrawDecimal(seconds), kControlFormDrawRed, 200);
           }

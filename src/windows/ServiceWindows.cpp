@@ -15,7 +15,6 @@ Tux_FaceOffForm* FaceOffForm = nullptr;
 TZil_ZoneStoreResForm* Zil_ZoneStoreResForm = nullptr;
 TDru_NpcTalk* Dru_NpcTalk = nullptr;
 Trov_Pop_5* Rov_Pop_5 = nullptr;
-Tmek_SelSkillForm* SelSkillForm = nullptr;
 Trov_NpcRaceForm* NpcRaceForm = nullptr;
 Tqo_FactionRaceForm* FactionRaceForm = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;

@@ -78,9 +78,6 @@ class Trov_Pop_5 : public TServiceWindow {
   void Show(int32_t first, int32_t second) { ShowWith("Show", {first, second}); }
 };
 
-// Least version: shown; no pet-skill choice or request
-class Tmek_SelSkillForm : public TServiceWindow {};
-
 // Least version: shown; no team tournament query
 class Trov_NpcRaceForm : public TServiceWindow {};
 
@@ -227,7 +224,6 @@ extern Tux_FaceOffForm* FaceOffForm;
 extern TZil_ZoneStoreResForm* Zil_ZoneStoreResForm;
 extern TDru_NpcTalk* Dru_NpcTalk;
 extern Trov_Pop_5* Rov_Pop_5;
-extern Tmek_SelSkillForm* SelSkillForm;
 extern Trov_NpcRaceForm* NpcRaceForm;
 extern Tqo_FactionRaceForm* FactionRaceForm;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;

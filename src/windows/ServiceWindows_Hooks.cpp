@@ -11,6 +11,7 @@
 #include "windows/LBW_BankForms.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TZil_Store_Form.h"
+#include "windows/Tmek_SelSkillForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "world/Tqo_NPC.h"
@@ -75,7 +76,7 @@ void SetWindowSteps(TServiceWindowHooks& h) {
     if (!Rov_Pop_5) NewWindow(Rov_Pop_5, "Rov_Pop_5").Show(first, second);
   });
   h.ShowPop5.Set([](int32_t kind, int32_t rows) { WindowWhenAbsent(Rov_Pop_5, "Rov_Pop_5").Show(kind, rows); });
-  h.ShowSkillChoice.Set([] { WindowWhenAbsent(SelSkillForm, "SelSkillForm").ShowWith("Show"); });
+  h.ShowSkillChoice.Set([] { WindowWhenAbsent(SelSkillForm, "SelSkillForm").Show(); });
   h.ShowNpcRace.Set([] { WindowWhenAbsent(NpcRaceForm, "NpcRaceForm").ShowWith("Show"); });
   h.ShowDeleteRole.Set([](int32_t mode) { WindowWhenAbsent(DeleteRoleForm, "DeleteRoleForm").Show(mode); });
   h.ShowFactionRace.Set([](int32_t sect) { WindowWhenAbsent(FactionRaceForm, "FactionRaceForm").Show(sect); });

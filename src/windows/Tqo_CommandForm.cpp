@@ -282,8 +282,4 @@ bool Tqo_CommandForm::IsJailScene(int32_t map) {
   return std::find(kJailMaps.begin(), kJailMaps.end(), map) != kJailMaps.end();
 }
 
-uint8_t Tqo_CommandForm::WeaponClassOf(uint16_t item) {
-  const TItemRecord* record = item != 0 ? FindItemRecord(item) : nullptr;
-  const uint8_t kind = record ? record->Kind() : 0;
-  return kind >= 1 && kind <= 5 ? static_cast<uint8_t>(kind + 10) : 0;
-}
+uint8_t Tqo_CommandForm::WeaponClassOf(uint16_t item) { return WeaponClassOfRecord(item); }

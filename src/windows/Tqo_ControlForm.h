@@ -224,7 +224,6 @@ class Tqo_ControlForm : public Tqo_Form {
   uint8_t VerseFlag = 0;
   uint8_t VerseNumber = 0;  // 1..20
   std::array<TVerseEntry, kVerseEntries> VerseEntries{};
-  uint8_t SecondCountFlag = 0;
   uint32_t SecondCountStart = 0;
   std::string BannerText;
   int32_t BannerDuration = 0;  // seconds

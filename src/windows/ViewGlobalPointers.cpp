@@ -34,7 +34,10 @@
 #include "windows/Tux_PetListForm.h"
 #include "windows/Tux_PetPointForm.h"
 #include "windows/Tux_PetStoreForm.h"
+#include "windows/Tux_PetTradeForm.h"
 #include "windows/Tmek_PetSkillForm.h"
+#include "windows/Tmek_SelSkillForm.h"
+#include "windows/Tux_ItemSelectForm.h"
 #include "windows/Tmek_SearchFriPop.h"
 #include "windows/Trov_PetLifeSkillForm.h"
 #include "windows/Trov_InputEditForm.h"
@@ -254,6 +257,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(PetLifeSkillForm),
     QO_GLOBAL(SearchFriPop),
     QO_GLOBAL(PetBankForm),
+    QO_GLOBAL(PetTradeForm),
     QO_GLOBAL(PetInputEditForm),
     QO_GLOBAL(HomeAttForm),
     QO_GLOBAL(Dru_UseForce),
@@ -264,6 +268,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_NpcTalk),
     QO_GLOBAL(Rov_Pop_5),
     QO_GLOBAL(SelSkillForm),
+    QO_GLOBAL(ItemSelectForm),
     QO_GLOBAL(NpcRaceForm),
     QO_GLOBAL(DeleteRoleForm),
     QO_GLOBAL(FactionRaceForm),

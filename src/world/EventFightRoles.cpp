@@ -20,6 +20,16 @@ bool TEventFightRoles::InnerPowerOf(int32_t classIndex, int32_t& innerPower) con
   return event_fight_roles::Read32(*this, classIndex, 20, innerPower);
 }
 
+bool TEventFightRoles::AttackRangeOf(int32_t classIndex, uint8_t& range) const {
+  if (classIndex < 1 || classIndex > kClasses) return false;
+  range = Records[static_cast<size_t>(classIndex - 1)][24];
+  return true;
+}
+
+bool TEventFightRoles::SkillOf(int32_t classIndex, int32_t& skill) const {
+  return event_fight_roles::Read32(*this, classIndex, 10, skill);
+}
+
 TEventFightRoles& EventFightRoles() {
   static TEventFightRoles table;
   return table;

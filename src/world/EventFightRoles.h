@@ -1,7 +1,8 @@
 #pragma once
 // The role table of the role-play event fight: classes 1..23, one 25-byte
 // record each. The battle reads a class's hit points (32-bit at record
-// byte 16) and inner power (32-bit at byte 20).
+// byte 16), inner power (32-bit at byte 20), attack range (byte 24) and
+// skill (32-bit at byte 10).
 #include <array>
 #include <cstdint>
 
@@ -13,6 +14,10 @@ struct TEventFightRoles {
   // False for a class outside 1..23 (the values are then left alone).
   bool HitPointsOf(int32_t classIndex, int32_t& hitPoints) const;
   bool InnerPowerOf(int32_t classIndex, int32_t& innerPower) const;
+  // The class's attack range (record byte 24).
+  bool AttackRangeOf(int32_t classIndex, uint8_t& range) const;
+  // The class's skill (32-bit at record byte 10).
+  bool SkillOf(int32_t classIndex, int32_t& skill) const;
 };
 
 // Program lifetime; tests write its records.

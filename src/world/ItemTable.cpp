@@ -162,6 +162,12 @@ const TItemRecord* FindItemRecord(uint16_t id) {
   return at ? &ItemTable[at] : nullptr;
 }
 
+uint8_t WeaponClassOfRecord(uint16_t id) {
+  const TItemRecord* record = id != 0 ? FindItemRecord(id) : nullptr;
+  const uint8_t kind = record ? record->Kind() : 0;
+  return kind >= 1 && kind <= 5 ? static_cast<uint8_t>(kind + 10) : 0;
+}
+
 std::string ItemNameOf(uint16_t id) {
   const TItemRecord* record = FindItemRecord(id);
   return record ? record->Name() : std::string();

@@ -93,6 +93,9 @@ uint16_t ItemIndexOf(uint16_t id);
 const TItemRecord& ItemRecord(uint16_t id, uint16_t* index = nullptr);
 // The record of an item id; nil for an id without one (or without a table).
 const TItemRecord* FindItemRecord(uint16_t id);
+// The weapon class of an item id: 11..15 for a record whose kind byte is
+// 1..5, else 0 (no item, no record, no weapon).
+uint8_t WeaponClassOfRecord(uint16_t id);
 // The name of an item id's record; empty for an id without one.
 std::string ItemNameOf(uint16_t id);
 

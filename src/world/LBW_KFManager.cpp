@@ -296,6 +296,12 @@ int32_t LBW_KFManager::LightnessClass(int32_t skillId) const {
   return static_cast<int32_t>(std::lround(a));
 }
 
+int32_t LBW_KFManager::LoadMoveEffect(int32_t moveCode, int32_t& kind, int32_t /*key2*/, int32_t /*key3*/) {
+  const auto known = MoveEffectKinds.find(moveCode);
+  kind = known != MoveEffectKinds.end() ? known->second : 0;
+  return 0;
+}
+
 void LBW_KFManager::LoadSelfMadeChunk(size_t chunk, const std::string& data) {
   const size_t records = data.size() / TSelfMadeArt::kBytes;
   const size_t first = chunk * kChunkRecords;

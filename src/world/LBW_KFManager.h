@@ -71,7 +71,7 @@ struct LearnRecord {
   static LearnRecord Decode(const char* record);
 };
 
-// Least version: no message fills the group skill tables (groups 1..200) yet; no effect archives, effect cache or effect player, no light-effect names
+// Least version: no message fills the group skill tables (groups 1..200) yet; no effect archives, effect cache or effect player (LoadMoveEffect answers handle 0 and the kinds of MoveEffectKinds), no light-effect names
 class LBW_KFManager {
  public:
   static constexpr size_t kNameRecordBytes = 35;
@@ -123,6 +123,12 @@ class LBW_KFManager {
   int32_t LightnessClass(int32_t skillId) const;
   // The name of light effect 1..120; empty today.
   std::string LightEffectName(int32_t /*number*/) const { return std::string(); }
+  // The effect of a move: its handle index and, in `kind`, its effect kind
+  // (0..12). `key2` keeps otherwise equal requests apart, `key3` is 0.
+  // Today every move answers handle 0 and the kind MoveEffectKinds holds
+  // for it (0 when none).
+  int32_t LoadMoveEffect(int32_t moveCode, int32_t& kind, int32_t key2, int32_t key3);
+  std::map<int32_t, int32_t> MoveEffectKinds;
 
   // --- The own character's skills ---------------------------------------
   // The level of the id in the own character's 50 skill slots, 0 if absent.

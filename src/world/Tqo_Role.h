@@ -950,6 +950,9 @@ class Tqo_Role {
   // While set (by the contest messages), a battle start leaves BattleFlag
   // as it is.
   uint8_t BattleFlagFixed = 0;
+  // Set by a server message: while on, the own battle gauge fills with no
+  // slow-down (a delay of 1 ms a point).
+  uint8_t GaugeBoost = 0;
   // The values one battle gathers, cleared at every battle start, and the
   // money its booty brought.
   std::array<uint8_t, 296> BattleBlock{};
@@ -1123,6 +1126,9 @@ class Tqo_Role {
   // A hero of the war mode is chosen (cleared on the war maps and on
   // entering map 17347; nothing sets it yet).
   uint8_t HeroChosen = 0;
+  // The role's special flag: 1 gives the skills 1322, 1905 and 1906 the
+  // area that sect 19 gives them in battle (nothing sets it yet).
+  uint8_t SpecialFlag = 0;
   // The arts in use: the reach of a click on a target depends on them.
   int32_t CurrentArt = 0;
   int32_t SecondArt = 0;

@@ -92,6 +92,7 @@ std::string BagUseWorld::ItemBytes(uint16_t item, uint16_t second, uint8_t third
 void BagUseWorld::StartBattle(uint8_t warKind) {
   if (!VH_Fight) CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
   VH_Fight->warKind = warKind;
+  VH_Fight->sideA[0].actionGauge = 35;  // the own fighter may act
 }
 
 void BagUseWorld::EndBattle() {

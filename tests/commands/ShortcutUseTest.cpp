@@ -261,6 +261,7 @@ TEST_F(ShortcutUseTest, FurtherCasesAndKinds) {
     return [war] {
       CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
       VH_Fight->warKind = war;
+      VH_Fight->sideA[0].actionGauge = 35;
     };
   };
   const TRow rows[] = {
@@ -365,6 +366,7 @@ TEST_F(ShortcutUseTest, AStoreIsConfirmedAndItsYesMovesThePoints) {
 
 TEST_F(ShortcutUseTest, AHiddenWeaponAimsInTheBattle) {
   CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  VH_Fight->sideA[0].actionGauge = 35;
   Put(0, 16030);
   Press(0);
   EXPECT_EQ(VH_Fight->TargetingItem.ItemId, 16030);
@@ -473,6 +475,7 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
     return [war] {
       CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
       VH_Fight->warKind = war;
+      VH_Fight->sideA[0].actionGauge = 35;
     };
   };
   const auto poison = [](uint16_t level) { return [level] { Role->BasicSkills[8].Level = level; }; };
@@ -664,7 +667,7 @@ TEST_F(ShortcutUseTest, KindThirtyItems) {
     return [war] {
       CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
       VH_Fight->warKind = war;
-      VH_Fight->OwnMayAct = 1;
+      VH_Fight->sideA[0].actionGauge = 35;
     };
   };
   const auto qualified = [] {

@@ -17,11 +17,16 @@
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/Tqo_ControlForm.h"
+#include "world/NpcTable.h"
 #include "world/Tqo_ManManager.h"
 
 TEST(BattleDemoEndToEnd, TheBattleCommandEntersABattleAndTheMapChangeLeavesIt) {
   session_test::SessionWorld world;
   testkit::WriteStartupTables(world.Data().Path());
+  // The NPC table with the demo battle's monsters.
+  ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
+  LoadNpcTable(0);
+  BuildNpcIdIndex();
   // The program's battle controller and sound player, as start-up makes them.
   if (!VH) CreateGlobal(ProgramLifetime(), VH, "VH");
   if (!SoundForm) CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
@@ -50,7 +55,8 @@ TEST(BattleDemoEndToEnd, TheBattleCommandEntersABattleAndTheMapChangeLeavesIt) {
   EXPECT_EQ(VH_Fight->battleMapId, 110100);
   EXPECT_EQ(VH_Fight->isThinker, 1);
   EXPECT_EQ(VH_Fight->battleSeed, 1);
-  EXPECT_EQ(VH_Fight->fighterLimit, 50);
+  // The fighter snapshot follows the battle start: three players, two NPCs.
+  EXPECT_EQ(VH_Fight->fighterLimit, 5);
   // The server's battle-area block follows the battle start: 16 marks.
   ASSERT_TRUE(world.StepUntil([] { return VH_Fight && VH_Fight->CellMarkCount(2) == 16; }, 100)) << world.ErrorLog();
   EXPECT_EQ(VH_Fight->CellMarkAt(2, 0)->row, 10);

@@ -360,7 +360,8 @@ TEST(CharacterMessages, EndToEndTheScriptedCharactersStandWalkLeaveAndComeBack) 
     EXPECT_EQ(man->MapNo, m.server.MapNumber);
   }
   EXPECT_EQ(ManOf(10004)->Player->SectTitle, "护法");
-  EXPECT_EQ(ManOf(10003)->Pet->Name, "小白");
+  EXPECT_EQ(ManOf(10004)->Pet->Name, "小白");
+  EXPECT_EQ(ManOf(10003)->Pet, nullptr);
   EXPECT_EQ(PlayerManager->Count, 5);  // and the friend who came online
 
   // The walker follows its legs between its two points.

@@ -1,5 +1,5 @@
 // An NPC service end to end: after the login on the sample tile map 1000
-// the guard's talk offers his services; choosing one sends its request,
+// the guard's talk offers his five services; choosing one sends its request,
 // which reaches the loopback server.
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
   ASSERT_NE(guard, nullptr);
   guard->DoSelect();
   // The question runs from the effect queue with its four services.
-  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 4; }, 50));
+  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 5; }, 50));
   EXPECT_EQ(TalkForm->ChoiceTexts[0], "开启钱庄");
   // "开启钱庄": the open-bank request [23].
   Choose(0);
@@ -61,7 +61,7 @@ TEST_F(NpcServiceLogin, TheGuardsServiceChoicesReachTheServer) {
   ASSERT_TRUE(world.StepUntil([] { return SceneCtrl->EffectCount == 0; }, 50));
   guard->SelectTime -= Tqo_NPC::kClickGapMs;
   guard->DoSelect();
-  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 4; }, 50));
+  ASSERT_TRUE(world.StepUntil([] { return TalkForm && TalkForm->ChoiceCount == 5; }, 50));
   const size_t before = server.Requests.size();
   Choose(2);
   ASSERT_TRUE(world.StepUntil(

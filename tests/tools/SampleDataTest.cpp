@@ -275,7 +275,7 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     ASSERT_NE(picture, nullptr) << name;
     EXPECT_GT(picture->Width(), 0) << name;
   }
-  for (const char* name : {"pad001", "pad006s", "pad017", "pad021", "pet003", "ash002", "alf001", "map012"})
+  for (const char* name : {"pad001", "pad006s", "pad017", "pad021", "pet003", "ash002", "alf001", "map012", "pad012", "pad016", "pad23"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   const std::unique_ptr<Tqo_PlainPic> login = LoadUiPicture(menu, menu.IndexOf("log010s"));
   EXPECT_EQ(login->Width(), 591);

@@ -57,6 +57,69 @@ seed("230_watch6", step(230, le32(OWN_ID) + b"\x00\x00"))
 seed("230_others", step(230, le32(1002)), step(230, le32(npc_id(2))), step(230, le32(4711)), step(230, b"\x07\x00"))
 
 
+# The fighter lists. 220: count (16-bit), records of R bytes (20 the short
+# form with one status byte; 21 two status bytes; 26 and more with the
+# maximum override); 219: count, records of 12 or 13 bytes; 221: count,
+# camp, records of 11 or 12 bytes.
+def le16(value):
+    return struct.pack("<H", value)
+
+
+def snapshot_record(fighter_id, camp, row, col, hp, status, placement=0, owner=0, size=26, override=None):
+    rec = le32(fighter_id) + bytes([camp, row, col, 2]) + le32(hp) + le16(0)
+    if size == 20:
+        return rec + bytes([status & 0xFF, placement]) + le32(owner)
+    rec += le16(status) + bytes([placement]) + le32(owner)
+    rec += bytes([1 if override is not None else 0]) + le32(override or 0)
+    return (rec + bytes(size))[:size]
+
+
+def snapshot(records):
+    return le16(len(records)) + b"".join(records)
+
+
+for size in (20, 21, 26, 27):
+    seed("220_r%d" % size, step(220, snapshot([
+        snapshot_record(OWN_ID, 1, 5, 5, 90, 0x0280, size=size, override=500),
+        snapshot_record(2001, 1, 6, 6, 80, 0x0280, placement=2, size=size, override=700),
+        snapshot_record(npc_id(7), 2, 7, 7, 70, 0x0001, owner=2001, size=size),
+    ])))
+seed("220_count0", step(220, le16(0)), step(220))
+seed("220_count1", step(220, snapshot([snapshot_record(1002, 3, 8, 9, 60, 0xFFFF)])))
+# Count 250 in the longest payload a step holds: records of one byte that
+# overlap, so that the list ends at a field past the end.
+seed("220_count250", step(220, le16(250) + bytes(range(250)) + b"\x07\x00\x00"))
+seed("220_bad_records", step(220, snapshot([
+    snapshot_record(2002, 1, 1, 1, 10, 0),
+    snapshot_record(100000000 + 250 * 100000 + NPC_KIND, 2, 1, 1, 10, 0),
+    snapshot_record(npc_id(9), 2, 250, 250, 10, 0),
+])), step(220, snapshot([snapshot_record(1001, 1, 3, 3, 0, 0)] * 2)))
+
+
+def join219(records, size):
+    out = bytes([len(records)])
+    for fighter_id, camp, hp, status in records:
+        out += le32(fighter_id) + bytes([camp]) + le32(hp) + le16(0)
+        out += bytes([status & 0xFF]) if size == 12 else le16(status)
+    return out
+
+
+def join221(camp, records, size):
+    out = bytes([len(records), camp])
+    for fighter_id, hp, obj, status in records:
+        out += le32(fighter_id) + le32(hp) + le16(obj)
+        out += bytes([status & 0xFF]) if size == 11 else le16(status)
+    return out
+
+
+for size in (12, 13):
+    seed("219_r%d" % size, step(219, join219([(2003, 1, 50, 0x0280), (1001, 1, 40, 0), (npc_id(5), 2, 9, 0),
+                                              (OWN_ID, 1, 30, 0x0200)], size)))
+for size in (11, 12):
+    seed("221_r%d" % size, step(221, join221(2, [(OWN_ID, 70, 0, 0x0280), (1003, 60, 0, 0), (2004, 50, 3199, 0x0200),
+                                                 (npc_id(8), 40, 0, 0)], size)))
+seed("221_bad", step(221, join221(3, [(1002, 10, 3200, 0)], 12)), step(221, b"\x00\x02"), step(221), step(219))
+
 def main():
     os.makedirs(FOLDER, exist_ok=True)
     for name, data in SEEDS.items():

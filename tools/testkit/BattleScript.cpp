@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "net/RequestChecks.h"
+#include "testkit/BattleFighterList.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 
@@ -25,6 +26,8 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   if (text != "#battle") return false;
   ++BattlesStarted;
   server.SendFrame(kBattleStart, BattleStartPayload());
+  server.SendFrame(kFighterSnapshot,
+                   FighterSnapshotPayload(DemoBattleFighters::Fighters(static_cast<int32_t>(server.CharacterId))));
   server.SendFrame(kSendToken, "");
   server.SendFrame(kBattleArea, Byte(kBlockMarks) + Byte(kBlockRow) + Byte(kBlockColumn));
   return true;

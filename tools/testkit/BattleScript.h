@@ -2,7 +2,9 @@
 // The test game server's battle: the demo command "#battle", typed as chat
 // (AccountScript hands over the text), sends the battle start [209] of war
 // kind 1 on battle map 110100 (the sample scene 1101, battle area 0) with
-// this client as the thinker, then the send token [198] and a battle-area
+// this client as the thinker, then the fighter snapshot [220] (the own
+// fighter, 赵灵儿, 林月如 and two sample monsters: testkit/BattleFighterList.h),
+// the send token [198] and a battle-area
 // block [210 02 row col] (16 marks of list 2); the battle scene is left
 // again with the map change "#goto 1101 290 370" (testkit/WorldScript.h).
 // "#battleend" makes the own fighter leave ([230] with its id: the client
@@ -26,6 +28,7 @@ class BattleScript {
   static constexpr int32_t kBattleMap = 110100;
   static constexpr int32_t kSeed = 1;
   static constexpr uint8_t kSendToken = 198;
+  static constexpr uint8_t kFighterSnapshot = 220;
   static constexpr uint8_t kBattleArea = 210;
   static constexpr uint8_t kBlockMarks = 2;
   static constexpr uint8_t kBlockRow = 10, kBlockColumn = 12;

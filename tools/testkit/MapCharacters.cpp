@@ -154,8 +154,9 @@ std::vector<ScriptedCharacter> ScriptedCharacters(uint16_t map) {
   // The worn pieces the sample sprites draw.
   out[0].pieces = {kSampleRobe, 0, kSampleSword};
   out[2].pieces = {kSampleRobe, 0, 0};
-  out[1].pet = 52001;
-  out[1].petName = "小白";
+  // 10003 carries no pet: she is the pet-trade demo's partner.
+  out[2].pet = 52001;
+  out[2].petName = "小白";
   out[2].car = 43001;
   // The walker leads an escort convoy to Dali, which follows it, and its
   // pet dog walks with it.

@@ -41,6 +41,7 @@ void PetScript::SendPetData(TestGameServer& server) {
 bool PetScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kFamily) return false;
+  if (Trade.Handle(server, request, *this)) return true;
   const auto at = [&r](size_t i) { return i < r.size() ? static_cast<uint8_t>(r[i]) : uint8_t{0}; };
   switch (at(1)) {
     case kBuy: {
@@ -55,6 +56,11 @@ bool PetScript::Handle(TestGameServer& server, const ClientRequest& request) {
     }
     case kStatus:
       if (Current.Kind != 0) SendPetData(server);
+      return true;
+    case kDevelopSkill:
+      if (Current.Kind == 0 || r.size() != 3 || at(2) >= Current.Skills.size()) return false;
+      Current.Skills[at(2)] = kDevelopedProficiency;
+      SendPetData(server);
       return true;
     case kFeed:
     case kSpecialFood:

@@ -18,14 +18,20 @@
 //   (Bank; the own money above is its cash);
 // - the pet's errands and the friend it looks for of
 //   testkit/PetErrandScript.h (Errands; Step sends their timed answers).
+// - the pet trade with the scripted player 10003 of
+//   testkit/PetTradeScript.h (Trade; the own pet and money above change).
 // The pet data carries the pet's skills: every pet has learned the life
-// skill "寻人" (kFindProficiency).
+// skill "寻人" (kFindProficiency). A request to develop a skill [97 1B] +
+// n (0 the job skill, 1..6 the life skills) gives the pet that skill at
+// proficiency kDevelopedProficiency and sends the pet's data. A new pet's
+// growth (kGrowth) lets the pet keeper's training services open.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "testkit/PetBankScript.h"
 #include "testkit/PetErrandScript.h"
+#include "testkit/PetTradeScript.h"
 
 namespace testkit {
 
@@ -36,7 +42,8 @@ class PetScript {
  public:
   static constexpr uint8_t kFamily = 0x97;
   static constexpr uint8_t kBuy = 0x07, kClaim = 0x0B, kFeed = 0x0D, kSpecialFood = 0x0E, kNumberedFood = 0x0F;
-  static constexpr uint8_t kGrowth = 0x12, kStatus = 0x19;
+  static constexpr uint8_t kGrowth = 0x12, kStatus = 0x19, kDevelopSkill = 0x1B;
+  static constexpr int32_t kDevelopedProficiency = 1;
   static constexpr uint8_t kPetMessage = 183, kItemsTaken = 107;
   static constexpr uint8_t kBought = 10, kFosterList = 12, kGrowthResult = 16, kPetData = 24;
   static constexpr uint16_t kSpecialFoodItem = 54010;
@@ -57,7 +64,7 @@ class PetScript {
     std::string Name = "小Q";
     uint8_t Tameness = 45, Fullness = 40, Fatigue = 30, Learning = 20, Strength = 15, Stamina = 12, Speed = 10;
     uint8_t Mood = 70, Sick = 0, Points = 5;
-    int32_t Growth = 600;
+    int32_t Growth = 6000;
     // The job skill's and the six life skills' proficiencies (the last: "寻人").
     std::array<int32_t, 7> Skills{0, 0, 0, 0, 0, 0, kFindProficiency};
   } Current;
@@ -68,6 +75,8 @@ class PetScript {
   PetBankScript Bank;
   // The errands and the friend the pet looks for.
   PetErrandScript Errands;
+  // The pet trade with the scripted player.
+  PetTradeScript Trade;
   // Sends the errand answers due by `nowMs`.
   void Step(TestGameServer& server, int64_t nowMs) { Errands.Step(server, nowMs, Bank); }
 

@@ -11,6 +11,7 @@
 #include "platform/Surface16.h"
 #include "session/ContactFiles.h"
 #include "session/Tqo_GameSet.h"
+#include "testkit/ButtonLayouts.h"
 #include "testkit/CelebrationPictures.h"
 #include "testkit/ChildScript.h"
 #include "testkit/DecorationPictures.h"
@@ -24,8 +25,10 @@
 #include "testkit/PictureEncoders.h"
 #include "testkit/PanelListPictures.h"
 #include "testkit/PetBankDemo.h"
+#include "testkit/PetChoicePictures.h"
 #include "testkit/PetErrandDemo.h"
 #include "testkit/PetTables.h"
+#include "testkit/PetTradeDemo.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
@@ -254,6 +257,8 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : MartialArtsPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetWindowPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetBankPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : PetChoicePictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : PetTradePictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PetErrandPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
@@ -270,6 +275,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteDecorationData(data, error)) return false;
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
   if (!WriteSampleSkillShowPicture(data, error)) return false;
+  if (!WriteSampleButtonLayouts(data, error)) return false;
   if (!WriteFile(SampleDataUnder(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
       !WriteFile(SampleDataUnder(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))
     return false;

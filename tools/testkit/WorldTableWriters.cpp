@@ -35,9 +35,13 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, i
   return std::string(reinterpret_cast<char*>(r), sizeof r);
 }
 
-std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite, uint8_t sect, int16_t nameColour) {
+std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite, uint8_t sect, int16_t nameColour,
+                          int32_t hitPoints) {
+  constexpr size_t kHitPoints = 29, kMaxHitPoints = 37;
   uint8_t r[kNpcRecordSize] = {};
   PutU16(r + TNpcRecord::kId, id);
+  PutU32(r + kHitPoints, static_cast<uint32_t>(hitPoints));
+  PutU32(r + kMaxHitPoints, static_cast<uint32_t>(hitPoints));
   PutShortString(r + TNpcRecord::kName, 21, name);
   PutU16(r + TNpcRecord::kSprite, sprite);
   r[TNpcRecord::kSect] = sect;
@@ -140,13 +144,13 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {106, "这把剑可是祖传手艺。"},   {107, "今天生意真好。"},     {108, "火候正好！"},
       {109, "欢迎光临铁匠铺。"},       {200, "城门已开，请进。"},       {201, "花儿开得正好，送你一朵。"},
       {300, "城里的事，找我就对了。要办什么？"}, {301, "开启钱庄"}, {302, "查看排行榜"}, {303, "治疗Q宝"},
-      {304, "记录武功"},
+      {304, "记录武功"}, {305, "开发Q宝生活技能"},
   };
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
                             NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(41264, "铁匠", 10501) +
                             NpcFileRecord(20004, "杂货商", 10501) + NpcFileRecord(20005, "Q宝商人", 10503) +
-                            NpcFileRecord(50001, "野狼", 10601) + NpcFileRecord(50002, "山猪", 10602);
+                            NpcFileRecord(50001, "野狼", 10601, 0, 0, 120) + NpcFileRecord(50002, "山猪", 10602, 0, 0, 150);
   const std::string kindsPath = platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\Npc3.Dat"));
   platform::CreateDirectories(kindsPath.substr(0, kindsPath.rfind('/')));
   if (!platform::WriteFileAtomic(kindsPath, kinds)) return false;
@@ -158,11 +162,12 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // girl's greeting: it has a condition (an empty list of required items,
   // which every character meets), so the server decides it (its notice and
   // a report).
-  // The guard's talk (event 6) offers four NPC services, events 7-10: the
-  // open-bank request, board 9, the pet heal and the martial-art record.
+  // The guard's talk (event 6) offers five NPC services, events 7-10 and
+  // 13: the open-bank request, board 9, the pet heal, the martial-art
+  // record and the pet's life-skill choice.
   // The shopkeeper's click (event 11) opens shop 1; the pet keeper's
   // (event 12) offers the pet shop (NPC service 38).
-  std::vector<TZil_Event> events(13);
+  std::vector<TZil_Event> events(14);
   events[0].Status = 0;
   events[0].EffectIds = {0};
   events[1].EffectIds = {1};
@@ -173,13 +178,13 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   events[5].ConditionIds = {1};
   events[5].EffectIds = {4, 5};
   events[6].EffectIds = {6};
-  for (int32_t i = 7; i <= 12; ++i) events[static_cast<size_t>(i)].EffectIds = {i};
+  for (int32_t i = 7; i <= 13; ++i) events[static_cast<size_t>(i)].EffectIds = {i};
   std::vector<TZil_Condition> conditions(2);
   conditions[0].CondType = 1;
   conditions[0].AttrReqs = {{1, 1}};
   conditions[1].CondType = 1;
   // The doors' targets are cells (48 pixels on 1000, 20 on 1001).
-  std::vector<TZil_Effect> effects(13);
+  std::vector<TZil_Effect> effects(14);
   effects[0].EffType = 1;
   effects[0].IntListA = {100, 101, 102, 103, 104, 105, 106, 107, 108};
   effects[1].EffType = 3;
@@ -198,7 +203,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   effects[5].EffType = 22;
   effects[6].EffType = 9;
   effects[6].CodeArg = 300;
-  effects[6].PairList = {{301, 7}, {302, 8}, {303, 9}, {304, 10}};
+  effects[6].PairList = {{301, 7}, {302, 8}, {303, 9}, {304, 10}, {305, 13}};
   const int32_t services[] = {8, 13, 45, 57};
   for (int32_t i = 7; i <= 10; ++i) {
     effects[static_cast<size_t>(i)].EffType = 19;
@@ -208,6 +213,8 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   effects[11].CodeArg = 1;
   effects[12].EffType = 19;
   effects[12].CodeArg = 38;
+  effects[13].EffType = 19;
+  effects[13].CodeArg = 80;
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;

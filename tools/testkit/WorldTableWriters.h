@@ -22,8 +22,9 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind = 
 
 // One scrambled 237-byte NPC record. A supplement record's name carries one
 // extra leading character that the loader drops: pass it in `name`.
+// `hitPoints` are the kind's hit points and their maximum.
 std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite = 0, uint8_t sect = 0,
-                          int16_t nameColour = 0);
+                          int16_t nameColour = 0, int32_t hitPoints = 0);
 
 // The sample NPCs of the test server's arrival maps 1000, 1001 and 1303: a smith
 // at his workshop who says idle lines, a guard (sect 13) who patrols, a

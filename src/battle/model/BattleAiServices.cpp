@@ -1,5 +1,7 @@
 #include "battle/model/BattleAiServices.h"
 
+#include "battle/model/TVH_Fight.h"
+
 std::vector<TAiServiceCall>& AiServiceCalls() {
   static std::vector<TAiServiceCall> calls;
   return calls;
@@ -18,3 +20,28 @@ void CancelFormation(int32_t sideASlot) { battle_ai_services::Record("CancelForm
 void ClearFormationCells(int32_t sideASlot) { battle_ai_services::Record("ClearFormationCells", sideASlot); }
 void PlaceOwnerAtCompanion(int32_t sideBSlot) { battle_ai_services::Record("PlaceOwnerAtCompanion", sideBSlot); }
 void InitFighterAI(int32_t sideBSlot) { battle_ai_services::Record("InitFighterAI", sideBSlot); }
+void MarkRangeCells(int32_t mode) { battle_ai_services::Record("MarkRangeCells", mode); }
+void ComputeReachArea(int32_t /*row*/, int32_t /*col*/, uint8_t /*camp*/, int32_t /*range*/, uint8_t mode) {
+  battle_ai_services::Record("ComputeReachArea", mode);
+}
+void UpdateObjectReach() { battle_ai_services::Record("UpdateObjectReach", 0); }
+
+bool StructureReachTest(int32_t sideBSlot, int32_t /*row*/, int32_t /*col*/) {
+  return VH_Fight && sideBSlot >= 0 && sideBSlot < TVH_Fight::kSideSlots;
+}
+
+bool LowerFootprintTest(int32_t sideBSlot, int32_t row, int32_t col) {
+  if (!VH_Fight || sideBSlot < 0 || sideBSlot >= TVH_Fight::kSideSlots) return false;
+  if (sideBSlot != 0 && sideBSlot != 3) return false;
+  const Human& h = VH_Fight->sideB[static_cast<size_t>(sideBSlot)];
+  return h.characterId == 50002 && row >= h.cellY && row <= h.cellY + h.footRows && col >= h.cellX &&
+         col <= h.cellX + h.footCols;
+}
+
+bool AreaCellReachTest(int32_t sideBSlot, int32_t row, int32_t col) {
+  if (!VH_Fight) return false;
+  const int32_t last = VH_Fight->areaSizeMinus1;
+  if (row < 0 || col < 0 || row > last || col > last) return false;
+  const TBattleCell* cell = VH_Fight->CellAt(row, col);
+  return cell && cell->areaMark != 0 && StructureReachTest(sideBSlot, row, col);
+}

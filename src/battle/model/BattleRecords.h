@@ -115,6 +115,7 @@ struct Human {
   uint8_t actionGauge = 0;
   uint8_t underCursor = 0, inActionArea = 0;
   int32_t effectFrameCounter = 0;
+  uint8_t drawFrame = 0;  // the sprite's animation frame (low byte of the above)
   int32_t targetIndex = 0;
   uint8_t aiMode = 0;
   uint8_t moveRange = 0;
@@ -140,6 +141,9 @@ struct Human {
   uint8_t attackRange = 0, areaRange = 0;
   int32_t energy = 0;
   std::array<int16_t, 28> status{};
+  // The slow-down value war kinds 11, 13 and 15 keep in status 5 while the
+  // gauge fills.
+  int32_t warSlowValue = 0;
   int32_t gaugeIntervalCopy = 0, gaugeInterval = 0, gaugeRemainder = 0;
   int16_t warClassValue = 0;
   int32_t actionCount = 0;
@@ -166,6 +170,13 @@ struct Human {
   int16_t look1 = 0, look2 = 0;
   int16_t actionItem = 0;
   int16_t itemInUse = 0;
+  // The rest of the reserved item block: the item record's class byte, its
+  // item table index, the extra word, the key and the pieces count.
+  uint8_t itemClass = 0;
+  uint16_t itemIndex = 0;
+  uint16_t itemExtra = 0;
+  uint8_t itemKey = 0;
+  uint8_t itemPieces = 0;
   std::array<std::array<uint8_t, 3>, 8> path{};
   uint8_t pathStep = 0;
   int32_t waypointX = 0, waypointY = 0;
@@ -204,6 +215,7 @@ struct TCommandUi {
   uint8_t hoveredButton = 0;
   uint8_t hoveredRow = 0;
   uint8_t pendingCommand = 0;  // the command kind waiting for a cell
+  uint8_t innerForceChoice = 0;  // the inner-force menu's choice (command 17)
   uint8_t uiBlocked = 0;
 };
 

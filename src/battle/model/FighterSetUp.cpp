@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/FighterFilling.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
@@ -64,24 +65,6 @@ bool FightsAsCampTwo(uint8_t k) {
   }
 }
 bool IsWatchingMode(uint8_t v) { return v == 5 || v == 6 || v == 8; }
-
-// The hit points of a war-kind-11 class; 0 keeps the role's.
-int32_t ArenaClassHitPoints(uint8_t c) {
-  if (In(c, 1, 12)) return 40000;
-  if (In(c, 13, 24)) return 30000;
-  if (In(c, 25, 27)) return 20000;
-  switch (c) {
-    case 28: return 12000;
-    case 29: return 15000;
-    case 30: return 20000;
-    case 31: return 18000;
-    case 32: return 21000;
-    case 33: return 20000;
-    default: break;
-  }
-  if (In(c, 34, 36)) return 50000;
-  return 0;
-}
 
 void RestartGauge(Human& h) {
   if (h.gaugeTimer) h.gaugeTimer->Restart();

@@ -63,6 +63,10 @@ class TVH {
   void ResetEventCounters();
   // Runs once when the scene and the first fighter list are both ready.
   void SetUpBattleMap();
+  // The local fighter's first companion (side-B slot whose owner id is the
+  // local fighter's id) takes the follow mode and a refilled AI block;
+  // nothing outside a battle or without one (BattleQueries.cpp).
+  void SetCompanionFollowMode(uint8_t mode);
 
   // --- Grid geometry (battle grid and home grid) ------------------------------------
   // Placement values: the origin (ox, oy) (the negated view position) and
@@ -146,6 +150,8 @@ class TVH {
   uint8_t marksPending = 0;
   int32_t torchCount = 0;  // also the kill and tree counts of special battles
   Human ownFighter;
+  // War kind 28: the own fighter's two values, copied by the fighter snapshot.
+  uint8_t warByte1 = 0, warByte2 = 0;
   std::array<uint8_t, 24> warModeState{};
 
   // Game-master watch slots, indexed by the sub-code of the watch request

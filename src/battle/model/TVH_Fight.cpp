@@ -209,8 +209,10 @@ uint8_t TVH_Fight::SharedRandom(uint8_t index, uint8_t bound) const {
 uint8_t TVH_Fight::AutomationFrame() {
   if (battleEnded) return battleEnded;
   if ((stepTimer && stepTimer->ElapsedMs() > 40) || arrivalStage <= 2) {
+    FillGauges();
     if (stepTimer) stepTimer->Tick();
   }
+  AdvanceActionFrames(false);
   return 0;
 }
 

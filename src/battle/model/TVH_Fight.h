@@ -25,7 +25,7 @@ class TNpcCtrl;
 // The track that played before the battle music (emptied at shut-down).
 extern std::string savedMusicName;
 
-// Least version: the combined list is copied from the two sides without the automation step's rules; PrepareBattle, the automation step, the gauges and the per-frame updaters are not built (AutomationFrame only paces its clocks and answers battleEnded); the item-use, assistant and bar values below the battle-start fields are only stored (BeginItemTargeting, ExecuteButtonCommand, CancelCommand, AssignSkillsToButtons and MarkBodyguardSummoned record their calls); no AI object (npcCtrl stays nil); Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
+// Least version: the combined list is copied from the two sides without the automation step's rules; PrepareBattle, the automation step and the per-frame updaters other than the action frames are not built (AutomationFrame runs only the gauges and the action frames besides its clocks); the item-use, assistant and bar values below the battle-start fields are only stored (BeginItemTargeting, ExecuteButtonCommand, CancelCommand and MarkBodyguardSummoned record their calls); no AI object (npcCtrl stays nil); Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -96,6 +96,21 @@ class TVH_Fight {
   // The model's frame: answers battleEnded.
   uint8_t AutomationFrame();
 
+  // --- Action gauges and action frames (ActionGauge.cpp) -----------------------------
+  // Fills the local fighter's and side B's gauges by the time passed, each
+  // point costing the fighter's interval plus its slow-down delay.
+  void FillGauges();
+  // Advances the action frames of every fighter by the 75 ms frames due
+  // (forced: at once, even before a frame is due).
+  void AdvanceActionFrames(bool forced);
+  // The local fighter's gauge is full (35 or more).
+  bool CanAct() const;
+  // After the local player's command went out: remembers it for the replay
+  // and (spend) empties the gauge; the pending command ends.
+  void CommandIssued(bool spend);
+  // Ends a continuous action with its notice.
+  void CancelContinuous();
+
   // --- Cell presence, distance and marks ---------------------------------------------
   void AddCellPresence(uint8_t mode, int32_t row, int32_t col, uint8_t camp, uint8_t shape);
   void RemoveCellPresence(uint8_t mode, int32_t row, int32_t col, uint8_t camp, uint8_t shape);
@@ -111,6 +126,89 @@ class TVH_Fight {
   // Sets the picture number of entry `entry` (0..99) of list 1..3, in use
   // or not; nothing outside.
   void SetCellMarkPicture(uint8_t list, int32_t entry, int32_t picture);
+
+  // --- Queries and small commands (BattleQueries.cpp) --------------------------------
+  // The escort robber's token: itemWatchFlag set and item 51323 in a used
+  // bag record of the own character.
+  bool HoldsItem51323() const;
+  // (mouseX, mouseY) on button 0..34: button 26 is a 302 x 26 bar, the
+  // others discs of radius 24; the edge is off the button.
+  bool IsPointOnButton(int32_t index) const;
+  // The first shown button 1..34 under the mouse; 0 none.
+  uint8_t ButtonUnderMouse() const;
+  // The row 1..entryCount (at most 16) of the pending command's menu under
+  // the mouse (the last hit row); 0 none.
+  uint8_t MenuRowUnderMouse() const;
+  // Refreshes and answers the cell's onScreen flag (false outside the grid).
+  bool CellOnScreen(int32_t row, int32_t col);
+  static bool IsNearScreen(int32_t x, int32_t y);
+  // aimTargetPresent and side B's underCursor and inActionArea.
+  void UpdateRangeFlags();
+  // Command 6, or 17 with the inner-force choice 1..3.
+  bool PendingCommandTargetsAllies() const;
+  // Whether the marked action area reaches side-B fighter `slot` (0..249).
+  bool FootprintInActionArea(int32_t slot) const;
+  bool IsNextToLocalFighter(uint8_t row, uint8_t col) const;
+  // The first battle object with a sub id whose footprint covers the cell:
+  // the local fighter's target becomes its anchor.
+  bool FindObjectAt(uint8_t row, uint8_t col);
+  // The door skills (buttons 22..26) are never offered.
+  static bool DoorSkillsAvailable() { return false; }
+  bool UltimateAvailable() const;
+  // Special command 1..4 (buttons 30..33) by the equipped attribute weapon.
+  bool SpecialCommandAvailable(uint8_t number) const;
+  // War kind 19: whether the chosen hero skill may be cast on the cell.
+  bool HeroSkillTargetAllowed(int32_t row, int32_t col) const;
+  // War kind 19: the small-map click's reports (dx 0..60, dy 0..150).
+  void SendHeroSkillReports(int32_t dx, int32_t dy, int32_t skill);
+  // Button 34's caption from the command panel's fight setting.
+  void UpdateFightSettingCaption();
+
+  // --- Action ranges and weapon rules (ActionRanges.cpp) -----------------------------
+  // The move, effect kind and ranges of the local fighter (false) or of
+  // side-B slot `slot` (true).
+  void ComputeActionRanges(bool forSideB, uint8_t slot);
+  // A level as a range 1..8 (players' or NPCs' steps).
+  static uint8_t LevelBand(int32_t level, bool npc);
+  // Pending command 1 or 18: the local fighter's reach is marked again.
+  void RemarkMoveRange();
+  // 11..15 for an item of category 1..5, else 0 (items 101..105 too).
+  // Item numbers are the unsigned 16-bit numbers of the item table.
+  static uint8_t WeaponClassOfItem(uint16_t item);
+  // The martial-arts list of an item's weapon class (0..4, 6, 11).
+  static uint8_t WeaponGroupOfItem(uint16_t item);
+  // The plain attack of a class (byClass: value + 10) or of a weapon item.
+  static int32_t BasicAttackMove(bool byClass, int32_t value);
+  struct TSkillVerdict {
+    uint16_t skill = 0;
+    bool allowed = false;
+  };
+  // Skill slot 0..49 of the own character against its weapon.
+  static TSkillVerdict SkillAllowedByWeapon(uint8_t slot);
+  // Whether the own weapon allows a puppet effect item (58603..58635).
+  static bool EffectItemAllowedByWeapon(uint16_t item);
+
+  // --- Command buttons (CommandButtons.cpp, BattleButtonFiles.cpp) ------------------
+  // Captions and enabled states of buttons 1..34 by the war kind, then the
+  // layout (LoadBattleButtons).
+  void InitCommandButtons();
+  // The layout: the own character's "prlfile\Btn<id>.prl", else the
+  // default files; a new character's layout is then saved.
+  void LoadBattleButtons();
+  // Writes the own character's layout file (logged when it cannot be
+  // written; the old file then stays whole).
+  void SaveBattleButtons();
+  // The own character's equipped martial arts into the skill buttons' lists.
+  void AssignSkillsToButtons();
+  int32_t SkillAssignments = 0;  // how often the lists were rebuilt
+  // War kind 10: whether the skill belongs to a school the own school shuts out.
+  bool IsSkillOfOtherSchool(int32_t skillId, int32_t school) const;
+  // Bit (type - 1) of value; false for a type outside 1..8.
+  static bool BitOfType(int32_t type, int32_t value);
+  // The special attack (3) or the ultimate skill (27) armed again after the
+  // hotkey picked it.
+  void ArmSpecialAttack();
+  void ArmUltimate();
 
   // --- Checked access ----------------------------------------------------------------
   // Each answers nullptr (and logs) for an index outside its capacity.
@@ -216,6 +314,14 @@ class TVH_Fight {
   int32_t localMoveDX = 0, localMoveDY = 0;
   int32_t viewFollowX = 0, viewFollowY = 0;
   uint8_t continuousCount = 0, continuousOn = 0, continuousCellX = 0, continuousCellY = 0;
+  uint8_t continuousArmed = 0;  // the continuous-action hotkey was pressed
+  // The last issued command, repeated while the replay option is on.
+  uint8_t replayUiState = 0, replayCommand = 0, replayEntry = 0, replayBlocked = 0;
+  uint8_t frameSkipPeak = 0;  // the most action frames one call caught up
+  int32_t animCounter = 0;    // action frames advanced since the battle began
+  // The battle tick already reported the local fighter's hit (war kinds
+  // 11, 13, 15).
+  uint8_t hitReported = 0;
   uint8_t autoActive = 0;
   uint8_t combinedStale = 0;
   uint8_t rangeFlagsStale = 0;
@@ -259,6 +365,8 @@ class TVH_Fight {
   int32_t lastEffectMove = 0;
   uint8_t effectAnimationOn = 0;
   uint8_t hotkeySelectA = 0, hotkeySelectB = 0;
+  // The special item (58027..58031, 58179) being aimed; 0 none.
+  int32_t itemTargetId = 0;
   // The battle screen's state that Reset zeroes: 40 bytes before the mark
   // lists, the four per-kind bytes of NPC kinds 60720..60723, and three
   // further blocks (336, 48 and 48 bytes).
@@ -286,8 +394,6 @@ class TVH_Fight {
     return level < InnerForceMaxByLevel.size() ? InnerForceMaxByLevel[level] : 0;
   }
   uint8_t OwnDataChanged = 0;  // the own fighter's values changed
-  void AssignSkillsToButtons() { ++SkillAssignments; }
-  int32_t SkillAssignments = 0;
   std::array<uint8_t, 4> AttributeWeaponFlags{};
   void CancelCommand() { ++CancelledCommands; }
   int32_t CancelledCommands = 0;
@@ -297,8 +403,6 @@ class TVH_Fight {
   uint8_t CommandReady = 1;
   uint8_t ItemLock = 0;
   uint8_t SafeZone = 0;
-  uint8_t OwnMayAct = 1;
-  bool CanAct() const { return OwnMayAct != 0; }
   struct TTargetingItem {
     uint16_t ItemId = 0, Serial = 0;
     uint8_t Key = 0;

@@ -5,10 +5,11 @@
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/BattleAreaMessages.h"
 #include "battle/protocol/FighterLeavingMessages.h"
+#include "battle/protocol/FighterListMessages.h"
 #include "battle/protocol/BattleMessageTable.h"
 #include "shell/MessageTable.h"
 
-// Least version: of the battle messages only the send token (198), the battle area (210) and the fighter leaving (230) have handlers; the others set the change flags and change nothing else
+// Least version: of the battle messages only the send token (198), the battle area (210), the fighter lists (219, 220, 221) and the fighter leaving (230) have handlers; the others set the change flags and change nothing else
 namespace battle_messages {
 
 TBattleMessageTable MakeHandlerTable() {
@@ -16,6 +17,7 @@ TBattleMessageTable MakeHandlerTable() {
   // One line per message unit.
   RegisterBattleAreaMessages(table);
   RegisterFighterLeavingMessages(table);
+  RegisterFighterListMessages(table);
   return table;
 }
 

@@ -1,0 +1,6 @@
+#include "battle/model/WarModeHeroState.h"
+
+TWarModeHeroState& WarModeHeroState() {
+  static TWarModeHeroState state;
+  return state;
+}

@@ -1,0 +1,28 @@
+#include "testkit/BattleFighterList.h"
+
+#include "testkit/LittleEndian.h"
+
+namespace testkit {
+
+std::string FighterSnapshotPayload(const std::vector<SnapshotFighter>& fighters) {
+  std::string out = Le16(static_cast<uint32_t>(fighters.size()));
+  for (const SnapshotFighter& f : fighters)
+    out += Le32(static_cast<uint32_t>(f.id)) + Byte(f.camp) + Byte(f.row) + Byte(f.column) + Byte(f.facing) +
+           Le32(static_cast<uint32_t>(f.hitPoints)) + Le16(f.mapObjectSlot) + Le16(f.statusWord) + Byte(f.placement) +
+           Le32(static_cast<uint32_t>(f.ownerId)) + Byte(0) + Le32(0);
+  return out;
+}
+
+std::vector<SnapshotFighter> DemoBattleFighters::Fighters(int32_t ownId) {
+  constexpr uint8_t kOwnCamp = 1, kEnemyCamp = 2;
+  constexpr uint8_t kFacingRight = 2, kFacingLeft = 6;
+  return {
+      {ownId, kOwnCamp, 12, 10, kFacingRight, kOwnHitPoints},
+      {kZhaoId, kOwnCamp, 13, 10, kFacingRight, 420},
+      {kLinId, kOwnCamp, 14, 10, kFacingRight, 460},
+      {NpcFighterId(0, kWolfKind), kEnemyCamp, 12, 16, kFacingLeft, kWolfHitPoints},
+      {NpcFighterId(1, kBoarKind), kEnemyCamp, 14, 16, kFacingLeft, kBoarHitPoints},
+  };
+}
+
+}  // namespace testkit

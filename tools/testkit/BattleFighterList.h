@@ -1,0 +1,34 @@
+#pragma once
+// The fighter snapshot [220] of the loopback server's demo battle: the own
+// fighter, the scripted players 赵灵儿 (10003) and 林月如 (10004) on its
+// side, and the sample monsters 野狼 (50001) and 山猪 (50002) of the NPC
+// table in side-B slots 0 and 1 against them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+struct SnapshotFighter {
+  int32_t id = 0;
+  uint8_t camp = 0, row = 0, column = 0, facing = 0;
+  int32_t hitPoints = 0;
+  uint16_t mapObjectSlot = 0;
+  uint16_t statusWord = 0;
+  uint8_t placement = 0;
+  int32_t ownerId = 0;
+};
+
+// The long form: 26-byte records (two status bytes, no maximum override).
+std::string FighterSnapshotPayload(const std::vector<SnapshotFighter>& fighters);
+
+struct DemoBattleFighters {
+  static constexpr int32_t kOwnHitPoints = 280;  // the scripted role's 气
+  static constexpr int32_t kZhaoId = 10003, kLinId = 10004;
+  static constexpr int32_t kWolfKind = 50001, kBoarKind = 50002;
+  static constexpr int32_t kWolfHitPoints = 120, kBoarHitPoints = 150;
+  static int32_t NpcFighterId(int32_t slot, int32_t kind) { return 100000000 + slot * 100000 + kind; }
+  static std::vector<SnapshotFighter> Fighters(int32_t ownId);
+};
+
+}  // namespace testkit
