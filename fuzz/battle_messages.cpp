@@ -6,8 +6,9 @@
 // input is a sequence of steps: an opcode byte (198, 210..251 and 253 as
 // they are, any other value becomes 210 + value mod 42), a length byte and
 // that many payload bytes (as many as remain). A malformed message may raise the protocol error; after every
-// message the counts and the fighter limit stay within 250, every mark list
-// within 100 marks, and no fighter in use stands off the grid.
+// message one automation step runs (as the next frame would), and then the
+// counts and the fighter limit stay within 250, every mark list within 100
+// marks, and no fighter in use stands off the grid.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -116,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // a cut or malformed message is dropped
     }
     z::Check(VH_Fight != nullptr);
+    VH_Fight->StepUpdate();
     z::CheckInvariants(*VH_Fight);
   }
   StageLifetime().EndAfter(mark);

@@ -48,11 +48,20 @@ struct TSceneElement {
   int32_t DepthKey = 0;
 };
 
-// One battle area: an anchor and a second point in scene pixels and a
-// square of CellsPerSide x CellsPerSide cells, [row][column], four bytes a
-// cell (a reset cell holds 0, 0, 0, 1).
+// One battle area: its left and top edge (AnchorX, AnchorY) and its right
+// and bottom edge (PointX, PointY) in scene pixels and a square of
+// CellsPerSide x CellsPerSide cells, four bytes a cell (a reset cell holds
+// 0, 0, 0, 1). The data store the cells column by column: the battle map
+// reads the first index as the column (Cells[column][row]).
 struct TBattleArea {
   static constexpr int32_t kMaxSide = 251;
+  // Cell (column, row) as the battle map reads it; a cell past the stored
+  // square, or outside the grid, is a reset cell (not in play).
+  std::array<uint8_t, 4> BattleCell(int32_t column, int32_t row) const {
+    const int32_t side = CellsPerSide < kMaxSide ? CellsPerSide : kMaxSide;
+    if (column < 0 || row < 0 || column >= side || row >= side) return {0, 0, 0, 1};
+    return Cells[static_cast<size_t>(column)][static_cast<size_t>(row)];
+  }
   int16_t AnchorX = 0;
   int16_t AnchorY = 0;
   int16_t PointX = 0;

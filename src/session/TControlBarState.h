@@ -118,5 +118,9 @@ struct TControlBarHooks {
   THook<bool()> Visible{"ControlBarHooks.Visible"};
   // Shows or hides the bar (the ship control panel takes its place).
   THook<void(bool)> SetVisible{"ControlBarHooks.SetVisible"};
+  // Hides or shows the bar at the end of the frame, through the window
+  // manager's deferred lists (the battle talk).
+  THook<void()> HideLater{"ControlBarHooks.HideLater"};
+  THook<void()> ShowLater{"ControlBarHooks.ShowLater"};
 };
 extern TControlBarHooks ControlBarHooks;

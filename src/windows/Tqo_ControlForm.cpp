@@ -251,6 +251,12 @@ void Tqo_ControlForm::InstallHooks() {
   });
   ControlBarHooks.Visible.Set([this] { return Visible; });
   ControlBarHooks.SetVisible.Set([this](bool visible) { SetVisible(visible); });
+  ControlBarHooks.HideLater.Set([this] {
+    if (MenuHandler) MenuHandler->HideLater(this);
+  });
+  ControlBarHooks.ShowLater.Set([this] {
+    if (MenuHandler) MenuHandler->ShowLater(this);
+  });
   OptionsHooks.ShowCommandPage.Set([this](const std::array<int16_t, Tqo_GameSet::kCommandsPerPage>& page) {
     for (size_t i = 0; i < page.size(); ++i)
       if (Tqo_TagButton* button = CommandButtons[i]) button->SetCommand(page[i]);
@@ -269,6 +275,8 @@ void Tqo_ControlForm::ClearHooks() {
   ControlBarHooks.FocusChatEditor.Clear();
   ControlBarHooks.Visible.Clear();
   ControlBarHooks.SetVisible.Clear();
+  ControlBarHooks.HideLater.Clear();
+  ControlBarHooks.ShowLater.Clear();
   OptionsHooks.ShowCommandPage.Clear();
   OptionsHooks.SetChannelButton.Clear();
   OptionsHooks.SelectedChannel.Clear();

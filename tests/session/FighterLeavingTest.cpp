@@ -91,8 +91,10 @@ TEST_F(LeavingWorld, ASixByte230InWarKind2KeepsTheLocalFighterAsAWatcher) {
   EXPECT_EQ(f.endCode, 0);
   EXPECT_EQ(f.PresenceAt(20, 30, 1), 0);  // the old cell no longer counts for camp 1
   EXPECT_EQ(f.PresenceAt(22, 30, 1), 99);  // the mate's stays
-  EXPECT_EQ(f.AutomationFrame(), 0);
   EXPECT_EQ(f.endJudgeForced, 1);
+  // The next frame's step runs the forced judgement, which consumes the flag.
+  EXPECT_EQ(f.AutomationFrame(), 0);
+  EXPECT_EQ(f.endJudgeForced, 0);
 }
 
 TEST_F(LeavingWorld, AWatching230InTheReturningWarKindsGoesBackAtOnce) {

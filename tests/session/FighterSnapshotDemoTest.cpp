@@ -8,19 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "BattleDemoWorld.h"
 #include "SessionTestSupport.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
-#include "core/Lifetime.h"
 #include "media/TsoundForm.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "testkit/AccountScript.h"
 #include "testkit/BattleFighterList.h"
 #include "testkit/TestGameServer.h"
-#include "testkit/WorldTableWriters.h"
 #include "windows/Tqo_ControlForm.h"
-#include "world/NpcTable.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
 
@@ -29,30 +27,12 @@ namespace fighter_snapshot_demo_test {
 using testkit::DemoBattleFighters;
 
 TEST(FighterSnapshotDemo, TheBattleCommandBringsBothSidesAndTheBarShowsTheirValues) {
-  session_test::SessionWorld world;
-  testkit::WriteStartupTables(world.Data().Path());
-  ASSERT_TRUE(testkit::WriteSampleMapNpcs(world.Data().Path()));
-  LoadNpcTable(0);
-  BuildNpcIdIndex();
-  if (!VH) CreateGlobal(ProgramLifetime(), VH, "VH");
-  if (!SoundForm) CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
-  testkit::TestGameServer server;
-  server.MapNumber = 1101;
-  server.EnterX = 290;
-  server.EnterY = 370;
-  testkit::AccountScript accounts(server);
-  accounts.Accounts["player"] = {"secret1", "侠客"};
-  world.LoginAtLoopback(server.Start());
+  session_test::BattleDemoWorld demo;
+  session_test::SessionWorld& world = demo.world;
   // The scripted players stand on the map before the battle.
-  ASSERT_TRUE(world.StepUntil(
-      [] {
-        return OwnMan() && SceneCtrl && SoundForm && ControlForm && ManOfId(DemoBattleFighters::kZhaoId) &&
-               ManOfId(DemoBattleFighters::kLinId) && SceneCtrl->SceneChanging == 0;
-      },
-      100))
-      << world.ErrorLog();
+  ASSERT_TRUE(demo.LogIn()) << demo.SetUpError << world.ErrorLog();
 
-  Session->SendNearChatWithItems({10002}, ChatLinkBlock(), "#battle");
+  demo.Type("#battle");
   ASSERT_TRUE(world.StepUntil([] { return VH_Fight && VH_Fight->sideB[1].inUse; }, 100))
       << world.ErrorLog() << (VH_Fight ? int(VH_Fight->countA) : -1) << " " << (VH_Fight ? int(VH_Fight->countB) : -1);
   const TVH_Fight& f = *VH_Fight;
@@ -87,7 +67,7 @@ TEST(FighterSnapshotDemo, TheBattleCommandBringsBothSidesAndTheBarShowsTheirValu
   EXPECT_EQ(gauges[1].Value, DemoBattleFighters::kOwnHitPoints);
   EXPECT_EQ(gauges[1].Maximum, 1000);
   VH_Fight->warKind = 1;
-  EXPECT_TRUE(server.Faults.empty());
+  EXPECT_TRUE(demo.server.Faults.empty());
 }
 
 }  // namespace fighter_snapshot_demo_test

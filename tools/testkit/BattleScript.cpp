@@ -3,16 +3,17 @@
 #include <string_view>
 
 #include "net/RequestChecks.h"
+#include "testkit/BattleDuel.h"
 #include "testkit/BattleFighterList.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
 
-std::string BattleScript::BattleStartPayload() {
+std::string BattleScript::BattleStartPayload(uint8_t warKind) {
   constexpr uint8_t kThinker = 1, kOwnCamp = 1, kLayout = 0, kSideByte = 0, kViewMode = 1;
   return Le16(kBattleNumber) + Le32(static_cast<uint32_t>(kBattleValue)) + Byte(kThinker) + Byte(kOwnCamp) +
-         Byte(kLayout) + Byte(kWarKind) + Byte(kSideByte) + Byte(kViewMode) + Le32(static_cast<uint32_t>(kBattleMap)) +
+         Byte(kLayout) + Byte(warKind) + Byte(kSideByte) + Byte(kViewMode) + Le32(static_cast<uint32_t>(kBattleMap)) +
          Le32(static_cast<uint32_t>(kSeed)) + Le16(0) + Le16(0);
 }
 
@@ -23,11 +24,13 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
                                          (text == "#watch" ? std::string(2, '\0') : std::string()));
     return true;
   }
-  if (text != "#battle") return false;
+  const bool duel = text == "#battle 6";
+  if (text != "#battle" && !duel) return false;
   ++BattlesStarted;
-  server.SendFrame(kBattleStart, BattleStartPayload());
-  server.SendFrame(kFighterSnapshot,
-                   FighterSnapshotPayload(DemoBattleFighters::Fighters(static_cast<int32_t>(server.CharacterId))));
+  const int32_t ownId = static_cast<int32_t>(server.CharacterId);
+  server.SendFrame(kBattleStart, BattleStartPayload(duel ? kDuelWarKind : kWarKind));
+  server.SendFrame(kFighterSnapshot, FighterSnapshotPayload(duel ? DuelFighters(ownId)
+                                                                 : DemoBattleFighters::Fighters(ownId)));
   server.SendFrame(kSendToken, "");
   server.SendFrame(kBattleArea, Byte(kBlockMarks) + Byte(kBlockRow) + Byte(kBlockColumn));
   return true;
@@ -35,6 +38,7 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
 
 bool BattleScript::Handle(TestGameServer& server, const std::string& request) {
   if (request.empty()) return false;
+  if (SceneReports.Take(request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;
   const uint8_t opcode = static_cast<uint8_t>(request[0]);
   if (opcode != kAloneReport && opcode != kFighterLeaves) return false;
   // Opcode, masked class, stamp (4), check byte.

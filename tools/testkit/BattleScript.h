@@ -10,10 +10,14 @@
 // "#battleend" makes the own fighter leave ([230] with its id: the client
 // goes back to the map), "#watch" turns the player into a watcher (the
 // 6-byte [230]). A received end report 229 or 230 is checked (outcome
-// mask, stamp, check byte) and answered with the 4-byte [230].
+// mask, stamp, check byte) and answered with the 4-byte [230]. The
+// thinker's scene reports 217-219 are checked and logged
+// (testkit/SceneReportLog.h).
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "testkit/SceneReportLog.h"
 
 namespace testkit {
 
@@ -23,7 +27,9 @@ class BattleScript {
  public:
   static constexpr uint8_t kBattleStart = 209;
   static constexpr uint16_t kBattleNumber = 1101;
-  static constexpr int32_t kBattleValue = 900;
+  // The monster the battle was started on (the wolf's kind): the client's
+  // battle set-up makes it the first entry of the NPC group list.
+  static constexpr int32_t kBattleValue = 50001;
   static constexpr uint8_t kWarKind = 1;
   static constexpr int32_t kBattleMap = 110100;
   static constexpr int32_t kSeed = 1;
@@ -36,15 +42,21 @@ class BattleScript {
   // The [209] payload: battle number, battle value, the thinker byte, the
   // own camp, the start layout, the war kind, the side byte, the view mode,
   // the battle map, the seed, no war effect and the second value.
-  static std::string BattleStartPayload();
+  static std::string BattleStartPayload(uint8_t warKind = kWarKind);
+  // "#battle 6": a duel (war kind 6) on the same map, the own fighter
+  // against 赵灵儿; its talk runs from the first frame (BattleDuel.h).
+  static constexpr uint8_t kDuelWarKind = 6;
   static constexpr uint8_t kAloneReport = 229, kFighterLeaves = 230;
-  // Takes "#battle", "#battleend" and "#watch"; false for any other text.
+  // Takes "#battle", "#battle 6", "#battleend" and "#watch"; false for any
+  // other text.
   bool Command(TestGameServer& server, const std::string& text);
-  // The end reports 229 and 230 (the request with its opcode in front);
-  // false for every other request.
+  // The end reports 229 and 230 and the scene reports 217-219 (the
+  // request with its opcode in front); false for every other request.
   bool Handle(TestGameServer& server, const std::string& request);
 
   int BattlesStarted = 0;
+  // The thinker's scene reports 217-219, checked and logged.
+  SceneReportLog SceneReports;
   // The unmasked outcome classes of the end reports that passed the checks,
   // and the reports refused (cut, a stamp not above the last, a wrong check
   // byte).

@@ -11,6 +11,7 @@
 #include "platform/Surface16.h"
 #include "session/ContactFiles.h"
 #include "session/Tqo_GameSet.h"
+#include "testkit/BattleMapSamples.h"
 #include "testkit/ButtonLayouts.h"
 #include "testkit/CelebrationPictures.h"
 #include "testkit/ChildScript.h"
@@ -202,15 +203,16 @@ std::string RandomTable() {
 
 // The checksummed files the start-up tables do not already write: the
 // login reports the checksum of each (docs/formats.md, "Sample data"), so
-// each must be there for a login without error-log lines. The archives hold
-// no entries (the sample maps' objects and events are in "pic\NpcMrg3.Mrg"
+// each must be there for a login without error-log lines. The archives
+// below hold no entries (the sample maps' objects and events are in "pic\NpcMrg3.Mrg"
 // and "pic\EvtMrg3.Mrg", written with the sample NPCs); the component table
 // the demo product's recipe; the move-map table a heading and the demo's two
 // arrival towns.
 bool WriteChecksummedFiles(const std::string& data, std::string& error) {
-  for (const char* archive : {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg",
-                              "rol\\beh.mrg", "rol\\Lim.mrg", "rol\\Rol.mrg", "rol\\Sce.mrg", "rol\\Tlk.mrg"})
+  for (const char* archive : {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg"})
     if (!WriteFile(SampleDataUnder(data, archive), MrgWriter().Build(), error)) return false;
+  // The "rol" archives hold the listed sample battle map.
+  if (!WriteSampleBattleMaps(data, error)) return false;
   if (!WriteFile(SampleDataUnder(data, "Dat\\Cmpnent.Dat"), PlugInDemoRecipeFile(), error)) return false;
   // The assistant's move-map table: one heading and the two arrival towns
   // of the demo (map, x, y).

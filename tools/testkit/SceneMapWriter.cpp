@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "scene/LBW_SceneHandle.h"
+#include "testkit/BattleMapSamples.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -233,22 +234,6 @@ SceneElementRecord Element(const std::string& name, uint16_t w, uint16_t h, uint
   return e;
 }
 
-SceneBattleAreaRecord Area(int16_t x, int16_t y) {
-  SceneBattleAreaRecord a;
-  a.AnchorX = x;
-  a.AnchorY = y;
-  a.PointX = static_cast<int16_t>(x + 200);
-  a.PointY = static_cast<int16_t>(y + 100);
-  a.Side = 10;
-  // Open cells, with a border of cells the battle keeps its fighters off.
-  for (int r = 0; r < a.Side; ++r)
-    for (int c = 0; c < a.Side; ++c) {
-      const bool edge = r == 0 || c == 0 || r == a.Side - 1 || c == a.Side - 1;
-      a.Cells.push_back(edge ? std::array<uint8_t, 4>{1, 0, 0, 1} : std::array<uint8_t, 4>{0, 0, 0, 1});
-    }
-  return a;
-}
-
 }  // namespace
 
 std::string EncodeSceneMap(const SceneMapEntry& entry) {
@@ -372,7 +357,9 @@ SceneMapEntry SampleSceneMap() {
                  Element("1101401", kGlowSide, kGlowSide, 996, 736, 2, kGlowFrames, 150)};
   // Layer 5: the arch over the gate.
   m.Layers[3] = {Element("1101501", 200, 48, 840, 734)};
-  m.Areas = {Area(300, 1000), Area(1200, 1000)};
+  // Area 0 is the battle area of the demo battles on the scene; area 1 the
+  // listed sample map's.
+  m.Areas = {SampleBattleArea(100, 900), SampleBattleArea(860, 900)};
   return m;
 }
 

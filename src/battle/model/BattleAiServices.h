@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Least version: CancelFormation, ClearFormationCells, PlaceOwnerAtCompanion, InitFighterAI, MarkRangeCells, ComputeReachArea and UpdateObjectReach only record their calls (no formations, no companion placement, no AI blocks are filled, no range cells are marked, no reach is computed); StructureReachTest holds for the kinds 50000..50005 as for every other kind (their geometry is not built)
+// Least version: CancelFormation, ClearFormationCells, PlaceOwnerAtCompanion, InitFighterAI, MarkRangeCells, ComputeReachArea, UpdateObjectReach, RefreshObjectHover and RefreshStructureHover only record their calls (no formations, no companion placement, no AI blocks are filled, no range cells are marked, no reach is computed, no hover is refreshed); StructureReachTest holds for the kinds 50000..50005 as for every other kind (their geometry is not built)
 struct TAiServiceCall {
   std::string name;
   int32_t slot = 0;
@@ -27,6 +27,10 @@ void MarkRangeCells(int32_t mode);
 void ComputeReachArea(int32_t row, int32_t col, uint8_t camp, int32_t range, uint8_t mode);
 // The area objects whose area reaches the local fighter's cell; recorded.
 void UpdateObjectReach();
+// The battle object and the map structure under the mouse cell, after the
+// view or the hovered cell changed; recorded.
+void RefreshObjectHover();
+void RefreshStructureHover();
 // The reach tests of a side-B fighter (slot 0..249) for a cell: the kind's
 // geometry; the lower footprint of kind 50002 in slots 0 and 3; the marked
 // action area (rows and columns 0..areaSizeMinus1). False without a battle
@@ -34,3 +38,39 @@ void UpdateObjectReach();
 bool StructureReachTest(int32_t sideBSlot, int32_t row, int32_t col);
 bool LowerFootprintTest(int32_t sideBSlot, int32_t row, int32_t col);
 bool AreaCellReachTest(int32_t sideBSlot, int32_t row, int32_t col);
+
+// Least version: IsCellInPlay holds for every cell of the grid (the rows and columns war kinds 4, 5, 9, 11, 13 and 15 keep out are not built)
+// Whether a battle-grid cell (rows and columns 0..250) may be used in the
+// current war kind; false without a battle or outside the grid.
+bool IsCellInPlay(int32_t row, int32_t col);
+// Least version: the war-kind-8 boat state is a stored value (the sea battle does not set it; tests do); StructureMoveHook only records its call and keeps the cell
+// War kind 8: the boat battle's state (3..6 while the boats move off).
+uint8_t BoatBattleState();
+void SetBoatBattleState(uint8_t state);
+// War kind 8, kinds 50001..50005: may replace the cell a side-B fighter
+// (slot 0..249) moves or is placed to; recorded with the slot.
+void StructureMoveHook(int32_t sideBSlot, int32_t& row, int32_t& col);
+
+// Least version: the war-kind object set-ups and the zone set-up only record their calls (no battle objects, map structures or zones are filled)
+// War kind 4's objects, the battle objects (war kinds 5, 11, 13, 15 and 12
+// on battle maps 9601..9603), war kind 8's map structures and the zones of
+// war kinds 13, 14 and 20; run once by the battle-map set-up.
+void SetUpWarKind4Objects();
+void SetUpBattleObjects();
+void SetUpMapStructures();
+void SetUpBattleZones();
+
+// Least version: FollowPath aims the waypoint straight at the walk's target (no stored path is followed); ArrivalTouchesAreaObjects, AreaObjectStrikeStep, RecheckFormation and RunObjectAutomation only record their calls (no area objects, formations or object automation)
+// The next waypoint of a walking fighter of side 1 (A) or 2 (B), slot
+// 0..249; nothing for another side or slot.
+void FollowPath(uint8_t side, int32_t slot);
+// A fighter of `camp` arrived on (row, col): the traps there may fire (the
+// thinker, war kinds 5, 11, 13, 15 and 12 on maps 9601..9603); recorded
+// with the row then.
+void ArrivalTouchesAreaObjects(int32_t row, int32_t col, uint8_t camp);
+// The towers' strikes (the thinker, war kinds 5 and 15); recorded then.
+void AreaObjectStrikeStep();
+// The side-A formation judged again; recorded.
+void RecheckFormation();
+// The battle objects' per-step automation; recorded.
+void RunObjectAutomation();

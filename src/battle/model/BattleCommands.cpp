@@ -5,6 +5,7 @@
 #include "battle/model/BattleAreaCommand.h"
 #include "battle/model/BattleEndReports.h"
 #include "battle/model/BattleFieldCodecs.h"
+#include "battle/model/BattleSceneReports.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "net/RequestChecks.h"
@@ -25,6 +26,7 @@ TBattleCommandTable MakeTable() {
   // One line per command unit.
   RegisterBattleAreaCommand(table);
   RegisterBattleEndReports(table);
+  RegisterBattleSceneReports(table);
   return table;
 }
 

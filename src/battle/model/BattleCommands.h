@@ -75,7 +75,7 @@ class TBattleCommandBuild {
 
 using TBattleCommandBuilder = void (*)(TBattleCommandBuild& build);
 
-// Least version: only the battle-area command (210) and the end reports (229, 230) have builders; the other commands queue nothing (counted as Unbuilt)
+// Least version: only the scene reports (217, 218, 219), the battle-area command (210) and the end reports (229, 230) have builders; the other commands queue nothing (counted as Unbuilt)
 
 class TBattleCommandTable {
  public:

@@ -104,6 +104,8 @@ struct Human {
   int32_t npcIndex = 0;
   uint8_t order = 0;
   uint8_t cellX = 0, cellY = 0;  // column, row
+  uint8_t previousCellX = 0, previousCellY = 0;  // the cell before the start placement
+  uint8_t placed = 0;  // took a start cell (once per battle)
   int32_t screenX = 0, screenY = 0;
   uint8_t areaX = 0, areaY = 0;
   uint8_t stepTargetX = 0, stepTargetY = 0;

@@ -182,6 +182,9 @@ void TVH::EnterBattle() {
 void TVH::LeaveBattle() {
   // The system buttons come back after the battle.
   StageHooks.SysButtonsLater(true);
+  // A battle that ends inside its talk gives the bottom bar back.
+  if (talkPlaying) ControlBarHooks.ShowLater();
+  talkPlaying = 0;
   if (VoyageInProgress()) ShowShipPanel(true);
   if (SceneCtrl) SceneCtrl->FightRequestPending = 0;
   // The window manager counts the battle's end as a scene change.
@@ -236,11 +239,6 @@ void TVH::ResetEventCounters() {
   villagersKilled = 0;
   killCount = 0;
   eventScore1 = eventScore2 = eventScore3 = 0;
-}
-
-void TVH::SetUpBattleMap() {
-  if (!sceneReady || !rosterReady) return;
-  sceneReady = rosterReady = 0;
 }
 
 void SendFightRequest(int32_t opponent, int32_t kind, int32_t byte4, int32_t byte3, int32_t war, int32_t byte5,

@@ -14,7 +14,7 @@
 
 #include "battle/model/BattleRecords.h"
 
-// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects, no battle talk; SetUpBattleMap loads no battle map; LeaveBattle leaves the skill catalogue's effect cache (the catalogue has none yet); of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
+// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects; the battle talk is not drawn; LeaveBattle leaves the skill catalogue's effect cache (the catalogue has none yet); of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
 class TVH {
  public:
   TVH();
@@ -61,8 +61,31 @@ class TVH {
   // is added first.
   bool LowMemory(uint8_t showNotice);
   void ResetEventCounters();
-  // Runs once when the scene and the first fighter list are both ready.
+  // Runs once when the scene and the first fighter list are both ready
+  // (BattleMapLoading.cpp): loads the battle map, prepares the battle and
+  // sends the opening reports.
   void SetUpBattleMap();
+  // --- Battle map and scene loading (BattleMapLoading.cpp, RolBattleData.cpp) ------
+  // Chooses and loads the scene that holds the battle area of `number` and
+  // copies the area into the terrain grid with the war kind's rules.
+  void LoadBattleScene(int32_t number);
+  // A listed map's scene and area ("rol\Sce.mrg"); no war-kind rules.
+  void LoadListedBattleScene(const std::string& path);
+  // The five "rol" entries of a listed map and the scene background.
+  void LoadRolBattleData(const std::string& path);
+  void LoadPlacements(const std::string& path);
+  void LoadTalkList(const std::string& path);
+  void LoadAiBlocks(const std::string& path);
+  void LoadBattleLimits(const std::string& path);
+  // The scripted talk of war kinds 6 and 9 (BattleTalkList.cpp).
+  void SetUpTalkList();
+  // The sect vocabulary of a fighter given by its fighter id and NPC row
+  // (SectTable.cpp).
+  std::string FighterSectName(int32_t fighterId, int32_t npcIndex) const;
+  int32_t FighterSectTalkKind(int32_t fighterId, int32_t npcIndex) const;
+  int32_t FighterSectTalkText(int32_t fighterId, int32_t npcIndex, uint8_t sameSect) const;
+  // The scene name the last battle-map load asked for (empty: none).
+  std::string battleSceneName;
   // The local fighter's first companion (side-B slot whose owner id is the
   // local fighter's id) takes the follow mode and a refilled AI block;
   // nothing outside a battle or without one (BattleQueries.cpp).

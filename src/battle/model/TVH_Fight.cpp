@@ -1,5 +1,6 @@
 #include "battle/model/TVH_Fight.h"
 
+#include "battle/model/BattleViewInput.h"
 #include "battle/model/TVH.h"
 #include "core/FileLog.h"
 #include "media/TsoundForm.h"
@@ -67,6 +68,7 @@ TVH_Fight::TVH_Fight()
   sideA[0].gaugeTimer.Make();
   for (Human& h : sideB) h.gaugeTimer.Make();
   SwitchMusic(2);
+  viewInput = std::make_unique<TBattleViewInput>(*this);
   itemWatchFlag = 0;
   actionReported = 0;
   Reset();
@@ -170,50 +172,13 @@ bool TVH_Fight::IsKillArenaScene() const {
   return map == 1750 || map == 1751;
 }
 
-void TVH_Fight::BuildCombinedList() {
-  int32_t at = 0;
-  const int32_t a = countA < kSideSlots ? countA : kSideSlots;
-  const int32_t b = countB < kSideSlots ? countB : kSideSlots;
-  for (int32_t slot = 0; slot < a && at < kCombinedSlots; ++slot, ++at) {
-    combined[at] = sideA[slot];
-    combined[at].combinedSide = 1;
-  }
-  for (int32_t slot = 0; slot < b && at < kCombinedSlots; ++slot, ++at) {
-    combined[at] = sideB[slot];
-    combined[at].combinedSide = 2;
-  }
-  for (; at < kCombinedSlots; ++at) combined[at] = Human{};
-  combinedStale = 0;
-}
-
 // --- Clocks and shared random numbers ---------------------------------------------
-
-void TVH_Fight::StartClocks() {
-  if (VH) VH->talkIndexOffset = 0;
-  for (const auto* clock : {&battleClock, &frameTimer, &endTimer, &talkTimer, &stepTimer, &timer4})
-    if (*clock) (*clock)->Restart();
-  viewX = viewY = 0;
-  gridOriginX = mapPixelWidth / 2 - 96;
-  gridOriginY = -(mapPixelHeight / 2);
-  areaSizeMinus1 = TVH::HeightToAreaSize(mapPixelHeight);
-  if (VH) VH->talkPlaying = 0;
-}
 
 uint8_t TVH_Fight::SharedRandom(uint8_t index, uint8_t bound) const {
   if (bound == 0) return 0;
   const uint8_t j = static_cast<uint8_t>(static_cast<uint32_t>(index) + static_cast<uint32_t>(battleSeed));
   const uint8_t value = VH ? VH->randomTable[static_cast<size_t>(j) * 256 + j] : 0;
   return static_cast<uint8_t>(value % bound);
-}
-
-uint8_t TVH_Fight::AutomationFrame() {
-  if (battleEnded) return battleEnded;
-  if ((stepTimer && stepTimer->ElapsedMs() > 40) || arrivalStage <= 2) {
-    FillGauges();
-    if (stepTimer) stepTimer->Tick();
-  }
-  AdvanceActionFrames(false);
-  return 0;
 }
 
 // --- Checked access ----------------------------------------------------------------

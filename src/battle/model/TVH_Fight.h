@@ -21,11 +21,12 @@
 #include "battle/model/BattleEndRules.h"
 
 class TNpcCtrl;
+class TBattleViewInput;
 
 // The track that played before the battle music (emptied at shut-down).
 extern std::string savedMusicName;
 
-// Least version: the combined list is copied from the two sides without the automation step's rules; PrepareBattle, the automation step and the per-frame updaters other than the action frames are not built (AutomationFrame runs only the gauges and the action frames besides its clocks); the item-use, assistant and bar values below the battle-start fields are only stored (BeginItemTargeting, ExecuteButtonCommand, CancelCommand and MarkBodyguardSummoned record their calls); no AI object (npcCtrl stays nil); Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
+// Least version: the item-use, assistant and bar values below the battle-start fields are only stored (BeginItemTargeting, ExecuteButtonCommand, CancelCommand and MarkBodyguardSummoned record their calls); no AI object (npcCtrl stays nil); Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -60,7 +61,8 @@ class TVH_Fight {
   bool IsListedInCombined(int32_t index) const;
   bool IsLargeWarKind() const;
   bool IsKillArenaScene() const;
-  // The combined list from the two sides: side A first, then side B.
+  // The combined list from the two sides: side A first, then side B;
+  // entries past them keep what they held (BattleStep.cpp).
   void BuildCombinedList();
 
   // --- Fighter set-up, footprints and counts (FighterSetUp.cpp) ---------------------
@@ -93,8 +95,29 @@ class TVH_Fight {
   // The byte of the controller's random table on its diagonal at (index +
   // battleSeed) mod 256, mod bound; 0 for bound 0.
   uint8_t SharedRandom(uint8_t index, uint8_t bound) const;
-  // The model's frame: answers battleEnded.
+  // The model's frame: answers battleEnded (BattleSetUp.cpp).
   uint8_t AutomationFrame();
+
+  // --- Battle set-up (BattleSetUp.cpp) ----------------------------------------------
+  // Once per battle, after the battle map is loaded: buttons, fighters,
+  // cells, start cells, camps and the combined list.
+  void PrepareBattle();
+
+  // --- The automation step (BattleStep.cpp) -----------------------------------------
+  // One step: display counters, walking and arrival, the stale ranges and
+  // flags, the end judgement, the combined list.
+  void StepUpdate();
+  // Least version: UpdateSideA walks and arrives the local fighter by the common rule only (no item pickup, arrival reports, standing duties, camera, role sync, timed effects or pill timers)
+  // The local fighter and the other side-A fighters walk (step 3).
+  void UpdateSideA();
+  // Least version: UpdateSideB walks and arrives side B only (no horse escape check, no thinking)
+  // Side B walks (step 4); nothing while the battle talk is shown.
+  void UpdateSideB();
+  // Snaps every sprite to its cell on four frames after the program window
+  // was activated again (reanchorCounter).
+  void ReanchorAfterActivate();
+  // The escape item's countdown: past 7 it ends the battle with code 6.
+  void ExitItemTick();
 
   // --- Action gauges and action frames (ActionGauge.cpp) -----------------------------
   // Fills the local fighter's and side B's gauges by the time passed, each
@@ -110,6 +133,42 @@ class TVH_Fight {
   void CommandIssued(bool spend);
   // Ends a continuous action with its notice.
   void CancelContinuous();
+
+  // --- View scrolling, camera target and battle talk (BattleView.cpp, BattleTalk.cpp) --
+  // The frame's view update: arrows or mouse edges (not while the talk is
+  // shown), the local fighter's move, the camera shift, the bounds, the
+  // shake of the destruction effect, then the cell under the mouse.
+  void ScrollView();
+  // The camera shift toward the sprite position (x, y) (as drawX, drawY),
+  // by the war kind's rules; the next ScrollView moves the view.
+  void UpdateCameraTarget(int32_t x, int32_t y);
+  // The scripted talk of war kinds 3, 6, 9, 18 and 32: the next entry when
+  // the shown one's time is up, the bottom bar hidden while it runs.
+  void UpdateBattleTalk();
+
+  // --- Cell geometry, start placement and facing (StartPlacement.cpp) ---------------
+  // The grid's origin from the area's pixel size, areaSizeMinus1 and every
+  // cell's anchor and screen point; answers the rows of the area.
+  int32_t SetUpCellAnchors();
+  // Puts every fighter on its start cell, the same on every client (the
+  // start marks, the order numbers and the shared random numbers).
+  void PlaceAtStart();
+  // The local fighter's start cell of the war kinds with fixed starts, from
+  // the two camps' start points (pixels).
+  void PlaceLocalAtFixedStart(int32_t camp2X, int32_t camp2Y, int32_t camp1X, int32_t camp1Y);
+  // The facing 0..7 from (fx, fy) toward (tx, ty); the same point keeps
+  // `facing`.
+  static uint8_t DirectionTo(int32_t tx, int32_t ty, uint8_t facing, int32_t fx, int32_t fy);
+  // A battle message's facing change (event 11 only): fighter `slot` of
+  // side 0 (A) or 1 (B) turns toward the fighter the message names.
+  void TurnToward(uint8_t side, uint8_t event, int32_t slot, const std::string& message);
+  // The start points of camps 1 and 2 and their quotas (PlaceAtStart).
+  struct TStartPoint {
+    int32_t x = -100, y = -100;
+  };
+  std::array<TStartPoint, 3> startPoints{};
+  std::array<int32_t, 3> startQuotas{};
+  std::array<int32_t, 3> startRounds{};
 
   // --- Cell presence, distance and marks ---------------------------------------------
   void AddCellPresence(uint8_t mode, int32_t row, int32_t col, uint8_t camp, uint8_t shape);
@@ -277,6 +336,8 @@ class TVH_Fight {
   std::array<std::array<uint8_t, 32>, kSideSlots> aiBlocks{};
   // The two end-rule records of the battle start.
   std::array<TBattleSideRecord, 2> limits{};
+  // A listed map's two end-rule records as its "rol" entry holds them.
+  std::array<std::array<uint8_t, 26>, 2> limitBytes{};
   std::vector<TTerrainCell> terrain;   // 251 x 251, row-major
   std::vector<TBattleCell> cells;      // 252 x 252, row-major from -1
   std::vector<TCellMark3> cellMarks3;  // 251 x 251
@@ -304,6 +365,7 @@ class TVH_Fight {
   double lastFrameTime = 0;
   uint8_t campCount1 = 0, campCount2 = 0, campCountHigh = 0;
   uint8_t sideAMoved = 0, buttonsChanged = 0, sideBMoved = 0;
+  uint8_t formationActive = 0;  // a formation is in force in this battle
   uint8_t arrivalStage = 0;
   uint8_t spectatorCameraDone = 0;
   uint8_t fighterLimit = 0;
@@ -312,6 +374,20 @@ class TVH_Fight {
   int32_t puppetEffect = 0;  // the clay-puppet effect lasts while non-zero
   int32_t savedMoveCode = 0, savedActionParam = 0, savedActionLevel = 0;
   int32_t localMoveDX = 0, localMoveDY = 0;
+  // Set while the arrow key is held on the battle screen.
+  uint8_t arrowLeftHeld = 0, arrowRightHeld = 0, arrowUpHeld = 0, arrowDownHeld = 0;
+  // The view's pending move toward a camera target; the next ScrollView
+  // consumes it.
+  int32_t cameraShiftX = 0, cameraShiftY = 0;
+  // The cell under the mouse before its last refresh, and where the
+  // hovered cell's label stands on the screen.
+  int32_t lastHoverCellX = 0, lastHoverCellY = 0;
+  int32_t labelAnchorX = 0, labelAnchorY = 0;
+  // The talk entry due now and how long the shown one stays (ms).
+  uint8_t talkIndex = 0;
+  int32_t talkDuration = 0;
+  // Keeps the arrow flags and the mouse position from the input.
+  std::unique_ptr<TBattleViewInput> viewInput;
   int32_t viewFollowX = 0, viewFollowY = 0;
   uint8_t continuousCount = 0, continuousOn = 0, continuousCellX = 0, continuousCellY = 0;
   uint8_t continuousArmed = 0;  // the continuous-action hotkey was pressed

@@ -7,9 +7,10 @@
 #include "battle/protocol/FighterLeavingMessages.h"
 #include "battle/protocol/FighterListMessages.h"
 #include "battle/protocol/BattleMessageTable.h"
+#include "battle/protocol/BattleSceneReportMessages.h"
 #include "shell/MessageTable.h"
 
-// Least version: of the battle messages only the send token (198), the battle area (210), the fighter lists (219, 220, 221) and the fighter leaving (230) have handlers; the others set the change flags and change nothing else
+// Least version: of the battle messages only the send token (198), the battle area (210), the exit-cell answer (217, read and matched, changes nothing), the fighter lists (219, 220, 221) and the fighter leaving (230) have handlers; the others set the change flags and change nothing else
 namespace battle_messages {
 
 TBattleMessageTable MakeHandlerTable() {
@@ -18,6 +19,7 @@ TBattleMessageTable MakeHandlerTable() {
   RegisterBattleAreaMessages(table);
   RegisterFighterLeavingMessages(table);
   RegisterFighterListMessages(table);
+  RegisterBattleSceneReportMessages(table);
   return table;
 }
 

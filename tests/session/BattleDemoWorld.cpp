@@ -1,0 +1,50 @@
+#include "BattleDemoWorld.h"
+
+#include <vector>
+
+#include "battle/model/TVH.h"
+#include "core/Lifetime.h"
+#include "media/TsoundForm.h"
+#include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
+#include "testkit/BattleFighterList.h"
+#include "testkit/SceneMapWriter.h"
+#include "testkit/WorldTableWriters.h"
+#include "windows/Tqo_ControlForm.h"
+#include "world/NpcTable.h"
+#include "world/Tqo_ManManager.h"
+
+namespace session_test {
+
+BattleDemoWorld::BattleDemoWorld() {
+  testkit::WriteStartupTables(world.Data().Path());
+  if (!testkit::WriteSampleMapNpcs(world.Data().Path())) SetUpError = "the sample NPC table was not written";
+  // NPCs without a start cell in the battle area are taken out of the battle.
+  std::string error;
+  if (!testkit::WriteSampleSceneMap(world.Data().Path(), error)) SetUpError = error;
+  LoadNpcTable(0);
+  BuildNpcIdIndex();
+  if (!VH) CreateGlobal(ProgramLifetime(), VH, "VH");
+  if (!SoundForm) CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
+  // The demo's map: the battle's scene, and the map the battle returns to.
+  server.MapNumber = 1101;
+  server.EnterX = 290;
+  server.EnterY = 370;
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+}
+
+bool BattleDemoWorld::LogIn() {
+  if (!SetUpError.empty()) return false;
+  world.LoginAtLoopback(server.Start());
+  return world.StepUntil(
+      [] {
+        return OwnMan() && SceneCtrl && SoundForm && ControlForm && ManOfId(testkit::DemoBattleFighters::kZhaoId) &&
+               ManOfId(testkit::DemoBattleFighters::kLinId) && SceneCtrl->SceneMode != Tqo_SceneCtrl::kBattleMode &&
+               SceneCtrl->SceneChanging == 0;
+      },
+      100);
+}
+
+void BattleDemoWorld::Type(const std::string& text) { Session->SendNearChatWithItems({10002}, ChatLinkBlock(), text); }
+
+}  // namespace session_test
