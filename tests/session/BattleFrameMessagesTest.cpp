@@ -3,6 +3,8 @@
 // malformed forms, and the thrown items' move to opcode 169.
 #include <gtest/gtest.h>
 
+#include "BattleMessageWorld.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -31,16 +33,9 @@ std::string B(std::initializer_list<int> bytes) {
   return s;
 }
 
-class FrameWorld : public character_test::CharacterWorld {
+class FrameWorld : public session_test::BattleMessageWorld {
  protected:
   FrameWorld() {
-    character_test::MakeSession();
-    Session->OwnId = character_test::kOwnId;
-    CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
-    CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
-    CreateGlobal(ProgramLifetime(), VH, "VH");
-    CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
-    platform::SetFreeMemoryBytes(1ull << 32);
     VH->warKind = 2;
     VH->EnterBattle();
     TVH_Fight& f = *VH_Fight;
@@ -49,10 +44,7 @@ class FrameWorld : public character_test::CharacterWorld {
     f.fighterLimit = 3;
     f.countA = 3;
   }
-  ~FrameWorld() override {
-    TFal_GushItemMrg::FreeInstance();
-    platform::SetFreeMemoryBytes(0);
-  }
+  ~FrameWorld() override { TFal_GushItemMrg::FreeInstance(); }
   TVH_Fight& Fight() { return *VH_Fight; }
   int32_t Marks(uint8_t list) { return Fight().CellMarkCount(list); }
   // Everything a battle-area message may change, to compare before and after.

@@ -2,6 +2,8 @@
 // the battle for this client or turns the player into a watcher.
 #include <gtest/gtest.h>
 
+#include "BattleMessageWorld.h"
+
 #include <string>
 #include <vector>
 
@@ -22,22 +24,10 @@ namespace fighter_leaving_test {
 constexpr int32_t kMateId = 6000;
 constexpr int32_t kNpcId = 100000000 + 2 * 100000 + 700;
 
-class LeavingWorld : public character_test::CharacterWorld {
+class LeavingWorld : public session_test::BattleMessageWorld {
  protected:
-  LeavingWorld() {
-    character_test::MakeSession();
-    Session->OwnId = character_test::kOwnId;
-    CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
-    CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
-    CreateGlobal(ProgramLifetime(), VH, "VH");
-    CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
-    platform::SetFreeMemoryBytes(1ull << 32);
-    AiServiceCalls().clear();
-  }
-  ~LeavingWorld() override {
-    platform::SetFreeMemoryBytes(0);
-    AiServiceCalls().clear();
-  }
+  LeavingWorld() { AiServiceCalls().clear(); }
+  ~LeavingWorld() override { AiServiceCalls().clear(); }
   // The own fighter (camp 1, on cell row 20 column 30) and a mate in side
   // A, an NPC in side-B slot 2; presence counted on their cells.
   TVH_Fight& Battle(uint8_t warKind) {

@@ -3,6 +3,8 @@
 // player and end the list at a record they cannot apply.
 #include <gtest/gtest.h>
 
+#include "BattleMessageWorld.h"
+
 #include <string>
 #include <vector>
 
@@ -101,14 +103,9 @@ constexpr int32_t kZhao = 10003, kLin = 10004, kAway = 10099;
 // The character world with the message sender, the battle controller, the
 // bottom bar's state, an NPC table of a few kinds, two players on the map
 // and two named map objects.
-class FighterListWorld : public character_test::CharacterWorld {
+class FighterListWorld : public session_test::BattleMessageWorld {
  protected:
   FighterListWorld() {
-    character_test::MakeSession();
-    CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
-    CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
-    CreateGlobal(ProgramLifetime(), VH, "VH");
-    CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
     dir.Write("Dat\\Npc4.Dat", testkit::NpcFileHeader());
     AiServiceCalls().clear();
     std::string file = testkit::NpcFileHeader();

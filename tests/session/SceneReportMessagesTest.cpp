@@ -3,6 +3,8 @@
 // beyond the change flags every battle message sets.
 #include <gtest/gtest.h>
 
+#include "BattleMessageWorld.h"
+
 #include <string>
 #include <vector>
 
@@ -21,16 +23,9 @@ namespace scene_report_messages_test {
 
 constexpr int32_t kNpcId = 100000000 + 2 * 100000 + 700;
 
-class EchoWorld : public character_test::CharacterWorld {
+class EchoWorld : public session_test::BattleMessageWorld {
  protected:
   EchoWorld() {
-    character_test::MakeSession();
-    Session->OwnId = character_test::kOwnId;
-    CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
-    CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
-    CreateGlobal(ProgramLifetime(), VH, "VH");
-    CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
-    platform::SetFreeMemoryBytes(1ull << 32);
     VH->warKind = 1;
     VH->EnterBattle();
     TVH_Fight& f = *VH_Fight;
@@ -39,7 +34,6 @@ class EchoWorld : public character_test::CharacterWorld {
     f.RecountFighters();
     f.BuildCombinedList();
   }
-  ~EchoWorld() override { platform::SetFreeMemoryBytes(0); }
   static void Put(Human& h, int32_t id, uint8_t camp, uint8_t row, uint8_t col) {
     h.inUse = 1;
     h.fighterId = id;

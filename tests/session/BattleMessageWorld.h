@@ -1,0 +1,17 @@
+// A battle's world for the battle messages without a server: the session
+// with the own character's id, the message sender, the sound player, the
+// battle controller, the bottom bar's state, and the free memory a battle
+// start asks for.
+#pragma once
+
+#include "support/CharacterWorld.h"
+
+namespace session_test {
+
+class BattleMessageWorld : public character_test::CharacterWorld {
+ protected:
+  BattleMessageWorld();
+  ~BattleMessageWorld() override;
+};
+
+}  // namespace session_test
