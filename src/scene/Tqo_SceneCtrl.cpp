@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "battle/model/BattleScreenHooks.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
@@ -608,7 +609,7 @@ void Tqo_SceneCtrl::Draw() {
       DrawSceneDecorations();
       break;
     case kBattleSceneMode:
-      BattleDrawFrame();
+      BattleScreenHooks.DrawFrame();
       // A weather the scene keeps falls over the battle too.
       if (SceneWeather != 0 && WeatherManager) WeatherManager->DrawFrame();
       break;

@@ -69,6 +69,16 @@ class TControlBarState {
     int32_t Kind = 0, HomeX = 0, Mode = 0, HomeY = 0;
   };
   std::vector<TEventNpcFight> EventNpcFights;
+  // War kind 14: the bar's marked cells (row, column) and its mark mode
+  // 0..2, which the battle grid draws over them (modes 0 and 1 one tile,
+  // mode 2 another).
+  // Least version: no message fills the marked cells or sets the mark mode yet; tests set them
+  struct TMarkedCell {
+    uint8_t Row = 0, Column = 0;
+  };
+  std::vector<TMarkedCell> MarkedCells;
+  uint8_t MarkMode = 0;
+  bool IsControlMarkedCell(int32_t row, int32_t column) const;
   // The owner table: ten owners' fighter ids and hit points (the battle
   // gives NPC kinds 60236 and 60237 their owner's hit points).
   // Least version: no message fills the owner table yet; tests set it

@@ -211,6 +211,8 @@ void TForm1::DXDraw1InitializeSurface() {
   if (FirstSurface) {
     CreateStandardDialogs();
     NoteCreated("standard dialogs");
+    // The battle widget kit was made before the window manager existed.
+    if (VH_Handle) VH_Handle->AttachInput();
     CreateInstance(ProgramLifetime(), StageCtrl, "StageCtrl", "Tqo_StageCtrl");
     FirstSurface = 0;
   }

@@ -32,7 +32,7 @@ enum TInputFilterOrder : int32_t {
   kFilterAssistant = 300,       // the play assistant's hot keys
   kFilterShipPanel = 310,       // the ship control panel's keys
   kFilterSceneMode = 400,       // scene-mode routes: mini-games, dice, yard, editors
-  kFilterBattleWidgets = 500,   // the battle widget kit while its panel is open
+  kFilterBattleWidgets = 500,   // the battle widget kit (presses only while its panel is open)
   kFilterBattleModel = 600,     // the battle model while one exists
   kFilterHotKeys = 700,         // the game's own hot keys
 };

@@ -71,7 +71,7 @@ struct LearnRecord {
   static LearnRecord Decode(const char* record);
 };
 
-// Least version: no message fills the group skill tables (groups 1..200) yet; no effect archives, effect cache or effect player (LoadMoveEffect answers handle 0 and the kinds of MoveEffectKinds), no light-effect names
+// Least version: no message fills the group skill tables (groups 1..200) or the effect-speed status list yet; no effect archives, effect cache or effect player (LoadMoveEffect answers handle 0 and the kinds of MoveEffectKinds; PlayEffectFrame finishes an effect on its first frame and draws nothing; ResetFighterEffect and RewindEffect have no effect state to reset; nothing reads EffectDelayFlag), no light-effect names
 class LBW_KFManager {
  public:
   static constexpr size_t kNameRecordBytes = 35;
@@ -129,6 +129,44 @@ class LBW_KFManager {
   // for it (0 when none).
   int32_t LoadMoveEffect(int32_t moveCode, int32_t& kind, int32_t key2, int32_t key3);
   std::map<int32_t, int32_t> MoveEffectKinds;
+  // The last LoadMoveEffect: the move and its key 2 (the battle screen's
+  // effect owner number).
+  struct TEffectLoad {
+    int32_t Move = 0, Key2 = 0;
+  };
+  TEffectLoad LastEffectLoad;
+  // Byte 4 of the skill's attribute record (4 or 6 digits), the effect
+  // class the battle screen plays by (10 the healing effect, 15 the hidden
+  // weapon's); 0 when absent or for any other id.
+  uint8_t SkillEffectClass(int32_t id) const;
+
+  // --- The effect player ---------------------------------------------------
+  // Plays one frame of effect `handle` from the source point to the
+  // destination point; true when the effect finished with this frame.
+  bool PlayEffectFrame(int32_t sourceX, int32_t sourceY, int32_t handle, int32_t destX, int32_t destY);
+  // A frame player in place of the catalogue's own (nullptr: the own).
+  using TEffectFramePlayer = bool (*)(int32_t sourceX, int32_t sourceY, int32_t handle, int32_t destX, int32_t destY);
+  TEffectFramePlayer FramePlayer = nullptr;
+  // Drops what is left of the effect's timing, so the next play starts it
+  // afresh.
+  void RewindEffect(int32_t handle);
+  // The fighter whose effect plays next: the speed factor from the status
+  // list (its status 3004 when the list is that fighter's, else 10).
+  void SetEffectSpeed(int32_t fighterId);
+  // A fighter's effect starts over (the battle screen, before each frame of
+  // a fighter's action effect).
+  void ResetFighterEffect(int32_t fighterId);
+  int32_t LastResetFighter = 0;
+  // 0 for a move that repeats without the wait after an attack.
+  uint8_t EffectDelayFlag = 1;
+  // The effect speed factor and the status list it is read from.
+  struct TEffectSpeedStatus {
+    int32_t FighterId = 0;
+    uint16_t Code = 0, Value = 0;
+  };
+  uint8_t EffectSpeedFactor = 10;
+  int32_t EffectStatusOwner = 0;
+  std::vector<TEffectSpeedStatus> EffectStatuses;
 
   // --- The own character's skills ---------------------------------------
   // The level of the id in the own character's 50 skill slots, 0 if absent.

@@ -14,6 +14,7 @@
 #include "platform/SystemInfo.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TControlBarState.h"
+#include "support/BattleWorldGlobals.h"
 #include "support/CharacterWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"
@@ -25,13 +26,7 @@ using std::string_literals::operator""s;
 class CommandWorld : public character_test::CharacterWorld {
  protected:
   CommandWorld() {
-    character_test::MakeSession();
-    Session->OwnId = character_test::kOwnId;
-    CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
-    CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", std::vector<std::string>{});
-    CreateGlobal(ProgramLifetime(), VH, "VH");
-    CreateGlobal(StageLifetime(), ControlBarState, "ControlBarState");
-    platform::SetFreeMemoryBytes(1ull << 32);
+    character_test::MakeBattleGlobals();
     VH->warKind = 1;
     VH->battleNumber = 1101;
     VH->EnterBattle();

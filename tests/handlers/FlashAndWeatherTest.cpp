@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StageWorlds.h"
+#include "battle/screen/TTalk.h"
 #include "core/ProgramRandom.h"
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
@@ -439,6 +440,8 @@ TEST_F(WeatherTest, RainBattlesOfWarKindThreeOnTheirMapsFallFaster) {
 }
 
 TEST_F(WeatherTest, ABattleFrameDrawsTheFogAndTheSceneKeptWeather) {
+  // The battle frame is the battle screen's, which the game stage installs.
+  InstallBattleScreenHooks();
   SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
   CreateGlobal(StageLifetime(), mek_MovingPic, "mek_MovingPic");
   CreateGlobal(StageLifetime(), WeatherManager, "WeatherManager");

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "battle/screen/TTalk.h"
+#include "battle/screen/TVH_Menu.h"
+#include "core/Lifetime.h"
 #include "platform/Input.h"
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
@@ -233,10 +235,13 @@ TEST_F(NpcClickTest, EventNpcsAndTheStatueView) {
   EXPECT_EQ(Fal_NormalForm->Kind, 2);
   EXPECT_EQ(Fal_NormalForm->Value, 1);
   // The battle talk panel opens only for kind 46004 on scene map 2000.
+  CreateGlobal(SurfaceLifetime(), VH_Menu, "VH_Menu");
   OnMap(2000, 1);
   Standing(3, 46004, 10, 10).DoSelect();
-  EXPECT_EQ(TTalk::OpenedKind, 46004);
-  TTalk::OpenedKind = 0;
+  EXPECT_EQ(VH_Menu->Talk().visible, 1);
+  EXPECT_EQ(VH_Menu->Talk().npcId, 46004);
+  EXPECT_EQ(MenuHandler->BattleWidgetOn, 1);
+  MenuHandler->BattleWidgetOn = 0;
 }
 
 TEST_F(NpcClickTest, TheMapClickReachesTheHoveredShownNpc) {

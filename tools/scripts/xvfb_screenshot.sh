@@ -23,7 +23,9 @@
 # clicked at that window point first (the own character walks there). With
 # KEY=NAME that key is pressed after the world entry (F12 shows the play
 # assistant); with CLICKS="BUTTON X Y;..." those clicks follow (a right
-# click on an inventory cell uses its item). Needs nothing but Debian packages (installed when
+# click on an inventory cell uses its item). With HOLD_KEY=NAME as well as
+# SECOND_SHOT, that key is held down while the second screenshot is taken
+# (Control_L in a battle shows the grid's cell lines). Needs nothing but Debian packages (installed when
 # missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -133,8 +135,14 @@ if [ -n "${SECOND_SHOT:-}" ]; then
     sleep 0.3
     DISPLAY=$display xdotool click 1
   fi
+  if [ -n "${HOLD_KEY:-}" ]; then
+    # A key held down while the second screenshot is taken.
+    window=$(DISPLAY=$display xdotool search --name "Local Test" | head -n 1)
+    DISPLAY=$display xdotool keydown --window "$window" "$HOLD_KEY"
+  fi
   sleep 4
   import -display "$display" -window root "$SECOND_SHOT"
+  if [ -n "${HOLD_KEY:-}" ]; then DISPLAY=$display xdotool keyup --window "$window" "$HOLD_KEY"; fi
 fi
 kill -TERM "$client"
 status=0

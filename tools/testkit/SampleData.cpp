@@ -12,6 +12,7 @@
 #include "session/ContactFiles.h"
 #include "session/Tqo_GameSet.h"
 #include "testkit/BattleMapSamples.h"
+#include "testkit/BattlePictureSamples.h"
 #include "testkit/ButtonLayouts.h"
 #include "testkit/CelebrationPictures.h"
 #include "testkit/ChildScript.h"
@@ -39,6 +40,7 @@
 #include "testkit/StablePictures.h"
 #include "testkit/StableScript.h"
 #include "testkit/StagePictures.h"
+#include "testkit/TalkPanelPictures.h"
 #include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 
@@ -264,12 +266,15 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PetErrandPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;
   }
   if (!WriteMapSprites(data, error)) return false;
   if (!WriteGroundPictures(data, error)) return false;
+  if (!WriteBattlePictures(data, error)) return false;
   if (!WriteItemCardPictures(data, error)) return false;
   if (!WriteRoutePictures(data, error)) return false;
   if (!WriteTileMapData(data, error)) return false;

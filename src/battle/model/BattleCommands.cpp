@@ -159,9 +159,22 @@ bool SpendSendToken(Human& local) {
   return mayGo;
 }
 
+namespace battle_commands {
+std::vector<TAskedBattleCommand>& Asked() {
+  static std::vector<TAskedBattleCommand> asked;
+  return asked;
+}
+}  // namespace battle_commands
+
+const std::vector<TAskedBattleCommand>& AskedBattleCommands() { return battle_commands::Asked(); }
+void ClearAskedBattleCommands() { battle_commands::Asked().clear(); }
+
 void SendBattleCommand(uint8_t opcode, uint8_t subCode, int32_t value) {
   TVH_Fight* fight = VH_Fight;
   if (!fight || opcode < TBattleCommandTable::kFirstOpcode || opcode > TBattleCommandTable::kLastOpcode) return;
+  std::vector<TAskedBattleCommand>& asked = battle_commands::Asked();
+  if (asked.size() >= kAskedBattleCommands) asked.erase(asked.begin());
+  asked.push_back({opcode, subCode, value});
   if (IsSilentBattleCommand(opcode)) {
     ++BattleCommandCounts.Silent;
     return;

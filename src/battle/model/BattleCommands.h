@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TVH_Fight;
 struct Human;
@@ -110,6 +111,18 @@ struct TBattleCommandCounts {
   int32_t Withheld = 0;    // built, but the send token was not there
 };
 extern TBattleCommandCounts BattleCommandCounts;
+
+// The latest commands asked of SendBattleCommand inside a battle, oldest
+// first, whatever became of them (an unbuilt command shows here with its
+// sub-code and value); at most kAskedBattleCommands are kept.
+struct TAskedBattleCommand {
+  uint8_t opcode = 0, subCode = 0;
+  int32_t value = 0;
+  bool operator==(const TAskedBattleCommand&) const = default;
+};
+constexpr size_t kAskedBattleCommands = 64;
+const std::vector<TAskedBattleCommand>& AskedBattleCommands();
+void ClearAskedBattleCommands();
 
 bool IsSilentBattleCommand(uint8_t opcode);
 

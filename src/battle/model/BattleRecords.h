@@ -8,15 +8,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/model/BattleClocks.h"
 
+class Tqo_Mem8bit;
+
 // The picture holder of a fighter: four state values that the battle
-// messages and the model's end clear.
-// Least version: holds only its four state values; the fighter's picture is not loaded
+// messages and the model's end clear, and the paletted picture of its name
+// from the first open world-object archive that has it (nil when none has).
 class TFImage {
  public:
+  TFImage();
+  explicit TFImage(const std::string& name);
+  ~TFImage();
+  TFImage(const TFImage&) = delete;
+  TFImage& operator=(const TFImage&) = delete;
+
   std::array<int32_t, 4> stateValues{};
+  std::unique_ptr<Tqo_Mem8bit> picture;
 };
 
 // An object a record owns (a clock, a picture holder). A copy of the record
@@ -33,7 +43,10 @@ class TOwnedRef {
   T* operator->() const { return p_.get(); }
   T& operator*() const { return *p_; }
   explicit operator bool() const { return p_ != nullptr; }
-  void Make() { p_ = std::make_unique<T>(); }
+  template <class... Args>
+  void Make(Args&&... args) {
+    p_ = std::make_unique<T>(std::forward<Args>(args)...);
+  }
   void Free() { p_.reset(); }
 
  private:
@@ -132,6 +145,7 @@ struct Human {
   uint8_t nextFacing = 0;
   uint8_t placement = 0;
   uint16_t weaponItem = 0;
+  uint8_t gunAim = 0;  // the firearm is aimed (kept only while weaponItem is 14902..14910)
   int32_t effectMove = 0;
   std::string effectName;
   uint8_t effectCounter = 0, effectDone = 0;
@@ -236,6 +250,7 @@ struct TBattleObject {
   int32_t objectId = 0;
   uint16_t subId = 0;
   uint16_t anchorRow = 0, anchorCol = 0;
+  uint8_t heightLevel = 0;  // its strike leaves from (heightLevel - 2) x 32 px above the anchor
   uint8_t state = 0;  // 2 destroyed
   int32_t durability = 0;
   int32_t footRows = 0, footCols = 0;

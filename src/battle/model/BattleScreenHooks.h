@@ -1,6 +1,7 @@
 #pragma once
-// The battle screen's steps that the world and the battle controller take:
-// the battle talk panel of an NPC and the battle's sign pictures. The
+// The battle screen's steps that the world, the scene and the battle
+// controller take: the battle talk panel of an NPC, the battle's sign
+// pictures and the battle's frame. The
 // battle screen sets them for the game stage
 // (InstallBattleScreenHooks, battle/screen/TTalk.h).
 #include <cstdint>
@@ -15,5 +16,7 @@ struct TBattleScreenHooks {
   // end (battle/screen/BattlePictures.h).
   THook<void()> LoadThirteenPictures{"BattleScreenHooks.LoadThirteenPictures"};
   THook<void()> FreeThirteenPictures{"BattleScreenHooks.FreeThirteenPictures"};
+  // The battle's frame on the work picture (the scene's battle mode).
+  THook<void()> DrawFrame{"BattleScreenHooks.DrawFrame"};
 };
 extern TBattleScreenHooks BattleScreenHooks;

@@ -10,23 +10,25 @@ TBattleViewInput::TBattleViewInput(TVH_Fight& fight) : fight_(fight) {
   if (MenuHandler) MenuHandler->AddInputFilter(this, kFilterBattleModel, true);
 }
 
-void TBattleViewInput::SetArrow(uint16_t key, uint8_t held) {
+void TBattleViewInput::SetHeldKey(uint16_t key, uint8_t held) {
   switch (key) {
     case platform::VK_LEFT: fight_.arrowLeftHeld = held; break;
     case platform::VK_RIGHT: fight_.arrowRightHeld = held; break;
     case platform::VK_UP: fight_.arrowUpHeld = held; break;
     case platform::VK_DOWN: fight_.arrowDownHeld = held; break;
+    // The control key held shows the grid's cell lines.
+    case platform::VK_CONTROL: fight_.gmViewFlag = held; break;
     default: break;
   }
 }
 
 bool TBattleViewInput::FilterKeyDown(uint16_t& key, uint8_t /*shift*/) {
-  SetArrow(key, 1);
+  SetHeldKey(key, 1);
   return false;
 }
 
 bool TBattleViewInput::FilterKeyUp(uint16_t& key, uint8_t /*shift*/) {
-  SetArrow(key, 0);
+  SetHeldKey(key, 0);
   return false;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The battle view's input: while a battle model exists it watches the
 // window manager's keys and mouse moves for the arrow keys held and the
-// mouse position, which the view scrolling reads. It takes no event: the
+// mouse position, which the view scrolling reads, and the control key held,
+// which shows the grid's cell lines (gmViewFlag). It takes no event: the
 // keys and moves go on to the windows as before.
 #include "ui/TInputFilter.h"
 
 class TVH_Fight;
 
-// Least version: only the arrow keys and the mouse position reach the model; the battle screen's clicks, hotkeys and menu keys are not routed
+// Least version: only the arrow keys, the control key and the mouse position reach the model; the battle screen's clicks, hotkeys and menu keys are not routed
 class TBattleViewInput : public TInputFilter {
  public:
   // Registers with the window manager (when it exists) for the life of
@@ -19,6 +20,6 @@ class TBattleViewInput : public TInputFilter {
   bool FilterMouseMove(uint8_t shift, int32_t x, int32_t y) override;
 
  private:
-  void SetArrow(uint16_t key, uint8_t held);
+  void SetHeldKey(uint16_t key, uint8_t held);
   TVH_Fight& fight_;
 };

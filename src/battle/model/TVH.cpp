@@ -98,12 +98,6 @@ TVH::TVH() = default;
 // The battle music's saved track goes with the program.
 TVH::~TVH() { savedMusicName.clear(); }
 
-void TVH::UpdateBattleEffects() {}
-
-void BattleDrawFrame() {
-  if (mek_MovingPic) mek_MovingPic->Draw();
-}
-
 void BattleTalkFrame(TVH& /*vh*/) {}
 
 bool TVH::InBattle() const { return VH_Fight != nullptr; }

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "battle/model/BattleRecords.h"
+#include "battle/model/StructurePictures.h"
 
-// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; no skill effects; the battle talk is not drawn; LeaveBattle leaves the skill catalogue's effect cache (the catalogue has none yet); of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
+// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; the battle talk is not drawn; LeaveBattle leaves the skill catalogue's effect cache (the catalogue has none yet); of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
 class TVH {
  public:
   TVH();
@@ -31,8 +32,29 @@ class TVH {
   // as it is; a file that ends inside a row, or cannot be read, shows
   // "RandomTab.Dat Error" and keeps the whole rows read.
   void LoadRandomTable();
-  // Called on a tick whose battle is not drawn; does nothing yet.
+  // --- The battle effects tick (defined by the battle screen,
+  // battle/screen/BattleEffects.cpp: it advances the screen's picture
+  // frames; no model code calls it). ------------------------------------------
+  // Once per frame at the end of the battle draw frame, or per tick while
+  // the window cannot draw: plays one frame of every side-A and side-B
+  // fighter's action effect and every animating battle object's strike,
+  // moves finished actions on and asks their end reports, then advances
+  // the screen's animation counters. A fighter or object whose effect data
+  // is bad (a cell outside the grid) is skipped, logged once per slot and
+  // battle; the others go on. Nothing but the counters outside a battle.
   void UpdateBattleEffects();
+  // One frame of the effect of side-A fighter `index` (kind 1), side-B
+  // fighter `index` (kind 2) or battle object `index` (kinds 5..8) from
+  // (fromX, fromY) to (toX, toY); any other kind does nothing.
+  void PlayActionEffect(uint8_t kind, int32_t index, int32_t toY, int32_t toX, int32_t fromY, int32_t fromX);
+  // The battle screen's text: `text` with its top-left at (x, y) in `colour`
+  // by style: 1 small font onto the work picture (wrap 468); 2 small font
+  // onto the screen (wrap 448); 3 small font onto the screen (wrap 468,
+  // second colour 0xF800); 4 large font onto the work picture (wrap 468,
+  // always white); 5 large font onto the work picture (wrap 600); any other
+  // style draws nothing.
+  void DrawStyledText(int32_t style, int32_t x, int32_t y, const std::string& text, int32_t lineHeight,
+                      uint16_t colour);
 
   // --- Battle lifetime -----------------------------------------------------------
   // Whether a battle runs: the battle model exists.
@@ -151,6 +173,25 @@ class TVH {
   // The battle screen's animation counters (entries 84..90: the effect
   // slots set to -1 at battle start).
   std::array<int32_t, 136> screenState{};
+  // The entries of screenState the effects tick keeps.
+  enum TScreenEntry : size_t {
+    kEntryWarKind21Counter = 0,
+    kEntryEffectPhase = 5,    // 0..3 while effectAnimationOn, per 201 ms
+    kEntryEffectFrames = 6,   // + 1 per 80 ms and per 201 ms while effectAnimationOn
+    kEntryWarKind19First = 68,  // 68..73: the war-kind-19 counters
+    kEntryWarModeCounter = 83,
+    kEntryStamp200 = 121,     // the 201 ms counters' stamp
+    kEntryWeatherStamp = 122,  // when the battle weather began
+    kEntryTimedFlagStamp = 123,
+    kEntryFlags = 124,  // low byte: the special scene; second byte: the timed flag
+  };
+  // The effects tick's own counters (game-clock milliseconds).
+  int32_t stamp300 = 0, counter300 = 0;  // 0..5
+  int32_t stamp80 = 0;
+  int16_t counter80a = 0;  // 0..10
+  int16_t counter80b = 0;  // 0..28
+  // The war-kind-14 maps 1713200 (5..12) and 1713300 (0..5).
+  int32_t warMode13200Counter = 0, warMode13300Counter = 0;
   // The two fight-limit records of the next event fight (the file's bytes).
   std::array<std::array<uint8_t, 26>, 2> limitRecords{};
   int32_t listScroll = 0, listScrollMax = 0;
@@ -176,6 +217,8 @@ class TVH {
   // War kind 28: the own fighter's two values, copied by the fighter snapshot.
   uint8_t warByte1 = 0, warByte2 = 0;
   std::array<uint8_t, 24> warModeState{};
+  // The war maps' structure pictures (screenState entries 43..45).
+  TStructurePictures structurePictures;
 
   // Game-master watch slots, indexed by the sub-code of the watch request
   // [96 00]..[96 03].
@@ -234,10 +277,6 @@ void LeaveWarMap();
 // The game master's watch request [96 sub] (subs 0..3); the watch slot of
 // the sub is cleared first. Nothing without the message sender.
 void RequestGmWatch(int32_t sub, int32_t value);
-
-// The battle's frame on the work picture, in the scene's battle mode.
-// Least version: draws only the battle's fog; the field, the fighters and their effects are not drawn yet
-void BattleDrawFrame();
 
 // Called once per frame in a battle, after everything else is drawn; draws
 // nothing yet.

@@ -87,6 +87,7 @@ void TVH_Fight::Reset() {
   returnText.clear();
   sideA[0].doorSkillPoints = 0;
   killArenaExpanded = 0;
+  skipEffectOnce = 0;
   const uint8_t requestMode = VH ? VH->requestMode : 0;
   // IsReservedGmCharacter holds the GM build's switch.
   gmMark = (IsReservedGmCharacter(0) && requestMode != TVH::kWatchedRequest) ? 1 : 0;

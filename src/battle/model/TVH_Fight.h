@@ -11,6 +11,7 @@
 // its indexes against them: an index outside is logged and nothing is
 // written.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -440,9 +441,21 @@ class TVH_Fight {
   double lastEffectEnd = 0;
   int32_t lastEffectMove = 0;
   uint8_t effectAnimationOn = 0;
+  // 1: the local character's next action effect is skipped (its action
+  // moves on without playing or reporting); Reset clears it.
+  uint8_t skipEffectOnce = 0;
+  // The effects tick logged the bad effect data of side-A slot i (bit i),
+  // side-B slot i (bit 250 + i) or object i (bit 500 + i) in this battle.
+  std::bitset<kSideSlots * 2 + kObjects> effectFaultLogged;
   uint8_t hotkeySelectA = 0, hotkeySelectB = 0;
   // The special item (58027..58031, 58179) being aimed; 0 none.
   int32_t itemTargetId = 0;
+  // War kind 26: two lists of eight cells (row, column; (0, 0) is an empty
+  // entry) that the grid marks with their own tiles.
+  struct TCellPosition {
+    uint8_t row = 0, col = 0;
+  };
+  std::array<TCellPosition, 8> war26CellsA{}, war26CellsB{};
   // The battle screen's state that Reset zeroes: 40 bytes before the mark
   // lists, the four per-kind bytes of NPC kinds 60720..60723, and three
   // further blocks (336, 48 and 48 bytes).

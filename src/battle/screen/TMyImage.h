@@ -1,17 +1,77 @@
 #pragma once
-// The command-bar layer ("Table2") of the battle screen, created and freed
-// with the battle pictures. It holds no pictures and draws nothing.
-// Least version: no pictures or panels; PanelsFrame and DrawRepeatedCells draw nothing
+// One picture layer of the battle screen: a named picture of the battle
+// archives with the geometry of one cell of it (pictures hold strips and
+// grids of equally sized cells: button looks, grid diamonds, animation
+// frames). The battle pictures (battle/screen/BattlePictures.h) make every
+// layer when the drawing surface is made and free them with it.
+//
+// The grid and the sprites draw `picture` onto the work picture; the panels
+// draw the UI picture of the same name through the UI picture cache
+// (`cacheId`) onto the screen.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "media/TRect.h"
+
+class Tqo_Mem8bit;
+
+// Least version: DrawRepeatedCells draws nothing (the segment bars over the fighters are not drawn yet)
 class TMyImage {
  public:
+  // Looks the name up in the UI picture cache and in the battle archives,
+  // in their search order; a name no archive holds takes the first entry
+  // of "pic\ScenePic.mrg", and without that archive the layer has no
+  // picture (and draws nothing onto the work picture).
+  explicit TMyImage(const std::string& name);
+  ~TMyImage();
+  TMyImage(const TMyImage&) = delete;
+  TMyImage& operator=(const TMyImage&) = delete;
+
+  // The source rectangle of cell (row, column): left = column x cellWidth
+  // + offsetX, top = row x cellHeight + offsetY, cellWidth x cellHeight.
+  void SetCell(int32_t row, int32_t column, int32_t offsetX, int32_t offsetY, int32_t cellWidth, int32_t cellHeight);
+  // Sets the cell and draws it onto the work picture at (x, y) in `mode`:
+  // 0 copy (colour key per keyFlags), 1 and 8 tinted 0x5000, 2 0x0640,
+  // 3 0x0014, 4 0x5640, 5 0x5014, 6 0x194A, 7 0x5294, 9 0x0C80 (tints skip
+  // the colour key and saturate per channel), 11 additive, any other mode
+  // nothing. In war kind 28 a cell of column 9 is never drawn.
+  void DrawCell(int32_t row, int32_t column, int32_t offsetX, int32_t offsetY, int32_t cellWidth, int32_t cellHeight,
+                int32_t x, int32_t y, uint8_t keyFlags, int32_t mode);
+  // Sets the cell and blends it onto the work picture (opacity 0..256,
+  // above 256 as 256), colour key skipped.
+  void DrawCellBlend(int32_t row, int32_t column, int32_t offsetX, int32_t offsetY, int32_t cellWidth,
+                     int32_t cellHeight, int32_t x, int32_t y, int32_t opacity);
+  // Sets the cell and adds it onto the work picture, colour key skipped.
+  void DrawCellAdditive(int32_t row, int32_t column, int32_t offsetX, int32_t offsetY, int32_t cellWidth,
+                        int32_t cellHeight, int32_t x, int32_t y);
+
   // Draws `repeat` cells of the named picture from (x, y), `spacing` apart,
-  // starting at cell `first`, up to cell `limit`; a picture the layer does
-  // not hold draws nothing.
+  // starting at cell `first`, up to cell `limit`.
   void DrawRepeatedCells(const std::string& picture, int32_t x, int32_t y, int32_t spacing, int32_t repeat,
                          int32_t first, int32_t limit);
-  // Called once per battle frame by the main loop; does nothing yet.
+
+  // --- The panels over the battle (BattlePanels.cpp) ------------------------------
+  // Once per frame on the "Table2" layer, after the windows are painted:
+  // reopens the command bar when the local fighter may act again, then
+  // draws the command bar and the command menu onto the screen.
   void PanelsFrame();
+  void DrawCommandBar();
+  void DrawCommandMenu();
+
+  // --- The battle grid (BattleGridDrawing.cpp) -------------------------------------
+  // Once per frame on the "Chip2" layer: every cell in play and on the
+  // screen with the command's range marks, the map marks, the structures
+  // and the cell-mark lists; keeps each cell's screen position.
+  void DrawGrid();
+
+  // --- Fields --------------------------------------------------------------------
+  std::string name;
+  TRect sourceRect{};
+  std::unique_ptr<Tqo_Mem8bit> picture;  // nil: no archive had the name
+  int32_t cacheId = -1;                  // the UI cache's picture; -1 none
+  uint16_t frameCounter = 0;             // an animated layer's frame
+  int32_t offsetX = 0, offsetY = 0;
+  int32_t column = 0, row = 0;
+  int32_t cellWidth = 0, cellHeight = 0;
 };
