@@ -249,6 +249,8 @@ class TGameSession {
   int32_t PendingPartnerInviter = 0;
   uint8_t ContestFlag = 0;     // set while a contest runs (the contest messages set it)
   uint8_t TradeBlockFlag = 0;  // set while the safe-trade command may not run
+  // The stage controller's input block: while set no battle NPC thinks.
+  uint8_t InputBlocked = 0;
   // The eight headquarters (1..8 at [1..8]): the holy-beast line (0 while
   // the headquarters is not upgraded), its level, feed value and look.
   struct THeadquartersRecord {
@@ -271,6 +273,12 @@ class TGameSession {
   uint16_t ChildNamingKey = 0;
   // Set while a jade's effect lasts (another jade is refused meanwhile).
   uint8_t JadeEffect = 0;
+  // The slowing state of effect 27173: 1 while the effect runs (the own
+  // fighter's move range is then halved); and the own fighter's move range
+  // before the battle's start values halved it.
+  // Least version: no effect start or stop routine switches SlowEffectOn yet; tests set it
+  uint8_t SlowEffectOn = 0;
+  uint8_t UnhalvedMoveRange = 0;
   // Picture ids of the stall signs "vendor03" and "vendor04", loaded with
   // the game stage's pictures.
   int32_t VendorSignPicture1 = -1;

@@ -30,6 +30,12 @@ bool TEventFightRoles::SkillOf(int32_t classIndex, int32_t& skill) const {
   return event_fight_roles::Read32(*this, classIndex, 10, skill);
 }
 
+bool TEventFightRoles::StartValuesOf(int32_t classIndex, int32_t& maxHp, uint8_t& moveRange) const {
+  if (!event_fight_roles::Read32(*this, classIndex, 20, maxHp)) return false;
+  moveRange = Records[static_cast<size_t>(classIndex - 1)][15];
+  return true;
+}
+
 TEventFightRoles& EventFightRoles() {
   static TEventFightRoles table;
   return table;

@@ -1,8 +1,8 @@
 #pragma once
 // The role table of the role-play event fight: classes 1..23, one 25-byte
 // record each. The battle reads a class's hit points (32-bit at record
-// byte 16), inner power (32-bit at byte 20), attack range (byte 24) and
-// skill (32-bit at byte 10).
+// byte 16), inner power (32-bit at byte 20), attack range (byte 24),
+// skill (32-bit at byte 10) and move range (byte 15).
 #include <array>
 #include <cstdint>
 
@@ -18,6 +18,10 @@ struct TEventFightRoles {
   bool AttackRangeOf(int32_t classIndex, uint8_t& range) const;
   // The class's skill (32-bit at record byte 10).
   bool SkillOf(int32_t classIndex, int32_t& skill) const;
+  // The start values a battle's 213 gives a fighter of the class: the
+  // maximum hit points from the 32-bit value at record byte 20 and the move
+  // range from byte 15.
+  bool StartValuesOf(int32_t classIndex, int32_t& maxHp, uint8_t& moveRange) const;
 };
 
 // Program lifetime; tests write its records.

@@ -953,6 +953,14 @@ class Tqo_Role {
   // Set by a server message: while on, the own battle gauge fills with no
   // slow-down (a delay of 1 ms a point).
   uint8_t GaugeBoost = 0;
+  // The instant-gauge state: while on, the start values of a battle (213)
+  // give the own fighter a gauge interval of 1 and keep the one the server
+  // sent here; and the code of the effect the character is under now (27173
+  // halves its battle move range).
+  // Least version: no server message switches the instant-gauge state or sets the current effect code yet; tests set them
+  uint8_t InstantGauge = 0;
+  int32_t InstantGaugeSavedInterval = 0;
+  uint16_t CurrentEffectCode = 0;
   // The values one battle gathers, cleared at every battle start, and the
   // money its booty brought.
   std::array<uint8_t, 296> BattleBlock{};

@@ -117,8 +117,8 @@ TEST_F(CommandWorld, OpcodesOutsideTheCommandsOrWithoutAModelQueueNothing) {
 }
 
 TEST_F(CommandWorld, AnOpcodeWhoseUnitHasNotRegisteredQueuesNothingVisibly) {
-  ASSERT_EQ(BattleCommandTable().BuilderOf(211), nullptr);
-  SendBattleCommand(211, 3, 4);
+  ASSERT_EQ(BattleCommandTable().BuilderOf(246), nullptr);
+  SendBattleCommand(246, 3, 4);
   EXPECT_TRUE(TakeQueued().empty());
   EXPECT_EQ(BattleCommandCounts.Unbuilt, 1);
 }

@@ -44,7 +44,7 @@ TEST(BattleEndReportCheck, TheServerUnmasksEveryClassAndRefusesBadReports) {
   EXPECT_TRUE(script.Handle(server, Report(229, 0, ++stamp, ownId).substr(0, 6)));
   EXPECT_EQ(script.EndReportsRefused, 4);
   EXPECT_EQ(script.EndClasses.size(), expected.size());
-  EXPECT_FALSE(script.Handle(server, std::string(1, static_cast<char>(228))));
+  EXPECT_FALSE(script.Handle(server, std::string(1, static_cast<char>(240))));
   EXPECT_FALSE(script.Handle(server, ""));
 }
 

@@ -120,6 +120,42 @@ for size in (11, 12):
                                                  (npc_id(8), 40, 0, 0)], size)))
 seed("221_bad", step(221, join221(3, [(1002, 10, 3200, 0)], 12)), step(221, b"\x00\x02"), step(221), step(219))
 
+# Placement and facing: 227 for the own fighter, a mate, an NPC, nobody, a
+# cell off the grid and cut; 231 with a partial last record.
+seed("227_placements", step(227, le32(OWN_ID) + bytes([12, 14, 3])), step(227, le32(1002) + bytes([5, 6, 7])),
+     step(227, le32(npc_id(2)) + bytes([40, 41, 2])), step(227, le32(4711) + bytes([1, 1, 1])))
+seed("227_bad", step(227, le32(OWN_ID) + bytes([251, 1, 0])), step(227, le32(OWN_ID) + bytes([1, 1, 9])),
+     step(227, le32(OWN_ID) + bytes([1, 1])))
+seed("231_facings", step(231, le32(OWN_ID) + bytes([3]) + le32(npc_id(1)) + bytes([6]) + le32(1003) + bytes([2]) +
+                          le32(1001)[:3]))
+# Items on cells: 228 with a partial last record and a cell off the grid;
+# 232 for the own fighter, a mate, an NPC and a cut one.
+seed("228_items", step(228, bytes([3, 4]) + le16(40421) + bytes([5, 6]) + le16(28001) + bytes([7, 8, 1])),
+     step(228, bytes([9, 9]) + le16(40423) + bytes([251, 1]) + le16(1)))
+seed("232_taken", step(228, bytes([3, 4]) + le16(40421) + bytes([5, 6]) + le16(40423)),
+     step(232, le32(OWN_ID) + bytes([3, 4])), step(232, le32(1002) + bytes([5, 6])),
+     step(232, le32(npc_id(0)) + bytes([5, 6])), step(232, le32(OWN_ID) + bytes([5])))
+# The steps: 211 of a mate (6 bytes, then 7 with a run kind), of the own
+# fighter, of nobody, cut and off the grid; 212 of an NPC (6 and 7 bytes),
+# of a slot that holds another kind, cut and off the grid.
+seed("211_steps", step(211, le32(1002) + bytes([12, 14])), step(211, le32(1003) + bytes([30, 31, 1])),
+     step(211, le32(OWN_ID) + bytes([5, 6])), step(211, le32(4711) + bytes([7, 8, 2])))
+seed("211_bad", step(211, le32(1002) + bytes([251, 1])), step(211, le32(1002) + bytes([1, 255, 1])),
+     step(211, le32(1002) + bytes([1])), step(211))
+seed("212_steps", step(212, le32(npc_id(1)) + bytes([40, 41])), step(212, le32(npc_id(2)) + bytes([42, 43, 2])),
+     step(212, le32(npc_id(3) + 1) + bytes([44, 45])), step(212, le32(npc_id(0)) + bytes([251, 3])),
+     step(212, le32(npc_id(0))[:3]))
+
+# Start values and camps: 213 for the own fighter, a mate, an NPC and
+# nobody, then a count larger than its records and a partial last record;
+# 214 with a partial last record.
+seed("213_start_values", step(213, le16(4) + le32(OWN_ID) + bytes([30, 4]) + le32(1002) + bytes([0, 3]) +
+                               le32(npc_id(1)) + bytes([45, 3]) + le32(4711) + bytes([9, 9])),
+     step(213, le16(3) + le32(1003) + bytes([20, 2]) + le32(npc_id(2))[:3]))
+seed("214_camps", step(214, le32(OWN_ID) + bytes([3]) + le32(npc_id(0)) + bytes([1]) + le32(1001) + bytes([2]) +
+                        le32(4711)[:2]), step(214))
+
+
 def main():
     os.makedirs(FOLDER, exist_ok=True)
     for name, data in SEEDS.items():

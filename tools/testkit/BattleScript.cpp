@@ -5,6 +5,7 @@
 #include "net/RequestChecks.h"
 #include "testkit/BattleDuel.h"
 #include "testkit/BattleFighterList.h"
+#include "testkit/BattleStartValues.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 
@@ -29,8 +30,9 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   ++BattlesStarted;
   const int32_t ownId = static_cast<int32_t>(server.CharacterId);
   server.SendFrame(kBattleStart, BattleStartPayload(duel ? kDuelWarKind : kWarKind));
-  server.SendFrame(kFighterSnapshot, FighterSnapshotPayload(duel ? DuelFighters(ownId)
-                                                                 : DemoBattleFighters::Fighters(ownId)));
+  const std::vector<SnapshotFighter> fighters = duel ? DuelFighters(ownId) : DemoBattleFighters::Fighters(ownId);
+  server.SendFrame(kFighterSnapshot, FighterSnapshotPayload(fighters));
+  server.SendFrame(kStartValues, StartValuesPayload(DemoStartValues::For(fighters)));
   server.SendFrame(kSendToken, "");
   server.SendFrame(kBattleArea, Byte(kBlockMarks) + Byte(kBlockRow) + Byte(kBlockColumn));
   return true;
@@ -39,6 +41,8 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
 bool BattleScript::Handle(TestGameServer& server, const std::string& request) {
   if (request.empty()) return false;
   if (SceneReports.Take(request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;
+  if (GroundItems.Handle(server, request, kSeed)) return true;
+  if (Steps.Take(server, request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;
   const uint8_t opcode = static_cast<uint8_t>(request[0]);
   if (opcode != kAloneReport && opcode != kFighterLeaves) return false;
   // Opcode, masked class, stamp (4), check byte.

@@ -4,7 +4,7 @@
 // kind 1 on battle map 110100 (the sample scene 1101, battle area 0) with
 // this client as the thinker, then the fighter snapshot [220] (the own
 // fighter, 赵灵儿, 林月如 and two sample monsters: testkit/BattleFighterList.h),
-// the send token [198] and a battle-area
+// their start values [213], the send token [198] and a battle-area
 // block [210 02 row col] (16 marks of list 2); the battle scene is left
 // again with the map change "#goto 1101 290 370" (testkit/WorldScript.h).
 // "#battleend" makes the own fighter leave ([230] with its id: the client
@@ -12,12 +12,17 @@
 // 6-byte [230]). A received end report 229 or 230 is checked (outcome
 // mask, stamp, check byte) and answered with the 4-byte [230]. The
 // thinker's scene reports 217-219 are checked and logged
-// (testkit/SceneReportLog.h).
+// (testkit/SceneReportLog.h). The steps 211 and 212 are relayed back
+// (testkit/StepRelay.h). The own fighter's placement 227 brings the
+// item [228] next to it, a pickup 228 the item taken [232]
+// (testkit/BattleGroundItems.h).
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "testkit/BattleGroundItems.h"
 #include "testkit/SceneReportLog.h"
+#include "testkit/StepRelay.h"
 
 namespace testkit {
 
@@ -35,6 +40,8 @@ class BattleScript {
   static constexpr int32_t kSeed = 1;
   static constexpr uint8_t kSendToken = 198;
   static constexpr uint8_t kFighterSnapshot = 220;
+  // After the snapshot: the fighters' start values (testkit/BattleStartValues.h).
+  static constexpr uint8_t kStartValues = 213;
   static constexpr uint8_t kBattleArea = 210;
   static constexpr uint8_t kBlockMarks = 2;
   static constexpr uint8_t kBlockRow = 10, kBlockColumn = 12;
@@ -57,6 +64,11 @@ class BattleScript {
   int BattlesStarted = 0;
   // The thinker's scene reports 217-219, checked and logged.
   SceneReportLog SceneReports;
+  // The fighters' steps 211 and 212, relayed to the client.
+  StepRelay Steps;
+  // The item next to the own fighter's reported placement, and the
+  // answers to the client's pickups.
+  BattleGroundItems GroundItems;
   // The unmasked outcome classes of the end reports that passed the checks,
   // and the reports refused (cut, a stamp not above the last, a wrong check
   // byte).

@@ -1,6 +1,7 @@
 #include "battle/model/BattleAiServices.h"
 
 #include "battle/model/TVH_Fight.h"
+#include "session/TNoteLog.h"
 
 std::vector<TAiServiceCall>& AiServiceCalls() {
   static std::vector<TAiServiceCall> calls;
@@ -90,3 +91,84 @@ void AreaObjectStrikeStep() {
 
 void RecheckFormation() { battle_ai_services::Record("RecheckFormation", 0); }
 void RunObjectAutomation() { battle_ai_services::Record("RunObjectAutomation", 0); }
+
+void FindMoveStep(uint8_t /*mode*/, int32_t row, int32_t col, int32_t /*fromRow*/, int32_t /*fromCol*/, uint8_t side,
+                  int32_t slot) {
+  if (!VH_Fight || slot < 0 || slot >= TVH_Fight::kSideSlots || (side != 1 && side != 2)) return;
+  if (row < 0 || row > 250 || col < 0 || col > 250) return;
+  Human& h = side == 1 ? VH_Fight->sideA[static_cast<size_t>(slot)] : VH_Fight->sideB[static_cast<size_t>(slot)];
+  h.stepTargetY = static_cast<uint8_t>(row);
+  h.stepTargetX = static_cast<uint8_t>(col);
+  battle_ai_services::Record("FindMoveStep", slot);
+}
+void SyncCompanionToOwner(int32_t sideASlot) { battle_ai_services::Record("SyncCompanionToOwner", sideASlot); }
+void MarkFormationCells(int32_t sideASlot, int32_t /*kind*/) {
+  battle_ai_services::Record("MarkFormationCells", sideASlot);
+}
+
+void AIThinkStep(int32_t sideBSlot) { battle_ai_services::Record("AIThinkStep", sideBSlot); }
+int32_t MayThink(int32_t /*sideBSlot*/) { return 1; }
+void FollowOffsetBehind(uint8_t /*ownerFacing*/, int32_t& /*row*/, int32_t& /*col*/) {}
+void FollowOffsetBeside(int32_t /*sideBSlot*/, int32_t& /*row*/, int32_t& /*col*/) {}
+bool InSafeZone(int32_t /*row*/) { return false; }
+bool InBufferZone(int32_t /*row*/) { return false; }
+bool InStripZone(int32_t /*row*/, int32_t /*col*/) { return false; }
+bool IsBlockedCellWar14A(int32_t /*row*/, int32_t /*col*/) { return false; }
+bool IsBlockedCellWar14B(int32_t /*row*/, int32_t /*col*/) { return false; }
+bool IsBlockedCellWar19(int32_t /*row*/, int32_t /*col*/) { return false; }
+
+namespace battle_ai_services {
+bool IsWildHorse(int32_t kind) { return kind >= 40116 && kind <= 40122; }
+}  // namespace battle_ai_services
+
+void HorseEscapeCheck(int32_t sideBSlot) {
+  if (!VH_Fight || sideBSlot < 0 || sideBSlot >= TVH_Fight::kSideSlots) return;
+  TVH_Fight& f = *VH_Fight;
+  Human& h = f.sideB[static_cast<size_t>(sideBSlot)];
+  if (!battle_ai_services::IsWildHorse(h.characterId) || h.fleeing == 0 || h.ownerId != 0) return;
+  const TTerrainCell* cell = f.TerrainAt(h.cellY, h.cellX);
+  if (!cell || cell->exitMark != 1) return;
+  if (NoteLog) NoteLog->AddSystemMessage(h.name + "逃跑", 0);
+  h.fleeing = 0;
+  h.escaped = 1;
+  h.inUse = 0;
+  f.RecountFighters();
+  f.CountCamps();
+  f.sideAMoved = f.endJudgeDue = f.rangeFlagsStale = 1;
+}
+
+void HorseFlightHook(int32_t sideBSlot, bool& found, int32_t& row, int32_t& col) {
+  if (!VH_Fight || sideBSlot < 0 || sideBSlot >= TVH_Fight::kSideSlots) return;
+  TVH_Fight& f = *VH_Fight;
+  Human& h = f.sideB[static_cast<size_t>(sideBSlot)];
+  if (h.fleeing == 0 || h.escaped != 0) return;
+  row = h.fleeRow;
+  col = h.fleeColumn;
+  // A flight cell outside the grid stays as it is for the caller to refuse;
+  // only a cell on the grid becomes the step target.
+  if (row >= 0 && row <= 250 && col >= 0 && col <= 250) {
+    h.stepTargetY = static_cast<uint8_t>(row);
+    h.stepTargetX = static_cast<uint8_t>(col);
+  }
+  if (const TBattleCell* own = f.CellAt(h.cellY, h.cellX)) {
+    h.screenX = own->anchorX - 81;
+    h.screenY = own->anchorY - 91;
+  }
+  h.followMode = 7;
+  h.targetIndex = -1;
+  found = true;
+}
+
+void MoveOwnerWithCompanion(int32_t sideBSlot) {
+  if (!VH_Fight || sideBSlot < 0 || sideBSlot >= TVH_Fight::kSideSlots) return;
+  TVH_Fight& f = *VH_Fight;
+  const Human& c = f.sideB[static_cast<size_t>(sideBSlot)];
+  Human& local = f.sideA[0];
+  local.cellX = c.cellX;
+  local.cellY = c.cellY;
+  local.drawX = c.drawX;
+  local.drawY = c.drawY;
+  local.screenX = c.screenX;
+  local.screenY = c.screenY;
+  local.facing = c.facing;
+}

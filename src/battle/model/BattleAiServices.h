@@ -74,3 +74,41 @@ void AreaObjectStrikeStep();
 void RecheckFormation();
 // The battle objects' per-step automation; recorded.
 void RunObjectAutomation();
+
+// Least version: FindMoveStep records the step's target on the fighter and the call (no path is searched: FollowPath aims straight at the target); SyncCompanionToOwner and MarkFormationCells only record their calls (no companion is moved, no formation cells are counted or remembered)
+// The step search of the fighter in `slot` of side 1 (A) or 2 (B) from
+// (fromRow, fromCol) toward (row, col); recorded with the slot.
+void FindMoveStep(uint8_t mode, int32_t row, int32_t col, int32_t fromRow, int32_t fromCol, uint8_t side, int32_t slot);
+// The side-A fighter's companion (kind 38179) joins its owner; recorded.
+void SyncCompanionToOwner(int32_t sideASlot);
+// The side-A fighter's formation of kind 1..4 placed around its cell; recorded.
+void MarkFormationCells(int32_t sideASlot, int32_t kind);
+
+// Least version: AIThinkStep only records its call (no NPC decides by itself: the test server's 212 steps move them); MayThink answers 1 for every fighter (war kind 14's chance by kind on battle maps 1739900 and 1713400 is not built); FollowOffsetBehind and FollowOffsetBeside keep the owner's cell; InSafeZone, InBufferZone, InStripZone, IsBlockedCellWar14A, IsBlockedCellWar14B and IsBlockedCellWar19 hold for no cell (the zones and the barrier lists are not built)
+// The AI step of side-B fighter `slot`; recorded with the slot.
+void AIThinkStep(int32_t sideBSlot);
+// 1 when side-B fighter `slot` may act now.
+int32_t MayThink(int32_t sideBSlot);
+// The follower's place behind (follow mode 5) or beside (modes 4, 6, 7)
+// its owner, from the owner's cell.
+void FollowOffsetBehind(uint8_t ownerFacing, int32_t& row, int32_t& col);
+void FollowOffsetBeside(int32_t sideBSlot, int32_t& row, int32_t& col);
+// The zones of the war maps: the safe zone and the buffer zone before it
+// (by row), the marked strips of battle maps 1733400 and 1733600, and the
+// built-in blocked cells of war kinds 14 and 19.
+bool InSafeZone(int32_t row);
+bool InBufferZone(int32_t row);
+bool InStripZone(int32_t row, int32_t col);
+bool IsBlockedCellWar14A(int32_t row, int32_t col);
+bool IsBlockedCellWar14B(int32_t row, int32_t col);
+bool IsBlockedCellWar19(int32_t row, int32_t col);
+
+// A fleeing wild horse (kinds 40116..40122) without owner standing on an
+// exit cell leaves the battle with the notice of its name and "逃跑".
+void HorseEscapeCheck(int32_t sideBSlot);
+// A fleeing horse not yet escaped heads for its flight cell: (row, col)
+// become it, `found` is set; other fighters: nothing.
+void HorseFlightHook(int32_t sideBSlot, bool& found, int32_t& row, int32_t& col);
+// The local fighter takes its companion's (side-B slot) cell, sprite
+// position, walk target and facing.
+void MoveOwnerWithCompanion(int32_t sideBSlot);

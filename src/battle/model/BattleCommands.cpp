@@ -6,6 +6,9 @@
 #include "battle/model/BattleEndReports.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleSceneReports.h"
+#include "battle/model/CampCommand.h"
+#include "battle/model/PlacementItemCommands.h"
+#include "battle/model/MovementCommands.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "net/RequestChecks.h"
@@ -27,6 +30,9 @@ TBattleCommandTable MakeTable() {
   RegisterBattleAreaCommand(table);
   RegisterBattleEndReports(table);
   RegisterBattleSceneReports(table);
+  RegisterCampCommand(table);
+  RegisterPlacementItemCommands(table);
+  RegisterMovementCommands(table);
   return table;
 }
 

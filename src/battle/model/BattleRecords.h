@@ -175,6 +175,12 @@ struct Human {
   int32_t formationCode = 0;
   uint8_t formationProgress = 0, formationLevel = 0;
   uint8_t formationFormed = 0;
+  // The up to five cells the fighter's formation counts on (row, column),
+  // remembered by the formation marking; `used` 0 is an empty entry.
+  struct TFormationCell {
+    uint8_t used = 0, row = 0, col = 0;
+  };
+  std::array<TFormationCell, 5> formationCells{};
   uint8_t lastFormation = 0;
   uint8_t effect4Kind = 0;
   int32_t effect4Cycle = 0;
@@ -183,6 +189,9 @@ struct Human {
   uint8_t footRows = 0, footCols = 0;
   uint8_t fleeing = 0, escaped = 0;
   int32_t fleeRow = 0, fleeColumn = 0;
+  // War kind 19: the fighter's three war-mode state bytes (the war-mode
+  // handler writes them); one at 1 holds side B's thinking for the step.
+  std::array<uint8_t, 3> warModeStates{};
   int16_t look1 = 0, look2 = 0;
   int16_t actionItem = 0;
   int16_t itemInUse = 0;

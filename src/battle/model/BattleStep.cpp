@@ -192,17 +192,6 @@ void TVH_Fight::UpdateSideA() {
   for (int32_t slot = 1; slot < a; ++slot) battle_step::Walk(*this, 1, slot, true);
 }
 
-void TVH_Fight::UpdateSideB() {
-  if (VH && VH->talkPlaying) return;
-  const int32_t b = std::min<int32_t>(countB, kSideSlots);
-  for (int32_t slot = 0; slot < b; ++slot) {
-    if (!battle_step::Walk(*this, 2, slot, false)) continue;
-    // A goal cell in the end rules is judged as soon as anyone arrives.
-    const auto hasGoal = [](const TEndRuleRecord& r) { return r.goalCellX != 0 && r.goalCellY != 0; };
-    if (hasGoal(endRules[0]) || hasGoal(endRules[1])) JudgeBattleEnd();
-  }
-}
-
 void TVH_Fight::ExitItemTick() {
   constexpr uint8_t kEscapeFrames = 7;
   constexpr uint16_t kEscapedCode = 6;

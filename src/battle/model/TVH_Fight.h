@@ -111,9 +111,19 @@ class TVH_Fight {
   // Least version: UpdateSideA walks and arrives the local fighter by the common rule only (no item pickup, arrival reports, standing duties, camera, role sync, timed effects or pill timers)
   // The local fighter and the other side-A fighters walk (step 3).
   void UpdateSideA();
-  // Least version: UpdateSideB walks and arrives side B only (no horse escape check, no thinking)
-  // Side B walks (step 4); nothing while the battle talk is shown.
+  // Side B walks and arrives, and on a standing NPC the horse escape check
+  // and, through the random gate, its thinking (step 4); nothing while the
+  // battle talk is shown (SideBStep.cpp).
   void UpdateSideB();
+  // The thinker's move of side-B fighter `slot` toward (targetY, targetX):
+  // picks the cell, starts the walk and sends 212 (211 for the local
+  // player's companion, which takes the local fighter along).
+  void NpcMoveToward(int32_t slot, int32_t targetY, int32_t targetX);
+  // The thinker turns an idle side-B fighter toward the nearest enemy.
+  void FaceNearestEnemy(int32_t slot);
+  // A struck wild horse (kinds 40116..40122): event 13 starts its flight to
+  // the nearest exit cell, event 14 tells that no further horse is caught.
+  void SetHorseFlight(uint8_t event, int32_t slot);
   // Snaps every sprite to its cell on four frames after the program window
   // was activated again (reanchorCounter).
   void ReanchorAfterActivate();
@@ -146,6 +156,17 @@ class TVH_Fight {
   // The scripted talk of war kinds 3, 6, 9, 18 and 32: the next entry when
   // the shown one's time is up, the bottom bar hidden while it runs.
   void UpdateBattleTalk();
+
+  // --- The local fighter's movement (LocalMove.cpp) ----------------------------------
+  // Starts the local fighter's walk to the cell and sends it (command 211).
+  void MoveTo(int32_t row, int32_t col);
+  // 0 walking, 1 light-foot, 2 light-foot with skill 1005.
+  uint8_t MoveStyle() const;
+  // The local part of a move: the step search, the sprite target, the run
+  // kind, then the step onto the cell.
+  void BeginWalk(int32_t row, int32_t col, uint8_t style);
+  // Places the standing local fighter on the cell (only once it arrived).
+  void StepTo(int32_t row, int32_t col);
 
   // --- Cell geometry, start placement and facing (StartPlacement.cpp) ---------------
   // The grid's origin from the area's pixel size, areaSizeMinus1 and every
@@ -420,17 +441,34 @@ class TVH_Fight {
   int32_t battleSeed = 0;
   uint8_t gmViewFlag = 0;
   uint8_t gmMark = 0;
+  // War kind 5: the rally cell its commanders' NPCs gather on (0, 0 none).
+  uint8_t rallyCellX = 0, rallyCellY = 0;
   uint8_t killArenaExpanded = 0;
   uint8_t formationShortage = 0;
   uint8_t aimTargetPresent = 0;
   uint8_t closingStarted = 0, outcomeDecided = 0;
   int32_t guardianRef = 0;
   uint16_t guardianKind = 0;
+  // The cells (row, column; (0, 0) none) where the deciding items lie:
+  // A the tally of war kind 5 or item 24025 of war kind 7, B and C items
+  // 40421 and 40422 of war kinds 11 and 13 (NoteGroundItemPlaced).
+  struct TItemCell {
+    uint8_t row = 0, col = 0;
+  };
+  TItemCell itemCellA{}, itemCellB{}, itemCellC{};
   int32_t standingTowerCount = 0;
   uint8_t closingEventKind = 0;
   int16_t startLearnPoints = 0;
   int64_t startExperience = 0;
   uint8_t itemWatchFlag = 0;
+  // War kind 11: the exit cell of camps 1 and 2 and the character id that
+  // may leave there (the step message 211 tests them).
+  // Least version: nothing fills arenaExits yet (the arena's exit cells are set outside the battle messages built so far)
+  struct TArenaExit {
+    uint8_t row = 0, col = 0;
+    int32_t characterId = 0;
+  };
+  std::array<TArenaExit, 2> arenaExits{};
   uint8_t bodyguardSummoned1 = 0, bodyguardSummoned2 = 0;
   uint8_t escapeGranted = 0;
   uint8_t hpReported = 0;

@@ -6,11 +6,14 @@
 #include "battle/protocol/BattleAreaMessages.h"
 #include "battle/protocol/FighterLeavingMessages.h"
 #include "battle/protocol/FighterListMessages.h"
+#include "battle/protocol/MovementMessages.h"
+#include "battle/protocol/PlacementItemMessages.h"
 #include "battle/protocol/BattleMessageTable.h"
 #include "battle/protocol/BattleSceneReportMessages.h"
+#include "battle/protocol/StartValueMessages.h"
 #include "shell/MessageTable.h"
 
-// Least version: of the battle messages only the send token (198), the battle area (210), the exit-cell answer (217, read and matched, changes nothing), the fighter lists (219, 220, 221) and the fighter leaving (230) have handlers; the others set the change flags and change nothing else
+// Least version: of the battle messages only the send token (198), the battle area (210), the exit-cell answer (217, read and matched, changes nothing), the fighter lists (219, 220, 221), the steps (211, 212), the start values and camps (213, 214), the fighter leaving (230), placement and facing (227, 231) and the items on cells (228, 232) have handlers; the others set the change flags and change nothing else
 namespace battle_messages {
 
 TBattleMessageTable MakeHandlerTable() {
@@ -19,7 +22,10 @@ TBattleMessageTable MakeHandlerTable() {
   RegisterBattleAreaMessages(table);
   RegisterFighterLeavingMessages(table);
   RegisterFighterListMessages(table);
+  RegisterMovementMessages(table);
   RegisterBattleSceneReportMessages(table);
+  RegisterStartValueMessages(table);
+  RegisterPlacementItemMessages(table);
   return table;
 }
 

@@ -1,0 +1,85 @@
+// The local fighter's move: the walk starts on this client at once and the
+// step goes to the server as command 211 (MovementCommands.h), which the
+// server relays to the other clients of the battle.
+#include <cmath>
+#include <cstdint>
+#include <climits>
+
+#include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleCommands.h"
+#include "battle/model/TVH_Fight.h"
+
+namespace local_move {
+
+constexpr uint8_t kLocalStep = 211;
+constexpr uint8_t kLightFootCommand = 18;
+constexpr uint8_t kCellPresenceAlways = 1;
+constexpr uint8_t kMarkMoveRange = 1;
+constexpr int32_t kSpriteFootX = 81, kSpriteFootY = 91;
+constexpr int32_t kHighestCell = 250;
+
+bool OnGrid(int32_t row, int32_t col) { return row >= 0 && row <= kHighestCell && col >= 0 && col <= kHighestCell; }
+
+// The walk's target sprite position: the cell's anchor less the sprite's
+// foot and the view.
+void AimAtCell(const TVH_Fight& f, Human& h, const TBattleCell& cell) {
+  h.screenX = cell.anchorX - kSpriteFootX - f.viewX;
+  h.screenY = cell.anchorY - kSpriteFootY - f.viewY;
+}
+
+}  // namespace local_move
+
+// Least version: the own character's ticked light-foot skill is not kept by the role yet, so a light-foot move is always style 1 (never 2 for skill 1005)
+uint8_t TVH_Fight::MoveStyle() const {
+  const Human& local = sideA[0];
+  if (commandUi.pendingCommand != local_move::kLightFootCommand && local.runKind == 0) return 0;
+  return 1;
+}
+
+void TVH_Fight::MoveTo(int32_t row, int32_t col) {
+  if (!local_move::OnGrid(row, col)) return;
+  moveStarted = 1;
+  BeginWalk(row, col, MoveStyle());
+  SendBattleCommand(local_move::kLocalStep, static_cast<uint8_t>(row), col);
+}
+
+// Least version: the move-zone notices and leaving a formation the fighter set (LeaveFormation with its command 236) are not built
+void TVH_Fight::BeginWalk(int32_t row, int32_t col, uint8_t style) {
+  namespace m = local_move;
+  const TBattleCell* target = CellAt(row, col);
+  if (!target || !m::OnGrid(row, col)) return;
+  Human& local = sideA[0];
+  FindMoveStep(0, row, col, local.cellY, local.cellX, 1, 0);
+  m::AimAtCell(*this, local, *target);
+  local.runKind = style;
+  if (style != 0) {
+    local.pathStep = 0;
+    const double dx = static_cast<double>(local.screenX) - local.restX;
+    const double dy = static_cast<double>(local.screenY) - local.restY;
+    const double distance = std::nearbyint(std::sqrt(dx * dx + dy * dy));
+    local.walkDistance = distance > INT32_MAX ? INT32_MAX : static_cast<int32_t>(distance);
+  }
+  local.actionSubState = 0;
+  CommandIssued(true);
+  local.actionState = 1;
+  StepTo(row, col);
+}
+
+void TVH_Fight::StepTo(int32_t row, int32_t col) {
+  namespace m = local_move;
+  Human& local = sideA[0];
+  const TBattleCell* target = CellAt(row, col);
+  const TBattleCell* from = CellAt(local.cellY, local.cellX);
+  if (!local.arrived || !target || !from || !m::OnGrid(row, col)) return;
+  local.facing = DirectionTo(target->anchorX, target->anchorY, local.facing, from->anchorX, from->anchorY);
+  m::AimAtCell(*this, local, *target);
+  RemoveCellPresence(m::kCellPresenceAlways, local.cellY, local.cellX, local.camp, 0);
+  MarkRangeCells(m::kMarkMoveRange);
+  local.previousCellY = local.cellY;
+  local.previousCellX = local.cellX;
+  local.cellY = static_cast<uint8_t>(row);
+  local.cellX = static_cast<uint8_t>(col);
+  AddCellPresence(m::kCellPresenceAlways, row, col, local.camp, 0);
+  local.arrived = 0;
+  sideAMoved = 1;
+}
