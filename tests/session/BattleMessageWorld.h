@@ -4,6 +4,9 @@
 // start asks for.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "support/CharacterWorld.h"
 
 namespace session_test {
@@ -12,6 +15,9 @@ class BattleMessageWorld : public character_test::CharacterWorld {
  protected:
   BattleMessageWorld();
   ~BattleMessageWorld() override;
+  // The message through the battle protocol's one receiver; whether it was
+  // dropped as malformed (raised the protocol error).
+  static bool Receive(uint8_t opcode, const std::string& payload);
 };
 
 }  // namespace session_test

@@ -157,16 +157,6 @@ class FighterListWorld : public session_test::BattleMessageWorld {
     man.Player->OrgId = 77;
     man.Player->MercenaryMirror.MaxHitPoints = maxHp;
   }
-  // The message through the battle protocol's one receiver; answers
-  // whether it raised the protocol error.
-  static bool Receive(uint8_t opcode, const std::string& payload) {
-    try {
-      HandleBattleMessage(opcode, payload);
-    } catch (const TProtocolError&) {
-      return true;
-    }
-    return false;
-  }
   static int InitAiCalls() {
     int n = 0;
     for (const auto& call : AiServiceCalls()) n += call.name == "InitFighterAI";

@@ -79,15 +79,6 @@ class StepWorld : public session_test::BattleMessageWorld {
     Commute->NormalQueue.clear();
     return out;
   }
-  // Whether the message was dropped as malformed.
-  static bool Receive(uint8_t opcode, const std::string& payload) {
-    try {
-      HandleBattleMessage(opcode, payload);
-    } catch (const TProtocolError&) {
-      return true;
-    }
-    return false;
-  }
   static std::string Step(int32_t id, uint8_t row, uint8_t col) {
     return Int32ToBytes(id) + std::string{static_cast<char>(row), static_cast<char>(col)};
   }

@@ -111,16 +111,6 @@ class StartValueWorld : public session_test::BattleMessageWorld {
     h.moveRange = h.attackRange = 1;
     return h;
   }
-  // The message through the battle protocol's one receiver; answers
-  // whether it raised the protocol error.
-  static bool Receive(uint8_t opcode, const std::string& payload) {
-    try {
-      HandleBattleMessage(opcode, payload);
-    } catch (const TProtocolError&) {
-      return true;
-    }
-    return false;
-  }
   static void SetEventRole(int32_t classIndex, int32_t hpAt20, uint8_t rangeAt15) {
     auto& r = EventFightRoles().Records[static_cast<size_t>(classIndex - 1)];
     for (int i = 0; i < 4; ++i) r[static_cast<size_t>(20 + i)] = static_cast<uint8_t>(hpAt20 >> (8 * i));

@@ -84,7 +84,7 @@ void SyncCompanionToOwner(int32_t sideASlot);
 // The side-A fighter's formation of kind 1..4 placed around its cell; recorded.
 void MarkFormationCells(int32_t sideASlot, int32_t kind);
 
-// Least version: AIThinkStep only records its call (no NPC decides by itself: the test server's 212 steps move them); MayThink answers 1 for every fighter (war kind 14's chance by kind on battle maps 1739900 and 1713400 is not built); FollowOffsetBehind and FollowOffsetBeside keep the owner's cell; InSafeZone, InBufferZone, InStripZone, IsBlockedCellWar14A, IsBlockedCellWar14B and IsBlockedCellWar19 hold for no cell (the zones and the barrier lists are not built)
+// Least version: AIThinkStep only records its call (no NPC decides by itself; only relayed 212 steps move them); MayThink answers 1 for every fighter (war kind 14's chance by kind on battle maps 1739900 and 1713400 is not built); FollowOffsetBehind and FollowOffsetBeside keep the owner's cell; InSafeZone, InBufferZone, InStripZone, IsBlockedCellWar14A, IsBlockedCellWar14B and IsBlockedCellWar19 hold for no cell (the zones and the barrier lists are not built)
 // The AI step of side-B fighter `slot`; recorded with the slot.
 void AIThinkStep(int32_t sideBSlot);
 // 1 when side-B fighter `slot` may act now.

@@ -13,7 +13,6 @@
 #include "core/ProtocolError.h"
 #include "net/Tqo_Commute.h"
 #include "requests/Tqo_MsgSender.h"
-#include "scene/Tqo_SceneCtrl.h"
 #include "session/TNoteLog.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -28,7 +27,6 @@ constexpr uint8_t kCellPresenceAlways = 1;
 constexpr uint8_t kSearchWalking = 0;
 constexpr uint8_t kWalking = 1;
 constexpr int32_t kSpriteFootX = 81, kSpriteFootY = 91;
-constexpr int32_t kSupplyMapA = 1750, kSupplyMapB = 1751;
 constexpr uint8_t kArenaWarKind = 11, kEventWarKind = 13;
 constexpr int32_t kEscapeBattleMap = 9601;
 constexpr int32_t kFirstEscapeColumn = 61, kLastEscapeColumn = 70;
@@ -89,8 +87,7 @@ void CheckLocalExits(TVH_Fight& f) {
   const Human& local = f.sideA[0];
   const Tqo_Man* ownMan = OwnMan();
   const bool own = ownMan && local.characterId == ownMan->Id;
-  const int32_t map = SceneCtrl ? SceneCtrl->MapNumber : 0;
-  if ((map == kSupplyMapA || map == kSupplyMapB) && OnSupplyExit(local))
+  if (f.IsKillArenaScene() && OnSupplyExit(local))
     LeaveOrTell(local, own, std::string{'\x31', '\x1C', '\x05'}, "传送至补给场");
   if (f.warKind == kEventWarKind && f.battleMapId == kEscapeBattleMap && OnEscapeLine(local))
     LeaveOrTell(local, own, std::string{'\x9B', '\x1B'}, "逃离战场");
