@@ -78,6 +78,11 @@ class TControlBarState {
   };
   std::vector<TMarkedCell> MarkedCells;
   uint8_t MarkMode = 0;
+  // The bar's switch mode (1 or 2) and when it switched (game clock ms);
+  // NPC kinds 60718 and 60719 glow by it for five seconds.
+  // Least version: no message sets the switch mode yet; tests set it
+  uint8_t SwitchMode = 0;
+  uint32_t SwitchTime = 0;
   bool IsControlMarkedCell(int32_t row, int32_t column) const;
   // The owner table: ten owners' fighter ids and hit points (the battle
   // gives NPC kinds 60236 and 60237 their owner's hit points).

@@ -1,7 +1,7 @@
 #pragma once
 // The fighter snapshot [220] of the loopback server's demo battle: the own
 // fighter, the scripted players 赵灵儿 (10003) and 林月如 (10004) on its
-// side, and the sample monsters 野狼 (50001) and 山猪 (50002) of the NPC
+// side, and the sample monsters 野狼 (50031) and 山猪 (50032) of the NPC
 // table in side-B slots 0 and 1 against them.
 #include <cstdint>
 #include <string>
@@ -25,7 +25,7 @@ std::string FighterSnapshotPayload(const std::vector<SnapshotFighter>& fighters)
 struct DemoBattleFighters {
   static constexpr int32_t kOwnHitPoints = 280;  // the scripted role's 气
   static constexpr int32_t kZhaoId = 10003, kLinId = 10004;
-  static constexpr int32_t kWolfKind = 50001, kBoarKind = 50002;
+  static constexpr int32_t kWolfKind = 50031, kBoarKind = 50032;
   static constexpr int32_t kWolfHitPoints = 120, kBoarHitPoints = 150;
   static int32_t NpcFighterId(int32_t slot, int32_t kind) { return 100000000 + slot * 100000 + kind; }
   static std::vector<SnapshotFighter> Fighters(int32_t ownId);

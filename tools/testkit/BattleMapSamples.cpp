@@ -1,6 +1,7 @@
 #include "testkit/BattleMapSamples.h"
 
 #include "platform/Files.h"
+#include "testkit/BattleTextSamples.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/MrgWriter.h"
 
@@ -137,7 +138,7 @@ bool WriteSampleBattleMaps(const std::string& dataFolder, std::string& error) {
     }
   }
   MrgWriter texts;
-  texts.Add("Text2", TextArchiveEntry(SampleBattleTexts()));
+  texts.Add("Text2", TextArchiveEntry(WithDuelTalkTexts(SampleBattleTexts())));
   if (!texts.Write(s::Under(dataFolder, "pic\\TextMrg2.mrg"))) {
     error = "cannot write pic\\TextMrg2.mrg";
     return false;

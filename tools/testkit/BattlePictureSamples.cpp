@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "testkit/BattleTextSamples.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 
@@ -158,6 +159,7 @@ std::vector<BattleSamplePicture> BattleSamplePictures() {
   UiPicture bone("bone", 640, 72, 0);
   for (int32_t k = 0; k < 4; ++k) bone.Fill(k * 160 + 30, 30, 100, 30, Rgb565(230, 225, 200));
   out.push_back({kMainArchive, std::move(bone)});
+  for (BattleSamplePicture& p : BattleTextPictures()) out.push_back(std::move(p));
   return out;
 }
 

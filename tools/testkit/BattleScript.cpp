@@ -20,6 +20,7 @@ std::string BattleScript::BattleStartPayload(uint8_t warKind) {
 
 bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   if (text == "#battleend" || text == "#watch") {
+    Walker.Stop();
     // The own fighter leaves; watching adds two bytes after the id.
     server.SendFrame(kFighterLeaves, Le32(static_cast<uint32_t>(server.CharacterId)) +
                                          (text == "#watch" ? std::string(2, '\0') : std::string()));
@@ -28,6 +29,8 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   const bool duel = text == "#battle 6";
   if (text != "#battle" && !duel) return false;
   ++BattlesStarted;
+  if (duel) Walker.Stop();
+  else Walker.Start();
   const int32_t ownId = static_cast<int32_t>(server.CharacterId);
   server.SendFrame(kBattleStart, BattleStartPayload(duel ? kDuelWarKind : kWarKind));
   const std::vector<SnapshotFighter> fighters = duel ? DuelFighters(ownId) : DemoBattleFighters::Fighters(ownId);
@@ -63,6 +66,7 @@ bool BattleScript::Handle(TestGameServer& server, const std::string& request) {
   }
   LastStamp = stamp;
   EndClasses.push_back(outcome);
+  Walker.Stop();
   server.SendFrame(kFighterLeaves, Le32(static_cast<uint32_t>(ownId)));
   return true;
 }

@@ -15,12 +15,15 @@
 // (testkit/SceneReportLog.h). The steps 211 and 212 are relayed back
 // (testkit/StepRelay.h). The own fighter's placement 227 brings the
 // item [228] next to it, a pickup 228 the item taken [232]
-// (testkit/BattleGroundItems.h).
+// (testkit/BattleGroundItems.h). While the demo battle runs, the wolf
+// walks a loop around the battle area, a step a second
+// (testkit/BattleNpcWalker.h).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "testkit/BattleGroundItems.h"
+#include "testkit/BattleNpcWalker.h"
 #include "testkit/SceneReportLog.h"
 #include "testkit/StepRelay.h"
 
@@ -34,7 +37,7 @@ class BattleScript {
   static constexpr uint16_t kBattleNumber = 1101;
   // The monster the battle was started on (the wolf's kind): the client's
   // battle set-up makes it the first entry of the NPC group list.
-  static constexpr int32_t kBattleValue = 50001;
+  static constexpr int32_t kBattleValue = 50031;
   static constexpr uint8_t kWarKind = 1;
   static constexpr int32_t kBattleMap = 110100;
   static constexpr int32_t kSeed = 1;
@@ -60,6 +63,8 @@ class BattleScript {
   // The end reports 229 and 230 and the scene reports 217-219 (the
   // request with its opcode in front); false for every other request.
   bool Handle(TestGameServer& server, const std::string& request);
+  // Sends what is due by `nowMs` (the walking wolf's steps).
+  void Step(TestGameServer& server, int64_t nowMs) { Walker.Step(server, nowMs); }
 
   int BattlesStarted = 0;
   // The thinker's scene reports 217-219, checked and logged.
@@ -69,6 +74,9 @@ class BattleScript {
   // The item next to the own fighter's reported placement, and the
   // answers to the client's pickups.
   BattleGroundItems GroundItems;
+  // The wolf's walk of the demo battle "#battle" (not the duel); it ends
+  // with the battle.
+  BattleNpcWalker Walker;
   // The unmasked outcome classes of the end reports that passed the checks,
   // and the reports refused (cut, a stamp not above the last, a wrong check
   // byte).

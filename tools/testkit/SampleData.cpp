@@ -13,6 +13,7 @@
 #include "session/Tqo_GameSet.h"
 #include "testkit/BattleMapSamples.h"
 #include "testkit/BattlePictureSamples.h"
+#include "testkit/BattleTextSamples.h"
 #include "testkit/ButtonLayouts.h"
 #include "testkit/CelebrationPictures.h"
 #include "testkit/ChildScript.h"
@@ -268,6 +269,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
   if (!WriteUiArchive(SampleDataUnder(data, "pic\\menu.mrg"), pictures)) {
     error = "cannot write pic/menu.mrg";
     return false;

@@ -6,6 +6,7 @@
 
 #include "media/ExpansionArchives.h"
 #include "platform/Files.h"
+#include "testkit/BattleTextSamples.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MapTableWriter.h"
@@ -146,11 +147,14 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {300, "城里的事，找我就对了。要办什么？"}, {301, "开启钱庄"}, {302, "查看排行榜"}, {303, "治疗Q宝"},
       {304, "记录武功"}, {305, "开发Q宝生活技能"},
   };
-  const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) +
+  // The demo battle's monsters belong to two sects, shown over them.
+  constexpr uint8_t kWolfSect = 33, kBoarSect = 32;  // 星宿派, 血刀门
+  const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
                             NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(41264, "铁匠", 10501) +
                             NpcFileRecord(20004, "杂货商", 10501) + NpcFileRecord(20005, "Q宝商人", 10503) +
-                            NpcFileRecord(50001, "野狼", 10601, 0, 0, 120) + NpcFileRecord(50002, "山猪", 10602, 0, 0, 150);
+                            NpcFileRecord(50031, "野狼", 10601, kWolfSect, 0, 120) +
+                            NpcFileRecord(50032, "山猪", 10602, kBoarSect, 0, 150);
   const std::string kindsPath = platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\Npc3.Dat"));
   platform::CreateDirectories(kindsPath.substr(0, kindsPath.rfind('/')));
   if (!platform::WriteFileAtomic(kindsPath, kinds)) return false;

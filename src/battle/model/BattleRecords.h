@@ -157,6 +157,9 @@ struct Human {
   uint8_t attackRange = 0, areaRange = 0;
   int32_t energy = 0;
   std::array<int16_t, 28> status{};
+  // War kind 19: the war-mode effect flags, entries 1..74 (0 unused),
+  // non-zero = in effect; 35 sees the stealthed, 36 is stealthed.
+  std::array<uint8_t, 75> warModeEffects{};
   // The slow-down value war kinds 11, 13 and 15 keep in status 5 while the
   // gauge fills.
   int32_t warSlowValue = 0;
@@ -164,11 +167,24 @@ struct Human {
   int16_t warClassValue = 0;
   int32_t actionCount = 0;
   uint8_t effectToggle = 0, facingCopied = 0;
+  uint8_t warModeHero = 0;       // war kind 19: the hero number 1..14; 0 none
+  uint8_t seesHiddenLabels = 0;  // the local fighter: 1 = sees the labels others hide
+  uint8_t labelsHidden = 0;      // non-zero: the labels are hidden from other players
   std::array<uint8_t, 4> specialCommandUsed{};
   int16_t tallyLabelCode = 0;
   int32_t tallyLabelValue = 0;
   uint8_t tallyLabelFrame = 0;
   int32_t tallyLabelTotal = 0;
+  // The pet (1..0xFFFE) or second figure (0xFFFF) of tallyLabelCode is shown.
+  uint8_t tallyMirrorShown = 0, tallyFigureShown = 0;
+  // Set by the sprite drawing each frame: the look parts glow.
+  uint8_t glowLook = 0;
+  // 1: the cooperative-skill light starts when the player next stands.
+  uint8_t coopLightRequest = 0;
+  // Two picture effects of the side-A record, shown while set, and their
+  // frames (the fighter list advances them).
+  uint8_t effectA = 0, effectB = 0;
+  int16_t effectAFrame = 0, effectB1Frame = 0, effectB2Frame = 0;
   uint8_t gainLabelFrame = 0;
   int32_t gainLabelValue = 0;
   uint8_t warRole = 0;
@@ -209,6 +225,10 @@ struct Human {
   uint8_t teamMember = 0;
   int32_t score = 0;
   uint8_t classIndex = 0;
+  // Siege structures (side B): a fallen one's opacity, lowered while it
+  // fades out, and the last frame row a kind-50002 structure was drawn with.
+  uint8_t fadeLevel = 0;
+  uint8_t structureFrame = 0;
 };
 
 // A menu entry of a command button.

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/model/StyledTextObserver.h"
 #include "battle/model/TVH.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_Chinese.h"
@@ -15,11 +16,20 @@ constexpr uint16_t kSecondColour = 0;
 constexpr uint16_t kStyle3SecondColour = 0xF800;
 constexpr uint16_t kStyle4Colour = 0xFFFF;
 
+TStyledTextObserver* observer = nullptr;
+
 }  // namespace battle_styled_text
+
+TStyledTextObserver* SetStyledTextObserver(TStyledTextObserver* observer) {
+  TStyledTextObserver* previous = battle_styled_text::observer;
+  battle_styled_text::observer = observer;
+  return previous;
+}
 
 void TVH::DrawStyledText(int32_t style, int32_t x, int32_t y, const std::string& text, int32_t lineHeight,
                          uint16_t colour) {
   using namespace battle_styled_text;
+  if (observer) observer->StyledText(style, x, y, text, lineHeight, colour);
   if (!ChineseText) return;
   switch (style) {
     case 1:

@@ -98,8 +98,6 @@ TVH::TVH() = default;
 // The battle music's saved track goes with the program.
 TVH::~TVH() { savedMusicName.clear(); }
 
-void BattleTalkFrame(TVH& /*vh*/) {}
-
 bool TVH::InBattle() const { return VH_Fight != nullptr; }
 
 void TVH::EnterBattle() {

@@ -9,13 +9,14 @@
 // the battle screen's (battle/screen/BattlePictures.h).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/model/BattleRecords.h"
 #include "battle/model/StructurePictures.h"
 
-// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; the battle talk is not drawn; LeaveBattle leaves the skill catalogue's effect cache (the catalogue has none yet); of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
+// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; LeaveBattle leaves the skill catalogue's effect cache (the catalogue has none yet); of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
 class TVH {
  public:
   TVH();
@@ -55,6 +56,38 @@ class TVH {
   // style draws nothing.
   void DrawStyledText(int32_t style, int32_t x, int32_t y, const std::string& text, int32_t lineHeight,
                       uint16_t colour);
+
+  // --- Fighter drawing (defined by the battle screen: FighterSprites.cpp,
+  // StructureSprites.cpp, FighterLabels.cpp and BattleTexts.cpp of
+  // battle/screen; no model code calls them). ---------------------------------------
+  // Every fighter of the combined list that is shown, in index order, at
+  // its foot point (DrawListEntry per fighter).
+  void DrawFighterList();
+  void DrawListEntry(int32_t i);
+  // kind 0 player, 1 NPC, 2 siege structure; i the combined-list index;
+  // (x, y) the foot point on the work picture.
+  void DrawFighterSprite(int32_t kind, int32_t i, int32_t x, int32_t y, int32_t frame, int32_t direction);
+  void DrawCompanionFigure(int32_t ownerSlot, int32_t i, int32_t x, int32_t y, int32_t frame, int32_t direction);
+  void DrawStructureSprite(int32_t i, int32_t x, int32_t y, int32_t frame, int32_t direction);
+  int32_t ActionCode(int32_t proposed, int32_t i) const;
+  int32_t ColourEffect(int32_t which, int32_t i) const;
+  uint16_t LabelBlinkColour() const;
+  uint16_t CampColour(int32_t camp) const;
+  void DrawFireEffect(int32_t frame, int32_t x, int32_t y);
+  void DrawSmokeEffect(int32_t blend, int32_t frame, int32_t x, int32_t y);
+  void DrawWoodEffect(int32_t frame, int32_t x, int32_t y);
+  void DrawDestructionEffects();
+  // The labels over the fighters, after the whole fighter list.
+  void DrawFighterLabels();
+  void DrawSectLabel(int32_t index, int32_t x, int32_t y);
+  void DrawOrganisationLabel(int32_t index, int32_t x, int32_t y);
+  void DrawStatusLabels(int32_t index, int32_t x, int32_t y);
+  void DrawEffectLabels(int32_t index, int32_t x, int32_t y);
+  void DrawHitPointLabel(int32_t index, int32_t x, int32_t y);
+  void DrawSharedHitPoints(int32_t hpIndex, int32_t maxIndex, int32_t x, int32_t y);
+  // The items lying on battle cells, under the fighters.
+  void DrawGroundItems();
+  static std::string BoolText(int32_t flag);
 
   // --- Battle lifetime -----------------------------------------------------------
   // Whether a battle runs: the battle model exists.
@@ -106,6 +139,11 @@ class TVH {
   std::string FighterSectName(int32_t fighterId, int32_t npcIndex) const;
   int32_t FighterSectTalkKind(int32_t fighterId, int32_t npcIndex) const;
   int32_t FighterSectTalkText(int32_t fighterId, int32_t npcIndex, uint8_t sameSect) const;
+  // War kind 19: whether the war-mode hero of combined entry `index` has
+  // the skill in one of its hero-table entries (WarModeHeroState.cpp);
+  // false in other war kinds, outside a battle and for an entry without a
+  // hero.
+  bool WarModeHeroHasSkill(int32_t index, int32_t skillId) const;
   // The scene name the last battle-map load asked for (empty: none).
   std::string battleSceneName;
   // The local fighter's first companion (side-B slot whose owner id is the
@@ -219,6 +257,9 @@ class TVH {
   std::array<uint8_t, 24> warModeState{};
   // The war maps' structure pictures (screenState entries 43..45).
   TStructurePictures structurePictures;
+  // The spare picture of NPC kind 60443's strip (250 x 390 cells in a row).
+  // Least version: nothing loads it yet (the "twelve_9" loader of message 233 is not built); tests set it
+  std::shared_ptr<Tqo_Mem8bit> extraPicture;
 
   // Game-master watch slots, indexed by the sub-code of the watch request
   // [96 00]..[96 03].
@@ -278,6 +319,8 @@ void LeaveWarMap();
 // the sub is cleared first. Nothing without the message sender.
 void RequestGmWatch(int32_t sub, int32_t value);
 
-// Called once per frame in a battle, after everything else is drawn; draws
-// nothing yet.
+// Called by the main loop once per frame in a battle, right after the
+// command panels: the talk panel of the story battles on the "TalkWin2"
+// layer (defined by the battle screen, battle/screen/BattleTexts.cpp; no
+// model code calls it).
 void BattleTalkFrame(TVH& vh);

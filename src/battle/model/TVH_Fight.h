@@ -371,6 +371,17 @@ class TVH_Fight {
   uint8_t leaveClicked = 0;
   int32_t leaderFighterId = 0;
   uint8_t destructionShown = 0;
+  // The sleeping NPCs show their sleep text while set.
+  uint8_t sleepShown = 0;
+  // War kind 15: the shared figure effect under the own character (kind
+  // 1..3), shown while fx15Shown is set, and its step.
+  uint8_t fx15Kind = 0, fx15Shown = 0, fx15Step = 0;
+  // When the fighter list last advanced the picture effects' frames (game clock ms).
+  uint32_t effectFramesStamp = 0;
+  // The frame row and foot point the structure of side-B slot 0 was last
+  // drawn with; the destruction effects after the fighters stand there.
+  uint8_t firstStructureFrame = 0;
+  int32_t firstStructureX = 0, firstStructureY = 0;
   static constexpr int kFallenMarks = 31;
   std::array<TFallenMark, kFallenMarks> fallenMarks{};
   uint8_t fallenMarkNext = 0;

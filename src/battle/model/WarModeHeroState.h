@@ -12,6 +12,7 @@ struct TWarModeHeroState {
   static constexpr int kSlots = 5;        // skill slots 1..5
   static constexpr int kHeroKinds = 14;   // hero kinds 1..14
   static constexpr int kCommands = 16;    // hero commands 1..15
+  static constexpr int kHeroSkills = 12;  // skill entries per hero
   struct TSkillSlot {
     uint8_t State = 0;             // 2 = cooling down
     uint16_t CooldownSeconds = 0;
@@ -25,6 +26,13 @@ struct TWarModeHeroState {
     uint8_t TargetingType = 0;
     uint8_t AttackRange = 0;
     std::array<uint16_t, kCommands> Commands{};  // entry h = command h
+    // The hero's skill entries in the war-mode data: a flag (1 = held)
+    // and the skill id.
+    struct TSkillEntry {
+      uint8_t Flag = 0;
+      uint16_t SkillId = 0;
+    };
+    std::array<TSkillEntry, kHeroSkills> Skills{};
   };
   bool WindowOpen = false;
   bool SelectedHeroIsLocal = false;

@@ -15,10 +15,19 @@ void BattleDrawFrame() {
   TTargetDrawSink& sink = ProductionDrawSink();
   sink.SetTarget(WorkPicture);
   VH->DrawSceneBelow();
+  TMyImage* chip = VH_Fight ? BattlePicture(kSlotChip2) : nullptr;
+  if (chip) chip->DrawGrid();
   if (VH_Fight) {
-    if (TMyImage* grid = BattlePicture(kSlotChip2)) grid->DrawGrid();
+    VH->DrawGroundItems();
+    VH->DrawFighterList();
+    VH->DrawFighterLabels();
   }
   VH->DrawSceneAbove();
+  if (VH_Fight) VH->DrawDestructionEffects();
+  if (chip) {
+    chip->DrawCursorCell();
+    chip->DrawInfoTexts();
+  }
   sink.SetTarget(nullptr);
   if (mek_MovingPic) mek_MovingPic->Draw();
   VH->UpdateBattleEffects();

@@ -24,7 +24,11 @@ enum TBattleSlot : int32_t {
   kSlotTable6a = 18,
   kSlotTable7 = 24,
   kSlotDinosaur = 26,  // the first on-demand slot
-  kSlotFire = 34,      // the last on-demand slot
+  kSlotTaco = 27,      // "Taco", "Taco1", "Taco2", "Taco3" in slots 27..30
+  kSlotLizard = 31,
+  kSlotWood = 32,
+  kSlotSmoke = 33,
+  kSlotFire = 34,  // the last on-demand slot
   kSlotTable8 = 35,
   kSlotTable9 = 36,
   kSlotTable10 = 41,

@@ -64,6 +64,13 @@ class TMyImage {
   // screen with the command's range marks, the map marks, the structures
   // and the cell-mark lists; keeps each cell's screen position.
   void DrawGrid();
+  // --- Over the grid and the fighters (BattleTexts.cpp) ---------------------------
+  // The cursor cell with the name of the item lying there.
+  void DrawCursorCell();
+  // Formation pictures, the game-master overview, countdowns and hints.
+  void DrawInfoTexts();
+  // Who speaks in story battles (on the "TalkWin2" layer).
+  void DrawTalkPanel();
 
   // --- Fields --------------------------------------------------------------------
   std::string name;
