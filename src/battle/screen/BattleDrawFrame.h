@@ -6,4 +6,5 @@
 // destruction effects, the cursor cell, the info texts and the battle's
 // fog; then the frame's effects play and report their end
 // (TVH::UpdateBattleEffects).
+// Least version: the inactive-path upkeep that ends the frame is not run
 void BattleDrawFrame();
