@@ -2,9 +2,14 @@
 // side-B fighters of 2 x 2 footprints in war kind 11 (the aim rule on),
 // with a marked action area around a third of them and the cursor on one.
 // The counter "tick_share" is one update as a share of the 20 ms tick: it
-// must stay at most 0.02. Meaningful only in a Release build.
+// must stay at most 0.02. The same battle serves the screen's mouse move,
+// TVH_Fight.MouseMoveAt with the hovered cell changed on every call (the
+// label anchor, the attack cells' re-mark, the range flags, the object and
+// structure hover), also at most 0.02 of the tick. Meaningful only in a
+// Release build.
 #include <benchmark/benchmark.h>
 
+#include "battle/model/BattleAiServices.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
@@ -65,5 +70,25 @@ void BM_BattleUpdateRangeFlags(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BattleUpdateRangeFlags)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleMouseMoveNewCell(benchmark::State& state) {
+  RangeFlagsStage stage;
+  TVH_Fight& f = *VH_Fight;
+  bool flip = false;
+  for (auto _ : state) {
+    // The range marking's cell refresh is not the model's yet: the cell
+    // under the mouse changes here, between two fighters' cells.
+    const Human& hovered = f.sideB[flip ? 100 : 101];
+    f.clickedCellY = hovered.cellY;
+    f.clickedCellX = hovered.cellX;
+    f.MouseMoveAt(flip ? 100 : 400, flip ? 100 : 300);
+    flip = !flip;
+    benchmark::DoNotOptimize(f.sideB[100].underCursor);
+    AiServiceCalls().clear();
+  }
+  state.counters["tick_share"] = benchmark::Counter(static_cast<double>(state.iterations()) / 50.0,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BattleMouseMoveNewCell)->Unit(benchmark::kMicrosecond);
 
 }  // namespace battle_range_flags_bench

@@ -491,9 +491,9 @@ void SetScene(Reader& in) {
     battle.ItemLock = weaponFlags >> 4 & 1;
     battle.sideA[0].actionGauge = (weaponFlags >> 5 & 1) ? 0 : 35;
     battle.puppetEffect = clayDoll;
-    battle.TargetingItem = {};
-    battle.CancelledCommands = 0;
-    battle.SummonedBodyguards.clear();
+    battle.sideA[0].itemInUse = 0;
+    battle.openMenuRequest = 0;
+    battle.bodyguardSummoned1 = battle.bodyguardSummoned2 = 0;
     VH_Fight = &battle;
   }
   Commute->ContestMode = flags >> 1 & 1;
@@ -529,8 +529,9 @@ void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
     for (const auto& line : NoteLog->SystemMessages) *outcome += line.Text + '\n';
     if (VH_Fight) {
       const TVH_Fight& b = *VH_Fight;
-      *outcome += " battle " + std::to_string(b.puppetEffect) + ' ' + std::to_string(b.TargetingItem.ItemId) + ' ' +
-                  std::to_string(b.CancelledCommands) + ' ' + std::to_string(b.SummonedBodyguards.size());
+      *outcome += " battle " + std::to_string(b.puppetEffect) + ' ' + std::to_string(static_cast<uint16_t>(b.sideA[0].itemInUse)) + ' ' +
+                  std::to_string(b.openMenuRequest) + ' ' + std::to_string(b.bodyguardSummoned1) + ' ' +
+                  std::to_string(b.bodyguardSummoned2);
     }
   }
   // The world's own state after the input: the kept objects are still the

@@ -324,5 +324,8 @@ struct TStageHooks {
   THook<bool()> InGameStage{"StageHooks.InGameStage"};
   // The system buttons are shown (true) or hidden at the end of the frame.
   THook<void(bool show)> SysButtonsLater{"StageHooks.SysButtonsLater"};
+  // A left mouse-down at (x, y) on system button `tag` (0..4), as the
+  // battle's commands 12-15 press them.
+  THook<void(int32_t tag, int32_t x, int32_t y)> PressSysButton{"StageHooks.PressSysButton"};
 };
 extern TStageHooks StageHooks;

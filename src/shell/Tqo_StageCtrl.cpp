@@ -21,6 +21,7 @@
 #include "net/Tqo_Commute.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ContactFiles.h"
@@ -146,6 +147,11 @@ Tqo_StageCtrl::Tqo_StageCtrl() {
         MenuHandler->HideLater(button.get());
     }
   });
+  StageHooks.PressSysButton.Set([](int32_t tag, int32_t x, int32_t y) {
+    if (!SysButtonColumn || tag < 0 || static_cast<size_t>(tag) >= SysButtonColumn->SysButtons.size()) return;
+    if (Tqo_SysButton* button = SysButtonColumn->SysButtons[static_cast<size_t>(tag)].get())
+      button->MouseDown(platform::mbLeft, 0, x, y);
+  });
   if (Tqo_MenuHandler* m = MenuHandler) {
     KeyDownEvent = [m](uint16_t& key, uint8_t shift) { m->KeyDown(key, shift); };
     KeyUpEvent = [m](uint16_t& key, uint8_t shift) { m->KeyUp(key, shift); };
@@ -175,6 +181,7 @@ Tqo_StageCtrl::~Tqo_StageCtrl() {
   StageHooks.SceneReady.Clear();
   StageHooks.InGameStage.Clear();
   StageHooks.SysButtonsLater.Clear();
+  StageHooks.PressSysButton.Clear();
   FreeGlobal(&SysButtonColumn);
   FreeGlobal(&Session);
   FreeGlobal(&Commute);

@@ -103,7 +103,7 @@ void TForm3::AutoUse() {
           CheckBox1->SetChecked(false);
         } else if (RestTimer.Expired(kRestMs)) {
           RestTimer.Start();
-          VH_Fight->commandUi.pendingCommand = kRestCommand;
+          VH_Fight->commandUi.hoveredButton = kRestCommand;
           VH_Fight->ExecuteButtonCommand(0);
         }
       }

@@ -150,7 +150,7 @@ void TPlugInHotKeys::Fire(int32_t row, uint16_t key) {
   }
   // Read the battle model again: an earlier row's command may have ended it.
   if (!VH_Fight) return;
-  VH_Fight->commandUi.pendingCommand = r.Code;
+  VH_Fight->commandUi.hoveredButton = r.Code;
   VH_Fight->ExecutedCommand = r.Code;
   VH_Fight->ExecuteButtonCommand(1);
 }

@@ -26,6 +26,12 @@ bool TEventFightRoles::AttackRangeOf(int32_t classIndex, uint8_t& range) const {
   return true;
 }
 
+bool TEventFightRoles::RoleTypeOf(int32_t classIndex, uint8_t& type) const {
+  if (classIndex < 1 || classIndex > kClasses) return false;
+  type = Records[static_cast<size_t>(classIndex - 1)][14];
+  return true;
+}
+
 bool TEventFightRoles::SkillOf(int32_t classIndex, int32_t& skill) const {
   return event_fight_roles::Read32(*this, classIndex, 10, skill);
 }

@@ -16,6 +16,9 @@ struct TEventFightRoles {
   bool InnerPowerOf(int32_t classIndex, int32_t& innerPower) const;
   // The class's attack range (record byte 24).
   bool AttackRangeOf(int32_t classIndex, uint8_t& range) const;
+  // The class's role type (record byte 14: 1 attack, 2 defence, 3-5 hidden
+  // weapon, 6 medical).
+  bool RoleTypeOf(int32_t classIndex, uint8_t& type) const;
   // The class's skill (32-bit at record byte 10).
   bool SkillOf(int32_t classIndex, int32_t& skill) const;
   // The start values a battle's 213 gives a fighter of the class: the

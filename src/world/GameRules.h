@@ -1,6 +1,7 @@
 #pragma once
 // Game rules read across subsystems.
 #include <cstdint>
+#include <string>
 
 // The own character's battle flag is set and the battle in progress is not
 // of war kind 11: the own client commands this battle, so its frames are
@@ -14,3 +15,8 @@ bool IsReservedGmCharacter(int32_t id);
 // The map where the command panel refuses commands and the self-training
 // window trains (map 10718).
 bool IsCommandBannedMap(int32_t map);
+
+// Least version: UltimateArtCheck refuses nothing (the inner-power, killing-spirit and level rules of the ultimate arts are not built)
+// Whether the ultimate art `skill` may be used with the entry's value:
+// empty when it may, else the refusal ("内力不足", "杀气不足", "等级不符").
+std::string UltimateArtCheck(int32_t skill, uint16_t value);

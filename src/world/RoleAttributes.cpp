@@ -220,7 +220,7 @@ void Tqo_Role::SetAttribute(uint8_t code, int64_t value) {
         break;
     }
   }
-  if (VH_Fight) VH_Fight->OwnDataChanged = 1;
+  if (VH_Fight) VH_Fight->roleChanged = 1;
 }
 
 void Tqo_Role::StoreLearningPoints() {

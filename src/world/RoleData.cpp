@@ -42,7 +42,7 @@ void ReadArt(TPayloadReader& r, TArt& art) {
 }
 
 void MarkBattleData() {
-  if (VH_Fight) VH_Fight->OwnDataChanged = 1;
+  if (VH_Fight) VH_Fight->roleChanged = 1;
 }
 
 void SendFixed(const char* bytes, size_t count) {

@@ -961,6 +961,14 @@ class Tqo_Role {
   uint8_t InstantGauge = 0;
   int32_t InstantGaugeSavedInterval = 0;
   uint16_t CurrentEffectCode = 0;
+  // The timed effect record the battle of war kind 15 watches: its kind
+  // (8 runs out 90 s after its start) and its start on the game clock (ms).
+  // Least version: no server message sets the timed effect record yet; tests set it
+  struct TBattleTimedEffect {
+    uint8_t Kind = 0;
+    uint32_t StartMs = 0;
+  };
+  TBattleTimedEffect BattleTimedEffect;
   // The values one battle gathers, cleared at every battle start, and the
   // money its booty brought.
   std::array<uint8_t, 296> BattleBlock{};
@@ -1080,6 +1088,9 @@ class Tqo_Role {
   std::array<TMercenaryRecord, 5> Mercenaries;  // [1..4]
   std::array<TPetRecord, 6> Pets;               // [1..5]
   uint8_t CurrentMercenary = 0;                 // 0 none, 1..4
+  // Least version: nothing sets MuteStatusNotices (the game option that mutes the battle's status notices is not built); tests set it
+  // The battle's status refusals (paralysis, coma, confusion) stay silent.
+  uint8_t MuteStatusNotices = 0;
   uint8_t CurrentPet = 0;                       // 0 none, 1..5
   std::unique_ptr<TRole_SyncInfo> SyncInfo;
   std::array<TApprentice, 100> Apprentices;

@@ -304,6 +304,7 @@ TEST_F(StepWorld, AFallenFighterNeitherWalksNorArrives) {
     h.screenX = 105;  // within reach
     h.waypointX = 105;
     f.commandUi.pendingCommand = 1;
+    f.arrivalStage = 2;  // the local fighter's opening reach is done
     Steps(f, 3);
     EXPECT_EQ(h.arrived, 0) << sideB;
     EXPECT_EQ(h.drawX, 100) << sideB;

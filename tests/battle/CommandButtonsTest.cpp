@@ -3,6 +3,8 @@
 // re-arming of the hotkey commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -525,15 +527,18 @@ TEST_F(SkillButtons, APickedHotkeyCommandIsArmedAgain) {
     EXPECT_EQ(local.itemClass + local.itemIndex + local.itemExtra + local.itemKey + local.itemPieces, 0);
     EXPECT_EQ(f.itemTargetId, 0);
     EXPECT_EQ(f.commandUi.uiState, 1);
-    EXPECT_EQ(f.commandUi.pendingCommand, c.code);
+    // The command is handed to the battle's preparation as if its button
+    // had been clicked (the validation decides whether it is prepared).
     EXPECT_EQ(f.commandUi.hoveredButton, c.code);
-    ASSERT_EQ(f.ButtonCommands.size(), 1u);
-    EXPECT_EQ(f.ButtonCommands[0].Code, c.code);
-    EXPECT_EQ(f.ButtonCommands[0].ReportFlag, 1);
-    EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 3}}));
+    auto armed = [] {
+      return std::count(AiServiceCalls().begin(), AiServiceCalls().end(), TAiServiceCall{"MarkRangeCells", 3});
+    };
+    ASSERT_FALSE(AiServiceCalls().empty());
+    EXPECT_EQ(AiServiceCalls().front(), (TAiServiceCall{"MarkRangeCells", 3}));
+    EXPECT_EQ(armed(), 1);
     EXPECT_EQ(f.hotkeySelectA + f.hotkeySelectB, 0);
     f.AssignSkillsToButtons();
-    EXPECT_EQ(f.ButtonCommands.size(), 1u) << "armed once";
+    EXPECT_EQ(armed(), 1) << "armed once";
   }
 }
 

@@ -3,10 +3,12 @@
 // command-panel world with an injected clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "battle/model/BattleCommands.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
 #include "net/RequestChecks.h"
@@ -84,6 +86,12 @@ class Assistant : public CommandWorld {
   void StartBattle() {
     CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
     VH_Fight->countA = 1;
+    ClearAskedBattleCommands();
+  }
+  // The rests the battle sent (its state command 222).
+  static size_t Rests() {
+    return static_cast<size_t>(std::count_if(AskedBattleCommands().begin(), AskedBattleCommands().end(),
+                                             [](const TAskedBattleCommand& c) { return c.opcode == 222; }));
   }
   void Enter() {
     F().ToggleWindow(false);  // the role data reader's call
@@ -348,7 +356,7 @@ TEST_F(Assistant, OutsideABattleOnlyThePeriodicRulesRun) {
   VH_Fight->countA = 0;
   F().Tick();
   EXPECT_EQ(TakeUses(), 1) << "a battle without fighters counts as none";
-  EXPECT_TRUE(VH_Fight->ButtonCommands.empty());
+  EXPECT_EQ(VH_Fight->commandUi.hoveredButton, 0) << "no command asked";
 }
 
 TEST_F(Assistant, RestCommandsFollowLifeSpiritAndTheArena) {
@@ -360,16 +368,15 @@ TEST_F(Assistant, RestCommandsFollowLifeSpiritAndTheArena) {
   F().Edit3->SetText("800");
   Role->Qi = 400;
   F().Tick();
-  EXPECT_TRUE(VH_Fight->ButtonCommands.empty()) << "the first rest comes 500 ms after the load";
+  EXPECT_EQ(Rests(), 0u) << "the first rest comes 500 ms after the load";
   Wait(500);
   F().Tick();
   F().Tick();
-  ASSERT_EQ(VH_Fight->ButtonCommands.size(), 1u) << "500 ms between rest commands";
-  EXPECT_EQ(VH_Fight->ButtonCommands[0].Code, 9);
-  EXPECT_EQ(VH_Fight->ButtonCommands[0].ReportFlag, 0);
+  EXPECT_EQ(Rests(), 1u) << "500 ms between rest commands";
+  EXPECT_EQ(VH_Fight->commandUi.hoveredButton, 9);
   Wait(500);
   F().Tick();
-  EXPECT_EQ(VH_Fight->ButtonCommands.size(), 2u);
+  EXPECT_EQ(Rests(), 2u);
 
   // The arena battle on map 2807: skipped silently.
   VH_Fight->warKind = 12;
@@ -379,7 +386,7 @@ TEST_F(Assistant, RestCommandsFollowLifeSpiritAndTheArena) {
   EXPECT_FALSE(F().RestAllowedHere());
   Wait(500);
   F().Tick();
-  EXPECT_EQ(VH_Fight->ButtonCommands.size(), 2u);
+  EXPECT_EQ(Rests(), 2u);
   EXPECT_TRUE(F().CheckBox1->Checked);
   SceneCtrl->MapNumber = command_test::kHomeMap;
   EXPECT_TRUE(F().RestAllowedHere());
@@ -389,7 +396,7 @@ TEST_F(Assistant, RestCommandsFollowLifeSpiritAndTheArena) {
   Wait(500);
   F().Tick();
   EXPECT_FALSE(F().CheckBox1->Checked);
-  EXPECT_EQ(VH_Fight->ButtonCommands.size(), 2u);
+  EXPECT_EQ(Rests(), 2u);
   EXPECT_TRUE(TakeNotices().empty());
 }
 
@@ -408,11 +415,14 @@ TEST_F(Assistant, ZeroMaximaNeverDivideAndAnUntilValueAboveTheMaximumIsEmptied) 
   Wait(500);
   F().Tick();
   EXPECT_EQ(F().Edit3->Text, "") << "above the maximum life";
-  EXPECT_EQ(VH_Fight->ButtonCommands.size(), 1u) << "the same evaluation still rests";
+  // The assistant asks for the rest; the battle refuses it (zero maximums).
+  EXPECT_EQ(VH_Fight->commandUi.hoveredButton, 9) << "the same evaluation still rests";
+  EXPECT_EQ(Rests(), 0u);
   EXPECT_TRUE(F().CheckBox1->Checked);
+  VH_Fight->commandUi.hoveredButton = 0;
   Wait(500);
   F().Tick();
-  EXPECT_EQ(VH_Fight->ButtonCommands.size(), 1u) << "idle until Edit3 is filled again";
+  EXPECT_EQ(VH_Fight->commandUi.hoveredButton, 0) << "idle until Edit3 is filled again";
 }
 
 TEST_F(Assistant, ChoosingAnItemNotCarriedUnticksTheRuleAndTheButtonsUseOnce) {
@@ -673,10 +683,11 @@ TEST_F(Assistant, AHotKeyRowThatFiresTakesTheKeyBeforeTheGame) {
   PlugInHotKeys->Texts[0] = "Ctrl + A";
   StartBattle();
   EXPECT_TRUE(F().HotKeys('A', platform::ssCtrl));
-  ASSERT_EQ(VH_Fight->ButtonCommands.size(), 1u);
-  EXPECT_EQ(VH_Fight->ButtonCommands[0].Code, 1);
+  EXPECT_EQ(VH_Fight->commandUi.hoveredButton, 1);
+  EXPECT_EQ(VH_Fight->ExecutedCommand, 1);
+  VH_Fight->ExecutedCommand = 0;
   EXPECT_FALSE(F().HotKeys('B', platform::ssCtrl));
-  EXPECT_EQ(VH_Fight->ButtonCommands.size(), 1u);
+  EXPECT_EQ(VH_Fight->ExecutedCommand, 0);
 }
 
 }  // namespace

@@ -309,7 +309,7 @@ TEST_F(BagConsumableRowsTest, MedicinesInABattleAreAimedUnlessTheirRuleRefuses) 
        .Hides = true,
        .Check =
            [] {
-             EXPECT_EQ(VH_Fight->TargetingItem.ItemId, 28252);
+             EXPECT_EQ(static_cast<uint16_t>(VH_Fight->sideA[0].itemInUse), 28252);
              EXPECT_EQ(Role->Bags[3].Slots[0].ItemId, 0) << "the slot is cleared";
            }},
       {.Name = "28252 in the sect battle",
@@ -533,11 +533,13 @@ TEST_F(BagConsumableRowsTest, BodyguardsAreSummonedInBattlesThatAllowThem) {
        .Hides = true,
        .Check =
            [] {
-             EXPECT_EQ(VH_Fight->CancelledCommands, 1);
-             EXPECT_EQ(VH_Fight->SummonedBodyguards, std::vector<uint16_t>{30800});
+             // The pending command is cancelled (the bar comes back); 30800
+             // is neither the escape item nor the personal bodyguard.
+             EXPECT_EQ(VH_Fight->openMenuRequest, 1);
+             EXPECT_EQ(VH_Fight->bodyguardSummoned1 + VH_Fight->bodyguardSummoned2, 0);
            }},
       {.Name = "in the tournament", .Item = 30800, .Setup = [this] { Battle(6); },
-       .Check = [] { EXPECT_TRUE(VH_Fight->SummonedBodyguards.empty()); }},
+       .Check = [] { EXPECT_EQ(VH_Fight->openMenuRequest, 0); }},
       {.Name = "in war kind 9", .Item = 30800, .Setup = [this] { Battle(9); }},
   };
   for (const TCase& c : cases) RunCase(c);
@@ -574,14 +576,14 @@ TEST_F(BagConsumableRowsTest, ItemsWithUseLimitsInABattle) {
          Battle(5);
        },
        .Hides = true,
-       .Check = [] { EXPECT_EQ(VH_Fight->TargetingItem.ItemId, 58179); }},
+       .Check = [] { EXPECT_EQ(static_cast<uint16_t>(VH_Fight->sideA[0].itemInUse), 58179); }},
       {.Name = "58179 while the items are locked",
        .Item = 58179,
        .Setup = [this] {
          Battle();
          VH_Fight->ItemLock = 1;
        },
-       .Check = [] { EXPECT_EQ(VH_Fight->TargetingItem.ItemId, 0); }},
+       .Check = [] { EXPECT_EQ(static_cast<uint16_t>(VH_Fight->sideA[0].itemInUse), 0); }},
       {.Name = "58179 outside a battle", .Item = 58179},
       {.Name = "58424 starts the effect and the flash",
        .Item = 58424,

@@ -312,7 +312,7 @@ TEST_F(BagToolRows, TheDevilIsNamedFedOrCalledIntoABattle) {
 
   StartBattle(1);
   EXPECT_EQ(UseAt3(45030), std::vector<std::string>{"小鬼己经被召唤"});
-  EXPECT_EQ(VH_Fight->CancelledCommands, 1);
+  EXPECT_EQ(VH_Fight->openMenuRequest, 1) << "the pending command is cancelled: the bar comes back";
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[97 2C]")});
   EXPECT_TRUE(HideQueued());
   for (uint8_t war : {6, 9, 18, 32}) {

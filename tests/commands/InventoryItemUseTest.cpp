@@ -336,7 +336,7 @@ TEST_F(InventoryItemUse, CategoryAndUseKindStages) {
   VH_Fight->SafeZone = 89;
   Press(3, 0);
   EXPECT_TRUE(TakeNotices().empty());
-  EXPECT_EQ(VH_Fight->TargetingItem.ItemId, 16030);
+  EXPECT_EQ(static_cast<uint16_t>(VH_Fight->sideA[0].itemInUse), 16030);
   EXPECT_TRUE(HideQueued());
   EndBattle();
 

@@ -2,10 +2,12 @@
 // in a battle and the rows that stop on map 2807.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/model/BattleCommands.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
@@ -42,10 +44,12 @@ class HotKeyRows : public ::testing::Test {
     for (auto [key, shift] : keys) PlugInHotKeyRows_Capture(row, key, shift);
     PlugInHotKeyRows_KeyUp();
   }
+  // The last command a row carried out (the rows name it before the battle
+  // prepares it, from the keyboard: report flag 1); none while 0.
   std::vector<Command> Commands() const {
-    std::vector<Command> out;
-    for (const auto& c : VH_Fight->ButtonCommands) out.emplace_back(c.Code, c.ReportFlag);
-    return out;
+    if (VH_Fight->ExecutedCommand == 0) return {};
+    EXPECT_EQ(VH_Fight->commandUi.hoveredButton, VH_Fight->ExecutedCommand) << "the row names the command it executes";
+    return {{VH_Fight->ExecutedCommand, 1}};
   }
   std::vector<SkillCall> Skills() const { return VH->HotkeySkillCalls; }
 };
@@ -72,6 +76,9 @@ TEST_F(HotKeyRows, CtrlAInRowOneExecutesTheMoveCommandAndUsesTheKey) {
   EXPECT_FALSE(PlugInHotKeyRows_Check('A', 0));
   EXPECT_FALSE(PlugInHotKeyRows_Check('B', ssCtrl));
   EXPECT_EQ(Commands().size(), 1u);
+  VH_Fight->ExecutedCommand = 0;
+  EXPECT_FALSE(PlugInHotKeyRows_Check('B', ssCtrl));
+  EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(HotKeyRows, OutsideABattleNoRowIsTried) {
@@ -100,8 +107,9 @@ TEST_F(HotKeyRows, OnMap2807EmptyMarkedRowsAndUnmarkedRowsStillMatch) {
   EXPECT_EQ(Commands(), (std::vector<Command>{{7, 1}}));
   // A marked row after a fired one ends the check with the answer so far.
   Row(7) = "Ctrl + P";
+  VH_Fight->ExecutedCommand = 0;
   EXPECT_TRUE(PlugInHotKeyRows_Check('D', ssCtrl));
-  EXPECT_EQ(Commands().size(), 2u);
+  EXPECT_EQ(Commands(), (std::vector<Command>{{7, 1}})) << "the defence row fired again";
 }
 
 TEST_F(HotKeyRows, CombinationsFireOnTheirSecondModifierOrFunctionKey) {
@@ -127,7 +135,7 @@ TEST_F(HotKeyRows, CombinationsFireOnTheirSecondModifierOrFunctionKey) {
   };
   for (const Case& c : cases) {
     Row(6) = c.text;
-    VH_Fight->ButtonCommands.clear();
+    VH_Fight->ExecutedCommand = 0;
     EXPECT_EQ(PlugInHotKeyRows_Check(c.key, c.shift), c.fires) << c.text;
     EXPECT_EQ(Commands(), (c.fires ? std::vector<Command>{{18, 1}} : std::vector<Command>{})) << c.text;
   }
@@ -163,9 +171,13 @@ TEST_F(HotKeyRows, TheFirstThreeRowsEndTheCheckAtTheirSingleKeyMatch) {
   EXPECT_TRUE(PlugInHotKeyRows_Check('S', ssCtrl));
   EXPECT_EQ(Commands(), (std::vector<Command>{{3, 1}}));
   Row(2).clear();
-  VH_Fight->ButtonCommands.clear();
+  VH_Fight->ExecutedCommand = 0;
+  ClearAskedBattleCommands();
   EXPECT_TRUE(PlugInHotKeyRows_Check('S', ssCtrl));
-  EXPECT_EQ(Commands(), (std::vector<Command>{{7, 1}, {19, 1}}));
+  // Defend (row 5) went out as the state command; then row 8's sealing.
+  EXPECT_EQ(Commands(), (std::vector<Command>{{19, 1}}));
+  EXPECT_NE(std::find(AskedBattleCommands().begin(), AskedBattleCommands().end(), TAskedBattleCommand{222, 0, 0}),
+            AskedBattleCommands().end());
 }
 
 TEST_F(HotKeyRows, CaptureWritesTheCombinationTexts) {

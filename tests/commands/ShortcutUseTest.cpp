@@ -369,8 +369,8 @@ TEST_F(ShortcutUseTest, AHiddenWeaponAimsInTheBattle) {
   VH_Fight->sideA[0].actionGauge = 35;
   Put(0, 16030);
   Press(0);
-  EXPECT_EQ(VH_Fight->TargetingItem.ItemId, 16030);
-  EXPECT_EQ(VH_Fight->TargetingItem.Key, 100);
+  EXPECT_EQ(static_cast<uint16_t>(VH_Fight->sideA[0].itemInUse), 16030);
+  EXPECT_EQ(VH_Fight->sideA[0].itemKey, 100);
   FreeGlobal(&VH_Fight);
 }
 
@@ -683,7 +683,7 @@ TEST_F(ShortcutUseTest, KindThirtyItems) {
       {.name = "58179 while the items are locked", .item = 58179,
        .setup = [&] { battle(3)(); VH_Fight->ItemLock = 1; qualified(); }},
       {.name = "58179 is aimed", .item = 58179, .setup = [&] { battle(3)(); qualified(); },
-       .check = [] { EXPECT_EQ(VH_Fight->TargetingItem.ItemId, 58179); EXPECT_EQ(Cursor->PendingShortcut, 0); }},
+       .check = [] { EXPECT_EQ(static_cast<uint16_t>(VH_Fight->sideA[0].itemInUse), 58179); EXPECT_EQ(Cursor->PendingShortcut, 0); }},
       {.name = "58424 is used with its effect", .item = 58424, .slotKept = false,
        .check = [] { ASSERT_TRUE(MapCtrl); EXPECT_GT(MapCtrl->FlashCounter, 0); }},
       {.name = "58372 without a buff is used", .item = 58372, .slotKept = false},

@@ -322,7 +322,7 @@ TEST_F(RoleWorld, AttributeCodesStoreWithinTheirRange) {
   // In a battle the battle model takes the changed values.
   StartBattle();
   R().SetAttribute(99, 1);
-  EXPECT_EQ(VH_Fight->OwnDataChanged, 1);
+  EXPECT_EQ(VH_Fight->roleChanged, 1);
 }
 
 TEST_F(RoleWorld, EssenceOwedToHealingRepliesOnlyLowersTheCount) {

@@ -433,9 +433,11 @@ TEST_F(MartialArtsWindow, BattleKindsThatRefuseAChoice) {
   W().SelectRow(1);
   EXPECT_EQ(Choices(), (std::vector<std::string>{Choice(2, 1901)}));
   // Closing in a battle cancels its pending command.
-  const int32_t cancelled = VH_Fight->CancelledCommands;
+  VH_Fight->commandUi.pendingCommand = 3;
+  VH_Fight->openMenuRequest = 0;
   W().CloseClick();
-  EXPECT_EQ(VH_Fight->CancelledCommands, cancelled + 1);
+  EXPECT_EQ(VH_Fight->commandUi.pendingCommand, 0);
+  EXPECT_EQ(VH_Fight->openMenuRequest, 1);
 }
 
 // --- Drawing --------------------------------------------------------------------------------------

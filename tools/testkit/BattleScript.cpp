@@ -43,6 +43,7 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
 
 bool BattleScript::Handle(TestGameServer& server, const std::string& request) {
   if (request.empty()) return false;
+  if (Commands.Handle(server, request)) return true;
   if (SceneReports.Take(request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;
   if (GroundItems.Handle(server, request, kSeed)) return true;
   if (Steps.Take(server, request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/BattleCommandLog.h"
 #include "testkit/BattleGroundItems.h"
 #include "testkit/BattleNpcWalker.h"
 #include "testkit/SceneReportLog.h"
@@ -74,6 +75,9 @@ class BattleScript {
   // The item next to the own fighter's reported placement, and the
   // answers to the client's pickups.
   BattleGroundItems GroundItems;
+  // The raw forms of the player's commands, logged, and the answers to
+  // the special items' requests.
+  BattleCommandLog Commands;
   // The wolf's walk of the demo battle "#battle" (not the duel); it ends
   // with the battle.
   BattleNpcWalker Walker;

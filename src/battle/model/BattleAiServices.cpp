@@ -110,7 +110,16 @@ void AIThinkStep(int32_t sideBSlot) { battle_ai_services::Record("AIThinkStep", 
 int32_t MayThink(int32_t /*sideBSlot*/) { return 1; }
 void FollowOffsetBehind(uint8_t /*ownerFacing*/, int32_t& /*row*/, int32_t& /*col*/) {}
 void FollowOffsetBeside(int32_t /*sideBSlot*/, int32_t& /*row*/, int32_t& /*col*/) {}
-bool InSafeZone(int32_t /*row*/) { return false; }
+namespace battle_ai_services {
+int32_t safeZoneFirst = 1, safeZoneLast = 0;  // no row
+}  // namespace battle_ai_services
+bool InSafeZone(int32_t row) {
+  return row >= battle_ai_services::safeZoneFirst && row <= battle_ai_services::safeZoneLast;
+}
+void SetSafeZoneRows(int32_t first, int32_t last) {
+  battle_ai_services::safeZoneFirst = first;
+  battle_ai_services::safeZoneLast = last;
+}
 bool InBufferZone(int32_t /*row*/) { return false; }
 bool InStripZone(int32_t /*row*/, int32_t /*col*/) { return false; }
 bool IsBlockedCellWar14A(int32_t /*row*/, int32_t /*col*/) { return false; }
@@ -172,3 +181,38 @@ void MoveOwnerWithCompanion(int32_t sideBSlot) {
   local.screenY = c.screenY;
   local.facing = c.facing;
 }
+
+void ComputeAttackArea(int32_t /*row*/, int32_t /*col*/, uint8_t /*camp*/, int32_t rangeType, int32_t /*range*/) {
+  battle_ai_services::Record("ComputeAttackArea", rangeType);
+}
+void ComputeAttackAreaPlain(int32_t /*row*/, int32_t /*col*/, uint8_t /*camp*/, int32_t rangeType, int32_t /*range*/) {
+  battle_ai_services::Record("ComputeAttackAreaPlain", rangeType);
+}
+void ApplyFormationCell(int32_t skill) { battle_ai_services::Record("ApplyFormationCell", skill); }
+void FormationCommand() { battle_ai_services::Record("FormationCommand", 0); }
+
+void AttackZoneNotice(int32_t row) {
+  const TVH_Fight* f = VH_Fight;
+  if (!f) return;
+  const uint8_t k = f->warKind;
+  if (k != 5 && k != 11 && k != 13 && k != 15) return;
+  const uint8_t c = f->commandUi.pendingCommand;
+  if (!InSafeZone(row) || !((c >= 2 && c <= 6) || c == 27)) return;
+  if (NoteLog) NoteLog->AddSystemMessage("安全区域范围攻击无效", 0);
+}
+
+void CancelAutoForCompanion() {
+  TVH_Fight* f = VH_Fight;
+  if (!f) return;
+  const Human& local = f->sideA[0];
+  constexpr int32_t kConfusion = 10, kCompanionKind = 38179;
+  if (local.status[kConfusion] != 0 || f->autoActive == 0) return;
+  const int32_t slot = local.companionSlot;
+  if (slot < 0 || slot >= TVH_Fight::kSideSlots) return;
+  const Human& companion = f->sideB[static_cast<size_t>(slot)];
+  if (!companion.inUse || companion.characterId != kCompanionKind) return;
+  f->autoActive = 0;
+  if (NoteLog) NoteLog->AddSystemMessage("自动功能取消", 0);
+}
+
+int32_t IsWarModeGateCell(int32_t /*row*/, int32_t /*col*/) { return 0; }

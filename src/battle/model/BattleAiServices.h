@@ -84,7 +84,7 @@ void SyncCompanionToOwner(int32_t sideASlot);
 // The side-A fighter's formation of kind 1..4 placed around its cell; recorded.
 void MarkFormationCells(int32_t sideASlot, int32_t kind);
 
-// Least version: AIThinkStep only records its call (no NPC decides by itself; only relayed 212 steps move them); MayThink answers 1 for every fighter (war kind 14's chance by kind on battle maps 1739900 and 1713400 is not built); FollowOffsetBehind and FollowOffsetBeside keep the owner's cell; InSafeZone, InBufferZone, InStripZone, IsBlockedCellWar14A, IsBlockedCellWar14B and IsBlockedCellWar19 hold for no cell (the zones and the barrier lists are not built)
+// Least version: AIThinkStep only records its call (no NPC decides by itself; only relayed 212 steps move them); MayThink answers 1 for every fighter (war kind 14's chance by kind on battle maps 1739900 and 1713400 is not built); FollowOffsetBehind and FollowOffsetBeside keep the owner's cell; InBufferZone, InStripZone, IsBlockedCellWar14A, IsBlockedCellWar14B and IsBlockedCellWar19 hold for no cell (the zones and the barrier lists are not built)
 // The AI step of side-B fighter `slot`; recorded with the slot.
 void AIThinkStep(int32_t sideBSlot);
 // 1 when side-B fighter `slot` may act now.
@@ -97,6 +97,8 @@ void FollowOffsetBeside(int32_t sideBSlot, int32_t& row, int32_t& col);
 // (by row), the marked strips of battle maps 1733400 and 1733600, and the
 // built-in blocked cells of war kinds 14 and 19.
 bool InSafeZone(int32_t row);
+// Least version: the safe zone is a stored range of rows (first..last; none while first > last) that tests set; the per-map thresholds of the war maps are not built
+void SetSafeZoneRows(int32_t first, int32_t last);
 bool InBufferZone(int32_t row);
 bool InStripZone(int32_t row, int32_t col);
 bool IsBlockedCellWar14A(int32_t row, int32_t col);
@@ -112,3 +114,27 @@ void HorseFlightHook(int32_t sideBSlot, bool& found, int32_t& row, int32_t& col)
 // The local fighter takes its companion's (side-B slot) cell, sprite
 // position, walk target and facing.
 void MoveOwnerWithCompanion(int32_t sideBSlot);
+
+// Least version: ComputeAttackArea, ComputeAttackAreaPlain, ApplyFormationCell and FormationCommand only record their calls (no attack area is computed, no formation cell replaces the move, no formation is set or sent)
+// The search costs of the cells within `range` of (row, col) for `camp`
+// with range type `rangeType` (3 doubles the range); the plain form keeps
+// out the range-type and area-object rules (skills 3941 and 3942 in war
+// kinds 5, 11, 13 and 15). Recorded with the range type.
+void ComputeAttackArea(int32_t row, int32_t col, uint8_t camp, int32_t rangeType, int32_t range);
+void ComputeAttackAreaPlain(int32_t row, int32_t col, uint8_t camp, int32_t rangeType, int32_t range);
+// While the local fighter's formation flag is set, the skill of its cell's
+// formation replaces the move of `skill`; recorded with the skill.
+void ApplyFormationCell(int32_t skill);
+// Command 16: the local fighter's formation by its ticked formation skill;
+// recorded.
+void FormationCommand();
+
+// Least version: AttackZoneNotice shows its notice on every click in the safe zone (the battle's once-only notice flag is not built); IsWarModeGateCell answers 0 for every cell (the gates of maps 17001..17003 and the fixed cells of maps 17128 and 17129 are not built)
+// War kinds 5, 11, 13 and 15: a click on a safe-zone row with a pending
+// attack (commands 2..6, 27) shows "安全区域范围攻击无效".
+void AttackZoneNotice(int32_t row);
+// Unless the local fighter is confused: automatic fighting that its
+// companion of kind 38179 runs is switched off with "自动功能取消".
+void CancelAutoForCompanion();
+// 1 for the closed cells of the war-mode maps (the own character's map).
+int32_t IsWarModeGateCell(int32_t row, int32_t col);

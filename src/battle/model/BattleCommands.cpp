@@ -7,6 +7,7 @@
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleSceneReports.h"
 #include "battle/model/CampCommand.h"
+#include "battle/model/CompanionNudgeCommand.h"
 #include "battle/model/PlacementItemCommands.h"
 #include "battle/model/MovementCommands.h"
 #include "battle/model/TVH_Fight.h"
@@ -33,6 +34,7 @@ TBattleCommandTable MakeTable() {
   RegisterCampCommand(table);
   RegisterPlacementItemCommands(table);
   RegisterMovementCommands(table);
+  RegisterCompanionNudgeCommand(table);
   return table;
 }
 

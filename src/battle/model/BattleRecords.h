@@ -150,6 +150,8 @@ struct Human {
   std::string effectName;
   uint8_t effectCounter = 0, effectDone = 0;
   uint8_t doorSkillPoints = 0;
+  uint8_t sectCharging = 0;    // the sect skill is charging (a firearm shot clears it)
+  uint8_t lightFootRange = 0;  // cells a light-foot move reaches (ComputeLightFootRange)
   TOwnedRef<FTime> actionClock;
   TOwnedRef<TFImage> picture;
   TOwnedRef<TGTime> gaugeTimer;
@@ -262,6 +264,7 @@ struct TCommandUi {
   uint8_t pendingCommand = 0;  // the command kind waiting for a cell
   uint8_t innerForceChoice = 0;  // the inner-force menu's choice (command 17)
   uint8_t uiBlocked = 0;
+  uint8_t equipmentOpened = 0;  // command 12 pressed the equipment button
 };
 
 // The last fallen NPC, remembered for the battle report.

@@ -179,19 +179,6 @@ void TVH_Fight::StepUpdate() {
   combinedStale = rangeFlagsStale = endJudgeDue = buttonsChanged = sideAMoved = sideBMoved = 0;
 }
 
-void TVH_Fight::UpdateSideA() {
-  if (countA == 0) return;
-  Human& own = sideA[0];
-  if (own.inUse && !own.fallen) {
-    const int32_t x = own.drawX, y = own.drawY;
-    battle_step::Walk(*this, 1, 0, false);
-    localMoveDX = x - own.drawX;
-    localMoveDY = y - own.drawY;
-  }
-  const int32_t a = std::min<int32_t>(countA, kSideSlots);
-  for (int32_t slot = 1; slot < a; ++slot) battle_step::Walk(*this, 1, slot, true);
-}
-
 void TVH_Fight::ExitItemTick() {
   constexpr uint8_t kEscapeFrames = 7;
   constexpr uint16_t kEscapedCode = 6;

@@ -27,7 +27,7 @@ class TBattleViewInput;
 // The track that played before the battle music (emptied at shut-down).
 extern std::string savedMusicName;
 
-// Least version: the item-use, assistant and bar values below the battle-start fields are only stored (BeginItemTargeting, ExecuteButtonCommand, CancelCommand and MarkBodyguardSummoned record their calls); no AI object (npcCtrl stays nil); Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
+// Least version: the item-use, assistant and bar values below the battle-start fields are only stored; no AI object (npcCtrl stays nil); Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -108,8 +108,12 @@ class TVH_Fight {
   // One step: display counters, walking and arrival, the stale ranges and
   // flags, the end judgement, the combined list.
   void StepUpdate();
-  // Least version: UpdateSideA walks and arrives the local fighter by the common rule only (no item pickup, arrival reports, standing duties, camera, role sync, timed effects or pill timers)
-  // The local fighter and the other side-A fighters walk (step 3).
+  // Step 3 (LocalFighterStep.cpp): the local fighter walks and arrives (the
+  // war kinds' arrival reports, the pickup of the item on its cell) and,
+  // standing, keeps the camera, the own character's values and the command
+  // bar and repeats the remembered or continuous command; the other side-A
+  // fighters walk; war kind 15's timed effect and the pills of war kinds 11
+  // and 13 run out.
   void UpdateSideA();
   // Side B walks and arrives, and on a standing NPC the horse escape check
   // and, through the random gate, its thinking (step 4); nothing while the
@@ -399,6 +403,10 @@ class TVH_Fight {
   uint8_t campCount1 = 0, campCount2 = 0, campCountHigh = 0;
   uint8_t sideAMoved = 0, buttonsChanged = 0, sideBMoved = 0;
   uint8_t formationActive = 0;  // a formation is in force in this battle
+  // Least version: nothing sets formationCampRule (the formation messages that switch the rule are not built); tests set it
+  // One formation per camp: a fighter may not set one while a fighter of
+  // its camp has one.
+  uint8_t formationCampRule = 0;
   uint8_t arrivalStage = 0;
   uint8_t spectatorCameraDone = 0;
   uint8_t fighterLimit = 0;
@@ -423,6 +431,9 @@ class TVH_Fight {
   std::unique_ptr<TBattleViewInput> viewInput;
   int32_t viewFollowX = 0, viewFollowY = 0;
   uint8_t continuousCount = 0, continuousOn = 0, continuousCellX = 0, continuousCellY = 0;
+  // The saved selections of the continuous action's levels: the pending
+  // command, then the pending entry (commandUi.innerForceChoice).
+  std::array<uint8_t, 5> continuousSkills{};
   uint8_t continuousArmed = 0;  // the continuous-action hotkey was pressed
   // The last issued command, repeated while the replay option is on.
   uint8_t replayUiState = 0, replayCommand = 0, replayEntry = 0, replayBlocked = 0;
@@ -531,36 +542,69 @@ class TVH_Fight {
   uint32_t InnerForceMaxOfLevel(uint16_t level) const {
     return level < InnerForceMaxByLevel.size() ? InnerForceMaxByLevel[level] : 0;
   }
-  uint8_t OwnDataChanged = 0;  // the own fighter's values changed
+  // The own character's values changed (the role's data and attribute
+  // messages set it); the local fighter's next standing step takes them.
+  uint8_t roleChanged = 0;
   std::array<uint8_t, 4> AttributeWeaponFlags{};
-  void CancelCommand() { ++CancelledCommands; }
-  int32_t CancelledCommands = 0;
+  // Drops the pending command: the bar comes back (not while watching), the
+  // marks and the aimed item go.
+  void CancelCommand();
   // The shortcut bar's item use: the lock byte, the command-ready flag, the
   // item-lock byte, the safe-zone value, whether the own fighter may act.
   uint8_t LockByte = 0;
   uint8_t CommandReady = 1;
   uint8_t ItemLock = 0;
   uint8_t SafeZone = 0;
-  struct TTargetingItem {
-    uint16_t ItemId = 0, Serial = 0;
-    uint8_t Key = 0;
-  };
-  TTargetingItem TargetingItem;
-  void BeginItemTargeting(uint16_t itemId, uint16_t serial, uint8_t key) { TargetingItem = {itemId, serial, key}; }
-  std::vector<uint16_t> SummonedBodyguards;
-  // The bodyguard summon item is used up for this battle.
-  void MarkBodyguardSummoned(uint16_t item) { SummonedBodyguards.push_back(item); }
-  // The play assistant's war sub-kind and mode value and the button
-  // command's executed code; ExecuteButtonCommand records the pending
-  // command with its report flag.
+  // An item used in battle: 48007 starts the escape countdown, 48005 calls
+  // the bodyguard once per battle.
+  void MarkBodyguardSummoned(uint16_t item);
+  // The play assistant's war sub-kind and mode value and the hotkeys' last
+  // command.
   uint8_t WarSubKind = 0;
   int32_t WarModeValue = 0;
   uint8_t ExecutedCommand = 0;
-  struct TButtonCommand {
-    uint8_t Code = 0, ReportFlag = 0;
-  };
-  std::vector<TButtonCommand> ButtonCommands;
-  void ExecuteButtonCommand(uint8_t reportFlag) { ButtonCommands.push_back({commandUi.pendingCommand, reportFlag}); }
+  // Prepares the command in commandUi.hoveredButton (fromClick: chosen with
+  // the mouse, which the life-and-death arena's rest refusal asks).
+  void ExecuteButtonCommand(uint8_t fromClick);
+
+  // --- Player commands (SkillUseValidation.cpp, ButtonCommands.cpp,
+  // TargetClick.cpp, LocalFighterStep.cpp) ------------------------------------------------
+  // Whether the pending command may be prepared; a refusal shows its notice.
+  bool ValidateSkillUse();
+  // 0 found, 1 wrong kind, 2 none; the found item's id, extra, key and pieces.
+  uint8_t FindHiddenWeapon(int32_t skill, uint16_t& itemId, int16_t& extra, uint8_t& key, int32_t& pieces);
+  // Fills the local fighter's reserved item, or shows a notice (false).
+  bool SelectHiddenWeapon(int32_t skill);
+  // Carries out the entry chosen while the entry list shows.
+  void ExecuteSubChoice();
+  void ComputeLightFootRange();
+  // Mouse on the battle screen (button 0 left, 1 right).
+  void ClickAt(int32_t x, int32_t y, uint8_t button);
+  void MouseMoveAt(int32_t x, int32_t y);
+  void MouseUpAt();
+  void BeginButtonDrag(int32_t x, int32_t y);
+  void ClickExitStrip(int32_t x, int32_t y);
+  // Acts on the cell (clickedCellY, clickedCellX).
+  void ActOnClickedCell();
+  // The item windows' item use in battle (only while the fighter may act):
+  // the item is reserved and aimed as command 4, 5 or 6.
+  void BeginItemTargeting(uint16_t itemId, uint16_t extra, uint8_t key);
+  void ReturnReservedItem();
+  // The mouse held and its last pressed button (0 left, 1 right); an item
+  // is being aimed; the command button being dragged (0 none).
+  uint8_t mouseHeld = 0, lastMouseButton = 0, itemTargeting = 0, draggedButton = 0;
+  // A special item's request went out (items 58027..58030).
+  uint8_t itemSent = 0;
+  // When the local fighter's last action began (day count) and the frame
+  // accumulator cleared with it.
+  double actionStartTime = 0;
+  int32_t frameAccumulator = 0;
+  // The local fighter takes the own character's hit points and inner power
+  // (not in war kinds 11, 13, 15 and 19; a rise of the inner power only
+  // when no gain animation runs) and its statuses 1..27; a confusion puts
+  // it into camp 3 under automatic fighting once its gauge is full.
+  void SyncFromRole();
+  void SyncStatusesFromRole();
 
  private:
   void ChangePresence(bool add, uint8_t mode, int32_t row, int32_t col, uint8_t camp, uint8_t shape);

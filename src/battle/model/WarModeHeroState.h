@@ -42,6 +42,18 @@ struct TWarModeHeroState {
   uint8_t PendingCommand = 0;
   std::array<TSkillSlot, kSlots + 1> Slots{};       // index 0 unused
   std::array<THeroKind, kHeroKinds + 1> Heroes{};   // index 0 unused
+  // The hero table's rows of the players: a player id (0 an empty row)
+  // and six item places of an item code (0 an empty place) and a byte.
+  static constexpr int kHeroRows = 14, kItemPlaces = 6;
+  struct THeroRow {
+    int32_t PlayerId = 0;
+    struct TItemPlace {
+      uint16_t ItemId = 0;
+      uint8_t Value = 0;
+    };
+    std::array<TItemPlace, kItemPlaces> Items{};
+  };
+  std::array<THeroRow, kHeroRows> HeroRows{};
 
   // The selected slot and hero kind; nullptr outside 1..5 and 1..14.
   const TSkillSlot* SelectedSkill() const {

@@ -1,5 +1,6 @@
 #include "battle/screen/TVH_Handle.h"
 
+#include "battle/screen/BattleScreenMouse.h"
 #include "battle/screen/TVH_Menu.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -42,7 +43,9 @@ class TWidgetInputFilter final : public TInputFilter {
 
 }  // namespace battle_widget_input
 
-TVH_Handle::TVH_Handle() : input_(std::make_unique<battle_widget_input::TWidgetInputFilter>(*this)) {
+TVH_Handle::TVH_Handle()
+    : input_(std::make_unique<battle_widget_input::TWidgetInputFilter>(*this)),
+      screenMouse_(std::make_unique<TBattleScreenMouse>()) {
   AttachInput();
 }
 
@@ -52,6 +55,8 @@ void TVH_Handle::AttachInput() {
   // Every event, a modal dialog's time included: the kit's panel lies over
   // the windows.
   if (MenuHandler) MenuHandler->AddInputFilter(input_.get(), kFilterBattleWidgets, true);
+  // After the kit: a press its panel holds never reaches the battle.
+  if (MenuHandler) MenuHandler->AddInputFilter(screenMouse_.get(), kFilterBattleScreen, true);
 }
 
 void TVH_Handle::MouseDown(int32_t x, int32_t y, uint8_t pressed) {

@@ -5,6 +5,8 @@
 // input filter it registers); it keeps the last mouse and key state and
 // passes each event on to the kit's panels (TVH_Menu). While the window
 // manager's battle-widget flag is set, presses and releases stop here.
+// It also owns the battle screen's mouse (TBattleScreenMouse), which takes
+// what the kit leaves.
 #include <cstdint>
 #include <memory>
 
@@ -38,6 +40,7 @@ class TVH_Handle {
 
  private:
   std::unique_ptr<TInputFilter> input_;
+  std::unique_ptr<TInputFilter> screenMouse_;
 };
 
 extern TVH_Handle* VH_Handle;

@@ -1,0 +1,416 @@
+// The battle screen's mouse on the model: the exit strips, the target click
+// with its firearm aim, action and move, the button drag, the release, item
+// targeting and the reserved item's return.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BattleEndWorld.h"
+#include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleCommands.h"
+#include "session/TNoteLog.h"
+#include "testkit/WorldTableWriters.h"
+#include "world/ItemTable.h"
+#include "world/Tqo_Role.h"
+
+namespace target_click_test {
+
+constexpr uint8_t kLeft = 0, kRight = 1;
+constexpr uint16_t kMedicine = 16030, kHiddenWeapon = 16005;
+
+class TargetClickTest : public battle_end_test::BattleEndWorld {
+ protected:
+  TargetClickTest() : fight(EnterWithItems()) {
+    Human& local = fight.sideA[0];
+    local.inUse = 1;
+    local.fighterId = character_test::kOwnId;
+    local.cellY = 10, local.cellX = 10;
+    local.arrived = 1;
+    local.actionGauge = 35;  // the fighter may act
+    local.camp = 1;
+    local.curHp = local.maxHp = 100;
+    fight.countA = 1;
+    // A living enemy: the end judgement finds both camps standing.
+    Human& enemy = fight.sideB[0];
+    enemy.inUse = 1, enemy.camp = 2, enemy.curHp = enemy.maxHp = 100;
+    enemy.cellY = 30, enemy.cellX = 30;
+    fight.countB = 1;
+    fight.BuildCombinedList();
+    fight.areaSizeMinus1 = 40;
+    ClearAskedBattleCommands();
+    TakeQueued();
+  }
+  ~TargetClickTest() override { ClearAskedBattleCommands(); }
+  TVH_Fight& EnterWithItems() {
+    std::string file = testkit::ItemFileHeader();
+    file += testkit::ItemFileRecord(kMedicine, "金创药", 18);
+    file += testkit::ItemFileRecord(kHiddenWeapon, "飞刀", 6);
+    dir.Write("Dat\\Item3.dat", file);
+    LoadItemTable(0);
+    BuildItemIdIndex();
+    return Enter(1);
+  }
+
+  TBattleCell& Cell(int32_t row, int32_t col) { return *fight.CellAt(row, col); }
+  void Hover(int32_t row, int32_t col) {
+    fight.clickedCellY = static_cast<uint8_t>(row);
+    fight.clickedCellX = static_cast<uint8_t>(col);
+  }
+  void ArmFirearm(uint8_t reloaded) {
+    Human& local = fight.sideA[0];
+    local.weaponItem = 14905;
+    local.reloadTimer.Make();
+    local.reloadTimer->countdownDone = reloaded;
+    fight.commandUi.pendingCommand = 3;
+  }
+  int32_t Asked(uint8_t opcode) const {
+    const auto& asked = AskedBattleCommands();
+    return static_cast<int32_t>(
+        std::count_if(asked.begin(), asked.end(), [opcode](const TAskedBattleCommand& c) { return c.opcode == opcode; }));
+  }
+  std::vector<std::string> Notices() const {
+    std::vector<std::string> out;
+    for (const auto& n : NoteLog->Notices) out.push_back(n.Text);
+    return out;
+  }
+  TVH_Fight& fight;
+};
+
+// --- The exit strips ----------------------------------------------------------------
+
+TEST_F(TargetClickTest, AWatchersClickInTheLeaveStripEndsTheBattleAndThenLeaves) {
+  fight.viewMode = 6;
+  fight.mouseX = 400, fight.mouseY = 10;
+  fight.ClickAt(400, 10, kLeft);
+  // The judgement reports end code 33 at once (230; the code is then
+  // marked reported), and the code now pending, the wider strip leaves too.
+  EXPECT_EQ(fight.endCode, 33 + 1000);
+  EXPECT_EQ(Asked(230), 1);
+  EXPECT_EQ(fight.leaveClicked, 1);
+}
+
+TEST_F(TargetClickTest, TheStripsAskForTheirPlaceTheWatcherAndTheHoveredButton) {
+  struct Case {
+    const char* name;
+    uint8_t viewMode;
+    int32_t x, y;
+    uint16_t endCodeBefore;
+    uint8_t hoveredButton, fallen;
+    uint16_t endCode;
+    uint8_t leaveClicked;
+  } cases[] = {
+      {"a fighter's click in the leave strip", 0, 400, 10, 0, 0, 0, 0, 0},
+      {"a watcher left of the leave strip", 6, 310, 10, 0, 0, 0, 0, 0},
+      {"a watcher below the strip", 6, 400, 22, 0, 0, 0, 0, 0},
+      {"a watcher with a button hovered", 6, 400, 10, 0, 4, 0, 1033, 0},
+      {"a fallen watcher with a button hovered", 6, 400, 10, 0, 4, 1, 1033, 1},
+      // An end code already reported: the judgement leaves it as it is.
+      {"a pending end code, the wide strip", 0, 301, 6, 1007, 0, 0, 1007, 1},
+      {"a pending end code, past the wide strip", 0, 500, 6, 1007, 0, 0, 1007, 0},
+      {"a pending end code, a button hovered", 0, 499, 21, 1007, 2, 0, 1007, 0},
+      {"a pending end code, a button hovered over a fallen fighter", 0, 499, 21, 1007, 2, 1, 1007, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fight.viewMode = c.viewMode;
+    fight.endCode = c.endCodeBefore;
+    fight.leaveClicked = 0;
+    fight.commandUi.hoveredButton = c.hoveredButton;
+    fight.sideA[0].fallen = c.fallen;
+    fight.mouseX = c.x, fight.mouseY = c.y;
+    fight.ClickExitStrip(c.x, c.y);
+    EXPECT_EQ(fight.endCode, c.endCode);
+    EXPECT_EQ(fight.leaveClicked, c.leaveClicked);
+  }
+}
+
+// --- The firearm's aim --------------------------------------------------------------
+
+TEST_F(TargetClickTest, AReloadedFirearmMarksADiagonalNeighbourAndActsOnItInTheSameClick) {
+  struct Case {
+    int32_t row, col;
+    bool acts;
+  } cases[] = {{11, 11, true}, {9, 9, true}, {9, 11, true}, {11, 9, true},
+               {10, 11, false}, {11, 10, false}, {12, 12, false}, {10, 10, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    ArmFirearm(1);
+    fight.sideA[0].actionState = 0;
+    fight.sideA[0].actionGauge = 35;
+    Cell(c.row, c.col).aimMark = Cell(c.row, c.col).areaMark = 0;
+    ClearAskedBattleCommands();
+    Hover(c.row, c.col);
+    fight.ClickAt(300, 300, kLeft);
+    EXPECT_EQ(fight.sideA[0].gunAim, 1);
+    EXPECT_EQ(Cell(c.row, c.col).aimMark, c.acts ? 1 : 0);
+    EXPECT_EQ(Cell(c.row, c.col).areaMark, c.acts ? 1 : 0);
+    EXPECT_EQ(Asked(215), c.acts ? 1 : 0);
+    EXPECT_EQ(fight.sideA[0].actionState, c.acts ? 3 : 0);
+    if (c.acts) {
+      // Command 3 strikes from the fighter's own cell.
+      EXPECT_EQ(fight.sideA[0].targetY, 10);
+      EXPECT_EQ(fight.sideA[0].target2Y, c.row);
+      EXPECT_EQ(fight.sideA[0].target2X, c.col);
+    }
+  }
+}
+
+TEST_F(TargetClickTest, AFirearmStillReloadingOnlyClearsTheAimMarksAndTheFighterStays) {
+  ArmFirearm(0);
+  fight.sideA[0].gunAim = 1;
+  for (int32_t r : {3, 11, 40})
+    for (int32_t c : {0, 11, 40}) Cell(r, c).aimMark = Cell(r, c).areaMark = 1;
+  Cell(11, 11).moveMark = 1;
+  Cell(41, 41).aimMark = 1;  // outside the area: not the click's
+  Hover(11, 11);
+  fight.ClickAt(300, 300, kLeft);
+  for (int32_t r : {3, 11, 40})
+    for (int32_t c : {0, 11, 40}) {
+      EXPECT_EQ(Cell(r, c).aimMark, 0) << r << "," << c;
+      EXPECT_EQ(Cell(r, c).areaMark, 0) << r << "," << c;
+    }
+  EXPECT_EQ(Cell(41, 41).aimMark, 1);
+  EXPECT_EQ(fight.sideA[0].gunAim, 0);
+  EXPECT_EQ(Asked(215), 0);
+  EXPECT_EQ(Asked(211), 0) << "the click ends before the move";
+  EXPECT_EQ(fight.sideA[0].cellY, 10);
+  EXPECT_EQ(fight.sideA[0].cellX, 10);
+  EXPECT_EQ(fight.commandUi.pendingCommand, 3);
+}
+
+// --- Action and move ----------------------------------------------------------------
+
+TEST_F(TargetClickTest, AfterAnActionTheSameClickStillWalksOntoAMoveMarkedCell) {
+  fight.commandUi.pendingCommand = 2;
+  Cell(12, 10).aimMark = 1;
+  Cell(12, 10).moveMark = 1;
+  Hover(12, 10);
+  fight.ClickAt(300, 300, kLeft);
+  EXPECT_EQ(Asked(215), 1);
+  EXPECT_EQ(Asked(211), 1);
+  EXPECT_EQ(fight.sideA[0].actionPhase, 2);
+  EXPECT_EQ(fight.sideA[0].cellY, 12);
+  EXPECT_EQ(fight.sideA[0].cellX, 10);
+  EXPECT_EQ(fight.commandUi.pendingCommand, 0);
+}
+
+TEST_F(TargetClickTest, TheClickWalksOnlyToAnotherMoveMarkedCellAndOnlyWhenItMay) {
+  struct Case {
+    const char* name;
+    int32_t row, col;
+    uint8_t moveMark;
+    uint8_t held;          // the press is still held (the click's own)
+    uint8_t confused;
+    int32_t asked211;
+  } cases[] = {
+      {"a move-marked cell", 13, 10, 1, 1, 0, 1},
+      {"an unmarked cell", 13, 10, 0, 1, 0, 0},
+      {"the fighter's own cell", 10, 10, 1, 1, 0, 0},
+      {"a released press without continuous action", 13, 10, 1, 0, 0, 0},
+      {"a confused fighter", 13, 10, 1, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Human& local = fight.sideA[0];
+    local.cellY = 10, local.cellX = 10, local.arrived = 1, local.actionState = 0;
+    local.status[10] = c.confused;
+    fight.commandUi.pendingCommand = 1;
+    Cell(c.row, c.col).moveMark = c.moveMark;
+    ClearAskedBattleCommands();
+    Hover(c.row, c.col);
+    fight.mouseHeld = c.held;
+    fight.lastMouseButton = kLeft;
+    fight.ActOnClickedCell();
+    EXPECT_EQ(Asked(211), c.asked211);
+    Cell(c.row, c.col).moveMark = 0;
+  }
+}
+
+TEST_F(TargetClickTest, TheFirstActionOfAnArmedContinuousActionSavesTheCommandAndCell) {
+  fight.continuousArmed = 1;
+  fight.commandUi.pendingCommand = 5;
+  fight.commandUi.uiState = 1;
+  Cell(11, 12).aimMark = 1;
+  Hover(11, 12);
+  fight.ClickAt(300, 300, kLeft);
+  EXPECT_EQ(fight.continuousOn, 1);
+  EXPECT_EQ(fight.continuousArmed, 0);
+  EXPECT_EQ(fight.continuousCount, 1);
+  EXPECT_EQ(fight.continuousSkills[0], 5);
+  EXPECT_EQ(fight.continuousCellY, 11);
+  EXPECT_EQ(fight.continuousCellX, 12);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"连续动作开启"});
+  EXPECT_EQ(fight.sideA[0].actionState, 5);
+}
+
+TEST_F(TargetClickTest, AnAimedRequestItemGoesOutAsTheItemRequestWithItsTargetCell) {
+  fight.BeginItemTargeting(58027, 7, 3);
+  EXPECT_EQ(fight.itemTargetId, 58027);
+  EXPECT_EQ(fight.commandUi.pendingCommand, 5);
+  EXPECT_EQ(fight.sideA[0].moveCode, 800901);
+  EXPECT_EQ(fight.itemTargeting, 1);
+  Cell(12, 11).aimMark = 1;
+  Hover(12, 11);
+  fight.ClickAt(300, 300, kLeft);
+  const std::string want = std::string("\x97\x2D\xAB\xE2\x07\x00\x03\x0C\x0B", 9);
+  const std::vector<std::string> sent = TakeQueued();
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const std::string& m) { return m.find(want) != std::string::npos; }));
+  EXPECT_EQ(Asked(215), 0);
+  EXPECT_EQ(fight.itemSent, 1);
+  EXPECT_EQ(fight.itemTargetId, 0);
+  EXPECT_EQ(fight.sideA[0].itemInUse, 0) << "the reserved item is cleared";
+  EXPECT_EQ(static_cast<uint16_t>(fight.sideA[0].actionItem), 58027);
+}
+
+// --- Mouse moves -------------------------------------------------------------------
+
+TEST_F(TargetClickTest, AMoveRefreshesTheHoveredCellsMarksAndFlagsOnlyWhenTheCellChanged) {
+  const auto calls = [] {
+    std::vector<TAiServiceCall> out = AiServiceCalls();
+    AiServiceCalls().clear();
+    return out;
+  };
+  const std::vector<TAiServiceCall> refreshed = {
+      {"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshObjectHover", 0}, {"RefreshStructureHover", 0}};
+  const std::vector<TAiServiceCall> unchanged = {{"MarkRangeCells", 0}};
+  fight.commandUi.pendingCommand = 2;
+  Hover(12, 12);
+  calls();
+  fight.MouseMoveAt(200, 200);
+  EXPECT_EQ(calls(), refreshed) << "a new cell";
+  const TBattleCell& cell = Cell(12, 12);
+  EXPECT_EQ(fight.labelAnchorX, cell.anchorX + fight.viewX + 48);
+  EXPECT_EQ(fight.labelAnchorY, cell.anchorY + fight.viewY + 16);
+  fight.MouseMoveAt(fight.labelAnchorX + 30, fight.labelAnchorY);
+  EXPECT_EQ(calls(), unchanged) << "the same cell";
+  fight.MouseMoveAt(fight.labelAnchorX + 15, fight.labelAnchorY - 15);
+  EXPECT_TRUE(calls().empty()) << "near the label anchor the cell is not looked up";
+  fight.MouseMoveAt(fight.labelAnchorX + 15, fight.labelAnchorY - 15);
+  EXPECT_TRUE(calls().empty()) << "no move";
+  fight.commandUi.pendingCommand = 1;
+  Hover(13, 12);
+  fight.MouseMoveAt(600, 100);
+  EXPECT_EQ(calls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 0}, {"RefreshObjectHover", 0},
+                                                   {"RefreshStructureHover", 0}}))
+      << "the move command marks no attack cells";
+}
+
+TEST_F(TargetClickTest, TheBarsHoveredButtonFollowsTheMouseOnlyWhileTheBarIsUp) {
+  fight.buttons[7].shown = 1;
+  fight.buttons[7].x = 300, fight.buttons[7].y = 400;
+  fight.commandUi.uiState = 1;
+  fight.MouseMoveAt(324, 424);
+  EXPECT_EQ(fight.commandUi.hoveredButton, 7);
+  fight.MouseMoveAt(100, 100);
+  EXPECT_EQ(fight.commandUi.hoveredButton, 0);
+  fight.commandUi.uiState = 2;
+  fight.commandUi.hoveredButton = 9;
+  fight.MouseMoveAt(324, 424);
+  EXPECT_EQ(fight.commandUi.hoveredButton, 9) << "the entry list keeps the chosen command";
+}
+
+// --- Drag and release ---------------------------------------------------------------
+
+TEST_F(TargetClickTest, ADraggedButtonFollowsTheMouseOnlyAboveTheBar) {
+  fight.draggedButton = 5;
+  fight.tooltipsOff = 1;
+  fight.buttons[5].x = 100, fight.buttons[5].y = 100;
+  fight.MouseMoveAt(300, 500);
+  EXPECT_EQ(fight.buttons[5].x, 100);
+  EXPECT_EQ(fight.buttons[5].y, 100);
+  fight.MouseMoveAt(300, 560);
+  EXPECT_EQ(fight.buttons[5].x, 100);
+  fight.MouseMoveAt(300, 499);
+  EXPECT_EQ(fight.buttons[5].x, 276);
+  EXPECT_EQ(fight.buttons[5].y, 475);
+}
+
+TEST_F(TargetClickTest, ARightPressOnAHoveredButtonStartsItsDragAndTheReleaseEndsIt) {
+  fight.commandUi.screenReady = 1;
+  fight.commandUi.uiState = 1;
+  fight.buttons[4].shown = 1;
+  fight.buttons[4].x = 200, fight.buttons[4].y = 200;
+  fight.MouseMoveAt(224, 224);
+  ASSERT_EQ(fight.commandUi.hoveredButton, 4);
+  fight.ClickAt(224, 224, kRight);
+  EXPECT_EQ(fight.draggedButton, 4);
+  EXPECT_EQ(fight.tooltipsOff, 1);
+  fight.MouseMoveAt(250, 260);
+  EXPECT_EQ(fight.buttons[4].x, 226);
+  EXPECT_EQ(fight.buttons[4].y, 236);
+  fight.MouseUpAt();
+  EXPECT_EQ(fight.tooltipsOff, 0);
+  EXPECT_EQ(fight.draggedButton, 0);
+  EXPECT_EQ(fight.mouseHeld, 0);
+  fight.MouseMoveAt(300, 300);
+  EXPECT_EQ(fight.buttons[4].x, 226) << "no drag after the release";
+}
+
+TEST_F(TargetClickTest, TheReleaseAsksForTheEndJudgementOutsideTheAreaWarKinds) {
+  for (uint8_t kind = 0; kind <= 32; ++kind) {
+    fight.warKind = kind;
+    fight.endJudgeDue = 0;
+    fight.MouseUpAt();
+    const bool area = kind == 5 || kind == 7 || kind == 11 || kind == 13 || kind == 15;
+    EXPECT_EQ(fight.endJudgeDue, area ? 0 : 1) << int{kind};
+  }
+}
+
+TEST_F(TargetClickTest, ARightPressCancelsReturnsTheReservedMedicineAndReopensTheBar) {
+  fight.commandUi.pendingCommand = 6;
+  fight.commandUi.uiBlocked = 1;
+  fight.itemTargeting = 1;
+  Human& local = fight.sideA[0];
+  local.itemInUse = kMedicine;
+  local.itemClass = 18;
+  local.itemPieces = 2;
+  const bool before = Role->CheckItemCount(kMedicine, 0, 1);
+  fight.ClickAt(300, 300, kRight);
+  EXPECT_EQ(fight.commandUi.pendingCommand, 0);
+  EXPECT_EQ(fight.openMenuRequest, 1);
+  EXPECT_EQ(fight.itemTargeting, 0);
+  EXPECT_EQ(fight.commandUi.uiBlocked, 0);
+  EXPECT_EQ(local.itemInUse, 0);
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(Role->CheckItemCount(kMedicine, 0, 2)) << "both pieces are back in the bags";
+}
+
+TEST_F(TargetClickTest, ItemTargetingPreparesTheCommandOfTheItemsClass) {
+  struct Case {
+    uint16_t item;
+    uint8_t command;
+    int32_t moveCode;
+    uint8_t leastRange;
+  } cases[] = {{kHiddenWeapon, 4, 801401, 3}, {kMedicine, 6, 801001, 2}, {58179, 5, 800901, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    fight.commandUi.pendingCommand = 0;
+    fight.commandUi.screenReady = 1;
+    fight.continuousArmed = 1;
+    Cell(3, 3).aimMark = 1;
+    fight.BeginItemTargeting(c.item, 9, 2);
+    const Human& local = fight.sideA[0];
+    EXPECT_EQ(static_cast<uint16_t>(local.itemInUse), c.item);
+    EXPECT_EQ(local.itemExtra, 9);
+    EXPECT_EQ(local.itemKey, 2);
+    EXPECT_EQ(local.itemPieces, 1);
+    EXPECT_EQ(fight.commandUi.pendingCommand, c.command);
+    EXPECT_EQ(fight.commandUi.screenReady, 0);
+    EXPECT_EQ(local.moveCode, c.moveCode);
+    EXPECT_GE(local.attackRange, c.leastRange);
+    EXPECT_EQ(fight.continuousArmed, 0);
+    EXPECT_EQ(Cell(3, 3).aimMark, 0) << "the old aim is cleared";
+    EXPECT_EQ(fight.itemTargeting, 1);
+  }
+}
+
+TEST_F(TargetClickTest, ItemTargetingWaitsForAFullGauge) {
+  fight.sideA[0].actionGauge = 34;
+  fight.BeginItemTargeting(kMedicine, 0, 0);
+  EXPECT_EQ(fight.sideA[0].itemInUse, 0);
+  EXPECT_EQ(fight.itemTargeting, 0);
+}
+
+}  // namespace target_click_test
