@@ -180,18 +180,25 @@ TEST_F(ViewWorld, AChangedHoverCellMovesTheLabelAndRefreshesTheMarks) {
     f.viewX = -300;
     f.viewY = -200;
     f.commandUi.pendingCommand = c.pending;
-    f.clickedCellX = 7;  // column
-    f.clickedCellY = 5;  // row
-    f.lastHoverCellX = c.changed ? 6 : 7;
-    f.lastHoverCellY = 5;
-    f.CellAt(5, 7)->anchorX = 1000;
-    f.CellAt(5, 7)->anchorY = 700;
+    // The cell found before, and the mouse now over row 30, column 32 (on
+    // the screen with this view).
+    f.areaSizeMinus1 = 40;
+    f.clickedCellX = c.changed ? 31 : 32;
+    f.clickedCellY = 30;
+    const TVH::TPoint mouse = TVH::CellToScreen(30, 32, f.viewX, f.viewY, f.mapPixelWidth, f.mapPixelHeight);
+    f.mouseX = mouse.x;
+    f.mouseY = mouse.y;
+    f.CellAt(30, 32)->anchorX = 1000;
+    f.CellAt(30, 32)->anchorY = 700;
     f.labelAnchorX = f.labelAnchorY = -1;
     AiServiceCalls().clear();
     f.ScrollView();
     EXPECT_EQ(AiServiceCalls(), c.calls);
     EXPECT_EQ(f.labelAnchorX, c.changed ? 1000 - 300 + 48 : -1);
     EXPECT_EQ(f.labelAnchorY, c.changed ? 700 - 200 + 16 : -1);
+    EXPECT_EQ(f.clickedCellX, 32);
+    EXPECT_EQ(f.clickedCellY, 30);
+    EXPECT_EQ(f.lastHoverCellX, c.changed ? 31 : 32);
     VH->LeaveBattle();
   }
 }

@@ -39,6 +39,10 @@ class TargetClickTest : public battle_end_test::BattleEndWorld {
     fight.countB = 1;
     fight.BuildCombinedList();
     fight.areaSizeMinus1 = 40;
+    // A battle map whose cells of rows and columns up to 20 lie on the
+    // screen, where the pointer finds them.
+    fight.mapPixelWidth = 800;
+    fight.mapPixelHeight = 100;
     ClearAskedBattleCommands();
     TakeQueued();
   }
@@ -54,9 +58,21 @@ class TargetClickTest : public battle_end_test::BattleEndWorld {
   }
 
   TBattleCell& Cell(int32_t row, int32_t col) { return *fight.CellAt(row, col); }
+  // The cell under the pointer: the pointer's point (the cell's centre) for
+  // the clicks and moves that follow, and the cell the last look-up found.
   void Hover(int32_t row, int32_t col) {
     fight.clickedCellY = static_cast<uint8_t>(row);
     fight.clickedCellX = static_cast<uint8_t>(col);
+    const TVH::TPoint p = TVH::CellToScreen(row, col, fight.viewX, fight.viewY, fight.mapPixelWidth, fight.mapPixelHeight);
+    hoverX = p.x;
+    hoverY = p.y;
+  }
+  int32_t hoverX = 300, hoverY = 300;
+  // A left press with the pointer resting on the hovered cell.
+  void ClickHovered() {
+    fight.mouseX = hoverX;
+    fight.mouseY = hoverY;
+    fight.ClickAt(hoverX, hoverY, kLeft);
   }
   void ArmFirearm(uint8_t reloaded) {
     Human& local = fight.sideA[0];
@@ -142,7 +158,7 @@ TEST_F(TargetClickTest, AReloadedFirearmMarksADiagonalNeighbourAndActsOnItInTheS
     Cell(c.row, c.col).aimMark = Cell(c.row, c.col).areaMark = 0;
     ClearAskedBattleCommands();
     Hover(c.row, c.col);
-    fight.ClickAt(300, 300, kLeft);
+    ClickHovered();
     EXPECT_EQ(fight.sideA[0].gunAim, 1);
     EXPECT_EQ(Cell(c.row, c.col).aimMark, c.acts ? 1 : 0);
     EXPECT_EQ(Cell(c.row, c.col).areaMark, c.acts ? 1 : 0);
@@ -165,7 +181,7 @@ TEST_F(TargetClickTest, AFirearmStillReloadingOnlyClearsTheAimMarksAndTheFighter
   Cell(11, 11).moveMark = 1;
   Cell(41, 41).aimMark = 1;  // outside the area: not the click's
   Hover(11, 11);
-  fight.ClickAt(300, 300, kLeft);
+  ClickHovered();
   for (int32_t r : {3, 11, 40})
     for (int32_t c : {0, 11, 40}) {
       EXPECT_EQ(Cell(r, c).aimMark, 0) << r << "," << c;
@@ -187,7 +203,7 @@ TEST_F(TargetClickTest, AfterAnActionTheSameClickStillWalksOntoAMoveMarkedCell) 
   Cell(12, 10).aimMark = 1;
   Cell(12, 10).moveMark = 1;
   Hover(12, 10);
-  fight.ClickAt(300, 300, kLeft);
+  ClickHovered();
   EXPECT_EQ(Asked(215), 1);
   EXPECT_EQ(Asked(211), 1);
   EXPECT_EQ(fight.sideA[0].actionPhase, 2);
@@ -234,7 +250,7 @@ TEST_F(TargetClickTest, TheFirstActionOfAnArmedContinuousActionSavesTheCommandAn
   fight.commandUi.uiState = 1;
   Cell(11, 12).aimMark = 1;
   Hover(11, 12);
-  fight.ClickAt(300, 300, kLeft);
+  ClickHovered();
   EXPECT_EQ(fight.continuousOn, 1);
   EXPECT_EQ(fight.continuousArmed, 0);
   EXPECT_EQ(fight.continuousCount, 1);
@@ -253,7 +269,7 @@ TEST_F(TargetClickTest, AnAimedRequestItemGoesOutAsTheItemRequestWithItsTargetCe
   EXPECT_EQ(fight.itemTargeting, 1);
   Cell(12, 11).aimMark = 1;
   Hover(12, 11);
-  fight.ClickAt(300, 300, kLeft);
+  ClickHovered();
   const std::string want = std::string("\x97\x2D\xAB\xE2\x07\x00\x03\x0C\x0B", 9);
   const std::vector<std::string> sent = TakeQueued();
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const std::string& m) { return m.find(want) != std::string::npos; }));
@@ -275,11 +291,22 @@ TEST_F(TargetClickTest, AMoveRefreshesTheHoveredCellsMarksAndFlagsOnlyWhenTheCel
   const std::vector<TAiServiceCall> refreshed = {
       {"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshObjectHover", 0}, {"RefreshStructureHover", 0}};
   const std::vector<TAiServiceCall> unchanged = {{"MarkRangeCells", 0}};
+  // The cells' anchors where the pointer finds them (the cell's top-left
+  // corner in map pixels).
+  for (int32_t row = 10; row <= 14; ++row)
+    for (int32_t col = 10; col <= 14; ++col) {
+      const TVH::TPoint p = TVH::CellToScreen(row, col, 0, 0, fight.mapPixelWidth, fight.mapPixelHeight);
+      Cell(row, col).anchorX = p.x - 48;
+      Cell(row, col).anchorY = p.y - 16;
+    }
   fight.commandUi.pendingCommand = 2;
   Hover(12, 12);
+  fight.clickedCellY = fight.clickedCellX = 5;  // the pointer comes from another cell
   calls();
-  fight.MouseMoveAt(200, 200);
+  fight.MouseMoveAt(hoverX, hoverY);
   EXPECT_EQ(calls(), refreshed) << "a new cell";
+  EXPECT_EQ(fight.clickedCellY, 12);
+  EXPECT_EQ(fight.clickedCellX, 12);
   const TBattleCell& cell = Cell(12, 12);
   EXPECT_EQ(fight.labelAnchorX, cell.anchorX + fight.viewX + 48);
   EXPECT_EQ(fight.labelAnchorY, cell.anchorY + fight.viewY + 16);
@@ -291,7 +318,8 @@ TEST_F(TargetClickTest, AMoveRefreshesTheHoveredCellsMarksAndFlagsOnlyWhenTheCel
   EXPECT_TRUE(calls().empty()) << "no move";
   fight.commandUi.pendingCommand = 1;
   Hover(13, 12);
-  fight.MouseMoveAt(600, 100);
+  fight.clickedCellY = fight.clickedCellX = 12;  // still the cell found before
+  fight.MouseMoveAt(hoverX, hoverY);
   EXPECT_EQ(calls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 0}, {"RefreshObjectHover", 0},
                                                    {"RefreshStructureHover", 0}}))
       << "the move command marks no attack cells";

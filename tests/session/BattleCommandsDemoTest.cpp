@@ -92,13 +92,14 @@ TEST(BattleCommandsDemo, TheMoveButtonAndAClickWalkOntoTheItemAndARightClickCanc
   EXPECT_EQ(f.commandUi.screenReady, 0);
 
   // The reach marking is not the client's yet: the test marks the item's
-  // cell as in reach and points the mouse's cell at it.
+  // cell as in reach. The pointer moves onto the cell, which finds it.
   f.CellAt(row, column)->moveMark = 1;
-  f.clickedCellY = row;
-  f.clickedCellX = column;
   ClearAskedBattleCommands();
   const TBattleCell& target = *f.CellAt(row, column);
   const int32_t x = target.anchorX + f.viewX + 48, y = target.anchorY + f.viewY + 16;
+  MenuHandler->MouseMove(0, x, y);
+  EXPECT_EQ(f.clickedCellY, row);
+  EXPECT_EQ(f.clickedCellX, column);
   MenuHandler->MouseDown(kLeft, 0, x, y);
   MenuHandler->MouseUp(kLeft, 0, x, y);
   EXPECT_TRUE(Asked(211));

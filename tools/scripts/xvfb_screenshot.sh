@@ -25,8 +25,10 @@
 # assistant); with CLICKS="BUTTON X Y;..." those clicks follow (a right
 # click on an inventory cell uses its item). With HOLD_KEY=NAME as well as
 # SECOND_SHOT, that key is held down while the second screenshot is taken
-# (Control_L in a battle shows the grid's cell lines). Needs nothing but Debian packages (installed when
-# missing).
+# (Control_L in a battle shows the grid's cell lines). With POINTER="X Y"
+# the pointer rests on that window point before the first screenshot (in a
+# battle: the cursor cell and the name of the item lying there). Needs
+# nothing but Debian packages (installed when missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 shot=${1:-build/client-xvfb.png}
@@ -118,6 +120,10 @@ if [ -n "$account" ]; then
         xdotool click "$button"
         sleep 1
       done
+    fi
+    if [ -n "${POINTER:-}" ]; then
+      # shellcheck disable=SC2086
+      xdotool mousemove --window "$window" ${POINTER}
     fi
     sleep "$seconds"
   fi

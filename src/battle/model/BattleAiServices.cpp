@@ -1,5 +1,6 @@
 #include "battle/model/BattleAiServices.h"
 
+#include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "session/TNoteLog.h"
 
@@ -21,7 +22,19 @@ void CancelFormation(int32_t sideASlot) { battle_ai_services::Record("CancelForm
 void ClearFormationCells(int32_t sideASlot) { battle_ai_services::Record("ClearFormationCells", sideASlot); }
 void PlaceOwnerAtCompanion(int32_t sideBSlot) { battle_ai_services::Record("PlaceOwnerAtCompanion", sideBSlot); }
 void InitFighterAI(int32_t sideBSlot) { battle_ai_services::Record("InitFighterAI", sideBSlot); }
-void MarkRangeCells(int32_t mode) { battle_ai_services::Record("MarkRangeCells", mode); }
+void MarkRangeCells(int32_t mode) {
+  battle_ai_services::Record("MarkRangeCells", mode);
+  // Mode 0: the cell under the mouse, the one the previous call found kept
+  // as the last hovered cell. A point off the battle area keeps the cell.
+  if (mode != 0 || !VH_Fight) return;
+  TVH_Fight& f = *VH_Fight;
+  f.lastHoverCellX = f.clickedCellX;
+  f.lastHoverCellY = f.clickedCellY;
+  const TVH::TCell c = TVH::ScreenToCell(f.mouseX, f.mouseY, f.viewX, f.viewY, f.mapPixelWidth, f.mapPixelHeight);
+  if (c.row > f.areaSizeMinus1 || c.col > f.areaSizeMinus1) return;
+  f.clickedCellY = static_cast<uint8_t>(c.row);
+  f.clickedCellX = static_cast<uint8_t>(c.col);
+}
 void ComputeReachArea(int32_t /*row*/, int32_t /*col*/, uint8_t /*camp*/, int32_t /*range*/, uint8_t mode) {
   battle_ai_services::Record("ComputeReachArea", mode);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Least version: CancelFormation, ClearFormationCells, PlaceOwnerAtCompanion, InitFighterAI, MarkRangeCells, ComputeReachArea, UpdateObjectReach, RefreshObjectHover and RefreshStructureHover only record their calls (no formations, no companion placement, no AI blocks are filled, no range cells are marked, no reach is computed, no hover is refreshed); StructureReachTest holds for the kinds 50000..50005 as for every other kind (their geometry is not built)
+// Least version: CancelFormation, ClearFormationCells, PlaceOwnerAtCompanion, InitFighterAI, MarkRangeCells (apart from mode 0, which finds the cell under the mouse), ComputeReachArea, UpdateObjectReach, RefreshObjectHover and RefreshStructureHover only record their calls (no formations, no companion placement, no AI blocks are filled, no range cells are marked, no reach is computed, no hover is refreshed); StructureReachTest holds for the kinds 50000..50005 as for every other kind (their geometry is not built)
 struct TAiServiceCall {
   std::string name;
   int32_t slot = 0;
