@@ -9,6 +9,8 @@
 // Release build.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
@@ -66,8 +68,7 @@ void BM_BattleUpdateRangeFlags(benchmark::State& state) {
     VH_Fight->UpdateRangeFlags();
     benchmark::DoNotOptimize(VH_Fight->sideB[0].inActionArea);
   }
-  state.counters["tick_share"] = benchmark::Counter(static_cast<double>(state.iterations()) / 50.0,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  ReportTickShare(state);
 }
 BENCHMARK(BM_BattleUpdateRangeFlags)->Unit(benchmark::kMicrosecond);
 
@@ -86,8 +87,7 @@ void BM_BattleMouseMoveNewCell(benchmark::State& state) {
     benchmark::DoNotOptimize(f.sideB[100].underCursor);
     AiServiceCalls().clear();
   }
-  state.counters["tick_share"] = benchmark::Counter(static_cast<double>(state.iterations()) / 50.0,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  ReportTickShare(state);
 }
 BENCHMARK(BM_BattleMouseMoveNewCell)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,8 @@
 // at most 0.10. Meaningful only in a Release build.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -93,8 +95,7 @@ void BM_Received500Steps(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(VH_Fight->sideBMoved);
   }
-  state.counters["tick_share"] = benchmark::Counter(static_cast<double>(state.iterations()) / 50.0,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  ReportTickShare(state);
 }
 BENCHMARK(BM_Received500Steps)->Unit(benchmark::kMicrosecond);
 

@@ -387,13 +387,17 @@ TEST_F(StepWorld, TheLocalStepCarriesTheCellCheckByteTickAndARunKindOnlyWhenNotZ
     int16_t confused;
     std::string cell;
     std::string tail;
+    int32_t lightFootSkill = 0;
   } cases[] = {
       {"walking", 0, 0, 0, "\x19\x21"s, ""s},
       {"running on", 2, 0, 0, "\x19\x21"s, "\x01"s},
       {"the light-foot command", 0, 18, 0, "\x19\x21"s, "\x01"s},
+      {"the light-foot command with skill 1005", 0, 18, 0, "\x19\x21"s, "\x02"s, 1005},
+      {"walking with skill 1005", 0, 0, 0, "\x19\x21"s, ""s, 1005},
       {"confused: the current cell", 0, 0, 1, "\x14\x1E"s, ""s},
   };
   for (const Case& c : cases) {
+    Role->EquippedArts[7] = c.lightFootSkill;  // the ticked light-foot skill
     Human& local = F().sideA[0];
     local.runKind = c.runKind;
     F().commandUi.pendingCommand = c.pending;

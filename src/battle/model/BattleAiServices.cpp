@@ -19,6 +19,8 @@ void Record(const char* name, int32_t slot) {
 }  // namespace battle_ai_services
 
 void CancelFormation(int32_t sideASlot) { battle_ai_services::Record("CancelFormation", sideASlot); }
+void MoveZoneNotices(int32_t row, int32_t /*col*/) { battle_ai_services::Record("MoveZoneNotices", row); }
+void LeaveFormation() { battle_ai_services::Record("LeaveFormation", 0); }
 void ClearFormationCells(int32_t sideASlot) { battle_ai_services::Record("ClearFormationCells", sideASlot); }
 void PlaceOwnerAtCompanion(int32_t sideBSlot) { battle_ai_services::Record("PlaceOwnerAtCompanion", sideBSlot); }
 void InitFighterAI(int32_t sideBSlot) { battle_ai_services::Record("InitFighterAI", sideBSlot); }

@@ -15,6 +15,11 @@ struct TAiServiceCall {
 std::vector<TAiServiceCall>& AiServiceCalls();
 
 void CancelFormation(int32_t sideASlot);
+// The local fighter's move toward (row, col) tells which zone it enters.
+// Least version: MoveZoneNotices and LeaveFormation only record their calls (no zone notices; no formation is left, re-marked or reported with command 236)
+void MoveZoneNotices(int32_t row, int32_t col);
+// A formation the local fighter set is left when it walks.
+void LeaveFormation();
 void ClearFormationCells(int32_t sideASlot);
 void PlaceOwnerAtCompanion(int32_t sideBSlot);
 void InitFighterAI(int32_t sideBSlot);

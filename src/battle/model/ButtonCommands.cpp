@@ -79,8 +79,6 @@ bool HasEquipped(uint16_t item) {
   return false;
 }
 
-int32_t TickedLightFootSkill() { return Role ? Role->EquippedArts[kLightFootSlot] : 0; }
-
 // Whether the own character's essence and spirit are both at least a fifth
 // of their maximums; a maximum of 0 counts as too little, nothing divided.
 bool RestedEnough() {
@@ -364,7 +362,7 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
       } else {
         const TTerrainCell* cell = TerrainAt(row, col);
         const bool mayFlee = (cell && cell->exitMark == 1) || b::HasEquipped(b::kFleeItem) ||
-                             b::OwnSkillLevel(b::TickedLightFootSkill()) >= 20;
+                             b::OwnSkillLevel(TickedLightFootSkill()) >= 20;
         if (mayFlee)
           SendBattleCommand(b::kFleeCommand, 0, 0);
         else
@@ -517,10 +515,14 @@ void TVH_Fight::CancelCommand() {
   if (Role) Role->PendingItem = 0;
 }
 
+int32_t TVH_Fight::TickedLightFootSkill() {
+  return Role ? Role->EquippedArts[button_commands::kLightFootSlot] : 0;
+}
+
 void TVH_Fight::ComputeLightFootRange() {
   namespace b = button_commands;
   Human& local = sideA[0];
-  const int32_t skill = b::TickedLightFootSkill();
+  const int32_t skill = TickedLightFootSkill();
   int32_t tier = -1;
   if (skill >= b::kFirstNonCatalogueSkill)
     tier = 1;

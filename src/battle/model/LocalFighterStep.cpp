@@ -14,6 +14,7 @@
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleStep.h"
+#include "battle/model/GroundItemCells.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/model/WarModeHeroState.h"
@@ -45,7 +46,6 @@ constexpr uint8_t kLastCommand = 35;
 constexpr uint8_t kLastEntry = 16;
 
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-bool IsTally(int32_t code) { return In(code, 40421, 40425) || In(code, 33731, 33733); }
 bool IsSealItem(int32_t code) { return In(code, 58027, 58030); }
 bool IsSiegeMap(int32_t map) { return In(map, 9601, 9603); }
 
@@ -83,14 +83,14 @@ void Pickup(TVH_Fight& f, const Human& own, const TBattleCell& cell) {
     return;
   }
   if (k == 11 || k == 13 || k == 15) {
-    if (IsTally(code)) Take();
+    if (IsTallyItem(code)) Take();
     return;
   }
   if (k == 19) {
     HeroPickup(own, code, cell);
     return;
   }
-  if (k == 5 && IsTally(code)) {
+  if (k == 5 && IsTallyItem(code)) {
     if (f.outcomeDecided) Notice("胜败已定,无法捡拾虎符");
     else if (Role && Role->ItemCount(false) >= kCarryLimit) Notice("空间不足");
     else Take();

@@ -13,6 +13,8 @@ namespace local_move {
 
 constexpr uint8_t kLocalStep = 211;
 constexpr uint8_t kLightFootCommand = 18;
+// The light-foot skill whose moves run the second, higher arc.
+constexpr int32_t kHighLightFootSkill = 1005;
 constexpr uint8_t kCellPresenceAlways = 1;
 constexpr uint8_t kMarkMoveRange = 1;
 constexpr int32_t kSpriteFootX = 81, kSpriteFootY = 91;
@@ -29,11 +31,10 @@ void AimAtCell(const TVH_Fight& f, Human& h, const TBattleCell& cell) {
 
 }  // namespace local_move
 
-// Least version: the own character's ticked light-foot skill is not kept by the role yet, so a light-foot move is always style 1 (never 2 for skill 1005)
 uint8_t TVH_Fight::MoveStyle() const {
   const Human& local = sideA[0];
   if (commandUi.pendingCommand != local_move::kLightFootCommand && local.runKind == 0) return 0;
-  return 1;
+  return TickedLightFootSkill() == local_move::kHighLightFootSkill ? 2 : 1;
 }
 
 void TVH_Fight::MoveTo(int32_t row, int32_t col) {
@@ -43,12 +44,12 @@ void TVH_Fight::MoveTo(int32_t row, int32_t col) {
   SendBattleCommand(local_move::kLocalStep, static_cast<uint8_t>(row), col);
 }
 
-// Least version: the move-zone notices and leaving a formation the fighter set (LeaveFormation with its command 236) are not built
 void TVH_Fight::BeginWalk(int32_t row, int32_t col, uint8_t style) {
   namespace m = local_move;
   const TBattleCell* target = CellAt(row, col);
   if (!target || !m::OnGrid(row, col)) return;
   Human& local = sideA[0];
+  MoveZoneNotices(row, col);
   FindMoveStep(0, row, col, local.cellY, local.cellX, 1, 0);
   m::AimAtCell(*this, local, *target);
   local.runKind = style;
@@ -59,6 +60,7 @@ void TVH_Fight::BeginWalk(int32_t row, int32_t col, uint8_t style) {
     const double distance = std::nearbyint(std::sqrt(dx * dx + dy * dy));
     local.walkDistance = distance > INT32_MAX ? INT32_MAX : static_cast<int32_t>(distance);
   }
+  LeaveFormation();
   local.actionSubState = 0;
   CommandIssued(true);
   local.actionState = 1;

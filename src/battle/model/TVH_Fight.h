@@ -578,6 +578,8 @@ class TVH_Fight {
   // Carries out the entry chosen while the entry list shows.
   void ExecuteSubChoice();
   void ComputeLightFootRange();
+  // The own character's ticked light-foot skill (0 none).
+  static int32_t TickedLightFootSkill();
   // Mouse on the battle screen (button 0 left, 1 right).
   void ClickAt(int32_t x, int32_t y, uint8_t button);
   void MouseMoveAt(int32_t x, int32_t y);
