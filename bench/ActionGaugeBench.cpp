@@ -3,8 +3,8 @@
 // action-frame step with a phase step for every fighter, as the automation
 // runs them in one frame. The counter "tick_share" is one run as a share of
 // the 20 ms tick: it must stay at most 0.02. Side B uses skills, so no hit
-// report (whose command has no builder yet and would only be logged) is
-// asked; the local fighter asks one per stroke. Meaningful only in a
+// report is asked for it; the local fighter asks one per stroke (built, then
+// refused for want of a message sender to stamp it). Meaningful only in a
 // Release build.
 #include <benchmark/benchmark.h>
 

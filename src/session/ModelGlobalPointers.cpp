@@ -52,6 +52,7 @@
 #include "world/LBW_KFManager.h"
 #include "world/NpcTable.h"
 #include "world/TChild_Route.h"
+#include "world/TROV_CooperateLight.h"
 #include "world/TROV_PureShow.h"
 #include "world/TDayLoginItemTBManager.h"
 #include "world/TDru_CartManager.h"
@@ -158,6 +159,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(qo_Mans),
     QO_GLOBAL(RankUnion),
     QO_GLOBAL(Role),
+    QO_GLOBAL(ROV_CooperateLight),
     QO_GLOBAL(ROV_KDraw),
     QO_GLOBAL(ROV_PureShow),
     QO_GLOBAL(SceneCtrl),

@@ -24,3 +24,5 @@ bool IsNoDelaySkillMove(int32_t code) {
     if (range.first <= skill && skill <= range.last) return true;
   return false;
 }
+
+int32_t AttackAnimTime(int32_t /*code*/, int32_t /*speed*/) { return 0; }

@@ -1159,6 +1159,10 @@ class Tqo_Role {
   // Pixels the own character has walked.
   double WalkedDistance = 0;
   uint8_t GmFlag = 0;  // a game master's character (nothing sets it yet)
+  // The server's debug display switch of the own character: while on, each
+  // battle action the client sends shows its move and level as a notice.
+  // Least version: nothing sets DebugDisplay yet (the own character's data message that carries the switch is not read); tests set it
+  uint8_t DebugDisplay = 0;
   // Random encounters of the map's encounter areas: 0 the next needs 800
   // pixels of walking, 1 (after an avoided one) 50, other values no walk.
   uint8_t EncounterState = 0;

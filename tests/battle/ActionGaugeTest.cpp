@@ -47,6 +47,7 @@ class GaugeWorld : public battle_end_test::BattleEndWorld {
     own.gaugeTimer->Restart();
     f.frameTimer->Restart();
     BattleCommandCounts = {};
+    ClearAskedBattleCommands();
     AiServiceCalls().clear();
     return f;
   }
@@ -64,7 +65,12 @@ class GaugeWorld : public battle_end_test::BattleEndWorld {
     Advance(8 * 75 + 1);
     f.AdvanceActionFrames(false);
   }
-  static int32_t HitReports() { return BattleCommandCounts.Unbuilt; }
+  // The hit reports asked, whether or not the war kind lets one go out.
+  static int32_t HitReports() {
+    int32_t n = 0;
+    for (const TAskedBattleCommand& c : AskedBattleCommands()) n += c.opcode == 223;
+    return n;
+  }
 };
 
 // --- Delay tables ---------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "testkit/BattleFighterList.h"
+#include "testkit/ButtonLayouts.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/Tqo_ControlForm.h"
@@ -22,6 +23,8 @@ BattleDemoWorld::BattleDemoWorld() {
   // NPCs without a start cell in the battle area are taken out of the battle.
   std::string error;
   if (!testkit::WriteSampleSceneMap(world.Data().Path(), error)) SetUpError = error;
+  // The command buttons stand where the demo's layout puts them.
+  if (!testkit::WriteSampleButtonLayouts(world.Data().Path(), error)) SetUpError = error;
   LoadNpcTable(0);
   BuildNpcIdIndex();
   if (!VH) CreateGlobal(ProgramLifetime(), VH, "VH");

@@ -1,5 +1,7 @@
 #include "BattleMessageWorld.h"
 
+#include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
 #include "battle/protocol/BattleMessages.h"
 #include "core/ProtocolError.h"
 #include "platform/SystemInfo.h"
@@ -18,6 +20,16 @@ bool BattleMessageWorld::Receive(uint8_t opcode, const std::string& payload) {
     return true;
   }
   return false;
+}
+
+TVH_Fight& BattleMessageWorld::NewBattle(uint8_t warKind, int32_t battleMap) {
+  if (VH_Fight) VH->LeaveBattle();
+  VH->warKind = warKind;
+  VH->EnterBattle();
+  TVH_Fight& f = *VH_Fight;
+  f.warKind = warKind;
+  f.battleMapId = battleMap;
+  return f;
 }
 
 }  // namespace session_test

@@ -9,6 +9,8 @@
 
 #include "support/CharacterWorld.h"
 
+class TVH_Fight;
+
 namespace session_test {
 
 class BattleMessageWorld : public character_test::CharacterWorld {
@@ -18,6 +20,9 @@ class BattleMessageWorld : public character_test::CharacterWorld {
   // The message through the battle protocol's one receiver; whether it was
   // dropped as malformed (raised the protocol error).
   static bool Receive(uint8_t opcode, const std::string& payload);
+  // A new battle of the war kind on the battle map (a running one is left
+  // first); its fighters are still to be put in.
+  static TVH_Fight& NewBattle(uint8_t warKind, int32_t battleMap = 0);
 };
 
 }  // namespace session_test

@@ -86,7 +86,7 @@ TEST(SceneReportCheck, TheExitCellsAndTheBackgroundAreLogged) {
   EXPECT_EQ(script.SceneReports.Background, 4);
   EXPECT_EQ(script.SceneReports.Refused, 3);
   EXPECT_EQ(script.SceneReports.Opcodes, (std::vector<uint8_t>{217, 219}));
-  EXPECT_FALSE(script.Handle(server, Byte(216)));
+  EXPECT_FALSE(script.Handle(server, Byte(226)));
 }
 
 }  // namespace scene_report_check_test

@@ -155,6 +155,80 @@ seed("213_start_values", step(213, le16(4) + le32(OWN_ID) + bytes([30, 4]) + le3
 seed("214_camps", step(214, le32(OWN_ID) + bytes([3]) + le32(npc_id(0)) + bytes([1]) + le32(1001) + bytes([2]) +
                         le32(4711)[:2]), step(214))
 
+# Actions: 215 of the own fighter, a mate, an NPC and nobody, cut after 10
+# bytes, whole (16 bytes, state 16 among them) and with the command's tail
+# the receiver does not read (28 bytes).
+def action(fighter_id, state=2, phase=1, move=1001, level=3, cells=(12, 13, 14, 15), facing=4):
+    return le32(fighter_id) + bytes([state, phase]) + le32(move) + bytes([level, *cells, facing])
+
+
+seed("215_r10", step(215, action(OWN_ID)[:10]), step(215, action(1002)[:10]), step(215, action(npc_id(1))[:10]))
+seed("215_r16", step(215, action(OWN_ID, state=16)), step(215, action(1003, move=-1, cells=(250, 0, 251, 255))),
+     step(215, action(npc_id(2), state=16, facing=9)), step(215, action(4711)))
+seed("215_r28", step(215, action(1001, phase=255, level=255) + bytes(range(12))),
+     step(215, action(npc_id(3), move=0x7FFFFFFF) + b"\xff" * 12))
+
+
+# Hit-point reports: 216 is a leading byte the client does not read, then
+# 8-byte records of fighter id and new hit points. One with the leading
+# byte alone; 500 records over 17 messages (a step holds at most 31), of
+# every fighter, nobody and a free side-B slot, with falls, heals and
+# negative values; a slot past 249 and a partial last record at the end.
+def hp_report(records):
+    return b"\x00" + b"".join(le32(fighter_id) + le32(hp) for fighter_id, hp in records)
+
+
+HP_IDS = [OWN_ID, 1001, 1002, 1003, npc_id(0), npc_id(1), npc_id(2), npc_id(3), 4711, npc_id(9)]
+HP_RECORDS = [(HP_IDS[i % len(HP_IDS)], (i * 37) % 250 - 20) for i in range(500)]
+seed("216_leading_byte", step(216, b"\x07"))
+seed("216_500_records", *(step(216, hp_report(HP_RECORDS[at:at + 31])) for at in range(0, 500, 31)))
+seed("216_bad", step(216, hp_report([(1002, 0), (100000000 + 250 * 100000 + NPC_KIND, 9), (1003, 5)])),
+     step(216, hp_report([(OWN_ID, 3)]) + le32(1001)[:3]), step(216))
+
+# The standing command, the gauge refill, scores and status values: 222 of
+# every side, nobody, cut, with extra bytes and past slot 249; 223 with and
+# without a payload; 224 with a partial last record and a slot past 249;
+# 225 with values at both ends (the value travels + 30,000), the end of
+# confusion, a partial last record, then kind 28 and value 65535, each of
+# which ends its list.
+PAST_LAST_SLOT = 100000000 + 250 * 100000 + NPC_KIND
+seed("222_standing", step(222, le32(OWN_ID) + b"\x05"), step(222, le32(1002) + b"\x09\x01\x02"),
+     step(222, le32(npc_id(3)) + b"\xff"), step(222, le32(4711) + b"\x01"), step(222, le32(1001)),
+     step(222, le32(PAST_LAST_SLOT) + b"\x02"))
+seed("223_refill", step(223), step(223, b"\x01\x02\x03"))
+seed("224_scores", step(224, le32(OWN_ID) + le32(120) + le32(npc_id(1)) + le32(-5) + le32(4711) + le32(9) +
+                        le32(1003)[:3]), step(224, le32(1001) + le32(7) + le32(PAST_LAST_SLOT) + le32(1) +
+                                                   le32(1002) + le32(2)))
+
+
+def status(fighter_id, kind, raw):
+    return le32(fighter_id) + bytes([kind]) + le16(raw)
+
+
+seed("225_statuses", step(225, status(OWN_ID, 9, 30045) + status(1002, 10, 30000) + status(npc_id(2), 27, 0) +
+                           status(1003, 0, 62767) + status(4711, 4, 30001) + status(1001, 5, 30000)[:5]))
+seed("225_kind28", step(225, status(1001, 3, 30002) + status(1002, 28, 30000) + status(1003, 3, 30002)))
+seed("225_value65535", step(225, status(OWN_ID, 10, 30001) + status(1002, 10, 65535) + status(1003, 3, 30002)),
+     step(225, status(npc_id(0), 1, 62768)))
+
+# The cooperative skill display: 229 of 6 bytes (the two extra bytes
+# missing) and of 8, for the own fighter, a mate, an NPC (never found) and
+# nobody.
+seed("229_r6", step(229, le32(1002) + le16(120)), step(229, le32(OWN_ID) + le16(0)))
+seed("229_r8", step(229, le32(OWN_ID) + le16(123) + bytes([2, 1])),
+     step(229, le32(1003) + le16(65535) + bytes([255, 0])),
+     step(229, le32(npc_id(1)) + le16(5) + bytes([1, 1])), step(229, le32(4711) + le16(5) + bytes([1, 1])))
+
+# Effect labels: 239 entries of fighter id and effect code, the codes of
+# every branch for side A and side B, nobody, a partial last entry, then a
+# slot past 249 which ends the list.
+LABEL_CODES = [0, 1, 17, 18, 19, 20, 21, 33, 34, 43, 44, 45, 46, 47, 48, 58, 59, 62, 70, 71, 72, 73, 74, 83, 255]
+seed("239_labels_a", step(239, b"".join(le32(OWN_ID if i % 2 else 1002) + bytes([code])
+                                          for i, code in enumerate(LABEL_CODES)) + b"\x07\x00"))
+seed("239_labels_b", step(239, b"".join(le32(npc_id(i % 4)) + bytes([code]) for i, code in enumerate(LABEL_CODES)) +
+                          le32(4711) + b"\x01"),
+     step(239, le32(1001) + b"\x01" + le32(PAST_LAST_SLOT) + b"\x01" + le32(1003) + b"\x01"))
+
 
 def main():
     os.makedirs(FOLDER, exist_ok=True)

@@ -34,6 +34,7 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   const int32_t ownId = static_cast<int32_t>(server.CharacterId);
   server.SendFrame(kBattleStart, BattleStartPayload(duel ? kDuelWarKind : kWarKind));
   const std::vector<SnapshotFighter> fighters = duel ? DuelFighters(ownId) : DemoBattleFighters::Fighters(ownId);
+  Strikes.Start(fighters);
   server.SendFrame(kFighterSnapshot, FighterSnapshotPayload(fighters));
   server.SendFrame(kStartValues, StartValuesPayload(DemoStartValues::For(fighters)));
   server.SendFrame(kSendToken, "");
@@ -47,6 +48,11 @@ bool BattleScript::Handle(TestGameServer& server, const std::string& request) {
   if (SceneReports.Take(request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;
   if (GroundItems.Handle(server, request, kSeed)) return true;
   if (Steps.Take(server, request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;
+  if (Strikes.Take(server, request, static_cast<int32_t>(server.CharacterId), kSeed)) {
+    // A fallen wolf walks no more.
+    if (Strikes.HitPoints(DemoBattleFighters::NpcFighterId(0, DemoBattleFighters::kWolfKind)) == 0) Walker.Stop();
+    return true;
+  }
   const uint8_t opcode = static_cast<uint8_t>(request[0]);
   if (opcode != kAloneReport && opcode != kFighterLeaves) return false;
   // Opcode, masked class, stamp (4), check byte.

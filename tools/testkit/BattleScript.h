@@ -17,7 +17,10 @@
 // item [228] next to it, a pickup 228 the item taken [232]
 // (testkit/BattleGroundItems.h). While the demo battle runs, the wolf
 // walks a loop around the battle area, a step a second
-// (testkit/BattleNpcWalker.h).
+// (testkit/BattleNpcWalker.h), until it falls. The actions 215 are relayed
+// back and every strike 216 or 223 is answered with the struck fighters'
+// hit points, each strike taking 30 % of a fighter's maximum
+// (testkit/BattleStrikes.h): attacking the two monsters wins the battle.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "testkit/BattleCommandLog.h"
 #include "testkit/BattleGroundItems.h"
 #include "testkit/BattleNpcWalker.h"
+#include "testkit/BattleStrikes.h"
 #include "testkit/SceneReportLog.h"
 #include "testkit/StepRelay.h"
 
@@ -81,6 +85,8 @@ class BattleScript {
   // The wolf's walk of the demo battle "#battle" (not the duel); it ends
   // with the battle.
   BattleNpcWalker Walker;
+  // The actions relayed and the strikes answered with hit-point reports.
+  BattleStrikes Strikes;
   // The unmasked outcome classes of the end reports that passed the checks,
   // and the reports refused (cut, a stamp not above the last, a wrong check
   // byte).

@@ -231,3 +231,16 @@ void CancelAutoForCompanion() {
 }
 
 int32_t IsWarModeGateCell(int32_t /*row*/, int32_t /*col*/) { return 0; }
+
+bool IsInSkillRange(int32_t row, int32_t col, int32_t aimRow, int32_t /*actorSlot*/, uint8_t /*rangeType*/,
+                    uint8_t /*actionState*/, uint8_t /*skillRangeA*/, uint8_t /*skillRangeB*/, int32_t aimCol) {
+  return row == aimRow && col == aimCol;
+}
+
+void UpdateStructureDamage(int32_t sideBSlot, int32_t /*newHp*/) {
+  battle_ai_services::Record("UpdateStructureDamage", sideBSlot);
+}
+
+void ApplyLowHpBehaviour(int32_t sideBSlot, int32_t /*newHp*/) {
+  battle_ai_services::Record("ApplyLowHpBehaviour", sideBSlot);
+}

@@ -143,3 +143,15 @@ void AttackZoneNotice(int32_t row);
 void CancelAutoForCompanion();
 // 1 for the closed cells of the war-mode maps (the own character's map).
 int32_t IsWarModeGateCell(int32_t row, int32_t col);
+
+// Least version: IsInSkillRange holds only for the cell the actor aims at (the skills' area shapes are not built); UpdateStructureDamage and ApplyLowHpBehaviour only record their calls (no structure stages, no low-hit-point AI profile)
+// Whether the cell (row, col) lies in the action area of the actor in
+// `actorSlot` (range type 1: side A, 2: side B) aimed at (aimRow, aimCol)
+// with the action state and the skill's two range values; states above
+// 100 count as their tenth.
+bool IsInSkillRange(int32_t row, int32_t col, int32_t aimRow, int32_t actorSlot, uint8_t rangeType,
+                    uint8_t actionState, uint8_t skillRangeA, uint8_t skillRangeB, int32_t aimCol);
+// A side-B structure's damage stage after a hit-point report; recorded.
+void UpdateStructureDamage(int32_t sideBSlot, int32_t newHp);
+// Kind 60393 turns to its low-hit-point AI profile; recorded.
+void ApplyLowHpBehaviour(int32_t sideBSlot, int32_t newHp);

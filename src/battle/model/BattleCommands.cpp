@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "battle/model/ActionCommand.h"
+#include "battle/model/ActionTargetCommand.h"
 #include "battle/model/BattleAreaCommand.h"
 #include "battle/model/BattleEndReports.h"
 #include "battle/model/BattleFieldCodecs.h"
@@ -9,6 +11,7 @@
 #include "battle/model/CampCommand.h"
 #include "battle/model/CompanionNudgeCommand.h"
 #include "battle/model/PlacementItemCommands.h"
+#include "battle/model/StandingCommand.h"
 #include "battle/model/MovementCommands.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
@@ -35,6 +38,9 @@ TBattleCommandTable MakeTable() {
   RegisterPlacementItemCommands(table);
   RegisterMovementCommands(table);
   RegisterCompanionNudgeCommand(table);
+  RegisterActionCommand(table);
+  RegisterActionTargetCommand(table);
+  RegisterStandingCommand(table);
   return table;
 }
 

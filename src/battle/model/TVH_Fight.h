@@ -588,6 +588,9 @@ class TVH_Fight {
   void ClickExitStrip(int32_t x, int32_t y);
   // Acts on the cell (clickedCellY, clickedCellX).
   void ActOnClickedCell();
+  // The wait (ms) before the local fighter may repeat its move: 0 for a
+  // move other than the last one whose effect ended (ActionCommand.cpp).
+  int32_t ActionRepeatDelay();
   // The item windows' item use in battle (only while the fighter may act):
   // the item is reserved and aimed as command 4, 5 or 6.
   void BeginItemTargeting(uint16_t itemId, uint16_t extra, uint8_t key);

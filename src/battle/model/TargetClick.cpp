@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/model/ActionCommand.h"
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMapCells.h"
@@ -67,15 +68,6 @@ void ClearAimMarks(TVH_Fight& f) {
   for (int32_t r = 0; r <= last; ++r)
     for (int32_t c = 0; c <= last; ++c)
       if (TBattleCell* cell = f.CellAt(r, c)) cell->aimMark = cell->areaMark = 0;
-}
-
-void ClearReservedItem(Human& h) {
-  h.itemInUse = 0;
-  h.itemClass = 0;
-  h.itemIndex = 0;
-  h.itemExtra = 0;
-  h.itemKey = 0;
-  h.itemPieces = 0;
 }
 
 uint16_t BasicLevel(size_t basic) {
@@ -481,6 +473,6 @@ void TVH_Fight::ReturnReservedItem() {
       for (int32_t piece = 0; piece < local.itemPieces; ++piece) Role->AddItem(item, extra, Tqo_Role::kNormal, local.itemKey);
     }
   }
-  if (cls == 6 || t::IsMedicineOrPoison(cls)) t::ClearReservedItem(local);
+  if (cls == 6 || t::IsMedicineOrPoison(cls)) ClearReservedItem(local);
   CancelCommand();
 }

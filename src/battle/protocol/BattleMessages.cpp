@@ -3,6 +3,10 @@
 #include <stdexcept>
 
 #include "battle/model/TVH_Fight.h"
+#include "battle/protocol/ActionMessages.h"
+#include "battle/protocol/FighterEffectMessages.h"
+#include "battle/protocol/HitPointMessages.h"
+#include "battle/protocol/StandingStatusMessages.h"
 #include "battle/protocol/BattleAreaMessages.h"
 #include "battle/protocol/FighterLeavingMessages.h"
 #include "battle/protocol/FighterListMessages.h"
@@ -13,7 +17,7 @@
 #include "battle/protocol/StartValueMessages.h"
 #include "shell/MessageTable.h"
 
-// Least version: of the battle messages only the send token (198), the battle area (210), the exit-cell answer (217, read and matched, changes nothing), the fighter lists (219, 220, 221), the steps (211, 212), the start values and camps (213, 214), the fighter leaving (230), placement and facing (227, 231) and the items on cells (228, 232) have handlers; the others set the change flags and change nothing else
+// Least version: of the battle messages only the send token (198), the battle area (210), the exit-cell answer (217, read and matched, changes nothing), the fighter lists (219, 220, 221), the steps (211, 212), the start values and camps (213, 214), the fighter leaving (230), placement and facing (227, 231), the items on cells (228, 232), the standing command (222), the scores (224), the status values (225), the actions and the gauge refill (215, 223), the hit points (216), the cooperative skill (229) and the effect labels (239) have handlers; the others set the change flags and change nothing else
 namespace battle_messages {
 
 TBattleMessageTable MakeHandlerTable() {
@@ -26,6 +30,10 @@ TBattleMessageTable MakeHandlerTable() {
   RegisterBattleSceneReportMessages(table);
   RegisterStartValueMessages(table);
   RegisterPlacementItemMessages(table);
+  RegisterActionMessages(table);
+  RegisterHitPointMessages(table);
+  RegisterStandingStatusMessages(table);
+  RegisterFighterEffectMessages(table);
   return table;
 }
 

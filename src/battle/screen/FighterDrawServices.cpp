@@ -3,10 +3,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "media/Tmainrole.h"
 #include "world/TMapDrawSink.h"
-
-namespace fighter_draw_services {
-int32_t cooperativeLightStarts = 0;
-}  // namespace fighter_draw_services
+#include "world/TROV_CooperateLight.h"
 
 bool GlowLookListed(const TPlayerLook&) { return false; }
 
@@ -23,8 +20,13 @@ void WarMapNpcPosition(int32_t, int32_t&, int32_t&) {}
 
 bool SceneTableLook(int32_t&) { return false; }
 
-void StartCooperativeLight(int32_t, int32_t, int32_t) { ++fighter_draw_services::cooperativeLightStarts; }
-int32_t CooperativeLightStarts() { return fighter_draw_services::cooperativeLightStarts; }
+void StartCooperativeLight(int32_t kind, int32_t x, int32_t y) {
+  TROV_CooperateLight* light = CooperateLight();
+  light->X = x;
+  light->Y = y;
+  light->Start(kind);
+}
+int32_t CooperativeLightStarts() { return ROV_CooperateLight ? ROV_CooperateLight->Starts : 0; }
 
 std::string OwnLightFootSkillName() { return "轻功跳跃"; }
 

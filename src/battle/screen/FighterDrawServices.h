@@ -27,9 +27,10 @@ void WarMapNpcPosition(int32_t kind, int32_t& x, int32_t& y);
 // Least version: the stage controller keeps no scene table yet; no entry is ever in use
 bool SceneTableLook(int32_t& look);
 
-// Starts the cooperative-skill light of `kind` at (x, y).
-// Least version: no cooperative-skill light exists yet; only the starts are counted
+// Starts the cooperative-skill light (world/TROV_CooperateLight.h, made
+// when it does not exist yet) with `kind` at (x, y).
 void StartCooperativeLight(int32_t kind, int32_t x, int32_t y);
+// How often the light started; 0 while it does not exist.
 int32_t CooperativeLightStarts();
 
 // The name of the skill in the own role's light-foot slot.

@@ -1,0 +1,3 @@
+#include "battle/model/ActionPacing.h"
+
+TActionPacing ActionPacing;
