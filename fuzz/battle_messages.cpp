@@ -2,15 +2,21 @@
 // the battle protocol's one receiver on a model with fighters. Each input
 // starts with a new model: side A slots 0..3 in use (slot 0 the own
 // character, id 7), side B slots 0..3 in use (NPC ids of kind 40001), the
-// fighter limit and both counts 4; the NPC table holds kind 40001. An
-// input is a sequence of steps: an opcode byte (198, 210..251 and 253 as
-// they are, any other value becomes 210 + value mod 42), a length byte and
-// that many payload bytes (as many as remain). A malformed message may raise the protocol error; after every
-// message one automation step runs (as the next frame would), and then the
-// counts and the fighter limit stay within 250, every mark list within 100
-// marks, and no fighter in use stands off the grid.
+// fighter limit and both counts 4; the NPC table holds kind 40001. The
+// input's first byte picks the war kind of the start (2, 5, 8 or 15 by the
+// byte mod 4); in war kind 8 the model also holds four map structures
+// (indexes 0..3 of kind 40001, types 101, 107 (the main building), 201 and
+// 105, each on a blocked 2 x 2 footprint). The rest of the input is a
+// sequence of steps: an opcode byte (198, 210..251 and 253 as they are, any
+// other value becomes 210 + value mod 42), a length byte and that many
+// payload bytes (as many as remain). A malformed message may raise the
+// protocol error; after every message one automation step runs (as the
+// next frame would), and then the counts and the fighter limit stay within
+// 250, every mark list within 100 marks, and no fighter in use stands off
+// the grid.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "FuzzSteps.h"
@@ -36,6 +42,10 @@ constexpr int32_t kOwnId = 7;
 constexpr int32_t kFighters = 4;
 constexpr int32_t kNpcKind = 40001;
 constexpr int32_t kHighestCell = 250;
+constexpr uint8_t kWarKinds[] = {2, 5, 8, 15};
+constexpr uint8_t kStructureWarKind = 8;
+constexpr int32_t kStructureTypes[] = {101, 107, 201, 105};
+constexpr uint8_t kImpassable = 99;
 
 // The world kept for the run: the fake clock, the data folder, the map
 // characters with the own one and the own role (its battle flag set, so the
@@ -63,9 +73,31 @@ uint64_t MakeOnce() {
   return StageLifetime().Mark();
 }
 
-void Fresh() {
+// The structures of war kind 8 as the battle map sets them up.
+void PutStructures(TVH_Fight& f) {
+  const int32_t count = static_cast<int32_t>(std::size(kStructureTypes));
+  for (int32_t i = 0; i < count; ++i) {
+    TMapStructure& s = f.mapStructures[static_cast<size_t>(i)];
+    s.inUse = 1;
+    s.kind = static_cast<uint16_t>(kNpcKind);
+    s.id = 200000000 + i * 100000 + kNpcKind;
+    s.npcIndex = NpcIndexOf(s.kind);
+    s.type = kStructureTypes[i];
+    s.cellRow = 60 + 3 * i;
+    s.cellCol = 70;
+    s.footRows = s.footCols = 2;
+    s.hp = 50;
+    s.ownerCamp = static_cast<uint8_t>(1 + i % 2);
+    s.targetable = 1;
+    for (int32_t r = s.cellRow - 1; r <= s.cellRow; ++r)
+      for (int32_t c = s.cellCol - 1; c <= s.cellCol; ++c) f.TerrainAt(r, c)->obstacle = kImpassable;
+  }
+  f.mapStructureCount = count;
+}
+
+void Fresh(uint8_t warKindSelector) {
   TVH_Fight& f = *CreateFuzzGlobal(StageLifetime(), VH_Fight, "VH_Fight");
-  f.warKind = 2;
+  f.warKind = kWarKinds[warKindSelector % std::size(kWarKinds)];
   f.fighterLimit = kFighters;
   f.countA = kFighters;
   f.countB = kFighters;
@@ -86,6 +118,7 @@ void Fresh() {
     b.cellX = static_cast<uint8_t>(40 + slot);
     b.curHp = b.maxHp = 50;
   }
+  if (f.warKind == kStructureWarKind) PutStructures(f);
 }
 
 uint8_t OpcodeOf(uint8_t selector) {
@@ -107,8 +140,9 @@ void CheckInvariants(const TVH_Fight& f) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace z = battle_messages_fuzz;
   static const uint64_t mark = z::MakeOnce();
-  z::Fresh();
-  size_t pos = 0;
+  if (size == 0) return 0;
+  z::Fresh(data[0]);
+  size_t pos = 1;
   while (pos < size) {
     const TFuzzStep step = NextFuzzStep(data, size, pos, 1);
     try {

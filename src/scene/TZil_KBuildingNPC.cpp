@@ -13,9 +13,28 @@ void TZil_KBuildingNPC::ClearAll() {
   Zil_KDraw->ClearBlocked();
 }
 
+int32_t TZil_KBuildingNPC::ItemCount() { return Zil_KDraw ? static_cast<int32_t>(Zil_KDraw->ZoneItems.size()) : 0; }
+
+TZil_KBuildingNPC::TItem TZil_KBuildingNPC::Item(int32_t item) {
+  if (!Zil_KDraw || item < 0 || static_cast<size_t>(item) >= Zil_KDraw->ZoneItems.size()) return {};
+  const TZil_KDraw::TZoneItem& z = Zil_KDraw->ZoneItems[static_cast<size_t>(item)];
+  return {z.NpcKind, z.SecondValue, z.State};
+}
+
+void TZil_KBuildingNPC::LoadZoneSlot(int32_t slot) {
+  if (!Zil_KDraw) return;
+  const auto found = Zil_KDraw->ZoneSlots.find(slot);
+  if (found == Zil_KDraw->ZoneSlots.end()) return;
+  Zil_KDraw->ZoneItems = found->second;
+  Zil_KDraw->LoadedZoneSlot = slot;
+}
+
 void TZil_KBuildingNPC::SetItemState(int32_t item, uint8_t state) {
   if (!Zil_KDraw || item < 0 || static_cast<size_t>(item) >= Zil_KDraw->ZoneItems.size()) return;
   Zil_KDraw->ZoneItems[static_cast<size_t>(item)].State = state;
+  const auto slot = Zil_KDraw->ZoneSlots.find(Zil_KDraw->LoadedZoneSlot);
+  if (slot != Zil_KDraw->ZoneSlots.end() && static_cast<size_t>(item) < slot->second.size())
+    slot->second[static_cast<size_t>(item)].State = state;
 }
 
 void TZil_KBuildingNPC::PlaceItem(uint8_t kind, uint8_t x, uint8_t y) {

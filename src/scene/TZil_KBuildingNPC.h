@@ -3,17 +3,33 @@
 // renderer (Zil_KDraw), and the request that starts the layout editing.
 #include <cstdint>
 
-// Least version: the placed items are the renderer's zone item list; reloading a zone slot asks nothing and changes nothing
+// Least version: the placed items are the renderer's zone item list; reloading a zone slot asks nothing and changes nothing; LoadZoneSlot copies only a slot the renderer holds (nothing fills the slots from the server yet)
 class TZil_KBuildingNPC {
  public:
+  // An item of the current headquarters item list as a headquarters war
+  // sees it.
+  struct TItem {
+    uint16_t Kind = 0;         // the NPC kind
+    uint16_t SecondValue = 0;  // the battle object's sub id
+    uint8_t State = 0;
+  };
+  // The current list: the zone's items in order (none without the zone).
+  static int32_t ItemCount();
+  // Item `item` of the current list; all 0 outside it.
+  static TItem Item(int32_t item);
+  // Zone slot `slot`'s items become the current list, and the slot the
+  // items' states are also written to; a slot the zone does not hold
+  // leaves the list as it is.
   // Removes every placed item of the zone.
   static void ClearAll();
   // Places an item kind at a zone cell (x the column, y the row).
   static void PlaceItem(uint8_t kind, uint8_t x, uint8_t y);
   static void PlaceFixedItems();
   static void ReloadZoneSlot() {}
-  // The state of zone item `item` (3 and 4 damaged, 2 destroyed); nothing
-  // for an item the zone does not hold.
+  static void LoadZoneSlot(int32_t slot);
+  // The state of zone item `item` (3 and 4 damaged, 2 destroyed), in the
+  // current list and in the zone slot loaded last; nothing for an item the
+  // zone does not hold.
   static void SetItemState(int32_t item, uint8_t state);
 };
 

@@ -11,12 +11,13 @@
 // kSide x kSide cells; cells outside it are blocked, and inside it the
 // cells whoever knows the layout blocks (SetBlocked).
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "world/Tqo_FindPath.h"
 
-// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave; a battle zone only records its map and the items placed in it (no fixed items, no walk mask); DrawItem and DrawCell only record their calls
+// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave; a battle zone only records its map and the items placed in it (no fixed items, no walk mask); DrawItem and DrawCell only record their calls; the zone slots and the items' NPC kinds and second values are only what tests give (no message fills them)
 class TZil_KDraw {
  public:
   static constexpr int32_t kSide = 64;
@@ -45,6 +46,10 @@ class TZil_KDraw {
     uint8_t Column = 0;
     uint8_t Row = 0;
     uint8_t State = 0;  // 3 and 4 damaged, 2 destroyed
+    // The item as a battle object of a headquarters war: its NPC kind and
+    // its second value (the battle object's sub id).
+    uint16_t NpcKind = 0;
+    uint16_t SecondValue = 0;
     bool operator==(const TZoneItem&) const = default;
   };
   // Takes the zone of battle map `map`, without items.
@@ -58,6 +63,10 @@ class TZil_KDraw {
   int32_t ZoneMap = 0;
   uint8_t CurrentItemKind = 0;
   std::vector<TZoneItem> ZoneItems;
+  // The headquarters' zone slots by number; the one a battle loaded last
+  // (-1 none) also takes the items' states.
+  std::map<int32_t, std::vector<TZoneItem>> ZoneSlots;
+  int32_t LoadedZoneSlot = -1;
 
   // In a battle: the zone items in view, each with the battle object it
   // stands for, and the acting object's animation frame copied for drawing.

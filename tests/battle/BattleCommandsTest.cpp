@@ -117,8 +117,8 @@ TEST_F(CommandWorld, OpcodesOutsideTheCommandsOrWithoutAModelQueueNothing) {
 }
 
 TEST_F(CommandWorld, AnOpcodeWhoseUnitHasNotRegisteredQueuesNothingVisibly) {
-  ASSERT_EQ(BattleCommandTable().BuilderOf(246), nullptr);
-  SendBattleCommand(246, 3, 4);
+  ASSERT_EQ(BattleCommandTable().BuilderOf(233), nullptr);  // the client never sends it
+  SendBattleCommand(233, 3, 4);
   EXPECT_TRUE(TakeQueued().empty());
   EXPECT_EQ(BattleCommandCounts.Unbuilt, 1);
 }

@@ -178,7 +178,9 @@ TEST_F(ButtonCommandsTest, FleeOfAnotherCharacterUsesOnlyTheExitMarkTheItemAndTh
     EXPECT_EQ(Asked(249), c.flees) << c.what;
     EXPECT_EQ(Notices().empty(), c.flees) << c.what;
     if (!c.flees) EXPECT_EQ(Notices(), std::vector<std::string>{"此处非逃离点"}) << c.what;
-    EXPECT_TRUE(TakeQueued().empty()) << c.what << ": no raw flee";
+    // The flight request itself, never the raw flee.
+    const std::vector<std::string> flight = {std::string(1, static_cast<char>(249))};
+    EXPECT_EQ(TakeQueued(), c.flees ? flight : std::vector<std::string>{}) << c.what;
     EXPECT_EQ(f.commandUi.pendingCommand, 0) << c.what;
   }
   // The own map character on that cell flees by the raw request.

@@ -3,17 +3,21 @@
 (fuzz/seeds/battle_messages). Run once by hand from the repository's top
 folder; the output is committed.
 
-The target reads its input as steps (see fuzz/battle_messages.cpp): an
-opcode byte, a length byte and that many payload bytes. Its model has the
-own character (id 7) in side-A slot 0, side-A fighters 1001..1003 in slots
-1..3 and side-B fighters 100000000 + slot x 100000 + 40001 in slots 0..3.
-A message unit adds its seeds below with `seed(name, step(opcode, payload),
-...)`."""
+The target reads its input (see fuzz/battle_messages.cpp) as a first byte
+that picks the war kind of the start (2, 5, 8 or 15, the byte mod 4), then
+steps: an opcode byte, a length byte and that many payload bytes. Its model
+has the own character (id 7) in side-A slot 0, side-A fighters 1001..1003
+in slots 1..3 and side-B fighters 100000000 + slot x 100000 + 40001 in
+slots 0..3; in war kind 8 also the map structures 200000000 + index x
+100000 + 40001 in indexes 0..3 (types 101, 107, 201 and 105). A message
+unit adds its seeds below with `seed(name, step(opcode, payload), ...)`,
+which start in war kind 2, or `seed(name, ..., war=kind)`."""
 import os
 import struct
 
 OWN_ID = 7
 NPC_KIND = 40001
+WAR_KINDS = (2, 5, 8, 15)
 FOLDER = os.path.join("fuzz", "seeds", "battle_messages")
 
 
@@ -21,8 +25,8 @@ def le32(value):
     return struct.pack("<i", value)
 
 
-def npc_id(slot):
-    return 100000000 + slot * 100000 + NPC_KIND
+def npc_id(slot, kind=NPC_KIND):
+    return 100000000 + slot * 100000 + kind
 
 
 def step(opcode, payload=b""):
@@ -33,8 +37,8 @@ def step(opcode, payload=b""):
 SEEDS = {}
 
 
-def seed(name, *steps):
-    SEEDS[name] = b"".join(steps)
+def seed(name, *steps, war=2):
+    SEEDS[name] = bytes([WAR_KINDS.index(war)]) + b"".join(steps)
 
 
 # The send token and the battle area.
@@ -228,6 +232,143 @@ seed("239_labels_a", step(239, b"".join(le32(OWN_ID if i % 2 else 1002) + bytes(
 seed("239_labels_b", step(239, b"".join(le32(npc_id(i % 4)) + bytes([code]) for i, code in enumerate(LABEL_CODES)) +
                           le32(4711) + b"\x01"),
      step(239, le32(1001) + b"\x01" + le32(PAST_LAST_SLOT) + b"\x01" + le32(1003) + b"\x01"))
+
+
+# Formation states: 226 records of fighter id, kind, progress and level:
+# the local fighter building kind 2, standing, then cancelled; a mate's
+# kind 3 and cancel; a kind past 4; a side-B id; a partial last record.
+def formation(fighter_id, kind, progress, level):
+    return le32(fighter_id) + bytes([kind, progress, level])
+
+
+seed("226_formations", step(226, formation(OWN_ID, 2, 3, 1) + formation(1002, 3, 9, 2) + formation(OWN_ID, 2, 9, 1)),
+     step(226, formation(OWN_ID, 3, 9, 1) + formation(1003, 9, 1, 1) + formation(npc_id(1), 1, 9, 1) +
+          formation(1001, 4, 5, 0)[:5]))
+seed("226_cancel", step(226, formation(OWN_ID, 1, 9, 1)), step(226, formation(OWN_ID, 0, 0, 0) +
+                                                                   formation(1002, 0, 0, 0)), step(226))
+
+
+# Arrivals: 233 of an NPC (id, camp, cell, facing, gauge interval, move
+# range, owner id, and the hit points of the mount kinds): cut after the id
+# (4 bytes), whole without hit points (14) and with them (18); the cell
+# 0,0 asks for a start cell; into a free slot, over a standing NPC, the
+# snake king 40243, the mounts 40117 and 60236 (facing 255), 60360 and
+# 60443, an owner that is the own fighter; a slot past 249.
+def arrival(fighter_id, camp=2, row=0, col=0, facing=3, gauge=30, move=3, owner=0, hp=None):
+    out = le32(fighter_id) + bytes([camp, row, col, facing, gauge, move]) + le32(owner)
+    return out if hp is None else out + le32(hp)
+
+
+for war in WAR_KINDS:
+    seed("233_r4_war%d" % war, step(233, le32(npc_id(5, 40243))), step(233, le32(npc_id(1))[:3]), war=war)
+    seed("233_r14_war%d" % war, step(233, arrival(npc_id(5, 40243))),
+         step(233, arrival(npc_id(1, 60360), row=5, col=7, owner=OWN_ID)),
+         step(233, arrival(npc_id(6, 60443), camp=1, row=12, col=13, owner=1002)),
+         step(233, arrival(npc_id(7, 60236), facing=255, owner=OWN_ID)), war=war)
+    seed("233_r18_war%d" % war, step(233, arrival(npc_id(8, 40117), row=20, col=21, owner=OWN_ID, hp=900)),
+         step(233, arrival(npc_id(2, 40122), owner=1003, hp=0)),
+         step(233, arrival(npc_id(9, 60237), camp=3, facing=255, owner=1001, hp=-5)), war=war)
+seed("233_bad", step(233, arrival(100000000 + 250 * 100000 + NPC_KIND)), step(233, arrival(npc_id(3), row=251)),
+     step(233, arrival(npc_id(4), facing=8)), step(233))
+
+
+# Followers: 234 of id, gauge interval, move range, owner id, level (16-bit),
+# hit points and follow mode; an owner of camp 4 (after a 214), of slot 3,
+# the own fighter, nobody; cut.
+def follower(fighter_id, owner, level=10, hp=300, mode=1, gauge=25, move=4):
+    return le32(fighter_id) + bytes([gauge, move]) + le32(owner) + le16(level) + le32(hp) + bytes([mode])
+
+
+seed("234_followers", step(214, le32(1002) + bytes([4])), step(234, follower(npc_id(10, 38179), 1002)),
+     step(234, follower(npc_id(11, 38179), 1003, level=65535)), step(234, follower(npc_id(12, 38179), OWN_ID)),
+     step(234, follower(npc_id(13, 38179), 4711, mode=0)))
+seed("234_bad", step(234, follower(npc_id(10, 38179), OWN_ID)[:12]), step(234, follower(PAST_LAST_SLOT, 1001)),
+     step(234))
+# Follow modes and levels: 247 of a standing NPC, an empty slot and cut;
+# 248 entries of id, level and follow mode with a partial last entry and a
+# slot past 249.
+seed("247_follow", step(247, le32(npc_id(1)) + b"\x02"), step(247, le32(npc_id(9)) + b"\x01"),
+     step(247, le32(npc_id(2))))
+seed("248_levels", step(248, le32(npc_id(0)) + le16(30) + b"\x01" + le32(npc_id(20)) + le16(5) + b"\x00" +
+                         le32(1001) + le16(7) + b"\x02" + le32(npc_id(3))[:2]),
+     step(248, le32(npc_id(1)) + le16(1) + b"\x01" + le32(PAST_LAST_SLOT) + le16(1) + b"\x01"))
+
+# The thinker: 235 empty, 1 (the thinker) and 2 (not), in every war kind.
+for war in WAR_KINDS:
+    seed("235_thinker_war%d" % war, step(235), step(235, b"\x01"), step(235, b"\x02\x07"), war=war)
+
+
+# Formations: 236 entries of id and formation code (the local fighter's,
+# a mate's cancel, a side-B id, a partial last entry); 237, the lag
+# question; 238 entries of id, three values, the look and the skill number.
+def formation_value(fighter_id, v1, v2, v3, look, skill):
+    return le32(fighter_id) + le16(v1) + le16(v2) + le16(v3) + le16(look) + le16(skill)
+
+
+seed("236_formations", step(236, le32(OWN_ID) + le32(412701) + le32(1002) + le32(0) + le32(npc_id(1)) +
+                             le32(412801) + le32(1003)[:3]), step(236, le32(OWN_ID) + le32(0)), step(236))
+seed("237_lag", step(237), step(237, b"\x05"))
+seed("238_values", step(236, le32(OWN_ID) + le32(412701)),
+     step(238, formation_value(OWN_ID, 10, 20, 30, 4128, 4127) + formation_value(1002, 1, 2, 3, 4127, 4128) +
+          formation_value(npc_id(0), 9, 9, 9, 9, 9) + formation_value(1001, 5, 5, 5, 5, 5)[:9]), step(238))
+
+
+# Headquarters objects: 240 an owner camp then entries of object id and
+# durability (a staged kind, a fallen one, an index past 1500); 241 a
+# 16-bit guardian reference (cut to one byte, 0, 3, past 1500); 242 entries
+# of object id and durability; 243 an object's action (cut).
+def object_id(index, sub=45023):
+    return 200000000 + index * 100000 + sub
+
+
+for war in (8, 15):
+    seed("240_objects_war%d" % war, step(240, b"\x02" + le32(object_id(3)) + b"\x00" + le32(object_id(4, 45029)) +
+                                           b"\x23" + le32(object_id(5, 100)) + b"\x0c" + le32(object_id(6))[:2]),
+         step(240, b"\x01" + le32(object_id(1)) + b"\x23" + le32(object_id(1501)) + b"\x00" +
+              le32(object_id(2)) + b"\x23"), step(240), war=war)
+    seed("241_guardian_war%d" % war, step(241, b"\x03"), step(241, le16(0)), step(241, le16(3)),
+         step(241, le16(1501)), step(241, le16(65535)), war=war)
+    seed("242_durability_war%d" % war, step(240, b"\x02" + le32(object_id(3)) + b"\x23" + le32(object_id(7, 44005)) +
+                                             b"\x23"),
+         step(242, le32(object_id(3)) + b"\x0c" + le32(object_id(7, 44005)) + b"\x00" + le32(object_id(9)) +
+              b"\x05" + le32(object_id(3))[:3]),
+         step(242, le32(object_id(1501)) + b"\x00"), war=war)
+    seed("243_action_war%d" % war, step(243, le32(object_id(3)) + bytes([2, 30, 40])),
+         step(243, le32(object_id(1501)) + bytes([2, 1, 1])), step(243, le32(object_id(3)) + bytes([2, 251])),
+         war=war)
+
+# Closing, the tally holder, refused item uses and the flight answer: 244
+# kinds 1 and 4, a kind past 5, empty; 245 the own fighter, a mate, an NPC
+# and cut; 246 every refusal reason and empty; 249 granted, refused, 2 and
+# empty.
+seed("244_closing", step(244, b"\x01"), step(244, b"\x04"), step(244, b"\x09"), step(244), war=5)
+seed("245_tally", step(245, le32(OWN_ID)), step(245, le32(1002)), step(245, le32(npc_id(1))),
+     step(245, le32(1003)[:2]), war=5)
+seed("246_refusals", *(step(246, bytes([reason])) for reason in range(8)), step(246))
+seed("249_flight", step(249, b"\x00"), step(249, b"\x01"), step(249, b"\x02"), step(249))
+seed("249_flight_war15", step(249, b"\x00"), step(249, b"\x01"), war=15)
+
+
+# Map structures of war kind 8: 250 entries of structure id, camp and hit
+# points (a structure set fallen and up again, a free index, an index past
+# 255); 251 entries of structure id and hit points (the main building, the
+# type-201 wall, another id, a free index, an index past 255, a partial
+# last entry).
+def structure_id(index, kind=NPC_KIND):
+    return 200000000 + index * 100000 + kind
+
+
+seed("250_structures", step(250, le32(structure_id(0)) + b"\x02\x00" + le32(structure_id(1)) + b"\x01\x50" +
+                             le32(structure_id(9)) + b"\x02\x01" + le32(structure_id(0)) + b"\x02\x20" +
+                             le32(structure_id(2))[:3]),
+     step(250, le32(structure_id(2)) + b"\x03\x00" + le32(structure_id(256)) + b"\x01\x01" +
+          le32(structure_id(3)) + b"\x01\x00"), step(250), war=8)
+seed("251_damage", step(251, le32(structure_id(0)) + b"\x19" + le32(structure_id(1)) + b"\x00" +
+                         le32(structure_id(2)) + b"\x00" + le32(structure_id(3, 7)) + b"\x00" +
+                         le32(structure_id(9)) + b"\x00" + le32(structure_id(3))[:4]),
+     step(251, le32(structure_id(3)) + b"\x00" + le32(structure_id(300)) + b"\x00" + le32(structure_id(0)) + b"\x00"),
+     step(250, le32(structure_id(2)) + b"\x02\x30"), step(251, le32(structure_id(2)) + b"\x05"), war=8)
+seed("251_damage_war2", step(250, le32(structure_id(4)) + b"\x02\x30"), step(251, le32(structure_id(4)) + b"\x00"))
 
 
 def main():

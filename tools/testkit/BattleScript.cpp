@@ -26,6 +26,10 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
                                          (text == "#watch" ? std::string(2, '\0') : std::string()));
     return true;
   }
+  if (Events.Command(server, text)) {
+    if (text == "#npc") Strikes.Join(BattleEvents::JoiningNpcId(), DemoBattleFighters::kWolfHitPoints);
+    return true;
+  }
   const bool duel = text == "#battle 6";
   if (text != "#battle" && !duel) return false;
   ++BattlesStarted;
@@ -35,6 +39,7 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   server.SendFrame(kBattleStart, BattleStartPayload(duel ? kDuelWarKind : kWarKind));
   const std::vector<SnapshotFighter> fighters = duel ? DuelFighters(ownId) : DemoBattleFighters::Fighters(ownId);
   Strikes.Start(fighters);
+  Events.Start(fighters[0].row, fighters[0].column);
   server.SendFrame(kFighterSnapshot, FighterSnapshotPayload(fighters));
   server.SendFrame(kStartValues, StartValuesPayload(DemoStartValues::For(fighters)));
   server.SendFrame(kSendToken, "");
@@ -45,6 +50,7 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
 bool BattleScript::Handle(TestGameServer& server, const std::string& request) {
   if (request.empty()) return false;
   if (Commands.Handle(server, request)) return true;
+  if (Events.Take(server, request, static_cast<int32_t>(server.CharacterId))) return true;
   if (SceneReports.Take(request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;
   if (GroundItems.Handle(server, request, kSeed)) return true;
   if (Steps.Take(server, request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;

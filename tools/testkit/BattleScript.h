@@ -21,11 +21,14 @@
 // back and every strike 216 or 223 is answered with the struck fighters'
 // hit points, each strike taking 30 % of a fighter's maximum
 // (testkit/BattleStrikes.h): attacking the two monsters wins the battle.
+// "#npc", "#thinker 0|1" and "#closing N" send a running battle's events,
+// and a flight request is granted on an exit cell (testkit/BattleEvents.h).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "testkit/BattleCommandLog.h"
+#include "testkit/BattleEvents.h"
 #include "testkit/BattleGroundItems.h"
 #include "testkit/BattleNpcWalker.h"
 #include "testkit/BattleStrikes.h"
@@ -62,8 +65,8 @@ class BattleScript {
   // against 赵灵儿; its talk runs from the first frame (BattleDuel.h).
   static constexpr uint8_t kDuelWarKind = 6;
   static constexpr uint8_t kAloneReport = 229, kFighterLeaves = 230;
-  // Takes "#battle", "#battle 6", "#battleend" and "#watch"; false for any
-  // other text.
+  // Takes "#battle", "#battle 6", "#battleend", "#watch" and the events'
+  // commands; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // The end reports 229 and 230 and the scene reports 217-219 (the
   // request with its opcode in front); false for every other request.
@@ -87,6 +90,8 @@ class BattleScript {
   BattleNpcWalker Walker;
   // The actions relayed and the strikes answered with hit-point reports.
   BattleStrikes Strikes;
+  // The running battle's events and the answers to flight requests.
+  BattleEvents Events;
   // The unmasked outcome classes of the end reports that passed the checks,
   // and the reports refused (cut, a stamp not above the last, a wrong check
   // byte).

@@ -26,6 +26,8 @@ class BattleStrikes {
 
   // The battle's fighters with their (full) hit points.
   void Start(const std::vector<SnapshotFighter>& fighters);
+  // A fighter that joins the running battle.
+  void Join(int32_t id, int32_t hitPoints) { pools_[id] = TPool{hitPoints, hitPoints}; }
   // Takes a 215, 216, 222 or 223 request (the opcode in front); false for
   // any other.
   bool Take(TestGameServer& server, const std::string& request, int32_t ownId, int32_t battleSeed);

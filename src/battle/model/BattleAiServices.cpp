@@ -24,6 +24,22 @@ void LeaveFormation() { battle_ai_services::Record("LeaveFormation", 0); }
 void ClearFormationCells(int32_t sideASlot) { battle_ai_services::Record("ClearFormationCells", sideASlot); }
 void PlaceOwnerAtCompanion(int32_t sideBSlot) { battle_ai_services::Record("PlaceOwnerAtCompanion", sideBSlot); }
 void InitFighterAI(int32_t sideBSlot) { battle_ai_services::Record("InitFighterAI", sideBSlot); }
+void LinkCompanionToOwner(int32_t sideBSlot) {
+  constexpr int32_t kCompanionKind = 38179;
+  if (!VH_Fight) return;
+  TVH_Fight& f = *VH_Fight;
+  Human* companion = f.SideB(sideBSlot);
+  if (!companion || companion->characterId != kCompanionKind) return;
+  for (int32_t slot = 0; slot < f.countA && slot < TVH_Fight::kSideSlots; ++slot) {
+    Human& owner = f.sideA[static_cast<size_t>(slot)];
+    if (owner.characterId != companion->ownerId) continue;
+    companion->ownerSlot = slot;
+    owner.companionSlot = sideBSlot;
+    companion->cellY = owner.cellY;
+    companion->cellX = owner.cellX;
+    return;
+  }
+}
 void MarkRangeCells(int32_t mode) {
   battle_ai_services::Record("MarkRangeCells", mode);
   // Mode 0: the cell under the mouse, the one the previous call found kept
@@ -37,6 +53,33 @@ void MarkRangeCells(int32_t mode) {
   f.clickedCellY = static_cast<uint8_t>(c.row);
   f.clickedCellX = static_cast<uint8_t>(c.col);
 }
+void MarkRangeCells(int32_t mode, int32_t /*sideASlot*/) { battle_ai_services::Record("MarkRangeCells", mode); }
+
+namespace battle_ai_services {
+bool IsSafeZoneWarKind(uint8_t warKind) { return warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15; }
+}  // namespace battle_ai_services
+
+void CheckFormationSpace() {
+  namespace m = battle_ai_services;
+  m::Record("CheckFormationSpace", 0);
+  if (!VH_Fight) return;
+  TVH_Fight& f = *VH_Fight;
+  const bool safeZoneRule = m::IsSafeZoneWarKind(f.warKind);
+  const bool siegeMap = f.battleMapId >= 9601 && f.battleMapId <= 9603;
+  int32_t marked = 0;
+  if (safeZoneRule || !siegeMap) {
+    for (int32_t row = 0; row < TVH_Fight::kTerrainSide; ++row) {
+      if (safeZoneRule && InSafeZone(row)) continue;
+      for (int32_t col = 0; col < TVH_Fight::kTerrainSide; ++col) {
+        const TBattleCell* cell = f.CellAt(row, col);
+        if (cell && cell->flashing != 0 && IsCellInPlay(row, col)) ++marked;
+      }
+    }
+  }
+  constexpr int32_t kLeastNeeded = 1;
+  if (marked < kLeastNeeded) f.formationShortage = 1;
+}
+
 void ComputeReachArea(int32_t /*row*/, int32_t /*col*/, uint8_t /*camp*/, int32_t /*range*/, uint8_t mode) {
   battle_ai_services::Record("ComputeReachArea", mode);
 }
@@ -235,6 +278,18 @@ int32_t IsWarModeGateCell(int32_t /*row*/, int32_t /*col*/) { return 0; }
 bool IsInSkillRange(int32_t row, int32_t col, int32_t aimRow, int32_t /*actorSlot*/, uint8_t /*rangeType*/,
                     uint8_t /*actionState*/, uint8_t /*skillRangeA*/, uint8_t /*skillRangeB*/, int32_t aimCol) {
   return row == aimRow && col == aimCol;
+}
+
+void TestActionCell(int32_t row, int32_t col) {
+  constexpr uint16_t kStrikeItem = 40941;
+  battle_ai_services::Record("TestActionCell", row);
+  if (!VH_Fight) return;
+  TVH_Fight& f = *VH_Fight;
+  const uint8_t kind = f.warKind;
+  const bool siegeMap = kind == 12 && f.battleMapId >= 9601 && f.battleMapId <= 9603;
+  if (kind != 11 && kind != 13 && kind != 15 && !siegeMap) return;
+  const TBattleCell* cell = f.CellAt(row, col);
+  if (cell && row >= 0 && col >= 0 && cell->aimMark != 0 && cell->itemId == kStrikeItem) f.structureAttackArmed = 1;
 }
 
 void UpdateStructureDamage(int32_t sideBSlot, int32_t /*newHp*/) {

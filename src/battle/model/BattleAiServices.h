@@ -22,11 +22,28 @@ void MoveZoneNotices(int32_t row, int32_t col);
 void LeaveFormation();
 void ClearFormationCells(int32_t sideASlot);
 void PlaceOwnerAtCompanion(int32_t sideBSlot);
+// A companion (kind 38179) in side-B slot `sideBSlot` joins its owner: the
+// first side-A fighter below countA whose character id is the companion's
+// ownerId becomes its owner slot, takes it as its companion slot, and the
+// companion stands on the owner's cell. Other kinds, a slot outside or an
+// owner not fighting: nothing.
+void LinkCompanionToOwner(int32_t sideBSlot);
 void InitFighterAI(int32_t sideBSlot);
 // Marks the range cells of the local fighter's current command (mode 0
 // refreshes the cell under the mouse, 1 move, 2 and 5 attack, 3 both, 4
 // formation, 8 light-foot); recorded with the mode as its slot.
 void MarkRangeCells(int32_t mode);
+// Least version: MarkRangeCells for a named side-A fighter only records its call with the mode as its slot (the formation range of mode 4 is not marked and the formation-marked flag formationActive is not set)
+// The range cells of side-A fighter `sideASlot` (mode 4: the formation
+// range, two rows and columns around the fighter).
+void MarkRangeCells(int32_t mode, int32_t sideASlot);
+// Least version: CheckFormationSpace counts every formation-marked cell (`flashing`) in play, whatever camp marked it, and asks for one marked cell at least (the formation camp of a cell and each formation's member count are not built)
+// After the local fighter's formation range was marked: sets
+// formationShortage when the formation-marked cells in play are fewer than
+// the local formation needs. Safe-zone rows do not count in war kinds 5,
+// 11, 13 and 15; on battle maps 9601..9603 in the other war kinds no cell
+// counts. Recorded.
+void CheckFormationSpace();
 // The step costs of the cells a fighter on (row, col) of `camp` reaches
 // within `range` (mode 0 walking, 1 light-foot); recorded with the mode.
 void ComputeReachArea(int32_t row, int32_t col, uint8_t camp, int32_t range, uint8_t mode);
@@ -151,6 +168,11 @@ int32_t IsWarModeGateCell(int32_t row, int32_t col);
 // 100 count as their tenth.
 bool IsInSkillRange(int32_t row, int32_t col, int32_t aimRow, int32_t actorSlot, uint8_t rangeType,
                     uint8_t actionState, uint8_t skillRangeA, uint8_t skillRangeB, int32_t aimCol);
+// Least version: TestActionCell only arms the cell strike and records its call (the action cell is not marked; no battle object or map structure is made targetable)
+// The local fighter's action cell (row, col): in war kinds 11, 13, 15 and
+// 12 on battle maps 9601..9603 a marked cell holding item 40941 arms the
+// cell strike (`structureAttackArmed`); recorded with the row.
+void TestActionCell(int32_t row, int32_t col);
 // A side-B structure's damage stage after a hit-point report; recorded.
 void UpdateStructureDamage(int32_t sideBSlot, int32_t newHp);
 // Kind 60393 turns to its low-hit-point AI profile; recorded.

@@ -5,6 +5,10 @@
 #include "battle/model/ActionCommand.h"
 #include "battle/model/ActionTargetCommand.h"
 #include "battle/model/BattleAreaCommand.h"
+#include "battle/model/BattleObjectCommands.h"
+#include "battle/model/EscapeCommands.h"
+#include "battle/model/FormationCommands.h"
+#include "battle/model/StructureDamageCommand.h"
 #include "battle/model/BattleEndReports.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleSceneReports.h"
@@ -41,6 +45,10 @@ TBattleCommandTable MakeTable() {
   RegisterActionCommand(table);
   RegisterActionTargetCommand(table);
   RegisterStandingCommand(table);
+  RegisterEscapeCommands(table);
+  RegisterStructureDamageCommand(table);
+  RegisterFormationCommands(table);
+  RegisterBattleObjectCommands(table);
   return table;
 }
 

@@ -76,7 +76,8 @@ class TBattleCommandBuild {
 
 using TBattleCommandBuilder = void (*)(TBattleCommandBuild& build);
 
-// Least version: only the scene reports (217, 218, 219), the battle-area command (210), the end reports (229, 230), the steps (211, 212), the camp report (214), placement and facing (227, 231), the item pickup (228), the companion nudge (226), the standing command (222), the action (215) and the action targets (216, 223) have builders; the other commands queue nothing (counted as Unbuilt)
+// Every command the client sends has its builder; the opcodes it never
+// sends (220, 233, 234, 235) have none and count as Unbuilt.
 
 class TBattleCommandTable {
  public:

@@ -16,7 +16,7 @@ namespace fighter_filling {
 
 constexpr size_t kNameBytes = 20;
 // NPC table row fields read for a fighter.
-constexpr size_t kRowLook1 = 25, kRowLook2 = 27, kRowMaxHp = 37, kRowSize = 54;
+constexpr size_t kRowLook1 = 25, kRowLook2 = 27, kRowHp = 29, kRowMaxHp = 37, kRowSize = 54;
 constexpr int32_t kHighestKind = 65535;
 // The sprite of a fighter stands this far up and left of its cell's point.
 constexpr int32_t kSpriteLeft = 81, kSpriteUp = 91;
@@ -74,6 +74,16 @@ int32_t NpcRowOfKind(int32_t kind) {
 std::string NpcRowName(int32_t row) {
   const TNpcRecord* r = fighter_filling::RowRecord(row);
   return r ? fighter_filling::Cut(r->Name()) : std::string();
+}
+
+int32_t NpcRowMaxHitPoints(int32_t row) {
+  const TNpcRecord* r = fighter_filling::RowRecord(row);
+  return r ? fighter_filling::Row32(*r, fighter_filling::kRowMaxHp) : 0;
+}
+
+int32_t NpcRowHitPoints(int32_t row) {
+  const TNpcRecord* r = fighter_filling::RowRecord(row);
+  return r ? fighter_filling::Row32(*r, fighter_filling::kRowHp) : 0;
 }
 
 bool FillNpcFighter(TVH_Fight& fight, int32_t slot, int32_t kind) {

@@ -33,6 +33,10 @@ bool FillNpcFighter(TVH_Fight& fight, int32_t slot, int32_t kind);
 int32_t NpcRowOfKind(int32_t kind);
 // The row's name cut to 20 bytes; empty for a row the table does not hold.
 std::string NpcRowName(int32_t row);
+// The row's maximum hit points; 0 for a row the table does not hold.
+int32_t NpcRowMaxHitPoints(int32_t row);
+// The row's hit points; 0 for a row the table does not hold.
+int32_t NpcRowHitPoints(int32_t row);
 
 // drawX/drawY and screenX/screenY from the fighter's cell: the cell's
 // screen point less (81, 91) and the view. A cell outside the grid leaves

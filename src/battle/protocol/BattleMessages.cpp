@@ -4,6 +4,11 @@
 
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/ActionMessages.h"
+#include "battle/protocol/ArrivalMessages.h"
+#include "battle/protocol/BattleObjectMessages.h"
+#include "battle/protocol/EscapeClosingMessages.h"
+#include "battle/protocol/FormationMessages.h"
+#include "battle/protocol/MapStructureMessages.h"
 #include "battle/protocol/FighterEffectMessages.h"
 #include "battle/protocol/HitPointMessages.h"
 #include "battle/protocol/StandingStatusMessages.h"
@@ -17,7 +22,8 @@
 #include "battle/protocol/StartValueMessages.h"
 #include "shell/MessageTable.h"
 
-// Least version: of the battle messages only the send token (198), the battle area (210), the exit-cell answer (217, read and matched, changes nothing), the fighter lists (219, 220, 221), the steps (211, 212), the start values and camps (213, 214), the fighter leaving (230), placement and facing (227, 231), the items on cells (228, 232), the standing command (222), the scores (224), the status values (225), the actions and the gauge refill (215, 223), the hit points (216), the cooperative skill (229) and the effect labels (239) have handlers; the others set the change flags and change nothing else
+// Every battle message has its handler but 218, which the server only relays
+// between the clients, and 253, which carries nothing for the battle model.
 namespace battle_messages {
 
 TBattleMessageTable MakeHandlerTable() {
@@ -34,6 +40,11 @@ TBattleMessageTable MakeHandlerTable() {
   RegisterHitPointMessages(table);
   RegisterStandingStatusMessages(table);
   RegisterFighterEffectMessages(table);
+  RegisterEscapeClosingMessages(table);
+  RegisterMapStructureMessages(table);
+  RegisterFormationMessages(table);
+  RegisterArrivalMessages(table);
+  RegisterBattleObjectMessages(table);
   return table;
 }
 
