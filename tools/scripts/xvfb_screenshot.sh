@@ -17,7 +17,8 @@
 # takes "secret1" when none is given) Tab moves to the password editor, the
 # password is typed and Enter logs in; the screenshot then shows the game
 # stage, SECONDS after the login. With CHAT too, after the world entry the
-# line is typed into the bar's chat editor and sent with Enter. With
+# line is typed into the bar's chat editor and sent with Enter (MORE_CHAT:
+# further lines separated by ";"). With
 # SECOND_SHOT=FILE a second screenshot is taken 4 seconds later (the
 # scripted walker has moved on); with MAP_CLICK="X Y" as well, the map is
 # clicked at that window point first (the own character walks there). With
@@ -102,6 +103,15 @@ if [ -n "$account" ]; then
       xdotool type --delay 120 "$chat"
       xdotool key Return
       sleep 2
+      # MORE_CHAT: further lines, separated by ";", typed the same way.
+      if [ -n "${MORE_CHAT:-}" ]; then
+        IFS=';' read -r -a lines <<< "$MORE_CHAT"
+        for line in "${lines[@]}"; do
+          xdotool type --delay 120 "$line"
+          xdotool key Return
+          sleep 2
+        done
+      fi
     fi
     if [ -n "${KEY:-}" ]; then
       # A key pressed after the world entry (F12: the play assistant).
