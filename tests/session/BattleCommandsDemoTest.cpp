@@ -29,24 +29,9 @@ constexpr uint8_t kLeft = 0, kRight = 1;
 constexpr uint8_t kMoveButton = 1;
 constexpr int32_t kButtonHalf = 24;
 
-bool BarUp() {
-  return VH_Fight && VH_Fight->commandUi.screenReady == 1 && VH_Fight->commandUi.uiState == 1;
-}
+using session_test::BattleScreenFrame;
 
-// The battle screen's panels raise the bar when the model asks for it and
-// the fighter may act (TMyImage::PanelsFrame, which the main tick runs after
-// the windows); the loopback world draws no battle pictures, so the test
-// raises it the same way between the steps.
-void PanelsFrame() {
-  TVH_Fight* f = VH_Fight;
-  if (!f) return;
-  if (TMyImage* layer = BattlePanelLayer()) return layer->PanelsFrame();
-  if (f->openMenuRequest && f->CanAct()) {
-    f->commandUi.screenReady = 1;
-    f->commandUi.uiState = 1;
-    f->openMenuRequest = 0;
-  }
-}
+bool BarUp() { return session_test::BattleBarUp(); }
 
 bool Asked(uint8_t opcode) {
   const auto& asked = AskedBattleCommands();
@@ -84,7 +69,7 @@ TEST(BattleCommandsDemo, TheMoveButtonAndAClickWalkOntoTheItemAndARightClickCanc
   const uint8_t row = laid[0].first, column = laid[0].second;
 
   // The gauge fills and the command bar comes up.
-  ASSERT_TRUE(world.StepUntil(BarUp, 100, PanelsFrame)) << world.ErrorLog();
+  ASSERT_TRUE(world.StepUntil(BarUp, 100, BattleScreenFrame)) << world.ErrorLog();
   TVH_Fight& f = *VH_Fight;
   EXPECT_EQ(f.buttons[kMoveButton].name, "移动(W)");
   ClickMoveButton(f);
@@ -118,13 +103,13 @@ TEST(BattleCommandsDemo, TheMoveButtonAndAClickWalkOntoTheItemAndARightClickCanc
   // With the game's option to remember the last command on, the move is
   // prepared again by itself once the gauge is full; else the bar offers it.
   const auto moveReady = [] { return BarUp() || (VH_Fight && VH_Fight->commandUi.pendingCommand == 1); };
-  ASSERT_TRUE(world.StepUntil(moveReady, 100, PanelsFrame)) << world.ErrorLog();
+  ASSERT_TRUE(world.StepUntil(moveReady, 100, BattleScreenFrame)) << world.ErrorLog();
   if (BarUp()) ClickMoveButton(*VH_Fight);
   ASSERT_EQ(VH_Fight->commandUi.pendingCommand, 1);
   MenuHandler->MouseDown(kRight, 0, 400, 300);
   MenuHandler->MouseUp(kRight, 0, 400, 300);
   EXPECT_EQ(VH_Fight->commandUi.pendingCommand, 0);
-  EXPECT_TRUE(world.StepUntil(BarUp, 100, PanelsFrame)) << world.ErrorLog();
+  EXPECT_TRUE(world.StepUntil(BarUp, 100, BattleScreenFrame)) << world.ErrorLog();
   EXPECT_TRUE(demo.server.Faults.empty());
 }
 

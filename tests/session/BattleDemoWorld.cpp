@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "battle/model/TVH.h"
+#include "battle/model/TVH_Fight.h"
+#include "battle/screen/BattlePictures.h"
+#include "battle/screen/TMyImage.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "core/Lifetime.h"
 #include "media/TsoundForm.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -46,6 +50,36 @@ bool BattleDemoWorld::LogIn() {
                SceneCtrl->SceneChanging == 0;
       },
       100);
+}
+
+bool BattleBarUp() {
+  return VH_Fight && VH_Fight->commandUi.screenReady == 1 && VH_Fight->commandUi.uiState == 1;
+}
+
+void BattleScreenFrame() {
+  TVH_Fight* f = VH_Fight;
+  if (!f) return;
+  if (VH) VH->UpdateBattleEffects();
+  if (TMyImage* layer = BattlePanelLayer()) return layer->PanelsFrame();
+  if (f->openMenuRequest && f->CanAct()) {
+    f->commandUi.screenReady = 1;
+    f->commandUi.uiState = 1;
+    f->openMenuRequest = 0;
+  }
+}
+
+void ClickScreen(int32_t x, int32_t y) {
+  constexpr uint8_t kLeft = 0;
+  MenuHandler->MouseMove(0, x, y);
+  MenuHandler->MouseDown(kLeft, 0, x, y);
+  MenuHandler->MouseUp(kLeft, 0, x, y);
+}
+
+void ClickBattleButton(uint8_t button) {
+  constexpr int32_t kButtonHalf = 24;  // the buttons are discs of radius 24
+  if (!VH_Fight || button >= TVH_Fight::kButtons) return;
+  const TableStructure& b = VH_Fight->buttons[button];
+  ClickScreen(b.x + kButtonHalf, b.y + kButtonHalf);
 }
 
 void BattleDemoWorld::Type(const std::string& text) { Session->SendNearChatWithItems({10002}, ChatLinkBlock(), text); }

@@ -5,6 +5,7 @@
 // 1101 with the account "player" of "侠客".
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "SessionTestSupport.h"
@@ -27,5 +28,15 @@ struct BattleDemoWorld {
   testkit::TestGameServer server;
   testkit::AccountScript accounts{server};
 };
+
+// The battle screen as the demo's player meets it. The loopback world draws
+// no battle pictures, so the tests run between their steps what the main
+// tick would: the panels raise the command bar when the model asks for it
+// and the fighter may act, and the effects tick plays the actions.
+bool BattleBarUp();
+void BattleScreenFrame();
+// A left click at a window point, and on the centre of a command button.
+void ClickScreen(int32_t x, int32_t y);
+void ClickBattleButton(uint8_t button);
 
 }  // namespace session_test

@@ -10,11 +10,8 @@
 
 #include "BattleDemoWorld.h"
 #include "SessionTestSupport.h"
-#include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/screen/BattlePictures.h"
 #include "battle/screen/BattleScreenMouse.h"
-#include "battle/screen/TMyImage.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/BattleEvents.h"
@@ -23,38 +20,12 @@
 
 namespace battle_events_demo {
 
-constexpr uint8_t kLeft = 0, kRight = 1;
+constexpr uint8_t kRight = 1;
 constexpr uint8_t kMoveButton = 1, kFleeButton = 10;
-constexpr int32_t kButtonHalf = 24;
 
-bool BarUp() {
-  return VH_Fight && VH_Fight->commandUi.screenReady == 1 && VH_Fight->commandUi.uiState == 1;
-}
-
-// The battle screen's panels and effects tick, which the loopback world
-// (no battle pictures) runs between the steps as the main tick would.
-void PanelsFrame() {
-  TVH_Fight* f = VH_Fight;
-  if (!f) return;
-  if (VH) VH->UpdateBattleEffects();
-  if (TMyImage* layer = BattlePanelLayer()) return layer->PanelsFrame();
-  if (f->openMenuRequest && f->CanAct()) {
-    f->commandUi.screenReady = 1;
-    f->commandUi.uiState = 1;
-    f->openMenuRequest = 0;
-  }
-}
-
-void Click(int32_t x, int32_t y) {
-  MenuHandler->MouseMove(0, x, y);
-  MenuHandler->MouseDown(kLeft, 0, x, y);
-  MenuHandler->MouseUp(kLeft, 0, x, y);
-}
-
-void ClickButton(const TVH_Fight& f, uint8_t button) {
-  const TableStructure& b = f.buttons[button];
-  Click(b.x + kButtonHalf, b.y + kButtonHalf);
-}
+using session_test::BattleBarUp;
+using session_test::BattleScreenFrame;
+using session_test::ClickBattleButton;
 
 class BattleEventsDemo : public ::testing::Test {
  protected:
@@ -93,20 +64,20 @@ TEST_F(BattleEventsDemo, TheFlightOnAnExitCellIsGrantedAndLeavesTheBattle) {
   // exit, a move range at a time.
   constexpr uint8_t kExitRow = 10, kExitColumn = 1;
   for (int moves = 0; moves < 6 && !(events.OwnRow == kExitRow && events.OwnColumn == kExitColumn); ++moves) {
-    const auto ready = [] { return BarUp() || (VH_Fight && VH_Fight->commandUi.pendingCommand == 1); };
-    ASSERT_TRUE(world.StepUntil(ready, 400, PanelsFrame)) << world.ErrorLog();
+    const auto ready = [] { return BattleBarUp() || (VH_Fight && VH_Fight->commandUi.pendingCommand == 1); };
+    ASSERT_TRUE(world.StepUntil(ready, 400, BattleScreenFrame)) << world.ErrorLog();
     TVH_Fight& f = *VH_Fight;
-    if (BarUp()) ClickButton(f, kMoveButton);
+    if (BattleBarUp()) ClickBattleButton(kMoveButton);
     ASSERT_EQ(f.commandUi.pendingCommand, 1);
     const Human& own = f.sideA[0];
     const auto toward = [](int32_t from, int32_t to) { return from + (to > from ? std::min(2, to - from) : -std::min(2, from - to)); };
     const int32_t row = toward(own.cellY, kExitRow), col = toward(own.cellX, kExitColumn);
     TBattleCell& cell = *f.CellAt(row, col);
     cell.moveMark = 1;
-    Click(cell.anchorX + f.viewX + 48, cell.anchorY + f.viewY + 16);
+    session_test::ClickScreen(cell.anchorX + f.viewX + 48, cell.anchorY + f.viewY + 16);
     ASSERT_TRUE(world.StepUntil([row, col] { return VH_Fight && VH_Fight->sideA[0].arrived && VH_Fight->sideA[0].cellY == row &&
                                                     VH_Fight->sideA[0].cellX == col; },
-                                200, PanelsFrame))
+                                200, BattleScreenFrame))
         << world.ErrorLog();
     world.StepUntil([&events, row, col] { return events.OwnRow == row && events.OwnColumn == col; }, 20);
   }
@@ -115,15 +86,15 @@ TEST_F(BattleEventsDemo, TheFlightOnAnExitCellIsGrantedAndLeavesTheBattle) {
 
   // The remembered move may come back by itself: a right click cancels it
   // and brings the bar.
-  const auto ready = [] { return BarUp() || (VH_Fight && VH_Fight->commandUi.pendingCommand == 1); };
-  ASSERT_TRUE(world.StepUntil(ready, 400, PanelsFrame)) << world.ErrorLog();
-  if (!BarUp()) {
+  const auto ready = [] { return BattleBarUp() || (VH_Fight && VH_Fight->commandUi.pendingCommand == 1); };
+  ASSERT_TRUE(world.StepUntil(ready, 400, BattleScreenFrame)) << world.ErrorLog();
+  if (!BattleBarUp()) {
     MenuHandler->MouseDown(kRight, 0, 400, 300);
     MenuHandler->MouseUp(kRight, 0, 400, 300);
-    ASSERT_TRUE(world.StepUntil(BarUp, 100, PanelsFrame)) << world.ErrorLog();
+    ASSERT_TRUE(world.StepUntil(BattleBarUp, 100, BattleScreenFrame)) << world.ErrorLog();
   }
   ASSERT_EQ(VH_Fight->buttons[kFleeButton].name, "逃跑(E)");
-  ClickButton(*VH_Fight, kFleeButton);
+  ClickBattleButton(kFleeButton);
   ASSERT_TRUE(world.StepUntil([&events] { return events.FlightsGranted == 1; }, 100)) << world.ErrorLog();
   ASSERT_TRUE(world.StepUntil([] { return VH_Fight == nullptr; }, 1000)) << world.ErrorLog();
   EXPECT_NE(SceneCtrl->SceneMode, Tqo_SceneCtrl::kBattleMode);

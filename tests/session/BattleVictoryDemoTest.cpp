@@ -12,9 +12,7 @@
 #include "SessionTestSupport.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/screen/BattlePictures.h"
 #include "battle/screen/BattleScreenMouse.h"
-#include "battle/screen/TMyImage.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/BattleFighterList.h"
@@ -23,37 +21,12 @@
 
 namespace battle_victory_demo {
 
-constexpr uint8_t kLeft = 0;
 constexpr uint8_t kAttackButton = 2;
 constexpr uint8_t kAttackCommand = 2;
-constexpr int32_t kButtonHalf = 24;
 constexpr uint16_t kVictory = 22;
 
-bool BarUp() {
-  return VH_Fight && VH_Fight->commandUi.screenReady == 1 && VH_Fight->commandUi.uiState == 1;
-}
-
-// The battle screen's panels raise the bar when the model asks for it and
-// the fighter may act, and its effects tick plays the actions; the loopback
-// world draws no battle pictures, so the test runs both between the steps,
-// as the main tick does without a surface.
-void PanelsFrame() {
-  if (VH && VH_Fight) VH->UpdateBattleEffects();
-  TVH_Fight* f = VH_Fight;
-  if (!f) return;
-  if (TMyImage* layer = BattlePanelLayer()) return layer->PanelsFrame();
-  if (f->openMenuRequest && f->CanAct()) {
-    f->commandUi.screenReady = 1;
-    f->commandUi.uiState = 1;
-    f->openMenuRequest = 0;
-  }
-}
-
-void Click(int32_t x, int32_t y) {
-  MenuHandler->MouseMove(0, x, y);
-  MenuHandler->MouseDown(kLeft, 0, x, y);
-  MenuHandler->MouseUp(kLeft, 0, x, y);
-}
+using session_test::BattleBarUp;
+using session_test::BattleScreenFrame;
 
 // The first monster still standing; -1 when both have fallen.
 int32_t StandingMonster(const TVH_Fight& f) {
@@ -92,13 +65,12 @@ TEST(BattleVictoryDemo, AttackingBothMonstersWinsTheBattleAndReturnsToTheMap) {
   while (VH_Fight && StandingMonster(*VH_Fight) >= 0 && attacks < kMostAttacks) {
     // The gauge fills: the bar offers the attack, or the remembered
     // command prepares it again by itself.
-    const auto ready = [] { return BarUp() || (VH_Fight && VH_Fight->commandUi.pendingCommand == kAttackCommand); };
-    ASSERT_TRUE(world.StepUntil(ready, 400, PanelsFrame)) << world.ErrorLog();
+    const auto ready = [] { return BattleBarUp() || (VH_Fight && VH_Fight->commandUi.pendingCommand == kAttackCommand); };
+    ASSERT_TRUE(world.StepUntil(ready, 400, BattleScreenFrame)) << world.ErrorLog();
     TVH_Fight& f = *VH_Fight;
-    if (BarUp()) {
-      const TableStructure& attack = f.buttons[kAttackButton];
-      ASSERT_EQ(attack.name, "一般攻击(A)");
-      Click(attack.x + kButtonHalf, attack.y + kButtonHalf);
+    if (BattleBarUp()) {
+      ASSERT_EQ(f.buttons[kAttackButton].name, "一般攻击(A)");
+      session_test::ClickBattleButton(kAttackButton);
     }
     ASSERT_EQ(f.commandUi.pendingCommand, kAttackCommand);
     const int32_t slot = StandingMonster(f);
@@ -108,11 +80,11 @@ TEST(BattleVictoryDemo, AttackingBothMonstersWinsTheBattleAndReturnsToTheMap) {
     // monster's cell as in reach, and the pointer finds the cell.
     TBattleCell& cell = *f.CellAt(monster.cellY, monster.cellX);
     cell.aimMark = 1;
-    Click(cell.anchorX + f.viewX + 48, cell.anchorY + f.viewY + 16);
+    session_test::ClickScreen(cell.anchorX + f.viewX + 48, cell.anchorY + f.viewY + 16);
     ++attacks;
     // The action plays and ends; the server's report comes in between.
     const bool ended =
-        world.StepUntil([] { return !VH_Fight || VH_Fight->sideA[0].actionState == 0; }, 100, PanelsFrame);
+        world.StepUntil([] { return !VH_Fight || VH_Fight->sideA[0].actionState == 0; }, 100, BattleScreenFrame);
     ASSERT_TRUE(ended) << world.ErrorLog();
   }
   ASSERT_NE(VH_Fight, nullptr);

@@ -8,7 +8,7 @@
 
 class TVH_Fight;
 
-// Least version: only the arrow keys, the control key and the mouse position reach the model here; the battle screen's hotkeys and menu keys are not routed (its clicks go through the battle screen's mouse, TBattleScreenMouse)
+// Least version: only the arrow keys, the control key and the mouse position reach the model here; the battle screen's hotkeys and menu keys are not routed, so the game master's tally request 245 is never sent (its clicks go through the battle screen's mouse, TBattleScreenMouse)
 class TBattleViewInput : public TInputFilter {
  public:
   // Registers with the window manager (when it exists) for the life of

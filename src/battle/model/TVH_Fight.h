@@ -403,7 +403,7 @@ class TVH_Fight {
   uint8_t campCount1 = 0, campCount2 = 0, campCountHigh = 0;
   uint8_t sideAMoved = 0, buttonsChanged = 0, sideBMoved = 0;
   uint8_t formationActive = 0;  // a formation is in force in this battle
-  // Least version: nothing sets formationCampRule (the formation messages that switch the rule are not built); tests set it
+  // Least version: nothing sets formationCampRule (the formation messages do not carry it, and the formation rules of the battle model that switch it are not built); tests set it
   // One formation per camp: a fighter may not set one while a fighter of
   // its camp has one.
   uint8_t formationCampRule = 0;
@@ -485,7 +485,7 @@ class TVH_Fight {
   uint8_t itemWatchFlag = 0;
   // War kind 11: the exit cell of camps 1 and 2 and the character id that
   // may leave there (the step message 211 tests them).
-  // Least version: nothing fills arenaExits yet (the arena's exit cells are set outside the battle messages built so far)
+  // Least version: nothing fills arenaExits yet (no battle message carries the arena's exit cells; the war-kind-11 message outside the battle that sets them is not built)
   struct TArenaExit {
     uint8_t row = 0, col = 0;
     int32_t characterId = 0;

@@ -172,7 +172,7 @@ void ResetCatalogueEffectCounters() {}
 // The action on the clicked cell (the fighter stands idle): the firearm's
 // aim, war kind 15's structure, then the prepared command on a marked cell.
 // False when the click ends here (a firearm still reloading).
-// Least version: the war-mode window's cast state never holds (the window keeps no states), so its hero cast check does not run
+// Least version: the war-mode window's cast state never holds (only the action command writes the window's state, and only 0 or 1), so its hero cast check does not run
 bool ActOnCell(TVH_Fight& f, int32_t row, int32_t col, TBattleCell& cell) {
   Human& local = f.sideA[0];
   const uint8_t command = f.commandUi.pendingCommand;
@@ -265,7 +265,7 @@ bool ActOnCell(TVH_Fight& f, int32_t row, int32_t col, TBattleCell& cell) {
 
 // --- Mouse --------------------------------------------------------------------------
 
-// Least version: the war-mode window's watch and cast states (a click selecting the watched hero with "锁定观看", the minimap cast, the right click's return to the watch state) are not built: the window keeps no states yet
+// Least version: the war-mode window's watch and cast states (a click selecting the watched hero with "锁定观看", the minimap cast, the right click's return to the watch state) are not built: the window's watch and cast states are never set (only the action command writes its state, 0 or 1)
 void TVH_Fight::ClickAt(int32_t x, int32_t y, uint8_t button) {
   namespace t = target_click;
   if (button != t::kLeftButton && button != t::kRightButton) return;

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-// Least version: nothing fills it yet (the war-mode window and its data come with the war mode); every value reads 0 until written
+// Least version: only the action command writes Mode (0 when a war-kind-19 action is cancelled, 1 when one goes on); nothing fills the rest (the war-mode window and its data come with the war mode), so every other value reads 0 until written
 struct TWarModeHeroState {
   static constexpr int kSlots = 5;        // skill slots 1..5
   static constexpr int kHeroKinds = 14;   // hero kinds 1..14
