@@ -83,6 +83,16 @@ class TZil_KDraw {
   // What the drawing was asked for, as "index ox oy" and "row column ox oy".
   std::vector<std::string> DrawnItems, DrawnCells;
 
+  // The item search of a battle: FoundCount and FoundItems[0..FoundCount)
+  // name the items (item i is battle object i) whose footprint holds the
+  // cell; a row or column outside the grid finds nothing. FoundTrapByte is
+  // cleared when a trap fires.
+  // Least version: ItemsAt lists the battle objects whose footprint holds the cell (the headquarters layout's own items and their footprints are not built)
+  void ItemsAt(int32_t row, int32_t column);
+  int32_t FoundCount = 0;
+  uint8_t FoundTrapByte = 0;
+  std::vector<int32_t> FoundItems;
+
  private:
   std::vector<uint8_t> blocked_;
 };

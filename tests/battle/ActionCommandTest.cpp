@@ -36,7 +36,6 @@ class ActionWorld : public battle_end_test::BattleEndWorld {
  protected:
   ActionWorld() { Battle(1); }
   ~ActionWorld() override {
-    SetSafeZoneRows(1, 0);
     WarModeHeroState() = TWarModeHeroState{};
     ActionPacing = TActionPacing{};
     ClearAskedBattleCommands();
@@ -479,7 +478,8 @@ TEST_F(ActionWorld, War15SendsOnlyTheShotAtACellAndNothingFromTheSafeZone) {
   };
   for (const Case& c : cases) {
     Battle(15);
-    SetSafeZoneRows(c.safe ? 5 : 1, c.safe ? 15 : 0);
+    // Rows above 89 are the safe zone of an ordinary map in war kind 15.
+    Local().cellY = c.safe ? 90 : 89;
     Local().moveCode = c.move;
     Local().sendToken = c.token;
     Local().targetY = 30, Local().targetX = 31;

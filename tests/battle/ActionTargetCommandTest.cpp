@@ -41,7 +41,6 @@ class ActionTargetTest : public battle_end_test::BattleEndWorld {
     fight.battleSeed = kSeed;
     fight.areaSizeMinus1 = 40;
     ActionPacing = {};
-    SetSafeZoneRows(1, 0);
     Human& local = fight.sideA[0];
     local.inUse = 1;
     local.fighterId = local.characterId = character_test::kOwnId;
@@ -53,10 +52,7 @@ class ActionTargetTest : public battle_end_test::BattleEndWorld {
     BattleCommandCounts = {};
     TakeQueued();
   }
-  ~ActionTargetTest() override {
-    ActionPacing = {};
-    SetSafeZoneRows(1, 0);
-  }
+  ~ActionTargetTest() override { ActionPacing = {}; }
 
   Human& Local() { return fight.sideA[0]; }
   // A side-B fighter of `kind` on the aimed cell, in camp 2.
@@ -232,16 +228,19 @@ TEST_F(ActionTargetTest, TheLocalFightersOwnCharacterIdIsSkippedAndSideBCompanio
 }
 
 TEST_F(ActionTargetTest, InTheSafeZoneWarKindsARowInTheZoneOnEitherEndSparesTheCandidate) {
+  // On an ordinary map the safe zone is every row above 89.
   struct Case {
     uint8_t war;
-    int32_t zoneFirst, zoneLast;
+    uint8_t localRow, candidateRow;
     bool target;
   };
-  for (const Case& c : {Case{11, kAimRow, kAimRow, false}, Case{13, 5, 5, false}, Case{5, 0, 4, true},
-                        Case{1, kAimRow, kAimRow, true}, Case{26, 5, 5, true}}) {
+  for (const Case& c : {Case{11, 5, 90, false}, Case{13, 90, kAimRow, false}, Case{5, 89, 89, true},
+                        Case{1, 90, 90, true}, Case{26, 90, 90, true}}) {
     fight.warKind = c.war;
-    SetSafeZoneRows(c.zoneFirst, c.zoneLast);
-    Npc(0, 700);
+    Local().cellY = c.localRow;
+    Local().targetY = c.candidateRow;
+    fight.CellAt(c.candidateRow, kAimCol)->aimMark = 1;
+    Npc(0, 700).cellY = c.candidateRow;
     Ready();
     EXPECT_EQ(LocalTargets(), c.target ? Ids{NpcId(0, 700)} : Ids{}) << int(c.war);
   }
@@ -278,6 +277,24 @@ TEST_F(ActionTargetTest, AFriendlyActionTakesTheOwnCampTheLocalFighterIncludedAn
   // The friendly states of the skills collect the same way.
   Local().actionState = 172;
   EXPECT_EQ(LocalTargets(), (Ids{character_test::kOwnId, 6001, 7001, NpcId(4, 700)}));
+}
+
+TEST_F(ActionTargetTest, TheLocalSkillAreaTakesTheMarkedCellsAroundItsAim) {
+  // Shape 8 with area 1: the 3 x 3 block around the aim (row, column).
+  Local().actionLevel = 8;
+  Local().areaRange = 1;
+  Local().skillRangeB = kAimRow, Local().skillRangeA = kAimCol;
+  Npc(0, 700);                      // on the aim
+  Npc(1, 700).cellX = kAimCol + 1;  // beside it, marked
+  Npc(2, 700).cellY = kAimRow + 1;  // beside it, not marked
+  Npc(3, 700).cellX = kAimCol + 2;  // marked, but two columns off
+  fight.CellAt(kAimRow, kAimCol + 1)->aimMark = 1;
+  fight.CellAt(kAimRow, kAimCol + 2)->aimMark = 1;
+  Ready();
+  EXPECT_EQ(LocalTargets(), (Ids{NpcId(0, 700), NpcId(1, 700)}));
+  // Shape 0 with range 0 hits the target cell alone.
+  Local().actionLevel = 0;
+  EXPECT_EQ(LocalTargets(), (Ids{NpcId(0, 700)}));
 }
 
 TEST_F(ActionTargetTest, TheSingleTargetItemSendsExactlyOneIdAndIsUsedUp) {
@@ -392,6 +409,34 @@ TEST_F(ActionTargetTest, ASideBStrikeReachOfFourIsCountedInCellsWhateverTheSkill
   EXPECT_EQ(skill[0].ids, (Ids{6002}));
 }
 
+TEST_F(ActionTargetTest, ASideBSkillAreaIsLaidAroundTheTargetCellAndAimedAtTheSkillCell) {
+  // Shape 4: within the range 3 of the target cell and the area 1 of the
+  // aim, three columns to its right.
+  Human& actor = Npc(0, 700);
+  actor.cellY = 10, actor.cellX = 10;
+  actor.actionState = 3;
+  actor.actionLevel = 4;
+  actor.attackRange = 3, actor.areaRange = 1;
+  actor.targetY = kAimRow, actor.targetX = kAimCol;
+  actor.skillRangeB = kAimRow, actor.skillRangeA = kAimCol + 3;
+  struct Case {
+    int32_t id, dy, dx;
+  } cells[] = {{6001, 0, 2}, {6002, 0, 3},    // in both
+               {6003, 0, 4}, {6004, 1, 3},    // beside the aim, too far from the target cell
+               {6005, 0, 1}, {6006, -1, 2}};  // near the target cell, too far from the aim
+  int32_t slot = 1;
+  for (const Case& c : cells) {
+    Human& p = Player(slot++, c.id, 1);
+    p.cellY = static_cast<uint8_t>(kAimRow + c.dy);
+    p.cellX = static_cast<uint8_t>(kAimCol + c.dx);
+  }
+  Ready();
+  SendBattleCommand(kHitFrame, 1, 0);
+  const std::vector<TSent> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ids, (Ids{6001, 6002}));
+}
+
 TEST_F(ActionTargetTest, ASideBActionWithNoTargetIsNotSentAndABadSlotIsRefused) {
   Human& actor = Npc(0, 700);
   actor.actionState = 3;
@@ -476,13 +521,12 @@ TEST_F(ActionTargetTest, ACompanionActsUnderItsOwnersIdAndIsStruckUnderItsOwners
 
 TEST_F(ActionTargetTest, SideBSafeZoneTestLooksAtBothRowsInItsWarKinds) {
   Human& actor = Npc(0, 700);
-  actor.cellY = 10, actor.cellX = 10;
+  actor.cellY = 90, actor.cellX = 10;  // in the safe zone of an ordinary map
   actor.actionState = 3;
   actor.targetY = kAimRow, actor.targetX = kAimCol;
   Player(1, 6001, 1);
   Ready();
   fight.warKind = 13;
-  SetSafeZoneRows(10, 10);
   SendBattleCommand(kStrike, 1, 0);
   EXPECT_TRUE(Sent().empty());
   fight.warKind = 2;

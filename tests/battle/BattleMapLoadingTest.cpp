@@ -326,7 +326,7 @@ TEST_F(BattleMapLoading, OpeningCommandsByViewModeThinkerAndWarKind) {
   }
 }
 
-TEST_F(BattleMapLoading, ObjectAndZoneSetUpsByWarKind) {
+TEST_F(BattleMapLoading, ObjectSetUpsByWarKind) {
   const struct {
     uint8_t warKind;
     int32_t map;
@@ -335,11 +335,10 @@ TEST_F(BattleMapLoading, ObjectAndZoneSetUpsByWarKind) {
       {4, 7115, {"SetUpWarKind4Objects"}}, {5, 960801, {"SetUpBattleObjects"}},
       {12, 9602, {"SetUpBattleObjects"}},  {12, 450100, {}},
       {8, 990200, {"SetUpMapStructures"}}, {7, 450100, {}},
-      {13, 450100, {"SetUpBattleObjects", "SetUpBattleZones"}}, {14, 450100, {"SetUpBattleZones"}},
-      {20, 450100, {"SetUpBattleZones"}},
+      {13, 450100, {"SetUpBattleObjects"}}, {14, 450100, {}},
+      {20, 450100, {}},
   };
-  const std::vector<std::string> watched = {"SetUpWarKind4Objects", "SetUpBattleObjects", "SetUpMapStructures",
-                                            "SetUpBattleZones"};
+  const std::vector<std::string> watched = {"SetUpWarKind4Objects", "SetUpBattleObjects", "SetUpMapStructures"};
   for (const auto& c : cases) {
     InstallScene("any", 1);
     Start(c.warKind, c.map);
@@ -350,6 +349,24 @@ TEST_F(BattleMapLoading, ObjectAndZoneSetUpsByWarKind) {
     for (const TAiServiceCall& call : AiServiceCalls())
       if (std::find(watched.begin(), watched.end(), call.name) != watched.end()) calls.push_back(call.name);
     EXPECT_EQ(calls, c.calls) << int(c.warKind) << " on " << c.map;
+    VH->LeaveBattle();
+  }
+}
+
+TEST_F(BattleMapLoading, TheFixedObstaclesAreWrittenOverTheCopiedArea) {
+  // (32, 70) is one of war kind 20's fixed obstacles, (32, 71) is not.
+  const struct {
+    uint8_t warKind;
+    int32_t map;
+    uint8_t listed, beside;
+  } cases[] = {{20, 450100, 99, 1}, {20, 9601, 99, 1}, {7, 450100, 1, 1}};
+  for (const auto& c : cases) {
+    InstallScene("any", 1, 160, 2400);
+    TVH_Fight& f = Start(c.warKind, c.map);
+    Ready();
+    VH->SetUpBattleMap();
+    EXPECT_EQ(f.TerrainAt(32, 70)->obstacle, c.listed) << int(c.warKind) << " on " << c.map;
+    EXPECT_EQ(f.TerrainAt(32, 71)->obstacle, c.beside) << int(c.warKind) << " on " << c.map;
     VH->LeaveBattle();
   }
 }

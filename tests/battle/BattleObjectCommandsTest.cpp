@@ -342,6 +342,25 @@ TEST_F(ObjectCommandWorld, ASideBActionListsTheObjectsInItsSkillAreaOnTheThinker
   EXPECT_EQ(BattleCommandCounts.Refused, 1);
 }
 
+TEST_F(ObjectCommandWorld, ASideBActionsAreaTakesInTheObjectsAroundItsTargetCell) {
+  // A hidden weapon of area 1: the target cell and its 4 straight neighbours.
+  Human& npc = PutB(3, 700, 2, 5, 5);
+  npc.actionState = 4;
+  npc.areaRange = 1;
+  npc.targetY = 22;
+  npc.targetX = 23;
+  struct Case {
+    int32_t index;
+    uint16_t row, col;
+  } objects[] = {{1, 22, 24}, {2, 21, 23}, {3, 23, 24}, {4, 22, 25}};  // beside, above, diagonal, two away
+  for (const Case& c : objects) {
+    TBattleObject& o = PutObject(c.index, 45006, static_cast<uint16_t>(10 + c.index), 1);
+    o.anchorRow = c.row;
+    o.anchorCol = c.col;
+  }
+  EXPECT_TRUE(SentAs(242, 1, 3, NpcId(3, 700), Le32(ObjectId(1, 11)) + Le32(ObjectId(2, 12))));
+}
+
 TEST_F(ObjectCommandWorld, TheCellStrikeGoesOnlyWhenTheSecondTargetCellArmsIt) {
   struct Case {
     uint8_t warKind;

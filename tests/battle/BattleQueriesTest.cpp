@@ -200,16 +200,24 @@ TEST_F(BattleQueriesTest, TheAimRuleFindsAFittingFighterOnAnAimMarkAndAsksForThe
   fight.sideA[0].camp = 1;
   fight.commandUi.pendingCommand = 3;
   PutSideB(0, 10, 10, 2);
-  AiServiceCalls().clear();
+  // A gate standing over the local fighter: its reach flag shows whether
+  // the objects' reach was worked out again.
+  fight.sideA[0].cellY = fight.sideA[0].cellX = 40;
+  fight.objectCount = 1;
+  TBattleObject& gate = fight.objects[0];
+  gate.inUse = 1, gate.subId = 1, gate.kind = 45001;
+  gate.anchorRow = gate.anchorCol = 40;
+  gate.footRows = gate.footCols = 1;
   fight.UpdateRangeFlags();
   EXPECT_EQ(fight.aimTargetPresent, 0);
-  EXPECT_TRUE(AiServiceCalls().empty());
+  EXPECT_EQ(gate.reach, 0);
   fight.CellAt(10, 10)->aimMark = 1;
   fight.UpdateRangeFlags();
   EXPECT_EQ(fight.aimTargetPresent, 1);
-  EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"UpdateObjectReach", 0}}));
+  EXPECT_EQ(gate.reach, 1);
+  gate.reach = 0;
   fight.UpdateRangeFlags();  // unchanged: not asked again
-  EXPECT_EQ(AiServiceCalls().size(), 1u);
+  EXPECT_EQ(gate.reach, 0);
   // Outside the aim rule's war kinds and maps nothing is aimed at.
   fight.warKind = 1;
   fight.UpdateRangeFlags();

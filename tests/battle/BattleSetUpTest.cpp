@@ -3,9 +3,6 @@
 // the ended battle and the object automation switch.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-
 #include "BattleEndWorld.h"
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleSetUp.h"
@@ -16,11 +13,6 @@ namespace battle_set_up_test {
 
 class SetUpWorld : public battle_end_test::BattleEndWorld {
  protected:
-  static int32_t Calls(const std::string& name) {
-    const auto& calls = AiServiceCalls();
-    return static_cast<int32_t>(
-        std::count_if(calls.begin(), calls.end(), [&](const TAiServiceCall& c) { return c.name == name; }));
-  }
   // A battle whose local fighter shows effect frame 1 (each step moves it
   // on) and whose step clock was just restarted.
   TVH_Fight& Battle(uint8_t arrivalStage) {
@@ -33,6 +25,18 @@ class SetUpWorld : public battle_end_test::BattleEndWorld {
     f.stepTimer->Restart();
     AiServiceCalls().clear();
     return f;
+  }
+  // War kind 5 with one object standing for a summoned fighter: every walk
+  // of the linked objects counts it (up to 2) and flags it as near.
+  static void PlaceLinkedObject(TVH_Fight& f) {
+    f.warKind = 5;
+    f.objectCount = 1;
+    TBattleObject& o = f.objects[0];
+    o = TBattleObject{};
+    o.inUse = 1, o.subId = 1, o.kind = 44003;
+    o.anchorRow = o.anchorCol = 10;
+    VH->linkedAnchorRow = VH->linkedAnchorCol = 0;
+    VH->linkedCounter = VH->linkedFlag = 0;
   }
 };
 
@@ -94,13 +98,14 @@ TEST_F(SetUpWorld, TheStepKeepsItsPaceOnceTheBattleHasOpened) {
   };
   for (const Case& c : cases) {
     TVH_Fight& f = Battle(c.arrivalStage);
+    PlaceLinkedObject(f);
     Advance(c.firstWait);
     EXPECT_EQ(f.AutomationFrame(), 0);
     Advance(c.secondWait);
     EXPECT_EQ(f.AutomationFrame(), 0);
     EXPECT_EQ(f.sideA[0].effectFrame1, c.frameAfter) << int{c.arrivalStage} << " " << c.secondWait;
     EXPECT_EQ(f.stepTimer->counter, c.frameAfter - 1) << int{c.arrivalStage} << " " << c.secondWait;
-    EXPECT_EQ(Calls("RunObjectAutomation"), c.frameAfter - 1) << int{c.arrivalStage} << " " << c.secondWait;
+    EXPECT_EQ(VH->linkedCounter, c.frameAfter - 1) << int{c.arrivalStage} << " " << c.secondWait;
     VH->LeaveBattle();
   }
 }
@@ -108,11 +113,13 @@ TEST_F(SetUpWorld, TheStepKeepsItsPaceOnceTheBattleHasOpened) {
 TEST_F(SetUpWorld, TheSwitchStopsTheObjectAutomationButNotTheStep) {
   for (uint8_t off : {0, 1}) {
     TVH_Fight& f = Battle(0);
+    PlaceLinkedObject(f);
     VH->stepAutomationOff = off;
     EXPECT_EQ(f.AutomationFrame(), 0);
     EXPECT_EQ(f.sideA[0].effectFrame1, 2) << int{off};
     EXPECT_EQ(f.stepTimer->counter, 1) << int{off};
-    EXPECT_EQ(Calls("RunObjectAutomation"), off ? 0 : 1) << int{off};
+    EXPECT_EQ(VH->linkedCounter, off ? 0 : 1) << int{off};
+    EXPECT_EQ(f.objects[0].nearLinked, off ? 0 : 1) << int{off};
     VH->LeaveBattle();
   }
 }

@@ -163,16 +163,11 @@ TEST_F(ViewWorld, AChangedHoverCellMovesTheLabelAndRefreshesTheMarks) {
     std::vector<TAiServiceCall> calls;
   } cases[] = {
       {"unchanged", 3, false, {{"MarkRangeCells", 0}}},
-      {"changed, an attack command",
-       3,
-       true,
-       {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshObjectHover", 0}, {"RefreshStructureHover", 0}}},
-      {"changed, the move command",
-       1,
-       true,
-       {{"MarkRangeCells", 0}, {"RefreshObjectHover", 0}, {"RefreshStructureHover", 0}}},
+      {"changed, an attack command", 3, true,
+       {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshStructureHover", 0}}},
+      {"changed, the move command", 1, true, {{"MarkRangeCells", 0}, {"RefreshStructureHover", 0}}},
       {"changed, command 27", 27, true,
-       {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshObjectHover", 0}, {"RefreshStructureHover", 0}}},
+       {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshStructureHover", 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,9 +186,18 @@ TEST_F(ViewWorld, AChangedHoverCellMovesTheLabelAndRefreshesTheMarks) {
     f.CellAt(30, 32)->anchorX = 1000;
     f.CellAt(30, 32)->anchorY = 700;
     f.labelAnchorX = f.labelAnchorY = -1;
+    // A one-cell battle object under the mouse (war kind 11 has them)
+    // tells whether the objects under the cursor were looked up.
+    f.warKind = 11;
+    f.objectCount = 1;
+    TBattleObject& object = f.objects[0];
+    object.inUse = 1, object.subId = 1, object.kind = 45001;
+    object.anchorRow = 30, object.anchorCol = 32;
+    object.footRows = object.footCols = 1;
     AiServiceCalls().clear();
     f.ScrollView();
     EXPECT_EQ(AiServiceCalls(), c.calls);
+    EXPECT_EQ(object.underCursor, c.changed ? 1 : 0);
     EXPECT_EQ(f.labelAnchorX, c.changed ? 1000 - 300 + 48 : -1);
     EXPECT_EQ(f.labelAnchorY, c.changed ? 700 - 200 + 16 : -1);
     EXPECT_EQ(f.clickedCellX, 32);

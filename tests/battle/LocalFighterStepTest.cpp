@@ -157,6 +157,14 @@ TEST_F(LocalStepWorld, AnArrivalWithoutAnItemTakesNothingAndJudgesTheEndOutsideT
     TVH_Fight& f = Battle(c.warKind);
     TBattleCell* cell = f.CellAt(kRow, kCol);
     cell->itemId = 0;
+    // A gate over the arrival cell: its reach flag, which a siege map's
+    // objects have in every war kind, shows the reach was worked out again.
+    f.battleMapId = 9602;
+    f.objectCount = 1;
+    TBattleObject& gate = f.objects[0];
+    gate.inUse = 1, gate.subId = 1, gate.kind = 45001;
+    gate.anchorRow = kRow, gate.anchorCol = kCol;
+    gate.footRows = gate.footCols = 1;
     Human& own = f.sideA[0];
     own.arrived = 0;
     own.runKind = 1;
@@ -168,9 +176,7 @@ TEST_F(LocalStepWorld, AnArrivalWithoutAnItemTakesNothingAndJudgesTheEndOutsideT
     EXPECT_EQ(f.sideAMoved, 1) << int{c.warKind};
     EXPECT_EQ(own.runKind, 0) << int{c.warKind};
     EXPECT_EQ(own.walkRemaining, 0) << int{c.warKind};
-    const auto& calls = AiServiceCalls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const TAiServiceCall& k) { return k.name == "UpdateObjectReach"; }))
-        << int{c.warKind};
+    EXPECT_EQ(gate.reach, 1) << int{c.warKind};
     VH->LeaveBattle();
   }
 }

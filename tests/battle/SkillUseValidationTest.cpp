@@ -33,13 +33,11 @@ class SkillUseValidationTest : public battle_end_test::BattleEndWorld {
     fight = &Enter(1);
     TeamTournamentRoles() = TTeamTournamentRoles{};
     EventFightRoles() = TEventFightRoles{};
-    SetSafeZoneRows(1, 0);
     Ready();
   }
   ~SkillUseValidationTest() override {
     TeamTournamentRoles() = TTeamTournamentRoles{};
     EventFightRoles() = TEventFightRoles{};
-    SetSafeZoneRows(1, 0);
   }
   // A fighter that may use every command: a ticked entry on every button,
   // inner power, essence and spirit, a mercenary carried.
@@ -109,15 +107,14 @@ TEST_F(SkillUseValidationTest, TheReservedItem30004PassesParalysisAndTheSafeZone
   } cases[] = {
       {"paralysed", [](TVH_Fight&, Human& h) { h.status[3] = 1; }, true, true, ""},
       {"paralysed", [](TVH_Fight&, Human& h) { h.status[3] = 1; }, false, false, "麻痹状态下无法使用"},
-      {"safe zone", [](TVH_Fight& f, Human&) { f.warKind = 5, SetSafeZoneRows(30, 50); }, true, true, ""},
-      {"safe zone", [](TVH_Fight& f, Human&) { f.warKind = 5, SetSafeZoneRows(30, 50); }, false, false,
-       "安全区域中无法攻击"},
+      // Rows above 89 are the safe zone of an ordinary map in war kind 5.
+      {"safe zone", [](TVH_Fight& f, Human& h) { f.warKind = 5, h.cellY = 90; }, true, true, ""},
+      {"safe zone", [](TVH_Fight& f, Human& h) { f.warKind = 5, h.cellY = 90; }, false, false, "安全区域中无法攻击"},
       {"watching", [](TVH_Fight& f, Human&) { f.viewMode = 6; }, true, false, "观战中无法使用"},
   };
   for (const Case& c : cases) {
     Own() = Human{};
     fight->warKind = 1, fight->viewMode = 0;
-    SetSafeZoneRows(1, 0);
     Ready();
     c.setUp(*fight, Own());
     Own().itemInUse = c.withItem ? 30004 : 0;
@@ -223,10 +220,9 @@ TEST_F(SkillUseValidationTest, EachCheckRefusesWithItsNoticeInItsOrder) {
       {"outcome decided", 5, 2, [](TVH_Fight& f, Human&) { f.outcomeDecided = 1; }, false,
        "总坛攻防结束,胜败已定,无法使用此功能"},
       {"outcome decided, move", 5, 1, [](TVH_Fight& f, Human&) { f.outcomeDecided = 1; }, true, ""},
-      {"safe zone: formation", 5, 16, [](TVH_Fight&, Human&) { SetSafeZoneRows(40, 40); }, false,
-       "安全区域内无法布阵"},
+      {"safe zone: formation", 5, 16, [](TVH_Fight&, Human& h) { h.cellY = 90; }, false, "安全区域内无法布阵"},
       {"safe zone: inner power 3", 5, 17,
-       [](TVH_Fight& f, Human&) { SetSafeZoneRows(40, 40), f.commandUi.innerForceChoice = 3; }, true, ""},
+       [](TVH_Fight& f, Human& h) { h.cellY = 90, f.commandUi.innerForceChoice = 3; }, true, ""},
       {"poison, essence 19", 1, 5, [](TVH_Fight&, Human&) { Role->Essence = 19; }, false, "精或神不足,无法使用"},
       {"poison, spirit below a thirteenth", 1, 5, [](TVH_Fight&, Human&) { Role->MaxSpirit = 1300, Role->Spirit = 99; },
        false, "精或神不足,无法使用"},
@@ -306,7 +302,6 @@ TEST_F(SkillUseValidationTest, EachCheckRefusesWithItsNoticeInItsOrder) {
     fight->commandUi.innerForceChoice = 0;
     SceneCtrl->MapNumber = 0;
     ControlBarState->ContestFlag = 0;
-    SetSafeZoneRows(1, 0);
     TeamTournamentRoles().Records[0][12] = 1, TeamTournamentRoles().Records[5][12] = 6;
     EventFightRoles().Records[1][14] = 1;
     Ready();
@@ -318,14 +313,14 @@ TEST_F(SkillUseValidationTest, EachCheckRefusesWithItsNoticeInItsOrder) {
 
 TEST_F(SkillUseValidationTest, TheSafeZoneResetsTheAttackingInnerPowerChoice) {
   fight->warKind = 5;
-  SetSafeZoneRows(40, 40);
+  Own().cellY = 90;  // the safe zone of an ordinary map
   for (uint8_t choice : {4, 5, 6}) {
     fight->commandUi.innerForceChoice = choice;
     EXPECT_FALSE(Validate(17)) << int{choice};
     EXPECT_EQ(Shown(), One("安全区域中无法攻击"));
     EXPECT_EQ(fight->commandUi.innerForceChoice, 0);
   }
-  Own().cellY = 41;  // out of the zone
+  Own().cellY = 89;  // out of the zone
   fight->commandUi.innerForceChoice = 4;
   EXPECT_TRUE(Validate(17));
   EXPECT_EQ(fight->commandUi.innerForceChoice, 4);

@@ -159,6 +159,26 @@ TEST_F(StructureDamageTest, TheThinkerReportsTheStructuresInASideBFightersSkillA
   EXPECT_EQ(sent[0].ids, (std::vector<int32_t>{StructureId(3)}));
 }
 
+TEST_F(StructureDamageTest, ASideBSkillAreaIsLaidAroundTheFightersTargetCell) {
+  // A special attack of shape 2 and range 2: the target cell's row and
+  // column, 2 cells each way.
+  fight.isThinker = 1;
+  Human& npc = fight.sideB[kNpcSlot];
+  npc.actionState = 3;
+  npc.actionLevel = 2;
+  npc.attackRange = 2;
+  Structure(0, 1).cellCol = kAimCol + 2;
+  Structure(1, 1).cellRow = kAimRow - 1;
+  Structure(2, 1).cellCol = kAimCol + 3;  // too far
+  TMapStructure& diagonal = Structure(3, 1);
+  diagonal.cellRow = kAimRow + 1, diagonal.cellCol = kAimCol + 1;
+  Structure(4, 1);  // the target cell itself
+  SendBattleCommand(kReport, 1, kNpcSlot);
+  const std::vector<TSent> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ids, (std::vector<int32_t>{StructureId(0), StructureId(1), StructureId(4)}));
+}
+
 TEST_F(StructureDamageTest, OnlyTheThinkerReportsForSideB) {
   Structure(0, 1);
   SendBattleCommand(kReport, 1, kNpcSlot);

@@ -289,8 +289,16 @@ TEST_F(TargetClickTest, AMoveRefreshesTheHoveredCellsMarksAndFlagsOnlyWhenTheCel
     return out;
   };
   const std::vector<TAiServiceCall> refreshed = {
-      {"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshObjectHover", 0}, {"RefreshStructureHover", 0}};
+      {"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshStructureHover", 0}};
   const std::vector<TAiServiceCall> unchanged = {{"MarkRangeCells", 0}};
+  // A one-cell battle object on (12, 12) tells whether the objects under
+  // the cursor were looked up again (war kind 11 has them).
+  fight.warKind = 11;
+  fight.objectCount = 1;
+  TBattleObject& object = fight.objects[0];
+  object.inUse = 1, object.subId = 1, object.kind = 45001;
+  object.anchorRow = object.anchorCol = 12;
+  object.footRows = object.footCols = 1;
   // The cells' anchors where the pointer finds them (the cell's top-left
   // corner in map pixels).
   for (int32_t row = 10; row <= 14; ++row)
@@ -307,11 +315,14 @@ TEST_F(TargetClickTest, AMoveRefreshesTheHoveredCellsMarksAndFlagsOnlyWhenTheCel
   EXPECT_EQ(calls(), refreshed) << "a new cell";
   EXPECT_EQ(fight.clickedCellY, 12);
   EXPECT_EQ(fight.clickedCellX, 12);
+  EXPECT_EQ(object.underCursor, 1) << "a new cell";
+  object.underCursor = 0;
   const TBattleCell& cell = Cell(12, 12);
   EXPECT_EQ(fight.labelAnchorX, cell.anchorX + fight.viewX + 48);
   EXPECT_EQ(fight.labelAnchorY, cell.anchorY + fight.viewY + 16);
   fight.MouseMoveAt(fight.labelAnchorX + 30, fight.labelAnchorY);
   EXPECT_EQ(calls(), unchanged) << "the same cell";
+  EXPECT_EQ(object.underCursor, 0) << "the same cell";
   fight.MouseMoveAt(fight.labelAnchorX + 15, fight.labelAnchorY - 15);
   EXPECT_TRUE(calls().empty()) << "near the label anchor the cell is not looked up";
   fight.MouseMoveAt(fight.labelAnchorX + 15, fight.labelAnchorY - 15);
@@ -319,10 +330,11 @@ TEST_F(TargetClickTest, AMoveRefreshesTheHoveredCellsMarksAndFlagsOnlyWhenTheCel
   fight.commandUi.pendingCommand = 1;
   Hover(13, 12);
   fight.clickedCellY = fight.clickedCellX = 12;  // still the cell found before
+  object.underCursor = 1;
   fight.MouseMoveAt(hoverX, hoverY);
-  EXPECT_EQ(calls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 0}, {"RefreshObjectHover", 0},
-                                                   {"RefreshStructureHover", 0}}))
+  EXPECT_EQ(calls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 0}, {"RefreshStructureHover", 0}}))
       << "the move command marks no attack cells";
+  EXPECT_EQ(object.underCursor, 0) << "the cursor left the object";
 }
 
 TEST_F(TargetClickTest, TheBarsHoveredButtonFollowsTheMouseOnlyWhileTheBarIsUp) {

@@ -273,8 +273,8 @@ TEST_F(FormationWorld, ALocalFormationWithoutRoomIsRefusedAndReportedAsNone) {
   struct Case {
     uint8_t warKind;
     int32_t map;
-    bool marked;         // the cell of row 21 carries the formation mark
-    bool safeRow;        // row 21 lies in the safe zone
+    bool marked;         // the marked cell carries the formation mark
+    bool safeRow;        // the marked cell lies on row 90 (the safe zone of an ordinary map), else on row 21
     bool room;
   } cases[] = {
       {2, 0, false, false, false},
@@ -286,10 +286,8 @@ TEST_F(FormationWorld, ALocalFormationWithoutRoomIsRefusedAndReportedAsNone) {
   };
   for (const Case& c : cases) {
     TVH_Fight& f = Battle(c.warKind, c.map);
-    if (c.marked) f.CellAt(21, 30)->flashing = 1;
-    SetSafeZoneRows(c.safeRow ? 21 : 1, c.safeRow ? 21 : 0);
+    if (c.marked) f.CellAt(c.safeRow ? 90 : 21, 30)->flashing = 1;
     EXPECT_FALSE(Receive(236, Formation(kOwnId, 412901)));
-    SetSafeZoneRows(1, 0);
     const std::string where = std::to_string(c.warKind) + " " + std::to_string(c.map);
     EXPECT_EQ(f.formationShortage, c.room ? 0 : 1) << where;
     EXPECT_EQ(f.sideA[0].formation, c.room ? 412901 : 0) << where;

@@ -52,6 +52,34 @@ SceneBattleAreaRecord SampleBattleArea(int16_t left, int16_t top) {
   return a;
 }
 
+std::array<uint8_t, 4> WarMapBattleCell(int32_t row, int32_t column) {
+  namespace s = battle_map_samples;
+  constexpr int32_t kLastCell = kWarMapAreaSide - 1;
+  if (row <= 0 || column <= 0 || row >= kLastCell || column >= kLastCell) return {0, 0, 0, s::kOpen};
+  std::array<uint8_t, 4> cell{1, 0, 0, s::kOpen};
+  // Stored the other way round: the headquarters battle swaps the two
+  // start zones as it loads the area.
+  if (column >= 78 && column <= 82) {
+    if (row >= 142 && row <= 144) cell[1] = 2;
+    if (row >= 120 && row <= 124) cell[1] = 1;
+  }
+  return cell;
+}
+
+SceneBattleAreaRecord WarMapBattleArea(int16_t left, int16_t top) {
+  // A height of 16 x side - 100 pixels reads side - 1 as the last index.
+  constexpr int16_t kWidth = 48 * 2 * kWarMapAreaSide, kHeight = 16 * (kWarMapAreaSide - 1) - 100;
+  SceneBattleAreaRecord a;
+  a.AnchorX = left;
+  a.AnchorY = top;
+  a.PointX = static_cast<int16_t>(left + kWidth);
+  a.PointY = static_cast<int16_t>(top + kHeight);
+  a.Side = kWarMapAreaSide;
+  for (int32_t column = 0; column < kWarMapAreaSide; ++column)
+    for (int32_t row = 0; row < kWarMapAreaSide; ++row) a.Cells.push_back(WarMapBattleCell(row, column));
+  return a;
+}
+
 std::vector<TSamplePlacement> SamplePlacements() {
   // Three of the sample map's NPC kinds in start zone 2 and the guard
   // (kind 20002) behind them: its fall wins the battle.

@@ -24,6 +24,19 @@ SceneBattleAreaRecord SampleBattleArea(int16_t left, int16_t top);
 std::array<uint8_t, 4> SampleBattleCell(int32_t row, int32_t column);
 constexpr int32_t kSampleAreaSide = 21;
 
+// The war map of the headquarters battle "#battle5" (war kind 5 on battle
+// map 9606, scene "9606"): an open area of 160 x 160 cells (areaSizeMinus1
+// 159) whose safe zone of camp 1 starts below row 148 and its buffer zone
+// below row 146. Once loaded, start zone 1 (the own side) is rows
+// 142..144, columns 78..82, just outside the buffer zone, and start zone 2
+// rows 120..124 of the same columns (the area stores them swapped, as the
+// headquarters battle swaps them back); the border is not in play and
+// every other cell costs 1.
+constexpr int32_t kWarMapSample = 9606;
+constexpr int32_t kWarMapAreaSide = 160;
+SceneBattleAreaRecord WarMapBattleArea(int16_t left, int16_t top);
+std::array<uint8_t, 4> WarMapBattleCell(int32_t row, int32_t column);
+
 // The listed war-kind-3 map: its scene is area 1 of scene 1101.
 constexpr int32_t kSampleListedMap = 21001;
 constexpr uint8_t kSampleListedArea = 1;

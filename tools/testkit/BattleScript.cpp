@@ -5,16 +5,17 @@
 #include "net/RequestChecks.h"
 #include "testkit/BattleDuel.h"
 #include "testkit/BattleFighterList.h"
+#include "testkit/BattleMapSamples.h"
 #include "testkit/BattleStartValues.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
 
-std::string BattleScript::BattleStartPayload(uint8_t warKind) {
+std::string BattleScript::BattleStartPayload(uint8_t warKind, int32_t battleMap) {
   constexpr uint8_t kThinker = 1, kOwnCamp = 1, kLayout = 0, kSideByte = 0, kViewMode = 1;
   return Le16(kBattleNumber) + Le32(static_cast<uint32_t>(kBattleValue)) + Byte(kThinker) + Byte(kOwnCamp) +
-         Byte(kLayout) + Byte(warKind) + Byte(kSideByte) + Byte(kViewMode) + Le32(static_cast<uint32_t>(kBattleMap)) +
+         Byte(kLayout) + Byte(warKind) + Byte(kSideByte) + Byte(kViewMode) + Le32(static_cast<uint32_t>(battleMap)) +
          Le32(static_cast<uint32_t>(kSeed)) + Le16(0) + Le16(0);
 }
 
@@ -31,12 +32,16 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
     return true;
   }
   const bool duel = text == "#battle 6";
-  if (text != "#battle" && !duel) return false;
+  const bool headquarters = text == "#battle5";
+  if (text != "#battle" && !duel && !headquarters) return false;
   ++BattlesStarted;
-  if (duel) Walker.Stop();
+  // The wolf's loop is drawn around the small sample area.
+  if (duel || headquarters) Walker.Stop();
   else Walker.Start();
   const int32_t ownId = static_cast<int32_t>(server.CharacterId);
-  server.SendFrame(kBattleStart, BattleStartPayload(duel ? kDuelWarKind : kWarKind));
+  server.SendFrame(kBattleStart, duel           ? BattleStartPayload(kDuelWarKind)
+                                 : headquarters ? BattleStartPayload(kHeadquartersWarKind, kWarMapSample)
+                                                : BattleStartPayload(kWarKind));
   const std::vector<SnapshotFighter> fighters = duel ? DuelFighters(ownId) : DemoBattleFighters::Fighters(ownId);
   Strikes.Start(fighters);
   Events.Start(fighters[0].row, fighters[0].column);

@@ -379,6 +379,10 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   maps.Add(std::to_string(kSampleSceneMap), EncodeSceneMap(map));
   // The test server's first maps are scene maps too: the same scene.
   for (const char* first : {"1001", "1303"}) maps.Add(first, EncodeSceneMap(map));
+  // The headquarters battle's war map: the same scene over a large area.
+  SceneMapEntry warMap = map;
+  warMap.Areas = {WarMapBattleArea(100, 900)};
+  maps.Add(std::to_string(kWarMapSample), EncodeSceneMap(warMap));
   backgrounds.Add(map.GroundName, SampleSceneBackground());
   pictures.Add("1101201", PondStrip());
   pictures.Add("1101202", FlowerBedPicture());

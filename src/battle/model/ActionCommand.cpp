@@ -5,6 +5,7 @@
 
 #include "battle/model/ActionPacing.h"
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/BattleClocks.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/TVH_Fight.h"

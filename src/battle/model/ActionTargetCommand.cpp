@@ -5,6 +5,8 @@
 
 #include "battle/model/ActionPacing.h"
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleZones.h"
+#include "battle/model/BattleRanges.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFighters.h"
 #include "battle/model/TVH_Fight.h"
@@ -72,8 +74,8 @@ bool InLocalActionArea(const TVH_Fight& fight, const Human& local, const Human& 
   if (c.sizeCode != 0) return c.inActionArea != 0;
   const TBattleCell* cell = fight.CellAt(c.cellY, c.cellX);
   return cell && cell->aimMark != 0 &&
-         IsInSkillRange(c.cellY, c.cellX, local.targetY, 0, kSideARange, local.actionState, local.skillRangeA,
-                        local.skillRangeB, local.targetX);
+         IsInSkillRange(c.cellY, c.cellX, local.targetY, local.targetX, local.skillRangeB, local.skillRangeA,
+                        local.actionState, kSideARange, 0);
 }
 
 void Append(TActionTargetList& list, int32_t id) {
@@ -133,8 +135,8 @@ void CollectSideB(TVH_Fight& fight, int32_t slot, TActionTargetList& list) {
   const uint8_t reach = actor.aiParams[kStrikeReachByte];
   const bool safeZones = IsSafeZoneWarKind(fight.warKind);
   const auto inSkillRange = [&](const Human& c) {
-    return IsInSkillRange(c.cellY, c.cellX, actor.targetY, slot, kSideBRange, actor.actionState, actor.skillRangeA,
-                          actor.skillRangeB, actor.targetX);
+    return IsInSkillRange(c.cellY, c.cellX, actor.targetY, actor.targetX, actor.skillRangeB, actor.skillRangeA,
+                          actor.actionState, kSideBRange, slot);
   };
   const int32_t end = CandidateEnd(fight);
   for (int32_t i = 0; i < end; ++i) {

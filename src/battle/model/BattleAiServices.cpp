@@ -1,5 +1,6 @@
 #include "battle/model/BattleAiServices.h"
 
+#include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "session/TNoteLog.h"
@@ -19,7 +20,6 @@ void Record(const char* name, int32_t slot) {
 }  // namespace battle_ai_services
 
 void CancelFormation(int32_t sideASlot) { battle_ai_services::Record("CancelFormation", sideASlot); }
-void MoveZoneNotices(int32_t row, int32_t /*col*/) { battle_ai_services::Record("MoveZoneNotices", row); }
 void LeaveFormation() { battle_ai_services::Record("LeaveFormation", 0); }
 void ClearFormationCells(int32_t sideASlot) { battle_ai_services::Record("ClearFormationCells", sideASlot); }
 void PlaceOwnerAtCompanion(int32_t sideBSlot) { battle_ai_services::Record("PlaceOwnerAtCompanion", sideBSlot); }
@@ -83,8 +83,6 @@ void CheckFormationSpace() {
 void ComputeReachArea(int32_t /*row*/, int32_t /*col*/, uint8_t /*camp*/, int32_t /*range*/, uint8_t mode) {
   battle_ai_services::Record("ComputeReachArea", mode);
 }
-void UpdateObjectReach() { battle_ai_services::Record("UpdateObjectReach", 0); }
-void RefreshObjectHover() { battle_ai_services::Record("RefreshObjectHover", 0); }
 void RefreshStructureHover() { battle_ai_services::Record("RefreshStructureHover", 0); }
 
 bool StructureReachTest(int32_t sideBSlot, int32_t /*row*/, int32_t /*col*/) {
@@ -125,7 +123,6 @@ void StructureMoveHook(int32_t sideBSlot, int32_t& /*row*/, int32_t& /*col*/) {
 void SetUpWarKind4Objects() { battle_ai_services::Record("SetUpWarKind4Objects", 0); }
 void SetUpBattleObjects() { battle_ai_services::Record("SetUpBattleObjects", 0); }
 void SetUpMapStructures() { battle_ai_services::Record("SetUpMapStructures", 0); }
-void SetUpBattleZones() { battle_ai_services::Record("SetUpBattleZones", 0); }
 
 void FollowPath(uint8_t side, int32_t slot) {
   if (!VH_Fight || slot < 0 || slot >= TVH_Fight::kSideSlots || (side != 1 && side != 2)) return;
@@ -148,7 +145,6 @@ void AreaObjectStrikeStep() {
 }
 
 void RecheckFormation() { battle_ai_services::Record("RecheckFormation", 0); }
-void RunObjectAutomation() { battle_ai_services::Record("RunObjectAutomation", 0); }
 
 void FindMoveStep(uint8_t /*mode*/, int32_t row, int32_t col, int32_t /*fromRow*/, int32_t /*fromCol*/, uint8_t side,
                   int32_t slot) {
@@ -168,21 +164,6 @@ void AIThinkStep(int32_t sideBSlot) { battle_ai_services::Record("AIThinkStep", 
 int32_t MayThink(int32_t /*sideBSlot*/) { return 1; }
 void FollowOffsetBehind(uint8_t /*ownerFacing*/, int32_t& /*row*/, int32_t& /*col*/) {}
 void FollowOffsetBeside(int32_t /*sideBSlot*/, int32_t& /*row*/, int32_t& /*col*/) {}
-namespace battle_ai_services {
-int32_t safeZoneFirst = 1, safeZoneLast = 0;  // no row
-}  // namespace battle_ai_services
-bool InSafeZone(int32_t row) {
-  return row >= battle_ai_services::safeZoneFirst && row <= battle_ai_services::safeZoneLast;
-}
-void SetSafeZoneRows(int32_t first, int32_t last) {
-  battle_ai_services::safeZoneFirst = first;
-  battle_ai_services::safeZoneLast = last;
-}
-bool InBufferZone(int32_t /*row*/) { return false; }
-bool InStripZone(int32_t /*row*/, int32_t /*col*/) { return false; }
-bool IsBlockedCellWar14A(int32_t /*row*/, int32_t /*col*/) { return false; }
-bool IsBlockedCellWar14B(int32_t /*row*/, int32_t /*col*/) { return false; }
-bool IsBlockedCellWar19(int32_t /*row*/, int32_t /*col*/) { return false; }
 
 namespace battle_ai_services {
 bool IsWildHorse(int32_t kind) { return kind >= 40116 && kind <= 40122; }
@@ -249,16 +230,6 @@ void ComputeAttackAreaPlain(int32_t /*row*/, int32_t /*col*/, uint8_t /*camp*/, 
 void ApplyFormationCell(int32_t skill) { battle_ai_services::Record("ApplyFormationCell", skill); }
 void FormationCommand() { battle_ai_services::Record("FormationCommand", 0); }
 
-void AttackZoneNotice(int32_t row) {
-  const TVH_Fight* f = VH_Fight;
-  if (!f) return;
-  const uint8_t k = f->warKind;
-  if (k != 5 && k != 11 && k != 13 && k != 15) return;
-  const uint8_t c = f->commandUi.pendingCommand;
-  if (!InSafeZone(row) || !((c >= 2 && c <= 6) || c == 27)) return;
-  if (NoteLog) NoteLog->AddSystemMessage("安全区域范围攻击无效", 0);
-}
-
 void CancelAutoForCompanion() {
   TVH_Fight* f = VH_Fight;
   if (!f) return;
@@ -271,13 +242,6 @@ void CancelAutoForCompanion() {
   if (!companion.inUse || companion.characterId != kCompanionKind) return;
   f->autoActive = 0;
   if (NoteLog) NoteLog->AddSystemMessage("自动功能取消", 0);
-}
-
-int32_t IsWarModeGateCell(int32_t /*row*/, int32_t /*col*/) { return 0; }
-
-bool IsInSkillRange(int32_t row, int32_t col, int32_t aimRow, int32_t /*actorSlot*/, uint8_t /*rangeType*/,
-                    uint8_t /*actionState*/, uint8_t /*skillRangeA*/, uint8_t /*skillRangeB*/, int32_t aimCol) {
-  return row == aimRow && col == aimCol;
 }
 
 void TestActionCell(int32_t row, int32_t col) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Least version: CancelFormation, ClearFormationCells, PlaceOwnerAtCompanion, InitFighterAI, MarkRangeCells (apart from mode 0, which finds the cell under the mouse), ComputeReachArea, UpdateObjectReach, RefreshObjectHover and RefreshStructureHover only record their calls (no formations, no companion placement, no AI blocks are filled, no range cells are marked, no reach is computed, no hover is refreshed); StructureReachTest holds for the kinds 50000..50005 as for every other kind (their geometry is not built)
+// Least version: CancelFormation, ClearFormationCells, PlaceOwnerAtCompanion, InitFighterAI, MarkRangeCells (apart from mode 0, which finds the cell under the mouse), ComputeReachArea and RefreshStructureHover only record their calls (no formations, no companion placement, no AI blocks are filled, no range cells are marked, no reach costs are computed, no structure hover is refreshed); StructureReachTest holds for the kinds 50000..50005 as for every other kind (their geometry is not built)
 struct TAiServiceCall {
   std::string name;
   int32_t slot = 0;
@@ -15,9 +15,7 @@ struct TAiServiceCall {
 std::vector<TAiServiceCall>& AiServiceCalls();
 
 void CancelFormation(int32_t sideASlot);
-// The local fighter's move toward (row, col) tells which zone it enters.
-// Least version: MoveZoneNotices and LeaveFormation only record their calls (no zone notices; no formation is left, re-marked or reported with command 236)
-void MoveZoneNotices(int32_t row, int32_t col);
+// Least version: LeaveFormation only records its call (no formation is left, re-marked or reported with command 236)
 // A formation the local fighter set is left when it walks.
 void LeaveFormation();
 void ClearFormationCells(int32_t sideASlot);
@@ -47,11 +45,8 @@ void CheckFormationSpace();
 // The step costs of the cells a fighter on (row, col) of `camp` reaches
 // within `range` (mode 0 walking, 1 light-foot); recorded with the mode.
 void ComputeReachArea(int32_t row, int32_t col, uint8_t camp, int32_t range, uint8_t mode);
-// The area objects whose area reaches the local fighter's cell; recorded.
-void UpdateObjectReach();
-// The battle object and the map structure under the mouse cell, after the
-// view or the hovered cell changed; recorded.
-void RefreshObjectHover();
+// The map structure under the mouse cell, after the view or the hovered
+// cell changed; recorded.
 void RefreshStructureHover();
 // The reach tests of a side-B fighter (slot 0..249) for a cell: the kind's
 // geometry; the lower footprint of kind 50002 in slots 0 and 3; the marked
@@ -73,16 +68,15 @@ void SetBoatBattleState(uint8_t state);
 // (slot 0..249) moves or is placed to; recorded with the slot.
 void StructureMoveHook(int32_t sideBSlot, int32_t& row, int32_t& col);
 
-// Least version: the war-kind object set-ups and the zone set-up only record their calls (no battle objects, map structures or zones are filled)
+// Least version: the war-kind object set-ups only record their calls (no battle objects or map structures are filled)
 // War kind 4's objects, the battle objects (war kinds 5, 11, 13, 15 and 12
-// on battle maps 9601..9603), war kind 8's map structures and the zones of
-// war kinds 13, 14 and 20; run once by the battle-map set-up.
+// on battle maps 9601..9603) and war kind 8's map structures; run once by
+// the battle-map set-up.
 void SetUpWarKind4Objects();
 void SetUpBattleObjects();
 void SetUpMapStructures();
-void SetUpBattleZones();
 
-// Least version: FollowPath aims the waypoint straight at the walk's target (no stored path is followed); ArrivalTouchesAreaObjects, AreaObjectStrikeStep, RecheckFormation and RunObjectAutomation only record their calls (no area objects, formations or object automation)
+// Least version: FollowPath aims the waypoint straight at the walk's target (no stored path is followed); ArrivalTouchesAreaObjects, AreaObjectStrikeStep and RecheckFormation only record their calls (no traps, tower strikes or formations)
 // The next waypoint of a walking fighter of side 1 (A) or 2 (B), slot
 // 0..249; nothing for another side or slot.
 void FollowPath(uint8_t side, int32_t slot);
@@ -94,8 +88,6 @@ void ArrivalTouchesAreaObjects(int32_t row, int32_t col, uint8_t camp);
 void AreaObjectStrikeStep();
 // The side-A formation judged again; recorded.
 void RecheckFormation();
-// The battle objects' per-step automation; recorded.
-void RunObjectAutomation();
 
 // Least version: FindMoveStep records the step's target on the fighter and the call (no path is searched: FollowPath aims straight at the target); SyncCompanionToOwner and MarkFormationCells only record their calls (no companion is moved, no formation cells are counted or remembered)
 // The step search of the fighter in `slot` of side 1 (A) or 2 (B) from
@@ -106,7 +98,7 @@ void SyncCompanionToOwner(int32_t sideASlot);
 // The side-A fighter's formation of kind 1..4 placed around its cell; recorded.
 void MarkFormationCells(int32_t sideASlot, int32_t kind);
 
-// Least version: AIThinkStep only records its call (no NPC decides by itself; only relayed 212 steps move them); MayThink answers 1 for every fighter (war kind 14's chance by kind on battle maps 1739900 and 1713400 is not built); FollowOffsetBehind and FollowOffsetBeside keep the owner's cell; InBufferZone, InStripZone, IsBlockedCellWar14A, IsBlockedCellWar14B and IsBlockedCellWar19 hold for no cell (the zones and the barrier lists are not built)
+// Least version: AIThinkStep only records its call (no NPC decides by itself; only relayed 212 steps move them); MayThink answers 1 for every fighter (war kind 14's chance by kind on battle maps 1739900 and 1713400 is not built); FollowOffsetBehind and FollowOffsetBeside keep the owner's cell
 // The AI step of side-B fighter `slot`; recorded with the slot.
 void AIThinkStep(int32_t sideBSlot);
 // 1 when side-B fighter `slot` may act now.
@@ -115,17 +107,6 @@ int32_t MayThink(int32_t sideBSlot);
 // its owner, from the owner's cell.
 void FollowOffsetBehind(uint8_t ownerFacing, int32_t& row, int32_t& col);
 void FollowOffsetBeside(int32_t sideBSlot, int32_t& row, int32_t& col);
-// The zones of the war maps: the safe zone and the buffer zone before it
-// (by row), the marked strips of battle maps 1733400 and 1733600, and the
-// built-in blocked cells of war kinds 14 and 19.
-bool InSafeZone(int32_t row);
-// Least version: the safe zone is a stored range of rows (first..last; none while first > last) that tests set; the per-map thresholds of the war maps are not built
-void SetSafeZoneRows(int32_t first, int32_t last);
-bool InBufferZone(int32_t row);
-bool InStripZone(int32_t row, int32_t col);
-bool IsBlockedCellWar14A(int32_t row, int32_t col);
-bool IsBlockedCellWar14B(int32_t row, int32_t col);
-bool IsBlockedCellWar19(int32_t row, int32_t col);
 
 // A fleeing wild horse (kinds 40116..40122) without owner standing on an
 // exit cell leaves the battle with the notice of its name and "逃跑".
@@ -151,23 +132,11 @@ void ApplyFormationCell(int32_t skill);
 // recorded.
 void FormationCommand();
 
-// Least version: AttackZoneNotice shows its notice on every click in the safe zone (the battle's once-only notice flag is not built); IsWarModeGateCell answers 0 for every cell (the gates of maps 17001..17003 and the fixed cells of maps 17128 and 17129 are not built)
-// War kinds 5, 11, 13 and 15: a click on a safe-zone row with a pending
-// attack (commands 2..6, 27) shows "安全区域范围攻击无效".
-void AttackZoneNotice(int32_t row);
 // Unless the local fighter is confused: automatic fighting that its
 // companion of kind 38179 runs is switched off with "自动功能取消".
 void CancelAutoForCompanion();
-// 1 for the closed cells of the war-mode maps (the own character's map).
-int32_t IsWarModeGateCell(int32_t row, int32_t col);
 
-// Least version: IsInSkillRange holds only for the cell the actor aims at (the skills' area shapes are not built); UpdateStructureDamage and ApplyLowHpBehaviour only record their calls (no structure stages, no low-hit-point AI profile)
-// Whether the cell (row, col) lies in the action area of the actor in
-// `actorSlot` (range type 1: side A, 2: side B) aimed at (aimRow, aimCol)
-// with the action state and the skill's two range values; states above
-// 100 count as their tenth.
-bool IsInSkillRange(int32_t row, int32_t col, int32_t aimRow, int32_t actorSlot, uint8_t rangeType,
-                    uint8_t actionState, uint8_t skillRangeA, uint8_t skillRangeB, int32_t aimCol);
+// Least version: UpdateStructureDamage and ApplyLowHpBehaviour only record their calls (no structure stages, no low-hit-point AI profile)
 // Least version: TestActionCell only arms the cell strike and records its call (the action cell is not marked; no battle object or map structure is made targetable)
 // The local fighter's action cell (row, col): in war kinds 11, 13, 15 and
 // 12 on battle maps 9601..9603 a marked cell holding item 40941 arms the

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleMapCells.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
@@ -286,7 +287,7 @@ void TVH::SetUpBattleMap() {
 
   f.PrepareBattle();
 
-  if (wk == 13 || wk == 14 || wk == 20) SetUpBattleZones();
+  if (wk == 13 || wk == 14 || wk == 20) PlaceFixedObstacles();
   // Two gates of the war maps stay shut.
   if (wk == 5 && (map == 9608 || map == 9612)) {
     for (int32_t row : {88, 119})

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleRanges.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProgramRandom.h"
@@ -89,9 +90,9 @@ void CollectObjects(TVH_Fight& f, const Human& actor, int32_t sideBSlot, TObject
     if (o.inUse == 0 || o.state == kObjectDestroyed || o.ownerCamp == actor.camp || o.subId == 0 || IsTrapKind(o.kind))
       continue;
     const bool reached = sideBSlot < 0 ? o.targetable != 0
-                                       : IsInSkillRange(o.anchorRow, o.anchorCol, actor.targetY, sideBSlot, kSideBRange,
-                                                        actor.actionState, actor.skillRangeA, actor.skillRangeB,
-                                                        actor.targetX);
+                                       : IsInSkillRange(o.anchorRow, o.anchorCol, actor.targetY, actor.targetX,
+                                                        actor.skillRangeB, actor.skillRangeA, actor.actionState,
+                                                        kSideBRange, sideBSlot);
     if (!reached) continue;
     (IsPriorityTargetKind(o.kind) ? list.priority : list.others).push_back(o.objectId);
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/model/WarModeHeroState.h"

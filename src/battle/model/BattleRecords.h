@@ -275,22 +275,33 @@ struct AddNpcRd {
 };
 
 // A battle object (index 0..1500; id 200,000,000 + index x 100,000 + sub id).
+// Its footprint is rows anchorRow - footRows + 1 .. anchorRow by columns
+// anchorCol - footCols + 1 .. anchorCol (the anchor is its bottom-right
+// cell).
 struct TBattleObject {
   uint8_t inUse = 0;
   uint16_t kind = 0;
   int32_t npcIndex = 0;
   int32_t objectId = 0;
-  uint16_t subId = 0;
+  uint16_t subId = 0;  // nonzero while the headquarters item exists
   uint16_t anchorRow = 0, anchorCol = 0;
   uint8_t heightLevel = 0;  // its strike leaves from (heightLevel - 2) x 32 px above the anchor
+  uint8_t reachDepth = 0;   // how many cells up-left of its anchor it reaches (ObjectReachDepth)
+  uint8_t variant = 0;      // 0..2, from the shared battle random table
   uint8_t state = 0;  // 2 destroyed
   int32_t durability = 0;
   int32_t footRows = 0, footCols = 0;
+  uint8_t underCursor = 0;  // the cursor cell lies in the footprint
+  uint8_t reach = 0;        // stands over a marked cell or over the local fighter
+  uint8_t nearLinked = 0;   // within 6 cells down-right of the linked-object anchor
+  uint8_t attackHit = 0;    // an enemy object under the local fighter's aimed attack
+  // Picked as a target: an enemy object in the marked area of the local
+  // fighter's action (the area hit of the range marking).
   uint8_t targetable = 0;
   uint8_t ownerCamp = 0;
-  uint8_t animState = 0;  // 2 animating
-  uint8_t targetRow = 0, targetCol = 0;
-  uint8_t frame = 0;
+  uint8_t animState = 0;  // 2 animating: a shot or trigger has been ordered
+  uint8_t targetRow = 0, targetCol = 0;  // a tower's shot cell
+  uint8_t frame = 0;  // the animation frame; a trap that fires starts again at 0
 };
 
 // A map structure (256 entries; id 200,000,000 + index x 100,000 + kind).

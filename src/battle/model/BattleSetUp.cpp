@@ -1,6 +1,7 @@
 #include "battle/model/BattleSetUp.h"
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 
@@ -38,7 +39,7 @@ uint8_t TVH_Fight::AutomationFrame() {
     StepUpdate();
     FillGauges();
     if (stepTimer) stepTimer->Tick();
-    if (!VH || !VH->stepAutomationOff) RunObjectAutomation();
+    if (!VH || !VH->stepAutomationOff) MarkObjectsNearLinked();
   }
   AdvanceActionFrames(false);
   UpdateBattleTalk();

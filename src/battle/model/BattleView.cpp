@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProgramRandom.h"
@@ -99,7 +100,7 @@ void TVH_Fight::ScrollView() {
   }
   if (battle_view::MarksAttackCells(commandUi.pendingCommand)) MarkRangeCells(5);
   UpdateRangeFlags();
-  RefreshObjectHover();
+  MarkObjectsUnderCursor();
   RefreshStructureHover();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMapCells.h"
 #include "battle/model/TVH_Fight.h"

@@ -14,7 +14,7 @@
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleStep.h"
-#include "battle/model/GroundItemCells.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/model/WarModeHeroState.h"

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/TVH_Fight.h"
 
@@ -49,7 +50,7 @@ void TVH_Fight::BeginWalk(int32_t row, int32_t col, uint8_t style) {
   const TBattleCell* target = CellAt(row, col);
   if (!target || !m::OnGrid(row, col)) return;
   Human& local = sideA[0];
-  MoveZoneNotices(row, col);
+  ShowZoneEntryNotice(row, col);
   FindMoveStep(0, row, col, local.cellY, local.cellX, 1, 0);
   m::AimAtCell(*this, local, *target);
   local.runKind = style;

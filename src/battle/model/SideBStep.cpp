@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMapCells.h"
 #include "battle/model/BattleStep.h"
@@ -100,11 +101,11 @@ bool Vetoed(const TVH_Fight& f, const Human& h, const Human* target, int32_t cx,
   const uint8_t wk = f.warKind;
   if ((h.aiMode == 1 || h.aiMode == 2) && target && cx == target->cellX && cy == target->cellY) return true;
   if (wk == 14) {
-    if ((map == 430200 || map == 460000 || map == 480200) && kind != 58120 && IsBlockedCellWar14A(cy, cx)) return true;
-    if ((map == 645500 || map == 645600 || map == 819100) && IsBlockedCellWar14B(cy, cx)) return true;
+    if ((map == 430200 || map == 460000 || map == 480200) && kind != 58120 && IsBarrierCellA(cy, cx)) return true;
+    if ((map == 645500 || map == 645600 || map == 819100) && IsBarrierCellB(cy, cx)) return true;
   }
   if (wk == 19) {
-    if (IsBlockedCellWar19(cy, cx)) return true;
+    if (IsBarrierCell19(cy, cx)) return true;
     const Tqo_Man* own = OwnMan();
     const int32_t ownMap = own ? own->MapNo : 0;
     if (ownMap == 17128 && kind == 60850 && cy > 52) return true;

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleMapCells.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "requests/Tqo_MsgSender.h"

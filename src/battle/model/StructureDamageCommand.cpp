@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleRanges.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/TVH_Fight.h"
 
@@ -23,8 +24,8 @@ bool IsEnemyStanding(const TMapStructure& s, const Human& actor) {
 }
 
 bool InSkillArea(const TMapStructure& s, const Human& actor, int32_t slot) {
-  return IsInSkillRange(s.cellRow, s.cellCol, actor.targetY, slot, kSideBRange, actor.actionState, actor.skillRangeA,
-                        actor.skillRangeB, actor.targetX);
+  return IsInSkillRange(s.cellRow, s.cellCol, actor.targetY, actor.targetX, actor.skillRangeB, actor.skillRangeA,
+                        actor.actionState, kSideBRange, slot);
 }
 
 }  // namespace structure_damage_command

@@ -146,6 +146,9 @@ void TVH::EnterBattle() {
   listScroll = listScrollMax = 0;
   torchCount = 0;
   warModeState.fill(0);
+  // The linked-object walk starts over with every battle.
+  linkedAnchorRow = linkedAnchorCol = 0;
+  linkedCounter = linkedFlag = 0;
   f.fighterLimit = FighterLimitOf(warKind, battleMapId);
   if (warKind == kSectCompetition && Role) Role->DropForeignEquippedArts();
   for (size_t i = kFirstEffectSlot; i <= kLastEffectSlot; ++i) screenState[i] = -1;

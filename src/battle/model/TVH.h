@@ -252,6 +252,15 @@ class TVH {
   uint8_t marksPending = 0;
   int32_t torchCount = 0;  // also the kill and tree counts of special battles
   Human ownFighter;
+  // War kind 19: the side-B slots of the four gate fighters (-1 absent);
+  // a gate closes its cells while its fighter stands.
+  // Least version: nothing fills gateSlots yet (the war mode's messages that name the gate fighters are not handled); tests set them
+  std::array<int32_t, 4> gateSlots{-1, -1, -1, -1};
+  // War kinds 5 and 15: the anchor (row, column; 0 unset) of the last
+  // object standing for a summoned fighter, how many such objects were
+  // seen (up to 2) and the flag set once two were (MarkObjectsNearLinked).
+  uint16_t linkedAnchorRow = 0, linkedAnchorCol = 0;
+  uint8_t linkedCounter = 0, linkedFlag = 0;
   // War kind 28: the own fighter's two values, copied by the fighter snapshot.
   uint8_t warByte1 = 0, warByte2 = 0;
   std::array<uint8_t, 24> warModeState{};

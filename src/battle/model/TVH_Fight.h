@@ -467,13 +467,21 @@ class TVH_Fight {
   uint8_t rallyCellX = 0, rallyCellY = 0;
   uint8_t killArenaExpanded = 0;
   uint8_t formationShortage = 0;
+  // The zone notices: the move-mark zone filter sets moveNoticeFlag and the
+  // attack marking's safe-zone trim sets attackNoticeFlag; showing the
+  // notice clears its flag, so each shows once per marking pass.
+  uint8_t moveNoticeFlag = 0, attackNoticeFlag = 0;
+  // Nonzero: attack and area marks also count for the battle objects' reach.
+  uint8_t reachMarksSwitch = 0;
+  // The battle objects changed; the linked-object walk waits for the next step.
+  uint8_t objectsChanged = 0;
   uint8_t aimTargetPresent = 0;
   uint8_t closingStarted = 0, outcomeDecided = 0;
   int32_t guardianRef = 0;
   uint16_t guardianKind = 0;
-  // The cells (row, column; (0, 0) none) where the deciding items lie:
-  // A the tally of war kind 5 or item 24025 of war kind 7, B and C items
-  // 40421 and 40422 of war kinds 11 and 13 (NoteGroundItemPlaced).
+  // The special cells (row, column; (0, 0) none) where the deciding items
+  // lie: A the tally of war kind 5 or item 24025 of war kind 7, B and C
+  // items 40421 and 40422 of war kinds 11 and 13 (NoteSpecialCellEntered).
   struct TItemCell {
     uint8_t row = 0, col = 0;
   };

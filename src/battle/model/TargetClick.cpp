@@ -8,6 +8,7 @@
 
 #include "battle/model/ActionCommand.h"
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMapCells.h"
 #include "battle/model/TVH.h"
@@ -176,7 +177,7 @@ void ResetCatalogueEffectCounters() {}
 bool ActOnCell(TVH_Fight& f, int32_t row, int32_t col, TBattleCell& cell) {
   Human& local = f.sideA[0];
   const uint8_t command = f.commandUi.pendingCommand;
-  AttackZoneNotice(row);
+  ShowSafeZoneAttackNotice(row);
   // The firearm's aim: marked on the diagonal neighbours once reloaded.
   if (HasReloadingFirearm(local) && command == 3) {
     if (local.reloadTimer->countdownDone == 0) {
@@ -324,7 +325,7 @@ void TVH_Fight::MouseMoveAt(int32_t x, int32_t y) {
       }
       if (t::MarksAttackCells(commandUi.pendingCommand)) MarkRangeCells(t::kMarkAttackFollow);
       UpdateRangeFlags();
-      RefreshObjectHover();
+      MarkObjectsUnderCursor();
       RefreshStructureHover();
     }
   }
@@ -398,7 +399,7 @@ void TVH_Fight::ActOnClickedCell() {
   if (local.actionState == 0 && !t::ActOnCell(*this, row, col, *cell)) return;
   // 4. The move, whether or not the click acted.
   if (cell->moveMark == 0) return;
-  if (warKind == 19 && IsWarModeGateCell(row, col) == 1) return;
+  if (warKind == 19 && IsGateBlockedCell(row, col)) return;
   if (warKind == 15 && row < kGridSide && col < kGridSide && Grid[static_cast<size_t>(row)][static_cast<size_t>(col)] != 0)
     return;
   if (row == local.cellY && col == local.cellX) return;

@@ -2,7 +2,7 @@
 
 #include "battle/model/BattleFighters.h"
 #include "battle/model/FighterFilling.h"
-#include "battle/model/GroundItemCells.h"
+#include "battle/model/BattleZones.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/BattleMessageTable.h"
 #include "core/ProtocolError.h"
@@ -125,7 +125,7 @@ void OnItemsOnCells(TVH_Fight& fight, const std::string& payload) {
     if (!cell) return;
     cell->itemId = item;
     cell->itemTag = ItemRecord(item).MaxDurability();
-    NoteGroundItemPlaced(row, col);
+    NoteSpecialCellEntered(row, col);
   });
   fight.cellOverlayShown = 1;
   if (fault) throw TProtocolError(fault);
@@ -152,7 +152,7 @@ void OnItemTaken(TVH_Fight& fight, const std::string& payload) {
   } else {
     m::Notice(ItemTakenNotice(m::ItemName(item)));
   }
-  NoteGroundItemTaken(row, col);
+  NoteSpecialCellLeft(row, col);
   cell->itemId = 0;
   cell->itemWord = 0;
 }
