@@ -7,6 +7,11 @@
 // - The local fighter's action against them (242 sub-code 0), every
 //   object of the other camp picked, every fifth a priority target: at
 //   most 0.01.
+// - The thinker's towers choosing their shots in one automation step: 20
+//   towers of the other camp among 500 fighters of the combined list, a
+//   third of them within the towers' reach; once with the program's random
+//   source, once with every tower taking its turn and nobody in reach (each
+//   tower walks the whole list): each at most 0.01.
 // Meaningful only in a Release build.
 #include <benchmark/benchmark.h>
 
@@ -16,10 +21,12 @@
 
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFieldCodecs.h"
+#include "battle/model/BattleObjects.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/BattleMessages.h"
 #include "core/Lifetime.h"
+#include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
@@ -108,5 +115,64 @@ void BM_LocalActionAgainst1500Objects(benchmark::State& state) {
   ReportTickShare(state);
 }
 BENCHMARK(BM_LocalActionAgainst1500Objects)->Unit(benchmark::kMicrosecond);
+
+// 20 towers of camp 2 side by side on row 60 and the 500 fighters of camp
+// 1 in rows 0..99: those of rows 50..69 near the towers stand within reach.
+void SetUpTowers(TVH_Fight& f) {
+  constexpr int32_t kTowers = 20;
+  f.isThinker = 1;
+  f.objectCount = kTowers;
+  f.standingTowerCount = kTowers;
+  for (int32_t i = 0; i < kTowers; ++i) {
+    TBattleObject& o = f.objects[static_cast<size_t>(i)];
+    o = TBattleObject{};
+    o.inUse = 1;
+    o.kind = static_cast<uint16_t>(i % 2 ? 45006 : 45023 + i % 5);
+    o.subId = static_cast<uint16_t>(1 + i);
+    o.objectId = 200000000 + i * 100000 + o.subId;
+    o.ownerCamp = kObjectCamp;
+    o.anchorRow = 60;
+    o.anchorCol = static_cast<uint16_t>(10 + i * 10);
+  }
+  f.countA = TVH_Fight::kSideSlots;
+  f.countB = TVH_Fight::kSideSlots;
+  for (int32_t i = 0; i < TVH_Fight::kCombinedSlots; ++i) {
+    Human& h = f.combined[static_cast<size_t>(i)];
+    h.inUse = 1;
+    h.camp = kOwnCamp;
+    h.cellY = static_cast<uint8_t>(i % 100);
+    h.cellX = static_cast<uint8_t>(i % 211);
+  }
+}
+
+void BM_TowersChooseShots(benchmark::State& state) {
+  HeadquartersBattle battle;
+  TVH_Fight& f = *VH_Fight;
+  SetUpTowers(f);
+  SeedProgramRandom(7);
+  for (auto _ : state) {
+    for (int32_t i = 0; i < f.objectCount; ++i) f.objects[static_cast<size_t>(i)].animState = 0;
+    TowersChooseShots();
+    benchmark::DoNotOptimize(f.lastTowerTarget);
+    if (Commute->NormalQueue.size() >= 256) Commute->NormalQueue.clear();
+  }
+  ReportTickShare(state);
+}
+BENCHMARK(BM_TowersChooseShots)->Unit(benchmark::kMicrosecond);
+
+void BM_TowersChooseShotsNobodyInReach(benchmark::State& state) {
+  HeadquartersBattle battle;
+  TVH_Fight& f = *VH_Fight;
+  SetUpTowers(f);
+  for (int32_t i = 0; i < TVH_Fight::kCombinedSlots; ++i) f.combined[static_cast<size_t>(i)].cellY = 0;
+  SetProgramRandomHook([](int32_t) { return 0; });
+  for (auto _ : state) {
+    TowersChooseShots();
+    benchmark::DoNotOptimize(f.lastTowerTarget);
+  }
+  SetProgramRandomHook(nullptr);
+  ReportTickShare(state);
+}
+BENCHMARK(BM_TowersChooseShotsNobodyInReach)->Unit(benchmark::kMicrosecond);
 
 }  // namespace battle_objects_bench

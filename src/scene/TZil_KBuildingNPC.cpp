@@ -18,7 +18,7 @@ int32_t TZil_KBuildingNPC::ItemCount() { return Zil_KDraw ? static_cast<int32_t>
 TZil_KBuildingNPC::TItem TZil_KBuildingNPC::Item(int32_t item) {
   if (!Zil_KDraw || item < 0 || static_cast<size_t>(item) >= Zil_KDraw->ZoneItems.size()) return {};
   const TZil_KDraw::TZoneItem& z = Zil_KDraw->ZoneItems[static_cast<size_t>(item)];
-  return {z.NpcKind, z.SecondValue, z.State};
+  return {z.NpcKind, z.SecondValue, z.Row, z.Column, z.State, z.FootRows, z.FootColumns};
 }
 
 void TZil_KBuildingNPC::LoadZoneSlot(int32_t slot) {

@@ -3,15 +3,17 @@
 // renderer (Zil_KDraw), and the request that starts the layout editing.
 #include <cstdint>
 
-// Least version: the placed items are the renderer's zone item list; reloading a zone slot asks nothing and changes nothing; LoadZoneSlot copies only a slot the renderer holds (nothing fills the slots from the server yet)
+// Least version: the placed items are the renderer's zone item list; reloading a zone slot asks nothing and changes nothing; LoadZoneSlot copies only a slot the renderer holds (nothing fills the slots from the server yet); an item's footprint is the one its zone item holds (the kinds' extents of the item catalogue are not read) and the item's record has no further fields (material, layer, height rows)
 class TZil_KBuildingNPC {
  public:
   // An item of the current headquarters item list as a headquarters war
-  // sees it.
+  // sees it: the battle object it becomes.
   struct TItem {
     uint16_t Kind = 0;         // the NPC kind
-    uint16_t SecondValue = 0;  // the battle object's sub id
-    uint8_t State = 0;
+    uint16_t SecondValue = 0;  // the present value: nonzero while the item exists; the battle object's sub id
+    uint16_t Row = 0, Column = 0;  // the anchor: the footprint's bottom-right cell
+    uint8_t State = 0;             // 2 destroyed, 3 and 4 damaged
+    int32_t FootRows = 0, FootColumns = 0;
   };
   // The current list: the zone's items in order (none without the zone).
   static int32_t ItemCount();

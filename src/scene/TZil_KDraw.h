@@ -17,7 +17,7 @@
 
 #include "world/Tqo_FindPath.h"
 
-// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave; a battle zone only records its map and the items placed in it (no fixed items, no walk mask); DrawItem and DrawCell only record their calls; the zone slots and the items' NPC kinds and second values are only what tests give (no message fills them)
+// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave; a battle zone only records its map and the items placed in it (no fixed items, no walk mask); DrawItem and DrawCell only record their calls; the zone slots and the items' NPC kinds, second values and footprints are only what tests give (no message fills them; a placed item covers its own cell, the kinds' extents are not read)
 class TZil_KDraw {
  public:
   static constexpr int32_t kSide = 64;
@@ -50,6 +50,9 @@ class TZil_KDraw {
     // its second value (the battle object's sub id).
     uint16_t NpcKind = 0;
     uint16_t SecondValue = 0;
+    // The footprint: the item covers rows Row - FootRows + 1 .. Row and
+    // columns Column - FootColumns + 1 .. Column.
+    int32_t FootRows = 1, FootColumns = 1;
     bool operator==(const TZoneItem&) const = default;
   };
   // Takes the zone of battle map `map`, without items.

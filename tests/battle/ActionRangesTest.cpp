@@ -333,17 +333,30 @@ TEST_F(ActionRangesTest, SideBFightersReachByKindStateAndLevel) {
 }
 
 TEST_F(ActionRangesTest, TheMoveRangeIsMarkedAgainOnlyForWalkAndJump) {
+  // The local fighter on (10, 10) of a field whose steps cost 5: walking
+  // reaches the next cell at 5, the light-foot jump at 1.
   struct Case {
     uint8_t command;
     std::vector<TAiServiceCall> calls;
-  } cases[] = {{1, {{"ComputeReachArea", 0}, {"MarkRangeCells", 1}}},
-               {18, {{"ComputeReachArea", 1}, {"MarkRangeCells", 8}}},
-               {2, {}}};
+    uint16_t besideCost;  // the reach cost written beside the fighter (77: none written)
+  } cases[] = {{1, {{"MarkRangeCells", 1}}, 5}, {18, {{"MarkRangeCells", 8}}, 1}, {2, {}, 77}};
+  fight->areaSizeMinus1 = 20;
+  for (int32_t r = 0; r <= 20; ++r)
+    for (int32_t c = 0; c <= 20; ++c) {
+      fight->TerrainAt(r, c)->inPlay = 1;
+      fight->TerrainAt(r, c)->obstacle = 5;
+    }
+  Own().cellY = Own().cellX = 10;
+  Own().lightFootRange = 3;
   for (const Case& c : cases) {
     AiServiceCalls().clear();
+    fight->CellAt(10, 11)->reachCost = 77;
+    fight->CellAt(10, 10)->reachCost = 77;
     fight->commandUi.pendingCommand = c.command;
     fight->RemarkMoveRange();
     EXPECT_EQ(AiServiceCalls(), c.calls) << int(c.command);
+    EXPECT_EQ(fight->CellAt(10, 11)->reachCost, c.besideCost) << int(c.command);
+    EXPECT_EQ(fight->CellAt(10, 10)->reachCost, c.besideCost == 77 ? 77 : 99) << int(c.command);
   }
 }
 

@@ -11,6 +11,8 @@
 #include "battle/model/BattleMapLoading.h"
 #include "battle/model/SectTable.h"
 #include "scene/LBW_SceneHandle.h"
+#include "scene/TElmHandle.h"
+#include "scene/TZil_KDraw.h"
 #include "testkit/BattleMapSamples.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/SceneMapWriter.h"
@@ -220,10 +222,13 @@ struct TRuleCase {
 
 TEST_F(BattleMapLoading, TheWarKindsTerrainRules) {
   const TRuleCase cases[] = {
-      {"war kind 11 swaps zone 1 to 2", 11, 450100, 0, 30, 30, {1, 1, 0, 1}, {1, 2, 0, 1}},
-      {"war kind 11 swaps zone 2 to 1", 11, 450100, 0, 30, 30, {1, 2, 0, 1}, {1, 1, 0, 1}},
-      {"zone 3 becomes 0", 15, 450100, 0, 30, 30, {1, 3, 0, 1}, {1, 0, 0, 1}},
-      {"zones above 3 stay", 13, 9601, 0, 30, 30, {1, 7, 0, 1}, {1, 7, 0, 1}},
+      // The headquarters kinds play on rows 20 and 93 only: only there do
+      // the zones swap.
+      {"war kind 11 swaps zone 1 to 2", 11, 450100, 0, 20, 56, {1, 1, 0, 1}, {1, 2, 1, 1}},
+      {"war kind 11 swaps zone 2 to 1", 11, 450100, 0, 20, 56, {1, 2, 0, 1}, {1, 1, 1, 1}},
+      {"zone 3 becomes 0", 15, 450100, 0, 20, 56, {1, 3, 0, 1}, {1, 0, 1, 1}},
+      {"zones above 3 stay", 13, 9601, 0, 20, 56, {1, 7, 0, 1}, {1, 7, 1, 1}},
+      {"off rows 20 and 93 no zone swaps", 11, 450100, 0, 30, 30, {1, 1, 0, 1}, {1, 1, 0, 1}},
       {"row 20 left of 54 loses its zone", 5, 450100, 0, 20, 50, {1, 1, 0, 1}, {1, 0, 0, 1}},
       {"row 20 column 60 loses its zone and is an exit", 5, 450100, 0, 20, 60, {1, 1, 0, 1}, {1, 0, 1, 1}},
       {"row 20 column 56 keeps the swapped zone", 5, 450100, 0, 20, 56, {1, 1, 0, 1}, {1, 2, 1, 1}},
@@ -332,13 +337,13 @@ TEST_F(BattleMapLoading, ObjectSetUpsByWarKind) {
     int32_t map;
     std::vector<std::string> calls;
   } cases[] = {
-      {4, 7115, {"SetUpWarKind4Objects"}}, {5, 960801, {"SetUpBattleObjects"}},
-      {12, 9602, {"SetUpBattleObjects"}},  {12, 450100, {}},
-      {8, 990200, {"SetUpMapStructures"}}, {7, 450100, {}},
-      {13, 450100, {"SetUpBattleObjects"}}, {14, 450100, {}},
+      {4, 7115, {"SetUpWarKind4Objects"}}, {5, 960801, {}},
+      {12, 9602, {}},  {12, 450100, {}},
+      {8, 990200, {}}, {7, 450100, {}},
+      {13, 450100, {}}, {14, 450100, {}},
       {20, 450100, {}},
   };
-  const std::vector<std::string> watched = {"SetUpWarKind4Objects", "SetUpBattleObjects", "SetUpMapStructures"};
+  const std::vector<std::string> watched = {"SetUpWarKind4Objects"};
   for (const auto& c : cases) {
     InstallScene("any", 1);
     Start(c.warKind, c.map);
@@ -350,6 +355,86 @@ TEST_F(BattleMapLoading, ObjectSetUpsByWarKind) {
       if (std::find(watched.begin(), watched.end(), call.name) != watched.end()) calls.push_back(call.name);
     EXPECT_EQ(calls, c.calls) << int(c.warKind) << " on " << c.map;
     VH->LeaveBattle();
+  }
+}
+
+TEST_F(BattleMapLoading, TheHeadquartersAndSiegeBattlesPlaceTheirObjectsOverTheCopiedArea) {
+  // One headquarters item, a building on cell (5, 6) whose kind has no NPC
+  // record: placed, it blocks its cell.
+  CreateGlobal(StageLifetime(), Zil_KDraw, "Zil_KDraw");
+  TZil_KDraw::TZoneItem item;
+  item.NpcKind = 45001;
+  item.SecondValue = 1;
+  item.Row = 5;
+  item.Column = 6;
+  Zil_KDraw->ZoneItems = {item};
+  const struct {
+    uint8_t warKind;
+    int32_t map;
+    bool places;
+  } cases[] = {{5, 960801, true}, {11, 450100, true}, {12, 9602, true}, {13, 450100, true}, {15, 450100, true},
+               {12, 450100, false}, {4, 7115, false}, {8, 990200, false}, {14, 450100, false}};
+  for (const auto& c : cases) {
+    InstallScene("any", 1);
+    TVH_Fight& f = Start(c.warKind, c.map);
+    f.standingTowerCount = 3;
+    Ready();
+    VH->SetUpBattleMap();
+    EXPECT_EQ(f.objectCount, c.places ? 1 : 0) << int(c.warKind) << " on " << c.map;
+    EXPECT_EQ(f.objects[0].inUse, c.places ? 1 : 0) << int(c.warKind) << " on " << c.map;
+    EXPECT_EQ(f.standingTowerCount, c.places ? 0 : 3) << int(c.warKind) << " on " << c.map;
+    EXPECT_EQ(f.TerrainAt(5, 6)->obstacle, c.places ? 99 : 1) << int(c.warKind) << " on " << c.map;
+    EXPECT_EQ(f.TerrainAt(5, 7)->obstacle, 1) << int(c.warKind) << " on " << c.map;
+    VH->LeaveBattle();
+  }
+  FreeGlobal(&Zil_KDraw);
+}
+
+// War kind 8 builds the siege structures from the scene's layer-3 elements
+// once the area is copied: a single-cell structure blocks its cell; the
+// fixed rectangle of a wall past this small area is cut away.
+TEST_F(BattleMapLoading, WarKindEightLoadsTheStructuresOfTheScene) {
+  for (const uint8_t warKind : {uint8_t{8}, uint8_t{7}}) {
+    SCOPED_TRACE(int(warKind));
+    InstallScene("9902", 1);
+    // The area gives an 800 x 324 map (cells 0..20) at scene offset 0.
+    const TVH::TPoint tower = TVH::CellToScreen(10, 12, 0, 0, 800, 324);
+    const TVH::TPoint wall = TVH::CellToScreen(5, 5, 0, 0, 800, 324);
+    struct Element {
+      const char* name;
+      TVH::TPoint at;
+      uint16_t w, h;
+      int32_t pixelX, pixelY;
+    } elements[] = {{"201", tower, 40, 50, 20, 27}, {"101", wall, 100, 80, 44, 65}};
+    SceneHandle->LayerCount[1] = 2;
+    for (size_t i = 0; i < 2; ++i) {
+      TElmHandle& e = *SceneHandle->Elements[1][i];
+      e.PicName = elements[i].name;
+      e.FrameWidth = elements[i].w, e.FrameHeight = elements[i].h;
+      e.X = static_cast<uint16_t>(elements[i].at.x - elements[i].pixelX);
+      e.Y = static_cast<uint16_t>(elements[i].at.y - elements[i].pixelY);
+    }
+    TVH_Fight& f = Start(warKind, 990200);
+    Ready();
+    VH->SetUpBattleMap();
+    ASSERT_EQ(f.areaSizeMinus1, 20);
+    if (warKind == 8) {
+      EXPECT_EQ(f.mapStructureCount, 2);
+      EXPECT_EQ(f.mapStructures[0].kind, 50023);
+      EXPECT_EQ(f.mapStructures[0].cellRow, 10);
+      EXPECT_EQ(f.mapStructures[0].cellCol, 12);
+      EXPECT_EQ(f.TerrainAt(10, 12)->obstacle, 99);
+      EXPECT_EQ(f.mapStructures[1].kind, 50024);
+      EXPECT_EQ(f.mapStructures[1].cellRow, 44) << "the wall's fixed rectangle";
+    } else {
+      EXPECT_EQ(f.mapStructureCount, 0);
+      EXPECT_EQ(f.mapStructures[0].inUse, 0);
+      EXPECT_NE(f.TerrainAt(10, 12)->obstacle, 99);
+    }
+    EXPECT_NE(f.TerrainAt(44, 44)->obstacle, 99) << "nothing past the area";
+    EXPECT_NE(f.TerrainAt(43, 42)->obstacle, 99);
+    VH->LeaveBattle();
+    SceneHandle->LayerCount[1] = 0;
   }
 }
 

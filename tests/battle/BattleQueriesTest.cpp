@@ -171,6 +171,26 @@ TEST_F(BattleQueriesTest, RangeFlagsMarkTheFighterUnderTheCursorAndInTheArea) {
   EXPECT_EQ(ally.inActionArea, 1);
 }
 
+// A kind-50002 structure's long body reaches down and right of its cell, in
+// side-B slots 0 and 3 only; its other body test never holds, so the
+// cursor finds it there alone.
+TEST_F(BattleQueriesTest, ALongStructureIsUnderTheCursorOnItsLongBodyInSlotsZeroAndThree) {
+  fight.areaSizeMinus1 = 250;
+  fight.sideA[0].camp = 1;
+  struct Case {
+    int32_t slot, row, col;
+    uint8_t under;
+  } cases[] = {{0, 30, 30, 1}, {0, 33, 34, 1}, {0, 34, 30, 0}, {0, 29, 30, 0}, {3, 31, 32, 1}, {1, 31, 32, 0}};
+  for (const Case& c : cases) {
+    Human& ram = PutSideB(c.slot, 30, 30, 2, 3, 4);  // long body: rows 30..33, columns 30..34
+    ram.characterId = 50002;
+    fight.clickedCellY = static_cast<uint8_t>(c.row), fight.clickedCellX = static_cast<uint8_t>(c.col);
+    fight.UpdateRangeFlags();
+    EXPECT_EQ(ram.underCursor, c.under) << c.slot << ": " << c.row << "," << c.col;
+    ram.inUse = 0;
+  }
+}
+
 TEST_F(BattleQueriesTest, TheActionAreaReachesAFootprintAboveAndBelowItsCell) {
   fight.areaSizeMinus1 = 100;
   fight.sideA[0].camp = 1;

@@ -11,9 +11,11 @@
 
 #include "BattleEndWorld.h"
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleCommands.h"
 #include "battle/model/BattleStep.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "core/ProgramRandom.h"
 
 namespace battle_step_test {
 
@@ -35,6 +37,14 @@ class StepWorld : public battle_end_test::BattleEndWorld {
   }
   static void Steps(TVH_Fight& f, int32_t n) {
     for (int32_t i = 0; i < n; ++i) f.StepUpdate();
+  }
+  // The walker heads for the fighter's path points; with no path, for its
+  // own cell. The cell's screen point is set so that this walk ends where
+  // the test sends the fighter (its screenX, screenY).
+  static void AimOwnCellAtTarget(TVH_Fight& f, const Human& h) {
+    TBattleCell& cell = *f.CellAt(h.cellY, h.cellX);
+    cell.screenX = h.screenX + battle_step::kSpriteFootX + f.viewX;
+    cell.screenY = h.screenY + battle_step::kSpriteFootY + f.viewY;
   }
   static int32_t Calls(const std::string& name) {
     const auto& calls = AiServiceCalls();
@@ -288,6 +298,7 @@ TEST_F(StepWorld, TheLocalFightersMoveIsKeptForTheView) {
   own.drawY = 100;
   own.screenX = 200;
   own.screenY = 100;
+  AimOwnCellAtTarget(f, own);
   f.StepUpdate();
   EXPECT_EQ(own.drawX, 109);
   EXPECT_EQ(f.localMoveDX, -9);
@@ -305,10 +316,11 @@ TEST_F(StepWorld, AFallenFighterNeitherWalksNorArrives) {
     h.waypointX = 105;
     f.commandUi.pendingCommand = 1;
     f.arrivalStage = 2;  // the local fighter's opening reach is done
+    f.CellAt(0, 0)->reachCost = 7;
     Steps(f, 3);
     EXPECT_EQ(h.arrived, 0) << sideB;
     EXPECT_EQ(h.drawX, 100) << sideB;
-    EXPECT_EQ(Calls("ComputeReachArea"), 0) << sideB;  // no side moved
+    EXPECT_EQ(f.CellAt(0, 0)->reachCost, 7) << sideB;  // no side moved: no reach area computed
     VH->LeaveBattle();
   }
 }
@@ -318,6 +330,7 @@ TEST_F(StepWorld, SideBStandsStillWhileTheTalkIsShown) {
   Human& h = f.sideB[0];
   h.arrived = 0;
   h.screenX = 300;
+  AimOwnCellAtTarget(f, h);
   VH->talkPlaying = 1;
   f.StepUpdate();
   EXPECT_EQ(h.drawX, 0);
@@ -373,8 +386,9 @@ TEST_F(StepWorld, TheMoveFlagsDriveTheRangeFormationAndInRangeSteps) {
     f.sideBMoved = c.sideBMoved;
     f.rangeFlagsStale = c.rangeStale;
     f.buttonsChanged = c.buttonsChanged;
+    f.CellAt(0, 0)->reachCost = 7;  // the local fighter's cell: a reach area around it ends at 99
     f.StepUpdate();
-    EXPECT_EQ(Calls("ComputeReachArea"), c.reach) << c.name;
+    EXPECT_EQ(f.CellAt(0, 0)->reachCost == 99 ? 1 : 0, c.reach) << c.name;
     EXPECT_EQ(Calls("MarkRangeCells"), c.marks) << c.name;
     EXPECT_EQ(Calls("RecheckFormation"), c.formation) << c.name;
     EXPECT_EQ(f.sideB[0].underCursor, c.inRangeRefreshed ? 0 : 1) << c.name;
@@ -405,16 +419,38 @@ TEST_F(StepWorld, TheEscapeItemEndsTheBattleOncePastSeven) {
 TEST_F(StepWorld, TheTowersStrikeOnlyOnTheThinkerOfWarKinds5And15) {
   struct Case {
     uint8_t warKind, thinker;
-    int32_t calls;
+    int32_t shots;
   } cases[] = {{5, 1, 1}, {15, 1, 1}, {5, 0, 0}, {3, 1, 0}};
+  // Every draw of the program's random source 0: a tower takes its turn
+  // and shoots the first fighter in range at once.
+  SetProgramRandomHook([](int32_t) { return 0; });
   for (const Case& c : cases) {
     TVH_Fight& f = Battle(1, 0);
     f.warKind = c.warKind;
     f.isThinker = c.thinker;
+    Human& own = f.sideA[0];
+    own.camp = 1;
+    own.cellY = 20;
+    own.cellX = 30;
+    f.combinedStale = 1;
+    TBattleObject& tower = f.objects[0];
+    tower.inUse = 1;
+    tower.kind = 45006;
+    tower.ownerCamp = 2;
+    tower.anchorRow = 22;
+    tower.anchorCol = 32;
+    f.objectCount = 1;
+    ClearAskedBattleCommands();
     f.StepUpdate();
-    EXPECT_EQ(Calls("AreaObjectStrikeStep"), c.calls) << int{c.warKind} << " " << int{c.thinker};
+    const auto& asked = AskedBattleCommands();
+    const int32_t shots = static_cast<int32_t>(std::count(asked.begin(), asked.end(), TAskedBattleCommand{243, 3, 0}));
+    EXPECT_EQ(shots, c.shots) << int{c.warKind} << " " << int{c.thinker};
+    EXPECT_EQ(tower.animState, c.shots ? 2 : 0) << int{c.warKind} << " " << int{c.thinker};
+    EXPECT_EQ(tower.targetRow, c.shots ? 20 : 0) << int{c.warKind} << " " << int{c.thinker};
     VH->LeaveBattle();
   }
+  SetProgramRandomHook(nullptr);
+  ClearAskedBattleCommands();
 }
 
 // --- Combined list and re-anchoring --------------------------------------------------

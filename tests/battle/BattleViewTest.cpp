@@ -164,10 +164,9 @@ TEST_F(ViewWorld, AChangedHoverCellMovesTheLabelAndRefreshesTheMarks) {
   } cases[] = {
       {"unchanged", 3, false, {{"MarkRangeCells", 0}}},
       {"changed, an attack command", 3, true,
-       {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshStructureHover", 0}}},
-      {"changed, the move command", 1, true, {{"MarkRangeCells", 0}, {"RefreshStructureHover", 0}}},
-      {"changed, command 27", 27, true,
-       {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshStructureHover", 0}}},
+       {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}}},
+      {"changed, the move command", 1, true, {{"MarkRangeCells", 0}}},
+      {"changed, command 27", 27, true, {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,6 +202,31 @@ TEST_F(ViewWorld, AChangedHoverCellMovesTheLabelAndRefreshesTheMarks) {
     EXPECT_EQ(f.clickedCellX, 32);
     EXPECT_EQ(f.clickedCellY, 30);
     EXPECT_EQ(f.lastHoverCellX, c.changed ? 31 : 32);
+    VH->LeaveBattle();
+  }
+}
+
+// On a siege map the structures' cursor flags follow a changed hover cell.
+TEST_F(ViewWorld, AChangedHoverCellFlagsTheSiegeStructureUnderTheCursor) {
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "changed" : "unchanged");
+    TVH_Fight& f = Battle(8);
+    f.areaSizeMinus1 = 40;
+    f.clickedCellX = changed ? 31 : 32;
+    f.clickedCellY = 30;
+    const TVH::TPoint mouse = TVH::CellToScreen(30, 32, f.viewX, f.viewY, f.mapPixelWidth, f.mapPixelHeight);
+    f.mouseX = mouse.x;
+    f.mouseY = mouse.y;
+    f.mapStructureCount = 2;
+    TMapStructure& gate = f.mapStructures[0];
+    gate.inUse = 1, gate.cellRow = 30, gate.cellCol = 33, gate.footRows = 1, gate.footCols = 2;
+    TMapStructure& tower = f.mapStructures[1];
+    tower.inUse = 1, tower.cellRow = 30, tower.cellCol = 31, tower.footRows = tower.footCols = 1;
+    tower.underCursor = 1;
+    f.ScrollView();
+    ASSERT_EQ(f.clickedCellX, 32);
+    EXPECT_EQ(gate.underCursor, changed ? 1 : 0);
+    EXPECT_EQ(tower.underCursor, changed ? 0 : 1);
     VH->LeaveBattle();
   }
 }

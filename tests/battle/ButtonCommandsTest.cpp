@@ -50,6 +50,8 @@ class ButtonCommandsTest : public battle_end_test::BattleEndWorld {
     local.cellY = 30;
     local.cellX = 40;
     local.actionGauge = 35;
+    f.areaSizeMinus1 = 60;
+    f.CellAt(30, 40)->attackReachCost = kUnmarked;
     f.commandUi.uiState = 1;
     AiServiceCalls().clear();
     ClearAskedBattleCommands();
@@ -70,6 +72,12 @@ class ButtonCommandsTest : public battle_end_test::BattleEndWorld {
     return static_cast<int>(std::count_if(AiServiceCalls().begin(), AiServiceCalls().end(),
                                           [name](const TAiServiceCall& c) { return c.name == name; }));
   }
+  // 1 once the attack area around the local fighter was computed: that
+  // always writes the fighter's own cell, which the battle leaves unmarked.
+  static int AttackAreaMarks(const TVH_Fight& f) {
+    return f.CellAt(f.sideA[0].cellY, f.sideA[0].cellX)->attackReachCost != kUnmarked ? 1 : 0;
+  }
+  static constexpr uint16_t kUnmarked = 7777;
   static bool Asked(uint8_t opcode) {
     return std::any_of(AskedBattleCommands().begin(), AskedBattleCommands().end(),
                        [opcode](const TAskedBattleCommand& c) { return c.opcode == opcode; });
@@ -103,7 +111,7 @@ TEST_F(ButtonCommandsTest, ASingleEntryButtonIsPreparedAndItsAttackAreaMarked) {
   EXPECT_EQ(f.commandUi.pendingCommand, 5);
   EXPECT_EQ(f.commandUi.screenReady, 0);
   EXPECT_EQ(f.sideA[0].moveCode / 100, 2509);
-  EXPECT_EQ(Calls("ComputeAttackArea"), 1);
+  EXPECT_EQ(AttackAreaMarks(f), 1);
 }
 
 TEST_F(ButtonCommandsTest, FirearmsRefuseThePlainAttackAndEndTheSectSkillsCharging) {
@@ -123,7 +131,7 @@ TEST_F(ButtonCommandsTest, FirearmsRefuseThePlainAttackAndEndTheSectSkillsChargi
     Press(f, 3);
     EXPECT_EQ(f.sideA[0].sectCharging, 0);
     EXPECT_EQ(f.commandUi.pendingCommand, 3) << "the shot is prepared";
-    EXPECT_EQ(Calls("ComputeAttackArea"), 1);
+    EXPECT_EQ(AttackAreaMarks(f), 1);
   }
   {
     // Without a firearm the charging refuses every command.
@@ -274,7 +282,7 @@ TEST_F(ButtonCommandsTest, InnerPowerEntriesFollowTheSkillsMaskTheMaximumAndTheS
     const bool prepared = c.notice == nullptr;
     EXPECT_EQ(f.commandUi.innerForceChoice, c.entry);
     EXPECT_EQ(f.commandUi.screenReady, prepared ? 0 : 1) << int{c.entry};
-    EXPECT_EQ(Calls("ComputeAttackArea"), prepared ? 1 : 0) << int{c.entry};
+    EXPECT_EQ(AttackAreaMarks(f), prepared ? 1 : 0) << int{c.entry};
     if (prepared) {
       EXPECT_EQ(f.sideA[0].moveCode / 100, kInnerSkill);
     } else if (*c.notice) {
@@ -296,7 +304,7 @@ TEST_F(ButtonCommandsTest, AnEntryBeyondTheListCancelsTheCommand) {
     EXPECT_EQ(f.commandUi.pendingCommand, 0) << int{command};
     EXPECT_EQ(f.commandUi.uiState, 0) << int{command};
     EXPECT_EQ(f.openMenuRequest, 1) << int{command};
-    EXPECT_EQ(Calls("ComputeAttackArea"), 0) << int{command};
+    EXPECT_EQ(AttackAreaMarks(f), 0) << int{command};
   }
 }
 

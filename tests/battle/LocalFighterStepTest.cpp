@@ -210,11 +210,17 @@ TEST_F(LocalStepWorld, TheOpeningStagesSetTheCameraThenTheReach) {
   EXPECT_EQ(f.mouseX, 400);
   EXPECT_EQ(f.mouseY, 300);
   EXPECT_TRUE(AiServiceCalls().empty());
+  const Human& own = f.sideA[0];
+  f.areaSizeMinus1 = 250;
+  f.CellAt(own.cellY, own.cellX)->reachCost = 7;
   f.UpdateSideA();
   EXPECT_EQ(f.arrivalStage, 2);
-  EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 0}, {"ComputeReachArea", 0}}));
+  EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 0}}));
+  EXPECT_EQ(f.CellAt(own.cellY, own.cellX)->reachCost, 99);  // the reach area around the fighter
+  f.CellAt(own.cellY, own.cellX)->reachCost = 7;
   f.UpdateSideA();
-  EXPECT_EQ(AiServiceCalls().size(), 2u);
+  EXPECT_EQ(AiServiceCalls().size(), 1u);
+  EXPECT_EQ(f.CellAt(own.cellY, own.cellX)->reachCost, 7);  // only once
 }
 
 TEST_F(LocalStepWorld, AWatcherOfTheArenasHasTheCameraFollowOnlyInTheFirstThreeSeconds) {

@@ -100,9 +100,11 @@ TEST_F(SideBWorld, AChasingNpcRedrawsUntilItLinesUpWithItsTargetAtMostElevenTime
     f.sideA[0].cellY = c.targetY;
     f.BuildCombinedList();
     npc.targetIndex = 0;
+    // Blocked: every cell an obstacle, so the reach area the move computes
+    // prices each one past the move range.
     if (c.blocked)
       for (int32_t r = 0; r <= kArea; ++r)
-        for (int32_t col = 0; col <= kArea; ++col) f.CellAt(r, col)->searchCosts[2] = 99;
+        for (int32_t col = 0; col <= kArea; ++col) f.TerrainAt(r, col)->obstacle = 99;
     int32_t calls = 0;
     SetProgramRandomHook([&calls](int32_t range) {
       if (range == 4) ++calls;
@@ -126,7 +128,8 @@ TEST_F(SideBWorld, AnOccupiedOrOutsideCellIsNeverTakenAndTheNpcStaysWithAFullGau
        [](TVH_Fight& f) { f.AddCellPresence(1, 10, 12, 2, 0); }, false},
       {"past areaSizeMinus1", [](TVH_Fight& f) { f.areaSizeMinus1 = 11; }, false},
       {"not in play", [](TVH_Fight& f) { f.TerrainAt(10, 12)->inPlay = 0; }, false},
-      {"step cost above the move range", [](TVH_Fight& f) { f.CellAt(10, 12)->searchCosts[2] = 4; }, false},
+      // The move computes the reach area: ground costing 4 puts the cell at 4.
+      {"step cost above the move range", [](TVH_Fight& f) { f.TerrainAt(10, 12)->obstacle = 4; }, false},
       {"a fleeing horse's flight cell outside the area",
        [](TVH_Fight& f) {
          Human& h = f.sideB[0];
@@ -162,7 +165,10 @@ TEST_F(SideBWorld, AnOccupiedOrOutsideCellIsNeverTakenAndTheNpcStaysWithAFullGau
       EXPECT_EQ(npc.actionGauge, 0);
       EXPECT_TRUE(Asked(212, 1, 0));
       EXPECT_EQ(f.PresenceAt(10, 12, 2), 99);
-      EXPECT_EQ(Calls("FindMoveStep", 0), 1);
+      // The step search recorded the path to the new cell.
+      EXPECT_GE(npc.pathCount, 1);
+      EXPECT_EQ(npc.path[0][0], 12);
+      EXPECT_EQ(npc.path[0][1], 10);
     } else {
       EXPECT_EQ(npc.cellX, 10);
       EXPECT_EQ(npc.cellY, 10);

@@ -139,14 +139,17 @@ TEST_F(PlacementWorld, StartPointsAndQuotasComeFromTheStartMarks) {
   };
   for (const Case& c : cases) {
     TVH_Fight& f = Battle(c.warKind, c.map);
-    for (int32_t i = 0; i < c.camp1Cells; ++i) Zone(f, {3, 2 + i}, 1);
-    for (int32_t i = 0; i < c.camp2Cells; ++i) Zone(f, {40, 2 + i}, 2);
+    // The headquarters kinds start on row 20 only (their cells in play).
+    const bool headquarters = c.warKind == 5 || c.warKind == 15;
+    const int32_t row1 = headquarters ? 20 : 3, row2 = headquarters ? 20 : 40, col2 = headquarters ? 30 : 2;
+    for (int32_t i = 0; i < c.camp1Cells; ++i) Zone(f, {row1, 2 + i}, 1);
+    for (int32_t i = 0; i < c.camp2Cells; ++i) Zone(f, {row2, col2 + i}, 2);
     Place(f);
     EXPECT_EQ(f.startQuotas[1], c.quota1) << int(c.warKind) << " " << c.camp1Cells << "/" << c.camp2Cells;
     EXPECT_EQ(f.startQuotas[2], c.quota2) << int(c.warKind) << " " << c.camp1Cells << "/" << c.camp2Cells;
     // The last start cell found is the camp's start point; none: (-100, -100).
-    const TBattleCell* last1 = f.CellAt(3, 1 + c.camp1Cells);
-    const TBattleCell* last2 = f.CellAt(40, 1 + c.camp2Cells);
+    const TBattleCell* last1 = f.CellAt(row1, 1 + c.camp1Cells);
+    const TBattleCell* last2 = f.CellAt(row2, col2 - 1 + c.camp2Cells);
     EXPECT_EQ(f.startPoints[1].x, c.camp1Cells ? last1->screenX : -100);
     EXPECT_EQ(f.startPoints[1].y, c.camp1Cells ? last1->screenY : -100);
     EXPECT_EQ(f.startPoints[2].x, c.camp2Cells ? last2->screenX : -100);
@@ -358,12 +361,14 @@ TEST_F(PlacementWorld, TheSpreadOfFoesStopsAtTheGridsEdge) {
       {"war kind 8 moves q + 4 columns left", 8, 0, 1, 4, {5, 20}, {5, 14}},
       {"war kind 8 past column 0 stops there", 8, 0, 1, 3, {5, 2}, {5, 0}},
       {"war kind 8 without the boats moving", 8, 0, 1, 2, {5, 2}, {5, 2}},
-      {"thousands 0: h rows, q + 3 columns", 4, 0, 3, 0, {10, 10}, {12, 15}},
-      {"thousands 1: q + 3 rows, h columns", 9, 1, 3, 0, {10, 10}, {15, 12}},
+      // War kinds 4 and 9 start on columns 17 and 31 (thousands 0) or rows
+      // 17 and 31 (thousands 1); war kind 10 anywhere.
+      {"thousands 0: h rows, q + 3 columns", 4, 0, 3, 0, {10, 17}, {12, 22}},
+      {"thousands 1: q + 3 rows, h columns", 9, 1, 3, 0, {17, 10}, {22, 12}},
       {"a negative h passing column 0", 10, 1, 20, 0, {10, 3}, {15, 0}},
-      {"a negative h passing row 0", 4, 0, 20, 0, {3, 10}, {0, 15}},
-      {"past the last column", 4, 0, 3, 0, {20, 48}, {22, 50}},
-      {"thousands 2: no spread", 4, 2, 3, 0, {10, 10}, {10, 10}},
+      {"a negative h passing row 0", 4, 0, 20, 0, {3, 17}, {0, 22}},
+      {"past the last column", 10, 0, 3, 0, {20, 48}, {22, 50}},
+      {"thousands 2: no spread", 10, 2, 3, 0, {10, 10}, {10, 10}},
   };
   for (const Case& c : cases) {
     TVH_Fight& f = Battle(c.warKind);
@@ -394,25 +399,42 @@ TEST_F(PlacementWorld, FriendsAndTheOffSwitchesKeepTheStartCell) {
     f.startLayout = c.layout;
     f.mapDigitHundreds = c.hundreds;
     f.sideBExpected = 3;
-    Zone(f, {10, 10}, c.npcCamp);
+    Zone(f, {10, 17}, c.npcCamp);  // column 17: a start column of war kind 4
     Local(f, 1).inUse = 0;  // its camp counts; it takes no cell before the NPC
     Human& npc = Npc(f, 0, c.npcCamp);
     Place(f);
     EXPECT_EQ(npc.placed, 1) << c.what;
     EXPECT_EQ(npc.cellY, 10) << c.what;
-    EXPECT_EQ(npc.cellX, 10) << c.what;
+    EXPECT_EQ(npc.cellX, 17) << c.what;
   }
 }
 
-TEST_F(PlacementWorld, InWarKindEightTheStructureHookSeesEveryPlacedNpc) {
-  TVH_Fight& f = Battle(8);
-  Zone(f, {10, 10}, 2);
-  Local(f, 1);
-  Npc(f, 0, 2, 50003);
-  AiServiceCalls().clear();
-  Place(f);
-  ASSERT_EQ(AiServiceCalls().size(), 1u);
-  EXPECT_EQ(AiServiceCalls()[0], (TAiServiceCall{"StructureMoveHook", 0}));
+TEST_F(PlacementWorld, InWarKindEightAStructureFighterTakesItsOwnStartCell) {
+  struct Case {
+    const char* what;
+    int32_t map, kind;
+    TCellAt want;
+  } cases[] = {
+      {"50002 in slot 0 on 990200", 990200, 50002, {35, 37}},
+      {"50003 in slot 0 on 990300", 990300, 50003, {50, 50}},  // row 53 is past this 51-cell area
+      {"an ordinary NPC keeps the start mark", 990200, 700, {10, 10}},
+      {"no start cells on 990000", 990000, 50002, {10, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TVH_Fight& f = Battle(8, c.map);
+    Zone(f, {10, 10}, 2);
+    Local(f, 1);
+    Human& npc = Npc(f, 0, 2, c.kind);
+    Place(f);
+    EXPECT_EQ(npc.placed, 1);
+    EXPECT_EQ(npc.cellY, c.want.row);
+    EXPECT_EQ(npc.cellX, c.want.col);
+    EXPECT_EQ(npc.stepTargetY, c.want.row);
+    EXPECT_EQ(npc.stepTargetX, c.want.col);
+    EXPECT_EQ(std::pair(npc.drawX, npc.drawY), SpriteOf(f, c.want));
+    EXPECT_EQ(f.PresenceAt(c.want.row, c.want.col, 2), 99);
+  }
 }
 
 // --- War kind 3 ----------------------------------------------------------------------
@@ -571,12 +593,17 @@ TEST_F(PlacementWorld, ThePlacementRecountsAndRemarksAPendingMove) {
   Npc(f, 4, 2);
   f.countA = f.countB = 0;
   f.commandUi.pendingCommand = 1;
+  for (int32_t r = 0; r <= f.areaSizeMinus1; ++r)
+    for (int32_t c = 0; c <= f.areaSizeMinus1; ++c) f.CellAt(r, c)->reachCost = 7;
   AiServiceCalls().clear();
   f.PlaceAtStart();
   EXPECT_EQ(f.countA, 1);
   EXPECT_EQ(f.countB, 5);
-  ASSERT_EQ(AiServiceCalls().size(), 2u);
-  EXPECT_EQ(AiServiceCalls()[1], (TAiServiceCall{"MarkRangeCells", 1}));
+  // The move range is marked again from a reach area around the local fighter.
+  const Human& local = f.sideA[0];
+  EXPECT_EQ(f.CellAt(local.cellY, local.cellX)->reachCost, 99);
+  ASSERT_EQ(AiServiceCalls().size(), 1u);
+  EXPECT_EQ(AiServiceCalls()[0], (TAiServiceCall{"MarkRangeCells", 1}));
 }
 
 // --- TurnToward ------------------------------------------------------------------------

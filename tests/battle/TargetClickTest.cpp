@@ -288,8 +288,7 @@ TEST_F(TargetClickTest, AMoveRefreshesTheHoveredCellsMarksAndFlagsOnlyWhenTheCel
     AiServiceCalls().clear();
     return out;
   };
-  const std::vector<TAiServiceCall> refreshed = {
-      {"MarkRangeCells", 0}, {"MarkRangeCells", 5}, {"RefreshStructureHover", 0}};
+  const std::vector<TAiServiceCall> refreshed = {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}};
   const std::vector<TAiServiceCall> unchanged = {{"MarkRangeCells", 0}};
   // A one-cell battle object on (12, 12) tells whether the objects under
   // the cursor were looked up again (war kind 11 has them).
@@ -332,9 +331,40 @@ TEST_F(TargetClickTest, AMoveRefreshesTheHoveredCellsMarksAndFlagsOnlyWhenTheCel
   fight.clickedCellY = fight.clickedCellX = 12;  // still the cell found before
   object.underCursor = 1;
   fight.MouseMoveAt(hoverX, hoverY);
-  EXPECT_EQ(calls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 0}, {"RefreshStructureHover", 0}}))
+  EXPECT_EQ(calls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 0}}))
       << "the move command marks no attack cells";
   EXPECT_EQ(object.underCursor, 0) << "the cursor left the object";
+}
+
+TEST_F(TargetClickTest, AMoveOntoANewCellFlagsTheSiegeStructureUnderTheCursor) {
+  fight.warKind = 8;
+  fight.mapStructureCount = 2;
+  TMapStructure& wall = fight.mapStructures[0];
+  // Rows 11..12, columns 12..13.
+  wall.inUse = 1, wall.cellRow = 12, wall.cellCol = 13, wall.footRows = 2, wall.footCols = 2;
+  TMapStructure& tower = fight.mapStructures[1];
+  tower.inUse = 1, tower.cellRow = 5, tower.cellCol = 5, tower.footRows = tower.footCols = 1;
+  tower.underCursor = 1;
+  for (int32_t row = 10; row <= 14; ++row)
+    for (int32_t col = 10; col <= 14; ++col) {
+      const TVH::TPoint p = TVH::CellToScreen(row, col, 0, 0, fight.mapPixelWidth, fight.mapPixelHeight);
+      Cell(row, col).anchorX = p.x - 48;
+      Cell(row, col).anchorY = p.y - 16;
+    }
+  Hover(12, 12);
+  fight.clickedCellY = fight.clickedCellX = 5;  // the pointer comes from the tower's cell
+  fight.MouseMoveAt(hoverX, hoverY);
+  EXPECT_EQ(wall.underCursor, 1);
+  EXPECT_EQ(tower.underCursor, 0);
+  // Within the label's reach the cell is not looked up again.
+  wall.underCursor = 0;
+  fight.MouseMoveAt(fight.labelAnchorX + 15, fight.labelAnchorY - 15);
+  EXPECT_EQ(wall.underCursor, 0);
+  Hover(14, 14);
+  fight.clickedCellY = fight.clickedCellX = 12;
+  wall.underCursor = 1;
+  fight.MouseMoveAt(hoverX, hoverY);
+  EXPECT_EQ(wall.underCursor, 0) << "the cursor left the wall";
 }
 
 TEST_F(TargetClickTest, TheBarsHoveredButtonFollowsTheMouseOnlyWhileTheBarIsUp) {

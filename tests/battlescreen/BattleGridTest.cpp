@@ -257,7 +257,7 @@ TEST_F(BattleGridTest, ExitCellsWithinTheMoveRangeWhileTheControlKeyIsHeld) {
     f.sideA[0].moveRange = 3;
     f.sideA[0].actionState = 1;  // not the own-cell rule
     TBattleCell& cell = Place(40, 50, 300, 300);
-    cell.searchCosts[0] = c.cost;
+    cell.totalPresence = static_cast<uint16_t>(c.cost);
     f.TerrainAt(40, 50)->exitMark = 1;
     Draw();
     EXPECT_EQ(Middle(300, 300), c.highlighted ? Column(9) : kGridLine) << int{c.warKind} << " " << c.cost;

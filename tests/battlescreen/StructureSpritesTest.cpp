@@ -126,6 +126,8 @@ TEST_F(StructureSpritesTest, EachKindAndSlotDrawsItsLayerRowAtItsPlace) {
     EXPECT_EQ(At(99, 100), 0);
     EXPECT_EQ(At(100, 99), 0);
     EXPECT_EQ(BattlePicture(c.layer)->row, c.row);
+    // The drawn row is the pose the body's hit cells follow.
+    EXPECT_EQ(f.sideB[static_cast<size_t>(c.slot)].pose, c.row);
     VH->LeaveBattle();
   }
 }

@@ -113,7 +113,8 @@ class ArrivalWorld : public session_test::BattleMessageWorld {
     b[54] = size;
   }
 
-  TVH_Fight& Battle(uint8_t warKind = 2, int32_t map = 0) {
+  // War kind 1: every cell of the grid is one the battle plays on.
+  TVH_Fight& Battle(uint8_t warKind = 1, int32_t map = 0) {
     TVH_Fight& f = NewBattle(warKind, map);
     f.battleSeed = kSeed;
     f.areaSizeMinus1 = 60;

@@ -53,7 +53,8 @@ class FormationWorld : public session_test::BattleMessageWorld {
   // The own fighter (camp 1, cell 20, 30), a mate (camp 1, cell 22, 30), a
   // third player (camp 1, cell 24, 30), a foe (camp 2, cell 26, 30) and an
   // NPC in side-B slot 2 (camp 2).
-  TVH_Fight& Battle(uint8_t warKind = 2, int32_t map = 0) {
+  // War kind 1: every cell of the grid is one the battle plays on.
+  TVH_Fight& Battle(uint8_t warKind = 1, int32_t map = 0) {
     TVH_Fight& f = NewBattle(warKind, map);
     f.battleSeed = kSeed;
     Place(f.sideA[0], kOwnId, 1, 20, 30);
@@ -255,13 +256,13 @@ TEST_F(FormationWorld, TheLocalFormationIsMarkedAndCheckedAndAnotherPlayersIsDis
   f.formationShortage = 1;
   f.formationActive = 1;
   f.sideA[1].formation = 412801;
+  f.areaSizeMinus1 = 60;
+  f.CellAt(20, 30)->reachCost = 7;
   EXPECT_FALSE(Receive(236, Formation(kOwnId, 412701) + Formation(kMateId, 0)));
   EXPECT_EQ(f.sideA[0].formation, 412701);
   EXPECT_EQ(f.sideA[1].formation, 0);
-  EXPECT_EQ(AiServiceCalls(), (Calls{{"ComputeReachArea", 0},
-                                     {"MarkRangeCells", 4},
-                                     {"CheckFormationSpace", 0},
-                                     {"CancelFormation", 1}}));
+  EXPECT_EQ(f.CellAt(20, 30)->reachCost, 99);  // the reach area around the local fighter
+  EXPECT_EQ(AiServiceCalls(), (Calls{{"MarkRangeCells", 4}, {"CheckFormationSpace", 0}, {"CancelFormation", 1}}));
   EXPECT_EQ(f.formationShortage, 0);
   EXPECT_EQ(f.formationActive, 0);
   EXPECT_EQ(Notices(), std::vector<std::string>{"布阵成功"});
@@ -274,19 +275,22 @@ TEST_F(FormationWorld, ALocalFormationWithoutRoomIsRefusedAndReportedAsNone) {
     uint8_t warKind;
     int32_t map;
     bool marked;         // the marked cell carries the formation mark
-    bool safeRow;        // the marked cell lies on row 90 (the safe zone of an ordinary map), else on row 21
+    // The marked cell lies on row 93 (the safe zone of an ordinary map), else
+    // on row 20: the two rows the headquarters kinds play on.
+    bool safeRow;
     bool room;
   } cases[] = {
-      {2, 0, false, false, false},
-      {2, 0, true, false, true},
+      {1, 0, false, false, false},
+      {1, 0, true, false, true},
       {5, 0, true, true, false},   // safe-zone rows do not count
       {3, 0, true, true, true},    // only where the safe zone rules
-      {2, 9602, true, false, false},
+      {1, 9602, true, false, false},
       {13, 9602, true, false, true},
+      {2, 0, true, false, false},  // war kind 2 plays on no cell
   };
   for (const Case& c : cases) {
     TVH_Fight& f = Battle(c.warKind, c.map);
-    if (c.marked) f.CellAt(c.safeRow ? 90 : 21, 30)->flashing = 1;
+    if (c.marked) f.CellAt(c.safeRow ? 93 : 20, 30)->flashing = 1;
     EXPECT_FALSE(Receive(236, Formation(kOwnId, 412901)));
     const std::string where = std::to_string(c.warKind) + " " + std::to_string(c.map);
     EXPECT_EQ(f.formationShortage, c.room ? 0 : 1) << where;
@@ -300,9 +304,12 @@ TEST_F(FormationWorld, ALocalFormationWithoutRoomIsRefusedAndReportedAsNone) {
 
 TEST_F(FormationWorld, AnotherPlayersFormationIsMarkedWithoutTheRoomCheck) {
   TVH_Fight& f = Battle();
+  f.areaSizeMinus1 = 60;
+  f.CellAt(24, 30)->reachCost = 7;
   EXPECT_FALSE(Receive(236, Formation(kThirdId, 412701)));
   EXPECT_EQ(f.sideA[2].formation, 412701);
-  EXPECT_EQ(AiServiceCalls(), (Calls{{"ComputeReachArea", 0}, {"MarkRangeCells", 4}}));
+  EXPECT_EQ(f.CellAt(24, 30)->reachCost, 99);  // the reach area around that fighter
+  EXPECT_EQ(AiServiceCalls(), (Calls{{"MarkRangeCells", 4}}));
   EXPECT_TRUE(Notices().empty());
   EXPECT_TRUE(TakeQueued().empty());
 }

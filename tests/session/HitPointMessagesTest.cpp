@@ -151,10 +151,33 @@ TEST_F(HitPointWorld, AnNpcThatReachesZeroFallsAfterItsStructureAndLowHpSteps) {
   EXPECT_EQ(npc.curHp, 0);
   EXPECT_EQ(npc.hpLoss, 50);
   EXPECT_EQ(npc.targetIndex, -1);
-  EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"UpdateStructureDamage", kNpcSlot},
-                                                           {"ApplyLowHpBehaviour", kNpcSlot}}));
+  EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"ApplyLowHpBehaviour", kNpcSlot}}));
   EXPECT_EQ(f.endJudgeDue, 1);
   EXPECT_EQ(f.hpReported, 0);  // side B does not report
+}
+
+TEST_F(HitPointWorld, ASummonedNpcsObjectFollowsItsHitPointsAndFallsWithIt) {
+  TVH_Fight& f = Battle(5);
+  Human& npc = f.sideB[kNpcSlot];
+  npc.characterId = 44010;  // a summoned fighter, linked to object 3
+  npc.ownerSlot = 3;
+  TBattleObject& o = f.objects[3];
+  o.inUse = 1;
+  o.kind = 44005;
+  o.durability = 35;
+  o.anchorRow = o.anchorCol = 20;
+  o.footRows = o.footCols = 1;
+  f.objectCount = 4;
+  f.TerrainAt(20, 20)->obstacle = 30;
+  EXPECT_FALSE(Receive(216, Report({Record(kNpcId, 200)})));
+  EXPECT_EQ(o.durability, 200 / (400 / 35));
+  EXPECT_EQ(o.state, 0);
+  EXPECT_FALSE(Receive(216, Report({Record(kNpcId, 0)})));
+  EXPECT_EQ(npc.fallen, 1);
+  EXPECT_EQ(o.durability, 0);
+  EXPECT_EQ(o.state, 2);
+  EXPECT_EQ(f.TerrainAt(20, 20)->obstacle, 1);
+  EXPECT_EQ(f.objectsChanged, 1);
 }
 
 TEST_F(HitPointWorld, APlayerThatReachesZeroFallsOutsideWarKinds26And31) {

@@ -43,13 +43,15 @@ class StepWorld : public session_test::BattleMessageWorld {
     VH->EnterBattle();
     TVH_Fight& f = *VH_Fight;
     f.battleSeed = kSeed;
-    // Every cell in play, anchored on a plain diamond grid.
+    // Every cell in play, anchored on a plain diamond grid (the view at the
+    // origin, so the screen points are the anchors).
+    f.areaSizeMinus1 = 250;
     for (int32_t row = 0; row <= 250; ++row)
       for (int32_t col = 0; col <= 250; ++col) {
         f.TerrainAt(row, col)->inPlay = 1;
         TBattleCell* c = f.CellAt(row, col);
-        c->anchorX = 20000 + (col - row) * 48;
-        c->anchorY = (col + row) * 16;
+        c->anchorX = c->screenX = 20000 + (col - row) * 48;
+        c->anchorY = c->screenY = (col + row) * 16;
       }
     Put(f.sideA[0], kOwnId, 1, 20, 30);
     Put(f.sideA[1], kOtherId, 1, 22, 30);
@@ -130,9 +132,13 @@ TEST_F(StepWorld, AnotherPlayersStepIsReplayedOnTheGrid) {
   EXPECT_EQ(F().PresenceAt(24, 33, 1), 99);
   EXPECT_EQ(F().sideAMoved, 1);
   EXPECT_EQ(F().sideBMoved, 0);
-  const std::vector<TAiServiceCall> expected = {
-      {"ComputeReachArea", 0}, {"FindMoveStep", 1}, {"SyncCompanionToOwner", 1}};
+  const std::vector<TAiServiceCall> expected = {{"SyncCompanionToOwner", 1}};
   EXPECT_EQ(AiServiceCalls(), expected);
+  // The reach area around the cell it left and the path to its new cell.
+  EXPECT_EQ(F().CellAt(22, 30)->reachCost, 99);
+  EXPECT_GE(h.pathCount, 1);
+  EXPECT_EQ(h.path[0][0], 33);
+  EXPECT_EQ(h.path[0][1], 24);
   // The walk then carries the sprite to its new cell.
   h.drawX = h.screenX - 40;
   h.drawY = h.screenY - 40;
@@ -182,7 +188,10 @@ TEST_F(StepWorld, OnlyASevenByteStepReplacesRunKindAndWalkDistance) {
       EXPECT_EQ(h.pathStep, 0) << c.what;
     } else {
       EXPECT_EQ(h.walkDistance, 55) << c.what;
-      EXPECT_EQ(h.pathStep, 4) << c.what;
+      // The step index the search left: the walk starts from the fighter's
+      // end of the path, not from the destination.
+      EXPECT_EQ(h.pathStep, h.pathCount) << c.what;
+      EXPECT_NE(h.pathStep, 0) << c.what;
     }
     ASSERT_FALSE(Receive(211, Step(kOtherId, 22, 30)));  // back for the next case
   }
@@ -222,7 +231,8 @@ TEST_F(StepWorld, ASideBStepMovesPresenceWithTheFightersSize) {
   EXPECT_EQ(F().PresenceAt(39, 39, 2), 0);
   EXPECT_EQ(F().PresenceAt(44, 44, 2), 99);
   EXPECT_EQ(npc.runKind, 1);
-  EXPECT_EQ(npc.stepTargetY, 45);
+  EXPECT_EQ(npc.path[0][1], 45);  // the step search's path ends on the new cell
+  EXPECT_EQ(npc.path[0][0], 45);
 }
 
 TEST_F(StepWorld, AStepCutAtAnyLengthOrNamingACellPast250ChangesNothing) {

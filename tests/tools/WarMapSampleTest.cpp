@@ -1,7 +1,7 @@
 // The test server's headquarters battle "#battle5": its battle start names
-// war kind 5 and the war map 9606, and the war map's area is large enough
-// for the map's zone rows, with its two start zones stored swapped around
-// the rows the own camp starts on.
+// war kind 5 and the war map 9606, and the war map's area reaches past the
+// map's zone rows and camp 2's fixed start, with the attackers' start cells
+// stored swapped; the siege map's area holds both camps' start zones.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,14 +34,14 @@ TEST(WarMapSample, TheAreaReachesPastTheZonesAndStoresTheStartZonesSwapped) {
   const testkit::SceneBattleAreaRecord area = testkit::WarMapBattleArea(100, 900);
   EXPECT_EQ(area.Side, testkit::kWarMapAreaSide);
   ASSERT_EQ(area.Cells.size(), static_cast<size_t>(testkit::kWarMapAreaSide * testkit::kWarMapAreaSide));
-  // A battle reads (height + 100) / 16 - 1 as its last row: 159.
+  // A battle reads (height + 100) / 16 as its last row: 169, past camp 2's
+  // fixed start (162, 105).
   EXPECT_EQ((area.PointY - area.AnchorY + 100) / 16, testkit::kWarMapAreaSide - 1);
   struct Case {
     int row, column;
     uint8_t inPlay, zone;
-  } cases[] = {{0, 80, 0, 0},   {159, 80, 0, 0},  {80, 0, 0, 0},    {143, 80, 1, 2}, {142, 78, 1, 2},
-               {144, 82, 1, 2}, {145, 80, 1, 0},  {143, 83, 1, 0},  {122, 80, 1, 1}, {120, 78, 1, 1},
-               {149, 80, 1, 0}, {158, 158, 1, 0}};
+  } cases[] = {{0, 80, 0, 0},   {169, 80, 0, 0}, {80, 0, 0, 0},  {93, 60, 1, 2},  {93, 64, 1, 2},
+               {93, 65, 1, 0},  {92, 60, 1, 0},  {94, 62, 1, 0}, {162, 105, 1, 0}, {168, 168, 1, 0}};
   for (const Case& c : cases) {
     const auto cell = testkit::WarMapBattleCell(c.row, c.column);
     EXPECT_EQ(cell[0], c.inPlay) << c.row << "," << c.column;
@@ -49,6 +49,22 @@ TEST(WarMapSample, TheAreaReachesPastTheZonesAndStoresTheStartZonesSwapped) {
     EXPECT_EQ(cell[3], 1) << c.row << "," << c.column;
     // Stored column by column.
     EXPECT_EQ(area.Cells[static_cast<size_t>(c.column * testkit::kWarMapAreaSide + c.row)], cell);
+  }
+}
+
+TEST(WarMapSample, TheSiegeAreaHoldsBothStartZones) {
+  const testkit::SceneBattleAreaRecord area = testkit::SiegeBattleArea(100, 900);
+  EXPECT_EQ(area.Side, testkit::kSiegeAreaSide);
+  EXPECT_EQ((area.PointY - area.AnchorY + 100) / 16, testkit::kSiegeAreaSide - 1);
+  struct Case {
+    int row, column;
+    uint8_t inPlay, zone;
+  } cases[] = {{0, 50, 0, 0}, {89, 50, 0, 0}, {59, 62, 1, 1}, {68, 49, 1, 2}, {57, 62, 1, 0}, {44, 44, 1, 0}};
+  for (const Case& c : cases) {
+    const auto cell = testkit::SiegeBattleCell(c.row, c.column);
+    EXPECT_EQ(cell[0], c.inPlay) << c.row << "," << c.column;
+    EXPECT_EQ(cell[1], c.zone) << c.row << "," << c.column;
+    EXPECT_EQ(area.Cells[static_cast<size_t>(c.column * testkit::kSiegeAreaSide + c.row)], cell);
   }
 }
 

@@ -25,4 +25,23 @@ std::vector<SnapshotFighter> DemoBattleFighters::Fighters(int32_t ownId) {
   };
 }
 
+std::vector<SnapshotFighter> HeadquartersBattleFighters::Fighters(int32_t ownId) {
+  constexpr uint8_t kFacingUp = 0, kFacingDown = 4;
+  using D = DemoBattleFighters;
+  return {
+      {ownId, kOwnCamp, 0, 0, kFacingUp, D::kOwnHitPoints},
+      {D::NpcFighterId(0, D::kWolfKind), kAttackerCamp, 93, 60, kFacingDown, D::kWolfHitPoints},
+      {D::NpcFighterId(1, D::kBoarKind), kAttackerCamp, 93, 62, kFacingDown, D::kBoarHitPoints},
+  };
+}
+
+std::vector<SnapshotFighter> SiegeBattleFighters::Fighters(int32_t ownId) {
+  constexpr uint8_t kOwnCamp = 1, kEnemyCamp = 2;
+  constexpr uint8_t kFacingRight = 2, kFacingLeft = 6;
+  return {
+      {ownId, kOwnCamp, 59, 62, kFacingLeft, DemoBattleFighters::kOwnHitPoints},
+      {DemoBattleFighters::NpcFighterId(0, kRamKind), kEnemyCamp, 68, 49, kFacingRight, kRamHitPoints},
+  };
+}
+
 }  // namespace testkit

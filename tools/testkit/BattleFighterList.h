@@ -31,4 +31,20 @@ struct DemoBattleFighters {
   static std::vector<SnapshotFighter> Fighters(int32_t ownId);
 };
 
+// The headquarters battle "#battle5": the own fighter defends in camp 2
+// (its cell 0/0: the battle puts it on the war map's fixed start of its
+// camp) against the wolf and the boar in camp 1.
+struct HeadquartersBattleFighters {
+  static constexpr uint8_t kOwnCamp = 2, kAttackerCamp = 1;
+  static std::vector<SnapshotFighter> Fighters(int32_t ownId);
+};
+
+// The siege battle "#siege": the own fighter against the ram (kind 50001,
+// a structure fighter) in side-B slot 0.
+struct SiegeBattleFighters {
+  static constexpr int32_t kRamKind = 50001;
+  static constexpr int32_t kRamHitPoints = 3000;
+  static std::vector<SnapshotFighter> Fighters(int32_t ownId);
+};
+
 }  // namespace testkit

@@ -59,10 +59,7 @@ std::array<uint8_t, 4> WarMapBattleCell(int32_t row, int32_t column) {
   std::array<uint8_t, 4> cell{1, 0, 0, s::kOpen};
   // Stored the other way round: the headquarters battle swaps the two
   // start zones as it loads the area.
-  if (column >= 78 && column <= 82) {
-    if (row >= 142 && row <= 144) cell[1] = 2;
-    if (row >= 120 && row <= 124) cell[1] = 1;
-  }
+  if (row == 93 && column >= 60 && column <= 64) cell[1] = 2;
   return cell;
 }
 
@@ -77,6 +74,37 @@ SceneBattleAreaRecord WarMapBattleArea(int16_t left, int16_t top) {
   a.Side = kWarMapAreaSide;
   for (int32_t column = 0; column < kWarMapAreaSide; ++column)
     for (int32_t row = 0; row < kWarMapAreaSide; ++row) a.Cells.push_back(WarMapBattleCell(row, column));
+  return a;
+}
+
+std::vector<TZil_KDraw::TZoneItem> SampleHeadquartersItems() {
+  // Kind byte, column, row, state, NPC kind, present value, footprint.
+  TZil_KDraw::TZoneItem gate{1, 108, 158, 0, 45019, 1, 3, 4};
+  TZil_KDraw::TZoneItem tower{2, 101, 154, 0, 45025, 1, 2, 2};
+  TZil_KDraw::TZoneItem trap{3, 105, 160, 0, 46001, 1, 1, 1};
+  return {gate, tower, trap};
+}
+
+std::array<uint8_t, 4> SiegeBattleCell(int32_t row, int32_t column) {
+  namespace s = battle_map_samples;
+  constexpr int32_t kLastCell = kSiegeAreaSide - 1;
+  if (row <= 0 || column <= 0 || row >= kLastCell || column >= kLastCell) return {0, 0, 0, s::kOpen};
+  std::array<uint8_t, 4> cell{1, 0, 0, s::kOpen};
+  if (row >= 58 && row <= 60 && column >= 60 && column <= 64) cell[1] = 1;
+  if (row >= 66 && row <= 70 && column >= 46 && column <= 52) cell[1] = 2;
+  return cell;
+}
+
+SceneBattleAreaRecord SiegeBattleArea(int16_t left, int16_t top) {
+  constexpr int16_t kWidth = 48 * 2 * kSiegeAreaSide, kHeight = 16 * (kSiegeAreaSide - 1) - 100;
+  SceneBattleAreaRecord a;
+  a.AnchorX = left;
+  a.AnchorY = top;
+  a.PointX = static_cast<int16_t>(left + kWidth);
+  a.PointY = static_cast<int16_t>(top + kHeight);
+  a.Side = kSiegeAreaSide;
+  for (int32_t column = 0; column < kSiegeAreaSide; ++column)
+    for (int32_t row = 0; row < kSiegeAreaSide; ++row) a.Cells.push_back(SiegeBattleCell(row, column));
   return a;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "scene/TZil_KDraw.h"
 #include "testkit/SceneMapWriter.h"
 
 namespace testkit {
@@ -25,17 +26,38 @@ std::array<uint8_t, 4> SampleBattleCell(int32_t row, int32_t column);
 constexpr int32_t kSampleAreaSide = 21;
 
 // The war map of the headquarters battle "#battle5" (war kind 5 on battle
-// map 9606, scene "9606"): an open area of 160 x 160 cells (areaSizeMinus1
-// 159) whose safe zone of camp 1 starts below row 148 and its buffer zone
-// below row 146. Once loaded, start zone 1 (the own side) is rows
-// 142..144, columns 78..82, just outside the buffer zone, and start zone 2
-// rows 120..124 of the same columns (the area stores them swapped, as the
-// headquarters battle swaps them back); the border is not in play and
-// every other cell costs 1.
+// map 9606, scene "9606"): an open area of 170 x 170 cells (areaSizeMinus1
+// 169) whose safe zone starts below row 148 and its buffer zone below row
+// 146. Camp 2 starts on its fixed cell (162, 105) inside the safe zone; the
+// start cells of camp 1 are row 93, columns 60..64 (stored as start zone 2:
+// the headquarters battle swaps the two zones as it loads the area, and
+// only rows 20 and 93 take starts). The border is not in play and every
+// other cell costs 1.
 constexpr int32_t kWarMapSample = 9606;
-constexpr int32_t kWarMapAreaSide = 160;
+constexpr int32_t kWarMapAreaSide = 170;
 SceneBattleAreaRecord WarMapBattleArea(int16_t left, int16_t top);
 std::array<uint8_t, 4> WarMapBattleCell(int32_t row, int32_t column);
+
+// The headquarters items of the war map's zone slot (9606 mod 100 x 2 =
+// 12), which the object set-up of "#battle5" makes the current item list:
+// a gate 45019 of 3 rows by 4 columns anchored on (158, 108), a tower 45025
+// of 2 x 2 on (154, 101) and a trap 46001 on (160, 105), between the own
+// fighter's fixed start (162, 105) and the safe zone's line. Nothing the
+// server sends fills a zone slot yet: the loopback tests put these in.
+constexpr int32_t kWarMapZoneSlot = 12;
+std::vector<TZil_KDraw::TZoneItem> SampleHeadquartersItems();
+
+// The siege map of "#siege" (war kind 8 on battle map 990200, scene
+// "9902", area 0): an open area of 90 x 90 cells (areaSizeMinus1 89) whose
+// border is not in play; start zone 1 (the own side) is rows 58..60,
+// columns 60..64, start zone 2 rows 66..70, columns 46..52; every other
+// cell costs 1. Its scene's layer 3 holds the structures (element kinds
+// 101, 107 and 201: kSiegeStructureNames).
+constexpr int32_t kSiegeMap = 990200;
+constexpr int32_t kSiegeAreaSide = 90;
+constexpr const char* kSiegeStructureNames[3] = {"9902101", "9902107", "9902201"};
+SceneBattleAreaRecord SiegeBattleArea(int16_t left, int16_t top);
+std::array<uint8_t, 4> SiegeBattleCell(int32_t row, int32_t column);
 
 // The listed war-kind-3 map: its scene is area 1 of scene 1101.
 constexpr int32_t kSampleListedMap = 21001;

@@ -12,9 +12,10 @@
 
 namespace testkit {
 
-std::string BattleScript::BattleStartPayload(uint8_t warKind, int32_t battleMap) {
-  constexpr uint8_t kThinker = 1, kOwnCamp = 1, kLayout = 0, kSideByte = 0, kViewMode = 1;
-  return Le16(kBattleNumber) + Le32(static_cast<uint32_t>(kBattleValue)) + Byte(kThinker) + Byte(kOwnCamp) +
+std::string BattleScript::BattleStartPayload(uint8_t warKind, int32_t battleMap, int32_t battleValue,
+                                             uint8_t ownCamp) {
+  constexpr uint8_t kThinker = 1, kLayout = 0, kSideByte = 0, kViewMode = 1;
+  return Le16(kBattleNumber) + Le32(static_cast<uint32_t>(battleValue)) + Byte(kThinker) + Byte(ownCamp) +
          Byte(kLayout) + Byte(warKind) + Byte(kSideByte) + Byte(kViewMode) + Le32(static_cast<uint32_t>(battleMap)) +
          Le32(static_cast<uint32_t>(kSeed)) + Le16(0) + Le16(0);
 }
@@ -33,16 +34,27 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   }
   const bool duel = text == "#battle 6";
   const bool headquarters = text == "#battle5";
-  if (text != "#battle" && !duel && !headquarters) return false;
+  const bool siege = text == "#siege";
+  if (text != "#battle" && !duel && !headquarters && !siege) return false;
   ++BattlesStarted;
   // The wolf's loop is drawn around the small sample area.
-  if (duel || headquarters) Walker.Stop();
+  if (duel || headquarters || siege) Walker.Stop();
   else Walker.Start();
   const int32_t ownId = static_cast<int32_t>(server.CharacterId);
   server.SendFrame(kBattleStart, duel           ? BattleStartPayload(kDuelWarKind)
-                                 : headquarters ? BattleStartPayload(kHeadquartersWarKind, kWarMapSample)
+                                 : headquarters ? BattleStartPayload(kHeadquartersWarKind, kWarMapSample, kBattleValue,
+                                                                     HeadquartersBattleFighters::kOwnCamp)
+                                 : siege        ? BattleStartPayload(kSiegeWarKind, kSiegeMap, SiegeBattleFighters::kRamKind)
                                                 : BattleStartPayload(kWarKind));
-  const std::vector<SnapshotFighter> fighters = duel ? DuelFighters(ownId) : DemoBattleFighters::Fighters(ownId);
+  // The headquarters battle's objects come from the headquarters' zone
+  // slot of the war map, which the object set-up makes the current item
+  // list before the fighter list sets the battle up; the own side holds
+  // the headquarters.
+  if (headquarters) server.SendFrame(kObjectSetUp, Byte(kHeadquartersCamp));
+  const std::vector<SnapshotFighter> fighters = duel    ? DuelFighters(ownId)
+                                                : siege ? SiegeBattleFighters::Fighters(ownId)
+                                                : headquarters ? HeadquartersBattleFighters::Fighters(ownId)
+                                                        : DemoBattleFighters::Fighters(ownId);
   Strikes.Start(fighters);
   Events.Start(fighters[0].row, fighters[0].column);
   server.SendFrame(kFighterSnapshot, FighterSnapshotPayload(fighters));

@@ -23,9 +23,9 @@
 // (testkit/BattleStrikes.h): attacking the two monsters wins the battle.
 // "#npc", "#thinker 0|1" and "#closing N" send a running battle's events,
 // and a flight request is granted on an exit cell (testkit/BattleEvents.h).
-// "#battle5" starts the same battle as a headquarters battle (war kind 5)
-// on the war map 9606, whose safe and buffer zones lie just behind the own
-// fighter's start cells.
+// "#battle5" starts a headquarters battle (war kind 5) on the war map
+// 9606, the own fighter starting inside its camp's safe zone. "#siege" starts a siege battle (war kind 8) on the
+// siege map 990200, whose scene holds three structures, against a ram.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,18 +63,26 @@ class BattleScript {
   // The [209] payload: battle number, battle value, the thinker byte, the
   // own camp, the start layout, the war kind, the side byte, the view mode,
   // the battle map, the seed, no war effect and the second value.
-  static std::string BattleStartPayload(uint8_t warKind = kWarKind, int32_t battleMap = kBattleMap);
+  static std::string BattleStartPayload(uint8_t warKind = kWarKind, int32_t battleMap = kBattleMap,
+                                        int32_t battleValue = kBattleValue, uint8_t ownCamp = 1);
   // "#battle5": the headquarters battle, war kind 5 on the war map 9606
-  // (testkit/BattleMapSamples.h) with the own fighter just outside the
-  // buffer zone of its camp; the fighters and answers are the demo
-  // battle's.
+  // (testkit/BattleMapSamples.h), the own fighter defending in camp 2 from
+  // its fixed start inside the safe zone against the demo's two monsters
+  // (testkit/BattleFighterList.h); the answers are the demo battle's.
   static constexpr uint8_t kHeadquartersWarKind = 5;
+  // "#siege": the siege battle, war kind 8 on the siege map 990200
+  // (testkit/BattleMapSamples.h) against the ram (testkit/BattleFighterList.h).
+  static constexpr uint8_t kSiegeWarKind = 8;
+  // "#battle5" sends the object set-up [240] (the owner camp byte, no
+  // damage entries) right after the battle start: the headquarters is
+  // camp 1's.
+  static constexpr uint8_t kObjectSetUp = 240, kHeadquartersCamp = 1;
   // "#battle 6": a duel (war kind 6) on the same map, the own fighter
   // against 赵灵儿; its talk runs from the first frame (BattleDuel.h).
   static constexpr uint8_t kDuelWarKind = 6;
   static constexpr uint8_t kAloneReport = 229, kFighterLeaves = 230;
-  // Takes "#battle", "#battle 6", "#battle5", "#battleend", "#watch" and
-  // the events' commands; false for any other text.
+  // Takes "#battle", "#battle 6", "#battle5", "#siege", "#battleend",
+  // "#watch" and the events' commands; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // The end reports 229 and 230 and the scene reports 217-219 (the
   // request with its opcode in front); false for every other request.

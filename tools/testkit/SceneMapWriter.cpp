@@ -162,6 +162,13 @@ std::string PondStrip() {
 // A lantern's glow pulsing over six frames (48 x 48 each), added onto the
 // scene.
 constexpr int kGlowSide = 48, kGlowFrames = 6;
+// Where the siege structures stand in the siege scene: the wall (kind 101)
+// near cell (44, 46), the gatehouse (107) on (50, 56) and the post (201) on
+// (56, 62), beside the own side's start cells; the scene positions put
+// each structure's anchor point on its cell's centre.
+constexpr uint16_t kSiegeWallX = 4424, kSiegeWallY = 1611;
+constexpr uint16_t kSiegeGateX = 4660, kSiegeGateY = 1643;
+constexpr uint16_t kSiegePostX = 4696, kSiegePostY = 2055;
 std::string GlowStrip() {
   std::vector<uint16_t> px = Blank(kGlowSide, kGlowSide * kGlowFrames);
   for (int f = 0; f < kGlowFrames; ++f) {
@@ -383,6 +390,15 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   SceneMapEntry warMap = map;
   warMap.Areas = {WarMapBattleArea(100, 900)};
   maps.Add(std::to_string(kWarMapSample), EncodeSceneMap(warMap));
+  // The siege map: the same ground with the siege structures on layer 3
+  // (a wall of kind 101, a gatehouse of kind 107, a single-cell post of
+  // kind 201), over the siege area.
+  SceneMapEntry siege = map;
+  siege.Layers[1] = {Element(kSiegeStructureNames[0], 200, 48, kSiegeWallX, kSiegeWallY),
+                     Element(kSiegeStructureNames[1], 120, 300, kSiegeGateX, kSiegeGateY),
+                     Element(kSiegeStructureNames[2], 28, 60, kSiegePostX, kSiegePostY)};
+  siege.Areas = {SiegeBattleArea(100, 900)};
+  maps.Add(std::to_string(kSiegeMap / 100), EncodeSceneMap(siege));
   backgrounds.Add(map.GroundName, SampleSceneBackground());
   pictures.Add("1101201", PondStrip());
   pictures.Add("1101202", FlowerBedPicture());
@@ -391,6 +407,9 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   pictures.Add("1101303", StoneLanternPicture());
   pictures.Add("1101401", GlowStrip());
   pictures.Add("1101501", GateArchPicture());
+  pictures.Add(kSiegeStructureNames[0], GateArchPicture());
+  pictures.Add(kSiegeStructureNames[1], PagodaPicture());
+  pictures.Add(kSiegeStructureNames[2], StoneLanternPicture());
   const struct {
     const MrgWriter& archive;
     const char* name;

@@ -37,18 +37,30 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, i
 }
 
 std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite, uint8_t sect, int16_t nameColour,
-                          int32_t hitPoints) {
-  constexpr size_t kHitPoints = 29, kMaxHitPoints = 37;
+                          int32_t hitPoints, uint8_t terrainCost) {
+  constexpr size_t kHitPoints = 29, kMaxHitPoints = 37, kTerrainCost = 51;
   uint8_t r[kNpcRecordSize] = {};
   PutU16(r + TNpcRecord::kId, id);
   PutU32(r + kHitPoints, static_cast<uint32_t>(hitPoints));
   PutU32(r + kMaxHitPoints, static_cast<uint32_t>(hitPoints));
+  r[kTerrainCost] = terrainCost;
   PutShortString(r + TNpcRecord::kName, 21, name);
   PutU16(r + TNpcRecord::kSprite, sprite);
   r[TNpcRecord::kSect] = sect;
   PutU16(r + TNpcRecord::kNameColour, static_cast<uint16_t>(nameColour));
   UnscrambleNpcRecord(r);
   return std::string(reinterpret_cast<char*>(r), sizeof r);
+}
+
+std::string SiegeNpcRecords() {
+  return NpcFileRecord(50001, "冲车", 10602, 0, 0, 3000) + NpcFileRecord(50021, "城门", 0, 0, 0, 2000) +
+         NpcFileRecord(50022, "箭楼", 0, 0, 0, 800) + NpcFileRecord(50023, "石墙", 0, 0, 0, 500) +
+         NpcFileRecord(50024, "城墙", 0, 0, 0, 1500);
+}
+
+std::string HeadquartersNpcRecords() {
+  return NpcFileRecord(45019, "寨门", 0, 0, 0, 0, 30) + NpcFileRecord(45025, "箭塔", 0, 0, 0, 0, 30) +
+         NpcFileRecord(46001, "陷阱", 0, 0, 0, 0, 1);
 }
 
 std::string EffectFile(const std::vector<EffectEntry>& records, int32_t declaredCount) {
@@ -151,8 +163,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   constexpr uint8_t kWolfSect = 33, kBoarSect = 32;  // 星宿派, 血刀门
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
-                            NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(41264, "铁匠", 10501) +
-                            NpcFileRecord(20004, "杂货商", 10501) + NpcFileRecord(20005, "Q宝商人", 10503) +
+                            NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(20004, "杂货商", 10501) +
+                            NpcFileRecord(20005, "Q宝商人", 10503) + NpcFileRecord(41264, "铁匠", 10501) +
+                            HeadquartersNpcRecords() + SiegeNpcRecords() +
                             NpcFileRecord(50031, "野狼", 10601, kWolfSect, 0, 120) +
                             NpcFileRecord(50032, "山猪", 10602, kBoarSect, 0, 150);
   const std::string kindsPath = platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\Npc3.Dat"));

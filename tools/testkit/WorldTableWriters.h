@@ -22,9 +22,17 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind = 
 
 // One scrambled 237-byte NPC record. A supplement record's name carries one
 // extra leading character that the loader drops: pass it in `name`.
-// `hitPoints` are the kind's hit points and their maximum.
+// `hitPoints` are the kind's hit points and their maximum; `terrainCost`
+// the step cost a battle object of the kind lays on its footprint.
 std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite = 0, uint8_t sect = 0,
-                          int16_t nameColour = 0, int32_t hitPoints = 0);
+                          int16_t nameColour = 0, int32_t hitPoints = 0, uint8_t terrainCost = 0);
+
+// The siege battle's NPC kinds: the ram 50001 (a structure fighter) and
+// the siege map's structures 50021-50024; the headquarters' gate 45019,
+// tower 45025 and trap 46001 (footprint costs 30, 30 and 1). The NPC file
+// keeps its records in ascending kind order (the index searches them).
+std::string SiegeNpcRecords();
+std::string HeadquartersNpcRecords();
 
 // The sample NPCs of the test server's arrival maps 1000, 1001 and 1303: a smith
 // at his workshop who says idle lines, a guard (sect 13) who patrols, a

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleMovement.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/model/WarModeHeroState.h"
 #include "world/EventFightRoles.h"

@@ -1,4 +1,5 @@
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleMovement.h"
 
 #include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
@@ -80,34 +81,10 @@ void CheckFormationSpace() {
   if (marked < kLeastNeeded) f.formationShortage = 1;
 }
 
-void ComputeReachArea(int32_t /*row*/, int32_t /*col*/, uint8_t /*camp*/, int32_t /*range*/, uint8_t mode) {
-  battle_ai_services::Record("ComputeReachArea", mode);
-}
-void RefreshStructureHover() { battle_ai_services::Record("RefreshStructureHover", 0); }
 
-bool StructureReachTest(int32_t sideBSlot, int32_t /*row*/, int32_t /*col*/) {
-  return VH_Fight && sideBSlot >= 0 && sideBSlot < TVH_Fight::kSideSlots;
-}
 
-bool LowerFootprintTest(int32_t sideBSlot, int32_t row, int32_t col) {
-  if (!VH_Fight || sideBSlot < 0 || sideBSlot >= TVH_Fight::kSideSlots) return false;
-  if (sideBSlot != 0 && sideBSlot != 3) return false;
-  const Human& h = VH_Fight->sideB[static_cast<size_t>(sideBSlot)];
-  return h.characterId == 50002 && row >= h.cellY && row <= h.cellY + h.footRows && col >= h.cellX &&
-         col <= h.cellX + h.footCols;
-}
 
-bool AreaCellReachTest(int32_t sideBSlot, int32_t row, int32_t col) {
-  if (!VH_Fight) return false;
-  const int32_t last = VH_Fight->areaSizeMinus1;
-  if (row < 0 || col < 0 || row > last || col > last) return false;
-  const TBattleCell* cell = VH_Fight->CellAt(row, col);
-  return cell && cell->areaMark != 0 && StructureReachTest(sideBSlot, row, col);
-}
 
-bool IsCellInPlay(int32_t row, int32_t col) {
-  return VH_Fight && row >= 0 && col >= 0 && row < TVH_Fight::kTerrainSide && col < TVH_Fight::kTerrainSide;
-}
 
 namespace battle_ai_services {
 uint8_t boatBattleState = 0;
@@ -116,45 +93,14 @@ uint8_t boatBattleState = 0;
 uint8_t BoatBattleState() { return battle_ai_services::boatBattleState; }
 void SetBoatBattleState(uint8_t state) { battle_ai_services::boatBattleState = state; }
 
-void StructureMoveHook(int32_t sideBSlot, int32_t& /*row*/, int32_t& /*col*/) {
-  battle_ai_services::Record("StructureMoveHook", sideBSlot);
-}
 
 void SetUpWarKind4Objects() { battle_ai_services::Record("SetUpWarKind4Objects", 0); }
-void SetUpBattleObjects() { battle_ai_services::Record("SetUpBattleObjects", 0); }
-void SetUpMapStructures() { battle_ai_services::Record("SetUpMapStructures", 0); }
 
-void FollowPath(uint8_t side, int32_t slot) {
-  if (!VH_Fight || slot < 0 || slot >= TVH_Fight::kSideSlots || (side != 1 && side != 2)) return;
-  Human& h = side == 1 ? VH_Fight->sideA[static_cast<size_t>(slot)] : VH_Fight->sideB[static_cast<size_t>(slot)];
-  h.waypointX = h.screenX;
-  h.waypointY = h.screenY;
-}
 
-void ArrivalTouchesAreaObjects(int32_t row, int32_t /*col*/, uint8_t /*camp*/) {
-  if (!VH_Fight || !VH_Fight->isThinker) return;
-  const uint8_t kind = VH_Fight->warKind;
-  const int32_t map = VH_Fight->battleMapId;
-  if (kind == 5 || kind == 11 || kind == 13 || kind == 15 || (kind == 12 && map >= 9601 && map <= 9603))
-    battle_ai_services::Record("ArrivalTouchesAreaObjects", row);
-}
 
-void AreaObjectStrikeStep() {
-  if (!VH_Fight || !VH_Fight->isThinker) return;
-  if (VH_Fight->warKind == 5 || VH_Fight->warKind == 15) battle_ai_services::Record("AreaObjectStrikeStep", 0);
-}
 
 void RecheckFormation() { battle_ai_services::Record("RecheckFormation", 0); }
 
-void FindMoveStep(uint8_t /*mode*/, int32_t row, int32_t col, int32_t /*fromRow*/, int32_t /*fromCol*/, uint8_t side,
-                  int32_t slot) {
-  if (!VH_Fight || slot < 0 || slot >= TVH_Fight::kSideSlots || (side != 1 && side != 2)) return;
-  if (row < 0 || row > 250 || col < 0 || col > 250) return;
-  Human& h = side == 1 ? VH_Fight->sideA[static_cast<size_t>(slot)] : VH_Fight->sideB[static_cast<size_t>(slot)];
-  h.stepTargetY = static_cast<uint8_t>(row);
-  h.stepTargetX = static_cast<uint8_t>(col);
-  battle_ai_services::Record("FindMoveStep", slot);
-}
 void SyncCompanionToOwner(int32_t sideASlot) { battle_ai_services::Record("SyncCompanionToOwner", sideASlot); }
 void MarkFormationCells(int32_t sideASlot, int32_t /*kind*/) {
   battle_ai_services::Record("MarkFormationCells", sideASlot);
@@ -221,12 +167,6 @@ void MoveOwnerWithCompanion(int32_t sideBSlot) {
   local.facing = c.facing;
 }
 
-void ComputeAttackArea(int32_t /*row*/, int32_t /*col*/, uint8_t /*camp*/, int32_t rangeType, int32_t /*range*/) {
-  battle_ai_services::Record("ComputeAttackArea", rangeType);
-}
-void ComputeAttackAreaPlain(int32_t /*row*/, int32_t /*col*/, uint8_t /*camp*/, int32_t rangeType, int32_t /*range*/) {
-  battle_ai_services::Record("ComputeAttackAreaPlain", rangeType);
-}
 void ApplyFormationCell(int32_t skill) { battle_ai_services::Record("ApplyFormationCell", skill); }
 void FormationCommand() { battle_ai_services::Record("FormationCommand", 0); }
 
@@ -256,9 +196,6 @@ void TestActionCell(int32_t row, int32_t col) {
   if (cell && row >= 0 && col >= 0 && cell->aimMark != 0 && cell->itemId == kStrikeItem) f.structureAttackArmed = 1;
 }
 
-void UpdateStructureDamage(int32_t sideBSlot, int32_t /*newHp*/) {
-  battle_ai_services::Record("UpdateStructureDamage", sideBSlot);
-}
 
 void ApplyLowHpBehaviour(int32_t sideBSlot, int32_t /*newHp*/) {
   battle_ai_services::Record("ApplyLowHpBehaviour", sideBSlot);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Least version: CancelFormation, ClearFormationCells, PlaceOwnerAtCompanion, InitFighterAI, MarkRangeCells (apart from mode 0, which finds the cell under the mouse), ComputeReachArea and RefreshStructureHover only record their calls (no formations, no companion placement, no AI blocks are filled, no range cells are marked, no reach costs are computed, no structure hover is refreshed); StructureReachTest holds for the kinds 50000..50005 as for every other kind (their geometry is not built)
+// Least version: CancelFormation, ClearFormationCells, PlaceOwnerAtCompanion, InitFighterAI and MarkRangeCells (apart from mode 0, which finds the cell under the mouse) only record their calls (no formations, no companion placement, no AI blocks are filled, no range cells are marked)
 struct TAiServiceCall {
   std::string name;
   int32_t slot = 0;
@@ -42,57 +42,20 @@ void MarkRangeCells(int32_t mode, int32_t sideASlot);
 // 11, 13 and 15; on battle maps 9601..9603 in the other war kinds no cell
 // counts. Recorded.
 void CheckFormationSpace();
-// The step costs of the cells a fighter on (row, col) of `camp` reaches
-// within `range` (mode 0 walking, 1 light-foot); recorded with the mode.
-void ComputeReachArea(int32_t row, int32_t col, uint8_t camp, int32_t range, uint8_t mode);
-// The map structure under the mouse cell, after the view or the hovered
-// cell changed; recorded.
-void RefreshStructureHover();
-// The reach tests of a side-B fighter (slot 0..249) for a cell: the kind's
-// geometry; the lower footprint of kind 50002 in slots 0 and 3; the marked
-// action area (rows and columns 0..areaSizeMinus1). False without a battle
-// or for a slot outside.
-bool StructureReachTest(int32_t sideBSlot, int32_t row, int32_t col);
-bool LowerFootprintTest(int32_t sideBSlot, int32_t row, int32_t col);
-bool AreaCellReachTest(int32_t sideBSlot, int32_t row, int32_t col);
-
-// Least version: IsCellInPlay holds for every cell of the grid (the rows and columns war kinds 4, 5, 9, 11, 13 and 15 keep out are not built)
-// Whether a battle-grid cell (rows and columns 0..250) may be used in the
-// current war kind; false without a battle or outside the grid.
-bool IsCellInPlay(int32_t row, int32_t col);
-// Least version: the war-kind-8 boat state is a stored value (the sea battle does not set it; tests do); StructureMoveHook only records its call and keeps the cell
+// Least version: the war-kind-8 boat state is a stored value (the sea battle does not set it; tests do)
 // War kind 8: the boat battle's state (3..6 while the boats move off).
 uint8_t BoatBattleState();
 void SetBoatBattleState(uint8_t state);
-// War kind 8, kinds 50001..50005: may replace the cell a side-B fighter
-// (slot 0..249) moves or is placed to; recorded with the slot.
-void StructureMoveHook(int32_t sideBSlot, int32_t& row, int32_t& col);
 
-// Least version: the war-kind object set-ups only record their calls (no battle objects or map structures are filled)
-// War kind 4's objects, the battle objects (war kinds 5, 11, 13, 15 and 12
-// on battle maps 9601..9603) and war kind 8's map structures; run once by
-// the battle-map set-up.
+// Least version: SetUpWarKind4Objects only records its call (no war-kind-4 objects are filled)
+// War kind 4's objects; run once by the battle-map set-up.
 void SetUpWarKind4Objects();
-void SetUpBattleObjects();
-void SetUpMapStructures();
 
-// Least version: FollowPath aims the waypoint straight at the walk's target (no stored path is followed); ArrivalTouchesAreaObjects, AreaObjectStrikeStep and RecheckFormation only record their calls (no traps, tower strikes or formations)
-// The next waypoint of a walking fighter of side 1 (A) or 2 (B), slot
-// 0..249; nothing for another side or slot.
-void FollowPath(uint8_t side, int32_t slot);
-// A fighter of `camp` arrived on (row, col): the traps there may fire (the
-// thinker, war kinds 5, 11, 13, 15 and 12 on maps 9601..9603); recorded
-// with the row then.
-void ArrivalTouchesAreaObjects(int32_t row, int32_t col, uint8_t camp);
-// The towers' strikes (the thinker, war kinds 5 and 15); recorded then.
-void AreaObjectStrikeStep();
+// Least version: RecheckFormation only records its call (no formation is judged again)
 // The side-A formation judged again; recorded.
 void RecheckFormation();
 
-// Least version: FindMoveStep records the step's target on the fighter and the call (no path is searched: FollowPath aims straight at the target); SyncCompanionToOwner and MarkFormationCells only record their calls (no companion is moved, no formation cells are counted or remembered)
-// The step search of the fighter in `slot` of side 1 (A) or 2 (B) from
-// (fromRow, fromCol) toward (row, col); recorded with the slot.
-void FindMoveStep(uint8_t mode, int32_t row, int32_t col, int32_t fromRow, int32_t fromCol, uint8_t side, int32_t slot);
+// Least version: SyncCompanionToOwner and MarkFormationCells only record their calls (no companion is moved, no formation cells are counted or remembered)
 // The side-A fighter's companion (kind 38179) joins its owner; recorded.
 void SyncCompanionToOwner(int32_t sideASlot);
 // The side-A fighter's formation of kind 1..4 placed around its cell; recorded.
@@ -118,13 +81,7 @@ void HorseFlightHook(int32_t sideBSlot, bool& found, int32_t& row, int32_t& col)
 // position, walk target and facing.
 void MoveOwnerWithCompanion(int32_t sideBSlot);
 
-// Least version: ComputeAttackArea, ComputeAttackAreaPlain, ApplyFormationCell and FormationCommand only record their calls (no attack area is computed, no formation cell replaces the move, no formation is set or sent)
-// The search costs of the cells within `range` of (row, col) for `camp`
-// with range type `rangeType` (3 doubles the range); the plain form keeps
-// out the range-type and area-object rules (skills 3941 and 3942 in war
-// kinds 5, 11, 13 and 15). Recorded with the range type.
-void ComputeAttackArea(int32_t row, int32_t col, uint8_t camp, int32_t rangeType, int32_t range);
-void ComputeAttackAreaPlain(int32_t row, int32_t col, uint8_t camp, int32_t rangeType, int32_t range);
+// Least version: ApplyFormationCell and FormationCommand only record their calls (no formation cell replaces the move, no formation is set or sent)
 // While the local fighter's formation flag is set, the skill of its cell's
 // formation replaces the move of `skill`; recorded with the skill.
 void ApplyFormationCell(int32_t skill);
@@ -136,13 +93,11 @@ void FormationCommand();
 // companion of kind 38179 runs is switched off with "自动功能取消".
 void CancelAutoForCompanion();
 
-// Least version: UpdateStructureDamage and ApplyLowHpBehaviour only record their calls (no structure stages, no low-hit-point AI profile)
+// Least version: ApplyLowHpBehaviour only records its call (no low-hit-point AI profile)
 // Least version: TestActionCell only arms the cell strike and records its call (the action cell is not marked; no battle object or map structure is made targetable)
 // The local fighter's action cell (row, col): in war kinds 11, 13, 15 and
 // 12 on battle maps 9601..9603 a marked cell holding item 40941 arms the
 // cell strike (`structureAttackArmed`); recorded with the row.
 void TestActionCell(int32_t row, int32_t col);
-// A side-B structure's damage stage after a hit-point report; recorded.
-void UpdateStructureDamage(int32_t sideBSlot, int32_t newHp);
 // Kind 60393 turns to its low-hit-point AI profile; recorded.
 void ApplyLowHpBehaviour(int32_t sideBSlot, int32_t newHp);

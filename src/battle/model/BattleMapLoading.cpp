@@ -6,6 +6,9 @@
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleMapCells.h"
 #include "battle/model/BattleCommands.h"
+#include "battle/model/BattleMovement.h"
+#include "battle/model/BattleObjects.h"
+#include "battle/model/BattleStructures.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
@@ -278,12 +281,13 @@ void TVH::SetUpBattleMap() {
       LoadBattleScene(map);
   }
 
-  if (wk == 4)
+  if (wk == 4) {
     SetUpWarKind4Objects();
-  else if (wk == 5 || wk == 11 || wk == 13 || wk == 15 || (wk == 12 && battle_map::IsNinetySixMap(map)))
-    SetUpBattleObjects();
+    ScatterBattlefieldFeatures();
+  } else if (wk == 5 || wk == 11 || wk == 13 || wk == 15 || (wk == 12 && battle_map::IsNinetySixMap(map)))
+    PlaceBattleObjects();
   else if (wk == 8)
-    SetUpMapStructures();
+    LoadBattleStructures();
 
   f.PrepareBattle();
 

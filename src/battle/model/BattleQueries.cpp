@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleStructures.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
@@ -155,7 +156,14 @@ void TVH_Fight::UpdateRangeFlags() {
     if (!h.inUse || h.fallen) continue;
     if (aimRule && !aimTargetPresent && onAimMark(h) && fits(h)) aimTargetPresent = 1;
     const bool onFootprint = h.cellY - h.footRows <= r && r <= h.cellY && h.cellX - h.footCols <= c && c <= h.cellX;
-    h.underCursor = (onFootprint ? StructureReachTest(s, r, c) : LowerFootprintTest(s, r, c) && StructureReachTest(s, r, c)) ? 1 : 0;
+    // A kind-50002 structure is found only on its long body (slots 0 and
+    // 3), which reaches past its footprint; every other fighter on its
+    // footprint, where its body covers the cell.
+    constexpr int32_t kLongStructure = 50002;
+    h.underCursor = (h.characterId == kLongStructure ? IsOnLongStructureFighter(s, r, c)
+                                                     : onFootprint && IsOnStructureFighter(s, r, c))
+                        ? 1
+                        : 0;
     if (areaWar && h.ownerSlot != -1) {
       const TBattleObject* object =
           h.ownerSlot >= 0 && h.ownerSlot < static_cast<int32_t>(objects.size()) ? &objects[static_cast<size_t>(h.ownerSlot)] : nullptr;
@@ -179,9 +187,9 @@ bool TVH_Fight::FootprintInActionArea(int32_t slot) const {
       const int32_t row = h.cellY - i, col = h.cellX - j;
       if (row >= 0 && col >= 0) {
         const TBattleCell* cell = CellAt(row, col);
-        if (cell && cell->areaMark != 0 && StructureReachTest(slot, row, col)) return true;
+        if (cell && cell->areaMark != 0 && IsOnStructureFighter(slot, row, col)) return true;
       }
-      if (AreaCellReachTest(slot, h.cellY + i, h.cellX + j)) return true;
+      if (IsInStructureFighterArea(slot, h.cellY + i, h.cellX + j)) return true;
     }
   return false;
 }

@@ -131,7 +131,11 @@ struct Human {
   uint8_t underCursor = 0, inActionArea = 0;
   int32_t effectFrameCounter = 0;
   uint8_t drawFrame = 0;  // the sprite's animation frame (low byte of the above)
-  int32_t targetIndex = 0;
+  int32_t targetIndex = 0;  // the AI's target (-1 none), of class lastTargetClass
+  // 1 side-A fighter, 2 side-B fighter, 3 battle object, 4 map structure.
+  uint8_t lastTargetClass = 0;
+  // The sprite pose the battle screen last drew a structure fighter in.
+  uint8_t pose = 0;
   uint8_t aiMode = 0;
   uint8_t moveRange = 0;
   uint8_t actionPhase = 0;
@@ -220,7 +224,10 @@ struct Human {
   uint16_t itemExtra = 0;
   uint8_t itemKey = 0;
   uint8_t itemPieces = 0;
+  // The walk's corner points (column, row, spare): point 0 the destination,
+  // the last the fighter's own cell; pathStep counts down to 0.
   std::array<std::array<uint8_t, 3>, 8> path{};
+  uint8_t pathCount = 0;
   uint8_t pathStep = 0;
   int32_t waypointX = 0, waypointY = 0;
   uint8_t holdsTally = 0;
@@ -316,7 +323,9 @@ struct TMapStructure {
   int32_t footRows = 0, footCols = 0;
   uint8_t state = 0;  // 0 standing, 1 damaged, 2 destroyed
   int32_t hp = 0;
-  uint8_t targetable = 0;
+  uint8_t underCursor = 0;   // the cursor cell lies on it
+  uint8_t attackTarget = 0;  // an enemy on an attack-marked cell
+  uint8_t targetable = 0;    // an enemy on an area-marked cell: named as a target
   uint8_t ownerCamp = 0;
 };
 
@@ -334,11 +343,17 @@ struct TBattleCell {
   uint8_t moveMark = 0, aimMark = 0, areaMark = 0, flashing = 0;
   int16_t pathCost = 0;
   std::array<uint8_t, 6> rangeBytes{};
-  std::array<int16_t, 4> searchCosts{};
+  // Written by the reach computations: the presence of all camps in use,
+  // that of the camps other than the mover's, the reach cost (99 and above:
+  // out of reach) and the attack-reach cost (99 out of reach, 100 blocked by
+  // an own-camp battle object).
+  uint16_t totalPresence = 0, otherPresence = 0, reachCost = 0, attackReachCost = 0;
   int32_t screenX = 0, screenY = 0;
   uint8_t onScreen = 0;
   int32_t anchorX = 0, anchorY = 0;
-  std::array<uint8_t, 2> rangeBytes2{};
+  // The battlefield feature on the cell: its value and the terrain kind (0
+  // none, 1 light ground, 2, 3 and 9 obstacles; others come with the map).
+  uint8_t featureValue = 0, terrainKind = 0;
   int16_t placedKind = 0;
   uint8_t placedValue = 0;
   uint16_t itemId = 0;

@@ -1,3 +1,4 @@
+#include "battle/model/BattleMovement.h"
 #include "battle/model/BattleSceneReports.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // combined list and the snap of the sprites after the program window came
 // back. The step runs the same on every client; only the thinker's
 // decisions (side B's thinking) differ.
+#include "battle/model/BattleMovement.h"
 #include "battle/model/BattleStep.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleObjects.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 
@@ -139,7 +141,7 @@ bool Walk(TVH_Fight& f, uint8_t side, int32_t slot, bool markWalking) {
   if (!h.inUse || h.fallen) return false;
   if (!h.arrived) {
     if (markWalking) h.actionState = 1;
-    FollowPath(side, slot);
+    AdvanceAlongPath(side, slot);
     SpriteStep(h);
     UpdateRunArc(h);
   }
@@ -150,7 +152,7 @@ bool Walk(TVH_Fight& f, uint8_t side, int32_t slot, bool markWalking) {
   h.runKind = 0;
   if (h.actionState == 1) h.actionState = 0;
   SnapToCell(f, h, false);
-  ArrivalTouchesAreaObjects(h.cellY, h.cellX, h.camp);
+  TriggerTrapsAt(h.cellY, h.cellX, h.camp);
   if (side == 1) f.sideAMoved = 1;
   else f.sideBMoved = 1;
   return true;
@@ -168,7 +170,7 @@ void TVH_Fight::StepUpdate() {
   UpdateSideA();
   UpdateSideB();
   if (sideAMoved || sideBMoved) RemarkMoveRange();
-  AreaObjectStrikeStep();
+  TowersChooseShots();
   ExitItemTick();
   if (formationActive && (sideAMoved || buttonsChanged)) RecheckFormation();
   if (rangeFlagsStale || sideAMoved || sideBMoved) UpdateRangeFlags();

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleStructures.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
@@ -101,7 +102,7 @@ void TVH_Fight::ScrollView() {
   if (battle_view::MarksAttackCells(commandUi.pendingCommand)) MarkRangeCells(5);
   UpdateRangeFlags();
   MarkObjectsUnderCursor();
-  RefreshStructureHover();
+  UpdateCursorOverStructures();
 }
 
 void TVH_Fight::UpdateCameraTarget(int32_t x, int32_t y) {

@@ -15,6 +15,7 @@
 #include "battle/model/BattleZones.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMapCells.h"
+#include "battle/model/BattleMovement.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/ProgramRandom.h"
@@ -218,7 +219,7 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
     local.moveCode = skill * 100 + b::OwnStage(skill);
     local.actionParam = static_cast<int16_t>(b::OwnSkillLevel(skill));
   };
-  auto markAttackArea = [&] { ComputeAttackArea(row, col, local.camp, local.actionLevel, local.attackRange); };
+  auto markAttackArea = [&] { ComputeAttackReach(row, col, local.camp, local.attackRange, local.actionLevel); };
   auto remarkAttackCells = [] {
     MarkRangeCells(2);
     MarkRangeCells(5);
@@ -234,7 +235,7 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
       break;
     case 2:
       local.moveCode = BasicAttackMove(false, b::OwnWeapon());
-      ComputeAttackArea(row, col, local.camp, 7, 2);
+      ComputeAttackReach(row, col, local.camp, 2, 7);
       local.attackRange = 2;
       local.areaRange = 0;
       remarkAttackCells();
@@ -314,7 +315,7 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
       prepareSkill(entrySkill);
       ComputeActionRanges(false, 0);
       if ((warKind == 5 || listedWar) && (entrySkill == 3941 || entrySkill == 3942))
-        ComputeAttackAreaPlain(row, col, local.camp, local.actionLevel, local.attackRange);
+        ComputeUnitAttackReach(row, col, local.camp, local.attackRange, local.actionLevel);
       else
         markAttackArea();
       break;
@@ -501,7 +502,7 @@ void TVH_Fight::ExecuteSubChoice() {
   local.moveCode = skill * 100 + b::OwnStage(skill);
   local.actionParam = static_cast<int16_t>(b::OwnSkillLevel(skill));
   ComputeActionRanges(false, 0);
-  ComputeAttackArea(local.cellY, local.cellX, local.camp, local.actionLevel, local.attackRange);
+  ComputeAttackReach(local.cellY, local.cellX, local.camp, local.attackRange, local.actionLevel);
   MarkRangeCells(5);
   UpdateCameraTarget(local.drawX, local.drawY);
   UpdateRangeFlags();

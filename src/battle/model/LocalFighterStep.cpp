@@ -13,6 +13,8 @@
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFieldCodecs.h"
+#include "battle/model/BattleMovement.h"
+#include "battle/model/BattleObjects.h"
 #include "battle/model/BattleStep.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
@@ -115,7 +117,7 @@ void Arrive(TVH_Fight& f, Human& own) {
   if (own.actionState == 1) own.actionState = 0;
   battle_step::SnapToCell(f, own, false);
   own.walkRemaining = 0;
-  ArrivalTouchesAreaObjects(own.cellY, own.cellX, own.camp);
+  TriggerTrapsAt(own.cellY, own.cellX, own.camp);
   UpdateObjectReach();
   f.sideAMoved = 1;
   const uint8_t k = f.warKind;
@@ -221,7 +223,7 @@ void WalkLocal(TVH_Fight& f) {
   if (!own.inUse || own.fallen) return;
   const int32_t x = own.drawX, y = own.drawY;
   if (!own.arrived) {
-    FollowPath(1, 0);
+    AdvanceAlongPath(1, 0);
     battle_step::SpriteStep(own);
     battle_step::UpdateRunArc(own);
     const int64_t dx = static_cast<int64_t>(own.drawX) - own.screenX, dy = static_cast<int64_t>(own.drawY) - own.screenY;

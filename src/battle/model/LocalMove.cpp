@@ -8,6 +8,7 @@
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/BattleCommands.h"
+#include "battle/model/BattleMovement.h"
 #include "battle/model/TVH_Fight.h"
 
 namespace local_move {

@@ -10,7 +10,9 @@
 #include "battle/model/BattleZones.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMapCells.h"
+#include "battle/model/BattleMovement.h"
 #include "battle/model/BattleStep.h"
+#include "battle/model/BattleStructures.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProgramRandom.h"
@@ -24,7 +26,7 @@
 namespace side_b_step {
 
 constexpr uint8_t kPresenceAlways = 1;
-constexpr uint8_t kStepSearchMode = 2;
+constexpr uint8_t kStepSearchMode = 0;  // a new search (the recursion passes 1..4)
 constexpr int32_t kMostDraws = 11;     // redraws of a chasing NPC, over the whole move
 constexpr int32_t kMostAttempts = 3;   // a fourth failed attempt keeps the NPC where it is
 constexpr int32_t kThinkers = 40;      // about this many NPCs think on one step
@@ -82,7 +84,7 @@ bool Acceptable(const TVH_Fight& f, const Human& h, int32_t x, int32_t y) {
   const TTerrainCell* terrain = f.TerrainAt(y, x);
   const TBattleCell* cell = f.CellAt(y, x);
   if (!terrain || !cell || terrain->inPlay == 0) return false;
-  const uint16_t stepCost = static_cast<uint16_t>(cell->searchCosts[2]);
+  const uint16_t stepCost = static_cast<uint16_t>(cell->reachCost);
   return stepCost <= h.moveRange && f.PresenceAt(y, x, h.camp) <= h.moveRange;
 }
 
@@ -196,7 +198,7 @@ void TVH_Fight::NpcMoveToward(int32_t slot, int32_t targetY, int32_t targetX) {
       cy = rallyCellY;
     }
     HorseFlightHook(slot, found, cy, cx);
-    if (warKind == 8 && In(kind, 50001, 50005)) StructureMoveHook(slot, cy, cx);
+    if (warKind == 8 && In(kind, 50001, 50005)) StructureMoveGoal(slot, cy, cx);
     if (In(kind, 43002, 43999) && F.ownerId != 0 && F.ownerSlot >= 0 && F.ownerSlot < kSideSlots) {
       const Human& owner = sideA[static_cast<size_t>(F.ownerSlot)];
       int32_t py = owner.cellY, px = owner.cellX;

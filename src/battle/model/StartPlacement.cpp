@@ -11,6 +11,8 @@
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFieldCodecs.h"
+#include "battle/model/BattleMovement.h"
+#include "battle/model/BattleStructures.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 
@@ -310,9 +312,10 @@ bool TPlacement::TryPlaceSideB(int32_t row, int32_t col) {
     h.stepTargetX = h.cellX = static_cast<uint8_t>(col);
     h.stepTargetY = h.cellY = static_cast<uint8_t>(row);
     if (f_.warKind == 8) {
-      StructureMoveHook(slot, cellRow, cellCol);
-      cellRow = std::clamp<int32_t>(cellRow, 0, Last());
-      cellCol = std::clamp<int32_t>(cellCol, 0, Last());
+      // A structure fighter starts on its own fixed cell instead.
+      PlaceStructureFighter(slot);
+      cellRow = std::clamp<int32_t>(h.cellY, 0, Last());
+      cellCol = std::clamp<int32_t>(h.cellX, 0, Last());
       h.stepTargetX = h.cellX = static_cast<uint8_t>(cellCol);
       h.stepTargetY = h.cellY = static_cast<uint8_t>(cellRow);
     }

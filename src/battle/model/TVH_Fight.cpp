@@ -1,5 +1,7 @@
 #include "battle/model/TVH_Fight.h"
 
+#include "battle/model/TNpcCtrl.h"
+
 #include "battle/model/BattleViewInput.h"
 #include "battle/model/TVH.h"
 #include "core/FileLog.h"
@@ -47,9 +49,9 @@ TVH_Fight::TVH_Fight()
       terrain(static_cast<size_t>(kTerrainSide) * kTerrainSide),
       cells(static_cast<size_t>(kCellSide) * kCellSide),
       cellMarks3(static_cast<size_t>(kTerrainSide) * kTerrainSide) {
-  // The AI object of the battle comes with the AI's subsystem; npcCtrl
-  // stays nil until then. The music follows the war kind the controller
-  // took from the battle start.
+  // The music follows the war kind the controller took from the battle
+  // start.
+  npcCtrl = std::make_unique<TNpcCtrl>();
   if (VH) {
     warKind = VH->warKind;
     battleMapId = VH->battleMapId;

@@ -27,7 +27,7 @@ class TBattleViewInput;
 // The track that played before the battle music (emptied at shut-down).
 extern std::string savedMusicName;
 
-// Least version: the item-use, assistant and bar values below the battle-start fields are only stored; no AI object (npcCtrl stays nil); Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
+// Least version: the item-use, assistant and bar values below the battle-start fields are only stored; Destroy does not clear the skill catalogue's battle flag (the catalogue has none yet)
 class TVH_Fight {
  public:
   static constexpr int kSideSlots = 250;
@@ -369,7 +369,8 @@ class TVH_Fight {
   std::vector<TCellMark3> cellMarks3;  // 251 x 251
   TCommandUi commandUi;
   AddNpcRd addNpc;
-  TNpcCtrl* npcCtrl = nullptr;
+  // Made and freed with the model.
+  std::unique_ptr<TNpcCtrl> npcCtrl;
   // The end rules: [0] the defeat record, [1] the victory record.
   std::array<TEndRuleRecord, 2> endRules{};
   uint8_t leaveClicked = 0;
@@ -487,6 +488,15 @@ class TVH_Fight {
   };
   TItemCell itemCellA{}, itemCellB{}, itemCellC{};
   int32_t standingTowerCount = 0;
+  int32_t lastTowerTarget = -1;  // the combined index the last tower aimed at
+  // The battle variant: 5 and 6 keep the battle objects of an earlier load.
+  uint8_t battleVariant = 0;
+  // A layout change and an exit check wait for the next automation step.
+  uint8_t layoutChanged = 0, exitCheck = 0;
+  // Enlarge the footprints of kinds 44005 and 44007 by a cell in war kinds
+  // 5 and 15.
+  // Least version: nothing sets enlarge44005 and enlarge44007 (the game state that switches them is not known); tests set them
+  uint8_t enlarge44005 = 0, enlarge44007 = 0;
   uint8_t closingEventKind = 0;
   int16_t startLearnPoints = 0;
   int64_t startExperience = 0;

@@ -11,6 +11,8 @@
 #include "battle/model/BattleZones.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMapCells.h"
+#include "battle/model/BattleMovement.h"
+#include "battle/model/BattleStructures.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
@@ -157,11 +159,12 @@ TSpecialCell SpecialCell(const TVH_Fight& f, const Human& local, int32_t row, in
   return TSpecialCell::None;
 }
 
-// War kind 15: a side-B structure whose footprint takes the cell.
+// War kind 15: a side-B structure whose long body takes the cell (only
+// kind 50002 in slots 0 and 3 has one; its other body test never holds).
 bool StructureTakesCell(TVH_Fight& f, int32_t row, int32_t col) {
   for (int32_t slot = 0; slot < TVH_Fight::kSideSlots; ++slot) {
     if (!f.sideB[static_cast<size_t>(slot)].inUse) continue;
-    if (StructureReachTest(slot, row, col) && LowerFootprintTest(slot, row, col)) return true;
+    if (IsOnLongStructureFighter(slot, row, col)) return true;
   }
   return false;
 }
@@ -326,7 +329,7 @@ void TVH_Fight::MouseMoveAt(int32_t x, int32_t y) {
       if (t::MarksAttackCells(commandUi.pendingCommand)) MarkRangeCells(t::kMarkAttackFollow);
       UpdateRangeFlags();
       MarkObjectsUnderCursor();
-      RefreshStructureHover();
+      UpdateCursorOverStructures();
     }
   }
   if (tooltipsOff != 0 && draggedButton != 0 && draggedButton < kButtons && y < t::kDragFloor) {
@@ -454,7 +457,7 @@ void TVH_Fight::BeginItemTargeting(uint16_t itemId, uint16_t extra, uint8_t key)
   if (command == 4 && local.attackRange < 3) local.attackRange = 3;
   if ((command == 5 || command == 6) && local.attackRange < 2) local.attackRange = 2;
   local.areaRange = record.Bytes[t::kAreaRangeOffset];
-  ComputeAttackArea(local.cellY, local.cellX, local.camp, local.actionLevel, local.attackRange);
+  ComputeAttackReach(local.cellY, local.cellX, local.camp, local.attackRange, local.actionLevel);
   MarkRangeCells(t::kMarkAttack);
   MarkRangeCells(t::kMarkAttackFollow);
   UpdateRangeFlags();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/model/BattleObjectCommands.h"
+#include "battle/model/BattleObjects.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/BattleMessageTable.h"
 #include "core/FileLog.h"
@@ -11,12 +12,10 @@
 #include "net/TPayloadReader.h"
 #include "scene/TZil_KBuildingNPC.h"
 #include "scene/TZil_KDraw.h"
-#include "world/NpcTable.h"
 
 namespace battle_object_messages {
 
 constexpr size_t kEntryBytes = 5, kActionBytes = 7, kReferenceBytes = 2;
-constexpr int32_t kSetUpDurability = 35;
 constexpr int32_t kHighestObject = TVH_Fight::kObjects - 1;
 constexpr uint8_t kStrikeAnimation = 2;
 constexpr char kBadIndex[] = ": an object index lies outside 0..1500; the rest was dropped";
@@ -65,20 +64,9 @@ void Destroy(TVH_Fight& fight, TBattleObject& o, int32_t index) {
   TZil_KBuildingNPC::SetItemState(index, kObjectDestroyed);
 }
 
-// The side-B slot of the guardian beast an altar of `kind` belongs to: an
-// altar of 41391..41399 takes slot 0 at once, the others the first fighter
-// of a guardian kind; -1 when side B has none.
-int32_t GuardianSlot(const TVH_Fight& fight, uint16_t kind) {
-  const int32_t count = std::min<int32_t>(fight.countB, TVH_Fight::kSideSlots);
-  if (count > 0 && In(kind, 41391, 41399)) return 0;
-  for (int32_t slot = 0; slot < count; ++slot) {
-    const int32_t fighterKind = fight.sideB[static_cast<size_t>(slot)].characterId;
-    if (In(fighterKind, 44003, 44999) && fighterKind != 44008) return slot;
-  }
-  return -1;
-}
-
-// Objects 0 up to the item count from the current headquarters item list.
+// Objects 0 up to the item count from the current headquarters item list,
+// of the camp the message names; an altar of 41391..41399 stands for the
+// fighter in side-B slot 0.
 void SetUpObjects(TVH_Fight& fight, uint8_t ownerCamp) {
   const int32_t items = TZil_KBuildingNPC::ItemCount();
   if (items > TVH_Fight::kObjects)
@@ -86,32 +74,12 @@ void SetUpObjects(TVH_Fight& fight, uint8_t ownerCamp) {
   fight.objectCount = std::min(items, TVH_Fight::kObjects);
   bool refLogged = false;
   for (int32_t i = 0; i < fight.objectCount; ++i) {
-    const TZil_KBuildingNPC::TItem item = TZil_KBuildingNPC::Item(i);
-    TBattleObject& o = fight.objects[static_cast<size_t>(i)];
-    o.inUse = 1;
-    o.kind = item.Kind;
-    o.subId = item.SecondValue;
-    o.objectId = ObjectIdOf(i, o.subId);
-    o.npcIndex = NpcIndexOf(o.kind);
-    o.state = item.State;
-    o.durability = kSetUpDurability;
-    o.ownerCamp = ownerCamp;
-    if (!IsGuardianAltarKind(o.kind)) continue;
-    const int32_t slot = GuardianSlot(fight, o.kind);
-    if (slot < 0) continue;
-    // The reference becomes the beast's owner slot, which indexes the
-    // objects later; outside them it would also carry the id past 32 bits.
-    if (!In(fight.guardianRef, 0, kHighestObject)) {
-      if (!refLogged) WriteErrorLog("object set-up: guardian reference " + std::to_string(fight.guardianRef) +
-                                    " lies outside 0..1500; no guardian paired");
-      refLogged = true;
-      continue;
-    }
-    Human& beast = fight.sideB[static_cast<size_t>(slot)];
-    fight.guardianKind = static_cast<uint16_t>(beast.characterId);
-    o.objectId = ObjectIdOf(fight.guardianRef, o.subId);
-    beast.ownerId = o.objectId;
-    beast.ownerSlot = fight.guardianRef;
+    const TLinkResult link =
+        FillObjectFromItem(fight, i, TZil_KBuildingNPC::Item(i), ownerCamp, TSummonLink::FirstSlot);
+    if (link != TLinkResult::BadSerial || refLogged) continue;
+    WriteErrorLog("object set-up: guardian reference " + std::to_string(fight.guardianRef) +
+                  " lies outside 0..1500; no guardian paired");
+    refLogged = true;
   }
 }
 

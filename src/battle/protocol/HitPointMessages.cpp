@@ -5,6 +5,7 @@
 
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleFighters.h"
+#include "battle/model/BattleObjects.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/BattleMessageTable.h"
 #include "core/ProtocolError.h"
@@ -91,7 +92,7 @@ TRecordEnd ApplySideB(TVH_Fight& f, const TReport& r) {
   h.curHp = r.hp;
   h.hpChanged = 1;
   CountTwoReportEffect(f, h);
-  UpdateStructureDamage(ref.slot, r.hp);
+  SyncLinkedObjectHealth(ref.slot, r.hp);
   ApplyLowHpBehaviour(ref.slot, r.hp);
   f.CheckFighterDown(ref.slot, kSideB);
   return TRecordEnd::Next;

@@ -8,6 +8,7 @@
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleFighters.h"
+#include "battle/model/BattleMovement.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/BattleMessageTable.h"
 #include "core/ProtocolError.h"

@@ -364,7 +364,7 @@ void DrawCellStack(const TFrame& fr, TVH& vh, TVH_Fight& f, TBattleCell& cell, c
   if ((fr.warKind == 23 || fr.warKind == 24 || fr.warKind == 31) && IsArenaMarkCell(i, j))
     Mark(chip2, kHighlight, x - 1, y);
   // Step 11: exits within the move range while the control key is held.
-  if (fr.exitHighlight && terrain.exitMark == 1 && static_cast<uint16_t>(cell.searchCosts[0]) < own.moveRange)
+  if (fr.exitHighlight && terrain.exitMark == 1 && cell.totalPresence < own.moveRange)
     Mark(chip2, kHighlight, x, y);
   // Step 12: the marked cells.
   if (cell.moveMark && !attackDrawn && own.fallen == 0) {

@@ -122,6 +122,8 @@ void TVH::DrawStructureSprite(int32_t i, int32_t x, int32_t y, int32_t, int32_t)
   }
 
   const auto r = static_cast<uint8_t>(row);
+  // The frame row is the pose the body's hit cells follow.
+  record.pose = entry.pose = r;
   switch (entry.characterId) {
     case kTacoKind:
       if (record.structureFrame != r) f.sideBMoved = 1;
