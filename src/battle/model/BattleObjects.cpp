@@ -36,11 +36,6 @@ bool ObjectsTakePart(const TVH_Fight& f) {
   return k == 5 || k == 11 || k == 13 || k == 15 || (k == 12 && In(f.battleMapId, 9601, 9603));
 }
 
-size_t ObjectCount(const TVH_Fight& f) {
-  const int64_t n =
-      std::min<int64_t>({int64_t{f.objectCount}, TVH_Fight::kObjects, static_cast<int64_t>(f.objects.size())});
-  return n > 0 ? static_cast<size_t>(n) : 0;
-}
 
 TBattleObject* ObjectAt(TVH_Fight& f, int32_t index) {
   if (!In(index, 0, kHighestObject) || static_cast<size_t>(index) >= f.objects.size()) return nullptr;
@@ -112,30 +107,6 @@ int32_t SummonedSlot(const TVH_Fight& f, uint16_t kind, TSummonLink rule) {
   return -1;
 }
 
-// The objects of the count whose footprint holds the cell: the
-// headquarters drawer's item search, or without the drawer the same
-// footprints walked.
-std::vector<int32_t> ObjectsAt(TVH_Fight& f, int32_t row, int32_t col) {
-  std::vector<int32_t> out;
-  const size_t count = ObjectCount(f);
-  if (count == 0 || !In(row, 0, kHighestCell) || !In(col, 0, kHighestCell)) return out;
-  if (Zil_KDraw) {
-    Zil_KDraw->ItemsAt(row, col);
-    const std::vector<int32_t>& found = Zil_KDraw->FoundItems;
-    const size_t n = std::min(found.size(), static_cast<size_t>(std::max(Zil_KDraw->FoundCount, 0)));
-    for (size_t k = 0; k < n; ++k)
-      if (found[k] >= 0 && static_cast<size_t>(found[k]) < count) out.push_back(found[k]);
-    return out;
-  }
-  for (size_t i = 0; i < count; ++i) {
-    const TBattleObject& o = f.objects[i];
-    if (o.inUse && In(row, int64_t{o.anchorRow} - o.footRows + 1, o.anchorRow) &&
-        In(col, int64_t{o.anchorCol} - o.footCols + 1, o.anchorCol))
-      out.push_back(static_cast<int32_t>(i));
-  }
-  return out;
-}
-
 // How far a tower of `kind` shoots.
 int32_t TowerRange(uint16_t kind) {
   switch (kind) {
@@ -192,7 +163,7 @@ void PlaceBattleObjects() {
       WriteErrorLog("battle objects: " + std::to_string(items) + " headquarters items; only the first 1501 are placed");
     f.objectCount = std::clamp(items, 0, TVH_Fight::kObjects);
   }
-  const size_t count = m::ObjectCount(f);
+  const size_t count = ObjectCountInPlay();
   bool serialLogged = false;
   for (size_t i = 0; i < count; ++i) {
     const int32_t index = static_cast<int32_t>(i);
@@ -252,7 +223,7 @@ void TriggerTrapsAt(int32_t row, int32_t column, int32_t camp) {
   if (!VH_Fight) return;
   TVH_Fight& f = *VH_Fight;
   if (!f.isThinker || !m::ObjectsTakePart(f)) return;
-  for (const int32_t index : m::ObjectsAt(f, row, column)) {
+  for (const int32_t index : ObjectsCoveringCell(row, column)) {
     TBattleObject& o = f.objects[static_cast<size_t>(index)];
     // A trap whose strike is already ordered waits for the protocol, as a
     // spent one (state not 0) never fires again.
@@ -271,7 +242,7 @@ void TowersChooseShots() {
   if (!f.isThinker || (f.warKind != 5 && f.warKind != 15)) return;
   // The more towers stand, the less often each one shoots.
   const int32_t odds = std::max(f.standingTowerCount, 0) / 10 + 8;
-  const size_t count = m::ObjectCount(f);
+  const size_t count = ObjectCountInPlay();
   for (size_t i = 0; i < count; ++i) {
     TBattleObject& o = f.objects[i];
     if (!o.inUse || !IsTowerKind(o.kind) || o.state == kObjectDestroyed || o.animState != 0) continue;

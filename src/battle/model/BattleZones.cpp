@@ -71,30 +71,10 @@ bool FootprintHolds(const TBattleObject& o, int64_t row, int64_t col) {
 }
 
 // Calls fn(object) for every object of the count whose footprint holds the
-// cell: the headquarters drawer's item search names them; without the
-// drawer the same footprints are walked, so the objects still answer
-// (a tower is hit the same whether or not its picture is loaded).
+// cell (a tower is hit the same whether or not its picture is loaded).
 template <class Fn>
 void ForEachObjectAt(int32_t row, int32_t col, Fn fn) {
-  if (!VH_Fight || !In(row, 0, kHighestCell) || !In(col, 0, kHighestCell)) return;
-  TVH_Fight& f = *VH_Fight;
-  const size_t count = ObjectCount(f);
-  if (count == 0) return;
-  if (Zil_KDraw) {
-    Zil_KDraw->ItemsAt(row, col);
-    const std::vector<int32_t>& found = Zil_KDraw->FoundItems;
-    const size_t n = std::min(found.size(), static_cast<size_t>(std::max(Zil_KDraw->FoundCount, 0)));
-    for (size_t k = 0; k < n; ++k) {
-      // Only an index below the count names an object of this battle.
-      if (found[k] < 0 || static_cast<size_t>(found[k]) >= count) continue;
-      fn(f.objects[static_cast<size_t>(found[k])]);
-    }
-    return;
-  }
-  for (size_t i = 0; i < count; ++i) {
-    TBattleObject& o = f.objects[i];
-    if (o.inUse && FootprintHolds(o, row, col)) fn(o);
-  }
+  for (const int32_t index : ObjectsCoveringCell(row, col)) fn(VH_Fight->objects[static_cast<size_t>(index)]);
 }
 
 template <class Fn>
@@ -123,6 +103,29 @@ bool ReachingKind(uint16_t kind) {
 bool StandsForSummon(uint16_t kind) { return (In(kind, 44003, 44999) && kind != 44008) || In(kind, 41391, 41399); }
 
 }  // namespace battle_zones
+
+size_t ObjectCountInPlay() { return VH_Fight ? battle_zones::ObjectCount(*VH_Fight) : 0; }
+
+std::vector<int32_t> ObjectsCoveringCell(int32_t row, int32_t col) {
+  namespace g = battle_zones;
+  std::vector<int32_t> out;
+  const size_t count = ObjectCountInPlay();
+  if (count == 0 || !g::In(row, 0, g::kHighestCell) || !g::In(col, 0, g::kHighestCell)) return out;
+  if (Zil_KDraw) {
+    Zil_KDraw->ItemsAt(row, col);
+    const std::vector<int32_t>& found = Zil_KDraw->FoundItems;
+    const size_t n = std::min(found.size(), static_cast<size_t>(std::max(Zil_KDraw->FoundCount, 0)));
+    // Only an index below the count names an object of this battle.
+    for (size_t k = 0; k < n; ++k)
+      if (found[k] >= 0 && static_cast<size_t>(found[k]) < count) out.push_back(found[k]);
+    return out;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const TBattleObject& o = VH_Fight->objects[i];
+    if (o.inUse && g::FootprintHolds(o, row, col)) out.push_back(static_cast<int32_t>(i));
+  }
+  return out;
+}
 
 bool IsTallyItem(uint16_t itemId) {
   return (itemId >= 40421 && itemId <= 40425) || (itemId >= 33731 && itemId <= 33733);

@@ -12,7 +12,9 @@
 // objects covering a cell are the headquarters drawer's item search
 // (Zil_KDraw->ItemsAt), of which only indexes below the count are taken;
 // without the drawer the placed objects' footprints are walked alike.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The per-map zone bands: on battle maps 9606..9613 only in war kind 5;
 // on any other map rows above 89 (safe) and 87 (buffer) in war kinds 5,
@@ -63,5 +65,12 @@ void MarkObjectsNearLinked();
 // 24025 of war kind 7, items 40421 and 40422 of war kinds 11 and 13).
 void NoteSpecialCellEntered(int32_t row, int32_t column);
 void NoteSpecialCellLeft(int32_t row, int32_t column);
+// How many battle objects the object loops walk: min(objectCount, 1501),
+// none for a negative count or without a battle.
+size_t ObjectCountInPlay();
+// The indexes (below that count) of the objects whose footprint holds the
+// cell: the headquarters drawer's item search, or without the drawer the
+// same footprints walked.
+std::vector<int32_t> ObjectsCoveringCell(int32_t row, int32_t column);
 // Whether an item id is a tally or a guardian (40421..40425, 33731..33733).
 bool IsTallyItem(uint16_t itemId);
