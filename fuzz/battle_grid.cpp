@@ -22,9 +22,11 @@
 //   the structure count (32-bit) and up to 11 structures (count = byte mod
 //   12), each at index (byte): in use, type, cell row and column, height and
 //   width (32-bit each), state, camp, kind.
-// Then calls until the input ends: a selector byte (mod 34) and its
-// arguments. A coordinate is a byte less 2 (-2..252), or with the byte 255
-// any 32-bit value; a side a byte mod 4 (0..3), or with a byte past 249
+// Then calls until the input ends: a selector byte (mod 52) and its
+// arguments (0..12 movement, 13..31 structures and objects, 32 and 33 the
+// cursor cell, 34..51 the range marks, formations and arrays). A
+// coordinate is a byte less 2 (-2..252), or with the byte 255 any 32-bit
+// value; a side a byte mod 4 (0..3), or with a byte past 249
 // any 32-bit value; a slot a byte (250 and 251 are outside the lists) or
 // with 252..255 any 32-bit value; a radius a byte mod 32, or with a byte
 // past 249 any 32-bit value.
@@ -35,17 +37,44 @@
 // block cell and a single step stay on the grid; IsCellInPlay is false
 // off the grid; every search ends (a runaway one would exhaust the stack
 // or time out).
+// The marking and formation steps set the command state (pending command,
+// menu flag, the local fighter's standing, acting and fallen bytes, the
+// battle map), a side-A fighter's formation values (cell, camp, facing,
+// formation led and joined, fighter id: the own character 7 and the map
+// characters 1001..1012 are on the map), equipped arts of a fighter, of the
+// own character and the formation button's entry, array codes, the local
+// fighter's ranges and shape, the pointer; and call MarkRangeCells (modes
+// 0..9, now and then any), mode 4 and the room check, the member recount,
+// the cancel, the array cells, the formation button, the drop, the
+// formation skill and the single-cell marks. A fighter slot is a byte
+// (250: -1, 251: 250, 252: 300, 253..255 any 32-bit value).
+// Checked after each of them: nothing is written on the grid's border row
+// and column -1 (a row or column past 250 would land there or past the
+// grid), and the range and formation marks stay inside the area's last
+// row and column (the single-cell marks take any cell 0..250); a cell an
+// array remembers lies on the grid; the model's formation flags stay 0 or 1.
+// After each input: no cell's array counter is below 0 and no border cell
+// carries a mark.
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzWorld.h"
+#include "battle/model/BattleCommands.h"
+#include "battle/model/BattleFormations.h"
 #include "battle/model/BattleMovement.h"
 #include "battle/model/BattleObjects.h"
+#include "battle/model/BattleRangeMarks.h"
 #include "battle/model/BattleStructures.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
+#include "net/Tqo_Commute.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/TZil_KBuildingNPC.h"
+#include "session/TGameSession.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
+#include "world/Tqo_Role.h"
 
 namespace battle_grid_fuzz {
 
@@ -53,10 +82,28 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
+constexpr int32_t kOwnId = 7;
+// The map characters besides the own one: ids 1001..1012, the even ids
+// with an item in the weapon place (no item table is loaded, so every
+// weapon reads as weapon code 0).
+constexpr int32_t kFirstMapId = 1001, kMapCharacters = 12;
+
 uint64_t MakeOnce() {
   MakeFuzzWorld("battle_grid");
+  // The formation steps send battle commands and the array request.
+  CreateGlobal(ProgramLifetime(), Commute, "Commute");
+  CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
+  CreateGlobal(ProgramLifetime(), Session, "Session");
+  Session->OwnId = kOwnId;
   CreateGlobal(ProgramLifetime(), VH, "VH");
   for (size_t i = 0; i < VH->randomTable.size(); ++i) VH->randomTable[i] = static_cast<uint8_t>(i * 131 + i / 256);
+  // The map's characters stay for the run: nothing the steps call changes
+  // them.
+  CreateGlobal(StageLifetime(), qo_Mans, "qo_Mans");
+  qo_Mans->MyRole = qo_Mans->ManAt(qo_Mans->AddMan(kOwnId));
+  for (int32_t i = 0; i < kMapCharacters; ++i)
+    if (Tqo_Man* man = qo_Mans->ManAt(qo_Mans->AddMan(kFirstMapId + i)))
+      man->Pieces[2].ItemId = static_cast<int16_t>(i % 2 == 0 ? 0 : 1000 + i);
   return StageLifetime().Mark();
 }
 
@@ -86,6 +133,47 @@ class TInput {
   int32_t Radius() {
     const uint8_t b = U8();
     return b < 250 ? b % 32 : I32();
+  }
+  // A side-A slot, and the slots just outside the list.
+  int32_t FighterSlot() {
+    const uint8_t b = U8();
+    if (b < 250) return b;
+    if (b == 250) return -1;
+    if (b == 251) return TVH_Fight::kSideSlots;
+    if (b == 252) return 300;
+    return I32();
+  }
+  // Mostly one of the nine formations, then none, then ids of no formation.
+  int32_t FormationSkill() {
+    static constexpr int32_t kFormations[] = {101901, 111301, 230601, 261501, 190701,
+                                              121201, 361101, 212301, 223301};
+    const uint8_t b = U8();
+    if (b < 180) return kFormations[b % 9];
+    if (b < 200) return 0;
+    if (b < 250) return b * 1000 + 1;
+    return I32();
+  }
+  // A martial-art number (skill id div 100): the formations' schools' arts,
+  // the art that counts as 2307, or any 16-bit value.
+  uint16_t Art() {
+    static constexpr uint16_t kArts[] = {1019, 1113, 2306, 2615, 1907, 1212, 3611, 2123,
+                                         2233, 3800, 2307, 4127, 4128, 4129, 4130, 0};
+    const uint8_t b = U8();
+    return b < 200 ? kArts[b % 16] : U16();
+  }
+  // Mostly the four array skills, then codes inside their span, then any.
+  int32_t ArrayCode() {
+    const uint8_t b = U8();
+    if (b < 160) return 412701 + 100 * (b % 4);
+    if (b < 200) return 412701 + (b - 160) * 8;
+    if (b < 250) return b < 225 ? 0 : 413101;
+    return I32();
+  }
+  // The commands the marks tell apart, now and then any byte.
+  uint8_t Command() {
+    static constexpr uint8_t kCommands[] = {0, 1, 2, 3, 4, 5, 6, 16, 17, 18, 19, 20, 27, 7, 170, 14};
+    const uint8_t b = U8();
+    return b < 200 ? kCommands[b % 16] : U8();
   }
 
  private:
@@ -394,10 +482,206 @@ void CallStructuresAndObjects(TInput& in, uint8_t selector) {
   }
 }
 
+// The mark fields of a cell, folded into `sum`: the range marks, the
+// formation laid on it and (withCounters) its array counters.
+void FoldMarks(uint64_t& sum, const TBattleCell& cell, bool withCounters) {
+  auto add = [&](uint64_t v) { sum = sum * 1000003 + v; };
+  add(cell.moveMark | cell.aimMark << 8 | cell.areaMark << 16 | static_cast<uint64_t>(cell.flashing) << 24);
+  add(static_cast<uint32_t>(cell.formationSkill));
+  add(cell.formationCamp | cell.membersNeeded << 8 | static_cast<uint64_t>(cell.formationSchool) << 16);
+  add(cell.slotA | cell.slotB << 8);
+  if (withCounters)
+    for (int32_t c : cell.markCount) add(static_cast<uint32_t>(c));
+}
+
+// The grid's border row and column -1, which no routine takes: a write
+// there (or to a column past 250, which lands on the next row's -1) breaks
+// the grid's bounds.
+uint64_t BorderMarks(const TVH_Fight& f) {
+  uint64_t sum = 0;
+  for (int32_t i = -1; i <= 250; ++i) {
+    FoldMarks(sum, *f.CellAt(-1, i), true);
+    FoldMarks(sum, *f.CellAt(i, -1), true);
+  }
+  return sum;
+}
+
+// The row and column after the area's last: the range and formation marks
+// stay inside the area (the arrays may lie anywhere on the grid).
+uint64_t MarksPastArea(const TVH_Fight& f) {
+  const int32_t last = f.areaSizeMinus1;
+  uint64_t sum = 0;
+  if (last >= 250) return sum;
+  for (int32_t i = 0; i <= 250; ++i) {
+    FoldMarks(sum, *f.CellAt(last + 1, i), false);
+    FoldMarks(sum, *f.CellAt(i, last + 1), false);
+  }
+  return sum;
+}
+
+void CallFormationSteps(TInput& in, uint8_t selector) {
+  TVH_Fight& f = *VH_Fight;
+  Human& local = f.sideA[0];
+  switch (selector) {
+    case 34: {
+      f.commandUi.pendingCommand = in.Command();
+      f.commandUi.screenReady = in.U8() % 4;  // 0 the menu closed
+      const uint8_t b = in.U8();
+      local.inUse = !(b & 8);
+      local.arrived = b & 1;
+      local.actionState = (b >> 1) & 1;
+      local.fallen = (b >> 2) & 1;
+      const uint8_t map = in.U8();
+      f.battleMapId = map < 8 ? 9600 + map % 4 : map;
+      break;
+    }
+    case 35: {
+      Human* h = Fighter(1, in.FighterSlot());
+      const uint8_t flags = in.U8(), row = in.U8(), col = in.U8(), camp = in.U8(), facing = in.U8();
+      const int32_t led = in.FormationSkill(), joined = in.FormationSkill();
+      const uint8_t id = in.U8();
+      if (!h) break;
+      h->inUse = !(flags & 8);
+      h->arrived = flags & 1;
+      h->actionState = (flags >> 1) & 1;
+      h->fallen = (flags >> 2) & 1;
+      h->cellY = row;
+      h->cellX = col;
+      h->camp = camp;
+      h->facing = facing < 240 ? facing % 8 : facing;
+      h->formation = led;
+      h->formationGranted = joined;
+      h->fighterId = id < 200 ? (id % 16 == 0 ? kOwnId : kFirstMapId + id % 16 - 1) : id;
+      break;
+    }
+    case 36: {
+      Human* h = Fighter(1, in.FighterSlot());
+      const uint8_t slot = in.U8() % 12;
+      const uint16_t art = in.Art();
+      if (h) h->equippedArts[slot] = art;
+      break;
+    }
+    case 37: {
+      auto range = [&] {
+        const uint8_t b = in.U8();
+        return static_cast<uint8_t>(b < 240 ? b % 20 : b);
+      };
+      local.moveRange = range();
+      local.attackRange = range();
+      local.areaRange = range();
+      local.lightFootRange = range();
+      const uint8_t b = in.U8();
+      local.actionLevel = b < 250 ? b % 16 : in.I32();
+      break;
+    }
+    case 38: {
+      // Over the centre of a cell (rows and columns -2..253), or any point
+      // of 16 bits each way: far past any screen, but not so far that the
+      // grid's 32-bit pixel arithmetic overflows.
+      if (in.U8() & 1) {
+        const int32_t y = in.U8() - 2, x = in.U8() - 2;
+        const TVH::TPoint p = TVH::CellToScreen(y, x, f.viewX, f.viewY, f.mapPixelWidth, f.mapPixelHeight);
+        f.mouseX = p.x, f.mouseY = p.y;
+      } else {
+        f.mouseX = in.I16(), f.mouseY = in.I16();
+      }
+      break;
+    }
+    case 39: {
+      const uint8_t b = in.U8();
+      const int32_t mode = b < 250 ? b % 10 : in.I32();
+      MarkRangeCells(mode, in.FighterSlot());
+      break;
+    }
+    case 40:
+      // The formation message's order: the leader's cells, then the room.
+      MarkRangeCells(4, in.FighterSlot());
+      CheckFormationRoom();
+      break;
+    case 41: CheckFormationRoom(); break;
+    case 42: UpdateFormationMembers(); break;
+    case 43: CancelFormation(in.FighterSlot()); break;
+    case 44: ClearFormationCells(in.FighterSlot()); break;
+    case 45: {
+      const int32_t index = in.FighterSlot();
+      const uint8_t b = in.U8();
+      OccupyArrayCells(index, b < 250 ? b % 6 : in.I32());
+      if (const Human* h = Fighter(1, index))
+        for (const auto& c : h->formationCells) Check(c.row <= 250 && c.col <= 250);
+      break;
+    }
+    case 46: {
+      Human* h = Fighter(1, in.FighterSlot());
+      const int32_t code = in.ArrayCode();
+      const uint8_t flags = in.U8();
+      if (!h) break;
+      h->formationCode = code;
+      h->formationProgress = flags & 1;
+      h->formationLevel = (flags >> 1) & 1;
+      h->formationFormed = (flags >> 2) & 1;
+      break;
+    }
+    case 47: {
+      // The own character's art of a slot and the formation button's last
+      // entry (a martial-art number, as the buttons list them).
+      const uint8_t slot = in.U8() % Tqo_Role::kEquippedArts;
+      Role->EquippedArts[slot] = static_cast<int16_t>(in.Art());
+      TableStructure& button = f.buttons[16];
+      button.entryCount = in.U8() % 17;
+      const uint8_t b = in.U8();
+      button.entries[button.entryCount].skillId = b < 200 ? in.Art() : in.I32();
+      break;
+    }
+    case 48: UseFormationButton(); break;
+    case 49: DropOwnFormation(); break;
+    case 50: {
+      const uint8_t b = in.U8();
+      ApplyFormationSkill(b < 200 ? in.Art() : in.I32());
+      break;
+    }
+    default: {
+      const uint8_t which = in.U8() % 4;
+      const int32_t y = in.Coord(), x = in.Coord();
+      if (which == 0) MarkMoveCell(y, x);
+      else if (which == 1) MarkJumpCell(y, x);
+      else if (which == 2) MarkAttackCell(y, x);
+      else MarkAreaCell(y, x);
+      break;
+    }
+  }
+}
+
 void Call(TInput& in) {
-  const uint8_t selector = in.U8() % 34;
-  if (selector <= 12) CallMovement(in, selector);
-  else CallStructuresAndObjects(in, selector);
+  const uint8_t selector = in.U8() % 52;
+  if (selector <= 12) {
+    CallMovement(in, selector);
+  } else if (selector <= 33) {
+    CallStructuresAndObjects(in, selector);
+  } else {
+    TVH_Fight& f = *VH_Fight;
+    const uint64_t border = BorderMarks(f);
+    const bool anyCell = selector == 51;  // the single-cell marks take any cell of the grid
+    const uint64_t pastArea = anyCell ? 0 : MarksPastArea(f);
+    CallFormationSteps(in, selector);
+    Check(BorderMarks(f) == border);
+    if (!anyCell) Check(MarksPastArea(f) == pastArea);
+    Check(f.formationActive <= 1 && f.formationShortage <= 1);
+  }
+}
+
+// After the input: no array counter below 0, no mark on the border.
+void CheckGrid(const TVH_Fight& f) {
+  for (int32_t r = -1; r <= 250; ++r)
+    for (int32_t c = -1; c <= 250; ++c) {
+      const TBattleCell& cell = *f.CellAt(r, c);
+      for (int32_t count : cell.markCount) Check(count >= 0);
+      if (r == -1 || c == -1) {
+        uint64_t sum = 0, empty = 0;
+        FoldMarks(sum, cell, true);
+        FoldMarks(empty, TBattleCell{}, true);
+        Check(sum == empty);
+      }
+    }
 }
 
 }  // namespace battle_grid_fuzz
@@ -405,10 +689,16 @@ void Call(TInput& in) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace z = battle_grid_fuzz;
   static const uint64_t mark = z::MakeOnce();
+  CreateFuzzGlobal(StageLifetime(), Role, "Role");
+  Role->RoleId = z::kOwnId;
+  Commute->NormalQueue.clear();
+  Commute->PriorityQueue.clear();
+  ClearAskedBattleCommands();
   TVH_Fight& f = *CreateFuzzGlobal(StageLifetime(), VH_Fight, "VH_Fight");
   z::TInput in(data, size);
   z::FillModel(in, f);
   while (in.More()) z::Call(in);
+  z::CheckGrid(f);
   StageLifetime().EndAfter(mark);
   return 0;
 }

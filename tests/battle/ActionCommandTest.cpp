@@ -4,13 +4,13 @@
 // and 19.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BattleEndWorld.h"
 #include "battle/model/ActionCommand.h"
 #include "battle/model/ActionPacing.h"
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleClocks.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFieldCodecs.h"
@@ -414,7 +414,12 @@ TEST_F(ActionWorld, AFiredGunReloadsAndOneAboutToRunDryLeavesTheButtons) {
     F().commandUi.pendingCommand = 3;
     ActionPacing.shotCounter = 2;
     const int32_t assignments = F().SkillAssignments;
-    AiServiceCalls().clear();
+    // A move and an area mark beside the fighter: the refresh clears them.
+    const int32_t row = h.cellY, col = h.cellX + 1;
+    F().areaSizeMinus1 = std::max<uint8_t>(F().areaSizeMinus1, static_cast<uint8_t>(col));
+    h.moveRange = std::max<uint8_t>(h.moveRange, 1);
+    F().TerrainAt(row, col)->inPlay = 1;
+    F().CellAt(row, col)->moveMark = F().CellAt(row, col)->areaMark = 1;
     ASSERT_EQ(Sent().size(), 29u) << c.weapon;
     EXPECT_EQ(h.reloadTimer->countdownDone, 0) << c.weapon;
     EXPECT_EQ(h.reloadTimer->countdownStart, BattleWallClock()) << c.weapon;
@@ -424,8 +429,8 @@ TEST_F(ActionWorld, AFiredGunReloadsAndOneAboutToRunDryLeavesTheButtons) {
     EXPECT_EQ(ActionPacing.shotCounter, c.refresh ? 1 : 0) << c.weapon << " " << int(c.loaded);
     EXPECT_EQ(F().SkillAssignments - assignments, c.refresh ? 1 : 0) << c.weapon;
     EXPECT_EQ(F().commandUi.pendingCommand, 0) << c.weapon;  // the command was issued
-    const bool marked = !AiServiceCalls().empty() && AiServiceCalls().back() == TAiServiceCall{"MarkRangeCells", 3};
-    EXPECT_EQ(marked, c.refresh) << c.weapon;
+    const bool cleared = F().CellAt(row, col)->moveMark == 0 && F().CellAt(row, col)->areaMark == 0;
+    EXPECT_EQ(cleared, c.refresh) << c.weapon;
   }
 }
 

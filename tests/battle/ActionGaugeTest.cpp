@@ -490,6 +490,14 @@ TEST_F(GaugeWorld, TheActionEndClearsEachSidesFields) {
   busy(f.sideA[0]);
   busy(f.sideA[1]);
   busy(Npc(f, 4, 700));
+  // Marks within the attack range of the local fighter on (0, 0) and one
+  // beyond it.
+  f.areaSizeMinus1 = 10;
+  for (int32_t col : {2, 5}) {
+    f.TerrainAt(0, col)->inPlay = 1;
+    TBattleCell& cell = *f.CellAt(0, col);
+    cell.moveMark = cell.aimMark = cell.areaMark = 1;
+  }
   StepPhase(f);
   for (const Human* h : {&f.sideA[0], &f.sideA[1], &f.sideB[4]}) {
     EXPECT_EQ(h->actionPhase, 0);
@@ -503,8 +511,11 @@ TEST_F(GaugeWorld, TheActionEndClearsEachSidesFields) {
   EXPECT_EQ(f.sideA[1].attackRange, 2);
   EXPECT_EQ(f.sideB[4].actionParam, 0);
   EXPECT_EQ(f.sideB[4].attackRange, 2);
-  // The local fighter's range marks are drawn again (move and attack).
-  EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 3}}));
+  // The local fighter's range marks are drawn again (move and attack): with
+  // no command they go within its range and stay beyond it.
+  const TBattleCell &near = *f.CellAt(0, 2), &far = *f.CellAt(0, 5);
+  EXPECT_EQ(near.moveMark + near.aimMark + near.areaMark, 0);
+  EXPECT_EQ(far.moveMark + far.aimMark + far.areaMark, 3);
   EXPECT_EQ(HitReports(), 0);
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "BattleEndWorld.h"
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/WarModeHeroState.h"
 #include "scene/BattleItemRequirements.h"
 #include "world/EventFightRoles.h"
@@ -334,12 +333,12 @@ TEST_F(ActionRangesTest, SideBFightersReachByKindStateAndLevel) {
 
 TEST_F(ActionRangesTest, TheMoveRangeIsMarkedAgainOnlyForWalkAndJump) {
   // The local fighter on (10, 10) of a field whose steps cost 5: walking
-  // reaches the next cell at 5, the light-foot jump at 1.
+  // reaches the next cell at 5, the light-foot jump at 1; both mark it.
   struct Case {
     uint8_t command;
-    std::vector<TAiServiceCall> calls;
+    uint8_t besideMark;   // the move mark beside the fighter (7: left alone)
     uint16_t besideCost;  // the reach cost written beside the fighter (77: none written)
-  } cases[] = {{1, {{"MarkRangeCells", 1}}, 5}, {18, {{"MarkRangeCells", 8}}, 1}, {2, {}, 77}};
+  } cases[] = {{1, 1, 5}, {18, 1, 1}, {2, 7, 77}};
   fight->areaSizeMinus1 = 20;
   for (int32_t r = 0; r <= 20; ++r)
     for (int32_t c = 0; c <= 20; ++c) {
@@ -348,13 +347,15 @@ TEST_F(ActionRangesTest, TheMoveRangeIsMarkedAgainOnlyForWalkAndJump) {
     }
   Own().cellY = Own().cellX = 10;
   Own().lightFootRange = 3;
+  Own().moveRange = 5;
+  Own().arrived = 1;
   for (const Case& c : cases) {
-    AiServiceCalls().clear();
     fight->CellAt(10, 11)->reachCost = 77;
     fight->CellAt(10, 10)->reachCost = 77;
+    fight->CellAt(10, 11)->moveMark = 7;
     fight->commandUi.pendingCommand = c.command;
     fight->RemarkMoveRange();
-    EXPECT_EQ(AiServiceCalls(), c.calls) << int(c.command);
+    EXPECT_EQ(fight->CellAt(10, 11)->moveMark, c.besideMark) << int(c.command);
     EXPECT_EQ(fight->CellAt(10, 11)->reachCost, c.besideCost) << int(c.command);
     EXPECT_EQ(fight->CellAt(10, 10)->reachCost, c.besideCost == 77 ? 77 : 99) << int(c.command);
   }

@@ -298,16 +298,28 @@ TEST_F(JudgeWorld, AFallenFighterIsTakenOffTheFieldAndForcesTheJudgement) {
   Human& a = f.sideA[1];
   a.curHp = 0;
   a.formation = 4;
+  a.formationGranted = f.sideA[0].formationGranted = 401;
   a.cellX = 10, a.cellY = 12;
   f.TerrainAt(12, 10)->inPlay = 1;
   f.AddCellPresence(1, 12, 10, 1, 0);
   a.actionGauge = 9;
+  // Its array of kind 3, counted on its cell.
+  a.formationCode = 412901;
+  a.formationCells[0] = {1, 12, 10};
+  f.CellAt(12, 10)->markCount[2] = 1;
+  ClearAskedBattleCommands();
   f.CheckFighterDown(1, 1);
   EXPECT_EQ(a.fallen, 1);
   EXPECT_EQ(a.actionGauge, 0);
   EXPECT_EQ(f.PresenceAt(12, 10, 1), 0);
-  const std::vector<TAiServiceCall> calls = {{"CancelFormation", 1}, {"ClearFormationCells", 1}};
-  EXPECT_EQ(AiServiceCalls(), calls);
+  // Its formation ends for the camp, the local fighter reporting it left,
+  // and its array leaves its cells.
+  EXPECT_EQ(a.formation, 0);
+  EXPECT_EQ(f.sideA[0].formationGranted, 0);
+  ASSERT_FALSE(AskedBattleCommands().empty());
+  EXPECT_EQ(AskedBattleCommands().front(), (TAskedBattleCommand{232, 0, 0}));
+  EXPECT_EQ(a.formationCode, 0);
+  EXPECT_EQ(f.CellAt(12, 10)->markCount[2], 0);
   EXPECT_EQ(f.endJudgeForced & f.sideAMoved & f.rangeFlagsStale & f.endJudgeDue, 1);
   Role->CombatExp = 501;
   Human& b = f.sideB[0];

@@ -46,11 +46,6 @@ class StepWorld : public battle_end_test::BattleEndWorld {
     cell.screenX = h.screenX + battle_step::kSpriteFootX + f.viewX;
     cell.screenY = h.screenY + battle_step::kSpriteFootY + f.viewY;
   }
-  static int32_t Calls(const std::string& name) {
-    const auto& calls = AiServiceCalls();
-    return static_cast<int32_t>(
-        std::count_if(calls.begin(), calls.end(), [&](const TAiServiceCall& c) { return c.name == name; }));
-  }
 };
 
 // --- Display counters ---------------------------------------------------------------
@@ -362,6 +357,9 @@ TEST_F(StepWorld, AnArrivalOnSideBJudgesTheEndWhenAGoalCellIsSet) {
 
 // --- The stale flags ------------------------------------------------------------------
 
+// No formation skill gives this membership: only a recount changes it.
+constexpr int32_t kStaleMembership = -5;
+
 TEST_F(StepWorld, TheMoveFlagsDriveTheRangeFormationAndInRangeSteps) {
   struct Case {
     const char* name;
@@ -387,10 +385,17 @@ TEST_F(StepWorld, TheMoveFlagsDriveTheRangeFormationAndInRangeSteps) {
     f.rangeFlagsStale = c.rangeStale;
     f.buttonsChanged = c.buttonsChanged;
     f.CellAt(0, 0)->reachCost = 7;  // the local fighter's cell: a reach area around it ends at 99
+    // A stale move mark beside the local fighter that a re-marking replaces
+    // and a membership the formation recount takes from the own character.
+    f.areaSizeMinus1 = 10;
+    f.TerrainAt(0, 1)->inPlay = 1;
+    f.sideA[0].moveRange = f.sideA[0].lightFootRange = 2;
+    f.CellAt(0, 1)->moveMark = 7;
+    f.sideA[0].formationGranted = kStaleMembership;
     f.StepUpdate();
     EXPECT_EQ(f.CellAt(0, 0)->reachCost == 99 ? 1 : 0, c.reach) << c.name;
-    EXPECT_EQ(Calls("MarkRangeCells"), c.marks) << c.name;
-    EXPECT_EQ(Calls("RecheckFormation"), c.formation) << c.name;
+    EXPECT_EQ(f.CellAt(0, 1)->moveMark != 7 ? 1 : 0, c.marks) << c.name;
+    EXPECT_EQ(f.sideA[0].formationGranted != kStaleMembership ? 1 : 0, c.formation) << c.name;
     EXPECT_EQ(f.sideB[0].underCursor, c.inRangeRefreshed ? 0 : 1) << c.name;
     EXPECT_EQ(f.sideAMoved + f.sideBMoved + f.rangeFlagsStale + f.buttonsChanged + f.endJudgeDue + f.combinedStale, 0)
         << c.name;
@@ -401,8 +406,9 @@ TEST_F(StepWorld, TheMoveFlagsDriveTheRangeFormationAndInRangeSteps) {
 TEST_F(StepWorld, WithoutAFormationTheMovesRecheckNothing) {
   TVH_Fight& f = Battle(1, 0);
   f.sideAMoved = 1;
+  f.sideA[0].formationGranted = kStaleMembership;
   f.StepUpdate();
-  EXPECT_EQ(Calls("RecheckFormation"), 0);
+  EXPECT_EQ(f.sideA[0].formationGranted, kStaleMembership);
 }
 
 TEST_F(StepWorld, TheEscapeItemEndsTheBattleOncePastSeven) {

@@ -160,13 +160,12 @@ TEST_F(ViewWorld, AChangedHoverCellMovesTheLabelAndRefreshesTheMarks) {
     const char* name;
     uint8_t pending;
     bool changed;
-    std::vector<TAiServiceCall> calls;
+    bool areaRemarked;
   } cases[] = {
-      {"unchanged", 3, false, {{"MarkRangeCells", 0}}},
-      {"changed, an attack command", 3, true,
-       {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}}},
-      {"changed, the move command", 1, true, {{"MarkRangeCells", 0}}},
-      {"changed, command 27", 27, true, {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}}},
+      {"unchanged", 3, false, false},
+      {"changed, an attack command", 3, true, true},
+      {"changed, the move command", 1, true, false},
+      {"changed, command 27", 27, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,9 +192,15 @@ TEST_F(ViewWorld, AChangedHoverCellMovesTheLabelAndRefreshesTheMarks) {
     object.inUse = 1, object.subId = 1, object.kind = 45001;
     object.anchorRow = 30, object.anchorCol = 32;
     object.footRows = object.footCols = 1;
-    AiServiceCalls().clear();
+    // A stale area mark within the local fighter's attack range: the area
+    // marks are laid again around the cursor, which has no attack mark.
+    Human& local = f.sideA[0];
+    local.cellY = local.cellX = 5;
+    local.attackRange = 2;
+    f.TerrainAt(5, 6)->inPlay = 1;
+    f.CellAt(5, 6)->areaMark = 1;
     f.ScrollView();
-    EXPECT_EQ(AiServiceCalls(), c.calls);
+    EXPECT_EQ(f.CellAt(5, 6)->areaMark, c.areaRemarked ? 0 : 1);
     EXPECT_EQ(object.underCursor, c.changed ? 1 : 0);
     EXPECT_EQ(f.labelAnchorX, c.changed ? 1000 - 300 + 48 : -1);
     EXPECT_EQ(f.labelAnchorY, c.changed ? 700 - 200 + 16 : -1);

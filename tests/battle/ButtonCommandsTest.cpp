@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -89,11 +90,17 @@ TEST_F(ButtonCommandsTest, AButtonWithSeveralEntriesOnlyOpensItsEntryList) {
     TVH_Fight& f = Battle(1);
     f.buttons[3].entryCount = count;
     f.commandUi.screenReady = 1;
+    // Marks beside the local fighter that any marking would rewrite.
+    f.sideA[0].attackRange = f.sideA[0].moveRange = 1;
+    f.TerrainAt(f.sideA[0].cellY, f.sideA[0].cellX + 1)->inPlay = 1;
+    TBattleCell& beside = *f.CellAt(f.sideA[0].cellY, f.sideA[0].cellX + 1);
+    beside.moveMark = beside.aimMark = beside.areaMark = 7;
     Press(f, 3);
     EXPECT_EQ(f.commandUi.uiState, 2) << int{count};
     EXPECT_EQ(f.commandUi.pendingCommand, 3);
     EXPECT_EQ(f.commandUi.screenReady, 1) << "the bar stays until an entry is chosen";
-    EXPECT_TRUE(AiServiceCalls().empty()) << "nothing is marked";
+    EXPECT_EQ(beside.moveMark + beside.aimMark + beside.areaMark, 21) << "nothing is marked";
+    EXPECT_TRUE(AiServiceCalls().empty());
     EXPECT_EQ(f.sideA[0].moveCode, 0);
     // A hotkey picking another list button while this list shows keeps the
     // list state.
@@ -353,12 +360,25 @@ TEST_F(ButtonCommandsTest, CancellingBringsTheBarBackExceptWhileWatching) {
     f.commandUi.uiState = 2;
     f.itemTargetId = 58027;
     Role->PendingItem = 28001;
+    // The marks around the local fighter and the range marking's flags.
+    Human& local = f.sideA[0];
+    local.cellY = local.cellX = 4;
+    local.attackRange = 1;
+    f.areaSizeMinus1 = 10;
+    f.TerrainAt(4, 5)->inPlay = 1;
+    TBattleCell& beside = *f.CellAt(4, 5);
+    beside.moveMark = beside.aimMark = beside.areaMark = 1;
+    f.attackMarksPresent = f.moveMarksPresent = f.targetFlags = {1, 1, 1};
     f.CancelCommand();
     EXPECT_EQ(f.openMenuRequest, view == 6 ? 0 : 1);
     EXPECT_EQ(f.commandUi.pendingCommand + f.commandUi.uiState, 0);
     EXPECT_EQ(f.itemTargetId, 0);
     EXPECT_EQ(Role->PendingItem, 0);
-    EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 3}}));
+    EXPECT_EQ(beside.moveMark + beside.aimMark + beside.areaMark, 0);
+    const std::array<uint8_t, 3> cleared{};
+    EXPECT_EQ(f.attackMarksPresent, cleared);
+    EXPECT_EQ(f.moveMarksPresent, cleared);
+    EXPECT_EQ(f.targetFlags, cleared);
   }
 }
 

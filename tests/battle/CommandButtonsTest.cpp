@@ -522,6 +522,13 @@ TEST_F(SkillButtons, APickedHotkeyCommandIsArmedAgain) {
     f.itemTargetId = 58027;
     f.commandUi.pendingCommand = 5;
     (c.special ? f.hotkeySelectA : f.hotkeySelectB) = 1;
+    // A move mark beside the local fighter: the ranges drawn again without
+    // a command clear it, and nothing the attack commands mark sets it.
+    local.moveRange = 1;
+    f.areaSizeMinus1 = std::max<uint8_t>(f.areaSizeMinus1, static_cast<uint8_t>(local.cellX + 1));
+    f.TerrainAt(local.cellY, local.cellX + 1)->inPlay = 1;
+    TBattleCell& beside = *f.CellAt(local.cellY, local.cellX + 1);
+    beside.moveMark = 1;
     f.AssignSkillsToButtons();
     EXPECT_EQ(local.itemInUse, 0);
     EXPECT_EQ(local.itemClass + local.itemIndex + local.itemExtra + local.itemKey + local.itemPieces, 0);
@@ -530,15 +537,11 @@ TEST_F(SkillButtons, APickedHotkeyCommandIsArmedAgain) {
     // The command is handed to the battle's preparation as if its button
     // had been clicked (the validation decides whether it is prepared).
     EXPECT_EQ(f.commandUi.hoveredButton, c.code);
-    auto armed = [] {
-      return std::count(AiServiceCalls().begin(), AiServiceCalls().end(), TAiServiceCall{"MarkRangeCells", 3});
-    };
-    ASSERT_FALSE(AiServiceCalls().empty());
-    EXPECT_EQ(AiServiceCalls().front(), (TAiServiceCall{"MarkRangeCells", 3}));
-    EXPECT_EQ(armed(), 1);
+    EXPECT_EQ(beside.moveMark, 0);
     EXPECT_EQ(f.hotkeySelectA + f.hotkeySelectB, 0);
+    beside.moveMark = 1;
     f.AssignSkillsToButtons();
-    EXPECT_EQ(armed(), 1) << "armed once";
+    EXPECT_EQ(beside.moveMark, 1) << "armed once";
   }
 }
 

@@ -205,21 +205,27 @@ TEST_F(LocalStepWorld, TheOpeningStagesSetTheCameraThenTheReach) {
   f.arrivalStage = 0;
   f.sideA[0].moveRange = 4;
   f.mouseX = f.mouseY = 7;
+  // The cursor refresh keeps the cursor cell as the previous one.
+  f.clickedCellY = 3;
+  f.clickedCellX = 4;
+  f.lastHoverCellY = f.lastHoverCellX = -1;
   f.UpdateSideA();
   EXPECT_EQ(f.arrivalStage, 1);
   EXPECT_EQ(f.mouseX, 400);
   EXPECT_EQ(f.mouseY, 300);
-  EXPECT_TRUE(AiServiceCalls().empty());
+  EXPECT_EQ(f.lastHoverCellY, -1);
   const Human& own = f.sideA[0];
   f.areaSizeMinus1 = 250;
   f.CellAt(own.cellY, own.cellX)->reachCost = 7;
   f.UpdateSideA();
   EXPECT_EQ(f.arrivalStage, 2);
-  EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 0}}));
+  EXPECT_EQ(f.lastHoverCellY, 3);
+  EXPECT_EQ(f.lastHoverCellX, 4);
   EXPECT_EQ(f.CellAt(own.cellY, own.cellX)->reachCost, 99);  // the reach area around the fighter
   f.CellAt(own.cellY, own.cellX)->reachCost = 7;
+  f.lastHoverCellY = f.lastHoverCellX = -1;
   f.UpdateSideA();
-  EXPECT_EQ(AiServiceCalls().size(), 1u);
+  EXPECT_EQ(f.lastHoverCellY, -1);
   EXPECT_EQ(f.CellAt(own.cellY, own.cellX)->reachCost, 7);  // only once
 }
 
@@ -384,11 +390,13 @@ TEST_F(LocalStepWorld, ABadReplayOrContinuousActionIsDroppedWithoutActing) {
   f.replayCommand = 200;
   f.continuousOn = 1;
   f.continuousCount = 4;
+  f.lastHoverCellY = -1;
   f.UpdateSideA();
   EXPECT_EQ(f.commandUi.uiBlocked, 0);
   EXPECT_EQ(f.continuousOn, 0);
   EXPECT_EQ(f.commandUi.hoveredButton, 0);
   EXPECT_LE(f.commandUi.uiState, 2);
+  EXPECT_EQ(f.lastHoverCellY, -1) << "the cursor is not refreshed";
   EXPECT_TRUE(AiServiceCalls().empty());
 }
 
@@ -399,11 +407,14 @@ TEST_F(LocalStepWorld, AReplayAtTheButtonLevelRequestsTheRememberedCommand) {
   f.commandUi.uiBlocked = 1;
   f.replayUiState = 1;
   f.replayCommand = 7;
+  f.clickedCellY = 3;
+  f.clickedCellX = 4;
+  f.lastHoverCellY = f.lastHoverCellX = -1;
   f.UpdateSideA();
   EXPECT_EQ(f.commandUi.hoveredButton, 7);
-  const auto& calls = AiServiceCalls();
-  ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.back(), (TAiServiceCall{"MarkRangeCells", 0}));
+  // The cursor cell was refreshed after the command.
+  EXPECT_EQ(f.lastHoverCellY, 3);
+  EXPECT_EQ(f.lastHoverCellX, 4);
 }
 
 // --- Timed effects -------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // facing rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -589,21 +591,29 @@ TEST_F(PlacementWorld, WarKindsThirteenAndFifteenTurnTheirFighters) {
 
 TEST_F(PlacementWorld, ThePlacementRecountsAndRemarksAPendingMove) {
   TVH_Fight& f = Battle(2);
-  Local(f, 1);
+  Human& local = Local(f, 1);
+  local.arrived = 1;
+  local.moveRange = 2;
   Npc(f, 4, 2);
   f.countA = f.countB = 0;
   f.commandUi.pendingCommand = 1;
   for (int32_t r = 0; r <= f.areaSizeMinus1; ++r)
     for (int32_t c = 0; c <= f.areaSizeMinus1; ++c) f.CellAt(r, c)->reachCost = 7;
-  AiServiceCalls().clear();
   f.PlaceAtStart();
   EXPECT_EQ(f.countA, 1);
   EXPECT_EQ(f.countB, 5);
-  // The move range is marked again from a reach area around the local fighter.
-  const Human& local = f.sideA[0];
+  // The move range is marked again from a reach area around the local
+  // fighter: the cells next to it, never its own.
   EXPECT_EQ(f.CellAt(local.cellY, local.cellX)->reachCost, 99);
-  ASSERT_EQ(AiServiceCalls().size(), 1u);
-  EXPECT_EQ(AiServiceCalls()[0], (TAiServiceCall{"MarkRangeCells", 1}));
+  int32_t marked = 0;
+  for (int32_t r = 0; r <= f.areaSizeMinus1; ++r)
+    for (int32_t c = 0; c <= f.areaSizeMinus1; ++c) {
+      if (f.CellAt(r, c)->moveMark == 0) continue;
+      ++marked;
+      EXPECT_LE(std::max(std::abs(r - local.cellY), std::abs(c - local.cellX)), 2) << r << "," << c;
+    }
+  EXPECT_GT(marked, 0);
+  EXPECT_EQ(f.CellAt(local.cellY, local.cellX)->moveMark, 0);
 }
 
 // --- TurnToward ------------------------------------------------------------------------

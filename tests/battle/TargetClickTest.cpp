@@ -283,13 +283,22 @@ TEST_F(TargetClickTest, AnAimedRequestItemGoesOutAsTheItemRequestWithItsTargetCe
 // --- Mouse moves -------------------------------------------------------------------
 
 TEST_F(TargetClickTest, AMoveRefreshesTheHoveredCellsMarksAndFlagsOnlyWhenTheCellChanged) {
-  const auto calls = [] {
-    std::vector<TAiServiceCall> out = AiServiceCalls();
-    AiServiceCalls().clear();
+  // What a pointer move refreshed: the cursor cell (the previous one is
+  // kept) and the area marks (a stale one beside the fighter goes, as the
+  // cursor carries no attack mark); the sentinels are set again.
+  struct TRefresh {
+    bool cursor = false, area = false;
+    bool operator==(const TRefresh&) const = default;
+  };
+  fight.sideA[0].attackRange = 2;
+  fight.TerrainAt(10, 11)->inPlay = 1;
+  const auto calls = [&] {
+    const TRefresh out{fight.lastHoverCellY != -1, Cell(10, 11).areaMark == 0};
+    fight.lastHoverCellY = -1;
+    Cell(10, 11).areaMark = 1;
     return out;
   };
-  const std::vector<TAiServiceCall> refreshed = {{"MarkRangeCells", 0}, {"MarkRangeCells", 5}};
-  const std::vector<TAiServiceCall> unchanged = {{"MarkRangeCells", 0}};
+  const TRefresh refreshed{true, true}, unchanged{true, false}, none{};
   // A one-cell battle object on (12, 12) tells whether the objects under
   // the cursor were looked up again (war kind 11 has them).
   fight.warKind = 11;
@@ -323,16 +332,15 @@ TEST_F(TargetClickTest, AMoveRefreshesTheHoveredCellsMarksAndFlagsOnlyWhenTheCel
   EXPECT_EQ(calls(), unchanged) << "the same cell";
   EXPECT_EQ(object.underCursor, 0) << "the same cell";
   fight.MouseMoveAt(fight.labelAnchorX + 15, fight.labelAnchorY - 15);
-  EXPECT_TRUE(calls().empty()) << "near the label anchor the cell is not looked up";
+  EXPECT_EQ(calls(), none) << "near the label anchor the cell is not looked up";
   fight.MouseMoveAt(fight.labelAnchorX + 15, fight.labelAnchorY - 15);
-  EXPECT_TRUE(calls().empty()) << "no move";
+  EXPECT_EQ(calls(), none) << "no move";
   fight.commandUi.pendingCommand = 1;
   Hover(13, 12);
   fight.clickedCellY = fight.clickedCellX = 12;  // still the cell found before
   object.underCursor = 1;
   fight.MouseMoveAt(hoverX, hoverY);
-  EXPECT_EQ(calls(), (std::vector<TAiServiceCall>{{"MarkRangeCells", 0}}))
-      << "the move command marks no attack cells";
+  EXPECT_EQ(calls(), unchanged) << "the move command marks no attack cells";
   EXPECT_EQ(object.underCursor, 0) << "the cursor left the object";
 }
 

@@ -76,9 +76,9 @@ TEST(BattleCommandsDemo, TheMoveButtonAndAClickWalkOntoTheItemAndARightClickCanc
   EXPECT_EQ(f.commandUi.pendingCommand, 1);
   EXPECT_EQ(f.commandUi.screenReady, 0);
 
-  // The reach marking is not the client's yet: the test marks the item's
-  // cell as in reach. The pointer moves onto the cell, which finds it.
-  f.CellAt(row, column)->moveMark = 1;
+  // The item lies next to the fighter: the move command marked its cell as
+  // in reach. The pointer moves onto the cell, which finds it.
+  EXPECT_EQ(f.CellAt(row, column)->moveMark, 1);
   ClearAskedBattleCommands();
   const TBattleCell& target = *f.CellAt(row, column);
   const int32_t x = target.anchorX + f.viewX + 48, y = target.anchorY + f.viewY + 16;

@@ -76,8 +76,9 @@ TEST(BattleVictoryDemo, AttackingBothMonstersWinsTheBattleAndReturnsToTheMap) {
     const int32_t slot = StandingMonster(f);
     ASSERT_GE(slot, 0);
     const Human& monster = f.sideB[static_cast<size_t>(slot)];
-    // The client does not mark its attack range yet: the test marks the
-    // monster's cell as in reach, and the pointer finds the cell.
+    // The own fighter does not walk up to the monsters in this demo: the
+    // test marks the monster's cell as in reach of the normal attack, and
+    // the pointer finds the cell.
     TBattleCell& cell = *f.CellAt(monster.cellY, monster.cellX);
     cell.aimMark = 1;
     session_test::ClickScreen(cell.anchorX + f.viewX + 48, cell.anchorY + f.viewY + 16);

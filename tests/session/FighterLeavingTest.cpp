@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
@@ -118,16 +119,30 @@ TEST_F(LeavingWorld, ASideBFighterLeavesItsCellAndAFallenOneLeavesAMark) {
 
 TEST_F(LeavingWorld, AMateLeavingCancelsItsFormationAndRecounts) {
   TVH_Fight& f = Battle(2);
-  f.sideA[1].formation = 3;
-  f.sideA[1].holdsTally = f.sideA[1].warRole = 1;
+  Human& mate = f.sideA[1];
+  mate.formation = 3;
+  mate.formationGranted = f.sideA[0].formationGranted = 301;
+  mate.holdsTally = mate.warRole = 1;
+  // The mate's array of kind 1, counted on its cell.
+  mate.formationCode = 412701;
+  mate.formationCells[0] = {1, 22, 30};
+  f.CellAt(22, 30)->markCount[0] = 1;
+  ClearAskedBattleCommands();
   HandleBattleMessage(230, Int32ToBytes(kMateId));
-  EXPECT_EQ(f.sideA[1].inUse, 0);
-  EXPECT_EQ(f.sideA[1].holdsTally + f.sideA[1].warRole, 0);
+  EXPECT_EQ(mate.inUse, 0);
+  EXPECT_EQ(mate.holdsTally + mate.warRole, 0);
   EXPECT_EQ(f.countA, 1);
   EXPECT_EQ(f.campCount1, 1);
   EXPECT_EQ(f.battleEnded, 0);
-  const std::vector<TAiServiceCall> calls = {{"CancelFormation", 1}, {"ClearFormationCells", 1}};
-  EXPECT_EQ(AiServiceCalls(), calls);
+  // Its formation ends for the camp (the local fighter reports leaving it)
+  // and its array leaves its cells.
+  EXPECT_EQ(mate.formation, 0);
+  EXPECT_EQ(f.sideA[0].formationGranted, 0);
+  ASSERT_FALSE(AskedBattleCommands().empty());
+  EXPECT_EQ(AskedBattleCommands().front(), (TAskedBattleCommand{232, 0, 0}));
+  EXPECT_EQ(mate.formationCode, 0);
+  EXPECT_EQ(f.CellAt(22, 30)->markCount[0], 0);
+  EXPECT_TRUE(AiServiceCalls().empty());
 }
 
 TEST_F(LeavingWorld, A230NamingNobodyStillRecountsAndRaisesTheFlags) {

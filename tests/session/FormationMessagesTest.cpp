@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/model/BattleAiServices.h"
@@ -29,6 +30,9 @@ constexpr int32_t kNpcSlot = 2;
 constexpr int32_t kNpcId = 100000000 + kNpcSlot * 100000 + 700;
 constexpr int32_t kOutsideNpcId = 100000000 + 300 * 100000 + 700;
 constexpr int32_t kSeed = 5;
+// Formation 5: five cells, the wide row two rows below the leader facing 6.
+constexpr int32_t kWedge = 190701;
+constexpr uint8_t kOwnCamp = 1;
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string out;
@@ -95,7 +99,21 @@ class FormationWorld : public session_test::BattleMessageWorld {
       out.push_back(NoteLog->SystemMessages[i].Text);
     return out;
   }
-  using Calls = std::vector<TAiServiceCall>;
+  using Cells = std::vector<std::pair<int32_t, int32_t>>;
+  static void PlayEverywhere(TVH_Fight& f) {
+    for (TTerrainCell& t : f.terrain) t.inPlay = 1;
+  }
+  // The cells (row, column) carrying the mark of a formation of `skill` laid
+  // by `camp`, rows then columns ascending.
+  static Cells MarkedCells(const TVH_Fight& f, uint8_t camp, int32_t skill) {
+    Cells out;
+    for (int32_t row = 0; row < TVH_Fight::kTerrainSide; ++row)
+      for (int32_t col = 0; col < TVH_Fight::kTerrainSide; ++col) {
+        const TBattleCell* c = f.CellAt(row, col);
+        if (c->flashing && c->formationCamp == camp && c->formationSkill == skill) out.emplace_back(row, col);
+      }
+    return out;
+  }
 
  private:
   size_t noticesBefore_ = 0;
@@ -111,16 +129,19 @@ TEST_F(FormationWorld, ABuildingFormationGetsItsCodeAndCellsOnceAndStandsAtProgr
   EXPECT_EQ(own.formationFormed, 0);
   EXPECT_EQ(own.formationProgress, 3);
   EXPECT_EQ(own.formationLevel, 1);
-  EXPECT_EQ(AiServiceCalls(), (Calls{{"MarkFormationCells", 0}}));
+  // Kind 2's five cells around (20, 30) count it once.
+  for (const auto& [row, col] : {std::pair{20, 30}, {20, 28}, {19, 29}, {19, 31}, {20, 32}})
+    EXPECT_EQ(f.CellAt(row, col)->markCount, (std::array<int32_t, 4>{0, 1, 0, 0})) << row << "," << col;
+  EXPECT_EQ(own.formationCells[4].used, 1);
+  EXPECT_EQ(own.formationCells[4].col, 32);
   EXPECT_TRUE(Notices().empty());
 
-  AiServiceCalls().clear();
   EXPECT_FALSE(Receive(226, State(kOwnId, 2, 9, 4)));
   EXPECT_EQ(Notices(), std::vector<std::string>{"阵型成立"});
   EXPECT_EQ(own.formationFormed, 1);
   EXPECT_EQ(own.formationCode, 412801);
   EXPECT_EQ(own.formationLevel, 4);
-  EXPECT_TRUE(AiServiceCalls().empty());
+  EXPECT_EQ(f.CellAt(20, 30)->markCount[1], 1);  // not counted again
 }
 
 TEST_F(FormationWorld, AFighterKeepsItsFormationCodeAndTheKindsPastFourSetNone) {
@@ -145,8 +166,10 @@ TEST_F(FormationWorld, AFighterKeepsItsFormationCodeAndTheKindsPastFourSetNone) 
     EXPECT_EQ(mate.formationCode, c.wantCode) << c.kind;
     EXPECT_EQ(mate.formationProgress, 2) << c.kind;
     EXPECT_EQ(mate.formationLevel, 7) << c.kind;
-    const Calls marked{{"MarkFormationCells", 1}};
-    EXPECT_EQ(AiServiceCalls(), c.marked ? marked : Calls()) << c.kind;
+    // Kind 1 counts on the mate's cell (22, 30) and on (24, 32) among others.
+    const std::array<int32_t, 4> counted{c.marked ? 1 : 0, 0, 0, 0};
+    EXPECT_EQ(f.CellAt(22, 30)->markCount, counted) << c.kind;
+    EXPECT_EQ(f.CellAt(24, 32)->markCount, counted) << c.kind;
   }
 }
 
@@ -167,6 +190,10 @@ TEST_F(FormationWorld, ACancelRemembersTheLocalKindClearsTheCellsAndKeepsTheProg
     TVH_Fight& f = Battle();
     Human& h = f.sideA[static_cast<size_t>(c.slot)];
     h.formationCode = c.code;
+    // The array counted on (5, 5) as kind 4 or 1 (the codes' kinds) would.
+    h.formationCells[0] = {1, 5, 5};
+    f.CellAt(5, 5)->markCount = {1, 1, 1, 1};
+    const bool array = c.code >= 412701 && c.code <= 413001;
     h.formationFormed = 1;
     h.formationProgress = h.formationLevel = 6;
     h.lastFormation = c.slot == 0 ? 2 : 0;
@@ -175,7 +202,12 @@ TEST_F(FormationWorld, ACancelRemembersTheLocalKindClearsTheCellsAndKeepsTheProg
     EXPECT_EQ(h.formationFormed, c.formed) << c.code;
     EXPECT_EQ(h.formationProgress, c.progress) << c.code;
     EXPECT_EQ(h.formationLevel, 0) << c.code;
-    EXPECT_EQ(AiServiceCalls(), (Calls{{"ClearFormationCells", c.slot}})) << c.code;
+    // An array's cells lose its count; any other code names no array.
+    const int32_t kind = array ? c.code / 100 - 4126 : 0;
+    for (int32_t k = 1; k <= 4; ++k)
+      EXPECT_EQ(f.CellAt(5, 5)->markCount[static_cast<size_t>(k - 1)], k == kind ? 0 : 1) << c.code;
+    EXPECT_EQ(h.formationCode, array ? 0 : c.code) << c.code;
+    EXPECT_EQ(h.formationCells[0].used, array ? 0 : 1) << c.code;
     EXPECT_EQ(Notices(), c.notices) << c.code;
   }
 }
@@ -252,49 +284,69 @@ TEST_F(FormationWorld, ANewThinkerRestartsTheBattleObjectsOnlyWhereTheyRun) {
 
 TEST_F(FormationWorld, TheLocalFormationIsMarkedAndCheckedAndAnotherPlayersIsDissolved) {
   TVH_Fight& f = Battle();
-  f.CellAt(21, 30)->flashing = 1;
+  PlayEverywhere(f);
   f.formationShortage = 1;
-  f.formationActive = 1;
+  f.formationActive = 0;
+  f.sideA[0].facing = 6;
   f.sideA[1].formation = 412801;
+  f.sideA[1].formationGranted = 412801;
   f.areaSizeMinus1 = 60;
   f.CellAt(20, 30)->reachCost = 7;
-  EXPECT_FALSE(Receive(236, Formation(kOwnId, 412701) + Formation(kMateId, 0)));
-  EXPECT_EQ(f.sideA[0].formation, 412701);
+  ClearAskedBattleCommands();
+  // The mate's formation goes first: its cancel would clear the camp's
+  // cells around it.
+  EXPECT_FALSE(Receive(236, Formation(kMateId, 0) + Formation(kOwnId, kWedge)));
+  EXPECT_EQ(f.sideA[0].formation, kWedge);
   EXPECT_EQ(f.sideA[1].formation, 0);
+  EXPECT_EQ(f.sideA[1].formationGranted, 0);  // the cancel reaches the mate's camp
   EXPECT_EQ(f.CellAt(20, 30)->reachCost, 99);  // the reach area around the local fighter
-  EXPECT_EQ(AiServiceCalls(), (Calls{{"MarkRangeCells", 4}, {"CheckFormationSpace", 0}, {"CancelFormation", 1}}));
+  EXPECT_EQ(MarkedCells(f, kOwnCamp, kWedge), (Cells{{20, 30}, {21, 29}, {21, 31}, {22, 28}, {22, 32}}));
   EXPECT_EQ(f.formationShortage, 0);
-  EXPECT_EQ(f.formationActive, 0);
+  EXPECT_EQ(f.formationActive, 1);
   EXPECT_EQ(Notices(), std::vector<std::string>{"布阵成功"});
-  EXPECT_TRUE(TakeQueued().empty());
+  // The camp's cancel reports the local fighter out of formation.
+  EXPECT_EQ(AskedBattleCommands(), (std::vector<TAskedBattleCommand>{{232, 0, 0}}));
+  EXPECT_EQ(TakeQueued(), std::vector<std::string>{WithCheck("\xE8"s + Bytes({0}))});
   EXPECT_EQ(f.sideAMoved, 1);
 }
 
 TEST_F(FormationWorld, ALocalFormationWithoutRoomIsRefusedAndReportedAsNone) {
   struct Case {
+    const char* what;
     uint8_t warKind;
     int32_t map;
-    bool marked;         // the marked cell carries the formation mark
-    // The marked cell lies on row 93 (the safe zone of an ordinary map), else
-    // on row 20: the two rows the headquarters kinds play on.
+    int32_t inPlay;  // how many of the formation's five cells are in play
+    // The local fighter stands on row 92 (in the safe zone of an ordinary
+    // map, with all its formation cells), else on row 20.
     bool safeRow;
+    bool taken;  // one of its cells carries another formation's mark
     bool room;
   } cases[] = {
-      {1, 0, false, false, false},
-      {1, 0, true, false, true},
-      {5, 0, true, true, false},   // safe-zone rows do not count
-      {3, 0, true, true, true},    // only where the safe zone rules
-      {1, 9602, true, false, false},
-      {13, 9602, true, false, true},
-      {2, 0, true, false, false},  // war kind 2 plays on no cell
+      {"all five cells", 1, 0, 5, false, false, true},
+      {"four cells in play", 1, 0, 4, false, false, false},
+      {"a cell taken", 1, 0, 5, false, true, false},
+      {"safe-zone rows do not count", 5, 0, 5, true, false, false},
+      {"only where the safe zone rules", 3, 0, 5, true, false, true},
+      {"the siege maps count nothing", 1, 9602, 5, false, false, false},
+      {"but in the siege kinds", 13, 9602, 5, false, false, true},
   };
   for (const Case& c : cases) {
     TVH_Fight& f = Battle(c.warKind, c.map);
-    if (c.marked) f.CellAt(c.safeRow ? 93 : 20, 30)->flashing = 1;
-    EXPECT_FALSE(Receive(236, Formation(kOwnId, 412901)));
-    const std::string where = std::to_string(c.warKind) + " " + std::to_string(c.map);
+    Human& own = f.sideA[0];
+    own.facing = 6;
+    if (c.safeRow) own.cellY = 92;
+    f.areaSizeMinus1 = 100;
+    const int32_t row = own.cellY;
+    const Cells cells{{row, 30}, {row + 1, 29}, {row + 1, 31}, {row + 2, 28}, {row + 2, 32}};
+    for (int32_t i = 0; i < c.inPlay; ++i) {
+      const auto& [y, x] = cells[static_cast<size_t>(i)];
+      f.TerrainAt(y, x)->inPlay = 1;
+    }
+    if (c.taken) f.CellAt(row + 2, 32)->flashing = 1;
+    EXPECT_FALSE(Receive(236, Formation(kOwnId, kWedge)));
+    const std::string where = c.what;
     EXPECT_EQ(f.formationShortage, c.room ? 0 : 1) << where;
-    EXPECT_EQ(f.sideA[0].formation, c.room ? 412901 : 0) << where;
+    EXPECT_EQ(f.sideA[0].formation, c.room ? kWedge : 0) << where;
     EXPECT_EQ(Notices(), std::vector<std::string>{c.room ? "布阵成功" : "空间不足,布阵失败"}) << where;
     EXPECT_EQ(TakeQueued(), c.room ? std::vector<std::string>{}
                                    : std::vector<std::string>{WithCheck("\xEC"s + Int32ToBytes(0))})
@@ -306,25 +358,38 @@ TEST_F(FormationWorld, AnotherPlayersFormationIsMarkedWithoutTheRoomCheck) {
   TVH_Fight& f = Battle();
   f.areaSizeMinus1 = 60;
   f.CellAt(24, 30)->reachCost = 7;
-  EXPECT_FALSE(Receive(236, Formation(kThirdId, 412701)));
-  EXPECT_EQ(f.sideA[2].formation, 412701);
+  f.sideA[2].facing = 6;
+  // Only the fighter's own cell is in play: one cell of five would lack room.
+  f.TerrainAt(24, 30)->inPlay = 1;
+  EXPECT_FALSE(Receive(236, Formation(kThirdId, kWedge)));
+  EXPECT_EQ(f.sideA[2].formation, kWedge);
   EXPECT_EQ(f.CellAt(24, 30)->reachCost, 99);  // the reach area around that fighter
-  EXPECT_EQ(AiServiceCalls(), (Calls{{"MarkRangeCells", 4}}));
+  EXPECT_EQ(MarkedCells(f, kOwnCamp, kWedge), (Cells{{24, 30}}));
+  EXPECT_EQ(f.formationShortage, 0);
   EXPECT_TRUE(Notices().empty());
   EXPECT_TRUE(TakeQueued().empty());
 }
 
 TEST_F(FormationWorld, FormationEntriesOfNpcsAndStrangersDoNothingButSideAStillMoves) {
   TVH_Fight& f = Battle();
-  EXPECT_FALSE(Receive(236, Formation(kNpcId, 412701) + Formation(4711, 0) + Bytes({1, 2, 3})));
-  EXPECT_TRUE(AiServiceCalls().empty());
+  PlayEverywhere(f);
+  f.sideA[0].formationGranted = kWedge;
+  EXPECT_FALSE(Receive(236, Formation(kNpcId, kWedge) + Formation(4711, 0) + Bytes({1, 2, 3})));
   EXPECT_EQ(f.sideB[kNpcSlot].formation, 0);
+  EXPECT_EQ(f.sideA[0].formationGranted, kWedge);  // nobody's formation was cancelled
+  EXPECT_TRUE(MarkedCells(f, kOwnCamp, kWedge).empty());
+  EXPECT_EQ(f.formationActive, 0);
+  EXPECT_TRUE(TakeQueued().empty());
   EXPECT_EQ(f.sideAMoved, 1);
 
-  Battle();
+  TVH_Fight& g = Battle();
+  g.sideA[1].formation = g.sideA[2].formation = kWedge;
+  ClearAskedBattleCommands();
   EXPECT_TRUE(Receive(236, Formation(kMateId, 0) + Formation(kOutsideNpcId, 0) + Formation(kThirdId, 0)));
-  EXPECT_EQ(AiServiceCalls(), (Calls{{"CancelFormation", 1}}));
-  EXPECT_EQ(VH_Fight->sideAMoved, 1);
+  EXPECT_EQ(g.sideA[1].formation, 0);
+  EXPECT_EQ(g.sideA[2].formation, kWedge);  // its record came after the fault
+  EXPECT_EQ(AskedBattleCommands(), (std::vector<TAskedBattleCommand>{{232, 0, 0}}));  // the mate's cancel
+  EXPECT_EQ(g.sideAMoved, 1);
 }
 
 // --- 237 ---------------------------------------------------------------------
@@ -348,12 +413,11 @@ TEST_F(FormationWorld, FormationValuesSetTheFighterAndReplaceOneLook) {
   for (const Case& c : cases) {
     TVH_Fight& f = Battle();
     Human& mate = f.sideA[1];
-    mate.formationCounter = 12;
+    mate.equippedArts[0] = 12;
+    mate.equippedArts[10] = 77;  // not one the message names
     EXPECT_FALSE(Receive(238, Values(kMateId, 11, 22, 65535, c.look, 4127)));
-    EXPECT_EQ(mate.formationCounter, 0);
-    const std::array<uint16_t, 3> values{11, 22, 65535};
-    EXPECT_EQ(mate.formationValue, values);
-    EXPECT_EQ(mate.formationLook, c.wantLook);
+    const std::array<uint16_t, 12> arts{0, 0, 11, 22, 65535, 0, 0, 0, 0, 0, 77, c.wantLook};
+    EXPECT_EQ(mate.equippedArts, arts);
     EXPECT_EQ(mate.formationGranted, 412701);
     EXPECT_EQ(f.sideAMoved, 1);
   }

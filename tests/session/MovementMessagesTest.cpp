@@ -375,16 +375,19 @@ TEST_F(StepWorld, TheMoversFormationLeavesItsOldCellsAndIsPlacedAnew) {
     h.formationCode = c.code;
     h.camp = c.camp;
     h.formationCells = {};
-    h.formationCells[0] = {1, 22, 30};
+    h.formationCells[0] = {1, 23, 30};
     h.formationCells[3] = {1, 21, 30};
-    F().CellAt(22, 30)->markCount = {0, 2, 0, 0};
+    F().CellAt(23, 30)->markCount = {0, 2, 0, 0};
     F().CellAt(21, 30)->markCount = {1, 0, 0, 0};
-    AiServiceCalls().clear();
+    F().CellAt(22, 28)->markCount = {};
     ASSERT_FALSE(Receive(211, Step(kOtherId, 22, 30))) << c.what;
-    EXPECT_EQ(F().CellAt(22, 30)->markCount[1], c.moved ? 1 : 2) << c.what;
+    EXPECT_EQ(F().CellAt(23, 30)->markCount[1], c.moved ? 1 : 2) << c.what;
     EXPECT_EQ(F().CellAt(21, 30)->markCount[0], 1) << c.what;  // another kind's counter
-    const bool marked = !AiServiceCalls().empty() && AiServiceCalls().back() == TAiServiceCall{"MarkFormationCells", 1};
-    EXPECT_EQ(marked, c.moved) << c.what;
+    // Kind 2 placed anew around (22, 30): (22, 28) is one of its cells.
+    EXPECT_EQ(F().CellAt(22, 28)->markCount[1], c.moved ? 1 : 0) << c.what;
+    EXPECT_EQ(h.formationCells[1].used, c.moved ? 1 : 0) << c.what;
+    EXPECT_EQ(h.formationCells[3].row, 21) << c.what;
+    EXPECT_EQ(h.formationCells[3].col, c.moved ? 31 : 30) << c.what;
   }
 }
 

@@ -28,6 +28,7 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
                                          (text == "#watch" ? std::string(2, '\0') : std::string()));
     return true;
   }
+  if (Formations.Command(server, text)) return true;
   if (Events.Command(server, text)) {
     if (text == "#npc") Strikes.Join(BattleEvents::JoiningNpcId(), DemoBattleFighters::kWolfHitPoints);
     return true;
@@ -41,6 +42,8 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   if (duel || headquarters || siege) Walker.Stop();
   else Walker.Start();
   const int32_t ownId = static_cast<int32_t>(server.CharacterId);
+  const bool demo = !duel && !headquarters && !siege;
+  if (demo) Formations.BeforeBattle(server);
   server.SendFrame(kBattleStart, duel           ? BattleStartPayload(kDuelWarKind)
                                  : headquarters ? BattleStartPayload(kHeadquartersWarKind, kWarMapSample, kBattleValue,
                                                                      HeadquartersBattleFighters::kOwnCamp)
@@ -58,6 +61,7 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   Strikes.Start(fighters);
   Events.Start(fighters[0].row, fighters[0].column);
   server.SendFrame(kFighterSnapshot, FighterSnapshotPayload(fighters));
+  if (demo) Formations.AfterSnapshot(server);
   server.SendFrame(kStartValues, StartValuesPayload(DemoStartValues::For(fighters)));
   server.SendFrame(kSendToken, "");
   server.SendFrame(kBattleArea, Byte(kBlockMarks) + Byte(kBlockRow) + Byte(kBlockColumn));
@@ -67,6 +71,7 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
 bool BattleScript::Handle(TestGameServer& server, const std::string& request) {
   if (request.empty()) return false;
   if (Commands.Handle(server, request)) return true;
+  if (Formations.Handle(server, request, kSeed, Events.OwnRow, Events.OwnColumn)) return true;
   if (Events.Take(server, request, static_cast<int32_t>(server.CharacterId))) return true;
   if (SceneReports.Take(request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;
   if (GroundItems.Handle(server, request, kSeed)) return true;

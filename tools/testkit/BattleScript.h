@@ -23,6 +23,9 @@
 // (testkit/BattleStrikes.h): attacking the two monsters wins the battle.
 // "#npc", "#thinker 0|1" and "#closing N" send a running battle's events,
 // and a flight request is granted on an exit cell (testkit/BattleEvents.h).
+// In "#battle" the own fighter and its two mates can stand in a formation
+// and the own fighter can set an array ("#array" sets one at once;
+// testkit/BattleFormationScript.h).
 // "#battle5" starts a headquarters battle (war kind 5) on the war map
 // 9606, the own fighter starting inside its camp's safe zone. "#siege" starts a siege battle (war kind 8) on the
 // siege map 990200, whose scene holds three structures, against a ram.
@@ -32,6 +35,7 @@
 
 #include "testkit/BattleCommandLog.h"
 #include "testkit/BattleEvents.h"
+#include "testkit/BattleFormationScript.h"
 #include "testkit/BattleGroundItems.h"
 #include "testkit/BattleNpcWalker.h"
 #include "testkit/BattleStrikes.h"
@@ -82,7 +86,7 @@ class BattleScript {
   static constexpr uint8_t kDuelWarKind = 6;
   static constexpr uint8_t kAloneReport = 229, kFighterLeaves = 230;
   // Takes "#battle", "#battle 6", "#battle5", "#siege", "#battleend",
-  // "#watch" and the events' commands; false for any other text.
+  // "#watch", "#array" and the events' commands; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // The end reports 229 and 230 and the scene reports 217-219 (the
   // request with its opcode in front); false for every other request.
@@ -108,6 +112,9 @@ class BattleScript {
   BattleStrikes Strikes;
   // The running battle's events and the answers to flight requests.
   BattleEvents Events;
+  // The demo battle's formation arts, and the answers to the formation
+  // reports and array requests.
+  BattleFormationScript Formations;
   // The unmasked outcome classes of the end reports that passed the checks,
   // and the reports refused (cut, a stamp not above the last, a wrong check
   // byte).

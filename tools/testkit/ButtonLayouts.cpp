@@ -7,13 +7,14 @@ namespace testkit {
 std::vector<TButtonPlace> SampleButtonLayout() {
   std::vector<TButtonPlace> out(kButtonLayoutRecords);
   // Buttons 1..11 and 12..21: two rows of discs (radius 24) above the
-  // bottom bar.
-  for (int32_t b = 1; b <= 11; ++b) out[static_cast<size_t>(b)] = {40 + 52 * (b - 1), 480};
-  for (int32_t b = 12; b <= 21; ++b) out[static_cast<size_t>(b)] = {66 + 52 * (b - 12), 530};
+  // bottom bar (whose widgets, from window row 431 down, keep the clicks
+  // that land on them).
+  for (int32_t b = 1; b <= 11; ++b) out[static_cast<size_t>(b)] = {40 + 52 * (b - 1), 330};
+  for (int32_t b = 12; b <= 21; ++b) out[static_cast<size_t>(b)] = {66 + 52 * (b - 12), 380};
   // The group commands and their bar, the ultimate skill, the kill count.
-  for (int32_t k = 0; k < 4; ++k) out[static_cast<size_t>(22 + k)] = {30 + 40 * k, 400};
-  out[26] = {15, 440};
-  out[27] = {620, 480};
+  for (int32_t k = 0; k < 4; ++k) out[static_cast<size_t>(22 + k)] = {30 + 40 * k, 250};
+  out[26] = {15, 290};
+  out[27] = {620, 330};
   out[28] = {700, 60};
   out[29] = {700, 110};
   // The special commands in the top left corner, the peace button on the right.

@@ -153,7 +153,10 @@ std::vector<ScriptedCharacter> ScriptedCharacters(uint16_t map) {
   }
   // The worn pieces the sample sprites draw.
   out[0].pieces = {kSampleRobe, 0, kSampleSword};
-  out[2].pieces = {kSampleRobe, 0, 0};
+  // 赵灵儿 and 林月如 fight beside the own fighter in the demo battle and
+  // wear the swords its formation asks for.
+  out[1].pieces = {kSampleRobe, 0, kSampleSword};
+  out[2].pieces = {kSampleRobe, 0, kSampleSword};
   // 10003 carries no pet: she is the pet-trade demo's partner.
   out[2].pet = 52001;
   out[2].petName = "小白";

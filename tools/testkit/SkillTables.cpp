@@ -121,7 +121,7 @@ std::vector<SkillNameSpec> SampleSkillNames() {
           {1301, "灵蛇鞭法"},   {1401, "打狗棍法"},   {1501, "纯阳内功"},   {1601, "峨嵋分水刺"},
           {1701, "草上飞"},     {1801, "五毒掌"},     {1901, "回春妙手"},   {2001, "八卦阵图"},
           {1022, "九阴真经"},   {1915, "恒山剑法"},   {2709, "降龙十八掌"}, {5500, "独孤九剑"},
-          {5501, "六脉神剑"},   {5502, "天山折梅手"}};
+          {5501, "六脉神剑"},   {5502, "天山折梅手"}, {2101, "玉女素心剑"}, {2123, "三才剑阵"}};
 }
 
 std::vector<SkillAttributeSpec> SampleSkillAttributes() {
@@ -145,6 +145,8 @@ std::vector<SkillAttributeSpec> SampleSkillAttributes() {
   out.push_back({2709, 5.0f, 1.03f, 30, 0, 11, 3, {12, 0, 0}, 0});
   // The unique arts: category 1, listed apart by the martial-arts window.
   for (uint32_t id = 5500; id <= 5502; ++id) out.push_back({id, 6.0f, 1.04f, 40, 1, 2, 1, {3, 0, 0}, 0});
+  // The sword art of the demo battle's formation (class 3, as 1201).
+  out.push_back({2101, 2.0f, 1.05f, 10, 0, 2, 0, {3, 0, 0}, 0});
   return out;
 }
 

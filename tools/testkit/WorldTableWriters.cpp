@@ -9,6 +9,7 @@
 #include "testkit/BattleTextSamples.h"
 #include "testkit/EventPackWriter.h"
 #include "testkit/LittleEndian.h"
+#include "testkit/MapSprites.h"
 #include "testkit/MapTableWriter.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/SkillTables.h"
@@ -121,8 +122,11 @@ bool WriteStartupTables(const std::string& dataFolder) {
   effect.name = "双倍经验";
   effect.condText = "CheckPlayTime:10";
   DayLoginEntry day{1, 1001, 1, 0, 0, 0, 0};
-  return write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(1001, "木剑", 6, 20, 6) +
-                                      ItemFileRecord(1002, "布衣", 2, 15, 1)) &&
+  // The two swords (kind 2) the demo battle's formation asks for: the own
+  // role's and the one the scripted players wear (testkit/MapSprites.h).
+  return write("Dat\\Item3.dat", ItemFileHeader() + ItemFileRecord(1001, "木剑", 2, 20, 6) +
+                                      ItemFileRecord(1002, "布衣", 2, 15, 1) +
+                                      ItemFileRecord(static_cast<uint16_t>(kSampleSword), "青锋剑", 2, 60, 6)) &&
          write("Dat\\Npc3.Dat", NpcFileHeader() + NpcFileRecord(12, "店小二", 3)) &&
          write("Dat\\Npc4.Dat", NpcFileHeader()) &&
          write("dat\\Effect.dat", EffectFile({effect})) &&

@@ -10,6 +10,7 @@
 #include "battle/model/BattleCommands.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/model/WarModeHeroState.h"
+#include "battle/model/BattleRangeMarks.h"
 #include "core/Timers.h"
 #include "session/TNoteLog.h"
 #include "world/GameRules.h"

@@ -20,9 +20,6 @@ void Record(const char* name, int32_t slot) {
 }
 }  // namespace battle_ai_services
 
-void CancelFormation(int32_t sideASlot) { battle_ai_services::Record("CancelFormation", sideASlot); }
-void LeaveFormation() { battle_ai_services::Record("LeaveFormation", 0); }
-void ClearFormationCells(int32_t sideASlot) { battle_ai_services::Record("ClearFormationCells", sideASlot); }
 void PlaceOwnerAtCompanion(int32_t sideBSlot) { battle_ai_services::Record("PlaceOwnerAtCompanion", sideBSlot); }
 void InitFighterAI(int32_t sideBSlot) { battle_ai_services::Record("InitFighterAI", sideBSlot); }
 void LinkCompanionToOwner(int32_t sideBSlot) {
@@ -41,51 +38,6 @@ void LinkCompanionToOwner(int32_t sideBSlot) {
     return;
   }
 }
-void MarkRangeCells(int32_t mode) {
-  battle_ai_services::Record("MarkRangeCells", mode);
-  // Mode 0: the cell under the mouse, the one the previous call found kept
-  // as the last hovered cell. A point off the battle area keeps the cell.
-  if (mode != 0 || !VH_Fight) return;
-  TVH_Fight& f = *VH_Fight;
-  f.lastHoverCellX = f.clickedCellX;
-  f.lastHoverCellY = f.clickedCellY;
-  const TVH::TCell c = TVH::ScreenToCell(f.mouseX, f.mouseY, f.viewX, f.viewY, f.mapPixelWidth, f.mapPixelHeight);
-  if (c.row > f.areaSizeMinus1 || c.col > f.areaSizeMinus1) return;
-  f.clickedCellY = static_cast<uint8_t>(c.row);
-  f.clickedCellX = static_cast<uint8_t>(c.col);
-}
-void MarkRangeCells(int32_t mode, int32_t /*sideASlot*/) { battle_ai_services::Record("MarkRangeCells", mode); }
-
-namespace battle_ai_services {
-bool IsSafeZoneWarKind(uint8_t warKind) { return warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15; }
-}  // namespace battle_ai_services
-
-void CheckFormationSpace() {
-  namespace m = battle_ai_services;
-  m::Record("CheckFormationSpace", 0);
-  if (!VH_Fight) return;
-  TVH_Fight& f = *VH_Fight;
-  const bool safeZoneRule = m::IsSafeZoneWarKind(f.warKind);
-  const bool siegeMap = f.battleMapId >= 9601 && f.battleMapId <= 9603;
-  int32_t marked = 0;
-  if (safeZoneRule || !siegeMap) {
-    for (int32_t row = 0; row < TVH_Fight::kTerrainSide; ++row) {
-      if (safeZoneRule && InSafeZone(row)) continue;
-      for (int32_t col = 0; col < TVH_Fight::kTerrainSide; ++col) {
-        const TBattleCell* cell = f.CellAt(row, col);
-        if (cell && cell->flashing != 0 && IsCellInPlay(row, col)) ++marked;
-      }
-    }
-  }
-  constexpr int32_t kLeastNeeded = 1;
-  if (marked < kLeastNeeded) f.formationShortage = 1;
-}
-
-
-
-
-
-
 namespace battle_ai_services {
 uint8_t boatBattleState = 0;
 }  // namespace battle_ai_services
@@ -93,18 +45,9 @@ uint8_t boatBattleState = 0;
 uint8_t BoatBattleState() { return battle_ai_services::boatBattleState; }
 void SetBoatBattleState(uint8_t state) { battle_ai_services::boatBattleState = state; }
 
-
 void SetUpWarKind4Objects() { battle_ai_services::Record("SetUpWarKind4Objects", 0); }
 
-
-
-
-void RecheckFormation() { battle_ai_services::Record("RecheckFormation", 0); }
-
 void SyncCompanionToOwner(int32_t sideASlot) { battle_ai_services::Record("SyncCompanionToOwner", sideASlot); }
-void MarkFormationCells(int32_t sideASlot, int32_t /*kind*/) {
-  battle_ai_services::Record("MarkFormationCells", sideASlot);
-}
 
 void AIThinkStep(int32_t sideBSlot) { battle_ai_services::Record("AIThinkStep", sideBSlot); }
 int32_t MayThink(int32_t /*sideBSlot*/) { return 1; }
@@ -167,9 +110,6 @@ void MoveOwnerWithCompanion(int32_t sideBSlot) {
   local.facing = c.facing;
 }
 
-void ApplyFormationCell(int32_t skill) { battle_ai_services::Record("ApplyFormationCell", skill); }
-void FormationCommand() { battle_ai_services::Record("FormationCommand", 0); }
-
 void CancelAutoForCompanion() {
   TVH_Fight* f = VH_Fight;
   if (!f) return;
@@ -195,7 +135,6 @@ void TestActionCell(int32_t row, int32_t col) {
   const TBattleCell* cell = f.CellAt(row, col);
   if (cell && row >= 0 && col >= 0 && cell->aimMark != 0 && cell->itemId == kStrikeItem) f.structureAttackArmed = 1;
 }
-
 
 void ApplyLowHpBehaviour(int32_t sideBSlot, int32_t /*newHp*/) {
   battle_ai_services::Record("ApplyLowHpBehaviour", sideBSlot);

@@ -1,11 +1,11 @@
 #pragma once
-// The formation and NPC-AI services the battle model and the battle
+// The companion and NPC-AI services the battle model and the battle
 // messages call when a fighter falls, leaves or is set up.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Least version: CancelFormation, ClearFormationCells, PlaceOwnerAtCompanion, InitFighterAI and MarkRangeCells (apart from mode 0, which finds the cell under the mouse) only record their calls (no formations, no companion placement, no AI blocks are filled, no range cells are marked)
+// Least version: PlaceOwnerAtCompanion and InitFighterAI only record their calls (no companion placement, no AI blocks are filled)
 struct TAiServiceCall {
   std::string name;
   int32_t slot = 0;
@@ -14,11 +14,6 @@ struct TAiServiceCall {
 // The calls in order; tests read and clear it.
 std::vector<TAiServiceCall>& AiServiceCalls();
 
-void CancelFormation(int32_t sideASlot);
-// Least version: LeaveFormation only records its call (no formation is left, re-marked or reported with command 236)
-// A formation the local fighter set is left when it walks.
-void LeaveFormation();
-void ClearFormationCells(int32_t sideASlot);
 void PlaceOwnerAtCompanion(int32_t sideBSlot);
 // A companion (kind 38179) in side-B slot `sideBSlot` joins its owner: the
 // first side-A fighter below countA whose character id is the companion's
@@ -27,21 +22,6 @@ void PlaceOwnerAtCompanion(int32_t sideBSlot);
 // owner not fighting: nothing.
 void LinkCompanionToOwner(int32_t sideBSlot);
 void InitFighterAI(int32_t sideBSlot);
-// Marks the range cells of the local fighter's current command (mode 0
-// refreshes the cell under the mouse, 1 move, 2 and 5 attack, 3 both, 4
-// formation, 8 light-foot); recorded with the mode as its slot.
-void MarkRangeCells(int32_t mode);
-// Least version: MarkRangeCells for a named side-A fighter only records its call with the mode as its slot (the formation range of mode 4 is not marked and the formation-marked flag formationActive is not set)
-// The range cells of side-A fighter `sideASlot` (mode 4: the formation
-// range, two rows and columns around the fighter).
-void MarkRangeCells(int32_t mode, int32_t sideASlot);
-// Least version: CheckFormationSpace counts every formation-marked cell (`flashing`) in play, whatever camp marked it, and asks for one marked cell at least (the formation camp of a cell and each formation's member count are not built)
-// After the local fighter's formation range was marked: sets
-// formationShortage when the formation-marked cells in play are fewer than
-// the local formation needs. Safe-zone rows do not count in war kinds 5,
-// 11, 13 and 15; on battle maps 9601..9603 in the other war kinds no cell
-// counts. Recorded.
-void CheckFormationSpace();
 // Least version: the war-kind-8 boat state is a stored value (the sea battle does not set it; tests do)
 // War kind 8: the boat battle's state (3..6 while the boats move off).
 uint8_t BoatBattleState();
@@ -51,15 +31,9 @@ void SetBoatBattleState(uint8_t state);
 // War kind 4's objects; run once by the battle-map set-up.
 void SetUpWarKind4Objects();
 
-// Least version: RecheckFormation only records its call (no formation is judged again)
-// The side-A formation judged again; recorded.
-void RecheckFormation();
-
-// Least version: SyncCompanionToOwner and MarkFormationCells only record their calls (no companion is moved, no formation cells are counted or remembered)
+// Least version: SyncCompanionToOwner only records its call (no companion is moved)
 // The side-A fighter's companion (kind 38179) joins its owner; recorded.
 void SyncCompanionToOwner(int32_t sideASlot);
-// The side-A fighter's formation of kind 1..4 placed around its cell; recorded.
-void MarkFormationCells(int32_t sideASlot, int32_t kind);
 
 // Least version: AIThinkStep only records its call (no NPC decides by itself; only relayed 212 steps move them); MayThink answers 1 for every fighter (war kind 14's chance by kind on battle maps 1739900 and 1713400 is not built); FollowOffsetBehind and FollowOffsetBeside keep the owner's cell
 // The AI step of side-B fighter `slot`; recorded with the slot.
@@ -80,14 +54,6 @@ void HorseFlightHook(int32_t sideBSlot, bool& found, int32_t& row, int32_t& col)
 // The local fighter takes its companion's (side-B slot) cell, sprite
 // position, walk target and facing.
 void MoveOwnerWithCompanion(int32_t sideBSlot);
-
-// Least version: ApplyFormationCell and FormationCommand only record their calls (no formation cell replaces the move, no formation is set or sent)
-// While the local fighter's formation flag is set, the skill of its cell's
-// formation replaces the move of `skill`; recorded with the skill.
-void ApplyFormationCell(int32_t skill);
-// Command 16: the local fighter's formation by its ticked formation skill;
-// recorded.
-void FormationCommand();
 
 // Unless the local fighter is confused: automatic fighting that its
 // companion of kind 38179 runs is switched off with "自动功能取消".

@@ -15,6 +15,7 @@
 #include "battle/model/BattleCommands.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/BattleFormations.h"
 #include "requests/Tqo_MsgSender.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

@@ -1,7 +1,9 @@
 // The isometric grid's geometry: a cell is a 96 x 32 diamond; a step along
 // the column moves it 48 right and 16 down, a step along the row 48 left
 // and 16 down. The battle grid and the home grid both use it.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/model/TVH.h"
 
@@ -10,23 +12,31 @@ namespace {
 constexpr int32_t kHalfWidth = 48, kWidth = 96, kHeight = 32, kHalfHeight = 16;
 constexpr int32_t kMostAreaSize = 250;
 
-int32_t X0(int32_t row, int32_t col, int32_t ox, int32_t w) { return ox + w / 2 + (col - row) * kHalfWidth - kWidth; }
-int32_t Y0(int32_t row, int32_t col, int32_t oy, int32_t h) { return oy - h / 2 + (row + col) * kHalfHeight; }
+// 64-bit: a view or a pointer far off the map must not overflow.
+int64_t X0(int64_t row, int64_t col, int64_t ox, int64_t w) { return ox + w / 2 + (col - row) * kHalfWidth - kWidth; }
+int64_t Y0(int64_t row, int64_t col, int64_t oy, int64_t h) { return oy - h / 2 + (row + col) * kHalfHeight; }
 
-// The nearest whole number, a half to the even neighbour.
-int32_t BattleGridNearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+// The nearest whole number, a half to the even neighbour; a point far past
+// the grid (a pointer near the 32-bit ends) is held a million cells out,
+// which no grid reaches.
+int32_t BattleGridNearest(double v) {
+  constexpr double kFar = 1e6;
+  return static_cast<int32_t>(std::nearbyint(std::clamp(v, -kFar, kFar)));
+}
 
 }  // namespace
 
 TVH::TPoint TVH::CellToScreen(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h) {
-  return {X0(row, col, ox, w) + kHalfWidth, Y0(row, col, oy, h) + kHalfHeight};
+  // Screen arithmetic wraps as 32-bit values do.
+  return {static_cast<int32_t>(static_cast<uint32_t>(X0(row, col, ox, w) + kHalfWidth)),
+          static_cast<int32_t>(static_cast<uint32_t>(Y0(row, col, oy, h) + kHalfHeight))};
 }
 
 bool TVH::PointInCell(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h, int32_t px,
                       int32_t py) {
-  const int32_t x0 = X0(row, col, ox, w), y0 = Y0(row, col, oy, h);
+  const int64_t x0 = X0(row, col, ox, w), y0 = Y0(row, col, oy, h);
   if (!(x0 < px && px < x0 + kWidth && y0 < py && py < y0 + kHeight)) return false;
-  const int32_t dx = px - x0, dy = py - y0;
+  const int32_t dx = static_cast<int32_t>(px - x0), dy = static_cast<int32_t>(py - y0);
   // The slope constant is 0.333, not a third: the diamond's edges are drawn
   // with it.
   const double s = dx * 0.333 + dy;
@@ -51,8 +61,8 @@ TVH::TCell TVH::ScreenToCell(int32_t px, int32_t py, int32_t ox, int32_t oy, int
 
 bool TVH::IsCellInView(int32_t row, int32_t col, int32_t ox, int32_t oy, int32_t w, int32_t h, int32_t extraRows,
                        uint8_t pages) {
-  const int32_t x = X0(row, col, ox, w), y = Y0(row, col, oy, h);
-  return x >= -296 && x < 1000 && y >= -32 && y < pages * 600 + extraRows * kHeight;
+  const int64_t x = X0(row, col, ox, w), y = Y0(row, col, oy, h);
+  return x >= -296 && x < 1000 && y >= -32 && y < int64_t{pages} * 600 + int64_t{extraRows} * kHeight;
 }
 
 uint8_t TVH::HeightToAreaSize(int32_t h) {

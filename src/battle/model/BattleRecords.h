@@ -102,11 +102,18 @@ struct Human {
   int32_t savedGaugeInterval = 0;
   uint8_t actionState = 0;
   uint8_t actionSubState = 0;
+  // The formation the fighter leads (its skill's move code; 0 none) and
+  // the one it takes part in (skill number x 100 + 1).
   int32_t formation = 0;
   int32_t formationGranted = 0;
-  int16_t formationCounter = 0;
-  std::array<uint16_t, 3> formationValue{};  // formationValue1..3
-  uint16_t formationLook = 0;
+  // The fighter's twelve formation values: its equipped martial arts by
+  // slot (skill id div 100; 0 none). Entry 0 is the counter message 238
+  // clears, entries 2, 3, 4 and 11 the arts the weapons' formation slots
+  // name (11 the look).
+  std::array<uint16_t, 12> equippedArts{};
+  // The formation on the fighter's cell stands (members == needed) and the
+  // members its camp counts there.
+  uint8_t formationEstablished = 0, formationMembers = 0;
   uint16_t mapObjectSlot = 0;
   uint8_t combinedSide = 0;  // 1 = side A, 2 = side B (combined list only)
   int32_t drawX = 0, drawY = 0;
@@ -197,8 +204,9 @@ struct Human {
   int32_t formationCode = 0;
   uint8_t formationProgress = 0, formationLevel = 0;
   uint8_t formationFormed = 0;
-  // The up to five cells the fighter's formation counts on (row, column),
-  // remembered by the formation marking; `used` 0 is an empty entry.
+  // The array (412701..413001 for kinds 1..4; 0 none) with its state bytes
+  // (progress, level, formed) and the up to five cells it counts on (row,
+  // column), remembered by OccupyArrayCells; `used` 0 is an empty entry.
   struct TFormationCell {
     uint8_t used = 0, row = 0, col = 0;
   };
@@ -340,6 +348,8 @@ struct TTerrainCell {
 // A cell record. The per-camp presence counters are not here: they live in
 // the model's per-camp grids (TVH_Fight::PresenceAt).
 struct TBattleCell {
+  // The range marks of the local fighter's command (move, attack, area)
+  // and the formation mark.
   uint8_t moveMark = 0, aimMark = 0, areaMark = 0, flashing = 0;
   int16_t pathCost = 0;
   std::array<uint8_t, 6> rangeBytes{};
@@ -359,7 +369,15 @@ struct TBattleCell {
   uint16_t itemId = 0;
   uint16_t itemWord = 0;  // cleared together with itemId
   uint8_t itemTag = 0;
+  // The counters of array kinds 1..4 standing on the cell (overlapping
+  // arrays of one kind add up; the grid draws a cell above 0).
   std::array<int32_t, 4> markCount{};
+  // The formation laid on the cell (its mark is `flashing`): the leader's
+  // formation skill and camp, and the formation's table values.
+  int32_t formationSkill = 0;
+  uint8_t formationCamp = 0, membersNeeded = 0;
+  uint16_t formationSchool = 0;
+  uint8_t slotA = 0, slotB = 0;
 };
 
 // A timed mark picture on a cell (the screen advances and ends it).

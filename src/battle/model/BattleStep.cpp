@@ -14,6 +14,7 @@
 #include "battle/model/BattleObjects.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/BattleFormations.h"
 
 namespace battle_step {
 
@@ -172,7 +173,7 @@ void TVH_Fight::StepUpdate() {
   if (sideAMoved || sideBMoved) RemarkMoveRange();
   TowersChooseShots();
   ExitItemTick();
-  if (formationActive && (sideAMoved || buttonsChanged)) RecheckFormation();
+  if (formationActive && (sideAMoved || buttonsChanged)) UpdateFormationMembers();
   if (rangeFlagsStale || sideAMoved || sideBMoved) UpdateRangeFlags();
   constexpr uint32_t kEndCodeWaitMs = 15000;
   if (endJudgeDue || endJudgeForced || (endCode != 0 && endTimer && endTimer->ElapsedMs() > kEndCodeWaitMs))

@@ -14,6 +14,7 @@
 #include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/BattleRangeMarks.h"
 #include "core/ProgramRandom.h"
 
 namespace battle_view {

@@ -196,6 +196,8 @@ bool InSafeZone(int32_t row) { return row > battle_zones::ZoneThreshold(0); }
 
 bool InBufferZone(int32_t row) { return row > battle_zones::ZoneThreshold(2); }
 
+bool IsZoneWarKind(uint8_t warKind) { return battle_zones::IsHeadquartersWar(warKind); }
+
 void ShowZoneEntryNotice(int32_t row, int32_t col) {
   namespace g = battle_zones;
   if (!VH_Fight) return;

@@ -21,6 +21,8 @@
 // 11, 13 and 15. Every safe-zone row is a buffer-zone row.
 bool InSafeZone(int32_t row);
 bool InBufferZone(int32_t row);
+// The war kinds that have the zones (5, 11, 13 and 15).
+bool IsZoneWarKind(uint8_t warKind);
 // War kinds 5 and 15: the notices when the local player points at a cell
 // for a move ("你已离开安全区域,将不再受到保护", "持有虎符者无法进入缓冲区域",
 // "无法进入安全区域"); the last two only while the move-notice flag is set,

@@ -17,6 +17,8 @@
 #include "battle/model/BattleMapCells.h"
 #include "battle/model/BattleMovement.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/BattleRangeMarks.h"
+#include "battle/model/BattleFormations.h"
 #include "core/FileLog.h"
 #include "core/ProgramRandom.h"
 #include "net/Tqo_Commute.h"
@@ -275,7 +277,7 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
         local.attackRange = local.areaRange = guard ? 2 : 8;
         local.actionParam = guard ? 10 : 300;
       }
-      ApplyFormationCell(entrySkill);
+      ApplyFormationSkill(entrySkill);
       ComputeActionRanges(false, 0);
       const int16_t item = local.itemInUse;
       if (item == 28267 || item == 28268 || item == 28271 || item == 28272 || item == 28331) {
@@ -396,7 +398,7 @@ void TVH_Fight::ExecuteButtonCommand(uint8_t fromClick) {
       StageHooks.PressSysButton(1, mouseX, mouseY);
       break;
     case 16:
-      FormationCommand();
+      UseFormationButton();
       break;
     case 18:
       ComputeLightFootRange();
@@ -512,6 +514,7 @@ void TVH_Fight::CancelCommand() {
   if (viewMode != button_commands::kWatching) openMenuRequest = 1;
   commandUi.pendingCommand = 0;
   commandUi.uiState = 0;
+  attackMarksPresent = moveMarksPresent = targetFlags = {};
   MarkRangeCells(3);
   itemTargetId = 0;
   if (Role) Role->PendingItem = 0;

@@ -5,6 +5,7 @@
 
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/BattleRangeMarks.h"
 #include "core/FileLog.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"

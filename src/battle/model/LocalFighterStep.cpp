@@ -20,6 +20,7 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/model/WarModeHeroState.h"
+#include "battle/model/BattleRangeMarks.h"
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "requests/Tqo_MsgSender.h"

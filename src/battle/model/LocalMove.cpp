@@ -10,6 +10,8 @@
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMovement.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/BattleRangeMarks.h"
+#include "battle/model/BattleFormations.h"
 
 namespace local_move {
 
@@ -25,10 +27,12 @@ constexpr int32_t kHighestCell = 250;
 bool OnGrid(int32_t row, int32_t col) { return row >= 0 && row <= kHighestCell && col >= 0 && col <= kHighestCell; }
 
 // The walk's target sprite position: the cell's anchor less the sprite's
-// foot and the view.
-void AimAtCell(const TVH_Fight& f, Human& h, const TBattleCell& cell) {
-  h.screenX = cell.anchorX - kSpriteFootX - f.viewX;
-  h.screenY = cell.anchorY - kSpriteFootY - f.viewY;
+// foot. Sprite positions are map pixels (the screen adds the view), so the
+// target stays where the path walker leads the sprite however the view
+// scrolls during the walk.
+void AimAtCell(Human& h, const TBattleCell& cell) {
+  h.screenX = cell.anchorX - kSpriteFootX;
+  h.screenY = cell.anchorY - kSpriteFootY;
 }
 
 }  // namespace local_move
@@ -53,7 +57,7 @@ void TVH_Fight::BeginWalk(int32_t row, int32_t col, uint8_t style) {
   Human& local = sideA[0];
   ShowZoneEntryNotice(row, col);
   FindMoveStep(0, row, col, local.cellY, local.cellX, 1, 0);
-  m::AimAtCell(*this, local, *target);
+  m::AimAtCell(local, *target);
   local.runKind = style;
   if (style != 0) {
     local.pathStep = 0;
@@ -62,7 +66,7 @@ void TVH_Fight::BeginWalk(int32_t row, int32_t col, uint8_t style) {
     const double distance = std::nearbyint(std::sqrt(dx * dx + dy * dy));
     local.walkDistance = distance > INT32_MAX ? INT32_MAX : static_cast<int32_t>(distance);
   }
-  LeaveFormation();
+  DropOwnFormation();
   local.actionSubState = 0;
   CommandIssued(true);
   local.actionState = 1;
@@ -76,7 +80,7 @@ void TVH_Fight::StepTo(int32_t row, int32_t col) {
   const TBattleCell* from = CellAt(local.cellY, local.cellX);
   if (!local.arrived || !target || !from || !m::OnGrid(row, col)) return;
   local.facing = DirectionTo(target->anchorX, target->anchorY, local.facing, from->anchorX, from->anchorY);
-  m::AimAtCell(*this, local, *target);
+  m::AimAtCell(local, *target);
   RemoveCellPresence(m::kCellPresenceAlways, local.cellY, local.cellX, local.camp, 0);
   MarkRangeCells(m::kMarkMoveRange);
   local.previousCellY = local.cellY;

@@ -403,7 +403,9 @@ class TVH_Fight {
   double lastFrameTime = 0;
   uint8_t campCount1 = 0, campCount2 = 0, campCountHigh = 0;
   uint8_t sideAMoved = 0, buttonsChanged = 0, sideBMoved = 0;
-  uint8_t formationActive = 0;  // a formation is in force in this battle
+  // A formation's cells were marked (MarkFormationCell); its room check
+  // found too few of them (formationShortage, below).
+  uint8_t formationActive = 0;
   // Least version: nothing sets formationCampRule (the formation messages do not carry it, and the formation rules of the battle model that switch it are not built); tests set it
   // One formation per camp: a fighter may not set one while a fighter of
   // its camp has one.
@@ -468,6 +470,12 @@ class TVH_Fight {
   uint8_t rallyCellX = 0, rallyCellY = 0;
   uint8_t killArenaExpanded = 0;
   uint8_t formationShortage = 0;
+  // The range marking's flags (element 0 of the first two, element 1 of the
+  // third are set): attack marks present, move marks present, a target
+  // marked. CancelCommand clears all nine.
+  std::array<uint8_t, 3> attackMarksPresent{}, moveMarksPresent{}, targetFlags{};
+  // An area mark lies on a special cell of the battle objects' war kinds.
+  uint8_t areaSpecial = 0;
   // The zone notices: the move-mark zone filter sets moveNoticeFlag and the
   // attack marking's safe-zone trim sets attackNoticeFlag; showing the
   // notice clears its flag, so each shows once per marking pass.
@@ -565,7 +573,7 @@ class TVH_Fight {
   uint8_t roleChanged = 0;
   std::array<uint8_t, 4> AttributeWeaponFlags{};
   // Drops the pending command: the bar comes back (not while watching), the
-  // marks and the aimed item go.
+  // marks, their flags and the aimed item go.
   void CancelCommand();
   // The shortcut bar's item use: the lock byte, the command-ready flag, the
   // item-lock byte, the safe-zone value, whether the own fighter may act.

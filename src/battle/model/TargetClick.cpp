@@ -15,6 +15,7 @@
 #include "battle/model/BattleStructures.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/BattleRangeMarks.h"
 #include "core/FileLog.h"
 #include "core/Timers.h"
 #include "net/Tqo_Commute.h"

@@ -5,6 +5,7 @@
 #include "battle/model/BattleFighters.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/BattleFormations.h"
 #include "battle/protocol/BattleMessageTable.h"
 #include "core/ProtocolError.h"
 #include "scene/Tqo_SceneCtrl.h"

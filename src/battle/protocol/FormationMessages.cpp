@@ -7,6 +7,8 @@
 #include "battle/model/BattleFighters.h"
 #include "battle/model/BattleMovement.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/BattleRangeMarks.h"
+#include "battle/model/BattleFormations.h"
 #include "battle/protocol/BattleMessageTable.h"
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
@@ -69,7 +71,7 @@ void ApplyFormationState(const TFighterRef& ref, uint8_t kind, uint8_t progress,
     h.formationFormed = h.formationProgress = h.formationLevel = 0;
   } else if (kind >= kFirstKind && kind <= kLastKind && h.formationCode == 0) {
     h.formationCode = (kind + kFormationBase) * 100 + 1;
-    if (h.formationFormed == 0) MarkFormationCells(ref.slot, kind);
+    if (h.formationFormed == 0) OccupyArrayCells(ref.slot, kind);
   }
   if (progress == kStanding) {
     h.formationFormed = 1;
@@ -88,7 +90,7 @@ void StandInFormation(TVH_Fight& fight, const TFighterRef& ref) {
   fight.formationActive = 0;
   MarkRangeCells(kFormationRange, ref.slot);
   if (ref.slot != 0) return;
-  CheckFormationSpace();
+  CheckFormationRoom();
   if (fight.formationShortage) {
     Notice("空间不足,布阵失败");
     DissolveLocalFormation(fight);
@@ -175,9 +177,11 @@ void OnFormationValues(TVH_Fight& fight, const std::string& payload) {
                                             "formation values: an id names a side-B slot above 249; the rest was dropped");
     if (!ref.fighter) return;
     Human& h = *ref.fighter;
-    h.formationCounter = 0;
-    h.formationValue = {value1, value2, value3};
-    h.formationLook = look == m::kReplacedLook ? m::kLookInstead : look;
+    h.equippedArts[0] = 0;
+    h.equippedArts[2] = value1;
+    h.equippedArts[3] = value2;
+    h.equippedArts[4] = value3;
+    h.equippedArts[11] = look == m::kReplacedLook ? m::kLookInstead : look;
     h.formationGranted = int32_t{skill} * 100 + 1;
     if (ref.slot == 0 && h.formation != 0 && h.formation != h.formationGranted) m::DissolveLocalFormation(fight);
   });

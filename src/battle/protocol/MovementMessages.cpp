@@ -10,6 +10,7 @@
 #include "battle/model/BattleFighters.h"
 #include "battle/model/BattleMovement.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/BattleFormations.h"
 #include "battle/protocol/BattleMessageTable.h"
 #include "core/ProtocolError.h"
 #include "net/Tqo_Commute.h"
@@ -154,7 +155,7 @@ void MoveFormation(TVH_Fight& f, int32_t id) {
       TBattleCell* cell = f.CellAt(c.row, c.col);
       if (cell && cell->markCount[static_cast<size_t>(kind - 1)] > 0) --cell->markCount[static_cast<size_t>(kind - 1)];
     }
-    MarkFormationCells(slot, kind);
+    OccupyArrayCells(slot, kind);
     return;
   }
 }
