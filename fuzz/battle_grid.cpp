@@ -576,12 +576,14 @@ void CallFormationSteps(TInput& in, uint8_t selector) {
     }
     case 38: {
       // Over the centre of a cell (rows and columns -2..253), or any point
-      // of 16 bits each way: far past any screen, but not so far that the
-      // grid's 32-bit pixel arithmetic overflows.
-      if (in.U8() & 1) {
+      // at all, up to the ends of the 32-bit range.
+      const uint8_t how = in.U8();
+      if (how & 1) {
         const int32_t y = in.U8() - 2, x = in.U8() - 2;
         const TVH::TPoint p = TVH::CellToScreen(y, x, f.viewX, f.viewY, f.mapPixelWidth, f.mapPixelHeight);
         f.mouseX = p.x, f.mouseY = p.y;
+      } else if (how & 2) {
+        f.mouseX = in.I32(), f.mouseY = in.I32();
       } else {
         f.mouseX = in.I16(), f.mouseY = in.I16();
       }

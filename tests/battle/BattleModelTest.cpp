@@ -3,6 +3,7 @@
 // presence and marks, the grid geometry and the war-map actions.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "battle/model/BattleClocks.h"
@@ -412,6 +413,15 @@ TEST(BattleGrid, CellsAndPixelsConvertBothWays) {
     }
   EXPECT_GT(tried, 0);  // edge pixels belong to no cell
   EXPECT_EQ(TVH::ScreenToCell(-5000, -5000, 0, 0, 800, 600), (TVH::TCell{0, 0}));
+  // Points and views at the ends of the 32-bit range find a cell far off
+  // the grid without overflowing (the sanitizers would stop here).
+  for (const int32_t v : {INT32_MIN, INT32_MAX})
+    for (const int32_t o : {INT32_MIN, 0, INT32_MAX}) {
+      const TVH::TCell far = TVH::ScreenToCell(v, v, o, o, 800, 600);
+      EXPECT_GE(far.row, 0);
+      EXPECT_GE(far.col, 0);
+      EXPECT_FALSE(TVH::PointInCell(far.row, far.col, o, o, 800, 600, v, -v - 1));
+    }
   EXPECT_EQ(TVH::HeightToAreaSize(800), 50);
   EXPECT_EQ(TVH::HeightToAreaSize(4095), 250);
   EXPECT_EQ(TVH::HeightToAreaSize(4016), 250);

@@ -59,9 +59,8 @@ TEST_F(BattleEventsDemo, AJoiningMonsterTakesTheFirstStartCellOfItsCamp) {
 TEST_F(BattleEventsDemo, TheFlightOnAnExitCellIsGrantedAndLeavesTheBattle) {
   EnterDemoBattle();
   testkit::BattleEvents& events = demo.accounts.Battles.Events;
-  // The exit cells of the sample area: rows 9..11 of column 1. The client
-  // does not mark its reach yet: the test marks the next cell toward the
-  // exit, a move range at a time.
+  // The exit cells of the sample area: rows 9..11 of column 1. The fighter
+  // walks there two cells at a time, each a cell the move command marked.
   constexpr uint8_t kExitRow = 10, kExitColumn = 1;
   for (int moves = 0; moves < 6 && !(events.OwnRow == kExitRow && events.OwnColumn == kExitColumn); ++moves) {
     const auto ready = [] { return BattleBarUp() || (VH_Fight && VH_Fight->commandUi.pendingCommand == 1); };
@@ -73,7 +72,7 @@ TEST_F(BattleEventsDemo, TheFlightOnAnExitCellIsGrantedAndLeavesTheBattle) {
     const auto toward = [](int32_t from, int32_t to) { return from + (to > from ? std::min(2, to - from) : -std::min(2, from - to)); };
     const int32_t row = toward(own.cellY, kExitRow), col = toward(own.cellX, kExitColumn);
     TBattleCell& cell = *f.CellAt(row, col);
-    cell.moveMark = 1;
+    ASSERT_EQ(cell.moveMark, 1) << row << "," << col;
     session_test::ClickScreen(cell.anchorX + f.viewX + 48, cell.anchorY + f.viewY + 16);
     ASSERT_TRUE(world.StepUntil([row, col] { return VH_Fight && VH_Fight->sideA[0].arrived && VH_Fight->sideA[0].cellY == row &&
                                                     VH_Fight->sideA[0].cellX == col; },

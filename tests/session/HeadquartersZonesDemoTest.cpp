@@ -1,9 +1,9 @@
 // The headquarters battle "#battle5" over the loopback, as the README's
 // client command starts it: war kind 5 on the war map 9606, the own fighter
-// defending in camp 2 from its fixed start inside the safe zone. The client
-// does not mark move ranges yet, so the test lays a move range's marks
-// around the fighter as the marking pass will and runs the zone filter and
-// the notices over them; the headquarters items of the war map's zone slot
+// defending in camp 2 from its fixed start inside the safe zone. The test
+// lays a diamond of move marks around the fighter, whatever the field's
+// reach costs, and runs the marking pass's zone filter and the notices over
+// them; the headquarters items of the war map's zone slot
 // stand as battle objects with their footprints, and the trap springs for
 // the own fighter.
 #include <gtest/gtest.h>
