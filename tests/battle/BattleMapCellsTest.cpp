@@ -174,8 +174,9 @@ TEST_F(BattleMapCellsTest, ExitCellsAnswerForTheirMapTypeAndWarKind) {
 
 TEST_F(BattleMapCellsTest, EveryExitPairWithoutANegativeMemberMatchesAndNoOtherDoes) {
   int32_t matching = 0;
+  TVH_Fight& f = Battle(29, 0);
   for (const TExitPair& p : ExitPairs()) {
-    Battle(29, p.map);
+    f.battleMapId = p.map;
     const bool listed = p.row >= 0 && p.column >= 0;
     matching += listed ? 1 : 0;
     if (listed) {
@@ -621,14 +622,17 @@ TEST_F(BattleMapCellsTest, EveryTableEntryIsAnsweredByItsTest) {
       {"teleports of war kind 25", IsTeleportMarkCell25, false},
       {"teleports of war kind 19", IsTeleportMarkCell19, true},
   };
+  // One battle for all entries: only the maps and the local row change.
+  TVH_Fight& f = Battle(19, 0);
+  StandAllGates();
   for (const TOwner& o : owners) {
     const TMapCellTable* table = Table(o.table);
     ASSERT_NE(table, nullptr) << o.table;
     for (const TMapCellRange& e : table->entries) {
       if (e.col0 > e.col1) continue;  // holds no cell
       ASSERT_EQ(e.map0, e.map1) << o.table;
-      Battle(19, o.byOwnMap ? 0 : e.map0, static_cast<uint16_t>(o.byOwnMap ? e.map0 : 0));
-      StandAllGates();
+      f.battleMapId = o.byOwnMap ? 0 : e.map0;
+      Own().MapNo = static_cast<uint16_t>(o.byOwnMap ? e.map0 : 0);
       LocalRow(e.localRowTest == TLocalRowTest::kGreater ? 200 : 10);
       for (auto [row, col] : {std::pair<int32_t, int32_t>{e.row0, e.col0}, {e.row1, e.col1}, {e.row0, e.col1}})
         EXPECT_TRUE(o.test(row, col)) << o.table << " map " << e.map0 << " (" << row << ", " << col << ")";
@@ -636,7 +640,7 @@ TEST_F(BattleMapCellsTest, EveryTableEntryIsAnsweredByItsTest) {
         Own().MapNo = static_cast<uint16_t>(e.map0 + 1000);
         EXPECT_FALSE(o.test(e.row0, e.col0)) << o.table << " on another own map";
       } else {
-        VH_Fight->battleMapId = e.map0 + 1000000;
+        f.battleMapId = e.map0 + 1000000;
         EXPECT_FALSE(o.test(e.row0, e.col0)) << o.table << " on another battle map";
       }
     }

@@ -3,6 +3,7 @@
 // the step search's path, the walker and the two small move helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -134,10 +135,18 @@ class ScatterTest : public BattleMovementTest {
   };
   static std::vector<TFeature> Features(const TVH_Fight& f) {
     std::vector<TFeature> out;
-    for (int32_t r = 0; r <= 250; ++r)
-      for (int32_t c = 0; c <= 250; ++c)
-        if (f.CellAt(r, c)->terrainKind != 0)
-          out.push_back({r, c, f.CellAt(r, c)->terrainKind, f.CellAt(r, c)->featureValue, f.TerrainAt(r, c)->obstacle});
+    // The battle area and a margin past it, where a band that overran its
+    // edge would show; the untouched rest of the grid is not read (its pages
+    // would be made only to be read as zero).
+    const int32_t last = std::min(250, f.areaSizeMinus1 + 8);
+    for (int32_t r = 0; r <= last; ++r) {
+      // A row's cells and terrain lie side by side in the grids.
+      const TBattleCell* cells = f.CellAt(r, 0);
+      const TTerrainCell* terrain = f.TerrainAt(r, 0);
+      for (int32_t c = 0; c <= last; ++c)
+        if (cells[c].terrainKind != 0)
+          out.push_back({r, c, cells[c].terrainKind, cells[c].featureValue, terrain[c].obstacle});
+    }
     return out;
   }
 };

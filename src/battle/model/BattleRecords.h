@@ -337,12 +337,17 @@ struct TMapStructure {
   uint8_t ownerCamp = 0;
 };
 
+// The grid records below (terrain, cell, timed mark) are plain records
+// without member initialisers: the model's grids start all zero without
+// writing a byte (core/ZeroedGrid.h), a battle model holding some 190,000
+// of them. Make one with {} (all zero).
+
 // A terrain record of the battle area.
 struct TTerrainCell {
-  uint8_t inPlay = 0;
-  uint8_t startZone = 0;  // 1 or 2: a side's start zone
-  uint8_t exitMark = 0;
-  uint8_t obstacle = 0;   // step cost; 99 impassable
+  uint8_t inPlay;
+  uint8_t startZone;  // 1 or 2: a side's start zone
+  uint8_t exitMark;
+  uint8_t obstacle;   // step cost; 99 impassable
 };
 
 // A cell record. The per-camp presence counters are not here: they live in
@@ -350,39 +355,39 @@ struct TTerrainCell {
 struct TBattleCell {
   // The range marks of the local fighter's command (move, attack, area)
   // and the formation mark.
-  uint8_t moveMark = 0, aimMark = 0, areaMark = 0, flashing = 0;
-  int16_t pathCost = 0;
-  std::array<uint8_t, 6> rangeBytes{};
+  uint8_t moveMark, aimMark, areaMark, flashing;
+  int16_t pathCost;
+  std::array<uint8_t, 6> rangeBytes;
   // Written by the reach computations: the presence of all camps in use,
   // that of the camps other than the mover's, the reach cost (99 and above:
   // out of reach) and the attack-reach cost (99 out of reach, 100 blocked by
   // an own-camp battle object).
-  uint16_t totalPresence = 0, otherPresence = 0, reachCost = 0, attackReachCost = 0;
-  int32_t screenX = 0, screenY = 0;
-  uint8_t onScreen = 0;
-  int32_t anchorX = 0, anchorY = 0;
+  uint16_t totalPresence, otherPresence, reachCost, attackReachCost;
+  int32_t screenX, screenY;
+  uint8_t onScreen;
+  int32_t anchorX, anchorY;
   // The battlefield feature on the cell: its value and the terrain kind (0
   // none, 1 light ground, 2, 3 and 9 obstacles; others come with the map).
-  uint8_t featureValue = 0, terrainKind = 0;
-  int16_t placedKind = 0;
-  uint8_t placedValue = 0;
-  uint16_t itemId = 0;
-  uint16_t itemWord = 0;  // cleared together with itemId
-  uint8_t itemTag = 0;
+  uint8_t featureValue, terrainKind;
+  int16_t placedKind;
+  uint8_t placedValue;
+  uint16_t itemId;
+  uint16_t itemWord;  // cleared together with itemId
+  uint8_t itemTag;
   // The counters of array kinds 1..4 standing on the cell (overlapping
   // arrays of one kind add up; the grid draws a cell above 0).
-  std::array<int32_t, 4> markCount{};
+  std::array<int32_t, 4> markCount;
   // The formation laid on the cell (its mark is `flashing`): the leader's
   // formation skill and camp, and the formation's table values.
-  int32_t formationSkill = 0;
-  uint8_t formationCamp = 0, membersNeeded = 0;
-  uint16_t formationSchool = 0;
-  uint8_t slotA = 0, slotB = 0;
+  int32_t formationSkill;
+  uint8_t formationCamp, membersNeeded;
+  uint16_t formationSchool;
+  uint8_t slotA, slotB;
 };
 
 // A timed mark picture on a cell (the screen advances and ends it).
 struct TCellMark3 {
-  uint8_t picture = 0, active = 0, frame = 0;
+  uint8_t picture, active, frame;
 };
 
 // An entry of a cell-mark list.

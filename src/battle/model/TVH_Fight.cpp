@@ -252,9 +252,9 @@ TCellMark3* TVH_Fight::CellMark3At(int32_t row, int32_t col) {
 size_t TVH_Fight::MemoryBytes() const {
   size_t bytes = sizeof(*this);
   bytes += objects.capacity() * sizeof(TBattleObject);
-  bytes += terrain.capacity() * sizeof(TTerrainCell);
-  bytes += cells.capacity() * sizeof(TBattleCell);
-  bytes += cellMarks3.capacity() * sizeof(TCellMark3);
+  bytes += terrain.size() * sizeof(TTerrainCell);
+  bytes += cells.size() * sizeof(TBattleCell);
+  bytes += cellMarks3.size() * sizeof(TCellMark3);
   bytes += labelQueue.capacity() * sizeof(TLabelEntry);
   for (const auto& grid : presence_)
     if (grid) bytes += static_cast<size_t>(kCellSide) * kCellSide * sizeof(uint16_t);

@@ -20,6 +20,7 @@
 #include "battle/model/BattleClocks.h"
 #include "battle/model/BattleRecords.h"
 #include "battle/model/BattleEndRules.h"
+#include "core/ZeroedGrid.h"
 
 class TNpcCtrl;
 class TBattleViewInput;
@@ -364,9 +365,9 @@ class TVH_Fight {
   std::array<TBattleSideRecord, 2> limits{};
   // A listed map's two end-rule records as its "rol" entry holds them.
   std::array<std::array<uint8_t, 26>, 2> limitBytes{};
-  std::vector<TTerrainCell> terrain;   // 251 x 251, row-major
-  std::vector<TBattleCell> cells;      // 252 x 252, row-major from -1
-  std::vector<TCellMark3> cellMarks3;  // 251 x 251
+  TZeroedGrid<TTerrainCell> terrain;   // 251 x 251, row-major
+  TZeroedGrid<TBattleCell> cells;      // 252 x 252, row-major from -1
+  TZeroedGrid<TCellMark3> cellMarks3;  // 251 x 251
   TCommandUi commandUi;
   AddNpcRd addNpc;
   // Made and freed with the model.
