@@ -9,10 +9,12 @@
 #include "battle/model/BattleClocks.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "core/ProgramRandom.h"
 #include "media/TsoundForm.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Clock.h"
 #include "platform/SystemInfo.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/NpcServiceHooks.h"
 #include "scene/TZil_KDraw.h"
 #include "session/TControlBarState.h"
@@ -20,8 +22,6 @@
 #include "support/CharacterWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"
-#include "core/ProgramRandom.h"
-#include "requests/Tqo_MsgSender.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "battle/screen/TMyImage.h"
 #include "session/TNoteLog.h"
 #include "testkit/AccountScript.h"
-#include "ui/Tqo_MenuHandler.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/TestGameServer.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "world/ItemTable.h"
 
 namespace battle_commands_demo {

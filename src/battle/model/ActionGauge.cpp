@@ -5,9 +5,9 @@
 
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
+#include "battle/model/BattleRangeMarks.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/model/BattleRangeMarks.h"
 #include "core/TextUtils.h"
 #include "net/Tqo_Commute.h"
 #include "session/TNoteLog.h"

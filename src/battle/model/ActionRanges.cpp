@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleMovement.h"
+#include "battle/model/BattleRangeMarks.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/model/WarModeHeroState.h"
-#include "battle/model/BattleRangeMarks.h"
 #include "world/EventFightRoles.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"

@@ -1,8 +1,5 @@
 #include "battle/model/BattleAiServices.h"
-#include "battle/model/BattleMovement.h"
 
-#include "battle/model/BattleZones.h"
-#include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "session/TNoteLog.h"
 

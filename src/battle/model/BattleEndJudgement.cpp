@@ -11,11 +11,10 @@
 // end code and the commands sent.
 #include <string>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
+#include "battle/model/BattleFormations.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/model/BattleFormations.h"
 #include "requests/Tqo_MsgSender.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

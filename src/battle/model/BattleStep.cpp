@@ -10,11 +10,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleFormations.h"
 #include "battle/model/BattleObjects.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/model/BattleFormations.h"
 
 namespace battle_step {
 

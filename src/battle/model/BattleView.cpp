@@ -10,11 +10,11 @@
 #include <limits>
 
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/BattleRangeMarks.h"
 #include "battle/model/BattleStructures.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/model/BattleRangeMarks.h"
 #include "core/ProgramRandom.h"
 
 namespace battle_view {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "battle/model/BattleAiServices.h"
-#include "battle/model/TVH_Fight.h"
 #include "battle/model/BattleRangeMarks.h"
+#include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"

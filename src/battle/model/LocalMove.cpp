@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <climits>
 
-#include "battle/model/BattleAiServices.h"
-#include "battle/model/BattleZones.h"
 #include "battle/model/BattleCommands.h"
-#include "battle/model/BattleMovement.h"
-#include "battle/model/TVH_Fight.h"
-#include "battle/model/BattleRangeMarks.h"
 #include "battle/model/BattleFormations.h"
+#include "battle/model/BattleMovement.h"
+#include "battle/model/BattleRangeMarks.h"
+#include "battle/model/BattleZones.h"
+#include "battle/model/TVH_Fight.h"
 
 namespace local_move {
 

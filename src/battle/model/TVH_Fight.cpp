@@ -11,9 +11,9 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TControlBarState.h"
 #include "world/GameRules.h"
+#include "world/TROV_PureShow.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
-#include "world/TROV_PureShow.h"
 #include "world/Tqo_Role.h"
 
 TVH_Fight* VH_Fight = nullptr;

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "battle/model/BattleClocks.h"
-#include "battle/model/BattleRecords.h"
 #include "battle/model/BattleEndRules.h"
+#include "battle/model/BattleRecords.h"
 #include "core/ZeroedGrid.h"
 
 class TNpcCtrl;

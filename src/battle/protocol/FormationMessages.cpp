@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFighters.h"
-#include "battle/model/BattleMovement.h"
-#include "battle/model/TVH_Fight.h"
-#include "battle/model/BattleRangeMarks.h"
 #include "battle/model/BattleFormations.h"
+#include "battle/model/BattleMovement.h"
+#include "battle/model/BattleRangeMarks.h"
+#include "battle/model/TVH_Fight.h"
 #include "battle/protocol/BattleMessageTable.h"
 #include "core/ProtocolError.h"
 #include "net/TPayloadReader.h"
