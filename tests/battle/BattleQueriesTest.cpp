@@ -468,14 +468,17 @@ TEST_F(BattleQueriesTest, TheFollowModeChangesOnlyTheFirstOwnCompanion) {
   PutSideB(1, 1, 1, 1).ownerId = own;
   PutSideB(2, 1, 1, 1).ownerId = own;
   fight.sideB[1].inUse = 0;
-  fight.aiBlocks[2][5] = 42;
-  AiServiceCalls().clear();
+  for (auto& block : fight.aiBlocks) block.fill(42);
   VH->SetCompanionFollowMode(6);
   EXPECT_EQ(fight.sideB[0].followMode, 0);
   EXPECT_EQ(fight.sideB[1].followMode, 0);
   EXPECT_EQ(fight.sideB[2].followMode, 6);
-  EXPECT_EQ(fight.sideB[2].aiParams[5], 42);
-  EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"InitFighterAI", 2}}));
+  // Only the companion's block is refreshed (bytes 0..12; a plain fighter's
+  // sight range 20) and copied into the fighter.
+  EXPECT_EQ(fight.aiBlocks[2][0], 20);
+  EXPECT_EQ(fight.aiBlocks[2][20], 42);
+  EXPECT_EQ(fight.sideB[2].aiParams, fight.aiBlocks[2]);
+  for (size_t s : {0u, 1u, 3u}) EXPECT_EQ(fight.aiBlocks[s][0], 42) << s;
   PutSideB(3, 1, 1, 1).ownerId = own;
   VH->SetCompanionFollowMode(4);
   EXPECT_EQ(fight.sideB[2].followMode, 4);

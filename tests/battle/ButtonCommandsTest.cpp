@@ -69,10 +69,6 @@ class ButtonCommandsTest : public battle_end_test::BattleEndWorld {
     for (const auto& n : NoteLog->Notices) out.push_back(n.Text);
     return out;
   }
-  static int Calls(const char* name) {
-    return static_cast<int>(std::count_if(AiServiceCalls().begin(), AiServiceCalls().end(),
-                                          [name](const TAiServiceCall& c) { return c.name == name; }));
-  }
   // 1 once the attack area around the local fighter was computed: that
   // always writes the fighter's own cell, which the battle leaves unmarked.
   static int AttackAreaMarks(const TVH_Fight& f) {
@@ -321,7 +317,8 @@ TEST_F(ButtonCommandsTest, AMercenaryOrderSetsTheModeOfTheCarriedMercenaryAndOfI
   Human& merc = f.sideB[4];
   merc.inUse = 1;
   merc.ownerId = character_test::kOwnId;
-  f.aiBlocks[4][0] = 77;
+  f.aiBlocks[4][0] = 77;   // rewritten by the mercenary's AI refresh
+  f.aiBlocks[4][20] = 78;  // kept: the refresh fills only bytes 0..12
   f.buttons[21].entryCount = 10;
   f.commandUi.pendingCommand = 21;
   f.commandUi.uiState = 2;
@@ -329,8 +326,9 @@ TEST_F(ButtonCommandsTest, AMercenaryOrderSetsTheModeOfTheCarriedMercenaryAndOfI
   f.ExecuteSubChoice();
   EXPECT_EQ(Role->Mercenaries[2].State, 4);
   EXPECT_EQ(merc.followMode, 4);
-  EXPECT_EQ(merc.aiParams[0], 77);
-  EXPECT_EQ(Calls("InitFighterAI"), 1);
+  EXPECT_EQ(f.aiBlocks[4][0], 20) << "a plain fighter's sight range";
+  EXPECT_EQ(f.aiBlocks[4][20], 78);
+  EXPECT_EQ(merc.aiParams, f.aiBlocks[4]) << "the fighter copies its refreshed block";
   EXPECT_EQ(f.commandUi.pendingCommand, 0) << "the order is issued";
 }
 

@@ -2,6 +2,9 @@
 // footprints, the recount and the look-ups of the combined list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "battle/model/BattleAiServices.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
@@ -245,7 +248,8 @@ TEST_F(BattleEndWorld, WarKind9GivesIdsNamesAndAiBlocksWithoutPuttingThemInUse) 
   OpenStartZone(f, 5, 1, 5, 4);  // four cells of start zone 2
   f.npcGroups = {TBattleEnemy{0, 0, 0, "", 0, 4}, TBattleEnemy{0, 700, 0, "", 0, 2},
                  TBattleEnemy{0, 701, 0, "Boss", 0, 1}};
-  f.aiBlocks[1][0] = 42;
+  f.aiBlocks[1][0] = 42;   // rewritten
+  f.aiBlocks[1][20] = 43;  // kept: the AI fills only bytes 0..12
   f.SetUpSideB();
   EXPECT_EQ(f.sideBExpected, 3);
   EXPECT_EQ(f.sideB[0].fighterId, 100000700);
@@ -253,13 +257,17 @@ TEST_F(BattleEndWorld, WarKind9GivesIdsNamesAndAiBlocksWithoutPuttingThemInUse) 
   EXPECT_EQ(f.sideB[2].fighterId, 100200701);
   EXPECT_EQ(f.sideB[0].name, "npc700");
   EXPECT_EQ(f.sideB[2].name, "Boss");
-  EXPECT_EQ(f.sideB[1].aiParams[0], 42);
+  // Each gets a plain fighter's block (rows empty at the engage-range
+  // fields) and its own copy of it.
+  const std::array<uint8_t, 13> plain = {20, 1, 1, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100};
   for (int s = 0; s < 3; ++s) {
-    EXPECT_EQ(f.sideB[static_cast<size_t>(s)].inUse, 0) << s;
-    EXPECT_EQ(f.sideB[static_cast<size_t>(s)].camp, 2) << s;
+    const Human& h = f.sideB[static_cast<size_t>(s)];
+    EXPECT_EQ(h.inUse, 0) << s;
+    EXPECT_EQ(h.camp, 2) << s;
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), f.aiBlocks[static_cast<size_t>(s)].begin())) << s;
+    EXPECT_EQ(h.aiParams, f.aiBlocks[static_cast<size_t>(s)]) << s;
   }
-  const std::vector<TAiServiceCall> calls = {{"InitFighterAI", 0}, {"InitFighterAI", 1}, {"InitFighterAI", 2}};
-  EXPECT_EQ(AiServiceCalls(), calls);
+  EXPECT_EQ(f.sideB[1].aiParams[20], 43);
 }
 
 TEST_F(BattleEndWorld, AGroupListOfMoreThan250NpcsStopsAtSlot249) {

@@ -4,7 +4,9 @@
 
 #include "BattleMessageWorld.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -163,10 +165,13 @@ class ArrivalWorld : public session_test::BattleMessageWorld {
     for (const auto& m : NoteLog->SystemMessages) out.push_back(m.Text);
     return out;
   }
-  static int AiRefreshes(int32_t slot) {
-    int n = 0;
-    for (const auto& call : AiServiceCalls()) n += call == TAiServiceCall{"InitFighterAI", slot};
-    return n;
+  // `block` as InitFighterAI leaves it for a plain fighter of war kind 1
+  // whose NPC record is empty at the engage-range fields: bytes 0..12
+  // rewritten, bytes 13..31 kept.
+  static std::array<uint8_t, 32> Refreshed(std::array<uint8_t, 32> block) {
+    constexpr uint8_t kPlain[] = {20, 1, 1, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100};
+    std::copy(std::begin(kPlain), std::end(kPlain), block.begin());
+    return block;
   }
   static std::array<uint8_t, 32> Pattern(uint8_t first) {
     std::array<uint8_t, 32> block{};
@@ -254,8 +259,8 @@ TEST_F(ArrivalWorld, AnArrivingNpcTakesItsRowsValuesAndTheMessagesAndStandsOnIts
   EXPECT_EQ(h.placement, 0);
   EXPECT_EQ(h.stepTargetY, 5);
   EXPECT_EQ(h.stepTargetX, 7);
-  EXPECT_EQ(h.aiParams, Pattern(40));
-  EXPECT_EQ(AiRefreshes(8), 1);
+  EXPECT_EQ(f.aiBlocks[8], Refreshed(Pattern(40)));
+  EXPECT_EQ(h.aiParams, f.aiBlocks[8]);
   EXPECT_EQ(f.PresenceAt(5, 7, 2), 99);
   EXPECT_EQ(f.PresenceAt(3, 5, 2), 99) << "its 3 x 3 footprint";
   EXPECT_EQ(f.countB, 9);
@@ -438,7 +443,8 @@ TEST_F(ArrivalWorld, TheLocalPlayersFollowerStartsInItsCampAndIsReported) {
   EXPECT_EQ(h.drawX, 1012 - 81);
   EXPECT_EQ(f.sideA[0].followerSlot, 12);
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{Placement(id, 10, 12, h.facing)});
-  EXPECT_EQ(h.aiParams, Pattern(7));
+  EXPECT_EQ(f.aiBlocks[12], Refreshed(Pattern(7)));
+  EXPECT_EQ(h.aiParams, f.aiBlocks[12]);
   EXPECT_EQ(f.PresenceAt(10, 12, 1), 99);
   EXPECT_TRUE(f.sideAMoved && f.endJudgeDue && f.rangeFlagsStale);
 }
@@ -488,27 +494,27 @@ TEST_F(ArrivalWorld, AFollowModeSetsTheNamedFighterAndAlwaysRefreshesTheSlot) {
   f.aiBlocks[12] = Pattern(3);
   ASSERT_FALSE(Receive(247, Int32ToBytes(NpcId(12, kPet)) + Bytes({6})));
   EXPECT_EQ(f.sideB[12].followMode, 6);
-  EXPECT_EQ(f.sideB[12].aiParams, Pattern(3));
+  EXPECT_EQ(f.sideB[12].aiParams, Refreshed(Pattern(3)));
   // Another kind in that slot: the mode stays, the slot is refreshed.
   f.aiBlocks[12] = Pattern(9);
   ASSERT_FALSE(Receive(247, Int32ToBytes(NpcId(12, kWolf)) + Bytes({2})));
   EXPECT_EQ(f.sideB[12].followMode, 6);
-  EXPECT_EQ(f.sideB[12].aiParams, Pattern(9));
+  EXPECT_EQ(f.sideB[12].aiParams, Refreshed(Pattern(9)));
   // An empty slot is refreshed too.
   f.aiBlocks[30] = Pattern(20);
   ASSERT_FALSE(Receive(247, Int32ToBytes(NpcId(30, kWolf)) + Bytes({2})));
   EXPECT_EQ(f.sideB[30].inUse, 0);
   EXPECT_EQ(f.sideB[30].followMode, 0);
-  EXPECT_EQ(f.sideB[30].aiParams, Pattern(20));
-  EXPECT_EQ(AiRefreshes(12), 2);
-  EXPECT_EQ(AiRefreshes(30), 1);
-  // Cut, a player's id or slot 250: nothing.
+  EXPECT_EQ(f.sideB[30].aiParams, Refreshed(Pattern(20)));
+  // Cut, a player's id or slot 250: nothing, and no block is refreshed.
+  f.aiBlocks[12] = f.sideB[12].aiParams = Pattern(50);
   for (const std::string& bad : {Int32ToBytes(NpcId(12, kPet)), Int32ToBytes(kMateId) + Bytes({1}),
                                  Int32ToBytes(NpcId(250, kPet)) + Bytes({1})}) {
     EXPECT_TRUE(Receive(247, bad));
     EXPECT_EQ(f.sideB[12].followMode, 6);
+    EXPECT_EQ(f.aiBlocks[12], Pattern(50));
+    EXPECT_EQ(f.sideB[12].aiParams, Pattern(50));
   }
-  EXPECT_EQ(AiServiceCalls().size(), 3u);
 }
 
 TEST_F(ArrivalWorld, LevelsChangeTheNamedFollowersUpToABadEntry) {
@@ -517,7 +523,7 @@ TEST_F(ArrivalWorld, LevelsChangeTheNamedFollowersUpToABadEntry) {
   ASSERT_FALSE(Receive(234, Follower(NpcId(13, kPet), kMateId, 1, 90, 4)));
   Man(kMateId).SecondCar = std::make_unique<Tqo_Car>(&Man(kMateId));
   Man(kMateId).SecondCar->Name = "平安车";
-  AiServiceCalls().clear();
+  for (size_t s : {12u, 13u, 14u}) f.aiBlocks[s] = Pattern(static_cast<uint8_t>(s));
   // Entry 2 names nobody, entry 3 a slot above 249; entry 4 is dropped.
   const std::string list = Level(NpcId(12, kPet), 10, 7) + Level(NpcId(14, kPet), 3, 1) +
                            Level(NpcId(250, kPet), 3, 1) + Level(NpcId(13, kPet), 20, 2);
@@ -530,7 +536,11 @@ TEST_F(ArrivalWorld, LevelsChangeTheNamedFollowersUpToABadEntry) {
   EXPECT_EQ(a.name, "平安车");
   EXPECT_EQ(f.sideB[13].level, 1);
   EXPECT_EQ(f.sideB[14].inUse, 0);
-  EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"InitFighterAI", 12}}));
+  // Only the fighter whose level changed is refreshed.
+  EXPECT_EQ(f.aiBlocks[12], Refreshed(Pattern(12)));
+  EXPECT_EQ(a.aiParams, f.aiBlocks[12]);
+  EXPECT_EQ(f.aiBlocks[13], Pattern(13));
+  EXPECT_EQ(f.aiBlocks[14], Pattern(14));
   // Whole entries only; trailing bytes are no entry.
   EXPECT_FALSE(Receive(248, Level(NpcId(13, kPet), 20, 2) + "\x01\x02"s));
   EXPECT_EQ(f.sideB[13].maxHp, 1100);

@@ -5,6 +5,9 @@
 
 #include "BattleMessageWorld.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,10 +160,14 @@ class FighterListWorld : public session_test::BattleMessageWorld {
     man.Player->OrgId = 77;
     man.Player->MercenaryMirror.MaxHitPoints = maxHp;
   }
-  static int InitAiCalls() {
-    int n = 0;
-    for (const auto& call : AiServiceCalls()) n += call.name == "InitFighterAI";
-    return n;
+  // A block of 0x5A whose bytes 0..12 hold a plain fighter's values (an
+  // NPC record empty at the engage-range fields, war kind 2).
+  static std::array<uint8_t, 32> Refreshed() {
+    std::array<uint8_t, 32> block;
+    block.fill(0x5A);
+    const uint8_t plain[] = {20, 1, 1, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100};
+    std::copy(std::begin(plain), std::end(plain), block.begin());
+    return block;
   }
 };
 
@@ -175,6 +182,7 @@ TEST_F(FighterListWorld, ASnapshotFillsTheOwnFighterTwoPlayersAndThreeNpcs) {
   f.sideA[0].maxHp = 999;
   f.sideA[0].status[3] = 1;
   VH->rosterReady = 0;
+  for (auto& block : f.aiBlocks) block.fill(0x5A);
   const std::vector<Rec> records = {
       {kOwnId, 1, 5, 6, 2, 250, 0, 0, 0, 0, 1, 5000},
       {kZhao, 1, 7, 8, 3, 400, 0, 0x0080},
@@ -225,7 +233,14 @@ TEST_F(FighterListWorld, ASnapshotFillsTheOwnFighterTwoPlayersAndThreeNpcs) {
   EXPECT_EQ(f.sideB[0].characterId, kBoar);
   EXPECT_EQ(f.sideB[9].fallen, 1) << "an NPC sent without hit points is down";
   EXPECT_EQ(f.PresenceAt(24, 25, 2), 0);
-  EXPECT_EQ(InitAiCalls(), 3);
+  // Every NPC of the list gets its AI block, and copies it.
+  for (size_t s : {0u, 3u, 9u}) {
+    EXPECT_EQ(f.aiBlocks[s], Refreshed()) << s;
+    EXPECT_EQ(f.sideB[s].aiParams, f.aiBlocks[s]) << s;
+  }
+  std::array<uint8_t, 32> untouched;
+  untouched.fill(0x5A);
+  EXPECT_EQ(f.aiBlocks[1], untouched) << "a slot the list does not name";
 
   // The counts at the end of the list.
   EXPECT_EQ(f.countA, 3);

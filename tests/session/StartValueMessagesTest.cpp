@@ -6,6 +6,9 @@
 
 #include "BattleMessageWorld.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -329,12 +332,17 @@ TEST_F(StartValueWorld, WarKind3OnMaps19002And19003FillsTheAiBlockOutsideAListed
     Human& wolf = PutB(f, 6, kWolf);
     wolf.aiParams.fill(0);
     f.aiBlocks[6].fill(0x5A);
-    AiServiceCalls().clear();
     EXPECT_FALSE(Receive(213, StartValues({{NpcId(6, kWolf), 30, 3}}))) << c.what;
-    int calls = 0;
-    for (const auto& call : AiServiceCalls()) calls += call.name == "InitFighterAI";
-    EXPECT_EQ(calls, c.filled ? 1 : 0) << c.what;
-    EXPECT_EQ(wolf.aiParams[31], c.filled ? 0x5A : 0) << c.what;
+    // Filled: bytes 0..12 hold a plain fighter's values (its record is
+    // empty at the engage-range fields), 13..31 stay; the fighter copies it.
+    std::array<uint8_t, 32> filled;
+    filled.fill(0x5A);
+    const uint8_t plain[] = {20, 1, 1, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100};
+    std::copy(std::begin(plain), std::end(plain), filled.begin());
+    std::array<uint8_t, 32> untouched;
+    untouched.fill(0x5A);
+    EXPECT_EQ(f.aiBlocks[6], c.filled ? filled : untouched) << c.what;
+    EXPECT_EQ(wolf.aiParams, c.filled ? filled : (std::array<uint8_t, 32>{})) << c.what;
   }
 }
 

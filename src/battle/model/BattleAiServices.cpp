@@ -18,7 +18,6 @@ void Record(const char* name, int32_t slot) {
 }  // namespace battle_ai_services
 
 void PlaceOwnerAtCompanion(int32_t sideBSlot) { battle_ai_services::Record("PlaceOwnerAtCompanion", sideBSlot); }
-void InitFighterAI(int32_t sideBSlot) { battle_ai_services::Record("InitFighterAI", sideBSlot); }
 void LinkCompanionToOwner(int32_t sideBSlot) {
   constexpr int32_t kCompanionKind = 38179;
   if (!VH_Fight) return;

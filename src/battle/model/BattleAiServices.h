@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Least version: PlaceOwnerAtCompanion and InitFighterAI only record their calls (no companion placement, no AI blocks are filled)
+// Least version: PlaceOwnerAtCompanion only records its call (no companion placement)
 struct TAiServiceCall {
   std::string name;
   int32_t slot = 0;
@@ -21,7 +21,6 @@ void PlaceOwnerAtCompanion(int32_t sideBSlot);
 // companion stands on the owner's cell. Other kinds, a slot outside or an
 // owner not fighting: nothing.
 void LinkCompanionToOwner(int32_t sideBSlot);
-void InitFighterAI(int32_t sideBSlot);
 // Least version: the war-kind-8 boat state is a stored value (the sea battle does not set it; tests do)
 // War kind 8: the boat battle's state (3..6 while the boats move off).
 uint8_t BoatBattleState();

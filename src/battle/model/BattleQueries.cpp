@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleStructures.h"
 #include "battle/model/BattleZones.h"
+#include "battle/model/FighterAIParams.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/model/WarModeHeroState.h"

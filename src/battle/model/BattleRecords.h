@@ -150,6 +150,10 @@ struct Human {
   int16_t actionParam = 0;
   uint16_t level = 0;
   uint8_t followMode = 0;
+  // Side B: the fighter does not follow its owner (kinds 60236, 60237 then
+  // take no companion preset).
+  // Least version: nothing sets noFollow yet (the message that carries it comes with the companions); tests set it
+  uint8_t noFollow = 0;
   std::array<uint8_t, 32> aiParams{};
   TOwnedRef<FTime> reloadTimer;
   uint8_t warByte1 = 0, warByte2 = 0;

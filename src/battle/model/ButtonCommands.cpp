@@ -11,13 +11,13 @@
 #include <iterator>
 #include <string>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFormations.h"
 #include "battle/model/BattleMapCells.h"
 #include "battle/model/BattleMovement.h"
 #include "battle/model/BattleRangeMarks.h"
 #include "battle/model/BattleZones.h"
+#include "battle/model/FighterAIParams.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/ProgramRandom.h"

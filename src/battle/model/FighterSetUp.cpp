@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/model/BattleAiServices.h"
+#include "battle/model/FighterAIParams.h"
 #include "battle/model/FighterFilling.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"

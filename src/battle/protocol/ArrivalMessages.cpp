@@ -9,6 +9,7 @@
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleFighters.h"
 #include "battle/model/BattleMovement.h"
+#include "battle/model/FighterAIParams.h"
 #include "battle/model/FighterFilling.h"
 #include "battle/model/SectTable.h"
 #include "battle/model/TVH_Fight.h"

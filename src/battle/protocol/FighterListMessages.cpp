@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleFighters.h"
+#include "battle/model/FighterAIParams.h"
 #include "battle/model/FighterFilling.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleClocks.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleFighters.h"
+#include "battle/model/FighterAIParams.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/BattleMessageTable.h"
