@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/model/ActionPacing.h"
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleClocks.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleRangeMarks.h"

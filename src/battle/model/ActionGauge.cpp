@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleRangeMarks.h"
 #include "battle/model/TVH.h"

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleRangeMarks.h"
 #include "battle/model/BattleStructures.h"
 #include "battle/model/BattleZones.h"
@@ -41,8 +40,6 @@ int32_t Saturate(int64_t v) {
   return static_cast<int32_t>(
       std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
-
-bool IsArenaWarKind(uint8_t warKind) { return warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15; }
 
 // The pending commands that mark attack cells, which follow the hovered cell.
 bool MarksAttackCells(uint8_t command) {
@@ -115,7 +112,7 @@ void TVH_Fight::UpdateCameraTarget(int32_t x, int32_t y) {
       ty = int64_t{cell->screenY} - battle_view::kSpriteToCellY - viewY;
     }
   };
-  if (battle_view::IsArenaWarKind(warKind)) {
+  if (IsZoneWarKind(warKind)) {
     // A watcher of the arenas looks at the arena's centre.
     if (viewMode == battle_view::kWatching) {
       aimAtCell(battle_view::kArenaCentreRow, battle_view::kArenaCentreCol);

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleRangeMarks.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"

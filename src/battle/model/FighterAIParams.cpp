@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "battle/model/FighterFilling.h"
 #include "battle/model/TVH_Fight.h"
 #include "world/NpcTable.h"
 #include "world/Tqo_Role.h"
@@ -186,8 +187,8 @@ constexpr uint8_t kWideRange = 40;
 // 1..NpcCount, never above 10000) or no table reads as an empty record.
 const uint8_t* NpcRow(int32_t index) {
   static const uint8_t kEmpty[kNpcRecordSize] = {};
-  if (!NpcTable || index < 1 || index > NpcCount || index > kMaxNpcRows) return kEmpty;
-  return NpcTable[index].Bytes;
+  const TNpcRecord* record = index <= NpcCount ? NpcRowRecord(index) : nullptr;
+  return record ? record->Bytes : kEmpty;
 }
 uint32_t U16(const uint8_t* row, size_t at) { return static_cast<uint32_t>(row[at] | row[at + 1] << 8); }
 uint32_t U32(const uint8_t* row, size_t at) { return U16(row, at) | U16(row, at + 2) << 16; }

@@ -28,10 +28,6 @@ constexpr const char* kArenaCaption = "烟雨楼";
 std::string Cut(const std::string& text) { return text.substr(0, std::min(text.size(), kNameBytes)); }
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
-const TNpcRecord* RowRecord(int32_t row) {
-  if (!NpcTable || row <= 0 || row > kMaxNpcRows) return nullptr;
-  return &NpcTable[row];
-}
 int16_t Row16(const TNpcRecord& r, size_t at) {
   return static_cast<int16_t>(static_cast<uint16_t>(r.Bytes[at] | (r.Bytes[at + 1] << 8)));
 }
@@ -42,6 +38,11 @@ int32_t Row32(const TNpcRecord& r, size_t at) {
 }
 
 }  // namespace fighter_filling
+
+const TNpcRecord* NpcRowRecord(int32_t row) {
+  if (!NpcTable || row <= 0 || row > kMaxNpcRows) return nullptr;
+  return &NpcTable[row];
+}
 
 int32_t ManMaxHitPoints(const Tqo_Man* man) {
   if (!man) return 0;
@@ -68,21 +69,21 @@ void FillPlayerFighter(TVH_Fight& fight, int32_t slot, int32_t mapIndex) {
 int32_t NpcRowOfKind(int32_t kind) {
   if (!fighter_filling::In(kind, 0, fighter_filling::kHighestKind) || !NpcTable) return 0;
   const int32_t row = NpcIndexOf(static_cast<uint16_t>(kind));
-  return fighter_filling::RowRecord(row) ? row : 0;
+  return NpcRowRecord(row) ? row : 0;
 }
 
 std::string NpcRowName(int32_t row) {
-  const TNpcRecord* r = fighter_filling::RowRecord(row);
+  const TNpcRecord* r = NpcRowRecord(row);
   return r ? fighter_filling::Cut(r->Name()) : std::string();
 }
 
 int32_t NpcRowMaxHitPoints(int32_t row) {
-  const TNpcRecord* r = fighter_filling::RowRecord(row);
+  const TNpcRecord* r = NpcRowRecord(row);
   return r ? fighter_filling::Row32(*r, fighter_filling::kRowMaxHp) : 0;
 }
 
 int32_t NpcRowHitPoints(int32_t row) {
-  const TNpcRecord* r = fighter_filling::RowRecord(row);
+  const TNpcRecord* r = NpcRowRecord(row);
   return r ? fighter_filling::Row32(*r, fighter_filling::kRowHp) : 0;
 }
 
@@ -90,7 +91,7 @@ bool FillNpcFighter(TVH_Fight& fight, int32_t slot, int32_t kind) {
   using namespace fighter_filling;
   Human* h = fight.SideB(slot);
   const int32_t row = NpcRowOfKind(kind);
-  const TNpcRecord* r = RowRecord(row);
+  const TNpcRecord* r = NpcRowRecord(row);
   if (!h || !r) return false;
   h->characterId = kind;
   h->npcIndex = row;

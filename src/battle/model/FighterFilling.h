@@ -7,6 +7,7 @@
 #include <string>
 
 class TVH_Fight;
+struct TNpcRecord;
 class Tqo_Man;
 struct Human;
 
@@ -31,6 +32,8 @@ bool FillNpcFighter(TVH_Fight& fight, int32_t slot, int32_t kind);
 
 // The NPC table's row of a kind; 0 when the table holds no such kind.
 int32_t NpcRowOfKind(int32_t kind);
+// The record of row 1..10000; nullptr without a table or for another row.
+const TNpcRecord* NpcRowRecord(int32_t row);
 // The row's name cut to 20 bytes; empty for a row the table does not hold.
 std::string NpcRowName(int32_t row);
 // The row's maximum hit points; 0 for a row the table does not hold.

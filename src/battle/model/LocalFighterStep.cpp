@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleMovement.h"

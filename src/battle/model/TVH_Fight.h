@@ -407,7 +407,7 @@ class TVH_Fight {
   // A formation's cells were marked (MarkFormationCell); its room check
   // found too few of them (formationShortage, below).
   uint8_t formationActive = 0;
-  // Least version: nothing sets formationCampRule (the formation messages do not carry it, and the formation rules of the battle model that switch it are not built); tests set it
+  // Least version: nothing sets formationCampRule (neither the formation messages nor the formation rules switch the one-formation-per-camp rule; what does is not built); tests set it
   // One formation per camp: a fighter may not set one while a fighter of
   // its camp has one.
   uint8_t formationCampRule = 0;
