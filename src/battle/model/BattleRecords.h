@@ -154,6 +154,15 @@ struct Human {
   // take no companion preset).
   // Least version: nothing sets noFollow yet (the message that carries it comes with the companions); tests set it
   uint8_t noFollow = 0;
+  // Side B: nonzero keeps the AI from deciding for the fighter at all.
+  // Least version: nothing sets aiOff yet (no battle message carries it); tests set it
+  uint8_t aiOff = 0;
+  // Side B: the status mark that lets a fighter with status gate 1 act.
+  // Least version: nothing sets statusMark yet (no battle message carries it); tests set it
+  uint8_t statusMark = 0;
+  // The AI's special-move search: the NPC skill slot tried (0..2), and the
+  // effect class and category of the move it chose.
+  uint8_t skillTry = 0, moveClass = 0, moveCategory = 0;
   std::array<uint8_t, 32> aiParams{};
   TOwnedRef<FTime> reloadTimer;
   uint8_t warByte1 = 0, warByte2 = 0;

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <iterator>
 
+#include "battle/model/BattleAI.h"
 #include "battle/model/BattleAiServices.h"
+#include "battle/model/Companions.h"
 #include "battle/model/BattleZones.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMapCells.h"
@@ -145,7 +147,7 @@ void TVH_Fight::UpdateSideB() {
       sideBMoved = 1;
     }
     if (!h.arrived) continue;
-    HorseEscapeCheck(slot);
+    CheckFleeCell(slot);
     if (!h.inUse) continue;
     if (!MayThinkNow(*this, h)) continue;
     if (warKind == 19 && std::find(h.warModeStates.begin(), h.warModeStates.end(), 1) != h.warModeStates.end()) break;
@@ -197,7 +199,7 @@ void TVH_Fight::NpcMoveToward(int32_t slot, int32_t targetY, int32_t targetX) {
       cx = rallyCellX;
       cy = rallyCellY;
     }
-    HorseFlightHook(slot, found, cy, cx);
+    BeginFlee(slot, found, cy, cx);
     if (warKind == 8 && In(kind, 50001, 50005)) StructureMoveGoal(slot, cy, cx);
     if (In(kind, 43002, 43999) && F.ownerId != 0 && F.ownerSlot >= 0 && F.ownerSlot < kSideSlots) {
       const Human& owner = sideA[static_cast<size_t>(F.ownerSlot)];
@@ -253,7 +255,7 @@ void TVH_Fight::NpcMoveToward(int32_t slot, int32_t targetY, int32_t targetX) {
     F.cellY = static_cast<uint8_t>(cy);
     F.facing = F.nextFacing;
     if (kind == kCompanionKind && countA > 0 && sideA[0].inUse && F.ownerId == sideA[0].fighterId) {
-      MoveOwnerWithCompanion(slot);
+      FollowCompanion(slot);
       SendBattleCommand(211, 0, 0);
     } else {
       SendBattleCommand(212, 1, slot);
@@ -273,7 +275,7 @@ void TVH_Fight::FaceNearestEnemy(int32_t slot) {
   const int32_t kind = F.characterId;
   if (std::find(std::begin(kNoTurnKinds), std::end(kNoTurnKinds), kind) != std::end(kNoTurnKinds)) return;
   if (In(kind, 47001, 49999) || F.camp == 0 || F.damaged != 0 || F.actionState == 1) return;
-  if (MayThink(slot) != 1) return;
+  if (!AIMayThink(slot)) return;
 
   const int32_t total = std::min<int32_t>(countA + countB, kCombinedSlots);
   int32_t f = F.targetIndex >= 0 && F.targetIndex < total ? F.targetIndex : -1;

@@ -548,6 +548,10 @@ class TVH_Fight {
   // further blocks (336, 48 and 48 bytes).
   std::array<uint8_t, 40> screenState40{};
   std::array<uint8_t, 4> kindState{};
+  // Battle map 1713200: the fighter kind each of the NPC kinds 60720..60723
+  // guards (0 none).
+  // Least version: nothing fills partnerKinds yet (no battle message carries the partner kinds); tests set them
+  std::array<int32_t, 4> partnerKinds{};
   std::array<uint8_t, 336> screenBlock1{};
   std::array<uint8_t, 48> screenBlock2{};
   std::array<uint8_t, 48> screenBlock3{};

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/model/ActionCommand.h"
-#include "battle/model/BattleAiServices.h"
+#include "battle/model/Companions.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleMapCells.h"
 #include "battle/model/BattleMovement.h"
@@ -294,7 +294,7 @@ void TVH_Fight::ClickAt(int32_t x, int32_t y, uint8_t button) {
   }
   Human& local = sideA[0];
   UpdateCameraTarget(local.drawX, local.drawY);
-  CancelAutoForCompanion();
+  CancelAutoOnClick();
   CancelContinuous();
   BeginButtonDrag(x, y);
   ReturnReservedItem();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "battle/model/BattleAiServices.h"
+#include "battle/model/Companions.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleFighters.h"

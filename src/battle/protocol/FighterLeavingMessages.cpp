@@ -1,6 +1,6 @@
 #include "battle/protocol/FighterLeavingMessages.h"
 
-#include "battle/model/BattleAiServices.h"
+#include "battle/model/Companions.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleFighters.h"
 #include "battle/model/BattleFormations.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/model/BattleAiServices.h"
+#include "battle/model/Companions.h"
 #include "battle/model/BattleFighters.h"
 #include "battle/model/BattleObjects.h"
 #include "battle/model/TVH_Fight.h"
@@ -93,7 +93,7 @@ TRecordEnd ApplySideB(TVH_Fight& f, const TReport& r) {
   h.hpChanged = 1;
   CountTwoReportEffect(f, h);
   SyncLinkedObjectHealth(ref.slot, r.hp);
-  ApplyLowHpBehaviour(ref.slot, r.hp);
+  CheckRetreatAtLowHealth(ref.slot);
   f.CheckFighterDown(ref.slot, kSideB);
   return TRecordEnd::Next;
 }

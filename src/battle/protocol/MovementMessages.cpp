@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/model/BattleAiServices.h"
+#include "battle/model/Companions.h"
 #include "battle/model/BattleFieldCodecs.h"
 #include "battle/model/BattleFighters.h"
 #include "battle/model/BattleFormations.h"
