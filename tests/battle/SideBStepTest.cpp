@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "BattleEndWorld.h"
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
@@ -61,13 +61,23 @@ class SideBWorld : public battle_end_test::BattleEndWorld {
     }
     f.BuildCombinedList();
     ClearAskedBattleCommands();
-    AiServiceCalls().clear();
     return f;
   }
-  static int32_t Calls(const std::string& name, int32_t slot) {
-    const auto& calls = AiServiceCalls();
-    return static_cast<int32_t>(std::count(calls.begin(), calls.end(), TAiServiceCall{name, slot}));
+  // Every NPC may act and remembers target 77: a step in which one thinks
+  // leaves it with another target (none: its block lets it see nothing).
+  static void ArmThinkers(TVH_Fight& f) {
+    for (int32_t s = 0; s < f.countB; ++s) {
+      f.sideB[static_cast<size_t>(s)].actionGauge = 35;
+      f.sideB[static_cast<size_t>(s)].targetIndex = kUnthought;
+    }
   }
+  static std::vector<int32_t> Thinkers(const TVH_Fight& f) {
+    std::vector<int32_t> slots;
+    for (int32_t s = 0; s < f.countB; ++s)
+      if (f.sideB[static_cast<size_t>(s)].targetIndex != kUnthought) slots.push_back(s);
+    return slots;
+  }
+  static constexpr int32_t kUnthought = 77;
   static bool Asked(uint8_t opcode, uint8_t sub, int32_t value) {
     const auto& asked = AskedBattleCommands();
     return std::find(asked.begin(), asked.end(), TAskedBattleCommand{opcode, sub, value}) != asked.end();
@@ -255,13 +265,15 @@ TEST_F(SideBWorld, AWalkingNpcDecidesButDoesNotStartAnotherWalk) {
 
 TEST_F(SideBWorld, WithEightyNpcsEachThinksOnAboutHalfTheSteps) {
   TVH_Fight& f = Battle(80);
-  SeedProgramRandom(20261217);
+  // The gate draws from the side-B count; every draw after it lets the NPC
+  // think on.
+  std::mt19937 gate(20261217);
+  SetProgramRandomHook([&gate](int32_t range) { return range == 80 ? static_cast<int32_t>(gate() % 80) : 0; });
   std::vector<int32_t> thoughts(80);
   for (int32_t step = 0; step < 1000; ++step) {
+    ArmThinkers(f);
     f.UpdateSideB();
-    for (const TAiServiceCall& c : AiServiceCalls())
-      if (c.name == "AIThinkStep") ++thoughts[static_cast<size_t>(c.slot)];
-    AiServiceCalls().clear();
+    for (int32_t s : Thinkers(f)) ++thoughts[static_cast<size_t>(s)];
   }
   for (int32_t s = 0; s < 80; ++s) {
     EXPECT_GE(thoughts[static_cast<size_t>(s)], 400) << s;
@@ -303,12 +315,11 @@ TEST_F(SideBWorld, TheThinkingGate) {
     TVH_Fight& f = Battle(3);
     VH->talkPlaying = 0;
     Session->InputBlocked = 0;
+    SetProgramRandomHook([](int32_t) { return 0; });
+    ArmThinkers(f);
     c.arrange(f);
     f.UpdateSideB();
-    std::vector<int32_t> got;
-    for (const TAiServiceCall& call : AiServiceCalls())
-      if (call.name == "AIThinkStep") got.push_back(call.slot);
-    EXPECT_EQ(got, c.thinkers);
+    EXPECT_EQ(Thinkers(f), c.thinkers);
   }
   VH->talkPlaying = 0;
   Session->InputBlocked = 0;
@@ -328,6 +339,7 @@ TEST_F(SideBWorld, AnIdleNpcTurnsTowardTheNearestEnemyWithinTenCells) {
   f.sideA[0].drawX = 300;  // to the right on the screen
   f.sideA[0].drawY = 100;
   f.BuildCombinedList();
+  SetProgramRandomHook([](int32_t) { return 0; });  // the war kind's gate lets it turn
   Advance(2000);
   const uint8_t expected = TVH_Fight::DirectionTo(300, 100, 0, 100, 100);
   ASSERT_NE(expected, 0);
@@ -389,7 +401,7 @@ TEST_F(SideBWorld, AStruckHorseFleesToTheNearestExitCellAndLeavesThere) {
   f.NpcMoveToward(0, 10, 12);
   EXPECT_EQ(horse.cellY, 14);
   EXPECT_EQ(horse.cellX, 20);
-  EXPECT_EQ(horse.followMode, 7);
+  EXPECT_EQ(horse.aiMode, 7);
   horse.arrived = 1;
   NoteLog->Notices.clear();
   f.UpdateSideB();

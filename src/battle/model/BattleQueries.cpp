@@ -336,3 +336,12 @@ void TVH::SetCompanionFollowMode(uint8_t mode) {
     return;
   }
 }
+
+int32_t TVH_Fight::FindFighterOfKind(int32_t kind) const {
+  const int32_t total = std::min<int32_t>(countA + countB, kCombinedSlots);
+  for (int32_t i = 0; i < total; ++i) {
+    const Human& h = combined[static_cast<size_t>(i)];
+    if (h.inUse && !h.fallen && h.placement == 0 && h.characterId == kind) return i;
+  }
+  return -1;
+}

@@ -183,13 +183,6 @@ constexpr TModePreset kModePresets[] = {
 constexpr uint8_t kWideWarKind = 29;
 constexpr uint8_t kWideRange = 40;
 
-// The fighter's NPC record; a row outside the loaded table (rows
-// 1..NpcCount, never above 10000) or no table reads as an empty record.
-const uint8_t* NpcRow(int32_t index) {
-  static const uint8_t kEmpty[kNpcRecordSize] = {};
-  const TNpcRecord* record = index <= NpcCount ? NpcRowRecord(index) : nullptr;
-  return record ? record->Bytes : kEmpty;
-}
 uint32_t U16(const uint8_t* row, size_t at) { return static_cast<uint32_t>(row[at] | row[at + 1] << 8); }
 uint32_t U32(const uint8_t* row, size_t at) { return U16(row, at) | U16(row, at + 2) << 16; }
 
@@ -197,7 +190,7 @@ uint32_t U32(const uint8_t* row, size_t at) { return U16(row, at) | U16(row, at 
 // value, or the level band of its skills when both its attributes and its
 // skills are high.
 uint8_t EngageFromRecord(int32_t npcIndex) {
-  const uint8_t* row = NpcRow(npcIndex);
+  const uint8_t* row = NpcRowBytes(npcIndex);
   uint8_t engage = U32(row, kRowReach) < kNearReachBelow ? 1 : 2;
   int32_t attributes = 0, levels = 0;
   for (int i = 0; i < kAttributeCount; ++i) attributes += static_cast<int32_t>(U16(row, kRowAttributes + 2 * i));

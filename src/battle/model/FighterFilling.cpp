@@ -44,6 +44,12 @@ const TNpcRecord* NpcRowRecord(int32_t row) {
   return &NpcTable[row];
 }
 
+const uint8_t* NpcRowBytes(int32_t row) {
+  static const uint8_t kEmpty[kNpcRecordSize] = {};
+  const TNpcRecord* record = row <= NpcCount ? NpcRowRecord(row) : nullptr;
+  return record ? record->Bytes : kEmpty;
+}
+
 int32_t ManMaxHitPoints(const Tqo_Man* man) {
   if (!man) return 0;
   if (man->IsOwn()) return Role ? Role->MaxQi : 0;

@@ -34,6 +34,9 @@ bool FillNpcFighter(TVH_Fight& fight, int32_t slot, int32_t kind);
 int32_t NpcRowOfKind(int32_t kind);
 // The record of row 1..10000; nullptr without a table or for another row.
 const TNpcRecord* NpcRowRecord(int32_t row);
+// The bytes of row 1..NpcCount; any other row, or no table, reads as an
+// empty (all-zero) record.
+const uint8_t* NpcRowBytes(int32_t row);
 // The row's name cut to 20 bytes; empty for a row the table does not hold.
 std::string NpcRowName(int32_t row);
 // The row's maximum hit points; 0 for a row the table does not hold.

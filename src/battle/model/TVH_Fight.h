@@ -204,6 +204,9 @@ class TVH_Fight {
   // 0 outside.
   uint16_t PresenceAt(int32_t row, int32_t col, uint8_t camp) const;
   static int32_t GridDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // The first combined-list index in use, not fallen, not hidden (placement
+  // 0) and of `kind`; -1 when none.
+  int32_t FindFighterOfKind(int32_t kind) const;
   int32_t FindCellMark(uint8_t list, int32_t col, int32_t row) const;
   void SetCellMark(uint8_t col, uint8_t row, bool remove, uint16_t picture, uint8_t list);
   // Entry `entry` (0..99) of list 1..3; nullptr outside.
