@@ -1,12 +1,14 @@
 // Side B's step on the thinker: 250 standing NPCs of one camp facing 249
 // players, each NPC chasing (its facing looks over the whole list) and the
-// random gate letting about 40 of them think per step, with the least AI
-// step. The counter "tick_share" is one step as a share of the 20 ms tick:
-// at most 0.05. Meaningful only in a Release build.
+// random gate letting about 40 of them think per step; their gauges are
+// empty, so the AI step ends at once (the decisions themselves are
+// BattleAIBench's). The counter "tick_share" is one step as a share of the
+// 20 ms tick: at most 0.05. Meaningful only in a Release build.
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 #include "BenchSupport.h"
-#include "battle/model/BattleAiServices.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
@@ -44,7 +46,7 @@ struct StandingBattle {
     SeedProgramRandom(7);
   }
   ~StandingBattle() {
-    AiServiceCalls().clear();
+    SetProgramRandomHook(nullptr);
     EndAllLifetimes();
     platform::SetFreeMemoryBytes(0);
     platform::SetClock(nullptr);
@@ -69,10 +71,18 @@ void BM_UpdateSideB250StandingNpcs(benchmark::State& state) {
     benchmark::DoNotOptimize(f.sideB[249].facing);
   }
   ReportTickShare(state);
-  // How many NPCs thought on one more step (about 40 by the random gate).
-  AiServiceCalls().clear();
+  // How many NPCs the gate let think on one more step (about 40): its draws
+  // are the ones over the side-B count.
+  std::mt19937 draws(7);
+  int32_t thinkers = 0;
+  SetProgramRandomHook([&](int32_t range) {
+    const int32_t v = range > 0 ? static_cast<int32_t>(draws() % static_cast<uint32_t>(range)) : 0;
+    if (range == f.countB && v < 40) ++thinkers;
+    return v;
+  });
   f.UpdateSideB();
-  state.counters["thinkers"] = static_cast<double>(AiServiceCalls().size());
+  SetProgramRandomHook(nullptr);
+  state.counters["thinkers"] = thinkers;
 }
 BENCHMARK(BM_UpdateSideB250StandingNpcs)->Unit(benchmark::kMicrosecond);
 

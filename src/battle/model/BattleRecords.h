@@ -152,7 +152,7 @@ struct Human {
   uint8_t followMode = 0;
   // Side B: the fighter does not follow its owner (kinds 60236, 60237 then
   // take no companion preset).
-  // Least version: nothing sets noFollow yet (the message that carries it comes with the companions); tests set it
+  // Least version: nothing sets noFollow yet (no battle message carries it); tests set it
   uint8_t noFollow = 0;
   // Side B: nonzero keeps the AI from deciding for the fighter at all.
   // Least version: nothing sets aiOff yet (no battle message carries it); tests set it

@@ -1,7 +1,8 @@
 // Side B's share of the automation step and the thinker's moves of the
 // computer's fighters. Every client walks side B and settles its arrivals;
-// only the thinker decides, with the program's own random numbers (no other
-// client repeats the draw: the decisions travel as 212 and 211 commands).
+// the thinker decides for the NPCs and every client for its own companion,
+// with the program's own random numbers (no other client repeats the draw:
+// the decisions travel as 212, 211, 215 and 222 commands).
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
