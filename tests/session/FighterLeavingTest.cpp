@@ -104,7 +104,17 @@ TEST_F(LeavingWorld, AWatching230InTheReturningWarKindsGoesBackAtOnce) {
 TEST_F(LeavingWorld, ASideBFighterLeavesItsCellAndAFallenOneLeavesAMark) {
   TVH_Fight& f = Battle(2);
   f.sideB[2].fallen = 1;
+  // The local player's companion, linked to the hidden local fighter.
+  Human& own = f.sideA[0];
   f.sideB[2].characterId = 38179;
+  f.sideB[2].ownerId = character_test::kOwnId;
+  f.sideB[2].ownerSlot = 0;
+  f.sideB[2].facing = 5;
+  f.sideB[2].actionGauge = 12;
+  f.sideB[2].drawX = 311;
+  f.sideB[2].drawY = 312;
+  own.companionSlot = 2;
+  own.placement = 1;
   HandleBattleMessage(230, Int32ToBytes(kNpcId));
   const Human& b = f.sideB[2];
   EXPECT_EQ(b.inUse, 0);
@@ -112,8 +122,21 @@ TEST_F(LeavingWorld, ASideBFighterLeavesItsCellAndAFallenOneLeavesAMark) {
   EXPECT_EQ(f.PresenceAt(40, 40, 2), 0);
   EXPECT_EQ(f.fallenMarkNext, 1);
   EXPECT_EQ(f.fallenMarks[0].cellX, 40);
-  const std::vector<TAiServiceCall> calls = {{"PlaceOwnerAtCompanion", 2}};
-  EXPECT_EQ(AiServiceCalls(), calls);
+  // The link dissolves: the local fighter shows again where the companion
+  // stood, with its gauge and facing, and counts on that cell.
+  EXPECT_EQ(b.ownerId, 0);
+  EXPECT_EQ(b.ownerSlot, -1);
+  EXPECT_EQ(own.companionSlot, -1);
+  EXPECT_EQ(own.placement, 0);
+  EXPECT_EQ(own.cellY, 40);
+  EXPECT_EQ(own.cellX, 40);
+  EXPECT_EQ(own.facing, 5);
+  EXPECT_EQ(own.actionGauge, 12);
+  EXPECT_EQ(own.drawX, 311);
+  EXPECT_EQ(own.drawY, 312);
+  EXPECT_EQ(own.screenX, f.CellAt(40, 40)->screenX - 81 - f.viewX);
+  EXPECT_EQ(own.screenY, f.CellAt(40, 40)->screenY - 91 - f.viewY);
+  EXPECT_EQ(f.PresenceAt(40, 40, 1), 99);
   EXPECT_EQ(f.countB, 0);  // nobody left in side B
 }
 

@@ -145,13 +145,18 @@ TEST_F(HitPointWorld, AHealRaisesAPlayersMaximumButNeverAnNpcs) {
 TEST_F(HitPointWorld, AnNpcThatReachesZeroFallsAfterItsStructureAndLowHpSteps) {
   TVH_Fight& f = Battle(2);
   Human& npc = f.sideB[kNpcSlot];
+  npc.characterId = 60393;  // a kind that retreats at low health
   npc.curHp = 50;
   EXPECT_FALSE(Receive(216, Report({Record(kNpcId, 0)})));
   EXPECT_EQ(npc.fallen, 1);
   EXPECT_EQ(npc.curHp, 0);
   EXPECT_EQ(npc.hpLoss, 50);
   EXPECT_EQ(npc.targetIndex, -1);
-  EXPECT_EQ(AiServiceCalls(), (std::vector<TAiServiceCall>{{"ApplyLowHpBehaviour", kNpcSlot}}));
+  // The low-health step ran before the fall: the retreat mode and its
+  // block (passive, seeking no targets).
+  EXPECT_EQ(npc.aiMode, 7);
+  EXPECT_EQ(npc.aiParams[5], 1);
+  EXPECT_EQ(npc.aiParams[8], 0);
   EXPECT_EQ(f.endJudgeDue, 1);
   EXPECT_EQ(f.hpReported, 0);  // side B does not report
 }

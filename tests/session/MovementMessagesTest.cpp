@@ -116,7 +116,16 @@ TEST_F(StepWorld, AnotherPlayersStepIsReplayedOnTheGrid) {
   Human& h = F().sideA[1];
   h.actionGauge = 20;
   h.facing = 3;
-  AiServiceCalls().clear();
+  // Its companion, linked to it, stands on its old cell.
+  Human& companion = F().sideB[5];
+  companion.inUse = 1;
+  companion.characterId = 38179;
+  companion.ownerId = kOtherId;
+  companion.ownerSlot = 1;
+  companion.cellY = 22;
+  companion.cellX = 30;
+  companion.arrived = 1;
+  h.companionSlot = 5;
   ASSERT_FALSE(Receive(211, Step(kOtherId, 24, 33)));
   EXPECT_EQ(h.cellY, 24);
   EXPECT_EQ(h.cellX, 33);
@@ -132,8 +141,14 @@ TEST_F(StepWorld, AnotherPlayersStepIsReplayedOnTheGrid) {
   EXPECT_EQ(F().PresenceAt(24, 33, 1), 99);
   EXPECT_EQ(F().sideAMoved, 1);
   EXPECT_EQ(F().sideBMoved, 0);
-  const std::vector<TAiServiceCall> expected = {{"SyncCompanionToOwner", 1}};
-  EXPECT_EQ(AiServiceCalls(), expected);
+  // The companion walks after it to the same cell.
+  EXPECT_EQ(companion.cellY, 24);
+  EXPECT_EQ(companion.cellX, 33);
+  EXPECT_EQ(companion.facing, h.facing);
+  EXPECT_EQ(companion.screenX, h.screenX);
+  EXPECT_EQ(companion.screenY, h.screenY);
+  EXPECT_EQ(companion.actionState, 1);
+  EXPECT_EQ(companion.arrived, 0);
   // The reach area around the cell it left and the path to its new cell.
   EXPECT_EQ(F().CellAt(22, 30)->reachCost, 99);
   EXPECT_GE(h.pathCount, 1);

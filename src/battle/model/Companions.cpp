@@ -104,7 +104,10 @@ void PlaceOwnerAtCompanion(int32_t slot) {
     // the local fighter stands on one cell (shape 0).
     f.AddCellPresence(c::kPresenceAlways, local.cellY, local.cellX, local.camp, c::kPresenceShape);
   }
-  if (Human* owner = f.SideA(companion->ownerSlot); owner && companion->ownerSlot != -1) owner->companionSlot = -1;
+  // An unlinked companion (-1) is the ordinary case, not a bad index: only a
+  // set link is looked up (and a corrupt one logged by the checked access).
+  if (companion->ownerSlot != -1)
+    if (Human* owner = f.SideA(companion->ownerSlot)) owner->companionSlot = -1;
   companion->ownerSlot = -1;
   companion->ownerId = 0;
 }
