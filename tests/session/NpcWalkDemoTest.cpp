@@ -1,6 +1,7 @@
 // The demo battle's walking wolf over the loopback: the test server sends
-// the wolf's step [212] once a second, and the client walks it from cell
-// to cell around the battle area, each step arriving before the next.
+// the wolf's step [212] once a second, as another client's thinker would,
+// and the client walks it from cell to cell around the battle area, each
+// step arriving before the next.
 #include <gtest/gtest.h>
 
 #include "BattleDemoWorld.h"
@@ -22,6 +23,10 @@ TEST(NpcWalkDemo, TheWolfWalksTheServersStepsAcrossTheBattleArea) {
       << world.ErrorLog();
   ASSERT_TRUE(accounts.Battles.Walker.Walking());
   TVH_Fight& f = *VH_Fight;
+  // The server names another client the thinker: this one decides for no
+  // monster and only walks the steps it is sent.
+  demo.Type("#thinker 0");
+  ASSERT_TRUE(world.StepUntil([&] { return VH_Fight && f.isThinker == 0; }, 100)) << world.ErrorLog();
   const int32_t wolfId = testkit::DemoBattleFighters::NpcFighterId(0, testkit::DemoBattleFighters::kWolfKind);
   ASSERT_EQ(f.sideB[0].fighterId, wolfId);
   Human& wolf = f.sideB[0];

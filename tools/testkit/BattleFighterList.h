@@ -27,7 +27,12 @@ struct DemoBattleFighters {
   static constexpr int32_t kZhaoId = 10003, kLinId = 10004;
   static constexpr int32_t kWolfKind = 50031, kBoarKind = 50032;
   static constexpr int32_t kWolfHitPoints = 120, kBoarHitPoints = 150;
-  static int32_t NpcFighterId(int32_t slot, int32_t kind) { return 100000000 + slot * 100000 + kind; }
+  static constexpr int32_t NpcFighterId(int32_t slot, int32_t kind) { return kFirstNpcId + slot * kSlotStride + kind; }
+  // The side-B slot an NPC fighter id names (0.. without an upper limit),
+  // -1 for a player's id (below 100,000,000).
+  static constexpr int32_t SlotOfNpcId(int32_t id) { return id < kFirstNpcId ? -1 : (id - kFirstNpcId) / kSlotStride; }
+  static constexpr int32_t kFirstNpcId = 100000000, kSlotStride = 100000;
+  static constexpr int32_t kSideBSlots = 250;
   static std::vector<SnapshotFighter> Fighters(int32_t ownId);
 };
 

@@ -29,6 +29,7 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
     return true;
   }
   if (Formations.Command(server, text)) return true;
+  if (Companion.Command(server, text, static_cast<int32_t>(server.CharacterId))) return true;
   if (Events.Command(server, text)) {
     if (text == "#npc") Strikes.Join(BattleEvents::JoiningNpcId(), DemoBattleFighters::kWolfHitPoints);
     return true;
@@ -36,8 +37,10 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   const bool duel = text == "#battle 6";
   const bool headquarters = text == "#battle5";
   const bool siege = text == "#siege";
-  if (text != "#battle" && !duel && !headquarters && !siege) return false;
+  const bool automatic = text == "#battle auto";
+  if (text != "#battle" && !automatic && !duel && !headquarters && !siege) return false;
   ++BattlesStarted;
+  Companion.Start(automatic);
   // The wolf's loop is drawn around the small sample area.
   if (duel || headquarters || siege) Walker.Stop();
   else Walker.Start();
@@ -71,14 +74,31 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
 bool BattleScript::Handle(TestGameServer& server, const std::string& request) {
   if (request.empty()) return false;
   if (Commands.Handle(server, request)) return true;
+  if (Companion.Take(request)) return true;
   if (Formations.Handle(server, request, kSeed, Events.OwnRow, Events.OwnColumn)) return true;
   if (Events.Take(server, request, static_cast<int32_t>(server.CharacterId))) return true;
   if (SceneReports.Take(request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;
   if (GroundItems.Handle(server, request, kSeed)) return true;
-  if (Steps.Take(server, request, static_cast<int32_t>(server.CharacterId), kSeed)) return true;
+  const int32_t wolf = DemoBattleFighters::NpcFighterId(0, DemoBattleFighters::kWolfKind);
+  const int relayed = Steps.Relayed;
+  if (Steps.Take(server, request, static_cast<int32_t>(server.CharacterId), kSeed)) {
+    // The thinker walks the wolf itself: the server's walk gives way.
+    if (Steps.Relayed > relayed && Steps.LastOpcode == StepRelay::kNpcStep &&
+        Steps.LastPayload.compare(0, 4, Le32(static_cast<uint32_t>(wolf))) == 0)
+      Walker.Stop();
+    return true;
+  }
+  Strikes.OwnCell(Events.OwnRow, Events.OwnColumn);
+  const size_t standings = Strikes.Standings.size();
   if (Strikes.Take(server, request, static_cast<int32_t>(server.CharacterId), kSeed)) {
     // A fallen wolf walks no more.
-    if (Strikes.HitPoints(DemoBattleFighters::NpcFighterId(0, DemoBattleFighters::kWolfKind)) == 0) Walker.Stop();
+    if (Strikes.HitPoints(wolf) == 0) Walker.Stop();
+    if (Strikes.Standings.size() > standings) {
+      const BattleStrikes::TStanding& s = Strikes.Standings.back();
+      if (Companion.Standing(server, s.id, s.code, static_cast<int32_t>(server.CharacterId), Events.OwnRow,
+                             Events.OwnColumn))
+        Strikes.Join(BattleCompanion::Id(), BattleCompanion::kHitPoints);
+    }
     return true;
   }
   const uint8_t opcode = static_cast<uint8_t>(request[0]);

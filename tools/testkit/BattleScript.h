@@ -23,6 +23,12 @@
 // (testkit/BattleStrikes.h): attacking the two monsters wins the battle.
 // "#npc", "#thinker 0|1" and "#closing N" send a running battle's events,
 // and a flight request is granted on an exit cell (testkit/BattleEvents.h).
+// This client is the battle's thinker: it decides for the monsters, whose
+// steps (212) and actions (215) come back relayed; a monster's action aimed
+// at the own fighter's cell takes 10 % of its hit points (never the last
+// point), and once the client walks the wolf itself the server's walk
+// stops. "#battle auto" is the same battle in which the client's automatic
+// mode brings the own fighter its stand-in (testkit/BattleCompanion.h).
 // In "#battle" the own fighter and its two mates can stand in a formation
 // and the own fighter can set an array ("#array" sets one at once;
 // testkit/BattleFormationScript.h).
@@ -34,6 +40,7 @@
 #include <vector>
 
 #include "testkit/BattleCommandLog.h"
+#include "testkit/BattleCompanion.h"
 #include "testkit/BattleEvents.h"
 #include "testkit/BattleFormationScript.h"
 #include "testkit/BattleGroundItems.h"
@@ -85,8 +92,9 @@ class BattleScript {
   // against 赵灵儿; its talk runs from the first frame (BattleDuel.h).
   static constexpr uint8_t kDuelWarKind = 6;
   static constexpr uint8_t kAloneReport = 229, kFighterLeaves = 230;
-  // Takes "#battle", "#battle 6", "#battle5", "#siege", "#battleend",
-  // "#watch", "#array" and the events' commands; false for any other text.
+  // Takes "#battle", "#battle auto", "#battle 6", "#battle5", "#siege", "#battleend",
+  // "#watch", "#array", "#confusion 0|1" and the events' commands; false for
+  // any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // The end reports 229 and 230 and the scene reports 217-219 (the
   // request with its opcode in front); false for every other request.
@@ -112,6 +120,9 @@ class BattleScript {
   BattleStrikes Strikes;
   // The running battle's events and the answers to flight requests.
   BattleEvents Events;
+  // "#battle auto": the stand-in that automatic mode brings, and the
+  // client's nudges.
+  BattleCompanion Companion;
   // The demo battle's formation arts, and the answers to the formation
   // reports and array requests.
   BattleFormationScript Formations;

@@ -27,12 +27,22 @@ bool CheckByteRight(std::string_view request, int32_t ownId, int32_t battleSeed)
 constexpr size_t kActionBytes = 1 + 28;
 constexpr size_t kActionStampAt = 22;
 constexpr size_t kRelayedBytes = 16;
+constexpr size_t kActorAt = 1, kStateAt = 5, kMoveAt = 7, kRowAt = 12, kColumnAt = 13, kAimRowAt = 14,
+                 kAimColumnAt = 15;
 // Opcode, id (4), standing command, stamp (4), check byte.
 constexpr size_t kStandingBytes = 11;
 constexpr size_t kStandingStampAt = 6;
 // Opcode, actor (4), count, then the ids, stamp (4), check byte.
 constexpr size_t kStrikeHead = 6;
 constexpr size_t kStrikeTail = 5;
+constexpr size_t kStandingCodeAt = 5;
+
+bool IsNpcId(int32_t id) { return testkit::DemoBattleFighters::SlotOfNpcId(id) >= 0; }
+
+bool NamesSideBSlot(int32_t id) {
+  const int32_t slot = testkit::DemoBattleFighters::SlotOfNpcId(id);
+  return slot >= 0 && slot < testkit::DemoBattleFighters::kSideBSlots;
+}
 
 }  // namespace battle_strikes
 
@@ -72,20 +82,7 @@ bool BattleStrikes::Take(TestGameServer& server, const std::string& request, int
   const uint8_t opcode = static_cast<uint8_t>(request[0]);
   switch (opcode) {
     case kAction:
-      if (request.size() != s::kActionBytes) {
-        Refuse(opcode, std::to_string(request.size()) + " bytes");
-        return true;
-      }
-      if (!s::CheckByteRight(request, ownId, battleSeed)) {
-        Refuse(opcode, "wrong check byte");
-        return true;
-      }
-      if (!Stamped(request, s::kActionStampAt)) {
-        Refuse(opcode, "stamp not above the last");
-        return true;
-      }
-      Answer(server, kAction, request.substr(1, s::kRelayedBytes));
-      ++ActionsRelayed;
+      Act(server, request, ownId, battleSeed);
       return true;
     case kStanding:
       if (request.size() != s::kStandingBytes || !s::CheckByteRight(request, ownId, battleSeed) ||
@@ -94,6 +91,9 @@ bool BattleStrikes::Take(TestGameServer& server, const std::string& request, int
         return true;
       }
       ++StandingCommands;
+      if (Standings.size() < kMostKept)
+        Standings.push_back(
+            {static_cast<int32_t>(s::U32At(request, 1)), static_cast<uint8_t>(request[s::kStandingCodeAt])});
       return true;
     case kStrike:
     case kHitFrame:
@@ -102,6 +102,39 @@ bool BattleStrikes::Take(TestGameServer& server, const std::string& request, int
     default:
       return false;
   }
+}
+
+void BattleStrikes::Act(TestGameServer& server, const std::string& request, int32_t ownId, int32_t battleSeed) {
+  namespace s = battle_strikes;
+  if (request.size() != s::kActionBytes) return Refuse(kAction, std::to_string(request.size()) + " bytes");
+  if (!s::CheckByteRight(request, ownId, battleSeed)) return Refuse(kAction, "wrong check byte");
+  const int32_t actor = static_cast<int32_t>(s::U32At(request, s::kActorAt));
+  const bool npc = s::IsNpcId(actor);
+  if (npc && (!s::NamesSideBSlot(actor) || pools_.count(actor) == 0))
+    return Refuse(kAction, "actor " + std::to_string(actor) + " is no fighter of the battle");
+  if (!npc && actor != ownId) return Refuse(kAction, "actor " + std::to_string(actor) + " is not the own fighter");
+  if (!Stamped(request, s::kActionStampAt)) return Refuse(kAction, "stamp not above the last");
+  Answer(server, kAction, request.substr(1, s::kRelayedBytes));
+  ++ActionsRelayed;
+  TAction action;
+  action.actor = actor;
+  action.state = static_cast<uint8_t>(request[s::kStateAt]);
+  action.move = static_cast<int32_t>(s::U32At(request, s::kMoveAt));
+  action.row = static_cast<uint8_t>(request[s::kRowAt]);
+  action.column = static_cast<uint8_t>(request[s::kColumnAt]);
+  action.aimRow = static_cast<uint8_t>(request[s::kAimRowAt]);
+  action.aimColumn = static_cast<uint8_t>(request[s::kAimColumnAt]);
+  // A monster's blow at the own fighter's cell lands on it.
+  const auto own = pools_.find(ownId);
+  if (npc && action.aimRow == ownRow_ && action.aimColumn == ownColumn_ && own != pools_.end() && own->second.hp > 1) {
+    TPool& pool = own->second;
+    const int32_t loss = pool.maxHp * kNpcLossPercent / 100;
+    pool.hp = pool.hp > loss ? pool.hp - loss : 1;
+    action.struckOwn = true;
+    Answer(server, kStrike,
+           std::string(1, '\0') + Le32(static_cast<uint32_t>(ownId)) + Le32(static_cast<uint32_t>(pool.hp)));
+  }
+  if (Actions.size() < kMostKept) Actions.push_back(action);
 }
 
 void BattleStrikes::Strike(TestGameServer& server, const std::string& request, int32_t ownId, int32_t battleSeed) {
@@ -123,6 +156,8 @@ void BattleStrikes::Strike(TestGameServer& server, const std::string& request, i
     strike.targets.push_back(id);
     const auto it = pools_.find(id);
     if (it == pools_.end() || it->second.hp <= 0) continue;
+    // A monster's aimed action already struck the own fighter.
+    if (id == ownId && s::IsNpcId(strike.actor)) continue;
     TPool& pool = it->second;
     const int32_t loss = pool.maxHp * kLossPercent / 100;
     pool.hp = pool.hp > loss ? pool.hp - loss : 0;

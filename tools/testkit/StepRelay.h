@@ -4,10 +4,13 @@
 // as message 211 with the mover's id in front (id, row, column, and the run
 // kind when one came); the thinker's 212 (fighter id, row, column, check
 // byte, tick, run kind) goes back as message 212 (id, row, column, run
-// kind). A step cut short or with a wrong check byte is counted as refused
-// and not relayed.
+// kind). A step cut short, with a wrong check byte or, for 212, with an id
+// that names no side-B slot 0..249 is counted as refused and not relayed.
+// The steps relayed are kept for the tests.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testkit {
 
@@ -24,6 +27,15 @@ class StepRelay {
   // The last relayed message's opcode and payload.
   uint8_t LastOpcode = 0;
   std::string LastPayload;
+  // The relayed steps, oldest first (at most kMostKept): the opcode, the
+  // mover's id and the cell it steps to.
+  struct TStep {
+    uint8_t opcode = 0;
+    int32_t id = 0;
+    uint8_t row = 0, column = 0;
+  };
+  static constexpr size_t kMostKept = 512;
+  std::vector<TStep> Log;
 };
 
 }  // namespace testkit

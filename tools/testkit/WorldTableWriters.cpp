@@ -38,13 +38,14 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, i
 }
 
 std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite, uint8_t sect, int16_t nameColour,
-                          int32_t hitPoints, uint8_t terrainCost) {
-  constexpr size_t kHitPoints = 29, kMaxHitPoints = 37, kTerrainCost = 51;
+                          int32_t hitPoints, uint8_t terrainCost, uint32_t reach) {
+  constexpr size_t kHitPoints = 29, kMaxHitPoints = 37, kTerrainCost = 51, kReach = 73;
   uint8_t r[kNpcRecordSize] = {};
   PutU16(r + TNpcRecord::kId, id);
   PutU32(r + kHitPoints, static_cast<uint32_t>(hitPoints));
   PutU32(r + kMaxHitPoints, static_cast<uint32_t>(hitPoints));
   r[kTerrainCost] = terrainCost;
+  PutU32(r + kReach, reach);
   PutShortString(r + TNpcRecord::kName, 21, name);
   PutU16(r + TNpcRecord::kSprite, sprite);
   r[TNpcRecord::kSect] = sect;
@@ -57,6 +58,22 @@ std::string SiegeNpcRecords() {
   return NpcFileRecord(50001, "冲车", 10602, 0, 0, 3000) + NpcFileRecord(50021, "城门", 0, 0, 0, 2000) +
          NpcFileRecord(50022, "箭楼", 0, 0, 0, 800) + NpcFileRecord(50023, "石墙", 0, 0, 0, 500) +
          NpcFileRecord(50024, "城墙", 0, 0, 0, 1500);
+}
+
+std::string DemoMonsterNpcRecords() {
+  // Two sects, shown over the monsters; the boar's reach value (10000 and
+  // more) lets it strike from two cells, the wolf's only from the next one.
+  constexpr uint8_t kWolfSect = 33, kBoarSect = 32;  // 星宿派, 血刀门
+  constexpr uint32_t kNearReach = 0, kFarReach = 10000;
+  return NpcFileRecord(50031, "野狼", 10601, kWolfSect, 0, 120, 0, kNearReach) +
+         NpcFileRecord(50032, "山猪", 10602, kBoarSect, 0, 150, 0, kFarReach);
+}
+
+std::string CompanionNpcRecord() {
+  // The stand-in is drawn with its owner's figure: the row's sprite is never
+  // used. Its hit points are the demo role's.
+  constexpr int32_t kCompanionHitPoints = 280;
+  return NpcFileRecord(38179, "分身", 0, 0, 0, kCompanionHitPoints);
 }
 
 std::string HeadquartersNpcRecords() {
@@ -163,15 +180,12 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {300, "城里的事，找我就对了。要办什么？"}, {301, "开启钱庄"}, {302, "查看排行榜"}, {303, "治疗Q宝"},
       {304, "记录武功"}, {305, "开发Q宝生活技能"},
   };
-  // The demo battle's monsters belong to two sects, shown over them.
-  constexpr uint8_t kWolfSect = 33, kBoarSect = 32;  // 星宿派, 血刀门
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
                             NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(20004, "杂货商", 10501) +
-                            NpcFileRecord(20005, "Q宝商人", 10503) + NpcFileRecord(41264, "铁匠", 10501) +
-                            HeadquartersNpcRecords() + SiegeNpcRecords() +
-                            NpcFileRecord(50031, "野狼", 10601, kWolfSect, 0, 120) +
-                            NpcFileRecord(50032, "山猪", 10602, kBoarSect, 0, 150);
+                            NpcFileRecord(20005, "Q宝商人", 10503) + CompanionNpcRecord() +
+                            NpcFileRecord(41264, "铁匠", 10501) + HeadquartersNpcRecords() + SiegeNpcRecords() +
+                            DemoMonsterNpcRecords();
   const std::string kindsPath = platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\Npc3.Dat"));
   platform::CreateDirectories(kindsPath.substr(0, kindsPath.rfind('/')));
   if (!platform::WriteFileAtomic(kindsPath, kinds)) return false;

@@ -23,9 +23,12 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind = 
 // One scrambled 237-byte NPC record. A supplement record's name carries one
 // extra leading character that the loader drops: pass it in `name`.
 // `hitPoints` are the kind's hit points and their maximum; `terrainCost`
-// the step cost a battle object of the kind lays on its footprint.
+// the step cost a battle object of the kind lays on its footprint; `reach`
+// the 32-bit value at offset 73 that sets how near a fighter of the kind
+// must stand before it strikes (below 10000: the next cell, else two cells).
 std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite = 0, uint8_t sect = 0,
-                          int16_t nameColour = 0, int32_t hitPoints = 0, uint8_t terrainCost = 0);
+                          int16_t nameColour = 0, int32_t hitPoints = 0, uint8_t terrainCost = 0,
+                          uint32_t reach = 0);
 
 // The siege battle's NPC kinds: the ram 50001 (a structure fighter) and
 // the siege map's structures 50021-50024; the headquarters' gate 45019,
@@ -33,6 +36,12 @@ std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite 
 // keeps its records in ascending kind order (the index searches them).
 std::string SiegeNpcRecords();
 std::string HeadquartersNpcRecords();
+// The demo battle's monsters 野狼 (50031, 120 hit points, sect 33, striking
+// from the next cell) and 山猪 (50032, 150, sect 32, striking from two
+// cells), and the stand-in 分身 (38179) that fights for the own character
+// in automatic mode ("#battle auto", testkit/BattleCompanion.h).
+std::string DemoMonsterNpcRecords();
+std::string CompanionNpcRecord();
 
 // The sample NPCs of the test server's arrival maps 1000, 1001 and 1303: a smith
 // at his workshop who says idle lines, a guard (sect 13) who patrols, a
