@@ -5,7 +5,8 @@
 // Opcode 188 handles the weather order (sub-code 64), the kung-fu sequence
 // (65) and the wish lanterns (74-77); opcode 184 the sky lantern (1);
 // opcode 183 the Q-pet sub-codes of handlers/QPetMessages.h.
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h).
+// Opcode 158 starts an item's timed effect on a character of the map.
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h; opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
@@ -16,6 +17,8 @@
 #include "scene/TN_WeatherManager.h"
 #include "shell/MessageTable.h"
 #include "world/Tmek_HighLevelSkill.h"
+#include "world/Tqo_Man.h"
+#include "world/Tqo_ManManager.h"
 
 void RegisterFeatureMessages(TMessageTable& table) {
   constexpr TMessageScope kWorld = TMessageScope::World;
@@ -32,7 +35,16 @@ void RegisterFeatureMessages(TMessageTable& table) {
 }
 
 void OnOrgDissolved(const std::string& /*payload*/) {}
-void OnCharacterItemEffect(const std::string& /*payload*/) {}
+// 16-bit item at 0, three bytes the client passes over, the 32-bit
+// character id at 5. A payload too short for the id is dropped whole (the
+// dispatcher logs it); a character not on the map, or an item without an
+// effect, changes nothing.
+void OnCharacterItemEffect(const std::string& payload) {
+  TPayloadReader r(payload);
+  const uint16_t item = r.Word(0);
+  const int32_t id = r.Int32(5);
+  if (Tqo_Man* man = ManOfId(id)) man->SetItemSkillEffect(item);
+}
 void OnJail(const std::string& /*payload*/) {}
 void OnMercenary(const std::string& payload) { RouteQPetMessage(payload); }
 void OnMiscFeatures(const std::string& payload) {

@@ -52,6 +52,7 @@
 #include "world/TEffectManager.h"
 #include "world/TMapClick.h"
 #include "world/TMapDrawSink.h"
+#include "world/TROV_CooperateLight.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_BodyManager.h"
@@ -610,6 +611,9 @@ void Tqo_SceneCtrl::Draw() {
       break;
     case kBattleSceneMode:
       BattleScreenHooks.DrawFrame();
+      // The cooperative-skill light plays over the battle's frame while it
+      // exists (its last frame may free it).
+      if (ROV_CooperateLight) ROV_CooperateLight->Draw(WorkPicture);
       // A weather the scene keeps falls over the battle too.
       if (SceneWeather != 0 && WeatherManager) WeatherManager->DrawFrame();
       break;

@@ -68,6 +68,7 @@
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tmek_homeHandle.h"
 #include "world/Tqo_BodyManager.h"
+#include "world/Tqo_CachePictures.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_FindPath.h"
 #include "world/Tqo_GdItemManager.h"
@@ -92,6 +93,7 @@ const TGlobalPointer kModelGlobalPointers[] = {
     QO_GLOBAL(BonePicture),
     QO_GLOBAL(BoneSheet),
     QO_GLOBAL(CachePicDB),
+    QO_GLOBAL(CachePictures),
     QO_GLOBAL(ChineseText),
     QO_GLOBAL(Commute),
     QO_GLOBAL(Cursor),

@@ -53,3 +53,7 @@ extern uint8_t Sp_Wugon_Open;          // [SpWugon] Sp_Wugon_Open
 extern int32_t Sp_Wugon_ProcessTime;   // [SpWugon] Sp_Wugon_ProcessTime, seconds stored as ms
 extern int32_t Test_KongFuId;          // [KongFuId] Test_KongFuId; above 0 replaces fighters' skill ids
 extern int32_t Test_KongFuFSPLV;       // [KongFuFSPLV] Test_KongFuFSPLV; 0 or more sets the effect speed
+
+// The shell's test flag: while set, start-up reports missing data files with
+// message boxes (the skill effect archives). Off unless a test sets it.
+extern uint8_t TestMode;

@@ -42,9 +42,9 @@
 #include "text/FontOrderFiles.h"
 #include "text/SystemLocale.h"
 #include "windows/StandardDialogs.h"
-#include "windows/Tqo_CachePictures.h"
 #include "world/LBW_KFManager.h"
 #include "world/TEffectManager.h"
+#include "world/Tqo_CachePictures.h"
 #include "world/Tqo_RankUnion.h"
 
 namespace {

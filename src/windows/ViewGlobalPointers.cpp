@@ -71,7 +71,6 @@
 #include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tmek_ImportantMes.h"
 #include "windows/Tmek_WishWindows.h"
-#include "windows/Tqo_CachePictures.h"
 #include "windows/Tqo_ChannelForm.h"
 #include "windows/Tqo_ChannelPop.h"
 #include "windows/Tqo_ChgPasswdForm.h"
@@ -112,7 +111,6 @@ namespace {
 const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(BackHandle),
     QO_GLOBAL(BodyGaurdHandle),
-    QO_GLOBAL(CachePictures),
     QO_GLOBAL(ChannelForm),
     QO_GLOBAL(ChannelPop),
     QO_GLOBAL(CommandForm),

@@ -10,9 +10,11 @@
 #include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"
+#include "media/Tqo_MrgFile.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "text/StringTables.h"
+#include "world/LBW_KFHandle.h"
 #include "world/TROV_PureShow.h"
 
 static_assert(sizeof(TSelfMadeArt) == TSelfMadeArt::kBytes && std::is_trivially_copyable_v<TSelfMadeArt>,
@@ -148,6 +150,7 @@ void LBW_KFManager::Create() {
     LoadAttributeTable(std::string());
     WriteErrorLog(std::string(kAttributeFile) + " is missing; no skill has attributes");
   }
+  OpenEffectArchives();
   ShowTable = {};
   CreateGlobal(ProgramLifetime(), ROV_PureShow, "ROV_PureShow");
 }
@@ -296,46 +299,11 @@ int32_t LBW_KFManager::LightnessClass(int32_t skillId) const {
   return static_cast<int32_t>(std::lround(a));
 }
 
-int32_t LBW_KFManager::LoadMoveEffect(int32_t moveCode, int32_t& kind, int32_t key2, int32_t /*key3*/) {
-  LastEffectLoad = {moveCode, key2};
-  const auto known = MoveEffectKinds.find(moveCode);
-  kind = known != MoveEffectKinds.end() ? known->second : 0;
-  return 0;
-}
-
 uint8_t LBW_KFManager::SkillEffectClass(int32_t id) const {
   const int32_t digits = SkillIdDigits(id);
   if (digits != 4 && digits != 6) return 0;
   const uint8_t* r = AttributeRecord(AttributeIndexOf(CatalogueKey(id)));
   return r ? r[4] : 0;
-}
-
-bool LBW_KFManager::PlayEffectFrame(int32_t sourceX, int32_t sourceY, int32_t handle, int32_t destX, int32_t destY) {
-  if (FramePlayer) return FramePlayer(sourceX, sourceY, handle, destX, destY);
-  // Without the effect player an effect ends on its first frame, so the
-  // actions move on and report.
-  return true;
-}
-
-void LBW_KFManager::RewindEffect(int32_t /*handle*/) {}
-
-void LBW_KFManager::SetEffectSpeed(int32_t fighterId) {
-  if (fighterId > 0 && fighterId == EffectStatusOwner) {
-    for (const TEffectSpeedStatus& status : EffectStatuses) {
-      if (status.FighterId != fighterId || status.Code != 3004) continue;
-      const uint16_t v = status.Value;
-      if (v < 20) EffectSpeedFactor = 10;
-      else if (v < 40) EffectSpeedFactor = 9;
-      else if (v < 60) EffectSpeedFactor = 8;
-      else if (v < 80) EffectSpeedFactor = 6;
-      else if (v < 100) EffectSpeedFactor = 4;
-      else if (v < 300) EffectSpeedFactor = 2;
-      else if (v <= 600) EffectSpeedFactor = 0;
-      // Above 600 the factor stays as it was.
-      return;
-    }
-  }
-  EffectSpeedFactor = 10;
 }
 
 void LBW_KFManager::ResetFighterEffect(int32_t fighterId) { LastResetFighter = fighterId; }

@@ -16,12 +16,20 @@
 // Only whole records are read: a count above the file's records keeps those
 // there and logs the shortfall once per file. Searches take the first record
 // of an id in file or list order, through indexes that keep the first.
+// Create then opens the skill-effect script and picture archives, which
+// the effect cache (LoadMoveEffect) reads for the moves' effects.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+class LBW_KFHandle;
+class Tqo_MrgFile;
+
+#include "world/LightSounds.h"
 
 // A self-made art as the catalogue keeps it: the 24-byte record of the
 // server, field by field.
@@ -71,7 +79,7 @@ struct LearnRecord {
   static LearnRecord Decode(const char* record);
 };
 
-// Least version: no message fills the group skill tables (groups 1..200) or the effect-speed status list yet; no effect archives, effect cache or effect player (LoadMoveEffect answers handle 0 and the kinds of MoveEffectKinds; PlayEffectFrame finishes an effect on its first frame and draws nothing; ResetFighterEffect and RewindEffect have no effect state to reset; nothing reads EffectDelayFlag), no light-effect names
+// Least version: no message fills the group skill tables (groups 1..200) or the effect-speed status list yet; ResetFighterEffect only records the fighter (the catalogue keeps no effect state per fighter) and nothing reads EffectDelayFlag
 class LBW_KFManager {
  public:
   static constexpr size_t kNameRecordBytes = 35;
@@ -121,14 +129,66 @@ class LBW_KFManager {
   // number: the lightness class the light-foot jump reads; -1 for an id
   // without a record (or a factor out of range).
   int32_t LightnessClass(int32_t skillId) const;
-  // The name of light effect 1..120; empty today.
-  std::string LightEffectName(int32_t /*number*/) const { return std::string(); }
-  // The effect of a move: its handle index and, in `kind`, its effect kind
-  // (0..12). `key2` keeps otherwise equal requests apart, `key3` is 0.
-  // Today every move answers handle 0 and the kind MoveEffectKinds holds
-  // for it (0 when none).
+  // The sound file of light sound 1..120 (the light preview plays it); the
+  // empty text for any other number.
+  std::string LightEffectName(int32_t number) const { return LightSoundFile(number); }
+
+  // --- Skill effects: the archives and the effect cache (KFManager_Effects.cpp)
+  // Script archive n (1..10) is "dat\KKF.dat" for 1, else "dat\KKF<n>.dat";
+  // picture archive n (1..9) is "pic\KongFu.mrg" for 1, else
+  // "pic\KongFu<n>.mrg". A script entry is named by the decimal
+  // EffectEntryCode of its move.
+  static constexpr int32_t kScriptArchives = 10, kPictureArchives = 9;
+  static constexpr int32_t kLightArchive = 99;  // CurrentArchive of a built light effect
+  static constexpr int32_t kEffectEntries = 2001, kEffectRing = 2000;
+  // Past this many entries a move is found by its code alone (but 801401).
+  static constexpr int32_t kCodeAloneAfter = 250, kKeyedAlways = 801401;
+  // Opens the ten script and the nine picture archives (Create does it); in
+  // test mode a missing file is first reported with a message box ("No
+  // KKF.dat" .. "No KKF10.dat", "No Kongfu.mrg" .. "No Kongfu9.mrg").
+  void OpenEffectArchives();
+  // Archive n; nullptr outside 1..10 (1..9) or before the archives opened.
+  Tqo_MrgFile* ScriptArchive(int32_t n) const;
+  Tqo_MrgFile* PictureArchive(int32_t n) const;
+  // The script archive read last: 1..10, kLightArchive for a light effect.
+  int32_t CurrentArchive = 1;
+  // Script entries read from the archives so far.
+  int32_t ScriptReads = 0;
+
+  // The effect of a move: its handle index (for PlayEffectFrame and Handle)
+  // and, in `kind`, its effect kind (0..12; a script type without a kind,
+  // or no script at all, leaves the caller's value). `key2` keeps otherwise
+  // equal requests apart, `key3` is 0. A move met before is served from the
+  // cache; a new one gets a handle: a 7-digit move its art's built light
+  // effect, any other the script the archives hold for it ("dat\KKF10.dat"
+  // first), or else the first script of "dat\KKF.dat".
   int32_t LoadMoveEffect(int32_t moveCode, int32_t& kind, int32_t key2, int32_t key3);
-  std::map<int32_t, int32_t> MoveEffectKinds;
+  // A cached effect: the move, its keys and its script type (-1 none).
+  struct TEffectCacheEntry {
+    int32_t Move = -1, Key2 = 0, ScriptType = -1, Key3 = 0;
+  };
+  // The entry of the move and keys, or -1 after appending it at the ring
+  // position (back to 0 after 1999).
+  int32_t FindOrAddEffect(int32_t moveCode, int32_t key2, int32_t key3);
+  // The number whose decimal text names the move's script entry.
+  static int32_t EffectEntryCode(int32_t moveCode);
+  // The effect kind of a script type; a type without one gives `kind`.
+  static int32_t KindOfType(int32_t scriptType, int32_t kind);
+  // The skill-bound kinds (5527 and 5528 by the own level of the skill).
+  int32_t AdjustEffectKind(int32_t moveCode, int32_t kind) const;
+  // Empties the cache, frees every handle and clears the picture cache.
+  void ClearEffects();
+  // Handle `index`, nullptr when the cache holds none there. The handle
+  // lives with its cache entry until ClearEffects or until the ring writes
+  // that entry again.
+  LBW_KFHandle* Handle(int32_t index) const;
+  int32_t EffectHandleCount() const;
+  const std::array<TEffectCacheEntry, kEffectEntries>& EffectCache() const { return effectCache_; }
+  int32_t EffectRingPosition() const { return effectRing_; }
+  // The four light pictures of a self-made art ("1" and the stage's picture
+  // byte in three digits) from group `group`'s table (1..200) or the own
+  // server list; no record leaves `names` as they are.
+  void LightPictureNames(int32_t skillId, int32_t group, std::array<std::string, 4>& names) const;
   // The last LoadMoveEffect: the move and its key 2 (the battle screen's
   // effect owner number).
   struct TEffectLoad {
@@ -140,15 +200,26 @@ class LBW_KFManager {
   // weapon's); 0 when absent or for any other id.
   uint8_t SkillEffectClass(int32_t id) const;
 
-  // --- The effect player ---------------------------------------------------
-  // Plays one frame of effect `handle` from the source point to the
-  // destination point; true when the effect finished with this frame.
+  // --- The effect player (EffectPlayer.cpp) ---------------------------------
+  // Plays one frame of effect `handle` additively (light effects on the
+  // battle screen and the map) from the source point to the destination
+  // point; true when the effect finished with this frame, and the handle is
+  // then rewound for its next play. A handle index the cache does not hold
+  // finishes at once and draws nothing.
   bool PlayEffectFrame(int32_t sourceX, int32_t sourceY, int32_t handle, int32_t destX, int32_t destY);
-  // A frame player in place of the catalogue's own (nullptr: the own).
+  // The same with the colour-keyed copy (map effects that cover what lies
+  // below, the item effects); `flag` is passed 1 and not read.
+  bool PlayEffectFrameKeyed(int32_t sourceX, int32_t sourceY, uint8_t flag, int32_t handle, int32_t destX,
+                            int32_t destY);
+  // A frame player in place of the catalogue's own additive one (nullptr:
+  // the own).
   using TEffectFramePlayer = bool (*)(int32_t sourceX, int32_t sourceY, int32_t handle, int32_t destX, int32_t destY);
   TEffectFramePlayer FramePlayer = nullptr;
-  // Drops what is left of the effect's timing, so the next play starts it
-  // afresh.
+  // Whether a layer's top-left corner lies where the effects draw:
+  // -200 <= x <= 800 and -200 <= y <= 600.
+  static bool IsOnScreen(int32_t x, int32_t y);
+  // Starts the effect over for its next play (frame 0, the opening phase,
+  // the path built again); nothing for an index the cache does not hold.
   void RewindEffect(int32_t handle);
   // The fighter whose effect plays next: the speed factor from the status
   // list (its status 3004 when the list is that fighter's, else 10).
@@ -226,6 +297,9 @@ class LBW_KFManager {
  private:
   const TSelfMadeArt* FindOwnArt(int32_t id) const;
   const TSelfMadeArt* FindGroupArt(int32_t group, int32_t id) const;
+  LBW_KFHandle& NewHandle(int32_t entry);
+  void BuildLightEffect(LBW_KFHandle& handle, int32_t skillId);
+  int32_t BattleAdjustedKind(int32_t moveCode, int32_t scriptType, int32_t kind) const;
   int32_t AttributeIndexOf(int32_t key) const;
   void ReindexOwnArts() const;
 
@@ -238,6 +312,12 @@ class LBW_KFManager {
   std::map<int32_t, std::vector<TSelfMadeArt>> groupArts_;
   mutable std::unordered_map<uint16_t, int32_t> ownIndex_;
   mutable bool ownIndexStale_ = true;
+  std::array<std::unique_ptr<Tqo_MrgFile>, kScriptArchives> scriptArchives_;
+  std::array<std::unique_ptr<Tqo_MrgFile>, kPictureArchives> pictureArchives_;
+  std::array<TEffectCacheEntry, kEffectEntries> effectCache_{};
+  int32_t effectRing_ = 0;
+  int32_t lastAppended_ = -1;
+  std::vector<std::unique_ptr<LBW_KFHandle>> handles_;  // by cache entry
 };
 
 extern LBW_KFManager* KFManager;

@@ -1,9 +1,10 @@
 // The body pass of a map character: the figure with its pose, look and
 // status shape, and the pictures that belong to the body (glows, crowns,
 // banners, ranked and leader marks, the flying circle, the ground glow, the
-// training light, companions, auras and badges). Everything goes through
-// the current draw sink at the character's screen point (its map point
-// minus the view origin). Sheets are one column of frames unless said
+// training light, companions, auras and badges), then the skill effect
+// over them. Everything but the skill effect (which the skill catalogue's
+// effect player draws) goes through the current draw sink at the
+// character's screen point (its map point minus the view origin). Sheets are one column of frames unless said
 // otherwise; a frame outside its sheet, or an empty sheet, draws nothing.
 #include <array>
 
@@ -19,6 +20,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TNoteLog.h"
+#include "world/LBW_KFManager.h"
 #include "world/MapMarks.h"
 #include "world/TDru_CartManager.h"
 #include "world/TMapDrawSink.h"
@@ -41,6 +43,7 @@ constexpr int32_t kRaceHorseFigure = 20581;
 constexpr int32_t kCompanionFigure = 20507;
 constexpr int16_t kManDrawingNightShapePiece = 27068;
 constexpr uint8_t kNightShape = 10;
+constexpr uint8_t kMapEffectSpeed = 10;
 
 uint8_t ManDrawingSceneMode() { return SceneCtrl ? SceneCtrl->SceneMode : kManDrawingTileMode; }
 uint32_t ManDrawingNow() { return GameClockMs(); }
@@ -166,10 +169,34 @@ void Tqo_Man::Draw(int32_t viewLeft, int32_t viewTop) {
     DrawBody(viewLeft, viewTop);
   else if (BoatViewActive())
     DrawOnDeck(viewLeft, viewTop);
-  // The skill effect of a move plays here once the skill catalogue's
-  // effects exist.
+  DrawSkillEffect(viewLeft, viewTop);
   const uint32_t now = ManDrawingNow();
   SkillEffectOn = now - SkillEffectStart < SkillEffectDuration ? 1 : 0;
+}
+
+void Tqo_Man::DrawSkillEffect(int32_t viewLeft, int32_t viewTop) {
+  if (!SkillEffectOn || !KFManager) return;
+  int32_t kind = 0;
+  const int32_t handle = KFManager->LoadMoveEffect(SkillEffectId, kind, 0, 0);
+  // The map plays every effect at the normal pace, whatever a fighter's
+  // status set last.
+  KFManager->EffectSpeedFactor = kMapEffectSpeed;
+  int32_t x = X() - viewLeft, y = Y() - viewTop;
+  if (Role && Role->SpecialSceneNumber != 0) {
+    x = X();
+    y = Y();
+  } else if (BoatOwnerId != 0 && BoatViewActive()) {
+    x = DeckX - viewLeft;
+    y = DeckY - viewTop;
+  }
+  x += SkillEffectDX;
+  y += SkillEffectDY;
+  // The effect stays on one point: it starts and ends there, and loops
+  // until its time is over.
+  if (SkillEffectMode != 0)
+    KFManager->PlayEffectFrame(x, y, handle, x, y);
+  else
+    KFManager->PlayEffectFrameKeyed(x, y, 1, handle, x, y);
 }
 
 void Tqo_Man::DrawBody(int32_t viewLeft, int32_t viewTop) {

@@ -62,7 +62,6 @@ using TPieceChangedHook = std::function<void(int16_t itemId, int16_t extra, uint
 
 struct TPlayerLook;
 
-// Least version: Draw plays no skill effect of a move (it only keeps SkillEffectOn): the skill catalogue's effect scripts come with the martial-arts subsystem
 class Tqo_Man : public TMapObject {
  public:
   static constexpr int32_t kDefaultSpeed = 260;
@@ -250,6 +249,13 @@ class Tqo_Man : public TMapObject {
   void Draw(int32_t viewLeft, int32_t viewTop);
   void DrawBody(int32_t viewLeft, int32_t viewTop);
   void DrawOnDeck(int32_t viewLeft, int32_t viewTop);
+  // One frame of the skill effect SetSkillEffect started, while
+  // SkillEffectOn: the move's effect from the skill catalogue's cache at the
+  // character's point plus the effect's offset (map coordinates while the
+  // own character is in a special battle scene, the deck point's screen
+  // point in the boat view, else the screen point); mode 0 plays it keyed,
+  // any other mode additive.
+  void DrawSkillEffect(int32_t viewLeft, int32_t viewTop);
   // The status shape this frame (the candidates take turns every 2000 ms;
   // CurrentShape and ShapeSince follow), with the overrides; the deck
   // leaves out the extra shapes.

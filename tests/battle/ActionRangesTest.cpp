@@ -10,6 +10,8 @@
 #include "BattleEndWorld.h"
 #include "battle/model/WarModeHeroState.h"
 #include "scene/BattleItemRequirements.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/SkillEffectScripts.h"
 #include "world/EventFightRoles.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
@@ -44,6 +46,26 @@ class ActionRangesTest : public battle_end_test::BattleEndWorld {
     EventFightRoles() = TEventFightRoles{};
   }
   Human& Own() { return fight->sideA[0]; }
+  // "dat\KKF.dat" with a script for each move of the script type that gives
+  // its effect kind (kind 2 type 3, 3 type 5, 5 type 6, 6 type 7), and the
+  // first script "0" of type 8 (kind 0), which any other move plays.
+  void EffectKinds(const std::vector<std::pair<int32_t, int32_t>>& moveKinds) {
+    const auto typeOf = [](int32_t kind) -> uint8_t {
+      switch (kind) {
+        case 2: return 3;
+        case 3: return 5;
+        case 5: return 6;
+        case 6: return 7;
+        default: return 8;
+      }
+    };
+    testkit::MrgWriter scripts;
+    scripts.Add("0", testkit::EncodeEffectScript(testkit::OnePictureScript(8, 1, "1", 8, 8)));
+    for (const auto& [move, kind] : moveKinds)
+      scripts.Add(std::to_string(move), testkit::EncodeEffectScript(testkit::OnePictureScript(typeOf(kind), 1, "1", 8, 8)));
+    dir.Write("dat\\KKF.dat", scripts.Build());
+    KFManager->OpenEffectArchives();
+  }
   void Local(uint8_t warKind, int32_t move, int16_t level, uint8_t command = 2) {
     fight->warKind = warKind;
     Own().moveCode = move;
@@ -114,8 +136,7 @@ TEST_F(ActionRangesTest, AFirearmOnButtonThreeKeepsItsReachAfterTheSkillRules) {
 }
 
 TEST_F(ActionRangesTest, APuppetEffectReplacesTheMoveWithBandEightAndEffectKindZero) {
-  KFManager->MoveEffectKinds[261301] = 3;
-  KFManager->MoveEffectKinds[550801] = 6;
+  EffectKinds({{261301, 3}, {550801, 6}});
   struct Case {
     int32_t effect;
     int32_t move;
@@ -148,8 +169,7 @@ TEST_F(ActionRangesTest, APuppetEffectReplacesTheMoveWithBandEightAndEffectKindZ
 }
 
 TEST_F(ActionRangesTest, TheSkillRulesSetTheArea) {
-  KFManager->MoveEffectKinds[270101] = 2;
-  KFManager->MoveEffectKinds[261401] = 5;
+  EffectKinds({{270101, 2}, {261401, 5}});
   struct Case {
     const char* what;
     uint8_t warKind;
@@ -285,7 +305,7 @@ TEST_F(ActionRangesTest, WarKindNineteenTakesTheHeroOfTheWarModeWindow) {
 }
 
 TEST_F(ActionRangesTest, SideBFightersReachByKindStateAndLevel) {
-  KFManager->MoveEffectKinds[300101] = 2;
+  EffectKinds({{300101, 2}});
   struct Case {
     const char* what;
     int32_t kind;

@@ -32,6 +32,11 @@ bool CelebrationScript::Command(TestGameServer& server, const std::string& text)
     ++TeleportsSent;
     return true;
   }
+  if (text == "#effect") {
+    server.SendFrame(kItemEffect, Le16(kEffectItem) + std::string(3, '\0') + Le32(server.CharacterId));
+    ++EffectsSent;
+    return true;
+  }
   return false;
 }
 

@@ -11,6 +11,9 @@
 //   announcement ([174] sub-code 6) with its fireworks.
 // - "#teleport" starts the teleport effect of the own character ([185]
 //   sub-code 33, kind byte 1: the "九门诀").
+// - "#effect" starts the timed effect of item kEffectItem on the own
+//   character ([158]: the item, three zero bytes, the own id); the client
+//   shows skill effect 900001 over it for 45 s.
 #include <cstdint>
 #include <string>
 
@@ -30,14 +33,18 @@ class CelebrationScript {
   static constexpr uint8_t kWedding = 174;
   static constexpr int32_t kGroom = 10002;
   static constexpr int32_t kBride = 10003;
+  static constexpr uint8_t kItemEffect = 158;
+  static constexpr uint16_t kEffectItem = 40304;
 
-  // Runs "#show", "#wedding" or "#teleport"; false for any other text.
+  // Runs "#show", "#wedding", "#teleport" or "#effect"; false for any
+  // other text.
   bool Command(TestGameServer& server, const std::string& text);
 
   int ShowsSent = 0;
   int LanternsSent = 0;
   int TeleportsSent = 0;
   int WeddingsSent = 0;
+  int EffectsSent = 0;
 };
 
 }  // namespace testkit

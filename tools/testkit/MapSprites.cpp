@@ -9,6 +9,7 @@
 #include "testkit/CelebrationPictures.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
+#include "testkit/SkillEffectSamples.h"
 #include "testkit/SpriteWriter.h"
 
 namespace testkit {
@@ -412,6 +413,7 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
   MrgWriter kongFu3;
   kongFu3.Add("217", RingSheet(200, 200, 30, Rgb565(255, 200, 80)));
   AddCelebrationSprites(figures, kongFu, kongFu3);
+  AddSampleEffectPictures(kongFu);
   // The four glow pairs: soft discs, the second picture of a pair larger.
   MrgWriter masks;
   const uint16_t glowColours[4] = {Rgb565(60, 50, 20), Rgb565(20, 40, 60), Rgb565(50, 20, 50), Rgb565(20, 50, 30)};

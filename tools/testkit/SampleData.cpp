@@ -36,6 +36,7 @@
 #include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
+#include "testkit/SkillEffectSamples.h"
 #include "testkit/SkillTables.h"
 #include "testkit/SheetPictures.h"
 #include "testkit/StablePictures.h"
@@ -283,7 +284,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteSampleSceneMap(data, error)) return false;
   if (!WriteDecorationData(data, error)) return false;
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
-  if (!WriteSampleSkillShowPicture(data, error)) return false;
+  if (!WriteSampleSkillShowPicture(data, error) || !WriteSampleEffectScripts(data, error)) return false;
   if (!WriteSampleButtonLayouts(data, error)) return false;
   if (!WriteFile(SampleDataUnder(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
       !WriteFile(SampleDataUnder(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))

@@ -27,6 +27,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/CraftWindowHooks.h"
+#include "world/LBW_KFManager.h"
 #include "world/StandardDialogHooks.h"
 #include "world/TZil_ComPos.h"
 #include "world/TZil_Store.h"
@@ -193,6 +194,9 @@ void TVH::LeaveBattle() {
   FreeGlobal(&mek_MovingPic);
   BattleScreenHooks.FreeThirteenPictures();
   if (VH_Fight) {
+    // The battle's effects go with it: the effect cache, its handles and
+    // the decoded effect pictures.
+    if (KFManager) KFManager->ClearEffects();
     VH_Fight->Destroy();
     FreeGlobal(&VH_Fight);
   }

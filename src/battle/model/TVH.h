@@ -16,7 +16,7 @@
 #include "battle/model/BattleRecords.h"
 #include "battle/model/StructurePictures.h"
 
-// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; LeaveBattle leaves the skill catalogue's effect cache (the catalogue has none yet); of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
+// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
 class TVH {
  public:
   TVH();

@@ -1,3 +1,0 @@
-#include "windows/Tqo_CachePictures.h"
-
-Tqo_CachePictures* CachePictures = nullptr;
