@@ -55,5 +55,6 @@ extern int32_t Test_KongFuId;          // [KongFuId] Test_KongFuId; above 0 repl
 extern int32_t Test_KongFuFSPLV;       // [KongFuFSPLV] Test_KongFuFSPLV; 0 or more sets the effect speed
 
 // The shell's test flag: while set, start-up reports missing data files with
-// message boxes (the skill effect archives). Off unless a test sets it.
+// message boxes (the skill effect archives).
+// Least version: nothing sets TestMode yet (the shell's switch that turns test mode on is not read); tests set it
 extern uint8_t TestMode;
