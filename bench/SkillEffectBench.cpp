@@ -63,9 +63,9 @@ struct Scene {
     platform::SetClock(&clock);
     testkit::MrgWriter pictures, scripts;
     for (int i = 0; i < kLayers; ++i) pictures.Add(std::to_string(kFirstPicture + i), GlowPicture(i));
-    testkit::EffectScriptSpec script;
+    testkit::EffectScriptData script;
     script.scriptType = 0;
-    testkit::EffectFrameSpec frame;
+    testkit::EffectFrameData frame;
     for (int i = 0; i < kLayers; ++i)
       frame.layers.push_back(testkit::EffectLayerOf(std::to_string(kFirstPicture + i), kOffsets[i][0], kOffsets[i][1],
                                                     kSide, kSide));

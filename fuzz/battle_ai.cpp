@@ -59,6 +59,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "FuzzWorld.h"
 #include "battle/model/BattleAI.h"
 #include "battle/model/BattleCommands.h"
@@ -157,23 +158,13 @@ uint64_t MakeOnce() {
 }
 
 // The input read front to back; past its end every value is 0.
-class TInput {
+class TInput : public TFuzzInput {
  public:
-  TInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool More() const { return pos_ < size_; }
-  uint8_t U8() { return pos_ < size_ ? data_[pos_++] : 0; }
-  uint16_t U16() { return static_cast<uint16_t>(U8() | U8() << 8); }
-  int16_t I16() { return static_cast<int16_t>(U16()); }
-  int32_t I32() { return static_cast<int32_t>(U16() | static_cast<uint32_t>(U16()) << 16); }
+  using TFuzzInput::TFuzzInput;
   // A count or index: the byte below 250, else any 32-bit value.
   int32_t Count() {
     const uint8_t b = U8();
     return b < 250 ? b : I32();
-  }
-  // A coordinate: a byte less 2 (-2..252), or with the byte 255 any value.
-  int32_t Coord() {
-    const uint8_t b = U8();
-    return b == 255 ? I32() : b - 2;
   }
   // A side-B slot, the slots just outside the list, or any value.
   int32_t Slot() {
@@ -241,11 +232,6 @@ class TInput {
     const uint8_t b = U8();
     return b < rawFrom ? static_cast<uint8_t>(b % mod) : b;
   }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t pos_ = 0;
 };
 
 void Put16(uint8_t* row, size_t at, uint16_t v) {

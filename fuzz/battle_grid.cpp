@@ -58,6 +58,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzInput.h"
 #include "FuzzWorld.h"
 #include "battle/model/BattleCommands.h"
 #include "battle/model/BattleFormations.h"
@@ -108,18 +109,9 @@ uint64_t MakeOnce() {
 }
 
 // The input read front to back; past its end every value is 0.
-class TInput {
+class TInput : public TFuzzInput {
  public:
-  TInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool More() const { return pos_ < size_; }
-  uint8_t U8() { return pos_ < size_ ? data_[pos_++] : 0; }
-  uint16_t U16() { return static_cast<uint16_t>(U8() | U8() << 8); }
-  int16_t I16() { return static_cast<int16_t>(U16()); }
-  int32_t I32() { return static_cast<int32_t>(U16() | static_cast<uint32_t>(U16()) << 16); }
-  int32_t Coord() {
-    const uint8_t b = U8();
-    return b == 255 ? I32() : b - 2;
-  }
+  using TFuzzInput::TFuzzInput;
   int32_t Side() {
     const uint8_t b = U8();
     return b < 250 ? b % 4 : I32();
@@ -175,11 +167,6 @@ class TInput {
     const uint8_t b = U8();
     return b < 200 ? kCommands[b % 16] : U8();
   }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t pos_ = 0;
 };
 
 void FillModel(TInput& in, TVH_Fight& f) {

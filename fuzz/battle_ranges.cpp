@@ -36,6 +36,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzInput.h"
 #include "FuzzWorld.h"
 #include "battle/model/BattleRanges.h"
 #include "battle/model/BattleZones.h"
@@ -58,17 +59,9 @@ uint64_t MakeOnce() {
 }
 
 // The input read front to back; past its end every value is 0.
-class TInput {
+class TInput : public TFuzzInput {
  public:
-  TInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool More() const { return pos_ < size_; }
-  uint8_t U8() { return pos_ < size_ ? data_[pos_++] : 0; }
-  uint16_t U16() { return static_cast<uint16_t>(U8() | U8() << 8); }
-  int32_t I32() { return static_cast<int32_t>(U16() | static_cast<uint32_t>(U16()) << 16); }
-  int32_t Coord() {
-    const uint8_t b = U8();
-    return b == 255 ? I32() : b - 2;
-  }
+  using TFuzzInput::TFuzzInput;
   int32_t Side() {
     static constexpr int32_t kSides[] = {1, 2, 4, 3, 0, -1};
     const uint8_t b = U8();
@@ -79,11 +72,6 @@ class TInput {
     return b < 252 ? b : I32();
   }
   int32_t Command() { return U16() % 301; }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t pos_ = 0;
 };
 
 int64_t Abs(int64_t v) { return v < 0 ? -v : v; }

@@ -41,7 +41,7 @@ class Tqo_CachePictures {
   // Frees every picture; the list is empty.
   void Clear();
 
-  // Inspection (tests, benchmarks).
+  // What tests and benchmarks read.
   int64_t Total() const { return total_; }
   int32_t Head() const { return head_; }
   int32_t Tail() const { return tail_; }

@@ -229,7 +229,7 @@ TEST_F(BattleAITest, TheWarKindGateDrawsByKind) {
 // --- Resting ----------------------------------------------------------------------------
 
 TEST_F(BattleAITest, AWoundedFighterRestsWithCommand222AndAnEmptyGauge) {
-  TVH_Fight& f = Battle();
+  Battle();
   F().aiMode = 3;  // no first draw
   F().curHp = 9;   // 100 div 10 = 10 > 0 + 1
   ASSERT_TRUE(WantsRest(kNpc));
@@ -250,7 +250,6 @@ TEST_F(BattleAITest, AWoundedFighterRestsWithCommand222AndAnEmptyGauge) {
     EXPECT_TRUE(AskedBattleCommands().empty());
     EXPECT_EQ(F().actionGauge, 35);
   }
-  (void)f;
 }
 
 TEST_F(BattleAITest, RestingNeedsFewHitPointsAndNeverDividesByZero) {

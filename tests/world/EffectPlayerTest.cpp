@@ -645,7 +645,7 @@ class EffectPlayerCatalogue : public EffectPlayer {
  protected:
   EffectPlayerCatalogue() {
     testkit::MrgWriter scripts;
-    testkit::EffectScriptSpec script = testkit::OnePictureScript(1, 3, "100", 1, 1);
+    testkit::EffectScriptData script = testkit::OnePictureScript(1, 3, "100", 1, 1);
     scripts.Add("120301", testkit::EncodeEffectScript(script));
     EXPECT_TRUE(scripts.Write(dir.File("dat/KKF.dat")));
     testkit::MrgWriter pictures;

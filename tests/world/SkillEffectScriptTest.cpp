@@ -16,30 +16,30 @@
 namespace skill_effect_test {
 
 using testkit::EffectLayerOf;
-using testkit::EffectScriptSpec;
+using testkit::EffectScriptData;
 
 TEST_F(SkillEffectWorld, AScriptEntryLoadsFieldByField) {
-  EffectScriptSpec spec;
-  spec.header = {7, 8, 9};
-  spec.loopStart = 1;
-  spec.scriptType = 3;
-  spec.frames.resize(2);
+  EffectScriptData data;
+  data.header = {7, 8, 9};
+  data.loopStart = 1;
+  data.scriptType = 3;
+  data.frames.resize(2);
   EffectEvent event;
   event.A = -2;
   event.Text = "event";
   event.G = 70000;
-  spec.frames[0].events = {event};
-  spec.frames[0].layers = {EffectLayerOf("501", -12, 34, 60, 40, 1), EffectLayerOf("502", 5, 6, 10, 20)};
-  spec.frames[0].layers[0].Unread = 9;
-  spec.frames[1].layers = {EffectLayerOf("501", 1, 2, 60, 40)};
-  spec.frameTime = 33;
-  spec.sound1 = "120101";
-  spec.sound2 = "120102";
-  spec.sound1Frame = 1;
-  spec.sound2Frame = -1;
+  data.frames[0].events = {event};
+  data.frames[0].layers = {EffectLayerOf("501", -12, 34, 60, 40, 1), EffectLayerOf("502", 5, 6, 10, 20)};
+  data.frames[0].layers[0].Unread = 9;
+  data.frames[1].layers = {EffectLayerOf("501", 1, 2, 60, 40)};
+  data.frameTime = 33;
+  data.sound1 = "120101";
+  data.sound2 = "120102";
+  data.sound1Frame = 1;
+  data.sound2Frame = -1;
   LBW_KFHandle h;
   EffectsOption(true);
-  h.LoadBytes(testkit::EncodeEffectScript(spec), "120301");
+  h.LoadBytes(testkit::EncodeEffectScript(data), "120301");
 
   EXPECT_EQ(h.Header, (std::array<uint8_t, 3>{7, 8, 9}));
   EXPECT_EQ(h.LoopStart, 1);
@@ -97,10 +97,10 @@ TEST_F(SkillEffectWorld, OnlyTheListedNamesAreForcedEffects) {
 }
 
 TEST_F(SkillEffectWorld, CountsThatRunPastTheEntryEndTheLoadWithWhatWasRead) {
-  EffectScriptSpec spec = testkit::OnePictureScript(1, 3, "501", 8, 8);
-  spec.frames[1].layers.push_back(EffectLayerOf("502", 0, 0, 8, 8));
-  spec.frameTime = 40;
-  const std::string whole = testkit::EncodeEffectScript(spec);
+  EffectScriptData data = testkit::OnePictureScript(1, 3, "501", 8, 8);
+  data.frames[1].layers.push_back(EffectLayerOf("502", 0, 0, 8, 8));
+  data.frameTime = 40;
+  const std::string whole = testkit::EncodeEffectScript(data);
   // Header 6; frame 0: counts 2 + one layer 75 = offset 83; frame 1 at 83:
   // counts, two layers (to 235); frame 2 at 235 (to 312); the tail to 442.
   ASSERT_EQ(whole.size(), 442u);
@@ -167,12 +167,12 @@ TEST_F(SkillEffectWorld, TheEffectsOptionDecidesWhetherThePicturesAreResolved) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     EffectsOption(c.option);
-    EffectScriptSpec spec;
-    spec.frames.resize(2);
-    for (const std::string& p : c.firstFrame) spec.frames[0].layers.push_back(EffectLayerOf(p, 0, 0, 8, 8));
-    spec.frames[1].layers.push_back(EffectLayerOf("503", 0, 0, 8, 8));
+    EffectScriptData data;
+    data.frames.resize(2);
+    for (const std::string& p : c.firstFrame) data.frames[0].layers.push_back(EffectLayerOf(p, 0, 0, 8, 8));
+    data.frames[1].layers.push_back(EffectLayerOf("503", 0, 0, 8, 8));
     LBW_KFHandle h;
-    h.LoadBytes(testkit::EncodeEffectScript(spec), c.name);
+    h.LoadBytes(testkit::EncodeEffectScript(data), c.name);
     EXPECT_EQ(!h.Pictures.empty(), c.prepared);
     EXPECT_EQ(h.PictureKeys[0].Slot == 0, c.prepared) << "the keys are marked free only when prepared";
   }
@@ -217,12 +217,12 @@ TEST_F(SkillEffectWorld, LayersOfOnePictureShareASlotAndEachHandleCountsFromZero
   WriteArchive("pic\\KongFu4.mrg", {{"701", Picture(4, 4)}, {"702", Picture(4, 4)}});
   Open();
   EffectsOption(true);
-  EffectScriptSpec spec = testkit::OnePictureScript(1, 2, "701", 8, 8);
-  spec.frames[0].layers.push_back(EffectLayerOf("702", 0, 0, 8, 8));
-  spec.frames[1].layers.push_back(EffectLayerOf("702", 3, 3, 8, 8));
+  EffectScriptData data = testkit::OnePictureScript(1, 2, "701", 8, 8);
+  data.frames[0].layers.push_back(EffectLayerOf("702", 0, 0, 8, 8));
+  data.frames[1].layers.push_back(EffectLayerOf("702", 3, 3, 8, 8));
   for (int round = 0; round < 2; ++round) {
     LBW_KFHandle h;
-    h.LoadBytes(testkit::EncodeEffectScript(spec), "120301");
+    h.LoadBytes(testkit::EncodeEffectScript(data), "120301");
     ASSERT_EQ(h.Pictures.size(), 2u);
     EXPECT_EQ(h.Pages[0].Layers[0].Slot, 0);
     EXPECT_EQ(h.Pages[0].Layers[1].Slot, 1);
@@ -247,14 +247,14 @@ TEST_F(SkillEffectWorld, EachResolvedLayerKeepsItsOwnSlotWhereverEmptyLayersStan
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EffectScriptSpec spec;
-    spec.frames.resize(1);
+    EffectScriptData data;
+    data.frames.resize(1);
     for (const std::string& n : c.names) {
-      spec.frames[0].layers.push_back(EffectLayerOf(n, 0, 0, 8, 8));
-      spec.frames[0].layers.back().Slot = 7;  // what the file holds; resolving overwrites it
+      data.frames[0].layers.push_back(EffectLayerOf(n, 0, 0, 8, 8));
+      data.frames[0].layers.back().Slot = 7;  // what the file holds; resolving overwrites it
     }
     LBW_KFHandle h;
-    h.LoadBytes(testkit::EncodeEffectScript(spec), "120301");
+    h.LoadBytes(testkit::EncodeEffectScript(data), "120301");
     for (size_t i = 0; i < c.slots.size(); ++i) EXPECT_EQ(h.Pages[0].Layers[i].Slot, c.slots[i]) << i;
     EXPECT_EQ(h.Pages[0].ResolvedCount, 2);
   }
@@ -262,13 +262,13 @@ TEST_F(SkillEffectWorld, EachResolvedLayerKeepsItsOwnSlotWhereverEmptyLayersStan
 
 TEST_F(SkillEffectWorld, AfterAHundredPicturesAnOverwrittenKeyResolvesAsANewPicture) {
   EffectsOption(true);
-  EffectScriptSpec spec;
-  spec.frames.resize(1);
-  for (int i = 0; i < 101; ++i) spec.frames[0].layers.push_back(EffectLayerOf(std::to_string(1000 + i), 0, 0, 8, 8));
-  spec.frames[0].layers.push_back(EffectLayerOf("1000", 0, 0, 8, 8));  // its key was the first overwritten
-  spec.frames[0].layers.push_back(EffectLayerOf("1050", 0, 0, 8, 8));  // still keyed
+  EffectScriptData data;
+  data.frames.resize(1);
+  for (int i = 0; i < 101; ++i) data.frames[0].layers.push_back(EffectLayerOf(std::to_string(1000 + i), 0, 0, 8, 8));
+  data.frames[0].layers.push_back(EffectLayerOf("1000", 0, 0, 8, 8));  // its key was the first overwritten
+  data.frames[0].layers.push_back(EffectLayerOf("1050", 0, 0, 8, 8));  // still keyed
   LBW_KFHandle h;
-  h.LoadBytes(testkit::EncodeEffectScript(spec), "120301");
+  h.LoadBytes(testkit::EncodeEffectScript(data), "120301");
   EXPECT_EQ(h.Pages[0].Layers[101].Slot, 101);
   EXPECT_EQ(h.Pages[0].Layers[102].Slot, 50);
   EXPECT_EQ(h.Pictures.size(), 102u);

@@ -34,11 +34,11 @@ class SkillEffectWorld : public skill_test::SkillCatalogueWorld {
   void EffectsOption(bool on) { GameSet->OptionSwitches[11] = on ? 1 : 0; }
   // A script of one frame whose layers show the pictures.
   static std::string Script(uint8_t type, const std::vector<std::string>& pictures) {
-    testkit::EffectScriptSpec spec;
-    spec.scriptType = type;
-    spec.frames.resize(1);
-    for (const std::string& p : pictures) spec.frames[0].layers.push_back(testkit::EffectLayerOf(p, 0, 0, 8, 8));
-    return testkit::EncodeEffectScript(spec);
+    testkit::EffectScriptData layout;
+    layout.scriptType = type;
+    layout.frames.resize(1);
+    for (const std::string& p : pictures) layout.frames[0].layers.push_back(testkit::EffectLayerOf(p, 0, 0, 8, 8));
+    return testkit::EncodeEffectScript(layout);
   }
   // Loads the move and answers its kind (starting from `kind`).
   int32_t KindOf(int32_t move, int32_t kind = -1, int32_t key2 = 0) {

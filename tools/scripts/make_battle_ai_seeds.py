@@ -99,19 +99,19 @@ def hp(v):
 def target(v):
     if -1 <= v < 249:
         return u8(v + 1)
-    special = {500: 250, 1501: 251, -2: 252}
-    if v in special:
-        return u8(special[v])
+    marked = {500: 250, 1501: 251, -2: 252}
+    if v in marked:
+        return u8(marked[v])
     if 0 <= v <= 0xFFFF:
         return u8(253) + u16(v)
     return u8(254) + i32(v)
 
 
 def npc_row(v):
-    special = {-1: 200, 10000: 210, 10001: 220, 65535: 230}
+    marked = {-1: 200, 10000: 210, 10001: 220, 65535: 230}
     if 0 <= v <= 5:
         return u8(v)
-    return u8(special[v]) if v in special else u8(240) + i32(v)
+    return u8(marked[v]) if v in marked else u8(240) + i32(v)
 
 
 def header(war=2, map_id=0, flags=1, knock_out=0, state=0, last=60, count_a=250, count_b=250, objects=0,
@@ -291,7 +291,7 @@ def seeds():
         + crowd(40, 40, 0x21) + fighters() + objects()
         + SIDE_B_STEP + REFILL + SIDE_B_STEP + think(0) + think(5) + choose(7) + act(8, 3) + wander(9)
         + REFILL + SIDE_B_STEP)
-    yield "skilled_npcs_specials", (
+    yield "skilled_npcs_skill_moves", (
         header(war=2, last=80, count_a=12, count_b=12, random=bytes(range(0, 64, 3)))
         + npc_rows(SKILLED_ROW, SKILLED_ROW, HEALER_ROW, PLAIN_ROW) + terrain()
         + crowd(12, 12, 0x00)

@@ -91,8 +91,8 @@ EffectLayer FrameLayer(int32_t picture, int frame, int32_t side, int16_t dx, int
   return l;
 }
 
-EffectScriptSpec TravellingScript() {
-  EffectScriptSpec s;
+EffectScriptData TravellingScript() {
+  EffectScriptData s;
   s.scriptType = 1;
   s.loopStart = 2;
   s.frameTime = 40;
@@ -100,28 +100,28 @@ EffectScriptSpec TravellingScript() {
   s.sound1Frame = 1;
   // Opening: the ring gathers round the spark at the attacker.
   for (int f = 0; f < 3; ++f) {
-    EffectFrameSpec frame;
+    EffectFrameData frame;
     frame.layers = {FrameLayer(kSampleSparkPicture, f, 32, 0, 0), FrameLayer(kSampleRingPicture, 2 - f, 96, 0, 0)};
     s.frames.push_back(frame);
   }
   // Travelling: the spark turns as it flies.
   for (int f = 0; f < 4; ++f) {
-    EffectFrameSpec frame;
+    EffectFrameData frame;
     frame.layers = {FrameLayer(kSampleSparkPicture, f, 32, 0, 0)};
     s.frames.push_back(frame);
   }
   return s;
 }
 
-EffectScriptSpec SpreadingScript() {
-  EffectScriptSpec s;
+EffectScriptData SpreadingScript() {
+  EffectScriptData s;
   s.scriptType = 3;
   s.loopStart = 1;
   s.frameTime = 50;
   s.sound1 = "391308b";
   s.sound1Frame = 0;
   for (int f = 0; f < 7; ++f) {
-    EffectFrameSpec frame;
+    EffectFrameData frame;
     frame.layers = {FrameLayer(kSampleRingPicture, std::min(f, 5), 96, 0, 0)};
     if (f >= 2) frame.layers.push_back(FrameLayer(kSampleSparkPicture, f % 4, 32, 0, 0));
     s.frames.push_back(frame);
@@ -129,8 +129,8 @@ EffectScriptSpec SpreadingScript() {
   return s;
 }
 
-EffectScriptSpec ItemEffectScript() {
-  EffectScriptSpec s;
+EffectScriptData ItemEffectScript() {
+  EffectScriptData s;
   s.scriptType = 0;
   s.loopStart = 0;
   s.frameTime = 100;
@@ -138,7 +138,7 @@ EffectScriptSpec ItemEffectScript() {
   // it, so the glow's eight frames all show; two sparks twinkle beside it
   // now and then.
   for (int f = 0; f < 9; ++f) {
-    EffectFrameSpec frame;
+    EffectFrameData frame;
     frame.layers = {FrameLayer(kSampleGlowPicture, f % 8, kSampleGlowSide, 0, 0)};
     if (f % 3 == 1) {
       frame.layers.push_back(FrameLayer(kSampleSparkPicture, f % 4, 32, -22, -14));

@@ -42,7 +42,7 @@ void PutLayer(std::string& out, const EffectLayer& l) {
 
 }  // namespace effect_script_writer
 
-std::string EncodeEffectScript(const EffectScriptSpec& script) {
+std::string EncodeEffectScript(const EffectScriptData& script) {
   using namespace effect_script_writer;
   std::string out;
   for (uint8_t b : script.header) out.push_back(static_cast<char>(b));
@@ -51,8 +51,8 @@ std::string EncodeEffectScript(const EffectScriptSpec& script) {
   const size_t frames = std::clamp<size_t>(script.frames.size(), 1, 256);
   out.push_back(static_cast<char>(frames - 1));
   for (size_t f = 0; f < frames; ++f) {
-    const EffectFrameSpec empty;
-    const EffectFrameSpec& frame = f < script.frames.size() ? script.frames[f] : empty;
+    const EffectFrameData empty;
+    const EffectFrameData& frame = f < script.frames.size() ? script.frames[f] : empty;
     const size_t layers = std::min<size_t>(frame.layers.size(), 255), events = std::min<size_t>(frame.events.size(), 255);
     out.push_back(static_cast<char>(layers));
     out.push_back(static_cast<char>(events));
@@ -80,12 +80,12 @@ EffectLayer EffectLayerOf(const std::string& name, int16_t dx, int16_t dy, int32
   return l;
 }
 
-EffectScriptSpec OnePictureScript(uint8_t scriptType, int frames, const std::string& name, int32_t width,
+EffectScriptData OnePictureScript(uint8_t scriptType, int frames, const std::string& name, int32_t width,
                                   int32_t height) {
-  EffectScriptSpec s;
+  EffectScriptData s;
   s.scriptType = scriptType;
   s.frames.resize(static_cast<size_t>(std::max(frames, 1)));
-  for (EffectFrameSpec& f : s.frames) f.layers.push_back(EffectLayerOf(name, 0, 0, width, height));
+  for (EffectFrameData& f : s.frames) f.layers.push_back(EffectLayerOf(name, 0, 0, width, height));
   return s;
 }
 

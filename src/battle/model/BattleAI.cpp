@@ -12,6 +12,7 @@
 #include "battle/model/FighterFilling.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProgramRandom.h"
+#include "media/LittleEndian.h"
 #include "world/LBW_KFManager.h"
 #include "world/Tqo_Role.h"
 
@@ -36,7 +37,7 @@ constexpr int32_t kWeaponPlace = 6;
 // Classes of lastTargetClass.
 constexpr uint8_t kSideAFighter = 1, kSideBFighter = 2, kObject = 3, kStructure = 4;
 // Commands begun (actionState).
-constexpr uint8_t kWalking = 1, kAttack = 2, kSpecial = 3, kHiddenWeapon = 4, kPoison = 5, kHeal = 6;
+constexpr uint8_t kAttack = 2, kSpecial = 3, kHiddenWeapon = 4, kPoison = 5, kHeal = 6;
 constexpr int32_t kHiddenWeaponMove = 801401, kPoisonMove = 800901, kHealMove = 801001;
 
 // NPC record fields the decisions read.
@@ -45,8 +46,6 @@ constexpr size_t kRowWeaponClass = 81;
 constexpr size_t kRowSkills[] = {123, 127, 131};  // each followed by its level
 
 bool In(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-
-uint16_t U16(const uint8_t* row, size_t at) { return static_cast<uint16_t>(row[at] | row[at + 1] << 8); }
 
 // Kinds the rest and target rules name.
 bool IsObjectSeeker(int32_t kind) { return kind == 44001 || kind == 44002 || kind == 44008; }
@@ -379,11 +378,11 @@ bool TrySpecial(TThinker& t, int32_t tryNumber) {
   } else {
     size_t at = kRowSkills[0];
     if (!IsFixedSkillKind(F.characterId)) {
-      if (U16(row, kRowSkills[tryNumber]) == 0) F.skillTry = 0;
+      if (Le16(row + kRowSkills[tryNumber]) == 0) F.skillTry = 0;
       at = kRowSkills[std::min<size_t>(F.skillTry, 2)];
     }
-    const int32_t skill = U16(row, at);
-    const int32_t level = U16(row, at + 2);
+    const int32_t skill = Le16(row + at);
+    const int32_t level = Le16(row + at + 2);
     int32_t stage = KFManager ? KFManager->StageAtLevel(skill, level) : 0;
     if (!IsFixedSkillKind(F.characterId) && t.f.IsKillArenaScene()) stage = 1;
     F.moveCode = skill * 100 + stage;
@@ -430,13 +429,13 @@ void ChooseCommand(TThinker& t, int32_t distance) {
   if (In(kind, 44003, 44999) || In(kind, 41391, 41399)) F.actionState = kSpecial;
   if (F.status[kSilenced] != 0) F.actionState = kAttack;
   if (ownCompanion && emptyButton) F.actionState = kAttack;
-  if (U16(row, kRowSkills[0]) == 0) F.actionState = kAttack;
+  if (Le16(row + kRowSkills[0]) == 0) F.actionState = kAttack;
 
   bool found = false;
   if (F.actionState == kSpecial)
     for (int32_t n = 0; n < kSpecialTries && !found; ++n) found = TrySpecial(t, n);
   if (F.actionState != kSpecial || !found) {
-    const uint16_t a = U16(row, kRowPoisonWeight), b = U16(row, kRowAttackWeight), c = U16(row, kRowHiddenWeight);
+    const uint16_t a = Le16(row + kRowPoisonWeight), b = Le16(row + kRowAttackWeight), c = Le16(row + kRowHiddenWeight);
     if (a >= b && a >= c) F.actionState = kPoison;
     if (c >= b && c >= a) F.actionState = kHiddenWeapon;
     if (kind <= 56000 && b >= a && b >= c) F.actionState = kAttack;

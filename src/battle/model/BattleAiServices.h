@@ -24,7 +24,7 @@ void SetBoatBattleState(uint8_t state);
 // War kind 4's objects; run once by the battle-map set-up.
 void SetUpWarKind4Objects();
 
-// Least version: FollowOffsetBehind and FollowOffsetBeside keep the owner's cell
+// Least version: FollowOffsetBehind and FollowOffsetBeside keep the owner's cell (the followers' places behind and beside their owner by its facing are not built)
 // The follower's place behind (follow mode 5) or beside (modes 4, 6, 7)
 // its owner, from the owner's cell.
 void FollowOffsetBehind(uint8_t ownerFacing, int32_t& row, int32_t& col);

@@ -5,6 +5,7 @@
 
 #include "battle/model/FighterFilling.h"
 #include "battle/model/TVH_Fight.h"
+#include "media/LittleEndian.h"
 #include "world/NpcTable.h"
 #include "world/Tqo_Role.h"
 
@@ -183,18 +184,16 @@ constexpr TModePreset kModePresets[] = {
 constexpr uint8_t kWideWarKind = 29;
 constexpr uint8_t kWideRange = 40;
 
-uint32_t U16(const uint8_t* row, size_t at) { return static_cast<uint32_t>(row[at] | row[at + 1] << 8); }
-uint32_t U32(const uint8_t* row, size_t at) { return U16(row, at) | U16(row, at + 2) << 16; }
 
 // The engage range the fighter's NPC record gives: 1 or 2 by its reach
 // value, or the level band of its skills when both its attributes and its
 // skills are high.
 uint8_t EngageFromRecord(int32_t npcIndex) {
   const uint8_t* row = NpcRowBytes(npcIndex);
-  uint8_t engage = U32(row, kRowReach) < kNearReachBelow ? 1 : 2;
+  uint8_t engage = Le32(row + kRowReach) < kNearReachBelow ? 1 : 2;
   int32_t attributes = 0, levels = 0;
-  for (int i = 0; i < kAttributeCount; ++i) attributes += static_cast<int32_t>(U16(row, kRowAttributes + 2 * i));
-  for (size_t at : kRowSkillLevels) levels += static_cast<int32_t>(U16(row, at));
+  for (int i = 0; i < kAttributeCount; ++i) attributes += static_cast<int32_t>(Le16(row + kRowAttributes + 2 * i));
+  for (size_t at : kRowSkillLevels) levels += static_cast<int32_t>(Le16(row + at));
   const int32_t averageAttribute = attributes / kAttributeCount;
   const int32_t averageLevel = levels / static_cast<int32_t>(std::size(kRowSkillLevels));
   if (averageAttribute > kStrongAttributes && averageLevel > kStrongLevels)
