@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "NullDrawSink.h"
+#include "testkit/NullDrawSink.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "media/TRect.h"

@@ -1,8 +1,9 @@
 // The battle screen's fighter list of 250 players and 250 NPCs (three-layer
 // players, one-layer monster figures on the 800 x 600 work picture) against
 // the same 500 figure draws made straight through the compositor. The
-// list's own work (rules, look lookups, map characters) must keep it at
-// most 1.2 x the compositor's time. Meaningful only in a Release build.
+// list's own work (building and sorting the slots, rules, look lookups, map
+// characters) must keep it at most 1.2 x the compositor's time. Meaningful
+// only in a Release build.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -89,6 +90,8 @@ void BM_FighterList250Players250Npcs(benchmark::State& state) {
   FullBattle battle;
   ProductionDrawSink().SetTarget(&battle.work);
   for (auto _ : state) {
+    // A frame's list: built, sorted by depth and drawn.
+    VH->BuildDrawList();
     VH->DrawFighterList();
     benchmark::DoNotOptimize(battle.work.Pixel(400, 300));
   }

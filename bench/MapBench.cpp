@@ -10,7 +10,7 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "NullDrawSink.h"
+#include "testkit/NullDrawSink.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "media/DataFolders.h"

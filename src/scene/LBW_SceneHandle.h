@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "scene/RecordSlots.h"
+#include "scene/TSceneElement.h"
 
 class TElmHandle;
 class TGroundHandle;
@@ -42,11 +43,6 @@ class TScenePictureArchives;
 class Tqo_MrgFile;
 class Tqo_PlainPic;
 
-// A listed layer-3 element and its depth key.
-struct TSceneElement {
-  int32_t Index = 0;
-  int32_t DepthKey = 0;
-};
 
 // One battle area: its left and top edge (AnchorX, AnchorY) and its right
 // and bottom edge (PointX, PointY) in scene pixels and a square of

@@ -47,8 +47,9 @@ TZil_KDraw* DiamondRenderer(uint8_t sceneMode) {
   return Zil_KDraw;
 }
 
-void TZil_KDraw::DrawItem(size_t index, int32_t ox, int32_t oy) {
+void TZil_KDraw::DrawItem(size_t index, int32_t ox, int32_t oy, uint8_t light) {
   DrawnItems.push_back(std::to_string(index) + " " + std::to_string(ox) + " " + std::to_string(oy));
+  DrawnItemLights.push_back(light);
 }
 
 void TZil_KDraw::DrawCell(int32_t row, int32_t column, int32_t ox, int32_t oy) {

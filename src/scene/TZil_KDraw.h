@@ -76,15 +76,18 @@ class TZil_KDraw {
   struct TVisibleItem {
     int32_t ZoneItem = 0;
     int32_t Object = 0;
+    int32_t Y = 0;  // the item's depth: its anchor's map y
   };
   std::vector<TVisibleItem> VisibleItems;
   uint8_t FrameByte = 0;
-  // Draws visible item `index`, or the cell (row, column) of the zone, at
-  // the view origin (ox, oy).
-  void DrawItem(size_t index, int32_t ox, int32_t oy);
+  // Draws visible item `index` with a light state (0 plain, 6, 8 or 10 lit),
+  // or the cell (row, column) of the zone, at the view origin (ox, oy).
+  void DrawItem(size_t index, int32_t ox, int32_t oy, uint8_t light);
   void DrawCell(int32_t row, int32_t column, int32_t ox, int32_t oy);
-  // What the drawing was asked for, as "index ox oy" and "row column ox oy".
+  // What the drawing was asked for, as "index ox oy" and "row column ox oy",
+  // and the light state of each item drawn.
   std::vector<std::string> DrawnItems, DrawnCells;
+  std::vector<uint8_t> DrawnItemLights;
 
   // The item search of a battle: FoundCount and FoundItems[0..FoundCount)
   // name the items (item i is battle object i) whose footprint holds the

@@ -6,8 +6,6 @@
 #include <cstdio>
 
 #include "battle/model/BattleScreenHooks.h"
-#include "battle/model/TVH.h"
-#include "battle/model/TVH_Fight.h"
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
@@ -474,10 +472,8 @@ void Tqo_SceneCtrl::Update() {
       UpdateWorldModes();
       break;
     case kBattleSceneMode:
-      // The battle's logic frame: the battle map is set up once, the model
-      // runs its frame, and a decided battle returns to the map.
-      if (VH) VH->SetUpBattleMap();
-      if (VH_Fight && VH_Fight->AutomationFrame() != 0) ReturnFromBattle();
+      // The battle screen's logic frame; a decided battle returns to the map.
+      if (BattleScreenHooks.LogicFrame()) ReturnFromBattle();
       break;
     case kMiniGameMode:
       UpdateMiniGame();

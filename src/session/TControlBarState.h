@@ -96,6 +96,20 @@ class TControlBarState {
   // button is enabled there, and the second verse list stays on the screen
   // without its twelve-second countdown.
   uint8_t ContestFlag = 0;
+  // War kind 14's lit grid points: four lists of 15 (column, row, on)
+  // entries. Battle map 211400 reads the first list in point mode 0 and the
+  // second in point mode 1 (while ContestFlag is set or for twelve seconds
+  // from PointListStart, game clock ms); battle map 211200 reads the third
+  // and battle map 1713300 the fourth.
+  // Least version: nothing fills the point lists, the point mode and its start time yet (the contest messages that carry them are not built); tests set them
+  static constexpr int kPointLists = 4;
+  static constexpr int kPointsPerList = 15;
+  struct TLitPoint {
+    uint8_t Column = 0, Row = 0, On = 0;
+  };
+  std::array<std::array<TLitPoint, kPointsPerList>, kPointLists> PointLists{};
+  uint8_t PointMode = 0;
+  uint32_t PointListStart = 0;
   // The switch flags 1..22 of the contests; SwitchFlags[0] is flag 1.
   std::array<uint8_t, kSwitchFlags> SwitchFlags{};
   // Least version: no message sets the item timers and the wound values; tests set them

@@ -1,4 +1,4 @@
-// The fighter list and the sprites of players, NPCs and companions, read
+// The fighter slots and the sprites of players, NPCs and companions, read
 // through a recording draw sink: which figure, where, with which action,
 // colour effect and selection.
 #include <gtest/gtest.h>
@@ -66,6 +66,7 @@ class FighterSpritesTest : public battle_screen_test::BattleScreenWorld {
       h->fighterId = id;
       h->look1 = look1;
     }
+    f.combined[static_cast<size_t>(slot)].combinedSide = 1;
     return f.combined[static_cast<size_t>(slot)];
   }
   // An NPC of `kind` at combined entry i (side-B slot i - countA).
@@ -76,6 +77,7 @@ class FighterSpritesTest : public battle_screen_test::BattleScreenWorld {
       h->fighterId = kNpcFighter + i;
       h->npcIndex = NpcIndexOf(kind);
     }
+    f.combined[static_cast<size_t>(i)].combinedSide = 2;
     return f.combined[static_cast<size_t>(i)];
   }
 
@@ -285,7 +287,7 @@ TEST_F(FighterSpritesTest, ThePlayerFigureCarriesTheMapCharactersWeaponIntoItsRe
   EXPECT_EQ(f.buttonsChanged, 1);
 }
 
-TEST_F(FighterSpritesTest, TheListDrawsEachListedFighterAtItsFootPoint) {
+TEST_F(FighterSpritesTest, EachListSlotDrawsItsFighterAtItsFootPoint) {
   TVH_Fight& f = Battle(1, 2, 3);
   f.viewX = -10;
   f.viewY = -20;
@@ -293,15 +295,20 @@ TEST_F(FighterSpritesTest, TheListDrawsEachListedFighterAtItsFootPoint) {
   own.drawX = 100;
   own.drawY = 200;
   Man(kOtherId);
-  PlayerAt(f, 1, kOtherId).warByte1 = 1;  // not listed
+  PlayerAt(f, 1, kOtherId);
+  f.sideA[1].inUse = 0;  // its side record is gone: not drawn
   Human& npc = NpcAt(f, 2, 700);
   npc.drawX = 300;
   npc.drawY = 50;
   Human& companion = NpcAt(f, 3, 38520);
   companion.ownerId = kOwnId;
   companion.ownerSlot = 0;
-  NpcAt(f, 4, 901).fallen = 1;  // not listed
-  VH->DrawFighterList();
+  NpcAt(f, 4, 901).fallen = 1;  // fallen and no structure: no sprite
+  // Slot numbers differ from the entry indexes: a slot draws the entry it holds.
+  for (int32_t i = 0; i < 5; ++i) {
+    f.drawSlots[static_cast<size_t>(20 - i)] = {0, i};
+    VH->DrawListEntry(20 - i);
+  }
   ASSERT_EQ(sink.Of("player").size(), 2u);
   EXPECT_EQ(sink.Of("player")[0].X, 220);
   EXPECT_EQ(sink.Of("player")[0].Y, 280);
@@ -311,37 +318,41 @@ TEST_F(FighterSpritesTest, TheListDrawsEachListedFighterAtItsFootPoint) {
   EXPECT_EQ(sink.Of("figure")[0].Y, 130);
 }
 
-TEST_F(FighterSpritesTest, TheListStepsThePictureEffectsEvery100Ms) {
+TEST_F(FighterSpritesTest, TheEntryStepsThePictureEffectsOnlyAfterMoreThan100Ms) {
   TVH_Fight& f = Battle(1, 1, 0);
   PlayerAt(f, 0, kOwnId);
+  f.drawSlots[0] = {0, 0};
   f.sideA[0].effectA = 1;
   f.sideA[0].effectAFrame = 21;
-  VH->DrawFighterList();
+  VH->DrawListEntry(0);
   const int16_t first = f.sideA[0].effectAFrame;
-  VH->DrawFighterList();
-  EXPECT_EQ(f.sideA[0].effectAFrame, first);
+  EXPECT_EQ(first, 22);
   Advance(100);
-  VH->DrawFighterList();
+  VH->DrawListEntry(0);
+  EXPECT_EQ(f.sideA[0].effectAFrame, first);
+  Advance(1);
+  VH->DrawListEntry(0);
   EXPECT_EQ(f.sideA[0].effectAFrame, first + 1);
-  // Cleared once its frame reaches 30.
+  // The sprite ends it once its frame reaches 30.
   for (int n = 0; n < 12; ++n) {
-    Advance(100);
-    VH->DrawFighterList();
+    Advance(101);
+    VH->DrawListEntry(0);
   }
   EXPECT_EQ(f.sideA[0].effectA, 0);
 }
 
-TEST_F(FighterSpritesTest, AFallenStructureStartsFadingAt250AndLeavesTheListBelow11) {
+TEST_F(FighterSpritesTest, AFallenStructureStartsFadingAt250AndIsNotDrawnBelow11) {
   TVH_Fight& f = Battle(8, 1, 1);
   Human& s = NpcAt(f, 1, 50001);
   s.fallen = 1;
   f.sideB[0].fallen = 1;
-  VH->DrawFighterList();
+  f.drawSlots[3] = {0, 1};
+  VH->DrawListEntry(3);
   EXPECT_GE(f.sideB[0].fadeLevel, 245);
+  EXPECT_LT(f.sideB[0].fadeLevel, 250);  // drawn once, lowered by its sprite
   f.sideB[0].fadeLevel = 10;
-  const uint8_t before = f.sideB[0].fadeLevel;
-  VH->DrawFighterList();
-  EXPECT_EQ(f.sideB[0].fadeLevel, before);  // no longer drawn, so no longer lowered
+  VH->DrawListEntry(3);
+  EXPECT_EQ(f.sideB[0].fadeLevel, 10);  // no longer drawn, so no longer lowered
 }
 
 TEST_F(FighterSpritesTest, JumpingPlayersCarryTheirLabelAndSleepersTheirText) {

@@ -444,6 +444,14 @@ TEST_F(WeatherTest, ABattleFrameDrawsTheFogAndTheSceneKeptWeather) {
   InstallBattleScreenHooks();
   SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
   CreateGlobal(StageLifetime(), mek_MovingPic, "mek_MovingPic");
+  // The fog drifts only while the battle start's fog flag is on.
+  ASSERT_NE(VH, nullptr);
+  VH->movingPictureActive = 0;
+  const uint32_t before = mek_MovingPic->LastStep;
+  Advance(150);
+  SceneCtrl->Draw();
+  EXPECT_EQ(mek_MovingPic->LastStep, before) << "no fog without its flag";
+  VH->movingPictureActive = 1;
   CreateGlobal(StageLifetime(), WeatherManager, "WeatherManager");
   WeatherManager->Start(2, 1);
   TN_WeatherElement& e = WeatherManager->Elements[0];
@@ -457,6 +465,7 @@ TEST_F(WeatherTest, ABattleFrameDrawsTheFogAndTheSceneKeptWeather) {
     EXPECT_EQ(e.DrawY != y, kept == 1) << "the particles fall only with a kept weather";
   }
   SceneCtrl->SceneWeather = 0;
+  VH->movingPictureActive = 0;
   FreeGlobal(&mek_MovingPic);
 }
 

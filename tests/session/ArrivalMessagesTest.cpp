@@ -19,11 +19,13 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/ArrivalMessages.h"
-#include "battle/screen/ArrivalPictures.h"
 #include "net/RequestChecks.h"
+#include "media/Tqo_Mem8bit.h"
 #include "net/Tqo_Commute.h"
 #include "session/TControlBarState.h"
 #include "session/TNoteLog.h"
+#include "testkit/MrgWriter.h"
+#include "testkit/PictureEncoders.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/NpcTable.h"
 #include "world/Tqo_Car.h"
@@ -95,11 +97,15 @@ class ArrivalWorld : public session_test::BattleMessageWorld {
     SetRow(kHorse, 300, 300, 0, 0, 0);
     SetRow(kPet, 50, 60, 0, 0, 0);
     AiServiceCalls().clear();
-    ArrivalPictureCalls().clear();
   }
-  ~ArrivalWorld() override {
-    AiServiceCalls().clear();
-    ArrivalPictureCalls().clear();
+  ~ArrivalWorld() override { AiServiceCalls().clear(); }
+
+  // "pic\twelve2.mrg" with one small picture for each of these entries.
+  void WriteTwelve2(std::initializer_list<const char*> entries) {
+    testkit::MrgWriter archive;
+    for (const char* name : entries)
+      ASSERT_TRUE(archive.Add(name, testkit::EncodeMem8bit(4, 4, 0, 0, std::vector<uint16_t>(16, 0x07E0))));
+    ASSERT_TRUE(archive.Write(dir.File("pic/twelve2.mrg")));
   }
 
   static void SetRow(int32_t kind, int32_t hp, int32_t maxHp, uint8_t size, uint16_t look1, uint16_t look2) {
@@ -182,19 +188,28 @@ class ArrivalWorld : public session_test::BattleMessageWorld {
 
 // --- 233 ------------------------------------------------------------------------
 
-TEST_F(ArrivalWorld, TheSnakeKingIsAnnouncedOncePerMessage) {
+TEST_F(ArrivalWorld, TheSnakeKingIsAnnouncedOncePerMessageAndStartsTheSerpent) {
+  WriteTwelve2({"Snake1", "Snake2", "Snake3", "Snake4"});
   TVH_Fight& f = Battle();
+  VH->snakeStep = 17;
   ASSERT_FALSE(Receive(233, Arrival({NpcId(5, kSnakeKing)})));
   EXPECT_EQ(Notices(), std::vector<std::string>{"「万毒蛇王现身！」"});
-  EXPECT_EQ(ArrivalPictureCalls(), std::vector<std::string>{"LoadSnakePictures"});
+  EXPECT_EQ(f.SnakeEffectOn, 1);
+  EXPECT_EQ(VH->snakeStep, 0);
+  for (const auto& picture : VH->snakePictures) {
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 4);
+  }
   // The notice is out before the placement goes.
   EXPECT_EQ(TakeQueued(), std::vector<std::string>{Placement(NpcId(5, kSnakeKing), 3, 9, 1)});
   ASSERT_FALSE(Receive(233, Arrival({NpcId(6, kSnakeKing), 2, 5, 7})));
   EXPECT_EQ(Notices().size(), 2u);
   EXPECT_EQ(f.sideB[6].cellY, 5);
   // Other kinds say nothing.
+  f.SnakeEffectOn = 0;
   ASSERT_FALSE(Receive(233, Arrival({NpcId(7, kWolf), 2, 5, 8})));
   EXPECT_EQ(Notices().size(), 2u);
+  EXPECT_EQ(f.SnakeEffectOn, 0);
 }
 
 TEST_F(ArrivalWorld, TheStartCellIsSearchedForCell00AndTheSearchedKindsAndReported) {
@@ -375,14 +390,18 @@ TEST_F(ArrivalWorld, CompanionsJoinTheirOwners) {
 }
 
 TEST_F(ArrivalWorld, TheSectLeaderChallengesAndTheStripKindLoadsItsPicture) {
+  WriteTwelve2({"twelve_9"});
   Battle();
   ASSERT_FALSE(Receive(233, Arrival({NpcId(8, kSectLeader), 2, 5, 7})));
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_EQ(Notices()[0], SectLeaderChallenge(SectName(kLeaderSect), "岳不群"));
   EXPECT_NE(Notices()[0].find("岳不群"), std::string::npos);
   EXPECT_EQ(SectLeaderChallenge("", "岳不群"), "掌门岳不群：「今日特来领教诸位高招，谁敢与我一战！」");
+  EXPECT_EQ(VH->overlayLoaded, 0) << "the leader brings no picture";
   ASSERT_FALSE(Receive(233, Arrival({NpcId(9, kStrip), 2, 5, 9})));
-  EXPECT_EQ(ArrivalPictureCalls(), std::vector<std::string>{"LoadTwelve9Picture"});
+  EXPECT_EQ(VH->overlayLoaded, 1);
+  ASSERT_NE(VH->extraPicture, nullptr);
+  EXPECT_EQ(VH->extraPicture->Width(), 4);
   EXPECT_EQ(Notices().size(), 1u);
 }
 

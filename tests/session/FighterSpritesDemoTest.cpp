@@ -29,7 +29,10 @@ TEST(FighterSpritesDemo, TheDemoPlayersStandOnTheirStartCells) {
 
   character_test::RecordingSink sink;
   TScopedDrawSink installed{sink};
+  VH->BuildDrawList();
   VH->DrawFighterList();
+  // The list draws back to front, so the players come in the order of their
+  // depth: each is found by its foot point.
   const std::vector<character_test::TDrawCall> players = sink.Of("player");
   ASSERT_EQ(static_cast<int32_t>(players.size()), static_cast<int32_t>(f.countA));
   int32_t shiftX = 0, shiftY = 0;
@@ -37,9 +40,9 @@ TEST(FighterSpritesDemo, TheDemoPlayersStandOnTheirStartCells) {
     const Human& h = f.combined[static_cast<size_t>(i)];
     int32_t x = 0, y = 0;
     FighterFootPoint(f, h, x, y);
-    EXPECT_EQ(players[static_cast<size_t>(i)].X, x) << i;
-    EXPECT_EQ(players[static_cast<size_t>(i)].Y, y) << i;
-    EXPECT_EQ(players[static_cast<size_t>(i)].Look, h.look1) << i;
+    int32_t drawn = 0;
+    for (const character_test::TDrawCall& p : players) drawn += p.X == x && p.Y == y && p.Look == h.look1 ? 1 : 0;
+    EXPECT_EQ(drawn, 1) << i;
     EXPECT_NE(h.look1, 0) << i;
     // Every fighter stands at the same place of its start cell.
     const TBattleCell* cell = f.CellAt(h.cellY, h.cellX);

@@ -84,6 +84,7 @@ AccountScript::AccountScript(TestGameServer& server) {
   World.OnSceneEntered = [this](TestGameServer& s) { Work.SendSpotStates(s); };
   Role.Bags.push_back({kDemoCostumeItem, 0, kDemoCostumeKey});
   Pets.Money = Role.Values.money;
+  Teams.Battles = &Battles;
 }
 
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {

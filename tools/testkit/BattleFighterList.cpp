@@ -35,6 +35,18 @@ std::vector<SnapshotFighter> HeadquartersBattleFighters::Fighters(int32_t ownId)
   };
 }
 
+std::vector<SnapshotFighter> TwelveBattleFighters::Fighters(int32_t ownId) {
+  constexpr uint8_t kOwnCamp = 1, kEnemyCamp = 2;
+  constexpr uint8_t kFacingRight = 2, kFacingLeft = 6;
+  using D = DemoBattleFighters;
+  return {
+      {ownId, kOwnCamp, 39, 36, kFacingRight, D::kOwnHitPoints},
+      {D::kZhaoId, kOwnCamp, 41, 36, kFacingRight, 420},
+      {D::NpcFighterId(0, D::kWolfKind), kEnemyCamp, 38, 49, kFacingLeft, D::kWolfHitPoints},
+      {D::NpcFighterId(1, D::kBoarKind), kEnemyCamp, 42, 49, kFacingLeft, D::kBoarHitPoints},
+  };
+}
+
 std::vector<SnapshotFighter> SiegeBattleFighters::Fighters(int32_t ownId) {
   constexpr uint8_t kOwnCamp = 1, kEnemyCamp = 2;
   constexpr uint8_t kFacingRight = 2, kFacingLeft = 6;

@@ -46,6 +46,13 @@ struct HeadquartersBattleFighters {
 
 // The siege battle "#siege": the own fighter against the ram (kind 50001,
 // a structure fighter) in side-B slot 0.
+// The fighters of "#battle WAR MAP" on the twelve-gates map: the own
+// fighter and 赵灵儿 in start zone 1, the wolf and the boar in start zone 2,
+// the animated marks between them.
+struct TwelveBattleFighters {
+  static std::vector<SnapshotFighter> Fighters(int32_t ownId);
+};
+
 struct SiegeBattleFighters {
   static constexpr int32_t kRamKind = 50001;
   static constexpr int32_t kRamHitPoints = 3000;

@@ -23,6 +23,23 @@ void Put32(std::string& out, uint32_t v) {
 std::string Under(const std::string& folder, const char* name) {
   return platform::JoinPath(folder, platform::NormalizePath(name));
 }
+
+// A square area of `side` cells from (left, top), as wide as its cells'
+// diamonds and as tall as the battle reads `side` rows; its cells stored
+// column by column.
+SceneBattleAreaRecord SquareArea(int32_t side, std::array<uint8_t, 4> (*cellOf)(int32_t, int32_t), int16_t left,
+                                 int16_t top) {
+  const int32_t width = 48 * 2 * side, height = 16 * (side - 1) - 100;
+  SceneBattleAreaRecord a;
+  a.AnchorX = left;
+  a.AnchorY = top;
+  a.PointX = static_cast<int16_t>(left + width);
+  a.PointY = static_cast<int16_t>(top + height);
+  a.Side = static_cast<uint8_t>(side);
+  for (int32_t column = 0; column < side; ++column)
+    for (int32_t row = 0; row < side; ++row) a.Cells.push_back(cellOf(row, column));
+  return a;
+}
 }  // namespace battle_map_samples
 
 std::array<uint8_t, 4> SampleBattleCell(int32_t row, int32_t column) {
@@ -96,16 +113,21 @@ std::array<uint8_t, 4> SiegeBattleCell(int32_t row, int32_t column) {
 }
 
 SceneBattleAreaRecord SiegeBattleArea(int16_t left, int16_t top) {
-  constexpr int16_t kWidth = 48 * 2 * kSiegeAreaSide, kHeight = 16 * (kSiegeAreaSide - 1) - 100;
-  SceneBattleAreaRecord a;
-  a.AnchorX = left;
-  a.AnchorY = top;
-  a.PointX = static_cast<int16_t>(left + kWidth);
-  a.PointY = static_cast<int16_t>(top + kHeight);
-  a.Side = kSiegeAreaSide;
-  for (int32_t column = 0; column < kSiegeAreaSide; ++column)
-    for (int32_t row = 0; row < kSiegeAreaSide; ++row) a.Cells.push_back(SiegeBattleCell(row, column));
-  return a;
+  return battle_map_samples::SquareArea(kSiegeAreaSide, SiegeBattleCell, left, top);
+}
+
+std::array<uint8_t, 4> TwelveBattleCell(int32_t row, int32_t column) {
+  namespace s = battle_map_samples;
+  constexpr int32_t kLastCell = kTwelveAreaSide - 1;
+  if (row <= 0 || column <= 0 || row >= kLastCell || column >= kLastCell) return {0, 0, 0, s::kOpen};
+  std::array<uint8_t, 4> cell{1, 0, 0, s::kOpen};
+  if (row >= 36 && row <= 44 && column >= 34 && column <= 37) cell[1] = 1;
+  if (row >= 36 && row <= 44 && column >= 48 && column <= 51) cell[1] = 2;
+  return cell;
+}
+
+SceneBattleAreaRecord TwelveBattleArea(int16_t left, int16_t top) {
+  return battle_map_samples::SquareArea(kTwelveAreaSide, TwelveBattleCell, left, top);
 }
 
 std::vector<TSamplePlacement> SamplePlacements() {

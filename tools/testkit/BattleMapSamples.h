@@ -59,6 +59,16 @@ constexpr const char* kSiegeStructureNames[3] = {"9902101", "9902107", "9902201"
 SceneBattleAreaRecord SiegeBattleArea(int16_t left, int16_t top);
 std::array<uint8_t, 4> SiegeBattleCell(int32_t row, int32_t column);
 
+// The twelve-gates map of "#battle 14 1739900" (war kind 14, scene
+// "17399", area 0): an open area of 60 x 60 cells (areaSizeMinus1 59) whose
+// border is not in play; start zone 1 is rows 36..44, columns 34..37, start
+// zone 2 rows 36..44, columns 48..51, on either side of the animated marks
+// (columns 40..45, rows 37..42); every other cell costs 1.
+constexpr int32_t kTwelveGatesMap = 1739900;
+constexpr int32_t kTwelveAreaSide = 60;
+SceneBattleAreaRecord TwelveBattleArea(int16_t left, int16_t top);
+std::array<uint8_t, 4> TwelveBattleCell(int32_t row, int32_t column);
+
 // The listed war-kind-3 map: its scene is area 1 of scene 1101.
 constexpr int32_t kSampleListedMap = 21001;
 constexpr uint8_t kSampleListedArea = 1;

@@ -1,5 +1,6 @@
 #include "testkit/BattlePictureSamples.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -18,6 +19,8 @@ namespace battle_picture_samples {
 constexpr const char* kMainArchive = "FightPic\\FightP2.mrg";
 constexpr const char* kMarkerArchive = "FightPic\\Chip2g.mrg";
 constexpr const char* kTwelveArchive = "Pic\\Twelve.mrg";
+constexpr const char* kEffectArchive = "pic\\twelve2.mrg";
+constexpr const char* kSignArchive = "pic\\Thirteen.mrg";
 
 constexpr int32_t kCellW = 96, kCellH = 33;
 constexpr int32_t kGridLineTop = 49;  // the grid-line look's row
@@ -102,6 +105,73 @@ UiPicture Frames(const std::string& name, int32_t w, int32_t h, int32_t frames, 
   return p;
 }
 
+// Frames of `w` x `h` stacked downwards, each a band of its own colour
+// with a darker mark that moves from frame to frame.
+UiPicture StackedFrames(const std::string& name, int32_t w, int32_t h, int32_t frames, int r, int g, int b) {
+  UiPicture p(name, w, h * frames, 0);
+  for (int32_t f = 0; f < frames; ++f) {
+    const int lift = frames > 1 ? 120 * f / (frames - 1) : 0;
+    p.Fill(4, f * h + 4, w - 8, h - 8, Rgb565(std::min(255, r / 2 + lift), std::min(255, g / 2 + lift), b));
+    p.Fill(8 + f * (w - 24) / (frames > 1 ? frames : 1), f * h + h / 2 - 4, 8, 8, Rgb565(r / 4, g / 4, b / 4));
+  }
+  return p;
+}
+
+// "Obj0": the cell objects' frames in sheet rows 0 (100 x 50), 150
+// (150 x 100), 250 (100 x 100), 350 (150 x 100), 450 (100 x 100) and 650
+// (100 x 200); the column is the object's look, every look its own shade.
+UiPicture CellObjects() {
+  struct Row {
+    int32_t top, w, h, r, g, b;
+  };
+  const Row rows[] = {{0, 100, 50, 120, 200, 90},   {150, 150, 100, 90, 160, 70}, {250, 100, 100, 150, 110, 60},
+                      {350, 150, 100, 70, 140, 60}, {450, 100, 100, 170, 150, 90}, {650, 100, 200, 60, 120, 50}};
+  UiPicture p("Obj0", 600, 850, 0);
+  for (const Row& row : rows)
+    for (int32_t look = 0; look * row.w < 600; ++look) {
+      const int shade = 40 * look;
+      p.Fill(look * row.w + row.w / 8, row.top + row.h / 4, row.w * 3 / 4, row.h * 3 / 4,
+             Rgb565(std::min(255, row.r + shade), row.g, std::max(0, row.b - shade / 2)));
+      p.Frame(look * row.w + row.w / 8, row.top + row.h / 4, row.w * 3 / 4, row.h * 3 / 4, Rgb565(30, 40, 20));
+    }
+  return p;
+}
+
+// The ground remains of fallen fighters: "bone" four 160 x 72 heaps
+// stacked, "aBone" two 68-pixel rows of five remains pieces (at x 0, 57,
+// 110, 195 and 266), "Bk916" one 105 x 56 broken piece.
+std::vector<UiPicture> GroundRemains() {
+  std::vector<UiPicture> out;
+  UiPicture bone("bone", 160, 4 * 72, 0);
+  for (int32_t k = 0; k < 4; ++k) {
+    bone.Fill(30 + 8 * k, k * 72 + 30, 100 - 8 * k, 30, Rgb565(230, 225, 200 - 30 * k));
+    bone.Fill(50, k * 72 + 24, 12 + 10 * k, 8, Rgb565(250, 250, 240));
+  }
+  out.push_back(std::move(bone));
+  UiPicture remains("aBone", 398, 2 * 68, 0);
+  const int32_t pieces[5][2] = {{0, 60}, {57, 54}, {110, 83}, {195, 72}, {266, 132}};
+  for (int32_t row = 0; row < 2; ++row)
+    for (int32_t k = 0; k < 5; ++k)
+      remains.Fill(pieces[k][0] + 6, row * 68 + 20 + 8 * row, pieces[k][1] - 12, 30,
+                   Rgb565(200 - 25 * k, 160 + 40 * row, 150 + 20 * k));
+  out.push_back(std::move(remains));
+  UiPicture broken("Bk916", 105, 56, 0);
+  broken.Fill(10, 20, 85, 28, Rgb565(150, 110, 70));
+  broken.Frame(10, 20, 85, 28, Rgb565(90, 60, 30));
+  out.push_back(std::move(broken));
+  return out;
+}
+
+// "T010": the tall standing object of war kinds 4 and 9 (366 x 353), a
+// trunk under a crown.
+UiPicture TallObject() {
+  UiPicture p("T010", 366, 353, 0);
+  p.Fill(163, 180, 40, 170, Rgb565(110, 70, 40));
+  p.Fill(63, 20, 240, 170, Rgb565(50, 150, 60));
+  p.Frame(63, 20, 240, 170, Rgb565(20, 80, 30));
+  return p;
+}
+
 }  // namespace battle_picture_samples
 
 std::vector<UiPicture> BattlePanelUiPictures() {
@@ -154,25 +224,54 @@ std::vector<BattleSamplePicture> BattleSamplePictures() {
                                           250 - 20 * (n - 13), false)});
   for (int n = 21; n <= 25; ++n)
     out.push_back({kTwelveArchive, Frames("Twelve" + std::to_string(n), 20, 30, 1, 80 + 40 * (n - 21), 220, 90, false)});
-  // The bones heaps, paletted, so that the battle layer of that name need
-  // not read the tile maps' raw picture of "FightPic\FightPic.mrg".
-  UiPicture bone("bone", 640, 72, 0);
-  for (int32_t k = 0; k < 4; ++k) bone.Fill(k * 160 + 30, 30, 100, 30, Rgb565(230, 225, 200));
-  out.push_back({kMainArchive, std::move(bone)});
+  // The remains, paletted, so that the battle layer "bone" need not read
+  // the tile maps' raw picture of "FightPic\FightPic.mrg".
+  for (UiPicture& p : GroundRemains()) out.push_back({kMainArchive, std::move(p)});
+  out.push_back({kMainArchive, CellObjects()});
+  out.push_back({kMainArchive, TallObject()});
+  // The serpent effect: four 144 x 144 frames of the first picture, four
+  // 144 x 96 of the others.
+  const int snakes[4][3] = {{90, 220, 90}, {220, 200, 70}, {200, 90, 200}, {90, 200, 230}};
+  for (int n = 1; n <= 4; ++n)
+    out.push_back({kEffectArchive, StackedFrames("Snake" + std::to_string(n), 144, n == 1 ? 144 : 96, 4,
+                                                 snakes[n - 1][0], snakes[n - 1][1], snakes[n - 1][2])});
+  // The war maps' animated marks (194 x 410 frames side by side: 12, 10
+  // and 20 of them) and the strip of NPC kind 60443 (250 x 390 cells).
+  out.push_back({kEffectArchive, Frames("twelve_5", 194, 410, 12, 255, 160, 60, false)});
+  out.push_back({kEffectArchive, Frames("twelve_6", 194, 410, 10, 255, 90, 60, false)});
+  out.push_back({kEffectArchive, Frames("twelve_7", 194, 410, 20, 255, 220, 120, false)});
+  out.push_back({kEffectArchive, Frames("twelve_9", 250, 390, 4, 120, 160, 255, false)});
+  // The fighters' seven signs.
+  for (int n = 1; n <= 7; ++n)
+    out.push_back({kSignArchive, Panel("Thirteen" + std::to_string(n) + "s", 60, 24,
+                                       Rgb565(40 + 30 * n, 200 - 20 * n, 90 + 20 * n), Rgb565(250, 240, 200))});
   for (BattleSamplePicture& p : BattleTextPictures()) out.push_back(std::move(p));
   return out;
 }
 
 bool WriteBattlePictures(const std::string& dataFolder, std::string& error) {
-  std::map<std::string, MrgWriter> archives;
-  for (const BattleSamplePicture& s : BattleSamplePictures()) {
-    const std::string data = EncodeMem8bit(s.picture.Width, s.picture.Height, 0, 0, s.picture.Pixels);
-    if (data.empty() || !archives[s.archive].Add(s.picture.Name, data)) {
-      error = "cannot add the battle picture " + s.picture.Name;
-      return false;
+  // The archives are encoded once per process: the effect pictures are
+  // large, and many tests write the same archives into their own folders.
+  struct Encoded {
+    std::map<std::string, MrgWriter> archives;
+    std::string error;
+  };
+  static const Encoded encoded = [] {
+    Encoded e;
+    for (const BattleSamplePicture& s : BattleSamplePictures()) {
+      const std::string data = EncodeMem8bit(s.picture.Width, s.picture.Height, 0, 0, s.picture.Pixels);
+      if (data.empty() || !e.archives[s.archive].Add(s.picture.Name, data)) {
+        e.error = "cannot add the battle picture " + s.picture.Name;
+        break;
+      }
     }
+    return e;
+  }();
+  if (!encoded.error.empty()) {
+    error = encoded.error;
+    return false;
   }
-  for (const auto& [path, archive] : archives) {
+  for (const auto& [path, archive] : encoded.archives) {
     const std::string file = platform::JoinPath(dataFolder, platform::NormalizePath(path));
     if (!archive.Write(file)) {
       error = "cannot write " + file;

@@ -1,5 +1,6 @@
 #include "testkit/BattleScript.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "net/RequestChecks.h"
@@ -13,11 +14,36 @@
 namespace testkit {
 
 std::string BattleScript::BattleStartPayload(uint8_t warKind, int32_t battleMap, int32_t battleValue,
-                                             uint8_t ownCamp) {
+                                             uint8_t ownCamp, uint16_t battleNumber) {
   constexpr uint8_t kThinker = 1, kLayout = 0, kSideByte = 0, kViewMode = 1;
-  return Le16(kBattleNumber) + Le32(static_cast<uint32_t>(battleValue)) + Byte(kThinker) + Byte(ownCamp) +
+  return Le16(battleNumber) + Le32(static_cast<uint32_t>(battleValue)) + Byte(kThinker) + Byte(ownCamp) +
          Byte(kLayout) + Byte(warKind) + Byte(kSideByte) + Byte(kViewMode) + Le32(static_cast<uint32_t>(battleMap)) +
          Le32(static_cast<uint32_t>(kSeed)) + Le16(0) + Le16(0);
+}
+
+bool BattleScript::ParseWarMap(const std::string& text, uint8_t& warKind, int32_t& battleMap) {
+  constexpr std::string_view kHead = "#battle ";
+  constexpr int64_t kLastWarKind = 39, kLastMap = INT32_MAX;
+  if (text.compare(0, kHead.size(), kHead) != 0) return false;
+  int64_t numbers[2] = {0, 0};
+  size_t at = kHead.size();
+  for (int n = 0; n < 2; ++n) {
+    if (n == 1) {
+      if (at >= text.size() || text[at] != ' ') return false;
+      ++at;
+    }
+    const size_t first = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - first < 10) {
+      numbers[n] = numbers[n] * 10 + (text[at] - '0');
+      ++at;
+    }
+    if (at == first) return false;
+  }
+  if (at != text.size() || numbers[0] < 1 || numbers[0] > kLastWarKind || numbers[1] < 1 || numbers[1] > kLastMap)
+    return false;
+  warKind = static_cast<uint8_t>(numbers[0]);
+  battleMap = static_cast<int32_t>(numbers[1]);
+  return true;
 }
 
 bool BattleScript::Command(TestGameServer& server, const std::string& text) {
@@ -38,19 +64,23 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   const bool headquarters = text == "#battle5";
   const bool siege = text == "#siege";
   const bool automatic = text == "#battle auto";
-  if (text != "#battle" && !automatic && !duel && !headquarters && !siege) return false;
+  uint8_t warKind = 0;
+  int32_t warMap = 0;
+  const bool chosen = ParseWarMap(text, warKind, warMap);
+  if (text != "#battle" && !automatic && !duel && !headquarters && !siege && !chosen) return false;
   ++BattlesStarted;
   Companion.Start(automatic);
   // The wolf's loop is drawn around the small sample area.
-  if (duel || headquarters || siege) Walker.Stop();
+  if (duel || headquarters || siege || chosen) Walker.Stop();
   else Walker.Start();
   const int32_t ownId = static_cast<int32_t>(server.CharacterId);
-  const bool demo = !duel && !headquarters && !siege;
+  const bool demo = !duel && !headquarters && !siege && !chosen;
   if (demo) Formations.BeforeBattle(server);
   server.SendFrame(kBattleStart, duel           ? BattleStartPayload(kDuelWarKind)
                                  : headquarters ? BattleStartPayload(kHeadquartersWarKind, kWarMapSample, kBattleValue,
                                                                      HeadquartersBattleFighters::kOwnCamp)
                                  : siege        ? BattleStartPayload(kSiegeWarKind, kSiegeMap, SiegeBattleFighters::kRamKind)
+                                 : chosen       ? BattleStartPayload(warKind, warMap)
                                                 : BattleStartPayload(kWarKind));
   // The headquarters battle's objects come from the headquarters' zone
   // slot of the war map, which the object set-up makes the current item
@@ -60,7 +90,9 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   const std::vector<SnapshotFighter> fighters = duel    ? DuelFighters(ownId)
                                                 : siege ? SiegeBattleFighters::Fighters(ownId)
                                                 : headquarters ? HeadquartersBattleFighters::Fighters(ownId)
-                                                        : DemoBattleFighters::Fighters(ownId);
+                                                : chosen && warMap == kTwelveGatesMap
+                                                    ? TwelveBattleFighters::Fighters(ownId)
+                                                    : DemoBattleFighters::Fighters(ownId);
   Strikes.Start(fighters);
   Events.Start(fighters[0].row, fighters[0].column);
   server.SendFrame(kFighterSnapshot, FighterSnapshotPayload(fighters));
@@ -68,7 +100,46 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   server.SendFrame(kStartValues, StartValuesPayload(DemoStartValues::For(fighters)));
   server.SendFrame(kSendToken, "");
   server.SendFrame(kBattleArea, Byte(kBlockMarks) + Byte(kBlockRow) + Byte(kBlockColumn));
+  if (chosen) SerpentAndFallen(server);
   return true;
+}
+
+void BattleScript::StartChallenge(TestGameServer& server) {
+  constexpr uint8_t kOwnCamp = 1, kChallengerCamp = 2, kFacingRight = 2, kFacingLeft = 6;
+  Companion.Start(false);
+  Walker.Stop();
+  const int32_t ownId = static_cast<int32_t>(server.CharacterId);
+  // The battle value names the wolf, which joins side B as in "#battle".
+  server.SendFrame(kBattleStart, BattleStartPayload(kWarKind, kBattleMap, kBattleValue, kOwnCamp, kChallengeBattleNumber));
+  // He stands higher on the screen than 林月如, who comes before him in the
+  // list: she is drawn in front of him.
+  const std::vector<SnapshotFighter> fighters = {
+      {ownId, kOwnCamp, 12, 10, kFacingRight, DemoBattleFighters::kOwnHitPoints},
+      {DemoBattleFighters::kLinId, kOwnCamp, 14, 10, kFacingRight, 460},
+      {kChallengerId, kChallengerCamp, 6, 16, kFacingLeft, kChallengerHitPoints},
+  };
+  Strikes.Start(fighters);
+  Events.Start(fighters[0].row, fighters[0].column);
+  server.SendFrame(kFighterSnapshot, FighterSnapshotPayload(fighters));
+  server.SendFrame(kStartValues, StartValuesPayload(DemoStartValues::For(fighters)));
+  server.SendFrame(kSendToken, "");
+  server.SendFrame(kBattleArea, Byte(kBlockMarks) + Byte(kBlockRow) + Byte(kBlockColumn));
+}
+
+void BattleScript::SerpentAndFallen(TestGameServer& server) {
+  // The serpent king joins on the first start cell of the enemy camp (cell
+  // 0, 0), so the battle goes on once the two monsters have fallen.
+  constexpr uint8_t kEnemyCamp = 2, kFacingLeft = 6, kGaugeInterval = 45, kMoveRange = 3;
+  const int32_t serpent = DemoBattleFighters::NpcFighterId(kSerpentSlot, kSerpentKind);
+  server.SendFrame(BattleEvents::kNpcJoins, Le32(static_cast<uint32_t>(serpent)) + Byte(kEnemyCamp) + Byte(0) + Byte(0) +
+                                                Byte(kFacingLeft) + Byte(kGaugeInterval) + Byte(kMoveRange) + Le32(0));
+  Strikes.Join(serpent, kSerpentHitPoints);
+  const int32_t wolf = DemoBattleFighters::NpcFighterId(0, DemoBattleFighters::kWolfKind);
+  const int32_t boar = DemoBattleFighters::NpcFighterId(1, DemoBattleFighters::kBoarKind);
+  Strikes.Fell(wolf);
+  Strikes.Fell(boar);
+  server.SendFrame(BattleStrikes::kStrike, Byte(0) + Le32(static_cast<uint32_t>(wolf)) + Le32(0) +
+                                               Le32(static_cast<uint32_t>(boar)) + Le32(0));
 }
 
 bool BattleScript::Handle(TestGameServer& server, const std::string& request) {

@@ -32,6 +32,12 @@
 // In "#battle" the own fighter and its two mates can stand in a formation
 // and the own fighter can set an array ("#array" sets one at once;
 // testkit/BattleFormationScript.h).
+// "#battle WAR MAP" starts the demo battle in that war kind (1..39) on that
+// battle map (the twelve-gates map 1739900 of war kind 14 with its own
+// fighters, testkit/BattleFighterList.h; any other with the demo's), then
+// brings the serpent king (kind 40243, [233]) and fells the wolf (its
+// bones stay) and the boar (its body stays) with one hit-point report
+// [216].
 // "#battle5" starts a headquarters battle (war kind 5) on the war map
 // 9606, the own fighter starting inside its camp's safe zone. "#siege" starts a siege battle (war kind 8) on the
 // siege map 990200, whose scene holds three structures, against a ram.
@@ -75,7 +81,19 @@ class BattleScript {
   // own camp, the start layout, the war kind, the side byte, the view mode,
   // the battle map, the seed, no war effect and the second value.
   static std::string BattleStartPayload(uint8_t warKind = kWarKind, int32_t battleMap = kBattleMap,
-                                        int32_t battleValue = kBattleValue, uint8_t ownCamp = 1);
+                                        int32_t battleValue = kBattleValue, uint8_t ownCamp = 1,
+                                        uint16_t battleNumber = kBattleNumber);
+  // The accepted challenge of "#challenge" (testkit/TeamScript.h): battle
+  // number 7, war kind 1 on the demo's battle map 110100: the own fighter
+  // (on its camp's first start cell) and 林月如 (cell 14/10) against 李逍遥
+  // (10002, camp 2, cell 6/16, 420 hit points) and the wolf the battle
+  // value names;
+  // then the snapshot, start values, send token and battle-area block of
+  // "#battle". Strikes are answered as in "#battle"; his fall, or
+  // "#battleend", ends the battle.
+  static constexpr uint16_t kChallengeBattleNumber = 7;
+  static constexpr int32_t kChallengerId = 10002, kChallengerHitPoints = 420;
+  void StartChallenge(TestGameServer& server);
   // "#battle5": the headquarters battle, war kind 5 on the war map 9606
   // (testkit/BattleMapSamples.h), the own fighter defending in camp 2 from
   // its fixed start inside the safe zone against the demo's two monsters
@@ -92,7 +110,11 @@ class BattleScript {
   // against 赵灵儿; its talk runs from the first frame (BattleDuel.h).
   static constexpr uint8_t kDuelWarKind = 6;
   static constexpr uint8_t kAloneReport = 229, kFighterLeaves = 230;
-  // Takes "#battle", "#battle auto", "#battle 6", "#battle5", "#siege", "#battleend",
+  // The war kind and battle map of "#battle WAR MAP"; false for any other
+  // text (the single number of "#battle 6" included).
+  static bool ParseWarMap(const std::string& text, uint8_t& warKind, int32_t& battleMap);
+  static constexpr int32_t kSerpentKind = 40243, kSerpentSlot = 3, kSerpentHitPoints = 2000;
+  // Takes "#battle", "#battle auto", "#battle 6", "#battle WAR MAP", "#battle5", "#siege", "#battleend",
   // "#watch", "#array", "#confusion 0|1" and the events' commands; false for
   // any other text.
   bool Command(TestGameServer& server, const std::string& text);
@@ -103,6 +125,8 @@ class BattleScript {
   void Step(TestGameServer& server, int64_t nowMs) { Walker.Step(server, nowMs); }
 
   int BattlesStarted = 0;
+  // "#battle WAR MAP"'s events after the start.
+  void SerpentAndFallen(TestGameServer& server);
   // The thinker's scene reports 217-219, checked and logged.
   SceneReportLog SceneReports;
   // The fighters' steps 211 and 212, relayed to the client.

@@ -39,6 +39,10 @@ class BattleStrikes {
   void Start(const std::vector<SnapshotFighter>& fighters);
   // A fighter that joins the running battle.
   void Join(int32_t id, int32_t hitPoints) { pools_[id] = TPool{hitPoints, hitPoints}; }
+  // A fighter the server fells itself: no strike takes anything from it.
+  void Fell(int32_t id) {
+    if (auto it = pools_.find(id); it != pools_.end()) it->second.hp = 0;
+  }
   // The own fighter's cell as the server follows it.
   void OwnCell(uint8_t row, uint8_t column) {
     ownRow_ = row;

@@ -399,6 +399,10 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
                      Element(kSiegeStructureNames[2], 28, 60, kSiegePostX, kSiegePostY)};
   siege.Areas = {SiegeBattleArea(100, 900)};
   maps.Add(std::to_string(kSiegeMap / 100), EncodeSceneMap(siege));
+  // The twelve-gates map: the same scene over its own area.
+  SceneMapEntry twelve = map;
+  twelve.Areas = {TwelveBattleArea(100, 900)};
+  maps.Add(std::to_string(kTwelveGatesMap / 100), EncodeSceneMap(twelve));
   backgrounds.Add(map.GroundName, SampleSceneBackground());
   pictures.Add("1101201", PondStrip());
   pictures.Add("1101202", FlowerBedPicture());

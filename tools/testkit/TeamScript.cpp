@@ -1,5 +1,6 @@
 #include "testkit/TeamScript.h"
 
+#include "testkit/BattleScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
@@ -41,7 +42,8 @@ bool TeamScript::Handle(TestGameServer& server, const ClientRequest& request) {
       if (r.size() != 6 || (r[1] != 1 && r[1] != 2)) return false;
       if (r[1] == 1) {
         ++BattlesStarted;
-        server.SendFrame(kBattleStart, BattleStartPayload());
+        if (Battles) Battles->StartChallenge(server);
+        else server.SendFrame(kBattleStart, BattleStartPayload());
       }
       return true;
     case kFightRequest:

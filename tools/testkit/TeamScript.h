@@ -10,9 +10,11 @@
 //   invitation [46] + 10003; its yes [2D 01] + 10003 is answered with
 //   [47] 01 + the own id + 10003. "#challenge" sends the challenge
 //   [50] 00 + 10002 (李逍遥).
-// - The challenge's yes [31 01] + 10002, and every fight request [30], are
-//   answered with the battle start [209]: battle scene 7, battle id 800,
-//   war kind 1, battle number 100, no event.
+// - The challenge's yes [31 01] + 10002 starts the challenge battle of the
+//   battle script against 李逍遥 (testkit/BattleScript.h, StartChallenge);
+//   without a battle script, and for every fight request [30], the answer
+//   is the battle start [209] alone: battle scene 7, battle id 800, war
+//   kind 1, battle number 100, no event.
 // - Founding a team [26] + name (a [26] with a name; a bare [26] is the
 //   mail request) is answered with the party founded [42]: the own id, the
 //   next party id (from 3 on; 2 is the recruit's) and the name.
@@ -25,6 +27,7 @@
 
 namespace testkit {
 
+class BattleScript;
 class TestGameServer;
 struct ClientRequest;
 
@@ -44,6 +47,9 @@ class TeamScript {
   // The battle start the server sends.
   static std::string BattleStartPayload();
 
+  // The battle script that fights the accepted challenge (nil: the
+  // battle start alone).
+  BattleScript* Battles = nullptr;
   bool Recruited = false;
   uint16_t RecruitX = 1300, RecruitY = 1000;  // where the recruit stands
   int BattlesStarted = 0;

@@ -38,13 +38,14 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind, i
 }
 
 std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite, uint8_t sect, int16_t nameColour,
-                          int32_t hitPoints, uint8_t terrainCost, uint32_t reach) {
-  constexpr size_t kHitPoints = 29, kMaxHitPoints = 37, kTerrainCost = 51, kReach = 73;
+                          int32_t hitPoints, uint8_t terrainCost, uint32_t reach, uint8_t sizeByte) {
+  constexpr size_t kHitPoints = 29, kMaxHitPoints = 37, kTerrainCost = 51, kSizeByte = 54, kReach = 73;
   uint8_t r[kNpcRecordSize] = {};
   PutU16(r + TNpcRecord::kId, id);
   PutU32(r + kHitPoints, static_cast<uint32_t>(hitPoints));
   PutU32(r + kMaxHitPoints, static_cast<uint32_t>(hitPoints));
   r[kTerrainCost] = terrainCost;
+  r[kSizeByte] = sizeByte;
   PutU32(r + kReach, reach);
   PutShortString(r + TNpcRecord::kName, 21, name);
   PutU16(r + TNpcRecord::kSprite, sprite);
@@ -63,10 +64,12 @@ std::string SiegeNpcRecords() {
 std::string DemoMonsterNpcRecords() {
   // Two sects, shown over the monsters; the boar's reach value (10000 and
   // more) lets it strike from two cells, the wolf's only from the next one.
+  // A fallen wolf leaves bones, a fallen boar its body.
   constexpr uint8_t kWolfSect = 33, kBoarSect = 32;  // 星宿派, 血刀门
   constexpr uint32_t kNearReach = 0, kFarReach = 10000;
-  return NpcFileRecord(50031, "野狼", 10601, kWolfSect, 0, 120, 0, kNearReach) +
-         NpcFileRecord(50032, "山猪", 10602, kBoarSect, 0, 150, 0, kFarReach);
+  constexpr uint8_t kBones = 0, kBody = 1;
+  return NpcFileRecord(50031, "野狼", 10601, kWolfSect, 0, 120, 0, kNearReach, kBones) +
+         NpcFileRecord(50032, "山猪", 10602, kBoarSect, 0, 150, 0, kFarReach, kBody);
 }
 
 std::string CompanionNpcRecord() {
@@ -184,6 +187,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
                             NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(20004, "杂货商", 10501) +
                             NpcFileRecord(20005, "Q宝商人", 10503) + CompanionNpcRecord() +
+                            NpcFileRecord(40243, "万毒蛇王", 10602, 0, 0, 2000) +
                             NpcFileRecord(41264, "铁匠", 10501) + HeadquartersNpcRecords() + SiegeNpcRecords() +
                             DemoMonsterNpcRecords();
   const std::string kindsPath = platform::JoinPath(dataFolder, platform::NormalizePath("Dat\\Npc3.Dat"));

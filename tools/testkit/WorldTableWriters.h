@@ -25,10 +25,12 @@ std::string ItemFileRecord(uint16_t id, const std::string& name, uint8_t kind = 
 // `hitPoints` are the kind's hit points and their maximum; `terrainCost`
 // the step cost a battle object of the kind lays on its footprint; `reach`
 // the 32-bit value at offset 73 that sets how near a fighter of the kind
-// must stand before it strikes (below 10000: the next cell, else two cells).
+// must stand before it strikes (below 10000: the next cell, else two cells);
+// `sizeByte` the size byte at offset 54 (its units digit is the kind of
+// remains a fallen fighter leaves: 0 bones, 1 a body).
 std::string NpcFileRecord(uint16_t id, const std::string& name, uint16_t sprite = 0, uint8_t sect = 0,
                           int16_t nameColour = 0, int32_t hitPoints = 0, uint8_t terrainCost = 0,
-                          uint32_t reach = 0);
+                          uint32_t reach = 0, uint8_t sizeByte = 0);
 
 // The siege battle's NPC kinds: the ram 50001 (a structure fighter) and
 // the siege map's structures 50021-50024; the headquarters' gate 45019,

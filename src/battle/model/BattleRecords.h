@@ -14,6 +14,20 @@
 
 class Tqo_Mem8bit;
 
+// A timed effect shown on a player's fighter: a stopwatch (running flag,
+// start on the game clock, duration in seconds) with the frame counter of
+// its picture strip and the 50 ms frame timer. The side record and its
+// combined-list copy share one (the record holds a reference).
+struct TFighterTimedEffect {
+  uint8_t running = 0;
+  uint32_t startMs = 0;
+  int32_t seconds = 0;
+  uint8_t frame = 0;
+  uint32_t frameStamp = 0;
+  // A strip of 150 x 149 frames one below the other; nil draws nothing.
+  std::shared_ptr<Tqo_Mem8bit> picture;
+};
+
 // The picture holder of a fighter: four state values that the battle
 // messages and the model's end clear, and the paletted picture of its name
 // from the first open world-object archive that has it (nil when none has).
@@ -207,10 +221,22 @@ struct Human {
   uint8_t glowLook = 0;
   // 1: the cooperative-skill light starts when the player next stands.
   uint8_t coopLightRequest = 0;
-  // Two picture effects of the side-A record, shown while set, and their
-  // frames (the fighter list advances them).
+  // The tournament effects of the side-A record, shown while set, and their
+  // counters A (effectAFrame), B and C (effectB1Frame, effectB2Frame),
+  // stepped at most every 100 ms of the game clock (effectStepStamp) by
+  // the fighter's draw-list entry.
   uint8_t effectA = 0, effectB = 0;
   int16_t effectAFrame = 0, effectB1Frame = 0, effectB2Frame = 0;
+  uint32_t effectStepStamp = 0;
+  // Least version: nothing starts effectFrameB, the overlay C flags and frame or the timed effect yet (no battle message is known to carry them); tests set them
+  // The battle screen's overlays over the sprite: effect frame B (frames of
+  // "110"), overlay C (frames of "217" while both flags are set) and the
+  // timed effect. Effect frame A and its style are the aura frame and kind
+  // (effect4Cycle, effect4Kind).
+  uint8_t effectFrameB = 0;
+  uint8_t overlayC1 = 0, overlayC2 = 0;
+  int32_t overlayCFrame = 0;
+  std::shared_ptr<TFighterTimedEffect> timedEffect;
   uint8_t gainLabelFrame = 0;
   int32_t gainLabelValue = 0;
   uint8_t warRole = 0;
@@ -398,9 +424,10 @@ struct TBattleCell {
   uint8_t slotA, slotB;
 };
 
-// A timed mark picture on a cell (the screen advances and ends it).
-struct TCellMark3 {
-  uint8_t picture, active, frame;
+// A short-lived effect on a cell: its kind (5, 6, 7, 9 draw a pattern),
+// whether it runs and its age in drawn frames (ended after 100).
+struct TCellEffect {
+  uint8_t kind, active, age;
 };
 
 // An entry of a cell-mark list.

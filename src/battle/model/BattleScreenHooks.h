@@ -1,7 +1,7 @@
 #pragma once
 // The battle screen's steps that the world, the scene and the battle
 // controller take: the battle talk panel of an NPC, the battle's sign
-// pictures and the battle's frame. The
+// pictures and the battle's frames. The
 // battle screen sets them for the game stage
 // (InstallBattleScreenHooks, battle/screen/TTalk.h).
 #include <cstdint>
@@ -16,7 +16,9 @@ struct TBattleScreenHooks {
   // end (battle/screen/BattlePictures.h).
   THook<void()> LoadThirteenPictures{"BattleScreenHooks.LoadThirteenPictures"};
   THook<void()> FreeThirteenPictures{"BattleScreenHooks.FreeThirteenPictures"};
-  // The battle's frame on the work picture (the scene's battle mode).
+  // The battle's frames in the scene's battle mode: the logic frame of each
+  // tick (true: the battle is over) and the drawn frame on the work picture.
+  THook<bool()> LogicFrame{"BattleScreenHooks.LogicFrame"};
   THook<void()> DrawFrame{"BattleScreenHooks.DrawFrame"};
 };
 extern TBattleScreenHooks BattleScreenHooks;

@@ -77,7 +77,8 @@ void AdvanceCountersA(Human& h) {
   }
   if (Advance(h.gainLabelFrame, kCounterLimit)) h.gainLabelValue = 0;
   Advance(h.effectFrame4, kCounterLimit);
-  if (h.effect4Cycle != 0 && h.effect4Kind != 6) ++h.effect4Cycle;
+  // A cycle already at its limit ends without stepping past it.
+  if (h.effect4Cycle != 0 && h.effect4Cycle < kCounterLimit && h.effect4Kind != 6) ++h.effect4Cycle;
   if (h.effect4Cycle >= kCounterLimit) h.effect4Cycle = 0;
   AdvanceSkillLabel(h);
   AdvanceFloatingLabel(h.label1Frame, h.label1Y, h.label1Text);
@@ -127,8 +128,11 @@ void UpdateRunArc(Human& h) {
 void SnapToCell(const TVH_Fight& f, Human& h, bool alsoTarget) {
   const TBattleCell* cell = f.CellAt(h.cellY, h.cellX);
   if (!cell) return;
-  h.drawX = h.restX = cell->screenX - f.viewX - kSpriteFootX;
-  h.drawY = h.restY = cell->screenY - f.viewY - kSpriteFootY;
+  // Screen arithmetic wraps as 32-bit values do.
+  h.drawX = h.restX = static_cast<int32_t>(static_cast<uint32_t>(cell->screenX) - static_cast<uint32_t>(f.viewX) -
+                                           static_cast<uint32_t>(kSpriteFootX));
+  h.drawY = h.restY = static_cast<int32_t>(static_cast<uint32_t>(cell->screenY) - static_cast<uint32_t>(f.viewY) -
+                                           static_cast<uint32_t>(kSpriteFootY));
   if (alsoTarget) {
     h.screenX = h.drawX;
     h.screenY = h.drawY;

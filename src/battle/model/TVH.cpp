@@ -134,6 +134,8 @@ void TVH::EnterBattle() {
   TVH_Fight& f = *VH_Fight;
   talkPlaying = sceneReady = rosterReady = 0;
   marksPending = 1;
+  // The next logic frame sets up the war map once.
+  warMapSetUpPending = 1;
   BattleScreenHooks.LoadThirteenPictures();
   ResetEventCounters();
   f.spectatorCameraDone = 0;
@@ -193,6 +195,7 @@ void TVH::LeaveBattle() {
   // The fog belongs to the battle it drifts over.
   FreeGlobal(&mek_MovingPic);
   BattleScreenHooks.FreeThirteenPictures();
+  ClearEffectSlots();
   if (VH_Fight) {
     // The battle's effects go with it: the effect cache, its handles and
     // the decoded effect pictures.
@@ -256,13 +259,17 @@ void SendFightRequest(int32_t opponent, int32_t kind, int32_t byte4, int32_t byt
     MsgSender->SendFightRequest(opponent, kind, byte4, byte3, war, byte5, mode, mapId, value, value1, value2, ownId);
 }
 
+int32_t TVH::SceneOrigin(int32_t view, int32_t sceneOffset) {
+  return static_cast<int32_t>(0u - static_cast<uint32_t>(view) - static_cast<uint32_t>(sceneOffset));
+}
+
 TVH::TSceneElementAt TVH::SceneElementAt(int32_t index) const {
   TSceneElementAt e;
   if (!SceneHandle || !VH_Fight) return e;
   std::string name;
   int32_t count = 0;
-  SceneHandle->GetMiddleElement(-VH_Fight->viewX - VH_Fight->sceneOffsetX, -VH_Fight->viewY - VH_Fight->sceneOffsetY,
-                                index, e.x, e.y, name, count);
+  SceneHandle->GetMiddleElement(SceneOrigin(VH_Fight->viewX, VH_Fight->sceneOffsetX),
+                                SceneOrigin(VH_Fight->viewY, VH_Fight->sceneOffsetY), index, e.x, e.y, name, count);
   e.value = count;
   int32_t number = 0;
   for (char c : name) {
@@ -274,16 +281,22 @@ TVH::TSceneElementAt TVH::SceneElementAt(int32_t index) const {
 }
 
 void TVH::DrawSceneBelow() const {
-  if (!SceneHandle || !VH_Fight) return;
-  SceneHandle->DrawLowerLayers(-VH_Fight->viewX - VH_Fight->sceneOffsetX, -VH_Fight->viewY - VH_Fight->sceneOffsetY);
+  if (!VH_Fight) return;
+  TVH_Fight& f = *VH_Fight;
+  // Without a scene there are no scene entries this frame.
+  f.sceneElementCount = 0;
+  if (SceneHandle)
+    SceneHandle->DrawLowerLayers(SceneOrigin(f.viewX, f.sceneOffsetX), SceneOrigin(f.viewY, f.sceneOffsetY),
+                                 f.sceneElements, f.sceneElementCount);
+  f.sceneEntryCount = f.sceneElementCount;
 }
 
 void TVH::DrawSceneAbove() const {
   if (!SceneHandle || !VH_Fight) return;
   const TVH_Fight& f = *VH_Fight;
   if (f.warKind == 5 || f.warKind == 11 || f.warKind == 13 || f.warKind == 15) return;
-  if (f.gmViewFlag && f.sideA[0].fighterId >= 90 && f.sideA[0].fighterId <= 400) return;
-  SceneHandle->DrawUpperLayers(-f.viewX - f.sceneOffsetX, -f.viewY - f.sceneOffsetY);
+  if (f.GameMasterViewing()) return;
+  SceneHandle->DrawUpperLayers(SceneOrigin(f.viewX, f.sceneOffsetX), SceneOrigin(f.viewY, f.sceneOffsetY));
 }
 
 void TVH::DrawObjectSurroundings(int32_t objectIndex) const {
@@ -309,7 +322,7 @@ void TVH::AnimateStructures() const {
     const TZil_KDraw::TVisibleItem item = Zil_KDraw->VisibleItems[i];
     TBattleObject* object = f.Object(item.Object);
     if (!object || object->animState != kAnimating || object->state == kDestroyed) continue;
-    Zil_KDraw->DrawItem(i, -f.viewX, -f.viewY);
+    Zil_KDraw->DrawItem(i, -f.viewX, -f.viewY, 0);
     DrawObjectSurroundings(item.Object);
     ++object->frame;
     Zil_KDraw->FrameByte = object->frame;

@@ -56,14 +56,51 @@ class TVH {
   // style draws nothing.
   void DrawStyledText(int32_t style, int32_t x, int32_t y, const std::string& text, int32_t lineHeight,
                       uint16_t colour);
+  // A gauge bar over the point (x, y) onto the work picture (defined by the
+  // battle screen, battle/screen/BattleGaugeBar.cpp): value divided by the
+  // nearest whole number to maximum / 35 (at least 1), 0..35 pixels long.
+  // Kind 0 a 3-pixel bar of "Chip2" at (x - 18, y - 116), kind 1 the next
+  // one at (x - 18, y - 112), kind 2 the "Bar1" frame at (x - 22, y - 115)
+  // with a 6-pixel bar one pixel longer at (x - 17, y - 113); other kinds
+  // draw nothing.
+  void DrawGaugeBar(int32_t maximum, int32_t kind, int32_t value, int32_t y, int32_t x);
+
+  // --- The battle field's layers (defined by the battle screen: BattleDrawList.cpp,
+  // FighterEntryDrawing.cpp, BattleGroundLayers.cpp, GroundItems.cpp,
+  // BattleDecorations.cpp and BattleMapObjects.cpp of battle/screen; no
+  // model code calls them). ----------------------------------------------------------
+  // The draw list: fills the slots of this frame (draws nothing), then
+  // sorts them back to front (stable) and draws every slot: fighters by
+  // DrawListEntry, scene entries, cell objects and animated marks by
+  // DrawSceneEntry.
+  void BuildDrawList();
+  void DrawFighterList();
+  void DrawSceneEntry(int32_t slot);
+  // One fighter slot: tournament counters, war kind 11's scores, the
+  // sprite, the skill-show and effect overlays and the own role's timers.
+  void DrawListEntry(int32_t slot);
+  // The flat layers under the fighters: war kind 4's backdrop, the flat
+  // cell objects of war kinds 4 and 9, and the items lying on cells.
+  void DrawWarBackdrop();
+  void DrawCellObjects();
+  // The remains of fallen fighters and the fallen marks.
+  void DrawGroundMarks();
+  // Refreshes the in-play cells' screen positions; war kind 19's flags.
+  void DrawWarFlags();
+  // Ages and draws the cell effects; one effect's pattern of figures.
+  void DrawCellEffects();
+  void DrawCellEffectShape(int32_t kind, int32_t row, int32_t column);
+  // Fixed map figures, the kill tally, then the serpent effect.
+  void DrawMapObjects();
+  // The figure id that stands on a cell of a war map; 0 none.
+  static int32_t MapObjectLook(int32_t warKind, int32_t column, int32_t map, int32_t row);
+  void DrawSnakeEffect();
+  // War kind 14's grid points lit by the command form's point lists.
+  static bool IsLitPoint(int32_t row, int32_t column);
 
   // --- Fighter drawing (defined by the battle screen: FighterSprites.cpp,
   // StructureSprites.cpp, FighterLabels.cpp and BattleTexts.cpp of
   // battle/screen; no model code calls them). ---------------------------------------
-  // Every fighter of the combined list that is shown, in index order, at
-  // its foot point (DrawListEntry per fighter).
-  void DrawFighterList();
-  void DrawListEntry(int32_t i);
   // kind 0 player, 1 NPC, 2 siege structure; i the combined-list index;
   // (x, y) the foot point on the work picture.
   void DrawFighterSprite(int32_t kind, int32_t i, int32_t x, int32_t y, int32_t frame, int32_t direction);
@@ -120,6 +157,23 @@ class TVH {
   // (BattleMapLoading.cpp): loads the battle map, prepares the battle and
   // sends the opening reports.
   void SetUpBattleMap();
+  // The first logic frame after a battle entry (warMapSetUpPending): war
+  // kind 14's marks of battle maps 1739900 and 1739700 and the camera of
+  // war kinds 27, 28, 29 and 31 (BattleWarMapSetUp.cpp).
+  void WarMapSetUp();
+  // --- The battle's effect pictures (BattleEffectPictures.cpp) ------------------------
+  // The serpent effect: SnakeEffectOn, the four serpent pictures, the step
+  // counter from 0.
+  void StartSnakeEffect();
+  // Ends it: the flag, the counter and the pictures go.
+  void EndSnakeEffect();
+  // The overlay picture "twelve_9", loaded once.
+  void LoadOverlayPicture();
+  // War kind 19 and battle maps 1736603, 1739900: the war effect pictures
+  // not loaded yet.
+  void LoadWarEffectPictures();
+  // Zeroes the five effect slots (at battle exit).
+  void ClearEffectSlots();
   // --- Battle map and scene loading (BattleMapLoading.cpp, RolBattleData.cpp) ------
   // Chooses and loads the scene that holds the battle area of `number` and
   // copies the area into the terrain grid with the war kind's rules.
@@ -179,6 +233,9 @@ class TVH {
     int32_t x = 0, y = 0, code = 0, value = 0;
   };
   TSceneElementAt SceneElementAt(int32_t index) const;
+  // The scene's drawing origin at the battle view: -(view + scene offset),
+  // wrapping as 32-bit screen arithmetic does.
+  static int32_t SceneOrigin(int32_t view, int32_t sceneOffset);
   // The scene's lower layers (ground and element layer 2) and its upper
   // layers at the battle view origin.
   void DrawSceneBelow() const;
@@ -266,9 +323,30 @@ class TVH {
   std::array<uint8_t, 24> warModeState{};
   // The war maps' structure pictures (screenState entries 43..45).
   TStructurePictures structurePictures;
-  // The spare picture of NPC kind 60443's strip (250 x 390 cells in a row).
-  // Least version: nothing loads it yet (the "twelve_9" loader of message 233 is not built); tests set it
+  // The overlay picture "twelve_9": NPC kind 60443's strip (250 x 390
+  // cells in a row), loaded once by LoadOverlayPicture.
   std::shared_ptr<Tqo_Mem8bit> extraPicture;
+  uint8_t overlayLoaded = 0;
+  // The battle screen's frame state: the camp scores war kind 11 shows,
+  // the cooperation mark's frame (1..8, 0 none), the war-map set-up of the
+  // next logic frame, the serpent effect's pictures, step counter, frame
+  // (0..3) and the stamp of its 200 ms steps, and the five effect slots.
+  // Least version: nothing sets campScore1, campScore2 and coopMarkFrame yet (the messages that carry them are not built); tests set them
+  int32_t campScore1 = 0, campScore2 = 0;
+  uint8_t coopMarkFrame = 0;
+  uint8_t warMapSetUpPending = 0;
+  std::array<std::shared_ptr<Tqo_Mem8bit>, 4> snakePictures;
+  int32_t snakeStep = 0;
+  uint8_t snakeFrame = 0;
+  uint32_t snakeStamp = 0;
+  std::array<std::array<uint8_t, 24>, 5> effectSlots{};
+  // The war effect pictures: "twelve31".."twelve62" (entries 0..31),
+  // "twelve_1".."twelve_9" (32..40) and "dotavyn1".."dotavyn4" (41..44).
+  static constexpr int kWarEffectPictures = 45;
+  std::array<std::shared_ptr<Tqo_Mem8bit>, kWarEffectPictures> warEffectPictures;
+  // The war effect picture of an entry name ("twelve_5"); nil when it is
+  // not loaded or the name is not one of them.
+  Tqo_Mem8bit* WarEffectPicture(const std::string& name) const;
 
   // Game-master watch slots, indexed by the sub-code of the watch request
   // [96 00]..[96 03].

@@ -48,7 +48,7 @@ TVH_Fight::TVH_Fight()
     : objects(kObjects),
       terrain(static_cast<size_t>(kTerrainSide) * kTerrainSide),
       cells(static_cast<size_t>(kCellSide) * kCellSide),
-      cellMarks3(static_cast<size_t>(kTerrainSide) * kTerrainSide) {
+      CellEffect(static_cast<size_t>(kTerrainSide) * kTerrainSide) {
   // The music follows the war kind the controller took from the battle
   // start.
   npcCtrl = std::make_unique<TNpcCtrl>();
@@ -166,6 +166,11 @@ bool TVH_Fight::IsListedInCombined(int32_t index) const {
   return h->placement != 0 || h->warByte1 != 1;
 }
 
+bool TVH_Fight::GameMasterViewing() const {
+  const int32_t id = sideA[0].fighterId;
+  return gmViewFlag != 0 && id >= 90 && id <= 400;
+}
+
 bool TVH_Fight::IsLargeWarKind() const {
   return warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15 || InBounds(battleMapId, 9601, 9603);
 }
@@ -241,12 +246,12 @@ const TTerrainCell* TVH_Fight::TerrainAt(int32_t row, int32_t col) const {
   return &terrain[static_cast<size_t>(row) * kTerrainSide + static_cast<size_t>(col)];
 }
 
-TCellMark3* TVH_Fight::CellMark3At(int32_t row, int32_t col) {
+TCellEffect* TVH_Fight::CellEffectAt(int32_t row, int32_t col) {
   if (!InBounds(row, 0, kTerrainSide - 1) || !InBounds(col, 0, kTerrainSide - 1)) {
     LogIndex("mark cell row", row);
     return nullptr;
   }
-  return &cellMarks3[static_cast<size_t>(row) * kTerrainSide + static_cast<size_t>(col)];
+  return &CellEffect[static_cast<size_t>(row) * kTerrainSide + static_cast<size_t>(col)];
 }
 
 size_t TVH_Fight::MemoryBytes() const {
@@ -254,7 +259,7 @@ size_t TVH_Fight::MemoryBytes() const {
   bytes += objects.capacity() * sizeof(TBattleObject);
   bytes += terrain.size() * sizeof(TTerrainCell);
   bytes += cells.size() * sizeof(TBattleCell);
-  bytes += cellMarks3.size() * sizeof(TCellMark3);
+  bytes += CellEffect.size() * sizeof(TCellEffect);
   bytes += labelQueue.capacity() * sizeof(TLabelEntry);
   for (const auto& grid : presence_)
     if (grid) bytes += static_cast<size_t>(kCellSide) * kCellSide * sizeof(uint16_t);

@@ -21,6 +21,7 @@
 #include "battle/model/BattleEndRules.h"
 #include "battle/model/BattleRecords.h"
 #include "core/ZeroedGrid.h"
+#include "scene/TSceneElement.h"
 
 class TNpcCtrl;
 class TBattleViewInput;
@@ -231,6 +232,10 @@ class TVH_Fight {
   // Refreshes and answers the cell's onScreen flag (false outside the grid).
   bool CellOnScreen(int32_t row, int32_t col);
   static bool IsNearScreen(int32_t x, int32_t y);
+  // The game master's detail view: the control key is held (gmViewFlag)
+  // and the local fighter's id lies in the game-master band 90..400; the
+  // scene's standing entries and upper layers are then left out.
+  bool GameMasterViewing() const;
   // aimTargetPresent and side B's underCursor and inActionArea.
   void UpdateRangeFlags();
   // Command 6, or 17 with the inner-force choice 1..3.
@@ -314,7 +319,7 @@ class TVH_Fight {
   const TBattleCell* CellAt(int32_t row, int32_t col) const;
   TTerrainCell* TerrainAt(int32_t row, int32_t col);  // 0..250
   const TTerrainCell* TerrainAt(int32_t row, int32_t col) const;
-  TCellMark3* CellMark3At(int32_t row, int32_t col);  // 0..250
+  TCellEffect* CellEffectAt(int32_t row, int32_t col);  // 0..250
   // The model's memory in bytes (the object and what it allocated).
   size_t MemoryBytes() const;
 
@@ -370,7 +375,8 @@ class TVH_Fight {
   std::array<std::array<uint8_t, 26>, 2> limitBytes{};
   TZeroedGrid<TTerrainCell> terrain;   // 251 x 251, row-major
   TZeroedGrid<TBattleCell> cells;      // 252 x 252, row-major from -1
-  TZeroedGrid<TCellMark3> cellMarks3;  // 251 x 251
+  // Least version: no battle message is known to start a cell effect; tests set them
+  TZeroedGrid<TCellEffect> CellEffect;  // 251 x 251
   TCommandUi commandUi;
   AddNpcRd addNpc;
   // Made and freed with the model.
@@ -385,8 +391,6 @@ class TVH_Fight {
   // War kind 15: the shared figure effect under the own character (kind
   // 1..3), shown while fx15Shown is set, and its step.
   uint8_t fx15Kind = 0, fx15Shown = 0, fx15Step = 0;
-  // When the fighter list last advanced the picture effects' frames (game clock ms).
-  uint32_t effectFramesStamp = 0;
   // The frame row and foot point the structure of side-B slot 0 was last
   // drawn with; the destruction effects after the fighters stand there.
   uint8_t firstStructureFrame = 0;
@@ -558,6 +562,56 @@ class TVH_Fight {
   std::array<uint8_t, 336> screenBlock1{};
   std::array<uint8_t, 48> screenBlock2{};
   std::array<uint8_t, 48> screenBlock3{};
+
+  // --- The battle screen's draw list (rebuilt every drawn frame) ------------------------
+  // The standing things of the field with their depth keys: entry -1 an
+  // empty slot, 0..999 a fighter (combined-list index), 1000 + e scene
+  // entry e. The list spans slots 0..N + F (F the fighter count); N is held
+  // to kDrawSlots - 1 - F so that no slot or record lies past the table.
+  static constexpr int kDrawSlots = 2751;
+  struct TDrawSlot {
+    int32_t depth = 0;
+    int32_t entry = -1;
+  };
+  // Standing cell objects (first = look, second = kind) and animated marks
+  // (first = column, second = row), indexed like the scene entries.
+  struct TCellObjectRecord {
+    int32_t x = 0, y = 0;
+    uint8_t first = 0, second = 0, spare = 0;
+  };
+  std::array<TDrawSlot, kDrawSlots> drawSlots{};
+  std::array<TCellObjectRecord, kDrawSlots> cellObjectRecords{};
+  // N: the scene entries of this frame.
+  int32_t sceneEntryCount = 0;
+  // The scene's visible depth-sorted layer-3 elements (element, depth key)
+  // that its lower-layer drawing listed this frame; the first
+  // sceneElementCount entries are this frame's.
+  std::vector<TSceneElement> sceneElements;
+  int32_t sceneElementCount = 0;
+  // Nothing of the battle's labels and fighter overlays is drawn while set.
+  // Least version: nothing sets labelsHidden yet (the battle key that switches it is not built); tests set it
+  uint8_t labelsHidden = 0;
+  // War kind 4's backdrop (stage 2 draws variant 0 or 1) and the style of
+  // its cell objects (0..4).
+  // Least version: nothing sets backdropStage, backdropVariant and objectStyle yet (war kind 4's set-up does not fill them); tests set them
+  int32_t backdropStage = 0;
+  uint8_t backdropVariant = 0;
+  int32_t objectStyle = 0;
+  // War kinds 5 and 7: the supply cells whose camp items show to their
+  // camp; war kind 13: the ten item slots (cell and item id; 0 none).
+  // Least version: nothing fills supplyCells and warItemSlots yet (no battle message carries them); tests set them
+  struct TSupplyCell {
+    uint8_t col = 0, row = 0;
+  };
+  static constexpr size_t kSupplyCells = 100;
+  std::vector<TSupplyCell> supplyCells;  // at most kSupplyCells
+  struct TWarItemSlot {
+    uint8_t row = 0, col = 0;
+    uint16_t itemId = 0;
+  };
+  std::array<TWarItemSlot, 10> warItemSlots{};
+  // The serpent effect runs (TVH::StartSnakeEffect .. the effect's end).
+  uint8_t SnakeEffectOn = 0;
 
   // --- Values other units keep in the model today ------------------------------------
   // The battle-start values of a war effect and the role's battle grid.

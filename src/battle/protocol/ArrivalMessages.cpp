@@ -12,9 +12,9 @@
 #include "battle/model/FighterAIParams.h"
 #include "battle/model/FighterFilling.h"
 #include "battle/model/SectTable.h"
+#include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "battle/protocol/BattleMessageTable.h"
-#include "battle/screen/ArrivalPictures.h"
 #include "core/ProtocolError.h"
 #include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
@@ -178,7 +178,7 @@ void ArrivalNotices(const Human& h) {
   switch (h.characterId) {
     case kSnakeKingKind:
       Notice(kSnakeKingNotice);
-      LoadSnakePictures();
+      if (VH) VH->StartSnakeEffect();
       break;
     case kSectLeaderKind: {
       int32_t sect = 0;
@@ -187,7 +187,7 @@ void ArrivalNotices(const Human& h) {
       break;
     }
     case kStripKind:
-      LoadTwelve9Picture();
+      if (VH) VH->LoadOverlayPicture();
       break;
     default:
       break;

@@ -371,4 +371,15 @@ void TVH::UpdateBattleEffects() {
     if (war == 14 && map == 1713300) Step(warMode13300Counter, 5);
     screenState[kEntryStamp200] = now;
   }
+  // The serpent crawls a step every frame and one more, with its next
+  // frame, every 200 ms.
+  if (fight && fight->SnakeEffectOn) {
+    ++snakeStep;
+    const uint32_t clock = GameClockMs();
+    if (clock - snakeStamp >= 200) {
+      ++snakeStep;
+      snakeFrame = static_cast<uint8_t>((snakeFrame + 1) % 4);
+      snakeStamp = clock;
+    }
+  }
 }

@@ -412,7 +412,8 @@ void TMyImage::DrawGrid() {
   const TFrame fr = Settle(this, vh, f);
   // areaSizeMinus1 is a byte, so rows and columns beyond 250 are never
   // visited.
-  const int32_t n = static_cast<int32_t>(f.areaSizeMinus1) + 1;
+  // The grids hold rows and columns 0..250 whatever the area's byte says.
+  const int32_t n = std::min<int32_t>(f.areaSizeMinus1, TVH_Fight::kTerrainSide - 1) + 1;
   const int32_t viewX = f.viewX, viewY = f.viewY;
   TTerrainCell* terrain = f.terrain.data();
   TBattleCell* cells = f.cells.data();

@@ -122,6 +122,11 @@ void TVH::DrawFighterLabels() {
   for (int32_t i = 0; i < count; ++i) {
     const Human& h = f.combined[static_cast<size_t>(i)];
     if (!h.inUse || !f.IsListedInCombined(i)) continue;
+    // Only a fighter near the screen is labelled (the labels' offsets then
+    // stay in range).
+    const int32_t px = static_cast<int32_t>(static_cast<uint32_t>(h.drawX) + static_cast<uint32_t>(f.viewX));
+    const int32_t py = static_cast<int32_t>(static_cast<uint32_t>(h.drawY) + static_cast<uint32_t>(f.viewY));
+    if (!TVH_Fight::IsNearScreen(px, py)) continue;
     int32_t x = 0, y = 0;
     FighterFootPoint(f, h, x, y);
     DrawSectLabel(i, x, y);

@@ -203,62 +203,6 @@ uint16_t TVH::CampColour(int32_t camp) const {
   return 0x001F;
 }
 
-// --- The fighter list -----------------------------------------------------------------
-
-void TVH::DrawFighterList() {
-  TVH_Fight* f = VH_Fight;
-  if (!f) return;
-  // The picture effects of the side-A records step every 100 ms.
-  const uint32_t now = GameClockMs();
-  if (now - f->effectFramesStamp >= 100) {
-    f->effectFramesStamp = now;
-    for (int32_t s = 0; s < f->countA && s < TVH_Fight::kSideSlots; ++s) {
-      Human& a = f->sideA[static_cast<size_t>(s)];
-      if (a.effectA) ++a.effectAFrame;
-      if (a.effectB) {
-        ++a.effectB1Frame;
-        ++a.effectB2Frame;
-      }
-    }
-  }
-  const int32_t count = std::min<int32_t>(f->countA + f->countB, TVH_Fight::kCombinedSlots);
-  for (int32_t i = 0; i < count; ++i) {
-    Human* h = f->Combined(i);
-    if (!h) continue;
-    const bool structure = h->characterId >= 50001 && h->characterId <= 50005;
-    if (structure && h->fallen) {
-      // A fallen structure fades out from 250; its side-B record keeps the level.
-      Human* record = f->SideB(i - f->countA);
-      if (!record) continue;
-      if (record->fadeLevel == 0) record->fadeLevel = 250;
-      h->fadeLevel = record->fadeLevel;
-      if (record->fadeLevel > 10) DrawListEntry(i);
-      continue;
-    }
-    if (f->IsListedInCombined(i)) DrawListEntry(i);
-  }
-}
-
-void TVH::DrawListEntry(int32_t i) {
-  TVH_Fight* f = VH_Fight;
-  const Human* h = f ? f->Combined(i) : nullptr;
-  if (!h) return;
-  int32_t x = 0, y = 0;
-  FighterFootPoint(*f, *h, x, y);
-  const int32_t kind = h->characterId;
-  const int32_t frame = h->drawFrame;
-  const int32_t direction = h->facing;
-  if ((kind == 38179 && h->ownerId != 0 && h->ownerId == f->sideA[0].fighterId) || kind == 38520) {
-    DrawCompanionFigure(h->ownerSlot, i, x, y, frame, direction);
-    return;
-  }
-  if (kind >= 50001 && kind <= 50005) {
-    DrawFighterSprite(2, i, x, y, frame, direction);
-    return;
-  }
-  DrawFighterSprite(h->fighterId >= kFirstNpcFighterId ? 1 : 0, i, x, y, frame, direction);
-}
-
 // --- The sprites ----------------------------------------------------------------------
 
 namespace fighter_sprites {

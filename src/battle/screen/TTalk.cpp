@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/model/BattleScreenHooks.h"
-#include "battle/screen/BattleDrawFrame.h"
+#include "battle/screen/BattleFrames.h"
 #include "battle/screen/BattlePictures.h"
 #include "battle/screen/TVH_Handle.h"
 #include "battle/screen/TVH_ListBox.h"
@@ -140,11 +140,13 @@ void InstallBattleScreenHooks() {
   });
   BattleScreenHooks.LoadThirteenPictures.Set(LoadThirteenPictures);
   BattleScreenHooks.FreeThirteenPictures.Set(FreeThirteenPictures);
+  BattleScreenHooks.LogicFrame.Set(BattleLogicFrame);
   BattleScreenHooks.DrawFrame.Set(BattleDrawFrame);
   StageLifetime().Record("battle screen hooks", nullptr, [](void*) {
     BattleScreenHooks.OpenTalkForNpc.Clear();
     BattleScreenHooks.LoadThirteenPictures.Clear();
     BattleScreenHooks.FreeThirteenPictures.Clear();
+    BattleScreenHooks.LogicFrame.Clear();
     BattleScreenHooks.DrawFrame.Clear();
   });
 }

@@ -24,6 +24,9 @@ class TDru_CtrlBoat {
   // A timed ship action waits (a battle start clears it).
   uint8_t TimedAction = 0;
   int32_t Channel = 0;
+  // The voyage stage (2..6): which deck elements of the boats show.
+  // Least version: nothing sets Stage yet (the voyage messages that move the boats on are not built); tests set it
+  uint8_t Stage = 0;
 
   // --- The ship messages ---------------------------------------------------------------
   static constexpr int32_t kAmmoKinds = 7;

@@ -1,8 +1,7 @@
 #pragma once
-// A map draw sink that draws nothing (a text still reads its bytes), so a
-// benchmark times the map's own work.
-#include <benchmark/benchmark.h>
-
+// A map draw sink that draws nothing (a text's bytes are still handed
+// over), so a benchmark times the map's own work and a fuzz target runs
+// the drawing code without a picture.
 #include <cstdint>
 #include <string_view>
 
@@ -27,7 +26,9 @@ class NullSink : public TMapDrawSink {
   void PictureStretched(int32_t, const TRect&, const TRect&, bool) override {}
   int32_t Text(int32_t, int32_t y, std::string_view text, int32_t lineHeight, int32_t, uint16_t, uint16_t,
                bool) override {
-    benchmark::DoNotOptimize(text.data());
+    // The text is handed over as drawing it would; nothing keeps it.
+    const char* volatile seen = text.data();
+    (void)seen;
     return y + lineHeight;
   }
   void Fill(const TRect&, uint16_t) override {}
