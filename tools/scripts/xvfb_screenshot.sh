@@ -26,7 +26,9 @@
 # assistant); with CLICKS="BUTTON X Y;..." those clicks follow (a right
 # click on an inventory cell uses its item). With HOLD_KEY=NAME as well as
 # SECOND_SHOT, that key is held down while the second screenshot is taken
-# (Control_L in a battle shows the grid's cell lines). With POINTER="X Y"
+# (Control_L in a battle shows the grid's cell lines; HOLD_SECONDS=S takes
+# the second screenshot S seconds after the key went down instead of 4:
+# Left held for 0.8 s scrolls a battle's view by some 2,400 pixels). With POINTER="X Y"
 # the pointer rests on that window point before the first screenshot (in a
 # battle: the cursor cell and the name of the item lying there). Needs
 # nothing but Debian packages (installed when missing).
@@ -156,7 +158,7 @@ if [ -n "${SECOND_SHOT:-}" ]; then
     window=$(DISPLAY=$display xdotool search --name "Local Test" | head -n 1)
     DISPLAY=$display xdotool keydown --window "$window" "$HOLD_KEY"
   fi
-  sleep 4
+  sleep "${HOLD_SECONDS:-4}"
   import -display "$display" -window root "$SECOND_SHOT"
   if [ -n "${HOLD_KEY:-}" ]; then DISPLAY=$display xdotool keyup --window "$window" "$HOLD_KEY"; fi
 fi

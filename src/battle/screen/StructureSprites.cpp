@@ -96,6 +96,10 @@ void TVH::DrawStructureSprite(int32_t i, int32_t x, int32_t y, int32_t, int32_t)
   if (!VH_Fight) return;
   TVH_Fight& f = *VH_Fight;
   if (i < 0 || i >= TVH_Fight::kCombinedSlots) return;
+  // Structures are drawn outside the near-screen window too; a point this
+  // far out shows nothing and would carry the offsets past the 32-bit range.
+  constexpr int32_t kFarthest = 1 << 24;
+  if (x < -kFarthest || x > kFarthest || y < -kFarthest || y > kFarthest) return;
   Human& entry = f.combined[static_cast<size_t>(i)];
   // Structures stand on side B only; an entry that maps to no side-B slot
   // has no record to fade or to remember its frame in.
