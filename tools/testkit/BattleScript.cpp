@@ -115,8 +115,8 @@ void BattleScript::StartChallenge(TestGameServer& server) {
   // list: she is drawn in front of him.
   const std::vector<SnapshotFighter> fighters = {
       {ownId, kOwnCamp, 12, 10, kFacingRight, DemoBattleFighters::kOwnHitPoints},
-      {DemoBattleFighters::kLinId, kOwnCamp, 16, 10, kFacingRight, 460},
-      {kChallengerId, kChallengerCamp, 10, 15, kFacingLeft, kChallengerHitPoints},
+      {DemoBattleFighters::kLinId, kOwnCamp, 10, 8, kFacingRight, 460},
+      {kChallengerId, kChallengerCamp, 6, 11, kFacingLeft, kChallengerHitPoints},
   };
   Strikes.Start(fighters);
   Events.Start(fighters[0].row, fighters[0].column);

@@ -85,8 +85,8 @@ class BattleScript {
                                         uint16_t battleNumber = kBattleNumber);
   // The accepted challenge of "#challenge" (testkit/TeamScript.h): battle
   // number 7, war kind 1 on the demo's battle map 110100: the own fighter
-  // (on its camp's first start cell) and 林月如 (cell 16/10) against 李逍遥
-  // (10002, camp 2, cell 10/15, 420 hit points) and the wolf the battle
+  // (on its camp's first start cell) and 林月如 (cell 10/8) against 李逍遥
+  // (10002, camp 2, cell 6/11, 420 hit points) and the wolf the battle
   // value names;
   // then the snapshot, start values, send token and battle-area block of
   // "#battle". Strikes are answered as in "#battle"; his fall, or
