@@ -257,16 +257,24 @@ class TCountingSink : public NullSink {
 // 500 fighters.
 bool ListIsFull() { return VH_Fight && VH_Fight->sceneEntryCount == kStandingObjects; }
 
+// One whole frame first: it puts the cells' screen positions in place. The
+// run is skipped when the list then does not hold what it claims; the
+// sink's counts start again.
+bool FirstFrame(benchmark::State& state, TCountingSink& sink) {
+  BattleDrawFrame();
+  if (!ListIsFull()) {
+    state.SkipWithError("the draw list does not hold the 1,500 standing objects");
+    return false;
+  }
+  sink = TCountingSink{};
+  return true;
+}
+
 void BM_BattleDrawFrameFullField(benchmark::State& state) {
   FullField field;
   TCountingSink sink;
   TScopedDrawSink installed(sink);
-  BattleDrawFrame();
-  if (!ListIsFull()) {
-    state.SkipWithError("the draw list does not hold the 1,500 standing objects");
-    return;
-  }
-  sink = TCountingSink{};
+  if (!FirstFrame(state, sink)) return;
   for (auto _ : state) {
     field.RearmEffects();
     BattleDrawFrame();
@@ -281,13 +289,7 @@ void BM_BattleDrawListFullField(benchmark::State& state) {
   FullField field;
   TCountingSink sink;
   TScopedDrawSink installed(sink);
-  // One whole frame first: it puts the cells' screen positions in place.
-  BattleDrawFrame();
-  if (!ListIsFull()) {
-    state.SkipWithError("the draw list does not hold the 1,500 standing objects");
-    return;
-  }
-  sink = TCountingSink{};
+  if (!FirstFrame(state, sink)) return;
   for (auto _ : state) {
     VH->BuildDrawList();
     VH->DrawFighterList();

@@ -68,9 +68,9 @@ class ControlBarWorld {
     VH_Fight->battleMapId = 211400;
     bar->Score = 900;
     bar->TargetIndex = 2;
-    bar->VerseFlag = 1;
+    ControlBarState->PointMode = 1;
     bar->VerseNumber = 1;
-    for (auto& entry : bar->VerseEntries) entry = {1, 1, 1};
+    for (auto& entry : ControlBarState->PointLists[1]) entry = {1, 1, 1};
   }
   ~ControlBarWorld() {
     EndAllLifetimes();

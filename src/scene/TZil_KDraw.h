@@ -17,7 +17,7 @@
 
 #include "world/Tqo_FindPath.h"
 
-// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave; a battle zone only records its map and the items placed in it (no fixed items, no walk mask); DrawItem and DrawCell only record their calls; the zone slots and the items' NPC kinds, second values and footprints are only what tests give (no message fills them; a placed item covers its own cell, the kinds' extents are not read)
+// Least version: no headquarters or home layout is read and nothing is drawn; the area is a fixed 64 x 64 cells whose blocked cells are what SetBlocked gave; a battle zone only records its map and the items placed in it (no fixed items, no walk mask); DrawItem and DrawCell only record their calls (DrawItem with its light state); nothing fills the battle's VisibleItems (the zone items in view with their depth), so the battle's draw list holds headquarters items only when tests give them; the zone slots and the items' NPC kinds, second values and footprints are only what tests give (no message fills them; a placed item covers its own cell, the kinds' extents are not read)
 class TZil_KDraw {
  public:
   static constexpr int32_t kSide = 64;

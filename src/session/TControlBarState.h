@@ -99,9 +99,9 @@ class TControlBarState {
   // War kind 14's lit grid points: four lists of 15 (column, row, on)
   // entries. Battle map 211400 reads the first list in point mode 0 and the
   // second in point mode 1 (while ContestFlag is set or for twelve seconds
-  // from PointListStart, game clock ms); battle map 211200 reads the third
-  // and battle map 1713300 the fourth.
-  // Least version: nothing fills the point lists, the point mode and its start time yet (the contest messages that carry them are not built); tests set them
+  // from PointListStart, game clock ms; the bar shows that list's verse);
+  // battle map 211200 reads the third and battle map 1713300 the fourth.
+  // Least version: nothing fills the point lists, the point mode and its start time yet (the contest messages that carry them are not built), and the battle grid does not ask TVH::IsLitPoint (how it shows a lit point is not known); tests set them
   static constexpr int kPointLists = 4;
   static constexpr int kPointsPerList = 15;
   struct TLitPoint {

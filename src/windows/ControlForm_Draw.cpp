@@ -61,6 +61,7 @@ constexpr const char* kVerses[20] = {
     "持以春夏行以秋冬", "此剑直之无前举之", "无上案之无下运之", "无旁上决浮云下绝", "地纪此剑一用匡诸",
     "侯天下服此天子剑", "诸侯之剑以知勇士", "为锋以清廉士为锷", "以贤良士为脊以忠", "圣士为镡此诸侯剑"};
 constexpr size_t kVerseCharacters = 8;
+constexpr size_t kVerseList = 1;  // the second point list holds the verse's cells
 // Every verse is eight characters of one width (two bytes in the GBK
 // build); the drawing takes each character's bytes as that width.
 constexpr bool AllVersesWhole() {
@@ -257,19 +258,19 @@ void Tqo_ControlForm::DrawBattleScoreboard(const TPaintContext& ctx) {
         // the score alone.
         if (TargetIndex <= 3) text += std::string(" ") + "≥" + kTargets[TargetIndex];
         LargeText(ctx, 460, 14, text, kOrange);
-        if (VerseFlag == 1) {
+        if (state_->PointMode == 1) {
           // The verse number comes from the server too: outside 1..20 no
           // verse is shown.
           if (VerseNumber >= 1 && VerseNumber <= 20) {
             const std::string verse = kVerses[VerseNumber - 1];
             for (size_t n = 1; n <= kVerseCharacters; ++n) {
-              const TVerseEntry& e = VerseEntries[n - 1];
-              if (e.Shown == 1 && e.Value1 != 0 && e.Value2 != 0)
+              const TControlBarState::TLitPoint& e = state_->PointLists[kVerseList][n - 1];
+              if (e.On == 1 && e.Column != 0 && e.Row != 0)
                 LargeText(ctx, 160 + 40 * static_cast<int32_t>(n), 160, verse.substr(kVerseCharBytes * (n - 1), kVerseCharBytes), kOrange);
             }
           }
           if (state_->ContestFlag == 0) {
-            const uint32_t seconds = SecondsSince(SecondCountStart);
+            const uint32_t seconds = SecondsSince(state_->PointListStart);
             if (seconds <= kVerseSeconds) LargeText(ctx, 430, 240, ControlFormDrawDecimal(seconds), kControlFormDrawRed, 200);
           }
         }

@@ -61,14 +61,6 @@ struct TBarGauge {
   int32_t Picture = -1;
 };
 
-// An entry of the verse display of battle 211400: two values and the shown
-// flag.
-struct TVerseEntry {
-  uint8_t Value1 = 0;
-  uint8_t Value2 = 0;
-  uint8_t Shown = 0;
-};
-
 // A fighter entry of the scoreboard of battle kind 26.
 struct TFighterEntry {
   int32_t Count = 0;
@@ -88,7 +80,6 @@ class Tqo_ControlForm : public Tqo_Form {
   // Whether any of the role's abnormal states is set, and the states' text.
   static bool HasAbnormalState();
   static std::string AbnormalStateText();
-  static constexpr int kVerseEntries = 15;
   static constexpr int kCountdownBytes = 45;
   static constexpr int32_t kChatBytes = 84;
   static constexpr uint32_t kChatIntervalMs = 2000;
@@ -221,10 +212,10 @@ class Tqo_ControlForm : public Tqo_Form {
   uint8_t KillCount = 0;
   uint16_t Score = 0;
   uint8_t TargetIndex = 0;  // 0..3
-  uint8_t VerseFlag = 0;
+  // The verse of battle map 211400, shown while the bar state's point mode
+  // is 1 over the second point list (the lit cells of the verse's
+  // characters) and counted from its start.
   uint8_t VerseNumber = 0;  // 1..20
-  std::array<TVerseEntry, kVerseEntries> VerseEntries{};
-  uint32_t SecondCountStart = 0;
   std::string BannerText;
   int32_t BannerDuration = 0;  // seconds
   uint32_t BannerStart = 0;

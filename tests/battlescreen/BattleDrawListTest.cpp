@@ -68,11 +68,7 @@ std::shared_ptr<Tqo_Mem8bit> Picture(int32_t width, int32_t height, uint16_t col
 class BattleDrawListTest : public battle_screen_test::BattleScreenWorld {
  protected:
   BattleDrawListTest() {
-    std::string npcs = testkit::NpcFileHeader() + testkit::NpcFileRecord(kNpcKind, "npc", kNpcLook);
-    dir.Write("Dat\\Npc3.Dat", npcs);
-    dir.Write("Dat\\Npc4.Dat", testkit::NpcFileHeader());
-    LoadNpcTable(0);
-    BuildNpcIdIndex();
+    WriteNpcKinds({{kNpcKind, kNpcLook}});
     EXPECT_TRUE(WriteBattleArchive("FightPic\\FightPic.mrg", {{"T010", 366, 353, 0x1111, {}},
                                                               {"Obj0", 600, 850, 0x2222, {}},
                                                               {"t00920", 96, 96, 0x3333, {}},

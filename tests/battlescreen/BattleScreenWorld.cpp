@@ -21,6 +21,8 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/StagePictures.h"
+#include "testkit/WorldTableWriters.h"
+#include "world/NpcTable.h"
 
 namespace battle_screen_test {
 
@@ -53,6 +55,15 @@ void BattleScreenWorld::MakeUiCache(const std::vector<TBattlePictureSpec>& pictu
   EXPECT_TRUE(testkit::WriteUiArchive(dir.File("pic/menu.mrg"), ui));
   FreeGlobal(&CachePicDB);
   CreateGlobal(SurfaceLifetime(), CachePicDB, "CachePicDB", "pic\\menu.mrg");
+}
+
+void BattleScreenWorld::WriteNpcKinds(const std::vector<TNpcKind>& kinds) {
+  std::string file = testkit::NpcFileHeader();
+  for (const TNpcKind& k : kinds) file += testkit::NpcFileRecord(k.kind, "npc", k.look);
+  dir.Write("Dat\\Npc3.Dat", file);
+  dir.Write("Dat\\Npc4.Dat", testkit::NpcFileHeader());
+  LoadNpcTable(0);
+  BuildNpcIdIndex();
 }
 
 TVH_Fight& BattleScreenWorld::Enter(uint8_t warKind, int32_t battleMap) {

@@ -35,6 +35,12 @@ class BattleScreenWorld : public character_test::CharacterWorld {
   // Writes the UI archive "pic\\menu.mrg" with these pictures (one colour
   // each) and makes the UI picture cache over it (surface lifetime).
   void MakeUiCache(const std::vector<TBattlePictureSpec>& pictures);
+  // Writes and loads the NPC tables with one row ("npc") of each kind and
+  // its look (the sprite of the row).
+  struct TNpcKind {
+    uint16_t kind, look;
+  };
+  void WriteNpcKinds(const std::vector<TNpcKind>& kinds);
   // The battle model of a new battle of the war kind on the battle map.
   TVH_Fight& Enter(uint8_t warKind, int32_t battleMap = 0);
   // Every queued request, the priority queue's first; both are emptied.

@@ -41,10 +41,6 @@ constexpr int32_t kNpcFighter = 100000001;
 constexpr int32_t kOtherId = 6000;
 constexpr int32_t kDrawSlot = 7;
 
-struct TNpcKind {
-  uint16_t kind, look;
-};
-constexpr TNpcKind kNpcKinds[] = {{700, 10700}, {38179, 10179}, {40100, 10400}};
 
 // Frame n of a strip of w x h frames stacked downwards.
 TRect Frame(int32_t n, int32_t w, int32_t h) { return TRect{0, n * h, w, (n + 1) * h}; }
@@ -52,12 +48,7 @@ TRect Frame(int32_t n, int32_t w, int32_t h) { return TRect{0, n * h, w, (n + 1)
 class FighterEntryDrawingTest : public battle_screen_test::BattleScreenWorld {
  protected:
   FighterEntryDrawingTest() {
-    std::string file = testkit::NpcFileHeader();
-    for (const TNpcKind& k : kNpcKinds) file += testkit::NpcFileRecord(k.kind, "npc", k.look);
-    dir.Write("Dat\\Npc3.Dat", file);
-    dir.Write("Dat\\Npc4.Dat", testkit::NpcFileHeader());
-    LoadNpcTable(0);
-    BuildNpcIdIndex();
+    WriteNpcKinds({{700, 10700}, {38179, 10179}, {40100, 10400}});
     // The effect strips, a few frames each.
     EXPECT_TRUE(WriteBattleArchive("FightPic\\FightPic.mrg", {{"092", 150, 3 * 150, 0x0841, {}},
                                                              {"048", 150, 3 * 150, 0x0842, {}},

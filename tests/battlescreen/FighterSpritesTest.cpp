@@ -29,21 +29,12 @@ using character_test::TDrawCall;
 constexpr int32_t kNpcFighter = 100000001;
 constexpr int32_t kOtherId = 6000;
 
-// The NPC kinds of the tests and their looks (the sprite of their row).
-struct TNpcKind {
-  uint16_t kind, look;
-};
-constexpr TNpcKind kNpcKinds[] = {{700, 10700}, {60443, 10443}, {44009, 10449}, {38520, 10520}, {901, 10901}};
 
 class FighterSpritesTest : public battle_screen_test::BattleScreenWorld {
  protected:
   FighterSpritesTest() {
-    std::string file = testkit::NpcFileHeader();
-    for (const TNpcKind& k : kNpcKinds) file += testkit::NpcFileRecord(k.kind, "npc", k.look);
-    dir.Write("Dat\\Npc3.Dat", file);
-    dir.Write("Dat\\Npc4.Dat", testkit::NpcFileHeader());
-    LoadNpcTable(0);
-    BuildNpcIdIndex();
+    // The NPC kinds of the tests and their looks.
+    WriteNpcKinds({{700, 10700}, {60443, 10443}, {44009, 10449}, {38520, 10520}, {901, 10901}});
   }
   // The structures make their layers on demand; later tests make their own.
   ~FighterSpritesTest() override { FreeBattlePictures(); }

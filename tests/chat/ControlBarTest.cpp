@@ -433,8 +433,8 @@ TEST_F(ControlBar, TheScoreboardBoundsTheServersIndexes) {
   CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
   VH_Fight->warKind = 14;
   VH_Fight->battleMapId = 211400;
-  Bar().VerseFlag = 1;
-  for (auto& entry : Bar().VerseEntries) entry = {1, 1, 1};
+  ControlBarState->PointMode = 1;
+  for (auto& entry : ControlBarState->PointLists[1]) entry = {1, 1, 1};
   struct Case {
     uint8_t target, verse;
   } cases[] = {{0, 1}, {3, 20}, {4, 21}, {255, 0}, {200, 255}};
@@ -449,10 +449,10 @@ TEST_F(ControlBar, TheScoreboardBoundsTheServersIndexes) {
   Bar().VerseNumber = 21;
   Frame();
   const uint64_t outside = Hash(150, 150, 400, 50);
-  Bar().VerseFlag = 0;
+  ControlBarState->PointMode = 0;
   Frame();
   EXPECT_EQ(Hash(150, 150, 400, 50), outside);
-  Bar().VerseFlag = 1;
+  ControlBarState->PointMode = 1;
   Bar().VerseNumber = 1;
   Frame();
   EXPECT_NE(Hash(150, 150, 400, 50), outside);

@@ -20,7 +20,7 @@ std::vector<TAiServiceCall>& AiServiceCalls();
 uint8_t BoatBattleState();
 void SetBoatBattleState(uint8_t state);
 
-// Least version: SetUpWarKind4Objects only records its call (no war-kind-4 objects are filled)
+// Least version: SetUpWarKind4Objects only records its call (no war-kind-4 objects are filled, nor the model's backdrop stage, backdrop variant and object style the battle screen draws them by)
 // War kind 4's objects; run once by the battle-map set-up.
 void SetUpWarKind4Objects();
 

@@ -28,6 +28,7 @@ constexpr const char* kOverlayEntry = "twelve_9";
 // of "pic\Brisomere.mrg", one after another.
 constexpr int kTwelvePictures = 32, kTwelve2Pictures = 9, kBrisomerePictures = 4;
 constexpr int kFirstTwelve2 = kTwelvePictures;
+static_assert(kFirstTwelve2 == TVH::kFirstTwelveStrip);
 constexpr int kFirstBrisomere = kFirstTwelve2 + kTwelve2Pictures;
 static_assert(kFirstBrisomere + kBrisomerePictures == TVH::kWarEffectPictures);
 

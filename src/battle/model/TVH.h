@@ -56,14 +56,6 @@ class TVH {
   // style draws nothing.
   void DrawStyledText(int32_t style, int32_t x, int32_t y, const std::string& text, int32_t lineHeight,
                       uint16_t colour);
-  // A gauge bar over the point (x, y) onto the work picture (defined by the
-  // battle screen, battle/screen/BattleGaugeBar.cpp): value divided by the
-  // nearest whole number to maximum / 35 (at least 1), 0..35 pixels long.
-  // Kind 0 a 3-pixel bar of "Chip2" at (x - 18, y - 116), kind 1 the next
-  // one at (x - 18, y - 112), kind 2 the "Bar1" frame at (x - 22, y - 115)
-  // with a 6-pixel bar one pixel longer at (x - 17, y - 113); other kinds
-  // draw nothing.
-  void DrawGaugeBar(int32_t maximum, int32_t kind, int32_t value, int32_t y, int32_t x);
 
   // --- The battle field's layers (defined by the battle screen: BattleDrawList.cpp,
   // FighterEntryDrawing.cpp, BattleGroundLayers.cpp, GroundItems.cpp,
@@ -343,6 +335,7 @@ class TVH {
   // The war effect pictures: "twelve31".."twelve62" (entries 0..31),
   // "twelve_1".."twelve_9" (32..40) and "dotavyn1".."dotavyn4" (41..44).
   static constexpr int kWarEffectPictures = 45;
+  static constexpr int kFirstTwelveStrip = 32;  // "twelve_1"
   std::array<std::shared_ptr<Tqo_Mem8bit>, kWarEffectPictures> warEffectPictures;
   // The war effect picture of an entry name ("twelve_5"); nil when it is
   // not loaded or the name is not one of them.

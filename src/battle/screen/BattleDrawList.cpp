@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
-#include <string>
 #include <vector>
 
 #include "battle/model/BattleAiServices.h"
@@ -21,6 +20,7 @@
 #include "battle/model/TVH_Fight.h"
 #include "battle/screen/BattlePictures.h"
 #include "battle/screen/BattleSheetDraw.h"
+#include "battle/screen/SegmentBar.h"
 #include "core/GameTickMs.h"
 #include "media/TRect.h"
 #include "media/Tmainrole.h"
@@ -232,7 +232,9 @@ void DrawAnimatedMark(TVH& vh, TVH_Fight& f, int32_t r, uint32_t clockMod3) {
     return;
   }
   const TRect source{frame * kMarkFrameWidth, 0, (frame + 1) * kMarkFrameWidth, kMarkFrameHeight};
-  DrawSheetKeyed(vh.WarEffectPicture("twelve_" + std::to_string(picture)), source, Held(int64_t{record.x} + kMarkDX),
+  // "twelve_" + picture, taken by its slot (no name lookup per mark and frame).
+  const Tqo_Mem8bit* strip = vh.warEffectPictures[static_cast<size_t>(TVH::kFirstTwelveStrip + picture - 1)].get();
+  DrawSheetKeyed(strip, source, Held(int64_t{record.x} + kMarkDX),
                  Held(int64_t{record.y} + kMarkDY));
 }
 
@@ -402,8 +404,8 @@ void DrawHeadquartersItem(TVH& vh, TVH_Fight& f, int32_t e) {
   Zil_KDraw->DrawItem(static_cast<size_t>(e), Held(-int64_t{f.viewX}), Held(-int64_t{f.viewY}), ObjectLight(f, o));
   if (!ObjectShowsBar(o) && !f.gmViewFlag) return;
   if (InSafeZone(o.anchorRow) || BarlessItem(f, item.ZoneItem)) return;
-  vh.DrawGaugeBar(kBarMaximum, kBarKind, o.durability, Held(int64_t{y} - kBarRowHeight * int64_t{o.heightLevel}),
-                  Held(int64_t{x} + kBarDX));
+  DrawSegmentBar(kBarMaximum, kBarKind, o.durability, Held(int64_t{y} - kBarRowHeight * int64_t{o.heightLevel}),
+                 Held(int64_t{x} + kBarDX));
 }
 
 }  // namespace battle_draw_list

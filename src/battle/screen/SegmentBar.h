@@ -24,5 +24,6 @@ struct TSegmentBarPiece {
 int32_t SegmentCount(int32_t maxValue, int32_t value);
 // The runs a bar is drawn with.
 std::vector<TSegmentBarPiece> SegmentBarPieces(int32_t maxValue, uint8_t kind, int32_t value, int32_t y, int32_t x);
-// Draws the bar on the battle screen's panel layer.
+// Draws the bar on the battle screen's panel layer (every bar of the field:
+// the fighters' gauges and the battle objects' health).
 void DrawSegmentBar(int32_t maxValue, uint8_t kind, int32_t value, int32_t y, int32_t x);

@@ -1,10 +1,14 @@
 #include "battle/screen/TMyImage.h"
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "battle/model/TVH_Fight.h"
 #include "battle/screen/BattleArchives.h"
+#include "battle/screen/BattlePictures.h"
+#include "battle/screen/BattleSheetDraw.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Mem8bit.h"
@@ -102,4 +106,17 @@ void TMyImage::DrawCellAdditive(int32_t r, int32_t c, int32_t ox, int32_t oy, in
   WorkPicture->DrawRectAdditive(x, y, my_image::kAnyKeyBit, sourceRect, *picture);
 }
 
-void TMyImage::DrawRepeatedCells(const std::string&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void TMyImage::DrawRepeatedCells(const std::string& pictureName, int32_t x, int32_t y, int32_t spacing,
+                                 int32_t repeat, int32_t first, int32_t limit) {
+  // The run is the rectangle of the named battle picture that starts at
+  // column `limit`, row `first`, `repeat` pixels wide and `spacing` high
+  // (a bar's length is its repeat count); it goes through the draw sink,
+  // keyed, and an empty or outside rectangle draws nothing.
+  for (int32_t slot = 1; slot <= kBattleSlots; ++slot) {
+    if (BattleSlotName(slot) != pictureName) continue;
+    const int64_t right = int64_t{limit} + repeat, bottom = int64_t{first} + spacing;
+    if (right > INT32_MAX || bottom > INT32_MAX) return;
+    DrawSlotKeyed(slot, TRect{limit, first, static_cast<int32_t>(right), static_cast<int32_t>(bottom)}, x, y);
+    return;
+  }
+}

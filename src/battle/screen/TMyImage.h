@@ -16,7 +16,6 @@
 
 class Tqo_Mem8bit;
 
-// Least version: DrawRepeatedCells draws nothing (the segment bars over the fighters are not drawn yet)
 class TMyImage {
  public:
   // Looks the name up in the UI picture cache and in the battle archives,
@@ -46,8 +45,9 @@ class TMyImage {
   void DrawCellAdditive(int32_t row, int32_t column, int32_t offsetX, int32_t offsetY, int32_t cellWidth,
                         int32_t cellHeight, int32_t x, int32_t y);
 
-  // Draws `repeat` cells of the named picture from (x, y), `spacing` apart,
-  // starting at cell `first`, up to cell `limit`.
+  // Draws the rectangle of the named battle picture that starts at column
+  // `limit`, row `first`, `repeat` pixels wide and `spacing` high, at (x, y)
+  // with the colour key (the segment bars cut their length so).
   void DrawRepeatedCells(const std::string& picture, int32_t x, int32_t y, int32_t spacing, int32_t repeat,
                          int32_t first, int32_t limit);
 

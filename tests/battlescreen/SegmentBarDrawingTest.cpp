@@ -1,5 +1,5 @@
-// The gauge bars of the battle field: how long a bar is for a value and a
-// maximum, and which pieces of the bar sheets each kind draws where.
+// The segment bars of the battle field drawn: how long a bar is for a value
+// and a maximum, and which pieces of the bar sheets each kind draws where.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,24 +9,25 @@
 #include "BattleScreenWorld.h"
 #include "battle/model/TVH.h"
 #include "battle/screen/BattlePictures.h"
+#include "battle/screen/SegmentBar.h"
 #include "battle/screen/TMyImage.h"
 #include "media/TRect.h"
 #include "support/RecordingSink.h"
 #include "world/TMapDrawSink.h"
 
-namespace battle_gauge_bar_test {
+namespace segment_bar_drawing_test {
 
 using character_test::RecordingSink;
 using character_test::TDrawCall;
 
-class BattleGaugeBarTest : public battle_screen_test::BattleScreenWorld {
+class SegmentBarDrawingTest : public battle_screen_test::BattleScreenWorld {
  protected:
-  BattleGaugeBarTest() {
+  SegmentBarDrawingTest() {
     EXPECT_TRUE(WriteBattleArchive("FightPic\\FightPic.mrg",
                                    {{"Chip2", 840, 20, 0x1111, {}}, {"Bar1", 46, 19, 0x2222, {}}}));
     LoadBattlePictures();
   }
-  ~BattleGaugeBarTest() override { FreeBattlePictures(); }
+  ~SegmentBarDrawingTest() override { FreeBattlePictures(); }
 
   static const void* Sheet(int32_t slot) { return BattlePicture(slot)->picture.get(); }
 
@@ -34,7 +35,7 @@ class BattleGaugeBarTest : public battle_screen_test::BattleScreenWorld {
   TScopedDrawSink installed{sink};
 };
 
-TEST_F(BattleGaugeBarTest, EachKindDrawsItsPiecesAsLongAsTheValueAsks) {
+TEST_F(SegmentBarDrawingTest, EachKindDrawsItsPiecesAsLongAsTheValueAsks) {
   struct TPiece {
     int32_t slot;
     TRect source;
@@ -54,11 +55,12 @@ TEST_F(BattleGaugeBarTest, EachKindDrawsItsPiecesAsLongAsTheValueAsks) {
       {35, 2, 12, {{kSlotBar1, {0, 9, 46, 19}, 278, 285}, {kSlotBar1, {5, 0, 18, 6}, 283, 287}}},
       {35, 2, 0, {{kSlotBar1, {0, 9, 46, 19}, 278, 285}, {kSlotBar1, {5, 0, 6, 6}, 283, 287}}},
       {35, 2, -8, {{kSlotBar1, {0, 9, 46, 19}, 278, 285}, {kSlotBar1, {5, 0, 6, 6}, 283, 287}}},
-      {35, 3, 20, {}},
+      // Any other kind draws the framed bar.
+      {35, 3, 20, {{kSlotBar1, {0, 9, 46, 19}, 278, 285}, {kSlotBar1, {5, 0, 26, 6}, 283, 287}}},
   };
   for (const TCase& c : cases) {
     sink.Clear();
-    VH->DrawGaugeBar(c.maximum, c.kind, c.value, 400, 300);
+    DrawSegmentBar(c.maximum, static_cast<uint8_t>(c.kind), c.value, 400, 300);
     const std::vector<TDrawCall> keyed = sink.Of("keyed");
     const std::string which = std::to_string(c.maximum) + " " + std::to_string(c.kind) + " " + std::to_string(c.value);
     ASSERT_EQ(keyed.size(), c.pieces.size()) << which;
@@ -71,10 +73,10 @@ TEST_F(BattleGaugeBarTest, EachKindDrawsItsPiecesAsLongAsTheValueAsks) {
   }
 }
 
-TEST_F(BattleGaugeBarTest, AnEmptyBarOfKindsZeroAndOneDrawsNothing) {
-  VH->DrawGaugeBar(35, 0, 0, 400, 300);
-  VH->DrawGaugeBar(35, 1, -5, 400, 300);
+TEST_F(SegmentBarDrawingTest, AnEmptyBarOfKindsZeroAndOneDrawsNothing) {
+  DrawSegmentBar(35, 0, 0, 400, 300);
+  DrawSegmentBar(35, 1, -5, 400, 300);
   EXPECT_TRUE(sink.calls.empty());
 }
 
-}  // namespace battle_gauge_bar_test
+}  // namespace segment_bar_drawing_test
