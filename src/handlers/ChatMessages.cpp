@@ -17,6 +17,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "world/GameRules.h"
 #include "shell/MessageTable.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "windows/Tqo_BirdButton.h"
@@ -181,7 +182,7 @@ void OnChatMessage(const std::string& payload) {
   }
   if (!NoteLog) return;
   std::string name;
-  if (m.Sender >= kFirstStaffId && m.Sender <= kLastStaffId) {
+  if (IsStaffBandId(m.Sender)) {
     name = "GM" + std::to_string(m.Sender);
   } else {
     const Tqo_Player* sender = DirectoryPlayer(m.Sender);

@@ -39,10 +39,6 @@
 
 class TMessageTable;
 
-// The staff band of the chat's senders.
-constexpr int32_t kFirstStaffId = 100;
-constexpr int32_t kLastStaffId = 300;
-
 constexpr char kChatProbeWord[] = "QOCHATPING";
 constexpr char kChatProbeReply[] = {'\x04', '\x01'};
 

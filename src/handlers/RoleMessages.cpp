@@ -8,8 +8,10 @@
 #include "handlers/WorldMessages.h"
 
 #include <algorithm>
+#include <string>
 
 #include "battle/model/TVH_Fight.h"
+#include "core/FileLog.h"
 #include "net/TPayloadReader.h"
 #include "session/TNoteLog.h"
 #include "shell/Tqo_StageCtrl.h"
@@ -133,10 +135,16 @@ void OnSkillSwitched(const std::string& payload) {
   TPayloadReader r(payload);
   const uint8_t slot = r.Byte(0);
   const int16_t skill = static_cast<int16_t>(r.Word(1));
-  if (!Role || slot >= Tqo_Role::kEquippedArts) return;  // a slot outside the table is ignored
-  if (Role->EquippedArts[slot] == skill) Notice("武功切换失败, 请稍候再试");
-  Role->EquippedArts[slot] = skill;
-  if (WugonForm) WugonForm->RefreshSkills();
+  if (!Role) return;
+  if (slot < Tqo_Role::kEquippedArts) {
+    if (Role->EquippedArts[slot] == skill) Notice("武功切换失败, 请稍候再试");
+    Role->EquippedArts[slot] = skill;
+    if (WugonForm) WugonForm->RefreshSkills();
+  } else {
+    // A slot outside the table stores nothing; the answer still ends a
+    // battle's wait for a hot-key skill (a sect hot key asks with slot 16).
+    WriteErrorLog("skill switch: slot " + std::to_string(slot) + " is outside the equipped arts; nothing stored");
+  }
   if (VH_Fight) VH_Fight->AssignSkillsToButtons();
 }
 

@@ -260,6 +260,12 @@ class TGameSession {
     int32_t BeastLook = 0;
   };
   std::array<THeadquartersRecord, 9> HeadquartersRecords{};
+  // The level byte (1..5) of the eight siege structure records (1..8 at
+  // [1..8]): records 1..5 for the looks 44003, 44004, 44005, 44007, 44006,
+  // records 6..8 for 41391..41393. The level moves the structure's figure
+  // on the battle field (TVH::StructureDrawOffset); 0 is no level.
+  // Least version: no message sets SiegeStructureLevels yet (the siege structure messages are not handled); tests set them
+  std::array<uint8_t, 9> SiegeStructureLevels{};
   // A sparring invitation waits for the other player's answer (its answer
   // or the battle presses the countdown dialog's Cancel and clears it).
   uint8_t WaitingForAnswer = 0;

@@ -69,6 +69,8 @@ class Tqo_GameSet {
   static constexpr int kChatLogColours = 8;         // ChatColours the chat log's kinds use
   static constexpr int kWhisperChannel = 3;
   static constexpr int kAutoBookSwitch = 25;        // "自动天书": learning points go into the book items by themselves
+  static constexpr int kJumpNumbersSwitch = 29;     // "损血显示": the battle's floating numbers are shown
+  static constexpr int kPictureNumbersSwitch = 31;  // "损益效果": the numbers as digit pictures ("图") or text ("字")
 
   struct ResourceKeepBlocks {
     std::array<uint8_t, kFirstKeepBlock> First{};
@@ -110,6 +112,10 @@ class Tqo_GameSet {
 
   bool AutoReloginOn() const { return OptionSwitches[kAutoReloginSwitch - 1] != 0; }
   bool NoticeLineOn() const { return Option(kNoticeLineSwitch) != 0; }
+  // The battle's floating numbers: shown at all, and drawn with the digit
+  // pictures rather than the small font.
+  bool ShowJumpNumbers() const { return Option(kJumpNumbersSwitch) != 0; }
+  bool PictureJumpNumbers() const { return Option(kPictureNumbersSwitch) != 0; }
   // The whisper switch: channel 3 of the channel window's copy.
   uint8_t WhisperOpen() const { return ChannelWindowSwitches[kWhisperChannel - 1]; }
   // The option switch by its 1-based number.

@@ -33,8 +33,7 @@ enum TInputFilterOrder : int32_t {
   kFilterShipPanel = 310,       // the ship control panel's keys
   kFilterSceneMode = 400,       // scene-mode routes: mini-games, dice, yard, editors
   kFilterBattleWidgets = 500,   // the battle widget kit (presses only while its panel is open)
-  kFilterBattleScreen = 550,    // the battle screen's mouse on the battle model
-  kFilterBattleModel = 600,     // the battle model while one exists
+  kFilterBattleModel = 600,     // the battle's keys and mouse while a battle model exists
   kFilterHotKeys = 700,         // the game's own hot keys
 };
 

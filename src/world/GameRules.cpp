@@ -7,6 +7,8 @@
 
 bool IsRoleBattleFlagSet() { return Role && Role->BattleFlag && !(VH && VH->warKind == TVH::kWarKindNoPacing); }
 
+bool IsStaffBandId(int32_t id) { return id >= 100 && id <= 300; }
+
 bool IsReservedGmCharacter(int32_t id) {
   static constexpr int32_t kReservedIds[] = {1, 2, 3, 4};
   if (!GmMode) return false;

@@ -12,6 +12,12 @@ bool IsRoleBattleFlagSet();
 // reserved game-master characters (ids 1..4, ours).
 bool IsReservedGmCharacter(int32_t id);
 
+// The staff band: the ids 100..300 of the game masters' characters. A
+// chat line from one names its sender "GM"; in a battle a local fighter of
+// the band sees the fighters' ids, the target-id filter and, with the
+// control key held, the detail view without the cell objects.
+bool IsStaffBandId(int32_t id);
+
 // The map where the command panel refuses commands and the self-training
 // window trains (map 10718).
 bool IsCommandBannedMap(int32_t map);

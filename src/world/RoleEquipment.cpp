@@ -37,12 +37,6 @@ constexpr uint16_t kSectEquipment[] = {11128, 12122, 13062, 14050, 15073, 18057,
 constexpr uint16_t kSectWeapons[] = {11128, 12122, 13062, 14050, 15073, 18057};
 constexpr uint16_t kKitSects[] = {10, 15, 19, 23, 32, 36};
 
-// The headquarters table, three groups.
-constexpr uint16_t kHeadquartersTable[] = {
-    12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198, 18136, 18137,
-    12170, 11173, 12172, 14090, 15114, 12174, 11175, 12176, 27172, 18111, 13100, 11195, 11196, 18134, 18135,
-    12169, 11172, 12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110, 13099, 11193, 11194, 18132, 18133,
-    14830, 15830, 12844, 18836, 12845, 12846, 11835, 27845, 13830, 11836, 11837, 11838, 18837, 18838, 12847};
 struct TRoleEquipmentRange {
   uint16_t low, high;
 };
@@ -112,11 +106,11 @@ bool Tqo_Role::IsOutsideSectKit(uint16_t itemId) const {
 }
 
 bool Tqo_Role::IsHeadquartersEquipment(uint16_t itemId) {
-  return RoleEquipmentListed(itemId, kHeadquartersTable) || RoleEquipmentInRanges(itemId, kHeadquartersRanges);
+  return IsGlowPieceItem(itemId) || RoleEquipmentInRanges(itemId, kHeadquartersRanges);
 }
 
 bool Tqo_Role::IsRestrictedEquipment(uint16_t itemId) {
-  return RoleEquipmentListed(itemId, kHeadquartersTable) || RoleEquipmentInRanges(itemId, kRestrictedRanges);
+  return IsGlowPieceItem(itemId) || RoleEquipmentInRanges(itemId, kRestrictedRanges);
 }
 
 // --- Putting on and taking off -------------------------------------------------------------

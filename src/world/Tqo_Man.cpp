@@ -203,11 +203,13 @@ void Tqo_Man::ClearCharacterPiece(uint8_t place) {
 
 void Tqo_Man::ClearCharacterPieces() { Pieces = {}; }
 
+bool IsGlowPieceItem(int32_t itemId) {
+  return itemId != 0 && std::find(std::begin(kGlowPieces), std::end(kGlowPieces), itemId) != std::end(kGlowPieces);
+}
+
 bool Tqo_Man::HasGlowPiece() const {
   for (const TCharacterPiece& p : Pieces)
-    if (p.ItemId != 0 && std::find(std::begin(kGlowPieces), std::end(kGlowPieces), static_cast<uint16_t>(p.ItemId)) !=
-                             std::end(kGlowPieces))
-      return true;
+    if (IsGlowPieceItem(p.ItemId)) return true;
   return false;
 }
 

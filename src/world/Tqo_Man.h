@@ -32,6 +32,11 @@ class Tqo_Player;
 class TSingleFlashPicDraw;
 class Tux_Pet;
 
+// Whether the item is one of the sixty glowing pieces (the headquarters
+// pieces and their two higher grades): they make the wearer glow, count
+// as headquarters equipment and key the battle figures' glow.
+bool IsGlowPieceItem(int32_t itemId);
+
 // One worn piece: the item instance in equipment place 1, 3 or 6 (the
 // weapon); item id 0 for none.
 struct TCharacterPiece {

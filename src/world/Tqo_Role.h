@@ -1081,6 +1081,17 @@ class Tqo_Role {
   std::string MasterName;
   std::array<TBasicSkill, kBasicSkills> BasicSkills{};
   std::array<TArt, kArts> Arts{};
+  // The martial-art hot keys of the skill window, which the battle keys
+  // read: the weapon table by weapon slot (0..11, the slot of the held
+  // weapon's martial-arts list, TVH_Fight::WeaponGroupOfItem) and entry
+  // (F1..F12 are entries 0..11), and the sect table (Alt+F1..F12 entries
+  // 0..11, the play assistant's three sect hot keys entries 0..2). A skill
+  // id in each entry, 0 empty.
+  static constexpr int32_t kHotkeySlots = 12;
+  static constexpr int32_t kHotkeyEntries = 50;
+  // Least version: nothing fills WeaponHotkeys and SectHotkeys yet (the skill window's hot-key pages that the player fills are not built); tests set them
+  std::array<std::array<uint16_t, kHotkeyEntries>, kHotkeySlots> WeaponHotkeys{};
+  std::array<uint16_t, kHotkeyEntries> SectHotkeys{};
   std::array<TWorkSkill, kWorkSkills> WorkSkills{};
   std::array<TPractice, 16> Practice{};
   std::array<TWorkSkill, 11> AdvancedSkills{};

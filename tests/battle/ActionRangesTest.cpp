@@ -418,8 +418,15 @@ TEST_F(ActionRangesTest, WeaponBoundSkillsAndEffectItemsNeedTheirWeaponClass) {
     const TVH_Fight::TSkillVerdict v = TVH_Fight::SkillAllowedByWeapon(4);
     EXPECT_EQ(v.skill, c.skill);
     EXPECT_EQ(v.allowed, c.allowed) << c.weapon << " " << c.skill;
+    // The sect hot keys' skill follows the same rule.
+    Role->SectHotkeys[7] = c.skill;
+    EXPECT_EQ(TVH_Fight::SectHotkeySkill(7), c.allowed ? c.skill : 0) << c.weapon << " " << c.skill;
   }
   EXPECT_FALSE(TVH_Fight::SkillAllowedByWeapon(50).allowed);
+  Role->Equipment[6].ItemId = 0;
+  Role->SectHotkeys.fill(1000);
+  EXPECT_EQ(TVH_Fight::SectHotkeySkill(49), 1000);
+  for (int32_t index : {-1, 50, 1000}) EXPECT_EQ(TVH_Fight::SectHotkeySkill(index), 0) << index;
 
   struct ItemCase {
     uint16_t weapon;

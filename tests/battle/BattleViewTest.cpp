@@ -11,11 +11,9 @@
 
 #include "BattleEndWorld.h"
 #include "battle/model/BattleAiServices.h"
-#include "battle/model/BattleViewInput.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/ProgramRandom.h"
-#include "platform/Input.h"
 
 namespace battle_view_test {
 
@@ -359,33 +357,6 @@ TEST_F(ViewWorld, TheCompanionTakesTheCameraOutsideTheArenas) {
     EXPECT_EQ(f.cameraShiftY, y + 91 - 300);
     VH->LeaveBattle();
   }
-}
-
-// --- Input ---------------------------------------------------------------------------
-
-TEST_F(ViewWorld, TheArrowKeysAndTheMouseReachTheModel) {
-  TVH_Fight& f = Battle(1);
-  TBattleViewInput& input = *f.viewInput;
-  struct Case {
-    uint16_t key;
-    uint8_t TVH_Fight::*flag;
-  } cases[] = {{platform::VK_LEFT, &TVH_Fight::arrowLeftHeld},
-               {platform::VK_RIGHT, &TVH_Fight::arrowRightHeld},
-               {platform::VK_UP, &TVH_Fight::arrowUpHeld},
-               {platform::VK_DOWN, &TVH_Fight::arrowDownHeld}};
-  for (const Case& c : cases) {
-    uint16_t key = c.key;
-    EXPECT_FALSE(input.FilterKeyDown(key, 0));
-    EXPECT_EQ(f.*c.flag, 1);
-    EXPECT_FALSE(input.FilterKeyUp(key, 0));
-    EXPECT_EQ(f.*c.flag, 0);
-  }
-  uint16_t other = platform::VK_SPACE;
-  input.FilterKeyDown(other, 0);
-  EXPECT_EQ(f.arrowLeftHeld + f.arrowRightHeld + f.arrowUpHeld + f.arrowDownHeld, 0);
-  EXPECT_FALSE(input.FilterMouseMove(0, 798, 12));
-  EXPECT_EQ(f.mouseX, 798);
-  EXPECT_EQ(f.mouseY, 12);
 }
 
 }  // namespace battle_view_test

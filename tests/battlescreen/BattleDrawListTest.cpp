@@ -56,14 +56,7 @@ class OrderSink : public RecordingSink {
   std::vector<int32_t> lightAtFigure;
 };
 
-std::shared_ptr<Tqo_Mem8bit> Picture(int32_t width, int32_t height, uint16_t colour) {
-  const std::vector<uint16_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), colour);
-  const std::string bytes = testkit::EncodeMem8bit(width, height, 0, 0, pixels);
-  auto picture = std::make_shared<Tqo_Mem8bit>();
-  size_t used = 0;
-  EXPECT_TRUE(picture->Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), used));
-  return picture;
-}
+using battle_screen_test::PlainPicture;
 
 class BattleDrawListTest : public battle_screen_test::BattleScreenWorld {
  protected:
@@ -322,9 +315,9 @@ class AnimatedMarksTest : public BattleDrawListTest {
  protected:
   AnimatedMarksTest() {
     // "twelve_5" holds 12 frames, "twelve_6" 10 and "twelve_7" 20.
-    VH->warEffectPictures[36] = Picture(12 * 194, 410, 0x0101);
-    VH->warEffectPictures[37] = Picture(10 * 194, 410, 0x0202);
-    VH->warEffectPictures[38] = Picture(20 * 194, 410, 0x0303);
+    VH->warEffectPictures[36] = PlainPicture(12 * 194, 410, 0x0101);
+    VH->warEffectPictures[37] = PlainPicture(10 * 194, 410, 0x0202);
+    VH->warEffectPictures[38] = PlainPicture(20 * 194, 410, 0x0303);
   }
   TVH_Fight& MarkBattle(int32_t map, int32_t value) {
     TVH_Fight& f = Battle(14, map);
@@ -534,7 +527,7 @@ TEST_F(BattleDrawListTest, SceneElementsAreDrawnAtTheViewShiftedByTheSceneOffset
   Tqo_PlainPic target(800, 600);
   SceneHandle->Target = &target;
   TElmHandle& element = *SceneHandle->Elements[1][7];
-  element.Picture = std::move(*Picture(4, 4, kColour));
+  element.Picture = std::move(*PlainPicture(4, 4, kColour));
   element.X = 100;
   element.Y = 200;
   TVH_Fight& f = Battle(3);

@@ -158,8 +158,8 @@ TEST_F(BattleGroundLayersTest, TheGameMastersDetailViewHidesTheCellObjects) {
     uint8_t control;
     bool drawn;
   };
-  for (const TCase& c : std::vector<TCase>{{100, 1, false}, {90, 1, false}, {400, 1, false}, {100, 0, true},
-                                           {401, 1, true},  {89, 1, true}}) {
+  for (const TCase& c : std::vector<TCase>{{100, 1, false}, {200, 1, false}, {300, 1, false}, {100, 0, true},
+                                           {301, 1, true},  {99, 1, true}}) {
     sink.Clear();
     f.sideA[0].fighterId = c.id;
     f.gmViewFlag = c.control;

@@ -1,5 +1,7 @@
 #include "BattleScreenWorld.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/Lifetime.h"
 #include "media/SharedPictures.h"
 #include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Mem8bit.h"
 #include "media/Tqo_Chinese.h"
 #include "media/TsoundForm.h"
 #include "net/Tqo_Commute.h"
@@ -73,6 +76,34 @@ TVH_Fight& BattleScreenWorld::Enter(uint8_t warKind, int32_t battleMap) {
   VH_Fight->warKind = warKind;
   VH_Fight->battleMapId = battleMap;
   return *VH_Fight;
+}
+
+Human& BattleScreenWorld::AddPlayer(int32_t slot, int32_t id, uint8_t camp) {
+  Human& h = VH_Fight->sideA[static_cast<size_t>(slot)];
+  h.inUse = 1;
+  h.characterId = h.fighterId = id;
+  h.camp = camp;
+  if (VH_Fight->countA <= slot) VH_Fight->countA = static_cast<uint8_t>(slot + 1);
+  return h;
+}
+
+Human& BattleScreenWorld::AddNpc(int32_t slot, int32_t kind, uint8_t camp) {
+  Human& h = VH_Fight->sideB[static_cast<size_t>(slot)];
+  h.inUse = 1;
+  h.characterId = kind;
+  h.fighterId = 100000000 + (slot + 1) * 100000 + kind;
+  h.camp = camp;
+  if (VH_Fight->countB <= slot) VH_Fight->countB = static_cast<uint8_t>(slot + 1);
+  return h;
+}
+
+std::shared_ptr<Tqo_Mem8bit> PlainPicture(int32_t width, int32_t height, uint16_t colour) {
+  const std::vector<uint16_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), colour);
+  const std::string bytes = testkit::EncodeMem8bit(width, height, 0, 0, pixels);
+  auto picture = std::make_shared<Tqo_Mem8bit>();
+  size_t used = 0;
+  EXPECT_TRUE(picture->Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), used));
+  return picture;
 }
 
 std::vector<std::string> BattleScreenWorld::TakeQueued() {

@@ -6,12 +6,15 @@
 // battle archives and the UI archive the layers read. A battle is entered
 // on request.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/CharacterWorld.h"
 
 class TVH_Fight;
+class Tqo_Mem8bit;
+struct Human;
 
 namespace battle_screen_test {
 
@@ -23,6 +26,9 @@ struct TBattlePictureSpec {
   uint16_t colour = 0;
   std::vector<uint16_t> pixels;  // empty: every pixel `colour`
 };
+
+// A decoded picture of width x height pixels of one colour.
+std::shared_ptr<Tqo_Mem8bit> PlainPicture(int32_t width, int32_t height, uint16_t colour);
 
 class BattleScreenWorld : public character_test::CharacterWorld {
  protected:
@@ -43,6 +49,12 @@ class BattleScreenWorld : public character_test::CharacterWorld {
   void WriteNpcKinds(const std::vector<TNpcKind>& kinds);
   // The battle model of a new battle of the war kind on the battle map.
   TVH_Fight& Enter(uint8_t warKind, int32_t battleMap = 0);
+  // A player of id `id` in side-A slot `slot` (combined index `slot`) and
+  // an NPC of kind `kind` in side-B slot `slot` (fighter id 100,000,000 +
+  // (slot + 1) x 100,000 + kind), in use, in camp `camp`, at map (0, 0);
+  // the side's count covers the slot.
+  static Human& AddPlayer(int32_t slot, int32_t id, uint8_t camp = 2);
+  static Human& AddNpc(int32_t slot, int32_t kind, uint8_t camp = 2);
   // Every queued request, the priority queue's first; both are emptied.
   std::vector<std::string> TakeQueued();
   // Pixels of `colour` in the rectangle of the work picture.

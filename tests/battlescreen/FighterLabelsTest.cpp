@@ -66,23 +66,11 @@ class FighterLabelsTest : public battle_screen_test::BattleScreenWorld {
     return f;
   }
   // A player in side-A slot `slot` (combined index `slot`).
-  Human& Player(int32_t slot, int32_t id) {
-    Human& h = VH_Fight->sideA[static_cast<size_t>(slot)];
-    h.inUse = 1;
-    h.characterId = h.fighterId = id;
-    h.camp = 2;
-    if (VH_Fight->countA <= slot) VH_Fight->countA = static_cast<uint8_t>(slot + 1);
-    return h;
-  }
-  // An NPC in side-B slot `slot`.
-  Human& Npc(int32_t slot, int32_t kind) {
-    Human& h = VH_Fight->sideB[static_cast<size_t>(slot)];
-    h.inUse = 1;
-    h.characterId = kind;
-    h.fighterId = 100000000 + slot * 100000 + kind;
+  static Human& Player(int32_t slot, int32_t id) { return AddPlayer(slot, id); }
+  // An NPC in side-B slot `slot`, with its row of the NPC table.
+  static Human& Npc(int32_t slot, int32_t kind) {
+    Human& h = AddNpc(slot, kind);
     h.npcIndex = NpcIndexOf(static_cast<uint16_t>(kind));
-    h.camp = 2;
-    if (VH_Fight->countB <= slot) VH_Fight->countB = static_cast<uint8_t>(slot + 1);
     return h;
   }
   int32_t NpcIndex(int32_t slot) const { return VH_Fight->countA + slot; }
@@ -411,10 +399,10 @@ TEST_F(FighterLabelsTest, InWarKind19AHeroWithASecretSkillShowsItsHitPointsOnlyT
   Rebuild();
   for (int32_t i : {0, 1, 2}) VH->DrawHitPointLabel(i, kX, kY);
   EXPECT_EQ(texts.Texts(), (std::vector<std::string>{"8/9", "2/9"}));
-  EXPECT_TRUE(VH->WarModeHeroHasSkill(1, 4222));
-  EXPECT_FALSE(VH->WarModeHeroHasSkill(2, 4167));
+  EXPECT_TRUE(VH->HeroCarriesItem(1, 4222));
+  EXPECT_FALSE(VH->HeroCarriesItem(2, 4167));
   f.warKind = 0;
-  EXPECT_FALSE(VH->WarModeHeroHasSkill(1, 4222));  // only war kind 19 has heroes
+  EXPECT_FALSE(VH->HeroCarriesItem(1, 4222));  // only war kind 19 has heroes
   heroes = TWarModeHeroState{};
 }
 
@@ -530,9 +518,10 @@ TEST_F(FighterLabelsTest, EffectLabelsTakeNineRowsAtMostAndNeverShowWithWarByte1
 
 // --- The labels of the whole list ----------------------------------------------------------------
 
-TEST_F(FighterLabelsTest, EveryListedFighterGetsItsLabelsAtItsFootPoint) {
+TEST_F(FighterLabelsTest, InTheDetailViewEveryFighterGetsItsLabelsAtItsAnchor) {
   Role->SetProfession(11);
   TVH_Fight& f = Start(0);
+  f.gmViewFlag = 1;  // the detail view
   f.viewX = -100;
   f.viewY = 20;
   f.sideA[0].drawX = 300;
@@ -542,7 +531,7 @@ TEST_F(FighterLabelsTest, EveryListedFighterGetsItsLabelsAtItsFootPoint) {
   f.sideA[0].status[2] = 1;
   Human& owner = Player(1, kOther);
   owner.maxHp = 70;
-  owner.fallen = 1;  // not listed: no labels of its own
+  owner.fallen = 1;  // fallen: no labels of its own
   owner.ownerSlot = -1;
   Human& shared = Npc(0, 38520);
   shared.ownerSlot = 1;
@@ -555,7 +544,7 @@ TEST_F(FighterLabelsTest, EveryListedFighterGetsItsLabelsAtItsFootPoint) {
   low.drawX = 0;
   low.drawY = 0;
   Human& orphan = Npc(2, 38520);
-  orphan.ownerSlot = 7;  // not a side-A fighter: no hit points
+  orphan.ownerSlot = 7;  // not a side-A fighter: no partner, no labels
   orphan.curHp = 6;
   Rebuild();
   VH->DrawFighterLabels();
@@ -563,7 +552,8 @@ TEST_F(FighterLabelsTest, EveryListedFighterGetsItsLabelsAtItsFootPoint) {
   for (const TStyledTextCall& c : texts.calls) shown.push_back(c.text + "@" + std::to_string(c.x) + "," + std::to_string(c.y));
   const int32_t ownX = 300 - 100 + 130, ownY = 200 + 20 + 100;
   const int32_t sharedX = 500 - 100 + 130, sharedY = 100 + 20 + 100;
-  const int32_t lowX = -100 + 130, lowY = 20 + 120;
+  // The large figures' labels stand 30 pixels below their base line.
+  const int32_t lowX = -100 + 130, lowY = 20 + 120 + 30;
   const std::vector<std::string> expected = {
       "武当派@" + std::to_string(ownX - 24) + "," + std::to_string(ownY - 147),
       "内伤@" + std::to_string(ownX - 16) + "," + std::to_string(ownY - 38),
@@ -572,10 +562,17 @@ TEST_F(FighterLabelsTest, EveryListedFighterGetsItsLabelsAtItsFootPoint) {
       "4/5@" + std::to_string(lowX - 12) + "," + std::to_string(lowY - 55),
   };
   EXPECT_EQ(shown, expected);
+  // Without the detail view none of these labels shows (war kind 0 keeps
+  // no title or organisation on).
+  f.gmViewFlag = 0;
+  texts.Clear();
+  VH->DrawFighterLabels();
+  EXPECT_TRUE(texts.calls.empty());
 }
 
 TEST_F(FighterLabelsTest, WarKind19ShowsEffectLabelsInsteadOfConditions) {
   TVH_Fight& f = Start(19);
+  f.gmViewFlag = 1;
   f.sideA[0].status[2] = 1;
   f.sideA[0].warModeEffects[16] = 1;
   f.sideA[0].curHp = 1;

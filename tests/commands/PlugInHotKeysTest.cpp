@@ -1,5 +1,6 @@
 // The play assistant's hot-key rows: capture, duplicate clearing, matching
-// in a battle and the rows that stop on map 2807.
+// in a battle (a skill row sends its sect hot key's skill) and the rows
+// that stop on map 2807.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +12,14 @@
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
 #include "core/Lifetime.h"
+#include "net/Tqo_Commute.h"
 #include "platform/Input.h"
+#include "requests/Tqo_MsgSender.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
 #include "windows/PlugInHotKeys.h"
+#include "world/Tqo_Role.h"
 
 namespace {
 
@@ -23,18 +28,31 @@ using platform::ssCtrl;
 using platform::ssShift;
 // A carried-out button command: (code, report flag).
 using Command = std::pair<int, int>;
-using SkillCall = TVH::THotkeySkillCall;
 constexpr uint16_t kShift = 16, kCtrl = 17, kAlt = 18;
+// The own character's sect hot keys 1..3 (no sect art, so the weapon in
+// hand does not matter) and the sect art that lets them be used.
+constexpr uint16_t kSectHotkeySkills[3] = {1201, 1302, 1403};
+constexpr uint16_t kSectArt = 5500;
+constexpr uint8_t kSectSkillSlot = 16;
 constexpr uint16_t F(int n) { return static_cast<uint16_t>(111 + n); }
 
 class HotKeyRows : public ::testing::Test {
  protected:
   HotKeyRows() {
     CreateGlobal(ProgramLifetime(), VH, "VH");
+    CreateGlobal(ProgramLifetime(), Commute, "Commute");
+    CreateGlobal(ProgramLifetime(), MsgSender, "MsgSender");
     CreateGlobal(ProgramLifetime(), PlugInHotKeys, "PlugInHotKeys");
     CreateGlobal(StageLifetime(), SceneCtrl, "SceneCtrl");
     SceneCtrl->MapNumber = 100;
+    CreateGlobal(StageLifetime(), NoteLog, "NoteLog");
     CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
+  }
+  // The own character knows a sect art and has its three sect hot keys.
+  static void GiveSectHotkeys() {
+    CreateGlobal(StageLifetime(), Role, "Role");
+    Role->Arts[0].SkillId = kSectArt;
+    for (size_t i = 0; i < 3; ++i) Role->SectHotkeys[i] = kSectHotkeySkills[i];
   }
   ~HotKeyRows() override { EndAllLifetimes(); }
 
@@ -51,12 +69,32 @@ class HotKeyRows : public ::testing::Test {
     EXPECT_EQ(VH_Fight->commandUi.hoveredButton, VH_Fight->ExecutedCommand) << "the row names the command it executes";
     return {{VH_Fight->ExecutedCommand, 1}};
   }
-  std::vector<SkillCall> Skills() const { return VH->HotkeySkillCalls; }
+  // The skills the skill rows chose: the select-skill requests [61] that
+  // went out, each with the sect hot keys' slot (the queue is emptied).
+  std::vector<uint16_t> Skills() const {
+    std::vector<uint16_t> skills;
+    for (const std::string& r : Commute->NormalQueue) {
+      if (r.empty() || static_cast<uint8_t>(r[0]) != 0x61) continue;
+      EXPECT_EQ(r.size(), 4u);
+      if (r.size() != 4) continue;
+      EXPECT_EQ(static_cast<uint8_t>(r[1]), kSectSkillSlot);
+      skills.push_back(static_cast<uint16_t>(static_cast<uint8_t>(r[2]) | static_cast<uint8_t>(r[3]) << 8));
+    }
+    Commute->NormalQueue.clear();
+    return skills;
+  }
+  static std::vector<std::string> Notices() {
+    std::vector<std::string> out;
+    for (const auto& n : NoteLog->Notices) out.push_back(n.Text);
+    NoteLog->Notices.clear();
+    return out;
+  }
 };
 
 }  // namespace
 
 TEST_F(HotKeyRows, EmptyRowsUseNoKeyInABattle) {
+  GiveSectHotkeys();
   const std::pair<uint16_t, uint8_t> keys[] = {
       {'A', ssCtrl}, {'A', 0}, {F(1), ssAlt}, {F(5), ssCtrl}, {kCtrl, ssCtrl | ssShift}, {kAlt, ssAlt}, {'9', ssAlt}};
   for (auto [key, shift] : keys) EXPECT_FALSE(PlugInHotKeyRows_Check(key, shift)) << key;
@@ -88,6 +126,7 @@ TEST_F(HotKeyRows, OutsideABattleNoRowIsTried) {
 }
 
 TEST_F(HotKeyRows, AMarkedRowOnMap2807EndsTheCheckBeforeLaterRows) {
+  GiveSectHotkeys();
   Row(11) = "Alt + F5";
   Row(12) = "Alt + F5";
   SceneCtrl->MapNumber = 2807;
@@ -151,17 +190,34 @@ TEST_F(HotKeyRows, ALongerTextNeverFiresByItsLastCharacter) {
   EXPECT_TRUE(Commands().empty());
 }
 
-TEST_F(HotKeyRows, SkillRowsPickTheirHotKeyWithTheKeyOfASingleMatchOnly) {
+TEST_F(HotKeyRows, SkillRowsSendTheirSectHotKeysSkill) {
+  GiveSectHotkeys();
   Row(12) = "Alt + F1";
   EXPECT_TRUE(PlugInHotKeyRows_Check(F(1), ssAlt));
-  EXPECT_EQ(Skills(), (std::vector<SkillCall>{{0, 1}}));
+  EXPECT_EQ(Skills(), (std::vector<uint16_t>{kSectHotkeySkills[0]}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"选用"})) << "the notice names the skill (no catalogue here)";
+  EXPECT_EQ(VH_Fight->hotkeySelectB, 1) << "the skill refresh is awaited";
   Row(13) = "Alt + 2";
   Row(14) = "Alt + 2";
-  VH->HotkeySkillCalls.clear();
-  // From row 4 on a single-key match lets the check go on.
+  // From row 4 on a single-key match lets the check go on: the second and
+  // the third sect hot key.
   EXPECT_TRUE(PlugInHotKeyRows_Check('2', ssAlt));
-  EXPECT_EQ(Skills(), (std::vector<SkillCall>{{'2', 2}, {'2', 3}}));
+  EXPECT_EQ(Skills(), (std::vector<uint16_t>{kSectHotkeySkills[1], kSectHotkeySkills[2]}));
   EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(HotKeyRows, ASkillRowWithoutItsHotKeyOrSectArtSendsNothing) {
+  Row(12) = "Alt + F1";
+  // No own character: no sect art, so not even the refusal shows.
+  EXPECT_TRUE(PlugInHotKeyRows_Check(F(1), ssAlt));
+  EXPECT_TRUE(Skills().empty());
+  EXPECT_TRUE(Notices().empty());
+  GiveSectHotkeys();
+  Role->SectHotkeys[0] = 0;
+  EXPECT_TRUE(PlugInHotKeyRows_Check(F(1), ssAlt));
+  EXPECT_TRUE(Skills().empty());
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"无此武功热键"}));
+  EXPECT_EQ(VH_Fight->hotkeySelectB, 0);
 }
 
 TEST_F(HotKeyRows, TheFirstThreeRowsEndTheCheckAtTheirSingleKeyMatch) {

@@ -20,7 +20,7 @@
 #include "SessionTestSupport.h"
 #include "battle/model/FighterAIParams.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/screen/BattleScreenMouse.h"
+#include "battle/screen/BattleInput.h"
 #include "core/ProgramRandom.h"
 #include "session/TNoteLog.h"
 #include "testkit/AccountScript.h"
@@ -183,8 +183,8 @@ TEST(BattleAIDemo, AutomaticModeBringsTheStandInThatActsUnderTheOwnIdAndAClickEn
   testkit::BattleScript& battle = demo.accounts.Battles;
   ASSERT_TRUE(demo.LogIn()) << demo.SetUpError << world.ErrorLog();
   const int32_t ownId = static_cast<int32_t>(demo.server.CharacterId);
-  TBattleScreenMouse screenMouse;
-  MenuHandler->AddInputFilter(&screenMouse, kFilterBattleScreen, true);
+  TBattleInput battleInput;
+  battleInput.Attach();
   demo.Type("#battle auto");
   ASSERT_TRUE(world.StepUntil(BattleBarUp, 100, BattleScreenFrame)) << world.ErrorLog();
   TVH_Fight& f = *VH_Fight;

@@ -13,8 +13,8 @@
 #include "battle/model/BattleCommands.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/screen/BattleInput.h"
 #include "battle/screen/BattlePictures.h"
-#include "battle/screen/BattleScreenMouse.h"
 #include "battle/screen/TMyImage.h"
 #include "session/TNoteLog.h"
 #include "testkit/AccountScript.h"
@@ -60,8 +60,8 @@ TEST(BattleCommandsDemo, TheMoveButtonAndAClickWalkOntoTheItemAndARightClickCanc
   ASSERT_TRUE(demo.LogIn()) << demo.SetUpError << world.ErrorLog();
   // The battle screen's mouse, which the battle widget kit's router owns
   // on a real surface.
-  TBattleScreenMouse screenMouse;
-  MenuHandler->AddInputFilter(&screenMouse, kFilterBattleScreen, true);
+  TBattleInput battleInput;
+  battleInput.Attach();
   demo.Type("#battle");
   ASSERT_TRUE(world.StepUntil([] { return VH_Fight && VH_Fight->cellOverlayShown; }, 200)) << world.ErrorLog();
   const auto& laid = demo.accounts.Battles.GroundItems.Items;

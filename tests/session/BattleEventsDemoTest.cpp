@@ -11,7 +11,7 @@
 #include "BattleDemoWorld.h"
 #include "SessionTestSupport.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/screen/BattleScreenMouse.h"
+#include "battle/screen/BattleInput.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/BattleEvents.h"
@@ -31,13 +31,13 @@ class BattleEventsDemo : public ::testing::Test {
  protected:
   void EnterDemoBattle() {
     ASSERT_TRUE(demo.LogIn()) << demo.SetUpError << world.ErrorLog();
-    MenuHandler->AddInputFilter(&screenMouse, kFilterBattleScreen, true);
+    battleInput.Attach();
     demo.Type("#battle");
     ASSERT_TRUE(world.StepUntil([] { return VH_Fight && VH_Fight->cellOverlayShown; }, 200)) << world.ErrorLog();
   }
   session_test::BattleDemoWorld demo;
   session_test::SessionWorld& world = demo.world;
-  TBattleScreenMouse screenMouse;
+  TBattleInput battleInput;
 };
 
 TEST_F(BattleEventsDemo, AJoiningMonsterTakesTheFirstStartCellOfItsCamp) {

@@ -10,6 +10,7 @@
 #include "SessionTestSupport.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/screen/BattleInput.h"
 #include "battle/screen/BattlePictures.h"
 #include "core/Lifetime.h"
 #include "media/SharedPictures.h"
@@ -57,6 +58,10 @@ TEST(BattleGridDemo, HoldingControlDrawsTheGridLinesOverTheBattleArea) {
   // The drawing surface's start loads the battle pictures.
   LoadBattlePictures();
   SurfaceLifetime().Record("battle pictures", nullptr, [](void*) { FreeBattlePictures(); });
+  // The battle's input, which the battle widget kit's router owns on a
+  // real surface.
+  TBattleInput battleInput;
+  battleInput.Attach();
 
   demo.Type("#battle");
   const testkit::SceneReportLog& reports = demo.accounts.Battles.SceneReports;

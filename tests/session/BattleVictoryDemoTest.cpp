@@ -12,7 +12,7 @@
 #include "SessionTestSupport.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/screen/BattleScreenMouse.h"
+#include "battle/screen/BattleInput.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/BattleFighterList.h"
@@ -41,8 +41,8 @@ TEST(BattleVictoryDemo, AttackingBothMonstersWinsTheBattleAndReturnsToTheMap) {
   session_test::BattleDemoWorld demo;
   session_test::SessionWorld& world = demo.world;
   ASSERT_TRUE(demo.LogIn()) << demo.SetUpError << world.ErrorLog();
-  TBattleScreenMouse screenMouse;
-  MenuHandler->AddInputFilter(&screenMouse, kFilterBattleScreen, true);
+  TBattleInput battleInput;
+  battleInput.Attach();
   // The client takes a battle's end rules from the fight limits its own
   // fight request loads; the demo's battle comes from the server alone, so
   // the test puts the limits such a request would load: the battle is won

@@ -1,6 +1,6 @@
-// The demo battle's labels over the loopback: after "#battle" every fighter
-// has its hit points over it, and the fighters of the two sample sects show
-// their sect names above them.
+// The demo battle's labels over the loopback: after "#battle", in the
+// detail view, every fighter has its hit points over it, and the fighters
+// of the two sample sects show their sect names above them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,6 +36,8 @@ TEST(FighterLabelsDemo, TheFightersStandWithTheirHitPointsAndSectsOverThem) {
   ASSERT_NE(VH_Fight, nullptr);
   ASSERT_EQ(SceneCtrl->SceneMode, Tqo_SceneCtrl::kBattleMode);
 
+  // The control key held: the detail view shows the titles and hit points.
+  VH_Fight->gmViewFlag = 1;
   battle_screen_test::StyledTextRecorder texts;
   SceneCtrl->Draw();
   const TVH_Fight& f = *VH_Fight;

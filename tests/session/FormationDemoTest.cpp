@@ -15,7 +15,7 @@
 #include "battle/model/BattleCommands.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
-#include "battle/screen/BattleScreenMouse.h"
+#include "battle/screen/BattleInput.h"
 #include "session/TNoteLog.h"
 #include "testkit/AccountScript.h"
 #include "testkit/BattleFormationScript.h"
@@ -71,8 +71,8 @@ TEST(FormationDemo, TheCommandsMarkTheirCellsAndTheMatesCompleteTheFormation) {
   LoadItemTable(0);
   BuildItemIdIndex();
   ASSERT_TRUE(demo.LogIn()) << demo.SetUpError << world.ErrorLog();
-  TBattleScreenMouse screenMouse;
-  MenuHandler->AddInputFilter(&screenMouse, kFilterBattleScreen, true);
+  TBattleInput battleInput;
+  battleInput.Attach();
   demo.Type("#battle");
   ASSERT_TRUE(world.StepUntil(BattleBarUp, 200, BattleScreenFrame)) << world.ErrorLog();
   TVH_Fight& f = *VH_Fight;

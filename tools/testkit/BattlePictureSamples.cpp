@@ -9,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "testkit/BattleTextSamples.h"
+#include "testkit/JumpNumberPictures.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 
@@ -117,6 +118,23 @@ UiPicture StackedFrames(const std::string& name, int32_t w, int32_t h, int32_t f
   return p;
 }
 
+// "arrow1": six 28 x 27 frames side by side of an arrow pointing down at
+// a fighter, bobbing from frame to frame; row 0 green (own camp), row 1
+// red (the other camps).
+UiPicture GaugeArrows() {
+  constexpr int32_t kW = 28, kH = 27, kFrames = 6;
+  UiPicture p("arrow1", kW * kFrames, 2 * kH, 0);
+  const uint16_t colours[2] = {Rgb565(80, 230, 90), Rgb565(240, 70, 60)};
+  for (int32_t row = 0; row < 2; ++row) {
+    for (int32_t f = 0; f < kFrames; ++f) {
+      const int32_t left = f * kW, top = row * kH + (f < 3 ? f : kFrames - f) * 2;
+      p.Fill(left + 10, top + 2, 8, 9, colours[row]);
+      for (int32_t y = 0; y < 10; ++y) p.Fill(left + 4 + y, top + 11 + y, kW - 8 - 2 * y, 1, colours[row]);
+    }
+  }
+  return p;
+}
+
 // "Obj0": the cell objects' frames in sheet rows 0 (100 x 50), 150
 // (150 x 100), 250 (100 x 100), 350 (150 x 100), 450 (100 x 100) and 650
 // (100 x 200); the column is the object's look, every look its own shade.
@@ -215,6 +233,11 @@ std::vector<BattleSamplePicture> BattleSamplePictures() {
     out.push_back({kMainArchive, Frames("nBArt" + std::to_string(n), kCellW, kCellH, 6, tiles[n - 1][0],
                                         tiles[n - 1][1], tiles[n - 1][2], true)});
   out.push_back({kMainArchive, Frames("Status9", 80, 60, 12, 255, 60, 60, false)});
+  // The war marks over the fighters: the tiger tally (three 29 x 33
+  // frames), the guardian beasts (eight 36 x 36) and the gauge arrows.
+  out.push_back({kMainArchive, Frames("Tiger", 29, 33, 3, 255, 190, 40, false)});
+  out.push_back({kMainArchive, Frames("Beast1", 36, 36, 8, 200, 120, 255, false)});
+  out.push_back({kMainArchive, GaugeArrows()});
   // The formation pictures.
   out.push_back({kTwelveArchive, Frames("Twelve1", 64, 58, 8, 120, 200, 255, false)});
   out.push_back({kTwelveArchive, Frames("Twelve2", 64, 58, 8, 255, 200, 120, false)});
@@ -246,6 +269,7 @@ std::vector<BattleSamplePicture> BattleSamplePictures() {
     out.push_back({kSignArchive, Panel("Thirteen" + std::to_string(n) + "s", 60, 24,
                                        Rgb565(40 + 30 * n, 200 - 20 * n, 90 + 20 * n), Rgb565(250, 240, 200))});
   for (BattleSamplePicture& p : BattleTextPictures()) out.push_back(std::move(p));
+  for (BattleSamplePicture& p : JumpNumberPictures()) out.push_back(std::move(p));
   return out;
 }
 

@@ -47,7 +47,15 @@ bool BattleScript::ParseWarMap(const std::string& text, uint8_t& warKind, int32_
 }
 
 bool BattleScript::Command(TestGameServer& server, const std::string& text) {
+  if (text == "#hits") {
+    if (!ChallengeRunning) return false;
+    Hits.Send(server, Strikes,
+              {static_cast<int32_t>(server.CharacterId), DemoBattleFighters::kLinId, kChallengerId, Events.OwnRow,
+               Events.OwnColumn});
+    return true;
+  }
   if (text == "#battleend" || text == "#watch") {
+    ChallengeRunning = false;
     Walker.Stop();
     // The own fighter leaves; watching adds two bytes after the id.
     server.SendFrame(kFighterLeaves, Le32(static_cast<uint32_t>(server.CharacterId)) +
@@ -64,23 +72,26 @@ bool BattleScript::Command(TestGameServer& server, const std::string& text) {
   const bool headquarters = text == "#battle5";
   const bool siege = text == "#siege";
   const bool automatic = text == "#battle auto";
+  const bool warMode = text == "#warmode";
   uint8_t warKind = 0;
   int32_t warMap = 0;
   const bool chosen = ParseWarMap(text, warKind, warMap);
-  if (text != "#battle" && !automatic && !duel && !headquarters && !siege && !chosen) return false;
+  if (text != "#battle" && !automatic && !duel && !headquarters && !siege && !chosen && !warMode) return false;
   ++BattlesStarted;
+  ChallengeRunning = false;
   Companion.Start(automatic);
   // The wolf's loop is drawn around the small sample area.
-  if (duel || headquarters || siege || chosen) Walker.Stop();
+  if (duel || headquarters || siege || chosen || warMode) Walker.Stop();
   else Walker.Start();
   const int32_t ownId = static_cast<int32_t>(server.CharacterId);
-  const bool demo = !duel && !headquarters && !siege && !chosen;
+  const bool demo = !duel && !headquarters && !siege && !chosen && !warMode;
   if (demo) Formations.BeforeBattle(server);
   server.SendFrame(kBattleStart, duel           ? BattleStartPayload(kDuelWarKind)
                                  : headquarters ? BattleStartPayload(kHeadquartersWarKind, kWarMapSample, kBattleValue,
                                                                      HeadquartersBattleFighters::kOwnCamp)
                                  : siege        ? BattleStartPayload(kSiegeWarKind, kSiegeMap, SiegeBattleFighters::kRamKind)
                                  : chosen       ? BattleStartPayload(warKind, warMap)
+                                 : warMode      ? BattleStartPayload(kWarModeWarKind)
                                                 : BattleStartPayload(kWarKind));
   // The headquarters battle's objects come from the headquarters' zone
   // slot of the war map, which the object set-up makes the current item
@@ -108,6 +119,7 @@ void BattleScript::StartChallenge(TestGameServer& server) {
   constexpr uint8_t kOwnCamp = 1, kChallengerCamp = 2, kFacingRight = 2, kFacingLeft = 6;
   Companion.Start(false);
   Walker.Stop();
+  ChallengeRunning = true;
   const int32_t ownId = static_cast<int32_t>(server.CharacterId);
   // The battle value names the wolf, which joins side B as in "#battle".
   server.SendFrame(kBattleStart, BattleStartPayload(kWarKind, kBattleMap, kBattleValue, kOwnCamp, kChallengeBattleNumber));
@@ -192,6 +204,7 @@ bool BattleScript::Handle(TestGameServer& server, const std::string& request) {
   }
   LastStamp = stamp;
   EndClasses.push_back(outcome);
+  ChallengeRunning = false;
   Walker.Stop();
   server.SendFrame(kFighterLeaves, Le32(static_cast<uint32_t>(ownId)));
   return true;

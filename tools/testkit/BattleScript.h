@@ -38,9 +38,17 @@
 // brings the serpent king (kind 40243, [233]) and fells the wolf (its
 // bones stay) and the boar (its body stays) with one hit-point report
 // [216].
+// In the accepted challenge (testkit/TeamScript.h) "#hits" brings the hit
+// show: 李逍遥's stroke with its art's name, the hit points that rise as
+// numbers, "Miss" and the effect labels (testkit/BattleHitShow.h). The
+// battle hot keys' choice of a skill [61] is answered, in a battle as
+// outside one, by the role's martial-arts script with the skill switch
+// [110] (testkit/MartialArtsDemo.h), on which the client refreshes its
+// command buttons and arms the special attack the hot key waits for.
 // "#battle5" starts a headquarters battle (war kind 5) on the war map
 // 9606, the own fighter starting inside its camp's safe zone. "#siege" starts a siege battle (war kind 8) on the
 // siege map 990200, whose scene holds three structures, against a ram.
+// "#warmode" starts the demo battle as war kind 19 (the war mode).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +58,7 @@
 #include "testkit/BattleEvents.h"
 #include "testkit/BattleFormationScript.h"
 #include "testkit/BattleGroundItems.h"
+#include "testkit/BattleHitShow.h"
 #include "testkit/BattleNpcWalker.h"
 #include "testkit/BattleStrikes.h"
 #include "testkit/SceneReportLog.h"
@@ -94,6 +103,13 @@ class BattleScript {
   static constexpr uint16_t kChallengeBattleNumber = 7;
   static constexpr int32_t kChallengerId = 10002, kChallengerHitPoints = 420;
   void StartChallenge(TestGameServer& server);
+  // Whether the accepted challenge is the battle that runs: from its start
+  // until another battle starts, "#battleend"/"#watch" or an end report.
+  bool ChallengeRunning = false;
+  // "#hits" while the challenge runs: 李逍遥 strikes back and the hit show
+  // (testkit/BattleHitShow.h) comes; in any other battle, or outside one,
+  // the text is not taken.
+  BattleHitShow Hits;
   // "#battle5": the headquarters battle, war kind 5 on the war map 9606
   // (testkit/BattleMapSamples.h), the own fighter defending in camp 2 from
   // its fixed start inside the safe zone against the demo's two monsters
@@ -102,6 +118,13 @@ class BattleScript {
   // "#siege": the siege battle, war kind 8 on the siege map 990200
   // (testkit/BattleMapSamples.h) against the ram (testkit/BattleFighterList.h).
   static constexpr uint8_t kSiegeWarKind = 8;
+  // "#warmode": the demo battle of "#battle" (its fighters and answers, the
+  // wolf standing) as war kind 19, the war mode's battle: the client opens
+  // the war-mode panel, whose keys A, B, D, F, G, I, O, S and W take the
+  // battle's letters. The war mode's own messages (252: the roster with
+  // each player's hero and carried items) are not sent: the client does not
+  // read them yet, so no fighter plays a hero.
+  static constexpr uint8_t kWarModeWarKind = 19;
   // "#battle5" sends the object set-up [240] (the owner camp byte, no
   // damage entries) right after the battle start: the headquarters is
   // camp 1's.
@@ -114,9 +137,9 @@ class BattleScript {
   // text (the single number of "#battle 6" included).
   static bool ParseWarMap(const std::string& text, uint8_t& warKind, int32_t& battleMap);
   static constexpr int32_t kSerpentKind = 40243, kSerpentSlot = 3, kSerpentHitPoints = 2000;
-  // Takes "#battle", "#battle auto", "#battle 6", "#battle WAR MAP", "#battle5", "#siege", "#battleend",
-  // "#watch", "#array", "#confusion 0|1" and the events' commands; false for
-  // any other text.
+  // Takes "#battle", "#battle auto", "#battle 6", "#battle WAR MAP", "#battle5", "#siege", "#warmode", "#battleend",
+  // "#watch", "#array", "#confusion 0|1", "#hits" (in the challenge) and the
+  // events' commands; false for any other text.
   bool Command(TestGameServer& server, const std::string& text);
   // The end reports 229 and 230 and the scene reports 217-219 (the
   // request with its opcode in front); false for every other request.

@@ -1,5 +1,6 @@
 #include "testkit/BattleStrikes.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "net/RequestChecks.h"
@@ -56,6 +57,15 @@ void BattleStrikes::Start(const std::vector<SnapshotFighter>& fighters) {
 int32_t BattleStrikes::HitPoints(int32_t id) const {
   const auto it = pools_.find(id);
   return it == pools_.end() ? -1 : it->second.hp;
+}
+
+int32_t BattleStrikes::Graze(int32_t id, int32_t percent) {
+  const auto it = pools_.find(id);
+  if (it == pools_.end() || it->second.hp <= 0) return -1;
+  TPool& pool = it->second;
+  const int64_t loss = int64_t{pool.maxHp} * std::clamp(percent, 0, 100) / 100;
+  pool.hp = pool.hp > loss ? static_cast<int32_t>(pool.hp - loss) : 1;
+  return pool.hp;
 }
 
 bool BattleStrikes::Stamped(const std::string& request, size_t at) {

@@ -43,6 +43,10 @@ class BattleStrikes {
   void Fell(int32_t id) {
     if (auto it = pools_.find(id); it != pools_.end()) it->second.hp = 0;
   }
+  // A blow the server deals itself: the fighter loses `percent` (0..100)
+  // of its maximum, never its last point. The hit points after it; -1 for a
+  // fighter not in the battle or already fallen (nothing changes).
+  int32_t Graze(int32_t id, int32_t percent);
   // The own fighter's cell as the server follows it.
   void OwnCell(uint8_t row, uint8_t column) {
     ownRow_ = row;

@@ -33,7 +33,10 @@ std::array<uint16_t, 15> DemoRoleActiveArts();
 
 // The choice of an active art [61] (slot, skill id): answered with [110]
 // (slot, skill id) as the server's confirmation, which the client stores.
-// False for any other request.
+// The battle's hot keys (Ctrl+F1..F12, Alt+F1..F12) choose their skill with
+// the same request, in a battle: the answer is the skill refresh on which
+// the client assigns the skills to its command buttons again. False for
+// any other request.
 class MartialArtsScript {
  public:
   static constexpr uint8_t kSelectSkill = 0x61;

@@ -343,42 +343,43 @@ int32_t TVH_Fight::BasicAttackMove(bool byClass, int32_t value) {
   }
 }
 
+namespace action_ranges {
+// Whether the held weapon suits a skill: the sect skills 5500..5529 ask a
+// weapon class (5506 none at all); every other skill suits any weapon.
+bool SkillSuitsOwnWeapon(uint16_t s) {
+  if (s < 5500 || s > 5529) return true;
+  const uint8_t c = OwnWeaponClass();
+  switch (s) {
+    case 5501: case 5503: case 5505: case 5512: case 5514: case 5516: case 5526:
+      return c == 12;
+    case 5506:
+      return false;
+    case 5507: case 5517:
+      return c == 11;
+    case 5509: case 5519: case 5528:
+      return c == 15;
+    case 5510: case 5520: case 5521:
+      return c == 13;
+    case 5522:
+      return c == 14;
+    default:
+      return NoWeaponClass(c);
+  }
+}
+}  // namespace action_ranges
+
 TVH_Fight::TSkillVerdict TVH_Fight::SkillAllowedByWeapon(uint8_t slot) {
-  using action_ranges::NoWeaponClass;
   TSkillVerdict verdict;
   if (!Role || slot >= Tqo_Role::kArts) return verdict;
   verdict.skill = Role->Arts[slot].SkillId;
-  const uint16_t s = verdict.skill;
-  if (s == 0) return verdict;
-  if (s < 5500 || s > 5529) {
-    verdict.allowed = true;
-    return verdict;
-  }
-  const uint8_t c = action_ranges::OwnWeaponClass();
-  switch (s) {
-    case 5501: case 5503: case 5505: case 5512: case 5514: case 5516: case 5526:
-      verdict.allowed = c == 12;
-      break;
-    case 5506:
-      verdict.allowed = false;
-      break;
-    case 5507: case 5517:
-      verdict.allowed = c == 11;
-      break;
-    case 5509: case 5519: case 5528:
-      verdict.allowed = c == 15;
-      break;
-    case 5510: case 5520: case 5521:
-      verdict.allowed = c == 13;
-      break;
-    case 5522:
-      verdict.allowed = c == 14;
-      break;
-    default:
-      verdict.allowed = NoWeaponClass(c);
-      break;
-  }
+  verdict.allowed = verdict.skill != 0 && action_ranges::SkillSuitsOwnWeapon(verdict.skill);
   return verdict;
+}
+
+uint16_t TVH_Fight::SectHotkeySkill(int32_t index) {
+  if (!Role || index < 0 || index >= Tqo_Role::kHotkeyEntries) return 0;
+  const uint16_t skill = Role->SectHotkeys[static_cast<size_t>(index)];
+  return skill != 0 && action_ranges::SkillSuitsOwnWeapon(skill) ? skill : 0;
 }
 
 bool TVH_Fight::EffectItemAllowedByWeapon(uint16_t item) {

@@ -239,7 +239,12 @@ struct Human {
   std::shared_ptr<TFighterTimedEffect> timedEffect;
   uint8_t gainLabelFrame = 0;
   int32_t gainLabelValue = 0;
+  // War kind 5: the fighter's role in the structure war; 1 and 2 restrict
+  // its commands.
   uint8_t warRole = 0;
+  // The local fighter: non-zero refuses the letter hot keys.
+  // Least version: nothing sets hotkeyBlock yet (the state that blocks the hot keys is not known); tests set it
+  uint16_t hotkeyBlock = 0;
   int32_t formationCode = 0;
   uint8_t formationProgress = 0, formationLevel = 0;
   uint8_t formationFormed = 0;
@@ -285,6 +290,20 @@ struct Human {
   // fades out, and the last frame row a kind-50002 structure was drawn with.
   uint8_t fadeLevel = 0;
   uint8_t structureFrame = 0;
+  // Least version: nothing sets killsRemaining, the sign, the number popups or the split state yet (the battle messages that carry them are not built); tests set them
+  // The kills a fighter of the event fight's maps 9601..9613 still owes;
+  // the sign over it (kinds 1..7, raised by signLift pixels); number
+  // popups A..D (age in frames, value) and the split state (20: a hit
+  // shown as two halves).
+  uint16_t killsRemaining = 0;
+  uint8_t signKind = 0;
+  int32_t signLift = 0;
+  struct TNumberPopup {
+    uint8_t age = 0;
+    int32_t value = 0;
+  };
+  std::array<TNumberPopup, 4> numberPopups{};
+  uint8_t splitState = 0;
 };
 
 // A menu entry of a command button.

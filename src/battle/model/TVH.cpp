@@ -144,7 +144,10 @@ void TVH::EnterBattle() {
   f.bodyguardSummoned1 = f.bodyguardSummoned2 = 0;
   f.escapeGranted = 0;
   f.cellOverlayShown = 0;
+  // No hot-key skill is awaited and the game master's labels show every
+  // fighter again.
   f.hotkeySelectA = f.hotkeySelectB = 0;
+  f.TargetIdFilter = 0;
   f.highestCamp = 0;
   listScroll = listScrollMax = 0;
   torchCount = 0;

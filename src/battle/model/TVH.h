@@ -16,7 +16,7 @@
 #include "battle/model/BattleRecords.h"
 #include "battle/model/StructurePictures.h"
 
-// Least version: the watched fighter of the GM watch, the sieges and the hot-key skill picks are only stored; of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
+// Least version: the watched fighter of the GM watch and the sieges are only stored; of the contest windows CloseFormsForBattle hides only the sect contest query window and it closes no reward-bag window (the other contest windows and the reward-bag windows do not exist yet)
 class TVH {
  public:
   TVH();
@@ -116,6 +116,51 @@ class TVH {
   void DrawSharedHitPoints(int32_t hpIndex, int32_t maxIndex, int32_t x, int32_t y);
   // The items lying on battle cells, under the fighters.
   void DrawGroundItems();
+  // The bars, popups and floating numbers of combined entry `index` inside
+  // the label walk (FighterBars.cpp); (mx, ly) the label anchor, baseY the
+  // fighter's base line, (x, y) its screen position.
+  void DrawFighterBars(int32_t index, int32_t mx, int32_t ly, int32_t baseY, int32_t x, int32_t y);
+  // A floating number or word (JumpText.cpp): kind 0 a signed number, 100 a
+  // digit string, 1 a sign (empty text plus, else minus), 2 "Miss".
+  void DrawJumpText(int32_t x, int32_t y, int32_t colourIndex, const std::string& text, int32_t kind);
+  // War kind 19's hero figure with its item auras and overlays
+  // (HeroFigure.cpp); (x, y) the fighter's screen position.
+  void DrawHeroFigure(int32_t x, int32_t y, int32_t frame, int32_t direction, int32_t action, int32_t index);
+  // Drawing lookups (HeroFigure.cpp).
+  static int32_t GrowWidth(int32_t n);
+  static bool HasDrawKey(int32_t id1, int32_t id2, int32_t id3);
+  static void StructureDrawOffset(int32_t look, int32_t& dx, int32_t& dy);
+
+  // --- Battle input (defined by the battle screen, BattleKeys.cpp; the
+  // battle screen's input filter calls them while a battle model exists). --
+  void KeyDown(uint16_t key);
+  void KeyUp(uint16_t key);
+  void KeyPress(const std::string& character);
+  void MouseDown(int32_t x, int32_t y, uint8_t button);
+  void MouseUp(int32_t x, int32_t y, uint8_t button);
+  void MouseMove(int32_t x, int32_t y);
+  void DblClick();
+  // Ctrl+letter: the command button of the letter.
+  void CommandHotkey(uint16_t key);
+  // The game master's target-id filter (Ctrl+Z asks, the next key reads).
+  void TargetIdInput(uint16_t key);
+  // Ctrl+F1..F12: the weapon hot key's skill; Alt+F1..F12 (kind 0) and the
+  // assistant's three sect hot keys (kinds 1..3): the sect hot key's skill.
+  void SelectWeaponHotkeySkill(uint16_t key);
+  void SelectHotkeySkill(uint16_t key, uint8_t kind);
+  // Least version: nothing starts the "+" text or the buff timers yet (the messages that carry them are not built); tests set them
+  // The floating "+" text over one player (character id, running, start
+  // in game-clock ms, text, rise count) and war kind 28's six buff timers'
+  // start times (0 = not running).
+  struct TPlusText {
+    int32_t CharacterId = 0;
+    uint8_t Running = 0;
+    uint32_t StartMs = 0;
+    std::string Text;
+    int32_t Rise = 0;
+  };
+  TPlusText PlusText;
+  std::array<uint32_t, 7> BuffStarts{};  // entries 1..6
   static std::string BoolText(int32_t flag);
 
   // --- Battle lifetime -----------------------------------------------------------
@@ -185,11 +230,11 @@ class TVH {
   std::string FighterSectName(int32_t fighterId, int32_t npcIndex) const;
   int32_t FighterSectTalkKind(int32_t fighterId, int32_t npcIndex) const;
   int32_t FighterSectTalkText(int32_t fighterId, int32_t npcIndex, uint8_t sameSect) const;
-  // War kind 19: whether the war-mode hero of combined entry `index` has
-  // the skill in one of its hero-table entries (WarModeHeroState.cpp);
+  // War kind 19: whether the war-mode hero of combined entry `index`
+  // carries the item in one of its twelve item slots (WarModeHeroState.cpp);
   // false in other war kinds, outside a battle and for an entry without a
   // hero.
-  bool WarModeHeroHasSkill(int32_t index, int32_t skillId) const;
+  bool HeroCarriesItem(int32_t index, int32_t itemId) const;
   // The scene name the last battle-map load asked for (empty: none).
   std::string battleSceneName;
   // The local fighter's first companion (side-B slot whose owner id is the
@@ -348,16 +393,6 @@ class TVH {
   // battle module knows it (0 unknown).
   int32_t WatchedId = 0;
   uint32_t WatchedBattleValue = 0;
-  // Picks the skill of a martial-art hot key: slot 0 the hot key of the
-  // function key `key` (F1 the first), slots 1-3 the first to third hot key.
-  // Today it only records the call, in order.
-  struct THotkeySkillCall {
-    uint16_t Key = 0;
-    uint8_t Slot = 0;
-    bool operator==(const THotkeySkillCall&) const = default;
-  };
-  void SelectHotkeySkill(uint16_t key, uint8_t slot) { HotkeySkillCalls.push_back({key, slot}); }
-  std::vector<THotkeySkillCall> HotkeySkillCalls;
   // Item 51323 counts as usable in battle (the server's status code 101).
   bool BattleItemEnabled = false;
   // The folder the fight-limit archive was read under.

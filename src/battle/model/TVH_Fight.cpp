@@ -2,7 +2,6 @@
 
 #include "battle/model/TNpcCtrl.h"
 
-#include "battle/model/BattleViewInput.h"
 #include "battle/model/TVH.h"
 #include "core/FileLog.h"
 #include "media/TsoundForm.h"
@@ -70,7 +69,6 @@ TVH_Fight::TVH_Fight()
   sideA[0].gaugeTimer.Make();
   for (Human& h : sideB) h.gaugeTimer.Make();
   SwitchMusic(2);
-  viewInput = std::make_unique<TBattleViewInput>(*this);
   itemWatchFlag = 0;
   actionReported = 0;
   Reset();
@@ -167,8 +165,7 @@ bool TVH_Fight::IsListedInCombined(int32_t index) const {
 }
 
 bool TVH_Fight::GameMasterViewing() const {
-  const int32_t id = sideA[0].fighterId;
-  return gmViewFlag != 0 && id >= 90 && id <= 400;
+  return gmViewFlag != 0 && IsStaffBandId(sideA[0].fighterId);
 }
 
 bool TVH_Fight::IsLargeWarKind() const {

@@ -24,7 +24,6 @@
 #include "scene/TSceneElement.h"
 
 class TNpcCtrl;
-class TBattleViewInput;
 
 // The track that played before the battle music (emptied at shut-down).
 extern std::string savedMusicName;
@@ -279,6 +278,10 @@ class TVH_Fight {
   };
   // Skill slot 0..49 of the own character against its weapon.
   static TSkillVerdict SkillAllowedByWeapon(uint8_t slot);
+  // Entry `index` (0..49) of the own character's sect hot keys when the
+  // held weapon suits its skill (the rule of SkillAllowedByWeapon); 0 for
+  // an empty entry, an unsuitable weapon or an index outside the table.
+  static uint16_t SectHotkeySkill(int32_t index);
   // Whether the own weapon allows a puppet effect item (58603..58635).
   static bool EffectItemAllowedByWeapon(uint16_t item);
 
@@ -438,8 +441,6 @@ class TVH_Fight {
   // The talk entry due now and how long the shown one stays (ms).
   uint8_t talkIndex = 0;
   int32_t talkDuration = 0;
-  // Keeps the arrow flags and the mouse position from the input.
-  std::unique_ptr<TBattleViewInput> viewInput;
   int32_t viewFollowX = 0, viewFollowY = 0;
   uint8_t continuousCount = 0, continuousOn = 0, continuousCellX = 0, continuousCellY = 0;
   // The saved selections of the continuous action's levels: the pending
@@ -472,7 +473,12 @@ class TVH_Fight {
   int32_t sceneNumber = 0;
   uint8_t sceneBackground = 0;
   int32_t battleSeed = 0;
+  // The control key is held (the battle keys set and clear it).
   uint8_t gmViewFlag = 0;
+  // The control key went down over a cell with an aim mark.
+  uint8_t ctrlClickArmed = 0;
+  // While set the side-B step runs no fighter AI; Reset sets it for a
+  // reserved game-master character and the game master's Pause toggles it.
   uint8_t gmMark = 0;
   // War kind 5: the rally cell its commanders' NPCs gather on (0, 0 none).
   uint8_t rallyCellX = 0, rallyCellY = 0;
@@ -496,6 +502,12 @@ class TVH_Fight {
   uint8_t closingStarted = 0, outcomeDecided = 0;
   int32_t guardianRef = 0;
   uint16_t guardianKind = 0;
+  // War kind 11: the character ids of the two guardians.
+  // Least version: nothing sets guardianA and guardianB yet (the message that names the guardians is not built); tests set them
+  int32_t guardianA = 0, guardianB = 0;
+  // The game master's target-id filter: 0 or 1 label every fighter (1
+  // while an id is awaited), any other id only that fighter.
+  int32_t TargetIdFilter = 0;
   // The special cells (row, column; (0, 0) none) where the deciding items
   // lie: A the tally of war kind 5 or item 24025 of war kind 7, B and C
   // items 40421 and 40422 of war kinds 11 and 13 (NoteSpecialCellEntered).
@@ -541,7 +553,14 @@ class TVH_Fight {
   // The effects tick logged the bad effect data of side-A slot i (bit i),
   // side-B slot i (bit 250 + i) or object i (bit 500 + i) in this battle.
   std::bitset<kSideSlots * 2 + kObjects> effectFaultLogged;
+  // A hot key's skill went out (A the weapon hot keys, B the sect hot
+  // keys): clicks on the field are dropped until the skill refresh runs
+  // command 3 or 27 (AssignSkillsToButtons).
   uint8_t hotkeySelectA = 0, hotkeySelectB = 0;
+  // The selected side-B fighter (slot; -1 none), whose cell a double click
+  // opens the mercenary list on.
+  // Least version: nothing selects a side-B fighter yet (no battle routine sets SelectedEnemy); tests set it
+  int32_t SelectedEnemy = -1;
   // The special item (58027..58031, 58179) being aimed; 0 none.
   int32_t itemTargetId = 0;
   // War kind 26: two lists of eight cells (row, column; (0, 0) is an empty
@@ -589,7 +608,7 @@ class TVH_Fight {
   std::vector<TSceneElement> sceneElements;
   int32_t sceneElementCount = 0;
   // Nothing of the battle's labels and fighter overlays is drawn while set.
-  // Least version: nothing sets labelsHidden yet (the battle key that switches it is not built); tests set it
+  // Least version: nothing sets labelsHidden yet (the battle message or option that switches the labels off is not known); tests set it
   uint8_t labelsHidden = 0;
   // War kind 4's backdrop (stage 2 draws variant 0 or 1) and the style of
   // its cell objects (0..4).

@@ -8,7 +8,7 @@ TWarModeHeroState& WarModeHeroState() {
   return state;
 }
 
-bool TVH::WarModeHeroHasSkill(int32_t index, int32_t skillId) const {
+bool TVH::HeroCarriesItem(int32_t index, int32_t skillId) const {
   if (!VH_Fight || VH_Fight->warKind != 19) return false;
   const Human* h = VH_Fight->Combined(index);
   if (!h || h->warModeHero < 1 || h->warModeHero > TWarModeHeroState::kHeroKinds) return false;

@@ -1,26 +1,12 @@
 #pragma once
 // The services the fighter sprites ask of neighbouring parts of the battle
-// screen and the world: the glow-look table, the war-mode hero figure, the
-// war-map NPC positions, the stage's scene table, the cooperative-skill
+// screen and the world: the stage's scene table, the cooperative-skill
 // light, the own light-foot skill's name and the map characters' effect
 // overlays.
 #include <cstdint>
 #include <string>
 
-struct TPlayerLook;
 class Tqo_Man;
-
-// Whether the three look parts are in the glow table.
-// Least version: the glow table is empty (no look glows)
-bool GlowLookListed(const TPlayerLook& look);
-
-// War kind 19: the hero figure of combined entry `index`.
-// Least version: draws the entry's body look as an ordinary player without pieces (the hero table's figures are not built)
-void DrawWarModeHeroFigure(int32_t x, int32_t y, int32_t frame, int32_t direction, int32_t action, int32_t index);
-
-// Moves the drawing point of a war-map NPC by its kind.
-// Least version: leaves the point where it is (the per-kind offsets are not known yet)
-void WarMapNpcPosition(int32_t kind, int32_t& x, int32_t& y);
 
 // The look of the stage controller's scene-table entry in use for the own
 // scene (the own scene number mod 9600, less 5 above 5; entries 1..8).

@@ -268,7 +268,7 @@ void DrawNpcSprite(int32_t i, int32_t x, int32_t y, int32_t frame, int32_t direc
   if ((kind >= 44003 && kind <= 44007) || (kind >= 44016 && kind <= 44018) || (kind >= 41391 && kind <= 41399)) {
     int32_t sceneLook = 0;
     if (f->warKind != 15 && SceneTableLook(sceneLook)) {
-      WarMapNpcPosition(kind, x, y);
+      TVH::StructureDrawOffset(kind, x, y);
       drawOrdinary(sceneLook, frame);
     } else {
       drawOrdinary(look, frame);

@@ -148,7 +148,7 @@ class TPlayerSprite {
     const bool ownCharacter = h_.characterId == ownId_;
     const bool ownFighter = h_.fighterId == f.sideA[0].fighterId;
     StartCooperativeLightWhenStanding();
-    h_.glowLook = GlowLookListed(look_) ? 1 : 0;
+    h_.glowLook = TVH::HasDrawKey(look_.Pieces[0], look_.Pieces[1], look_.Pieces[2]) ? 1 : 0;
     proposed_ = PlayerProposal(h_, frame_);
     marked_ = f.warKind != 19 && MarkedLookOn(h_);
     bodyLook_ = marked_ ? MarkedBodyLook(h_, *man) : h_.look1;
@@ -233,7 +233,7 @@ class TPlayerSprite {
       return;
     }
     if (f.warKind == 19) {
-      DrawWarModeHeroFigure(x_, y_, frame_, direction_, action, i_);
+      VH->DrawHeroFigure(x_, y_, frame_, direction_, action, i_);
       return;
     }
     Player(x_, y_, look, action, direction_, frame_, SpriteStyles::Ordinary, VH->ColourEffect(0, i_));

@@ -1,6 +1,6 @@
 #include "battle/screen/TVH_Handle.h"
 
-#include "battle/screen/BattleScreenMouse.h"
+#include "battle/screen/BattleInput.h"
 #include "battle/screen/TVH_Menu.h"
 #include "ui/TInputFilter.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -45,7 +45,7 @@ class TWidgetInputFilter final : public TInputFilter {
 
 TVH_Handle::TVH_Handle()
     : input_(std::make_unique<battle_widget_input::TWidgetInputFilter>(*this)),
-      screenMouse_(std::make_unique<TBattleScreenMouse>()) {
+      battleInput_(std::make_unique<TBattleInput>()) {
   AttachInput();
 }
 
@@ -56,7 +56,7 @@ void TVH_Handle::AttachInput() {
   // the windows.
   if (MenuHandler) MenuHandler->AddInputFilter(input_.get(), kFilterBattleWidgets, true);
   // After the kit: a press its panel holds never reaches the battle.
-  if (MenuHandler) MenuHandler->AddInputFilter(screenMouse_.get(), kFilterBattleScreen, true);
+  battleInput_->Attach();
 }
 
 void TVH_Handle::MouseDown(int32_t x, int32_t y, uint8_t pressed) {

@@ -5,12 +5,14 @@
 // input filter it registers); it keeps the last mouse and key state and
 // passes each event on to the kit's panels (TVH_Menu). While the window
 // manager's battle-widget flag is set, presses and releases stop here.
-// It also owns the battle screen's mouse (TBattleScreenMouse), which takes
-// what the kit leaves.
+// It also owns the battle's input (TBattleInput), which hands the keys and
+// the mouse the kit leaves to the battle controller while a battle model
+// exists.
 #include <cstdint>
 #include <memory>
 
 class TInputFilter;
+class TBattleInput;
 
 class TVH_Handle {
  public:
@@ -40,7 +42,7 @@ class TVH_Handle {
 
  private:
   std::unique_ptr<TInputFilter> input_;
-  std::unique_ptr<TInputFilter> screenMouse_;
+  std::unique_ptr<TBattleInput> battleInput_;
 };
 
 extern TVH_Handle* VH_Handle;
