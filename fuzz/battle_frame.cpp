@@ -2,10 +2,13 @@
 // each input makes a new battle controller and model and fills them from a
 // header (bytes past the input's end read as 0), then runs one
 // BattleLogicFrame() and two BattleDrawFrame() through a sink that draws
-// nothing, and then the draw list's routines once more on a scene list of
-// any length. The battle pictures (every frame the layers ask for, at full
-// size), an NPC table, a scene map with 200 depth-sorted elements and the
-// effect pictures are made once; an input picks which of them it sees.
+// nothing, then the draw list's routines once more on a scene list of any
+// length, and last sets the fighters' labels, bars and numbers and sends
+// keys and mouse actions through the battle's input entry points between
+// further frames. The battle pictures (every frame the layers ask for, at
+// full size), an NPC table, a scene map with 200 depth-sorted elements, the
+// effect pictures and the floating numbers' digit pictures are made once;
+// an input picks which of them it sees.
 //
 // The header, in order:
 //   the war kind (byte: mod 33, past 230 the byte itself), the battle map
@@ -63,11 +66,42 @@
 //   the draw list's second pass: N, the element count, the list's length
 //   (0..255) with a pattern of elements and depths; the slots given to the
 //   scene entry and fighter drawers, a cell-effect shape (kind, row,
-//   column), a map-object look and a lit-point query (any 32-bit values).
+//   column), a map-object look and a lit-point query (any 32-bit values);
+//   last, the labels and the battle input (an input that ends before them
+//   runs as it did before they came): a mode byte (0: nothing more; bit 0
+//   builds the combined list again after the fighters' labels, bit 1 makes
+//   the game options with the floating numbers on, as digit pictures with
+//   bit 5, bit 2 the text-input dialog with its editor's text, bit 3 the
+//   war-mode panel, bit 4 the mercenary window, bit 6 a second last
+//   frame, bit 7 the scene in its battle mode); a flag byte (the control key held, watching, the labels
+//   hidden, the local fighter's reveal and see-labels flags, the AI paused,
+//   the game-master mode, the armed click), the local fighter's id (the
+//   own one, the staff band and its edges, the fixed game masters, the
+//   reserved ids, none, or any 32-bit value), the target-id filter, the
+//   guardians A and B, the own guardian kind, the end code, the three flag
+//   cells, the "+" text (character, running, age, text, rise count), the
+//   six buff timers' ages, up to 15 heroes' item slots, the siege
+//   structures' levels, the hero aura and overlay counters, the role's
+//   weapon, a unique art and its hot-key tables by a pattern; up to 31
+//   fighters' label states (a side-A, side-B or combined record: flags,
+//   name, kills remaining, sign, title and hero indexes, gauge, score,
+//   weapon and reload timer, number popups A..D, split state, the number
+//   list by a first value and a step, the hit text and floating texts with
+//   their frames and places, the art name, the damage and counter popups);
+//   up to 63 events through the battle's entry points (key down, up and
+//   press with any key code, mouse down, up and move at any point, double
+//   click; with the event byte's high bit these go through the battle's
+//   input filter instead, with a shift byte; the weapon and sect hot-key
+//   skills with any key and kind), a
+//   drawn frame, a logic frame, the labels alone, a poke of the command,
+//   exit, hot-key, cell, enemy, local-fighter or clock state, or the
+//   server's skill refresh (slot, skill id); then one or two drawn frames.
 // Checked on the way: after each frame and each build the draw list spans
 // slots 0..N + F with its last slot empty, N lies within the table, and
 // every slot names an empty entry, a fighter below F or a scene entry below
-// N; the mark lists hold at most 100 entries.
+// N; the mark lists hold at most 100 entries; an arrow is held once its key
+// went down, Ctrl going up ends the detail view and the armed click, and
+// only a game master's keys change the target-id filter.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -83,11 +117,14 @@
 #include "battle/model/BattleEndRules.h"
 #include "battle/model/TVH.h"
 #include "battle/model/TVH_Fight.h"
+#include "battle/model/WarModeHeroState.h"
 #include "battle/screen/BattleFrames.h"
+#include "battle/screen/BattleInput.h"
 #include "battle/screen/BattlePictures.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
+#include "handlers/WorldMessages.h"
 #include "media/DataFolders.h"
 #include "media/TRect.h"
 #include "media/Tqo_Mem8bit.h"
@@ -100,11 +137,18 @@
 #include "session/TControlBarState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "session/TProgramSettings.h"
+#include "session/Tqo_GameSet.h"
 #include "testkit/NullDrawSink.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SceneMapWriter.h"
 #include "testkit/WorldTableWriters.h"
+#include "ui/Tqo_Editor.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "windows/Trov_Warkind_19_Form.h"
+#include "windows/Tux_MercenaryForm.h"
+#include "world/GameRules.h"
 #include "world/NpcTable.h"
 #include "world/TMapDrawSink.h"
 #include "world/Tqo_Man.h"
@@ -155,15 +199,16 @@ std::string PlainEntry(int32_t w, int32_t h) {
 void CheckPlainEntry() {
   Check(PlainEntry(7, 5) == testkit::EncodeMem8bit(7, 5, 0, 0, std::vector<uint16_t>(35, 0x07E0)));
 }
-std::shared_ptr<Tqo_Mem8bit> PlainPicture(int32_t w, int32_t h) {
+std::unique_ptr<Tqo_Mem8bit> OwnPlainPicture(int32_t w, int32_t h) {
   const std::string bytes = PlainEntry(w, h);
-  auto picture = std::make_shared<Tqo_Mem8bit>();
+  auto picture = std::make_unique<Tqo_Mem8bit>();
   size_t used = 0;
   picture->Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), used);
   picture->SetColorKey(0);
   picture->SetColorKeyEnabled(1);
   return picture;
 }
+std::shared_ptr<Tqo_Mem8bit> PlainPicture(int32_t w, int32_t h) { return OwnPlainPicture(w, h); }
 
 // What is made once and lent to the inputs that ask for it.
 struct TKept {
@@ -172,6 +217,11 @@ struct TKept {
   std::array<std::shared_ptr<Tqo_Mem8bit>, 4> snakes;
   std::shared_ptr<Tqo_Mem8bit> overlay, timedStrip;
   NullSink sink;
+  // The battle's input filter, never attached (no window manager): the
+  // events call it as the window manager would.
+  TBattleInput input;
+  // The scene controller's scene mode as made, put back before each input.
+  uint8_t sceneMode = 0;
   uint64_t mark = 0;
 };
 TKept& Kept() {
@@ -267,6 +317,10 @@ void MakeOnce() {
     Tqo_Man* man = qo_Mans->ManAt(qo_Mans->AddMan(kFirstPlayer + n));
     man->Pieces[0].ItemId = static_cast<uint16_t>(500 + n);
   }
+  // The digit pictures of the floating numbers, colours 1..14: a column of
+  // twelve 15 x 15 cells each.
+  for (size_t n = 1; n <= 14; ++n) qo_Mans->FlashSheets[n] = OwnPlainPicture(15, 12 * 15);
+  k.sceneMode = SceneCtrl->SceneMode;
   k.mark = StageLifetime().Mark();
 }
 
@@ -737,6 +791,383 @@ void SecondPass(TInput& in, TVH& vh, TVH_Fight& f) {
   TVH::IsLitPoint(in.Wide(), in.Wide());
 }
 
+// --- The labels and the battle input ------------------------------------------------------
+
+// Texts of the labels: the ones the walk treats apart, a number, the
+// minus mark of the digit pictures, a lone lead byte of a GBK character,
+// one longer than any label holds, or the input's own bytes.
+constexpr const char* kLabelTexts[] = {"",     "Miss", "会心一击", "@",  "-125", "1500", "@@7", "+",
+                                       "\xB0", "#123", "abc",      "-0", "2147483648",
+                                       "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二"};
+// Keys: Ctrl, Shift, Alt, the arrows, the command letters and the war-mode
+// panel's, the function keys, Insert, Pause, and a few others.
+constexpr uint16_t kKeys[] = {17,  16,  18,  37,  38,  39,  40,  'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I',
+                              'J', 'K', 'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y',
+                              'Z', 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 45,  19,  13,
+                              27,  8,   32,  '0', '9', 0,   124, 111};
+// Local fighters: the own character, the staff band and its edges, the
+// fixed game masters, the reserved characters, none.
+constexpr int32_t kLocalIds[] = {kOwnId, 150, 100, 300, 99, 301, 341, 1020, 3948, 1, 2, 3, 4, 0};
+// Guardian kinds and the items the hero figure and the labels look for.
+constexpr uint16_t kGuardianKinds[] = {0, 44003, 44004, 44005, 44006, 44007, 41391, 41392, 41393, 22074};
+constexpr uint16_t kHeroItems[] = {4082, 4102, 4111, 4213, 4228, 4087, 4104, 4121, 4123, 4110, 4126,
+                                   4167, 4222, 4153, 4159, 4164, 4171, 4176, 4177, 4192, 4201, 4220,
+                                   4221, 4245, 0};
+// Result codes: none, the marked ones, others and the reported offset.
+constexpr uint16_t kEndCodes[] = {0, 1, 11, 22, 101, 111, 222, 2, 33, 999, 1000, 1001, 1011};
+// The role's equipment place of the weapon in hand.
+constexpr size_t kWeaponPlace = 6;
+// Weapons: none, the firearms and the guns of the sect rule.
+constexpr uint16_t kWeapons[] = {0, 14901, 14905, 14911, 15901, 15902, 15903, 15904, 15905, 15906, 14900, 14912};
+// Skill codes of the art name: arts, the arena's list, plain attacks and
+// their edges.
+constexpr int32_t kSkillCodes[] = {210305, 231601, 220599, 800000, 850000, 900000, 900001, 799999, 0, -1};
+
+std::string LabelText(TInput& in) {
+  const uint8_t b = in.U8();
+  if (b < 240) return kLabelTexts[b % std::size(kLabelTexts)];
+  std::string s(in.U8() % 48, '\0');
+  for (char& c : s) c = static_cast<char>(in.U8());
+  return s;
+}
+uint16_t Key(TInput& in) {
+  const uint8_t b = in.U8();
+  return b < 240 ? kKeys[b % std::size(kKeys)] : in.U16();
+}
+// A value of a popup or number list: small, signed, or any 32-bit value.
+int32_t Value(TInput& in) {
+  const uint8_t b = in.U8();
+  if (b < 128) return b - 64;
+  return b < 240 ? static_cast<int32_t>(in.I16()) : in.I32();
+}
+// A fighter's id or character id by its combined entry, none, or any.
+int32_t EntryId(TInput& in, const TVH_Fight& f, bool character) {
+  const uint8_t b = in.U8();
+  if (b < 200) {
+    const Human& h = f.combined[static_cast<size_t>(b) * TVH_Fight::kCombinedSlots / 200];
+    return character ? h.characterId : h.fighterId;
+  }
+  return b < 240 ? b - 220 : in.I32();
+}
+
+// The label state of the model and the controller, the role's weapon, arts
+// and hot keys, and the options and windows the labels and keys read.
+void FillLabelState(TInput& in, TVH& vh, TVH_Fight& f, uint8_t mode) {
+  const uint8_t flags = in.U8();
+  f.gmViewFlag = flags & 0x01;
+  if (flags & 0x02) f.viewMode = 6;
+  f.labelsHidden = (flags >> 2) & 1;
+  f.sideA[0].seesHiddenLabels = (flags >> 3) & 1;
+  f.sideA[0].warModeEffects[35] = (flags >> 4) & 1;
+  f.gmMark = (flags >> 5) & 1;
+  GmMode = (flags >> 6) & 1;
+  f.ctrlClickArmed = (flags >> 7) & 1;
+  const uint8_t local = in.U8();
+  if (local < 240) f.sideA[0].fighterId = kLocalIds[local % std::size(kLocalIds)];
+  else f.sideA[0].fighterId = in.I32();
+  f.combined[0].fighterId = f.sideA[0].fighterId;
+  const uint8_t filter = in.U8();
+  f.TargetIdFilter = filter < 64 ? 0 : filter < 128 ? 1 : filter < 240 ? EntryId(in, f, false) : in.I32();
+  f.guardianA = EntryId(in, f, true);
+  f.guardianB = EntryId(in, f, true);
+  const uint8_t guardian = in.U8();
+  f.guardianKind = guardian < 240 ? kGuardianKinds[guardian % std::size(kGuardianKinds)] : in.U16();
+  const uint8_t end = in.U8();
+  f.endCode = end < 240 ? kEndCodes[end % std::size(kEndCodes)] : in.U16();
+  for (TVH_Fight::TItemCell* c : {&f.itemCellA, &f.itemCellB, &f.itemCellC}) {
+    c->row = in.U8();
+    c->col = in.U8();
+  }
+  // The "+" text and the buff timers, on the game clock.
+  const uint32_t now = GameClockMs();
+  vh.PlusText.CharacterId = EntryId(in, f, true);
+  vh.PlusText.Running = in.U8() & 1;
+  vh.PlusText.StartMs = now - in.U16();
+  vh.PlusText.Text = LabelText(in);
+  vh.PlusText.Rise = in.SmallOrAny(30);
+  for (size_t t = 1; t < vh.BuffStarts.size(); ++t) {
+    const uint8_t b = in.U8();
+    vh.BuffStarts[t] = b == 0 ? 0 : b < 240 ? now - b * 250u : static_cast<uint32_t>(in.I32());
+  }
+  // The heroes' item slots, the siege structures' levels and the hero
+  // aura and overlay counters.
+  TWarModeHeroState& heroes = WarModeHeroState();
+  for (int32_t n = in.U8() % 16; n > 0; --n) {
+    auto& hero = heroes.Heroes[in.U8() % heroes.Heroes.size()];
+    auto& slot = hero.Skills[in.U8() % hero.Skills.size()];
+    const uint8_t b = in.U8();
+    slot.Flag = b & 1;
+    slot.SkillId = b < 240 ? kHeroItems[b % std::size(kHeroItems)] : in.U16();
+  }
+  if (Session)
+    for (uint8_t& level : Session->SiegeStructureLevels) level = in.U8() % 8;
+  for (size_t e = TVH::kEntryWarKind19First; e <= TVH::kEntryWarKind19First + 5; ++e) vh.screenState[e] = in.SmallOrAny(12);
+  vh.screenState[TVH::kEntryWarModeCounter] = in.SmallOrAny(12);
+  // The role's weapon, a unique art (or none) and the hot-key tables by
+  // a pattern.
+  if (Role) {
+    const uint8_t weapon = in.U8();
+    Role->Equipment[kWeaponPlace].ItemId = weapon < 240 ? kWeapons[weapon % std::size(kWeapons)] : in.U16();
+    const uint8_t art = in.U8();
+    Role->Arts[0].SkillId = art < 128 ? static_cast<uint16_t>(5500 + art % 32) : art < 240 ? 0 : in.U16();
+    const uint16_t first = in.U16();
+    const uint8_t step = in.U8(), cut = in.U8();
+    for (size_t s = 0; s < Role->WeaponHotkeys.size(); ++s)
+      for (size_t e = 0; e < Role->WeaponHotkeys[s].size(); ++e)
+        Role->WeaponHotkeys[s][e] = (s * 7 + e) % 256 < cut ? static_cast<uint16_t>(first + (s * 50 + e) * step) : 0;
+    for (size_t e = 0; e < Role->SectHotkeys.size(); ++e)
+      Role->SectHotkeys[e] = e * 5 % 256 < cut ? static_cast<uint16_t>(first + e * step % 32) : 0;
+  }
+  // The floating numbers as text or digit pictures, and the windows the
+  // keys reach.
+  if (mode & 0x02) {
+    CreateFuzzGlobal(StageLifetime(), GameSet, "GameSet");
+    GameSet->OptionSwitches[Tqo_GameSet::kJumpNumbersSwitch - 1] = 1;
+    GameSet->OptionSwitches[Tqo_GameSet::kPictureNumbersSwitch - 1] = (mode >> 5) & 1;
+  }
+  if (mode & 0x04) {
+    CreateFuzzGlobal(StageLifetime(), TextInputForm, "TextInputForm");
+    TextInputForm->Editor->Text = LabelText(in);
+  }
+  if (mode & 0x08) CreateFuzzGlobal(StageLifetime(), rov_Warkind_19_Form, "rov_Warkind_19_Form");
+  if (mode & 0x10) CreateFuzzGlobal(StageLifetime(), Tux_MercenaryFormWindow, "Tux_MercenaryFormWindow");
+}
+
+// One fighter's labels, bars, popups and numbers.
+void FillFighterLabels(TInput& in, TVH_Fight& f) {
+  const uint8_t where = in.U8();
+  Human& h = where & 0x80   ? f.combined[in.U16() % TVH_Fight::kCombinedSlots]
+             : where & 0x40 ? f.sideB[static_cast<size_t>(in.U8() % kSide)]
+                            : f.sideA[static_cast<size_t>(in.U8() % kSide)];
+  const uint8_t flags = in.U8(), more = in.U8();
+  h.underCursor = flags & 1;
+  h.inActionArea = (flags >> 1) & 1;
+  h.holdsTally = (flags >> 2) & 1;
+  h.teamMember = (flags >> 3) & 1;
+  h.warByte1 = (flags >> 4) & 1;
+  h.labelsHidden = (flags >> 5) & 1;
+  h.hpChanged = (flags >> 6) & 1;
+  h.warModeEffects[36] = (flags >> 7) & 1;
+  h.warModeEffects[35] = more & 1;
+  h.fallen = (more >> 1) & 1;
+  h.name = LabelText(in);
+  h.killsRemaining = in.U16();
+  h.signKind = in.U8() % 10;
+  h.signLift = in.Wide();
+  h.classIndex = in.U8();
+  h.warModeHero = in.U8() % 17;
+  h.actionGauge = in.U8();
+  h.score = in.I32();
+  const uint8_t weapon = in.U8();
+  h.weaponItem = weapon < 240 ? kWeapons[weapon % std::size(kWeapons)] : in.U16();
+  if (more & 0x04) {
+    if (!h.reloadTimer) h.reloadTimer.Make();
+    h.reloadTimer->start -= in.U8() / 86400.0;
+    h.reloadTimer->countdownDone = (more >> 3) & 1;
+  }
+  for (Human::TNumberPopup& p : h.numberPopups) {
+    p.age = in.U8();
+    p.value = Value(in);
+  }
+  const uint8_t split = in.U8();
+  h.splitState = split & 1 ? 20 : split;
+  // The number list: a first value and a step, every second one negated.
+  const int32_t first = Value(in), step = Value(in);
+  const bool alternate = (more >> 4) & 1;
+  for (size_t j = 0; j < h.hitTrail.size(); ++j) {
+    const int32_t v = Wrap(int64_t{first} + int64_t{step} * static_cast<int64_t>(j));
+    h.hitTrail[j] = alternate && j % 2 ? static_cast<int32_t>(0u - static_cast<uint32_t>(v)) : v;
+  }
+  // The hit text and the four floating texts, each with its frame.
+  struct TLabel {
+    std::string* text;
+    int32_t *x, *y;
+    uint8_t* frame;
+  };
+  const TLabel labels[] = {{&h.label1Text, &h.label1X, &h.label1Y, &h.label1Frame},
+                           {&h.label2Text, &h.label2X, &h.label2Y, &h.label2Frame},
+                           {&h.label3Text, &h.label3X, &h.label3Y, &h.label3Frame},
+                           {&h.label4Text, &h.label4X, &h.label4Y, &h.label4Frame},
+                           {&h.label5Text, &h.label5X, &h.label5Y, &h.label5Frame}};
+  for (const TLabel& l : labels) {
+    *l.frame = in.U8();
+    *l.text = LabelText(in);
+    *l.x = in.Wide();
+    *l.y = in.Wide();
+  }
+  h.skillLabelFrame = in.U8();
+  h.skillLabel = LabelText(in);
+  const uint8_t code = in.U8();
+  h.skillLabelCode = code < 240 ? kSkillCodes[code % std::size(kSkillCodes)] : in.I32();
+  h.skillLabelX = in.Wide();
+  h.skillLabelY = in.Wide();
+  // The damage popup (its attached NPC kind and value) and the counter popup.
+  const uint8_t kind = in.U8();
+  h.tallyLabelCode = static_cast<int16_t>(kind < 240 ? kKinds[kind % std::size(kKinds)] : in.U16());
+  h.tallyLabelValue = Value(in);
+  h.tallyLabelFrame = in.U8();
+  h.tallyLabelTotal = Value(in);
+  h.gainLabelFrame = in.U8();
+  h.gainLabelValue = Value(in);
+}
+
+platform::FakeClock& FuzzClock();
+
+// A poke of the command and view state the keys read between events.
+void PokeInputState(TInput& in, TVH_Fight& f) {
+  const uint8_t what = in.U8();
+  switch (what % 10) {
+    case 0: f.commandUi.uiState = in.U8() % 4; break;
+    case 1: f.commandUi.pendingCommand = in.U8() % 40; break;
+    case 2: f.sideA[0].actionGauge = in.U8() & 1 ? 35 : in.U8(); break;
+    case 3: f.viewMode = in.U8() & 1 ? 6 : 0; break;
+    case 4: f.endCode = in.U8() < 240 ? kEndCodes[in.U8() % std::size(kEndCodes)] : in.U16(); break;
+    case 5:
+      f.hotkeySelectA = in.U8() & 1;
+      f.hotkeySelectB = in.U8() & 1;
+      break;
+    case 6:
+      f.clickedCellX = in.U8();
+      f.clickedCellY = in.U8();
+      if (TBattleCell* cell = f.CellAt(f.clickedCellY, f.clickedCellX)) cell->aimMark = in.U8();
+      break;
+    case 7: {
+      // A selected enemy, now and then with the pointer on its cell.
+      const uint8_t b = in.U8();
+      f.SelectedEnemy = b < 200 ? in.U8() : in.I32();
+      if (const Human* enemy = (b & 1) ? f.SideB(f.SelectedEnemy) : nullptr) {
+        f.clickedCellX = enemy->cellX;
+        f.clickedCellY = enemy->cellY;
+      }
+      break;
+    }
+    case 8:
+      f.sideA[0].hotkeyBlock = in.U16();
+      f.sideA[0].warRole = in.U8() % 4;
+      f.sideA[0].actionState = in.U8() % 3;
+      break;
+    default: FuzzClock().Advance(in.U16()); break;
+  }
+}
+
+// The key and mouse events, frames and pokes, each through its entry
+// point while the battle model lives. A key may end the battle (F11 as a
+// watcher, a pending exit request): the model is read again after each.
+void RunEvents(TInput& in, TVH& vh) {
+  for (int32_t n = in.U8() % 64; n > 0 && VH_Fight; --n) {
+    TVH_Fight& f = *VH_Fight;
+    const uint64_t battle = f.battleStamp;
+    const bool gameMaster = IsStaffBandId(f.sideA[0].fighterId);
+    const int32_t filter = f.TargetIdFilter;
+    const uint8_t what = in.U8();
+    // The high bit sends a key or mouse event through the battle's input
+    // filter (with a shift byte) instead of straight to its entry point.
+    const bool filtered = what & 0x80;
+    TBattleInput& input = Kept().input;
+    uint16_t key = 0;
+    switch ((what & 0x7F) % 14) {
+      case 0: {
+        key = Key(in);
+        const bool exitPending = f.endCode != 0;
+        if (filtered) {
+          uint16_t k = key;
+          input.FilterKeyDown(k, in.U8());
+          break;
+        }
+        vh.KeyDown(key);
+        // The arrows are held once their key went down (unless a pending
+        // exit request went on first).
+        if (VH_Fight == &f && !exitPending && key >= 37 && key <= 40) {
+          const uint8_t held[] = {f.arrowLeftHeld, f.arrowUpHeld, f.arrowRightHeld, f.arrowDownHeld};
+          Check(held[key - 37] == 1);
+        }
+        break;
+      }
+      case 1:
+        key = Key(in);
+        if (filtered) {
+          uint16_t k = key;
+          input.FilterKeyUp(k, in.U8());
+        } else {
+          vh.KeyUp(key);
+        }
+        // Ctrl going up ends the detail view and the armed click.
+        if (VH_Fight == &f && key == 17) Check(f.gmViewFlag == 0 && f.ctrlClickArmed == 0);
+        break;
+      case 2:
+        if (filtered) input.FilterKeyPress(LabelText(in));
+        else vh.KeyPress(LabelText(in));
+        break;
+      case 3: {
+        const int32_t x = in.Wide(), y = in.Wide();
+        const uint8_t button = in.U8() % 4;
+        if (filtered) input.FilterMouseDown(button, in.U8(), x, y);
+        else vh.MouseDown(x, y, button);
+        break;
+      }
+      case 4: {
+        const int32_t x = in.Wide(), y = in.Wide();
+        const uint8_t button = in.U8() % 4;
+        if (filtered) input.FilterMouseUp(button, in.U8(), x, y);
+        else vh.MouseUp(x, y, button);
+        break;
+      }
+      case 5: {
+        const int32_t x = in.Wide(), y = in.Wide();
+        if (filtered) input.FilterMouseMove(in.U8(), x, y);
+        else vh.MouseMove(x, y);
+        break;
+      }
+      case 6:
+        if (filtered) input.FilterDblClick();
+        else vh.DblClick();
+        break;
+      case 7: vh.SelectWeaponHotkeySkill(Key(in)); break;
+      case 8: {
+        const uint16_t k = Key(in);
+        vh.SelectHotkeySkill(k, in.U8() % 5);
+        break;
+      }
+      case 9: DrawFrame(); break;
+      case 10:
+        BattleLogicFrame();
+        if (VH_Fight) CheckModel(*VH_Fight);
+        break;
+      case 11: vh.DrawFighterLabels(); break;
+      case 12: PokeInputState(in, f); break;
+      default: {
+        // The server's skill refresh [110] (slot, skill id), which runs the
+        // command of a pending hot-key skill.
+        std::string refresh(1, static_cast<char>(in.U8()));
+        const uint16_t skill = in.U16();
+        refresh += static_cast<char>(skill & 0xFF);
+        refresh += static_cast<char>(skill >> 8);
+        OnSkillSwitched(refresh);
+        break;
+      }
+    }
+    // Only a game master's keys change the target-id filter.
+    if (VH_Fight == &f && f.battleStamp == battle && !gameMaster) Check(f.TargetIdFilter == filter);
+  }
+}
+
+// The last part of an input: label states and the battle input. A mode
+// byte of 0 (or an input that ends before it) leaves the input as it ran
+// before this part came.
+void LabelsAndInput(TInput& in, TVH& vh) {
+  const uint8_t mode = in.U8();
+  if (mode == 0 || !VH_Fight) return;
+  TVH_Fight& f = *VH_Fight;
+  if (mode & 0x80) SceneCtrl->SceneMode = Tqo_SceneCtrl::kBattleMode;
+  FillLabelState(in, vh, f, mode);
+  for (int32_t n = in.U8() % 32; n > 0; --n) FillFighterLabels(in, f);
+  if (mode & 0x01) f.BuildCombinedList();
+  RunEvents(in, vh);
+  if (!VH_Fight) return;
+  DrawFrame();
+  if (mode & 0x40) DrawFrame();
+}
+
 // --- One input --------------------------------------------------------------------------
 
 platform::FakeClock& FuzzClock() {
@@ -826,6 +1257,7 @@ void RunInput(TInput& in) {
   if (VH_Fight) {
     CheckModel(*VH_Fight);
     SecondPass(in, vh, *VH_Fight);
+    LabelsAndInput(in, vh);
   }
 }
 
@@ -843,6 +1275,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CreateFuzzGlobal(StageLifetime(), Role, "Role");
   Role->RoleId = z::kOwnId;
   CreateFuzzGlobal(StageLifetime(), NoteLog, "NoteLog");
+  // What lives for the run but an input may set: back to a new run's.
+  GmMode = 0;
+  SceneCtrl->SceneMode = k.sceneMode;
+  WarModeHeroState() = TWarModeHeroState{};
+  Session->SiegeStructureLevels = {};
   Commute->NormalQueue.clear();
   Commute->PriorityQueue.clear();
   {
