@@ -107,7 +107,9 @@ TEST_F(HeroFigureTest, AHeroCarryingTheStandInAndAnAuraShowsBothButNotItsOwnLook
   VH->screenState[TVH::kEntryWarKind19First] = 2;  // the aura frame
   Draw(1);
   EXPECT_EQ(FigureLooks(), std::vector<int32_t>{10686});
-  const TDrawCall& figure = sink.Of("figure")[0];
+  const std::vector<TDrawCall> figures = sink.Of("figure");
+  ASSERT_EQ(figures.size(), 1u);
+  const TDrawCall& figure = figures[0];
   EXPECT_EQ(figure.X, kX);
   EXPECT_EQ(figure.Y, kY);
   EXPECT_EQ(figure.Frame, kFrame);
