@@ -80,15 +80,7 @@ constexpr uint8_t kPlusRise = 5;
 std::string Plain(int32_t w, int32_t h) {
   return testkit::EncodeMem8bit(w, h, 0, 0, std::vector<uint16_t>(static_cast<size_t>(w) * static_cast<size_t>(h), 0x07E0));
 }
-std::unique_ptr<Tqo_Mem8bit> PlainPicture(int32_t w, int32_t h) {
-  const std::string bytes = Plain(w, h);
-  auto picture = std::make_unique<Tqo_Mem8bit>();
-  size_t used = 0;
-  picture->Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), used);
-  picture->SetColorKey(0);
-  picture->SetColorKeyEnabled(1);
-  return picture;
-}
+std::unique_ptr<Tqo_Mem8bit> PlainPicture(int32_t w, int32_t h) { return testkit::PlainMem8bit(w, h, 0x07E0, true); }
 
 struct TRun {
   bool pictureNumbers;

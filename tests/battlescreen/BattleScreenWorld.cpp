@@ -98,11 +98,8 @@ Human& BattleScreenWorld::AddNpc(int32_t slot, int32_t kind, uint8_t camp) {
 }
 
 std::shared_ptr<Tqo_Mem8bit> PlainPicture(int32_t width, int32_t height, uint16_t colour) {
-  const std::vector<uint16_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), colour);
-  const std::string bytes = testkit::EncodeMem8bit(width, height, 0, 0, pixels);
-  auto picture = std::make_shared<Tqo_Mem8bit>();
-  size_t used = 0;
-  EXPECT_TRUE(picture->Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), used));
+  std::shared_ptr<Tqo_Mem8bit> picture = testkit::PlainMem8bit(width, height, colour, false);
+  EXPECT_NE(picture, nullptr);
   return picture;
 }
 

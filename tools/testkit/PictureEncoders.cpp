@@ -107,4 +107,17 @@ std::string EncodeJpeg(int width, int height, const std::vector<uint8_t>& bgr, i
   return out;
 }
 
+std::unique_ptr<Tqo_Mem8bit> PlainMem8bit(int width, int height, uint16_t colour, bool keyed) {
+  const std::string bytes =
+      EncodeMem8bit(width, height, 0, 0, std::vector<uint16_t>(static_cast<size_t>(width) * static_cast<size_t>(height), colour));
+  auto picture = std::make_unique<Tqo_Mem8bit>();
+  size_t used = 0;
+  if (!picture->Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), used)) return nullptr;
+  if (keyed) {
+    picture->SetColorKey(0);
+    picture->SetColorKeyEnabled(1);
+  }
+  return picture;
+}
+
 }  // namespace testkit
