@@ -281,12 +281,10 @@ void ResetWorld() {
   CreateGlobalWindow(ControlForm, "ControlForm", true);
   CreateGlobalWindow(CommandForm, "CommandForm", false);
   // The session's guardians, jade flag and weapon tables, the scene mode
-  // and the own player record the world-state records set; the list
-  // window's record of fills.
+  // and the own player record the world-state records set.
   Renew(Session);
   SceneCtrl->SceneMode = 0;
   if (Tqo_Player* own = OwnPlayer()) own->OrgId = 0, own->SectId = 0;
-  ListWindowFills.clear();
   EffectManager->Clear();
   NoteLog->Clear();
   Commute->NormalQueue.clear();

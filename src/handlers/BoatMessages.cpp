@@ -32,6 +32,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/family/FillListWindow.h"
 #include "world/TDru_ChildManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

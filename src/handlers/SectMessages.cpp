@@ -21,6 +21,7 @@
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/family/FillListWindow.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"

@@ -21,6 +21,7 @@
 #include "windows/ServiceWindows.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_InfoForm.h"
+#include "windows/family/FillListWindow.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
 #include "world/TDru_CartManager.h"

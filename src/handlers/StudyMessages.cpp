@@ -21,6 +21,7 @@
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_TenBoard.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/family/FillListWindow.h"
 #include "world/ItemTable.h"
 #include "world/RoleRequests.h"
 #include "world/Tqo_Man.h"

@@ -30,6 +30,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_EventWindows.h"
+#include "windows/family/FillListWindow.h"
 #include "world/CommandTables.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

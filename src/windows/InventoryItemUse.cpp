@@ -34,6 +34,7 @@
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/family/FillListWindow.h"
 #include "world/ItemTable.h"
 #include "world/ItemUseLimits.h"
 #include "world/TEffectManager.h"

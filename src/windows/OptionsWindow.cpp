@@ -25,6 +25,7 @@
 #include "windows/SharedListWindows.h"
 #include "windows/TDru_ChildMenu.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/family/FillListWindow.h"
 
 Tqo_SpecialForm* SpecialForm = nullptr;
 std::string DisplayModeText;

@@ -11,7 +11,7 @@
 #include "windows/StorageLists.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
-#include "windows/TDru_TextInputForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 #include "windows/TQuestionForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"

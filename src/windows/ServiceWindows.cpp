@@ -2,11 +2,7 @@
 
 #include "core/Lifetime.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/FamilyLists.h"
-#include "windows/PanelListChoices.h"
-#include "windows/StorageLists.h"
 
-std::vector<std::string> ListWindowFills;
 TDru_billboard* Dru_billboard = nullptr;
 LBW_DelSKillForm* DelSKillForm = nullptr;
 LBW_LotteryHandle* LotteryHandle = nullptr;
@@ -64,12 +60,4 @@ void TFal_Inlay::ShowModal() {
 LBW_BankHandle& GetBankHandle() {
   if (!BankHandle) CreateGlobal(StageLifetime(), BankHandle, "BankHandle");
   return *BankHandle;
-}
-
-void FillListWindow(int32_t kind, int32_t selector, const std::string& data) {
-  ListWindowFills.push_back(std::to_string(kind) + " " + std::to_string(selector) + (data.empty() ? "" : " data"));
-  if (kind == 255 && selector == 103) ShowMedicineBoxList();
-  else if (kind == 255 && selector == 100) ShowDeathNoticeMenu();
-  else if (kind == 255 && selector == 138) ShowTimeQueryMenu();
-  else FillFamilyList(kind, selector, data);
 }

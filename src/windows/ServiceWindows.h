@@ -212,9 +212,6 @@ class LBW_PrizeHunterHandle {
   std::vector<std::string> Calls;
 };
 
-// Least version: records "kind selector" (and " data" when there is data) in ListWindowFills; only the medicine box contents (255, 103), the death-notice menu (255, 100), the time-query menu (255, 138) and the family menus (windows/FamilyLists.h) are filled and shown
-void FillListWindow(int32_t kind, int32_t selector, const std::string& data);
-extern std::vector<std::string> ListWindowFills;
 
 extern TDru_billboard* Dru_billboard;
 extern LBW_DelSKillForm* DelSKillForm;

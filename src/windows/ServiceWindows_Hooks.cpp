@@ -14,6 +14,7 @@
 #include "windows/Tmek_SelSkillForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tux_PetStoreForm.h"
+#include "windows/family/FillListWindow.h"
 #include "world/Tqo_NPC.h"
 
 namespace {

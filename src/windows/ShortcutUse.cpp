@@ -50,6 +50,7 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_ShortCutImage.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/family/FillListWindow.h"
 #include "world/ItemTable.h"
 #include "world/ItemUseLimits.h"
 #include "world/LBW_KFManager.h"

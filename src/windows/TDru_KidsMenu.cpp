@@ -6,6 +6,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/ServiceWindows.h"
+#include "windows/family/FillListWindow.h"
 #include "world/KidsMenuHooks.h"
 #include "world/TDru_ChildMan.h"
 #include "world/TDru_ChildManager.h"

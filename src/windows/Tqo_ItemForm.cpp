@@ -19,6 +19,7 @@
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_ShortCutImage.h"
+#include "windows/family/FillListWindow.h"
 #include "world/InventoryWindowHooks.h"
 #include "world/ItemTable.h"
 #include "world/ItemUseLimits.h"

@@ -54,7 +54,7 @@
 #include "windows/TDru_SetNoteColor.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TDru_TenBoard.h"
-#include "windows/TDru_TextInputForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"

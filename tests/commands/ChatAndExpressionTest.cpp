@@ -13,6 +13,7 @@
 #include "ui/TPoint.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TDru_Form.h"
 #include "windows/ServiceWindows.h"
 #include "windows/SharedListWindows.h"
 #include "windows/Tqo_CommandForm.h"
@@ -100,8 +101,10 @@ TEST_F(ChatCommands, ListCommandsOpenTheirWindows) {
   Run(1008);
   EXPECT_EQ(Dru_StopListen->Kind, 2);
   Run(1009);
-  ASSERT_FALSE(ListWindowFills.empty());
-  EXPECT_EQ(ListWindowFills.back(), "255 101");
+  ASSERT_NE(Dru_Form, nullptr);
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "线上好友");
+  Dru_Form->Close();
   Run(1011);
   EXPECT_NE(Dru_ChannelHotKey, nullptr);
 }

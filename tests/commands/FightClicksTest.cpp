@@ -13,7 +13,7 @@
 #include "windows/SparCallbacks.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_OKCancelForm.h"
-#include "windows/TDru_TextInputForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/Tqo_Man.h"

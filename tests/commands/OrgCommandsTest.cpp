@@ -10,7 +10,7 @@
 #include "ui/Tqo_Editor.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/OrgWindows.h"
-#include "windows/TDru_TextInputForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"

@@ -24,7 +24,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/TDru_Form.h"
-#include "windows/TDru_TextInputForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
 #include "windows/TZil_EditMailForm.h"

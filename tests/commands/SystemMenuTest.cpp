@@ -25,6 +25,7 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/TDru_Form.h"
 #include "windows/OptionsWindow.h"
 #include "windows/ServiceWindows.h"
 #include "windows/SharedListWindows.h"
@@ -378,8 +379,10 @@ TEST_F(Options, AReloginPasswordKeepsSixteenCharactersScrambled) {
   std::string stored(record.Password.data(), record.PasswordLength);
   EXPECT_NE(stored, "ABCDEFGHIJKLMNOP");
   EXPECT_EQ(ScramblePassword(stored), "ABCDEFGHIJKLMNOP");
-  ASSERT_FALSE(ListWindowFills.empty());
-  EXPECT_EQ(ListWindowFills.back(), "255 108");
+  ASSERT_NE(Dru_Form, nullptr);
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "！警告！");
+  Dru_Form->Close();
   EXPECT_TRUE(TextInputForm->Editor->Visible);
   SpecialForm->Apply();
   EXPECT_EQ(Session->ReloginRecord.AutoRelogin, 1);

@@ -68,7 +68,6 @@ class NpcServiceTest : public handler_test::NpcStageWorld {
     CreateGlobal(StageLifetime(), mek_HighLevelSkill, "mek_HighLevelSkill");
     CreateGlobal(StageLifetime(), Dru_BoatManager, "Dru_BoatManager");
     CreateGlobal(ProgramLifetime(), ProgramSettings, "ProgramSettings");
-    ListWindowFills.clear();
     // The traditional edition: the tournament services are open.
     ChineseType = 1;
     TakeQueued();
@@ -623,11 +622,9 @@ TEST_F(NpcServiceTest, WindowsAreMadeWhenAbsentAndRecordWhatTheyShow) {
   Run(27, 5, 4);
   EXPECT_EQ(Dru_CartTicket->LastCall(), "Open 4");
   Run(27, 32);
-  EXPECT_EQ(ListWindowFills, (std::vector<std::string>{"255 110"}));
-  if (Dru_Form && Dru_Form->Shown) {
-    EXPECT_EQ(Dru_Form->Title, "产婆功能");
-    Dru_Form->Close();
-  }
+  ASSERT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "产婆功能");
+  Dru_Form->Close();
   // The socketing window is made anew each time: the second holds one call.
   Run(19, 150);
   Run(19, 150);

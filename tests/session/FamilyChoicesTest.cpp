@@ -8,6 +8,7 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_KidsMenu.h"
+#include "windows/family/FillListWindow.h"
 #include "world/TDru_ChildMan.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"

@@ -23,6 +23,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/family/FillListWindow.h"
 
 using session_test::NoticeQueued;
 using session_test::SessionWorld;

@@ -13,7 +13,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/TDru_TextInputForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 #include "windows/Tqo_NoteForm.h"
 #include "world/TeleportPlaces.h"
 #include "world/Tqo_GroupManager.h"

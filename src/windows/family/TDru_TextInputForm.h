@@ -21,6 +21,7 @@
 
 #include "windows/TQuestionForm.h"
 
+class TDru_TextInputPop;
 class Tqo_Button;
 class Tqo_Editor;
 class Tqo_ModalButton;
@@ -68,6 +69,8 @@ class TDru_TextInputForm : public TQuestionForm {
   Tqo_Editor* Editor = nullptr;
   Tqo_ModalButton* OkButton = nullptr;
   Tqo_ModalButton* CancelButton = nullptr;
+  // The drop-down list, made with the dialog and freed by Close.
+  TDru_TextInputPop* Pop = nullptr;
 
  protected:
   void ClearCallbacks() override { Callback = nullptr; }

@@ -1,4 +1,4 @@
-#include "windows/TDru_TextInputForm.h"
+#include "windows/family/TDru_TextInputForm.h"
 
 #include <utility>
 

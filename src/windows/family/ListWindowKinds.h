@@ -1,0 +1,44 @@
+#pragma once
+// The fillers of the shared list window's kinds, one a kind, called by
+// FillListWindow (FillListWindow.h) once it has checked that the list dialog
+// exists and is not showing. Server kinds read their payload with bounds
+// checks: a record cut short is not read, a count never reaches past the
+// payload.
+#include <cstdint>
+#include <string>
+
+class TDru_Form;
+
+namespace list_window_kinds {
+
+// Places the list dialog for a kind: its bounds (which reset the layout
+// while it is hidden) and its frame picture; the title in the large font.
+TDru_Form& Begin(int32_t left, int32_t top, int32_t width, int32_t height, const char* frame);
+
+// Server kinds (ServerListKinds.cpp).
+void FillBountyList(const std::string& payload);            // 115
+void FillGameMastersOnline(const std::string& payload);     // 121
+void FillNoviceMentors(const std::string& payload);         // 144
+void FillShipEquipment(const std::string& payload);         // 181/107
+void FillSectMembers(const std::string& payload);           // 185/46
+void FillSectProbationers(const std::string& payload);      // 185/47
+void FillSectRoll(const std::string& payload);              // 191/8
+void FillSectGoods(const std::string& payload);             // 191/17
+void FillPardonList(const std::string& payload);            // 191/24
+void FillWarningList(const std::string& payload);           // 191/43
+void FillPunishList(const std::string& payload);            // 191/49
+void FillPregnancyDates(const std::string& payload);        // 191/63
+
+// Client kinds (ClientListKinds.cpp; the family menus 191/64 and 255/110
+// to 255/120 in FamilyListKinds.cpp; 255/100 and 255/138 in
+// windows/PanelListChoices.cpp).
+void FillFriendsOnline(const std::string& payload);         // 255/101
+void FillMedicineBoxMenu(const std::string& payload);       // 255/102
+void FillMedicineToTake(const std::string& payload);        // 255/103
+void FillShipTrade(const std::string& payload);             // 255/105
+void FillSectGoodsMenu(const std::string& payload);         // 255/106
+void FillSectMemberPrompt(const std::string& payload);      // 255/107 (the text dialog)
+void FillReconnectWarning(const std::string& payload);      // 255/108
+void FillStorageBagMenu(const std::string& payload);        // 255/121
+
+}  // namespace list_window_kinds
