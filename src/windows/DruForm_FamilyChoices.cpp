@@ -133,7 +133,7 @@ void LoadChildSkillCursors(const std::string& first, const std::string& second) 
 
 }  // namespace
 
-void TDru_Form::MidwifeChoice(int32_t line) {
+void TDru_Form::OnMidwifeChoice(int32_t line) {
   switch (line) {
     case 1: AskBirth(); break;
     case 2: FillListWindow(255, 116, std::string()); break;
@@ -171,7 +171,7 @@ void TDru_Form::GiveChildConfirmed(bool ok) {
   DeleteRoleForm->Show(kFamilyConfirmMode);
 }
 
-void TDru_Form::NurseryChoice(int32_t line) {
+void TDru_Form::OnNurseryChoice(int32_t line) {
   if (line == 1 || line == 2) {
     if (line == 2 && ChildAlong()) {
       Notice("一次只能带一个");
@@ -185,7 +185,7 @@ void TDru_Form::NurseryChoice(int32_t line) {
   }
 }
 
-void TDru_Form::FetchChildChoice(int32_t line) {
+void TDru_Form::OnTakeBackChoice(int32_t line) {
   const std::string* fetched = LineEntry(LineData, line);
   const int32_t* child = LineEntry(Tags1, line);
   if (!child) return;
@@ -197,11 +197,11 @@ void TDru_Form::FetchChildChoice(int32_t line) {
   SendFamily(7, Int16ToBytes(static_cast<uint32_t>(*child)));
 }
 
-void TDru_Form::GuardianChoice(int32_t line) {
+void TDru_Form::OnGuardianChoice(int32_t line) {
   if (line >= 1 && line <= 3) SendFamily(4, std::string(1, static_cast<char>(line)));
 }
 
-void TDru_Form::ResourcePlaceChoice(int32_t line) {
+void TDru_Form::OnResourceDestinationChoice(int32_t line) {
   if (line < 1 || line > 3) return;
   if (line == 3 && !(mek_HighLevelSkill && mek_HighLevelSkill->HasStrongBox)) {
     Notice("你没有保险箱");
@@ -210,7 +210,7 @@ void TDru_Form::ResourcePlaceChoice(int32_t line) {
   SendFamily(0x1E, std::string(1, static_cast<char>(line - 1)));
 }
 
-void TDru_Form::ChildSkillChoice(int32_t line) {
+void TDru_Form::OnChildWorkChoice(int32_t line) {
   struct TSkillLine {
     const char* First;
     const char* Second;
@@ -232,16 +232,16 @@ void TDru_Form::ChildSkillChoice(int32_t line) {
   Dru_ChildManager->WorkMode = l.Skill;
 }
 
-void TDru_Form::ChildSettingsChoice(int32_t line) {
+void TDru_Form::OnBattleAssistChoice(int32_t line) {
   if (line == 1) {
     OpenChildMenu(kChildSettingsPage);
   } else if (line == 3 && TextInputForm) {
-    TextInputForm->AskNumber("设定补内力的最低值", 0, [this](bool ok, int32_t a) { InnerPowerThresholdAnswer(ok, a); },
+    TextInputForm->AskNumber("设定补内力的最低值", 0, [this](bool ok, int32_t a) { OnInnerPowerFloor(ok, a); },
                              this);
   }
 }
 
-void TDru_Form::InnerPowerThresholdAnswer(bool ok, int32_t amount) {
+void TDru_Form::OnInnerPowerFloor(bool ok, int32_t amount) {
   if (!ok || amount == 0) return;
   if (amount > 0 && Role && amount <= Role->MaxInnerForce) {
     SendFamily(0x15, Int32ToBytes(static_cast<uint32_t>(amount)));
@@ -251,17 +251,17 @@ void TDru_Form::InnerPowerThresholdAnswer(bool ok, int32_t amount) {
   Notice("数量过多");
 }
 
-void TDru_Form::AskShopQuantity(int32_t line) {
+void TDru_Form::AskChildBuyCount(int32_t line) {
   const std::string* text = LineEntry(Lines, line);
   if (!text || !TextInputForm) return;
   HoverHighlight = false;
   ShopLine = line;
   const std::string name = FilterForbiddenChars(text->substr(0, std::min(text->size(), kShopNameBytes)));
   TextInputForm->AskNumber("请输入购买「" + name + "」物品的数量", 0,
-                           [this](bool ok, int32_t number) { ShopQuantityAnswer(ok, number); }, this);
+                           [this](bool ok, int32_t number) { OnChildBuyCount(ok, number); }, this);
 }
 
-void TDru_Form::ShopQuantityAnswer(bool ok, int32_t number) {
+void TDru_Form::OnChildBuyCount(bool ok, int32_t number) {
   if (!ok) return;
   const int32_t limit = ShopLimit();
   std::string* text = LineEntry(Lines, ShopLine);
@@ -286,7 +286,7 @@ void TDru_Form::ShopQuantityAnswer(bool ok, int32_t number) {
   if (MenuHandler) MenuHandler->SetModal(true, this);
 }
 
-void TDru_Form::SendChildShopping() {
+void TDru_Form::SendChildPurchase() {
   std::string entries;
   int32_t count = 0;
   for (int32_t i = 1; i <= static_cast<int32_t>(Lines.size()) && count < 255; ++i) {
@@ -314,6 +314,6 @@ void TDru_Form::SendChildShopping() {
   Close();
 }
 
-void TDru_Form::ResetShopQuantities() {
+void TDru_Form::ClearChildPurchase() {
   for (std::string& line : Lines) line = line.substr(0, std::min(line.size(), kShopNameBytes)) + QuantityColumn(0);
 }

@@ -55,7 +55,7 @@ void DruFormOrgListsAsk(TDru_Form* form, const std::string& question, void (TDru
 
 }  // namespace
 
-void TDru_Form::OnlineMarkerHover(int32_t index) {
+void TDru_Form::DrawOnlineMark(int32_t index) {
   OnlineMarker.Shown = false;
   for (int32_t number : Tags1)
     if (number == index + 1) {
@@ -73,7 +73,7 @@ void TDru_Form::AskPardon(int32_t line) {
   const std::string* text = LineEntry(Lines, line);
   if (!text) return;
   HoveredLine = static_cast<int16_t>(line);
-  DruFormOrgListsAsk(this, "确定要特赦" + NameColumn(*text, 16), &TDru_Form::PardonConfirmed);
+  DruFormOrgListsAsk(this, "确定要特赦" + NameColumn(*text, 16), &TDru_Form::OnPardonAnswer);
 }
 
 // Takes the 1-based line and its tag out of the open list; the list
@@ -89,7 +89,7 @@ static void RemoveListLine(TDru_Form& form, int32_t line) {
   }
 }
 
-void TDru_Form::PardonConfirmed(bool ok) {
+void TDru_Form::OnPardonAnswer(bool ok) {
   constexpr int32_t kPardon = 0x0F;
   const int32_t* id = LineEntry(Tags1, HoveredLine);
   if (ok && id) {
@@ -108,10 +108,10 @@ void TDru_Form::AskExpelVote(int32_t line) {
     if (NoteLog) NoteLog->AddSystemMessage("此人已投过或无权投票", 0);
     return;
   }
-  DruFormOrgListsAsk(this, "确定要投同意开除" + NameColumn(*text, 20), &TDru_Form::ExpelVoteConfirmed);
+  DruFormOrgListsAsk(this, "确定要投同意开除" + NameColumn(*text, 20), &TDru_Form::OnExpelVoteAnswer);
 }
 
-void TDru_Form::ExpelVoteConfirmed(bool ok) {
+void TDru_Form::OnExpelVoteAnswer(bool ok) {
   constexpr int32_t kExpelVote = 0x23;
   const int32_t* id = LineEntry(Tags1, ClickedLine);
   std::string* text = LineEntry(Lines, ClickedLine);
@@ -130,14 +130,14 @@ void TDru_Form::ExpelVoteConfirmed(bool ok) {
   ModalAgain(this);
 }
 
-void TDru_Form::AskExpelTrainee(int32_t line) {
+void TDru_Form::AskExpelApprentice(int32_t line) {
   const std::string* text = LineEntry(Lines, line);
   if (!text) return;
   ClickedLine = line;
-  DruFormOrgListsAsk(this, "确定要开除" + NameColumn(*text, 20), &TDru_Form::ExpelTraineeConfirmed);
+  DruFormOrgListsAsk(this, "确定要开除" + NameColumn(*text, 20), &TDru_Form::OnExpelApprenticeAnswer);
 }
 
-void TDru_Form::ExpelTraineeConfirmed(bool ok) {
+void TDru_Form::OnExpelApprenticeAnswer(bool ok) {
   const int32_t* id = LineEntry(Tags1, ClickedLine);
   if (ok && id) {
     if (MsgSender) MsgSender->SendFamily99("*" + Int32ToBytes(static_cast<uint32_t>(*id)));
@@ -146,18 +146,18 @@ void TDru_Form::ExpelTraineeConfirmed(bool ok) {
   ModalAgain(this);
 }
 
-void TDru_Form::PunishListOk() {
+void TDru_Form::ConfirmPunishList() {
   constexpr int32_t kPunish = 0x05;
   Close();
   if (MsgSender) MsgSender->SendFamilyA1(kPunish, {});
 }
 
-void TDru_Form::WarningOk() {
+void TDru_Form::CloseAutoConnectWarning() {
   Close();
   ModalAgain(SpecialForm);
 }
 
-void TDru_Form::HarbourChoice(int32_t line) {
+void TDru_Form::OnShipTradeChoice(int32_t line) {
   constexpr int32_t kBuyShip = 0x1B;
   constexpr int32_t kTrade = 0x42;
   if (line == 1) {
@@ -168,7 +168,7 @@ void TDru_Form::HarbourChoice(int32_t line) {
   }
 }
 
-void TDru_Form::BuyShipOk() {
+void TDru_Form::ConfirmShipBuy() {
   const TDru_MainSelForm* menu = Dru_MainSelForm;
   bool stillChosen = false;
   if (menu && menu->ChosenRow >= 0) {
@@ -179,7 +179,7 @@ void TDru_Form::BuyShipOk() {
   }
   if (!stillChosen) {
     if (NoteLog) NoteLog->AddSystemMessage("船已售出", 0);
-    BuyShipCancel();
+    CancelShipBuy();
     return;
   }
   if (!TextInputForm) return;
@@ -191,7 +191,7 @@ void TDru_Form::BuyShipOk() {
       Dru_MainSelForm);
 }
 
-void TDru_Form::BuyShipCancel() {
+void TDru_Form::CancelShipBuy() {
   Close();
   ModalAgain(Dru_MainSelForm);
 }

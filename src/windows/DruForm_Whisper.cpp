@@ -17,11 +17,11 @@ void WhisperTo(const std::string& name) {
 
 }  // namespace
 
-void TDru_Form::WhisperLineName(int32_t line) {
+void TDru_Form::PickWhisperTarget(int32_t line) {
   if (const std::string* text = LineEntry(Lines, line)) WhisperTo(*text);
 }
 
-void TDru_Form::WhisperLineFirst16(int32_t line) {
+void TDru_Form::PickWhisperTargetTrimmed(int32_t line) {
   const std::string* text = LineEntry(Lines, line);
   if (!text) return;
   std::string name;

@@ -65,13 +65,13 @@ bool ShowShopping() {
   // What the child carries now, for the quantity checks.
   d->UserValue1 = Dru_ChildManager ? Dru_ChildManager->CurrentLoad() : 0;
   d->UserValue2 = Dru_ChildManager ? Dru_ChildManager->TotalItemCount() : 0;
-  d->OnLineClick = [](int32_t line) { Dru_Form->AskShopQuantity(line); };
-  d->OnLineHover = [](int32_t index) { Dru_Form->SectItemHover(index); };
+  d->OnLineClick = [](int32_t line) { Dru_Form->AskChildBuyCount(line); };
+  d->OnLineHover = [](int32_t index) { Dru_Form->ShowListedItemInfo(index); };
   d->ShowList(2);
   d->OkButton->SetBounds(75, 415, 48, 20);
   d->CancelButton->SetBounds(195, 415, 48, 20);
-  d->OkButton->OnClick = [](Tqo_GrBasic*) { Dru_Form->SendChildShopping(); };
-  d->CancelButton->OnClick = [](Tqo_GrBasic*) { Dru_Form->ResetShopQuantities(); };
+  d->OkButton->OnClick = [](Tqo_GrBasic*) { Dru_Form->SendChildPurchase(); };
+  d->CancelButton->OnClick = [](Tqo_GrBasic*) { Dru_Form->ClearChildPurchase(); };
   d->OkButton->SetVisible(true);
   d->CancelButton->SetVisible(true);
   return true;
@@ -103,7 +103,7 @@ bool ShowTakeBack(const std::string& data) {
     d->LineData.push_back(std::to_string(state));
     d->Tags1.push_back(id);
   }
-  d->OnLineClick = [](int32_t line) { Dru_Form->FetchChildChoice(line); };
+  d->OnLineClick = [](int32_t line) { Dru_Form->OnTakeBackChoice(line); };
   d->ShowList(1);
   return true;
 }
@@ -113,7 +113,7 @@ bool ShowTakeBack(const std::string& data) {
 bool FillFamilyList(int32_t kind, int32_t selector, const std::string& data) {
   if (kind == 191 && selector == 64) {
     TDru_Form* d = Place(290, 130, 274, 184, "cwugon1", "设定监护人", kFamilyListsDark);
-    ShowMenu(d, {"1.父亲", "2.母亲", "3.系统"}, [](int32_t line) { Dru_Form->GuardianChoice(line); });
+    ShowMenu(d, {"1.父亲", "2.母亲", "3.系统"}, [](int32_t line) { Dru_Form->OnGuardianChoice(line); });
     if (d) d->CloseBox->SetVisible(false);
     return true;
   }
@@ -122,21 +122,21 @@ bool FillFamilyList(int32_t kind, int32_t selector, const std::string& data) {
     case 110:
       return ShowMenu(Place(280, 100, 290, 340, "Child02", "产婆功能", kPink),
                       {"接生", "育婴中心", "取消怀孕状态", "查询预产期", "小孩送给系统"},
-                      [](int32_t line) { Dru_Form->MidwifeChoice(line); });
+                      [](int32_t line) { Dru_Form->OnMidwifeChoice(line); });
     case 111: return ShowShopping();
     case 112:
       return ShowMenu(Place(280, 100, 290, 340, "Child02", "选择技能", kFamilyListsGreen), {"伐木", "采矿", "农夫", "捕鱼", "停止工作"},
-                      [](int32_t line) { Dru_Form->ChildSkillChoice(line); });
+                      [](int32_t line) { Dru_Form->OnChildWorkChoice(line); });
     case 113:
       return ShowMenu(Place(290, 150, 238, 200, "add003", "战斗辅助", kFamilyListsDark), {"设定捡取物品", "设定补气值", "设定补内力值"},
-                      [](int32_t line) { Dru_Form->ChildSettingsChoice(line); });
+                      [](int32_t line) { Dru_Form->OnBattleAssistChoice(line); });
     case 116:
       return ShowMenu(Place(290, 160, 238, 200, "add003", "育婴中心", kPink), {"探视未成年小孩", "接回小孩", "寄放小孩"},
-                      [](int32_t line) { Dru_Form->NurseryChoice(line); });
+                      [](int32_t line) { Dru_Form->OnNurseryChoice(line); });
     case 117: return ShowTakeBack(data);
     case 120:
       return ShowMenu(Place(290, 160, 238, 200, "add003", "设定资源归放处", kNavy), {"小孩身上", "钱庄", "保险箱"},
-                      [](int32_t line) { Dru_Form->ResourcePlaceChoice(line); });
+                      [](int32_t line) { Dru_Form->OnResourceDestinationChoice(line); });
     default: return false;
   }
 }

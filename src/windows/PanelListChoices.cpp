@@ -234,10 +234,10 @@ void LogisticsItemHintHover(int32_t index) {
 
 // --- Notices and queries ------------------------------------------------------------------
 
-void ShowDeathNoticeMenu() { ShowTwoLineMenu(kDeathNoticeMenu, DeathNoticeQuery); }
-void ShowTimeQueryMenu() { ShowTwoLineMenu(kTimeQueryMenu, TimeQueryChoice); }
+void ShowDeathNoticeMenu() { ShowTwoLineMenu(kDeathNoticeMenu, ShowDeathNotices); }
+void ShowTimeQueryMenu() { ShowTwoLineMenu(kTimeQueryMenu, OnTimeQueryChoice); }
 
-void DeathNoticeQuery(int32_t line) {
+void ShowDeathNotices(int32_t line) {
   if ((line != 1 && line != 2) || !Dru_Form || !GameSet) return;
   TDru_Form& d = *Dru_Form;
   d.Close();
@@ -259,7 +259,7 @@ void DeathNoticeQuery(int32_t line) {
   d.ShowList(2);
 }
 
-void TimeQueryChoice(int32_t line) {
+void OnTimeQueryChoice(int32_t line) {
   if (line == 1)
     ChoiceSend(RequestBytes({0x31, 0x85}));
   else if (line == 2)

@@ -33,8 +33,8 @@ void LogisticsItemHintHover(int32_t index);
 void ShowDeathNoticeMenu();
 void ShowTimeQueryMenu();
 // Line 1 the notices of being killed, line 2 those of kills.
-void DeathNoticeQuery(int32_t line);
+void ShowDeathNotices(int32_t line);
 // Line 1 [31 85], line 2 [31 B5].
-void TimeQueryChoice(int32_t line);
+void OnTimeQueryChoice(int32_t line);
 // "您的角色将于下列时间被删除": line 4 [31 C3].
 void RoleDeletionChoice(int32_t line);

@@ -157,7 +157,7 @@ void ReturnToStorageList() {
 // Medicine box
 // =====================================================================================
 
-void MedicineBoxMenu(int32_t line) {
+void OnMedicineBoxChoice(int32_t line) {
   if (line == 1) {
     CreateGlobalWindow(Dru_ItemForm, "Dru_ItemForm", false, 3)->Open();
     return;
@@ -179,13 +179,13 @@ void ShowMedicineBoxList() {
     d.AddLine(BoxLine(ItemRecord(e.ItemId).Name(), e.Amount, "x "));
     d.Tags1.push_back(e.ItemId);
   }
-  d.OnLineClick = [](int32_t line) { Dru_Form->TakeOneFromBox(line); };
-  d.OnLineRightClick = [](int32_t line) { Dru_Form->AskBoxQuantity(line); };
-  d.OnLineHover = [](int32_t index) { Dru_Form->BoxItemHover(index); };
+  d.OnLineClick = [](int32_t line) { Dru_Form->TakeOneMedicine(line); };
+  d.OnLineRightClick = [](int32_t line) { Dru_Form->AskMedicineCount(line); };
+  d.OnLineHover = [](int32_t index) { Dru_Form->ShowMedicineInfo(index); };
   ShowStorageList(d);
 }
 
-void TDru_Form::TakeOneFromBox(int32_t line) {
+void TDru_Form::TakeOneMedicine(int32_t line) {
   const int32_t* item = LineEntry(Tags1, line);
   if (!item || !Role) return;
   const int32_t count = Role->ExchangeAmount(static_cast<uint16_t>(*item));
@@ -196,7 +196,7 @@ void TDru_Form::TakeOneFromBox(int32_t line) {
   if (MsgSender) MsgSender->SendFamily98(kMedicineSub, StorageListsWord(static_cast<uint32_t>(*item)) + StorageListsWord(1));
 }
 
-void TDru_Form::AskBoxQuantity(int32_t line) {
+void TDru_Form::AskMedicineCount(int32_t line) {
   const int32_t* item = LineEntry(Tags1, line);
   if (!item || !Role) return;
   const int32_t count = Role->ExchangeAmount(static_cast<uint16_t>(*item));
@@ -204,11 +204,11 @@ void TDru_Form::AskBoxQuantity(int32_t line) {
   if (TextInputForm)
     TextInputForm->AskNumber("请输入要提领「" + ItemRecord(static_cast<uint16_t>(*item)).Name() + "」的数量" + "(1.." +
                                  std::to_string(count) + ")",
-                             0, [](bool ok, int32_t number) { Dru_Form->BoxQuantityAnswer(ok, number); }, this);
+                             0, [](bool ok, int32_t number) { Dru_Form->OnMedicineCount(ok, number); }, this);
   HoverHighlight = false;
 }
 
-void TDru_Form::BoxQuantityAnswer(bool ok, int32_t number) {
+void TDru_Form::OnMedicineCount(bool ok, int32_t number) {
   if (ok) {
     const int32_t* item = LineEntry(Tags1, ClickedLine);
     const int32_t count = item && Role ? Role->ExchangeAmount(static_cast<uint16_t>(*item)) : -1;
@@ -227,7 +227,7 @@ void TDru_Form::BoxQuantityAnswer(bool ok, int32_t number) {
   ReturnToStorageList();
 }
 
-void TDru_Form::BoxItemHover(int32_t index) {
+void TDru_Form::ShowMedicineInfo(int32_t index) {
   if (TooltipStands(*this, index)) return;
   const int32_t* item = LineEntry(Tags1, index + 1);
   if (!item) return;
@@ -247,7 +247,7 @@ bool HasSectWarehouseRights() {
          FactionManager->IsOfficer(own->SectId, Role->RoleId, kSectRightsRank);
 }
 
-void SectItemsMenu(int32_t line) {
+void OnSectGoodsChoice(int32_t line) {
   if (line == 1) {
     CreateGlobalWindow(Dru_ItemForm, "Dru_ItemForm", false, 4)->Open();
   } else if (line == 2) {
@@ -265,14 +265,14 @@ void ShowSectWarehouse(const std::vector<TSectWarehouseEntry>& entries, bool rig
     d.Tags1.push_back(e.Count);
   }
   if (rights) {
-    d.OnLineClick = [](int32_t line) { Dru_Form->TakeOneSectItem(line); };
-    d.OnLineRightClick = [](int32_t line) { Dru_Form->AskSectItemQuantity(line); };
+    d.OnLineClick = [](int32_t line) { Dru_Form->TakeOneSectGoods(line); };
+    d.OnLineRightClick = [](int32_t line) { Dru_Form->AskSectGoodsCount(line); };
   }
-  d.OnLineHover = [](int32_t index) { Dru_Form->SectItemHover(index); };
+  d.OnLineHover = [](int32_t index) { Dru_Form->ShowListedItemInfo(index); };
   ShowStorageList(d);
 }
 
-void TDru_Form::TakeOneSectItem(int32_t line) {
+void TDru_Form::TakeOneSectGoods(int32_t line) {
   const std::string* data = LineEntry(LineData, line);
   int32_t* count = LineEntry(Tags1, line);
   TSectWarehouseEntry e;
@@ -288,7 +288,7 @@ void TDru_Form::TakeOneSectItem(int32_t line) {
                                               StorageListsWord(1));
 }
 
-void TDru_Form::AskSectItemQuantity(int32_t line) {
+void TDru_Form::AskSectGoodsCount(int32_t line) {
   const std::string* data = LineEntry(LineData, line);
   const int32_t* count = LineEntry(Tags1, line);
   TSectWarehouseEntry e;
@@ -296,11 +296,11 @@ void TDru_Form::AskSectItemQuantity(int32_t line) {
   if (TextInputForm)
     TextInputForm->AskNumber("请输入要提领「" + ItemRecord(e.ItemId).Name() + "」的数量" + "(1.." +
                                  std::to_string(*count) + ")",
-                             0, [](bool ok, int32_t number) { Dru_Form->SectItemQuantityAnswer(ok, number); }, this);
+                             0, [](bool ok, int32_t number) { Dru_Form->OnSectGoodsCount(ok, number); }, this);
   HoverHighlight = false;
 }
 
-void TDru_Form::SectItemQuantityAnswer(bool ok, int32_t number) {
+void TDru_Form::OnSectGoodsCount(bool ok, int32_t number) {
   const std::string* data = LineEntry(LineData, ClickedLine);
   int32_t* count = LineEntry(Tags1, ClickedLine);
   TSectWarehouseEntry e;
@@ -322,7 +322,7 @@ void TDru_Form::SectItemQuantityAnswer(bool ok, int32_t number) {
   ReturnToStorageList();
 }
 
-void TDru_Form::SectItemHover(int32_t index) {
+void TDru_Form::ShowListedItemInfo(int32_t index) {
   if (TooltipStands(*this, index)) return;
   const std::string* data = LineEntry(LineData, index + 1);
   TSectWarehouseEntry e;

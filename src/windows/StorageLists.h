@@ -25,10 +25,10 @@
 
 // "使用药箱": line 1 opens the goods window on the medicine box page, line 2
 // lists the box contents ("药箱是空的" when all 65 entries are empty).
-void MedicineBoxMenu(int32_t line);
+void OnMedicineBoxChoice(int32_t line);
 // "门派物品": line 1 opens the goods window on the sect page, line 2 asks
 // the server for the warehouse list ([A1 13]).
-void SectItemsMenu(int32_t line);
+void OnSectGoodsChoice(int32_t line);
 // The bank quantity answer: the chosen count, then back to the list (0,
 // not a number, Cancel, or more than the record holds, with a notice) or
 // the strong-box window in mode 2.

@@ -92,8 +92,8 @@ class TDru_Form : public Tqo_Form {
   // Line handlers that make the player named on line `line` the whisper
   // target: lines that are bare names, and lines that begin with a 16-byte
   // name column (blanks, zero bytes and forbidden characters removed).
-  void WhisperLineName(int32_t line);
-  void WhisperLineFirst16(int32_t line);
+  void PickWhisperTarget(int32_t line);
+  void PickWhisperTargetTrimmed(int32_t line);
 
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void Draw(const TPaintContext& ctx) override;
@@ -190,28 +190,28 @@ class TDru_Form : public Tqo_Form {
   // --- The sect and harbour lists (DruForm_OrgLists.cpp) ----------------------
   // Member list: hovering the line of an online member (Tags1 holds its
   // 1-based number) places and draws the word "上线中" left of the window.
-  void OnlineMarkerHover(int32_t index);
+  void DrawOnlineMark(int32_t index);
   // Pardon list: the question, then on OK [A1 0F] + the member's id and
   // the line leaves the open list.
   void AskPardon(int32_t line);
-  void PardonConfirmed(bool ok);
+  void OnPardonAnswer(bool ok);
   // Warning blacklist: a vote for expelling the member ([A1 23] + id) once
   // per line; the line's vote count goes up by one.
   void AskExpelVote(int32_t line);
-  void ExpelVoteConfirmed(bool ok);
+  void OnExpelVoteAnswer(bool ok);
   // Trainee list: expelling ([99] "*" + id) takes the line out.
-  void AskExpelTrainee(int32_t line);
-  void ExpelTraineeConfirmed(bool ok);
+  void AskExpelApprentice(int32_t line);
+  void OnExpelApprenticeAnswer(bool ok);
   // Punishment list OK: closes and sends [A1 05].
-  void PunishListOk();
+  void ConfirmPunishList();
   // The auto-reconnect warning's OK: closes; the options window is modal again.
-  void WarningOk();
+  void CloseAutoConnectWarning();
   // Harbour menu: line 1 [9C 1B] (and 156 appended to Tags1), line 2 [9C 42].
-  void HarbourChoice(int32_t line);
+  void OnShipTradeChoice(int32_t line);
   // Ship equipment list: OK names the ship still chosen in the harbour menu,
   // else "船已售出" and Cancel; Cancel closes and the menu is modal again.
-  void BuyShipOk();
-  void BuyShipCancel();
+  void ConfirmShipBuy();
+  void CancelShipBuy();
   // Where the online marker stands while shown.
   struct TOnlineMarker {
     bool Shown = false;
@@ -221,15 +221,15 @@ class TDru_Form : public Tqo_Form {
 
   // --- The item storage lists' handlers (DruForm_StorageLists.cpp) -------------
   // Medicine box: take one, ask a quantity, its answer, the tooltip.
-  void TakeOneFromBox(int32_t line);
-  void AskBoxQuantity(int32_t line);
-  void BoxQuantityAnswer(bool ok, int32_t number);
-  void BoxItemHover(int32_t index);
+  void TakeOneMedicine(int32_t line);
+  void AskMedicineCount(int32_t line);
+  void OnMedicineCount(bool ok, int32_t number);
+  void ShowMedicineInfo(int32_t index);
   // Sect warehouse: the same, on the line's "item@serial@flag" text.
-  void TakeOneSectItem(int32_t line);
-  void AskSectItemQuantity(int32_t line);
-  void SectItemQuantityAnswer(bool ok, int32_t number);
-  void SectItemHover(int32_t index);
+  void TakeOneSectGoods(int32_t line);
+  void AskSectGoodsCount(int32_t line);
+  void OnSectGoodsCount(bool ok, int32_t number);
+  void ShowListedItemInfo(int32_t index);
   // The bank and logistics lists.
   void LogisticsItemHover(int32_t index);
   void WithdrawToStrongBox(int32_t line);
@@ -248,20 +248,20 @@ class TDru_Form : public Tqo_Form {
   // The midwife's, nursery's, guardian's, resource, child-skill and
   // child-settings lines (1-based), the answers of their questions, and
   // the child's shopping list (its line, the quantity asked, OK and Cancel).
-  void MidwifeChoice(int32_t line);
+  void OnMidwifeChoice(int32_t line);
   void CancelPregnancyConfirmed(bool ok);
   void GiveChildConfirmed(bool ok);
-  void NurseryChoice(int32_t line);
-  void FetchChildChoice(int32_t line);
-  void GuardianChoice(int32_t line);
-  void ResourcePlaceChoice(int32_t line);
-  void ChildSkillChoice(int32_t line);
-  void ChildSettingsChoice(int32_t line);
-  void InnerPowerThresholdAnswer(bool ok, int32_t amount);
-  void AskShopQuantity(int32_t line);
-  void ShopQuantityAnswer(bool ok, int32_t number);
-  void SendChildShopping();
-  void ResetShopQuantities();
+  void OnNurseryChoice(int32_t line);
+  void OnTakeBackChoice(int32_t line);
+  void OnGuardianChoice(int32_t line);
+  void OnResourceDestinationChoice(int32_t line);
+  void OnChildWorkChoice(int32_t line);
+  void OnBattleAssistChoice(int32_t line);
+  void OnInnerPowerFloor(bool ok, int32_t amount);
+  void AskChildBuyCount(int32_t line);
+  void OnChildBuyCount(bool ok, int32_t number);
+  void SendChildPurchase();
+  void ClearChildPurchase();
   // The shopping line whose quantity is asked for.
   int32_t ShopLine = 0;
 

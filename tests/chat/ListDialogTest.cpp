@@ -175,14 +175,14 @@ TEST_F(ListDialog, WhisperLineHandlersFindThePlayerNamedOnTheLine) {
   dialog().AddLine("Li");
   dialog().AddLine("Nobody");
   dialog().AddLine("Li  " + std::string(1, '\0') + std::string(11, ' ') + "level 20");
-  dialog().WhisperLineName(2);
+  dialog().PickWhisperTarget(2);
   EXPECT_EQ(ControlForm->WhisperTargetId, 0);
-  dialog().WhisperLineName(1);
+  dialog().PickWhisperTarget(1);
   EXPECT_EQ(ControlForm->WhisperTargetId, 61);
   ControlForm->WhisperTargetId = 0;
   ASSERT_EQ(dialog().Lines.size(), 3u);
   EXPECT_EQ(dialog().Lines[2].substr(16), "level 20");
-  dialog().WhisperLineFirst16(3);
+  dialog().PickWhisperTargetTrimmed(3);
   EXPECT_EQ(ControlForm->WhisperTargetId, 61);
-  dialog().WhisperLineFirst16(9);  // no such line
+  dialog().PickWhisperTargetTrimmed(9);  // no such line
 }

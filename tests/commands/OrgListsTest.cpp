@@ -67,27 +67,27 @@ TEST_F(OrgLists, ASecondVoteOnTheSameMemberIsRefused) {
 
 TEST_F(OrgLists, TraineesPunishmentsAndTheOnlineMarker) {
   TDru_Form& d = Show({"Ann", "Bob"}, {777, 778});
-  d.AskExpelTrainee(2);
+  d.AskExpelApprentice(2);
   EXPECT_EQ(OKCancelForm->Prompt, "确定要开除Bob");
   OKCancelForm->Confirm();
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[99] + text \"*\" + uint32 778")});
   EXPECT_EQ(d.Lines, std::vector<std::string>{"Ann"});
-  d.AskExpelTrainee(1);
+  d.AskExpelApprentice(1);
   OKCancelForm->Cancel();
   EXPECT_EQ(d.Lines.size(), 1u);
   EXPECT_TRUE(TakeRequests().empty());
 
   d.Tags1 = {2};
   d.LineHeight = 18;
-  d.OnlineMarkerHover(0);
+  d.DrawOnlineMark(0);
   EXPECT_FALSE(d.OnlineMarker.Shown);
-  d.OnlineMarkerHover(1);
+  d.DrawOnlineMark(1);
   EXPECT_TRUE(d.OnlineMarker.Shown);
   EXPECT_EQ(d.OnlineMarker.X, d.Left - 23);
   EXPECT_EQ(d.OnlineMarker.Y, d.Top + d.TextTop + 18);
   // Painted: hovering the line of an online member draws the word left of
   // the window; the same line of a member not online leaves that strip dark.
-  d.OnLineHover = [&d](int32_t index) { d.OnlineMarkerHover(index); };
+  d.OnLineHover = [&d](int32_t index) { d.DrawOnlineMark(index); };
   const TLineBox box = d.LineBoxOf(0);
   MoveTo(box.Left + 2, box.Top + 2);
   for (bool online : {false, true}) {
@@ -99,7 +99,7 @@ TEST_F(OrgLists, TraineesPunishmentsAndTheOnlineMarker) {
     else EXPECT_EQ(lit, 0);
   }
 
-  d.PunishListOk();
+  d.ConfirmPunishList();
   EXPECT_FALSE(d.Shown);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[A1 05]")});
 }
@@ -112,21 +112,21 @@ TEST_F(OrgLists, AShipSoldMeanwhileReturnsToTheHarbourMenu) {
   Dru_MainSelForm->ChosenRow = 1;
   Dru_MainSelForm->ChosenShipName = "踏浪号";
   TDru_Form& d = Show({"炮  100"}, {});
-  d.BuyShipOk();
+  d.ConfirmShipBuy();
   EXPECT_EQ(TextInputForm->Prompt, "请为你买下的船取名");
   TextInputForm->Answer(true, "我的船");
   EXPECT_EQ(Dru_MainSelForm->LastCall(), "ShipNameAnswer 1 我的船");
 
   Show({"炮  100"}, {});
   Dru_MainSelForm->RowTexts[1] = "飞云号          100";  // the row changed
-  d.BuyShipOk();
+  d.ConfirmShipBuy();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"船已售出"});
   EXPECT_FALSE(d.Shown);
   EXPECT_EQ(MenuHandler->ModalWindow, Dru_MainSelForm);
 
   Show({"芥    差", "买    船"}, {});
-  d.HarbourChoice(1);
-  d.HarbourChoice(2);
+  d.OnShipTradeChoice(1);
+  d.OnShipTradeChoice(2);
   EXPECT_EQ(d.Tags1, std::vector<int32_t>{156});
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[9C 1B]"), Request("[9C 42]")}));
 }

@@ -161,7 +161,7 @@ TEST_F(PanelListChoicesTest, TheDeathNoticeMenuShowsTheKeptNotices) {
   EXPECT_FALSE(Dru_Form->HoverHighlight);
   EXPECT_EQ(Dru_Form->Mode, 2);
   Dru_Form->Close();
-  DeathNoticeQuery(1);
+  ShowDeathNotices(1);
   EXPECT_EQ(Dru_Form->Lines, GameSet->DeathNotes);
   GameSet->DeathNotes.clear();
   GameSet->KillerNotes.clear();
@@ -172,8 +172,8 @@ TEST_F(PanelListChoicesTest, TimeQueriesAndTheRoleDeletionNotice) {
   ASSERT_TRUE(Dru_Form->Shown);
   EXPECT_EQ(Dru_Form->Lines.size(), 2u);
   Dru_Form->OnLineClick(1);
-  TimeQueryChoice(2);
-  TimeQueryChoice(3);
+  OnTimeQueryChoice(2);
+  OnTimeQueryChoice(3);
   for (int32_t line = 1; line <= 6; ++line) RoleDeletionChoice(line);
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Bytes({0x31, 0x85}), Bytes({0x31, 0xB5}), Bytes({0x31, 0xC3})}));
 }

@@ -41,19 +41,19 @@ class FamilyChoices : public FamilyWorld {
 };
 
 TEST_F(FamilyChoices, TheMidwifeDeliversOnlyWithTheHusbandAlone) {
-  Form().MidwifeChoice(1);
+  Form().OnMidwifeChoice(1);
   EXPECT_EQ(Notices(), Lines{"必须跟老公一起组队陪产"});
   Group({kSpouse, 6002, 6003});
-  Form().MidwifeChoice(1);
+  Form().OnMidwifeChoice(1);
   EXPECT_EQ(Notices(), Lines{"太多人陪产"});
   GroupManager->RemoveGroup(kOwnId);
   Group({6002});
-  Form().MidwifeChoice(1);
+  Form().OnMidwifeChoice(1);
   EXPECT_EQ(Notices(), Lines{"必须跟老公一起组队陪产"});
   GroupManager->RemoveGroup(kOwnId);
   Group({kSpouse});
   EXPECT_TRUE(world.TakeQueued().empty());
-  Form().MidwifeChoice(1);
+  Form().OnMidwifeChoice(1);
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(world.TakeQueuedHex(), Lines{"A4 01"});
   // The refusals before the group's, in order.
@@ -67,37 +67,37 @@ TEST_F(FamilyChoices, TheMidwifeDeliversOnlyWithTheHusbandAlone) {
     Role->Sex = c.sex;
     Role->PregnancyStart = c.pregnancy;
     Role->Money = c.money;
-    Form().MidwifeChoice(1);
+    Form().OnMidwifeChoice(1);
     EXPECT_EQ(Notices(), Lines{c.notice}) << c.notice;
   }
   EXPECT_TRUE(world.TakeQueued().empty());
 }
 
 TEST_F(FamilyChoices, TheNurseryLetsOneChildAlongAndVisitsAlways) {
-  Form().NurseryChoice(3);
+  Form().OnNurseryChoice(3);
   EXPECT_EQ(Notices(), Lines{"小孩必须带在身边"});
   ChildAlong();
-  Form().NurseryChoice(2);
+  Form().OnNurseryChoice(2);
   EXPECT_EQ(Notices(), Lines{"一次只能带一个"});
   EXPECT_TRUE(world.TakeQueued().empty());
-  Form().NurseryChoice(1);
+  Form().OnNurseryChoice(1);
   EXPECT_EQ(Form().UserValue1, 1);
-  Form().NurseryChoice(3);
+  Form().OnNurseryChoice(3);
   EXPECT_EQ(world.TakeQueuedHex(), (Lines{"A4 06", "A4 18"}));
 }
 
 TEST_F(FamilyChoices, GuardianResourceAndThresholdLinesSendTheirChoice) {
-  Form().GuardianChoice(2);
-  Form().ResourcePlaceChoice(3);
+  Form().OnGuardianChoice(2);
+  Form().OnResourceDestinationChoice(3);
   EXPECT_EQ(Notices(), Lines{"你没有保险箱"});
-  Form().ResourcePlaceChoice(2);
+  Form().OnResourceDestinationChoice(2);
   Role->MaxInnerForce = 300;
-  Form().InnerPowerThresholdAnswer(true, 301);
+  Form().OnInnerPowerFloor(true, 301);
   EXPECT_EQ(Notices(), Lines{"数量过多"});
-  Form().InnerPowerThresholdAnswer(true, 0);
-  Form().InnerPowerThresholdAnswer(false, 5);
+  Form().OnInnerPowerFloor(true, 0);
+  Form().OnInnerPowerFloor(false, 5);
   EXPECT_TRUE(Notices().empty());
-  Form().InnerPowerThresholdAnswer(true, 300);
+  Form().OnInnerPowerFloor(true, 300);
   EXPECT_EQ(Dru_ChildManager->MinInnerForce, 300);
   EXPECT_EQ(world.TakeQueuedHex(), (Lines{"A4 04 02", "A4 1E 01", "A4 15 2C 01 00 00"}));
 }
@@ -108,27 +108,27 @@ TEST_F(FamilyChoices, TheShoppingListKeepsQuantitiesWithinTheLimits) {
   Form().UserValue1 = 0;
   Form().UserValue2 = 0;
   // OK with every quantity 0 sends nothing.
-  Form().SendChildShopping();
+  Form().SendChildPurchase();
   EXPECT_TRUE(world.TakeQueued().empty());
-  Form().AskShopQuantity(1);
+  Form().AskChildBuyCount(1);
   EXPECT_EQ(TextInputForm->Prompt, "请输入购买「Bread」物品的数量");
-  Form().ShopQuantityAnswer(true, 51);
+  Form().OnChildBuyCount(true, 51);
   EXPECT_EQ(Notices(), Lines{"数量过多"});
-  Form().ShopQuantityAnswer(true, 50);
+  Form().OnChildBuyCount(true, 50);
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(Form().Lines[0], "Bread                       50");
   EXPECT_TRUE(Form().HoverHighlight);
   // The slots already taken count against the limit.
-  Form().AskShopQuantity(2);
-  Form().ShopQuantityAnswer(true, 1);
+  Form().AskChildBuyCount(2);
+  Form().OnChildBuyCount(true, 1);
   EXPECT_EQ(Notices(), Lines{"空间或负重不足"});
-  Form().ResetShopQuantities();
+  Form().ClearChildPurchase();
   EXPECT_EQ(Form().Lines[0], "Bread                        0");
   // OK sends the city's first route code and the lines with a quantity.
-  Form().AskShopQuantity(1);
-  Form().ShopQuantityAnswer(true, 2);
+  Form().AskChildBuyCount(1);
+  Form().OnChildBuyCount(true, 2);
   world.TakeQueued();
-  Form().SendChildShopping();
+  Form().SendChildPurchase();
   const Lines sent = world.TakeQueuedHex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, 5), "A4 0E");

@@ -87,13 +87,13 @@ class StorageLists : public ::testing::Test {
 // --- Medicine box ------------------------------------------------------------------
 
 TEST_F(StorageLists, TheMedicineBoxListsItsKindsOrSaysItIsEmpty) {
-  MedicineBoxMenu(2);
+  OnMedicineBoxChoice(2);
   EXPECT_EQ(Notices(), std::vector<std::string>{"药箱是空的"});
   EXPECT_FALSE(Dru_Form->Shown);
 
   Role->ExchangeAdd(kHerb, 3);
   Role->ExchangeAdd(kRoot, 1);
-  MedicineBoxMenu(2);
+  OnMedicineBoxChoice(2);
   ASSERT_TRUE(Dru_Form->Shown);
   EXPECT_EQ(Dru_Form->Lines, (std::vector<std::string>{Padded("草药", 12) + "x 3", Padded("人参", 12) + "x 1"}));
   EXPECT_EQ(Dru_Form->Tags1, (std::vector<int32_t>{kHerb, kRoot}));
@@ -101,7 +101,7 @@ TEST_F(StorageLists, TheMedicineBoxListsItsKindsOrSaysItIsEmpty) {
 
   // Line 1 of the menu opens the goods window on the medicine box page.
   Dru_Form->Close();
-  MedicineBoxMenu(1);
+  OnMedicineBoxChoice(1);
   ASSERT_NE(Dru_ItemForm, nullptr);
   EXPECT_EQ(Dru_ItemForm->LastCall(), "Open 3");
 }
@@ -109,19 +109,19 @@ TEST_F(StorageLists, TheMedicineBoxListsItsKindsOrSaysItIsEmpty) {
 TEST_F(StorageLists, TakingOneLowersTheLineAndTheLastPieceRemovesIt) {
   Role->ExchangeAdd(kHerb, 3);
   Role->ExchangeAdd(kRoot, 1);
-  MedicineBoxMenu(2);
-  Dru_Form->TakeOneFromBox(1);
+  OnMedicineBoxChoice(2);
+  Dru_Form->TakeOneMedicine(1);
   EXPECT_EQ(Dru_Form->Lines[0], Padded("草药", 12) + "x 2");
   EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\x98\x99" + Le16(kHerb) + Le16(1)});
   // The box keeps its count until the server's answer.
   EXPECT_EQ(Role->ExchangeAmount(kHerb), 3);
 
-  Dru_Form->TakeOneFromBox(2);
+  Dru_Form->TakeOneMedicine(2);
   EXPECT_EQ(Dru_Form->Lines.size(), 1u);
   EXPECT_EQ(Dru_Form->Tags1, std::vector<int32_t>{kHerb});
   EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\x98\x99" + Le16(kRoot) + Le16(1)});
   // A line past the list does nothing.
-  Dru_Form->TakeOneFromBox(5);
+  Dru_Form->TakeOneMedicine(5);
   EXPECT_TRUE(world.TakeQueued().empty());
 }
 
@@ -143,9 +143,9 @@ TEST_F(StorageLists, TheBoxQuantityIsCutToTheCountAndMarksAPartialTake) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.ok ? " ok" : " cancel"));
     Dru_Form->Close();
-    MedicineBoxMenu(2);
+    OnMedicineBoxChoice(2);
     Dru_Form->ClickedLine = 1;
-    Dru_Form->AskBoxQuantity(1);
+    Dru_Form->AskMedicineCount(1);
     EXPECT_EQ(TextInputForm->Question, "请输入要提领「草药」的数量(1..3)");
     EXPECT_FALSE(Dru_Form->HoverHighlight);
     Type(c.ok, c.typed);
@@ -158,8 +158,8 @@ TEST_F(StorageLists, TheBoxQuantityIsCutToTheCountAndMarksAPartialTake) {
 
 TEST_F(StorageLists, AHoveredBoxLineShowsItsTooltipBesideTheList) {
   Role->ExchangeAdd(kHerb, 3);
-  MedicineBoxMenu(2);
-  Dru_Form->BoxItemHover(0);
+  OnMedicineBoxChoice(2);
+  Dru_Form->ShowMedicineInfo(0);
   EXPECT_EQ(ItemInfoForm->ItemNumber, kHerb);
   EXPECT_EQ(ItemInfoForm->ConditionByte, 7);
   // The card is centred on the point beside the list, kept on the screen.
@@ -175,12 +175,12 @@ TEST_F(StorageLists, TheSectWarehouseTakesPiecesAndKeepsItsOwnCounts) {
   EXPECT_EQ(Dru_Form->Lines[0], Padded("草药", 20) + "X 2");
   EXPECT_EQ(Dru_Form->LineData, (std::vector<std::string>{"30001@70@3", "30002@9@1"}));
 
-  Dru_Form->TakeOneSectItem(1);
+  Dru_Form->TakeOneSectGoods(1);
   EXPECT_EQ(Dru_Form->Lines[0], Padded("草药", 20) + "x 1");
   EXPECT_EQ(Dru_Form->Tags1[0], 1);
   EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\xA1\x12" + Le16(kHerb) + Le16(70) + Byte(3) + Le16(1)});
   // The last piece takes the line, its count and its data text.
-  Dru_Form->TakeOneSectItem(2);
+  Dru_Form->TakeOneSectGoods(2);
   EXPECT_EQ(Dru_Form->Lines.size(), 1u);
   EXPECT_EQ(Dru_Form->LineData, std::vector<std::string>{"30001@70@3"});
   world.TakeQueued();
@@ -189,7 +189,7 @@ TEST_F(StorageLists, TheSectWarehouseTakesPiecesAndKeepsItsOwnCounts) {
   Dru_Form->Close();
   ShowSectWarehouse({{kHerb, 70, 3, 5}}, true);
   Dru_Form->ClickedLine = 1;
-  Dru_Form->AskSectItemQuantity(1);
+  Dru_Form->AskSectGoodsCount(1);
   EXPECT_EQ(TextInputForm->Question, "请输入要提领「草药」的数量(1..5)");
   Type(true, "2");
   EXPECT_EQ(Dru_Form->Lines[0], Padded("草药", 20) + "X3");
@@ -204,9 +204,9 @@ TEST_F(StorageLists, ASectLineOutOfRangeDoesNothing) {
     Dru_Form->Close();
     ShowSectWarehouse({{kHerb, 70, 3, 2}}, true);
     Dru_Form->LineData[0] = data;
-    Dru_Form->TakeOneSectItem(1);
+    Dru_Form->TakeOneSectGoods(1);
     Dru_Form->ClickedLine = 1;
-    Dru_Form->SectItemQuantityAnswer(true, 1);
+    Dru_Form->OnSectGoodsCount(true, 1);
     EXPECT_EQ(Dru_Form->Lines[0], Padded("草药", 20) + "X 2");
     EXPECT_TRUE(world.TakeQueued().empty());
   }
@@ -217,12 +217,12 @@ TEST_F(StorageLists, WithoutRightsTheWarehouseOnlyShows) {
   EXPECT_FALSE(Dru_Form->OnLineClick);
   EXPECT_FALSE(Dru_Form->OnLineRightClick);
   ASSERT_TRUE(Dru_Form->OnLineHover);
-  Dru_Form->SectItemHover(0);
+  Dru_Form->ShowListedItemInfo(0);
   EXPECT_EQ(ItemInfoForm->ItemNumber, kHerb);
   EXPECT_EQ(ItemInfoForm->ValueWord, 70);
   EXPECT_EQ(ItemInfoForm->ConditionByte, 3);
   // The menu's line 2 asks the server for the list.
-  SectItemsMenu(2);
+  OnSectGoodsChoice(2);
   EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\xA1\x13"});
 }
 
