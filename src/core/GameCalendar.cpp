@@ -39,3 +39,13 @@ std::string FormatGameTime(uint32_t time, int32_t kind) {
     default: return monthDay + BranchName(branch) + "时" + std::to_string(quarter) + "刻";
   }
 }
+
+std::string FormatGameDateText(uint32_t count) {
+  const uint32_t year = count / kQuartersPerYear + 1;
+  const uint32_t month = count % kQuartersPerYear / kQuartersPerMonth + 1;
+  const uint32_t day = count % kQuartersPerMonth / kQuartersPerDay + 1;
+  const uint32_t branch = count % kQuartersPerDay / kQuartersPerBranch;
+  const uint32_t quarter = count % kQuartersPerBranch;
+  return "Veskar" + std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(day) + "日" +
+         BranchName(branch) + "时" + std::to_string(quarter) + "刻";
+}

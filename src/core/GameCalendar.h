@@ -19,5 +19,10 @@ std::string PadTwoDigits(uint32_t n);
 // 6 the quarter of the branch; any other kind the whole text
 // "MM月DD日" + branch name + "时" + quarter + "刻".
 std::string FormatGameTime(uint32_t time, int32_t kind);
+// The calendar text of a game time: "Veskar" + year + "年" + month + "月"
+// + day + "日" + branch name + "时" + quarter + "刻", the year, month and
+// day counted from 1 and the quarter from 0, every number in decimal
+// without padding. The year is counted in full, past 256 as well.
+std::string FormatGameDateText(uint32_t count);
 // The branch name of index 0..11 ("子" .. "亥"); empty for another index.
 std::string BranchName(uint32_t index);

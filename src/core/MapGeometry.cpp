@@ -14,28 +14,27 @@ constexpr float kM20 = 0, kM21 = -0.866f, kM22 = 0.5f;
 
 }  // namespace
 
-int32_t CompassOctant(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY) {
-  const double p = static_cast<double>(fromX - toX);
-  const double q = static_cast<double>(toY - fromY);
+int32_t DirectionOf8(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  const double p = static_cast<double>(x1 - x2);
+  const double q = static_cast<double>(y2 - y1);
   const int32_t s1 = Sign(p * kTan22_5 - q);
   const int32_t s2 = Sign(p - q * kTan22_5);
   const int32_t s3 = Sign(p + q * kTan22_5);
   const int32_t s4 = Sign(p * kTan22_5 + q);
-  // Each test that holds replaces the octant, in this order.
-  int32_t octant = 0;
-  if (s4 >= 0 && s3 < 0) octant = 1;
-  if (s1 <= 0 && s4 < 0) octant = 2;
-  if (s2 <= 0 && s1 > 0) octant = 3;
-  if (s3 <= 0 && s2 > 0) octant = 4;
-  if (s4 <= 0 && s3 > 0) octant = 5;
-  if (s1 >= 0 && s4 > 0) octant = 6;
-  if (s2 >= 0 && s1 < 0) octant = 7;
-  return octant;
+  // Each test that holds replaces the direction, in this order.
+  int32_t direction = 0;
+  if (s4 >= 0 && s3 < 0) direction = 1;
+  if (s1 <= 0 && s4 < 0) direction = 2;
+  if (s2 <= 0 && s1 > 0) direction = 3;
+  if (s3 <= 0 && s2 > 0) direction = 4;
+  if (s4 <= 0 && s3 > 0) direction = 5;
+  if (s1 >= 0 && s4 > 0) direction = 6;
+  if (s2 >= 0 && s1 < 0) direction = 7;
+  return direction;
 }
 
-uint8_t DirectionBetween(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY) {
-  const int32_t o = CompassOctant(fromX, fromY, toX, toY);
-  return static_cast<uint8_t>(o < 4 ? o + 4 : o - 4);
+uint8_t FacingOf8(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  return static_cast<uint8_t>((DirectionOf8(x1, y1, x2, y2) + 4) % 8);
 }
 
 TPoint3f Project3D(TPoint3f g) {

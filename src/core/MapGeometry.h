@@ -8,14 +8,21 @@
 // 7 up-right; each covers 45 degrees around its axis.
 #include <cstdint>
 
-// The compass octant (0..7, 0 down and counter-clockwise from there) of the
-// step from (fromX, fromY) to (toX, toY): four signs of the offsets against
-// the lines at 22.5 degrees (tan 22.5 = 0.41421) pick it, and two equal
-// points give octant 0.
-int32_t CompassOctant(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY);
-// The direction (above) from one point to another; two equal points give 4
+// The direction (0..7, above) of point 1 seen from point 2. With dx = x1 -
+// x2 and dy = y2 - y1 (dy grows upwards), four signs in double precision
+// against the lines at 22.5 degrees (t = 0.41421, the tangent of 22.5):
+// s1 = sign(t dx - dy), s2 = sign(dx - t dy), s3 = sign(dx + t dy),
+// s4 = sign(t dx + dy); starting from 0, each test that holds replaces the
+// result, in this order: s4 >= 0 and s3 < 0 gives 1, s1 <= 0 and s4 < 0 2,
+// s2 <= 0 and s1 > 0 3, s3 <= 0 and s2 > 0 4, s4 <= 0 and s3 > 0 5,
+// s1 >= 0 and s4 > 0 6, s2 >= 0 and s1 < 0 7. The same tests settle a
+// point on a boundary line (dx 100000, dy 41421 gives 6); two equal points
+// give 0.
+int32_t DirectionOf8(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+// The direction of point 2 seen from point 1, the way a walker at point 1
+// faces to go to point 2: (DirectionOf8 + 4) % 8; two equal points give 4
 // (down).
-uint8_t DirectionBetween(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY);
+uint8_t FacingOf8(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
 
 // A point of the ground frame (z up from the ground plane, negative above
 // it) or of the view, in single floats as the leaps and the sea compute

@@ -1,5 +1,6 @@
 #include "core/TextUtils.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/Clock.h"
@@ -141,6 +142,13 @@ std::string NormalizeAccountText(const std::string& account, const std::string& 
 std::string ReadFileVersion(const std::string& fileName) {
   if (fileName.empty()) return {};
   return platform::ExecutableVersionText();
+}
+
+bool IsCalendarDate(double dateTime) {
+  // Day numbers of 1 Jan 0001 and of the day after 31 Dec 9999.
+  constexpr double kFirstCalendarDay = -693593.0;
+  constexpr double kPastCalendarDays = 2958466.0;
+  return std::isfinite(dateTime) && dateTime >= kFirstCalendarDay && dateTime < kPastCalendarDays;
 }
 
 std::string DateTimeToLocalText(double dateTime) {

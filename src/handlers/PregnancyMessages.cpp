@@ -1,6 +1,5 @@
 #include "handlers/PregnancyMessages.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "core/NetCommon.h"
@@ -31,9 +30,6 @@ constexpr uint8_t kPregnancyMessagesMoneyCode = 60;
 constexpr uint8_t kFameCode = 61;
 constexpr uint8_t kGoodEvilCode = 69;
 constexpr int32_t kGoodEvilBase = 2000;
-// Day numbers of 1 Jan 0001 and of the day after 31 Dec 9999.
-constexpr double kFirstCalendarDay = -693593.0;
-constexpr double kPastCalendarDays = 2958466.0;
 
 void Mark(int32_t id, bool on) {
   if (!PlayerManager) return;
@@ -117,10 +113,6 @@ void AskChildName() {
 bool IsPregnancySubCode(uint8_t s) {
   return (s >= 61 && s <= 64) || s == 66 || s == 67 || s == 84 || s == 85 || s == 88 || s == 89 || s == 95 ||
          s == 96 || s == 99 || s == 100 || s == 102;
-}
-
-bool IsCalendarDate(double date) {
-  return std::isfinite(date) && date >= kFirstCalendarDay && date < kPastCalendarDays;
 }
 
 void HandlePregnancyMessage(const std::string& payload) {

@@ -7,9 +7,10 @@
 // other children's sub-codes are handlers/ChildMessages.h's.
 //
 // The dates are the 8-byte floating dates of the calendar: one that is not
-// a number, infinite or outside years 1..9999 is a protocol error and is
-// never shown. Fixed fields are read before anything changes; the id lists
-// of 99 and 100 apply the ids before one cut short.
+// a number, infinite or outside years 1..9999 (IsCalendarDate,
+// core/TextUtils.h) is a protocol error and is never shown. Fixed fields
+// are read before anything changes; the id lists of 99 and 100 apply the
+// ids before one cut short.
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,3 @@ bool IsPregnancySubCode(uint8_t subCode);
 
 // The whole payload of message 191, its sub-code first (a pregnancy one).
 void HandlePregnancyMessage(const std::string& payload);
-
-// Whether an 8-byte floating date lies in the calendar (years 1..9999).
-bool IsCalendarDate(double date);

@@ -27,6 +27,7 @@
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/LBW_KFManager.h"
 #include "world/RoleRequests.h"
+#include "world/SkillCreationRules.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -100,16 +101,6 @@ void LightPreview(const TPayloadReader& r) {
   LoadPreview(creator, value, ROV_EditLight ? 2 : 1, effect, r);
 }
 
-// The requirements of sets 1..3: combat experience, basic inner force,
-// fame, world experience, comprehension and learning points.
-struct TSetRequirement {
-  int64_t Values[6];
-};
-constexpr TSetRequirement kSets[3] = {{{5000000, 60, 2000, 2000, 45, 65200}},
-                                      {{10000000, 80, 5000, 5000, 50, 65200}},
-                                      {{20000000, 100, 10000, 10000, 55, 65200}}};
-const char* const kSetFailures[6] = {"实战经验不足", "基本内功不足", "名声不足", "江湖历练不足", "悟性不足", "学习点数不足"};
-
 void StartNewSet(uint8_t created) {
   if (created >= 3) {
     Notice("自创武功套数已满，每个人最多3套");
@@ -117,7 +108,7 @@ void StartNewSet(uint8_t created) {
   }
   int32_t allowed = 3, failure = 0;
   for (int32_t set = 1; set <= 3; ++set) {
-    failure = CheckSelfMadeSetRequirements(set);
+    failure = CheckSkillCreationLevel(set);
     if (failure != 0) {
       allowed = set - 1;
       break;
@@ -129,7 +120,8 @@ void StartNewSet(uint8_t created) {
     Dru_MainWugon->Start();
     return;
   }
-  if (failure >= 1 && failure <= 6) Notice(kSetFailures[failure - 1]);
+  const std::string notice = SkillCreationShortfallNotice(failure);
+  if (!notice.empty()) Notice(notice);
 }
 
 void SelfChallenge(const TPayloadReader& r) {
@@ -193,21 +185,6 @@ void UpdateSelfMadeArt(const TPayloadReader& r, size_t size) {
 }
 
 }  // namespace
-
-int32_t CheckSelfMadeSetRequirements(int32_t set) {
-  if (set < 1 || set > 3 || !Role) return 0;
-  const int64_t have[6] = {int64_t{Role->CombatExp},
-                           Role->BasicSkills[5].Level,
-                           int64_t{Role->Fame},
-                           int64_t{Role->Worldliness},
-                           Role->Comprehension,
-                           Role->LearningPoints};
-  for (int32_t i = 0; i < 6; ++i) {
-    const int64_t need = kSets[set - 1].Values[i];
-    if (need >= 0 && have[i] < need) return i + 1;
-  }
-  return 0;
-}
 
 void OnSkillCreation(const std::string& payload) {
   TPayloadReader r(payload);

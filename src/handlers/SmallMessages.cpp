@@ -62,7 +62,7 @@ void OnSkillUseResult(const std::string& payload) {
   }
 }
 
-void OnBountyList(const std::string& payload) { FillListWindow(144, 0, payload); }
+void OnMentorList(const std::string& payload) { FillListWindow(144, 0, payload); }
 
 void OnMentorRecommended(const std::string& payload) {
   TPayloadReader r(payload);

@@ -133,8 +133,8 @@ void OnTrainingResult(const std::string& payload) {
   StartActionTimer();
 }
 
-void OnListKind115(const std::string& payload) { FillListWindow(115, 0, payload); }
-void OnListKind121(const std::string& payload) { FillListWindow(121, 0, payload); }
+void OnBountyList(const std::string& payload) { FillListWindow(115, 0, payload); }
+void OnGmOnlineList(const std::string& payload) { FillListWindow(121, 0, payload); }
 
 void OnFightMark(const std::string& payload) {
   TPayloadReader r(payload);

@@ -125,12 +125,12 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(112, kWorld, OnTrainingResult, "OnTrainingResult");
   table.Add(113, kWorld, OnCharacterPlaced, "OnCharacterPlaced");
   table.Add(114, kWorld, OnIndexedValues, "OnIndexedValues");
-  table.Add(115, kWorld, OnListKind115, "OnListKind115");
+  table.Add(115, kWorld, OnBountyList, "OnBountyList");
   table.Add(116, kWorld, OnBountyLicence, "OnBountyLicence");
   table.Add(117, kWorld, OnFightAssessment, "OnFightAssessment");
   table.Add(118, kWorld, OnTableValues, "OnTableValues");
   table.Add(119, kWorld, OnItemsReceived, "OnItemsReceived");
-  table.Add(121, kWorld, OnListKind121, "OnListKind121");
+  table.Add(121, kWorld, OnGmOnlineList, "OnGmOnlineList");
   table.Add(122, kWorld, OnSkillsDeleted, "OnSkillsDeleted");
   table.Add(123, kWorld, OnAttributes, "OnAttributes");
   table.Add(124, kWorld, OnLeaveSect, "OnLeaveSect");
@@ -150,7 +150,7 @@ void RegisterWorldMessages(TMessageTable& table) {
   table.Add(140, kWorld, OnModeration, "OnModeration");
   table.Add(141, kWorld, OnPlayerAddress, "OnPlayerAddress");
   table.Add(143, kWorld, OnSkillUseResult, "OnSkillUseResult");
-  table.Add(144, kWorld, OnBountyList, "OnBountyList");
+  table.Add(144, kWorld, OnMentorList, "OnMentorList");
   table.Add(145, kWorld, OnMentorRecommended, "OnMentorRecommended");
   table.Add(147, kWorld, OnEquipWear, "OnEquipWear");
   table.Add(149, kWorld, OnMapMarks, "OnMapMarks");

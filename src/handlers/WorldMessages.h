@@ -83,12 +83,12 @@ void OnInnerPower(const std::string& payload);            // 111
 void OnTrainingResult(const std::string& payload);        // 112
 void OnCharacterPlaced(const std::string& payload);       // 113
 void OnIndexedValues(const std::string& payload);         // 114
-void OnListKind115(const std::string& payload);           // 115
+void OnBountyList(const std::string& payload);            // 115
 void OnBountyLicence(const std::string& payload);         // 116
 void OnFightAssessment(const std::string& payload);       // 117
 void OnTableValues(const std::string& payload);           // 118
 void OnItemsReceived(const std::string& payload);         // 119
-void OnListKind121(const std::string& payload);           // 121
+void OnGmOnlineList(const std::string& payload);          // 121
 void OnSkillsDeleted(const std::string& payload);         // 122
 void OnAttributes(const std::string& payload);            // 123
 void OnLeaveSect(const std::string& payload);             // 124
@@ -107,7 +107,7 @@ void OnPlayerValues(const std::string& payload);          // 138
 void OnInnRestPrice(const std::string& payload);          // 139
 void OnPlayerAddress(const std::string& payload);         // 141
 void OnSkillUseResult(const std::string& payload);        // 143
-void OnBountyList(const std::string& payload);            // 144
+void OnMentorList(const std::string& payload);            // 144
 void OnMentorRecommended(const std::string& payload);     // 145
 void OnEquipWear(const std::string& payload);             // 147
 void OnMapMarks(const std::string& payload);              // 149
@@ -158,6 +158,3 @@ struct TBoatRoutePoint {
   int32_t X = 0, Y = 0, TargetMap = 0;
 };
 TBoatRoutePoint BoatRoutePoint(int32_t map);
-// The first of the three self-made art sets whose requirement the own
-// character fails, as its failure code 1-6 (0 when all are met).
-int32_t CheckSelfMadeSetRequirements(int32_t set);

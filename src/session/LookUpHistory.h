@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
-// The history's lines, each cut to its first 30 bytes; nothing when the
-// file is missing, unreadable or over 1 MiB (logged).
+// The history's lines (LF or CR LF endings), each cut to its first 30
+// bytes, never inside a double-byte character; nothing when the file is
+// missing, unreadable or over 1 MiB (logged).
 std::vector<std::string> ReadLookUpHistory();
-// Puts `name` first unless a line equals it (ASCII letter case ignored);
-// the file is rewritten whole through the atomic writer, and a file that
-// cannot be read is left as it was.
+// Puts `name` (cut to 30 bytes as the lines are) first unless a line
+// equals it (ASCII letter case ignored, double-byte characters compared
+// byte for byte): the file is rewritten whole through the atomic writer
+// (the lines as read, CR LF endings), or made when missing. A file that
+// cannot be read is left as it was; an empty name, or one holding a line
+// break, writes nothing.
 void SaveLookUpHistory(const std::string& name);

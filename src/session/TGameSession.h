@@ -11,6 +11,7 @@
 // in the controller; what a model step needs of the controller itself goes
 // through `StageHooks` below.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -49,6 +50,18 @@ struct TPlaceRanking {
   };
   std::array<TPlace, 3> Places{};
   uint16_t OwnValue = 0;
+};
+
+// The own house: whether the authorisation prompt offers the friend names
+// (flag 1) instead of the names already authorised, the five names
+// authorised to enter the house (empty where none), and whether the player
+// owns a strong box.
+// Least version: nothing fills it until the housing handlers
+struct TOwnHouseRecord {
+  static constexpr size_t kAuthorisedCount = 5;
+  uint8_t OffersFriends = 0;
+  std::array<std::string, kAuthorisedCount> AuthorisedNames{};
+  uint8_t HasStrongBox = 0;
 };
 
 // A battle-grid cell value the server sent ahead of a battle (0: none).
@@ -289,6 +302,8 @@ class TGameSession {
   // the game stage's pictures.
   int32_t VendorSignPicture1 = -1;
   int32_t VendorSignPicture2 = -1;
+  // The own house, read by the house authorisation prompt.
+  TOwnHouseRecord OwnHouseRecord;
 
   // --- Walk pacing ----------------------------------------------------------------------
   uint32_t LastWalkTime = 0;

@@ -49,6 +49,9 @@ extern const TextArray<5> TimeUnitNames;
 // Status effects by number; status 0 is the empty text.
 extern const TextArray<28> StatusEffectNames;
 extern const TextArray<16> VillageNames;
+// Ship kinds 1..8 (entry kind - 1); kind 7 is the ghost ship, kind 8 the
+// explosive ship.
+extern const TextArray<8> ShipKindNames;
 // "A".."Z" for the lower-case letters a..z: index c - 'a'.
 extern const TextArray<26> UpperLetterTexts;
 

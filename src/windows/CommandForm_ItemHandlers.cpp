@@ -16,6 +16,7 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
+#include "world/Tqo_OrgManager.h"
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
@@ -47,7 +48,8 @@ std::string PointText(int32_t x, int32_t y) {
 void Tqo_CommandForm::OnFireworkText(bool ok, const std::string& text) {
   constexpr uint16_t kFirework = 37012;
   constexpr uint8_t kFireworkKey = 200;
-  if (!ok || text.empty()) {
+  if (!ok) {
+    // The firework left its shortcut slot when it was used: it goes back.
     const int32_t slot = PendingSlot();
     if (slot < 0 || !Role) return;
     TShortcut& s = Role->Shortcuts[static_cast<size_t>(slot)];
@@ -57,13 +59,13 @@ void Tqo_CommandForm::OnFireworkText(bool ok, const std::string& text) {
     s.Count = 1;
     return;
   }
+  if (text.empty()) return;
   FireworkText = text;
   UseFireworkItem(kFirework, 0, kFireworkKey);
 }
 
 void Tqo_CommandForm::OnWishText(bool ok, const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (ok && first != std::string::npos) {
+  if (ok && !TrimWideBlanks(text).empty()) {
     PendingText = text.substr(0, kWishBytes);
     const int32_t slot = PendingSlot();
     if (slot >= 0 && Role) Role->ClearShortcut(slot);
@@ -73,6 +75,7 @@ void Tqo_CommandForm::OnWishText(bool ok, const std::string& text) {
       Cursor->SetClickHandler(nullptr, nullptr);
     }
   }
+  // The editor was widened for the wish alone.
   SetEditorLimit(kTextBytes);
 }
 
@@ -80,7 +83,13 @@ void Tqo_CommandForm::OnHuntTargetName(bool ok, const std::string& text) {
   if (!ok) return;
   const Tqo_Man* own = OwnMan();
   if (own && own->PlayerName() == text) return;
-  const Tqo_Player* player = PlayerManager ? PlayerManager->PlayerAt(PlayerManager->IndexOfName(text)) : nullptr;
+  // The name must be the player's exactly: the directory's name index
+  // ignores letter case, so the slots are walked in order instead.
+  const Tqo_Player* player = nullptr;
+  for (int32_t i = 0; PlayerManager && i < PlayerManager->Top && !player; ++i) {
+    const Tqo_Player* p = PlayerManager->PlayerAt(i);
+    if (p && p->Name() == text) player = p;
+  }
   if (!player) return Notice(text + "不在线上...");
   HuntTargetId = player->Id;
   if (MsgSender)

@@ -4,27 +4,23 @@
 // mall, exchanges, the daily gift, tips, the simplified/traditional switch,
 // effect lists, the system bag, the play assistant and the medicine timers;
 // and the text answers the panel gives other windows for names.
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "core/FileLog.h"
 #include "core/Lifetime.h"
 #include "core/NetCommon.h"
 #include "core/TextUtils.h"
 #include "media/CharacterSet.h"
-#include "media/DataFolders.h"
 #include "net/Tqo_Commute.h"
-#include "platform/Files.h"
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/EventRules.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/LookUpHistory.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
+#include "text/GbBig5Order.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
@@ -48,6 +44,7 @@
 #include "windows/Tqo_NewInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/FillListWindow.h"
+#include "world/GameRules.h"
 #include "world/RoleRequests.h"
 #include "world/ItemTable.h"
 #include "world/TRole_SyncInfo.h"
@@ -86,63 +83,15 @@ bool BadName(const std::string& text) {
   return (Session && Session->ContainsDirtyWord(text)) || !CommandFormServiceCommandsIsValidNameText(text);
 }
 
-// The tips file: a 16-bit value not used, the 16-bit count, then records
-// of 559 bytes whose three leading short strings (a length byte, then up
-// to the field's room) are the number, the title and the text.
-// The auction look-up: its request type, the transfer classes that may not
-// be auctioned, and the history of looked-up names (one a line, newest
-// first, read back cut to 30 bytes).
+// The auction look-up: its request type and the transfer classes that may
+// not be auctioned.
 constexpr int32_t kAuctionLookUp = 17;
-constexpr const char* kLookUpHistory = "prlfile\\LookUpItem.txt";
-constexpr size_t kLookUpNameBytes = 30;
 
 bool Unsellable(uint8_t transferClass) {
   switch (transferClass) {
     case 4: case 5: case 8: case 9: case 12: return true;
     default: return false;
   }
-}
-
-// Equal but for the case of ASCII letters (a double-byte character's
-// bytes are compared as they are).
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto x = static_cast<uint8_t>(a[i]), y = static_cast<uint8_t>(b[i]);
-    if (x >= 128 || y >= 128) {
-      if (x != y || i + 1 >= a.size() || a[i + 1] != b[i + 1]) return false;
-      ++i;
-      continue;
-    }
-    if (std::tolower(x) != std::tolower(y)) return false;
-  }
-  return true;
-}
-
-void SaveLookUpHistory(const std::string& name) {
-  const std::string path = ProgramPath(kLookUpHistory);
-  std::vector<std::string> lines;
-  std::string data, fault;
-  if (platform::FileExists(path)) {
-    if (!platform::ReadBoundedFile(path, 16 << 20, data, fault)) {
-      WriteErrorLog("the look-up history " + fault);
-      return;
-    }
-    size_t start = 0;
-    while (start < data.size()) {
-      size_t end = data.find('\n', start);
-      if (end == std::string::npos) end = data.size();
-      std::string line = data.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line.substr(0, kLookUpNameBytes));
-      start = end + 1;
-    }
-  }
-  for (const std::string& line : lines)
-    if (SameNameIgnoringCase(line, name)) return;
-  std::string out = name + "\r\n";
-  for (const std::string& line : lines) out += line + "\r\n";
-  if (!platform::WriteFileAtomic(path, out)) WriteErrorLog("the look-up history cannot be written");
 }
 
 Tqo_DeleteRoleForm& DeleteRoleDialog() {
@@ -208,7 +157,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       return true;
     }
     case 8014:
-      if (!CarriesWeddingInvitationCard()) return Notice("身上没有喜帖"), true;
+      if (!HasInvitationCard()) return Notice("身上没有喜帖"), true;
       WindowOnce(Dru_SendInvitation, "Dru_SendInvitation").Open();
       return true;
     case 8016:
@@ -216,6 +165,7 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
       return true;
     case 8017: {
       if (!Role || Role->Money < static_cast<uint32_t>(kAuctionSearchFee)) return Notice("钱不够"), true;
+      if (Dru_TextInputForm) return true;  // one prompt at a time: the open one is left to its answer
       TDru_TextInputForm& ask = *CreateGlobalWindow(Dru_TextInputForm, "Dru_TextInputForm", false, uint8_t{4});
       ask.AskText("请输入要查询的拍卖物品名称(若某拍卖频道正在拍卖你要查询的物品，系统会通知你，效用直到下线，费用一万。输入0取消上次查询，不收费)",
                   [](bool ok, const std::string& text) {
@@ -372,13 +322,17 @@ void Tqo_CommandForm::TradeClick() {
 
 void Tqo_CommandForm::OnAuctionLookUpName(bool ok, const std::string& text) {
   if (!ok || text.empty() || !MsgSender) return;
-  if (TrimText(text) == "0") return MsgSender->SendFamily94(kAuctionLookUp, 0, Int16ToBytes(0), 0);
+  // The suggestion dialog hands its answer over in BIG5 in the simplified
+  // setting, as player names travel; an item name is looked up in the
+  // client's own item table, so it is taken back to what was typed.
+  const std::string typed = IsSimplifiedChinese(false) ? Big5ToGbText(text) : text;
+  if (TrimText(typed) == "0") return MsgSender->SendFamily94(kAuctionLookUp, 0, Int16ToBytes(0), 0);
   // Only the cancel is trimmed: the name is looked up as typed.
-  const int32_t index = FirstItemIndexByName(text);
+  const int32_t index = FirstItemIndexByName(typed);
   if (index < 0 || !ItemTable) return Notice("无此物品");
   const TItemRecord& item = ItemTable[index];
   if (Unsellable(item.TransferClass())) return Notice("所查询的物品是不可拍卖的");
-  LookUpName = text;
+  LookUpName = typed;
   MsgSender->SendFamily94(kAuctionLookUp, 0, Int16ToBytes(item.Id()), 0);
-  SaveLookUpHistory(text);
+  SaveLookUpHistory(typed);
 }

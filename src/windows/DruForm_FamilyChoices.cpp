@@ -33,14 +33,17 @@
 #include "world/Tqo_Man.h"
 #include "world/Tqo_Role.h"
 
-namespace {
+namespace family_choices {
 
 constexpr uint32_t kBirthPrice = 500000;
 constexpr int32_t kFamilyConfirmMode = 7;
 constexpr int32_t kChildSettingsPage = 8;
 constexpr size_t kShopNameBytes = 20;
+// The bags that raise how much a child carries (300 and 200 instead of
+// 50); a bag counts only under the key byte of the child's own items.
 constexpr uint16_t kLargeChildBag = 58413;
 constexpr uint16_t kChildBag = 58415;
+constexpr uint8_t kKeptItemKey = 200;
 constexpr int32_t kSkillCursor = 64;
 constexpr int32_t kSkillCursorSecond = 67;
 
@@ -109,8 +112,8 @@ int32_t ShopItemWeight(const TDru_Form& form, int32_t line) {
 
 int32_t ShopLimit() {
   if (!Dru_ChildManager) return 50;
-  if (Dru_ChildManager->ItemCount(kLargeChildBag, 0) > 0) return 300;
-  if (Dru_ChildManager->ItemCount(kChildBag, 0) > 0) return 200;
+  if (Dru_ChildManager->ItemCount(kLargeChildBag, kKeptItemKey) > 0) return 300;
+  if (Dru_ChildManager->ItemCount(kChildBag, kKeptItemKey) > 0) return 200;
   return 50;
 }
 
@@ -131,21 +134,21 @@ void LoadChildSkillCursors(const std::string& first, const std::string& second) 
     }, Dru_ChildManager);
 }
 
-}  // namespace
+}  // namespace family_choices
 
 void TDru_Form::OnMidwifeChoice(int32_t line) {
   switch (line) {
-    case 1: AskBirth(); break;
+    case 1: family_choices::AskBirth(); break;
     case 2: FillListWindow(255, 116, std::string()); break;
     case 3:
-      if (RefusedPregnancyLine() || !OKCancelForm) return;
-      OKCancelForm->AskYesNo(0, "确定取消怀孕状态？", [this](bool ok, int32_t) { CancelPregnancyConfirmed(ok); }, this);
+      if (family_choices::RefusedPregnancyLine() || !OKCancelForm) return;
+      OKCancelForm->AskYesNo(0, "确定取消怀孕状态？", [this](bool ok, int32_t) { OnCancelPregnancyAnswer(ok); }, this);
       break;
     case 4:
-      if (!RefusedPregnancyLine()) SendFamily(3);
+      if (!family_choices::RefusedPregnancyLine()) family_choices::SendFamily(3);
       break;
     case 5:
-      if (!ChildAlong()) {
+      if (!family_choices::ChildAlong()) {
         Notice("小孩必须带在身边");
         return;
       }
@@ -155,32 +158,32 @@ void TDru_Form::OnMidwifeChoice(int32_t line) {
       }
       if (OKCancelForm)
         OKCancelForm->AskYesNo(0, "把小孩送给系统会扣小孩父母的名声、金钱和善恶值，确定不要小孩了吗？",
-                               [this](bool ok, int32_t) { GiveChildConfirmed(ok); }, this);
+                               [this](bool ok, int32_t) { OnGiveChildAnswer(ok); }, this);
       break;
     default: break;
   }
 }
 
-void TDru_Form::CancelPregnancyConfirmed(bool ok) {
-  if (ok) SendFamily(2);
+void TDru_Form::OnCancelPregnancyAnswer(bool ok) {
+  if (ok) family_choices::SendFamily(2);
 }
 
-void TDru_Form::GiveChildConfirmed(bool ok) {
+void TDru_Form::OnGiveChildAnswer(bool ok) {
   if (!ok) return;
   if (!DeleteRoleForm) CreateGlobalWindow(DeleteRoleForm, "DeleteRoleForm", false);
-  DeleteRoleForm->Show(kFamilyConfirmMode);
+  DeleteRoleForm->Show(family_choices::kFamilyConfirmMode);
 }
 
 void TDru_Form::OnNurseryChoice(int32_t line) {
   if (line == 1 || line == 2) {
-    if (line == 2 && ChildAlong()) {
+    if (line == 2 && family_choices::ChildAlong()) {
       Notice("一次只能带一个");
       return;
     }
     UserValue1 = line;
-    SendFamily(6);
+    family_choices::SendFamily(6);
   } else if (line == 3) {
-    if (ChildAlong()) SendFamily(0x18);
+    if (family_choices::ChildAlong()) family_choices::SendFamily(0x18);
     else Notice("小孩必须带在身边");
   }
 }
@@ -194,11 +197,11 @@ void TDru_Form::OnTakeBackChoice(int32_t line) {
     Notice((text ? *text : std::string()) + "已被接回");
     return;
   }
-  SendFamily(7, Int16ToBytes(static_cast<uint32_t>(*child)));
+  family_choices::SendFamily(7, Int16ToBytes(static_cast<uint32_t>(*child)));
 }
 
 void TDru_Form::OnGuardianChoice(int32_t line) {
-  if (line >= 1 && line <= 3) SendFamily(4, std::string(1, static_cast<char>(line)));
+  if (line >= 1 && line <= 3) family_choices::SendFamily(4, std::string(1, static_cast<char>(line)));
 }
 
 void TDru_Form::OnResourceDestinationChoice(int32_t line) {
@@ -207,7 +210,7 @@ void TDru_Form::OnResourceDestinationChoice(int32_t line) {
     Notice("你没有保险箱");
     return;
   }
-  SendFamily(0x1E, std::string(1, static_cast<char>(line - 1)));
+  family_choices::SendFamily(0x1E, std::string(1, static_cast<char>(line - 1)));
 }
 
 void TDru_Form::OnChildWorkChoice(int32_t line) {
@@ -221,20 +224,20 @@ void TDru_Form::OnChildWorkChoice(int32_t line) {
                                            {"cursor\\Cur45_01.ani", "cursor\\Cur44_01.ani", 4},
                                            {"cursor\\Cur14_04.ani", "cursor\\Cur14_03.ani", 2}};
   if (line == 5) {
-    SendFamily(0x11);
+    family_choices::SendFamily(0x11);
     return;
   }
   if (line < 1 || line > 4 || !Dru_ChildManager) return;
-  const TDru_ChildMan* child = ChildAlong();
+  const TDru_ChildMan* child = family_choices::ChildAlong();
   if (child && child->Activity >= 1 && child->Activity <= 6) return;
   const TSkillLine& l = kLines[line - 1];
-  LoadChildSkillCursors(l.First, l.Second);
+  family_choices::LoadChildSkillCursors(l.First, l.Second);
   Dru_ChildManager->WorkMode = l.Skill;
 }
 
 void TDru_Form::OnBattleAssistChoice(int32_t line) {
   if (line == 1) {
-    OpenChildMenu(kChildSettingsPage);
+    OpenChildMenu(family_choices::kChildSettingsPage);
   } else if (line == 3 && TextInputForm) {
     TextInputForm->AskNumber("设定补内力的最低值", 0, [this](bool ok, int32_t a) { OnInnerPowerFloor(ok, a); },
                              this);
@@ -242,9 +245,9 @@ void TDru_Form::OnBattleAssistChoice(int32_t line) {
 }
 
 void TDru_Form::OnInnerPowerFloor(bool ok, int32_t amount) {
-  if (!ok || amount == 0) return;
-  if (amount > 0 && Role && amount <= Role->MaxInnerForce) {
-    SendFamily(0x15, Int32ToBytes(static_cast<uint32_t>(amount)));
+  if (!ok || amount <= 0) return;
+  if (Role && amount <= Role->MaxInnerForce) {
+    family_choices::SendFamily(0x15, Int32ToBytes(static_cast<uint32_t>(amount)));
     if (Dru_ChildManager) Dru_ChildManager->MinInnerForce = amount;
     return;
   }
@@ -256,32 +259,37 @@ void TDru_Form::AskChildBuyCount(int32_t line) {
   if (!text || !TextInputForm) return;
   HoverHighlight = false;
   ShopLine = line;
-  const std::string name = FilterForbiddenChars(text->substr(0, std::min(text->size(), kShopNameBytes)));
+  const std::string name =
+      FilterForbiddenChars(text->substr(0, std::min(text->size(), family_choices::kShopNameBytes)));
   TextInputForm->AskNumber("请输入购买「" + name + "」物品的数量", 0,
                            [this](bool ok, int32_t number) { OnChildBuyCount(ok, number); }, this);
 }
 
 void TDru_Form::OnChildBuyCount(bool ok, int32_t number) {
-  if (!ok) return;
-  const int32_t limit = ShopLimit();
+  const int32_t limit = family_choices::ShopLimit();
   std::string* text = LineEntry(Lines, ShopLine);
-  if (number < 0 || number > limit) {
+  if (ok && (number < 0 || number > limit)) {
     Notice("数量过多");
-  } else if (text) {
+  } else if (ok && text) {
+    // The other lines' quantities and weights, the chosen one's, and what
+    // the child carries already all count against the one limit.
     int64_t quantities = 0, weights = 0;
     for (int32_t i = 1; i <= static_cast<int32_t>(Lines.size()); ++i) {
       if (i == ShopLine) continue;
-      const int32_t q = LineQuantity(Lines[static_cast<size_t>(i - 1)]);
+      const int32_t q = family_choices::LineQuantity(Lines[static_cast<size_t>(i - 1)]);
       quantities += q;
-      weights += static_cast<int64_t>(q) * ShopItemWeight(*this, i);
+      weights += static_cast<int64_t>(q) * family_choices::ShopItemWeight(*this, i);
     }
-    const int64_t weight = weights + static_cast<int64_t>(number) * ShopItemWeight(*this, ShopLine) + UserValue1;
+    const int64_t weight =
+        weights + static_cast<int64_t>(number) * family_choices::ShopItemWeight(*this, ShopLine) + UserValue1;
     if (limit < weight || limit < quantities + UserValue2 + number) {
       Notice("空间或负重不足");
     } else {
-      *text = text->substr(0, std::min(text->size(), kShopNameBytes)) + QuantityColumn(number);
+      *text = text->substr(0, std::min(text->size(), family_choices::kShopNameBytes)) +
+              family_choices::QuantityColumn(number);
     }
   }
+  // Answered or cancelled, the list is worked in again.
   HoverHighlight = true;
   if (MenuHandler) MenuHandler->SetModal(true, this);
 }
@@ -290,7 +298,7 @@ void TDru_Form::SendChildPurchase() {
   std::string entries;
   int32_t count = 0;
   for (int32_t i = 1; i <= static_cast<int32_t>(Lines.size()) && count < 255; ++i) {
-    const int32_t q = LineQuantity(Lines[static_cast<size_t>(i - 1)]);
+    const int32_t q = family_choices::LineQuantity(Lines[static_cast<size_t>(i - 1)]);
     const int32_t* item = LineEntry(Tags1, i);
     if (q <= 0 || !item) continue;
     entries += Int16ToBytes(static_cast<uint32_t>(*item)) + Int16ToBytes(static_cast<uint32_t>(q));
@@ -308,12 +316,15 @@ void TDru_Form::SendChildPurchase() {
                                     static_cast<int16_t>(third)};
       Dru_ChildManager->Leg = 0;
     }
-    SendFamily(0x0E, Int16ToBytes(static_cast<uint32_t>(first)) + std::string(1, static_cast<char>(count)) + entries);
-    if (TDru_ChildMan* child = ChildAlong(); child && Child_Route) child->Route = Child_Route->RouteByCode(first);
+    family_choices::SendFamily(
+        0x0E, Int16ToBytes(static_cast<uint32_t>(first)) + std::string(1, static_cast<char>(count)) + entries);
+    if (TDru_ChildMan* child = family_choices::ChildAlong(); child && Child_Route)
+      child->Route = Child_Route->RouteByCode(first);
   }
   Close();
 }
 
 void TDru_Form::ClearChildPurchase() {
-  for (std::string& line : Lines) line = line.substr(0, std::min(line.size(), kShopNameBytes)) + QuantityColumn(0);
+  for (std::string& line : Lines)
+    line = line.substr(0, std::min(line.size(), family_choices::kShopNameBytes)) + family_choices::QuantityColumn(0);
 }

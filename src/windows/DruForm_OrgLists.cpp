@@ -13,7 +13,6 @@
 #include "scene/SceneRequests.h"
 #include "sea/windows/TDru_MainSelForm.h"
 #include "session/TNoteLog.h"
-#include "ui/TDru_ScrollBar.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/OptionsWindow.h"
@@ -57,9 +56,11 @@ void DruFormOrgListsAsk(TDru_Form* form, const std::string& question, void (TDru
 
 void TDru_Form::DrawOnlineMark(int32_t index) {
   OnlineMarker.Shown = false;
+  if (index < 0 || static_cast<size_t>(index) >= Lines.size()) return;
   for (int32_t number : Tags1)
     if (number == index + 1) {
-      OnlineMarker = {true, Left - kDruFormOrgListsMarkerLeft, Top + TextTop + index * LineHeight};
+      // Beside the row as it stands now: a scrolled list shows it higher.
+      OnlineMarker = {true, Left - kDruFormOrgListsMarkerLeft, LineBoxOf(index).Top};
       // Drawn beside the list while the dialog paints its hovered line: not
       // keyed, so the word stands on its own background.
       if (HoverPaint && ChineseText)
@@ -72,29 +73,16 @@ void TDru_Form::DrawOnlineMark(int32_t index) {
 void TDru_Form::AskPardon(int32_t line) {
   const std::string* text = LineEntry(Lines, line);
   if (!text) return;
-  HoveredLine = static_cast<int16_t>(line);
+  ClickedLine = line;
   DruFormOrgListsAsk(this, "确定要特赦" + NameColumn(*text, 16), &TDru_Form::OnPardonAnswer);
-}
-
-// Takes the 1-based line and its tag out of the open list; the list
-// scrolls back by one when it can.
-static void RemoveListLine(TDru_Form& form, int32_t line) {
-  if (line < 1 || static_cast<size_t>(line) > form.Lines.size()) return;
-  form.Lines.erase(form.Lines.begin() + (line - 1));
-  if (static_cast<size_t>(line) <= form.Tags1.size()) form.Tags1.erase(form.Tags1.begin() + (line - 1));
-  if (static_cast<size_t>(line) <= form.LineData.size()) form.LineData.erase(form.LineData.begin() + (line - 1));
-  if (form.ScrollBar) {
-    if (form.ScrollBar->Position > 0) form.ScrollBar->SetPosition(form.ScrollBar->Position - 1);
-    form.ScrollBar->SetCount(static_cast<int32_t>(form.Lines.size()));
-  }
 }
 
 void TDru_Form::OnPardonAnswer(bool ok) {
   constexpr int32_t kPardon = 0x0F;
-  const int32_t* id = LineEntry(Tags1, HoveredLine);
+  const int32_t* id = LineEntry(Tags1, ClickedLine);
   if (ok && id) {
     if (MsgSender) MsgSender->SendFamilyA1(kPardon, Int32ToBytes(static_cast<uint32_t>(*id)));
-    RemoveListLine(*this, HoveredLine);
+    RemoveLine(ClickedLine - 1);
   }
   ModalAgain(this);
 }
@@ -141,7 +129,7 @@ void TDru_Form::OnExpelApprenticeAnswer(bool ok) {
   const int32_t* id = LineEntry(Tags1, ClickedLine);
   if (ok && id) {
     if (MsgSender) MsgSender->SendFamily99("*" + Int32ToBytes(static_cast<uint32_t>(*id)));
-    RemoveListLine(*this, ClickedLine);
+    RemoveLine(ClickedLine - 1);
   }
   ModalAgain(this);
 }
@@ -158,13 +146,15 @@ void TDru_Form::CloseAutoConnectWarning() {
 }
 
 void TDru_Form::OnShipTradeChoice(int32_t line) {
-  constexpr int32_t kBuyShip = 0x1B;
-  constexpr int32_t kTrade = 0x42;
+  constexpr int32_t kSellShip = 0x1B;
+  constexpr int32_t kBuyShip = 0x42;
   if (line == 1) {
+    // The mark tells the ship choice the answer opens that the ship is
+    // offered for sale here rather than sold to the harbour.
     Tags1.push_back(kHarbourTag);
-    RequestFamily9C(kBuyShip, {});
+    RequestFamily9C(kSellShip, {});
   } else if (line == 2) {
-    RequestFamily9C(kTrade, {});
+    RequestFamily9C(kBuyShip, {});
   }
 }
 

@@ -14,6 +14,7 @@
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/family/ListWindowKinds.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 
@@ -87,16 +88,11 @@ void ListModalAgain() {
   if (Dru_Form && MenuHandler) MenuHandler->SetModal(true, Dru_Form);
 }
 
-// The small menus of the shared list window: two centred lines.
+// The small menus of the shared list window: two centred lines, no title.
 void ShowTwoLineMenu(const char* const (&lines)[2], void (*handler)(int32_t)) {
   if (!Dru_Form || Dru_Form->Shown) return;
-  TDru_Form& d = *Dru_Form;
-  d.SetBounds(302, 228, 196, 144);
-  d.BackPicture = "add004";
-  d.Title.clear();
+  TDru_Form& d = list_window_kinds::Begin(302, 228, 196, 144, "add004");
   d.LineColor = 0x001F;
-  d.LineLeft = 0;
-  d.ClearLines();
   for (const char* line : lines) d.AddLine(line);
   d.OnLineClick = handler;
   d.ShowList(1);
@@ -239,11 +235,10 @@ void ShowTimeQueryMenu() { ShowTwoLineMenu(kTimeQueryMenu, OnTimeQueryChoice); }
 
 void ShowDeathNotices(int32_t line) {
   if ((line != 1 && line != 2) || !Dru_Form || !GameSet) return;
-  TDru_Form& d = *Dru_Form;
-  d.Close();
-  d.SetBounds(150, 120, 500, 400);
-  d.BackPicture = "ash005";
-  d.LargeTitle = true;
+  // The menu's click closed the window already; a direct call closes it
+  // here, so that the notices replace whatever it showed.
+  Dru_Form->Close();
+  TDru_Form& d = list_window_kinds::Begin(150, 120, 500, 400, "ash005");
   d.Title = std::string("死亡公告查询-") + kDeathNoticeMenu[line - 1];
   d.TitleColor = 0xF800;
   d.SubTitle = "注:此公告只纪录最近期死亡资讯";
@@ -253,9 +248,7 @@ void ShowDeathNotices(int32_t line) {
   d.LineLeft = 15;
   d.HoverHighlight = false;
   d.MoveScrollBar(0, 10);
-  d.ClearLines();
   for (const std::string& note : line == 1 ? GameSet->DeathNotes : GameSet->KillerNotes) d.AddLine(note);
-  d.OnLineClick = nullptr;
   d.ShowList(2);
 }
 

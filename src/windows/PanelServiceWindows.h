@@ -41,9 +41,6 @@ class TDay_Login : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Whether any bag of the own character holds the invitation card (40386).
-bool CarriesWeddingInvitationCard();
-
 extern TDru_SendInvitation* Dru_SendInvitation;
 extern TN_SetBackMusicForm* SetBackMusicForm;
 extern Trov_Inquire_QA* Inquire_QA;

@@ -170,21 +170,6 @@ void OnMedicineBoxChoice(int32_t line) {
   FillListWindow(255, 103, "");
 }
 
-void ShowMedicineBoxList() {
-  if (!Dru_Form || Dru_Form->Shown || !Role) return;
-  TDru_Form& d = *Dru_Form;
-  BeginStorageList(d, "药箱");
-  for (const TExchangeEntry& e : Role->ExchangeList) {
-    if (e.ItemId == 0) continue;
-    d.AddLine(BoxLine(ItemRecord(e.ItemId).Name(), e.Amount, "x "));
-    d.Tags1.push_back(e.ItemId);
-  }
-  d.OnLineClick = [](int32_t line) { Dru_Form->TakeOneMedicine(line); };
-  d.OnLineRightClick = [](int32_t line) { Dru_Form->AskMedicineCount(line); };
-  d.OnLineHover = [](int32_t index) { Dru_Form->ShowMedicineInfo(index); };
-  ShowStorageList(d);
-}
-
 void TDru_Form::TakeOneMedicine(int32_t line) {
   const int32_t* item = LineEntry(Tags1, line);
   if (!item || !Role) return;
@@ -209,13 +194,10 @@ void TDru_Form::AskMedicineCount(int32_t line) {
 }
 
 void TDru_Form::OnMedicineCount(bool ok, int32_t number) {
-  if (ok) {
-    const int32_t* item = LineEntry(Tags1, ClickedLine);
-    const int32_t count = item && Role ? Role->ExchangeAmount(static_cast<uint16_t>(*item)) : -1;
-    if (count < 0) {
-      if (MenuHandler) MenuHandler->SetModal(true, this);
-      return;
-    }
+  const int32_t* item = ok ? LineEntry(Tags1, ClickedLine) : nullptr;
+  // The slot may have gone while the question was open: then nothing is taken.
+  const int32_t count = item && Role ? Role->ExchangeAmount(static_cast<uint16_t>(*item)) : -1;
+  if (count >= 0) {
     const uint16_t id = static_cast<uint16_t>(*item);
     if (number > count) number = count;
     if (number > 0) {
@@ -255,23 +237,6 @@ void OnSectGoodsChoice(int32_t line) {
   }
 }
 
-void ShowSectWarehouse(const std::vector<TSectWarehouseEntry>& entries, bool rights) {
-  if (!Dru_Form || Dru_Form->Shown) return;
-  TDru_Form& d = *Dru_Form;
-  BeginStorageList(d, "门派物品");
-  for (const TSectWarehouseEntry& e : entries) {
-    d.AddLine(SectLine(ItemRecord(e.ItemId).Name(), e.Count, "X "));
-    d.LineData.push_back(std::to_string(e.ItemId) + "@" + std::to_string(e.Serial) + "@" + std::to_string(e.Flags));
-    d.Tags1.push_back(e.Count);
-  }
-  if (rights) {
-    d.OnLineClick = [](int32_t line) { Dru_Form->TakeOneSectGoods(line); };
-    d.OnLineRightClick = [](int32_t line) { Dru_Form->AskSectGoodsCount(line); };
-  }
-  d.OnLineHover = [](int32_t index) { Dru_Form->ShowListedItemInfo(index); };
-  ShowStorageList(d);
-}
-
 void TDru_Form::TakeOneSectGoods(int32_t line) {
   const std::string* data = LineEntry(LineData, line);
   int32_t* count = LineEntry(Tags1, line);
@@ -293,6 +258,8 @@ void TDru_Form::AskSectGoodsCount(int32_t line) {
   const int32_t* count = LineEntry(Tags1, line);
   TSectWarehouseEntry e;
   if (!data || !count || !ParseSectData(*data, e)) return;
+  // The answer works on this line, whatever the mouse does meanwhile.
+  ClickedLine = line;
   if (TextInputForm)
     TextInputForm->AskNumber("请输入要提领「" + ItemRecord(e.ItemId).Name() + "」的数量" + "(1.." +
                                  std::to_string(*count) + ")",
@@ -467,8 +434,11 @@ void TDru_Form::AuthoriserAction(int32_t line) {
   else if (line == 2) MsgSender->SendListChoice49(*name);
 }
 
-void TDru_Form::PocketBagChoice(int32_t line) {
-  UserValue1 = line == 1 ? 1 : 2;
+// The storage bag's menu: the choice (1 store, 2 take out) stays in the
+// list window for the bag's window, which the server's answer opens.
+void TDru_Form::OnStorageBagChoice(int32_t line) {
+  if (line != 1 && line != 2) return;
+  UserValue1 = line;
   if (MsgSender) MsgSender->SendFamily98(kPocketBagSub, std::string());
 }
 

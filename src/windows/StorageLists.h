@@ -13,7 +13,8 @@
 // (DruForm_StorageLists.cpp); the menus and the answers outside the dialog
 // are declared here. The fillers lay the lists out as the handlers read
 // them:
-// - medicine box: "%-12s" of the name + "x " + count, Tags1 = item;
+// - medicine box (the list window's kind 255/103, ClientListKinds.cpp):
+//   "%-12s" of the name + "x " + count, Tags1 = item;
 // - sect warehouse: "%-20s" of the name + "X " + count, LineData =
 //   "item@serial@flag" in decimal, Tags1 = count;
 // - bank withdrawal list: "%-24s" of the name + "x " + count, Tags1 = item,
@@ -42,19 +43,16 @@ void PorterStorageChoice(int32_t line);
 void ReturnToStorageList();
 
 // --- Fillers ----------------------------------------------------------------------
-// The medicine box contents (list 255, kind 103).
-void ShowMedicineBoxList();
-// One record of the sect warehouse list.
+// One line of the sect warehouse list, as its data text names it.
 struct TSectWarehouseEntry {
   uint16_t ItemId = 0;
   uint16_t Serial = 0;
   uint8_t Flags = 0;
   uint16_t Count = 0;
 };
-// The sect warehouse: with `rights` (leader or rank-4 officer) the lines
-// take items out; without, they only show.
-void ShowSectWarehouse(const std::vector<TSectWarehouseEntry>& entries, bool rights);
-// Whether the own character may take from its sect's warehouse.
+// Whether the own character may take from its sect's warehouse: the
+// leader of its sect and the holders of office 4 (the warehouse list,
+// kind 191/17 of windows/family/FillListWindow.h, lets only them take).
 bool HasSectWarehouseRights();
 // The bank withdrawal list "请选择欲提领物品" of the stage controller's
 // bank records.

@@ -85,7 +85,10 @@ void TDru_Form::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heig
 }
 
 void TDru_Form::ResetLayout() {
-  if (CloseBox) CloseBox->SetBounds(Width - 23, 8, 16, 16);
+  if (CloseBox) {
+    CloseBox->SetBounds(Width - 23, 8, 16, 16);
+    CloseBox->SetVisible(true);
+  }
   if (ScrollBar) {
     ScrollBar->SetBounds(Width - 23, 70, 15, Height - 87);
     ScrollBar->SetUpPicture("cwugon22");
@@ -137,11 +140,11 @@ void TDru_Form::SetScrollThumb(int32_t left, int32_t top, int32_t width, int32_t
 }
 
 void TDru_Form::MoveScrollBar(int16_t dx, int16_t dy) {
-  Tqo_GrBasic* up = ScrollBar->UpButton;
-  Tqo_GrBasic* down = ScrollBar->DownButton;
-  if (up->Left + dx <= 0) return;
-  ScrollBar->SetUpButtonBounds(up->Left + dx, up->Top + dy, up->Width, up->Height);
-  ScrollBar->SetDownButtonBounds(down->Left + dx, down->Top, down->Width, down->Height);
+  // The arrows and the thumb are the bar's parts: moving the bar moves all
+  // three together and keeps their travel, without laying them out anew.
+  // An up arrow that would reach the dialog's left edge stays.
+  if (ScrollBar->Left + ScrollBar->UpButton->Left + dx <= 0) return;
+  ScrollBar->Tqo_GrBasic::SetBounds(ScrollBar->Left + dx, ScrollBar->Top + dy, ScrollBar->Width, ScrollBar->Height);
   TextTop = static_cast<int16_t>(TextTop + dy);
 }
 

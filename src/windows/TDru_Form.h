@@ -238,7 +238,9 @@ class TDru_Form : public Tqo_Form {
   void AskOtherLogisticsQuantity(int32_t line);
   void ChooseAuthoriser(int32_t line);
   void AuthoriserAction(int32_t line);
-  void PocketBagChoice(int32_t line);
+  // The storage bag's menu: remembers the choice in UserValue1 (1 store,
+  // 2 take out) for the bag's window and asks the server ([98 AF]).
+  void OnStorageBagChoice(int32_t line);
   // Removes line `index` (0-based) with its tags and data text; the scroll
   // position goes back by one when above 0 and the bar counts the lines.
   void RemoveLine(int32_t index);
@@ -249,8 +251,8 @@ class TDru_Form : public Tqo_Form {
   // child-settings lines (1-based), the answers of their questions, and
   // the child's shopping list (its line, the quantity asked, OK and Cancel).
   void OnMidwifeChoice(int32_t line);
-  void CancelPregnancyConfirmed(bool ok);
-  void GiveChildConfirmed(bool ok);
+  void OnCancelPregnancyAnswer(bool ok);
+  void OnGiveChildAnswer(bool ok);
   void OnNurseryChoice(int32_t line);
   void OnTakeBackChoice(int32_t line);
   void OnGuardianChoice(int32_t line);

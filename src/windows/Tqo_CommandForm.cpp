@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/model/TVH.h"
 #include "core/GameTickMs.h"
+#include "core/ProgramRandom.h"
 #include "media/CharacterSet.h"
 #include "media/Tqo_CachePicDB.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/Tqo_GameSet.h"
@@ -19,6 +22,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/SkillCreationWindows.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
 #include "world/CommandTables.h"
@@ -283,3 +287,38 @@ bool Tqo_CommandForm::IsJailScene(int32_t map) {
 }
 
 uint8_t Tqo_CommandForm::WeaponClassOf(uint16_t item) { return WeaponClassOfRecord(item); }
+
+void Tqo_CommandForm::OnRecordPointConfirmed(bool ok) {
+  constexpr int32_t kRecordPoint = 5;
+  if (ok && MsgSender) MsgSender->SendFamily98(kRecordPoint, std::string());
+}
+
+void Tqo_CommandForm::OnSelfChallengeAnswer(bool ok, int32_t tag) {
+  constexpr int32_t kChallenge = 13, kCallOff = 10;
+  if (!ok) {
+    if (MsgSender) MsgSender->SendComboSkillRequest(kCallOff, std::string());
+    if (Dru_MainWugon) Dru_MainWugon->Close();
+    return;
+  }
+  // The weapon the challenger may hold while creating the art (item number
+  // div 1000); 18 lets it take the weapon off.
+  uint8_t weaponClass = 0;
+  switch (tag) {
+    case 0: weaponClass = 11; break;
+    case 1: weaponClass = 14; break;
+    case 2: weaponClass = 12; break;
+    case 3: weaponClass = 15; break;
+    case 4: weaponClass = 13; break;
+    case 11: weaponClass = 18; break;
+    default: break;
+  }
+  if (CommandPanelState) CommandPanelState->SelfArtWeaponClass = weaponClass;
+  if (MsgSender) MsgSender->SendComboSkillRequest(kChallenge, std::string(1, static_cast<char>(tag & 0xFF)));
+  // The fight against one's own figure: battle map 11002, war kind 9.
+  constexpr int32_t kOwnFigureMap = 11002, kSeeds = 65536;
+  SendFightRequest(0, 1, 1, 0, 9, 1, 3, kOwnFigureMap, ProgramRandom(kSeeds), 0, 0, OwnRoleId());
+  if (SceneCtrl) {
+    SceneCtrl->FightRequestPending = 1;
+    SceneCtrl->FightRequestTime = GameClockMs();  // the wait for the server counts from now
+  }
+}

@@ -134,8 +134,18 @@ class Tqo_CommandForm : public Tqo_Form {
   // The seventeen jail maps.
   static bool IsJailScene(int32_t map);
   // The weapon class of an item number: 11..15 for an item whose kind byte
-  // is 1..5, else 0 (no item, no record, no weapon).
+  // is 1..5, else 0 (no item, no record, no weapon). The item table's
+  // mapping, which the battle model's weapon class uses too.
   static uint8_t WeaponClassOf(uint16_t item);
+  // The answers of two questions other units ask (Tqo_CommandForm.cpp). The
+  // record-point question of an NPC: yes sends [98 05].
+  void OnRecordPointConfirmed(bool ok);
+  // The self-challenge question of the art creation wizard; `tag` is the
+  // weapon kind of the art. Yes: the self-made art's weapon class becomes
+  // 11, 14, 12, 15, 13 for tags 0..4, 18 for tag 11 (0 for any other), then
+  // [96 0D][tag] and the self-challenge fight request go out and the scene
+  // waits for the fight. No: [96 0A] and the wizard closes when it is open.
+  void OnSelfChallengeAnswer(bool ok, int32_t tag);
   // Chat channel n (0..8) on the voyage's ship panel, the shipyard or the
   // control bar; the shipyard is skipped for the extra channel.
   void SelectChannel(int32_t channel, bool viaShipyard = true);
@@ -149,15 +159,17 @@ class Tqo_CommandForm : public Tqo_Form {
   void UseFireworkItem(uint16_t item, int16_t bagPosition, uint8_t slot);
 
   // --- The handlers the shortcut bar's items arm or ask (CommandForm_ItemHandlers.cpp) ----------
-  // The text of firework 37012: a cancelled or empty text puts the
-  // firework back on the pending shortcut slot (key 200); a text is burnt
-  // at once.
+  // The text of firework 37012: a cancel puts the firework back on the
+  // pending shortcut slot (37012, 0, key 200, count 1) when there is one; a
+  // text is burnt at once; OK with no text does nothing.
   void OnFireworkText(bool ok, const std::string& text);
   // The wish of item 58108: the editor takes 32 bytes while it is asked; a
   // text not only of blanks waits for the wish cursor's map click.
   void OnWishText(bool ok, const std::string& text);
-  // The hunt order of item 48036: the listed player of that name becomes
-  // the hunt target; a missing one is told (name + "不在线上...").
+  // The hunt order of item 48036: the own name does nothing; else the
+  // first player of the directory whose name is the text byte for byte
+  // becomes the hunt target and [9E 57] goes out; a missing one is told
+  // (name + "不在线上...").
   void OnHuntTargetName(bool ok, const std::string& text);
   // The map clicks of the campfire (45028), the barbecue (45029, nothing)
   // and the pumpkin and peace tree (44232, 44234).
@@ -274,11 +286,12 @@ class Tqo_CommandForm : public Tqo_Form {
   bool CustomerServiceMail = false;
 
   // --- The auction look-up (command 8017) ------------------------------------------------
-  // The look-up prompt's answer: "0" (blanks around it allowed) cancels
-  // the last look-up ([94 11] + item 0); the name as typed must name an
-  // item ("无此物品") that may be auctioned ("所查询的物品是不可拍卖的"); then
-  // [94 11] + the item's number is sent and the name goes first into the
-  // look-up history "prlfile\LookUpItem.txt" of the program folder unless
+  // The look-up prompt's answer (BIG5 in the simplified setting, as the
+  // suggestion dialog hands names over: taken back to GB first): "0"
+  // (blanks around it allowed) cancels the last look-up ([94 11] + item 0);
+  // the name as typed must name an item ("无此物品") that may be auctioned
+  // ("所查询的物品是不可拍卖的"); then [94 11] + the item's number is sent and
+  // the name goes first into the look-up history (SaveLookUpHistory) unless
   // a line holds it already (letter case ignored).
   void OnAuctionLookUpName(bool ok, const std::string& text);
   // The item name of the last look-up.

@@ -66,7 +66,7 @@ void AddWalked(double pixels) {
 }  // namespace
 
 uint8_t Tqo_Man::DirectionTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-  return DirectionBetween(fromX, fromY, toX, toY);
+  return FacingOf8(fromX, fromY, toX, toY);
 }
 
 void Tqo_Man::RestartLeg() {

@@ -1,9 +1,10 @@
 #pragma once
 // Plain routines that many parts of the world share: the tests that sort an
-// item kind into one of the five bags, the search for a free spot on a ring
-// around a point, the region of the current map, and the expansion of item
-// links in a speech text. The compass direction between two points is
-// DirectionBetween (core/MapGeometry.h); the 32-bit reader is BytesToInt32
+// item kind into one of the five bags (and a wedding gift into one of its
+// four pages), the search for a free spot on a ring around a point, the
+// region of the current map, and the expansion of item links in a speech
+// text. The directions between two points are DirectionOf8 and FacingOf8
+// (core/MapGeometry.h); the 32-bit reader is BytesToInt32
 // (core/ByteCodecs.h).
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,12 @@ inline bool IsBag3Kind(uint8_t kind) {
 inline bool IsBag4Kind(uint8_t kind) { return kind == 34 || kind == 45; }
 inline bool IsBag5Kind(uint8_t kind) { return (kind >= 40 && kind <= 43) || kind == 50; }
 inline bool IsItemKind42(uint8_t kind) { return kind == 42; }
+// The pages of the wedding-gift window: the first four bags without kinds
+// 44 to 47, which no gift page takes.
+inline bool IsGiftBag1Kind(uint8_t kind) { return kind < 10; }
+inline bool IsGiftBag2Kind(uint8_t kind) { return kind >= 10 && kind <= 17; }
+inline bool IsGiftBag3Kind(uint8_t kind) { return (kind >= 18 && kind <= 33) || (kind >= 35 && kind <= 39); }
+inline bool IsGiftBag4Kind(uint8_t kind) { return kind == 34; }
 // 1..5, or 0 for a kind in no bag.
 int32_t BagOfKind(uint8_t kind);
 // The pet store's page of an item kind: 0, 1, 2 for bags 1..3, 4 for kind

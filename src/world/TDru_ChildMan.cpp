@@ -128,7 +128,7 @@ void TDru_ChildMan::StartLeg(int32_t fromX, int32_t fromY, int32_t toX, int32_t 
   Leg = TWalkLeg{fromX, fromY, toX, toY};
   StepStart = ChildManNow();
   SetState(kWalking, 0, 100, 8);
-  Direction = DirectionBetween(fromX, fromY, toX, toY);
+  Direction = FacingOf8(fromX, fromY, toX, toY);
 }
 
 void TDru_ChildMan::PlaceAt(int32_t x, int32_t y, uint8_t direction) {
@@ -150,7 +150,7 @@ void TDru_ChildMan::LeapTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t to
   FY = fromY;
   Leg = TWalkLeg{fromX, fromY, toX, toY};
   StepStart = ChildManNow();
-  Direction = DirectionBetween(FX, FY, toX, toY);
+  Direction = FacingOf8(FX, FY, toX, toY);
   State = kLeaping;
   const TPoint3f a = Unproject2D(static_cast<float>(fromX), static_cast<float>(fromY));
   const TPoint3f b = Unproject2D(static_cast<float>(toX), static_cast<float>(toY));

@@ -264,7 +264,7 @@ void Tqo_Car::Follow(int32_t x, int32_t y) {
   LegStartX = X;
   LegStartY = Y;
   LegClock = GameClockMs();
-  Direction = DirectionBetween(X, Y, x, y);
+  Direction = FacingOf8(X, Y, x, y);
   State = 1;
 }
 

@@ -60,7 +60,7 @@ void Tqo_NPC::LoadKind(uint16_t row) {
 }
 
 uint8_t Tqo_NPC::DirectionTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-  return DirectionBetween(fromX, fromY, toX, toY);
+  return FacingOf8(fromX, fromY, toX, toY);
 }
 
 void Tqo_NPC::SetName(const std::string& name) { Name = name.substr(0, kNameBytes); }

@@ -225,7 +225,7 @@ void Tux_Pet::WalkTo(int32_t x, int32_t y) {
   StartX = X;
   StartY = Y;
   LegClock = GameClockMs();
-  Direction = DirectionBetween(X, Y, TargetX, TargetY);
+  Direction = FacingOf8(X, Y, TargetX, TargetY);
   Walking = true;
 }
 

@@ -77,6 +77,7 @@ TEST_F(OrgLists, TraineesPunishmentsAndTheOnlineMarker) {
   EXPECT_EQ(d.Lines.size(), 1u);
   EXPECT_TRUE(TakeRequests().empty());
 
+  d.AddLine("Cid");  // the hovered row 2 is a row of the list
   d.Tags1 = {2};
   d.LineHeight = 18;
   d.DrawOnlineMark(0);

@@ -373,7 +373,9 @@ TEST_F(Options, AReloginPasswordKeepsSixteenCharactersScrambled) {
   SpecialForm->ToggleCell(21);
   EXPECT_TRUE(TextInputForm->MaskedEditor->Visible);
   EXPECT_FALSE(TextInputForm->Editor->Visible);
-  SpecialForm->OnPasswordEntered(true, "abcdefghijklmnopqrst");
+  // OK in the password question: the answer opens the warning list, which
+  // must not count as a newer modal window cancelling the question.
+  TextInputForm->Answer(true, "abcdefghijklmnopqrst");
   const TReloginRecord& record = Session->ReloginRecord;
   ASSERT_EQ(record.PasswordLength, 16);
   std::string stored(record.Password.data(), record.PasswordLength);

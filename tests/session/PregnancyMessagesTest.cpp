@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "FamilyWorld.h"
+#include "core/TextUtils.h"
 #include "handlers/PregnancyMessages.h"
 #include "ui/Tqo_Button.h"
 #include "windows/Tqo_TextInputForm.h"

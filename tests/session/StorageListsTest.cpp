@@ -21,6 +21,7 @@
 #include "windows/Tqo_NoteForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/family/FillListWindow.h"
 #include "world/ItemTable.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_FactionManager.h"
@@ -80,6 +81,20 @@ class StorageLists : public ::testing::Test {
   // The player's typed answer to the number question.
   static void Type(bool ok, const std::string& text) { TextInputForm->Answer(ok, text); }
   bool ListModal() const { return MenuHandler->ModalWindow == Dru_Form; }
+  // The server's sect warehouse list (kind 191/17) of the records, after
+  // the own character has become its sect's leader (`rights`) or a plain
+  // member.
+  void ShowSectWarehouse(const std::vector<TSectWarehouseEntry>& entries, bool rights) {
+    constexpr uint16_t kSect = 120;
+    while (FactionManager->IndexOfId(kSect) >= 0) FactionManager->RemoveFaction(kSect);
+    FactionManager->SetFaction(rights ? Role->RoleId : Role->RoleId + 1, kSect, "剑宗");
+    if (!PlayerManager->PlayerOfId(Role->RoleId)) PlayerManager->AddPlayer(Role->RoleId);
+    PlayerManager->PlayerOfId(Role->RoleId)->SectId = kSect;
+    std::string payload = Le16(static_cast<uint16_t>(entries.size()));
+    for (const TSectWarehouseEntry& e : entries) payload += Le16(e.ItemId) + Le16(e.Serial) + Byte(e.Flags) + Le16(e.Count);
+    Dru_Form->Close();
+    FillListWindow(191, 17, payload);
+  }
 
   SessionWorld world;
 };
@@ -339,7 +354,7 @@ TEST_F(StorageLists, ThePorterTakesTheStrongBoxOnlyWhenOneIsOwned) {
 }
 
 TEST_F(StorageLists, ThePocketBagRemembersTheWayAndAsks) {
-  Dru_Form->PocketBagChoice(2);
+  Dru_Form->OnStorageBagChoice(2);
   EXPECT_EQ(Dru_Form->UserValue1, 2);
   EXPECT_EQ(world.TakeQueued(), std::vector<std::string>{"\x98\xAF"});
 }

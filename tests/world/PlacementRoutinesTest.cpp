@@ -39,10 +39,57 @@ TEST(Directions, OneRoutineForEveryWalkingObject) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.fx << "," << c.fy << ")->(" << c.tx << "," << c.ty << ")");
-    EXPECT_EQ(DirectionBetween(c.fx, c.fy, c.tx, c.ty), c.direction);
-    const int32_t octant = CompassOctant(c.fx, c.fy, c.tx, c.ty);
-    EXPECT_EQ((octant + 4) % 8, c.direction);
+    EXPECT_EQ(FacingOf8(c.fx, c.fy, c.tx, c.ty), c.direction);
+    EXPECT_EQ((DirectionOf8(c.fx, c.fy, c.tx, c.ty) + 4) % 8, c.direction);
   }
+}
+
+TEST(Directions, OfPointOneSeenFromPointTwo) {
+  struct Case {
+    int64_t x1, y1, x2, y2;
+    int32_t direction;
+  } cases[] = {
+      {5, 5, 5, 5, 0},                                     // the same point
+      {0, -10, 0, 0, 0},     {-10, -10, 0, 0, 1}, {-10, 0, 0, 0, 2},  {-10, 10, 0, 0, 3},
+      {0, 10, 0, 0, 4},      {10, 10, 0, 0, 5},   {10, 0, 0, 0, 6},   {10, -10, 0, 0, 7},
+      {300, 100, 300, 250, 0}, {300, 400, 300, 250, 4}, {0, 250, 300, 250, 2}, {900, 250, 300, 250, 6},
+      // dx 100000 and dy 41421 lie exactly on the line s1 = 0; a step past
+      // it on either side.
+      {100000, -41421, 0, 0, 6}, {100000, -41422, 0, 0, 7}, {100000, -41420, 0, 0, 6},
+      {100100, 58579, 100, 100000, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "(" << c.x1 << "," << c.y1 << ") from (" << c.x2 << "," << c.y2 << ")");
+    EXPECT_EQ(DirectionOf8(c.x1, c.y1, c.x2, c.y2), c.direction);
+  }
+}
+
+TEST(Directions, FacingIsTheDirectionTurnedHalfWayRound) {
+  // Straight below point 2 is direction 4: point 1 faces up to it.
+  EXPECT_EQ(DirectionOf8(0, 10, 0, 0), 4);
+  EXPECT_EQ(FacingOf8(0, 10, 0, 0), 0);
+  EXPECT_EQ(FacingOf8(7, 7, 7, 7), 4);
+  const int64_t coords[] = {-3, -1, 0, 2, 3, 41421, -100000};
+  for (const int64_t x1 : coords)
+    for (const int64_t y1 : coords)
+      for (const int64_t x2 : coords)
+        for (const int64_t y2 : coords) {
+          SCOPED_TRACE(testing::Message() << "(" << x1 << "," << y1 << ") (" << x2 << "," << y2 << ")");
+          const int32_t direction = DirectionOf8(x1, y1, x2, y2);
+          ASSERT_GE(direction, 0);
+          ASSERT_LE(direction, 7);
+          ASSERT_EQ(FacingOf8(x1, y1, x2, y2), (direction + 4) % 8);
+        }
+  // Off the boundary lines, facing from point 1 is the direction of point 2
+  // seen from point 1.
+  for (int64_t x1 = -3; x1 <= 3; ++x1)
+    for (int64_t y1 = -3; y1 <= 3; ++y1)
+      for (int64_t x2 = -3; x2 <= 3; ++x2)
+        for (int64_t y2 = -3; y2 <= 3; ++y2) {
+          if (x1 == x2 && y1 == y2) continue;
+          SCOPED_TRACE(testing::Message() << "(" << x1 << "," << y1 << ") (" << x2 << "," << y2 << ")");
+          ASSERT_EQ(FacingOf8(x1, y1, x2, y2), DirectionOf8(x2, y2, x1, y1));
+        }
 }
 
 TEST(Projection, SixtyDegreesAboutTheXAxisAndBackOnTheGround) {
@@ -86,6 +133,30 @@ TEST(ItemKinds, TheFirstBagThatTakesTheKind) {
   EXPECT_FALSE(IsBag3Kind(34));
   EXPECT_TRUE(IsItemKind42(42));
   EXPECT_FALSE(IsItemKind42(41));
+}
+
+TEST(ItemKinds, WeddingGiftPagesLeaveKinds44To47Out) {
+  struct Case {
+    uint8_t kind;
+    int32_t page;  // 0: no gift page
+  } cases[] = {{0, 1},  {9, 1},  {10, 2}, {17, 2}, {18, 3}, {33, 3}, {34, 4}, {35, 3}, {39, 3},
+               {40, 0}, {43, 0}, {44, 0}, {45, 0}, {46, 0}, {47, 0}, {48, 0}, {50, 0}, {255, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    EXPECT_EQ(IsGiftBag1Kind(c.kind), c.page == 1);
+    EXPECT_EQ(IsGiftBag2Kind(c.kind), c.page == 2);
+    EXPECT_EQ(IsGiftBag3Kind(c.kind), c.page == 3);
+    EXPECT_EQ(IsGiftBag4Kind(c.kind), c.page == 4);
+  }
+  // Below 44 a gift's page is the bag of its kind.
+  for (int kind = 0; kind < 44; ++kind) {
+    SCOPED_TRACE(kind);
+    const auto k = static_cast<uint8_t>(kind);
+    EXPECT_EQ(IsGiftBag1Kind(k), IsBag1Kind(k));
+    EXPECT_EQ(IsGiftBag2Kind(k), IsBag2Kind(k));
+    EXPECT_EQ(IsGiftBag3Kind(k), IsBag3Kind(k));
+    EXPECT_EQ(IsGiftBag4Kind(k), IsBag4Kind(k));
+  }
 }
 
 TEST(Regions, ByHundredsThousandsAndTwoSeaMaps) {

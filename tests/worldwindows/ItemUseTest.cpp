@@ -39,9 +39,12 @@ class ItemUse : public window_test::BagWindowWorld {
     Item({kEscort, 12, 6});
     SceneCtrl->MapNumber = 1000;
     TeleportPlaceNames() = {"长安", "洛阳"};
+    TeleportPlaceCategories()[0] = {"长安", "洛阳"};  // the towns, which the place dialog offers first
     InstallStandardDialogHooks();
   }
-  ~ItemUse() override { TeleportPlaceNames().clear(); }
+  ~ItemUse() override {
+    for (std::vector<std::string>& names : TeleportPlaceCategories()) names.clear();
+  }
   std::string LastNotice() {
     if (NoteLog->SystemMessages.size() == seen_) return "";
     seen_ = NoteLog->SystemMessages.size();

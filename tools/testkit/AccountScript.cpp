@@ -104,6 +104,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Organisations.Handle(server, request)) return true;
   if (Queries.Handle(server, request)) return true;
   if (Pets.Handle(server, request)) return true;
+  if (Lists.Handle(server, request)) return true;
   if (Battles.Handle(server, r)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
@@ -349,6 +350,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Teams.Command(server, request.substr(textAt))) return true;
   if (Battles.Command(server, request.substr(textAt))) return true;
   if (Pets.Command(server, request.substr(textAt))) return true;
+  if (Lists.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -367,7 +369,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   if (request.size() < textAt) return false;
   const std::string text = request.substr(textAt);
   return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
-         Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text);
+         Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
+         Lists.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

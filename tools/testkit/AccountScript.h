@@ -73,6 +73,9 @@
 //   testkit/PetScript.h, its backpack and its errands (Pets.Step sends the
 //   errands' timed answers); the friend the pet looks for comes online
 //   after the world's lists.
+// - The shared list window's server lists of testkit/ListScript.h: the
+//   chat command "#list F S", the sect member and sect goods requests, and
+//   the recorded auction look-ups and hunt orders.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -87,6 +90,7 @@
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
+#include "testkit/ListScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
 #include "testkit/OrgScript.h"
@@ -202,6 +206,10 @@ class AccountScript {
   // The pet keeper's sales, the pet's care and the pets in care
   // (testkit/PetScript.h).
   PetScript Pets;
+  // The server lists of the shared list window on "#list F S", the list
+  // requests' answers and the recorded look-ups and hunt orders
+  // (testkit/ListScript.h).
+  ListScript Lists;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

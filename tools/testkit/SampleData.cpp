@@ -23,6 +23,7 @@
 #include "testkit/GroundPictures.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemCardItems.h"
+#include "testkit/ListWindowDemo.h"
 #include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -226,7 +227,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
     return false;
   // The supplement item file holds the demo ground's items.
   if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
-                                                    InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile(),
+                                                    InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
+                                                    ListDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -328,7 +330,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   }
   constexpr int32_t kTestServerCharacter = 10001;
   return WriteFile(SampleDataUnder(data, "prlfile\\" + OptionsFileName(kTestServerCharacter)), DemoOptionsFile(), error) &&
-         WriteFile(SampleDataUnder(data, "prlfile\\" + FriendFileName(kTestServerCharacter)), PetErrandFriendFile(), error);
+         WriteFile(SampleDataUnder(data, "prlfile\\" + FriendFileName(kTestServerCharacter)), ListDemoFriendFile(), error);
 }
 
 }  // namespace testkit

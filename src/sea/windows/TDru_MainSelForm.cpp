@@ -11,6 +11,12 @@ void TDru_MainSelForm::Fill(const std::string& text) {
   ShowWith("Fill", {First, Second});
 }
 
+std::string TDru_MainSelForm::EquipmentName(uint8_t code) const {
+  for (const TShipItem& item : ShipItems)
+    if (item.Code == code) return item.Name;
+  return std::string();
+}
+
 void InstallShipWindowHooks() {
   FreeGlobal(&ShipWindowHooks);
   ShipWindowHooks.OpenMainSel.Set([](int32_t first, int32_t second) {

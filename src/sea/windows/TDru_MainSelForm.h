@@ -8,7 +8,7 @@
 
 #include "windows/ServiceWindows.h"
 
-// Least version: keeps its kinds, fill text and entry updates and is shown; its rows, chosen row and chosen ship are what its callers set; the ship-name answer is recorded; no ship services are listed or chosen
+// Least version: keeps its kinds, fill text and entry updates and is shown; its rows, chosen row and chosen ship are what its callers set; the ship-name answer is recorded; no ship services are listed or chosen; the ship-equipment table is not loaded from its data file (ShipItems stays as its callers set it)
 class TDru_MainSelForm : public TServiceWindow {
  public:
   TDru_MainSelForm(int32_t first, int32_t second) : First(first), Second(second) {}
@@ -25,6 +25,15 @@ class TDru_MainSelForm : public TServiceWindow {
   int32_t ChosenRow = -1;
   uint8_t HarbourType = 0;
   std::string ChosenShipName;
+  // The ship-equipment table: an equipment code and its name a record.
+  struct TShipItem {
+    uint8_t Code = 0;
+    std::string Name;
+  };
+  std::vector<TShipItem> ShipItems;
+  // The name of the first record with the equipment code; empty when the
+  // table has none.
+  std::string EquipmentName(uint8_t code) const;
   // The answer to "请为你买下的船取名": recorded.
   void ShipNameAnswer(bool ok, const std::string& text) { Record(std::string("ShipNameAnswer ") + (ok ? "1 " : "0 ") + text); }
 };

@@ -1,7 +1,6 @@
 #include "windows/family/FillListWindow.h"
 
 #include "core/FileLog.h"
-#include "windows/FamilyLists.h"
 #include "windows/PanelListChoices.h"
 #include "windows/TDru_Form.h"
 #include "windows/family/ListWindowKinds.h"
@@ -31,8 +30,6 @@ struct TKind {
   TFiller Fill;
 };
 
-void FamilyMenu(int32_t family, int32_t sub, const std::string& payload) { FillFamilyList(family, sub, payload); }
-
 namespace lk = list_window_kinds;
 
 const TKind kKinds[] = {
@@ -48,7 +45,7 @@ const TKind kKinds[] = {
     {191, 43, lk::FillWarningList},
     {191, 49, lk::FillPunishList},
     {191, 63, lk::FillPregnancyDates},
-    {191, 64, [](const std::string& p) { FamilyMenu(191, 64, p); }},
+    {191, 64, lk::FillGuardianMenu},
     {255, 100, [](const std::string&) { ShowDeathNoticeMenu(); }},
     {255, 101, lk::FillFriendsOnline},
     {255, 102, lk::FillMedicineBoxMenu},
@@ -57,13 +54,13 @@ const TKind kKinds[] = {
     {255, 106, lk::FillSectGoodsMenu},
     {255, 107, lk::FillSectMemberPrompt},
     {255, 108, lk::FillReconnectWarning},
-    {255, 110, [](const std::string& p) { FamilyMenu(255, 110, p); }},
-    {255, 111, [](const std::string& p) { FamilyMenu(255, 111, p); }},
-    {255, 112, [](const std::string& p) { FamilyMenu(255, 112, p); }},
-    {255, 113, [](const std::string& p) { FamilyMenu(255, 113, p); }},
-    {255, 116, [](const std::string& p) { FamilyMenu(255, 116, p); }},
-    {255, 117, [](const std::string& p) { FamilyMenu(255, 117, p); }},
-    {255, 120, [](const std::string& p) { FamilyMenu(255, 120, p); }},
+    {255, 110, lk::FillMidwifeMenu},
+    {255, 111, lk::FillChildShopping},
+    {255, 112, lk::FillChildWorkMenu},
+    {255, 113, lk::FillBattleAssistMenu},
+    {255, 116, lk::FillNurseryMenu},
+    {255, 117, lk::FillChildrenToTakeBack},
+    {255, 120, lk::FillResourceDestinationMenu},
     {255, 121, lk::FillStorageBagMenu},
     {255, 138, [](const std::string&) { ShowTimeQueryMenu(); }},
 };

@@ -1,0 +1,64 @@
+#pragma once
+// The base of the windows that scroll a list of rows with two arrow
+// buttons and a vertical thumb, and close with a close box.
+//
+// The window is top-level, created hidden, with border width 8 and border
+// set 2. It makes its controls but places none of them: the descendant
+// gives the arrows, the thumb and the close box their bounds and pictures
+// (the close box comes with "cls002"), sets the page size and the thumb's
+// travel (Thumb->SetMin, SetMax) and keeps RowCount up to date.
+//
+// Scrolling keeps TopRow, the first row shown, and the thumb in step: the
+// arrows move TopRow by one within 0 .. RowCount - PageSize and place the
+// thumb; dragging the thumb sets TopRow from the thumb's place on its
+// travel; releasing it places it again on the row reached. While every row
+// fits (PageSize >= RowCount) the thumb stays at its minimum and dragging
+// leaves TopRow alone. A thumb whose travel is a single point scrolls
+// nothing.
+//
+// The close box runs CloseWindow, which a descendant overrides to free its
+// lists, clear the modal state and remove and free itself (the base does
+// nothing); like every close box it also hides the window 250 ms after the
+// press when the window still exists.
+#include <cstdint>
+
+#include "ui/Tqo_Form.h"
+
+class Tqo_Button;
+class Tqo_CloseButton;
+class Tqo_ScrollButton;
+
+class TDru_ScrollForm : public Tqo_Form {
+ public:
+  static constexpr int32_t kBorderWidth = 8;
+
+  TDru_ScrollForm();
+
+  // The close box's action; nothing in the base.
+  virtual void CloseWindow();
+
+  // Up arrow: one row back when TopRow is at least 1, then PlaceThumb.
+  void ScrollUp();
+  // Down arrow: one row on when TopRow is below RowCount - PageSize, then
+  // PlaceThumb.
+  void ScrollDown();
+  // The thumb moved: while rows are hidden, TopRow = (RowCount - PageSize)
+  // * (thumb top - minimum) / (maximum - minimum), truncated; nothing when
+  // the travel's ends are equal.
+  void ThumbDragged();
+  // The thumb to its minimum while every row fits; otherwise to minimum +
+  // (maximum - minimum) * TopRow / (RowCount - PageSize), truncated.
+  void PlaceThumb();
+
+  int32_t PageSize = 0;       // rows shown at once
+  int32_t TrackPicture = -1;  // the thumb's track, for the descendant to draw; -1 none
+  Tqo_Button* UpButton = nullptr;
+  Tqo_Button* DownButton = nullptr;
+  int32_t RowCount = 0;
+  int32_t SelectedRow = -1;  // -1 none
+  int32_t FirstShownRow = 0;  // for the descendant's drawing and hit tests
+  int32_t ShownCount = 0;
+  int32_t TopRow = 0;  // the first row shown
+  Tqo_ScrollButton* Thumb = nullptr;
+  Tqo_CloseButton* CloseBox = nullptr;
+};
