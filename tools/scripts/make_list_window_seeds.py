@@ -129,9 +129,10 @@ def write_fills():
             steps += [hover(line), click(line, True), number(1), yes_no(True), click(line), yes_no(True)]
         steps += [name("林月如"), button(3, 1), button(0), button(1), button(2)]
         fills_seed(kind, steps)
-        # Cut short: every length from nothing to one byte short.
-        cuts = [fill(family, sub, payload[:n]) + button(2) for n in range(0, len(payload), max(1, len(payload) // 6))]
-        fills_seed(kind + "_cut", cuts)
+        # Cut short: lengths from nothing to one byte short.
+        if payload:
+            cuts = [fill(family, sub, payload[:n]) + button(2) for n in range(0, len(payload), max(1, len(payload) // 6))]
+            fills_seed(kind + "_cut", cuts)
     # The sect's goods taken by the leader: one of each, then counts past
     # the quantity and cancelled.
     family, sub, payload = KINDS["goods"]

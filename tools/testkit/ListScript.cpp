@@ -65,50 +65,56 @@ bool ParseCommand(const std::string& text, int& family, int& sub, bool& ok) {
 
 }  // namespace list_script
 
-namespace ls = list_script;
-
 const char* const ListScript::kGameMasterName = "客服小青";
 
 std::string ListScript::BountyPayload() {
+  using namespace list_script;
   // Name length, name, the accumulated bounty (32-bit).
-  return ls::Counted(ls::kLiName) + Le32(120000) + ls::Counted(ls::kZhaoName) + Le32(56000) + ls::Counted(ls::kLinName) +
-         Le32(3000);
+  return Counted(kLiName) + Le32(120000) + Counted(kZhaoName) + Le32(56000) + Counted(kLinName) + Le32(3000);
 }
 
 std::string ListScript::GameMastersPayload() {
+  using namespace list_script;
   // The game master and a player who is none (the client leaves him out).
-  return ls::Counted(kGameMasterName) + ls::Counted(ls::kLiName);
+  return Counted(kGameMasterName) + Counted(kLiName);
 }
 
-std::string ListScript::MentorsPayload() { return ls::Counted(ls::kLiName) + ls::Counted(ls::kLinName); }
+std::string ListScript::MentorsPayload() {
+  using namespace list_script;
+  return Counted(kLiName) + Counted(kLinName);
+}
 
 std::string ListScript::ShipEquipmentPayload() {
+  using namespace list_script;
   // Ship kind 3, the ship's name, then per row a byte not shown, the
   // equipment code and the durability.
-  return Byte(3) + ls::Counted("青龙号") + Byte(0) + Byte(1) + Byte(90) + Byte(0) + Byte(2) + Byte(75) + Byte(0) +
+  return Byte(3) + Counted("青龙号") + Byte(0) + Byte(1) + Byte(90) + Byte(0) + Byte(2) + Byte(75) + Byte(0) +
          Byte(5) + Byte(100);
 }
 
 std::string ListScript::SectMembersPayload() {
+  using namespace list_script;
   // Member id, the master's name, the probationer flag (0: probationer).
-  return Le32(ls::kLi) + ls::Counted(ls::kLinName) + Byte(1) + Le32(ls::kZhao) + ls::Counted(ls::kLinName) + Byte(0) +
-         Le32(ls::kLin) + ls::Counted("") + Byte(1) + Le32(kAbsentMember) + ls::Counted(ls::kLinName) + Byte(0);
+  return Le32(kLi) + Counted(kLinName) + Byte(1) + Le32(kZhao) + Counted(kLinName) + Byte(0) +
+         Le32(kLin) + Counted("") + Byte(1) + Le32(kAbsentMember) + Counted(kLinName) + Byte(0);
 }
 
 std::string ListScript::SectRollPayload() {
+  using namespace list_script;
   // A 16-bit count, then 27-byte records: name, title, member flag.
   std::string out = Le16(kRollRecords);
   const struct {
     const char* name;
     const char* title;
     int member;
-  } records[kRollRecords] = {{ls::kLinName, "掌门", 1}, {ls::kLiName, "大师兄", 1}, {ls::kZhaoName, "弟子", 0},
-                             {ls::kAbsentName, "弟子", 1}};
-  for (const auto& r : records) out += ls::NameField(r.name) + ls::TitleField(r.title) + Byte(r.member);
+  } records[kRollRecords] = {{kLinName, "掌门", 1}, {kLiName, "大师兄", 1}, {kZhaoName, "弟子", 0},
+                             {kAbsentName, "弟子", 1}};
+  for (const auto& r : records) out += NameField(r.name) + TitleField(r.title) + Byte(r.member);
   return out;
 }
 
 std::string ListScript::SectGoodsPayload() {
+  using namespace list_script;
   // The count, then 7-byte records: item id, value, flags, quantity; the
   // items of the sample item table (the sword, the clothes, the medicine
   // and the food), not in the client's order.
@@ -123,60 +129,66 @@ std::string ListScript::SectGoodsPayload() {
 }
 
 std::string ListScript::PardonPayload() {
+  using namespace list_script;
   // A 16-bit value, then 23-byte records: member id, name, punishment,
   // minutes left; the third punishment 0 repeats the one before.
-  return Le16(kPardons) + Le32(ls::kLi) + ls::NameField(ls::kLiName) + Byte(1) + Byte(30) + Le32(ls::kZhao) +
-         ls::NameField(ls::kZhaoName) + Byte(2) + Byte(5) + Le32(ls::kLin) + ls::NameField(ls::kLinName) + Byte(0) +
-         Byte(12);
+  return Le16(kPardons) + Le32(kLi) + NameField(kLiName) + Byte(1) + Byte(30) + Le32(kZhao) + NameField(kZhaoName) +
+         Byte(2) + Byte(5) + Le32(kLin) + NameField(kLinName) + Byte(0) + Byte(12);
 }
 
 std::string ListScript::WarningPayload() {
+  using namespace list_script;
   // The elders online, 2 bytes not used, then 25-byte records: member id,
   // name, warning letters, votes to expel (16-bit), may-vote flag.
-  return Le16(kEldersOnline) + Le16(0) + Le32(ls::kLi) + ls::NameField(ls::kLiName) + Byte(2) + Le16(1) + Byte(1) +
-         Le32(ls::kZhao) + ls::NameField(ls::kZhaoName) + Byte(1) + Le16(0) + Byte(0);
+  return Le16(kEldersOnline) + Le16(0) + Le32(kLi) + NameField(kLiName) + Byte(2) + Le16(1) + Byte(1) +
+         Le32(kZhao) + NameField(kZhaoName) + Byte(1) + Le16(0) + Byte(0);
 }
 
 std::string ListScript::PunishPayload() {
+  using namespace list_script;
   // A 16-bit value, then 22-byte records: member id, name, reason bits.
-  return Le16(kPunishments) + Le32(ls::kLi) + ls::NameField(ls::kLiName) + Byte(0x03) + Le32(ls::kZhao) +
-         ls::NameField(ls::kZhaoName) + Byte(0x14);
+  return Le16(kPunishments) + Le32(kLi) + NameField(kLiName) + Byte(0x03) + Le32(kZhao) +
+         NameField(kZhaoName) + Byte(0x14);
 }
 
-std::string ListScript::PregnancyPayload() { return ls::DateBytes(kPregnancyStart) + ls::DateBytes(kPregnancyDue); }
+std::string ListScript::PregnancyPayload() {
+  using namespace list_script;
+  return DateBytes(kPregnancyStart) + DateBytes(kPregnancyDue);
+}
 
 std::vector<ListFrame> ListScript::Frames(int family, int sub) {
+  using namespace list_script;
   switch (family) {
     case kBountyList:
-      return {ls::Plain(kBountyList, BountyPayload())};
+      return {Plain(kBountyList, BountyPayload())};
     case kGameMastersOnline: {
       ScriptedPlayer gm;
       gm.id = kGameMasterId;
       gm.name = kGameMasterName;
-      return {ls::Plain(kPlayerList, PlayerEntry(gm)), ls::Plain(kGameMastersOnline, GameMastersPayload())};
+      return {Plain(kPlayerList, PlayerEntry(gm)), Plain(kGameMastersOnline, GameMastersPayload())};
     }
     case kMentorList:
-      return {ls::Plain(kMentorList, MentorsPayload())};
-    case 181:
+      return {Plain(kMentorList, MentorsPayload())};
+    case kShipKindFamily:
     case kBoatMessage:
       if (sub != kShipEquipment) return {};
-      return {ls::SubCoded(kBoatMessage, kShipEquipment, ShipEquipmentPayload())};
+      return {SubCoded(kBoatMessage, kShipEquipment, ShipEquipmentPayload())};
     case kCartAndMentor:
       if (sub != kSectMembers && sub != kSectMembers + 1) return {};
-      return {ls::SubCoded(kCartAndMentor, kSectMembers, SectMembersPayload())};
-    case 255:
-      if (sub != 107) return {};
-      return {ls::SubCoded(kSectMessage, kSectNames, SectRollPayload())};
+      return {SubCoded(kCartAndMentor, kSectMembers, SectMembersPayload())};
+    case kClientKindFamily:
+      if (sub != kSectNamePrompt) return {};
+      return {SubCoded(kSectMessage, kSectNames, SectRollPayload())};
     case kSectMessage:
       switch (sub) {
         case kSectRoll:
-        case kSectNames: return {ls::SubCoded(kSectMessage, static_cast<uint8_t>(sub), SectRollPayload())};
-        case kSectGoods: return {ls::SubCoded(kSectMessage, kSectGoods, SectGoodsPayload())};
-        case kPardonList: return {ls::SubCoded(kSectMessage, kPardonList, PardonPayload())};
-        case kWarningList: return {ls::SubCoded(kSectMessage, kWarningList, WarningPayload())};
-        case kPunishList: return {ls::SubCoded(kSectMessage, kPunishList, PunishPayload())};
-        case kPregnancyDates: return {ls::SubCoded(kSectMessage, kPregnancyDates, PregnancyPayload())};
-        case kSetGuardian: return {ls::SubCoded(kSectMessage, kSetGuardian, std::string())};
+        case kSectNames: return {SubCoded(kSectMessage, static_cast<uint8_t>(sub), SectRollPayload())};
+        case kSectGoods: return {SubCoded(kSectMessage, kSectGoods, SectGoodsPayload())};
+        case kPardonList: return {SubCoded(kSectMessage, kPardonList, PardonPayload())};
+        case kWarningList: return {SubCoded(kSectMessage, kWarningList, WarningPayload())};
+        case kPunishList: return {SubCoded(kSectMessage, kPunishList, PunishPayload())};
+        case kPregnancyDates: return {SubCoded(kSectMessage, kPregnancyDates, PregnancyPayload())};
+        case kSetGuardian: return {SubCoded(kSectMessage, kSetGuardian, std::string())};
         default: return {};
       }
     default:
@@ -185,9 +197,10 @@ std::vector<ListFrame> ListScript::Frames(int family, int sub) {
 }
 
 bool ListScript::Command(TestGameServer& server, const std::string& text) {
+  using namespace list_script;
   int family = 0, sub = 0;
   bool ok = false;
-  if (!ls::ParseCommand(text, family, sub, ok)) return false;
+  if (!ParseCommand(text, family, sub, ok)) return false;
   const std::vector<ListFrame> frames = ok ? Frames(family, sub) : std::vector<ListFrame>{};
   if (frames.empty()) {
     server.Faults.push_back("#list needs a server list kind: F [S]");
@@ -203,6 +216,7 @@ void ListScript::Send(TestGameServer& server, const ListFrame& frame) {
 }
 
 bool ListScript::Handle(TestGameServer& server, const ClientRequest& request) {
+  using namespace list_script;
   const std::string& r = request.request;
   if (r.size() < 2) return false;
   const auto sub = static_cast<uint8_t>(r[1]);
@@ -210,12 +224,12 @@ bool ListScript::Handle(TestGameServer& server, const ClientRequest& request) {
     case kMentorFamily:
       if (sub != kSectMemberRequest) return false;
       ++MemberLists;
-      Send(server, ls::SubCoded(kCartAndMentor, kSectMembers, SectMembersPayload()));
+      Send(server, SubCoded(kCartAndMentor, kSectMembers, SectMembersPayload()));
       return true;
     case kSectFamily:
       if (sub != kSectGoodsRequest) return false;
       ++GoodsLists;
-      Send(server, ls::SubCoded(kSectMessage, kSectGoods, SectGoodsPayload()));
+      Send(server, SubCoded(kSectMessage, kSectGoods, SectGoodsPayload()));
       return true;
     case kAuctionFamily:
       if (sub != kAuctionLookUp) return false;

@@ -39,6 +39,9 @@ class ListScript {
   // Server opcodes.
   static constexpr uint8_t kBountyList = 115, kGameMastersOnline = 121, kMentorList = 144, kCartAndMentor = 185,
                            kBoatMessage = 186, kSectMessage = 191, kPlayerList = 64;
+  // The kinds whose family is no opcode: the ship's equipment (carried by
+  // 186/107) and the sect name prompt 255/107 (carried by 191/48).
+  static constexpr uint8_t kShipKindFamily = 181, kClientKindFamily = 255, kSectNamePrompt = 107;
   // Sub-codes of the sub-coded messages.
   static constexpr uint8_t kShipEquipment = 107, kSectMembers = 46, kSectRoll = 8, kSectGoods = 17, kPardonList = 24,
                            kWarningList = 43, kSectNames = 48, kPunishList = 49, kPregnancyDates = 63,
