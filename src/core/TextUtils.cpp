@@ -169,3 +169,11 @@ std::string CutTextAt(const std::string& text, size_t n) {
   }
   return text.substr(0, at);
 }
+
+std::string PadRight(const std::string& text, size_t width) {
+  return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
+}
+
+std::string PadLeft(const std::string& text, size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}

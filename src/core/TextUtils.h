@@ -48,6 +48,11 @@ inline bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 // At most the first `n` bytes of the text, never ending inside a
 // double-byte character (its lead byte is dropped with it).
 std::string CutTextAt(const std::string& text, size_t n);
+// "%-<width>s" and "%<width>s" of a text: padded with blanks to `width`
+// bytes, never cut. Byte-exact, so a name holding a zero byte keeps its
+// width (printf would stop at it).
+std::string PadRight(const std::string& text, size_t width);
+std::string PadLeft(const std::string& text, size_t width);
 
 // The date and time as "yyyy-m-d h:nn:ss" in GB text.
 std::string DateTimeToLocalText(double dateTime);

@@ -56,7 +56,7 @@ struct TPlaceRanking {
 // (flag 1) instead of the names already authorised, the five names
 // authorised to enter the house (empty where none), and whether the player
 // owns a strong box.
-// Least version: nothing fills it until the housing handlers
+// Least version: no message fills the flag, the authorised names or the strong-box flag yet (the housing handlers are not built); tests set them
 struct TOwnHouseRecord {
   static constexpr size_t kAuthorisedCount = 5;
   uint8_t OffersFriends = 0;

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/NetCommon.h"
+#include "core/TextUtils.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/StageStorage.h"
 #include "session/TNoteLog.h"
@@ -39,17 +40,11 @@ const char kLogisticsAll[] = "物流中心所有物品";
 const char kLogisticsDeposit[] = "请选择欲存放物品";
 const char kLogisticsTake[] = "请选择欲提领物品";
 
-std::string StorageListsPadded(const std::string& name, int width) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%-*s", width, name.c_str());
-  return buffer;
-}
-
 std::string BoxLine(const std::string& name, int32_t count, const char* mark) {
-  return StorageListsPadded(name, 12) + mark + std::to_string(count);
+  return PadRight(name, 12) + mark + std::to_string(count);
 }
 std::string SectLine(const std::string& name, int32_t count, const char* mark) {
-  return StorageListsPadded(name, 20) + mark + std::to_string(count);
+  return PadRight(name, 20) + mark + std::to_string(count);
 }
 
 std::string StorageListsWord(uint32_t v) { return Int16ToBytes(v); }
@@ -308,7 +303,7 @@ void ShowBankWithdrawalList() {
   const auto& records = StageStorage.BankRecords;
   for (size_t i = 0; i < records.size() && i < TStageStorage::kBankRecords; ++i) {
     if (records[i].Count == 0) continue;
-    d.AddLine(StorageListsPadded(records[i].Name, 24) + "x " + std::to_string(records[i].Count));
+    d.AddLine(PadRight(records[i].Name, 24) + "x " + std::to_string(records[i].Count));
     d.Tags1.push_back(records[i].ItemId);
     d.Tags2.push_back(static_cast<int32_t>(i));
   }

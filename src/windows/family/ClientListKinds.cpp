@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/FileLog.h"
+#include "core/TextUtils.h"
 #include "net/TPayloadReader.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/StageWindows.h"
@@ -40,9 +41,6 @@ void AddLines(TDru_Form& d, std::initializer_list<const char*> lines) {
   for (const char* line : lines) d.AddLine(line);
 }
 
-std::string PadRight(const std::string& text, size_t width) {
-  return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
-}
 
 // The sect member prompt: its records after a 16-bit value, 27 bytes each,
 // a name short string (a length byte and 16 bytes) at their start.
@@ -85,7 +83,7 @@ void FillFriendsOnline(const std::string&) {
   if (GameSet)
     for (const std::string& name : GameSet->FriendNames) {
       const bool online = PlayerManager && PlayerManager->IndexOfName(name) >= 0;
-      d.AddLine(ck::PadRight(name, 16) + (online ? std::string(" ") + "上线中" : std::string()));
+      d.AddLine(PadRight(name, 16) + (online ? std::string(" ") + "上线中" : std::string()));
     }
   d.OnLineClick = [](int32_t line) { Dru_Form->PickWhisperTargetTrimmed(line); };
   d.ShowList(2);
@@ -112,7 +110,7 @@ void FillMedicineToTake(const std::string&) {
       if (e.ItemId != 0) slots.emplace_back(e.ItemId, e.Amount);
     std::sort(slots.begin(), slots.end());
     for (const auto& [item, count] : slots) {
-      d.AddLine(ck::PadRight(ItemRecord(item).Name(), 12) + "x " + std::to_string(count));
+      d.AddLine(PadRight(ItemRecord(item).Name(), 12) + "x " + std::to_string(count));
       d.Tags1.push_back(item);
     }
   }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/TextUtils.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/Tqo_Button.h"
 #include "windows/TDru_Form.h"
@@ -40,13 +41,6 @@ void ShowMenu(TDru_Form& d, const char* title, uint16_t titleColour, std::initia
   d.ShowList(1);
 }
 
-std::string PadRight(const std::string& text, size_t width) {
-  return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
-}
-
-std::string PadLeft(const std::string& text, size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
 
 // A whole decimal field of the take-back text; false for anything else
 // (empty, signs only, trailing bytes, out of range).
@@ -106,7 +100,7 @@ void FillChildShopping(const std::string&) {
   if (GameSet) GameSet->ListChildPurchaseItems(items);
   for (uint16_t item : items) {
     const TItemRecord& record = ItemRecord(item);
-    d.AddLine(fk::PadRight(record.Name(), fk::kShopNameBytes) + fk::PadLeft("0", fk::kShopQuantityBytes));
+    d.AddLine(PadRight(record.Name(), fk::kShopNameBytes) + PadLeft("0", fk::kShopQuantityBytes));
     d.Tags1.push_back(item);
     // The item tooltip's key: item number, value 0 and the flag byte.
     d.LineData.push_back(std::to_string(record.Id()) + "@0@" + std::to_string(record.MaxDurability()));

@@ -58,14 +58,6 @@ constexpr const char* kPunishReasons[] = {"PK 值", "同门相残", "不准吃�
 // The sect rank title column of the member lists' headers.
 constexpr char kRankTitleHeader[] = "位阶封号";
 
-// "%-<width>s" and "%<width>s": padded with blanks to `width` bytes, never
-// cut. Byte-exact, so a name holding a zero byte keeps its width.
-std::string PadRight(const std::string& text, size_t width) {
-  return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
-}
-std::string PadLeft(const std::string& text, size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
 
 // "%.<digits>d" of a value that is not negative.
 std::string Digits(uint32_t value, int digits) {
@@ -244,7 +236,7 @@ void FillBountyList(const std::string& payload) {
   std::string name;
   while (slk::ReadCountedText(r, name) && r.Has(r.Position(), 4)) {
     const auto bounty = static_cast<uint32_t>(r.ReadInt32());
-    d.AddLine(slk::PadRight(name, 16) + "  " + slk::PadLeft(std::to_string(bounty), 9));
+    d.AddLine(PadRight(name, 16) + "  " + PadLeft(std::to_string(bounty), 9));
   }
   d.ShowList(2);
 }
@@ -274,7 +266,7 @@ void FillShipEquipment(const std::string& payload) {
   const uint8_t kind = r.Has(0, 1) ? r.ReadByte() : 0;
   std::string shipName;
   const bool headerWhole = slk::ReadCountedText(r, shipName);
-  d.Title = slk::PadRight(TextAt(ShipKindNames, int64_t{kind} - 1), 14) + shipName;
+  d.Title = PadRight(TextAt(ShipKindNames, int64_t{kind} - 1), 14) + shipName;
   d.TitleColor = slk::kCyan;
   d.TitleTop = 46;
   d.LargeTitle = false;
@@ -295,7 +287,7 @@ void FillShipEquipment(const std::string& payload) {
     const uint8_t code = r.Byte(at + 1);
     const uint8_t durability = r.Byte(at + 2);
     const std::string name = Dru_MainSelForm ? Dru_MainSelForm->EquipmentName(code) : std::string();
-    d.AddLine(slk::PadRight(name, 25) + slk::PadLeft(std::to_string(durability), 4));
+    d.AddLine(PadRight(name, 25) + PadLeft(std::to_string(durability), 4));
   }
   d.ShowList(2);
   slk::HideCloseBox(d);
@@ -330,7 +322,7 @@ void FillSectRoll(const std::string& payload) {
   for (size_t i = 0; i < records; ++i) {
     const size_t at = kFrom + kRecord * i;
     const std::string name = slk::ShortField(r, at, slk::kNameField);
-    std::string row = slk::PadRight(name, 18) + slk::ShortField(r, at + slk::kNameField, slk::kTitleField);
+    std::string row = PadRight(name, 18) + slk::ShortField(r, at + slk::kNameField, slk::kTitleField);
     if (r.Byte(at + slk::kNameField + slk::kTitleField) == 0) row += slk::kProbationerMarkBig5;
     d.AddLine(row);
     if (slk::PlayerNamed(name)) d.Tags1.push_back(static_cast<int32_t>(i + 1));
@@ -358,7 +350,7 @@ void FillSectGoods(const std::string& payload) {
   std::stable_sort(goods.begin(), goods.end(),
                    [](const slk::TGoodsRecord& a, const slk::TGoodsRecord& b) { return a.Key < b.Key; });
   for (const slk::TGoodsRecord& g : goods) {
-    d.AddLine(slk::PadRight(ItemRecord(g.Item).Name(), 20) + "X " + std::to_string(g.Quantity));
+    d.AddLine(PadRight(ItemRecord(g.Item).Name(), 20) + "X " + std::to_string(g.Quantity));
     d.LineData.push_back(std::to_string(g.Item) + "@" + std::to_string(g.Value) + "@" + std::to_string(g.Flags));
     d.Tags1.push_back(g.Quantity);
   }
@@ -396,8 +388,8 @@ void FillPardonList(const std::string& payload) {
       default: break;
     }
     const uint8_t minutes = r.Byte(at + 5 + slk::kNameField);
-    d.AddLine(slk::PadRight(slk::ShortField(r, at + 4, slk::kNameField), 20) + slk::PadRight(punishment, 20) +
-              slk::PadRight(std::to_string(minutes), 4) + "分");
+    d.AddLine(PadRight(slk::ShortField(r, at + 4, slk::kNameField), 20) + PadRight(punishment, 20) +
+              PadRight(std::to_string(minutes), 4) + "分");
     d.Tags1.push_back(r.Int32(at));
   }
   d.OnLineClick = [](int32_t line) { Dru_Form->AskPardon(line); };
@@ -429,8 +421,8 @@ void FillWarningList(const std::string& payload) {
   for (size_t i = 0, n = slk::WholeRecords(r, kFrom, kRecord, SIZE_MAX); i < n; ++i) {
     const size_t at = kFrom + kRecord * i;
     const size_t after = at + 4 + slk::kNameField;
-    d.AddLine(slk::PadRight(slk::ShortField(r, at + 4, slk::kNameField), 20) + std::string(7, ' ') +
-              slk::PadRight(std::to_string(r.Byte(after)), 13) + slk::PadLeft(std::to_string(r.Word(after + 1)), 6) + "/" +
+    d.AddLine(PadRight(slk::ShortField(r, at + 4, slk::kNameField), 20) + std::string(7, ' ') +
+              PadRight(std::to_string(r.Byte(after)), 13) + PadLeft(std::to_string(r.Word(after + 1)), 6) + "/" +
               elders);
     d.LineData.push_back(r.Byte(after + 3) != 0 ? "1" : "0");
     d.Tags1.push_back(r.Int32(at));
@@ -463,7 +455,7 @@ void FillPunishList(const std::string& payload) {
       if (!reasons.empty()) reasons += ",";
       reasons += slk::kPunishReasons[bit];
     }
-    d.AddLine(slk::PadRight(slk::ShortField(r, at + 4, slk::kNameField), 18) + reasons);
+    d.AddLine(PadRight(slk::ShortField(r, at + 4, slk::kNameField), 18) + reasons);
   }
   d.ShowList(2);
   slk::HideCloseBox(d);
