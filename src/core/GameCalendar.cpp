@@ -41,11 +41,11 @@ std::string FormatGameTime(uint32_t time, int32_t kind) {
 }
 
 std::string FormatGameDateText(uint32_t count) {
+  // The year in full: the date's year byte would wrap after 255 years.
   const uint32_t year = count / kQuartersPerYear + 1;
-  const uint32_t month = count % kQuartersPerYear / kQuartersPerMonth + 1;
-  const uint32_t day = count % kQuartersPerMonth / kQuartersPerDay + 1;
+  const TGameDate d = DecodeGameDate(count);
   const uint32_t branch = count % kQuartersPerDay / kQuartersPerBranch;
   const uint32_t quarter = count % kQuartersPerBranch;
-  return "Veskar" + std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(day) + "日" +
+  return "Veskar" + std::to_string(year) + "年" + std::to_string(d.Month) + "月" + std::to_string(d.Day) + "日" +
          BranchName(branch) + "时" + std::to_string(quarter) + "刻";
 }
