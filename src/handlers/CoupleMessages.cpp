@@ -52,10 +52,13 @@ void OpenCopyBook(const TPayloadReader& r, size_t size) {
   for (size_t at = 1; at + 1 < size; at += 2) ids.push_back(r.Word(at));
   if (Dru_StudyWugon) return;
   CreateGlobalWindow(Dru_StudyWugon, "Dru_StudyWugon", false);
-  for (uint16_t id : ids) Dru_StudyWugon->AddSkill(KFManager ? KFManager->SkillName(id) : std::string(), id, 100);
+  // The window keeps the first 65 skills of a longer list.
+  constexpr int32_t kLifeSkillLevel = 100;
+  for (uint16_t id : ids)
+    if (!Dru_StudyWugon->AddTeacherSkill(KFManager ? KFManager->SkillName(id) : std::string(), id, kLifeSkillLevel)) break;
   const int32_t npc = Role ? Role->MasterNpcId : 0;
   const uint16_t row = npc != 0 && NpcTable ? NpcIndexOf(static_cast<uint16_t>(npc)) : 0;
-  Dru_StudyWugon->MasterName = row ? NpcTable[row].Name() : std::string();
+  Dru_StudyWugon->TeacherName = row ? NpcTable[row].Name() : std::string();
   Dru_StudyWugon->Mode = 2;
   if (MsgSender) MsgSender->SendStateValue(5, 2);
   Dru_StudyWugon->Open(0);

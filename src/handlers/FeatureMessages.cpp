@@ -3,10 +3,11 @@
 // areas, the sea base, customer service, fight states and contests). Each
 // takes its message and changes nothing, but for the sub-codes below.
 // Opcode 188 handles the weather order (sub-code 64), the kung-fu sequence
-// (65) and the wish lanterns (74-77); opcode 184 the sky lantern (1);
+// (65) and the wish lanterns (74-77); opcode 184 the sky lantern (1) and
+// the martial-arts record (5);
 // opcode 183 the Q-pet sub-codes of handlers/QPetMessages.h.
 // Opcode 158 starts an item's timed effect on a character of the map.
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h; opcode 158 is built).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h; opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
@@ -16,6 +17,7 @@
 #include "scene/MapDecorations.h"
 #include "scene/TN_WeatherManager.h"
 #include "shell/MessageTable.h"
+#include "windows/TDru_RecordWugon.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -49,8 +51,11 @@ void OnJail(const std::string& /*payload*/) {}
 void OnMercenary(const std::string& payload) { RouteQPetMessage(payload); }
 void OnMiscFeatures(const std::string& payload) {
   constexpr uint8_t kSkyLantern = 1;
+  constexpr uint8_t kMartialRecord = 5;
   TPayloadReader r(payload);
-  if (r.Size() > 0 && r.SubCode() == kSkyLantern) HandleSkyLantern(r.Rest(1));
+  if (r.Size() == 0) return;
+  if (r.SubCode() == kSkyLantern) HandleSkyLantern(r.Rest(1));
+  else if (r.SubCode() == kMartialRecord) OpenMartialRecord(r.Rest(1));
 }
 void OnHouseFurniture(const std::string& /*payload*/) {}
 void OnLandAndHouse(const std::string& payload) {

@@ -159,7 +159,7 @@ void OnServiceMessage(const std::string& payload) {
       if (const Tqo_Player* p = DirectoryPlayer(r.Int32(1))) Notice(p->Name() + "拒绝与你修练玉女心经");
       return;
     case 4:
-      FreeGlobal(&Dru_DrillWugon);
+      if (Dru_DrillWugon) Dru_DrillWugon->Close();
       return;
     case 5:
       if (r.Byte(1) == 1) {

@@ -71,7 +71,7 @@ void OnStudyResult(const std::string& payload) {
                            std::to_string(r.Int32(4)) + "@" + std::to_string(r.Word(8)) + "@" +
                            std::to_string(r.Word(10)) + "@";
   if (Dru_StudyWugon) {
-    Dru_StudyWugon->SetListText(text);
+    Dru_StudyWugon->ApplyStudyResult(text);
     return;
   }
   if (Role) Role->ApplyStudyResult(text, false);

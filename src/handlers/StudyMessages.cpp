@@ -103,15 +103,7 @@ void OnTrainingResult(const std::string& payload) {
   if (!Role) return;
   Role->LearningPoints = points;
   Role->Essence = stamina;
-  if (TDru_DrillWugon* drill = Dru_DrillWugon) {
-    for (size_t i = 0; i < drill->SkillIds.size(); ++i) {
-      if (drill->SkillIds[i] != skill) continue;
-      if (i < drill->Levels.size()) drill->Levels[i] = level;
-      if (i < drill->Proficiencies.size()) drill->Proficiencies[i] = proficiency;
-      break;
-    }
-    if (Role->IsLowHealth(stamina) && drill->AutoRefill == 1) Role->AutoUseHealItems();
-  }
+  if (Dru_DrillWugon) Dru_DrillWugon->UpdateProgress(skill, level, proficiency);
   if (skill >= kFirstBasic && skill <= kLastBasic) {
     TBasicSkill& basic = Role->BasicSkills[static_cast<size_t>(skill - kFirstBasic)];
     basic.Level = level;
@@ -129,7 +121,7 @@ void OnTrainingResult(const std::string& payload) {
     return;
   }
   if (!Dru_DrillWugon) return;
-  if (Dru_DrillWugon->Paused == 0 && !(Cursor && Cursor->ToolMode == 1) && Cursor) Cursor->LoadCursorFile(1, 45, "cursor\\cur36_02.ani");
+  if (Dru_DrillWugon->Idle == 0 && !(Cursor && Cursor->ToolMode == 1) && Cursor) Cursor->LoadCursorFile(1, 45, "cursor\\cur36_02.ani");
   StartActionTimer();
 }
 

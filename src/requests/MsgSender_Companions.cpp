@@ -161,8 +161,8 @@ void Tqo_MsgSender::SendApprenticeRequest(int32_t player) { TRequestWriter{0x99,
 void Tqo_MsgSender::SendTakeApprentice(int32_t player) { TRequestWriter{0x99, 0x08}.UInt32(player).Send(); }
 void Tqo_MsgSender::SendExpelApprentice(int32_t apprentice) { TRequestWriter{0x99, 0x09}.UInt32(apprentice).Send(); }
 
-void Tqo_MsgSender::SendLearnFromTeacher(int32_t teacher, int32_t skill, int32_t amount) {
-  TRequestWriter{0x99, 0x12}.UInt32(teacher).UInt16(skill).UInt16(amount).Seq().Chk().Send();
+void Tqo_MsgSender::SendLearnFromMaster(int32_t teacher, int32_t skill, int32_t count) {
+  TRequestWriter{0x99, 0x12}.UInt32(teacher).UInt16(skill).UInt16(count).Seq().Chk().Send();
 }
 
 void Tqo_MsgSender::SendLeaveMentor(const std::string& password, const std::string& code) {

@@ -29,7 +29,11 @@ void SendHunters(int opcode, std::span<const int32_t> hunters) {
 
 }  // namespace
 
-void Tqo_MsgSender::SendTrainingState(int32_t kind) { TRequestWriter{0x70}.UInt8(kind).Seq().Send(); }
+void Tqo_MsgSender::SendTrainingState(int32_t kind) {
+  constexpr int32_t kStudyLeft = 2;  // the server learns of it otherwise
+  if (kind == kStudyLeft) return;
+  TRequestWriter{0x70}.UInt8(kind).Seq().Send();
+}
 
 void Tqo_MsgSender::SendBankStoreItem(int32_t item, int32_t count, int32_t kindByte) {
   TRequestWriter{0x71}.UInt16(item).UInt16(count).UInt8(kindByte).Send();

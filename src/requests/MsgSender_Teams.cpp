@@ -204,6 +204,6 @@ void Tqo_MsgSender::SendSecondPassword(const std::string& password, const std::s
   TRequestWriter{0x58}.Str(RemoveBlanksLower(password)).Str(RemoveBlanksLower(secondPassword)).Send();
 }
 
-bool Tqo_MsgSender::SendSelfPractice(int32_t skill, int32_t mode, int32_t practice) {
-  return TRequestWriter{0x63}.UInt16(skill).UInt8(mode).Seq().Chk().UInt16(practice).Send();
+bool Tqo_MsgSender::SendPracticeSkill(int32_t skill, int32_t classByte, int32_t practiceItem) {
+  return TRequestWriter{0x63}.UInt16(skill).UInt8(classByte).Seq().Chk().UInt16(practiceItem).Send();
 }

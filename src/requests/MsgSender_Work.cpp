@@ -8,10 +8,6 @@ namespace {
 
 constexpr int32_t kStopWork = 3;
 
-// The two practice skills whose ids are exchanged on the wire.
-constexpr int32_t kSwappedSkillA = 8014;
-constexpr int32_t kSwappedSkillB = 8015;
-
 // The body of the map-event reports: map + seq + event + chk.
 TRequestWriter EventBody(std::optional<int32_t> ownMap, int32_t event) {
   TRequestWriter body;
@@ -59,10 +55,8 @@ void Tqo_MsgSender::SendGotoMap(uint16_t map, uint16_t x, uint16_t y) {
   TRequestWriter{0x9B, 0x39}.UInt16(map).UInt16(x).UInt16(y).Send();
 }
 
-void Tqo_MsgSender::SendStudySkill(int32_t teacher, int32_t skill, int32_t amount) {
-  if (skill == kSwappedSkillA) skill = kSwappedSkillB;
-  else if (skill == kSwappedSkillB) skill = kSwappedSkillA;
-  TRequestWriter{0x5E}.UInt16(teacher).UInt16(skill).UInt16(amount).Seq().Chk().Send();
+void Tqo_MsgSender::SendLearnFromNpc(int32_t teacher, int32_t skill, int32_t count) {
+  TRequestWriter{0x5E}.UInt16(teacher).UInt16(skill).UInt16(count).Seq().Chk().Send();
 }
 
 bool Tqo_MsgSender::SendUseItemOnTarget(int32_t item, int32_t count, int32_t kindByte) {

@@ -211,8 +211,10 @@ class Tqo_MsgSender {
   void SendInnerPower(int32_t percent);
   void SendBoardRequest(int32_t board);
   void SendSecondPassword(const std::string& password, const std::string& secondPassword);
-  // Carries the practice window's value `practice`; true when queued.
-  bool SendSelfPractice(int32_t skill, int32_t mode, int32_t practice);
+  // [63] the training request: the art, its basic class - 1 (5 for the
+  // arts of kinds 1 and 2) and the practice item that opened the training
+  // window (0 none); true when queued.
+  bool SendPracticeSkill(int32_t skill, int32_t classByte, int32_t practiceItem);
 
   // --- 0x57-0x6F: rest, gathering, learning and map events ----------------
   void SendGatherWork(int32_t kind, int32_t workType, int32_t spot, int32_t item, int32_t count, int32_t kindByte);
@@ -222,8 +224,9 @@ class Tqo_MsgSender {
   void SendChangeSceneInArea(int32_t map, int32_t x, int32_t y, int32_t direction);
   // The GM goto request [9B 39]: map, x and y (16-bit each).
   void SendGotoMap(uint16_t map, uint16_t x, uint16_t y);
-  // Skills 8014 and 8015 are exchanged on the wire.
-  void SendStudySkill(int32_t teacher, int32_t skill, int32_t amount);
+  // [5E]: learn `count` points of a skill from the NPC teacher of that
+  // code (the caller exchanges the basic codes 8014 and 8015).
+  void SendLearnFromNpc(int32_t teacher, int32_t skill, int32_t count);
   // True when accepted (every value fitting its field).
   bool SendUseItemOnTarget(int32_t item, int32_t count, int32_t kindByte);
   void SendUseSpecialItem(int32_t item, int32_t count, int32_t kindByte);
@@ -243,6 +246,8 @@ class Tqo_MsgSender {
   void SendEventEffect(std::optional<int32_t> ownMap, int32_t event, int32_t effect);
 
   // --- 0x70-0x87: game master, checksums, referrer and table games --------
+  // [70] + kind + seq; kind 2 (a study window closed by a move) sends
+  // nothing.
   void SendTrainingState(int32_t kind);
   void SendBankStoreItem(int32_t item, int32_t count, int32_t kindByte);
   // The game master's [73] requests; each returns true when accepted (every
@@ -348,7 +353,8 @@ class Tqo_MsgSender {
   void SendApprenticeRequest(int32_t player);
   void SendTakeApprentice(int32_t player);
   void SendExpelApprentice(int32_t apprentice);
-  void SendLearnFromTeacher(int32_t teacher, int32_t skill, int32_t amount);
+  // [99 12]: learn `count` points of a skill from the master (a player id).
+  void SendLearnFromMaster(int32_t teacher, int32_t skill, int32_t count);
   void SendLeaveMentor(const std::string& password, const std::string& code);
   // `place` is the own character's pending remembered place (0: none) and
   // `usedItemQuality` the quality of the item last used from the command

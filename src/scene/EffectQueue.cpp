@@ -430,11 +430,11 @@ void Tqo_SceneCtrl::RunStudyEffect(const TEffectSource& source) {
         if (skill != 0) teaching.Skills.push_back({SkillName(skill), skill, word(at + 2)});
       }
     }
-    teaching.TeacherKind = npc->KindId;
+    teaching.TeacherCode = npc->KindId;
     const int32_t master = Role ? Role->MasterNpcId : 0;
     if (master > 0 && master <= 0xFFFF && NpcTable)
       if (const uint16_t row = NpcIndexOf(static_cast<uint16_t>(master)); row != 0)
-        teaching.MasterName = NpcTable[row].Name();
+        teaching.TeacherName = NpcTable[row].Name();
     if (MsgSender) MsgSender->SendStateValue(5, 2);
     StudyWindowHooks.Open(teaching);
   }

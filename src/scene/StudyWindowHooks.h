@@ -8,8 +8,9 @@
 
 #include "core/Hook.h"
 
-// What a teacher offers: the list of skills with their levels, the
-// teacher's NPC kind and the name of the own master.
+// What a teacher offers: the skills with the highest level taught, the
+// teacher's code (the NPC's kind, which the study requests name) and the
+// name drawn as the teacher's (the own master NPC's).
 struct TStudyTeaching {
   struct TSkill {
     std::string Name;
@@ -17,15 +18,15 @@ struct TStudyTeaching {
     int32_t Level = 0;
   };
   std::vector<TSkill> Skills;
-  uint16_t TeacherKind = 0;
-  std::string MasterName;
+  uint16_t TeacherCode = 0;
+  std::string TeacherName;
 };
 
 struct TStudyWindowHooks {
   // Whether the window exists (false without it).
   THook<bool()> IsOpen{"StudyWindowHooks.IsOpen"};
-  // Makes the window, fills it with the teaching and shows it for learning
-  // from the teacher (mode 0).
+  // Makes the window, fills its teacher list with the teaching and opens it
+  // for learning from an NPC teacher (mode 0).
   THook<void(const TStudyTeaching&)> Open{"StudyWindowHooks.Open"};
 };
 extern TStudyWindowHooks StudyWindowHooks;

@@ -37,9 +37,16 @@ struct TResumeRecord {
   uint8_t Kind = kNone;
   uint8_t Options = 0;
   uint8_t Step = 0;
+  // The training window's values (kind 1 is the training to rebuild): the
+  // refill toggle, the top row it had scrolled to, the screen point of the
+  // last row it picked (the rebuilt window picks it again) and whether the
+  // refill was switched on.
   uint8_t TrainingToggle = 0;
+  int32_t TrainingScrollTop = 0;
+  int32_t TrainingClickX = 0;
+  int32_t TrainingClickY = 0;
+  uint8_t TrainingRefillRequested = 0;
   uint16_t CursorSubMode = 0;
-  std::array<int32_t, 3> TrainingValues{};
   // The work fields RestoreResumeWork copies into the role.
   uint8_t AutoWorkMode = 0;
   uint16_t WorkValueA = 0, WorkValueB = 0;

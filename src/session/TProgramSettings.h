@@ -18,6 +18,10 @@ class TProgramSettings {
 
   // Set by the login result from the server's edition byte.
   uint8_t EditionFlag = 0, EditionFlag2 = 0, EditionFlag3 = 0, EditionFlag4 = 0;
+  // 1 on a server of the special kind: the login result's edition byte is
+  // present and other than 2, 3 or 4. Its study with an NPC teacher is
+  // timed (the learn-from-teacher window).
+  uint8_t SpecialServer = 0;
   // Fixed feature switches read by other windows.
   uint8_t FeatureSwitch1 = 1, FeatureSwitch2 = 1, FeatureSwitch3 = 0, FeatureSwitch4 = 0;
   uint8_t GmRepeatOn = 0;         // the GM repeat command runs

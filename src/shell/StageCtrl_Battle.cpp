@@ -46,7 +46,7 @@ void Tqo_StageCtrl::CloseWindowsForBattle() {
   // A feature's list (filled by the features and the NPC services) may not
   // be answered during the battle.
   if (Dru_Form && Dru_Form->Shown) Dru_Form->Close();
-  CloseWindow(Dru_DrillWugon);
+  if (Dru_DrillWugon) Dru_DrillWugon->Close();
   CloseWindow(F_StallInOutItemForm);
   for (Tqo_TextInputForm* form : {TextInputForm, GmTextInputForm1, GmTextInputForm2, GmTextInputForm3})
     if (form && form->Visible) form->DropQuestion();

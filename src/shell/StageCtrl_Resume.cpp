@@ -110,7 +110,7 @@ bool Tqo_StageCtrl::SaveResumeState() {
     if (kind == R::kGatherFish) Session->Resume.NoCursor = Role && Role->WorkToolId == Role->RoleId ? 1 : 0;
     return true;
   };
-  if (Dru_DrillWugon && Dru_DrillWugon->AutoRefill != 0 && Dru_DrillWugon->Paused == 0) {
+  if (Dru_DrillWugon && Dru_DrillWugon->RefillOn != 0 && Dru_DrillWugon->Idle == 0) {
     Session->Resume.Kind = R::kTraining;
     stored = true;
   } else if (Role && Role->WorkActivity == kWorking) {
@@ -145,9 +145,9 @@ bool Tqo_StageCtrl::SaveResumeState() {
   }
   // Training with the page boy hired goes on with the refill switched on,
   // whatever else ran.
-  if (Dru_DrillWugon && pageBoy && Dru_DrillWugon->Paused == 0) {
+  if (Dru_DrillWugon && pageBoy && Dru_DrillWugon->Idle == 0) {
     Session->Resume.Kind = R::kTraining;
-    Dru_DrillWugon->AutoRefill = 1;
+    Dru_DrillWugon->RefillOn = 1;
     Session->Resume.TrainingToggle = 1;
     if (!HasBookBoyBits(Session->Resume.Options)) Session->Resume.Options |= R::kBookBoy;
     stored = true;
@@ -231,8 +231,13 @@ void Tqo_StageCtrl::HireResumedPageBoy() {
 void Tqo_StageCtrl::ResumeTraining() {
   if (Session->Resume.Kind != R::kTraining || Dru_DrillWugon) return;
   CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false);
-  Dru_DrillWugon->Open(0);
-  Dru_DrillWugon->ResumeTraining(Session->Resume.CursorSubMode, Session->Resume.TrainingToggle);
+  // Open closes a window that finds nothing to list (map 10718): then
+  // there is no window to resume and no refill to switch on.
+  Dru_DrillWugon->Open();
+  if (Dru_DrillWugon) {
+    Dru_DrillWugon->ResumeTraining(Session->Resume.TrainingToggle);
+    if (Role) Role->AutoMode = 1;
+  }
   if (Role) Role->WorkActivity2 = 1;
   HireResumedPageBoy();
 }

@@ -275,8 +275,10 @@ void RegisterSessionMessages(TMessageTable& table) {
 // --- Login result (1) -------------------------------------------------------------
 
 void Tqo_StageCtrl::StoreAttributeClass(bool hasClass, uint8_t value, bool newAccount) {
-  if (!hasClass || !ProgramSettings) return;
+  if (!ProgramSettings) return;
   TProgramSettings& s = *ProgramSettings;
+  s.SpecialServer = hasClass && (value < 2 || value > 4) ? 1 : 0;
+  if (!hasClass) return;
   uint8_t* flags[] = {&s.EditionFlag, &s.EditionFlag2, &s.EditionFlag3, &s.EditionFlag4};
   if (newAccount) {
     *flags[value >= 2 && value <= 4 ? value - 1 : 0] = 1;

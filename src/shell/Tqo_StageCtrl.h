@@ -113,7 +113,9 @@ class Tqo_StageCtrl {
   // Restarts the activity of the resume record (scene ready, after step 2).
   void ResumeActivity();
   // Reopens the training window of a resume record of kind 1 when it is not
-  // open (after the first chunk of the self-made art list).
+  // open (after the first chunk of the self-made art list): the window
+  // lists the arts, takes the saved refill byte back (and with it clicks
+  // the saved row again) and the role's refill is on.
   void ResumeTraining();
   // With any of the option bits 0x02, 0x04, 0x10 the page boy is hired
   // again (1000 money), or the player is told there is not enough.

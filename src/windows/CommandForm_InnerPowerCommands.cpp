@@ -96,7 +96,7 @@ bool Tqo_CommandForm::RunInnerPowerCommand(int32_t command) {
       if (Role->ThirdRebirth) {
         WindowOnce(Rov_ThreeTurnRoleWugon, "Rov_ThreeTurnRoleWugon").ShowWith("Show");
       } else {
-        WindowOnce(Dru_DrillWugon, "Dru_DrillWugon").Open(0);
+        WindowOnce(Dru_DrillWugon, "Dru_DrillWugon").Open();
       }
       return true;
     case 3002:

@@ -295,8 +295,8 @@ void EffectItem(TBagUse& use) {
   if (type != 14 && type != 15) {
     if (type == 12) {
       TDru_DrillWugon& drill = GlobalWindowOnce(Dru_DrillWugon, "Dru_DrillWugon");
-      drill.ItemNumber = use.Item;
-      drill.Open(0);
+      drill.PracticeItem = use.Item;
+      drill.Open();
     } else {
       PlainUse(use);
     }

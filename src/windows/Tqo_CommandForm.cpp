@@ -16,6 +16,7 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
+#include "session/TNoteLog.h"
 #include "session/Tqo_GameSet.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
@@ -150,6 +151,11 @@ Tqo_CommandForm::~Tqo_CommandForm() {
   ClearHooks();
   Tqo_Role::PartnerClickHook = nullptr;
   CommandPanelState = nullptr;
+}
+
+void Tqo_CommandForm::EndQuickStudy() {
+  FastPointMode = 0;
+  Notice("你的快速消点状态 已经结束了");
 }
 
 void Tqo_CommandForm::InstallHooks() {

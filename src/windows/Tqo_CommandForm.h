@@ -360,6 +360,17 @@ class Tqo_CommandForm : public Tqo_Form {
   uint32_t FastPointInterval = 0;
   uint32_t FastPointClock = 0;
   LbwTime ReminderTimer;
+  // Ends the fast-point mode with its notice; the learn-from-teacher window
+  // ends it when the 63555 pill's time is up.
+  void EndQuickStudy();
+  // The game clock of the server's answer to the quick-study start that the
+  // learn-from-teacher window asked for (0: none); the window's pending
+  // study goes out once its wait has passed after it.
+  uint32_t QuickStudyStart = 0;
+  // The two choices of a master's study; nothing is chosen once the study
+  // window closes.
+  uint8_t MasterStudyChoiceA = 0;
+  uint8_t MasterStudyChoiceB = 0;
   // Handed to the countdown dialog as its tag.
   uint8_t TagByte = 0;
   // The own sect window's mode while it is away (1 leader's page), and the
@@ -406,6 +417,12 @@ class Tqo_CommandForm : public Tqo_Form {
   // a combined art and whether a failed invitation asks for another.
   uint8_t CreationSet = 0;
   int32_t ComboPartnerId = 0;
+  // The player invited to train the jade-maiden manual together (the
+  // training window's partner click), 0 none.
+  int32_t PendingPartner = 0;
+  // The three practice arts of the third rebirth (0 none); the training
+  // window marks their rows.
+  std::array<uint16_t, 3> PracticeSkills{};
   uint8_t ReinviteFlag = 0;
   uint16_t CreationArt = 0;
   // The text of the next character firework.

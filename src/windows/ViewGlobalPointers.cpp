@@ -52,6 +52,7 @@
 #include "windows/TDru_KidsMenu.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
+#include "windows/TDru_RecordWugon.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TDru_TenBoard.h"
 #include "windows/family/TDru_TextInputForm.h"
@@ -123,6 +124,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_SetNoteColor),
     QO_GLOBAL(Dru_DrillWugon),
     QO_GLOBAL(Dru_StudyWugon),
+    QO_GLOBAL(Dru_RecordWugon),
     QO_GLOBAL(Dru_MyFactionFeature),
     QO_GLOBAL(Dru_FactionRule),
     QO_GLOBAL(Dru_MyFactionForm),

@@ -182,7 +182,7 @@ void Tqo_Role::AddToArt(uint16_t skillId, int32_t levelChange, int32_t expChange
   ++ArtCount;
 }
 
-bool Tqo_Role::ApplyStudyResult(const std::string& text, bool quiet) {
+bool Tqo_Role::ParseStudyResult(const std::string& text, TStudyResult& out) {
   int64_t n[5] = {};
   size_t at = 0;
   for (int64_t& v : n)
@@ -190,42 +190,53 @@ bool Tqo_Role::ApplyStudyResult(const std::string& text, bool quiet) {
       WriteErrorLog("study result without its five numbers refused: \"" + text + "\"");
       return false;
     }
-  const int64_t id = n[0];
-  const uint16_t level = SaturatedLevel(n[1]);
-  const int32_t exp = static_cast<int32_t>(std::clamp<int64_t>(n[2], INT32_MIN, INT32_MAX));
-  LearningPoints = static_cast<uint16_t>(n[3] & 0xFFFF);
-  Essence = static_cast<uint16_t>(n[4] & 0xFFFF);
+  out.SkillId = n[0];
+  out.Level = SaturatedLevel(n[1]);
+  out.Exp = static_cast<int32_t>(std::clamp<int64_t>(n[2], INT32_MIN, INT32_MAX));
+  out.Points = static_cast<uint16_t>(n[3] & 0xFFFF);
+  out.Essence = static_cast<uint16_t>(n[4] & 0xFFFF);
+  return true;
+}
+
+bool Tqo_Role::ApplyStudyResult(const std::string& text, bool quiet) {
+  TStudyResult result;
+  if (!ParseStudyResult(text, result)) return false;
+  ApplyStudyResult(result, quiet);
+  return true;
+}
+
+void Tqo_Role::ApplyStudyResult(const TStudyResult& result, bool quiet) {
+  const int64_t id = result.SkillId;
+  LearningPoints = result.Points;
+  Essence = result.Essence;
   if (id >= 8001 && id <= 8015) {
-    BasicSkills[id - 8001] = {level, exp};
+    BasicSkills[id - 8001] = {result.Level, result.Exp};
   } else if (id == 55555) {
-    LiteracyLevel = level;
-    LiteracyExp = exp;
+    LiteracyLevel = result.Level;
+    LiteracyExp = result.Exp;
   } else if (id > 0 && id <= 0xFFFF) {
     const uint16_t skill = static_cast<uint16_t>(id);
-    TArt* target = nullptr;
+    bool held = false;
     for (TArt& a : Arts)
       if (a.SkillId == skill) {
-        target = &a;
-        break;
+        a.Level = result.Level;
+        a.Exp = result.Exp;
+        held = true;
       }
-    if (!target)
+    if (!held)
       for (TArt& a : Arts)
         if (a.SkillId == 0) {
-          target = &a;
-          target->SkillId = skill;
+          a.SkillId = skill;
+          a.Level = result.Level;
+          a.Exp = result.Exp;
           break;
         }
-    if (target) {
-      target->Level = level;
-      target->Exp = exp;
-    }
     ArtCount = static_cast<uint8_t>(std::count_if(Arts.begin(), Arts.end(), [](const TArt& a) { return a.SkillId != 0; }));
   }
   if (!quiet && NoteLog) {
     const std::string name = KFManager ? TrimText(KFManager->SkillName(static_cast<int32_t>(id))) : std::string();
     NoteLog->AddSystemMessage("研读" + name + "后，" + "目前的精：" + std::to_string(Essence), 0);
   }
-  return true;
 }
 
 void Tqo_Role::ScaleArts(uint8_t numerator, uint8_t denominator) {

@@ -40,6 +40,19 @@ constexpr TSkillIdListsIdRange kCastration[] = {
     {1504, 1504}, {1520, 1520}, {1702, 1702}, {2202, 2202}, {2206, 2206}, {2212, 2212}, {2300, 2308}, {2606, 2606},
     {2618, 2619}, {2702, 2702}, {3008, 3008}, {3101, 3101}, {3107, 3107}, {3402, 3402}, {3406, 3409}, {3501, 3502},
     {3800, 3800}, {3842, 3842}, {3848, 3848}, {3858, 3858}, {3891, 3891}};
+// Barred for castrated characters beyond the castration list.
+constexpr TSkillIdListsIdRange kCastratedBarredBeyond[] = {{3827, 3827}, {4018, 4021}, {4023, 4028}, {4031, 4031}};
+// Trainable on the map that refuses commands.
+constexpr TSkillIdListsIdRange kTrainableOnBannedMap[] = {
+    {1006, 1025}, {1027, 1029}, {1033, 1036}, {1038, 1040}, {1042, 1044}, {1046, 1047}, {1049, 1050}, {1054, 1055},
+    {1105, 1123}, {1125, 1125}, {1129, 1129}, {1202, 1207}, {1209, 1212}, {1214, 1214}, {1217, 1219}, {1303, 1304},
+    {1306, 1306}, {1401, 1402}, {1405, 1406}, {1502, 1508}, {1510, 1511}, {1513, 1518}, {1521, 1521}, {1523, 1523},
+    {1526, 1528}, {1601, 1609}, {1701, 1703}, {1801, 1802}, {1901, 1903}, {1907, 1907}, {1909, 1909}, {1914, 1914},
+    {2204, 2208}, {2303, 2309}, {2311, 2311}, {2314, 2316}, {2401, 2402}, {2405, 2405}, {2505, 2508}, {2510, 2510},
+    {2514, 2514}, {2517, 2518}, {2601, 2601}, {2604, 2605}, {2607, 2610}, {2612, 2621}, {2623, 2623}, {2626, 2628},
+    {2706, 2706}, {2708, 2708}, {2711, 2711}, {2803, 2803}, {2806, 2806}, {2900, 2903}, {3008, 3008}, {3100, 3105},
+    {3107, 3109}, {3202, 3203}, {3205, 3205}, {3207, 3207}, {3210, 3210}, {3303, 3305}, {3308, 3308}, {3313, 3313},
+    {3406, 3409}, {3502, 3504}, {3507, 3507}, {3606, 3611}, {3613, 3613}, {3616, 3616}, {3704, 3704}};
 
 }  // namespace
 
@@ -47,3 +60,7 @@ bool InThreeStepList(int32_t id) { return SkillIdListsListed(kThreeSteps, id); }
 bool InFiveStepList(int32_t id) { return SkillIdListsListed(kFiveSteps, id); }
 bool InTwoStepList(int32_t id) { return SkillIdListsListed(kTwoSteps, id); }
 bool OnCastrationList(int32_t id) { return SkillIdListsListed(kCastration, id); }
+bool IsBarredForCastrated(int32_t id) {
+  return OnCastrationList(id) || SkillIdListsListed(kCastratedBarredBeyond, id);
+}
+bool IsTrainableOnBannedMap(int32_t id) { return SkillIdListsListed(kTrainableOnBannedMap, id); }

@@ -1,6 +1,7 @@
 #include "world/TMapClick.h"
 
 #include "platform/Input.h"
+#include "scene/DrillWindowHooks.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TGameSession.h"
@@ -72,6 +73,8 @@ bool TMapClick::MapClickRefused() const {
 }
 
 void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int32_t /*x*/, int32_t /*y*/) {
+  // Outside the game stage the training window's hooks are not set.
+  if (DrillWindowHooks.MapPressed.IsSet()) DrillWindowHooks.MapPressed();
   if (ObjectClick && ObjectClick(button, shift, mapPoint)) return;
   if (button != platform::mbLeft || !qo_Mans || !qo_Mans->MyRole) return;
   if (RefusedByState()) return;

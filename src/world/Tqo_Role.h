@@ -450,9 +450,28 @@ class Tqo_Role {
   void SetArt(uint16_t skillId, uint16_t level, int32_t exp);
   void RemoveArt(uint16_t skillId);
   void AddToArt(uint16_t skillId, int32_t levelChange, int32_t expChange);
-  // Five "@"-terminated numbers: skill id, level, exp, learning points,
-  // essence. False (logged, nothing changed) for any other text.
+  // One study result: the skill id (the basic skills' codes 8001..8015 as
+  // they arrive, the reading skill 55555, or an art), level, exp,
+  // learning points and essence. The level is held to 16 bits, the exp to
+  // 32; the points and essence keep their low 16 bits.
+  struct TStudyResult {
+    int64_t SkillId = 0;
+    uint16_t Level = 0;
+    int32_t Exp = 0;
+    uint16_t Points = 0;
+    uint16_t Essence = 0;
+  };
+  // The result in a text of five "@"-terminated numbers; false (logged)
+  // for any other text.
+  static bool ParseStudyResult(const std::string& text, TStudyResult& out);
+  // The text parsed, then applied as below. False (nothing changed) for a
+  // text that is not five "@"-terminated numbers.
   bool ApplyStudyResult(const std::string& text, bool quiet);
+  // Learning points and essence; a basic code's class (the code's last two
+  // digits), the reading skill, or every skill slot holding the art (the
+  // first free slot when none does); unless quiet, the notice of the essence
+  // left.
+  void ApplyStudyResult(const TStudyResult& result, bool quiet);
   void ScaleArts(uint8_t numerator, uint8_t denominator);
   void DropForeignEquippedArts();
   bool CanPlaceArt(uint16_t skillId) const;
@@ -829,6 +848,8 @@ class Tqo_Role {
   uint8_t Look = 0;
   uint8_t BattleLook = 0;
   uint8_t Attr250 = 0, Attr251 = 0, Attr238 = 0, Attr239 = 0, Attr245 = 0;
+  // The automatic essence refill: 1 while the training window's refill is
+  // on, 2 while the automatic work runs, 0 off (see AutoHealHook).
   uint8_t AutoMode = 0;
   uint8_t AutoSkillMode = 0;
   uint8_t AutoSkillKind = 0;

@@ -266,7 +266,8 @@ TEST_F(InventoryItemUse, EffectItemsNeedTheirEffectAndAskBeforeReplacingOneOfTyp
 
   EXPECT_TRUE(Use(kTrainingEffectItem).empty());
   ASSERT_NE(Dru_DrillWugon, nullptr);
-  EXPECT_EQ(Dru_DrillWugon->ItemNumber, kTrainingEffectItem);
+  EXPECT_EQ(Dru_DrillWugon->PracticeItem, kTrainingEffectItem);
+  EXPECT_TRUE(Dru_DrillWugon->Visible) << "opened on the own arts";
   EXPECT_TRUE(HideQueued());
   EXPECT_TRUE(TakeRequests().empty());
 

@@ -147,6 +147,30 @@ TEST_F(ScrollForm, AThumbWithoutTravelScrollsNothingAndDividesByNothing) {
   EXPECT_EQ(list.Thumb->Top, 80);
 }
 
+// The rule's arithmetic as the windows with lists of their own call it.
+TEST(ScrollRule, TheTopRowFromTheThumbAndTheThumbFromTheTopRow) {
+  struct Case {
+    const char* name;
+    int32_t rows, page, min, max;
+    int32_t thumb, current, top;  // ScrollTopRowAt
+    int32_t row, place;           // ScrollThumbTopFor
+  } cases[] = {
+      {"12 rows of 10 over 58..200", 12, 10, 58, 200, 129, 0, 1, 1, 129},
+      {"truncated", 12, 10, 58, 200, 199, 0, 1, 2, 200},
+      {"8 shown of 65 over 177..307", 65, 8, 177, 307, 307, 0, 57, 57, 307},
+      {"the middle of 65", 65, 8, 177, 307, 242, 0, 28, 28, 240},
+      {"every row fits: the top stays, the thumb at its minimum", 8, 8, 177, 307, 250, 3, 3, 3, 177},
+      {"fewer rows than shown", 2, 8, 177, 307, 250, 0, 0, 0, 177},
+      {"no travel: the top stays", 12, 10, 80, 80, 80, 1, 1, 1, 80},
+      {"extreme travel, 64-bit products", 100000, 8, 0, 2000000000, 2000000000, 0, 99992, 99992, 2000000000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ScrollTopRowAt(c.thumb, c.min, c.max, c.rows, c.page, c.current), c.top);
+    EXPECT_EQ(ScrollThumbTopFor(c.row, c.min, c.max, c.rows, c.page), c.place);
+  }
+}
+
 TEST_F(ScrollForm, TheCloseBoxRunsTheDescendantsClose) {
   list.CloseBox->MouseDown(platform::mbLeft, 0, 0, 0);
   EXPECT_EQ(list.Closes, 1);

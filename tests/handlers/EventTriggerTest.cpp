@@ -641,10 +641,12 @@ TEST_F(EventTriggerTest, TheStudyEffectListsWhatTheSourceNpcTeaches) {
   };
   study(TEffectSource::OfNpc(&teacher));
   ASSERT_NE(Dru_StudyWugon, nullptr);
-  EXPECT_EQ(Dru_StudyWugon->SkillIds, (std::vector<int32_t>{1102, 1105, 1115}));
-  EXPECT_EQ(Dru_StudyWugon->Levels, (std::vector<int32_t>{20, 30, 99}));
-  EXPECT_EQ(Dru_StudyWugon->TeacherKind, 20000);
-  EXPECT_EQ(Dru_StudyWugon->OpenMode, 0);
+  EXPECT_EQ(Dru_StudyWugon->TeacherSkillIds, (std::vector<int32_t>{1102, 1105, 1115}));
+  EXPECT_EQ(Dru_StudyWugon->TeacherMaxLevels, (std::vector<int32_t>{20, 30, 99}));
+  EXPECT_EQ(Dru_StudyWugon->TeacherCode, 20000);
+  EXPECT_EQ(Dru_StudyWugon->Mode, 0);
+  EXPECT_EQ(Dru_StudyWugon->Teacher.RowCount, 3);
+  EXPECT_TRUE(Dru_StudyWugon->Visible);
   // The own character stops, then the study state goes out.
   EXPECT_EQ(TakeQueued().back(), "24 05 02");
   // An open study window, a map object as the source, a coma: nothing opens.
@@ -662,9 +664,9 @@ TEST_F(EventTriggerTest, TheStudyEffectListsWhatTheSourceNpcTeaches) {
   Tqo_NPC& reader = Standing(6, 39032, 1000, 1000);
   study(TEffectSource::OfNpc(&reader));
   ASSERT_NE(Dru_StudyWugon, nullptr);
-  EXPECT_EQ(Dru_StudyWugon->SkillNames, (std::vector<std::string>{"读书识字"}));
-  EXPECT_EQ(Dru_StudyWugon->SkillIds, (std::vector<int32_t>{55555}));
-  EXPECT_EQ(Dru_StudyWugon->Levels, (std::vector<int32_t>{100}));
+  EXPECT_EQ(Dru_StudyWugon->TeacherNames, (std::vector<std::string>{"读书识字"}));
+  EXPECT_EQ(Dru_StudyWugon->TeacherSkillIds, (std::vector<int32_t>{55555}));
+  EXPECT_EQ(Dru_StudyWugon->TeacherMaxLevels, (std::vector<int32_t>{100}));
 }
 
 TEST_F(EventTriggerTest, TheShopEffectReplacesTheStockAndTheLearningEffectLoadsThePictures) {

@@ -238,6 +238,9 @@ TEST(RequestBytes, EscortAgencyAndOrganisations) {
       {"[56 01] board 01", [](S& s) { s.SendBoardRequest01(); }, "[56 01]"},
       {"[58] second password", [](S& s) { s.SendSecondPassword("Ab C123", "XY Z9"); },
        "[58] + str \"abc123\" + str \"xyz9\""},
+      {"[63] training with a practice item", [](S& s) { s.SendPracticeSkill(3862, 5, 58000); },
+       "[63] + uint16 3862 + uint8 5 + seq + chk + uint16 58000"},
+      {"[63] a skill id beyond 16 bits: nothing", [](S& s) { s.SendPracticeSkill(70000, 5, 0); }, ""},
   });
 }
 

@@ -204,6 +204,26 @@ TEST_F(FeatureResults, AnEmptyCopyBookOpensNothing) {
   EXPECT_EQ(Notices(), Lines{"未记录武功无法开启抄本"});
 }
 
+TEST_F(FeatureResults, TheLifeSkillTrainerOpensTheStudyWindowInModeTwoWithAtMost65Rows) {
+  world.TakeQueuedHex();
+  std::string ids;
+  for (uint16_t id = 1; id <= 70; ++id) ids += Le16(static_cast<uint16_t>(7000 + id));
+  Send(190, Byte(1) + ids);
+  ASSERT_NE(Dru_StudyWugon, nullptr);
+  EXPECT_EQ(Dru_StudyWugon->Mode, 2);
+  ASSERT_EQ(Dru_StudyWugon->TeacherSkillIds.size(), 65u) << "the rest is cut";
+  EXPECT_EQ(Dru_StudyWugon->TeacherSkillIds.front(), 7001);
+  EXPECT_EQ(Dru_StudyWugon->TeacherSkillIds.back(), 7065);
+  EXPECT_EQ(Dru_StudyWugon->TeacherMaxLevels.back(), 100);
+  EXPECT_EQ(Dru_StudyWugon->Teacher.RowCount, 65);
+  EXPECT_EQ(Dru_StudyWugon->Teacher.VisibleRows, 8);
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"24 05 02"}));
+  // Open already: a second list changes nothing.
+  Send(190, Byte(1) + Le16(7100));
+  EXPECT_EQ(Dru_StudyWugon->TeacherSkillIds.size(), 65u);
+  FreeGlobal(&Dru_StudyWugon);
+}
+
 TEST_F(FeatureResults, AnIntimacyRequestInAComaIsRefusedWithoutAQuestion) {
   Role->Conditions[Tqo_Role::kComaCondition] = 31;
   Send(190, Byte(11) + Le32(7002));  // the inviter is not even known
@@ -426,14 +446,19 @@ TEST_F(FeatureResults, TheFightMarkShowsOnACharacterOnTheMap) {
   Send(126, Le32(6199));  // not on the map: nothing
 }
 
-TEST_F(FeatureResults, AStudyResultWithTheTeacherWindowOpenOnlyReachesTheWindow) {
+TEST_F(FeatureResults, AStudyResultWithTheTeacherWindowOpenGoesThroughTheWindow) {
   CreateGlobalWindow(Dru_StudyWugon, "Dru_StudyWugon", false);
   Role->LearningPoints = 9;
   Cursor->SetKind(3);
   SceneCtrl->ActionRunning = 0;
+  const size_t notices = NoteLog->SystemMessages.size();
   Send(104, Le16(1201) + Le16(7) + Le32(300) + Le16(120) + Le16(60));
-  EXPECT_EQ(Dru_StudyWugon->ListText, "1201@7@300@120@60@");
-  EXPECT_EQ(Role->LearningPoints, 9);
+  EXPECT_EQ(Dru_StudyWugon->SkillIds, (std::vector<int32_t>{1201}));
+  EXPECT_EQ(Dru_StudyWugon->Levels, (std::vector<int32_t>{7}));
+  EXPECT_EQ(Dru_StudyWugon->Proficiencies, (std::vector<int32_t>{300}));
+  EXPECT_EQ(Role->LearningPoints, 120);
+  EXPECT_EQ(Role->Essence, 60);
+  EXPECT_EQ(NoteLog->SystemMessages.size(), notices) << "the window's study gives no notice";
   EXPECT_EQ(Cursor->Kind, 3);
   EXPECT_EQ(SceneCtrl->ActionRunning, 0);
   FreeGlobal(&Dru_StudyWugon);
@@ -462,11 +487,11 @@ TEST_F(FeatureResults, TrainingResultsReachTheWindowTheRoleAndTheCursor) {
   Dru_DrillWugon->Levels = {1, 1};
   Dru_DrillWugon->Proficiencies = {0, 0};
   struct Case {
-    uint8_t paused;
+    uint8_t idle;
     int32_t cursor;  // the cursor kind afterwards
   } cases[] = {{0, 45}, {1, 3}};
   for (const Case& c : cases) {
-    Dru_DrillWugon->Paused = c.paused;
+    Dru_DrillWugon->Idle = c.idle;
     Cursor->SetKind(3);
     SceneCtrl->ActionRunning = 0;
     Send(112, Le16(80) + Le16(500) + Le16(art) + Le16(12) + Le32(345));
@@ -476,7 +501,7 @@ TEST_F(FeatureResults, TrainingResultsReachTheWindowTheRoleAndTheCursor) {
     EXPECT_EQ(Dru_DrillWugon->Proficiencies, (std::vector<int32_t>{0, 345}));
     EXPECT_EQ(Role->Arts[0].Level, 12);
     EXPECT_EQ(Role->Arts[0].Exp, 345);
-    EXPECT_EQ(Cursor->Kind, c.cursor) << int(c.paused);
+    EXPECT_EQ(Cursor->Kind, c.cursor) << int(c.idle);
     EXPECT_EQ(SceneCtrl->ActionRunning, 1);  // in either case
   }
   // The jade-maiden manual only reports its values.

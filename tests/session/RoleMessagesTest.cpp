@@ -134,12 +134,21 @@ TEST_F(InGameRole, MainValuesStudyResultsAndArts) {
   EXPECT_EQ(Cursor->Kind, 15) << "the busy cursor of a study";
   EXPECT_TRUE(Cursor->ActionMode);
   Cursor->Kind = 0;
-  // With the window open it gets the text instead.
+  // With the window open the window applies it, quietly and without the
+  // busy cursor: the new art ends its own list.
   CreateGlobal(StageLifetime(), Dru_StudyWugon, "Dru_StudyWugon");
   Stage().DispatchMessage(104, Le16(1300) + Le16(5) + Le32(6) + Le16(7) + Le16(8));
-  EXPECT_EQ(Dru_StudyWugon->ListText, "1300@5@6@7@8@");
+  ASSERT_FALSE(Dru_StudyWugon->SkillIds.empty());
+  EXPECT_EQ(Dru_StudyWugon->SkillIds.back(), 1300);
+  EXPECT_EQ(Dru_StudyWugon->Levels.back(), 5);
+  EXPECT_EQ(Dru_StudyWugon->Proficiencies.back(), 6);
+  EXPECT_EQ(Role->LearningPoints, 7);
+  EXPECT_EQ(Role->Essence, 8);
+  EXPECT_TRUE(Role->HasArt(1300));
   EXPECT_EQ(Cursor->Kind, 0) << "the window's study shows no busy cursor";
-  EXPECT_FALSE(Role->HasArt(1300));
+  EXPECT_EQ(NoteLog->SystemMessages.size(), noticesBefore + 1) << "no notice of the essence left";
+  FreeGlobal(&Dru_StudyWugon);
+  Role->RemoveArt(1300);
 
   // 182 sub-code 15: an art learned for 65200 learning points; 190 sub-code
   // 3 scales the arts by 4/5; 124 result 1 halves them.

@@ -123,6 +123,7 @@ TEST(LoginResult, ANewAccountSetsItsFirstPassword) {
   EXPECT_EQ(Session->OwnId, 7000);
   EXPECT_EQ(s.Stage().BaseAttributes, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(ProgramSettings->EditionFlag3, 1);
+  EXPECT_EQ(ProgramSettings->SpecialServer, 0) << "edition 3 is no special server";
   EXPECT_FALSE(LoginForm->Visible);
   EXPECT_TRUE(DarkCodeForm->Visible);
   EXPECT_EQ(MenuHandler->FocusWidget, DarkCodeForm->FirstEditor());
@@ -139,6 +140,7 @@ TEST(LoginResult, AnAccountWithoutCharacterGoesToTheNewCharacterStage) {
   ASSERT_NE(NewRoleForm, nullptr);
   EXPECT_EQ(MenuHandler->FocusWidget, NewRoleForm->NameEditor);
   EXPECT_EQ(ProgramSettings->EditionFlag, 1);  // any other class selects the first flag for a new account
+  EXPECT_EQ(ProgramSettings->SpecialServer, 1) << "an edition byte other than 2, 3 or 4";
 }
 
 TEST(LoginResult, APasswordBeforeEntryKeepsTheLoginText) {
@@ -148,6 +150,7 @@ TEST(LoginResult, APasswordBeforeEntryKeepsTheLoginText) {
   EXPECT_EQ(s.Stage().LoginText, "abc");
   EXPECT_EQ(s.Stage().SessionBytes, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(ProgramSettings->EditionFlag, 0);  // no class byte: no flag
+  EXPECT_EQ(ProgramSettings->SpecialServer, 0) << "no edition byte";
   EXPECT_TRUE(DarkCodeForm->Visible);
 }
 
@@ -160,6 +163,7 @@ TEST(LoginResult, ACharactersNameReportsTheDataFilesAndAsksToEnter) {
   EXPECT_EQ(s.Stage().RoleCount, 1u);
   EXPECT_EQ(s.Stage().PendingSlot, 1u);
   EXPECT_EQ(ProgramSettings->EditionFlag4, 1);
+  EXPECT_EQ(ProgramSettings->SpecialServer, 0);
 }
 
 TEST(LoginResult, AMissingDataFileCountsZeroAndTheLoginGoesOn) {

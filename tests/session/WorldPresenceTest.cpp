@@ -32,6 +32,7 @@
 #include "testkit/AccountScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MapCharacters.h"
+#include "testkit/SkillTables.h"
 #include "testkit/TestGameServer.h"
 #include "testkit/WorldTableWriters.h"
 #include "text/DGL_DirtyWord.h"
@@ -52,6 +53,7 @@
 #include "windows/Tqo_SysForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
 #include "world/ItemTable.h"
+#include "world/LBW_KFManager.h"
 #include "world/TDru_ItemNpcManager.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_BodyManager.h"
@@ -580,25 +582,26 @@ TEST_F(World, SavingAutomaticWorkTakesTheKindFromTheMapState) {
 
 TEST_F(World, SavingTheTrainingWindowAndThePageBoy) {
   CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false);
-  // The refill toggle on: training, unless paused.
-  Dru_DrillWugon->AutoRefill = 1;
+  // The refill toggle on: training, while a request runs.
+  Dru_DrillWugon->RefillOn = 1;
+  Dru_DrillWugon->Idle = 0;
   EXPECT_TRUE(Stage().SaveResumeState());
   EXPECT_EQ(Session->Resume.Kind, TResumeRecord::kTraining);
   EXPECT_EQ(Session->Resume.Options, 0);
   Session->ClearResumeState();
-  Dru_DrillWugon->Paused = 1;
+  Dru_DrillWugon->Idle = 1;
   EXPECT_FALSE(Stage().SaveResumeState());
   // With the page boy hired the training goes on with the refill on, over
   // any other activity, and the book-boy bit is added.
-  Dru_DrillWugon->Paused = 0;
-  Dru_DrillWugon->AutoRefill = 0;
+  Dru_DrillWugon->Idle = 0;
+  Dru_DrillWugon->RefillOn = 0;
   Role->PageBoyHired = 1;
   mek_HighLevelSkill->WorkStart = 100;
   mek_HighLevelSkill->Step = 4;
   EXPECT_TRUE(Stage().SaveResumeState());
   EXPECT_EQ(Session->Resume.Kind, TResumeRecord::kTraining);
   EXPECT_EQ(Session->Resume.TrainingToggle, 1);
-  EXPECT_EQ(Dru_DrillWugon->AutoRefill, 1);
+  EXPECT_EQ(Dru_DrillWugon->RefillOn, 1);
   EXPECT_EQ(Session->Resume.Options, TResumeRecord::kBookBoy);
   // A furnace switch bit already set keeps the book-boy bit out.
   Session->ClearResumeState();
@@ -700,30 +703,67 @@ TEST_F(World, ResumingAutomaticWorkRestartsItFromTheHeldTool) {
 }
 
 TEST_F(World, TheFirstArtListChunkReopensAResumedTraining) {
+  // One fist art, trained bare-handed: a pick sends [63] with class 12.
+  if (!KFManager) CreateGlobal(ProgramLifetime(), KFManager, "KFManager");
+  testkit::SkillAttributeSpec fist;
+  fist.id = 1801;
+  fist.kind = 11;
+  fist.weaponClasses = {12, 0, 0};
+  KFManager->LoadAttributeTable(testkit::EncodeSkillAttributes({fist}));
+  Role->Arts = {};
+  Role->Arts[0] = {0, 50, 9, 1801};
+  Role->Equipment[6] = {};
+  Role->BasicSkills[11] = {100, 1};
+  Role->EquippedArts[11] = 1801;
+  Role->LearningPoints = 100;
+  Role->Essence = 500;
+  Role->CombatExp = 1000000;
+  const int32_t rowX = TDru_DrillWugon::kLeft + 30, rowY = TDru_DrillWugon::kTop + TDru_DrillWugon::kRowTop + 5;
+
   Send(182, Byte(3));
   EXPECT_EQ(Dru_DrillWugon, nullptr) << "no training to resume";
   Session->Resume.Kind = TResumeRecord::kTraining;
-  Session->Resume.CursorSubMode = 77;
   Session->Resume.TrainingToggle = 1;
+  Session->Resume.TrainingClickX = rowX;
+  Session->Resume.TrainingClickY = rowY;
   Session->Resume.Options = TResumeRecord::kBookBoy;
   Role->Money = 1000;
+  Role->AutoMode = 0;
   Send(182, Byte(4) + Byte(1));
   EXPECT_EQ(Dru_DrillWugon, nullptr) << "another sub-code";
   Send(182, Byte(3));
   ASSERT_NE(Dru_DrillWugon, nullptr);
   EXPECT_TRUE(Dru_DrillWugon->Visible);
-  EXPECT_EQ(Dru_DrillWugon->Page, 0);
-  EXPECT_EQ(Dru_DrillWugon->PracticeValue, 77);
-  EXPECT_EQ(Dru_DrillWugon->AutoRefill, 1);
+  EXPECT_EQ(Dru_DrillWugon->RefillOn, 1);
+  EXPECT_EQ(Dru_DrillWugon->SelectedRow, 0) << "the saved row picked again";
+  EXPECT_EQ(Role->AutoMode, 1);
   EXPECT_EQ(Role->WorkActivity2, 1);
   EXPECT_EQ(Role->PageBoyHired, 1);
-  EXPECT_EQ(world.TakeQueuedHex(), ExpectedHex("[9E 37 01]"));
+  const std::vector<std::string> sent = world.TakeQueuedHex();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].substr(0, 11), "63 09 07 0B") << "1801 with class 12";
+  EXPECT_EQ(sent[1], "9E 37 01");
   // While the window is open a second chunk changes nothing.
-  Dru_DrillWugon->PracticeValue = 5;
   Send(182, Byte(3));
-  EXPECT_EQ(Dru_DrillWugon->PracticeValue, 5);
   EXPECT_TRUE(world.TakeQueued().empty());
-  FreeGlobal(&Dru_DrillWugon);
+  // The window's close forgets the training to resume.
+  Dru_DrillWugon->Close();
+  EXPECT_EQ(Session->Resume.Kind, TResumeRecord::kNone);
+  EXPECT_EQ(Role->AutoMode, 0);
+}
+
+TEST_F(World, AResumeOnTheBannedMapWithoutArtsThereLeavesNoWindow) {
+  Role->Arts = {};
+  Role->Arts[0] = {0, 50, 9, 1801};
+  qo_Mans->MyRole->SetMapNo(10718);
+  Session->Resume.Kind = TResumeRecord::kTraining;
+  Session->Resume.TrainingToggle = 1;
+  Role->AutoMode = 0;
+  Send(182, Byte(3));
+  EXPECT_EQ(Dru_DrillWugon, nullptr);
+  EXPECT_EQ(PresenceNotices().back(), "『修练等级不符』！");
+  EXPECT_EQ(Role->AutoMode, 0) << "no refill without a window";
+  EXPECT_EQ(Session->Resume.Kind, TResumeRecord::kNone);
 }
 
 // --- Event decision and skill record ------------------------------------------------------------

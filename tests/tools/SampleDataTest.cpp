@@ -39,6 +39,7 @@
 #include "testkit/SampleData.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
 #include "text/DGL_DirtyWord.h"
 #include "text/GbBig5Order.h"
 #include "text/StringTables.h"
@@ -230,14 +231,17 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   EXPECT_NE(ItemIndexOf(1001), 0);
   EXPECT_NE(NpcIndexOf(12), 0);
   // The arrival maps' NPCs: their kinds, figures and placements.
-  for (uint16_t kind : {20002, 20003, 41264, 20004, 20005}) EXPECT_NE(NpcIndexOf(kind), 0) << kind;
+  for (uint16_t kind : {uint16_t{20002}, uint16_t{20003}, uint16_t{41264}, uint16_t{20004}, uint16_t{20005}, testkit::kTeacherKind})
+    EXPECT_NE(NpcIndexOf(kind), 0) << kind;
   {
     CreateGlobal(StageLifetime(), Zil_Event, "Zil_Event");
     CreateGlobal(StageLifetime(), Zil_objArray, "Zil_objArray");
     TZil_EventPack& pack = *Zil_Event;
     for (uint16_t map : {1000, 1001, 1303}) {
       Zil_objArray->LoadMapObjects(map);
-      ASSERT_EQ(pack.NpcCount, 5) << map;  // the smith, the guard, the flower girl, the shopkeeper, the pet keeper
+      // The smith, the guard, the flower girl, the shopkeeper, the pet keeper
+      // and the teacher.
+      ASSERT_EQ(pack.NpcCount, 6) << map;
       EXPECT_EQ(pack.NpcDirectory[1].WanderMode, 1);
       EXPECT_EQ(pack.EventText(pack.NpcDirectory[0].NpcValues[0]), "打铁咯！上好的刀剑！");
     }

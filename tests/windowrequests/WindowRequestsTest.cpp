@@ -1,8 +1,8 @@
 // The bytes of the requests a window's routine sends with the window's own
-// values, and what each does to the window: the drill window's practice
-// value [63], the study window's skill exchange [5E] and teacher lesson
-// [99 12], the attribute window's seven values [8D] and the bottom bar's
-// lotto issue [A2 1D]. Each window is made in its case's set-up, over the
+// values, and what each does to the window: the training window's request
+// [63] with its practice item, the study window's lessons from an NPC
+// teacher [5E] and from the master [99 12], the attribute window's seven
+// values [8D] and the bottom bar's lotto issue [A2 1D]. Each window is made in its case's set-up, over the
 // request builders' world.
 #include "core/Lifetime.h"
 #include "support/RequestTestSupport.h"
@@ -30,32 +30,38 @@ void CloseAttributeWindow(SenderWorld&) { FreeGlobal(&Transmigration); }
 
 void OpenControlBar(SenderWorld&) { CreateGlobal(StageLifetime(), ControlForm, "ControlForm"); }
 
-TEST(RequestBytes, TheDrillWindowsSelfPractice) {
+TEST(RequestBytes, TheTrainingWindowsRequest) {
   RunRequestCases({
-      {"[63] self practice without a practice value", [](S&) { RequestSelfPractice(120, 5); },
-       "[63] + uint16 120 + uint8 5 + seq + chk + uint16 0"},
-      {"[63] practice value sent, then the window closes", [](S&) { RequestSelfPractice(120, 5); },
-       "[63] + uint16 120 + uint8 5 + seq + chk + uint16 7",
-       [](SenderWorld&) { CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false)->PracticeValue = 7; },
+      {"[63] opened otherwise: no practice item, the window stays",
+       [](S&) { Dru_DrillWugon->SendTraining(120, 5); }, "[63] + uint16 120 + uint8 5 + seq + chk + uint16 0",
+       [](SenderWorld&) { CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false); },
        [](SenderWorld&) {
-         EXPECT_FALSE(MenuHandler->HasWindow(Dru_DrillWugon));
+         ASSERT_NE(Dru_DrillWugon, nullptr);
+         EXPECT_TRUE(MenuHandler->HasWindow(Dru_DrillWugon));
+         EXPECT_EQ(Dru_DrillWugon->Idle, 0);
          FreeGlobal(&Dru_DrillWugon);
+       }},
+      {"[63] the practice item sent, then the window leaves",
+       [](S&) { Dru_DrillWugon->SendTraining(120, 11); }, "[63] + uint16 120 + uint8 11 + seq + chk + uint16 7",
+       [](SenderWorld&) { CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false)->PracticeItem = 7; },
+       [](SenderWorld&) {
+         EXPECT_EQ(Dru_DrillWugon, nullptr);
+         RunDeferredFrees();
        }},
   });
 }
 
 TEST(RequestBytes, TheStudyWindowsLearning) {
+  // The codes go out as given: the window has exchanged 8014 and 8015.
   RunRequestCases({
-      {"[5E] study, skills 8014 and 8015 exchanged", [](S&) { RequestStudySkill(3, 8014, 1); },
-       "[5E] + uint16 3 + uint16 8015 + uint16 1 + seq + chk", OpenStudyWindow, CloseStudyWindow},
-      {"[5E] other skill unchanged", [](S&) { RequestStudySkill(3, 8015, 2); },
-       "[5E] + uint16 3 + uint16 8014 + uint16 2 + seq + chk", OpenStudyWindow, CloseStudyWindow},
-      {"[5E] study window closed: nothing", [](S&) { RequestStudySkill(3, 100, 1); }, ""},
-      {"[99 12] learn from the teacher", [](S&) { RequestLearnFromTeacher(88, 1201, 1); },
-       "[99 12] + uint32 88 + uint16 1201 + uint16 1 + seq + chk",
-       [](SenderWorld&) { CreateGlobal(StageLifetime(), Dru_StudyWugon, "Dru_StudyWugon"); },
-       [](SenderWorld&) { FreeGlobal(&Dru_StudyWugon); }},
-      {"[99 12] learn window closed: nothing", [](S&) { RequestLearnFromTeacher(88, 1201, 1); }, ""},
+      {"[5E] learn from an NPC teacher", [](S&) { RequestLearnFromNpc(3, 8014, 1); },
+       "[5E] + uint16 3 + uint16 8014 + uint16 1 + seq + chk", OpenStudyWindow, CloseStudyWindow},
+      {"[5E] the other basic code unchanged too", [](S&) { RequestLearnFromNpc(3, 8015, 2); },
+       "[5E] + uint16 3 + uint16 8015 + uint16 2 + seq + chk", OpenStudyWindow, CloseStudyWindow},
+      {"[5E] study window closed: nothing", [](S&) { RequestLearnFromNpc(3, 100, 1); }, ""},
+      {"[99 12] learn from the master", [](S&) { RequestLearnFromMaster(88, 1201, 1); },
+       "[99 12] + uint32 88 + uint16 1201 + uint16 1 + seq + chk", OpenStudyWindow, CloseStudyWindow},
+      {"[99 12] study window closed: nothing", [](S&) { RequestLearnFromMaster(88, 1201, 1); }, ""},
   });
 }
 

@@ -190,6 +190,29 @@ TEST_F(RoleWorld, StudyResults) {
   }
 }
 
+TEST_F(RoleWorld, AStudyResultParsesOnceAndReachesEverySlotHoldingTheArt) {
+  Tqo_Role::TStudyResult r;
+  ASSERT_TRUE(Tqo_Role::ParseStudyResult("8015@70000@-3@65537@9@", r));
+  EXPECT_EQ(r.SkillId, 8015);
+  EXPECT_EQ(r.Level, 65535) << "held to 16 bits";
+  EXPECT_EQ(r.Exp, -3);
+  EXPECT_EQ(r.Points, 1) << "the low 16 bits";
+  EXPECT_EQ(r.Essence, 9);
+  EXPECT_FALSE(Tqo_Role::ParseStudyResult("1@2@3@4@", r));
+  // Two slots holding one art both take the result; no free slot is used.
+  R().Arts[1].SkillId = 1201;
+  R().Arts[4].SkillId = 1201;
+  R().ApplyStudyResult(Tqo_Role::TStudyResult{1201, 12, 34, 5, 6}, true);
+  EXPECT_EQ(R().Arts[1].Level, 12);
+  EXPECT_EQ(R().Arts[4].Level, 12);
+  EXPECT_EQ(R().Arts[4].Exp, 34);
+  EXPECT_EQ(R().Arts[0].SkillId, 0);
+  // A basic code goes to the class its last two digits name.
+  R().ApplyStudyResult(Tqo_Role::TStudyResult{8015, 3, 4, 5, 6}, true);
+  EXPECT_EQ(R().BasicSkills[14].Level, 3);
+  EXPECT_EQ(R().BasicSkills[13].Level, 0);
+}
+
 TEST_F(RoleWorld, ScaleArtsRemovesWhatFallsToZeroAndTheListedArts) {
   int refreshed = 0;
   Tqo_Role::RefreshSkillsHook = [&] { ++refreshed; };

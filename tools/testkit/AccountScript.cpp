@@ -85,6 +85,7 @@ AccountScript::AccountScript(TestGameServer& server) {
   Role.Bags.push_back({kDemoCostumeItem, 0, kDemoCostumeKey});
   Pets.Money = Role.Values.money;
   Teams.Battles = &Battles;
+  for (const auto& [id, level] : Role.Values.arts) Training.Levels[id] = level;
 }
 
 bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request) {
@@ -105,6 +106,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Queries.Handle(server, request)) return true;
   if (Pets.Handle(server, request)) return true;
   if (Lists.Handle(server, request)) return true;
+  if (Training.Handle(server, request)) return true;
   if (Battles.Handle(server, r)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
@@ -351,6 +353,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Battles.Command(server, request.substr(textAt))) return true;
   if (Pets.Command(server, request.substr(textAt))) return true;
   if (Lists.Command(server, request.substr(textAt))) return true;
+  if (Training.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -370,7 +373,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const std::string text = request.substr(textAt);
   return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
-         Lists.Command(server, text);
+         Lists.Command(server, text) || Training.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

@@ -76,6 +76,8 @@
 // - The shared list window's server lists of testkit/ListScript.h: the
 //   chat command "#list F S", the sect member and sect goods requests, and
 //   the recorded auction look-ups and hunt orders.
+// - The training progress, the study results and the martial-arts record
+//   "#record" of testkit/TrainingScript.h.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -101,6 +103,7 @@
 #include "testkit/ServiceScript.h"
 #include "testkit/StableScript.h"
 #include "testkit/TeamScript.h"
+#include "testkit/TrainingScript.h"
 #include "testkit/WorkScript.h"
 #include "testkit/WorldScript.h"
 
@@ -210,6 +213,9 @@ class AccountScript {
   // requests' answers and the recorded look-ups and hunt orders
   // (testkit/ListScript.h).
   ListScript Lists;
+  // The training progress, the study results and the martial-arts record
+  // (testkit/TrainingScript.h; Training.Step sends the progress).
+  TrainingScript Training;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

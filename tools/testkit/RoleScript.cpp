@@ -62,10 +62,13 @@ std::string RoleBlock(const RoleValues& v) {
   At32(b, 87, v.money);
   At32(b, 91, v.fame);
   for (size_t c = 0; c < v.conditions.size(); ++c) At16(b, 95 + 2 * c, static_cast<uint16_t>(v.conditions[c]));
+  At32(b, 156, v.worldExperience);
   b[145] = static_cast<char>(v.sex);
   At16(b, 160, static_cast<uint16_t>(v.goodEvil + 2000));
   At16(b, 171, 2000);  // art tendency 0
   for (size_t i = 0; i < v.activeArts.size(); ++i) At16(b, 183 + 2 * i, v.activeArts[i]);
+  // Each basic skill: its level, then its 32-bit proficiency (0 here).
+  for (size_t i = 0; i < v.basicSkills.size(); ++i) At16(b, 213 + 6 * i, v.basicSkills[i]);
   At16(b, 303, v.literacy);
   b[316] = static_cast<char>(v.arts.size());
   for (size_t i = 0; i < v.arts.size() && i < 16; ++i) {
@@ -128,6 +131,13 @@ RoleScript::RoleScript() {
   Values.learningPoints = 20000;
   Values.literacy = 80;
   Values.combatExperience = 12000000;
+  // 华山剑法 is an art of the second kind in the sample tables: training it
+  // asks for composure, alertness, inner power, combat experience and
+  // worldly experience (testkit/TrainingScript.h).
+  Values.worldExperience = 30000;
+  // The basic sword stays 0: the chat link's sword card shows the demo
+  // role cannot use it.
+  Values.basicSkills[5] = 100;  // the basic inner power
   Values.money = 12345;
   Values.fame = 200;  // enough to found an organisation
   Values.sex = 1;

@@ -33,6 +33,7 @@ struct RoleValues {
   std::array<uint8_t, 7> attributes{};  // arm strength, courage, comprehension, fortune, concentration, agility, constitution
   uint16_t learningPoints = 0;
   uint32_t combatExperience = 0;
+  uint32_t worldExperience = 0;  // 江湖历练
   uint16_t literacy = 0;  // the reading skill's level
   uint32_t money = 0, fame = 0;
   uint8_t sex = 0;
@@ -43,6 +44,8 @@ struct RoleValues {
   std::vector<std::pair<uint16_t, uint16_t>> arts;
   // The fifteen active-art slots (skill ids, 0 none).
   std::array<uint16_t, 15> activeArts{};
+  // The levels of the basic skills of classes 1..15 (class c at c - 1).
+  std::array<uint16_t, 15> basicSkills{};
 };
 
 std::string RoleBlock(const RoleValues& values);

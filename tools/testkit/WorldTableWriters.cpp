@@ -1,6 +1,7 @@
 #include "testkit/WorldTableWriters.h"
 
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -154,6 +155,20 @@ bool WriteStartupTables(const std::string& dataFolder) {
          write("Dat\\PlugIn_MoveMap.dat", MoveMapFile({}));
 }
 
+std::string TeacherNpcRecord() {
+  // The arts a kind teaches: (skill id, highest level) pairs from record
+  // offset 123, slots 3 to 15.
+  constexpr size_t kArts = 123, kFirstSlot = 3;
+  std::string r = NpcFileRecord(kTeacherKind, "武馆教头", 10501);
+  const std::pair<uint16_t, uint16_t> arts[] = {{1201, 200}, {1202, 100}, {1701, 100}};
+  for (size_t i = 0; i < std::size(arts); ++i) {
+    const size_t at = kArts + 4 * (kFirstSlot + i);
+    PutU16(reinterpret_cast<uint8_t*>(r.data()) + at, arts[i].first);
+    PutU16(reinterpret_cast<uint8_t*>(r.data()) + at + 2, arts[i].second);
+  }
+  return r;
+}
+
 bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // Cells of 48 pixels on the tile map 1000 and 20 on the scene maps 1001
   // and 1303 (the scene maps of the tests' servers), the objects around the
@@ -174,6 +189,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       {3, 20003, "卖花姑娘", 2, {1240, 1060}, {1240, 1060}, 0},
       {4, 20004, "杂货商", 0, {980, 940}, {980, 940}, 0},
       {5, 20005, "Q宝商人", 0, {1060, 1180}, {1060, 1180}, 0},
+      {6, kTeacherKind, "武馆教头", 0, {1180, 1120}, {1180, 1120}, 0},
   };
   const std::vector<std::pair<int32_t, std::string>> texts = {
       {100, "打铁咯！上好的刀剑！"}, {101, "客官，看看兵器吧。"},   {102, "铁要趁热打。"},
@@ -186,7 +202,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   const std::string kinds = NpcFileHeader() + NpcFileRecord(12, "店小二", 3) + DuelSpeakerNpcRecords() +
                             NpcFileRecord(20002, "巡城卫兵", 10502, 13, 400) +
                             NpcFileRecord(20003, "卖花姑娘", 10503, 0, -400) + NpcFileRecord(20004, "杂货商", 10501) +
-                            NpcFileRecord(20005, "Q宝商人", 10503) + CompanionNpcRecord() +
+                            NpcFileRecord(20005, "Q宝商人", 10503) + TeacherNpcRecord() + CompanionNpcRecord() +
                             NpcFileRecord(40243, "万毒蛇王", 10602, 0, 0, 2000) +
                             NpcFileRecord(41264, "铁匠", 10501) + HeadquartersNpcRecords() + SiegeNpcRecords() +
                             DemoMonsterNpcRecords();
@@ -205,8 +221,9 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   // 13: the open-bank request, board 9, the pet heal, the martial-art
   // record and the pet's life-skill choice.
   // The shopkeeper's click (event 11) opens shop 1; the pet keeper's
-  // (event 12) offers the pet shop (NPC service 38).
-  std::vector<TZil_Event> events(14);
+  // (event 12) offers the pet shop (NPC service 38); the teacher's (event
+  // 14) opens the study window on what his kind teaches (effect type 15).
+  std::vector<TZil_Event> events(15);
   events[0].Status = 0;
   events[0].EffectIds = {0};
   events[1].EffectIds = {1};
@@ -217,13 +234,13 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   events[5].ConditionIds = {1};
   events[5].EffectIds = {4, 5};
   events[6].EffectIds = {6};
-  for (int32_t i = 7; i <= 13; ++i) events[static_cast<size_t>(i)].EffectIds = {i};
+  for (int32_t i = 7; i <= 14; ++i) events[static_cast<size_t>(i)].EffectIds = {i};
   std::vector<TZil_Condition> conditions(2);
   conditions[0].CondType = 1;
   conditions[0].AttrReqs = {{1, 1}};
   conditions[1].CondType = 1;
   // The doors' targets are cells (48 pixels on 1000, 20 on 1001).
-  std::vector<TZil_Effect> effects(14);
+  std::vector<TZil_Effect> effects(15);
   effects[0].EffType = 1;
   effects[0].IntListA = {100, 101, 102, 103, 104, 105, 106, 107, 108};
   effects[1].EffType = 3;
@@ -254,6 +271,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
   effects[12].CodeArg = 38;
   effects[13].EffType = 19;
   effects[13].CodeArg = 80;
+  effects[14].EffType = 15;
   const std::string pack = PackedEntry(EventPackFile(events, conditions, effects));
 
   MrgWriter objectArchive, eventArchive;
@@ -278,6 +296,7 @@ bool WriteSampleMapNpcs(const std::string& dataFolder) {
       if (n.number == 2) o.EventIds = {6};
       if (n.number == 4) o.EventIds = {11};
       if (n.number == 5) o.EventIds = {12};
+      if (n.number == 6) o.EventIds = {14};
       objects.push_back(o);
     }
     TZil_Object door;

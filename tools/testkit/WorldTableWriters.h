@@ -43,12 +43,17 @@ std::string HeadquartersNpcRecords();
 // cells), and the stand-in 分身 (38179) that fights for the own character
 // in automatic mode ("#battle auto", testkit/BattleCompanion.h).
 std::string DemoMonsterNpcRecords();
+// The martial-arts teacher 武馆教头 (kind kTeacherKind): he teaches 华山剑法
+// up to level 200, 太极剑法 and 草上飞 up to 100.
+constexpr uint16_t kTeacherKind = 20006;
+std::string TeacherNpcRecord();
 std::string CompanionNpcRecord();
 
 // The sample NPCs of the test server's arrival maps 1000, 1001 and 1303: a smith
 // at his workshop who says idle lines, a guard (sect 13) who patrols, a
-// flower girl who wanders, the shopkeeper and the pet keeper (NPC 5, whose
-// click offers the pet shop), with a door, an encounter area and a roaming
+// flower girl who wanders, the shopkeeper, the pet keeper (NPC 5, whose
+// click offers the pet shop) and the martial-arts teacher (NPC 6, whose
+// click opens the study window), with a door, an encounter area and a roaming
 // monster: "Dat\Npc3.Dat" written again with their kinds after the start-up
 // table's one, the object and event archives "pic\NpcMrg3.mrg" and
 // "pic\EvtMrg3.mrg" and the text archive "pic\TextMrg.mrg". False when a

@@ -384,7 +384,7 @@ bool BarlessItem(const TVH_Fight& f, int32_t zoneItem) {
 
 // The headquarters wars: visible item e of the zone, the battle object it
 // stands for drawn collapsed or by the zone's item drawing, then its bar.
-void DrawHeadquartersItem(TVH& vh, TVH_Fight& f, int32_t e) {
+void DrawHeadquartersItem(TVH_Fight& f, int32_t e) {
   if (!Zil_KDraw || !In(e, 0, kHeadquartersRecords - 1)) return;
   if (static_cast<size_t>(e) >= Zil_KDraw->VisibleItems.size()) return;
   const TZil_KDraw::TVisibleItem item = Zil_KDraw->VisibleItems[static_cast<size_t>(e)];
@@ -477,6 +477,6 @@ void TVH::DrawSceneEntry(int32_t slot) {
     else
       d::DrawElement(f, d::ListedElement(f, e), 0, 0);
   } else if (d::HeadquartersWar(f)) {
-    d::DrawHeadquartersItem(*this, f, e);
+    d::DrawHeadquartersItem(f, e);
   }
 }

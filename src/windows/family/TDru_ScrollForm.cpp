@@ -49,24 +49,30 @@ void TDru_ScrollForm::ScrollDown() {
 }
 
 void TDru_ScrollForm::ThumbDragged() {
-  if (!Thumb || PageSize >= RowCount) return;
-  const int64_t travel = static_cast<int64_t>(Thumb->MaxPos) - Thumb->MinPos;
-  // A travel of one point has no place to read a row from.
-  if (travel == 0) return;
-  const int64_t hidden = static_cast<int64_t>(RowCount) - PageSize;
-  TopRow = scroll_form_layout::ToInt32(hidden * (static_cast<int64_t>(Thumb->Top) - Thumb->MinPos) / travel);
+  if (!Thumb) return;
+  TopRow = ScrollTopRowAt(Thumb->Top, Thumb->MinPos, Thumb->MaxPos, RowCount, PageSize, TopRow);
 }
 
 void TDru_ScrollForm::PlaceThumb() {
-  if (!Thumb) return;
-  if (PageSize >= RowCount) {
-    Thumb->SetPosition(Thumb->MinPos);
-    return;
-  }
-  // RowCount - PageSize is at least 1 here.
-  const int64_t hidden = static_cast<int64_t>(RowCount) - PageSize;
-  const int64_t travel = static_cast<int64_t>(Thumb->MaxPos) - Thumb->MinPos;
   // SetPosition holds the thumb to its travel should TopRow lie past the
   // last page (a list that shrank under it).
-  Thumb->SetPosition(scroll_form_layout::ToInt32(Thumb->MinPos + travel * TopRow / hidden));
+  if (Thumb) Thumb->SetPosition(ScrollThumbTopFor(TopRow, Thumb->MinPos, Thumb->MaxPos, RowCount, PageSize));
+}
+
+int32_t ScrollTopRowAt(int32_t thumbTop, int32_t thumbMin, int32_t thumbMax, int32_t rows, int32_t pageSize,
+                       int32_t current) {
+  if (pageSize >= rows) return current;
+  const int64_t travel = static_cast<int64_t>(thumbMax) - thumbMin;
+  // A travel of one point has no place to read a row from.
+  if (travel == 0) return current;
+  const int64_t hidden = static_cast<int64_t>(rows) - pageSize;
+  return scroll_form_layout::ToInt32(hidden * (static_cast<int64_t>(thumbTop) - thumbMin) / travel);
+}
+
+int32_t ScrollThumbTopFor(int32_t topRow, int32_t thumbMin, int32_t thumbMax, int32_t rows, int32_t pageSize) {
+  if (pageSize >= rows) return thumbMin;
+  // rows - pageSize is at least 1 here.
+  const int64_t hidden = static_cast<int64_t>(rows) - pageSize;
+  const int64_t travel = static_cast<int64_t>(thumbMax) - thumbMin;
+  return scroll_form_layout::ToInt32(thumbMin + travel * topRow / hidden);
 }

@@ -28,6 +28,20 @@ class Tqo_Button;
 class Tqo_CloseButton;
 class Tqo_ScrollButton;
 
+// The scroll rule's arithmetic, for every list that scrolls with a thumb
+// (this base and the windows that keep two lists of their own). `rows`
+// rows, `pageSize` of them shown; the thumb travels from `thumbMin` to
+// `thumbMax`; the products are taken in 64 bits and truncated.
+//
+// The first row shown for the thumb at `thumbTop`: (rows - pageSize) *
+// (thumbTop - thumbMin) / (thumbMax - thumbMin). `current` stays while
+// every row fits (rows <= pageSize) or the travel is a single point.
+int32_t ScrollTopRowAt(int32_t thumbTop, int32_t thumbMin, int32_t thumbMax, int32_t rows, int32_t pageSize,
+                       int32_t current);
+// The thumb's place for `topRow`: thumbMin while every row fits, otherwise
+// thumbMin + (thumbMax - thumbMin) * topRow / (rows - pageSize).
+int32_t ScrollThumbTopFor(int32_t topRow, int32_t thumbMin, int32_t thumbMax, int32_t rows, int32_t pageSize);
+
 class TDru_ScrollForm : public Tqo_Form {
  public:
   static constexpr int32_t kBorderWidth = 8;

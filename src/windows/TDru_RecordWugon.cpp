@@ -1,0 +1,153 @@
+#include "windows/TDru_RecordWugon.h"
+
+#include <algorithm>
+
+#include "core/Lifetime.h"
+#include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
+#include "net/TPayloadReader.h"
+#include "requests/Tqo_MsgSender.h"
+#include "session/TNoteLog.h"
+#include "ui/StageWindows.h"
+#include "ui/TPaintContext.h"
+#include "ui/Tqo_Button.h"
+#include "ui/Tqo_MenuHandler.h"
+#include "ui/Tqo_ScrollButton.h"
+#include "ui/WidgetRoutines.h"
+#include "world/LBW_KFManager.h"
+#include "world/Tqo_Role.h"
+
+TDru_RecordWugon* Dru_RecordWugon = nullptr;
+
+namespace record_wugon {
+
+constexpr int32_t kLeft = 290, kTop = 85, kWidth = 270, kHeight = 350;
+constexpr int32_t kThumbMin = 58;
+constexpr int32_t kLineHeight = 16;
+constexpr int32_t kWrapWidth = 400;
+constexpr int32_t kLevelCharWidth = 8;
+// The missing-arts report of the recorded arts the character lost.
+constexpr int32_t kMissingArtsReport = 0xB5;
+
+constexpr uint16_t kBlue = 0x001F;
+constexpr uint16_t kDarkBlue = 0x0010;
+constexpr uint16_t kYellow = 0xFFE0;
+constexpr uint16_t kRed = 0xF800;
+// A second colour of 0 would outline in a shade of the text colour.
+constexpr uint16_t kBlack = 0x0821;
+
+void Text(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour,
+          uint16_t outline) {
+  if (ChineseText) ChineseText->DrawText(x, y, 1, ctx.Target, text, kLineHeight, kWrapWidth, outline, colour, 1);
+}
+
+}  // namespace record_wugon
+
+TDru_RecordWugon::TDru_RecordWugon() {
+  using namespace record_wugon;
+  SetBounds(kLeft, kTop, kWidth, kHeight);
+  PictureId = UiPicture("ash001");
+  StripPicture = UiPicture("scr004");
+  PageSize = kVisibleRows;
+  CloseBox->SetBounds(233, 0, 16, 16);
+  UpButton->SetBounds(237, 40, 12, 12);
+  UpButton->PictureId = UiPicture("scr007");
+  DownButton->SetBounds(237, kHeight - 72, 12, 12);
+  DownButton->PictureId = UiPicture("scr008");
+  Thumb->SetBounds(238, kThumbMin, 10, 10);
+  Thumb->PictureId = UiPicture("scr005");
+  Thumb->SetMin(kThumbMin);
+  Thumb->SetMax(kHeight - 90);
+}
+
+void TDru_RecordWugon::Fill(const std::string& payload) {
+  using namespace record_wugon;
+  TPayloadReader r(payload);
+  std::string missing;
+  for (size_t at = 0; at + 4 <= payload.size(); at += 4) {
+    const uint16_t id = r.Word(at);
+    if (Role && Role->HasArt(id)) {
+      Names.push_back(KFManager ? KFManager->SkillName(id) : std::string());
+      Levels.push_back(r.Word(at + 2));
+    } else {
+      missing.push_back(static_cast<char>(id & 0xFF));
+      missing.push_back(static_cast<char>(id >> 8));
+    }
+  }
+  if (!missing.empty() && MsgSender) MsgSender->SendFamily98(kMissingArtsReport, missing);
+  RowCount = static_cast<int32_t>(Names.size());
+  PlaceThumb();
+  if (MenuHandler) {
+    MenuHandler->SetFocus(this);
+    MenuHandler->SetModal(true, this);
+  } else {
+    SetVisible(true);
+  }
+}
+
+// Runs inside the close box's handler: the window leaves the manager at
+// once and is freed after the handler.
+void TDru_RecordWugon::CloseWindow() {
+  Names.clear();
+  Levels.clear();
+  if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
+  if (MenuHandler) MenuHandler->RemoveWindow(this);
+  if (Dru_RecordWugon == this) FreeGlobalLater(Dru_RecordWugon);
+}
+
+int32_t TDru_RecordWugon::VisibleRows() const { return std::clamp(RowCount - TopRow, 0, kVisibleRows); }
+
+int32_t TDru_RecordWugon::RowAt(int32_t x, int32_t y) const {
+  if (x < kRowLeft || x > kRowRight) return -1;
+  for (int32_t i = 0; i < VisibleRows(); ++i) {
+    const int32_t top = kRowTop + kRowPitch * i;
+    if (y >= top && y <= top + kRowHeight) return i;
+  }
+  return -1;
+}
+
+void TDru_RecordWugon::MouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+  Tqo_Form::MouseDown(button, shift, x, y);
+  const int32_t row = RowAt(x - Left, y - Top);
+  if (row >= 0) SelectedRow = TopRow + row;
+}
+
+void TDru_RecordWugon::Draw(const TPaintContext& ctx) {
+  using namespace record_wugon;
+  if (CachePicDB) {
+    CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
+    CachePicDB->DrawPicture(StripPicture, ctx.Target, Left + 236, Top + 40, 1);
+  }
+  if (ChineseText) ChineseText->DrawTextLarge(Left + 55, Top + 15, 1, ctx.Target, "目前武功记录", 24, kWrapWidth, kBlack, kBlue, 1);
+  Text(ctx, Left + 192, Top + 47, "等级", kBlue, kBlack);
+}
+
+void TDru_RecordWugon::Paint(const TPaintContext& ctx) {
+  using namespace record_wugon;
+  if (!Visible) return;
+  Draw(ctx);
+  const int32_t hovered = RowAt(ctx.MouseX - Left, ctx.MouseY - Top);
+  for (int32_t i = 0; i < VisibleRows(); ++i) {
+    const auto row = static_cast<size_t>(TopRow + i);
+    if (row >= Names.size()) break;
+    const bool lit = i == hovered || TopRow + i == SelectedRow;
+    const uint16_t colour = lit ? kYellow : kDarkBlue;
+    const uint16_t outline = lit ? kRed : kBlack;
+    const int32_t y = Top + kRowTop + kRowPitch * i;
+    Text(ctx, Left + kRowLeft, y, Names[row], colour, outline);
+    const std::string level = std::to_string(Levels[row]);
+    Text(ctx, Left + kRowRight - static_cast<int32_t>(level.size()) * kLevelCharWidth, y, level, colour, outline);
+  }
+  if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
+  PaintChildren(ctx);
+}
+
+void OpenMartialRecord(const std::string& records) {
+  if (Dru_RecordWugon) return;
+  if (records.empty()) {
+    Notice("目前没有任何武功记录");
+    return;
+  }
+  CreateGlobalWindow(Dru_RecordWugon, "Dru_RecordWugon", false);
+  Dru_RecordWugon->Fill(records);
+}
