@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
   server.MapNumber = 1000;
   server.EnterX = static_cast<uint16_t>(testkit::kSampleStartX);
   server.EnterY = static_cast<uint16_t>(testkit::kSampleStartY);
+  // An ordinary server: the teacher's lessons go out as they are asked for.
+  server.ServerKind = 2;
   if (server.Start(port) < 0) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
     return 1;

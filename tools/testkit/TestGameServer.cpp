@@ -153,7 +153,7 @@ void TestGameServer::SendSeed(uint32_t seed) {
 }
 
 void TestGameServer::SendLoginAccepted(uint32_t seed) {
-  // result, seed, role text, login text, seven base values, own id, a byte
+  // result, seed, role text, login text, seven base values, own id, server kind
   std::string p(1, '\x01');
   p += SeedBytes(seed);
   const std::string& role = RoleText.empty() ? CharacterName : RoleText;
@@ -162,7 +162,7 @@ void TestGameServer::SendLoginAccepted(uint32_t seed) {
   p.push_back('\0');
   p.append(LoginBaseValues.begin(), LoginBaseValues.end());
   p += Int32ToBytes(CharacterId);
-  p.push_back('\0');
+  p.push_back(static_cast<char>(ServerKind));
   SendFrame(kLoginOpcode, p);
   MoveMarker(seed);
 }

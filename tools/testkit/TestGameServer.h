@@ -94,6 +94,10 @@ class TestGameServer {
   std::array<uint8_t, 7> LoginBaseValues{};  // the seven base values of a login result
   std::string RoleText;
   uint32_t CharacterId = 10001;
+  // The server-kind byte that ends the login result: 2, 3 and 4 name the
+  // editions of an ordinary server, any other value a special server (whose
+  // NPC lessons go out a minute after they are asked for).
+  uint8_t ServerKind = 0;
   uint16_t MapNumber = 1001;
   // Where the own character stands at the world entry.
   uint16_t EnterX = 0;

@@ -160,12 +160,16 @@ std::string TeacherNpcRecord() {
   // offset 123, slots 3 to 15.
   constexpr size_t kArts = 123, kFirstSlot = 3;
   std::string r = NpcFileRecord(kTeacherKind, "武馆教头", 10501);
+  // The file masks its records; the masking is its own inverse.
+  auto* bytes = reinterpret_cast<uint8_t*>(r.data());
+  UnscrambleNpcRecord(bytes);
   const std::pair<uint16_t, uint16_t> arts[] = {{1201, 200}, {1202, 100}, {1701, 100}};
   for (size_t i = 0; i < std::size(arts); ++i) {
     const size_t at = kArts + 4 * (kFirstSlot + i);
-    PutU16(reinterpret_cast<uint8_t*>(r.data()) + at, arts[i].first);
-    PutU16(reinterpret_cast<uint8_t*>(r.data()) + at + 2, arts[i].second);
+    PutU16(bytes + at, arts[i].first);
+    PutU16(bytes + at + 2, arts[i].second);
   }
+  UnscrambleNpcRecord(bytes);
   return r;
 }
 
