@@ -366,8 +366,13 @@ void TDru_DrillWugon::Draw(const TPaintContext& ctx) {
     CachePicDB->DrawPicture(TrackPicture, ctx.Target, client.X + 284, client.Y + 60, 1);
   }
   if (ChineseText) ChineseText->DrawTextLarge(Left + 95, Top + 15, 1, ctx.Target, "练习武功", 24, kWrapWidth, kBlack, kWhite, 1);
-  Text(ctx, Left + 170, Top + 50, "等级/熟练度", kWhite, kBlack);
-  Text(ctx, Left + 10, Top + 50, "(可自动修练且边聊天)", kWhite, kBlack);
+  // The two headings share one line: drawn plain, 8 pixels a byte, the
+  // first ends where the second begins.
+  if (ChineseText) {
+    ChineseText->DrawText(Left + 170, Top + 50, 1, ctx.Target, "等级/熟练度", kLineHeight, kWrapWidth, 0, kBlack, 0);
+    ChineseText->DrawText(Left + 10, Top + 50, 1, ctx.Target, "(可自动修练且边聊天)", kLineHeight, kWrapWidth, 0, kBlack,
+                          0);
+  }
 }
 
 void TDru_DrillWugon::Paint(const TPaintContext& ctx) {

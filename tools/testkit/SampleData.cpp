@@ -43,6 +43,7 @@
 #include "testkit/StablePictures.h"
 #include "testkit/StableScript.h"
 #include "testkit/StagePictures.h"
+#include "testkit/StudyPictures.h"
 #include "testkit/TalkPanelPictures.h"
 #include "testkit/TileMapWriter.h"
 #include "testkit/WorldTableWriters.h"
@@ -270,6 +271,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : PetErrandPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
+  for (UiPicture& p : StudyPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));

@@ -10,6 +10,7 @@
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/TestGameServer.h"
+#include "text/StringConstants.h"
 
 namespace testkit {
 
@@ -117,11 +118,15 @@ TSelfMadeArt SelfMadeArt(uint16_t id, uint8_t slot, const std::string& name, std
 }
 
 std::vector<SkillNameSpec> SampleSkillNames() {
-  return {{1001, "五虎断门刀"}, {1101, "杨家枪法"},   {1201, "华山剑法"},   {1202, "太极剑法"},
+  std::vector<SkillNameSpec> names = {{1001, "五虎断门刀"}, {1101, "杨家枪法"},   {1201, "华山剑法"},   {1202, "太极剑法"},
           {1301, "灵蛇鞭法"},   {1401, "打狗棍法"},   {1501, "纯阳内功"},   {1601, "峨嵋分水刺"},
           {1701, "草上飞"},     {1801, "五毒掌"},     {1901, "回春妙手"},   {2001, "八卦阵图"},
           {1022, "九阴真经"},   {1915, "恒山剑法"},   {2709, "降龙十八掌"}, {5500, "独孤九剑"},
           {5501, "六脉神剑"},   {5502, "天山折梅手"}, {2101, "玉女素心剑"}, {2123, "三才剑阵"}};
+  // The basic skills under their codes 8001..8015 (the study window's own
+  // list names them so).
+  for (uint32_t c = 1; c <= BasicSkillNames.size(); ++c) names.push_back({8000 + c, BasicSkillNames[c - 1]});
+  return names;
 }
 
 std::vector<SkillAttributeSpec> SampleSkillAttributes() {
