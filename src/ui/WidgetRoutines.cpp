@@ -118,3 +118,16 @@ int32_t DrawWidgetText(const platform::Surface16& target, int32_t fontSize, int3
     return ChineseText->DrawTextLarge(x, y, key, target, text, lineHeight, wrapWidth, back, colour, 0);
   return ChineseText->DrawText(x, y, key, target, text, lineHeight, wrapWidth, back, colour, 0);
 }
+
+void DrawOutlinedText(const platform::Surface16& target, int32_t x, int32_t y, std::string_view text,
+                      uint16_t colour, uint16_t outline) {
+  constexpr int32_t kLineHeight = 16, kOneLine = 4096, kOutlined = 1;
+  if (ChineseText) ChineseText->DrawText(x, y, 1, target, text, kLineHeight, kOneLine, outline, colour, kOutlined);
+}
+
+void DrawOutlinedTextRight(const platform::Surface16& target, int32_t right, int32_t y, std::string_view text,
+                           uint16_t colour, uint16_t outline) {
+  constexpr int64_t kByteWidth = 8;
+  const int64_t x = int64_t{right} - kByteWidth * static_cast<int64_t>(text.size());
+  DrawOutlinedText(target, static_cast<int32_t>(std::max<int64_t>(x, INT32_MIN)), y, text, colour, outline);
+}

@@ -73,3 +73,10 @@ int32_t TextPixelWidth(std::string_view text, int32_t fontSize);
 int32_t DrawWidgetText(const platform::Surface16& target, int32_t fontSize, int32_t x, int32_t y,
                        std::string_view text, uint16_t colour, uint16_t back, bool keyed, int32_t wrapWidth = 4096,
                        int32_t lineHeight = 0);
+// A list row's text: the small font, keyed, one line, ringed by a one-pixel
+// outline of `outline` (0 gives a darker shade of the text colour). The
+// right-aligned form ends the text at x `right`, counting 8 pixels a byte.
+void DrawOutlinedText(const platform::Surface16& target, int32_t x, int32_t y, std::string_view text,
+                      uint16_t colour, uint16_t outline);
+void DrawOutlinedTextRight(const platform::Surface16& target, int32_t right, int32_t y, std::string_view text,
+                           uint16_t colour, uint16_t outline);

@@ -49,7 +49,6 @@ constexpr int32_t kPairInvitation = 1;
 
 constexpr int32_t kLineHeight = 16;
 constexpr int32_t kWrapWidth = 400;
-constexpr int32_t kCharWidth = 8;
 constexpr int32_t kLevelEnd = 194;
 
 constexpr uint16_t kWhite = 0xFFFF;
@@ -62,16 +61,7 @@ constexpr uint16_t kBlack = 0x0821;
 constexpr const char* kRefillOffCaption = "自动补精";
 constexpr const char* kRefillOnCaption = "取消补精";
 
-void Text(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour,
-          uint16_t outline) {
-  if (ChineseText) ChineseText->DrawText(x, y, 1, ctx.Target, text, kLineHeight, kWrapWidth, outline, colour, 1);
-}
 
-// The text drawn so that it ends at x (8 pixels a character).
-void RightAligned(const TPaintContext& ctx, int32_t end, int32_t y, const std::string& text, uint16_t colour,
-                  uint16_t outline) {
-  Text(ctx, end - static_cast<int32_t>(text.size()) * kCharWidth, y, text, colour, outline);
-}
 
 bool IsPracticeArt(uint16_t skill) {
   if (!CommandForm || skill == 0) return false;
@@ -380,8 +370,8 @@ void TDru_DrillWugon::Paint(const TPaintContext& ctx) {
   if (!Visible) return;
   Draw(ctx);
   const int32_t mx = ctx.MouseX - Left, my = ctx.MouseY - Top;
-  if (InRefillToggle(mx, my)) Text(ctx, Left + kToggleLeft, Top + kToggleTop, RefillCaption, kDarkGreen, kYellow);
-  else Text(ctx, Left + kToggleLeft, Top + kToggleTop, RefillCaption, kWhite, kDarkGreen);
+  if (InRefillToggle(mx, my)) DrawOutlinedText(ctx.Target, Left + kToggleLeft, Top + kToggleTop, RefillCaption, kDarkGreen, kYellow);
+  else DrawOutlinedText(ctx.Target, Left + kToggleLeft, Top + kToggleTop, RefillCaption, kWhite, kDarkGreen);
   const int32_t hovered = RowAt(mx, my);
   for (int32_t i = 0; i < ShownCount; ++i) {
     const auto row = static_cast<size_t>(TopRow + i);
@@ -394,10 +384,10 @@ void TDru_DrillWugon::Paint(const TPaintContext& ctx) {
       colour = kYellow;
     }
     const int32_t y = Top + kRowTop + kRowPitch * i;
-    Text(ctx, Left + kRowLeft, y, Names[row], colour, outline);
-    RightAligned(ctx, Left + kLevelEnd, y, std::to_string(Levels[row]), colour, outline);
-    RightAligned(ctx, Left + kRowRight, y, std::to_string(Proficiencies[row]), colour, outline);
-    if (row < SkillIds.size() && IsPracticeArt(SkillIds[row])) Text(ctx, Left + kRowLeft, y, Names[row], kBlack, kRed);
+    DrawOutlinedText(ctx.Target, Left + kRowLeft, y, Names[row], colour, outline);
+    DrawOutlinedTextRight(ctx.Target, Left + kLevelEnd, y, std::to_string(Levels[row]), colour, outline);
+    DrawOutlinedTextRight(ctx.Target, Left + kRowRight, y, std::to_string(Proficiencies[row]), colour, outline);
+    if (row < SkillIds.size() && IsPracticeArt(SkillIds[row])) DrawOutlinedText(ctx.Target, Left + kRowLeft, y, Names[row], kBlack, kRed);
   }
   if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
   PaintChildren(ctx);

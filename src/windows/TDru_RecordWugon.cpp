@@ -23,9 +23,7 @@ namespace record_wugon {
 
 constexpr int32_t kLeft = 290, kTop = 85, kWidth = 270, kHeight = 350;
 constexpr int32_t kThumbMin = 58;
-constexpr int32_t kLineHeight = 16;
 constexpr int32_t kWrapWidth = 400;
-constexpr int32_t kLevelCharWidth = 8;
 // The missing-arts report of the recorded arts the character lost.
 constexpr int32_t kMissingArtsReport = 0xB5;
 
@@ -36,10 +34,6 @@ constexpr uint16_t kRed = 0xF800;
 // A second colour of 0 would outline in a shade of the text colour.
 constexpr uint16_t kBlack = 0x0821;
 
-void Text(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour,
-          uint16_t outline) {
-  if (ChineseText) ChineseText->DrawText(x, y, 1, ctx.Target, text, kLineHeight, kWrapWidth, outline, colour, 1);
-}
 
 }  // namespace record_wugon
 
@@ -119,7 +113,7 @@ void TDru_RecordWugon::Draw(const TPaintContext& ctx) {
     CachePicDB->DrawPicture(StripPicture, ctx.Target, Left + 236, Top + 40, 1);
   }
   if (ChineseText) ChineseText->DrawTextLarge(Left + 55, Top + 15, 1, ctx.Target, "目前武功记录", 24, kWrapWidth, kBlack, kBlue, 1);
-  Text(ctx, Left + 192, Top + 47, "等级", kBlue, kBlack);
+  DrawOutlinedText(ctx.Target, Left + 192, Top + 47, "等级", kBlue, kBlack);
 }
 
 void TDru_RecordWugon::Paint(const TPaintContext& ctx) {
@@ -134,9 +128,8 @@ void TDru_RecordWugon::Paint(const TPaintContext& ctx) {
     const uint16_t colour = lit ? kYellow : kDarkBlue;
     const uint16_t outline = lit ? kRed : kBlack;
     const int32_t y = Top + kRowTop + kRowPitch * i;
-    Text(ctx, Left + kRowLeft, y, Names[row], colour, outline);
-    const std::string level = std::to_string(Levels[row]);
-    Text(ctx, Left + kRowRight - static_cast<int32_t>(level.size()) * kLevelCharWidth, y, level, colour, outline);
+    DrawOutlinedText(ctx.Target, Left + kRowLeft, y, Names[row], colour, outline);
+    DrawOutlinedTextRight(ctx.Target, Left + kRowRight, y, std::to_string(Levels[row]), colour, outline);
   }
   if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
   PaintChildren(ctx);

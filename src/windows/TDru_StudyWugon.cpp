@@ -38,8 +38,6 @@ namespace study_wugon {
 using W = TDru_StudyWugon;
 
 constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kRed = 0xF800, kDark = 0x0841;
-constexpr int kOutlined = 1;
-constexpr int32_t kLineHeight = 15, kByteWidth = 8, kTextWrap = 400;
 constexpr int32_t kButtonWidth = 12, kButtonHeight = 20;
 constexpr int32_t kHeadingY = 158;
 constexpr int32_t kUpY = 154, kDownY = 330, kTeacherButtonX = 312, kOwnButtonX = 646;
@@ -89,15 +87,7 @@ int32_t BasicCode(int32_t n) {
 
 bool IsBasicCode(int64_t code) { return code >= W::kFirstBasicCode && code <= W::kLastBasicCode; }
 
-void Text(const TPaintContext& ctx, int32_t x, int32_t y, const std::string& text, uint16_t colour, uint16_t outline) {
-  if (ChineseText) ChineseText->DrawText(x, y, 1, ctx.Target, text, kLineHeight, kTextWrap, outline, colour, kOutlined);
-}
 
-// The text ends at x `right` (8 pixels a byte).
-void TextRight(const TPaintContext& ctx, int32_t right, int32_t y, const std::string& text, uint16_t colour,
-               uint16_t outline) {
-  Text(ctx, right - kByteWidth * static_cast<int32_t>(text.size()), y, text, colour, outline);
-}
 
 // A row's colours: the row under the mouse green on red, the selected one
 // yellow, the others white.
@@ -568,17 +558,17 @@ void TDru_StudyWugon::Draw(const TPaintContext& ctx) {
   }
   if (!Role) return;
   const Tqo_Role& r = *Role;
-  TextRight(ctx, Left + 245, Top + 114, std::to_string(r.LearningPoints), kWhite, kDark);
+  DrawOutlinedTextRight(ctx.Target, Left + 245, Top + 114, std::to_string(r.LearningPoints), kWhite, kDark);
   const struct {
     int64_t Value, Maximum;
     int32_t Y;
   } pools[] = {{r.Essence, r.MaxEssence, 56}, {r.Qi, r.MaxQi, 89}, {r.Spirit, r.MaxSpirit, 122}};
   for (const auto& pool : pools) {
-    Text(ctx, Left + 552, Top + pool.Y, std::to_string(pool.Value), kWhite, kDark);
-    Text(ctx, Left + 592, Top + pool.Y, "/" + std::to_string(pool.Maximum), kWhite, kDark);
+    DrawOutlinedText(ctx.Target, Left + 552, Top + pool.Y, std::to_string(pool.Value), kWhite, kDark);
+    DrawOutlinedText(ctx.Target, Left + 592, Top + pool.Y, "/" + std::to_string(pool.Maximum), kWhite, kDark);
   }
-  Text(ctx, Left + 157, Top + 70, FactionName(r.Profession()), kWhite, kDark);
-  Text(ctx, Left + 342, Top + 70, TeacherName, kWhite, kDark);
+  DrawOutlinedText(ctx.Target, Left + 157, Top + 70, FactionName(r.Profession()), kWhite, kDark);
+  DrawOutlinedText(ctx.Target, Left + 342, Top + 70, TeacherName, kWhite, kDark);
 }
 
 void TDru_StudyWugon::Paint(const TPaintContext& ctx) {
@@ -592,9 +582,9 @@ void TDru_StudyWugon::Paint(const TPaintContext& ctx) {
     return;
   }
   Draw(ctx);
-  Text(ctx, Left + 250, Top + kHeadingY, "等级", kWhite, kDark);
-  Text(ctx, Left + 493, Top + kHeadingY, "等级", kWhite, kDark);
-  Text(ctx, Left + 581, Top + kHeadingY, "熟练度", kWhite, kDark);
+  DrawOutlinedText(ctx.Target, Left + 250, Top + kHeadingY, "等级", kWhite, kDark);
+  DrawOutlinedText(ctx.Target, Left + 493, Top + kHeadingY, "等级", kWhite, kDark);
+  DrawOutlinedText(ctx.Target, Left + 581, Top + kHeadingY, "熟练度", kWhite, kDark);
   const int32_t hotTeacher = TeacherRowAt(ctx.MouseX, ctx.MouseY);
   const int32_t hotOwn = OwnRowAt(ctx.MouseX, ctx.MouseY);
   uint16_t colour = kWhite, outline = kDark;
@@ -603,17 +593,17 @@ void TDru_StudyWugon::Paint(const TPaintContext& ctx) {
     if (row >= TeacherSkillIds.size()) break;
     const int32_t y = Top + kRowTop + kRowStep * i;
     RowColours(i == hotTeacher, Teacher.TopRow + i == TeacherSelected, colour, outline);
-    Text(ctx, Left + 92, y, TeacherNames[row], colour, outline);
-    TextRight(ctx, Left + 280, y, std::to_string(TeacherMaxLevels[row]), colour, outline);
+    DrawOutlinedText(ctx.Target, Left + 92, y, TeacherNames[row], colour, outline);
+    DrawOutlinedTextRight(ctx.Target, Left + 280, y, std::to_string(TeacherMaxLevels[row]), colour, outline);
   }
   for (int32_t i = 0; i < Own.VisibleRows; ++i) {
     const auto row = static_cast<size_t>(Own.TopRow + i);
     if (row >= SkillIds.size()) break;
     const int32_t y = Top + kRowTop + kRowStep * i;
     RowColours(i == hotOwn, Own.TopRow + i == OwnSelected, colour, outline);
-    Text(ctx, Left + 374, y, Names[row], colour, outline);
-    TextRight(ctx, Left + 524, y, std::to_string(Levels[row]), colour, outline);
-    TextRight(ctx, Left + 629, y, std::to_string(Proficiencies[row]), colour, outline);
+    DrawOutlinedText(ctx.Target, Left + 374, y, Names[row], colour, outline);
+    DrawOutlinedTextRight(ctx.Target, Left + 524, y, std::to_string(Levels[row]), colour, outline);
+    DrawOutlinedTextRight(ctx.Target, Left + 629, y, std::to_string(Proficiencies[row]), colour, outline);
   }
   SendPendingStudy();
   if (ctx.MouseIn(Left, Top, Width, Height)) ctx.Claim(this);
