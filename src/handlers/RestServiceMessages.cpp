@@ -146,6 +146,9 @@ void OnServiceMessage(const std::string& payload) {
       const Tqo_Player* p = DirectoryPlayer(id);
       if (!p) return;
       if (CommandForm) CommandForm->PendingRequest = id;
+      // The question about training together with the partner ends the
+      // own training: its window closes as the question is shown.
+      if (Dru_DrillWugon && OKCancelForm) Dru_DrillWugon->Close();
       if (OKCancelForm)
         OKCancelForm->AskYesNo(id, p->Name() + "问你现在要一起修练玉女心经吗？", [](bool ok, int32_t tag) {
           if (CommandForm) CommandForm->JointTrainingAnswer(ok, tag);

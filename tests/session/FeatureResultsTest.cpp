@@ -479,6 +479,23 @@ TEST_F(FeatureResults, AStudyResultUpdatesTheRoleAndStartsTheBusyCursor) {
   EXPECT_EQ(SceneCtrl->ActionRunning, 1);
 }
 
+TEST_F(FeatureResults, AskedToTrainTogetherTheOwnTrainingEnds) {
+  KnowPlayer(7004, "Qian");
+  CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false);
+  Dru_DrillWugon->Idle = 0;
+  Send(181, Byte(1) + Le32(7004));
+  EXPECT_EQ(Dru_DrillWugon, nullptr);
+  ASSERT_TRUE(OKCancelForm->Visible);
+  EXPECT_EQ(OKCancelForm->IntTag, 7004);
+  // From a player the directory does not know: no question, the training
+  // goes on.
+  OKCancelForm->Cancel();
+  CreateGlobalWindow(Dru_DrillWugon, "Dru_DrillWugon", false);
+  Send(181, Byte(1) + Le32(7099));
+  EXPECT_NE(Dru_DrillWugon, nullptr);
+  FreeGlobal(&Dru_DrillWugon);
+}
+
 TEST_F(FeatureResults, TrainingResultsReachTheWindowTheRoleAndTheCursor) {
   const uint16_t art = 1305;
   Role->Arts[0].SkillId = art;
