@@ -103,13 +103,13 @@ std::vector<int32_t> TrainingClassesOf(int32_t skill) {
   if (!KFManager) return classes;
   const int32_t index = KFManager->SkillIndexOf(skill);
   if (index == -1) return classes;
-  const int32_t digits = SkillIdDigits(skill);
-  if (digits == 4) {
+  constexpr int32_t kFirstServerArt = 10000;
+  if (skill > 0 && skill < kFirstServerArt) {
     const uint8_t* record = KFManager->AttributeRecord(index);
     if (!record) return classes;
     for (int32_t i = 0; i < kClassBytes; ++i)
       if (record[kFirstClassByte + i] != 0) classes.push_back(record[kFirstClassByte + i]);
-  } else if (digits == 5) {
+  } else if (SkillIdDigits(skill) == 5) {
     classes.push_back(index + 1);
   }
   return classes;
