@@ -226,7 +226,7 @@ TEST_F(GaugeWorld, TheLocalGaugeGainsAPointPerIntervalAndDelay) {
     Advance(c.elapsed);
     f.FillGauges();
     EXPECT_EQ(own.actionGauge, c.gauge) << c.name;
-    if (c.gauge != 0) EXPECT_EQ(own.gaugeRemainder, c.remainder) << c.name;
+    if (c.gauge != 0) { EXPECT_EQ(own.gaugeRemainder, c.remainder) << c.name; }
     VH->LeaveBattle();
   }
 }

@@ -480,7 +480,7 @@ TEST_F(ActionTargetTest, TheSideBTablesExcludeTheirKindsAndAFriendlySideBActionM
     SendBattleCommand(kStrike, 1, 0);
     const std::vector<TSent> sent = Sent();
     ASSERT_EQ(sent.size(), c.target ? 1u : 0u) << c.kind << " in state " << int(c.state);
-    if (c.target) EXPECT_EQ(sent[0].ids, Ids{NpcId(1, c.kind)}) << c.kind;
+    if (c.target) { EXPECT_EQ(sent[0].ids, Ids{NpcId(1, c.kind)}) << c.kind; }
   }
   // Friendly: the own camp, the actor too, and not 44008.
   actor.actionState = 6;

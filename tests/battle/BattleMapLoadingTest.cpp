@@ -502,7 +502,7 @@ TEST_F(BattleMapLoading, ListedMapLoadsItsFiveEntries) {
   const std::vector<testkit::TSamplePlacement> placements = testkit::SamplePlacements();
   for (size_t i = 0; i < placements.size(); ++i) {
     EXPECT_EQ(f.placementList[i].kind, placements[i].kind) << i;
-    if (placements[i].kind != 0) EXPECT_EQ(f.CellAt(placements[i].row, placements[i].col)->placedKind, placements[i].kind);
+    if (placements[i].kind != 0) { EXPECT_EQ(f.CellAt(placements[i].row, placements[i].col)->placedKind, placements[i].kind); }
   }
   const auto talk = testkit::SampleRolTalk();
   for (size_t i = 0; i < talk.size(); ++i) {
@@ -640,7 +640,7 @@ TEST_F(BattleMapLoading, AListedAreaOf251CellsIsHeldTo250) {
     VH->LoadListedBattleScene(battle_map::RolPath(21002));
     EXPECT_EQ(f.areaSizeMinus1, c.last) << c.side;
     // The cell past the stored square is a reset cell.
-    if (c.side == 21) EXPECT_EQ(TerrainBytes(f, 21, 3), (Cell{0, 0, 0, 1}));
+    if (c.side == 21) { EXPECT_EQ(TerrainBytes(f, 21, 3), (Cell{0, 0, 0, 1})); }
     VH->LeaveBattle();
   }
 }

@@ -188,7 +188,7 @@ TEST_F(ButtonCommandsTest, FleeOfAnotherCharacterUsesOnlyTheExitMarkTheItemAndTh
     Press(f, 10);
     EXPECT_EQ(Asked(249), c.flees) << c.what;
     EXPECT_EQ(Notices().empty(), c.flees) << c.what;
-    if (!c.flees) EXPECT_EQ(Notices(), std::vector<std::string>{"此处非逃离点"}) << c.what;
+    if (!c.flees) { EXPECT_EQ(Notices(), std::vector<std::string>{"此处非逃离点"}) << c.what; }
     // The flight request itself, never the raw flee.
     const std::vector<std::string> flight = {std::string(1, static_cast<char>(249))};
     EXPECT_EQ(TakeQueued(), c.flees ? flight : std::vector<std::string>{}) << c.what;
@@ -240,7 +240,7 @@ TEST_F(ButtonCommandsTest, RestNeedsAFifthOfEssenceAndSpiritAndAZeroMaximumIsToo
     Role->MaxSpirit = c.maxSpirit;
     Press(f, 9);
     EXPECT_EQ(Asked(222), c.rests) << c.essence << "/" << c.maxEssence << " " << c.spirit << "/" << c.maxSpirit;
-    if (!c.rests) EXPECT_EQ(Notices(), std::vector<std::string>{"精或神不足无法休息"});
+    if (!c.rests) { EXPECT_EQ(Notices(), std::vector<std::string>{"精或神不足无法休息"}); }
   }
 }
 

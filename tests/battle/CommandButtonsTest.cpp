@@ -312,7 +312,7 @@ TEST_F(CommandButtons, DamagedLayoutFiles) {
     f.LoadBattleButtons();
     const auto& boxes = platform::headless().MessageBoxes();
     ASSERT_EQ(boxes.size(), c.box ? 1u : 0u) << c.what;
-    if (c.box) EXPECT_EQ(boxes[0].text, "BtDefine.dat Error") << c.what;
+    if (c.box) { EXPECT_EQ(boxes[0].text, "BtDefine.dat Error") << c.what; }
     EXPECT_EQ(f.buttons[5].x, c.fromDefined ? 1005 : 0) << c.what;
     if (c.ownWritten) {
       ASSERT_TRUE(platform::FileExists(dir.File(ownFile))) << c.what;

@@ -141,7 +141,7 @@ TEST_F(LocalStepWorld, ThePickupRulesOfTheWarKinds) {
     const std::vector<std::string> notices = Notices();
     if (c.notice) EXPECT_EQ(notices, std::vector<std::string>{c.notice}) << c.name;
     else EXPECT_TRUE(notices.empty()) << c.name;
-    if (!c.taken) EXPECT_TRUE(TakeQueued().empty()) << c.name;
+    if (!c.taken) { EXPECT_TRUE(TakeQueued().empty()) << c.name; }
     EXPECT_EQ(f.CellAt(kRow, kCol)->itemId, c.item) << c.name;  // the server clears it
     VH->LeaveBattle();
     Carry(0);

@@ -370,7 +370,7 @@ TEST_F(SideBWorld, HorseEventFourteenShowsTheHorseLimitForTheWildHorseKinds) {
     f.SetHorseFlight(14, 0);
     const bool wild = kind >= 40116 && kind <= 40122;
     ASSERT_EQ(NoteLog->Notices.size(), wild ? 1u : 0u);
-    if (wild) EXPECT_EQ(NoteLog->Notices[0].Text, "拥有马的数量己达上限,无法再捕捉");
+    if (wild) { EXPECT_EQ(NoteLog->Notices[0].Text, "拥有马的数量己达上限,无法再捕捉"); }
     EXPECT_EQ(f.sideB[0].fleeing, 0);
   }
 }

@@ -543,7 +543,7 @@ TEST_F(PlacementWorld, PlaceAtStartRunsTheFixedStartOnlyForAnUnplacedLocalFighte
     f.viewMode = c.view;
     Place(f);
     EXPECT_EQ(h.placed, c.fixed ? 1 : 0) << int(c.warKind) << " " << int(c.view) << " " << int(c.cellX);
-    if (c.warKind == 7 && c.fixed) EXPECT_EQ(std::pair(int(h.cellY), int(h.cellX)), std::pair(62, 48));
+    if (c.warKind == 7 && c.fixed) { EXPECT_EQ(std::pair(int(h.cellY), int(h.cellX)), std::pair(62, 48)); }
   }
 }
 
@@ -650,7 +650,7 @@ TEST_F(PlacementWorld, TurnTowardFacesTheNamedFighterOnEventElevenOnly) {
     const std::string message = std::string(6, '\0') + Int32ToBytes(c.side == 0 && c.slot == 0 ? 501 : 500);
     const int32_t slot = c.slot;
     f.TurnToward(c.side, c.event, slot, message);
-    if (slot < 3) EXPECT_EQ(side[static_cast<size_t>(slot)].facing, c.facing) << c.what;
+    if (slot < 3) { EXPECT_EQ(side[static_cast<size_t>(slot)].facing, c.facing) << c.what; }
     EXPECT_EQ(Asked(), c.asked) << c.what;
   }
 }

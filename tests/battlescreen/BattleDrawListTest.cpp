@@ -384,7 +384,7 @@ TEST_F(AnimatedMarksTest, ACounterStepsOnlyWhenTheClockIsAMultipleOfThree) {
     EXPECT_EQ(f.CellMarkAt(1, 0)->picture, c.after) << c.value << " " << c.clockRest;
     const TShown shown = LastShown();
     EXPECT_EQ(shown.sheet, c.picture ? Twelve(c.picture) : nullptr) << c.value;
-    if (c.picture) EXPECT_EQ(shown.frame, c.frame) << c.value;
+    if (c.picture) { EXPECT_EQ(shown.frame, c.frame) << c.value; }
   }
 }
 

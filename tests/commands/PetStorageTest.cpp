@@ -66,7 +66,11 @@ class PetStorage : public CommandWorld {
     for (const BagItem& i : items) {
       const int32_t place = FirstEmptyGridPlace(Session->PetStorage, 4, 25);
       ASSERT_GE(place, 0);
-      Session->PetStorage[static_cast<size_t>(place)] = {i.Item, static_cast<uint16_t>(i.Extra), i.Key};
+      Rux_ItemType& entry = Session->PetStorage[static_cast<size_t>(place)];
+      entry = Rux_ItemType{};
+      entry.ItemNumber = i.Item;
+      entry.Extra = static_cast<uint16_t>(i.Extra);
+      entry.Key = i.Key;
     }
   }
   Trov_PetBankForm& Open() {
@@ -152,8 +156,8 @@ TEST_F(PetStorage, CancelPutsTheBagsBackAsBeforeTheWindow) {
     OnPet({{kOre, 5, 5}});
     const std::vector<std::string> before = Bag3();
     Trov_PetBankForm& w = Open();
-    if (row.deposit) ASSERT_TRUE(w.Deposit(3, SlotOf(kStone)));
-    if (row.withdraw) ASSERT_TRUE(w.Withdraw(0, 0));
+    if (row.deposit) { ASSERT_TRUE(w.Deposit(3, SlotOf(kStone))); }
+    if (row.withdraw) { ASSERT_TRUE(w.Withdraw(0, 0)); }
     w.CancelPressed();
     EXPECT_EQ(Bag3(), before);
     EXPECT_EQ(Session->PetStorage[0].ItemNumber, kOre);  // B stays on the pet

@@ -480,7 +480,7 @@ TEST_F(SectMemberPrompt, EachPendingCodeAsksItsQuestionAndItsAnswerReachesThePan
     EXPECT_EQ(Dru_TextInputForm->Kind, TDru_TextInputForm::kOpenerFills);
     EXPECT_EQ(Dru_TextInputForm->Prompt, c.question);
     EXPECT_EQ(Dru_TextInputForm->Suggestions, (Lines{"Lin", "Zhao"}));
-    if (Dru_TextInputForm->Pop) EXPECT_EQ(Dru_TextInputForm->Pop->LineCount, 2);
+    if (Dru_TextInputForm->Pop) { EXPECT_EQ(Dru_TextInputForm->Pop->LineCount, 2); }
     EXPECT_EQ(CommandForm->PendingRequest, 0);
     Dru_TextInputForm->Editor->SetText("Lin");
     Dru_TextInputForm->Confirm();

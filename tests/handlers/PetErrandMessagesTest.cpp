@@ -35,8 +35,12 @@ class PetErrandMessages : public CommandWorld {
     return s;
   }
   void Carry(int place, uint16_t item, uint16_t extra, uint8_t key) {
-    Session->PetErrandItems[static_cast<size_t>(place)] = Rux_ItemType{item, extra, key};
-    Session->PetStorage[static_cast<size_t>(place)] = Rux_ItemType{item, extra, key};
+    Rux_ItemType entry;
+    entry.ItemNumber = item;
+    entry.Extra = extra;
+    entry.Key = key;
+    Session->PetErrandItems[static_cast<size_t>(place)] = entry;
+    Session->PetStorage[static_cast<size_t>(place)] = entry;
   }
 };
 

@@ -84,8 +84,12 @@ TEST_F(PetItemMessages, TheGiveReplyUndoesThePendingTextThenAppliesTheConfirmedI
 }
 
 TEST_F(PetItemMessages, TheTakeReplyUndoesThePendingTextThenAppliesTheConfirmedItems) {
-  Session->PetStorage[0] = {30001, 1, 1};
-  Session->PetErrandItems[0] = {30001, 1, 1};
+  Rux_ItemType herb;
+  herb.ItemNumber = 30001;
+  herb.Extra = 1;
+  herb.Key = 1;
+  Session->PetStorage[0] = herb;
+  Session->PetErrandItems[0] = herb;
   Session->PetItemsWeight = 2;
   ASSERT_TRUE(Role->AddItem(30001, 1, 0, 1));  // the window's local move
   Session->PetBankTakeText = Item(30001, 1, 1);

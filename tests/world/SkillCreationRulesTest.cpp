@@ -37,7 +37,7 @@ TEST_F(SkillCreationRules, TheFirstMissingRequirementDecidesInTableOrder) {
     SCOPED_TRACE(level);
     MeetLevel(level);
     EXPECT_EQ(CheckSkillCreationLevel(level), 0);
-    if (level < 3) EXPECT_NE(CheckSkillCreationLevel(level + 1), 0);
+    if (level < 3) { EXPECT_NE(CheckSkillCreationLevel(level + 1), 0); }
     // Each requirement one short, the later ones short too: the earliest
     // shortfall is the result.
     struct Short {
