@@ -21,6 +21,7 @@ class TProgramSettings {
   // 1 on a server of the special kind: the login result's edition byte is
   // present and other than 2, 3 or 4. Its study with an NPC teacher is
   // timed (the learn-from-teacher window).
+  // Least version: only the login result sets SpecialServer (the second-level server notice that also sets it is not handled)
   uint8_t SpecialServer = 0;
   // Fixed feature switches read by other windows.
   uint8_t FeatureSwitch1 = 1, FeatureSwitch2 = 1, FeatureSwitch3 = 0, FeatureSwitch4 = 0;

@@ -366,9 +366,11 @@ class Tqo_CommandForm : public Tqo_Form {
   // The game clock of the server's answer to the quick-study start that the
   // learn-from-teacher window asked for (0: none); the window's pending
   // study goes out once its wait has passed after it.
+  // Least version: no handler of the server's quick-study start reply sets QuickStudyStart yet (family 185); tests set it
   uint32_t QuickStudyStart = 0;
   // The two choices of a master's study; nothing is chosen once the study
   // window closes.
+  // Least version: nothing sets the master-study choices yet (the master's teaching list of family 185 is not built); the study window's close clears them
   uint8_t MasterStudyChoiceA = 0;
   uint8_t MasterStudyChoiceB = 0;
   // Handed to the countdown dialog as its tag.
@@ -422,6 +424,7 @@ class Tqo_CommandForm : public Tqo_Form {
   int32_t PendingPartner = 0;
   // The three practice arts of the third rebirth (0 none); the training
   // window marks their rows.
+  // Least version: nothing fills PracticeSkills yet (the third-rebirth practice settings window is not built); tests set them
   std::array<uint16_t, 3> PracticeSkills{};
   uint8_t ReinviteFlag = 0;
   uint16_t CreationArt = 0;
