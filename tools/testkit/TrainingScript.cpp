@@ -1,33 +1,27 @@
 #include "testkit/TrainingScript.h"
 
+#include "net/TPayloadReader.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/ServerWire.h"
 #include "testkit/TestGameServer.h"
 
 namespace testkit {
 
-namespace training_script {
-
-uint16_t Word(const std::string& r, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8);
-}
-
-}  // namespace training_script
-
 std::string TrainingScript::RecordPayload() {
   return Le16(kRecordedHeld) + Le16(kRecordedHeldLevel) + Le16(kRecordedLost) + Le16(kRecordedLostLevel);
 }
 
 bool TrainingScript::Handle(TestGameServer& server, const ClientRequest& request) {
-  using training_script::Word;
   const std::string& r = request.request;
+  // Each case reads only after its length check.
+  const TPayloadReader reader(r);
   switch (request.Opcode()) {
     case kTrainRequest:
       // 63, skill 2, class 1, sequence 4, check 1, practice item 2.
       if (r.size() != 11) return false;
-      training_ = Word(r, 1);
+      training_ = reader.Word(1);
       Trained.push_back(training_);
-      TrainedItems.push_back(Word(r, 9));
+      TrainedItems.push_back(reader.Word(9));
       left_ = kProgressCount;
       started_ = false;
       proficiency_ = 0;
@@ -36,7 +30,7 @@ bool TrainingScript::Handle(TestGameServer& server, const ClientRequest& request
       // 5E, teacher 2, skill 2, points 2, sequence 4, check 1.
       if (r.size() != 12) return false;
       Studied.push_back(r.substr(1));
-      const uint16_t skill = Word(r, 3), points = Word(r, 5);
+      const uint16_t skill = reader.Word(3), points = reader.Word(5);
       uint16_t& level = Levels.try_emplace(skill, kStudyBaseLevel - 1).first->second;
       level = static_cast<uint16_t>(level + points);
       StudyPoints = points > StudyPoints ? 0 : static_cast<uint16_t>(StudyPoints - points);
@@ -47,7 +41,7 @@ bool TrainingScript::Handle(TestGameServer& server, const ClientRequest& request
     case kReportFamily: {
       if (r.size() < 2 || static_cast<uint8_t>(r[1]) != kMissingArts) return false;
       std::vector<uint16_t> ids;
-      for (size_t at = 2; at + 2 <= r.size(); at += 2) ids.push_back(Word(r, at));
+      for (size_t at = 2; at + 2 <= r.size(); at += 2) ids.push_back(reader.Word(at));
       Missing.push_back(ids);
       return true;
     }
