@@ -322,7 +322,7 @@ void TDru_DrillWugon::BeginPairTraining(uint16_t level) {
   if (!Role) return;
   if (Role->LearningPoints == 0) return Notice("没有学习点数不能学");
   if (Role->Essence < kLowEssence) return Notice("精不足无法学习");
-  if (int64_t{Role->CombatExp} < int64_t{5} * level * level) return Notice("实战经验不足");
+  if (int64_t{Role->CombatExp} < TrainingCombatNeeded(level)) return Notice("实战经验不足");
   if (Cursor) {
     Cursor->SetKind(kPartnerCursor);
     Cursor->SetClickHandler([this](TPoint) { PickPartner(); }, this);

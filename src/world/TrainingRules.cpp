@@ -61,8 +61,6 @@ bool Untrained(const Tqo_Role& role, int32_t basicClass) {
   return b.Level == 0 && b.Exp == 0;
 }
 
-int64_t CombatNeeded(int32_t level) { return int64_t{5} * level * level; }
-
 std::string ClassShortfall(int32_t basicClass) {
   return std::string(TextAt(BasicSkillNames, basicClass - 1)) + "等级不足";
 }
@@ -96,6 +94,8 @@ int32_t HeldWeaponClass(uint16_t item, uint8_t category) {
     default: return category;
   }
 }
+
+int64_t TrainingCombatNeeded(int32_t level) { return int64_t{5} * level * level; }
 
 std::vector<int32_t> TrainingClassesOf(int32_t skill) {
   constexpr int32_t kFirstClassByte = 7, kClassBytes = 3;
@@ -158,7 +158,7 @@ std::string TrainingClassShortfall(const Tqo_Role& role, int32_t basicClass, int
   // level / 3 > basic / 2 as real numbers, exactly: 2 level > 3 basic.
   const int64_t basic = BasicOf(role, basicClass).Level;
   if (level < kRatioFreeLevel && int64_t{2} * level > 3 * basic) return "基本武功等级不足";
-  if (int64_t{role.CombatExp} < CombatNeeded(level)) return kShortOfCombat;
+  if (int64_t{role.CombatExp} < TrainingCombatNeeded(level)) return kShortOfCombat;
   return {};
 }
 

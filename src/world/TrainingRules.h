@@ -40,6 +40,10 @@ inline constexpr std::array<uint16_t, 4> kStudyPointItems = {58265, 63524, 58182
 // mapped 1 -> 1, 2 -> 3, 3 -> 5, 4 -> 2, 5 -> 4 (other bytes kept).
 int32_t HeldWeaponClass(uint16_t item, uint8_t category);
 
+// The combat experience training an art of `level` needs (its own weapon
+// class, or the pair training of art 2501): 5 x level x level.
+int64_t TrainingCombatNeeded(int32_t level);
+
 // The weapon classes an art trains through: for a catalogue art (id below
 // 10000) the non-zero weapon-class bytes 7, 8 and 9 of its attribute
 // record, in that order; for a server-defined art (5 digits) its slot + 1;
