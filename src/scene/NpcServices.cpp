@@ -769,7 +769,7 @@ void MeridianRefresh(TService&) {
       Notice(i == 1 ? "基本身法等级不足 无法舒精活脉" : "基本内功等级不足 无法舒精活脉");
       return;
     }
-  const int32_t f = Role->TickedInnerForce;
+  const int32_t f = Role->TickedInnerForce();
   if (f == 2202 || f == 2203 || f == 3004 || f == 3843 || (f >= 4023 && f <= 4032)) {
     Notice("勾选影响精气神的内功,无法舒精活脉");
     return;

@@ -76,7 +76,7 @@ bool Tqo_CommandForm::RunInnerPowerCommand(int32_t command) {
       if (staff || CursorOrSceneBusy()) return true;
       const uint32_t now = GameClockMs();
       if (Cursor && now - Cursor->LastSpecialUseTime < kInnerPowerSpacingMs) return true;
-      if (Role->TickedInnerForce == 0) return Notice("请在武功灯笼先指定使用内功"), true;
+      if (Role->TickedInnerForce() == 0) return Notice("请在武功灯笼先指定使用内功"), true;
       const uint8_t mode = SceneCtrl ? SceneCtrl->SceneMode : 0;
       if (mode == Tqo_SceneCtrl::kBattleMode || mode == Tqo_SceneCtrl::kMiniGameMode)
         return Notice("战斗中不得执行本指令"), true;
@@ -108,7 +108,7 @@ bool Tqo_CommandForm::RunInnerPowerCommand(int32_t command) {
     case 3003:
       if (staff || CursorOrSceneBusy()) return true;
       if (Role->InnerForce <= 19) return Notice("内力需20点以上"), true;
-      if (Role->TickedInnerForce == 0) return Notice("请在武功灯笼先指定使用内功"), true;
+      if (Role->TickedInnerForce() == 0) return Notice("请在武功灯笼先指定使用内功"), true;
       if (Dru_UseForce) return true;
       CreateGlobalWindow(Dru_UseForce, "Dru_UseForce", false);
       Dru_UseForce->ShowWith("Show");

@@ -227,6 +227,7 @@ class Tqo_Role {
   static constexpr int kGraveWoundCondition = 23;  // 重创
   static constexpr int kColdPoisonCondition = 27;  // 寒毒
   static constexpr int32_t kEquippedArts = 15;
+  static constexpr int32_t kInnerForceClass = 6;  // 基本内功, the class of the inner arts
   static constexpr int32_t kBasicSkills = 15;
   static constexpr int32_t kArts = 50;
   static constexpr int32_t kWorkSkills = 11;
@@ -1042,15 +1043,16 @@ class Tqo_Role {
   uint16_t TailShellValue = 0;
   // Values the NPC services test (nothing fills them yet): the character's
   // level, prestige, the extended special-point flag (250 points instead
-  // of 210), the meridian-refresh state, the inner-force skill ticked for
-  // use, the force slots 1..6 (not 0 while charged) and the slot-machine
-  // mark the slot machine of kind 5 reads.
+  // of 210), the meridian-refresh state, the force slots 1..6 (not 0 while
+  // charged) and the slot-machine mark the slot machine of kind 5 reads.
   uint16_t Level = 0;
   uint32_t Prestige = 0;
   uint8_t ExtendedSkillPoints = 0;
   uint8_t MeridiansRefreshed = 0;
   uint8_t ThirdRebirth = 0;  // the third rebirth is done (its own practice window)
-  int32_t TickedInnerForce = 0;
+  // The inner art ticked for use in the martial-arts window: the art placed
+  // for basic class 6 (基本内功); 0 when none is.
+  int32_t TickedInnerForce() const { return EquippedArts[kInnerForceClass - 1]; }
   std::array<uint8_t, 7> ForceSlots{};
   uint8_t SlotMachineMark = 0;
   // The ten mercenaries the hiring NPC offers (nothing fills them yet).

@@ -203,7 +203,7 @@ TEST_F(FightCommands, PkRefusalsComeInTheirOrder) {
 }
 
 TEST_F(FightCommands, InnerPowerTrainingIsSentOnceWithinFiveSeconds) {
-  Role->TickedInnerForce = 2202;
+  Role->EquippedArts[Tqo_Role::kInnerForceClass - 1] = 2202;  // the inner art ticked
   Role->Qi = 12;
   Role->BasicSkills[5].Exp = 1;
   Wait(5000);
@@ -220,7 +220,7 @@ TEST_F(FightCommands, InnerPowerTrainingChecksInOrder) {
   Wait(5000);
   Run(3000);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请在武功灯笼先指定使用内功"});
-  Role->TickedInnerForce = 2202;
+  Role->EquippedArts[Tqo_Role::kInnerForceClass - 1] = 2202;  // the inner art ticked
   Role->Qi = 11;
   Run(3000);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"气不足"});

@@ -103,6 +103,14 @@ class NpcServiceTest : public handler_test::NpcStageWorld {
       slot.Count = 1;
     }
   }
+  // What the meridian refresh asks for: combat experience, fame, worldly
+  // experience and the first four basic skills at 120.
+  void MeridianRequirements() {
+    Role->CombatExp = 20000000;
+    Role->Fame = 500;
+    Role->Worldliness = 500;
+    for (size_t i = 0; i < 4; ++i) Role->BasicSkills[i].Level = 120;
+  }
   // A key item of bag 5 with its key byte.
   void Key(uint16_t id, uint8_t key) {
     Tqo_Role::TBag& bag = Role->Bags[5];
@@ -315,6 +323,20 @@ TEST_F(NpcServiceTable, ChecksNoticesRequestsAndPopsOfTheSecondHalf) {
       {"campaign 177 raw", 19, 177, 0, online(1200), "", 0, {"D1 01 03"}, true},
       {"battlefield 15", 19, 125, 0, online(1200), "", 0, {Campaign(999911, 15)}, true},
       {"raw 31 15", 19, 117, 0, nullptr, "", 0, {"31 15"}, true},
+      // The meridian refresh refuses while an inner art that touches the
+      // pools is the one placed in the martial-arts window.
+      {"meridians with a pool art", 19, 118, 0,
+       [](NpcServiceTest& t) {
+         t.MeridianRequirements();
+         Role->EquippedArts[Tqo_Role::kInnerForceClass - 1] = 2202;
+       },
+       "勾选影响精气神的内功,无法舒精活脉", 0, {}, true},
+      {"meridians", 19, 118, 0,
+       [](NpcServiceTest& t) {
+         t.MeridianRequirements();
+         Role->EquippedArts[Tqo_Role::kInnerForceClass - 1] = 1501;
+       },
+       "", 0, {"9E 38"}, true},
       {"raw D1 01 02", 19, 158, 0, nullptr, "", 0, {"D1 01 02"}, true},
       {"raw 31 CC", 19, 236, 0, nullptr, "", 0, {"31 CC"}, true},
       {"98 B1", 19, 110, 0, nullptr, "", 0, {"98 B1"}, true},
