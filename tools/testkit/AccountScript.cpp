@@ -107,6 +107,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Pets.Handle(server, request)) return true;
   if (Lists.Handle(server, request)) return true;
   if (Training.Handle(server, request)) return true;
+  if (Growth.Handle(server, request, Role.Values)) return true;
   if (Battles.Handle(server, r)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
@@ -395,11 +396,9 @@ void SendMailNotice(TestGameServer& server, bool waiting) {
 }
 
 void SendWorldGreeting(TestGameServer& server) {
-  constexpr uint8_t kStatusNotice = 26;
-  constexpr uint8_t kTextNoticeCode = 100;
   constexpr uint8_t kServerNotice = 20;
   constexpr uint8_t kDailyNotice = 1;
-  server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + kGreetingText);
+  server.SendTextNotice(kGreetingText);
   server.SendFrame(kServerNotice, std::string(1, static_cast<char>(kDailyNotice)) + kGreetingText);
   // The second log: a kill report and one line of each coloured kind.
   constexpr uint8_t kFightNotice = 2;

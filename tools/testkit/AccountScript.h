@@ -78,6 +78,9 @@
 //   the recorded auction look-ups and hunt orders.
 // - The training progress, the study results and the martial-arts record
 //   "#record" of testkit/TrainingScript.h.
+// - The growth windows' requests of testkit/GrowthScript.h: the point
+//   items' caps and allocations, the inner-power uses, the third-rebirth
+//   practice choice, the unique-skill points and the fighting mode.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -89,6 +92,7 @@
 #include "testkit/CelebrationScript.h"
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureScript.h"
+#include "testkit/GrowthScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
@@ -216,6 +220,10 @@ class AccountScript {
   // The training progress, the study results and the martial-arts record
   // (testkit/TrainingScript.h; Training.Step sends the progress).
   TrainingScript Training;
+  // The point items' caps and allocations, the inner-power uses, the
+  // third-rebirth practice choice, the unique-skill points and the fighting
+  // mode (testkit/GrowthScript.h).
+  GrowthScript Growth;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

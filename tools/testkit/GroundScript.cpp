@@ -84,7 +84,7 @@ bool GroundScript::Handle(TestGameServer& server, const ClientRequest& request) 
     // The attribute raise of an ancient weapon the client has no record of:
     // the request came without its attribute byte; the server says why.
     ++AttributeAnswers;
-    server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + kNoAttributeText);
+    server.SendTextNotice(kNoAttributeText);
     return true;
   }
   if (request.Opcode() == kDropRequest) {

@@ -67,7 +67,6 @@ class GroundScript {
 
   static constexpr size_t kAttributeRequestBytes = 6;
   static constexpr uint16_t kAncientAttributeItem = 44097;
-  static constexpr uint8_t kStatusNotice = 26, kTextNoticeCode = 100;
   static constexpr const char* kNoAttributeText = "尚未设定武器属性";
 
   std::vector<Lying> Items;

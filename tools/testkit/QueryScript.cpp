@@ -9,30 +9,21 @@ const char* const QueryScript::kPlayTimeText = "您目前的防沉迷系统累�
 const char* const QueryScript::kStudyTimeText = "您的离线自修剩余时间为3小时";
 const char* const QueryScript::kMoveRefusedText = "目标伺服器维护中,暂时无法移民";
 
-namespace {
-
-constexpr uint8_t kQueryScriptStatusNotice = 26;
-constexpr uint8_t kQueryScriptTextNoticeCode = 100;
-
-void QueryScriptNotice(TestGameServer& server, const char* text) { server.SendFrame(kQueryScriptStatusNotice, Byte(kQueryScriptTextNoticeCode) + text); }
-
-}  // namespace
-
 bool QueryScript::Handle(TestGameServer& server, const ClientRequest& request) {
   const std::string& r = request.request;
   if (r.size() < 2 || static_cast<uint8_t>(r[0]) != kFamily) return false;
   switch (static_cast<uint8_t>(r[1])) {
     case kPlayTimeQuery:
       ++TimeQueries;
-      QueryScriptNotice(server, kPlayTimeText);
+      server.SendTextNotice(kPlayTimeText);
       return true;
     case kStudyTimeQuery:
       ++TimeQueries;
-      QueryScriptNotice(server, kStudyTimeText);
+      server.SendTextNotice(kStudyTimeText);
       return true;
     case kServerMove:
       ++MovesRefused;
-      QueryScriptNotice(server, kMoveRefusedText);
+      server.SendTextNotice(kMoveRefusedText);
       return true;
     default:
       return false;

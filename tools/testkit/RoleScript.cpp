@@ -1,8 +1,10 @@
 #include "testkit/RoleScript.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "testkit/GroundScript.h"
+#include "testkit/GrowthDemo.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/ListWindowDemo.h"
 #include "testkit/PetBankDemo.h"
@@ -25,7 +27,6 @@ constexpr uint8_t kIndexedOpcode = 114;
 constexpr char kConditionCode = 62;
 constexpr uint16_t kUseHeal = 20;
 constexpr uint8_t kElixirFamily = 0x9E, kElixirRequest = 0x50;
-constexpr uint8_t kStatusNotice = 26, kTextNoticeCode = 100;
 constexpr uint8_t kToolOnTargetRequest = 0x5F;
 constexpr uint8_t kTokenFamily = 0x98, kTokenRequest = 0x96;
 // [5F] + item, second (16-bit each) and third; [98 96] + kind, 00, third.
@@ -108,13 +109,15 @@ std::string AttributePayload(const std::vector<std::pair<uint8_t, int64_t>>& pai
 RoleScript::RoleScript() {
   // Clothes and a sword worn, a second sword, the lucky ring and a token in
   // the bags (items of the sample data and the built-in items), three pet
-  // foods (testkit/PetScript.h) and the town teleport item
-  // (testkit/ListWindowDemo.h).
+  // foods (testkit/PetScript.h), the town teleport item
+  // (testkit/ListWindowDemo.h) and the point item "武技天书(满)"
+  // (testkit/GrowthDemo.h).
   Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}, {kDemoAxe, 1, 100}, {kDemoPill, 1, 200},
           {54001, 0, 200}, {54001, 0, 200}, {54011, 0, 200}};
   for (const RoleItem& item : InventoryDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : PetBankDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : ListDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : GrowthDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;
@@ -152,6 +155,10 @@ RoleScript::RoleScript() {
 }
 
 void RoleScript::Start(TestGameServer& server) {
+  if (ThirdRebirth) {
+    for (const auto& art : GrowthDemoRebirthArts())
+      if (std::find(Values.arts.begin(), Values.arts.end(), art) == Values.arts.end()) Values.arts.push_back(art);
+  }
   server.RoleBags = Bags;
   server.RoleEquipment = Equipment;
   server.RoleBlock = RoleBlock(Values);
@@ -183,9 +190,7 @@ const char* const RoleScript::kElixirStartedTexts[11] = {
 bool RoleScript::Handle(TestGameServer& server, const ClientRequest& request) {
   if (Arts.Handle(server, request)) return true;
   const std::string& r = request.request;
-  auto notice = [&server](const std::string& text) {
-    server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + text);
-  };
+  auto notice = [&server](const std::string& text) { server.SendTextNotice(text); };
   if (request.Opcode() == kToolOnTargetRequest && r.size() == kToolOnTargetBytes) {
     ToolUses.push_back(r.substr(1));
     const uint32_t item = static_cast<uint8_t>(r[1]) | static_cast<uint32_t>(static_cast<uint8_t>(r[2])) << 8;
@@ -203,7 +208,7 @@ bool RoleScript::Handle(TestGameServer& server, const ClientRequest& request) {
     ++ElixirUses;
     const uint8_t kind = static_cast<uint8_t>(r[2]);
     const size_t text = kind >= 1 && kind <= std::size(kElixirStartedTexts) ? kind - 1u : 0u;
-    server.SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + kElixirStartedTexts[text]);
+    server.SendTextNotice(kElixirStartedTexts[text]);
     return true;
   }
   // [0B] item id, extra, key, count, sequence number, check byte, value.

@@ -69,7 +69,8 @@ class RoleScript {
   static constexpr int64_t kEssenceStepMs = 3000;
   RoleScript();
   // Puts the role data into the server's world entry; the essence changes
-  // start at the next Step.
+  // start at the next Step. A role past its third rebirth first gains the
+  // three practice arts of testkit/GrowthDemo.h (once).
   void Start(TestGameServer& server);
   void Step(TestGameServer& server, int64_t nowMs);
   // The use request [0B]: answered with [11] (item id, extra, key) and an
@@ -93,6 +94,10 @@ class RoleScript {
   std::array<RoleItem, 9> Equipment{};
   RoleValues Values;
   int32_t PlugInEnabled = 0;  // the play assistant, in the tail
+  // The scripted character is past its third rebirth. No message carries
+  // the flag to the client (the client sets it by its own third turn), so
+  // a demo that shows the practice settings sets the client's flag itself.
+  bool ThirdRebirth = false;
   bool Started = false;
   int64_t NextStepMs = -1;
   int32_t Steps = 0;

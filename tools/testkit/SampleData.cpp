@@ -22,6 +22,7 @@
 #include "testkit/MartialArtsDemo.h"
 #include "testkit/GroundPictures.h"
 #include "testkit/GroundScript.h"
+#include "testkit/GrowthDemo.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/ListWindowDemo.h"
 #include "testkit/MapSprites.h"
@@ -229,7 +230,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   // The supplement item file holds the demo ground's items.
   if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
                                                     InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
-                                                    ListDemoItemFile(),
+                                                    ListDemoItemFile() + GrowthDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -272,6 +273,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : CharacterSheetPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : PanelListPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : StudyPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : GrowthPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));

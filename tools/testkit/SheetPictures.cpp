@@ -61,11 +61,14 @@ UiPicture Arrow(const std::string& name, bool right) {
   return p;
 }
 
-UiPicture Minus() {
-  UiPicture p("lottery3", 22, 11, 0);
+// The minus ("lottery3") and plus ("lottery2") buttons: two 11 x 11
+// frames side by side.
+UiPicture Sign(const char* name, bool plus) {
+  UiPicture p(name, 22, 11, 0);
   for (int32_t f = 0; f < 2; ++f) {
     p.Fill(f * 11, 0, 11, 11, kFrames[f]);
     p.Fill(f * 11 + 2, 5, 7, 1, kLabel);
+    if (plus) p.Fill(f * 11 + 5, 2, 1, 7, kLabel);
   }
   return p;
 }
@@ -97,7 +100,8 @@ std::vector<UiPicture> CharacterSheetPictures(const TLabelPainter& label) {
   out.push_back(Marker("inf009", Rgb565(120, 120, 250)));
   out.push_back(Arrow("arr201", false));
   out.push_back(Arrow("arr202", true));
-  out.push_back(Minus());
+  out.push_back(Sign("lottery3", false));
+  out.push_back(Sign("lottery2", true));
   for (const char* kind : {"hbd", "hgd"}) {
     for (int32_t face = 1; face <= 5; ++face) out.push_back(Portrait(kind, 1, face, label));
     for (const int32_t number : {2, 4, 11, 12, 13, 14, 15, 16}) out.push_back(Portrait(kind, 4, number, label));

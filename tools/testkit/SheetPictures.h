@@ -3,7 +3,8 @@
 // except its cut corners), the body figures "inf001"-"inf003" and "inf008"
 // (90 x 100) with their two-frame 12 x 12 markers "inf004"-"inf006" and
 // "inf009" (24 x 12), the page arrows "arr201"/"arr202" (36 x 20, three
-// frames), the minus button strip "lottery3" (11 x 11, two frames) and the
+// frames), the minus and plus button strips "lottery3" and "lottery2" (11 x
+// 11, two frames; the plus buttons are the unique-skill points window's) and the
 // portraits of the demo characters: "hbd101"-"hbd105", "hgd101"-"hgd105"
 // (set 1, faces 1..5) and the merchants' set 4 ("hbd402", "hbd404",
 // "hbd411"-"hbd416" and the same for "hgd").

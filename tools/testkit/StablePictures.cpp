@@ -12,8 +12,8 @@ constexpr uint16_t kStablePicturesParchment = Rgb565(232, 216, 168), kStablePict
 constexpr uint16_t kStablePicturesFrames[3] = {Rgb565(150, 40, 30), Rgb565(90, 20, 16), Rgb565(110, 110, 110)};
 constexpr uint16_t kStablePicturesLabel = Rgb565(248, 232, 176);
 
-// A button strip of three frames (normal, pressed, disabled), the caption
-// centred on each.
+}  // namespace
+
 UiPicture StablePicturesStrip(const TLabelPainter& label, const std::string& name, int32_t w, int32_t h, const std::string& caption) {
   UiPicture p(name, w * 3, h, 0);
   for (int32_t f = 0; f < 3; ++f) {
@@ -24,6 +24,8 @@ UiPicture StablePicturesStrip(const TLabelPainter& label, const std::string& nam
   }
   return p;
 }
+
+namespace {
 
 // A page arrow: a triangle on a square, pointing left or right.
 UiPicture Arrow(const std::string& name, bool right) {

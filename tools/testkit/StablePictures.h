@@ -11,6 +11,11 @@
 
 namespace testkit {
 
+// A button strip of three frames (normal, pressed, disabled), each w x h,
+// the caption centred on each.
+UiPicture StablePicturesStrip(const TLabelPainter& label, const std::string& name, int32_t w, int32_t h,
+                              const std::string& caption);
+
 // The pictures, to join "pic\menu.mrg".
 std::vector<UiPicture> StableWindowPictures(const TLabelPainter& label = nullptr);
 

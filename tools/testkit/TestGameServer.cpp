@@ -145,6 +145,11 @@ void TestGameServer::MoveMarker(uint32_t seed) {
   MarkerColumn = v.markerColumn;
 }
 
+void TestGameServer::SendTextNotice(const std::string& text) {
+  constexpr uint8_t kStatusNotice = 26, kTextNoticeCode = 100;
+  SendFrame(kStatusNotice, std::string(1, static_cast<char>(kTextNoticeCode)) + text);
+}
+
 void TestGameServer::SendSeed(uint32_t seed) {
   std::string payload(1, static_cast<char>(kSeedSubcode));
   payload += SeedBytes(seed);

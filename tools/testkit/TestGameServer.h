@@ -77,6 +77,8 @@ class TestGameServer {
   void SendTransfer(int32_t ticket, const std::string& address);
   // The scene change is complete [49].
   void SendSceneReady() { SendFrame(49, std::string()); }
+  // A status notice with a text for the notice line ([26] 100 + text).
+  void SendTextNotice(const std::string& text);
 
   // --- Script -------------------------------------------------------------
   // Called for every well-formed request; returns true when it handled it
