@@ -97,6 +97,10 @@ void Tqo_MsgSender::SendDuelAnswer(int32_t answer, int32_t challenger) {
   TRequestWriter{0x31}.UInt8(answer).UInt32(challenger).Send();
 }
 
+bool Tqo_MsgSender::SendRebirthPracticeArts(uint16_t ultimate, uint16_t inner, uint16_t parry) {
+  return TRequestWriter{0x31, 0x5B}.UInt16(ultimate).UInt16(inner).UInt16(parry).Send();
+}
+
 void Tqo_MsgSender::SendServiceRequest(int32_t kind) { TRequestWriter{0x31, 0xAA}.UInt8(kind).Send(); }
 void Tqo_MsgSender::SendMailFee(int32_t kind) { TRequestWriter{0x31, 0xAA, 0x02}.UInt8(kind).Send(); }
 

@@ -178,6 +178,10 @@ class Tqo_MsgSender {
                         int32_t setUp5, int32_t kind, int32_t enemy, int32_t battle, int32_t value1, int32_t value2,
                         int32_t ownId);
   void SendDuelAnswer(int32_t answer, int32_t challenger);
+  // [31 5B] the three arts a character past its third rebirth practises by
+  // itself (ultimate art, ultimate inner art, parry art; 0 for none); true
+  // when queued.
+  bool SendRebirthPracticeArts(uint16_t ultimate, uint16_t inner, uint16_t parry);
   void SendServiceRequest(int32_t kind);
   void SendMailFee(int32_t kind);
   void SendShopSell(std::span<const TSellEntry> list);

@@ -20,6 +20,7 @@
 #include "windows/MasterAndSearchAnswers.h"
 #include "windows/PanelLists.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TRov_ThreeTurnRoleWugon.h"
 #include "windows/TalismanClicks.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_InpowerForm.h"
@@ -94,7 +95,7 @@ bool Tqo_CommandForm::RunInnerPowerCommand(int32_t command) {
       if (SceneCtrl && SceneCtrl->MapNumber == kJailMap) return Notice("此处无法修练武功"), true;
       if (CursorOrSceneBusy()) return true;
       if (Role->ThirdRebirth) {
-        WindowOnce(Rov_ThreeTurnRoleWugon, "Rov_ThreeTurnRoleWugon").ShowWith("Show");
+        WindowOnce(Rov_ThreeTurnRoleWugon, "Rov_ThreeTurnRoleWugon").Show();
       } else {
         WindowOnce(Dru_DrillWugon, "Dru_DrillWugon").Open();
       }

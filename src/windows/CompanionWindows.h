@@ -1,7 +1,7 @@
 #pragma once
 // The windows the fight, companion and inner-power commands open and that
 // belong to later windows of their own: the house attributes, the use of
-// inner force, the third-rebirth practice and the game-table lobby menu
+// inner force and the game-table lobby menu
 // (the pet status window has its own unit). Each is one global, made on first use
 // (CreateGlobalWindow) and shown by the command; today each keeps what it
 // was asked (TServiceWindow).
@@ -14,9 +14,6 @@ class Tmek_homeAttForm : public TServiceWindow {};
 // Least version: shown; no inner-force art is chosen or used
 class TDru_UseForce : public TServiceWindow {};
 
-// Least version: shown; no third-rebirth practice
-class TRov_ThreeTurnRoleWugon : public TServiceWindow {};
-
 // Least version: keeps its kind and is shown; no table games are listed
 class TDru_CasinoMenu : public TServiceWindow {
  public:
@@ -25,5 +22,4 @@ class TDru_CasinoMenu : public TServiceWindow {
 
 extern Tmek_homeAttForm* HomeAttForm;
 extern TDru_UseForce* Dru_UseForce;
-extern TRov_ThreeTurnRoleWugon* Rov_ThreeTurnRoleWugon;
 extern TDru_CasinoMenu* Dru_CasinoMenu;

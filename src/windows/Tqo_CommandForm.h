@@ -422,10 +422,12 @@ class Tqo_CommandForm : public Tqo_Form {
   // The player invited to train the jade-maiden manual together (the
   // training window's partner click), 0 none.
   int32_t PendingPartner = 0;
-  // The three practice arts of the third rebirth (0 none); the training
-  // window marks their rows.
-  // Least version: nothing fills PracticeSkills yet (the third-rebirth practice settings window is not built); tests set them
+  // The three practice arts of the third rebirth (ultimate art, ultimate
+  // inner art, parry art; 0 none), as the practice settings window last
+  // sent them; the training window marks their rows. PracticeStartTime is
+  // the game clock of that sending, 0 when it chose none.
   std::array<uint16_t, 3> PracticeSkills{};
+  uint32_t PracticeStartTime = 0;
   uint8_t ReinviteFlag = 0;
   uint16_t CreationArt = 0;
   // The text of the next character firework.

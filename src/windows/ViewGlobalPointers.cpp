@@ -62,6 +62,7 @@
 #include "windows/TForm3.h"
 #include "windows/TRov_FaceOffForm.h"
 #include "windows/TRov_HappyPoke.h"
+#include "windows/TRov_ThreeTurnRoleWugon.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/TZil_EditMailForm.h"
