@@ -1,7 +1,7 @@
 #pragma once
 // The windows the fight, companion and inner-power commands open and that
-// belong to later windows of their own: the house attributes, the use of
-// inner force, the third-rebirth practice and the game-table lobby menu
+// belong to later windows of their own: the house attributes, the
+// third-rebirth practice and the game-table lobby menu
 // (the pet status window has its own unit). Each is one global, made on first use
 // (CreateGlobalWindow) and shown by the command; today each keeps what it
 // was asked (TServiceWindow).
@@ -10,9 +10,6 @@
 
 // Least version: shown; no house values are drawn or changed
 class Tmek_homeAttForm : public TServiceWindow {};
-
-// Least version: shown; no inner-force art is chosen or used
-class TDru_UseForce : public TServiceWindow {};
 
 // Least version: shown; no third-rebirth practice
 class TRov_ThreeTurnRoleWugon : public TServiceWindow {};
@@ -24,6 +21,5 @@ class TDru_CasinoMenu : public TServiceWindow {
 };
 
 extern Tmek_homeAttForm* HomeAttForm;
-extern TDru_UseForce* Dru_UseForce;
 extern TRov_ThreeTurnRoleWugon* Rov_ThreeTurnRoleWugon;
 extern TDru_CasinoMenu* Dru_CasinoMenu;
