@@ -24,3 +24,13 @@ void RegisterWindow(Tqo_GrBasic* window, bool shown) {
   if (shown) MenuHandler->SetWindowVisible(window, true);
 }
 
+
+void WithdrawWindow(Tqo_GrBasic* window) {
+  if (!window) return;
+  if (!MenuHandler) {
+    window->SetVisible(false);
+    return;
+  }
+  if (MenuHandler->ModalWindow == window) MenuHandler->SetModal(false, nullptr);
+  MenuHandler->RemoveWindow(window);
+}

@@ -22,6 +22,11 @@ extern const TTextStyle CredentialEditorStyle;
 void FreeWindowObject(Tqo_GrBasic* window);
 // Adds a new window to the window manager's list, shown or hidden.
 void RegisterWindow(Tqo_GrBasic* window, bool shown);
+// Takes a closing window out of the window manager at once: the modal
+// state released when the window holds it, the window removed with every
+// reference into it; without a window manager the window is only hidden.
+// A window closed from its own handler is then freed with FreeGlobalLater.
+void WithdrawWindow(Tqo_GrBasic* window);
 
 // Creates a window into its global as an object of the stage lifetime (a
 // window the global held is freed first) and registers it with the window

@@ -20,6 +20,7 @@
 #include "windows/MasterAndSearchAnswers.h"
 #include "windows/PanelLists.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_UseForce.h"
 #include "windows/TRov_ThreeTurnRoleWugon.h"
 #include "windows/TalismanClicks.h"
 #include "windows/Tqo_CommandForm.h"
@@ -110,9 +111,7 @@ bool Tqo_CommandForm::RunInnerPowerCommand(int32_t command) {
       if (staff || CursorOrSceneBusy()) return true;
       if (Role->InnerForce <= 19) return Notice("内力需20点以上"), true;
       if (Role->TickedInnerForce() == 0) return Notice("请在武功灯笼先指定使用内功"), true;
-      if (Dru_UseForce) return true;
-      CreateGlobalWindow(Dru_UseForce, "Dru_UseForce", false);
-      Dru_UseForce->ShowWith("Show");
+      WindowOnce(Dru_UseForce, "Dru_UseForce").Open();
       return true;
     case 3004:
       if (staff) return true;

@@ -1,5 +1,4 @@
 #include "windows/CompanionWindows.h"
 
 Tmek_homeAttForm* HomeAttForm = nullptr;
-TDru_UseForce* Dru_UseForce = nullptr;
 TDru_CasinoMenu* Dru_CasinoMenu = nullptr;

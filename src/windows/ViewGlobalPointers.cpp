@@ -55,6 +55,7 @@
 #include "windows/TDru_RecordWugon.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TDru_TenBoard.h"
+#include "windows/TDru_UseForce.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/TFal_NormalForm.h"

@@ -44,6 +44,7 @@ TEST(RequestBytes, RestWorkLearningAndMapEvents) {
       {"[62] target after the check byte", [](S& s) { s.SendUseInnerPower(10, 5001); },
        "[62] + uint8 10 + seq + chk + uint32 5001"},
       {"[62] negative target refused", [](S& s) { s.SendUseInnerPower(10, -5); }, ""},
+      {"[62] use code past a byte refused", [](S& s) { s.SendUseInnerPower(256, 0); }, ""},
       {"[64] bounty", [](S& s) { s.SendBounty("bob", 1000); }, "[64] + str8 \"bob\" + uint32 1000"},
       {"[64] negative money refused", [](S& s) { s.SendBounty("bob", -1); }, ""},
       {"[65] hunter licence", [](S& s) { s.SendHunterLicenceRequest(); }, "[65]"},
