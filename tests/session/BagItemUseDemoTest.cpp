@@ -43,16 +43,8 @@ using session_test::SessionWorld;
 // The inventory shows the bag, scrolled to the row of the bag's slot
 // holding the item, and the cell showing that slot.
 Tqo_ItemImage& ShownCellOf(int32_t bag, uint16_t item) {
-  ItemForm->Tag = bag;
-  ItemForm->TabClicked();
-  const Tqo_Role::TBag& b = Role->Bags[static_cast<size_t>(bag)];
-  for (int32_t i = 0; i < b.Length; ++i) {
-    if (b.Slots[static_cast<size_t>(i)].ItemId != item) continue;
-    ItemForm->FirstRow[static_cast<size_t>(bag)] = i / Tqo_ItemForm::kSlotsPerRow;
-    ItemForm->RefreshScrollRange();
-    const int32_t cell = i - ItemForm->FirstRow[static_cast<size_t>(bag)] * Tqo_ItemForm::kSlotsPerRow;
-    if (cell >= 0 && cell < Tqo_ItemForm::kSlots) return *ItemForm->Slots[static_cast<size_t>(cell)];
-  }
+  Tqo_ItemImage* cell = session_test::ShownInventoryCellOf(bag, item);
+  if (cell) return *cell;
   ADD_FAILURE() << item << " not shown in bag " << bag;
   return *ItemForm->Slots[19];
 }

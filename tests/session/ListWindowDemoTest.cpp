@@ -59,22 +59,7 @@ std::string Right(const std::string& text, size_t width) {
 
 bool InDirectory(const std::string& name) { return PlayerManager && PlayerManager->IndexOfName(name) >= 0; }
 
-// The inventory shows bag 3 from the row of the item's slot; the cell of
-// that slot.
-Tqo_ItemImage* ShownCellOf(uint16_t item) {
-  constexpr int32_t kBag = 3;
-  ItemForm->Tag = kBag;
-  ItemForm->TabClicked();
-  const Tqo_Role::TBag& b = Role->Bags[kBag];
-  for (int32_t i = 0; i < b.Length; ++i) {
-    if (b.Slots[static_cast<size_t>(i)].ItemId != item) continue;
-    ItemForm->FirstRow[kBag] = i / Tqo_ItemForm::kSlotsPerRow;
-    ItemForm->RefreshScrollRange();
-    const int32_t cell = i - ItemForm->FirstRow[kBag] * Tqo_ItemForm::kSlotsPerRow;
-    if (cell >= 0 && cell < Tqo_ItemForm::kSlots) return ItemForm->Slots[static_cast<size_t>(cell)];
-  }
-  return nullptr;
-}
+Tqo_ItemImage* ShownCellOf(uint16_t item) { return session_test::ShownInventoryCellOf(3, item); }
 
 struct ListWindowDemo : ::testing::Test {
   ListWindowDemo() { ChatAllowed = PublicChatAllowed = 1; }

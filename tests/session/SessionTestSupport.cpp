@@ -29,6 +29,8 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/StandardDialogs.h"
 #include "windows/TForm3.h"
+#include "windows/Tqo_ItemForm.h"
+#include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_MessageForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "world/PlugInEnabled.h"
@@ -200,6 +202,22 @@ int32_t Bag3SlotOf(uint16_t item) {
   for (int32_t i = 0; i < Role->Bags[3].Length; ++i)
     if (Role->Bags[3].Slots[static_cast<size_t>(i)].ItemId == item) return i;
   return -1;
+}
+
+Tqo_ItemImage* ShownInventoryCellOf(int32_t bag, uint16_t item) {
+  if (!ItemForm || !Role || bag < 1 || bag > Tqo_Role::kBags) return nullptr;
+  const auto b = static_cast<size_t>(bag);
+  ItemForm->Tag = bag;
+  ItemForm->TabClicked();
+  const Tqo_Role::TBag& slots = Role->Bags[b];
+  for (int32_t i = 0; i < slots.Length; ++i) {
+    if (slots.Slots[static_cast<size_t>(i)].ItemId != item) continue;
+    ItemForm->FirstRow[b] = i / Tqo_ItemForm::kSlotsPerRow;
+    ItemForm->RefreshScrollRange();
+    const int32_t cell = i - ItemForm->FirstRow[b] * Tqo_ItemForm::kSlotsPerRow;
+    if (cell >= 0 && cell < Tqo_ItemForm::kSlots) return ItemForm->Slots[static_cast<size_t>(cell)];
+  }
+  return nullptr;
 }
 
 uint16_t BackPixel(int x, int y) { return platform::host().BackBuffer().pixels[y * platform::kScreenWidth + x]; }

@@ -15,6 +15,7 @@
 
 #include "support/TestSupport.h"
 
+class Tqo_ItemImage;
 class Tqo_StageCtrl;
 
 namespace session_test {
@@ -90,6 +91,10 @@ bool NoticeQueued(const std::string& text);
 // The first slot of the own character's third bag holding the item; -1
 // when none does.
 int32_t Bag3SlotOf(uint16_t item);
+// The inventory window shows the bag scrolled to the row of the first slot
+// holding the item; the cell showing that slot, nullptr when the bag holds
+// none.
+Tqo_ItemImage* ShownInventoryCellOf(int32_t bag, uint16_t item);
 
 // The pixel at (x, y) of the headless host's back buffer, the frame the
 // stage drew last.
