@@ -1,4 +1,5 @@
-// The request families 0x97 (mercenaries, Q-pets, the little devil), 0x98
+// The request families 0x97 (mercenaries, Q-pets, the little devil; and
+// the pet's or mercenary's fighting mode [9B 3F]), 0x98
 // (table games, mini-games and item actions) and 0x99 (mentorship, strong
 // box, storage and remembered places).
 #include "net/RequestChecks.h"
@@ -25,6 +26,10 @@ TRequestWriter GoRequest(int sub, std::initializer_list<int32_t> fields) {
 }  // namespace
 
 // --- 0x97 -----------------------------------------------------------------------
+
+void Tqo_MsgSender::SendCompanionFightMode(int32_t reinforcement, int32_t activity) {
+  TRequestWriter{0x9B, 0x3F}.UInt8(reinforcement).UInt8(activity).Send();
+}
 
 void Tqo_MsgSender::SendMercenaryHire(int32_t kind, const std::string& name) {
   if (kind < 1 || kind > 10) return;  // the kind was not found in the hire list

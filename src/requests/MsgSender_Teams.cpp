@@ -103,6 +103,8 @@ bool Tqo_MsgSender::SendRebirthPracticeArts(uint16_t ultimate, uint16_t inner, u
 
 void Tqo_MsgSender::SendServiceRequest(int32_t kind) { TRequestWriter{0x31, 0xAA}.UInt8(kind).Send(); }
 void Tqo_MsgSender::SendMailFee(int32_t kind) { TRequestWriter{0x31, 0xAA, 0x02}.UInt8(kind).Send(); }
+void Tqo_MsgSender::SendUniquePointAdd(int32_t attribute) { TRequestWriter{0x31, 0x1E}.UInt8(attribute).Send(); }
+void Tqo_MsgSender::SendSlotMachineChoice(int32_t choice) { TRequestWriter{0x31, 0x41}.UInt8(choice).Send(); }
 
 void Tqo_MsgSender::SendShopSell(std::span<const TSellEntry> list) {
   TRequestWriter w{0x32};

@@ -184,6 +184,11 @@ class Tqo_MsgSender {
   bool SendRebirthPracticeArts(uint16_t ultimate, uint16_t inner, uint16_t parry);
   void SendServiceRequest(int32_t kind);
   void SendMailFee(int32_t kind);
+  // [31 1E] + byte: one point into unique-skill attribute 1..8.
+  void SendUniquePointAdd(int32_t attribute);
+  // [31 41] + byte: the slot machine's choice after a win (1 double on
+  // big, 2 double on small, 3 collect).
+  void SendSlotMachineChoice(int32_t choice);
   void SendShopSell(std::span<const TSellEntry> list);
   void SendDeleteRole(const std::string& password, const std::string& secondPassword);
   void SendAuctionOffer(int32_t slot, int32_t item, int32_t extra, int32_t key, int32_t count, int32_t price);
@@ -310,6 +315,10 @@ class Tqo_MsgSender {
   void SendComboSkillRequest(int32_t sub, const std::string& payload);
 
   // --- 0x97: mercenaries, Q-pets and the little devil ---------------------
+  // [9B 3F] + byte + byte: the fighting mode of the pet or mercenary, its
+  // reinforcement byte (1: fights with reinforcement) and activity byte
+  // (1: active).
+  void SendCompanionFightMode(int32_t reinforcement, int32_t activity);
   void SendMercenaryHire(int32_t kind, const std::string& name);
   void SendMercenaryClaim(int32_t entry);
   void SendMercenaryDismiss(int32_t slot);

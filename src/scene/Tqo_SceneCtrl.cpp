@@ -901,3 +901,11 @@ void Tqo_SceneCtrl::TouchStep(Tqo_Man& own) {
 }
 
 bool CursorOrSceneBusy() { return (Cursor && Cursor->Kind != 0) || (SceneCtrl && SceneCtrl->ActionRunning); }
+
+void ArmTimedActionCursor(int32_t kind, const std::string& file) {
+  if (Cursor) Cursor->LoadCursorFile(1, kind, file);
+  if (SceneCtrl) {
+    SceneCtrl->ActionStartTime = GameClockMs();
+    SceneCtrl->ActionRunning = 1;
+  }
+}

@@ -393,3 +393,8 @@ extern Tqo_SceneCtrl* SceneCtrl;
 // The cursor carries an action (a kind other than 0) or the scene runs
 // one: a new command or training waits.
 bool CursorOrSceneBusy();
+// An animated cursor file of the program folder as screen cursor `kind`,
+// the cursor set to that kind with its special-action mode on, and the
+// scene's timed action started now (it lasts the kind's duration, then the
+// cursor finishes the action).
+void ArmTimedActionCursor(int32_t kind, const std::string& file);

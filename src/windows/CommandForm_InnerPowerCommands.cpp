@@ -53,13 +53,7 @@ bool HasBasicInnerPower() {
 
 // Talisman making: the animated cursor as screen cursor and kind `kind`
 // with the special-action mode, and the scene's action timer started.
-void ArmTalismanMaking(int32_t kind) {
-  if (Cursor) Cursor->LoadCursorFile(1, kind, "cursor\\cur31_02.ani");
-  if (SceneCtrl) {
-    SceneCtrl->ActionStartTime = GameClockMs();
-    SceneCtrl->ActionRunning = 1;
-  }
-}
+void ArmTalismanMaking(int32_t kind) { ArmTimedActionCursor(kind, "cursor\\cur31_02.ani"); }
 
 void ArmRemoval(bool ice) {
   if (!Cursor) return;

@@ -34,6 +34,7 @@
 #include "windows/Tqo_ItemImage.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/Trov_OkCancelForm.h"
 #include "windows/family/FillListWindow.h"
 #include "world/ItemTable.h"
 #include "world/ItemUseLimits.h"
@@ -338,11 +339,7 @@ TBagNext Filters(TBagUse& use) {
     if (Role && Role->CurrentPet != 0 && !InBattle()) AskFeeding(use);
     return TBagNext::Stop;
   }
-  if (item == 63026 || item == 63027) {
-    Trov_OkCancelForm& form = GlobalWindowOnce(rov_OkCancelForm, "rov_OkCancelForm");
-    if (ControlForm) form.ModeBytes = ControlForm->PetModeBytes;
-    form.ShowModeChoice(1, 1, 0);
-  }
+  if (item == 63026 || item == 63027) OpenModeConfirmation(Trov_OkCancelForm::kCompanionMode, 0);
   TBagNext next = TBagNext::Next;
   if (RanStageRow(6, use, next) && next == TBagNext::Stop) return next;
   constexpr uint16_t kSceneItems[] = {28055, 28056, 28168, 28173, 28205, 28267, 28268, 28331, 48016};

@@ -18,7 +18,6 @@ TRov_ShowBmp* Rov_ShowBmp = nullptr;
 Tmek_ExplainForm* ExplainForm = nullptr;
 Tmek_StoneMaker* mek_StoneMaker = nullptr;
 TN_StallInOutItemForm* StallInOutItemForm = nullptr;
-Trov_OkCancelForm* rov_OkCancelForm = nullptr;
 TCard_System* Card_System = nullptr;
 Trov_DrillWugon* rov_DrillWugon = nullptr;
 Trov_RepairBox* rov_RepairBox = nullptr;

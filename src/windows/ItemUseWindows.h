@@ -2,11 +2,11 @@
 // The windows an item used from the shortcut bar or the inventory opens: the card reading,
 // the flower and sky-lantern windows, the ghost window, the learning-point
 // reset, the reward dialog, the explanation, the stall item window, the
-// pet/mercenary mode choice, the card sets and the proficiency window (the
-// costume list is windows/Tmek_CutBBInfoForm.h). Each is one global window
+// card sets and the proficiency window (the costume list is
+// windows/Tmek_CutBBInfoForm.h, the pet/mercenary mode choice
+// windows/Trov_OkCancelForm.h). Each is one global window
 // of the stage, made when an item first needs it (CreateGlobalWindow);
 // today each keeps what it was asked (windows/ServiceWindows.h).
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -101,13 +101,6 @@ class TN_StallInOutItemForm : public TServiceWindow {
   void ShowModal();
 };
 
-// Least version: keeps the two mode bytes and records the mode choice it shows; no pet or mercenary mode is chosen or sent
-class Trov_OkCancelForm : public TServiceWindow {
- public:
-  void ShowModeChoice(int32_t a, int32_t b, int32_t c) { ShowWith("ShowModeChoice", {a, b, c, ModeBytes[0], ModeBytes[1]}); }
-  std::array<uint8_t, 2> ModeBytes{};
-};
-
 // Least version: Show records and shows; no card sets are listed
 class TCard_System : public TServiceWindow {
  public:
@@ -191,7 +184,6 @@ extern TRov_ShowBmp* Rov_ShowBmp;
 extern Tmek_ExplainForm* ExplainForm;
 extern Tmek_StoneMaker* mek_StoneMaker;
 extern TN_StallInOutItemForm* StallInOutItemForm;
-extern Trov_OkCancelForm* rov_OkCancelForm;
 extern TCard_System* Card_System;
 extern Trov_DrillWugon* rov_DrillWugon;
 extern Trov_RepairBox* rov_RepairBox;

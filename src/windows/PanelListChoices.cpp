@@ -1,6 +1,5 @@
 #include "windows/PanelListChoices.h"
 
-#include <array>
 #include <string>
 
 #include "core/NetCommon.h"
@@ -11,6 +10,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ListChoiceSupport.h"
+#include "windows/SheetCommon.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tqo_ItemInfoForm.h"
 #include "windows/Tqo_TextInputForm.h"
@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int32_t kPanelListChoicesQuantityBytes = 3;
-constexpr std::array<const char*, 5> kResistanceNames = {"抗流血", "抗混乱", "抗麻痹", "抗内伤", "抗一般毒"};
 constexpr const char* kDeathNoticeMenu[] = {"被杀公告", "杀人公告"};
 constexpr const char* kTimeQueryMenu[] = {"查询防沉迷系统累积时间", "查询离线自修剩余时间  "};
 constexpr const char* kLogisticsTitles[] = {"物流中心所有物品", "请选择欲存放物品", "请选择欲提领物品"};
@@ -154,7 +153,7 @@ void ItemRemovalEntered(bool ok, int32_t number) {
 void WeaponAttributeClick(int32_t serial) { FillFeatureListWindow(0, 6, std::to_string(serial)); }
 
 const char* ResistanceName(int32_t tag) {
-  return tag >= 1 && tag <= 5 ? kResistanceNames[static_cast<size_t>(tag) - 1] : "";
+  return tag >= 1 && tag <= info_sheet::kResistances ? info_sheet::UniqueAttributeName(tag) : "";
 }
 
 void ResistancePointClick(int32_t tag) {

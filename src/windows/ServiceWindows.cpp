@@ -14,7 +14,6 @@ Trov_Pop_5* Rov_Pop_5 = nullptr;
 Trov_NpcRaceForm* NpcRaceForm = nullptr;
 Tqo_FactionRaceForm* FactionRaceForm = nullptr;
 TEminentFight_SelectNpc* EminentFight_SelectNpc = nullptr;
-Trov_ExchangePoint* ExchangePoint = nullptr;
 TFal_Inlay* Fal_Inlay = nullptr;
 Tmek_ApplyStrongBox* ApplyStrongBox = nullptr;
 TRov_DotaStore* Rov_DotaStore = nullptr;

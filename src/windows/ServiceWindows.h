@@ -94,9 +94,6 @@ class TEminentFight_SelectNpc : public TServiceWindow {
   int32_t Kind = 0;
 };
 
-// Least version: registered only; no point exchange
-class Trov_ExchangePoint : public TServiceWindow {};
-
 // Least version: keeps its kind; ShowModal shows and makes it modal; no socketing
 class TFal_Inlay : public TServiceWindow {
  public:
@@ -224,7 +221,6 @@ extern Trov_Pop_5* Rov_Pop_5;
 extern Trov_NpcRaceForm* NpcRaceForm;
 extern Tqo_FactionRaceForm* FactionRaceForm;
 extern TEminentFight_SelectNpc* EminentFight_SelectNpc;
-extern Trov_ExchangePoint* ExchangePoint;
 extern TFal_Inlay* Fal_Inlay;
 extern Tmek_ApplyStrongBox* ApplyStrongBox;
 extern TRov_DotaStore* Rov_DotaStore;

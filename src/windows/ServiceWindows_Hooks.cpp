@@ -12,6 +12,7 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TZil_Store_Form.h"
 #include "windows/Tmek_SelSkillForm.h"
+#include "windows/Trov_ExchangePoint.h"
 #include "windows/Tqo_DeleteRoleForm.h"
 #include "windows/Tux_PetStoreForm.h"
 #include "windows/family/FillListWindow.h"
@@ -87,7 +88,7 @@ void SetWindowSteps(TServiceWindowHooks& h) {
     w.Kind = kind;
     w.Show(first, second);
   });
-  h.OpenExchangePoint.Set([] { WindowWhenAbsent(ExchangePoint, "ExchangePoint"); });
+  h.OpenExchangePoint.Set(OpenExchangePoint);
   h.ShowInlay.Set([](int32_t kind) { NewWindow(Fal_Inlay, "Fal_Inlay", kind).ShowModal(); });
   h.ShowStrongBox.Set([](int32_t page) { WindowWhenAbsent(ApplyStrongBox, "ApplyStrongBox").Show(page); });
   h.ShowDotaStore.Set([](int32_t kind) { WindowWhenAbsent(Rov_DotaStore, "Rov_DotaStore", kind).ShowWith("Show"); });

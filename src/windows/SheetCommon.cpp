@@ -4,6 +4,7 @@
 
 #include "battle/model/TVH_Fight.h"
 #include "media/Tqo_CachePicDB.h"
+#include "media/Tqo_Chinese.h"
 #include "platform/Clock.h"
 #include "ui/TPaintContext.h"
 #include "ui/TWindowLayout.h"
@@ -26,6 +27,8 @@ constexpr const char* kStatusNames[28] = {
     "混乱",   "玉蜂毒", "生死符", "",           "",           "无力",   "赤炼毒", "豹胎易筋丸", "七心海棠毒",
     "寒冰毒", "情花毒", "冻伤",   "烧伤",       "重创",       "呕血",   "血流不止", "毒气攻心", "寒毒"};
 constexpr const char* kRankWords[5] = {"无", "一阶", "二阶", "三阶", "四阶"};
+constexpr const char* kUniqueAttributeNames[8] = {"抗流血", "抗混乱", "抗麻痹", "抗内伤",
+                                                  "抗一般毒", "太玄经", "易筋经", "洗髓经"};
 
 template <size_t I>
 constexpr TChildDecl Value(int32_t x, int32_t y, int32_t width) {
@@ -130,6 +133,73 @@ bool IsMerchantIdentity(uint8_t identity) {
   return (identity >= 11 && identity <= 18) || (identity >= 138 && identity <= 145);
 }
 
+int32_t OwnPortraitPicture() {
+  const Tqo_Man* own = OwnMan();
+  return PortraitPicture(own ? own->PlayerLook() : 0, Role ? Role->Sex : 0, Role ? Role->Look : 0);
+}
+
+TBodyPictures LookUpBodyPictures() {
+  constexpr const char* kNames[kBodyPictures] = {"inf001", "inf002", "inf003", "inf004",
+                                                 "inf005", "inf006", "inf008", "inf009"};
+  TBodyPictures pictures{};
+  for (size_t i = 0; i < pictures.size(); ++i) pictures[i] = UiPicture(kNames[i]);
+  return pictures;
+}
+
+TBodyChoice ChooseBody() {
+  if (!Role) return {};
+  int32_t injury = 0, poison = 0;
+  for (const int code : {2, 3, 4, 6, 7, 8}) injury += Role->Condition(code);
+  poison += Role->Condition(5);
+  for (int code = 11; code <= 27; ++code) poison += Role->Condition(code);
+  // Indexes: 0 "inf001", 1 "inf002", 2 "inf003", 3 "inf004", 4 "inf005",
+  // 5 "inf006", 6 "inf008", 7 "inf009".
+  if (injury != 0 && poison == 0) return {1, 4};
+  if (poison != 0) return {0, 3};
+  if (Role->Castrated == 1) return {6, 7};
+  return {2, 5};
+}
+
+void StartWalker(Tqo_RandomPath& walker) {
+  walker.Speed = kWalkerSpeed;
+  walker.Start();
+}
+
+void DrawPortraitAndBody(const TPaintContext& ctx, int32_t left, int32_t top, Tqo_RandomPath& walker,
+                         const TBodyPictures& pictures) {
+  if (!CachePicDB) return;
+  CachePicDB->DrawPicture(OwnPortraitPicture(), ctx.Target, left + 103, top + 130, 1);
+  walker.Step();
+  const auto [x, y] = walker.GetPosition();
+  const TBodyChoice body = ChooseBody();
+  CachePicDB->DrawPicture(pictures[body.Panel], ctx.Target, left + 86, top + 239, 1);
+  const int32_t from = walker.Frame == 1 ? 12 : 0;
+  CachePicDB->DrawPictureRect(pictures[body.Figure], ctx.Target, left + 86 + x - 6, top + 239 + y - 6,
+                              TRect{from, 0, from + 12, 12}, 1);
+}
+
+const char* UniqueAttributeName(int32_t number) {
+  return number >= 1 && number <= 8 ? kUniqueAttributeNames[number - 1] : "";
+}
+
+void DrawUniquePoints(const TPaintContext& ctx, const std::array<uint8_t, kResistances>& points, int32_t remaining,
+                      bool highCap, int32_t remainingX) {
+  if (!ChineseText) return;
+  constexpr int32_t kLineHeight = 30, kWrapWidth = 250;
+  const auto text = [&](int32_t x, int32_t y, const std::string& s, uint16_t colour, int style = 0) {
+    ChineseText->DrawText(x, y, 1, ctx.Target, s, kLineHeight, kWrapWidth, 0, colour, style);
+  };
+  text(370, 170, "绝技", kYellow, 1);
+  for (int32_t i = 1; i <= kResistances; ++i) {
+    text(380, 175 + 20 * i, UniqueAttributeName(i), kYellow);
+    text(510, 175 + 20 * i, std::to_string(points[static_cast<size_t>(i) - 1]), kWhite);
+  }
+  text(380, 335, "-------------------", kYellow);
+  text(380, 350, "剩余点数", kYellow);
+  text(remainingX, 350, std::to_string(remaining), kWhite);
+  text(530, 350, highCap ? "/250" : "/210", kYellow);
+}
+
 void SetLabel(Tqo_FixedLabel* label, const std::string& text) {
   if (label) label->SetCaption(text);
 }
@@ -145,11 +215,8 @@ void SetLabel(Tqo_FixedLabel* label, const std::string& text, uint16_t colour) {
 TSheetForm::TSheetForm() : Walker(std::make_unique<Tqo_RandomPath>()) {
   SetBounds(info_sheet::kSheetLeft, info_sheet::kSheetTop, info_sheet::kSheetWidth, info_sheet::kSheetHeight);
   WindowPicture = UiPicture("inf007");
-  constexpr const char* kBodyNames[kBodyPictures] = {"inf001", "inf002", "inf003", "inf004",
-                                                     "inf005", "inf006", "inf008", "inf009"};
-  for (int32_t i = 0; i < kBodyPictures; ++i) BodyPictures[static_cast<size_t>(i)] = UiPicture(kBodyNames[i]);
-  Walker->Speed = info_sheet::kWalkerSpeed;
-  Walker->Start();
+  BodyPictures = info_sheet::LookUpBodyPictures();
+  info_sheet::StartWalker(*Walker);
   BuildChildren(this, info_sheet::kSheetControls);
   const size_t first = Children.size();
   BuildChildren(this, info_sheet::kIdentityPage);
@@ -185,29 +252,7 @@ void TSheetForm::CloseClick() {
 void TSheetForm::DrawFrame(const TPaintContext& ctx) {
   if (!CachePicDB) return;
   CachePicDB->DrawPicture(WindowPicture, ctx.Target, Left, Top, 1);
-  const Tqo_Man* own = OwnMan();
-  const uint8_t identity = own ? own->PlayerLook() : 0;
-  const uint8_t sex = Role ? Role->Sex : 0;
-  const uint8_t face = Role ? Role->Look : 0;
-  CachePicDB->DrawPicture(info_sheet::PortraitPicture(identity, sex, face), ctx.Target, Left + 103, Top + 130, 1);
-  Walker->Step();
-  const auto [x, y] = Walker->GetPosition();
-  int32_t injury = 0, poison = 0;
-  if (Role) {
-    for (const int code : {2, 3, 4, 6, 7, 8}) injury += Role->Condition(code);
-    poison += Role->Condition(5);
-    for (int code = 11; code <= 27; ++code) poison += Role->Condition(code);
-  }
-  // Body and marker: 0 "inf001", 1 "inf002", 2 "inf003", 3 "inf004",
-  // 4 "inf005", 5 "inf006", 6 "inf008", 7 "inf009".
-  size_t body = 2, marker = 5;
-  if (injury != 0 && poison == 0) body = 1, marker = 4;
-  else if (poison != 0) body = 0, marker = 3;
-  else if (Role && Role->Castrated == 1) body = 6, marker = 7;
-  CachePicDB->DrawPicture(BodyPictures[body], ctx.Target, Left + 86, Top + 239, 1);
-  const int32_t from = Walker->Frame == 1 ? 12 : 0;
-  CachePicDB->DrawPictureRect(BodyPictures[marker], ctx.Target, Left + 86 + x - 6, Top + 239 + y - 6,
-                              TRect{from, 0, from + 12, 12}, 1);
+  info_sheet::DrawPortraitAndBody(ctx, Left, Top, *Walker, BodyPictures);
 }
 
 void TSheetForm::FillIdentityPage() {

@@ -5,6 +5,9 @@
 // the marker that wanders over it; the page buttons, the close box and the
 // name label; the identity-and-vitals page (page 0); the status list and
 // its texts; the organisation rule; and the press handlers' common frame.
+// The unique-skill points window (windows/Trov_ExchangePoint.h) lies over
+// the same picture and shares the portrait, the body panel with its
+// wandering figure and the unique-skill points the sheet's page 4 shows.
 //
 // The page index survives closing the window; only the page buttons and a
 // refresh (which keeps it within the last page) change it.
@@ -68,8 +71,51 @@ std::string StatusText(int32_t code, const std::string& commonPoison, const std:
 // identity byte, the sex (1, 2) and the face byte; -1 when the table has
 // none.
 int32_t PortraitPicture(uint8_t identity, uint8_t sex, uint8_t face);
+// The portrait of the own character: PortraitPicture of its map
+// character's identity byte and its sex and face; -1 when the table has
+// none (a face number outside it draws no portrait).
+int32_t OwnPortraitPicture();
 // Whether an identity byte is a merchant's (11..18 or 138..145).
 bool IsMerchantIdentity(uint8_t identity);
+
+// The body pictures, looked up by name in this order: "inf001" ..
+// "inf006", "inf008", "inf009".
+constexpr int32_t kBodyPictures = 8;
+using TBodyPictures = std::array<int32_t, kBodyPictures>;
+TBodyPictures LookUpBodyPictures();
+// The body panel and the figure that wanders over it, as indexes of the
+// body pictures, by the own character's status entries: with the injury
+// sum S1 (entries 2, 3, 4, 6, 7, 8) and the poison sum S2 (entries 5 and
+// 11..27), the first that holds of S1 not 0 and S2 0: "inf002"/"inf005";
+// S2 not 0: "inf001"/"inf004"; the castration flag 1: "inf008"/"inf009";
+// otherwise "inf003"/"inf006". Without a role the last.
+struct TBodyChoice {
+  size_t Panel = 2;
+  size_t Figure = 5;
+};
+TBodyChoice ChooseBody();
+// A walker at the sheets' speed, started on a random node.
+void StartWalker(Tqo_RandomPath& walker);
+// For a window whose picture lies at (left, top): the own portrait at
+// (103, 130), one walker step, the body panel at (86, 239) and the
+// figure's 12 x 12 frame (the walker's frame 0 the left one, 1 the right
+// one of the strip) with its centre on the walker's position in the panel.
+void DrawPortraitAndBody(const TPaintContext& ctx, int32_t left, int32_t top, Tqo_RandomPath& walker,
+                         const TBodyPictures& pictures);
+
+// The unique-skill attributes 1..8: "抗流血", "抗混乱", "抗麻痹",
+// "抗内伤", "抗一般毒" (the five resistances the points go to), "太玄经",
+// "易筋经", "洗髓经"; empty for other numbers.
+const char* UniqueAttributeName(int32_t number);
+constexpr int32_t kResistances = 5;
+// The unique-skill points at screen positions, small font, 30 px lines
+// wrapped at 250 px: "绝技" (370, 170) outlined yellow; the five
+// resistance names at (380, 175 + 20 i) yellow with their points at
+// (510, same y) white; "-------------------" (380, 335) and "剩余点数"
+// (380, 350) yellow; the remaining points at (remainingX, 350) white; the
+// total "/250" (highCap) or "/210" at (530, 350) yellow.
+void DrawUniquePoints(const TPaintContext& ctx, const std::array<uint8_t, kResistances>& points, int32_t remaining,
+                      bool highCap, int32_t remainingX);
 // Null-safe setters of a label.
 void SetLabel(Tqo_FixedLabel* label, const std::string& text);
 void SetLabel(Tqo_FixedLabel* label, const std::string& text, uint16_t colour);
@@ -79,8 +125,6 @@ void SetLabel(Tqo_FixedLabel* label, const std::string& text, uint16_t colour);
 class TSheetForm : public Tqo_Form {
  public:
   static constexpr int32_t kIdentityValues = 8;  // sex, birthday, nickname, 精, 气, 神, 内力, 负重
-  // The body pictures in the order "inf001" .. "inf006", "inf008", "inf009".
-  static constexpr int32_t kBodyPictures = 8;
 
   // Places the window, looks up its pictures, starts the walker and builds
   // the page buttons, the close box, the name label and page 0 (hidden).
@@ -119,7 +163,7 @@ class TSheetForm : public Tqo_Form {
   int32_t LastPage = 0;
   std::vector<int32_t> StatusList;
   int32_t WindowPicture = -1;
-  std::array<int32_t, kBodyPictures> BodyPictures{};
+  info_sheet::TBodyPictures BodyPictures{};
   std::unique_ptr<Tqo_RandomPath> Walker;
 
   Tqo_Button* PrevButton = nullptr;

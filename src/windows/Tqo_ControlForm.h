@@ -224,8 +224,10 @@ class Tqo_ControlForm : public Tqo_Form {
   std::array<uint8_t, kCountdownBytes> CountdownData{};
   std::array<TFighterEntry, 3> Fighters{};
   uint16_t MartialArtSlots = kStartMartialArtSlots;
-  // The two mode bytes of the pet and the mercenary, which the item-use
-  // confirmation window (items 63026, 63027) starts from.
+  // The fighting mode of the pet or mercenary: [0] the reinforcement byte
+  // (set: fights with reinforcement), [1] the activity byte (set: active).
+  // The mode confirmation of items 63026 and 63027 shows them, flips them
+  // while it is open and puts back what it found when it closes.
   std::array<uint8_t, 2> PetModeBytes{};
   // The stall: the cash box, the remaining term (seconds), the expired and
   // the frozen-term flags.

@@ -31,7 +31,8 @@ using info_sheet::kYellow;
 using info_sheet::kWorkSkillNames;
 using F = Tqo_InfoForm;
 
-constexpr int32_t kLineHeight = 30, kPageWidth = 250, kWeaponWidth = 200;
+constexpr int32_t kLineHeight = 30, kWeaponWidth = 200;
+constexpr int32_t kRemainingPointsX = 506;  // the sheet's remaining resistance points
 constexpr uint16_t kFirstWeapon = 15901, kLastWeapon = 15906;
 constexpr int32_t kSpeedPet = 52008;  // the pet that lends 基本身法 three levels
 
@@ -508,27 +509,13 @@ void Tqo_InfoForm::Draw(const TPaintContext& ctx) {
 
 // The painters draw at screen positions: the sheet stays at (150, 30).
 void Tqo_InfoForm::DrawResistancePage(const TPaintContext& ctx) {
-  using info_form::kLineHeight;
-  using info_form::kPageWidth;
   if (ScrollBar) ScrollBar->SetVisible(true);
   for (size_t i = 1; i <= 5; ++i)
     if (SheetMinusButtons[i]) SheetMinusButtons[i]->SetVisible(true);
   if (PrevButton) PrevButton->SetVisible(true);
   if (NextButton) NextButton->SetVisible(true);
-  if (!ChineseText) return;
-  const auto text = [&](int32_t x, int32_t y, const std::string& s, uint16_t colour, int style = 0) {
-    ChineseText->DrawText(x, y, 1, ctx.Target, s, kLineHeight, kPageWidth, 0, colour, style);
-  };
-  text(370, 170, "绝技", info_sheet::kYellow, 1);
-  for (int32_t i = 1; i <= 5; ++i) {
-    text(380, 175 + 20 * i, ResistanceName(i), info_sheet::kYellow);
-    text(510, 175 + 20 * i, std::to_string(StageFeatureRecords.Resistances[static_cast<size_t>(i) - 1]),
-         info_sheet::kWhite);
-  }
-  text(380, 335, "-------------------", info_sheet::kYellow);
-  text(380, 350, "剩余点数", info_sheet::kYellow);
-  text(506, 350, std::to_string(StageFeatureRecords.RemainingAttributePoints), info_sheet::kWhite);
-  text(530, 350, Role && Role->ThirdRebirth ? "/250" : "/210", info_sheet::kYellow);
+  info_sheet::DrawUniquePoints(ctx, StageFeatureRecords.Resistances, StageFeatureRecords.RemainingAttributePoints,
+                               Role && Role->ThirdRebirth, info_form::kRemainingPointsX);
 }
 
 void Tqo_InfoForm::DrawWeaponProficiency(const TPaintContext& ctx) {

@@ -42,6 +42,9 @@
 #include "windows/Trov_PetLifeSkillForm.h"
 #include "windows/Trov_InputEditForm.h"
 #include "windows/Trov_PetBankForm.h"
+#include "windows/TRov_Laba.h"
+#include "windows/Trov_ExchangePoint.h"
+#include "windows/Trov_OkCancelForm.h"
 #include "windows/SharedListWindows.h"
 #include "windows/SkillCreationWindows.h"
 #include "windows/SmallMapWindow.h"
@@ -292,6 +295,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(FamousSelNpc),
     QO_GLOBAL(Dru_Laba),
     QO_GLOBAL(RD_Online_Laba),
+    QO_GLOBAL(Rov_Laba),
     QO_GLOBAL(BankHandle),
     QO_GLOBAL(PrizeHunterHandle),
     QO_GLOBAL(Dru_Casino),

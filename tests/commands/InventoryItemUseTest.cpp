@@ -3,6 +3,7 @@
 // the category and use-kind stages, and the stage tables themselves.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "sea/model/TDru_BoatManager.h"
 #include "session/TCommandPanelState.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/BagItemUse.h"
 #include "windows/InventoryItemUse.h"
 #include "windows/ItemUseWindows.h"
@@ -25,6 +27,7 @@
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "windows/Tqo_TextInputForm.h"
+#include "windows/Trov_OkCancelForm.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/TEffectManager.h"
 #include "world/Tqo_GroupManager.h"
@@ -302,7 +305,13 @@ TEST_F(InventoryItemUse, FiltersOfStageSix) {
   ControlForm->PetModeBytes = {2, 3};
   Use(63026);
   ASSERT_NE(rov_OkCancelForm, nullptr);
-  EXPECT_EQ(rov_OkCancelForm->LastCall(), "ShowModeChoice 1 1 0 2 3");
+  EXPECT_EQ(rov_OkCancelForm->Mode, Trov_OkCancelForm::kCompanionMode);
+  EXPECT_EQ(rov_OkCancelForm->Style, Trov_OkCancelForm::kCompactStyle);
+  EXPECT_EQ(rov_OkCancelForm->Value, 0);
+  EXPECT_EQ(rov_OkCancelForm->ModeBytes, (std::array<uint8_t, 2>{2, 3}));
+  EXPECT_EQ(MenuHandler->ModalWindow, rov_OkCancelForm);
+  rov_OkCancelForm->Cancel();
+  Frame();
 
   // The special scenes and the ship under way.
   OwnMan()->SetMapNo(1755);
