@@ -20,7 +20,6 @@ Tmek_StoneMaker* mek_StoneMaker = nullptr;
 TN_StallInOutItemForm* StallInOutItemForm = nullptr;
 Trov_OkCancelForm* rov_OkCancelForm = nullptr;
 TCard_System* Card_System = nullptr;
-Trov_DrillWugon* rov_DrillWugon = nullptr;
 Trov_RepairBox* rov_RepairBox = nullptr;
 
 void TN_StallInOutItemForm::ShowModal() {

@@ -42,6 +42,7 @@
 #include "windows/Trov_PetLifeSkillForm.h"
 #include "windows/Trov_InputEditForm.h"
 #include "windows/Trov_PetBankForm.h"
+#include "windows/Trov_DrillWugon.h"
 #include "windows/SharedListWindows.h"
 #include "windows/SkillCreationWindows.h"
 #include "windows/SmallMapWindow.h"
