@@ -9,7 +9,10 @@
 // a game-master record (opcode 172 sub-code 1) is then repeated to the
 // record's full length, so the monitor log in the temporary program folder
 // is written. Then each message is that byte, a
-// length byte and that many payload bytes (as many as remain). Every
+// length byte and that many payload bytes (as many as remain); a length
+// byte of 255 is followed by the length as a 16-bit little-endian value,
+// for the messages longer than 254 bytes (the skill-point caps of more than
+// fifty records, 50 sub-code 23, among them). Every
 // handler must survive whatever it is given: a malformed message is
 // dropped, never read out of bounds.
 //
@@ -345,6 +348,9 @@ std::string Outcome(uint32_t failed, uint32_t dropped, uint32_t unknown) {
 
 // Runs one input; where `outcome` is given, stores what the input left
 // there before the input's reset.
+// The length byte after which the length follows as 16 bits.
+constexpr size_t kLongLength = 255;
+
 void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   static bool made = (MakeWorld(), Enter(Tqo_StageCtrl::kLoginStage), true);
   (void)made;
@@ -377,6 +383,10 @@ void RunInput(const uint8_t* data, size_t size, std::string* outcome) {
   while (pos < size) {
     uint8_t selector = data[pos++];
     size_t n = pos < size ? data[pos++] : 0;
+    if (n == kLongLength) {
+      n = size - pos >= 2 ? data[pos] | data[pos + 1] << 8 : 0;
+      pos = std::min(pos + 2, size);
+    }
     if (n > size - pos) n = size - pos;
     std::string payload(reinterpret_cast<const char*>(data + pos), n);
     pos += n;

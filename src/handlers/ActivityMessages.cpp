@@ -1,9 +1,10 @@
 // The activity message (opcode 50, sub-codes 12 and above): the sub-codes
 // that move the client to another game server (66, 67, 69), the home
 // servers and records of the characters in a cross-server area (56) and the
-// organisation names of the other servers (63), and the flashing pictures of
-// characters (130) are handled. Sub-code 66 also puts the chat in
-// WCG mode, whose channels and rules the chat bar reads from the connection.
+// organisation names of the other servers (63), the skill-point caps of the
+// allocation window (23), and the flashing pictures of characters (130) are
+// handled. Sub-code 66 also puts the chat in WCG mode, whose channels and
+// rules the chat bar reads from the connection.
 // Least version: the other sub-codes (the events, the quiz and the contests) take their message and change nothing until the game rules' event windows exist
 #include <algorithm>
 #include <string>
@@ -17,6 +18,7 @@
 #include "scene/TFlashPicManager.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "windows/Trov_DrillWugon.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "world/ManFlashSlots.h"
@@ -25,6 +27,7 @@
 
 namespace {
 
+constexpr uint8_t kSkillPointCaps = 23;
 constexpr uint8_t kCharacterRecords = 56;
 constexpr uint8_t kServerOrgNames = 63;
 constexpr uint8_t kCrossServer = 66;
@@ -132,6 +135,17 @@ void OnServerOrgNames(const TPayloadReader& p) {
   if (past) throw TProtocolError("activity 63: a name past organisation 240");
 }
 
+// Sub-code 23: the caps of the allocation window, 8-byte records {skill id
+// word, cap level word, cap proficiency long} to the end. Every record is
+// decoded before the window takes any, so a record cut short drops the
+// whole message; the window keeps the first 50.
+void OnSkillPointCaps(const TPayloadReader& p) {
+  constexpr size_t kRecord = 8;
+  std::vector<TSkillPointCap> caps;
+  for (size_t at = 1; at < p.Size(); at += kRecord) caps.push_back({p.Word(at), p.Word(at + 2), p.Int32(at + 4)});
+  if (rov_DrillWugon) rov_DrillWugon->SetCaps(caps);
+}
+
 // Sub-code 67: the ticket for the other server and its address.
 struct TServerMove {
   int32_t ticket = 0;
@@ -153,6 +167,9 @@ TServerMove DecodeServerMove(const TPayloadReader& p) {
 void HandleActivityMessage(const std::string& payload) {
   TPayloadReader p(payload);
   switch (p.Byte(0)) {
+    case kSkillPointCaps:
+      OnSkillPointCaps(p);
+      break;
     case kCharacterRecords:
       OnCharacterRecords(p);
       break;

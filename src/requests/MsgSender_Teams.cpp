@@ -105,6 +105,20 @@ void Tqo_MsgSender::SendServiceRequest(int32_t kind) { TRequestWriter{0x31, 0xAA
 void Tqo_MsgSender::SendMailFee(int32_t kind) { TRequestWriter{0x31, 0xAA, 0x02}.UInt8(kind).Send(); }
 void Tqo_MsgSender::SendUniquePointAdd(int32_t attribute) { TRequestWriter{0x31, 0x1E}.UInt8(attribute).Send(); }
 void Tqo_MsgSender::SendSlotMachineChoice(int32_t choice) { TRequestWriter{0x31, 0x41}.UInt8(choice).Send(); }
+void Tqo_MsgSender::SendSkillPointCaps() { TRequestWriter{0x31, 0x10}.Send(); }
+
+bool Tqo_MsgSender::SendSkillPointAllocation(int32_t subCode, bool wordPoints,
+                                             std::span<const TPointAllocation> entries) {
+  if (entries.empty()) return false;
+  TRequestWriter w{0x31};
+  w.UInt8(subCode);
+  for (const TPointAllocation& e : entries) {
+    w.UInt16(e.SkillId);
+    if (wordPoints) w.UInt16(e.Points);
+    else w.UInt32(e.Points);
+  }
+  return w.Send();
+}
 
 void Tqo_MsgSender::SendShopSell(std::span<const TSellEntry> list) {
   TRequestWriter w{0x32};

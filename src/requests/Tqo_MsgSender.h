@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "requests/MsgSenderLists.h"
+#include "requests/TPointAllocation.h"
 
 class TRequestWriter;
 
@@ -189,6 +190,13 @@ class Tqo_MsgSender {
   // [31 41] + byte: the slot machine's choice after a win (1 double on
   // big, 2 double on small, 3 collect).
   void SendSlotMachineChoice(int32_t choice);
+  // [31 10]: the level and proficiency up to which each art may be given
+  // points (answered by the activity message's sub-code 23).
+  void SendSkillPointCaps();
+  // [31 sub-code] + n x {skill id uint16, points}: the points of each entry
+  // as uint16 (`wordPoints`) or as uint32. Nothing for no entries or a value
+  // that does not fit its field; true when queued.
+  bool SendSkillPointAllocation(int32_t subCode, bool wordPoints, std::span<const TPointAllocation> entries);
   void SendShopSell(std::span<const TSellEntry> list);
   void SendDeleteRole(const std::string& password, const std::string& secondPassword);
   void SendAuctionOffer(int32_t slot, int32_t item, int32_t extra, int32_t key, int32_t count, int32_t price);

@@ -27,6 +27,7 @@
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_ComChooseForm2.h"
+#include "windows/Trov_DrillWugon.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -191,28 +192,19 @@ TBagNext SecretBook(TBagUse& use) {
 
 // --- Proficiency, skill choices and the basic arts -------------------------------------------
 
-struct TProficiencyMode {
-  uint16_t Item;
-  uint8_t Mode;
-};
-constexpr TProficiencyMode kProficiencyModes[] = {
-    {58495, 0}, {63554, 1}, {63576, 2}, {28285, 3}, {28286, 4},  {28287, 5},
-    {28288, 6}, {28309, 7}, {28344, 8}, {37849, 9}, {28348, 10},
-};
-
 constexpr uint16_t kJailMap = 1802;
 
-// A cursor action is armed or the scene runs a timed action.
-
+// The point items open the skill-point allocation window in their type
+// (the window's table names the items); the inventory then hides.
 TBagNext Proficiency(TBagUse& use) {
   const Tqo_Man* own = OwnMan();
   if (own && IsStaffCharacter(own->Id)) return TBagNext::Stop;
   if (OwnMap() == kJailMap) return Refuse("此处无法修练武功");
-  const TProficiencyMode* mode = RowOf(kProficiencyModes, use.Item);
-  if (CursorOrSceneBusy() || !mode) return TBagNext::Stop;
+  const int32_t type = PointItemTypeOfItem(use.Item);
+  if (CursorOrSceneBusy() || type < 0) return TBagNext::Stop;
   Trov_DrillWugon& window = GlobalWindowOnce(rov_DrillWugon, "rov_DrillWugon");
-  window.SetMode(mode->Mode);
-  window.Show();
+  window.Open(type);
+  window.FillSkills();
   Hide();
   return TBagNext::Stop;
 }

@@ -2,9 +2,9 @@
 // The windows an item used from the shortcut bar or the inventory opens: the card reading,
 // the flower and sky-lantern windows, the ghost window, the learning-point
 // reset, the reward dialog, the explanation, the stall item window, the
-// card sets and the proficiency window (the costume list is
-// windows/Tmek_CutBBInfoForm.h, the pet/mercenary mode choice
-// windows/Trov_OkCancelForm.h). Each is one global window
+// card sets (the costume list is windows/Tmek_CutBBInfoForm.h, the
+// pet/mercenary mode choice windows/Trov_OkCancelForm.h, the skill-point
+// allocation window windows/Trov_DrillWugon.h). Each is one global window
 // of the stage, made when an item first needs it (CreateGlobalWindow);
 // today each keeps what it was asked (windows/ServiceWindows.h).
 #include <cstdint>
@@ -107,14 +107,6 @@ class TCard_System : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: keeps the mode (0-10) it is set to; Show records it and shows; no proficiency is chosen or trained
-class Trov_DrillWugon : public TServiceWindow {
- public:
-  void SetMode(int32_t mode) { Mode = mode; }
-  void Show() { ShowWith("Show", {Mode}); }
-  int32_t Mode = 0;
-};
-
 // Least version: Show records and shows; no guardian figure, effects, offerings or possession
 class TRov_God_Angel : public TServiceWindow {
  public:
@@ -185,5 +177,4 @@ extern Tmek_ExplainForm* ExplainForm;
 extern Tmek_StoneMaker* mek_StoneMaker;
 extern TN_StallInOutItemForm* StallInOutItemForm;
 extern TCard_System* Card_System;
-extern Trov_DrillWugon* rov_DrillWugon;
 extern Trov_RepairBox* rov_RepairBox;

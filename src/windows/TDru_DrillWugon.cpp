@@ -36,8 +36,6 @@ namespace drill_wugon {
 
 using W = TDru_DrillWugon;
 
-constexpr int32_t kThumbMin = 78;
-constexpr int32_t kThumbTravel = 222;  // the thumb step's numerator
 constexpr int32_t kBannedMapLevel = 200;
 constexpr int32_t kComaLimit = 30;
 constexpr int32_t kSelfTrainingFlag = 7;  // state flag of a running self-training effect
@@ -49,19 +47,9 @@ constexpr int32_t kPairInvitation = 1;
 
 constexpr int32_t kLineHeight = 16;
 constexpr int32_t kWrapWidth = 400;
-constexpr int32_t kLevelEnd = 194;
-
-constexpr uint16_t kWhite = 0xFFFF;
-constexpr uint16_t kYellow = 0xFFE0;
-constexpr uint16_t kRed = 0xF800;
-constexpr uint16_t kDarkGreen = 0x03E0;
-// A second colour of 0 would outline in a shade of the text colour.
-constexpr uint16_t kBlack = 0x0821;
 
 constexpr const char* kRefillOffCaption = "自动补精";
 constexpr const char* kRefillOnCaption = "取消补精";
-
-
 
 bool IsPracticeArt(uint16_t skill) {
   if (!CommandForm || skill == 0) return false;
@@ -74,40 +62,18 @@ void NoticeRefillStarted() { Notice("自动补精启动，若要停止请按「�
 
 }  // namespace drill_wugon
 
-TDru_DrillWugon::TDru_DrillWugon() {
-  using namespace drill_wugon;
-  SetBounds(kLeft, kTop, kWidth, kHeight);
-  PictureId = UiPicture("add011");
-  TrackPicture = UiPicture("scr004");
-  PageSize = kVisibleRows;
-  CloseBox->SetBounds(277, 5, 16, 16);
-  CloseBox->HidesOwner = false;
-  UpButton->SetBounds(284, 60, 12, 12);
-  UpButton->PictureId = UiPicture("scr007");
-  DownButton->SetBounds(284, kHeight - 32, 12, 12);
-  DownButton->PictureId = UiPicture("scr008");
-  Thumb->SetBounds(285, kThumbMin, 10, 10);
-  Thumb->PictureId = UiPicture("scr005");
-  Thumb->SetMin(kThumbMin);
-  Thumb->SetMax(kHeight - 50);
-}
+TDru_DrillWugon::TDru_DrillWugon() : TDru_ArtListForm(kLeft, kTop, 277) {}
 
 void TDru_DrillWugon::Open() {
   using namespace drill_wugon;
-  Names.clear();
-  SkillIds.clear();
-  Levels.clear();
-  Proficiencies.clear();
+  ClearArts();
   const Tqo_Man* own = OwnMan();
   const bool bannedMap = own && IsCommandBannedMap(own->MapNo);
   if (Role) {
     for (const TArt& art : Role->Arts) {
       if (art.SkillId == 0) continue;
       if (bannedMap && (art.Level < kBannedMapLevel || !IsTrainableOnBannedMap(art.SkillId))) continue;
-      Names.push_back(KFManager ? KFManager->SkillName(art.SkillId) : std::string());
-      SkillIds.push_back(art.SkillId);
-      Levels.push_back(art.Level);
-      Proficiencies.push_back(art.Exp);
+      AddArt(art);
     }
   }
   if (bannedMap && SkillIds.empty()) {
@@ -115,12 +81,7 @@ void TDru_DrillWugon::Open() {
     Close();
     return;
   }
-  RowCount = static_cast<int32_t>(SkillIds.size());
-  ThumbStep = RowCount > kVisibleRows ? kThumbTravel / (RowCount - kVisibleRows) : kThumbTravel;
-  // Opened again over a shorter list, the top row stays on the list.
-  TopRow = std::clamp(TopRow, 0, std::max(0, RowCount - kVisibleRows));
-  ShownCount = std::min(RowCount - TopRow, kVisibleRows);
-  PlaceThumb();
+  CountArts();
   if (MenuHandler) MenuHandler->SetFocus(this);
   else SetVisible(true);
 }
@@ -133,18 +94,7 @@ void TDru_DrillWugon::Close() {
   if (Role) Role->AutoMode = 0;
   if (Cursor) Cursor->Reset();
   if (Session && Session->Resume.Kind == TResumeRecord::kTraining) Session->Resume.Kind = TResumeRecord::kNone;
-  Names.clear();
-  SkillIds.clear();
-  Levels.clear();
-  Proficiencies.clear();
-  RowCount = 0;
-  ShownCount = 0;
-  if (MenuHandler) {
-    if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
-    MenuHandler->RemoveWindow(this);
-  } else {
-    SetVisible(false);
-  }
+  LeaveWindowManager();
   if (Dru_DrillWugon == this) FreeGlobalLater(Dru_DrillWugon);
   PracticeItem = 0;
 }
@@ -172,15 +122,6 @@ void TDru_DrillWugon::UpdateProgress(uint16_t skill, uint16_t level, int32_t pro
     break;
   }
   if (Role && Role->IsLowHealth(Role->Essence) && Role->AutoMode == 1) Role->AutoUseHealItems();
-}
-
-int32_t TDru_DrillWugon::RowAt(int32_t x, int32_t y) const {
-  if (x < kRowLeft || x > kRowRight) return -1;
-  for (int32_t i = 0; i < ShownCount; ++i) {
-    const int32_t top = kRowTop + kRowPitch * i;
-    if (y >= top && y <= top + kRowHeight) return i;
-  }
-  return -1;
 }
 
 bool TDru_DrillWugon::InRefillToggle(int32_t x, int32_t y) {
@@ -350,11 +291,8 @@ void TDru_DrillWugon::SendTraining(uint16_t skill, uint8_t classByte) {
 
 void TDru_DrillWugon::Draw(const TPaintContext& ctx) {
   using namespace drill_wugon;
-  if (CachePicDB) {
-    CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
-    const TPoint client = GetClientOrigin();
-    CachePicDB->DrawPicture(TrackPicture, ctx.Target, client.X + 284, client.Y + 60, 1);
-  }
+  if (CachePicDB) CachePicDB->DrawPicture(PictureId, ctx.Target, Left, Top, 1);
+  DrawTrack(ctx);
   if (ChineseText) ChineseText->DrawTextLarge(Left + 95, Top + 15, 1, ctx.Target, "练习武功", 24, kWrapWidth, kBlack, kWhite, 1);
   // The two headings share one line: drawn plain, 8 pixels a byte, the
   // first ends where the second begins.
@@ -374,20 +312,9 @@ void TDru_DrillWugon::Paint(const TPaintContext& ctx) {
   else DrawOutlinedText(ctx.Target, Left + kToggleLeft, Top + kToggleTop, RefillCaption, kWhite, kDarkGreen);
   const int32_t hovered = RowAt(mx, my);
   for (int32_t i = 0; i < ShownCount; ++i) {
+    if (!PaintArtRow(ctx, i, i == hovered)) break;
     const auto row = static_cast<size_t>(TopRow + i);
-    if (row >= Names.size() || row >= Levels.size() || row >= Proficiencies.size()) break;
-    uint16_t colour = kWhite, outline = kBlack;
-    if (i == hovered) {
-      colour = kYellow;
-      outline = kRed;
-    } else if (TopRow + i == SelectedRow) {
-      colour = kYellow;
-    }
-    const int32_t y = Top + kRowTop + kRowPitch * i;
-    DrawOutlinedText(ctx.Target, Left + kRowLeft, y, Names[row], colour, outline);
-    DrawOutlinedTextRight(ctx.Target, Left + kLevelEnd, y, std::to_string(Levels[row]), colour, outline);
-    DrawOutlinedTextRight(ctx.Target, Left + kRowRight, y, std::to_string(Proficiencies[row]), colour, outline);
-    if (row < SkillIds.size() && IsPracticeArt(SkillIds[row])) DrawOutlinedText(ctx.Target, Left + kRowLeft, y, Names[row], kBlack, kRed);
+    if (row < SkillIds.size() && IsPracticeArt(SkillIds[row])) DrawOutlinedText(ctx.Target, Left + kRowLeft, RowY(i), Names[row], kBlack, kRed);
   }
   if (Contains(ctx.MouseX, ctx.MouseY)) ctx.Claim(this);
   PaintChildren(ctx);

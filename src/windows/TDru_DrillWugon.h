@@ -15,8 +15,9 @@
 // Row i of the nine visible rows: x 10..282, y 80 + 21 i .. 96 + 21 i; the
 // refill toggle (15, 25)..(79, 45).
 //
-// Scrolling is the base's rule with nine rows a page (TopRow, RowCount);
-// the rows drawn are ShownCount, the picked row SelectedRow (-1 none).
+// The rows, their scrolling (nine a page, TopRow, RowCount, ShownCount),
+// hit test and colours are the art-list base's (windows/family/
+// TDru_ArtListForm.h); the picked row is SelectedRow (-1 none).
 //
 // A click (MouseDown) is ignored within 5,000 ms of game clock after the
 // last training request; then it clears the pick and is refused in a
@@ -28,15 +29,12 @@
 // opened leaves once its request is queued.
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "windows/family/TDru_ScrollForm.h"
+#include "windows/family/TDru_ArtListForm.h"
 
-class TDru_DrillWugon : public TDru_ScrollForm {
+class TDru_DrillWugon : public TDru_ArtListForm {
  public:
-  static constexpr int32_t kVisibleRows = 9;
-  static constexpr int32_t kLeft = 290, kTop = 85, kWidth = 290, kHeight = 300;
-  static constexpr int32_t kRowLeft = 10, kRowRight = 282, kRowTop = 80, kRowPitch = 21, kRowHeight = 16;
+  static constexpr int32_t kLeft = 290, kTop = 85;
   static constexpr int32_t kToggleLeft = 15, kToggleTop = 25, kToggleRight = 79, kToggleBottom = 45;
   static constexpr uint32_t kRequestGapMs = 5000;
   static constexpr uint8_t kStoneWallClassByte = 5;  // the class byte of the arts of kinds 1 and 2
@@ -94,8 +92,6 @@ class TDru_DrillWugon : public TDru_ScrollForm {
   // window manager once the request is queued and is freed.
   void SendTraining(uint16_t skill, uint8_t classByte);
 
-  // The visible row (0-based) holding the window point; -1 for none.
-  int32_t RowAt(int32_t x, int32_t y) const;
   // Whether the window point lies on the refill toggle.
   static bool InRefillToggle(int32_t x, int32_t y);
 
@@ -103,13 +99,6 @@ class TDru_DrillWugon : public TDru_ScrollForm {
   void Draw(const TPaintContext& ctx) override;
   void Paint(const TPaintContext& ctx) override;
 
-  // The listed arts, in parallel: name, skill id, level, proficiency.
-  std::vector<std::string> Names;
-  std::vector<uint16_t> SkillIds;
-  std::vector<uint16_t> Levels;
-  std::vector<int32_t> Proficiencies;
-  // 222 / (RowCount - 9) with more than nine rows, else 222.
-  int32_t ThumbStep = 222;
   // The art of kind 1 or 2 requested last (0 none): picked again, it is
   // sent without its checks.
   uint16_t LastSkill = 0;

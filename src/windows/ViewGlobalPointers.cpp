@@ -45,6 +45,7 @@
 #include "windows/TRov_Laba.h"
 #include "windows/Trov_ExchangePoint.h"
 #include "windows/Trov_OkCancelForm.h"
+#include "windows/Trov_DrillWugon.h"
 #include "windows/SharedListWindows.h"
 #include "windows/SkillCreationWindows.h"
 #include "windows/SmallMapWindow.h"

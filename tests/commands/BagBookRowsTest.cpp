@@ -26,6 +26,7 @@
 #include "windows/Tmek_CastrateInfo.h"
 #include "windows/Tqo_ItemForm.h"
 #include "windows/Tqo_OKCancelForm.h"
+#include "windows/Trov_DrillWugon.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
 #include "world/Tmek_HighLevelSkill.h"
@@ -265,7 +266,7 @@ TEST_F(BagBookRows, SecretBooksAskWithTheArtNameAndTheGrantedLevel) {
   EXPECT_EQ(Use(33612), std::vector<std::string>{"战斗中不能使用此物品"});
 }
 
-TEST_F(BagBookRows, ProficiencyItemsOpenTheProficiencyWindowInTheirMode) {
+TEST_F(BagBookRows, PointItemsOpenTheAllocationWindowInTheirType) {
   const int32_t ownId = Own().Id;
   Own().Id = 150;  // in the game masters' band
   EXPECT_TRUE(Use(58495).empty());
@@ -280,12 +281,26 @@ TEST_F(BagBookRows, ProficiencyItemsOpenTheProficiencyWindowInTheirMode) {
   Use(58495);
   EXPECT_EQ(rov_DrillWugon, nullptr) << "the scene is busy";
   SceneCtrl->ActionRunning = 0;
+  EXPECT_TRUE(TakeRequests().empty());
+  Role->Arts = {};
+  Role->Arts[2] = {0, 10, 0, 1001};
+  Role->Arts[5] = {0, 10, 0, 3000};
   EXPECT_TRUE(Use(58495).empty());
   ASSERT_NE(rov_DrillWugon, nullptr);
-  EXPECT_EQ(rov_DrillWugon->LastCall(), "Show 0");
+  EXPECT_EQ(rov_DrillWugon->ItemType, 0);
+  EXPECT_EQ(rov_DrillWugon->Remaining, 10000);
+  EXPECT_EQ(rov_DrillWugon->SkillIds, (std::vector<uint16_t>{1001, 3000}));
+  EXPECT_TRUE(rov_DrillWugon->Visible);
+  EXPECT_EQ(MenuHandler->ModalWindow, rov_DrillWugon);
+  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Request("[31 10]")})) << "the caps are asked";
   EXPECT_TRUE(HideQueued());
+  // The window made once takes the next item's type and list.
+  Trov_DrillWugon* first = rov_DrillWugon;
   Use(28348);
-  EXPECT_EQ(rov_DrillWugon->LastCall(), "Show 10");
+  EXPECT_EQ(rov_DrillWugon, first);
+  EXPECT_EQ(rov_DrillWugon->ItemType, 10);
+  EXPECT_EQ(rov_DrillWugon->Remaining, 5000000);
+  EXPECT_EQ(rov_DrillWugon->SkillIds, (std::vector<uint16_t>{1001})) << "type 10 lists only its arts";
 }
 
 TEST_F(BagBookRows, SkillChoicesAndTheTrainingDummyFillTheirListWindows) {
