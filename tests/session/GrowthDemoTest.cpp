@@ -28,6 +28,12 @@
 #include "windows/TDru_UseForce.h"
 #include "windows/TRov_ThreeTurnRoleWugon.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_ItemForm.h"
+#include "windows/Tqo_ItemImage.h"
+#include "windows/Tqo_OKCancelForm.h"
+#include "windows/Tqo_SysButton.h"
+#include "windows/Tqo_TextInputForm.h"
+#include "windows/Trov_DrillWugon.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
 #include "world/Tqo_Role.h"
@@ -72,6 +78,44 @@ struct GrowthDemo : ::testing::Test {
   testkit::TestGameServer server;
   testkit::AccountScript accounts{server};
 };
+
+TEST_F(GrowthDemo, ThePointItemAllocatesItsPoolOnTheServersCaps) {
+  Enter();
+  // A right press on the point item in the inventory opens the allocation,
+  // which asks for the caps; the server answers for every art.
+  SysButtonColumn->SysButtons[2]->MouseDown(platform::mbLeft, 0, 0, 0);
+  ASSERT_TRUE(StepUntil([] { return ItemForm->Visible; }));
+  Tqo_ItemImage* cell = session_test::ShownInventoryCellOf(3, testkit::kDemoPointItem);
+  ASSERT_NE(cell, nullptr);
+  cell->RightMouseDown(platform::mbRight, 0, 300, 250);
+  ASSERT_TRUE(StepUntil([&] {
+    return rov_DrillWugon && Growth().CapRequests == 1 && rov_DrillWugon->Caps[0].SkillId != 0;
+  })) << world.ErrorLog();
+  Trov_DrillWugon& window = *rov_DrillWugon;
+  EXPECT_EQ(window.ItemType, 0);
+  EXPECT_EQ(window.Remaining, 10000);
+  ASSERT_EQ(window.SkillIds.front(), 1201);
+  EXPECT_EQ(window.Caps[0].Level, 30 + Script::kCapLevelsAbove);
+
+  // 3,000 points to 华山剑法; the rest given up at the question.
+  window.MouseDown(platform::mbLeft, 0, window.Left + Trov_DrillWugon::kRowLeft + 20,
+                   window.Top + Trov_DrillWugon::kRowTop + 5);
+  ASSERT_TRUE(TextInputForm->Visible);
+  EXPECT_EQ(window.InputMax, 10000);
+  TextInputForm->Answer(true, "3000");
+  EXPECT_EQ(window.Remaining, 7000);
+  window.Confirm();
+  ASSERT_TRUE(OKCancelForm->Visible);
+  EXPECT_EQ(OKCancelForm->Prompt, "确定要放弃剩余武技值？");
+  OKCancelForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  ASSERT_TRUE(StepUntil([&] { return Growth().Allocations.size() == 1; })) << world.ErrorLog();
+  EXPECT_EQ(Growth().Allocations[0].SubCode, 0x0E);
+  EXPECT_EQ(Growth().Allocations[0].Entries, (std::vector<std::pair<uint16_t, int32_t>>{{1201, 3000}}));
+  EXPECT_EQ(rov_DrillWugon, nullptr);
+  EXPECT_TRUE(session_test::NoticeQueued("使用「武技天书(满)」"));
+  ASSERT_TRUE(StepUntil([] { return session_test::NoticeQueued("分配完成，共3000点"); }));
+  EXPECT_TRUE(server.Faults.empty());
+}
 
 TEST_F(GrowthDemo, TheInnerPowerMenuRestoresTheEssence) {
   Enter();
