@@ -2,8 +2,7 @@
 // What the stage controller keeps for the feature lists beside it (server
 // messages fill it; the lists and the attribute sheet read it): the shrine
 // number sent with offerings, the logistics centre's item records with the
-// line and quantity chosen, the own training points, and the own
-// character's resistance points with its remaining attribute points. Kept
+// line and quantity chosen and the own training points. Kept
 // beside the controller so the many units that know the controller need
 // not know the records.
 #include <array>
@@ -14,7 +13,6 @@
 
 struct TStageFeatureRecords {
   static constexpr size_t kLogisticsRecords = 100, kLogisticsRecordBytes = 28;
-  static constexpr size_t kResistances = 5;
 
   uint8_t ShrineNumber = 0;
   // Logistics records: item (16-bit) at 0, second value (16-bit) at 2, flag
@@ -23,8 +21,6 @@ struct TStageFeatureRecords {
   int32_t LogisticsLine = 0;  // 1-100
   int32_t LogisticsQuantity = 0;
   uint32_t TrainingPoints = 0;
-  std::array<uint8_t, kResistances> Resistances{};
-  int32_t RemainingAttributePoints = 0;
 };
 
 // Little-endian 16-bit field of a record.

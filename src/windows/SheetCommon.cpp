@@ -182,8 +182,7 @@ const char* UniqueAttributeName(int32_t number) {
   return number >= 1 && number <= 8 ? kUniqueAttributeNames[number - 1] : "";
 }
 
-void DrawUniquePoints(const TPaintContext& ctx, const std::array<uint8_t, kResistances>& points, int32_t remaining,
-                      bool highCap, int32_t remainingX) {
+void DrawUniquePoints(const TPaintContext& ctx, bool highCap, int32_t remainingX) {
   if (!ChineseText) return;
   constexpr int32_t kLineHeight = 30, kWrapWidth = 250;
   const auto text = [&](int32_t x, int32_t y, const std::string& s, uint16_t colour, int style = 0) {
@@ -192,11 +191,11 @@ void DrawUniquePoints(const TPaintContext& ctx, const std::array<uint8_t, kResis
   text(370, 170, "绝技", kYellow, 1);
   for (int32_t i = 1; i <= kResistances; ++i) {
     text(380, 175 + 20 * i, UniqueAttributeName(i), kYellow);
-    text(510, 175 + 20 * i, std::to_string(points[static_cast<size_t>(i) - 1]), kWhite);
+    text(510, 175 + 20 * i, std::to_string(Role ? Role->UniquePoints[static_cast<size_t>(i)] : 0), kWhite);
   }
   text(380, 335, "-------------------", kYellow);
   text(380, 350, "剩余点数", kYellow);
-  text(remainingX, 350, std::to_string(remaining), kWhite);
+  text(remainingX, 350, std::to_string(Role ? Role->UniqueSkillPoints : 0), kWhite);
   text(530, 350, highCap ? "/250" : "/210", kYellow);
 }
 

@@ -108,14 +108,14 @@ void DrawPortraitAndBody(const TPaintContext& ctx, int32_t left, int32_t top, Tq
 // "易筋经", "洗髓经"; empty for other numbers.
 const char* UniqueAttributeName(int32_t number);
 constexpr int32_t kResistances = 5;
-// The unique-skill points at screen positions, small font, 30 px lines
-// wrapped at 250 px: "绝技" (370, 170) outlined yellow; the five
-// resistance names at (380, 175 + 20 i) yellow with their points at
-// (510, same y) white; "-------------------" (380, 335) and "剩余点数"
-// (380, 350) yellow; the remaining points at (remainingX, 350) white; the
-// total "/250" (highCap) or "/210" at (530, 350) yellow.
-void DrawUniquePoints(const TPaintContext& ctx, const std::array<uint8_t, kResistances>& points, int32_t remaining,
-                      bool highCap, int32_t remainingX);
+// The own character's unique-skill points (Tqo_Role::UniquePoints and the
+// points left, UniqueSkillPoints; 0 without a role) at screen positions,
+// small font, 30 px lines wrapped at 250 px: "绝技" (370, 170) outlined
+// yellow; the five resistance names at (380, 175 + 20 i) yellow with their
+// points at (510, same y) white; "-------------------" (380, 335) and
+// "剩余点数" (380, 350) yellow; the points left at (remainingX, 350) white;
+// the total "/250" (highCap) or "/210" at (530, 350) yellow.
+void DrawUniquePoints(const TPaintContext& ctx, bool highCap, int32_t remainingX);
 // Null-safe setters of a label.
 void SetLabel(Tqo_FixedLabel* label, const std::string& text);
 void SetLabel(Tqo_FixedLabel* label, const std::string& text, uint16_t colour);

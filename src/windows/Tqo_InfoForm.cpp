@@ -4,7 +4,6 @@
 
 #include "core/TextUtils.h"
 #include "media/Tqo_Chinese.h"
-#include "session/StageFeatureRecords.h"
 #include "session/TGameSession.h"
 #include "ui/TDru_ScrollBar.h"
 #include "ui/TPaintContext.h"
@@ -514,8 +513,7 @@ void Tqo_InfoForm::DrawResistancePage(const TPaintContext& ctx) {
     if (SheetMinusButtons[i]) SheetMinusButtons[i]->SetVisible(true);
   if (PrevButton) PrevButton->SetVisible(true);
   if (NextButton) NextButton->SetVisible(true);
-  info_sheet::DrawUniquePoints(ctx, StageFeatureRecords.Resistances, StageFeatureRecords.RemainingAttributePoints,
-                               Role && Role->ThirdRebirth, info_form::kRemainingPointsX);
+  info_sheet::DrawUniquePoints(ctx, Role && Role->ThirdRebirth, info_form::kRemainingPointsX);
 }
 
 void Tqo_InfoForm::DrawWeaponProficiency(const TPaintContext& ctx) {

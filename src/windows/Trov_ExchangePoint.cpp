@@ -97,11 +97,7 @@ void Trov_ExchangePoint::Draw(const TPaintContext& ctx) {
   const Tqo_Man* own = OwnMan();
   const std::string name = own ? own->PlayerName() : std::string();
   if (NameLabel && NameLabel->Caption != name) NameLabel->SetCaption(name);
-  std::array<uint8_t, info_sheet::kResistances> points{};
-  if (Role)
-    for (size_t i = 0; i < points.size(); ++i) points[i] = Role->UniquePoints[i + 1];
-  info_sheet::DrawUniquePoints(ctx, points, Role ? Role->UniqueSkillPoints : 0, Role && Role->ExtendedSkillPoints != 0,
-                               kRemainingPointsX);
+  info_sheet::DrawUniquePoints(ctx, Role && Role->ExtendedSkillPoints != 0, kRemainingPointsX);
 }
 
 void Trov_ExchangePoint::Paint(const TPaintContext& ctx) {
