@@ -24,7 +24,6 @@ void RegisterWindow(Tqo_GrBasic* window, bool shown) {
   if (shown) MenuHandler->SetWindowVisible(window, true);
 }
 
-
 void WithdrawWindow(Tqo_GrBasic* window) {
   if (!window) return;
   if (!MenuHandler) {

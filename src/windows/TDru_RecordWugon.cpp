@@ -84,8 +84,7 @@ void TDru_RecordWugon::Fill(const std::string& payload) {
 void TDru_RecordWugon::CloseWindow() {
   Names.clear();
   Levels.clear();
-  if (MenuHandler && MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
-  if (MenuHandler) MenuHandler->RemoveWindow(this);
+  WithdrawWindow(this);
   if (Dru_RecordWugon == this) FreeGlobalLater(Dru_RecordWugon);
 }
 

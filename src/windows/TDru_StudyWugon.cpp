@@ -231,12 +231,7 @@ bool TDru_StudyWugon::Close() {
     values->clear();
   // Runs inside its own press and paint: out of the window manager at once,
   // freed at the end of the frame.
-  if (MenuHandler) {
-    if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
-    MenuHandler->RemoveWindow(this);
-  } else {
-    SetVisible(false);
-  }
+  WithdrawWindow(this);
   if (Dru_StudyWugon == this) FreeGlobalLater(Dru_StudyWugon);
   if (MsgSender) MsgSender->SendStateValue(5, 1);
   if (Tqo_CommandForm* panel = study_wugon::Panel()) {

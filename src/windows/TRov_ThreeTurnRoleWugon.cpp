@@ -187,12 +187,7 @@ void TRov_ThreeTurnRoleWugon::Save() {
 // leaves the manager at once and is freed after the handler.
 void TRov_ThreeTurnRoleWugon::Close() {
   for (TColumn& column : Columns) column = TColumn{};
-  if (MenuHandler) {
-    if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
-    MenuHandler->RemoveWindow(this);
-  } else {
-    SetVisible(false);
-  }
+  WithdrawWindow(this);
   if (Rov_ThreeTurnRoleWugon == this) FreeGlobalLater(Rov_ThreeTurnRoleWugon);
   GlobalWindowOnce(Dru_DrillWugon, "Dru_DrillWugon").Open();
 }

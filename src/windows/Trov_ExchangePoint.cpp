@@ -82,12 +82,7 @@ void Trov_ExchangePoint::AddPoint(int32_t skill) {
 // Runs inside the close box's handler: the window leaves the manager at
 // once and is freed after the handler.
 void Trov_ExchangePoint::CloseWindow() {
-  if (MenuHandler) {
-    if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
-    MenuHandler->RemoveWindow(this);
-  } else {
-    SetVisible(false);
-  }
+  WithdrawWindow(this);
   if (ExchangePoint == this) FreeGlobalLater(ExchangePoint);
 }
 

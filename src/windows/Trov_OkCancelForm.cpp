@@ -82,12 +82,7 @@ void Trov_OkCancelForm::Confirm() {
 void Trov_OkCancelForm::Cancel() {
   if (Mode == kCompanionMode && ControlForm) ControlForm->PetModeBytes = ModeBytes;
   if (Mode == kDoubleMode && Rov_Laba) Rov_Laba->Active = 1;
-  if (MenuHandler) {
-    if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
-    MenuHandler->RemoveWindow(this);
-  } else {
-    SetVisible(false);
-  }
+  WithdrawWindow(this);
   if (rov_OkCancelForm == this) FreeGlobalLater(rov_OkCancelForm);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/Tqo_CachePicDB.h"
+#include "ui/StageWindows.h"
 #include "ui/TPaintContext.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -54,12 +55,7 @@ void TDru_ArtListForm::CountArts() {
 
 void TDru_ArtListForm::LeaveWindowManager() {
   ClearArts();
-  if (MenuHandler) {
-    if (MenuHandler->ModalWindow == this) MenuHandler->SetModal(false, nullptr);
-    MenuHandler->RemoveWindow(this);
-  } else {
-    SetVisible(false);
-  }
+  WithdrawWindow(this);
 }
 
 int32_t TDru_ArtListForm::RowAt(int32_t x, int32_t y) const {
