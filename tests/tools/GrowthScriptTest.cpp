@@ -26,12 +26,7 @@ using testkit::Le16;
 using testkit::Le32;
 using Script = testkit::GrowthScript;
 
-testkit::ClientRequest Request(const std::string& bytes) {
-  testkit::ClientRequest r;
-  r.ok = true;
-  r.request = bytes;
-  return r;
-}
+testkit::ClientRequest Request(const std::string& bytes) { return testkit::ReadRequestOf(bytes); }
 
 struct GrowthScriptTest : ::testing::Test {
   bool Handle(const std::string& bytes) { return script.Handle(server, Request(bytes), role); }

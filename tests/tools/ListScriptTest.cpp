@@ -20,12 +20,7 @@ namespace list_script_test {
 using testkit::ListFrame;
 using testkit::ListScript;
 
-testkit::ClientRequest Request(const std::string& bytes) {
-  testkit::ClientRequest r;
-  r.ok = true;
-  r.request = bytes;
-  return r;
-}
+testkit::ClientRequest Request(const std::string& bytes) { return testkit::ReadRequestOf(bytes); }
 
 // The short-string field of a fixed record: its length byte never passes
 // the field, and the text is the bytes after it.

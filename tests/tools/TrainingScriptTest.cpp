@@ -23,12 +23,7 @@ using testkit::Le16;
 using testkit::Le32;
 using Script = testkit::TrainingScript;
 
-testkit::ClientRequest Request(const std::string& bytes) {
-  testkit::ClientRequest r;
-  r.ok = true;
-  r.request = bytes;
-  return r;
-}
+testkit::ClientRequest Request(const std::string& bytes) { return testkit::ReadRequestOf(bytes); }
 
 std::string Train(uint16_t skill, uint16_t item = 0) {
   return Byte(0x63) + Le16(skill) + Byte(5) + Le32(1) + Byte(0) + Le16(item);

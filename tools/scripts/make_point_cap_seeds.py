@@ -6,34 +6,10 @@ of exactly fifty records and one of seventy-five, which needs the long form
 of the length (a length byte of 255, then 16 bits). The records name the
 arts of the test server's demo role first. Run from the repository's top
 folder; the output is committed."""
-import os
-import struct
+from dispatch_seeds import dispatch_seed, le16, le32, message
 
-DISPATCH = "fuzz/seeds/stage_dispatch"
 ACTIVITY = 50
 CAPS = 23
-LONG_LENGTH = 255
-
-
-def le16(v):
-    return struct.pack("<H", v)
-
-
-def le32(v):
-    return struct.pack("<i", v)
-
-
-def message(opcode, payload):
-    assert len(payload) < 65536
-    if len(payload) < LONG_LENGTH:
-        return bytes([opcode, len(payload)]) + payload
-    return bytes([opcode, LONG_LENGTH]) + le16(len(payload)) + payload
-
-
-def dispatch_seed(name_, messages):
-    # First byte 1: the game stage, raw opcodes.
-    with open(os.path.join(DISPATCH, name_), "wb") as f:
-        f.write(b"\x01" + b"".join(messages))
 
 
 def caps(*records):

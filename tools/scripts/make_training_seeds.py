@@ -7,29 +7,7 @@ study window, then study results (104) for a listed art, a new art, an
 exchanged basic code and a cut result. The records name the arts of the
 test server's demo role. Run from the repository's top folder; the output
 is committed."""
-import os
-import struct
-
-DISPATCH = "fuzz/seeds/stage_dispatch"
-
-
-def le16(v):
-    return struct.pack("<H", v)
-
-
-def le32(v):
-    return struct.pack("<I", v)
-
-
-def message(opcode, payload):
-    assert len(payload) < 256
-    return bytes([opcode, len(payload)]) + payload
-
-
-def dispatch_seed(name_, messages):
-    # First byte 1: the game stage, raw opcodes.
-    with open(os.path.join(DISPATCH, name_), "wb") as f:
-        f.write(b"\x01" + b"".join(messages))
+from dispatch_seeds import dispatch_seed, le16, le32, message
 
 
 def record(*arts):

@@ -104,4 +104,11 @@ ClientRequest DecodeClientPacket(std::string body, int row, int column) {
   return r;
 }
 
+ClientRequest ReadRequestOf(const std::string& bytes) {
+  ClientRequest r;
+  r.ok = true;
+  r.request = bytes;
+  return r;
+}
+
 }  // namespace testkit

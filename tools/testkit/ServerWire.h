@@ -36,6 +36,10 @@ struct ClientRequest {
   uint8_t Opcode() const { return request.empty() ? 0 : static_cast<uint8_t>(request[0]); }
 };
 
+// A well-formed request of these bytes (opcode first), as the server reads
+// it: for driving a script without a client.
+ClientRequest ReadRequestOf(const std::string& bytes);
+
 // Reads one packet body (without the uint16 length) of a client: descrambles
 // it, checks the marker at (row, column), the length field and maps the
 // opcode back.

@@ -1,0 +1,31 @@
+"""What the stage_dispatch seed generators share: little-endian fields,
+one message of the input (its opcode, its length byte, or 255 and the
+length as 16 bits for a payload of 255 bytes or more, then the payload) and
+the seed file of the game stage with its raw opcodes."""
+import os
+import struct
+
+DISPATCH = "fuzz/seeds/stage_dispatch"
+LONG_LENGTH = 255
+
+
+def le16(v):
+    return struct.pack("<H", v)
+
+
+def le32(v):
+    """A 32-bit field of either sign."""
+    return struct.pack("<i", v) if v < 0 else struct.pack("<I", v)
+
+
+def message(opcode, payload):
+    assert len(payload) < 65536
+    if len(payload) < LONG_LENGTH:
+        return bytes([opcode, len(payload)]) + payload
+    return bytes([opcode, LONG_LENGTH]) + le16(len(payload)) + payload
+
+
+def dispatch_seed(name, messages):
+    # First byte 1: the game stage, raw opcodes.
+    with open(os.path.join(DISPATCH, name), "wb") as f:
+        f.write(b"\x01" + b"".join(messages))
