@@ -1,5 +1,6 @@
 #include "testkit/GrowthDemo.h"
 
+#include "testkit/InventoryDemo.h"
 #include "testkit/StablePictures.h"
 #include "testkit/WorldTableWriters.h"
 
@@ -7,9 +8,13 @@ namespace testkit {
 
 namespace {
 constexpr uint8_t kGrowthDemoBag3Kind = 20;
+// The icon of the study manual "记忆天书(空)", the same kind of book.
+constexpr uint16_t kGrowthDemoPointItemIcon = kDemoUseIcons[3];
 }  // namespace
 
-std::string GrowthDemoItemFile() { return ItemFileRecord(kDemoPointItem, "武技天书(满)", kGrowthDemoBag3Kind, 500, 0, 0, 1); }
+std::string GrowthDemoItemFile() {
+  return ItemFileRecord(kDemoPointItem, "武技天书(满)", kGrowthDemoBag3Kind, 500, 0, kGrowthDemoPointItemIcon, 1);
+}
 
 std::vector<RoleItem> GrowthDemoBagItems() { return {{kDemoPointItem, 1, 200}}; }
 
