@@ -1,12 +1,21 @@
 #pragma once
-// The shared feature list window, filled and shown by feature kind (22: the
-// workshop of NPC kind 41268; 23 with an item id: an attribute weapon's
-// information; 18: the server move list). Today only the last fill is kept
-// and the server move list shown.
+// The feature list routine: the one routine that fills and shows the shared
+// list dialog (TDru_Form) for one of the feature kinds 1-29 and 32-46
+// (rewards and prizes, weapon attributes and skills, travel and memory
+// points, storage and crystals, guardian gods, life-skill stages, records
+// and menus; windows/FeatureListKinds.h lists them with their units). Server
+// messages, item uses, the command panel, scene effects, map-object clicks
+// and the dialog's own pick handlers call it. Kinds 0, 30, 31 and every kind
+// above 46 show nothing; kind 44, the lucky draw, shows no dialog but hands
+// the activity handler its draw.
+//
+// `mode` is the flag every caller passes as 0; the kinds do not read it.
+// The data string is the server's bytes or the caller's text, as the kind
+// reads it.
 #include <cstdint>
 #include <string>
 
-// Least version: the last kind and text are kept; only kind 18 (the server move list) is filled and shown; the other feature kinds (the weapon, prize, treasure, travel, crystal and exchange lists among them) are not filled, so their choices are reached only by their handlers
+// Least version: the last kind and text are kept for the tests of the callers
 struct TFeatureListFill {
   int32_t Mode = 0;
   int32_t Kind = 0;

@@ -6,6 +6,7 @@
 #include "core/FileLog.h"
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
+#include "core/NetCommon.h"
 #include "core/TextUtils.h"
 #include "media/Tqo_CachePicDB.h"
 #include "media/Tqo_Chinese.h"
