@@ -1090,6 +1090,9 @@ class Tqo_Role {
   uint8_t BeltBagState = 0;
   std::array<int16_t, kConditions> Conditions{};
   std::array<uint8_t, 6> UniquePoints{};  // [1..5]
+  // The true-martial effect values [1..7] the server sets (the true-martial
+  // list shows each against its maximum).
+  std::array<uint16_t, 8> TrueMartialValues{};
   std::array<int16_t, kEquippedArts> EquippedArts{};
   // The status entries that are neither a condition nor an art place.
   std::array<int16_t, kStatusValues> OtherStatusValues{};

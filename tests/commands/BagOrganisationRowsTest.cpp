@@ -463,14 +463,21 @@ TEST_F(BagOrganisationRows, Item63036ListsItsThirdByteAndSlot) {
   Put(63036, 12, 7, 7);
   Press(3, 12);
   EXPECT_EQ(TakeNotices(), kNone);
-  EXPECT_EQ(FeatureListFill.Mode, 0);
-  EXPECT_EQ(FeatureListFill.Kind, 11);
-  EXPECT_EQ(FeatureListFill.Text, "7@12");
+  // The call scroll's list: the uses in its note, the slot as its tag.
+  ASSERT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "Ｑ宝商人呼叫卷");
+  EXPECT_EQ(Dru_Form->SubTitle, "剩余使用次数:7");
+  EXPECT_EQ(Dru_Form->UserValue1, 12);
+  EXPECT_EQ(Dru_Form->Lines.size(), 6u);
   EXPECT_TRUE(HideQueued());
   EXPECT_TRUE(TakeRequests().empty());
+  Dru_Form->Close();
   Put(63036, 301, 7, 255);
   Press(3, 301);
-  EXPECT_EQ(FeatureListFill.Text, "255@301");
+  ASSERT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->SubTitle, "剩余使用次数:255");
+  EXPECT_EQ(Dru_Form->UserValue1, 301);
+  Dru_Form->Close();
 }
 
 TEST_F(BagOrganisationRows, CostumeItemsShowTheirListWithTheKeyByteKept) {

@@ -17,10 +17,10 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/LittleEndian.h"
 #include "ui/Tqo_Editor.h"
-#include "windows/FeatureListWindow.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/LBW_BankForms.h"
 #include "windows/OrgWindows.h"
+#include "windows/TDru_Form.h"
 #include "windows/TZil_EditMailForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
@@ -244,10 +244,17 @@ TEST_F(OrgMessages, DiplomacyNewsTellsWhoAskedAndAsksTheQuestions) {
   ASSERT_NE(Ux_OrgMemberForm, nullptr);
   EXPECT_EQ(Ux_OrgMemberForm->Lines, std::vector<std::string>{"第1位阶  AB"});
   SceneCtrl->FeatureListPending = true;
-  Send(173, Byte(16) + "list2");
+  // While the expel list is asked for, the member list is the expulsion
+  // list of the list dialog: the records after the sub-code.
+  Send(173, Byte(16) + Byte(3) + Byte(2) + "CD" + Byte(4) + Byte(2) + "EF");
   EXPECT_FALSE(SceneCtrl->FeatureListPending);
-  EXPECT_EQ(FeatureListFill.Kind, 14);
-  EXPECT_EQ(FeatureListFill.Text, "list2");
+  ASSERT_NE(Dru_Form, nullptr);
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "请选取所要「开除」的帮众");
+  EXPECT_EQ(Dru_Form->Lines, (std::vector<std::string>{"第3位阶  CD", "第4位阶  EF"}));
+  EXPECT_EQ(Dru_Form->LineData, (std::vector<std::string>{"CD", "EF"}));
+  EXPECT_FALSE(Dru_Form->CloseOnClick);
+  Dru_Form->Close();
   EXPECT_EQ(Failed(), 0u);
 }
 
