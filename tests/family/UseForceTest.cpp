@@ -15,6 +15,7 @@
 #include "core/ProgramRandom.h"
 #include "platform/Input.h"
 #include "testkit/RequestNotation.h"
+#include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
