@@ -1,8 +1,8 @@
 #pragma once
 // What the stage controller keeps for the feature lists beside it (server
-// messages fill it; the lists and the attribute sheet read it): the shrine
-// number sent with offerings, the logistics centre's item records with the
-// line and quantity chosen and the own training points. Kept
+// messages fill it; the lists and the attribute sheet read it): the
+// logistics centre's item records with the line and quantity chosen and the
+// own training points. Kept
 // beside the controller so the many units that know the controller need
 // not know the records.
 #include <array>
@@ -14,7 +14,6 @@
 struct TStageFeatureRecords {
   static constexpr size_t kLogisticsRecords = 100, kLogisticsRecordBytes = 28;
 
-  uint8_t ShrineNumber = 0;
   // Logistics records: item (16-bit) at 0, second value (16-bit) at 2, flag
   // at 4, count (16-bit) at 5, name (length-prefixed) at 7.
   std::array<std::array<uint8_t, kLogisticsRecordBytes>, kLogisticsRecords> Logistics{};

@@ -196,12 +196,14 @@ class TGameSession {
   };
   // The NPC services' other records (nothing fills them yet): the shark
   // (present and its satiety) and the two guardian entries (a value and a
-  // mark each; the deity's kind, 0 none, its level and devotion; the time
-  // it was given up for offering, a date-time, 0 = not offered).
+  // mark each; the deity's kind, 0 none, its level and devotion; the
+  // flowers offered to it, 0-9; the time it was given up for offering, a
+  // date-time, 0 = not offered).
   struct TGuardianEntry {
     int32_t Value = 0;
     uint8_t Mark = 0;
     uint8_t Kind = 0, Level = 0, Devotion = 0;
+    uint8_t Flowers = 0;
     double OfferingTime = 0;
   };
   static constexpr size_t kRaisedWeapons = 4;

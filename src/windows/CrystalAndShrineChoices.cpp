@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/NetCommon.h"
-#include "session/StageFeatureRecords.h"
+#include "session/TGameSession.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ListChoiceSupport.h"
@@ -19,6 +19,7 @@ namespace {
 constexpr int32_t kCrystalAndShrineChoicesQuantityBytes = 3;
 constexpr uint16_t kFlowerItem = 37185;
 constexpr std::array<const char*, 3> kStorageBoxTitles = {"小型置物箱", "大型置物箱", "特大型置物箱"};
+constexpr std::array<const char*, 7> kGuardianNames = {"", "二郎神", "水  神", "哪  咤", "雷震子", "花  神", "土地公"};
 constexpr std::array<const char*, 7> kTrueMartialEffects = {
     "每1点增加角色物理攻1",   "每1点增加角色物理防1",           "每10点增加角色爆击率1%", "每10点增加角色闪避率1%",
     "每10点增加角色反击率1%", "每10点增加自修所获得的熟练度+1", "每10点增加任一属性1点"};
@@ -183,13 +184,27 @@ void CrystalTargetConfirmed(bool yes, int32_t index) {
 
 // --- Shrine and guardian deities -----------------------------------------------------------
 
+const char* GuardianName(int32_t code) {
+  return code >= 1 && code < static_cast<int32_t>(kGuardianNames.size()) ? kGuardianNames[static_cast<size_t>(code)]
+                                                                          : "";
+}
+
+namespace {
+// The guardian slot the offerings go to.
+int32_t CrystalAndShrineChoicesGuardianSlot() { return Session ? Session->CurrentGuardian : 0; }
+}  // namespace
+
 void OfferingChoice(int32_t line) {
   const int32_t* item = Dru_Form ? TDru_Form::LineEntry(Dru_Form->Tags1, line) : nullptr;
-  if (item) ChoiceSend(RequestBytes({0x31, 0x8D}) + CrystalAndShrineChoicesWord(*item) + CrystalAndShrineChoicesByte(StageFeatureRecords.ShrineNumber));
+  if (item)
+    ChoiceSend(RequestBytes({0x31, 0x8D}) + CrystalAndShrineChoicesWord(*item) +
+               CrystalAndShrineChoicesByte(CrystalAndShrineChoicesGuardianSlot()));
 }
 
 void FlowerOfferingChoice(int32_t line) {
-  if (line >= 1) ChoiceSend(RequestBytes({0x31, 0x8E}) + CrystalAndShrineChoicesWord(kFlowerItem) + CrystalAndShrineChoicesByte(StageFeatureRecords.ShrineNumber));
+  if (line >= 1)
+    ChoiceSend(RequestBytes({0x31, 0x8E}) + CrystalAndShrineChoicesWord(kFlowerItem) +
+               CrystalAndShrineChoicesByte(CrystalAndShrineChoicesGuardianSlot()));
 }
 
 void EnshrineDeityChoice(int32_t line) { AskDeity(line, EnshrineDeityConfirmed); }
@@ -207,7 +222,7 @@ void DismissDeityConfirmed(bool yes, int32_t line) {
 
 void DeitySkillChoice(int32_t line) {
   if (line <= 0) return;
-  AskChosen(NameOfIndex(line), line - 1, DeitySkillConfirmed);
+  AskChosen(NameOfIndex(line - 1), line - 1, DeitySkillConfirmed);
 }
 
 void DeitySkillConfirmed(bool yes, int32_t index) {

@@ -33,9 +33,13 @@ void CrystalTargetConfirmed(bool yes, int32_t index);
 // below kCrystalSlots.
 constexpr int32_t kCrystalSlots = 515;
 bool SplitCrystalTarget(int32_t value, uint16_t& item, int32_t& slot);
-// Kinds 30 and 32 "供奉何物？", kind 33 "确定供花？".
+// Kinds 30 and 32 "供奉何物？", kind 33 "确定供花？": the offering for the
+// guardian slot the guardian window shows (the session's CurrentGuardian).
 void OfferingChoice(int32_t line);
 void FlowerOfferingChoice(int32_t line);
+// The guardian god of guardian code 1-6 ("二郎神" .. "土地公"); empty for
+// any other code.
+const char* GuardianName(int32_t code);
 // Kinds 34-36: enshrining, recalling and dismissing a guardian deity.
 void EnshrineDeityChoice(int32_t line);
 void EnshrineDeityConfirmed(bool yes, int32_t line);

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TDru_Form;
 
@@ -92,6 +93,11 @@ void FillMaterialBox(int32_t kind, const std::string& data);       // 22
 void FillStorageBox(int32_t kind, const std::string& data);        // 25
 void FillCrystalsToKnock(int32_t kind, const std::string& data);   // 27, 28
 void FillCrystalTargets(int32_t kind, const std::string& data);    // 29
+// The materials and crystals lists name each distinct item once, at most
+// this many: the distinct ids among `ids` (0 skipped) that `fits` accepts,
+// in order of first appearance, at most `limit`.
+constexpr size_t kHeldItemLines = 600;
+std::vector<uint16_t> DistinctItems(const std::vector<uint16_t>& ids, bool (*fits)(uint16_t), size_t limit);
 
 // --- Guardian gods (FeatureKinds_Guardians.cpp) ------------------------------
 void FillOfferings(int32_t kind, const std::string& data);  // 32

@@ -15,6 +15,7 @@
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
 #include "ui/WidgetRoutines.h"
+#include "windows/CrystalAndShrineChoices.h"
 #include "windows/TDru_Form.h"
 #include "windows/TZil_ComChooseForm1.h"
 #include "windows/TZil_ComChooseForm2.h"
@@ -78,7 +79,6 @@ const TGameSession::TAncientWeapon* WornAncientWeapon() {
 }
 
 constexpr uint16_t kDevotionItem = 37284, kLevelItem = 37338;
-constexpr std::array<const char*, 7> kDeityNames = {"", "二郎神", "水  神", "哪  咤", "雷震子", "花  神", "土地公"};
 
 void GuardianList(bool levels) {
   if (!Dru_Form || Dru_Form->Shown || !Session) return;
@@ -102,7 +102,7 @@ void GuardianList(bool levels) {
     if (g.Kind == 0) continue;
     ++shown;
     d.ItemIds[shown] = g.Kind;
-    const std::string name = g.Kind < kDeityNames.size() ? kDeityNames[g.Kind] : "";
+    const std::string name = GuardianName(g.Kind);
     d.AddLine(name + "    " +
               (levels ? std::to_string(g.Level) + "/10" : std::to_string(g.Devotion) + "/100"));
     d.Tags1.push_back(static_cast<int32_t>(slot));

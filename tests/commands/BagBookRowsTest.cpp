@@ -305,12 +305,15 @@ TEST_F(BagBookRows, PointItemsOpenTheAllocationWindowInTheirType) {
 
 TEST_F(BagBookRows, SkillChoicesAndTheTrainingDummyFillTheirListWindows) {
   Use(28299);
-  EXPECT_EQ(FeatureListFill.Kind, 37);
-  EXPECT_EQ(FeatureListFill.Text, "28299");
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "请选择技能");
+  EXPECT_EQ(Dru_Form->UserValue1, 28299);
   EXPECT_TRUE(HideQueued());
+  Dru_Form->Close();
   Use(28305);
-  EXPECT_EQ(FeatureListFill.Kind, 43);
-  EXPECT_EQ(FeatureListFill.Text, "28305");
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->UserValue1, 28305);
+  Dru_Form->Close();
   Put(58521, 12);
   Press(3, 12);
   EXPECT_EQ(FeatureListFill.Kind, 2);

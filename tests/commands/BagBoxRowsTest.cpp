@@ -285,13 +285,15 @@ TEST_F(BagBoxRowsTest, ATokenLeavesOnlyItsOwnInstance) {
 
 TEST_F(BagBoxRowsTest, TheListItemsNameThemselvesOutsideABattle) {
   EXPECT_TRUE(UseWith(37123).empty());
-  EXPECT_EQ(FeatureListFill.Kind, 25);
-  EXPECT_EQ(FeatureListFill.Text, "37123");
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "大型置物箱");
+  EXPECT_EQ(Dru_Form->UserValue1, 1);
   EXPECT_TRUE(TakeHide());
+  Dru_Form->Close();
   Reset();
   StartBattle();
   EXPECT_EQ(Use(37122), std::vector<std::string>{"战斗中不能使用此物品"});
-  EXPECT_EQ(FeatureListFill.Fills, 0);
+  EXPECT_FALSE(Dru_Form->Shown);
   EXPECT_FALSE(TakeHide());
 }
 

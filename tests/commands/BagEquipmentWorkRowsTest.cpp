@@ -386,8 +386,10 @@ TEST_F(BagEquipmentWorkRows, ThePickListDescribesSpecialItemsFromEntry500) {
 
 TEST_F(BagEquipmentWorkRows, FeatureListsAndWeaponChoices) {
   EXPECT_TRUE(UseHides(37137));
-  EXPECT_EQ(FeatureListFill.Kind, 28);
-  EXPECT_EQ(FeatureListFill.Text, "0");
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "请选择要敲打的水晶");
+  EXPECT_EQ(Dru_Form->UserValue1, 0) << "the hammer's slot";
+  Dru_Form->Close();
   EXPECT_TRUE(UseHides(63011));
   EXPECT_EQ(FeatureListFill.Kind, 10);
   EXPECT_EQ(FeatureListFill.Text, "");

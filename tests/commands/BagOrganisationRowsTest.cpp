@@ -191,13 +191,15 @@ TEST_F(BagOrganisationRows, SummoningAGuardianNeedsAFreeSlot) {
 
 TEST_F(BagOrganisationRows, SendingAGuardianAwayListsThemOnlyWhenOneIsOwned) {
   EXPECT_EQ(Use(37163), kNone);
-  EXPECT_EQ(FeatureListFill.Fills, 0);
+  EXPECT_FALSE(Dru_Form->Shown);
   EXPECT_TRUE(Used(37163)) << "without a guardian the press goes on";
   EXPECT_FALSE(HideQueued());
   Guardian(2, 6);
   EXPECT_EQ(Use(37163), kNone);
-  EXPECT_EQ(FeatureListFill.Kind, 36);
-  EXPECT_EQ(FeatureListFill.Text, "");
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "确定要送走守护神？");
+  EXPECT_EQ(Dru_Form->Tags1, std::vector<int32_t>{2});
+  Dru_Form->Close();
   EXPECT_TRUE(HideQueued());
   EXPECT_TRUE(TakeRequests().empty());
 }

@@ -178,8 +178,9 @@ TEST_F(FeatureChoicesTest, CrystallisingAndPickingSendTheLinesValues) {
   Lines({{"水晶", 45213, 0, 0}});
   Dru_Form->UserValue1 = 12;
   CrystalPickConfirmed(true, 0);
-  EXPECT_EQ(FeatureListFill.Kind, 29);
-  EXPECT_EQ(FeatureListFill.Text, "4521312");
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "请选择要敲打的水晶");
+  EXPECT_EQ(Dru_Form->UserValue1, 4521312);
 }
 
 TEST_F(FeatureChoicesTest, BoxesShrineAndDeities) {
@@ -195,7 +196,7 @@ TEST_F(FeatureChoicesTest, BoxesShrineAndDeities) {
   MaterialBoxChoice(2);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0x69})});
 
-  StageFeatureRecords.ShrineNumber = 3;
+  Session->CurrentGuardian = 3;
   Lines({{"香", 37100, 0, 0}});
   OfferingChoice(1);
   OfferingChoice(2);
@@ -226,8 +227,7 @@ TEST_F(FeatureChoicesTest, DeitySkillsByTheItemThatOpenedTheList) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     Reset();
-    // The names lead with one entry before the first line's.
-    Dru_Form->LineData = {"头", "技能"};
+    Dru_Form->LineData = {"技能"};
     Dru_Form->Tags1 = {7};
     Dru_Form->Tags2 = {c.kind};
     Dru_Form->Tags3 = {9};

@@ -16,6 +16,7 @@
 #include "support/NpcWorld.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/FeatureListWindow.h"
+#include "windows/TDru_Form.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TZil_ComChooseForm2.h"
 #include "windows/Tqo_NoteForm.h"
@@ -185,9 +186,13 @@ TEST_F(NpcClickTest, WorkshopsWithin160PixelsOpenTheirRecipes) {
   ASSERT_NE(Zil_ComChooseForm2, nullptr);
   EXPECT_EQ(Zil_ComChooseForm2->Kind, 41264);
   EXPECT_EQ(Happened(), 0u);
+  // The materials box opens the shared list dialog.
+  if (!Dru_Form) CreateGlobal(ProgramLifetime(), Dru_Form, "Dru_Form");
   Tqo_NPC& list = Standing(2, 41268, 1000, 1000);
   list.DoSelect();
-  EXPECT_EQ(FeatureListFill.Kind, 22);
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "原料储藏箱");
+  Dru_Form->Close();
   // The crafting cursor: too far logs the refusal as well.
   Cursor->SetKind(25);
   Tqo_NPC& smith = Standing(3, 41003, 1000, 1000);
