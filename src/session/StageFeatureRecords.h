@@ -1,8 +1,7 @@
 #pragma once
 // What the stage controller keeps for the feature lists beside it (server
-// messages fill it; the lists and the attribute sheet read it): the
-// logistics centre's item records with the line and quantity chosen and the
-// own training points. Kept
+// messages fill it; the lists read it): the logistics centre's item records
+// with the line and quantity chosen and the own training points. Kept
 // beside the controller so the many units that know the controller need
 // not know the records.
 #include <array>
