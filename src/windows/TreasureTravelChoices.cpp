@@ -133,9 +133,11 @@ void RebirthTreasureConfirmed(bool yes, int32_t tag) {
 
 // --- Training puppets ---------------------------------------------------------------------
 
+const char* PuppetGrade(int32_t grade) { return WordOf(kPuppetGrades, grade); }
+
 void PuppetChoice(int32_t line) {
   if (line < 1) return;
-  const char* grade = WordOf(kPuppetGrades, line);
+  const char* grade = PuppetGrade(line);
   TreasureTravelChoicesAsk(line + 11, grade ? std::string("确定选择「") + grade + "级" + "练功木偶" + "」" : std::string(), PuppetConfirmed);
 }
 

@@ -21,6 +21,8 @@ void TreasureConfirmed(bool yes, int32_t tag);
 // Kind 2, grades 1-6 (tag line + 11; later lines ask with an empty text).
 // UserValue1 holds the bag slot of the puppet item, -1 none.
 void PuppetChoice(int32_t line);
+// The grade word of puppet grade 1-6 ("一".."六"), nullptr outside.
+const char* PuppetGrade(int32_t grade);
 void PuppetConfirmed(bool yes, int32_t tag);
 // Kind 8: line 1 walks faster; lines 2 and 3 open the remembered places.
 void QuickStepChoice(int32_t line);

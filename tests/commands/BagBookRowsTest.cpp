@@ -316,8 +316,10 @@ TEST_F(BagBookRows, SkillChoicesAndTheTrainingDummyFillTheirListWindows) {
   Dru_Form->Close();
   Put(58521, 12);
   Press(3, 12);
-  EXPECT_EQ(FeatureListFill.Kind, 2);
-  EXPECT_EQ(FeatureListFill.Text, "12");
+  ASSERT_TRUE(Dru_Form->Shown) << "the puppet list";
+  EXPECT_EQ(Dru_Form->Title, "请选择练功木偶");
+  EXPECT_EQ(Dru_Form->UserValue1, 12) << "the item's slot";
+  Dru_Form->Close();
   StartBattle();
   EXPECT_EQ(Use(58521), std::vector<std::string>{"战斗中不能使用此物品"});
 }

@@ -216,8 +216,14 @@ TEST_F(BagBoxRowsTest, TheMartialArtsKeyIsUsedWhileItsBoxIsCarried) {
 TEST_F(BagBoxRowsTest, TheKeyBoxItemSetsTheBoxWordAndListsItsKeyBox) {
   EXPECT_TRUE(UseWith(37509).empty());
   EXPECT_EQ(Role->ChestKeyItem, 37509);
-  EXPECT_EQ(FeatureListFill.Kind, 44);
-  EXPECT_EQ(FeatureListFill.Text, "");
+  // The lucky draw: the key box's cells handed to the activity message.
+  const auto drawn = [] {
+    uint8_t opcode = 0;
+    std::string cells;
+    const bool taken = Commute->TakeReceived(opcode, cells);
+    return taken && opcode == 50 && cells.size() == 73 && cells[0] == 's' && !Commute->TakeReceived(opcode, cells);
+  };
+  EXPECT_TRUE(drawn());
   EXPECT_TRUE(TakeHide());
   // With the key box open it keeps the item's slot.
   Reset();
@@ -225,7 +231,7 @@ TEST_F(BagBoxRowsTest, TheKeyBoxItemSetsTheBoxWordAndListsItsKeyBox) {
   Put(37509, 12);
   Press(3, 12);
   EXPECT_EQ(ZUB_Laba->PendingSlot, 12);
-  EXPECT_EQ(FeatureListFill.Kind, 44);
+  EXPECT_TRUE(drawn());
 }
 
 // --- Tokens ------------------------------------------------------------------------------------

@@ -53,14 +53,17 @@ TEST_F(WeaponChoicesTest, APlayerOutsideTheTitlePlacesChoosingPrizeSevenSendsOnl
   EXPECT_EQ(OKCancelForm->IntTag, 37);
   Answer(true);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0x32, 7})});
-  EXPECT_EQ(FeatureListFill.Fills, 0);
+  EXPECT_FALSE(Dru_Form->Shown);
   // A title holder gets the bonus choice instead, with the prize number.
   PlayerManager->FirstMarkedIds = {9, kOwnId, 0};
   AskPrize(7);
   Answer(true);
   EXPECT_TRUE(TakeRequests().empty());
-  EXPECT_EQ(FeatureListFill.Kind, 4);
-  EXPECT_EQ(FeatureListFill.Text, "7");
+  ASSERT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "请选择要兑换的奖品");
+  EXPECT_EQ(Dru_Form->UserValue1, 7);
+  EXPECT_EQ(Dru_Form->Lines, (std::vector<std::string>{"", "奖品二"})) << "58591 is not in the item table";
+  Dru_Form->Close();
   PlayerManager->FirstMarkedIds = {};
   // Outside the table the question is empty.
   AskPrize(11);
