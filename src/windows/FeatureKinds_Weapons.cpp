@@ -12,6 +12,7 @@
 #include "session/TGameSession.h"
 #include "windows/CrystalAndShrineChoices.h"
 #include "windows/FeatureListKinds.h"
+#include "windows/ItemUseChoices.h"
 #include "windows/TDru_Form.h"
 #include "windows/WeaponChoices.h"
 #include "world/ItemTable.h"
@@ -205,7 +206,7 @@ void FillCrystallise(int32_t, const std::string&) {
   if (!d) return;
   d->Title = "请选择要晶化的武器";
   d->OnLineClick = CrystalliseChoice;
-  d->OnLineHover = ItemTooltipHover;
+  d->OnLineHover = TagsItemHintHover;
   if (Role) {
     const Tqo_Role::TBag& bag = Role->Bags[1];
     int32_t r = 0;

@@ -51,12 +51,6 @@ void AddLine(TDru_Form& d, const std::string& text, int32_t value1 = 0, int32_t 
 // nothing when it is shown already.
 void Show(TDru_Form& d, uint8_t mode);
 
-// The hover handler of the item lists (kinds 10 and 13): the item tooltip
-// of the hovered line (0-based) from its values 1-3 (item, value word, flag
-// byte) at (210, 80), shown again when the line changes or no tooltip
-// stands; nothing for a line the lists do not hold.
-void ItemTooltipHover(int32_t index);
-
 // The decimal number of a tag text is TryStrToInt (core/TextUtils.h),
 // "%-Ns"/"%Ns" are PadRight/PadLeft there.
 // The unsigned 16-bit little-endian field at byte `at` of the data; the

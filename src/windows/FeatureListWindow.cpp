@@ -2,11 +2,8 @@
 
 #include "core/Lifetime.h"
 #include "core/TextUtils.h"
-#include "ui/Tqo_MenuHandler.h"
 #include "windows/FeatureListKinds.h"
-#include "windows/ListChoiceSupport.h"
 #include "windows/TDru_Form.h"
-#include "windows/Tqo_ItemInfoForm.h"
 #include "world/FeatureListHooks.h"
 
 TFeatureListFill FeatureListFill;
@@ -108,20 +105,6 @@ void AddLine(TDru_Form& d, const std::string& text, int32_t value1, int32_t valu
 }
 
 void Show(TDru_Form& d, uint8_t mode) { d.ShowList(mode); }
-
-void ItemTooltipHover(int32_t index) {
-  if (!Dru_Form || !ItemInfoForm) return;
-  const TDru_Form& d = *Dru_Form;
-  // HoveredLine is still the line of the frame before.
-  const bool standing = ItemInfoForm->Visible && MenuHandler && MenuHandler->Popup == ItemInfoForm;
-  if (standing && index == d.HoveredLine) return;
-  int32_t item = 0, value = 0, flags = 0;
-  if (!IndexValue(d.Tags1, index, item) || !IndexValue(d.Tags2, index, value) || !IndexValue(d.Tags3, index, flags))
-    return;
-  constexpr int32_t kTooltipX = 210, kTooltipY = 80;
-  ItemInfoForm->ShowItemInfo(static_cast<uint16_t>(item), static_cast<uint16_t>(value), -1, kTooltipY, kTooltipX,
-                             static_cast<uint8_t>(flags));
-}
 
 uint16_t DataWord(const std::string& data, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(data[at]) | static_cast<uint8_t>(data[at + 1]) << 8);
