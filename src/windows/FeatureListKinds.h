@@ -32,8 +32,8 @@ constexpr uint16_t kBlue = 31, kNearBlack = 2113, kRed = 0xF800;
 
 // The dialog placed with the preset (a hidden dialog is reset first) and
 // the kinds' defaults: the preset's background, title colour 31, line colour
-// 2113, the normal title font, no note, close-before-pick on; the indent as
-// given. Nullptr without the dialog.
+// 2113, the normal title font, no note, no hover handler, close-before-pick
+// on; the indent as given. Nullptr without the dialog.
 TDru_Form* Begin(TPreset preset, int32_t indent);
 // The note line: text and colour, at `left` (and `top` when not negative)
 // of the dialog.

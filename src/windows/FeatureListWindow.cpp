@@ -65,6 +65,9 @@ TDru_Form* Begin(TPreset preset, int32_t indent) {
   d.LineColor = kNearBlack;
   d.LargeTitle = false;
   d.SubTitle.clear();
+  // A kind installs its own handlers: one without a hover has none, also
+  // on a dialog another kind shows.
+  d.OnLineHover = nullptr;
   d.CloseOnClick = true;
   d.LineLeft = static_cast<uint8_t>(indent);
   return &d;

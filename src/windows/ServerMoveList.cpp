@@ -16,7 +16,6 @@ namespace {
 
 constexpr int32_t kChosenServerText = 201;
 constexpr int32_t kServerTagBase = 16;
-constexpr const char* kInUseMark = " (※目前)";
 
 TServerListEntry ParseServerLine(std::string_view line) {
   TServerListEntry e;
@@ -39,9 +38,9 @@ bool ServerOf(TDru_Form& d, int32_t i, std::string*& name, std::string*& host) {
   return true;
 }
 
-std::string CurrentHost() { return Session ? Session->ServerHost : std::string(); }
-
 }  // namespace
+
+std::string CurrentServerHost() { return Session ? Session->ServerHost : std::string(); }
 
 std::vector<TServerListEntry> ParseServerList(std::string_view text) {
   std::vector<TServerListEntry> servers;
@@ -81,42 +80,18 @@ void LoadServerList(TDru_Form& d) {
   }
 }
 
-void ShowServerMoveList() {
-  if (!Dru_Form || Dru_Form->Shown) return;
-  TDru_Form& d = *Dru_Form;
-  d.SetBounds(250, 110, 300, 330);
-  d.BackPicture = "add010";
-  d.LargeTitle = true;
-  d.Title = "转伺服器";
-  d.TitleColor = 31;
-  d.SubTitle = "请选择即将「移民」到哪台伺服器";
-  d.SubTitleColor = 0xF800;
-  d.SubTitleLeft = 16;
-  d.LineColor = 0xFFFF;
-  d.LineLeft = 20;
-  d.ClearLines();
-  LoadServerList(d);
-  const std::string current = CurrentHost();
-  for (int32_t i = 0; i < kMaxServers; ++i) {
-    std::string *name = nullptr, *host = nullptr;
-    ServerOf(d, i, name, host);
-    if (name->empty()) continue;
-    d.AddLine(*name + (*host == current ? kInUseMark : ""));
-  }
-  d.OnLineClick = ServerMoveChoice;
-  d.ShowList(2);
-  d.SetLineHeight(20);
-}
-
 void ServerMoveChoice(int32_t line) {
   if (!Dru_Form) return;
+  // The list leaves out the servers without a name: the line names its
+  // server by its value 1.
+  const int32_t* server = TDru_Form::LineEntry(Dru_Form->Tags1, line);
   std::string *name = nullptr, *host = nullptr;
-  if (!ServerOf(*Dru_Form, line - 1, name, host)) return;
-  if (*host == CurrentHost()) {
+  if (!server || !ServerOf(*Dru_Form, *server - 1, name, host)) return;
+  if (*host == CurrentServerHost()) {
     ChoiceNotice("不可「移民」至原伺服器,请重新设定");
     return;
   }
-  AskChosen(*name, line + kServerTagBase, ServerMoveConfirmed);
+  AskChosen(*name, *server + kServerTagBase, ServerMoveConfirmed);
 }
 
 void ServerMoveConfirmed(bool yes, int32_t tag) {

@@ -1,8 +1,9 @@
 #pragma once
 // The server move: the list of servers read from "server.ini" of the
-// program folder, the list "转伺服器" (feature kind 18) that names them and
-// marks the one in use, and its choice, which hands the chosen server's
-// host address to the password confirmation (mode 8) that sends the move.
+// program folder, which the feature list "转伺服器" (kind 18) names with the
+// one in use marked, and that list's choice, which hands the chosen
+// server's host address to the password confirmation (mode 8) that sends
+// the move.
 //
 // "server.ini": one server per line, fields separated by "*": the display
 // name (the text before the first "*", empty when there is none), the host
@@ -39,14 +40,14 @@ std::string& ServerText(TDru_Form& d, int32_t k);
 // system). A missing or unreadable file leaves the list empty and logs why.
 void LoadServerList(TDru_Form& d);
 
-// The list "转伺服器": loads the servers and shows their names, the one
-// whose host is the game server in use marked " (※目前)".
-void ShowServerMoveList();
+// The address of the game server in use.
+std::string CurrentServerHost();
 
-// Line n: server n - 1; the server in use is refused, any other asked for
-// with tag n + 16.
+// Line n of the list "转伺服器" (feature kind 18) names server Tags1[n]
+// (1-based): the server in use is refused, any other asked for with tag
+// server + 16.
 void ServerMoveChoice(int32_t line);
-// On yes: the host of server tag - 17 becomes the chosen server (text
-// 201), the password confirmation opens in mode 8, the line data is
+// On yes: the host of server tag - 16 (1-based) becomes the chosen server
+// (text 201), the password confirmation opens in mode 8, the line data is
 // cleared.
 void ServerMoveConfirmed(bool yes, int32_t tag);

@@ -173,9 +173,10 @@ void QuickStepChoice(int32_t line) {
     ChoiceNotice("此场景无法使用此物品");
     return;
   }
+  // The places list reads one mode byte (the pick: 2 remember, 3 go), then
+  // the places the scroll was opened with.
   const std::string* places = TDru_Form::LineEntry(Dru_Form->LineData, 1);
-  const std::string pick(1, static_cast<char>(line));
-  FillFeatureListWindow(0, kPlacesKind, pick + pick + (places ? *places : std::string()));
+  FillFeatureListWindow(0, kPlacesKind, std::string(1, static_cast<char>(line)) + (places ? *places : std::string()));
 }
 
 void RememberPlaceChoice(int32_t line) {
@@ -231,6 +232,11 @@ void PokePrizeConfirmed(bool yes, int32_t tag) {
   if (const int32_t* item = TDru_Form::LineEntry(Dru_Form->Tags1, tag - 10))
     ChoiceSend(std::string("\x31\x45", 2) + Int16ToBytes(static_cast<uint32_t>(*item)));
   ClearLineData();
+}
+
+const char* IslandName(int32_t line) {
+  const char* island = WordOf(kIslands, line);
+  return island ? island : "";
 }
 
 void IslandChoice(int32_t line) { AskWordLine(kIslands, line, "？", IslandConfirmed); }

@@ -24,7 +24,9 @@ void PuppetChoice(int32_t line);
 // The grade word of puppet grade 1-6 ("一".."六"), nullptr outside.
 const char* PuppetGrade(int32_t grade);
 void PuppetConfirmed(bool yes, int32_t tag);
-// Kind 8: line 1 walks faster; lines 2 and 3 open the remembered places.
+// Kind 8: line 1 walks faster; lines 2 and 3 open the remembered places
+// (kind 9 with the line as its mode byte, then line name 1: the places the
+// scroll was opened with).
 void QuickStepChoice(int32_t line);
 // Whether line 3 of the quick-step scroll is refused on a map.
 bool QuickStepRefusedMap(int32_t map);
@@ -41,6 +43,8 @@ void RebirthTreasureConfirmed(bool yes, int32_t tag);
 // Kind 16 (tag line + 10).
 void PokePrizeChoice(int32_t line);
 void PokePrizeConfirmed(bool yes, int32_t tag);
-// Kind 17, islands 1-4 (tag line + 10).
+// Kind 17, islands 1-4 (tag line + 10); the island of a line, empty
+// outside 1-4.
+const char* IslandName(int32_t line);
 void IslandChoice(int32_t line);
 void IslandConfirmed(bool yes, int32_t tag);

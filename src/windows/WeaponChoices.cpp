@@ -1,4 +1,4 @@
-// The cultivated weapon's, the prize exchange's and the renaming choices.
+// The nurtured and ancient weapons', the prize exchange's and the renaming choices.
 #include "windows/WeaponChoices.h"
 
 #include <array>
@@ -6,6 +6,7 @@
 #include "core/NetCommon.h"
 #include "net/Tqo_Commute.h"
 #include "session/ContactFiles.h"
+#include "session/TGameSession.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ListChoiceSupport.h"
 #include "windows/TDru_Form.h"
@@ -15,8 +16,6 @@
 #include "world/ItemTable.h"
 #include "world/MapMarks.h"
 #include "world/Tqo_Role.h"
-
-std::array<TCultivatedWeapon, 2> CultivatedWeapons{};
 
 namespace {
 
@@ -28,7 +27,8 @@ constexpr std::array<const char*, 6> kCategories = {"制作『爪』类武器", 
 constexpr std::array<const char*, 11> kAttributes = {"视", "隐", "召", "唤", "爆", "回", "吸", "补", "攻", "防", "反"};
 constexpr int32_t kBurstLine = 5;
 constexpr uint8_t kBurstCode = 11, kBurstWarningPoints = 9;
-constexpr uint16_t kFirstCultivated = 15901, kLastCultivated = 15906;
+constexpr uint16_t kFirstNurtured = 15901, kLastNurtured = 15906;
+constexpr size_t kOwnNurtured = 2, kOwnAncient = 20;
 constexpr int32_t kBonusKind = 4, kBurstSkillKind = 7;
 
 std::string WeaponChoicesByte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
@@ -45,7 +45,8 @@ void WeaponChoicesAsk(int32_t tag, const std::string& question, void (*answer)(b
 std::string Chosen(const std::string& name) { return "确定选择「" + name + "」"; }
 
 int32_t UserValue1() { return Dru_Form ? Dru_Form->UserValue1 : 0; }
-std::string Serial() { return Int16ToBytes(static_cast<uint32_t>(UserValue1())); }
+// The dialog tag as the requests carry it (a 16-bit word).
+std::string TagWord() { return Int16ToBytes(static_cast<uint32_t>(UserValue1())); }
 
 // The martial art (Tags1) of the line whose 0-based index is the tag;
 // false when the list holds no such line.
@@ -56,34 +57,70 @@ bool ArtOfTag(int32_t tag, int32_t& art) {
   return true;
 }
 
-// The equipped weapon is a cultivated one whose burst attribute stands at
-// the last point before it is fixed.
+// The equipped weapon is an own nurtured one whose burst attribute stands
+// at the last point before it is fixed.
 bool BurstAboutToBeFixed() {
-  if (!Role) return false;
+  if (!Role || !Session) return false;
   const TRoleEquipment& weapon = Role->Equipment[6];
-  if (weapon.ItemId < kFirstCultivated || weapon.ItemId > kLastCultivated) return false;
-  for (const TCultivatedWeapon& w : CultivatedWeapons) {
+  if (weapon.ItemId < kFirstNurtured || weapon.ItemId > kLastNurtured || weapon.Extra == 0) return false;
+  for (size_t n = 1; n <= kOwnNurtured; ++n) {
+    const TGameSession::TRaisedWeapon& w = Session->RaisedWeapons[n];
     if (w.Serial != weapon.Extra) continue;
-    for (size_t slot = 0; slot < w.Codes.size(); ++slot)
-      if (w.Codes[slot] == kBurstCode && w.Points[slot] == kBurstWarningPoints) return true;
+    if ((w.Attribute1Kind == kBurstCode && w.Attribute1Level == kBurstWarningPoints) ||
+        (w.Attribute2Kind == kBurstCode && w.Attribute2Level == kBurstWarningPoints))
+      return true;
   }
   return false;
 }
 
 void SetAttribute(int32_t line) {
-  if (line < 1 || line > static_cast<int32_t>(kAttributes.size())) return;
-  const int32_t code = line < kBurstLine ? line : line + 6;
+  const int32_t code = WeaponAttributeCode(line);
+  if (code == 0) return;
   if (code == kBurstCode) return FillFeatureListWindow(0, kBurstSkillKind, std::to_string(UserValue1()));
-  ChoiceSend("\x31\x36" + WeaponChoicesByte(static_cast<uint8_t>(code)) + Serial());
+  ChoiceSend("\x31\x36" + WeaponChoicesByte(static_cast<uint8_t>(code)) + TagWord());
+}
+
+// The skill name of a burst-skill line: the text after the running number
+// and its dot ("12.降龙掌" names 降龙掌).
+std::string ArtNameOfLine(const std::string& text) {
+  size_t digits = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  if (digits > 0 && digits < text.size() && text[digits] == '.') return text.substr(digits + 1);
+  return text.size() > 2 ? text.substr(2) : std::string();
 }
 
 void AskArt(int32_t line, void (*answer)(bool, int32_t)) {
   const std::string* text = Dru_Form ? TDru_Form::LineEntry(Dru_Form->Lines, line) : nullptr;
   if (!text) return;
-  WeaponChoicesAsk(line - 1, Chosen(text->size() > 2 ? text->substr(2) : std::string()) + "？", answer);
+  WeaponChoicesAsk(line - 1, Chosen(ArtNameOfLine(*text)) + "？", answer);
 }
 
 }  // namespace
+
+size_t HeldNurturedWeapon(uint16_t serial, size_t last) {
+  if (!Session || serial == 0) return 0;
+  for (size_t n = 1; n <= last && n <= TGameSession::kRaisedWeapons; ++n)
+    if (Session->RaisedWeapons[n].Serial == serial) return n;
+  return 0;
+}
+
+size_t HeldAncientWeapon(uint16_t serial) {
+  if (!Session || serial == 0) return 0;
+  for (size_t n = 1; n <= kOwnAncient; ++n)
+    if (Session->AncientWeapons[n].Serial == serial) return n;
+  return 0;
+}
+
+int32_t WeaponAttributeCode(int32_t line) {
+  if (!TableLine(kAttributes, line)) return 0;
+  return line < kBurstLine ? line : line + 6;
+}
+
+std::string AttributeCodeName(int32_t code) {
+  if (code >= 1 && code < kBurstLine) return WeaponAttributeName(code);
+  if (code >= kBurstCode && code <= kBurstCode + 6) return WeaponAttributeName(code - 6);
+  return std::string();
+}
 
 std::string PrizeName(int32_t line) {
   const uint16_t* item = TableLine(kPrizes, line);
@@ -169,14 +206,14 @@ void AskNewBurstSkill(int32_t line) { AskArt(line, NewBurstSkillConfirmed); }
 void BurstSkillConfirmed(bool ok, int32_t tag) {
   int32_t art = 0;
   if (!ok || !ArtOfTag(tag, art)) return;
-  ChoiceSend("\x31\x36" + WeaponChoicesByte(kBurstCode) + Serial());
-  ChoiceSend("\x31\x38" + Int16ToBytes(static_cast<uint32_t>(art)) + Serial());
+  ChoiceSend("\x31\x36" + WeaponChoicesByte(kBurstCode) + TagWord());
+  ChoiceSend("\x31\x38" + Int16ToBytes(static_cast<uint32_t>(art)) + TagWord());
 }
 
 void NewBurstSkillConfirmed(bool ok, int32_t tag) {
   int32_t art = 0;
   if (!ok || !ArtOfTag(tag, art)) return;
-  ChoiceSend("\x31\x74" + Int16ToBytes(static_cast<uint32_t>(art)) + Serial());
+  ChoiceSend("\x31\x74" + Int16ToBytes(static_cast<uint32_t>(art)) + TagWord());
 }
 
 void AskForgetAttribute(int32_t line) {

@@ -262,19 +262,19 @@ TEST_F(BagEquipmentWorkRows, AncientWeaponItemsNeedTheOwnWornAncientWeapon) {
   EXPECT_TRUE(OneRequestStarting(TakeRequests(), ItemBytes(37111, 5, 6)));
 
   Pressed(37116);
-  EXPECT_EQ(FeatureListFill.Kind, 24);
-  EXPECT_EQ(FeatureListFill.Text, "");
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "请选择要遗忘的属性");
+  Dru_Form->Close();
 
   Pressed(37114);
   EXPECT_TRUE(OKCancelForm->Visible);
   OKCancelForm->Visible = false;
 
   StartBattle();
-  FeatureListFill = {};
   EXPECT_TRUE(Pressed(37116).empty()) << "in a battle nothing";
   EXPECT_TRUE(Pressed(37111).empty()) << "in a battle nothing";
   EXPECT_TRUE(TakeRequests().empty());
-  EXPECT_EQ(FeatureListFill.Fills, 0);
+  EXPECT_FALSE(Dru_Form->Shown);
 }
 
 TEST_F(BagEquipmentWorkRows, AttributeWeaponItemsMatchTheOwnTwoRecords) {
@@ -391,8 +391,9 @@ TEST_F(BagEquipmentWorkRows, FeatureListsAndWeaponChoices) {
   EXPECT_EQ(Dru_Form->UserValue1, 0) << "the hammer's slot";
   Dru_Form->Close();
   EXPECT_TRUE(UseHides(63011));
-  EXPECT_EQ(FeatureListFill.Kind, 10);
-  EXPECT_EQ(FeatureListFill.Text, "");
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "请选择要晶化的武器");
+  Dru_Form->Close();
   EXPECT_TRUE(UseHides(37407));
   EXPECT_EQ(Dru_Form->UserValue2, 37407);
   Dru_Form->Close();

@@ -104,8 +104,10 @@ TEST_F(PanelListChoicesTest, ResistancePointsAndTheWeaponAttributes) {
   OKCancelForm->Confirm();
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0x1D, 3})});
   WeaponAttributeClick(517);
-  EXPECT_EQ(FeatureListFill.Kind, 6);
-  EXPECT_EQ(FeatureListFill.Text, "517");
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "请设定武器属性");
+  EXPECT_EQ(Dru_Form->UserValue1, 517);
+  Dru_Form->Close();
 }
 
 TEST_F(PanelListChoicesTest, TakingOneNeedsAPlaceInTheBags) {
@@ -198,8 +200,10 @@ TEST_F(PanelListChoicesTest, TheSheetShowsItsMinusButtonsOnPageFourAndTheWeapons
   ASSERT_TRUE(SheetPlusButton->Visible);
   EXPECT_EQ(SheetPlusButton->Tag, 517);
   SheetPlusButton->MouseDown(platform::mbLeft, 0, 0, 0);
-  EXPECT_EQ(FeatureListFill.Kind, 6);
-  EXPECT_EQ(FeatureListFill.Text, "517");
+  EXPECT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Title, "请设定武器属性");
+  EXPECT_EQ(Dru_Form->UserValue1, 517);
+  Dru_Form->Close();
   record.AttributePoints = 0;
   Frame();
   EXPECT_FALSE(SheetPlusButton->Visible) << "no points left";

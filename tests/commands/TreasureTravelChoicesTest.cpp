@@ -117,10 +117,9 @@ TEST_F(TreasureTravelChoicesTest, PlacesZeroAndElevenAreIgnoredAndTheOthersSend)
 TEST_F(TreasureTravelChoicesTest, TheQuickStepWalksFasterAndKeepsItsPlacesForTheReadyScroll) {
   QuickStepChoice(1);
   EXPECT_EQ(TakeRequests().size(), 1u);
-  const int32_t fills = FeatureListFill.Fills;
   QuickStepChoice(3);
   QuickStepChoice(2);
-  EXPECT_EQ(FeatureListFill.Fills, fills);
+  EXPECT_FALSE(Dru_Form->Shown) << "the scroll's art is not ready: no places";
   EXPECT_TRUE(QuickStepRefusedMap(2));
   EXPECT_TRUE(QuickStepRefusedMap(11399));
   EXPECT_TRUE(QuickStepRefusedMap(17108));
@@ -129,7 +128,8 @@ TEST_F(TreasureTravelChoicesTest, TheQuickStepWalksFasterAndKeepsItsPlacesForThe
 }
 
 TEST_F(TreasureTravelChoicesTest, QuickStepLinesTwoAndThreeActWhenEntry38OfTheStatusTableAllowsIt) {
-  Dru_Form->LineData = {"\x05places"};
+  // One remembered place: map 1000 at (10, 20).
+  const std::string places = Bytes({0xE8, 0x03, 10, 0, 20, 0});
   struct Case {
     int16_t entry38;
     uint16_t map;
@@ -146,13 +146,14 @@ TEST_F(TreasureTravelChoicesTest, QuickStepLinesTwoAndThreeActWhenEntry38OfTheSt
     SCOPED_TRACE(testing::Message() << c.entry38 << " map " << c.map << " line " << c.line);
     Role->SetStatusValue(38, c.entry38);
     SceneCtrl->MapNumber = c.map;
-    FeatureListFill = {};
+    Dru_Form->Close();
+    Dru_Form->LineData = {places};
     QuickStepChoice(c.line);
-    EXPECT_EQ(FeatureListFill.Fills, c.opens ? 1 : 0);
+    EXPECT_EQ(Dru_Form->Shown, c.opens);
     if (c.opens) {
-      EXPECT_EQ(FeatureListFill.Kind, 9);
-      const std::string pick(1, static_cast<char>(c.line));
-      EXPECT_EQ(FeatureListFill.Text, pick + pick + "\x05places");
+      // The pick is the places list's mode byte, the place its one line.
+      EXPECT_EQ(Dru_Form->Title, c.line == 2 ? "记忆此地" : "前往此记忆点");
+      EXPECT_EQ(Dru_Form->Lines, std::vector<std::string>{"1.野外1       X:10    Y:20    "});
     }
     EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
     EXPECT_TRUE(TakeRequests().empty());

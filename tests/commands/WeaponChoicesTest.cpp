@@ -2,11 +2,13 @@
 // the questions, what OK sends or opens, and that Cancel sends nothing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "CommandTestSupport.h"
 #include "core/Lifetime.h"
+#include "session/TGameSession.h"
 #include "net/Tqo_Commute.h"
 #include "testkit/WorldTableWriters.h"
 #include "windows/FeatureListWindow.h"
@@ -34,14 +36,24 @@ class WeaponChoicesTest : public CommandWorld {
     data_.Write("Dat\\Item3.dat", file);
     LoadItemTable(0);
     BuildItemIdIndex();
-    CultivatedWeapons = {};
+    if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
     FeatureListFill = {};
     TakeRequests();
     TakeNotices();
   }
-  ~WeaponChoicesTest() override {
-    FeatureListFill = {};
-    CultivatedWeapons = {};
+  ~WeaponChoicesTest() override { FeatureListFill = {}; }
+  // Nurtured weapon record n with its serial and first and second
+  // attribute pairs.
+  static void Nurtured(size_t n, uint16_t serial, std::array<uint8_t, 4> pairs) {
+    TGameSession::TRaisedWeapon& w = Session->RaisedWeapons[n];
+    w.Serial = serial;
+    w.Attribute1Kind = pairs[0], w.Attribute1Level = pairs[1], w.Attribute2Kind = pairs[2], w.Attribute2Level = pairs[3];
+  }
+  // The burst-skill list (kind 7) is shown for the tag.
+  static void ExpectBurstSkillList(int32_t tag) {
+    EXPECT_TRUE(Dru_Form->Shown);
+    EXPECT_EQ(Dru_Form->Title, "请设定『爆』搭配的武功");
+    EXPECT_EQ(Dru_Form->UserValue1, tag);
   }
   // Answers the open yes/no question.
   static void Answer(bool ok) { ok ? OKCancelForm->Confirm() : OKCancelForm->Cancel(); }
@@ -112,29 +124,28 @@ TEST_F(WeaponChoicesTest, CategoriesAndAttributesSendTheirCodes) {
 TEST_F(WeaponChoicesTest, TheBurstLineWithoutNinePointsOpensTheArtChoiceAtOnce) {
   Dru_Form->UserValue1 = 77;
   Role->Equipment[6] = {15903, 5, 0, 0};
-  CultivatedWeapons[1] = {5, {11, 0}, {8, 0}};
+  Nurtured(2, 5, {11, 8, 0, 0});
   AskWeaponAttribute(5);
   Answer(true);
-  EXPECT_EQ(FeatureListFill.Kind, 7);
-  EXPECT_EQ(FeatureListFill.Text, "77");
+  ExpectBurstSkillList(77);
   EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(WeaponChoicesTest, CancelOnTheBurstWarningSendsAndOpensNothing) {
   Dru_Form->UserValue1 = 77;
   Role->Equipment[6] = {15903, 5, 0, 0};
-  CultivatedWeapons[0] = {5, {3, 11}, {1, 9}};
+  Nurtured(1, 5, {3, 1, 11, 9});
   AskWeaponAttribute(5);
   Answer(true);
   EXPECT_EQ(OKCancelForm->Prompt, "投第10点后将无法更换「爆」属性武功！");
   Answer(false);
-  EXPECT_EQ(FeatureListFill.Fills, 0);
+  EXPECT_FALSE(Dru_Form->Shown);
   EXPECT_TRUE(TakeRequests().empty());
   // OK goes on to the art choice.
   AskWeaponAttribute(5);
   Answer(true);
   Answer(true);
-  EXPECT_EQ(FeatureListFill.Kind, 7);
+  ExpectBurstSkillList(77);
 }
 
 TEST_F(WeaponChoicesTest, BurstArtsAndForgottenAttributesReadTheLineTags) {
