@@ -413,9 +413,11 @@ void Tqo_Role::ShowAttributeWeaponInfo() {
   for (size_t n = 1; n <= TGameSession::kAncientWeapons; ++n) {
     const TGameSession::TAncientWeapon& w = Session->AncientWeapons[n];
     if (w.ItemId != weapon.ItemId || w.Serial != weapon.Extra) continue;
-    // A burst attribute still without its paired skill asks for one.
+    // A burst attribute still without its paired skill asks for one. The
+    // serial goes as its unsigned value: as a signed one, serial 65535
+    // would read as the list's unset tag -1.
     if ((w.Attribute1Kind == kBurstAttribute || w.Attribute2Kind == kBurstAttribute) && w.SkillId == 0)
-      FeatureListHooks.Fill(0, kBurstSkillKind, std::to_string(static_cast<int16_t>(weapon.Extra)));
+      FeatureListHooks.Fill(0, kBurstSkillKind, std::to_string(weapon.Extra));
     return;
   }
 }

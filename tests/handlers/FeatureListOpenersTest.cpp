@@ -294,10 +294,17 @@ TEST_F(FeatureListOpeners, AnAncientBurstWeaponWithoutItsSkillAsksForOne) {
     Role->Equipment[6] = {kWeapon, kSerial, 7, 1};
     OnEquipPieces(B({0x88, 0x13, 0, 0, 6}) + Le16(kWeapon) + Le16(kSerial) + B({7}));
     EXPECT_EQ(Role->Equipment[6].State, 0);
-    const std::vector<TFill> expected = c.asks ? std::vector<TFill>{{0, 23, std::to_string(static_cast<int16_t>(kSerial))}}
-                                               : std::vector<TFill>{};
+    const std::vector<TFill> expected = c.asks ? std::vector<TFill>{{0, 23, "40000"}} : std::vector<TFill>{};
     EXPECT_EQ(TakeFills(), expected);
   }
+  // Serial 65535 goes as its unsigned value (never the unset tag -1).
+  Session->AncientWeapons = {};
+  Session->AncientWeapons[1].ItemId = kWeapon;
+  Session->AncientWeapons[1].Serial = 65535;
+  Session->AncientWeapons[1].Attribute2Kind = 11;
+  Role->Equipment[6] = {kWeapon, 65535, 7, 0};
+  Role->ShowAttributeWeaponInfo();
+  EXPECT_EQ(TakeFills(), (std::vector<TFill>{{0, 23, "65535"}}));
   // Only the first record that matches the weapon counts.
   Session->AncientWeapons = {};
   for (size_t n : {2, 3}) {
