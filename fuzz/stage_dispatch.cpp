@@ -79,6 +79,7 @@
 #include "session/TProgramSettings.h"
 #include "session/Tqo_GameSet.h"
 #include "shell/MessageTable.h"
+#include "shell/ServerClock.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
@@ -317,6 +318,9 @@ void CloseExtras() {
   // The session the handlers wrote (the own id among it) is made anew.
   CreateGlobal(ProgramLifetime(), Session, "Session");
   Session->OwnId = kOwnId;
+  // The server's date and time the prize and flag message sets.
+  ServerDateTime = 0;
+  ServerDateTimeMark = 0;
 }
 
 // What an input left for the server and the stage: the requests queued (in

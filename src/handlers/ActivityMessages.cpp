@@ -4,7 +4,9 @@
 // organisation names of the other servers (63), the skill-point caps of the
 // allocation window (23), and the flashing pictures of characters (130) are
 // handled. Sub-code 66 also puts the chat in WCG mode, whose channels and
-// rules the chat bar reads from the connection.
+// rules the chat bar reads from the connection. Sub-codes 72 (the extra
+// prize or its refusal), 94 (the virtual goods' exchange), 100 (the poke
+// game's jackpot) and 114 open the feature list.
 // Least version: the other sub-codes (the events, the quiz and the contests) take their message and change nothing until the game rules' event windows exist
 #include <algorithm>
 #include <string>
@@ -21,6 +23,7 @@
 #include "windows/Trov_DrillWugon.h"
 #include "shell/TForm1.h"
 #include "shell/Tqo_StageCtrl.h"
+#include "world/FeatureListHooks.h"
 #include "world/ManFlashSlots.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -35,6 +38,19 @@ constexpr uint8_t kMoveToServer = 67;
 constexpr uint8_t kTransferAnswered = 69;
 constexpr size_t kAddressCapacity = 15;
 constexpr uint8_t kFlashPictures = 130;
+// The sub-codes that open the feature list, and their kinds.
+constexpr uint8_t kExtraPrize = 72, kExchangeList = 94, kJackpotList = 100, kClosedList = 114;
+constexpr int32_t kExtraPrizeKind = 26, kExchangeKind = 13, kJackpotKind = 16, kClosedListKind = 30;
+
+// Sub-code 72: byte 1 offers the extra prize; 2 and 3 refuse it.
+void OnExtraPrize(const TPayloadReader& p) {
+  switch (p.Byte(1)) {
+    case 1: FeatureListHooks.Fill(0, kExtraPrizeKind, std::string()); break;
+    case 2: Notice("资格不符"); break;
+    case 3: Notice("已领过奖品.."); break;
+    default: break;
+  }
+}
 
 // Sub-code 130: flashing pictures on a character. Decoded whole before
 // anything changes.
@@ -200,6 +216,18 @@ void HandleActivityMessage(const std::string& payload) {
       break;
     case kFlashPictures:
       OnFlashPictures(p);
+      break;
+    case kExtraPrize:
+      OnExtraPrize(p);
+      break;
+    case kExchangeList:
+      FeatureListHooks.Fill(0, kExchangeKind, p.Rest(1));
+      break;
+    case kJackpotList:
+      FeatureListHooks.Fill(0, kJackpotKind, p.Rest(1));
+      break;
+    case kClosedList:
+      FeatureListHooks.Fill(0, kClosedListKind, std::string());
       break;
     default:
       break;

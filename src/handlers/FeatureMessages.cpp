@@ -7,10 +7,13 @@
 // the martial-arts record (5);
 // opcode 183 the Q-pet sub-codes of handlers/QPetMessages.h.
 // Opcode 158 starts an item's timed effect on a character of the map.
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h; opcode 158 is built).
+// Opcode 169's contest sub-codes 97, 114, 151, 153 and 154 open the
+// feature list.
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154; opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
+#include "handlers/PrizeFlagMessages.h"
 #include "handlers/QPetMessages.h"
 
 #include "net/TPayloadReader.h"
@@ -18,6 +21,7 @@
 #include "scene/TN_WeatherManager.h"
 #include "shell/MessageTable.h"
 #include "windows/TDru_RecordWugon.h"
+#include "world/FeatureListHooks.h"
 #include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
@@ -76,4 +80,22 @@ void OnResourceArea(const std::string& /*payload*/) {}
 void OnSeaZoneBase(const std::string& /*payload*/) {}
 void OnServiceChat(const std::string& /*payload*/) {}
 void OnFightStateMessage(const std::string& /*payload*/) {}
-void OnContestMessage(const std::string& /*payload*/) {}
+// The contest sub-codes that open the feature list: the treasure choices
+// (97: kind 1, 114: kind 15) and the special items' use and receipt
+// records (153: kind 19, 154: kind 46) with the rest of the message as
+// their data; 151 takes its code's fields first (handlers/PrizeFlagMessages.h).
+void OnContestMessage(const std::string& payload) {
+  constexpr uint8_t kTreasureList = 97, kRebirthTreasureList = 114, kPrizeAndFlags = 151, kUsedItemRecord = 153,
+                    kReceivedItemRecord = 154;
+  constexpr int32_t kTreasureKind = 1, kRebirthTreasureKind = 15, kUsedItemKind = 19, kReceivedItemKind = 46;
+  TPayloadReader r(payload);
+  if (r.Size() == 0) return;
+  switch (r.SubCode()) {
+    case kTreasureList: return FeatureListHooks.Fill(0, kTreasureKind, r.Rest(1));
+    case kRebirthTreasureList: return FeatureListHooks.Fill(0, kRebirthTreasureKind, r.Rest(1));
+    case kPrizeAndFlags: return OnPrizeAndFlags(r.Rest(1));
+    case kUsedItemRecord: return FeatureListHooks.Fill(0, kUsedItemKind, r.Rest(1));
+    case kReceivedItemRecord: return FeatureListHooks.Fill(0, kReceivedItemKind, r.Rest(1));
+    default: return;
+  }
+}

@@ -1,8 +1,8 @@
 // Short handlers: a martial art's use result (143), the bounty list (144),
 // a mentor recommendation (145), the lottery broadcast (166), fireworks
 // over the map (177), begging and alms (178) and the dispatcher of carts,
-// master-and-apprentice affairs, the strong box and placed map objects
-// (185). A field past the end of the payload ends the handler there.
+// master-and-apprentice affairs, the strong box, placed map objects and
+// the quick-step menu of the feature list (185). A field past the end of the payload ends the handler there.
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_InfoForm.h"
 #include "windows/family/FillListWindow.h"
+#include "world/FeatureListHooks.h"
 #include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
 #include "world/TDru_CartManager.h"
@@ -33,6 +34,11 @@
 #include "world/Tqo_Role.h"
 
 namespace {
+
+// Sub-code 48 of opcode 185: the quick-step menu, its memory points as the
+// data.
+constexpr uint8_t kQuickStepMenu = 48;
+constexpr int32_t kQuickStepKind = 8;
 
 }  // namespace
 
@@ -177,7 +183,9 @@ void OnCartAndMentor(const std::string& payload) {
     if (result == 3) Notice(DirectoryName(id) + "不是见习生");
   } else if (sub == 33) {
     HandleTeleportEffect(body);
+  } else if (sub == kQuickStepMenu) {
+    FeatureListHooks.Fill(0, kQuickStepKind, body);
   } else if (sub >= 31 && sub <= 48) {
-    OnTeleportMemory(sub, body);  // 31, 32 and 48
+    OnTeleportMemory(sub, body);  // 31 and 32
   }
 }

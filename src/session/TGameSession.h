@@ -141,15 +141,6 @@ class TGameSession {
   // Dropping items is refused while either is set (the second with a notice).
   uint8_t DropBlocked = 0;
   uint8_t MatchRunning = 0;
-  // The equipment effects the server reported: item instance, two kind
-  // bytes and the remaining count.
-  struct TEquipEffect {
-    uint16_t ItemId = 0;
-    uint16_t Extra = 0;
-    uint8_t KindA = 0, KindB = 0;
-    uint16_t Count = 0;
-  };
-  std::array<TEquipEffect, 40> EquipEffects{};
   // The server's states of the middle-layer elements of the home-plot
   // scenes (21xxx, 22xxx), applied on entering such a map; empty until the
   // server sends a list.

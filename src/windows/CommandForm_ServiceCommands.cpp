@@ -1,8 +1,9 @@
 // The command panel's group 8: leaving the sect, nickname, auctions,
 // deleting the character, safe trade, corpse rights, beginner help,
 // wedding invitations, notices, mail to customer service, music, the item
-// mall, exchanges, the daily gift, tips, the simplified/traditional switch,
-// effect lists, the system bag, the play assistant and the medicine timers;
+// mall, exchanges, the server move, the daily gift, tips, the
+// simplified/traditional switch, effect lists, the system bag, the play
+// assistant and the medicine timers;
 // and the text answers the panel gives other windows for names.
 #include <cstdint>
 #include <string>
@@ -26,6 +27,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/FeatureListWindow.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/PanelLists.h"
@@ -61,6 +63,7 @@ constexpr int32_t kTradeCursorKind = 6;
 constexpr int32_t kNoAuctionMap = 7110;
 constexpr uint16_t kRenameItem = 37750;
 constexpr int32_t kAuctionSearchFee = 10000;
+constexpr int32_t kServerMoveKind = 18;
 
 bool OnAlternate() { return Commute && Commute->UseAlternate; }
 bool CommandFormServiceCommandsContest() { return Session && Session->ContestFlag != 0; }
@@ -100,6 +103,13 @@ Tqo_DeleteRoleForm& DeleteRoleDialog() {
 }
 
 }  // namespace
+
+void Tqo_CommandForm::OpenServerMove() {
+  const Tqo_Man* own = OwnMan();
+  if (Role && Role->CurrentPet != 0) return Notice("请先寄放宠物");
+  if (own && IsJailScene(own->MapNo)) return Notice("监狱中不能移民");
+  FillFeatureListWindow(0, kServerMoveKind, std::string());
+}
 
 bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
   const Tqo_Man* own = OwnMan();
@@ -222,6 +232,9 @@ bool Tqo_CommandForm::RunServiceCommand(int32_t command) {
         TRole_SyncInfo::BuildRequest2(out);
         Commute->Send(out.GetData());
       }
+      return true;
+    case 8025:
+      OpenServerMove();
       return true;
     case 8029:
       WindowOnce(Item_Exchange, "Item_Exchange").Show();

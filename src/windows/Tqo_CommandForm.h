@@ -133,6 +133,10 @@ class Tqo_CommandForm : public Tqo_Form {
   void ExecuteCommand(int32_t code);
   // The seventeen jail maps.
   static bool IsJailScene(int32_t map);
+  // The server move, command 8025 (no button of the system tab runs it
+  // today): refused while a pet follows ("请先寄放宠物") or on a jail map
+  // ("监狱中不能移民"), else the feature list of the servers (kind 18).
+  void OpenServerMove();
   // The weapon class of an item number: 11..15 for an item whose kind byte
   // is 1..5, else 0 (no item, no record, no weapon). The item table's
   // mapping, which the battle model's weapon class uses too.

@@ -1,7 +1,9 @@
 #pragma once
-// The shared feature list window as the NPC click and the NPC services
-// reach it: filled and shown by feature kind. The views set the hook when
-// the game stage's windows are made and clear it when the stage ends.
+// The shared feature list window as the model (the NPC click, the NPC
+// services, the weapon check after an equipment change) and the server's
+// messages that open a feature list reach it: filled and shown by feature
+// kind. The views set the hook when the game stage's windows are made and
+// clear it when the stage ends.
 #include <cstdint>
 #include <string>
 

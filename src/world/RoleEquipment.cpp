@@ -11,13 +11,12 @@
 #include "session/TCommandPanelState.h"
 #include "session/TGameSession.h"
 #include "session/TNoteLog.h"
+#include "world/FeatureListHooks.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_FactionManager.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_Role.h"
-
-std::function<void(int32_t, const std::string&)> Tqo_Role::FeatureListHook;
 
 namespace {
 
@@ -407,12 +406,18 @@ void Tqo_Role::CheckSectEquipment() {
 }
 
 void Tqo_Role::ShowAttributeWeaponInfo() {
+  constexpr uint8_t kBurstAttribute = 11;
+  constexpr int32_t kBurstSkillKind = 23;
   if (!Session) return;
   const TRoleEquipment& weapon = Equipment[kWeaponPlace];
-  for (const TGameSession::TEquipEffect& e : Session->EquipEffects) {
-    if (e.ItemId != weapon.ItemId || e.Extra != weapon.Extra) continue;
-    if ((e.KindA == 11 || e.KindB == 11) && e.Count == 0 && FeatureListHook)
-      FeatureListHook(23, std::to_string(static_cast<int16_t>(weapon.Extra)));
+  for (size_t n = 1; n <= TGameSession::kAncientWeapons; ++n) {
+    const TGameSession::TAncientWeapon& w = Session->AncientWeapons[n];
+    if (w.ItemId != weapon.ItemId || w.Serial != weapon.Extra) continue;
+    // A burst attribute still without its paired skill asks for one. The
+    // serial goes as its unsigned value: as a signed one, serial 65535
+    // would read as the list's unset tag -1.
+    if ((w.Attribute1Kind == kBurstAttribute || w.Attribute2Kind == kBurstAttribute) && w.SkillId == 0)
+      FeatureListHooks.Fill(0, kBurstSkillKind, std::to_string(weapon.Extra));
     return;
   }
 }

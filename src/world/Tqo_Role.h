@@ -418,6 +418,10 @@ class Tqo_Role {
   // After a scene change: the map's equipment rules, then the sect kit is
   // asked for or handed back.
   void CheckSectEquipment();
+  // After the server confirmed a weapon: when the weapon in hand is one of
+  // the ancient weapons (item and serial match a record) whose burst
+  // attribute has no skill paired yet, the feature list asks for the skill
+  // (kind 23, the serial as data).
   void ShowAttributeWeaponInfo();
   // Belt-bag places 0..6 (Storage[1..7]).
   void PutIntoStorage(int32_t place, int32_t bag, int32_t slot);
@@ -811,8 +815,6 @@ class Tqo_Role {
   static std::function<bool(uint16_t itemId, int16_t extra, uint8_t key)> ItemActivatedHook;
   // The inventory window's selected instance (item id, extra, key).
   static std::function<void(uint16_t& itemId, int16_t& extra, uint8_t& key)> SelectedItemHook;
-  // The shared feature list window (feature kind, text).
-  static std::function<void(int32_t kind, const std::string& text)> FeatureListHook;
   // Whether a map click lies on a world object (resource zone, camp fire,
   // stall), which then takes the click itself.
   static std::function<bool(int32_t mapX, int32_t mapY)> WorldObjectClickHook;
@@ -1090,9 +1092,9 @@ class Tqo_Role {
   uint8_t BeltBagState = 0;
   std::array<int16_t, kConditions> Conditions{};
   std::array<uint8_t, 6> UniquePoints{};  // [1..5]
-  // The true-martial effect values [1..7] the server sets (the true-martial
-  // list shows each against its maximum).
-  std::array<uint16_t, 8> TrueMartialValues{};
+  // The seven true-martial values the server sets one by one (the list of
+  // the true-martial effects shows each against its maximum).
+  std::array<uint16_t, 8> TrueMartialValues{};  // [1..7]
   std::array<int16_t, kEquippedArts> EquippedArts{};
   // The status entries that are neither a condition nor an art place.
   std::array<int16_t, kStatusValues> OtherStatusValues{};

@@ -34,6 +34,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "support/TestSupport.h"
 #include "testkit/AccountScript.h"
+#include "testkit/FeatureListScript.h"
 #include "testkit/MapSprites.h"
 #include "testkit/PetTables.h"
 #include "testkit/SampleData.h"
@@ -255,6 +256,8 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   // The pet windows' items and pictures.
   for (uint16_t item : {52001, 52019, 54001, 54017}) EXPECT_NE(ItemIndexOf(item), 0) << item;
   EXPECT_EQ(ItemRecord(52011).Price(), testkit::PetDemoPrice(52011));
+  // The items the scripted feature lists name.
+  for (uint16_t item : testkit::FeatureListDemoItems()) EXPECT_NE(ItemIndexOf(item), 0) << item;
   ASSERT_NE(DirtyWords, nullptr);
   EXPECT_TRUE(DirtyWords->HasDirtyWord(std::string("大") + testkit::kSampleBadWord));
   // The string tables, with the game's given entries at their places.
@@ -279,6 +282,8 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     ASSERT_NE(picture, nullptr) << name;
     EXPECT_GT(picture->Width(), 0) << name;
   }
+  for (const char* name : {"maze", "amuse21", "cwugon1", "cwugon2", "lote06"})  // the feature lists' backgrounds
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   for (const char* name : {"pad001", "pad006s", "pad017", "pad021", "pet003", "ash002", "alf001", "map012", "pad012", "pad016", "pad23"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   const std::unique_ptr<Tqo_PlainPic> login = LoadUiPicture(menu, menu.IndexOf("log010s"));

@@ -109,6 +109,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Training.Handle(server, request)) return true;
   if (Growth.Handle(server, request, Role.Values)) return true;
   if (Battles.Handle(server, r)) return true;
+  if (FeatureLists.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -355,6 +356,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Pets.Command(server, request.substr(textAt))) return true;
   if (Lists.Command(server, request.substr(textAt))) return true;
   if (Training.Command(server, request.substr(textAt))) return true;
+  if (FeatureLists.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -374,7 +376,7 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const std::string text = request.substr(textAt);
   return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
-         Lists.Command(server, text) || Training.Command(server, text);
+         Lists.Command(server, text) || Training.Command(server, text) || FeatureLists.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

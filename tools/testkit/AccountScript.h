@@ -81,6 +81,8 @@
 // - The growth windows' requests of testkit/GrowthScript.h: the point
 //   items' caps and allocations, the inner-power uses, the third-rebirth
 //   practice choice, the unique-skill points and the fighting mode.
+// - The feature lists of testkit/FeatureListScript.h: the chat command
+//   "#feature K" and the kinds' requests answered with notices.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -91,6 +93,7 @@
 #include "testkit/BattleScript.h"
 #include "testkit/CelebrationScript.h"
 #include "testkit/ChildScript.h"
+#include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/PlugInScript.h"
@@ -224,6 +227,9 @@ class AccountScript {
   // third-rebirth practice choice, the unique-skill points and the fighting
   // mode (testkit/GrowthScript.h).
   GrowthScript Growth;
+  // The feature lists "#feature K" opens and their requests' notices
+  // (testkit/FeatureListScript.h).
+  FeatureListScript FeatureLists;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

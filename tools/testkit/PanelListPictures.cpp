@@ -55,7 +55,7 @@ std::vector<UiPicture> PanelListPictures() {
           ListWindow("lote02", 263, 312),  ListWindow("get003", 411, 368), ListWindow("sghost01", 500, 379),
           ListWindow("lote06", 570, 449),  ListWindow("lote04", 317, 449), ListWindow("seaf06", 436, 335),
           ListWindow("cwugon7", 264, 180), ListWindow("Child02", 290, 340), ListWindow("cwugon2", 295, 326),
-          ListWindow("add003", 238, 200),  ListWindow("ash005", 500, 400)};
+          ListWindow("add003", 238, 200),  ListWindow("ash005", 500, 400), ListWindow("maze", 464, 325)};
 }
 
 }  // namespace testkit

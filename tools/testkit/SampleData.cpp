@@ -22,6 +22,7 @@
 #include "testkit/MartialArtsDemo.h"
 #include "testkit/GroundPictures.h"
 #include "testkit/GroundScript.h"
+#include "testkit/FeatureListScript.h"
 #include "testkit/GrowthDemo.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/ListWindowDemo.h"
@@ -227,10 +228,11 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
                  MoveMapFile({{1, 0, "城镇", 0, 0, 0}, {0, 0, "长安城", 1000, 1100, 1000}, {0, 0, "洛阳城", 1001, 1100, 1000}}),
                  error))
     return false;
-  // The supplement item file holds the demo ground's items.
+  // The supplement item file holds the demo ground's items and the items
+  // the scripted feature lists name.
   if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
                                                     InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
-                                                    ListDemoItemFile() + GrowthDemoItemFile(),
+                                                    ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
