@@ -101,7 +101,7 @@ void OnPrizeAndFlags(const std::string& body) {
   switch (m.Code) {
     case kTrueMartial:
       if (Role && m.Slot >= 1 && m.Slot <= kLastTrueMartialSlot)
-        Role->TrueMartialValues[m.Slot] = static_cast<int16_t>(m.Value);
+        Role->TrueMartialValues[m.Slot] = static_cast<uint16_t>(m.Value);
       break;
     case kTakenNotice:
       if (m.Result == 1) Notice("你已经拿过了!!");

@@ -6,8 +6,6 @@
 #include "windows/TDru_Form.h"
 #include "world/FeatureListHooks.h"
 
-TFeatureListFill FeatureListFill;
-
 namespace feature_list_kinds {
 
 namespace {
@@ -65,9 +63,11 @@ TDru_Form* Begin(TPreset preset, int32_t indent) {
   d.LineColor = kNearBlack;
   d.LargeTitle = false;
   d.SubTitle.clear();
-  // A kind installs its own handlers: one without a hover has none, also
-  // on a dialog another kind shows.
+  // A kind installs its own handlers: one without a pick, hover or tab
+  // handler has none, also on a dialog another kind shows.
+  d.OnLineClick = nullptr;
   d.OnLineHover = nullptr;
+  d.OnTabChosen = nullptr;
   d.CloseOnClick = true;
   d.LineLeft = static_cast<uint8_t>(indent);
   return &d;
@@ -114,11 +114,7 @@ uint8_t DataByte(const std::string& data, size_t at) { return static_cast<uint8_
 
 }  // namespace feature_list_kinds
 
-void FillFeatureListWindow(int32_t mode, int32_t kind, const std::string& text) {
-  FeatureListFill.Mode = mode;
-  FeatureListFill.Kind = kind;
-  FeatureListFill.Text = text;
-  ++FeatureListFill.Fills;
+void FillFeatureListWindow(int32_t, int32_t kind, const std::string& text) {
   using namespace feature_list_kinds;
   const TKindFiller* filler = FillerOf(kind);
   if (!filler) return;

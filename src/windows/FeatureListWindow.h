@@ -15,15 +15,6 @@
 #include <cstdint>
 #include <string>
 
-// Least version: the last kind and text are kept for the tests of the callers
-struct TFeatureListFill {
-  int32_t Mode = 0;
-  int32_t Kind = 0;
-  std::string Text;
-  int32_t Fills = 0;
-};
-extern TFeatureListFill FeatureListFill;
-
 void FillFeatureListWindow(int32_t mode, int32_t kind, const std::string& text);
 
 // Sets FeatureListHooks (the world's and the scene's fills) to this window,

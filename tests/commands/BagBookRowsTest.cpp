@@ -68,7 +68,6 @@ class BagBookRows : public BagUseWorld {
     KFManager->LoadNameTable(testkit::EncodeSkillNames({{kBookSkill, "独孤九剑"}, {kNpcSkill, "降龙掌"}, {5524, "大金刚掌"}}));
     ArtItemRuleSource = {};
     mek_HighLevelSkill->PracticeBookStarts.clear();
-    FeatureListFill = {};
   }
   ~BagBookRows() override {
     ArtItemRuleSource = {};

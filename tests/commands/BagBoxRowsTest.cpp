@@ -85,7 +85,6 @@ class BagBoxRowsTest : public BagUseWorld {
     Own().GroupLeader = 0;
     Commute->WcgMode = 0;
     ItemForm->ExtraBagFlag = 0;
-    FeatureListFill = {};
     if (MenuHandler) MenuHandler->CancelHideLater(ItemForm);
     TakeRequests();
     TakeNotices();

@@ -81,7 +81,6 @@ class BagEquipmentWorkRows : public BagUseWorld {
     FreeGlobal(&rov_RepairBox);
     if (Dru_Form && Dru_Form->Shown) Dru_Form->Close();
     if (OKCancelForm && OKCancelForm->Visible) OKCancelForm->Visible = false;
-    FeatureListFill = {};
     if (MenuHandler) MenuHandler->CancelHideLater(ItemForm);
     TakeRequests();
     TakeNotices();

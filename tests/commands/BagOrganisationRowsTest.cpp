@@ -47,7 +47,6 @@ class BagOrganisationRows : public BagUseWorld {
       items.push_back({item, kPlainCategory});
     for (uint16_t item : {37163, 37186, 37188, 37189, 29017}) items.push_back({item, kPlainCategory, kChoiceUseKind});
     LoadItems(items);
-    FeatureListFill = {};
     Session->Guardians = {};
     Session->CurrentGuardian = 0;
     Role->SetOrgId(0);
@@ -58,7 +57,6 @@ class BagOrganisationRows : public BagUseWorld {
     Role->Sex = 0;
     Merchant(0, 0);
   }
-  ~BagOrganisationRows() override { FeatureListFill = {}; }
 
   // The own player's first and second status bytes.
   void Merchant(uint8_t first, uint8_t second) {

@@ -37,11 +37,9 @@ class WeaponChoicesTest : public CommandWorld {
     LoadItemTable(0);
     BuildItemIdIndex();
     if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
-    FeatureListFill = {};
     TakeRequests();
     TakeNotices();
   }
-  ~WeaponChoicesTest() override { FeatureListFill = {}; }
   // Nurtured weapon record n with its serial and first and second
   // attribute pairs.
   static void Nurtured(size_t n, uint16_t serial, std::array<uint8_t, 4> pairs) {

@@ -159,9 +159,9 @@ TEST_F(FeatureListOpeners, TrueMartialValuesAreKeptAndOnlySlotSevenOrMoreOpensTh
   OnContest(B({151, 45, 0}) + Le16(999));
   EXPECT_TRUE(TakeFills().empty());
   EXPECT_EQ(Role->TrueMartialValues, before);
-  // A value word above 32767 keeps its 16 bits.
+  // The value is the whole 16-bit word.
   OnContest(B({151, 45, 2}) + Le16(0xFFFF));
-  EXPECT_EQ(Role->TrueMartialValues[2], -1);
+  EXPECT_EQ(Role->TrueMartialValues[2], 0xFFFF);
 }
 
 TEST_F(FeatureListOpeners, CodesThatEndTheHandlingOpenNothing) {

@@ -11,6 +11,7 @@
 
 #include "SessionTestSupport.h"
 #include "net/Tqo_Commute.h"
+#include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/ChatPermission.h"
 #include "session/TGameSession.h"
@@ -18,8 +19,12 @@
 #include "testkit/FeatureListScript.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
+#include "windows/TDru_Form.h"
 #include "windows/Tqo_CommandForm.h"
+#include "windows/Tqo_OKCancelForm.h"
 #include "world/FeatureListHooks.h"
+#include "world/ItemTable.h"
 #include "world/Tqo_Role.h"
 
 namespace feature_list_script_loopback_test {
@@ -86,6 +91,57 @@ TEST_F(FeatureListScriptLoopback, EveryKindReachesTheListAndARequestIsAnswered) 
   ASSERT_TRUE(StepUntil([] { return NoticeQueued("虚拟物品兑换已完成"); })) << world.ErrorLog();
   ASSERT_EQ(accounts.FeatureLists.Received.size(), 1u);
   EXPECT_EQ(accounts.FeatureLists.Received[0], testkit::Byte(0x31) + testkit::Byte(0x3E) + testkit::Le16(27173));
+  EXPECT_TRUE(server.Faults.empty());
+}
+
+// The demo: "#feature 13" shows the exchange list on its first tab, the
+// second tab lists only the armour, and buying its first line sends [31 3E]
+// with the item; "#feature 19" shows the record of the special items used.
+TEST_F(FeatureListScriptLoopback, TheExchangeListBuysAndTheRecordListShows) {
+  ASSERT_TRUE(testkit::WriteStartupTables(world.Data().Path()));
+  world.Data().Write("Dat\\Item4.dat", testkit::FeatureListDemoItemFile());
+  LoadItemTable(0);
+  BuildItemIdIndex();
+  accounts.Accounts["player"] = {"secret1", "侠客"};
+  ASSERT_GT(server.Start(), 0);
+  world.LoginAtLoopback(server.Port());
+  ASSERT_TRUE(StepUntil([] { return SceneCtrl && SceneCtrl->SceneChanging == 0 && CommandForm && Role && Dru_Form; }))
+      << world.ErrorLog();
+  std::vector<uint16_t> tab1, tab2;
+  for (const auto& [item, tab] : Script::ExchangeGoods()) {
+    if (tab == 1) tab1.push_back(item);
+    if (tab == 2) tab2.push_back(item);
+  }
+  ASSERT_FALSE(tab2.empty());
+
+  Chat("#feature 13");
+  ASSERT_TRUE(StepUntil([] { return Dru_Form->Shown; })) << world.ErrorLog();
+  TDru_Form& d = *Dru_Form;
+  EXPECT_EQ(d.Title, "虚拟物品兑换");
+  EXPECT_EQ(d.Layout, 2);
+  ASSERT_EQ(d.Tags1.size(), tab1.size());
+  for (size_t i = 0; i < tab1.size(); ++i) EXPECT_EQ(d.Tags1[i], tab1[i]) << i;
+  ASSERT_TRUE(d.OnTabChosen);
+  d.SelectedTab = 2;
+  d.OnTabChosen(2);
+  ASSERT_EQ(d.Tags1.size(), tab2.size());
+  for (size_t i = 0; i < tab2.size(); ++i) EXPECT_EQ(d.Tags1[i], tab2[i]) << i;
+  const TLineBox first = d.LineBoxOf(0);
+  d.MouseDown(platform::mbLeft, 0, first.Left + 2, first.Top + 2);
+  ASSERT_TRUE(StepUntil([] { return OKCancelForm->Visible; })) << world.ErrorLog();
+  OKCancelForm->OkButton->MouseDown(platform::mbLeft, 0, 0, 0);
+  const std::string bought = testkit::Byte(0x31) + testkit::Byte(0x3E) + testkit::Le16(tab2[0]);
+  ASSERT_TRUE(StepUntil([&] { return !accounts.FeatureLists.Received.empty(); })) << world.ErrorLog();
+  EXPECT_EQ(accounts.FeatureLists.Received[0], bought);
+  ASSERT_TRUE(StepUntil([] { return NoticeQueued("虚拟物品兑换已完成"); })) << world.ErrorLog();
+
+  if (Dru_Form->Shown) Dru_Form->Close();
+  Chat("#feature 19");
+  ASSERT_TRUE(StepUntil([] { return Dru_Form->Shown && Dru_Form->Title == "特殊物品使用纪录"; })) << world.ErrorLog();
+  bool unlimited = false;
+  for (const std::string& line : Dru_Form->Lines) unlimited = unlimited || line.ends_with("/N");
+  EXPECT_TRUE(unlimited) << "an item with no allowed count reads used + \"/N\"";
+  EXPECT_EQ(Dru_Form->Lines.size(), 3u);
   EXPECT_TRUE(server.Faults.empty());
 }
 
