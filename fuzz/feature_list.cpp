@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "FuzzListDialog.h"
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
@@ -211,46 +212,15 @@ void Pick(TFuzzInput& in) {
   handler(line);
 }
 
-// A point on shown line `pick` (counted from the first line shown), or off
-// every line when the pick passes them.
-void PointAt(TFuzzInput& in, int32_t& x, int32_t& y) {
-  const TDru_Form& d = *Dru_Form;
-  const int32_t first = d.FirstShownLine(), end = d.ShownLinesEnd();
-  const int32_t line = first + in.U8();
-  const int32_t offset = in.U8() % 8;
-  if (line >= end) {
-    x = d.Left - 1;
-    y = d.Top - 1;
-    return;
-  }
-  const TLineBox box = d.LineBoxOf(line);
-  x = box.Left + offset;
-  y = box.Top + offset;
-}
-
 void Click(TFuzzInput& in) {
   int32_t x = 0, y = 0;
-  PointAt(in, x, y);
+  ListDialogPointAt(in, x, y);
   if (Dru_Form->Shown) Dru_Form->MouseDown(platform::mbLeft, 0, x, y);
-}
-
-void Hover(TFuzzInput& in) {
-  static Tqo_PlainPic frame(800, 600);
-  int32_t x = 0, y = 0;
-  PointAt(in, x, y);
-  if (!Dru_Form->Shown) return;
-  const TPaintContext ctx{frame.View(), x, y, nullptr};
-  Dru_Form->Paint(ctx);
 }
 
 void Tab(TFuzzInput& in) {
   const int32_t tab = in.U8() - 1;
   if (const TDru_Form::TLineHandler chosen = Dru_Form->OnTabChosen) chosen(tab);
-}
-
-void AnswerYesNo(TFuzzInput& in) {
-  const bool yes = in.U8() == 0;
-  if (OKCancelForm && OKCancelForm->Visible) yes ? OKCancelForm->Confirm() : OKCancelForm->Cancel();
 }
 
 void AnswerText(TFuzzInput& in) {
@@ -307,19 +277,9 @@ void RoleState(TFuzzInput& in) {
   guardian.Level = in.U8();
   guardian.Devotion = in.U8();
   guardian.OfferingTime = in.U8();
-  StageFeatureRecords.ShrineNumber = in.U8();
   Role->CurrentPet = in.U8() % 6;
   Role->Money = static_cast<uint32_t>(in.I32());
   if (Tqo_Man* own = OwnMan()) own->MapNo = in.U16();
-}
-
-// The per-line lists never hold more entries than the dialog has lines.
-void CheckInStep() {
-  const TDru_Form& d = *Dru_Form;
-  Check(d.Tags1.size() <= d.Lines.size());
-  Check(d.Tags2.size() <= d.Lines.size());
-  Check(d.Tags3.size() <= d.Lines.size());
-  Check(d.LineData.size() <= d.Lines.size());
 }
 
 void RunInput(const uint8_t* data, size_t size) {
@@ -332,9 +292,9 @@ void RunInput(const uint8_t* data, size_t size) {
       case 0: Fill(in); break;
       case 1: Pick(in); break;
       case 2: Click(in); break;
-      case 3: Hover(in); break;
+      case 3: HoverListDialog(in); break;
       case 4: Tab(in); break;
-      case 5: AnswerYesNo(in); break;
+      case 5: AnswerListQuestion(in); break;
       case 6: AnswerText(in); break;
       case 7: Weapons(in); break;
       default: RoleState(in); break;
@@ -342,7 +302,7 @@ void RunInput(const uint8_t* data, size_t size) {
     MenuHandler->ProcessDeferred();
     Commute->NormalQueue.clear();
     Commute->PriorityQueue.clear();
-    CheckInStep();
+    CheckListDialogLists();
   }
   // The kept objects are still the ones made once.
   Check(Dru_Form && Role && Session && KFManager);

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "FuzzListDialog.h"
 #include "FuzzWorld.h"
 #include "core/Lifetime.h"
 #include "core/ProgramRandom.h"
@@ -190,43 +191,12 @@ void Fill(TFuzzInput& in) {
   FillListWindow(family, sub, payload);
 }
 
-// A point on shown line `pick` (counted from the first line shown), or off
-// every line when the pick passes them.
-void PointAt(TFuzzInput& in, int32_t& x, int32_t& y) {
-  const TDru_Form& d = *Dru_Form;
-  const int32_t first = d.FirstShownLine(), end = d.ShownLinesEnd();
-  const int32_t line = first + in.U8();
-  const int32_t offset = in.U8() % 8;
-  if (line >= end) {
-    x = d.Left - 1;
-    y = d.Top - 1;
-    return;
-  }
-  const TLineBox box = d.LineBoxOf(line);
-  x = box.Left + offset;
-  y = box.Top + offset;
-}
-
 void Click(TFuzzInput& in, bool right) {
   int32_t x = 0, y = 0;
-  PointAt(in, x, y);
+  ListDialogPointAt(in, x, y);
   if (!Dru_Form->Shown) return;
   if (right) Dru_Form->RightMouseDown(platform::mbRight, 0, x, y);
   else Dru_Form->MouseDown(platform::mbLeft, 0, x, y);
-}
-
-void Hover(TFuzzInput& in) {
-  static Tqo_PlainPic frame(800, 600);
-  int32_t x = 0, y = 0;
-  PointAt(in, x, y);
-  if (!Dru_Form->Shown) return;
-  const TPaintContext ctx{frame.View(), x, y, nullptr};
-  Dru_Form->Paint(ctx);
-}
-
-void AnswerYesNo(TFuzzInput& in) {
-  const bool yes = in.U8() == 0;
-  if (OKCancelForm && OKCancelForm->Visible) yes ? OKCancelForm->Confirm() : OKCancelForm->Cancel();
 }
 
 void AnswerNumber(TFuzzInput& in) {
@@ -282,13 +252,6 @@ void World(TFuzzInput& in) {
     own->SectId = in.U8() % 2 == 0 ? 0 : testkit::kScriptedSectId;
 }
 
-// The per-line lists never hold more entries than the dialog has lines.
-void CheckInStep() {
-  const TDru_Form& d = *Dru_Form;
-  Check(d.Tags1.size() <= d.Lines.size());
-  Check(d.LineData.size() <= d.Lines.size());
-}
-
 void RunInput(const uint8_t* data, size_t size) {
   static bool made = (MakeWorld(), true);
   (void)made;
@@ -299,8 +262,8 @@ void RunInput(const uint8_t* data, size_t size) {
       case 0: Fill(in); break;
       case 1: Click(in, false); break;
       case 2: Click(in, true); break;
-      case 3: Hover(in); break;
-      case 4: AnswerYesNo(in); break;
+      case 3: HoverListDialog(in); break;
+      case 4: AnswerListQuestion(in); break;
       case 5: AnswerNumber(in); break;
       case 6: AnswerName(in); break;
       case 7: Buttons(in); break;
@@ -309,7 +272,7 @@ void RunInput(const uint8_t* data, size_t size) {
     MenuHandler->ProcessDeferred();
     Commute->NormalQueue.clear();
     Commute->PriorityQueue.clear();
-    CheckInStep();
+    CheckListDialogLists();
   }
   // The kept objects are still the ones made once.
   Check(Dru_Form && Role && PlayerManager && FactionManager);
