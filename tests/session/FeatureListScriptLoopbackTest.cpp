@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "net/Tqo_Commute.h"
 #include "platform/Input.h"
@@ -38,20 +39,7 @@ struct TFill {
   std::string Data;
 };
 
-struct FeatureListScriptLoopback : ::testing::Test {
-  FeatureListScriptLoopback() { ChatAllowed = PublicChatAllowed = 1; }
-  ~FeatureListScriptLoopback() override { ChatAllowed = PublicChatAllowed = 0; }
-
-  bool StepUntil(const std::function<bool()>& done) { return world.StepUntil(done, 100); }
-  void Chat(const std::string& text) {
-    world.Advance(1001);
-    Session->SendWorldChat(ChatLinkBlock(), text);
-  }
-
-  SessionWorld world;
-  testkit::TestGameServer server;
-  testkit::AccountScript accounts{server};
-};
+using FeatureListScriptLoopback = session_test::LoopbackDemo;
 
 // The data kind K's list gets from the script's last frame: the message
 // after its sub-code, less what sub-code 151 takes off (the code byte and

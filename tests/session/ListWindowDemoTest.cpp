@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
 #include "platform/Input.h"
 #include "requests/Tqo_MsgSender.h"
@@ -61,20 +62,7 @@ bool InDirectory(const std::string& name) { return PlayerManager && PlayerManage
 
 Tqo_ItemImage* ShownCellOf(uint16_t item) { return session_test::ShownInventoryCellOf(3, item); }
 
-struct ListWindowDemo : ::testing::Test {
-  ListWindowDemo() { ChatAllowed = PublicChatAllowed = 1; }
-  ~ListWindowDemo() override { ChatAllowed = PublicChatAllowed = 0; }
-
-  bool StepUntil(const std::function<bool()>& done) { return world.StepUntil(done, 100); }
-  void Chat(const std::string& text) {
-    world.Advance(1001);
-    Session->SendWorldChat(ChatLinkBlock(), text);
-  }
-
-  SessionWorld world;
-  testkit::TestGameServer server;
-  testkit::AccountScript accounts{server};
-};
+using ListWindowDemo = session_test::LoopbackDemo;
 
 TEST_F(ListWindowDemo, BountiesFriendsPlacesLookUpMembersAndGoods) {
   ASSERT_TRUE(testkit::WriteStartupTables(world.Data().Path()));

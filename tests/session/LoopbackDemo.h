@@ -1,0 +1,30 @@
+#pragma once
+// The fixture of the demos over the loopback test server: the session's
+// world, the server with its scripted accounts, the public chat allowed
+// (the demos' chat commands go out as world chat), and the steps they take.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "SessionTestSupport.h"
+#include "testkit/AccountScript.h"
+#include "testkit/TestGameServer.h"
+
+namespace session_test {
+
+struct LoopbackDemo : ::testing::Test {
+  LoopbackDemo();
+  ~LoopbackDemo() override;
+
+  // Loopback rounds of 100 ms until `done` holds.
+  bool StepUntil(const std::function<bool()>& done) { return world.StepUntil(done, 100); }
+  // A chat command as world chat, a second after the last chat line.
+  void Chat(const std::string& text);
+
+  SessionWorld world;
+  testkit::TestGameServer server;
+  testkit::AccountScript accounts{server};
+};
+
+}  // namespace session_test
