@@ -50,8 +50,10 @@ const std::vector<TipSpec>& SampleTips() {
 
 std::vector<UiPicture> PanelListPictures() {
   using panel_list_pictures::ListWindow;
-  // The shared list window's frames, each of its kind's size.
-  return {ListWindow("amuse21", 217, 353), ListWindow("add010", 300, 290), ListWindow("add011", 300, 290),
+  // The shared list window's frames, each of its kind's size; "amuse21"
+  // frames both the tips (217 x 353) and the feature lists' first placement
+  // (353 x 217), so it covers both.
+  return {ListWindow("amuse21", 353, 353), ListWindow("add010", 300, 290), ListWindow("add011", 300, 290),
           ListWindow("lote02", 263, 312),  ListWindow("get003", 411, 368), ListWindow("sghost01", 500, 379),
           ListWindow("lote06", 570, 449),  ListWindow("lote04", 317, 449), ListWindow("seaf06", 436, 335),
           ListWindow("cwugon7", 264, 180), ListWindow("Child02", 290, 340), ListWindow("cwugon2", 295, 326),

@@ -1,8 +1,8 @@
 #pragma once
 // The command panel's information lists in the sample data: the list
-// pictures ("amuse21" of the tips, "add010" of the light shadows, "add011"
-// of the timed effects, "lote02" of the prize exchange, "maze" of the
-// virtual goods' exchange) and the tips file
+// pictures ("amuse21" of the tips and the feature lists, "add010" of the
+// light shadows, "add011" of the timed effects, "lote02" of the prize
+// exchange, "maze" of the virtual goods' exchange) and the tips file
 // "dat\tip.dat" of the program folder with three tips.
 #include <string>
 #include <vector>
