@@ -44,6 +44,7 @@
 #include "windows/Trov_PetBankForm.h"
 #include "windows/TRov_Laba.h"
 #include "windows/Trov_ExchangePoint.h"
+#include "windows/Trov_NewHoly.h"
 #include "windows/Trov_OkCancelForm.h"
 #include "windows/Trov_DrillWugon.h"
 #include "windows/SharedListWindows.h"
@@ -199,6 +200,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(ExplainForm),
     QO_GLOBAL(mek_StoneMaker),
     QO_GLOBAL(rov_OkCancelForm),
+    QO_GLOBAL(rov_NewHoly),
     QO_GLOBAL(Card_System),
     QO_GLOBAL(rov_DrillWugon),
     QO_GLOBAL(rov_RepairBox),
