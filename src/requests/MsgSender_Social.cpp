@@ -1,7 +1,8 @@
 // Requests 0x88-0x96: organisation diplomacy, marriage, jail rescue,
 // reincarnation, fireworks, rapport, face change, headquarters and the
-// multi-purpose families 0x93 and 0x94, game-master watching and the
-// self-made martial arts.
+// multi-purpose families 0x93 and 0x94, game-master watching, the
+// self-made martial arts, the headquarters necklace upgrade and the holy
+// beast's line [9B 1F].
 #include "requests/TRequestWriter.h"
 #include "requests/Tqo_MsgSender.h"
 
@@ -160,6 +161,20 @@ void Tqo_MsgSender::SendGmWatch(int32_t sub, int32_t value) {
   else if (sub == 3) w.UInt16(value);
   w.Send();
 }
+
+void Tqo_MsgSender::SendNecklaceUpgrade(int32_t necklace, int32_t necklaceValue, int32_t necklaceKey, int32_t stone,
+                                        int32_t stoneValue, int32_t stoneKey) {
+  TRequestWriter{0x96, 0xC8}
+      .UInt16(necklace)
+      .UInt16(necklaceValue)
+      .UInt8(necklaceKey)
+      .UInt16(stone)
+      .UInt16(stoneValue)
+      .UInt8(stoneKey)
+      .Send();
+}
+
+void Tqo_MsgSender::SendHolyBeastLine(int32_t line) { TRequestWriter{0x9B, 0x1F}.UInt8(line).Send(); }
 
 void Tqo_MsgSender::SendComboSkillRequest(int32_t sub, const std::string& payload) {
   TRequestWriter{0x96}.UInt8(sub).Text(payload).Send();

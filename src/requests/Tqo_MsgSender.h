@@ -316,6 +316,14 @@ class Tqo_MsgSender {
   void SendBid(int32_t type, int32_t value, int64_t price = 0);
   void SendItemOperation(int32_t type, int32_t value, const std::string& text);
   void SendFamily94(int32_t type, int32_t id, const std::string& text, int32_t value);
+  // The headquarters necklace upgrade [96 C8]: the necklace, then the
+  // attribute stone, each as its item id (word), second value (word) and
+  // key byte.
+  void SendNecklaceUpgrade(int32_t necklace, int32_t necklaceValue, int32_t necklaceKey, int32_t stone,
+                           int32_t stoneValue, int32_t stoneKey);
+  // The holy beast's upgrade to a line: [9B 1F] + the line byte (1 日,
+  // 2 月, 3 星).
+  void SendHolyBeastLine(int32_t line);
   // The headquarters scene 9601..9613 (its last digit travels) for
   // `seconds`; true when queued.
   bool SendGmHqScene(int32_t scene, int32_t seconds);

@@ -46,6 +46,9 @@
 #include "windows/Trov_ExchangePoint.h"
 #include "windows/Trov_NewHoly.h"
 #include "windows/Trov_OkCancelForm.h"
+#include "windows/Trov_WeapPowerAdd.h"
+#include "windows/Trov_ZoneCompound.h"
+#include "windows/Trov_ZoneCompound_Pop.h"
 #include "windows/Trov_DrillWugon.h"
 #include "windows/SharedListWindows.h"
 #include "windows/SkillCreationWindows.h"
@@ -201,6 +204,9 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(mek_StoneMaker),
     QO_GLOBAL(rov_OkCancelForm),
     QO_GLOBAL(rov_NewHoly),
+    QO_GLOBAL(rov_ZoneCompound_Pop),
+    QO_GLOBAL(rov_ZoneCompound),
+    QO_GLOBAL(rov_WeapPowerAdd),
     QO_GLOBAL(Card_System),
     QO_GLOBAL(rov_DrillWugon),
     QO_GLOBAL(rov_RepairBox),

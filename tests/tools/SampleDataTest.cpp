@@ -286,6 +286,9 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   for (const char* name : {"pad001", "pad006s", "pad017", "pad021", "pet003", "ash002", "alf001", "map012", "pad012", "pad016", "pad23"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  // The headquarters menu's and the necklace upgrade window's pictures.
+  for (const char* name : {"ash002", "cls002", "psn001", "famark24", "advskl01"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   const std::unique_ptr<Tqo_PlainPic> login = LoadUiPicture(menu, menu.IndexOf("log010s"));
   EXPECT_EQ(login->Width(), 591);
   EXPECT_EQ(login->Height(), 284);
