@@ -120,6 +120,21 @@ bool Tqo_MsgSender::SendSkillPointAllocation(int32_t subCode, bool wordPoints,
   return w.Send();
 }
 
+void Tqo_MsgSender::SendGuardianFollow(int32_t index) { TRequestWriter{0x31, 0x8F}.UInt8(index).Send(); }
+
+void Tqo_MsgSender::SendGuardianDismiss(int32_t index) { TRequestWriter{0x31, 0x90}.UInt8(index).Send(); }
+
+void Tqo_MsgSender::SendGuardianPossession(int32_t index) { TRequestWriter{0x31, 0x91}.UInt8(index).Send(); }
+
+void Tqo_MsgSender::SendGuardianPossessionEnd() { TRequestWriter{0x31, 0x92}.Send(); }
+
+bool Tqo_MsgSender::SendGuardianPoints(int32_t index, std::span<const int32_t, 6> added) {
+  TRequestWriter w{0x31, 0x93};
+  w.UInt8(index);
+  for (int32_t points : added) w.UInt8(points);
+  return w.Send();
+}
+
 void Tqo_MsgSender::SendShopSell(std::span<const TSellEntry> list) {
   TRequestWriter w{0x32};
   for (const TSellEntry& e : list) w.UInt16(e.Item).UInt16(e.Extra).UInt8(e.Key).UInt32(e.Count);

@@ -197,6 +197,17 @@ class Tqo_MsgSender {
   // as uint16 (`wordPoints`) or as uint32. Nothing for no entries or a value
   // that does not fit its field; true when queued.
   bool SendSkillPointAllocation(int32_t subCode, bool wordPoints, std::span<const TPointAllocation> entries);
+  // The guardian gods, each by its index (1 or 2): [31 8F] + byte lets the
+  // god follow the character, [31 90] + byte dismisses it, [31 91] + byte
+  // calls down its possession, [31 92] ends the running possession.
+  void SendGuardianFollow(int32_t index);
+  void SendGuardianDismiss(int32_t index);
+  void SendGuardianPossession(int32_t index);
+  void SendGuardianPossessionEnd();
+  // [31 93] + byte index + six bytes: the points added to the god's six
+  // effects in row order. Nothing when a value does not fit its byte; true
+  // when queued.
+  bool SendGuardianPoints(int32_t index, std::span<const int32_t, 6> added);
   void SendShopSell(std::span<const TSellEntry> list);
   void SendDeleteRole(const std::string& password, const std::string& secondPassword);
   void SendAuctionOffer(int32_t slot, int32_t item, int32_t extra, int32_t key, int32_t count, int32_t price);

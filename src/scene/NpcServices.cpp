@@ -1089,8 +1089,9 @@ constexpr TServiceRow kServicesFrom100[] = {
      }},
     {202,
      [](TService&) {
+       // A god in its slot with a deposit value above 0 is deposited.
        for (size_t i = 1; i <= 2; ++i)
-         if (Session && Session->Guardians[i].Value > 0 && Session->Guardians[i].Mark) {
+         if (Session && Session->Guardians[i].Kind != 0 && Session->Guardians[i].OfferingTime > 0) {
            FeatureListHooks.Fill(0, 35, "");
            return;
          }

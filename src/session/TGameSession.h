@@ -150,7 +150,7 @@ class TGameSession {
   int32_t OnlineCounter = 0;
   uint8_t CombatExpOverflow = 0;
   int32_t OnlineSeconds = 0;  // the online time of message 51
-  // Least version: no message fills the attribute-weapon, boarding and guardian records (the guardians' offering times among them) or sets the jade-effect flag; tests set them
+  // Least version: no message fills the attribute-weapon, boarding and guardian-god records or sets the jade-effect flag; tests set them
   // The attribute weapons the server reports: the named weapons 1..4
   // (items 15901-15906; 1..2 the own, 3..4 others'; the server's 24-byte
   // records) and the ancient weapons 1..40 (1..20 the own, 21..40 others';
@@ -186,16 +186,24 @@ class TGameSession {
     uint16_t SkillId = 0;
   };
   // The NPC services' other records (nothing fills them yet): the shark
-  // (present and its satiety) and the two guardian entries (a value and a
-  // mark each; the deity's kind, 0 none, its level and devotion; the
-  // flowers offered to it, 0-9; the time it was given up for offering, a
-  // date-time, 0 = not offered).
+  // (present and its satiety) and the two guardian gods, the server's
+  // 24-byte records (session/GuardianGods.h reads one from its bytes):
+  //   0 the god's kind 1..6 (0: no god in the slot), 1 its level, 2..7 the
+  //   points of its six effects, 8 its experience 0..100, 9 its devotion
+  //   0..100, 10 the points it has left to distribute, 11 the offerings
+  //   made to it (the flower value, at most 9), 12..19 the deposit value,
+  //   a double (the date-time it was deposited at the shrine; above 0
+  //   while it is deposited, 0 at home), 20..23 the possession value
+  //   (not 0 while its possession runs).
   struct TGuardianEntry {
-    int32_t Value = 0;
-    uint8_t Mark = 0;
-    uint8_t Kind = 0, Level = 0, Devotion = 0;
+    static constexpr size_t kEffects = 6;
+    uint8_t Kind = 0, Level = 0;
+    std::array<uint8_t, kEffects> Points{};
+    uint8_t Experience = 0, Devotion = 0;
+    uint8_t AvailablePoints = 0;
     uint8_t Flowers = 0;
     double OfferingTime = 0;
+    uint32_t Possession = 0;
   };
   static constexpr size_t kRaisedWeapons = 4;
   static constexpr size_t kAncientWeapons = 40;
@@ -211,8 +219,10 @@ class TGameSession {
   std::array<TBoardingRecord, 2> BoardingRecords{};
   uint8_t SharkPresent = 0;
   uint8_t SharkSatiety = 0;
+  // Gods 1 and 2 at [1] and [2]; [0] is never used.
   std::array<TGuardianEntry, 3> Guardians{};
-  // The guardian slot (1 or 2) the guardian window shows; 0 = none.
+  // The selected god (1 or 2), set by the use of a god's token: the one the
+  // god window shows and the offerings go to; 0 = none.
   uint8_t CurrentGuardian = 0;
   // The pet's items as the server last reported them, kept twice: for the
   // backpack storage 4 columns x 25 rows (place = column x 25 + row), for

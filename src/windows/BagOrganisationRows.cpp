@@ -14,6 +14,7 @@
 #include "windows/BagItemUse.h"
 #include "windows/ItemUseChoices.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TRov_God_Angel.h"
 #include "windows/ServiceWindows.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/Tqo_ItemForm.h"

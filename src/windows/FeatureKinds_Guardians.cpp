@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/TextUtils.h"
+#include "session/GuardianGods.h"
 #include "session/TGameSession.h"
 #include "windows/CrystalAndShrineChoices.h"
 #include "windows/FeatureListKinds.h"
@@ -14,7 +15,6 @@ namespace feature_list_kinds {
 namespace feature_kinds_guardians {
 
 constexpr uint16_t kIncense = 44093, kOffering = 44091;
-constexpr int32_t kFlowerTimes = 9;
 constexpr size_t kNameColumn = 20;
 constexpr int32_t kDepositKind = 34, kCallBackKind = 35;
 
@@ -40,14 +40,14 @@ void FillOfferings(int32_t, const std::string&) {
 
 void FillFlowers(int32_t, const std::string&) {
   using namespace feature_kinds_guardians;
-  if (!Session) return;
-  const int32_t slot = Session->CurrentGuardian;
-  if (slot != 1 && slot != 2) return;
-  const TGameSession::TGuardianEntry& guardian = Session->Guardians[static_cast<size_t>(slot)];
+  const TGameSession::TGuardianEntry* guardian = SelectedGuardian();
+  if (!guardian) return;
   TDru_Form* d = BeginGuardianKind("确定供花？");
   if (!d) return;
   d->OnLineClick = FlowerOfferingChoice;
-  AddLine(*d, PadRight("供花值:" + std::to_string(guardian.Flowers) + "/" + std::to_string(kFlowerTimes), kNameColumn));
+  // The flower value is the count of offerings made to the god.
+  AddLine(*d, PadRight("供花值:" + std::to_string(guardian->Flowers) + "/" + std::to_string(kGuardianFlowerTimes),
+                       kNameColumn));
   Show(*d, 1);
 }
 

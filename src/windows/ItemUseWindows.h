@@ -4,7 +4,8 @@
 // reset, the reward dialog, the explanation, the stall item window, the
 // card sets (the costume list is windows/Tmek_CutBBInfoForm.h, the
 // pet/mercenary mode choice windows/Trov_OkCancelForm.h, the skill-point
-// allocation window windows/Trov_DrillWugon.h). Each is one global window
+// allocation window windows/Trov_DrillWugon.h, the guardian-god window
+// windows/TRov_God_Angel.h). Each is one global window
 // of the stage, made when an item first needs it (CreateGlobalWindow);
 // today each keeps what it was asked (windows/ServiceWindows.h).
 #include <cstdint>
@@ -107,12 +108,6 @@ class TCard_System : public TServiceWindow {
   void Show() { ShowWith("Show"); }
 };
 
-// Least version: Show records and shows; no guardian figure, effects, offerings or possession
-class TRov_God_Angel : public TServiceWindow {
- public:
-  void Show() { ShowWith("Show"); }
-};
-
 // Least version: Show records and shows; no bank menu sentences or bank steps
 class Tmek_VIBank : public TServiceWindow {
  public:
@@ -161,7 +156,6 @@ class TZUB_Laba : public TServiceWindow {
 };
 
 extern TRov_ReadBeatifyCard* ReadBeatifyCard;
-extern TRov_God_Angel* Rov_God_Angel;
 extern Tmek_VIBank* mek_VIBank;
 extern Tmek_VIBodyGuard* mek_VIBodyGuard;
 extern Tmek_VIExpress* mek_VIExpress;

@@ -17,6 +17,8 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TRov_God_Angel.h"
+#include "windows/TRov_God_Angel_Point.h"
 #include "windows/Tmek_CutBBInfoForm.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
@@ -188,6 +190,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_ItemForm),
     QO_GLOBAL(ReadBeatifyCard),
     QO_GLOBAL(Rov_God_Angel),
+    QO_GLOBAL(Rov_God_Angel_Point),
     QO_GLOBAL(mek_VIBank),
     QO_GLOBAL(mek_VIBodyGuard),
     QO_GLOBAL(mek_VIExpress),

@@ -483,14 +483,19 @@ void Tqo_Man::DrawAura1(int32_t x, int32_t y, int32_t kind) {
   DrawSink().Figure(TFigureRoutine::Figure, px, py, look, action, Direction, Frame, StyleOf(0), this);
 }
 
-void Tqo_Man::DrawAura2(int32_t x, int32_t y, int32_t kind) {
+int32_t GuardianGodFigure(int32_t kind) {
   static constexpr int32_t kLooks[7] = {0, 10786, 10789, 10792, 10787, 10785, 10793};
-  if (kind < 1 || kind > 6) return;
+  return kind >= 1 && kind <= 6 ? kLooks[kind] : 0;
+}
+
+void Tqo_Man::DrawAura2(int32_t x, int32_t y, int32_t kind) {
+  const int32_t look = GuardianGodFigure(kind);
+  if (look == 0) return;
   static constexpr std::pair<int32_t, int32_t> kPlaces[8] = {{-50, -25}, {65, 25}, {60, 0},  {60, -25},
                                                              {50, -25},  {-50, -25}, {-50, 0}, {-65, 25}};
   const auto& place = kPlaces[Direction & 7];
-  DrawSink().Figure(TFigureRoutine::Figure, x + place.first, y + place.second, kLooks[kind],
-                    FigureAction(LastPose), Direction, Frame, StyleOf(0), this);
+  DrawSink().Figure(TFigureRoutine::Figure, x + place.first, y + place.second, look, FigureAction(LastPose),
+                    Direction, Frame, StyleOf(0), this);
 }
 
 void Tqo_Man::DrawAura3(int32_t x, int32_t y, int32_t index) {

@@ -497,6 +497,10 @@ class Tqo_Man : public TMapObject {
   uint32_t FlightStart = 0;
   uint8_t FlightLanding = 0;
   uint8_t FlightOn = 0;
+  // The companion figure's kind (Aura1); the kind (1..6, 0 none) of the
+  // guardian god that follows the character (Aura2, its figure walks
+  // beside it) and of the god whose possession it carries (Aura3, its mark
+  // over the head).
   uint8_t Aura1 = 0, Aura2 = 0, Aura3 = 0;
   std::array<std::string, 5> TitleLines;  // 20 bytes each
   uint8_t TitleLineCount = 0;
@@ -526,3 +530,7 @@ class Tqo_Man : public TMapObject {
 
 // The expression texts: 28 rows (by expression kind) of nine texts.
 const std::array<const char*, 9>& EmoteTextRow(int32_t kind);
+
+// The figure look of a guardian god's kind: 1 10786, 2 10789, 3 10792,
+// 4 10787, 5 10785, 6 10793; 0 for any other kind.
+int32_t GuardianGodFigure(int32_t kind);

@@ -16,6 +16,7 @@
 #include "windows/BagItemUse.h"
 #include "windows/FeatureListWindow.h"
 #include "windows/ItemUseWindows.h"
+#include "windows/TRov_God_Angel.h"
 #include "windows/ServiceWindows.h"
 #include "windows/TDru_Form.h"
 #include "windows/Tmek_CutBBInfoForm.h"
@@ -146,7 +147,8 @@ TEST_F(BagOrganisationRows, AGuardianTokenSelectsItsSlotAndShowsTheGuardianWindo
   EXPECT_EQ(Session->CurrentGuardian, 2);
   ASSERT_NE(Rov_God_Angel, nullptr);
   EXPECT_TRUE(Rov_God_Angel->Visible);
-  EXPECT_EQ(Rov_God_Angel->Calls, std::vector<std::string>{"Show"});
+  EXPECT_EQ(MenuHandler->FocusWidget, Rov_God_Angel);
+  EXPECT_EQ(MenuHandler->ModalWindow, Rov_God_Angel) << "the window is modal while shown";
   EXPECT_TRUE(HideQueued());
   EXPECT_TRUE(TakeRequests().empty());
   // Slot 1 first; the window is made once.

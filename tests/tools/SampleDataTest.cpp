@@ -252,6 +252,11 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     for (int32_t look : testkit::kSampleNpcLooks) EXPECT_GE(figures.IndexOf("f" + std::to_string(look) + "_2"), 0);
     for (int32_t look = testkit::kFirstPetLook; look <= testkit::kLastPetLook; ++look)
       EXPECT_GE(figures.IndexOf("f" + std::to_string(look) + "_2"), 0) << look;
+    // The guardian gods' figures, walking beside their character and
+    // standing in the god window.
+    for (int32_t kind = 1; kind <= 6; ++kind)
+      for (const char* action : {"_1", "_2"})
+        EXPECT_GE(figures.IndexOf("f" + std::to_string(GuardianGodFigure(kind)) + action), 0) << kind << action;
   }
   // The pet windows' items and pictures.
   for (uint16_t item : {52001, 52019, 54001, 54017}) EXPECT_NE(ItemIndexOf(item), 0) << item;
@@ -289,6 +294,19 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
   // The headquarters menu's and the necklace upgrade window's pictures.
   for (const char* name : {"ash002", "cls002", "psn001", "famark24", "advskl01"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  // The guardian-god windows: both character sets' buttons; the point
+  // window's background reaches the last column its second draw takes.
+  for (const char* name : {"m9_005", "m9_006", "m9_007", "m9_008", "m9_009", "m9_010", "m9_011", "m9_012", "m9_013",
+                           "m9_014", "m9_015", "m9_022", "Life07"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  const std::unique_ptr<Tqo_PlainPic> godWindow = LoadUiPicture(menu, menu.IndexOf("m9_005"));
+  ASSERT_NE(godWindow, nullptr);
+  EXPECT_EQ(godWindow->Width(), 445);
+  EXPECT_EQ(godWindow->Height(), 410);
+  const std::unique_ptr<Tqo_PlainPic> pointWindow = LoadUiPicture(menu, menu.IndexOf("m9_022"));
+  ASSERT_NE(pointWindow, nullptr);
+  EXPECT_GE(pointWindow->Width(), 249);
+  EXPECT_EQ(pointWindow->Height(), 354);
   const std::unique_ptr<Tqo_PlainPic> login = LoadUiPicture(menu, menu.IndexOf("log010s"));
   EXPECT_EQ(login->Width(), 591);
   EXPECT_EQ(login->Height(), 284);

@@ -25,6 +25,7 @@
 #include "testkit/GroundScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/GrowthDemo.h"
+#include "testkit/GuardianPictures.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/ListWindowDemo.h"
 #include "testkit/MapSprites.h"
@@ -278,6 +279,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : StudyPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GrowthPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
