@@ -44,6 +44,7 @@
 #include "windows/Trov_PetBankForm.h"
 #include "windows/TRov_Laba.h"
 #include "windows/Trov_ExchangePoint.h"
+#include "windows/Trov_HolyGrowItem.h"
 #include "windows/Trov_NewHoly.h"
 #include "windows/Trov_OkCancelForm.h"
 #include "windows/Trov_DrillWugon.h"
@@ -57,6 +58,7 @@
 #include "windows/TDru_KidsMenu.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
+#include "windows/TInputEditForm.h"
 #include "windows/TDru_RecordWugon.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TDru_TenBoard.h"
@@ -201,6 +203,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(mek_StoneMaker),
     QO_GLOBAL(rov_OkCancelForm),
     QO_GLOBAL(rov_NewHoly),
+    QO_GLOBAL(rov_HolyGrowItem),
     QO_GLOBAL(Card_System),
     QO_GLOBAL(rov_DrillWugon),
     QO_GLOBAL(rov_RepairBox),

@@ -10,6 +10,7 @@
 #include "ui/Tqo_Editor.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/OrgWindows.h"
+#include "windows/TInputEditForm.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
