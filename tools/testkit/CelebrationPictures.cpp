@@ -12,6 +12,26 @@
 
 namespace testkit {
 
+std::string PaintedFigureSheet(int w, int h, int frames, const std::vector<uint16_t>& palette,
+                               const std::function<uint8_t(int x, int y, int frame)>& paint) {
+  SpriteSheet sheet;
+  sheet.framesPerDirection = frames;
+  sheet.palettes.push_back(palette);
+  for (int d = 0; d < 8; ++d)
+    for (int f = 0; f < frames; ++f) {
+      SpriteFrame frame;
+      frame.width = w;
+      frame.height = h;
+      frame.originX = w / 2;
+      frame.originY = h - 2;
+      frame.indexes.assign(static_cast<size_t>(w * h), 0);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) frame.indexes[static_cast<size_t>(y * w + x)] = paint(x, y, f);
+      sheet.frames.push_back(frame);
+    }
+  return EncodeSpriteSheet(sheet);
+}
+
 namespace {
 
 constexpr double kCelebrationPicturesPi = 3.14159265358979;
@@ -63,33 +83,11 @@ std::string HeartSheet(uint16_t colour) {
   return EncodeMem8bit(side, side * frames, 0, 0, px);
 }
 
-// A one-direction figure of `frames` frames drawn by `paint` (palette
-// index per pixel of a w x h frame, foot point at the bottom centre).
-template <typename Paint>
-std::string Figure(int w, int h, int frames, const std::vector<uint16_t>& palette, Paint paint) {
-  SpriteSheet sheet;
-  sheet.framesPerDirection = frames;
-  sheet.palettes.push_back(palette);
-  for (int d = 0; d < 8; ++d)
-    for (int f = 0; f < frames; ++f) {
-      SpriteFrame frame;
-      frame.width = w;
-      frame.height = h;
-      frame.originX = w / 2;
-      frame.originY = h - 2;
-      frame.indexes.assign(static_cast<size_t>(w * h), 0);
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) frame.indexes[static_cast<size_t>(y * w + x)] = paint(x, y, f);
-      sheet.frames.push_back(frame);
-    }
-  return EncodeSpriteSheet(sheet);
-}
-
 // A paper lantern: a round body in the kind's colour with ribs, a flame
 // inside that flickers with the frame.
 std::string LanternFigure(uint16_t body) {
   const std::vector<uint16_t> palette = {0, body, Rgb565(60, 20, 10), Rgb565(255, 230, 120), Rgb565(255, 255, 220)};
-  return Figure(40, 56, 7, palette, [](int x, int y, int f) -> uint8_t {
+  return PaintedFigureSheet(40, 56, 7, palette, [](int x, int y, int f) -> uint8_t {
     const double dx = (x - 20) / 17.0, dy = (y - 28) / 24.0;
     const double r = dx * dx + dy * dy;
     if (y < 5 || y > 52) return (x >= 14 && x < 26 && (y < 5 ? y >= 1 : y <= 54)) ? 2 : 0;
@@ -104,7 +102,7 @@ std::string LanternFigure(uint16_t body) {
 // the rise stage.
 std::string BaseFigure(uint16_t glow) {
   const std::vector<uint16_t> palette = {0, Rgb565(110, 70, 40), Rgb565(60, 35, 20), glow};
-  return Figure(48, 24, 1, palette, [](int x, int y, int) -> uint8_t {
+  return PaintedFigureSheet(48, 24, 1, palette, [](int x, int y, int) -> uint8_t {
     if (y >= 14 && x >= 6 && x < 42) return y == 14 || x == 6 || x == 41 ? 2 : 1;
     if (y >= 4 && y < 14 && std::hypot(x - 24, (y - 12) * 1.8) < 12) return 3;
     return 0;

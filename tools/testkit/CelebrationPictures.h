@@ -4,6 +4,8 @@
 // here: the teleport and kung-fu sheets, the hearts of the couple flight,
 // the wedding birds and the firework sparks, the sky lanterns' figures and
 // their bases, the three effect sounds and the flight cursor.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,12 @@
 namespace testkit {
 
 class MrgWriter;
+
+// A figure sheet of `frames` frames, the same in all eight directions, each
+// w x h with its foot point at (w / 2, h - 2), drawn by `paint` (the
+// palette index of each pixel of a frame, 0 transparent).
+std::string PaintedFigureSheet(int w, int h, int frames, const std::vector<uint16_t>& palette,
+                               const std::function<uint8_t(int x, int y, int frame)>& paint);
 
 // The UI pictures, to join "pic\menu.mrg": the bird strips "wbbd001" and
 // "wbbd002" (five 36 x 36 frames) and the sparks "fre011".."fre015".

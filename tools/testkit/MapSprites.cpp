@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "testkit/CelebrationPictures.h"
+#include "testkit/HolyBeastDemo.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SkillEffectSamples.h"
@@ -413,6 +414,7 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
   MrgWriter kongFu3;
   kongFu3.Add("217", RingSheet(200, 200, 30, Rgb565(255, 200, 80)));
   AddCelebrationSprites(figures, kongFu, kongFu3);
+  AddHolyBeastSprites(figures);
   AddSampleEffectPictures(kongFu);
   // The four glow pairs: soft discs, the second picture of a pair larger.
   MrgWriter masks;
