@@ -8,11 +8,13 @@
 // opcode 183 the Q-pet sub-codes of handlers/QPetMessages.h.
 // Opcode 158 starts an item's timed effect on a character of the map.
 // Opcode 169's contest sub-codes 97, 114, 151, 153 and 154 open the
-// feature list.
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154; opcode 158 is built).
+// feature list; 51, 53 and 54 keep the headquarters' holy beasts
+// (handlers/HolyBeastMessages.h).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54; opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
+#include "handlers/HolyBeastMessages.h"
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/QPetMessages.h"
 
@@ -84,9 +86,11 @@ void OnFightStateMessage(const std::string& /*payload*/) {}
 // (97: kind 1, 114: kind 15) and the special items' use and receipt
 // records (153: kind 19, 154: kind 46) with the rest of the message as
 // their data; 151 takes its code's fields first (handlers/PrizeFlagMessages.h).
+// The holy beasts' stages (51) and feeding results (53, 54) go to
+// handlers/HolyBeastMessages.h with the fields after the sub-code.
 void OnContestMessage(const std::string& payload) {
   constexpr uint8_t kTreasureList = 97, kRebirthTreasureList = 114, kPrizeAndFlags = 151, kUsedItemRecord = 153,
-                    kReceivedItemRecord = 154;
+                    kReceivedItemRecord = 154, kHolyBeastStages = 51, kHolyBeastFed = 53, kHolyBeastFedNoticed = 54;
   constexpr int32_t kTreasureKind = 1, kRebirthTreasureKind = 15, kUsedItemKind = 19, kReceivedItemKind = 46;
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
@@ -96,6 +100,9 @@ void OnContestMessage(const std::string& payload) {
     case kPrizeAndFlags: return OnPrizeAndFlags(r.Rest(1));
     case kUsedItemRecord: return FeatureListHooks.Fill(0, kUsedItemKind, r.Rest(1));
     case kReceivedItemRecord: return FeatureListHooks.Fill(0, kReceivedItemKind, r.Rest(1));
+    case kHolyBeastStages: return OnHolyBeastStages(r.Rest(1));
+    case kHolyBeastFed:
+    case kHolyBeastFedNoticed: return OnHolyBeastFeeding(r.SubCode(), r.Rest(1));
     default: return;
   }
 }

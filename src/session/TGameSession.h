@@ -267,8 +267,11 @@ class TGameSession {
   uint8_t TradeBlockFlag = 0;  // set while the safe-trade command may not run
   // The stage controller's input block: while set no battle NPC thinks.
   uint8_t InputBlocked = 0;
-  // The eight headquarters (1..8 at [1..8]): the holy-beast line (0 while
-  // the headquarters is not upgraded), its level, feed value and look.
+  // The eight headquarters (1..8 at [1..8]): the holy-beast line, which is
+  // the beast's stage (0 while the headquarters is not upgraded), its level,
+  // feed value and look. The contest messages set the stage and level (169
+  // sub-code 51) and the feed value (53, 54); the look follows from them
+  // (HolyBeastLook, session/HolyBeastRecords.h).
   struct THeadquartersRecord {
     uint8_t BeastLine = 0;
     uint8_t Level = 0;
@@ -276,6 +279,8 @@ class TGameSession {
     int32_t BeastLook = 0;
   };
   std::array<THeadquartersRecord, 9> HeadquartersRecords{};
+  // What the own character's last feeding gave (169 sub-codes 53 and 54).
+  int32_t LastFeedContribution = 0;
   // The level byte (1..5) of the eight siege structure records (1..8 at
   // [1..8]): records 1..5 for the looks 44003, 44004, 44005, 44007, 44006,
   // records 6..8 for 41391..41393. The level moves the structure's figure

@@ -19,6 +19,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/OrgWindows.h"
+#include "windows/TInputEditForm.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
@@ -289,8 +290,7 @@ bool Tqo_CommandForm::RunOrgCommand(int32_t command) {
       if (InputEditForm || !Session) break;
       if (Session->HeadquartersRecords[static_cast<size_t>(hq)].BeastLine == 0) break;
       CreateGlobalWindow(InputEditForm, "InputEditForm", false);
-      InputEditForm->Headquarters = hq;
-      InputEditForm->ShowWith("Show", {hq});
+      InputEditForm->Show();
       break;
     }
     default: break;

@@ -14,7 +14,6 @@ Tqo_OrgRuleForm* OrgRuleForm = nullptr;
 Tqo_OrgManOnLine* OrgManOnLine = nullptr;
 TDru_OrgsNews* Dru_OrgsNews = nullptr;
 TRov_ExpelGang* Rov_ExpelGang = nullptr;
-TInputEditForm* InputEditForm = nullptr;
 Tux_TextInputForm* Ux_TextInputForm = nullptr;
 Tux_OrgMemberForm* Ux_OrgMemberForm = nullptr;
 

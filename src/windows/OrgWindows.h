@@ -1,12 +1,12 @@
 #pragma once
 // The organisation windows the handlers and the command panel open: the
 // join invitation, the rank list, the rules, the online members, the
-// organisation news, the expel window, the purchase-amount input, the name
-// input with an organisation drop list and the merger and dissolution
-// answers. Each window is one global made when first needed (stage
-// lifetime, registered with the window manager) and freed on its close;
-// while one exists the handler or command that would open it again does
-// nothing.
+// organisation news, the expel window, the name input with an
+// organisation drop list and the merger and dissolution answers (the
+// leader's feeding-unit input is windows/TInputEditForm.h). Each window is
+// one global made when first needed (stage lifetime, registered with the
+// window manager) and freed on its close; while one exists the handler or
+// command that would open it again does nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,12 +66,6 @@ class TDru_OrgsNews : public TServiceWindow {
 // Least version: shown; no member list or expelling of its own
 class TRov_ExpelGang : public TServiceWindow {};
 
-// Least version: shown for the headquarters it was made for; no amount editor or request
-class TInputEditForm : public TServiceWindow {
- public:
-  int32_t Headquarters = 0;  // 1..8
-};
-
 // Least version: keeps its prompt and kind (2 lists organisations) and answers through Answer; no drop list or drawing
 class Tux_TextInputForm : public TServiceWindow {
  public:
@@ -105,6 +99,5 @@ extern Tqo_OrgRuleForm* OrgRuleForm;
 extern Tqo_OrgManOnLine* OrgManOnLine;
 extern TDru_OrgsNews* Dru_OrgsNews;
 extern TRov_ExpelGang* Rov_ExpelGang;
-extern TInputEditForm* InputEditForm;
 extern Tux_TextInputForm* Ux_TextInputForm;
 extern Tux_OrgMemberForm* Ux_OrgMemberForm;

@@ -46,6 +46,7 @@
 #include "windows/Trov_PetBankForm.h"
 #include "windows/TRov_Laba.h"
 #include "windows/Trov_ExchangePoint.h"
+#include "windows/Trov_HolyGrowItem.h"
 #include "windows/Trov_NewHoly.h"
 #include "windows/Trov_OkCancelForm.h"
 #include "windows/Trov_WeapPowerAdd.h"
@@ -62,6 +63,7 @@
 #include "windows/TDru_KidsMenu.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_SetNoteColor.h"
+#include "windows/TInputEditForm.h"
 #include "windows/TDru_RecordWugon.h"
 #include "windows/TDru_StudyWugon.h"
 #include "windows/TDru_TenBoard.h"
@@ -210,6 +212,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(rov_ZoneCompound_Pop),
     QO_GLOBAL(rov_ZoneCompound),
     QO_GLOBAL(rov_WeapPowerAdd),
+    QO_GLOBAL(rov_HolyGrowItem),
     QO_GLOBAL(Card_System),
     QO_GLOBAL(rov_DrillWugon),
     QO_GLOBAL(rov_RepairBox),

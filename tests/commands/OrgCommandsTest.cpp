@@ -6,10 +6,13 @@
 #include "core/GameTickMs.h"
 #include "core/Lifetime.h"
 #include "scene/Tqo_SceneCtrl.h"
+#include "session/TGameSession.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Editor.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/OrgWindows.h"
+#include "windows/TInputEditForm.h"
 #include "windows/family/TDru_TextInputForm.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_CommandForm.h"
@@ -234,6 +237,31 @@ TEST_F(OrgCommands, HeadquartersDepotAndPurchaseAmount) {
   Join(2);
   Run(5028);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"您不是帮主,无法使用此指令"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OrgCommands, TheLeaderOfAnUpgradedHeadquartersSetsTheFeedingUnit) {
+  if (!Session) CreateGlobal(ProgramLifetime(), Session, "Session");
+  Join(1);
+  OrgManager->SiteHolders[3] = kGuild;
+  Session->HeadquartersRecords[3].BeastLine = 2;
+  Run(5028);
+  ASSERT_NE(InputEditForm, nullptr);
+  EXPECT_EQ(MenuHandler->ModalWindow, InputEditForm);
+  EXPECT_EQ(MenuHandler->FocusWidget, InputEditForm->AmountEditor);
+  TInputEditForm* shown = InputEditForm;
+  // While it is open the command opens no second one.
+  Run(5028);
+  EXPECT_EQ(InputEditForm, shown);
+  InputEditForm->AmountEditor->SetText("300");
+  InputEditForm->Confirm();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[9B 20] + int32 300")});
+  Frame();
+  EXPECT_EQ(InputEditForm, nullptr);
+  EXPECT_TRUE(TakeNotices().empty());
 }
 
 }  // namespace

@@ -85,14 +85,18 @@ void PointWindowsWorld::ClickAt(int32_t x, int32_t y) {
 }
 
 bool PointWindowsWorld::TextShown(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t lineHeight,
-                                  int32_t wrapWidth, uint16_t cellColour, int style) const {
+                                  int32_t wrapWidth, uint16_t cellColour, int style, bool large) const {
   // The text alone on a picture of the ink's complement: its lit pixels
   // are those of the ink.
   constexpr uint16_t kBlank = 0x0001;
   Tqo_PlainPic expected(800, 600);
   expected.Fill(kBlank);
-  ChineseText->DrawTextToPic(x, y, cellColour == 0 ? 1 : 0, expected, text, lineHeight, wrapWidth, cellColour, colour,
-                             style);
+  if (large)
+    ChineseText->DrawTextLargeToPic(x, y, cellColour == 0 ? 1 : 0, expected, text, lineHeight, wrapWidth, cellColour, colour,
+                                    style);
+  else
+    ChineseText->DrawTextToPic(x, y, cellColour == 0 ? 1 : 0, expected, text, lineHeight, wrapWidth, cellColour, colour,
+                               style);
   int32_t lit = 0;
   for (int32_t py = 0; py < 600; ++py)
     for (int32_t px = 0; px < 800; ++px) {

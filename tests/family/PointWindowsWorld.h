@@ -40,12 +40,12 @@ class PointWindowsWorld : public command_test::CommandWorld {
   // A press and release of the left button at the screen point, after the
   // mouse moved there (one frame).
   void ClickAt(int32_t x, int32_t y);
-  // Whether the frame shows `text` as the small font draws it at (x, y)
-  // in `colour` (every pixel the text lights), with the line height and
-  // the wrap width and the style; a second colour fills the text's
-  // character cells (or, outlined, colours the outline).
+  // Whether the frame shows `text` as the small font (the large one with
+  // `large`) draws it at (x, y) in `colour` (every pixel the text lights),
+  // with the line height and the wrap width and the style; a second colour
+  // fills the text's character cells (or, outlined, colours the outline).
   bool TextShown(int32_t x, int32_t y, const std::string& text, uint16_t colour, int32_t lineHeight, int32_t wrapWidth,
-                 uint16_t cellColour = 0, int style = 0) const;
+                 uint16_t cellColour = 0, int style = 0, bool large = false) const;
   uint16_t PixelAt(int32_t x, int32_t y) const { return frame_.Pixel(x, y); }
   std::string LastNotice();
 };

@@ -110,6 +110,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Growth.Handle(server, request, Role.Values)) return true;
   if (Battles.Handle(server, r)) return true;
   if (FeatureLists.Handle(server, request)) return true;
+  if (HolyBeasts.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -301,6 +302,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   World.Entered(server);
   Probes.Start(server, server.CharacterId);
   Organisations.Start(server);
+  HolyBeasts.Start(server);
   ItemLinks.Start();
 }
 

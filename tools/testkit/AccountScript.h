@@ -83,6 +83,10 @@
 //   practice choice, the unique-skill points and the fighting mode.
 // - The feature lists of testkit/FeatureListScript.h: the chat command
 //   "#feature K" and the kinds' requests answered with notices.
+// - The holy beast of testkit/HolyBeastScript.h: after the world entry the
+//   own guild holds the first headquarters (maps 9601 and 9606) with its
+//   beast upgraded; the feed value query, the item feeding and the feeding
+//   unit's money are answered with feeding results.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -96,6 +100,7 @@
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
 #include "testkit/GrowthScript.h"
+#include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
@@ -230,6 +235,9 @@ class AccountScript {
   // The feature lists "#feature K" opens and their requests' notices
   // (testkit/FeatureListScript.h).
   FeatureListScript FeatureLists;
+  // The first headquarters' beast and the answers to its requests
+  // (testkit/HolyBeastScript.h).
+  HolyBeastScript HolyBeasts;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -40,7 +40,8 @@ constexpr int32_t kFirstPetLook = 20500, kLastPetLook = 20518;
 // The UI pictures of the map, to join "pic\menu.mrg".
 std::vector<UiPicture> MapOverlayPictures();
 
-// Writes "rol\body.mrg", "rol\equip.mrg", "rol\figure.mrg", "pic\king.mrg",
+// Writes "rol\body.mrg", "rol\equip.mrg", "rol\figure.mrg" (with the holy
+// beast's figures of testkit/HolyBeastDemo.h), "pic\king.mrg",
 // "pic\KongFu.mrg", "pic\KongFu3.mrg" and the four glow pairs of
 // "pic\mask.mrg" under the data folder; false with
 // `error` set at the first that fails.

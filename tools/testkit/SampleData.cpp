@@ -26,6 +26,7 @@
 #include "testkit/FeatureListScript.h"
 #include "testkit/GrowthDemo.h"
 #include "testkit/GuardianPictures.h"
+#include "testkit/HolyBeastDemo.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/ListWindowDemo.h"
 #include "testkit/MapSprites.h"
@@ -234,7 +235,8 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   // the scripted feature lists name.
   if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
                                                     InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
-                                                    ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile(),
+                                                    ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
+                                                    HolyBeastDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
@@ -280,6 +282,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : GrowthPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : HolyBeastPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
