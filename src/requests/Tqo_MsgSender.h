@@ -341,12 +341,10 @@ class Tqo_MsgSender {
   void SendGmWatch(int32_t sub, int32_t value);
   void SendComboSkillRequest(int32_t sub, const std::string& payload);
 
-  // --- 0x9B 20..22: the guild headquarters' holy beast --------------------
+  // --- 0x9B 20 and 22: the guild headquarters' holy beast ----------------
   // [9B 20] + int32 amount: the money of one feeding unit, which the
   // organisation's leader sets.
   void SendHolyBeastFeedUnit(int32_t amount);
-  // [9B 21]: the beast's feed value is asked for as its window opens.
-  void SendHolyBeastQuery();
   // [9B 22] + uint16 item + uint16 count: items of bag 4 fed to the beast.
   void SendHolyBeastItemFeed(int32_t item, int32_t count);
 

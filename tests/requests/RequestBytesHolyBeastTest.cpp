@@ -12,7 +12,6 @@ TEST(RequestBytes, HolyBeast) {
       {"[9B 20] the largest unit", [](S& s) { s.SendHolyBeastFeedUnit(10000); }, "[9B 20] + int32 10000"},
       {"[9B 20] one", [](S& s) { s.SendHolyBeastFeedUnit(1); }, "[9B 20 01 00 00 00]"},
       {"[9B 20] four bytes little-endian", [](S& s) { s.SendHolyBeastFeedUnit(0x01020304); }, "[9B 20 04 03 02 01]"},
-      {"[9B 21]", [](S& s) { s.SendHolyBeastQuery(); }, "[9B 21]"},
       {"[9B 22] item and count", [](S& s) { s.SendHolyBeastItemFeed(41301, 3); }, "[9B 22] + uint16 41301 + uint16 3"},
       {"[9B 22] the highest item", [](S& s) { s.SendHolyBeastItemFeed(65535, 515); }, "[9B 22 FF FF 03 02]"},
       {"[9B 22] a count past a word: nothing", [](S& s) { s.SendHolyBeastItemFeed(41301, 65536); }, ""},

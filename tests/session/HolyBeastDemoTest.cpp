@@ -2,7 +2,8 @@
 // holds the first headquarters with its beast at level 1, stage 1; the
 // leader's command 5028 opens the feeding-unit input and the amount sent is
 // answered; "#goto 9606" brings the own character into the headquarters,
-// where the feed value query fills the holy-beast window, and the feeding
+// where a building's menu opens the holy-beast window and its feed value
+// query fills it, and the feeding
 // items window feeds two of the line's food, answered with the new total
 // and its notices.
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 
 #include "LoopbackDemo.h"
 #include "SessionTestSupport.h"
-#include "requests/Tqo_MsgSender.h"
+#include "platform/Input.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TGameSession.h"
 #include "testkit/HolyBeastDemo.h"
@@ -28,6 +29,7 @@
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/Trov_HolyGrowItem.h"
 #include "windows/Trov_NewHoly.h"
+#include "windows/Trov_ZoneCompound_Pop.h"
 #include "world/ItemTable.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_OrgManager.h"
@@ -38,6 +40,8 @@ namespace holy_beast_demo_test {
 using session_test::NoticeQueued;
 using Script = testkit::HolyBeastScript;
 using HolyBeastDemo = session_test::LoopbackDemo;
+
+constexpr int32_t kDemoBuilding = 95;  // a headquarters building's kind
 
 TEST_F(HolyBeastDemo, TheLeaderSetsTheFeedingUnitAndFeedsTheBeast) {
   world.Data().Write("Dat\\Item4.dat", testkit::ItemFileHeader() + testkit::HolyBeastDemoItemFile());
@@ -70,8 +74,16 @@ TEST_F(HolyBeastDemo, TheLeaderSetsTheFeedingUnitAndFeedsTheBeast) {
   ASSERT_TRUE(StepUntil([] { return SceneCtrl->MapNumber == 9606 && SceneCtrl->SceneChanging == 0; }))
       << world.ErrorLog();
   ASSERT_NE(OwnMan(), nullptr);
-  MsgSender->SendHolyBeastQuery();
-  OpenHolyBeastWindow();
+  // A building's menu, entry 4 "4. 圣兽养成": the query goes out and the
+  // holy-beast window opens.
+  ASSERT_TRUE(OpenHeadquartersMenu(kDemoBuilding));
+  using Menu = Trov_ZoneCompound_Pop;
+  const int32_t x = Menu::kLeft + Menu::kEntryX + 4, y = Menu::kTop + Menu::kEntryY + Menu::kEntryPitch * 3 + 5;
+  MenuHandler->MouseMove(0, x, y);
+  MenuHandler->PaintWindows();  // the menu's paint makes it the modal window
+  MenuHandler->MouseDown(platform::mbLeft, 0, x, y);
+  MenuHandler->MouseUp(platform::mbLeft, 0, x, y);
+  ASSERT_TRUE(StepUntil([] { return rov_ZoneCompound_Pop == nullptr; }));
   ASSERT_NE(rov_NewHoly, nullptr);
   EXPECT_EQ(rov_NewHoly->Headquarters, 1);
   EXPECT_EQ(rov_NewHoly->BeastLook, testkit::kFirstDemoBeastLook);
