@@ -6,7 +6,6 @@
 #include "testkit/InventoryDemo.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/CelebrationPictures.h"
-#include "testkit/StablePictures.h"
 #include "testkit/WorldTableWriters.h"
 #include "world/ItemTable.h"
 
@@ -18,7 +17,7 @@ constexpr double kPi = 3.14159265358979;
 constexpr uint8_t kFoodKind = 45;  // bag 4
 constexpr uint16_t kPaper = Rgb565(236, 222, 186), kEdge = Rgb565(110, 76, 40), kInner = Rgb565(170, 128, 76),
                    kGround = Rgb565(120, 150, 96), kSky = Rgb565(170, 200, 225), kPlate = Rgb565(196, 160, 96),
-                   kCells = Rgb565(70, 56, 40), kButton = Rgb565(150, 50, 30), kButtonEdge = Rgb565(240, 200, 120),
+                   kButton = Rgb565(150, 50, 30), kButtonEdge = Rgb565(240, 200, 120),
                    kBarFrame = Rgb565(60, 40, 24), kBarTrack = Rgb565(30, 22, 16);
 
 // A framed parchment of w x h.
@@ -68,19 +67,6 @@ UiPicture BarFill() {
   return p;
 }
 
-UiPicture FeedingItemsWindow(const TLabelPainter& label) {
-  UiPicture p = Parchment("psn001", 483, 363);
-  // The plate drawn a second time below the window's close button.
-  p.Fill(100, 34, 160, 96, kPlate);
-  p.Frame(100, 34, 160, 96, kEdge);
-  // The grid's place: the tab strip and four rows of five cells.
-  p.Fill(64, 155, 200, 160, kCells);
-  for (int32_t row = 0; row < 4; ++row)
-    for (int32_t column = 0; column < 5; ++column) p.Frame(64 + 40 * column, 155 + 40 * row, 36, 36, kInner);
-  if (label) label(p, 290, 160, "选择喂养物品", kEdge);
-  return p;
-}
-
 // A tortoise seen from the front, ten frames: its head bobs, the shell grows
 // with the stage.
 std::string Tortoise(int32_t stage) {
@@ -115,8 +101,9 @@ std::string FoodRecord(uint16_t id, const char* name, uint16_t icon, int32_t use
 
 std::vector<UiPicture> HolyBeastPictures(const TLabelPainter& label) {
   using namespace holy_beast_demo;
-  return {HolyBeastWindow(label), FeedButton(), BarFrame(), BarFill(), FeedingItemsWindow(label),
-          StablePicturesStrip(label, "advskl01", 70, 30, "关闭")};
+  // The feeding items window shares the necklace upgrade window's
+  // background "psn001" and button "advskl01" (HeadquartersMenuPictures).
+  return {HolyBeastWindow(label), FeedButton(), BarFrame(), BarFill()};
 }
 
 void AddHolyBeastSprites(MrgWriter& figures) {
