@@ -52,6 +52,8 @@
 #include "windows/Trov_DrillWugon.h"
 #include "windows/SharedListWindows.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TROV_EditLight.h"
+#include "windows/TROV_KFDemo.h"
 #include "windows/SmallMapWindow.h"
 #include "windows/StorageWindows.h"
 #include "windows/TDru_ChildMenu.h"
@@ -329,6 +331,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_LightForm),
     QO_GLOBAL(Dru_BuildLight),
     QO_GLOBAL(ROV_EditLight),
+    QO_GLOBAL(ROV_KFDemo),
     QO_GLOBAL(Sea_Build),
     QO_GLOBAL(Dru_MainSelForm),
     QO_GLOBAL(Dru_StopListen),
