@@ -83,6 +83,8 @@
 //   practice choice, the unique-skill points and the fighting mode.
 // - The feature lists of testkit/FeatureListScript.h: the chat command
 //   "#feature K" and the kinds' requests answered with notices.
+// - The combined art's preview request [96 08] echoed as [182] 9
+//   (testkit/LightPreviewScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -99,6 +101,7 @@
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
+#include "testkit/LightPreviewScript.h"
 #include "testkit/ListScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -230,6 +233,9 @@ class AccountScript {
   // The feature lists "#feature K" opens and their requests' notices
   // (testkit/FeatureListScript.h).
   FeatureListScript FeatureLists;
+  // The combined art's preview request echoed as [182] 9
+  // (testkit/LightPreviewScript.h).
+  LightPreviewScript LightPreviews;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
