@@ -22,10 +22,13 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TROV_EditLight.h"
+#include "windows/TROV_KFDemo.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/LBW_KFManager.h"
+#include "world/LightSounds.h"
 #include "world/RoleRequests.h"
 #include "world/SkillCreationRules.h"
 #include "world/Tqo_PlayerManager.h"
@@ -50,10 +53,6 @@ namespace {
 constexpr uint16_t kLightEffectCost = 10000;
 constexpr int32_t kBuildLightMode = 11;
 
-void EndModal() {
-  if (MenuHandler) MenuHandler->SetModal(false, nullptr);
-}
-
 void EndCreation() {
   if (Role) Role->CreatingArt = 0;
   FreeGlobal(&Dru_MainWugon);
@@ -62,43 +61,44 @@ void EndCreation() {
     if (SceneCtrl) SceneCtrl->SceneMode = SceneCtrl->SavedSceneMode;
   }
   FreeGlobal(&Dru_BuildLight);
-  if (ROV_EditLight) ROV_EditLight->DemoOpen = false;
+  if (ROV_KFDemo) ROV_KFDemo->ClosePreview();
+  FreeGlobal(&ROV_EditLight);
 }
 
-void LoadPreview(int32_t creator, int32_t value, int32_t stage, uint8_t effect, const TPayloadReader& r) {
-  if (effect < 1 || effect > 120) return;  // no effect of that number
-  if (!ROV_EditLight) CreateGlobal(StageLifetime(), ROV_EditLight, "ROV_EditLight");
-  TROV_EditLight::TEffect e;
-  e.Creator = creator;
-  e.Value = value;
-  e.Stage = stage;
-  e.Name = KFManager ? KFManager->LightEffectName(effect) : std::string();
-  e.B12 = r.Byte(12);
-  e.B11 = r.Byte(11);
-  e.B10 = r.Byte(10);
-  e.B9 = r.Byte(9);
-  ROV_EditLight->SetEffect(e);
+// The partner's wizard gives way to the preview (the creator's to its
+// light strip, which the preview hides).
+void HideWizardForPreview() {
+  if (!Dru_MainWugon) return;
+  Dru_MainWugon->SetVisible(false);
+  if (MenuHandler && MenuHandler->ModalWindow == Dru_MainWugon) MenuHandler->SetModal(false, nullptr);
 }
 
+// The combined art's preview on both partners' clients: creator id, partner
+// id, lights 1..4 at offsets 9..12 and the sound number at 13. A sound
+// number outside 1..120 names no sound file: the creator's client starts no
+// preview (the message is dropped), the partner's makes an idle one.
 void LightPreview(const TPayloadReader& r) {
   const int32_t creator = r.Int32(1);
   if (creator < 0) throw TProtocolError("opcode 182/9: an id below 0");
-  const int32_t value = r.Int32(5);
-  r.Byte(12);
-  const uint8_t effect = r.Byte(13);
+  const int32_t partner = r.Int32(5);
+  const int32_t l1 = r.Byte(9), l2 = r.Byte(10), l3 = r.Byte(11), l4 = r.Byte(12);
+  const uint8_t sound = r.Byte(13);
+  const bool soundKnown = sound >= 1 && sound <= kLightSoundCount;
   if (creator == OwnRoleId()) {
-    if (Dru_LightForm) {
-      Dru_LightForm->SetVisible(false);
-      EndModal();
-    }
-    if (!ROV_EditLight) LoadPreview(creator, value, 1, effect, r);
+    if (!soundKnown) throw TProtocolError("opcode 182/9: a sound number outside 1..120");
+    if (Dru_LightForm) Dru_LightForm->SetVisible(false);
+    if (ROV_EditLight) return;
+    CreateGlobal(StageLifetime(), ROV_EditLight, "ROV_EditLight");
+    ROV_EditLight->SetEffect(creator, partner, 1, LightSoundFile(sound), l1, l2, l3, l4);
     return;
   }
-  if (Dru_MainWugon) {
-    Dru_MainWugon->SetVisible(false);
-    EndModal();
+  HideWizardForPreview();
+  if (!ROV_EditLight) {
+    CreateGlobal(StageLifetime(), ROV_EditLight, "ROV_EditLight");
+    if (soundKnown) ROV_EditLight->SetEffect(creator, partner, 1, LightSoundFile(sound), l1, l2, l3, l4);
+    return;
   }
-  LoadPreview(creator, value, ROV_EditLight ? 2 : 1, effect, r);
+  if (soundKnown) ROV_EditLight->SetEffect(creator, partner, 2, LightSoundFile(sound), l1, l2, l3, l4);
 }
 
 void StartNewSet(uint8_t created) {

@@ -19,6 +19,7 @@
 #include "platform/Host.h"
 #include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
+#include "scene/LightPreviewHooks.h"
 #include "scene/MapDecorations.h"
 #include "scene/MapRules.h"
 #include "scene/MapTables.h"
@@ -70,6 +71,7 @@
 #include "world/Tux_AirLight.h"
 
 Tqo_SceneCtrl* SceneCtrl = nullptr;
+TLightPreviewHooks LightPreviewHooks;
 int32_t ClockSteps = 0;
 uint8_t Resting = 0;
 uint8_t RestRecovering = 0;
@@ -618,6 +620,11 @@ void Tqo_SceneCtrl::Draw() {
       break;
     case kDiceMode:
       DrawDice();
+      break;
+    case kLightPreviewMode:
+      // The preview scene in place of the map, then its timeline's step.
+      LightPreviewHooks.Draw();
+      LightPreviewHooks.Animate();
       break;
     default:
       break;

@@ -29,6 +29,7 @@
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_KidsMenu.h"
 #include "windows/TDru_StudyWugon.h"
+#include "windows/TROV_EditLight.h"
 #include "windows/TF_StallInOutItemForm.h"
 #include "windows/TFal_NormalForm.h"
 #include "windows/TFal_store.h"
@@ -107,6 +108,7 @@ void InstallGameWindowHooks() {
   InstallImportantNewsHooks();
   InstallInventoryWindowHooks();
   InstallKidsMenuHooks();
+  InstallLightPreviewHooks();
   InstallMasterGreetingHooks();
   InstallNormalFormHooks();
   InstallStallWindowHooks();

@@ -8,7 +8,6 @@
 TDru_MainWugon* Dru_MainWugon = nullptr;
 TDru_LightForm* Dru_LightForm = nullptr;
 TDru_BuildLight* Dru_BuildLight = nullptr;
-TROV_EditLight* ROV_EditLight = nullptr;
 TSea_Build* Sea_Build = nullptr;
 
 namespace {

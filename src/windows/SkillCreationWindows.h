@@ -1,8 +1,8 @@
 #pragma once
-// The windows of creating a self-made martial art: the wizard, the light
-// effect chooser with its scene object, the preview of a light effect with
-// its demonstration window; and the sea-zone building session that the
-// headquarters entry block closes.
+// The windows of creating a self-made martial art: the wizard and the light
+// effect chooser with its scene object (the preview of a light effect is
+// windows/TROV_EditLight.h with its window windows/TROV_KFDemo.h); and the
+// sea-zone building session that the headquarters entry block closes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,19 +61,6 @@ class TDru_BuildLight {
   uint8_t State = 0;  // 0 idle, 1 and 2 a choice is under way
 };
 
-// Least version: keeps the effects it loaded; no preview is drawn
-class TROV_EditLight {
- public:
-  struct TEffect {
-    int32_t Creator = 0, Value = 0, Stage = 0;
-    std::string Name;
-    uint8_t B12 = 0, B11 = 0, B10 = 0, B9 = 0;
-  };
-  void SetEffect(const TEffect& effect) { Loaded.push_back(effect); }
-  std::vector<TEffect> Loaded;
-  bool DemoOpen = true;  // the demonstration window (TROV_KFDemo)
-};
-
 // Least version: the open flags only; no building session or sea-zone editor exists
 class TSea_Build {
  public:
@@ -83,5 +70,4 @@ class TSea_Build {
 extern TDru_MainWugon* Dru_MainWugon;
 extern TDru_LightForm* Dru_LightForm;
 extern TDru_BuildLight* Dru_BuildLight;
-extern TROV_EditLight* ROV_EditLight;
 extern TSea_Build* Sea_Build;

@@ -55,6 +55,8 @@
 #include "windows/Trov_DrillWugon.h"
 #include "windows/SharedListWindows.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TROV_EditLight.h"
+#include "windows/TROV_KFDemo.h"
 #include "windows/SmallMapWindow.h"
 #include "windows/StorageWindows.h"
 #include "windows/TDru_ChildMenu.h"
@@ -335,6 +337,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_LightForm),
     QO_GLOBAL(Dru_BuildLight),
     QO_GLOBAL(ROV_EditLight),
+    QO_GLOBAL(ROV_KFDemo),
     QO_GLOBAL(Sea_Build),
     QO_GLOBAL(Dru_MainSelForm),
     QO_GLOBAL(Dru_StopListen),

@@ -38,6 +38,7 @@
 #include "windows/LBW_SellsHandle.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TROV_EditLight.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_StudyWugon.h"
@@ -365,13 +366,22 @@ TEST_F(FeatureResults, ThePartnerListStopsAt255Records) {
   EXPECT_EQ(KFManager->PartnerArts.back().Id, 55);
 }
 
-TEST_F(FeatureResults, ALightPreviewOfAnEffectOutsideOneTo120LoadsNothing) {
-  auto preview = [](int effect) { return Byte(9) + Le32(7004) + Le32(5) + std::string(4, '\0') + Byte(effect); };
-  Send(182, preview(0));
-  Send(182, preview(121));
+TEST_F(FeatureResults, ALightPreviewWithASoundOutsideOneTo120StartsNoEffect) {
+  auto preview = [](int32_t creator, int sound) {
+    return Byte(9) + Le32(creator) + Le32(5) + std::string(4, '\1') + Byte(sound);
+  };
+  // The creator's client (the own id first): dropped, nothing made.
+  const uint32_t failed = Stage().FailedMessages;
+  Send(182, preview(OwnRoleId(), 0));
+  Send(182, preview(OwnRoleId(), 121));
+  EXPECT_EQ(Stage().FailedMessages, failed + 2);
   EXPECT_EQ(ROV_EditLight, nullptr);
-  Send(182, preview(120));
-  EXPECT_NE(ROV_EditLight, nullptr);
+  // The partner's client: an idle preview, no effect loaded.
+  Send(182, preview(7004, 0));
+  ASSERT_NE(ROV_EditLight, nullptr);
+  EXPECT_TRUE(ROV_EditLight->Lights == (std::array<int32_t, 4>{}));
+  Send(182, preview(7004, 120));
+  EXPECT_TRUE(ROV_EditLight->Lights == (std::array<int32_t, 4>{1, 1, 1, 1}));
 }
 
 // --- Study, training, board and intimidation ----------------------------------------------

@@ -87,6 +87,8 @@
 //   own guild holds the first headquarters (maps 9601 and 9606) with its
 //   beast upgraded; the feed value query, the item feeding and the feeding
 //   unit's money are answered with feeding results.
+// - The combined art's preview request [96 08] echoed as [182] 9
+//   (testkit/LightPreviewScript.h).
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -104,6 +106,7 @@
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
 #include "testkit/ItemLinkScript.h"
+#include "testkit/LightPreviewScript.h"
 #include "testkit/ListScript.h"
 #include "testkit/MapCharacters.h"
 #include "testkit/MonsterScript.h"
@@ -238,6 +241,9 @@ class AccountScript {
   // The first headquarters' beast and the answers to its requests
   // (testkit/HolyBeastScript.h).
   HolyBeastScript HolyBeasts;
+  // The combined art's preview request echoed as [182] 9
+  // (testkit/LightPreviewScript.h).
+  LightPreviewScript LightPreviews;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "testkit/GroundScript.h"
 #include "testkit/InventoryDemo.h"
+#include "testkit/LightPreviewSamples.h"
 #include "testkit/PetBankDemo.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PetTables.h"
@@ -86,6 +87,7 @@ bool WriteGroundPictures(const std::string& dataFolder, std::string& error) {
   MrgWriter fight;
   fight.Add("bone", EncodePlainPic(4 * 120, 54, BoneHeaps(120, 54)) +
                         EncodeMem8bit(4 * 160, 72, 0, 0, BoneHeaps(160, 72)));
+  fight.Add("chip2", LightPreviewGauge());  // the light preview's gauges
   const std::string fightPath = platform::JoinPath(dataFolder, platform::NormalizePath("FightPic\\FightPic.mrg"));
   if (!fight.Write(fightPath)) {
     error = "cannot write " + fightPath;

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "scene/LBW_SceneHandle.h"
 #include "testkit/BattleMapSamples.h"
+#include "testkit/LightPreviewSamples.h"
 #include "testkit/LittleEndian.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
@@ -404,6 +405,7 @@ bool WriteSampleSceneMap(const std::string& dataFolder, std::string& error) {
   twelve.Areas = {TwelveBattleArea(100, 900)};
   maps.Add(std::to_string(kTwelveGatesMap / 100), EncodeSceneMap(twelve));
   backgrounds.Add(map.GroundName, SampleSceneBackground());
+  backgrounds.Add("g10002", LightPreviewBackground());  // the light preview's stage
   pictures.Add("1101201", PondStrip());
   pictures.Add("1101202", FlowerBedPicture());
   pictures.Add("1101301", SceneMapWriterTreePicture());
