@@ -22,6 +22,8 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_BuildLight.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -31,24 +33,9 @@
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
-void TDru_LightForm::PickEffects() {
-  // Each pick takes one of the numbers not yet taken, so any random source
-  // (even a constant one) ends after eight picks.
-  constexpr int32_t kEffects = 120, kPicked = 8;
-  std::vector<int32_t> left;
-  for (int32_t n = 1; n <= kEffects; ++n) left.push_back(n);
-  Effects.clear();
-  for (int32_t i = 0; i < kPicked; ++i) {
-    const int32_t at = std::clamp(ProgramRandom(static_cast<int32_t>(left.size())), 0, static_cast<int32_t>(left.size()) - 1);
-    Effects.push_back(left[static_cast<size_t>(at)]);
-    left.erase(left.begin() + at);
-  }
-}
-
 namespace {
 
 constexpr uint16_t kLightEffectCost = 10000;
-constexpr int32_t kBuildLightMode = 11;
 
 void EndModal() {
   if (MenuHandler) MenuHandler->SetModal(false, nullptr);
@@ -99,6 +86,20 @@ void LightPreview(const TPayloadReader& r) {
     EndModal();
   }
   LoadPreview(creator, value, ROV_EditLight ? 2 : 1, effect, r);
+}
+
+// The light change of an existing self-made art: the strip and the
+// chooser in mode 3, the sounds of its offer, the chooser's scene. A strip
+// already open hands over the scene mode it came from, so the change ends
+// where it began.
+void OpenLightChange() {
+  const int32_t cameFrom = Dru_LightForm ? Dru_LightForm->SavedSceneMode : -1;
+  CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", true);
+  if (cameFrom >= 0) Dru_LightForm->SavedSceneMode = cameFrom;
+  CreateGlobal(StageLifetime(), Dru_BuildLight, "Dru_BuildLight");
+  Dru_BuildLight->BeginLightChange();
+  Dru_LightForm->FillSoundList();
+  if (SceneCtrl) SceneCtrl->SceneMode = Tqo_SceneCtrl::kEffectChooserMode;
 }
 
 void StartNewSet(uint8_t created) {
@@ -276,15 +277,7 @@ void OnSkillCreation(const std::string& payload) {
         Notice("非创始者");
         return;
       }
-      CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", false);
-      CreateGlobal(StageLifetime(), Dru_BuildLight, "Dru_BuildLight");
-      Dru_BuildLight->Start(CommandForm ? CommandForm->CreationArt : 0);
-      Dru_LightForm->PickEffects();
-      Dru_LightForm->ShowWith("Pick");
-      if (SceneCtrl) {
-        SceneCtrl->SavedSceneMode = SceneCtrl->SceneMode;
-        SceneCtrl->SceneMode = kBuildLightMode;
-      }
+      OpenLightChange();
       return;
     case 13:
       if (r.Byte(1) != 1) {

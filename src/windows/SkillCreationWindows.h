@@ -1,7 +1,8 @@
 #pragma once
-// The windows of creating a self-made martial art: the wizard, the light
-// effect chooser with its scene object, the preview of a light effect with
-// its demonstration window; and the sea-zone building session that the
+// The windows of creating a self-made martial art: the wizard and the
+// preview of a light effect with its demonstration window (the light
+// chooser is windows/TDru_BuildLight.h with its strip
+// windows/TDru_LightForm.h); and the sea-zone building session that the
 // headquarters entry block closes.
 #include <cstdint>
 #include <string>
@@ -34,33 +35,6 @@ class TDru_MainWugon : public TServiceWindow {
   int32_t FirstPartner = 0, SecondPartner = 0;
 };
 
-// Least version: keeps the effects it picked and shows; no effects are drawn or chosen
-class TDru_LightForm : public TServiceWindow {
- public:
-  // Distinct random effect numbers 1..120.
-  void PickEffects();
-  // The scene mode comes back from the light step's, the modal state ends
-  // and the chooser is freed (the global cleared).
-  void CloseInstance();
-  // Calls the choice off: while the chooser's scene object is choosing
-  // (state 1 or 2) the server is told ([96 0A]); the chooser closes and its
-  // scene object is freed.
-  void CancelChoice();
-  std::vector<int32_t> Effects;
-};
-
-// Least version: keeps the art it was started for; nothing is drawn
-class TDru_BuildLight {
- public:
-  // Starts choosing the lights of an art (state 1).
-  void Start(uint16_t art) {
-    Art = art;
-    State = 1;
-  }
-  uint16_t Art = 0;
-  uint8_t State = 0;  // 0 idle, 1 and 2 a choice is under way
-};
-
 // Least version: keeps the effects it loaded; no preview is drawn
 class TROV_EditLight {
  public:
@@ -70,7 +44,19 @@ class TROV_EditLight {
     uint8_t B12 = 0, B11 = 0, B10 = 0, B9 = 0;
   };
   void SetEffect(const TEffect& effect) { Loaded.push_back(effect); }
+  // A preview started on this client: the two ids, the picture mode, the
+  // sound file and the four stage lights.
+  struct TStart {
+    int32_t Creator = 0, Partner = 0, PictureMode = 0;
+    std::string Sound;
+    int32_t Lights[4] = {};
+  };
+  void SetEffect(int32_t creatorId, int32_t partnerId, int32_t pictureMode, const std::string& soundName, int32_t light1,
+                 int32_t light2, int32_t light3, int32_t light4) {
+    Started.push_back({creatorId, partnerId, pictureMode, soundName, {light1, light2, light3, light4}});
+  }
   std::vector<TEffect> Loaded;
+  std::vector<TStart> Started;
   bool DemoOpen = true;  // the demonstration window (TROV_KFDemo)
 };
 
@@ -81,7 +67,5 @@ class TSea_Build {
 };
 
 extern TDru_MainWugon* Dru_MainWugon;
-extern TDru_LightForm* Dru_LightForm;
-extern TDru_BuildLight* Dru_BuildLight;
 extern TROV_EditLight* ROV_EditLight;
 extern TSea_Build* Sea_Build;

@@ -52,6 +52,8 @@
 #include "windows/Trov_DrillWugon.h"
 #include "windows/SharedListWindows.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_BuildLight.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/SmallMapWindow.h"
 #include "windows/StorageWindows.h"
 #include "windows/TDru_ChildMenu.h"
