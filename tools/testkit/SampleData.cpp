@@ -26,6 +26,7 @@
 #include "testkit/FeatureListScript.h"
 #include "testkit/GrowthDemo.h"
 #include "testkit/ItemCardItems.h"
+#include "testkit/LightChooserPictures.h"
 #include "testkit/ListWindowDemo.h"
 #include "testkit/MapSprites.h"
 #include "testkit/MrgWriter.h"
@@ -278,6 +279,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : StudyPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GrowthPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : LightChooserPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
@@ -296,6 +298,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
   if (!WriteSampleSkillShowPicture(data, error) || !WriteSampleEffectScripts(data, error)) return false;
   if (!WriteSampleButtonLayouts(data, error)) return false;
+  if (!WriteLightChooserArchive(data, label, error)) return false;
   if (!WriteFile(SampleDataUnder(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
       !WriteFile(SampleDataUnder(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))
     return false;
