@@ -110,6 +110,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Growth.Handle(server, request, Role.Values)) return true;
   if (Battles.Handle(server, r)) return true;
   if (FeatureLists.Handle(server, request)) return true;
+  if (ArtLights.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
