@@ -98,6 +98,13 @@ class LightChooser : public command_test::CommandWorld {
     return {Dru_BuildLight->StageLights[1], Dru_BuildLight->StageLights[2], Dru_BuildLight->StageLights[3],
             Dru_BuildLight->StageLights[4]};
   }
+  // The strip and the chooser are gone and the scene is back where it was.
+  void ExpectClosed() {
+    EXPECT_EQ(Dru_LightForm, nullptr);
+    EXPECT_EQ(Dru_BuildLight, nullptr);
+    EXPECT_EQ(SceneCtrl->SceneMode, kCameFrom);
+    Frame();
+  }
   static std::string Asked() { return OKCancelForm->Visible ? OKCancelForm->Prompt : std::string(); }
   // Sound row 0 chosen: with the constant source the sounds are 1..n.
   static void ChooseFirstSound() { Dru_LightForm->ChooseSound(0); }
@@ -389,10 +396,7 @@ TEST_F(LightChooser, TheSoloCreationSendsTheReferenceKindLightsSoundAndName) {
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request(
                                 "[96 04] + uint16 1234 + uint8 2 + uint8 2 + uint8 3 + uint8 4 + uint8 5 + uint8 10 + "
                                 "text \"Sky\"")});
-  EXPECT_EQ(Dru_LightForm, nullptr);
-  EXPECT_EQ(Dru_BuildLight, nullptr);
-  EXPECT_EQ(SceneCtrl->SceneMode, kCameFrom);
-  Frame();
+  ExpectClosed();
 }
 
 TEST_F(LightChooser, TheCombinedCreationAndTheLightChangeSendTheirOwnRequests) {
@@ -431,17 +435,11 @@ TEST_F(LightChooser, RefusingTheFinalQuestionCallsOffInEveryModeTheCancelButtonN
     Dru_LightForm->Confirm();
     OKCancelForm->Cancel();
     EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[96 0A]")});
-    EXPECT_EQ(Dru_LightForm, nullptr);
-    EXPECT_EQ(Dru_BuildLight, nullptr);
-    EXPECT_EQ(SceneCtrl->SceneMode, kCameFrom);
-    Frame();
+    ExpectClosed();
     Open(c.mode);
     Dru_LightForm->Cancel();
     EXPECT_EQ(TakeRequests().size(), c.cancelButtonSends);
-    EXPECT_EQ(Dru_LightForm, nullptr);
-    EXPECT_EQ(Dru_BuildLight, nullptr);
-    EXPECT_EQ(SceneCtrl->SceneMode, kCameFrom);
-    Frame();
+    ExpectClosed();
   }
 }
 
