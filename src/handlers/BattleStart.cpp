@@ -25,6 +25,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/BattleWeather.h"
 #include "scene/MapDecorations.h"
+#include "scene/MapRules.h"
 #include "scene/SceneRequests.h"
 #include "scene/TN_WeatherManager.h"
 #include "scene/Tqo_SceneCtrl.h"
@@ -35,6 +36,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_Warkind_19_Form.h"
@@ -47,7 +49,6 @@ namespace {
 constexpr uint8_t kRestrictedGroundWar = 3, kSeaWar = 8, kSelfMadeArtWar = 9, kEventWar = 14, kWarMode = 19;
 constexpr int32_t kToolCursor = 47, kShipCursor = 11;
 constexpr uint8_t kToolMark = 17;
-constexpr uint8_t kEffectChooserMode = 11;
 constexpr int32_t kFogBattle = 645600;
 constexpr int32_t kBannerEvent = 17133, kKillCountEvent = 211200;
 
@@ -138,7 +139,7 @@ void LeaveBoat() {
 // The self-made-art wizard and its effect chooser end with the battle.
 void CloseSelfMadeArt() {
   if (Dru_MainWugon) Dru_MainWugon->Close();
-  if (SceneCtrl && SceneCtrl->SceneMode == kEffectChooserMode && Dru_LightForm) Dru_LightForm->CancelChoice();
+  if (SceneCtrl && SceneCtrl->SceneMode == kLightChooserMode && Dru_LightForm) Dru_LightForm->Cancel();
 }
 
 }  // namespace

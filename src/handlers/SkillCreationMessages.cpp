@@ -15,6 +15,7 @@
 #include "handlers/WorldMessages.h"
 #include "net/TPayloadReader.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/MapRules.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "session/TCommandPanelState.h"
 #include "session/TNoteLog.h"
@@ -24,6 +25,8 @@
 #include "windows/SkillCreationWindows.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TROV_KFDemo.h"
+#include "windows/TDru_BuildLight.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -34,24 +37,9 @@
 #include "world/Tqo_PlayerManager.h"
 #include "world/Tqo_Role.h"
 
-void TDru_LightForm::PickEffects() {
-  // Each pick takes one of the numbers not yet taken, so any random source
-  // (even a constant one) ends after eight picks.
-  constexpr int32_t kEffects = 120, kPicked = 8;
-  std::vector<int32_t> left;
-  for (int32_t n = 1; n <= kEffects; ++n) left.push_back(n);
-  Effects.clear();
-  for (int32_t i = 0; i < kPicked; ++i) {
-    const int32_t at = std::clamp(ProgramRandom(static_cast<int32_t>(left.size())), 0, static_cast<int32_t>(left.size()) - 1);
-    Effects.push_back(left[static_cast<size_t>(at)]);
-    left.erase(left.begin() + at);
-  }
-}
-
 namespace {
 
 constexpr uint16_t kLightEffectCost = 10000;
-constexpr int32_t kBuildLightMode = 11;
 
 void EndCreation() {
   if (Role) Role->CreatingArt = 0;
@@ -99,6 +87,20 @@ void LightPreview(const TPayloadReader& r) {
     return;
   }
   if (soundKnown) ROV_EditLight->SetEffect(creator, partner, 2, LightSoundFile(sound), l1, l2, l3, l4);
+}
+
+// The light change of an existing self-made art: the strip and the
+// chooser in mode 3, the sounds of its offer, the chooser's scene. A strip
+// already open hands over the scene mode it came from, so the change ends
+// where it began.
+void OpenLightChange() {
+  const int32_t cameFrom = Dru_LightForm ? Dru_LightForm->SavedSceneMode : -1;
+  CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", true);
+  if (cameFrom >= 0) Dru_LightForm->SavedSceneMode = cameFrom;
+  CreateGlobal(StageLifetime(), Dru_BuildLight, "Dru_BuildLight");
+  Dru_BuildLight->BeginLightChange();
+  Dru_LightForm->FillSoundList();
+  if (SceneCtrl) SceneCtrl->SceneMode = kLightChooserMode;
 }
 
 void StartNewSet(uint8_t created) {
@@ -276,15 +278,7 @@ void OnSkillCreation(const std::string& payload) {
         Notice("非创始者");
         return;
       }
-      CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", false);
-      CreateGlobal(StageLifetime(), Dru_BuildLight, "Dru_BuildLight");
-      Dru_BuildLight->Start(CommandForm ? CommandForm->CreationArt : 0);
-      Dru_LightForm->PickEffects();
-      Dru_LightForm->ShowWith("Pick");
-      if (SceneCtrl) {
-        SceneCtrl->SavedSceneMode = SceneCtrl->SceneMode;
-        SceneCtrl->SceneMode = kBuildLightMode;
-      }
+      OpenLightChange();
       return;
     case 13:
       if (r.Byte(1) != 1) {

@@ -340,6 +340,20 @@ class Tqo_MsgSender {
   bool SendGmHqScene(int32_t scene, int32_t seconds);
   void SendGmWatch(int32_t sub, int32_t value);
   void SendComboSkillRequest(int32_t sub, const std::string& payload);
+  // The light step of a self-created art; `lights` are the four stages'
+  // light numbers in order, each and the sound number a byte. [96 04] a
+  // solo creation: the reference art, the kind, lights, sound, the name to
+  // the end.
+  void SendSoloArtCreation(int32_t reference, int32_t kind, std::span<const int32_t, 4> lights, int32_t sound,
+                           const std::string& name);
+  // [96 08]: the combined art's preview asked for both partners' clients.
+  void SendCombinedArtPreview(int32_t partner, std::span<const int32_t, 4> lights, int32_t sound);
+  // [96 09]: a combined creation: the own and the partner's reference arts,
+  // the kind, lights, sound, the name to the end.
+  void SendCombinedArtCreation(int32_t reference, int32_t partnerReference, int32_t kind,
+                               std::span<const int32_t, 4> lights, int32_t sound, const std::string& name);
+  // [96 0C]: the new lights and sound of an existing self-created art.
+  void SendArtLightChange(int32_t skill, std::span<const int32_t, 4> lights, int32_t sound);
 
   // --- 0x9B 20 and 22: the guild headquarters' holy beast ----------------
   // [9B 20] + int32 amount: the money of one feeding unit, which the

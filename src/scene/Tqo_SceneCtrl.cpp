@@ -20,6 +20,7 @@
 #include "requests/Tqo_MsgSender.h"
 #include "scene/LBW_SceneHandle.h"
 #include "scene/LightPreviewHooks.h"
+#include "scene/LightChooserHooks.h"
 #include "scene/MapDecorations.h"
 #include "scene/MapRules.h"
 #include "scene/MapTables.h"
@@ -88,27 +89,42 @@ constexpr const char* kFallNotice = "咻~你哇的一声跌入洞内";
 bool SceneCtrlIsGameMaster() { return Role && Role->GmFlag; }
 
 // The window manager hands the mouse to the mini-game in scene mode 3 and
-// to the dice in scene mode 4, and does nothing further with it.
+// to the dice in scene mode 4, and does nothing further with it. In scene
+// mode 11 the light chooser sees every press and release, and the windows
+// over its scene (its strip and buttons) still take theirs; one on the
+// scene itself goes no further (there is no map to walk on) but closes an
+// open pop-up.
 class TSceneGameInput : public TInputFilter {
  public:
   explicit TSceneGameInput(Tqo_SceneCtrl& scene) : scene_(scene) {}
   bool FilterMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) override {
     if (scene_.SceneMode == Tqo_SceneCtrl::kMiniGameMode) scene_.MiniGameMouseDown(button, shift, x, y);
     else if (scene_.SceneMode == kDiceMode) scene_.DiceMouseDown(button, shift, x, y);
-    else return false;
+    else if (scene_.SceneMode == kLightChooserMode) {
+      LightChooserHooks.MouseDown(button, x, y);
+      if (OverWindow()) return false;
+      if (MenuHandler->PopupShown()) MenuHandler->SetPopup(nullptr);  // a press beside a pop-up closes it
+      return true;
+    } else return false;
     return true;
   }
   bool FilterMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) override {
     if (scene_.SceneMode == Tqo_SceneCtrl::kMiniGameMode) scene_.MiniGameMouseUp(button, shift, x, y);
     else if (scene_.SceneMode == kDiceMode) scene_.DiceMouseUp(button, shift, x, y);
-    else return false;
+    else if (scene_.SceneMode == kLightChooserMode) {
+      LightChooserHooks.MouseUp(button, x, y);
+      return !OverWindow() && !(MenuHandler && MenuHandler->DragSource);
+    } else return false;
     return true;
   }
   bool FilterMouseMove(uint8_t shift, int32_t x, int32_t y) override {
     if (scene_.SceneMode == Tqo_SceneCtrl::kMiniGameMode) scene_.MiniGameMouseMove(shift, x, y);
     else if (scene_.SceneMode == kDiceMode) scene_.DiceMouseMove(shift, x, y);
+    else if (scene_.SceneMode == kLightChooserMode) LightChooserHooks.MouseMove(x, y);
     return false;  // the mouse point and hover stay the window manager's
   }
+
+  static bool OverWindow() { return !MenuHandler || MenuHandler->HoveredWidget(); }
 
  private:
   Tqo_SceneCtrl& scene_;
@@ -480,9 +496,12 @@ void Tqo_SceneCtrl::Update() {
     case kMiniGameMode:
       UpdateMiniGame();
       break;
+    case kLightChooserMode:
+      LightChooserHooks.Animate();
+      break;
     default:
-      // Modes 4, 10 and 12 run nothing; the shipyard, editors and the
-      // light chooser advance through their own objects.
+      // Modes 4, 10 and 12 run nothing; the shipyard and the editors
+      // advance through their own objects.
       break;
   }
 }
@@ -625,6 +644,9 @@ void Tqo_SceneCtrl::Draw() {
       // The preview scene in place of the map, then its timeline's step.
       LightPreviewHooks.Draw();
       LightPreviewHooks.Animate();
+      break;
+    case kLightChooserMode:
+      LightChooserHooks.Draw();
       break;
     default:
       break;

@@ -25,6 +25,7 @@
 #include "windows/LBW_EscortSessions.h"
 #include "windows/MasterAndSearchAnswers.h"
 #include "windows/ServiceWindows.h"
+#include "windows/TDru_BuildLight.h"
 #include "windows/TDru_CartButton.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_KidsMenu.h"
@@ -109,6 +110,7 @@ void InstallGameWindowHooks() {
   InstallInventoryWindowHooks();
   InstallKidsMenuHooks();
   InstallLightPreviewHooks();
+  InstallLightChooserHooks();
   InstallMasterGreetingHooks();
   InstallNormalFormHooks();
   InstallStallWindowHooks();

@@ -6,8 +6,6 @@
 #include "ui/Tqo_MenuHandler.h"
 
 TDru_MainWugon* Dru_MainWugon = nullptr;
-TDru_LightForm* Dru_LightForm = nullptr;
-TDru_BuildLight* Dru_BuildLight = nullptr;
 TSea_Build* Sea_Build = nullptr;
 
 namespace {
@@ -25,17 +23,4 @@ void TDru_MainWugon::Close() {
   if (!Finished && lightStep && MsgSender) MsgSender->SendComboSkillRequest(kCallOff, std::string());
   ReleaseModal(this);
   if (Dru_MainWugon == this) FreeGlobal(&Dru_MainWugon);
-}
-
-void TDru_LightForm::CloseInstance() {
-  if (SceneCtrl) SceneCtrl->SceneMode = SceneCtrl->SavedSceneMode;
-  ReleaseModal(this);
-  if (Dru_LightForm == this) FreeGlobal(&Dru_LightForm);
-}
-
-void TDru_LightForm::CancelChoice() {
-  if (Dru_BuildLight && (Dru_BuildLight->State == 1 || Dru_BuildLight->State == 2) && MsgSender)
-    MsgSender->SendComboSkillRequest(kCallOff, std::string());
-  CloseInstance();
-  FreeGlobal(&Dru_BuildLight);
 }

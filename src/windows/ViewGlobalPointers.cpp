@@ -57,6 +57,8 @@
 #include "windows/SkillCreationWindows.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TROV_KFDemo.h"
+#include "windows/TDru_BuildLight.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/SmallMapWindow.h"
 #include "windows/StorageWindows.h"
 #include "windows/TDru_ChildMenu.h"

@@ -20,6 +20,8 @@
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_BuildLight.h"
+#include "windows/TDru_LightForm.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/TGameSession.h"
@@ -264,19 +266,21 @@ TEST_F(BattleStartEndsTest, TheWizardIsCalledOffOnlyFromItsLightStep) {
 }
 
 TEST_F(BattleStartEndsTest, TheEffectChooserIsCancelledInItsSceneAndKeptByWarKind9) {
+  // A creation (modes 1 and 2) is called off with the server; a light
+  // change (mode 3) only closes.
   struct Case {
-    uint8_t warKind, sceneMode, lightState;
+    uint8_t warKind, sceneMode, lightMode;
     bool cancelled;
     int calls;
-  } cases[] = {{1, 11, 1, true, 1}, {1, 11, 2, true, 1}, {1, 11, 0, true, 0}, {1, 1, 1, false, 0}, {9, 11, 1, false, 0}};
+  } cases[] = {{1, 11, 1, true, 1}, {1, 11, 2, true, 1}, {1, 11, 3, true, 0}, {1, 1, 1, false, 0}, {9, 11, 1, false, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.warKind) << " " << int(c.sceneMode) << " " << int(c.lightState));
+    SCOPED_TRACE(testing::Message() << int(c.warKind) << " " << int(c.sceneMode) << " " << int(c.lightMode));
     FreeGlobal(&Dru_LightForm);
     FreeGlobal(&Dru_BuildLight);
+    SceneCtrl->SceneMode = 1;
     CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", true);
     CreateGlobal(StageLifetime(), Dru_BuildLight, "Dru_BuildLight");
-    Dru_BuildLight->State = c.lightState;
-    SceneCtrl->SavedSceneMode = 1;
+    Dru_BuildLight->Mode = c.lightMode;
     SceneCtrl->SceneMode = c.sceneMode;
     OnBattleStart(Start(c.warKind));
     EXPECT_EQ(Dru_LightForm == nullptr, c.cancelled);
@@ -288,10 +292,10 @@ TEST_F(BattleStartEndsTest, TheEffectChooserIsCancelledInItsSceneAndKeptByWarKin
 }
 
 TEST_F(BattleStartEndsTest, TheChooserComesBackToTheSavedSceneMode) {
+  SceneCtrl->SceneMode = 4;
   CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", true);
-  SceneCtrl->SavedSceneMode = 4;
   SceneCtrl->SceneMode = 11;
-  Dru_LightForm->CancelChoice();
+  Dru_LightForm->Cancel();
   EXPECT_EQ(Dru_LightForm, nullptr);
   EXPECT_EQ(SceneCtrl->SceneMode, 4);
   EXPECT_EQ(Sent("96 0A"), 0) << "no scene object, nothing under way";

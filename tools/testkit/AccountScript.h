@@ -89,6 +89,8 @@
 //   unit's money are answered with feeding results.
 // - The combined art's preview request [96 08] echoed as [182] 9
 //   (testkit/LightPreviewScript.h).
+// - The self-made art's solo creation of testkit/ArtLightScript.h,
+//   answered with its success.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -96,6 +98,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/ArtLightScript.h"
 #include "testkit/BattleScript.h"
 #include "testkit/CelebrationScript.h"
 #include "testkit/ChildScript.h"
@@ -244,6 +247,9 @@ class AccountScript {
   // The combined art's preview request echoed as [182] 9
   // (testkit/LightPreviewScript.h).
   LightPreviewScript LightPreviews;
+  // The recorded solo creations of self-made arts
+  // (testkit/ArtLightScript.h).
+  ArtLightScript ArtLights;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -28,6 +28,7 @@
 #include "testkit/GuardianPictures.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/ItemCardItems.h"
+#include "testkit/LightChooserPictures.h"
 #include "testkit/ListWindowDemo.h"
 #include "testkit/MapSprites.h"
 #include "testkit/LightPreviewSamples.h"
@@ -285,6 +286,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HolyBeastPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : LightChooserPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
@@ -304,6 +306,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteSampleSkillShowPicture(data, error) || !WriteSampleEffectScripts(data, error)) return false;
   if (!WriteSampleButtonLayouts(data, error)) return false;
   if (!WriteLightPreviewArchives(data, error)) return false;
+  if (!WriteLightChooserArchive(data, label, error)) return false;
   if (!WriteFile(SampleDataUnder(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
       !WriteFile(SampleDataUnder(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))
     return false;

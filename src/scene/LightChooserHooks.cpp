@@ -1,0 +1,3 @@
+#include "scene/LightChooserHooks.h"
+
+TLightChooserHooks LightChooserHooks;
