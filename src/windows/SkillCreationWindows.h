@@ -35,8 +35,6 @@ class TDru_MainWugon : public TServiceWindow {
   int32_t FirstPartner = 0, SecondPartner = 0;
 };
 
-};
-
 // Least version: the open flags only; no building session or sea-zone editor exists
 class TSea_Build {
  public:

@@ -20,6 +20,7 @@
 #include "windows/SkillCreationWindows.h"
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_WugonPop.h"
+#include "windows/TROV_EditLight.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
 #include "world/LightSounds.h"

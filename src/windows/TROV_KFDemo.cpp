@@ -18,6 +18,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/TROV_EditLight.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"

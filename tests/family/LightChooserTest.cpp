@@ -5,6 +5,8 @@
 // button, the preview.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "windows/SkillCreationWindows.h"
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_LightForm.h"
+#include "windows/TROV_EditLight.h"
+#include "windows/TROV_KFDemo.h"
 #include "windows/TDru_WugonPop.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -474,6 +478,7 @@ TEST_F(LightChooser, APreviewNeedsTheFourLightsAndASound) {
 TEST_F(LightChooser, ASoloOrLightChangePreviewStartsOnThisClientOnce) {
   for (uint8_t mode : {B::kSoloMode, B::kLightChangeMode}) {
     SCOPED_TRACE(int(mode));
+    if (ROV_KFDemo) ROV_KFDemo->ClosePreview();
     FreeGlobal(&ROV_EditLight);
     Open(mode);
     FillStages(5);
@@ -481,15 +486,14 @@ TEST_F(LightChooser, ASoloOrLightChangePreviewStartsOnThisClientOnce) {
     Dru_LightForm->Preview();
     EXPECT_FALSE(Dru_LightForm->Visible);
     ASSERT_NE(ROV_EditLight, nullptr);
-    ASSERT_EQ(ROV_EditLight->Started.size(), 1u);
-    const auto& s = ROV_EditLight->Started[0];
-    EXPECT_EQ(s.Creator, kOwnId);
-    EXPECT_EQ(s.Partner, 0);
-    EXPECT_EQ(s.PictureMode, 1);
-    EXPECT_EQ(s.Sound, LightSoundFile(10));
-    EXPECT_EQ(std::vector<int32_t>(s.Lights, s.Lights + 4), (std::vector<int32_t>{5, 6, 7, 8}));
+    EXPECT_EQ(ROV_EditLight->CreatorId, kOwnId);
+    EXPECT_EQ(ROV_EditLight->PartnerId, 0);
+    EXPECT_NE(ROV_EditLight->Watch, nullptr) << "picture mode 1 makes the stopwatch";
+    EXPECT_EQ(ROV_EditLight->SoundName, LightSoundFile(10));
+    EXPECT_EQ(ROV_EditLight->Lights, (std::array<int32_t, 4>{5, 6, 7, 8}));
+    const int32_t starts = ROV_EditLight->SoundStarts;
     Dru_LightForm->Preview();
-    EXPECT_EQ(ROV_EditLight->Started.size(), 1u) << "a preview that exists is not started again";
+    EXPECT_EQ(ROV_EditLight->SoundStarts, starts) << "a preview that exists is not started again";
     EXPECT_TRUE(TakeRequests().empty());
   }
 }
