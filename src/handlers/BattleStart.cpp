@@ -35,6 +35,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_MainWugon.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_Warkind_19_Form.h"

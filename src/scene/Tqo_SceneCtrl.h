@@ -47,6 +47,7 @@ class Tqo_SceneCtrl {
   // Scene modes read outside the scene.
   static constexpr uint8_t kBattleMode = 2;
   static constexpr uint8_t kMiniGameMode = 3;
+  static constexpr uint8_t kEffectChooserMode = 11;  // the self-made art's light chooser
   static constexpr uint32_t kServerWaitMs = 20000;
   static constexpr uint32_t kClockStepMs = 75000;
   // The cursor kind shown while a map change waits.

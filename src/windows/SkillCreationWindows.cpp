@@ -5,10 +5,10 @@
 #include "scene/Tqo_SceneCtrl.h"
 #include "ui/Tqo_MenuHandler.h"
 
-TDru_MainWugon* Dru_MainWugon = nullptr;
 TDru_LightForm* Dru_LightForm = nullptr;
 TDru_BuildLight* Dru_BuildLight = nullptr;
 TROV_EditLight* ROV_EditLight = nullptr;
+TROV_KFDemo* ROV_KFDemo = nullptr;
 TSea_Build* Sea_Build = nullptr;
 
 namespace {
@@ -21,11 +21,20 @@ void ReleaseModal(const void* window) {
 
 }  // namespace
 
-void TDru_MainWugon::Close() {
-  const bool lightStep = Step == 3 || (Step == 4 && Variant == 1);
-  if (!Finished && lightStep && MsgSender) MsgSender->SendComboSkillRequest(kCallOff, std::string());
+TDru_LightForm::TDru_LightForm() {
+  if (SceneCtrl) SavedSceneMode = SceneCtrl->SceneMode;
+}
+
+void TDru_LightForm::Close() {
+  if (SceneCtrl) SceneCtrl->SceneMode = static_cast<uint8_t>(SavedSceneMode);
   ReleaseModal(this);
-  if (Dru_MainWugon == this) FreeGlobal(&Dru_MainWugon);
+  if (Dru_LightForm == this) FreeGlobal(&Dru_LightForm);
+}
+
+void TROV_KFDemo::ClosePreview() {
+  FreeGlobal(&ROV_EditLight);
+  ReleaseModal(this);
+  if (ROV_KFDemo == this) FreeGlobal(&ROV_KFDemo);
 }
 
 void TDru_LightForm::CloseInstance() {
@@ -40,3 +49,4 @@ void TDru_LightForm::CancelChoice() {
   CloseInstance();
   FreeGlobal(&Dru_BuildLight);
 }
+

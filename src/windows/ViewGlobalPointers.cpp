@@ -56,6 +56,7 @@
 #include "windows/StorageWindows.h"
 #include "windows/TDru_ChildMenu.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_MainWugon.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_KidsMenu.h"
 #include "windows/TDru_OKCancelForm.h"
@@ -329,6 +330,7 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(Dru_LightForm),
     QO_GLOBAL(Dru_BuildLight),
     QO_GLOBAL(ROV_EditLight),
+    QO_GLOBAL(ROV_KFDemo),
     QO_GLOBAL(Sea_Build),
     QO_GLOBAL(Dru_MainSelForm),
     QO_GLOBAL(Dru_StopListen),

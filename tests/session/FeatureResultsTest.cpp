@@ -38,6 +38,7 @@
 #include "windows/LBW_SellsHandle.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_MainWugon.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_StudyWugon.h"
@@ -325,7 +326,7 @@ TEST_F(FeatureResults, ALightEffectCostsTenThousandLearningPointsAtMost) {
 
 TEST_F(FeatureResults, AnInvitationWhileTheWizardIsOpenIsAnsweredBusy) {
   KnowPlayer(7004, "Qian");
-  CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 1);
+  CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 1, -1);
   Send(182, Byte(5) + Le32(7004) + Byte(2));
   EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"96 06 5C 1B 00 00 02"}));
   EXPECT_FALSE(Dru_OKCancelForm && Dru_OKCancelForm->Visible);
