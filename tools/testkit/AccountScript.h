@@ -83,6 +83,8 @@
 //   practice choice, the unique-skill points and the fighting mode.
 // - The feature lists of testkit/FeatureListScript.h: the chat command
 //   "#feature K" and the kinds' requests answered with notices.
+// - The self-made art wizard of testkit/ArtWizardScript.h: "#create", the
+//   self-challenge passed at once and the scripted partner's answer.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -90,6 +92,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
 #include "testkit/CelebrationScript.h"
 #include "testkit/ChildScript.h"
@@ -230,6 +233,9 @@ class AccountScript {
   // The feature lists "#feature K" opens and their requests' notices
   // (testkit/FeatureListScript.h).
   FeatureListScript FeatureLists;
+  // "#create", the passed self-challenge and the partner's answer of the
+  // self-made art wizard (testkit/ArtWizardScript.h).
+  ArtWizardScript ArtWizard;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
