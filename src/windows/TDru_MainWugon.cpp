@@ -87,19 +87,6 @@ int32_t KindOfWeaponType(uint8_t type) {
   }
 }
 
-// A map character's weapon class as a kind code; -1 for none.
-int32_t KindOfWeaponClass(int32_t weaponClass) {
-  switch (weaponClass) {
-    case 0: return W::kPalmKind;
-    case 11: return 0;
-    case 12: return 2;
-    case 13: return 4;
-    case 14: return 1;
-    case 15: return 3;
-    default: return -1;
-  }
-}
-
 // The basic-art level a set needs at step 2.
 uint16_t LevelNeeded() {
   const uint8_t set = CommandForm ? CommandForm->CreationSet : 0;
@@ -496,7 +483,7 @@ void TDru_MainWugon::PickPartner() {
     return AskForPartner();
   }
   const int32_t kind = CommandForm ? CommandForm->ComboKind : 0;
-  if (KindOfWeaponClass(Tqo_CommandForm::WeaponClassOf(static_cast<uint16_t>(man->Pieces[2].ItemId))) != kind) {
+  if (ArtKindOfWeaponClass(Tqo_CommandForm::WeaponClassOf(static_cast<uint16_t>(man->Pieces[2].ItemId))) != kind) {
     Notice("对方装备武器不符");
     return AskForPartner();
   }
