@@ -37,6 +37,7 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/SkillCreationWindows.h"
 #include "windows/TDru_LightForm.h"
+#include "windows/TDru_MainWugon.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Trov_Warkind_19_Form.h"

@@ -27,6 +27,7 @@
 #include "windows/TROV_KFDemo.h"
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_LightForm.h"
+#include "windows/TDru_MainWugon.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_OKCancelForm.h"
@@ -41,13 +42,13 @@ namespace {
 
 constexpr uint16_t kLightEffectCost = 10000;
 
+// The end of a combined creation closes everything of it: the wizard, the
+// light strip (back to its saved scene mode), the light chooser and then
+// the preview.
 void EndCreation() {
   if (Role) Role->CreatingArt = 0;
-  FreeGlobal(&Dru_MainWugon);
-  if (Dru_LightForm) {
-    FreeGlobal(&Dru_LightForm);
-    if (SceneCtrl) SceneCtrl->SceneMode = SceneCtrl->SavedSceneMode;
-  }
+  if (Dru_MainWugon) Dru_MainWugon->Close();
+  if (Dru_LightForm) Dru_LightForm->Close();
   FreeGlobal(&Dru_BuildLight);
   if (ROV_KFDemo) ROV_KFDemo->ClosePreview();
   FreeGlobal(&ROV_EditLight);
@@ -118,44 +119,39 @@ void StartNewSet(uint8_t created) {
   }
   if (allowed > created) {
     if (CommandForm) CommandForm->CreationSet = static_cast<uint8_t>(created + 1);
-    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 1);
-    Dru_MainWugon->Start();
+    TDru_MainWugon::OpenStep(1, -1);
     return;
   }
   const std::string notice = SkillCreationShortfallNotice(failure);
   if (!notice.empty()) Notice(notice);
 }
 
+// The self-challenge's result: the first byte 1 for a solo challenge, 2
+// for the combined one; the second 1 passed, 2 failed.
 void SelfChallenge(const TPayloadReader& r) {
   const uint8_t step = r.Byte(1), result = r.Byte(2);
   if (step == 1 && result == 1) {
-    if (Dru_MainWugon) Dru_MainWugon->NextStep();
+    if (Dru_MainWugon) Dru_MainWugon->OnChallengePassed();
   } else if (step == 1 && result == 2) {
     Notice("自我挑战失败");
-    FreeGlobal(&Dru_MainWugon);
-    if (MsgSender) MsgSender->SendComboSkillRequest(10, std::string());
+    if (Dru_MainWugon) Dru_MainWugon->Close();
+    if (MsgSender) MsgSender->SendSkillCreationCancel();
   } else if (step == 2 && result == 1) {
     const int32_t creator = r.Int32(3);
-    const int32_t second = r.Int32(7);
-    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 4, creator == OwnRoleId() ? 1 : 2);
-    Dru_MainWugon->SetPartners(creator, second);
-    Dru_MainWugon->Start();
+    r.Int32(7);  // both ids are read before the window changes
+    // The hidden step-2 window of the creator is closed by OpenStep.
+    TDru_MainWugon::OpenStep(4, creator == OwnRoleId() ? TDru_MainWugon::kCreatorSide : TDru_MainWugon::kPartnerSide,
+                             r.Rest(3).substr(0, 8));
   } else if (step == 2 && result == 2) {
     const int32_t creator = r.Int32(3);
     if (creator == OwnRoleId()) {
       Notice("对方自我挑战失败");
     } else {
       Notice("自我挑战失败");
-      if (MsgSender) MsgSender->SendComboSkillRequest(10, std::string());
+      if (MsgSender) MsgSender->SendSkillCreationCancel();
     }
     if (CommandForm) CommandForm->ComboPartnerId = 0;
   }
-}
-
-std::string SkillCreationMessagesLe32(int32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return s;
 }
 
 void InvitationFailed(uint8_t reason) {
@@ -168,7 +164,7 @@ void InvitationFailed(uint8_t reason) {
   if (reason < 3 || reason > 14 || !CommandForm || CommandForm->ReinviteFlag == 0) return;
   if (Dru_MainWugon && OKCancelForm)
     OKCancelForm->AskYesNo(0, "请邀请合体技对象", [](bool ok, int32_t tag) {
-      if (Dru_MainWugon) Dru_MainWugon->InviteAnswer(ok, tag);
+      if (Dru_MainWugon) Dru_MainWugon->AnswerInvite(ok, tag);
     }, Dru_MainWugon);
   CommandForm->ReinviteFlag = 0;
 }
@@ -221,13 +217,15 @@ void OnSkillCreation(const std::string& payload) {
       return;
     case 5: {
       const int32_t inviter = r.Int32(1);
-      const uint8_t set = r.Byte(5);
+      const uint8_t kind = r.Byte(5);
       if (inviter < 0) throw TProtocolError("opcode 182/5: an id below 0");
       if (Dru_MainWugon) {  // busy creating: refused at once
-        if (MsgSender) MsgSender->SendComboSkillRequest(6, SkillCreationMessagesLe32(inviter) + std::string(1, '\x02'));
+        if (MsgSender) MsgSender->SendComboInviteAnswer(inviter, 2);
         return;
       }
-      if (CommandForm) CommandForm->CreationSet = set;
+      // The invitation's weapon kind: the combined step's reference arts
+      // are of this kind.
+      if (CommandForm) CommandForm->ComboKind = kind;
       const Tqo_Player* p = DirectoryPlayer(inviter);
       if (p && Dru_OKCancelForm)
         Dru_OKCancelForm->AskWithCountdown(inviter, p->Name() + "想要邀你共创合体技武功", 30, [](bool ok, int32_t tag) {
@@ -240,11 +238,9 @@ void OnSkillCreation(const std::string& payload) {
       if (partner < 0) throw TProtocolError("opcode 182/6: an id below 0");
       const uint8_t answer = r.Byte(5);
       if (Role) Role->CreatingArt = 0;
-      const Tqo_Player* p = DirectoryPlayer(partner);
-      if (!p) return;
       if (answer != 1) {
-        if (CommandForm) CommandForm->CreationSet = 0;
-        Notice(p->Name() + "不答应跟你共创合体技");
+        if (CommandForm) CommandForm->ComboKind = 0;
+        if (const Tqo_Player* p = DirectoryPlayer(partner)) Notice(p->Name() + "不答应跟你共创合体技");
         return;
       }
       if (CommandForm) CommandForm->ComboPartnerId = partner;
@@ -257,7 +253,8 @@ void OnSkillCreation(const std::string& payload) {
       SelfChallenge(r);
       return;
     case 8:
-      if (Dru_MainWugon) Dru_MainWugon->SetArtText(r.Rest(1));
+      r.Word(1);  // a message without the reference id is dropped
+      if (Dru_MainWugon) Dru_MainWugon->SetPartnerChoice(r.Rest(1));
       return;
     case 9:
       LightPreview(r);

@@ -179,3 +179,19 @@ void Tqo_MsgSender::SendHolyBeastLine(int32_t line) { TRequestWriter{0x9B, 0x1F}
 void Tqo_MsgSender::SendComboSkillRequest(int32_t sub, const std::string& payload) {
   TRequestWriter{0x96}.UInt8(sub).Text(payload).Send();
 }
+
+void Tqo_MsgSender::SendComboInvite(int32_t partnerId, int32_t kind) {
+  TRequestWriter{0x96, 0x05}.Int32(partnerId).UInt8(kind).Send();
+}
+
+void Tqo_MsgSender::SendComboInviteAnswer(int32_t inviterId, int32_t answer) {
+  TRequestWriter{0x96, 0x06}.Int32(inviterId).UInt8(answer).Send();
+}
+
+void Tqo_MsgSender::SendArtReferenceChoice(int32_t otherId, int32_t referenceId, const std::string& name) {
+  TRequestWriter{0x96, 0x07}.Int32(otherId).UInt16(referenceId).Text(name).Send();
+}
+
+void Tqo_MsgSender::SendSkillCreationCancel() { TRequestWriter{0x96, 0x0A}.Send(); }
+
+void Tqo_MsgSender::SendSelfChallengeAccepted(int32_t kind) { TRequestWriter{0x96, 0x0D}.UInt8(kind).Send(); }

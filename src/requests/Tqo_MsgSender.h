@@ -361,6 +361,18 @@ class Tqo_MsgSender {
   void SendHolyBeastFeedUnit(int32_t amount);
   // [9B 22] + uint16 item + uint16 count: items of bag 4 fed to the beast.
   void SendHolyBeastItemFeed(int32_t item, int32_t count);
+  // The self-made art wizard's requests of family 96: the partner
+  // invitation [96 05] + partner id + combined kind byte; the invited
+  // player's answer [96 06] + inviter id + answer byte (1 accept, 2
+  // refuse); the step-4 reference choice [96 07] + the other side's id +
+  // reference id (word) + the name to the end (the creator's; the partner
+  // sends none); the call-off [96 0A]; the accepted self-challenge [96 0D]
+  // + kind byte.
+  void SendComboInvite(int32_t partnerId, int32_t kind);
+  void SendComboInviteAnswer(int32_t inviterId, int32_t answer);
+  void SendArtReferenceChoice(int32_t otherId, int32_t referenceId, const std::string& name);
+  void SendSkillCreationCancel();
+  void SendSelfChallengeAccepted(int32_t kind);
 
   // --- 0x97: mercenaries, Q-pets and the little devil ---------------------
   // [9B 3F] + byte + byte: the fighting mode of the pet or mercenary, its

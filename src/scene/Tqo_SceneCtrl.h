@@ -47,7 +47,6 @@ class Tqo_SceneCtrl {
   // Scene modes read outside the scene.
   static constexpr uint8_t kBattleMode = 2;
   static constexpr uint8_t kMiniGameMode = 3;
-  // The light-effect chooser of a self-created art (LightChooserHooks).
   static constexpr uint32_t kServerWaitMs = 20000;
   static constexpr uint32_t kClockStepMs = 75000;
   // The cursor kind shown while a map change waits.

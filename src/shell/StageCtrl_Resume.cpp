@@ -408,17 +408,21 @@ void Tqo_StageCtrl::OnRentAnswer(bool yes, int32_t fee) {
 }
 
 void Tqo_StageCtrl::AnswerComboSkillInvite(bool ok, int32_t inviter) {
-  constexpr int32_t kAnswerKind = 6, kEndKind = 10;
+  constexpr int32_t kAccept = 1, kRefuse = 2;
   if (!MsgSender) return;
   if (ok) {
     SendFightRequest(0, 1, 1, 0, 9, 1, 3, 11002, ProgramRandom(99999), 0, 0, OwnRoleId());
     if (SceneCtrl) SceneCtrl->FightRequestPending = 1;
-    MsgSender->SendComboSkillRequest(kAnswerKind, Int32ToBytes(static_cast<uint32_t>(inviter)) + '\x01');
+    MsgSender->SendComboInviteAnswer(inviter, kAccept);
     return;
   }
-  MsgSender->SendComboSkillRequest(kAnswerKind, Int32ToBytes(static_cast<uint32_t>(inviter)) + '\x02');
-  MsgSender->SendComboSkillRequest(kEndKind, std::string());
-  if (CommandForm) CommandForm->PendingRequest = 0;
+  MsgSender->SendComboInviteAnswer(inviter, kRefuse);
+  MsgSender->SendSkillCreationCancel();
+  // The refused invitation leaves no combined kind behind.
+  if (CommandForm) {
+    CommandForm->PendingRequest = 0;
+    CommandForm->ComboKind = 0;
+  }
 }
 
 void Tqo_StageCtrl::RemoveSectItems() {

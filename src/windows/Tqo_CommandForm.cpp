@@ -24,6 +24,7 @@
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_MainWugon.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"
 #include "world/CommandTables.h"
@@ -300,9 +301,8 @@ void Tqo_CommandForm::OnRecordPointConfirmed(bool ok) {
 }
 
 void Tqo_CommandForm::OnSelfChallengeAnswer(bool ok, int32_t tag) {
-  constexpr int32_t kChallenge = 13, kCallOff = 10;
   if (!ok) {
-    if (MsgSender) MsgSender->SendComboSkillRequest(kCallOff, std::string());
+    if (MsgSender) MsgSender->SendSkillCreationCancel();
     if (Dru_MainWugon) Dru_MainWugon->Close();
     return;
   }
@@ -319,7 +319,7 @@ void Tqo_CommandForm::OnSelfChallengeAnswer(bool ok, int32_t tag) {
     default: break;
   }
   if (CommandPanelState) CommandPanelState->SelfArtWeaponClass = weaponClass;
-  if (MsgSender) MsgSender->SendComboSkillRequest(kChallenge, std::string(1, static_cast<char>(tag & 0xFF)));
+  if (MsgSender) MsgSender->SendSelfChallengeAccepted(tag & 0xFF);
   // The fight against one's own figure: battle map 11002, war kind 9.
   constexpr int32_t kOwnFigureMap = 11002, kSeeds = 65536;
   SendFightRequest(0, 1, 1, 0, 9, 1, 3, kOwnFigureMap, ProgramRandom(kSeeds), 0, 0, OwnRoleId());

@@ -420,9 +420,15 @@ class Tqo_CommandForm : public Tqo_Form {
   // The key of the item the panel chose last (the owl letter of 190/19).
   uint8_t SelectedKey = 0;
   // The self-made art being created: its set (1-3, 0 none), the partner of
-  // a combined art and whether a failed invitation asks for another.
+  // a combined art, the weapon kind of a combined art (the partner pick and
+  // the combined step read it), and the level of the chosen kind's basic
+  // art (the wizard's kind step stores it for the light step).
+  // ReinviteFlag: an invitation is pending, so a failed one asks for
+  // another partner.
   uint8_t CreationSet = 0;
   int32_t ComboPartnerId = 0;
+  uint8_t ComboKind = 0;
+  uint16_t CreationBasicLevel = 0;
   // The player invited to train the jade-maiden manual together (the
   // training window's partner click), 0 none.
   int32_t PendingPartner = 0;

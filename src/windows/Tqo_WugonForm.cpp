@@ -15,6 +15,7 @@
 #include "windows/Tqo_CardButton.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_WugonLabel.h"
+#include "world/ItemTable.h"
 #include "world/LBW_KFManager.h"
 #include "world/Tqo_Role.h"
 
@@ -65,18 +66,8 @@ void Show(Tqo_GrBasic* child, bool on) {
 }
 
 // The list whose rows carry the battle hotkeys with the held weapon's
-// class; -1 for a class without one.
-int32_t HotkeyList(uint8_t weaponClass) {
-  switch (weaponClass) {
-    case 0: return 11;
-    case 11: return 0;
-    case 12: return 2;
-    case 13: return 4;
-    case 14: return 1;
-    case 15: return 3;
-    default: return -1;
-  }
-}
+// class (the list of the class's art kind); -1 for a class without one.
+int32_t HotkeyList(uint8_t weaponClass) { return ArtKindOfWeaponClass(weaponClass); }
 
 #define QO_CARD(i)                                                                                          \
   {.Kind = TChildKind::Button, .Bounds = {92, 133 + 24 * (i), 24, 24}, .Tag = (i),                          \

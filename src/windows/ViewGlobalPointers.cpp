@@ -63,6 +63,7 @@
 #include "windows/StorageWindows.h"
 #include "windows/TDru_ChildMenu.h"
 #include "windows/TDru_DrillWugon.h"
+#include "windows/TDru_MainWugon.h"
 #include "windows/TDru_Form.h"
 #include "windows/TDru_KidsMenu.h"
 #include "windows/TDru_OKCancelForm.h"

@@ -168,6 +168,18 @@ uint8_t WeaponClassOfRecord(uint16_t id) {
   return kind >= 1 && kind <= 5 ? static_cast<uint8_t>(kind + 10) : 0;
 }
 
+int32_t ArtKindOfWeaponClass(int32_t weaponClass) {
+  switch (weaponClass) {
+    case 0: return 11;
+    case 11: return 0;
+    case 12: return 2;
+    case 13: return 4;
+    case 14: return 1;
+    case 15: return 3;
+    default: return -1;
+  }
+}
+
 std::string ItemNameOf(uint16_t id) {
   const TItemRecord* record = FindItemRecord(id);
   return record ? record->Name() : std::string();

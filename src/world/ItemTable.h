@@ -96,6 +96,10 @@ const TItemRecord* FindItemRecord(uint16_t id);
 // The weapon class of an item id: 11..15 for a record whose kind byte is
 // 1..5, else 0 (no item, no record, no weapon).
 uint8_t WeaponClassOfRecord(uint16_t id);
+// The kind code (basic class - 1) of the arts a weapon class fights with:
+// 0 (no weapon) the palm 11, 11 blade 0, 12 sword 2, 13 staff 4, 14 spear
+// 1, 15 whip 3; -1 for any other class.
+int32_t ArtKindOfWeaponClass(int32_t weaponClass);
 // The name of an item id's record; empty for an id without one.
 std::string ItemNameOf(uint16_t id);
 

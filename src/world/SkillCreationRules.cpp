@@ -1,7 +1,9 @@
 #include "world/SkillCreationRules.h"
 
+#include <algorithm>
 #include <array>
 
+#include "world/LBW_KFManager.h"
 #include "world/Tqo_Role.h"
 
 namespace skill_creation_rules {
@@ -39,4 +41,14 @@ std::string SkillCreationShortfallNotice(int32_t result) {
   using namespace skill_creation_rules;
   if (result < 1 || result > kRequirements) return {};
   return skill_creation_rules::kNotices[static_cast<size_t>(result - 1)];
+}
+
+bool IsReferenceCandidate(int32_t id) {
+  static constexpr std::array<int32_t, 15> kExcluded = {3858, 2606, 3842, 1519, 2709, 3865, 2611, 3828,
+                                                        3867, 2511, 3811, 1033, 3808, 3873, 3862};
+  constexpr int32_t kHighestId = 10000;
+  if (std::find(kExcluded.begin(), kExcluded.end(), id) != kExcluded.end() || id > kHighestId) return false;
+  if (!KFManager) return true;
+  const uint8_t kind = KFManager->SkillKind(id);
+  return kind != 1 && kind != 4 && KFManager->SkillCategory(id) != 1;
 }

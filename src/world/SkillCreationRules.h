@@ -19,3 +19,8 @@ int32_t CheckSkillCreationLevel(int32_t level);
 // The notice of a result: "实战经验不足", "基本内功不足", "名声不足",
 // "江湖历练不足", "悟性不足", "学习点数不足"; empty for 0 or any other number.
 std::string SkillCreationShortfallNotice(int32_t result);
+
+// Whether an art may be the reference art of a self-made one: not one of
+// the fifteen excluded arts, not above id 10000, not of kind 1 or 4 and not
+// of category 1 (the skill catalogue; without it only the id tests apply).
+bool IsReferenceCandidate(int32_t id);

@@ -19,6 +19,7 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_MainWugon.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"
 #include "windows/family/TDru_TextInputForm.h"
@@ -224,7 +225,7 @@ TEST_F(ItemPrompts, SelfChallengeYesSetsTheWeaponClassAndAsksForTheFightAgainstO
 }
 
 TEST_F(ItemPrompts, SelfChallengeNoCallsTheCreationOffAndClosesTheWizard) {
-  CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 1);
+  CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 1, -1);
   CommandPanelState->SelfArtWeaponClass = 0;
   CommandForm->OnSelfChallengeAnswer(false, 1);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[96 0A]")});

@@ -19,6 +19,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_MainWugon.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Horse.h"
 #include "world/Tqo_Role.h"
@@ -418,7 +419,7 @@ TEST_F(BattleSetupTest, TheSeaBattleLeavesItsBoatAndWarKind9KeepsTheWizard) {
   EXPECT_EQ(Cursor->Kind, 11);
   VH->LeaveBattle();
 
-  CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", true, 1);
+  CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", true, 1, -1);
   OnBattleStart(Start(800, 0, 2, 0, 9, 5, 1, 100, 0, 0, 0));
   EXPECT_NE(Dru_MainWugon, nullptr);
   VH->LeaveBattle();

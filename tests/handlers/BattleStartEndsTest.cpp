@@ -22,6 +22,7 @@
 #include "windows/SkillCreationWindows.h"
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_LightForm.h"
+#include "windows/TDru_MainWugon.h"
 #include "sea/model/TDru_BoatManager.h"
 #include "sea/model/TDru_CtrlBoat.h"
 #include "session/TGameSession.h"
@@ -253,8 +254,8 @@ TEST_F(BattleStartEndsTest, TheWizardIsCalledOffOnlyFromItsLightStep) {
   } cases[] = {{2, 3, false, 1}, {1, 4, false, 1}, {2, 4, false, 0}, {2, 2, false, 0}, {2, 3, true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.variant << " " << c.step << " " << c.finished);
-    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", true, c.variant);
-    Dru_MainWugon->Step = c.step;
+    CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", true, c.step, c.variant);
+    Dru_MainWugon->Variant = static_cast<uint8_t>(c.variant);
     Dru_MainWugon->Finished = c.finished;
     MenuHandler->SetModal(true, Dru_MainWugon);
     OnBattleStart(Start(1));

@@ -19,6 +19,7 @@
 #include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "requests/Tqo_MsgSender.h"
+#include "scene/MapRules.h"
 #include "scene/TParticleSystem.h"
 #include "scene/Tqo_SceneCtrl.h"
 #include "sea/model/TDru_BoatManager.h"
@@ -31,14 +32,17 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "testkit/AccountScript.h"
 #include "testkit/LittleEndian.h"
+#include "testkit/SkillTables.h"
 #include "testkit/TestGameServer.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
+#include "ui/Tqo_MenuHandler.h"
 #include "windows/GmListWindows.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/ServiceResultWindows.h"
 #include "windows/SkillCreationWindows.h"
 #include "windows/TROV_EditLight.h"
+#include "windows/TDru_MainWugon.h"
 #include "windows/TDru_DrillWugon.h"
 #include "windows/TDru_OKCancelForm.h"
 #include "windows/TDru_StudyWugon.h"
@@ -326,10 +330,127 @@ TEST_F(FeatureResults, ALightEffectCostsTenThousandLearningPointsAtMost) {
 
 TEST_F(FeatureResults, AnInvitationWhileTheWizardIsOpenIsAnsweredBusy) {
   KnowPlayer(7004, "Qian");
-  CreateGlobalWindow(Dru_MainWugon, "Dru_MainWugon", false, 1);
+  TDru_MainWugon::OpenStep(1, -1);
   Send(182, Byte(5) + Le32(7004) + Byte(2));
   EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"96 06 5C 1B 00 00 02"}));
   EXPECT_FALSE(Dru_OKCancelForm && Dru_OKCancelForm->Visible);
+}
+
+// The own id as the 182 messages carry it.
+std::string OwnIdBytes() { return Le32(static_cast<uint32_t>(OwnRoleId())); }
+
+TEST_F(FeatureResults, AnInvitationKeepsItsKindAsTheCombinedKindAndARefusalClearsIt) {
+  KnowPlayer(7004, "Qian");
+  Send(182, Byte(5) + Le32(7004) + Byte(4));
+  EXPECT_EQ(CommandForm->ComboKind, 4);
+  EXPECT_EQ(CommandForm->CreationSet, 0) << "the creation set is not the invitation's";
+  ASSERT_TRUE(Dru_OKCancelForm && Dru_OKCancelForm->Visible);
+  Stage().AnswerComboSkillInvite(false, 7004);
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"96 06 5C 1B 00 00 02", "96 0A"}));
+  EXPECT_EQ(CommandForm->ComboKind, 0);
+}
+
+TEST_F(FeatureResults, ARefusedInvitationClearsTheCombinedKind) {
+  KnowPlayer(7004, "Qian");
+  CommandForm->ComboKind = 2;
+  Role->CreatingArt = 1;
+  Send(182, Byte(6) + Le32(7004) + Byte(2));
+  EXPECT_EQ(CommandForm->ComboKind, 0);
+  EXPECT_EQ(Role->CreatingArt, 0);
+  EXPECT_EQ(Notices(), Lines{"Qian不答应跟你共创合体技"});
+  CommandForm->ComboKind = 2;
+  Send(182, Byte(6) + Le32(7004) + Byte(1));
+  EXPECT_EQ(CommandForm->ComboKind, 2);
+  EXPECT_EQ(CommandForm->ComboPartnerId, 7004);
+}
+
+TEST_F(FeatureResults, TheSelfChallengeResultsDriveTheWizard) {
+  // Passed alone: on to step 3.
+  TDru_MainWugon::OpenStep(2, TDru_MainWugon::kSolo);
+  Dru_MainWugon->Choice = 2;
+  Send(182, Byte(7) + Byte(1) + Byte(1) + Le32(0) + Le32(0));
+  ASSERT_NE(Dru_MainWugon, nullptr);
+  EXPECT_EQ(Dru_MainWugon->Step, 3);
+  EXPECT_EQ(Dru_MainWugon->Step3Kind, 2);
+  // Failed alone: the wizard closes (step 3 calls off itself) and the
+  // call-off goes once more as the server expects it.
+  world.TakeQueued();
+  Send(182, Byte(7) + Byte(1) + Byte(2) + Le32(0) + Le32(0));
+  EXPECT_EQ(Dru_MainWugon, nullptr);
+  EXPECT_EQ(Notices(), Lines{"自我挑战失败"});
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"96 0A", "96 0A"}));
+  // Both passed: the hidden kind step gives way to the combined step.
+  TDru_MainWugon::OpenStep(2, TDru_MainWugon::kCombined);
+  TDru_MainWugon* hidden = Dru_MainWugon;
+  MenuHandler->SetWindowVisible(hidden, false);
+  Send(182, Byte(7) + Byte(2) + Byte(1) + OwnIdBytes() + Le32(7004));
+  ASSERT_NE(Dru_MainWugon, nullptr);
+  EXPECT_NE(Dru_MainWugon, hidden);
+  EXPECT_FALSE(MenuHandler->HasWindow(hidden));
+  EXPECT_EQ(Dru_MainWugon->Step, 4);
+  EXPECT_EQ(Dru_MainWugon->Variant, TDru_MainWugon::kCreatorSide);
+  EXPECT_EQ(Dru_MainWugon->CreatorId, OwnRoleId());
+  EXPECT_EQ(Dru_MainWugon->PartnerId, 7004);
+  EXPECT_TRUE(world.TakeQueuedHex().empty());
+  Send(182, Byte(7) + Byte(2) + Byte(1) + Le32(7004) + OwnIdBytes());
+  EXPECT_EQ(Dru_MainWugon->Variant, TDru_MainWugon::kPartnerSide);
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"96 0A"})) << "the creator's step 4 went unfinished";
+  // The partner failed: told so, the partner forgotten.
+  CommandForm->ComboPartnerId = 7004;
+  Send(182, Byte(7) + Byte(2) + Byte(2) + OwnIdBytes() + Le32(7004));
+  EXPECT_EQ(Notices(), Lines{"对方自我挑战失败"});
+  EXPECT_EQ(CommandForm->ComboPartnerId, 0);
+  EXPECT_TRUE(world.TakeQueuedHex().empty());
+  Dru_MainWugon->Close();
+}
+
+TEST_F(FeatureResults, ThePartnersChoiceReachesTheCombinedStep) {
+  KFManager->LoadNameTable(testkit::EncodeSkillNames({{1201, "华山剑法"}}));
+  TDru_MainWugon::OpenStep(4, TDru_MainWugon::kPartnerSide);
+  Send(182, Byte(8) + Le16(1201) + "合剑");
+  EXPECT_EQ(Dru_MainWugon->OtherReferenceId, 1201);
+  EXPECT_EQ(Dru_MainWugon->OtherReferenceName, "华山剑法");
+  EXPECT_EQ(Dru_MainWugon->ProposedName, "合剑");
+  Send(182, Byte(8) + Le16(1201));
+  EXPECT_EQ(Dru_MainWugon->ProposedName, "合剑") << "an empty name keeps the proposed one";
+  Send(182, Byte(8) + Byte(1));  // cut short: dropped
+  EXPECT_EQ(Dru_MainWugon->OtherReferenceId, 1201);
+  Dru_MainWugon->Close();
+}
+
+TEST_F(FeatureResults, TheEndOfACombinedCreationClosesEverything) {
+  for (uint8_t sub : {10, 11}) {
+    SCOPED_TRACE(int(sub));
+    SceneCtrl->SceneMode = 1;
+    TDru_MainWugon::OpenStep(4, TDru_MainWugon::kPartnerSide);
+    CreateGlobalWindow(Dru_LightForm, "Dru_LightForm", true);
+    CreateGlobal(StageLifetime(), Dru_BuildLight, "Dru_BuildLight");
+    CreateGlobalWindow(ROV_KFDemo, "ROV_KFDemo", true);
+    SceneCtrl->SceneMode = kLightChooserMode;
+    Role->CreatingArt = 1;
+    Send(182, Byte(sub) + Byte(1));
+    EXPECT_EQ(Dru_MainWugon, nullptr);
+    EXPECT_EQ(Dru_LightForm, nullptr);
+    EXPECT_EQ(Dru_BuildLight, nullptr);
+    EXPECT_EQ(ROV_KFDemo, nullptr);
+    EXPECT_EQ(SceneCtrl->SceneMode, 1);
+    EXPECT_EQ(Role->CreatingArt, 0);
+    EXPECT_EQ(Notices(), Lines{sub == 10 ? "自创合体技成功" : "自创者取消，自创武功失败"});
+    EXPECT_TRUE(world.TakeQueuedHex().empty());
+  }
+}
+
+TEST_F(FeatureResults, AFailedInvitationAsksForAnotherPartnerWhilePending) {
+  TDru_MainWugon::OpenStep(2, TDru_MainWugon::kCombined);
+  CommandForm->ReinviteFlag = 1;
+  Send(182, Byte(14) + Byte(5));
+  EXPECT_EQ(Notices(), Lines{"名声不足"});
+  ASSERT_TRUE(OKCancelForm->Visible);
+  EXPECT_EQ(OKCancelForm->Prompt, "请邀请合体技对象");
+  EXPECT_EQ(CommandForm->ReinviteFlag, 0);
+  OKCancelForm->Cancel();
+  EXPECT_EQ(Dru_MainWugon, nullptr) << "no: the creation is called off";
+  EXPECT_EQ(world.TakeQueuedHex(), (std::vector<std::string>{"96 0A"}));
 }
 
 TEST_F(FeatureResults, CatalogueChunksFillTheirPlaceAndZeroTheGap) {

@@ -291,6 +291,10 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   for (const char* name : {"pad001", "pad006s", "pad017", "pad021", "pet003", "ash002", "alf001", "map012", "pad012", "pad016", "pad23"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
+  // The self-made art wizard's pictures.
+  for (const char* name : {"cwugon1", "cwugon2", "cwugon3", "cwugon6", "cwugon11", "cwugon12", "cwugon16", "cwugon21",
+                           "cwugon25", "cwugon26"})
+    EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;
   // The headquarters menu's and the necklace upgrade window's pictures.
   for (const char* name : {"ash002", "cls002", "psn001", "famark24", "advskl01"})
     EXPECT_GE(CachePicDB->FindPicture(name), 0) << name;

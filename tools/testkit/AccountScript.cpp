@@ -99,6 +99,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Features.Handle(server, request)) return true;
   if (Stable.Handle(server, request)) return true;
   if (PlugIn.Handle(server, request, World)) return true;
+  if (ArtWizard.Handle(server, request)) return true;  // before the fight requests of the teams
   if (Teams.Handle(server, request)) return true;
   if (Monsters.Handle(server, request)) return true;
   if (Services.Handle(server, request)) return true;
@@ -361,6 +362,7 @@ bool AccountScript::EchoWorldChat(TestGameServer& server, const std::string& req
   if (Lists.Command(server, request.substr(textAt))) return true;
   if (Training.Command(server, request.substr(textAt))) return true;
   if (FeatureLists.Command(server, request.substr(textAt))) return true;
+  if (ArtWizard.Command(server, request.substr(textAt))) return true;
   WorldChat.push_back(request.substr(textAt));
   std::string line(1, static_cast<char>(kWorldChannel));
   for (int shift = 0; shift < 32; shift += 8) line += static_cast<char>((server.CharacterId >> shift) & 0xFF);
@@ -380,7 +382,8 @@ bool AccountScript::NearChatCommand(TestGameServer& server, const std::string& r
   const std::string text = request.substr(textAt);
   return World.Command(server, text) || Celebrations.Command(server, text) || Features.Command(server, text) ||
          Stable.Command(server, text) || Teams.Command(server, text) || Battles.Command(server, text) || Pets.Command(server, text) ||
-         Lists.Command(server, text) || Training.Command(server, text) || FeatureLists.Command(server, text);
+         Lists.Command(server, text) || Training.Command(server, text) || FeatureLists.Command(server, text) ||
+         ArtWizard.Command(server, text);
 }
 
 void AccountScript::DealBaseValues(TestGameServer& server) {

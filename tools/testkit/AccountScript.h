@@ -91,6 +91,8 @@
 //   (testkit/LightPreviewScript.h).
 // - The self-made art's solo creation of testkit/ArtLightScript.h,
 //   answered with its success.
+// - The self-made art wizard of testkit/ArtWizardScript.h: "#create", the
+//   self-challenge passed at once and the scripted partner's answer.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -99,6 +101,7 @@
 #include <vector>
 
 #include "testkit/ArtLightScript.h"
+#include "testkit/ArtWizardScript.h"
 #include "testkit/BattleScript.h"
 #include "testkit/CelebrationScript.h"
 #include "testkit/ChildScript.h"
@@ -250,6 +253,9 @@ class AccountScript {
   // The recorded solo creations of self-made arts
   // (testkit/ArtLightScript.h).
   ArtLightScript ArtLights;
+  // "#create", the passed self-challenge and the partner's answer of the
+  // self-made art wizard (testkit/ArtWizardScript.h).
+  ArtWizardScript ArtWizard;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

@@ -21,7 +21,7 @@ constexpr size_t kRoleTailBytes = 22;
 // Level, switch, byte, date, first value: the second value's place.
 constexpr size_t kRoleTailPlugInAt = 15;
 constexpr uint8_t kAttributesOpcode = 123;
-constexpr uint8_t kEssenceCode = 22;
+constexpr uint8_t kRoleScriptEssenceCode = 22;
 constexpr uint8_t kUseItemRequest = 0x0B;
 constexpr uint8_t kItemUsedOpcode = 11;
 constexpr uint8_t kIndexedOpcode = 114;
@@ -182,7 +182,7 @@ void RoleScript::Step(TestGameServer& server, int64_t nowMs) {
   ++Steps;
   // Down by 5 and back up, in turn.
   const int64_t essence = Values.essence - (Steps % 2 == 1 ? 5 : 0);
-  server.SendFrame(kAttributesOpcode, AttributePayload({{kEssenceCode, essence}}));
+  server.SendFrame(kAttributesOpcode, AttributePayload({{kRoleScriptEssenceCode, essence}}));
 }
 
 const char* const RoleScript::kElixirStartedTexts[11] = {
@@ -221,7 +221,7 @@ bool RoleScript::Handle(TestGameServer& server, const ClientRequest& request) {
   server.SendFrame(kItemUsedOpcode, r.substr(1, 6));
   const uint32_t raised = static_cast<uint32_t>(Values.essence) + kUseHeal;
   Values.essence = static_cast<uint16_t>(raised > Values.maxEssence ? Values.maxEssence : raised);
-  server.SendFrame(kAttributesOpcode, AttributePayload({{kEssenceCode, Values.essence}}));
+  server.SendFrame(kAttributesOpcode, AttributePayload({{kRoleScriptEssenceCode, Values.essence}}));
   // The wound medicine heals the internal injury (status 2): [114] code 62,
   // index 2, the wide value 0.
   const uint16_t used = static_cast<uint16_t>(static_cast<uint8_t>(r[1]) | static_cast<uint8_t>(r[2]) << 8);

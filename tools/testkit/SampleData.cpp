@@ -21,6 +21,7 @@
 #include "testkit/InventoryDemo.h"
 #include "testkit/MartialArtsDemo.h"
 #include "testkit/GroundPictures.h"
+#include "testkit/ArtWizardPictures.h"
 #include "testkit/HeadquartersMenuPictures.h"
 #include "testkit/GroundScript.h"
 #include "testkit/FeatureListScript.h"
@@ -287,6 +288,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HolyBeastPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : LightChooserPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : ArtWizardPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
