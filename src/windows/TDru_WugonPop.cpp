@@ -7,7 +7,7 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_ScrollButton.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/SkillCreationWindows.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/TDru_MainWugon.h"
 
 namespace wugon_pop {

@@ -21,6 +21,8 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/SkillCreationWindows.h"
+#include "windows/TDru_BuildLight.h"
+#include "windows/TDru_LightForm.h"
 #include "windows/TDru_MainWugon.h"
 #include "windows/TDru_WugonPop.h"
 #include "windows/Tqo_CommandForm.h"
@@ -374,7 +376,9 @@ TEST_F(MainWugonWindow, TheSoloFinishHandsOverToTheLightStep) {
   EXPECT_EQ(Dru_BuildLight->Mode, 1);
   EXPECT_EQ(Dru_BuildLight->PartnerReference, 0);
   EXPECT_FALSE(Dru_BuildLight->Name.empty());
-  EXPECT_EQ(Dru_LightForm->LastCall(), "FillSoundList");
+  // The offer was set before the sound list was drawn from it.
+  EXPECT_GT(Dru_BuildLight->Sounds, 0);
+  EXPECT_EQ(Dru_LightForm->SoundNumbers.size(), static_cast<size_t>(Dru_BuildLight->Sounds));
 }
 
 // --- The combined art ----------------------------------------------------------------------------

@@ -115,9 +115,7 @@ std::vector<UiPicture> LightChooserPictures(const TLabelPainter& label) {
   out.push_back(Button("cwugon18", 90, 25, "播放音效", label));
   out.push_back(Button("cwugon13", 90, 25, "预览", label));
   out.push_back(Button("cwugon14", 90, 25, "预览", label));
-  UiPicture box("cwugon26", 170, 22, kSlotInside);
-  box.Frame(0, 0, 170, 22, kPanelEdge);
-  out.push_back(std::move(box));
+  // The sound box "cwugon26" is the wizard's choice box (ArtWizardPictures).
   UiPicture frame("cwugon28", 82, 82, 0);
   frame.Frame(0, 0, 82, 82, kFrame);
   frame.Frame(1, 1, 80, 80, kFrame);
