@@ -35,7 +35,6 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/TDru_MainWugon.h"
 #include "windows/Tqo_CommandForm.h"

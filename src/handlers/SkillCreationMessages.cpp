@@ -22,7 +22,7 @@
 #include "shell/Tqo_StageCtrl.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/SkillCreationWindows.h"
+#include "windows/TSea_Build.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TROV_KFDemo.h"
 #include "windows/TDru_BuildLight.h"

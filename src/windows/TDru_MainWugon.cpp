@@ -25,7 +25,6 @@
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TDru_WugonPop.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_MessageForm.h"

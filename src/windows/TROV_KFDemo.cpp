@@ -17,7 +17,6 @@
 #include "ui/Tqo_Button.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/TROV_EditLight.h"
 #include "world/Tqo_Man.h"

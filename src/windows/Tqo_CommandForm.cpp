@@ -23,7 +23,6 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "ui/Tqo_ScrollBar.h"
 #include "ui/WidgetRoutines.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TDru_MainWugon.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_TagButton.h"

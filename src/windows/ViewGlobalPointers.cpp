@@ -54,7 +54,7 @@
 #include "windows/Trov_ZoneCompound_Pop.h"
 #include "windows/Trov_DrillWugon.h"
 #include "windows/SharedListWindows.h"
-#include "windows/SkillCreationWindows.h"
+#include "windows/TSea_Build.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TROV_KFDemo.h"
 #include "windows/TDru_BuildLight.h"

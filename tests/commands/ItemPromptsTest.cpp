@@ -18,7 +18,6 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TDru_MainWugon.h"
 #include "windows/Tqo_CommandForm.h"
 #include "windows/Tqo_TextInputForm.h"

@@ -22,7 +22,6 @@
 #include "testkit/LightChooserPictures.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/TROV_EditLight.h"

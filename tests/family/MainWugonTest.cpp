@@ -20,7 +20,6 @@
 #include "ui/Tqo_Cursor.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/TDru_MainWugon.h"

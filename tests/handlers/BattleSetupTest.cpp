@@ -18,7 +18,6 @@
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Cursor.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TDru_MainWugon.h"
 #include "world/Tqo_GroupManager.h"
 #include "world/Tqo_Horse.h"

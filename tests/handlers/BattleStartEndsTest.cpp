@@ -19,7 +19,6 @@
 #include "ui/Tqo_MenuHandler.h"
 #include "windows/HeadquartersWindows.h"
 #include "windows/HolyBeastWindows.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_LightForm.h"
 #include "windows/TDru_MainWugon.h"

@@ -17,7 +17,6 @@
 #include "testkit/LittleEndian.h"
 #include "ui/StageWindows.h"
 #include "ui/Tqo_MenuHandler.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TROV_KFDemo.h"
 #include "world/LightSounds.h"

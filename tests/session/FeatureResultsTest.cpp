@@ -40,7 +40,6 @@
 #include "windows/GmListWindows.h"
 #include "windows/LBW_SellsHandle.h"
 #include "windows/ServiceResultWindows.h"
-#include "windows/SkillCreationWindows.h"
 #include "windows/TROV_EditLight.h"
 #include "windows/TDru_BuildLight.h"
 #include "windows/TDru_LightForm.h"

@@ -6,9 +6,9 @@
 // each a strip of six 80 x 80 frames of a ring that grows frame by frame on
 // colour 0), and the strip's pictures of the menu archive: the page buttons
 // "cwugon8" and "cwugon9" (21 x 31), play "cwugon17"/"cwugon18" and preview
-// "cwugon13"/"cwugon14" (90 x 25), all three-frame button strips, the sound
-// box "cwugon26" (170 x 22) and the thumbnail frame "cwugon28" (82 x 82,
-// hollow).
+// "cwugon13"/"cwugon14" (90 x 25), all three-frame button strips, and the
+// thumbnail frame "cwugon28" (82 x 82, hollow); the sound box "cwugon26"
+// is the wizard's choice box (testkit/ArtWizardPictures.h).
 #include <cstdint>
 #include <string>
 #include <vector>

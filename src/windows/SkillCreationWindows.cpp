@@ -1,3 +1,0 @@
-#include "windows/SkillCreationWindows.h"
-
-TSea_Build* Sea_Build = nullptr;

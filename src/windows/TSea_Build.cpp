@@ -1,0 +1,3 @@
+#include "windows/TSea_Build.h"
+
+TSea_Build* Sea_Build = nullptr;
