@@ -91,7 +91,8 @@
 //   (testkit/LightPreviewScript.h).
 // - The self-made art's solo creation of testkit/ArtLightScript.h,
 //   answered with its success.
-// - The self-made art wizard of testkit/ArtWizardScript.h: "#create", the
+// - The self-made art wizard of testkit/ArtWizardScript.h: "#create" (the
+//   scripted role first raised to what a solo sword art needs), the
 //   self-challenge passed at once and the scripted partner's answer.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>

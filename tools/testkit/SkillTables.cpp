@@ -123,7 +123,7 @@ std::vector<SkillNameSpec> SampleSkillNames() {
           {1701, "草上飞"},     {1801, "五毒掌"},     {1901, "回春妙手"},   {2001, "八卦阵图"},
           {1022, "九阴真经"},   {1915, "恒山剑法"},   {2709, "降龙十八掌"}, {5500, "独孤九剑"},
           {5501, "六脉神剑"},   {5502, "天山折梅手"}, {2101, "玉女素心剑"}, {2123, "三才剑阵"},
-          {4023, "紫霞神功"},   {3827, "金钟罩"}};
+          {4023, "紫霞神功"},   {3827, "金钟罩"},     {kSampleReferenceArt, "越女剑法"}};
   // The basic skills under their codes 8001..8015 (the study window's own
   // list names them so).
   for (uint32_t c = 1; c <= BasicSkillNames.size(); ++c) names.push_back({8000 + c, BasicSkillNames[c - 1]});
@@ -153,6 +153,8 @@ std::vector<SkillAttributeSpec> SampleSkillAttributes() {
   for (uint32_t id = 5500; id <= 5502; ++id) out.push_back({id, 6.0f, 1.04f, 40, 1, 2, 1, {3, 0, 0}, 0});
   // The sword art of the demo battle's formation (class 3, as 1201).
   out.push_back({2101, 2.0f, 1.05f, 10, 0, 2, 0, {3, 0, 0}, 0});
+  // A sword art whose power stays below 50 at level 100: a reference art.
+  out.push_back({kSampleReferenceArt, 2.0f, 1.01f, 10, 0, 2, 0, {3, 0, 0}, 0});
   return out;
 }
 

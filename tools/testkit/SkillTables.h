@@ -29,6 +29,12 @@ struct SkillAttributeSpec {
   uint8_t battleByte = 0;  // byte 4
 };
 
+// The sample's one sword art weak enough to be the reference art of a
+// self-made art (越女剑法: class 3, category 0, a power of about 15 at level
+// 100); the wizard's "#create" gives it to the scripted role
+// (testkit/ArtWizardScript.h).
+constexpr uint16_t kSampleReferenceArt = 1203;
+
 // A file: the 16-bit count, then the records.
 std::string EncodeSkillNames(const std::vector<SkillNameSpec>& names);
 std::string EncodeSkillAttributes(const std::vector<SkillAttributeSpec>& attributes);
@@ -41,7 +47,8 @@ TSelfMadeArt SelfMadeArt(uint16_t id, uint8_t slot, const std::string& name, std
                          uint8_t sound = 0);
 
 // The sample: a dozen arts of the basic classes (the role script's 1201
-// and 1202 among them), 1022, 1915, 2709 and the unique skills 5500..5502.
+// and 1202 among them), 1022, 1915, 2709, the unique skills 5500..5502 and
+// kSampleReferenceArt.
 std::vector<SkillNameSpec> SampleSkillNames();
 std::vector<SkillAttributeSpec> SampleSkillAttributes();
 std::vector<LearnRecord> SampleLearnRecords();
