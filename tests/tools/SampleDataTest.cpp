@@ -46,6 +46,7 @@
 #include "text/StringTables.h"
 #include "ui/Tqo_Editor.h"
 #include "ui/Tqo_MenuHandler.h"
+#include "windows/TROV_EditLight.h"
 #include "windows/Tqo_BirdButton.h"
 #include "windows/Tqo_ControlForm.h"
 #include "windows/Tqo_MessageForm.h"
@@ -257,6 +258,8 @@ TEST_F(SampleDataClient, StartUpFindsEveryFileItNeeds) {
     for (int32_t kind = 1; kind <= 6; ++kind)
       for (const char* action : {"_1", "_2"})
         EXPECT_GE(figures.IndexOf("f" + std::to_string(GuardianGodFigure(kind)) + action), 0) << kind << action;
+    // The light preview's targets.
+    EXPECT_GE(figures.IndexOf("f" + std::to_string(TROV_EditLight::kTargetLook) + "_2"), 0);
   }
   // The pet windows' items and pictures.
   for (uint16_t item : {52001, 52019, 54001, 54017}) EXPECT_NE(ItemIndexOf(item), 0) << item;

@@ -1,8 +1,10 @@
 #include "testkit/LightPreviewSamples.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/Files.h"
+#include "testkit/CelebrationPictures.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/StablePictures.h"
@@ -97,6 +99,21 @@ std::vector<UiPicture> LightPreviewPictures(const TLabelPainter& label) {
   panel.Frame(0, 0, 230, 70, Rgb565(200, 160, 80));
   return {panel, StablePicturesStrip(label, "cwugon10", 90, 25, "重新播放"),
           StablePicturesStrip(label, "cwugon19", 50, 25, "关闭"), StablePicturesStrip(label, "cwugon20", 50, 25, "关闭")};
+}
+
+void AddLightPreviewTargets(MrgWriter& figures) {
+  const std::vector<uint16_t> palette = {0, Rgb565(200, 170, 90), Rgb565(120, 80, 40), Rgb565(230, 210, 140)};
+  const std::string sheet = PaintedFigureSheet(40, 72, 8, palette, [](int x, int y, int f) -> uint8_t {
+    // The sway: the top leans up to two pixels with the frame.
+    const int lean = static_cast<int>(std::lround(2 * std::sin(f * 3.14159265358979 / 4) * (70 - y) / 70.0));
+    const int cx = 20 + lean;
+    if (y >= 4 && y < 16 && (x - cx) * (x - cx) + (y - 10) * (y - 10) < 36) return 3;  // the head
+    if (y >= 16 && y < 46 && x >= cx - 7 && x <= cx + 7) return (y + x) % 5 == 0 ? 2 : 1;  // the straw body
+    if (y >= 22 && y < 26 && x >= cx - 16 && x <= cx + 16) return 1;  // the arms
+    if (y >= 46 && y < 70 && x >= 19 && x <= 21) return 2;  // the post
+    return 0;
+  });
+  for (int action : {1, 2}) figures.Add("f10507_" + std::to_string(action), sheet);
 }
 
 }  // namespace testkit

@@ -36,5 +36,9 @@ MrgWriter LightPreviewLightArchive(const std::vector<int32_t>& lights);
 // Writes "pic\KongFu6.mrg" and "pic\KongFu7.mrg" under the data folder.
 bool WriteLightPreviewArchives(const std::string& dataFolder, std::string& error);
 std::vector<UiPicture> LightPreviewPictures(const TLabelPainter& label = nullptr);
+// The preview's target figure, look 10507 ("f10507_1" and "f10507_2" of
+// "rol\figure.mrg"): a straw dummy on a post, eight frames swaying a
+// little.
+void AddLightPreviewTargets(MrgWriter& figures);
 
 }  // namespace testkit

@@ -9,6 +9,7 @@
 #include "testkit/CelebrationPictures.h"
 #include "testkit/GuardianPictures.h"
 #include "testkit/HolyBeastDemo.h"
+#include "testkit/LightPreviewSamples.h"
 #include "testkit/MrgWriter.h"
 #include "testkit/PictureEncoders.h"
 #include "testkit/SkillEffectSamples.h"
@@ -416,6 +417,7 @@ bool WriteMapSprites(const std::string& data, std::string& error) {
   kongFu3.Add("217", RingSheet(200, 200, 30, Rgb565(255, 200, 80)));
   AddCelebrationSprites(figures, kongFu, kongFu3);
   AddGuardianFigures(figures);
+  AddLightPreviewTargets(figures);
   AddHolyBeastSprites(figures);
   AddSampleEffectPictures(kongFu);
   // The four glow pairs: soft discs, the second picture of a pair larger.
