@@ -39,6 +39,7 @@
 #include "testkit/PetTables.h"
 #include "testkit/PetTradeDemo.h"
 #include "testkit/PlugInScript.h"
+#include "testkit/RadarPictures.h"
 #include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
@@ -283,6 +284,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : HeadquartersMenuPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : GuardianPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : HolyBeastPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : RadarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
@@ -300,6 +302,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteDecorationData(data, error)) return false;
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
   if (!WriteSampleSkillShowPicture(data, error) || !WriteSampleEffectScripts(data, error)) return false;
+  if (!WriteRadarSounds(data, error)) return false;
   if (!WriteSampleButtonLayouts(data, error)) return false;
   if (!WriteFile(SampleDataUnder(data, "dat\\ChildLine.dat"), ChildScript::RouteFile(), error) ||
       !WriteFile(SampleDataUnder(data, "dat\\CityChild.dat"), ChildScript::CityWalkFile(), error))
