@@ -11,6 +11,7 @@
 #include "core/ProtocolError.h"
 #include "handlers/FeatureMessages.h"
 #include "handlers/ResourceZoneMessages.h"
+#include "testkit/LittleEndian.h"
 #include "windows/Tmek_PermitWorkerForm.h"
 #include "windows/Tmek_Radar.h"
 #include "world/TDru_ItemNpcManager.h"
@@ -19,16 +20,12 @@ namespace resource_zone_messages_test {
 
 using Slots = std::array<int32_t, 4>;
 
+using testkit::Le32;
+
 std::string B(std::initializer_list<int> bytes) {
   std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
+  for (int b : bytes) s += testkit::Byte(b);
   return s;
-}
-
-std::string Le32(int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  return B({static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF),
-            static_cast<int>(u >> 24)});
 }
 
 class ResourceZoneMessages : public command_test::CommandWorld {
@@ -115,7 +112,7 @@ TEST_F(ResourceZoneMessages, TheDecodersReadTheFields) {
   EXPECT_EQ(reading.Level, 2);
   EXPECT_EQ(reading.Direction, 8);
   EXPECT_EQ(reading.Zone, 0xFFFF);
-  const TWorkPermitList list = DecodeWorkPermitList(B({0x10, 0x00}) + Le32(-5) + Le32(70000));
+  const TWorkPermitList list = DecodeWorkPermitList(B({0x10, 0x00}) + Le32(static_cast<uint32_t>(-5)) + Le32(70000));
   EXPECT_EQ(list.Zone, 16);
   EXPECT_EQ(list.Ids, (std::vector<int32_t>{-5, 70000}));
   // Another sub-code of the family leaves both alone.
