@@ -7,16 +7,19 @@
 // the martial-arts record (5);
 // opcode 183 the Q-pet sub-codes of handlers/QPetMessages.h.
 // Opcode 158 starts an item's timed effect on a character of the map.
+// Opcode 189 hands the radar reading (sub-code 1) and the resource zone's
+// worker list (9) to handlers/ResourceZoneMessages.h.
 // Opcode 169's contest sub-codes 97, 114, 151, 153 and 154 open the
 // feature list; 51, 53 and 54 keep the headquarters' holy beasts
 // (handlers/HolyBeastMessages.h).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54; opcode 158 is built).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading and the worker list; opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
 #include "handlers/HolyBeastMessages.h"
 #include "handlers/PrizeFlagMessages.h"
 #include "handlers/QPetMessages.h"
+#include "handlers/ResourceZoneMessages.h"
 
 #include "net/TPayloadReader.h"
 #include "scene/MapDecorations.h"
@@ -78,7 +81,16 @@ void OnLandAndHouse(const std::string& payload) {
     if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
   }
 }
-void OnResourceArea(const std::string& /*payload*/) {}
+void OnResourceArea(const std::string& payload) {
+  constexpr uint8_t kProspectResult = 1, kWorkPermitList = 9;
+  TPayloadReader r(payload);
+  if (r.Size() == 0) return;
+  switch (r.SubCode()) {
+    case kProspectResult: return OnProspectResult(r.Rest(1));
+    case kWorkPermitList: return OnWorkPermitList(r.Rest(1));
+    default: return;
+  }
+}
 void OnSeaZoneBase(const std::string& /*payload*/) {}
 void OnServiceChat(const std::string& /*payload*/) {}
 void OnFightStateMessage(const std::string& /*payload*/) {}

@@ -179,8 +179,6 @@
   X(SendFamily9F, 0x9F)                             \
   X(SendHorseRename, 0x9F, 0x01)                    \
   X(SendChoiceA001, 0xA0, 0x01)                     \
-  X(SendRadar, 0xA0, 0x02)                          \
-  X(SendWorkZoneCommand, 0xA0, 0x03)                \
   X(SendWorkA006, 0xA0, 0x06)                       \
   X(SendWorldObjectWork, 0xA0, 0x07)                \
   X(SendChoiceA008, 0xA0, 0x08)                     \

@@ -88,6 +88,14 @@ void Tqo_MsgSender::SendWorkCursor1C() {}
 
 void Tqo_MsgSender::SendGoldStoveCompose(int32_t value) { TRequestWriter{0xA0, 0x1D}.UInt16(value).Send(); }
 
+void Tqo_MsgSender::SendRadarAction(int32_t zone, int32_t action) {
+  TRequestWriter{0xA0, 0x02}.UInt16(zone).UInt8(action).Send();
+}
+
+void Tqo_MsgSender::SendPermitWorker(int32_t zone, int32_t characterId) {
+  TRequestWriter{0xA0, 0x03}.UInt16(zone).Int32(characterId).Send();
+}
+
 // --- 0xA2 -----------------------------------------------------------------------
 
 void Tqo_MsgSender::SendFamilyA2(int32_t sub) { TRequestWriter{0xA2}.UInt8(sub).Send(); }

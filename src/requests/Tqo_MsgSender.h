@@ -469,6 +469,12 @@ class Tqo_MsgSender {
   // work switches to its cursor.
   void SendWorkCursor1C();
   void SendGoldStoveCompose(int32_t value);
+  // The resource radar's answer: [A0 02] + uint16 zone + uint8 action (1
+  // apply for the zone, 2 cancel).
+  void SendRadarAction(int32_t zone, int32_t action);
+  // A zone owner lets a character work in the zone: [A0 03] + uint16 zone +
+  // int32 character id.
+  void SendPermitWorker(int32_t zone, int32_t characterId);
   void SendFamilyA2(int32_t sub);
   void SendChooseWord(int32_t word);
   void SendBallCardAnswer(int32_t answer, int32_t player);

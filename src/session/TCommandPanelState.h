@@ -71,6 +71,9 @@ class TCommandPanelState {
   int32_t NpcKind = 0;
   uint8_t SiegeFlag = 0;
   uint8_t WaitingFlag = 0;
+  // The world object whose list was asked for last: the resource zone
+  // whose permitted workers the owner asked for (0 none).
+  int32_t RememberedObjectId = 0;
   // The three-way fight setting (0 peace, 1 service, 2 all) that the
   // server changes; the battle's button 34 shows it.
   uint8_t FightSetting = 0;

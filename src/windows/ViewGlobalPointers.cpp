@@ -20,6 +20,8 @@
 #include "windows/TRov_God_Angel.h"
 #include "windows/TRov_God_Angel_Point.h"
 #include "windows/Tmek_CutBBInfoForm.h"
+#include "windows/Tmek_PermitWorkerForm.h"
+#include "windows/Tmek_Radar.h"
 #include "windows/LBWTransmigration.h"
 #include "windows/LBW_BackHandle.h"
 #include "windows/LBW_BankForms.h"
@@ -176,6 +178,8 @@ const TGlobalPointer kViewGlobalPointers[] = {
     QO_GLOBAL(ItemInfoForm),
     QO_GLOBAL(JoinRaceForm),
     QO_GLOBAL(mek_ImportantMes),
+    QO_GLOBAL(mek_PermitWorkerForm),
+    QO_GLOBAL(mek_Radar),
     QO_GLOBAL(MessageForm),
     QO_GLOBAL(MonthCardForm3),
     QO_GLOBAL(MonthPop),

@@ -1,15 +1,18 @@
 #pragma once
 // The world objects the server places on the map (resource zones, camp
-// fires, personal stalls) as far as the ground items need them: whether
-// the manager is active (stall goods then survive a new ground list). It
-// exists only once world objects were sent; nothing creates it yet.
+// fires, personal stalls) as far as the ground items and the resource
+// zones' workers need them: whether the manager is active (stall goods then
+// survive a new ground list), and a resource zone's owner and the four
+// characters permitted to work in it. It exists only once world objects
+// were sent; nothing creates it yet.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 class Tqo_MrgFile;
 
-// Least version: world objects are held only as owner and kind (Objects); none is drawn or clicked and no footprint blocks a spot; the active flag and the kinds-loaded flags
+// Least version: world objects are held only as id, kind and a resource zone's owner and worker slots (Objects); none is drawn or clicked and no footprint blocks a spot; the active flag and the kinds-loaded flags
 class TDru_ItemNpcManager {
  public:
   bool Active = false;
@@ -24,18 +27,33 @@ class TDru_ItemNpcManager {
   // Whether a map point lies in the footprint of a world object of the
   // kind; no footprints are held, so none does.
   bool SpotBlocked(int32_t /*x*/, int32_t /*y*/, int32_t /*kind*/) const { return false; }
-  // The index of the world object of that owner and kind (1 campfire,
-  // 2 pumpkin, 5 peace tree), -1 when none stands.
+  // The index of the world object of that id and kind (1 campfire,
+  // 2 pumpkin, 5 peace tree, 21 resource zone), -1 when none stands.
   int32_t FindObject(int32_t owner, int32_t kind) const {
     for (std::size_t i = 0; i < Objects.size(); ++i)
       if (Objects[i].Owner == owner && Objects[i].Kind == kind) return static_cast<int32_t>(i);
     return -1;
   }
+  static constexpr int32_t kResourceZone = 21;
+  static constexpr size_t kWorkerSlots = 4;
   struct TObject {
+    // The object's id: a personal object's is its owner's character id, a
+    // resource zone's is the zone's own.
     int32_t Owner = 0;
     int32_t Kind = 0;
+    // A resource zone's owner, and the characters it permitted to work in
+    // it (0 an empty slot).
+    int32_t OwnerId = 0;
+    std::array<int32_t, kWorkerSlots> PermittedWorkers{};
   };
   std::vector<TObject> Objects;
+  // The object in slot `index`; nullptr outside the held objects (-1
+  // included, so FindObject's answer may be passed on as it is).
+  TObject* ObjectAt(int32_t index);
+  // A worker list of the zone with that id: its first four ids fill the
+  // worker slots in order, the slots after the list are emptied, further
+  // ids have no room. False (nothing stored) when no such zone is held.
+  bool SetPermittedWorkers(int32_t zoneId, const std::vector<int32_t>& ids);
 };
 
 extern TDru_ItemNpcManager* Dru_ItemNpcManager;

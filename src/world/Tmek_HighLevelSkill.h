@@ -225,6 +225,17 @@ class Tmek_HighLevelSkill {
   // level other than 0 and a work tier of at least `rank`.
   bool FindWorkSkillEntry(int32_t rank, uint8_t kind, uint8_t grade) const;
 
+  // --- Resource-zone workers ------------------------------------------------------
+  // The map click after the permit button of the zone's worker window
+  // (cursor kind 6): the known player under the mouse, other than the own
+  // character, is permitted to work in the zone the command panel
+  // remembered ([A0 03] + zone + character id), unless it already holds one
+  // of the zone's four worker slots ("此人已被授权在此资源区工作") or all four
+  // are taken ("授权人数已满"). The slots change only with the server's next
+  // worker list. Anything else under the mouse, or no such zone on the
+  // map, does nothing.
+  void PickPermittedWorker();
+
   // The buff of items 58372-58383: its name and whether it works.
   std::string BuffName;
   int32_t BuffActive = 0;

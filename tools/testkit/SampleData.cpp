@@ -42,6 +42,7 @@
 #include "testkit/PetTables.h"
 #include "testkit/PetTradeDemo.h"
 #include "testkit/PlugInScript.h"
+#include "testkit/RadarPictures.h"
 #include "testkit/RoutePictures.h"
 #include "testkit/SampleFonts.h"
 #include "testkit/SceneMapWriter.h"
@@ -289,6 +290,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   for (UiPicture& p : HolyBeastPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : LightChooserPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : ArtWizardPictures(label)) pictures.push_back(std::move(p));
+  for (UiPicture& p : RadarPictures(label)) pictures.push_back(std::move(p));
   for (UiPicture& p : BattlePanelUiPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : TalkPanelPictures()) pictures.push_back(std::move(p));
   for (UiPicture& p : BattleTextUiPictures()) pictures.push_back(std::move(p));
@@ -306,6 +308,7 @@ bool WriteSampleData(const SampleDataRequest& request, std::string& error) {
   if (!WriteDecorationData(data, error)) return false;
   if (!WriteCelebrationData(data, request.programFolder, error)) return false;
   if (!WriteSampleSkillShowPicture(data, error) || !WriteSampleEffectScripts(data, error)) return false;
+  if (!WriteRadarSounds(data, error)) return false;
   if (!WriteSampleButtonLayouts(data, error)) return false;
   if (!WriteLightPreviewArchives(data, error)) return false;
   if (!WriteLightChooserArchive(data, label, error)) return false;

@@ -1,0 +1,125 @@
+// Message 189's radar reading (sub-code 1) and the resource zone's worker
+// list (9): whole, cut inside a field, over-long and with unknown results
+// or zones, through the family's dispatcher.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/CommandTestSupport.h"
+#include "core/Lifetime.h"
+#include "core/ProtocolError.h"
+#include "handlers/FeatureMessages.h"
+#include "handlers/ResourceZoneMessages.h"
+#include "testkit/LittleEndian.h"
+#include "windows/Tmek_PermitWorkerForm.h"
+#include "windows/Tmek_Radar.h"
+#include "world/TDru_ItemNpcManager.h"
+
+namespace resource_zone_messages_test {
+
+using Slots = std::array<int32_t, 4>;
+
+using testkit::Le32;
+
+std::string B(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s += testkit::Byte(b);
+  return s;
+}
+
+class ResourceZoneMessages : public command_test::CommandWorld {
+ protected:
+  ResourceZoneMessages() {
+    CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
+    TDru_ItemNpcManager::TObject zone;
+    zone.Owner = 0x0102;
+    zone.Kind = TDru_ItemNpcManager::kResourceZone;
+    Dru_ItemNpcManager->Objects = {zone};
+    TakeNotices();
+  }
+  static Slots& ZoneSlots() { return Dru_ItemNpcManager->Objects[0].PermittedWorkers; }
+};
+
+TEST_F(ResourceZoneMessages, AReadingOpensTheRadarWithItsLevelDirectionAndZone) {
+  OnResourceArea(B({1, 1, 3, 5, 0x34, 0x12}));
+  ASSERT_NE(mek_Radar, nullptr);
+  EXPECT_EQ(mek_Radar->Level, 3);
+  EXPECT_EQ(mek_Radar->Direction, 5);
+  EXPECT_EQ(mek_Radar->ZoneId, 0x1234);
+  EXPECT_EQ(mek_Radar->CellOffset, (TPoint{30, 54}));
+  EXPECT_TRUE(TakeNotices().empty());
+  // Over-long: the bytes after the zone are not read.
+  OnResourceArea(B({1, 1, 0, 2, 9, 0, 0xEE, 0xEE}));
+  EXPECT_EQ(mek_Radar->Level, 0);
+  EXPECT_EQ(mek_Radar->ZoneId, 9);
+}
+
+TEST_F(ResourceZoneMessages, ResultsTwoAndThreeAreNoticesAndOthersNothing) {
+  OnResourceArea(B({1, 2}));
+  OnResourceArea(B({1, 3, 0xFF}));
+  OnResourceArea(B({1, 0}));
+  OnResourceArea(B({1, 4, 1, 1, 1, 1}));
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"已经没有资源可探勘了", "你目前的资源区已经有3个了 不能在探勘了"}));
+  EXPECT_EQ(mek_Radar, nullptr);
+}
+
+TEST_F(ResourceZoneMessages, AReadingCutInsideAFieldIsAProtocolErrorAndChangesNothing) {
+  for (const std::string& cut : {B({1}), B({1, 1}), B({1, 1, 3}), B({1, 1, 3, 5}), B({1, 1, 3, 5, 0x34})}) {
+    SCOPED_TRACE(cut.size());
+    EXPECT_THROW(OnResourceArea(cut), TProtocolError);
+    EXPECT_EQ(mek_Radar, nullptr);
+  }
+  ShowRadarReading(4, 2, 7);
+  EXPECT_THROW(OnResourceArea(B({1, 1, 0, 5, 0x34})), TProtocolError);
+  EXPECT_EQ(mek_Radar->Level, 4) << "an open radar keeps its reading";
+  EXPECT_EQ(mek_Radar->ZoneId, 7);
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(ResourceZoneMessages, AWorkerListFillsTheZoneAndOpensTheWindow) {
+  AddMan(6001, 300, 300, "甲工");
+  OnResourceArea(B({9, 0x02, 0x01}) + Le32(6001) + Le32(6002));
+  EXPECT_EQ(ZoneSlots(), (Slots{6001, 6002, 0, 0}));
+  ASSERT_NE(mek_PermitWorkerForm, nullptr);
+  EXPECT_EQ(mek_PermitWorkerForm->Names, (std::vector<std::string>{"甲工"}));
+  FreeGlobal(&mek_PermitWorkerForm);
+  // More than four ids: four slots.
+  std::string many = B({9, 0x02, 0x01});
+  for (int32_t id = 7001; id <= 7006; ++id) many += Le32(id);
+  OnResourceArea(many);
+  EXPECT_EQ(ZoneSlots(), (Slots{7001, 7002, 7003, 7004}));
+  // No ids: the slots empty, the window shows.
+  OnResourceArea(B({9, 0x02, 0x01}));
+  EXPECT_EQ(ZoneSlots(), (Slots{}));
+  EXPECT_NE(mek_PermitWorkerForm, nullptr);
+}
+
+TEST_F(ResourceZoneMessages, AWorkerListCutInsideAFieldIsAProtocolErrorAndChangesNothing) {
+  ZoneSlots() = {5, 6, 0, 0};
+  for (const std::string& cut : {B({9}), B({9, 0x02}), B({9, 0x02, 0x01}) + Le32(6001) + B({1, 2, 3}),
+                                 B({9, 0x02, 0x01, 0x71})}) {
+    SCOPED_TRACE(cut.size());
+    EXPECT_THROW(OnResourceArea(cut), TProtocolError);
+    EXPECT_EQ(ZoneSlots(), (Slots{5, 6, 0, 0}));
+    EXPECT_EQ(mek_PermitWorkerForm, nullptr);
+  }
+}
+
+TEST_F(ResourceZoneMessages, TheDecodersReadTheFields) {
+  const TProspectResult reading = DecodeProspectResult(B({1, 2, 8, 0xFF, 0xFF}));
+  EXPECT_EQ(reading.Result, 1);
+  EXPECT_EQ(reading.Level, 2);
+  EXPECT_EQ(reading.Direction, 8);
+  EXPECT_EQ(reading.Zone, 0xFFFF);
+  const TWorkPermitList list = DecodeWorkPermitList(B({0x10, 0x00}) + Le32(static_cast<uint32_t>(-5)) + Le32(70000));
+  EXPECT_EQ(list.Zone, 16);
+  EXPECT_EQ(list.Ids, (std::vector<int32_t>{-5, 70000}));
+  // Another sub-code of the family leaves both alone.
+  OnResourceArea(B({7, 1, 1, 1, 1, 1}));
+  OnResourceArea(B({}));
+  EXPECT_EQ(mek_Radar, nullptr);
+  EXPECT_EQ(mek_PermitWorkerForm, nullptr);
+}
+
+}  // namespace resource_zone_messages_test
