@@ -111,6 +111,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Battles.Handle(server, r)) return true;
   if (FeatureLists.Handle(server, request)) return true;
   if (HolyBeasts.Handle(server, request)) return true;
+  if (AdvancedTools.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

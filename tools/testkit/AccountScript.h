@@ -87,6 +87,9 @@
 //   own guild holds the first headquarters (maps 9601 and 9606) with its
 //   beast upgraded; the feed value query, the item feeding and the feeding
 //   unit's money are answered with feeding results.
+// - The advanced tools of testkit/AdvancedToolScript.h: a prospecting
+//   choice is answered with a radar reading of level 3; the repair
+//   invitations are counted.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -99,6 +102,7 @@
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
+#include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
@@ -238,6 +242,9 @@ class AccountScript {
   // The first headquarters' beast and the answers to its requests
   // (testkit/HolyBeastScript.h).
   HolyBeastScript HolyBeasts;
+  // The prospecting choice's radar reading and the counted repair
+  // invitations (testkit/AdvancedToolScript.h).
+  AdvancedToolScript AdvancedTools;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
