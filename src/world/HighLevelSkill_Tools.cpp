@@ -131,22 +131,14 @@ constexpr uint8_t kScrollingList = 2;
 constexpr int32_t kListLineHeight = 20;
 
 TListMenu ListMenu(const char* title, int32_t titleColour, uint8_t titleTop, bool largeTitle, TListChoice choice) {
-  TListMenu menu;
-  menu.Left = kListLeft;
-  menu.Top = kListTop;
-  menu.Width = kListWidth;
-  menu.Height = kListHeight;
-  menu.Picture = kListPicture;
-  menu.Title = title;
-  menu.ColourValue = titleColour;
+  TListMenu menu = ListMenuOf(kListLeft, kListTop, kListWidth, kListHeight, kListPicture, title, titleColour, 0,
+                              kListLineColour, 0, choice);
   menu.TitleTop = titleTop;
   menu.LargeTitle = largeTitle;
-  menu.LineColour = kListLineColour;
   menu.Mode = kScrollingList;
   // A scrolling list places its first line itself (its text top applies
   // to message lines only).
   menu.LineHeight = kListLineHeight;
-  menu.Choice = choice;
   return menu;
 }
 

@@ -104,6 +104,13 @@ struct TListMenu {
   bool LargeTitle = false;
 };
 
+// A menu of the list dialog: bounds, picture, title and the colours (the
+// title colour and title left carry the menu's colour and offset values),
+// the choice handler of its lines.
+TListMenu ListMenuOf(int32_t left, int32_t top, int32_t width, int32_t height, const char* picture,
+                     const std::string& title, int32_t colourValue, int32_t offsetValue, uint16_t lineColour,
+                     uint8_t lineLeft, TListChoice choice);
+
 struct TStandardDialogHooks {
   // The text-input dialog: a number (`maximum` the editor's upper limit, 0
   // none) or a line of text.
