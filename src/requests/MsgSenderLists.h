@@ -182,7 +182,6 @@
   X(SendWorkA006, 0xA0, 0x06)                       \
   X(SendWorldObjectWork, 0xA0, 0x07)                \
   X(SendChoiceA008, 0xA0, 0x08)                     \
-  X(SendWorkA00B, 0xA0, 0x0B)                       \
   X(SendRepairItem, 0xA0, 0x0C)                     \
   X(SendRepairA00D, 0xA0, 0x0D)                     \
   X(SendRepairNeedItems, 0xA0, 0x0E)                \

@@ -82,6 +82,10 @@ void Tqo_MsgSender::SendWorkStep(int32_t action, int32_t kind, int32_t first, in
       .Send();
 }
 
+void Tqo_MsgSender::SendRepairTarget(int32_t character, int32_t tool, int32_t slotWord, int32_t slotByte) {
+  TRequestWriter{0xA0, 0x0B}.Int32(character).UInt16(tool).UInt16(slotWord).UInt8(slotByte).Send();
+}
+
 // [A0 1C] is never queued: the server is not told when the work switches
 // to its cursor, and a request it does not expect is not sent on a guess.
 void Tqo_MsgSender::SendWorkCursor1C() {}

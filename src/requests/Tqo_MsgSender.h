@@ -465,6 +465,9 @@ class Tqo_MsgSender {
   void SendFamilyA0(int32_t sub, const std::string& payload);
   void SendWorkStep(int32_t action, int32_t kind, int32_t first, int32_t second, int32_t third, int32_t last,
                     int32_t sub);
+  // [A0 0B]: the repair invitation of a character with the repair tool
+  // (item id, its bag slot's word and byte).
+  void SendRepairTarget(int32_t character, int32_t tool, int32_t slotWord, int32_t slotByte);
   // Composes [A0 1C] and queues nothing: the server is not asked when the
   // work switches to its cursor.
   void SendWorkCursor1C();

@@ -333,26 +333,6 @@ void RaisedWeaponRequest(uint8_t sub) {
 
 // --- List dialog set-ups -------------------------------------------------------------------------------------
 
-// A menu of the list dialog: bounds, picture, title and the colours (the
-// title colour and title left carry the menu's colour and offset values),
-// the choice handler of its lines.
-TListMenu ListDialog(int32_t left, int32_t top, int32_t width, int32_t height, const char* picture,
-                     const std::string& title, int32_t colourValue, int32_t offsetValue, uint16_t lineColour,
-                     uint8_t lineLeft, TListChoice choice) {
-  TListMenu menu;
-  menu.Left = left;
-  menu.Top = top;
-  menu.Width = width;
-  menu.Height = height;
-  menu.Picture = picture;
-  menu.Title = title;
-  menu.ColourValue = colourValue;
-  menu.OffsetValue = offsetValue;
-  menu.LineColour = lineColour;
-  menu.LineLeft = lineLeft;
-  menu.Choice = choice;
-  return menu;
-}
 // The lines added, then the menu shown in the mode with the line height
 // and text top (0: the dialog's own); nothing while the dialog is shown.
 void ShowLines(TListMenu& menu, std::initializer_list<const char*> lines, uint8_t mode, int32_t lineHeight,
@@ -803,7 +783,7 @@ void SeaHeadquarters(TService&) {
     Notice("你不是海上总坛组织人员");
     return;
   }
-  TListMenu menu = ListDialog(280, 140, 295, 326, "cwugon2", "海上总坛", 1344, 0, 31, 40, TListChoice::SeaHeadquarters);
+  TListMenu menu = ListMenuOf(280, 140, 295, 326, "cwugon2", "海上总坛", 1344, 0, 31, 40, TListChoice::SeaHeadquarters);
   menu.UserValue2 = 1;  // the list flag
   ShowLines(menu, {"1.布置海上总坛", "2.蛟龙特殊合成", "3.圣兽喂养", "4.设定收购金额"}, 2, 0, 0);
 }
@@ -829,7 +809,7 @@ void Elixirs(const char* title, TListChoice choice, bool conversion) {
         return;
       }
   }
-  TListMenu menu = ListDialog(280, 120, 238, 210, "add005", title, 2113, 16, 31, 0, choice);
+  TListMenu menu = ListMenuOf(280, 120, 238, 210, "add005", title, 2113, 16, 31, 0, choice);
   menu.UserValue1 = 0;  // the held index
   for (size_t i = 0; i < std::size(kElixirs); ++i) {
     if (conversion && Holding(kElixirs[i])) menu.UserValue1 = static_cast<int32_t>(i) + 1;
@@ -1111,7 +1091,7 @@ constexpr TServiceRow kServicesFrom100[] = {
      }},
     {208,
      [](TService&) {
-       TListMenu menu = ListDialog(280, 120, 238, 210, "add005", "您要使用下列哪一项功能", 1397, 0, 31, 0,
+       TListMenu menu = ListMenuOf(280, 120, 238, 210, "add005", "您要使用下列哪一项功能", 1397, 0, 31, 0,
                                    TListChoice::ConfessionBoard);
        ShowLines(menu, {"观赏告白功能", "我要刊登告白", "我要帮人加油", "我要删除告白"}, 1, 30, 70);
        ConfessionReplyValues = {0, 0};
@@ -1142,7 +1122,7 @@ constexpr TServiceRow kServicesFrom100[] = {
     {213, [](TService&) { Holding(37293) ? SlotMachine(7) : Notice("身上无天神币"); }},
     {214,
      [](TService&) {
-       TListMenu menu = ListDialog(302, 228, 196, 144, "add004", "", 0, 0, 31, 0, TListChoice::HeavenlyWeapon);
+       TListMenu menu = ListMenuOf(302, 228, 196, 144, "add004", "", 0, 0, 31, 0, TListChoice::HeavenlyWeapon);
        ShowLines(menu, {"制作天勤武器", "强化天勤武器"}, 1, 30, 50);
      }},
     {215, [](TService&) { Elixirs("选择五行内丹", TListChoice::Elixir, false); }},
@@ -1182,7 +1162,7 @@ constexpr TServiceRow kServicesFrom100[] = {
     {227,
      [](TService&) {
        TListMenu menu =
-           ListDialog(280, 140, 295, 326, "cwugon2", "请点选要查询的物品效用", 2113, 42, 31, 0, TListChoice::TokenEffect);
+           ListMenuOf(280, 140, 295, 326, "cwugon2", "请点选要查询的物品效用", 2113, 42, 31, 0, TListChoice::TokenEffect);
        ShowLines(menu, {"根骨令牌", "胆识令牌"}, 2, 0, 0);
      }},
     {228,
@@ -1265,7 +1245,7 @@ void ToolGroups(TService& s) {
   const int32_t p = s.P();
   if (p == 3) {
     // The tool groups' list comes with its own scroll bar.
-    TListMenu menu = ListDialog(280, 85, 411, 368, "get003", "请选择工具组", 65028, 22, 0xFFFF, 45, TListChoice::ToolGroup);
+    TListMenu menu = ListMenuOf(280, 85, 411, 368, "get003", "请选择工具组", 65028, 22, 0xFFFF, 45, TListChoice::ToolGroup);
     for (const char* line : kToolGroups) menu.Lines.emplace_back(line);
     ShowLines(menu, {}, 2, 0, 0);
     return;
@@ -1330,7 +1310,7 @@ void SeaSiege(TService& s) {
     } else if (own == 0) {
       Notice("没有组织无法进入海上攻防战");
     } else {
-      TListMenu menu = ListDialog(280, 140, 295, 326, "cwugon2", "总坛攻防战时间已到，欲加入何方？", 21, 40, 31, 40,
+      TListMenu menu = ListMenuOf(280, 140, 295, 326, "cwugon2", "总坛攻防战时间已到，欲加入何方？", 21, 40, 31, 40,
                                   TListChoice::SiegeSide);
       ShowLines(menu, {"1.加入攻方", "2.加入守方", "3.取消"}, 2, 0, 0);
     }

@@ -42,29 +42,11 @@ const TProspectTools* ToolRow(uint16_t tool) {
 }
 
 constexpr uint8_t kSecretBooks = 1, kCanons = 2;
-constexpr int32_t kSecretBookFragments = 20, kCanonFragments = 15, kCanonSourceSlots = 5;
+// The fragment counts of the advanced-skill object: 20 fragments for a
+// secret book, 15 for a canon.
+constexpr int32_t kSecretBookFragments = 2, kCanonFragments = 1;
+constexpr int32_t kCanonSourceSlots = 5;
 constexpr uint8_t kBindSubCode = 19;
-
-// Bag-3 slots holding an item that passes the test (slots, not units).
-template <typename Test>
-int32_t Bag3Slots(Test test) {
-  if (!Role) return 0;
-  const Tqo_Role::TBag& bag = Role->Bags[3];
-  int32_t slots = 0;
-  for (int32_t i = 0; i < bag.Length && i < Tqo_Role::kBagSlots; ++i) {
-    const uint16_t item = bag.Slots[static_cast<size_t>(i)].ItemId;
-    if (item != 0 && test(item)) ++slots;
-  }
-  return slots;
-}
-
-int32_t FragmentSlots() {
-  return Bag3Slots([](uint16_t item) { return item / 1000 == 56; });
-}
-
-int32_t SlotsHolding(uint16_t book) {
-  return Bag3Slots([book](uint16_t item) { return item == book; });
-}
 
 // The book-list entry of a line, 0 when the line holds none.
 uint16_t BookOfLine(int32_t line) {
@@ -146,13 +128,15 @@ void BookBindChoice(int32_t line) {
   switch (mek_HighLevelSkill->BindingMode) {
     case kSecretBooks:
       if (SecretBookExcluded(book)) return;
-      if (FragmentSlots() < kSecretBookFragments) return ChoiceNotice("你身上要有20本以上的残章才能换秘本");
+      if (!mek_HighLevelSkill->CountFragments(kSecretBookFragments))
+        return ChoiceNotice("你身上要有20本以上的残章才能换秘本");
       return SendBinding(kSecretBooks, book);
     case kCanons: {
       const uint16_t source = CanonSourceBook(book);
       if (source == 0) return ChoiceNotice("无法合成此宝典");
-      if (FragmentSlots() < kCanonFragments) return ChoiceNotice("你身上要有15本以上的残章加相关秘本5本");
-      if (SlotsHolding(source) < kCanonSourceSlots) {
+      if (!mek_HighLevelSkill->CountFragments(kCanonFragments))
+        return ChoiceNotice("你身上要有15本以上的残章加相关秘本5本");
+      if (mek_HighLevelSkill->CountItemSlots(source) < kCanonSourceSlots) {
         char text[160];
         std::snprintf(text, sizeof text, "需要5本以上的[%s],才可以制作!", ItemNameOf(source).c_str());
         return ChoiceNotice(text);

@@ -65,16 +65,6 @@ uint16_t BookSkill(const TBagUse& use) { return use.Record ? use.Record->Antidot
 
 std::string SkillNameOf(int32_t skill) { return KFManager ? KFManager->SkillName(skill) : std::string(); }
 
-// Bag-3 slots holding an item of first..last.
-int32_t Bag3SlotsHolding(uint16_t first, uint16_t last) {
-  if (!Role) return 0;
-  const Tqo_Role::TBag& bag = Role->Bags[3];
-  int32_t n = 0;
-  for (int32_t i = 0; i < bag.Length && i < Tqo_Role::kBagSlots; ++i)
-    if (In(bag.Slots[static_cast<size_t>(i)].ItemId, first, last)) ++n;
-  return n;
-}
-
 // --- Book families ---------------------------------------------------------------------------
 
 // Today's event hours, 20:00 to 22:00 of the local date, both ends inside.
@@ -362,13 +352,11 @@ TDru_Form* BookListDialog(const char* picture, int32_t left, int32_t top, int32_
   return &d;
 }
 
-constexpr int32_t kSecretBooksForCanon = 20;
-
 // The canons, each bound from secret books: the list of the book table,
 // whose numbers the advanced-skill object keeps for the choice.
 TBagNext CanonCombination(TBagUse& use) {
   if (InBattle()) return Refuse(kInBattle);
-  if (Bag3SlotsHolding(57001, 57499) < kSecretBooksForCanon) return Refuse("你身上要有20本以上的秘本才能换宝典");
+  if (!mek_HighLevelSkill || !mek_HighLevelSkill->HasTwentyPages()) return Refuse("你身上要有20本以上的秘本才能换宝典");
   RememberInPanel(use);
   TDru_Form* d = BookListDialog("cwugon2", 280, 140, 295, 326, "选 择 欲 合 定 的 宝 典", CanonBindChoice);
   if (!d) return TBagNext::Next;

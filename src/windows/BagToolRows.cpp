@@ -227,8 +227,8 @@ TBagNext WorkClickTool(TBagUse& use) {
   if (Cursor && mek_HighLevelSkill) {
     Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
     Cursor->SetClickHandler(
-        [skill](TPoint p) {
-          if (skill == mek_HighLevelSkill) skill->OnWorkClick(p.X, p.Y);
+        [skill](TPoint) {
+          if (skill == mek_HighLevelSkill) skill->PickRepairTarget();
         },
         skill);
   }

@@ -3,8 +3,6 @@
 #include <array>
 
 #include "core/FileLog.h"
-#include "core/Lifetime.h"
-#include "media/DataFolders.h"
 #include "requests/SmallRequests.h"
 #include "session/TNoteLog.h"
 #include "text/SystemLocale.h"
@@ -36,14 +34,6 @@ constexpr TMaterial kMaterials[] = {{"木材", 37155}, {"石头", 37152}, {"钢�
 // Without an organisation, ranks below 5 are refused.
 constexpr uint16_t kRankWithoutOrganisation = 5;
 
-TZil_ComPos& Recipes() {
-  if (!CraftRecipeTable) {
-    CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
-    CraftRecipeTable->Load(DataPath("Dat\\Cmpnent.Dat"));
-  }
-  return *CraftRecipeTable;
-}
-
 }  // namespace
 
 void TForm3::FillSynthesisLists() {
@@ -74,12 +64,12 @@ void TForm3::StartSynthesis() {
     chk1->SetChecked(false);
     return;
   }
-  const int32_t recipe = Recipes().RecipeOf(static_cast<uint16_t>(SynthesisItem));
+  const int32_t recipe = CraftRecipes().RecipeOf(static_cast<uint16_t>(SynthesisItem));
   if (recipe == 0) {
     WriteLog("assistant synthesis: item " + std::to_string(SynthesisItem) + " has no recipe; nothing sent");
     return;
   }
-  const uint16_t rank = Recipes().RequiredRank(recipe);
+  const uint16_t rank = CraftRecipes().RequiredRank(recipe);
   if (rank != 0) {
     const int32_t own = OrgManager ? OrgManager->OwnRankTitle() : -1;
     if ((own == -1 && rank < kRankWithoutOrganisation) || (own != -1 && own > rank)) {

@@ -7,6 +7,7 @@
 #include "ui/StageWindows.h"
 #include "ui/Tqo_Button.h"
 #include "ui/TDru_ScrollBar.h"
+#include "windows/AdvancedSkillChoices.h"
 #include "windows/ExchangeLists.h"
 #include "windows/StorageLists.h"
 #include "windows/TDru_Form.h"
@@ -22,6 +23,17 @@
 namespace {
 
 using TChoiceMethod = void (TDru_Form::*)(int32_t);
+using TChoiceRoutine = void (*)(int32_t);
+
+// The lists whose choice is a routine of their feature rather than the
+// dialog's own; nullptr for the others.
+TChoiceRoutine ChoiceRoutine(TListChoice choice) {
+  switch (choice) {
+    case TListChoice::ProspectResource: return ProspectResourceChoice;
+    case TListChoice::RestoreItem: return RestoreItemChoice;
+    default: return nullptr;
+  }
+}
 
 TChoiceMethod ChoiceMethod(TListChoice choice) {
   switch (choice) {
@@ -33,6 +45,8 @@ TChoiceMethod ChoiceMethod(TListChoice choice) {
     case TListChoice::TokenEffect: return &TDru_Form::OnTokenEffectChoice;
     case TListChoice::ToolGroup: return &TDru_Form::OnToolGroupChoice;
     case TListChoice::SiegeSide: return &TDru_Form::OnSiegeSideChoice;
+    case TListChoice::ProspectResource:
+    case TListChoice::RestoreItem: break;
   }
   return &TDru_Form::OnSeaHeadquartersChoice;
 }
@@ -57,15 +71,21 @@ void ShowListMenu(const TListMenu& menu) {
   d.TitleLeft = menu.OffsetValue;
   d.LineColor = menu.LineColour;
   d.LineLeft = menu.LineLeft;
+  if (menu.TitleTop) d.TitleTop = menu.TitleTop;
+  d.LargeTitle = menu.LargeTitle;
   d.ClearLines();
   const bool toolGroups = menu.Choice == TListChoice::ToolGroup;
   if (toolGroups) PlaceToolGroupScrollBar(d);
   d.UserValue1 = menu.UserValue1;
   if (menu.UserValue2) d.UserValue2 = *menu.UserValue2;
-  const TChoiceMethod method = ChoiceMethod(menu.Choice);
-  d.OnLineClick = [method](int32_t line) {
-    if (Dru_Form) (Dru_Form->*method)(line);
-  };
+  if (const TChoiceRoutine routine = ChoiceRoutine(menu.Choice)) {
+    d.OnLineClick = routine;
+  } else {
+    const TChoiceMethod method = ChoiceMethod(menu.Choice);
+    d.OnLineClick = [method](int32_t line) {
+      if (Dru_Form) (Dru_Form->*method)(line);
+    };
+  }
   for (const std::string& line : menu.Lines) d.AddLine(line);
   if (menu.LineHeight) d.SetLineHeight(menu.LineHeight);
   if (menu.TextTop) d.SetTextTop(menu.TextTop);

@@ -889,8 +889,8 @@ TShortcutCase PoisonBowl45031(TShortcutUse& u) {
   return TShortcutCase::Done;
 }
 
-// The work tools worked by a map click: cursor kind 6 armed with the
-// advanced-skill object's work click.
+// The repair tools: cursor kind 6 armed with the advanced-skill object's
+// repair target pick.
 TShortcutCase WorkClickTool(TShortcutUse& u) {
   u.Remember();
   if (u.Find()) Role->ClearShortcut(u.Slot);
@@ -900,8 +900,8 @@ TShortcutCase WorkClickTool(TShortcutUse& u) {
   if (Cursor && mek_HighLevelSkill) {
     Tmek_HighLevelSkill* skill = mek_HighLevelSkill;
     Cursor->SetClickHandler(
-        [skill](TPoint p) {
-          if (skill == mek_HighLevelSkill) skill->OnWorkClick(p.X, p.Y);
+        [skill](TPoint) {
+          if (skill == mek_HighLevelSkill) skill->PickRepairTarget();
         },
         skill);
   }

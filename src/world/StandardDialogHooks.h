@@ -62,8 +62,9 @@ class TDialogOwner {
 };
 
 // Which of the list dialog's own choice handlers hears a menu's clicked
-// line (the NPC services' menus). The tool groups' list brings its own
-// scroll bar, whose moves go to the dialog's tool-group scroll handler.
+// line (the NPC services' menus; the prospecting and restore lists of the
+// advanced tools). The tool groups' list brings its own scroll bar, whose
+// moves go to the dialog's tool-group scroll handler.
 enum class TListChoice : uint8_t {
   SeaHeadquarters,
   ConfessionBoard,
@@ -73,6 +74,8 @@ enum class TListChoice : uint8_t {
   TokenEffect,
   ToolGroup,
   SiegeSide,
+  ProspectResource,
+  RestoreItem,
 };
 
 // A menu in the list dialog: its bounds, background picture and title; the
@@ -80,7 +83,8 @@ enum class TListChoice : uint8_t {
 // the line colour and left; the lines; the mode it is shown in (1 message
 // lines, 2 a scrolling list) with the line height and text top (0: the
 // dialog's own); the dialog's first user value (0 unless the menu sets it)
-// and, when given, its second.
+// and, when given, its second; the title's top (0: the dialog's own) and
+// whether it is drawn in the large font.
 struct TListMenu {
   int32_t Left = 0, Top = 0, Width = 0, Height = 0;
   std::string Picture;
@@ -96,7 +100,16 @@ struct TListMenu {
   int32_t UserValue1 = 0;
   std::optional<int32_t> UserValue2;
   TListChoice Choice = TListChoice::SeaHeadquarters;
+  uint8_t TitleTop = 0;
+  bool LargeTitle = false;
 };
+
+// A menu of the list dialog: bounds, picture, title and the colours (the
+// title colour and title left carry the menu's colour and offset values),
+// the choice handler of its lines.
+TListMenu ListMenuOf(int32_t left, int32_t top, int32_t width, int32_t height, const char* picture,
+                     const std::string& title, int32_t colourValue, int32_t offsetValue, uint16_t lineColour,
+                     uint8_t lineLeft, TListChoice choice);
 
 struct TStandardDialogHooks {
   // The text-input dialog: a number (`maximum` the editor's upper limit, 0

@@ -1,5 +1,7 @@
 #include "world/TZil_ComPos.h"
 
+#include "core/Lifetime.h"
+#include "media/DataFolders.h"
 #include "platform/Files.h"
 #include "world/RecordFields.h"
 
@@ -33,4 +35,12 @@ int32_t TZil_ComPos::RecipeOf(uint16_t product) const {
 uint16_t TZil_ComPos::RequiredRank(int32_t recipe) const {
   if (recipe < 1 || recipe > Count()) return 0;
   return recipes_[static_cast<size_t>(recipe) - 1].Rank;
+}
+
+TZil_ComPos& CraftRecipes() {
+  if (!CraftRecipeTable) {
+    CreateGlobal(ProgramLifetime(), CraftRecipeTable, "CraftRecipeTable");
+    CraftRecipeTable->Load(DataPath("Dat\\Cmpnent.Dat"));
+  }
+  return *CraftRecipeTable;
 }

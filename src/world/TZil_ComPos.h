@@ -35,3 +35,7 @@ class TZil_ComPos {
 };
 
 extern TZil_ComPos* CraftRecipeTable;
+
+// The recipe table, created (for the program's lifetime) and read from
+// "Dat\Cmpnent.Dat" when it does not exist yet.
+TZil_ComPos& CraftRecipes();

@@ -9,22 +9,6 @@
 
 Tmek_HighLevelSkill* mek_HighLevelSkill = nullptr;
 
-namespace {
-
-// Whether the role has learned any second-tier life skill.
-bool HasAdvancedSkill() {
-  if (!Role) return false;
-  for (const TCraftSkill& s : Role->SecondLifeSkills)
-    if (s.Level > 0) return true;
-  return false;
-}
-
-}  // namespace
-
-int32_t Tmek_HighLevelSkill::WorkToolCode(int32_t item) const { return HasAdvancedSkill() ? item : 0; }
-
-bool Tmek_HighLevelSkill::CanUseWorkTool(int32_t /*item*/) const { return HasAdvancedSkill(); }
-
 bool Tmek_HighLevelSkill::SelectBagTool(uint16_t itemId, int16_t& extra, uint8_t& key) {
   if (!Role || itemId == 0) return false;
   const Tqo_Role::TBag& bag = Role->Bags[3];
@@ -134,17 +118,9 @@ bool Tmek_HighLevelSkill::SendCountedPill(uint16_t item) {
   return true;
 }
 
-void Tmek_HighLevelSkill::Prospect(int32_t kind, int32_t grade) {
-  ProspectCalls.push_back(std::to_string(kind) + " " + std::to_string(grade));
-}
-
 void Tmek_HighLevelSkill::StartPracticeBook(int32_t kind, uint16_t item, uint16_t second, uint8_t third) {
   PracticeBookStarts.push_back(std::to_string(kind) + " " + std::to_string(item) + " " + std::to_string(second) + " " +
                                std::to_string(third));
-}
-
-void Tmek_HighLevelSkill::ShowRestoreItemChoice(uint16_t item, uint16_t serial, uint8_t key) {
-  RestoreChoiceCalls.push_back(std::to_string(item) + " " + std::to_string(serial) + " " + std::to_string(key));
 }
 
 int32_t Tmek_HighLevelSkill::WorkTier(int32_t level) {
@@ -160,11 +136,6 @@ bool Tmek_HighLevelSkill::FindWorkSkillEntry(int32_t rank, uint8_t kind, uint8_t
     return r.Level != 0 && WorkTier(r.Level) >= rank;
   }
   return false;
-}
-
-void Tmek_HighLevelSkill::OnWorkClick(int32_t mapX, int32_t mapY) {
-  WorkClickX = mapX;
-  WorkClickY = mapY;
 }
 
 void Tmek_HighLevelSkill::DrawItemWindowStats(const platform::Surface16& target, int32_t left, int32_t top,

@@ -4,9 +4,11 @@
 // when, the work running (its target, kind, skill, resource code and skill
 // byte), the double-proficiency value and the day-long food and drink
 // flags the chat's drink cost reads; the 17 pill records the shortcut use
-// keeps; the choice of a spare tool when an advanced tool breaks. Nothing
-// else fills the values yet; the scene controller's CreateWorld makes it
-// with the world.
+// keeps; the choice of a spare tool when an advanced tool breaks; the
+// advanced tools' skill tests, the prospecting and restore lists, the
+// repair target's pick and the bag counts of the book exchanges
+// (HighLevelSkill_Tools.cpp). Nothing else fills the values yet; the scene
+// controller's CreateWorld makes it with the world.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +18,13 @@
 namespace platform {
 struct Surface16;
 }
+struct TCraftSkill;
+// An advanced-skill record of the own character: grade (1 日, 2 月, 3 星;
+// 0 for kinds without grades), kind (1-11; 0 an empty record), level and
+// experience.
+using TAdvancedRecord = TCraftSkill;
 
-// Least version: the advanced-skill subsystem is not built: values only; the work click only keeps its point; no per-tick step of the advanced work; WorkToolCode and CanUseWorkTool know no table of the tools' skills; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); Prospect, ShowRestoreItemChoice and StartPracticeBook only record their calls (no resource names or recipes to list, no practice request or step); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
+// Least version: the advanced-skill subsystem is not built: values only; no per-tick step of the advanced work; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); StartPracticeBook only records its calls (no practice request or step); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
 class Tmek_HighLevelSkill {
  public:
   // The combat values inside the inventory window (its left and top; where
@@ -163,13 +170,6 @@ class Tmek_HighLevelSkill {
   // --- Advanced work ----------------------------------------------------------------
   uint16_t WorkZone = 0;  // zone id of the advanced work
   uint8_t Running = 0;   // the advanced work runs
-  // The work code of a tool (45201-45358), 0 when the role has no such
-  // advanced skill. Without the table of the tools' skills any learned
-  // second-tier life skill counts: the code is then the item number.
-  int32_t WorkToolCode(int32_t item) const;
-  // Whether the role meets a work tool's requirement (45401-45440): as
-  // WorkToolCode, any learned second-tier life skill.
-  bool CanUseWorkTool(int32_t item) const;
   // The first bag-3 slot holding the tool becomes the role's advanced tool;
   // false (nothing changed) when none holds it.
   bool SelectBagTool(uint16_t itemId, int16_t& extra, uint8_t& key);
@@ -178,14 +178,49 @@ class Tmek_HighLevelSkill {
   // then the work step [A0 04] with action 1 (start) goes to the server.
   void StartWork(uint8_t kind, uint16_t zone, uint8_t key, int16_t extra, uint16_t itemId);
 
-  // --- Prospecting, restoring and book binding --------------------------------------
-  // The prospecting list of a resource kind and grade, and the restore list
-  // of a restoring tool: each call is recorded as "kind grade" in
-  // ProspectCalls and "item serial key" in RestoreChoiceCalls.
+  // --- Tools, prospecting, restoring and repair targets (HighLevelSkill_Tools.cpp) ---
+  // The first advanced-skill record of the kind and grade; nullptr when
+  // the character has none.
+  const TAdvancedRecord* FindAdvancedRecord(int32_t kind, int32_t grade) const;
+  // The work code of an advanced tool (45201-45306, 45308-45358): the item
+  // id when the character has the record the tool needs (a kind and grade,
+  // any grade 1-3 of a kind, or one of two or three kinds for the repair
+  // and restore tools), else 0; 0 for every other id, 45248-45250 among
+  // them (no record stands for them).
+  int32_t WorkToolCode(int32_t item) const;
+  // Whether a third-tier tool (45401-45440; 45421-45440 repeat 45401-45420)
+  // is usable: its third-tier skill's level is not 0 (45416 and 45436 ask
+  // tailoring, sword casting or the craftsman, any one); false outside.
+  bool CanUseWorkTool(int32_t item) const;
+  // The prospecting list of a resource kind and grade: as many names of
+  // the kind's list as the work tier of its record (fishing: the first
+  // fishing record whatever the grade asked) in the shared list dialog;
+  // without a record or at level 0 the notice "此进阶技能等级不足 无法探勘".
   void Prospect(int32_t kind, int32_t grade);
+  // The restore list of a restore tool (45227-45229, 45282-45284,
+  // 45334-45336): the command panel keeps the tool; bag 1's weapons and
+  // bag 2's garments numbered in the tool's window (501-530, 601-630,
+  // 701-730) whose recipe level a smelting (bag 1) or weaving (bag 2)
+  // record of the tool's grade reaches, at most kRestoreEntries, into
+  // RestoreEntries and the shared list dialog; none: the notice
+  // "根据你的等级目前无适合物品可还原".
   void ShowRestoreItemChoice(uint16_t item, uint16_t serial, uint8_t key);
-  std::vector<std::string> ProspectCalls;
-  std::vector<std::string> RestoreChoiceCalls;
+  // The repair tools' map click: on a map character (not another one in a
+  // team: "对方在组队状态下,无法邀请") the repairer flag is set (and the
+  // own-item flag on the own character) and [A0 0B] invites the character
+  // with the command panel's tool.
+  void PickRepairTarget();
+  // Bag 3 holds at least 15 (mode 1) or 20 (mode 2) slots of book
+  // fragments (ids 56000-56999); false for other modes.
+  bool CountFragments(int32_t mode) const;
+  // The bag-3 slots holding the item.
+  int32_t CountItemSlots(uint16_t item) const;
+  // At least 20 bag-3 slots hold secret books (57001-57499).
+  bool HasTwentyPages() const;
+  // The repair flags the repair window reads: the own character invites
+  // as the repairer, and it repairs its own item.
+  uint8_t IsRepairer = 0;
+  uint8_t RepairsOwnItem = 0;
   // A practice book of the first kind (58679-58900) or the second kind
   // (58901-58922, 63182-63511) starts its practice with the book used (the
   // caller has set WorkStart): recorded as "kind item second third" in
@@ -193,13 +228,17 @@ class Tmek_HighLevelSkill {
   static constexpr int32_t kFirstPracticeKind = 1, kSecondPracticeKind = 2;
   void StartPracticeBook(int32_t kind, uint16_t item, uint16_t second, uint8_t third);
   std::vector<std::string> PracticeBookStarts;
-  // The restorable equipment, one entry a line of the restore list, and
-  // the index of the entry chosen last.
+  // The restorable equipment, one entry a line of the restore list (the
+  // item, its bag slot's word and byte, its recipe and the recipe's
+  // required level, its name), and the index of the entry chosen last.
+  static constexpr size_t kRestoreEntries = 500;
   struct TRestoreEntry {
     uint16_t ItemId = 0;
     uint16_t Value = 0;
     uint16_t Recipe = 0;
     uint8_t Byte = 0;
+    uint16_t Level = 0;
+    std::string Name;
   };
   std::vector<TRestoreEntry> RestoreEntries;
   int32_t SelectedRestoreEntry = 0;
@@ -239,10 +278,6 @@ class Tmek_HighLevelSkill {
   // The buff of items 58372-58383: its name and whether it works.
   std::string BuffName;
   int32_t BuffActive = 0;
-  // The map click of the work tools armed from the shortcut bar (cursor
-  // kind 6): the point clicked is kept for the work that follows.
-  void OnWorkClick(int32_t mapX, int32_t mapY);
-  int32_t WorkClickX = -1, WorkClickY = -1;
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

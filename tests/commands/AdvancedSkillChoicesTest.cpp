@@ -75,7 +75,7 @@ TEST_F(AdvancedSkillChoicesTest, TheResourceCodeIsTheLinePlusTheToolsBase) {
 }
 
 TEST_F(AdvancedSkillChoicesTest, TheChosenRestoreEntryIsKeptAndSent) {
-  mek_HighLevelSkill->RestoreEntries = {{12515, 3, 0x0201, 7}, {20601, 4, 0x0403, 8}};
+  mek_HighLevelSkill->RestoreEntries = {{12515, 3, 0x0201, 7, 0, "sword"}, {20601, 4, 0x0403, 8, 0, "robe"}};
   RestoreItemChoice(2);
   EXPECT_EQ(mek_HighLevelSkill->SelectedRestoreEntry, 1);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0xA0, 0x08, 0x79, 0x50, 4, 0, 8, 0x03, 0x04})});

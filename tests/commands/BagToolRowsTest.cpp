@@ -54,17 +54,16 @@ class BagToolRows : public BagUseWorld {
     for (uint16_t material : {44201, 44232, 44234, 16121, 59605, 59640, 55030}) items.push_back({material, kMaterialCategory});
     items.push_back({45030, kDevilCategory});
     LoadItems(items);
-    // Every work tool of the advanced skills passes the press's own filter.
+    // The advanced tools used here pass the press's own filter: the
+    // records they need (level, experience, grade, kind): mining, fishing,
+    // farming, smelting, lumbering and tailoring.
+    Role->SecondTierSkills = {};
+    const TCraftSkill records[] = {{1, 0, 1, 6}, {1, 0, 0, 10}, {1, 0, 1, 9}, {1, 0, 1, 7}, {1, 0, 1, 1}, {1, 0, 1, 4}};
+    for (size_t i = 0; i < std::size(records); ++i) Role->SecondTierSkills[i] = records[i];
     Role->SecondLifeSkills[kCook].Level = 1;
     CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");
-    mek_HighLevelSkill->ProspectCalls.clear();
-    mek_HighLevelSkill->RestoreChoiceCalls.clear();
     mek_HighLevelSkill->SetState(1);
     Cursor->SetKind(0);
-  }
-  ~BagToolRows() override {
-    mek_HighLevelSkill->ProspectCalls.clear();
-    mek_HighLevelSkill->RestoreChoiceCalls.clear();
   }
 
   uint8_t StateOf(int32_t bag, int32_t slot) const {
@@ -144,8 +143,9 @@ TEST_F(BagToolRows, FishingRodsAskTheirFishingSkill) {
   EXPECT_TRUE(UseAt3(45002).empty());
   EXPECT_EQ(StateOf(3, 3), kToolInUse);
   EXPECT_EQ(Cursor->Kind, kTargetCursor);
-  // The advanced rod asks the advanced fishing skill instead.
-  EXPECT_EQ(UseAt3(45405), std::vector<std::string>{"捕鱼技能等级不足"});
+  // The advanced rod asks the advanced fishing skill instead (the press's
+  // third-tier test refuses it first).
+  EXPECT_EQ(UseAt3(45405), std::vector<std::string>{"无此进阶技能 无法使用此工具"});
   Role->SecondLifeSkills[kFisher].Level = 1;
   EXPECT_TRUE(UseAt3(45405).empty());
   EXPECT_EQ(Role->AdvancedToolId, 45405);
@@ -220,7 +220,7 @@ TEST_F(BagToolRows, CraftingToolsAskTheAdvancedSkillOfTheirProfession) {
   Role->SecondLifeSkills[kFisher].Level = 1;  // another profession's skill
   for (uint16_t tool : {45404, 45411}) {
     SCOPED_TRACE(tool);
-    EXPECT_EQ(UseAt3(tool), std::vector<std::string>{"技能等级不足.."});
+    EXPECT_EQ(UseAt3(tool), std::vector<std::string>{"无此进阶技能 无法使用此工具"});
     EXPECT_TRUE(TakeRequests().empty());
     EXPECT_FALSE(HideQueued());
   }
@@ -232,35 +232,53 @@ TEST_F(BagToolRows, CraftingToolsAskTheAdvancedSkillOfTheirProfession) {
   EXPECT_EQ(Zil_ComChooseForm2->Kind, 45411);
 }
 
-TEST_F(BagToolRows, RestoringAndWorkClickToolsGoOnToTheCategoryStage) {
-  EXPECT_TRUE(UseAt3(45227).empty());
-  EXPECT_EQ(mek_HighLevelSkill->RestoreChoiceCalls, std::vector<std::string>{"45227 7 100"});
+TEST_F(BagToolRows, RestoringAndRepairToolsGoOnToTheCategoryStage) {
+  // Nothing to restore in the bags: the restore list refuses, the command
+  // panel keeps the tool.
+  EXPECT_EQ(UseAt3(45227), std::vector<std::string>{"根据你的等级目前无适合物品可还原"});
+  EXPECT_EQ(CommandPanelState->UsedItemNumber, 45227);
+  EXPECT_EQ(CommandPanelState->UsedItemValue, 7);
+  EXPECT_EQ(CommandPanelState->UsedItemQuality, 100);
   EXPECT_TRUE(HideQueued());
 
+  constexpr size_t kTailor = 3;
+  Role->SecondLifeSkills[kTailor].Level = 1;
   CommandForm->WorkFlag = 0;
   EXPECT_TRUE(UseAt3(45416).empty());
   EXPECT_EQ(Cursor->Kind, 6);
   EXPECT_EQ(CommandForm->WorkFlag, 1);
   EXPECT_EQ(CommandPanelState->UsedItemNumber, 45416);
   EXPECT_TRUE(HideQueued());
+  // The click picks the character under the mouse as the repair target.
+  MenuHandler->HoverObject = &Own();
   EXPECT_TRUE(Cursor->FireClick({30, 40}));
-  EXPECT_EQ(mek_HighLevelSkill->WorkClickX, 30);
-  EXPECT_EQ(mek_HighLevelSkill->WorkClickY, 40);
+  MenuHandler->HoverObject = nullptr;
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Request("[A0 0B] + uint32 " + std::to_string(command_test::kOwnId) +
+                                                             " + uint16 45416 + uint16 7 + uint8 100")});
+  EXPECT_EQ(mek_HighLevelSkill->IsRepairer, 1);
+  EXPECT_EQ(mek_HighLevelSkill->RepairsOwnItem, 1);
 }
 
 TEST_F(BagToolRows, ProspectingAsksItsListUnlessOnAFerry) {
+  // Level 1 records: tier 1, the first name of each list.
   EXPECT_TRUE(UseAt3(45201).empty());
+  ASSERT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Lines, std::vector<std::string>{"日烁石"});
+  Dru_Form->Close();
   EXPECT_TRUE(UseAt3(45210).empty());
-  EXPECT_EQ(mek_HighLevelSkill->ProspectCalls, (std::vector<std::string>{"6 1", "10 0"}))
-      << "the fishing grounds without a grade";
+  ASSERT_TRUE(Dru_Form->Shown);
+  EXPECT_EQ(Dru_Form->Lines, std::vector<std::string>{"巨鳞甲鱼"}) << "the fishing grounds without a grade";
+  Dru_Form->Close();
   EXPECT_EQ(CommandPanelState->UsedItemNumber, 45210);
   EXPECT_TRUE(HideQueued());
   Role->CoachId = 512;
   EXPECT_EQ(UseAt3(45201), std::vector<std::string>{"在渡轮上无法探勘"});
   EXPECT_FALSE(HideQueued());
+  EXPECT_FALSE(Dru_Form->Shown);
   Role->CoachId = 312;  // a coach, not a ferry
   EXPECT_TRUE(UseAt3(45201).empty());
-  EXPECT_EQ(mek_HighLevelSkill->ProspectCalls.size(), 3u);
+  EXPECT_TRUE(Dru_Form->Shown);
+  Dru_Form->Close();
 }
 
 TEST_F(BagToolRows, GatheringToolsBecomeTheGatheringCursor) {

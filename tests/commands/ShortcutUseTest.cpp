@@ -71,6 +71,18 @@ constexpr TItemKind kItems[] = {
     {58118, 20}, {44097, 20}, {33542, 20}, {64807, 20},
 };
 
+// Every advanced tool of these tests is allowed: the third-tier skills and
+// level-1 records (level, experience, grade, kind) of the grades the tools
+// ask.
+void KnowEveryTool() {
+  for (TCraftSkill& skill : Role->SecondLifeSkills) skill.Level = 1;
+  Role->SecondTierSkills = {};
+  const TCraftSkill records[] = {{1, 0, 1, 1}, {1, 0, 3, 1}, {1, 0, 1, 2}, {1, 0, 1, 3}, {1, 0, 1, 4},
+                                 {1, 0, 0, 5}, {1, 0, 1, 6}, {1, 0, 1, 7}, {1, 0, 1, 8}, {1, 0, 1, 9},
+                                 {1, 0, 3, 9}, {1, 0, 0, 10}, {1, 0, 0, 11}};
+  for (size_t i = 0; i < std::size(records); ++i) Role->SecondTierSkills[i] = records[i];
+}
+
 // Further rows: each sets the world up, presses slot 0 holding the item and
 // expects the one notice (or none), whether the slot keeps the item and the
 // one request (or none, when empty).
@@ -230,7 +242,7 @@ TEST_F(ShortcutUseTest, CasesByItemNumber) {
     Role->Conditions = {};
     mek_HighLevelSkill->Pills = {};
     if (c.activePill >= 0) mek_HighLevelSkill->Pills[c.activePill].Active = 1;
-    Role->SecondLifeSkills[1].Level = 1;
+    KnowEveryTool();
     Role->SetProfession(c.profession);
     Own().SetMapNo(c.map);
     if (c.battle) CreateGlobal(StageLifetime(), VH_Fight, "VH_Fight");
@@ -299,7 +311,7 @@ TEST_F(ShortcutUseTest, FurtherCasesAndKinds) {
       {.name = "28252 in an open battle", .item = 28252, .setup = [&] { battle(3)(); Role->Qi = 20000; },
        .slotKept = false},
       {.name = "45404 without its skill level", .item = 45404,
-       .setup = [] { Role->SecondLifeSkills[1].Level = 1; }, .notice = "技能等级不足.."},
+       .setup = [] { Role->SecondLifeSkills[1].Level = 1; }, .notice = "无此进阶技能 无法使用此工具"},
       {.name = "40420 in the wilds", .item = 40420,
        .setup = [&] { Role->SetProfession(26); Own().SetMapNo(2000); }, .request = std::string("\x94\x04", 2)},
       {.name = "40420 in a town", .item = 40420,
@@ -316,40 +328,42 @@ TEST_F(ShortcutUseTest, FurtherCasesAndKinds) {
 TEST_F(ShortcutUseTest, ProspectingAndRestoringToolsOpenTheirLists) {
   const struct {
     uint16_t item;
-    const char* call;
-    bool restore;
+    const char* line;  // the prospecting list's one line (level 1 records); nullptr: a restore tool
   } rows[] = {
-      {45201, "6 1", false}, {45208, "1 3", false},       {45317, "10 1", false},      {45330, "9 3", false},
-      {45228, "45228 7 100", true}, {45284, "45284 7 100", true}, {45336, "45336 7 100", true},
+      {45201, "日烁石"}, {45208, "星杨木"}, {45317, "巨鳞甲鱼"}, {45330, "拨星草种子"},
+      {45228, nullptr}, {45284, nullptr}, {45336, nullptr},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.item);
     Role->ClearBags();
     Role->Shortcuts = {};
-    mek_HighLevelSkill->ProspectCalls.clear();
-    mek_HighLevelSkill->RestoreChoiceCalls.clear();
+    Dru_Form->Close();
     CommandPanelState->UsedItemNumber = 0;
-    Role->SecondLifeSkills[1].Level = 1;  // the tools need an advanced skill
+    KnowEveryTool();
     Put(0, row.item);
     TakeNotices();
     Press(0);
-    const auto& calls = row.restore ? mek_HighLevelSkill->RestoreChoiceCalls : mek_HighLevelSkill->ProspectCalls;
-    EXPECT_EQ(calls, std::vector<std::string>{row.call});
+    if (row.line) {
+      EXPECT_TRUE(Dru_Form->Shown);
+      EXPECT_EQ(Dru_Form->Lines, std::vector<std::string>{row.line});
+      EXPECT_TRUE(TakeNotices().empty());
+    } else {
+      EXPECT_FALSE(Dru_Form->Shown);
+      EXPECT_EQ(TakeNotices(), std::vector<std::string>{"根据你的等级目前无适合物品可还原"}) << "nothing to restore";
+    }
     EXPECT_EQ(CommandPanelState->UsedItemNumber, row.item);
     EXPECT_EQ(CommandPanelState->UsedItemQuality, 100);
     EXPECT_EQ(Role->Shortcuts[0].ItemId, 0);
-    EXPECT_TRUE(TakeNotices().empty());
   }
+  Dru_Form->Close();
   Role->ClearBags();
   Role->Shortcuts = {};
-  mek_HighLevelSkill->ProspectCalls.clear();
-  Role->SecondLifeSkills[1].Level = 1;
   Role->CoachId = 501;
   Put(0, 45201);
   Press(0);
   Role->CoachId = 0;
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"在渡轮上无法探勘"});
-  EXPECT_TRUE(mek_HighLevelSkill->ProspectCalls.empty());
+  EXPECT_FALSE(Dru_Form->Shown);
   EXPECT_EQ(Role->Shortcuts[0].ItemId, 45201);
 }
 
@@ -553,7 +567,7 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
       {.name = "45030 asks the ghost's name", .item = 45030, .setup = poison(20),
        .check = [] { ASSERT_TRUE(DevilForm); EXPECT_TRUE(TextInputForm->Visible); }},
       {.name = "45031 with poison 59", .item = 45031, .setup = poison(59), .notice = "基毒等级未达六十级，不能使用蛊毒钵"},
-      {.name = "45233 arms the work click", .item = 45233, .setup = [] { Role->SecondLifeSkills[1].Level = 1; },
+      {.name = "45233 arms the repair pick", .item = 45233, .setup = [] { KnowEveryTool(); },
        .slotKept = false, .check = [] { EXPECT_EQ(Cursor->Kind, 6); EXPECT_EQ(CommandPanelState->UsedItemNumber, 45233); }},
       {.name = "48009 off a boat", .item = 48009, .notice = "在船上是船长才能使用"},
       {.name = "48035 for a non-merchant", .item = 48035, .notice = "使用条件不符"},

@@ -114,6 +114,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (HolyBeasts.Handle(server, request)) return true;
   if (LightPreviews.Handle(server, request)) return true;
   if (ArtLights.Handle(server, request)) return true;
+  if (AdvancedTools.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);

@@ -94,6 +94,9 @@
 // - The self-made art wizard of testkit/ArtWizardScript.h: "#create" (the
 //   scripted role first raised to what a solo sword art needs), the
 //   self-challenge passed at once and the scripted partner's answer.
+// - The advanced tools of testkit/AdvancedToolScript.h: a prospecting
+//   choice is answered with a radar reading of level 3; the repair
+//   invitations are counted.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -108,6 +111,7 @@
 #include "testkit/ChildScript.h"
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
+#include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
@@ -257,6 +261,9 @@ class AccountScript {
   // "#create", the passed self-challenge and the partner's answer of the
   // self-made art wizard (testkit/ArtWizardScript.h).
   ArtWizardScript ArtWizard;
+  // The prospecting choice's radar reading and the counted repair
+  // invitations (testkit/AdvancedToolScript.h).
+  AdvancedToolScript AdvancedTools;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
