@@ -9,8 +9,9 @@
 // Opcode 158 starts an item's timed effect on a character of the map.
 // Opcode 169's contest sub-codes 97, 114, 151, 153 and 154 open the
 // feature list; 51, 53 and 54 keep the headquarters' holy beasts
-// (handlers/HolyBeastMessages.h).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54; opcode 158 is built).
+// (handlers/HolyBeastMessages.h). Opcode 189 keeps the advanced-skill
+// records (sub-code 4) and the work results (6).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the advanced-skill records and work results (4, 6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
@@ -78,7 +79,20 @@ void OnLandAndHouse(const std::string& payload) {
     if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
   }
 }
-void OnResourceArea(const std::string& /*payload*/) {}
+// The advanced skills' records (4) and the work results (6) go to the
+// advanced-skill object with the fields after the sub-code.
+void OnResourceArea(const std::string& payload) {
+  constexpr uint8_t kAdvancedRecords = 4, kWorkResult = 6;
+  TPayloadReader r(payload);
+  if (r.Size() == 0) return;
+  switch (r.SubCode()) {
+    case kAdvancedRecords: return Tmek_HighLevelSkill::SetAdvancedRecords(r.Rest(1));
+    case kWorkResult:
+      if (mek_HighLevelSkill) mek_HighLevelSkill->HandleWorkResult(r.Rest(1));
+      return;
+    default: return;
+  }
+}
 void OnSeaZoneBase(const std::string& /*payload*/) {}
 void OnServiceChat(const std::string& /*payload*/) {}
 void OnFightStateMessage(const std::string& /*payload*/) {}
