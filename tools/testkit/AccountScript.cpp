@@ -111,6 +111,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (Battles.Handle(server, r)) return true;
   if (FeatureLists.Handle(server, request)) return true;
   if (HolyBeasts.Handle(server, request)) return true;
+  if (AdvancedWork.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -303,6 +304,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Probes.Start(server, server.CharacterId);
   Organisations.Start(server);
   HolyBeasts.Start(server);
+  AdvancedWork.Start(server);
   ItemLinks.Start();
 }
 

@@ -87,6 +87,9 @@
 //   own guild holds the first headquarters (maps 9601 and 9606) with its
 //   beast upgraded; the feed value query, the item feeding and the feeding
 //   unit's money are answered with feeding results.
+// - The advanced work of testkit/AdvancedWorkScript.h: an axe, a
+//   prospecting tool and a repair tool in the bags with their records after
+//   the world entry; the work steps answered with work results.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -100,6 +103,7 @@
 #include "testkit/FeatureListScript.h"
 #include "testkit/FeatureScript.h"
 #include "testkit/GrowthScript.h"
+#include "testkit/AdvancedWorkScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -238,6 +242,9 @@ class AccountScript {
   // The first headquarters' beast and the answers to its requests
   // (testkit/HolyBeastScript.h).
   HolyBeastScript HolyBeasts;
+  // The advanced work: its records and the work results
+  // (testkit/AdvancedWorkScript.h).
+  AdvancedWorkScript AdvancedWork;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }
