@@ -60,11 +60,6 @@ class AdvancedWorkTest : public handler_test::BagStageWorld {
     Named({kAxe, '#', 0, 100, 1}, "进阶斧头");
     TakeQueued();
   }
-  void Named(const bag_test::TestItem& item, const std::string& name) {
-    TItemRecord& r = Item(item);
-    r.Bytes[TItemRecord::kName] = static_cast<uint8_t>(name.size());
-    std::memcpy(r.Bytes + TItemRecord::kName + 1, name.data(), name.size());
-  }
   // The notices since the last ForgetNotices.
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;

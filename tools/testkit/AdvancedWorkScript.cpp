@@ -2,6 +2,7 @@
 
 #include "testkit/LittleEndian.h"
 #include "testkit/TestGameServer.h"
+#include "testkit/WorldTableWriters.h"
 
 namespace testkit {
 
@@ -18,6 +19,13 @@ std::string AdvancedRecord(uint8_t grade, uint8_t kind, uint16_t level, int32_t 
 
 std::vector<RoleItem> AdvancedWorkDemoBagItems() {
   return {{kAdvancedDemoAxe, 1, 100}, {kAdvancedDemoProspector, 1, 100}, {kAdvancedDemoRepairTool, 1, 100}};
+}
+
+std::string AdvancedWorkDemoItemFile() {
+  constexpr uint8_t kToolKind = '#';
+  return ItemFileRecord(kAdvancedDemoAxe, "进阶斧头", kToolKind, 0, 0, 5, 3) +
+         ItemFileRecord(kAdvancedDemoProspector, "日探勘器", kToolKind, 0, 0, 5, 1) +
+         ItemFileRecord(kAdvancedDemoRepairTool, "修复工具", kToolKind, 0, 0, 5, 1);
 }
 
 void AdvancedWorkScript::Start(TestGameServer& server) {

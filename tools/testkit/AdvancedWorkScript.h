@@ -24,8 +24,10 @@ struct ClientRequest;
 
 constexpr uint16_t kAdvancedDemoAxe = 45251, kAdvancedDemoProspector = 45201, kAdvancedDemoRepairTool = 45233;
 
-// The three tools of the advanced work, for the role's bags.
+// The three tools of the advanced work, for the role's bags, and their
+// item records (tools, kind '#', so they go to bag 3).
 std::vector<RoleItem> AdvancedWorkDemoBagItems();
+std::string AdvancedWorkDemoItemFile();
 
 class AdvancedWorkScript {
  public:
