@@ -270,6 +270,7 @@ TEST_F(BagToolRows, GatheringToolsBecomeTheGatheringCursor) {
   EXPECT_EQ(Role->AdvancedToolKey, 100);
   EXPECT_EQ(Cursor->Kind, 63);
   EXPECT_EQ(Cursor->ActionFlag, 1);
+  EXPECT_EQ(Cursor->ToolClick, 1);  // a work tool is in hand
   EXPECT_TRUE(HideQueued());
 }
 
