@@ -52,7 +52,7 @@ class SheetWorld {
     r.Sex = 1;
     r.Look = 1;
     for (const int code : {1, 2, 5, 13, 14}) r.Conditions[static_cast<size_t>(code)] = 3;
-    for (size_t i = 0; i < 12; ++i) r.SecondTierSkills[i] = {static_cast<uint16_t>(i + 1), 500, 2, static_cast<uint8_t>(i % 11 + 1)};
+    for (size_t i = 0; i < 12; ++i) r.SecondTierSkills[i] = {2, static_cast<uint8_t>(i % 11 + 1), static_cast<uint16_t>(i + 1), 500};
     for (size_t i = 0; i < 11; ++i) r.SecondLifeSkills[i] = {static_cast<uint16_t>(i + 1), 77};
     r.OfficialTitle = 4;
     r.KnowledgePoints = 1234;

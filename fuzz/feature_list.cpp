@@ -51,6 +51,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "FuzzInput.h"
@@ -254,11 +255,17 @@ void Weapons(TFuzzInput& in) {
   ancient.SkillId = in.U16();
 }
 
-void SetCraftSkill(TFuzzInput& in, TCraftSkill* skills, size_t count) {
-  TCraftSkill& s = skills[in.U8() % count];
+// The life-skill tables read the same bytes as the advanced records and
+// leave the grade and kind unused.
+template <typename T>
+void SetCraftSkill(TFuzzInput& in, T* skills, size_t count) {
+  T& s = skills[in.U8() % count];
   s.Level = in.U16();
-  s.Grade = in.U8();
-  s.Kind = in.U8();
+  const uint8_t grade = in.U8(), kind = in.U8();
+  if constexpr (std::is_same_v<T, TAdvancedRecord>) {
+    s.Grade = grade;
+    s.Kind = kind;
+  }
 }
 
 void RoleState(TFuzzInput& in) {

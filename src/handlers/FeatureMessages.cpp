@@ -11,8 +11,9 @@
 // worker list (9) to handlers/ResourceZoneMessages.h.
 // Opcode 169's contest sub-codes 97, 114, 151, 153 and 154 open the
 // feature list; 51, 53 and 54 keep the headquarters' holy beasts
-// (handlers/HolyBeastMessages.h).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading and the worker list; opcode 158 is built).
+// (handlers/HolyBeastMessages.h). Opcode 189 keeps the advanced-skill
+// records (sub-code 4) and the work results (6).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading, the advanced-skill records, the work results and the worker list (1, 4, 6, 9); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
@@ -81,12 +82,19 @@ void OnLandAndHouse(const std::string& payload) {
     if (mek_HighLevelSkill) mek_HighLevelSkill->HasStrongBox = 1;
   }
 }
+// The radar reading (1) and the worker list (9) go to the resource zones'
+// handlers, the advanced skills' records (4) and the work results (6) to
+// the advanced-skill object, each with the fields after the sub-code.
 void OnResourceArea(const std::string& payload) {
-  constexpr uint8_t kProspectResult = 1, kWorkPermitList = 9;
+  constexpr uint8_t kProspectResult = 1, kAdvancedRecords = 4, kWorkResult = 6, kWorkPermitList = 9;
   TPayloadReader r(payload);
   if (r.Size() == 0) return;
   switch (r.SubCode()) {
     case kProspectResult: return OnProspectResult(r.Rest(1));
+    case kAdvancedRecords: return Tmek_HighLevelSkill::SetAdvancedRecords(r.Rest(1));
+    case kWorkResult:
+      if (mek_HighLevelSkill) mek_HighLevelSkill->HandleWorkResult(r.Rest(1));
+      return;
     case kWorkPermitList: return OnWorkPermitList(r.Rest(1));
     default: return;
   }

@@ -198,22 +198,23 @@ void ToolBroke(uint16_t item, int16_t extra, uint8_t oldKey) {
     Cursor->PendingShortcut = Tqo_Cursor::kNoShortcut;
   }
   if (IsAdvancedTool(item)) {
-    int16_t spareExtra = 0;
-    uint8_t spareKey = 0;
-    if (mek_HighLevelSkill && mek_HighLevelSkill->SelectBagTool(item, spareExtra, spareKey)) {
+    uint16_t slotWord = 0;
+    uint8_t slotByte = 0;
+    if (mek_HighLevelSkill && Tmek_HighLevelSkill::SelectBagTool(item, slotWord, slotByte)) {
       if (Cursor) Cursor->SetKind(kAdvancedCursor);
       if (SceneCtrl) {
         SceneCtrl->ActionStartTime = static_cast<uint32_t>(GameTickMs());
         SceneCtrl->ActionRunning = 1;
       }
-      mek_HighLevelSkill->StartWork(mek_HighLevelSkill->WorkKind, mek_HighLevelSkill->WorkZone, spareKey, spareExtra,
-                                    item);
+      mek_HighLevelSkill->StartWork(mek_HighLevelSkill->WorkKind, mek_HighLevelSkill->WorkZone, item, slotWord,
+                                    slotByte);
       return;
     }
     ResetWork();
     if (mek_HighLevelSkill) {
-      mek_HighLevelSkill->SetState(1);
+      mek_HighLevelSkill->SetState(Tmek_HighLevelSkill::kIdle);
       mek_HighLevelSkill->Running = 0;
+      mek_HighLevelSkill->RaisedSlot = 0;
     }
     return;
   }

@@ -179,6 +179,17 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() {
 
 // --- World ---------------------------------------------------------------------------
 
+// The action-complete step of the advanced work's cursor: the work object's
+// continue-or-stop step.
+void Tqo_SceneCtrl::InstallAdvancedWorkStep() {
+  if (!Cursor) return;
+  TCursorKindActions actions;
+  actions.Complete = [] {
+    if (mek_HighLevelSkill) mek_HighLevelSkill->WorkStepDue();
+  };
+  Cursor->SetKindActions(kAdvancedWorkCursor, std::move(actions));
+}
+
 void Tqo_SceneCtrl::CreateWorld() {
   TLifetime& stage = StageLifetime();
   const int32_t ownId = Session ? Session->OwnId : 0;
@@ -221,6 +232,7 @@ void Tqo_SceneCtrl::CreateWorld() {
   InstallFollowerClick(*MapClick);
   InstallWishLanternClick(*MapClick);
   InstallThrowClick();
+  InstallAdvancedWorkStep();
 }
 
 void Tqo_SceneCtrl::FreeWorld() {
@@ -579,6 +591,9 @@ void Tqo_SceneCtrl::UpdateTimedAction(uint32_t now) {
   if (!ActionRunning || !Cursor) return;
   const uint32_t d = TimedActionDuration();
   if (now - ActionStartTime > d) {
+    // The advanced work's step: the kind's action-complete step starts the
+    // next interval or ends the work itself.
+    if (Cursor->Kind == kAdvancedWorkCursor) return Cursor->ActionComplete();
     ActionRunning = 0;
     Cursor->FinishTimedAction();
     return;

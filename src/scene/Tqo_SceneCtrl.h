@@ -75,6 +75,10 @@ class Tqo_SceneCtrl {
   // monsters, walking groups, coach lines, map objects, ground items,
   // corpses, sky lanterns, housing and the advanced skill.
   void CreateWorld();
+  // The cursor kind of the advanced work: every 8000 ms of its action the
+  // cursor's action-complete step runs the work's next step.
+  static constexpr int32_t kAdvancedWorkCursor = 63;
+  void InstallAdvancedWorkStep();
   // Frees the world objects in the order of the world's rules. The flashing
   // pictures, the home renderer and the sky lanterns stay until the end of
   // the game stage.

@@ -267,7 +267,10 @@ TBagNext GatheringCursor(TBagUse& use) {
                      : (i == 45211 || i == 45266 || i == 45318) ? "cursor\\cur14_03.ani"
                                                                  : "cursor\\cur01_03.ani";
   CursorFile(file, kGatheringCursor);
-  if (Cursor) Cursor->ActionFlag = 1;
+  if (Cursor) {
+    Cursor->ActionFlag = 1;
+    Cursor->ToolClick = 1;
+  }
   Hide();
   return TBagNext::Stop;
 }

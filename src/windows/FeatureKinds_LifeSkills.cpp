@@ -43,7 +43,7 @@ void AddStageLines(TDru_Form& d, const std::array<TCraftSkill, Tqo_Role::kLifeSk
 // skills without marks (5, 10, 11) unless `alwaysMark`; values (s, the level
 // or `stage` when not 0, the mark; name).
 void AddSecondStageLines(TDru_Form& d, const std::string& head, bool alwaysMark, int32_t stage) {
-  for (const TCraftSkill& entry : Role->SecondTierSkills) {
+  for (const TAdvancedRecord& entry : Role->SecondTierSkills) {
     const int32_t skill = entry.Kind;
     if (skill < 1 || skill > kLifeSkillCount) continue;
     const int32_t mark = MarkOf(entry.Grade);

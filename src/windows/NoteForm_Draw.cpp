@@ -122,7 +122,7 @@ std::string LevelText(uint32_t level) {
 
 TCraftStatus PlainEntry(const TCraftSkill& skill) { return {LevelText(skill.Level), std::to_string(skill.Experience)}; }
 
-TCraftStatus PercentEntry(const TCraftSkill& skill) {
+TCraftStatus PercentEntry(const TAdvancedRecord& skill) {
   const int64_t base = static_cast<int64_t>(skill.Level) + 4;
   const int64_t percent = static_cast<int64_t>(skill.Experience) * 100 / (base * base * 10);
   return {LevelText(skill.Level), std::to_string(percent) + "%"};
@@ -146,8 +146,8 @@ int ResourceEntry(int16_t code) {
   return 0;
 }
 
-template <size_t N>
-bool NoteFormDrawEntryOf(const std::array<TCraftSkill, N>& table, int64_t index, TCraftSkill& out) {
+template <typename T, size_t N>
+bool NoteFormDrawEntryOf(const std::array<T, N>& table, int64_t index, T& out) {
   if (index < 0 || index >= static_cast<int64_t>(N)) return false;
   out = table[static_cast<size_t>(index)];
   return true;
@@ -310,10 +310,11 @@ std::vector<TCraftStatus> Tqo_NoteForm::CraftStatusTexts() {
   std::vector<TCraftStatus> out;
   if (!Role) return out;
   TCraftSkill skill;
+  TAdvancedRecord record;
   const int32_t selector = Role->CraftSkillSelector;
   if (selector >= 1 && selector <= 11 && NoteFormDrawEntryOf(Role->LifeSkills, selector - 1, skill)) out.push_back(PlainEntry(skill));
-  else if (selector >= 100 && selector <= 115 && NoteFormDrawEntryOf(Role->SecondTierSkills, selector - 100, skill))
-    out.push_back(PercentEntry(skill));
+  else if (selector >= 100 && selector <= 115 && NoteFormDrawEntryOf(Role->SecondTierSkills, selector - 100, record))
+    out.push_back(PercentEntry(record));
   else if (selector >= 201 && selector <= 211 && NoteFormDrawEntryOf(Role->SecondLifeSkills, selector - 201, skill))
     out.push_back(PlainEntry(skill));
   if (!mek_HighLevelSkill) return out;
@@ -321,15 +322,15 @@ std::vector<TCraftStatus> Tqo_NoteForm::CraftStatusTexts() {
   if (work.RaisedSlot != 0) {
     if (static_cast<uint32_t>(GameTickMs()) - work.RaisedTime >= kRaisedSlotMs) {
       work.RaisedSlot = 0;
-    } else if (NoteFormDrawEntryOf(Role->SecondTierSkills, static_cast<int64_t>(work.RaisedSlot) - 1, skill)) {
-      out.push_back(PercentEntry(skill));
+    } else if (NoteFormDrawEntryOf(Role->SecondTierSkills, static_cast<int64_t>(work.RaisedSlot) - 1, record)) {
+      out.push_back(PercentEntry(record));
     }
   }
   if (work.WorkTarget == 0) return out;
-  switch (work.WorkKind) {
+  switch (work.TargetKind) {
     case 0:
       // A work-skill byte of 0 names no entry.
-      if (NoteFormDrawEntryOf(Role->SecondTierSkills, static_cast<int64_t>(work.WorkSkill) - 1, skill)) out.push_back(PercentEntry(skill));
+      if (NoteFormDrawEntryOf(Role->SecondTierSkills, static_cast<int64_t>(work.WorkSkill) - 1, record)) out.push_back(PercentEntry(record));
       break;
     case 1:
       out.push_back({LevelText(Role->RefiningLevel), std::to_string(Role->RefiningExperience)});

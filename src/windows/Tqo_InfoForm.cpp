@@ -227,7 +227,7 @@ const char* const kTitleNames[10] = {"上将军", "大将军", "统军", "骁卫
 const char* const kGradeWords[4] = {"", "日", "月", "星"};
 
 // The name, level and progress of an advanced record into a row.
-void FillAdvancedRow(const TCraftSkill& record, Tqo_FixedLabel* name, Tqo_FixedLabel* level, Tqo_FixedLabel* progress) {
+void FillAdvancedRow(const TAdvancedRecord& record, Tqo_FixedLabel* name, Tqo_FixedLabel* level, Tqo_FixedLabel* progress) {
   using info_sheet::SetLabel;
   std::string text;
   if (record.Kind >= 1 && record.Kind <= 11) {

@@ -28,7 +28,7 @@ int32_t Tqo_Role::TotalSkillPoints() const {
 
 int32_t Tqo_Role::AdvancedSkillCount() const {
   int32_t n = 0;
-  for (const TCraftSkill& s : SecondTierSkills)
+  for (const TAdvancedRecord& s : SecondTierSkills)
     if (s.Kind != 0) ++n;
   return n;
 }

@@ -8,6 +8,7 @@
 #include "session/TNoteLog.h"
 #include "ui/Tqo_MenuHandler.h"
 #include "world/TDru_CartManager.h"
+#include "world/Tmek_HighLevelSkill.h"
 #include "world/Tqo_Man.h"
 #include "world/Tqo_ManManager.h"
 #include "world/Tqo_MapCtrl.h"
@@ -76,6 +77,8 @@ void TMapClick::MapMouseDown(uint8_t button, uint8_t shift, TPoint mapPoint, int
   // Outside the game stage the training window's hooks are not set.
   if (DrillWindowHooks.MapPressed.IsSet()) DrillWindowHooks.MapPressed();
   if (ObjectClick && ObjectClick(button, shift, mapPoint)) return;
+  // A press beside the world objects ends the advanced work.
+  if (mek_HighLevelSkill) mek_HighLevelSkill->MapPressed();
   if (button != platform::mbLeft || !qo_Mans || !qo_Mans->MyRole) return;
   if (RefusedByState()) return;
   const Tqo_Man& own = *qo_Mans->MyRole;

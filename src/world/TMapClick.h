@@ -5,7 +5,9 @@
 // manager's press filter picks them up first (Tqo_GdItemManager.h). Before
 // walking, the hovered map object's click routine may take the press
 // (ObjectClick; the NPC, cart, horse and wish-lantern clicks fill it, each
-// chained in front of the one it found); then the refusals: a paralysed,
+// chained in front of the one it found); a press no object took ends the
+// advanced work in scene mode 0 (Tmek_HighLevelSkill::MapPressed); then the
+// refusals: a paralysed,
 // sealed or unconscious character, or
 // one waiting for another player's answer, does not walk (a chat notice
 // says why); a group member walks only by its leader's orders; on tile maps

@@ -9,36 +9,6 @@
 
 Tmek_HighLevelSkill* mek_HighLevelSkill = nullptr;
 
-bool Tmek_HighLevelSkill::SelectBagTool(uint16_t itemId, int16_t& extra, uint8_t& key) {
-  if (!Role || itemId == 0) return false;
-  const Tqo_Role::TBag& bag = Role->Bags[3];
-  for (int32_t i = 0; i < bag.Length && i < Tqo_Role::kBagSlots; ++i) {
-    const TBagSlot& s = bag.Slots[static_cast<size_t>(i)];
-    if (s.ItemId != itemId) continue;
-    extra = s.Extra;
-    key = s.Key;
-    Role->AdvancedToolId = itemId;
-    Role->AdvancedToolExtra = extra;
-    Role->AdvancedToolKey = key;
-    return true;
-  }
-  return false;
-}
-
-void Tmek_HighLevelSkill::StartWork(uint8_t kind, uint16_t zone, uint8_t key, int16_t extra, uint16_t itemId) {
-  constexpr uint8_t kNoAutoKind = 4;
-  constexpr int32_t kStart = 1;
-  WorkKind = kind;
-  WorkZone = zone;
-  Running = 1;
-  if (kind != kNoAutoKind) {
-    AutoMode = 2;
-    if (NoteLog) NoteLog->AddSystemMessage("工作中... 自动做进阶技能启动", 0);
-  }
-  // The step's three words carry the zone, the tool and the tool's extra
-  // value, its last byte the tool's key.
-  if (MsgSender) MsgSender->SendWorkStep(kStart, kind, zone, itemId, static_cast<uint16_t>(extra), key, 0);
-}
 
 // --- Pills ---------------------------------------------------------------------------
 
@@ -121,21 +91,6 @@ bool Tmek_HighLevelSkill::SendCountedPill(uint16_t item) {
 void Tmek_HighLevelSkill::StartPracticeBook(int32_t kind, uint16_t item, uint16_t second, uint8_t third) {
   PracticeBookStarts.push_back(std::to_string(kind) + " " + std::to_string(item) + " " + std::to_string(second) + " " +
                                std::to_string(third));
-}
-
-int32_t Tmek_HighLevelSkill::WorkTier(int32_t level) {
-  if (level <= 0) return 0;
-  if (level <= 29) return level / 5 + 1;
-  if (level <= 95) return (level - 30) / 3 + 7;
-  return level == 100 ? 30 : 29;
-}
-
-bool Tmek_HighLevelSkill::FindWorkSkillEntry(int32_t rank, uint8_t kind, uint8_t grade) const {
-  for (const TSkillRecord& r : SkillRecords) {
-    if (r.Kind != kind || r.Grade != grade) continue;
-    return r.Level != 0 && WorkTier(r.Level) >= rank;
-  }
-  return false;
 }
 
 void Tmek_HighLevelSkill::DrawItemWindowStats(const platform::Surface16& target, int32_t left, int32_t top,

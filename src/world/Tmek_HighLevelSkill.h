@@ -1,14 +1,18 @@
 #pragma once
-// The advanced-skill object of the own character, as far as the chat log's
-// craft-skill status line reads it: the second-tier slot raised last and
-// when, the work running (its target, kind, skill, resource code and skill
-// byte), the double-proficiency value and the day-long food and drink
-// flags the chat's drink cost reads; the 17 pill records the shortcut use
-// keeps; the choice of a spare tool when an advanced tool breaks; the
-// advanced tools' skill tests, the prospecting and restore lists, the
-// repair target's pick and the bag counts of the book exchanges
-// (HighLevelSkill_Tools.cpp). Nothing else fills the values yet; the scene
-// controller's CreateWorld makes it with the world.
+// The advanced-skill object of the own character (one instance; the scene
+// controller's CreateWorld makes it with the world). It runs the automatic
+// work at a resource zone: StartWork, the continue step every 8000 ms while
+// the energy lasts (the cursor's action-complete step of kind 63), StopWork
+// by a press on the map or for lack of energy, and the server's work results
+// with their notices (HandleWorkResult); it holds the tool tests of the
+// work (reach, energy, the tool that suits a zone, a spare tool from bag 3)
+// and the tier rules over the own character's 16 advanced-skill records
+// (Tqo_Role::SecondTierSkills). The advanced tools' skill tests, the
+// prospecting and restore lists, the repair target's pick and the bag
+// counts of the book exchanges are HighLevelSkill_Tools.cpp, the zone
+// worker's pick HighLevelSkill_Workers.cpp. It also keeps the state other
+// windows park here: the chat log's craft-skill status line, the 17 pill records of the
+// shortcut use, the porter, the logistics lists and the furnace.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,78 +22,61 @@
 namespace platform {
 struct Surface16;
 }
-struct TCraftSkill;
-// An advanced-skill record of the own character: grade (1 日, 2 月, 3 星;
-// 0 for kinds without grades), kind (1-11; 0 an empty record), level and
-// experience.
-using TAdvancedRecord = TCraftSkill;
 
-// Least version: the advanced-skill subsystem is not built: values only; no per-tick step of the advanced work; nothing fills the logistics lists and a confirmed logistics storing is a recorded call (LogisticsStores); StartPracticeBook only records its calls (no practice request or step); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
+struct TAdvancedRecord;
+
+// Least version: the logistics prompts keep no pending request, withdrawal owner or authorised names; the furnace keeps no list row; no per-tick step of the advanced work (boost timers, effect entries and the in-use reminder are not stepped); a confirmed logistics storing is a recorded call (LogisticsStores); StartPracticeBook only records its calls (no practice request or step); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
 class Tmek_HighLevelSkill {
  public:
-  // The combat values inside the inventory window (its left and top; where
-  // the bag button shows and the window's layout).
-  void DrawItemWindowStats(const platform::Surface16& target, int32_t left, int32_t top, bool bagButtonShown,
-                           uint8_t layout) const;
-  // The advanced-skill state: 1 idle; 2 and 3 decide which hoes fit the
-  // own farm plot.
-  uint8_t State = 1;
+  // --- State of the work and the records (in this order) ------------------------------
+  // The work state: 1 idle; 0 working with a tool (a tool suited the
+  // clicked zone); 2 seed planting armed; 3 during a special item use (set
+  // and cleared around one call by the inventory). The farm-plot readers
+  // read 2 and 3 for the hoes that fit the own plot.
+  static constexpr uint8_t kWorking = 0, kIdle = 1, kPlanting = 2, kItemAction = 3;
+  uint8_t State = kIdle;
   void SetState(uint8_t state) { State = state; }
-  uint8_t RaisedSlot = 0;   // 1-16: the second-tier slot raised last; 0 none
-  uint32_t RaisedTime = 0;  // game clock of that raise
-  int32_t WorkTarget = 0;   // not 0 while working
-  uint8_t WorkKind = 0;     // 0 second-tier skill, 1 refining, 2 gathering
-  uint8_t WorkSkill = 0;    // kind 0: the second-tier slot + 1
-  int16_t ResourceCode = 0;  // kind 2: the resource worked, 0 none
-  uint8_t SkillByte = 0;     // kind 2 without a resource: the first-tier skill (0-10)
-  uint8_t DoubleProficiency = 0;  // 1-4 while proficiency counts double
-  uint8_t FoodKept = 0;   // the bread that keeps food for a day
-  uint8_t DrinkKept = 0;  // the water that keeps drink for a day
-  // The express delivery's pending action for the reply: 1 authorise a
-  // player to collect, 2 withdraw such an authorisation, 3 list the
-  // authorised players.
-  uint8_t ExpressKind = 0;
-  // The character owns a strong box (the child's resources may go there).
-  uint8_t HasStrongBox = 0;
-  // The bonus totals of the bonus items 37147, 58396, 58397 and 58398: 100
-  // while the bags hold at least one unit.
-  static constexpr uint16_t kBonusItems[4] = {37147, 58396, 58397, 58398};
-  std::array<int32_t, 4> ItemBonuses{};
-  // The total of a bonus item; nullptr for any other item.
-  int32_t* BonusOfItem(uint16_t itemId) {
-    for (size_t i = 0; i < 4; ++i)
-      if (kBonusItems[i] == itemId) return &ItemBonuses[i];
-    return nullptr;
-  }
-  // The automatic work the resume record keeps and restarts.
+  uint8_t WorkKind = 0;    // zone kind of the zone worked: 1 lumbering, 2 fishing, 3 mining, 4 no tool
+  uint16_t WorkZone = 0;   // object id of the zone worked
+  // Index + 1 of the advanced-skill record the last work or practice result
+  // updated (0 after stopping); the chat log shows it for 10 s.
+  uint8_t RaisedSlot = 0;
+  uint8_t PractisedRecord = 0;  // index + 1 of the record a book practice matched; 0 after stopping
+  uint32_t RaisedTime = 0;      // game clock of the last update of a record by a result
+  // The repair flags: the own character asked another (or itself) to repair,
+  // and the item repaired is its own.
+  uint8_t IsRepairer = 0;
+  uint8_t RepairsOwnItem = 0;
+  // The practice timer: game clock of the last practice request (the start
+  // of a practice book's work); 0 while no practice runs.
+  uint32_t WorkStart = 0;
+  // The restorable equipment, one entry a line of the restore list (at most
+  // 500), and the index of the entry chosen last.
+  struct TRestoreEntry {
+    uint16_t ItemId = 0;
+    uint16_t Value = 0;   // bag slot word
+    uint16_t Recipe = 0;  // recipe number of the item
+    uint8_t Byte = 0;     // bag slot byte
+    uint8_t Level = 0;    // required level of the recipe
+    std::string Name;
+  };
+  static constexpr size_t kRestoreEntries = 500;
+  std::vector<TRestoreEntry> RestoreEntries;
+  // The advanced equipment totals: 日攻, 日防, 月攻, 月防, 星攻, 星防, 攻,
+  // 防, 冰攻, 冰防.
+  std::array<int32_t, 10> Totals{};
+  uint8_t PracticeMode = 0;
+  // The porter hired to carry items (its mode byte), the three materials it
+  // stores (item id, slot word, slot byte each) and its timer; maps that ban
+  // porters dismiss it.
   struct TAutoEntry {
     uint16_t ItemId = 0;
     uint16_t Extra = 0;
     uint8_t Key = 0;
   };
-  uint8_t AutoOn = 0;    // the automatic work runs
-  uint8_t AutoMode = 0;  // 1 or 2
-  TAutoEntry AutoEntries[3] = {};
-  uint8_t Step = 0;
-  uint32_t WorkStart = 0;  // game clock of the work's start; 0 while none runs
-  int32_t PracticeBook = 0;  // 63182..63511, 0 for none
-  int32_t PracticeSkill = 0;
-  int32_t PracticeLevel = 0;
-  int32_t FurnaceStep = 0;
-  int32_t FurnaceRecipe = 0;
-  uint8_t FurnaceOn = 0;
-  uint8_t Owl = 0;  // the value the owl was sent out with
-  // The owl is at home (0 while it is out); the owl menu reads and keeps it.
-  uint8_t OwlAtHome = 1;
-  // The porter hired to carry items, and its value; maps that ban porters
-  // dismiss it.
-  uint8_t PorterHired = 0;
-  int32_t PorterValue = 0;  // the porter's timer
-  // The three materials the porter stores (15 bytes: item id, slot word, slot byte each).
   std::array<TAutoEntry, 3> PorterEntries{};
-  uint8_t ServantHired = 0;  // a merchant character's servant is hired
-  uint8_t WorkMode = 0;  // the work-mode flag: the roaming monsters act sooner
-
+  uint8_t PorterHired = 0;
+  int32_t PorterValue = 0;
   // --- Logistics centre, strong box and porter (the storage lists) ------------------
   // The own deposit candidates (at most 100), another player's logistics
   // list (at most 100), the players who authorised the own character to
@@ -105,17 +92,26 @@ class Tmek_HighLevelSkill {
   std::vector<TLogisticsEntry> DepositCandidates;
   std::vector<TLogisticsEntry> OtherLogistics;
   std::vector<std::string> Authorisers;
-  uint8_t PorterStorage = 0;
-  // The quantity answers of the deposit and the other player's list (entry
-  // = the list dialog's chosen entry): -1, 0 or Cancel go back to the list;
-  // more than the entry's count is refused with a notice; otherwise the
-  // storing question "请问您愿意储存吗" is asked, whose yes is recorded as
-  // "deposit entry count" / "other entry count" in LogisticsStores.
-  void DepositQuantityAnswer(bool ok, int32_t number);
-  void OtherQuantityAnswer(bool ok, int32_t number);
-  std::vector<std::string> LogisticsStores;
-
-  // --- Pills ---------------------------------------------------------------------
+  // The express delivery's pending action for the reply: 1 authorise a
+  // player to collect, 2 withdraw such an authorisation, 3 list the
+  // authorised players.
+  uint8_t ExpressKind = 0;
+  // The alchemy furnace: compositions still to run, the product chosen, a
+  // merchant character's servant hired, and whether the furnace runs.
+  int32_t FurnaceStep = 0;
+  int32_t FurnaceRecipe = 0;
+  uint8_t ServantHired = 0;
+  uint8_t FurnaceOn = 0;
+  // The practice of a book: skill, book (63182..63511, 0 for none) and level.
+  int32_t PracticeSkill = 0;
+  int32_t PracticeBook = 0;
+  int32_t PracticeLevel = 0;
+  // The buff of items 58372-58383: its name and whether it works.
+  std::string BuffName;
+  int32_t BuffActive = 0;
+  uint8_t Owl = 0;  // the owl's errand: 1..3 while it is out, 4 after it was called back
+  std::array<uint32_t, 4> BoostTimers{};
+  std::array<uint8_t, 4> BaseBonusLevels{};
   // The 17 pill records (item, serial, key, active value: not 0 while the
   // pill works); the shortcut use stores a pill it sends here.
   struct TPillRecord {
@@ -126,6 +122,116 @@ class Tmek_HighLevelSkill {
   };
   static constexpr size_t kPillRecords = 17;
   std::array<TPillRecord, kPillRecords> Pills{};
+  int64_t EffectExpiry = 0;  // expiry date-time of the thirteenth record; 0 none
+
+  // --- The work cycle -------------------------------------------------------------------
+  // Unless the kind is 4: the own action state busy (2) and the notice
+  // "工作中... 自动做进阶技能启动"; then the work step [A0 04] with action 1.
+  // The zone kind 4 is worked without a tool: its callers pass 0 for the
+  // tool id, slot word and slot byte.
+  void StartWork(uint8_t kind, uint16_t zone, uint16_t toolId, uint16_t slotWord, uint8_t slotByte);
+  // The work step with action 2.
+  void ContinueWork(uint8_t kind, uint16_t zone, uint16_t toolId, uint16_t slotWord, uint8_t slotByte);
+  // The own action state idle, the work step with action 3, state 1, the
+  // last result and practised records 0, cursor kind 0 with its tool-click
+  // flag cleared, the scene's action flag cleared, and "工作结束".
+  void StopWork(uint8_t kind, uint16_t zone, uint16_t toolId, uint16_t slotWord, uint8_t slotByte);
+  // StopWork with the work's own values and the tool in hand.
+  void StopCurrentWork();
+  // The cursor's action-complete step of kind 63 (8000 ms after the action
+  // start): with the energy the action starts again and the work goes on;
+  // without it the work stops with "(精力不足)好..累..喔....".
+  void WorkStepDue();
+  // A press on the map that no world object took, in scene mode 0 while
+  // working: the work stops.
+  void MapPressed();
+  // A work result (message 189 sub-code 6; the fields after the sub-code):
+  // 16-bit item id, amount, grade, kind, level byte, 32-bit experience. An
+  // amount 0 tells the work kind's failure notice; any other "得到 " and the
+  // item's name (at most 69 bytes), and the bags gain the amount. The first
+  // record of the kind and grade takes the level and experience and becomes
+  // the last result record. A result shorter than 10 bytes is a protocol
+  // error (TProtocolError) and changes nothing.
+  void HandleWorkResult(const std::string& fields);
+  // The advanced-skill records (message 189 sub-code 4): 8-byte records
+  // (grade, kind, 16-bit level, 32-bit experience), record n into entry n,
+  // at most 16; the entries after the last record received are emptied. A
+  // trailing part shorter than a record is a protocol error and changes
+  // nothing.
+  static void SetAdvancedRecords(const std::string& records);
+  // Whether a tool suits a zone kind: axes 1, rods 2, picks 3.
+  static bool MatchesWorkKind(int32_t toolId, int32_t zoneKind);
+  // The reach of a held tool in squared pixels: axes and picks 12800, rods
+  // 32400, any other item 32800; 0 for no tool.
+  static int64_t WorkReach(int32_t toolId);
+  // Whether a screen point lies within the held tool's reach of the own
+  // character (squared distance in 64 bits); always true with no tool held.
+  bool InWorkRange(int32_t x, int32_t y) const;
+  // 精 ≥ 30 − (臂力 + 根骨) div 8.
+  static bool HasWorkEnergy();
+  // The first bag-3 slot holding the tool: its slot word and byte become the
+  // tool in hand's (the tool id too), true; false when none holds it.
+  static bool SelectBagTool(uint16_t toolId, uint16_t& slotWord, uint8_t& slotByte);
+  // The first record of the kind and grade; nullptr when none.
+  static const TAdvancedRecord* FindAdvancedRecord(int32_t kind, int32_t grade);
+  // The work tier of an advanced-skill level: 0 for 0, level / 5 + 1 for
+  // 1-29, (level - 30) / 3 + 7 for 30-95, 30 for 100 and 29 otherwise.
+  static int32_t WorkTier(int32_t level);
+  // Whether the first advanced-skill record of the kind and grade has a
+  // level other than 0 and a work tier of at least `rank`.
+  static bool FindWorkSkillEntry(int32_t rank, uint8_t kind, uint8_t grade);
+  // Whether some record of the kind has an accepted grade and at least the
+  // level: grade codes 21-23 mean grades 1-3, 20 and 24 any grade, any other
+  // code the grade itself.
+  static bool HasSkillLevel(int32_t gradeCode, int32_t kind, int32_t level);
+
+  // --- The chat log's craft-skill status line ----------------------------------------
+  int32_t WorkTarget = 0;   // not 0 while working
+  uint8_t TargetKind = 0;   // 0 second-tier skill, 1 refining, 2 gathering
+  uint8_t WorkSkill = 0;    // kind 0: the second-tier slot + 1
+  int16_t ResourceCode = 0;  // kind 2: the resource worked, 0 none
+  uint8_t SkillByte = 0;     // kind 2 without a resource: the first-tier skill (0-10)
+  uint8_t DoubleProficiency = 0;  // 1-4 while proficiency counts double
+  uint8_t FoodKept = 0;   // the bread that keeps food for a day
+  uint8_t DrinkKept = 0;  // the water that keeps drink for a day
+  // The character owns a strong box (the child's resources may go there).
+  uint8_t HasStrongBox = 0;
+  uint8_t PorterStorage = 0;
+
+  // The combat values inside the inventory window (its left and top; where
+  // the bag button shows and the window's layout).
+  void DrawItemWindowStats(const platform::Surface16& target, int32_t left, int32_t top, bool bagButtonShown,
+                           uint8_t layout) const;
+  // The bonus totals of the bonus items 37147, 58396, 58397 and 58398: 100
+  // while the bags hold at least one unit.
+  static constexpr uint16_t kBonusItems[4] = {37147, 58396, 58397, 58398};
+  std::array<int32_t, 4> ItemBonuses{};
+  // The total of a bonus item; nullptr for any other item.
+  int32_t* BonusOfItem(uint16_t itemId) {
+    for (size_t i = 0; i < 4; ++i)
+      if (kBonusItems[i] == itemId) return &ItemBonuses[i];
+    return nullptr;
+  }
+  // The automatic work the resume record keeps and restarts.
+  uint8_t AutoOn = 0;    // the automatic work runs
+  uint8_t AutoMode = 0;  // 1 or 2
+  TAutoEntry AutoEntries[3] = {};
+  uint8_t Step = 0;
+  // The owl is at home (0 while it is out); the owl menu reads and keeps it.
+  uint8_t OwlAtHome = 1;
+  uint8_t WorkMode = 0;  // the work-mode flag: the roaming monsters act sooner
+  uint8_t Running = 0;   // the advanced work runs (StartWork to StopWork)
+
+  // The quantity answers of the deposit and the other player's list (entry
+  // = the list dialog's chosen entry): -1, 0 or Cancel go back to the list;
+  // more than the entry's count is refused with a notice; otherwise the
+  // storing question "请问您愿意储存吗" is asked, whose yes is recorded as
+  // "deposit entry count" / "other entry count" in LogisticsStores.
+  void DepositQuantityAnswer(bool ok, int32_t number);
+  void OtherQuantityAnswer(bool ok, int32_t number);
+  std::vector<std::string> LogisticsStores;
+
+  // --- Pills ---------------------------------------------------------------------
   // Whether record n (0-16) is active; false for any other n.
   bool PillActive(int32_t n) const { return n >= 0 && n < static_cast<int32_t>(kPillRecords) && Pills[static_cast<size_t>(n)].Active != 0; }
   // What record n is for, the same for the inventory and the shortcut bar:
@@ -167,21 +273,7 @@ class Tmek_HighLevelSkill {
   // item.
   bool SendCountedPill(uint16_t item);
 
-  // --- Advanced work ----------------------------------------------------------------
-  uint16_t WorkZone = 0;  // zone id of the advanced work
-  uint8_t Running = 0;   // the advanced work runs
-  // The first bag-3 slot holding the tool becomes the role's advanced tool;
-  // false (nothing changed) when none holds it.
-  bool SelectBagTool(uint16_t itemId, int16_t& extra, uint8_t& key);
-  // Restarts the advanced work with the tool: unless the kind is 4 the
-  // automatic mode becomes 2 with the notice "工作中... 自动做进阶技能启动";
-  // then the work step [A0 04] with action 1 (start) goes to the server.
-  void StartWork(uint8_t kind, uint16_t zone, uint8_t key, int16_t extra, uint16_t itemId);
-
   // --- Tools, prospecting, restoring and repair targets (HighLevelSkill_Tools.cpp) ---
-  // The first advanced-skill record of the kind and grade; nullptr when
-  // the character has none.
-  const TAdvancedRecord* FindAdvancedRecord(int32_t kind, int32_t grade) const;
   // The work code of an advanced tool (45201-45306, 45308-45358): the item
   // id when the character has the record the tool needs (a kind and grade,
   // any grade 1-3 of a kind, or one of two or three kinds for the repair
@@ -217,10 +309,6 @@ class Tmek_HighLevelSkill {
   int32_t CountItemSlots(uint16_t item) const;
   // At least 20 bag-3 slots hold secret books (57001-57499).
   bool HasTwentyPages() const;
-  // The repair flags the repair window reads: the own character invites
-  // as the repairer, and it repairs its own item.
-  uint8_t IsRepairer = 0;
-  uint8_t RepairsOwnItem = 0;
   // A practice book of the first kind (58679-58900) or the second kind
   // (58901-58922, 63182-63511) starts its practice with the book used (the
   // caller has set WorkStart): recorded as "kind item second third" in
@@ -228,43 +316,14 @@ class Tmek_HighLevelSkill {
   static constexpr int32_t kFirstPracticeKind = 1, kSecondPracticeKind = 2;
   void StartPracticeBook(int32_t kind, uint16_t item, uint16_t second, uint8_t third);
   std::vector<std::string> PracticeBookStarts;
-  // The restorable equipment, one entry a line of the restore list (the
-  // item, its bag slot's word and byte, its recipe and the recipe's
-  // required level, its name), and the index of the entry chosen last.
-  static constexpr size_t kRestoreEntries = 500;
-  struct TRestoreEntry {
-    uint16_t ItemId = 0;
-    uint16_t Value = 0;
-    uint16_t Recipe = 0;
-    uint8_t Byte = 0;
-    uint16_t Level = 0;
-    std::string Name;
-  };
-  std::vector<TRestoreEntry> RestoreEntries;
   int32_t SelectedRestoreEntry = 0;
   // The books of the binding list, one a line (0: none), and the binding
   // mode (1 secret books, 2 canons).
   static constexpr size_t kBookListSize = 245;
   std::array<uint16_t, kBookListSize> BookList{};
   uint8_t BindingMode = 0;
-  // The 16 advanced-skill records of the own character: grade (1 sun,
-  // 2 moon, 3 star; 0 for kinds without grades), kind (1-11; 0 an empty
-  // record), level (0-100) and experience.
-  struct TSkillRecord {
-    uint8_t Grade = 0;
-    uint8_t Kind = 0;
-    uint16_t Level = 0;
-    int32_t Exp = 0;
-  };
-  std::array<TSkillRecord, 16> SkillRecords{};
-  // The work tier of an advanced-skill level: 0 for 0, level / 5 + 1 for
-  // 1-29, (level - 30) / 3 + 7 for 30-95, 30 for 100 and 29 otherwise.
-  static int32_t WorkTier(int32_t level);
-  // Whether the first advanced-skill record of the kind and grade has a
-  // level other than 0 and a work tier of at least `rank`.
-  bool FindWorkSkillEntry(int32_t rank, uint8_t kind, uint8_t grade) const;
 
-  // --- Resource-zone workers ------------------------------------------------------
+  // --- Resource-zone workers (HighLevelSkill_Workers.cpp) --------------------------
   // The map click after the permit button of the zone's worker window
   // (cursor kind 6): the known player under the mouse, other than the own
   // character, is permitted to work in the zone the command panel
@@ -274,10 +333,6 @@ class Tmek_HighLevelSkill {
   // worker list. Anything else under the mouse, or no such zone on the
   // map, does nothing.
   void PickPermittedWorker();
-
-  // The buff of items 58372-58383: its name and whether it works.
-  std::string BuffName;
-  int32_t BuffActive = 0;
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;

@@ -499,3 +499,5 @@ bool Tqo_Man::InSecondSkillRange(int32_t sx, int32_t sy) const {
 bool Tqo_Man::InItemRange(int32_t itemId, int32_t sx, int32_t sy) const {
   return WithinReach(*this, ReachOf(kItemReach, itemId), sx, sy);
 }
+
+bool Tqo_Man::WithinScreenReach(int64_t limit, int32_t sx, int32_t sy) const { return WithinReach(*this, limit, sx, sy); }

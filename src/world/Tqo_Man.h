@@ -215,6 +215,9 @@ class Tqo_Man : public TMapObject {
   bool InSkillRange(int32_t sx, int32_t sy) const;
   bool InSecondSkillRange(int32_t sx, int32_t sy) const;
   bool InItemRange(int32_t itemId, int32_t sx, int32_t sy) const;
+  // Whether a screen point lies within a squared distance (`limit`, in
+  // 64 bits) of the character; false for a negative limit.
+  bool WithinScreenReach(int64_t limit, int32_t sx, int32_t sy) const;
 
   // --- Walking (ManMovement.cpp) -------------------------------------------------
   int32_t X() const { return FX; }

@@ -179,14 +179,21 @@ struct TBattleNumbers {
   uint8_t D = 0;
 };
 
-// A skill entry of the craft tables: its level and experience; the
-// advanced (second-tier) records also carry their grade (0 none, 1 日,
-// 2 月, 3 星) and the work skill they belong to (1..11, 0 an empty record).
+// A skill entry of the life-skill tables: its level and experience.
 struct TCraftSkill {
   uint16_t Level = 0;
   uint32_t Experience = 0;
+};
+
+// An advanced-skill record of the own character, as the server sends it
+// (8 bytes): grade (1 日, 2 月, 3 星; 0 for the kinds without grades), kind
+// (1 伐木, 2 工匠, 3 织布, 4 裁缝, 5 猎人, 6 采矿, 7 炼铁, 8 铸剑, 9 农夫,
+// 10 捕鱼, 11 厨师; 0 an empty record), level (0..100) and experience.
+struct TAdvancedRecord {
   uint8_t Grade = 0;
   uint8_t Kind = 0;
+  uint16_t Level = 0;
+  int32_t Experience = 0;
 };
 
 // One entry of a ranking the battle scoreboard shows: a name and a value.
@@ -1143,13 +1150,14 @@ class Tqo_Role {
   std::array<std::string, 5> HawkStrings;
   std::array<TTreasureEntry, 30> TreasureBox;
 
-  // The craft-skill status line's data (nothing fills them yet): the
-  // selector (0 none, 1-11 a first-tier life skill, 100-115 a second-tier
-  // skill, 201-211 a second life-skill level), the three tables and the
-  // refining level and experience.
+  // The craft-skill status line's data: the selector (0 none, 1-11 a
+  // first-tier life skill, 100-115 a second-tier skill, 201-211 a second
+  // life-skill level), the three tables and the refining level and
+  // experience. Only the advanced-skill records are filled yet.
   uint8_t CraftSkillSelector = 0;
   std::array<TCraftSkill, kLifeSkills> LifeSkills{};
-  std::array<TCraftSkill, kSecondTierSkills> SecondTierSkills{};
+  // The 16 advanced-skill records (message 189 sub-code 4 fills them).
+  std::array<TAdvancedRecord, kSecondTierSkills> SecondTierSkills{};
   std::array<TCraftSkill, kLifeSkills> SecondLifeSkills{};
   uint8_t RefiningLevel = 0;
   uint32_t RefiningExperience = 0;

@@ -125,8 +125,8 @@ TEST_F(ChatWorld, TheCraftStatusLineShowsItsSources) {
   Tqo_NoteForm& log = Log();
   Tqo_Role& role = *Role;
   Tmek_HighLevelSkill& work = *mek_HighLevelSkill;
-  role.SecondTierSkills[5] = {6, 500};
-  role.SecondTierSkills[2] = {10, 980};
+  role.SecondTierSkills[5] = {0, 0, 6, 500};
+  role.SecondTierSkills[2] = {0, 0, 10, 980};
   role.LifeSkills[0] = {3, 1234};
   role.LifeSkills[10] = {7, 77};
   role.SecondLifeSkills[5] = {2, 20};
@@ -162,7 +162,7 @@ TEST_F(ChatWorld, TheCraftStatusLineShowsItsSources) {
     SCOPED_TRACE(c.what);
     role.CraftSkillSelector = c.selector;
     work.WorkTarget = c.workTarget;
-    work.WorkKind = c.workKind;
+    work.TargetKind = c.workKind;
     work.WorkSkill = c.workSkill;
     work.ResourceCode = c.resource;
     work.SkillByte = c.skillByte;
@@ -174,7 +174,7 @@ TEST_F(ChatWorld, TheCraftStatusLineShowsItsSources) {
 
 TEST_F(ChatWorld, ARaisedSlotShowsForTenSeconds) {
   Tqo_NoteForm& log = Log();
-  Role->SecondTierSkills[0] = {1, 25};
+  Role->SecondTierSkills[0] = {0, 0, 1, 25};
   mek_HighLevelSkill->RaisedSlot = 1;
   mek_HighLevelSkill->RaisedTime = static_cast<uint32_t>(GameTickMs());
   Wait(9999);

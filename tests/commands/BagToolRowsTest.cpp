@@ -288,6 +288,7 @@ TEST_F(BagToolRows, GatheringToolsBecomeTheGatheringCursor) {
   EXPECT_EQ(Role->AdvancedToolKey, 100);
   EXPECT_EQ(Cursor->Kind, 63);
   EXPECT_EQ(Cursor->ActionFlag, 1);
+  EXPECT_EQ(Cursor->ToolClick, 1);  // a work tool is in hand
   EXPECT_TRUE(HideQueued());
 }
 
@@ -366,7 +367,7 @@ TEST_F(BagToolRows, FarmSeedsAskTheFarmersAdvancedSkill) {
 TEST_F(BagToolRows, AdvancedSeedsAskTheirWorkSkillEntry) {
   EXPECT_EQ(UseAt3(59605), std::vector<std::string>{"此进阶技能等级不足 无法种植"});
   EXPECT_EQ(StateOf(4, 3), 0);
-  mek_HighLevelSkill->SkillRecords[0] = {1, 9, 20, 0};  // tier 5
+  Role->SecondTierSkills[0] = {1, 9, 20, 0};  // tier 5
   EXPECT_TRUE(UseAt3(59605).empty());
   EXPECT_EQ(StateOf(4, 3), kWaiting);
   EXPECT_EQ(mek_HighLevelSkill->State, 2) << "planting";

@@ -597,7 +597,7 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
        .setup = [&] { battle(3)(); VH_Fight->sideA[0].energy = 250; Role->KillingSpirit = 10000; }, .slotKept = false,
        .check = [] { EXPECT_EQ(VH_Fight->puppetEffect, 58603); }},
       {.name = "59601 without farming", .item = 59601, .notice = "此进阶技能等级不足 无法种植"},
-      {.name = "59601 with farming", .item = 59601, .setup = [] { mek_HighLevelSkill->SkillRecords[3] = {1, 9, 1, 0}; },
+      {.name = "59601 with farming", .item = 59601, .setup = [] { Role->SecondTierSkills[3] = {1, 9, 1, 0}; },
        .slotKept = false, .check = [] { EXPECT_EQ(mek_HighLevelSkill->State, 2); }},
       {.name = "55001 is a seed", .item = 55001, .slotKept = false},
   };

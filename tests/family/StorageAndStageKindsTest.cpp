@@ -442,14 +442,14 @@ TEST_F(StorageAndStageKinds, TheFirstStageListsTheLifeSkillsWithALevel) {
 
 TEST_F(StorageAndStageKinds, TheSecondStageMarksItsEntriesButTheSkillsWithoutGrades) {
   auto& second = Role->SecondTierSkills;
-  second[0] = {30, 0, 2, 5};
-  second[1] = {40, 0, 0, 0};  // no entry
-  second[2] = {7, 0, 1, 10};
-  second[3] = {1, 0, 3, 11};
-  second[4] = {40, 0, 3, 2};
-  second[5] = {9, 0, 0, 3};   // mark 0 reads as 1
-  second[6] = {2, 0, 7, 1};   // mark 7 reads as 1
-  second[7] = {5, 0, 1, 12};  // no such life skill
+  second[0] = {2, 5, 30, 0};
+  second[1] = {0, 0, 40, 0};  // no entry
+  second[2] = {1, 10, 7, 0};
+  second[3] = {3, 11, 1, 0};
+  second[4] = {3, 2, 40, 0};
+  second[5] = {0, 3, 9, 0};   // mark 0 reads as 1
+  second[6] = {7, 1, 2, 0};   // mark 7 reads as 1
+  second[7] = {1, 12, 5, 0};  // no such life skill
   Fill(38, "28300");
   ExpectPlaced(kChild, 2, 50, false, "请选择技能");
   EXPECT_EQ(D().Lines, (Lines{"    猎人 等级:30", "    捕鱼 等级:7", "    厨师 等级:1", "(星)工匠 等级:40",
@@ -484,8 +484,8 @@ TEST_F(StorageAndStageKinds, TheThirdStageListsItsOwnLevels) {
 
 TEST_F(StorageAndStageKinds, TheAllStageItemsListEveryStageAndSendTheLinesStage) {
   Role->LifeSkills[1].Level = 5;
-  Role->SecondTierSkills[3] = {8, 0, 2, 4};
-  Role->SecondTierSkills[9] = {3, 0, 1, 5};
+  Role->SecondTierSkills[3] = {2, 4, 8, 0};
+  Role->SecondTierSkills[9] = {1, 5, 3, 0};
   Role->SecondLifeSkills[2].Level = 6;
   const Lines lines = {"一阶  工匠 等级:5", "二阶  (月)裁缝 等级:8", "二阶  (日)猎人 等级:3", "三阶  织布 等级:6"};
   for (int32_t kind = 40; kind <= 43; ++kind) {

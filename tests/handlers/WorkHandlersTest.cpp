@@ -46,11 +46,6 @@ class WorkHandlersTest : public handler_test::BagStageWorld {
     Named({kAdvancedAxe, '#', 0, 100, 1}, "进阶斧头");
     TakeQueued();
   }
-  void Named(const bag_test::TestItem& item, const std::string& name) {
-    TItemRecord& r = Item(item);
-    r.Bytes[TItemRecord::kName] = static_cast<uint8_t>(name.size());
-    std::memcpy(r.Bytes + TItemRecord::kName + 1, name.data(), name.size());
-  }
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
     for (size_t i = 0; i < NoteLog->SystemMessages.size(); ++i) out.push_back(NoteLog->SystemMessages[i].Text);

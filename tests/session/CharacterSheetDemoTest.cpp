@@ -36,8 +36,8 @@ TEST(CharacterSheetDemo, TheCharacterButtonOpensTheSheetAndThePageButtonsPageThr
   world.LoginAtLoopback(port);
   ASSERT_TRUE(world.StepUntil([] { return Role && InfoForm && SysButtonColumn && Role->Condition(2) != 0; }, 100))
       << world.ErrorLog();
-  Role->SecondTierSkills[0] = {3, 400, 1, 1};
-  Role->SecondTierSkills[1] = {1, 20, 0, 5};
+  Role->SecondTierSkills[0] = {1, 1, 3, 400};
+  Role->SecondTierSkills[1] = {0, 5, 1, 20};
 
   SysButtonColumn->SysButtons[1]->MouseDown(platform::mbLeft, 0, 0, 0);
   ASSERT_TRUE(world.StepUntil([] { return InfoForm->Visible; }, 100));

@@ -75,6 +75,13 @@ class BagWorld : public role_test::RoleWorld {
     return r;
   }
 
+  // The same with the item's name.
+  void Named(const TestItem& item, const std::string& name) {
+    TItemRecord& r = Item(item);
+    r.Bytes[TItemRecord::kName] = static_cast<uint8_t>(name.size());
+    std::memcpy(r.Bytes + TItemRecord::kName + 1, name.data(), name.size());
+  }
+
   // Puts items into the bags through AddItem (state 0 unless given).
   void Hold(uint16_t id, int16_t extra = 1, uint8_t key = 100, uint8_t state = 0) {
     ASSERT_TRUE(R().AddItem(id, extra, state, key)) << id;

@@ -54,7 +54,7 @@ class CharacterSheet : public window_test::RoleWindowWorld {
     return pages;
   }
   void AdvancedSkills(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) R().SecondTierSkills[static_cast<size_t>(i)] = {1, 10, 0, 2};
+    for (int32_t i = 0; i < count; ++i) R().SecondTierSkills[static_cast<size_t>(i)] = {0, 2, 1, 10};
   }
 };
 
@@ -175,9 +175,9 @@ TEST_F(CharacterSheet, WithAThirdTierSkillTheStatusLinesAreFilledToo) {
 
 TEST_F(CharacterSheet, TheAdvancedRowsNameTheGradeAndShowTheProgress) {
   AdvancedSkills(12);
-  R().SecondTierSkills[0] = {0, 0, 2, 1};   // no level, no experience
-  R().SecondTierSkills[1] = {6, 500, 0, 3};
-  R().SecondTierSkills[12] = {1, 0, 3, 11};
+  R().SecondTierSkills[0] = {2, 1, 0, 0};   // no level, no experience
+  R().SecondTierSkills[1] = {0, 3, 6, 500};
+  R().SecondTierSkills[12] = {3, 11, 1, 0};
   InfoForm->Refresh();
   EXPECT_EQ(InfoForm->AdvancedMode, 2);
   EXPECT_EQ(Text(InfoForm->AdvancedNames[0]), "(月)伐木");

@@ -115,6 +115,7 @@ bool AccountScript::Handle(TestGameServer& server, const ClientRequest& request)
   if (LightPreviews.Handle(server, request)) return true;
   if (ArtLights.Handle(server, request)) return true;
   if (AdvancedTools.Handle(server, request)) return true;
+  if (AdvancedWork.Handle(server, request)) return true;
   switch (request.Opcode()) {
     case kLoginOpcode:
       Login(server, r);
@@ -307,6 +308,7 @@ void AccountScript::EnterGame(TestGameServer& server, const std::string& request
   Probes.Start(server, server.CharacterId);
   Organisations.Start(server);
   HolyBeasts.Start(server);
+  AdvancedWork.Start(server);
   ItemLinks.Start();
 }
 

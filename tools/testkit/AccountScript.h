@@ -97,6 +97,9 @@
 // - The advanced tools of testkit/AdvancedToolScript.h: a prospecting
 //   choice is answered with a radar reading of level 3; the repair
 //   invitations are counted.
+// - The advanced work of testkit/AdvancedWorkScript.h: an axe, a
+//   prospecting tool and a repair tool in the bags with their records after
+//   the world entry; the work steps answered with work results.
 // Accounts and passwords are compared in the lower case the requests carry.
 #include <array>
 #include <cstdint>
@@ -113,6 +116,7 @@
 #include "testkit/FeatureScript.h"
 #include "testkit/AdvancedToolScript.h"
 #include "testkit/GrowthScript.h"
+#include "testkit/AdvancedWorkScript.h"
 #include "testkit/HolyBeastScript.h"
 #include "testkit/PlugInScript.h"
 #include "testkit/GroundScript.h"
@@ -264,6 +268,9 @@ class AccountScript {
   // The prospecting choice's radar reading and the counted repair
   // invitations (testkit/AdvancedToolScript.h).
   AdvancedToolScript AdvancedTools;
+  // The advanced work: its records and the work results
+  // (testkit/AdvancedWorkScript.h).
+  AdvancedWorkScript AdvancedWork;
 
   // The account of the last accepted login; empty before one.
   const std::string& CurrentAccount() const { return current_; }

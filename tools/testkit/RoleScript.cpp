@@ -5,6 +5,7 @@
 
 #include "testkit/GroundScript.h"
 #include "testkit/GrowthDemo.h"
+#include "testkit/AdvancedWorkScript.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/InventoryDemo.h"
 #include "testkit/ListWindowDemo.h"
@@ -112,8 +113,9 @@ RoleScript::RoleScript() {
   // the bags (items of the sample data and the built-in items), three pet
   // foods (testkit/PetScript.h), the town teleport item
   // (testkit/ListWindowDemo.h), the point item "武技天书(满)"
-  // (testkit/GrowthDemo.h) and the holy beast's foods
-  // (testkit/HolyBeastDemo.h).
+  // (testkit/GrowthDemo.h), the holy beast's foods
+  // (testkit/HolyBeastDemo.h) and the advanced work's three tools
+  // (testkit/AdvancedWorkScript.h).
   Bags = {{1001, 2, 150}, {23052, 1, 200}, {63057, 5, 200}, {kDemoAxe, 1, 100}, {kDemoPill, 1, 200},
           {54001, 0, 200}, {54001, 0, 200}, {54011, 0, 200}};
   for (const RoleItem& item : InventoryDemoBagItems()) Bags.push_back(item);
@@ -121,6 +123,7 @@ RoleScript::RoleScript() {
   for (const RoleItem& item : ListDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : GrowthDemoBagItems()) Bags.push_back(item);
   for (const RoleItem& item : HolyBeastDemoBagItems()) Bags.push_back(item);
+  for (const RoleItem& item : AdvancedWorkDemoBagItems()) Bags.push_back(item);
   Equipment[0] = {1002, 1, 200};  // place 1: the clothes
   Equipment[5] = {1001, 1, 180};  // place 6: the weapon
   Values.maxEssence = 120;

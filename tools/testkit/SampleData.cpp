@@ -27,6 +27,7 @@
 #include "testkit/FeatureListScript.h"
 #include "testkit/GrowthDemo.h"
 #include "testkit/GuardianPictures.h"
+#include "testkit/AdvancedWorkScript.h"
 #include "testkit/HolyBeastDemo.h"
 #include "testkit/ItemCardItems.h"
 #include "testkit/LightChooserPictures.h"
@@ -240,7 +241,7 @@ bool WriteChecksummedFiles(const std::string& data, std::string& error) {
   if (!WriteFile(SampleDataUnder(data, "Dat\\Item4.Dat"), GroundDemoItemFile() + ChildDemoItemFile() + PlugInDemoItemFile() + StableDemoItemFile() + ItemCardDemoItemFile() +
                                                     InventoryDemoItemFile() + PetDemoItemFile() + PetBankDemoItemFile() +
                                                     ListDemoItemFile() + GrowthDemoItemFile() + FeatureListDemoItemFile() +
-                                                    HolyBeastDemoItemFile(),
+                                                    HolyBeastDemoItemFile() + AdvancedWorkDemoItemFile(),
                  error))
     return false;
   return WriteFile(SampleDataUnder(data, "FightDat\\RandomTab.Dat"), RandomTable(), error);
