@@ -157,13 +157,6 @@ int32_t Bag3Slots(Test test) {
 
 }  // namespace high_level_tools
 
-const TAdvancedRecord* Tmek_HighLevelSkill::FindAdvancedRecord(int32_t kind, int32_t grade) const {
-  if (!Role || kind == 0) return nullptr;
-  for (const TCraftSkill& record : Role->SecondTierSkills)
-    if (record.Kind == kind && record.Grade == grade) return &record;
-  return nullptr;
-}
-
 int32_t Tmek_HighLevelSkill::WorkToolCode(int32_t item) const {
   namespace tools = high_level_tools;
   const tools::TToolNeed* need = tools::NeedOf(item);
@@ -197,7 +190,7 @@ void Tmek_HighLevelSkill::Prospect(int32_t kind, int32_t grade) {
   // whichever grade the tool asks for.
   const TAdvancedRecord* record = nullptr;
   if (kind == tools::kFishing && Role) {
-    for (const TCraftSkill& r : Role->SecondTierSkills)
+    for (const TAdvancedRecord& r : Role->SecondTierSkills)
       if (r.Kind == tools::kFishing) {
         record = &r;
         break;
@@ -240,7 +233,7 @@ void Tmek_HighLevelSkill::ShowRestoreItemChoice(uint16_t item, uint16_t serial, 
       const int32_t recipe = recipes.RecipeOf(id);
       const uint16_t level = recipes.RequiredRank(recipe);
       const bool reached = std::any_of(Role->SecondTierSkills.begin(), Role->SecondTierSkills.end(),
-                                       [&](const TCraftSkill& r) {
+                                       [&](const TAdvancedRecord& r) {
                                          return r.Kind == kind && r.Grade == tool->Grade && r.Level >= level;
                                        });
       if (!reached) continue;

@@ -197,7 +197,7 @@ bool Tmek_HighLevelSkill::SelectBagTool(uint16_t toolId, uint16_t& slotWord, uin
 }
 
 const TAdvancedRecord* Tmek_HighLevelSkill::FindAdvancedRecord(int32_t kind, int32_t grade) {
-  if (!Role) return nullptr;
+  if (!Role || kind == 0) return nullptr;  // kind 0 marks an empty record
   for (const TAdvancedRecord& r : Role->SecondTierSkills)
     if (r.Kind == kind && r.Grade == grade) return &r;
   return nullptr;

@@ -172,7 +172,8 @@ class Tmek_HighLevelSkill {
   // The first bag-3 slot holding the tool: its slot word and byte become the
   // tool in hand's (the tool id too), true; false when none holds it.
   static bool SelectBagTool(uint16_t toolId, uint16_t& slotWord, uint8_t& slotByte);
-  // The first record of the kind and grade; nullptr when none.
+  // The first record of the kind and grade; nullptr when none and for
+  // kind 0, which marks an empty record.
   static const TAdvancedRecord* FindAdvancedRecord(int32_t kind, int32_t grade);
   // The work tier of an advanced-skill level: 0 for 0, level / 5 + 1 for
   // 1-29, (level - 30) / 3 + 7 for 30-95, 30 for 100 and 29 otherwise.

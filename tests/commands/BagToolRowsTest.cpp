@@ -55,10 +55,10 @@ class BagToolRows : public BagUseWorld {
     items.push_back({45030, kDevilCategory});
     LoadItems(items);
     // The advanced tools used here pass the press's own filter: the
-    // records they need (level, experience, grade, kind): mining, fishing,
+    // records they need (grade, kind, level, experience): mining, fishing,
     // farming, smelting, lumbering and tailoring.
     Role->SecondTierSkills = {};
-    const TCraftSkill records[] = {{1, 0, 1, 6}, {1, 0, 0, 10}, {1, 0, 1, 9}, {1, 0, 1, 7}, {1, 0, 1, 1}, {1, 0, 1, 4}};
+    const TAdvancedRecord records[] = {{1, 6, 1, 0}, {0, 10, 1, 0}, {1, 9, 1, 0}, {1, 7, 1, 0}, {1, 1, 1, 0}, {1, 4, 1, 0}};
     for (size_t i = 0; i < std::size(records); ++i) Role->SecondTierSkills[i] = records[i];
     Role->SecondLifeSkills[kCook].Level = 1;
     CreateGlobal(StageLifetime(), Dru_ItemNpcManager, "Dru_ItemNpcManager");

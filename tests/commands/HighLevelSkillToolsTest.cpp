@@ -59,7 +59,7 @@ class HighLevelSkillTools : public CommandWorld {
   static void Records(std::initializer_list<TRecordSpec> records) {
     Role->SecondTierSkills = {};
     size_t i = 0;
-    for (const TRecordSpec& r : records) Role->SecondTierSkills[i++] = {r.Level, 0, r.Grade, r.Kind};
+    for (const TRecordSpec& r : records) Role->SecondTierSkills[i++] = {.Grade = r.Grade, .Kind = r.Kind, .Level = r.Level};
   }
   // Slots from `first` on of the bag holding the item (extra 7, key 9).
   static void Hold(int32_t bag, int32_t first, int32_t slots, uint16_t item) {
@@ -103,7 +103,7 @@ TEST_F(HighLevelSkillTools, AdvancedToolsNeedTheirTablesRecord) {
     SCOPED_TRACE(c.item);
     Role->SecondTierSkills = {};
     for (size_t i = 0; i < c.records.size(); ++i)
-      Role->SecondTierSkills[i] = {c.records[i].Level, 0, c.records[i].Grade, c.records[i].Kind};
+      Role->SecondTierSkills[i] = {.Grade = c.records[i].Grade, .Kind = c.records[i].Kind, .Level = c.records[i].Level};
     EXPECT_EQ(Skill().WorkToolCode(c.item), c.usable ? c.item : 0);
   }
 }
@@ -204,7 +204,7 @@ TEST_F(HighLevelSkillTools, ProspectingWithoutTheLevelIsRefused) {
   for (const auto& records : cases) {
     Role->SecondTierSkills = {};
     for (size_t i = 0; i < records.size(); ++i)
-      Role->SecondTierSkills[i] = {records[i].Level, 0, records[i].Grade, records[i].Kind};
+      Role->SecondTierSkills[i] = {.Grade = records[i].Grade, .Kind = records[i].Kind, .Level = records[i].Level};
     Skill().Prospect(9, 1);
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此进阶技能等级不足 无法探勘"});
     EXPECT_FALSE(Dru_Form->Shown);

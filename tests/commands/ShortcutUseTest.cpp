@@ -77,9 +77,9 @@ constexpr TItemKind kItems[] = {
 void KnowEveryTool() {
   for (TCraftSkill& skill : Role->SecondLifeSkills) skill.Level = 1;
   Role->SecondTierSkills = {};
-  const TCraftSkill records[] = {{1, 0, 1, 1}, {1, 0, 3, 1}, {1, 0, 1, 2}, {1, 0, 1, 3}, {1, 0, 1, 4},
-                                 {1, 0, 0, 5}, {1, 0, 1, 6}, {1, 0, 1, 7}, {1, 0, 1, 8}, {1, 0, 1, 9},
-                                 {1, 0, 3, 9}, {1, 0, 0, 10}, {1, 0, 0, 11}};
+  const TAdvancedRecord records[] = {{1, 1, 1, 0}, {3, 1, 1, 0}, {1, 2, 1, 0}, {1, 3, 1, 0}, {1, 4, 1, 0},
+                                     {0, 5, 1, 0}, {1, 6, 1, 0}, {1, 7, 1, 0}, {1, 8, 1, 0}, {1, 9, 1, 0},
+                                     {3, 9, 1, 0}, {0, 10, 1, 0}, {0, 11, 1, 0}};
   for (size_t i = 0; i < std::size(records); ++i) Role->SecondTierSkills[i] = records[i];
 }
 
@@ -596,7 +596,12 @@ TEST_F(ShortcutUseTest, RowsOfWindowsPromptsAndPlacements) {
       {.name = "58603 is used", .item = 58603,
        .setup = [&] { battle(3)(); VH_Fight->sideA[0].energy = 250; Role->KillingSpirit = 10000; }, .slotKept = false,
        .check = [] { EXPECT_EQ(VH_Fight->puppetEffect, 58603); }},
-      {.name = "59601 without farming", .item = 59601, .notice = "此进阶技能等级不足 无法种植"},
+      {.name = "59601 without farming", .item = 59601,
+       .setup = [] {
+         for (TAdvancedRecord& r : Role->SecondTierSkills)
+           if (r.Kind == 9) r = {};  // the tools' records hold farming
+       },
+       .notice = "此进阶技能等级不足 无法种植"},
       {.name = "59601 with farming", .item = 59601, .setup = [] { Role->SecondTierSkills[3] = {1, 9, 1, 0}; },
        .slotKept = false, .check = [] { EXPECT_EQ(mek_HighLevelSkill->State, 2); }},
       {.name = "55001 is a seed", .item = 55001, .slotKept = false},

@@ -39,7 +39,7 @@ TEST_F(AdvancedToolsEndToEnd, AProspectedNameIsAnsweredAndTheRepairPickIsCounted
   })) << world.ErrorLog();
 
   // The prospecting tool as the bag leaves it: the command panel holds it.
-  Role->SecondTierSkills[0] = {10, 0, 1, 1};  // lumbering, grade 1, level 10: tier 3
+  Role->SecondTierSkills[0] = {.Grade = 1, .Kind = 1, .Level = 10};  // lumbering, grade 1, level 10: tier 3
   CommandPanelState->UsedItemNumber = kLumberingProspector;
   CommandPanelState->UsedItemValue = 4;
   CommandPanelState->UsedItemQuality = 9;

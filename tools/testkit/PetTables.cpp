@@ -7,8 +7,8 @@ namespace testkit {
 namespace {
 
 constexpr uint8_t kPetKind = 0;
-constexpr uint8_t kFoodKind = 20;  // the third bag's consumables
-constexpr uint16_t kPetTablesPanel = Rgb565(88, 64, 40), kPetTablesPanelLight = Rgb565(200, 170, 110), kPaper = Rgb565(236, 222, 188);
+constexpr uint8_t kPetTablesFoodKind = 20;  // the third bag's consumables
+constexpr uint16_t kPetTablesPanel = Rgb565(88, 64, 40), kPetTablesPanelLight = Rgb565(200, 170, 110), kPetTablesPaper = Rgb565(236, 222, 188);
 constexpr uint16_t kButtonFrames[3] = {Rgb565(120, 84, 48), Rgb565(90, 60, 30), Rgb565(96, 96, 96)};
 
 const char* const kPetNames[19] = {"雪兔", "小狸", "黄狗", "灰猫", "山猪", "白鹤", "猴儿", "乌龟", "狐狸", "松鼠",
@@ -19,7 +19,7 @@ const char* const kPetNames[19] = {"雪兔", "小狸", "黄狗", "灰猫", "山�
 UiPicture PetTablesWindow(const char* name, int32_t w, int32_t h, bool paper) {
   UiPicture p(name, w, h, kPetTablesPanel);
   p.Frame(2, 2, w - 4, h - 4, kPetTablesPanelLight);
-  if (paper) p.Fill(12, 12, w - 24, h - 24, kPaper);
+  if (paper) p.Fill(12, 12, w - 24, h - 24, kPetTablesPaper);
   return p;
 }
 
@@ -49,7 +49,7 @@ const std::vector<GroundDemoItem>& PetDemoItems() {
                                                "水果饲料", "萝卜饲料", "成长果",   "忘忧草",   "Q宝点心", "竹叶饲料",
                                                "营养饲料", "虫草饲料", "牧草饲料", "花蜜饲料", "海藻饲料"};
     for (uint16_t i = 0; i < 17; ++i)
-      out.push_back({static_cast<uint16_t>(54001 + i), kFoodNames[i], kFoodKind, static_cast<uint16_t>(14001 + i), 1});
+      out.push_back({static_cast<uint16_t>(54001 + i), kFoodNames[i], kPetTablesFoodKind, static_cast<uint16_t>(14001 + i), 1});
     return out;
   }();
   return items;
