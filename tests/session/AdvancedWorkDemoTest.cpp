@@ -26,9 +26,7 @@ constexpr uint8_t kLumberingZone = 1;
 constexpr uint16_t kZone = 0x0222;
 
 TEST_F(AdvancedWorkDemo, TheWorkIsAnsweredEveryStepUntilTheEnergyRunsOut) {
-  world.Data().Write("Dat\\Item4.dat", testkit::ItemFileHeader() + testkit::AdvancedWorkDemoItemFile());
-  LoadItemTable(0);
-  BuildItemIdIndex();
+  UseItemRecords(testkit::AdvancedWorkDemoItemFile());
   accounts.Accounts["player"] = {"secret1", "侠客"};
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());

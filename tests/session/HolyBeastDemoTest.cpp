@@ -44,9 +44,7 @@ using HolyBeastDemo = session_test::LoopbackDemo;
 constexpr int32_t kDemoBuilding = 95;  // a headquarters building's kind
 
 TEST_F(HolyBeastDemo, TheLeaderSetsTheFeedingUnitAndFeedsTheBeast) {
-  world.Data().Write("Dat\\Item4.dat", testkit::ItemFileHeader() + testkit::HolyBeastDemoItemFile());
-  LoadItemTable(0);
-  BuildItemIdIndex();
+  UseItemRecords(testkit::HolyBeastDemoItemFile());
   accounts.Accounts["player"] = {"secret1", "侠客"};
   ASSERT_GT(server.Start(), 0);
   world.LoginAtLoopback(server.Port());

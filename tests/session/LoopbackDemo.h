@@ -21,6 +21,9 @@ struct LoopbackDemo : ::testing::Test {
   bool StepUntil(const std::function<bool()>& done) { return world.StepUntil(done, 100); }
   // A chat command as world chat, a second after the last chat line.
   void Chat(const std::string& text);
+  // The item file "Dat\\Item4.dat" of these records (after the file's
+  // header), loaded and indexed, as the sample data gives the demo's items.
+  void UseItemRecords(const std::string& records);
 
   SessionWorld world;
   testkit::TestGameServer server;

@@ -60,9 +60,7 @@ constexpr size_t kItemButton = 2, kSystemButton = 4, kSoundButton = 5;
 
 struct ProspectDemo : session_test::LoopbackDemo {
   ProspectDemo() {
-    world.Data().Write("Dat\\Item4.dat", testkit::ItemFileHeader() + testkit::AdvancedWorkDemoItemFile());
-    LoadItemTable(0);
-    BuildItemIdIndex();
+    UseItemRecords(testkit::AdvancedWorkDemoItemFile());
     std::string error;
     EXPECT_TRUE(testkit::WriteRadarSounds(world.Data().Path(), error)) << error;
     CreateGlobal(ProgramLifetime(), SoundForm, "SoundForm", SoundArchives());
