@@ -425,7 +425,7 @@ void PutWorldState(Reader& in) {
   const size_t work = in.U8() % Tqo_Role::kLifeSkills;
   r.LifeSkills[work].Level = in.U16();
   r.SecondLifeSkills[work].Level = in.U16();
-  Tmek_HighLevelSkill::TSkillRecord& skill = mek_HighLevelSkill->SkillRecords[0];
+  TAdvancedRecord& skill = r.SecondTierSkills[0];
   skill.Grade = in.U8();
   skill.Kind = in.U8();
   skill.Level = in.U16();

@@ -57,7 +57,7 @@ class Tmek_HighLevelSkill {
     uint16_t Value = 0;   // bag slot word
     uint16_t Recipe = 0;  // recipe number of the item
     uint8_t Byte = 0;     // bag slot byte
-    uint8_t Level = 0;    // required level of the recipe
+    uint16_t Level = 0;   // required level of the recipe
     std::string Name;
   };
   static constexpr size_t kRestoreEntries = 500;
