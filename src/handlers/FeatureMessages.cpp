@@ -12,8 +12,9 @@
 // Opcode 169's contest sub-codes 97, 114, 151, 153 and 154 open the
 // feature list; 51, 53 and 54 keep the headquarters' holy beasts
 // (handlers/HolyBeastMessages.h). Opcode 189 keeps the advanced-skill
-// records (sub-code 4) and the work results (6).
-// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading, the advanced-skill records, the work results and the worker list (1, 4, 6, 9); opcode 158 is built).
+// records (sub-code 4) and the work results (6). Opcode 194 sets the
+// advanced-skill object's base bonus levels (sub-code 6).
+// Least version: the second-level feature handlers take their message and change nothing until the second-level handler subsystem (dissolution, jail, mercenaries, houses, sea base, contests) is built (opcode 188 only its weather, kung-fu, wish-lantern and strong-box (44) sub-codes, opcode 184 only the sky lantern and the martial-arts record, opcode 183 only the Q-pet sub-codes of handlers/QPetMessages.h, opcode 169 only the feature-list sub-codes 97, 114, 151, 153 and 154 and the holy-beast sub-codes 51, 53 and 54, opcode 189 only the radar reading, the advanced-skill records, the work results and the worker list (1, 4, 6, 9), opcode 194 only the base bonus levels (6); opcode 158 is built).
 #include "handlers/FeatureMessages.h"
 
 #include "handlers/EffectMessages.h"
@@ -99,7 +100,16 @@ void OnResourceArea(const std::string& payload) {
     default: return;
   }
 }
-void OnSeaZoneBase(const std::string& /*payload*/) {}
+void OnSeaZoneBase(const std::string& payload) {
+  constexpr uint8_t kBaseBonusLevels = 6;
+  TPayloadReader r(payload);
+  if (r.Size() == 0) return;
+  if (r.SubCode() == kBaseBonusLevels && mek_HighLevelSkill) {
+    mek_HighLevelSkill->SetBaseBonusLevels(r.Rest(1));
+    // The levels feed the defence and ice totals.
+    mek_HighLevelSkill->RecomputeBonuses();
+  }
+}
 void OnServiceChat(const std::string& /*payload*/) {}
 void OnFightStateMessage(const std::string& /*payload*/) {}
 // The contest sub-codes that open the feature list: the treasure choices

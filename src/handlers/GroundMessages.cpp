@@ -89,7 +89,11 @@ void AddCorpses(const std::vector<TGroundRecord>& records) {
 
 bool GroundMessagesIsOwn(int32_t id) { return Role && id == Role->RoleId; }
 
-int32_t* BonusOf(uint16_t itemId) { return mek_HighLevelSkill ? mek_HighLevelSkill->BonusOfItem(itemId) : nullptr; }
+// A held bonus item that entered or left the bags changes the advanced
+// equipment totals.
+void RecomputeHeldBonus(uint16_t itemId) {
+  if (mek_HighLevelSkill && Tmek_HighLevelSkill::IsHeldBonusItem(itemId)) mek_HighLevelSkill->RecomputeBonuses();
+}
 
 // Bag record: item id (2), extra (2), key (1).
 struct TBagRecord {
@@ -160,7 +164,7 @@ void OnItemsDropped(const std::string& payload) {
     if (GdItemManager) GdItemManager->AddDropped(g.Owner, g.ItemId, g.Extra, g.X, g.Y, g.Key);
     if (!GroundMessagesIsOwn(g.Owner)) continue;
     Role->ChangeBagItemKind19(g.ItemId, g.Extra, true, g.Key);
-    if (int32_t* bonus = BonusOf(g.ItemId); bonus && !Role->CheckItemCount(g.ItemId, 0, 1)) *bonus -= 100;
+    RecomputeHeldBonus(g.ItemId);
   }
 }
 
@@ -181,7 +185,7 @@ void OnPickupConfirmed(const std::string& payload) {
   if (GdItemManager) GdItemManager->RemovePickedUp(g.ItemId, g.Extra, g.X, g.Y, g.Key);
   if (!Role) return;
   Role->ChangeBagItemKind3(g.ItemId, g.Extra, true, g.Key);
-  if (int32_t* bonus = BonusOf(g.ItemId); bonus && Role->CheckItemCount(g.ItemId, 1, 2)) *bonus += 100;
+  RecomputeHeldBonus(g.ItemId);
 }
 
 void OnPickupRefused(const std::string& payload) {

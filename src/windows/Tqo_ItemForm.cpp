@@ -227,7 +227,7 @@ void Tqo_ItemForm::OpenHundredPocketBag() {
 void Tqo_ItemForm::Draw(const TPaintContext& ctx) {
   if (CachePicDB) CachePicDB->DrawPicture(BackgroundPicture, ctx.Target, Left, Top, 1);
   const bool bagButtonShown = BagButton && BagButton->Visible;
-  if (mek_HighLevelSkill) mek_HighLevelSkill->DrawItemWindowStats(ctx.Target, Left, Top, bagButtonShown, LayoutByte);
+  if (mek_HighLevelSkill) mek_HighLevelSkill->DrawBonusPanel(ctx.Target, Left, Top, LayoutByte, bagButtonShown ? 1 : 0);
   if (BagHint) DrawHundredPocketHint(ctx);
   for (int32_t j = 0; j < kPockets; ++j) {
     TDru_PocketImage* pocket = Pockets[static_cast<size_t>(j)];

@@ -1,7 +1,5 @@
 #include "world/Tmek_HighLevelSkill.h"
 
-#include "ui/WidgetRoutines.h"
-
 #include "core/NetCommon.h"
 #include "requests/Tqo_MsgSender.h"
 #include "session/TNoteLog.h"
@@ -93,12 +91,3 @@ void Tmek_HighLevelSkill::StartPracticeBook(int32_t kind, uint16_t item, uint16_
                                std::to_string(third));
 }
 
-void Tmek_HighLevelSkill::DrawItemWindowStats(const platform::Surface16& target, int32_t left, int32_t top,
-                                              bool bagButtonShown, uint8_t layout) const {
-  if (!Role) return;
-  // Below the pockets in the belt-bag layout, else beside the bag button.
-  const int32_t x = left + (layout == 1 || !bagButtonShown ? 300 : 310);
-  const int32_t y = top + (layout == 1 ? 380 : 392);
-  DrawWidgetText(target, 0, x, y, "攻击 " + std::to_string(Role->Attack), 0xFFFF, 0, true);
-  DrawWidgetText(target, 0, x, y + 16, "防御 " + std::to_string(Role->Defence), 0xFFFF, 0, true);
-}

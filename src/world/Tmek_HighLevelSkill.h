@@ -10,7 +10,8 @@
 // (Tqo_Role::SecondTierSkills). The advanced tools' skill tests, the
 // prospecting and restore lists, the repair target's pick and the bag
 // counts of the book exchanges are HighLevelSkill_Tools.cpp, the zone
-// worker's pick HighLevelSkill_Workers.cpp. It also keeps the state other
+// worker's pick HighLevelSkill_Workers.cpp, the advanced equipment totals
+// and their inventory panel HighLevelSkill_Bonuses.cpp. It also keeps the state other
 // windows park here: the chat log's craft-skill status line, the 17 pill records of the
 // shortcut use, the porter, the logistics lists and the furnace.
 #include <array>
@@ -25,7 +26,7 @@ struct Surface16;
 
 struct TAdvancedRecord;
 
-// Least version: the logistics prompts keep no pending request, withdrawal owner or authorised names; the furnace keeps no list row; no per-tick step of the advanced work (boost timers, effect entries and the in-use reminder are not stepped); a confirmed logistics storing is a recorded call (LogisticsStores); StartPracticeBook only records its calls (no practice request or step); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
+// Least version: the logistics prompts keep no pending request, withdrawal owner or authorised names; the furnace keeps no list row; no per-tick step of the advanced work (boost timers, effect entries and the in-use reminder are not stepped); a confirmed logistics storing is a recorded call (LogisticsStores); StartPracticeBook only records its calls (no practice request or step)
 class Tmek_HighLevelSkill {
  public:
   // --- State of the work and the records (in this order) ------------------------------
@@ -199,20 +200,6 @@ class Tmek_HighLevelSkill {
   uint8_t HasStrongBox = 0;
   uint8_t PorterStorage = 0;
 
-  // The combat values inside the inventory window (its left and top; where
-  // the bag button shows and the window's layout).
-  void DrawItemWindowStats(const platform::Surface16& target, int32_t left, int32_t top, bool bagButtonShown,
-                           uint8_t layout) const;
-  // The bonus totals of the bonus items 37147, 58396, 58397 and 58398: 100
-  // while the bags hold at least one unit.
-  static constexpr uint16_t kBonusItems[4] = {37147, 58396, 58397, 58398};
-  std::array<int32_t, 4> ItemBonuses{};
-  // The total of a bonus item; nullptr for any other item.
-  int32_t* BonusOfItem(uint16_t itemId) {
-    for (size_t i = 0; i < 4; ++i)
-      if (kBonusItems[i] == itemId) return &ItemBonuses[i];
-    return nullptr;
-  }
   // The automatic work the resume record keeps and restarts.
   uint8_t AutoOn = 0;    // the automatic work runs
   uint8_t AutoMode = 0;  // 1 or 2
@@ -273,6 +260,59 @@ class Tmek_HighLevelSkill {
   // [A6 09] with 1-3. True when the request was made; false for another
   // item.
   bool SendCountedPill(uint16_t item);
+
+  // --- Advanced equipment bonus totals (HighLevelSkill_Bonuses.cpp) ----------------
+  // Indices into Totals: series 1..3 (日, 月, 星) attack at 2 (s - 1), defence
+  // at 2 (s - 1) + 1; then 攻, 防, 冰攻, 冰防.
+  static constexpr size_t kPlainAttack = 6, kPlainDefence = 7, kIceAttack = 8, kIceDefence = 9;
+  static constexpr size_t SeriesAttack(int32_t series) { return static_cast<size_t>(2 * (series - 1)); }
+  static constexpr size_t SeriesDefence(int32_t series) { return static_cast<size_t>(2 * (series - 1) + 1); }
+  // The first eight totals from the nine equipment places: the items'
+  // effect codes (47, 48, 2101-2602), the grade bits of transfer-class-11
+  // items (ApplyGradeBits with the flag), the two seven-piece sets (+400 and
+  // +30 to each defence series), the held items 58396-58398 (one series
+  // +100) and 58404-58406 (each defence series +200, +250, +300) and
+  // AddSkillAndTimerBonuses. Sums run in 64 bits and are stored saturated.
+  void SumEquipmentBonuses(uint8_t removeFlag);
+  // The object recomputes the totals through the own character's bonus hook
+  // (world entry, equipping and taking off) while it exists.
+  Tmek_HighLevelSkill();
+  ~Tmek_HighLevelSkill();
+  Tmek_HighLevelSkill(const Tmek_HighLevelSkill&) = delete;
+  Tmek_HighLevelSkill& operator=(const Tmek_HighLevelSkill&) = delete;
+  // One item's grade bits (depth in bits 2-3, stones in 12-15, 8-11 and 4-7)
+  // into the attack series of a weapon (kind below 10) or the defence series
+  // of armour (kinds 10-17); flag 1 subtracts and then sets every negative
+  // series total to 0. Other kinds and items without a record: nothing.
+  void ApplyGradeBits(uint16_t itemId, uint16_t grade, uint8_t removeFlag);
+  // The defence series' share of the worn parry art 3827, 4010, 4018-4021
+  // or 4247 above level 100, of the worn inner art 2202, 3843 or 4023-4032,
+  // of the boost timers 1-3 (+200 each) and of base levels 1-3 (× 100).
+  void AddSkillAndTimerBonuses();
+  // 冰攻 and 冰防: the places' effect codes 2501/2601 and 2502/2602, a held
+  // 37147 (+100), boost timer 4 (+200), the ice grade bits of the places
+  // (stopped, base level 4 included, by a worn 11179, 12180, 13104, 14094,
+  // 15118 or 18119) and base level 4 × 50.
+  void SumSpecialBonuses();
+  // SumEquipmentBonuses(0) then SumSpecialBonuses: what every change of the
+  // equipment or of the held bonus items runs.
+  void RecomputeBonuses();
+  // The item ids whose holding changes a total (37147, 58396-58398,
+  // 58404-58406).
+  static bool IsHeldBonusItem(uint16_t itemId);
+  // Byte pairs (number 1-4, level) into BaseBonusLevels; other numbers are
+  // skipped, an odd last byte is ignored.
+  void SetBaseBonusLevels(const std::string& pairs);
+  // The bonus of a skill's level (0 when not learned): 150/210/240/270/300
+  // for 4127 and 4130, 50/70/80/90/100 for other skills, for the levels
+  // 70-100, 101-130, 131-160, 161-199 and 200; 0 below 70 and above 200.
+  static int32_t SkillLevelBonus(uint16_t skillId);
+  // The panel of the totals in the inventory window at (left, top): page 1
+  // the first layout, else the second with the bag button shown and the
+  // third without it; a standing battle formation (412701, 412801, 413001)
+  // raises the values it shows.
+  void DrawBonusPanel(const platform::Surface16& target, int32_t left, int32_t top, uint8_t page,
+                      uint8_t buttonVisible) const;
 
   // --- Tools, prospecting, restoring and repair targets (HighLevelSkill_Tools.cpp) ---
   // The work code of an advanced tool (45201-45306, 45308-45358): the item

@@ -4,6 +4,7 @@
 // on the map.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -396,6 +397,18 @@ TEST_F(AdvancedWorkTest, APressOnTheMapStopsTheWorkInSceneModeZero) {
   EXPECT_EQ(S().State, Skill::kIdle);
   EXPECT_EQ(Cursor->Kind, 0);
   EXPECT_EQ(SceneCtrl->ActionRunning, 0);
+}
+
+TEST_F(AdvancedWorkTest, TheSeaBasesBaseLevelsSetTheBonusLevelsAndTheTotals) {
+  OnSeaZoneBase(Byte(6) + Byte(1) + Byte(2) + Byte(9) + Byte(5) + Byte(4) + Byte(3));
+  EXPECT_EQ(mek_HighLevelSkill->BaseBonusLevels, (std::array<uint8_t, 4>{2, 0, 0, 3}));
+  EXPECT_EQ(mek_HighLevelSkill->Totals[Skill::SeriesDefence(1)], 200);
+  EXPECT_EQ(mek_HighLevelSkill->Totals[Skill::kIceDefence], 150);
+  OnSeaZoneBase(Byte(5) + Byte(2) + Byte(7));
+  OnSeaZoneBase("");
+  EXPECT_EQ(mek_HighLevelSkill->BaseBonusLevels[1], 0) << "another sub-code";
+  FreeGlobal(&mek_HighLevelSkill);
+  OnSeaZoneBase(Byte(6) + Byte(1) + Byte(2));  // no object: nothing
 }
 
 }  // namespace advanced_work_test

@@ -46,7 +46,8 @@ class BagMessagesTest : public GroundStageWorld {
       for (int32_t i = 0; i < Role->Bags[bag].Length; ++i) n += Role->Bags[bag].Slots[i].ItemId == id;
     return n;
   }
-  int32_t Bonus() { return *mek_HighLevelSkill->BonusOfItem(kBonus); }
+  // 日防, which a held 58396 raises by 100.
+  int32_t Bonus() { return mek_HighLevelSkill->Totals[Tmek_HighLevelSkill::SeriesDefence(1)]; }
 };
 
 TEST_F(BagMessagesTest, ItemUsedAddsOneUnitOfAKind18ItemWhenNoneWasUsedAndRemovesNUnitsInUseFirst) {
