@@ -25,7 +25,7 @@ struct Surface16;
 
 struct TAdvancedRecord;
 
-// Least version: the logistics prompts keep no pending request, withdrawal owner or authorised names; the furnace keeps no list row; no per-tick step of the advanced work (boost timers, effect entries and the in-use reminder are not stepped); a confirmed logistics storing is a recorded call (LogisticsStores); StartPracticeBook only records its calls (no practice request or step); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
+// Least version: the logistics prompts keep no pending request, withdrawal owner or authorised names; the furnace keeps no list row; a confirmed logistics storing is a recorded call (LogisticsStores); StartPracticeBook only records its calls (no practice request or step); DrawItemWindowStats draws the attack and defence totals only (no sun, moon and star values)
 class Tmek_HighLevelSkill {
  public:
   // --- State of the work and the records (in this order) ------------------------------
@@ -334,6 +334,37 @@ class Tmek_HighLevelSkill {
   // worker list. Anything else under the mouse, or no such zone on the
   // map, does nothing.
   void PickPermittedWorker();
+
+  // --- Timed upkeep (HighLevelSkill_Upkeep.cpp) -------------------------------------
+  // Once a frame in the world's scene modes, in this order: the porter
+  // (PorterValue is its timer) renews its time after more than 5000 ms and
+  // stores 50 of each of its materials that fills at least 50 unlocked bag
+  // slots (the bank's storage request with PorterStorage 1, [99 25]
+  // otherwise; "脚夫正在帮你存放东西" each); the practice step while
+  // WorkStart runs, else a practice cursor (kind 88) is put back; the in-use
+  // reminder (BuffName, BuffActive its time) every more than 600000 ms; the
+  // boost timers after 1200000 ms ask the server to end them ([9E 4A] +
+  // number + 02) until its end message clears them, at most once a second
+  // each; the effect records (Pills, Active their start) end after their
+  // durations: 1-12 with [9E 50] + entry + 02 + five zero bytes and their
+  // end notice, 14 and 15 silently, 16 and 17 with an empty notice, 13 when
+  // the local date-time passes EffectExpiry (milliseconds since 30 Dec
+  // 1899, as NowMs64) with its notice and no request.
+  void Tick();
+  // The practice repetition of a running practice (WorkStart not 0).
+  void ContinuePractice();
+  // The end notice of effect entry 1-17 as the server's end message shows
+  // it; "" outside.
+  static const char* EffectEndText(int32_t entry);
+  // Game clock of each boost timer's last end request (0: not asked yet).
+  std::array<uint32_t, 4> BoostEndAsked{};
+
+ private:
+  void TickPorter(uint32_t now);
+  void TickPractice();
+  void TickReminder(uint32_t now);
+  void TickBoosts(uint32_t now);
+  void TickEffects(uint32_t now);
 };
 
 extern Tmek_HighLevelSkill* mek_HighLevelSkill;
